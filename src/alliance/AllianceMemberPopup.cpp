@@ -8,6 +8,7 @@
 #include "core/GameData.h"
 #include "core/GameNotification.h"
 #include "core/MyAllianceInfo.h"
+#include "engine/Log.h"
 #include "login/LordRelations.h"
 #include "login/ProfileImageUI.h"
 #include "protocol/AllianceCommands.h"
@@ -19,6 +20,7 @@
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
+#include "ui/RecyclingScroll.h"
 #include "widgets/Layout.h"
 #include "widgets/Markup.h"
 #include "widgets/Tween.h"
@@ -72,13 +74,28 @@ std::vector<AllianceMemberListGroup*> MemberGroupsUnder(engine::Object& table) {
   return groups;
 }
 
+bool KnownMemberRank(int rank) { return rank >= 1 && rank <= kMemberRanks; }
+
+// The group a member is shown in: a rank the client does not know joins the lowest, so nobody
+// drops out of the list.
+int MemberGroupRank(const pc::AllianceLordProfile& p) {
+  return KnownMemberRank(p.PGLevel) ? p.PGLevel : 1;
+}
+
 void FillMemberGroup(AllianceMemberListGroup& group,
                      const std::vector<pc::AllianceLordProfile>& all, bool online,
                      const AllianceMemberList::SelectLordCB& cb) {
   std::vector<pc::AllianceLordProfile> members;
-  for (const auto& p : all)
-    if (p.PGLevel == group.iGrade) members.push_back(p);
-  group.SetInfo(members, online, cb);
+  std::size_t unknown = 0;
+  for (const auto& p : all) {
+    if (MemberGroupRank(p) != group.iGrade) continue;
+    members.push_back(p);
+    if (!KnownMemberRank(p.PGLevel)) ++unknown;
+  }
+  if (unknown > 0)
+    engine::log::Warning("alliance members: " + std::to_string(unknown) +
+                         " of an unknown rank shown with rank 1");
+  group.SetInfo(std::move(members), online, cb);
 }
 
 void RelayoutMemberTable(engine::Object& table) {
@@ -161,34 +178,54 @@ AllianceMemberListGroup* AllianceMemberListGroup::At(engine::Object& parent, int
   return group;
 }
 
-void AllianceMemberListGroup::SetInfo(const Profiles& profiles, bool showOnline,
+void AllianceMemberListGroup::SetInfo(Profiles profiles, bool showOnline,
                                       AllianceMemberList::SelectLordCB cb) {
-  liAllianceLordProfile = profiles;
-  selectLordCB = cb;
+  liAllianceLordProfile = std::move(profiles);
+  const Profiles& shown = liAllianceLordProfile;
+  selectLordCB = std::move(cb);
   isShowOnline = showOnline;
-  if (profiles.empty()) {
-    HideRowsFrom(*grid, 0);
-    if (leadersScript) leadersScript->GetObject().SetActive(false);
-  } else if (profiles.front().PGLevel > 4 && leadersScript) {
-    // The leader has a cell of his own: one leader only.
-    leadersScript->GetObject().SetActive(true);
-    leadersScript->SetInfo(profiles.front(), showOnline, cb);
-    HideRowsFrom(*grid, 0);
-  } else {
-    for (std::size_t i = 0; i < profiles.size(); ++i)
-      RowAt<AllianceMemberList>(*grid, static_cast<int>(i), kMemberCellHeight)
-          ->SetInfo(profiles[i], showOnline, cb);
-    HideRowsFrom(*grid, static_cast<int>(profiles.size()));
-  }
+  const bool leaderCell = !shown.empty() && shown.front().PGLevel > 4 && leadersScript;
+  if (leadersScript) leadersScript->GetObject().SetActive(leaderCell);
+  // The leader has a cell of his own: one leader only.
+  if (leaderCell) leadersScript->SetInfo(shown.front(), showOnline, selectLordCB);
+  SetRows(leaderCell ? 0 : static_cast<int>(shown.size()));
   // Opened expanded.
   if (auto* tween = grid->GetComponent<widgets::TweenScale>()) tween->SetEnabled(false);
   grid->SetLocalScale({1, 1, 1});
-  const auto total = static_cast<int>(profiles.size());
-  const int shown = showOnline ? static_cast<int>(std::count_if(
-                                     profiles.begin(), profiles.end(),
-                                     [](const pc::AllianceLordProfile& p) { return p.Online; }))
-                               : total;
-  lbMemberCount->SetText(base::Format("{0}/{1}", shown, total));
+  const auto total = static_cast<int>(shown.size());
+  const int online = showOnline ? static_cast<int>(std::count_if(
+                                      shown.begin(), shown.end(),
+                                      [](const pc::AllianceLordProfile& p) { return p.Online; }))
+                                : total;
+  lbMemberCount->SetText(base::Format("{0}/{1}", online, total));
+}
+
+void AllianceMemberListGroup::SetRows(int count) {
+  rowCount_ = count;
+  // A group holds a few recycled cells, however many members the server lists.
+  if (!rows_) {
+    rows_ = SetUpRowScroll(GetObject(), static_cast<int>(kMemberCellHeight), nullptr);
+    auto weak = WeakAs<AllianceMemberListGroup>();
+    rows_->SetScroll(count, [weak](engine::Object* cell, int index) {
+      auto* self = weak.Get();
+      return self && self->FillRow(cell, index);
+    });
+    return;
+  }
+  rows_->ResetAllItems(count, true);
+}
+
+bool AllianceMemberListGroup::FillRow(engine::Object* cell, int index) {
+  if (!cell) return false;
+  // Cells are named by the member's place, counted from 1.
+  cell->SetName(std::to_string(index + 1));
+  if (index < 0 || index >= rowCount_ ||
+      static_cast<std::size_t>(index) >= liAllianceLordProfile.size())
+    return false;
+  auto* row = cell->GetComponent<AllianceMemberList>();
+  if (!row) row = cell->AddComponent<AllianceMemberList>();
+  row->SetInfo(liAllianceLordProfile[static_cast<std::size_t>(index)], isShowOnline, selectLordCB);
+  return true;
 }
 
 void AllianceMemberListGroup::SetGroupName(const std::string& text) {

@@ -1,6 +1,7 @@
 // An alliance's members grouped by rank (R1 to R5, each group with its name, its online count
 // and a grid of member cells), as the lobby's member panel, the information popup's panel, or
-// a popup of its own (popup 236). A cell's tap opens the actions on that member; in the picker
+// a popup of its own (popup 236). A group recycles a few cells over its members, so a list of
+// any length costs the same to show. A cell's tap opens the actions on that member; in the picker
 // (AllianceBigMemberPopup) it hands the member to a callback instead.
 //
 //   auto* panel = alliance::AllianceMemberPopup::On(panelObject);
@@ -19,6 +20,10 @@
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
+
+namespace ui {
+class RecyclingScroll;
+}
 
 namespace alliance {
 
@@ -59,13 +64,19 @@ class AllianceMemberListGroup : public widgets::View {
   bool isShowOnline = false;
   AllianceMemberList::SelectLordCB selectLordCB;
 
-  void SetInfo(const Profiles& profiles, bool showOnline, AllianceMemberList::SelectLordCB cb);
+  void SetInfo(Profiles profiles, bool showOnline, AllianceMemberList::SelectLordCB cb);
   void SetGroupName(const std::string& text);
   void OnFinishTween();
   void SetScrollAdmissionMember() {}
 
   // The group for rank `grade` under `parent`, made once.
   static AllianceMemberListGroup* At(engine::Object& parent, int grade);
+
+ private:
+  void SetRows(int count);
+  bool FillRow(engine::Object* cell, int index);
+  ui::RecyclingScroll* rows_ = nullptr;
+  int rowCount_ = 0;
 };
 
 class AllianceMemberPopup : public ui::PopupController {

@@ -1,10 +1,14 @@
 #include "alliance/AllianceScreenKit.h"
 
+#include <charconv>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
+#include "engine/Component.h"
+#include "engine/WeakHandle.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceRecords.h"
 #include "routine/HubAccess.h"
@@ -78,25 +82,52 @@ ui::RecyclingScroll* SetUpRowScroll(engine::Object& area, int rowHeight,
   return list;
 }
 
+namespace {
+
+// The number a row is named by; 0 for any other child.
+int RowNumber(const engine::Object& o) {
+  const std::string& name = o.Name();
+  int n = 0;
+  const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), n);
+  return ec == std::errc{} && end == name.data() + name.size() && n > 0 ? n : 0;
+}
+
+// The rows of a grid by index, so a list of any length finds each row without a search over the
+// grid's children. Not copied with the grid: a copy builds its own.
+class RowIndex : public engine::Component {
+ public:
+  std::vector<engine::WeakHandle<engine::Object>> rows;
+};
+
+}  // namespace
+
 engine::Object& RowObjectAt(engine::Object& grid, int index, float rowHeight) {
-  const std::string name = std::to_string(index + 1);
-  engine::Object* row = grid.Find(name);
-  if (!row) row = grid.CreateChild(name);
+  auto* rows = grid.GetComponent<RowIndex>();
+  if (!rows) {
+    rows = grid.AddComponent<RowIndex>();
+    // Rows the template made are taken in once.
+    for (engine::Object* child : grid.Children()) {
+      const int n = RowNumber(*child);
+      if (n < 1) continue;
+      if (rows->rows.size() < static_cast<std::size_t>(n)) rows->rows.resize(n);
+      if (!rows->rows[n - 1].Get()) rows->rows[n - 1] = child->Weak();
+    }
+  }
+  const auto at = static_cast<std::size_t>(index);
+  if (rows->rows.size() <= at) rows->rows.resize(at + 1);
+  engine::Object* row = rows->rows[at].Get();
+  if (!row || row->IsDestroyed() || row->Parent() != &grid) {
+    row = grid.CreateChild(std::to_string(index + 1));
+    rows->rows[at] = row->Weak();
+  }
   row->SetActive(true);
   row->SetLocalPosition({0, -rowHeight * static_cast<float>(index), 0});
   return *row;
 }
 
 void HideRowsFrom(engine::Object& grid, int count) {
-  for (engine::Object* child : grid.Children()) {
-    int n = 0;
-    try {
-      n = std::stoi(child->Name());
-    } catch (...) {
-      continue;
-    }
-    if (n > count) child->SetActive(false);
-  }
+  for (engine::Object* child : grid.Children())
+    if (RowNumber(*child) > count) child->SetActive(false);
 }
 
 }  // namespace alliance

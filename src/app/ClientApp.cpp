@@ -17,7 +17,6 @@
 #include "app/DataFolder.h"
 #include "app/GameStarter.h"
 #include "app/LocalServers.h"
-#include "social/ChatTranslation.h"
 #include "core/ApplicationData.h"
 #include "core/AssetManager.h"
 #include "core/MonoSingleton.h"
@@ -33,6 +32,7 @@
 #include "engine/Screen.h"
 #include "net/NetworkManager.h"
 #include "platform/AndroidServices.h"
+#include "social/ChatTranslation.h"
 #include "ui/UIManager.h"
 #include "widgets/ViewTemplate.h"
 #include "widgets/Widget.h"
@@ -47,6 +47,19 @@ namespace {
 
 std::atomic<bool> gStopSignal{false};
 extern "C" void OnStopSignal(int) { gStopSignal = true; }
+
+// The loop sees a stop signal between frames; a frame or a shutdown that runs long must not keep
+// it waiting, so past a grace time the process ends without the rest of its shutdown.
+void WatchForStopSignal() {
+  std::thread([] {
+    using namespace std::chrono_literals;
+    while (!gStopSignal) std::this_thread::sleep_for(20ms);
+    std::this_thread::sleep_for(800ms);
+    static constexpr char kLine[] = "stopped by a signal: the client did not end in time\n";
+    (void)!write(STDERR_FILENO, kLine, sizeof kLine - 1);
+    _exit(0);
+  }).detach();
+}
 
 // Pause and quit save the device store, so nothing typed into settings or consents is lost.
 class DeviceStoreSaver : public engine::Component {
@@ -307,6 +320,7 @@ int RunClient(int argc, char** argv) {
 
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);
+  WatchForStopSignal();
   engine.RunRealTime([&] { return !gStopSignal && loop.Step(); });
   if (gStopSignal) engine::log::Info("stopped by a signal");
 
