@@ -10,6 +10,7 @@
 #include "routine/HubSend.h"
 #include "rules/text/TextCheck.h"
 #include "ui/UIText.h"
+#include "widgets/Markup.h"
 
 namespace login {
 
@@ -31,7 +32,7 @@ void SelectLordList::SetInfo(SelectLordCB cb, const pc::SearchLordInfo& info) {
 }
 
 void SelectLordList::SetList() {
-  nicknameLabel->SetText(searchLordInfo.Nickname.value_or(""));
+  nicknameLabel->SetText(widgets::EscapeMarkup(searchLordInfo.Nickname.value_or("")));
   powerLabel->SetText(std::to_string(searchLordInfo.Power));
   std::string lang = searchLordInfo.UserLanguageData.value_or("");
   auto type = base::ParseEnum<nDataTables::SystemLanguageType>(lang).value_or(

@@ -19,6 +19,7 @@
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/RaidMonsterTable.h"
 #include "tables/groups/RewardTable.h"
+#include "widgets/Markup.h"
 
 namespace social {
 
@@ -166,12 +167,14 @@ void MailSupportTroopPopup::SetInfo(const core::ClaMailObj& mail) {
   unitList.clear();
   if (auto recv = mail.data.As<pc::SupportTroopRecvMailBody>()) {
     titleLabel->SetText(rules::LocalText(kMail, 10202));
-    contentLabel->SetText(rules::LocalText(kMail, 10221, recv->LordNickname.value_or(""),
+    contentLabel->SetText(rules::LocalText(kMail, 10221,
+                                           widgets::EscapeMarkup(recv->LordNickname.value_or("")),
                                            ResultPos(recv->SrcTownPos)));
     unitList = recv->Units.value_or(std::vector<pc::UnitObj>{});
   } else if (auto sent = mail.data.As<pc::SupportTroopSendMailBody>()) {
     titleLabel->SetText(rules::LocalText(kMail, 10202));
-    contentLabel->SetText(rules::LocalText(kMail, 10256, sent->LordNickname.value_or("")));
+    contentLabel->SetText(
+        rules::LocalText(kMail, 10256, widgets::EscapeMarkup(sent->LordNickname.value_or(""))));
     unitList = sent->Units.value_or(std::vector<pc::UnitObj>{});
   }
   ClearChildren(&troopGrid->GetObject());

@@ -17,6 +17,7 @@
 #include "social/mail/MailWidgets.h"
 #include "tables/groups/NationTable.h"
 #include "ui/CommonList.h"
+#include "widgets/Markup.h"
 
 namespace social {
 
@@ -110,7 +111,7 @@ int ScoutRange(const pc::ScoutReportMailBody& body, bool isTest, int scoutRangeF
 }
 
 void MailScoutSupportTroopList::SetInfo(const pc::SupportLordTroopInfo& info) {
-  lbSupportLordNickName->SetText(info.LordNickname.value_or(""));
+  lbSupportLordNickName->SetText(widgets::EscapeMarkup(info.LordNickname.value_or("")));
   ClearChildren(&grid->GetObject());
   if (info.Units)
     for (const auto& u : *info.Units)

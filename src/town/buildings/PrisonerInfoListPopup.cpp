@@ -19,6 +19,7 @@
 #include "ui/HudSupport.h"
 #include "ui/Popups.h"
 #include "ui/UIText.h"
+#include "widgets/Markup.h"
 
 namespace town {
 
@@ -79,7 +80,8 @@ void PrisonerInfoList::SetInfo(Shared info) {
   prisonerInfo = std::move(info);
   portrait->mainTexture =
       rules::GameUtils::GetBigGreatManImage(static_cast<GreatManType>(prisonerInfo->GreatmanType));
-  ownerLabel->SetText(rules::GameUtils::GetGreatmanOwnerNickname(*prisonerInfo));
+  ownerLabel->SetText(
+      widgets::EscapeMarkup(rules::GameUtils::GetGreatmanOwnerNickname(*prisonerInfo)));
   Update();
 }
 
