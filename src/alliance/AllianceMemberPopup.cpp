@@ -205,6 +205,11 @@ void AllianceMemberListGroup::SetRows(int count) {
   // A group holds a few recycled cells, however many members the server lists.
   if (!rows_) {
     rows_ = SetUpRowScroll(GetObject(), static_cast<int>(kMemberCellHeight), nullptr);
+    // The group's clip draws at the depth of the panel it sits in.
+    engine::Object* above = GetObject().Parent();
+    auto* outer = above ? above->GetComponentInParent<widgets::UIPanel>(true) : nullptr;
+    if (auto* own = GetObject().GetComponent<widgets::UIPanel>(); own && outer)
+      own->depth = outer->depth;
     auto weak = WeakAs<AllianceMemberListGroup>();
     rows_->SetScroll(count, [weak](engine::Object* cell, int index) {
       auto* self = weak.Get();
