@@ -55,10 +55,10 @@ MailBody Fresh(const base::RecordDesc& desc) {
 // A mailbox of broken bodies must not flood the log: the first few are logged in full, then only
 // a count at each power of ten.
 constexpr uint64_t kSkipsLoggedInFull = 10;
+std::atomic<uint64_t> skippedBodies{0};
 
 void Skip(MailType type, const std::string& why) {
-  static std::atomic<uint64_t> skipped{0};
-  const uint64_t n = ++skipped;
+  const uint64_t n = ++skippedBodies;
   if (n <= kSkipsLoggedInFull) {
     engine::log::Warning("mail body of " + base::EnumName(type) + " skipped: " + why);
     return;
@@ -319,6 +319,8 @@ MailPopupKind MailPopupKindOf(MailType type) noexcept {
     if (row.type == type) return row.popup;
   return {};
 }
+
+void ResetMailBodySkipCount() { skippedBodies = 0; }
 
 MailBody DecodeMailBody(MailType type, std::string_view text) {
   const MailBodyKind kind = MailBodyKindOf(type);

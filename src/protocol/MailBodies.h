@@ -80,6 +80,9 @@ inline constexpr int kMaxMailBodyDepth = 32;
 // `Body` of a mail of `type`. Town-moved mails whose body is "null" and forced-recall mails whose
 // body yields nothing get a fresh empty record, since their views need one.
 MailBody DecodeMailBody(nDataTables::MailType type, std::string_view body);
+// Broken bodies are logged in full only up to a count kept for the process; tests that look for
+// the full line start the count again.
+void ResetMailBodySkipCount();
 
 // A mail's `AttachItems` text, a JSON array of items; absent for "null" and for a malformed text
 // (logged).

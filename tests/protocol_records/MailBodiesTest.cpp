@@ -145,6 +145,7 @@ TEST(MailBodies, MalformedBodiesAreSkippedWithALogLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body.substr(0, 40));
+    protocol::ResetMailBodySkipCount();
     test::LogCapture logs;
     EXPECT_TRUE(DecodeMailBody(c.type, c.body).Empty());
     EXPECT_TRUE(logs.Contains("mail body of " + base::EnumName(c.type) + " skipped")) << logs.All();
@@ -191,6 +192,16 @@ TEST(MailBodies, UpdateMailVersionRule) {
     EXPECT_EQ(protocol::CanTakeUpdateMailItems(c.mail, c.app), c.takeable)
         << c.mail << " / " << c.app;
   }
+}
+
+TEST(MailBodies, AFloodOfBrokenBodiesLogsACountNotEachOne) {
+  protocol::ResetMailBodySkipCount();
+  test::LogCapture logs;
+  for (int i = 0; i < 100000; ++i)
+    EXPECT_TRUE(DecodeMailBody(MailType::MT_FieldBattle, "{\"BattleType\":").Empty());
+  // Ten in full, then one line at 100, 1,000, 10,000 and 100,000.
+  EXPECT_EQ(logs.Lines().size(), 14u);
+  EXPECT_TRUE(logs.Contains("100000 mail bodies skipped so far"));
 }
 
 }  // namespace
