@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "devserver/continent/WorldCodes.h"
 #include "tables/enums/SystemEnums.h"
 
 namespace devserver {
@@ -110,7 +111,9 @@ AllianceActivityPlay::Alliance& AllianceActivityPlay::State(const std::string& u
 
 base::Json AllianceActivityPlay::Info4Join(const std::string& uuid) const {
   const auto members = MembersOf(uuid);
-  base::Json info{{"UUID", uuid}, {"MemberCount", members.size()}, {"MaxMemberCount", 30}};
+  base::Json info{{"UUID", uuid},
+                  {"MemberCount", members.size()},
+                  {"MaxMemberCount", worldcodes::kAllianceMaxMembers}};
   for (const Member& m : members) {
     info["Name"] = m.allianceName;
     info["Initial"] = m.allianceInitial;
@@ -333,6 +336,20 @@ std::optional<base::Json> AllianceActivityPlay::Reply(const std::string& lordID,
                        {{"LordNickname", me->nickname}, {"AllianceName", me->allianceName}}});
       return base::Json::object();
     }
+    case CommandID::AllianceAdvertiseByGoldCoin: {
+      // The advertisement reaches every lord, whose client then asks for it.
+      if (me->allianceUUID.empty()) return Error("EC_NoAllianceJoined");
+      advertisement_ = {{"SendAllianceName", me->allianceName}, {"SendTime", now}};
+      const base::Json flag{{"Flags", uint64_t{1} << static_cast<int>(
+                                          nDataTables::ChangeDataFlag::CDF_AllianceAdvertise)}};
+      if (roster_.lords)
+        for (const Member& m : roster_.lords())
+          out.push_back({m.lordID, NotiID::UpdateChangedFlags, flag});
+      return base::Json::object();
+    }
+    case CommandID::GetAllianceAdvertiseMessage:
+      if (advertisement_.is_null()) return base::Json::object();
+      return base::Json{{"AlAdMsg", advertisement_}};
 
     // ---- Help ----
     case CommandID::GetAllianceHelpList:

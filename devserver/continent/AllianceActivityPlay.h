@@ -3,7 +3,7 @@
 // to one request or to all, the alliance shop paid in the alliance's tokens or the member's
 // honour (stock, balances and both histories), the room for support troops in a member's town,
 // polls and votes (the poll reaches every member), bookmarks (each change reaches every member),
-// and the war history.
+// the war history, and the paid advertisement (its flag reaches every lord).
 //
 //   devserver::AllianceActivityPlay play(roster);
 //   play.Load(fixture["allianceActivity"]);     // see devserver/README.md
@@ -96,6 +96,7 @@ class AllianceActivityPlay {
   std::map<std::string, int64_t> honour_;                // lord -> MyAlHonor, once it changed
   std::map<std::string, std::set<std::string>> helped_;  // helper -> help ids given
   int32_t nextPoll_ = 1;
+  base::Json advertisement_;  // the last AllianceAdvertiseMessage; null before any
 };
 
 // The roster as the server's lords hold it.

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "devserver/continent/ContinentLords.h"
+#include "devserver/continent/WorldCodes.h"
 #include "tables/enums/SystemEnums.h"
 
 namespace devserver {
@@ -105,6 +106,8 @@ std::optional<base::Json> ContinentLords::MembershipReply(const std::string& lor
       a["Initial"] = mine->initial;
       a["LeaderNickname"] = leader ? leader->nickname : std::string();
       a["AdmissionType"] = mine->admissionType;
+      // The room is the server's: an alliance founded here has no scripted record to carry it.
+      if (!a.contains("MaxMemberCount")) a["MaxMemberCount"] = worldcodes::kAllianceMaxMembers;
       if (mine->ownSettings) {
         a["MemberCount"] = mine->members.size();
         a["Language"] = mine->language;

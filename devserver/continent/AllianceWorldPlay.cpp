@@ -19,6 +19,13 @@ constexpr int64_t kWorldNanoPerSec = 1'000'000'000;
 // A member who donated waits this long before the next donation.
 constexpr int64_t kSummonCooldownSec = 600;
 constexpr int64_t kSummonPointsPerItem = 10;
+// What a summon costs and how long the monster stays (the client's GameConst values).
+constexpr int64_t kSummonCost = 1000;
+constexpr int64_t kMonsterLifeSec = 3600;
+// AllianceMonsterHistoryType
+constexpr int kHistorySummon = 1, kHistoryLose = 3;
+// AllianceMonsterStateType
+constexpr int kMonsterIdle = 3, kMonsterSummoned = 4;
 constexpr int64_t kContributeCooldownSec = 300;
 constexpr int64_t kContributeBlockSec = 14400;
 constexpr int64_t kTechFoodType = 3;  // RT_Food
@@ -189,7 +196,7 @@ void AllianceWorldPlay::PatchAllianceRecord(const Member& me, base::Json& reply)
   base::Json& info = reply["Info"];
   if (!info.is_object()) return;
   const LordState& lord = lords_[me.lordID];
-  info["MyAlSummonsPoint"] = lord.summonPoints;
+  info["MyAlSummonsPoint"] = SummonPoints(me.allianceUUID);
   info["MyAlSummonsPointCooldown"] = lord.summonCooldown;
   info["MyAlBlockSummonsPoint"] = lord.summonCooldown != 0;
   info["MyAlContributeCooldown"] = lord.contributeCooldown;
@@ -366,8 +373,45 @@ std::optional<base::Json> AllianceWorldPlay::Technology(const Member& me, Comman
 }
 
 void AllianceWorldPlay::Advance(int64_t now, ContinentLords::Pushes& out) {
-  for (auto& [uuid, alliance] : alliances_)
+  for (auto& [uuid, alliance] : alliances_) {
     if (!alliance.researchPushed) PushDueResearch(uuid, now, out);
+    EndFledMonsters(uuid, now, out);
+  }
+}
+
+int64_t& AllianceWorldPlay::SummonPoints(const std::string& uuid) {
+  Alliance& a = State(uuid);
+  if (!a.summonPoints) {
+    int64_t sum = 0;
+    for (const std::string& id : MembersOf(uuid)) sum += lords_[id].summonPoints;
+    a.summonPoints = sum;
+  }
+  return *a.summonPoints;
+}
+
+void AllianceWorldPlay::EndFledMonsters(const std::string& uuid, int64_t now,
+                                        ContinentLords::Pushes& out) {
+  Alliance& a = alliances_[uuid];
+  if (!a.fieldObjects.is_object() || !a.fieldObjects.contains("MonsterInfo")) return;
+  bool changed = false;
+  for (base::Json& den : a.fieldObjects["MonsterInfo"]) {
+    if (!den.is_object() || WorldNumber(den, "StateType") != kMonsterSummoned) continue;
+    const int64_t start = WorldNumber(den, "AllianceMonsterStartTick");
+    if (start > 0 && now < start + kMonsterLifeSec * kWorldNanoPerSec) continue;
+    a.summonHistory.push_back({{"HistoryType", kHistoryLose},
+                               {"LordNickname", ""},
+                               {"AllianceMonsterLevel", WorldNumber(den, "AllianceMonsterLevel")},
+                               {"ActionTime", now}});
+    den["StateType"] = kMonsterIdle;
+    den["AllianceMonsterLevel"] = 0;
+    den["AllianceMonsterStartTick"] = 0;
+    den["CurrentStateStartTick"] = now;
+    den["CurrentStateEndTick"] = 0;
+    changed = true;
+  }
+  if (changed)
+    FlagMembers(uuid, static_cast<int>(nDataTables::ChangeDataFlag::CDF_ChangeAllianceBuilding),
+                out);
 }
 
 std::optional<std::pair<uint16_t, int64_t>> AllianceWorldPlay::TakeSpent() {
@@ -494,12 +538,9 @@ std::optional<base::Json> AllianceWorldPlay::Reply(const std::string& lordID, Co
       return base::Json{{"HistoryList", a.summonHistory}};
     case CommandID::ContributeSummonsPoint: {
       if (lord.summonCooldown > now) return Refusal("EC_ActionProhibited");
-      lord.summonPoints += kSummonPointsPerItem;
+      // A donation fills the alliance's points; the history tells only of monsters.
+      SummonPoints(me->allianceUUID) += kSummonPointsPerItem;
       lord.summonCooldown = now + kSummonCooldownSec * kWorldNanoPerSec;
-      a.summonHistory.push_back({{"HistoryType", 1},
-                                 {"LordNickname", me->nickname},
-                                 {"AllianceMonsterLevel", 0},
-                                 {"ActionTime", now}});
       return base::Json::object();
     }
     case CommandID::SummonMonster: {
@@ -507,9 +548,17 @@ std::optional<base::Json> AllianceWorldPlay::Reply(const std::string& lordID, Co
       const int64_t level = WorldNumber(request, "AllianceMonsterLevel");
       base::Json& dens = ListIn(a.fieldObjects, "MonsterInfo");
       if (dens.empty()) return Refusal("EC_ObjectNotFound");
+      if (WorldNumber(dens[0], "StateType") == kMonsterSummoned)
+        return Refusal("EC_ActionProhibited");
+      int64_t& points = SummonPoints(me->allianceUUID);
+      if (points < kSummonCost) return Refusal("EC_ActionProhibited");
+      points -= kSummonCost;
       dens[0]["AllianceMonsterLevel"] = level;
-      dens[0]["StateType"] = 4;  // AMST_Summon
-      a.summonHistory.push_back({{"HistoryType", 2},
+      dens[0]["StateType"] = kMonsterSummoned;
+      dens[0]["AllianceMonsterStartTick"] = now;
+      dens[0]["CurrentStateStartTick"] = now;
+      dens[0]["CurrentStateEndTick"] = now + kMonsterLifeSec * kWorldNanoPerSec;
+      a.summonHistory.push_back({{"HistoryType", kHistorySummon},
                                  {"LordNickname", me->nickname},
                                  {"AllianceMonsterLevel", level},
                                  {"ActionTime", now}});

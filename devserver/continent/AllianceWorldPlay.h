@@ -66,6 +66,9 @@ class AllianceWorldPlay {
     int64_t fameExp = 0;
     base::Json categories = base::Json::object();  // category -> AllianceTechnologyCategoryInfo
     base::Json summonHistory = base::Json::array();
+    // The alliance's summon points, gathered by every member's donations; they start as the sum
+    // of its members' points in the fixture.
+    std::optional<int64_t> summonPoints;
     std::optional<std::string> notice;
     std::optional<base::Json> symbol;
     bool researchPushed = true;
@@ -88,6 +91,9 @@ class AllianceWorldPlay {
   Alliance& State(const std::string& uuid);
   void FlagMembers(const std::string& uuid, int flag, ContinentLords::Pushes& out) const;
   void PushDueResearch(const std::string& uuid, int64_t now, ContinentLords::Pushes& out);
+  // A summoned monster whose life ran out flees: the gate idles again and the history says so.
+  void EndFledMonsters(const std::string& uuid, int64_t now, ContinentLords::Pushes& out);
+  int64_t& SummonPoints(const std::string& uuid);
   std::optional<base::Json> FieldObjects(const Member& me, packet_client2continent::CommandID cmd,
                                          const base::Json& request, ContinentLords::Pushes& out);
   std::optional<base::Json> Technology(const Member& me, packet_client2continent::CommandID cmd,

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "alliance/AllianceMemberActionBtn.h"
 #include "alliance/AllianceScreenKit.h"
 #include "base/Format.h"
 #include "core/GameConst.h"
@@ -175,6 +176,7 @@ void AllianceMemberAdmissionList::Awake() {
   OnClick(letterButton.Get(), this, &AllianceMemberAdmissionList::OnClickAdmission);
   OnClick(rejectButton.Get(), this, &AllianceMemberAdmissionList::OnClickReject);
   OnClick(approveButton.Get(), this, &AllianceMemberAdmissionList::OnClickApprove);
+  OnClick(lordButton.Get(), this, &AllianceMemberAdmissionList::OnClickLord);
   letterLabel->SetText(rules::LocalText("String_UI_Alliance", 29010));
   rejectLabel->SetText(rules::LocalText("String_UI_Alliance", 29011));
   approveLabel->SetText(rules::LocalText("String_UI_Alliance", 29012));
@@ -187,6 +189,20 @@ void AllianceMemberAdmissionList::SetUI(const pc::AllianceAdmission& data) {
       static_cast<nDataTables::GreatManType>(lord ? lord->MainGreatmanType : 0));
   Label_Name->SetText(widgets::EscapeMarkup(lord ? lord->Nickname.value_or("") : std::string()));
   Label_Power->SetText(base::Format("{0:N0}", data.Power));
+}
+
+void AllianceMemberAdmissionList::OnClickLord() {
+  const auto& lord = AllianceAdmissionData.Lord;
+  if (!lord) return;
+  pc::AllianceLordProfile profile;
+  profile.LordID = lord->LordID;
+  profile.Nickname = lord->Nickname;
+  profile.MainGreatmanType = lord->MainGreatmanType;
+  profile.Power = AllianceAdmissionData.Power;
+  auto* ui = ui::UIManager::instance();
+  if (auto* p = ui ? ui->MakePopup<AllianceMemberActionBtn>(ui::PopupType::AllianceMemberActionBtn)
+                   : nullptr)
+    p->SetInfo(profile, &AllianceAdmissionData);
 }
 
 void AllianceMemberAdmissionList::OnClickAdmission() {

@@ -89,9 +89,12 @@ class AllianceMemberAdmissionList : public widgets::View {
   widgets::Part<widgets::UILabel> rejectLabel{this, "RejectButton/Label"};
   widgets::Part<widgets::UIButton> approveButton{this, "ApproveButton"};
   widgets::Part<widgets::UILabel> approveLabel{this, "ApproveButton/Label"};
+  // The applicant's portrait opens the actions on him.
+  widgets::Part<widgets::UIButton> lordButton{this, "LordButton"};
   packet_client2continent::AllianceAdmission AllianceAdmissionData;
 
   void SetUI(const packet_client2continent::AllianceAdmission& data);
+  void OnClickLord();
   void OnClickAdmission();
   void OnClickReject();
   void OnClickApprove();

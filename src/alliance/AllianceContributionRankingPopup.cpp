@@ -1,8 +1,5 @@
 #include "alliance/AllianceContributionRankingPopup.h"
 
-#include <unicode/coll.h>
-#include <unicode/unistr.h>
-
 #include <algorithm>
 #include <memory>
 #include <tuple>
@@ -22,6 +19,7 @@
 #include "routine/HubAccess.h"
 #include "routine/alliance/HubAllianceMembers.h"
 #include "routine/alliance/HubAllianceTech.h"
+#include "rules/alliance/AllianceScreenRules.h"
 #include "rules/item/IconUtils.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
@@ -74,16 +72,7 @@ RankingPeriodPoints RankingPointsOf(const pc::AllianceLordProfile& p, RankingTyp
 
 // Nicknames compare as people read them, not by bytes.
 int CompareRankingNames(const std::string& a, const std::string& b) {
-  static std::unique_ptr<icu::Collator> collator = [] {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Collator> c(icu::Collator::createInstance(icu::Locale::getRoot(), status));
-    return U_SUCCESS(status) ? std::move(c) : nullptr;
-  }();
-  if (!collator) return a.compare(b);
-  UErrorCode status = U_ZERO_ERROR;
-  const auto r =
-      collator->compare(icu::UnicodeString::fromUTF8(a), icu::UnicodeString::fromUTF8(b), status);
-  return U_SUCCESS(status) ? static_cast<int>(r) : a.compare(b);
+  return rules::GameUtils::CompareNicknames(a, b);
 }
 
 struct RankingDecoration {
@@ -93,19 +82,8 @@ struct RankingDecoration {
 };
 
 RankingDecoration RankingDecorationOf(int rank) {
-  auto rgb = [](int r, int g, int b) {
-    return widgets::Color{r / 255.0f, g / 255.0f, b / 255.0f, 1.0f};
-  };
-  switch (rank) {
-    case 1:
-      return {"rank_gold", true, rgb(253, 228, 100)};
-    case 2:
-      return {"rank_silver", true, rgb(201, 193, 175)};
-    case 3:
-      return {"rank_bronze", true, rgb(189, 155, 113)};
-    default:
-      return {"rank_normal", false, {}};
-  }
+  const auto m = rules::GameUtils::GetRankMedal(rank);
+  return {m.sprite, m.medal, widgets::Color{m.r / 255.0f, m.g / 255.0f, m.b / 255.0f, 1.0f}};
 }
 
 std::string RankingPointsText(int64_t v) { return base::Format("{0:##,0}", v); }

@@ -57,6 +57,15 @@ void AllianceInfoPopup::Awake() {
   OnClick(changeDecalareButton.Get(), this, &AllianceInfoPopup::OnClickUpdateAllianceDeclareButton);
   OnClick(backButton.Get(), this, &AllianceInfoPopup::OnClickBackButton);
   OnClick(closeButton.Get(), this, &AllianceInfoPopup::OnClickCloseButton);
+  OnClick(allianceMessageButton.Get(), this, &AllianceInfoPopup::OnAllianceMessage);
+  OnClick(leaderContactButton.Get(), this, &AllianceInfoPopup::OnLeaderContact);
+  OnClick(declareButton.Get(), this, &AllianceInfoPopup::OnClickDeclare);
+  if (auto* tween = declareTween.Get()) {
+    auto weak = WeakAs<AllianceInfoPopup>();
+    widgets::EventDelegate::Set(tween->onFinished, [weak] {
+      if (auto* self = weak.Get()) self->OnFinishTween();
+    });
+  }
   messageLabel->SetText(rules::LocalText("String_UI_Alliance", 29008));
 }
 
@@ -91,7 +100,7 @@ void AllianceInfoPopup::DrawBanner() {
   // Names, nicknames and the declaration are other players' texts: escaped before mark-up.
   const std::string initial = widgets::EscapeMarkup(allianceInfo.Initial.value_or(""));
   const std::string name = widgets::EscapeMarkup(allianceInfo.Name.value_or(""));
-  lbAllianceName->SetText(initial.empty() ? name : base::Format("({0}){1}", initial, name));
+  lbAllianceName->SetText(rules::GameUtils::GetAllianceInitialWithText(initial, name));
   lbLanguage->SetText(rules::LocalText("String_UI_Alliance", 40004,
                                        rules::GameUtils::GetLanguageString(allianceInfo.Language)));
   lbLeaderName->SetText(
@@ -114,6 +123,31 @@ void AllianceInfoPopup::DrawDeclare() {
   const pc::AllianceInfo4Join* own = Own() ? rules::MyAllianceRecord() : nullptr;
   lbDecalare->SetText(
       widgets::EscapeMarkup(own ? own->Declare.value_or("") : allianceInfo.Declare.value_or("")));
+  SizeDeclareCollider();
+}
+
+void AllianceInfoPopup::SizeDeclareCollider() {
+  SizeColliderToText(lbDecalare.Get(), Collider_Decalare.Get());
+}
+
+void AllianceInfoPopup::OnClickDeclare() {
+  isFullDecalare = !isFullDecalare;
+  if (auto* tween = declareTween.Get()) {
+    if (isFullDecalare)
+      tween->PlayForward();
+    else
+      tween->PlayReverse();
+  }
+}
+
+void AllianceInfoPopup::OnFinishTween() { TurnArrowWithTween(arrowSprite.Get()); }
+
+void AllianceInfoPopup::OnAllianceMessage() {
+  if (auto* ui = ui::UIManager::instance()) ui->OpenNotYetRealization();
+}
+
+void AllianceInfoPopup::OnLeaderContact() {
+  if (auto* ui = ui::UIManager::instance()) ui->OpenNotYetRealization();
 }
 
 void AllianceInfoPopup::DrawButtons() {

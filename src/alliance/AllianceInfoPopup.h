@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "alliance/AllianceLobbyUI.h"
 #include "protocol/AllianceRecords.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
@@ -38,6 +39,13 @@ class AllianceInfoPopup : public ui::PopupController {
   widgets::Part<widgets::UILabel> lbLanguage{this, "Language"};
   widgets::Part<widgets::UILabel> lbJoinType{this, "JoinType"};
   widgets::Part<widgets::UILabel> lbDecalare{this, "Declare"};
+  // The declaration opens to its full height and back when tapped; the arrow shows which way.
+  widgets::Part<widgets::UIButton> declareButton{this, "Declare"};
+  widgets::Part<widgets::BoxCollider> Collider_Decalare{this, "Declare"};
+  widgets::Part<TweenHeight> declareTween{this, "DeclareArea"};
+  widgets::Part<widgets::UISprite> arrowSprite{this, "DeclareArea/Arrow"};
+  widgets::Part<widgets::UIButton> allianceMessageButton{this, "AllianceMessageButton"};
+  widgets::Part<widgets::UIButton> leaderContactButton{this, "LeaderContactButton"};
   widgets::Part<engine::Object> symbolPos{this, "Symbol"};
   widgets::Part<engine::Object> memberPanel{this, "MemberPanel"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
@@ -63,6 +71,14 @@ class AllianceInfoPopup : public ui::PopupController {
   void OnAdmission();
   void OnMessageToLeader();
   void OnClickUpdateAllianceDeclareButton();
+  // Not available yet: both show the common notice.
+  void OnAllianceMessage();
+  void OnLeaderContact();
+  void OnClickDeclare();
+  // The arrow turns with the declaration's tween: sideways when open, upright when closed.
+  void OnFinishTween();
+  // The last step of a message that fills its lines: nothing to do here.
+  void Invoke_MaxLineCount() {}
   void OnClickBackButton() override;
   void OnClickCloseButton();
   void OnModifiedAllianceInfo();
@@ -75,6 +91,7 @@ class AllianceInfoPopup : public ui::PopupController {
   void DrawBanner();
   void DrawDeclare();
   void DrawButtons();
+  void SizeDeclareCollider();
   bool Own() const;
 };
 

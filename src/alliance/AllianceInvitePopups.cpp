@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "alliance/AllianceListPopup.h"
+#include "alliance/AllianceMemberActionBtn.h"
 #include "alliance/AllianceScreenKit.h"
 #include "base/Format.h"
 #include "core/GameConst.h"
@@ -24,6 +25,7 @@
 #include "routine/alliance/HubAllianceMembership.h"
 #include "routine/alliance/HubAllianceSettings.h"
 #include "rules/alliance/AlliancePrivileges.h"
+#include "rules/alliance/AllianceScreenRules.h"
 #include "rules/device/TableCache.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/item/WalletUtils.h"
@@ -80,7 +82,8 @@ void AllianceInvitePopup::SortForBrowse(Lords& lords) {
                      if (a.Online != b.Online) return a.Online;
                      if (a.TownLevel != b.TownLevel) return a.TownLevel > b.TownLevel;
                      if (a.Power != b.Power) return a.Power > b.Power;
-                     return a.Nickname.value_or("") < b.Nickname.value_or("");
+                     return rules::GameUtils::CompareNicknames(a.Nickname.value_or(""),
+                                                               b.Nickname.value_or("")) < 0;
                    });
 }
 
@@ -303,6 +306,7 @@ void AllianceInvitePopup::OnClickCloseButton() {
 void AllianceInviteList::Awake() {
   View::Awake();
   OnClick(inviteButton.Get(), this, &AllianceInviteList::OnListClick);
+  OnClick(lordButton.Get(), this, &AllianceInviteList::OnClickLord);
   lbPowerTitle->SetText(rules::LocalText("String_UI_Alliance", 29013));
   inviteLabel->SetText(rules::LocalText("String_UI_Alliance", 29014));
 }
@@ -341,6 +345,13 @@ void AllianceInviteList::OnListClick() {
           if (auto* row = weak.Get()) row->OnFinishedTween();
         });
       });
+}
+
+void AllianceInviteList::OnClickLord() {
+  auto* ui = ui::UIManager::instance();
+  if (auto* p = ui ? ui->MakePopup<AllianceMemberActionBtn>(ui::PopupType::AllianceMemberActionBtn)
+                   : nullptr)
+    p->SetInfo(noAllianceLordInfo);
 }
 
 void AllianceInviteList::OnFinishedTween() {

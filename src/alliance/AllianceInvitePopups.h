@@ -99,12 +99,15 @@ class AllianceInviteList : public widgets::View {
   widgets::Part<engine::Object> checkOnline{this, "Online"};
   widgets::Part<widgets::UIButton> inviteButton{this, "InviteButton"};
   widgets::Part<widgets::UILabel> inviteLabel{this, "InviteButton/Label"};
+  // The lord's portrait opens the actions on him (the invitation among them).
+  widgets::Part<widgets::UIButton> lordButton{this, "LordButton"};
   packet_client2continent::NoAllianceLordInfo noAllianceLordInfo;
   // The row's use: it has been played away from its start once the lord was invited.
   bool used = false;
 
   void SetInfo(const packet_client2continent::NoAllianceLordInfo& lord);
   void OnListClick();
+  void OnClickLord();
   void OnFinishedTween();
 
  protected:

@@ -154,7 +154,11 @@ void AllianceLobbyUI::Awake() {
     auto weak = WeakAs<AllianceLobbyUI>();
     widgets::EventDelegate::Add(members->onChange, [weak] {
       auto* self = weak.Get();
-      if (self && self->MemberPopup.Get()) self->MemberPopup->SetActive(self->toggle[2]->Value());
+      if (!self || !self->MemberPopup.Get()) return;
+      const bool shown = self->toggle[2]->Value();
+      self->MemberPopup->SetActive(shown);
+      // Hidden, the panel heard no hook: it shows the members held now.
+      if (shown) self->SelectMemberBtn();
     });
   }
   for (const Marker& m : kMarkers)
@@ -243,14 +247,24 @@ void AllianceLobbyUI::SelectMemberBtn() {
     routine::Hub<routine::HubAllianceMembers>()->ReqAllianceAdmissionList(0);
 }
 
-void AllianceLobbyUI::SizeNoticeCollider() {
-  widgets::UILabel* label = Label_Noti.Get();
-  widgets::BoxCollider* box = Collider_Noti.Get();
+void SizeColliderToText(widgets::UILabel* label, widgets::BoxCollider* box) {
   if (!label || !box) return;
   const int width = label->OverflowWidth();
   box->followWidget = false;
   box->size.x = static_cast<float>(width);
   box->center.x = static_cast<float>(width / 2);
+}
+
+void TurnArrowWithTween(widgets::UISprite* arrow) {
+  const widgets::UITweener* tween = widgets::UITweener::current;
+  if (!tween || !arrow) return;
+  // A flipped sprite is a mirrored scale here.
+  arrow->GetObject().SetLocalScale(tween->Factor() > 0 ? engine::Vec3{-1, 1, 1}
+                                                       : engine::Vec3{1, -1, 1});
+}
+
+void AllianceLobbyUI::SizeNoticeCollider() {
+  SizeColliderToText(Label_Noti.Get(), Collider_Noti.Get());
 }
 
 void AllianceLobbyUI::Init_Notice() {
@@ -280,14 +294,7 @@ void AllianceLobbyUI::OnClickNotice() {
   noticeResize_ = StartRoutine(ResizeNoticeNextFrame(this));
 }
 
-void AllianceLobbyUI::OnFinishTween() {
-  const widgets::UITweener* tween = widgets::UITweener::current;
-  widgets::UISprite* arrow = arrowSprite.Get();
-  if (!tween || !arrow) return;
-  // A flipped sprite is a mirrored scale here.
-  arrow->GetObject().SetLocalScale(tween->Factor() > 0 ? engine::Vec3{-1, 1, 1}
-                                                       : engine::Vec3{1, -1, 1});
-}
+void AllianceLobbyUI::OnFinishTween() { TurnArrowWithTween(arrowSprite.Get()); }
 
 void AllianceLobbyUI::OnClickNoticeChange() { Ui()->MakePopup(PopupType::AllianceNoticeChange); }
 

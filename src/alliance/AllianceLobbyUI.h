@@ -42,6 +42,12 @@ class TweenHeight : public engine::Clonable<TweenHeight, widgets::UITweener> {
   void OnUpdate(float f, bool) override;
 };
 
+// A text that opens and closes (the lobby's notice, an alliance's declaration): its collider
+// covers the whole text however far it runs past the label, and its arrow turns with the tween
+// that just ended, sideways when open and upright when closed.
+void SizeColliderToText(widgets::UILabel* label, widgets::BoxCollider* box);
+void TurnArrowWithTween(widgets::UISprite* arrow);
+
 class AllianceLobbyUI : public ui::PopupController {
  public:
   widgets::Part<widgets::UITexture> nationalFlagTexture{this, "Banner/NationalFlag"};

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "alliance/AllianceAdmissionPopups.h"
 #include "alliance/AllianceScreenKit.h"
+#include "core/Debug.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/GameNotification.h"
@@ -17,9 +19,11 @@
 #include "protocol/MarchRecords.h"
 #include "protocol/SocialRecords.h"
 #include "routine/HubAccess.h"
+#include "routine/HubCore.h"
 #include "routine/HubNet.h"
 #include "routine/alliance/HubAllianceLookup.h"
 #include "routine/alliance/HubAllianceMembers.h"
+#include "routine/alliance/HubAllianceMembership.h"
 #include "routine/alliance/HubAllianceShop.h"
 #include "routine/item/HubWallet.h"
 #include "routine/march/HubFieldMarchPopups.h"
@@ -100,7 +104,16 @@ void AllianceMemberActionBtn::Awake() {
       {gBuyLeader.Get(), &A::OnBuyLeader},
       {gChangeAlliancePrivilegeLevelUp.Get(), &A::OnLevelUp},
       {gChangeAlliancePrivilegeLevelDown.Get(), &A::OnLevelDown},
+      {gApproveAdmission.Get(), &A::OnApproveAdmission},
+      {gRejectAdmission.Get(), &A::OnRejectAdmission},
+      {gAllianceInvite.Get(), &A::OnAllianceInvite},
+      {gDisbandAlliance.Get(), &A::OnDisbandAlliance},
+      {gFlowerGift.Get(), &A::OnFlowerGift},
+      {gGiveLeaderOther.Get(), &A::OnGiveLeaderOther},
+      {gSendMail.Get(), &A::OnSendMail},
+      {gAllianceOrder.Get(), &A::OnAllianceOrder},
       {backButton.Get(), &A::OnClickBackButton},
+      {resumeButton.Get(), &A::OnClickBackButton},
   };
   for (const auto& [button, method] : buttons) OnClick(button, this, method);
   // The buttons' own names.
@@ -114,6 +127,14 @@ void AllianceMemberActionBtn::Awake() {
       {gBuyLeader.Get(), 48109},
       {gChangeAlliancePrivilegeLevelUp.Get(), 48110},
       {gChangeAlliancePrivilegeLevelDown.Get(), 48111},
+      {gApproveAdmission.Get(), 29012},
+      {gRejectAdmission.Get(), 29011},
+      {gAllianceInvite.Get(), 48150},
+      {gDisbandAlliance.Get(), 48151},
+      {gFlowerGift.Get(), 48152},
+      {gGiveLeaderOther.Get(), 48108},
+      {gSendMail.Get(), 48153},
+      {gAllianceOrder.Get(), 48154},
   };
   for (const auto& [button, key] : names) {
     engine::Object* label = widgets::FindOrCreatePath(button->GetObject(), "Label");
@@ -175,6 +196,19 @@ void AllianceMemberActionBtn::SetButtons() {
   const pc::AllianceLordProfile* leader = CurrentLeader();
   show(gBuyLeader.Get(),
        row && row->BuyLeader == 1 && (viewer == kActionLeaderRank || (leader && !leader->Online)));
+  // The sheet's other columns, each where its context holds: an application to judge, a lord
+  // without alliance to invite, a member of the own alliance.
+  const bool member = !invite && !hasAdmission && target > 0;
+  show(gApproveAdmission.Get(), row && hasAdmission && row->AllianceApproveAdmission == 1);
+  show(gRejectAdmission.Get(), row && hasAdmission && row->AllianceRejectAdmission == 1);
+  show(gAllianceInvite.Get(), row && invite && row->AllianceInvite == 1);
+  show(gDisbandAlliance.Get(), row && member && row->DisbandAlliance == 1);
+  show(gSendMail.Get(), row && member && row->SendMail == 1);
+  show(gAllianceOrder.Get(), row && member && row->AllianceOrder == 1);
+  show(gFlowerGift.Get(), row && member);
+  // Below the leader the hand-over entry is there, and tells who may use it.
+  show(gGiveLeaderOther.Get(),
+       row && member && viewer > 0 && viewer < kActionLeaderRank && row->GiveAllianceLeader != 1);
 }
 
 bool AllianceMemberActionBtn::TownLifted() const {
@@ -347,6 +381,56 @@ void AllianceMemberActionBtn::BuyLeaderConfirmed(int64_t cost) {
       Toast(ActionText(40180));
       if (auto* self = weak.Get()) self->OnClickBackButton();
     });
+}
+
+void AllianceMemberActionBtn::OnApproveAdmission() {
+  auto weak = WeakAs<AllianceMemberActionBtn>();
+  if (hasAdmission)
+    ApproveAdmission(allianceAdmission, [weak] {
+      if (auto* self = weak.Get()) self->OnClickBackButton();
+    });
+}
+
+void AllianceMemberActionBtn::OnRejectAdmission() {
+  // The reply's hook closes the confirmation and this popup.
+  if (hasAdmission) RejectAdmission(allianceAdmission);
+}
+
+void AllianceMemberActionBtn::OnAllianceInvite() {
+  if (allianceActionBtnType != AllianceActionBtnType::AllianceInvite) return;
+  auto weak = WeakAs<AllianceMemberActionBtn>();
+  const std::string id = noAllianceLordInfo.LordID.value_or("");
+  OkPopup("",
+          rules::LocalText(kActionSheet, 100012,
+                           widgets::EscapeMarkup(noAllianceLordInfo.Nickname.value_or(""))),
+          ActionText(40034), [weak, id] {
+            if (auto* hub = routine::Hub<routine::HubAllianceLookup>())
+              hub->ReqSendAllianceInviteMail(id);
+            if (ActionUi()) ActionUi()->ClosePopup(ui::PopupType::OK);
+            if (auto* self = weak.Get()) self->OnClickBackButton();
+          });
+}
+
+void AllianceMemberActionBtn::OnDisbandAlliance() {
+  OkPopup("", ActionText(40038), ActionText(10091), [] {
+    if (ActionUi()) ActionUi()->CloseAllPopup();
+    if (auto* hub = routine::Hub<routine::HubAllianceMembership>()) hub->ReqDisbandAlliance();
+  });
+}
+
+void AllianceMemberActionBtn::OnFlowerGift() {
+  // The gift popup comes with the flower gifts; until then the tap names what it waits for.
+  routine::LogNotInHubYet("OpenPopup_FlowerGiftSend", profile.Nickname.value_or(""));
+}
+
+void AllianceMemberActionBtn::OnGiveLeaderOther() { Toast(ActionText(40129)); }
+
+void AllianceMemberActionBtn::OnSendMail() {
+  if (ActionUi()) ActionUi()->OpenNotYetRealization();
+}
+
+void AllianceMemberActionBtn::OnAllianceOrder() {
+  core::Debug::Log("alliance order: not available yet");
 }
 
 void AllianceMemberActionBtn::OnRejectAllianceAdmission() {

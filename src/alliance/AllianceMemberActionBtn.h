@@ -1,5 +1,6 @@
 // The actions on one lord (popup 238): his details, resource and troop support, the invitation
-// to move near, removal, handing over or buying the leadership, promotion and demotion. Which
+// to move near, removal, handing over or buying the leadership, promotion and demotion; an
+// applicant's approval or rejection, an invitee's invitation, disbanding, a flower gift. Which
 // buttons show comes from the action sheet, keyed by the viewer's and the target's rank; the
 // server still judges every request.
 //
@@ -33,7 +34,17 @@ class AllianceMemberActionBtn : public ui::PopupController {
   widgets::Part<widgets::UIButton> gBuyLeader{this, "Buttons/BuyLeader"};
   widgets::Part<widgets::UIButton> gChangeAlliancePrivilegeLevelUp{this, "Buttons/LevelUp"};
   widgets::Part<widgets::UIButton> gChangeAlliancePrivilegeLevelDown{this, "Buttons/LevelDown"};
+  // The entries of other contexts: an applicant's, an invitee's and the leader's own.
+  widgets::Part<widgets::UIButton> gApproveAdmission{this, "Buttons/Approve"};
+  widgets::Part<widgets::UIButton> gRejectAdmission{this, "Buttons/Reject"};
+  widgets::Part<widgets::UIButton> gAllianceInvite{this, "Buttons/Invite"};
+  widgets::Part<widgets::UIButton> gDisbandAlliance{this, "Buttons/Disband"};
+  widgets::Part<widgets::UIButton> gFlowerGift{this, "Buttons/FlowerGift"};
+  widgets::Part<widgets::UIButton> gGiveLeaderOther{this, "Buttons/GiveLeaderOther"};
+  widgets::Part<widgets::UIButton> gSendMail{this, "Buttons/SendMail"};
+  widgets::Part<widgets::UIButton> gAllianceOrder{this, "Buttons/AllianceOrder"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  widgets::Part<widgets::UIButton> resumeButton{this, "ResumeButton"};
   widgets::Part<widgets::UITexture> txLord{this, "Lord"};
   widgets::Part<widgets::UILabel> lbNickname{this, "Nickname"};
   packet_client2continent::AllianceLordProfile profile;
@@ -60,6 +71,14 @@ class AllianceMemberActionBtn : public ui::PopupController {
   void OnLevelUp();
   void OnLevelDown();
   void OnBuyLeader();
+  void OnApproveAdmission();
+  void OnRejectAdmission();
+  void OnAllianceInvite();
+  void OnDisbandAlliance();
+  void OnFlowerGift();
+  void OnGiveLeaderOther();
+  void OnSendMail();
+  void OnAllianceOrder();
   void OnRejectAllianceAdmission();
   void OnClickBackButton() override;
 

@@ -17,6 +17,7 @@
 #include "routine/alliance/HubAllianceNoti.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/alliance/AlliancePrivileges.h"
+#include "rules/alliance/AllianceScreenRules.h"
 #include "rules/item/IconWidgets.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
@@ -113,7 +114,8 @@ void AllianceMissionPopup::Awake() {
       return s->Build();
     if (hook == "OnUpdateAllianceMissionTimer") {
       const auto* o = s->GetObject().GetComponent<ActivityObserver>();
-      s->resetTimeLabel->SetText(rules::GameUtils::GetTimeTextUseSec(o ? o->remainSec : 0));
+      s->resetTimeLabel->SetText(
+          rules::GameUtils::GetResetCountdownText(o ? o->remainSec : 0, rules::GameUtils::kDaySec));
     }
   };
   widgets::FindOrCreatePath(GetObject(), "Joined/RewardIcon")
@@ -184,7 +186,8 @@ void AllianceMissionRewardIcon::Awake() {
     if (!s) return;
     if (hook == "OnUpdateAllianceMissionTimer") {
       const auto* o = s->GetObject().GetComponent<ActivityObserver>();
-      s->resetTimeLabel->SetText(rules::GameUtils::GetTimeTextUseSec(o ? o->remainSec : 0));
+      s->resetTimeLabel->SetText(
+          rules::GameUtils::GetResetCountdownText(o ? o->remainSec : 0, rules::GameUtils::kDaySec));
       return;
     }
     if (hook == "OnTakeAllianceMissionReward" || hook == "OnGetAllianceMissionInfo" ||

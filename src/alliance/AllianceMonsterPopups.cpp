@@ -36,6 +36,9 @@ using nDataTables::AllianceMonsterGrade;
 constexpr const char* kMonsterSheet = "String_UI_Alliance";
 constexpr int kMonsterTabGroup = 261;
 constexpr int64_t kMonsterNanoPerSec = 1'000'000'000;
+// The monster cells' pitch and the width of the visible list area.
+constexpr float kMonsterCellWidth = 220;
+constexpr float kMonsterListWidth = 660;
 
 std::vector<nDataTables::cAllianceMonster_Attribute> MonsterRows() {
   const auto t = datatables::AllianceBuildingTable();
@@ -117,16 +120,26 @@ void AllianceMonsterPopup::ShowGrade(AllianceMonsterGrade grade) {
   if (!info) return;
   if (!initContentListSetting) selectLevel.reset();
   int count = 0;
+  int selected = -1;
   for (const auto& row : MonsterRows()) {
     if (row.AllianceMonsterGrade != grade) continue;
     auto* cell = RowAt<AllianceMonsterList>(*contentGrid, count++, 0);
-    cell->GetObject().SetLocalPosition(engine::Vec3{static_cast<float>(220 * (count - 1)), 0, 0});
+    cell->GetObject().SetLocalPosition(
+        engine::Vec3{kMonsterCellWidth * static_cast<float>(count - 1), 0, 0});
     cell->SetInfo(row.AllianceMonsterLevel, grade, info->SummonableMonsterMaxLevel);
     if (!initContentListSetting && row.AllianceMonsterLevel == info->SummonableMonsterMaxLevel)
       selectLevel = row.AllianceMonsterLevel;
-    Show(cell->select.Get(), selectLevel && *selectLevel == row.AllianceMonsterLevel);
+    const bool chosen = selectLevel && *selectLevel == row.AllianceMonsterLevel;
+    if (chosen) selected = count - 1;
+    Show(cell->select.Get(), chosen);
   }
   HideRowsFrom(*contentGrid, count);
+  // The list starts at its left end; a selected cell past the visible area's right edge is
+  // scrolled into view.
+  const float right = kMonsterCellWidth * static_cast<float>(selected + 1);
+  contentGrid->SetLocalPosition(
+      engine::Vec3{selected >= 0 && right > kMonsterListWidth ? kMonsterListWidth - right : 0.f,
+                   contentGrid->LocalPosition().y, contentGrid->LocalPosition().z});
   initContentListSetting = true;
 }
 

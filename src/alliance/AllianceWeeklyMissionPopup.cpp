@@ -12,6 +12,7 @@
 #include "routine/HubAccess.h"
 #include "routine/alliance/HubAllianceMission.h"
 #include "rules/alliance/AllianceDisplay.h"
+#include "rules/alliance/AllianceScreenRules.h"
 #include "rules/device/DeviceSettings.h"
 #include "rules/device/TableCache.h"
 #include "rules/text/LocalText.h"
@@ -109,12 +110,13 @@ engine::Routine AllianceWeeklyMissionPopup::Countdown(AllianceWeeklyMissionPopup
 }
 
 void AllianceWeeklyMissionPopup::ShowRemain() {
-  const int64_t reset = rules::GameUtils::GetNextResetDateTime(
-                            nDataTables::RepeatWorkType::RWT_AllianceContributionWeeklyRankRenewal)
-                            .ToServerTicks();
-  const int64_t left = std::max<int64_t>(0, reset - ServerNow());
+  namespace GU = rules::GameUtils;
+  const int64_t left = GU::GetResetRemainSec(
+      nDataTables::RepeatWorkType::RWT_AllianceContributionWeeklyRankRenewal, ServerNow());
   remainTimeLabel->SetText(
-      rules::LocalText(kWeeklySheet, 33, rules::GameUtils::GetTimeTextUseNanoSec(left)));
+      GU::IsNeverDue(left)
+          ? GU::GetNeverDueText()
+          : rules::LocalText(kWeeklySheet, 33, GU::GetResetCountdownText(left, GU::kWeekSec)));
 }
 
 void AllianceWeeklyMissionPopup::BuildBoxes() {

@@ -389,7 +389,6 @@ const Seam kSeams[] = {
   STUB_("ReqGetGreatmanBuyConditionInfo", "src/routine/HubNotificationServices.cpp", "the great-man purchase", "routine::HubHero::ReqGetGreatmanBuyConditionInfo"),
   STUB_("ReqGetQuestBoardInfo", "src/routine/HubNotificationServices.cpp", "the quest board", "routine::HubQuest::ReqGetQuestBoardInfo"),
   STUB_("ReqGetPhaseQuestInfo", "src/routine/HubNotificationServices.cpp", "the phase quests", "routine::HubQuest::ReqGetPhaseQuestInfo"),
-  STUB_("ReqGetAllianceAdvertiseMessage", "src/routine/HubNotificationServices.cpp", "the alliance requests", "routine::HubAlliance::ReqGetAllianceAdvertiseMessage"),
   STUB_("ReqUpdateGetGrowthCashPackageInfo", "src/routine/HubNotificationServices.cpp", "the cash packages", "routine::HubCashPackage::ReqUpdateGetGrowthCashPackageInfo"),
   STUB_("ReqGetCashChargeEventInfo", "src/routine/HubNotificationServices.cpp", "the cash charge events", "routine::HubCashPackage::ReqGetCashChargeEventInfo"),
   STUB_("ReqGetComposeItemEventInfoList", "src/routine/HubNotificationServices.cpp", "the compose item events", "routine::HubEvent::ReqGetComposeItemEventInfoList"),
@@ -397,6 +396,9 @@ const Seam kSeams[] = {
   STUB_("ReqGetEventNewbieLordInfo", "src/routine/HubNotificationServices.cpp", "the newbie event", "routine::HubEvent::ReqGetEventNewbieLordInfo"),
   STUB_("ReqGetVoucherCashPackageInfo", "src/routine/HubNotificationServices.cpp", "the voucher packages", "routine::HubCashPackage::ReqGetVoucherCashPackageInfo"),
   STUB_("ReqGetNormalCashPackageInfo", "src/routine/HubNotificationServices.cpp", "the cash packages", "routine::HubCashPackage::ReqGetNormalCashPackageInfo"),
+  STUB_("OpenUseWorkAmountBoostItemPopup", "src/alliance/territory/TerritoryDetailInfoPopup.cpp", "the item boosts and boxes", "ui::UseWorkAmountBoostItemPopup::SetInfo"),
+  STUB_("OpenFieldObjOccupierTransferPopup", "src/alliance/territory/TerritoryDetailInfoPopup.cpp", "the palace", "ui::FieldObjOccupierTransferPopup::SetInfo"),
+  STUB_("OpenPopup_FlowerGiftSend", "src/alliance/AllianceMemberActionBtn.cpp", "the flower gifts", "routine::HubFlowerGift::OpenPopup_FlowerGiftSend"),
   STUB_("UpdateVIPPoint", "src/routine/HubNotificationServices.cpp", "the VIP", "routine::HubVip::UpdateVIPPoint"),
 
   // Service methods of the root's implementations whose body is still empty.

@@ -183,6 +183,11 @@ void AllianceHelps(GameRoutine& hub, core::voidDelegate applied, net::SendType) 
   if (applied) applied();
 }
 
+void AllianceAdvertise(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
+  hub.ReqGetAllianceAdvertiseMessage();
+  if (applied) applied();
+}
+
 void AllianceWars(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
   hub.UpdateAllianceWarInfo(std::move(applied));
 }
@@ -289,7 +294,8 @@ constexpr Route kRoutes[] = {
     {HubRequest::UpdateAllianceInfo, "UpdateAllianceInfo", &AllianceRefresh},
     {HubRequest::ReqGetAllianceHelpList, "ReqGetAllianceHelpList", &AllianceHelps},
     {HubRequest::UpdateAllianceWarInfo, "UpdateAllianceWarInfo", &AllianceWars},
-    {HubRequest::ReqGetAllianceAdvertiseMessage, "ReqGetAllianceAdvertiseMessage", nullptr},
+    {HubRequest::ReqGetAllianceAdvertiseMessage, "ReqGetAllianceAdvertiseMessage",
+     &AllianceAdvertise},
     {HubRequest::AfterMoveTownByForced, "AfterMoveTownByForced", &ForcedMove},
     {HubRequest::ReqGetAllianceFieldObjInfo, "ReqGetAllianceFieldObjInfo", &AllianceFieldObjects},
     {HubRequest::ReqGetPrisonerInfoList, "ReqGetPrisonerInfoList", &Prisoners},

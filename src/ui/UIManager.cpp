@@ -583,6 +583,10 @@ void UIManager::OpenNotify(const core::services::NotifyObj& n) {
     case K::AllianceFameExp:
       notice = std::make_shared<NotifyObj>(eNotifyType::AllianceFameExp, int64_t{0}, n.value);
       break;
+    case K::AllianceAdvertise:
+      notice = std::make_shared<NotifyObj>(eNotifyType::AllianceAdvertise);
+      notice->allianceAdvertiseName = n.text;
+      break;
     case K::AllianceTechnologyFinish:
       notice =
           std::make_shared<NotifyObj>(static_cast<nDataTables::AllianceTechnologyType>(n.value));

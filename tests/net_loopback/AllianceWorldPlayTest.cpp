@@ -23,6 +23,7 @@ class AllianceWorldPlayTest : public allianceplay::AlliancePlayFixture {
     ASSERT_EQ(play_.Load(base::Json::parse(R"({
       "fieldObjects": {"MonsterInfo": [{"Pos": [120, 455], "StateType": 3}]},
       "technology": {"researchSec": 60},
+      "summonPoints": {"lord-a": 990},
       "portraits": {"lord-c": {"IsUse": true, "LastUpdateTime": 7, "color": [1, 2, 3]}}})")),
               "");
   }
@@ -65,15 +66,52 @@ TEST_F(AllianceWorldPlayTest, ADonationWaitsOutItsCooldownAndOnlyALeaderSummons)
             "");
   const base::Json record = base::Json::parse(R"({"Info": {"MyAlliance": {"UUID": "al-1"}}})");
   const auto info = Ask("lord-c", CommandID::GetMyAllianceInfo, "{}", 12 * kWorldSec, record);
-  EXPECT_EQ(info["Info"]["MyAlSummonsPoint"], 20);
+  // The points are the alliance's: the leader's 990 and the member's two donations.
+  EXPECT_EQ(info["Info"]["MyAlSummonsPoint"], 1010);
   EXPECT_EQ(info["Info"]["MyAlBlockSummonsPoint"], true);
 
   EXPECT_EQ(Error(Ask("lord-c", CommandID::SummonMonster, R"({"AllianceMonsterLevel": 3})")),
             "EC_PermissionDenied");
-  EXPECT_EQ(Error(Ask("lord-a", CommandID::SummonMonster, R"({"AllianceMonsterLevel": 3})")), "");
+  EXPECT_EQ(Error(Ask("lord-a", CommandID::SummonMonster, R"({"AllianceMonsterLevel": 3})",
+                      20 * kWorldSec)),
+            "");
+  // The summon spent its points; one monster at a time.
+  EXPECT_EQ(Ask("lord-a", CommandID::GetMyAllianceInfo, "{}", 21 * kWorldSec,
+                base::Json::parse(
+                    R"({"Info": {"MyAlliance": {"UUID": "al-1"}}})"))["Info"]["MyAlSummonsPoint"],
+            10);
+  EXPECT_EQ(Error(Ask("lord-a", CommandID::SummonMonster, R"({"AllianceMonsterLevel": 3})",
+                      22 * kWorldSec)),
+            "EC_ActionProhibited");
+  auto history = Ask("lord-c", CommandID::GetSummonHistory, "{}")["HistoryList"];
+  ASSERT_EQ(history.size(), 1u);
+  EXPECT_EQ(history[0]["HistoryType"], 1);  // AMHT_Summon
+  EXPECT_EQ(history[0]["AllianceMonsterLevel"], 3);
+}
+
+TEST_F(AllianceWorldPlayTest, ASummonedMonsterFleesWhenItsHourIsOver) {
+  play_.Load(base::Json::parse(R"({
+      "fieldObjects": {"MonsterInfo": [{"Pos": [120, 455], "StateType": 3}]},
+      "summonPoints": {"lord-a": 1000}})"));
+  ASSERT_EQ(Error(Ask("lord-a", CommandID::SummonMonster, R"({"AllianceMonsterLevel": 2})",
+                      100 * kWorldSec)),
+            "");
+  const auto den = [&] {
+    return Ask("lord-c", CommandID::GetAllianceFieldObjInfo, "{}")["AlFOInfo"]["MonsterInfo"][0];
+  };
+  EXPECT_EQ(den()["StateType"], 4);
+  EXPECT_EQ(den()["CurrentStateEndTick"], (100 + 3600) * kWorldSec);
+  pushes_.clear();
+  play_.Advance((100 + 3599) * kWorldSec, pushes_);
+  EXPECT_TRUE(pushes_.empty());
+  play_.Advance((100 + 3600) * kWorldSec, pushes_);
+  EXPECT_EQ(PushedTo(NotiID::UpdateChangedFlags), (std::vector<std::string>{"lord-a", "lord-c"}));
+  EXPECT_EQ(den()["StateType"], 3);
+  EXPECT_EQ(den()["AllianceMonsterLevel"], 0);
   const auto history = Ask("lord-c", CommandID::GetSummonHistory, "{}")["HistoryList"];
-  ASSERT_EQ(history.size(), 3u);
-  EXPECT_EQ(history[2]["AllianceMonsterLevel"], 3);
+  ASSERT_EQ(history.size(), 2u);
+  EXPECT_EQ(history[1]["HistoryType"], 3);  // AMHT_Lose: it got away
+  EXPECT_EQ(history[1]["AllianceMonsterLevel"], 2);
 }
 
 TEST_F(AllianceWorldPlayTest, ResearchEndsForEveryMemberWithTheFirstReplyAfterIt) {

@@ -7,6 +7,7 @@
 #include "alliance/AllianceNotification.h"
 #include "alliance/AllianceScreenKit.h"
 #include "alliance/territory/FortressRenamePopup.h"
+#include "alliance/territory/TerritoryDetailRules.h"
 #include "alliance/territory/TerritoryTermsPopup.h"
 #include "alliance/territory/TerritoryUpgradePopup.h"
 #include "base/Enum.h"
@@ -295,12 +296,9 @@ void AllianceTerritoryList::SetPos() {
 void AllianceTerritoryList::UpdateFarmRemainResourceLabel() {
   if (!allianceFarmInfo) return;
   const auto& farm = *allianceFarmInfo;
-  const int64_t elapsed = rules::GameUtils::ChangeNanoToSec(
-      base::SaturatingSub(TerritoryServerTick(), farm.CurrentStateStartTick));
-  // Single precision as the server counts it; halves go to the even neighbour.
-  const float gathered = static_cast<float>(elapsed) * farm.TotalFarmingSpeed;
-  const int64_t taken = static_cast<int64_t>(std::nearbyint(gathered));
-  const int64_t remaining = std::max<int64_t>(0, farm.RemainResource - taken);
+  const int64_t remaining =
+      territory::FarmRemain(farm.RemainResource, farm.TotalFarmingSpeed, farm.CurrentStateStartTick,
+                            TerritoryServerTick());
   remainReousrceLabel->SetText(
       rules::LocalText("String_UI_Alliance", 10084, base::Format("{0:##,0}", remaining)));
 }

@@ -678,8 +678,9 @@ void AllianceTerritoryDetailInfoPopup::UpdateNotifyAllianceBuilding() {
 // ---- Buttons ----
 
 void AllianceTerritoryDetailInfoPopup::OnAccButton() {
-  // The alliance-building speed-up lives on the values fed every frame.
-  if (auto* ui = ui::UIManager::instance()) ui->MakePopup(ui::PopupType::UseWorkAmountBoostItem);
+  // The alliance-building speed-up lives on the values fed every frame; its item popup comes
+  // with the item boosts.
+  routine::LogNotInHubYet("OpenUseWorkAmountBoostItemPopup");
 }
 
 void AllianceTerritoryDetailInfoPopup::OnDemolish() {
@@ -693,9 +694,8 @@ void AllianceTerritoryDetailInfoPopup::OnTransfer() {
     return;
   }
   if (!TransferAllowed()) return;
-  OpenWithArgs(ui::PopupType::FieldObjOccupierTransfer,
-               {std::any(occupyingMarchInfoList), std::any(pos), std::any(fieldObjType),
-                std::any(GU::CheckMarchLeaderBuff(leaderBuffInfo))});
+  // The transfer popup comes with the palace screens.
+  routine::LogNotInHubYet("OpenFieldObjOccupierTransferPopup");
 }
 
 void AllianceTerritoryDetailInfoPopup::OnCloseAllPopup() {

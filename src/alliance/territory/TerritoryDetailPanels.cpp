@@ -1,7 +1,5 @@
 // The farm's and the depot's own panels of the territory detail popup, and the depot's member
 // rows.
-#include <unicode/coll.h>
-#include <unicode/unistr.h>
 #include <algorithm>
 
 #include "alliance/AllianceScreenKit.h"
@@ -13,6 +11,7 @@
 #include "routine/HubAccess.h"
 #include "routine/alliance/HubAllianceTerritory.h"
 #include "rules/alliance/AlliancePrivileges.h"
+#include "rules/alliance/AllianceScreenRules.h"
 #include "rules/field/FieldFriendOrFoe.h"
 #include "rules/hero/EffectEngine.h"
 #include "rules/hero/HeroAndArtifact.h"
@@ -38,18 +37,8 @@ const std::string& TerritoryPanelStr(const std::optional<std::string>& s) {
 
 std::string TerritoryPanelCount(int64_t v) { return base::Format("{0:##,0}", v); }
 
-// Culture-aware order of nicknames; plain byte order when no collator is at hand.
 bool TerritoryNicknameBefore(const std::string& a, const std::string& b) {
-  static std::unique_ptr<icu::Collator> collator = [] {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Collator> c(icu::Collator::createInstance(icu::Locale::getRoot(), status));
-    return U_SUCCESS(status) ? std::move(c) : nullptr;
-  }();
-  if (!collator) return a < b;
-  UErrorCode status = U_ZERO_ERROR;
-  const auto r =
-      collator->compare(icu::UnicodeString::fromUTF8(a), icu::UnicodeString::fromUTF8(b), status);
-  return U_SUCCESS(status) ? r == UCOL_LESS : a < b;
+  return rules::GameUtils::CompareNicknames(a, b) < 0;
 }
 
 }  // namespace

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rules/alliance/AllianceScreenRules.h"
+
 namespace alliance::territory {
 
 using nDataTables::FieldObjType;
-
-namespace {
-constexpr int64_t kTerritoryNanoPerSec = 1'000'000'000;
-}
 
 TerritoryKind TerritoryKindOf(FieldObjType type) {
   const auto v = static_cast<int>(type);
@@ -53,7 +51,7 @@ float TerritoryDurabilityFromWork(float maxWork, float remainWork, float workPer
 }
 
 int64_t TerritoryWholeSeconds(int64_t startTick, int64_t serverTick) {
-  return std::max<int64_t>(0, (serverTick - startTick) / kTerritoryNanoPerSec);
+  return rules::GameUtils::WholeSecondsBetween(startTick, serverTick, true);
 }
 
 TerritoryProgress WorkProgress(uint16_t state, const TerritoryWork& w, int64_t serverTick) {

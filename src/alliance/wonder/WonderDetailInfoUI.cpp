@@ -18,6 +18,7 @@
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/alliance/AllianceFieldBuildings.h"
 #include "rules/alliance/AlliancePrivileges.h"
+#include "rules/alliance/AllianceScreenRules.h"
 #include "rules/field/WonderRules.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TextFormat.h"
@@ -184,14 +185,8 @@ void WonderDetailInfoAllianceItem::SetUI() {
 
 void WonderDetailInfoAllianceItem::SetRankingLabel() {
   RankLabel->SetText(std::to_string(ranking));
-  struct RankLook {
-    const char* sprite;
-    int r, g, b;
-  };
-  static constexpr RankLook kWonderRankLooks[] = {
-      {"rank_gold", 253, 228, 100}, {"rank_silver", 201, 193, 175}, {"rank_bronze", 189, 155, 113}};
-  if (ranking < 1 || ranking > 3) return;
-  const RankLook& look = kWonderRankLooks[ranking - 1];
+  const auto look = rules::GameUtils::GetRankMedal(ranking);
+  if (!look.medal) return;
   RankBGSprite->SetSpriteName(look.sprite);
   RankLabel->color = {look.r / 255.0f, look.g / 255.0f, look.b / 255.0f, 1};
 }

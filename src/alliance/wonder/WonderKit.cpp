@@ -5,6 +5,7 @@
 #include "protocol/AllianceRecords.h"
 #include "protocol/BattleRecords.h"
 #include "rules/alliance/AlliancePrivileges.h"
+#include "rules/alliance/AllianceScreenRules.h"
 #include "rules/hero/EffectEngine.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TextFormat.h"
@@ -24,7 +25,9 @@ namespace {
 
 uint16_t WonderState(WonderFieldObjStateType s) { return static_cast<uint16_t>(s); }
 
-int64_t WholeSecondsSince(int64_t start, int64_t now) { return (now - start) / kWonderNanoPerSec; }
+int64_t WholeSecondsSince(int64_t start, int64_t now) {
+  return GU::WholeSecondsBetween(start, now, false);
+}
 
 // Negative: a ranks first.
 int CompareBuilding(const pc::AllianceWonderInfo& a, const pc::AllianceWonderInfo& b, int64_t now) {

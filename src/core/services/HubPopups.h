@@ -42,6 +42,7 @@ enum class NotifyKind {
   AddAllianceBookmark,       // a new alliance mark at `coordinate`
   AllianceFameExp,           // value: the fame experience gained
   AllianceTechnologyFinish,  // value: the alliance technology type
+  AllianceAdvertise,         // text: the advertising alliance's name
 };
 
 // The content of one notify toast.

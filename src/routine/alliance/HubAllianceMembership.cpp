@@ -20,6 +20,7 @@
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubPopupsAccess.h"
+#include "routine/alliance/HubAllianceLookup.h"
 #include "routine/alliance/HubAllianceSteps.h"
 #include "rules/alliance/AllianceFieldBuildings.h"
 #include "rules/alliance/AlliancePrivileges.h"
@@ -372,13 +373,7 @@ void HubAllianceMembership::JoinedNewAlliance(bool newAlliance) {
 void HubAllianceMembership::OpenAlliancePopup() {
   if (!rules::GameUtils::CheckJoinAlliance()) {
     // The list opens with its first page.
-    pc::ReqAllianceListByPower4Join_data req;
-    req.Page = 0;
-    Send(req, [](const std::shared_ptr<pc::RspAllianceListByPower4Join_data>& rsp) {
-      if (auto* ui = Popups())
-        ui->OpenPopupWithArgs(HubPopup::AllianceList, false,
-                              {std::any(rsp->List.value_or(std::vector<pc::AllianceInfo4Join>{}))});
-    });
+    As<HubAllianceLookup>().OpenPopupForAllianceList();
     return;
   }
   if (!BeginAllianceChain()) return;

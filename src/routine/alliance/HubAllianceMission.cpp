@@ -22,6 +22,7 @@
 #include "routine/HubSend.h"
 #include "routine/alliance/AllianceActivityData.h"
 #include "routine/alliance/HubAllianceSteps.h"
+#include "rules/alliance/AllianceScreenRules.h"
 #include "rules/alliance/AllianceWorldReplies.h"
 #include "rules/device/TableCache.h"
 #include "rules/text/LocalText.h"
@@ -102,7 +103,10 @@ engine::Routine HubAllianceMission::AllianceMissionTimer(GameRoutine* self) {
       self->ReqGetAllianceMissionInfo(false);
       co_return;
     }
-    self->NotifyUpdateAllianceMissionTimer(static_cast<int64_t>(remaining.TotalSeconds()));
+    // A reset no sheet row times never comes: the screens say so instead of a count.
+    self->NotifyUpdateAllianceMissionTimer(reset == base::DateTime::MaxValue()
+                                               ? rules::GameUtils::kNeverDueSec
+                                               : static_cast<int64_t>(remaining.TotalSeconds()));
     engine::WaitSeconds second{1};
     co_await second;
     ++elapsed;

@@ -11,6 +11,7 @@
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/DataLoadCommands.h"
+#include "routine/alliance/HubAllianceHelp.h"
 #include "routine/alliance/HubAllianceMembers.h"
 #include "routine/alliance/HubAllianceMembership.h"
 #include "routine/alliance/HubAllianceMission.h"
@@ -208,6 +209,19 @@ void HubAllianceSettings::ReqAllianceAdvertiseByGoldCoin() {
        });
 }
 
+void HubAllianceSettings::ReqGetAllianceAdvertiseMessage() {
+  Send(
+      pc::ReqGetAllianceAdvertiseMessage_data{},
+      [this](const std::shared_ptr<pc::RspGetAllianceAdvertiseMessage_data>& rsp) {
+        if (!rsp->AlAdMsg) return;
+        core::services::NotifyObj notice;
+        notice.notifyType = core::services::NotifyKind::AllianceAdvertise;
+        notice.text = rsp->AlAdMsg->SendAllianceName.value_or("");
+        OpenNotifyPopup(notice);
+      },
+      net::SendType::NotIndicator);
+}
+
 void HubAllianceSettings::ReqGetAllianceRecommendTechInfo() {
   pc::ReqGetAllianceTechnologyListByCategory_data req;
   req.CategoryType = 1;
@@ -257,9 +271,12 @@ void HubAllianceSettings::UpdateAllianceInfo() {
   ReqGetAlFameGradeContributeInfo();
   As<HubAllianceMission>().ReqGetAllianceWeeklyQuestList();
   As<HubAllianceMission>().ReqGetAllianceAchievementInfo();
-  SendKept<&C::MyRequestAllianceHelpList_data>(
-      *this, pc::ReqGetMyRequestAllianceHelpList_data{},
-      [this, newAlliance] { AfterRefreshHelpList(newAlliance); });
+  // Stored and announced as its own request does (the town listens), then the level names.
+  As<HubAllianceHelp>().ReqGetMyRequestAllianceHelpList(
+      [this, newAlliance](const std::shared_ptr<pc::RspGetMyRequestAllianceHelpList_data>& rsp) {
+        As<HubAllianceHelp>().RspGetMyRequestAllianceHelpList(rsp);
+        AfterRefreshHelpList(newAlliance);
+      });
 }
 
 void HubAllianceSettings::AfterRefreshHelpList(bool newAlliance) {

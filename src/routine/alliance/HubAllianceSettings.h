@@ -58,6 +58,8 @@ class HubAllianceSettings : public virtual HubCore {
   void ReqChangeAlliancePrivilegeLevelNames(const std::vector<std::string>& nameList);
   void OpenNotEnoughGradeNotiPopup(nDataTables::AlliancePrivilegeFunction function);
   void ReqAllianceAdvertiseByGoldCoin();
+  // Shows the alliance advertisement the server holds as a ticker notice.
+  void ReqGetAllianceAdvertiseMessage();
   void ReqGetAllianceRecommendTechInfo();
   void ReqGetAlFameGradeContributeInfo();
   void UpdateAllianceInfo();

@@ -104,7 +104,7 @@ Params SplitSeparators(std::string_view text, bool keepEmpty) {
 }
 
 std::string Wrapped(const std::string& init, const std::string& name) {
-  return init.empty() ? name : base::Format("({0}){1}", init, name);
+  return GetAllianceInitialWithText(init, name);
 }
 
 // A rally call: the cell, the target lord and alliance, the monster's grade and great man (for

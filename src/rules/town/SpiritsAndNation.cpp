@@ -1,4 +1,5 @@
 #include "rules/town/SpiritsAndNation.h"
+#include "rules/alliance/AlliancePrivileges.h"
 
 #include <cmath>
 
@@ -183,8 +184,7 @@ bool CheckAbleChangeNation() {
 
 std::string GetGreatmanOwnerNickname(const std::optional<std::string>& allianceInitial,
                                      std::string_view nickname) {
-  if (!allianceInitial || allianceInitial->empty()) return std::string(nickname);
-  return base::Format("({0}){1}", *allianceInitial, std::string(nickname));
+  return GameUtils::GetAllianceInitialWithText(allianceInitial.value_or(""), nickname);
 }
 
 std::string GetGreatmanOwnerNickname(const pc::PrisonerInfo& info) {

@@ -1,4 +1,5 @@
 #include "social/mail/MailQuillTalkPopup.h"
+#include "rules/alliance/AlliancePrivileges.h"
 
 #include <algorithm>
 #include <limits>
@@ -122,7 +123,7 @@ void MailQuillTalkMessageList::SetInfo(const pc::QuillTalkMessage& entry) {
   const std::string nick = entry.Nickname.value_or("");
   s.name->SetText(rules::LocalText(
       kMail, 10229, core::cMyTownInfo::GetVIPLevel(entry.VipPoint),
-      widgets::EscapeMarkup(initial.empty() ? nick : base::Format("({0}){1}", initial, nick))));
+      widgets::EscapeMarkup(rules::GameUtils::GetAllianceInitialWithText(initial, nick))));
   s.time->SetText(QuillTimeText(entry.WriteTime));
   SetTransltate(false);
 }

@@ -1,4 +1,5 @@
 #include "social/mail/MailRowTexts.h"
+#include "rules/alliance/AlliancePrivileges.h"
 
 #include <vector>
 
@@ -553,7 +554,7 @@ bool SpecialTexts(const core::ClaMailObj& mail, MailType type, MailRowText& out)
 }  // namespace
 
 std::string LordName(const std::string& initial, const std::string& nickname) {
-  return initial.empty() ? nickname : base::Format("({0}){1}", initial, nickname);
+  return rules::GameUtils::GetAllianceInitialWithText(initial, nickname);
 }
 
 BattleFigures BattleReportFigures(const core::ClaMailObj& mail) {
