@@ -44,7 +44,7 @@ struct Mailbox {
 void Rebuild(benchmark::State& state, int mails) {
   Mailbox m(mails);
   for (auto _ : state) m.box->SetScroll(MailCategoryType::MCT_System, false);
-  state.counters["rows"] = static_cast<double>(m.box->mailList.size());
+  state.counters["rows"] = static_cast<double>(m.box->ShownRows().size());
 }
 
 void BM_MailboxSetScroll_Baseline_OnePage(benchmark::State& state) { Rebuild(state, 7); }

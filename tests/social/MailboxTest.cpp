@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
+#include <string>
 
 #include "core/MailInfo.h"
 #include "protocol/LoginCommands.h"
@@ -295,8 +297,8 @@ class MailWindowTest : public MailboxTest {
     return *rules::GameUtils::GetClaMailObj(kSys, uuid);
   }
   MailList* Row(const std::string& uuid) {
-    for (auto& h : box_->mailList)
-      if (h.Get() && h.Get()->GetObject().Name() == uuid) return h.Get();
+    for (MailList* row : box_->ShownRows())
+      if (row->GetObject().Name() == uuid) return row;
     return nullptr;
   }
   MailPopup* box_ = nullptr;
@@ -305,7 +307,7 @@ class MailWindowTest : public MailboxTest {
 TEST_F(MailWindowTest, ATabLoadsOnceAndTheListEndPagesUntilAShortPage) {
   OpenSystem(7);
   EXPECT_EQ(Sent(CommandID::RecentMailList), 2u);
-  ASSERT_EQ(box_->mailList.size(), 7u);
+  ASSERT_EQ(box_->ListedCount(), 7u);
   Frames(3, 0.01);
   EXPECT_EQ(Sent(CommandID::BackwardMailList), 0u);  // seven rows overflow the view
   // Back and forth: the cached list serves, nothing is asked again.
@@ -322,7 +324,7 @@ TEST_F(MailWindowTest, ATabLoadsOnceAndTheListEndPagesUntilAShortPage) {
   Frames(2, 0.01);
   EXPECT_EQ(Sent(CommandID::BackwardMailList), 1u);  // one page at a time
   svc_.net.Reply(Last(CommandID::BackwardMailList), Page<pc::RspBackwardMailList_data>(13, 3));
-  EXPECT_EQ(box_->mailList.size(), 10u);
+  EXPECT_EQ(box_->ListedCount(), 10u);
   box_->scrollView->MoveRelative({0, 400, 0});
   Frames(3, 0.01);
   EXPECT_EQ(Sent(CommandID::BackwardMailList), 1u);  // the short page ended the list
@@ -347,7 +349,7 @@ TEST_F(MailWindowTest, EveryIdAServerSendsListsAndOneIdWithTwoUUIDsIsTwoMails) {
   svc_.net.Reply(Last(CommandID::RecentMailList), rsp);
   Frame(0.01);
   for (const auto& [id, uuid] : mails) EXPECT_NE(Row(uuid), nullptr) << uuid;
-  EXPECT_EQ(box_->mailList.size(), 4u);
+  EXPECT_EQ(box_->ListedCount(), 4u);
   // The same mails again are the same mails; the short pages leave one end marker.
   routine::HubMail::AddClaMailObjList(kSys, routine::HubMail::Page(&*again->Mails, true));
   const auto& stored = rules::GameUtils::MailListOf(kSys);
@@ -355,6 +357,35 @@ TEST_F(MailWindowTest, EveryIdAServerSendsListsAndOneIdWithTwoUUIDsIsTwoMails) {
   EXPECT_EQ(std::count_if(stored.begin(), stored.end(),
                           [](const core::ClaMailObj& m) { return m.IsEndMarker(); }),
             1);
+}
+
+TEST_F(MailWindowTest, AHugePageOpensWithAFewRowsAndScrollingReachesEveryMailBothWays) {
+  box_->GetObject().Find("Tabs")->Find("MCT_System")->GetComponent<widgets::UIToggle>()->Set(true);
+  constexpr int kMails = 10000;
+  svc_.net.Reply(Last(CommandID::RecentMailList), Page<pc::RspRecentMailList_data>(kMails, kMails));
+  Frame(0.01);
+  ASSERT_EQ(box_->ListedCount(), std::size_t{kMails});
+  // Six rows fill the view: a few more row objects at most, made or pooled.
+  constexpr std::size_t kMostRows = 12;
+  const auto rowObjects = [&] { return box_->contentTable->GetObject().Children().size(); };
+  EXPECT_LE(rowObjects(), kMostRows);
+  // Steps of two-thirds of the view until the far end shows; every mail passes on the way.
+  const auto sweep = [&](float step, const std::string& far) {
+    std::set<std::string> seen;
+    const auto look = [&] {
+      for (MailList* row : box_->ShownRows()) seen.insert(row->GetObject().Name());
+    };
+    look();
+    for (int i = 0; i < kMails && !seen.contains(far); ++i) {
+      box_->scrollView->MoveRelative({0, step, 0});
+      Frame(0.01);
+      look();
+      ASSERT_LE(rowObjects(), kMostRows) << "step " << i;
+    }
+    EXPECT_EQ(seen.size(), std::size_t{kMails});
+  };
+  sweep(400, "mail-1");
+  sweep(-400, "mail-10000");
 }
 
 TEST_F(MailWindowTest, DeletingKeepsProtectedAndItemHoldingMailAndSendsNothingEmpty) {

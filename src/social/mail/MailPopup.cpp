@@ -1,5 +1,8 @@
 #include "social/mail/MailPopup.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "base/Enum.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
@@ -147,6 +150,7 @@ void MailPopup::BindTabs() {
 void MailPopup::Awake() {
   PopupController::Awake();
   SynthesizeLayout();
+  SetUpRecycling();
   BindTabs();
   Bind(deleteButton.Get(), this, &MailPopup::OnDelete);
   Bind(readButton.Get(), this, &MailPopup::OnRead);
@@ -256,40 +260,136 @@ void MailPopup::OnToggleQuillTalk() {
   SetRightButtonGroup();
 }
 
-void MailPopup::SetScroll(Category _MailCategoryType, bool _CheckRepositionInHere) {
-  ui::ObjectPool& pool = *objectPool.Get();
-  pool.ReturnAll(false);
-  mailList.clear();
-  currentMailCategoryType = _MailCategoryType;
-  const auto take = [&]() -> MailList* {
-    engine::Object* o = pool.GetObject(0, true);
-    auto* row = o ? o->GetComponent<MailList>() : nullptr;
-    if (!row) return nullptr;
-    row->mailbox = this;
-    mailList.push_back(row->WeakAs<MailList>());
-    return row;
+void MailPopup::SetUpRecycling() {
+  engine::Object& table = contentTable->GetObject();
+  recycler_ = table.GetComponent<ui::MailRecyclingScroll>();
+  if (!recycler_) recycler_ = table.AddComponent<ui::MailRecyclingScroll>();
+  recycler_->top = tScrollViewTop->Weak();
+  recycler_->bottom = tScrollViewBottom->Weak();
+  recycler_->content = table.Weak();
+  recycler_->objectPool = objectPool->WeakAs<ui::ObjectPool>();
+  recycler_->listInterval = contentTable->interval;
+  auto weak = WeakAs<MailPopup>();
+  recycler_->topEmptyEvent = [weak](engine::Object* row) {
+    if (auto* s = weak.Get()) s->OnEdgeEmpty(row, true);
   };
-  if (_MailCategoryType != MailCategoryType::MCT_None) {
-    for (const core::ClaMailObj& m : GU::MailListOf(_MailCategoryType))
-      if (m.mailObj && !m.IsEndMarker())
-        if (MailList* row = take()) row->SetInfo(m);
-  } else if (auto* groups = Groups()) {
-    for (const core::ClaQuillTalkGroup& g : *groups)
-      if (!GroupUUID(g).empty())
-        if (MailList* row = take()) row->SetInfo(g);
-  }
-  Show(&emptyLabel->GetObject(), !pool.CheckActiveObj(0));
-  if (_CheckRepositionInHere) {
-    contentTable->RepositionInHere();
+  recycler_->bottomEmptyEvent = [weak](engine::Object* row) {
+    if (auto* s = weak.Get()) s->OnEdgeEmpty(row, false);
+  };
+}
+
+std::vector<MailList*> MailPopup::ShownRows() {
+  std::vector<MailList*> rows;
+  for (engine::Object* o : objectPool.Get()->GetActiveObjectListAll())
+    if (auto* row = o->GetComponent<MailList>()) rows.push_back(row);
+  std::stable_sort(rows.begin(), rows.end(), [](MailList* a, MailList* b) {
+    return a->GetObject().Position().y > b->GetObject().Position().y;
+  });
+  return rows;
+}
+
+std::optional<std::size_t> MailPopup::EntryOf(const engine::Object* row) const {
+  const auto it = rowEntry_.find(row);
+  if (it == rowEntry_.end()) return std::nullopt;
+  return it->second;
+}
+
+MailList* MailPopup::FillRow(std::size_t k) {
+  if (k >= entries_.size()) return nullptr;
+  const std::size_t at = entries_[k];
+  const bool mails = currentMailCategoryType != MailCategoryType::MCT_None;
+  std::vector<core::ClaMailObj>* list = mails ? &GU::MailListOf(currentMailCategoryType) : nullptr;
+  std::vector<core::ClaQuillTalkGroup>* groups = mails ? nullptr : Groups();
+  if (mails ? at >= list->size() || !(*list)[at].mailObj : !groups || at >= groups->size())
+    return nullptr;
+  engine::Object* o = objectPool->GetObject(0, true);
+  auto* row = o ? o->GetComponent<MailList>() : nullptr;
+  if (!row) return nullptr;
+  row->mailbox = this;
+  if (mails) {
+    row->SetInfo((*list)[at]);
   } else {
-    contentTable->Reposition();
-    scrollView->ResetPosition();
+    row->SetInfo((*groups)[at]);
+  }
+  rowEntry_[o] = k;
+  return row;
+}
+
+void MailPopup::FillDown(std::size_t first, float topY, float bottomY) {
+  engine::Object& table = contentTable->GetObject();
+  float y = topY;
+  for (std::size_t k = first; k < entries_.size() && y >= bottomY; ++k) {
+    MailList* row = FillRow(k);
+    if (!row) break;
+    y -= widgets::CalculateRelativeWidgetBounds(table, row->GetObject()).size.y +
+         contentTable->interval;
+  }
+  // Rows are taken in pool order after a full return, so child order is list order.
+  contentTable->RepositionFromY(topY);
+}
+
+void MailPopup::OnEdgeEmpty(engine::Object* edgeRow, bool above) {
+  // A fast scroll opens more than a row in one frame: rows are added until the edge is covered,
+  // at most a screenful's worth.
+  constexpr int kMostRowsAtOnce = 32;
+  std::optional<std::size_t> k = EntryOf(edgeRow);
+  for (int n = 0; k && n < kMostRowsAtOnce; ++n) {
+    if (above ? *k == 0 : *k + 1 >= entries_.size()) return;
+    const std::size_t next = above ? *k - 1 : *k + 1;
+    MailList* row = FillRow(next);
+    if (!row) return;
+    if (above) {
+      recycler_->AddTopList(&row->GetObject());
+    } else {
+      recycler_->AddBottomList(&row->GetObject());
+    }
+    scrollView->InvalidateBounds();
+    const widgets::Bounds b = widgets::CalculateAbsoluteWidgetBounds(row->GetObject());
+    if (above ? b.Max().y >= tScrollViewTop->Position().y
+              : b.Min().y <= tScrollViewBottom->Position().y)
+      return;
+    k = next;
   }
 }
 
+void MailPopup::SetScroll(Category _MailCategoryType, bool _CheckRepositionInHere) {
+  engine::Object& table = contentTable->GetObject();
+  const float topMark = table.InverseTransformPoint(tScrollViewTop->Position()).y;
+  const float bottomMark = table.InverseTransformPoint(tScrollViewBottom->Position()).y;
+  // Kept in place: the top row's slot and its top edge; the list may have changed under it.
+  std::optional<std::pair<std::size_t, float>> kept;
+  if (_CheckRepositionInHere && _MailCategoryType == currentMailCategoryType) {
+    const std::vector<MailList*> rows = ShownRows();
+    if (!rows.empty())
+      if (const auto k = EntryOf(&rows.front()->GetObject()))
+        kept = std::make_pair(
+            *k, widgets::CalculateRelativeWidgetBounds(table, rows.front()->GetObject()).Max().y);
+  }
+  objectPool->ReturnAll(false);
+  rowEntry_.clear();
+  entries_.clear();
+  currentMailCategoryType = _MailCategoryType;
+  if (_MailCategoryType != MailCategoryType::MCT_None) {
+    const std::vector<core::ClaMailObj>& mails = GU::MailListOf(_MailCategoryType);
+    for (std::size_t i = 0; i < mails.size(); ++i)
+      if (mails[i].mailObj && !mails[i].IsEndMarker()) entries_.push_back(i);
+  } else if (auto* groups = Groups()) {
+    for (std::size_t i = 0; i < groups->size(); ++i)
+      if (!GroupUUID((*groups)[i]).empty()) entries_.push_back(i);
+  }
+  Show(&emptyLabel->GetObject(), entries_.empty());
+  const float visible = topMark - bottomMark;
+  if (kept && !entries_.empty()) {
+    FillDown(std::min(kept->first, entries_.size() - 1), kept->second, bottomMark);
+  } else {
+    FillDown(0, 0, _CheckRepositionInHere ? std::min(-visible, bottomMark) : -visible);
+    if (!_CheckRepositionInHere) scrollView->ResetPosition();
+  }
+  scrollView->InvalidateBounds();
+}
+
 void MailPopup::ResetMailBaseListIcon() {
-  for (auto& row : mailList)
-    if (MailList* r = row.Get()) r->SetIcon();
+  for (MailList* row : ShownRows()) row->SetIcon();
 }
 
 void MailPopup::SetRightButtonGroup() {
@@ -317,25 +417,35 @@ void MailPopup::NotiCheckedMailReceivePresent() {
 // ---- Ticks ----------------------------------------------------------------------------------
 
 void MailPopup::SetAllListCheck(bool _Check, bool _CheckProtected) {
-  for (auto& handle : mailList) {
-    MailList* row = handle.Get();
-    if (!row) continue;
-    if (row->claMailObj && row->claMailObj->mailObj && _CheckProtected &&
-        row->claMailObj->mailObj->IsProtectedByDelete)
-      continue;
-    row->SetCheck(_Check);
+  // The ticks go to the stored entries, shown or not; the shown rows then show them.
+  if (currentMailCategoryType == MailCategoryType::MCT_None) {
+    if (auto* groups = Groups())
+      for (core::ClaQuillTalkGroup& g : *groups)
+        if (!GroupUUID(g).empty()) g.isChecked = _Check;
+  } else {
+    for (core::ClaMailObj& m : GU::MailListOf(currentMailCategoryType)) {
+      if (!m.mailObj || m.IsEndMarker()) continue;
+      if (_CheckProtected && m.mailObj->IsProtectedByDelete) continue;
+      m.isChecked = _Check;
+    }
+  }
+  for (MailList* row : ShownRows()) {
+    if (row->claQuillTalkGroup) {
+      if (const core::ClaQuillTalkGroup* g = row->StoredGroup()) row->SetCheck(g->isChecked);
+    } else if (const core::ClaMailObj* m = row->StoredMail()) {
+      row->SetCheck(m->isChecked);
+    }
   }
 }
 
 void MailPopup::ClearCheck() {
-  for (auto& handle : mailList)
-    if (MailList* row = handle.Get()) row->SetCheck(false);
+  SetAllListCheck(false, false);
   ResetMailBaseListIcon();
   SetRightButtonGroup();
 }
 
 void MailPopup::OnAllCheck() {
-  if (mailList.empty()) return;
+  if (entries_.empty()) return;
   const bool all = currentMailCategoryType == MailCategoryType::MCT_None
                        ? GU::CheckAllCheckedQuillTalkGroup()
                        : GU::CheckAllCheckedExceptLockMail(currentMailCategoryType);
@@ -464,9 +574,16 @@ void MailPopup::OnCloseAllPopup() { ui::UIManager::instance()->CloseAllPopup(); 
 // ---- Paging ---------------------------------------------------------------------------------
 
 void MailPopup::CheckNextPage() {
-  if (checkNetwork || static_cast<int>(mailList.size()) < core::GameConst::OnceGetMailCount) return;
+  if (checkNetwork || entries_.empty() ||
+      static_cast<int>(entries_.size()) < core::GameConst::OnceGetMailCount)
+    return;
+  // The list's end is on screen when the last entry's row is.
+  const MailList* last = nullptr;
+  for (const MailList* row : ShownRows())
+    if (EntryOf(&row->GetObject()) == entries_.size() - 1) last = row;
+  if (!last) return;
   const float bottom = tScrollViewBottom->Position().y;
-  const float lowest = widgets::CalculateAbsoluteWidgetBounds(contentTable->GetObject()).Min().y;
+  const float lowest = widgets::CalculateAbsoluteWidgetBounds(last->GetObject()).Min().y;
   if (bottom - lowest >= kListEndMargin) return;
   if (currentMailCategoryType != MailCategoryType::MCT_None) {
     if (MailListHasEndMarker(currentMailCategoryType)) return;

@@ -1,17 +1,21 @@
 // The mailbox (PopupType::Mail): the lord's mail of one category at a time, chosen by tabs
 // named after the categories ("MCT_Notice" ... "MCT_System"), and a tab "QuillTalk" with the
-// messenger's groups. Rows come from a pool and are rebuilt whole on every change; the list end
-// asks for the next older page. Ticked rows are deleted, marked read or have their items
-// received together (groups: left or marked read).
+// messenger's groups. Only the rows on screen exist: a few pooled rows are recycled over the
+// list as it scrolls (`ui::MailRecyclingScroll`), rebuilt from the stored list on every change;
+// the last entry's row at the list end asks for the next older page. Ticked entries are deleted,
+// marked read or have their items received together (groups: left or marked read).
 //
 //   ui::UIManager::instance()->MakePopup(ui::PopupType::Mail);        // the HUD's mail button
 //   if (auto* box = social::MailPopup::Open()) box->ResetMailBaseListIcon();
 //
-// Ticks live on the stored mail and groups; at most the shown tab has any. Main thread only.
+// Ticks live on the stored mail and groups, never on rows; at most the shown tab has any. Main
+// thread only.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/MailInfo.h"
@@ -49,7 +53,6 @@ class MailPopup : public ui::PopupController {
   widgets::Part<engine::Object> tScrollViewBottom{this, "Bottom"};
   Category currentMailCategoryType = Category::MCT_None;
   bool checkNetwork = false;
-  std::vector<engine::WeakHandle<MailList>> mailList;
 
   // Buttons and tabs of the template.
   widgets::Part<widgets::UIToggle> quillTalkToggle{this, "Tabs/QuillTalk"};
@@ -84,6 +87,10 @@ class MailPopup : public ui::PopupController {
   void OnCloseAllPopup();
   // The list-end test and the page request of one frame.
   void CheckNextPage();
+  // The rows on screen, top first.
+  std::vector<MailList*> ShownRows();
+  // The entries of the shown tab (mails without the end marker, or groups).
+  std::size_t ListedCount() const { return entries_.size(); }
 
  protected:
   void Awake() override;
@@ -98,6 +105,19 @@ class MailPopup : public ui::PopupController {
   // The ticked groups' ids (with unread messages only, when asked); none ticked: the toast says
   // so.
   std::optional<std::vector<std::string>> TickedGroups(bool unreadOnly);
+  void SetUpRecycling();
+  // A pooled row showing entry `k` of `entries_`, or none once the list has changed under it.
+  MailList* FillRow(std::size_t k);
+  // Rows from entry `first` down until one reaches below `bottomY`, stacked from `topY` (both in
+  // the table's space).
+  void FillDown(std::size_t first, float topY, float bottomY);
+  void OnEdgeEmpty(engine::Object* edgeRow, bool above);
+  std::optional<std::size_t> EntryOf(const engine::Object* row) const;
+
+  ui::MailRecyclingScroll* recycler_ = nullptr;
+  // Indices into the shown tab's stored list, and the entry each pooled row shows.
+  std::vector<std::size_t> entries_;
+  std::unordered_map<const engine::Object*, std::size_t> rowEntry_;
 };
 
 // Installs the mailbox, its rows' hub hook and the stand-in mail popups.
