@@ -111,6 +111,16 @@ std::string ContinentLords::AddLord(Lord lord, const base::Json& script) {
   return {};
 }
 
+bool ContinentLords::Seat(const std::string& lordID, const std::string& allianceUUID,
+                          int privilege) {
+  auto lord = lords_.find(lordID);
+  auto alliance = alliances_.find(allianceUUID);
+  if (lord == lords_.end() || alliance == alliances_.end()) return false;
+  if (lord->second.allianceUUID != allianceUUID) Drop(lord->second);
+  Join(lord->second, alliance->second, privilege);
+  return true;
+}
+
 const ContinentLords::Lord* ContinentLords::FindLord(const std::string& lordID) const {
   const auto it = lords_.find(lordID);
   return it == lords_.end() ? nullptr : &it->second;
@@ -370,9 +380,9 @@ void ContinentLords::Write(Group& group, const std::string& from, const std::str
                      {"Msg", text},
                      {"WriteTime", now}};
   group.messages.push_back(message);
+  // The sender hears it too (nothing unread), so the line shows in their own conversation.
   for (const std::string& id : group.members) {
-    if (id == from) continue;
-    ++group.unread[id];
+    if (id != from) ++group.unread[id];
     out.push_back(Push{id, NotiID::AriseNewQuillTalk, {{"GroupInfo", GroupInfo(group, id)}}});
   }
 }
@@ -630,7 +640,7 @@ ContinentLords::Pushes ContinentLords::Advance(int64_t now, const JoinRally& joi
   std::map<std::string, bool> held;
   for (Action& a : actions_) {
     const bool apart = a.step.value("apart", false) || Text(a.step, "do") == "joinRally";
-    if (a.done || (held[a.lordID] && !apart)) continue;
+    if (a.done || (held[a.lordID] && !apart) || Played(a.lordID)) continue;
     if (now - started_ < a.after || !Play(a, now, out, joinRally)) {
       // An answer waits for its cue without holding back the lord's other actions.
       if (!apart && !a.step.value("answer", false)) held[a.lordID] = true;
