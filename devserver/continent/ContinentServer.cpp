@@ -416,7 +416,6 @@ struct ContinentServer::Impl {
           s.play->items->SpendItemOf(row->id);
       }
     }
-    if (played && row->id == CommandID::FieldViewport) FollowMembership(*played);
     if (!played && s.play->items)
       played = s.play->items->Reply(row->id, request, Now(), LordWallet(s));
     if (!played && s.play->dungeon)
@@ -883,18 +882,6 @@ struct ContinentServer::Impl {
   // The world holds every lord's wallet.
   base::Json& LordWallet(Session& s) {
     return world ? world->MutableWallet(LordOf(s)) : s.play->wallet;
-  }
-
-  // A town on the map shows its lord's alliance as the roster has it now.
-  void FollowMembership(base::Json& viewport) const {
-    if (!viewport.is_object() || !viewport.contains("FieldTownObjs")) return;
-    for (auto& town : viewport["FieldTownObjs"]) {
-      if (!town.is_object()) continue;
-      const ContinentLords::Lord* lord = lords.FindLord(town.value("LordID", std::string()));
-      if (!lord) continue;
-      town["AllianceUUID"] = lord->allianceUUID;
-      town["AllianceInitial"] = lord->allianceInitial;
-    }
   }
 
   // The lord a session plays: the lord its Login named, else the default lord.
