@@ -283,6 +283,7 @@ std::optional<std::string> ContinentLords::AskHelp(const std::string& lordID, ui
                                                    int64_t now, Pushes& out) {
   Alliance* a = AllianceOf(lordID);
   if (!a) return "EC_NoAllianceJoined";
+  const int64_t end = workEnd ? workEnd(lordID, helpType) : 0;
   for (const auto& h : a->helps)
     if (h["LordID"] == lordID && h["HelpType"] == helpType) return "EC_ResourceAlreadyUsed";
   a->helps.push_back({{"UUID", "help-" + std::to_string(next_++)},
@@ -291,7 +292,7 @@ std::optional<std::string> ContinentLords::AskHelp(const std::string& lordID, ui
                       {"HelpType", helpType},
                       {"MaxCount", 10},
                       {"ReqTick", now},
-                      {"EndTick", now + kHelpWorkNanoSec}});
+                      {"EndTick", end > now ? end : now + kHelpWorkNanoSec}});
   std::vector<std::string> others = a->members;
   std::erase(others, lordID);
   Flag(others, static_cast<int>(ChangeDataFlag::CDF_NewAllianceHelp), out);

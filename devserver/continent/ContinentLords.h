@@ -61,6 +61,8 @@ class ContinentLords {
   // Where a scripted lord's letter goes (ContinentMail::File); unset, the lords keep it.
   std::function<void(const std::string& to, uint16_t category, base::Json mail, Pushes& out)>
       fileMail;
+  // When the lord's work of a help type ends (the help request's EndTick); 0 or unset: unknown.
+  std::function<int64_t(const std::string& lordID, uint16_t helpType)> workEnd;
   // The lord the client plays: a script's `"leader": "player"` means it.
   void SetPlayer(const std::string& lordID) { player_ = lordID; }
   // A person plays the lord (a session signed in as it): its scripted actions wait meanwhile.

@@ -269,7 +269,29 @@ struct ContinentServer::Impl {
     int heldCount = 0;
   };
 
-  explicit Impl(Options o) : options(std::move(o)), acceptor(io), ticker(io) {}
+  explicit Impl(Options o) : options(std::move(o)), acceptor(io), ticker(io) {
+    lords.workEnd = [this](const std::string& lordID, uint16_t helpType) {
+      return WorkEnd(lordID, helpType);
+    };
+  }
+
+  // When the lord's research or treatment ends, as the lord's scripted town has it: what a help
+  // request on it shortens.
+  int64_t WorkEnd(const std::string& lordID, uint16_t helpType) const {
+    if (helpType != 1 && helpType != 2) return 0;  // ALHT_Treat, ALHT_TownTech
+    const CommandID cmd =
+        helpType == 1 ? CommandID::MyTownTreatmentInfo : CommandID::MyTownTechResearchInfo;
+    const LordEntry* lord = nullptr;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      for (const auto& [name, entry] : lordsByName)
+        if (entry.lordID == lordID) lord = &entry;
+    }
+    const std::optional<base::Json> reply = ScriptOf(cmd, {}, lord, true);
+    if (!reply || !reply->is_object() || !reply->contains("Info") || !(*reply)["Info"].is_object())
+      return 0;
+    return (*reply)["Info"].value("EndTick", int64_t{0});
+  }
 
   ~Impl() { Stop(); }
 
