@@ -641,7 +641,9 @@ ContinentLords::Pushes ContinentLords::Advance(int64_t now, const JoinRally& joi
   std::map<std::string, bool> held;
   for (Action& a : actions_) {
     const bool apart = a.step.value("apart", false) || Text(a.step, "do") == "joinRally";
-    if (a.done || (held[a.lordID] && !apart) || Played(a.lordID)) continue;
+    // A played lord's steps wait, but for those at the very start: the world as it stood before
+    // anyone signed in (a chat room's old lines).
+    if (a.done || (held[a.lordID] && !apart) || (Played(a.lordID) && a.after > 0)) continue;
     if (now - started_ < a.after || !Play(a, now, out, joinRally)) {
       // An answer waits for its cue without holding back the lord's other actions.
       if (!apart && !a.step.value("answer", false)) held[a.lordID] = true;

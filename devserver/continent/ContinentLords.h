@@ -65,7 +65,8 @@ class ContinentLords {
   std::function<int64_t(const std::string& lordID, uint16_t helpType)> workEnd;
   // The lord the client plays: a script's `"leader": "player"` means it.
   void SetPlayer(const std::string& lordID) { player_ = lordID; }
-  // A person plays the lord (a session signed in as it): its scripted actions wait meanwhile.
+  // A person plays the lord (a session signed in as it): its scripted actions wait meanwhile,
+  // but for those at the very start ("after": 0), which are the world as it stood before.
   void SetPlayed(const std::string& lordID, bool played) {
     if (played)
       played_.insert(lordID);

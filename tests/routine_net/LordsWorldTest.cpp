@@ -162,7 +162,7 @@ TEST_F(LordsWorld, AnAlliesRallyIsOnTheMembersWarBoardAndTakesTheirMarch) {
 TEST(LordsScriptTest, APlayedLordIsNotScripted) {
   devserver::ContinentLords lords;
   ASSERT_EQ(lords.AddLord({"lord-b", "Brenna"}, base::Json::parse(R"([
-      {"after": 0, "do": "chat", "chatType": 1, "text": "not typed by her"}])")),
+      {"after": 1, "do": "chat", "chatType": 1, "text": "not typed by her"}])")),
             "");
   lords.SetPlayed("lord-b", true);
   EXPECT_TRUE(lords.Advance(kLordsStart).empty());
