@@ -188,16 +188,17 @@ std::optional<base::Json> AllianceActivityPlay::Buy(const Member& me, const base
 std::optional<base::Json> AllianceActivityPlay::Help(const Member& me, CommandID cmd,
                                                      const base::Json& request,
                                                      const std::optional<base::Json>& played,
-                                                     const base::Json& scripted) {
+                                                     const base::Json& scripted, int64_t now,
+                                                     ContinentLords::Pushes& out) {
   // The lords' state and the script together are the alliance's open requests.
   auto& given = helped_[me.lordID];
   // The requests a lord sees: the lords' state's and the script's, less those he has helped.
+  // The lord's own are among them: the client finds there what a help given to it counts.
   auto visible = [&] {
     base::Json reply = scripted.is_object() ? scripted : base::Json::object();
     base::Json all = base::Json::array();
     if (base::Json* helps = roster_.helps ? roster_.helps(me.lordID) : nullptr)
-      for (const auto& h : *helps)
-        if (Text(h, "LordID") != me.lordID) all.push_back(h);
+      for (const auto& h : *helps) all.push_back(h);
     for (const auto& h : ListOf(reply, "HelpList")) all.push_back(h);
     base::Json list = base::Json::array();
     for (const auto& h : all)
@@ -209,8 +210,18 @@ std::optional<base::Json> AllianceActivityPlay::Help(const Member& me, CommandID
     given.insert(uuid);
     base::Json* helps = roster_.helps ? roster_.helps(me.lordID) : nullptr;
     if (!helps || !helps->is_array()) return;
-    for (auto& h : *helps)
-      if (Text(h, "UUID") == uuid) h["RecvCount"] = Number(h, "RecvCount") + 1;
+    constexpr int64_t kHelpShortens = 60'000'000'000;  // a minute off the asker's work
+    for (auto& h : *helps) {
+      if (Text(h, "UUID") != uuid) continue;
+      h["RecvCount"] = Number(h, "RecvCount") + 1;
+      const int64_t end = std::max(now, Number(h, "EndTick") - kHelpShortens);
+      h["EndTick"] = end;
+      out.push_back({Text(h, "LordID"),
+                     packet_client2continent::NotiID::RecvAllianceHelp,
+                     {{"HelperNickname", me.nickname},
+                      {"HelpType", Number(h, "HelpType")},
+                      {"EndTick", end}}});
+    }
   };
   switch (cmd) {
     case CommandID::GetAllianceHelpList:
@@ -355,7 +366,7 @@ std::optional<base::Json> AllianceActivityPlay::Reply(const std::string& lordID,
     case CommandID::GetAllianceHelpList:
     case CommandID::GiveAllianceHelp:
     case CommandID::GiveAllAllianceHelp:
-      return Help(*me, cmd, request, played, scripted);
+      return Help(*me, cmd, request, played, scripted, now, out);
 
     // ---- Shop and honour ----
     case CommandID::GetListShopByAllianceHonor: {

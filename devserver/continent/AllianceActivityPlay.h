@@ -81,9 +81,11 @@ class AllianceActivityPlay {
                      const base::Json& body, ContinentLords::Pushes& out) const;
   std::optional<base::Json> Buy(const Member& me, const base::Json& request, bool byHonor,
                                 int64_t now);
+  // A help given shortens the asker's work by a minute and tells the asker (RecvAllianceHelp).
   std::optional<base::Json> Help(const Member& me, packet_client2continent::CommandID cmd,
                                  const base::Json& request, const std::optional<base::Json>& played,
-                                 const base::Json& scripted);
+                                 const base::Json& scripted, int64_t now,
+                                 ContinentLords::Pushes& out);
   std::optional<base::Json> Bookmark(const Member& me, packet_client2continent::CommandID cmd,
                                      const base::Json& request, const base::Json& scripted,
                                      ContinentLords::Pushes& out);

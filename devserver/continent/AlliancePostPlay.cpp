@@ -127,8 +127,8 @@ std::optional<base::Json> AlliancePostPlay::Around(
 std::optional<base::Json> AlliancePostPlay::Reply(const std::string& lordID, CommandID cmd,
                                                   const base::Json& request,
                                                   const std::optional<base::Json>& played,
-                                                  const base::Json& scripted,
-                                                  const ContinentWorld* world, int64_t now) {
+                                                  const base::Json& scripted, ContinentWorld* world,
+                                                  int64_t now) {
   if (!world) return played;
   Seed(*world);
   const base::Json base = played ? *played : scripted;
@@ -181,10 +181,15 @@ std::optional<base::Json> AlliancePostPlay::Reply(const std::string& lordID, Com
       }
       return reply;
     }
-    case CommandID::GetMyAllianceSupportTroops:
-      return base::Json{{"SupportTroops", stationed_}};
+    case CommandID::GetMyAllianceSupportTroops: {
+      // The fixture's troops stay in the owner's town; the marches of the world in the lord's.
+      base::Json list = lordID == world->Owner() ? stationed_ : base::Json::array();
+      for (auto& t : world->SupportIn(lordID)) list.push_back(std::move(t));
+      return base::Json{{"SupportTroops", list}};
+    }
     case CommandID::GiveBackSupportMarchToOwner: {
       const std::string uuid = request.value("MarchUUID", std::string());
+      if (world->SendSupportHome(lordID, uuid, now)) return base::Json::object();
       auto it = std::find_if(stationed_.begin(), stationed_.end(), [&](const base::Json& t) {
         return t.value("MarchUUID", std::string()) == uuid;
       });

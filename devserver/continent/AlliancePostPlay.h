@@ -44,8 +44,7 @@ class AlliancePostPlay {
   std::optional<base::Json> Reply(const std::string& lordID, packet_client2continent::CommandID cmd,
                                   const base::Json& request,
                                   const std::optional<base::Json>& played,
-                                  const base::Json& scripted, const ContinentWorld* world,
-                                  int64_t now);
+                                  const base::Json& scripted, ContinentWorld* world, int64_t now);
 
   // What a member received from others after tax, by resource type.
   const std::map<uint16_t, int64_t>& ReceivedBy(const std::string& lordID) const;

@@ -48,12 +48,13 @@ int64_t Troops(const base::Json& units) {
 }  // namespace
 
 base::Json ContinentWorld::WarEntry(const Rally& r) const {
+  const LordState* leader = StateOf(r.mine ? r.lordID : owner_);
   const std::string initial =
-      r.hostile ? r.allianceInitial : alliance_.value("Initial", std::string());
+      r.hostile ? r.allianceInitial : leader->alliance.value("Initial", std::string());
   base::Json entries = base::Json::array();
   for (const March& m : marches_) {
     if (m.rally != r.uuid) continue;
-    const std::string nickname = m.mine ? r.nickname : m.nickname;
+    const std::string nickname = m.nickname.empty() ? r.nickname : m.nickname;
     entries.push_back(base::Json{{"LordNickname", nickname},
                                  {"LordLordGreatmanType", 1},
                                  {"SingleMarchUUID", m.uuid},
@@ -83,7 +84,8 @@ base::Json ContinentWorld::WarEntry(const Rally& r) const {
   base["Line"] = r.state == kWaiting ? WarLine(r.startTick, r.startTick) : WarLine(r.begin, r.end);
   base["SrcLordLordNickname"] = r.nickname;
   base["SrcLordLordGreatmanType"] = 1;
-  base["SrcAllianceUUID"] = r.hostile ? r.allianceUUID : alliance_.value("UUID", std::string());
+  base["SrcAllianceUUID"] =
+      r.hostile ? r.allianceUUID : leader->alliance.value("UUID", std::string());
   base["SrcAllianceInitial"] = initial;
   base["SrcTownPos"] = r.from;
   base["SrcMaxTroopCount"] = 1000;
@@ -133,7 +135,11 @@ std::optional<base::Json> ContinentWorld::WarReply(CommandID cmd, int64_t now) c
       const bool coming = cmd == CommandID::AllianceCommingMultiMarchWarInfoList;
       bool any = false;
       for (const Rally& r : rallies_) {
-        if (r.state == kDispersed || (coming ? !r.hostile : !r.mine)) continue;
+        // The outgoing rallies are those the lord's alliance leads; the incoming, another
+        // alliance's on the owner's.
+        const bool ours = coming ? r.hostile && SameAlliance(owner_, me_->lordID)
+                                 : r.mine && SameAlliance(r.lordID, me_->lordID);
+        if (r.state == kDispersed || !ours) continue;
         if (const char* list = RallyWarList(r.foType)) {
           lists[list].push_back(WarEntry(r));
           any = true;
@@ -146,7 +152,7 @@ std::optional<base::Json> ContinentWorld::WarReply(CommandID cmd, int64_t now) c
     case CommandID::AllianceCommingSingleMarchWarInfoList: {
       // The hostile marches the watch tower sees coming at the town.
       base::Json towns = base::Json::array();
-      for (const auto& w : watched_) {
+      for (const auto& w : me_->watched) {
         const base::Json line = w.value("Line", base::Json::object());
         if (line.value("EndTick", int64_t{0}) <= now) continue;
         base::Json base{{"MarchUUID", w.value("SingleMarchUUID", std::string())},
@@ -156,16 +162,16 @@ std::optional<base::Json> ContinentWorld::WarReply(CommandID cmd, int64_t now) c
                         {"SrcLordLordGreatmanType", 1}};
         towns.push_back(
             base::Json{{"BaseWarInfo", base},
-                       {"DstFieldPos", town_},
-                       {"DstLordNickname", nickname_},
+                       {"DstFieldPos", me_->town},
+                       {"DstLordNickname", me_->nickname},
                        {"DstLordGreatmanType", 1},
-                       {"DstAllianceInitial", alliance_.value("Initial", std::string())}});
+                       {"DstAllianceInitial", me_->alliance.value("Initial", std::string())}});
       }
       return base::Json{{"SingleWarInfo", {{"TownWarList", towns}}}};
     }
     case CommandID::AllianceCommingMonsterMarchWarInfoList: {
       base::Json monsters = base::Json::array();
-      for (const auto& w : watchedMonsters_) {
+      for (const auto& w : me_->watchedMonsters) {
         const base::Json line = w.value("Line", base::Json::object());
         if (line.value("EndTick", int64_t{0}) <= now) continue;
         base::Json base{{"MarchUUID", w.value("MarchUUID", std::string())},
@@ -175,10 +181,10 @@ std::optional<base::Json> ContinentWorld::WarReply(CommandID cmd, int64_t now) c
                         {"MonsterMarchJson", w.value("MonsterMarchJson", std::string())}};
         monsters.push_back(
             base::Json{{"BaseWarInfo", base},
-                       {"DstFieldPos", town_},
-                       {"DstLordNickname", nickname_},
+                       {"DstFieldPos", me_->town},
+                       {"DstLordNickname", me_->nickname},
                        {"DstLordGreatmanType", 1},
-                       {"DstAllianceInitial", alliance_.value("Initial", std::string())}});
+                       {"DstAllianceInitial", me_->alliance.value("Initial", std::string())}});
       }
       return base::Json{{"MonsterWarInfo", {{"MonsterWarList", monsters}}}};
     }
@@ -199,7 +205,7 @@ void ContinentWorld::RecordRallyBattle(const Rally& r, int64_t when) {
   record["IsAttack"] = true;
   record["IsWin"] = true;  // the attacker wins every fight here
   record["WarTime"] = when;
-  record["SrcAllianceInitial"] = alliance_.value("Initial", std::string());
+  record["SrcAllianceInitial"] = me_->alliance.value("Initial", std::string());
   record["SrcLordNickname"] = r.nickname;
   record["SrcLordCount"] = lords;
   record["DstLordCount"] = 1;

@@ -111,6 +111,16 @@ std::string ContinentLords::AddLord(Lord lord, const base::Json& script) {
   return {};
 }
 
+bool ContinentLords::Seat(const std::string& lordID, const std::string& allianceUUID,
+                          int privilege) {
+  auto lord = lords_.find(lordID);
+  auto alliance = alliances_.find(allianceUUID);
+  if (lord == lords_.end() || alliance == alliances_.end()) return false;
+  if (lord->second.allianceUUID != allianceUUID) Drop(lord->second);
+  Join(lord->second, alliance->second, privilege);
+  return true;
+}
+
 const ContinentLords::Lord* ContinentLords::FindLord(const std::string& lordID) const {
   const auto it = lords_.find(lordID);
   return it == lords_.end() ? nullptr : &it->second;
@@ -273,6 +283,7 @@ std::optional<std::string> ContinentLords::AskHelp(const std::string& lordID, ui
                                                    int64_t now, Pushes& out) {
   Alliance* a = AllianceOf(lordID);
   if (!a) return "EC_NoAllianceJoined";
+  const int64_t end = workEnd ? workEnd(lordID, helpType) : 0;
   for (const auto& h : a->helps)
     if (h["LordID"] == lordID && h["HelpType"] == helpType) return "EC_ResourceAlreadyUsed";
   a->helps.push_back({{"UUID", "help-" + std::to_string(next_++)},
@@ -281,7 +292,7 @@ std::optional<std::string> ContinentLords::AskHelp(const std::string& lordID, ui
                       {"HelpType", helpType},
                       {"MaxCount", 10},
                       {"ReqTick", now},
-                      {"EndTick", now + kHelpWorkNanoSec}});
+                      {"EndTick", end > now ? end : now + kHelpWorkNanoSec}});
   std::vector<std::string> others = a->members;
   std::erase(others, lordID);
   Flag(others, static_cast<int>(ChangeDataFlag::CDF_NewAllianceHelp), out);
@@ -370,9 +381,9 @@ void ContinentLords::Write(Group& group, const std::string& from, const std::str
                      {"Msg", text},
                      {"WriteTime", now}};
   group.messages.push_back(message);
+  // The sender hears it too (nothing unread), so the line shows in their own conversation.
   for (const std::string& id : group.members) {
-    if (id == from) continue;
-    ++group.unread[id];
+    if (id != from) ++group.unread[id];
     out.push_back(Push{id, NotiID::AriseNewQuillTalk, {{"GroupInfo", GroupInfo(group, id)}}});
   }
 }
@@ -630,7 +641,9 @@ ContinentLords::Pushes ContinentLords::Advance(int64_t now, const JoinRally& joi
   std::map<std::string, bool> held;
   for (Action& a : actions_) {
     const bool apart = a.step.value("apart", false) || Text(a.step, "do") == "joinRally";
-    if (a.done || (held[a.lordID] && !apart)) continue;
+    // A played lord's steps wait, but for those at the very start: the world as it stood before
+    // anyone signed in (a chat room's old lines).
+    if (a.done || (held[a.lordID] && !apart) || (Played(a.lordID) && a.after > 0)) continue;
     if (now - started_ < a.after || !Play(a, now, out, joinRally)) {
       // An answer waits for its cue without holding back the lord's other actions.
       if (!apart && !a.step.value("answer", false)) held[a.lordID] = true;

@@ -22,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -60,8 +61,21 @@ class ContinentLords {
   // Where a scripted lord's letter goes (ContinentMail::File); unset, the lords keep it.
   std::function<void(const std::string& to, uint16_t category, base::Json mail, Pushes& out)>
       fileMail;
+  // When the lord's work of a help type ends (the help request's EndTick); 0 or unset: unknown.
+  std::function<int64_t(const std::string& lordID, uint16_t helpType)> workEnd;
   // The lord the client plays: a script's `"leader": "player"` means it.
   void SetPlayer(const std::string& lordID) { player_ = lordID; }
+  // A person plays the lord (a session signed in as it): its scripted actions wait meanwhile,
+  // but for those at the very start ("after": 0), which are the world as it stood before.
+  void SetPlayed(const std::string& lordID, bool played) {
+    if (played)
+      played_.insert(lordID);
+    else
+      played_.erase(lordID);
+  }
+  bool Played(const std::string& lordID) const { return played_.count(lordID) > 0; }
+  // A lord joins an alliance as a fixture seats it there; false when either is unknown.
+  bool Seat(const std::string& lordID, const std::string& allianceUUID, int privilege);
   std::vector<std::string> Members(const std::string& allianceUUID) const;
   // Every lord, by id.
   std::vector<Lord> AllLords() const;
@@ -179,6 +193,7 @@ class ContinentLords {
   LordRelationStore relations_;  // friends and blocks
   std::vector<Action> actions_;
   std::string player_;
+  std::set<std::string> played_;
   int64_t started_ = -1;  // the first Advance
   int64_t next_ = 1;      // ids of chat lines, mails, admissions and helps
   base::Json horn_;       // the last horn notice (HornMessage), null before the first

@@ -16,6 +16,7 @@
 
 #include <asio.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -154,6 +155,17 @@ struct ContinentServer::Impl {
     std::map<CommandID, base::Json> replies;
   };
 
+  // What the server keeps of one lord beside the world's part of it (its town, troops, wallet
+  // and marches, ContinentWorld::LordState) and the roster's (ContinentLords): its items and
+  // story dungeon, and its wallet while no world holds it. A later play per lord adds its state
+  // here, and reaches it through the session's `play`.
+  struct LordPlay {
+    std::string lordID;                         // empty: a session that named no lord
+    std::unique_ptr<ContinentItems> items;      // when the fixture has an inventory
+    std::unique_ptr<ContinentDungeon> dungeon;  // when the fixture has a story dungeon
+    base::Json wallet;
+  };
+
   struct Session : std::enable_shared_from_this<Session> {
     Session(Impl& server_, asio::ip::tcp::socket socket_)
         : server(server_), socket(std::move(socket_)), timer(socket.get_executor()) {}
@@ -244,10 +256,9 @@ struct ContinentServer::Impl {
     Impl& server;
     asio::ip::tcp::socket socket;
     asio::steady_timer timer;
-    std::unique_ptr<ContinentItems> items;  // this connection's items, when an inventory is loaded
-    std::unique_ptr<ContinentDungeon>
-        dungeon;                      // this connection's story dungeon, when one is loaded
-    base::Json wallet;                // the lord's wallet while no world holds it
+    // The state of the lord it plays: its own until its Login names a lord, then that lord's,
+    // shared by every session of the lord.
+    std::shared_ptr<LordPlay> play = std::make_shared<LordPlay>();
     const LordEntry* lord = nullptr;  // set by its Login, when the server has lords
     std::array<uint8_t, net::PacketHeader::kSize> header{};
     net::PacketHeader current;
@@ -258,7 +269,29 @@ struct ContinentServer::Impl {
     int heldCount = 0;
   };
 
-  explicit Impl(Options o) : options(std::move(o)), acceptor(io), ticker(io) {}
+  explicit Impl(Options o) : options(std::move(o)), acceptor(io), ticker(io) {
+    lords.workEnd = [this](const std::string& lordID, uint16_t helpType) {
+      return WorkEnd(lordID, helpType);
+    };
+  }
+
+  // When the lord's research or treatment ends, as the lord's scripted town has it: what a help
+  // request on it shortens.
+  int64_t WorkEnd(const std::string& lordID, uint16_t helpType) const {
+    if (helpType != 1 && helpType != 2) return 0;  // ALHT_Treat, ALHT_TownTech
+    const CommandID cmd =
+        helpType == 1 ? CommandID::MyTownTreatmentInfo : CommandID::MyTownTechResearchInfo;
+    const LordEntry* lord = nullptr;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      for (const auto& [name, entry] : lordsByName)
+        if (entry.lordID == lordID) lord = &entry;
+    }
+    const std::optional<base::Json> reply = ScriptOf(cmd, {}, lord, true);
+    if (!reply || !reply->is_object() || !reply->contains("Info") || !(*reply)["Info"].is_object())
+      return 0;
+    return (*reply)["Info"].value("EndTick", int64_t{0});
+  }
 
   ~Impl() { Stop(); }
 
@@ -330,6 +363,7 @@ struct ContinentServer::Impl {
   void Forget(const std::shared_ptr<Session>& s) {
     s->Close();
     std::erase(sessions, s);
+    MarkPlayed();
     {
       std::lock_guard<std::mutex> lock(mutex);
       sessionCount = sessions.size();
@@ -387,22 +421,27 @@ struct ContinentServer::Impl {
     std::optional<int> error;
     if (fault && fault->fault == Fault::Error) error = fault->value;
     if (row->id == CommandID::Login) SignIn(s, request);
+    // Every play below is for this lord, from its state: the world's part, the roster's and the
+    // session's `play`.
+    const std::string lordID = LordOf(s);
     std::optional<base::Json> played;
-    const bool owner = PlaysWorld(s);
     if (!error) played = MailReply(s, row->id, request);
-    if (!played && world && (owner || SharedWorldCommand(row->id))) {
+    if (!played && world) {
       AdvanceWorld();
       // A recall by item needs the item, which this connection's items hold.
-      if (s.items) played = s.items->RefuseWithoutItem(row->id);
+      if (s.play->items) played = s.play->items->RefuseWithoutItem(row->id);
       if (!played) {
         played = alliancePost.Around(
-            s.lord ? s.lord->lordID : std::string(), row->id, request, *world, Now(),
-            [&](const base::Json& r) { return world->Reply(row->id, r, Now()); });
-        if (played && s.items && !played->contains("Error")) s.items->SpendItemOf(row->id);
+            lordID, row->id, request, *world, Now(),
+            [&](const base::Json& r) { return world->Reply(lordID, row->id, r, Now()); });
+        if (played && s.play->items && !played->contains("Error"))
+          s.play->items->SpendItemOf(row->id);
       }
     }
-    if (!played && s.items) played = s.items->Reply(row->id, request, Now(), LordWallet(s, owner));
-    if (!played && s.dungeon) played = s.dungeon->Reply(row->id, request, LordWallet(s, owner));
+    if (!played && s.play->items)
+      played = s.play->items->Reply(row->id, request, Now(), LordWallet(s));
+    if (!played && s.play->dungeon)
+      played = s.play->dungeon->Reply(row->id, request, LordWallet(s));
     if (!played && s.lord && !error) {
       ContinentLords::Pushes pushes;
       const base::Json scripted = Script(row->id, request, s.lord);
@@ -419,16 +458,18 @@ struct ContinentServer::Impl {
       played = PlayTerritoryFarm(s.lord->lordID, row->id, played, scripted, Now());
       played = alliancePost.Reply(s.lord->lordID, row->id, request, played, scripted, world.get(),
                                   Now());
-      if (s.items && played && !played->contains("Error")) s.items->SpendItemOf(row->id, request);
+      if (s.play->items && played && !played->contains("Error"))
+        s.play->items->SpendItemOf(row->id, request);
       if (auto spent = allianceWorld.TakeSpent())
-        AddToWallet(LordWallet(s, owner), spent->first, -spent->second);
+        AddToWallet(LordWallet(s), spent->first, -spent->second);
       Deliver(pushes);
     }
     if (!error) KeepLordOption(row->id, request, played, s.lord);
-    if (!error && row->id == CommandID::CollectResource && (s.items || (world && owner)))
+    if (!error && row->id == CommandID::CollectResource && (s.play->items || world))
       CreditCollection(played ? *played : ScriptOf(row->id, request, s.lord).value_or(base::Json()),
-                       LordWallet(s, owner));
-    const base::Json* wallet = world && owner ? &world->Wallet() : (s.items ? &s.wallet : nullptr);
+                       LordWallet(s));
+    const base::Json* wallet =
+        world ? &world->Wallet(lordID) : (s.play->items ? &s.play->wallet : nullptr);
     std::vector<uint8_t> reply = Reply(row->id, error, request, played, wallet, s.lord);
     net::PacketHeader out(header.tid, header.cmd, 0, net::PacketType::Response, 0);
     bool compress;
@@ -627,6 +668,7 @@ struct ContinentServer::Impl {
     }
     std::map<std::string, base::Json> newLordScripts;
     if (std::string err = TakeLordScripts(j, newLordScripts); !err.empty()) return err;
+    if (j.contains("seats") && !j["seats"].is_array()) return "\"seats\" is not a list";
     std::optional<base::Json> newMailbox;
     if (auto it = j.find("mailbox"); it != j.end()) {
       if (std::string err = ContinentMail::Check(*it); !err.empty()) return err;
@@ -706,6 +748,7 @@ struct ContinentServer::Impl {
     }
     for (auto& [cmd, json] : newReplies) replies[cmd] = std::move(json);
     for (auto& f : newGreet) onConnect.push_back(std::move(f));
+    if (j.contains("seats")) seats = j["seats"];
     for (auto& [lordID, steps] : newLordScripts)
       for (auto& step : steps) lordScripts[lordID].push_back(std::move(step));
     if (newShift) clockShift = newShift;
@@ -754,11 +797,31 @@ struct ContinentServer::Impl {
         town[std::string(base::EnumNameView(cmd))] = std::move(*reply);
     if (!fixture) return;
     world = std::make_unique<ContinentWorld>();
-    if (std::string err = world->Load(*fixture, town); !err.empty()) {
+    if (std::string err = world->Load(*fixture, town, owner ? owner->lordID : "lord-sample-1");
+        !err.empty()) {
       engine::log::Error("continent server: world refused: " + err);
       world.reset();
       return;
     }
+    // Every other lord has a town, troops and a wallet of its own there.
+    std::vector<const LordEntry*> others;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      for (const auto& [name, lord] : lordsByName)
+        if (&lord != owner) others.push_back(&lord);
+    }
+    for (const LordEntry* lord : others) {
+      std::map<std::string, base::Json> state;
+      for (CommandID cmd : {CommandID::MyTownInfo, CommandID::MyTroopInTown,
+                            CommandID::MyWalletInfo, CommandID::MyLordInfo})
+        if (auto reply = ScriptOf(cmd, {}, lord, true); reply && reply->is_object())
+          state[std::string(base::EnumNameView(cmd))] = std::move(*reply);
+      world->AddLord(lord->lordID, state);
+    }
+    world->allianceOf = [this](const std::string& lordID) {
+      const ContinentLords::Lord* lord = lords.FindLord(lordID);
+      return lord ? lord->allianceUUID : std::string();
+    };
     AdvanceWorld();
   }
 
@@ -784,11 +847,14 @@ struct ContinentServer::Impl {
   }
   std::optional<base::Json> MailReply(Session& s, CommandID cmd, const base::Json& request) {
     StartMail();
-    if (world) mail.FileReports(PlayerID(), world->Reports());
+    // Without lords the owner's reports go to the mailbox of a session that named none.
+    if (world)
+      for (const std::string& id : world->LordIDs())
+        mail.FileReports(id == world->Owner() ? PlayerID() : id, world->Reports(id));
     ContinentLords::Pushes pushes;
-    if (cmd == CommandID::GetMailAttachedItems && s.items)
+    if (cmd == CommandID::GetMailAttachedItems && s.play->items)
       for (const auto& item : mail.AttachedItems(s.lord ? s.lord->lordID : PlayerID(), request))
-        s.items->Grant(item.ItemType, item.ItemCount);
+        s.play->items->Grant(item.ItemType, item.ItemCount);
     auto reply =
         mail.Reply(s.lord ? s.lord->lordID : PlayerID(), cmd, request, Now(), &lords, pushes);
     Deliver(pushes);
@@ -812,13 +878,13 @@ struct ContinentServer::Impl {
     }
     StartDungeon(s);
     if (!fixture) return;
-    s.items = std::make_unique<ContinentItems>();
-    if (std::string err = s.items->Load(*fixture, buffs); !err.empty()) {
+    s.play->items = std::make_unique<ContinentItems>();
+    if (std::string err = s.play->items->Load(*fixture, buffs); !err.empty()) {
       engine::log::Error("continent server: inventory refused: " + err);
-      s.items.reset();
+      s.play->items.reset();
       return;
     }
-    s.wallet = std::move(wallet);
+    s.play->wallet = std::move(wallet);
   }
 
   void StartDungeon(Session& s) {
@@ -828,17 +894,20 @@ struct ContinentServer::Impl {
       fixture = dungeon;
     }
     if (!fixture) return;
-    s.dungeon = std::make_unique<ContinentDungeon>();
-    if (std::string err = s.dungeon->Load(*fixture); !err.empty()) {
+    s.play->dungeon = std::make_unique<ContinentDungeon>();
+    if (std::string err = s.play->dungeon->Load(*fixture); !err.empty()) {
       engine::log::Error("continent server: dungeon refused: " + err);
-      s.dungeon.reset();
+      s.play->dungeon.reset();
     }
   }
 
-  // The world holds the wallet of the lord it plays for.
-  base::Json& LordWallet(Session& s, bool playsWorld) {
-    return world && playsWorld ? world->MutableWallet() : s.wallet;
+  // The world holds every lord's wallet.
+  base::Json& LordWallet(Session& s) {
+    return world ? world->MutableWallet(LordOf(s)) : s.play->wallet;
   }
+
+  // The lord a session plays: the lord its Login named, else the default lord.
+  std::string LordOf(const Session& s) const { return s.lord ? s.lord->lordID : PlayerID(); }
 
   // The world's and the scripted lords' clocks are checked every 20 ms, so that their changes
   // reach the clients as pushes.
@@ -886,14 +955,6 @@ struct ContinentServer::Impl {
     Deliver(others);
   }
 
-  bool PlaysWorld(const Session& s) const { return !s.lord || s.lord == DefaultLord(); }
-
-  // What every lord sees of the shared world: the field around a place and the marches on it.
-  static bool SharedWorldCommand(CommandID cmd) {
-    return cmd == CommandID::FieldViewport || cmd == CommandID::SingleMarchListByViewport ||
-           cmd == CommandID::MultiMarchListByViewport;
-  }
-
   const LordEntry* DefaultLord() const {
     std::lock_guard<std::mutex> lock(mutex);
     if (auto it = lordsByName.find(defaultLord); it != lordsByName.end()) return &it->second;
@@ -919,6 +980,37 @@ struct ContinentServer::Impl {
         if (auto it = lordsByName.find(defaultLord); it != lordsByName.end()) s.lord = &it->second;
     }
     lordsStarted = true;
+    SeatLords();
+    if (!s.lord) return;
+    // The lord's state outlives its sessions: a later session of the lord takes it up.
+    auto [it, fresh] = lordPlays.try_emplace(s.lord->lordID, s.play);
+    if (fresh) s.play->lordID = s.lord->lordID;
+    s.play = it->second;
+    MarkPlayed();
+  }
+
+  // A person plays each lord some session signed in as: the server's script for it waits.
+  void MarkPlayed() {
+    for (const ContinentLords::Lord& lord : lords.AllLords()) {
+      const bool played = std::any_of(sessions.begin(), sessions.end(), [&](const auto& s) {
+        return s->lord && s->lord->lordID == lord.lordID;
+      });
+      lords.SetPlayed(lord.lordID, played);
+    }
+  }
+
+  // The fixture's "seats" put lords in alliances before anyone signs in.
+  void SeatLords() {
+    base::Json list;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      list.swap(seats);
+    }
+    if (!list.is_array()) return;
+    for (const auto& seat : list)
+      if (seat.is_object())
+        lords.Seat(seat.value("lordID", std::string()), seat.value("alliance", std::string()),
+                   seat.value("privilege", 1));
   }
 
   // The lord's own reply to `cmd`, else the shared one, a case picked by the request; with
@@ -1007,6 +1099,8 @@ struct ContinentServer::Impl {
     const auto it = lordScripts.find(lordID);
     return it == lordScripts.end() ? base::Json::array() : it->second;
   }
+  std::map<std::string, std::shared_ptr<LordPlay>> lordPlays;  // by lord id
+  base::Json seats;  // the fixture's "seats", until the first Login seats them
   AllianceActivityPlay activity{AllianceRosterOf(lords)};
   AllianceWorldPlay allianceWorld{AllianceRosterOf(lords)};
   AlliancePostPlay alliancePost;

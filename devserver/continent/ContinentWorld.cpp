@@ -19,7 +19,6 @@ using packet_client2continent::NotiID;
 namespace {
 
 using namespace worldcodes;
-constexpr const char* kMe = "lord-sample-1";
 constexpr int32_t kContinentSize = 1000;
 const base::Json kNoFields = base::Json::object();
 
@@ -121,25 +120,90 @@ int64_t DefaultStandbySeconds(uint16_t standby) {
 
 }  // namespace
 
-std::string ContinentWorld::Load(const base::Json& world,
-                                 const std::map<std::string, base::Json>& lord) {
-  if (!world.is_object()) return "\"world\" is not an object";
+void ContinentWorld::ReadLord(LordState& l, const std::map<std::string, base::Json>& lord) {
   if (auto it = lord.find("MyTownInfo"); it != lord.end() && it->second.contains("TownInfo")) {
-    townInfo_ = it->second;
+    l.townInfo = it->second;
     if (auto p = ToPos(it->second["TownInfo"].value("FieldPos", base::Json())); p.size() == 2)
-      town_ = p;
+      l.town = p;
   }
   if (auto it = lord.find("MyTroopInTown"); it != lord.end() && it->second.contains("Troop"))
-    troops_ = it->second["Troop"].value("Units", base::Json::array());
+    l.troops = it->second["Troop"].value("Units", base::Json::array());
   if (auto it = lord.find("MyWalletInfo"); it != lord.end() && it->second.contains("Wallet"))
-    wallet_ = it->second["Wallet"];
-  if (auto it = lord.find("GetMyAllianceInfo"); it != lord.end() && it->second.contains("Info") &&
-                                                 it->second["Info"].is_object())
-    alliance_ = it->second["Info"].value("MyAlliance", base::Json::object());
-  if (auto it = lord.find("MyLordInfo"); it != lord.end() && it->second.contains("LordInfo") &&
-                                          it->second["LordInfo"].is_object())
-    nickname_ = it->second["LordInfo"].value("Nickname", std::string());
-  if (auto p = ToPos(world.value("townPos", base::Json())); p.size() == 2) town_ = p;
+    l.wallet = it->second["Wallet"];
+  if (auto it = lord.find("GetMyAllianceInfo");
+      it != lord.end() && it->second.contains("Info") && it->second["Info"].is_object())
+    l.alliance = it->second["Info"].value("MyAlliance", base::Json::object());
+  if (auto it = lord.find("MyLordInfo");
+      it != lord.end() && it->second.contains("LordInfo") && it->second["LordInfo"].is_object())
+    l.nickname = it->second["LordInfo"].value("Nickname", std::string());
+  if (l.nickname.empty() && l.townInfo.is_object() && l.townInfo["TownInfo"].is_object())
+    l.nickname = l.townInfo["TownInfo"].value("LordNickname", std::string());
+}
+
+void ContinentWorld::AddLord(const std::string& lordID,
+                             const std::map<std::string, base::Json>& lord) {
+  if (lordID.empty() || lordID == owner_) return;
+  LordState& l = lords_[lordID];
+  l = LordState{};
+  l.lordID = lordID;
+  ReadLord(l, lord);
+  me_ = StateOf(owner_);  // the map may have moved
+}
+
+ContinentWorld::LordState* ContinentWorld::StateOf(const std::string& lordID) {
+  if (auto it = lords_.find(lordID); it != lords_.end()) return &it->second;
+  auto it = lords_.find(owner_);
+  return it == lords_.end() ? nullptr : &it->second;
+}
+
+const ContinentWorld::LordState* ContinentWorld::StateOf(const std::string& lordID) const {
+  return const_cast<ContinentWorld*>(this)->StateOf(lordID);
+}
+
+const base::Json& ContinentWorld::Wallet(const std::string& lordID) const {
+  return StateOf(lordID.empty() ? owner_ : lordID)->wallet;
+}
+
+base::Json& ContinentWorld::MutableWallet(const std::string& lordID) {
+  return StateOf(lordID.empty() ? owner_ : lordID)->wallet;
+}
+
+const base::Json& ContinentWorld::Reports(const std::string& lordID) const {
+  return StateOf(lordID.empty() ? owner_ : lordID)->reports;
+}
+
+std::vector<std::string> ContinentWorld::LordIDs() const {
+  std::vector<std::string> out{owner_};
+  for (const auto& [id, l] : lords_)
+    if (id != owner_) out.push_back(id);
+  return out;
+}
+
+void ContinentWorld::Emit(Pushes& out, const std::string& lordID, NotiID id, base::Json body) {
+  if (lordID == owner_ || !lords_.count(lordID)) {
+    out.emplace_back(id, std::move(body));
+    return;
+  }
+  lordPending_.push_back({lordID, id, std::move(body)});
+}
+
+bool ContinentWorld::SameAlliance(const std::string& a, const std::string& b) const {
+  if (a == b) return true;
+  if (!allianceOf) return false;
+  const std::string mine = allianceOf(a);
+  return !mine.empty() && mine == allianceOf(b);
+}
+
+std::string ContinentWorld::Load(const base::Json& world,
+                                 const std::map<std::string, base::Json>& lord,
+                                 const std::string& lordID) {
+  if (!world.is_object()) return "\"world\" is not an object";
+  owner_ = lordID;
+  LordState& owner = lords_[owner_];
+  owner.lordID = owner_;
+  ReadLord(owner, lord);
+  me_ = &owner;
+  if (auto p = ToPos(world.value("townPos", base::Json())); p.size() == 2) me_->town = p;
   secondsPerTile_ = world.value("secondsPerTile", secondsPerTile_);
   gatherSeconds_ = world.value("gatherSeconds", gatherSeconds_);
   battleSeconds_ = world.value("battleSeconds", battleSeconds_);
@@ -213,15 +277,15 @@ void ContinentWorld::AddUnits(const base::Json& units, int sign) {
   for (const auto& u : units) {
     const auto type = u.value("Type", 0);
     const auto count = u.value("Count", 0) * sign;
-    auto it = std::find_if(troops_.begin(), troops_.end(),
+    auto it = std::find_if(me_->troops.begin(), me_->troops.end(),
                            [&](const base::Json& t) { return t.value("Type", 0) == type; });
-    if (it == troops_.end()) {
-      if (count > 0) troops_.push_back(base::Json{{"Type", type}, {"Count", count}});
+    if (it == me_->troops.end()) {
+      if (count > 0) me_->troops.push_back(base::Json{{"Type", type}, {"Count", count}});
       continue;
     }
     const int total = it->value("Count", 0) + count;
     if (total < 1) {
-      troops_.erase(it);
+      me_->troops.erase(it);
     } else {
       (*it)["Count"] = total;
     }
@@ -229,8 +293,8 @@ void ContinentWorld::AddUnits(const base::Json& units, int sign) {
 }
 
 void ContinentWorld::AddResource(uint16_t type, int64_t amount) {
-  if (!wallet_.is_object()) wallet_ = base::Json::object();
-  auto& list = wallet_["RcsWallet"];
+  if (!me_->wallet.is_object()) me_->wallet = base::Json::object();
+  auto& list = me_->wallet["RcsWallet"];
   if (!list.is_array()) list = base::Json::array();
   for (auto& r : list) {
     if (r.value("Type", 0) != type) continue;
@@ -280,7 +344,7 @@ bool ContinentWorld::HasUnits(const base::Json& units) const {
   if (!Positive(units, "Count")) return false;
   for (const auto& u : units) {
     int64_t have = 0;
-    for (const auto& t : troops_)
+    for (const auto& t : me_->troops)
       if (t.value("Type", 0) == u.value("Type", 0)) have = t.value("Count", int64_t{0});
     int64_t want = 0;
     for (const auto& v : units)
@@ -292,15 +356,16 @@ bool ContinentWorld::HasUnits(const base::Json& units) const {
 
 bool ContinentWorld::HasResources(const base::Json& resources) const {
   if (!Positive(resources, "Amount")) return false;
-  const base::Json& list =
-      wallet_.is_object() ? wallet_.value("RcsWallet", base::Json::array()) : base::Json::array();
+  const base::Json& list = me_->wallet.is_object()
+                               ? me_->wallet.value("RcsWallet", base::Json::array())
+                               : base::Json::array();
   for (const auto& r : resources)
     if (AmountIn(resources, r.value("Type", 0)) > AmountIn(list, r.value("Type", 0))) return false;
   return true;
 }
 
 // Free coins are spent before bought ones.
-bool ContinentWorld::PayGold(int64_t amount) { return PayGoldFrom(wallet_, amount); }
+bool ContinentWorld::PayGold(int64_t amount) { return PayGoldFrom(me_->wallet, amount); }
 
 int64_t ContinentWorld::GoldCost(CommandID cmd) const {
   const std::string name(base::EnumNameView(cmd));
@@ -333,18 +398,18 @@ const base::Json* ContinentWorld::ObjectAt(const Pos& pos, std::string* group) c
 }
 
 bool ContinentWorld::FreeTile(const Pos& pos) const {
-  return OnContinent(pos) && pos != town_ && ObjectAt(pos) == nullptr;
+  return OnContinent(pos) && pos != me_->town && ObjectAt(pos) == nullptr;
 }
 
 void ContinentWorld::MoveTown(const Pos& to) {
   if (viewport_.contains("FieldTownObjs") && viewport_["FieldTownObjs"].is_array())
     for (auto& t : viewport_["FieldTownObjs"])
-      if (t.value("LordID", std::string()) == kMe) t["Pos"] = to;
-  town_ = to;
-  if (townInfo_.is_object() && townInfo_["TownInfo"].is_object())
-    townInfo_["TownInfo"]["FieldPos"] = to;
-  watched_ = base::Json::array();  // nothing was heading for the new tile
-  watchedMonsters_ = base::Json::array();
+      if (t.value("LordID", std::string()) == me_->lordID) t["Pos"] = to;
+  me_->town = to;
+  if (me_->townInfo.is_object() && me_->townInfo["TownInfo"].is_object())
+    me_->townInfo["TownInfo"]["FieldPos"] = to;
+  me_->watched = base::Json::array();  // nothing was heading for the new tile
+  me_->watchedMonsters = base::Json::array();
 }
 
 // Why a march of these units to `dst` cannot leave; none when it can.
@@ -353,14 +418,18 @@ std::optional<std::string> ContinentWorld::RefuseSend(const base::Json& units, c
   if (!OnContinent(dst)) return "EC_WrongCoordinate";
   if (needUnits && !HasUnits(units)) return "EC_InvalidParam";
   const auto out =
-      std::count_if(marches_.begin(), marches_.end(), [](const March& m) { return m.mine; });
+      std::count_if(marches_.begin(), marches_.end(), [&](const March& m) { return Mine(m); });
   if (out >= marchSlots_) return "EC_NoSpace";
   return std::nullopt;
 }
 
 ContinentWorld::March& ContinentWorld::Send(March m, int64_t now) {
   m.uuid = "march-" + std::to_string(next_++);
-  if (m.from.empty()) m.from = town_;
+  if (m.from.empty()) m.from = me_->town;
+  if (m.mine) {
+    m.lordID = me_->lordID;
+    m.nickname = me_->nickname;
+  }
   m.state = kMoving;
   m.begin = now;
   m.end = now + Duration(m.from, m.dst);
@@ -368,7 +437,54 @@ ContinentWorld::March& ContinentWorld::Send(March m, int64_t now) {
   m.lineTo = Centre(m.dst);
   if (m.mine) AddUnits(m.units, -1);
   marches_.push_back(std::move(m));
+  Sighted(marches_.back(), now);
+  ShowToOthers(marches_.back(), pending_);
   return marches_.back();
+}
+
+std::vector<std::string> ContinentWorld::RallyLords(const Rally& r) const {
+  std::vector<std::string> out;
+  if (r.mine) out.push_back(r.lordID);
+  for (const March& m : marches_)
+    if (m.mine && m.rally == r.uuid && std::find(out.begin(), out.end(), m.lordID) == out.end())
+      out.push_back(m.lordID);
+  return out;
+}
+
+void ContinentWorld::ShowToOthers(const March& m, Pushes& out) {
+  if (!m.mine) return;
+  const base::Json flag{
+      {"Flags", uint64_t{1} << static_cast<int>(nDataTables::ChangeDataFlag::CDF_March)}};
+  for (const auto& [id, l] : lords_)
+    if (id != m.lordID) Emit(out, id, NotiID::UpdateChangedFlags, flag);
+}
+
+void ContinentWorld::TellRally(const Rally& r, Pushes& out) {
+  for (const std::string& lord : RallyLords(r))
+    Emit(out, lord, NotiID::ChangeMultiMarch, base::Json{{"MarchInfo", RallyInfo(r)}});
+}
+
+base::Json ContinentWorld::SupportIn(const std::string& lordID) const {
+  base::Json list = base::Json::array();
+  const LordState* host = StateOf(lordID);
+  if (!host) return list;
+  for (const March& m : marches_)
+    if (m.job == Job::Support && m.state == kArrived && m.dst == host->town && m.lordID != lordID)
+      list.push_back(base::Json{{"MarchUUID", m.uuid},
+                                {"LordNickname", m.nickname},
+                                {"LordGreatmanType", 1},
+                                {"Units", m.units}});
+  return list;
+}
+
+bool ContinentWorld::SendSupportHome(const std::string& lordID, const std::string& marchUUID,
+                                     int64_t now) {
+  const LordState* host = StateOf(lordID);
+  March* m = FindMarch(marchUUID);
+  if (!host || !m || m->job != Job::Support || m->state != kArrived || m->dst != host->town)
+    return false;
+  TurnHome(*m, now, pending_);
+  return true;
 }
 
 ContinentWorld::March* ContinentWorld::FindMarch(const std::string& uuid) {
@@ -402,13 +518,8 @@ base::Json ContinentWorld::FieldMarch(const March& m) const {
   base::Json j = base::Json::object();
   j["MarchUUID"] = m.uuid;
   j["LordID"] = m.lordID;
-  if (!m.nickname.empty()) {
-    j["LordNickname"] = m.nickname;
-  } else if (townInfo_.is_object() && townInfo_.contains("TownInfo") &&
-             townInfo_.at("TownInfo").is_object()) {
-    // The lord's own marches carry the lord's name, so the client knows them for its own.
-    j["LordNickname"] = townInfo_.at("TownInfo").value("LordNickname", std::string("Aldwin"));
-  }
+  // A lord's own marches carry the lord's name, so the client knows them for its own.
+  j["LordNickname"] = m.nickname;
   j["Troop"] = base::Json{{"Units", m.units}};
   j["DstFOType"] = m.foType;
   j["CurrentState"] = m.state;
@@ -469,7 +580,8 @@ void ContinentWorld::TurnHome(March& m, int64_t now, Pushes& out) {
       m.state == kMoving ? std::max<int64_t>(now - m.begin, kSec / 10) : Duration(tile, m.from);
   m.rally.clear();
   ReturnTo(m, now, back, at);
-  if (m.mine) out.emplace_back(NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(m)}});
+  if (m.mine)
+    Emit(out, m.lordID, NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(m)}});
 }
 
 void ContinentWorld::ReturnTo(March& m, int64_t begin, int64_t duration, const Point& from) {
@@ -485,24 +597,78 @@ void ContinentWorld::ReturnTo(March& m, int64_t begin, int64_t duration, const P
 void ContinentWorld::Disperse(Rally& r, int64_t now, Pushes& out) {
   r.state = kDispersed;
   r.begin = r.end = now;
-  if (r.mine || std::any_of(marches_.begin(), marches_.end(),
-                            [&](const March& m) { return m.mine && m.rally == r.uuid; }))
-    out.emplace_back(NotiID::ChangeMultiMarch, base::Json{{"MarchInfo", RallyInfo(r)}});
+  TellRally(r, out);
   for (March& m : marches_)
     if (m.rally == r.uuid) TurnHome(m, now, out);
 }
 
-// The fight's result for the lord's troop, and its report in the mailbox.
-void ContinentWorld::Fought(const March& m, int64_t when, Pushes& out) {
+ContinentWorld::LordState* ContinentWorld::TownLordAt(const Pos& pos) {
+  for (auto& [id, l] : lords_)
+    if (l.town == pos) return &l;
+  return nullptr;
+}
+
+namespace {
+// A tenth of each count or amount of a list, by its key ("Count" or "Amount").
+base::Json Tenth(const base::Json& list, const char* key) {
+  base::Json out = base::Json::array();
+  if (list.is_array())
+    for (const auto& e : list)
+      if (const int64_t n = e.value(key, int64_t{0}) / 10; n > 0)
+        out.push_back(base::Json{{"Type", e.value("Type", 0)}, {key, n}});
+  return out;
+}
+}  // namespace
+
+ContinentWorld::Outcome ContinentWorld::Decide(const March& m, const LordState* defender) const {
+  Outcome o;
+  o.attackerRemain = m.units;
+  if (defender) {
+    o.defenderLost = Tenth(defender->troops, "Count");
+    o.plunder = Tenth(defender->wallet.value("RcsWallet", base::Json::array()), "Amount");
+  }
+  return o;
+}
+
+void ContinentWorld::Sighted(const March& m, int64_t now) {
+  if (!m.mine || m.job == Job::Rally || m.job == Job::Support) return;
+  LordState* target = m.foType == kFoTown ? TownLordAt(m.dst) : nullptr;
+  if (!target || target->lordID == m.lordID) return;
+  base::Json w = base::Json::object();
+  w["SingleMarchUUID"] = m.uuid;
+  w["LordID"] = m.lordID;
+  w["LordNickname"] = m.nickname;
+  if (allianceOf) w["LordAllianceUUID"] = allianceOf(m.lordID);
+  w["DstPos"] = m.dst;
+  w["Purpose"] = m.purpose;
+  w["Line"] = Line(m.lineFrom, m.lineTo, m.begin, m.end, now);
+  w["WatchTowerLv"] = 1;
+  w["DstFOType"] = kFoTown;
+  w["SrcPos"] = m.from;
+  w["LordTownPos"] = m.from;
+  w["Units"] = m.units;
+  target->watched.push_back(w);
+  Emit(pending_, target->lordID, NotiID::CatchingBeganSingleMarchFromWatchTower,
+       base::Json{{"Info", w}});
+}
+
+// The fight's result for the lord's troop, and its report in the mailbox; a defending lord of
+// this world loses what the outcome says and gets the report too.
+void ContinentWorld::Fought(March& m, int64_t when, Pushes& out) {
   if (!m.mine) return;
+  As(m.lordID);
+  LordState* defender = m.foType == kFoTown ? TownLordAt(m.dst) : nullptr;
+  if (defender == me_) defender = nullptr;
+  const Outcome outcome = Decide(m, defender);
   // The fixture's fight (troops, losses, kills) when it has one; the time, place and sides here.
   base::Json report = reportBody_;
-  report["BattleWinnerRole"] = 1;  // the attacker
+  report["BattleWinnerRole"] = outcome.attackerWins ? 1 : 2;  // the attacker, the defender
   report["BattleTime"] = when;
   report["BattlePos"] = m.dst;
   report["BattleFOType"] = m.foType;
-  report["AttackerLordID"] = kMe;
-  report["AttackerTownPos"] = town_;
+  report["AttackerLordID"] = me_->lordID;
+  report["AttackerLordNickname"] = me_->nickname;
+  report["AttackerTownPos"] = me_->town;
   if (const base::Json* target = ObjectAt(m.dst); target && target->contains("LordID")) {
     report["DefenserLordID"] = target->value("LordID", std::string());
     report["DefenserLordNickname"] = target->value("LordNickname", std::string());
@@ -516,28 +682,55 @@ void ContinentWorld::Fought(const March& m, int64_t when, Pushes& out) {
   mail["Category"] = m.foType == kFoTown ? 2 : 3;  // MCT_PvPReport, MCT_PvEReport; not sent
   std::optional<base::Json> monster;
   if (!m.rally.empty()) monster = RallyMonsterMail(m, when);
-  reports_.insert(reports_.begin(), monster ? *monster : mail);
+  me_->reports.insert(me_->reports.begin(), monster ? *monster : mail);
   if (const base::Json* target = m.rally.empty() ? ObjectAt(m.dst) : nullptr)
     if (auto hunt = firstKills_.HuntingMail(*target, static_cast<uint16_t>(m.foType), when,
                                             "mail-hunt-" + m.uuid, nextMail_++))
-      reports_.insert(reports_.begin(), *hunt);
-  out.emplace_back(NotiID::UpdateChangedFlags,
-                   base::Json{{"Flags", uint64_t{1} << static_cast<int>(
-                                            nDataTables::ChangeDataFlag::CDF_NewMail)}});
+      me_->reports.insert(me_->reports.begin(), *hunt);
+  const base::Json newMail{
+      {"Flags", uint64_t{1} << static_cast<int>(nDataTables::ChangeDataFlag::CDF_NewMail)}};
+  Emit(out, m.lordID, NotiID::UpdateChangedFlags, newMail);
   base::Json result = base::Json::object();
   result["TroopUUID"] = "troop-" + m.uuid;
   result["FoType"] = m.foType;
-  result["BattleResult"] = 1;  // the attacker won
-  result["RemainUnits"] = m.units;
+  result["BattleResult"] = outcome.attackerWins ? 1 : 2;
+  result["RemainUnits"] = outcome.attackerRemain;
   result["TreatmentUnits"] = base::Json::array();
-  out.emplace_back(NotiID::FieldBattleResult, result);
+  m.units = outcome.attackerRemain;
+  Merge(m.cargo, outcome.plunder, +1);
+  Emit(out, m.lordID, NotiID::FieldBattleResult, result);
+  if (!defender) return;
+  // The defender: troops and resources lost, the sighting over, the report in their mailbox.
+  As(defender->lordID);
+  AddUnits(outcome.defenderLost, -1);
+  Merge(me_->wallet["RcsWallet"], outcome.plunder, -1);
+  base::Json watching = base::Json::array();
+  for (auto& w : me_->watched)
+    if (w.value("SingleMarchUUID", std::string()) != m.uuid) watching.push_back(std::move(w));
+  me_->watched = std::move(watching);
+  base::Json theirs = mail;
+  theirs["ID"] = nextMail_++;
+  theirs["UUID"] = "mail-report-" + m.uuid + "-defence";
+  me_->reports.insert(me_->reports.begin(), theirs);
+  const auto flag = [](nDataTables::ChangeDataFlag f) {
+    return uint64_t{1} << static_cast<int>(f);
+  };
+  Emit(out, defender->lordID, NotiID::UpdateChangedFlags,
+       base::Json{{"Flags", flag(nDataTables::ChangeDataFlag::CDF_NewMail) |
+                                flag(nDataTables::ChangeDataFlag::CDF_ChangeResource)}});
+  base::Json defended = result;
+  defended["TroopUUID"] = "troop-town";
+  defended["FoType"] = kFoTown;
+  defended["RemainUnits"] = me_->troops;
+  Emit(out, defender->lordID, NotiID::FieldBattleResult, defended);
+  As(m.lordID);
 }
 
 base::Json ContinentWorld::Staying() const {
   base::Json farms = base::Json::array(), ruins = base::Json::array(), camps = base::Json::array(),
              support = base::Json::array();
   for (const March& m : marches_) {
-    if (!m.mine || m.state != kArrived) continue;
+    if (!Mine(m) || m.state != kArrived) continue;
     switch (m.job) {
       case Job::Gather:
         farms.push_back(
@@ -579,10 +772,10 @@ std::optional<base::Json> ContinentWorld::MarchReply(CommandID cmd, const base::
   // A march carrying resources: they leave the wallet as it leaves.
   auto carry = [&](March m) -> base::Json {
     if (!HasResources(resources)) return Error("EC_InsufficientWallet");
-    if (std::count_if(marches_.begin(), marches_.end(), [](const March& x) { return x.mine; }) >=
+    if (std::count_if(marches_.begin(), marches_.end(), [&](const March& x) { return Mine(x); }) >=
         marchSlots_)
       return Error("EC_NoSpace");
-    Merge(wallet_["RcsWallet"], resources, -1);
+    Merge(me_->wallet["RcsWallet"], resources, -1);
     m.cargo = resources;
     return sent(std::move(m));
   };
@@ -640,7 +833,7 @@ std::optional<base::Json> ContinentWorld::MarchReply(CommandID cmd, const base::
       return sent(std::move(m));
     }
     case CommandID::SingleMarchToTradingpost: {
-      if (group != "FieldTownObjs" || target->value("LordID", std::string()) == kMe)
+      if (group != "FieldTownObjs" || target->value("LordID", std::string()) == me_->lordID)
         return Error("EC_ObjectNotFound");
       March m;
       m.dst = dst;
@@ -674,7 +867,7 @@ std::optional<base::Json> ContinentWorld::MarchReply(CommandID cmd, const base::
     case CommandID::CancelSingleMarchByItem:
     case CommandID::CancelSingleMarchByGoldCoin: {
       March* m = FindMarch(uuid);
-      if (!m || !m->mine) return Error("EC_ObjectNotFound");
+      if (!m || !Mine(*m)) return Error("EC_ObjectNotFound");
       // A recall calls back a march that stays; a cancel turns back one on its way out.
       const bool recall = cmd == CommandID::RecallSingleMarch;
       if (m->state != (recall ? kArrived : kMoving)) return Error("EC_InvalidObjectState");
@@ -690,14 +883,15 @@ std::optional<base::Json> ContinentWorld::MarchReply(CommandID cmd, const base::
     case CommandID::SingleMarchAccelerationByItem:
     case CommandID::SingleMarchAccelerationByGoldCoin: {
       March* m = FindMarch(uuid);
-      if (!m || !m->mine) return Error("EC_ObjectNotFound");
+      if (!m || !Mine(*m)) return Error("EC_ObjectNotFound");
       if ((m->state != kMoving && m->state != kReturning) || m->end <= now)
         return Error("EC_InvalidObjectState");
       if (cmd == CommandID::SingleMarchAccelerationByGoldCoin && !PayGold(GoldCost(cmd)))
         return Error("EC_InsufficientWallet");
       SpeedUpLine(m->lineFrom, m->lineTo, m->begin, m->end, now,
                   SpeedUpPercent(request.value("UseItemType", uint16_t{0})));
-      pending_.emplace_back(NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(*m)}});
+      Emit(pending_, m->lordID, NotiID::ChangeSingleMarch,
+           base::Json{{"MarchInfo", MarchInfo(*m)}});
       return base::Json{{"MarchEndTick", m->end}};
     }
     case CommandID::ImmediatelyScout:
@@ -723,10 +917,9 @@ std::optional<base::Json> ContinentWorld::RallyReply(CommandID cmd, const base::
       if (target->value("IsShieldOn", false)) return Error("EC_ActionProhibited");
       Rally r;
       r.uuid = "rally-" + std::to_string(next_++);
-      r.nickname = "Aldwin";
-      if (townInfo_.is_object() && townInfo_["TownInfo"].is_object())
-        r.nickname = townInfo_["TownInfo"].value("LordNickname", r.nickname);
-      r.from = town_;
+      r.lordID = me_->lordID;
+      r.nickname = me_->nickname.empty() ? std::string("Aldwin") : me_->nickname;
+      r.from = me_->town;
       r.dst = dst;
       r.foType = RallyTargetType(group, *target);
       r.purpose = request.value("Purpose", uint16_t{1});
@@ -741,7 +934,7 @@ std::optional<base::Json> ContinentWorld::RallyReply(CommandID cmd, const base::
       r.state = kWaiting;
       r.startTick = now + wait * kSec;
       r.begin = r.end = now;
-      r.lineFrom = r.lineTo = Centre(town_);
+      r.lineFrom = r.lineTo = Centre(me_->town);
       for (const auto& a : allyJoins_)
         if (a.is_object())
           r.allies.push_back(base::Json{{"SingleMarchUUID", "ally-" + std::to_string(next_++)},
@@ -759,18 +952,20 @@ std::optional<base::Json> ContinentWorld::RallyReply(CommandID cmd, const base::
       r.leader = leader.uuid;
       leader.state = kArrived;
       leader.end = now;
-      leader.lineFrom = leader.lineTo = Centre(town_);
+      leader.lineFrom = leader.lineTo = Centre(me_->town);
       rallies_.push_back(r);
-      pending_.emplace_back(NotiID::ChangeMultiMarch, base::Json{{"MarchInfo", RallyInfo(r)}});
+      TellRally(rallies_.back(), pending_);
       return base::Json{{"SingleMarchInfo", MarchInfo(leader)},
                         {"MultiMarchStartTick", r.startTick}};
     }
     case CommandID::JoinMultiMarch: {
       Rally* r = FindRally(rallyUUID);
       if (!r) return Error("EC_ObjectNotFound");
+      // A lord's rally takes the members of the leader's alliance only.
+      if (r->mine && !SameAlliance(r->lordID, me_->lordID)) return Error("EC_ObjectNotFound");
       if (r->state != kWaiting) return Error("EC_InvalidObjectState");
       if (std::any_of(marches_.begin(), marches_.end(),
-                      [&](const March& m) { return m.mine && m.rally == r->uuid; }))
+                      [&](const March& m) { return Mine(m) && m.rally == r->uuid; }))
         return Error("EC_MarchExist");
       const base::Json units = request.value("Units", base::Json::array());
       if (auto why = RefuseSend(units, r->from)) return Error(why->c_str());
@@ -783,16 +978,14 @@ std::optional<base::Json> ContinentWorld::RallyReply(CommandID cmd, const base::
       m.rally = r->uuid;
       const std::string joined = r->uuid;
       base::Json info = MarchInfo(Send(std::move(m), now));
-      if (Rally* again = FindRally(joined))
-        pending_.emplace_back(NotiID::ChangeMultiMarch,
-                              base::Json{{"MarchInfo", RallyInfo(*again)}});
+      if (Rally* again = FindRally(joined)) TellRally(*again, pending_);
       return base::Json{{"MarchInfo", info}};
     }
     case CommandID::CancelRallyMultiMarch:
     case CommandID::CancelMultiMarchByItem:
     case CommandID::CancelMultiMarchByGoldCoin: {
       Rally* r = FindRally(rallyUUID);
-      if (!r || !r->mine) return Error("EC_ObjectNotFound");
+      if (!r || !Leads(*r)) return Error("EC_ObjectNotFound");
       // Called off while it gathers; turned back while it moves.
       const bool callOff = cmd == CommandID::CancelRallyMultiMarch;
       if (r->state != (callOff ? kWaiting : kRallyMoving)) return Error("EC_InvalidObjectState");
@@ -803,26 +996,26 @@ std::optional<base::Json> ContinentWorld::RallyReply(CommandID cmd, const base::
     }
     case CommandID::KickSingleMarchInRally: {
       Rally* r = FindRally(rallyUUID);
-      if (!r || !r->mine) return Error("EC_ObjectNotFound");
+      if (!r || !Leads(*r)) return Error("EC_ObjectNotFound");
       if (r->state != kWaiting) return Error("EC_InvalidObjectState");
       const std::string kick = request.value("SingleMarchUUID", std::string());
       for (auto it = r->allies.begin(); it != r->allies.end(); ++it) {
         if (it->value("SingleMarchUUID", std::string()) != kick) continue;
         r->allies.erase(it);
-        pending_.emplace_back(NotiID::ChangeMultiMarch, base::Json{{"MarchInfo", RallyInfo(*r)}});
+        TellRally(*r, pending_);
         return base::Json::object();
       }
       March* m = FindMarch(kick);
       if (!m || m->rally != r->uuid) return Error("EC_ObjectNotFound");
       if (m->uuid == r->leader) return Error("EC_InvalidParam");
       TurnHome(*m, now, pending_);
-      pending_.emplace_back(NotiID::ChangeMultiMarch, base::Json{{"MarchInfo", RallyInfo(*r)}});
+      TellRally(*r, pending_);
       return base::Json::object();
     }
     case CommandID::MultiMarchAccelerationByItem:
     case CommandID::MultiMarchAccelerationByGoldCoin: {
       Rally* r = FindRally(rallyUUID);
-      if (!r || !r->mine) return Error("EC_ObjectNotFound");
+      if (!r || !Leads(*r)) return Error("EC_ObjectNotFound");
       if (r->state != kRallyMoving || r->end <= now) return Error("EC_InvalidObjectState");
       if (cmd == CommandID::MultiMarchAccelerationByGoldCoin && !PayGold(GoldCost(cmd)))
         return Error("EC_InsufficientWallet");
@@ -834,21 +1027,22 @@ std::optional<base::Json> ContinentWorld::RallyReply(CommandID cmd, const base::
         m.begin = r->begin;
         m.end = r->end;
       }
-      pending_.emplace_back(NotiID::ChangeMultiMarch, base::Json{{"MarchInfo", RallyInfo(*r)}});
+      TellRally(*r, pending_);
       return base::Json{{"MultiMarchEndTick", r->end}};
     }
     case CommandID::MultiMarchParticipantAccelerationByItem:
     case CommandID::MultiMarchParticipantAccelerationByGoldCoin: {
       Rally* r = FindRally(rallyUUID);
       March* m = FindMarch(request.value("SingleMarchUUID", std::string()));
-      if (!r || !m || !m->mine || m->rally != r->uuid) return Error("EC_ObjectNotFound");
+      if (!r || !m || !Mine(*m) || m->rally != r->uuid) return Error("EC_ObjectNotFound");
       if (m->state != kMoving || r->state != kWaiting || m->end <= now)
         return Error("EC_InvalidObjectState");
       if (cmd == CommandID::MultiMarchParticipantAccelerationByGoldCoin && !PayGold(GoldCost(cmd)))
         return Error("EC_InsufficientWallet");
       SpeedUpLine(m->lineFrom, m->lineTo, m->begin, m->end, now,
                   SpeedUpPercent(request.value("UseItemType", uint16_t{0})));
-      pending_.emplace_back(NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(*m)}});
+      Emit(pending_, m->lordID, NotiID::ChangeSingleMarch,
+           base::Json{{"MarchInfo", MarchInfo(*m)}});
       return base::Json{{"ParticipantEndTick", m->end}};
     }
     default:
@@ -877,15 +1071,15 @@ std::optional<base::Json> ContinentWorld::TownReply(CommandID cmd, const base::J
     return base::Json{{"Pos", *p}};
   }
   if (cmd == CommandID::MyTownInfo) {
-    if (townInfo_.is_null()) return std::nullopt;
-    return townInfo_;
+    if (me_->townInfo.is_null()) return std::nullopt;
+    return me_->townInfo;
   }
   if (cmd != CommandID::MoveHomeTownRandomByItem &&
       cmd != CommandID::MoveHomeTownRandomByGoldCoin && cmd != CommandID::MoveHomeTownXYByItem &&
       cmd != CommandID::MoveHomeTownXYByGoldCoin && cmd != CommandID::MoveHomeTownAlliance)
     return std::nullopt;
   // A town with troops out stays where they will come back to.
-  if (std::any_of(marches_.begin(), marches_.end(), [](const March& m) { return m.mine; }))
+  if (std::any_of(marches_.begin(), marches_.end(), [&](const March& m) { return Mine(m); }))
     return Error("EC_MarchExist");
   Pos to;
   if (cmd == CommandID::MoveHomeTownXYByItem || cmd == CommandID::MoveHomeTownXYByGoldCoin) {
@@ -900,7 +1094,7 @@ std::optional<base::Json> ContinentWorld::TownReply(CommandID cmd, const base::J
     // Random: the first free tile on a ring some way out, so the move shows.
     for (int r = 12; r < 40 && to.empty(); ++r)
       for (int dx = -r; dx <= r && to.empty(); ++dx)
-        if (Pos p{town_[0] + dx, town_[1] + r}; FreeTile(p)) to = p;
+        if (Pos p{me_->town[0] + dx, me_->town[1] + r}; FreeTile(p)) to = p;
     if (to.empty()) return Error("EC_NoSpace");
   }
   const bool gold =
@@ -910,9 +1104,10 @@ std::optional<base::Json> ContinentWorld::TownReply(CommandID cmd, const base::J
   return base::Json::object();
 }
 
-std::optional<base::Json> ContinentWorld::Reply(CommandID cmd, const base::Json& body,
-                                                int64_t now) {
+std::optional<base::Json> ContinentWorld::Reply(const std::string& lordID, CommandID cmd,
+                                                const base::Json& body, int64_t now) {
   if (!loaded_) return std::nullopt;
+  As(lordID);
   // A request that did not decode reads as one with every field absent.
   const base::Json& request = body.is_object() ? body : kNoFields;
   if (auto r = MarchReply(cmd, request, now)) return r;
@@ -923,11 +1118,11 @@ std::optional<base::Json> ContinentWorld::Reply(CommandID cmd, const base::Json&
     case CommandID::MyMarchList: {
       base::Json list = base::Json::array(), multi = base::Json::array();
       for (const March& m : marches_)
-        if (m.mine) list.push_back(MarchInfo(m));
+        if (Mine(m)) list.push_back(MarchInfo(m));
       for (const Rally& r : rallies_)
         if (r.state != kDispersed &&
-            (r.mine || std::any_of(marches_.begin(), marches_.end(),
-                                   [&](const March& m) { return m.mine && m.rally == r.uuid; })))
+            (Leads(r) || std::any_of(marches_.begin(), marches_.end(),
+                                     [&](const March& m) { return Mine(m) && m.rally == r.uuid; })))
           multi.push_back(RallyInfo(r));
       return base::Json{{"SingleInfoList", list}, {"MultiInfoList", multi}};
     }
@@ -936,7 +1131,7 @@ std::optional<base::Json> ContinentWorld::Reply(CommandID cmd, const base::Json&
     case CommandID::RecentMailList: {
       // The reports of this world's fights; a category without any keeps its scripted mail.
       base::Json mails = base::Json::array();
-      for (const auto& m : reports_)
+      for (const auto& m : me_->reports)
         if (m["Category"] == request.value("MailCategoryType", 0)) {
           base::Json mail = m;
           mail.erase("Category");
@@ -949,7 +1144,7 @@ std::optional<base::Json> ContinentWorld::Reply(CommandID cmd, const base::Json&
       base::Json list = base::Json::array();
       for (const March& m : marches_) list.push_back(FieldMarch(m));
       base::Json monsters = base::Json::array();
-      for (const auto& w : watchedMonsters_)
+      for (const auto& w : me_->watchedMonsters)
         if (w["Line"].value("EndTick", int64_t{0}) >= now)
           monsters.push_back(base::Json{{"MonsterMarchUUID", w["MarchUUID"]},
                                         {"MarchType", w["MarchType"]},
@@ -972,7 +1167,7 @@ std::optional<base::Json> ContinentWorld::Reply(CommandID cmd, const base::Json&
           for (const March& m : marches_) {
             if (!m.mine || m.state != kArrived || ToPos(f.value("Pos", base::Json())) != m.dst)
               continue;
-            f["OccupierLordUUID"] = kMe;
+            f["OccupierLordUUID"] = m.lordID;
             if (m.job == Job::Gather) {
               f["OccupyingMarchUUID"] = m.uuid;
               f["GatherStartTick"] = m.end;
@@ -980,10 +1175,7 @@ std::optional<base::Json> ContinentWorld::Reply(CommandID cmd, const base::Json&
               // The whole load over the stay; the sample's fields weigh 1 a unit.
               if (gatherSeconds_ > 0)
                 f["GatheringWeightPerSec"] = static_cast<double>(gatherAmount_) / gatherSeconds_;
-              std::string nick = "Aldwin";
-              if (townInfo_.is_object() && townInfo_["TownInfo"].is_object())
-                nick = townInfo_["TownInfo"].value("LordNickname", nick);
-              f["LordNickname"] = nick;
+              f["LordNickname"] = m.nickname;
             }
           }
         }
@@ -1003,14 +1195,14 @@ std::optional<base::Json> ContinentWorld::Reply(CommandID cmd, const base::Json&
       return base::Json{{"FoundPos", found}};
     }
     case CommandID::MyTroopInTown:
-      return base::Json{{"Troop", {{"TroopUUID", "troop-town"}, {"Units", troops_}}}};
+      return base::Json{{"Troop", {{"TroopUUID", "troop-town"}, {"Units", me_->troops}}}};
     case CommandID::MyWalletInfo:
-      return base::Json{{"Wallet", wallet_}};
+      return base::Json{{"Wallet", me_->wallet}};
     case CommandID::DetectMarchingToWatchTower: {
       base::Json list = base::Json::array(), monsters = base::Json::array();
-      for (const auto& w : watched_)
+      for (const auto& w : me_->watched)
         if (w["Line"].value("EndTick", int64_t{0}) >= now) list.push_back(w);
-      for (const auto& w : watchedMonsters_)
+      for (const auto& w : me_->watchedMonsters)
         if (w["Line"].value("EndTick", int64_t{0}) >= now) monsters.push_back(w);
       return base::Json{{"SingleMarchList", list}, {"MonsterMarchList", monsters}};
     }
@@ -1021,6 +1213,7 @@ std::optional<base::Json> ContinentWorld::Reply(CommandID cmd, const base::Json&
 
 // What the fixture sets going at the first moment of the clock.
 void ContinentWorld::Start(int64_t now, Pushes& out) {
+  As(owner_);
   DeclareRalliesAtStart(now);
   for (const auto& entry : sendAtStart_) {
     if (!entry.is_object()) continue;
@@ -1064,15 +1257,15 @@ void ContinentWorld::Start(int64_t now, Pushes& out) {
     w["LordID"] = "lord-hostile";
     w["LordNickname"] = hostile_->value("nickname", std::string("Raider"));
     w["LordAllianceUUID"] = hostile_->value("allianceUUID", std::string());
-    w["DstPos"] = town_;
+    w["DstPos"] = me_->town;
     w["Purpose"] = hostile_->value("purpose", uint16_t{1});
-    w["Line"] = Line(Centre(from), Centre(town_), now, end, now);
+    w["Line"] = Line(Centre(from), Centre(me_->town), now, end, now);
     w["WatchTowerLv"] = hostile_->value("towerLevel", 1);
     w["DstFOType"] = kFoTown;
     w["SrcPos"] = from;
     w["LordTownPos"] = from;
     w["Units"] = hostile_->value("units", base::Json::array());
-    watched_.push_back(w);
+    me_->watched.push_back(w);
     out.emplace_back(NotiID::CatchingBeganSingleMarchFromWatchTower, base::Json{{"Info", w}});
     hostile_.reset();
   }
@@ -1084,29 +1277,31 @@ void ContinentWorld::Start(int64_t now, Pushes& out) {
     w["MarchUUID"] = "monster-march-1";
     w["WatchTowerLv"] = monster_->value("towerLevel", 1);
     w["SrcPos"] = from;
-    w["DstPos"] = town_;
-    w["Line"] = Line(Centre(from), Centre(town_), now, end, now);
+    w["DstPos"] = me_->town;
+    w["Line"] = Line(Centre(from), Centre(me_->town), now, end, now);
     w["MarchType"] = monster_->value("marchType", 1);
     w["MonsterMarchJson"] = base::Json{{"InvadeStage", monster_->value("stage", 1)}}.dump();
-    watchedMonsters_.push_back(w);
+    me_->watchedMonsters.push_back(w);
     out.emplace_back(NotiID::CatchingBeganMonsterMarchFromWatchTower, base::Json{{"Info", w}});
     monster_.reset();
   }
 }
 
 void ContinentWorld::AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone) {
+  As(m.mine ? m.lordID : owner_);
   auto changed = [&] {
-    if (m.mine)
-      out.emplace_back(NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(m)}});
+    if (!m.mine) return;
+    Emit(out, m.lordID, NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(m)}});
+    ShowToOthers(m, out);
   };
   // The lord's march takes or leaves a field or a ruin, or takes a treasure box: the map asks
   // again for the field's objects (its occupier and gathering times) and the marches on it.
   auto fieldChanged = [&] {
     if (m.mine && (m.job == Job::Gather || m.job == Job::Camp || m.job == Job::Explore ||
                    (m.job == Job::Scout && m.foType == kFoTreasureBox)))
-      out.emplace_back(NotiID::UpdateChangedFlags,
-                       base::Json{{"Flags", uint64_t{1} << static_cast<int>(
-                                                nDataTables::ChangeDataFlag::CDF_March)}});
+      Emit(out, m.lordID, NotiID::UpdateChangedFlags,
+           base::Json{
+               {"Flags", uint64_t{1} << static_cast<int>(nDataTables::ChangeDataFlag::CDF_March)}});
   };
   for (bool again = true; again;) {
     again = false;
@@ -1151,7 +1346,7 @@ void ContinentWorld::AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone
       // Home: the push reports the return ended; the march then leaves the lists.
       if (m.mine) {
         AddUnits(m.units, +1);
-        if (!m.cargo.empty()) Merge(wallet_["RcsWallet"], m.cargo, +1);
+        if (!m.cargo.empty()) Merge(me_->wallet["RcsWallet"], m.cargo, +1);
       }
       changed();
       gone = true;
@@ -1161,14 +1356,8 @@ void ContinentWorld::AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone
 }
 
 void ContinentWorld::AdvanceRally(Rally& r, int64_t now, Pushes& out, bool& gone) {
-  auto mineIn = [&] {
-    return r.mine || std::any_of(marches_.begin(), marches_.end(),
-                                 [&](const March& m) { return m.mine && m.rally == r.uuid; });
-  };
-  auto changed = [&] {
-    if (mineIn())
-      out.emplace_back(NotiID::ChangeMultiMarch, base::Json{{"MarchInfo", RallyInfo(r)}});
-  };
+  As(r.mine ? r.lordID : owner_);
+  auto changed = [&] { TellRally(r, out); };
   for (bool again = true; again;) {
     again = false;
     if (r.state == kWaiting && now >= r.startTick) {
@@ -1192,7 +1381,7 @@ void ContinentWorld::AdvanceRally(Rally& r, int64_t now, Pushes& out, bool& gone
         m.lineFrom = r.lineFrom;
         m.lineTo = r.lineTo;
         if (m.mine)
-          out.emplace_back(NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(m)}});
+          Emit(out, m.lordID, NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(m)}});
       }
       changed();
       again = true;
@@ -1204,21 +1393,23 @@ void ContinentWorld::AdvanceRally(Rally& r, int64_t now, Pushes& out, bool& gone
       changed();
       again = true;
     } else if (r.state == kRallyArrived && now >= r.stayEnd) {
-      for (const March& m : marches_)
+      for (March& m : marches_)
         if (m.rally == r.uuid) Fought(m, r.stayEnd, out);
+      As(r.mine ? r.lordID : owner_);
       if (r.mine) RecordRallyBattle(r, r.stayEnd);
+      const std::vector<std::string> told = RallyLords(r);
       // Each member goes home from the target, the whole way.
       for (March& m : marches_) {
         if (m.rally != r.uuid) continue;
         m.rally.clear();
         ReturnTo(m, r.stayEnd, Duration(r.dst, m.from), Centre(r.dst));
         if (m.mine)
-          out.emplace_back(NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(m)}});
+          Emit(out, m.lordID, NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(m)}});
       }
       r.state = kDispersed;
       r.begin = r.end = r.stayEnd;
-      if (r.mine)
-        out.emplace_back(NotiID::ChangeMultiMarch, base::Json{{"MarchInfo", RallyInfo(r)}});
+      for (const std::string& lord : told)
+        Emit(out, lord, NotiID::ChangeMultiMarch, base::Json{{"MarchInfo", RallyInfo(r)}});
       gone = true;
       return;
     }
@@ -1261,6 +1452,7 @@ ContinentWorld::Pushes ContinentWorld::Advance(int64_t now) {
     it = gone ? marches_.erase(it) : it + 1;
   }
   ReportRallyMembers(out);
+  As(owner_);
   return out;
 }
 

@@ -18,11 +18,18 @@
 // copies at a time) are sent on the same clock, e.g. another lord's world-treasure skill while
 // the lord watches the map, or a storm of march changes.
 // All state lives in this one object, which the server shares between all its connections.
+// Each lord of the continent has a `LordState` here (town, troops, wallet, sightings, reports):
+// the owner's comes with Load, the others' with AddLord, and every request is played for the
+// lord that `Reply` names, from that lord's state. A march belongs to the lord who sent it; its
+// pushes reach that lord (the owner's through Advance, the others' through TakeLordPushes), and
+// a march at another lord's town reaches that lord's watch tower and, once it fights, their
+// troops, wallet and mailbox. One place decides a fight: `Decide`.
 // Not thread-safe: the server calls it on its I/O thread only.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -44,13 +51,27 @@ class ContinentWorld {
 
   // `world` is the fixture's "world" object; `lord` maps command names to the scripted replies
   // the town, troops and wallet start from. Empty on success, else why it was refused.
-  std::string Load(const base::Json& world, const std::map<std::string, base::Json>& lord);
+  // `lordID` is the owner: the lord the fixture's marches, rallies and sightings are for.
+  std::string Load(const base::Json& world, const std::map<std::string, base::Json>& lord,
+                   const std::string& lordID = "lord-sample-1");
+  // Another lord of the continent, from its scripted replies as Load reads the owner's.
+  void AddLord(const std::string& lordID, const std::map<std::string, base::Json>& lord);
+  bool HasLord(const std::string& lordID) const { return lords_.count(lordID) > 0; }
+  const std::string& Owner() const { return owner_; }
+  // Which alliance a lord is in now (its UUID; empty for none): the server's roster answers.
+  std::function<std::string(const std::string& lordID)> allianceOf;
   bool Loaded() const { return loaded_; }
-  // The lord's wallet as this world has it (Wallet record JSON).
-  const base::Json& Wallet() const { return wallet_; }
-  // The battle report mails (MailObj with their "Category"), newest first.
-  const base::Json& Reports() const { return reports_; }
-  base::Json& MutableWallet() { return wallet_; }
+  // A lord's wallet as this world has it (Wallet record JSON); the owner's without a lord.
+  const base::Json& Wallet(const std::string& lordID = {}) const;
+  base::Json& MutableWallet(const std::string& lordID = {});
+  // A lord's battle report mails (MailObj with their "Category"), newest first.
+  const base::Json& Reports(const std::string& lordID = {}) const;
+  // Every lord's id, the owner first.
+  std::vector<std::string> LordIDs() const;
+  // The troops other lords keep in the lord's town (SupportTroopInfo list).
+  base::Json SupportIn(const std::string& lordID) const;
+  // Sends a supporting march in the lord's town home; false when none of that UUID stays there.
+  bool SendSupportHome(const std::string& lordID, const std::string& marchUUID, int64_t now);
   // The alliance depot's stock of the lord, the viewport's objects and the "alliancePost"
   // settings (AlliancePostPlay).
   const base::Json& DepotStock() const { return depot_; }
@@ -59,8 +80,13 @@ class ContinentWorld {
 
   // The reply of a command this world plays, as the reply record's JSON; none otherwise.
   // Pushes the request causes at once (a rally's waiting members, a recall) wait for Advance.
+  // Played for `lordID` (the owner's when it names no lord of this world).
+  std::optional<base::Json> Reply(const std::string& lordID, packet_client2continent::CommandID cmd,
+                                  const base::Json& request, int64_t now);
   std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,
-                                  int64_t now);
+                                  int64_t now) {
+    return Reply(owner_, cmd, request, now);
+  }
   // Another lord joins the lord's rally that waits for its members, if there is one; false when
   // none waits (or that lord is in it already). A lord whose town is on the map sends a march
   // from it to the rally point; its pushes go with the next Advance.
@@ -90,10 +116,32 @@ class ContinentWorld {
     Rally
   };
 
+  // What the world keeps of one lord.
+  struct LordState {
+    std::string lordID, nickname;
+    Pos town{500, 500};
+    base::Json townInfo;                               // the MyTownInfo reply, when scripted
+    base::Json troops = base::Json::array();           // UnitObj list
+    base::Json wallet = base::Json::object();          // Wallet
+    base::Json alliance = base::Json::object();        // the alliance at the start (MyAlliance)
+    base::Json watched = base::Json::array();          // SingleMarchInfoFromWatchTower list
+    base::Json watchedMonsters = base::Json::array();  // MonsterMarchInfoFromWatchTower list
+    base::Json reports = base::Json::array();          // battle report mails, newest first
+  };
+  static void ReadLord(LordState& l, const std::map<std::string, base::Json>& lord);
+  LordState* StateOf(const std::string& lordID);
+  const LordState* StateOf(const std::string& lordID) const;
+  // Plays what follows for that lord (the owner when it is none of this world's).
+  void As(const std::string& lordID) { me_ = StateOf(lordID); }
+  // A push for one lord: the owner's join `out`, the others' wait for TakeLordPushes.
+  void Emit(Pushes& out, const std::string& lordID, packet_client2continent::NotiID id,
+            base::Json body);
+  bool SameAlliance(const std::string& a, const std::string& b) const;
+
   struct March {
     std::string uuid;
-    std::string lordID = "lord-sample-1", nickname;  // another lord's march in the viewport
-    bool mine = true;
+    std::string lordID = "lord-sample-1", nickname;  // its lord
+    bool mine = true;  // its lord is one of this world's, with troops and a wallet here
     Pos from, dst;
     uint16_t foType = 0;
     uint16_t purpose = 0;
@@ -112,21 +160,28 @@ class ContinentWorld {
   struct Rally {
     std::string uuid;
     std::string lordID = "lord-sample-1", nickname;
-    bool mine = true;  // led by the lord
+    bool mine = true;  // led by one of this world's lords
     Pos from, dst;
     uint16_t foType = 0, purpose = 0, standby = 0;
     uint16_t state = 0;     // MultiMarchCurrentState
     int64_t startTick = 0;  // the gathering time ends
     int64_t begin = 0, end = 0, stayEnd = 0;
     std::array<double, 2> lineFrom{}, lineTo{};
-    std::string leader;                       // the leader's own march
-    base::Json allies = base::Json::array();  // EntryMarchObj of other lords in it
-    uint16_t subTarget = 0;                   // a bandit nest's EliteBanditType
-    int64_t leaderBuffEnd = 0;                // the attack leader runs until then; 0: none
-    bool hostile = false;                     // another alliance's, on the lord's alliance
+    std::string leader;                         // the leader's own march
+    base::Json allies = base::Json::array();    // EntryMarchObj of other lords in it
+    uint16_t subTarget = 0;                     // a bandit nest's EliteBanditType
+    int64_t leaderBuffEnd = 0;                  // the attack leader runs until then; 0: none
+    bool hostile = false;                       // another alliance's, on the lord's alliance
     std::string allianceUUID, allianceInitial;  // a hostile rally's alliance
   };
 
+  // The acting lord leads the rally.
+  bool Leads(const Rally& r) const { return r.mine && me_ && r.lordID == me_->lordID; }
+  // The lords of this world in a rally (its leader, its members' lords); each hears its changes.
+  std::vector<std::string> RallyLords(const Rally& r) const;
+  void TellRally(const Rally& r, Pushes& out);
+  // The other lords' maps ask again for the marches in view: a lord's march came, changed or went.
+  void ShowToOthers(const March& m, Pushes& out);
   base::Json MarchInfo(const March& m) const;
   base::Json FieldMarch(const March& m) const;
   base::Json RallyInfo(const Rally& r) const;
@@ -149,7 +204,23 @@ class ContinentWorld {
   void TurnHome(March& m, int64_t now, Pushes& out);
   void ReturnTo(March& m, int64_t begin, int64_t duration, const std::array<double, 2>& from);
   void Disperse(Rally& r, int64_t now, Pushes& out);
-  void Fought(const March& m, int64_t when, Pushes& out);
+  // A march of the acting lord's (`me_`) and its lord.
+  bool Mine(const March& m) const { return m.mine && me_ && m.lordID == me_->lordID; }
+  // What a fight comes to. The one place a fight's outcome is decided; canned for now: the
+  // attacker wins, keeps its troops, a defending lord loses a tenth of the troops at home and
+  // a tenth of each resource, which the attacker carries home.
+  struct Outcome {
+    bool attackerWins = true;
+    base::Json attackerRemain = base::Json::array();
+    base::Json defenderLost = base::Json::array();  // UnitObj list
+    base::Json plunder = base::Json::array();       // Resource list
+  };
+  Outcome Decide(const March& m, const LordState* defender) const;
+  // The lord whose town stands at `pos`, when it is one of this world's.
+  LordState* TownLordAt(const Pos& pos);
+  // The defending lord's watch tower sees the march coming.
+  void Sighted(const March& m, int64_t now);
+  void Fought(March& m, int64_t when, Pushes& out);
   base::Json Staying() const;
   std::optional<base::Json> MarchReply(packet_client2continent::CommandID cmd,
                                        const base::Json& request, int64_t now);
@@ -198,23 +269,20 @@ class ContinentWorld {
 
   bool loaded_ = false;
   bool started_ = false;
-  Pos town_{500, 500};
+  std::map<std::string, LordState> lords_;
+  std::string owner_;
+  LordState* me_ = nullptr;  // the lord a request or a march is played for
   double secondsPerTile_ = 2;
   int64_t gatherSeconds_ = 30, battleSeconds_ = 2, gatherAmount_ = 3000;
   int64_t marchSlots_ = 5;
   base::Json ruinRewardStarts_ = base::Json::array();  // "ruinRewardStart"
   int64_t explorations_ = 0;
   base::Json viewport_ = base::Json::object();
-  base::Json troops_ = base::Json::array();           // UnitObj list
-  base::Json wallet_ = base::Json::object();          // Wallet
-  base::Json townInfo_;                               // the MyTownInfo reply, when scripted
   base::Json depot_ = base::Json::array();            // the alliance depot's stock (Resource list)
   base::Json alliancePost_ = base::Json::object();    // "alliancePost"
   base::Json goldCosts_ = base::Json::object();       // command name -> gold coins
   base::Json standbySeconds_ = base::Json::object();  // RallyStandbyTimeType -> seconds
-  base::Json alliance_ = base::Json::object();    // the lord's own alliance (MyAlliance)
-  std::string nickname_;                           // the lord's own nickname
-  base::Json warHistory_ = base::Json::array();   // AllianceWarResult, newest first
+  base::Json warHistory_ = base::Json::array();       // AllianceWarResult, newest first
   base::Json allyJoins_ = base::Json::array();        // allies that join the lord's rallies
   base::Json sendAtStart_ = base::Json::array();      // marches sent at the first move of the clock
   base::Json othersAtStart_ = base::Json::array();    // other lords' marches
@@ -223,12 +291,9 @@ class ContinentWorld {
   Pushes pending_;  // caused by a request, sent with the next move of the clock
   std::vector<Rally> rallies_;
   int next_ = 1;
-  std::optional<base::Json> hostile_;         // the fixture's hostile march, until it starts
-  std::optional<base::Json> monster_;         // the fixture's monster invasion, until it starts
-  base::Json watched_ = base::Json::array();  // SingleMarchInfoFromWatchTower list
-  base::Json watchedMonsters_ = base::Json::array();  // MonsterMarchInfoFromWatchTower list
-  base::Json reports_ = base::Json::array();          // battle report mails (MailObj), newest first
-  base::Json reportBody_ = base::Json::object();      // the fixture's report of a fight
+  std::optional<base::Json> hostile_;             // the fixture's hostile march, until it starts
+  std::optional<base::Json> monster_;             // the fixture's monster invasion, until it starts
+  base::Json reportBody_ = base::Json::object();  // the fixture's report of a fight
   int64_t nextMail_ = 9001;
   monsterhunt::FirstKills firstKills_;
 

@@ -125,20 +125,20 @@ std::optional<base::Json> ContinentWorld::RallyMonsterMail(const March& m, int64
   const Rally* r = FindRally(m.rally);
   if (!r || (r->foType != kRallyFoBanditNest && r->foType != kRallyFoAllianceMonster))
     return std::nullopt;
-  const std::string initial = alliance_.value("Initial", std::string());
+  const std::string initial = me_->alliance.value("Initial", std::string());
   base::Json attackers = base::Json::array(), unitLists = base::Json::array();
   int64_t mine = 0, all = 0;
   for (const March& member : marches_) {
     if (member.rally != r->uuid) continue;
     attackers.push_back(base::Json{{"AllianceInitial", initial},
                                    {"LordID", member.lordID},
-                                   {"LordNickname", member.mine ? r->nickname : member.nickname},
+                                   {"LordNickname", member.nickname},
                                    {"LordGreatmanType", 1}});
     unitLists.push_back(member.units);
     for (const auto& u : member.units) {
       const int64_t count = u.is_object() ? u.value("Count", int64_t{0}) : 0;
       all += count;
-      if (member.mine) mine += count;
+      if (Mine(member)) mine += count;
     }
   }
   for (const auto& a : r->allies) {
@@ -237,9 +237,9 @@ bool ContinentWorld::JoinWaitingRally(const std::string& nickname, const base::J
       m.job = Job::Rally;
       m.rally = r.uuid;
       Send(std::move(m), now);
-      pending_.push_back(MarchesChanged());
+      Emit(pending_, r.lordID, MarchesChanged().first, MarchesChanged().second);
     }
-    pending_.emplace_back(NotiID::ChangeMultiMarch, base::Json{{"MarchInfo", RallyInfo(r)}});
+    TellRally(r, pending_);
     return true;
   }
   return false;
@@ -264,8 +264,8 @@ void ContinentWorld::ReportRallyMembers(Pushes& out) {
     if (m.state != kArrived || m.rally.empty()) continue;
     for (const Rally& r : rallies_)
       if (r.uuid == m.rally && r.mine && r.state == kWaiting) {
-        out.emplace_back(NotiID::ChangeMultiMarch, base::Json{{"MarchInfo", RallyInfo(r)}});
-        out.push_back(MarchesChanged());
+        TellRally(r, out);
+        Emit(out, r.lordID, MarchesChanged().first, MarchesChanged().second);
       }
   }
   // Home: the march leaves the lists with its last report, as the lord's own does.

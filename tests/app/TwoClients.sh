@@ -5,7 +5,9 @@
 #
 # Other plays name their two scripts and a checks file: a line "ready PATTERN" (what the first
 # client's output holds once it has seen enough), then lines "a PATTERN" or "b PATTERN" that
-# the first's or the second's output must match (extended regular expressions).
+# the first's or the second's output must match (extended regular expressions), or "!a" and
+# "!b" lines that it must not match. An eighth argument names the world case the first client's
+# servers play (--world CASE).
 set -u
 client=$1
 scripts=$2
@@ -14,6 +16,7 @@ work=$4
 firstScript=${5:-two-lords-aldwin.txt}
 secondScript=${6:-two-lords-brenna.txt}
 checks=${7:-}
+worldCase=${8:-}
 ready="UI Root/FieldObject/Centre"
 [ -z "$checks" ] || ready=$(sed -n 's/^ready //p' "$checks" | head -1)
 rm -rf "$work"
@@ -28,7 +31,7 @@ done
 # Standard input stays open (a fifo held by this script), so the first run ends by the signal.
 fifo="$work/a.in"
 mkfifo "$fifo"
-"$client" --data "$work/a" --world --port "$port" --script "$scripts/$firstScript" \
+"$client" --data "$work/a" --world $worldCase --port "$port" --script "$scripts/$firstScript" \
   <"$fifo" >"$work/a.out" 2>"$work/a.err" &
 first=$!
 exec 3>"$fifo"
@@ -60,6 +63,8 @@ if [ -n "$checks" ]; then
     case "$who" in
       a) grep -Eq "$pattern" "$work/a.out" || fail "the first does not show: $pattern" ;;
       b) grep -Eq "$pattern" "$work/b.out" || fail "the second does not show: $pattern" ;;
+      !a) ! grep -Eq "$pattern" "$work/a.out" || fail "the first shows: $pattern" ;;
+      !b) ! grep -Eq "$pattern" "$work/b.out" || fail "the second shows: $pattern" ;;
     esac
   done <"$checks"
   exit 0

@@ -243,8 +243,10 @@ TEST_F(LocalLordsTest, AMembersBookmarkAndPollReachTheOtherMembersConnection) {
   LordLink aldwin, brenna;
   ASSERT_EQ(SignIn(aldwin, "sample"), "lord-sample-1");
   ASSERT_EQ(SignIn(brenna, "brenna"), "lord-friend-1");
-  aldwin.Pump([] { return false; }, 100ms);  // her script's clock starts
-  now_ += 10'000'000'000;                    // and her application comes
+  // She is played, so her script waits: she applies herself.
+  p::ReqApplyToAlliance_data apply;
+  apply.AllianceUUID = "alliance-sample-1";
+  ASSERT_TRUE(brenna.Ask(p::CommandID::ApplyToAlliance, apply));
   p::ReqAllianceAdmissionList_data listReq;
   const p::RspAllianceAdmissionList_data* admissions = nullptr;
   ASSERT_TRUE(aldwin.Pump([&] {
@@ -382,10 +384,13 @@ TEST(ContinentLordsTest, ChatRoomsAndMessengerGroupsPageAsTheClientAsks) {
   const std::string uuid = second[0]["GroupUUID"].get<std::string>();
   LordsReply(lords, "lord-a", p::CommandID::SendMessageToQuillTalkGroup,
              R"({"GroupUUID":")" + uuid + R"(","Msg":"hello"})", &pushes);
-  ASSERT_EQ(pushes.size(), 1u);
-  EXPECT_EQ(pushes[0].lordID, "lord-b");
-  EXPECT_EQ(pushes[0].id, p::NotiID::AriseNewQuillTalk);
-  EXPECT_EQ(pushes[0].body["GroupInfo"]["UnreadCount"], 1);
+  // The sender hears it too, with nothing unread, so it shows in the sender's conversation.
+  ASSERT_EQ(pushes.size(), 2u);
+  for (const auto& push : pushes) {
+    EXPECT_EQ(push.id, p::NotiID::AriseNewQuillTalk);
+    EXPECT_EQ(push.body["GroupInfo"]["UnreadCount"], push.lordID == "lord-b" ? 1 : 0);
+  }
+  EXPECT_NE(pushes[0].lordID, pushes[1].lordID);
   const auto talk = LordsReply(lords, "lord-b", p::CommandID::RecentMessageByQuillTalkGroup,
                                R"({"GroupUUID":")" + uuid + R"("})")["Msgs"];
   ASSERT_EQ(talk.size(), 1u);

@@ -1,0 +1,174 @@
+// Every lord a player on the local continent server's world: each lord's requests are played
+// from that lord's own town, troops and wallet; a march at another lord's town reaches that
+// lord's watch tower, fights there and leaves both a report; a reinforcement stays in the host's
+// list until recalled; a lord a person plays is not scripted.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "devserver/continent/ContinentLords.h"
+#include "devserver/continent/ContinentWorld.h"
+#include "protocol/Commands.h"
+#include "support/Ticks.h"
+
+namespace {
+
+namespace lw = packet_client2continent;
+using testsupport::kSec;
+constexpr int64_t kLordsStart = 1700000060000000000;
+constexpr const char* kAldwin = "lord-sample-1";
+constexpr const char* kBrenna = "lord-friend-1";
+
+std::map<std::string, base::Json> LordReplies(const char* nickname, int x, int y, int troops,
+                                              int food) {
+  return {{"MyLordInfo", base::Json{{"LordInfo", {{"Nickname", nickname}}}}},
+          {"MyTownInfo", base::Json{{"TownInfo", {{"FieldPos", {x, y}}}}}},
+          {"MyTroopInTown", base::Json::parse(R"({"Troop": {"Units": [{"Type": 1, "Count": )" +
+                                              std::to_string(troops) + "}]}}")},
+          {"MyWalletInfo", base::Json::parse(R"({"Wallet": {"RcsWallet": [{"Type": 3, "Amount": )" +
+                                             std::to_string(food) + "}]}}")}};
+}
+
+int64_t CountIn(const base::Json& list, const char* key) {
+  int64_t n = 0;
+  for (const auto& e : list) n += e.value(key, int64_t{0});
+  return n;
+}
+
+struct LordsWorld : ::testing::Test {
+  void SetUp() override {
+    ASSERT_EQ(world.Load(base::Json::parse(R"({"secondsPerTile": 1, "battleSeconds": 2,
+        "viewport": {"FieldTownObjs": [
+          {"Pos": [500, 500], "LordID": "lord-sample-1", "LordNickname": "Aldwin"},
+          {"Pos": [508, 496], "LordID": "lord-friend-1", "LordNickname": "Brenna"},
+          {"Pos": [512, 506], "LordID": "lord-raider-1", "LordNickname": "Garrick"}]}})"),
+                         LordReplies("Aldwin", 500, 500, 300, 50000), kAldwin),
+              "");
+    world.AddLord(kBrenna, LordReplies("Brenna", 508, 496, 150, 30000));
+    world.allianceOf = [](const std::string&) { return std::string("alliance-1"); };
+    world.Advance(kLordsStart);
+  }
+  int64_t Troops(const char* lord) {
+    return CountIn(
+        (*world.Reply(lord, lw::CommandID::MyTroopInTown, {}, kLordsStart))["Troop"]["Units"],
+        "Count");
+  }
+  int64_t Food(const char* lord) { return CountIn(world.Wallet(lord)["RcsWallet"], "Amount"); }
+  devserver::ContinentWorld world;
+};
+
+TEST_F(LordsWorld, EachLordSendsFromTheirOwnTownAndTroops) {
+  EXPECT_EQ(Troops(kAldwin), 300);
+  EXPECT_EQ(Troops(kBrenna), 150);
+  // More than Brenna holds, though Aldwin holds that many.
+  const auto refused = world.Reply(kBrenna, lw::CommandID::SingleMarch, base::Json::parse(R"({
+      "Purpose": 3, "FieldPos": [500, 500], "Units": [{"Type": 1, "Count": 200}]})"),
+                                   kLordsStart);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ((*refused)["Error"], "EC_InvalidParam");
+  const auto sent = world.Reply(kBrenna, lw::CommandID::SingleMarch, base::Json::parse(R"({
+      "Purpose": 3, "FieldPos": [500, 500], "Units": [{"Type": 1, "Count": 100}]})"),
+                                kLordsStart);
+  ASSERT_TRUE(sent && !sent->contains("Error"));
+  EXPECT_EQ(Troops(kBrenna), 50);
+  EXPECT_EQ(Troops(kAldwin), 300);
+  const std::string uuid = (*sent)["MarchInfo"]["MarchUUID"];
+  // Hers alone: Aldwin's march list does not hold it, and he cannot recall it.
+  EXPECT_TRUE((*world.Reply(kAldwin, lw::CommandID::MyMarchList, {}, kLordsStart))["SingleInfoList"]
+                  .empty());
+  EXPECT_EQ((*world.Reply(kAldwin, lw::CommandID::RecallSingleMarch, {{"MarchUUID", uuid}},
+                          kLordsStart))["Error"],
+            "EC_ObjectNotFound");
+
+  // It arrives and stays in his town's list of supporting troops; her recall brings it home.
+  world.Advance(kLordsStart + 9 * kSec);
+  const base::Json staying = world.SupportIn(kAldwin);
+  ASSERT_EQ(staying.size(), 1u);
+  EXPECT_EQ(staying[0]["LordNickname"], "Brenna");
+  EXPECT_EQ(CountIn(staying[0]["Units"], "Count"), 100);
+  EXPECT_TRUE(world.SupportIn(kBrenna).empty());
+  const auto recalled = world.Reply(kBrenna, lw::CommandID::RecallSingleMarch,
+                                    {{"MarchUUID", uuid}}, kLordsStart + 10 * kSec);
+  ASSERT_TRUE(recalled && !recalled->contains("Error"));
+  EXPECT_TRUE(world.SupportIn(kAldwin).empty());
+  world.Advance(kLordsStart + 10 * kSec);
+  bool heard = false;
+  for (const auto& p : world.TakeLordPushes())
+    heard = heard || (p.lordID == kBrenna && p.id == lw::NotiID::ChangeSingleMarch);
+  EXPECT_TRUE(heard);
+  world.Advance(kLordsStart + 30 * kSec);
+  EXPECT_EQ(Troops(kBrenna), 150);
+}
+
+TEST_F(LordsWorld, AnAttackOnALordsTownWarnsThemAndTakesTroopsAndResources) {
+  const auto sent = world.Reply(kAldwin, lw::CommandID::SingleMarch, base::Json::parse(R"({
+      "Purpose": 1, "FieldPos": [508, 496], "Units": [{"Type": 1, "Count": 100}]})"),
+                                kLordsStart);
+  ASSERT_TRUE(sent && !sent->contains("Error"));
+  const auto tower =
+      world.Reply(kBrenna, lw::CommandID::DetectMarchingToWatchTower, {}, kLordsStart + kSec);
+  ASSERT_EQ((*tower)["SingleMarchList"].size(), 1u);
+  EXPECT_EQ((*tower)["SingleMarchList"][0]["LordNickname"], "Aldwin");
+  world.Advance(kLordsStart + kSec);
+  bool warned = false;
+  for (const auto& p : world.TakeLordPushes())
+    warned = warned ||
+             (p.lordID == kBrenna && p.id == lw::NotiID::CatchingBeganSingleMarchFromWatchTower);
+  EXPECT_TRUE(warned);
+  // Aldwin's own tower sees nothing.
+  EXPECT_TRUE((*world.Reply(kAldwin, lw::CommandID::DetectMarchingToWatchTower, {},
+                            kLordsStart + kSec))["SingleMarchList"]
+                  .empty());
+
+  world.Advance(kLordsStart + 12 * kSec);  // arrived at 8 s, fought 2 s later
+  EXPECT_EQ(Troops(kBrenna), 135);
+  EXPECT_EQ(Food(kBrenna), 27000);
+  ASSERT_EQ(world.Reports(kAldwin).size(), 1u);
+  ASSERT_EQ(world.Reports(kBrenna).size(), 1u);
+  EXPECT_NE(world.Reports(kAldwin)[0]["UUID"], world.Reports(kBrenna)[0]["UUID"]);
+  bool result = false;
+  for (const auto& p : world.TakeLordPushes())
+    result = result || (p.lordID == kBrenna && p.id == lw::NotiID::FieldBattleResult);
+  EXPECT_TRUE(result);
+  // The plunder comes home with his troop.
+  world.Advance(kLordsStart + 40 * kSec);
+  EXPECT_EQ(Food(kAldwin), 53000);
+  EXPECT_EQ(Troops(kAldwin), 300);
+}
+
+TEST_F(LordsWorld, AnAlliesRallyIsOnTheMembersWarBoardAndTakesTheirMarch) {
+  const auto declared = world.Reply(kAldwin, lw::CommandID::RallyMultiMarch,
+                                    base::Json::parse(R"({"Purpose": 1, "FieldPos": [512, 506],
+                                      "StandbyTimeType": 1, "Units": [{"Type": 1, "Count": 50}]})"),
+                                    kLordsStart);
+  ASSERT_TRUE(declared && !declared->contains("Error"));
+  const auto board = world.Reply(kBrenna, lw::CommandID::AllianceGoingMultiMarchWarInfoList, {},
+                                 kLordsStart + kSec);
+  ASSERT_TRUE(board);
+  ASSERT_EQ((*board)["MultiWarInfo"]["TownWarList"].size(), 1u);
+  const std::string rally =
+      (*board)["MultiWarInfo"]["TownWarList"][0]["BaseWarInfo"]["MarchUUID"].get<std::string>();
+  const auto joined =
+      world.Reply(kBrenna, lw::CommandID::JoinMultiMarch,
+                  base::Json{{"TargetMultiMarchUUID", rally},
+                             {"Units", base::Json::parse(R"([{"Type": 1, "Count": 40}])")}},
+                  kLordsStart + kSec);
+  ASSERT_TRUE(joined && !joined->contains("Error"));
+  EXPECT_EQ(Troops(kBrenna), 110);
+  const auto hers = world.Reply(kBrenna, lw::CommandID::MyMarchList, {}, kLordsStart + kSec);
+  EXPECT_EQ((*hers)["MultiInfoList"].size(), 1u);
+}
+
+TEST(LordsScriptTest, APlayedLordIsNotScripted) {
+  devserver::ContinentLords lords;
+  ASSERT_EQ(lords.AddLord({"lord-b", "Brenna"}, base::Json::parse(R"([
+      {"after": 1, "do": "chat", "chatType": 1, "text": "not typed by her"}])")),
+            "");
+  lords.SetPlayed("lord-b", true);
+  EXPECT_TRUE(lords.Advance(kLordsStart).empty());
+  EXPECT_TRUE(lords.Advance(kLordsStart + 10 * kSec).empty());
+  lords.SetPlayed("lord-b", false);
+  EXPECT_FALSE(lords.Advance(kLordsStart + 11 * kSec).empty());
+}
+
+}  // namespace
