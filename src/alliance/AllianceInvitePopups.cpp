@@ -24,6 +24,7 @@
 #include "routine/alliance/HubAllianceLookup.h"
 #include "routine/alliance/HubAllianceMembership.h"
 #include "routine/alliance/HubAllianceSettings.h"
+#include "routine/lord/HubLord.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/alliance/AllianceScreenRules.h"
 #include "rules/device/TableCache.h"
@@ -330,20 +331,19 @@ void AllianceInviteList::OnListClick() {
   OkPopup(
       rules::LocalText("String_UI_OK", 20004), rules::LocalText("String_UI_OK", 20005),
       rules::LocalText("String_UI_OK", 20006), [weak, lordID] {
-        auto* hub = routine::Hub<routine::HubCore>();
+        auto* hub = routine::Hub<routine::HubLord>();
         if (!hub) return;
-        pc::ReqGetNeighborLordInfo_data req;
-        req.LordID = lordID;
-        hub->Send(req, [weak, lordID](const std::shared_ptr<pc::RspGetNeighborLordInfo_data>& rsp) {
-          const bool free = !rsp->LordInfo || rsp->LordInfo->AllianceUUID.value_or("").empty();
-          if (free) {
-            if (auto* hub = routine::Hub<routine::HubAllianceLookup>())
-              hub->ReqSendAllianceInviteMail(lordID);
-          } else {
-            Toast(rules::LocalText("String_UI_Alliance", 20055));
-          }
-          if (auto* row = weak.Get()) row->OnFinishedTween();
-        });
+        hub->ReqGetNeighborLordInfo(
+            lordID, [weak, lordID](const std::shared_ptr<pc::RspGetNeighborLordInfo_data>& rsp) {
+              const bool free = !rsp->LordInfo || rsp->LordInfo->AllianceUUID.value_or("").empty();
+              if (free) {
+                if (auto* hub = routine::Hub<routine::HubAllianceLookup>())
+                  hub->ReqSendAllianceInviteMail(lordID);
+              } else {
+                Toast(rules::LocalText("String_UI_Alliance", 20055));
+              }
+              if (auto* row = weak.Get()) row->OnFinishedTween();
+            });
       });
 }
 

@@ -15,6 +15,7 @@
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
 #include "routine/HubSend.h"
+#include "routine/lord/HubLord.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/field/FieldFriendOrFoe.h"
 #include "ui/UIManager.h"
@@ -260,14 +261,13 @@ void OpenLordPopup(const std::string& lordId) {
     ui->MakePopup(ui::PopupType::LordInfo);
     return;
   }
-  pc::ReqGetNeighborLordInfo_data req;
-  req.LordID = lordId;
-  Hub()->Send(req, [lordId](const std::shared_ptr<pc::RspGetNeighborLordInfo_data>& rsp) {
-    auto* ui = ui::UIManager::instance();
-    ui->ClosePopup(ui::PopupType::OtherLordInfo);
-    if (auto* popup = ui->MakePopup<OtherLordInfoPopup>(ui::PopupType::OtherLordInfo))
-      popup->SetInfo(rsp->LordInfo, lordId);
-  });
+  routine::Hub<routine::HubLord>()->ReqGetNeighborLordInfo(
+      lordId, [lordId](const std::shared_ptr<pc::RspGetNeighborLordInfo_data>& rsp) {
+        auto* ui = ui::UIManager::instance();
+        ui->ClosePopup(ui::PopupType::OtherLordInfo);
+        if (auto* popup = ui->MakePopup<OtherLordInfoPopup>(ui::PopupType::OtherLordInfo))
+          popup->SetInfo(rsp->LordInfo, lordId);
+      });
 }
 
 }  // namespace login

@@ -23,6 +23,7 @@
 #include "routine/HubAccess.h"
 #include "routine/HubNet.h"
 #include "routine/HubSend.h"
+#include "routine/lord/HubLord.h"
 #include "routine/session/HubNotices.h"
 #include "rules/device/DeviceSettings.h"
 #include "rules/device/LocalSave.h"
@@ -57,22 +58,6 @@ engine::Application* App() {
 }
 
 core::cMyTownInfo* Town() { return core::GameData::MyTownInfo.get(); }
-
-// Visibility of the lord's artifacts or hero dictionary to other lords; the reply sets the flag.
-void ReqSetLordOptionDataForGreatmanArtifact(nDataTables::LordOptionDataType type, bool on) {
-  pc::ReqSetLordOptionData_data req;
-  req.LordOptionDataType = static_cast<uint16_t>(type);
-  req.OptionData = on ? "true" : "false";
-  routine::Hub<routine::HubNotices>()->Send(
-      req, [type, on](const std::shared_ptr<pc::RspSetLordOptionData_data>&) {
-        auto* town = Town();
-        if (!town) return;
-        if (type == nDataTables::LordOptionDataType::LODT_ShowArtifactData)
-          town->checkShowArtifact = on;
-        else
-          town->checkShowGreatman = on;
-      });
-}
 
 // The server took the language: switch to it and log in again.
 void ApplyLanguage(const std::string& name) {
@@ -258,11 +243,11 @@ void OptionSettingItem::Apply() {
       if (sound) sound->SetMuteSE(!isOn);
       break;
     case T::ArtifactVisible:
-      ReqSetLordOptionDataForGreatmanArtifact(
+      routine::Hub<routine::HubLord>()->ReqSetLordOptionDataForGreatmanArtifact(
           nDataTables::LordOptionDataType::LODT_ShowArtifactData, isOn);
       break;
     case T::GreatmanVisible:
-      ReqSetLordOptionDataForGreatmanArtifact(
+      routine::Hub<routine::HubLord>()->ReqSetLordOptionDataForGreatmanArtifact(
           nDataTables::LordOptionDataType::LODT_ShowGreatmanData, isOn);
       break;
     case T::ColorCorrection:

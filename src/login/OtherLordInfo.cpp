@@ -12,6 +12,7 @@
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
 #include "routine/HubSend.h"
+#include "routine/lord/HubLord.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/item/IconUtils.h"
 #include "ui/Popups.h"
@@ -312,11 +313,9 @@ void OtherLordInfoObserver::OnSendBouquetGift(nDataTables::GreatManType, int64_t
                                               const std::string& lordId) {
   auto* popup = GetObject().GetComponent<OtherLordInfoPopup>();
   if (!popup || lordId != popup->LordID) return;
-  pc::ReqGetNeighborLordInfo_data req;
-  req.LordID = lordId;
   auto weak = popup->WeakAs<OtherLordInfoPopup>();
-  routine::Hub<routine::HubCore>()->Send(
-      req, [weak, lordId](const std::shared_ptr<pc::RspGetNeighborLordInfo_data>& rsp) {
+  routine::Hub<routine::HubLord>()->ReqGetNeighborLordInfo(
+      lordId, [weak, lordId](const std::shared_ptr<pc::RspGetNeighborLordInfo_data>& rsp) {
         if (auto* s = weak.Get()) s->SetInfo(rsp->LordInfo, lordId);
       });
 }

@@ -358,35 +358,4 @@ std::optional<std::vector<InvenItem>> DecodeAttachItems(std::string_view text) {
   return items;
 }
 
-bool CanTakeUpdateMailItems(std::string_view mail_version, std::string_view app_version) noexcept {
-  if (mail_version == app_version) return true;
-  auto parts = [](std::string_view v) {
-    std::size_t n = 1;
-    for (char c : v) n += c == '.' ? 1 : 0;
-    return n;
-  };
-  if (parts(mail_version) != parts(app_version)) return false;
-  while (true) {
-    const std::size_t mail_dot = mail_version.find('.');
-    const std::size_t app_dot = app_version.find('.');
-    const std::string_view mail_part = mail_version.substr(0, mail_dot);
-    const std::string_view app_part = app_version.substr(0, app_dot);
-    uint64_t mail_number = 0;
-    uint64_t app_number = 0;
-    const auto mail_read =
-        std::from_chars(mail_part.data(), mail_part.data() + mail_part.size(), mail_number);
-    const auto app_read =
-        std::from_chars(app_part.data(), app_part.data() + app_part.size(), app_number);
-    if (mail_part.empty() || app_part.empty() || mail_read.ec != std::errc() ||
-        app_read.ec != std::errc() || mail_read.ptr != mail_part.data() + mail_part.size() ||
-        app_read.ptr != app_part.data() + app_part.size()) {
-      return false;
-    }
-    if (app_number != mail_number) return app_number > mail_number;
-    if (mail_dot == std::string_view::npos) return false;
-    mail_version.remove_prefix(mail_dot + 1);
-    app_version.remove_prefix(app_dot + 1);
-  }
-}
-
 }  // namespace protocol

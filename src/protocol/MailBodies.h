@@ -89,9 +89,4 @@ void ResetMailBodySkipCount();
 std::optional<std::vector<packet_client2continent::InvenItem>> DecodeAttachItems(
     std::string_view text);
 
-// Whether an update mail's items may be taken by an application at `app_version`: equal texts,
-// or the same number of dot-separated parts with the application's part the higher number at the
-// first part that differs. A part that is not a decimal number allows nothing.
-bool CanTakeUpdateMailItems(std::string_view mail_version, std::string_view app_version) noexcept;
-
 }  // namespace protocol

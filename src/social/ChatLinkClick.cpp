@@ -15,8 +15,10 @@
 #include "rules/text/Notices.h"
 #include "social/ChatLine.h"
 #include "social/ChatLordPopup.h"
+#include "ui/SmallLabels.h"
 #include "ui/UIManager.h"
 #include "widgets/Markup.h"
+#include "widgets/UICamera.h"
 #include "widgets/Widget.h"
 
 namespace social {
@@ -124,6 +126,21 @@ std::string RecolorLinks(std::string_view text, std::string_view hex) {
 void URLOnClick::Awake() {
   if (!GetObject().GetComponent<widgets::BoxCollider>())
     GetObject().AddComponent<widgets::BoxCollider>();
+}
+
+void URLOnClick::Start() { Init(); }
+
+void URLOnClick::Init() {
+  auto* sharp = GetObject().GetComponent<ui::UILabelSharp>();
+  if (!sharp) return;
+  sharp->SetSharp();
+  // The sharpened label changed its size: the tap area follows it.
+  widgets::UILabel* label = GetLabel();
+  auto* collider = GetObject().GetComponent<widgets::BoxCollider>();
+  if (!label || !collider) return;
+  const auto c = label->LocalCorners();
+  collider->center = {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2, 0};
+  collider->size = {c[2].x - c[0].x, c[2].y - c[0].y, 0};
 }
 
 widgets::UILabel* URLOnClick::GetLabel() { return GetObject().GetComponent<widgets::UILabel>(); }

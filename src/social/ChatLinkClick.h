@@ -68,9 +68,12 @@ class URLOnClick : public engine::Clonable<URLOnClick>, public widgets::UIEventH
   // The link under the current touch, or the label's only link for a tap aimed at the label.
   std::optional<std::string> LinkUnderTouch();
   void Act(const LinkTarget& target);
+  // A label marked for sharp text is sharpened and its tap area resized with it.
+  void Init();
 
  protected:
   void Awake() override;
+  void Start() override;
 };
 
 }  // namespace social

@@ -21,6 +21,7 @@
 #include "routine/HubSend.h"
 #include "routine/alliance/HubAllianceLookup.h"
 #include "routine/alliance/HubAllianceMembership.h"
+#include "routine/lord/HubLord.h"
 #include "routine/social/HubChat.h"
 #include "routine/social/HubMail.h"
 #include "rules/alliance/AlliancePrivileges.h"
@@ -267,15 +268,15 @@ void ChattingLordPopup::OnClickBackButton() {
 }
 
 void OpenChattingLord(const std::string& lordID, const std::string& nickname) {
-  pc::ReqGetNeighborLordInfo_data req;
-  req.LordID = lordID;
-  Hub()->Send(req, [lordID, nickname](const std::shared_ptr<pc::RspGetNeighborLordInfo_data>& rsp) {
-    const std::string alliance =
-        rsp->LordInfo && rsp->LordInfo->AllianceUUID ? *rsp->LordInfo->AllianceUUID : std::string();
-    if (auto* p =
-            ui::UIManager::instance()->MakePopup<ChattingLordPopup>(ui::PopupType::ChattingLord))
-      p->SetInfo(nickname, lordID, alliance);
-  });
+  routine::Hub<routine::HubLord>()->ReqGetNeighborLordInfo(
+      lordID, [lordID, nickname](const std::shared_ptr<pc::RspGetNeighborLordInfo_data>& rsp) {
+        const std::string alliance = rsp->LordInfo && rsp->LordInfo->AllianceUUID
+                                         ? *rsp->LordInfo->AllianceUUID
+                                         : std::string();
+        if (auto* p = ui::UIManager::instance()->MakePopup<ChattingLordPopup>(
+                ui::PopupType::ChattingLord))
+          p->SetInfo(nickname, lordID, alliance);
+      });
 }
 
 // ---- The line actions menu ------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
 #include "core/services/Tutorial.h"
+#include "core/services/UI.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
@@ -48,6 +49,9 @@
 #include "widgets/Widget.h"
 
 namespace ui {
+
+// The reward flight the manager offers the hub (UIManagerHubEffects.cpp).
+core::services::GatheringFlight& TheGatheringFlight();
 
 CLIENT_ENUM_DEFINE(GameState, UI_ENUM_GameState)
 CLIENT_ENUM_DEFINE(GameStateChangeType, UI_ENUM_GameStateChangeType)
@@ -106,6 +110,7 @@ void UIManager::Init() {
   ViewTemplates_Register();
   core::services::Set<core::services::NetworkPopups>(this);
   core::services::Set<core::services::HubPopups>(this);
+  core::services::Set<core::services::GatheringFlight>(&TheGatheringFlight());
   core::services::Set<rules::NoticeSink>(&RuleNoticeSink::Shared());
   widgets::ScreenDump::SetPopupProvider([] {
     std::vector<std::string> names;
@@ -211,6 +216,8 @@ void UIManager::OnDestroy() {
     core::services::Set<core::services::NetworkPopups>(nullptr);
   if (core::services::Get<core::services::HubPopups>() == this)
     core::services::Set<core::services::HubPopups>(nullptr);
+  if (core::services::Get<core::services::GatheringFlight>() == &TheGatheringFlight())
+    core::services::Set<core::services::GatheringFlight>(nullptr);
   if (core::services::Get<rules::NoticeSink>() == &RuleNoticeSink::Shared())
     core::services::Set<rules::NoticeSink>(nullptr);
   widgets::ScreenDump::SetPopupProvider(nullptr);

@@ -28,6 +28,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     protocol::DecodeMailBody(type, again);
   }
   protocol::DecodeAttachItems(text);
-  protocol::CanTakeUpdateMailItems(text.substr(0, text.size() / 2), text.substr(text.size() / 2));
   return 0;
 }

@@ -71,7 +71,14 @@ TEST_F(OptionPagesTest, SettingRowsStoreWhatTheyShow) {
   EXPECT_TRUE(rules::GameUtils::HasKey(LocalSaveKey::LSK_CorrectionColor));
 }
 
+struct VisibilityHeard : core::GameNotification {
+  int heard = 0;
+  void OnSetLordOptionDataForGreatmanArtifact() override { ++heard; }
+};
+
 TEST_F(OptionPagesTest, VisibilityChangesOnlyWithTheReply) {
+  VisibilityHeard observer;
+  routine::Hub<routine::HubCore>()->GameNotificationList.Attach(observer);
   auto* page = ui_->MakePopup<OptionInGameUI>(PopupType::OptionInGame);
   auto* artifact = page->AddRow(OptionItemType::ArtifactVisible);
   Frames(1);
@@ -80,8 +87,12 @@ TEST_F(OptionPagesTest, VisibilityChangesOnlyWithTheReply) {
   ASSERT_NE(req, nullptr);
   EXPECT_EQ(*req->OptionData, "true");
   EXPECT_FALSE(core::GameData::MyTownInfo->checkShowArtifact);
+  EXPECT_EQ(observer.heard, 0);
   net().Reply(0, std::make_shared<pc::RspSetLordOptionData_data>());
   EXPECT_TRUE(core::GameData::MyTownInfo->checkShowArtifact);
+  // The page calls the hub's request, so the screens that show the flag hear of it.
+  EXPECT_EQ(observer.heard, 1);
+  routine::Hub<routine::HubCore>()->GameNotificationList.Detach(observer);
 }
 
 TEST_F(OptionPagesTest, PushRowsStartOnAndSendOneGroupPerClick) {

@@ -166,34 +166,6 @@ TEST(MailBodies, AttachItems) {
   EXPECT_EQ(logs.Count(engine::LogLevel::Warning), 2);
 }
 
-TEST(MailBodies, UpdateMailVersionRule) {
-  struct Case {
-    const char* mail;
-    const char* app;
-    bool takeable;
-  };
-  const Case cases[] = {
-      {"1.2.9", "1.2.9", true},    // equal texts
-      {"1.2.10", "1.2.9", false},  // numbers, not texts, are compared
-      {"1.2.9", "1.2.10", true},
-      {"1.2", "1.2.9", false},  // part counts differ
-      {"1.2.9", "1.2", false},
-      {"2.0.0", "1.9.9", false},  // the first differing part decides
-      {"1.9.9", "2.0.0", true},
-      {"1.02", "1.2", false},  // the same numbers, not the same text:
-                               // nothing is higher
-      {"1.x", "1.3", false},   // a part that is not a number
-      {"1.3", "1.x", false},
-      {"1..2", "1..3", false},
-      {"", "", true},
-      {"abc", "abc", true},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(protocol::CanTakeUpdateMailItems(c.mail, c.app), c.takeable)
-        << c.mail << " / " << c.app;
-  }
-}
-
 TEST(MailBodies, AFloodOfBrokenBodiesLogsACountNotEachOne) {
   protocol::ResetMailBodySkipCount();
   test::LogCapture logs;

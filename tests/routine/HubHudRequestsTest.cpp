@@ -7,6 +7,8 @@
 #include "core/QuestEventHolders.h"
 #include "core/services/Hub.h"
 #include "core/services/HubTown.h"
+#include "core/services/Services.h"
+#include "core/services/UI.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceWarCommands.h"
@@ -366,6 +368,36 @@ TEST_F(HubHudTest, RecommendedQuestRewardPaysItsRowThenAsksForTheLists) {
                                     CommandID::GetRecommendQuestList}));
   svc_.net.Reply(4, std::make_shared<pc::RspGetRecommendQuestList_data>());
   EXPECT_EQ(journal_.back(), "v:recommend");
+}
+
+// The UI manager's reward flight, as the hub hands it over.
+struct RecordedFlight : core::services::GatheringFlight {
+  std::vector<std::vector<pc::InvenItem>> flights;
+  void MakeGatheringItemEff(const std::vector<pc::InvenItem>& items, engine::Object*) override {
+    flights.push_back(items);
+  }
+};
+
+TEST_F(HubHudTest, AFixedRewardFliesItsItemsInOneFlightAndAnEmptyOneNone) {
+  RecordedFlight flight;
+  auto* before = core::services::Set<core::services::GatheringFlight>(&flight);
+  auto rewards = std::make_shared<nDataTables::cRewardTable>();
+  rewards->FixReward = {{.RewardIDX = 40,
+                         .RewardItem1 = ItemType(11),
+                         .RewardItem1Count = 25,
+                         .RewardItem2 = ItemType(12),
+                         .RewardItem2Count = 3}};
+  datatables::Install(rewards);
+  hub_->MakeGatheringItemEff(40);
+  hub_->MakeGatheringItemEff(41);  // no such reward: nothing flies
+  ASSERT_EQ(flight.flights.size(), 1u);
+  ASSERT_EQ(flight.flights[0].size(), 2u);
+  EXPECT_EQ(flight.flights[0][1].ItemCount, 3);
+  // Nothing is granted by the flight.
+  EXPECT_TRUE(!core::GameData::MyTownInfo->Inventory_data ||
+              !core::GameData::MyTownInfo->Inventory_data->Inven ||
+              core::GameData::MyTownInfo->Inventory_data->Inven->empty());
+  core::services::Set<core::services::GatheringFlight>(before);
 }
 
 TEST_F(HubHudTest, ShopCountdownsDropEndedEntriesAndTellTheViews) {

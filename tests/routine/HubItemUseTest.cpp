@@ -156,6 +156,7 @@ TEST_F(HubItemUseTest, EveryUseTypeHasItsPreCheckAndAfterStep) {
     svc_.popups.events.clear();
     journal_.clear();
     logs_.Clear();
+    svc_.ui.inputBlocked = true;
     const bool sent = hub_->ReqUseItem_AfterCheck(kItem, 1);
     EXPECT_EQ(sent, c.pre == Send);
     if (c.pre == Placeholder) {
@@ -170,6 +171,7 @@ TEST_F(HubItemUseTest, EveryUseTypeHasItsPreCheckAndAfterStep) {
       // A letter is used by writing it: the shop gives way to an empty mail.
       if (c.use == ItemUseType::IUT_WriteItemMail) {
         EXPECT_EQ(svc_.popups.Last(), "popup:154");
+        EXPECT_FALSE(svc_.ui.inputBlocked);
       }
       continue;
     }

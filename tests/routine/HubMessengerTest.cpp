@@ -4,6 +4,8 @@
 #include "HubFixture.h"
 #include "core/MyTownInfo.h"
 #include "core/SmallHolders.h"
+#include "protocol/CoreRecords.h"
+#include "protocol/LoginCommands.h"
 #include "protocol/NotificationRecords.h"
 #include "protocol/SocialCommands.h"
 #include "protocol/SocialRecords.h"
@@ -137,6 +139,68 @@ TEST_F(HubTest, LeavingTwoGroupsOfWhichOneFailsRemovesOnlyTheOther) {
   EXPECT_EQ(groups[0].QuillTalkGroupInfo->GroupUUID, "g2");
   // Fewer than a page held: the list is asked for again.
   EXPECT_EQ(svc_.net.sent.at(1).command, CommandID::GetMyQuillTalkGroupList);
+}
+
+// The player Aldwin, for the groups he makes.
+void SignInAsAldwin() {
+  auto& town = core::GameData::MyTownInfo;
+  town->MyLordInfo_data = std::make_shared<pc::RspMyLordInfo_data>();
+  town->MyLordInfo_data->LordInfo = std::make_shared<pc::MyLordObj>();
+  town->MyLordInfo_data->LordInfo->Nickname = "Aldwin";
+}
+
+TEST_F(HubTest, ANewGroupOpensNamingTheLordsItTookAndItsLinesGoOutFiltered) {
+  svc_.localization.texts[{"String_UI_Mail", 10226}] = "You invited {0}.";
+  svc_.localization.texts[{"String_UI_Mail", 10147}] = "{0}, {1}";
+  SignInAsAldwin();
+  hub_->MakeQuillTalkGroupUseLordNickname({"Brenna", "Cedric"}, "Ride at dawn \xF0\x9F\x98\x80");
+  ASSERT_EQ(svc_.net.sent.size(), 1u);
+  auto made = std::make_shared<pc::RspMakeQuillTalkGroupByNickname_data>();
+  made->GroupUUID = "g7";
+  made->FailedLordNicknames = std::vector<std::string>{"Cedric"};
+  svc_.net.Reply(0, made);
+  const auto sent = svc_.net.Request<pc::ReqSendMessageToQuillTalkGroup_data>(1);
+  ASSERT_NE(sent, nullptr);
+  EXPECT_EQ(sent->GroupUUID, "g7");
+  EXPECT_EQ(sent->Msg, "Ride at dawn ");  // no emoji on the wire
+  svc_.net.Reply(1, std::make_shared<pc::RspSendMessageToQuillTalkGroup_data>());
+  auto recent = std::make_shared<pc::RspRecentMessageByQuillTalkGroup_data>();
+  recent->Msgs = Talk(10, 1, "Aldwin");
+  svc_.net.Reply(2, recent);
+  const auto& lines = Talks().quillTalkMessageList;
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[1].ID, 0);
+  // Cedric was refused: he is named by the notice, never by the invitation.
+  EXPECT_EQ(lines[1].Msg, "You invited Aldwin, Brenna.");
+  EXPECT_EQ(hub_->OpenQuillTalkGroup(), "g7");
+  // A later letter to Brenna goes on in that conversation: no second group.
+  hub_->MakeQuillTalkGroupUseLordNickname({"Brenna"}, "And at dusk");
+  ASSERT_EQ(svc_.net.sent.size(), 4u);
+  EXPECT_EQ(svc_.net.sent[3].command, CommandID::SendMessageToQuillTalkGroup);
+  EXPECT_EQ(svc_.net.Request<pc::ReqSendMessageToQuillTalkGroup_data>(3)->GroupUUID, "g7");
+}
+
+TEST_F(HubTest, ALetterToLordsWithoutTheirOwnGroupMakesOne) {
+  SignInAsAldwin();
+  // A group of three is no conversation with Brenna alone, and by lord id the same holds.
+  pc::QuillTalkGroupInfo three = Group("g3", 5);
+  for (const char* n : {"Aldwin", "Cedric"}) {
+    pc::LordShortInfo m;
+    m.Nickname = n;
+    three.MemberShortInfo->push_back(m);
+  }
+  Talks().AddMailQuillTalkGroup({{std::make_shared<pc::QuillTalkGroupInfo>(three)}});
+  hub_->MakeQuillTalkGroupUseLordNickname({"Brenna"}, "Hello");
+  hub_->MakeQuillTalkGroupUseLordID({"lord-brenna"}, "Hello");
+  ASSERT_EQ(svc_.net.sent.size(), 2u);
+  EXPECT_EQ(svc_.net.sent[0].command, CommandID::MakeQuillTalkGroupByNickname);
+  EXPECT_EQ(svc_.net.sent[1].command, CommandID::MakeQuillTalkGroupByLordID);
+  // Every lord refused: the server's invalid-parameter answer, and no conversation.
+  auto refused = std::make_shared<pc::RspMakeQuillTalkGroupByNickname_data>();
+  refused->Error = nDataTables::ErrorCode::EC_InvalidParam;
+  svc_.net.Reply(0, refused);
+  EXPECT_EQ(svc_.net.sent.size(), 2u);
+  EXPECT_TRUE(hub_->OpenQuillTalkGroup().empty());
 }
 
 }  // namespace

@@ -308,6 +308,25 @@ TEST_F(MailRulesTest, NamesJoinAndVersionsCompare) {
                                          {{1, 2, 9}, {1, 2, 10}, false},
                                          {{1, 2, 9}, {1, 2, 9}, true}})
     EXPECT_EQ(GU::ReceiveableVersion(c.current, c.mail), c.ok);
+  // The text form (mail version, game version) splits both and compares the numbers.
+  struct TextCase {
+    const char* mail;
+    const char* game;
+    bool ok;
+  };
+  for (const TextCase& c : std::vector<TextCase>{{"1.2.9", "1.2.9", true},
+                                                 {"1.2.10", "1.2.9", false},
+                                                 {"1.2.9", "1.2.10", true},
+                                                 {"1.2.0", "1.2", false},
+                                                 {"2.0.0", "1.9.9", false},
+                                                 {"1.02", "1.2", true},  // the same numbers
+                                                 {"1.x", "1.3", false},
+                                                 {"1.3", "1.x", false},
+                                                 {"1..2", "1..3", false},
+                                                 {"-1.2", "1.2", false},
+                                                 {"", "", true},
+                                                 {"abc", "abc", true}})
+    EXPECT_EQ(GU::ReceiveableUpdateMail(c.mail, c.game), c.ok) << c.mail << " / " << c.game;
 }
 
 }  // namespace

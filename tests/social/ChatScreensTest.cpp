@@ -43,9 +43,11 @@
 #include "tables/groups/ConstValueTable.h"
 #include "tables/groups/FlowerGiftTable.h"
 #include "text/QorLocal.h"
+#include "ui/SmallLabels.h"
 #include "ui/UITestSupport.h"
 #include "widgets/ScreenDump.h"
 #include "widgets/Sprite.h"
+#include "widgets/UICamera.h"
 
 namespace {
 
@@ -328,6 +330,31 @@ TEST_F(ChatScreensTest, LinksAreRecolouredByHexCodesOnly) {
   EXPECT_EQ(social::RecolorLinks(text, "00000000"), text);
   EXPECT_EQ(social::RecolorLinks(text, "95E91BFF"),
             "[95E91BFF]a[-] [url=x][95E91BFF]b[-][/url] [GGGGGGGG] [12345_78]");
+}
+
+TEST_F(ChatScreensTest, ALinkLabelMarkedSharpIsSharpenedWithItsTapArea) {
+  for (const bool marked : {false, true}) {
+    SCOPED_TRACE(marked);
+    engine::Object* o = engine_->CreateObject("Link", root_);
+    o->SetActive(false);  // wakes once its parts are set
+    auto* label = o->AddComponent<widgets::UILabel>();
+    label->SetFontSize(20);
+    label->SetDimensions(100, 30);
+    if (marked) o->AddComponent<ui::UILabelSharp>()->bActivate = false;  // leaves it to the link
+    o->AddComponent<social::URLOnClick>();
+    o->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(label->FontSize(), marked ? 40 : 20);
+    EXPECT_EQ(label->Width(), marked ? 200 : 100);
+    EXPECT_EQ(label->Height(), marked ? 60 : 30);
+    EXPECT_FLOAT_EQ(o->LocalScale().x, marked ? 0.5f : 1.0f);
+    const auto* collider = o->GetComponent<widgets::BoxCollider>();
+    ASSERT_NE(collider, nullptr);
+    const engine::Rect r = collider->LocalRect();
+    EXPECT_FLOAT_EQ(r.width, static_cast<float>(label->Width()));
+    EXPECT_FLOAT_EQ(r.height, static_cast<float>(label->Height()));
+    engine_->Destroy(o);
+  }
 }
 
 TEST_F(ChatScreensTest, LinesUseTheTemplateOfTheirType) {

@@ -117,7 +117,18 @@ TEST_F(MailPopupsTest, TextMailShowsWhatItsBodyClassNames) {
 
 TEST_F(MailPopupsTest, ApproximateCountsKeepTheLeadingDigit) {
   const std::pair<int64_t, int64_t> cases[] = {
-      {0, 0}, {7, 7}, {10, 10}, {19, 10}, {999, 900}, {3456, 3000}, {1000000, 1000000}};
+      {0, 0},
+      {7, 7},
+      {10, 10},
+      {19, 10},
+      {999, 900},
+      {3456, 3000},
+      {1000000, 1000000},
+      // Nines all the way keep their leading nine, however many there are.
+      {9999999, 9000000},
+      {999999999, 900000000},
+      {999999999999999, 900000000000000},
+      {INT64_MAX, 9000000000000000000}};
   for (const auto& [x, approx] : cases) EXPECT_EQ(ScoutApproxValue(x), approx) << x;
 }
 

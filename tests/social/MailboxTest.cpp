@@ -15,6 +15,7 @@
 #include "routine/HubFixture.h"
 #include "routine/social/HubMail.h"
 #include "rules/alliance/AllianceDisplay.h"
+#include "rules/device/TableCache.h"
 #include "rules/social/MailRules.h"
 #include "social/mail/MailBasePopup.h"
 #include "social/mail/MailList.h"
@@ -22,8 +23,13 @@
 #include "social/mail/MailRowTexts.h"
 #include "social/mail/MailUnreadCount.h"
 #include "tables/DataTables.h"
+#include "tables/groups/CashPackageTable.h"
 #include "tables/groups/ConstValueTable.h"
+#include "tables/groups/ItemTable.h"
 #include "tables/groups/MailTable.h"
+#include "tables/groups/RankingTable.h"
+#include "tables/groups/SeasonalEventTable.h"
+#include "tables/groups/SpecialEventTable.h"
 
 namespace social {
 namespace {
@@ -142,6 +148,85 @@ TEST_F(MailboxTest, RowTextsFollowTheTypeTables) {
     EXPECT_EQ(t.title, c.title);
     EXPECT_EQ(t.text, c.text);
     EXPECT_EQ(t.portrait, c.portrait);
+  }
+}
+
+TEST_F(MailboxTest, EventPackageAndRankingRowsNameWhatTheyAreFor) {
+  using MT = MailType;
+  auto mailTable = datatables::MailTable();
+  mailTable->Mail_CategoryMapping.push_back({.MailType = MT::MT_GroupCashPackage_AllianceReward,
+                                             .MailCategoryType = MailCategoryType::MCT_Alliance,
+                                             .MailListTitleStringKey = 7,
+                                             .MailListExplainStringKey = 5});
+  mailTable->Mail_CategoryMapping.push_back({.MailType = MT::MT_RankingJoinReward,
+                                             .MailCategoryType = kSys,
+                                             .MailListTitleStringKey = 9,
+                                             .MailListExplainStringKey = 7});
+  for (MT t : {MT::MT_NotCollectReward, MT::MT_AccumulateEventMail})
+    mailTable->Mail_CategoryMapping.push_back({.MailType = t, .MailCategoryType = kSys});
+  mailTable->Mail_RankJoinRewardMapping.push_back(
+      {.ActionPointRankingGroupType = nDataTables::ActionPointRankingGroupType::APRGT_RaidEvent,
+       .RankMailListTitleStringKey = 8,
+       .RankMailListExplainStringKey = 6});
+  auto ranking = std::make_shared<nDataTables::cRankingTable>();
+  ranking->Ranking_Attribute.push_back(
+      {.ActionPointRankingType = nDataTables::ActionPointRankingType::APRT_RaidEvent_Lord,
+       .ActionPointRankingGroupType = nDataTables::ActionPointRankingGroupType::APRGT_RaidEvent});
+  datatables::Install(ranking);
+  auto packages = std::make_shared<nDataTables::cCashPackageTable>();
+  packages->GroupCashPackage_Display.push_back(
+      {.GroupCashPackageType = nDataTables::GroupCashPackageType::GRCPT_Normal,
+       .DetailPackageName = 1});
+  packages->AllianceGroupCashPackageMapping.push_back(
+      {.GroupCashPackageType = nDataTables::GroupCashPackageType::GRCPT_Normal,
+       .ItemType = nDataTables::ItemType::IT_Stamina1});
+  datatables::Install(packages);
+  auto newbie = std::make_shared<nDataTables::cSpecialEventTable>();
+  newbie->EventNewbie_Attribute.push_back({.EventNewbieIDX = 4, .EventName = 1});
+  datatables::Install(newbie);
+  auto seasonal = std::make_shared<nDataTables::cSeasonalEventTable>();
+  seasonal->SeasonalEvent_Display.push_back({.DisplayOder = 2, .EventName = 2});
+  datatables::Install(seasonal);
+  auto items = std::make_shared<nDataTables::cItemTable>();
+  items->Item_Display.push_back(
+      {.ItemTypeNum = nDataTables::ItemType::IT_Stamina1, .ItemNameStringKey = 8});
+  datatables::Install(items);
+  rules::GameUtils::DataDictionary().Reset();
+  svc_.localization.texts[{"String_Name_Event", 1}] = "Newcomer's Week";
+  svc_.localization.texts[{"String_Name_Event", 2}] = "Harvest Festival";
+  svc_.localization.texts[{"String_Name_CashPackage", 1}] = "Bounty Pack";
+  svc_.localization.texts[{"String_Name_Item", 8}] = "Stamina 10";
+  Text("String_Name_Mail", 7, 0);
+  Text("String_Explain_Mail", 5, 2);
+  Text("String_Name_Mail", 8, 0);
+  Text("String_Explain_Mail", 6, 0);
+  Text("String_Name_Mail", 9, 1);
+  Text("String_Explain_Mail", 7, 1);
+  for (int k : {100006, 100007, 100010, 100011}) Text(kM, k, 1);
+  struct Case {
+    MailType type;
+    const char* body;
+    std::string title, text;
+  };
+  const Case cases[] = {
+      {MT::MT_GroupCashPackage_AllianceReward, R"({"GroupCashPacketType":1})", "7()",
+       "5(Bounty Pack|Stamina 10)"},
+      // By the group, or by the group of the ranking when the mail names one.
+      {MT::MT_RankingJoinReward, R"({"RankingGroupType":1})", "9(8())", "7(6())"},
+      {MT::MT_RankingJoinReward, R"({"RankingGroupType":2,"RankingType":1})", "9(8())", "7(6())"},
+      {MT::MT_NotCollectReward, R"({"EventIDX":4})", "100010(Newcomer's Week)",
+       "100011(Newcomer's Week)"},
+      {MT::MT_AccumulateEventMail, R"({"DiaplayType":2})", "100006(Harvest Festival)",
+       "100007(Harvest Festival)"},
+      // Rows the sheets lack say so rather than leaving the name out.
+      {MT::MT_AccumulateEventMail, R"({"DiaplayType":9})", "100006(9 디스플레이 타입 없음)",
+       "100007(9 디스플레이 타입 없음)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(base::EnumName(c.type) + " " + c.body);
+    const MailRowText t = MailRowTexts(Converted(Mail(1, c.type, c.body)));
+    EXPECT_EQ(t.title, c.title);
+    EXPECT_EQ(t.text, c.text);
   }
 }
 

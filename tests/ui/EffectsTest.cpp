@@ -3,6 +3,9 @@
 #include "UITestSupport.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
+#include "core/services/Services.h"
+#include "core/services/UI.h"
+#include "protocol/CoreRecords.h"
 #include "protocol/TownCommands.h"
 #include "tables/DataTables.h"
 #include "tables/groups/DisplayEffectTable.h"
@@ -488,6 +491,34 @@ namespace ui {
 namespace {
 
 class Gathering2Test : public testing::UITest {};
+
+TEST_F(Gathering2Test, OneFlightCarriesTheWholeListToWhereItCanBeSeen) {
+  std::vector<packet_client2continent::InvenItem> items(3);
+  for (int i = 0; i < 3; ++i) {
+    items[i].ItemType = static_cast<uint16_t>(i + 1);
+    items[i].ItemCount = 2;
+  }
+  auto* flight = core::services::Get<core::services::GatheringFlight>();
+  ASSERT_NE(flight, nullptr);
+  // Without a target, a HUD or a full-screen UI there is nowhere to fly to.
+  flight->MakeGatheringItemEff(items, nullptr);
+  EXPECT_FALSE(ui_->IsOpenPopup(PopupType::GatheringItemIconEff));
+  EXPECT_FALSE(ui_->IsOpenPopup(PopupType::GatheringItemIconEff2));
+  // A given target takes every icon in one popup.
+  engine::Object* bag = root_->CreateChild("Bag");
+  flight->MakeGatheringItemEff(items, bag);
+  auto* fx = ui_->GetPopupObj(PopupType::GatheringItemIconEff);
+  ASSERT_NE(fx, nullptr);
+  EXPECT_EQ(fx->GetComponent<GatheringItemIconEffectUI>()->GatheringItemList.size(), 3u);
+  ui_->ClosePopup(PopupType::GatheringItemIconEff);
+  // Over a full-screen UI the grid variant shows them.
+  ui_->MakePopup(PopupType::Mail);
+  flight->MakeGatheringItemEff(items, nullptr);
+  auto* fx2 = ui_->GetPopupObj(PopupType::GatheringItemIconEff2);
+  ASSERT_NE(fx2, nullptr);
+  EXPECT_EQ(fx2->GetComponent<GatheringItemIconEffectUI2>()->GatheringItemList.size(), 3u);
+  EXPECT_FALSE(ui_->IsOpenPopup(PopupType::GatheringItemIconEff));
+}
 
 TEST_F(Gathering2Test, TheGridVariantFliesToItsOwnTargetAndAnEmptyListClosesAtOnce) {
   auto* empty = ui_->MakePopup<GatheringItemIconEffectUI2>(PopupType::GatheringItemIconEff2);

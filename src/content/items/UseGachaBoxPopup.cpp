@@ -5,6 +5,7 @@
 #include "base/Enum.h"
 #include "core/services/NetworkPopups.h"
 #include "core/services/Services.h"
+#include "core/services/UI.h"
 #include "routine/HubAccess.h"
 #include "routine/item/HubItemUse.h"
 #include "routine/item/HubLuckyBox.h"
@@ -88,8 +89,8 @@ void UseGachaBoxPopup::ShowRewards(const std::vector<pc::InvenItem>& items) {
     if (!o) break;
     o->SetActive(false);
   }
-  if (auto* p = core::services::Get<core::services::HubPopups>())
-    for (const pc::InvenItem& item : items) p->MakeGatheringItemEff(item.ItemType, item.ItemCount);
+  if (auto* flight = core::services::Get<core::services::GatheringFlight>())
+    flight->MakeGatheringItemEff(items, nullptr);
   Refresh();
 }
 

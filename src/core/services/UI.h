@@ -9,8 +9,13 @@
 
 #include "core/Delegates.h"
 
+#include <vector>
+
 namespace engine {
 class Object;
+}
+namespace packet_client2continent {
+struct InvenItem;
 }
 
 namespace core::services {
@@ -34,6 +39,18 @@ class StartupUI {
   virtual int BasicUIRootManualWidth() const = 0;
   // UIManager::isNotchPhone and UIManager::safeareaWidthRatio.
   virtual void SetSafeArea(bool isNotchPhone, float safeareaWidthRatio) = 0;
+};
+
+// The reward flight of the UI manager, for the hub: one flight carries the whole list.
+//
+//   core::services::Get<core::services::GatheringFlight>()->MakeGatheringItemEff(items, nullptr);
+class GatheringFlight {
+ public:
+  virtual ~GatheringFlight() = default;
+  // With a target the icons fly to it; without one they show over an open full-screen UI, or
+  // else fly to the HUD's inventory button (nothing without a HUD). Grants nothing.
+  virtual void MakeGatheringItemEff(const std::vector<packet_client2continent::InvenItem>& items,
+                                    engine::Object* target) = 0;
 };
 
 }  // namespace core::services

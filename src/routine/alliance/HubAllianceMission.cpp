@@ -12,6 +12,7 @@
 #include "core/MyTownInfo.h"
 #include "core/services/HubPopups.h"
 #include "core/services/Services.h"
+#include "core/services/UI.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
@@ -212,8 +213,8 @@ void HubAllianceMission::ReqTakeAllianceWeeklyQuestPointReward(
               rewards ? rewards->GetRewardItemList(
                             nDataTables::CommonRewardTypeGroup::CRTG_FixReward, row->FixRewardIDX)
                       : std::vector<pc::InvenItem>{};
-          if (auto* ui = core::services::Get<core::services::HubPopups>())
-            for (const auto& item : items) ui->MakeGatheringItemEff(item.ItemType, item.ItemCount);
+          if (auto* flight = core::services::Get<core::services::GatheringFlight>())
+            flight->MakeGatheringItemEff(items, nullptr);
           if (row->AllianceFameExpReward > 0) {
             core::services::NotifyObj notice;
             notice.notifyType = core::services::NotifyKind::AllianceFameExp;

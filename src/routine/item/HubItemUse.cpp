@@ -14,6 +14,7 @@
 #include "core/MyTownInfo.h"
 #include "core/QuestEventHolders.h"
 #include "core/services/HubPopups.h"
+#include "core/services/NetworkPopups.h"
 #include "core/services/Services.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/DataLoadCommands.h"
@@ -165,6 +166,9 @@ bool HubItemUse::ItemUseBeforeProcessing(uint16_t itemType, int64_t itemCount) {
       // A letter item is used by writing the letter: the shop gives way to an empty mail.
       if (auto* ui = core::services::Get<core::services::HubPopups>())
         ui->ClosePopupOfType(static_cast<core::services::HubPopup>(184));  // InventoryShop
+      // No reply follows a letter's use to lift an input block, so the composer opens free.
+      if (auto* input = core::services::Get<core::services::NetworkPopups>())
+        input->SetInputBlocked(false);
       As<HubMail>().OpenPopup_MailWrite("");
       return false;
     case ItemUseType::IUT_BuildHammer:

@@ -7,6 +7,8 @@
 #include "core/Debug.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
+#include "core/services/Services.h"
+#include "core/services/UI.h"
 #include "protocol/DataLoadCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
@@ -263,6 +265,28 @@ void HubItems::NotifyOnChangeTicketInvenItem() {
 
 void HubItems::NotifyOnChangeSlotMaterialInvenItem() {
   Notify([](core::GameNotification& v) { v.OnChangeSlotMaterialtInvenItem(); });
+}
+
+void HubItems::MakeGatheringItemEff(const std::vector<pc::InvenItem>& itemList,
+                                    engine::Object* target) {
+  if (auto* flight = core::services::Get<core::services::GatheringFlight>())
+    flight->MakeGatheringItemEff(itemList, target);
+}
+
+void HubItems::MakeGatheringItemEff(const std::vector<pc::InvenItem>& itemList) {
+  MakeGatheringItemEff(itemList, nullptr);
+}
+
+void HubItems::MakeGatheringItemEff(const pc::InvenItem& item) {
+  MakeGatheringItemEff(std::vector<pc::InvenItem>{item}, nullptr);
+}
+
+void HubItems::MakeGatheringItemEff(int fixRewardIDX) {
+  auto rewards = datatables::RewardTable();
+  if (!rewards) return;
+  const auto items =
+      rewards->GetRewardItemList(nDataTables::CommonRewardTypeGroup::CRTG_FixReward, fixRewardIDX);
+  if (!items.empty()) MakeGatheringItemEff(items, nullptr);
 }
 
 void HubItems::RecieveQuestReward(int32_t rewardIdx) {

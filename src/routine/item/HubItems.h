@@ -5,7 +5,12 @@
 
 #include "routine/HubCore.h"
 
+namespace engine {
+class Object;
+}
+
 namespace packet_client2continent {
+struct InvenItem;
 struct ReqInventory_data;
 struct RspInventory_data;
 }  // namespace packet_client2continent
@@ -52,6 +57,15 @@ class HubItems : public virtual HubCore {
   void NotifyOnUpdateArtifactFragmentInventory();
   void NotifyOnChangeTicketInvenItem();
   void NotifyOnChangeSlotMaterialInvenItem();
+  // The reward flight: icons of the items fly to the target, or (without one) over an open
+  // full-screen UI, else to the HUD's inventory button; nothing without a HUD. The items are
+  // granted separately.
+  void MakeGatheringItemEff(const std::vector<packet_client2continent::InvenItem>& itemList,
+                            engine::Object* target);
+  void MakeGatheringItemEff(const std::vector<packet_client2continent::InvenItem>& itemList);
+  void MakeGatheringItemEff(const packet_client2continent::InvenItem& item);
+  // The items of the fixed reward of that index, when it has any.
+  void MakeGatheringItemEff(int fixRewardIDX);
   // The fixed reward of that index: its items are added, then the lord and the wallet refresh.
   void RecieveQuestReward(int32_t rewardIdx);
   void RecieveQuestReward(const std::vector<packet_client2continent::InvenItem>& items);

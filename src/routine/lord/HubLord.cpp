@@ -14,6 +14,7 @@
 #include "protocol/AdminCommands.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/DataLoadCommands.h"
+#include "protocol/EventCommands.h"
 #include "protocol/HeroCommands.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/NotificationRecords.h"
@@ -233,6 +234,13 @@ void HubLord::ReqGetLordProfile(const std::vector<std::string>& lordIDList,
                                 ReplyCallback<pc::RspGetLordProfile_data> callback) {
   pc::ReqGetLordProfile_data req;
   req.LordIDList = lordIDList;
+  Send(req, std::move(callback));
+}
+
+void HubLord::ReqGetNeighborLordInfo(const std::string& lordID,
+                                     ReplyCallback<pc::RspGetNeighborLordInfo_data> callback) {
+  pc::ReqGetNeighborLordInfo_data req;
+  req.LordID = lordID;
   Send(req, std::move(callback));
 }
 

@@ -20,6 +20,7 @@ struct NotiLevelup_data;
 struct NotiGetExperience_data;
 struct RspMyLordInfo_data;
 struct RspGetLordProfile_data;
+struct RspGetNeighborLordInfo_data;
 }  // namespace packet_client2continent
 
 namespace nDataTables {
@@ -51,6 +52,11 @@ class HubLord : public virtual HubCore {
                                                bool checkShowGreatman);
   void ReqGetLordProfile(const std::vector<std::string>& lordIDList,
                          ReplyCallback<packet_client2continent::RspGetLordProfile_data> callback);
+  // Another lord's public information (command GetNeighborLordInfo); the reply goes to the
+  // caller. Every screen that shows or checks another lord asks through here.
+  void ReqGetNeighborLordInfo(
+      const std::string& lordID,
+      ReplyCallback<packet_client2continent::RspGetNeighborLordInfo_data> callback);
   void ReqLordSkillUpgrade(nDataTables::LordSkillType skillType, int levelUpCount);
 
   void NotifyLordLevelUp(const packet_client2continent::NotiLevelup_data& noti);

@@ -3,21 +3,28 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 #include <unordered_set>
 
 #include "core/GameConst.h"
 #include "core/GameData.h"
+#include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
 #include "core/SmallHolders.h"
 #include "core/services/HubPopups.h"
 #include "core/services/NotificationHub.h"
 #include "core/services/Services.h"
+#include "protocol/AllianceCommands.h"
+#include "protocol/AllianceRecords.h"
+#include "protocol/CoreRecords.h"
+#include "protocol/LoginCommands.h"
 #include "protocol/NotificationRecords.h"
 #include "protocol/SocialCommands.h"
 #include "protocol/SocialRecords.h"
 #include "routine/HubCore.h"
 #include "routine/HubSend.h"
 #include "rules/device/LordRules.h"
+#include "rules/social/MailRules.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TextCheck.h"
 #include "rules/text/TextFormat.h"
@@ -69,6 +76,64 @@ bool IsStored(const pc::QuillTalkMessage& line) {
   return std::any_of(stored.begin(), stored.end(), [&](const pc::QuillTalkMessage& m) {
     return m.ID == line.ID && Nameless(m) == Nameless(line) && m.Msg == line.Msg;
   });
+}
+
+std::string MyNickname() {
+  const auto& town = core::GameData::MyTownInfo;
+  if (!town || !town->MyLordInfo_data || !town->MyLordInfo_data->LordInfo) return {};
+  return town->MyLordInfo_data->LordInfo->Nickname.value_or("");
+}
+
+// The nickname of a lord the player knows by id (an alliance member or a friend, the lords the
+// composer resolves typed names from); empty for anyone else.
+std::string KnownNickname(const std::string& lordID) {
+  const auto& alliance = core::GameData::MyAllianceInfo;
+  if (alliance && alliance->AllianceMemberPrivateList_data &&
+      alliance->AllianceMemberPrivateList_data->List)
+    for (const auto& m : *alliance->AllianceMemberPrivateList_data->List)
+      if (m.LordID.value_or("") == lordID) return m.Nickname.value_or("");
+  if (const auto& town = core::GameData::MyTownInfo)
+    for (const auto& f : town->FriendLordList)
+      if (f.DstLordID.value_or("") == lordID) return f.Nickname.value_or("");
+  return {};
+}
+
+// The stored group whose members are exactly the player and these lords; empty when none is.
+std::string GroupOfMembers(const std::vector<std::string>& nicknames) {
+  std::set<std::string> wanted(nicknames.begin(), nicknames.end());
+  wanted.insert(MyNickname());
+  if (wanted.size() < 2 || wanted.count(std::string())) return {};
+  for (const core::ClaQuillTalkGroup& g : Store().claQuillTalkGroupList) {
+    if (UUIDOf(g).empty() || !g.QuillTalkGroupInfo->MemberShortInfo) continue;
+    std::set<std::string> members;
+    for (const auto& m : *g.QuillTalkGroupInfo->MemberShortInfo)
+      members.insert(m.Nickname.value_or(""));
+    if (members == wanted) return UUIDOf(g);
+  }
+  return {};
+}
+
+// A group the server just made is stored with the members it took (the player first, as the
+// group pages list them), so its conversation names them before any group page arrives.
+void StoreMadeGroup(const std::string& uuid, const std::vector<std::string>& nicknames) {
+  if (uuid.empty() || FindGroup(uuid)) return;
+  auto info = std::make_shared<pc::QuillTalkGroupInfo>();
+  info->GroupUUID = uuid;
+  info->MemberShortInfo = std::vector<pc::LordShortInfo>{};
+  pc::LordShortInfo me;
+  me.Nickname = MyNickname();
+  info->MemberShortInfo->push_back(me);
+  for (const std::string& name : nicknames) {
+    pc::LordShortInfo member;
+    member.Nickname = name;
+    info->MemberShortInfo->push_back(member);
+  }
+  HubMessenger::AddMailQuillTalkGroup({{info}});
+}
+
+void CloseMailWrite() {
+  if (auto* ui = core::services::Get<core::services::HubPopups>())
+    ui->ClosePopupOfType(core::services::HubPopup::MailWrite);
 }
 
 void RequestUnreadMailCount() {
@@ -180,12 +245,10 @@ void HubMessenger::AddQuillTalkInviteMessage(const std::string& groupUUID) {
       g && g->QuillTalkGroupInfo && g->QuillTalkGroupInfo->MemberShortInfo)
     for (const auto& member : *g->QuillTalkGroupInfo->MemberShortInfo)
       names.push_back(widgets::EscapeMarkup(member.Nickname.value_or("")));
-  std::string joined;
-  for (const std::string& name : names)
-    joined = joined.empty() ? name : rules::LocalText("String_UI_Mail", 10147, joined, name);
   pc::QuillTalkMessage invite;
   invite.ID = 0;
-  invite.Msg = rules::LocalText("String_UI_Mail", 10226, joined);
+  invite.Msg = rules::LocalText("String_UI_Mail", 10226,
+                                rules::GameUtils::ConvertNicknameListToString(names));
   AddQuillTalkMessage(invite);
 }
 
@@ -216,8 +279,17 @@ void HubMessenger::ReqGetMyQuillTalkGroupList(core::voidDelegate callback) {
 }
 
 template <class Rsp>
-void HubMessenger::MadeGroup(const std::shared_ptr<Rsp>& rsp, const std::string& firstLine,
-                             pc::CommandID command) {
+void HubMessenger::MadeGroup(const std::shared_ptr<Rsp>& rsp, std::vector<Invitee> invited,
+                             const std::string& firstLine, pc::CommandID command) {
+  // The lords the server could not add leave the invitation first.
+  std::vector<std::string> failed;
+  if constexpr (requires { rsp->FailedLordNicknames; })
+    failed = rsp->FailedLordNicknames.value_or(failed);
+  else
+    failed = rsp->FailedLordIDs.value_or(failed);
+  std::erase_if(invited, [&](const Invitee& i) {
+    return std::find(failed.begin(), failed.end(), i.sent) != failed.end();
+  });
   if (rsp->Error == nDataTables::ErrorCode::EC_InvalidParam) {
     OpenNotifyPopup(rules::LocalText("String_UI_Mail", 10139));
     return;
@@ -226,24 +298,24 @@ void HubMessenger::MadeGroup(const std::shared_ptr<Rsp>& rsp, const std::string&
     if (HubNet* net = HubNet::Current()) net->IsError(command, rsp->Error);
     return;
   }
-  if (auto* ui = core::services::Get<core::services::HubPopups>())
-    ui->ClosePopupOfType(core::services::HubPopup::MailWrite);
+  CloseMailWrite();
   // Lords the server could not add are named once rather than dropped unseen.
-  std::vector<std::string> failed;
-  if constexpr (requires { rsp->FailedLordNicknames; })
-    failed = rsp->FailedLordNicknames.value_or(failed);
-  else
-    failed = rsp->FailedLordIDs.value_or(failed);
   if (!failed.empty()) {
     std::string names;
     for (const std::string& n : failed) names += (names.empty() ? "" : ", ") + n;
     OpenNotifyPopup(rules::LocalText("String_UI_Mail", 10320, names));
   }
+  std::vector<std::string> members;
+  for (const Invitee& i : invited)
+    if (!i.nickname.empty()) members.push_back(i.nickname);
   const std::string uuid = rsp->GroupUUID.value_or("");
-  const std::string line =
-      rules::GameUtils::GetFilteringText(rules::GameUtils::GetRemovedEmojiText(firstLine));
-  ReqSendMessageToQuillTalkGroup(uuid, line,
-                                 [this, uuid] { ReqRecentMessageByQuillTalkGroup(uuid); });
+  StoreMadeGroup(uuid, members);
+  PostFirstLine(uuid, firstLine);
+}
+
+void HubMessenger::PostFirstLine(const std::string& groupUUID, const std::string& firstLine) {
+  ReqSendMessageToQuillTalkGroup(
+      groupUUID, firstLine, [this, groupUUID] { ReqRecentMessageByQuillTalkGroup(groupUUID); });
 }
 
 void HubMessenger::MakeQuillTalkGroupUseLordNickname(const std::vector<std::string>& nicknames,
@@ -252,12 +324,21 @@ void HubMessenger::MakeQuillTalkGroupUseLordNickname(const std::vector<std::stri
     OpenNotifyPopup(rules::LocalText("String_UI_Mail", 10141));
     return;
   }
+  // A conversation with exactly these lords goes on rather than starting a second one.
+  if (const std::string held = GroupOfMembers(nicknames); !held.empty()) {
+    CloseMailWrite();
+    PostFirstLine(held, firstLine);
+    return;
+  }
+  std::vector<Invitee> invited;
+  for (const std::string& n : nicknames) invited.push_back({n, n});
   pc::ReqMakeQuillTalkGroupByNickname_data req;
   req.InviteLordNicknames = nicknames;
   Send(
       req,
-      [this, firstLine](const std::shared_ptr<pc::RspMakeQuillTalkGroupByNickname_data>& rsp) {
-        MadeGroup(rsp, firstLine, pc::CommandID::MakeQuillTalkGroupByNickname);
+      [this, invited,
+       firstLine](const std::shared_ptr<pc::RspMakeQuillTalkGroupByNickname_data>& rsp) {
+        MadeGroup(rsp, invited, firstLine, pc::CommandID::MakeQuillTalkGroupByNickname);
       },
       net::SendType::NotUseCommonErrorAction);
 }
@@ -269,12 +350,24 @@ void HubMessenger::MakeQuillTalkGroupUseLordID(const std::vector<std::string>& l
       OpenNotifyPopup(rules::LocalText("String_UI_Mail", 10141));
       return;
     }
+  std::vector<Invitee> invited;
+  std::vector<std::string> names;
+  for (const std::string& id : lordIDs) {
+    invited.push_back({id, KnownNickname(id)});
+    names.push_back(invited.back().nickname);
+  }
+  if (const std::string held = GroupOfMembers(names); !held.empty()) {
+    CloseMailWrite();
+    PostFirstLine(held, firstLine);
+    return;
+  }
   pc::ReqMakeQuillTalkGroupByLordID_data req;
   req.InviteLordIDs = lordIDs;
   Send(
       req,
-      [this, firstLine](const std::shared_ptr<pc::RspMakeQuillTalkGroupByLordID_data>& rsp) {
-        MadeGroup(rsp, firstLine, pc::CommandID::MakeQuillTalkGroupByLordID);
+      [this, invited,
+       firstLine](const std::shared_ptr<pc::RspMakeQuillTalkGroupByLordID_data>& rsp) {
+        MadeGroup(rsp, invited, firstLine, pc::CommandID::MakeQuillTalkGroupByLordID);
       },
       net::SendType::NotUseCommonErrorAction);
 }
@@ -324,7 +417,8 @@ void HubMessenger::ReqSendMessageToQuillTalkGroup(const std::string& groupUUID,
                                                   core::voidDelegate callback) {
   pc::ReqSendMessageToQuillTalkGroup_data req;
   req.GroupUUID = groupUUID;
-  req.Msg = text;
+  // Every line goes out without emoji and with the filtered words masked.
+  req.Msg = rules::GameUtils::GetFilteringText(rules::GameUtils::GetRemovedEmojiText(text));
   Send(req, [this, callback](const std::shared_ptr<pc::RspSendMessageToQuillTalkGroup_data>&) {
     Notify([](core::GameNotification& v) { v.OnSendMessageToQuillTalkGroup(); });
     if (callback) callback();

@@ -83,9 +83,16 @@ class HubMessenger : public virtual HubCore {
  private:
   void Cycle(const std::string& groupUUID, core::voidDelegate callback, int pagesLeft);
   void SendBackward(const std::string& groupUUID, std::function<void()> after);
+  // A lord invited to a new group: as sent (nickname or lord id) and by nickname.
+  struct Invitee {
+    std::string sent;
+    std::string nickname;
+  };
   template <class Rsp>
-  void MadeGroup(const std::shared_ptr<Rsp>& rsp, const std::string& firstLine,
-                 packet_client2continent::CommandID command);
+  void MadeGroup(const std::shared_ptr<Rsp>& rsp, std::vector<Invitee> invited,
+                 const std::string& firstLine, packet_client2continent::CommandID command);
+  // The composer's text to a group, then the group's conversation opens.
+  void PostFirstLine(const std::string& groupUUID, const std::string& firstLine);
 
   std::string openGroup_;
 };

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/ApplicationData.h"
+#include "core/Debug.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/services/HubPopups.h"
@@ -176,8 +180,38 @@ std::string GetGMSendMailMultiLanguageMailContent(
   return {};
 }
 
+namespace {
+
+// The dot-separated numbers of a version; none when a part is empty or not a decimal number, so
+// a malformed version from a server allows nothing.
+std::optional<std::vector<int64_t>> VersionParts(std::string_view version) {
+  std::vector<int64_t> parts;
+  while (true) {
+    const std::size_t dot = version.find('.');
+    const std::string_view part = version.substr(0, dot);
+    int64_t n = 0;
+    const auto read = std::from_chars(part.data(), part.data() + part.size(), n);
+    if (part.empty() || read.ec != std::errc() || read.ptr != part.data() + part.size() || n < 0)
+      return std::nullopt;
+    parts.push_back(n);
+    if (dot == std::string_view::npos) return parts;
+    version.remove_prefix(dot + 1);
+  }
+}
+
+}  // namespace
+
 bool ReceiveableUpdateMail(std::string_view version) {
-  return protocol::CanTakeUpdateMailItems(version, core::ApplicationData::GameVersion);
+  return ReceiveableUpdateMail(version, core::ApplicationData::GameVersion);
+}
+
+bool ReceiveableUpdateMail(std::string_view version, std::string_view gameVersion) {
+  if (version == gameVersion) return true;
+  core::Debug::Log("update mail version " + std::string(version) + ", game version " +
+                   std::string(gameVersion));
+  const auto current = VersionParts(gameVersion);
+  const auto mail = VersionParts(version);
+  return current && mail && ReceiveableVersion(*current, *mail);
 }
 
 bool ReceiveableVersion(const std::vector<int64_t>& current, const std::vector<int64_t>& mail) {

@@ -57,8 +57,11 @@ std::string ConvertNicknameListToString(const std::vector<std::string>& nickname
 std::string GetGMSendMailMultiLanguageMailContent(
     const std::optional<std::vector<packet_client2continent::MultiLanguageContent>>& contents);
 
-// Equal texts without parsing; otherwise the dot-separated numbers compared.
+// Whether an update mail of `version` may be received by the game's version: equal texts without
+// parsing; otherwise the dot-separated numbers compared by ReceiveableVersion. A version with a
+// part that is not a number allows nothing.
 bool ReceiveableUpdateMail(std::string_view version);
+bool ReceiveableUpdateMail(std::string_view version, std::string_view gameVersion);
 bool ReceiveableVersion(const std::vector<int64_t>& current, const std::vector<int64_t>& mail);
 bool ExistUnreceiveableUpdateMail(const std::vector<core::ClaMailObj>& mails);
 

@@ -17,6 +17,7 @@
 #include "rules/field/WorldTreasureRules.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/item/ItemUtils.h"
+#include "rules/social/MailNames.h"
 #include "rules/social/MailRules.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TextFormat.h"
@@ -382,10 +383,14 @@ Defaults DefaultValues(const core::ClaMailObj& mail, MailType type) {
     case MailType::MT_AllianceBuildingForcedReturn:
       return {{}, {Value(body, FField("FieldObjType"))}};
     case MailType::MT_RankingJoinReward: {
+      // A mail that names its ranking is grouped by that ranking's group.
+      int64_t group = Int(body, "RankingGroupType");
+      if (const int64_t ranking = Int(body, "RankingType"); ranking != 0)
+        group = static_cast<int64_t>(rules::GameUtils::ConvertRankTypeToRankGroupType(
+            static_cast<nDataTables::ActionPointRankingType>(ranking)));
       const auto* row =
           FindRow(mailTable->Mail_RankJoinRewardMapping,
-                  &nDataTables::cMail_RankJoinRewardMapping::ActionPointRankingGroupType,
-                  Int(body, "RankingGroupType"));
+                  &nDataTables::cMail_RankJoinRewardMapping::ActionPointRankingGroupType, group);
       if (!row) return {};
       return {{rules::LocalText(kName, row->RankMailListTitleStringKey)},
               {rules::LocalText(kExplain, row->RankMailListExplainStringKey)}};
@@ -421,6 +426,17 @@ Defaults DefaultValues(const core::ClaMailObj& mail, MailType type) {
       return {{}, {Value(body, FLord("DefenserAllianceInitial", "DefenserLordNickname"))}};
     case MailType::MT_ManyGiftMail:
       return {{Text(body, "LordNickName")}, {}};
+    case MailType::MT_GroupCashPackage_AllianceReward: {
+      const auto type =
+          static_cast<nDataTables::GroupCashPackageType>(Int(body, "GroupCashPacketType"));
+      std::string item;
+      for (const auto& row : datatables::CashPackageTable()->AllianceGroupCashPackageMapping)
+        if (row.GroupCashPackageType == type) {
+          item = rules::GameUtils::GetItemName(row.ItemType).value_or("");
+          break;
+        }
+      return {{}, {rules::GameUtils::GetGroupCashPackageName(type), item}};
+    }
     default:
       return {};
   }
@@ -489,10 +505,12 @@ bool SpecialTexts(const core::ClaMailObj& mail, MailType type, MailRowText& out)
       return true;
     case MailType::MT_NotCollectReward:
     case MailType::MT_AccumulateEventMail: {
-      // The newbie and seasonal events have no names to read yet: their texts go without one.
       const bool newbie = type == MailType::MT_NotCollectReward;
-      out.title = Localized(kMail, newbie ? 100010 : 100006, {std::string()});
-      out.text = Localized(kMail, newbie ? 100011 : 100007, {std::string()});
+      const std::string event =
+          newbie ? rules::GameUtils::GetNewbieEventName(static_cast<int>(Int(body, "EventIDX")))
+                 : rules::GameUtils::GetSeasonEventName(static_cast<int>(Int(body, "DiaplayType")));
+      out.title = Localized(kMail, newbie ? 100010 : 100006, {event});
+      out.text = Localized(kMail, newbie ? 100011 : 100007, {event});
       return true;
     }
     case MailType::MT_CashChargeEventReward: {

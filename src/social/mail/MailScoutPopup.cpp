@@ -32,10 +32,10 @@ namespace GU = rules::GameUtils;
 
 int64_t ScoutApproxValue(int64_t x) {
   if (x <= 0) return 0;
-  // The power of ten comes from a single-precision logarithm.
-  const auto digits = static_cast<int>(std::log10(static_cast<float>(x)));
+  // The power of ten is counted in integers: a single-precision logarithm rounds 9,999,999 up
+  // to 10^7 and leaves "about 0", and a double one does the same from 10^15 - 1.
   int64_t p = 1;
-  for (int i = 0; i < digits; ++i) p *= 10;
+  while (x / p >= 10) p *= 10;
   return x - x % p;
 }
 

@@ -1,0 +1,37 @@
+#include "rules/social/MailNames.h"
+
+#include "rules/text/LocalText.h"
+#include "tables/groups/CashPackageTable.h"
+#include "tables/groups/RankingTable.h"
+#include "tables/groups/SeasonalEventTable.h"
+#include "tables/groups/SpecialEventTable.h"
+
+namespace rules::GameUtils {
+
+std::string GetNewbieEventName(int eventIdx) {
+  for (const auto& row : datatables::SpecialEventTable()->EventNewbie_Attribute)
+    if (row.EventNewbieIDX == eventIdx) return LocalText("String_Name_Event", row.EventName);
+  return std::to_string(eventIdx) + " 이 테이블에 정의되어있지 않습니다.";
+}
+
+std::string GetSeasonEventName(int displayType) {
+  for (const auto& row : datatables::SeasonalEventTable()->SeasonalEvent_Display)
+    if (row.DisplayOder == displayType) return LocalText("String_Name_Event", row.EventName);
+  return std::to_string(displayType) + " 디스플레이 타입 없음";
+}
+
+std::string GetGroupCashPackageName(nDataTables::GroupCashPackageType type) {
+  for (const auto& row : datatables::CashPackageTable()->GroupCashPackage_Display)
+    if (row.GroupCashPackageType == type)
+      return LocalText("String_Name_CashPackage", row.DetailPackageName);
+  return {};
+}
+
+nDataTables::ActionPointRankingGroupType ConvertRankTypeToRankGroupType(
+    nDataTables::ActionPointRankingType type) {
+  for (const auto& row : datatables::RankingTable()->Ranking_Attribute)
+    if (row.ActionPointRankingType == type) return row.ActionPointRankingGroupType;
+  return nDataTables::ActionPointRankingGroupType{};
+}
+
+}  // namespace rules::GameUtils
