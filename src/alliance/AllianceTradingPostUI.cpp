@@ -18,6 +18,7 @@
 #include "rules/text/TextFormat.h"
 #include "rules/text/TimeUtils.h"
 #include "rules/town/ResourceRules.h"
+#include "rules/town/ResourceWeight.h"
 #include "rules/town/TownHolder.h"
 #include "tables/groups/ResourceTable.h"
 #include "widgets/Markup.h"
@@ -46,8 +47,7 @@ void AllianceTradingPostUI::Awake() {
 }
 
 int32_t AllianceTradingPostUI::WeightOf(StackableType type) const {
-  const auto* row = GU::ResourceAttributeOf(type);
-  return row ? row->ResourceWeight : 0;
+  return GU::GetResourceWeight(type);
 }
 
 void AllianceTradingPostUI::SetInfo(const pc::AllianceLordProfile& profile) {
@@ -72,7 +72,7 @@ void AllianceTradingPostUI::SetInfo(const pc::AllianceLordProfile& profile) {
       isPostList[i] = PostResourceState::Impossible;
       continue;
     }
-    const int32_t weight = row ? row->ResourceWeight : 0;
+    const int32_t weight = GU::GetResourceWeight(type);
     MaxWallet[i].Amount = weight > 0 ? MaxWeight / weight : 0;
     isPostList[i] = MaxWallet[i].Amount != 0 && myWallet[i].Amount != 0 ? PostResourceState::Be
                                                                         : PostResourceState::None;

@@ -85,8 +85,8 @@ void FieldRequestsHub::ReqSaveBookMarkData(std::function<void()> done) {
 }
 
 void FieldRequestsHub::RefreshBookMarkInfo(const core::BookMarkInfo& bookmark,
-                                           const std::string& name) {
-  routine::Hub<routine::HubWorldBookmark>()->RefreshBookMarkInfo(bookmark, name);
+                                           const std::string& name, std::function<void()> done) {
+  routine::Hub<routine::HubWorldBookmark>()->RefreshBookMarkInfo(bookmark, name, std::move(done));
 }
 
 void FieldRequestsHub::ReqSearchFO(const field::Coordinate& startPos,

@@ -36,7 +36,8 @@ class FieldRequestsHub final : public field::FieldRequests {
   void ReqPlaceAllianceFarm(nDataTables::FieldObjType kind, nDataTables::StackableType resource,
                             const field::Coordinate& coordinate) override;
   void ReqSaveBookMarkData(std::function<void()> done) override;
-  void RefreshBookMarkInfo(const core::BookMarkInfo& bookmark, const std::string& name) override;
+  void RefreshBookMarkInfo(const core::BookMarkInfo& bookmark, const std::string& name,
+                           std::function<void()> done) override;
   void ReqSearchFO(const field::Coordinate& startPos, nDataTables::FieldObjType kind, int32_t level,
                    const std::vector<field::Coordinate>& excludePos) override;
   void ReqObserveOtherContinent(int32_t continentNumber,

@@ -58,7 +58,8 @@ void OpenAddBookMark(const std::vector<int32_t>& coordinate, const rules::FieldD
   for (const BookMarkInfo& b : Stored()) {
     if (b.Coordinate && *b.Coordinate == coordinate) {
       FieldRequests::Get().RefreshBookMarkInfo(
-          b, GU::GetBookMarkDefaultText(fieldData, static_cast<int>(Stored().size())));
+          b, GU::GetBookMarkDefaultText(fieldData, static_cast<int>(Stored().size())),
+          [] { rules::ShowToast(rules::LocalText("String_UI_Field", 20026)); });
       return;
     }
   }

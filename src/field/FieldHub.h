@@ -81,9 +81,10 @@ class FieldRequests {
     (void)done;
   }
   // Renames a stored bookmark after the object on its cell, moves it last and saves.
-  virtual void RefreshBookMarkInfo(const core::BookMarkInfo& bookmark, const std::string& name) {
+  virtual void RefreshBookMarkInfo(const core::BookMarkInfo& bookmark, const std::string& name,
+                                   std::function<void()> done = {}) {
     NotYet("RefreshBookMarkInfo");
-    (void)bookmark, (void)name;
+    (void)bookmark, (void)name, (void)done;
   }
   // The field search around a cell; its reply lands in FieldInfo and notifies OnSearchFO.
   virtual void ReqSearchFO(const Coordinate& startPos, nDataTables::FieldObjType kind,

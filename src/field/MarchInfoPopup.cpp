@@ -17,6 +17,7 @@
 #include "rules/hero/EffectTexts.h"
 #include "rules/item/IconWidgets.h"
 #include "rules/text/TimeUtils.h"
+#include "rules/town/ResourceWeight.h"
 #include "tables/groups/ResourceTable.h"
 #include "ui/CommonList.h"
 #include "ui/UIText.h"
@@ -70,22 +71,20 @@ void MarchInfoPopup::SetInfoForResource(const pc::FieldFarmShortInfo& farm,
   resourceRoot->SetActive(true);
   const auto stackable =
       GU::ConvertFieldObjTypeToStackableType(static_cast<nDataTables::FieldObjType>(farm.Type));
-  resourceWeight = 1;
-  if (const auto table = datatables::ResourceTable())
-    for (const auto& row : table->Resource_Attribute)
-      if (row.ResourceType == stackable) {
-        // A zero weight in a sheet would divide by zero; such a row reads as weight 1.
-        resourceWeight = row.ResourceWeight > 0 ? row.ResourceWeight : 1;
-        break;
-      }
+  resourceWeight = GU::GetResourceWeight(stackable);
   resourceIcon->SetSpriteName(GU::GetResourceIcon(stackable));
   totalResourceValueLabel->SetText(
       base::Format("{0:##,0}", farm.RemainResource ? farm.RemainResource->Amount : 0));
   UpdateGathering(ObservedServerTick());
-  const float base = static_cast<float>(core::GameConst::ResourceCollectAmountPerSec) /
-                     static_cast<float>(resourceWeight);
+  // A weightless resource gathers nothing (GetResourceWeight): both speeds read 0.
+  const float base = resourceWeight > 0
+                         ? static_cast<float>(core::GameConst::ResourceCollectAmountPerSec) /
+                               static_cast<float>(resourceWeight)
+                         : 0.0f;
   gatherSpeedLabel->SetText(base::Format("{0:F0} /h", base * 3600.0f));
-  const float rate = farm.GatheringWeightPerSec / static_cast<float>(resourceWeight);
+  const float rate =
+      resourceWeight > 0 ? farm.GatheringWeightPerSec / static_cast<float>(resourceWeight) : 0.0f;
+
   addedGatherSpeedLabel->GetObject().SetActive(base < rate);
   if (base < rate)
     addedGatherSpeedLabel->SetText(
@@ -137,7 +136,8 @@ void MarchInfoPopup::InitScroll() {
 
 int64_t MarchInfoPopup::GatheredAmount(int64_t seconds, float weightPerSec,
                                        int32_t resourceWeight) {
-  const float rate = weightPerSec / static_cast<float>(resourceWeight > 0 ? resourceWeight : 1);
+  if (resourceWeight <= 0) return 0;
+  const float rate = weightPerSec / static_cast<float>(resourceWeight);
   const float amount = static_cast<float>(static_cast<int32_t>(seconds)) * rate;
   // The default rounding mode takes halves to the even neighbour.
   return static_cast<int64_t>(std::nearbyint(static_cast<double>(amount)));

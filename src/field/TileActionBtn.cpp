@@ -38,6 +38,7 @@
 #include "rules/text/TextFormat.h"
 #include "rules/text/TimeUtils.h"
 #include "rules/town/Capacities.h"
+#include "rules/town/ResourceWeight.h"
 #include "tables/groups/FieldTable.h"
 #include "tables/groups/ResourceTable.h"
 #include "text/QorLocal.h"
@@ -540,9 +541,8 @@ void TileActionBtn::SetButton(const char* name, int textKey, bool shown,
 }
 
 void TileActionBtn::OnClickBookMark() {
-  const auto cell = coordinate;
-  Close();
-  OpenAddBookMark(cell, GU::GetFieldData(cell));
+  // The ring stays open: a bookmark is a note about the cell, not a choice of action.
+  OpenAddBookMark(coordinate, GU::GetFieldData(coordinate));
 }
 
 void TileActionBtn::OnClickGather() {
@@ -577,12 +577,7 @@ void TileActionBtn::UpdateDecreaseResources() {
     return;
   const auto type =
       GU::ConvertFieldObjTypeToStackableType(static_cast<FieldObjType>(farmShort->Type));
-  int32_t weight = 0;
-  for (const auto& r : datatables::ResourceTable()->Resource_Attribute)
-    if (r.ResourceType == type) {
-      weight = r.ResourceWeight;
-      break;
-    }
+  const int32_t weight = GU::GetResourceWeight(type);
   if (weight <= 0) return;
   const int64_t now = ObservedServerTick();
   const auto elapsed = static_cast<int32_t>(GU::ChangeNanoToSec(now - farmShort->GatherStartTick));

@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "base/Enum.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
+#include "engine/Log.h"
 #include "field/MoveObj.h"
 #include "field/RuinPopups.h"
 #include "field/TileActionBtn.h"
@@ -15,10 +17,12 @@
 #include "field/troops/SelectUnitPopup_Manager.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
+#include "protocol/AllianceWarCommands.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/MarchRecords.h"
 #include "protocol/TownCommands.h"
+#include "protocol/WorldContentCommands.h"
 #include "routine/HubAccess.h"
 #include "routine/march/HubFieldHooks.h"
 #include "routine/march/HubFieldMarchPopups.h"
@@ -56,6 +60,8 @@ struct RingTarget {
   int32_t level = 0;
   Coordinate cell;
   rules::FieldData data;
+  // The short and detail records the ring fetched (shared, so the copy is cheap).
+  TileActionRecords rec;
 };
 
 int32_t LevelOfRecord(const rules::FieldData& data, int32_t ringLevel) {
@@ -81,7 +87,85 @@ RingTarget TakeTarget(TileActionBtn& ring) {
   t.cell = ring.coordinate;
   t.data = ring.fieldData;
   t.level = LevelOfRecord(ring.fieldData, ring.level);
+  t.rec = static_cast<const TileActionRecords&>(ring);
   return t;
+}
+
+// Who stands on a held object, from its detail record: the staying marches, the holder's
+// nickname, the object's state and, for a ballista, the stay cap.
+struct Stationed {
+  const GU::OccupyingMarchList* list = nullptr;
+  std::string nickname;
+  int32_t state = 0;
+  int32_t cap = 0;
+  bool found = false;
+
+  int32_t Cur() const {
+    static const GU::OccupyingMarchList kNone;
+    return GU::GetCurSupportUnitCount(list ? *list : kNone, nickname);
+  }
+  int32_t Max() const {
+    static const GU::OccupyingMarchList kNone;
+    return GU::GetMaxSupportUnitCount(list ? *list : kNone, nickname, cap);
+  }
+};
+
+template <class D>
+Stationed FromDetail(const D* d, int32_t state) {
+  Stationed s;
+  if (!d) return s;
+  s.found = true;
+  s.list = d->OccupyingMarchInfoList ? &*d->OccupyingMarchInfoList : nullptr;
+  s.nickname = d->OccupierLordNickname.value_or("");
+  s.state = state;
+  return s;
+}
+
+Stationed FortressStay(const RingTarget& t) {
+  const auto& d = t.rec.fortressDetail;
+  const auto* f = d ? d->FortressInfo.get() : nullptr;
+  return FromDetail(f, f ? f->FortressStateType : 0);
+}
+
+Stationed WonderStay(const RingTarget& t) {
+  const auto* w = t.rec.wonderDetail.get();
+  return FromDetail(w, w ? w->StateType : 0);
+}
+
+Stationed BallistaStay(const RingTarget& t) {
+  Stationed s;
+  const auto* b = t.rec.ballistaDetail.get();
+  if (!b) return s;
+  s.found = true;
+  s.list = b->OccupyingMarchInfoList ? &*b->OccupyingMarchInfoList : nullptr;
+  s.nickname = b->DefLeaderNickname.value_or("");
+  s.cap = b->MaxStayTroopCnt;
+  return s;
+}
+
+// Building on an alliance object: each kind keeps its list in its own detail.
+Stationed BuildStay(const RingTarget& t) {
+  if (GU::CheckFieldTypeAllianceFortress(t.type)) return FortressStay(t);
+  if (t.type == FieldObjType::FO_AllianceFarm1) {
+    const auto& d = t.rec.alFarmDetail;
+    const auto* f = d ? d->FarmInfo.get() : nullptr;
+    return FromDetail(f, f ? f->FarmStateType : 0);
+  }
+  if (t.type == FieldObjType::FO_AllianceDepot) {
+    const auto& d = t.rec.alDepotDetail;
+    const auto* f = d ? d->DepotInfo.get() : nullptr;
+    return FromDetail(f, f ? f->DepotStateType : 0);
+  }
+  if (GU::CheckFieldTypeWonder(t.type)) {
+    Stationed s = WonderStay(t);
+    s.state = t.rec.wonderShort ? t.rec.wonderShort->StateType : s.state;
+    return s;
+  }
+  if (t.type == FieldObjType::FO_AllianceMonster1) {
+    const auto* m = t.rec.alMonsterDetail.get();
+    return FromDetail(m, m ? m->StateType : 0);
+  }
+  return {};
 }
 
 template <class T>
@@ -134,7 +218,9 @@ void SupportSingle(const RingTarget& t, int32_t cur, int32_t max, int32_t state,
                                        constructedTick);
 }
 
-int32_t NoListMax() { return GU::GetMaxSupportUnitCount({}, ""); }
+std::string CellText(const Coordinate& cell) {
+  return cell.size() >= 2 ? std::to_string(cell[0]) + "," + std::to_string(cell[1]) : "?";
+}
 
 void Scout(const RingTarget& t) {
   std::string initial, nickname, lordId;
@@ -170,6 +256,9 @@ void Scout(const RingTarget& t) {
 
 void Attack(const RingTarget& t) {
   if (const auto* wonder = As<pc::FieldAllianceWonderShortInfo>(t)) {
+    // An occupied wonder (the ring fetched its detail) is reinforced or attacked in one step.
+    if (const Stationed stay = WonderStay(t); stay.found)
+      return SupportSingle(t, stay.Cur(), stay.Max(), stay.state, SingleMarchPurpose::SMPP_Attack);
     const auto owner =
         GU::GetIdentificationFriendOrFoeTypeUseAllianceUUID(Str(wonder->OwnerAllianceUUID));
     const auto purpose = owner == nDataTables::IdentificationFriendOrFoeType::IFFT_Enemy
@@ -182,11 +271,16 @@ void Attack(const RingTarget& t) {
     const auto purpose = GU::CheckMyAlliance(Str(fort->OwnerAllianceUUID))
                              ? SingleMarchPurpose::SMPP_SupportTroop
                              : SingleMarchPurpose::SMPP_Attack;
+    if (const Stationed stay = FortressStay(t); stay.found)
+      return SupportSingle(t, stay.Cur(), stay.Max(), stay.state, purpose);
     return OnFABT_Attack_CB(t.type, t.type, t.level, false, 0, purpose, t.cell);
   }
   if (const auto* town = As<pc::FieldTownShortInfo>(t))
     return OnFABT_Attack_CB(t.type, FieldObjType::FO_Town, t.level, town->IsShieldOn, 0,
                             SingleMarchPurpose::SMPP_Attack, t.cell);
+  if (GU::CheckFieldTypePalaceBallista(t.type))
+    if (const Stationed stay = BallistaStay(t); stay.found)
+      return SupportSingle(t, stay.Cur(), stay.Max(), 0, SingleMarchPurpose::SMPP_Attack);
   OnFABT_Attack_CB(t.type, t.type, t.level, false, 0, SingleMarchPurpose::SMPP_Attack, t.cell);
 }
 
@@ -217,32 +311,52 @@ void Declare(const RingTarget& t) {
 
 void SupportTroop(const RingTarget& t) {
   if (As<pc::FieldTownShortInfo>(t)) {
-    // The town's stationed counts come with its detail; without it one march's room is offered.
-    return SupportSingle(t, 0, NoListMax(), 0, SingleMarchPurpose::SMPP_SupportTroop);
+    // The town's stay counts come with the ring's count request, a refusal's zeros included;
+    // when the request failed there are none and no room to offer.
+    const auto& counts = t.rec.townDetail;
+    if (!counts) {
+      engine::log::Info("TileActionBtn: no stay counts for the town at " + CellText(t.cell));
+      return;
+    }
+    return SupportSingle(t, counts->CurrentStayTroopCnt, counts->MaxStayTroopCnt, 0,
+                         SingleMarchPurpose::SMPP_SupportTroop);
   }
-  if (GU::CheckFieldTypePalaceBallista(t.type))
-    return SupportSingle(t, 0, NoListMax(), 0, SingleMarchPurpose::SMPP_Attack);
-  if (const auto* fort = As<pc::FieldAllianceFortressShortInfo>(t))
-    return SupportSingle(t, 0, NoListMax(), fort->FortressStateType,
+  if (GU::CheckFieldTypePalaceBallista(t.type)) {
+    const Stationed stay = BallistaStay(t);
+    return SupportSingle(t, stay.Cur(), stay.Max(), 0, SingleMarchPurpose::SMPP_Attack);
+  }
+  if (const auto* fort = As<pc::FieldAllianceFortressShortInfo>(t)) {
+    Stationed stay = FortressStay(t);
+    if (!stay.found) stay.state = fort->FortressStateType;
+    return SupportSingle(t, stay.Cur(), stay.Max(), stay.state,
                          GU::CheckMyAlliance(Str(fort->OwnerAllianceUUID))
                              ? SingleMarchPurpose::SMPP_SupportTroop
                              : SingleMarchPurpose::SMPP_Attack);
-  // A wonder's reinforcement needs its detail, which the ring has not fetched.
-  if (GU::CheckFieldTypeWonder(t.type)) return;
+  }
+  if (GU::CheckFieldTypeWonder(t.type)) {
+    // A wonder's reinforcement needs its detail.
+    if (const Stationed stay = WonderStay(t); stay.found)
+      SupportSingle(t, stay.Cur(), stay.Max(), stay.state, SingleMarchPurpose::SMPP_Attack);
+    return;
+  }
   SupportSingle(t, 0, 0, 0, SingleMarchPurpose::SMPP_SupportTroop);
 }
 
-int32_t StateOf(const RingTarget& t) {
-  if (const auto* f = As<pc::FieldAllianceFortressShortInfo>(t)) return f->FortressStateType;
-  if (const auto* f = As<pc::FieldAllianceFarmShortInfo>(t)) return f->FarmStateType;
-  if (const auto* d = As<pc::FieldAllianceDepotShortInfo>(t)) return d->DepotStateType;
-  if (const auto* w = As<pc::FieldAllianceWonderShortInfo>(t)) return w->StateType;
-  if (const auto* m = As<pc::FieldAllianceMonsterShortInfo>(t)) return m->StateType;
-  return 0;
+// Stationing (and repairing) holds a fortress or a wonder; elsewhere one march's room.
+Stationed StationStay(const RingTarget& t) {
+  if (GU::CheckFieldTypeAllianceFortress(t.type)) return FortressStay(t);
+  if (GU::CheckFieldTypeWonder(t.type)) return WonderStay(t);
+  return {};
 }
 
 void Station(const RingTarget& t) {
-  SupportSingle(t, 0, NoListMax(), StateOf(t), SingleMarchPurpose::SMPP_SupportTroop);
+  const Stationed stay = StationStay(t);
+  SupportSingle(t, stay.Cur(), stay.Max(), stay.state, SingleMarchPurpose::SMPP_SupportTroop);
+}
+
+void Build(const RingTarget& t) {
+  const Stationed stay = BuildStay(t);
+  SupportSingle(t, stay.Cur(), stay.Max(), stay.state, SingleMarchPurpose::SMPP_SupportTroop);
 }
 
 void AssembleStation(const RingTarget& t) {
@@ -251,6 +365,7 @@ void AssembleStation(const RingTarget& t) {
     occupierAl = Str(fort->OccupierAllianceName), ownerAl = Str(fort->OwnerAllianceName);
   else if (const auto* wonder = As<pc::FieldAllianceWonderShortInfo>(t))
     occupierAl = Str(wonder->OccupierAllianceName), ownerAl = Str(wonder->OwnerAllianceName);
+  const Stationed stay = StationStay(t);
   const auto rally = datatables::RallyTable();
   const nDataTables::cMultiMarchStartCondition* row = nullptr;
   if (rally)
@@ -260,11 +375,13 @@ void AssembleStation(const RingTarget& t) {
         break;
       }
   // A target without a rally row has no rally to join.
-  if (!row) return;
+  if (!row) {
+    engine::log::Warning("TileActionBtn: no rally row for " + base::EnumName(t.type));
+    return;
+  }
   if (auto* hub = routine::HubIfAny<routine::HubFieldMarchPopups>())
-    hub->OpenPopup_SupportTroop_Multi(
-        t.cell, t.type, t.level, 0, NoListMax(), t.type == FieldObjType::FO_None ? 0 : StateOf(t),
-        SingleMarchPurpose::SMPP_JoinMultiMarch, "", occupierAl, ownerAl);
+    hub->OpenPopup_SupportTroop_Multi(t.cell, t.type, t.level, stay.Cur(), stay.Max(), stay.state,
+                                      row->MarchPurpose, stay.nickname, occupierAl, ownerAl);
 }
 
 void Gather(const RingTarget& t) {
@@ -365,10 +482,14 @@ void SupportResource(const RingTarget& t) {
 }
 
 void Depot(const RingTarget& t, SingleMarchPurpose purpose) {
-  // The depot's own screen needs its detail; from the short record, its place and level.
-  pc::FieldAllianceDepotDetailInfo depot;
-  depot.Pos = t.cell;
-  depot.Level = static_cast<uint8_t>(std::clamp(t.level, 0, 255));
+  // The storage screen works from the depot's detail, which the ring fetched on opening.
+  const auto& detail = t.rec.alDepotDetail;
+  if (!detail || !detail->DepotInfo) {
+    engine::log::Warning("TileActionBtn: no depot detail at " + CellText(t.cell));
+    return;
+  }
+  pc::FieldAllianceDepotDetailInfo depot = *detail->DepotInfo;
+  if (!depot.Pos) depot.Pos = t.cell;
   if (auto* hub = routine::HubIfAny<routine::HubFieldMarchPopups>())
     hub->OpenPopup_AllianceStorage(depot, purpose);
 }
@@ -457,8 +578,10 @@ bool RunTroopAction(TileActionBtn& ring, FieldActionButtonType type) {
       break;
     case F::FABT_Station:
     case F::FABT_Repair:
-    case F::FABT_Build:
       Station(t);
+      break;
+    case F::FABT_Build:
+      Build(t);
       break;
     case F::FABT_AssembleStation:
     case F::FABT_AssembleBuild:

@@ -70,8 +70,8 @@ TEST_F(MarchInfoPopupTest, TheGatheredAmountRoundsHalvesToEven) {
   EXPECT_EQ(MarchInfoPopup::GatheredAmount(5, 0.5f, 1), 2);
   EXPECT_EQ(MarchInfoPopup::GatheredAmount(7, 0.5f, 1), 4);
   EXPECT_EQ(MarchInfoPopup::GatheredAmount(10, 12.0f, 4), 30);
-  // A broken sheet's zero weight reads as one rather than dividing by zero.
-  EXPECT_EQ(MarchInfoPopup::GatheredAmount(3, 2.0f, 0), 6);
+  // A weightless resource (GetResourceWeight's 0) gathers nothing, as in every other figure.
+  EXPECT_EQ(MarchInfoPopup::GatheredAmount(3, 2.0f, 0), 0);
 }
 
 TEST_F(MarchInfoPopupTest, AGatheringPopupShowsExtraSpeedOnlyWhenThereIsSomeAndClosesAtTheEnd) {

@@ -9,11 +9,13 @@
 #include "field/troops/SelectUnitList.h"
 #include "field/troops/SelectUnitPopupVariants.h"
 #include "field/troops/SelectUnitPopup_Manager.h"
+#include "protocol/AllianceWarCommands.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
+#include "routine/march/HubFieldHooks.h"
 #include "routine/march/HubFieldMarchPopups.h"
 #include "rules/march/MarchChecks.h"
 #include "rules/march/MarchTime.h"
@@ -369,6 +371,45 @@ TEST_F(SelectUnitPopupTest, TheGatherButtonOpensTheLoadFilledSelectionOnceTheChe
   EXPECT_EQ(selection->singlePurpose, SingleMarchPurpose::SMPP_Attack);
   EXPECT_EQ(host->sortType, Host::SortType::Loadage);
   EXPECT_GT(selection->curSelectedUnitCount, 0);
+}
+
+// The ring's reinforce button hands the support step the town's stay counts the ring fetched,
+// not one march's room.
+TEST_F(SelectUnitPopupTest, TheSupportStepGetsTheCountsOfTheFetchedDetail) {
+  SmallTown();
+  FieldObject* view = Enter();
+  pc::FieldTownShortInfo town;
+  town.Pos = std::vector<int32_t>{508, 496};
+  town.LordID = "lord-friend-1";
+  town.LordNickname = "Brenna";
+  town.CastleLevel = 5;
+  Reply().FieldTownObjs.emplace().push_back(town);
+  Tile* tile = view->GetTile({508, 496});
+  tile->SetTileObject();
+  tile->OnTileClick();
+  auto* ring = tile->GetObject().Find("TileActionBtn")->GetComponent<TileActionBtn>();
+  ASSERT_NE(ring, nullptr);
+  struct Opened {
+    int cur = -1, max = -1;
+    SingleMarchPurpose purpose{};
+  };
+  std::vector<Opened> opened;
+  auto& hooks = routine::GetMarchPopupHooks();
+  auto kept = hooks.supportTroop;
+  hooks.supportTroop = [&](const std::vector<int32_t>&, FieldObjType, int32_t, int32_t cur,
+                           int32_t max, int32_t, SingleMarchPurpose purpose, const std::string&,
+                           const std::string&, const std::string&) {
+    opened.push_back({cur, max, purpose});
+  };
+  ring->townDetail = std::make_shared<pc::RspGetAllianceSupportTroopCount_data>();
+  ring->townDetail->CurrentStayTroopCnt = 420;
+  ring->townDetail->MaxStayTroopCnt = 5000;
+  ring->RunAction(nDataTables::FieldActionButtonType::FABT_SupportTroop);
+  hooks.supportTroop = kept;
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].cur, 420);
+  EXPECT_EQ(opened[0].max, 5000);
+  EXPECT_EQ(opened[0].purpose, SingleMarchPurpose::SMPP_SupportTroop);
 }
 
 }  // namespace

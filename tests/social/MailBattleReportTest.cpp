@@ -13,6 +13,7 @@
 #include "routine/HubCore.h"
 #include "routine/social/HubMail.h"
 #include "rules/text/LocalText.h"
+#include "social/mail/MailBattleDetailInfoPopup.h"
 #include "social/mail/MailBattleMonsterPopups.h"
 #include "social/mail/MailBattlePopup.h"
 #include "social/mail/MailDetailScoutList.h"
@@ -198,3 +199,55 @@ TEST_F(MailBattleReportTest, AScoutRowShowsItsCountOnlyInTheCountForm) {
 }
 
 }  // namespace
+
+// The replay's detail is the mail's view: the same rows (a lord, a side's total, a defending
+// town's archer tower) under both popup types, and a summary whose power is truncated.
+TEST_F(MailBattleReportTest, TheReplayDetailShowsTheMailRowsAndATruncatedPower) {
+  rules::GameUtils::BattleDetailRow lord;
+  lord.nickname = "Aldwin";
+  lord.troopCount = 1;
+  pc::BattleUnitInfo swords;
+  swords.Type = 1;
+  swords.OriginCount = 10;
+  swords.DeathCount = 2;
+  swords.InjuredCount = 3;
+  lord.units.push_back(swords);
+  rules::GameUtils::BattleDetailRow total = lord;
+  total.nickname.clear();
+  total.troopCount = 3;
+  total.form = rules::GameUtils::BattleDetailRow::Form::TownDefence;
+  total.killCountFromArcherTower = 4;
+  total.defenserTownLv = 1;
+  auto rowsOf = [&](ui::PopupType type, const std::string& root) {
+    auto* view = ui_->MakePopup<social::MailBattleDetailInfoPopup>(type);
+    EXPECT_NE(view, nullptr);
+    if (!view) return std::string();
+    view->AddRow(true, lord);
+    view->AddRow(false, total);
+    view->SetShortBattleResultUI(true, 1234.9, 5, 6, 7, 1000);
+    Frames(1);
+    std::string rows;
+    std::string dump = Dump();
+    for (size_t at = dump.find(root); at != std::string::npos; at = dump.find(root, at + 1)) {
+      const std::string line =
+          dump.substr(at + root.size(), dump.find('\n', at) - at - root.size());
+      if (line.find("/Table/") != std::string::npos) rows += line + "\n";
+    }
+    ui_->ClosePopup(type);
+    Frames(1);
+    return rows;
+  };
+  const std::string mail =
+      rowsOf(ui::PopupType::MailBattleDetailInfo, "MailBattleDetailInfoPopup(Clone)/");
+  const std::string replay =
+      rowsOf(ui::PopupType::MailReplayCardBattleDetail, "MailReplayCardBattleDetailPopup(Clone)/");
+  EXPECT_NE(mail.find("Ally/Table/0/Name"), std::string::npos) << mail;
+  EXPECT_NE(mail.find("Enemy/Table/0/Grid/ArcherTower"), std::string::npos) << mail;
+  EXPECT_EQ(mail, replay);
+  ui_->MakePopup<social::MailBattleDetailInfoPopup>(ui::PopupType::MailReplayCardBattleDetail)
+      ->SetShortBattleResultUI(true, 1234.9, 5, 6, 7, 1000);
+  Frames(1);
+  EXPECT_EQ(Text("MailReplayCardBattleDetailPopup(Clone)/Ally/Result/RemainPower"),
+            "Remaining power 1,234");
+  EXPECT_EQ(Text("MailReplayCardBattleDetailPopup(Clone)/Ally/Result/Kill"), "1,000");
+}

@@ -3,7 +3,6 @@
 #include "battle/BattleLogicPlayer.h"
 #include "battle/card/CardBattleLog.h"
 #include "battle/card/CardBattleUI.h"
-#include "battle/card/MailReplayCardBattleDetailUI.h"
 #include "battle/card/MailReplayCardBattleResultUI.h"
 #include "battle/card/ReportMails.h"
 #include "core/GameData.h"
@@ -94,8 +93,6 @@ void RegisterCardBattlePopups() {
   ui::UIManager::RegisterPopupController<CardBattleUI>(ui::PopupType::CardBattle);
   ui::UIManager::RegisterPopupController<MailReplayCardBattleResultUI>(
       ui::PopupType::MailReplayCardBattleResult);
-  ui::UIManager::RegisterPopupController<MailReplayCardBattleDetailUI>(
-      ui::PopupType::MailReplayCardBattleDetail);
   ui::UIManager::RegisterPopupController<CardBattleReturnCheckUI>(
       ui::PopupType::CardBattleReturnCheck);
 }

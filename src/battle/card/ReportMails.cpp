@@ -2,6 +2,7 @@
 
 #include "core/GameData.h"
 #include "core/MonoSingleton.h"
+#include "protocol/LoginCommands.h"
 #include "protocol/MailBodyRecords.h"
 #include "protocol/SocialCommands.h"
 #include "routine/HubAccess.h"
@@ -23,6 +24,16 @@ std::optional<ui::MainUI::BattleMail> ReportMails::Latest(MailCategoryType categ
   return std::nullopt;
 }
 
+namespace {
+
+std::string OwnLordID(const core::ClaMailObj& mail) {
+  const auto& login = core::GameData::rspLogin_data;
+  if (login && login->LordID && !login->LordID->empty()) return *login->LordID;
+  return mail.lordID;
+}
+
+}  // namespace
+
 std::optional<ui::MainUI::BattleMail> ReportMails::ToBattleMail(const core::ClaMailObj& mail) {
   if (!mail.mailObj || !ui::MainUI::IsBattleVisualMailType(mail.mailObj->MailType))
     return std::nullopt;
@@ -31,11 +42,18 @@ std::optional<ui::MainUI::BattleMail> ReportMails::ToBattleMail(const core::ClaM
   out.lordID = mail.lordID;
   out.data = mail.data;
   if (auto report = out.data.As<pc::BattleReportMailBody>()) {
-    bool attacked = false;
-    if (report->Attackers)
-      for (const auto& a : *report->Attackers) attacked = attacked || a.LordID == mail.lordID;
-    out.ownLordAttacked = attacked;
-    out.ownLordDefended = !attacked;
+    // The signed-in lord's side, by the lists; a lord on neither side keeps the HUD's text.
+    const std::string me = OwnLordID(mail);
+    auto holdsMe = [&](const auto& list) {
+      if (!list || me.empty()) return false;
+      for (const auto& l : *list)
+        if (l.LordID && *l.LordID == me) return true;
+      return false;
+    };
+    const bool known = !me.empty();
+    out.ownLordAttacked = holdsMe(report->Attackers) || (known && report->AttackerLordID == me);
+    out.ownLordDefended = !out.ownLordAttacked &&
+                          (holdsMe(report->Defensers) || (known && report->DefenserLordID == me));
     out.AttackerLordNickname = report->AttackerLordNickname.value_or("");
     out.DefenserLordNickname = report->DefenserLordNickname.value_or("");
   } else if (auto hunting = out.data.As<pc::HuntingResultMailBody>()) {

@@ -16,6 +16,7 @@
 #include "rules/town/TownHolder.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/StoryDungeonTable.h"
+#include "tables/readers/WorldReaders.h"
 #include "ui/CommonList.h"
 
 namespace battle {
@@ -51,11 +52,8 @@ class RewardObserver : public core::GameNotification {
 // ---- Cure -------------------------------------------------------------------------------------
 
 int32_t StoryDungeonHealUI::CurePrice(int32_t curCureCnt) {
-  GU::SortStoryDungeonTables();
-  const auto& rows = datatables::StoryDungeonTable()->StoryDungeon_Treatment;
-  for (const auto& row : rows)
-    if (row.TreatmentCount <= curCureCnt) return row.UseGoldCoinCount;
-  return 0;
+  return datatables::StoryDungeonHealPrice(datatables::StoryDungeonTable()->StoryDungeon_Treatment,
+                                           curCureCnt);
 }
 
 void StoryDungeonHealUI::Awake() {

@@ -41,6 +41,7 @@
 #include "rules/text/TimeUtils.h"
 #include "rules/town/Capacities.h"
 #include "rules/town/ResourceRules.h"
+#include "rules/town/ResourceWeight.h"
 #include "rules/town/TownHolder.h"
 #include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/RankingTable.h"
@@ -144,11 +145,7 @@ void SelectUnitPopup_Farm::SetInfo(FieldObjType _Type, int32_t _CurSupportUnitCo
                                 _FOLv);
 }
 
-double SelectUnitPopup_Farm::ResourceWeight() const {
-  for (const auto& r : datatables::ResourceTable()->Resource_Attribute)
-    if (r.ResourceType == stackableType) return r.ResourceWeight;
-  return 0;
-}
+double SelectUnitPopup_Farm::ResourceWeight() const { return GU::GetResourceWeight(stackableType); }
 
 std::vector<SelectUnitPopup_Base::UnitObj> SelectUnitPopup_Farm::Sort_List() {
   if (farmableAmount == -1) return SelectUnitPopup_Base::Sort_List();
@@ -606,10 +603,8 @@ void SelectUnitPopup_Tutorial::SetTime() {
 void SelectUnitPopup_Tutorial::SetLoadage() {
   SelectUnitPopup_Manager* host = Host();
   if (!host) return;
-  float weight = 0;
-  for (const auto& r : datatables::ResourceTable()->Resource_Attribute)
-    if (r.ResourceType == nDataTables::StackableType::RT_Wood)
-      weight = static_cast<float>(r.ResourceWeight);
+  const auto weight =
+      static_cast<float>(GU::GetResourceWeight(nDataTables::StackableType::RT_Wood));
   float amount = 0;
   if (weight > 0)
     for (auto* r : Rows())

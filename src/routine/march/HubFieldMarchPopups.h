@@ -41,7 +41,7 @@ class HubFieldMarchPopups : public virtual HubCore {
                                      int64_t constructedTick);
   void OpenPopup_SupportTroop_Multi(const Coordinate& pos, nDataTables::FieldObjType type,
                                     int32_t foLv, int32_t curTroopCount, int32_t maxTroopCount,
-                                    int32_t state, nDataTables::SingleMarchPurpose purpose,
+                                    int32_t state, nDataTables::MultiMarchPurpose rallyPurpose,
                                     const std::string& nickname, const std::string& alName,
                                     const std::string& ownerAlName);
   void OpenPopup_AllianceStorage(const packet_client2continent::FieldAllianceDepotDetailInfo& depot,

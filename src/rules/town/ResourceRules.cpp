@@ -1,4 +1,5 @@
 #include "rules/town/ResourceRules.h"
+#include "rules/town/ResourceWeight.h"
 
 #include <cmath>
 
@@ -207,14 +208,7 @@ double GetResourceGatheringAmountPerSec(StackableType _stackableType, bool _AlFa
   if (_AlFarm) {
     total += base * (static_cast<float>(core::GameConst::AllianceFarmGatherSpeedEffect) * 0.01f);
   }
-  int32_t weight = 0;
-  for (const auto& row : datatables::ResourceTable()->Resource_Attribute) {
-    if (row.ResourceType == _stackableType) {
-      weight = row.ResourceWeight;
-      break;
-    }
-  }
-  // A weight of 0 is missing data: the resource cannot be gathered.
+  const int32_t weight = GetResourceWeight(_stackableType);
   if (weight == 0) return 0;
   double perSec = total / weight;
   const auto& town = core::GameData::MyTownInfo;

@@ -1,5 +1,7 @@
 #include "social/mail/MailBattleDetailInfoPopup.h"
 
+#include <cmath>
+
 #include "base/Enum.h"
 #include "base/Format.h"
 #include "core/Debug.h"
@@ -198,6 +200,26 @@ void MailBattleDetailInfoPopup::AddRow(bool ally, const GU::BattleDetailRow& row
       GetEngine(), std::to_string(rows_[ally ? 0 : 1]++), parent);
   lord->SetInfo(row);
   if (table) table->Reposition();
+}
+
+void MailBattleDetailInfoPopup::SetShortBattleResultUI(bool mine, double remainPower,
+                                                       int64_t injured, int64_t dead,
+                                                       int64_t remain, int64_t kill) {
+  const std::string at = mine ? "Ally/Result/" : "Enemy/Result/";
+  auto text = [&](const char* leaf, const std::string& value) {
+    engine::Object* o = widgets::FindOrCreatePath(GetObject(), at + leaf);
+    auto* label = o->GetComponent<widgets::UILabel>();
+    if (!label) label = o->AddComponent<widgets::UILabel>();
+    label->SetText(value);
+  };
+  // Truncated, not rounded: a side left with 1,234.9 power has 1,234.
+  const double whole = std::isfinite(remainPower) ? std::trunc(remainPower) : 0.0;
+  text("RemainPower", rules::LocalText("String_UI_CardBattle", 35,
+                                       base::Format("{0:N0}", static_cast<int64_t>(whole))));
+  text("Wounded", DetailCount(injured));
+  text("Dead", DetailCount(dead));
+  text("Remain", DetailCount(remain));
+  text("Kill", DetailCount(kill));
 }
 
 void MailBattleDetailInfoPopup::OnClickBackButton() {

@@ -8,7 +8,9 @@
 //   rules::GameUtils::SetBattleMailDetailPopupInfo(mail, *d);
 //
 // Rows are named by their order in their table ("Ally/Table/0"), lines by their group
-// ("Ally/Table/0/Grid/UGT_Swordman", "Weapon_<group>", "ArcherTower").
+// ("Ally/Table/0/Grid/UGT_Swordman", "Weapon_<group>", "ArcherTower"). The card battle's replay
+// result opens the same view as PopupType::MailReplayCardBattleDetail, with a summary block per
+// side after the replay.
 #pragma once
 
 #include <string>
@@ -80,8 +82,10 @@ class MailBattleDetailInfoPopup : public ui::PopupController,
   void SetBattleExplainLabel(nDataTables::BattleTypeGroup type) override;
   void SetLeader(bool ally, const rules::GameUtils::BattleDetailLeader& leader) override;
   void AddRow(bool ally, const rules::GameUtils::BattleDetailRow& row) override;
-  // The mail view has no summary block.
-  void SetShortBattleResultUI(bool, double, int64_t, int64_t, int64_t, int64_t) override {}
+  // The summary block of one side ("Ally/Result/...", "Enemy/Result/..."): only the replay's
+  // result fills it, so only the replay's view has it.
+  void SetShortBattleResultUI(bool mine, double remainPower, int64_t injured, int64_t dead,
+                              int64_t remain, int64_t kill) override;
 
   void OnClickBackButton() override;
   void OnClickCloseButton();

@@ -18,6 +18,9 @@ void RegisterMailReportPopups() {
   ui::UIManager::RegisterPopupController<MailBattlePopup>(PopupType::MailBattle);
   ui::UIManager::RegisterPopupController<MailBattleDetailInfoPopup>(
       PopupType::MailBattleDetailInfo);
+  // The replay's detail is the same view.
+  ui::UIManager::RegisterPopupController<MailBattleDetailInfoPopup>(
+      PopupType::MailReplayCardBattleDetail);
   ui::UIManager::RegisterPopupController<MailBattleBuffInfoPopup>(PopupType::MailBattleBuffInfo);
   ui::UIManager::RegisterPopupController<MailBattleMonsterPopup>(PopupType::MailBattleMonster);
   ui::UIManager::RegisterPopupController<MailBattleBanditPopup>(PopupType::MailBattleBandit);
