@@ -13,6 +13,7 @@
 #include "alliance/AllianceBookmarkPopups.h"
 #include "alliance/AllianceEntryScreens.h"
 #include "alliance/AllianceMemberScreens.h"
+#include "alliance/AllianceMissionPopups.h"
 #include "alliance/AllianceMonsterPopups.h"
 #include "alliance/AllianceProfileScreens.h"
 #include "alliance/AllianceResourceScreens.h"
@@ -68,6 +69,7 @@
 #include "login/OptionPages.h"
 #include "net/NetworkManager.h"
 #include "platform/AndroidServices.h"
+#include "platform/AttributionSdk.h"
 #include "platform/LocalPlatformSdk.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/TownCommands.h"
@@ -84,6 +86,7 @@
 #include "rules/march/MarchPath.h"
 #include "rules/text/TextFormat.h"
 #include "rules/town/TownHolder.h"
+#include "rules/town/TownNoticeRules.h"
 #include "social/ChatWindow.h"
 #include "social/mail/MailPopup.h"
 #include "social/mail/MailReportScreens.h"
@@ -91,11 +94,14 @@
 #include "tables/DataTables.h"
 #include "tables/ErrorDataTables.h"
 #include "tables/StoreServices.h"
+#include "tables/groups/BuildingTable.h"
+#include "tables/groups/GreatmanTable.h"
 #include "tables/groups/ResourceTable.h"
 #include "text/QorLocal.h"
 #include "town/MyTownUI.h"
 #include "town/TownActions.h"
 #include "town/TownActionsHub.h"
+#include "town/TownCamera.h"
 #include "town/TownServices.h"
 #include "town/buildings/BuildingUpgradeUI.h"
 #include "town/buildings/ChooseNationUI.h"
@@ -103,6 +109,7 @@
 #include "town/buildings/WorkingListPopup.h"
 #include "town/troops/TroopPopups.h"
 #include "ui/MainUI.h"
+#include "ui/MainUIHammer.h"
 #include "ui/PopupType.h"
 #include "ui/ResourceViewUI.h"
 #include "ui/SmallPopups.h"
@@ -193,6 +200,42 @@ bool InAlliance() {
   return alliance && alliance->IsAllianceMember();
 }
 
+// The skill button glows while one of the lord's buffs is a great man's skill buff.
+bool IsGreatmanSkillBuff(uint16_t buffId) {
+  const auto rows = datatables::GreatmanTable();
+  if (!rows) return false;
+  for (const auto& row : rows->GreatmanSkill_Buff)
+    if (static_cast<uint16_t>(row.BuffEffectIDType) == buffId) return true;
+  return false;
+}
+
+// The icon of the building under work, by its UUID ("" without a building or an icon row).
+std::string BuildingIconOf(const std::string& uuid) {
+  const auto& info = core::GameData::MyTownInfo->MyBuildingInfo_data;
+  const auto rows = datatables::BuildingTable();
+  if (!info || !info->Buildings || !rows) return {};
+  for (const auto& b : *info->Buildings) {
+    if (b.UUID != uuid) continue;
+    std::string group;
+    const auto* icon =
+        rows->GetBuildingIconMappingData(static_cast<nDataTables::BuildingType>(b.Type), group);
+    return icon ? icon->IconImageName : std::string();
+  }
+  return {};
+}
+
+// The hammer's tap on a working slot: the town camera goes to the build point at its zoom, and
+// the point's building is tapped once it is there.
+void FocusBuildPoint(int32_t pos) {
+  town::MyTownUI* view = town::MyTownUI::Current();
+  engine::Object* point = view ? view->FindBuildPoint(pos) : nullptr;
+  town::UIDraggableTownCamera* camera = view ? view->TownCamera() : nullptr;
+  if (!point || !camera) return;
+  camera->ZoomToTarget(point->LocalPosition(), camera->ZoomSize(), 0.3f, [pos] {
+    if (town::MyTownUI* now = town::MyTownUI::Current()) now->SelectBuildPoint(pos);
+  });
+}
+
 void InstallHooks(platform::LocalAndroidServices& device) {
   ui::UseGoldCoinUI::rules().exchangeNanoSecToGoldCoin = &PriceOfTime;
   ui::BuyNeedResUI::exchangeResourceToGoldCoin = &PriceOfResources;
@@ -201,7 +244,17 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   };
   login::SelectLordPopup::isInAlliance = &InAlliance;
   login::OptionGiftCodeUI::clipboardText = [&device] { return device.GetClipboardText(); };
+  login::LoginUI::internetReachable = [&device] { return device.InternetReachable(); };
   ui::MainUI::existMonsterInvadeMarch = &rules::GameUtils::CheckExistMonsterInvadeMarch;
+  ui::MainUI::usableSkillCount = [] {
+    return rules::GameUtils::GetGreatmanUseableSkillCnt() +
+           rules::GameUtils::GetWorldTreasureUseableSkillCnt();
+  };
+  ui::MainUI::isGreatmanSkillBuff = &IsGreatmanSkillBuff;
+  ui::MainUI::freeSlotMachine = &rules::GameUtils::CheckPlayAbleFreeSlotMachine;
+  ui::MainUI::freeCardGame = &rules::GameUtils::CheckPlayAbleFreeCardGame;
+  ui::MainUIHammer::focusBuildPoint = &FocusBuildPoint;
+  ui::MainUIHammer::buildingIcon = &BuildingIconOf;
   ui::MainUI::monsterInvadeLook = &InvasionLook;
   ui::MainUI::wallFireEndTick = &WallFireEndTick;
   ui::MainUI::chatSource = &LatestChatLines;
@@ -310,6 +363,10 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   list.moveToTile = [](const std::vector<int32_t>& tile) {
     if (auto* map = field::FieldObject::Current()) map->MoveViewportWithTileActionButton(tile);
   };
+  list.setMissionDaily = [](engine::Object& popup) {
+    if (auto* missions = popup.GetComponent<alliance::MissionPopup>())
+      missions->SetInfo(alliance::MissionPopup::TabType::Daily);
+  };
   content::RegisterItemPopups();
   content::RegisterGainItemAfterUseItemPopup();
   battle::RegisterCardBattlePopups();
@@ -337,7 +394,14 @@ void UninstallHooks() {
   ui::MainUI::greatmanName = nullptr;
   login::SelectLordPopup::isInAlliance = nullptr;
   login::OptionGiftCodeUI::clipboardText = nullptr;
+  login::LoginUI::internetReachable = nullptr;
   ui::MainUI::existMonsterInvadeMarch = nullptr;
+  ui::MainUI::usableSkillCount = nullptr;
+  ui::MainUI::isGreatmanSkillBuff = nullptr;
+  ui::MainUI::freeSlotMachine = nullptr;
+  ui::MainUI::freeCardGame = nullptr;
+  ui::MainUIHammer::focusBuildPoint = nullptr;
+  ui::MainUIHammer::buildingIcon = nullptr;
   ui::MainUI::monsterInvadeLook = nullptr;
   ui::MainUI::wallFireEndTick = nullptr;
   ui::MainUI::chatSource = nullptr;
@@ -415,6 +479,9 @@ struct CompositionRoot::Parts {
   datatables::ErrorDataTables errorTables;
   core::services::ErrorTables* previousErrorTables = nullptr;
   platform::LocalAndroidServices device;
+  // The install attribution the hub starts and logs to.
+  platform::LocalAttributionSdk attribution;
+  platform::AttributionSdk* previousAttribution = nullptr;
   // Sign-in, links and push: every request the pages make gets its answer on a later frame.
   std::optional<platform::LocalPlatformSdk> sdk;
   platform::PlatformSdk* previousSdk = nullptr;
@@ -490,6 +557,7 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot,
       core::services::Set<core::services::ErrorTables>(&parts_->errorTables);
   parts_->device.AttachTo(engine);
   core::services::Set<platform::AndroidServices>(&parts_->device);  // profile-picture pickers
+  parts_->previousAttribution = core::services::Set<platform::AttributionSdk>(&parts_->attribution);
   if (engine::DeviceStore* store = core::ApplicationData::DeviceStore()) {
     parts_->sdk.emplace(*store);
     parts_->sdk->AttachTo(engine);
@@ -521,6 +589,8 @@ CompositionRoot::~CompositionRoot() {
   UninstallBuildingCheckOpeners();
   if (core::services::Get<platform::AndroidServices>() == &parts_->device)
     core::services::Set<platform::AndroidServices>(nullptr);
+  if (core::services::Get<platform::AttributionSdk>() == &parts_->attribution)
+    core::services::Set<platform::AttributionSdk>(parts_->previousAttribution);
   if (parts_->sdk) core::services::Set<platform::PlatformSdk>(parts_->previousSdk);
   routine::GameRoutine::UninstallServices();
   core::services::Set<core::services::ErrorTables>(parts_->previousErrorTables);

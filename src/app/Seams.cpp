@@ -1,3 +1,23 @@
+// The wiring table: one row per seam, one line per row, so that rows merge like lines. Filled:
+//
+//   SERVICE_(ns::Service, "src/owner.h")    a service slot
+//   HOOK_(ns::Class::hook, "src/owner.h")   a hook, hook struct member or static source
+//   OPENER_(PopupTypeMember)                a building-check opener
+//
+// Waiting, with the feature and the operation that will fill it:
+//
+//   SERVICE_WAIT_(ns::Service, "src/owner.h", "the feature", "Class::Operation")
+//   HOOK_WAIT_(ns::Class::hook, "src/owner.h", "the feature", "Class::Operation")
+//   NAME_("TownRequestName", "the feature", "Class::Operation")
+//   STUB_("LoggedSeamName", "src/file.cpp", "the feature", "Class::Operation")
+//   METHOD_("core::services::Service::Method", "src/file.cpp", "the feature", "Class::Op")
+//   POPUP_WAIT_(PopupTypeMember, "src/opener.cpp", "the feature", "Class::Operation")
+//
+// A waiting row names its operation as the texts name it: the class and the method, no
+// namespace (`GameRoutine::ReqGetAchievementReward`, `GameUtils::MoveToQuestTarget`,
+// `TicketShopUI::SetStartTab`); `GameRoutine` stands for any of the hub's families. The wiring
+// test fails once that operation is defined anywhere under src/: fill the seam with it and turn
+// the row into its filled form. docs/architecture.md ("Seams") lists the same rows.
 #include "app/Seams.h"
 
 #include <iterator>
@@ -110,6 +130,12 @@ bool Opener() {
   return ui::UIManager::HasBuildingCheckOpener(Type);
 }
 
+// A popup waits for its screen until a controller registers for its type.
+template <ui::PopupType Type>
+bool Controller() {
+  return ui::UIManager::HasPopupController(Type);
+}
+
 using K = SeamKind;
 
 #define SERVICE_(type, owner) \
@@ -135,6 +161,8 @@ using K = SeamKind;
   { K::Stub, name, owner, waits, op, nullptr }
 #define METHOD_(name, owner, waits, op) \
   { K::ServiceMethod, name, owner, waits, op, nullptr }
+#define POPUP_WAIT_(type, owner, waits, op) \
+  { K::Popup, "ui::PopupType::" #type, owner, waits, op, &Controller<ui::PopupType::type> }
 
 constexpr const char* kMainUI = "src/ui/MainUI.h";
 constexpr const char* kHammer = "src/ui/MainUIHammer.h";
@@ -162,14 +190,12 @@ const Seam kSeams[] = {
   SERVICE_(core::services::HubPopups, "src/core/services/HubPopups.h"),
   SERVICE_(core::services::HubRules, "src/core/services/HubRules.h"),
   SERVICE_(core::services::HubTown, "src/core/services/HubTown.h"),
-  {K::Service, "core::services::HubTutorial", "src/core/services/HubTutorial.h", "the tutorial",
-   "tutorial::TutorialManager::IsPlayingTuto", &RealTutorial<core::services::HubTutorial>},
-  {K::Service, "core::services::Tutorial", "src/core/services/Tutorial.h", "the tutorial",
-   "tutorial::TutorialManager::IsForcedTutoState", &RealTutorial<core::services::Tutorial>},
+  {K::Service, "core::services::HubTutorial", "src/core/services/HubTutorial.h", "the tutorial", "TutorialManager::IsPlayingTuto", &RealTutorial<core::services::HubTutorial>},
+  {K::Service, "core::services::Tutorial", "src/core/services/Tutorial.h", "the tutorial", "TutorialManager::IsForcedTutoState", &RealTutorial<core::services::Tutorial>},
   SERVICE_(rules::NoticeSink, "src/rules/text/Notices.h"),
   SERVICE_(platform::AndroidServices, "src/platform/AndroidServices.h"),
   SERVICE_(platform::PlatformSdk, "src/platform/PlatformSdk.h"),
-  SERVICE_WAIT_(platform::AttributionSdk, "src/platform/AttributionSdk.h", "the platform sign-in", "platform::LocalAttributionSdk::StartAttribution"),
+  SERVICE_(platform::AttributionSdk, "src/platform/AttributionSdk.h"),
   SERVICE_(core::services::AllianceViews, "src/core/services/AllianceViews.h"),
   SERVICE_(core::services::WorldViews, "src/core/services/WorldViews.h"),
   SERVICE_(core::services::WorldField, "src/core/services/WorldViews.h"),
@@ -178,8 +204,7 @@ const Seam kSeams[] = {
   SERVICE_(core::services::PalaceVolley, "src/core/services/WorldViews.h"),
   SERVICE_(town::TownServices, "src/town/TownServices.h"),
   {K::Service, "town::TownActions", "src/town/TownActions.h", "", "", &TownActionsInstalled},
-  {K::Service, "field::FieldRequests", "src/field/FieldHub.h", "", "",
-   &FieldRequestsInstalled},
+  {K::Service, "field::FieldRequests", "src/field/FieldHub.h", "", "", &FieldRequestsInstalled},
   HOOK_(field::FieldHud::hooks().SetCurPos, "src/field/FieldHub.h"),
   HOOK_(field::FieldHud::hooks().CheckActiveActionBtn, "src/field/FieldHub.h"),
   HOOK_(field::FieldHud::hooks().ClearActionBtn, "src/field/FieldHub.h"),
@@ -209,19 +234,18 @@ const Seam kSeams[] = {
   HOOK_(ui::ForceMovedTownUI::setForceMoveTownEffect, "src/ui/SmallPopups.h"),
   HOOK_(login::OptionGiftCodeUI::clipboardText, "src/login/OptionCommunity.h"),
   HOOK_(login::SelectLordPopup::isInAlliance, "src/login/LordPicker.h"),
-  HOOK_WAIT_(login::LoginUI::internetReachable, "src/login/LoginUI.h",
-        "the platform layer's network reachability", "platform::AndroidServices::InternetReachable"),
+  HOOK_(login::LoginUI::internetReachable, "src/login/LoginUI.h"),
   HOOK_(town::ScreenRequests().reqRiseSpirit, kScreens),
   HOOK_(town::ScreenRequests().reqRiseSpiritWithGoldCoin, kScreens),
   HOOK_(town::ScreenRequests().openBuyPackage, kScreens),
-  HOOK_WAIT_(town::ScreenRequests().reqGetAchievementReward, kScreens, "the quest and achievement requests", "routine::HubQuest::ReqGetAchievementReward"),
+  HOOK_WAIT_(town::ScreenRequests().reqGetAchievementReward, kScreens, "the quest and achievement requests", "GameRoutine::ReqGetAchievementReward"),
   HOOK_(town::ScreenRequests().openOkPopupForReleasePrisonerBySlot, kScreens),
   HOOK_(town::ScreenRequests().reqAllReleasedPrisoner, kScreens),
   HOOK_(town::ScreenRequests().reqGetPrisonHistory, kScreens),
   HOOK_(town::ScreenRequests().reqSendAllianceChat, kScreens),
   HOOK_(town::ScreenRequests().moveCurrentMonsterInvadePos, kScreens),
-  HOOK_WAIT_(town::ScreenRequests().buyableVoucherPackage, kScreens, "the voucher packages", "rules::GameUtils::CheckBuyableVoucherPackage"),
-  HOOK_WAIT_(town::ScreenRequests().openVoucherBuffPopup, kScreens, "the voucher packages", "ui::VoucherBuffPopup::Open"),
+  HOOK_WAIT_(town::ScreenRequests().buyableVoucherPackage, kScreens, "the voucher packages", "GameUtils::CheckBuyableVoucherPackage"),
+  HOOK_WAIT_(town::ScreenRequests().openVoucherBuffPopup, kScreens, "the voucher packages", "GameRoutine::OpenUI_VoucherBuffPopup"),
 
   // The HUD's sources.
   HOOK_(ui::MainUI::greatmanName, kMainUI),
@@ -230,16 +254,14 @@ const Seam kSeams[] = {
   HOOK_(routine::HubChat::ChatWindowHooks().sendNoticeUseGoldCoin, "src/routine/social/HubChat.h"),
   HOOK_(ui::MainUI::battleMailSource, kMainUI),
   HOOK_(ui::MainUI::replayBattle, kMainUI),
-  {K::Hook, "ui::MainUI::lordStatusRows", kMainUI, "the lord profile screens",
-   "ui::LordProfilePopup::StatusRows",
-   [] { return !ui::MainUI::lordStatusRows.empty(); }},
-  HOOK_WAIT_(ui::MainUI::eventBuffEnds, kMainUI, "the seasonal events", "rules::GameUtils::GetSeasonalEventBuffEnds"),
-  HOOK_WAIT_(ui::MainUI::voucherBuffs, kMainUI, "the voucher packages", "rules::GameUtils::GetVoucherPackageBuffList"),
-  HOOK_WAIT_(ui::MainUI::isGreatmanSkillBuff, kMainUI, "the great-man skills", "rules::GameUtils::IsGreatmanSkillBuff"),
-  HOOK_WAIT_(ui::MainUI::usableSkillCount, kMainUI, "the great-man skills", "rules::GameUtils::GetUsableGreatmanSkillCount"),
-  HOOK_WAIT_(ui::MainUI::eventHallOffers, kMainUI, "the event hall", "rules::GameUtils::GetEventHallOffers"),
-  HOOK_WAIT_(ui::MainUI::freeSlotMachine, kMainUI, "the mini-games", "minigame::SlotMachine::HasFreeSpin"),
-  HOOK_WAIT_(ui::MainUI::freeCardGame, kMainUI, "the mini-games", "minigame::CardGame::HasFreePlay"),
+  {K::Hook, "ui::MainUI::lordStatusRows", kMainUI, "the lord profile screens", "cLordTable::LordStatus", [] { return !ui::MainUI::lordStatusRows.empty(); }},
+  HOOK_WAIT_(ui::MainUI::eventBuffEnds, kMainUI, "the seasonal events", "GameRoutine::ReqGetSeasonEventSubInfo"),
+  HOOK_WAIT_(ui::MainUI::voucherBuffs, kMainUI, "the voucher packages", "GameUtils::GetActiveVoucherPackageBuffList"),
+  HOOK_(ui::MainUI::isGreatmanSkillBuff, kMainUI),
+  HOOK_(ui::MainUI::usableSkillCount, kMainUI),
+  HOOK_WAIT_(ui::MainUI::eventHallOffers, kMainUI, "the event hall", "GameUtils::CheckNonRegularEventEnableState"),
+  HOOK_(ui::MainUI::freeSlotMachine, kMainUI),
+  HOOK_(ui::MainUI::freeCardGame, kMainUI),
   HOOK_(ui::MainUI::existMonsterInvadeMarch, kMainUI),
   HOOK_(ui::MainUI::monsterInvadeLook, kMainUI),
   HOOK_(ui::MainUI::wallFireEndTick, kMainUI),
@@ -250,35 +272,35 @@ const Seam kSeams[] = {
   HOOK_(ui::MainUI::fieldButtons.bookMarkList, kMainUI),
   HOOK_(ui::MainUI::fieldButtons.coordinate, kMainUI),
   HOOK_(field::BookMarkList::shareBookMark, "src/field/FieldBookmark.h"),
-  HOOK_WAIT_(ui::MainUI::questRules.recommendQuestName, kMainUI, "the quest rules", "rules::GameUtils::GetRecommendQuestName"),
-  HOOK_WAIT_(ui::MainUI::questRules.currentRecommendQuestCnt, kMainUI, "the quest rules", "rules::GameUtils::GetCurrentRecommendQuestCnt"),
-  HOOK_WAIT_(ui::MainUI::questRules.questCumulativeRewardCnt, kMainUI, "the quest rules", "rules::GameUtils::GetQuestCumulativeRewardCnt"),
-  HOOK_WAIT_(ui::MainUI::questRules.questBoardClearAbleCount, kMainUI, "the quest board", "rules::GameUtils::GetQuestBoardClearAbleCount"),
-  HOOK_WAIT_(ui::MainUI::questRules.timeQuestRewardReceivable, kMainUI, "the quest rules", "rules::GameUtils::CheckTimeQuestRewardReceivable"),
-  HOOK_WAIT_(ui::MainUI::questRules.moveToQuestTarget, kMainUI, "the quest navigation", "rules::GameUtils::MoveToQuestTarget"),
-  HOOK_WAIT_(ui::MainUI::questRules.progressingHeroQuest, kMainUI, "the phase quests", "rules::GameUtils::GetProgressingHeroQuest"),
-  HOOK_WAIT_(ui::MainUI::offerRules.representativePackage, kMainUI, "the cash packages", "rules::GameUtils::GetRepresentativePackage"),
-  HOOK_WAIT_(ui::MainUI::offerRules.limitedPackageActive, kMainUI, "the cash packages", "rules::GameUtils::CheckLimitedPackageActive"),
-  HOOK_WAIT_(ui::MainUI::offerRules.buyableNormalPackageInLimitedPopup, kMainUI, "the cash packages", "rules::GameUtils::CheckBuyableNormalPackageInLimitedPopup"),
-  HOOK_WAIT_(ui::MainUI::offerRules.earliestLimitedPackageEnd, kMainUI, "the cash packages", "rules::GameUtils::GetEarliestLimitedPackageEndTick"),
-  HOOK_WAIT_(ui::MainUI::offerRules.newbieEventEnable, kMainUI, "the newbie event", "rules::GameUtils::CheckNewbieEventEnable"),
-  HOOK_WAIT_(ui::MainUI::offerRules.newbieEventRewardAble, kMainUI, "the newbie event", "rules::GameUtils::CheckNewbieEventRewardAble"),
-  HOOK_WAIT_(ui::MainUI::offerRules.receivableVoucherPackage, kMainUI, "the voucher packages", "rules::GameUtils::CheckReceivableVoucherPackage"),
-  HOOK_WAIT_(ui::MainUI::offerRules.growthPackageRewardReady, kMainUI, "the cash packages", "rules::GameUtils::CheckGrowthPackageRewardReady"),
-  HOOK_WAIT_(ui::MainUI::offerRules.canTakeGoldShopFreeGift, kMainUI, "the gold shop", "rules::GameUtils::CheckCanTakeGoldShopFreeGift"),
-  HOOK_WAIT_(ui::MainUI::offerRules.setRepresentativePackage, kMainUI, "the cash packages", "rules::GameUtils::SetRepresentativePackage"),
-  HOOK_WAIT_(ui::MainUI::noticeRules.moveTownCamera, kMainUI, "the town camera's moves to a building", "town::TownCamera::MoveToBuilding"),
-  HOOK_WAIT_(ui::MainUI::noticeRules.moveTownCameraTo, kMainUI, "the town camera's moves to a building", "town::TownCamera::MoveToPoint"),
-  HOOK_WAIT_(ui::MainUI::noticeRules.wreckObjPoint, kMainUI, "the town camera's moves to a building", "town::TownCamera::WreckObjPoint"),
+  HOOK_WAIT_(ui::MainUI::questRules.recommendQuestName, kMainUI, "the quest rules", "GameUtils::GetRecommendQuestName"),
+  HOOK_WAIT_(ui::MainUI::questRules.currentRecommendQuestCnt, kMainUI, "the quest rules", "GameUtils::GetCurrentRecommendQuestCnt"),
+  HOOK_WAIT_(ui::MainUI::questRules.questCumulativeRewardCnt, kMainUI, "the quest rules", "GameUtils::GetQuestCumulativeRewardCnt"),
+  HOOK_WAIT_(ui::MainUI::questRules.questBoardClearAbleCount, kMainUI, "the quest board", "GameUtils::GetQuestBoardClearAbleCount"),
+  HOOK_WAIT_(ui::MainUI::questRules.timeQuestRewardReceivable, kMainUI, "the quest rules", "GameUtils::CheckTimeQuestRewardReceivable"),
+  HOOK_WAIT_(ui::MainUI::questRules.moveToQuestTarget, kMainUI, "the quest navigation", "GameUtils::MoveToQuestTarget"),
+  HOOK_WAIT_(ui::MainUI::questRules.progressingHeroQuest, kMainUI, "the phase quests", "GameUtils::GetProgressingHeroQuest"),
+  HOOK_WAIT_(ui::MainUI::offerRules.representativePackage, kMainUI, "the cash packages", "GameUtils::GetRepresentativePackage"),
+  HOOK_WAIT_(ui::MainUI::offerRules.limitedPackageActive, kMainUI, "the cash packages", "GameUtils::CheckLimitedPackageActiveState"),
+  HOOK_WAIT_(ui::MainUI::offerRules.buyableNormalPackageInLimitedPopup, kMainUI, "the cash packages", "GameUtils::GetBuyableNormalPackageInLimitedPopup"),
+  HOOK_WAIT_(ui::MainUI::offerRules.earliestLimitedPackageEnd, kMainUI, "the cash packages", "GameUtils::GetRemainTimeOfEarliestLimitedPackage"),
+  HOOK_WAIT_(ui::MainUI::offerRules.newbieEventEnable, kMainUI, "the newbie event", "GameUtils::CheckNewbieEventEnableState"),
+  HOOK_WAIT_(ui::MainUI::offerRules.newbieEventRewardAble, kMainUI, "the newbie event", "GameUtils::CheckNewbieEventRewardAbleState"),
+  HOOK_WAIT_(ui::MainUI::offerRules.receivableVoucherPackage, kMainUI, "the voucher packages", "GameUtils::CheckReceiveableVoucherPackage"),
+  HOOK_WAIT_(ui::MainUI::offerRules.growthPackageRewardReady, kMainUI, "the cash packages", "GameUtils::CheckGrowthPackageRewardRelievableState"),
+  HOOK_WAIT_(ui::MainUI::offerRules.canTakeGoldShopFreeGift, kMainUI, "the gold shop", "GameUtils::CheckCanTakeGoldShopFreeGift"),
+  HOOK_WAIT_(ui::MainUI::offerRules.setRepresentativePackage, kMainUI, "the cash packages", "RepresentativePackageUI::SetData"),
+  HOOK_WAIT_(ui::MainUI::noticeRules.moveTownCamera, kMainUI, "the town camera's moves to a building", "GameUtils::MoveTownCamera"),
+  HOOK_WAIT_(ui::MainUI::noticeRules.moveTownCameraTo, kMainUI, "the town camera's moves to a building", "GameUtils::MoveTownCamera"),
+  HOOK_WAIT_(ui::MainUI::noticeRules.wreckObjPoint, kMainUI, "the town camera's moves to a building", "MyTownUI::WreckObjPoint"),
   HOOK_(ui::MainUI::noticeRules.moveFieldAndTapTile, kMainUI),
   HOOK_(ui::MainUI::noticeRules.mayCallAllianceMonster, kMainUI),
-  HOOK_WAIT_(ui::MainUIHammer::focusBuildPoint, kHammer, "the town camera's moves to a building", "town::TownCamera::FocusBuildPoint"),
-  HOOK_WAIT_(ui::MainUIHammer::buildingIcon, kHammer, "the working list", "town::WorkingList::BuildingIconOf"),
-  HOOK_WAIT_(ui::MainUIHammer::goToNextRecommendQuest, kHammer, "the quest navigation", "rules::GameUtils::GoToNextRecommendQuest"),
-  HOOK_WAIT_(ui::LobbyBuffInfoUI::seasonEventSubInfos, kBuffs, "the seasonal events", "rules::GameUtils::GetSeasonEventSubInfos"),
-  HOOK_WAIT_(ui::LobbyBuffInfoUI::voucherPackageBuffs, kBuffs, "the voucher packages", "rules::GameUtils::GetVoucherPackageBuffInfos"),
-  HOOK_WAIT_(ui::QuestNotification::questBoardProgress, "src/ui/HudWidgets.h", "the quest board", "rules::GameUtils::GetQuestBoardProgress"),
-  HOOK_WAIT_(ui::ItemViewUI::setCardGameTab, "src/ui/HudWidgets.h", "the ticket shop", "shop::TicketShopPopup::SetCardGameTab"),
+  HOOK_(ui::MainUIHammer::focusBuildPoint, kHammer),
+  HOOK_(ui::MainUIHammer::buildingIcon, kHammer),
+  HOOK_WAIT_(ui::MainUIHammer::goToNextRecommendQuest, kHammer, "the quest navigation", "GameUtils::MoveToQuestTarget"),
+  HOOK_WAIT_(ui::LobbyBuffInfoUI::seasonEventSubInfos, kBuffs, "the seasonal events", "GameRoutine::ReqGetSeasonEventSubInfo"),
+  HOOK_WAIT_(ui::LobbyBuffInfoUI::voucherPackageBuffs, kBuffs, "the voucher packages", "GameUtils::GetActiveVoucherPackageBuffList"),
+  HOOK_WAIT_(ui::QuestNotification::questBoardProgress, "src/ui/HudWidgets.h", "the quest board", "GameRoutine::UpdateQuestBoardProgressData"),
+  HOOK_WAIT_(ui::ItemViewUI::setCardGameTab, "src/ui/HudWidgets.h", "the ticket shop", "TicketShopUI::SetStartTab"),
   HOOK_(ui::UseBuyButton::hooks().openPopupItemUseBuy, "src/ui/UseBuyButton.h"),
   HOOK_(ui::UseBuyButton::hooks().openPopupItemShopBuy, "src/ui/UseBuyButton.h"),
   HOOK_(ui::UseBuyButton::hooks().buyAtShopByGoldCoin, "src/ui/UseBuyButton.h"),
@@ -292,12 +314,12 @@ const Seam kSeams[] = {
   HOOK_(battle::StoryDungeonTicketViewUI::setTicketTab, "src/battle/dungeon/StoryDungeonRunPopups.h"),
   HOOK_(battle::MailReplayCardBattleResultUI::fillDetail, "src/battle/card/MailReplayCardBattleResultUI.h"),
   HOOK_(routine::HubMail::GetMailHooks().resetMailBaseListIcon, "src/routine/social/HubMail.h"),
-  HOOK_WAIT_(social::MailWritePopup::openItemSelector(), "src/social/mail/MailWritePopup.h", "the inventory's item selector", "shop::InventoryShopPopup::SetStartTab"),
+  HOOK_WAIT_(social::MailWritePopup::openItemSelector(), "src/social/mail/MailWritePopup.h", "the inventory's item selector", "InventoryShopPopupUI::SetStartPopupTap"),
   HOOK_(town::GetWorkingListHooks().followMarch, kWorkingList),
   HOOK_(town::GetWorkingListHooks().moveToTile, kWorkingList),
   HOOK_(town::GetWorkingListHooks().setBoostItem, kWorkingList),
-  HOOK_WAIT_(town::GetWorkingListHooks().setMissionDaily, kWorkingList, "the mission screens", "ui::MissionPopup::SetMissionDaily"),
-  HOOK_WAIT_(town::GetWorkingListHooks().setShopStartTab, kWorkingList, "the inventory shop", "shop::InventoryShopPopup::SetStartTab"),
+  HOOK_(town::GetWorkingListHooks().setMissionDaily, kWorkingList),
+  HOOK_WAIT_(town::GetWorkingListHooks().setShopStartTab, kWorkingList, "the inventory shop", "InventoryShopPopupUI::SetStartPopupTap"),
   HOOK_(town::BuildingUpgradeUI::openNationChoice, "src/town/buildings/BuildingUpgradeUI.h"),
   HOOK_(routine::HubAllianceNation::openNationChange, "src/routine/alliance/HubAllianceNation.h"),
 
@@ -317,7 +339,7 @@ const Seam kSeams[] = {
   HOOK_(field::MarchActionBtn::returnMultiMarch, "src/field/MarchActionBtn.h"),
   HOOK_(field::GetInfoActionHooks().openLordPopup, "src/field/TileActionInfoHandlers.h"),
   HOOK_(field::WorldTreasureInfoUI::shareToChat, "src/field/WorldTreasurePopups.h"),
-  HOOK_WAIT_(field::MarchCountLackPopup::showVipActivationItems, "src/field/MarchCountLackPopup.h", "the VIP item popup", "ui::VIPItemUseUI::SetData"),
+  HOOK_WAIT_(field::MarchCountLackPopup::showVipActivationItems, "src/field/MarchCountLackPopup.h", "the VIP item popup", "VIPItemUseUI::SetData"),
   HOOK_(alliance::AllianceInfoPopup::fillMemberPanel, "src/alliance/AllianceInfoPopup.h"),
   HOOK_(routine::GetFieldHooks().createFarmBattleIcon, kField),
   HOOK_(routine::GetFieldHooks().createMarchBattleIcon, kField),
@@ -353,14 +375,14 @@ const Seam kSeams[] = {
   OPENER_(UnitTraining),
 
   // Names the town sends that the hub has no request for yet.
-  NAME_("OpenWorldConquestReady", "the world conquest requests", "routine::HubWorldConquest::OpenWorldConquestReady"),
-  NAME_("OpenIntegratedShopPopup", "the shops", "routine::HubShop::OpenIntegratedShopPopup"),
-  NAME_("OpenPopup_FlowerGiftRanking", "the flower gifts", "routine::HubFlowerGift::OpenPopup_FlowerGiftRanking"),
-  NAME_("OpenPopup_FlowerGiftMyPassion", "the flower gifts", "routine::HubFlowerGift::OpenPopup_FlowerGiftMyPassion"),
-  NAME_("ReqGetSeasonalEventHistoryForOpenPopup", "the seasonal events", "routine::HubSeasonalEvent::ReqGetSeasonalEventHistoryForOpenPopup"),
-  NAME_("OpenEventHallPopup", "the event hall", "routine::HubEventHall::OpenEventHallPopup"),
-  NAME_("PlayForcedTuto", "the tutorial", "tutorial::TutorialManager::PlayForcedTuto"),
-  NAME_("ShowAppearGreatmanScene", "the hero requests", "routine::HubHero::ShowAppearGreatmanScene"),
+  NAME_("OpenWorldConquestReady", "the world conquest entry screen", "WorldConquestReadyUI::Init"),
+  NAME_("OpenIntegratedShopPopup", "the shops", "GameRoutine::OpenIntegratedShopPopup"),
+  NAME_("OpenPopup_FlowerGiftRanking", "the flower gifts", "GameRoutine::OpenPopup_FlowerGiftRanking"),
+  NAME_("OpenPopup_FlowerGiftMyPassion", "the flower gifts", "GameRoutine::OpenPopup_FlowerGiftMyPassion"),
+  NAME_("ReqGetSeasonalEventHistoryForOpenPopup", "the seasonal events", "GameRoutine::ReqGetSeasonalEventHistoryForOpenPopup"),
+  NAME_("OpenEventHallPopup", "the event hall", "GameRoutine::OpenEventHallPopup"),
+  NAME_("PlayForcedTuto", "the tutorial", "TutorialManager::PlayForcedTuto"),
+  NAME_("ShowAppearGreatmanScene", "the hero requests", "GameRoutine::ShowAppearGreatmanScene"),
 
   // What the field families, the replay and the map ask of views still to come.
   HOOK_(field::FieldObject::marchHoldsMonster, "src/field/FieldObject.h"),
@@ -371,43 +393,41 @@ const Seam kSeams[] = {
   HOOK_(alliance::AllianceMonsterPopup::moveToGate, "src/alliance/AllianceMonsterPopups.h"),
 
   // Stubs that log their seam's name in place of a step (routine::LogNotInHubYet).
-  STUB_("ReqTimeQuestInfo", "src/routine/item/HubItemUse.cpp", "the time quests", "routine::HubQuest::ReqTimeQuestInfo"),
-  STUB_("UpdateQuestBoardProgressData", "src/routine/item/HubItems.cpp", "the quest board", "routine::HubQuest::UpdateQuestBoardProgressData"),
-  STUB_("SetRepresentativePackageData", "src/routine/HubNotificationServices.cpp", "the cash packages", "routine::HubCashPackage::SetRepresentativePackageData"),
-  STUB_("WorldConquestAfterReconnect", "src/routine/HubNetworkServices.cpp", "the world conquest requests", "routine::HubWorldConquest::WorldConquestAfterReconnect"),
-  STUB_("ReqGetAccumAttendEventInfo", "src/routine/HubNetworkServices.cpp", "the attendance events", "routine::HubEvent::ReqGetAccumAttendEventInfo"),
-  STUB_("OpenPopupForAccrueEvent", "src/routine/GameRoutine.cpp", "the seasonal events", "routine::HubSeasonalEvent::OpenPopupForAccrueEvent"),
-  STUB_("StartFreeGreatmanFragementTimer", "src/town/TownWorkTimers.cpp", "the hero fragments", "routine::HubHero::StartFreeGreatmanFragmentTimer"),
-  STUB_("StartGreatManTrainTimer", "src/town/TownWorkTimers.cpp", "the hero training", "routine::HubHero::StartGreatManTrainTimer"),
-  STUB_("StartArtifactExploreTimer", "src/town/TownWorkTimers.cpp", "the artifact exploration", "routine::HubArtifact::StartArtifactExploreTimer"),
-  STUB_("StartCoroutineSeasonalEventTimer", "src/town/TownWorkTimers.cpp", "the seasonal events", "routine::HubSeasonalEvent::StartCoroutineSeasonalEventTimer"),
-  STUB_("StartVIPActiveTimer", "src/town/TownWorkTimers.cpp", "the VIP", "routine::HubVip::StartVIPActiveTimer"),
+  STUB_("ReqTimeQuestInfo", "src/routine/item/HubItemUse.cpp", "the time quests", "GameRoutine::ReqTimeQuestInfo"),
+  STUB_("UpdateQuestBoardProgressData", "src/routine/item/HubItems.cpp", "the quest board", "GameRoutine::UpdateQuestBoardProgressData"),
+  STUB_("SetRepresentativePackageData", "src/routine/HubNotificationServices.cpp", "the cash packages", "GameRoutine::SetRepresentativePackageData"),
+  STUB_("WorldConquestAfterReconnect", "src/routine/HubNetworkServices.cpp", "the world conquest requests", "WorldConquestObject::ProcessAfterReconnect"),
+  STUB_("ReqGetAccumAttendEventInfo", "src/routine/HubNetworkServices.cpp", "the attendance events", "GameRoutine::ReqGetAccumAttendEventInfo"),
+  STUB_("OpenPopupForAccrueEvent", "src/routine/GameRoutine.cpp", "the seasonal events", "GameRoutine::OpenPopupForAccrueEvent"),
+  STUB_("StartFreeGreatmanFragementTimer", "src/town/TownWorkTimers.cpp", "the hero fragments", "GameRoutine::StartFreeGreatmanFragementTimer"),
+  STUB_("StartGreatManTrainTimer", "src/town/TownWorkTimers.cpp", "the hero training", "GameRoutine::StartGreatManTrainTimer"),
+  STUB_("StartArtifactExploreTimer", "src/town/TownWorkTimers.cpp", "the artifact exploration", "GameRoutine::StartArtifactExploreTimer"),
+  STUB_("StartCoroutineSeasonalEventTimer", "src/town/TownWorkTimers.cpp", "the seasonal events", "GameRoutine::StartCoroutineSeasonalEventTimer"),
+  STUB_("StartVIPActiveTimer", "src/town/TownWorkTimers.cpp", "the VIP", "GameRoutine::StartVIPActiveTimer"),
 
   // Follow-up requests of the push handlers whose route has no hub operation yet.
-  STUB_("ReqGetAchievementList", "src/routine/HubNotificationServices.cpp", "the quest and achievement requests", "routine::HubQuest::ReqGetAchievementList"),
-  STUB_("ReqGetGreatmanInfoList", "src/routine/HubNotificationServices.cpp", "the hero requests", "routine::HubHero::ReqGetGreatmanInfoList"),
-  STUB_("ReqGetGreatmanBuyConditionInfo", "src/routine/HubNotificationServices.cpp", "the great-man purchase", "routine::HubHero::ReqGetGreatmanBuyConditionInfo"),
-  STUB_("ReqGetQuestBoardInfo", "src/routine/HubNotificationServices.cpp", "the quest board", "routine::HubQuest::ReqGetQuestBoardInfo"),
-  STUB_("ReqGetPhaseQuestInfo", "src/routine/HubNotificationServices.cpp", "the phase quests", "routine::HubQuest::ReqGetPhaseQuestInfo"),
-  STUB_("ReqUpdateGetGrowthCashPackageInfo", "src/routine/HubNotificationServices.cpp", "the cash packages", "routine::HubCashPackage::ReqUpdateGetGrowthCashPackageInfo"),
-  STUB_("ReqGetCashChargeEventInfo", "src/routine/HubNotificationServices.cpp", "the cash charge events", "routine::HubCashPackage::ReqGetCashChargeEventInfo"),
-  STUB_("ReqGetComposeItemEventInfoList", "src/routine/HubNotificationServices.cpp", "the compose item events", "routine::HubEvent::ReqGetComposeItemEventInfoList"),
-  STUB_("ReqGetActionCashPackageStateInfo", "src/routine/HubNotificationServices.cpp", "the cash packages", "routine::HubCashPackage::ReqGetActionCashPackageStateInfo"),
-  STUB_("ReqGetEventNewbieLordInfo", "src/routine/HubNotificationServices.cpp", "the newbie event", "routine::HubEvent::ReqGetEventNewbieLordInfo"),
-  STUB_("ReqGetVoucherCashPackageInfo", "src/routine/HubNotificationServices.cpp", "the voucher packages", "routine::HubCashPackage::ReqGetVoucherCashPackageInfo"),
-  STUB_("ReqGetNormalCashPackageInfo", "src/routine/HubNotificationServices.cpp", "the cash packages", "routine::HubCashPackage::ReqGetNormalCashPackageInfo"),
-  STUB_("OpenUseWorkAmountBoostItemPopup", "src/alliance/territory/TerritoryDetailInfoPopup.cpp", "the item boosts and boxes", "ui::UseWorkAmountBoostItemPopup::SetInfo"),
-  STUB_("OpenFieldObjOccupierTransferPopup", "src/alliance/territory/TerritoryDetailInfoPopup.cpp", "the palace", "ui::FieldObjOccupierTransferPopup::SetInfo"),
-  STUB_("OpenPopup_FlowerGiftSend", "src/alliance/AllianceMemberActionBtn.cpp", "the flower gifts", "routine::HubFlowerGift::OpenPopup_FlowerGiftSend"),
-  STUB_("UpdateVIPPoint", "src/routine/HubNotificationServices.cpp", "the VIP", "routine::HubVip::UpdateVIPPoint"),
+  STUB_("ReqGetGreatmanInfoList", "src/routine/HubNotificationServices.cpp", "the hero requests", "GameRoutine::ReqGetGreatmanInfoList"),
+  STUB_("ReqGetGreatmanBuyConditionInfo", "src/routine/HubNotificationServices.cpp", "the great-man purchase", "GameRoutine::ReqGetGreatmanBuyConditionInfo"),
+  STUB_("ReqUpdateGetGrowthCashPackageInfo", "src/routine/HubNotificationServices.cpp", "the cash packages", "GameRoutine::ReqUpdateGetGrowthCashPackageInfo"),
+  STUB_("ReqGetCashChargeEventInfo", "src/routine/HubNotificationServices.cpp", "the cash charge events", "GameRoutine::ReqGetCashChargeEventInfo"),
+  STUB_("ReqGetComposeItemEventInfoList", "src/routine/HubNotificationServices.cpp", "the compose item events", "GameRoutine::ReqGetComposeItemEventInfoList"),
+  STUB_("ReqGetActionCashPackageStateInfo", "src/routine/HubNotificationServices.cpp", "the cash packages", "GameRoutine::ReqGetActionCashPackageStateInfo"),
+  STUB_("ReqGetNormalCashPackageInfo", "src/routine/HubNotificationServices.cpp", "the cash packages", "GameRoutine::ReqGetNormalCashPackageInfo"),
+  STUB_("OpenUseWorkAmountBoostItemPopup", "src/alliance/territory/TerritoryDetailInfoPopup.cpp", "the item boosts and boxes", "UseWorkAmountBoostItemPopup::SetData"),
+  STUB_("OpenFieldObjOccupierTransferPopup", "src/alliance/territory/TerritoryDetailInfoPopup.cpp", "the palace", "FieldObjOccupierTransferPopup::SetInfo"),
+  STUB_("OpenPopup_FlowerGiftSend", "src/alliance/AllianceMemberActionBtn.cpp", "the flower gifts", "GameRoutine::OpenPopup_FlowerGiftSend"),
+  STUB_("UpdateVIPPoint", "src/routine/HubNotificationServices.cpp", "the VIP", "GameRoutine::UpdateVIPPoint"),
 
   // Service methods of the root's implementations whose body is still empty.
-  METHOD_("core::services::HubTutorial::Clear", "src/routine/HubServicesImpl.cpp", "the tutorial", "tutorial::TutorialManager::Clear"),
-  METHOD_("core::services::HubTown::OpenLinkingAdviceIfDue", "src/routine/HubServicesImpl.cpp", "the account-linking advice", "login::LinkingAdvicePopup::OpenIfDue"),
-  METHOD_("core::services::HubTown::AddTutoTimerPauseTick", "src/routine/HubServicesImpl.cpp", "the tutorial", "tutorial::TutorialManager::AddTimerPauseTick"),
-  METHOD_("core::services::HubTown::ClearTutoTimerPauseTick", "src/routine/HubServicesImpl.cpp", "the tutorial", "tutorial::TutorialManager::ClearTimerPauseTick"),
-  METHOD_("core::services::HubTown::ReqGetGreatmanDocumentaryCollectionList", "src/routine/HubServicesImpl.cpp", "the great-man collection", "routine::HubHero::ReqGetGreatmanDocumentaryCollectionList"),
-  METHOD_("core::services::HubTown::ReqGetGreatmanBuyConditionInfo", "src/routine/HubServicesImpl.cpp", "the great-man purchase", "routine::HubHero::ReqGetGreatmanBuyConditionInfo"),
+  METHOD_("core::services::HubTutorial::Clear", "src/routine/HubServicesImpl.cpp", "the tutorial", "TutorialManager::Clear"),
+  METHOD_("core::services::HubTown::AddTutoTimerPauseTick", "src/routine/HubServicesImpl.cpp", "the tutorial", "TutorialManager::TutoTimerPauseTick"),
+  METHOD_("core::services::HubTown::ClearTutoTimerPauseTick", "src/routine/HubServicesImpl.cpp", "the tutorial", "TutorialManager::ClearTutoTimerPauseTick"),
+  METHOD_("core::services::HubTown::ReqGetGreatmanDocumentaryCollectionList", "src/routine/HubServicesImpl.cpp", "the great-man collection", "GameRoutine::ReqGetGreatmanDocumentaryCollectionList"),
+  METHOD_("core::services::HubTown::ReqGetGreatmanBuyConditionInfo", "src/routine/HubServicesImpl.cpp", "the great-man purchase", "GameRoutine::ReqGetGreatmanBuyConditionInfo"),
+
+  // Popups the code opens whose screen lands later.
+  POPUP_WAIT_(UseWorkAmountBoostItem, "src/alliance/territory/TerritoryDetailInfoPopup.cpp", "the item boosts and boxes", "UseWorkAmountBoostItemPopup::SetData"),
+  POPUP_WAIT_(FieldObjOccupierTransfer, "src/alliance/territory/TerritoryDetailInfoPopup.cpp", "the palace", "FieldObjOccupierTransferPopup::SetInfo"),
 };
 // clang-format on
 
@@ -417,6 +437,7 @@ const Seam kSeams[] = {
 #undef NAME_
 #undef STUB_
 #undef METHOD_
+#undef POPUP_WAIT_
 #undef SERVICE_WAIT_
 #undef HOOK_WAIT_
 

@@ -1,11 +1,12 @@
 // The running client's seams, each declared once: the service slots, hook structs, static
 // sources and hooks, building-check openers, town request names, the stubs that log a missing
-// step and the service methods whose body is empty, through which a lower layer reaches a later
-// one. The composition root fills those without a `waitsFor`; the others wait for the feature
-// named there and for the operation `fillsWith` names, and stay at their stand-in (an empty hook,
-// a logged name, the "no tutorial" service) until it lands. docs/architecture.md ("Seams") lists
-// the same rows, and the wiring test holds the code, the list and the document together: a wait
-// whose operation exists in src/ fails it, so a wait ends the day its feature lands.
+// step, the service methods whose body is empty and the popup types that open a placeholder,
+// through which a lower layer reaches a later one. The composition root fills those without a
+// `waitsFor`; the others wait for the feature named there and for the operation `fillsWith` names,
+// and stay at their stand-in (an empty hook, a logged name, the "no tutorial" service) until it
+// lands. docs/architecture.md ("Seams") lists the same rows, and the wiring test holds the code,
+// the list and the document together: a wait whose operation exists in src/ fails it, so a wait
+// ends the day its feature lands.
 //
 //   for (const app::Seam& s : app::DeclaredSeams())
 //     if (s.waitsFor.empty() && !s.filled()) ...;   // a seam the root forgot
@@ -28,6 +29,7 @@ enum class SeamKind {
   TownRequest,
   Stub,           // a call that logs the seam's name instead of the step
   ServiceMethod,  // a method of the root's service implementations with an empty body
+  Popup,          // a popup type the code opens that has no screen yet (a placeholder opens)
 };
 
 struct Seam {

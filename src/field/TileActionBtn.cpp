@@ -499,7 +499,7 @@ void TileActionBtn::RunAction(FieldActionButtonType type) {
   if (infoActions && infoActions(*this, type)) return;
   static std::set<FieldActionButtonType> told;
   if (told.insert(type).second)
-    engine::log::Info("TileActionBtn: no handler " + HandlerName(type) + " yet");
+    engine::log::Info("TileActionBtn: this ring has no " + HandlerName(type));
 }
 
 void TileActionBtn::MoveOutContinent_CB() {

@@ -100,6 +100,10 @@ class LocalAndroidServices final : public AndroidServices {
   void FetchExpansionFile() override;
   void OpenUrl(const std::string& url) override;
   const std::vector<std::string>& OpenedUrls() const { return opened_; }
+  // Whether the device has a network link; the headless device's link is loopback's until a
+  // script cuts it.
+  bool InternetReachable() const { return reachable_; }
+  void SetInternetReachable(bool reachable) { reachable_ = reachable; }
   void Update() override { queue_.Pump(); }
   void AttachTo(engine::Engine& engine) override { queue_.AttachTo(engine); }
 
@@ -107,6 +111,7 @@ class LocalAndroidServices final : public AndroidServices {
   LocalAndroidServicesOptions options_;
   std::string clipboard_;
   std::vector<std::string> opened_;
+  bool reachable_ = true;
   FrameQueue queue_;
 };
 

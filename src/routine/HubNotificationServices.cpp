@@ -249,6 +249,31 @@ void TerritoryList(GameRoutine& hub, core::voidDelegate applied, net::SendType t
       type);
 }
 
+void AchievementList(GameRoutine& hub, core::voidDelegate applied, net::SendType type) {
+  hub.ReqGetAchievementList(type);
+  if (applied) applied();
+}
+
+void QuestBoard(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
+  hub.ReqGetQuestBoardInfo();
+  if (applied) applied();
+}
+
+void PhaseQuests(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
+  hub.ReqGetPhaseQuestInfo();
+  if (applied) applied();
+}
+
+void NewbieEvent(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
+  hub.ReqGetEventNewbieLordInfo();
+  if (applied) applied();
+}
+
+void VoucherPackages(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
+  hub.ReqGetVoucherCashPackageInfo();
+  if (applied) applied();
+}
+
 void AllianceRecommendTech(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
   hub.ReqGetAllianceRecommendTechInfo();
   if (applied) applied();
@@ -277,14 +302,14 @@ constexpr Route kRoutes[] = {
     {HubRequest::UpdateWalletInfo, "UpdateWalletInfo", &Wallet},
     {HubRequest::ReqGetRestingPlaceInfo, "ReqGetRestingPlaceInfo",
      &Keep<pc::ReqGetRestingPlaceInfo_data, &Town, &T::SpiritInfo>},
-    {HubRequest::ReqGetAchievementList, "ReqGetAchievementList", nullptr},
+    {HubRequest::ReqGetAchievementList, "ReqGetAchievementList", &AchievementList},
     {HubRequest::ReqGetGreatmanInfoList, "ReqGetGreatmanInfoList", nullptr},
     {HubRequest::ReqGetGreatmanBuyConditionInfo, "ReqGetGreatmanBuyConditionInfo", nullptr},
     {HubRequest::ReqGetRecommendAllianceInfoList, "ReqGetRecommendAllianceInfoList",
      &Keep<pc::ReqGetRecommendAllianceInfoList_data, &Town, &T::RecommendAllianceInfoList>},
     {HubRequest::ReqMyTownTerritoryInfoList, "ReqMyTownTerritoryInfoList", &TerritoryList},
-    {HubRequest::ReqGetQuestBoardInfo, "ReqGetQuestBoardInfo", nullptr},
-    {HubRequest::ReqGetPhaseQuestInfo, "ReqGetPhaseQuestInfo", nullptr},
+    {HubRequest::ReqGetQuestBoardInfo, "ReqGetQuestBoardInfo", &QuestBoard},
+    {HubRequest::ReqGetPhaseQuestInfo, "ReqGetPhaseQuestInfo", &PhaseQuests},
     {HubRequest::ReqGetWorldTreasureInfo, "ReqGetWorldTreasureInfo", &WorldTreasure},
     {HubRequest::ReqGetWorldTreasureSkillCoolTimeInfo, "ReqGetWorldTreasureSkillCoolTimeInfo",
      &SkillCoolTimes},
@@ -307,8 +332,8 @@ constexpr Route kRoutes[] = {
     {HubRequest::ReqGetCashChargeEventInfo, "ReqGetCashChargeEventInfo", nullptr},
     {HubRequest::ReqGetComposeItemEventInfoList, "ReqGetComposeItemEventInfoList", nullptr},
     {HubRequest::ReqGetActionCashPackageStateInfo, "ReqGetActionCashPackageStateInfo", nullptr},
-    {HubRequest::ReqGetEventNewbieLordInfo, "ReqGetEventNewbieLordInfo", nullptr},
-    {HubRequest::ReqGetVoucherCashPackageInfo, "ReqGetVoucherCashPackageInfo", nullptr},
+    {HubRequest::ReqGetEventNewbieLordInfo, "ReqGetEventNewbieLordInfo", &NewbieEvent},
+    {HubRequest::ReqGetVoucherCashPackageInfo, "ReqGetVoucherCashPackageInfo", &VoucherPackages},
     {HubRequest::ReqGetNormalCashPackageInfo, "ReqGetNormalCashPackageInfo", nullptr},
     {HubRequest::ReqGetListShopByAllianceHonor, "ReqGetListShopByAllianceHonor",
      &AllianceShopGoods},

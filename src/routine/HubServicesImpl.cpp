@@ -17,6 +17,7 @@
 #include "core/services/HubTutorial.h"
 #include "core/services/Services.h"
 #include "core/services/Tutorial.h"
+#include "platform/PlatformSdk.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceRecords.h"
 #include "protocol/FieldCommands.h"
@@ -27,6 +28,7 @@
 #include "protocol/TroopCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/town/HubTownHooks.h"
+#include "rules/device/AccountUtils.h"
 #include "rules/device/DeviceSettings.h"
 #include "rules/device/TableCache.h"
 #include "rules/field/FieldCoordinates.h"
@@ -51,6 +53,7 @@
 #include "tables/groups/FirstPopupTable.h"
 #include "tables/groups/InsigniaTable.h"
 #include "tables/groups/ItemTable.h"
+#include "tables/groups/LordTable.h"
 #include "tables/groups/QuestTable.h"
 #include "tables/groups/StatueTable.h"
 #include "tables/groups/TechnologyTable.h"
@@ -271,7 +274,16 @@ class HubTownImpl final : public core::services::HubTown {
     return G::CalcDecreaseWallDefenceValue(base);
   }
   // The account-linking popups belong to the UI layer.
-  void OpenLinkingAdviceIfDue(BuildingType, int) override {}
+  // A guest whose building reached a level the lord table names is advised to link the account.
+  void OpenLinkingAdviceIfDue(BuildingType type, int level) override {
+    const auto lords = datatables::LordTable();
+    if (!lords || !rules::GameUtils::IsOpenableLinkingAdvicePopup(
+                      core::services::Get<platform::PlatformSdk>(), lords->GuestUserLinkCondition,
+                      type, level))
+      return;
+    if (auto* ui = core::services::Get<core::services::HubPopups>())
+      ui->OpenPopupOfType(core::services::HubPopup::OptionAccountAdvice, false);
+  }
   void ChattingShareLevel(BuildingType type, int level) override {
     if (auto* hub = GameRoutine::instance()) hub->ChattingShareLevel(type, level);
   }

@@ -7,6 +7,7 @@
 #include "rules/town/TownHolder.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/ShopTable.h"
+#include "ui/UIText.h"
 #include "ui/UseGoldCoinUI.h"
 #include "widgets/Controls.h"
 
@@ -46,6 +47,7 @@ void UseBuyButton::SetButton(int32_t itemType) {
   });
   if (hooks().hasInvenSlot(itemType)) {
     m_Label_Use->GetObject().SetActive(true);
+    m_Label_Use->SetText(LocalText("String_UI_InventoryShop", 10030));
     m_Label_Amount->GetObject().SetActive(false);
     m_Sprite_Icon->GetObject().SetActive(false);
     m_ButtonSprite->SetSpriteName("button_blue");

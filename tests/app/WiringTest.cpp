@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "alliance/AllianceMissionPopups.h"
 #include "app/Seams.h"
 #include "app/SkillEffectScreens.h"
 #include "core/ApplicationData.h"
@@ -26,6 +27,7 @@
 #include "core/MyTownInfo.h"
 #include "core/Resmanager.h"
 #include "core/SmallHolders.h"
+#include "core/services/NetworkHub.h"
 #include "core/services/NotificationHub.h"
 #include "engine/BundleCache.h"
 #include "engine/Camera.h"
@@ -34,9 +36,13 @@
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "field/DraggableObject.h"
+#include "field/FieldMarches.h"
 #include "field/FieldObject.h"
+#include "field/FieldObjects.h"
+#include "field/FieldUI.h"
 #include "field/MoveObj.h"
 #include "field/Tile.h"
+#include "field/TileActionBtn.h"
 #include "login/LoginUI.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/DataLoadCommands.h"
@@ -50,10 +56,12 @@
 #include "routine/item/HubItemUse.h"
 #include "routine/march/HubFieldTownMove.h"
 #include "routine/world/HubWorldSkill.h"
+#include "rules/hero/SkillUseChecks.h"
 #include "support/GameDataReset.h"
 #include "support/GreatmanSkillRows.h"
 #include "support/ManualClock.h"
 #include "support/RoutineFakes.h"
+#include "support/ShippedData.h"
 #include "support/TempDir.h"
 #include "support/Ticks.h"
 #include "support/TownRecords.h"
@@ -61,13 +69,16 @@
 #include "town/MyTownUI.h"
 #include "town/TownActions.h"
 #include "town/TownActionsHub.h"
+#include "town/buildings/WorkingListPopup.h"
 #include "ui/GatheringItemIconEffect.h"
 #include "ui/MainUI.h"
 #include "ui/PopupType.h"
 #include "ui/Sound.h"
 #include "ui/UIManager.h"
+#include "ui/UseBuyButton.h"
 #include "ui/UseGoldCoinUI.h"
 #include "widgets/Tween.h"
+#include "widgets/View.h"
 #include "widgets/ViewTemplate.h"
 #include "widgets/Widget.h"
 
@@ -127,6 +138,16 @@ class WiringTest : public ::testing::Test {
     return field::FieldObject::Current();
   }
   static ui::UIManager& UI() { return *ui::UIManager::instance(); }
+  // My inventory holds one target-move item.
+  static void HoldOneTargetMoveItem() {
+    namespace p = packet_client2continent;
+    auto inventory = std::make_shared<p::RspInventory_data>();
+    p::InvenSlot slot;
+    slot.Item = std::make_shared<p::InvenItem>(
+        p::InvenItem{static_cast<uint16_t>(nDataTables::ItemType::IT_TownMoveTarget), 1});
+    inventory->Inven = std::vector{slot};
+    core::GameData::MyTownInfo->Inventory_data = inventory;
+  }
 
   void SetUp() override {
     core::ApplicationData::SetDeviceStore(&store);
@@ -309,12 +330,7 @@ TEST_F(WiringTest, TheTargetMoveItemOpensTheRelocationObjectOnMyTownsTile) {
   castle.Level = 3;
   buildings->Buildings = std::vector<pc::BuildingObj>{castle};
   core::GameData::MyTownInfo->MyBuildingInfo_data = buildings;
-  auto inventory = std::make_shared<pc::RspInventory_data>();
-  pc::InvenSlot slot;
-  slot.Item = std::make_shared<pc::InvenItem>(
-      pc::InvenItem{static_cast<uint16_t>(nDataTables::ItemType::IT_TownMoveTarget), 1});
-  inventory->Inven = std::vector{slot};
-  core::GameData::MyTownInfo->Inventory_data = inventory;
+  HoldOneTargetMoveItem();
   core::GameData::FieldInfo()->centerCoordinate = {900, 900};
   field::FieldObject* map = EnterField();
   ASSERT_NE(map, nullptr);
@@ -482,22 +498,39 @@ const std::vector<std::pair<std::string, std::string>>& SourceFiles() {
   return files;
 }
 
-// Whether `a::B::F` exists in src/: a file that opens the scope B (class, struct or namespace)
-// declares F(, or a file defines B::F(.
+// The scopes a wait's class stands for: the hub (`GameRoutine`) is the sum of its families, the
+// bases GameRoutine.h lists.
+std::vector<std::string> ScopesOf(const std::string& inner) {
+  if (inner != "GameRoutine") return {inner};
+  static const std::vector<std::string> hub = [] {
+    std::vector<std::string> scopes{"GameRoutine"};
+    const std::string index = ReadFile(Source() / "src/routine/GameRoutine.h");
+    const std::regex base(R"re(public (Hub\w+))re");
+    for (std::sregex_iterator it(index.begin(), index.end(), base), e; it != e; ++it)
+      scopes.push_back((*it)[1]);
+    return scopes;
+  }();
+  return hub;
+}
+
+// Whether `B::F` (any namespace before B) exists in src/: a file defines B::F(, or a file that
+// opens the scope B (class, struct or namespace) declares F( or a field F.
 bool OperationExists(std::string_view qualified) {
   const auto cut = qualified.rfind("::");
   if (cut == std::string_view::npos) return false;
   const std::string scope(qualified.substr(0, cut));
   const auto colon = scope.rfind(':');
-  const std::string inner = colon == std::string::npos ? scope : scope.substr(colon + 1);
   const std::string name(qualified.substr(cut + 2));
-  const std::regex opens("\\b(class|struct|namespace)\\s+(\\w+::)*" + inner + "\\b");
-  const std::regex declares("\\b" + name + "\\s*\\(");
-  const std::regex defines("\\b" + inner + "::" + name + "\\s*\\(");
-  for (const auto& [path, text] : SourceFiles()) {
-    if (text.find(name) == std::string::npos || text.find(inner) == std::string::npos) continue;
-    if (std::regex_search(text, defines)) return true;
-    if (std::regex_search(text, opens) && std::regex_search(text, declares)) return true;
+  const std::regex declares("\\b" + name + "\\s*[({;=]");
+  for (const std::string& inner :
+       ScopesOf(colon == std::string::npos ? scope : scope.substr(colon + 1))) {
+    const std::regex opens("\\b(class|struct|namespace)\\s+(\\w+::)*" + inner + "\\b");
+    const std::regex defines("\\b" + inner + "::" + name + "\\s*\\(");
+    for (const auto& [path, text] : SourceFiles()) {
+      if (text.find(name) == std::string::npos || text.find(inner) == std::string::npos) continue;
+      if (std::regex_search(text, defines)) return true;
+      if (std::regex_search(text, opens) && std::regex_search(text, declares)) return true;
+    }
   }
   return false;
 }
@@ -530,6 +563,10 @@ TEST(SeamListTest, TheExistenceCheckSeesOperationsOfEachForm) {
   EXPECT_TRUE(OperationExists("routine::HubFieldTroops::RemoveAutoHuntMonster"));
   EXPECT_FALSE(OperationExists("rules::GameUtils::NoSuchOperationAnywhere"));
   EXPECT_FALSE(OperationExists("field::NoSuchView::MoveViewport"));
+  // A hub operation under the hub's name, defined by one of its families.
+  EXPECT_TRUE(OperationExists("GameRoutine::ReqGetAchievementList"));
+  EXPECT_TRUE(OperationExists("MissionPopup::SetInfo"));  // any namespace
+  EXPECT_FALSE(OperationExists("GameRoutine::NoSuchRequestAnywhere"));
 }
 
 std::map<std::string, const app::Seam*> SeamsByName() {
@@ -553,7 +590,7 @@ TEST(SeamListTest, EveryStubLogsADeclaredSeam) {
   const std::regex any(R"re(LogNotInHubYet\(\s*([^\s)]))re");
   // The free texts stubs used to log, by whichever logging call.
   const std::regex freeText(
-      R"re((Log|Info|Warning)\([^;]*(not in the hub yet|not part of the hub yet|waits for the))re");
+      R"re((Log|Info|Warning|Error)\([^;]*(hub yet|waits for the|no handler|not implemented|unimplemented|TODO|\bstub\b|missing step|lands later))re");
   // The push handlers' follow-up routes without a hub operation log their route's name.
   const std::regex route(R"re(\{HubRequest::\w+, "(\w+)", nullptr\})re");
   std::set<std::string> logged;
@@ -575,8 +612,11 @@ TEST(SeamListTest, EveryStubLogsADeclaredSeam) {
       for (std::sregex_iterator it(text.begin(), text.end(), any), e; it != e; ++it)
         EXPECT_EQ((*it)[1].str(), "\"") << "a stub logs a computed name: log the declared seam";
     }
-    const bool mayHoldText = text.find("hub yet") != std::string::npos ||
-                             text.find("waits for the") != std::string::npos;
+    const bool mayHoldText =
+        text.find("yet") != std::string::npos || text.find("handler") != std::string::npos ||
+        text.find("implemented") != std::string::npos || text.find("TODO") != std::string::npos ||
+        text.find("stub") != std::string::npos || text.find("missing") != std::string::npos ||
+        text.find("later") != std::string::npos || text.find("waits for the") != std::string::npos;
     if (mayHoldText && path != "routine/GameRoutine.cpp") {
       EXPECT_FALSE(std::regex_search(text, freeText)) << "a stub logs a free text";
     }
@@ -894,6 +934,355 @@ TEST_F(SkillShowWiringTest, NewFootmenWalkOutOfTheirBarrackAfterItsFade) {
   EXPECT_EQ(point->Find("E_collect_unit"), nullptr);
   Frames(20);  // past the fade's start
   EXPECT_NE(point->Find("E_collect_unit"), nullptr);
+}
+
+// A waiting hook's member name as a test would assign it: `questRules.recommendQuestName` gives
+// `recommendQuestName`.
+std::string MemberOf(std::string_view seam) {
+  std::string name(seam);
+  if (name.size() > 2 && name.compare(name.size() - 2, 2, "()") == 0) name.resize(name.size() - 2);
+  const auto cut = name.find_last_of(".:");
+  return cut == std::string::npos ? name : name.substr(cut + 1);
+}
+
+// Tests that put a stand-in into a waiting hook, written before this check: each goes once its
+// seam is filled by the root (the test then uses the real operation) or the test stops filling.
+const std::set<std::pair<std::string, std::string>> kTestsFillingWaits = {
+    {"town/screens/CastleLevelUpTest.cpp", "reqGetAchievementReward"},
+    {"town/screens/SpiritPopupTest.cpp", "buyableVoucherPackage"},
+    {"town/screens/SpiritPopupTest.cpp", "openVoucherBuffPopup"},
+    {"ui/BuffListPopupTest.cpp", "seasonEventSubInfos"},
+    {"ui/BuffListPopupTest.cpp", "voucherPackageBuffs"},
+    {"ui/HudWidgetsTest.cpp", "questBoardProgress"},
+    {"ui/HudWidgetsTest.cpp", "setCardGameTab"},
+    {"ui/MainUIButtonsTest.cpp", "buyableNormalPackageInLimitedPopup"},
+    {"ui/MainUIButtonsTest.cpp", "canTakeGoldShopFreeGift"},
+    {"ui/MainUIButtonsTest.cpp", "limitedPackageActive"},
+    {"ui/MainUIButtonsTest.cpp", "moveTownCamera"},
+    {"ui/MainUIButtonsTest.cpp", "newbieEventEnable"},
+    {"ui/MainUIButtonsTest.cpp", "receivableVoucherPackage"},
+    {"ui/MainUIButtonsTest.cpp", "representativePackage"},
+    {"ui/MainUIButtonsTest.cpp", "setRepresentativePackage"},
+    {"ui/MainUIQuestTest.cpp", "moveToQuestTarget"},
+    {"ui/MainUIQuestTest.cpp", "progressingHeroQuest"},
+    {"ui/MainUIQuestTest.cpp", "questBoardClearAbleCount"},
+    {"ui/MainUIQuestTest.cpp", "questCumulativeRewardCnt"},
+    {"ui/MainUIQuestTest.cpp", "timeQuestRewardReceivable"},
+    {"ui/MainUITest.cpp", "eventHallOffers"},
+    {"ui/MainUITest.cpp", "lordStatusRows"},
+    {"ui/MainUITest.cpp", "voucherBuffs"},
+};
+
+// A test that fills a waiting seam tests a stand-in of its own making, not the client: it waits
+// with the seam, or fills it with the real operation once that exists.
+TEST(SeamListTest, NoTestFillsAWaitingSeam) {
+  std::set<std::string> waiting;
+  for (const app::Seam& s : app::DeclaredSeams())
+    if (s.kind == app::SeamKind::Hook && !s.waitsFor.empty()) waiting.insert(MemberOf(s.name));
+  std::set<std::pair<std::string, std::string>> found;
+  const auto tests = Source() / "tests";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(tests)) {
+    if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+    const std::string path = std::filesystem::relative(entry.path(), tests).generic_string();
+    if (path == "app/WiringTest.cpp") continue;
+    const std::string text = ReadFile(entry.path());
+    for (const std::string& member : waiting) {
+      if (text.find(member) == std::string::npos) continue;
+      if (std::regex_search(text, std::regex("[.:>]" + member + "\\s*=[^=]")))
+        found.insert({path, member});
+    }
+  }
+  for (const auto& fill : found) {
+    EXPECT_TRUE(kTestsFillingWaits.count(fill))
+        << fill.first << " fills the waiting seam " << fill.second << " with a stand-in";
+  }
+  for (const auto& listed : kTestsFillingWaits) {
+    EXPECT_TRUE(found.count(listed))
+        << listed.first << " no longer fills " << listed.second << ": take it off the list";
+  }
+}
+
+// Every popup type the code opens by name: a call that opens, queues or checks a popup with a
+// literal `PopupType::X`.
+std::set<std::string> PopupTypesOpened() {
+  std::set<std::string> types;
+  const std::regex call(
+      R"re((MakePopup\w*|OpenPopup\w*|OpenWithArgs|AddWaitPopup\w*)(<[^>(]*>)?\(\s*(ui::)?PopupType::(\w+))re");
+  for (const auto& [path, text] : SourceFiles()) {
+    if (text.find("PopupType::") == std::string::npos) continue;
+    for (std::sregex_iterator it(text.begin(), text.end(), call), e; it != e; ++it)
+      types.insert((*it)[4]);
+  }
+  return types;
+}
+
+// A popup the code opens has its screen, or waits for it by a declared row; a placeholder is
+// never what a player gets unannounced.
+TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
+  const std::set<std::string> opened = PopupTypesOpened();
+  ASSERT_GT(opened.size(), 50u);
+  std::map<std::string, const app::Seam*> waits;
+  for (const app::Seam& s : app::DeclaredSeams())
+    if (s.kind == app::SeamKind::Popup) waits[std::string(MemberOf(s.name))] = &s;
+  std::vector<std::string> missing;
+  for (const std::string& name : opened) {
+    const auto type = base::ParseEnum<ui::PopupType>(name);
+    ASSERT_TRUE(type.has_value()) << name;
+    if (ui::UIManager::HasPopupController(*type)) continue;
+    if (!waits.count(name)) missing.push_back(name + " " + std::to_string(static_cast<int>(*type)));
+  }
+  // Placeholders older than this check: each leaves the list as its screen lands or as it gets
+  // its waiting row.
+  static const std::set<std::string> kPlaceholdersWithoutARow = {
+      "AttendanceEvent",
+      "Bank",
+      "BuildItemShop",
+      "CardGame",
+      "ChooseNation",
+      "ChooseNationOK",
+      "ContinuousReward",
+      "ContinuousRewardFull",
+      "EventHall",
+      "FlowerGiftRanking",
+      "FlowerGiftSend",
+      "FountainOfGoddess",
+      "GoldBuy",
+      "GoldPackageShop",
+      "GreatManFragmentSummon",
+      "GreatmanFragmentPreview",
+      "IntegratedShop",
+      "InventoryShop",
+      "LimitPackageShop",
+      "LordDetailInfo",
+      "LordInfo",
+      "LordLevelUp",
+      "MonthlyReward",
+      "PalaceField",
+      "PalaceOccupier",
+      "RepresentativePackage",
+      "SlotMachine",
+      "SlotMachineShareInfo",
+      "TicketShop",
+      "VIPInfo",
+      "VIPItemUse",
+      "WorldConquest",
+      "WorldConquestReady",
+      "WorldTreasureSkillQuickSlotDetail"};
+  for (const std::string& entry : missing) {
+    const std::string name = entry.substr(0, entry.find(' '));
+    EXPECT_TRUE(kPlaceholdersWithoutARow.count(name))
+        << entry << " opens without a controller or a declared wait";
+  }
+  for (const std::string& name : kPlaceholdersWithoutARow) {
+    EXPECT_TRUE(std::any_of(missing.begin(), missing.end(),
+                            [&](const std::string& m) { return m.rfind(name + " ", 0) == 0; }))
+        << name << " has its screen or its row now: take it off the list";
+  }
+  for (const auto& [name, seam] : waits)
+    EXPECT_TRUE(opened.count(name)) << name << " waits for a screen, but nothing opens it";
+}
+
+// The filled seams through the root, each by the effect its contract names.
+TEST_F(WiringTest, ThePushesPowerResetRecountsTheTownsPower) {
+  UseFakeNet();
+  auto& town = *core::GameData::MyTownInfo;
+  town.TotalPower = 987654;  // a figure no empty town reaches
+  core::services::Get<core::services::NetworkHub>()->ResetPower();
+  EXPECT_NE(town.TotalPower, 987654);
+}
+
+TEST_F(WiringTest, MovingTheMapShowsTheNewCentreOnTheFieldHud) {
+  test::ShippedData::SetLanguage("SLT_US");
+  UseFakeNet();
+  OwnTownAt500();
+  field::FieldObject* map = EnterField();
+  ASSERT_NE(map, nullptr);
+  field::FieldUI* hud = field::FieldUI::Current();
+  ASSERT_NE(hud, nullptr);
+  map->MoveViewport({512, 487});
+  Frames(2);
+  const std::string shown = hud->view->coordinateLabel->Text();
+  EXPECT_NE(shown.find("512"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("487"), std::string::npos) << shown;
+}
+
+// The pushes' follow-ups that the hub's families send.
+TEST_F(WiringTest, ThePushFollowUpsSendTheirRequests) {
+  UseFakeNet();
+  using R = core::services::HubRequest;
+  const std::pair<R, pc::CommandID> kFollowUps[] = {
+      {R::ReqGetAchievementList, pc::CommandID::GetAchievementList},
+      {R::ReqGetQuestBoardInfo, pc::CommandID::GetQuestBoardInfo},
+      {R::ReqGetPhaseQuestInfo, pc::CommandID::GetPhaseQuestInfo},
+      {R::ReqGetEventNewbieLordInfo, pc::CommandID::GetEventNewbieLordInfo},
+      {R::ReqGetVoucherCashPackageInfo, pc::CommandID::GetVoucherCashPackageInfo},
+  };
+  auto* hub = core::services::Get<core::services::NotificationHub>();
+  for (const auto& [request, command] : kFollowUps) {
+    SCOPED_TRACE(static_cast<int>(request));
+    int applied = 0;
+    hub->Request(request, [&] { ++applied; });
+    EXPECT_EQ(net.Count(command), 1u);
+    EXPECT_EQ(applied, 1);
+  }
+}
+
+TEST_F(WiringTest, TheWorkingListsMissionShortcutOpensTheDailyTab) {
+  engine::Object* popup = UI().MakePopup(ui::PopupType::Mission);
+  ASSERT_NE(popup, nullptr);
+  auto* missions = popup->GetComponent<alliance::MissionPopup>();
+  ASSERT_NE(missions, nullptr);
+  missions->SetInfo(alliance::MissionPopup::TabType::Alliance);
+  ASSERT_TRUE(town::GetWorkingListHooks().setMissionDaily);
+  town::GetWorkingListHooks().setMissionDaily(*popup);
+  EXPECT_TRUE(missions->dailyTab->Value());
+}
+
+TEST_F(WiringTest, TheSkillButtonCountsAndGlowsFromTheSkillRules) {
+  ASSERT_TRUE(ui::MainUI::isGreatmanSkillBuff);
+  const auto shipped = datatables::GreatmanTable();
+  auto rows = std::make_shared<nDataTables::cGreatmanTable>(*shipped);
+  nDataTables::cGreatmanSkill_Buff buff;
+  buff.BuffEffectIDType = static_cast<nDataTables::BuffEffectIDType>(41);
+  rows->GreatmanSkill_Buff.push_back(buff);
+  datatables::Install(rows);
+  EXPECT_TRUE(ui::MainUI::isGreatmanSkillBuff(41));
+  EXPECT_FALSE(ui::MainUI::isGreatmanSkillBuff(0));
+  datatables::Install(shipped);
+  ASSERT_TRUE(ui::MainUI::usableSkillCount);
+  EXPECT_EQ(ui::MainUI::usableSkillCount(),
+            rules::GameUtils::GetGreatmanUseableSkillCnt() +
+                rules::GameUtils::GetWorldTreasureUseableSkillCnt());
+}
+
+// Every button of the map's tile ring does something through the root: a request, a popup or a
+// change of view. One that only logs is a stub in disguise.
+TEST_F(WiringTest, EveryTileActionDoesSomething) {
+  UseFakeNet();
+  OwnTownAt500();
+  field::FieldObject* map = EnterField();
+  ASSERT_NE(map, nullptr);
+  std::vector<std::string> idle;
+  for (const base::EnumMember& m : base::EnumMembers<nDataTables::FieldActionButtonType>()) {
+    const auto type = static_cast<nDataTables::FieldActionButtonType>(m.value);
+    if (m.value <= 0) continue;
+    engine::Object* ring = engine.CreateObject("TileActionBtn");
+    auto* button = ring->AddComponent<field::TileActionBtn>();
+    const std::size_t sent = net.sent.size();
+    const std::size_t popups = UI().PopupList().size() + UI().WaitPopupList().size();
+    const auto state = UI().GetCurGameState();
+    const auto centre = core::GameData::FieldInfo()->centerCoordinate;
+    button->RunAction(type);
+    Frames(2);
+    const bool acted = net.sent.size() != sent ||
+                       UI().PopupList().size() + UI().WaitPopupList().size() != popups ||
+                       UI().GetCurGameState() != state ||
+                       core::GameData::FieldInfo()->centerCoordinate != centre;
+    if (!acted) idle.push_back(std::string(m.name));
+    UI().CloseAllPopup();
+    engine.Destroy(ring);
+    Frames(1);
+    if (UI().GetCurGameState() != ui::GameState::Field) EnterField();
+  }
+  // Buttons that do nothing on a bare tile today: their handler is missing (StopAutoHunt logs
+  // "no handler") or needs the tile's own object (a raid, a palace post, a lord). Any other
+  // button that stops acting is a fill that lost its step.
+  static const std::set<std::string> kIdleOnABareTile = {"FABT_LordInfo",
+                                                         "FABT_Declare",
+                                                         "FABT_SupportResource",
+                                                         "FABT_Appoint",
+                                                         "FABT_Dismiss",
+                                                         "FABT_Explanation",
+                                                         "FABT_Return",
+                                                         "FABT_DetailInfo",
+                                                         "FABT_ViewFunction",
+                                                         "FABT_AssembleStation",
+                                                         "FABT_Gather",
+                                                         "FABT_AssembleBuild",
+                                                         "FABT_AssembleRepair",
+                                                         "FABT_Condition",
+                                                         "FABT_RaidInfo",
+                                                         "FABT_ProgressofRaid",
+                                                         "FABT_RaidReward",
+                                                         "FABT_AttackRaid",
+                                                         "FABT_StopAutoHunt",
+                                                         "FABT_MySupportTroopInfo",
+                                                         "FABT_AllianceMarkList",
+                                                         "FABT_GatheringTroopInfo",
+                                                         "FABT_WarInfo",
+                                                         "FABT_TransferOccupy",
+                                                         "FABT_WorldTreasureSkillAttack"};
+  for (const std::string& name : idle)
+    EXPECT_TRUE(kIdleOnABareTile.count(name)) << name << " does nothing any more";
+  for (const std::string& name : kIdleOnABareTile)
+    EXPECT_TRUE(std::find(idle.begin(), idle.end(), name) != idle.end())
+        << name << " acts now: take it off the idle list";
+}
+
+// An item the lord holds reads "Use" on its button, in the shipped texts.
+TEST_F(WiringTest, TheUseButtonOfAHeldItemReadsUse) {
+  test::ShippedData::SetLanguage("SLT_US");
+  HoldOneTargetMoveItem();
+  auto* button = widgets::CreateView<ui::UseBuyButton>(engine, "", nullptr, "UseBuy");
+  ASSERT_NE(button, nullptr);
+  button->SetButton(static_cast<int32_t>(nDataTables::ItemType::IT_TownMoveTarget));
+  EXPECT_TRUE(button->m_Label_Use->GetObject().ActiveSelf());
+  EXPECT_EQ(button->m_Label_Use->Text(), "Use");
+}
+
+// The sheets a rule or a screen reads (a member of a table group by the sheet's name) that ship
+// without rows, known and listed in SheetsWithoutRows.txt until their feature ships them. A
+// sheet that a rule reads and no row fills would show zeros and blanks to the player.
+TEST(SeamListTest, EverySheetARuleOrAScreenReadsShipsRows) {
+  std::set<std::string> empty;  // sheet names whose file holds no data row
+  const auto sheets = Source() / "resources/3_AssetBundle/DATA_TABLE";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(sheets)) {
+    if (entry.path().extension() != ".csv") continue;
+    std::istringstream in(ReadFile(entry.path()));
+    int lines = 0;
+    for (std::string line; std::getline(in, line);)
+      if (line.find_first_not_of(" \r\t") != std::string::npos) ++lines;
+    if (lines <= 4) empty.insert(entry.path().stem().string());  // types, @, names, @
+  }
+  ASSERT_GT(empty.size(), 0u);
+  std::set<std::string> read;
+  const std::regex member(R"re((->|\.)([A-Z]\w+)\b)re");
+  for (const auto& [path, text] : SourceFiles()) {
+    const std::string area = path.substr(0, path.find('/'));
+    static const std::set<std::string> kReaders = {
+        "rules", "ui", "town", "field", "alliance", "social", "battle", "content", "login", "app"};
+    if (!kReaders.count(area)) continue;
+    for (std::sregex_iterator it(text.begin(), text.end(), member), e; it != e; ++it)
+      if (empty.count((*it)[2])) read.insert((*it)[2]);
+  }
+  std::set<std::string> listed;
+  std::istringstream known(ReadFile(Source() / "tests/app/SheetsWithoutRows.txt"));
+  for (std::string line; std::getline(known, line);)
+    if (!line.empty()) listed.insert(line);
+  for (const std::string& name : read)
+    EXPECT_TRUE(listed.count(name)) << name << " is read by a rule or a screen and ships no rows";
+  for (const std::string& name : listed)
+    EXPECT_TRUE(read.count(name)) << name << " ships rows or is read no more: take it off the list";
+}
+
+// A march of mine that fights a monster holds it, so its tile draws no second monster.
+TEST_F(WiringTest, AMarchHoldingAMonsterIsFoundAtItsTarget) {
+  UseFakeNet();
+  OwnTownAt500();
+  field::FieldObject* map = EnterField();
+  ASSERT_NE(map, nullptr);
+  engine::Object* group = field::FieldChild(map->GetObject(), "tMarchGroup");
+  ASSERT_NE(group, nullptr);
+  engine::Object* march = engine.CreateObject("March", group);
+  auto* m = march->AddComponent<field::MarchObject>();
+  using FO = nDataTables::FieldObjType;
+  m->marchInfo.FOType = static_cast<uint16_t>(FO::FO_SmallMonster);
+  m->dstPos = {502, 502};
+  m->monsterObj = engine.CreateObject("Monster", march)->Weak();
+  ASSERT_TRUE(field::FieldObject::marchHoldsMonster);
+  EXPECT_TRUE(field::FieldObject::marchHoldsMonster({502, 502}, FO::FO_SmallMonster));
+  EXPECT_FALSE(field::FieldObject::marchHoldsMonster({503, 502}, FO::FO_SmallMonster));
+  EXPECT_FALSE(field::FieldObject::marchHoldsMonster({502, 502}, FO::FO_LargeMonster));
 }
 
 }  // namespace

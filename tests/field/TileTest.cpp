@@ -398,14 +398,14 @@ TEST_F(TileTest, ARingButtonRunsItsHandlerByNameAFrameAfterTheClick) {
   EXPECT_TRUE(ran.empty());
   Frames(1);
   EXPECT_EQ(ran, (std::vector<FieldActionButtonType>{FieldActionButtonType::FABT_Attack}));
-  // A type nobody handles yet does nothing but say so, once.
+  // A type this ring has no handler for does nothing but say so, once.
   test::LogCapture logs;
   ring->GetObject().Find("SpecialBtn")->GetComponent<widgets::UIButton>()->Click();
   ring->GetObject().Find("SpecialBtn")->GetComponent<widgets::UIButton>()->Click();
   Frames(1);
   int told = 0;
   for (const auto& l : logs.Lines())
-    told += l.text.find("no handler OnFABT_LordInfo") != std::string::npos;
+    told += l.text.find("this ring has no OnFABT_LordInfo") != std::string::npos;
   EXPECT_EQ(told, 1);
   EXPECT_TRUE(ActionRingShown());
   TileActionBtn::troopActions = nullptr;

@@ -123,6 +123,7 @@ enum class HubPopup : int32_t {
   AllianceAchievement = 258,
   AllianceMissionReward = 260,
   AllianceWeeklyMission = 268,
+  OptionAccountAdvice = 375,
 };
 
 // What the hub hands the item use popups (ManyItemUse, OneItemUse): the item, how many are held,
