@@ -11,6 +11,7 @@
 // Hazards: main thread only; objects in Destroy remove themselves in their next frame.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,6 +32,10 @@ namespace packet_client2continent {
 struct AllianceBookmark;
 struct FieldFarmShortInfo;
 }  // namespace packet_client2continent
+
+namespace widgets {
+class UILabel;
+}
 
 namespace field {
 
@@ -154,6 +159,17 @@ class MarchObject : public engine::Clonable<MarchObject> {
   const std::vector<int32_t>& DstPos();
   void ShowProgress();
   void ShowLine(bool shown);
+  void ForgetShownProgress();
+
+  // The parts the frame touches, found once, and what their labels show: a label is only
+  // set again when its value changes, which for a crowded map is most of the frame.
+  engine::WeakHandle<engine::Object> troops_;
+  engine::WeakHandle<widgets::UILabel> lbTime_, lbPos_, lbState_;
+  int64_t shownSeconds_ = 0;
+  std::array<int, 2> shownCell_{};
+  bool shownCellValid_ = false;
+  MarchState shownState_ = MarchState::None;
+  bool progressShown_ = false;
 };
 
 class FieldMarches {

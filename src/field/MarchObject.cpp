@@ -60,7 +60,13 @@ void Delay(float seconds, core::voidDelegate call) {
 
 }  // namespace
 
-engine::Object* MarchObject::Troops() { return FieldChild(GetObject(), "Troops"); }
+engine::Object* MarchObject::Troops() {
+  if (engine::Object* troops = troops_.Get(); troops && troops->Parent() == &GetObject())
+    return troops;
+  engine::Object* troops = FieldChild(GetObject(), "Troops");
+  troops_ = troops->Weak();
+  return troops;
+}
 
 engine::Vec3 MarchObject::GetCurPos() const {
   const auto& p = marchInfo.curPos;
@@ -95,6 +101,7 @@ void MarchObject::ShowLine(bool shown) {
 
 void MarchObject::InitInfo(const MarchInfo& info) {
   checkAllianceBookmarkMarch = false;
+  ForgetShownProgress();
   if (&info != &marchInfo) marchInfo = info;
   GetObject().SetName(marchInfo.isMulti ? "Rally" : "March");
   GetObject().SetActive(true);
@@ -133,6 +140,7 @@ void MarchObject::InitInfoForAllianceBookmark(const pc::AllianceBookmark& bookma
   marchInfo.curPos = {marchInfo.PosTo[0], marchInfo.PosTo[1]};
   checkAllianceBookmarkMarch = true;
   checkObjInViewport = false;
+  ForgetShownProgress();
   GetObject().SetName("BookmarkLine");
   GetObject().SetActive(true);
   Troops()->SetLocalPosition({-1000, -1000, -1000});
@@ -272,11 +280,12 @@ void MarchObject::UpdateMarch(int64_t now) {
   else
     marchInfo.SetCurpos(now);
   engine::Object* troops = Troops();
-  const engine::Vec3 before = troops->Position();
+  // The world position is only needed by a march the camera follows.
+  const engine::Vec3 before = isMoveCameraState ? troops->Position() : engine::Vec3{};
   troops->SetLocalPosition(GetCurPos() - GetObject().LocalPosition() -
                            engine::Vec3{kHalf, 0, kHalf});
   NetworkLastMarch();
-  SetMoveCamera(troops->Position() - before);
+  if (isMoveCameraState) SetMoveCamera(troops->Position() - before);
 }
 
 void MarchObject::NetworkLastMarch() {
@@ -423,9 +432,35 @@ void MarchObject::ShowProgress() {
         farm && farm->GatherEndTick > 0)
       end = farm->GatherEndTick;
   const int64_t left = std::max<int64_t>(0, base::SaturatingSub(end, ObservedServerTick()));
-  FieldPart<widgets::UILabel>(GetObject(), "lbTime")->SetText(GU::GetTimeTextUseNanoSec(left));
-  FieldPart<widgets::UILabel>(GetObject(), "lbPos")->SetText(MarchCellText(marchInfo.curPos));
-  FieldPart<widgets::UILabel>(GetObject(), "lbState")->SetText(StateName(curMarchState));
+  auto label = [this](engine::WeakHandle<widgets::UILabel>& handle, const char* name) {
+    widgets::UILabel* l = handle.Get();
+    if (l && l->GetObject().Parent() == &GetObject()) return l;
+    l = FieldPart<widgets::UILabel>(GetObject(), name);
+    handle = l->WeakAs<widgets::UILabel>();
+    progressShown_ = false;  // a new label shows nothing yet
+    return l;
+  };
+  widgets::UILabel* time = label(lbTime_, "lbTime");
+  widgets::UILabel* pos = label(lbPos_, "lbPos");
+  widgets::UILabel* state = label(lbState_, "lbState");
+  // The time text shows whole seconds, the position text whole cells.
+  const int64_t seconds = GU::ChangeNanoToSec(left);
+  const auto& p = marchInfo.curPos;
+  const bool cellValid = p.size() >= 2;
+  const std::array<int, 2> cell =
+      cellValid ? std::array<int, 2>{base::TruncSaturate<int>(p[0]), base::TruncSaturate<int>(p[1])}
+                : std::array<int, 2>{};
+  if (!progressShown_ || seconds != shownSeconds_) time->SetText(GU::GetTimeTextUseSec(seconds));
+  if (!progressShown_ || cellValid != shownCellValid_ || cell != shownCell_)
+    pos->SetText(MarchCellText(p));
+  if (!progressShown_ || curMarchState != shownState_) state->SetText(StateName(curMarchState));
+  shownSeconds_ = seconds;
+  shownCell_ = cell;
+  shownCellValid_ = cellValid;
+  shownState_ = curMarchState;
+  progressShown_ = true;
 }
+
+void MarchObject::ForgetShownProgress() { progressShown_ = false; }
 
 }  // namespace field
