@@ -22,6 +22,8 @@
 #include "field/MarchTroops.h"
 #include "field/Tile.h"
 #include "protocol/AllianceRecords.h"
+#include "protocol/FieldCommands.h"
+#include "protocol/FieldObjectRecords.h"
 #include "rules/field/FieldCoordinates.h"
 #include "rules/field/FieldFriendOrFoe.h"
 #include "rules/text/TimeUtils.h"
@@ -290,10 +292,7 @@ void MarchObject::UpdateMarch(int64_t now) {
 
 void MarchObject::NetworkLastMarch() {
   if (lastNetwork) return;
-  const bool listed = marchInfo.isMulti
-                          ? FieldMarches::FindMulti(marchInfo.multiMarchUUID) != nullptr
-                          : FieldMarches::FindSingle(marchInfo.MarchUUID) != nullptr;
-  if (listed) return;
+  if (StillListed()) return;
   lastNetwork = true;
   Delay(createTimer, [] {
     if (FieldObject::createMarchObject) FieldObject::createMarchObject(false);
@@ -427,9 +426,7 @@ void MarchObject::ShowProgress() {
   // A march staying on a resource field counts down its gathering, which the field holds.
   const bool staying = curMarchState == MarchState::Gathering || marchInfo.Progress == kArrived;
   if (staying && marchInfo.PosTo.size() >= 2)
-    if (const auto* farm = GU::GetFieldFarmShortInfo(
-            GU::ConvertCenterPosToCoordinate(marchInfo.PosTo, FieldObjType::FO_Food));
-        farm && farm->GatherEndTick > 0)
+    if (const auto* farm = StayingFarm(); farm && farm->GatherEndTick > 0)
       end = farm->GatherEndTick;
   const int64_t left = std::max<int64_t>(0, base::SaturatingSub(end, ObservedServerTick()));
   auto label = [this](engine::WeakHandle<widgets::UILabel>& handle, const char* name) {
@@ -462,5 +459,55 @@ void MarchObject::ShowProgress() {
 }
 
 void MarchObject::ForgetShownProgress() { progressShown_ = false; }
+
+const pc::FieldFarmShortInfo* MarchObject::StayingFarm() {
+  const auto& reply = core::GameData::FieldInfo()->RspFieldViewport_data;
+  const auto* list = reply && reply->FieldFarmObjs ? &*reply->FieldFarmObjs : nullptr;
+  const bool same = list && !farmReply_.expired() && !farmReply_.owner_before(reply) &&
+                    !reply.owner_before(farmReply_) && farmList_ == list->data() &&
+                    farmCount_ == list->size() && farmPosTo_ == marchInfo.PosTo &&
+                    (!farm_ || farm_->Pos == farmCell_);
+  if (!same) {
+    farmCell_ = GU::ConvertCenterPosToCoordinate(marchInfo.PosTo, FieldObjType::FO_Food);
+    farm_ = GU::GetFieldFarmShortInfo(farmCell_);
+    farmReply_ = reply;
+    farmList_ = list ? list->data() : nullptr;
+    farmCount_ = list ? list->size() : 0;
+    farmPosTo_ = marchInfo.PosTo;
+  }
+  return farm_;
+}
+
+bool MarchObject::StillListed() {
+  const void* list = nullptr;
+  std::size_t count = 0;
+  if (marchInfo.isMulti) {
+    if (const auto* l = FieldMarches::multiMarchList ? FieldMarches::multiMarchList() : nullptr)
+      list = l->data(), count = l->size();
+  } else if (const auto* l =
+                 FieldMarches::singleMarchList ? FieldMarches::singleMarchList() : nullptr) {
+    list = l->data(), count = l->size();
+  }
+  const uint64_t generation = FieldMarches::IndexGeneration();
+  if (listedRecord_ && list == listedIn_ && count == listedCount_ &&
+      generation == listedGeneration_) {
+    // The same storage under the same count: the record is still there unless renamed.
+    if (marchInfo.isMulti) {
+      if (static_cast<const pc::FieldMultiMarch*>(listedRecord_)->MultiMarchUUID.value_or("") ==
+          marchInfo.multiMarchUUID)
+        return true;
+    } else if (static_cast<const core::FieldSingleMarch_Cla*>(listedRecord_)
+                   ->MarchUUID.value_or("") == marchInfo.MarchUUID) {
+      return true;
+    }
+  }
+  listedRecord_ = marchInfo.isMulti
+                      ? static_cast<const void*>(FieldMarches::FindMulti(marchInfo.multiMarchUUID))
+                      : static_cast<const void*>(FieldMarches::FindSingle(marchInfo.MarchUUID));
+  listedIn_ = list;
+  listedCount_ = count;
+  listedGeneration_ = generation;
+  return listedRecord_ != nullptr;
+}
 
 }  // namespace field
