@@ -467,14 +467,17 @@ void Engine::Frame() {
   // 4. Starts.
   {
     size_t n = unstarted_.size();
+    bool startedAny = false;
     for (size_t i = 0; i < n; ++i) {
       Component* c = unstarted_[i];
       if (!c->destroyed_ && c->enabledEffective_ && !c->started_) {
         c->started_ = true;
+        startedAny = true;
         Guarded(c, "Start", [c] { c->Start(); });
       }
     }
-    std::erase_if(unstarted_, [](Component* c) { return c->started_ || c->destroyed_; });
+    // The destroyed ones leave with the frame's deferred destruction.
+    if (startedAny) std::erase_if(unstarted_, [](Component* c) { return c->started_; });
   }
 
   // 5. Fixed steps.

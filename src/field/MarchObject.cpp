@@ -2,6 +2,8 @@
 // to the arrival and the teardown, the camera follow and the tap on its troops.
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "base/SaturatingCast.h"
 #include "core/Debug.h"
@@ -47,6 +49,11 @@ const char* StateName(MarchState s) {
                                 "Battle", "March", "MoveToGathering", "Gathering"};
   const auto i = static_cast<std::size_t>(s);
   return i < std::size(names) ? names[i] : "None";
+}
+
+// An id as the lists' index reads it (absent as empty), without a copy.
+std::string_view IdOf(const std::optional<std::string>& id) {
+  return id ? std::string_view(*id) : std::string_view();
 }
 
 std::string MarchCellText(const std::vector<double>& pos) {
@@ -493,11 +500,11 @@ bool MarchObject::StillListed() {
       generation == listedGeneration_) {
     // The same storage under the same count: the record is still there unless renamed.
     if (marchInfo.isMulti) {
-      if (static_cast<const pc::FieldMultiMarch*>(listedRecord_)->MultiMarchUUID.value_or("") ==
+      if (IdOf(static_cast<const pc::FieldMultiMarch*>(listedRecord_)->MultiMarchUUID) ==
           marchInfo.multiMarchUUID)
         return true;
-    } else if (static_cast<const core::FieldSingleMarch_Cla*>(listedRecord_)
-                   ->MarchUUID.value_or("") == marchInfo.MarchUUID) {
+    } else if (IdOf(static_cast<const core::FieldSingleMarch_Cla*>(listedRecord_)->MarchUUID) ==
+               marchInfo.MarchUUID) {
       return true;
     }
   }
