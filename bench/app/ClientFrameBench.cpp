@@ -127,6 +127,14 @@ struct Client {
     clock.Advance(kFrameSeconds);
     engine.Frame();
   }
+
+  // Kept out of line so that a profiler can collect it alone
+  // (valgrind --toggle-collect='*TimedFrame*').
+  [[gnu::noinline]] double TimedFrame() {
+    const double cpu0 = ThreadCpuSeconds();
+    Frame();
+    return ThreadCpuSeconds() - cpu0;
+  }
 };
 
 Client& TheClient() {
@@ -149,11 +157,7 @@ BENCHMARK(BM_EngineFrame_Empty)->UseManualTime();
 void BM_ClientFrame_TownIdle(benchmark::State& state) {
   Client& c = TheClient();
   if (!c.error.empty()) return state.SkipWithError(c.error.c_str());
-  for (auto _ : state) {
-    const double cpu0 = ThreadCpuSeconds();
-    c.Frame();
-    state.SetIterationTime(ThreadCpuSeconds() - cpu0);
-  }
+  for (auto _ : state) state.SetIterationTime(c.TimedFrame());
   // Still in the town on a live connection: otherwise the figures timed a client that left it.
   if (!town::MyTownUI::Current() || !net::NetworkManager::instance()->MainConnected()) {
     state.SkipWithError("the client left its town or lost its connection");

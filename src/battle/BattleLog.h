@@ -5,6 +5,7 @@
 //   for (const auto& entry : log.GetLogList()) ...
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "rules/battle/CardBattleTypes.h"
@@ -17,9 +18,11 @@ class BattleLog {
 
   const std::vector<BattleLogEntry>& GetLogList() const { return LogList; }
   void LogClear() { LogList.clear(); }
+  // The entry is built in its place in the list: a long replay writes thousands.
+  template <class Entry>
   void AddLog(nDataTables::BattleRollTypeGroup rollType, BattleLogType logType, int round, int turn,
-              BattleLogObj obj) {
-    LogList.push_back({rollType, logType, round, turn, std::move(obj)});
+              Entry&& obj) {
+    LogList.emplace_back(rollType, logType, round, turn, std::forward<Entry>(obj));
   }
 };
 

@@ -144,20 +144,6 @@ const std::vector<pc::BattleUnitInfo>& BattleLogicPlayer::GetTotalUnitsInfo(R ro
                                     : DefenseTroop.GetTotalUnitsInfo();
 }
 
-void BattleLogicPlayer::AddBattleLog(R rollType, BattleLogType logType, BattleLogObj obj) {
-  switch (logType) {
-    case BattleLogType::Attack:
-    case BattleLogType::SkillActive:
-    case BattleLogType::ArrowTower:
-    case BattleLogType::DefenseWeapon:
-    case BattleLogType::TroopCount:
-      battleLog.AddLog(rollType, logType, roundCount, turnCount, std::move(obj));
-      break;
-    default:
-      break;
-  }
-}
-
 bool BattleLogicPlayer::Failed() const {
   return vsType == BattleVisualVsType::None || !setupFault_.empty() || AttackTroop.fault.failed() ||
          DefenseTroop.fault.failed();

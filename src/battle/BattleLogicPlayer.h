@@ -97,8 +97,25 @@ class BattleLogicPlayer {
   const std::vector<UnitGroupHpInfo>& GetInitHpInfoList() const { return unitGroupHpInfoList; }
   const std::vector<packet_client2continent::BattleUnitInfo>& GetTotalUnitsInfo(
       nDataTables::BattleRollTypeGroup rollType) const;
-  void AddBattleLog(nDataTables::BattleRollTypeGroup rollType, BattleLogType logType,
-                    BattleLogObj obj);
+  // Entries of the kinds the log keeps (hits, skill rolls, the opening volleys and the troop
+  // counts) are written with the current round and turn; others are dropped.
+  template <class Entry>
+  void AddBattleLog(nDataTables::BattleRollTypeGroup rollType, BattleLogType logType, Entry&& obj) {
+    if (KeptInLog(logType))
+      battleLog.AddLog(rollType, logType, roundCount, turnCount, std::forward<Entry>(obj));
+  }
+  static constexpr bool KeptInLog(BattleLogType logType) {
+    switch (logType) {
+      case BattleLogType::Attack:
+      case BattleLogType::SkillActive:
+      case BattleLogType::ArrowTower:
+      case BattleLogType::DefenseWeapon:
+      case BattleLogType::TroopCount:
+        return true;
+      default:
+        return false;
+    }
+  }
 
   // Whether the replay could not run, and why.
   bool Failed() const;

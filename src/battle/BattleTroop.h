@@ -103,8 +103,11 @@ class BattleInfo_Troop {
   }
 
  private:
-  void AddLog(BattleLogType type, BattleLogObj obj) {
-    if (addLog_CB) addLog_CB(rollType, type, std::move(obj));
+  template <class Entry>
+  void AddLog(BattleLogType type, Entry&& entry) {
+    if (!addLog_CB) return;
+    BattleLogObj obj(std::forward<Entry>(entry));
+    addLog_CB(rollType, type, std::move(obj));
   }
 
   std::shared_ptr<const nDataTables::cUnitTable> units_;

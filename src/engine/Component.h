@@ -28,6 +28,7 @@
 // pointers it holds into the original's tree are remapped in OnCloned.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -105,6 +106,9 @@ class Component {
   bool enabledEffective_ = false;  // OnEnable delivered and OnDisable not yet
   bool started_ = false;
   bool destroyed_ = false;
+  // Which of FixedUpdate, Update and LateUpdate the component's class overrides (bits 0, 1,
+  // 2): the frame's passes visit only those components. Set when it is added.
+  uint8_t frameHooks_ = 0;
   WeakAnchor anchor_;
 };
 

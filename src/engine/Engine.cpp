@@ -88,6 +88,8 @@ Engine::~Engine() {
   FreeDestroyed();
   objects_.clear();
   components_.clear();
+  hooked_.clear();
+  unstarted_.clear();
   std::erase(LiveEngines(), this);
 }
 
@@ -171,7 +173,45 @@ Object* Engine::Instantiate(const Object& original, Object* parent) {
   return copy;
 }
 
-void Engine::RegisterComponent(Component* c) { components_.push_back(c); }
+namespace {
+
+enum FrameHook : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kEveryHook = 7 };
+
+}  // namespace
+
+// The hooks a component's class overrides, found by comparing the functions its virtual calls
+// reach with those of a bare component (g++'s bound member function extension); any other
+// compiler visits every component in every pass, as if each overrode all three.
+uint8_t Engine::FrameHooksOf(Component& c) {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+  using Fn = void (*)(Component*);
+  static Component* const bare = new Component();  // kept for the process
+  uint8_t hooks = 0;
+  if (reinterpret_cast<Fn>(c.*(&Component::FixedUpdate)) !=
+      reinterpret_cast<Fn>(bare->*(&Component::FixedUpdate)))
+    hooks |= kFixedUpdate;
+  if (reinterpret_cast<Fn>(c.*(&Component::Update)) !=
+      reinterpret_cast<Fn>(bare->*(&Component::Update)))
+    hooks |= kUpdate;
+  if (reinterpret_cast<Fn>(c.*(&Component::LateUpdate)) !=
+      reinterpret_cast<Fn>(bare->*(&Component::LateUpdate)))
+    hooks |= kLateUpdate;
+  return hooks;
+#pragma GCC diagnostic pop
+#else
+  (void)c;
+  return kEveryHook;
+#endif
+}
+
+void Engine::RegisterComponent(Component* c) {
+  components_.push_back(c);
+  c->frameHooks_ = FrameHooksOf(*c);
+  if (c->frameHooks_) hooked_.push_back(c);
+  unstarted_.push_back(c);
+}
 
 void Engine::ActivateComponent(Component* c) {
   if (c->destroyed_) return;
@@ -295,7 +335,10 @@ void Engine::Destroy(Component* c) {
 
 void Engine::FreeDestroyed() {
   while (!destroyedObjects_.empty() || !destroyedComponents_.empty()) {
-    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    auto gone = [](Component* c) { return c->destroyed_; };
+    std::erase_if(components_, gone);
+    std::erase_if(hooked_, gone);
+    std::erase_if(unstarted_, gone);
     std::vector<Component*> comps = std::move(destroyedComponents_);
     destroyedComponents_.clear();
     for (Component* c : comps) {
@@ -412,24 +455,29 @@ void Engine::Frame() {
     }
   }
 
-  auto pass = [this](auto&& call) {
-    size_t n = components_.size();
+  // Components added during a pass wait for the next frame's pass.
+  auto pass = [this](uint8_t hook, auto&& call) {
+    size_t n = hooked_.size();
     for (size_t i = 0; i < n; ++i) {
-      Component* c = components_[i];
-      if (!c->destroyed_ && c->enabledEffective_ && c->started_) call(c);
+      Component* c = hooked_[i];
+      if ((c->frameHooks_ & hook) && !c->destroyed_ && c->enabledEffective_ && c->started_) call(c);
     }
   };
 
   // 4. Starts.
   {
-    size_t n = components_.size();
+    size_t n = unstarted_.size();
+    bool startedAny = false;
     for (size_t i = 0; i < n; ++i) {
-      Component* c = components_[i];
+      Component* c = unstarted_[i];
       if (!c->destroyed_ && c->enabledEffective_ && !c->started_) {
         c->started_ = true;
+        startedAny = true;
         Guarded(c, "Start", [c] { c->Start(); });
       }
     }
+    // The destroyed ones leave with the frame's deferred destruction.
+    if (startedAny) std::erase_if(unstarted_, [](Component* c) { return c->started_; });
   }
 
   // 5. Fixed steps.
@@ -440,18 +488,18 @@ void Engine::Frame() {
       fixedTime_ = time_;
       break;
     }
-    pass([](Component* c) { Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
+    pass(kFixedUpdate, [](Component* c) { Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
   }
 
   // 6. Update.
-  pass([](Component* c) { Guarded(c, "Update", [c] { c->Update(); }); });
+  pass(kUpdate, [](Component* c) { Guarded(c, "Update", [c] { c->Update(); }); });
 
   // 7. Routines and delayed calls.
   scheduler_->RunFrame();
   delayed_->RunDue();
 
   // 8. LateUpdate.
-  pass([](Component* c) { Guarded(c, "LateUpdate", [c] { c->LateUpdate(); }); });
+  pass(kLateUpdate, [](Component* c) { Guarded(c, "LateUpdate", [c] { c->LateUpdate(); }); });
 
   if (quitRequested_) SendQuit();
 

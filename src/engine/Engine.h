@@ -153,6 +153,7 @@ class Engine {
   friend class Component;
 
   void RegisterComponent(Component* c);
+  static uint8_t FrameHooksOf(Component& c);
   void ActivateComponent(Component* c);    // Awake if needed, OnEnable if enabled
   void DeactivateComponent(Component* c);  // OnDisable if enabled-effective, stop routines
   void DestroyTree(Object* o);
@@ -179,6 +180,10 @@ class Engine {
   std::unordered_map<Object*, std::unique_ptr<Object>> objects_;
   std::vector<Object*> roots_;
   std::vector<Component*> components_;  // creation order
+  // The same order, restricted to the components that have a per-frame hook, and to those
+  // not yet started: a frame walks these instead of every component.
+  std::vector<Component*> hooked_;
+  std::vector<Component*> unstarted_;
   std::vector<Object*> destroyedObjects_;
   std::vector<Component*> destroyedComponents_;
 

@@ -149,10 +149,20 @@ const core::FieldSingleMarch_Cla* FieldMarches::FindSingle(const std::string& id
 const pc::FieldMultiMarch* FieldMarches::FindMulti(const std::string& id) {
   return Lookup(MultiIndex(), Multis(), id, &pc::FieldMultiMarch::MultiMarchUUID);
 }
+namespace {
+uint64_t& Generation() {
+  static uint64_t g = 1;
+  return g;
+}
+}  // namespace
+
 void FieldMarches::InvalidateIndex() {
   SingleIndex().valid = false;
   MultiIndex().valid = false;
+  ++Generation();
 }
+
+uint64_t FieldMarches::IndexGeneration() { return Generation(); }
 
 // --- Reconciliation -----------------------------------------------------------------------------
 

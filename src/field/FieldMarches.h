@@ -11,7 +11,10 @@
 // Hazards: main thread only; objects in Destroy remove themselves in their next frame.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,7 +33,12 @@
 namespace packet_client2continent {
 struct AllianceBookmark;
 struct FieldFarmShortInfo;
+struct RspFieldViewport_data;
 }  // namespace packet_client2continent
+
+namespace widgets {
+class UILabel;
+}
 
 namespace field {
 
@@ -154,6 +162,32 @@ class MarchObject : public engine::Clonable<MarchObject> {
   const std::vector<int32_t>& DstPos();
   void ShowProgress();
   void ShowLine(bool shown);
+  void ForgetShownProgress();
+  const packet_client2continent::FieldFarmShortInfo* StayingFarm();
+  bool StillListed();
+
+  // The parts the frame touches, found once, and what their labels show: a label is only
+  // set again when its value changes, which for a crowded map is most of the frame.
+  engine::WeakHandle<engine::Object> troops_;
+  engine::WeakHandle<widgets::UILabel> lbTime_, lbPos_, lbState_;
+  int64_t shownSeconds_ = 0;
+  std::array<int, 2> shownCell_{};
+  bool shownCellValid_ = false;
+  MarchState shownState_ = MarchState::None;
+  bool progressShown_ = false;
+  // The resource field the march stays on, looked up again only when the stored viewport
+  // reply, its field list or the march's target changes.
+  std::weak_ptr<const packet_client2continent::RspFieldViewport_data> farmReply_;
+  const void* farmList_ = nullptr;
+  std::size_t farmCount_ = 0;
+  std::vector<float> farmPosTo_;
+  std::vector<int32_t> farmCell_;
+  const packet_client2continent::FieldFarmShortInfo* farm_ = nullptr;
+  // The record that listed the march, found again only when the stored list changes.
+  const void* listedIn_ = nullptr;
+  std::size_t listedCount_ = 0;
+  uint64_t listedGeneration_ = 0;
+  const void* listedRecord_ = nullptr;
 };
 
 class FieldMarches {
@@ -168,6 +202,9 @@ class FieldMarches {
   static const core::FieldSingleMarch_Cla* FindSingle(const std::string& id);
   static const packet_client2continent::FieldMultiMarch* FindMulti(const std::string& id);
   static void InvalidateIndex();
+  // Counts the invalidations: a record found under one count is where it was while the count
+  // and the list's storage stay the same.
+  static uint64_t IndexGeneration();
   // The own town's cell; empty before the town record is in.
   static std::vector<int32_t> OwnTownCell();
   // Every march object stops following with the camera.

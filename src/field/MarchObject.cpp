@@ -2,6 +2,8 @@
 // to the arrival and the teardown, the camera follow and the tap on its troops.
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "base/SaturatingCast.h"
 #include "core/Debug.h"
@@ -22,6 +24,8 @@
 #include "field/MarchTroops.h"
 #include "field/Tile.h"
 #include "protocol/AllianceRecords.h"
+#include "protocol/FieldCommands.h"
+#include "protocol/FieldObjectRecords.h"
 #include "rules/field/FieldCoordinates.h"
 #include "rules/field/FieldFriendOrFoe.h"
 #include "rules/text/TimeUtils.h"
@@ -47,6 +51,11 @@ const char* StateName(MarchState s) {
   return i < std::size(names) ? names[i] : "None";
 }
 
+// An id as the lists' index reads it (absent as empty), without a copy.
+std::string_view IdOf(const std::optional<std::string>& id) {
+  return id ? std::string_view(*id) : std::string_view();
+}
+
 std::string MarchCellText(const std::vector<double>& pos) {
   if (pos.size() < 2) return "";
   return "X:" + std::to_string(base::TruncSaturate<int>(pos[0])) +
@@ -60,7 +69,13 @@ void Delay(float seconds, core::voidDelegate call) {
 
 }  // namespace
 
-engine::Object* MarchObject::Troops() { return FieldChild(GetObject(), "Troops"); }
+engine::Object* MarchObject::Troops() {
+  if (engine::Object* troops = troops_.Get(); troops && troops->Parent() == &GetObject())
+    return troops;
+  engine::Object* troops = FieldChild(GetObject(), "Troops");
+  troops_ = troops->Weak();
+  return troops;
+}
 
 engine::Vec3 MarchObject::GetCurPos() const {
   const auto& p = marchInfo.curPos;
@@ -95,6 +110,7 @@ void MarchObject::ShowLine(bool shown) {
 
 void MarchObject::InitInfo(const MarchInfo& info) {
   checkAllianceBookmarkMarch = false;
+  ForgetShownProgress();
   if (&info != &marchInfo) marchInfo = info;
   GetObject().SetName(marchInfo.isMulti ? "Rally" : "March");
   GetObject().SetActive(true);
@@ -133,6 +149,7 @@ void MarchObject::InitInfoForAllianceBookmark(const pc::AllianceBookmark& bookma
   marchInfo.curPos = {marchInfo.PosTo[0], marchInfo.PosTo[1]};
   checkAllianceBookmarkMarch = true;
   checkObjInViewport = false;
+  ForgetShownProgress();
   GetObject().SetName("BookmarkLine");
   GetObject().SetActive(true);
   Troops()->SetLocalPosition({-1000, -1000, -1000});
@@ -272,19 +289,17 @@ void MarchObject::UpdateMarch(int64_t now) {
   else
     marchInfo.SetCurpos(now);
   engine::Object* troops = Troops();
-  const engine::Vec3 before = troops->Position();
+  // The world position is only needed by a march the camera follows.
+  const engine::Vec3 before = isMoveCameraState ? troops->Position() : engine::Vec3{};
   troops->SetLocalPosition(GetCurPos() - GetObject().LocalPosition() -
                            engine::Vec3{kHalf, 0, kHalf});
   NetworkLastMarch();
-  SetMoveCamera(troops->Position() - before);
+  if (isMoveCameraState) SetMoveCamera(troops->Position() - before);
 }
 
 void MarchObject::NetworkLastMarch() {
   if (lastNetwork) return;
-  const bool listed = marchInfo.isMulti
-                          ? FieldMarches::FindMulti(marchInfo.multiMarchUUID) != nullptr
-                          : FieldMarches::FindSingle(marchInfo.MarchUUID) != nullptr;
-  if (listed) return;
+  if (StillListed()) return;
   lastNetwork = true;
   Delay(createTimer, [] {
     if (FieldObject::createMarchObject) FieldObject::createMarchObject(false);
@@ -418,14 +433,88 @@ void MarchObject::ShowProgress() {
   // A march staying on a resource field counts down its gathering, which the field holds.
   const bool staying = curMarchState == MarchState::Gathering || marchInfo.Progress == kArrived;
   if (staying && marchInfo.PosTo.size() >= 2)
-    if (const auto* farm = GU::GetFieldFarmShortInfo(
-            GU::ConvertCenterPosToCoordinate(marchInfo.PosTo, FieldObjType::FO_Food));
-        farm && farm->GatherEndTick > 0)
+    if (const auto* farm = StayingFarm(); farm && farm->GatherEndTick > 0)
       end = farm->GatherEndTick;
   const int64_t left = std::max<int64_t>(0, base::SaturatingSub(end, ObservedServerTick()));
-  FieldPart<widgets::UILabel>(GetObject(), "lbTime")->SetText(GU::GetTimeTextUseNanoSec(left));
-  FieldPart<widgets::UILabel>(GetObject(), "lbPos")->SetText(MarchCellText(marchInfo.curPos));
-  FieldPart<widgets::UILabel>(GetObject(), "lbState")->SetText(StateName(curMarchState));
+  auto label = [this](engine::WeakHandle<widgets::UILabel>& handle, const char* name) {
+    widgets::UILabel* l = handle.Get();
+    if (l && l->GetObject().Parent() == &GetObject()) return l;
+    l = FieldPart<widgets::UILabel>(GetObject(), name);
+    handle = l->WeakAs<widgets::UILabel>();
+    progressShown_ = false;  // a new label shows nothing yet
+    return l;
+  };
+  widgets::UILabel* time = label(lbTime_, "lbTime");
+  widgets::UILabel* pos = label(lbPos_, "lbPos");
+  widgets::UILabel* state = label(lbState_, "lbState");
+  // The time text shows whole seconds, the position text whole cells.
+  const int64_t seconds = GU::ChangeNanoToSec(left);
+  const auto& p = marchInfo.curPos;
+  const bool cellValid = p.size() >= 2;
+  const std::array<int, 2> cell =
+      cellValid ? std::array<int, 2>{base::TruncSaturate<int>(p[0]), base::TruncSaturate<int>(p[1])}
+                : std::array<int, 2>{};
+  if (!progressShown_ || seconds != shownSeconds_) time->SetText(GU::GetTimeTextUseSec(seconds));
+  if (!progressShown_ || cellValid != shownCellValid_ || cell != shownCell_)
+    pos->SetText(MarchCellText(p));
+  if (!progressShown_ || curMarchState != shownState_) state->SetText(StateName(curMarchState));
+  shownSeconds_ = seconds;
+  shownCell_ = cell;
+  shownCellValid_ = cellValid;
+  shownState_ = curMarchState;
+  progressShown_ = true;
+}
+
+void MarchObject::ForgetShownProgress() { progressShown_ = false; }
+
+const pc::FieldFarmShortInfo* MarchObject::StayingFarm() {
+  const auto& reply = core::GameData::FieldInfo()->RspFieldViewport_data;
+  const auto* list = reply && reply->FieldFarmObjs ? &*reply->FieldFarmObjs : nullptr;
+  const bool same = list && !farmReply_.expired() && !farmReply_.owner_before(reply) &&
+                    !reply.owner_before(farmReply_) && farmList_ == list->data() &&
+                    farmCount_ == list->size() && farmPosTo_ == marchInfo.PosTo &&
+                    (!farm_ || farm_->Pos == farmCell_);
+  if (!same) {
+    farmCell_ = GU::ConvertCenterPosToCoordinate(marchInfo.PosTo, FieldObjType::FO_Food);
+    farm_ = GU::GetFieldFarmShortInfo(farmCell_);
+    farmReply_ = reply;
+    farmList_ = list ? list->data() : nullptr;
+    farmCount_ = list ? list->size() : 0;
+    farmPosTo_ = marchInfo.PosTo;
+  }
+  return farm_;
+}
+
+bool MarchObject::StillListed() {
+  const void* list = nullptr;
+  std::size_t count = 0;
+  if (marchInfo.isMulti) {
+    if (const auto* l = FieldMarches::multiMarchList ? FieldMarches::multiMarchList() : nullptr)
+      list = l->data(), count = l->size();
+  } else if (const auto* l =
+                 FieldMarches::singleMarchList ? FieldMarches::singleMarchList() : nullptr) {
+    list = l->data(), count = l->size();
+  }
+  const uint64_t generation = FieldMarches::IndexGeneration();
+  if (listedRecord_ && list == listedIn_ && count == listedCount_ &&
+      generation == listedGeneration_) {
+    // The same storage under the same count: the record is still there unless renamed.
+    if (marchInfo.isMulti) {
+      if (IdOf(static_cast<const pc::FieldMultiMarch*>(listedRecord_)->MultiMarchUUID) ==
+          marchInfo.multiMarchUUID)
+        return true;
+    } else if (IdOf(static_cast<const core::FieldSingleMarch_Cla*>(listedRecord_)->MarchUUID) ==
+               marchInfo.MarchUUID) {
+      return true;
+    }
+  }
+  listedRecord_ = marchInfo.isMulti
+                      ? static_cast<const void*>(FieldMarches::FindMulti(marchInfo.multiMarchUUID))
+                      : static_cast<const void*>(FieldMarches::FindSingle(marchInfo.MarchUUID));
+  listedIn_ = list;
+  listedCount_ = count;
+  listedGeneration_ = generation;
+  return listedRecord_ != nullptr;
 }
 
 }  // namespace field
