@@ -1211,7 +1211,9 @@ TEST_F(WiringTest, EveryTileActionDoesSomething) {
                                                          "FABT_GatheringTroopInfo",
                                                          "FABT_WarInfo",
                                                          "FABT_TransferOccupy",
-                                                         "FABT_WorldTreasureSkillAttack"};
+                                                         "FABT_WorldTreasureSkillAttack",
+                                                         "FABT_Deposit",
+                                                         "FABT_Withdraw"};
   for (const std::string& name : idle)
     EXPECT_TRUE(kIdleOnABareTile.count(name)) << name << " does nothing any more";
   for (const std::string& name : kIdleOnABareTile)
