@@ -24,6 +24,7 @@
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
 #include "tables/groups/AllianceTable.h"
+#include "ui/RecyclingScroll.h"
 #include "widgets/Markup.h"
 
 namespace alliance {
@@ -35,7 +36,7 @@ namespace {
 
 constexpr const char* kRankingSheet = "String_UI_Alliance";
 constexpr int kRankingTabGroup = 232;
-constexpr float kRankingRowHeight = 90;
+constexpr int kRankingRowHeight = 90;
 constexpr float kRewardBlockHeight = 130;
 constexpr float kRewardItemWidth = 100;
 
@@ -174,10 +175,27 @@ void AllianceContributionRankingPopup::SetList(RankingType type) {
     }
   MyRankLabel->SetText(rules::LocalText(kRankingSheet, 97, myRank));
 
-  HideRowsFrom(*grid, 0);
-  for (std::size_t i = 0; i < rankedList.size(); ++i)
-    RowAt<AllianceContributionRankingList>(*grid, static_cast<int>(i), kRankingRowHeight)
-        ->SetInfo(rankedList[i], static_cast<int>(i) + 1, type);
+  const auto count = static_cast<int>(rankedList.size());
+  if (rows_) {
+    rows_->ResetAllItems(count, true);
+    return;
+  }
+  rows_ = SetUpRowScrollOnGrid(*grid, kRankingRowHeight);
+  auto weak = WeakAs<AllianceContributionRankingPopup>();
+  rows_->SetScroll(count, [weak](engine::Object* cell, int index) {
+    auto* self = weak.Get();
+    return self && self->FillRow(cell, index);
+  });
+}
+
+bool AllianceContributionRankingPopup::FillRow(engine::Object* cell, int index) {
+  if (!cell) return false;
+  cell->SetName(std::to_string(index + 1));
+  if (index < 0 || static_cast<std::size_t>(index) >= rankedList.size()) return false;
+  auto* row = cell->GetComponent<AllianceContributionRankingList>();
+  if (!row) row = cell->AddComponent<AllianceContributionRankingList>();
+  row->SetInfo(rankedList[static_cast<std::size_t>(index)], index + 1, curRankingType);
+  return true;
 }
 
 void AllianceContributionRankingPopup::OnTab(int type) {
@@ -281,7 +299,8 @@ void AllianceContributionRankingList::SetInfo(const pc::AllianceLordProfile& _Pr
   lbRankName->SetText(base::Format("R{0}", profile.PGLevel));
   const RankingDecoration d = RankingDecorationOf(rank);
   spCircle->SetSpriteName(d.circle);
-  if (d.recolour) lbRanking->color = d.label;
+  // A recycled row may have shown a medal before.
+  lbRanking->color = d.recolour ? d.label : widgets::Color{};
   spBackground->GetObject().SetActive(rank <= 3);
   if (rank <= 3) spBackground->SetSpriteName("colrRank" + std::to_string(rank));
 }

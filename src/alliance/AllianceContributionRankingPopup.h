@@ -22,6 +22,9 @@
 namespace packet_client2continent {
 struct RspAllianceMemberPrivateList_data;
 }
+namespace ui {
+class RecyclingScroll;
+}
 
 namespace alliance {
 
@@ -47,7 +50,8 @@ class AllianceContributionRankingPopup : public ui::PopupController {
   RankingType curRankingType = RankingType::None;
   std::shared_ptr<packet_client2continent::RspAllianceMemberPrivateList_data>
       rspAllianceMemberPrivateList_data;
-  // The ranking as shown: the held member list, sorted for `curRankingType`.
+  // The ranking as shown: the held member list, sorted for `curRankingType`. A few recycled rows
+  // under "Grid" show it, named by place from 1, however many members the server lists.
   std::vector<packet_client2continent::AllianceLordProfile> rankedList;
   packet_client2continent::AllianceLordProfile curAllianceLordProfile;
 
@@ -74,6 +78,8 @@ class AllianceContributionRankingPopup : public ui::PopupController {
  private:
   void SetList(RankingType type);
   void SetUpdateTime();
+  bool FillRow(engine::Object* cell, int index);
+  ui::RecyclingScroll* rows_ = nullptr;
 };
 
 class AllianceContributionRankingList : public widgets::View {

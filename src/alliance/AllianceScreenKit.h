@@ -29,7 +29,7 @@ class UIScrollView;
 namespace packet_client2continent {
 struct AllianceSymbolOptionData;
 struct MyAllianceInfo;
-}
+}  // namespace packet_client2continent
 
 namespace alliance {
 
@@ -76,6 +76,9 @@ void DrawSymbol(
 // with a "Grid" of cells copied from a hidden "Row"); the scroll view goes to `scroll`.
 ui::RecyclingScroll* SetUpRowScroll(engine::Object& area, int rowHeight,
                                     widgets::UIScrollView** scroll);
+// The same list where the grid itself is the clipped scroll view (its siblings stay put while it
+// scrolls); the hidden "Row" sits beside the grid.
+ui::RecyclingScroll* SetUpRowScrollOnGrid(engine::Object& grid, int rowHeight);
 
 // Row `index` of a list laid out under `grid`: made with a T the first time, shown and reused
 // later, so a redraw makes nothing while the rows it keeps stay where they are.

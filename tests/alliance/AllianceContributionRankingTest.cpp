@@ -2,9 +2,14 @@
 // shared member list left in its order, and the rewards per rank from the shipped sheets.
 #include "AllianceScreensFixture.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "alliance/AllianceContributionRankingPopup.h"
 #include "alliance/AllianceProfileScreens.h"
 #include "rules/text/LocalText.h"
+#include "widgets/Layout.h"
 #include "widgets/Markup.h"
 
 namespace alliancetest {
@@ -149,6 +154,50 @@ TEST_F(AllianceContributionRankingTest, ATabRanksTheScreenAndLeavesTheSharedList
   EXPECT_EQ(Text(std::string(kRanking) + "MyRank"), "My rank: 0");
   EXPECT_FALSE(Shown(std::string(kRanking) + "Grid/4"));
   EXPECT_EQ(Row(1, "NickName"), "Cedric");  // still the week's order
+}
+
+TEST_F(AllianceContributionRankingTest, AHundredThousandMembersScrollThroughAFewRowsInRankOrder) {
+  auto& list = *core::GameData::MyAllianceInfo->AllianceMemberPrivateList_data->List;
+  list.clear();
+  constexpr int kMembers = 100'000;
+  for (int i = 0; i < kMembers; ++i)
+    list.push_back(
+        RankedMember("lord-" + std::to_string(i), "m" + std::to_string(i), i, i % 997, i % 13, 0));
+  auto* popup = Open();
+  Press(std::string(kRanking) + "Tabs/tgDaily");
+  Frames(1);
+  ASSERT_EQ(popup->rankedList.size(), static_cast<std::size_t>(kMembers));
+  engine::Object* grid = Find(std::string(kRanking) + "Grid");
+  ASSERT_NE(grid, nullptr);
+  EXPECT_LE(grid->Children().size(), 12u);
+  EXPECT_EQ(Row(1, "NickName"), popup->rankedList[0].Nickname.value());
+  auto* view = grid->GetComponent<widgets::UIScrollView>();
+  ASSERT_NE(view, nullptr);
+  // Row by row to the end: every member shows once in the period's order, on the same few rows.
+  std::vector<bool> seen(kMembers);
+  int wrong = 0;
+  for (int step = 0; step <= kMembers; ++step) {
+    for (engine::Object* cell : grid->Children()) {
+      if (!cell->ActiveSelf()) continue;
+      const int place = std::stoi(cell->Name());
+      ASSERT_GE(place, 1);
+      ASSERT_LE(place, kMembers);
+      seen[place - 1] = true;
+      auto* name = cell->Find("NickName")->GetComponent<widgets::UILabel>();
+      if (name->Text() != popup->rankedList[place - 1].Nickname.value()) ++wrong;
+    }
+    view->MoveRelative({0, 90, 0});
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), false), 0);
+  EXPECT_LE(grid->Children().size(), 12u);
+  // A smaller list starts again at the top on the same rows.
+  list.resize(2);
+  Hub()->NotifyOnUpdateAllianceMemberPrivateList();
+  Frames(1);
+  EXPECT_LE(grid->Children().size(), 12u);
+  EXPECT_EQ(Row(1, "Ranking"), "1");
+  EXPECT_FALSE(Shown(std::string(kRanking) + "Grid/3"));
 }
 
 TEST_F(AllianceContributionRankingTest, RewardsListEachRankAndAnEmptyBlockForARankWithout) {
