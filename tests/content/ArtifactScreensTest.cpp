@@ -115,7 +115,7 @@ class ArtifactScreensTest : public ui::testing::UITest {
   std::shared_ptr<pc::RspGetMyArtifactList_data> list_;
 };
 
-TEST_F(ArtifactScreensTest, NineArtifactsMakeThreeRowsOfFourTheLastWithThreeDisabledCells) {
+TEST_F(ArtifactScreensTest, NineArtifactsMakeThreeRowsOfFourTheLastWithThreeEmptyCells) {
   for (int i = 0; i < 9; ++i) Own(MakeArtifact("a" + std::to_string(i), 1 + i % 6, 1 + i % 3));
   engine::Object& p = Open(ui::PopupType::ArtifactInventory);
   Press(p, "Tabs/Artifact");
@@ -125,8 +125,11 @@ TEST_F(ArtifactScreensTest, NineArtifactsMakeThreeRowsOfFourTheLastWithThreeDisa
   for (const char* cell : {"2", "3", "4"}) {
     const std::string path = std::string("ArtifactPanel/Table/Row3/Items/") + cell;
     EXPECT_FALSE(Shown(p, path + "/Icon")) << cell;
-    EXPECT_FALSE(p.Find(path)->GetComponent<widgets::UIButton>()->IsEnabled()) << cell;
   }
+  // An empty cell's tap opens nothing.
+  p.Find("ArtifactPanel/Table/Row3/Items/4")->GetComponent<widgets::UIButton>()->OnClick();
+  Frames(1);
+  EXPECT_FALSE(Shown(p, "ArtifactPanel/Table/Row3/Info"));
   EXPECT_EQ(Text(p, "Count/Label"), "9/200");
   EXPECT_FALSE(Shown(p, "ArtifactPanel/Empty"));
 }
@@ -241,6 +244,8 @@ TEST_F(ArtifactScreensTest, AWornSameTypeIsTheOnlyCandidateAndNoChoiceAsksForOne
   Frames(2);
   EXPECT_TRUE(OnScreen("Choose the artifact to replace.")) << Dump();
   EXPECT_TRUE(svc_.net.sent.empty());
+  ui_->ClosePopup(ui::PopupType::OK);
+  Frames(1);
   Press(o, "Grid/1/Toggle");
   Press(o, "ChangeButton");
   ASSERT_EQ(svc_.net.sent.size(), 1u);
@@ -267,6 +272,8 @@ TEST_F(ArtifactScreensTest, WithoutSameTypeEveryEntryOfThePresetIsACandidateInSt
   Press(o, "Grid/2/Toggle");  // the empty-slot entry: nothing to choose
   Press(o, "ChangeButton");
   EXPECT_TRUE(svc_.net.sent.empty());
+  ui_->ClosePopup(ui::PopupType::OK);
+  Frames(1);
   Press(o, "Grid/1/Toggle");
   Press(o, "ChangeButton");
   ASSERT_EQ(svc_.net.sent.size(), 1u);

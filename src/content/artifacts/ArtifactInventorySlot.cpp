@@ -138,6 +138,8 @@ void ArtifactInventorySlot::Awake() {
     engine::Object* o = widgets::FindOrCreatePath(GetObject(), "Items/" + std::to_string(i));
     auto* cell = o->GetComponent<ArtifactInventoryItem>();
     listItem.push_back(cell ? cell : o->AddComponent<ArtifactInventoryItem>());
+    // Until an artifact is pushed the cell draws empty, its button off.
+    if (listItem.back()->itemType == artifactItemType::none) listItem.back()->SetUI();
   }
   lbEffectNameList.clear();
   lbEffectValueList.clear();
