@@ -6,6 +6,7 @@
 #include "devserver/continent/AllianceRankingPlay.h"
 #include "devserver/continent/AllianceWorldPlay.h"
 #include "devserver/continent/ChatPlay.h"
+#include "devserver/continent/ContinentArtifacts.h"
 #include "devserver/continent/ContinentDungeon.h"
 #include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/ContinentLords.h"
@@ -160,9 +161,10 @@ struct ContinentServer::Impl {
   // story dungeon, and its wallet while no world holds it. A later play per lord adds its state
   // here, and reaches it through the session's `play`.
   struct LordPlay {
-    std::string lordID;                         // empty: a session that named no lord
-    std::unique_ptr<ContinentItems> items;      // when the fixture has an inventory
-    std::unique_ptr<ContinentDungeon> dungeon;  // when the fixture has a story dungeon
+    std::string lordID;                             // empty: a session that named no lord
+    std::unique_ptr<ContinentItems> items;          // when the fixture has an inventory
+    std::unique_ptr<ContinentDungeon> dungeon;      // when the fixture has a story dungeon
+    std::unique_ptr<ContinentArtifacts> artifacts;  // when the fixture has artifacts
     base::Json wallet;
   };
 
@@ -438,6 +440,7 @@ struct ContinentServer::Impl {
           s.play->items->SpendItemOf(row->id);
       }
     }
+    if (!played && s.play->artifacts) played = s.play->artifacts->Reply(row->id, request);
     if (!played && s.play->items)
       played = s.play->items->Reply(row->id, request, Now(), LordWallet(s));
     if (!played && s.play->dungeon)
@@ -698,6 +701,12 @@ struct ContinentServer::Impl {
       if (std::string err = probe.Load(*it); !err.empty()) return err;
       newInventory = *it;
     }
+    std::optional<base::Json> newArtifacts;
+    if (auto it = j.find("artifacts"); it != j.end()) {
+      ContinentArtifacts probe;
+      if (std::string err = probe.Load(*it); !err.empty()) return err;
+      newArtifacts = *it;
+    }
     std::optional<base::Json> newDungeon;
     if (auto it = j.find("dungeon"); it != j.end()) {
       ContinentDungeon probe;
@@ -758,6 +767,7 @@ struct ContinentServer::Impl {
     if (newAllianceWorld) allianceWorld.Load(*newAllianceWorld);
     if (newWonders) wonders.Load(*newWonders);
     if (newDungeon) dungeon = std::move(newDungeon);
+    if (newArtifacts) artifacts = std::move(newArtifacts);
     if (newWorld) {
       if (clockShift) ShiftMoments(*newWorld, *clockShift);
       // A later world replaces what it names and keeps the rest (a case on the sample world).
@@ -877,6 +887,7 @@ struct ContinentServer::Impl {
       if (clockShift && buffs.is_object()) ShiftMoments(buffs, *clockShift);
     }
     StartDungeon(s);
+    StartArtifacts(s);
     if (!fixture) return;
     s.play->items = std::make_unique<ContinentItems>();
     if (std::string err = s.play->items->Load(*fixture, buffs); !err.empty()) {
@@ -898,6 +909,20 @@ struct ContinentServer::Impl {
     if (std::string err = s.play->dungeon->Load(*fixture); !err.empty()) {
       engine::log::Error("continent server: dungeon refused: " + err);
       s.play->dungeon.reset();
+    }
+  }
+
+  void StartArtifacts(Session& s) {
+    std::optional<base::Json> fixture;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      fixture = artifacts;
+    }
+    if (!fixture) return;
+    s.play->artifacts = std::make_unique<ContinentArtifacts>();
+    if (std::string err = s.play->artifacts->Load(*fixture); !err.empty()) {
+      engine::log::Error("continent server: artifacts refused: " + err);
+      s.play->artifacts.reset();
     }
   }
 
@@ -1110,6 +1135,8 @@ struct ContinentServer::Impl {
   std::optional<base::Json> inventory;
   // The fixture's "dungeon".
   std::optional<base::Json> dungeon;
+  // The fixture's "artifacts".
+  std::optional<base::Json> artifacts;
   mutable std::mutex clockMutex;
   std::function<int64_t()> clock;  // null: the wall clock
   std::vector<std::vector<uint8_t>> onConnect;

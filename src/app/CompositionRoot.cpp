@@ -34,6 +34,7 @@
 #include "battle/dungeon/StoryDungeonPopups.h"
 #include "battle/dungeon/StoryDungeonRunPopups.h"
 #include "battle/simulator/BattleSimulator.h"
+#include "content/artifacts/ArtifactPopups.h"
 #include "content/items/GainItemAfterUseItemPopup.h"
 #include "content/items/ItemPopups.h"
 #include "content/items/UseBoostItemUI.h"
@@ -368,6 +369,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
       missions->SetInfo(alliance::MissionPopup::TabType::Daily);
   };
   content::RegisterItemPopups();
+  content::artifacts::RegisterArtifactPopups();
   content::RegisterGainItemAfterUseItemPopup();
   battle::RegisterCardBattlePopups();
   battle::InstallCardBattleHooks();

@@ -402,6 +402,11 @@ const Seam kSeams[] = {
   STUB_("StartFreeGreatmanFragementTimer", "src/town/TownWorkTimers.cpp", "the hero fragments", "GameRoutine::StartFreeGreatmanFragementTimer"),
   STUB_("StartGreatManTrainTimer", "src/town/TownWorkTimers.cpp", "the hero training", "GameRoutine::StartGreatManTrainTimer"),
   STUB_("StartArtifactExploreTimer", "src/town/TownWorkTimers.cpp", "the artifact exploration", "GameRoutine::StartArtifactExploreTimer"),
+  STUB_("OpenArtifactRestore", "src/content/artifacts/ArtifactInventorySlot.cpp", "the artifact restoration", "ArtifactRestorePopup::SetData"),
+  STUB_("OpenArtifactUpgrade", "src/content/artifacts/ArtifactInventorySlot.cpp", "the artifact upgrade", "ArtifactUpgradeUI::SetData"),
+  STUB_("OpenArtifactPromotion", "src/content/artifacts/ArtifactInventorySlot.cpp", "the artifact promotion", "ArtifactPromotionPopup::SetSelectArtifact"),
+  STUB_("OpenArtifactCompose", "src/content/artifacts/ArtifactInventoryPopup.cpp", "the artifact fragment composition", "ArtifactComposePopup::SetUI"),
+  STUB_("ArtifactRestoreIcon", "src/content/artifacts/ArtifactCategoryUI.cpp", "the artifact restoration", "ArtifactRestoreIcon::SetData"),
   STUB_("StartCoroutineSeasonalEventTimer", "src/town/TownWorkTimers.cpp", "the seasonal events", "GameRoutine::StartCoroutineSeasonalEventTimer"),
   STUB_("StartVIPActiveTimer", "src/town/TownWorkTimers.cpp", "the VIP", "GameRoutine::StartVIPActiveTimer"),
 

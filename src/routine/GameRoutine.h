@@ -37,6 +37,7 @@
 #include "routine/alliance/HubAllianceTech.h"
 #include "routine/alliance/HubAllianceTerritory.h"
 #include "routine/alliance/HubAllianceWar.h"
+#include "routine/artifact/HubArtifact.h"
 #include "routine/dungeon/HubStoryDungeon.h"
 #include "routine/item/HubBuffs.h"
 #include "routine/item/HubItemBuy.h"
@@ -160,7 +161,8 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubAllianceTech,
                     public HubAllianceNation,
                     public HubAllianceNotice,
-                    public HubStoryDungeon {
+                    public HubStoryDungeon,
+                    public HubArtifact {
  public:
   GameRoutine();
   ~GameRoutine() override;

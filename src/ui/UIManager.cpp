@@ -594,6 +594,12 @@ void UIManager::OpenNotify(const core::services::NotifyObj& n) {
       notice = std::make_shared<NotifyObj>(eNotifyType::AllianceAdvertise);
       notice->allianceAdvertiseName = n.text;
       break;
+    case K::ArtifactEquip:
+    case K::ArtifactLift:
+      notice = std::make_shared<NotifyObj>(
+          n.notifyType == K::ArtifactEquip ? eNotifyType::ArtifactEquip : eNotifyType::ArtifactLift,
+          n.text);
+      break;
     case K::AllianceTechnologyFinish:
       notice =
           std::make_shared<NotifyObj>(static_cast<nDataTables::AllianceTechnologyType>(n.value));

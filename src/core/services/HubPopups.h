@@ -43,6 +43,8 @@ enum class NotifyKind {
   AllianceFameExp,           // value: the fame experience gained
   AllianceTechnologyFinish,  // value: the alliance technology type
   AllianceAdvertise,         // text: the advertising alliance's name
+  ArtifactEquip,             // text: the equipped artifact's UUID
+  ArtifactLift,              // text: the unequipped artifact's UUID
 };
 
 // The content of one notify toast.
