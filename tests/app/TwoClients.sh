@@ -17,7 +17,7 @@ firstScript=${5:-two-lords-aldwin.txt}
 secondScript=${6:-two-lords-brenna.txt}
 checks=${7:-}
 worldCase=${8:-}
-ready="UI Root/FieldObject/Centre"
+ready="Tile[(]508,496[)]/FO_Town/TownObjectInfoRoot/TownObjectInfo/lbName"
 [ -z "$checks" ] || ready=$(sed -n 's/^ready //p' "$checks" | head -1)
 rm -rf "$work"
 mkdir -p "$work"
