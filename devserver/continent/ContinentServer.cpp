@@ -440,6 +440,8 @@ struct ContinentServer::Impl {
           s.play->items->SpendItemOf(row->id);
       }
     }
+    // The map's towns show the alliance their lords are in now.
+    if (played && row->id == CommandID::FieldViewport) lords.TagTowns(*played);
     if (!played && s.play->artifacts) played = s.play->artifacts->Reply(row->id, request);
     if (!played && s.play->items)
       played = s.play->items->Reply(row->id, request, Now(), LordWallet(s));
@@ -831,6 +833,15 @@ struct ContinentServer::Impl {
     world->allianceOf = [this](const std::string& lordID) {
       const ContinentLords::Lord* lord = lords.FindLord(lordID);
       return lord ? lord->allianceUUID : std::string();
+    };
+    world->allianceMonsterBeaten = [this](const std::string& leaderID,
+                                          const ContinentWorld::Pos& pos, int64_t when) {
+      ContinentLords::Pushes pushes;
+      {
+        std::lock_guard<std::mutex> lock(mutex);
+        allianceWorld.MonsterBeaten(leaderID, pos, when, pushes);
+      }
+      Deliver(pushes);
     };
     AdvanceWorld();
   }
@@ -1259,17 +1270,19 @@ std::string ContinentServer::AddLord(const LordSetup& setup) {
     }
   }
   for (const auto& step : impl_->LordScriptOf(setup.lordID)) script.push_back(step);
+  const base::Json allianceInfo =
+      impl_->ScriptOf(CommandID::GetMyAllianceInfo, {}, &entry).value_or(base::Json());
   const ContinentLords::Lord lord = ContinentLords::FromReplies(
       setup.lordID, impl_->ScriptOf(CommandID::MyLordInfo, {}, &entry).value_or(base::Json()),
-      impl_->ScriptOf(CommandID::GetMyAllianceInfo, {}, &entry).value_or(base::Json()));
+      allianceInfo);
   if (std::string err = ContinentLords().AddLord(lord, script); !err.empty()) return err;
   {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     if (impl_->lordsByName.empty()) impl_->defaultLord = setup.name;
     impl_->lordsByName[setup.name] = std::move(entry);
   }
-  asio::post(impl_->io, [impl = impl_.get(), lord, script] {
-    impl->lords.AddLord(lord, script);
+  asio::post(impl_->io, [impl = impl_.get(), lord, script, allianceInfo] {
+    impl->lords.AddLord(lord, script, allianceInfo);
     if (const auto* player = impl->DefaultLord()) impl->lords.SetPlayer(player->lordID);
   });
   return {};

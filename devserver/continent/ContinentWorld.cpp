@@ -681,7 +681,7 @@ void ContinentWorld::Fought(March& m, int64_t when, Pushes& out) {
   mail["Body"] = report.dump();
   mail["Category"] = m.foType == kFoTown ? 2 : 3;  // MCT_PvPReport, MCT_PvEReport; not sent
   std::optional<base::Json> monster;
-  if (!m.rally.empty()) monster = RallyMonsterMail(m, when);
+  if (!m.rally.empty()) monster = RallyMonsterMail(m, when, outcome);
   me_->reports.insert(me_->reports.begin(), monster ? *monster : mail);
   if (const base::Json* target = m.rally.empty() ? ObjectAt(m.dst) : nullptr)
     if (auto hunt = firstKills_.HuntingMail(*target, static_cast<uint16_t>(m.foType), when,
