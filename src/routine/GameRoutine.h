@@ -44,6 +44,7 @@
 #include "routine/item/HubItemUse.h"
 #include "routine/item/HubItems.h"
 #include "routine/item/HubLuckyBox.h"
+#include "routine/item/HubSlotEquipment.h"
 #include "routine/item/HubWallet.h"
 #include "routine/lord/HubLord.h"
 #include "routine/march/HubFieldMarchAccel.h"
@@ -160,7 +161,8 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubAllianceTech,
                     public HubAllianceNation,
                     public HubAllianceNotice,
-                    public HubStoryDungeon {
+                    public HubStoryDungeon,
+                    public HubSlotEquipment {
  public:
   GameRoutine();
   ~GameRoutine() override;
