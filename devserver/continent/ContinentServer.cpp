@@ -11,6 +11,7 @@
 #include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/ContinentLords.h"
 #include "devserver/continent/ContinentMail.h"
+#include "devserver/continent/ContinentSlotEquipment.h"
 #include "devserver/continent/ContinentWorld.h"
 #include "devserver/continent/TerritoryPlay.h"
 #include "devserver/continent/WonderPlay.h"
@@ -161,10 +162,11 @@ struct ContinentServer::Impl {
   // story dungeon, and its wallet while no world holds it. A later play per lord adds its state
   // here, and reaches it through the session's `play`.
   struct LordPlay {
-    std::string lordID;                             // empty: a session that named no lord
-    std::unique_ptr<ContinentItems> items;          // when the fixture has an inventory
-    std::unique_ptr<ContinentDungeon> dungeon;      // when the fixture has a story dungeon
-    std::unique_ptr<ContinentArtifacts> artifacts;  // when the fixture has artifacts
+    std::string lordID;                                     // empty: a session that named no lord
+    std::unique_ptr<ContinentItems> items;                  // when the fixture has an inventory
+    std::unique_ptr<ContinentDungeon> dungeon;              // when the fixture has a story dungeon
+    std::unique_ptr<ContinentArtifacts> artifacts;          // when the fixture has artifacts
+    std::unique_ptr<ContinentSlotEquipment> slotEquipment;  // when the fixture has gems
     base::Json wallet;
   };
 
@@ -428,6 +430,8 @@ struct ContinentServer::Impl {
     const std::string lordID = LordOf(s);
     std::optional<base::Json> played;
     if (!error) played = MailReply(s, row->id, request);
+    if (!played && !error && s.play->slotEquipment)
+      played = s.play->slotEquipment->Reply(row->id, request, LordWallet(s));
     if (!played && world) {
       AdvanceWorld();
       // A recall by item needs the item, which this connection's items hold.
@@ -715,6 +719,12 @@ struct ContinentServer::Impl {
       if (std::string err = probe.Load(*it); !err.empty()) return err;
       newDungeon = *it;
     }
+    std::optional<base::Json> newSlotEquipment;
+    if (auto it = j.find("slotEquipment"); it != j.end()) {
+      ContinentSlotEquipment probe;
+      if (std::string err = probe.Load(*it); !err.empty()) return err;
+      newSlotEquipment = *it;
+    }
     if (auto it = j.find("onConnect"); it != j.end()) {
       if (!it->is_array()) return "\"onConnect\" is not an array";
       for (const base::Json& n : *it) {
@@ -770,6 +780,7 @@ struct ContinentServer::Impl {
     if (newWonders) wonders.Load(*newWonders);
     if (newDungeon) dungeon = std::move(newDungeon);
     if (newArtifacts) artifacts = std::move(newArtifacts);
+    if (newSlotEquipment) slotEquipment = std::move(newSlotEquipment);
     if (newWorld) {
       if (clockShift) ShiftMoments(*newWorld, *clockShift);
       // A later world replaces what it names and keeps the rest (a case on the sample world).
@@ -899,6 +910,7 @@ struct ContinentServer::Impl {
     }
     StartDungeon(s);
     StartArtifacts(s);
+    StartSlotEquipment(s);
     if (!fixture) return;
     s.play->items = std::make_unique<ContinentItems>();
     if (std::string err = s.play->items->Load(*fixture, buffs); !err.empty()) {
@@ -909,17 +921,26 @@ struct ContinentServer::Impl {
     s.play->wallet = std::move(wallet);
   }
 
-  void StartDungeon(Session& s) {
+  void StartDungeon(Session& s) { StartPlay(dungeon, s.play->dungeon, "dungeon"); }
+
+  void StartSlotEquipment(Session& s) {
+    StartPlay(slotEquipment, s.play->slotEquipment, "slot equipment");
+  }
+
+  // A lord's own copy of one of the fixture's plays, when the fixture has it.
+  template <class Play>
+  void StartPlay(const std::optional<base::Json>& source, std::unique_ptr<Play>& play,
+                 const char* what) {
     std::optional<base::Json> fixture;
     {
       std::lock_guard<std::mutex> lock(mutex);
-      fixture = dungeon;
+      fixture = source;
     }
     if (!fixture) return;
-    s.play->dungeon = std::make_unique<ContinentDungeon>();
-    if (std::string err = s.play->dungeon->Load(*fixture); !err.empty()) {
-      engine::log::Error("continent server: dungeon refused: " + err);
-      s.play->dungeon.reset();
+    play = std::make_unique<Play>();
+    if (std::string err = play->Load(*fixture); !err.empty()) {
+      engine::log::Error(std::string("continent server: ") + what + " refused: " + err);
+      play.reset();
     }
   }
 
@@ -1148,6 +1169,8 @@ struct ContinentServer::Impl {
   std::optional<base::Json> dungeon;
   // The fixture's "artifacts".
   std::optional<base::Json> artifacts;
+  // The fixture's "slotEquipment".
+  std::optional<base::Json> slotEquipment;
   mutable std::mutex clockMutex;
   std::function<int64_t()> clock;  // null: the wall clock
   std::vector<std::vector<uint8_t>> onConnect;

@@ -35,6 +35,7 @@
 #include "battle/dungeon/StoryDungeonRunPopups.h"
 #include "battle/simulator/BattleSimulator.h"
 #include "content/artifacts/ArtifactPopups.h"
+#include "content/gems/GemMuseumPopups.h"
 #include "content/items/GainItemAfterUseItemPopup.h"
 #include "content/items/ItemPopups.h"
 #include "content/items/UseBoostItemUI.h"
@@ -371,6 +372,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   content::RegisterItemPopups();
   content::artifacts::RegisterArtifactPopups();
   content::RegisterGainItemAfterUseItemPopup();
+  content::RegisterGemPopups();
   battle::RegisterCardBattlePopups();
   battle::InstallCardBattleHooks();
   battle::RegisterStoryDungeonPopups();

@@ -45,6 +45,7 @@
 #include "routine/item/HubItemUse.h"
 #include "routine/item/HubItems.h"
 #include "routine/item/HubLuckyBox.h"
+#include "routine/item/HubSlotEquipment.h"
 #include "routine/item/HubWallet.h"
 #include "routine/lord/HubLord.h"
 #include "routine/march/HubFieldMarchAccel.h"
@@ -162,7 +163,8 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubAllianceNation,
                     public HubAllianceNotice,
                     public HubStoryDungeon,
-                    public HubArtifact {
+                    public HubArtifact,
+                    public HubSlotEquipment {
  public:
   GameRoutine();
   ~GameRoutine() override;
