@@ -7,6 +7,7 @@
 #include "devserver/continent/AllianceWorldPlay.h"
 #include "devserver/continent/ChatPlay.h"
 #include "devserver/continent/ContinentDungeon.h"
+#include "devserver/continent/ContinentGreatmen.h"
 #include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/ContinentLords.h"
 #include "devserver/continent/ContinentMail.h"
@@ -160,9 +161,10 @@ struct ContinentServer::Impl {
   // story dungeon, and its wallet while no world holds it. A later play per lord adds its state
   // here, and reaches it through the session's `play`.
   struct LordPlay {
-    std::string lordID;                         // empty: a session that named no lord
-    std::unique_ptr<ContinentItems> items;      // when the fixture has an inventory
-    std::unique_ptr<ContinentDungeon> dungeon;  // when the fixture has a story dungeon
+    std::string lordID;                           // empty: a session that named no lord
+    std::unique_ptr<ContinentItems> items;        // when the fixture has an inventory
+    std::unique_ptr<ContinentDungeon> dungeon;    // when the fixture has a story dungeon
+    std::unique_ptr<ContinentGreatmen> greatmen;  // when the fixture has great men
     base::Json wallet;
   };
 
@@ -442,6 +444,8 @@ struct ContinentServer::Impl {
       played = s.play->items->Reply(row->id, request, Now(), LordWallet(s));
     if (!played && s.play->dungeon)
       played = s.play->dungeon->Reply(row->id, request, LordWallet(s));
+    if (!played && s.play->greatmen && !error)
+      played = s.play->greatmen->Reply(row->id, request, Now(), LordWallet(s), s.play->items.get());
     if (!played && s.lord && !error) {
       ContinentLords::Pushes pushes;
       const base::Json scripted = Script(row->id, request, s.lord);
@@ -698,6 +702,12 @@ struct ContinentServer::Impl {
       if (std::string err = probe.Load(*it); !err.empty()) return err;
       newInventory = *it;
     }
+    std::optional<base::Json> newGreatmen;
+    if (auto it = j.find("greatmen"); it != j.end()) {
+      ContinentGreatmen probe;
+      if (std::string err = probe.Load(*it); !err.empty()) return err;
+      newGreatmen = *it;
+    }
     std::optional<base::Json> newDungeon;
     if (auto it = j.find("dungeon"); it != j.end()) {
       ContinentDungeon probe;
@@ -758,6 +768,10 @@ struct ContinentServer::Impl {
     if (newAllianceWorld) allianceWorld.Load(*newAllianceWorld);
     if (newWonders) wonders.Load(*newWonders);
     if (newDungeon) dungeon = std::move(newDungeon);
+    if (newGreatmen) {
+      if (clockShift) ShiftMoments(*newGreatmen, *clockShift);
+      greatmen = std::move(newGreatmen);
+    }
     if (newWorld) {
       if (clockShift) ShiftMoments(*newWorld, *clockShift);
       // A later world replaces what it names and keeps the rest (a case on the sample world).
@@ -877,6 +891,7 @@ struct ContinentServer::Impl {
       if (clockShift && buffs.is_object()) ShiftMoments(buffs, *clockShift);
     }
     StartDungeon(s);
+    StartGreatmen(s);
     if (!fixture) return;
     s.play->items = std::make_unique<ContinentItems>();
     if (std::string err = s.play->items->Load(*fixture, buffs); !err.empty()) {
@@ -885,6 +900,27 @@ struct ContinentServer::Impl {
       return;
     }
     s.play->wallet = std::move(wallet);
+  }
+
+  // A play of the lord's own from a fixture key, or null without one or with a refused one.
+  template <class Play>
+  std::unique_ptr<Play> StartPlay(const std::optional<base::Json>& key, const char* what) {
+    std::optional<base::Json> fixture;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      fixture = key;
+    }
+    if (!fixture) return nullptr;
+    auto play = std::make_unique<Play>();
+    if (std::string err = play->Load(*fixture); !err.empty()) {
+      engine::log::Error(std::string("continent server: ") + what + " refused: " + err);
+      return nullptr;
+    }
+    return play;
+  }
+
+  void StartGreatmen(Session& s) {
+    s.play->greatmen = StartPlay<ContinentGreatmen>(greatmen, "great men");
   }
 
   void StartDungeon(Session& s) {
@@ -1110,6 +1146,8 @@ struct ContinentServer::Impl {
   std::optional<base::Json> inventory;
   // The fixture's "dungeon".
   std::optional<base::Json> dungeon;
+  // The fixture's "greatmen", on the server's clock.
+  std::optional<base::Json> greatmen;
   mutable std::mutex clockMutex;
   std::function<int64_t()> clock;  // null: the wall clock
   std::vector<std::vector<uint8_t>> onConnect;

@@ -34,6 +34,7 @@
 #include "battle/dungeon/StoryDungeonPopups.h"
 #include "battle/dungeon/StoryDungeonRunPopups.h"
 #include "battle/simulator/BattleSimulator.h"
+#include "content/greatmen/GreatmenPopups.h"
 #include "content/items/GainItemAfterUseItemPopup.h"
 #include "content/items/ItemPopups.h"
 #include "content/items/UseBoostItemUI.h"
@@ -369,6 +370,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   };
   content::RegisterItemPopups();
   content::RegisterGainItemAfterUseItemPopup();
+  content::RegisterGreatmenPopups();
   battle::RegisterCardBattlePopups();
   battle::InstallCardBattleHooks();
   battle::RegisterStoryDungeonPopups();

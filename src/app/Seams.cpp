@@ -400,6 +400,7 @@ const Seam kSeams[] = {
   STUB_("ReqGetAccumAttendEventInfo", "src/routine/HubNetworkServices.cpp", "the attendance events", "GameRoutine::ReqGetAccumAttendEventInfo"),
   STUB_("OpenPopupForAccrueEvent", "src/routine/GameRoutine.cpp", "the seasonal events", "GameRoutine::OpenPopupForAccrueEvent"),
   STUB_("StartFreeGreatmanFragementTimer", "src/town/TownWorkTimers.cpp", "the hero fragments", "GameRoutine::StartFreeGreatmanFragementTimer"),
+  STUB_("OpenGreatManDictionary", "src/content/greatmen/GreatManManage.cpp", "the great man dictionary", "GreatManDictionaryPopup::Init"),
   STUB_("OpenGreatManNotify", "src/routine/hero/HubHero.cpp", "the great man notices", "GreatManNotifyPopup::SetData"),
   STUB_("StartGreatManTrainTimer", "src/town/TownWorkTimers.cpp", "the hero training", "GameRoutine::StartGreatManTrainTimer"),
   STUB_("StartArtifactExploreTimer", "src/town/TownWorkTimers.cpp", "the artifact exploration", "GameRoutine::StartArtifactExploreTimer"),
