@@ -8,6 +8,7 @@
 #include "devserver/continent/ChatPlay.h"
 #include "devserver/continent/ContinentArtifacts.h"
 #include "devserver/continent/ContinentDungeon.h"
+#include "devserver/continent/ContinentGreatmen.h"
 #include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/ContinentLords.h"
 #include "devserver/continent/ContinentMail.h"
@@ -167,6 +168,7 @@ struct ContinentServer::Impl {
     std::unique_ptr<ContinentDungeon> dungeon;              // when the fixture has a story dungeon
     std::unique_ptr<ContinentArtifacts> artifacts;          // when the fixture has artifacts
     std::unique_ptr<ContinentSlotEquipment> slotEquipment;  // when the fixture has gems
+    std::unique_ptr<ContinentGreatmen> greatmen;            // when the fixture has great men
     base::Json wallet;
   };
 
@@ -451,6 +453,8 @@ struct ContinentServer::Impl {
       played = s.play->items->Reply(row->id, request, Now(), LordWallet(s));
     if (!played && s.play->dungeon)
       played = s.play->dungeon->Reply(row->id, request, LordWallet(s));
+    if (!played && s.play->greatmen && !error)
+      played = s.play->greatmen->Reply(row->id, request, Now(), LordWallet(s), s.play->items.get());
     if (!played && s.lord && !error) {
       ContinentLords::Pushes pushes;
       const base::Json scripted = Script(row->id, request, s.lord);
@@ -707,6 +711,12 @@ struct ContinentServer::Impl {
       if (std::string err = probe.Load(*it); !err.empty()) return err;
       newInventory = *it;
     }
+    std::optional<base::Json> newGreatmen;
+    if (auto it = j.find("greatmen"); it != j.end()) {
+      ContinentGreatmen probe;
+      if (std::string err = probe.Load(*it); !err.empty()) return err;
+      newGreatmen = *it;
+    }
     std::optional<base::Json> newArtifacts;
     if (auto it = j.find("artifacts"); it != j.end()) {
       ContinentArtifacts probe;
@@ -781,6 +791,10 @@ struct ContinentServer::Impl {
     if (newDungeon) dungeon = std::move(newDungeon);
     if (newArtifacts) artifacts = std::move(newArtifacts);
     if (newSlotEquipment) slotEquipment = std::move(newSlotEquipment);
+    if (newGreatmen) {
+      if (clockShift) ShiftMoments(*newGreatmen, *clockShift);
+      greatmen = std::move(newGreatmen);
+    }
     if (newWorld) {
       if (clockShift) ShiftMoments(*newWorld, *clockShift);
       // A later world replaces what it names and keeps the rest (a case on the sample world).
@@ -911,6 +925,7 @@ struct ContinentServer::Impl {
     StartDungeon(s);
     StartArtifacts(s);
     StartSlotEquipment(s);
+    StartGreatmen(s);
     if (!fixture) return;
     s.play->items = std::make_unique<ContinentItems>();
     if (std::string err = s.play->items->Load(*fixture, buffs); !err.empty()) {
@@ -944,19 +959,9 @@ struct ContinentServer::Impl {
     }
   }
 
-  void StartArtifacts(Session& s) {
-    std::optional<base::Json> fixture;
-    {
-      std::lock_guard<std::mutex> lock(mutex);
-      fixture = artifacts;
-    }
-    if (!fixture) return;
-    s.play->artifacts = std::make_unique<ContinentArtifacts>();
-    if (std::string err = s.play->artifacts->Load(*fixture); !err.empty()) {
-      engine::log::Error("continent server: artifacts refused: " + err);
-      s.play->artifacts.reset();
-    }
-  }
+  void StartArtifacts(Session& s) { StartPlay(artifacts, s.play->artifacts, "artifacts"); }
+
+  void StartGreatmen(Session& s) { StartPlay(greatmen, s.play->greatmen, "great men"); }
 
   // The world holds every lord's wallet.
   base::Json& LordWallet(Session& s) {
@@ -1171,6 +1176,8 @@ struct ContinentServer::Impl {
   std::optional<base::Json> artifacts;
   // The fixture's "slotEquipment".
   std::optional<base::Json> slotEquipment;
+  // The fixture's "greatmen", on the server's clock.
+  std::optional<base::Json> greatmen;
   mutable std::mutex clockMutex;
   std::function<int64_t()> clock;  // null: the wall clock
   std::vector<std::vector<uint8_t>> onConnect;

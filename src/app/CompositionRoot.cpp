@@ -36,6 +36,7 @@
 #include "battle/simulator/BattleSimulator.h"
 #include "content/artifacts/ArtifactPopups.h"
 #include "content/gems/GemMuseumPopups.h"
+#include "content/greatmen/GreatmenPopups.h"
 #include "content/items/GainItemAfterUseItemPopup.h"
 #include "content/items/ItemPopups.h"
 #include "content/items/UseBoostItemUI.h"
@@ -373,6 +374,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   content::artifacts::RegisterArtifactPopups();
   content::RegisterGainItemAfterUseItemPopup();
   content::RegisterGemPopups();
+  content::RegisterGreatmenPopups();
   battle::RegisterCardBattlePopups();
   battle::InstallCardBattleHooks();
   battle::RegisterStoryDungeonPopups();

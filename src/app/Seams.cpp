@@ -400,6 +400,8 @@ const Seam kSeams[] = {
   STUB_("ReqGetAccumAttendEventInfo", "src/routine/HubNetworkServices.cpp", "the attendance events", "GameRoutine::ReqGetAccumAttendEventInfo"),
   STUB_("OpenPopupForAccrueEvent", "src/routine/GameRoutine.cpp", "the seasonal events", "GameRoutine::OpenPopupForAccrueEvent"),
   STUB_("StartFreeGreatmanFragementTimer", "src/town/TownWorkTimers.cpp", "the hero fragments", "GameRoutine::StartFreeGreatmanFragementTimer"),
+  STUB_("OpenGreatManDictionary", "src/content/greatmen/GreatManManage.cpp", "the great man dictionary", "GreatManDictionaryPopup::Init"),
+  STUB_("OpenGreatManNotify", "src/routine/hero/HubHero.cpp", "the great man notices", "GreatManNotifyPopup::SetData"),
   STUB_("StartGreatManTrainTimer", "src/town/TownWorkTimers.cpp", "the hero training", "GameRoutine::StartGreatManTrainTimer"),
   STUB_("StartArtifactExploreTimer", "src/town/TownWorkTimers.cpp", "the artifact exploration", "GameRoutine::StartArtifactExploreTimer"),
   STUB_("OpenArtifactRestore", "src/content/artifacts/ArtifactInventorySlot.cpp", "the artifact restoration", "ArtifactRestorePopup::SetData"),
@@ -411,8 +413,6 @@ const Seam kSeams[] = {
   STUB_("StartVIPActiveTimer", "src/town/TownWorkTimers.cpp", "the VIP", "GameRoutine::StartVIPActiveTimer"),
 
   // Follow-up requests of the push handlers whose route has no hub operation yet.
-  STUB_("ReqGetGreatmanInfoList", "src/routine/HubNotificationServices.cpp", "the hero requests", "GameRoutine::ReqGetGreatmanInfoList"),
-  STUB_("ReqGetGreatmanBuyConditionInfo", "src/routine/HubNotificationServices.cpp", "the great-man purchase", "GameRoutine::ReqGetGreatmanBuyConditionInfo"),
   STUB_("ReqUpdateGetGrowthCashPackageInfo", "src/routine/HubNotificationServices.cpp", "the cash packages", "GameRoutine::ReqUpdateGetGrowthCashPackageInfo"),
   STUB_("ReqGetCashChargeEventInfo", "src/routine/HubNotificationServices.cpp", "the cash charge events", "GameRoutine::ReqGetCashChargeEventInfo"),
   STUB_("ReqGetComposeItemEventInfoList", "src/routine/HubNotificationServices.cpp", "the compose item events", "GameRoutine::ReqGetComposeItemEventInfoList"),
@@ -427,8 +427,6 @@ const Seam kSeams[] = {
   METHOD_("core::services::HubTutorial::Clear", "src/routine/HubServicesImpl.cpp", "the tutorial", "TutorialManager::Clear"),
   METHOD_("core::services::HubTown::AddTutoTimerPauseTick", "src/routine/HubServicesImpl.cpp", "the tutorial", "TutorialManager::TutoTimerPauseTick"),
   METHOD_("core::services::HubTown::ClearTutoTimerPauseTick", "src/routine/HubServicesImpl.cpp", "the tutorial", "TutorialManager::ClearTutoTimerPauseTick"),
-  METHOD_("core::services::HubTown::ReqGetGreatmanDocumentaryCollectionList", "src/routine/HubServicesImpl.cpp", "the great-man collection", "GameRoutine::ReqGetGreatmanDocumentaryCollectionList"),
-  METHOD_("core::services::HubTown::ReqGetGreatmanBuyConditionInfo", "src/routine/HubServicesImpl.cpp", "the great-man purchase", "GameRoutine::ReqGetGreatmanBuyConditionInfo"),
 
   // Popups the code opens whose screen lands later.
   POPUP_WAIT_(UseWorkAmountBoostItem, "src/alliance/territory/TerritoryDetailInfoPopup.cpp", "the item boosts and boxes", "UseWorkAmountBoostItemPopup::SetData"),

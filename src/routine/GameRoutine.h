@@ -39,6 +39,7 @@
 #include "routine/alliance/HubAllianceWar.h"
 #include "routine/artifact/HubArtifact.h"
 #include "routine/dungeon/HubStoryDungeon.h"
+#include "routine/hero/HubHero.h"
 #include "routine/item/HubBuffs.h"
 #include "routine/item/HubItemBuy.h"
 #include "routine/item/HubItemPopups.h"
@@ -164,7 +165,8 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubAllianceNotice,
                     public HubStoryDungeon,
                     public HubArtifact,
-                    public HubSlotEquipment {
+                    public HubSlotEquipment,
+                    public HubHero {
  public:
   GameRoutine();
   ~GameRoutine() override;

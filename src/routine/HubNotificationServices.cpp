@@ -103,6 +103,14 @@ void Wallet(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
   hub.UpdateWalletInfo(std::move(applied));
 }
 
+void GreatmanList(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
+  hub.ReqGetGreatmanInfoList(std::move(applied));
+}
+
+void GreatmanBuyConditions(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
+  hub.ReqGetGreatmanBuyConditionInfo(std::move(applied));
+}
+
 // The lord family replaces the lord record itself, comparing the stamina it held.
 void LordInfo(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
   hub.ReqMyLordInfo(std::move(applied));
@@ -303,8 +311,9 @@ constexpr Route kRoutes[] = {
     {HubRequest::ReqGetRestingPlaceInfo, "ReqGetRestingPlaceInfo",
      &Keep<pc::ReqGetRestingPlaceInfo_data, &Town, &T::SpiritInfo>},
     {HubRequest::ReqGetAchievementList, "ReqGetAchievementList", &AchievementList},
-    {HubRequest::ReqGetGreatmanInfoList, "ReqGetGreatmanInfoList", nullptr},
-    {HubRequest::ReqGetGreatmanBuyConditionInfo, "ReqGetGreatmanBuyConditionInfo", nullptr},
+    {HubRequest::ReqGetGreatmanInfoList, "ReqGetGreatmanInfoList", &GreatmanList},
+    {HubRequest::ReqGetGreatmanBuyConditionInfo, "ReqGetGreatmanBuyConditionInfo",
+     &GreatmanBuyConditions},
     {HubRequest::ReqGetRecommendAllianceInfoList, "ReqGetRecommendAllianceInfoList",
      &Keep<pc::ReqGetRecommendAllianceInfoList_data, &Town, &T::RecommendAllianceInfoList>},
     {HubRequest::ReqMyTownTerritoryInfoList, "ReqMyTownTerritoryInfoList", &TerritoryList},
@@ -572,8 +581,7 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
         break;
       }
       case HubEvent::OnGreatmanCompleteBuyCondition: {
-        const auto type = static_cast<nDataTables::GreatManType>(value);
-        hub->Notify([type](core::GameNotification& v) { v.OnGreatmanCompleteBuyCondition(type); });
+        hub->NotifyGreatmanCompleteBuyCondition(static_cast<nDataTables::GreatManType>(value));
         break;
       }
       case HubEvent::OnLeaveAlliance:
