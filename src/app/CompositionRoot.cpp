@@ -27,6 +27,8 @@
 #include "alliance/wonder/WonderScreens.h"
 #include "app/FieldRequestsHub.h"
 #include "app/PalaceScreens.h"
+#include "app/QuestHooks.h"
+#include "content/quest/QuestScreens.h"
 #include "app/SkillEffectScreens.h"
 #include "battle/MailReplay.h"
 #include "battle/card/CardBattlePopups.h"
@@ -369,6 +371,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   };
   content::RegisterItemPopups();
   content::RegisterGainItemAfterUseItemPopup();
+  content::RegisterQuestPopups();
   battle::RegisterCardBattlePopups();
   battle::InstallCardBattleHooks();
   battle::RegisterStoryDungeonPopups();
@@ -379,6 +382,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   social::RegisterMailReportPopups();
   social::RegisterMailPopups();
   social::InstallMailHooks();
+  InstallQuestHooks();
   list.setBoostItem = [](engine::Object& popup, town::BoostItemKind kind,
                          const packet_client2continent::BuildingObj* building) {
     // The two enumerations share their numbers.
@@ -392,6 +396,7 @@ void UninstallHooks() {
   ui::BuyNeedResUI::exchangeResourceToGoldCoin = nullptr;
   ui::ForceMovedTownUI::setForceMoveTownEffect = nullptr;
   ui::MainUI::greatmanName = nullptr;
+  UninstallQuestHooks();
   login::SelectLordPopup::isInAlliance = nullptr;
   login::OptionGiftCodeUI::clipboardText = nullptr;
   login::LoginUI::internetReachable = nullptr;

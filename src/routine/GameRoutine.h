@@ -57,6 +57,7 @@
 #include "routine/march/HubFieldTroops.h"
 #include "routine/march/HubFieldViewport.h"
 #include "routine/march/HubFieldWatchTower.h"
+#include "routine/quest/HubQuest.h"
 #include "routine/session/HubAdmission.h"
 #include "routine/session/HubDailyReset.h"
 #include "routine/session/HubHudRequests.h"
@@ -160,7 +161,8 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubAllianceTech,
                     public HubAllianceNation,
                     public HubAllianceNotice,
-                    public HubStoryDungeon {
+                    public HubStoryDungeon,
+                    public HubQuest {
  public:
   GameRoutine();
   ~GameRoutine() override;

@@ -43,6 +43,8 @@ enum class NotifyKind {
   AllianceFameExp,           // value: the fame experience gained
   AllianceTechnologyFinish,  // value: the alliance technology type
   AllianceAdvertise,         // text: the advertising alliance's name
+  DailyMissionClear,         // value: the mission's Quest_Normal index; count: completions
+  QuestBoardCompleteAble,    // value: the board quest's index
 };
 
 // The content of one notify toast.
@@ -77,6 +79,9 @@ enum class HubPopup : int32_t {
   MarketMain = 70,
   ChooseNation = 72,
   QuestInfo = 93,
+  QuestBoardDetail = 98,
+  QuestBoardNPC = 99,
+  AchievementInfo = 20,
   HeroQuest = 97,
   FieldRaidMonsterInfo = 133,
   FieldShopMarchAcc = 139,
