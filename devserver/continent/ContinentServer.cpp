@@ -10,6 +10,7 @@
 #include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/ContinentLords.h"
 #include "devserver/continent/ContinentMail.h"
+#include "devserver/continent/ContinentQuests.h"
 #include "devserver/continent/ContinentWorld.h"
 #include "devserver/continent/TerritoryPlay.h"
 #include "devserver/continent/WonderPlay.h"
@@ -163,6 +164,7 @@ struct ContinentServer::Impl {
     std::string lordID;                         // empty: a session that named no lord
     std::unique_ptr<ContinentItems> items;      // when the fixture has an inventory
     std::unique_ptr<ContinentDungeon> dungeon;  // when the fixture has a story dungeon
+    std::unique_ptr<ContinentQuests> quests;    // when the fixture has quests
     base::Json wallet;
   };
 
@@ -442,6 +444,10 @@ struct ContinentServer::Impl {
       played = s.play->items->Reply(row->id, request, Now(), LordWallet(s));
     if (!played && s.play->dungeon)
       played = s.play->dungeon->Reply(row->id, request, LordWallet(s));
+    std::vector<ContinentQuests::Push> questPushes;
+    if (!played && !error && s.play->quests)
+      played = s.play->quests->Reply(row->id, request, Now(), LordWallet(s), s.play->items.get(),
+                                     questPushes);
     if (!played && s.lord && !error) {
       ContinentLords::Pushes pushes;
       const base::Json scripted = Script(row->id, request, s.lord);
@@ -464,6 +470,8 @@ struct ContinentServer::Impl {
         AddToWallet(LordWallet(s), spent->first, -spent->second);
       Deliver(pushes);
     }
+    if (!error && s.play->quests && !(played && played->contains("Error")))
+      s.play->quests->Observe(row->id, request, questPushes);
     if (!error) KeepLordOption(row->id, request, played, s.lord);
     if (!error && row->id == CommandID::CollectResource && (s.play->items || world))
       CreditCollection(played ? *played : ScriptOf(row->id, request, s.lord).value_or(base::Json()),
@@ -498,6 +506,7 @@ struct ContinentServer::Impl {
     }
     out.bodyLen = static_cast<uint16_t>(reply.size());
     SendTo(s, FrameBytes(out, reply));
+    PushQuests(s, questPushes);
     return true;
   }
 
@@ -704,6 +713,12 @@ struct ContinentServer::Impl {
       if (std::string err = probe.Load(*it); !err.empty()) return err;
       newDungeon = *it;
     }
+    std::optional<base::Json> newQuests;
+    if (auto it = j.find("quests"); it != j.end()) {
+      ContinentQuests probe;
+      if (std::string err = probe.Load(*it); !err.empty()) return err;
+      newQuests = *it;
+    }
     if (auto it = j.find("onConnect"); it != j.end()) {
       if (!it->is_array()) return "\"onConnect\" is not an array";
       for (const base::Json& n : *it) {
@@ -758,6 +773,7 @@ struct ContinentServer::Impl {
     if (newAllianceWorld) allianceWorld.Load(*newAllianceWorld);
     if (newWonders) wonders.Load(*newWonders);
     if (newDungeon) dungeon = std::move(newDungeon);
+    if (newQuests) questFixture = std::move(newQuests);
     if (newWorld) {
       if (clockShift) ShiftMoments(*newWorld, *clockShift);
       // A later world replaces what it names and keeps the rest (a case on the sample world).
@@ -877,6 +893,7 @@ struct ContinentServer::Impl {
       if (clockShift && buffs.is_object()) ShiftMoments(buffs, *clockShift);
     }
     StartDungeon(s);
+    StartQuests(s);
     if (!fixture) return;
     s.play->items = std::make_unique<ContinentItems>();
     if (std::string err = s.play->items->Load(*fixture, buffs); !err.empty()) {
@@ -898,6 +915,34 @@ struct ContinentServer::Impl {
     if (std::string err = s.play->dungeon->Load(*fixture); !err.empty()) {
       engine::log::Error("continent server: dungeon refused: " + err);
       s.play->dungeon.reset();
+    }
+  }
+
+  void StartQuests(Session& s) {
+    std::optional<base::Json> fixture;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      fixture = questFixture;
+    }
+    if (!fixture) return;
+    s.play->quests = std::make_unique<ContinentQuests>();
+    if (std::string err = s.play->quests->Load(*fixture); !err.empty()) {
+      engine::log::Error("continent server: quests refused: " + err);
+      s.play->quests.reset();
+    }
+  }
+
+  // A lord's quest pushes reach every session of the lord, after the reply that caused them.
+  void PushQuests(Session& s, const std::vector<ContinentQuests::Push>& pushes) {
+    for (const auto& push : pushes) {
+      std::vector<uint8_t> frame;
+      if (std::string err = Notification(push.id, push.body, frame); !err.empty()) {
+        engine::log::Error("continent server: quest notification: " + err);
+        continue;
+      }
+      for (auto& other : sessions)
+        if (other.get() == &s || (s.lord && other->lord && other->lord->lordID == s.lord->lordID))
+          SendTo(*other, frame);
     }
   }
 
@@ -1110,6 +1155,8 @@ struct ContinentServer::Impl {
   std::optional<base::Json> inventory;
   // The fixture's "dungeon".
   std::optional<base::Json> dungeon;
+  // The fixture's "quests".
+  std::optional<base::Json> questFixture;
   mutable std::mutex clockMutex;
   std::function<int64_t()> clock;  // null: the wall clock
   std::vector<std::vector<uint8_t>> onConnect;
