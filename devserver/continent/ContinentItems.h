@@ -56,7 +56,8 @@ class ContinentItems {
   void SpendItemOf(packet_client2continent::CommandID cmd, const base::Json& request);
   // Items that reach the stacks from elsewhere (a mail's attachments).
   void Grant(uint16_t type, int64_t count) { Add(type, count); }
-  // Items another play spends (fragments): false, taking nothing, when fewer are held.
+  // Items another play takes (fragments, a quest hand-in): false, taking nothing, when fewer
+  // are held.
   bool Take(uint16_t type, int64_t count) { return Spend(type, count); }
 
  private:

@@ -12,6 +12,7 @@
 #include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/ContinentLords.h"
 #include "devserver/continent/ContinentMail.h"
+#include "devserver/continent/ContinentQuests.h"
 #include "devserver/continent/ContinentSlotEquipment.h"
 #include "devserver/continent/ContinentWorld.h"
 #include "devserver/continent/TerritoryPlay.h"
@@ -169,6 +170,7 @@ struct ContinentServer::Impl {
     std::unique_ptr<ContinentArtifacts> artifacts;          // when the fixture has artifacts
     std::unique_ptr<ContinentSlotEquipment> slotEquipment;  // when the fixture has gems
     std::unique_ptr<ContinentGreatmen> greatmen;            // when the fixture has great men
+    std::unique_ptr<ContinentQuests> quests;                // when the fixture has quests
     base::Json wallet;
   };
 
@@ -455,6 +457,10 @@ struct ContinentServer::Impl {
       played = s.play->dungeon->Reply(row->id, request, LordWallet(s));
     if (!played && s.play->greatmen && !error)
       played = s.play->greatmen->Reply(row->id, request, Now(), LordWallet(s), s.play->items.get());
+    std::vector<ContinentQuests::Push> questPushes;
+    if (!played && !error && s.play->quests)
+      played = s.play->quests->Reply(row->id, request, Now(), LordWallet(s), s.play->items.get(),
+                                     questPushes);
     if (!played && s.lord && !error) {
       ContinentLords::Pushes pushes;
       const base::Json scripted = Script(row->id, request, s.lord);
@@ -477,6 +483,8 @@ struct ContinentServer::Impl {
         AddToWallet(LordWallet(s), spent->first, -spent->second);
       Deliver(pushes);
     }
+    if (!error && s.play->quests && !(played && played->contains("Error")))
+      s.play->quests->Observe(row->id, request, questPushes);
     if (!error) KeepLordOption(row->id, request, played, s.lord);
     if (!error && row->id == CommandID::CollectResource && (s.play->items || world))
       CreditCollection(played ? *played : ScriptOf(row->id, request, s.lord).value_or(base::Json()),
@@ -511,6 +519,7 @@ struct ContinentServer::Impl {
     }
     out.bodyLen = static_cast<uint16_t>(reply.size());
     SendTo(s, FrameBytes(out, reply));
+    PushQuests(s, questPushes);
     return true;
   }
 
@@ -735,6 +744,12 @@ struct ContinentServer::Impl {
       if (std::string err = probe.Load(*it); !err.empty()) return err;
       newSlotEquipment = *it;
     }
+    std::optional<base::Json> newQuests;
+    if (auto it = j.find("quests"); it != j.end()) {
+      ContinentQuests probe;
+      if (std::string err = probe.Load(*it); !err.empty()) return err;
+      newQuests = *it;
+    }
     if (auto it = j.find("onConnect"); it != j.end()) {
       if (!it->is_array()) return "\"onConnect\" is not an array";
       for (const base::Json& n : *it) {
@@ -795,6 +810,7 @@ struct ContinentServer::Impl {
       if (clockShift) ShiftMoments(*newGreatmen, *clockShift);
       greatmen = std::move(newGreatmen);
     }
+    if (newQuests) questFixture = std::move(newQuests);
     if (newWorld) {
       if (clockShift) ShiftMoments(*newWorld, *clockShift);
       // A later world replaces what it names and keeps the rest (a case on the sample world).
@@ -926,6 +942,7 @@ struct ContinentServer::Impl {
     StartArtifacts(s);
     StartSlotEquipment(s);
     StartGreatmen(s);
+    StartQuests(s);
     if (!fixture) return;
     s.play->items = std::make_unique<ContinentItems>();
     if (std::string err = s.play->items->Load(*fixture, buffs); !err.empty()) {
@@ -962,6 +979,22 @@ struct ContinentServer::Impl {
   void StartArtifacts(Session& s) { StartPlay(artifacts, s.play->artifacts, "artifacts"); }
 
   void StartGreatmen(Session& s) { StartPlay(greatmen, s.play->greatmen, "great men"); }
+
+  void StartQuests(Session& s) { StartPlay(questFixture, s.play->quests, "quests"); }
+
+  // A lord's quest pushes reach every session of the lord, after the reply that caused them.
+  void PushQuests(Session& s, const std::vector<ContinentQuests::Push>& pushes) {
+    for (const auto& push : pushes) {
+      std::vector<uint8_t> frame;
+      if (std::string err = Notification(push.id, push.body, frame); !err.empty()) {
+        engine::log::Error("continent server: quest notification: " + err);
+        continue;
+      }
+      for (auto& other : sessions)
+        if (other.get() == &s || (s.lord && other->lord && other->lord->lordID == s.lord->lordID))
+          SendTo(*other, frame);
+    }
+  }
 
   // The world holds every lord's wallet.
   base::Json& LordWallet(Session& s) {
@@ -1178,6 +1211,8 @@ struct ContinentServer::Impl {
   std::optional<base::Json> slotEquipment;
   // The fixture's "greatmen", on the server's clock.
   std::optional<base::Json> greatmen;
+  // The fixture's "quests".
+  std::optional<base::Json> questFixture;
   mutable std::mutex clockMutex;
   std::function<int64_t()> clock;  // null: the wall clock
   std::vector<std::vector<uint8_t>> onConnect;

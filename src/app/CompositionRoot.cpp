@@ -27,6 +27,7 @@
 #include "alliance/wonder/WonderScreens.h"
 #include "app/FieldRequestsHub.h"
 #include "app/PalaceScreens.h"
+#include "app/QuestHooks.h"
 #include "app/SkillEffectScreens.h"
 #include "battle/MailReplay.h"
 #include "battle/card/CardBattlePopups.h"
@@ -40,6 +41,7 @@
 #include "content/items/GainItemAfterUseItemPopup.h"
 #include "content/items/ItemPopups.h"
 #include "content/items/UseBoostItemUI.h"
+#include "content/quest/QuestScreens.h"
 #include "core/ApplicationData.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
@@ -375,6 +377,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   content::RegisterGainItemAfterUseItemPopup();
   content::RegisterGemPopups();
   content::RegisterGreatmenPopups();
+  content::RegisterQuestPopups();
   battle::RegisterCardBattlePopups();
   battle::InstallCardBattleHooks();
   battle::RegisterStoryDungeonPopups();
@@ -385,6 +388,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   social::RegisterMailReportPopups();
   social::RegisterMailPopups();
   social::InstallMailHooks();
+  InstallQuestHooks();
   list.setBoostItem = [](engine::Object& popup, town::BoostItemKind kind,
                          const packet_client2continent::BuildingObj* building) {
     // The two enumerations share their numbers.
@@ -398,6 +402,7 @@ void UninstallHooks() {
   ui::BuyNeedResUI::exchangeResourceToGoldCoin = nullptr;
   ui::ForceMovedTownUI::setForceMoveTownEffect = nullptr;
   ui::MainUI::greatmanName = nullptr;
+  UninstallQuestHooks();
   login::SelectLordPopup::isInAlliance = nullptr;
   login::OptionGiftCodeUI::clipboardText = nullptr;
   login::LoginUI::internetReachable = nullptr;

@@ -60,6 +60,7 @@
 #include "routine/march/HubFieldTroops.h"
 #include "routine/march/HubFieldViewport.h"
 #include "routine/march/HubFieldWatchTower.h"
+#include "routine/quest/HubQuest.h"
 #include "routine/session/HubAdmission.h"
 #include "routine/session/HubDailyReset.h"
 #include "routine/session/HubHudRequests.h"
@@ -166,7 +167,8 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubStoryDungeon,
                     public HubArtifact,
                     public HubSlotEquipment,
-                    public HubHero {
+                    public HubHero,
+                    public HubQuest {
  public:
   GameRoutine();
   ~GameRoutine() override;

@@ -548,6 +548,15 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
       case pc::NotiID::EnemyMoveOnAllianceTerritory:
         Deliver(record, hub, &GameRoutine::OnNotiEnemyMoveOnAllianceTerritory);
         return;
+      case pc::NotiID::CompleteNormalQuest:
+        Deliver(record, hub, &GameRoutine::NotifyOnNotiCompleteNormalQuest);
+        return;
+      case pc::NotiID::ProceedRecommendQuest:
+        Deliver(record, hub, &GameRoutine::NotifyOnNotiProceedRecommendQuest);
+        return;
+      case pc::NotiID::CompleteAchievement:
+        Deliver(record, hub, &GameRoutine::OnNotiCompleteAchievement);
+        return;
       case pc::NotiID::TakeNewGreatman:
         LogNotInHubYet("ShowAppearGreatmanScene");
         return;
@@ -575,11 +584,10 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
       case HubEvent::OnUpdateAllianceMarchWarInfoListCount:
         hub->Notify([](core::GameNotification& v) { v.OnUpdateAllianceMarchWarInfoListCount(); });
         break;
-      case HubEvent::OnQuestBoardQuestCompleteAble: {
-        const auto quest = static_cast<int32_t>(value);
-        hub->Notify([quest](core::GameNotification& v) { v.OnQuestBoardQuestCompleteAble(quest); });
+      case HubEvent::OnQuestBoardQuestCompleteAble:
+        // The announcement marks the quest, so the board reply that follows stays silent.
+        hub->NotifyOnQuestBoardQuestCompleteAble(static_cast<int32_t>(value));
         break;
-      }
       case HubEvent::OnGreatmanCompleteBuyCondition: {
         hub->NotifyGreatmanCompleteBuyCondition(static_cast<nDataTables::GreatManType>(value));
         break;

@@ -948,12 +948,10 @@ std::string MemberOf(std::string_view seam) {
 // Tests that put a stand-in into a waiting hook, written before this check: each goes once its
 // seam is filled by the root (the test then uses the real operation) or the test stops filling.
 const std::set<std::pair<std::string, std::string>> kTestsFillingWaits = {
-    {"town/screens/CastleLevelUpTest.cpp", "reqGetAchievementReward"},
     {"town/screens/SpiritPopupTest.cpp", "buyableVoucherPackage"},
     {"town/screens/SpiritPopupTest.cpp", "openVoucherBuffPopup"},
     {"ui/BuffListPopupTest.cpp", "seasonEventSubInfos"},
     {"ui/BuffListPopupTest.cpp", "voucherPackageBuffs"},
-    {"ui/HudWidgetsTest.cpp", "questBoardProgress"},
     {"ui/HudWidgetsTest.cpp", "setCardGameTab"},
     {"ui/MainUIButtonsTest.cpp", "buyableNormalPackageInLimitedPopup"},
     {"ui/MainUIButtonsTest.cpp", "canTakeGoldShopFreeGift"},
@@ -965,9 +963,6 @@ const std::set<std::pair<std::string, std::string>> kTestsFillingWaits = {
     {"ui/MainUIButtonsTest.cpp", "setRepresentativePackage"},
     {"ui/MainUIQuestTest.cpp", "moveToQuestTarget"},
     {"ui/MainUIQuestTest.cpp", "progressingHeroQuest"},
-    {"ui/MainUIQuestTest.cpp", "questBoardClearAbleCount"},
-    {"ui/MainUIQuestTest.cpp", "questCumulativeRewardCnt"},
-    {"ui/MainUIQuestTest.cpp", "timeQuestRewardReceivable"},
     {"ui/MainUITest.cpp", "eventHallOffers"},
     {"ui/MainUITest.cpp", "lordStatusRows"},
     {"ui/MainUITest.cpp", "voucherBuffs"},

@@ -45,6 +45,8 @@ enum class NotifyKind {
   AllianceAdvertise,         // text: the advertising alliance's name
   ArtifactEquip,             // text: the equipped artifact's UUID
   ArtifactLift,              // text: the unequipped artifact's UUID
+  DailyMissionClear,         // value: the mission's Quest_Normal index; count: completions
+  QuestBoardCompleteAble,    // value: the board quest's index
 };
 
 // The content of one notify toast.
@@ -79,6 +81,9 @@ enum class HubPopup : int32_t {
   MarketMain = 70,
   ChooseNation = 72,
   QuestInfo = 93,
+  QuestBoardDetail = 98,
+  QuestBoardNPC = 99,
+  AchievementInfo = 20,
   HeroQuest = 97,
   FieldRaidMonsterInfo = 133,
   FieldShopMarchAcc = 139,
