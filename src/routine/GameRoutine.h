@@ -38,6 +38,7 @@
 #include "routine/alliance/HubAllianceTerritory.h"
 #include "routine/alliance/HubAllianceWar.h"
 #include "routine/dungeon/HubStoryDungeon.h"
+#include "routine/event/HubEvents.h"
 #include "routine/item/HubBuffs.h"
 #include "routine/item/HubItemBuy.h"
 #include "routine/item/HubItemPopups.h"
@@ -160,7 +161,8 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubAllianceTech,
                     public HubAllianceNation,
                     public HubAllianceNotice,
-                    public HubStoryDungeon {
+                    public HubStoryDungeon,
+                    public HubEvents {
  public:
   GameRoutine();
   ~GameRoutine() override;
