@@ -1042,7 +1042,6 @@ TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
       "ChooseNationOK",
       "ContinuousReward",
       "ContinuousRewardFull",
-      "EventHall",
       "FlowerGiftRanking",
       "FlowerGiftSend",
       "FountainOfGoddess",

@@ -12,6 +12,8 @@
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"
 #include "tables/groups/CashchargeEventTable.h"
+#include "tables/groups/ItemTable.h"
+#include "tables/groups/RewardTable.h"
 #include "tables/groups/repeatperiodTable.h"
 
 namespace {
@@ -168,6 +170,50 @@ TEST_F(EventRulesTest, AnEndedRankingListsButDoesNotLightTheHud) {
   EXPECT_TRUE(
       G::GetActionRankingDataGroupList(G::ActionPointRankingGroupType::APRGT_MonsterInvadeEvent)
           .empty());
+}
+
+TEST_F(EventRulesTest, AccrueStepsSortAndABoxShowsItsContentsTimesTheCount) {
+  auto rsp = std::make_shared<pc::RspGetSeasonEventSubInfo_data>();
+  std::vector<pc::SeasonalEventAccumulateInfo> steps(3);
+  const int64_t values[] = {30000, 5000, 100000};
+  for (int i = 0; i < 3; ++i) {
+    steps[i].UserActionType = 151;
+    steps[i].CompleteValue = values[i];
+    steps[i].RewardItemType = static_cast<uint16_t>(900 + i);
+    steps[i].RewardItemCount = 3;
+  }
+  rsp->AccumulateTypeEventList = steps;
+  core::GameData::EventInfo->seasonEventSubInfoList.push_back({"acc", rsp});
+  const auto sorted = G::GetSortedAccrueSteps("acc");
+  ASSERT_EQ(sorted.size(), 3u);
+  EXPECT_EQ(sorted[0].CompleteValue, 5000);
+  EXPECT_EQ(sorted[1].CompleteValue, 30000);
+  EXPECT_EQ(sorted[2].CompleteValue, 100000);
+  EXPECT_TRUE(G::IsAccrueStepReached(sorted[1], 30000));
+  EXPECT_FALSE(G::IsAccrueStepReached(sorted[2], 30000));
+
+  auto items = std::make_shared<nDataTables::cItemTable>();
+  items->Item_FixedRewardBox = {{.ItemTypeNum = nDataTables::ItemType(900), .FixRewardIDX = 5}};
+  datatables::Install(items);
+  auto rewards = std::make_shared<nDataTables::cRewardTable>();
+  rewards->FixReward = {{.RewardIDX = 5,
+                         .RewardItem1 = nDataTables::ItemType(11),
+                         .RewardItem1Count = 2,
+                         .RewardItem2 = nDataTables::ItemType(12),
+                         .RewardItem2Count = 1}};
+  datatables::Install(rewards);
+  const auto box = G::GetAccrueStepRewardItems(steps[0]);  // the box, item 900
+  ASSERT_EQ(box.size(), 2u);
+  EXPECT_EQ(box[0].ItemType, 11);
+  EXPECT_EQ(box[0].ItemCount, 6);
+  EXPECT_EQ(box[1].ItemType, 12);
+  EXPECT_EQ(box[1].ItemCount, 3);
+  const auto plain = G::GetAccrueStepRewardItems(steps[1]);  // no box row: the item itself
+  ASSERT_EQ(plain.size(), 1u);
+  EXPECT_EQ(plain[0].ItemType, 901);
+  EXPECT_EQ(plain[0].ItemCount, 3);
+  datatables::Install(std::make_shared<nDataTables::cItemTable>());
+  datatables::Install(std::make_shared<nDataTables::cRewardTable>());
 }
 
 // Stage closes (21) and openings (22) at one time of day, every day.

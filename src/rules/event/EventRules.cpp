@@ -12,8 +12,9 @@
 #include "rules/field/MonsterInvade.h"
 #include "rules/text/TimeUtils.h"
 #include "tables/groups/CashchargeEventTable.h"
+#include "tables/groups/ItemTable.h"
+#include "tables/groups/RewardTable.h"
 #include "tables/groups/SeasonalEventTable.h"
-#include "text/QorLocal.h"
 
 namespace rules::GameUtils {
 
@@ -55,6 +56,8 @@ int Favour(bool a, bool b) { return a == b ? 0 : a ? -1 : 1; }
 int Compare(int64_t a, int64_t b) { return a < b ? -1 : a > b ? 1 : 0; }
 
 }  // namespace
+
+int64_t GetEventServerTime() { return Now(); }
 
 int EventListSort(const EventDataGroup& _a, const EventDataGroup& _b, int64_t now) {
   using C = EventCategoryType;
@@ -297,6 +300,34 @@ int64_t GetFirstChrgetDisplayRemainTick(const pc::CashChargeEventScheduleInfo& _
 
 int64_t GetFirstChrgetDisplayRemainTick(const pc::CashChargeEventScheduleInfo& _data) {
   return GetFirstChrgetDisplayRemainTick(_data, Now());
+}
+
+std::vector<pc::SeasonalEventAccumulateInfo> GetSortedAccrueSteps(const std::string& _EventID) {
+  const auto* sub = FindSubInfo(_EventID);
+  if (!sub) return {};
+  auto steps = ListOf(sub->AccumulateTypeEventList);
+  std::stable_sort(steps.begin(), steps.end(),
+                   [](const auto& a, const auto& b) { return a.CompleteValue < b.CompleteValue; });
+  return steps;
+}
+
+bool IsAccrueStepReached(const pc::SeasonalEventAccumulateInfo& step, int64_t value) {
+  return value >= step.CompleteValue;
+}
+
+std::vector<pc::InvenItem> GetAccrueStepRewardItems(const pc::SeasonalEventAccumulateInfo& step) {
+  for (const auto& box : datatables::ItemTable()->Item_FixedRewardBox) {
+    if (static_cast<uint16_t>(box.ItemTypeNum) != step.RewardItemType) continue;
+    auto items = datatables::RewardTable()->GetRewardItemList(
+        nDataTables::CommonRewardTypeGroup::CRTG_FixReward, box.FixRewardIDX);
+    for (auto& item : items)
+      item.ItemCount = base::SaturatingMul<int64_t, int64_t>(item.ItemCount, step.RewardItemCount);
+    return items;
+  }
+  pc::InvenItem item;
+  item.ItemType = step.RewardItemType;
+  item.ItemCount = step.RewardItemCount;
+  return {item};
 }
 
 }  // namespace rules::GameUtils

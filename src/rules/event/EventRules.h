@@ -52,6 +52,9 @@ struct EventDataGroup {
   std::optional<packet_client2continent::AccumAttendEventInfo> accumAttendanceEventData;
 };
 
+// The server time the event rules read.
+int64_t GetEventServerTime();
+
 std::vector<EventDataGroup> GetMissionEventDataGroupList();
 std::vector<EventDataGroup> GetNewbieEventDataGroupList();
 std::vector<EventDataGroup> GetCashChargeEventDataGroupList();
@@ -92,5 +95,16 @@ int64_t GetFirstChrgetDisplayRemainTick(
     const packet_client2continent::CashChargeEventScheduleInfo& _data, int64_t now);
 int64_t GetFirstChrgetDisplayRemainTick(
     const packet_client2continent::CashChargeEventScheduleInfo& _data);
+
+// An accrue event's reward steps, by CompleteValue ascending (stable).
+std::vector<packet_client2continent::SeasonalEventAccumulateInfo> GetSortedAccrueSteps(
+    const std::string& _EventID);
+// An amount equal to a step's value reaches it.
+bool IsAccrueStepReached(const packet_client2continent::SeasonalEventAccumulateInfo& step,
+                         int64_t value);
+// What a step gives: a reward box's fixed contents, each count times the step's count; else
+// the step's item itself.
+std::vector<packet_client2continent::InvenItem> GetAccrueStepRewardItems(
+    const packet_client2continent::SeasonalEventAccumulateInfo& step);
 
 }  // namespace rules::GameUtils

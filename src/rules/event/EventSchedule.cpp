@@ -8,11 +8,11 @@
 #include "core/services/Transport.h"
 #include "protocol/EventCommands.h"
 #include "protocol/QuestEventRecords.h"
+#include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
 #include "tables/groups/MissonEventTable.h"
 #include "tables/groups/SpecialEventTable.h"
 #include "tables/groups/repeatperiodTable.h"
-#include "text/QorLocal.h"
 
 namespace rules::GameUtils {
 
@@ -38,7 +38,7 @@ const nDataTables::cMissionEventRotations* RotationRow(int32_t rotationNo) {
 }
 
 std::string StageOfStages(int stage, int stages) {
-  return text::QorLocal::Format("String_UI_EventHall", 3, stage, stages);
+  return LocalText("String_UI_EventHall", 3, stage, stages);
 }
 
 // The day's attendance row of the newbie event.
@@ -97,7 +97,7 @@ int MissionEventStageCount(const nDataTables::cMissionEventRotations* row) {
 std::string GetMissionEventNameText(UserActionType _UserActionType) {
   for (const auto& row : datatables::MissonEventTable()->MissionEvent_MissionDisplay)
     if (row.MissionEventUserActionType == _UserActionType)
-      return text::QorLocal::Get("String_Name_Event", row.MissionEventName);
+      return LocalText("String_Name_Event", row.MissionEventName);
   return {};
 }
 
