@@ -193,6 +193,7 @@ void EventHallList::Awake() {
 }
 
 void EventHallList::SetInfo(const G::EventDataGroup& _data) {
+  BindParts();  // a fresh copy of the row is filled before it starts
   data = _data;
   const EventTexts t = TextsOf(data);
   SetEventLabel(nameLabel.Get(), widgets::EscapeMarkup(t.name));
@@ -270,7 +271,9 @@ void EventHallUI::Init() {
   int index = 0;
   for (const auto& e : list) {
     engine::Object* o = NewEventRow(GetEngine(), *row, *grid, index++);
-    if (auto* r = o->GetComponent<EventHallList>()) r->SetInfo(e);
+    auto* r = o->GetComponent<EventHallList>();
+    if (!r) r = o->AddComponent<EventHallList>();  // a copy need not carry the component
+    r->SetInfo(e);
   }
   grid->Reposition();
   if (auto* e = empty.Get()) e->SetActive(list.empty());
@@ -293,6 +296,7 @@ void EventListItem::Awake() {
 }
 
 void EventListItem::SetData(const G::EventDataGroup& _data, std::function<void()> _listUpdateCB) {
+  BindParts();  // a fresh copy of the row is filled before it starts
   data = _data;
   listUpdateCB = std::move(_listUpdateCB);
   if (auto* n = objNoti.Get()) n->SetActive(false);
@@ -428,10 +432,11 @@ void EventListPopup::SetUI() {
   int index = 0;
   for (const auto& e : list) {
     engine::Object* o = NewEventRow(GetEngine(), *item, *grid, index++);
-    if (auto* r = o->GetComponent<EventListItem>())
-      r->SetData(e, [weak] {
-        if (auto* self = weak.Get()) self->ListUpdate();
-      });
+    auto* r = o->GetComponent<EventListItem>();
+    if (!r) r = o->AddComponent<EventListItem>();  // a copy need not carry the component
+    r->SetData(e, [weak] {
+      if (auto* self = weak.Get()) self->ListUpdate();
+    });
   }
   ListUpdate();
 }
