@@ -26,6 +26,7 @@
 #include "alliance/war/AllianceWarInfoUI.h"
 #include "alliance/wonder/WonderScreens.h"
 #include "app/FieldRequestsHub.h"
+#include "app/EventHooks.h"
 #include "app/PalaceScreens.h"
 #include "app/QuestHooks.h"
 #include "app/SkillEffectScreens.h"
@@ -576,6 +577,7 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot,
   }
   InstallBuildingCheckOpeners();
   InstallHooks(parts_->device);
+  InstallEventHooks();
   battle::ReportMails::Install(engine);
 }
 
@@ -585,6 +587,7 @@ CompositionRoot::~CompositionRoot() {
     net::NetworkManager::instance()->stopRequested = nullptr;
   }
   UninstallHooks();
+  UninstallEventHooks();
   field::UnregisterFieldView();
   social::UnregisterChatScreens();
   field::FieldRequests::Set(parts_->previousFieldRequests);

@@ -39,6 +39,7 @@
 #include "routine/alliance/HubAllianceWar.h"
 #include "routine/artifact/HubArtifact.h"
 #include "routine/dungeon/HubStoryDungeon.h"
+#include "routine/event/HubEvents.h"
 #include "routine/hero/HubHero.h"
 #include "routine/item/HubBuffs.h"
 #include "routine/item/HubItemBuy.h"
@@ -168,7 +169,8 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubArtifact,
                     public HubSlotEquipment,
                     public HubHero,
-                    public HubQuest {
+                    public HubQuest,
+                    public HubEvents {
  public:
   GameRoutine();
   ~GameRoutine() override;

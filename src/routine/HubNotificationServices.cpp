@@ -277,6 +277,11 @@ void NewbieEvent(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
   if (applied) applied();
 }
 
+void CashChargeEvents(GameRoutine& hub, core::voidDelegate applied, net::SendType type) {
+  hub.ReqGetCashChargeEventInfo(type);
+  if (applied) applied();
+}
+
 void VoucherPackages(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
   hub.ReqGetVoucherCashPackageInfo();
   if (applied) applied();
@@ -338,7 +343,7 @@ constexpr Route kRoutes[] = {
     {HubRequest::ReqUpdateGetGrowthCashPackageInfo, "ReqUpdateGetGrowthCashPackageInfo", nullptr},
     {HubRequest::ReqGetShortPalaceSummaryInfo, "ReqGetShortPalaceSummaryInfo", &ShortPalace},
     {HubRequest::ReqGetDetailPalaceSummaryInfo, "ReqGetDetailPalaceSummaryInfo", &DetailPalace},
-    {HubRequest::ReqGetCashChargeEventInfo, "ReqGetCashChargeEventInfo", nullptr},
+    {HubRequest::ReqGetCashChargeEventInfo, "ReqGetCashChargeEventInfo", &CashChargeEvents},
     {HubRequest::ReqGetComposeItemEventInfoList, "ReqGetComposeItemEventInfoList", nullptr},
     {HubRequest::ReqGetActionCashPackageStateInfo, "ReqGetActionCashPackageStateInfo", nullptr},
     {HubRequest::ReqGetEventNewbieLordInfo, "ReqGetEventNewbieLordInfo", &NewbieEvent},
@@ -507,6 +512,12 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
         return;
       case pc::NotiID::StartDurationActiveSkill:
         Deliver(record, hub, &GameRoutine::OnNotiStartDurationActiveSkill);
+        return;
+      case pc::NotiID::SeasonalEventItemReward:
+        Deliver(record, hub, &GameRoutine::OnNotiSeasonalEventItemReward);
+        return;
+      case pc::NotiID::SeasonalEventGMEnd:
+        Deliver(record, hub, &GameRoutine::OnNotiSeasonalEventGMEnd);
         return;
       case pc::NotiID::UpdateChangedFlags: {
         const auto flags = record.As<pc::NotiUpdateChangedFlags_data>();

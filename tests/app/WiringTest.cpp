@@ -1037,7 +1037,6 @@ TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
       "ChooseNationOK",
       "ContinuousReward",
       "ContinuousRewardFull",
-      "EventHall",
       "FlowerGiftRanking",
       "FlowerGiftSend",
       "FountainOfGoddess",
