@@ -1051,7 +1051,6 @@ TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
       "GreatManFragmentSummon",
       "GreatmanFragmentPreview",
       "IntegratedShop",
-      "InventoryShop",
       "LimitPackageShop",
       "LordDetailInfo",
       "LordInfo",
