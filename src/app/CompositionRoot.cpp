@@ -40,6 +40,7 @@
 #include "content/gems/GemMuseumPopups.h"
 #include "content/greatmen/GreatmenPopups.h"
 #include "content/items/GainItemAfterUseItemPopup.h"
+#include "content/items/InventoryShopPopupUI.h"
 #include "content/items/ItemPopups.h"
 #include "content/items/UseBoostItemUI.h"
 #include "content/quest/QuestScreens.h"
@@ -97,6 +98,7 @@
 #include "social/mail/MailPopup.h"
 #include "social/mail/MailReportScreens.h"
 #include "social/mail/MailTextPopups.h"
+#include "social/mail/MailWritePopup.h"
 #include "tables/DataTables.h"
 #include "tables/ErrorDataTables.h"
 #include "tables/StoreServices.h"
@@ -373,6 +375,20 @@ void InstallHooks(platform::LocalAndroidServices& device) {
     if (auto* missions = popup.GetComponent<alliance::MissionPopup>())
       missions->SetInfo(alliance::MissionPopup::TabType::Daily);
   };
+  list.setShopStartTab = [](engine::Object& popup) {
+    if (auto* shop = popup.GetComponent<content::InventoryShopPopupUI>())
+      shop->SetStartPopupTap(content::InventoryShopPopupUI::PopupToggleType::Shop);
+  };
+  social::MailWritePopup::openItemSelector() = [] {
+    content::InventoryShopPopupUI::OpenItemSelector();
+  };
+  content::InventoryShopPopupUI::attachToMail() =
+      [](const packet_client2continent::InvenItem& item) {
+        if (!ui::UIManager::HasInstance()) return;
+        if (auto* mail = ui::UIManager::instance()->GetPopupObj<social::MailWritePopup>(
+                ui::PopupType::MailWrite))
+          mail->SetInfo_AttachItem(item);
+      };
   content::RegisterItemPopups();
   content::artifacts::RegisterArtifactPopups();
   content::RegisterGainItemAfterUseItemPopup();

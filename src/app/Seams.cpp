@@ -29,6 +29,7 @@
 #include "battle/card/CardBattleUI.h"
 #include "battle/card/MailReplayCardBattleResultUI.h"
 #include "battle/dungeon/StoryDungeonRunPopups.h"
+#include "content/items/InventoryShopPopupUI.h"
 #include "core/services/AllianceViews.h"
 #include "core/services/ErrorTables.h"
 #include "core/services/HolderTables.h"
@@ -316,12 +317,13 @@ const Seam kSeams[] = {
   HOOK_(battle::StoryDungeonTicketViewUI::setTicketTab, "src/battle/dungeon/StoryDungeonRunPopups.h"),
   HOOK_(battle::MailReplayCardBattleResultUI::fillDetail, "src/battle/card/MailReplayCardBattleResultUI.h"),
   HOOK_(routine::HubMail::GetMailHooks().resetMailBaseListIcon, "src/routine/social/HubMail.h"),
-  HOOK_WAIT_(social::MailWritePopup::openItemSelector(), "src/social/mail/MailWritePopup.h", "the inventory's item selector", "InventoryShopPopupUI::SetStartPopupTap"),
+  HOOK_(social::MailWritePopup::openItemSelector(), "src/social/mail/MailWritePopup.h"),
+  HOOK_(content::InventoryShopPopupUI::attachToMail(), "src/content/items/InventoryShopPopupUI.h"),
   HOOK_(town::GetWorkingListHooks().followMarch, kWorkingList),
   HOOK_(town::GetWorkingListHooks().moveToTile, kWorkingList),
   HOOK_(town::GetWorkingListHooks().setBoostItem, kWorkingList),
   HOOK_(town::GetWorkingListHooks().setMissionDaily, kWorkingList),
-  HOOK_WAIT_(town::GetWorkingListHooks().setShopStartTab, kWorkingList, "the inventory shop", "InventoryShopPopupUI::SetStartPopupTap"),
+  HOOK_(town::GetWorkingListHooks().setShopStartTab, kWorkingList),
   HOOK_(town::BuildingUpgradeUI::openNationChoice, "src/town/buildings/BuildingUpgradeUI.h"),
   HOOK_(routine::HubAllianceNation::openNationChange, "src/routine/alliance/HubAllianceNation.h"),
 
@@ -411,6 +413,8 @@ const Seam kSeams[] = {
 
   // Follow-up requests of the push handlers whose route has no hub operation yet.
   STUB_("ReqUpdateGetGrowthCashPackageInfo", "src/routine/HubNotificationServices.cpp", "the cash packages", "GameRoutine::ReqUpdateGetGrowthCashPackageInfo"),
+  STUB_("ReqGetCashChargeEventInfo", "src/routine/HubNotificationServices.cpp", "the cash charge events", "GameRoutine::ReqGetCashChargeEventInfo"),
+  STUB_("GreatmanFragmentExchange", "src/content/items/InventoryShopPopupUI.cpp", "the great-man fragment exchange", "GreatmanFragmentExchangePopup::SetInfo"),
   STUB_("ReqGetComposeItemEventInfoList", "src/routine/HubNotificationServices.cpp", "the compose item events", "GameRoutine::ReqGetComposeItemEventInfoList"),
   STUB_("ReqGetActionCashPackageStateInfo", "src/routine/HubNotificationServices.cpp", "the cash packages", "GameRoutine::ReqGetActionCashPackageStateInfo"),
   STUB_("ReqGetNormalCashPackageInfo", "src/routine/HubNotificationServices.cpp", "the cash packages", "GameRoutine::ReqGetNormalCashPackageInfo"),

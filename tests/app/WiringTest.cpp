@@ -1045,7 +1045,6 @@ TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
       "GreatManFragmentSummon",
       "GreatmanFragmentPreview",
       "IntegratedShop",
-      "InventoryShop",
       "LimitPackageShop",
       "LordDetailInfo",
       "LordInfo",
