@@ -413,7 +413,6 @@ const Seam kSeams[] = {
 
   // Follow-up requests of the push handlers whose route has no hub operation yet.
   STUB_("ReqUpdateGetGrowthCashPackageInfo", "src/routine/HubNotificationServices.cpp", "the cash packages", "GameRoutine::ReqUpdateGetGrowthCashPackageInfo"),
-  STUB_("ReqGetCashChargeEventInfo", "src/routine/HubNotificationServices.cpp", "the cash charge events", "GameRoutine::ReqGetCashChargeEventInfo"),
   STUB_("GreatmanFragmentExchange", "src/content/items/InventoryShopPopupUI.cpp", "the great-man fragment exchange", "GreatmanFragmentExchangePopup::SetInfo"),
   STUB_("ReqGetComposeItemEventInfoList", "src/routine/HubNotificationServices.cpp", "the compose item events", "GameRoutine::ReqGetComposeItemEventInfoList"),
   STUB_("ReqGetActionCashPackageStateInfo", "src/routine/HubNotificationServices.cpp", "the cash packages", "GameRoutine::ReqGetActionCashPackageStateInfo"),
@@ -434,6 +433,12 @@ const Seam kSeams[] = {
   POPUP_WAIT_(FirstChargeEvent, "src/content/event/EventHallUI.cpp", "the first-charge screen", "FirstChargeEventPopup::SetInfo"),
   POPUP_WAIT_(SeasonalEvent, "src/content/event/EventHallUI.cpp", "the seasonal event screen", "SeasonalEventUI::SetInfo"),
   POPUP_WAIT_(EventHallRankInfo, "src/routine/event/HubEvents.cpp", "the event hall's rank popup", "EventHallRankInfoUI::SetInfo"),
+  POPUP_WAIT_(RaidEvent, "src/content/event/EventHallUI.cpp", "the raid event popup", "RaidEventPopup::Init"),
+  POPUP_WAIT_(EventMonsterInvade, "src/content/event/EventHallUI.cpp", "the monster-invasion event popup", "EventMonsterInvadePopup::PossibleStart"),
+  POPUP_WAIT_(RaidEventReward, "src/routine/world/HubWorldRaid.cpp", "the raid event's rewards", "RaidEventRewardPopup::SetInfo"),
+  POPUP_WAIT_(EventRewardMonsterInvade, "src/routine/world/HubWorldInvasion.cpp", "the monster-invasion event's rewards", "EventRewardMonsterInvadePopup::SetInfo"),
+  POPUP_WAIT_(NationalTreasureInfo, "src/routine/world/HubWorldInvasion.cpp", "the national treasure screens", "NationalTreasureInfoUI::SetData"),
+  POPUP_WAIT_(LordNicknameChange, "src/routine/item/HubItemUse.cpp", "the nickname change", "LordNicknameChangePopup::OnClickChangeBtn"),
 };
 // clang-format on
 

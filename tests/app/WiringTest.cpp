@@ -950,20 +950,17 @@ std::string MemberOf(std::string_view seam) {
 const std::set<std::pair<std::string, std::string>> kTestsFillingWaits = {
     {"town/screens/SpiritPopupTest.cpp", "buyableVoucherPackage"},
     {"town/screens/SpiritPopupTest.cpp", "openVoucherBuffPopup"},
-    {"ui/BuffListPopupTest.cpp", "seasonEventSubInfos"},
     {"ui/BuffListPopupTest.cpp", "voucherPackageBuffs"},
     {"ui/HudWidgetsTest.cpp", "setCardGameTab"},
     {"ui/MainUIButtonsTest.cpp", "buyableNormalPackageInLimitedPopup"},
     {"ui/MainUIButtonsTest.cpp", "canTakeGoldShopFreeGift"},
     {"ui/MainUIButtonsTest.cpp", "limitedPackageActive"},
     {"ui/MainUIButtonsTest.cpp", "moveTownCamera"},
-    {"ui/MainUIButtonsTest.cpp", "newbieEventEnable"},
     {"ui/MainUIButtonsTest.cpp", "receivableVoucherPackage"},
     {"ui/MainUIButtonsTest.cpp", "representativePackage"},
     {"ui/MainUIButtonsTest.cpp", "setRepresentativePackage"},
     {"ui/MainUIQuestTest.cpp", "moveToQuestTarget"},
     {"ui/MainUIQuestTest.cpp", "progressingHeroQuest"},
-    {"ui/MainUITest.cpp", "eventHallOffers"},
     {"ui/MainUITest.cpp", "lordStatusRows"},
     {"ui/MainUITest.cpp", "voucherBuffs"},
 };
@@ -998,13 +995,15 @@ TEST(SeamListTest, NoTestFillsAWaitingSeam) {
 }
 
 // Every popup type the code opens by name: a call that opens, queues or checks a popup with a
-// literal `PopupType::X`.
+// literal `PopupType::X` (or the hub's `HubPopup::X`, the same type by number).
 std::set<std::string> PopupTypesOpened() {
   std::set<std::string> types;
   const std::regex call(
-      R"re((MakePopup\w*|OpenPopup\w*|OpenWithArgs|AddWaitPopup\w*)(<[^>(]*>)?\(\s*(ui::)?PopupType::(\w+))re");
+      R"re((MakePopup\w*|OpenPopup\w*|OpenWithArgs|OpenWith|AddWaitPopup\w*)(<[^>(]*>)?\(\s*(ui::|core::services::)?(?:PopupType|HubPopup)::(\w+))re");
   for (const auto& [path, text] : SourceFiles()) {
-    if (text.find("PopupType::") == std::string::npos) continue;
+    if (text.find("PopupType::") == std::string::npos &&
+        text.find("HubPopup::") == std::string::npos)
+      continue;
     for (std::sregex_iterator it(text.begin(), text.end(), call), e; it != e; ++it)
       types.insert((*it)[4]);
   }
