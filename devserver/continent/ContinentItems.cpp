@@ -24,6 +24,14 @@ std::pair<uint16_t, int64_t> UsedItem(const base::Json& request) {
 
 }  // namespace
 
+int64_t WalletAmount(const base::Json& wallet, uint16_t type) {
+  if (!wallet.is_object() || !wallet.contains("RcsWallet") || !wallet["RcsWallet"].is_array())
+    return 0;
+  for (const auto& r : wallet["RcsWallet"])
+    if (r.value("Type", 0) == type) return r.value("Amount", int64_t{0});
+  return 0;
+}
+
 void AddToWallet(base::Json& wallet, uint16_t type, int64_t amount) {
   if (!wallet.is_object()) wallet = base::Json::object();
   auto& list = wallet["RcsWallet"];

@@ -24,14 +24,6 @@ int64_t Amount(const base::Json& request, CommandID cmd) {
   return 1;
 }
 
-int64_t WalletAmount(const base::Json& wallet, uint16_t type) {
-  if (!wallet.is_object() || !wallet.contains("RcsWallet") || !wallet["RcsWallet"].is_array())
-    return 0;
-  for (const auto& r : wallet["RcsWallet"])
-    if (r.value("Type", 0) == type) return r.value("Amount", int64_t{0});
-  return 0;
-}
-
 }  // namespace
 
 ContinentQuests::BoardQuest ContinentQuests::ReadBoardQuest(const base::Json& j) {

@@ -24,14 +24,6 @@ std::vector<std::pair<uint16_t, int64_t>> Pairs(const base::Json& list, const ch
   return out;
 }
 
-int64_t WalletAmount(const base::Json& wallet, uint16_t type) {
-  if (!wallet.is_object() || !wallet.contains("RcsWallet") || !wallet["RcsWallet"].is_array())
-    return 0;
-  for (const auto& r : wallet["RcsWallet"])
-    if (r.value("Type", 0) == type) return r.value("Amount", int64_t{0});
-  return 0;
-}
-
 }  // namespace
 
 std::string ContinentSlotEquipment::Load(const base::Json& f) {
