@@ -430,8 +430,6 @@ const Seam kSeams[] = {
   // Popups the code opens whose screen lands later.
   POPUP_WAIT_(UseWorkAmountBoostItem, "src/alliance/territory/TerritoryDetailInfoPopup.cpp", "the item boosts and boxes", "UseWorkAmountBoostItemPopup::SetData"),
   POPUP_WAIT_(FieldObjOccupierTransfer, "src/alliance/territory/TerritoryDetailInfoPopup.cpp", "the palace", "FieldObjOccupierTransferPopup::SetInfo"),
-  POPUP_WAIT_(FirstChargeEvent, "src/content/event/EventHallUI.cpp", "the first-charge screen", "FirstChargeEventPopup::SetInfo"),
-  POPUP_WAIT_(SeasonalEvent, "src/content/event/EventHallUI.cpp", "the seasonal event screen", "SeasonalEventUI::SetInfo"),
   POPUP_WAIT_(EventHallRankInfo, "src/routine/event/HubEvents.cpp", "the event hall's rank popup", "EventHallRankInfoUI::SetInfo"),
   POPUP_WAIT_(RaidEvent, "src/content/event/EventHallUI.cpp", "the raid event popup", "RaidEventPopup::Init"),
   POPUP_WAIT_(EventMonsterInvade, "src/content/event/EventHallUI.cpp", "the monster-invasion event popup", "EventMonsterInvadePopup::PossibleStart"),

@@ -53,6 +53,10 @@ void RewardItemInfoPopup::BuildRows() {
   for (const auto& item : invenItemList) {
     engine::Object* row =
         itemObject ? GetEngine().Instantiate(*itemObject, &under) : under.CreateChild("Item");
+    // A synthesized row still names its item and count.
+    if (!itemObject)
+      for (const char* part : {"ItemName", "ItemCount"})
+        row->CreateChild(part)->AddComponent<widgets::UILabel>();
     row->SetActive(true);
     auto* list = row->GetComponent<CommonList>();
     if (!list) list = row->AddComponent<CommonList>();

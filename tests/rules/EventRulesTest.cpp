@@ -216,6 +216,23 @@ TEST_F(EventRulesTest, AccrueStepsSortAndABoxShowsItsContentsTimesTheCount) {
   datatables::Install(std::make_shared<nDataTables::cRewardTable>());
 }
 
+TEST(SeasonalRewardItems, EachPairShowsOnceInTheOrderFirstMet) {
+  // A x10, A x10, A x5, B x10: the repeated pair shows once, a new count is a new cell.
+  std::vector<pc::SeasonalEventItemRewardInfo> list(4);
+  const std::pair<uint16_t, int64_t> pairs[] = {{7, 10}, {7, 10}, {7, 5}, {8, 10}};
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    list[i].RewardItemType = pairs[i].first;
+    list[i].RewardItemCount = pairs[i].second;
+  }
+  const auto items = G::GetSeasonalRewardItems(list);
+  ASSERT_EQ(items.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto want = pairs[i == 0 ? 0 : i + 1];
+    EXPECT_EQ(items[i].ItemType, want.first) << i;
+    EXPECT_EQ(items[i].ItemCount, want.second) << i;
+  }
+}
+
 // Stage closes (21) and openings (22) at one time of day, every day.
 struct StageRows : nDataTables::crepeatperiodTable {
   StageRows(int hour) {

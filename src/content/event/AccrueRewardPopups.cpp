@@ -1,6 +1,7 @@
 #include "content/event/AccrueRewardPopups.h"
 
 #include "content/event/EventHallUI.h"
+#include "content/event/SeasonalEventScreens.h"
 #include "core/EventInfo.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
@@ -187,11 +188,10 @@ void AccrueBaseRewardPopup::Update() {
 void AccrueBaseRewardPopup::OnClickBackButton() { CloseBothAccruePopups(); }
 
 void AccrueBaseRewardPopup::OnClickBoxIcon(const pc::SeasonalEventAccumulateInfo& step) {
-  if (!ui::UIManager::HasInstance()) return;
   pc::InvenItem item;
   item.ItemType = step.RewardItemType;
   item.ItemCount = step.RewardItemCount;
-  ui::UIManager::instance()->MakePopup(ui::PopupType::RewardItemInfo, false, {item});
+  OpenRewardItems({item});
 }
 
 void AccrueChargeRewardPopup::Awake() {

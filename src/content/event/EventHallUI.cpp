@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "content/event/SeasonalEventScreens.h"
 #include "core/EventInfo.h"
 #include "core/GameData.h"
 #include "routine/HubAccess.h"
@@ -146,7 +147,8 @@ void OpenEvent(const G::EventDataGroup& e, bool active, bool hall) {
       return;
     case Cat::CashCharge:
       if (ui && e.cashChargeEventData)
-        ui->MakePopup(ui::PopupType::FirstChargeEvent, false, {*e.cashChargeEventData});
+        if (auto* p = ui->MakePopup<FirstChargeEventPopup>(ui::PopupType::FirstChargeEvent))
+          p->SetData(*e.cashChargeEventData);
       return;
     case Cat::AccrueEvent:
       if (!e.seasonalEventData) return;
@@ -167,10 +169,13 @@ void OpenEvent(const G::EventDataGroup& e, bool active, bool hall) {
     case Cat::SeasonalEvent: {
       if (!ui || !e.seasonalEventData) return;
       const std::string id = e.seasonalEventData->EventID.value_or("");
+      core::SeasonEventSubInfo shown{id, nullptr};
       for (const auto& sub : core::GameData::EventInfo->seasonEventSubInfoList)
-        if (sub.eventID == id)
-          return void(ui->MakePopup(ui::PopupType::SeasonalEvent, false, {sub}));
-      ui->MakePopup(ui::PopupType::SeasonalEvent, false, {core::SeasonEventSubInfo{id, nullptr}});
+        if (sub.eventID == id) {
+          shown = sub;
+          break;
+        }
+      if (auto* p = ui->MakePopup<SeasonalEventUI>(ui::PopupType::SeasonalEvent)) p->SetInfo(shown);
       return;
     }
     case Cat::AccumAttendance:

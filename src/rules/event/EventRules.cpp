@@ -315,19 +315,40 @@ bool IsAccrueStepReached(const pc::SeasonalEventAccumulateInfo& step, int64_t va
   return value >= step.CompleteValue;
 }
 
+std::optional<std::vector<pc::InvenItem>> GetFixedRewardBoxItems(uint16_t itemType) {
+  for (const auto& box : datatables::ItemTable()->Item_FixedRewardBox)
+    if (static_cast<uint16_t>(box.ItemTypeNum) == itemType)
+      return datatables::RewardTable()->GetRewardItemList(
+          nDataTables::CommonRewardTypeGroup::CRTG_FixReward, box.FixRewardIDX);
+  return std::nullopt;
+}
+
 std::vector<pc::InvenItem> GetAccrueStepRewardItems(const pc::SeasonalEventAccumulateInfo& step) {
-  for (const auto& box : datatables::ItemTable()->Item_FixedRewardBox) {
-    if (static_cast<uint16_t>(box.ItemTypeNum) != step.RewardItemType) continue;
-    auto items = datatables::RewardTable()->GetRewardItemList(
-        nDataTables::CommonRewardTypeGroup::CRTG_FixReward, box.FixRewardIDX);
-    for (auto& item : items)
+  if (auto items = GetFixedRewardBoxItems(step.RewardItemType)) {
+    for (auto& item : *items)
       item.ItemCount = base::SaturatingMul<int64_t, int64_t>(item.ItemCount, step.RewardItemCount);
-    return items;
+    return *items;
   }
   pc::InvenItem item;
   item.ItemType = step.RewardItemType;
   item.ItemCount = step.RewardItemCount;
   return {item};
+}
+
+std::vector<pc::InvenItem> GetSeasonalRewardItems(
+    const std::vector<pc::SeasonalEventItemRewardInfo>& list) {
+  std::vector<pc::InvenItem> out;
+  for (const auto& e : list) {
+    const bool seen = std::any_of(out.begin(), out.end(), [&e](const pc::InvenItem& i) {
+      return i.ItemType == e.RewardItemType && i.ItemCount == e.RewardItemCount;
+    });
+    if (seen) continue;
+    pc::InvenItem item;
+    item.ItemType = e.RewardItemType;
+    item.ItemCount = e.RewardItemCount;
+    out.push_back(item);
+  }
+  return out;
 }
 
 }  // namespace rules::GameUtils

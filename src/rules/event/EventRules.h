@@ -106,5 +106,11 @@ bool IsAccrueStepReached(const packet_client2continent::SeasonalEventAccumulateI
 // the step's item itself.
 std::vector<packet_client2continent::InvenItem> GetAccrueStepRewardItems(
     const packet_client2continent::SeasonalEventAccumulateInfo& step);
+// A fixed reward box's contents; nullopt when the item is no fixed reward box.
+std::optional<std::vector<packet_client2continent::InvenItem>> GetFixedRewardBoxItems(
+    uint16_t itemType);
+// A seasonal item event's rewards, each (item, count) pair once, in the order first met.
+std::vector<packet_client2continent::InvenItem> GetSeasonalRewardItems(
+    const std::vector<packet_client2continent::SeasonalEventItemRewardInfo>& list);
 
 }  // namespace rules::GameUtils
