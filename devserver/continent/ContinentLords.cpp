@@ -567,6 +567,23 @@ std::optional<base::Json> ContinentLords::Reply(const std::string& lordID, Comma
       if (auto error = AskHelp(lordID, helpType, now, out)) return Error(*error);
       return base::Json{{"HelpType", helpType}};
     }
+    case CommandID::MyTownTreatmentInfo:
+    case CommandID::MyTownTechResearchInfo: {
+      // Helps given on the work shortened it: the town's work ends when its help record says.
+      const uint16_t helpType = cmd == CommandID::MyTownTreatmentInfo ? 1 : 2;
+      const Alliance* a = AllianceOf(lordID);
+      if (!a || !scripted.is_object() || !scripted.contains("Info") ||
+          !scripted["Info"].is_object())
+        return std::nullopt;
+      for (const auto& h : a->helps)
+        if (h["LordID"] == lordID && h["HelpType"] == helpType &&
+            Number(h, "EndTick") < Number(scripted["Info"], "EndTick")) {
+          base::Json reply = scripted;
+          reply["Info"]["EndTick"] = Number(h, "EndTick");
+          return reply;
+        }
+      return std::nullopt;
+    }
     case CommandID::GetAllianceHelpList: {
       const Alliance* a = AllianceOf(lordID);
       base::Json mine = base::Json::array();

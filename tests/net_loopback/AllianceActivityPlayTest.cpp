@@ -87,6 +87,18 @@ TEST_F(AllianceActivityPlayTest, HelpingEveryoneHidesWhatWasHelpedAndCountsIt) {
   EXPECT_TRUE(list()["HelpList"].empty());
   EXPECT_EQ((*lords_.AllianceHelpsOf("lord-a"))[0]["RecvCount"], 1);
   EXPECT_EQ(Error(Ask("lord-b", CommandID::GiveAllAllianceHelp, "{}")), "EC_NoAllianceJoined");
+  // The asker's research, asked for again, ends when the help left it; other work is as scripted.
+  const int64_t helped = (*lords_.AllianceHelpsOf("lord-a"))[0]["EndTick"];
+  const base::Json town = base::Json::parse(R"({"Info":{"EndTick":9000000000000}})");
+  devserver::ContinentLords::Pushes none;
+  const auto research = lords_.Reply("lord-c", CommandID::MyTownTechResearchInfo,
+                                     base::Json::object(), town, 1, none);
+  ASSERT_TRUE(research);
+  EXPECT_EQ((*research)["Info"]["EndTick"], helped);
+  EXPECT_FALSE(
+      lords_.Reply("lord-c", CommandID::MyTownTreatmentInfo, base::Json::object(), town, 1, none));
+  EXPECT_FALSE(lords_.Reply("lord-a", CommandID::MyTownTechResearchInfo, base::Json::object(), town,
+                            1, none));
 }
 
 TEST_F(AllianceActivityPlayTest, HonourAndTokenPurchasesSpendTheirBalanceAndTheStock) {
