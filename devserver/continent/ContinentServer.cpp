@@ -13,6 +13,7 @@
 #include "devserver/continent/ContinentLords.h"
 #include "devserver/continent/ContinentMail.h"
 #include "devserver/continent/ContinentQuests.h"
+#include "devserver/continent/ContinentShops.h"
 #include "devserver/continent/ContinentSlotEquipment.h"
 #include "devserver/continent/ContinentWorld.h"
 #include "devserver/continent/TerritoryPlay.h"
@@ -171,6 +172,7 @@ struct ContinentServer::Impl {
     std::unique_ptr<ContinentSlotEquipment> slotEquipment;  // when the fixture has gems
     std::unique_ptr<ContinentGreatmen> greatmen;            // when the fixture has great men
     std::unique_ptr<ContinentQuests> quests;                // when the fixture has quests
+    std::unique_ptr<ContinentShops> shops;                  // when the fixture has shops
     base::Json wallet;
   };
 
@@ -455,6 +457,8 @@ struct ContinentServer::Impl {
       played = s.play->items->Reply(row->id, request, Now(), LordWallet(s));
     if (!played && s.play->dungeon)
       played = s.play->dungeon->Reply(row->id, request, LordWallet(s));
+    if (!played && s.play->shops && !error)
+      played = s.play->shops->Reply(row->id, request, Now(), s.play->items.get(), CastleLevel(s));
     if (!played && s.play->greatmen && !error)
       played = s.play->greatmen->Reply(row->id, request, Now(), LordWallet(s), s.play->items.get());
     std::vector<ContinentQuests::Push> questPushes;
@@ -744,6 +748,12 @@ struct ContinentServer::Impl {
       if (std::string err = probe.Load(*it); !err.empty()) return err;
       newSlotEquipment = *it;
     }
+    std::optional<base::Json> newShops;
+    if (auto it = j.find("shops"); it != j.end()) {
+      ContinentShops probe;
+      if (std::string err = probe.Load(*it); !err.empty()) return err;
+      newShops = *it;
+    }
     std::optional<base::Json> newQuests;
     if (auto it = j.find("quests"); it != j.end()) {
       ContinentQuests probe;
@@ -811,6 +821,7 @@ struct ContinentServer::Impl {
       greatmen = std::move(newGreatmen);
     }
     if (newQuests) questFixture = std::move(newQuests);
+    if (newShops) shopsFixture = std::move(newShops);
     if (newWorld) {
       if (clockShift) ShiftMoments(*newWorld, *clockShift);
       // A later world replaces what it names and keeps the rest (a case on the sample world).
@@ -943,6 +954,7 @@ struct ContinentServer::Impl {
     StartSlotEquipment(s);
     StartGreatmen(s);
     StartQuests(s);
+    StartShops(s);
     if (!fixture) return;
     s.play->items = std::make_unique<ContinentItems>();
     if (std::string err = s.play->items->Load(*fixture, buffs); !err.empty()) {
@@ -981,6 +993,17 @@ struct ContinentServer::Impl {
   void StartGreatmen(Session& s) { StartPlay(greatmen, s.play->greatmen, "great men"); }
 
   void StartQuests(Session& s) { StartPlay(questFixture, s.play->quests, "quests"); }
+
+  void StartShops(Session& s) { StartPlay(shopsFixture, s.play->shops, "shops"); }
+
+  // The level of the lord's castle as its building list names it (1 without one).
+  int CastleLevel(Session& s) const {
+    const std::optional<base::Json> reply = ScriptOf(CommandID::MyBuildingInfo, {}, s.lord);
+    if (!reply || !reply->is_object()) return 1;
+    for (const base::Json& b : reply->value("Buildings", base::Json::array()))
+      if (b.is_object() && b.value("Type", 0) == 1) return b.value("Level", 1);
+    return 1;
+  }
 
   // A lord's quest pushes reach every session of the lord, after the reply that caused them.
   void PushQuests(Session& s, const std::vector<ContinentQuests::Push>& pushes) {
@@ -1213,6 +1236,7 @@ struct ContinentServer::Impl {
   std::optional<base::Json> greatmen;
   // The fixture's "quests".
   std::optional<base::Json> questFixture;
+  std::optional<base::Json> shopsFixture;
   mutable std::mutex clockMutex;
   std::function<int64_t()> clock;  // null: the wall clock
   std::vector<std::vector<uint8_t>> onConnect;

@@ -1,8 +1,8 @@
 #include "alliance/AllianceActivityRows.h"
 
-#include <any>
-
 #include "alliance/AllianceScreenKit.h"
+#include "routine/HubAccess.h"
+#include "routine/item/HubIntegratedShop.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/item/IconUtils.h"
 #include "tables/enums/ShopEventEnums.h"
@@ -87,8 +87,9 @@ int FillStepRewards(engine::Object& grid, const nDataTables::cQuest_StepReward& 
 }
 
 void OpenAllianceCoinShop() {
-  OpenWithArgs(ui::PopupType::IntegratedShop,
-               {std::any(nDataTables::IntegrateShopType::IST_AllianceCoin)});
+  // The hub fetches the open shops first; the popup never opens on stale records.
+  if (auto* hub = routine::Hub<routine::HubIntegratedShop>())
+    hub->OpenIntegratedShopPopup(nDataTables::IntegrateShopType::IST_AllianceCoin);
 }
 
 }  // namespace alliance

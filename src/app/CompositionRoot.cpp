@@ -44,6 +44,7 @@
 #include "content/items/ItemPopups.h"
 #include "content/items/UseBoostItemUI.h"
 #include "content/quest/QuestScreens.h"
+#include "content/shop/IntegratedShopPopup.h"
 #include "core/ApplicationData.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
@@ -390,6 +391,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
           mail->SetInfo_AttachItem(item);
       };
   content::RegisterItemPopups();
+  content::RegisterIntegratedShopPopup();
   content::artifacts::RegisterArtifactPopups();
   content::RegisterGainItemAfterUseItemPopup();
   content::RegisterGemPopups();

@@ -380,7 +380,6 @@ const Seam kSeams[] = {
 
   // Names the town sends that the hub has no request for yet.
   NAME_("OpenWorldConquestReady", "the world conquest entry screen", "WorldConquestReadyUI::Init"),
-  NAME_("OpenIntegratedShopPopup", "the shops", "GameRoutine::OpenIntegratedShopPopup"),
   NAME_("OpenPopup_FlowerGiftRanking", "the flower gifts", "GameRoutine::OpenPopup_FlowerGiftRanking"),
   NAME_("OpenPopup_FlowerGiftMyPassion", "the flower gifts", "GameRoutine::OpenPopup_FlowerGiftMyPassion"),
   NAME_("PlayForcedTuto", "the tutorial", "TutorialManager::PlayForcedTuto"),

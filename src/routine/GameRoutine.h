@@ -42,6 +42,7 @@
 #include "routine/event/HubEvents.h"
 #include "routine/hero/HubHero.h"
 #include "routine/item/HubBuffs.h"
+#include "routine/item/HubIntegratedShop.h"
 #include "routine/item/HubItemBuy.h"
 #include "routine/item/HubItemPopups.h"
 #include "routine/item/HubItemUse.h"
@@ -149,6 +150,7 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubItemBuy,
                     public HubItemPopups,
                     public HubLuckyBox,
+                    public HubIntegratedShop,
                     public HubFieldMarchRecall,
                     public HubLord,
                     public HubAllianceMembership,

@@ -124,6 +124,7 @@ constexpr HubRequest kRequests[] = {
   {"ReqTownMarketInfoForMarketPopup", [](GameRoutine& h, int32_t) {
      h.ReqTownMarketInfoForMarketPopup();
    }},
+  {"OpenIntegratedShopPopup", [](GameRoutine& h, int32_t) { h.OpenIntegratedShopPopup(); }},
   {"ReqFinishTreatment", [](GameRoutine& h, int32_t) { h.ReqFinishTreatment(); }},
   {"ReqUpgradeBuilding", [](GameRoutine& h, int32_t p) { h.ReqUpgradeBuilding(p); }},
   {"ReqHealHomeTownWall", [](GameRoutine& h, int32_t) { h.ReqHealHomeTownWall(); }},

@@ -1043,7 +1043,6 @@ TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
       "GoldPackageShop",
       "GreatManFragmentSummon",
       "GreatmanFragmentPreview",
-      "IntegratedShop",
       "LimitPackageShop",
       "LordDetailInfo",
       "LordInfo",

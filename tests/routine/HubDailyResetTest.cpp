@@ -1,6 +1,7 @@
 #include "HubFixture.h"
 #include "core/MyTownInfo.h"
 #include "protocol/DataLoadCommands.h"
+#include "protocol/ItemShopCommands.h"
 #include "protocol/TownCommands.h"
 #include "support/Ticks.h"
 
@@ -57,6 +58,26 @@ TEST_F(HubDailyResetTest, MomentEqualToNowIsCaughtAtTheNextMinute) {
   EXPECT_TRUE(hub_->DelayedRepeatWorkTypeList.empty());
   Frames(640, 0.1);  // past 10:01 and its wait
   EXPECT_EQ(Sent(CommandID::TownMarketInfo), 1u);
+}
+
+// The market's period reset stores the new goods, then tells an open market to rebuild itself.
+struct MarketResetView : core::GameNotification {
+  std::vector<std::string> seen;
+  void OnUpdateTownMarketInfo() override { seen.push_back("update"); }
+  void OnResetTownMarkInfo() override { seen.push_back("reset"); }
+};
+
+TEST_F(HubDailyResetTest, TheMarketResetUpdatesThenResets) {
+  auto* view = engine_->CreateObject("market")->AddComponent<MarketResetView>();
+  Frame(0.01);
+  hub_->ReqTownMarketInfo();
+  ASSERT_EQ(Sent(CommandID::TownMarketInfo), 1u);
+  auto rsp = std::make_shared<pc::RspTownMarketInfo_data>();
+  rsp->Info = std::make_shared<pc::MyTownMarketInfo>();
+  rsp->Info->RefreshCount = 2;
+  svc_.net.Reply(svc_.net.sent.size() - 1, rsp);
+  EXPECT_EQ(view->seen, (std::vector<std::string>{"update", "reset"}));
+  EXPECT_EQ(core::GameData::MyTownInfo->marketInfo->Info->RefreshCount, 2);
 }
 
 TEST_F(HubDailyResetTest, TwoTypesDueTogetherWaitTogether) {

@@ -216,8 +216,11 @@ void HubDailyReset::ReqDailyMissionList() {
 }
 
 void HubDailyReset::ReqTownMarketInfo() {
-  Send(pc::ReqTownMarketInfo_data{},
-       [this](const std::shared_ptr<pc::RspTownMarketInfo_data>& r) { RspTownMarketInfo(r); });
+  Send(pc::ReqTownMarketInfo_data{}, [this](const std::shared_ptr<pc::RspTownMarketInfo_data>& r) {
+    RspTownMarketInfo(r);
+    // The period's new goods: an open market rebuilds itself.
+    Notify([](core::GameNotification& v) { v.OnResetTownMarkInfo(); });
+  });
 }
 
 void HubDailyReset::ReqMyLordInfo(core::voidDelegate callback) {
