@@ -74,6 +74,7 @@ std::string ContinentGreatmen::Load(const base::Json& greatmen) {
   for (const auto& man : list_)
     if (!man.is_object() || !man.contains("GreatmanType"))
       return "a great man of \"greatmen\".\"list\" has no \"GreatmanType\"";
+  if (greatmen.contains("summon")) return summon_.Load(greatmen["summon"]);
   return {};
 }
 
@@ -129,8 +130,14 @@ std::optional<base::Json> ContinentGreatmen::Reply(CommandID cmd, const base::Js
       return BuyExp(request, wallet);
     case CommandID::SetGreatmanClass:
       return SetClass(request);
+    case CommandID::ViewSceneGreatman: {
+      base::Json* man = Find(request.value("TargetGreatmanType", uint16_t{0}));
+      if (!man) return Refused(kNotHaveGreatman);
+      (*man)["SceneViewed"] = true;
+      return base::Json::object();
+    }
     default:
-      return std::nullopt;
+      return summon_.Reply(cmd, request, now, items);
   }
 }
 

@@ -1,7 +1,8 @@
 // The lord's great men as the server keeps them: the roster, the buy conditions, the
 // documentary collection and the class slots, and the great man commands played on them (the
-// main great man, the restore at once for gold by the time left, the purchase with fragments,
-// the promotion with fragments, experience bought with silver coins, a class slot set or freed).
+// main great man, the scene seen, the restore at once for gold by the time left, the purchase
+// with fragments, the promotion with fragments, experience bought with silver coins, a class
+// slot set or freed).
 // The rule numbers (the fragments of each grade, the experience of each level, the fragment
 // item and price of each great man, the gold price sections of time left) are the fixture's and
 // match the shipped sheets; the restore's price is the client's section rule over them.
@@ -29,6 +30,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/RecordJson.h"
+#include "devserver/continent/ContinentSummon.h"
 #include "protocol/Commands.h"
 
 namespace devserver {
@@ -69,6 +71,8 @@ class ContinentGreatmen {
   base::Json buy_ = base::Json::array();
   base::Json goldSections_ = base::Json::array();
   uint16_t main_ = 0;
+  // The fixture's "summon": the fragment summons.
+  ContinentSummon summon_;
 };
 
 }  // namespace devserver

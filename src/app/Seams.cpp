@@ -71,6 +71,7 @@
 #include "platform/PlatformSdk.h"
 #include "routine/alliance/HubAllianceNation.h"
 #include "routine/dungeon/HubStoryDungeon.h"
+#include "routine/hero/GreatmanSceneHooks.h"
 #include "routine/march/HubFieldHooks.h"
 #include "routine/social/HubChat.h"
 #include "routine/social/HubMail.h"
@@ -313,6 +314,7 @@ const Seam kSeams[] = {
   HOOK_(battle::CardBattleUI::storyHooks.takeReward, "src/battle/card/CardBattleUI.h"),
   HOOK_(battle::CardBattleUI::storyHooks.openLeaveCheck, "src/battle/card/CardBattleUI.h"),
   HOOK_(routine::GetStoryDungeonHooks().openExplore, "src/routine/dungeon/HubStoryDungeon.h"),
+  HOOK_(routine::GetGreatmanSceneHooks().playTownEntrance, "src/routine/hero/GreatmanSceneHooks.h"),
   HOOK_(routine::GetStoryDungeonHooks().closeSelectUnit, "src/routine/dungeon/HubStoryDungeon.h"),
   HOOK_(battle::StoryDungeonTicketViewUI::setTicketTab, "src/battle/dungeon/StoryDungeonRunPopups.h"),
   HOOK_(battle::MailReplayCardBattleResultUI::fillDetail, "src/battle/card/MailReplayCardBattleResultUI.h"),
@@ -383,7 +385,6 @@ const Seam kSeams[] = {
   NAME_("OpenPopup_FlowerGiftRanking", "the flower gifts", "GameRoutine::OpenPopup_FlowerGiftRanking"),
   NAME_("OpenPopup_FlowerGiftMyPassion", "the flower gifts", "GameRoutine::OpenPopup_FlowerGiftMyPassion"),
   NAME_("PlayForcedTuto", "the tutorial", "TutorialManager::PlayForcedTuto"),
-  NAME_("ShowAppearGreatmanScene", "the hero requests", "GameRoutine::ShowAppearGreatmanScene"),
 
   // What the field families, the replay and the map ask of views still to come.
   HOOK_(field::FieldObject::marchHoldsMonster, "src/field/FieldObject.h"),
@@ -398,9 +399,6 @@ const Seam kSeams[] = {
   STUB_("MoveToQuestTarget", "src/content/quest/QuestScreens.cpp", "the quest navigation", "GameUtils::MoveToQuestTarget"),
   STUB_("SetRepresentativePackageData", "src/routine/HubNotificationServices.cpp", "the cash packages", "GameRoutine::SetRepresentativePackageData"),
   STUB_("WorldConquestAfterReconnect", "src/routine/HubNetworkServices.cpp", "the world conquest requests", "WorldConquestObject::ProcessAfterReconnect"),
-  STUB_("StartFreeGreatmanFragementTimer", "src/town/TownWorkTimers.cpp", "the hero fragments", "GameRoutine::StartFreeGreatmanFragementTimer"),
-  STUB_("OpenGreatManDictionary", "src/content/greatmen/GreatManManage.cpp", "the great man dictionary", "GreatManDictionaryPopup::Init"),
-  STUB_("OpenGreatManNotify", "src/routine/hero/HubHero.cpp", "the great man notices", "GreatManNotifyPopup::SetData"),
   STUB_("StartGreatManTrainTimer", "src/town/TownWorkTimers.cpp", "the hero training", "GameRoutine::StartGreatManTrainTimer"),
   STUB_("StartArtifactExploreTimer", "src/town/TownWorkTimers.cpp", "the artifact exploration", "GameRoutine::StartArtifactExploreTimer"),
   STUB_("OpenArtifactRestore", "src/content/artifacts/ArtifactInventorySlot.cpp", "the artifact restoration", "ArtifactRestorePopup::SetData"),

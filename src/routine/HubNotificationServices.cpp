@@ -569,7 +569,7 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
         Deliver(record, hub, &GameRoutine::OnNotiCompleteAchievement);
         return;
       case pc::NotiID::TakeNewGreatman:
-        LogNotInHubYet("ShowAppearGreatmanScene");
+        if (hub) hub->ReqGetGreatmanInfoList([hub] { hub->ShowAppearGreatmanScene(); });
         return;
       default:
         break;

@@ -156,6 +156,7 @@ constexpr HubRequest kRequests[] = {
   {"OpenUI_GreatManFragmentSummon", [](GameRoutine& h, int32_t) {
      h.OpenUI_GreatManFragmentSummon();
    }},
+  {"ShowAppearGreatmanScene", [](GameRoutine& h, int32_t) { h.ShowAppearGreatmanScene(); }},
   {"OpenCSWebLink", &OpenLink<&rules::GameUtils::OpenCSWebLink>},
   {"OpenDiscordWebLink", &OpenLink<&rules::GameUtils::OpenDiscordWebLink>},
   {"OpenHarrowmereWebLink", &OpenLink<&rules::GameUtils::OpenHarrowmereWebLink>},

@@ -1,7 +1,9 @@
 #include "town/TownPopups.h"
 
+#include "routine/hero/GreatmanSceneHooks.h"
 #include "routine/town/HubTownHooks.h"
 #include "town/BuildingMove.h"
+#include "town/GreatmanTownEntrance.h"
 #include "town/ReplacePeriodPopup.h"
 #include "town/buildings/BuildingPopups.h"
 #include "town/buildings/TownScreenPopups.h"
@@ -23,6 +25,7 @@ void RegisterTownPopups() {
   hooks.closeBuildingMovePopup = [] {
     ui::UIManager::instance()->ClosePopup(ui::PopupType::BuildingMove);
   };
+  routine::GetGreatmanSceneHooks().playTownEntrance = &PlayGreatmanTownEntrance;
 }
 
 }  // namespace town

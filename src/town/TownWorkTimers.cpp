@@ -14,6 +14,7 @@
 #include "routine/HubCore.h"
 #include "routine/alliance/HubAllianceLookup.h"
 #include "routine/event/HubEvents.h"
+#include "routine/hero/HubHero.h"
 #include "routine/lord/HubLord.h"
 #include "routine/town/HubTownCoach.h"
 #include "routine/town/HubTownCraft.h"
@@ -134,6 +135,9 @@ class HubWorkTimers : public TownWorkTimers {
       case TownTimer::WreckBox:
         routine::Hub<routine::HubTownCoach>()->StartWreckBoxTimer();
         return;
+      case TownTimer::FreeGreatmanFragment:
+        routine::Hub<routine::HubHero>()->StartFreeGreatmanFragementTimer();
+        return;
       case TownTimer::GreatmanSkillCoolTime:
         routine::Hub<routine::HubWorldSkill>()->StartGreatmanSkillCoolTimeTimer();
         return;
@@ -144,9 +148,6 @@ class HubWorkTimers : public TownWorkTimers {
         routine::Hub<routine::HubAllianceLookup>()->StartRoutineSuggestionAlliance();
         return;
       // Each of these waits for its feature (app/Seams.cpp names the operation).
-      case TownTimer::FreeGreatmanFragment:
-        routine::LogNotInHubYet("StartFreeGreatmanFragementTimer");
-        return;
       case TownTimer::GreatManTrain:
         routine::LogNotInHubYet("StartGreatManTrainTimer");
         return;

@@ -326,6 +326,12 @@ class UIManager : public core::MonoSingleton<UIManager>,
                          const std::string& okText, const std::string& cancelText,
                          core::voidDelegate onOk) override;
   void SetMainHudContinentChatting() override;  // UIManagerHubEffects.cpp
+  void QueuePopupWithArgs(core::services::HubPopup popup,
+                          const std::vector<std::any>& args) override {
+    MakePopup(static_cast<PopupType>(popup), true, args);
+  }
+  void PlayWaitPopups() override { PlayWaitPopup(); }
+  void SetViewingAppearScene(bool viewing) override { checkViewingAppearScene = viewing; }
 
  protected:
   void Init() override;

@@ -1041,7 +1041,6 @@ TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
       "FountainOfGoddess",
       "GoldBuy",
       "GoldPackageShop",
-      "GreatManFragmentSummon",
       "GreatmanFragmentPreview",
       "LimitPackageShop",
       "LordDetailInfo",

@@ -119,9 +119,11 @@ TEST_F(TownActionsHubTest, EveryNameOfTheTableSendsItsRequest) {
   SetFarmHammerInSlot2();
   OpenTown();
   for (std::string_view name : HubTownRequestNames()) {
-    // Local steps: the links, the start popups and the return to the map after a continent
-    // move (the wiring test plays that one).
-    if (name.ends_with("WebLink") || name == "OpenPopupWhenStart" || name == "MoveInitField")
+    // Local steps: the links, the start popups, the return to the map after a continent move
+    // (the wiring test plays that one) and the great men's appearance check (a scene, no
+    // request; the appearance script plays it).
+    if (name.ends_with("WebLink") || name == "OpenPopupWhenStart" || name == "MoveInitField" ||
+        name == "ShowAppearGreatmanScene")
       continue;
     SCOPED_TRACE(std::string(name));
     svc_.net.sent.clear();

@@ -371,7 +371,7 @@ void GreatManManagePopup::Init() {
 }
 
 void GreatManManagePopup::OnClickGreatmanDictionaryBtn() {
-  routine::LogNotInHubYet("OpenGreatManDictionary");
+  if (auto* ui = gm::Manager()) ui->MakePopup(ui::PopupType::GreatManDictionary);
 }
 
 void GreatManManagePopup::OnCloseAllPopup() {

@@ -205,14 +205,25 @@ void GreatManManageDetailEffect::PartsOff() {
   gm::Show(lbMaxLevel, false);
 }
 
+namespace {
+// The effect's name for a column that has one; false for none (the cell then hides its parts).
+bool ShowGreatmanEffectName(GreatManManageDetailEffect& cell,
+                            const nDataTables::cGreatman_ClassEffect* effData, Column column,
+                            GU::GreatManclassEffectData& pair) {
+  const int c = static_cast<int>(column);
+  if (!effData || c < 0 || c > 2) return false;
+  pair = GreatmanColumnOf(*effData, column);
+  if (pair.ETID == nDataTables::EffectTypeID{} || pair.value == 0) return false;
+  gm::Show(cell.lbSkillExplain, true);
+  cell.lbSkillExplain->SetText(GU::GetEffectExplainString(pair.ETID));
+  return true;
+}
+}  // namespace
+
 void GreatManManageDetailEffect::SetData_InManage(const nDataTables::cGreatman_ClassEffect* effData,
                                                   Column column, bool effectOn) {
-  const int c = static_cast<int>(column);
-  if (!effData || c < 0 || c > 2) return PartsOff();
-  const GU::GreatManclassEffectData pair = GreatmanColumnOf(*effData, column);
-  if (pair.ETID == nDataTables::EffectTypeID{} || pair.value == 0) return PartsOff();
-  gm::Show(lbSkillExplain, true);
-  lbSkillExplain->SetText(GU::GetEffectExplainString(pair.ETID));
+  GU::GreatManclassEffectData pair;
+  if (!ShowGreatmanEffectName(*this, effData, column, pair)) return PartsOff();
   if (effData->GreatmanLV < GU::GetGreatManMaxLevel(effData->GreatManType)) {
     gm::Show(objNotMaxLevel, true);
     gm::Show(lbMaxLevel, false);
@@ -226,6 +237,18 @@ void GreatManManageDetailEffect::SetData_InManage(const nDataTables::cGreatman_C
     lbMaxLevel->SetText(gm::Text(50039, GU::GetEffectValueString(pair.ETID, pair.value)));
   }
   gm::Show(objEffect, effectOn);
+}
+
+void GreatManManageDetailEffect::SetData_InDictionary(
+    const nDataTables::cGreatman_ClassEffect* effData, Column column) {
+  GU::GreatManclassEffectData pair;
+  if (!ShowGreatmanEffectName(*this, effData, column, pair)) return PartsOff();
+  gm::Show(objNotMaxLevel, false);
+  gm::Show(lbMaxLevel, true);
+  const std::string value = GU::GetEffectValueString(pair.ETID, pair.value);
+  lbMaxLevel->SetText(effData->GreatmanLV < GU::GetGreatManMaxLevel(effData->GreatManType)
+                          ? value
+                          : gm::Text(50039, value));
 }
 
 // --- Skill cell ----------------------------------------------------------------------------------
@@ -279,6 +302,16 @@ void GreatManManageDetailSkill::OnClickSkillIcon() {
     p->SetData(data.GreatmanSkillType, data.GreatmanSkillGroup, greatmanLevel);
 }
 
+std::vector<nDataTables::cGreatman_SkillMapping> GreatmanSkillRowsBySlot(GreatManType type) {
+  std::vector<nDataTables::cGreatman_SkillMapping> rows;
+  for (const auto& row : datatables::GreatmanTable()->Greatman_SkillMapping)
+    if (row.GreatManType == type) rows.push_back(row);
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+    return a.GreatmanSkillSlotType < b.GreatmanSkillSlotType;
+  });
+  return rows;
+}
+
 // --- Popup ---------------------------------------------------------------------------------------
 
 void GreatManManageDetailPopup::Awake() {
@@ -324,14 +357,7 @@ void GreatManManageDetailPopup::SetData(GreatManType type) {
 bool GreatManManageDetailPopup::CheckGreatmanActionAble() const { return data.State > 2; }
 
 void GreatManManageDetailPopup::SetUI() {
-  lbGreatmanName->SetText(GU::GetGreatmanName(greatmanType));
-  lbGreatmanYear->SetText(GU::GetGreatmanYearString(greatmanType));
-  lbGreatmanExplain->SetText(GU::GetGreatmanExplain(greatmanType));
-  txGreatman->mainTexture = GU::GetBigGreatManImage(greatmanType);
-  txGreatmanBG->mainTexture = GU::GetGreatmanBGTexture(greatmanType);
-  lbClass->SetText(GU::GetGreatmanClassName(greatmanType));
-  spClass->SetSpriteName(GU::GetGreatmanClassIconName(greatmanType));
-  spClass2->SetSpriteName(GU::GetGreatmanClassIconName(greatmanType));
+  FillGreatmanDetailHeader(*this, greatmanType);
   const int64_t need = lvData ? lvData->NeedEXP : -1;
   SetExpBar(need > 0 ? static_cast<double>(data.Exp) / need : (need == 0 ? 1.0 : 0.0), data.Exp,
             lvData ? lvData->NeedEXP : 0);
@@ -418,14 +444,8 @@ void GreatManManageDetailPopup::HideEffectFlashes() {
 
 void GreatManManageDetailPopup::RefreshSkills() {
   if (skillItemList.empty()) {
-    std::vector<nDataTables::cGreatman_SkillMapping> rows;
-    for (const auto& row : datatables::GreatmanTable()->Greatman_SkillMapping)
-      if (row.GreatManType == greatmanType) rows.push_back(row);
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-      return a.GreatmanSkillSlotType < b.GreatmanSkillSlotType;
-    });
     std::size_t n = 0;
-    for (const auto& row : rows) {
+    for (const auto& row : GreatmanSkillRowsBySlot(greatmanType)) {
       auto* cell = gm::ShowRow<GreatManManageDetailSkill>(*gridSkill, ++n);
       if (!cell) continue;
       cell->SetData(row, data.Level);

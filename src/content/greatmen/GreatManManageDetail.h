@@ -22,6 +22,7 @@
 #include "core/GameNotification.h"
 #include "protocol/SocialRecords.h"
 #include "rules/hero/GreatmanRules.h"
+#include "rules/hero/HeroAndArtifact.h"
 #include "tables/enums/HeroEnums.h"
 #include "tables/groups/GreatmanTable.h"
 #include "ui/UIManager.h"
@@ -44,6 +45,9 @@ class GreatManManageDetailEffect : public widgets::View {
 
   void SetData_InManage(const nDataTables::cGreatman_ClassEffect* effData,
                         rules::GameUtils::GreatManClassColumnType column, bool effectOn);
+  // The dictionary's form: the value alone, the top level's marked.
+  void SetData_InDictionary(const nDataTables::cGreatman_ClassEffect* effData,
+                            rules::GameUtils::GreatManClassColumnType column);
   void PartsOff();
 };
 
@@ -169,6 +173,24 @@ class GreatManManageDetailPopup : public ui::PopupController {
   void SetInfoPage();
   void SetClassButtonLabel();
 };
+
+// The type's skill rows by slot, as the detail and the dictionary's detail list them.
+std::vector<nDataTables::cGreatman_SkillMapping> GreatmanSkillRowsBySlot(
+    nDataTables::GreatManType type);
+
+// The name, years, explanation, portrait, background and class a detail shows of a great man.
+template <class Detail>
+void FillGreatmanDetailHeader(Detail& p, nDataTables::GreatManType type) {
+  namespace GU = rules::GameUtils;
+  p.lbGreatmanName->SetText(GU::GetGreatmanName(type));
+  p.lbGreatmanYear->SetText(GU::GetGreatmanYearString(type));
+  p.lbGreatmanExplain->SetText(GU::GetGreatmanExplain(type));
+  p.txGreatman->mainTexture = GU::GetBigGreatManImage(type);
+  p.txGreatmanBG->mainTexture = GU::GetGreatmanBGTexture(type);
+  p.lbClass->SetText(GU::GetGreatmanClassName(type));
+  p.spClass->SetSpriteName(GU::GetGreatmanClassIconName(type));
+  p.spClass2->SetSpriteName(GU::GetGreatmanClassIconName(type));
+}
 
 class GreatManManageDetailObserver : public core::GameNotification {
  public:

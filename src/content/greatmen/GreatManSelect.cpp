@@ -63,7 +63,7 @@ void GreatManSelectPopup::OnClickGreatmanCB(GreatManType type) {
 }
 
 void GreatManSelectPopup::OnClickGreatmanDictionaryBtn() {
-  routine::LogNotInHubYet("OpenGreatManDictionary");
+  if (auto* ui = gm::Manager()) ui->MakePopup(ui::PopupType::GreatManDictionary);
 }
 
 void GreatManSelectPopup::OnCloseAllPopup() {

@@ -1,11 +1,15 @@
 #include "content/greatmen/GreatmenPopups.h"
 
+#include "content/greatmen/GreatManChange.h"
 #include "content/greatmen/GreatManConditions.h"
+#include "content/greatmen/GreatManDictionary.h"
 #include "content/greatmen/GreatManManage.h"
 #include "content/greatmen/GreatManManageDetail.h"
+#include "content/greatmen/GreatManNotify.h"
 #include "content/greatmen/GreatManPlunderInfo.h"
 #include "content/greatmen/GreatManSelect.h"
 #include "content/greatmen/GreatManSkillInfo.h"
+#include "content/greatmen/GreatManSummon.h"
 #include "ui/UIManager.h"
 
 namespace content {
@@ -21,6 +25,15 @@ void RegisterGreatmenPopups() {
   ui::UIManager::RegisterPopupController<GreatManSkillInfoPopup>(PopupType::GreatManSkillInfo);
   ui::UIManager::RegisterPopupController<GreatManPlunderInfoPopup>(PopupType::GreatManPlunderInfo);
   ui::UIManager::RegisterPopupController<GreatManSelectPopup>(PopupType::GreatManSelect);
+  ui::UIManager::RegisterPopupController<GreatManDictionaryPopup>(PopupType::GreatManDictionary);
+  ui::UIManager::RegisterPopupController<GreatManDictionaryDetailPopup>(
+      PopupType::GreatManDictionaryDetail);
+  ui::UIManager::RegisterPopupController<GreatManChangePopup>(PopupType::GreatManChange);
+  ui::UIManager::RegisterPopupController<GreatManNotifyPopup>(PopupType::GreatManNotify);
+  ui::UIManager::RegisterPopupController<GreatManAppearPopup>(PopupType::GreatManAppear);
+  ui::UIManager::RegisterPopupController<GreatManSummonPopup>(PopupType::GreatManFragmentSummon);
+  ui::UIManager::RegisterPopupController<GreatManSummonResultPopup>(
+      PopupType::GreatManFragmentSummonResult);
 }
 
 }  // namespace content

@@ -108,6 +108,9 @@ enum class HubPopup : int32_t {
   AllianceWarInfo = 242,
   GreatManSkillQuickSlot = 271,
   GreatManFragmentSummon = 282,
+  GreatManFragmentSummonResult = 283,
+  GreatManAppear = 270,
+  GreatManNotify = 390,
   EventHall = 295,
   MissionEvent = 296,
   EventHallRankInfo = 298,
@@ -273,6 +276,14 @@ class HubPopups {
     return false;
   }
   virtual void CloseAllPopups() {}
+  // Queues the popup with its arguments behind what must not be covered (the wait queue).
+  virtual void QueuePopupWithArgs(HubPopup popup, const std::vector<std::any>& args) {
+    OpenPopupWithArgs(popup, false, args);
+  }
+  // Shows what waits in the queue, when it may be shown now.
+  virtual void PlayWaitPopups() {}
+  // An appearance scene holds the queue while it plays.
+  virtual void SetViewingAppearScene(bool viewing) { (void)viewing; }
   // The main HUD's chat line shows the continent chat again; nothing without a HUD.
   virtual void SetMainHudContinentChatting() {}
 };

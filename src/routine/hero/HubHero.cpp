@@ -2,6 +2,7 @@
 #include "routine/hero/HubHero.h"
 
 #include <algorithm>
+#include <any>
 #include <limits>
 
 #include "core/GameData.h"
@@ -13,6 +14,7 @@
 #include "protocol/SocialRecords.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubNet.h"
+#include "routine/HubPopupsAccess.h"
 #include "routine/HubSend.h"
 #include "rules/hero/GreatmanRules.h"
 #include "rules/hero/GreatmanSkillRules.h"
@@ -243,7 +245,7 @@ void HubHero::ReqBuyGreatmanByFragmentItem(GreatManType type) {
         Self().DecreaseItem(static_cast<uint16_t>(row.UseFragmentItem), row.FragmentCost);
         break;
       }
-      LogNotInHubYet("ShowAppearGreatmanScene");
+      ShowAppearGreatmanScene();
     });
   });
 }
@@ -331,7 +333,9 @@ void HubHero::NotifyFinishGreatmanRestoreTime() {
 }
 
 void HubHero::NotifyGreatmanCompleteBuyCondition(GreatManType type) {
-  LogNotInHubYet("OpenGreatManNotify");
+  if (auto* ui = Popups())
+    ui->QueuePopupWithArgs(core::services::HubPopup::GreatManNotify,
+                           {std::any(static_cast<int32_t>(type)), std::any(int32_t{0})});
   Notify([type](core::GameNotification& v) { v.OnGreatmanCompleteBuyCondition(type); });
 }
 

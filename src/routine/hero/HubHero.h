@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "routine/HubCore.h"
@@ -22,11 +23,14 @@ namespace packet_client2continent {
 struct GreatmanInfo;
 struct RspGetGreatmanInfoList_data;
 struct RspGetGreatmanDocumentaryCollectionList_data;
+struct InvenItem;
 }  // namespace packet_client2continent
 
 namespace nDataTables {
 enum class GreatManType : int32_t;
 enum class GreatManGroupType : int32_t;
+enum class GreatmanFragmentSummonType : int32_t;
+enum class GreatmanFragmentSummonStateType : int32_t;
 }  // namespace nDataTables
 
 namespace routine {
@@ -73,6 +77,38 @@ class HubHero : public virtual HubCore {
   void NotifyFinishGreatmanRestoreTime();
   void NotifyGreatmanCompleteBuyCondition(nDataTables::GreatManType type);
   void NotifyOnUpdateGreatmanClassSet(nDataTables::GreatManGroupType classType, uint16_t slotNum);
+
+  // --- Summons (HubSummon.cpp) ---
+  // The one running free-summon countdown of the University's bubble.
+  engine::RoutineHandle FreeGreatmanFragementTimer;
+  // Normal or rare; any other kind sends nothing.
+  void ReqGachaGreatman(nDataTables::GreatmanFragmentSummonType _gachaType,
+                        nDataTables::GreatmanFragmentSummonStateType _summonType, int _gachaCount);
+  // After a summon reply's gacha info is patched: pays, shows the result, tells the views.
+  void RspGachaGreatman(nDataTables::GreatmanFragmentSummonType _gachaType,
+                        nDataTables::GreatmanFragmentSummonStateType _summonType, int _gachaCount,
+                        const std::vector<packet_client2continent::InvenItem>& rewards);
+  void NotifyUpdateGachaGreatmanInfo();
+  void NotifyOnUpdateUniversityBubbleIcon();
+  // Refreshes the bubble now and again when the next free summon falls due.
+  void StartFreeGreatmanFragementTimer();
+  // When the next free summon (normal or rare) falls due, as a server tick; none without the
+  // held gacha info.
+  static std::optional<int64_t> NextFreeGreatmanFragmentTick();
+
+  // --- Appearance scenes (HubAppear.cpp) ---
+  // The check for a great man still to be introduced, and the town part of his scene.
+  engine::RoutineHandle CoroutineShowAppearGreatman;
+  engine::RoutineHandle CoroutineGreatmanAppearPopup;
+  // Power first, then the check: one scene at a time, the next after each end.
+  void ShowAppearGreatmanScene();
+  void StartCoroutineShowAppearGreatman();
+  void StartCoroutineGreatmanAppearPopup(nDataTables::GreatManType type);
+  void ReqViewSceneGreatman(nDataTables::GreatManType type);
+  void EndAppearGreatmanScene();
+  void NotifyGreatmanAppear(nDataTables::GreatManType type);
+  // The first roster great man, in roster order, whose scene is unseen (town characters never).
+  static std::optional<nDataTables::GreatManType> NextUnseenGreatman();
 
  private:
   void PromoteGreatmanCB(nDataTables::GreatManType type);

@@ -300,7 +300,8 @@ void HubDailyReset::RspGetGachaGreatmanInfo(
     const std::shared_ptr<pc::RspGetGachaGreatmanInfo_data>& r) {
   if (r && core::GameData::GreatmanInfo)
     core::GameData::GreatmanInfo->getGachaGreatmanInfo_data = r;
-  Notify([](core::GameNotification& v) { v.OnUpdateGachaGreatmanInfo(); });
+  Self().NotifyUpdateGachaGreatmanInfo();
+  Self().StartFreeGreatmanFragementTimer();
 }
 void HubDailyReset::RspGetLordDungeonInfo(
     const std::shared_ptr<pc::RspGetLordDungeonInfo_data>& r) {
