@@ -6,10 +6,12 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "protocol/LoginCommands.h"
+#include "support/ShippedData.h"
 #include "tables/groups/TutorialTable.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialPopup.h"
 #include "ui/UITestSupport.h"
+#include "widgets/ViewTemplate.h"
 
 namespace tutorial::testing {
 namespace {
@@ -55,6 +57,22 @@ class TutorialPopupTest : public ui::testing::UITest {
   }
   std::shared_ptr<nDataTables::cTutorialTable> table_;
 };
+
+TEST_F(TutorialPopupTest, ShippedTemplateHoldsEveryPart) {
+  test::ShippedData shipped;
+  widgets::ViewTemplates::ClearCache();
+  widgets::ViewTemplates::UseResources(shipped.resources());
+  auto* popup = ui_->MakePopup<TutorialPopup>(ui::PopupType::Tutorial);
+  ASSERT_TRUE(popup);
+  for (const widgets::PartBase* part : std::initializer_list<const widgets::PartBase*>{
+           &popup->ScreenBtn, &popup->SkipBtnObj, &popup->battleSimulationSkipBtn,
+           &popup->SpeechObj, &popup->CharLeft, &popup->CharRight, &popup->NameLabel,
+           &popup->SpeechLabel, &popup->TypeEffect, &popup->SpecialObjTarget,
+           &popup->continuingObjectRoot, &popup->OKPopupObj, &popup->OkButton, &popup->CloseButton})
+    EXPECT_FALSE(part->Synthesized()) << part->Path();
+  widgets::ViewTemplates::SetLoader(nullptr);
+  widgets::ViewTemplates::ClearCache();
+}
 
 TEST_F(TutorialPopupTest, SplitStringCutsASpeechIntoLabelHeights) {
   TutorialPopup* popup = Open();
