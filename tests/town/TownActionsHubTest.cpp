@@ -119,9 +119,11 @@ TEST_F(TownActionsHubTest, EveryNameOfTheTableSendsItsRequest) {
   SetFarmHammerInSlot2();
   OpenTown();
   for (std::string_view name : HubTownRequestNames()) {
-    // Local steps: the links, the start popups and the return to the map after a continent
-    // move (the wiring test plays that one).
-    if (name.ends_with("WebLink") || name == "OpenPopupWhenStart" || name == "MoveInitField")
+    // Local steps: the links, the start popups, the forced tutorial's popup (the tutorial
+    // tests and scripts play it) and the return to the map after a continent move (the wiring
+    // test plays that one).
+    if (name.ends_with("WebLink") || name == "OpenPopupWhenStart" || name == "MoveInitField" ||
+        name == "PlayForcedTuto")
       continue;
     SCOPED_TRACE(std::string(name));
     svc_.net.sent.clear();
