@@ -15,6 +15,7 @@
 #include "devserver/continent/ContinentQuests.h"
 #include "devserver/continent/ContinentShops.h"
 #include "devserver/continent/ContinentSlotEquipment.h"
+#include "devserver/continent/ContinentTutorial.h"
 #include "devserver/continent/ContinentWorld.h"
 #include "devserver/continent/TerritoryPlay.h"
 #include "devserver/continent/WonderPlay.h"
@@ -173,6 +174,7 @@ struct ContinentServer::Impl {
     std::unique_ptr<ContinentGreatmen> greatmen;            // when the fixture has great men
     std::unique_ptr<ContinentQuests> quests;                // when the fixture has quests
     std::unique_ptr<ContinentShops> shops;                  // when the fixture has shops
+    std::unique_ptr<ContinentTutorial> tutorial;            // from the lord's first request
     base::Json wallet;
   };
 
@@ -435,7 +437,8 @@ struct ContinentServer::Impl {
     // session's `play`.
     const std::string lordID = LordOf(s);
     std::optional<base::Json> played;
-    if (!error) played = MailReply(s, row->id, request);
+    if (!error) played = PlayTutorial(s, row->id, request);
+    if (!played && !error) played = MailReply(s, row->id, request);
     if (!played && !error && s.play->slotEquipment)
       played = s.play->slotEquipment->Reply(row->id, request, LordWallet(s));
     if (!played && world) {
@@ -489,6 +492,11 @@ struct ContinentServer::Impl {
     }
     if (!error && s.play->quests && !(played && played->contains("Error")))
       s.play->quests->Observe(row->id, request, questPushes);
+    if (!error && row->id == CommandID::MyLordInfo) {
+      base::Json lord = played ? *played : Script(row->id, request, s.lord);
+      TutorialOf(s).Apply(row->id, lord);
+      played = std::move(lord);
+    }
     if (!error) KeepLordOption(row->id, request, played, s.lord);
     if (!error && row->id == CommandID::CollectResource && (s.play->items || world))
       CreditCollection(played ? *played : ScriptOf(row->id, request, s.lord).value_or(base::Json()),
@@ -1022,6 +1030,34 @@ struct ContinentServer::Impl {
   // The world holds every lord's wallet.
   base::Json& LordWallet(Session& s) {
     return world ? world->MutableWallet(LordOf(s)) : s.play->wallet;
+  }
+
+  // The lord's tutorial progress, read from its scripted replies on first use.
+  ContinentTutorial& TutorialOf(Session& s) {
+    if (!s.play->tutorial) {
+      s.play->tutorial = std::make_unique<ContinentTutorial>();
+      s.play->tutorial->Load(ScriptOf(CommandID::GetForcedTutorialStep, {}, s.lord),
+                             ScriptOf(CommandID::MyLordInfo, {}, s.lord));
+    }
+    return *s.play->tutorial;
+  }
+
+  // The tutorial's commands; while the lord plays the forced tutorial, the log shows each
+  // command its client let through.
+  std::optional<base::Json> PlayTutorial(Session& s, CommandID id, const base::Json& request) {
+    ContinentTutorial& tutorial = TutorialOf(s);
+    if (tutorial.InForcedTutorial()) {
+      const protocol::CommandRow* row = protocol::FindCommand(static_cast<uint16_t>(id));
+      const std::string command =
+          std::to_string(static_cast<int>(id)) + " " + (row ? row->name : "");
+      engine::log::Info("continent server: in the forced tutorial " + LordOf(s) + " sent " +
+                        command);
+      if (!ContinentTutorial::LetThrough(id))
+        engine::log::Warning("continent server: the forced tutorial's filter let through " +
+                             command);
+    }
+    return tutorial.Reply(id, request,
+                          world ? world->TownOf(LordOf(s)) : std::vector<int32_t>{500, 500});
   }
 
   // The lord a session plays: the lord its Login named, else the default lord.

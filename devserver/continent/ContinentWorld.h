@@ -70,6 +70,11 @@ class ContinentWorld {
   base::Json& MutableWallet(const std::string& lordID = {});
   // A lord's battle report mails (MailObj with their "Category"), newest first.
   const base::Json& Reports(const std::string& lordID = {}) const;
+  // Where the lord's town stands; the default cell for a lord the world does not hold.
+  Pos TownOf(const std::string& lordID) const {
+    const LordState* l = StateOf(lordID);
+    return l ? l->town : Pos{500, 500};
+  }
   // Every lord's id, the owner first.
   std::vector<std::string> LordIDs() const;
   // The troops other lords keep in the lord's town (SupportTroopInfo list).

@@ -25,8 +25,8 @@
 #include "alliance/territory/TerritoryEffectPopups.h"
 #include "alliance/war/AllianceWarInfoUI.h"
 #include "alliance/wonder/WonderScreens.h"
-#include "app/FieldRequestsHub.h"
 #include "app/EventHooks.h"
+#include "app/FieldRequestsHub.h"
 #include "app/PalaceScreens.h"
 #include "app/QuestHooks.h"
 #include "app/SkillEffectScreens.h"
@@ -117,6 +117,7 @@
 #include "town/buildings/TownScreenRequests.h"
 #include "town/buildings/WorkingListPopup.h"
 #include "town/troops/TroopPopups.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/MainUI.h"
 #include "ui/MainUIHammer.h"
 #include "ui/PopupType.h"
@@ -579,6 +580,7 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot,
   parts_->skillEffects.Install();
   text::QorLocal::InstallService();  // localized texts for every layer
   routine::GameRoutine::InstallServices();
+  tutorial::TutorialManager::instance().Install();  // over the hub's "no tutorial"
   parts_->previousTownServices = core::services::Get<town::TownServices>();
   town::InstallTownServices();
   parts_->previousTownActions = town::TownActions::Set(nullptr);
@@ -624,6 +626,7 @@ CompositionRoot::~CompositionRoot() {
   if (core::services::Get<platform::AttributionSdk>() == &parts_->attribution)
     core::services::Set<platform::AttributionSdk>(parts_->previousAttribution);
   if (parts_->sdk) core::services::Set<platform::PlatformSdk>(parts_->previousSdk);
+  tutorial::TutorialManager::instance().Uninstall();
   routine::GameRoutine::UninstallServices();
   core::services::Set<core::services::ErrorTables>(parts_->previousErrorTables);
   town::TownActions::Set(parts_->previousTownActions);

@@ -192,8 +192,8 @@ const Seam kSeams[] = {
   SERVICE_(core::services::HubPopups, "src/core/services/HubPopups.h"),
   SERVICE_(core::services::HubRules, "src/core/services/HubRules.h"),
   SERVICE_(core::services::HubTown, "src/core/services/HubTown.h"),
-  {K::Service, "core::services::HubTutorial", "src/core/services/HubTutorial.h", "the tutorial", "TutorialManager::IsPlayingTuto", &RealTutorial<core::services::HubTutorial>},
-  {K::Service, "core::services::Tutorial", "src/core/services/Tutorial.h", "the tutorial", "TutorialManager::IsForcedTutoState", &RealTutorial<core::services::Tutorial>},
+  {K::Service, "core::services::HubTutorial", "src/core/services/HubTutorial.h", "", "", &RealTutorial<core::services::HubTutorial>},
+  {K::Service, "core::services::Tutorial", "src/core/services/Tutorial.h", "", "", &RealTutorial<core::services::Tutorial>},
   SERVICE_(rules::NoticeSink, "src/rules/text/Notices.h"),
   SERVICE_(platform::AndroidServices, "src/platform/AndroidServices.h"),
   SERVICE_(platform::PlatformSdk, "src/platform/PlatformSdk.h"),
@@ -384,7 +384,6 @@ const Seam kSeams[] = {
   NAME_("OpenWorldConquestReady", "the world conquest entry screen", "WorldConquestReadyUI::Init"),
   NAME_("OpenPopup_FlowerGiftRanking", "the flower gifts", "GameRoutine::OpenPopup_FlowerGiftRanking"),
   NAME_("OpenPopup_FlowerGiftMyPassion", "the flower gifts", "GameRoutine::OpenPopup_FlowerGiftMyPassion"),
-  NAME_("PlayForcedTuto", "the tutorial", "TutorialManager::PlayForcedTuto"),
 
   // What the field families, the replay and the map ask of views still to come.
   HOOK_(field::FieldObject::marchHoldsMonster, "src/field/FieldObject.h"),
@@ -420,9 +419,6 @@ const Seam kSeams[] = {
   STUB_("UpdateVIPPoint", "src/routine/HubNotificationServices.cpp", "the VIP", "GameRoutine::UpdateVIPPoint"),
 
   // Service methods of the root's implementations whose body is still empty.
-  METHOD_("core::services::HubTutorial::Clear", "src/routine/HubServicesImpl.cpp", "the tutorial", "TutorialManager::Clear"),
-  METHOD_("core::services::HubTown::AddTutoTimerPauseTick", "src/routine/HubServicesImpl.cpp", "the tutorial", "TutorialManager::TutoTimerPauseTick"),
-  METHOD_("core::services::HubTown::ClearTutoTimerPauseTick", "src/routine/HubServicesImpl.cpp", "the tutorial", "TutorialManager::ClearTutoTimerPauseTick"),
 
   // Popups the code opens whose screen lands later.
   POPUP_WAIT_(UseWorkAmountBoostItem, "src/alliance/territory/TerritoryDetailInfoPopup.cpp", "the item boosts and boxes", "UseWorkAmountBoostItemPopup::SetData"),

@@ -11,6 +11,7 @@
 #include "core/QuestEventHolders.h"
 #include "core/Resmanager.h"
 #include "core/SmallHolders.h"
+#include "core/TutorialData.h"
 #include "core/services/Hub.h"
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
@@ -133,6 +134,7 @@ void GameData::Reset() {
   RenewLoginScreenHolders();
   _FieldInfo = nullptr;
   _PathData = nullptr;
+  tutorialData = nullptr;
   MyAllianceInfo = std::make_shared<cMyAllianceInfo>();
   PalaceInfo = std::make_shared<cPalaceInfo>();
   AtlasInfo = std::make_shared<cAtlasInfoList>();

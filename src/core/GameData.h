@@ -68,6 +68,7 @@ class cStoryDungeonData;
 class cWorldTreasureData;
 class cWorldInfo;
 class cWorldConquestData;
+struct cTutorialData;  // core/TutorialData.h
 
 class GameData {
  public:
@@ -147,6 +148,8 @@ class GameData {
   static std::shared_ptr<cWorldTreasureData> WorldTreasureData;
   static std::shared_ptr<cWorldInfo> WorldInfo;
   static std::shared_ptr<cWorldConquestData> WorldConquestData;
+  // The live values set aside while the forced tutorial runs; null otherwise.
+  static inline std::shared_ptr<cTutorialData> tutorialData;
 
   // Feature replies kept whole until the next of their kind.
   static std::shared_ptr<packet_client2continent::RspGetLimitCashPackageList_data>

@@ -563,7 +563,15 @@ void Tile::OnTileClick() {
   SetTileClickSound(kind, coordinate);
   if (!observing) {
     if (kind == FieldObjType::FO_SmallMonster || kind == FieldObjType::FO_LargeMonster) {
-      if (auto* monster = rules::FieldDataAs<pc::FieldMonsterShortInfo>(shownData))
+      auto* monster = rules::FieldDataAs<pc::FieldMonsterShortInfo>(shownData);
+      auto* tutorial = core::services::Get<core::services::Tutorial>();
+      // A level the lord has not met yet is explained first; the popup follows the scenes.
+      if (monster && kind == FieldObjType::FO_SmallMonster && tutorial) {
+        pc::FieldMonsterShortInfo tapped = *monster;
+        tapped.Pos = coordinate;
+        if (tutorial->TryMonsterTutorial(tapped)) return;
+      }
+      if (monster)
         OpenFieldMonsterInfoPopup(*monster, coordinate);
       else
         ui->MakePopup(ui::PopupType::FieldMonsterInfo);

@@ -11,6 +11,7 @@
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
+#include "core/services/HubTutorial.h"
 #include "core/services/NotificationHub.h"
 #include "core/services/Services.h"
 #include "login/InitialDataShaping.h"
@@ -102,12 +103,8 @@ const std::vector<core::ClaMessage>& LoginChain::Chats(ChattingType room) const 
 TutorialPath LoginChain::DefaultTutorialPath(bool isFinished, int currentStep) {
   if (isFinished) return TutorialPath::Finished;
   if (core::GameData::bShutdownTutorial) return TutorialPath::FinishNow;
-  const auto table = datatables::TutorialTable();
-  const auto& rows = table->ForcedTutorial_Scenario;
-  if (rows.empty()) return TutorialPath::FinishNow;
-  const bool known = std::any_of(rows.begin(), rows.end(),
-                                 [&](const auto& row) { return row.StepIDX == currentStep; });
-  return known || currentStep <= rows.back().StepIDX ? TutorialPath::Play : TutorialPath::FinishNow;
+  return datatables::TutorialTable()->GetResumeGroup(currentStep) ? TutorialPath::Play
+                                                                  : TutorialPath::FinishNow;
 }
 
 void LoginChain::Run(ChainStepId id) {
@@ -214,6 +211,8 @@ void LoginChain::OnTutorialStep(const std::any& reply) {
   const auto rsp = As<p::RspGetForcedTutorialStep_data>(reply);
   const bool finished = rsp && rsp->IsFinished;
   const int step = rsp ? rsp->CurrentStep : 0;
+  auto* tutorial = core::services::Get<core::services::HubTutorial>();
+  if (tutorial) tutorial->SetForcedTutorialStep(rsp);
   const TutorialPath path =
       tutorialPath ? tutorialPath(finished, step) : DefaultTutorialPath(finished, step);
   stepsRun_.push_back("TutorialBranch");
@@ -229,6 +228,8 @@ void LoginChain::OnTutorialStep(const std::any& reply) {
       };
       if (onForcedTutorial)
         onForcedTutorial(save);
+      else if (tutorial)
+        tutorial->ResumeForcedTuto(save);
       else
         save();
       return;

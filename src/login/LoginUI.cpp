@@ -18,6 +18,7 @@
 #include "core/QuestEventHolders.h"
 #include "core/Resmanager.h"
 #include "core/services/HubTown.h"
+#include "core/services/HubTutorial.h"
 #include "core/services/NetworkPopups.h"
 #include "core/services/NotificationHub.h"
 #include "core/services/Services.h"
@@ -667,7 +668,11 @@ void LoginUI::ChangeGameState() {
   ++entries_;
   core::GameData::isLoginStateComplete = true;
   if (auto* net = net::NetworkManager::instance()) net->debugLog.ShowLoginDebug();
-  ChangeState(core::services::NetStateChange::MyTown);
+  // The forced tutorial starts where its first group's background is.
+  auto* tutorial = core::services::Get<core::services::HubTutorial>();
+  const bool field = tutorial && tutorial->IsForcedTutoState() && tutorial->StartsInField();
+  ChangeState(field ? core::services::NetStateChange::Field
+                    : core::services::NetStateChange::MyTown);
 }
 
 void LoginUI::OnNotifyNetworkErrorPopup() {

@@ -79,11 +79,16 @@ std::optional<core::services::HubTown::ProductionAbility> AbilityAt(const std::v
   return std::nullopt;
 }
 
+core::services::HubTutorial* Tutorial() {
+  return core::services::Get<core::services::HubTutorial>();
+}
+
 // No forced or content tutorial is active.
 class NoTutorial final : public core::services::HubTutorial, public core::services::Tutorial {
  public:
   bool IsForcedTutoState() const override { return false; }
-  void Clear() override {}
+  void Clear() override { /* nothing is kept */
+  }
   bool IsPlayingTuto() const override { return false; }
   bool IsPlayingContentsTuto() const override { return false; }
   int PlayingForcedTutorialGroup() const override { return -1; }
@@ -288,14 +293,20 @@ class HubTownImpl final : public core::services::HubTown {
     if (auto* hub = GameRoutine::instance()) hub->ChattingShareLevel(type, level);
   }
 
-  // No tutorial runs, so its timers never pause.
-  bool IsPlayingForcedTuto() override { return false; }
-  bool IsPauseTimer() override { return false; }
-  int64_t TutoTimerPauseTick() override { return 0; }
-  void AddTutoTimerPauseTick(int64_t) override {}
-  void ClearTutoTimerPauseTick() override {}
+  // The tutorial keeps the clock its town timers run on.
+  bool IsPlayingForcedTuto() override { return Tutorial() && Tutorial()->IsPlayingForcedTuto(); }
+  bool IsPauseTimer() override { return Tutorial() && Tutorial()->IsPauseTimer(); }
+  int64_t TutoTimerPauseTick() override {
+    return Tutorial() ? Tutorial()->TutoTimerPauseTick() : 0;
+  }
+  void AddTutoTimerPauseTick(int64_t nanoseconds) override {
+    if (auto* t = Tutorial()) t->AddTutoTimerPauseTick(nanoseconds);
+  }
+  void ClearTutoTimerPauseTick() override {
+    if (auto* t = Tutorial()) t->ClearTutoTimerPauseTick();
+  }
   std::optional<nDataTables::ForcedTutorialGroupType> CurForcedTutorialGroup() override {
-    return std::nullopt;
+    return Tutorial() ? Tutorial()->CurForcedTutorialGroup() : std::nullopt;
   }
   void PlayContentsTuto(nDataTables::ContentsTutorialGroupType type) override {
     if (auto* tutorial = core::services::Get<core::services::HubTutorial>())

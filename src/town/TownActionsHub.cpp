@@ -7,6 +7,8 @@
 
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
+#include "core/services/HubTutorial.h"
+#include "core/services/Services.h"
 #include "engine/Engine.h"
 #include "login/LordRelations.h"
 #include "protocol/AllianceCommands.h"
@@ -134,6 +136,9 @@ constexpr HubRequest kRequests[] = {
      h.ReqUseStatueSkill(static_cast<nDataTables::StatueBuffSkillType>(skill));
    }},
   {"OpenPopupWhenStart", [](GameRoutine& h, int32_t) { h.OpenPopupWhenStart(); }},
+  {"PlayForcedTuto", [](GameRoutine&, int32_t) {
+     if (auto* tutorial = core::services::Get<core::services::HubTutorial>()) tutorial->PlayForcedTuto();
+   }},
   {"ReqGetLordRelationListForOpenFreindListPopup", [](GameRoutine&, int32_t) {
      login::ReqGetLordRelationListForOpenFreindListPopup();
    }},

@@ -8,11 +8,11 @@
 #include <sstream>
 
 #include "OptionUITest.h"
-#include "support/ShippedData.h"
 #include "base/RecordJson.h"
 #include "login/OtherLordInfo.h"
 #include "login/ProfileImageUI.h"
 #include "support/LogCapture.h"
+#include "support/ShippedData.h"
 #include "widgets/ViewTemplate.h"
 
 namespace login {
@@ -55,12 +55,13 @@ TEST_F(PageTemplatesTest, EveryPageTemplateHoldsItsParts) {
        as(static_cast<ProfileImageCantChangePopup*>(nullptr))},
       {ui::PopupType::ProfileImageCut, as(static_cast<ProfileImageCutPopup*>(nullptr))},
   };
-  // The town's building screens and the field's popups check their own templates
-  // (tests/town/buildings, tests/field).
+  // The town's building screens, the field's popups and the tutorial popup check their own
+  // templates (tests/town/buildings, tests/field, tests/tutorial).
   std::size_t pagePaths = 0;
   for (const auto& row : paths) {
     const std::string path = row.at("path").get<std::string>();
-    pagePaths += path.rfind("UI/Building/", 0) != 0 && path.rfind("UI/Field/", 0) != 0;
+    pagePaths += path.rfind("UI/Building/", 0) != 0 && path.rfind("UI/Field/", 0) != 0 &&
+                 path.rfind("UI/Tutorial/", 0) != 0;
   }
   ASSERT_EQ(pagePaths, pages.size());
   for (const auto& [type, add] : pages) {

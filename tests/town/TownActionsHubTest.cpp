@@ -119,11 +119,12 @@ TEST_F(TownActionsHubTest, EveryNameOfTheTableSendsItsRequest) {
   SetFarmHammerInSlot2();
   OpenTown();
   for (std::string_view name : HubTownRequestNames()) {
-    // Local steps: the links, the start popups, the return to the map after a continent move
-    // (the wiring test plays that one) and the great men's appearance check (a scene, no
-    // request; the appearance script plays it).
+    // Local steps: the links, the start popups, the forced tutorial's popup (the tutorial
+    // tests and scripts play it), the return to the map after a continent move (the wiring
+    // test plays that one) and the great men's appearance check (a scene, no request; the
+    // appearance script plays it).
     if (name.ends_with("WebLink") || name == "OpenPopupWhenStart" || name == "MoveInitField" ||
-        name == "ShowAppearGreatmanScene")
+        name == "PlayForcedTuto" || name == "ShowAppearGreatmanScene")
       continue;
     SCOPED_TRACE(std::string(name));
     svc_.net.sent.clear();

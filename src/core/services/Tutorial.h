@@ -2,6 +2,10 @@
 // forced group it is in. With no tutorial service installed, no tutorial plays.
 #pragma once
 
+namespace packet_client2continent {
+struct FieldMonsterShortInfo;
+}
+
 namespace core::services {
 
 class Tutorial {
@@ -14,6 +18,12 @@ class Tutorial {
   virtual int PlayingForcedTutorialGroup() const = 0;
   // The content tutorial group may start suddenly (over whatever is open).
   virtual bool CheckSuddenlyTutorial(int contentsTutorialGroup) const = 0;
+  // A tapped small monster plays its tutorial first when the lord has not met its level yet;
+  // false when the plain information popup should open.
+  virtual bool TryMonsterTutorial(const packet_client2continent::FieldMonsterShortInfo& monster) {
+    (void)monster;
+    return false;
+  }
 };
 
 }  // namespace core::services

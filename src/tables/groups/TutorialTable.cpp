@@ -48,4 +48,23 @@ ForcedTutorialGroupType cTutorialTable::GetForcedTutorialGroupType(int32_t stepI
   return ForcedTutorialGroupType{};
 }
 
+std::optional<int32_t> cTutorialTable::GetFirstStepOfGroup(ForcedTutorialGroupType group) const {
+  for (const cForcedTutorial_Scenario& row : ForcedTutorial_Scenario) {
+    if (row.ForcedTutorialGroupType == group) return row.StepIDX;
+  }
+  return std::nullopt;
+}
+
+std::optional<ForcedTutorialGroupType> cTutorialTable::GetResumeGroup(int32_t currentStep) const {
+  const auto& rows = ForcedTutorial_Scenario;
+  if (rows.empty()) return std::nullopt;
+  const cForcedTutorial_Scenario* next = nullptr;
+  for (const cForcedTutorial_Scenario& row : rows) {
+    if (row.StepIDX == currentStep) return row.ForcedTutorialGroupType;
+    if (row.StepIDX > currentStep && (!next || row.StepIDX < next->StepIDX)) next = &row;
+  }
+  if (currentStep > rows.back().StepIDX || !next) return std::nullopt;
+  return next->ForcedTutorialGroupType;
+}
+
 }  // namespace nDataTables

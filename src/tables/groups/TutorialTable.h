@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <cstdint>
 #include <string>
@@ -173,6 +174,12 @@ class cTutorialTable {
   std::vector<const cForcedTutorial_Scenario*> GetForcedScenarioList(int32_t stepIdx) const;
   // The group of the step's first row; the enumeration's zero member without one.
   ForcedTutorialGroupType GetForcedTutorialGroupType(int32_t stepIdx) const;
+  // The StepIDX of the group's first row in table order; none without a row.
+  std::optional<int32_t> GetFirstStepOfGroup(ForcedTutorialGroupType group) const;
+  // The group a saved step resumes: that of the step's first row or, for a step that names no
+  // row but lies within the scenario, that of the next larger step; none past the last row
+  // (the tutorial is then finished at once).
+  std::optional<ForcedTutorialGroupType> GetResumeGroup(int32_t currentStep) const;
 };
 
 }  // namespace nDataTables

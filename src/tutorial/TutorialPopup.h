@@ -1,0 +1,114 @@
+// The popup that plays every tutorial, forced, content or monster: it turns the rows of a
+// tutorial sheet into scenes (one per speech page), shows one at a time (the speaker and the
+// page, a special-action object, the skip button), advances on a tap or a skip timer, sends the
+// save points and ends or skips the tutorial through the manager.
+//
+//   auto* popup = ui->MakePopup<tutorial::TutorialPopup>(ui::PopupType::Tutorial);
+//   popup->SetForcedData(1);  // the first step's scenes; the view shows the first at start
+//
+// A page is revealed letter by letter; the first tap shows it whole, the next one advances.
+// Opened and closed by TutorialManager only.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Routine.h"
+#include "protocol/FieldObjectRecords.h"
+#include "tables/groups/TutorialTable.h"
+#include "ui/PopupType.h"
+#include "ui/TypewriterEffect_Arabic.h"
+#include "ui/UIManager.h"
+#include "widgets/Controls.h"
+#include "widgets/Label.h"
+#include "widgets/Sprite.h"
+#include "widgets/View.h"
+
+namespace tutorial {
+
+class TutorialPopup : public ui::PopupController {
+ public:
+  enum class eScenarioType { NONE = 0, FORCED = 1, CONTENTS = 2, MONSTER = 3 };
+
+  // One scene: exactly one row by the list's kind, and its page (none for a silent scene).
+  struct cScenario {
+    std::optional<nDataTables::cContents_Tutorial> contentsTutoData;
+    std::optional<nDataTables::cMonsterScenario> monsterData;
+    std::optional<nDataTables::cForcedTutorial_Scenario> forcedTutoData;
+    std::optional<std::string> text;
+  };
+
+  widgets::Part<widgets::UIButton> ScreenBtn{this, "ScreenBtn"};
+  widgets::Part<widgets::UIButton> SkipBtnObj{this, "SkipBtnObj"};
+  widgets::Part<widgets::UIButton> battleSimulationSkipBtn{this, "BattleSimulationSkipBtn"};
+  widgets::Part<engine::Object> SpeechObj{this, "SpeechObj"};
+  widgets::Part<widgets::UITexture> CharLeft{this, "SpeechObj/CharLeft"};
+  widgets::Part<widgets::UITexture> CharRight{this, "SpeechObj/CharRight"};
+  widgets::Part<widgets::UILabel> NameLabel{this, "SpeechObj/NameLabel"};
+  widgets::Part<widgets::UILabel> SpeechLabel{this, "SpeechObj/SpeechLabel"};
+  widgets::Part<ui::TypewriterEffect_Arabic> TypeEffect{this, "SpeechObj/SpeechLabel"};
+  widgets::Part<engine::Object> SpecialObjTarget{this, "SpecialObjTarget"};
+  widgets::Part<engine::Object> continuingObjectRoot{this, "ContinuingObjectRoot"};
+  widgets::Part<engine::Object> OKPopupObj{this, "OKPopupObj"};
+  widgets::Part<widgets::UIButton> OkButton{this, "OKPopupObj/OkButton"};
+  widgets::Part<widgets::UIButton> CloseButton{this, "OKPopupObj/BackButton"};
+
+  std::map<std::string, engine::WeakHandle<engine::Object>> SpecialActionObjDic;
+  engine::WeakHandle<engine::Object> curSAObject;
+  eScenarioType ScenarioType = eScenarioType::NONE;
+  std::vector<cScenario> ScenarioList;
+  std::optional<cScenario> curScenario;
+  int ScenarioSceneIdx = 0;
+  int ForcedStepIdx = 0;
+  bool waitSkipTime = false;
+  bool bFinishTypeEffect = false;
+  packet_client2continent::FieldMonsterShortInfo fieldMonsterShortInfo;
+
+  // ---- Building the scene list (the manager calls one right after opening) ----------------
+  void SetForcedData(int step);
+  void SetContentsData(nDataTables::ContentsTutorialGroupType type);
+  void SetMonsterData(nDataTables::ContentsTutorialGroupType type,
+                      const packet_client2continent::FieldMonsterShortInfo& monster);
+  // A queued sudden tutorial: the UI manager opened the popup with its group.
+  void SetQueuedArgs(const std::vector<std::any>& args) override;
+
+  void SetScreen(int index);
+  // ---- Controls ----------------------------------------------------------------------------
+  void SelectScreenBtn();
+  void SelectSkipBtn();
+  void SelectOkBtn();
+  void OnClickBackButton() override;  // closes the confirmation; the popup stays
+  void OnFinishTypeEffect();
+
+  void SetActiveSkipBtn(bool active);
+  void StopRoutines();
+  // The pages of a speech, cut to the speech label's height.
+  std::vector<std::string> SplitString(const std::string& text) const;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  template <class Row>
+  void AddScenes(const std::vector<const Row*>& rows, const char* sheet, bool allSpeak);
+  void SetForcedScreen(int index);
+  void SetContentsScreen(int index);
+  void SetMonsterScreen(int index);
+  void EndMonsterTutorial();
+  void SetSpeechScreen(bool show, nDataTables::CharacterPostionType position,
+                       const std::string& character, const std::string& name,
+                       const std::string& text);
+  void SetSPActionScreen(bool run, nDataTables::TutorialSpecialAtionType action);
+  void SetSkipTimer(float seconds);
+  void SkipSameSpeech();
+  static engine::Routine SkipTimer(TutorialPopup* self, float seconds);
+  engine::RoutineHandle skipTimer;
+  bool started_ = false;
+};
+
+void RegisterTutorialPopup();
+
+}  // namespace tutorial
