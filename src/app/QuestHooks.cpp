@@ -23,7 +23,8 @@ void ForEachNpc(F&& f) {
   for (const auto& handle : view->mytownNpcObjects) {
     engine::Object* o = handle.Get();
     if (!o) continue;
-    if (auto* npc = o->GetComponent<town::TownNPCObject>(); npc && !npc->isNPC)
+    // The figure's component sits on its model, below the handle's object.
+    if (auto* npc = o->GetComponentInChildren<town::TownNPCObject>(true); npc && !npc->isNPC)
       if (f(*npc)) return;
   }
 }

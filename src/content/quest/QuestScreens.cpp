@@ -139,7 +139,7 @@ void QuestBoardInfo::OnEnable() {
 void QuestBoardInfo::SetUI() {
   built = true;
   engine::Object* g = grid.Get();
-  for (engine::Object* child : g->Children()) GetEngine().Destroy(child);
+  GetEngine().DestroyChildren(g);
   for (const auto& entry : core::GameData::QuestInfo->QuestBoardData) {
     engine::Object* row = GetEngine().CreateObject(std::to_string(entry.questIDX), g);
     auto* item = row->AddComponent<QuestBoardItem>();
@@ -461,7 +461,7 @@ void QuestBoardDetailPopup::SetBtnUI() {
 void QuestBoardDetailPopup::SetRewards() {
   const auto& row = *questData.tableData;
   auto fill = [](engine::Object* parent, const std::vector<pc::InvenItem>& items) {
-    for (engine::Object* child : parent->Children()) parent->GetEngine().Destroy(child);
+    parent->GetEngine().DestroyChildren(parent);
     for (const auto& item : items) {
       engine::Object* cell =
           parent->GetEngine().CreateObject(std::to_string(item.ItemType), parent);
