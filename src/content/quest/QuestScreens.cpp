@@ -508,12 +508,21 @@ void QuestBoardDetailPopup::OnClickActionBtn() {
 
 void QuestBoardDetailPopup::OnClickMoveToTargetBtn() {
   if (!questData.tableData) return;
-  const auto objective = questData.tableData->QuestBoardObjectiveType;
-  if (objective != QuestBoardObjectiveType::QBOT_UserAction &&
-      objective != QuestBoardObjectiveType::QBOT_QuestItem)
-    return;
-  // The move to the quest's target comes with the quest navigation.
-  routine::LogNotInHubYet("MoveToQuestTarget");
+  if (!moveToQuestTarget) return;
+  const auto board = datatables::QuestBoardTable();
+  const int32_t idx = questData.questIDX;
+  switch (questData.tableData->QuestBoardObjectiveType) {
+    case QuestBoardObjectiveType::QBOT_UserAction:
+      if (const auto* r = GU::FindQuestBoardObjective(board->QuestBoard_UserAction, idx))
+        moveToQuestTarget(r->UserActionType, r->Purpose, r->PurposeCount);
+      return;
+    case QuestBoardObjectiveType::QBOT_QuestItem:
+      if (const auto* r = GU::FindQuestBoardObjective(board->QuestBoard_QuestItem, idx))
+        moveToQuestTarget(r->UserActionType, r->Purpose, r->PurposeCount);
+      return;
+    default:
+      return;
+  }
 }
 
 void QuestBoardDetailPopup::OnClickBackButton() {
