@@ -172,6 +172,13 @@ void SearchMonster(UserActionType type, const std::string& purpose, int64_t coun
   hub->ReqSearchFO(
       TownFieldPos(), nDataTables::FieldObjType::FO_SmallMonster, level,
       [type, purpose, count](const std::shared_ptr<pc::RspSearchFO_data>& rsp) {
+        // A server that answers "not found" with a refusal has found nothing as well.
+        if (rsp && rsp->Error != nDataTables::ErrorCode::EC_None &&
+            rsp->Error != nDataTables::ErrorCode::EC_ObjectNotFound) {
+          engine::log::Warning("quest navigation: the monster search was refused: " +
+                               base::EnumName(rsp->Error));
+          return;
+        }
         if (!rsp || !rsp->FoundPos || rsp->FoundPos->empty() || !(*rsp->FoundPos)[0].Pos) {
           if (auto* core = routine::Hub<routine::HubCore>())
             core->OpenNotifyPopup(LocalText("String_Explain_NotiPopUp", 61));
@@ -184,7 +191,8 @@ void SearchMonster(UserActionType type, const std::string& purpose, int64_t coun
                                                      PointMonster(pos);
                                                      Notice(type, purpose, count);
                                                    });
-      });
+      },
+      true);
 }
 
 int32_t PurposeLevel(UserActionType type, const std::string& purpose) {
