@@ -35,6 +35,7 @@ ContinentQuests::BoardQuest ContinentQuests::ReadBoardQuest(const base::Json& j)
   q.resource = j.value("resource", uint16_t{0});
   q.item = j.value("item", uint16_t{0});
   q.purpose = std::max<int64_t>(j.value("purpose", int64_t{1}), 1);
+  q.closedFor = std::max<int64_t>(j.value("closedFor", int64_t{0}), 0) * kNanoPerSec;
   if (j.contains("reward") && j["reward"].is_array()) q.reward = j["reward"];
   return q;
 }
@@ -98,6 +99,12 @@ void ContinentQuests::Grant(const base::Json& reward, base::Json& wallet, Contin
 }
 
 base::Json ContinentQuests::BoardReply(int64_t now) {
+  // A slot the fixture closes waits from the first reply on.
+  for (auto& q : board_)
+    if (q.progress == kWaitClose && q.closedFor > 0) {
+      q.nextReset = now + q.closedFor;
+      q.closedFor = 0;
+    }
   // A closed slot whose time has come is dealt anew.
   for (auto& q : board_) {
     if (q.progress != kWaitClose || q.nextReset > now) continue;

@@ -20,7 +20,8 @@
 //                      "AchievementCount": 0, "steps": [{"purpose": 1, "reward": [...]}]}],
 //    "board": {"regenGold": 100, "resetSeconds": 60, "quests": [{"QuestIDX": 1, "Progress": 1,
 //              "action": "TrainUnit", "purpose": 5} | {"QuestIDX": 2, "resource": 3,
-//              "purpose": 1000} | {"QuestIDX": 3, "item": 6001, "purpose": 10}, "reward": [...],
+//              "purpose": 1000} | {"QuestIDX": 3, "item": 6001, "purpose": 10} |
+//              {"QuestIDX": 4, "Progress": 4, "closedFor": 3600}, "reward": [...],
 //              "next": [{... a quest dealt when the slot opens again}]]}}
 // An action counts the request's Unit.Count for TrainUnit, else 1. Refusals answer with an
 // error and change nothing. Not thread-safe: one per lord, on the server's I/O thread.
@@ -77,6 +78,7 @@ class ContinentQuests {
     int32_t idx = 0;
     uint16_t progress = 1;
     int64_t quantity = 0, nextReset = 0;
+    int64_t closedFor = 0;  // a closed slot of the fixture: its wait, from the first reply
     std::string action;
     uint16_t resource = 0, item = 0;
     int64_t purpose = 1;

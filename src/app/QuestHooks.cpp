@@ -1,15 +1,20 @@
 #include "app/QuestHooks.h"
 
+#include "content/quest/QuestScreens.h"
 #include "core/GameData.h"
 #include "core/QuestEventHolders.h"
+#include "field/QuestTargetMoves.h"
 #include "protocol/QuestEventRecords.h"
 #include "routine/quest/HubQuest.h"
 #include "rules/quest/QuestBoardRules.h"
 #include "rules/quest/QuestRules.h"
+#include "tables/groups/QuestTable.h"
 #include "town/MyTownUI.h"
+#include "town/QuestNaviTown.h"
 #include "town/TownNPC.h"
 #include "ui/HudWidgets.h"
 #include "ui/MainUI.h"
+#include "ui/MainUIHammer.h"
 
 namespace app {
 
@@ -23,7 +28,8 @@ void ForEachNpc(F&& f) {
   for (const auto& handle : view->mytownNpcObjects) {
     engine::Object* o = handle.Get();
     if (!o) continue;
-    if (auto* npc = o->GetComponent<town::TownNPCObject>(); npc && !npc->isNPC)
+    // The figure's component sits on its model, below the handle's object.
+    if (auto* npc = o->GetComponentInChildren<town::TownNPCObject>(true); npc && !npc->isNPC)
       if (f(*npc)) return;
   }
 }
@@ -56,6 +62,16 @@ std::vector<std::optional<uint16_t>> BoardProgress() {
   return out;
 }
 
+// The hammer's idle tap goes on with the recommended quest; false when the chain is done.
+bool MoveToNextRecommendQuest() {
+  const auto& info = core::GameData::QuestInfo->RecommendQuestList_data;
+  const int32_t next = info ? info->LastRewardIdx + 1 : 1;
+  const auto* row = rules::GameUtils::FindRecommendQuest(next);
+  if (!row) return false;
+  rules::GameUtils::MoveToQuestTarget(*row);
+  return true;
+}
+
 }  // namespace
 
 void InstallQuestHooks() {
@@ -68,6 +84,21 @@ void InstallQuestHooks() {
     return rules::GameUtils::CheckTimeQuestRewardReceivable();
   };
   ui::QuestNotification::questBoardProgress = &BoardProgress;
+  rules.moveToQuestTarget = [](const nDataTables::cQuest_Recommend& row) {
+    rules::GameUtils::MoveToQuestTarget(row);
+  };
+  ui::MainUIHammer::goToNextRecommendQuest = &MoveToNextRecommendQuest;
+  content::QuestBoardDetailPopup::moveToQuestTarget =
+      [](nDataTables::UserActionType type, const std::string& purpose, int64_t count) {
+        rules::GameUtils::MoveToQuestTarget(type, purpose, count);
+      };
+  auto& notices = ui::MainUI::noticeRules;
+  notices.moveTownCamera = [](nDataTables::BuildingType type, bool pointer) {
+    rules::GameUtils::MoveTownCamera(type, pointer);
+  };
+  notices.moveTownCameraTo = [](engine::Vec3 localPosition) {
+    rules::GameUtils::MoveTownCamera(localPosition);
+  };
   auto& npc = routine::GetQuestBoardNpcHooks();
   npc.setPart = &SetNpcPart;
   npc.hideAll = &HideAllNpcParts;
@@ -80,6 +111,11 @@ void UninstallQuestHooks() {
   rules.questCumulativeRewardCnt = nullptr;
   rules.questBoardClearAbleCount = nullptr;
   rules.timeQuestRewardReceivable = nullptr;
+  rules.moveToQuestTarget = nullptr;
+  ui::MainUIHammer::goToNextRecommendQuest = nullptr;
+  content::QuestBoardDetailPopup::moveToQuestTarget = nullptr;
+  ui::MainUI::noticeRules.moveTownCamera = nullptr;
+  ui::MainUI::noticeRules.moveTownCameraTo = nullptr;
   ui::QuestNotification::questBoardProgress = nullptr;
   routine::GetQuestBoardNpcHooks() = {};
 }

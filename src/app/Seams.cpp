@@ -30,6 +30,7 @@
 #include "battle/card/MailReplayCardBattleResultUI.h"
 #include "battle/dungeon/StoryDungeonRunPopups.h"
 #include "content/items/InventoryShopPopupUI.h"
+#include "content/quest/QuestScreens.h"
 #include "core/services/AllianceViews.h"
 #include "core/services/ErrorTables.h"
 #include "core/services/HolderTables.h"
@@ -73,6 +74,7 @@
 #include "routine/dungeon/HubStoryDungeon.h"
 #include "routine/hero/GreatmanSceneHooks.h"
 #include "routine/march/HubFieldHooks.h"
+#include "routine/quest/HubQuest.h"
 #include "routine/social/HubChat.h"
 #include "routine/social/HubMail.h"
 #include "rules/battle/CardBattleReplay.h"
@@ -279,7 +281,7 @@ const Seam kSeams[] = {
   HOOK_(ui::MainUI::questRules.questCumulativeRewardCnt, kMainUI),
   HOOK_(ui::MainUI::questRules.questBoardClearAbleCount, kMainUI),
   HOOK_(ui::MainUI::questRules.timeQuestRewardReceivable, kMainUI),
-  HOOK_WAIT_(ui::MainUI::questRules.moveToQuestTarget, kMainUI, "the quest navigation", "GameUtils::MoveToQuestTarget"),
+  HOOK_(ui::MainUI::questRules.moveToQuestTarget, kMainUI),
   HOOK_WAIT_(ui::MainUI::questRules.progressingHeroQuest, kMainUI, "the phase quests", "GameUtils::GetProgressingHeroQuest"),
   HOOK_WAIT_(ui::MainUI::offerRules.representativePackage, kMainUI, "the cash packages", "GameUtils::GetRepresentativePackage"),
   HOOK_WAIT_(ui::MainUI::offerRules.limitedPackageActive, kMainUI, "the cash packages", "GameUtils::CheckLimitedPackageActiveState"),
@@ -291,14 +293,14 @@ const Seam kSeams[] = {
   HOOK_WAIT_(ui::MainUI::offerRules.growthPackageRewardReady, kMainUI, "the cash packages", "GameUtils::CheckGrowthPackageRewardRelievableState"),
   HOOK_WAIT_(ui::MainUI::offerRules.canTakeGoldShopFreeGift, kMainUI, "the gold shop", "GameUtils::CheckCanTakeGoldShopFreeGift"),
   HOOK_WAIT_(ui::MainUI::offerRules.setRepresentativePackage, kMainUI, "the cash packages", "RepresentativePackageUI::SetData"),
-  HOOK_WAIT_(ui::MainUI::noticeRules.moveTownCamera, kMainUI, "the town camera's moves to a building", "GameUtils::MoveTownCamera"),
-  HOOK_WAIT_(ui::MainUI::noticeRules.moveTownCameraTo, kMainUI, "the town camera's moves to a building", "GameUtils::MoveTownCamera"),
+  HOOK_(ui::MainUI::noticeRules.moveTownCamera, kMainUI),
+  HOOK_(ui::MainUI::noticeRules.moveTownCameraTo, kMainUI),
   HOOK_WAIT_(ui::MainUI::noticeRules.wreckObjPoint, kMainUI, "the town camera's moves to a building", "MyTownUI::WreckObjPoint"),
   HOOK_(ui::MainUI::noticeRules.moveFieldAndTapTile, kMainUI),
   HOOK_(ui::MainUI::noticeRules.mayCallAllianceMonster, kMainUI),
   HOOK_(ui::MainUIHammer::focusBuildPoint, kHammer),
   HOOK_(ui::MainUIHammer::buildingIcon, kHammer),
-  HOOK_WAIT_(ui::MainUIHammer::goToNextRecommendQuest, kHammer, "the quest navigation", "GameUtils::MoveToQuestTarget"),
+  HOOK_(ui::MainUIHammer::goToNextRecommendQuest, kHammer),
   HOOK_(ui::LobbyBuffInfoUI::seasonEventSubInfos, kBuffs),
   HOOK_WAIT_(ui::LobbyBuffInfoUI::voucherPackageBuffs, kBuffs, "the voucher packages", "GameUtils::GetActiveVoucherPackageBuffList"),
   HOOK_(ui::QuestNotification::questBoardProgress, "src/ui/HudWidgets.h"),
@@ -395,7 +397,7 @@ const Seam kSeams[] = {
 
   // Stubs that log their seam's name in place of a step (routine::LogNotInHubYet).
   STUB_("ReqTimeQuestInfo", "src/routine/item/HubItemUse.cpp", "the time quests", "GameRoutine::ReqTimeQuestInfo"),
-  STUB_("MoveToQuestTarget", "src/content/quest/QuestScreens.cpp", "the quest navigation", "GameUtils::MoveToQuestTarget"),
+  HOOK_(content::QuestBoardDetailPopup::moveToQuestTarget, "src/content/quest/QuestScreens.h"),
   STUB_("SetRepresentativePackageData", "src/routine/HubNotificationServices.cpp", "the cash packages", "GameRoutine::SetRepresentativePackageData"),
   STUB_("WorldConquestAfterReconnect", "src/routine/HubNetworkServices.cpp", "the world conquest requests", "WorldConquestObject::ProcessAfterReconnect"),
   STUB_("StartGreatManTrainTimer", "src/town/TownWorkTimers.cpp", "the hero training", "GameRoutine::StartGreatManTrainTimer"),

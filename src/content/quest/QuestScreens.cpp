@@ -139,7 +139,7 @@ void QuestBoardInfo::OnEnable() {
 void QuestBoardInfo::SetUI() {
   built = true;
   engine::Object* g = grid.Get();
-  for (engine::Object* child : g->Children()) GetEngine().Destroy(child);
+  GetEngine().DestroyChildren(g);
   for (const auto& entry : core::GameData::QuestInfo->QuestBoardData) {
     engine::Object* row = GetEngine().CreateObject(std::to_string(entry.questIDX), g);
     auto* item = row->AddComponent<QuestBoardItem>();
@@ -461,7 +461,7 @@ void QuestBoardDetailPopup::SetBtnUI() {
 void QuestBoardDetailPopup::SetRewards() {
   const auto& row = *questData.tableData;
   auto fill = [](engine::Object* parent, const std::vector<pc::InvenItem>& items) {
-    for (engine::Object* child : parent->Children()) parent->GetEngine().Destroy(child);
+    parent->GetEngine().DestroyChildren(parent);
     for (const auto& item : items) {
       engine::Object* cell =
           parent->GetEngine().CreateObject(std::to_string(item.ItemType), parent);
@@ -508,12 +508,21 @@ void QuestBoardDetailPopup::OnClickActionBtn() {
 
 void QuestBoardDetailPopup::OnClickMoveToTargetBtn() {
   if (!questData.tableData) return;
-  const auto objective = questData.tableData->QuestBoardObjectiveType;
-  if (objective != QuestBoardObjectiveType::QBOT_UserAction &&
-      objective != QuestBoardObjectiveType::QBOT_QuestItem)
-    return;
-  // The move to the quest's target comes with the quest navigation.
-  routine::LogNotInHubYet("MoveToQuestTarget");
+  if (!moveToQuestTarget) return;
+  const auto board = datatables::QuestBoardTable();
+  const int32_t idx = questData.questIDX;
+  switch (questData.tableData->QuestBoardObjectiveType) {
+    case QuestBoardObjectiveType::QBOT_UserAction:
+      if (const auto* r = GU::FindQuestBoardObjective(board->QuestBoard_UserAction, idx))
+        moveToQuestTarget(r->UserActionType, r->Purpose, r->PurposeCount);
+      return;
+    case QuestBoardObjectiveType::QBOT_QuestItem:
+      if (const auto* r = GU::FindQuestBoardObjective(board->QuestBoard_QuestItem, idx))
+        moveToQuestTarget(r->UserActionType, r->Purpose, r->PurposeCount);
+      return;
+    default:
+      return;
+  }
 }
 
 void QuestBoardDetailPopup::OnClickBackButton() {

@@ -11,6 +11,7 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,11 @@
 #include "engine/Routine.h"
 #include "protocol/CoreRecords.h"
 #include "tables/enums/HeroEnums.h"
+#include "tables/enums/ShopEventEnums.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 
 namespace content {
@@ -144,6 +147,9 @@ class QuestBoardDetailPopup : public ui::PopupController {
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
 
   core::QuestBoardProgressData questData;
+  // The move to the quest's target, which the field and town layers provide.
+  static inline std::function<void(nDataTables::UserActionType, const std::string&, int64_t)>
+      moveToQuestTarget;
 
   void SetData(nDataTables::GreatManType greatManType);
   void SetData(const core::QuestBoardProgressData& entry);

@@ -78,6 +78,14 @@ E GetQuestNaviEffectValue() {
   return static_cast<E>(value);
 }
 
+// Leaves the quest navigation's value for the next view of enumeration E, replacing an earlier
+// one; only the low 16 bits are kept.
+template <typename E>
+void SetQuestNaviEffectValue(E value) {
+  core::GameData::QuestNaviEffect[std::type_index(typeid(E))] =
+      static_cast<uint16_t>(static_cast<int64_t>(value) & 0xFFFF);
+}
+
 // What the world-conquest ship carries for the day.
 enum class ConquestShipIcon { None, TakeReward, Enter };
 ConquestShipIcon GetWorldConquestShipIcon(uint16_t contentScheduleDayType);

@@ -14,7 +14,9 @@
 #include "rules/item/ItemUtils.h"
 #include "rules/item/WalletUtils.h"
 #include "rules/text/TimeUtils.h"
+#include "rules/town/QuestNaviRules.h"
 #include "rules/town/TownHolder.h"
+#include "rules/town/TownNoticeRules.h"
 #include "rules/town/WorkTimes.h"
 #include "tables/groups/TechnologyTable.h"
 #include "text/QorLocal.h"
@@ -107,36 +109,7 @@ void CommonConditionIcon::SetData(BuildingType type, int level) {
   auto list = BuildingsOf(type);
   auto goTo = [type](int32_t pos) { return [pos, type] { MoveToBuildPoint(pos, type); }; };
   if (list.empty()) {
-    const auto table = datatables::BuildingTable();
-    nDataTables::BuildingGroupType group{};
-    for (const auto& row : table->Building_Attribute) {
-      if (row.BuildingType == type) group = row.BuildingGroup;
-    }
-    std::vector<uint16_t> owned;
-    const auto& t = core::GameData::MyTownInfo;
-    if (t && t->MyLordInfo_data && t->MyLordInfo_data->LordInfo &&
-        t->MyLordInfo_data->LordInfo->OwnedBuildingPointList) {
-      owned = *t->MyLordInfo_data->LordInfo->OwnedBuildingPointList;
-    }
-    std::vector<const nDataTables::cBuildingPoint_Attribute*> candidates;
-    for (const auto& p : table->BuildingPoint_Attribute) {
-      if (p.BuildingGroup != group) continue;
-      if (std::find(owned.begin(), owned.end(), static_cast<uint16_t>(p.BuildingPointGroup)) ==
-          owned.end()) {
-        continue;
-      }
-      candidates.push_back(&p);
-    }
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](auto* a, auto* b) { return a->Buildpoint_IDX < b->Buildpoint_IDX; });
-    int32_t target = -1;
-    for (const auto* c : candidates) {
-      if (!(t && t->GetBuildingObjAt(c->Buildpoint_IDX))) {
-        target = c->Buildpoint_IDX;
-        break;
-      }
-    }
-    if (target < 0 && !candidates.empty()) target = candidates.front()->Buildpoint_IDX;
+    const int32_t target = rules::GameUtils::FindFreeBuildPoint(type);
     UpdateCorrect(false);
     Unmet(ConditionBuildingName, level);
     Explain(50014);
@@ -363,7 +336,7 @@ void CommonConditionIcon::MoveToBuildPoint(int32_t pos, BuildingType type) {
             up->SetData(pos, point, nullptr, type);
           }
         } else {
-          core::GameData::QuestNaviEffect[typeid(BuildingType)] = static_cast<uint16_t>(type);
+          rules::GameUtils::SetQuestNaviEffectValue(type);
           if (auto* menu = ui->MakePopup<BuildingBuildUI>(ui::PopupType::BuildingBuild, true)) {
             menu->SetData(pos, point);
           }
