@@ -190,6 +190,7 @@ std::optional<base::Json> ContinentWorld::RallyMonsterMail(const March& m, int64
   } else {
     body["AllianceMonsterLevel"] = target ? target->value("AllianceMonsterLevel", 0) : 0;
   }
+  FillRallyFight(*r, body);
   base::Json mail = base::Json::object();
   mail["ID"] = nextMail_++;
   mail["UUID"] = "mail-rally-" + r->uuid;
