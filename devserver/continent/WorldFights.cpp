@@ -98,15 +98,14 @@ ContinentWorld::Outcome ContinentWorld::Decide(const March& m, const LordState* 
     o.kind = Kind::Hunting;
     troop = DefendingTroop(target, m.foType);
   } else {
-    // A world whose fixture writes a fight's report fights its defender wherever it goes.
+    // A world whose fixture writes a fight's report keeps that report's figures.
     o.kind = m.foType == kFoTown ? Kind::Town : Kind::Field;
     o.body = reportBody_;
-    const base::Json& written = reportBody_.contains("DefenserTotalBattleInfo")
-                                    ? reportBody_["DefenserTotalBattleInfo"]
-                                    : reportBody_;
-    troop = reportBody_.empty() || !written.is_object() || !written.contains("Units")
-                ? DefendingTroop(target, m.foType)
-                : TroopOf(written["Units"]);
+    if (!reportBody_.empty()) {
+      o.attackerRemain = m.units;
+      return o;
+    }
+    troop = DefendingTroop(target, m.foType);
   }
   if (o.kind == Kind::Town || o.kind == Kind::Field)
     if (!o.body.contains("DefenserTownLv")) o.body["DefenserTownLv"] = TownLevelOf(target);
