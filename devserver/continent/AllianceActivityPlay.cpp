@@ -51,16 +51,8 @@ AllianceActivityPlay::Roster AllianceRosterOf(ContinentLords& lords) {
   };
   roster.helps = [&lords](const std::string& lordID) { return lords.AllianceHelpsOf(lordID); };
   roster.settings = [&lords](const std::string& uuid) {
-    base::Json out = base::Json::object();
-    const ContinentLords::Alliance* a = lords.FindAlliance(uuid);
-    if (!a) return out;
-    out["AdmissionType"] = a->admissionType;
-    out["RequisiteTownLevel"] = a->requisiteTownLevel;
-    out["RequisiteTotalPower"] = a->requisiteTotalPower;
-    out["Language"] = a->language;
-    out["NationalFlag"] = a->nationalFlag;
-    out["Declare"] = a->declare;
-    return out;
+    base::Json record = lords.AllianceRecord(uuid);
+    return record.is_object() ? record : base::Json::object();
   };
   return roster;
 }
@@ -315,6 +307,8 @@ std::optional<base::Json> AllianceActivityPlay::Reply(const std::string& lordID,
                           {"Name", a.value("Name", "")},
                           {"Initial", a.value("Initial", "")},
                           {"LeaderNickname", a.value("LeaderNickname", "")},
+                          {"Symbol", a.value("Symbol", base::Json::array())},
+                          {"Power", a.value("Power", int64_t{0})},
                           {"AdmissionType", a.value("AdmissionType", 0)},
                           {"Alanguage", a.value("Language", 0)},
                           {"Declare", a.value("Declare", "")},

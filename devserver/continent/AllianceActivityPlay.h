@@ -40,8 +40,8 @@ class AllianceActivityPlay {
     // The alliance's open help requests (AllianceHelp JSON) as the lords' state keeps them; null
     // when the lord is in no alliance.
     std::function<base::Json*(const std::string& lordID)> helps;
-    // The alliance's own settings as its record shows them (AdmissionType, RequisiteTownLevel,
-    // RequisiteTotalPower, Language, NationalFlag, Declare); an empty object when unknown.
+    // The alliance's record as every lord sees it (AllianceInfo4Join: members counted, power,
+    // language, room, admission rule); an empty object when unknown.
     std::function<base::Json(const std::string& allianceUUID)> settings;
   };
 

@@ -30,7 +30,7 @@ std::optional<base::Json> AllianceDonationPlay::Refuse(const std::string& lordID
 }
 
 std::optional<base::Json> AllianceDonationPlay::After(const std::string& lordID, CommandID cmd,
-                                                      const base::Json& request,
+                                                      const base::Json& /*request*/,
                                                       std::optional<base::Json> played,
                                                       int64_t now) {
   const std::string alliance = AllianceOf(lordID);
@@ -42,13 +42,6 @@ std::optional<base::Json> AllianceDonationPlay::After(const std::string& lordID,
     case CommandID::ResetAlFameGradeContributeCoolTime:
       fameCooldown_.erase(lordID);
       return played;
-    case CommandID::SummonMonster:
-      if (!Refused(played)) {
-        const auto level = request.find("AllianceMonsterLevel");
-        summons_[alliance] = {
-            level != request.end() && level->is_number_integer() ? level->get<int64_t>() : 1, now};
-      }
-      return played;
     case CommandID::GetMyAllianceInfo: {
       if (!played || !played->contains("Info") || !(*played)["Info"].is_object()) return played;
       const auto it = fameCooldown_.find(lordID);
@@ -56,22 +49,6 @@ std::optional<base::Json> AllianceDonationPlay::After(const std::string& lordID,
       (*played)["Info"]["MyAlFameGradeContributeCooltime"] = until;
       (*played)["Info"]["MyAlBlockFameGradeContribute"] = until > now;
       return played;
-    }
-    case CommandID::GetAllianceMonsterDetailInfo: {
-      auto it = summons_.find(alliance);
-      if (it != summons_.end() &&
-          it->second.startTick + kMonsterLifeSec * kDonationNanoPerSec <= now)
-        summons_.erase(it), it = summons_.end();
-      const bool summoned = it != summons_.end();
-      return base::Json{{"AlMonsterInfo",
-                         {{"Pos", request.value("Pos", base::Json::array())},
-                          {"Level", 1},
-                          {"Type", 38},
-                          {"StateType", summoned ? 4 : 3},
-                          {"OwnerAllianceUUID", alliance},
-                          {"SummonableMonsterMaxLevel", kSummonableMaxLevel},
-                          {"AllianceMonsterLevel", summoned ? it->second.level : 0},
-                          {"AllianceMonsterStartTick", summoned ? it->second.startTick : 0}}}};
     }
     default:
       return played;

@@ -1,7 +1,7 @@
-// What the continent server plays of a member's alliance donations and the monster gate's
-// details: a fame donation starts the lord's cooldown (a second one inside it is refused until
-// the wait ends or is bought off), the alliance record carries that cooldown, and the gate's
-// details follow the summons (a summoned monster lives an hour).
+// What the continent server plays of a member's fame donations: a donation starts the lord's
+// cooldown (a second one inside it is refused until the wait ends or is bought off), and the
+// alliance record carries that cooldown. (The monster gate and its summons are the alliance
+// world's: AllianceWorldPlay.)
 //
 //   devserver::AllianceDonationPlay donations(roster);
 //   if (auto refused = donations.Refuse(lordID, cmd, now)) played = refused;
@@ -25,30 +25,22 @@ class AllianceDonationPlay {
  public:
   using Roster = AllianceActivityPlay::Roster;
   static constexpr int64_t kFameCooldownSec = 600;
-  static constexpr int64_t kMonsterLifeSec = 3600;
-  // The highest level the sample gate may summon.
-  static constexpr int32_t kSummonableMaxLevel = 1;
 
   explicit AllianceDonationPlay(Roster roster) : roster_(std::move(roster)) {}
 
   // A refusal for a command the lord may not run now; nothing otherwise.
   std::optional<base::Json> Refuse(const std::string& lordID,
                                    packet_client2continent::CommandID cmd, int64_t now) const;
-  // `played` with what this play adds or answers (the gate's details are answered here).
+  // `played` with what this play adds.
   std::optional<base::Json> After(const std::string& lordID, packet_client2continent::CommandID cmd,
                                   const base::Json& request, std::optional<base::Json> played,
                                   int64_t now);
 
  private:
-  struct Summon {
-    int64_t level = 0;
-    int64_t startTick = 0;
-  };
   std::string AllianceOf(const std::string& lordID) const;
 
   Roster roster_;
   std::map<std::string, int64_t> fameCooldown_;  // per lord, the tick the wait ends
-  std::map<std::string, Summon> summons_;        // per alliance
 };
 
 }  // namespace devserver

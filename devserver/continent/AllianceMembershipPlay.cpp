@@ -56,6 +56,41 @@ const ContinentLords::Alliance* ContinentLords::AllianceOfLord(const std::string
   return lord ? FindAlliance(lord->allianceUUID) : nullptr;
 }
 
+base::Json ContinentLords::AllianceRecord(const std::string& uuid) const {
+  const Alliance* a = FindAlliance(uuid);
+  if (!a) return base::Json();
+  base::Json r = a->record.is_object() ? a->record : base::Json::object();
+  std::string leader;
+  for (const std::string& id : a->members)
+    if (const Lord* m = FindLord(id); m && m->privilege == kLeaderLevel) leader = m->nickname;
+  r["UUID"] = a->uuid;
+  r["Name"] = a->name;
+  r["Initial"] = a->initial;
+  r["LeaderNickname"] = leader;
+  r["MemberCount"] = a->members.size();
+  r["MaxMemberCount"] = a->maxMembers > 0 ? a->maxMembers : worldcodes::kAllianceMaxMembers;
+  r["Power"] = a->power;
+  r["AdmissionType"] = a->admissionType;
+  r["Language"] = a->language;
+  r["Declare"] = a->declare;
+  r["RequisiteTownLevel"] = a->requisiteTownLevel;
+  r["RequisiteTotalPower"] = a->requisiteTotalPower;
+  r["NationalFlag"] = a->nationalFlag;
+  return r;
+}
+
+void ContinentLords::TagTowns(base::Json& viewport) const {
+  if (!viewport.is_object() || !viewport.contains("FieldTownObjs") ||
+      !viewport["FieldTownObjs"].is_array())
+    return;
+  for (base::Json& town : viewport["FieldTownObjs"]) {
+    const Lord* lord = town.is_object() ? FindLord(Str(town, "LordID")) : nullptr;
+    if (!lord) continue;  // a lord the world only shows
+    town["AllianceUUID"] = lord->allianceUUID;
+    town["AllianceInitial"] = lord->allianceInitial;
+  }
+}
+
 void ContinentLords::Join(Lord& lord, Alliance& alliance, int privilege) {
   lord.allianceUUID = alliance.uuid;
   lord.allianceName = alliance.name;
@@ -98,24 +133,9 @@ std::optional<base::Json> ContinentLords::MembershipReply(const std::string& lor
       }
       base::Json& a = info["MyAlliance"];
       if (!a.is_object()) a = base::Json::object();
-      const Lord* leader = nullptr;
-      for (const std::string& id : mine->members)
-        if (lords_[id].privilege == kLeaderLevel) leader = &lords_[id];
-      a["UUID"] = mine->uuid;
-      a["Name"] = mine->name;
-      a["Initial"] = mine->initial;
-      a["LeaderNickname"] = leader ? leader->nickname : std::string();
-      a["AdmissionType"] = mine->admissionType;
-      // The room is the server's: an alliance founded here has no scripted record to carry it.
-      if (!a.contains("MaxMemberCount")) a["MaxMemberCount"] = worldcodes::kAllianceMaxMembers;
-      if (mine->ownSettings) {
-        a["MemberCount"] = mine->members.size();
-        a["Language"] = mine->language;
-        a["Declare"] = mine->declare;
-        a["RequisiteTownLevel"] = mine->requisiteTownLevel;
-        a["RequisiteTotalPower"] = mine->requisiteTotalPower;
-        a["NationalFlag"] = mine->nationalFlag;
-      }
+      // One record for every member: the lord's own script only fills what the roster lacks.
+      a.update(AllianceRecord(mine->uuid));
+      if (mine->notice && !info.contains("MyAlNotice")) info["MyAlNotice"] = *mine->notice;
       info["MyAlPrivilegeLevelGroup"] = lord.privilege;
       return reply;
     }
@@ -155,7 +175,6 @@ std::optional<base::Json> ContinentLords::MembershipReply(const std::string& lor
       made.initial = name.substr(0, 4);
       made.declare = Str(request, "Declare");
       made.language = static_cast<uint16_t>(Int(request, "Language"));
-      made.ownSettings = true;
       Join(lord, made, kLeaderLevel);
       return base::Json{{"AllianceUUID", uuid}};
     }
@@ -218,7 +237,6 @@ std::optional<base::Json> ContinentLords::MembershipReply(const std::string& lor
     case CommandID::ChangeAllianceNationalFlag:
     case CommandID::ChangeAlliancePrivilegeLevelNames: {
       if (!leads) return Refused(mine ? "EC_InvalidParam" : "EC_NoAllianceJoined");
-      mine->ownSettings = true;
       if (cmd == CommandID::ChangeAllianceName) mine->name = Str(request, "Name");
       if (cmd == CommandID::ChangeAllianceInitial) mine->initial = Str(request, "Initial");
       if (cmd == CommandID::ChangeAllianceLanguage)

@@ -23,9 +23,12 @@ constexpr int64_t kSummonPointsPerItem = 10;
 constexpr int64_t kSummonCost = 1000;
 constexpr int64_t kMonsterLifeSec = 3600;
 // AllianceMonsterHistoryType
-constexpr int kHistorySummon = 1, kHistoryLose = 3;
+constexpr int kHistorySummon = 1, kHistoryWin = 2, kHistoryLose = 3;
 // AllianceMonsterStateType
 constexpr int kMonsterIdle = 3, kMonsterSummoned = 4;
+constexpr int64_t kAllianceMonsterFo = 38;  // FieldObjType
+// The highest level the sample gate may summon.
+constexpr int32_t kSummonableMaxLevel = 1;
 constexpr int64_t kContributeCooldownSec = 300;
 constexpr int64_t kContributeBlockSec = 14400;
 constexpr int64_t kTechFoodType = 3;  // RT_Food
@@ -393,25 +396,64 @@ void AllianceWorldPlay::EndFledMonsters(const std::string& uuid, int64_t now,
                                         ContinentLords::Pushes& out) {
   Alliance& a = alliances_[uuid];
   if (!a.fieldObjects.is_object() || !a.fieldObjects.contains("MonsterInfo")) return;
-  bool changed = false;
   for (base::Json& den : a.fieldObjects["MonsterInfo"]) {
     if (!den.is_object() || WorldNumber(den, "StateType") != kMonsterSummoned) continue;
     const int64_t start = WorldNumber(den, "AllianceMonsterStartTick");
     if (start > 0 && now < start + kMonsterLifeSec * kWorldNanoPerSec) continue;
-    a.summonHistory.push_back({{"HistoryType", kHistoryLose},
-                               {"LordNickname", ""},
-                               {"AllianceMonsterLevel", WorldNumber(den, "AllianceMonsterLevel")},
-                               {"ActionTime", now}});
-    den["StateType"] = kMonsterIdle;
-    den["AllianceMonsterLevel"] = 0;
-    den["AllianceMonsterStartTick"] = 0;
-    den["CurrentStateStartTick"] = now;
-    den["CurrentStateEndTick"] = 0;
-    changed = true;
+    EndMonster(uuid, den, kHistoryLose, "", now, out);
   }
-  if (changed)
-    FlagMembers(uuid, static_cast<int>(nDataTables::ChangeDataFlag::CDF_ChangeAllianceBuilding),
-                out);
+}
+
+void AllianceWorldPlay::EndMonster(const std::string& uuid, base::Json& den, int history,
+                                   const std::string& nickname, int64_t now,
+                                   ContinentLords::Pushes& out) {
+  alliances_[uuid].summonHistory.push_back(
+      {{"HistoryType", history},
+       {"LordNickname", nickname},
+       {"AllianceMonsterLevel", WorldNumber(den, "AllianceMonsterLevel")},
+       {"ActionTime", now}});
+  den["StateType"] = kMonsterIdle;
+  den["AllianceMonsterLevel"] = 0;
+  den["AllianceMonsterStartTick"] = 0;
+  den["CurrentStateStartTick"] = now;
+  den["CurrentStateEndTick"] = 0;
+  FlagMembers(uuid, static_cast<int>(nDataTables::ChangeDataFlag::CDF_ChangeAllianceBuilding), out);
+}
+
+bool AllianceWorldPlay::MonsterBeaten(const std::string& lordID, const std::vector<int32_t>& pos,
+                                      int64_t now, ContinentLords::Pushes& out) {
+  const auto me = Find(lordID);
+  if (!loaded_ || !me || me->allianceUUID.empty()) return false;
+  EndFledMonsters(me->allianceUUID, now, out);
+  Alliance& a = State(me->allianceUUID);
+  for (base::Json& den : ListIn(a.fieldObjects, "MonsterInfo")) {
+    if (!den.is_object() || WorldNumber(den, "StateType") != kMonsterSummoned) continue;
+    const base::Json at = den.value("Pos", base::Json());
+    if (at.is_array() && !at.empty() && at != base::Json(pos)) continue;
+    EndMonster(me->allianceUUID, den, kHistoryWin, me->nickname, now, out);
+    return true;
+  }
+  return false;
+}
+
+base::Json AllianceWorldPlay::MonsterDetail(const Member& me, const base::Json& request) {
+  Alliance& a = State(me.allianceUUID);
+  const base::Json& dens = ListIn(a.fieldObjects, "MonsterInfo");
+  const base::Json den = dens.empty() || !dens[0].is_object() ? base::Json::object() : dens[0];
+  const bool summoned = WorldNumber(den, "StateType") == kMonsterSummoned;
+  return base::Json{
+      {"AlMonsterInfo",
+       {{"Pos", den.value("Pos", request.value("Pos", base::Json::array()))},
+        {"Level", WorldNumber(den, "Level", 1)},
+        {"Type", kAllianceMonsterFo},
+        {"StateType", summoned ? kMonsterSummoned : kMonsterIdle},
+        {"CurrentStateStartTick", WorldNumber(den, "CurrentStateStartTick")},
+        {"CurrentStateEndTick", WorldNumber(den, "CurrentStateEndTick")},
+        {"OwnerAllianceUUID", me.allianceUUID},
+        {"SummonableMonsterMaxLevel", kSummonableMaxLevel},
+        {"AllianceMonsterLevel", summoned ? WorldNumber(den, "AllianceMonsterLevel") : 0},
+        {"AllianceMonsterStartTick",
+         summoned ? WorldNumber(den, "AllianceMonsterStartTick") : 0}}}};
 }
 
 std::optional<std::pair<uint16_t, int64_t>> AllianceWorldPlay::TakeSpent() {
@@ -536,6 +578,9 @@ std::optional<base::Json> AllianceWorldPlay::Reply(const std::string& lordID, Co
       return base::Json::object();
     case CommandID::GetSummonHistory:
       return base::Json{{"HistoryList", a.summonHistory}};
+    case CommandID::GetAllianceMonsterDetailInfo:
+      EndFledMonsters(me->allianceUUID, now, out);
+      return MonsterDetail(*me, request);
     case CommandID::ContributeSummonsPoint: {
       if (lord.summonCooldown > now) return Refusal("EC_ActionProhibited");
       // A donation fills the alliance's points; the history tells only of monsters.

@@ -2,7 +2,8 @@
 // alliance's field buildings (placed, upgraded, demolished, sped up, renamed, a member's march
 // recalled), the mission and its reward, the weekly quests and their point steps, the
 // achievements, the fame-grade contributions, the monster summons (donations with a cooldown,
-// the summon, the history), technology (contributions, research whose end is pushed to every
+// the summon, the monster fleeing after its hour or beaten by a rally, the history, the gate's
+// details), technology (contributions, research whose end is pushed to every
 // member, recommendations), the notice and the symbol, the nation change, and portraits (made
 // from the fixture's colours; an uploaded picture replaces them).
 //
@@ -49,6 +50,10 @@ class AllianceWorldPlay {
   // Ends the researches whose time has come, pushing the end to every member; the server calls
   // it on its clock, so the end arrives without waiting for a request.
   void Advance(int64_t now, ContinentLords::Pushes& out);
+  // A rally of the lord's beat the alliance's summoned monster at `pos`: it is gone, the gate
+  // idles and the history says who fought it. False when no summoned monster stands there.
+  bool MonsterBeaten(const std::string& lordID, const std::vector<int32_t>& pos, int64_t now,
+                     ContinentLords::Pushes& out);
   // What the last technology contribution cost ({resource type, amount}), once.
   std::optional<std::pair<uint16_t, int64_t>> TakeSpent();
 
@@ -93,6 +98,11 @@ class AllianceWorldPlay {
   void PushDueResearch(const std::string& uuid, int64_t now, ContinentLords::Pushes& out);
   // A summoned monster whose life ran out flees: the gate idles again and the history says so.
   void EndFledMonsters(const std::string& uuid, int64_t now, ContinentLords::Pushes& out);
+  // The gate idles again; `history` (AllianceMonsterHistoryType) files how the monster ended.
+  void EndMonster(const std::string& uuid, base::Json& den, int history,
+                  const std::string& nickname, int64_t now, ContinentLords::Pushes& out);
+  // The gate's details (FieldAllianceMonsterDetailInfo) from the alliance's monster den.
+  base::Json MonsterDetail(const Member& me, const base::Json& request);
   int64_t& SummonPoints(const std::string& uuid);
   std::optional<base::Json> FieldObjects(const Member& me, packet_client2continent::CommandID cmd,
                                          const base::Json& request, ContinentLords::Pushes& out);

@@ -24,6 +24,14 @@ std::pair<uint16_t, int64_t> UsedItem(const base::Json& request) {
 
 }  // namespace
 
+int64_t WalletAmount(const base::Json& wallet, uint16_t type) {
+  if (!wallet.is_object() || !wallet.contains("RcsWallet") || !wallet["RcsWallet"].is_array())
+    return 0;
+  for (const auto& r : wallet["RcsWallet"])
+    if (r.value("Type", 0) == type) return r.value("Amount", int64_t{0});
+  return 0;
+}
+
 void AddToWallet(base::Json& wallet, uint16_t type, int64_t amount) {
   if (!wallet.is_object()) wallet = base::Json::object();
   auto& list = wallet["RcsWallet"];
@@ -73,15 +81,17 @@ std::string ContinentItems::Load(const base::Json& inventory, const base::Json& 
     s.type = entry["ItemType"].get<uint16_t>();
     s.count = std::max<int64_t>(0, entry.value("ItemCount", int64_t{0}));
     s.use = entry.value("use", base::Json::object());
+    s.fresh = entry.value("New", false);
     if (!s.use.is_object()) return "an inventory item's \"use\" is not an object";
     stacks.push_back(std::move(s));
   }
-  for (const char* list : {"sold", "goods", "gacha"})
+  for (const char* list : {"sold", "goods", "gacha", "compose"})
     if (inventory.contains(list) && !inventory[list].is_array())
       return std::string("\"inventory\" \"") + list + "\" is not an array";
   sold_ = inventory.value("sold", base::Json::array());
   goods_ = inventory.value("goods", base::Json::array());
   gacha_ = inventory.value("gacha", base::Json::array());
+  compose_ = inventory.value("compose", base::Json::array());
   stacks_ = std::move(stacks);
   if (buffs.is_object() && buffs.contains("BuffEffectInfo") && buffs["BuffEffectInfo"].is_object())
     buffs_ = buffs["BuffEffectInfo"];
@@ -108,7 +118,8 @@ base::Json ContinentItems::Inventory(const base::Json& request) const {
   if (request.value("InventoryType", uint16_t{0}) == kGeneralInventory) {
     for (const Stack& s : stacks_) {
       if (s.count < 1) continue;
-      inven.push_back(base::Json{{"Item", {{"ItemType", s.type}, {"ItemCount", s.count}}}});
+      inven.push_back(
+          base::Json{{"Item", {{"ItemType", s.type}, {"ItemCount", s.count}}}, {"New", s.fresh}});
     }
   }
   return base::Json{{"Inven", inven}};
@@ -223,6 +234,48 @@ base::Json ContinentItems::OpenGacha(const base::Json& request) {
   return Error("EC_InvalidParam");
 }
 
+// The events run from a day before the server's start to a week after it.
+base::Json ContinentItems::ComposeEvents(int64_t now) const {
+  base::Json list = base::Json::array();
+  constexpr int64_t kDay = 86400 * kSec;
+  for (const base::Json& row : compose_) {
+    if (!row.is_object()) continue;
+    base::Json e = row;
+    e["StartTime"] = row.value("StartTime", now - kDay);
+    e["EndTime"] = row.value("EndTime", now + 7 * kDay);
+    list.push_back(std::move(e));
+  }
+  return base::Json{{"EventList", list}};
+}
+
+base::Json ContinentItems::Compose(const base::Json& request) {
+  const std::string uuid = request.value("EventUUID", std::string());
+  const int64_t count = request.value("Count", int64_t{0});
+  if (count < 1 || count > INT32_MAX) return Error("EC_InvalidParam");
+  for (const base::Json& row : compose_) {
+    if (!row.is_object() || row.value("EventUUID", std::string()) != uuid) continue;
+    const base::Json recipe = row.value("RecipeList", base::Json::array());
+    std::vector<std::pair<uint16_t, int64_t>> takes;
+    for (const base::Json& r : recipe) {
+      const int64_t need = r.value("Count", int64_t{0});
+      if (need < 0 || (need > 0 && count > INT64_MAX / need)) return Error("EC_InvalidParam");
+      takes.emplace_back(r.value("ItemType", uint16_t{0}), need * count);
+    }
+    // All or nothing: every ingredient is checked before any is taken.
+    for (const auto& [type, n] : takes) {
+      const Stack* s = Find(type);
+      if (n > 0 && (!s || s->count < n)) return Error("EC_InsufficientItem");
+    }
+    for (const auto& [type, n] : takes)
+      if (n > 0) Spend(type, n);
+    const uint16_t result = row.value("ResultItemType", uint16_t{0});
+    const int64_t made = std::max<int64_t>(1, row.value("ResultItemCount", int64_t{1})) * count;
+    Add(result, made);
+    return base::Json{{"ResultItemList", {{{"ItemType", result}, {"ItemCount", made}}}}};
+  }
+  return Error("EC_InvalidParam");
+}
+
 namespace {
 
 uint16_t RecallItemOf(CommandID cmd) {
@@ -275,6 +328,10 @@ std::optional<base::Json> ContinentItems::Reply(CommandID cmd, const base::Json&
       return BuyAtShop(request, wallet);
     case CommandID::OpenGachaBoxItem:
       return OpenGacha(request);
+    case CommandID::GetComposeItemEventInfoList:
+      return ComposeEvents(now);
+    case CommandID::ItemComposeInEvent:
+      return Compose(request);
     case CommandID::AccelerateHammer:
     case CommandID::AccelerateTraining:
     case CommandID::AccelerateTreatment:

@@ -17,6 +17,10 @@
 //   "goods": [{"GoodsType": 7, "ItemType": 3, "Amount": 1, "Price": 20}],
 //   "gacha": [{"box": 6001, "key": 6002, "keys": 1, "seed": 7,
 //              "draws": [{"ItemType": 3, "ItemCount": 2, "weight": 3}]}]
+// Compose events run from the fixture's "compose" list; a composition takes count × each
+// ingredient and adds count × the result, or is refused (EC_InsufficientItem) when short:
+//   "compose": [{"EventUUID": "c1", "ResultItemType": 5960, "ResultItemCount": 1,
+//                "RecipeList": [{"ItemType": 3, "Count": 2}]}]
 // A recall by item spends the recall item (IT_ReturnMarch, IT_ReturnRegion).
 // A use of more than is held answers EC_InsufficientItem and changes nothing; a purchase beyond
 // the gold held answers EC_InsufficientWallet and changes nothing.
@@ -56,11 +60,15 @@ class ContinentItems {
   void SpendItemOf(packet_client2continent::CommandID cmd, const base::Json& request);
   // Items that reach the stacks from elsewhere (a mail's attachments).
   void Grant(uint16_t type, int64_t count) { Add(type, count); }
+  // Items another play takes (fragments, a quest hand-in): false, taking nothing, when fewer
+  // are held.
+  bool Take(uint16_t type, int64_t count) { return Spend(type, count); }
 
  private:
   struct Stack {
     uint16_t type = 0;
     int64_t count = 0;
+    bool fresh = false;  // shown with the "new" mark
     base::Json use = base::Json::object();
   };
 
@@ -76,6 +84,8 @@ class ContinentItems {
   base::Json BuyAndUse(const base::Json& request, int64_t now, base::Json& wallet);
   base::Json BuyAtShop(const base::Json& request, base::Json& wallet);
   base::Json OpenGacha(const base::Json& request);
+  base::Json ComposeEvents(int64_t now) const;
+  base::Json Compose(const base::Json& request);
 
   bool loaded_ = false;
   std::vector<Stack> stacks_;
@@ -83,11 +93,14 @@ class ContinentItems {
   base::Json sold_ = base::Json::array();
   base::Json goods_ = base::Json::array();
   base::Json gacha_ = base::Json::array();
+  base::Json compose_ = base::Json::array();
   uint32_t draws_ = 0;  // openings so far: each draws from its own seeded sequence
 };
 
 // Adds `amount` of a wallet resource (StackableType) to a Wallet record's JSON.
 void AddToWallet(base::Json& wallet, uint16_t type, int64_t amount);
+// How much of a wallet resource (StackableType) a Wallet record's JSON holds; 0 without a row.
+int64_t WalletAmount(const base::Json& wallet, uint16_t type);
 // Takes `amount` gold coins from a Wallet record's JSON, free coins first; false, taking
 // nothing, when fewer are held.
 bool PayGoldFrom(base::Json& wallet, int64_t amount);

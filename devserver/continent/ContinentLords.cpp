@@ -59,6 +59,26 @@ base::Json Prepended(const base::Json& scripted, const char* key, const base::Js
   return reply;
 }
 
+// What a scripted GetMyAllianceInfo tells of the alliance itself.
+void SeedAlliance(ContinentLords::Alliance& a, const base::Json& allianceInfo) {
+  if (!allianceInfo.is_object() || !allianceInfo.contains("Info") ||
+      !allianceInfo["Info"].is_object())
+    return;
+  const base::Json& info = allianceInfo["Info"];
+  if (info.contains("MyAlNotice") && info["MyAlNotice"].is_string())
+    a.notice = info["MyAlNotice"].get<std::string>();
+  if (!info.contains("MyAlliance") || !info["MyAlliance"].is_object()) return;
+  const base::Json& r = info["MyAlliance"];
+  a.record = r;
+  a.language = static_cast<uint16_t>(Number(r, "Language"));
+  a.nationalFlag = static_cast<uint16_t>(Number(r, "NationalFlag"));
+  a.requisiteTownLevel = static_cast<uint8_t>(Number(r, "RequisiteTownLevel"));
+  a.requisiteTotalPower = Number(r, "RequisiteTotalPower");
+  a.power = Number(r, "Power");
+  a.maxMembers = static_cast<int32_t>(Number(r, "MaxMemberCount"));
+  if (r.contains("Declare") && r["Declare"].is_string()) a.declare = r["Declare"];
+}
+
 }  // namespace
 
 ContinentLords::Lord ContinentLords::FromReplies(const std::string& lordID,
@@ -82,7 +102,8 @@ ContinentLords::Lord ContinentLords::FromReplies(const std::string& lordID,
   return lord;
 }
 
-std::string ContinentLords::AddLord(Lord lord, const base::Json& script) {
+std::string ContinentLords::AddLord(Lord lord, const base::Json& script,
+                                    const base::Json& allianceInfo) {
   if (lord.lordID.empty()) return "a lord needs a LordID";
   if (!script.is_array()) return "\"script\" is not a list";
   std::vector<Action> added;
@@ -99,6 +120,7 @@ std::string ContinentLords::AddLord(Lord lord, const base::Json& script) {
     Alliance& a = alliances_[lord.allianceUUID];
     // A fixture's alliance takes members by application, so its leader has some to answer.
     if (a.uuid.empty()) a.admissionType = 1;
+    if (a.uuid.empty() || lord.privilege == kLeader) SeedAlliance(a, allianceInfo);
     a.uuid = lord.allianceUUID;
     if (a.name.empty()) a.name = lord.allianceName;
     if (a.initial.empty()) a.initial = lord.allianceInitial;
@@ -357,6 +379,13 @@ ContinentLords::Group* ContinentLords::GroupOf(const std::string& lordID, const 
   return nullptr;
 }
 
+int32_t ContinentLords::UnreadMessages(const std::string& lordID) const {
+  int32_t unread = 0;
+  for (const Group& g : groups_)
+    if (const auto it = g.unread.find(lordID); it != g.unread.end()) unread += it->second;
+  return unread;
+}
+
 base::Json ContinentLords::GroupInfo(const Group& group, const std::string& lordID) const {
   base::Json members = base::Json::array();
   for (const std::string& id : group.members) {
@@ -557,6 +586,10 @@ std::optional<base::Json> ContinentLords::Reply(const std::string& lordID, Comma
         const auto key = kCounts.find(m.category);
         if (m.to != lordID || m.mail["IsRead"].get<bool>() || key == kCounts.end()) continue;
         reply[key->second] = Number(reply, key->second) + 1;
+        any = true;
+      }
+      if (const int32_t lines = UnreadMessages(lordID); lines > 0) {
+        reply["QuillTalkCount"] = Number(reply, "QuillTalkCount") + lines;
         any = true;
       }
       if (!any) return std::nullopt;

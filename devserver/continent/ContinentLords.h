@@ -55,7 +55,11 @@ class ContinentLords {
 
   // `script` is a list of actions ({"after": s, "do": "apply"|"chat"|"help"|"mail"|"messenger"|
   // "joinRally", ...}); empty on success, else why it was refused (nothing is added then).
-  std::string AddLord(Lord lord, const base::Json& script = base::Json::array());
+  // `allianceInfo` is the lord's scripted GetMyAllianceInfo: a leader's (or the first member's)
+  // record of the alliance seeds what the roster shows of it to every lord (language, power,
+  // room, flag, symbol, notice).
+  std::string AddLord(Lord lord, const base::Json& script = base::Json::array(),
+                      const base::Json& allianceInfo = base::Json());
   const Lord* FindLord(const std::string& lordID) const;
   const Lord* FindLordByNickname(const std::string& nickname) const { return ByNickname(nickname); }
   // Where a scripted lord's letter goes (ContinentMail::File); unset, the lords keep it.
@@ -81,6 +85,8 @@ class ContinentLords {
   std::vector<Lord> AllLords() const;
   // The open help requests (AllianceHelp JSON) of the lord's alliance; null outside one.
   base::Json* AllianceHelpsOf(const std::string& lordID);
+  // The messenger lines the lord has not read yet, over all its groups (QuillTalkCount).
+  int32_t UnreadMessages(const std::string& lordID) const;
   // The alliance's admissions (AllianceAdmission JSON), oldest first.
   base::Json Admissions(const std::string& allianceUUID) const;
 
@@ -96,7 +102,10 @@ class ContinentLords {
     int64_t requisiteTotalPower = 0;
     std::string declare;
     std::vector<std::string> levelNames = std::vector<std::string>(5);  // level 5 first
-    bool ownSettings = false;  // founded or changed here: the settings above are the ones shown
+    int64_t power = 0;
+    int32_t maxMembers = 0;                    // 0: the server's room
+    base::Json record = base::Json::object();  // the founder's scripted AllianceInfo4Join
+    std::optional<std::string> notice;         // the founder's scripted MyAlNotice
     // The ranks' functions (AllianceGroup2Function); empty until first asked for, then the
     // default: the leader and rank 4 hold every function, the lower ranks none.
     base::Json privileges = base::Json::array();
@@ -104,6 +113,11 @@ class ContinentLords {
   // The roster the other alliance plays read; null when there is no such alliance.
   const Alliance* FindAlliance(const std::string& allianceUUID) const;
   const Alliance* AllianceOfLord(const std::string& lordID) const;
+  // The alliance as every lord sees it (AllianceInfo4Join JSON): its members counted from the
+  // roster, its settings as last set; null when there is no such alliance.
+  base::Json AllianceRecord(const std::string& allianceUUID) const;
+  // The towns of the roster's lords in a FieldViewport reply carry the alliance they are in now.
+  void TagTowns(base::Json& viewport) const;
 
   // The reply of a command this state answers for `lordID`, as the reply record's JSON, built on
   // `scripted` (the fixture's reply) where the state only adds to it; none otherwise.

@@ -213,6 +213,8 @@ std::optional<base::Json> ContinentMail::Reply(const std::string& lordID, Comman
         if (!m.mail.value("IsRead", false))
           if (auto key = kCounts.find(m.category); key != kCounts.end())
             reply[key->second] = reply[key->second].get<int>() + 1;
+      // The messenger's unread lines count with the mail.
+      reply["QuillTalkCount"] = lords ? lords->UnreadMessages(lordID) : 0;
       return reply;
     }
     case CommandID::RecentMailList:

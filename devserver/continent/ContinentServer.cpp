@@ -6,10 +6,14 @@
 #include "devserver/continent/AllianceRankingPlay.h"
 #include "devserver/continent/AllianceWorldPlay.h"
 #include "devserver/continent/ChatPlay.h"
+#include "devserver/continent/ContinentArtifacts.h"
 #include "devserver/continent/ContinentDungeon.h"
+#include "devserver/continent/ContinentGreatmen.h"
 #include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/ContinentLords.h"
 #include "devserver/continent/ContinentMail.h"
+#include "devserver/continent/ContinentQuests.h"
+#include "devserver/continent/ContinentSlotEquipment.h"
 #include "devserver/continent/ContinentWorld.h"
 #include "devserver/continent/TerritoryPlay.h"
 #include "devserver/continent/WonderPlay.h"
@@ -160,9 +164,13 @@ struct ContinentServer::Impl {
   // story dungeon, and its wallet while no world holds it. A later play per lord adds its state
   // here, and reaches it through the session's `play`.
   struct LordPlay {
-    std::string lordID;                         // empty: a session that named no lord
-    std::unique_ptr<ContinentItems> items;      // when the fixture has an inventory
-    std::unique_ptr<ContinentDungeon> dungeon;  // when the fixture has a story dungeon
+    std::string lordID;                                     // empty: a session that named no lord
+    std::unique_ptr<ContinentItems> items;                  // when the fixture has an inventory
+    std::unique_ptr<ContinentDungeon> dungeon;              // when the fixture has a story dungeon
+    std::unique_ptr<ContinentArtifacts> artifacts;          // when the fixture has artifacts
+    std::unique_ptr<ContinentSlotEquipment> slotEquipment;  // when the fixture has gems
+    std::unique_ptr<ContinentGreatmen> greatmen;            // when the fixture has great men
+    std::unique_ptr<ContinentQuests> quests;                // when the fixture has quests
     base::Json wallet;
   };
 
@@ -426,6 +434,8 @@ struct ContinentServer::Impl {
     const std::string lordID = LordOf(s);
     std::optional<base::Json> played;
     if (!error) played = MailReply(s, row->id, request);
+    if (!played && !error && s.play->slotEquipment)
+      played = s.play->slotEquipment->Reply(row->id, request, LordWallet(s));
     if (!played && world) {
       AdvanceWorld();
       // A recall by item needs the item, which this connection's items hold.
@@ -438,10 +448,19 @@ struct ContinentServer::Impl {
           s.play->items->SpendItemOf(row->id);
       }
     }
+    // The map's towns show the alliance their lords are in now.
+    if (played && row->id == CommandID::FieldViewport) lords.TagTowns(*played);
+    if (!played && s.play->artifacts) played = s.play->artifacts->Reply(row->id, request);
     if (!played && s.play->items)
       played = s.play->items->Reply(row->id, request, Now(), LordWallet(s));
     if (!played && s.play->dungeon)
       played = s.play->dungeon->Reply(row->id, request, LordWallet(s));
+    if (!played && s.play->greatmen && !error)
+      played = s.play->greatmen->Reply(row->id, request, Now(), LordWallet(s), s.play->items.get());
+    std::vector<ContinentQuests::Push> questPushes;
+    if (!played && !error && s.play->quests)
+      played = s.play->quests->Reply(row->id, request, Now(), LordWallet(s), s.play->items.get(),
+                                     questPushes);
     if (!played && s.lord && !error) {
       ContinentLords::Pushes pushes;
       const base::Json scripted = Script(row->id, request, s.lord);
@@ -464,6 +483,8 @@ struct ContinentServer::Impl {
         AddToWallet(LordWallet(s), spent->first, -spent->second);
       Deliver(pushes);
     }
+    if (!error && s.play->quests && !(played && played->contains("Error")))
+      s.play->quests->Observe(row->id, request, questPushes);
     if (!error) KeepLordOption(row->id, request, played, s.lord);
     if (!error && row->id == CommandID::CollectResource && (s.play->items || world))
       CreditCollection(played ? *played : ScriptOf(row->id, request, s.lord).value_or(base::Json()),
@@ -498,6 +519,7 @@ struct ContinentServer::Impl {
     }
     out.bodyLen = static_cast<uint16_t>(reply.size());
     SendTo(s, FrameBytes(out, reply));
+    PushQuests(s, questPushes);
     return true;
   }
 
@@ -698,11 +720,35 @@ struct ContinentServer::Impl {
       if (std::string err = probe.Load(*it); !err.empty()) return err;
       newInventory = *it;
     }
+    std::optional<base::Json> newGreatmen;
+    if (auto it = j.find("greatmen"); it != j.end()) {
+      ContinentGreatmen probe;
+      if (std::string err = probe.Load(*it); !err.empty()) return err;
+      newGreatmen = *it;
+    }
+    std::optional<base::Json> newArtifacts;
+    if (auto it = j.find("artifacts"); it != j.end()) {
+      ContinentArtifacts probe;
+      if (std::string err = probe.Load(*it); !err.empty()) return err;
+      newArtifacts = *it;
+    }
     std::optional<base::Json> newDungeon;
     if (auto it = j.find("dungeon"); it != j.end()) {
       ContinentDungeon probe;
       if (std::string err = probe.Load(*it); !err.empty()) return err;
       newDungeon = *it;
+    }
+    std::optional<base::Json> newSlotEquipment;
+    if (auto it = j.find("slotEquipment"); it != j.end()) {
+      ContinentSlotEquipment probe;
+      if (std::string err = probe.Load(*it); !err.empty()) return err;
+      newSlotEquipment = *it;
+    }
+    std::optional<base::Json> newQuests;
+    if (auto it = j.find("quests"); it != j.end()) {
+      ContinentQuests probe;
+      if (std::string err = probe.Load(*it); !err.empty()) return err;
+      newQuests = *it;
     }
     if (auto it = j.find("onConnect"); it != j.end()) {
       if (!it->is_array()) return "\"onConnect\" is not an array";
@@ -758,6 +804,13 @@ struct ContinentServer::Impl {
     if (newAllianceWorld) allianceWorld.Load(*newAllianceWorld);
     if (newWonders) wonders.Load(*newWonders);
     if (newDungeon) dungeon = std::move(newDungeon);
+    if (newArtifacts) artifacts = std::move(newArtifacts);
+    if (newSlotEquipment) slotEquipment = std::move(newSlotEquipment);
+    if (newGreatmen) {
+      if (clockShift) ShiftMoments(*newGreatmen, *clockShift);
+      greatmen = std::move(newGreatmen);
+    }
+    if (newQuests) questFixture = std::move(newQuests);
     if (newWorld) {
       if (clockShift) ShiftMoments(*newWorld, *clockShift);
       // A later world replaces what it names and keeps the rest (a case on the sample world).
@@ -822,6 +875,15 @@ struct ContinentServer::Impl {
       const ContinentLords::Lord* lord = lords.FindLord(lordID);
       return lord ? lord->allianceUUID : std::string();
     };
+    world->allianceMonsterBeaten = [this](const std::string& leaderID,
+                                          const ContinentWorld::Pos& pos, int64_t when) {
+      ContinentLords::Pushes pushes;
+      {
+        std::lock_guard<std::mutex> lock(mutex);
+        allianceWorld.MonsterBeaten(leaderID, pos, when, pushes);
+      }
+      Deliver(pushes);
+    };
     AdvanceWorld();
   }
 
@@ -877,6 +939,10 @@ struct ContinentServer::Impl {
       if (clockShift && buffs.is_object()) ShiftMoments(buffs, *clockShift);
     }
     StartDungeon(s);
+    StartArtifacts(s);
+    StartSlotEquipment(s);
+    StartGreatmen(s);
+    StartQuests(s);
     if (!fixture) return;
     s.play->items = std::make_unique<ContinentItems>();
     if (std::string err = s.play->items->Load(*fixture, buffs); !err.empty()) {
@@ -887,17 +953,46 @@ struct ContinentServer::Impl {
     s.play->wallet = std::move(wallet);
   }
 
-  void StartDungeon(Session& s) {
+  void StartDungeon(Session& s) { StartPlay(dungeon, s.play->dungeon, "dungeon"); }
+
+  void StartSlotEquipment(Session& s) {
+    StartPlay(slotEquipment, s.play->slotEquipment, "slot equipment");
+  }
+
+  // A lord's own copy of one of the fixture's plays, when the fixture has it.
+  template <class Play>
+  void StartPlay(const std::optional<base::Json>& source, std::unique_ptr<Play>& play,
+                 const char* what) {
     std::optional<base::Json> fixture;
     {
       std::lock_guard<std::mutex> lock(mutex);
-      fixture = dungeon;
+      fixture = source;
     }
     if (!fixture) return;
-    s.play->dungeon = std::make_unique<ContinentDungeon>();
-    if (std::string err = s.play->dungeon->Load(*fixture); !err.empty()) {
-      engine::log::Error("continent server: dungeon refused: " + err);
-      s.play->dungeon.reset();
+    play = std::make_unique<Play>();
+    if (std::string err = play->Load(*fixture); !err.empty()) {
+      engine::log::Error(std::string("continent server: ") + what + " refused: " + err);
+      play.reset();
+    }
+  }
+
+  void StartArtifacts(Session& s) { StartPlay(artifacts, s.play->artifacts, "artifacts"); }
+
+  void StartGreatmen(Session& s) { StartPlay(greatmen, s.play->greatmen, "great men"); }
+
+  void StartQuests(Session& s) { StartPlay(questFixture, s.play->quests, "quests"); }
+
+  // A lord's quest pushes reach every session of the lord, after the reply that caused them.
+  void PushQuests(Session& s, const std::vector<ContinentQuests::Push>& pushes) {
+    for (const auto& push : pushes) {
+      std::vector<uint8_t> frame;
+      if (std::string err = Notification(push.id, push.body, frame); !err.empty()) {
+        engine::log::Error("continent server: quest notification: " + err);
+        continue;
+      }
+      for (auto& other : sessions)
+        if (other.get() == &s || (s.lord && other->lord && other->lord->lordID == s.lord->lordID))
+          SendTo(*other, frame);
     }
   }
 
@@ -1110,6 +1205,14 @@ struct ContinentServer::Impl {
   std::optional<base::Json> inventory;
   // The fixture's "dungeon".
   std::optional<base::Json> dungeon;
+  // The fixture's "artifacts".
+  std::optional<base::Json> artifacts;
+  // The fixture's "slotEquipment".
+  std::optional<base::Json> slotEquipment;
+  // The fixture's "greatmen", on the server's clock.
+  std::optional<base::Json> greatmen;
+  // The fixture's "quests".
+  std::optional<base::Json> questFixture;
   mutable std::mutex clockMutex;
   std::function<int64_t()> clock;  // null: the wall clock
   std::vector<std::vector<uint8_t>> onConnect;
@@ -1232,17 +1335,19 @@ std::string ContinentServer::AddLord(const LordSetup& setup) {
     }
   }
   for (const auto& step : impl_->LordScriptOf(setup.lordID)) script.push_back(step);
+  const base::Json allianceInfo =
+      impl_->ScriptOf(CommandID::GetMyAllianceInfo, {}, &entry).value_or(base::Json());
   const ContinentLords::Lord lord = ContinentLords::FromReplies(
       setup.lordID, impl_->ScriptOf(CommandID::MyLordInfo, {}, &entry).value_or(base::Json()),
-      impl_->ScriptOf(CommandID::GetMyAllianceInfo, {}, &entry).value_or(base::Json()));
+      allianceInfo);
   if (std::string err = ContinentLords().AddLord(lord, script); !err.empty()) return err;
   {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     if (impl_->lordsByName.empty()) impl_->defaultLord = setup.name;
     impl_->lordsByName[setup.name] = std::move(entry);
   }
-  asio::post(impl_->io, [impl = impl_.get(), lord, script] {
-    impl->lords.AddLord(lord, script);
+  asio::post(impl_->io, [impl = impl_.get(), lord, script, allianceInfo] {
+    impl->lords.AddLord(lord, script, allianceInfo);
     if (const auto* player = impl->DefaultLord()) impl->lords.SetPlayer(player->lordID);
   });
   return {};

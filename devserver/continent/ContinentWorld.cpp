@@ -675,7 +675,7 @@ void ContinentWorld::Fought(March& m, int64_t when, Pushes& out) {
   mail["Body"] = report.dump();
   mail["Category"] = m.foType == kFoTown ? 2 : 3;  // MCT_PvPReport, MCT_PvEReport; not sent
   std::optional<base::Json> monster;
-  if (!m.rally.empty()) monster = RallyMonsterMail(m, when);
+  if (!m.rally.empty()) monster = RallyMonsterMail(m, when, outcome);
   me_->reports.insert(me_->reports.begin(), monster ? *monster : mail);
   // A first kill only comes with a won hunt.
   if (target && m.rally.empty() && outcome.attackerWins)

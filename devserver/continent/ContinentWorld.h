@@ -62,6 +62,10 @@ class ContinentWorld {
   const std::string& Owner() const { return owner_; }
   // Which alliance a lord is in now (its UUID; empty for none): the server's roster answers.
   std::function<std::string(const std::string& lordID)> allianceOf;
+  // A rally led by one of this world's lords beat the alliance monster at `pos`: the alliance's
+  // own world ends its summon.
+  std::function<void(const std::string& leaderID, const Pos& pos, int64_t when)>
+      allianceMonsterBeaten;
   bool Loaded() const { return loaded_; }
   // A lord's wallet as this world has it (Wallet record JSON); the owner's without a lord.
   const base::Json& Wallet(const std::string& lordID = {}) const;
@@ -272,8 +276,9 @@ class ContinentWorld {
   // What a rally's target is: the kind by the viewport list it stands in when it names none.
   static uint16_t RallyTargetType(const std::string& group, const base::Json& target);
   // The report of a rally's fight on a bandit nest or an alliance monster (MailObj with its
-  // "Category"); none for other targets, whose fights give the field battle report.
-  std::optional<base::Json> RallyMonsterMail(const March& m, int64_t when);
+  // "Category"); none for other targets, whose fights give the field battle report. The
+  // leader's march beating an alliance monster tells `allianceMonsterBeaten`.
+  std::optional<base::Json> RallyMonsterMail(const March& m, int64_t when, const Outcome& outcome);
   base::Json myRalliesAtStart_ = base::Json::array();       // "rallies"
   base::Json hostileRalliesAtStart_ = base::Json::array();  // "hostileRallies"
   int64_t attackLeaderSeconds_ = 600;                       // "attackLeaderSeconds"

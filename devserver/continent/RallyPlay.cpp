@@ -121,7 +121,8 @@ std::optional<ContinentWorld::Rally> ContinentWorld::OthersRally(const base::Jso
   return r;
 }
 
-std::optional<base::Json> ContinentWorld::RallyMonsterMail(const March& m, int64_t when) {
+std::optional<base::Json> ContinentWorld::RallyMonsterMail(const March& m, int64_t when,
+                                                           const Outcome& outcome) {
   const Rally* r = FindRally(m.rally);
   if (!r || (r->foType != kRallyFoBanditNest && r->foType != kRallyFoAllianceMonster))
     return std::nullopt;
@@ -189,6 +190,8 @@ std::optional<base::Json> ContinentWorld::RallyMonsterMail(const March& m, int64
     body["WinRewardItems"] = base::Json::array();
   } else {
     body["AllianceMonsterLevel"] = target ? target->value("AllianceMonsterLevel", 0) : 0;
+    if (outcome.attackerWins && m.uuid == r->leader && allianceMonsterBeaten)
+      allianceMonsterBeaten(r->lordID, r->dst, when);
   }
   FillRallyFight(*r, body);
   base::Json mail = base::Json::object();

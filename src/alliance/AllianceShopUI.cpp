@@ -236,7 +236,7 @@ void AllianceShopProduct::SelectBuyBtn() {
     if (auto* s = weak.Get()) s->OnSelectBuyBtn(static_cast<int>(count));
   };
   if (auto* ui = ui::UIManager::instance())
-    ui->OpenPopupWithArgs(core::services::HubPopup::ManyItemBuy, false, {offer});
+    ui->OpenPopupWithArgs(core::services::HubPopup::ManyItemBuy, false, {offer, cashType});
 }
 
 void AllianceShopProduct::OnSelectBuyBtn(int buyCount) {

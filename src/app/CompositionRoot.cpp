@@ -26,7 +26,9 @@
 #include "alliance/war/AllianceWarInfoUI.h"
 #include "alliance/wonder/WonderScreens.h"
 #include "app/FieldRequestsHub.h"
+#include "app/EventHooks.h"
 #include "app/PalaceScreens.h"
+#include "app/QuestHooks.h"
 #include "app/SkillEffectScreens.h"
 #include "battle/MailReplay.h"
 #include "battle/card/CardBattlePopups.h"
@@ -34,9 +36,14 @@
 #include "battle/dungeon/StoryDungeonPopups.h"
 #include "battle/dungeon/StoryDungeonRunPopups.h"
 #include "battle/simulator/BattleSimulator.h"
+#include "content/artifacts/ArtifactPopups.h"
+#include "content/gems/GemMuseumPopups.h"
+#include "content/greatmen/GreatmenPopups.h"
 #include "content/items/GainItemAfterUseItemPopup.h"
+#include "content/items/InventoryShopPopupUI.h"
 #include "content/items/ItemPopups.h"
 #include "content/items/UseBoostItemUI.h"
+#include "content/quest/QuestScreens.h"
 #include "core/ApplicationData.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
@@ -91,6 +98,7 @@
 #include "social/mail/MailPopup.h"
 #include "social/mail/MailReportScreens.h"
 #include "social/mail/MailTextPopups.h"
+#include "social/mail/MailWritePopup.h"
 #include "tables/DataTables.h"
 #include "tables/ErrorDataTables.h"
 #include "tables/StoreServices.h"
@@ -367,8 +375,26 @@ void InstallHooks(platform::LocalAndroidServices& device) {
     if (auto* missions = popup.GetComponent<alliance::MissionPopup>())
       missions->SetInfo(alliance::MissionPopup::TabType::Daily);
   };
+  list.setShopStartTab = [](engine::Object& popup) {
+    if (auto* shop = popup.GetComponent<content::InventoryShopPopupUI>())
+      shop->SetStartPopupTap(content::InventoryShopPopupUI::PopupToggleType::Shop);
+  };
+  social::MailWritePopup::openItemSelector() = [] {
+    content::InventoryShopPopupUI::OpenItemSelector();
+  };
+  content::InventoryShopPopupUI::attachToMail() =
+      [](const packet_client2continent::InvenItem& item) {
+        if (!ui::UIManager::HasInstance()) return;
+        if (auto* mail = ui::UIManager::instance()->GetPopupObj<social::MailWritePopup>(
+                ui::PopupType::MailWrite))
+          mail->SetInfo_AttachItem(item);
+      };
   content::RegisterItemPopups();
+  content::artifacts::RegisterArtifactPopups();
   content::RegisterGainItemAfterUseItemPopup();
+  content::RegisterGemPopups();
+  content::RegisterGreatmenPopups();
+  content::RegisterQuestPopups();
   battle::RegisterCardBattlePopups();
   battle::InstallCardBattleHooks();
   battle::RegisterStoryDungeonPopups();
@@ -379,6 +405,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   social::RegisterMailReportPopups();
   social::RegisterMailPopups();
   social::InstallMailHooks();
+  InstallQuestHooks();
   list.setBoostItem = [](engine::Object& popup, town::BoostItemKind kind,
                          const packet_client2continent::BuildingObj* building) {
     // The two enumerations share their numbers.
@@ -392,6 +419,7 @@ void UninstallHooks() {
   ui::BuyNeedResUI::exchangeResourceToGoldCoin = nullptr;
   ui::ForceMovedTownUI::setForceMoveTownEffect = nullptr;
   ui::MainUI::greatmanName = nullptr;
+  UninstallQuestHooks();
   login::SelectLordPopup::isInAlliance = nullptr;
   login::OptionGiftCodeUI::clipboardText = nullptr;
   login::LoginUI::internetReachable = nullptr;
@@ -565,6 +593,7 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot,
   }
   InstallBuildingCheckOpeners();
   InstallHooks(parts_->device);
+  InstallEventHooks();
   battle::ReportMails::Install(engine);
 }
 
@@ -574,6 +603,7 @@ CompositionRoot::~CompositionRoot() {
     net::NetworkManager::instance()->stopRequested = nullptr;
   }
   UninstallHooks();
+  UninstallEventHooks();
   field::UnregisterFieldView();
   social::UnregisterChatScreens();
   field::FieldRequests::Set(parts_->previousFieldRequests);

@@ -1,5 +1,6 @@
 #include "battle/BattleLogicPlayer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Log.h"
@@ -176,16 +177,20 @@ void BattleLogicPlayer::PlayBattle() {
   counterRate_ = simulatatorData
                      ? simulatatorData->countAttackRate
                      : G::GetConstFloatValue(nd::ConstValueType::CVT_PercentageCounterAttack_Per);
-  battleLog.LogList.reserve(1024);  // a long battle writes thousands of entries
-  AddTroopCountLog(AttackTroop);
-  AddTroopCountLog(DefenseTroop);
-  PreRound();
   int rounds = totalRoundCount;
   if (rounds > kMaxRounds) {
     engine::log::Warning("battle replay: " + std::to_string(rounds) + " rounds cut to " +
                          std::to_string(kMaxRounds));
     rounds = kMaxRounds;
   }
+  // Each group writes about a dozen entries a round (attacks, skills, counts); reserving that
+  // up front spares the long log its regrowth moves.
+  const size_t groups = AttackTroop.unitGroupList.size() + DefenseTroop.unitGroupList.size();
+  battleLog.LogList.reserve(
+      std::clamp<size_t>(groups * 12 * static_cast<size_t>(std::max(rounds, 1)) + 64, 1024, 65536));
+  AddTroopCountLog(AttackTroop);
+  AddTroopCountLog(DefenseTroop);
+  PreRound();
   for (int i = 0; i < rounds && !Stopped(); ++i) {
     if (AttackTroop.IsAllDead() || DefenseTroop.IsAllDead()) break;
     PlayRound();

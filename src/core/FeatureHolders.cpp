@@ -204,6 +204,19 @@ void cSlotEquipmentData::InitDic() {
   }
 }
 
+void cSlotEquipmentData::TakeAllInfo(std::vector<pc::SlotEQItemCraftInfo> craft,
+                                     std::vector<pc::OpenSlotEQItemInfo> open,
+                                     const std::vector<pc::SlotEQItemInvenInfo>& stacks) {
+  slotEQCraftInfoList = std::move(craft);
+  slotEQOpenSlotInfoList = std::move(open);
+  InitDic();
+  for (const pc::SlotEQItemInvenInfo& item : stacks) {
+    auto list =
+        slotEQInvenItemDic.find(static_cast<nDataTables::SlotEquipmentGroupType>(item.GroupType));
+    if (list != slotEQInvenItemDic.end()) list->second.push_back(item);
+  }
+}
+
 cPalaceInfo::cPalaceInfo()
     : shortPalaceSummaryInfoForObserving(std::make_shared<pc::ShortPalaceSummaryInfo>()),
       shortPalaceSummaryInfo(std::make_shared<pc::ShortPalaceSummaryInfo>()) {}

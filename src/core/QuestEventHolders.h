@@ -22,7 +22,9 @@ struct QuestBoardQuestInfo;
 }  // namespace packet_client2continent
 namespace nDataTables {
 struct cQuestBoard_Quest;
-}
+struct cQuestBoard_ConsumeResource;
+struct cQuestBoard_ConsumeItem;
+}  // namespace nDataTables
 namespace packet_client2login {
 struct ContinentConn;
 }
@@ -36,6 +38,23 @@ struct QuestBoardProgressData {
   int64_t purposeCount = 0;
   int64_t progressCount = 0;
   std::shared_ptr<const nDataTables::cQuestBoard_Quest> tableData;
+  // The objective row of a consumption quest; null for the other objectives.
+  std::shared_ptr<const nDataTables::cQuestBoard_ConsumeResource> questBoard_ConsumeResource;
+  std::shared_ptr<const nDataTables::cQuestBoard_ConsumeItem> questBoard_ConsumeItem;
+};
+
+// Whether a board quest was already announced as ready to hand in.
+struct QuestBoardNotiData {
+  int32_t questIDX = 0;
+  bool isNoticed = false;
+};
+
+// The tab the quest popup opens on.
+enum class QuestPopupTabType : int32_t {
+  None = 0,
+  RecommandQuestTab = 1,
+  TimeQuestTab = 2,
+  QuestBoardTab = 3,
 };
 
 // Quests, missions, achievements and the phase quest.
@@ -50,6 +69,9 @@ class cQusetInfo {
   std::shared_ptr<packet_client2continent::RspGetPhaseQuestInfo_data> PhaseQuestInfo_data;
   std::shared_ptr<packet_client2continent::MyTimeQuestInfo> myTimeQuestInfo;
   std::vector<QuestBoardProgressData> QuestBoardData;
+  // Null until the first board merge reads it from the device; never shortened.
+  std::shared_ptr<std::vector<QuestBoardNotiData>> QuestBoardNotiCheckList;
+  QuestPopupTabType QuestOpenTabType = QuestPopupTabType::None;
 };
 
 class cLordSkillInfo {

@@ -103,6 +103,11 @@ class cSlotEquipmentData {
       slotEQInvenItemDic;
   // An empty list for every group type but the one of value 0.
   void InitDic();
+  // The full load: the lists taken over, the stacks rebuilt per group (an entry of a group
+  // without a list is skipped).
+  void TakeAllInfo(std::vector<packet_client2continent::SlotEQItemCraftInfo> craft,
+                   std::vector<packet_client2continent::OpenSlotEQItemInfo> open,
+                   const std::vector<packet_client2continent::SlotEQItemInvenInfo>& stacks);
 };
 
 // Both null until their replies arrive.

@@ -64,6 +64,13 @@ class Component {
     return WeakSelf().template Cast<T>();
   }
 
+  // A component whose Update has nothing to do until something else changes leaves the frame's
+  // Update pass (it is then not walked at all) and comes back when told. Resuming during a pass
+  // takes effect from the next frame's pass; creation order is kept either way.
+  void PauseUpdate();
+  void ResumeUpdate();
+  bool UpdatePaused() const { return updatePaused_; }
+
   // Refused (invalid handle and an error line) unless IsActiveAndEnabled().
   RoutineHandle StartRoutine(Routine routine);
   void StopAllRoutines();
@@ -109,6 +116,9 @@ class Component {
   // Which of FixedUpdate, Update and LateUpdate the component's class overrides (bits 0, 1,
   // 2): the frame's passes visit only those components. Set when it is added.
   uint8_t frameHooks_ = 0;
+  bool updatePaused_ = false;
+  bool inUpdateList_ = false;  // listed in the engine's Update pass (or waiting to join it)
+  uint64_t serial_ = 0;        // creation order, for rejoining a pass list in its place
   WeakAnchor anchor_;
 };
 

@@ -88,7 +88,10 @@ Engine::~Engine() {
   FreeDestroyed();
   objects_.clear();
   components_.clear();
-  hooked_.clear();
+  fixedUpdaters_.clear();
+  updaters_.clear();
+  lateUpdaters_.clear();
+  resumedUpdaters_.clear();
   unstarted_.clear();
   std::erase(LiveEngines(), this);
 }
@@ -208,9 +211,60 @@ uint8_t Engine::FrameHooksOf(Component& c) {
 
 void Engine::RegisterComponent(Component* c) {
   components_.push_back(c);
+  c->serial_ = nextSerial_++;
   c->frameHooks_ = FrameHooksOf(*c);
-  if (c->frameHooks_) hooked_.push_back(c);
+  if (c->frameHooks_ & kFixedUpdate) fixedUpdaters_.push_back(c);
+  if (c->frameHooks_ & kUpdate) {
+    c->inUpdateList_ = true;
+    updaters_.push_back(c);
+  }
+  if (c->frameHooks_ & kLateUpdate) lateUpdaters_.push_back(c);
   unstarted_.push_back(c);
+}
+
+void Component::PauseUpdate() {
+  if (!updatePaused_ && object_) GetEngine().PauseUpdate(this);
+}
+
+void Component::ResumeUpdate() {
+  if (updatePaused_ && object_) GetEngine().ResumeUpdate(this);
+}
+
+void Engine::PauseUpdate(Component* c) {
+  if (c->updatePaused_) return;
+  c->updatePaused_ = true;
+  if (c->inUpdateList_) pausedInList_ = true;
+}
+
+void Engine::ResumeUpdate(Component* c) {
+  if (!c->updatePaused_) return;
+  c->updatePaused_ = false;
+  // Paused and resumed before the list was compacted: it never left.
+  if (c->inUpdateList_ || !(c->frameHooks_ & kUpdate) || c->destroyed_) return;
+  c->inUpdateList_ = true;
+  resumedUpdaters_.push_back(c);
+}
+
+// Between passes: paused updaters leave the list, resumed ones rejoin it in creation order.
+void Engine::JoinResumedUpdates() {
+  if (pausedInList_) {
+    pausedInList_ = false;
+    std::erase_if(updaters_, [](Component* c) {
+      if (!c->updatePaused_) return false;
+      c->inUpdateList_ = false;
+      return true;
+    });
+  }
+  if (resumedUpdaters_.empty()) return;
+  auto bySerial = [](const Component* a, const Component* b) { return a->serial_ < b->serial_; };
+  std::vector<Component*> resumed = std::move(resumedUpdaters_);
+  resumedUpdaters_.clear();
+  std::erase_if(resumed, [](Component* c) { return c->destroyed_ || c->updatePaused_; });
+  std::sort(resumed.begin(), resumed.end(), bySerial);
+  size_t mid = updaters_.size();
+  updaters_.insert(updaters_.end(), resumed.begin(), resumed.end());
+  std::inplace_merge(updaters_.begin(), updaters_.begin() + static_cast<std::ptrdiff_t>(mid),
+                     updaters_.end(), bySerial);
 }
 
 void Engine::ActivateComponent(Component* c) {
@@ -337,7 +391,10 @@ void Engine::FreeDestroyed() {
   while (!destroyedObjects_.empty() || !destroyedComponents_.empty()) {
     auto gone = [](Component* c) { return c->destroyed_; };
     std::erase_if(components_, gone);
-    std::erase_if(hooked_, gone);
+    std::erase_if(fixedUpdaters_, gone);
+    std::erase_if(updaters_, gone);
+    std::erase_if(lateUpdaters_, gone);
+    std::erase_if(resumedUpdaters_, gone);
     std::erase_if(unstarted_, gone);
     std::vector<Component*> comps = std::move(destroyedComponents_);
     destroyedComponents_.clear();
@@ -456,11 +513,11 @@ void Engine::Frame() {
   }
 
   // Components added during a pass wait for the next frame's pass.
-  auto pass = [this](uint8_t hook, auto&& call) {
-    size_t n = hooked_.size();
+  auto pass = [](const std::vector<Component*>& list, auto&& call) {
+    size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-      Component* c = hooked_[i];
-      if ((c->frameHooks_ & hook) && !c->destroyed_ && c->enabledEffective_ && c->started_) call(c);
+      Component* c = list[i];
+      if (!c->destroyed_ && c->enabledEffective_ && c->started_) call(c);
     }
   };
 
@@ -488,18 +545,23 @@ void Engine::Frame() {
       fixedTime_ = time_;
       break;
     }
-    pass(kFixedUpdate, [](Component* c) { Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
+    pass(fixedUpdaters_,
+         [](Component* c) { Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
   }
 
   // 6. Update.
-  pass(kUpdate, [](Component* c) { Guarded(c, "Update", [c] { c->Update(); }); });
+  JoinResumedUpdates();
+  pass(updaters_, [](Component* c) {
+    if (!c->updatePaused_) Guarded(c, "Update", [c] { c->Update(); });
+  });
+  JoinResumedUpdates();
 
   // 7. Routines and delayed calls.
   scheduler_->RunFrame();
   delayed_->RunDue();
 
   // 8. LateUpdate.
-  pass(kLateUpdate, [](Component* c) { Guarded(c, "LateUpdate", [c] { c->LateUpdate(); }); });
+  pass(lateUpdaters_, [](Component* c) { Guarded(c, "LateUpdate", [c] { c->LateUpdate(); }); });
 
   if (quitRequested_) SendQuit();
 

@@ -154,6 +154,9 @@ class Engine {
 
   void RegisterComponent(Component* c);
   static uint8_t FrameHooksOf(Component& c);
+  void PauseUpdate(Component* c);
+  void ResumeUpdate(Component* c);
+  void JoinResumedUpdates();
   void ActivateComponent(Component* c);    // Awake if needed, OnEnable if enabled
   void DeactivateComponent(Component* c);  // OnDisable if enabled-effective, stop routines
   void DestroyTree(Object* o);
@@ -180,10 +183,17 @@ class Engine {
   std::unordered_map<Object*, std::unique_ptr<Object>> objects_;
   std::vector<Object*> roots_;
   std::vector<Component*> components_;  // creation order
-  // The same order, restricted to the components that have a per-frame hook, and to those
-  // not yet started: a frame walks these instead of every component.
-  std::vector<Component*> hooked_;
+  // The same order, restricted to the components whose class overrides each per-frame hook
+  // (the Update list also leaves out paused ones), and to those not yet started: a frame walks
+  // these instead of every component.
+  std::vector<Component*> fixedUpdaters_;
+  std::vector<Component*> updaters_;
+  std::vector<Component*> lateUpdaters_;
   std::vector<Component*> unstarted_;
+  // Resumed during a pass: they join updaters_ in creation order after it.
+  std::vector<Component*> resumedUpdaters_;
+  bool pausedInList_ = false;  // some listed updater paused: compact after the pass
+  uint64_t nextSerial_ = 1;
   std::vector<Object*> destroyedObjects_;
   std::vector<Component*> destroyedComponents_;
 

@@ -92,16 +92,8 @@ void RspMyMarchList(const std::shared_ptr<pc::RspMyMarchList_data>& rsp) {
 }
 
 void RspGetSlotEQItemAllInfo(const pc::RspGetSlotEQItemAllInfo_data& rsp) {
-  auto& slot = *GameData::SlotEquipmentData;
-  slot.slotEQCraftInfoList = ListOf(rsp.CraftList);
-  slot.slotEQOpenSlotInfoList = ListOf(rsp.OpenSlotItemList);
-  slot.InitDic();
-  for (const pc::SlotEQItemInvenInfo& item : ListOf(rsp.InvenList)) {
-    // An entry of a group without a list (none, or one this client does not know) is skipped.
-    auto list = slot.slotEQInvenItemDic.find(
-        static_cast<nDataTables::SlotEquipmentGroupType>(item.GroupType));
-    if (list != slot.slotEQInvenItemDic.end()) list->second.push_back(item);
-  }
+  GameData::SlotEquipmentData->TakeAllInfo(ListOf(rsp.CraftList), ListOf(rsp.OpenSlotItemList),
+                                           ListOf(rsp.InvenList));
 }
 
 void RspResetMiniGameFreeTicket(const pc::RspResetMiniGameFreeTicket_data& rsp) {

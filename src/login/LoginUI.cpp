@@ -606,8 +606,6 @@ engine::Routine LoginUI::PreLoadData2(LoginUI* self) {
 // The login's last steps and countdowns the client has no feature for yet, in their order.
 const std::vector<WaitingLoginStep>& WaitingBackgroundSteps() {
   static const std::vector<WaitingLoginStep> steps = {
-      {"GameRoutine::ArtifactCollectionRewardNotiUpdate", "the artifact collection",
-       "routine::HubArtifact::ArtifactCollectionRewardNotiUpdate"},
       {"GameRoutine::StartVoucherPackageBuffTimer", "the voucher packages",
        "routine::HubCashPackage::StartVoucherPackageBuffTimer"},
       {"GameUtils::SetNotifyPopupWithStartEventTime", "the event notices",
@@ -647,6 +645,7 @@ void LoginUI::StartBackgroundRoutine() {
   if (auto* hub = core::services::Get<core::services::NotificationHub>())
     hub->SetRepresentativePackageData(true);
   if (auto* hub = routine::GameRoutine::instance()) {
+    hub->ArtifactCollectionRewardNotiUpdate();
     hub->StartCoroutineRepeatPeriodTimer(true);
     hub->StartCoroutineNotiAppearRaidMonster();
     // The chain stored the alliance's invasion record itself.

@@ -110,9 +110,8 @@ class HubForwarder final : public core::services::Hub {
   void ReqGetMyMissionEventInfoForOpenPopup() override {
     Call(&GameRoutine::ReqGetMyMissionEventInfoForOpenPopup);
   }
-  void OpenPopupForAccrueEvent(int64_t eventId) override {
-    (void)eventId;  // the seasonal events' store lands with the event family
-    LogNotInHubYet("OpenPopupForAccrueEvent");
+  void OpenPopupForAccrueEvent(const std::string& eventId) override {
+    if (auto* hub = GameRoutine::instance()) hub->OpenPopupForAccrueEvent(eventId);
   }
 
   // What the main HUD's buttons ask.
@@ -508,7 +507,11 @@ HUB_FAMILY_(HubItemBuy)
 HUB_FAMILY_(HubItemPopups)
 HUB_FAMILY_(HubLuckyBox)
 HUB_FAMILY_(HubLord)
+HUB_FAMILY_(HubArtifact)
 HUB_FAMILY_(HubStoryDungeon)
+HUB_FAMILY_(HubSlotEquipment)
+HUB_FAMILY_(HubQuest)
+HUB_FAMILY_(HubEvents)
 HUB_FAMILY_(HubFieldMarchRecall)
 HUB_FAMILY_(HubBuffs)
 HUB_FAMILY_(HubWorldAllianceObjects)

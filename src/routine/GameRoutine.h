@@ -37,13 +37,17 @@
 #include "routine/alliance/HubAllianceTech.h"
 #include "routine/alliance/HubAllianceTerritory.h"
 #include "routine/alliance/HubAllianceWar.h"
+#include "routine/artifact/HubArtifact.h"
 #include "routine/dungeon/HubStoryDungeon.h"
+#include "routine/event/HubEvents.h"
+#include "routine/hero/HubHero.h"
 #include "routine/item/HubBuffs.h"
 #include "routine/item/HubItemBuy.h"
 #include "routine/item/HubItemPopups.h"
 #include "routine/item/HubItemUse.h"
 #include "routine/item/HubItems.h"
 #include "routine/item/HubLuckyBox.h"
+#include "routine/item/HubSlotEquipment.h"
 #include "routine/item/HubWallet.h"
 #include "routine/lord/HubLord.h"
 #include "routine/march/HubFieldMarchAccel.h"
@@ -57,6 +61,7 @@
 #include "routine/march/HubFieldTroops.h"
 #include "routine/march/HubFieldViewport.h"
 #include "routine/march/HubFieldWatchTower.h"
+#include "routine/quest/HubQuest.h"
 #include "routine/session/HubAdmission.h"
 #include "routine/session/HubDailyReset.h"
 #include "routine/session/HubHudRequests.h"
@@ -160,7 +165,12 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubAllianceTech,
                     public HubAllianceNation,
                     public HubAllianceNotice,
-                    public HubStoryDungeon {
+                    public HubStoryDungeon,
+                    public HubArtifact,
+                    public HubSlotEquipment,
+                    public HubHero,
+                    public HubQuest,
+                    public HubEvents {
  public:
   GameRoutine();
   ~GameRoutine() override;

@@ -123,7 +123,9 @@ class NetworkHubForwarderImpl final : public core::services::NetworkHub {
   void ReqAllianceAdmissionList() override {
     if (auto* hub = Hub()) hub->ReqAllianceAdmissionList(0);
   }
-  void ReqAccumAttendEvent() override { LogNotInHubYet("ReqGetAccumAttendEventInfo"); }
+  void ReqAccumAttendEvent() override {
+    if (auto* hub = Hub()) hub->ReqGetAccumAttendEventInfo();
+  }
   void ResetPower() override {
     if (auto* hub = Hub()) hub->ResetPower();
   }

@@ -103,6 +103,14 @@ void Wallet(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
   hub.UpdateWalletInfo(std::move(applied));
 }
 
+void GreatmanList(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
+  hub.ReqGetGreatmanInfoList(std::move(applied));
+}
+
+void GreatmanBuyConditions(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
+  hub.ReqGetGreatmanBuyConditionInfo(std::move(applied));
+}
+
 // The lord family replaces the lord record itself, comparing the stamina it held.
 void LordInfo(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
   hub.ReqMyLordInfo(std::move(applied));
@@ -269,6 +277,11 @@ void NewbieEvent(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
   if (applied) applied();
 }
 
+void CashChargeEvents(GameRoutine& hub, core::voidDelegate applied, net::SendType type) {
+  hub.ReqGetCashChargeEventInfo(type);
+  if (applied) applied();
+}
+
 void VoucherPackages(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
   hub.ReqGetVoucherCashPackageInfo();
   if (applied) applied();
@@ -303,8 +316,9 @@ constexpr Route kRoutes[] = {
     {HubRequest::ReqGetRestingPlaceInfo, "ReqGetRestingPlaceInfo",
      &Keep<pc::ReqGetRestingPlaceInfo_data, &Town, &T::SpiritInfo>},
     {HubRequest::ReqGetAchievementList, "ReqGetAchievementList", &AchievementList},
-    {HubRequest::ReqGetGreatmanInfoList, "ReqGetGreatmanInfoList", nullptr},
-    {HubRequest::ReqGetGreatmanBuyConditionInfo, "ReqGetGreatmanBuyConditionInfo", nullptr},
+    {HubRequest::ReqGetGreatmanInfoList, "ReqGetGreatmanInfoList", &GreatmanList},
+    {HubRequest::ReqGetGreatmanBuyConditionInfo, "ReqGetGreatmanBuyConditionInfo",
+     &GreatmanBuyConditions},
     {HubRequest::ReqGetRecommendAllianceInfoList, "ReqGetRecommendAllianceInfoList",
      &Keep<pc::ReqGetRecommendAllianceInfoList_data, &Town, &T::RecommendAllianceInfoList>},
     {HubRequest::ReqMyTownTerritoryInfoList, "ReqMyTownTerritoryInfoList", &TerritoryList},
@@ -329,7 +343,7 @@ constexpr Route kRoutes[] = {
     {HubRequest::ReqUpdateGetGrowthCashPackageInfo, "ReqUpdateGetGrowthCashPackageInfo", nullptr},
     {HubRequest::ReqGetShortPalaceSummaryInfo, "ReqGetShortPalaceSummaryInfo", &ShortPalace},
     {HubRequest::ReqGetDetailPalaceSummaryInfo, "ReqGetDetailPalaceSummaryInfo", &DetailPalace},
-    {HubRequest::ReqGetCashChargeEventInfo, "ReqGetCashChargeEventInfo", nullptr},
+    {HubRequest::ReqGetCashChargeEventInfo, "ReqGetCashChargeEventInfo", &CashChargeEvents},
     {HubRequest::ReqGetComposeItemEventInfoList, "ReqGetComposeItemEventInfoList", nullptr},
     {HubRequest::ReqGetActionCashPackageStateInfo, "ReqGetActionCashPackageStateInfo", nullptr},
     {HubRequest::ReqGetEventNewbieLordInfo, "ReqGetEventNewbieLordInfo", &NewbieEvent},
@@ -499,6 +513,12 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
       case pc::NotiID::StartDurationActiveSkill:
         Deliver(record, hub, &GameRoutine::OnNotiStartDurationActiveSkill);
         return;
+      case pc::NotiID::SeasonalEventItemReward:
+        Deliver(record, hub, &GameRoutine::OnNotiSeasonalEventItemReward);
+        return;
+      case pc::NotiID::SeasonalEventGMEnd:
+        Deliver(record, hub, &GameRoutine::OnNotiSeasonalEventGMEnd);
+        return;
       case pc::NotiID::UpdateChangedFlags: {
         const auto flags = record.As<pc::NotiUpdateChangedFlags_data>();
         if (flags && hub && ChangedFlag(*hub, *this, flags->Flags)) return;
@@ -539,6 +559,15 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
       case pc::NotiID::EnemyMoveOnAllianceTerritory:
         Deliver(record, hub, &GameRoutine::OnNotiEnemyMoveOnAllianceTerritory);
         return;
+      case pc::NotiID::CompleteNormalQuest:
+        Deliver(record, hub, &GameRoutine::NotifyOnNotiCompleteNormalQuest);
+        return;
+      case pc::NotiID::ProceedRecommendQuest:
+        Deliver(record, hub, &GameRoutine::NotifyOnNotiProceedRecommendQuest);
+        return;
+      case pc::NotiID::CompleteAchievement:
+        Deliver(record, hub, &GameRoutine::OnNotiCompleteAchievement);
+        return;
       case pc::NotiID::TakeNewGreatman:
         LogNotInHubYet("ShowAppearGreatmanScene");
         return;
@@ -566,14 +595,12 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
       case HubEvent::OnUpdateAllianceMarchWarInfoListCount:
         hub->Notify([](core::GameNotification& v) { v.OnUpdateAllianceMarchWarInfoListCount(); });
         break;
-      case HubEvent::OnQuestBoardQuestCompleteAble: {
-        const auto quest = static_cast<int32_t>(value);
-        hub->Notify([quest](core::GameNotification& v) { v.OnQuestBoardQuestCompleteAble(quest); });
+      case HubEvent::OnQuestBoardQuestCompleteAble:
+        // The announcement marks the quest, so the board reply that follows stays silent.
+        hub->NotifyOnQuestBoardQuestCompleteAble(static_cast<int32_t>(value));
         break;
-      }
       case HubEvent::OnGreatmanCompleteBuyCondition: {
-        const auto type = static_cast<nDataTables::GreatManType>(value);
-        hub->Notify([type](core::GameNotification& v) { v.OnGreatmanCompleteBuyCondition(type); });
+        hub->NotifyGreatmanCompleteBuyCondition(static_cast<nDataTables::GreatManType>(value));
         break;
       }
       case HubEvent::OnLeaveAlliance:

@@ -319,8 +319,12 @@ class HubTownImpl final : public core::services::HubTown {
     if (auto* ui = core::services::Get<core::services::HubPopups>())
       ui->MakeGatheringItemEff(itemType, count);
   }
-  void ReqGetGreatmanDocumentaryCollectionList() override {}
-  void ReqGetGreatmanBuyConditionInfo() override {}
+  void ReqGetGreatmanDocumentaryCollectionList() override {
+    if (auto* hub = GameRoutine::instance()) hub->ReqGetGreatmanDocumentaryCollectionList();
+  }
+  void ReqGetGreatmanBuyConditionInfo() override {
+    if (auto* hub = GameRoutine::instance()) hub->ReqGetGreatmanBuyConditionInfo();
+  }
   void StartCoroutineMarchFromWatchTower() override {
     if (auto* hub = GameRoutine::instance()) hub->StartMarchFromWatchTower();
   }

@@ -9,6 +9,7 @@
 #include "routine/HubCore.h"
 #include "routine/HubNet.h"
 #include "routine/item/HubWallet.h"
+#include "routine/quest/HubQuest.h"
 #include "routine/town/HubTownCoach.h"
 #include "routine/town/HubTownThief.h"
 #include "routine/town/HubTownTroops.h"
@@ -82,13 +83,23 @@ class TownServicesImpl final : public TownServices {
   // The play-time, tip and quest-board screens come with the quest layer.
   void OpenPlayTimeReward() override {}
   void OpenTipReward() override {}
-  void OpenQuestBoardDetail(int32_t) override {}
+  void OpenQuestBoardDetail(int32_t greatManType) override {
+    if (auto* hub = routine::Hub<routine::HubQuest>())
+      hub->ReqGetQuestBoardInfo([greatManType] {
+        // The detail takes the board entry of the great man from the reply just merged.
+        if (auto* ui = core::services::Get<core::services::HubPopups>())
+          ui->OpenPopupWithArgs(core::services::HubPopup::QuestBoardDetail, false,
+                                {std::any(static_cast<nDataTables::GreatManType>(greatManType))});
+      });
+  }
+  void ReqGetQuestBoardInfo() override {
+    if (auto* hub = routine::Hub<routine::HubQuest>()) hub->ReqGetQuestBoardInfo();
+  }
   // The hub's request has no error path, so `failed` never runs.
   void ReqOpenBuildingPointGroup(int16_t group, std::function<void()>) override {
     routine::Hub<routine::HubTownThief>()->ReqOpenBuildingPointGroup(
         static_cast<nDataTables::BuildingPointGroupType>(group));
   }
-  // The quest board is requested by the quest layer, which is not built yet.
   void NotifyUpdateDrillGroundUnit() override {
     routine::Hub<routine::HubTownTroops>()->NotifyUpdateDrillGroundUnit();
   }

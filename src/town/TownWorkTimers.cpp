@@ -13,6 +13,7 @@
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
 #include "routine/alliance/HubAllianceLookup.h"
+#include "routine/event/HubEvents.h"
 #include "routine/lord/HubLord.h"
 #include "routine/town/HubTownCoach.h"
 #include "routine/town/HubTownCraft.h"
@@ -153,7 +154,7 @@ class HubWorkTimers : public TownWorkTimers {
         routine::LogNotInHubYet("StartArtifactExploreTimer");
         return;
       case TownTimer::SeasonalEvent:
-        routine::LogNotInHubYet("StartCoroutineSeasonalEventTimer");
+        routine::Hub<routine::HubEvents>()->StartCoroutineSeasonalEventTimer();
         return;
       case TownTimer::VIPActive:
         routine::LogNotInHubYet("StartVIPActiveTimer");

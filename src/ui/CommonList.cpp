@@ -3,8 +3,11 @@
 #include "base/Format.h"
 #include "core/services/HubRules.h"
 #include "core/services/Services.h"
+#include "protocol/SocialRecords.h"
 #include "rules/device/TableCache.h"
 #include "rules/hero/EffectTexts.h"
+#include "rules/hero/SlotEquipmentCrafting.h"
+#include "rules/hero/SlotEquipmentRules.h"
 #include "rules/item/IconUtils.h"
 #include "rules/item/IconWidgets.h"
 #include "rules/item/ItemUtils.h"
@@ -78,17 +81,21 @@ CommonList::Texts& CommonList::texts() {
       return "unit_" + std::to_string(type);
     };
     d.slotEQSprite = [](nDataTables::SlotEquipItemType t, int32_t g) {
-      return "slotEQ_" + std::to_string(static_cast<int>(t)) + "_" + std::to_string(g);
+      return rules::GameUtils::GetSlotEQSprite(t, g);
     };
-    d.slotEQBGColor = [](nDataTables::SlotEquipItemType, int32_t g) {
-      const rules::Color32 c = rules::GameUtils::GetItemBGColor(g);
+    d.slotEQBGColor = [](nDataTables::SlotEquipItemType t, int32_t g) {
+      const rules::Color32 c = rules::GameUtils::GetSlotEQBGColor(t, g);
       return widgets::Color{c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
     };
-    d.slotEQName = [](nDataTables::SlotEquipItemType t, int32_t) {
-      return "SlotEQ " + std::to_string(static_cast<int>(t));
+    d.slotEQName = [](nDataTables::SlotEquipItemType t, int32_t g) {
+      return rules::GameUtils::GetSlotEQName(t, g);
     };
-    d.slotEQExplain = [](nDataTables::SlotEquipItemType, int32_t) { return std::string(); };
-    d.slotEQCraftUnlocked = [](nDataTables::SlotEquipItemType, int32_t) { return true; };
+    d.slotEQExplain = [](nDataTables::SlotEquipItemType t, int32_t g) {
+      return rules::GameUtils::GetSlotEQExplain(t, g);
+    };
+    d.slotEQCraftUnlocked = [](nDataTables::SlotEquipItemType t, int32_t g) {
+      return rules::GameUtils::CheckSlotEQCraftUnLockState(t, g);
+    };
     d.rewardBoxRows = [](uint16_t itemType) {
       const auto items = datatables::ItemTable();
       const auto type = nDataTables::ItemType(itemType);
@@ -290,6 +297,35 @@ void CommonList::SetInfoForBuff(nDataTables::BuffEffectIDType type, int32_t _app
   if (_applySecond != kNoBuffTime)
     SetText(Find<widgets::UILabel>("BuffActiveTimeLabel"),
             rules::GameUtils::GetTimeTextUseSec4(_applySecond));
+}
+
+ClaSlotEQItemInfo::ClaSlotEQItemInfo(const packet_client2continent::SlotEQItemInvenInfo& stack)
+    : slotEquipItemType(static_cast<nDataTables::SlotEquipItemType>(stack.EquipItemType)),
+      grade(stack.Grade),
+      level(stack.Level),
+      count(stack.Count) {}
+
+ClaSlotEQItemInfo::ClaSlotEQItemInfo(const packet_client2continent::OpenSlotEQItemInfo& slot)
+    : slotEquipItemType(static_cast<nDataTables::SlotEquipItemType>(slot.EquipItemType)),
+      grade(slot.Grade),
+      level(slot.Level),
+      count(1),
+      isEquiped(true) {}
+
+ClaSlotEQItemInfo::ClaSlotEQItemInfo(const packet_client2continent::SlotEQItemCraftInfo& craft)
+    : slotEquipItemType(static_cast<nDataTables::SlotEquipItemType>(craft.EquipItemType)),
+      grade(craft.Grade),
+      level(1),
+      count(1),
+      isCraft(true) {}
+
+ClaSlotEQItemInfo ClaSlotEQItemInfo::Design(nDataTables::SlotEquipItemType type, int32_t grade) {
+  ClaSlotEQItemInfo design;
+  design.slotEquipItemType = type;
+  design.grade = grade;
+  design.level = 1;
+  design.isCraft = true;
+  return design;
 }
 
 void CommonList::SetInfoForSlotEQItem(const ClaSlotEQItemInfo& info) {

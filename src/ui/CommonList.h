@@ -24,6 +24,12 @@
 #include "tables/enums/ItemEnums.h"
 #include "ui/UIManager.h"
 
+namespace packet_client2continent {
+struct SlotEQItemInvenInfo;
+struct OpenSlotEQItemInfo;
+struct SlotEQItemCraftInfo;
+}  // namespace packet_client2continent
+
 namespace ui {
 
 // One reward-box row as the reward list reads it.
@@ -40,8 +46,17 @@ std::optional<RewardListChoice> ChooseRewardList(const std::optional<RewardBoxRo
                                                  const std::optional<RewardBoxRow>& randomFix,
                                                  const std::optional<RewardBoxRow>& random);
 
-// A slot-equipment item (emblem or gem) as the lists show it.
+// A slot-equipment item (emblem or gem) as the lists show it: a snapshot of a stack, of the
+// item placed in a slot (count 1, equipped) or of a craft technique (level 1, count 1, craft).
+// A craftable design made from a display row starts empty and sets its own fields (count 0).
 struct ClaSlotEQItemInfo {
+  ClaSlotEQItemInfo() = default;
+  explicit ClaSlotEQItemInfo(const packet_client2continent::SlotEQItemInvenInfo& stack);
+  explicit ClaSlotEQItemInfo(const packet_client2continent::OpenSlotEQItemInfo& slot);
+  explicit ClaSlotEQItemInfo(const packet_client2continent::SlotEQItemCraftInfo& craft);
+  // A craftable design: that type and grade at level 1, count 0.
+  static ClaSlotEQItemInfo Design(nDataTables::SlotEquipItemType type, int32_t grade);
+
   nDataTables::SlotEquipItemType slotEquipItemType{};
   int32_t grade = 0;
   int32_t level = 0;

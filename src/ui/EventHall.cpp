@@ -1,5 +1,8 @@
 #include "ui/EventHall.h"
 
+#include "rules/event/EventSchedule.h"
+#include "rules/field/MonsterInvade.h"
+
 namespace ui {
 
 std::vector<EventCategoryType> NonRegularEventCategories(const EventHallOffers& offers) {
@@ -21,8 +24,8 @@ EventHallRoute RouteNonRegularEvent(const EventHallOffers& offers) {
   const std::vector<EventCategoryType> list = NonRegularEventCategories(offers);
   EventHallRoute r;
   if (list.size() != 1) return r;  // none or several: the event list
-  const int64_t firstSeasonal =
-      offers.seasonalEvents.empty() ? 0 : offers.seasonalEvents.front().EventID;
+  const std::string firstSeasonal =
+      offers.seasonalEvents.empty() ? std::string() : offers.seasonalEvents.front().EventID;
   switch (list.front()) {
     case EventCategoryType::MissionEvent:
       if (!offers.missionBetweenStages) r.kind = EventHallRoute::Kind::RequestMissionEvent;
@@ -50,6 +53,23 @@ EventHallRoute RouteNonRegularEvent(const EventHallOffers& offers) {
       return r;
   }
   return r;
+}
+
+EventHallOffers CurrentEventHallOffers() {
+  namespace G = rules::GameUtils;
+  EventHallOffers offers;
+  offers.missionEvent = G::CheckMissionEventEnableState();
+  offers.missionBetweenStages = offers.missionEvent && G::CheckIsNextMissionEventSetTime();
+  offers.firstChargeEvents = static_cast<int>(G::GetFirstChargeEventList().size());
+  for (const auto& e : G::GetEnableSeasonalEventInfoList()) {
+    const std::string id = e.EventID.value_or("");
+    offers.seasonalEvents.push_back({id, G::CheckAccrueEvent(id)});
+  }
+  offers.raidRanking = G::CheckOpenActionEvent(G::ActionPointRankingGroupType::APRGT_RaidEvent);
+  offers.monsterInvadeRanking =
+      G::CheckOpenActionEvent(G::ActionPointRankingGroupType::APRGT_MonsterInvadeEvent);
+  offers.attendanceGroups = static_cast<int>(G::GetAccumAttendanceEventDataGroupList().size());
+  return offers;
 }
 
 }  // namespace ui

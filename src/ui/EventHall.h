@@ -6,8 +6,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "rules/event/EventRules.h"
 #include "ui/PopupType.h"
 
 namespace ui {
@@ -18,7 +20,7 @@ struct EventHallOffers {
   bool missionBetweenStages = false;  // the next stage is being set
   int firstChargeEvents = 0;
   struct Seasonal {
-    int64_t EventID = 0;
+    std::string EventID;
     bool accrue = false;  // an accrue event rather than a seasonal one
   };
   std::vector<Seasonal> seasonalEvents;  // the enabled ones, in order
@@ -27,24 +29,18 @@ struct EventHallOffers {
   int attendanceGroups = 0;
 };
 
-enum class EventCategoryType {
-  MissionEvent,
-  CashCharge,
-  AccrueEvent,
-  SeasonalEvent,
-  ActionRanking,
-  AccumAttendance,
-  NewbieEvent
-};
+using rules::GameUtils::EventCategoryType;
 
 struct EventHallRoute {
   enum class Kind { OpenPopup, RequestMissionEvent, OpenAccrueEvent } kind = Kind::OpenPopup;
   PopupType popup = PopupType::EventList;
-  int64_t eventId = 0;  // the accrue or seasonal event opened
+  std::string eventId;  // the accrue or seasonal event opened
 };
 
 // The categories in button order, and the route they give.
 std::vector<EventCategoryType> NonRegularEventCategories(const EventHallOffers& offers);
 EventHallRoute RouteNonRegularEvent(const EventHallOffers& offers);
+// What the event rules report now (the main HUD's source).
+EventHallOffers CurrentEventHallOffers();
 
 }  // namespace ui

@@ -169,8 +169,14 @@ class ProgressUI : public engine::Clonable<ProgressUI> {
   UIProgressThumbCtr* progressThumbCtr = nullptr;
   void SetData(float progress, const std::string& text);
   void SetData(float progress, const std::string& text, bool thumbEnable);
-  // The remaining time of a running work, in nanoseconds.
+  // The remaining time of a running work, in nanoseconds. Countdowns call this every frame:
+  // the text is formatted again only when its whole seconds change (or someone else wrote the
+  // label).
   void SetData(float progress, int64_t nanoSec);
+
+ private:
+  int64_t shownSec_ = 0;
+  std::string shownText_;
 };
 
 // A button that keeps firing while it is held (real time, whatever the time scale).

@@ -17,6 +17,8 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
+#include "rules/quest/QuestBoardRules.h"
+#include "rules/quest/QuestRules.h"
 #include "ui/BuffListPopup.h"
 #include "ui/DragTest.h"
 #include "ui/ExLabel.h"
@@ -594,9 +596,23 @@ void UIManager::OpenNotify(const core::services::NotifyObj& n) {
       notice = std::make_shared<NotifyObj>(eNotifyType::AllianceAdvertise);
       notice->allianceAdvertiseName = n.text;
       break;
+    case K::ArtifactEquip:
+    case K::ArtifactLift:
+      notice = std::make_shared<NotifyObj>(
+          n.notifyType == K::ArtifactEquip ? eNotifyType::ArtifactEquip : eNotifyType::ArtifactLift,
+          n.text);
+      break;
     case K::AllianceTechnologyFinish:
       notice =
           std::make_shared<NotifyObj>(static_cast<nDataTables::AllianceTechnologyType>(n.value));
+      break;
+    case K::DailyMissionClear:
+      if (const auto* row = rules::GameUtils::FindNormalQuest(static_cast<int32_t>(n.value)))
+        notice = std::make_shared<NotifyObj>(*row, static_cast<int32_t>(n.count));
+      break;
+    case K::QuestBoardCompleteAble:
+      if (const auto* row = rules::GameUtils::FindQuestBoardQuest(static_cast<int32_t>(n.value)))
+        notice = std::make_shared<NotifyObj>(*row);
       break;
     case K::UseItem:
     case K::BuyItem:
@@ -639,6 +655,7 @@ void UIManager::OpenNotify(const core::services::NotifyObj& n) {
       notice = std::make_shared<NotifyObj>(n.text);
       break;
   }
+  if (!notice) return;  // a quest the tables lack has nothing to show
   NotifyUI::OpenNotifyPopup(notice);
 }
 

@@ -171,6 +171,7 @@ void UIWidget::SetAnchor(Object* target, float leftRel, int leftAbs, float botto
   bottomAnchor.Set(target, bottomRel, bottomAbs);
   rightAnchor.Set(target, rightRel, rightAbs);
   topAnchor.Set(target, topRel, topAbs);
+  ResumeUpdate();
 }
 
 void UIWidget::ResetAnchors() {
@@ -209,6 +210,7 @@ Sides TargetSides(const Object& target, const Object& self) {
 }  // namespace
 
 void UIWidget::UpdateAnchors() {
+  ResumeUpdate();
   ResetAnchors();
   if (!IsAnchored()) return;
   Object& self = GetObject();
@@ -252,7 +254,11 @@ void UIWidget::Start() {
 }
 
 void UIWidget::Update() {
-  if (updateAnchors == AnchorUpdate::OnUpdate && IsAnchored()) UpdateAnchors();
+  if (updateAnchors == AnchorUpdate::OnUpdate && IsAnchored()) {
+    UpdateAnchors();
+  } else {
+    PauseUpdate();
+  }
 }
 
 void UIWidget::OnCloned(const engine::CloneMap& map) {

@@ -11,7 +11,10 @@
 //
 // Coordinates: UI units, y up, the UI root at the origin. A widget's rectangle is placed
 // around its object's position by its pivot. Hazards: anchors are applied when asked
-// (UpdateAnchors) or at the moments chosen by `updateAnchors`, never implicitly on read.
+// (UpdateAnchors) or at the moments chosen by `updateAnchors`, never implicitly on read. A
+// widget with nothing to follow on update leaves the frame's Update pass (crowded screens hold
+// thousands of widgets); SetAnchor and UpdateAnchors bring it back, so a running widget given
+// anchors through its `AnchorPoint` fields or a new `updateAnchors` needs one of those calls.
 #pragma once
 
 #include <array>
@@ -143,7 +146,9 @@ class UIWidget : public engine::Clonable<UIWidget> {
  protected:
   void OnEnable() override;
   void Start() override;
-  void Update() override;
+  // Final: a widget pauses its own Update when it has nothing to follow, which would silence
+  // a subclass's.
+  void Update() final;
   virtual void OnResize() {}
 
   int depth_ = 0;

@@ -69,10 +69,12 @@ if(NOT LANGUAGE STREQUAL "SLT_KR")
          shown "${out}")
   string(REGEX REPLACE "[^\n]*ChangeAllianceLanguagePopup[(]Clone[)]/Table/[0-9]+/Label [^\n]*" ""
          shown "${shown}")
-  # The developer's battle simulator and its button on the developer panel speak the developers'
-  # language; no player reaches them.
+  # The developer's battle simulator and slot-equipment test screens, and their buttons on the
+  # developer panel, speak the developers' language; no player reaches them.
   string(REGEX REPLACE "[^\n]*(UI Root/BattleSimulator|LoginIDTest/Panel/BattleSimulator/)[^\n]*" ""
          shown "${shown}")
+  string(REGEX REPLACE "[^\n]*(UI Root/SlotEquipmentTest|LoginIDTest/Panel/SlotEquipmentTest/)[^\n]*"
+         "" shown "${shown}")
   string(REGEX MATCH "(${ea}[${cb0}-${cbf}]|[${eb}${ec}][${c80}-${cbf}]|${ed}[${c80}-${c9e}])[${c80}-${cbf}][^\n]*"
          hangul "${shown}")
   if(hangul)

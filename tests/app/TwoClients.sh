@@ -17,7 +17,7 @@ firstScript=${5:-two-lords-aldwin.txt}
 secondScript=${6:-two-lords-brenna.txt}
 checks=${7:-}
 worldCase=${8:-}
-ready="UI Root/FieldObject/Centre"
+ready="Tile[(]508,496[)]/FO_Town/TownObjectInfoRoot/TownObjectInfo/lbName"
 [ -z "$checks" ] || ready=$(sed -n 's/^ready //p' "$checks" | head -1)
 rm -rf "$work"
 mkdir -p "$work"
@@ -73,8 +73,19 @@ grep -q 'Lord/Name UILabel depth=4/0 text="Lv.5 Aldwin"' "$work/a.out" || fail "
 grep -q 'Lord/Name UILabel depth=4/0 text="Lv.12 Brenna"' "$work/b.out" || fail "the second is not Brenna"
 grep -q 'Centre UILabel depth=0/0 text="X:508 Y:496 (my town X:508 Y:496)"' "$work/b.out" ||
   fail "the second's map is not around her town"
-grep -Eq 'lbName UILabel depth=[0-9/]+ text="[(]DAWN[)]Brenna"' "$work/a.out" ||
-  fail "the first does not see Brenna's town"
+# Brenna is in no alliance yet: her town carries no tag, and the alliance she would join shows
+# the figures its leader sees.
+grep -Eq 'lbName UILabel depth=[0-9/]+ text="Brenna"' "$work/a.out" ||
+  fail "the first does not see Brenna's town untagged"
+for figure in 'Members: 1/50' 'Power: 12,000' 'Language: English'; do
+  grep -q "AllianceLobbyPopup(Clone)/Banner/[A-Za-z]* UILabel depth=[0-9/]* text=\"$figure\"" "$work/a.out" ||
+    fail "the first's lobby does not show $figure"
+done
+for figure in 'Member/Count UILabel depth=[0-9/]* text="1 / 30"' 'Power UILabel depth=[0-9/]* text="12,000"' \
+  'Language/Label UILabel depth=[0-9/]* text="English"'; do
+  grep -q "AllianceListPopup(Clone)/Scroll/Grid/0/$figure" "$work/b.out" ||
+    fail "the second's alliance list does not show $figure"
+done
 grep -Eq 'lbName UILabel depth=[0-9/]+ text="[(]DAWN[)]Aldwin"' "$work/b.out" ||
   fail "the second does not see Aldwin's town"
 exit 0

@@ -948,27 +948,19 @@ std::string MemberOf(std::string_view seam) {
 // Tests that put a stand-in into a waiting hook, written before this check: each goes once its
 // seam is filled by the root (the test then uses the real operation) or the test stops filling.
 const std::set<std::pair<std::string, std::string>> kTestsFillingWaits = {
-    {"town/screens/CastleLevelUpTest.cpp", "reqGetAchievementReward"},
     {"town/screens/SpiritPopupTest.cpp", "buyableVoucherPackage"},
     {"town/screens/SpiritPopupTest.cpp", "openVoucherBuffPopup"},
-    {"ui/BuffListPopupTest.cpp", "seasonEventSubInfos"},
     {"ui/BuffListPopupTest.cpp", "voucherPackageBuffs"},
-    {"ui/HudWidgetsTest.cpp", "questBoardProgress"},
     {"ui/HudWidgetsTest.cpp", "setCardGameTab"},
     {"ui/MainUIButtonsTest.cpp", "buyableNormalPackageInLimitedPopup"},
     {"ui/MainUIButtonsTest.cpp", "canTakeGoldShopFreeGift"},
     {"ui/MainUIButtonsTest.cpp", "limitedPackageActive"},
     {"ui/MainUIButtonsTest.cpp", "moveTownCamera"},
-    {"ui/MainUIButtonsTest.cpp", "newbieEventEnable"},
     {"ui/MainUIButtonsTest.cpp", "receivableVoucherPackage"},
     {"ui/MainUIButtonsTest.cpp", "representativePackage"},
     {"ui/MainUIButtonsTest.cpp", "setRepresentativePackage"},
     {"ui/MainUIQuestTest.cpp", "moveToQuestTarget"},
     {"ui/MainUIQuestTest.cpp", "progressingHeroQuest"},
-    {"ui/MainUIQuestTest.cpp", "questBoardClearAbleCount"},
-    {"ui/MainUIQuestTest.cpp", "questCumulativeRewardCnt"},
-    {"ui/MainUIQuestTest.cpp", "timeQuestRewardReceivable"},
-    {"ui/MainUITest.cpp", "eventHallOffers"},
     {"ui/MainUITest.cpp", "lordStatusRows"},
     {"ui/MainUITest.cpp", "voucherBuffs"},
 };
@@ -1003,13 +995,15 @@ TEST(SeamListTest, NoTestFillsAWaitingSeam) {
 }
 
 // Every popup type the code opens by name: a call that opens, queues or checks a popup with a
-// literal `PopupType::X`.
+// literal `PopupType::X` (or the hub's `HubPopup::X`, the same type by number).
 std::set<std::string> PopupTypesOpened() {
   std::set<std::string> types;
   const std::regex call(
-      R"re((MakePopup\w*|OpenPopup\w*|OpenWithArgs|AddWaitPopup\w*)(<[^>(]*>)?\(\s*(ui::)?PopupType::(\w+))re");
+      R"re((MakePopup\w*|OpenPopup\w*|OpenWithArgs|OpenWith|AddWaitPopup\w*)(<[^>(]*>)?\(\s*(ui::|core::services::)?(?:PopupType|HubPopup)::(\w+))re");
   for (const auto& [path, text] : SourceFiles()) {
-    if (text.find("PopupType::") == std::string::npos) continue;
+    if (text.find("PopupType::") == std::string::npos &&
+        text.find("HubPopup::") == std::string::npos)
+      continue;
     for (std::sregex_iterator it(text.begin(), text.end(), call), e; it != e; ++it)
       types.insert((*it)[4]);
   }
@@ -1042,7 +1036,6 @@ TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
       "ChooseNationOK",
       "ContinuousReward",
       "ContinuousRewardFull",
-      "EventHall",
       "FlowerGiftRanking",
       "FlowerGiftSend",
       "FountainOfGoddess",
@@ -1051,7 +1044,6 @@ TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
       "GreatManFragmentSummon",
       "GreatmanFragmentPreview",
       "IntegratedShop",
-      "InventoryShop",
       "LimitPackageShop",
       "LordDetailInfo",
       "LordInfo",

@@ -205,6 +205,44 @@ TEST_F(Scene, ComponentsAddedOrEnabledMidFrameStartNextFrame) {
   EXPECT_EQ(events, expected) << Join(events);
 }
 
+TEST_F(Scene, APausedUpdateLeavesThePassAndRejoinsItInCreationOrder) {
+  std::vector<Recorder*> r;
+  for (const char* name : {"a", "b", "c"})
+    r.push_back(engine->CreateObject(name)->AddComponent<Recorder>(name, &events));
+  auto updates = [&] {
+    Events u;
+    for (const auto& e : events)
+      if (e.ends_with(":Update")) u.push_back(e.substr(0, 1));
+    events.clear();
+    return Join(u);
+  };
+  Step();
+  EXPECT_EQ(updates(), "a b c ");
+  r[1]->onUpdate = [](Recorder& self) { self.PauseUpdate(); };
+  Step();
+  EXPECT_EQ(updates(), "a b c ");  // paused during its own Update
+  r[1]->onUpdate = nullptr;
+  Step();
+  EXPECT_EQ(updates(), "a c ");
+  // Resumed during a pass: it joins from the next frame's pass, in its place.
+  r[2]->onUpdate = [&](Recorder&) { r[1]->ResumeUpdate(); };
+  Step();
+  EXPECT_EQ(updates(), "a c ");
+  r[2]->onUpdate = nullptr;
+  Step();
+  EXPECT_EQ(updates(), "a b c ");
+  // Paused and resumed before the list is compacted: never leaves; destroyed while paused: gone.
+  r[0]->PauseUpdate();
+  r[0]->ResumeUpdate();
+  r[2]->PauseUpdate();
+  engine->Destroy(&r[2]->GetObject());
+  r[2]->ResumeUpdate();
+  Step();
+  EXPECT_EQ(updates(), "a b ");
+  Step();
+  EXPECT_EQ(updates(), "a b ");
+}
+
 TEST_F(Scene, DisabledComponentIsAwokenButNotEnabledOrStarted) {
   engine::Object* o = engine->CreateObject("O");
   o->SetActive(false);

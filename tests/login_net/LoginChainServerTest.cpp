@@ -103,7 +103,7 @@ TEST_F(LoginChainServerTest, TheSampleLordLogsInAndTheChainEntersOnce) {
 
   const auto& town = *core::GameData::MyTownInfo;
   ASSERT_TRUE(town.MyBuildingInfo_data && town.MyBuildingInfo_data->Buildings);
-  EXPECT_EQ(town.MyBuildingInfo_data->Buildings->size(), 20u);
+  EXPECT_EQ(town.MyBuildingInfo_data->Buildings->size(), 21u);
   EXPECT_EQ(town.FriendLordList.size(), 2u);
   EXPECT_EQ(town.BlockLordList.size(), 1u);
 

@@ -212,7 +212,7 @@ TEST_F(LoginChainTest, AMemberFetchesEveryGroupInTableOrderAndEntersOnce) {
   // The holders hold the sample lord.
   const auto& town = *core::GameData::MyTownInfo;
   ASSERT_TRUE(town.MyBuildingInfo_data && town.MyBuildingInfo_data->Buildings);
-  EXPECT_EQ(town.MyBuildingInfo_data->Buildings->size(), 20u);
+  EXPECT_EQ(town.MyBuildingInfo_data->Buildings->size(), 21u);
   ASSERT_TRUE(town.MyLordInfo_data && town.MyLordInfo_data->LordInfo);
   EXPECT_EQ(town.MyLordInfo_data->LordInfo->Nickname.value_or(""), "Aldwin");
   EXPECT_EQ(town.FriendLordList.size(), 2u);

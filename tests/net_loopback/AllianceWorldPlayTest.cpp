@@ -114,6 +114,39 @@ TEST_F(AllianceWorldPlayTest, ASummonedMonsterFleesWhenItsHourIsOver) {
   EXPECT_EQ(history[1]["AllianceMonsterLevel"], 2);
 }
 
+// The gate's details and the field objects read one den: a rally's win ends the summon there,
+// files who fought it, and the gate offers donations again.
+TEST_F(AllianceWorldPlayTest, ARallyWinEndsTheSummonAndTheGateShowsIt) {
+  play_.Load(base::Json::parse(R"({
+      "fieldObjects": {"MonsterInfo": [{"Pos": [120, 455], "StateType": 3}]},
+      "summonPoints": {"lord-a": 1000}})"));
+  const auto gate = [&](int64_t now) {
+    return Ask("lord-c", CommandID::GetAllianceMonsterDetailInfo, R"({"Pos": [120, 455]})",
+               now)["AlMonsterInfo"];
+  };
+  EXPECT_EQ(gate(0)["StateType"], 3);
+  EXPECT_FALSE(play_.MonsterBeaten("lord-a", {120, 455}, 50 * kWorldSec, pushes_));
+  ASSERT_EQ(Error(Ask("lord-a", CommandID::SummonMonster, R"({"AllianceMonsterLevel": 1})",
+                      100 * kWorldSec)),
+            "");
+  EXPECT_EQ(gate(101 * kWorldSec)["StateType"], 4);
+  EXPECT_EQ(gate(101 * kWorldSec)["AllianceMonsterStartTick"], 100 * kWorldSec);
+  pushes_.clear();
+  EXPECT_FALSE(play_.MonsterBeaten("lord-e", {120, 455}, 200 * kWorldSec, pushes_));  // not theirs
+  EXPECT_FALSE(play_.MonsterBeaten("lord-a", {121, 455}, 200 * kWorldSec, pushes_));  // elsewhere
+  EXPECT_TRUE(play_.MonsterBeaten("lord-a", {120, 455}, 200 * kWorldSec, pushes_));
+  EXPECT_EQ(PushedTo(NotiID::UpdateChangedFlags), (std::vector<std::string>{"lord-a", "lord-c"}));
+  EXPECT_EQ(gate(201 * kWorldSec)["StateType"], 3);
+  EXPECT_EQ(gate(201 * kWorldSec)["AllianceMonsterLevel"], 0);
+  const auto history = Ask("lord-c", CommandID::GetSummonHistory, "{}")["HistoryList"];
+  ASSERT_EQ(history.size(), 2u);
+  EXPECT_EQ(history[1]["HistoryType"], 2);  // AMHT_Win: fought
+  EXPECT_EQ(history[1]["LordNickname"], "Aldwin");
+  // Beaten, it does not flee later too.
+  play_.Advance((100 + 3600) * kWorldSec, pushes_);
+  EXPECT_EQ(Ask("lord-c", CommandID::GetSummonHistory, "{}")["HistoryList"].size(), 2u);
+}
+
 TEST_F(AllianceWorldPlayTest, ResearchEndsForEveryMemberWithTheFirstReplyAfterIt) {
   const auto started = Ask("lord-a", CommandID::ResearchAllianceTechnology,
                            R"({"CategoryType": 1, "TechType": 4})", 0);

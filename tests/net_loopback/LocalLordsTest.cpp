@@ -391,10 +391,17 @@ TEST(ContinentLordsTest, ChatRoomsAndMessengerGroupsPageAsTheClientAsks) {
     EXPECT_EQ(push.body["GroupInfo"]["UnreadCount"], push.lordID == "lord-b" ? 1 : 0);
   }
   EXPECT_NE(pushes[0].lordID, pushes[1].lordID);
+  // The unread line counts with the mail, for the receiver only, until the receiver reads it.
+  EXPECT_EQ(LordsReply(lords, "lord-b", p::CommandID::GetUnreadMailCount, "{}")["QuillTalkCount"],
+            1);
+  EXPECT_FALSE(LordsReply(lords, "lord-a", p::CommandID::GetUnreadMailCount, "{}")
+                   .contains("QuillTalkCount"));
   const auto talk = LordsReply(lords, "lord-b", p::CommandID::RecentMessageByQuillTalkGroup,
                                R"({"GroupUUID":")" + uuid + R"("})")["Msgs"];
   ASSERT_EQ(talk.size(), 1u);
   EXPECT_EQ(talk[0]["Msg"], "hello");
+  EXPECT_FALSE(LordsReply(lords, "lord-b", p::CommandID::GetUnreadMailCount, "{}")
+                   .contains("QuillTalkCount"));
 }
 
 namespace {
@@ -479,6 +486,51 @@ TEST(ContinentLordsTest, TheOwnRecordAndMemberListComeFromTheRoster) {
   EXPECT_EQ(LordsReply(lords, "lord-a", p::CommandID::GetMyAllianceInfo,
                        "{}")["Info"]["MyAlliance"]["Name"],
             "Dusk Riders");
+}
+
+// One record of the alliance for every lord: it starts from the leader's scripted record and
+// counts its members from the roster; the map's towns show the alliance their lords are in now.
+TEST(ContinentLordsTest, EveryLordSeesOneAllianceRecordAndTheMapTagFollowsMembership) {
+  devserver::ContinentLords lords;
+  const base::Json aldwinsOwn = base::Json::parse(R"({"Info": {"MyAlNotice": "Ford at dawn",
+      "MyAlPrivilegeLevelGroup": 5, "MyAlliance": {"UUID": "al-1", "Name": "Dawn Riders",
+      "Initial": "DAWN", "Power": 12000, "MemberCount": 3, "MaxMemberCount": 30,
+      "Language": 2}}})");
+  const base::Json brennasOwn = base::Json::parse(R"({"Info": {"MyAlPrivilegeLevelGroup": 0}})");
+  ASSERT_EQ(lords.AddLord({"lord-a", "Aldwin", "al-1", "Dawn Riders", "DAWN", 5},
+                          base::Json::array(), aldwinsOwn),
+            "");
+  ASSERT_EQ(lords.AddLord({"lord-b", "Brenna"}, base::Json::array(), brennasOwn), "");
+  const base::Json map = base::Json::parse(R"({"FieldTownObjs": [
+      {"LordID": "lord-a", "AllianceUUID": "al-1", "AllianceInitial": "DAWN"},
+      {"LordID": "lord-b", "AllianceUUID": "al-1", "AllianceInitial": "DAWN"},
+      {"LordID": "lord-x", "AllianceUUID": "al-9", "AllianceInitial": "FAR"}]})");
+  const auto initials = [&] {
+    base::Json tagged = map;
+    lords.TagTowns(tagged);
+    std::vector<std::string> out;
+    for (const auto& t : tagged["FieldTownObjs"]) out.push_back(t["AllianceInitial"]);
+    return out;
+  };
+  // Brenna is not admitted yet; a lord the world only shows keeps its fixture's tag.
+  EXPECT_EQ(initials(), (std::vector<std::string>{"DAWN", "", "FAR"}));
+  EXPECT_EQ(lords.AllianceRecord("al-1")["MemberCount"], 1);
+  ASSERT_TRUE(lords.Seat("lord-b", "al-1", 1));
+  EXPECT_EQ(initials(), (std::vector<std::string>{"DAWN", "DAWN", "FAR"}));
+  const auto infoOf = [&](const char* lord, const base::Json& own) {
+    devserver::ContinentLords::Pushes ignored;
+    return lords.Reply(lord, p::CommandID::GetMyAllianceInfo, base::Json::object(), own, 0, ignored)
+        .value_or(base::Json())["Info"];
+  };
+  const base::Json aldwin = infoOf("lord-a", aldwinsOwn), brenna = infoOf("lord-b", brennasOwn);
+  for (const char* key : {"MemberCount", "MaxMemberCount", "Power", "Language", "Initial"})
+    EXPECT_EQ(aldwin["MyAlliance"][key], brenna["MyAlliance"][key]) << key;
+  EXPECT_EQ(brenna["MyAlliance"]["MemberCount"], 2);
+  EXPECT_EQ(brenna["MyAlliance"]["Power"], 12000);
+  EXPECT_EQ(brenna["MyAlliance"]["Language"], 2);
+  EXPECT_EQ(brenna["MyAlNotice"], "Ford at dawn");
+  EXPECT_EQ(brenna["MyAlPrivilegeLevelGroup"], 1);
+  EXPECT_EQ(lords.AllianceRecord("al-1")["MemberCount"], 2);
 }
 
 TEST(ContinentLordsTest, TheLeaderChangesOnlyTheLowRanksFunctions) {

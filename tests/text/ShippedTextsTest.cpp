@@ -27,6 +27,13 @@ fs::path Shipped() {
   return fs::path(source ? source : ".") / "resources/3_AssetBundle";
 }
 
+// A text may open with a colour on purpose ("[FF0000]{0}[-]/{1}"): only other tags are slips.
+bool StartsWithColour(const std::string& text) {
+  if (text.size() < 8 || text[0] != '[' || text[7] != ']') return false;
+  return std::all_of(text.begin() + 1, text.begin() + 7,
+                     [](char ch) { return std::isxdigit(static_cast<unsigned char>(ch)) != 0; });
+}
+
 std::string Read(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   std::ostringstream s;
@@ -72,7 +79,7 @@ TEST(ShippedTextsTest, EveryRowHasAPlainTextInEveryActiveLanguage) {
         const std::string where = sheet + " : " + cells[0] + " " + header[c];
         ASSERT_LT(c, cells.size()) << where << " is missing";
         EXPECT_FALSE(cells[c].empty()) << where << " is empty";
-        EXPECT_EQ(widgets::ParseSymbolLength(cells[c], 0), 0u)
+        EXPECT_TRUE(widgets::ParseSymbolLength(cells[c], 0) == 0 || StartsWithColour(cells[c]))
             << where << " starts with mark-up: " << cells[c];
       }
     }

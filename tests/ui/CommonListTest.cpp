@@ -311,9 +311,16 @@ TEST_F(CommonListKindsTest, SlotEquipmentShowsEquippedMarkOrCountAndTheCraftLock
   CommonList::texts().slotEQCraftUnlocked = [](nDataTables::SlotEquipItemType, int32_t g) {
     return g < 3;
   };
+  CommonList::texts().slotEQName = [](nDataTables::SlotEquipItemType t, int32_t) {
+    return "SlotEQ " + std::to_string(static_cast<int>(t));
+  };
   CommonList* row = Row({"SlotEQName", "SlotEQNameLevel", "SlotEQNameGrade", "SlotEQLevel",
                          "SlotEQCount", "SlotEQEquipped", "SlotEQUnLock"});
-  ClaSlotEQItemInfo gem{nDataTables::SlotEquipItemType(1), 2, 4, 6, true, false};
+  ClaSlotEQItemInfo gem = ClaSlotEQItemInfo::Design(nDataTables::SlotEquipItemType(1), 2);
+  gem.level = 4;
+  gem.count = 6;
+  gem.isCraft = false;
+  gem.isEquiped = true;
   row->SetInfoForSlotEQItem(gem);
   EXPECT_FALSE(Active(row, "SlotEQCount"));
   EXPECT_TRUE(Active(row, "SlotEQEquipped"));

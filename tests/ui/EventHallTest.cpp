@@ -13,7 +13,7 @@ TEST(EventHallTest, OneEventOpensDirectlyNoneOrSeveralOpenTheList) {
     EventHallOffers offers;
     K kind;
     PopupType popup;
-    int64_t eventId;
+    const char* eventId;
   };
   EventHallOffers onlyInvasion, bothRankings, onlyRaid, chargeAndSeasonal, onlySeasonal, onlyAccrue,
       mission, missionBetween, attendance, none;
@@ -21,23 +21,23 @@ TEST(EventHallTest, OneEventOpensDirectlyNoneOrSeveralOpenTheList) {
   bothRankings.raidRanking = bothRankings.monsterInvadeRanking = true;
   onlyRaid.raidRanking = true;
   chargeAndSeasonal.firstChargeEvents = 1;
-  chargeAndSeasonal.seasonalEvents = {{41, false}};
-  onlySeasonal.seasonalEvents = {{41, false}};
-  onlyAccrue.seasonalEvents = {{42, true}};
+  chargeAndSeasonal.seasonalEvents = {{"41", false}};
+  onlySeasonal.seasonalEvents = {{"41", false}};
+  onlyAccrue.seasonalEvents = {{"42", true}};
   mission.missionEvent = true;
   missionBetween.missionEvent = missionBetween.missionBetweenStages = true;
   attendance.attendanceGroups = 2;
   const Case cases[] = {
-      {"only the invasion ranking", onlyInvasion, K::OpenPopup, PopupType::EventMonsterInvade, 0},
-      {"both rankings", bothRankings, K::OpenPopup, PopupType::EventList, 0},
-      {"only the raid ranking", onlyRaid, K::OpenPopup, PopupType::RaidEvent, 0},
-      {"first charge and seasonal", chargeAndSeasonal, K::OpenPopup, PopupType::EventList, 0},
-      {"one seasonal", onlySeasonal, K::OpenPopup, PopupType::SeasonalEvent, 41},
-      {"one accrue", onlyAccrue, K::OpenAccrueEvent, PopupType::EventList, 42},
-      {"mission", mission, K::RequestMissionEvent, PopupType::EventList, 0},
-      {"mission between stages", missionBetween, K::OpenPopup, PopupType::EventList, 0},
-      {"attendance", attendance, K::OpenPopup, PopupType::AttendanceEvent, 0},
-      {"nothing", none, K::OpenPopup, PopupType::EventList, 0},
+      {"only the invasion ranking", onlyInvasion, K::OpenPopup, PopupType::EventMonsterInvade, ""},
+      {"both rankings", bothRankings, K::OpenPopup, PopupType::EventList, ""},
+      {"only the raid ranking", onlyRaid, K::OpenPopup, PopupType::RaidEvent, ""},
+      {"first charge and seasonal", chargeAndSeasonal, K::OpenPopup, PopupType::EventList, ""},
+      {"one seasonal", onlySeasonal, K::OpenPopup, PopupType::SeasonalEvent, "41"},
+      {"one accrue", onlyAccrue, K::OpenAccrueEvent, PopupType::EventList, "42"},
+      {"mission", mission, K::RequestMissionEvent, PopupType::EventList, ""},
+      {"mission between stages", missionBetween, K::OpenPopup, PopupType::EventList, ""},
+      {"attendance", attendance, K::OpenPopup, PopupType::AttendanceEvent, ""},
+      {"nothing", none, K::OpenPopup, PopupType::EventList, ""},
   };
   for (const Case& c : cases) {
     const EventHallRoute r = RouteNonRegularEvent(c.offers);

@@ -41,6 +41,32 @@ TEST_F(WidgetBaseTest, AnchorsFollowTheTargetAndPivotPlacesTheRectangle) {
   EXPECT_EQ(w->WorldCorners()[0], (Vec3{-190, -40, 0}));
 }
 
+// A widget with nothing to follow leaves the Update pass; giving it anchors brings it back.
+TEST_F(WidgetBaseTest, AnIdleWidgetSleepsUntilItIsAnchored) {
+  Object* frame = root_->CreateChild("Frame");
+  auto* fw = frame->AddComponent<UIWidget>();
+  fw->SetDimensions(400, 200);
+  auto* w = frame->CreateChild("Inner")->AddComponent<UIWidget>();
+  Frames(1);
+  EXPECT_TRUE(w->UpdatePaused());
+  w->SetAnchor(frame);
+  EXPECT_FALSE(w->UpdatePaused());
+  Frames(1);
+  EXPECT_EQ(w->Width(), 400);
+  fw->SetWidth(500);
+  Frames(1);
+  EXPECT_EQ(w->Width(), 500);
+  // Anchored but only on start: nothing to do each frame.
+  w->updateAnchors = AnchorUpdate::OnStart;
+  Frames(1);
+  EXPECT_TRUE(w->UpdatePaused());
+  w->updateAnchors = AnchorUpdate::OnUpdate;
+  w->UpdateAnchors();
+  fw->SetWidth(300);
+  Frames(1);
+  EXPECT_EQ(w->Width(), 300);
+}
+
 TEST_F(WidgetBaseTest, RelativeBoundsCountInactiveChildrenOnlyWhenAsked) {
   Object* box = root_->CreateChild("Box");
   Object* a = box->CreateChild("A");

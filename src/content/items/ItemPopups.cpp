@@ -1,5 +1,8 @@
 #include "content/items/ItemPopups.h"
 
+#include "content/items/ComposeItemPopups.h"
+#include "content/items/InventoryItemInfo.h"
+#include "content/items/InventoryShopPopupUI.h"
 #include "content/items/ItemUseBuyPopups.h"
 #include "content/items/ResourcesShopUI.h"
 #include "content/items/UseBoostItemUI.h"
@@ -18,6 +21,10 @@ void RegisterItemPopups() {
   using ui::PopupType;
   ui::UIManager::RegisterPopupController<UseBoostItemUI>(PopupType::UseBoostItem);
   ui::UIManager::RegisterPopupController<ResourcesShopUI>(PopupType::ResourcesShop);
+  ui::UIManager::RegisterPopupController<InventoryShopPopupUI>(PopupType::InventoryShop);
+  ui::UIManager::RegisterPopupController<InventoryResourcesInfoUI>(
+      PopupType::InventoryResourcesInfo);
+  RegisterComposeItemPopups();
   for (PopupType type : {PopupType::ManyItemUse, PopupType::OneItemUse})
     ui::UIManager::RegisterPopupController<ItemUsePopupUI>(type);
   for (PopupType type : {PopupType::ManyItemBuy, PopupType::OneItemBuy})

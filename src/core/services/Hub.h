@@ -66,7 +66,7 @@ class Hub {
     if (done) done();
   }
   virtual void ReqGetMyMissionEventInfoForOpenPopup() {}
-  virtual void OpenPopupForAccrueEvent(int64_t eventId) { (void)eventId; }
+  virtual void OpenPopupForAccrueEvent(const std::string& eventId) { (void)eventId; }
   // Whether alliance help of the type may be asked now (in an alliance, embassy built, the job
   // running, not yet asked).
   virtual bool CheckAllowedRequestAllianceHelp(nDataTables::AllianceHelpType type) const {

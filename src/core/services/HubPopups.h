@@ -43,6 +43,10 @@ enum class NotifyKind {
   AllianceFameExp,           // value: the fame experience gained
   AllianceTechnologyFinish,  // value: the alliance technology type
   AllianceAdvertise,         // text: the advertising alliance's name
+  ArtifactEquip,             // text: the equipped artifact's UUID
+  ArtifactLift,              // text: the unequipped artifact's UUID
+  DailyMissionClear,         // value: the mission's Quest_Normal index; count: completions
+  QuestBoardCompleteAble,    // value: the board quest's index
 };
 
 // The content of one notify toast.
@@ -77,6 +81,9 @@ enum class HubPopup : int32_t {
   MarketMain = 70,
   ChooseNation = 72,
   QuestInfo = 93,
+  QuestBoardDetail = 98,
+  QuestBoardNPC = 99,
+  AchievementInfo = 20,
   HeroQuest = 97,
   FieldRaidMonsterInfo = 133,
   FieldShopMarchAcc = 139,
@@ -101,7 +108,15 @@ enum class HubPopup : int32_t {
   AllianceWarInfo = 242,
   GreatManSkillQuickSlot = 271,
   GreatManFragmentSummon = 282,
+  EventHall = 295,
   MissionEvent = 296,
+  EventHallRankInfo = 298,
+  SeasonalEvent = 299,
+  SeasonalEventHistory = 300,
+  EventList = 302,
+  FirstChargeEvent = 303,
+  AccrueChargeReward = 304,
+  AccrueConsumeReward = 305,
   NewbieEvent = 301,
   RaidEventReward = 306,
   EventRewardMonsterInvade = 309,

@@ -250,8 +250,8 @@ void HubItems::RspInventory(const pc::ReqInventory_data& request,
 }
 
 void HubItems::NotifyOnChangeInvenItem() {
-  // The quest board's progress counts holdings and would be recomputed first.
-  LogNotInHubYet("UpdateQuestBoardProgressData");
+  // The quest board's progress counts holdings: recounted before the views hear.
+  Self().UpdateQuestBoardProgressData();
   Notify([](core::GameNotification& v) { v.OnChangeInvenItem(); });
 }
 
@@ -297,7 +297,7 @@ void HubItems::RecieveQuestReward(int32_t rewardIdx) {
 }
 
 void HubItems::RecieveQuestReward(const std::vector<pc::InvenItem>& items) {
-  // The flight effect belongs to the UI's item family; the holdings change here.
+  MakeGatheringItemEff(items, nullptr);
   IncreaseItem(items);
   Self().ReqMyLordInfo();
   Self().UpdateWalletInfo();

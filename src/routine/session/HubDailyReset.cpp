@@ -210,7 +210,9 @@ void HubDailyReset::NotifyFinishCurrentMissionEvent() {
 void HubDailyReset::ReqDailyMissionList() {
   pc::ReqGetQuestList_data req;
   req.QuestRecycleType = static_cast<uint16_t>(nDataTables::QuestRecycleType::QRT_Day);
-  Send(req, [this](const std::shared_ptr<pc::RspGetQuestList_data>& r) { RspDailyMissionList(r); });
+  Send(req, [this](const std::shared_ptr<pc::RspGetQuestList_data>& r) {
+    Self().RspDailyMissionList(r);
+  });
 }
 
 void HubDailyReset::ReqTownMarketInfo() {
@@ -287,9 +289,6 @@ void HubDailyReset::NotifyResetAllianceDepotDailyCapacity() {
 
 // Reply steps of the daily requests: the owning families keep the replies; the hub tells the
 // views.
-void HubDailyReset::RspDailyMissionList(const std::shared_ptr<pc::RspGetQuestList_data>&) {
-  Notify([](core::GameNotification& v) { v.OnNotiUpdateDailyMission(); });
-}
 void HubDailyReset::RspTownMarketInfo(const std::shared_ptr<pc::RspTownMarketInfo_data>& r) {
   if (r && core::GameData::MyTownInfo) core::GameData::MyTownInfo->marketInfo = r;
   Notify([](core::GameNotification& v) { v.OnUpdateTownMarketInfo(); });

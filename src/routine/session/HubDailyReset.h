@@ -42,7 +42,6 @@ class HubDailyReset : public virtual HubCore {
   void NotifyRequestUpdateAllianceTechDate();
   void NotifyResetAllianceDepotDailyCapacity();
   // Reply steps of the daily requests (the quest, shop, lord, great-man and dungeon families).
-  void RspDailyMissionList(const std::shared_ptr<packet_client2continent::RspGetQuestList_data>& r);
   void RspTownMarketInfo(const std::shared_ptr<packet_client2continent::RspTownMarketInfo_data>& r);
   void RspGetGachaGreatmanInfo(
       const std::shared_ptr<packet_client2continent::RspGetGachaGreatmanInfo_data>& r);

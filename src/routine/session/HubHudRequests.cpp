@@ -46,64 +46,6 @@ void Open(HubPopup popup, bool hideBelow = false) {
 
 // ---- Quests ------------------------------------------------------------------------------
 
-void HubHudRequests::ReqGetQuestBoardInfo() {
-  // The quest board's own family keeps the reply; the popup only needs it asked for first.
-  Send(pc::ReqGetQuestBoardInfo_data{}, nullptr);
-}
-
-void HubHudRequests::OpenUI_QuestInfoPopup() {
-  ReqGetQuestBoardInfo();
-  Send(pc::ReqGetRecommendQuestList_data{},
-       [](const std::shared_ptr<pc::RspGetRecommendQuestList_data>& rsp) {
-         core::GameData::QuestInfo->RecommendQuestList_data = rsp;
-         Open(HubPopup::QuestInfo);
-       });
-}
-
-void HubHudRequests::ReqGetRecommendQuestList(net::SendType sendType) {
-  Send(
-      pc::ReqGetRecommendQuestList_data{},
-      [this](const std::shared_ptr<pc::RspGetRecommendQuestList_data>& rsp) {
-        core::GameData::QuestInfo->RecommendQuestList_data = rsp;
-        Notify([](core::GameNotification& v) { v.OnUpdateRecommendQuest(); });
-      },
-      sendType);
-}
-
-void HubHudRequests::ReqGetAchievementList(net::SendType sendType) {
-  Send(
-      pc::ReqGetAchievementList_data{},
-      [this](const std::shared_ptr<pc::RspGetAchievementList_data>& rsp) {
-        core::GameData::QuestInfo->AchievementList_data = rsp;
-        Notify([](core::GameNotification& v) { v.OnUpdateAchievement(); });
-      },
-      sendType);
-}
-
-void HubHudRequests::ReqGetRecommendQuestReward(int32_t questId) {
-  pc::ReqGetRecommendQuestReward_data req;
-  req.QuestID = questId;
-  Send(req, [this, questId](const std::shared_ptr<pc::RspGetRecommendQuestReward_data>&) {
-    auto quests = datatables::QuestTable();
-    const nDataTables::cQuest_Recommend* row = nullptr;
-    if (quests) {
-      for (const auto& r : quests->Quest_Recommend) {
-        if (r.QuestIDX == questId) {
-          row = &r;
-          break;
-        }
-      }
-    }
-    // A quest the table lacks pays nothing here; the lists still move the chain on.
-    if (row) {
-      Self().RecieveQuestReward(row->QuestRewardIDX);
-      Self().SendAttributionLog(AttributionLogType::RecommendQuestEnd, int64_t{row->QuestIDX});
-    }
-    ReqGetAchievementList();
-    ReqGetRecommendQuestList();
-  });
-}
-
 void HubHudRequests::OpenUI_HeroQuestPopup() {
   Send(pc::ReqGetPhaseQuestInfo_data{},
        [](const std::shared_ptr<pc::RspGetPhaseQuestInfo_data>& rsp) {

@@ -19,13 +19,6 @@ class HubHudRequests : public virtual HubCore {
  public:
   nDataTables::NormalCashPackageUIGroupType GoldShopCategoryType =
       static_cast<nDataTables::NormalCashPackageUIGroupType>(1);
-  // Quests: the quest board, then the recommended list, whose reply opens the quest popup.
-  void OpenUI_QuestInfoPopup();
-  void ReqGetQuestBoardInfo();
-  void ReqGetRecommendQuestList(net::SendType sendType = net::SendType::None);
-  void ReqGetAchievementList(net::SendType sendType = net::SendType::None);
-  // Claims the recommended quest's reward; the lists that follow move the chain on.
-  void ReqGetRecommendQuestReward(int32_t questId);
   void OpenUI_HeroQuestPopup();
   void OpenGreatmanSkillQuickSlotPopup();
   void ReqGetEventNewbieLordInfoForOpenPopup();

@@ -1,5 +1,7 @@
 #include "rules/field/MonsterInvade.h"
 
+#include "rules/event/EventRules.h"
+
 #include <algorithm>
 
 #include "base/NanoTicks.h"
@@ -56,14 +58,6 @@ const nDataTables::cRankingGroup_Attribute* InvadeGroup() {
   return nullptr;
 }
 
-const pc::RspGetRankingEventTime_data* GetActionRankingInfo(ActionPointRankingGroupType group) {
-  const auto& events = core::GameData::EventInfo;
-  if (!events) return nullptr;
-  for (const auto& e : events->actionPointEventList)
-    if (e.RankingGroupType == static_cast<uint16_t>(group)) return &e;
-  return nullptr;
-}
-
 int64_t JoinLimitSec() {
   return GetConstIntValue(nDataTables::ConstValueType::CVT_MonsterInvadeAllianceJoinTimeSec);
 }
@@ -79,11 +73,6 @@ const nDataTables::cMonsterInvade_Stage* Stage(int stage) {
 }
 
 }  // namespace
-
-bool CheckOpenActionEvent(ActionPointRankingGroupType group) {
-  const auto* e = GetActionRankingInfo(group);
-  return e && e->IsStart;
-}
 
 int64_t GetRemainActionRankingTime(ActionPointRankingGroupType group, int64_t now) {
   const auto* e = GetActionRankingInfo(group);

@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "base/Enum.h"
+#include "base/NanoTicks.h"
+#include "base/SaturatingCast.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
@@ -250,6 +252,13 @@ GreatManclassEffectData GetGreatManClassEffect(GreatManType type, int level,
       return {row->EffectTypeID_3, row->EffectValue_3};
   }
   return {};
+}
+
+int64_t GetGreatmanRescueDeadline(const pc::GreatmanInfo& man) {
+  using C = nDataTables::ConstValueType;
+  const int64_t jail = GetConstIntValue(C::CVT_MaxPlunderGreatmanJailTimeSec);
+  const int64_t rescue = GetConstIntValue(C::CVT_PlunderGreatmanRescueTimeSec);
+  return base::SaturatingSub(man.PlunderEndTick, base::SecToNano(jail - rescue));
 }
 
 bool ExistTraingAbleGreatman() {

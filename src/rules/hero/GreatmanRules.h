@@ -70,6 +70,10 @@ struct GreatManclassEffectData {
 GreatManclassEffectData GetGreatManClassEffect(nDataTables::GreatManType type, int level,
                                                GreatManClassColumnType column);
 
+// The captive's rescue deadline: PlunderEndTick less the jail time past the rescue window (both
+// from the constant table).
+int64_t GetGreatmanRescueDeadline(const packet_client2continent::GreatmanInfo& man);
+
 // Some great man of mine, not basic, below his grade's cap and idle or holding a class.
 bool ExistTraingAbleGreatman();
 

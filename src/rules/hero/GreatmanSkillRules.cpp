@@ -145,29 +145,31 @@ nDataTables::BuffEffectIDType GetBuffEffectIDTypeByGreatmanSkillType(GreatmanSki
   return row ? row->BuffEffectIDType : nDataTables::BuffEffectIDType{};
 }
 
-bool CheckLearnedGreatmanSkill(GreatmanSkillType skill) {
+std::optional<int> GetGreatmanSkillOpenLevel(GreatmanSkillTypeGroup group,
+                                             GreatmanSkillType skill) {
   const auto& t = Table();
-  const auto* mapping = SkillRow(t.Greatman_SkillMapping, skill);
-  if (!mapping) return false;
-  int need = std::numeric_limits<int32_t>::max();
-  auto levelOf = [skill, &need](const auto& rows) {
-    if (const auto* r = SkillRow(rows, skill)) need = r->ActivSkillGreatmanLv;
+  auto levelOf = [skill](const auto& rows) -> std::optional<int> {
+    if (const auto* r = SkillRow(rows, skill)) return r->ActivSkillGreatmanLv;
+    return std::nullopt;
   };
-  switch (mapping->GreatmanSkillGroup) {
+  switch (group) {
     case GreatmanSkillTypeGroup::GSTG_Buff:
-      levelOf(t.GreatmanSkill_Buff);
-      break;
+      return levelOf(t.GreatmanSkill_Buff);
     case GreatmanSkillTypeGroup::GSTG_Passive:
-      levelOf(t.GreatmanSkill_Passive);
-      break;
+      return levelOf(t.GreatmanSkill_Passive);
     case GreatmanSkillTypeGroup::GSTG_Active:
-      levelOf(t.GreatmanSkill_Active);
-      break;
+      return levelOf(t.GreatmanSkill_Active);
     default:
-      break;
+      return std::nullopt;
   }
+}
+
+bool CheckLearnedGreatmanSkill(GreatmanSkillType skill) {
+  const auto* mapping = SkillRow(Table().Greatman_SkillMapping, skill);
+  if (!mapping) return false;
+  const std::optional<int> need = GetGreatmanSkillOpenLevel(mapping->GreatmanSkillGroup, skill);
   const auto* man = GetMyGreatman(mapping->GreatManType);
-  return man && man->Level >= need;
+  return need && man && man->Level >= *need;
 }
 
 bool CheckGreatmanSkillInCoolTime(GreatmanSkillType skill, int64_t serverTick) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "tables/enums/BuffEnums.h"
@@ -53,6 +54,10 @@ nDataTables::GreatmanSkillSlotType GetGreatmanSkillSlotType(nDataTables::GreatMa
                                                             nDataTables::GreatmanSkillType skill);
 nDataTables::BuffEffectIDType GetBuffEffectIDTypeByGreatmanSkillType(
     nDataTables::GreatmanSkillType skill);
+// The great man level that opens the skill: ActivSkillGreatmanLv of its row in its group's sheet;
+// none for another group or a missing row (the skill never opens).
+std::optional<int> GetGreatmanSkillOpenLevel(nDataTables::GreatmanSkillTypeGroup group,
+                                             nDataTables::GreatmanSkillType skill);
 // The owning great man is mine and has reached the level of the skill's row.
 bool CheckLearnedGreatmanSkill(nDataTables::GreatmanSkillType skill);
 bool CheckGreatmanSkillInCoolTime(nDataTables::GreatmanSkillType skill, int64_t serverTick);

@@ -75,7 +75,10 @@ std::string GetItemExplain(ItemType _ItemType) {
 }
 
 std::string GetItemAmount(const nDataTables::cItem_Display* row) {
-  return row ? LocalText("String_Explain_ItemIcon", row->ItemIconStringKey) : std::string();
+  // Key 0: the item prints no amount on its icon.
+  return row && row->ItemIconStringKey != 0
+             ? LocalText("String_Explain_ItemIcon", row->ItemIconStringKey)
+             : std::string();
 }
 std::string GetItemAmount(ItemType _ItemType) { return GetItemAmount(GetItem_Display(_ItemType)); }
 

@@ -1,6 +1,7 @@
 // The screens' typed requests bound to the hub.
 #include "routine/HubAccess.h"
 #include "routine/item/HubWallet.h"
+#include "routine/quest/HubQuest.h"
 #include "routine/social/HubChat.h"
 #include "routine/town/HubTownSpirit.h"
 #include "routine/world/HubWorldInvasion.h"
@@ -31,6 +32,9 @@ void InstallTownScreenRequests() {
   };
   r.reqAllReleasedPrisoner = [] {
     if (auto* hub = routine::Hub<routine::HubWorldPrison>()) hub->ReqAllReleasedPrisoner();
+  };
+  r.reqGetAchievementReward = [](nDataTables::AchievementQuestType type, int32_t sequence) {
+    if (auto* hub = routine::Hub<routine::HubQuest>()) hub->ReqGetAchievementReward(type, sequence);
   };
   r.reqSendAllianceChat = [](const std::string& text) {
     if (auto* hub = routine::Hub<routine::HubChat>()) hub->ReqSendAllianceChat(text);

@@ -1,0 +1,74 @@
+// The lord's great men as the server keeps them: the roster, the buy conditions, the
+// documentary collection and the class slots, and the great man commands played on them (the
+// main great man, the restore at once for gold by the time left, the purchase with fragments,
+// the promotion with fragments, experience bought with silver coins, a class slot set or freed).
+// The rule numbers (the fragments of each grade, the experience of each level, the fragment
+// item and price of each great man, the gold price sections of time left) are the fixture's and
+// match the shipped sheets; the restore's price is the client's section rule over them.
+//
+//   devserver::ContinentGreatmen men;
+//   men.Load(fixture["greatmen"]);
+//   // {"list": [GreatmanInfo...], "classList": [GreatmanClassSlotInfo...],
+//   //  "buyConditions": [...], "collection": [...],
+//   //  "levels": [{"Lv": 1, "NeedEXP": 100}], "grades": [{"Grade": 2, "MaxLv": 20, "Fragments":
+//   10}],
+//   //  "buy": [{"GreatmanType": 2, "Item": 9002, "Cost": 30, "MaxGrade": 5}],
+//   //  "goldSections": [{"Sec": 60, "Gold": 1}, {"Sec": 3600, "Gold": 20}]}
+//   auto reply = men.Reply(CommandID::PromoteGreatman, request, now, wallet, items);
+//
+// Refusals answer an error and change nothing: a great man not held (EC_NotHaveGreatman), one
+// carried off or captive (EC_InvalidObjectState), the top grade (EC_MaxGradeGreatman), the
+// grade's level cap (EC_MaxLevelGreatman), a short stack (EC_InsufficientItem) or wallet
+// (EC_InsufficientWallet). Not thread-safe: the server keeps one per lord on its I/O thread.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "base/RecordJson.h"
+#include "protocol/Commands.h"
+
+namespace devserver {
+
+class ContinentItems;
+
+class ContinentGreatmen {
+ public:
+  // Empty on success, else why the fixture was refused.
+  std::string Load(const base::Json& greatmen);
+
+  // The reply of a great man command as the reply record's JSON; none for other commands. The
+  // `wallet` (Wallet record JSON) pays silver and gold, the `items` the fragments (null: none
+  // held).
+  std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,
+                                  int64_t now, base::Json& wallet, ContinentItems* items);
+
+  // The main great man a change named last (0: none yet).
+  uint16_t MainGreatman() const { return main_; }
+
+ private:
+  base::Json* Find(uint16_t type);
+  const base::Json* BuyRow(uint16_t type) const;
+  const base::Json* GradeRow(int grade) const;
+  int64_t NeedExp(int level) const;
+  base::Json Restore(const base::Json& request, int64_t now, base::Json& wallet);
+  base::Json BuyByFragment(const base::Json& request, ContinentItems* items);
+  base::Json Promote(const base::Json& request, ContinentItems* items);
+  base::Json BuyExp(const base::Json& request, base::Json& wallet);
+  base::Json SetClass(const base::Json& request);
+
+  base::Json list_ = base::Json::array();
+  base::Json classList_ = base::Json::array();
+  base::Json buyConditions_ = base::Json::array();
+  base::Json collection_ = base::Json::array();
+  base::Json levels_ = base::Json::array();
+  base::Json grades_ = base::Json::array();
+  base::Json buy_ = base::Json::array();
+  base::Json goldSections_ = base::Json::array();
+  uint16_t main_ = 0;
+};
+
+}  // namespace devserver

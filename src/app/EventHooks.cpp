@@ -1,0 +1,50 @@
+#include "app/EventHooks.h"
+
+#include "content/event/AccrueRewardPopups.h"
+#include "content/event/EventHallUI.h"
+#include "core/EventInfo.h"
+#include "core/GameData.h"
+#include "protocol/EventCommands.h"
+#include "rules/event/EventRules.h"
+#include "rules/event/EventSchedule.h"
+#include "ui/BuffListPopup.h"
+#include "ui/EventHall.h"
+#include "ui/MainUI.h"
+
+namespace app {
+
+void InstallEventHooks() {
+  content::RegisterEventHallScreens();
+  content::RegisterAccrueRewardScreens();
+  ui::MainUI::eventHallOffers = &ui::CurrentEventHallOffers;
+  ui::MainUI::offerRules.newbieEventEnable = &rules::GameUtils::CheckNewbieEventEnableState;
+  ui::MainUI::offerRules.newbieEventRewardAble = &rules::GameUtils::CheckNewbieEventRewardAbleState;
+  // The end of each seasonal event that grants a buff.
+  ui::MainUI::eventBuffEnds = [] {
+    std::vector<int64_t> ends;
+    const auto& events = *core::GameData::EventInfo;
+    for (const auto& sub : events.seasonEventSubInfoList) {
+      const auto& rsp = sub.rspGetSeasonEventSubInfo_data;
+      if (!rsp || !rsp->BuffTypeEventList || rsp->BuffTypeEventList->empty()) continue;
+      for (const auto& e : events.seasonalEventList)
+        if (e.EventID.value_or("") == sub.eventID) ends.push_back(e.EndTime);
+    }
+    return ends;
+  };
+  ui::LobbyBuffInfoUI::seasonEventSubInfos = [] {
+    std::vector<ui::LobbyBuffInfoUI::SeasonEventSubInfo> list;
+    for (const auto& sub : core::GameData::EventInfo->seasonEventSubInfoList)
+      list.push_back({sub.eventID, sub.rspGetSeasonEventSubInfo_data});
+    return list;
+  };
+}
+
+void UninstallEventHooks() {
+  ui::MainUI::eventHallOffers = nullptr;
+  ui::MainUI::offerRules.newbieEventEnable = nullptr;
+  ui::MainUI::offerRules.newbieEventRewardAble = nullptr;
+  ui::MainUI::eventBuffEnds = nullptr;
+  ui::LobbyBuffInfoUI::seasonEventSubInfos = nullptr;
+}
+
+}  // namespace app

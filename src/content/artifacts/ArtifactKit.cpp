@@ -1,0 +1,132 @@
+#include "content/artifacts/ArtifactKit.h"
+
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "protocol/HeroCommands.h"
+#include "routine/HubAccess.h"
+#include "routine/HubCore.h"
+#include "rules/hero/ArtifactRules.h"
+#include "rules/hero/HeroAndArtifact.h"
+#include "rules/item/IconUtils.h"
+#include "tables/enums/TownEnums.h"
+#include "tables/groups/ArtifactTable.h"
+#include "tables/groups/ItemTable.h"
+
+namespace content::artifacts {
+
+namespace pc = packet_client2continent;
+
+void Show(engine::Object* o, bool on) {
+  if (o && o->ActiveSelf() != on) o->SetActive(on);
+}
+
+void DestroyChildren(engine::Object& parent) {
+  const std::vector<engine::Object*> children = parent.Children();
+  for (engine::Object* c : children) parent.GetEngine().Destroy(c);
+}
+
+const nDataTables::cItem_Artifactfragment* FragmentRowOf(uint16_t itemType) {
+  auto items = datatables::ItemTable();
+  if (!items) return nullptr;
+  for (const auto& row : items->Item_Artifactfragment)
+    if (static_cast<uint16_t>(row.ItemTypeNum) == itemType) return &row;
+  return nullptr;
+}
+
+const nDataTables::cArtifactCategory* CategoryRow(nDataTables::ArtifactDisplayCategoryType type) {
+  auto t = datatables::ArtifactTable();
+  if (!t) return nullptr;
+  for (const auto& c : t->ArtifactCategory)
+    if (c.ArtifactDisplayCategoryType == type) return &c;
+  return nullptr;
+}
+
+std::vector<Artifact>* HeldArtifacts() {
+  const auto& town = core::GameData::MyTownInfo;
+  if (!town || !town->MyArtifactList) return nullptr;
+  auto& list = town->MyArtifactList->HaveArtifactList;
+  if (!list) list.emplace();
+  return &*list;
+}
+
+uint16_t CurrentPreset() {
+  const auto& town = core::GameData::MyTownInfo;
+  return town && town->MyArtifactList ? town->MyArtifactList->EquipPresetType : 0;
+}
+
+std::vector<MyEquipArtifactInfo> PresetEntries() {
+  std::vector<MyEquipArtifactInfo> out;
+  const auto& town = core::GameData::MyTownInfo;
+  if (!town || !town->MyArtifactList || !town->MyArtifactList->EquipArtifactList) return out;
+  for (const auto& e : *town->MyArtifactList->EquipArtifactList)
+    if (e.ArtifactPresetType == town->MyArtifactList->EquipPresetType) out.push_back(e);
+  return out;
+}
+
+const MyEquipArtifactInfo* EquipEntryOf(const std::string& uuid) {
+  const auto& town = core::GameData::MyTownInfo;
+  if (uuid.empty() || !town || !town->MyArtifactList || !town->MyArtifactList->EquipArtifactList)
+    return nullptr;
+  for (const auto& e : *town->MyArtifactList->EquipArtifactList)
+    if (e.ArtifactUUID.value_or("") == uuid) return &e;
+  return nullptr;
+}
+
+int LevelOf(const Artifact& a) {
+  return rules::GameUtils::GetArtifactLevel(static_cast<nDataTables::ArtifactType>(a.ArtifactType),
+                                            a.ArtifactGrade, a.ArtifactAccumulratedCurrentExp);
+}
+
+std::string NameOf(const Artifact& a) {
+  return rules::GameUtils::GetArtifactName(static_cast<nDataTables::ArtifactType>(a.ArtifactType));
+}
+
+std::string ImageOf(const Artifact& a) {
+  const auto* d =
+      rules::GameUtils::GetArtifactDisplay(static_cast<nDataTables::ArtifactType>(a.ArtifactType));
+  return d ? d->ArtifactImg : std::string();
+}
+
+void PaintGrade(widgets::UISprite* sprite, int grade) {
+  if (!sprite) return;
+  const rules::Color32 c = rules::GameUtils::GetItemBGColor(grade);
+  sprite->color = widgets::Color{c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
+}
+
+void SetEffectLabels(std::vector<widgets::UILabel*> names, std::vector<widgets::UILabel*> values,
+                     const Artifact& a) {
+  rules::GameUtils::SetArtifactEffectLabels(names, values, a);
+}
+
+void Notice(const std::string& text) {
+  if (auto* hub = routine::Hub<routine::HubCore>()) hub->OpenNotifyPopup(text);
+}
+
+ui::UIManager* Manager() {
+  return ui::UIManager::HasInstance() ? ui::UIManager::instance() : nullptr;
+}
+
+void OkMessage(const std::string& text, core::voidDelegate onOk) {
+  if (ui::UIManager* m = Manager()) m->OpenOkPopup("", text, "", std::move(onOk));
+}
+
+void Close(ui::PopupType type) {
+  if (ui::UIManager* m = Manager()) m->ClosePopup(type);
+}
+
+void CloseAll() {
+  if (ui::UIManager* m = Manager()) m->CloseAllPopup();
+}
+
+bool HasRestorationBuilding() {
+  const auto& town = core::GameData::MyTownInfo;
+  return town && town->GetBuildingObj(nDataTables::BuildingType::BT_RestorationOfRelic);
+}
+
+void OpenCategoryAfterBuildingCheck() {
+  if (ui::UIManager* m = Manager())
+    m->MakePopup_AfterBuildingCheck(ui::PopupType::ArtifactCategory,
+                                    nDataTables::BuildingType::BT_RestorationOfRelic);
+}
+
+}  // namespace content::artifacts

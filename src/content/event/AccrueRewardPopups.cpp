@@ -1,0 +1,310 @@
+#include "content/event/AccrueRewardPopups.h"
+
+#include "content/event/EventHallUI.h"
+#include "core/EventInfo.h"
+#include "core/GameConst.h"
+#include "core/GameData.h"
+#include "routine/HubAccess.h"
+#include "routine/event/HubEvents.h"
+#include "routine/session/HubHudRequests.h"
+#include "rules/event/EventRules.h"
+#include "rules/item/ItemUtils.h"
+#include "rules/text/LocalText.h"
+#include "rules/text/QuestTexts.h"
+#include "rules/text/TimeUtils.h"
+#include "tables/groups/SeasonalEventTable.h"
+#include "tables/groups/UserTable.h"
+#include "ui/CommonList.h"
+#include "ui/RecyclingScroll.h"
+#include "widgets/Markup.h"
+
+namespace content {
+
+namespace G = rules::GameUtils;
+namespace pc = packet_client2continent;
+
+namespace {
+
+constexpr const char* kAccrueTexts = "String_UI_EventHall";
+constexpr int kSeasonalHistoryRowHeight = 90;
+
+void CloseBothAccruePopups() {
+  if (!ui::UIManager::HasInstance()) return;
+  ui::UIManager::instance()->ClosePopup(ui::PopupType::AccrueChargeReward);
+  ui::UIManager::instance()->ClosePopup(ui::PopupType::AccrueConsumeReward);
+}
+
+std::string AccrueGrouped(int64_t v) { return base::Format("{0:N0}", v); }
+
+widgets::UILabel* AccrueLabelAt(engine::Object& parent, const char* path) {
+  engine::Object* o = widgets::FindOrCreatePath(parent, path);
+  auto* l = o->GetComponent<widgets::UILabel>();
+  return l ? l : o->AddComponent<widgets::UILabel>();
+}
+
+const nDataTables::cSeasonalEvent_Display* AccrueDisplayRow(int32_t displayType) {
+  for (const auto& row : datatables::SeasonalEventTable()->SeasonalEvent_Display)
+    if (row.DisplayOder == displayType) return &row;
+  return nullptr;
+}
+
+// Shuts the accrue popups once their event is gone.
+class AccrueObserver : public core::GameNotification {
+ public:
+  std::string eventID;
+  void OnUpdateSeasonalEventInfo() override {
+    for (const auto& e : core::GameData::EventInfo->seasonalEventList)
+      if (e.EventID.value_or("") == eventID) return;
+    CloseBothAccruePopups();
+    if (ui::UIManager::HasInstance())
+      ui::UIManager::instance()->OpenOkPopup(rules::LocalText(kAccrueTexts, 52),
+                                             rules::LocalText(kAccrueTexts, 53),
+                                             rules::LocalText("String_UI_Common", 100005), nullptr);
+  }
+};
+
+class HistoryObserver : public core::GameNotification {
+ public:
+  engine::WeakHandle<SeasonalEventHistoryUI> popup;
+  void OnAddSeasonalEventHistory(const std::vector<pc::SeasonalEventActionResult>& list) override {
+    if (auto* p = popup.Get()) p->AddList(list);
+  }
+};
+
+std::string SeasonalHistoryText(const pc::SeasonalEventActionResult& e) {
+  int key = 0;
+  for (const auto& row : datatables::UserTable()->UserActionType_Attribute)
+    if (row.UserActionType == nDataTables::UserActionType(e.UserActionType)) {
+      key = row.EventHistoryString;
+      break;
+    }
+  const auto* display = AccrueDisplayRow(e.DisplayType);
+  const std::string eventName =
+      display ? rules::LocalText("String_Name_Event", display->EventName) : std::string();
+  const std::string item =
+      G::GetItemName(nDataTables::ItemType(e.RewardItemType)).value_or(std::string());
+  return rules::LocalText(
+      "String_Explain_EventHistory", key,
+      G::GetPurposeStr(nDataTables::UserActionType(e.UserActionType), std::to_string(e.Purpose)),
+      eventName, item, std::to_string(e.RewardItemCount));
+}
+
+}  // namespace
+
+// ---- Accrue ------------------------------------------------------------------------------
+
+void AccrueBaseRewardPopup::Awake() {
+  PopupController::Awake();
+  widgets::EventDelegate::Set(backButton->onClick, [this] { OnClickBackButton(); });
+  if (!GetObject().GetComponent<AccrueObserver>()) GetObject().AddComponent<AccrueObserver>();
+}
+
+void AccrueBaseRewardPopup::SetQueuedArgs(const std::vector<std::any>& args) {
+  const auto* id = args.size() > 0 ? std::any_cast<std::string>(&args[0]) : nullptr;
+  const auto* amount = args.size() > 1 ? std::any_cast<int64_t>(&args[1]) : nullptr;
+  const auto* charge = args.size() > 2 ? std::any_cast<bool>(&args[2]) : nullptr;
+  if (id && amount && charge) SetInfo(*id, *amount, *charge);
+}
+
+void AccrueBaseRewardPopup::SetInfo(const std::string& _EventID, int64_t _value,
+                                    bool _isChargeEvent) {
+  eventID = _EventID;
+  value = _value;
+  isChargeEvent = _isChargeEvent;
+  if (auto* o = GetObject().GetComponent<AccrueObserver>()) o->eventID = eventID;
+  steps = G::GetSortedAccrueSteps(eventID);
+  for (const auto& e : core::GameData::EventInfo->seasonalEventList)
+    if (e.EventID.value_or("") == eventID) {
+      endTime = e.EndTime;
+      if (const auto* row = AccrueDisplayRow(e.DisplayType)) {
+        titleLabel->SetText(rules::LocalText("String_Name_Event", row->EventName));
+        helpLabel->SetText(rules::LocalText("String_Explain_Event", row->EventShortInfo));
+        picture->SetSpriteName(row->EventImg);
+      }
+      break;
+    }
+  Update();
+  SetRecieveAll();
+
+  // One box per step along the bar, open once reached.
+  GetEngine().DestroyChildren(boxes.Get());
+  int reached = 0;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const bool done = G::IsAccrueStepReached(steps[i], value);
+    if (done) ++reached;
+    engine::Object* box = boxes->CreateChild(std::to_string(i));
+    auto* icon = widgets::FindOrCreatePath(*box, "Icon")->AddComponent<widgets::UISprite>();
+    icon->SetSpriteName(done ? "icon_DailyMission_BoxOpen" : "icon_DailyMission_BoxClose");
+    AccrueLabelAt(*box, "Point")->SetText(std::to_string(steps[i].CompleteValue));
+    auto* b = box->AddComponent<widgets::UIButton>();
+    auto weak = WeakAs<AccrueBaseRewardPopup>();
+    const pc::SeasonalEventAccumulateInfo step = steps[i];
+    widgets::EventDelegate::Set(b->onClick, [weak, step] {
+      if (auto* self = weak.Get()) self->OnClickBoxIcon(step);
+    });
+  }
+  if (!steps.empty()) bar->SetValue(static_cast<float>(reached) / static_cast<float>(steps.size()));
+
+  // The rewards of each step; the first one not yet reached is marked as the one in view.
+  GetEngine().DestroyChildren(table.Get());
+  bool targetSet = false;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    engine::Object* group = table->CreateChild(std::to_string(i));
+    AccrueLabelAt(*group, "Header")
+        ->SetText(rules::LocalText(kAccrueTexts, isChargeEvent ? 48 : 63,
+                                   AccrueGrouped(steps[i].CompleteValue)));
+    if (!targetSet && !G::IsAccrueStepReached(steps[i], value)) {
+      targetSet = true;
+      widgets::FindOrCreatePath(*group, "InView");
+    }
+    engine::Object* grid = widgets::FindOrCreatePath(*group, "Grid");
+    int m = 0;
+    for (const auto& item : G::GetAccrueStepRewardItems(steps[i])) {
+      engine::Object* cell = grid->CreateChild(std::to_string(m++));
+      cell->AddComponent<ui::CommonList>()->SetInfoForItem(item);
+    }
+  }
+}
+
+bool AccrueBaseRewardPopup::AllReached() const {
+  return !steps.empty() && G::IsAccrueStepReached(steps.back(), value);
+}
+
+void AccrueBaseRewardPopup::Update() {
+  if (eventID.empty() || closing_) return;
+  const int64_t remain = endTime - G::GetEventServerTime();
+  if (remain < 1) {
+    closing_ = true;
+    if (auto* hub = routine::Hub<routine::HubCore>())
+      hub->OpenNotifyPopup(rules::LocalText(kAccrueTexts, 53));
+    CloseBothAccruePopups();
+    return;
+  }
+  const std::string text = rules::LocalText(kAccrueTexts, 49, G::GetTimeTextUseNanoSec(remain));
+  if (remainTimeLabel->Text() != text) remainTimeLabel->SetText(text);
+}
+
+void AccrueBaseRewardPopup::OnClickBackButton() { CloseBothAccruePopups(); }
+
+void AccrueBaseRewardPopup::OnClickBoxIcon(const pc::SeasonalEventAccumulateInfo& step) {
+  if (!ui::UIManager::HasInstance()) return;
+  pc::InvenItem item;
+  item.ItemType = step.RewardItemType;
+  item.ItemCount = step.RewardItemCount;
+  ui::UIManager::instance()->MakePopup(ui::PopupType::RewardItemInfo, false, {item});
+}
+
+void AccrueChargeRewardPopup::Awake() {
+  AccrueBaseRewardPopup::Awake();
+  widgets::EventDelegate::Set(button->onClick, [this] { OnCharege(); });
+}
+
+void AccrueChargeRewardPopup::SetRecieveAll() {
+  accrueStateLabel->SetText(
+      rules::LocalText(kAccrueTexts, 46, AccrueGrouped(core::GameData::EventInfo->accrueCharge)));
+  if (AllReached()) {
+    button->SetIsEnabled(false);
+    helpLabel->SetText(rules::LocalText(kAccrueTexts, 60));
+  }
+}
+
+void AccrueChargeRewardPopup::OnCharege() {
+  if (auto* hud = routine::Hub<routine::HubHudRequests>()) hud->OpenGoldShop();
+}
+
+void AccrueConsumeRewardPopup::SetRecieveAll() {
+  accrueStateLabel->SetText(
+      rules::LocalText(kAccrueTexts, 54, AccrueGrouped(core::GameData::EventInfo->accrueConsume)));
+  if (AllReached()) helpLabel->SetText(rules::LocalText(kAccrueTexts, 60));
+}
+
+// ---- History -----------------------------------------------------------------------------
+
+void SeasonalEventHistoryUI::Awake() {
+  PopupController::Awake();
+  widgets::EventDelegate::Set(backButton->onClick, [this] { OnClickBackButton(); });
+  auto* o = GetObject().GetComponent<HistoryObserver>();
+  if (!o) o = GetObject().AddComponent<HistoryObserver>();
+  o->popup = WeakAs<SeasonalEventHistoryUI>();
+  engine::Object& area = scroll->GetObject();
+  if (!area.GetComponent<widgets::UIPanel>()) {
+    auto* clip = area.AddComponent<widgets::UIPanel>();
+    clip->clipping = widgets::Clipping::SoftClip;
+    clip->baseClipRegion = {0, 0, 900, 6.0f * kSeasonalHistoryRowHeight};
+  }
+  scroll->movement = widgets::Movement::Vertical;
+  engine::Object* row = area.Find("Row");
+  if (!row) row = area.CreateChild("Row");
+  AccrueLabelAt(*row, "Date");
+  AccrueLabelAt(*row, "Text");
+  row->SetActive(false);
+  auto* list = grid->GetComponent<ui::RecyclingScroll>();
+  if (!list) list = grid->AddComponent<ui::RecyclingScroll>();
+  list->itemObject = row->Weak();
+  list->columnLimit = 1;
+  list->cellWidth = 900;
+  list->cellHeight = kSeasonalHistoryRowHeight;
+}
+
+void SeasonalEventHistoryUI::SetQueuedArgs(const std::vector<std::any>& args) {
+  const auto* list =
+      args.empty() ? nullptr : std::any_cast<std::vector<pc::SeasonalEventActionResult>>(&args[0]);
+  if (list) SetInfo(*list);
+}
+
+void SeasonalEventHistoryUI::SetInfo(const std::vector<pc::SeasonalEventActionResult>& list) {
+  core::GameData::EventInfo->checkNewSeasonalEventHistory = false;
+  if (auto* events = routine::Hub<routine::HubEvents>())
+    events->NotifyUpdateNewSeasonalEventHistory();
+  rows = list;
+  requestNewList =
+      list.size() < static_cast<std::size_t>(core::GameConst::OnceGetSEventHistoryCount);
+  if (auto* e = empty.Get()) e->SetActive(rows.empty());
+  auto weak = WeakAs<SeasonalEventHistoryUI>();
+  grid->GetComponent<ui::RecyclingScroll>()->SetScroll(
+      static_cast<int>(rows.size()), [weak](engine::Object* cell, int index) {
+        auto* self = weak.Get();
+        if (!self || !cell) return false;
+        const int page = core::GameConst::OnceGetSEventHistoryCount;
+        if (index % page >= page - 2) self->OnScrollNearEnd();
+        if (index >= static_cast<int>(self->rows.size())) return false;
+        const auto& e = self->rows[static_cast<std::size_t>(index)];
+        AccrueLabelAt(*cell, "Date")->SetText(G::GetTimeTextUseNanoSec2(e.RewardTime, false));
+        AccrueLabelAt(*cell, "Text")->SetText(SeasonalHistoryText(e));
+        return true;
+      });
+}
+
+void SeasonalEventHistoryUI::OnScrollNearEnd() {
+  // One page at a time; a short page ends the list, a failed one leaves the flag set.
+  if (requestNewList) return;
+  auto* events = routine::Hub<routine::HubEvents>();
+  if (!events) return;
+  requestNewList = true;
+  events->ReqGetLordSeasonalEventItemRewardHistory(static_cast<int>(rows.size()) /
+                                                   core::GameConst::OnceGetSEventHistoryCount);
+}
+
+void SeasonalEventHistoryUI::AddList(const std::vector<pc::SeasonalEventActionResult>& list) {
+  const std::size_t page = static_cast<std::size_t>(core::GameConst::OnceGetSEventHistoryCount);
+  const std::size_t most = static_cast<std::size_t>(core::GameConst::MaxEventHistoryCount);
+  auto* recycled = grid->GetComponent<ui::RecyclingScroll>();
+  for (const auto& e : list) {
+    rows.push_back(e);
+    recycled->AddItem(static_cast<int>(rows.size()) - 1);
+  }
+  // The list ends with a short page or once it is full; otherwise the next page may be asked.
+  requestNewList = list.size() < page || rows.size() >= most;
+  if (auto* e = empty.Get()) e->SetActive(rows.empty());
+}
+
+void RegisterAccrueRewardScreens() {
+  ui::UIManager::RegisterPopupController<AccrueChargeRewardPopup>(
+      ui::PopupType::AccrueChargeReward);
+  ui::UIManager::RegisterPopupController<AccrueConsumeRewardPopup>(
+      ui::PopupType::AccrueConsumeReward);
+  ui::UIManager::RegisterPopupController<SeasonalEventHistoryUI>(
+      ui::PopupType::SeasonalEventHistory);
+}
+
+}  // namespace content

@@ -1,0 +1,96 @@
+// The accrue popups (gold coins bought, or spent, during a seasonal event): the amount so far,
+// one box per reward step along the bar, open once reached, and the steps' rewards listed with
+// the first step not yet reached in view; and the seasonal reward history, page by page.
+//
+//   hub->OpenPopupForAccrueEvent(id);   // the lord's amount opens AccrueChargeReward or
+//                                        // AccrueConsumeReward with {id, amount, isCharge}
+//   hub->ReqGetSeasonalEventHistoryForOpenPopup();   // the first page opens the history
+//
+// Accrue parts: Picture, Title, State, Time, Help, Bar (Bar/Boxes/<n>: Icon, Point), Table
+// (Table/<n>: Header, Grid/<m>), ChargeButton (the charge popup only), BackButton.
+// History parts: Scroll (Scroll/Grid/<n>: Text), Empty, BackButton. Main thread only.
+#pragma once
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "protocol/QuestEventRecords.h"
+#include "ui/UIManager.h"
+#include "widgets/Controls.h"
+#include "widgets/Label.h"
+#include "widgets/Layout.h"
+#include "widgets/Sprite.h"
+
+namespace content {
+
+class AccrueBaseRewardPopup : public ui::PopupController {
+ public:
+  widgets::Part<widgets::UISprite> picture{this, "Picture"};
+  widgets::Part<widgets::UILabel> titleLabel{this, "Title"};
+  widgets::Part<widgets::UILabel> accrueStateLabel{this, "State"};
+  widgets::Part<widgets::UILabel> remainTimeLabel{this, "Time"};
+  widgets::Part<widgets::UILabel> helpLabel{this, "Help"};
+  widgets::Part<widgets::UIProgressBar> bar{this, "Bar"};
+  widgets::Part<engine::Object> boxes{this, "Bar/Boxes"};
+  widgets::Part<engine::Object> table{this, "Table"};
+  widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  std::string eventID;
+  int64_t value = 0;
+  bool isChargeEvent = false;
+  int64_t endTime = 0;
+  std::vector<packet_client2continent::SeasonalEventAccumulateInfo> steps;
+
+  void SetInfo(const std::string& _EventID, int64_t _value, bool _isChargeEvent);
+  // {EventID, amount, isCharge}
+  void SetQueuedArgs(const std::vector<std::any>& args) override;
+  void OnClickBackButton() override;
+  virtual void SetRecieveAll() {}
+  void OnClickBoxIcon(const packet_client2continent::SeasonalEventAccumulateInfo& step);
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  bool AllReached() const;
+
+ private:
+  bool closing_ = false;
+};
+
+class AccrueChargeRewardPopup : public AccrueBaseRewardPopup {
+ public:
+  widgets::Part<widgets::UIButton> button{this, "ChargeButton"};
+  void SetRecieveAll() override;
+  void OnCharege();
+
+ protected:
+  void Awake() override;
+};
+
+class AccrueConsumeRewardPopup : public AccrueBaseRewardPopup {
+ public:
+  void SetRecieveAll() override;
+};
+
+class SeasonalEventHistoryUI : public ui::PopupController {
+ public:
+  widgets::Part<widgets::UIScrollView> scroll{this, "Scroll"};
+  widgets::Part<engine::Object> grid{this, "Scroll/Grid"};
+  widgets::Part<engine::Object> empty{this, "Empty"};
+  widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  std::vector<packet_client2continent::SeasonalEventActionResult> rows;
+  // Set while a page is asked; a short or failed page leaves it set, so nothing more is asked.
+  bool requestNewList = false;
+
+  void SetInfo(const std::vector<packet_client2continent::SeasonalEventActionResult>& list);
+  void AddList(const std::vector<packet_client2continent::SeasonalEventActionResult>& list);
+  void SetQueuedArgs(const std::vector<std::any>& args) override;
+  void OnScrollNearEnd();
+
+ protected:
+  void Awake() override;
+};
+
+void RegisterAccrueRewardScreens();
+
+}  // namespace content

@@ -1,0 +1,405 @@
+#include "content/gems/GemMuseumCraftUI.h"
+
+#include <algorithm>
+#include <string>
+
+#include "content/gems/GemMuseum.h"
+#include "content/gems/GemMuseumPopups.h"
+#include "content/gems/SlotEquipmentNotiObj.h"
+#include "core/GameData.h"
+#include "core/SmallHolders.h"
+#include "protocol/SocialRecords.h"
+#include "routine/HubAccess.h"
+#include "routine/item/HubSlotEquipment.h"
+#include "rules/hero/SlotEquipmentCrafting.h"
+#include "rules/hero/SlotEquipmentRules.h"
+#include "rules/item/ItemUtils.h"
+#include "rules/town/TownHolder.h"
+#include "tables/groups/SlotEquipmentTable.h"
+#include "ui/UIText.h"
+
+namespace content {
+
+namespace pc = packet_client2continent;
+namespace G = rules::GameUtils;
+using nDataTables::SlotEquipItemType;
+using nDataTables::SlotEquipmentGroupType;
+using ui::ClaSlotEQItemInfo;
+
+namespace {
+
+routine::HubSlotEquipment* SlotHub() { return routine::Hub<routine::HubSlotEquipment>(); }
+
+int GemDisplayOrder(SlotEquipItemType type, int grade) {
+  for (const auto& row : datatables::SlotEquipmentTable()->SlotEquipment_Display)
+    if (row.SlotEquipItemType == type && row.SlotEquipmentGrade == grade)
+      return row.SlotEquipmentOder;
+  return 0;
+}
+
+// Rows past `shown` under `list` hide.
+void HideGemRowsFrom(engine::Object& list, size_t shown) {
+  for (size_t i = shown + 1;; ++i) {
+    engine::Object* o = widgets::FindByPath(list, std::to_string(i));
+    if (!o) break;
+    o->SetActive(false);
+  }
+}
+
+void SetGemLabel(engine::Object& parent, const std::string& path, const std::string& text) {
+  engine::Object* o = widgets::FindOrCreatePath(parent, path);
+  if (!o) return;
+  auto* l = o->GetComponent<widgets::UILabel>();
+  if (!l) l = o->AddComponent<widgets::UILabel>();
+  l->SetText(text);
+}
+
+}  // namespace
+
+void GemMuseumCraftUI::SetInfo(SlotEquipmentGroupType group,
+                               nDataTables::SlotEquipmentSlotType slot) {
+  slotEquipmentGroupType = group;
+  slotEquipmentSlotType = slot;
+}
+
+void GemMuseumCraftUI::Awake() {
+  PopupController::Awake();
+  auto* obs = GetObject().GetComponent<SlotEQObserver>();
+  if (!obs) obs = GetObject().AddComponent<SlotEQObserver>();
+  auto weak = WeakAs<GemMuseumCraftUI>();
+  auto rebuild = [weak](bool craft, bool equip, uint16_t type, int grade, int level) {
+    if (auto* self = weak.Get()) {
+      self->SetStartToggleIcon(craft, equip, static_cast<SlotEquipItemType>(type), grade, level);
+      self->SetItemIcons();
+    }
+  };
+  auto result = [weak](auto fill) {
+    auto* self = weak.Get();
+    ui::UIManager* m = GemPopupManager();
+    if (!self || !m) return;
+    if (auto* p = m->MakePopup<GemMuseumCompleteUI>(ui::PopupType::GemMuseumComplete)) fill(*p);
+  };
+  obs->onUnLockCraftTech = [rebuild, result](const pc::SlotEQItemCraftInfo& c) {
+    rebuild(true, false, c.EquipItemType, c.Grade, 1);
+    result([c](GemMuseumCompleteUI& p) { p.SetInfoForCraftUnLock(c); });
+  };
+  obs->onCraft = [weak, rebuild, result](const pc::SlotEQItemInvenInfo& s) {
+    rebuild(false, false, s.EquipItemType, s.Grade, s.Level);
+    auto* self = weak.Get();
+    if (!self) return;
+    result([s, g = self->slotEquipmentGroupType, slot = self->slotEquipmentSlotType](
+               GemMuseumCompleteUI& p) { p.SetInfoForCraft(s, g, slot); });
+  };
+  obs->onLevelUpInInven = [weak, rebuild, result](const pc::SlotEQItemInvenInfo& s) {
+    rebuild(false, false, s.EquipItemType, s.Grade, s.Level);
+    auto* self = weak.Get();
+    if (!self) return;
+    result([s, g = self->slotEquipmentGroupType, slot = self->slotEquipmentSlotType](
+               GemMuseumCompleteUI& p) { p.SetInfoForUpgrade(s, g, slot); });
+  };
+  obs->onLevelUpInSlot = [rebuild, result](const pc::OpenSlotEQItemInfo& s) {
+    rebuild(false, true, s.EquipItemType, s.Grade, s.Level);
+    result([s](GemMuseumCompleteUI& p) { p.SetInfoForUpgrade(s); });
+  };
+  obs->onEquip = [rebuild](const pc::OpenSlotEQItemInfo& s) {
+    rebuild(false, true, s.EquipItemType, s.Grade, s.Level);
+  };
+  obs->onUnEquip = [weak, rebuild](const pc::OpenSlotEQItemInfo&) {
+    auto* self = weak.Get();
+    if (!self) return;
+    const ClaSlotEQItemInfo was = self->selectItem.value_or(ClaSlotEQItemInfo{});
+    rebuild(false, false, static_cast<uint16_t>(was.slotEquipItemType), was.grade, was.level);
+  };
+  obs->onDecomposition = [weak, rebuild](const pc::SlotEQItemInvenInfo& s) {
+    auto* self = weak.Get();
+    if (!self) return;
+    if (s.Count > 0) {
+      rebuild(false, false, s.EquipItemType, s.Grade, s.Level);
+    } else {
+      self->ResetStartToggleIcon();
+      self->startToggleIsEquip = true;
+      self->SetItemIcons();
+    }
+  };
+  obs->onMaterials = [weak] {
+    auto* self = weak.Get();
+    if (!self || !self->selectItem) return;
+    self->SetMaterialList();
+    self->SetButtons();
+  };
+  auto bind = [weak](widgets::UIButton& b, void (GemMuseumCraftUI::*handler)()) {
+    widgets::EventDelegate::Set(b.onClick, [weak, handler] {
+      if (auto* self = weak.Get()) (self->*handler)();
+    });
+  };
+  bind(*levelUpBtn, &GemMuseumCraftUI::OnClickLevelUp);
+  bind(*decompositionBtn, &GemMuseumCraftUI::OnClickDecomposition);
+  bind(*backButton, &GemMuseumCraftUI::OnClickBackButton);
+}
+
+void GemMuseumCraftUI::Start() { Init(); }
+
+void GemMuseumCraftUI::Init() {
+  slotAttriList.clear();
+  for (const auto& row : datatables::SlotEquipmentTable()->SlotEquipment_SlotAttribute)
+    if (row.SlotEquipmentGroupType == slotEquipmentGroupType &&
+        row.SlotEquipmentSlotType == slotEquipmentSlotType)
+      slotAttriList.push_back(row.SlotEquipItemType);
+  startToggleIsEquip = true;  // the placed gem first
+  selectItem.reset();
+  SetInventoryList();
+  SetCraftList();
+  ResetStartToggleIcon();
+}
+
+void GemMuseumCraftUI::SetStartToggleIcon(bool isCraft, bool isEquip, SlotEquipItemType type,
+                                          int32_t grade, int32_t level) {
+  startToggleIsCraft = isCraft;
+  startToggleIsEquip = isEquip;
+  startToggleItemType = type;
+  startToggleGrade = grade;
+  startToggleLevel = level;
+}
+
+void GemMuseumCraftUI::ResetStartToggleIcon() {
+  startToggleItemType = SlotEquipItemType::SEQT_None;
+  startToggleIsCraft = false;
+  startToggleGrade = 0;
+  startToggleLevel = 0;
+}
+
+void GemMuseumCraftUI::SetItemIcons() {
+  selectItem.reset();
+  SetInventoryList();
+  SetCraftList();
+  ResetStartToggleIcon();
+}
+
+const pc::OpenSlotEQItemInfo* GemMuseumCraftUI::Slot() const {
+  return G::GetSlotInfo(slotEquipmentGroupType, slotEquipmentSlotType);
+}
+
+GemCell* GemMuseumCraftUI::AddGemIcon(const ClaSlotEQItemInfo& record, size_t index) {
+  engine::Object& grid = record.isCraft ? *craftGrid : *inventoryGrid;
+  engine::Object* o = widgets::FindOrCreatePath(grid, std::to_string(index));
+  o->SetActive(true);
+  auto* cell = o->GetComponent<GemCell>();
+  if (!cell) cell = o->AddComponent<GemCell>();
+  cell->BindParts();
+  auto* row = o->GetComponent<ui::CommonList>();
+  if (!row) row = o->AddComponent<ui::CommonList>();
+  row->SetInfoForSlotEQItem(record);
+  cell->selected->SetActive(false);
+  auto* dot = o->GetComponent<SlotEquipmentNotiObj>();
+  if (!dot) {
+    // A cell without its template's switches counts what its entry allows next.
+    dot = o->AddComponent<SlotEquipmentNotiObj>();
+    dot->craftUnLockNoti = dot->craftNoti = dot->upLevelNoti = true;
+    dot->notiObj = cell->redDot->Weak();
+  }
+  dot->SetSlotItemInfo({record.slotEquipItemType, record.grade, record.level});
+  dot->UpdateNoti();
+  auto weak = WeakAs<GemMuseumCraftUI>();
+  auto cellWeak = cell->WeakAs<GemCell>();
+  widgets::EventDelegate::Set(cell->button->onClick, [weak, cellWeak, record] {
+    if (auto* self = weak.Get()) self->Select(record, cellWeak.Get());
+  });
+  return cell;
+}
+
+void GemMuseumCraftUI::Select(const ClaSlotEQItemInfo& record, GemCell* cell) {
+  for (engine::Object* grid : {&*craftGrid, &*inventoryGrid})
+    for (engine::Object* child : grid->Children())
+      if (auto* c = child->GetComponent<GemCell>()) c->selected->SetActive(false);
+  if (cell) cell->selected->SetActive(true);
+  OnClickItemCB(record);
+}
+
+void GemMuseumCraftUI::SetInventoryList() {
+  size_t n = 0;
+  const pc::OpenSlotEQItemInfo* slot = Slot();
+  if (slot && slot->EquipItemType != 0) {
+    const ClaSlotEQItemInfo placed(*slot);
+    GemCell* cell = AddGemIcon(placed, ++n);
+    if (startToggleIsEquip) Select(placed, cell);
+  }
+  auto& stacks = core::GameData::SlotEquipmentData->slotEQInvenItemDic[slotEquipmentGroupType];
+  std::stable_sort(stacks.begin(), stacks.end(), [](const auto& a, const auto& b) {
+    const int oa = GemDisplayOrder(static_cast<SlotEquipItemType>(a.EquipItemType), a.Grade);
+    const int ob = GemDisplayOrder(static_cast<SlotEquipItemType>(b.EquipItemType), b.Grade);
+    return oa != ob ? oa < ob : a.Level > b.Level;
+  });
+  for (const pc::SlotEQItemInvenInfo& stack : stacks) {
+    const auto type = static_cast<SlotEquipItemType>(stack.EquipItemType);
+    if (stack.Count < 1 ||
+        std::find(slotAttriList.begin(), slotAttriList.end(), type) == slotAttriList.end())
+      continue;
+    const ClaSlotEQItemInfo record(stack);
+    GemCell* cell = AddGemIcon(record, ++n);
+    if (selectItem) continue;
+    const bool named = !startToggleIsCraft && !startToggleIsEquip && startToggleItemType == type &&
+                       startToggleGrade == stack.Grade && startToggleLevel == stack.Level;
+    if (startToggleItemType == SlotEquipItemType::SEQT_None || named) Select(record, cell);
+  }
+  HideGemRowsFrom(*inventoryGrid, n);
+  inventoryCells_ = n;
+  emptyInvenLabelObj->SetActive(n == 0);
+}
+
+void GemMuseumCraftUI::SetCraftList() {
+  std::vector<std::pair<int, ClaSlotEQItemInfo>> designs;
+  for (SlotEquipItemType type : slotAttriList)
+    for (int grade = 1; grade <= G::GetSlotEQMaxGrade(type); ++grade)
+      designs.emplace_back(GemDisplayOrder(type, grade), ClaSlotEQItemInfo::Design(type, grade));
+  std::stable_sort(designs.begin(), designs.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  size_t n = 0;
+  GemCell* first = nullptr;
+  for (auto& [order, design] : designs) {
+    GemCell* cell = AddGemIcon(design, ++n);
+    if (!first) first = cell;
+    if (selectItem) continue;
+    const bool empty = startToggleItemType == SlotEquipItemType::SEQT_None && !startToggleIsEquip;
+    const bool named = startToggleIsCraft && startToggleItemType == design.slotEquipItemType &&
+                       startToggleGrade == design.grade;
+    if (empty || named) Select(design, cell);
+  }
+  if (!selectItem && first) Select(designs.front().second, first);
+  HideGemRowsFrom(*craftGrid, n);
+  craftCells_ = n;
+}
+
+void GemMuseumCraftUI::OnClickItemCB(const ClaSlotEQItemInfo& record) {
+  selectItem = record;
+  selectIsMaxLevel = record.level >= G::GetSlotEQMaxLevel(record.slotEquipItemType, record.grade);
+  SetBoard();
+  SetMaterialList();
+  SetButtons();
+}
+
+void GemMuseumCraftUI::SetBoard() {
+  const ClaSlotEQItemInfo& r = *selectItem;
+  boardName->SetText(ui::LocalFormat("String_UI_GemMuseum", 8, r.level,
+                                     G::GetSlotEQName(r.slotEquipItemType, r.grade)));
+  ShowSlotEQEffects(*effectGrid,
+                    G::GetSlotEQPassiveEffect(slotEquipmentGroupType, slotEquipmentSlotType,
+                                              r.slotEquipItemType, r.grade, r.level));
+}
+
+void GemMuseumCraftUI::SetMaterialList() {
+  const ClaSlotEQItemInfo& r = *selectItem;
+  std::vector<pc::InvenItem> list;
+  bool shown = true;
+  if (r.isCraft && !G::CheckSlotEQCraftUnLockState(r.slotEquipItemType, r.grade)) {
+    materialTitleLabel->SetText(ui::LocalText("String_UI_GemMuseum", 21));
+    list = G::GetSlotEQCraftUnLockNeedMaterialItemList(r.slotEquipItemType, r.grade);
+  } else if (r.isCraft) {
+    materialTitleLabel->SetText(ui::LocalText("String_UI_GemMuseum", 13));
+    list = G::GetSlotEQCraftNeedMaterialItemList(r.slotEquipItemType, r.grade);
+  } else if (selectIsMaxLevel) {
+    materialTitleLabel->SetText(ui::LocalText("String_UI_GemMuseum", 15));
+    shown = false;
+  } else {
+    materialTitleLabel->SetText(ui::LocalText("String_UI_GemMuseum", 14));
+    list = G::GetSlotEQLevelUpNeedMaterialItemList(r.slotEquipItemType, r.grade, r.level);
+  }
+  maxLevelInfoObj->SetActive(!shown);
+  size_t n = 0;
+  for (const pc::InvenItem& need : list) {
+    const auto type = static_cast<nDataTables::ItemType>(need.ItemType);
+    const int64_t have = G::GetItemCount(type);
+    engine::Object* row = widgets::FindOrCreatePath(*materialGrid, std::to_string(++n));
+    row->SetActive(true);
+    SetGemLabel(*row, "Name", G::GetItemName(type).value_or(std::string()));
+    SetGemLabel(*row, "Count",
+                ui::LocalFormat("String_UI_GemMuseum", have >= need.ItemCount ? 16 : 17, have,
+                                need.ItemCount));
+  }
+  HideGemRowsFrom(*materialGrid, n);
+}
+
+void GemMuseumCraftUI::SetButtons() {
+  const ClaSlotEQItemInfo& r = *selectItem;
+  auto weak = WeakAs<GemMuseumCraftUI>();
+  auto bind = [weak](widgets::UIButton& b, void (GemMuseumCraftUI::*handler)()) {
+    widgets::EventDelegate::Set(b.onClick, [weak, handler] {
+      if (auto* self = weak.Get()) (self->*handler)();
+    });
+  };
+  craftBtn->GetObject().SetActive(r.isCraft);
+  equipBtn->GetObject().SetActive(!r.isCraft);
+  levelUpBtn->GetObject().SetActive(!r.isCraft && !selectIsMaxLevel);
+  decompositionBtn->GetObject().SetActive(!r.isCraft);
+  if (r.isCraft) {
+    const bool unlocked = G::CheckSlotEQCraftUnLockState(r.slotEquipItemType, r.grade);
+    craftBtnLabel->SetText(ui::LocalText("String_UI_GemMuseum", unlocked ? 22 : 21));
+    bind(*craftBtn,
+         unlocked ? &GemMuseumCraftUI::OnClickCraft : &GemMuseumCraftUI::OnClickCraftUnLock);
+    craftBtn->SetIsEnabled(unlocked
+                               ? G::CheckPossibleSlotEQCraft(r.slotEquipItemType, r.grade)
+                               : G::CheckPossibleSlotEQCraftUnLock(r.slotEquipItemType, r.grade));
+    return;
+  }
+  equipBtn->SetNormalSprite(r.isEquiped ? "button_red" : "button_blue");
+  equipBtnLabel->SetText(ui::LocalText("String_UI_GemMuseum", r.isEquiped ? 24 : 26));
+  bind(*equipBtn,
+       r.isEquiped ? &GemMuseumCraftUI::OnClickUnEquip : &GemMuseumCraftUI::OnClickEquip);
+  levelUpBtn->SetIsEnabled(G::CheckPossibleSlotEQLevelUp(r.slotEquipItemType, r.grade, r.level));
+}
+
+void GemMuseumCraftUI::OnClickCraftUnLock() {
+  if (!selectItem) return;
+  const ClaSlotEQItemInfo r = *selectItem;
+  if (!G::CheckPossibleSlotEQCraftUnLock(r.slotEquipItemType, r.grade)) return;
+  if (auto* hub = SlotHub())
+    hub->ReqUnLockSlotEQItemCraftTech(r.slotEquipItemType, static_cast<uint8_t>(r.grade));
+}
+
+void GemMuseumCraftUI::OnClickCraft() {
+  if (!selectItem) return;
+  if (auto* hub = SlotHub())
+    hub->ReqCraftSlotEQItem(slotEquipmentGroupType, selectItem->slotEquipItemType,
+                            static_cast<uint8_t>(selectItem->grade));
+}
+
+void GemMuseumCraftUI::OnClickLevelUp() {
+  if (!selectItem) return;
+  auto* hub = SlotHub();
+  if (!hub) return;
+  const ClaSlotEQItemInfo r = *selectItem;
+  if (r.isEquiped) {
+    if (const pc::OpenSlotEQItemInfo* slot = Slot()) hub->ReqLevelUpSlotEQItemInSlot(*slot);
+    return;
+  }
+  hub->ReqLevelUpSlotEQItemInInven(SlotEquipmentGroupType::SEGT_GemMuseum, r.slotEquipItemType,
+                                   static_cast<uint8_t>(r.grade), static_cast<uint8_t>(r.level));
+}
+
+void GemMuseumCraftUI::OnClickEquip() {
+  if (!selectItem) return;
+  const pc::OpenSlotEQItemInfo* slot = Slot();
+  auto* hub = SlotHub();
+  if (!slot || !hub) return;
+  hub->ReqEquipSlotEQItem(*slot, selectItem->slotEquipItemType,
+                          static_cast<uint8_t>(selectItem->grade),
+                          static_cast<uint8_t>(selectItem->level));
+}
+
+void GemMuseumCraftUI::OnClickUnEquip() {
+  const pc::OpenSlotEQItemInfo* slot = Slot();
+  if (auto* hub = SlotHub(); slot && hub) hub->ReqUnEquipSlotEQItem(*slot);
+}
+
+void GemMuseumCraftUI::OnClickDecomposition() {
+  if (!selectItem) return;
+  if (selectItem->isEquiped) {
+    if (auto* hub = SlotHub()) hub->OpenNotifyPopup(ui::LocalText("String_UI_GemMuseum", 38));
+    return;
+  }
+  ui::UIManager* m = GemPopupManager();
+  if (!m) return;
+  if (auto* p = m->MakePopup<GemMuseumDecompositionUI>(ui::PopupType::GemMuseumDecomposition))
+    p->SetInfo(*selectItem);
+}
+
+}  // namespace content

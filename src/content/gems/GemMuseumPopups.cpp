@@ -1,0 +1,210 @@
+#include "content/gems/GemMuseumPopups.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "content/gems/GemMuseum.h"
+#include "content/gems/GemMuseumCraftUI.h"
+#include "content/gems/SlotEQItemDictionaryUI.h"
+#include "content/gems/SlotEquipmentTestUI.h"
+#include "content/gems/SlotItemInfoPopup.h"
+#include "protocol/SocialRecords.h"
+#include "routine/HubAccess.h"
+#include "routine/item/HubSlotEquipment.h"
+#include "rules/hero/SlotEquipmentCrafting.h"
+#include "rules/hero/SlotEquipmentRules.h"
+#include "rules/item/ItemUtils.h"
+#include "ui/UIText.h"
+
+namespace content {
+
+namespace pc = packet_client2continent;
+namespace G = rules::GameUtils;
+
+namespace {
+
+void ShowGemName(widgets::UILabel& label, const ui::ClaSlotEQItemInfo& r) {
+  label.SetText(ui::LocalFormat("String_UI_GemMuseum", 8, r.level,
+                                G::GetSlotEQName(r.slotEquipItemType, r.grade)));
+}
+
+}  // namespace
+
+int32_t ClampTypedCount(std::string_view text, int32_t maximum) {
+  int64_t n = 0;
+  const char* end = text.data() + text.size();
+  if (std::from_chars(text.data(), end, n).ptr != end || text.empty()) n = 0;
+  if (maximum < 1) maximum = 1;
+  return static_cast<int32_t>(std::clamp<int64_t>(n, 1, maximum));
+}
+
+// ---- Decomposition ---------------------------------------------------------------------
+
+void GemMuseumDecompositionUI::SetInfo(const ui::ClaSlotEQItemInfo& record) {
+  slotEQItemCBInfo = record;
+  baseGetItemList =
+      G::GetSlotEQDecompositionItemList(record.slotEquipItemType, record.grade, record.level);
+  maxCnt = static_cast<int32_t>(std::clamp<int64_t>(record.count, 1, INT32_MAX));
+}
+
+void GemMuseumDecompositionUI::Awake() {
+  PopupController::Awake();
+  auto weak = WeakAs<GemMuseumDecompositionUI>();
+  auto bind = [weak](widgets::EventList& list, void (GemMuseumDecompositionUI::*handler)()) {
+    widgets::EventDelegate::Set(list, [weak, handler] {
+      if (auto* self = weak.Get()) (self->*handler)();
+    });
+  };
+  bind(slider->onChange, &GemMuseumDecompositionUI::OnValueChageSlider);
+  bind(input->onSubmit, &GemMuseumDecompositionUI::OnSubmitInput);
+  bind(plus->onClick, &GemMuseumDecompositionUI::OnClickPlus);
+  bind(minus->onClick, &GemMuseumDecompositionUI::OnClickMinus);
+  bind(quick->onClick, &GemMuseumDecompositionUI::OnClickQuickSelect);
+  bind(decompose->onClick, &GemMuseumDecompositionUI::OnClickDecomposition);
+  bind(backButton->onClick, &GemMuseumDecompositionUI::OnClickBackButton);
+}
+
+void GemMuseumDecompositionUI::Start() {
+  ShowGemName(*gemName, slotEQItemCBInfo);
+  maxCntLabel->SetText(ui::LocalFormat("String_UI_GemMuseum", 31, maxCnt));
+  slider->numberOfSteps = maxCnt + 1;
+  curCnt = 0;
+  SetCurCnt(1);
+}
+
+void GemMuseumDecompositionUI::SetCurCnt(int64_t n) {
+  if (n > 0 && n < maxCnt && n == curCnt) return;
+  curCnt = static_cast<int32_t>(std::clamp<int64_t>(n, 1, maxCnt));
+  showing_ = true;
+  input->Set(std::to_string(curCnt), false);
+  slider->SetValue(static_cast<float>(curCnt) / static_cast<float>(maxCnt));
+  showing_ = false;
+  size_t i = 0;
+  for (const pc::InvenItem& item : baseGetItemList) {
+    engine::Object* row = widgets::FindOrCreatePath(*getItemGrid, std::to_string(++i) + "/Label");
+    auto* label = row->GetComponent<widgets::UILabel>();
+    if (!label) label = row->AddComponent<widgets::UILabel>();
+    const auto type = static_cast<nDataTables::ItemType>(item.ItemType);
+    label->SetText(G::GetItemName(type).value_or(std::string()) + " x" +
+                   std::to_string(item.ItemCount * curCnt));
+  }
+}
+
+void GemMuseumDecompositionUI::OnValueChageSlider() {
+  if (showing_) return;
+  SetCurCnt(static_cast<int64_t>(std::nearbyint(static_cast<double>(slider->Value()) * maxCnt)));
+}
+
+void GemMuseumDecompositionUI::OnSubmitInput() {
+  SetCurCnt(ClampTypedCount(input->Value(), maxCnt));
+}
+
+void GemMuseumDecompositionUI::OnClickPlus() {
+  if (curCnt < maxCnt) SetCurCnt(curCnt + 1);
+}
+
+void GemMuseumDecompositionUI::OnClickMinus() {
+  if (curCnt > 1) SetCurCnt(curCnt - 1);
+}
+
+void GemMuseumDecompositionUI::OnClickQuickSelect() { SetCurCnt(curCnt == maxCnt ? 1 : maxCnt); }
+
+void GemMuseumDecompositionUI::OnClickDecomposition() {
+  auto* hub = routine::Hub<routine::HubSlotEquipment>();
+  if (!hub) return;
+  const auto& r = slotEQItemCBInfo;
+  auto weak = WeakAs<GemMuseumDecompositionUI>();
+  hub->ReqDecompositionSlotEQItem(G::GetSlotEquipmentGroupType(r.slotEquipItemType),
+                                  r.slotEquipItemType, static_cast<uint8_t>(r.grade),
+                                  static_cast<uint8_t>(r.level), curCnt, [weak] {
+                                    if (auto* self = weak.Get()) self->OnClickBackButton();
+                                  });
+}
+
+// ---- Result ----------------------------------------------------------------------------
+
+void GemMuseumCompleteUI::SetInfoForCraftUnLock(const pc::SlotEQItemCraftInfo& craft) {
+  gemMuseumCompleteType = GemMuseumCompleteType::CraftUnLock;
+  slotEQItemCBInfo = ui::ClaSlotEQItemInfo(craft);
+}
+
+void GemMuseumCompleteUI::SetInfoForCraft(const pc::SlotEQItemInvenInfo& stack,
+                                          nDataTables::SlotEquipmentGroupType group,
+                                          nDataTables::SlotEquipmentSlotType slot) {
+  gemMuseumCompleteType = GemMuseumCompleteType::Craft;
+  slotEQItemCBInfo = ui::ClaSlotEQItemInfo(stack);
+  slotEquipmentGroupType = group;
+  slotEquipmentSlotType = slot;
+}
+
+void GemMuseumCompleteUI::SetInfoForUpgrade(const pc::SlotEQItemInvenInfo& stack,
+                                            nDataTables::SlotEquipmentGroupType group,
+                                            nDataTables::SlotEquipmentSlotType slot) {
+  SetInfoForCraft(stack, group, slot);
+  gemMuseumCompleteType = GemMuseumCompleteType::LevelUp;
+}
+
+void GemMuseumCompleteUI::SetInfoForUpgrade(const pc::OpenSlotEQItemInfo& slot) {
+  gemMuseumCompleteType = GemMuseumCompleteType::LevelUp;
+  slotEQItemCBInfo = ui::ClaSlotEQItemInfo(slot);
+  slotEquipmentGroupType = static_cast<nDataTables::SlotEquipmentGroupType>(slot.GroupType);
+  slotEquipmentSlotType = static_cast<nDataTables::SlotEquipmentSlotType>(slot.SlotType);
+}
+
+void GemMuseumCompleteUI::Start() {
+  ShowGemName(*gemName, slotEQItemCBInfo);
+  auto weak = WeakAs<GemMuseumCompleteUI>();
+  buttonLabel->SetText(ui::LocalText("String_UI_GemMuseum", 35));
+  button->SetNormalSprite("button_blue");
+  auto close = [weak] {
+    if (auto* self = weak.Get()) self->OnClickBackButton();
+  };
+  widgets::EventDelegate::Set(button->onClick, close);
+  using T = GemMuseumCompleteType;
+  const int title = gemMuseumCompleteType == T::LevelUp ? 34
+                    : gemMuseumCompleteType == T::Craft ? 33
+                                                        : 32;
+  titleLabel->SetText(ui::LocalText("String_UI_GemMuseum", title));
+  if (gemMuseumCompleteType == T::Craft) {
+    buttonLabel->SetText(ui::LocalText("String_UI_GemMuseum", 36));
+    button->SetNormalSprite("button_green");
+    widgets::EventDelegate::Set(button->onClick, [weak] {
+      if (auto* self = weak.Get()) self->OnClickEquip();
+    });
+  }
+  if (gemMuseumCompleteType == T::CraftUnLock) {
+    effectGrid->SetActive(false);
+    return;
+  }
+  const auto& r = slotEQItemCBInfo;
+  ShowSlotEQEffects(*effectGrid,
+                    G::GetSlotEQPassiveEffect(slotEquipmentGroupType, slotEquipmentSlotType,
+                                              r.slotEquipItemType, r.grade, r.level));
+}
+
+void GemMuseumCompleteUI::OnClickEquip() {
+  const pc::OpenSlotEQItemInfo* slot =
+      G::GetSlotInfo(slotEquipmentGroupType, slotEquipmentSlotType);
+  auto* hub = routine::Hub<routine::HubSlotEquipment>();
+  const auto& r = slotEQItemCBInfo;
+  if (slot && hub)
+    hub->ReqEquipSlotEQItem(*slot, r.slotEquipItemType, static_cast<uint8_t>(r.grade),
+                            static_cast<uint8_t>(r.level));
+  OnClickBackButton();
+}
+
+void RegisterGemPopups() {
+  using ui::PopupType;
+  ui::UIManager::RegisterPopupController<GemMuseumUI>(PopupType::GemMuseum);
+  ui::UIManager::RegisterPopupController<GemMuseumCraftUI>(PopupType::GemMuseumCraft);
+  ui::UIManager::RegisterPopupController<GemMuseumCompleteUI>(PopupType::GemMuseumComplete);
+  ui::UIManager::RegisterPopupController<GemMuseumDecompositionUI>(
+      PopupType::GemMuseumDecomposition);
+  ui::UIManager::RegisterPopupController<SlotEQItemDictionaryUI>(PopupType::GemMuseumDictionary);
+  ui::UIManager::RegisterPopupController<SlotItemInfoPopup>(PopupType::EmblemFinishCraft);
+  RegisterSlotEquipmentTestScreens();
+}
+
+}  // namespace content

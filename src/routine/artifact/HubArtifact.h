@@ -1,0 +1,66 @@
+// The lord's artifacts: restoration from fragments, fragment composition, collection rewards,
+// upgrade by consuming artifacts, the list, the three equipment presets, equip and unequip, and
+// promotion. The held list (MyTownInfo::MyArtifactList) is patched after each reply; a reply
+// naming an artifact or row that is not held skips its patch and logs.
+// A family of the request hub: GameRoutine derives from it. Main thread only.
+//
+//   hub->ReqEquipArtifact(uuid);            // the first empty slot, or the same type's slot
+//   hub->ReqEquipArtifact(uuid, AEST_Slot3);
+//   hub->ReqEquipPreset(APT_Second);       // nothing is sent for the active preset
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "routine/HubCore.h"
+
+namespace packet_client2continent {
+struct Artifact;
+struct InvenItem;
+struct RspGetMyArtifactList_data;
+}  // namespace packet_client2continent
+
+namespace nDataTables {
+enum class ArtifactType : int32_t;
+enum class ArtifactPresetType : int32_t;
+enum class ArtifactEquipmentSlotType : int32_t;
+}  // namespace nDataTables
+
+namespace routine {
+
+class HubArtifact : public virtual HubCore {
+ public:
+  void ReqRestoreArtifact(nDataTables::ArtifactType _artifactType,
+                          const std::vector<packet_client2continent::InvenItem>& _fragmentList);
+  void ReqComposeArtifactFragment(const packet_client2continent::InvenItem& _InvenItem);
+  void ReqTakeArtifactCollectionReward(nDataTables::ArtifactType type);
+  void ReqUpgradeArtifact(const std::string& _upgradeArfUUID,
+                          const std::vector<std::string>& _materialArtUUIDList);
+  void ReqGetMyArtifactList();
+  void ReqEquipPreset(nDataTables::ArtifactPresetType type);
+  // The first empty slot of the active preset, or the slot of the same type's artifact there;
+  // with neither nothing is sent.
+  void ReqEquipArtifact(const std::string& _artifactUUID);
+  void ReqEquipArtifact(const std::string& _artifactUUID,
+                        nDataTables::ArtifactEquipmentSlotType _Slot);
+  void ReqUnequipArtifact(const std::string& _artifactUUID);
+  void ReqArtifactPromotion(const std::string& targetUUID);
+
+  // Stores a whole list reply (the login load stores its own the same way).
+  void RspGetMyArtifaceList(
+      const std::shared_ptr<packet_client2continent::RspGetMyArtifactList_data>& result);
+  // Whether some collected type still has its reward open.
+  void ArtifactCollectionRewardNotiUpdate();
+
+  void NotifyOnUpdateArtifactInventory();
+  void NotifyOnArtifactRestore(const packet_client2continent::Artifact& artifact);
+  void NotifyComposeArtifactFragment();
+  void NotifyTakeArtifactCollectionReward(nDataTables::ArtifactType type);
+  void NotifyUpgradeArtifact();
+  void NotifyEquipArtifactPreset();
+  void NotifyOnUpdateEquipArtifact();
+  void NotifyPromotionArtifact();
+};
+
+}  // namespace routine

@@ -1,0 +1,82 @@
+// The event requests: the event hall, the mission-event histories, the first-charge and
+// attendance states, the newbie-event claims, the seasonal and accrue events with their
+// one-second timer, the seasonal reward history, and the two seasonal pushes.
+//
+//   hub->OpenEventHallPopup();                        // the rotation's reply opens the hall
+//   hub->ReqGetSeasonEventMainInfoList(SendType::None, next);   // main list, then each sub
+//   hub->OpenPopupForAccrueEvent("ev-151");           // the lord's total opens its popup
+//
+// Replies write GameData::EventInfo and announce through the observers; the screens read
+// the event rules (rules/event/). A family of the request hub: GameRoutine derives from it.
+// Main thread only.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "routine/HubCore.h"
+#include "tables/enums/ShopEventEnums.h"
+
+namespace packet_client2continent {
+struct SeasonalEventActionResult;
+struct RspGetLordSeasonalEventAccumulateTypeInfo_data;
+struct NotiSeasonalEventItemReward_data;
+struct NotiSeasonalEventGMEnd_data;
+}  // namespace packet_client2continent
+
+namespace routine {
+
+class HubEvents : public virtual HubCore {
+ public:
+  // At most one seasonal timer runs.
+  engine::RoutineHandle seasonalEventTimer;
+
+  void OpenEventHallPopup();
+  void ReqGetMissionEventMissionHistoryForOpenPopup();
+  void ReqGetMissionEventRotationHistoryForOpenPopup();
+  void ReqGetCashChargeEventInfo(net::SendType _sendType = net::SendType::None);
+  void ReqGetAccumAttendEventInfo();
+
+  // Newbie-event claims: the stored copy changes only after the server granted the claim.
+  void ReqGetEventNewbieAttendanceReward(int _Day);
+  void ReqGetEventNewbieMissionReward(int _MissionIDX);
+  void ReqGetEventNewbiePointReward(int _RewardStep);
+
+  // The seasonal load chain: the main list, then one sub request at a time in list order;
+  // `_CB` runs once after the last reply (at once for an empty list).
+  void ReqGetSeasonEventMainInfoList(net::SendType _SendType, core::voidDelegate _CB);
+  void ReqGetSeasonEventSubInfo(net::SendType _SendType, const std::string& _EventID,
+                                core::voidDelegate _CB);
+  void ReqGetSeasonalEventHistoryForOpenPopup();
+  // Page 0 replaces the stored first page; every page reaches OnAddSeasonalEventHistory.
+  void ReqGetLordSeasonalEventItemRewardHistory(int _Page = 0);
+  using AccumulateCallBack = std::function<void(
+      const std::shared_ptr<
+          packet_client2continent::RspGetLordSeasonalEventAccumulateTypeInfo_data>&)>;
+  void ReqGetLordSeasonalEventAccumulateTypeInfo(const std::string& _EventID,
+                                                 nDataTables::UserActionType _UserActionType,
+                                                 uint16_t _Purpose, AccumulateCallBack _CB);
+  // An event without a stored accumulate entry asks nothing (logged).
+  void OpenPopupForAccrueEvent(const std::string& _EventID);
+
+  void StartCoroutineSeasonalEventTimer();
+  static engine::Routine CoroutineSeasonalEventTime(GameRoutine* self);
+
+  void NotifyOnUpdateSeasonalEventInfo();
+  void NotifyAddSeasonalEventHistory(
+      const std::vector<packet_client2continent::SeasonalEventActionResult>& _HistoryList);
+  void NotifyUpdateNewSeasonalEventHistory();
+  void NotifyOnUpdateGetCashChargeEventInfo();
+  void NotifyUpdateAccumAttendEventInfo();
+  void NotifyUpdateNewbieEventInfo();
+
+  // The pushes: a seasonal reward (the new-history mark, the item, the wallet) and an event
+  // the operators ended.
+  void OnNotiSeasonalEventItemReward(
+      const packet_client2continent::NotiSeasonalEventItemReward_data& noti);
+  void OnNotiSeasonalEventGMEnd(const packet_client2continent::NotiSeasonalEventGMEnd_data& noti);
+};
+
+}  // namespace routine

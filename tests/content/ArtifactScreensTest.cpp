@@ -1,0 +1,284 @@
+// The artifact inventory, category screen, filter and equip change popup on the shipped sheets
+// and texts: rows of four, the action buttons a cell's panel offers, the notices of the top
+// grade, the restorable preview, the filter's refusals and the change candidates.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/artifacts/ArtifactCategoryUI.h"
+#include "content/artifacts/ArtifactEquipChangePopup.h"
+#include "content/artifacts/ArtifactFilterUI.h"
+#include "content/artifacts/ArtifactInventoryPopup.h"
+#include "content/artifacts/ArtifactPopups.h"
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "protocol/HeroCommands.h"
+#include "protocol/SocialRecords.h"
+#include "routine/HubCore.h"
+#include "routine/artifact/HubArtifact.h"
+#include "support/RoutineFakes.h"
+#include "support/ShippedData.h"
+#include "tables/StoreServices.h"
+#include "tables/groups/ArtifactTable.h"
+#include "ui/UITestSupport.h"
+#include "widgets/ScreenDump.h"
+
+namespace {
+
+namespace pc = packet_client2continent;
+namespace art = content::artifacts;
+using pc::CommandID;
+
+constexpr uint16_t kEast1G1 = 20036, kEast1G2 = 20037, kEast1G6 = 20041, kKorea1G1 = 20072;
+
+pc::Artifact MakeArtifact(const std::string& uuid, uint16_t type, int grade, int exp = 0) {
+  pc::Artifact a;
+  a.ArtifactUUID = uuid;
+  a.ArtifactType = type;
+  a.ArtifactGrade = grade;
+  a.ArtifactAccumulratedCurrentExp = exp;
+  return a;
+}
+
+class ArtifactScreensTest : public ui::testing::UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    shipped_.emplace();
+    routine::HubCore::InstallServices();
+    art::RegisterArtifactPopups();
+    list_ = std::make_shared<pc::RspGetMyArtifactList_data>();
+    list_->EquipPresetType = 1;
+    list_->HaveArtifactList.emplace();
+    list_->EquipArtifactList.emplace();
+    core::GameData::MyTownInfo->MyArtifactList = list_;
+  }
+  void TearDown() override {
+    engine_.reset();
+    routine::HubCore::UninstallServices();
+    shipped_.reset();
+    UITest::TearDown();
+  }
+  void Own(const pc::Artifact& a) { list_->HaveArtifactList->push_back(a); }
+  void Wear(uint16_t preset, uint16_t slot, const std::string& uuid) {
+    pc::MyEquipArtifactInfo e;
+    e.ArtifactPresetType = preset;
+    e.ArtifactEquipmentSlotType = slot;
+    e.ArtifactUUID = uuid;
+    list_->EquipArtifactList->push_back(e);
+  }
+  void Fragments(const std::vector<std::pair<uint16_t, int64_t>>& held) {
+    auto& list = core::GameData::MyTownInfo->ArtifactFragmentList;
+    list.clear();
+    for (auto [type, count] : held) {
+      pc::InvenSlot slot;
+      slot.Item = std::make_shared<pc::InvenItem>();
+      slot.Item->ItemType = type;
+      slot.Item->ItemCount = count;
+      list.push_back(slot);
+    }
+  }
+  engine::Object& Open(ui::PopupType type) {
+    engine::Object* o = ui_->MakePopup(type);
+    Frames(2);
+    return *o;
+  }
+  static std::string Text(engine::Object& root, const std::string& path) {
+    engine::Object* o = root.Find(path);
+    auto* l = o && o->ActiveInHierarchy() ? o->GetComponent<widgets::UILabel>() : nullptr;
+    return l ? l->Text() : std::string("-");
+  }
+  static bool Shown(engine::Object& root, const std::string& path) {
+    engine::Object* o = root.Find(path);
+    return o && o->ActiveInHierarchy();
+  }
+  void Press(engine::Object& root, const std::string& path) {
+    engine::Object* o = root.Find(path);
+    ASSERT_NE(o, nullptr) << path;
+    widgets::ScreenDriver screen(*engine_);
+    EXPECT_TRUE(screen.Tap(widgets::WidgetPath(*o))) << screen.LastError();
+    Frames(1);
+  }
+  // A notice or message reaches the player as a toast, a popup or the fake's record of them.
+  bool OnScreen(const std::string& text) {
+    for (const auto& n : svc_.popups.notices)
+      if (n.text == text) return true;
+    return Dump().find("text=\"" + text + "\"") != std::string::npos;
+  }
+
+  test::ScopedRoutineServices svc_;
+  std::optional<test::ShippedData> shipped_;
+  datatables::StoreServices storeServices_;
+  std::shared_ptr<pc::RspGetMyArtifactList_data> list_;
+};
+
+TEST_F(ArtifactScreensTest, NineArtifactsMakeThreeRowsOfFourTheLastWithThreeEmptyCells) {
+  for (int i = 0; i < 9; ++i) Own(MakeArtifact("a" + std::to_string(i), 1 + i % 6, 1 + i % 3));
+  engine::Object& p = Open(ui::PopupType::ArtifactInventory);
+  Press(p, "Tabs/Artifact");
+  EXPECT_TRUE(Shown(p, "ArtifactPanel/Table/Row3"));
+  EXPECT_FALSE(Shown(p, "ArtifactPanel/Table/Row4"));
+  EXPECT_TRUE(Shown(p, "ArtifactPanel/Table/Row3/Items/1/Icon"));
+  for (const char* cell : {"2", "3", "4"}) {
+    const std::string path = std::string("ArtifactPanel/Table/Row3/Items/") + cell;
+    EXPECT_FALSE(Shown(p, path + "/Icon")) << cell;
+  }
+  // An empty cell's tap opens nothing.
+  p.Find("ArtifactPanel/Table/Row3/Items/4")->GetComponent<widgets::UIButton>()->OnClick();
+  Frames(1);
+  EXPECT_FALSE(Shown(p, "ArtifactPanel/Table/Row3/Info"));
+  EXPECT_EQ(Text(p, "Count/Label"), "9/200");
+  EXPECT_FALSE(Shown(p, "ArtifactPanel/Empty"));
+}
+
+TEST_F(ArtifactScreensTest, APanelOffersWhatTheArtifactAllowsAndTheTopGradeAnswersWithNotices) {
+  Own(MakeArtifact("worn", 1, 1));
+  Own(MakeArtifact("top", 3, 6, 600));  // the last level of grade 6
+  Own(MakeArtifact("same", 1, 2));      // East1 is worn
+  Own(MakeArtifact("free", 4, 1));
+  Wear(1, 1, "worn");
+  engine::Object& p = Open(ui::PopupType::ArtifactInventory);
+  Press(p, "Tabs/Artifact");
+  // Sorted: worn, then the fragment-row types (East1 "same") first, then by grade.
+  const struct {
+    const char* cell;
+    const char* action1;
+    const char* action2;
+  } cases[] = {{"1", "Unequip", "Upgrade"}, {"2", "Change", "Upgrade"}, {"3", "Equip", "Promote"}};
+  for (const auto& c : cases) {
+    Press(p, std::string("ArtifactPanel/Table/Row1/Items/") + c.cell);
+    EXPECT_EQ(Text(p, "ArtifactPanel/Table/Row1/Info/Action1/Label"), c.action1) << c.cell;
+    EXPECT_EQ(Text(p, "ArtifactPanel/Table/Row1/Info/Action2/Label"), c.action2) << c.cell;
+  }
+  EXPECT_EQ(Text(p, "ArtifactPanel/Table/Row1/Items/1/Preset/Label"), "Preset 1");
+  Press(p, "ArtifactPanel/Table/Row1/Info/Action2");  // the grade-6 one's promotion
+  Frames(2);
+  EXPECT_TRUE(OnScreen("This artifact is already at the highest grade.")) << Dump();
+  // A second tap on the open cell closes its panel.
+  Press(p, "ArtifactPanel/Table/Row1/Items/3");
+  EXPECT_FALSE(Shown(p, "ArtifactPanel/Table/Row1/Info"));
+
+  Fragments({{kEast1G6, 1}});
+  Press(p, "Tabs/Fragment");
+  Press(p, "FragmentPanel/Grid/1");
+  Frames(2);
+  EXPECT_TRUE(OnScreen("Fragments of grade 6 cannot be composed.")) << Dump();
+  EXPECT_TRUE(svc_.net.sent.empty());
+}
+
+TEST_F(ArtifactScreensTest, TheRestorablePreviewNeedsFourFragmentsAndTakesTheBestGradeOfTheirRate) {
+  Fragments({{kEast1G1, 2}, {kKorea1G1, 3}, {kEast1G6, 0}});
+  EXPECT_TRUE(art::ArtifactCategoryUI::GetRestoreAbleArtifactList().empty());
+  // A fourth East1 of any grade: 2 + 1 + 1 + 1 points, whose rate row reaches grade 2.
+  Fragments({{kEast1G1, 3}, {kKorea1G1, 3}, {kEast1G2, 1}});
+  auto list = art::ArtifactCategoryUI::GetRestoreAbleArtifactList();
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].ArtifactType, 1);
+  EXPECT_EQ(list[0].ArtifactGrade, 2);
+  EXPECT_EQ(list[0].ArtifactUUID.value_or(""), "TemporarilyArtifact_0");
+  // A rate row with every rate at 0 gives grade 0.
+  for (auto& row : datatables::ArtifactTable()->ArtifactGrade_Rate)
+    if (row.ArtifactPoint == 5)
+      row.Grade1Rate = row.Grade2Rate = row.Grade3Rate = row.Grade4Rate = row.Grade5Rate =
+          row.Grade6Rate = 0;
+  EXPECT_EQ(art::ArtifactCategoryUI::GetRestoreAbleArtifactList()[0].ArtifactGrade, 0);
+
+  engine::Object& p = Open(ui::PopupType::ArtifactCategory);
+  EXPECT_TRUE(Shown(p, "Items/Row1/Items/1/Icon"));
+  EXPECT_FALSE(Shown(p, "EmptyRestorable"));
+  Press(p, "Items/Row1/Items/1");
+  EXPECT_EQ(Text(p, "Items/Row1/Info/Action1/Label"), "Restore");
+}
+
+TEST_F(ArtifactScreensTest, TheFilterRefusesAnEmptyChoiceAndBackLeavesTheOpenersFilter) {
+  Own(MakeArtifact("east", 1, 1));
+  Own(MakeArtifact("korea", 13, 2));
+  engine::Object& inv = Open(ui::PopupType::ArtifactInventory);
+  Press(inv, "Tabs/Artifact");
+  Press(inv, "FilterButton");
+  Frames(1);
+  engine::Object* f = ui_->GetPopupObj(ui::PopupType::ArtifactFilter);
+  ASSERT_NE(f, nullptr);
+  Press(*f, "SelectAllButton");  // everything was on: now nothing
+  Press(*f, "OKButton");
+  Frames(2);
+  EXPECT_TRUE(OnScreen("Choose a nation and a grade.")) << Dump();
+  Press(*f, "Nations/ADCT_Korea");
+  Press(*f, "OKButton");
+  Frames(2);
+  EXPECT_TRUE(OnScreen("Choose at least one grade."));
+  ASSERT_NE(ui_->GetPopupObj(ui::PopupType::ArtifactFilter), nullptr);
+  Press(*f, "BackButton");
+  Frames(1);
+  EXPECT_TRUE(Shown(inv, "ArtifactPanel/Table/Row1/Items/2/Icon"));  // both still listed
+
+  Press(inv, "FilterButton");
+  Frames(1);
+  f = ui_->GetPopupObj(ui::PopupType::ArtifactFilter);
+  Press(*f, "Nations/ADCT_Common");  // off
+  Press(*f, "OKButton");
+  Frames(1);
+  EXPECT_EQ(ui_->GetPopupObj(ui::PopupType::ArtifactFilter), nullptr);
+  EXPECT_TRUE(Shown(inv, "ArtifactPanel/Table/Row1/Items/1/Icon"));
+  EXPECT_FALSE(Shown(inv, "ArtifactPanel/Table/Row1/Items/2/Icon"));
+  EXPECT_EQ(Text(inv, "Count/Label"), "2/200");
+}
+
+TEST_F(ArtifactScreensTest, AWornSameTypeIsTheOnlyCandidateAndNoChoiceAsksForOne) {
+  Own(MakeArtifact("east1", 1, 1));
+  Own(MakeArtifact("east2", 2, 1));
+  Own(MakeArtifact("east1b", 1, 2));
+  Wear(1, 1, "east2");
+  Wear(1, 2, "");
+  Wear(1, 3, "east1");
+  auto* p = ui_->MakePopup<art::ArtifactEquipChangePopup>(ui::PopupType::ArtifactEquipChange);
+  p->SetInfo(MakeArtifact("east1b", 1, 2));
+  Frames(2);
+  engine::Object& o = p->GetObject();
+  EXPECT_TRUE(o.Find("Grid/1"));
+  EXPECT_FALSE(o.Find("Grid/2"));
+  Press(o, "ChangeButton");
+  Frames(2);
+  EXPECT_TRUE(OnScreen("Choose the artifact to replace.")) << Dump();
+  EXPECT_TRUE(svc_.net.sent.empty());
+  ui_->ClosePopup(ui::PopupType::OK);
+  Frames(1);
+  Press(o, "Grid/1/Toggle");
+  Press(o, "ChangeButton");
+  ASSERT_EQ(svc_.net.sent.size(), 1u);
+  EXPECT_EQ(
+      svc_.net.Request<pc::ReqEquipArtifact_data>(0)->EquipArtifact->ArtifactEquipmentSlotType, 3);
+  svc_.net.Reply(0, std::make_shared<pc::RspEquipArtifact_data>());
+  Frames(1);
+  EXPECT_EQ(ui_->GetPopupObj(ui::PopupType::ArtifactEquipChange), nullptr);
+}
+
+TEST_F(ArtifactScreensTest, WithoutSameTypeEveryEntryOfThePresetIsACandidateInStoreOrder) {
+  Own(MakeArtifact("east1", 1, 1));
+  Own(MakeArtifact("east2", 2, 1));
+  Own(MakeArtifact("east3", 3, 1));
+  Wear(1, 4, "east2");
+  Wear(1, 1, "");
+  Wear(2, 1, "east1");
+  auto* p = ui_->MakePopup<art::ArtifactEquipChangePopup>(ui::PopupType::ArtifactEquipChange);
+  p->SetInfo(MakeArtifact("east3", 3, 1));
+  Frames(2);
+  engine::Object& o = p->GetObject();
+  EXPECT_TRUE(o.Find("Grid/2"));
+  EXPECT_FALSE(o.Find("Grid/3"));
+  Press(o, "Grid/2/Toggle");  // the empty-slot entry: nothing to choose
+  Press(o, "ChangeButton");
+  EXPECT_TRUE(svc_.net.sent.empty());
+  ui_->ClosePopup(ui::PopupType::OK);
+  Frames(1);
+  Press(o, "Grid/1/Toggle");
+  Press(o, "ChangeButton");
+  ASSERT_EQ(svc_.net.sent.size(), 1u);
+  EXPECT_EQ(
+      svc_.net.Request<pc::ReqEquipArtifact_data>(0)->EquipArtifact->ArtifactEquipmentSlotType, 4);
+}
+
+}  // namespace

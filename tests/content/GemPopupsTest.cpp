@@ -1,0 +1,120 @@
+// The gem decomposition popup on the shipped sheets and texts: the count the controls choose
+// stays within 1 .. the stack, a typed count is read in 64 bits, and the returned materials
+// follow the count; the decomposition request closes the popup once applied.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "content/gems/GemMuseumPopups.h"
+#include "core/GameData.h"
+#include "core/SmallHolders.h"
+#include "protocol/HeroCommands.h"
+#include "protocol/SocialRecords.h"
+#include "routine/HubAccess.h"
+#include "routine/item/HubSlotEquipment.h"
+#include "support/RoutineFakes.h"
+#include "support/ShippedData.h"
+#include "tables/StoreServices.h"
+#include "ui/UITestSupport.h"
+
+namespace {
+
+namespace pc = packet_client2continent;
+using content::GemMuseumDecompositionUI;
+using nDataTables::SlotEquipItemType;
+
+TEST(GemTypedCount, IsParsedInSixtyFourBitsAndHeldToTheStack) {
+  const struct {
+    const char* text;
+    int32_t expected;
+  } cases[] = {{"abc", 1}, {"0", 1},           {"-3", 1},          {"", 1}, {"2", 2}, {"7", 3},
+               {"3x", 1},  {"99999999999", 3}, {"-99999999999", 1}};
+  for (const auto& c : cases) EXPECT_EQ(content::ClampTypedCount(c.text, 3), c.expected) << c.text;
+}
+
+class GemPopupsTest : public ui::testing::UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    shipped_.emplace();
+    routine::HubSlotEquipment::InstallServices();
+    content::RegisterGemPopups();
+    auto& holder = *core::GameData::SlotEquipmentData;
+    holder.InitDic();
+    pc::SlotEQItemInvenInfo stack;
+    stack.GroupType = 1;
+    stack.EquipItemType = static_cast<uint16_t>(SlotEquipItemType::SEQT_HopeDiamond);
+    stack.Grade = 1;
+    stack.Level = 1;
+    stack.Count = 3;
+    holder.slotEQInvenItemDic[nDataTables::SlotEquipmentGroupType::SEGT_GemMuseum] = {stack};
+    stack_ = stack;
+  }
+  void TearDown() override {
+    engine_.reset();
+    routine::HubSlotEquipment::UninstallServices();
+    shipped_.reset();
+    UITest::TearDown();
+  }
+  GemMuseumDecompositionUI* Open(int32_t count) {
+    auto* p = ui_->MakePopup<GemMuseumDecompositionUI>(ui::PopupType::GemMuseumDecomposition);
+    pc::SlotEQItemInvenInfo s = stack_;
+    s.Count = count;
+    p->SetInfo(ui::ClaSlotEQItemInfo(s));
+    Frames(1);
+    return p;
+  }
+  static std::string Label(GemMuseumDecompositionUI& p, const std::string& path) {
+    engine::Object* o = p.GetObject().Find(path);
+    auto* l = o ? o->GetComponent<widgets::UILabel>() : nullptr;
+    return l ? l->Text() : "-";
+  }
+  test::ScopedRoutineServices svc_;
+  std::optional<test::ShippedData> shipped_;
+  datatables::StoreServices storeServices_;
+  pc::SlotEQItemInvenInfo stack_;
+};
+
+TEST_F(GemPopupsTest, TheCountStaysWithinTheStackAndTheMaterialsFollowIt) {
+  GemMuseumDecompositionUI* p = Open(3);
+  EXPECT_EQ(p->slider->numberOfSteps, 4);
+  EXPECT_EQ(p->curCnt, 1);
+  EXPECT_EQ(Label(*p, "GetItems/1/Label"), "Gem Dust x1");
+  p->OnClickMinus();
+  EXPECT_EQ(p->curCnt, 1);
+  p->OnClickPlus();
+  EXPECT_EQ(p->curCnt, 2);
+  EXPECT_EQ(Label(*p, "GetItems/1/Label"), "Gem Dust x2");
+  p->OnClickQuickSelect();
+  EXPECT_EQ(p->curCnt, 3);
+  p->OnClickQuickSelect();
+  EXPECT_EQ(p->curCnt, 1);
+  p->input->Set("abc", false);
+  p->OnSubmitInput();
+  EXPECT_EQ(p->curCnt, 1);
+  p->input->Set("12", false);
+  p->OnSubmitInput();
+  EXPECT_EQ(p->curCnt, 3);
+  EXPECT_EQ(p->input->Value(), "3");
+  p->slider->SetValue(0.5f);  // 1.5 of 3 goes to the even neighbour
+  EXPECT_EQ(p->curCnt, 2);
+}
+
+TEST_F(GemPopupsTest, AStackOfOneHasTwoStepsAndTheReplyCloses) {
+  GemMuseumDecompositionUI* p = Open(1);
+  EXPECT_EQ(p->slider->numberOfSteps, 2);
+  p->OnClickPlus();
+  EXPECT_EQ(p->curCnt, 1);
+  p->OnClickDecomposition();
+  ASSERT_EQ(svc_.net.sent.size(), 1u);
+  EXPECT_EQ(svc_.net.Request<pc::ReqDecompositionSlotEQItem_data>(0)->Count, 1);
+  EXPECT_EQ(svc_.net.Request<pc::ReqDecompositionSlotEQItem_data>(0)->GroupType, 1);
+  svc_.net.Reply(0, std::make_shared<pc::RspDecompositionSlotEQItem_data>());
+  Frames(2);
+  EXPECT_EQ(ui_->GetPopupObj<GemMuseumDecompositionUI>(ui::PopupType::GemMuseumDecomposition),
+            nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// The local server's slot equipment: each command changes the lord's own state by the fixture's
+// cost rows, or refuses with a real code and changes nothing; the full load and the slot
+// material list answer from that state.
+#include "devserver/continent/ContinentSlotEquipment.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using devserver::ContinentSlotEquipment;
+using packet_client2continent::CommandID;
+
+base::Json GemFixture() {
+  return base::Json::parse(R"({
+    "crafts": [{"EquipItemType": 1, "Grade": 1}],
+    "slots": [{"GroupType": 1, "SlotType": 1, "EquipItemType": 1, "Grade": 1, "Level": 1},
+              {"GroupType": 1, "SlotType": 2}],
+    "stacks": [{"GroupType": 1, "EquipItemType": 1, "Grade": 1, "Level": 1, "Count": 2}],
+    "materials": [{"ItemType": 7100, "ItemCount": 3}],
+    "openable": [{"GroupType": 1, "SlotType": 3}],
+    "maxLevel": [{"EquipItemType": 1, "Grade": 1, "MaxLevel": 2}],
+    "maxGrade": [{"EquipItemType": 1, "MaxGrade": 2}],
+    "costs": [{"function": "craft", "EquipItemType": 1, "Grade": 1, "Level": 1,
+               "items": [{"ItemType": 7100, "ItemCount": 2}],
+               "resources": [{"Type": 3, "Amount": 100}]},
+              {"function": "decomposition", "EquipItemType": 1, "Grade": 1, "Level": 1,
+               "items": [{"ItemType": 7100, "ItemCount": 5}], "resources": []}]})");
+}
+
+std::string GemErrorOf(const base::Json& reply) { return reply.value("Error", std::string()); }
+
+base::Json GemWallet(int64_t food) {
+  return base::Json{{"RcsWallet", {{{"Type", 3}, {"Amount", food}}}}};
+}
+
+int64_t DustHeld(ContinentSlotEquipment& gems) {
+  base::Json wallet;
+  const auto inv = gems.Reply(CommandID::Inventory, {{"InventoryType", 5}}, wallet);
+  for (const auto& e : inv->at("Inven"))
+    if (e["Item"]["ItemType"] == 7100) return e["Item"]["ItemCount"];
+  return 0;
+}
+
+base::Json Stacks(ContinentSlotEquipment& gems) {
+  base::Json wallet;
+  return gems.Reply(CommandID::GetSlotEQItemAllInfo, base::Json::object(), wallet)->at("InvenList");
+}
+
+TEST(ContinentSlotEquipmentTest, ACraftPaysItsRowOrIsRefusedWithNothingChanged) {
+  ContinentSlotEquipment gems;
+  ASSERT_EQ(gems.Load(GemFixture()), "");
+  const base::Json craft{{"GroupType", 1}, {"EquipItemType", 1}, {"Grade", 1}};
+  base::Json poor = GemWallet(50);
+  EXPECT_EQ(GemErrorOf(*gems.Reply(CommandID::CraftSlotEQItem, craft, poor)),
+            "EC_InsufficientWallet");
+  EXPECT_EQ(DustHeld(gems), 3);
+  base::Json wallet = GemWallet(150);
+  EXPECT_EQ(GemErrorOf(*gems.Reply(CommandID::CraftSlotEQItem, craft, wallet)), "");
+  EXPECT_EQ(wallet["RcsWallet"][0]["Amount"], 50);
+  EXPECT_EQ(DustHeld(gems), 1);
+  EXPECT_EQ(Stacks(gems)[0]["Count"], 3);
+  wallet = GemWallet(1000);  // one dust left: not a second craft
+  EXPECT_EQ(GemErrorOf(*gems.Reply(CommandID::CraftSlotEQItem, craft, wallet)),
+            "EC_InsufficientItem");
+  EXPECT_EQ(Stacks(gems)[0]["Count"], 3);
+  // A design whose technique is locked cannot be crafted.
+  const base::Json locked{{"GroupType", 1}, {"EquipItemType", 1}, {"Grade", 2}};
+  EXPECT_EQ(GemErrorOf(*gems.Reply(CommandID::CraftSlotEQItem, locked, wallet)), "EC_InvalidParam");
+  // The general inventory is not this play's.
+  EXPECT_FALSE(gems.Reply(CommandID::Inventory, {{"InventoryType", 1}}, wallet));
+}
+
+TEST(ContinentSlotEquipmentTest, SlotsOpenEquipAndUnequipOnlyFromTheirState) {
+  ContinentSlotEquipment gems;
+  ASSERT_EQ(gems.Load(GemFixture()), "");
+  base::Json wallet;
+  const base::Json full{
+      {"GroupType", 1}, {"SlotType", 1}, {"EquipItemType", 1}, {"Grade", 1}, {"Level", 1}};
+  EXPECT_EQ(GemErrorOf(*gems.Reply(CommandID::EquipSlotEQItem, full, wallet)), "EC_InvalidParam");
+  EXPECT_EQ(GemErrorOf(*gems.Reply(CommandID::UnEquipSlotEQItem, full, wallet)), "");
+  EXPECT_EQ(Stacks(gems)[0]["Count"], 3);
+  EXPECT_EQ(GemErrorOf(*gems.Reply(CommandID::EquipSlotEQItem, full, wallet)), "");
+  EXPECT_EQ(Stacks(gems)[0]["Count"], 2);
+  const base::Json unmet{{"GroupType", 1}, {"SlotType", 4}};
+  EXPECT_EQ(GemErrorOf(*gems.Reply(CommandID::SlotOpenSlotEQItem, unmet, wallet)),
+            "EC_InvalidParam");
+  const base::Json openable{{"GroupType", 1}, {"SlotType", 3}};
+  EXPECT_EQ(GemErrorOf(*gems.Reply(CommandID::SlotOpenSlotEQItem, openable, wallet)), "");
+  EXPECT_EQ(GemErrorOf(*gems.Reply(CommandID::SlotOpenSlotEQItem, openable, wallet)),
+            "EC_InvalidParam");
+  const auto all = gems.Reply(CommandID::GetSlotEQItemAllInfo, base::Json::object(), wallet);
+  EXPECT_EQ(all->at("OpenSlotItemList").size(), 3u);
+}
+
+TEST(ContinentSlotEquipmentTest, DecomposingGivesTheRowTimesTheCountAndNeverMoreThanHeld) {
+  ContinentSlotEquipment gems;
+  ASSERT_EQ(gems.Load(GemFixture()), "");
+  base::Json wallet;
+  base::Json req{{"GroupType", 1}, {"EquipItemType", 1}, {"Grade", 1}, {"Level", 1}, {"Count", 3}};
+  EXPECT_EQ(GemErrorOf(*gems.Reply(CommandID::DecompositionSlotEQItem, req, wallet)),
+            "EC_InvalidParam");
+  req["Count"] = 2;
+  EXPECT_EQ(GemErrorOf(*gems.Reply(CommandID::DecompositionSlotEQItem, req, wallet)), "");
+  EXPECT_TRUE(Stacks(gems).empty());
+  EXPECT_EQ(DustHeld(gems), 13);
+  // Levelling needs a stack below its grade's top level.
+  const base::Json up{{"GroupType", 1}, {"EquipItemType", 1}, {"Grade", 1}, {"Level", 1}};
+  EXPECT_EQ(GemErrorOf(*gems.Reply(CommandID::UpLevelSlotEQItemInInven, up, wallet)),
+            "EC_InvalidParam");
+}
+
+}  // namespace
