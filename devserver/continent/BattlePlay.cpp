@@ -4,6 +4,7 @@
 #include <map>
 
 #include "battle/BattleLogicPlayer.h"
+#include "core/Resmanager.h"
 #include "engine/Log.h"
 #include "protocol/MailBodyRecords.h"
 #include "rules/march/GatherLoad.h"
@@ -94,6 +95,8 @@ bool Play(const base::Json& json, battle::BattleLogicPlayer& player, std::string
 }
 
 }  // namespace
+
+bool Judge::HasSheets() { return core::Resmanager::BuiltInResources() != nullptr; }
 
 base::Json Judge::MonsterTroop(uint16_t foType, int level) {
   datatables::DataTables::ThreadStore::Use use(tables_->store);

@@ -61,6 +61,8 @@ class Judge {
   // What a gathering march of `units` (UnitObj list) carries of resource `type` (StackableType
   // number) from a field with `farmable` left: the troop selection's load rule, without effects.
   int64_t GatherLoad(const base::Json& units, uint16_t type, int64_t farmable);
+  // Whether the built-in sheets are there to play by (a world run without them plays no fight).
+  static bool HasSheets();
   // Seeds the start-index draws (tests).
   void Seed(uint32_t seed) { rng_.seed(seed); }
 

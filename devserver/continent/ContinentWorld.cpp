@@ -147,7 +147,13 @@ void ContinentWorld::AddLord(const std::string& lordID,
   l = LordState{};
   l.lordID = lordID;
   ReadLord(l, lord);
+  HomeTroopsOf(l);
   me_ = StateOf(owner_);  // the map may have moved
+}
+
+void ContinentWorld::HomeTroopsOf(LordState& l) const {
+  if (auto it = homeTroops_.find(l.lordID); it != homeTroops_.end() && it->is_array())
+    l.troops = *it;
 }
 
 ContinentWorld::LordState* ContinentWorld::StateOf(const std::string& lordID) {
@@ -211,6 +217,9 @@ std::string ContinentWorld::Load(const base::Json& world,
   marchSlots_ = world.value("marchSlots", marchSlots_);
   attackLeaderSeconds_ = world.value("attackLeaderSeconds", attackLeaderSeconds_);
   rallyReportUnits_ = world.value("rallyReportUnits", base::Json::object());
+  homeTroops_ = world.value("homeTroops", base::Json::object());
+  if (!homeTroops_.is_object()) homeTroops_ = base::Json::object();
+  HomeTroopsOf(owner);
   ruinRewardStarts_ = world.value("ruinRewardStart", base::Json::array());
   viewport_ = world.value("viewport", base::Json::object());
   if (!viewport_.is_object()) return "\"world\" \"viewport\" is not an object";

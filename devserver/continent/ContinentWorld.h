@@ -235,7 +235,7 @@ class ContinentWorld {
   // The troop a target defends with when no lord of this world stands there (UnitObj list).
   base::Json DefendingTroop(const base::Json* target, uint16_t foType) const;
   // A gathering march arrives at its field: its load by the load rule within the field's amount
-  // left (the fixture's "gatherAmount" for a field that names none).
+  // left (the fixture's "gatherAmount" for a field that names none, or a world without sheets).
   void LoadAt(March& m, const base::Json& field) const;
   mutable std::shared_ptr<battleplay::Judge> judge_;
   mutable std::map<std::string, Outcome> rallyFights_;     // rally UUID -> its fight
@@ -279,6 +279,10 @@ class ContinentWorld {
   // "Category"); none for other targets, whose fights give the field battle report. The
   // leader's march beating an alliance monster tells `allianceMonsterBeaten`.
   std::optional<base::Json> RallyMonsterMail(const March& m, int64_t when, const Outcome& outcome);
+  // The fixture's "homeTroops": a lord's troops at home by lord id (UnitObj lists), in place of
+  // what the lord's own replies say, so a world case sets up the fight it plays.
+  base::Json homeTroops_ = base::Json::object();
+  void HomeTroopsOf(LordState& l) const;
   base::Json myRalliesAtStart_ = base::Json::array();       // "rallies"
   base::Json hostileRalliesAtStart_ = base::Json::array();  // "hostileRallies"
   int64_t attackLeaderSeconds_ = 600;                       // "attackLeaderSeconds"

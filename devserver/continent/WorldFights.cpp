@@ -195,7 +195,7 @@ const ContinentWorld::Outcome& ContinentWorld::RallyFight(const Rally& r) const 
 
 void ContinentWorld::LoadAt(March& m, const base::Json& field) const {
   const base::Json remain = field.value("RemainResource", base::Json());
-  if (!remain.is_object() || !remain.contains("Type")) {
+  if (!remain.is_object() || !remain.contains("Type") || !battleplay::Judge::HasSheets()) {
     m.load = gatherAmount_;
     return;
   }
