@@ -234,6 +234,8 @@ class ContinentWorld {
   battleplay::Judge& Judge() const;
   // The troop a target defends with when no lord of this world stands there (UnitObj list).
   base::Json DefendingTroop(const base::Json* target, uint16_t foType) const;
+  // The defender's troop of the fixture's "reportBody" (UnitObj list; empty without one).
+  base::Json FixtureDefender() const;
   // A gathering march arrives at its field: its load by the load rule within the field's amount
   // left (the fixture's "gatherAmount" for a field that names none, or a world without sheets).
   void LoadAt(March& m, const base::Json& field) const;

@@ -68,6 +68,10 @@ base::Json ContinentWorld::DefendingTroop(const base::Json* target, uint16_t foT
   if (foType == kFightFoBanditNest || foType == kFightFoAllianceMonster)
     return base::Json::array({base::Json{{"Type", 1}, {"Count", 500}}});
   // The fixture's fight names the defender's troop for any other target.
+  return FixtureDefender();
+}
+
+base::Json ContinentWorld::FixtureDefender() const {
   if (reportBody_.contains("DefenserTotalBattleInfo") &&
       reportBody_["DefenserTotalBattleInfo"].is_object())
     return TroopOf(reportBody_["DefenserTotalBattleInfo"].value("Units", base::Json::array()));
@@ -98,14 +102,10 @@ ContinentWorld::Outcome ContinentWorld::Decide(const March& m, const LordState* 
     o.kind = Kind::Hunting;
     troop = DefendingTroop(target, m.foType);
   } else {
-    // A world whose fixture writes a fight's report keeps that report's figures.
+    // A world whose fixture writes a fight's report names its sides there: the engine plays it.
     o.kind = m.foType == kFoTown ? Kind::Town : Kind::Field;
     o.body = reportBody_;
-    if (!reportBody_.empty()) {
-      o.attackerRemain = m.units;
-      return o;
-    }
-    troop = DefendingTroop(target, m.foType);
+    troop = reportBody_.empty() ? DefendingTroop(target, m.foType) : FixtureDefender();
   }
   if (o.kind == Kind::Town || o.kind == Kind::Field)
     if (!o.body.contains("DefenserTownLv")) o.body["DefenserTownLv"] = TownLevelOf(target);
