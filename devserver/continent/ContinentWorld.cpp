@@ -147,7 +147,13 @@ void ContinentWorld::AddLord(const std::string& lordID,
   l = LordState{};
   l.lordID = lordID;
   ReadLord(l, lord);
+  HomeTroopsOf(l);
   me_ = StateOf(owner_);  // the map may have moved
+}
+
+void ContinentWorld::HomeTroopsOf(LordState& l) const {
+  if (auto it = homeTroops_.find(l.lordID); it != homeTroops_.end() && it->is_array())
+    l.troops = *it;
 }
 
 ContinentWorld::LordState* ContinentWorld::StateOf(const std::string& lordID) {
@@ -211,6 +217,9 @@ std::string ContinentWorld::Load(const base::Json& world,
   marchSlots_ = world.value("marchSlots", marchSlots_);
   attackLeaderSeconds_ = world.value("attackLeaderSeconds", attackLeaderSeconds_);
   rallyReportUnits_ = world.value("rallyReportUnits", base::Json::object());
+  homeTroops_ = world.value("homeTroops", base::Json::object());
+  if (!homeTroops_.is_object()) homeTroops_ = base::Json::object();
+  HomeTroopsOf(owner);
   ruinRewardStarts_ = world.value("ruinRewardStart", base::Json::array());
   viewport_ = world.value("viewport", base::Json::object());
   if (!viewport_.is_object()) return "\"world\" \"viewport\" is not an object";
@@ -608,28 +617,6 @@ ContinentWorld::LordState* ContinentWorld::TownLordAt(const Pos& pos) {
   return nullptr;
 }
 
-namespace {
-// A tenth of each count or amount of a list, by its key ("Count" or "Amount").
-base::Json Tenth(const base::Json& list, const char* key) {
-  base::Json out = base::Json::array();
-  if (list.is_array())
-    for (const auto& e : list)
-      if (const int64_t n = e.value(key, int64_t{0}) / 10; n > 0)
-        out.push_back(base::Json{{"Type", e.value("Type", 0)}, {key, n}});
-  return out;
-}
-}  // namespace
-
-ContinentWorld::Outcome ContinentWorld::Decide(const March& m, const LordState* defender) const {
-  Outcome o;
-  o.attackerRemain = m.units;
-  if (defender) {
-    o.defenderLost = Tenth(defender->troops, "Count");
-    o.plunder = Tenth(defender->wallet.value("RcsWallet", base::Json::array()), "Amount");
-  }
-  return o;
-}
-
 void ContinentWorld::Sighted(const March& m, int64_t now) {
   if (!m.mine || m.job == Job::Rally || m.job == Job::Support) return;
   LordState* target = m.foType == kFoTown ? TownLordAt(m.dst) : nullptr;
@@ -660,30 +647,47 @@ void ContinentWorld::Fought(March& m, int64_t when, Pushes& out) {
   LordState* defender = m.foType == kFoTown ? TownLordAt(m.dst) : nullptr;
   if (defender == me_) defender = nullptr;
   const Outcome outcome = Decide(m, defender);
-  // The fixture's fight (troops, losses, kills) when it has one; the time, place and sides here.
-  base::Json report = reportBody_;
-  report["BattleWinnerRole"] = outcome.attackerWins ? 1 : 2;  // the attacker, the defender
-  report["BattleTime"] = when;
-  report["BattlePos"] = m.dst;
-  report["BattleFOType"] = m.foType;
-  report["AttackerLordID"] = me_->lordID;
-  report["AttackerLordNickname"] = me_->nickname;
-  report["AttackerTownPos"] = me_->town;
-  if (const base::Json* target = ObjectAt(m.dst); target && target->contains("LordID")) {
-    report["DefenserLordID"] = target->value("LordID", std::string());
-    report["DefenserLordNickname"] = target->value("LordNickname", std::string());
+  const base::Json* target = ObjectAt(m.dst);
+  // The fight as the engine played it; the time, place and sides here.
+  base::Json report = outcome.body;
+  const bool hunting = outcome.kind == battleplay::Kind::Hunting;
+  if (hunting) {
+    report["IsWin"] = outcome.attackerWins;
+    report["MonsterType"] = m.foType;
+    report["MonsterLv"] = target ? target->value("Level", 1) : 1;
+    report["Pos"] = m.dst;
+    report["AttackerNickname"] = me_->nickname;
+    report["AttackerTownPos"] = me_->town;
+    report["AttackerAlIni"] = me_->alliance.value("Initial", std::string());
+  } else {
+    report["BattleWinnerRole"] = outcome.attackerWins ? 1 : 2;  // the attacker, the defender
+    report["BattleTime"] = when;
+    report["BattlePos"] = m.dst;
+    report["BattleFOType"] = m.foType;
+    report["AttackerLordID"] = me_->lordID;
+    report["AttackerLordNickname"] = me_->nickname;
+    report["AttackerTownPos"] = me_->town;
+    if (!report.contains("Attackers"))
+      report["Attackers"] =
+          base::Json::array({base::Json{{"LordID", me_->lordID}, {"LordNickname", me_->nickname}}});
+    if (target && target->contains("LordID")) {
+      report["DefenserLordID"] = target->value("LordID", std::string());
+      report["DefenserLordNickname"] = target->value("LordNickname", std::string());
+      report["DefenserTownPos"] = m.dst;
+    }
   }
   base::Json mail = base::Json::object();
   mail["ID"] = nextMail_++;
   mail["UUID"] = "mail-report-" + m.uuid;
   mail["SendTime"] = when;
-  mail["MailType"] = 5;  // MT_FieldBattle
+  mail["MailType"] = hunting ? 8 : 5;  // MT_HuntingResult, MT_FieldBattle
   mail["Body"] = report.dump();
   mail["Category"] = m.foType == kFoTown ? 2 : 3;  // MCT_PvPReport, MCT_PvEReport; not sent
   std::optional<base::Json> monster;
   if (!m.rally.empty()) monster = RallyMonsterMail(m, when, outcome);
   me_->reports.insert(me_->reports.begin(), monster ? *monster : mail);
-  if (const base::Json* target = m.rally.empty() ? ObjectAt(m.dst) : nullptr)
+  // A first kill only comes with a won hunt.
+  if (target && m.rally.empty() && outcome.attackerWins)
     if (auto hunt = firstKills_.HuntingMail(*target, static_cast<uint16_t>(m.foType), when,
                                             "mail-hunt-" + m.uuid, nextMail_++))
       me_->reports.insert(me_->reports.begin(), *hunt);
@@ -709,6 +713,12 @@ void ContinentWorld::Fought(March& m, int64_t when, Pushes& out) {
     if (w.value("SingleMarchUUID", std::string()) != m.uuid) watching.push_back(std::move(w));
   me_->watched = std::move(watching);
   base::Json theirs = mail;
+  // The defender's own share of the fight is the whole defending side.
+  if (report.contains("DefenserTotalBattleInfo")) {
+    base::Json own = report;
+    own["MyBattleLordInfo"] = own["DefenserTotalBattleInfo"];
+    theirs["Body"] = own.dump();
+  }
   theirs["ID"] = nextMail_++;
   theirs["UUID"] = "mail-report-" + m.uuid + "-defence";
   me_->reports.insert(me_->reports.begin(), theirs);
@@ -1174,7 +1184,8 @@ std::optional<base::Json> ContinentWorld::Reply(const std::string& lordID, Comma
               f["GatherEndTick"] = m.stayEnd;
               // The whole load over the stay; the sample's fields weigh 1 a unit.
               if (gatherSeconds_ > 0)
-                f["GatheringWeightPerSec"] = static_cast<double>(gatherAmount_) / gatherSeconds_;
+                f["GatheringWeightPerSec"] =
+                    static_cast<double>(m.load < 0 ? gatherAmount_ : m.load) / gatherSeconds_;
               f["LordNickname"] = m.nickname;
             }
           }
@@ -1319,22 +1330,36 @@ void ContinentWorld::AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone
                            : m.job == Job::Explore ? m.exploreSeconds * kSec
                                                    : 0;
       m.stayEnd = m.job == Job::Camp || m.job == Job::Support ? 0 : m.end + stay;
+      if (m.job == Job::Gather)
+        for (const auto& f : viewport_.value("FieldFarmObjs", base::Json::array()))
+          if (ToPos(f.value("Pos", base::Json())) == m.dst) LoadAt(m, f);
       if (m.job == Job::Deliver && m.foType == kFoAllianceDepot) Merge(depot_, m.cargo, +1);
       if (m.job == Job::Deliver) m.cargo = base::Json::array();
       if (m.job == Job::Withdraw) Merge(depot_, m.cargo, -1);
       if (m.job == Job::Scout && m.foType == kFoTreasureBox)
         fieldcontent::TakeTreasureBox(viewport_, m.dst);
+      else if (m.job == Job::Scout)
+        Scouted(m, m.end, out);
       changed();
       fieldChanged();
     } else if (m.state == kArrived && m.stayEnd > 0 && now >= m.stayEnd && m.job != Job::Rally) {
       if (m.job == Job::Fight) Fought(m, m.stayEnd, out);
       if (m.job == Job::Gather) {
         bool farm = false;
-        for (const auto& f : viewport_.value("FieldFarmObjs", base::Json::array()))
-          if (ToPos(f.value("Pos", base::Json())) == m.dst) {
+        if (viewport_.contains("FieldFarmObjs") && viewport_["FieldFarmObjs"].is_array())
+          for (auto& f : viewport_["FieldFarmObjs"]) {
+            if (ToPos(f.value("Pos", base::Json())) != m.dst) continue;
             farm = true;
-            if (const uint16_t type = ResourceOfField(f.value("Type", uint16_t{0})))
-              m.cargo = base::Json::array({base::Json{{"Type", type}, {"Amount", gatherAmount_}}});
+            if (const uint16_t type = ResourceOfField(f.value("Type", uint16_t{0}))) {
+              if (m.load < 0) LoadAt(m, f);
+              m.cargo = base::Json::array({base::Json{{"Type", type}, {"Amount", m.load}}});
+              // The field is lowered by what the march carries away.
+              if (f.contains("RemainResource") && f["RemainResource"].is_object()) {
+                auto& left = f["RemainResource"]["Amount"];
+                const int64_t had = left.is_number_integer() ? left.get<int64_t>() : 0;
+                left = std::max<int64_t>(0, had - m.load);
+              }
+            }
           }
         (void)farm;
       }

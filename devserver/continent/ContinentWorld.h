@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -39,6 +40,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/RecordJson.h"
+#include "devserver/continent/BattlePlay.h"
 #include "devserver/continent/MonsterHuntPlay.h"
 #include "protocol/Commands.h"
 
@@ -164,6 +166,7 @@ class ContinentWorld {
     std::string rally;                       // the rally it belongs to
     int64_t exploreSeconds = 0;              // a ruin's exploration
     int32_t ruinRewardStart = 0;             // its reward cycle's first index
+    int64_t load = -1;                       // a gathering's load, set on arrival
   };
 
   struct Rally {
@@ -215,21 +218,42 @@ class ContinentWorld {
   void Disperse(Rally& r, int64_t now, Pushes& out);
   // A march of the acting lord's (`me_`) and its lord.
   bool Mine(const March& m) const { return m.mine && me_ && m.lordID == me_->lordID; }
-  // What a fight comes to. The one place a fight's outcome is decided; canned for now: the
-  // attacker wins, keeps its troops, a defending lord loses a tenth of the troops at home and
-  // a tenth of each resource, which the attacker carries home.
+  // What a fight comes to. The one place a fight's outcome is decided (WorldFights.cpp): by the
+  // battle engine, from the march's troops and the defender's (a lord's home troops, a
+  // monster's from the Monster sheet or the fixture, the fixture's report for others). A rally
+  // fights once with all its members' troops; each member's march keeps its share of what is
+  // left. A winner at a lord's town carries home a tenth of each of that lord's resources.
   struct Outcome {
     bool attackerWins = true;
     base::Json attackerRemain = base::Json::array();
     base::Json defenderLost = base::Json::array();  // UnitObj list
     base::Json plunder = base::Json::array();       // Resource list
+    battleplay::Kind kind = battleplay::Kind::Field;
+    base::Json body = base::Json::object();  // the report body's fight: sides, indexes, figures
   };
   Outcome Decide(const March& m, const LordState* defender) const;
+  // The rally's one fight, fought when its first member's march is decided.
+  const Outcome& RallyFight(const Rally& r) const;
+  // The report body's fight of the rally's fight written into a rally report `body`.
+  void FillRallyFight(const Rally& r, base::Json& body) const;
+  battleplay::Judge& Judge() const;
+  // The troop a target defends with when no lord of this world stands there (UnitObj list).
+  base::Json DefendingTroop(const base::Json* target, uint16_t foType) const;
+  // The defender's troop of the fixture's "reportBody" (UnitObj list; empty without one).
+  base::Json FixtureDefender() const;
+  // A gathering march arrives at its field: its load by the load rule within the field's amount
+  // left (the fixture's "gatherAmount" for a field that names none, or a world without sheets).
+  void LoadAt(March& m, const base::Json& field) const;
+  mutable std::shared_ptr<battleplay::Judge> judge_;
+  mutable std::map<std::string, Outcome> rallyFights_;     // rally UUID -> its fight
+  mutable std::map<std::string, base::Json> rallyShares_;  // march UUID -> UnitObj left
   // The lord whose town stands at `pos`, when it is one of this world's.
   LordState* TownLordAt(const Pos& pos);
   // The defending lord's watch tower sees the march coming.
   void Sighted(const March& m, int64_t now);
   void Fought(March& m, int64_t when, Pushes& out);
+  // A scout by march at its target: the scout report, and the scouted lord's notice (WorldScouts).
+  void Scouted(const March& m, int64_t when, Pushes& out);
   base::Json Staying() const;
   std::optional<base::Json> MarchReply(packet_client2continent::CommandID cmd,
                                        const base::Json& request, int64_t now);
@@ -262,6 +286,10 @@ class ContinentWorld {
   // "Category"); none for other targets, whose fights give the field battle report. The
   // leader's march beating an alliance monster tells `allianceMonsterBeaten`.
   std::optional<base::Json> RallyMonsterMail(const March& m, int64_t when, const Outcome& outcome);
+  // The fixture's "homeTroops": a lord's troops at home by lord id (UnitObj lists), in place of
+  // what the lord's own replies say, so a world case sets up the fight it plays.
+  base::Json homeTroops_ = base::Json::object();
+  void HomeTroopsOf(LordState& l) const;
   base::Json myRalliesAtStart_ = base::Json::array();       // "rallies"
   base::Json hostileRalliesAtStart_ = base::Json::array();  // "hostileRallies"
   int64_t attackLeaderSeconds_ = 600;                       // "attackLeaderSeconds"

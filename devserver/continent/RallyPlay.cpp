@@ -193,6 +193,7 @@ std::optional<base::Json> ContinentWorld::RallyMonsterMail(const March& m, int64
     if (outcome.attackerWins && m.uuid == r->leader && allianceMonsterBeaten)
       allianceMonsterBeaten(r->lordID, r->dst, when);
   }
+  FillRallyFight(*r, body);
   base::Json mail = base::Json::object();
   mail["ID"] = nextMail_++;
   mail["UUID"] = "mail-rally-" + r->uuid;

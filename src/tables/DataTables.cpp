@@ -27,7 +27,12 @@ class TableStoreService final : public core::services::TableStore {
 
 }  // namespace
 
+namespace {
+thread_local DataTables* tThreadStore = nullptr;
+}  // namespace
+
 DataTables& DataTables::instance() {
+  if (tThreadStore) return *tThreadStore;
   // Never destroyed: readers may still ask during static destruction.
   static DataTables* store = new DataTables();
   static TableStoreService service;
@@ -38,6 +43,14 @@ DataTables& DataTables::instance() {
 
 DataTables::DataTables() : slots_(std::make_unique<Slots>()) {}
 DataTables::~DataTables() = default;
+
+DataTables::ThreadStore::ThreadStore() : store_(new DataTables()) { store_->builtInOnly_ = true; }
+DataTables::ThreadStore::~ThreadStore() { delete store_; }
+
+DataTables::ThreadStore::Use::Use(ThreadStore& store) : previous_(tThreadStore) {
+  tThreadStore = store.store_;
+}
+DataTables::ThreadStore::Use::~Use() { tThreadStore = previous_; }
 
 std::shared_ptr<nDataTables::cTileMapTable> DataTables::TileMapTable() {
   auto& map = slots_->_TileMapTable;
@@ -139,8 +152,8 @@ bool DataTables::LoadSheet(std::string_view path, bool bResFolder, const base::R
   const std::string fullPath = "DATA_TABLE/" + std::string(path);
   std::shared_ptr<engine::Asset> asset;
   try {
-    asset = bResFolder ? core::Resmanager::LoadBuiltIn(fullPath, "csv")
-                       : core::Resmanager::Load(fullPath, "csv");
+    asset = bResFolder || builtInOnly_ ? core::Resmanager::LoadBuiltIn(fullPath, "csv")
+                                       : core::Resmanager::Load(fullPath, "csv");
   } catch (const std::exception& e) {
     LogSheetFailure(fullPath, e.what());
     ++failures_;

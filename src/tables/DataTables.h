@@ -113,6 +113,33 @@ class DataTables {
 
   // Tests: forget every group and the full load's state.
   void Reset();
+
+  // A store of a thread's own, read from the built-in sheets only. While a `Use` of it lives on
+  // a thread, `instance()` there gives this store: a local server's thread plays by the same
+  // rows as the client without ever touching the client's store or its resolver.
+  //
+  //   DataTables::ThreadStore tables;               // on any thread; loads on first use
+  //   { DataTables::ThreadStore::Use use(tables); battle.PlayBattle(); }
+  class ThreadStore {
+   public:
+    ThreadStore();
+    ~ThreadStore();
+    ThreadStore(const ThreadStore&) = delete;
+    ThreadStore& operator=(const ThreadStore&) = delete;
+    class Use {
+     public:
+      explicit Use(ThreadStore& store);
+      ~Use();
+      Use(const Use&) = delete;
+      Use& operator=(const Use&) = delete;
+
+     private:
+      DataTables* previous_;
+    };
+
+   private:
+    DataTables* store_;  // owned; the store's destructor is its own to call
+  };
   // Tests: hand the store a container of a group, as a load of it would.
 #define DATATABLES_INSTALL_(G) void Install(std::shared_ptr<nDataTables::c##G##Table> table);
   DATATABLES_GROUPS(DATATABLES_INSTALL_)
@@ -155,6 +182,7 @@ class DataTables {
   struct Slots;
   std::unique_ptr<Slots> slots_;
   FullLoadResult fullLoadResult_ = FullLoadResult::NotStarted;
+  bool builtInOnly_ = false;  // a thread's own store: no resolver, no downloaded bundle
   int failures_ = 0;
   std::array<bool, kTableGroupCount> groupFailed_{};
 };

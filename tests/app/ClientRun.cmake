@@ -7,6 +7,8 @@
 # EXPECT_LOG: texts the log must hold, a list;
 # EXPECT_LOG_MATCH: regular expressions the log must match, a list;
 # ABSENT_LOG: texts the log must not hold, a list;
+# SAME_FIGURES: pairs "<dump regex>@@<log regex>", each with one group: the first match of each
+# must capture the same text (a figure a screen shows and the one the log gives);
 # STDIN: play the script as lines typed at the terminal instead of with --script;
 # LANGUAGE: the game language the device starts with, such as SLT_DE;
 # UNWRITABLE_DATA: a file stands where the data folder goes, so nothing can be saved).
@@ -120,6 +122,22 @@ endforeach()
 foreach(pattern ${EXPECT_LOG_MATCH})
   if(NOT err MATCHES "${pattern}")
     message(FATAL_ERROR "the log matches no '${pattern}':\n${err}")
+  endif()
+endforeach()
+foreach(pair ${SAME_FIGURES})
+  string(FIND "${pair}" "@@" cut)
+  string(SUBSTRING "${pair}" 0 ${cut} shownPattern)
+  math(EXPR rest "${cut} + 2")
+  string(SUBSTRING "${pair}" ${rest} -1 loggedPattern)
+  if(NOT out MATCHES "${shownPattern}")
+    message(FATAL_ERROR "the dump matches no '${shownPattern}':\n${out}")
+  endif()
+  set(shown "${CMAKE_MATCH_1}")
+  if(NOT err MATCHES "${loggedPattern}")
+    message(FATAL_ERROR "the log matches no '${loggedPattern}':\n${err}")
+  endif()
+  if(NOT shown STREQUAL CMAKE_MATCH_1)
+    message(FATAL_ERROR "the dump shows '${shown}' (${shownPattern}) where the log gives '${CMAKE_MATCH_1}' (${loggedPattern})")
   endif()
 endforeach()
 if(UNWRITABLE_DATA)

@@ -9,6 +9,7 @@
 #include "devserver/continent/ContinentLords.h"
 #include "devserver/continent/ContinentWorld.h"
 #include "protocol/Commands.h"
+#include "support/ShippedData.h"
 #include "support/Ticks.h"
 
 namespace {
@@ -36,6 +37,7 @@ int64_t CountIn(const base::Json& list, const char* key) {
 }
 
 struct LordsWorld : ::testing::Test {
+  virtual int BrennasTroops() const { return 150; }
   void SetUp() override {
     ASSERT_EQ(world.Load(base::Json::parse(R"({"secondsPerTile": 1, "battleSeconds": 2,
         "viewport": {"FieldTownObjs": [
@@ -44,7 +46,7 @@ struct LordsWorld : ::testing::Test {
           {"Pos": [512, 506], "LordID": "lord-raider-1", "LordNickname": "Garrick"}]}})"),
                          LordReplies("Aldwin", 500, 500, 300, 50000), kAldwin),
               "");
-    world.AddLord(kBrenna, LordReplies("Brenna", 508, 496, 150, 30000));
+    world.AddLord(kBrenna, LordReplies("Brenna", 508, 496, BrennasTroops(), 30000));
     world.allianceOf = [](const std::string&) { return std::string("alliance-1"); };
     world.Advance(kLordsStart);
   }
@@ -100,7 +102,16 @@ TEST_F(LordsWorld, EachLordSendsFromTheirOwnTownAndTroops) {
   EXPECT_EQ(Troops(kBrenna), 150);
 }
 
-TEST_F(LordsWorld, AnAttackOnALordsTownWarnsThemAndTakesTroopsAndResources) {
+// A town the battle engine (the shipped sheets) lets Aldwin's 100 take.
+struct LordsWorldWeakTown : LordsWorld {
+  int BrennasTroops() const override { return 8; }
+  test::ShippedData shipped;
+};
+
+// What a side lost by a report body's BattleUnitInfo list.
+int64_t Deaths(const base::Json& units) { return CountIn(units, "DeathCount"); }
+
+TEST_F(LordsWorldWeakTown, AnAttackOnALordsTownWarnsThemAndTakesTroopsAndResources) {
   const auto sent = world.Reply(kAldwin, lw::CommandID::SingleMarch, base::Json::parse(R"({
       "Purpose": 1, "FieldPos": [508, 496], "Units": [{"Type": 1, "Count": 100}]})"),
                                 kLordsStart);
@@ -121,10 +132,16 @@ TEST_F(LordsWorld, AnAttackOnALordsTownWarnsThemAndTakesTroopsAndResources) {
                   .empty());
 
   world.Advance(kLordsStart + 12 * kSec);  // arrived at 8 s, fought 2 s later
-  EXPECT_EQ(Troops(kBrenna), 135);
-  EXPECT_EQ(Food(kBrenna), 27000);
   ASSERT_EQ(world.Reports(kAldwin).size(), 1u);
   ASSERT_EQ(world.Reports(kBrenna).size(), 1u);
+  // The engine's fight: his side won, and each lord's troops follow the report's deaths.
+  const base::Json body = base::Json::parse(world.Reports(kAldwin)[0]["Body"].get<std::string>());
+  EXPECT_EQ(body["BattleWinnerRole"], 1);
+  const int64_t hers = Deaths(body["DefenserTotalBattleInfo"]["Units"]);
+  const int64_t his = Deaths(body["AttackerTotalBattleInfo"]["Units"]);
+  EXPECT_GT(hers, 0);
+  EXPECT_EQ(Troops(kBrenna), 8 - hers);
+  EXPECT_EQ(Food(kBrenna), 27000);
   EXPECT_NE(world.Reports(kAldwin)[0]["UUID"], world.Reports(kBrenna)[0]["UUID"]);
   bool result = false;
   for (const auto& p : world.TakeLordPushes())
@@ -133,7 +150,7 @@ TEST_F(LordsWorld, AnAttackOnALordsTownWarnsThemAndTakesTroopsAndResources) {
   // The plunder comes home with his troop.
   world.Advance(kLordsStart + 40 * kSec);
   EXPECT_EQ(Food(kAldwin), 53000);
-  EXPECT_EQ(Troops(kAldwin), 300);
+  EXPECT_EQ(Troops(kAldwin), 300 - his);
 }
 
 TEST_F(LordsWorld, AnAlliesRallyIsOnTheMembersWarBoardAndTakesTheirMarch) {

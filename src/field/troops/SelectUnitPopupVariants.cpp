@@ -34,6 +34,7 @@
 #include "rules/field/RaidMonsterRules.h"
 #include "rules/hero/EffectEngine.h"
 #include "rules/item/ItemUtils.h"
+#include "rules/march/GatherLoad.h"
 #include "rules/march/MarchChecks.h"
 #include "rules/march/MarchWarnings.h"
 #include "rules/text/Notices.h"
@@ -193,17 +194,11 @@ void SelectUnitPopup_Farm::SetMarchInfo() {
 void SelectUnitPopup_Farm::SetLoadage() {
   SelectUnitPopup_Manager* host = Host();
   if (!host) return;
-  const double weight = ResourceWeight();
-  double amount = 0;
-  if (weight > 0)
-    for (auto* r : Rows())
-      if (r->unit_Attribute)
-        amount += static_cast<double>(r->unit_Attribute->CargoCapacity /
-                                      static_cast<float>(weight) * static_cast<float>(r->Count()));
-  const float most = static_cast<float>(farmableAmount);
-  amount = std::clamp(static_cast<float>(amount), 0.f, most);
-  amount = GetAmountEffectedValue(amount);
-  amount = std::clamp(static_cast<float>(amount), 0.f, most);
+  std::vector<std::pair<nDataTables::UnitType, int64_t>> units;
+  for (auto* r : Rows())
+    if (r->unit_Attribute) units.emplace_back(r->unit_Attribute->UnitTypeName, r->Count());
+  const double amount = GU::GatherLoad(units, stackableType, static_cast<double>(farmableAmount),
+                                       [this](double a) { return GetAmountEffectedValue(a); });
   std::string time = GU::GetTimeTextUseSec(GetLoadageSec(amount, stackableType));
   if (GU::CheckApplyEffect(nDataTables::BuffEffectGroupType::BEGT_FieldGatherAllResource,
                            GU::CurrentServerTick()))

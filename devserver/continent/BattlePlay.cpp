@@ -1,0 +1,203 @@
+#include "devserver/continent/BattlePlay.h"
+
+#include <algorithm>
+#include <map>
+
+#include "battle/BattleLogicPlayer.h"
+#include "core/Resmanager.h"
+#include "engine/Log.h"
+#include "protocol/MailBodyRecords.h"
+#include "rules/march/GatherLoad.h"
+#include "tables/DataTables.h"
+#include "tables/groups/MonsterTable.h"
+#include "tables/groups/UnitTable.h"
+
+namespace devserver::battleplay {
+
+namespace pc = packet_client2continent;
+namespace nd = nDataTables;
+
+struct Judge::Tables {
+  datatables::DataTables::ThreadStore store;
+};
+
+Judge::Judge() : tables_(std::make_unique<Tables>()) {}
+Judge::~Judge() = default;
+
+namespace {
+
+// BattleUnitInfo list of a UnitObj list, each type once, nobody lost yet.
+base::Json BattleUnits(const base::Json& units) {
+  std::map<int, int64_t> counts;
+  std::vector<int> order;
+  if (units.is_array())
+    for (const auto& u : units) {
+      if (!u.is_object()) continue;
+      const int type = u.value("Type", 0);
+      const int64_t count = u.value("Count", int64_t{0});
+      if (type <= 0 || count <= 0) continue;
+      if (!counts.count(type)) order.push_back(type);
+      counts[type] += count;
+    }
+  base::Json out = base::Json::array();
+  for (int type : order)
+    out.push_back(base::Json{
+        {"Type", type}, {"OriginCount", counts[type]}, {"InjuredCount", 0}, {"DeathCount", 0}});
+  return out;
+}
+
+// What is left of each unit type of a side after the battle, by type.
+std::map<int, int64_t> LeftOf(const battle::BattleInfo_Troop& side) {
+  std::map<int, int64_t> left;
+  for (const auto& group : side.unitGroupList)
+    for (const auto& unit : group.unitInfoList)
+      if (unit.unitOriginCount > 0) left[static_cast<int>(unit.unitType)] += unit.unitCount;
+  return left;
+}
+
+// Writes the deaths into a BattleUnitInfo list; fills the side's left and lost UnitObj lists
+// and returns the number lost.
+int64_t Settle(base::Json& units, const std::map<int, int64_t>& left, base::Json& leftOut,
+               base::Json& lostOut) {
+  int64_t lostTotal = 0;
+  for (auto& u : units) {
+    const int type = u.value("Type", 0);
+    const int64_t origin = u.value("OriginCount", int64_t{0});
+    const auto it = left.find(type);
+    const int64_t remain = std::clamp<int64_t>(it == left.end() ? 0 : it->second, 0, origin);
+    u["DeathCount"] = origin - remain;
+    u["InjuredCount"] = 0;
+    if (remain > 0) leftOut.push_back(base::Json{{"Type", type}, {"Count", remain}});
+    if (origin > remain) lostOut.push_back(base::Json{{"Type", type}, {"Count", origin - remain}});
+    lostTotal += origin - remain;
+  }
+  return lostTotal;
+}
+
+// KillUnitInfo list: what the other side lost, by its unit types.
+base::Json Kills(const base::Json& otherLost) {
+  base::Json out = base::Json::array();
+  for (const auto& u : otherLost)
+    out.push_back(base::Json{{"Type", u.value("Type", 0)}, {"KillCount", u.value("Count", 0)}});
+  return out;
+}
+
+template <class Body>
+bool Play(const base::Json& json, battle::BattleLogicPlayer& player, std::string& fault) {
+  Body body;
+  if (base::ReadStatus st = base::FromJson(json, body); !st) {
+    fault = "the report body does not read: " + st.error;
+    return false;
+  }
+  player.SetData(body);
+  player.PlayBattle();
+  return true;
+}
+
+}  // namespace
+
+bool Judge::HasSheets() { return core::Resmanager::BuiltInResources() != nullptr; }
+
+base::Json Judge::MonsterTroop(uint16_t foType, int level) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  base::Json out = base::Json::array();
+  const auto monsters = datatables::MonsterTable();
+  const nd::cMonster* row = monsters->GetMonster(static_cast<nd::FieldObjType>(foType), level);
+  if (!row) return out;
+  const std::pair<nd::UnitType, int32_t> slots[] = {
+      {row->UnitType1, row->UnitType1Count}, {row->UnitType2, row->UnitType2Count},
+      {row->UnitType3, row->UnitType3Count}, {row->UnitType4, row->UnitType4Count},
+      {row->UnitType5, row->UnitType5Count}, {row->UnitType6, row->UnitType6Count},
+      {row->UnitType7, row->UnitType7Count}, {row->UnitType8, row->UnitType8Count}};
+  for (const auto& [type, count] : slots)
+    if (static_cast<int>(type) > 0 && count > 0)
+      out.push_back(base::Json{{"Type", static_cast<int>(type)}, {"Count", count}});
+  return out;
+}
+
+int64_t Judge::GatherLoad(const base::Json& units, uint16_t type, int64_t farmable) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  std::vector<std::pair<nd::UnitType, int64_t>> list;
+  if (units.is_array())
+    for (const auto& u : units)
+      if (u.is_object())
+        list.emplace_back(static_cast<nd::UnitType>(u.value("Type", 0)),
+                          u.value("Count", int64_t{0}));
+  return static_cast<int64_t>(rules::GameUtils::GatherLoad(
+      list, static_cast<nd::StackableType>(type), static_cast<double>(farmable)));
+}
+
+Outcome Judge::Fight(Kind kind, base::Json& body, const base::Json& attacker,
+                     const base::Json& defender) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  Outcome o;
+  base::Json atk = BattleUnits(attacker), def = BattleUnits(defender);
+  // Both sides walk the same table of pre-drawn rates, each from its own start.
+  const auto rows = static_cast<int>(datatables::UnitTable()->UnitGroupSkillProbability.size());
+  std::uniform_int_distribution<int> draw(1, std::max(1, rows));
+  const int atkIdx = draw(rng_), defIdx = draw(rng_);
+  const bool monsterSide = kind != Kind::Field && kind != Kind::Town;
+  if (kind == Kind::Hunting) {
+    body["AttackerUnits"] = base::Json::array({base::Json{{"Units", atk}}});
+  } else {
+    body["AttackerTotalBattleInfo"]["Units"] = atk;
+  }
+  body["AttackerStartRandomIdx"] = atkIdx;
+  if (monsterSide) {
+    body["MonsterUnits"] = base::Json::array({base::Json{{"Units", def}}});
+    body["MonsterStartRandomIdx"] = defIdx;
+  } else {
+    body["BattleType"] = kind == Kind::Town ? 2 : 1;
+    body["DefenserTotalBattleInfo"]["Units"] = def;
+    body["DefenserStartRandomIdx"] = defIdx;
+  }
+
+  battle::BattleLogicPlayer player;
+  bool read = false;
+  switch (kind) {
+    case Kind::Field:
+    case Kind::Town:
+      read = Play<pc::BattleReportMailBody>(body, player, o.fault);
+      break;
+    case Kind::Hunting:
+      read = Play<pc::HuntingResultMailBody>(body, player, o.fault);
+      break;
+    case Kind::AllianceMonster:
+      read = Play<pc::AllianceMonsterAttackResultMailBody>(body, player, o.fault);
+      break;
+    case Kind::EliteBandit:
+      read = Play<pc::EliteBanditAttackResultMailBody>(body, player, o.fault);
+      break;
+  }
+  if (read && player.Failed()) o.fault = player.FailureMessage();
+  if (!o.fault.empty()) {
+    engine::log::Warning("continent server: the battle engine could not play a fight: " + o.fault);
+    o.attackerLeft = attacker;
+    o.defenderLeft = defender;
+    return o;
+  }
+  o.played = true;
+  o.attackerWins = player.DefenseTroop.IsAllDead() && !player.AttackTroop.IsAllDead();
+  Settle(atk, LeftOf(player.AttackTroop), o.attackerLeft, o.attackerLost);
+  Settle(def, LeftOf(player.DefenseTroop), o.defenderLeft, o.defenderLost);
+  if (kind == Kind::Hunting) {
+    body["AttackerUnits"] = base::Json::array({base::Json{{"Units", atk}}});
+  } else {
+    body["AttackerTotalBattleInfo"]["Units"] = atk;
+    body["AttackerTotalBattleInfo"]["KillUnit"] = Kills(o.defenderLost);
+  }
+  if (monsterSide) {
+    body["MonsterUnits"] = base::Json::array({base::Json{{"Units", def}}});
+  } else {
+    body["DefenserTotalBattleInfo"]["Units"] = def;
+    body["DefenserTotalBattleInfo"]["KillUnit"] = Kills(o.attackerLost);
+    body["BattleWinnerRole"] = o.attackerWins ? 1 : 2;  // the attacker, the defender
+    // The attacker's own share: a single march's is the whole side.
+    body["MyBattleLordInfo"]["Units"] = atk;
+    body["MyBattleLordInfo"]["KillUnit"] = body["AttackerTotalBattleInfo"]["KillUnit"];
+  }
+  if (kind == Kind::Hunting || kind == Kind::EliteBandit) body["IsWin"] = o.attackerWins;
+  return o;
+}
+
+}  // namespace devserver::battleplay

@@ -1,0 +1,76 @@
+// The local world's fights, fought by the client's own battle replay engine: the server draws
+// both sides' start indexes, writes them and the sides' troops into the report body, plays the
+// body with the same engine the client replays it with, and writes back what the battle came
+// to (deaths, kills, the winner). So a report and its replay cannot disagree.
+//
+//   devserver::battleplay::Judge judge;              // one per world; owns its own sheets
+//   base::Json body = ...;                           // names, places, items: the caller's
+//   auto fight = judge.Fight(battleplay::Kind::Hunting, body, marchUnits, monsterUnits);
+//   if (fight.played) ... fight.attackerWins, fight.attackerLeft ...
+//
+// Troops are UnitObj lists ({"Type", "Count"}). The judge reads the built-in sheets into a store
+// of its own thread (datatables::DataTables::ThreadStore), never the client's store. A fight the
+// engine cannot play (a missing sheet row) is not played: `fault` says why and the body keeps
+// the troops it was given, with nobody lost.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "base/RecordJson.h"
+
+namespace devserver::battleplay {
+
+// The report body a fight fills.
+enum class Kind : uint8_t {
+  Field,            // BattleReportMailBody, a field battle (BattleType 1)
+  Town,             // BattleReportMailBody, at a lord's town (BattleType 2)
+  Hunting,          // HuntingResultMailBody
+  AllianceMonster,  // AllianceMonsterAttackResultMailBody
+  EliteBandit       // EliteBanditAttackResultMailBody
+};
+
+struct Outcome {
+  bool played = false;
+  std::string fault;  // why it was not played
+  bool attackerWins = false;
+  base::Json attackerLeft = base::Json::array();  // UnitObj lists
+  base::Json attackerLost = base::Json::array();
+  base::Json defenderLeft = base::Json::array();
+  base::Json defenderLost = base::Json::array();
+};
+
+class Judge {
+ public:
+  Judge();
+  ~Judge();
+  Judge(const Judge&) = delete;
+  Judge& operator=(const Judge&) = delete;
+
+  // Plays the fight of `attacker` on `defender` into `body` (its unit lists, start indexes,
+  // winner and kills). A Town or Field body names the defender's town level in
+  // "DefenserTownLv" before the call (the round count comes from it).
+  Outcome Fight(Kind kind, base::Json& body, const base::Json& attacker,
+                const base::Json& defender);
+  // A monster's troop from the Monster sheet (FieldObjType number, level); empty without a row.
+  base::Json MonsterTroop(uint16_t foType, int level);
+  // What a gathering march of `units` (UnitObj list) carries of resource `type` (StackableType
+  // number) from a field with `farmable` left: the troop selection's load rule, without effects.
+  int64_t GatherLoad(const base::Json& units, uint16_t type, int64_t farmable);
+  // Whether the built-in sheets are there to play by (a world run without them plays no fight).
+  static bool HasSheets();
+  // Seeds the start-index draws (tests).
+  void Seed(uint32_t seed) { rng_.seed(seed); }
+
+ private:
+  struct Tables;
+  std::unique_ptr<Tables> tables_;
+  // A fixed seed: the same world plays the same fights, run after run.
+  std::mt19937 rng_{20231};
+};
+
+}  // namespace devserver::battleplay
