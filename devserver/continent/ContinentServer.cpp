@@ -7,6 +7,7 @@
 #include "devserver/continent/AllianceWorldPlay.h"
 #include "devserver/continent/ChatPlay.h"
 #include "devserver/continent/ContinentArtifacts.h"
+#include "devserver/continent/ContinentConquest.h"
 #include "devserver/continent/ContinentDungeon.h"
 #include "devserver/continent/ContinentGreatmen.h"
 #include "devserver/continent/ContinentItems.h"
@@ -171,6 +172,7 @@ struct ContinentServer::Impl {
     std::unique_ptr<ContinentSlotEquipment> slotEquipment;  // when the fixture has gems
     std::unique_ptr<ContinentGreatmen> greatmen;            // when the fixture has great men
     std::unique_ptr<ContinentQuests> quests;                // when the fixture has quests
+    std::unique_ptr<ContinentConquest> conquest;            // when the fixture has a conquest
     base::Json wallet;
   };
 
@@ -455,6 +457,8 @@ struct ContinentServer::Impl {
       played = s.play->items->Reply(row->id, request, Now(), LordWallet(s));
     if (!played && s.play->dungeon)
       played = s.play->dungeon->Reply(row->id, request, LordWallet(s));
+    if (!played && s.play->conquest && !error)
+      played = s.play->conquest->Reply(row->id, request, FixtureNow(), s.play->items.get());
     if (!played && s.play->greatmen && !error)
       played = s.play->greatmen->Reply(row->id, request, Now(), LordWallet(s), s.play->items.get());
     std::vector<ContinentQuests::Push> questPushes;
@@ -744,6 +748,12 @@ struct ContinentServer::Impl {
       if (std::string err = probe.Load(*it); !err.empty()) return err;
       newSlotEquipment = *it;
     }
+    std::optional<base::Json> newConquest;
+    if (auto it = j.find("conquest"); it != j.end()) {
+      ContinentConquest probe;
+      if (std::string err = probe.Load(*it); !err.empty()) return err;
+      newConquest = *it;
+    }
     std::optional<base::Json> newQuests;
     if (auto it = j.find("quests"); it != j.end()) {
       ContinentQuests probe;
@@ -811,6 +821,7 @@ struct ContinentServer::Impl {
       greatmen = std::move(newGreatmen);
     }
     if (newQuests) questFixture = std::move(newQuests);
+    if (newConquest) conquestFixture = std::move(newConquest);
     if (newWorld) {
       if (clockShift) ShiftMoments(*newWorld, *clockShift);
       // A later world replaces what it names and keeps the rest (a case on the sample world).
@@ -943,6 +954,7 @@ struct ContinentServer::Impl {
     StartSlotEquipment(s);
     StartGreatmen(s);
     StartQuests(s);
+    StartConquest(s);
     if (!fixture) return;
     s.play->items = std::make_unique<ContinentItems>();
     if (std::string err = s.play->items->Load(*fixture, buffs); !err.empty()) {
@@ -951,6 +963,7 @@ struct ContinentServer::Impl {
       return;
     }
     s.play->wallet = std::move(wallet);
+    if (s.play->conquest) s.play->conquest->GrantStartItems(*s.play->items);
   }
 
   void StartDungeon(Session& s) { StartPlay(dungeon, s.play->dungeon, "dungeon"); }
@@ -981,6 +994,20 @@ struct ContinentServer::Impl {
   void StartGreatmen(Session& s) { StartPlay(greatmen, s.play->greatmen, "great men"); }
 
   void StartQuests(Session& s) { StartPlay(questFixture, s.play->quests, "quests"); }
+
+  void StartConquest(Session& s) {
+    if (!s.play->conquest) StartPlay(conquestFixture, s.play->conquest, "conquest");
+  }
+
+  // The server's time on the fixture's clock: what a fixture's day means.
+  int64_t FixtureNow() const {
+    std::optional<int64_t> shift;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      shift = clockShift;
+    }
+    return Now() - shift.value_or(0);
+  }
 
   // A lord's quest pushes reach every session of the lord, after the reply that caused them.
   void PushQuests(Session& s, const std::vector<ContinentQuests::Push>& pushes) {
@@ -1213,6 +1240,7 @@ struct ContinentServer::Impl {
   std::optional<base::Json> greatmen;
   // The fixture's "quests".
   std::optional<base::Json> questFixture;
+  std::optional<base::Json> conquestFixture;
   mutable std::mutex clockMutex;
   std::function<int64_t()> clock;  // null: the wall clock
   std::vector<std::vector<uint8_t>> onConnect;

@@ -379,7 +379,6 @@ const Seam kSeams[] = {
   OPENER_(UnitTraining),
 
   // Names the town sends that the hub has no request for yet.
-  NAME_("OpenWorldConquestReady", "the world conquest entry screen", "WorldConquestReadyUI::Init"),
   NAME_("OpenIntegratedShopPopup", "the shops", "GameRoutine::OpenIntegratedShopPopup"),
   NAME_("OpenPopup_FlowerGiftRanking", "the flower gifts", "GameRoutine::OpenPopup_FlowerGiftRanking"),
   NAME_("OpenPopup_FlowerGiftMyPassion", "the flower gifts", "GameRoutine::OpenPopup_FlowerGiftMyPassion"),
@@ -398,6 +397,10 @@ const Seam kSeams[] = {
   STUB_("ReqTimeQuestInfo", "src/routine/item/HubItemUse.cpp", "the time quests", "GameRoutine::ReqTimeQuestInfo"),
   STUB_("MoveToQuestTarget", "src/content/quest/QuestScreens.cpp", "the quest navigation", "GameUtils::MoveToQuestTarget"),
   STUB_("SetRepresentativePackageData", "src/routine/HubNotificationServices.cpp", "the cash packages", "GameRoutine::SetRepresentativePackageData"),
+  STUB_("OpenUI_RankingInfoUI", "src/conquest/ConquestKit.cpp", "the rankings", "GameRoutine::OpenUI_RankingInfoUI"),
+  STUB_("OpenTicketShop_IslandResetTicket", "src/conquest/ConquestKit.cpp", "the ticket shop", "TicketShopUI::SetStartTab"),
+  STUB_("OpenIntegratedShopPopup_NewWorld", "src/conquest/ConquestKit.cpp", "the shops", "GameRoutine::OpenIntegratedShopPopup"),
+  STUB_("WorldConquestViewPortMoveToIsland", "src/conquest/IslandInfoUI.cpp", "the world conquest scene", "GameRoutine::WorldConquestViewPortMoveToIsland"),
   STUB_("WorldConquestAfterReconnect", "src/routine/HubNetworkServices.cpp", "the world conquest requests", "WorldConquestObject::ProcessAfterReconnect"),
   STUB_("StartFreeGreatmanFragementTimer", "src/town/TownWorkTimers.cpp", "the hero fragments", "GameRoutine::StartFreeGreatmanFragementTimer"),
   STUB_("OpenGreatManDictionary", "src/content/greatmen/GreatManManage.cpp", "the great man dictionary", "GreatManDictionaryPopup::Init"),
