@@ -11,7 +11,9 @@
 #include "routine/HubCore.h"
 #include "rules/text/TimeUtils.h"
 #include "ui/UIManager.h"
+#include "widgets/Controls.h"
 #include "widgets/Sprite.h"
+#include "widgets/UICamera.h"
 
 namespace conquest {
 
@@ -71,6 +73,11 @@ std::string TimeToScheduleReset() {
   if (next.Ticks() == base::DateTime::MaxValue().Ticks())
     return rules::GameUtils::GetTimeTextUseNanoSec(0);
   return rules::GameUtils::GetTimeTextUseNanoSec(next.ToServerTicks() - now);
+}
+
+void MakeSwitchable(widgets::UIButton& button) {
+  engine::Object& o = button.GetObject();
+  if (!o.GetComponent<widgets::BoxCollider>()) o.AddComponent<widgets::BoxCollider>();
 }
 
 void ShowPicture(widgets::UITexture& texture, const std::string& path) {

@@ -15,8 +15,9 @@ namespace engine {
 class Object;
 }
 namespace widgets {
+class UIButton;
 class UITexture;
-}
+}  // namespace widgets
 
 namespace conquest {
 
@@ -31,6 +32,8 @@ inline constexpr int kIslandToggleGroup = 422;
 void AddConquestObserver(engine::Object& object);
 // "00:00"-style time from now to the next daily rotation of the conquest areas.
 std::string TimeToScheduleReset();
+// A button that is switched on and off needs its collider, also when its part was synthesized.
+void MakeSwitchable(widgets::UIButton& button);
 // The picture at the path ("png"), or none when it is missing.
 void ShowPicture(widgets::UITexture& texture, const std::string& path);
 // The ranking screen of the type (a LordRankingType).

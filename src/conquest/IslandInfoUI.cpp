@@ -102,6 +102,7 @@ void IslandInfoList::OnClickList() {
 void IslandInfoUI::Awake() {
   PopupController::Awake();
   AddConquestObserver(GetObject());
+  MakeSwitchable(*enterButton.Get());
   BindClick(enterButton.Get(), this, &IslandInfoUI::OnClickMoveToIsland);
   BindClick(backButton.Get(), this, &IslandInfoUI::OnClickBackButton);
   auto weak = WeakAs<IslandInfoUI>();
@@ -276,6 +277,8 @@ void IslandUpgradeAnimator::SetTrigger(const std::string& name) {
 void IslandUpgradeUI::Awake() {
   PopupController::Awake();
   AddConquestObserver(GetObject());
+  MakeSwitchable(*upgradeButton.Get());
+  MakeSwitchable(*resetButton.Get());
   BindClick(upgradeButton.Get(), this, &IslandUpgradeUI::OnClickUpgrade);
   BindClick(resetButton.Get(), this, &IslandUpgradeUI::OnClickUpgradeReset);
   BindClick(backButton.Get(), this, &IslandUpgradeUI::OnClickBackButton);
