@@ -63,6 +63,11 @@ class ContinentItems {
   // Items another play takes (fragments, a quest hand-in): false, taking nothing, when fewer
   // are held.
   bool Take(uint16_t type, int64_t count) { return Spend(type, count); }
+  // How many of a type are held; 0 without a stack.
+  int64_t Held(uint16_t type) {
+    const Stack* s = Find(type);
+    return s ? s->count : 0;
+  }
 
  private:
   struct Stack {

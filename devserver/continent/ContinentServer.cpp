@@ -7,6 +7,7 @@
 #include "devserver/continent/AllianceWorldPlay.h"
 #include "devserver/continent/ChatPlay.h"
 #include "devserver/continent/ContinentArtifacts.h"
+#include "devserver/continent/ContinentConquest.h"
 #include "devserver/continent/ContinentDungeon.h"
 #include "devserver/continent/ContinentGreatmen.h"
 #include "devserver/continent/ContinentItems.h"
@@ -175,6 +176,7 @@ struct ContinentServer::Impl {
     std::unique_ptr<ContinentQuests> quests;                // when the fixture has quests
     std::unique_ptr<ContinentShops> shops;                  // when the fixture has shops
     std::unique_ptr<ContinentTutorial> tutorial;            // from the lord's first request
+    std::unique_ptr<ContinentConquest> conquest;            // when the fixture has a conquest
     base::Json wallet;
   };
 
@@ -462,6 +464,8 @@ struct ContinentServer::Impl {
       played = s.play->dungeon->Reply(row->id, request, LordWallet(s));
     if (!played && s.play->shops && !error)
       played = s.play->shops->Reply(row->id, request, Now(), s.play->items.get(), CastleLevel(s));
+    if (!played && s.play->conquest && !error)
+      played = s.play->conquest->Reply(row->id, request, FixtureNow(), s.play->items.get());
     if (!played && s.play->greatmen && !error)
       played = s.play->greatmen->Reply(row->id, request, Now(), LordWallet(s), s.play->items.get());
     std::vector<ContinentQuests::Push> questPushes;
@@ -762,6 +766,12 @@ struct ContinentServer::Impl {
       if (std::string err = probe.Load(*it); !err.empty()) return err;
       newShops = *it;
     }
+    std::optional<base::Json> newConquest;
+    if (auto it = j.find("conquest"); it != j.end()) {
+      ContinentConquest probe;
+      if (std::string err = probe.Load(*it); !err.empty()) return err;
+      newConquest = *it;
+    }
     std::optional<base::Json> newQuests;
     if (auto it = j.find("quests"); it != j.end()) {
       ContinentQuests probe;
@@ -830,6 +840,7 @@ struct ContinentServer::Impl {
     }
     if (newQuests) questFixture = std::move(newQuests);
     if (newShops) shopsFixture = std::move(newShops);
+    if (newConquest) conquestFixture = std::move(newConquest);
     if (newWorld) {
       if (clockShift) ShiftMoments(*newWorld, *clockShift);
       // A later world replaces what it names and keeps the rest (a case on the sample world).
@@ -963,6 +974,7 @@ struct ContinentServer::Impl {
     StartGreatmen(s);
     StartQuests(s);
     StartShops(s);
+    StartConquest(s);
     if (!fixture) return;
     s.play->items = std::make_unique<ContinentItems>();
     if (std::string err = s.play->items->Load(*fixture, buffs); !err.empty()) {
@@ -971,6 +983,7 @@ struct ContinentServer::Impl {
       return;
     }
     s.play->wallet = std::move(wallet);
+    if (s.play->conquest) s.play->conquest->GrantStartItems(*s.play->items);
   }
 
   void StartDungeon(Session& s) { StartPlay(dungeon, s.play->dungeon, "dungeon"); }
@@ -1011,6 +1024,20 @@ struct ContinentServer::Impl {
     for (const base::Json& b : reply->value("Buildings", base::Json::array()))
       if (b.is_object() && b.value("Type", 0) == 1) return b.value("Level", 1);
     return 1;
+  }
+
+  void StartConquest(Session& s) {
+    if (!s.play->conquest) StartPlay(conquestFixture, s.play->conquest, "conquest");
+  }
+
+  // The server's time on the fixture's clock: what a fixture's day means.
+  int64_t FixtureNow() const {
+    std::optional<int64_t> shift;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      shift = clockShift;
+    }
+    return Now() - shift.value_or(0);
   }
 
   // A lord's quest pushes reach every session of the lord, after the reply that caused them.
@@ -1273,6 +1300,7 @@ struct ContinentServer::Impl {
   // The fixture's "quests".
   std::optional<base::Json> questFixture;
   std::optional<base::Json> shopsFixture;
+  std::optional<base::Json> conquestFixture;
   mutable std::mutex clockMutex;
   std::function<int64_t()> clock;  // null: the wall clock
   std::vector<std::vector<uint8_t>> onConnect;

@@ -95,6 +95,7 @@
 #include "rules/text/TextFormat.h"
 #include "rules/town/TownHolder.h"
 #include "rules/town/TownNoticeRules.h"
+#include "conquest/ConquestPopups.h"
 #include "social/ChatWindow.h"
 #include "social/mail/MailPopup.h"
 #include "social/mail/MailReportScreens.h"
@@ -407,6 +408,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   social::RegisterMailDetailPopups();
   social::RegisterMailReportPopups();
   social::RegisterMailPopups();
+  conquest::RegisterConquestPopups();
   social::InstallMailHooks();
   InstallQuestHooks();
   list.setBoostItem = [](engine::Object& popup, town::BoostItemKind kind,

@@ -383,7 +383,6 @@ const Seam kSeams[] = {
   OPENER_(UnitTraining),
 
   // Names the town sends that the hub has no request for yet.
-  NAME_("OpenWorldConquestReady", "the world conquest entry screen", "WorldConquestReadyUI::Init"),
   NAME_("OpenPopup_FlowerGiftRanking", "the flower gifts", "GameRoutine::OpenPopup_FlowerGiftRanking"),
   NAME_("OpenPopup_FlowerGiftMyPassion", "the flower gifts", "GameRoutine::OpenPopup_FlowerGiftMyPassion"),
 
@@ -399,6 +398,10 @@ const Seam kSeams[] = {
   STUB_("ReqTimeQuestInfo", "src/routine/item/HubItemUse.cpp", "the time quests", "GameRoutine::ReqTimeQuestInfo"),
   HOOK_(content::QuestBoardDetailPopup::moveToQuestTarget, "src/content/quest/QuestScreens.h"),
   STUB_("SetRepresentativePackageData", "src/routine/HubNotificationServices.cpp", "the cash packages", "GameRoutine::SetRepresentativePackageData"),
+  STUB_("OpenUI_RankingInfoUI", "src/conquest/ConquestKit.cpp", "the rankings", "GameRoutine::OpenUI_RankingInfoUI"),
+  STUB_("OpenTicketShop_IslandResetTicket", "src/conquest/ConquestKit.cpp", "the ticket shop", "TicketShopUI::SetStartTab"),
+  STUB_("OpenIntegratedShopPopup_NewWorld", "src/conquest/ConquestKit.cpp", "the shops", "GameRoutine::OpenIntegratedShopPopup"),
+  STUB_("WorldConquestViewPortMoveToIsland", "src/conquest/IslandInfoUI.cpp", "the world conquest scene", "GameRoutine::WorldConquestViewPortMoveToIsland"),
   STUB_("WorldConquestAfterReconnect", "src/routine/HubNetworkServices.cpp", "the world conquest requests", "WorldConquestObject::ProcessAfterReconnect"),
   STUB_("StartGreatManTrainTimer", "src/town/TownWorkTimers.cpp", "the hero training", "GameRoutine::StartGreatManTrainTimer"),
   STUB_("StartArtifactExploreTimer", "src/town/TownWorkTimers.cpp", "the artifact exploration", "GameRoutine::StartArtifactExploreTimer"),

@@ -155,6 +155,7 @@ constexpr HubRequest kRequests[] = {
   {"OpenUI_PrisonerInfoList", [](GameRoutine& h, int32_t) { h.OpenUI_PrisonerInfoList(); }},
   {"OpenUI_PrisonerHistoryList", [](GameRoutine& h, int32_t) { h.OpenUI_PrisonerHistoryList(); }},
   {"OpenWorldTreasurePopup", [](GameRoutine& h, int32_t) { h.OpenWorldTreasurePopup(); }},
+  {"OpenWorldConquestReady", [](GameRoutine& h, int32_t) { h.OpenWorldConquestReady(); }},
   {"OpenUI_NationalTreasureInfoUI", [](GameRoutine& h, int32_t) {
      h.OpenUI_NationalTreasureInfoUI();
    }},

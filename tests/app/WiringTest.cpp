@@ -1054,7 +1054,6 @@ TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
       "VIPInfo",
       "VIPItemUse",
       "WorldConquest",
-      "WorldConquestReady",
       "WorldTreasureSkillQuickSlotDetail"};
   for (const std::string& entry : missing) {
     const std::string name = entry.substr(0, entry.find(' '));

@@ -132,9 +132,10 @@ TEST_F(TownActionsHubTest, EveryNameOfTheTableSendsItsRequest) {
     TownActions::Get().Request(name, hammerSlot                            ? 2
                                      : name == "ReqActivateLockedBuilding" ? 13
                                                                            : 11);
-    if (name == "OpenAlliancePopup" || name == "OpenUI_NationalTreasureInfoUI") {
+    if (name == "OpenAlliancePopup" || name == "OpenUI_NationalTreasureInfoUI" ||
+        name == "OpenWorldConquestReady") {
       // Outside an alliance these open their popup (the alliance list, the treasures) without
-      // asking.
+      // asking; the conquest entry reads the conquest state the login fetched.
       EXPECT_TRUE(!svc_.net.sent.empty() || ui_->IsOpenPopup());
       ui_->CloseAllPopup();
       continue;

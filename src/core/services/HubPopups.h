@@ -78,6 +78,8 @@ enum class HubPopup : int32_t {
   UseGoldCoin = 5,
   LordNicknameChange = 18,
   NationalTreasureInfo = 58,
+  WorldConquestReady = 420,
+  WorldConquestProgress = 426,
   MarketMain = 70,
   ChooseNation = 72,
   QuestInfo = 93,

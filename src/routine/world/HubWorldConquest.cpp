@@ -6,11 +6,13 @@
 
 #include "core/GameData.h"
 #include "core/QuestEventHolders.h"
+#include "core/services/HubPopups.h"
 #include "core/services/HubTown.h"
 #include "core/services/Services.h"
 #include "core/services/WorldViews.h"
 #include "protocol/BattleRecords.h"
 #include "protocol/CoreRecords.h"
+#include "protocol/SocialRecords.h"
 #include "protocol/WorldContentCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
@@ -72,6 +74,24 @@ int32_t NeedResetTickets(Area area, Island island) {
 }
 
 }  // namespace
+
+void HubWorldConquest::OpenWorldConquestReady() {
+  if (auto* ui = core::services::Get<core::services::HubPopups>())
+    ui->OpenPopupOfType(core::services::HubPopup::WorldConquestReady, true);
+}
+
+void HubWorldConquest::OpenUI_WorldConquestProfitInfoPopup() {
+  pc::ReqLordRankInfoListBy_data req;
+  req.RankingTypeList.emplace();
+  for (const auto& row : Table().WorldConquest_AreaDisplay)
+    req.RankingTypeList->push_back(U16(row.LordRankingType));
+  Send(req, [](const std::shared_ptr<pc::RspLordRankInfoListBy_data>& rsp) {
+    if (auto* ui = core::services::Get<core::services::HubPopups>())
+      ui->OpenPopupWithArgs(
+          core::services::HubPopup::WorldConquestProgress, false,
+          {std::any(rsp->LordRankingList.value_or(std::vector<pc::LordRankingInfo>{}))});
+  });
+}
 
 void HubWorldConquest::EnterWorldConquest(Area area, Island island) {
   if (auto* data = Data()) {

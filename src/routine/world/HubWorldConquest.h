@@ -22,6 +22,10 @@ class HubWorldConquest : public virtual HubCore {
   using Area = nDataTables::WorldConquestAreaType;
   using Island = nDataTables::WorldConquestIslandType;
 
+  // The entry screen of the world conquest.
+  void OpenWorldConquestReady();
+  // The lord's rank in every area, then the progress popup with them.
+  void OpenUI_WorldConquestProfitInfoPopup();
   void EnterWorldConquest(Area area, Island island = Island{});
   void ReqGetTileInfoByArea(Area area, core::voidDelegate callback = {});
   void ReqGetLordConquestInfo(net::SendType sendType = net::SendType::None);

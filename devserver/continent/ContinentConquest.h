@@ -1,0 +1,90 @@
+// The lord's world conquest as the server plays it for one lord: the area records (the day's
+// area by the fixture's clock, each area's daily profit and whether it was taken), the islands
+// with their upgrade steps and tries, the island-reset tickets and conquest coins (held in the
+// lord's items), and the lord's rank in each area.
+//
+//   devserver::ContinentConquest conquest;
+//   conquest.Load(fixture["conquest"]);
+//   // {"seed": 7, "freeTicketsPerDay": 1, "tickets": {"free": 1, "bought": 5, "coins": 40},
+//   //  "ranks": [{"RankingType": 12, "Ranking": 4}],
+//   //  "areas": [{"ExplorationType": 1, "Day": 1, "Profit": 1200, "ExploreCount": 3,
+//   //             "islands": [{"IslandType": 1, "UpgradeStep": 3, "UseUpgradeCount": 0,
+//   //                          "steps": 5, "tries": 2, "resetCost": 3, "rate": 0.5}]}]}
+//   auto reply = conquest.Reply(CommandID::ConquestUpgradeIsland, request, fixtureNow, items);
+//
+// An upgrade try draws from the seeded sequence against the island's rate; a try is used
+// either way and a success adds a step. A reset takes its cost from the free tickets first,
+// then the bought ones. Upgrades and resets are refused outside the day's area, without a try
+// left or at the last step, and with too few tickets; a profit is refused for the day's area,
+// once taken, or at 0. Refusals answer with an error and change nothing. Not thread-safe: the
+// server keeps one per lord on its I/O thread.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "base/Random.h"
+#include "base/RecordJson.h"
+#include "protocol/Commands.h"
+
+namespace devserver {
+
+class ContinentItems;
+
+class ContinentConquest {
+ public:
+  // Empty on success, else why the fixture was refused.
+  std::string Load(const base::Json& conquest);
+
+  // The tickets and coins the lord starts with join its items once.
+  void GrantStartItems(ContinentItems& items);
+
+  // The reply of a conquest command as the reply record's JSON; none for other commands.
+  // `fixtureNow` is the server's time on the fixture's clock (its day picks the day's area).
+  std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,
+                                  int64_t fixtureNow, ContinentItems* items);
+
+  // The schedule day (1 Sunday .. 7 Saturday) of a moment in nanoseconds since 1970, UTC.
+  static int32_t DayOf(int64_t nanos);
+
+ private:
+  struct Island {
+    int32_t type = 0;
+    int32_t step = 0;
+    int32_t used = 0;
+    int32_t steps = 0;
+    int32_t tries = 0;
+    int32_t resetCost = 0;
+    float rate = 0.5f;
+  };
+  struct Area {
+    int32_t type = 0;
+    int32_t day = 0;
+    int32_t profit = 0;
+    int32_t exploreCount = 0;
+    bool taken = false;
+    std::vector<Island> islands;
+  };
+
+  Area* FindArea(const base::Json& request);
+  Island* FindIsland(Area& area, const base::Json& request);
+  base::Json Info(int64_t fixtureNow, ContinentItems* items);
+  base::Json Upgrade(const base::Json& request, int32_t today);
+  base::Json Reset(const base::Json& request, int32_t today, ContinentItems* items);
+  base::Json TakeProfit(const base::Json& request, int32_t today, ContinentItems* items);
+  base::Json Ranks(const base::Json& request) const;
+
+  std::vector<Area> areas_;
+  base::Json ranks_ = base::Json::array();
+  base::Random rng_;
+  int32_t freePerDay_ = 0;
+  int32_t startFree_ = 0, startBought_ = 0, startCoins_ = 0;
+  bool granted_ = false;
+  int64_t lastInfoDay_ = -1;  // the fixture day of the last information asked
+};
+
+}  // namespace devserver

@@ -1,0 +1,101 @@
+#include "conquest/ConquestKit.h"
+
+#include "conquest/IslandInfoUI.h"
+#include "conquest/WorldConquestReadyUI.h"
+#include "conquest/WorldConquestResourceUI.h"
+#include "core/GameNotification.h"
+#include "core/Resmanager.h"
+#include "core/services/Services.h"
+#include "core/services/Transport.h"
+#include "engine/Object.h"
+#include "routine/HubCore.h"
+#include "rules/text/TimeUtils.h"
+#include "ui/UIManager.h"
+#include "widgets/Controls.h"
+#include "widgets/Sprite.h"
+#include "widgets/UICamera.h"
+
+namespace conquest {
+
+namespace {
+
+using Area = nDataTables::WorldConquestAreaType;
+using Island = nDataTables::WorldConquestIslandType;
+
+class ConquestObserver : public core::GameNotification {
+ public:
+  void OnChangeIslandUpgradeStep(Area area, Island island) override {
+    if (auto* v = Get<WorldConquestReadyUI>()) v->OnChangeIslandUpgradeStep(area);
+    if (auto* v = Get<IslandInfoUI>()) v->OnChangeIslandUpgradeStep(area);
+    if (auto* v = Get<IslandUpgradeUI>()) v->OnChangeIslandUpgradeStep(area, island);
+    if (auto* v = Get<WorldConquestResourceUI>()) v->SetUI(false);
+  }
+  void OnChangeIslandUpgradeTryCnt(Area area, Island island) override {
+    if (auto* v = Get<IslandUpgradeUI>()) v->OnChangeIslandUpgradeTryCnt(area, island);
+  }
+  void OnFinishWorldConquestExplore(Area area, const std::vector<int32_t>&,
+                                    const std::vector<packet_client2continent::InvenItem>&,
+                                    Island) override {
+    if (auto* v = Get<WorldConquestReadyUI>()) v->OnFinishWorldConquestExplore(area);
+    if (auto* v = Get<WorldConquestResourceUI>()) v->OnFinishWorldConquestExplore(area);
+  }
+  void OnRecieveWorldConquestProfit(Area) override {
+    if (auto* v = Get<WorldConquestReadyUI>()) v->OnRecieveWorldConquestProfit();
+  }
+  void OnChangeCurrentWorldConquestAreaType() override {
+    if (auto* v = Get<WorldConquestReadyUI>()) v->OnChangeCurrentWorldConquestAreaType();
+  }
+  void OnUpdateLordPower() override { Refresh(); }
+  void OnChangeInvenItem() override { Refresh(); }
+  void OnChangeTicketInvenItem() override { Refresh(); }
+
+ private:
+  template <class T>
+  T* Get() {
+    return GetObject().GetComponent<T>();
+  }
+  void Refresh() {
+    if (auto* v = Get<WorldConquestResourceUI>()) v->SetUI(false);
+  }
+};
+
+}  // namespace
+
+void AddConquestObserver(engine::Object& object) {
+  if (!object.GetComponent<ConquestObserver>()) object.AddComponent<ConquestObserver>();
+}
+
+std::string TimeToScheduleReset() {
+  const auto* net = core::services::Get<core::services::Transport>();
+  const int64_t now = net ? net->CurServerTime() : 0;
+  const base::DateTime next = rules::GameUtils::GetNextResetDateTime(
+      nDataTables::RepeatWorkType::RWT_WorldConquestScheduleRotation, now);
+  if (next.Ticks() == base::DateTime::MaxValue().Ticks())
+    return rules::GameUtils::GetTimeTextUseNanoSec(0);
+  return rules::GameUtils::GetTimeTextUseNanoSec(next.ToServerTicks() - now);
+}
+
+void MakeSwitchable(widgets::UIButton& button) {
+  engine::Object& o = button.GetObject();
+  if (!o.GetComponent<widgets::BoxCollider>()) o.AddComponent<widgets::BoxCollider>();
+}
+
+void ShowPicture(widgets::UITexture& texture, const std::string& path) {
+  texture.mainTexture = core::Resmanager::Load(path, "png") ? path : std::string();
+}
+
+void OpenRankingInfo(int32_t rankingType) {
+  routine::LogNotInHubYet("OpenUI_RankingInfoUI", std::to_string(rankingType));
+}
+
+void OpenIslandResetTicketShop() { routine::LogNotInHubYet("OpenTicketShop_IslandResetTicket"); }
+
+void OpenConquestCoinShop() { routine::LogNotInHubYet("OpenIntegratedShopPopup_NewWorld"); }
+
+void OpenUpgradeBuffInfo(nDataTables::WorldConquestAreaType area) {
+  if (auto* popup = ui::UIManager::instance()->MakePopup<WorldConquestUpgradeBuffUI>(
+          ui::PopupType::WorldConquestUpgradeBuffInfo))
+    popup->SetInfo(area);
+}
+
+}  // namespace conquest

@@ -1,0 +1,48 @@
+// What the world conquest screens share: the sheet of their texts, the hub's hooks forwarded
+// to whichever conquest view shares the object, the clock text to the next schedule reset, the
+// pictures, and the openers of the screens other areas build (declared waits until they land).
+//
+//   conquest::AddConquestObserver(GetObject());   // in a screen's Awake
+//   label->SetText(conquest::TimeToScheduleReset());
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "tables/enums/WorldEnums.h"
+
+namespace engine {
+class Object;
+}
+namespace widgets {
+class UIButton;
+class UITexture;
+}  // namespace widgets
+
+namespace conquest {
+
+inline constexpr const char* kConquestSheet = "String_UI_WorldConquest";
+// The entry screen's area cells: one is chosen at a time.
+inline constexpr int kAreaToggleGroup = 420;
+// The island list's cells.
+inline constexpr int kIslandToggleGroup = 422;
+
+// Adds, once, the component that forwards the hub's conquest hooks to the conquest views on
+// the object.
+void AddConquestObserver(engine::Object& object);
+// "00:00"-style time from now to the next daily rotation of the conquest areas.
+std::string TimeToScheduleReset();
+// A button that is switched on and off needs its collider, also when its part was synthesized.
+void MakeSwitchable(widgets::UIButton& button);
+// The picture at the path ("png"), or none when it is missing.
+void ShowPicture(widgets::UITexture& texture, const std::string& path);
+// The ranking screen of the type (a LordRankingType).
+void OpenRankingInfo(int32_t rankingType);
+// The ticket shop on its island-reset tab.
+void OpenIslandResetTicketShop();
+// The integrated shop on its conquest-coin tab.
+void OpenConquestCoinShop();
+// The upgrade-buff popup of the area.
+void OpenUpgradeBuffInfo(nDataTables::WorldConquestAreaType area);
+
+}  // namespace conquest
