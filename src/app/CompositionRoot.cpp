@@ -25,8 +25,9 @@
 #include "alliance/territory/TerritoryEffectPopups.h"
 #include "alliance/war/AllianceWarInfoUI.h"
 #include "alliance/wonder/WonderScreens.h"
-#include "app/FieldRequestsHub.h"
 #include "app/EventHooks.h"
+#include "app/FieldRequestsHub.h"
+#include "app/PackageHooks.h"
 #include "app/PalaceScreens.h"
 #include "app/QuestHooks.h"
 #include "app/SkillEffectScreens.h"
@@ -43,6 +44,7 @@
 #include "content/items/InventoryShopPopupUI.h"
 #include "content/items/ItemPopups.h"
 #include "content/items/UseBoostItemUI.h"
+#include "content/package/CashPackageResultUI.h"
 #include "content/quest/QuestScreens.h"
 #include "core/ApplicationData.h"
 #include "core/FieldInfo.h"
@@ -395,6 +397,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   content::RegisterGemPopups();
   content::RegisterGreatmenPopups();
   content::RegisterQuestPopups();
+  content::RegisterCashPackageScreens();
   battle::RegisterCardBattlePopups();
   battle::InstallCardBattleHooks();
   battle::RegisterStoryDungeonPopups();
@@ -594,6 +597,7 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot,
   InstallBuildingCheckOpeners();
   InstallHooks(parts_->device);
   InstallEventHooks();
+  InstallPackageHooks();
   battle::ReportMails::Install(engine);
 }
 
@@ -604,6 +608,7 @@ CompositionRoot::~CompositionRoot() {
   }
   UninstallHooks();
   UninstallEventHooks();
+  UninstallPackageHooks();
   field::UnregisterFieldView();
   social::UnregisterChatScreens();
   field::FieldRequests::Set(parts_->previousFieldRequests);

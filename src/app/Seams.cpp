@@ -72,6 +72,7 @@
 #include "routine/alliance/HubAllianceNation.h"
 #include "routine/dungeon/HubStoryDungeon.h"
 #include "routine/march/HubFieldHooks.h"
+#include "routine/package/HubCashPackage.h"
 #include "routine/social/HubChat.h"
 #include "routine/social/HubMail.h"
 #include "rules/battle/CardBattleReplay.h"
@@ -280,14 +281,14 @@ const Seam kSeams[] = {
   HOOK_(ui::MainUI::questRules.timeQuestRewardReceivable, kMainUI),
   HOOK_WAIT_(ui::MainUI::questRules.moveToQuestTarget, kMainUI, "the quest navigation", "GameUtils::MoveToQuestTarget"),
   HOOK_WAIT_(ui::MainUI::questRules.progressingHeroQuest, kMainUI, "the phase quests", "GameUtils::GetProgressingHeroQuest"),
-  HOOK_WAIT_(ui::MainUI::offerRules.representativePackage, kMainUI, "the cash packages", "GameUtils::GetRepresentativePackage"),
-  HOOK_WAIT_(ui::MainUI::offerRules.limitedPackageActive, kMainUI, "the cash packages", "GameUtils::CheckLimitedPackageActiveState"),
-  HOOK_WAIT_(ui::MainUI::offerRules.buyableNormalPackageInLimitedPopup, kMainUI, "the cash packages", "GameUtils::GetBuyableNormalPackageInLimitedPopup"),
-  HOOK_WAIT_(ui::MainUI::offerRules.earliestLimitedPackageEnd, kMainUI, "the cash packages", "GameUtils::GetRemainTimeOfEarliestLimitedPackage"),
+  HOOK_(ui::MainUI::offerRules.representativePackage, kMainUI),
+  HOOK_(ui::MainUI::offerRules.limitedPackageActive, kMainUI),
+  HOOK_(ui::MainUI::offerRules.buyableNormalPackageInLimitedPopup, kMainUI),
+  HOOK_(ui::MainUI::offerRules.earliestLimitedPackageEnd, kMainUI),
   HOOK_(ui::MainUI::offerRules.newbieEventEnable, kMainUI),
   HOOK_(ui::MainUI::offerRules.newbieEventRewardAble, kMainUI),
   HOOK_WAIT_(ui::MainUI::offerRules.receivableVoucherPackage, kMainUI, "the voucher packages", "GameUtils::CheckReceiveableVoucherPackage"),
-  HOOK_WAIT_(ui::MainUI::offerRules.growthPackageRewardReady, kMainUI, "the cash packages", "GameUtils::CheckGrowthPackageRewardRelievableState"),
+  HOOK_(ui::MainUI::offerRules.growthPackageRewardReady, kMainUI),
   HOOK_WAIT_(ui::MainUI::offerRules.canTakeGoldShopFreeGift, kMainUI, "the gold shop", "GameUtils::CheckCanTakeGoldShopFreeGift"),
   HOOK_WAIT_(ui::MainUI::offerRules.setRepresentativePackage, kMainUI, "the cash packages", "RepresentativePackageUI::SetData"),
   HOOK_WAIT_(ui::MainUI::noticeRules.moveTownCamera, kMainUI, "the town camera's moves to a building", "GameUtils::MoveTownCamera"),
@@ -314,6 +315,8 @@ const Seam kSeams[] = {
   HOOK_(battle::CardBattleUI::storyHooks.openLeaveCheck, "src/battle/card/CardBattleUI.h"),
   HOOK_(routine::GetStoryDungeonHooks().openExplore, "src/routine/dungeon/HubStoryDungeon.h"),
   HOOK_(routine::GetStoryDungeonHooks().closeSelectUnit, "src/routine/dungeon/HubStoryDungeon.h"),
+  HOOK_(routine::GetCashPackageHooks().openResult, "src/routine/package/HubCashPackage.h"),
+  HOOK_WAIT_(routine::GetCashPackageHooks().setLimitShopTab, "src/routine/package/HubCashPackage.h", "the package shop", "LimitPackageShopUI::SetTargetTab"),
   HOOK_(battle::StoryDungeonTicketViewUI::setTicketTab, "src/battle/dungeon/StoryDungeonRunPopups.h"),
   HOOK_(battle::MailReplayCardBattleResultUI::fillDetail, "src/battle/card/MailReplayCardBattleResultUI.h"),
   HOOK_(routine::HubMail::GetMailHooks().resetMailBaseListIcon, "src/routine/social/HubMail.h"),
@@ -397,7 +400,6 @@ const Seam kSeams[] = {
   // Stubs that log their seam's name in place of a step (routine::LogNotInHubYet).
   STUB_("ReqTimeQuestInfo", "src/routine/item/HubItemUse.cpp", "the time quests", "GameRoutine::ReqTimeQuestInfo"),
   STUB_("MoveToQuestTarget", "src/content/quest/QuestScreens.cpp", "the quest navigation", "GameUtils::MoveToQuestTarget"),
-  STUB_("SetRepresentativePackageData", "src/routine/HubNotificationServices.cpp", "the cash packages", "GameRoutine::SetRepresentativePackageData"),
   STUB_("WorldConquestAfterReconnect", "src/routine/HubNetworkServices.cpp", "the world conquest requests", "WorldConquestObject::ProcessAfterReconnect"),
   STUB_("StartFreeGreatmanFragementTimer", "src/town/TownWorkTimers.cpp", "the hero fragments", "GameRoutine::StartFreeGreatmanFragementTimer"),
   STUB_("OpenGreatManDictionary", "src/content/greatmen/GreatManManage.cpp", "the great man dictionary", "GreatManDictionaryPopup::Init"),
@@ -412,11 +414,8 @@ const Seam kSeams[] = {
   STUB_("StartVIPActiveTimer", "src/town/TownWorkTimers.cpp", "the VIP", "GameRoutine::StartVIPActiveTimer"),
 
   // Follow-up requests of the push handlers whose route has no hub operation yet.
-  STUB_("ReqUpdateGetGrowthCashPackageInfo", "src/routine/HubNotificationServices.cpp", "the cash packages", "GameRoutine::ReqUpdateGetGrowthCashPackageInfo"),
   STUB_("GreatmanFragmentExchange", "src/content/items/InventoryShopPopupUI.cpp", "the great-man fragment exchange", "GreatmanFragmentExchangePopup::SetInfo"),
   STUB_("ReqGetComposeItemEventInfoList", "src/routine/HubNotificationServices.cpp", "the compose item events", "GameRoutine::ReqGetComposeItemEventInfoList"),
-  STUB_("ReqGetActionCashPackageStateInfo", "src/routine/HubNotificationServices.cpp", "the cash packages", "GameRoutine::ReqGetActionCashPackageStateInfo"),
-  STUB_("ReqGetNormalCashPackageInfo", "src/routine/HubNotificationServices.cpp", "the cash packages", "GameRoutine::ReqGetNormalCashPackageInfo"),
   STUB_("OpenUseWorkAmountBoostItemPopup", "src/alliance/territory/TerritoryDetailInfoPopup.cpp", "the item boosts and boxes", "UseWorkAmountBoostItemPopup::SetData"),
   STUB_("OpenFieldObjOccupierTransferPopup", "src/alliance/territory/TerritoryDetailInfoPopup.cpp", "the palace", "FieldObjOccupierTransferPopup::SetInfo"),
   STUB_("OpenPopup_FlowerGiftSend", "src/alliance/AllianceMemberActionBtn.cpp", "the flower gifts", "GameRoutine::OpenPopup_FlowerGiftSend"),

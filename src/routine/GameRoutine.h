@@ -61,6 +61,7 @@
 #include "routine/march/HubFieldTroops.h"
 #include "routine/march/HubFieldViewport.h"
 #include "routine/march/HubFieldWatchTower.h"
+#include "routine/package/HubCashPackage.h"
 #include "routine/quest/HubQuest.h"
 #include "routine/session/HubAdmission.h"
 #include "routine/session/HubDailyReset.h"
@@ -170,7 +171,8 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubSlotEquipment,
                     public HubHero,
                     public HubQuest,
-                    public HubEvents {
+                    public HubEvents,
+                    public HubCashPackage {
  public:
   GameRoutine();
   ~GameRoutine() override;
