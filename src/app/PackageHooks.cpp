@@ -1,6 +1,7 @@
 #include "app/PackageHooks.h"
 
 #include "content/package/CashPackageResultUI.h"
+#include "content/package/RepresentativePackageUI.h"
 #include "core/CashPackageHolders.h"
 #include "routine/package/HubCashPackage.h"
 #include "rules/package/CashPackageRules.h"
@@ -29,6 +30,11 @@ void InstallPackageHooks() {
     return G::GetRemainTimeOfEarliestLimitedPackage(day);
   };
   offers.growthPackageRewardReady = [] { return G::CheckGrowthPackageRewardRelievableState(); };
+  offers.setRepresentativePackage = [](engine::Object& popup) {
+    const auto& rep = core::CashPackageHolders::RepresentativePackage;
+    auto* view = popup.GetComponent<content::RepresentativePackageUI>();
+    if (rep && view) view->SetData(*rep);
+  };
   routine::GetCashPackageHooks().openResult = [](const routine::CashPackageHooks::Result& r) {
     if (!ui::UIManager::HasInstance()) return;
     if (auto* popup = ui::UIManager::instance()->MakePopup<content::CashPackageResultUI>(
@@ -44,6 +50,12 @@ void UninstallPackageHooks() {
   offers.buyableNormalPackageInLimitedPopup = nullptr;
   offers.earliestLimitedPackageEnd = nullptr;
   offers.growthPackageRewardReady = nullptr;
+  offers.setRepresentativePackage = nullptr;
+  offers.setRepresentativePackage = [](engine::Object& popup) {
+    const auto& rep = core::CashPackageHolders::RepresentativePackage;
+    auto* view = popup.GetComponent<content::RepresentativePackageUI>();
+    if (rep && view) view->SetData(*rep);
+  };
   routine::GetCashPackageHooks().openResult = nullptr;
   routine::GetCashPackageHooks().setLimitShopTab = nullptr;
 }

@@ -290,7 +290,7 @@ const Seam kSeams[] = {
   HOOK_WAIT_(ui::MainUI::offerRules.receivableVoucherPackage, kMainUI, "the voucher packages", "GameUtils::CheckReceiveableVoucherPackage"),
   HOOK_(ui::MainUI::offerRules.growthPackageRewardReady, kMainUI),
   HOOK_WAIT_(ui::MainUI::offerRules.canTakeGoldShopFreeGift, kMainUI, "the gold shop", "GameUtils::CheckCanTakeGoldShopFreeGift"),
-  HOOK_WAIT_(ui::MainUI::offerRules.setRepresentativePackage, kMainUI, "the cash packages", "RepresentativePackageUI::SetData"),
+  HOOK_(ui::MainUI::offerRules.setRepresentativePackage, kMainUI),
   HOOK_WAIT_(ui::MainUI::noticeRules.moveTownCamera, kMainUI, "the town camera's moves to a building", "GameUtils::MoveTownCamera"),
   HOOK_WAIT_(ui::MainUI::noticeRules.moveTownCameraTo, kMainUI, "the town camera's moves to a building", "GameUtils::MoveTownCamera"),
   HOOK_WAIT_(ui::MainUI::noticeRules.wreckObjPoint, kMainUI, "the town camera's moves to a building", "MyTownUI::WreckObjPoint"),

@@ -1,5 +1,7 @@
 #include "content/package/CashPackageResultUI.h"
 
+#include "content/package/RepresentativePackageUI.h"
+
 #include <vector>
 
 #include "rules/package/PackageRows.h"
@@ -101,6 +103,7 @@ void CashPackageResultUI::OnClickBackButton() {
 
 void RegisterCashPackageScreens() {
   ui::UIManager::RegisterPopupController<CashPackageResultUI>(ui::PopupType::CashPackageResult);
+  RegisterRepresentativePackageScreen();
 }
 
 }  // namespace content
