@@ -10,6 +10,7 @@
 #include "engine/DeviceStore.h"
 #include "protocol/ItemShopCommands.h"
 #include "protocol/TownCommands.h"
+#include "rules/package/CashPackageGrant.h"
 #include "rules/package/PackagePrices.h"
 #include "rules/package/RepresentativePackage.h"
 #include "support/GameDataReset.h"
@@ -221,6 +222,48 @@ TEST_F(CashPackageRulesTest, ActionOffersGrowthLevelsAndCellOrder) {
   EXPECT_TRUE(before(C::CSGT_NormalCashPackage, 9, C::CSGT_GrowthCashPackage, 1));
   EXPECT_TRUE(before(C::CSGT_GrowthCashPackage, 9, C::CSGT_VoucherCashPackage, 1));
   EXPECT_TRUE(before(C::CSGT_NormalCashPackage, 1, C::CSGT_NormalCashPackage, 2));
+}
+
+TEST_F(CashPackageRulesTest, WhatAPackageGrants) {
+  using C = CashSalesGroupType;
+  tables->GoldCashPackageReward.push_back(
+      {GoldCashPackageType::GCPAT_Gold_1100, 1100, CashUItype::CUT_Main});
+  tables->GoldCashPackageReward.push_back(
+      {GoldCashPackageType::GCPAT_Gold_1100, 100, CashUItype::CUT_Bounus});
+  auto gold = G::GetCashPackageGrant(*tables, C::CSGT_GoldCashPackage, 2);
+  EXPECT_EQ(gold.gold, 1100);
+  EXPECT_EQ(gold.bonusGold, 100);
+  // A group package never gives gold; its alliance gifts come before its own items.
+  tables->GroupCashPackageReward_Item.push_back(
+      {GroupCashPackageType::GRCPT_Normal, ItemType::IT_Food1, 5, 0});
+  tables->AllianceGroupCashPackageMapping.push_back(
+      {GroupCashPackageType::GRCPT_Normal, ItemType::IT_Wood1, 1, 0});
+  auto group = G::GetCashPackageGrant(*tables, C::CSGT_GroupCashPackage, 1);
+  EXPECT_EQ(group.gold, 0);
+  ASSERT_EQ(group.items.size(), 2u);
+  EXPECT_EQ(group.items[0].ItemType, static_cast<uint16_t>(ItemType::IT_Wood1));
+  // A various-reward voucher's purchase gives its first day.
+  cVoucherCashPackage v;
+  v.VoucherCashPackageType = VoucherCashPackageType::VCPT_Daily_Gold_1;
+  v.VoucherCashPackageGroupType = VoucherCashPackageGroupType::VCPGT_7Day_Gift_1;
+  tables->VoucherCashPackage.push_back(v);
+  cVoucherCashPackageGroup g;
+  g.VoucherCashPackageGroupType = v.VoucherCashPackageGroupType;
+  g.VoucherCashPackageRewardType = VoucherCashPackageRewardType::VCPRT_VariousReward;
+  tables->VoucherCashPackageGroup.push_back(g);
+  for (int day : {1, 2}) {
+    cVoucherCashPackageVariousReward_Item r;
+    r.VoucherCashPackageGroupType = v.VoucherCashPackageGroupType;
+    r.ItemType = ItemType::IT_Food1;
+    r.Amount = day * 10;
+    r.RewardDay = day;
+    tables->VoucherCashPackageVariousReward_Item.push_back(r);
+  }
+  auto voucher = G::GetCashPackageGrant(*tables, C::CSGT_VoucherCashPackage, 1);
+  ASSERT_EQ(voucher.items.size(), 1u);
+  EXPECT_EQ(voucher.items[0].ItemCount, 10);
+  EXPECT_TRUE(G::GetCashPackageGrant(*tables, C::CSGT_ActionCashPackage, 1).Empty());
+  EXPECT_TRUE(G::GetCashPackageGrant(*tables, C::CSGT_None, 1).Empty());
 }
 
 class RepresentativePackageTest : public CashPackageRulesTest {

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "core/CashPackageHolders.h"
+#include "core/GameData.h"
+#include "protocol/ItemShopCommands.h"
 #include "routine/HubAccess.h"
 #include "routine/HubNet.h"
 #include "routine/package/HubCashPackage.h"
