@@ -13,6 +13,7 @@
 #include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/ContinentLords.h"
 #include "devserver/continent/ContinentMail.h"
+#include "devserver/continent/ContinentPackages.h"
 #include "devserver/continent/ContinentQuests.h"
 #include "devserver/continent/ContinentShops.h"
 #include "devserver/continent/ContinentSlotEquipment.h"
@@ -43,6 +44,7 @@
 #include "net/wire/Zlib.h"
 #include "protocol/Client.h"
 #include "protocol/Dispatch.h"
+#include "tables/enums/SystemEnums.h"
 
 namespace devserver {
 
@@ -171,6 +173,7 @@ struct ContinentServer::Impl {
     std::unique_ptr<ContinentItems> items;                  // when the fixture has an inventory
     std::unique_ptr<ContinentDungeon> dungeon;              // when the fixture has a story dungeon
     std::unique_ptr<ContinentArtifacts> artifacts;          // when the fixture has artifacts
+    std::unique_ptr<ContinentPackages> packages;            // when the fixture has packages
     std::unique_ptr<ContinentSlotEquipment> slotEquipment;  // when the fixture has gems
     std::unique_ptr<ContinentGreatmen> greatmen;            // when the fixture has great men
     std::unique_ptr<ContinentQuests> quests;                // when the fixture has quests
@@ -458,6 +461,7 @@ struct ContinentServer::Impl {
     // The map's towns show the alliance their lords are in now.
     if (played && row->id == CommandID::FieldViewport) lords.TagTowns(*played);
     if (!played && s.play->artifacts) played = s.play->artifacts->Reply(row->id, request);
+    if (!played && s.play->packages) played = s.play->packages->Reply(row->id);
     if (!played && s.play->items)
       played = s.play->items->Reply(row->id, request, Now(), LordWallet(s));
     if (!played && s.play->dungeon)
@@ -748,6 +752,12 @@ struct ContinentServer::Impl {
       if (std::string err = probe.Load(*it); !err.empty()) return err;
       newArtifacts = *it;
     }
+    std::optional<base::Json> newPackages;
+    if (auto it = j.find("packages"); it != j.end()) {
+      ContinentPackages probe;
+      if (std::string err = probe.Load(*it); !err.empty()) return err;
+      newPackages = *it;
+    }
     std::optional<base::Json> newDungeon;
     if (auto it = j.find("dungeon"); it != j.end()) {
       ContinentDungeon probe;
@@ -833,6 +843,10 @@ struct ContinentServer::Impl {
     if (newWonders) wonders.Load(*newWonders);
     if (newDungeon) dungeon = std::move(newDungeon);
     if (newArtifacts) artifacts = std::move(newArtifacts);
+    if (newPackages) {
+      if (clockShift) ShiftMoments(*newPackages, *clockShift);
+      packageFixture = std::move(newPackages);
+    }
     if (newSlotEquipment) slotEquipment = std::move(newSlotEquipment);
     if (newGreatmen) {
       if (clockShift) ShiftMoments(*newGreatmen, *clockShift);
@@ -970,6 +984,7 @@ struct ContinentServer::Impl {
     }
     StartDungeon(s);
     StartArtifacts(s);
+    StartPlay(packageFixture, s.play->packages, "packages");
     StartSlotEquipment(s);
     StartGreatmen(s);
     StartQuests(s);
@@ -1052,6 +1067,26 @@ struct ContinentServer::Impl {
         if (other.get() == &s || (s.lord && other->lord && other->lord->lordID == s.lord->lordID))
           SendTo(*other, frame);
     }
+  }
+
+  // A store purchase granted to a lord who has signed in: the offer's count, the gold into the
+  // wallet and the items into the inventory; the lord hears that the wallet changed.
+  std::string PurchaseCashPackage(const ContinentServer::CashPackagePurchase& p) {
+    auto it = lordPlays.find(p.lordID);
+    if (it == lordPlays.end() || !it->second->packages) return "EC_CashPackageBuyConditionFail";
+    LordPlay& play = *it->second;
+    if (std::string refused = play.packages->Buy(p.group, p.type, p.maxBuy); !refused.empty())
+      return refused;
+    base::Json& wallet = world ? world->MutableWallet(p.lordID) : play.wallet;
+    if (p.gold > 0) AddToWallet(wallet, 1, p.gold);  // gold coins
+    if (play.items)
+      for (const auto& [type, count] : p.items) play.items->Grant(type, count);
+    ContinentLords::Pushes pushes;
+    const base::Json flag{{"Flags", uint64_t{1} << static_cast<int>(
+                                        nDataTables::ChangeDataFlag::CDF_ChangeResource)}};
+    pushes.push_back({p.lordID, NotiID::UpdateChangedFlags, flag});
+    Deliver(pushes);
+    return {};
   }
 
   // The world holds every lord's wallet.
@@ -1293,6 +1328,8 @@ struct ContinentServer::Impl {
   std::optional<base::Json> dungeon;
   // The fixture's "artifacts".
   std::optional<base::Json> artifacts;
+  // The fixture's "packages", its moments on the server's clock.
+  std::optional<base::Json> packageFixture;
   // The fixture's "slotEquipment".
   std::optional<base::Json> slotEquipment;
   // The fixture's "greatmen", on the server's clock.
@@ -1454,6 +1491,14 @@ void ContinentServer::SetDefaultLord(const std::string& name) {
 void ContinentServer::BindSession(const std::string& sessionKey, const std::string& typedId) {
   std::lock_guard<std::mutex> lock(impl_->mutex);
   impl_->sessionKeys[sessionKey] = typedId;
+}
+
+std::string ContinentServer::PurchaseCashPackage(const CashPackagePurchase& purchase) {
+  std::promise<std::string> done;
+  asio::post(impl_->io, [impl = impl_.get(), &purchase, &done] {
+    done.set_value(impl->PurchaseCashPackage(purchase));
+  });
+  return done.get_future().get();
 }
 
 void ContinentServer::InspectLords(std::function<void(const ContinentLords&)> look) const {

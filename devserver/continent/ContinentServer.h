@@ -112,6 +112,19 @@ class ContinentServer {
   // thread. Lords are added before Start.
   void InspectLords(std::function<void(const ContinentLords&)> look) const;
 
+  // A store purchase of a cash package, as the store reports it before its success: the lord's
+  // offer counts it, `gold` goes into the wallet and `items` into the inventory. Empty when
+  // granted, else the error's name (EC_CashPackageBuyConditionFail: bought out, or no offer).
+  struct CashPackagePurchase {
+    std::string lordID;
+    int group = 0;  // CashSalesGroupType
+    int type = 0;
+    int maxBuy = 0;  // a limited normal package's buys; 0 for none
+    int64_t gold = 0;
+    std::vector<std::pair<uint16_t, int64_t>> items;
+  };
+  std::string PurchaseCashPackage(const CashPackagePurchase& purchase);
+
   // To every open session of one lord, or of every member of an alliance.
   std::string PushToLord(const std::string& lordID, packet_client2continent::NotiID id,
                          const std::string& json = "{}");

@@ -24,7 +24,7 @@
 #include "routine/alliance/HubAllianceTech.h"
 #include "routine/alliance/HubAllianceTerritory.h"
 #include "routine/alliance/HubAllianceWar.h"
-#include "routine/session/HubHudRequests.h"
+#include "routine/package/HubCashPackage.h"
 #include "routine/world/HubWorldWonder.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/alliance/AlliancePrivileges.h"
@@ -357,7 +357,7 @@ void AllianceLobbyUI::OnClickOpenAlliancePackageShopBtn() {
     if (soldOut || castle < package->TownLevelMin || castle > package->TownLevelMax) continue;
     const auto& mapping = table->AllianceCashPackageMapping;
     if (std::none_of(mapping.begin(), mapping.end(), same)) continue;
-    routine::Hub<routine::HubHudRequests>()->OpenGoldShop(
+    routine::Hub<routine::HubCashPackage>()->OpenGoldShop(
         kNormalPackageTab, NormalCashPackageUIGroupType::NCPUGT_Alliance);
     return;
   }

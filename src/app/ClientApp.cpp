@@ -19,6 +19,7 @@
 #include "app/LocalServers.h"
 #include "core/ApplicationData.h"
 #include "core/AssetManager.h"
+#include "core/GameData.h"
 #include "core/MonoSingleton.h"
 #include "core/Resmanager.h"
 #include "core/services/Services.h"
@@ -32,6 +33,8 @@
 #include "engine/Screen.h"
 #include "net/NetworkManager.h"
 #include "platform/AndroidServices.h"
+#include "protocol/LoginCommands.h"
+#include "routine/package/HubCashPackage.h"
 #include "social/ChatTranslation.h"
 #include "ui/UIManager.h"
 #include "widgets/ViewTemplate.h"
@@ -272,6 +275,14 @@ int RunClient(int argc, char** argv) {
   depthPopup->SetActive(false);
   // Every service, hook, source and opener the client runs with.
   CompositionRoot root(engine, uiRoot, {&bundleCache, [] { return gStopSignal.load(); }});
+  if (run.LocalServers) {
+    // The local store: a purchase is granted by the local continent server before it succeeds.
+    routine::GetCashPackageHooks().purchase =
+        [&servers](const std::string& productId, std::function<void(const std::string&)> done) {
+          const auto& login = core::GameData::rspLogin_data;
+          done(servers.PurchaseCashPackage(login ? login->LordID.value_or("") : "", productId));
+        };
+  }
 
   auto* starter = engine.CreateObject("GameStarter")->AddComponent<GameStarter>();
   {

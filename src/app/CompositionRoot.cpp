@@ -27,6 +27,7 @@
 #include "alliance/wonder/WonderScreens.h"
 #include "app/EventHooks.h"
 #include "app/FieldRequestsHub.h"
+#include "app/PackageHooks.h"
 #include "app/PalaceScreens.h"
 #include "app/QuestHooks.h"
 #include "app/SkillEffectScreens.h"
@@ -43,6 +44,7 @@
 #include "content/items/InventoryShopPopupUI.h"
 #include "content/items/ItemPopups.h"
 #include "content/items/UseBoostItemUI.h"
+#include "content/package/CashPackageResultUI.h"
 #include "content/quest/QuestScreens.h"
 #include "content/shop/IntegratedShopPopup.h"
 #include "core/ApplicationData.h"
@@ -399,6 +401,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   content::RegisterGemPopups();
   content::RegisterGreatmenPopups();
   content::RegisterQuestPopups();
+  content::RegisterCashPackageScreens();
   battle::RegisterCardBattlePopups();
   battle::InstallCardBattleHooks();
   battle::RegisterStoryDungeonPopups();
@@ -600,6 +603,7 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot,
   InstallBuildingCheckOpeners();
   InstallHooks(parts_->device);
   InstallEventHooks();
+  InstallPackageHooks();
   battle::ReportMails::Install(engine);
 }
 
@@ -610,6 +614,7 @@ CompositionRoot::~CompositionRoot() {
   }
   UninstallHooks();
   UninstallEventHooks();
+  UninstallPackageHooks();
   field::UnregisterFieldView();
   social::UnregisterChatScreens();
   field::FieldRequests::Set(parts_->previousFieldRequests);

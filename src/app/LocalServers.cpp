@@ -11,6 +11,9 @@
 #include "devserver/continent/ContinentServer.h"
 #include "devserver/login/LoginServer.h"
 #include "engine/Log.h"
+#include "rules/package/CashPackageGrant.h"
+#include "rules/package/CashPackageRules.h"
+#include "rules/package/PackagePrices.h"
 
 namespace app {
 
@@ -64,9 +67,8 @@ std::string ApplyLoginLies(const std::filesystem::path& file, devserver::LoginSe
     if (!lie.is_object() || !lie.contains("operation") || !lie["operation"].is_string() ||
         !lie.contains("body") || !lie["body"].is_string())
       return "a lie is not {\"operation\": \"...\", \"body\": \"...\"}";
-    const int times = lie.contains("times") && lie["times"].is_number_integer()
-                          ? lie["times"].get<int>()
-                          : 1;
+    const int times =
+        lie.contains("times") && lie["times"].is_number_integer() ? lie["times"].get<int>() : 1;
     login.LieNext(lie["operation"].get<std::string>(), lie["body"].get<std::string>(), times);
   }
   return {};
@@ -212,5 +214,26 @@ std::string LocalServers::ContentUrl() const {
 }
 uint16_t LocalServers::ContinentPort() const { return continent_ ? continent_->Port() : 0; }
 uint16_t LocalServers::SecondContinentPort() const { return second_ ? second_->Port() : 0; }
+
+std::string LocalServers::PurchaseCashPackage(const std::string& lordID,
+                                              const std::string& productId) {
+  namespace G = rules::GameUtils;
+  if (!continent_) return "EC_CashPackageBuyConditionFail";
+  const auto group = G::GetCashSalesGroupType(productId);
+  const int type = G::GetCashPackageType(group, productId);
+  devserver::ContinentServer::CashPackagePurchase purchase;
+  purchase.lordID = lordID;
+  purchase.group = static_cast<int>(group);
+  purchase.type = type;
+  if (group == nDataTables::CashSalesGroupType::CSGT_NormalCashPackage) {
+    if (const auto* row = G::NormalCashPackageRow(type); row && row->LimitBuy != 0)
+      purchase.maxBuy = row->MaxBuyCount;
+  }
+  // The grant is what the result popup shows: one reading of the reward sheets.
+  const auto grant = G::GetCashPackageGrant(*datatables::CashPackageTable(), group, type);
+  purchase.gold = grant.gold + grant.bonusGold;
+  for (const auto& item : grant.items) purchase.items.emplace_back(item.ItemType, item.ItemCount);
+  return continent_->PurchaseCashPackage(purchase);
+}
 
 }  // namespace app

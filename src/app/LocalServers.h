@@ -56,6 +56,10 @@ class LocalServers {
   // The login server refuses every login with this maintenance window (server ticks).
   void SetMaintenance(int64_t startTick, int64_t endTick);
 
+  // The local store's purchase of a product id for the signed-in lord: the continent server
+  // grants what the package's reward sheets give. Empty when granted, else the refusal.
+  std::string PurchaseCashPackage(const std::string& lordID, const std::string& productId);
+
   std::string LoginUrl() const;    // "http://127.0.0.1:<port>/"
   std::string ContentUrl() const;  // the same for the content server
   uint16_t ContinentPort() const;

@@ -75,6 +75,7 @@
 #include "routine/hero/GreatmanSceneHooks.h"
 #include "routine/march/HubFieldHooks.h"
 #include "routine/quest/HubQuest.h"
+#include "routine/package/HubCashPackage.h"
 #include "routine/social/HubChat.h"
 #include "routine/social/HubMail.h"
 #include "rules/battle/CardBattleReplay.h"
@@ -283,16 +284,16 @@ const Seam kSeams[] = {
   HOOK_(ui::MainUI::questRules.timeQuestRewardReceivable, kMainUI),
   HOOK_(ui::MainUI::questRules.moveToQuestTarget, kMainUI),
   HOOK_WAIT_(ui::MainUI::questRules.progressingHeroQuest, kMainUI, "the phase quests", "GameUtils::GetProgressingHeroQuest"),
-  HOOK_WAIT_(ui::MainUI::offerRules.representativePackage, kMainUI, "the cash packages", "GameUtils::GetRepresentativePackage"),
-  HOOK_WAIT_(ui::MainUI::offerRules.limitedPackageActive, kMainUI, "the cash packages", "GameUtils::CheckLimitedPackageActiveState"),
-  HOOK_WAIT_(ui::MainUI::offerRules.buyableNormalPackageInLimitedPopup, kMainUI, "the cash packages", "GameUtils::GetBuyableNormalPackageInLimitedPopup"),
-  HOOK_WAIT_(ui::MainUI::offerRules.earliestLimitedPackageEnd, kMainUI, "the cash packages", "GameUtils::GetRemainTimeOfEarliestLimitedPackage"),
+  HOOK_(ui::MainUI::offerRules.representativePackage, kMainUI),
+  HOOK_(ui::MainUI::offerRules.limitedPackageActive, kMainUI),
+  HOOK_(ui::MainUI::offerRules.buyableNormalPackageInLimitedPopup, kMainUI),
+  HOOK_(ui::MainUI::offerRules.earliestLimitedPackageEnd, kMainUI),
   HOOK_(ui::MainUI::offerRules.newbieEventEnable, kMainUI),
   HOOK_(ui::MainUI::offerRules.newbieEventRewardAble, kMainUI),
   HOOK_WAIT_(ui::MainUI::offerRules.receivableVoucherPackage, kMainUI, "the voucher packages", "GameUtils::CheckReceiveableVoucherPackage"),
-  HOOK_WAIT_(ui::MainUI::offerRules.growthPackageRewardReady, kMainUI, "the cash packages", "GameUtils::CheckGrowthPackageRewardRelievableState"),
+  HOOK_(ui::MainUI::offerRules.growthPackageRewardReady, kMainUI),
   HOOK_WAIT_(ui::MainUI::offerRules.canTakeGoldShopFreeGift, kMainUI, "the gold shop", "GameUtils::CheckCanTakeGoldShopFreeGift"),
-  HOOK_WAIT_(ui::MainUI::offerRules.setRepresentativePackage, kMainUI, "the cash packages", "RepresentativePackageUI::SetData"),
+  HOOK_(ui::MainUI::offerRules.setRepresentativePackage, kMainUI),
   HOOK_(ui::MainUI::noticeRules.moveTownCamera, kMainUI),
   HOOK_(ui::MainUI::noticeRules.moveTownCameraTo, kMainUI),
   HOOK_WAIT_(ui::MainUI::noticeRules.wreckObjPoint, kMainUI, "the town camera's moves to a building", "MyTownUI::WreckObjPoint"),
@@ -318,6 +319,8 @@ const Seam kSeams[] = {
   HOOK_(routine::GetStoryDungeonHooks().openExplore, "src/routine/dungeon/HubStoryDungeon.h"),
   HOOK_(routine::GetGreatmanSceneHooks().playTownEntrance, "src/routine/hero/GreatmanSceneHooks.h"),
   HOOK_(routine::GetStoryDungeonHooks().closeSelectUnit, "src/routine/dungeon/HubStoryDungeon.h"),
+  HOOK_(routine::GetCashPackageHooks().openResult, "src/routine/package/HubCashPackage.h"),
+  HOOK_WAIT_(routine::GetCashPackageHooks().setLimitShopTab, "src/routine/package/HubCashPackage.h", "the package shop", "LimitPackageShopUI::SetTargetTab"),
   HOOK_(battle::StoryDungeonTicketViewUI::setTicketTab, "src/battle/dungeon/StoryDungeonRunPopups.h"),
   HOOK_(battle::MailReplayCardBattleResultUI::fillDetail, "src/battle/card/MailReplayCardBattleResultUI.h"),
   HOOK_(routine::HubMail::GetMailHooks().resetMailBaseListIcon, "src/routine/social/HubMail.h"),
@@ -397,7 +400,6 @@ const Seam kSeams[] = {
   // Stubs that log their seam's name in place of a step (routine::LogNotInHubYet).
   STUB_("ReqTimeQuestInfo", "src/routine/item/HubItemUse.cpp", "the time quests", "GameRoutine::ReqTimeQuestInfo"),
   HOOK_(content::QuestBoardDetailPopup::moveToQuestTarget, "src/content/quest/QuestScreens.h"),
-  STUB_("SetRepresentativePackageData", "src/routine/HubNotificationServices.cpp", "the cash packages", "GameRoutine::SetRepresentativePackageData"),
   STUB_("OpenUI_RankingInfoUI", "src/conquest/ConquestKit.cpp", "the rankings", "GameRoutine::OpenUI_RankingInfoUI"),
   STUB_("OpenTicketShop_IslandResetTicket", "src/conquest/ConquestKit.cpp", "the ticket shop", "TicketShopUI::SetStartTab"),
   STUB_("OpenIntegratedShopPopup_NewWorld", "src/conquest/ConquestKit.cpp", "the shops", "GameRoutine::OpenIntegratedShopPopup"),
@@ -413,11 +415,8 @@ const Seam kSeams[] = {
   STUB_("StartVIPActiveTimer", "src/town/TownWorkTimers.cpp", "the VIP", "GameRoutine::StartVIPActiveTimer"),
 
   // Follow-up requests of the push handlers whose route has no hub operation yet.
-  STUB_("ReqUpdateGetGrowthCashPackageInfo", "src/routine/HubNotificationServices.cpp", "the cash packages", "GameRoutine::ReqUpdateGetGrowthCashPackageInfo"),
   STUB_("GreatmanFragmentExchange", "src/content/items/InventoryShopPopupUI.cpp", "the great-man fragment exchange", "GreatmanFragmentExchangePopup::SetInfo"),
   STUB_("ReqGetComposeItemEventInfoList", "src/routine/HubNotificationServices.cpp", "the compose item events", "GameRoutine::ReqGetComposeItemEventInfoList"),
-  STUB_("ReqGetActionCashPackageStateInfo", "src/routine/HubNotificationServices.cpp", "the cash packages", "GameRoutine::ReqGetActionCashPackageStateInfo"),
-  STUB_("ReqGetNormalCashPackageInfo", "src/routine/HubNotificationServices.cpp", "the cash packages", "GameRoutine::ReqGetNormalCashPackageInfo"),
   STUB_("OpenUseWorkAmountBoostItemPopup", "src/alliance/territory/TerritoryDetailInfoPopup.cpp", "the item boosts and boxes", "UseWorkAmountBoostItemPopup::SetData"),
   STUB_("OpenFieldObjOccupierTransferPopup", "src/alliance/territory/TerritoryDetailInfoPopup.cpp", "the palace", "FieldObjOccupierTransferPopup::SetInfo"),
   STUB_("OpenPopup_FlowerGiftSend", "src/alliance/AllianceMemberActionBtn.cpp", "the flower gifts", "GameRoutine::OpenPopup_FlowerGiftSend"),

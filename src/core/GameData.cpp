@@ -1,6 +1,7 @@
 #include "core/GameData.h"
 
 #include "core/AtlasInfo.h"
+#include "core/CashPackageHolders.h"
 #include "core/ChattingInfo.h"
 #include "core/EventInfo.h"
 #include "core/FieldInfo.h"
@@ -63,6 +64,7 @@ std::shared_ptr<packet_client2continent::RspGetGoldCashPackageStateList_data>
     GameData::GoldCashPackageStateList;
 std::shared_ptr<std::vector<packet_client2continent::LordActionCashPackageState>>
     GameData::lordActionCashPackageStateList;
+std::shared_ptr<const RepresentativePackageDataGroup> CashPackageHolders::RepresentativePackage;
 std::shared_ptr<std::vector<packet_client2continent::DurationActive>>
     GameData::durationActiveSkillList;
 std::shared_ptr<packet_client2continent::RspGetArtifactCollectionList_data>
@@ -86,6 +88,7 @@ void NewFeatureState() {
   GameData::GoldCashPackageStateList = std::make_shared<pc::RspGetGoldCashPackageStateList_data>();
   GameData::lordActionCashPackageStateList =
       std::make_shared<std::vector<pc::LordActionCashPackageState>>();
+  CashPackageHolders::RepresentativePackage = nullptr;
   GameData::durationActiveSkillList = std::make_shared<std::vector<pc::DurationActive>>();
   GameData::ArtifactCollectionList = std::make_shared<pc::RspGetArtifactCollectionList_data>();
   GameData::ContinentMapInfo = nullptr;

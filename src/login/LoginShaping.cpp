@@ -32,6 +32,7 @@
 #include "protocol/WorldContentCommands.h"
 #include "routine/social/HubMessenger.h"
 #include "rules/device/LocalSave.h"
+#include "rules/package/CashPackageRules.h"
 #include "rules/text/TimeUtils.h"
 #include "tables/groups/CashPackageTable.h"
 #include "tables/groups/MiniGameTable.h"
@@ -156,20 +157,9 @@ void RspGetActionCashPackageStateInfo(const pc::RspGetActionCashPackageStateInfo
 }
 
 void SetActionCashPackageStateInfo(std::vector<pc::LordActionCashPackageState> states) {
-  std::erase_if(states, [](const pc::LordActionCashPackageState& s) { return s.RemainBuyCnt < 1; });
-  const auto& rows = datatables::CashPackageTable()->ActionCashPackage;
-  auto start = [&](const pc::LordActionCashPackageState& s) {
-    auto row =
-        std::find_if(rows.begin(), rows.end(), [&](const nDataTables::cActionCashPackage& r) {
-          return static_cast<int32_t>(r.ActionCashPackageType) == s.ActionCashPackageType;
-        });
-    const int64_t hours = row == rows.end() ? 0 : row->BuyTimeHour;
-    return s.ExpireTime - G::ChangeSecToNanoSec(hours * 3600);
-  };
-  std::stable_sort(states.begin(), states.end(),
-                   [&](const auto& a, const auto& b) { return start(a) > start(b); });
   GameData::lordActionCashPackageStateList =
-      std::make_shared<std::vector<pc::LordActionCashPackageState>>(std::move(states));
+      std::make_shared<std::vector<pc::LordActionCashPackageState>>(
+          G::FilterAndSortActionCashPackage(std::move(states)));
 }
 
 int RspGetRankingEventTime(const std::shared_ptr<pc::RspGetRankingEventTime_data>& rsp,

@@ -618,8 +618,6 @@ const std::vector<WaitingLoginStep>& WaitingBackgroundSteps() {
        "routine::HubFlowerGift::StartBouquetGiftTimer"},
       {"the time-quest reset timer (TimeQuestInfo)", "the time quests",
        "routine::HubQuest::StartTimeQuestResetTimer"},
-      {"the normal package timer (GetNormalCashPackageInfo)", "the cash packages",
-       "routine::HubCashPackage::StartNormalCashPackageTimer"},
       {"the gold-shop gift timer (GetGoldShopFreeGiftInfo)", "the gold shop",
        "routine::HubShop::StartGoldShopFreeGiftTimer"},
   };
@@ -653,6 +651,7 @@ void LoginUI::StartBackgroundRoutine() {
     hub->StartEndAllianceMonsterInvadeTimer();
     hub->StartWorldTreasureSkillTimer();
     hub->StartDurationActiveSkillTimer();
+    hub->StartNormalCashPackageTimer();  // the chain stored the normal offers
     hub->CheckForceMovedTown();
   }
   SetActive(LoginFlowObj, false);

@@ -62,6 +62,7 @@
 #include "routine/march/HubFieldTroops.h"
 #include "routine/march/HubFieldViewport.h"
 #include "routine/march/HubFieldWatchTower.h"
+#include "routine/package/HubCashPackage.h"
 #include "routine/quest/HubQuest.h"
 #include "routine/session/HubAdmission.h"
 #include "routine/session/HubDailyReset.h"
@@ -172,7 +173,8 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubSlotEquipment,
                     public HubHero,
                     public HubQuest,
-                    public HubEvents {
+                    public HubEvents,
+                    public HubCashPackage {
  public:
   GameRoutine();
   ~GameRoutine() override;

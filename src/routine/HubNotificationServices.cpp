@@ -282,8 +282,23 @@ void CashChargeEvents(GameRoutine& hub, core::voidDelegate applied, net::SendTyp
   if (applied) applied();
 }
 
-void VoucherPackages(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
-  hub.ReqGetVoucherCashPackageInfo();
+void VoucherPackages(GameRoutine& hub, core::voidDelegate applied, net::SendType sendType) {
+  hub.ReqGetVoucherCashPackageInfo(sendType);
+  if (applied) applied();
+}
+
+void GrowthPackages(GameRoutine& hub, core::voidDelegate applied, net::SendType sendType) {
+  hub.ReqUpdateGetGrowthCashPackageInfo(sendType);
+  if (applied) applied();
+}
+
+// The new action package's popup waits for the states: `applied` runs on their reply.
+void ActionPackages(GameRoutine& hub, core::voidDelegate applied, net::SendType sendType) {
+  hub.ReqGetActionCashPackageStateInfo(sendType, std::move(applied));
+}
+
+void NormalPackages(GameRoutine& hub, core::voidDelegate applied, net::SendType sendType) {
+  hub.ReqGetNormalCashPackageInfo(sendType);
   if (applied) applied();
 }
 
@@ -340,15 +355,17 @@ constexpr Route kRoutes[] = {
     {HubRequest::ReqGetPrisonerInfoList, "ReqGetPrisonerInfoList", &Prisoners},
     {HubRequest::ReqGetNoticeList, "ReqGetNoticeList", &Notices},
     {HubRequest::BuffEffectInfoUpdate, "BuffEffectInfoUpdate", &BuffEffects},
-    {HubRequest::ReqUpdateGetGrowthCashPackageInfo, "ReqUpdateGetGrowthCashPackageInfo", nullptr},
+    {HubRequest::ReqUpdateGetGrowthCashPackageInfo, "ReqUpdateGetGrowthCashPackageInfo",
+     &GrowthPackages},
     {HubRequest::ReqGetShortPalaceSummaryInfo, "ReqGetShortPalaceSummaryInfo", &ShortPalace},
     {HubRequest::ReqGetDetailPalaceSummaryInfo, "ReqGetDetailPalaceSummaryInfo", &DetailPalace},
     {HubRequest::ReqGetCashChargeEventInfo, "ReqGetCashChargeEventInfo", &CashChargeEvents},
     {HubRequest::ReqGetComposeItemEventInfoList, "ReqGetComposeItemEventInfoList", nullptr},
-    {HubRequest::ReqGetActionCashPackageStateInfo, "ReqGetActionCashPackageStateInfo", nullptr},
+    {HubRequest::ReqGetActionCashPackageStateInfo, "ReqGetActionCashPackageStateInfo",
+     &ActionPackages},
     {HubRequest::ReqGetEventNewbieLordInfo, "ReqGetEventNewbieLordInfo", &NewbieEvent},
     {HubRequest::ReqGetVoucherCashPackageInfo, "ReqGetVoucherCashPackageInfo", &VoucherPackages},
-    {HubRequest::ReqGetNormalCashPackageInfo, "ReqGetNormalCashPackageInfo", nullptr},
+    {HubRequest::ReqGetNormalCashPackageInfo, "ReqGetNormalCashPackageInfo", &NormalPackages},
     {HubRequest::ReqGetListShopByAllianceHonor, "ReqGetListShopByAllianceHonor",
      &AllianceShopGoods},
     {HubRequest::ReqGetAllianceRecommendTechInfo, "ReqGetAllianceRecommendTechInfo",
@@ -627,8 +644,8 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
       hub->RemoveAll();
     }
   }
-  void SetRepresentativePackageData(bool) override {
-    LogNotInHubYet("SetRepresentativePackageData");
+  void SetRepresentativePackageData(bool skipNextPackage) override {
+    if (auto* hub = Hub()) hub->SetRepresentativePackageData(skipNextPackage);
   }
   void SetPalaceWarType() override {
     if (auto* hub = Hub()) hub->SetPalaceWarType();

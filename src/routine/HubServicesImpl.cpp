@@ -37,6 +37,7 @@
 #include "rules/hero/PowerRules.h"
 #include "rules/hero/SlotEquipmentRules.h"
 #include "rules/march/MarchKinds.h"
+#include "rules/package/RepresentativePackage.h"
 #include "rules/text/DisplayNames.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
@@ -124,8 +125,7 @@ class HubRulesImpl final : public core::services::HubRules {
     }
     return std::nullopt;
   }
-  // The shop layer answers the package state.
-  bool CheckRepresentativePackageState() override { return false; }
+  bool CheckRepresentativePackageState() override { return G::CheckRepresentativePackageState(); }
   // Taken when every counted day is rewarded; with no attendance record nothing waits, so the
   // entry does not open the reward popup on a stand-in.
   bool CheckGetSequentialReward() override {

@@ -100,11 +100,11 @@ TEST_F(HubNotificationTest, AFailedReplyKeepsTheHolderAndSkipsApplied) {
 TEST_F(HubNotificationTest, FamiliesWithoutHubCodeOnlyLog) {
   core::ApplicationData::SetbShowDebugLog(true);
   bool applied = false;
-  Noti()->Request(HubRequest::ReqUpdateGetGrowthCashPackageInfo, [&] { applied = true; });
+  Noti()->Request(HubRequest::ReqGetComposeItemEventInfoList, [&] { applied = true; });
   Noti()->HandOver(pc::NotiID::ForewarnBuffEnd, protocol::AnyRecord{});
   EXPECT_TRUE(svc_.net.sent.empty());
   EXPECT_FALSE(applied);
-  EXPECT_TRUE(logs_.Contains("ReqUpdateGetGrowthCashPackageInfo is not part of the hub yet"));
+  EXPECT_TRUE(logs_.Contains("ReqGetComposeItemEventInfoList is not part of the hub yet"));
   EXPECT_TRUE(logs_.Contains("ForewarnBuffEnd"));
 }
 

@@ -7,7 +7,7 @@
 #include "core/GameData.h"
 #include "routine/HubAccess.h"
 #include "routine/event/HubEvents.h"
-#include "routine/session/HubHudRequests.h"
+#include "routine/package/HubCashPackage.h"
 #include "rules/event/EventRules.h"
 #include "rules/item/ItemUtils.h"
 #include "rules/text/LocalText.h"
@@ -209,7 +209,7 @@ void AccrueChargeRewardPopup::SetRecieveAll() {
 }
 
 void AccrueChargeRewardPopup::OnCharege() {
-  if (auto* hud = routine::Hub<routine::HubHudRequests>()) hud->OpenGoldShop();
+  if (auto* hud = routine::Hub<routine::HubCashPackage>()) hud->OpenGoldShop();
 }
 
 void AccrueConsumeRewardPopup::SetRecieveAll() {

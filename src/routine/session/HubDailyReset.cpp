@@ -179,7 +179,7 @@ void HubDailyReset::ResetDataByRepeatWorkType(RepeatWorkType type) {
       ReqGetEventNewbieLordInfo();
       break;
     case RepeatWorkType::RWT_VoucherCashPackageRewardCheck:
-      ReqGetVoucherCashPackageInfo();
+      Self().ReqGetVoucherCashPackageInfo();
       break;
     case RepeatWorkType::RWT_SlotMachineReset:
       ReqResetMiniGameFreeTicket();
@@ -260,9 +260,6 @@ void HubDailyReset::ReqGetMissionEventRontationInfo() {
 }
 void HubDailyReset::ReqGetEventNewbieLordInfo() {
   Send(pc::ReqGetEventNewbieLordInfo_data{}, nullptr);
-}
-void HubDailyReset::ReqGetVoucherCashPackageInfo() {
-  Send(pc::ReqGetVoucherCashPackageInfo_data{}, nullptr);
 }
 void HubDailyReset::ReqGetGoldShopFreeGiftInfo() {
   Send(pc::ReqGetGoldShopFreeGiftInfo_data{}, nullptr);

@@ -33,7 +33,6 @@ class HubDailyReset : public virtual HubCore {
   void ReqGetLordMonthlyRewardInfo();
   void ReqGetMissionEventRontationInfo();
   void ReqGetEventNewbieLordInfo();
-  void ReqGetVoucherCashPackageInfo();
   void ReqGetGoldShopFreeGiftInfo();
   void ReqResetMiniGameFreeTicket();
   // Requests of the alliance, statue and fountain families the daily reset sends.

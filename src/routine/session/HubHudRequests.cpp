@@ -90,15 +90,6 @@ void HubHudRequests::ReqGetMyMissionEventInfoForOpenPopup() {
        });
 }
 
-void HubHudRequests::OpenLimitPackageShop(nDataTables::PackageCategoryType category) {
-  LimitShopCategoryType = category;
-  Send(pc::ReqGetLimitCashPackageList_data{},
-       [](const std::shared_ptr<pc::RspGetLimitCashPackageList_data>& rsp) {
-         core::GameData::LimitCashPackageList = rsp;
-         Open(HubPopup::LimitPackageShop);
-       });
-}
-
 // ---- Town buildings ---------------------------------------------------------------------
 
 void HubHudRequests::ReqTownMarketInfoForMarketPopup() {
@@ -121,83 +112,7 @@ void HubHudRequests::OpenUI_GreatManFragmentSummon() {
        });
 }
 
-void HubHudRequests::OpenGoldShop() {
-  OpenGoldShop(0, nDataTables::NormalCashPackageUIGroupType::NCPUGT_Recommend);
-}
-
-void HubHudRequests::OpenGoldShop(int32_t tabType,
-                                  nDataTables::NormalCashPackageUIGroupType category) {
-  GoldShopTabType = tabType;
-  GoldShopCategoryType = category;
-  Send(pc::ReqGetNormalRecommendCashPackageInfo_data{},
-       [this](const std::shared_ptr<pc::RspGetNormalRecommendCashPackageInfo_data>& recommend) {
-         core::GameData::RecommendCashPackageInfoList = recommend;
-         Send(pc::ReqGetGoldCashPackageStateList_data{},
-              [](const std::shared_ptr<pc::RspGetGoldCashPackageStateList_data>& states) {
-                core::GameData::GoldCashPackageStateList = states;
-                Open(HubPopup::GoldPackageShop);
-              });
-       });
-}
-
 // ---- Countdowns ----------------------------------------------------------------------------
-
-void HubHudRequests::StartVoucherCashPackageTimer() {
-  // The buyable count here is the schedules still on sale; the castle-level and group
-  // conditions of the voucher rules join when those rules land.
-  auto counts = [] {
-    std::pair<std::size_t, std::size_t> out{0, 0};
-    const auto& limit = core::GameData::LimitCashPackageList;
-    if (!limit) return out;
-    const int64_t now = HubNet::CurrentServerTime();
-    if (limit->VoucherCashPackageList) {
-      for (const auto& s : *limit->VoucherCashPackageList) out.first += s.EndTime >= now;
-    }
-    if (limit->VoucherCashPackageStateList) {
-      for (const auto& s : *limit->VoucherCashPackageStateList) {
-        out.second += s.ExpireTime >= now && !s.IsEnd && !s.IsTakeToday;
-      }
-    }
-    return out;
-  };
-  auto seen = std::make_shared<std::pair<std::size_t, std::size_t>>(counts());
-  StartCoroutine(IEVoucherCashPackageTimer, Timer(1.0f, [this, counts, seen] {
-                   const auto now = counts();
-                   auto tell = [this] {
-                     Notify([](core::GameNotification& v) { v.OnGetVoucherCashPackageInfo(); });
-                   };
-                   if (now.first != seen->first) {
-                     seen->first = now.first;
-                     tell();
-                   }
-                   if (now.second != seen->second) {
-                     seen->second = now.second;
-                     tell();
-                   }
-                   auto& limit = core::GameData::LimitCashPackageList;
-                   if (!limit || !limit->VoucherCashPackageList) return;
-                   auto& list = *limit->VoucherCashPackageList;
-                   const int64_t at = HubNet::CurrentServerTime();
-                   // One ended schedule leaves per step.
-                   auto ended = std::find_if(list.begin(), list.end(),
-                                             [at](const auto& s) { return s.EndTime < at; });
-                   if (ended != list.end()) list.erase(ended);
-                 }));
-}
-
-void HubHudRequests::LordActionCashPackageTimer() {
-  // The list held at the start is the one worked on; a new reply restarts the routine.
-  auto held = core::GameData::lordActionCashPackageStateList;
-  StartCoroutine(IELordActionCashPackage, Timer(1.0f, [this, held] {
-                   if (!held) return;
-                   const int64_t now = HubNet::CurrentServerTime();
-                   for (std::size_t i = held->size(); i-- > 0;) {
-                     if ((*held)[i].ExpireTime >= now) continue;
-                     held->erase(held->begin() + static_cast<std::ptrdiff_t>(i));
-                     Notify([](core::GameNotification& v) { v.OnEndLordActionCashPackage(); });
-                   }
-                 }));
-}
 
 void HubHudRequests::ReqGetRankingEventTime(ActionPointRankingGroupType group,
                                             core::voidDelegate done) {

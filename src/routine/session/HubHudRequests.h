@@ -17,30 +17,16 @@ namespace routine {
 
 class HubHudRequests : public virtual HubCore {
  public:
-  nDataTables::NormalCashPackageUIGroupType GoldShopCategoryType =
-      static_cast<nDataTables::NormalCashPackageUIGroupType>(1);
   void OpenUI_HeroQuestPopup();
   void OpenGreatmanSkillQuickSlotPopup();
   void ReqGetEventNewbieLordInfoForOpenPopup();
   void ReqGetMyMissionEventInfoForOpenPopup();
-  // Shops: each asks for its lists first and opens on the reply.
-  nDataTables::PackageCategoryType LimitShopCategoryType{};
-  int32_t GoldShopTabType = 0;  // the gold shop's tab: 0 normal packages, 1 gold
-  void OpenLimitPackageShop(
-      nDataTables::PackageCategoryType category = nDataTables::PackageCategoryType::PCT_None);
   // Town buildings: the market opens once its information arrives; the hero-fragment summon
   // asks for its state only when none is held.
   void ReqTownMarketInfoForMarketPopup();
   void OpenUI_GreatManFragmentSummon();
-  void OpenGoldShop();
-  void OpenGoldShop(int32_t tabType, nDataTables::NormalCashPackageUIGroupType category);
-  // Once a second: ended voucher schedules and expired action packages leave their lists (the
-  // views hear of each), and ended ranking events are asked for again.
-  engine::RoutineHandle IEVoucherCashPackageTimer;
-  engine::RoutineHandle IELordActionCashPackage;
+  // Once a second: ended ranking events are asked for again.
   engine::RoutineHandle IEEndActionRankingTimer;
-  void StartVoucherCashPackageTimer();
-  void LordActionCashPackageTimer();
   void StartEndActionRankingTimer();
   // One ranking group's event time; the reply replaces the group's entry.
   void ReqGetRankingEventTime(nDataTables::ActionPointRankingGroupType group,

@@ -1,0 +1,57 @@
+// The lord's cash-package offers as the continent server keeps them: normal offers with their
+// buy counts and sale windows, action offers with the buys left, gold and group buy counts, the
+// initial-limit list, voucher and growth schedules and states, and the recommend list; with the
+// replies of the package list commands derived from that state, and the purchases the store
+// grants.
+//
+//   devserver::ContinentPackages packages;
+//   packages.Load(fixture["packages"]);
+//   // {"IsRemoveBand": false,
+//   //  "normal": [{"ScheduleUUID": "n-1", "NormalCashPackageGroupType": 1,
+//   //              "NormalCashPackageType": 1, "BuyCnt": 0, "StartTime": 0, "EndTime": 9e18}],
+//   //  "action": [{"ScheduleUUID": "a-1", "ActionCashPackageType": 1, "RemainBuyCnt": 1,
+//   //              "ExpireTime": 9e18, "IsNew": true}],
+//   //  "gold": [], "group": [], "initialLimitUse": [], "recommend": [],
+//   //  "voucher": {"PackageList": [], "StateList": []}, "growth": {...}}
+//   auto reply = packages.Reply(CommandID::GetNormalCashPackageInfo);   // none: not its command
+//   std::string refused = packages.Buy(2, 1, /*maxBuy*/ 1);             // "" when granted
+//
+// A normal offer limited to `maxBuy` buys, or an action offer with no buy left, refuses with
+// EC_CashPackageBuyConditionFail and changes nothing; an action offer bought out leaves.
+// Not thread-safe: the server plays it on its I/O thread.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "base/RecordJson.h"
+#include "protocol/Commands.h"
+
+namespace devserver {
+
+class ContinentPackages {
+ public:
+  // Empty on success, else why the fixture was refused.
+  std::string Load(const base::Json& packages);
+
+  std::optional<base::Json> Reply(packet_client2continent::CommandID cmd) const;
+
+  // One purchase of a package of `group` (CashSalesGroupType) and `type`; `maxBuy` is the
+  // sheet's buy limit of a limited normal package, 0 for none. The error's name, or empty.
+  std::string Buy(int group, int type, int maxBuy);
+
+ private:
+  bool removeBand_ = false;
+  base::Json normal_ = base::Json::array();
+  base::Json action_ = base::Json::array();
+  base::Json gold_ = base::Json::array();
+  base::Json group_ = base::Json::array();
+  base::Json initialLimitUse_ = base::Json::array();
+  base::Json recommend_ = base::Json::array();
+  base::Json voucher_ = {{"PackageList", base::Json::array()}, {"StateList", base::Json::array()}};
+  base::Json growth_ = {{"PackageList", base::Json::array()}, {"StateList", base::Json::array()}};
+};
+
+}  // namespace devserver

@@ -1,0 +1,63 @@
+#include "app/PackageHooks.h"
+
+#include "content/package/CashPackageResultUI.h"
+#include "content/package/RepresentativePackageUI.h"
+#include "core/CashPackageHolders.h"
+#include "routine/package/HubCashPackage.h"
+#include "rules/package/CashPackageRules.h"
+#include "rules/package/RepresentativePackage.h"
+#include "ui/MainUI.h"
+
+namespace app {
+
+void InstallPackageHooks() {
+  namespace G = rules::GameUtils;
+  auto& offers = ui::MainUI::offerRules;
+  // The button shows the choice the hub keeps; choosing is the hub's.
+  offers.representativePackage = []() -> std::optional<ui::MainUI::RepresentativeOffer> {
+    const auto& rep = core::CashPackageHolders::RepresentativePackage;
+    if (!rep) return std::nullopt;
+    return ui::MainUI::RepresentativeOffer{rep->PackageInfo.EndTime,
+                                           rep->DisplayData.DisplayStandardTime_Day,
+                                           rep->RepresentationDisplay.RepresentativePackageIcon};
+  };
+  offers.limitedPackageActive = &G::CheckLimitedPackageActiveState;
+  offers.buyableNormalPackageInLimitedPopup = [] {
+    return static_cast<int>(G::GetBuyableNormalPackageInLimitedPopup().size());
+  };
+  offers.earliestLimitedPackageEnd = [] {
+    int day = 0;
+    return G::GetRemainTimeOfEarliestLimitedPackage(day);
+  };
+  offers.growthPackageRewardReady = [] { return G::CheckGrowthPackageRewardRelievableState(); };
+  offers.setRepresentativePackage = [](engine::Object& popup) {
+    const auto& rep = core::CashPackageHolders::RepresentativePackage;
+    auto* view = popup.GetComponent<content::RepresentativePackageUI>();
+    if (rep && view) view->SetData(*rep);
+  };
+  routine::GetCashPackageHooks().openResult = [](const routine::CashPackageHooks::Result& r) {
+    if (!ui::UIManager::HasInstance()) return;
+    if (auto* popup = ui::UIManager::instance()->MakePopup<content::CashPackageResultUI>(
+            ui::PopupType::CashPackageResult))
+      popup->SetData(r);
+  };
+}
+
+void UninstallPackageHooks() {
+  auto& offers = ui::MainUI::offerRules;
+  offers.representativePackage = nullptr;
+  offers.limitedPackageActive = nullptr;
+  offers.buyableNormalPackageInLimitedPopup = nullptr;
+  offers.earliestLimitedPackageEnd = nullptr;
+  offers.growthPackageRewardReady = nullptr;
+  offers.setRepresentativePackage = nullptr;
+  offers.setRepresentativePackage = [](engine::Object& popup) {
+    const auto& rep = core::CashPackageHolders::RepresentativePackage;
+    auto* view = popup.GetComponent<content::RepresentativePackageUI>();
+    if (rep && view) view->SetData(*rep);
+  };
+  routine::GetCashPackageHooks().openResult = nullptr;
+  routine::GetCashPackageHooks().setLimitShopTab = nullptr;
+}
+
+}  // namespace app

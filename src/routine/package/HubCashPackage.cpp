@@ -1,0 +1,392 @@
+#include "routine/package/HubCashPackage.h"
+
+#include <algorithm>
+
+#include "core/CashPackageHolders.h"
+#include "core/GameData.h"
+#include "core/services/HubPopups.h"
+#include "core/services/Services.h"
+#include "engine/Log.h"
+#include "protocol/ItemShopCommands.h"
+#include "protocol/QuestEventRecords.h"
+#include "routine/GameRoutine.h"
+#include "routine/HubNet.h"
+#include "routine/HubSend.h"
+#include "rules/device/LocalSave.h"
+#include "rules/package/CashPackageGrant.h"
+#include "rules/package/CashPackageRules.h"
+#include "rules/package/PackagePrices.h"
+#include "rules/package/RepresentativePackage.h"
+
+namespace routine {
+
+namespace pc = packet_client2continent;
+using core::services::HubPopup;
+using nDataTables::CashSalesGroupType;
+
+CashPackageHooks& GetCashPackageHooks() {
+  static CashPackageHooks hooks;
+  return hooks;
+}
+
+namespace {
+
+void OpenPackagePopup(HubPopup popup) {
+  if (auto* ui = core::services::Get<core::services::HubPopups>())
+    ui->OpenPopupOfType(popup, false);
+}
+
+template <class T>
+std::optional<std::vector<T>> Copied(const std::optional<std::vector<T>>& list) {
+  return list ? list : std::optional<std::vector<T>>(std::vector<T>{});
+}
+
+pc::RspGetLimitCashPackageList_data& Limit() {
+  auto& limit = core::GameData::LimitCashPackageList;
+  if (!limit) limit = std::make_shared<pc::RspGetLimitCashPackageList_data>();
+  return *limit;
+}
+
+}  // namespace
+
+// ---- Shops ---------------------------------------------------------------------------------
+
+void HubCashPackage::OpenLimitPackageShop() {
+  OpenLimitPackageShop(nDataTables::PackageCategoryType::PCT_None);
+}
+
+void HubCashPackage::OpenLimitPackageShop(nDataTables::PackageCategoryType categoryType) {
+  LimitShopCategoryType = categoryType;
+  Send(pc::ReqGetLimitCashPackageList_data{},
+       [this](const std::shared_ptr<pc::RspGetLimitCashPackageList_data>& rsp) {
+         core::GameData::LimitCashPackageList = rsp;
+         OpenPackagePopup(HubPopup::LimitPackageShop);
+         if (const auto& tab = GetCashPackageHooks().setLimitShopTab) tab(LimitShopCategoryType);
+       });
+}
+
+void HubCashPackage::OpenGoldShop() {
+  OpenGoldShop(0, nDataTables::NormalCashPackageUIGroupType::NCPUGT_Recommend);
+}
+
+void HubCashPackage::OpenGoldShop(int32_t tabType,
+                                  nDataTables::NormalCashPackageUIGroupType categoryType) {
+  GoldShopTabType = tabType;
+  GoldShopCategoryType = categoryType;
+  Send(pc::ReqGetNormalRecommendCashPackageInfo_data{},
+       [this](const std::shared_ptr<pc::RspGetNormalRecommendCashPackageInfo_data>& recommend) {
+         core::GameData::RecommendCashPackageInfoList = recommend;
+         Send(pc::ReqGetGoldCashPackageStateList_data{},
+              [](const std::shared_ptr<pc::RspGetGoldCashPackageStateList_data>& states) {
+                core::GameData::GoldCashPackageStateList = states;
+                OpenPackagePopup(HubPopup::GoldPackageShop);
+              });
+       });
+}
+
+// ---- Lists ---------------------------------------------------------------------------------
+
+void HubCashPackage::ReqGetActionCashPackageStateInfo(core::voidDelegate _CB) {
+  ReqGetActionCashPackageStateInfo(net::SendType::None, std::move(_CB));
+}
+
+void HubCashPackage::ReqGetActionCashPackageStateInfo(net::SendType _SendType,
+                                                      core::voidDelegate _CB) {
+  Send(
+      pc::ReqGetActionCashPackageStateInfo_data{},
+      [this, _CB](const std::shared_ptr<pc::RspGetActionCashPackageStateInfo_data>& rsp) {
+        Limit().IsRemoveBand = rsp->IsRemoveBand;
+        SetActionCashPackageStateInfo(
+            rsp->StateList.value_or(std::vector<pc::LordActionCashPackageState>{}));
+        LordActionCashPackageTimer();
+        NotifyGetActionCashPackageStateInfo();
+        if (_CB) _CB();
+      },
+      _SendType);
+}
+
+void HubCashPackage::ReqGetVoucherCashPackageInfo() {
+  ReqGetVoucherCashPackageInfo(net::SendType::None);
+}
+
+void HubCashPackage::ReqGetVoucherCashPackageInfo(net::SendType _SendType) {
+  Send(
+      pc::ReqGetVoucherCashPackageInfo_data{},
+      [this](const std::shared_ptr<pc::RspGetVoucherCashPackageInfo_data>& rsp) {
+        auto& limit = Limit();
+        limit.IsRemoveBand = rsp->IsRemoveBand;
+        limit.VoucherCashPackageList = Copied(rsp->PackageList);
+        limit.VoucherCashPackageStateList = Copied(rsp->StateList);
+        std::stable_sort(limit.VoucherCashPackageList->begin(), limit.VoucherCashPackageList->end(),
+                         [](const auto& a, const auto& b) { return a.StartTime > b.StartTime; });
+        std::stable_sort(limit.VoucherCashPackageStateList->begin(),
+                         limit.VoucherCashPackageStateList->end(),
+                         [](const auto& a, const auto& b) { return a.BuyTime > b.BuyTime; });
+        StartVoucherCashPackageTimer();
+        NotifyGetVoucherCashPackageInfo();
+      },
+      _SendType);
+}
+
+void HubCashPackage::ReqGetNormalCashPackageInfo() {
+  ReqGetNormalCashPackageInfo(net::SendType::None);
+}
+
+void HubCashPackage::ReqGetNormalCashPackageInfo(net::SendType _SendType) {
+  Send(
+      pc::ReqGetNormalCashPackageInfo_data{},
+      [this](const std::shared_ptr<pc::RspGetNormalCashPackageInfo_data>& rsp) {
+        core::GameData::NormalCashPackageInfoList = rsp;
+        StartNormalCashPackageTimer();
+        NotifyGetNormalCashPackageInfo();
+        SetRepresentativePackageData(false);
+      },
+      _SendType);
+}
+
+void HubCashPackage::ReqGetGroupCashPackageStateList() {
+  Send(pc::ReqGetGroupCashPackageStateList_data{},
+       [this](const std::shared_ptr<pc::RspGetGroupCashPackageStateList_data>& rsp) {
+         Limit().GroupCashPackageStateList = Copied(rsp->StateList);
+         NotifyGetGroupCashPackageStateList();
+       });
+}
+
+void HubCashPackage::ReqUpdateGetGoldCashPackageStateList() {
+  Send(pc::ReqGetGoldCashPackageStateList_data{},
+       [this](const std::shared_ptr<pc::RspGetGoldCashPackageStateList_data>& rsp) {
+         core::GameData::GoldCashPackageStateList = rsp;
+         NotifyOnUpdateGoldCashPackageStateList();
+       });
+}
+
+void HubCashPackage::ReqUpdateGetNormalRecommendCashPackageInfo() {
+  ReqGetNormalCashPackageInfo();
+  Send(pc::ReqGetNormalRecommendCashPackageInfo_data{},
+       [this](const std::shared_ptr<pc::RspGetNormalRecommendCashPackageInfo_data>& rsp) {
+         core::GameData::RecommendCashPackageInfoList = rsp;
+         NotifyOnUpdateNormalCashPackageStateList();
+       });
+}
+
+void HubCashPackage::ReqGetInitialLimitUsePackageList() {
+  Send(pc::ReqGetInitialLimitUsePackageList_data{},
+       [this](const std::shared_ptr<pc::RspGetInitialLimitUsePackageList_data>& rsp) {
+         Limit().InitialLimitUsePackageList = Copied(rsp->NormalCashPackageTypeList);
+         NotifyOnUpdateInitialLimitUsePackageList();
+       });
+}
+
+void HubCashPackage::ReqUpdateGetGrowthCashPackageInfo() {
+  ReqUpdateGetGrowthCashPackageInfo(net::SendType::None);
+}
+
+void HubCashPackage::ReqUpdateGetGrowthCashPackageInfo(net::SendType _SendType) {
+  Send(
+      pc::ReqGetGrowthCashPackageInfo_data{},
+      [this](const std::shared_ptr<pc::RspGetGrowthCashPackageInfo_data>& rsp) {
+        auto& limit = Limit();
+        limit.IsRemoveBand = rsp->IsRemoveBand;
+        limit.GrowthCashPackageList = Copied(rsp->PackageList);
+        limit.GrowthCashPackageStateList = Copied(rsp->StateList);
+        NotifyOnUpdateGrowthCashPackageStateList();
+      },
+      _SendType);
+}
+
+// ---- States --------------------------------------------------------------------------------
+
+void HubCashPackage::SetActionCashPackageStateInfo(
+    std::vector<pc::LordActionCashPackageState> _PackageList) {
+  core::GameData::lordActionCashPackageStateList =
+      std::make_shared<std::vector<pc::LordActionCashPackageState>>(
+          rules::GameUtils::FilterAndSortActionCashPackage(std::move(_PackageList)));
+}
+
+void HubCashPackage::SetActionPackageNewState() {
+  const auto& list = core::GameData::lordActionCashPackageStateList;
+  if (!list) return;
+  bool changed = false;
+  for (auto& s : *list) {
+    changed = changed || s.IsNew;
+    s.IsNew = false;
+  }
+  if (changed) NotifyChangeActionCashPackageNewState();
+}
+
+void HubCashPackage::SetRepresentativePackageData(bool _skipNextPackage) {
+  using namespace rules::GameUtils;
+  const bool skip =
+      _skipNextPackage && HasKey(nDataTables::LocalSaveKey::LSK_RepresentativePackageSalesOder);
+  core::CashPackageHolders::RepresentativePackage =
+      GetRepresentativePackage(skip, HubNet::CurrentServerTick());
+  NotifyChangeRepresentativePackage();
+}
+
+// ---- Countdowns ----------------------------------------------------------------------------
+
+void HubCashPackage::LordActionCashPackageTimer() {
+  // The list held at the start is the one worked on; a new reply restarts the routine.
+  auto held = core::GameData::lordActionCashPackageStateList;
+  StartCoroutine(IELordActionCashPackage, Timer(1.0f, [this, held] {
+                   if (!held) return;
+                   const int64_t now = HubNet::CurrentServerTime();
+                   for (std::size_t i = held->size(); i-- > 0;) {
+                     if ((*held)[i].ExpireTime >= now) continue;
+                     held->erase(held->begin() + static_cast<std::ptrdiff_t>(i));
+                     NotifyEndLordActionCashPackage();
+                   }
+                 }));
+}
+
+void HubCashPackage::StartNormalCashPackageTimer() {
+  auto held = core::GameData::NormalCashPackageInfoList;
+  StartCoroutine(IENormalCashPackageTimer, Timer(1.0f, [this, held] {
+                   if (!held || !held->PackageList) return;
+                   auto& list = *held->PackageList;
+                   const int64_t now = HubNet::CurrentServerTime();
+                   for (std::size_t i = list.size(); i-- > 0;) {
+                     if (list[i].EndTime >= now) continue;
+                     list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+                     SetRepresentativePackageData(false);
+                   }
+                 }));
+}
+
+void HubCashPackage::StartVoucherCashPackageTimer() {
+  // The buyable count here is the schedules still on sale; the castle-level and group
+  // conditions of the voucher rules join when those rules land.
+  auto counts = [] {
+    std::pair<std::size_t, std::size_t> out{0, 0};
+    const auto& limit = core::GameData::LimitCashPackageList;
+    if (!limit) return out;
+    const int64_t now = HubNet::CurrentServerTime();
+    if (limit->VoucherCashPackageList) {
+      for (const auto& s : *limit->VoucherCashPackageList) out.first += s.EndTime >= now;
+    }
+    if (limit->VoucherCashPackageStateList) {
+      for (const auto& s : *limit->VoucherCashPackageStateList) {
+        out.second += s.ExpireTime >= now && !s.IsEnd && !s.IsTakeToday;
+      }
+    }
+    return out;
+  };
+  auto seen = std::make_shared<std::pair<std::size_t, std::size_t>>(counts());
+  StartCoroutine(IEVoucherCashPackageTimer, Timer(1.0f, [this, counts, seen] {
+                   const auto now = counts();
+                   if (now.first != seen->first) {
+                     seen->first = now.first;
+                     NotifyGetVoucherCashPackageInfo();
+                   }
+                   if (now.second != seen->second) {
+                     seen->second = now.second;
+                     NotifyGetVoucherCashPackageInfo();
+                   }
+                   auto& limit = core::GameData::LimitCashPackageList;
+                   if (!limit || !limit->VoucherCashPackageList) return;
+                   auto& list = *limit->VoucherCashPackageList;
+                   const int64_t at = HubNet::CurrentServerTime();
+                   // One ended schedule leaves per step.
+                   auto ended = std::find_if(list.begin(), list.end(),
+                                             [at](const auto& s) { return s.EndTime < at; });
+                   if (ended != list.end()) list.erase(ended);
+                 }));
+}
+
+// ---- Purchase and result -------------------------------------------------------------------
+
+void HubCashPackage::OpenPopup_CashPackageResult(int32_t _casPopupType,
+                                                 const std::string& productId) {
+  using namespace rules::GameUtils;
+  const auto group = GetCashSalesGroupType(productId);
+  const int type = GetCashPackageType(group, productId);
+  const bool result = _casPopupType == 0;
+  const auto tables = datatables::CashPackageTable();
+  switch (group) {
+    case CashSalesGroupType::CSGT_GoldCashPackage:
+      if (result) ReqUpdateGetGoldCashPackageStateList();
+      break;
+    case CashSalesGroupType::CSGT_NormalCashPackage: {
+      if (CheckIsRepresentativePackage(type))
+        SaveRepresentativePackageSchedule(HubNet::CurrentServerTick());
+      const auto* row = NormalCashPackageRow(type);
+      if (result && row && row->InitialLimitUse != 0) {
+        ReqGetInitialLimitUsePackageList();
+      } else if (result) {
+        ReqUpdateGetNormalRecommendCashPackageInfo();
+      }
+      break;
+    }
+    case CashSalesGroupType::CSGT_GrowthCashPackage:
+      if (result) ReqUpdateGetGrowthCashPackageInfo(net::SendType::None);
+      break;
+    case CashSalesGroupType::CSGT_VoucherCashPackage:
+      // The voucher buffs' countdown joins with the voucher packages.
+      if (result) ReqGetVoucherCashPackageInfo(net::SendType::None);
+      break;
+    case CashSalesGroupType::CSGT_ActionCashPackage:
+      if (result) ReqGetActionCashPackageStateInfo(net::SendType::None, {});
+      break;
+    case CashSalesGroupType::CSGT_GroupCashPackage:
+      if (result) ReqGetGroupCashPackageStateList();
+      break;
+    default:
+      return;
+  }
+  auto grant = GetCashPackageGrant(*tables, group, type);
+  if (grant.Empty()) return;
+  const auto& open = GetCashPackageHooks().openResult;
+  if (!open) return;  // no screens (a test of the hub alone)
+  open({_casPopupType, group, type, grant.gold, grant.bonusGold, std::move(grant.items),
+        std::move(grant.buffs)});
+}
+
+void HubCashPackage::ReqPurchaseCashPackage(CashSalesGroupType group, int32_t type) {
+  const std::string productId = rules::GameUtils::GetProductId(group, type);
+  const auto& purchase = GetCashPackageHooks().purchase;
+  if (productId.empty() || !purchase) {
+    engine::log::Warning("cash package " + std::to_string(static_cast<int>(group)) + "/" +
+                         std::to_string(type) + " has no store product here");
+    return;
+  }
+  purchase(productId, [this, productId](const std::string& error) {
+    if (!error.empty()) {
+      // A refusal grants nothing; the player reads the store's own words.
+      Self().OpenNotifyPopup(error);
+      return;
+    }
+    Notify([](core::GameNotification& v) { v.OnNotifySDK_PurchaseSuccess(); });
+    OpenPopup_CashPackageResult(0, productId);
+  });
+}
+
+void HubCashPackage::ReqPurchaseNormalCashPackage(int32_t type) {
+  ReqPurchaseCashPackage(CashSalesGroupType::CSGT_NormalCashPackage, type);
+}
+void HubCashPackage::ReqPurchaseActionCashPackage(int32_t type) {
+  ReqPurchaseCashPackage(CashSalesGroupType::CSGT_ActionCashPackage, type);
+}
+void HubCashPackage::ReqPurchaseGrowthCashPackage(int32_t type) {
+  ReqPurchaseCashPackage(CashSalesGroupType::CSGT_GrowthCashPackage, type);
+}
+
+// ---- Notices -------------------------------------------------------------------------------
+
+#define CASH_PACKAGE_NOTIFY_(Method, Hook)               \
+  void HubCashPackage::Method() {                        \
+    Notify([](core::GameNotification& v) { v.Hook(); }); \
+  }
+CASH_PACKAGE_NOTIFY_(NotifyGetActionCashPackageStateInfo, OnGetActionCashPackageStateInfo)
+CASH_PACKAGE_NOTIFY_(NotifyChangeActionCashPackageNewState, OnChangeActionCashPackageNewState)
+CASH_PACKAGE_NOTIFY_(NotifyEndLordActionCashPackage, OnEndLordActionCashPackage)
+CASH_PACKAGE_NOTIFY_(NotifyGetVoucherCashPackageInfo, OnGetVoucherCashPackageInfo)
+CASH_PACKAGE_NOTIFY_(NotifyGetNormalCashPackageInfo, OnGetNormalCashPackageInfo)
+CASH_PACKAGE_NOTIFY_(NotifyChangeRepresentativePackage, OnChangeRepresentativePackage)
+CASH_PACKAGE_NOTIFY_(NotifyGetGroupCashPackageStateList, OnGetGroupCashPackageStateList)
+CASH_PACKAGE_NOTIFY_(NotifyOnUpdateGoldCashPackageStateList, OnUpdateGoldCashPackageStateList)
+CASH_PACKAGE_NOTIFY_(NotifyOnUpdateNormalCashPackageStateList, OnUpdateNormalCashPackageStateList)
+CASH_PACKAGE_NOTIFY_(NotifyOnUpdateInitialLimitUsePackageList, OnUpdateInitialLimitUsePackageList)
+CASH_PACKAGE_NOTIFY_(NotifyOnUpdateGrowthCashPackageStateList, OnUpdateGrowthCashPackageStateList)
+#undef CASH_PACKAGE_NOTIFY_
+
+}  // namespace routine

@@ -1,0 +1,119 @@
+// The cash packages: the lord's offers and states of the six package kinds fetched into
+// GameData, the openers of the package and gold shops, the countdowns that drop ended offers,
+// the representative package's choice, the store purchase and its result popup.
+// A family of the request hub: GameRoutine derives from it. Main thread only.
+//
+//   hub->OpenLimitPackageShop(PackageCategoryType::PCT_BuffPackage);
+//   hub->ReqPurchaseNormalCashPackage(3);      // the store buys it; the result popup follows
+//   hub->OpenPopup_CashPackageResult(CashPackagePopupType::Result, productId);
+//
+// Every reply handler runs only for a reply without error; the server judges every state.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "routine/HubCore.h"
+
+namespace packet_client2continent {
+struct LordActionCashPackageState;
+struct InvenItem;
+}  // namespace packet_client2continent
+
+namespace nDataTables {
+enum class CashSalesGroupType : int32_t;
+enum class PackageCategoryType : int32_t;
+enum class NormalCashPackageUIGroupType : int32_t;
+struct cVoucherCashPackage_Buff;
+}  // namespace nDataTables
+
+namespace routine {
+
+// What the package requests ask of the package screens; unset, the step is logged.
+struct CashPackageHooks {
+  // LimitPackageShopUI::SetTargetTab on the package shop just opened.
+  std::function<void(nDataTables::PackageCategoryType)> setLimitShopTab;
+  // Opens CashPackageResultUI (popup 340) and hands it what was granted.
+  struct Result {
+    int32_t kind = 0;  // CashPackageResultUI::CashPackagePopupType: 0 Result, 1 Restore
+    nDataTables::CashSalesGroupType group{};
+    int32_t type = 0;
+    int64_t gold = 0, bonusGold = 0;
+    std::vector<packet_client2continent::InvenItem> items;
+    std::vector<nDataTables::cVoucherCashPackage_Buff> buffs;
+  };
+  std::function<void(const Result&)> openResult;
+  // The store purchase of a product id; `done` gets an empty text on success, else the store's
+  // error. Unset, nothing can be bought.
+  std::function<void(const std::string& productId, std::function<void(const std::string&)> done)>
+      purchase;
+};
+CashPackageHooks& GetCashPackageHooks();
+
+class HubCashPackage : public virtual HubCore {
+ public:
+  // The tab the package shop opens on, and the gold shop's tab (0 normal, 1 gold) and category.
+  nDataTables::PackageCategoryType LimitShopCategoryType{};
+  int32_t GoldShopTabType = 0;
+  nDataTables::NormalCashPackageUIGroupType GoldShopCategoryType{1};
+
+  void OpenLimitPackageShop();
+  void OpenLimitPackageShop(nDataTables::PackageCategoryType categoryType);
+  void OpenGoldShop();
+  void OpenGoldShop(int32_t tabType, nDataTables::NormalCashPackageUIGroupType categoryType);
+
+  void ReqGetActionCashPackageStateInfo(core::voidDelegate _CB = {});
+  void ReqGetActionCashPackageStateInfo(net::SendType _SendType, core::voidDelegate _CB);
+  void ReqGetVoucherCashPackageInfo();
+  void ReqGetVoucherCashPackageInfo(net::SendType _SendType);
+  void ReqGetNormalCashPackageInfo();
+  void ReqGetNormalCashPackageInfo(net::SendType _SendType);
+  void ReqGetGroupCashPackageStateList();
+  void ReqUpdateGetGoldCashPackageStateList();
+  void ReqUpdateGetNormalRecommendCashPackageInfo();
+  void ReqGetInitialLimitUsePackageList();
+  void ReqUpdateGetGrowthCashPackageInfo();
+  void ReqUpdateGetGrowthCashPackageInfo(net::SendType _SendType);
+
+  // Drops the states with no buy left, sorts the latest start first and stores the list.
+  void SetActionCashPackageStateInfo(
+      std::vector<packet_client2continent::LordActionCashPackageState> _PackageList);
+  // Clears the new marks of the action packages; one notice when any was set.
+  void SetActionPackageNewState();
+  // Chooses the representative package again and tells the views.
+  void SetRepresentativePackageData(bool _skipNextPackage);
+
+  // Countdowns, each replacing the one in its slot; the first step runs at once.
+  engine::RoutineHandle IELordActionCashPackage;
+  engine::RoutineHandle IEVoucherCashPackageTimer;
+  engine::RoutineHandle IENormalCashPackageTimer;
+  void LordActionCashPackageTimer();
+  void StartVoucherCashPackageTimer();
+  void StartNormalCashPackageTimer();
+
+  // What a granted package gave: refreshes its kind (kind 0) and shows the result when there
+  // is something to show.
+  void OpenPopup_CashPackageResult(int32_t _casPopupType, const std::string& productId);
+
+  // The store purchase of a package by kind and type; one path for all kinds.
+  void ReqPurchaseCashPackage(nDataTables::CashSalesGroupType group, int32_t type);
+  void ReqPurchaseNormalCashPackage(int32_t type);
+  void ReqPurchaseActionCashPackage(int32_t type);
+  void ReqPurchaseGrowthCashPackage(int32_t type);
+
+  void NotifyGetActionCashPackageStateInfo();
+  void NotifyChangeActionCashPackageNewState();
+  void NotifyEndLordActionCashPackage();
+  void NotifyGetVoucherCashPackageInfo();
+  void NotifyGetNormalCashPackageInfo();
+  void NotifyChangeRepresentativePackage();
+  void NotifyGetGroupCashPackageStateList();
+  void NotifyOnUpdateGoldCashPackageStateList();
+  void NotifyOnUpdateNormalCashPackageStateList();
+  void NotifyOnUpdateInitialLimitUsePackageList();
+  void NotifyOnUpdateGrowthCashPackageStateList();
+};
+
+}  // namespace routine
