@@ -10,6 +10,7 @@
 #include "devserver/continent/ContinentDungeon.h"
 #include "devserver/continent/ContinentGreatmen.h"
 #include "devserver/continent/ContinentItems.h"
+#include "devserver/continent/ContinentLordSkills.h"
 #include "devserver/continent/ContinentLords.h"
 #include "devserver/continent/ContinentMail.h"
 #include "devserver/continent/ContinentQuests.h"
@@ -168,6 +169,7 @@ struct ContinentServer::Impl {
     std::unique_ptr<ContinentItems> items;                  // when the fixture has an inventory
     std::unique_ptr<ContinentDungeon> dungeon;              // when the fixture has a story dungeon
     std::unique_ptr<ContinentArtifacts> artifacts;          // when the fixture has artifacts
+    std::unique_ptr<ContinentLordSkills> lordSkills;        // when the fixture has lord skills
     std::unique_ptr<ContinentSlotEquipment> slotEquipment;  // when the fixture has gems
     std::unique_ptr<ContinentGreatmen> greatmen;            // when the fixture has great men
     std::unique_ptr<ContinentQuests> quests;                // when the fixture has quests
@@ -451,6 +453,7 @@ struct ContinentServer::Impl {
     // The map's towns show the alliance their lords are in now.
     if (played && row->id == CommandID::FieldViewport) lords.TagTowns(*played);
     if (!played && s.play->artifacts) played = s.play->artifacts->Reply(row->id, request);
+    if (!played && s.play->lordSkills) played = s.play->lordSkills->Reply(row->id, request);
     if (!played && s.play->items)
       played = s.play->items->Reply(row->id, request, Now(), LordWallet(s));
     if (!played && s.play->dungeon)
@@ -732,6 +735,12 @@ struct ContinentServer::Impl {
       if (std::string err = probe.Load(*it); !err.empty()) return err;
       newArtifacts = *it;
     }
+    std::optional<base::Json> newLordSkills;
+    if (auto it = j.find("lordSkills"); it != j.end()) {
+      ContinentLordSkills probe;
+      if (std::string err = probe.Load(*it); !err.empty()) return err;
+      newLordSkills = *it;
+    }
     std::optional<base::Json> newDungeon;
     if (auto it = j.find("dungeon"); it != j.end()) {
       ContinentDungeon probe;
@@ -805,6 +814,7 @@ struct ContinentServer::Impl {
     if (newWonders) wonders.Load(*newWonders);
     if (newDungeon) dungeon = std::move(newDungeon);
     if (newArtifacts) artifacts = std::move(newArtifacts);
+    if (newLordSkills) lordSkills = std::move(newLordSkills);
     if (newSlotEquipment) slotEquipment = std::move(newSlotEquipment);
     if (newGreatmen) {
       if (clockShift) ShiftMoments(*newGreatmen, *clockShift);
@@ -940,6 +950,7 @@ struct ContinentServer::Impl {
     }
     StartDungeon(s);
     StartArtifacts(s);
+    StartPlay(lordSkills, s.play->lordSkills, "lord skills");
     StartSlotEquipment(s);
     StartGreatmen(s);
     StartQuests(s);
@@ -1207,6 +1218,8 @@ struct ContinentServer::Impl {
   std::optional<base::Json> dungeon;
   // The fixture's "artifacts".
   std::optional<base::Json> artifacts;
+  // The fixture's "lordSkills".
+  std::optional<base::Json> lordSkills;
   // The fixture's "slotEquipment".
   std::optional<base::Json> slotEquipment;
   // The fixture's "greatmen", on the server's clock.

@@ -25,8 +25,8 @@
 #include "alliance/territory/TerritoryEffectPopups.h"
 #include "alliance/war/AllianceWarInfoUI.h"
 #include "alliance/wonder/WonderScreens.h"
-#include "app/FieldRequestsHub.h"
 #include "app/EventHooks.h"
+#include "app/FieldRequestsHub.h"
 #include "app/PalaceScreens.h"
 #include "app/QuestHooks.h"
 #include "app/SkillEffectScreens.h"
@@ -43,6 +43,7 @@
 #include "content/items/InventoryShopPopupUI.h"
 #include "content/items/ItemPopups.h"
 #include "content/items/UseBoostItemUI.h"
+#include "content/lord/LordScreens.h"
 #include "content/quest/QuestScreens.h"
 #include "core/ApplicationData.h"
 #include "core/FieldInfo.h"
@@ -391,6 +392,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
       };
   content::RegisterItemPopups();
   content::artifacts::RegisterArtifactPopups();
+  content::lord::RegisterLordPopups();
   content::RegisterGainItemAfterUseItemPopup();
   content::RegisterGemPopups();
   content::RegisterGreatmenPopups();

@@ -961,7 +961,6 @@ const std::set<std::pair<std::string, std::string>> kTestsFillingWaits = {
     {"ui/MainUIButtonsTest.cpp", "setRepresentativePackage"},
     {"ui/MainUIQuestTest.cpp", "moveToQuestTarget"},
     {"ui/MainUIQuestTest.cpp", "progressingHeroQuest"},
-    {"ui/MainUITest.cpp", "lordStatusRows"},
     {"ui/MainUITest.cpp", "voucherBuffs"},
 };
 
@@ -1046,8 +1045,6 @@ TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
       "IntegratedShop",
       "LimitPackageShop",
       "LordDetailInfo",
-      "LordInfo",
-      "LordLevelUp",
       "MonthlyReward",
       "PalaceField",
       "PalaceOccupier",
