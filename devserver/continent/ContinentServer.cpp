@@ -11,6 +11,7 @@
 #include "devserver/continent/ContinentDungeon.h"
 #include "devserver/continent/ContinentGreatmen.h"
 #include "devserver/continent/ContinentItems.h"
+#include "devserver/continent/ContinentLordSkills.h"
 #include "devserver/continent/ContinentLords.h"
 #include "devserver/continent/ContinentMail.h"
 #include "devserver/continent/ContinentPackages.h"
@@ -174,6 +175,7 @@ struct ContinentServer::Impl {
     std::unique_ptr<ContinentDungeon> dungeon;              // when the fixture has a story dungeon
     std::unique_ptr<ContinentArtifacts> artifacts;          // when the fixture has artifacts
     std::unique_ptr<ContinentPackages> packages;            // when the fixture has packages
+    std::unique_ptr<ContinentLordSkills> lordSkills;        // when the fixture has lord skills
     std::unique_ptr<ContinentSlotEquipment> slotEquipment;  // when the fixture has gems
     std::unique_ptr<ContinentGreatmen> greatmen;            // when the fixture has great men
     std::unique_ptr<ContinentQuests> quests;                // when the fixture has quests
@@ -462,6 +464,7 @@ struct ContinentServer::Impl {
     if (played && row->id == CommandID::FieldViewport) lords.TagTowns(*played);
     if (!played && s.play->artifacts) played = s.play->artifacts->Reply(row->id, request);
     if (!played && s.play->packages) played = s.play->packages->Reply(row->id);
+    if (!played && s.play->lordSkills) played = s.play->lordSkills->Reply(row->id, request);
     if (!played && s.play->items)
       played = s.play->items->Reply(row->id, request, Now(), LordWallet(s));
     if (!played && s.play->dungeon)
@@ -758,6 +761,12 @@ struct ContinentServer::Impl {
       if (std::string err = probe.Load(*it); !err.empty()) return err;
       newPackages = *it;
     }
+    std::optional<base::Json> newLordSkills;
+    if (auto it = j.find("lordSkills"); it != j.end()) {
+      ContinentLordSkills probe;
+      if (std::string err = probe.Load(*it); !err.empty()) return err;
+      newLordSkills = *it;
+    }
     std::optional<base::Json> newDungeon;
     if (auto it = j.find("dungeon"); it != j.end()) {
       ContinentDungeon probe;
@@ -847,6 +856,7 @@ struct ContinentServer::Impl {
       if (clockShift) ShiftMoments(*newPackages, *clockShift);
       packageFixture = std::move(newPackages);
     }
+    if (newLordSkills) lordSkills = std::move(newLordSkills);
     if (newSlotEquipment) slotEquipment = std::move(newSlotEquipment);
     if (newGreatmen) {
       if (clockShift) ShiftMoments(*newGreatmen, *clockShift);
@@ -985,6 +995,7 @@ struct ContinentServer::Impl {
     StartDungeon(s);
     StartArtifacts(s);
     StartPlay(packageFixture, s.play->packages, "packages");
+    StartPlay(lordSkills, s.play->lordSkills, "lord skills");
     StartSlotEquipment(s);
     StartGreatmen(s);
     StartQuests(s);
@@ -1330,6 +1341,8 @@ struct ContinentServer::Impl {
   std::optional<base::Json> artifacts;
   // The fixture's "packages", its moments on the server's clock.
   std::optional<base::Json> packageFixture;
+  // The fixture's "lordSkills".
+  std::optional<base::Json> lordSkills;
   // The fixture's "slotEquipment".
   std::optional<base::Json> slotEquipment;
   // The fixture's "greatmen", on the server's clock.

@@ -45,6 +45,7 @@
 #include "content/items/ItemPopups.h"
 #include "content/items/UseBoostItemUI.h"
 #include "content/package/CashPackageResultUI.h"
+#include "content/lord/LordScreens.h"
 #include "content/quest/QuestScreens.h"
 #include "content/shop/IntegratedShopPopup.h"
 #include "core/ApplicationData.h"
@@ -397,6 +398,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   content::RegisterItemPopups();
   content::RegisterIntegratedShopPopup();
   content::artifacts::RegisterArtifactPopups();
+  content::lord::RegisterLordPopups();
   content::RegisterGainItemAfterUseItemPopup();
   content::RegisterGemPopups();
   content::RegisterGreatmenPopups();

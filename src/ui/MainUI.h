@@ -344,13 +344,6 @@ class MainUI : public core::GameNotification {
       battleMailSource;
   // The replay of a report mail (the card battle popup).
   static inline std::function<void(const BattleMail&)> replayBattle;
-  // The lord-status rows the bars read (level, experience to reach it, stamina cap).
-  struct LordStatusRow {
-    int32_t LordLevel = 0;
-    int64_t LordRequiredExp = 0;
-    int32_t LordMaxRegenStamina = 0;
-  };
-  static inline std::vector<LordStatusRow> lordStatusRows;
 
   // A buff as the icons read it.
   struct BuffEnd {

@@ -26,6 +26,7 @@
 #include "protocol/TroopCommands.h"
 #include "rules/device/DeviceSettings.h"
 #include "rules/device/SceneUtils.h"
+#include "rules/hero/LordStatusRules.h"
 #include "rules/text/TimeUtils.h"
 #include "tables/enums/AllEnums.h"
 #include "ui/BuffListPopup.h"
@@ -95,29 +96,15 @@ void MainUI::SetRecieveAbleEventObj() {
 void MainUI::SetExpBar() {
   const auto* lord = Lord();
   const int level = lord ? lord->Level : 0;
-  float value = 1;
-  for (const auto& row : lordStatusRows) {
-    if (row.LordLevel != level + 1) continue;
-    if (row.LordRequiredExp > 0) {
-      value = static_cast<float>(lord->Experience) / static_cast<float>(row.LordRequiredExp);
-    }
-    break;
-  }
-  view->ExpProgress->SetValue(value);
+  view->ExpProgress->SetValue(rules::GameUtils::LordExpProgress(
+      lord ? lord->Experience : 0, rules::GameUtils::GetLordStatus(level + 1)));
 }
 
 void MainUI::SetStaminaBar() {
   const auto* lord = Lord();
   const int level = lord ? lord->Level : 0;
-  float value = 1;  // no row for the level: a full bar rather than a division by zero
-  for (const auto& row : lordStatusRows) {
-    if (row.LordLevel != level) continue;
-    if (lord && row.LordMaxRegenStamina > 0 && lord->Stamina < row.LordMaxRegenStamina) {
-      value = static_cast<float>(lord->Stamina) / static_cast<float>(row.LordMaxRegenStamina);
-    }
-    break;
-  }
-  view->StaminaProgress->SetValue(value);
+  view->StaminaProgress->SetValue(rules::GameUtils::LordStaminaProgress(
+      lord ? lord->Stamina : 0, rules::GameUtils::GetLordStatus(level)));
 }
 
 void MainUI::SetLordPower_Animation() { StartRoutine(LordPowerUpdateAnimation(this)); }

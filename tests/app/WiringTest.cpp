@@ -955,7 +955,6 @@ const std::set<std::pair<std::string, std::string>> kTestsFillingWaits = {
     {"ui/MainUIButtonsTest.cpp", "canTakeGoldShopFreeGift"},
     {"ui/MainUIButtonsTest.cpp", "receivableVoucherPackage"},
     {"ui/MainUIQuestTest.cpp", "progressingHeroQuest"},
-    {"ui/MainUITest.cpp", "lordStatusRows"},
     {"ui/MainUITest.cpp", "voucherBuffs"},
 };
 
@@ -1038,8 +1037,6 @@ TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
       "GreatmanFragmentPreview",
       "LimitPackageShop",
       "LordDetailInfo",
-      "LordInfo",
-      "LordLevelUp",
       "MonthlyReward",
       "PalaceField",
       "PalaceOccupier",

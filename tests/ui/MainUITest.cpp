@@ -20,6 +20,7 @@
 #include "tables/enums/AllEnums.h"
 #include "tables/groups/EffectTable.h"
 #include "tables/groups/ItemTable.h"
+#include "tables/groups/LordTable.h"
 #include "ui/MainUI.h"
 #include "ui/MainUIHammer.h"
 #include "ui/ResourceViewUI.h"
@@ -209,14 +210,18 @@ TEST_F(MainUITest, LordPanelShowsNameLevelAndSeparatedPower) {
   EXPECT_FALSE(Shown(hud, "Panel/Lord/VIP/Active"));
 
   // Stamina over the cap and the highest level both show full bars.
-  MainUI::lordStatusRows = {{12, 0, 100}, {13, 400, 100}};
+  auto lords = std::make_shared<nDataTables::cLordTable>();
+  lords->LordStatus.push_back({.LordLevel = 12, .LordMaxRegenStamina = 100});
+  lords->LordStatus.push_back(
+      {.LordLevel = 13, .LordRequiredExp = 400, .LordMaxRegenStamina = 100});
+  datatables::Install(lords);
   core::GameData::MyTownInfo->MyLordInfo_data->LordInfo->Experience = 100;
   core::GameData::MyTownInfo->MyLordInfo_data->LordInfo->Stamina = 150;
   hud->OnUpdateLordExperience();
   hud->OnUpdateLordStamina();
   EXPECT_FLOAT_EQ(hud->view->ExpProgress->Value(), 0.25f);
   EXPECT_FLOAT_EQ(hud->view->StaminaProgress->Value(), 1.f);
-  MainUI::lordStatusRows = {};
+  datatables::Install(std::make_shared<nDataTables::cLordTable>());
   hud->OnUpdateLordExperience();
   EXPECT_FLOAT_EQ(hud->view->ExpProgress->Value(), 1.f);
 }

@@ -307,15 +307,7 @@ void ArtifactEquipPopup::SetUI() {
   Show(notHaveArtifact.Get(), count == 0);
 }
 
-void ArtifactEquipPopup::SetPresetToggle() {
-  const int current = static_cast<int>(CurrentPreset());
-  for (std::size_t i = 0; i < PresetToggleBtns.size(); ++i) {
-    widgets::UIToggle* t = PresetToggleBtns[i];
-    auto validator = std::move(t->validator);
-    t->Set(static_cast<int>(i) == current - 1, false);
-    t->validator = std::move(validator);
-  }
-}
+void ArtifactEquipPopup::SetPresetToggle() { ShowActivePreset(PresetToggleBtns); }
 
 void ArtifactEquipPopup::SetEquipArtifactList() {
   const auto entries = PresetEntries();

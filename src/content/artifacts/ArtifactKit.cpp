@@ -54,6 +54,16 @@ uint16_t CurrentPreset() {
   return town && town->MyArtifactList ? town->MyArtifactList->EquipPresetType : 0;
 }
 
+void ShowActivePreset(const std::vector<widgets::UIToggle*>& toggles) {
+  const int current = static_cast<int>(CurrentPreset());
+  for (std::size_t i = 0; i < toggles.size(); ++i) {
+    widgets::UIToggle* t = toggles[i];
+    auto validator = std::move(t->validator);
+    t->Set(static_cast<int>(i) == current - 1, false);
+    t->validator = std::move(validator);
+  }
+}
+
 std::vector<MyEquipArtifactInfo> PresetEntries() {
   std::vector<MyEquipArtifactInfo> out;
   const auto& town = core::GameData::MyTownInfo;

@@ -93,6 +93,9 @@ void Show(W* w, bool on) {
 // Every owned artifact, in the store's order (empty before the list arrives).
 std::vector<Artifact>* HeldArtifacts();
 uint16_t CurrentPreset();
+// Turns on the toggle of the active preset (preset 1 first) past the toggles' validators, which
+// ask the server instead of switching.
+void ShowActivePreset(const std::vector<widgets::UIToggle*>& toggles);
 // The entries of the active preset, in the store's order.
 std::vector<MyEquipArtifactInfo> PresetEntries();
 // The first entry of any preset carrying the UUID, or null.

@@ -25,6 +25,7 @@
 #include "routine/HubSend.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/device/LordRules.h"
+#include "rules/hero/LordStatusRules.h"
 #include "rules/town/WorkTimes.h"
 #include "tables/enums/HeroEnums.h"
 #include "tables/enums/ItemEnums.h"
@@ -46,16 +47,8 @@ pc::MyLordObj* LordRecord() {
   return town->MyLordInfo_data->LordInfo.get();
 }
 
-// The first LordStatus row of that level.
-const nDataTables::cLordStatus* LevelRow(int level) {
-  auto lords = datatables::LordTable();
-  for (const auto& row : lords->LordStatus)
-    if (row.LordLevel == level) return &row;
-  return nullptr;
-}
-
 int32_t MaxStamina(int level) {
-  const auto* row = LevelRow(level);
+  const auto* row = rules::GameUtils::GetLordStatus(level);
   return row ? row->LordMaxRegenStamina : 0;
 }
 

@@ -1,0 +1,41 @@
+#include "content/lord/LordScreens.h"
+
+#include "content/lord/LordInfoUI.h"
+#include "content/lord/LordItemShopUI.h"
+#include "content/lord/LordLevelUpPopup.h"
+#include "content/lord/LordSkillDetailUI.h"
+#include "content/lord/LordSkillMainUI.h"
+#include "routine/HubCore.h"
+#include "ui/UIManager.h"
+#include "widgets/ViewTemplate.h"
+
+namespace content::lord {
+
+void RegisterLordPopups() {
+  using ui::PopupType;
+  ui::UIManager::RegisterPopupController<LordInfoUI>(PopupType::LordInfo);
+  ui::UIManager::RegisterPopupController<LordItemShopUI>(PopupType::LordItemShop);
+  ui::UIManager::RegisterPopupController<LordLevelUpPopup>(PopupType::LordLevelUp);
+  ui::UIManager::RegisterPopupController<LordSkillMainUI>(PopupType::LordSkillMain);
+  ui::UIManager::RegisterPopupController<LordSkillDetailUI>(PopupType::LordSkillDetail);
+}
+
+void OpenLordItemShop(LordItemShopTabType tab) {
+  // The tab is set before the shop starts, so it draws once, on that tab.
+  if (auto* shop =
+          ui::UIManager::instance()->MakePopup<LordItemShopUI>(ui::PopupType::LordItemShop))
+    shop->SetInfo(tab);
+}
+
+void OpenLordSkillMain() { ui::UIManager::instance()->MakePopup(ui::PopupType::LordSkillMain); }
+
+void OpenLordDetailInfo() { routine::LogNotInHubYet("OpenLordDetailInfo"); }
+
+void PlacePostIcon(engine::Engine& engine, engine::Object& panel) {
+  constexpr const char* kTemplate = "UI/Common/LordInfoPostIcon";
+  if (!widgets::ViewTemplates::Exists(kTemplate) ||
+      !widgets::ViewTemplates::Instantiate(engine, kTemplate, &panel))
+    engine.CreateObject("LordInfoPostIcon", &panel);
+}
+
+}  // namespace content::lord

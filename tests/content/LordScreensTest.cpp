@@ -1,0 +1,155 @@
+// The lord's profile, item shop and level-up popup on the shipped sheets and texts: the bars at
+// the last level and over the stamina cap, the cap a level-up brings, the shop's rows by what
+// the lord holds and may buy, and the level-up's points and rewards.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "content/lord/LordInfoUI.h"
+#include "content/lord/LordItemShopUI.h"
+#include "content/lord/LordLevelUpPopup.h"
+#include "content/lord/LordScreens.h"
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "protocol/DataLoadCommands.h"
+#include "protocol/LoginCommands.h"
+#include "protocol/NotificationRecords.h"
+#include "routine/HubCore.h"
+#include "support/RoutineFakes.h"
+#include "support/ShippedData.h"
+#include "tables/StoreServices.h"
+#include "ui/UITestSupport.h"
+
+namespace {
+
+namespace pc = packet_client2continent;
+namespace lord = content::lord;
+
+class LordScreensTest : public ui::testing::UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    shipped_.emplace();
+    routine::HubCore::InstallServices();
+    lord::RegisterLordPopups();
+    auto& town = core::GameData::MyTownInfo;
+    town->MyLordInfo_data = std::make_shared<pc::RspMyLordInfo_data>();
+    town->MyLordInfo_data->LordInfo = std::make_shared<pc::MyLordObj>();
+    town->Inventory_data = std::make_shared<pc::RspInventory_data>();
+    town->Inventory_data->Inven.emplace();
+    Lord().Nickname = "Aldwin";
+  }
+  void TearDown() override {
+    engine_.reset();
+    routine::HubCore::UninstallServices();
+    shipped_.reset();
+    UITest::TearDown();
+  }
+  static pc::MyLordObj& Lord() { return *core::GameData::MyTownInfo->MyLordInfo_data->LordInfo; }
+  static void Hold(uint16_t type, int64_t count) {
+    pc::InvenSlot slot;
+    slot.Item = std::make_shared<pc::InvenItem>();
+    slot.Item->ItemType = type;
+    slot.Item->ItemCount = count;
+    core::GameData::MyTownInfo->Inventory_data->Inven->push_back(slot);
+  }
+  engine::Object& Open(ui::PopupType type) {
+    engine::Object* o = ui_->MakePopup(type);
+    Frames(2);
+    return *o;
+  }
+  static std::string LabelAt(engine::Object& root, const std::string& path) {
+    engine::Object* o = root.Find(path);
+    auto* l = o && o->ActiveInHierarchy() ? o->GetComponent<widgets::UILabel>() : nullptr;
+    return l ? l->Text() : std::string("-");
+  }
+  static float Bar(engine::Object& root, const std::string& path) {
+    engine::Object* o = root.Find(path);
+    auto* bar = o ? o->GetComponent<widgets::UIProgressBar>() : nullptr;
+    return bar ? bar->Value() : -1.f;
+  }
+
+  test::ScopedRoutineServices svc_;
+  std::optional<test::ShippedData> shipped_;
+  datatables::StoreServices storeServices_;
+};
+
+TEST_F(LordScreensTest, TheProfileShowsTheBarsAgainstTheLevelRows) {
+  Lord().Level = 5;
+  Lord().Experience = 1200;
+  Lord().Stamina = 40;
+  engine::Object& p = Open(ui::PopupType::LordInfo);
+  EXPECT_EQ(LabelAt(p, "NickName"), "Lv.5 Aldwin");
+  EXPECT_EQ(LabelAt(p, "Exp/Label"), "1200/1600");
+  EXPECT_FLOAT_EQ(Bar(p, "Exp"), 0.75f);
+  EXPECT_EQ(LabelAt(p, "Stamina/Label"), "40/40");
+  EXPECT_FLOAT_EQ(Bar(p, "Stamina"), 1.f);
+}
+
+TEST_F(LordScreensTest, TheLastLevelAndStaminaOverTheCapGiveFullBars) {
+  Lord().Level = 7;  // the last row of the shipped sheet
+  Lord().Experience = 5000;
+  Lord().Stamina = 80;  // over the cap of 50
+  engine::Object& p = Open(ui::PopupType::LordInfo);
+  EXPECT_EQ(LabelAt(p, "Exp/Label"), "Highest level reached");
+  EXPECT_FLOAT_EQ(Bar(p, "Exp"), 1.f);
+  EXPECT_EQ(LabelAt(p, "Stamina/Label"), "80/50");
+  EXPECT_FLOAT_EQ(Bar(p, "Stamina"), 1.f);
+}
+
+TEST_F(LordScreensTest, ALevelUpReadsTheNewLevelsStaminaCap) {
+  Lord().Level = 5;
+  Lord().Stamina = 30;
+  engine::Object& p = Open(ui::PopupType::LordInfo);
+  EXPECT_EQ(LabelAt(p, "Stamina/Label"), "30/40");
+  Lord().Level = 6;
+  Lord().Stamina = 35;
+  p.GetComponent<lord::LordInfoObserver>()->OnUpdateLordLevelUp(pc::NotiLevelup_data{});
+  EXPECT_EQ(LabelAt(p, "Level"), "6");
+  EXPECT_EQ(LabelAt(p, "Stamina/Label"), "35/45");
+}
+
+TEST_F(LordScreensTest, TheShopListsHeldItemsAndBuyableOnesOnly) {
+  Lord().Level = 5;
+  Lord().Experience = 1200;
+  Hold(5031, 1);  // Exp200: held, not for sale
+  auto* shop = ui_->MakePopup<lord::LordItemShopUI>(ui::PopupType::LordItemShop);
+  shop->SetInfo(lord::LordItemShopTabType::LordEXP);
+  Frames(2);
+  engine::Object& p = shop->GetObject();
+  EXPECT_EQ(LabelAt(p, "Info/Label"), "Experience 1200/1600");
+  EXPECT_EQ(LabelAt(p, "Scroll/Grid/5031/Name"), "Lord Experience 200");
+  EXPECT_EQ(LabelAt(p, "Scroll/Grid/5031/Count"), "1");
+  EXPECT_EQ(LabelAt(p, "Scroll/Grid/5030/Name"), "Lord Experience 100");
+  // Its gold price (in red: the test's lord has no gold).
+  EXPECT_EQ(LabelAt(p, "Scroll/Grid/5030/UseBuy/Button/Amount"), "[FF2424]30");
+  // The last one used: the item not for sale leaves the list, the buyable one stays.
+  core::GameData::MyTownInfo->Inventory_data->Inven->clear();
+  p.GetComponent<lord::LordItemShopObserver>()->OnChangeInvenItem();
+  Frames(1);
+  EXPECT_EQ(p.Find("Scroll/Grid/5031"), nullptr);
+  EXPECT_EQ(LabelAt(p, "Scroll/Grid/5030/Name"), "Lord Experience 100");
+  // The last level has no next row: the header says so.
+  Lord().Level = 7;
+  p.GetComponent<lord::LordItemShopObserver>()->OnUpdateLordExperience();
+  EXPECT_EQ(LabelAt(p, "Info/Label"), "Your lord is at the highest level.");
+}
+
+TEST_F(LordScreensTest, TheLevelUpShowsItsPointsAndTheLevelsRewards) {
+  auto* popup = ui_->MakePopup<lord::LordLevelUpPopup>(ui::PopupType::LordLevelUp);
+  popup->SetInfo(6);
+  Frames(2);
+  engine::Object& p = popup->GetObject();
+  EXPECT_EQ(LabelAt(p, "Point"), "Skill points +2");
+  EXPECT_EQ(LabelAt(p, "Level"), "[b]6");
+  EXPECT_EQ(LabelAt(p, "Grid/1/Count"), "5");
+  EXPECT_EQ(LabelAt(p, "Grid/2/Name"), "Lord Experience 100");
+  // A level without a reward row shows an empty grid.
+  popup->SetInfo(5);
+  Frames(1);
+  EXPECT_EQ(p.Find("Grid")->Children().size(), 0u);
+}
+
+}  // namespace
