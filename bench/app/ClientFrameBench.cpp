@@ -4,6 +4,7 @@
 // it. The anchor is a frame of an engine that holds nothing. Both time the main thread's CPU.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <memory>
@@ -117,10 +118,18 @@ struct Client {
     // Into the town: the cloud transition over, the HUD and a town with its buildings shown.
     auto inTown = [ui] {
       const town::MyTownUI* view = town::MyTownUI::Current();
-      return ui->GetCurGameState() == ui::GameState::MyTown && ui->PopupList().empty() &&
-             ui::MainUI::Current() && view && !view->BuildPointDic.empty();
+      // The toast layer (Notify) may stay open over the town: it is no screen.
+      const bool noScreen =
+          std::all_of(ui->PopupList().begin(), ui->PopupList().end(),
+                      [](const auto& p) { return p.popupType == ui::PopupType::Notify; });
+      return ui->GetCurGameState() == ui::GameState::MyTown && noScreen && ui::MainUI::Current() &&
+             view && !view->BuildPointDic.empty();
     };
-    if (!PumpUntil([this] { Frame(); }, inTown, 20)) error = "the town or its HUD did not show";
+    if (!PumpUntil([this] { Frame(); }, inTown, 20)) {
+      error = "the town or its HUD did not show; open:";
+      for (const auto& p : ui->PopupList())
+        if (const engine::Object* o = p.popupObject.Get()) error += " " + o->Name();
+    }
   }
 
   void Frame() {

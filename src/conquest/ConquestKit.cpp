@@ -8,7 +8,9 @@
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
 #include "engine/Object.h"
+#include "routine/HubAccess.h"
 #include "routine/HubCore.h"
+#include "routine/item/HubIntegratedShop.h"
 #include "rules/text/TimeUtils.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
@@ -90,7 +92,10 @@ void OpenRankingInfo(int32_t rankingType) {
 
 void OpenIslandResetTicketShop() { routine::LogNotInHubYet("OpenTicketShop_IslandResetTicket"); }
 
-void OpenConquestCoinShop() { routine::LogNotInHubYet("OpenIntegratedShopPopup_NewWorld"); }
+void OpenConquestCoinShop() {
+  if (auto* shop = routine::Hub<routine::HubIntegratedShop>())
+    shop->OpenIntegratedShopPopup(nDataTables::IntegrateShopType::IST_NewWorld);
+}
 
 void OpenUpgradeBuffInfo(nDataTables::WorldConquestAreaType area) {
   if (auto* popup = ui::UIManager::instance()->MakePopup<WorldConquestUpgradeBuffUI>(

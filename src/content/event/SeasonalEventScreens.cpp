@@ -4,7 +4,7 @@
 
 #include "core/GameData.h"
 #include "routine/HubAccess.h"
-#include "routine/session/HubHudRequests.h"
+#include "routine/package/HubCashPackage.h"
 #include "rules/device/TableCache.h"
 #include "rules/event/EventRules.h"
 #include "rules/item/IconWidgets.h"
@@ -230,7 +230,7 @@ void FirstChargeEventPopup::Update() {
 }
 
 void FirstChargeEventPopup::OnClickGoToCashChargeBtn() {
-  if (auto* hud = routine::Hub<routine::HubHudRequests>()) hud->OpenGoldShop();
+  if (auto* shop = routine::Hub<routine::HubCashPackage>()) shop->OpenGoldShop();
 }
 
 void FirstChargeEventPopup::OnClickCloseButton() {

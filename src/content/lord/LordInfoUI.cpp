@@ -245,7 +245,9 @@ void LordInfoUI::OnClickStaminaShopButton() { OpenLordItemShop(LordItemShopTabTy
 void LordInfoUI::SelectRankingBtn() { routine::LogNotInHubYet("OpenLordRankingInfo"); }
 void LordInfoUI::SelectOptionBtn() { artifacts::Manager()->MakePopup(PopupType::OptionMain); }
 void LordInfoUI::SelectChangeNickNameBtn() { routine::LogNotInHubYet("OpenLordNicknameChange"); }
-void LordInfoUI::SelectChangeLordBtn() { routine::LogNotInHubYet("OpenGreatManChange"); }
+void LordInfoUI::SelectChangeLordBtn() {
+  artifacts::Manager()->MakePopup(PopupType::GreatManChange);
+}
 void LordInfoUI::SelectLordSkillBtn() { OpenLordSkillMain(); }
 void LordInfoUI::SelectArtifactCollectionbtn() {
   routine::LogNotInHubYet("OpenArtifactCollection");
