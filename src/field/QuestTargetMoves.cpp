@@ -293,13 +293,9 @@ void MoveToQuestTarget(UserActionType type, const std::string& purpose, int64_t 
       if (!CheckJoinAlliance()) AllianceList();
       return;
     case Outcome::InventoryShopPointer:
-      if (!purpose.empty()) {
-        if (auto item = base::ParseEnum<nDataTables::ItemType>(purpose)) {
-          ui->MakePopup(PopupType::InventoryShop, false, {std::any(*item)});
-          return;
-        }
+      // The inventory's pointer at an item does nothing, so a named item opens the same page.
+      if (!purpose.empty() && !base::ParseEnum<nDataTables::ItemType>(purpose))
         engine::log::Warning("quest navigation: item \"" + purpose + "\" names nothing");
-      }
       ui->MakePopup(PopupType::InventoryShop, true);
       return;
     case Outcome::InventoryShop:

@@ -340,7 +340,8 @@ void _MoveToQuestTarget_Town(UserActionType type, const std::string& purpose,
       return FindTargetBuildingAndEvent(B::BT_University, [g] {
         SetQuestNaviEffectValue(g);
         if (auto* ui = ui::UIManager::instance())
-          ui->MakePopup(PopupType::GreatManManageDetail, false, {std::any(g)});
+          if (engine::Object* o = ui->MakePopup(PopupType::GreatManManageDetail))
+            if (auto* c = o->GetComponent<ui::PopupController>()) c->SetQueuedArgs({std::any(g)});
       });
     }
     case U::UAT_StartGreatmanTrainingCount:

@@ -350,6 +350,11 @@ void GreatManManageDetailPopup::SetData(const pc::GreatmanInfo& info) {
   lvData = gm::LevelRow(info.Level);
 }
 
+void GreatManManageDetailPopup::SetQueuedArgs(const std::vector<std::any>& args) {
+  if (args.empty()) return;
+  if (const auto* type = std::any_cast<GreatManType>(&args[0])) SetData(*type);
+}
+
 void GreatManManageDetailPopup::SetData(GreatManType type) {
   if (const pc::GreatmanInfo* held = routine::HeldGreatman(type)) SetData(*held);
 }

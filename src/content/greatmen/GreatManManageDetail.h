@@ -16,6 +16,7 @@
 // (GreatManManageDetailSkill); the dictionary's detail reuses both.
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <vector>
 
@@ -131,6 +132,8 @@ class GreatManManageDetailPopup : public ui::PopupController {
 
   void SetData(const packet_client2continent::GreatmanInfo& info);
   void SetData(nDataTables::GreatManType type);
+  // A great man's type, from an opener outside this library (the quest navigation).
+  void SetQueuedArgs(const std::vector<std::any>& args) override;
   bool CheckGreatmanActionAble() const;
   void SetUI();
 

@@ -230,7 +230,9 @@ void CommonConditionIcon::SetData(nDataTables::TechnologyType type, int level) {
       return;
     }
     ui->ClosePopup(ui::PopupType::AcademyReserchInfo);
-    ui->MakePopup(ui::PopupType::AcademyReserchInfo, true, {static_cast<uint16_t>(type)});
+    if (engine::Object* o = ui->MakePopup(ui::PopupType::AcademyReserchInfo, true))
+      if (auto* c = o->GetComponent<ui::PopupController>())
+        c->SetQueuedArgs({static_cast<uint16_t>(type)});
   });
 }
 
