@@ -93,8 +93,9 @@ TEST_F(HubObserveLoopbackTest, ARefusedConnectLeavesTheMainLinkAndInputAlone) {
   login_.AddContinent("127.0.0.1:" + std::to_string(port), 3);
   hub_->ReqObserveOtherContinent(3, {600, 600});
   ASSERT_TRUE(PumpUntil([&] { return login_.RequestCount("observeContinent") == 1; }));
+  // The refusal comes back from the connect thread: slow under sanitizers.
+  ASSERT_TRUE(PumpUntil([&] { return logs_.Contains("sub connection"); })) << logs_.All();
   ExpectOnlyTheMainLink();
-  EXPECT_TRUE(logs_.Contains("sub connection"));
 }
 
 TEST_F(HubObserveLoopbackTest, AFailedObserverLoginClosesTheSubConnection) {
