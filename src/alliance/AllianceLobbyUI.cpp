@@ -33,6 +33,7 @@
 #include "rules/text/TextFormat.h"
 #include "rules/town/Capacities.h"
 #include "tables/groups/CashPackageTable.h"
+#include "text/QorLocalize.h"
 #include "widgets/Markup.h"
 #include "widgets/View.h"
 
@@ -146,6 +147,32 @@ void AllianceLobbyUI::Awake() {
       if (auto* self = weak.Get()) (self->*m)();
     });
   }
+  // The buttons' and tabs' captions follow the language like the lobby's other fixed texts.
+  static constexpr std::pair<const char*, int32_t> kCaptions[] = {
+      {"Buttons/Member/Label", 95001},
+      {"Notice/EditButton/Label", 95002},
+      {"Buttons/Mission/Label", 95003},
+      {"Buttons/War/Label", 95004},
+      {"Buttons/Territory/Label", 95005},
+      {"Buttons/Wonder/Label", 95006},
+      {"Buttons/Technology/Label", 95007},
+      {"Buttons/Shop/Label", 95008},
+      {"Buttons/Help/Label", 95009},
+      {"Buttons/Message/Label", 95010},
+      {"Buttons/EmperorsWay/Label", 95011},
+      {"Buttons/Package/Label", 95012},
+      {"Buttons/NationalFlag/Label", 95013},
+      {"Buttons/Config/Label", 95014},
+      {"Buttons/Symbol/Label", 95015},
+      {"Buttons/OtherAlliances/Label", 95016},
+      {"Buttons/Invite/Label", 95017},
+      {"Buttons/ContributionRank/Label", 95018},
+      {"Buttons/ChatUnblock/Label", 95019},
+      {"Tabs/Tab1/Label", 95020},
+      {"Tabs/Tab2/Label", 95021},
+      {"Tabs/Tab3/Label", 95022},
+  };
+  for (auto [path, key] : kCaptions) text::KeyedLabel(root, path, "String_UI_Alliance", key);
   // The tabs show one panel at a time.
   for (auto& tab : toggle)
     if (auto* t = tab.Get(); t && t->group == 0) t->group = kTabGroup;

@@ -140,14 +140,15 @@ std::string FieldObjectTag::DescribeFieldData(const rules::FieldData& data) {
   uint8_t level = 0;
   const auto kind = rules::GameUtils::ConvertFieldDataToFieldObjType(data, level);
   Described d = Describe(data);
-  // Monsters and resource fields take their shown name from the tables.
-  if (d.name.empty() && (rules::GameUtils::CheckFieldTypeNormalMonster(kind) ||
-                         rules::GameUtils::CheckFieldTypeResource(kind)))
-    d.name = rules::GameUtils::GetFieldObjectDetailName(kind, level);
-  std::string text(base::EnumName(kind));
-  if (d.level > 0) text += " " + text::QorLocal::Format("String_UI_OtherLordInfo", 10013, d.level);
-  if (!d.name.empty()) text += " " + d.name;
-  if (!d.owner.empty()) text += " " + d.owner;
+  // The tables name the kind (a treasure box's name holds its level); the tag never shows the
+  // kind's code name.
+  const bool named = !d.name.empty();
+  if (!named) d.name = rules::GameUtils::GetFieldObjectDetailName(kind, level);
+  std::string text;
+  if (d.level > 0 && (named || kind != nDataTables::FieldObjType::FO_TreasureBox))
+    text = text::QorLocal::Format("String_UI_OtherLordInfo", 10013, d.level);
+  if (!d.name.empty()) text += (text.empty() ? "" : " ") + d.name;
+  if (!d.owner.empty()) text += (text.empty() ? "" : " ") + d.owner;
   const auto iff = rules::GameUtils::GetIdentificationFriendOrFoeTypeUseLordID(d.lordId);
   if (iff == IdentificationFriendOrFoeType::IFFT_User)
     text += " " + text::QorLocal::Get("String_UI_Field", 90002);

@@ -169,11 +169,10 @@ class MarchObject : public engine::Clonable<MarchObject> {
   // The parts the frame touches, found once, and what their labels show: a label is only
   // set again when its value changes, which for a crowded map is most of the frame.
   engine::WeakHandle<engine::Object> troops_;
-  engine::WeakHandle<widgets::UILabel> lbTime_, lbPos_, lbState_;
+  engine::WeakHandle<widgets::UILabel> lbTime_, lbPos_;
   int64_t shownSeconds_ = 0;
   std::array<int, 2> shownCell_{};
   bool shownCellValid_ = false;
-  MarchState shownState_ = MarchState::None;
   bool progressShown_ = false;
   // The resource field the march stays on, looked up again only when the stored viewport
   // reply, its field list or the march's target changes.

@@ -375,6 +375,9 @@ T* FieldPart(engine::Object& root, const std::string& name) {
   auto* c = o->template GetComponent<T>();
   return c ? c : o->template AddComponent<T>();
 }
+// Plays a figure's clip (a soldier's attack, a worker's gathering) on its "Animation" child,
+// adding the clip on first use.
+void PlayFigureClip(engine::Object& figure, const std::string& clip);
 // A name tag from its template under the parent, or a bare object of the template's leaf name;
 // the tag's script is the template's or a new one of type T.
 template <class T>

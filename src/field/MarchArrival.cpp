@@ -211,7 +211,7 @@ void MarchObject::UpdateBattle(int64_t now) {
     MarchTroops::SetAllUnitActive(*this);
     for (auto& s : liSquadTypeInfo)
       if (engine::Object* f = s.troopObject.Get())
-        FieldPart<widgets::UILabel>(*f, "Animation")->SetText("Attack");
+        PlayFigureClip(*f, "Attack");
     MarchTroops::SetActiveFlags(*this, false);
     if (engine::Object* monster = monsterObj.Get())
       if (auto* view = monster->GetComponent<MonsterObject>()) view->PlayAnimation(1);
@@ -316,7 +316,7 @@ void MarchObject::UpdateGathering(int64_t now) {
     }
     if (!liSquadTypeInfo.empty())
       if (engine::Object* f = liSquadTypeInfo.front().troopObject.Get())
-        FieldPart<widgets::UILabel>(*f, "Animation")->SetText("Gathering");
+        PlayFigureClip(*f, "Gathering");
     isStartGathering = false;
     ShowLine(false);
   }

@@ -44,13 +44,6 @@ namespace {
 using namespace marchcode;
 constexpr float T = MarchObject::kTileSize, kHalf = MarchObject::kTileSize / 2;
 
-const char* StateName(MarchState s) {
-  static const char* names[] = {"None",   "Gen",   "Destroy",         "MoveToBattlePos",
-                                "Battle", "March", "MoveToGathering", "Gathering"};
-  const auto i = static_cast<std::size_t>(s);
-  return i < std::size(names) ? names[i] : "None";
-}
-
 // An id as the lists' index reads it (absent as empty), without a copy.
 std::string_view IdOf(const std::optional<std::string>& id) {
   return id ? std::string_view(*id) : std::string_view();
@@ -127,14 +120,8 @@ void MarchObject::InitInfo(const MarchInfo& info) {
 void MarchObject::InitMarch() {
   const auto& from = marchInfo.PosFrom;
   if (from.size() >= 2) GetObject().SetLocalPosition({from[0] * T - kHalf, 0, from[1] * T - kHalf});
-  float length = 0;
-  if (from.size() >= 2 && marchInfo.PosTo.size() >= 2)
-    length = std::hypot(marchInfo.PosTo[0] - from[0], marchInfo.PosTo[1] - from[1]) * T;
   auto* line = FieldPart<widgets::UISprite>(GetObject(), "MarchEffect/E_march_effect");
   line->color = lineColor;
-  // One texture repeat per 64 world units.
-  FieldPart<widgets::UILabel>(GetObject(), "MarchEffect/lbLength")
-      ->SetText("repeat " + std::to_string(static_cast<int>(std::lround(length * 0.015625f))));
   ShowLine(!CheckWaitState());
 }
 
@@ -446,7 +433,6 @@ void MarchObject::ShowProgress() {
   };
   widgets::UILabel* time = label(lbTime_, "lbTime");
   widgets::UILabel* pos = label(lbPos_, "lbPos");
-  widgets::UILabel* state = label(lbState_, "lbState");
   // The time text shows whole seconds, the position text whole cells.
   const int64_t seconds = GU::ChangeNanoToSec(left);
   const auto& p = marchInfo.curPos;
@@ -457,11 +443,9 @@ void MarchObject::ShowProgress() {
   if (!progressShown_ || seconds != shownSeconds_) time->SetText(GU::GetTimeTextUseSec(seconds));
   if (!progressShown_ || cellValid != shownCellValid_ || cell != shownCell_)
     pos->SetText(MarchCellText(p));
-  if (!progressShown_ || curMarchState != shownState_) state->SetText(StateName(curMarchState));
   shownSeconds_ = seconds;
   shownCell_ = cell;
   shownCellValid_ = cellValid;
-  shownState_ = curMarchState;
   progressShown_ = true;
 }
 

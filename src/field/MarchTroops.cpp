@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/Enum.h"
+#include "base/Format.h"
 #include "core/Debug.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
@@ -101,7 +102,9 @@ void BindTap(MarchObject& m, engine::Object& o, bool withSquad) {
 engine::Object* PlaceFigure(engine::Object& slot, const std::string& path,
                             const std::string& text) {
   engine::Object* f = slot.CreateChild("Figure");
-  FieldPart<widgets::UILabel>(*f, "Name")->SetText(Leaf(path) + (text.empty() ? "" : " " + text));
+  // The model is art: its template's name is a sprite, never a text a player reads.
+  FieldPart<widgets::UISprite>(*f, "Model")->SetSpriteName(Leaf(path));
+  if (!text.empty()) f->CreateChild(text);
   return f;
 }
 
@@ -381,9 +384,14 @@ void MarchTroops::InitBattleTroops(MarchObject& m) {
       }
       engine::Object* formation = m.Troops()->CreateChild("Squad" + std::to_string(k));
       s.troopObject = formation->Weak();
+      // The squad's strongest soldiers name it; a hero's or an invader's squad shows its count.
+      const std::string squadName =
+          s.npcType.empty() && !s.liUnitObj.empty()
+              ? nDataTables::cUnitTable::GetUnitName(s.liUnitObj.front().Type)
+              : std::string();
       FieldPart<widgets::UILabel>(*formation, "Info")
-          ->SetText((s.npcType.empty() ? group : s.npcType) + " x" + std::to_string(s.count) + " " +
-                    Leaf(formationPath));
+          ->SetText((squadName.empty() ? "" : squadName + " ") + "x" +
+                    base::Format("{0:##,##0}", s.count));
       const std::vector<int32_t> lines =
           s.npcType.empty() ? FormationLines(s.grade) : std::vector<int32_t>{1};
       BindTap(m, *formation, true);

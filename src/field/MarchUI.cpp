@@ -447,11 +447,9 @@ void MarchUI::UpdateCamping(int64_t now) {
         SetBar(0);
         break;
     }
-  } else if (static_cast<SingleMarchPurpose>(march.Purpose) ==
-             SingleMarchPurpose::SMPP_SupportTroop) {
-    lbMarchState->SetText(Fmt(marchUIStateText, dx, dy));
   } else {
-    lbMarchState->SetText(marchUIStateText);
+    // A support or a fight names the cell it stays on; other texts have no place to fill.
+    lbMarchState->SetText(Fmt(marchUIStateText, dx, dy));
   }
 }
 

@@ -4,6 +4,7 @@
 #include "core/FieldInfo.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
+#include "engine/Animation.h"
 #include "field/FieldObjects.h"
 #include "field/OptionalText.h"
 #include "protocol/FieldCommands.h"
@@ -40,6 +41,13 @@ engine::Object* FieldChild(engine::Object& root, const std::string& name) {
     start = slash + 1;
   }
   return at;
+}
+
+void PlayFigureClip(engine::Object& figure, const std::string& clip) {
+  auto* anim = FieldPart<engine::Animation>(figure, "Animation");
+  if (!anim->GetClip(clip))
+    anim->AddClip(std::make_shared<engine::AnimationClip>(clip, 1.0f, engine::WrapMode::Loop));
+  anim->Play(clip);
 }
 
 engine::Object* InstantiateOrBare(engine::Object& parent, const std::string& path,

@@ -75,14 +75,8 @@ void BlockUserPopup::Awake() {
   BindButton("CheckAllButton", &BlockUserPopup::OnCheckAll);
   BindButton("RemoveButton", &BlockUserPopup::OnRemoveBlock);
   // Their captions follow the language like the page's other fixed texts.
-  for (auto [path, key] : {std::pair{"CheckAllButton/Label", "59"}, {"RemoveButton/Label", "60"}}) {
-    engine::Object* o = widgets::FindOrCreatePath(GetObject(), path);
-    if (!o->GetComponent<widgets::UILabel>()) o->AddComponent<widgets::UILabel>();
-    auto* local = o->GetComponent<text::QorLocalize>();
-    if (!local) local = o->AddComponent<text::QorLocalize>();
-    local->LocalFileName = kLordInfoSheet;
-    local->OnLocalize(std::string(key));
-  }
+  for (auto [path, key] : {std::pair{"CheckAllButton/Label", 59}, {"RemoveButton/Label", 60}})
+    text::KeyedLabel(GetObject(), path, kLordInfoSheet, key);
 }
 
 void BlockUserPopup::SetPopup() {

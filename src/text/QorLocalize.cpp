@@ -8,6 +8,7 @@
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 #include "widgets/UIInput.h"
+#include "widgets/View.h"
 
 namespace text {
 
@@ -72,6 +73,18 @@ void QorLocalize::set_value(const std::string& value) {
     }
   }
   if (auto* button = object.GetComponent<widgets::UIButton>()) button->SetNormalSprite(value);
+}
+
+widgets::UILabel* KeyedLabel(engine::Object& root, std::string_view path,
+                             std::string_view sheet, int32_t key) {
+  engine::Object* o = widgets::FindOrCreatePath(root, path);
+  auto* label = o->GetComponent<widgets::UILabel>();
+  if (!label) label = o->AddComponent<widgets::UILabel>();
+  auto* local = o->GetComponent<QorLocalize>();
+  if (!local) local = o->AddComponent<QorLocalize>();
+  local->LocalFileName = std::string(sheet);
+  local->OnLocalize(key);
+  return label;
 }
 
 }  // namespace text

@@ -18,6 +18,13 @@
 
 #include "engine/Component.h"
 
+namespace engine {
+class Object;
+}
+namespace widgets {
+class UILabel;
+}
+
 namespace text {
 
 class QorLocalize : public engine::Clonable<QorLocalize> {
@@ -38,5 +45,10 @@ class QorLocalize : public engine::Clonable<QorLocalize> {
   void OnEnable() override;
   void Start() override;
 };
+
+// A fixed caption made in code where no view template gives one: the label at `path` under
+// `root` (made when missing) shows the sheet's text for `key` and follows the language.
+widgets::UILabel* KeyedLabel(engine::Object& root, std::string_view path,
+                             std::string_view sheet, int32_t key);
 
 }  // namespace text

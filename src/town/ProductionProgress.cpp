@@ -161,7 +161,7 @@ void MyTownUI::OnCollectedResource(const pc::RspCollectResource_data& res) {
   }
   if (engine::Object* label =
           AddNamedPart(*this, pos, "UI/MyTown/Common/IncreaseLabel", "IncreaseLabel")) {
-    EnsureComponentAt<widgets::UILabel>(*label, "Label")->SetText(base::Format("+{0}", amount));
+    EnsureComponentAt<widgets::UILabel>(*label, "Label")->SetText(base::Format("+{0:##,##0}", amount));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/ResourceViewUI.h"
 
+#include "base/Format.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "engine/Engine.h"
@@ -137,7 +138,7 @@ void ResourceViewUI::CheckDifferenceValue(int kind, engine::Object& target) {
     engine::Object* labelObj = widgets::FindOrCreatePath(*eff, "Label");
     auto* l = labelObj->GetComponent<widgets::UILabel>();
     if (!l) l = labelObj->AddComponent<widgets::UILabel>();
-    l->SetText((up ? "+" : "-") + std::to_string(up ? now - before : before - now));
+    l->SetText((up ? "+" : "-") + base::Format("{0:##,##0}", up ? now - before : before - now));
   }
   BeforeRes[kind] = now;  // recorded even when no label shows, so nothing replays later
 }

@@ -189,6 +189,10 @@ class UIManager : public core::MonoSingleton<UIManager>,
   // The town view's own use of the back key (closing its action ring); false when it has none.
   std::function<bool()> onTownBack;
   core::voidDelegate onFieldBack;
+  // A scene shown over the game's state but outside the popups (the developer battle
+  // simulator) takes the back key while it lives: the newest taker first, after any popup.
+  // The taker is dropped once `alive` expires.
+  void TakeBackKey(engine::WeakHandle<engine::Object> alive, core::voidDelegate onBack);
 
   void ClosePopup(PopupType type);
   void CloseLastPopup();
@@ -375,6 +379,7 @@ class UIManager : public core::MonoSingleton<UIManager>,
   std::vector<PopupWaitInfo> waitPopupList;
   std::vector<HidePopupInfo> hidePopupInfoList;
   bool checkFullPopupInField = false;
+  std::vector<std::pair<engine::WeakHandle<engine::Object>, core::voidDelegate>> backTakers_;
 };
 
 template <class T>

@@ -554,6 +554,11 @@ void UIManager::Update() {
   if (GetEngine().GetInput().BackKeyDown()) HandleBackKey();
 }
 
+void UIManager::TakeBackKey(engine::WeakHandle<engine::Object> alive,
+                            core::voidDelegate onBack) {
+  backTakers_.emplace_back(std::move(alive), std::move(onBack));
+}
+
 void UIManager::HandleBackKey() {
   if (isBlockedInput || IsOpenPopup(PopupType::ConnectIndicator)) return;
   if (curGameState == GameState::Login) return;
@@ -571,6 +576,12 @@ void UIManager::HandleBackKey() {
   }
   if (IsOpenPopup()) {
     if (auto* c = ControllerOf(GetLastPopupObj())) c->OnClickBackButton();
+    return;
+  }
+  std::erase_if(backTakers_, [](const auto& t) { return !t.first.Get(); });
+  if (!backTakers_.empty()) {
+    const core::voidDelegate onBack = backTakers_.back().second;
+    if (onBack) onBack();
     return;
   }
   switch (curGameState) {

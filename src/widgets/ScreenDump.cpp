@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/Animation.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -101,6 +102,8 @@ void Collect(Object& o, std::vector<Entry>& out, size_t& order) {
     if (auto* tex = o.GetComponent<UITexture>(); tex && !tex->mainTexture.empty())
       line += " texture=" + tex->mainTexture;
     if (auto* t = o.GetComponent<UIToggle>()) line += t->Value() ? " toggle=on" : " toggle=off";
+    if (auto* a = o.GetComponent<engine::Animation>(); a && a->IsPlaying())
+      line += " clip=" + a->CurrentClip();
     if (auto* p = o.GetComponent<UIProgressBar>()) line += " value=" + Fixed2(p->Value());
     if (auto* in = o.GetComponent<UIInput>()) line += " input=" + Quote(in->Value());
     if (auto* b = o.GetComponent<UIButton>()) {

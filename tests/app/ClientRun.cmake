@@ -69,10 +69,8 @@ if(NOT LANGUAGE STREQUAL "SLT_KR")
          shown "${out}")
   string(REGEX REPLACE "[^\n]*ChangeAllianceLanguagePopup[(]Clone[)]/Table/[0-9]+/Label [^\n]*" ""
          shown "${shown}")
-  # The developer's battle simulator and slot-equipment test screens, and their buttons on the
-  # developer panel, speak the developers' language; no player reaches them.
-  string(REGEX REPLACE "[^\n]*(UI Root/BattleSimulator|LoginIDTest/Panel/BattleSimulator/)[^\n]*" ""
-         shown "${shown}")
+  # The developer's slot-equipment test screen and its button on the developer panel speak the
+  # developers' language; no player reaches them.
   string(REGEX REPLACE "[^\n]*(UI Root/SlotEquipmentTest|LoginIDTest/Panel/SlotEquipmentTest/)[^\n]*"
          "" shown "${shown}")
   string(REGEX MATCH "(${ea}[${cb0}-${cbf}]|[${eb}${ec}][${c80}-${cbf}]|${ed}[${c80}-${c9e}])[${c80}-${cbf}][^\n]*"
@@ -80,6 +78,16 @@ if(NOT LANGUAGE STREQUAL "SLT_KR")
   if(hangul)
     message(FATAL_ERROR "a Korean text shows in another language: ${hangul}\n${out}")
   endif()
+endif()
+# No view shows a table's code name (a field object, unit, unit group or hero kind), and no
+# label whose view gives it a text key stays empty.
+string(REGEX MATCH "text=\"([^\"\n]*[ (/])?(FO|UT|UGT|GMT)_[A-Za-z0-9_]+[^\n]*" codeText "${out}")
+if(codeText)
+  message(FATAL_ERROR "a view shows a code name: ${codeText}\n${out}")
+endif()
+string(REGEX MATCH "[^\n]* [A-Za-z,]*QorLocalize[A-Za-z,]* [^\n]*text=\"\"" emptyKeyed "${out}")
+if(emptyKeyed)
+  message(FATAL_ERROR "a keyed label is empty: ${emptyKeyed}\n${out}")
 endif()
 string(REGEX MATCH "Can't find (DisplayEffectMapping|EffectPrefab)[^\n]*" noEffect "${err}")
 if(noEffect)

@@ -3,6 +3,7 @@
 
 #include "core/MyAllianceInfo.h"
 #include "core/Resmanager.h"
+#include "engine/Animation.h"
 #include "field/FieldMarches.h"
 #include "field/FieldTestSupport.h"
 #include "protocol/AdminCommands.h"
@@ -443,10 +444,9 @@ TEST_F(FieldMarchesTest, ABattleMarchRevealsItsDueLinesAtOnceAndTheRestOneByOne)
   EXPECT_EQ(ShownFigures(*m), due);
   Frames(3 * 30 + 2);
   EXPECT_GE(ShownFigures(*m), std::min(all, due + 1));
-  EXPECT_NE(Dump().find("tMarchGroup/March/Troops/Squad0/Slot0/Figure/Name UILabel"),
+  EXPECT_NE(Dump().find("tMarchGroup/March/Troops/Squad0/Slot0/Figure/Model UISprite"),
             std::string::npos);
-  EXPECT_NE(Dump().find("tMarchGroup/March/lbState UILabel depth=0/0 text=\"Gen\""),
-            std::string::npos);
+  EXPECT_EQ(Dump().find("lbState"), std::string::npos);  // no state name over a march
 }
 
 TEST_F(FieldMarchesTest, LeavingTheViewportDropsTheTroopsAndComingBackRebuildsThem) {
@@ -520,7 +520,13 @@ TEST_F(FieldMarchesTest, AGathererSpreadsGathersAndLeavesAtItsEnd) {
   EXPECT_EQ(m->curMarchState, MarchState::Gathering);
   EXPECT_EQ(m->marchInfo.Progress, 2);
   Tick(1.0);
-  EXPECT_NE(Dump().find("Animation UILabel depth=0/0 text=\"Gathering\""), std::string::npos);
+  {
+    engine::Object* figure = m->liSquadTypeInfo.front().troopObject.Get();
+    ASSERT_NE(figure, nullptr);
+    engine::Object* clips = figure->Find("Animation");
+    ASSERT_NE(clips, nullptr);
+    EXPECT_TRUE(clips->GetComponent<engine::Animation>()->IsPlaying("Gathering"));
+  }
   services_.transport.serverTick = 151 * kSec;
   Frames(1);
   EXPECT_EQ(m->curMarchState, MarchState::Destroy);

@@ -274,7 +274,7 @@ TEST_F(FieldUITest, TheShortagePopupPointsAtTheFirstSlotResearchNotLearned) {
   }
   ui_->MakePopup(ui::PopupType::MarchCountLack);
   Frames(2);
-  EXPECT_NE(Dump().find("All 1 march slots are in use."), std::string::npos) << Dump();
+  EXPECT_NE(Dump().find("No march slot is free (1 in use)."), std::string::npos) << Dump();
 }
 
 }  // namespace

@@ -498,7 +498,7 @@ TEST_F(TownProductionTest, CollectingShowsTheAmountAndEffectButNothingForZero) {
   EXPECT_NE(town->FindBuildingParts(11, nDataTables::DisplayEffect::DE_complete_food), nullptr);
   engine::Object* label = town->FindBuildingParts(11, "IncreaseLabel");
   ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->Find("Label")->GetComponent<widgets::UILabel>()->Text(), "+1234");
+  EXPECT_EQ(label->Find("Label")->GetComponent<widgets::UILabel>()->Text(), "+1,234");
 }
 
 TEST_F(TownProductionTest, ResearchGaugeComesBackWhenLostAndItsCollectIconTakesTapsOnly) {

@@ -372,7 +372,7 @@ void StoryDungeonExploreUI::AddGerResource(const pc::Resource& resource) {
   silverLabel->SetText(GU::GetAmountStr(it->second));
   engine::Object* plus = silverLabel->GetObject().CreateChild("IncreaseResLabel");
   plus->CreateChild("Label")->AddComponent<widgets::UILabel>()->SetText(
-      base::Format("+{0}", resource.Amount));
+      base::Format("+{0:##,##0}", resource.Amount));
 }
 
 void StoryDungeonExploreUI::EndExplore() {

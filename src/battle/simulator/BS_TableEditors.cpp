@@ -7,6 +7,7 @@
 #include "battle/simulator/BS_Utils.h"
 #include "core/ApplicationData.h"
 #include "engine/DeviceStore.h"
+#include "text/QorLocal.h"
 
 namespace battle {
 
@@ -173,10 +174,10 @@ void BS_UnitSkillItem::SaveMyData() {
 }
 
 void BS_UnitSkillItem::SetUI() {
-  static const char* kTypeText[] = {"",       "전투타입", "특수유닛", "패시브", "패시브",
-                                    "액티브", "액티브",   "액티브",   "패시브"};
-  static const char* kEffectText[] = {"",         "",         "",     "공격시",  "방어시",
-                                      "스플래시", "추가공격", "반격", "피해감소"};
+  // Sheet keys of each skill type's kind (31-34) and effect (41-46).
+  static constexpr int kTypeKey[] = {0, 31, 32, 33, 33, 34, 34, 34, 33};
+  static constexpr int kEffectKey[] = {0, 0, 0, 41, 42, 43, 44, 45, 46};
+  auto keyed = [](int key) { return key ? BS_Utils::SimulatorText(key) : std::string(); };
   const int t = static_cast<int>(skillType);
   drawing_ = true;
   // Rows are reused across groups: clear what another skill type showed.
@@ -187,17 +188,17 @@ void BS_UnitSkillItem::SetUI() {
     in->Set("", false);
   lbSpecialUnitType->SetText("");
   lbBattleType->SetText("");
-  lbSkillNo->SetText("스킬" + std::to_string(itemIdx));
-  lbSkillType->SetText(t >= 0 && t <= 8 ? kTypeText[t] : "");
-  lbSkillEffectText->SetText(t >= 0 && t <= 8 ? kEffectText[t] : "");
+  lbSkillNo->SetText(text::QorLocal::Format(BS_Utils::kSimulatorSheet, 51, itemIdx));
+  lbSkillType->SetText(t >= 0 && t <= 8 ? keyed(kTypeKey[t]) : "");
+  lbSkillEffectText->SetText(t >= 0 && t <= 8 ? keyed(kEffectKey[t]) : "");
   const std::vector<float> values =
       ReadCols(BS_BaseDataSave::instance().Units(), skillType, skill, unitType);
   auto inputs = Inputs();
   for (std::size_t i = 0; i < inputs.size(); ++i)
     inputs[i]->Set(i < values.size() ? BS_Utils::NumberText(values[i]) : "", false);
   if (skillType == ST::UGST_SpecialUnit_PassiveSkill) {
-    lbRate->Set("확정", false);
-    lbSpecialUnitType->SetText(base::EnumName(unitType));
+    lbRate->Set(BS_Utils::SimulatorText(52), false);
+    lbSpecialUnitType->SetText(BS_Utils::GetUnitName(unitType));
   }
   if (skillType == ST::UGST_BattleType_PassiveSkill) {
     WithSkillRow(BS_BaseDataSave::instance().Units(), skillType, skill, unitType,

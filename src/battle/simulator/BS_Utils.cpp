@@ -8,6 +8,7 @@
 #include "core/ApplicationData.h"
 #include "engine/DeviceStore.h"
 #include "engine/Log.h"
+#include "text/QorLocal.h"
 
 namespace battle {
 
@@ -16,12 +17,15 @@ using nlohmann::json;
 
 float BS_Utils::CountAttackRate = 0;
 
+std::string BS_Utils::SimulatorText(int key) {
+  return text::QorLocal::Get(kSimulatorSheet, key);
+}
+
 namespace {
 
-// Fixed developer labels: the scene is not localized.
-constexpr const char* kBattleTypeNames[] = {"필드", "타운", "몬스터", "레이드", "불가사의", "황성"};
-constexpr const char* kGroupNames[] = {"검병", "창병",   "궁병", "석궁병",
-                                       "기병", "궁기병", "충차", "투석기"};
+// Battle types are keys 1-6 of the simulator's sheet, unit groups 11-18.
+constexpr int kBattleTypeKey = 0;
+constexpr int kGroupKey = 10;
 
 std::string_view Trim(std::string_view t) {
   while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
@@ -47,18 +51,18 @@ E Num(const json& j, const char* key) {
 
 std::string BS_Utils::BattleTypeToString(nd::BattleTypeGroup type) {
   const int i = static_cast<int>(type);
-  return i >= 1 && i <= 6 ? kBattleTypeNames[i - 1] : "";
+  return i >= 1 && i <= 6 ? SimulatorText(kBattleTypeKey + i) : "";
 }
 
 nd::BattleTypeGroup BS_Utils::StringToBattleType(std::string_view text) {
   for (int i = 1; i <= 6; ++i)
-    if (text == kBattleTypeNames[i - 1]) return static_cast<nd::BattleTypeGroup>(i);
+    if (text == SimulatorText(kBattleTypeKey + i)) return static_cast<nd::BattleTypeGroup>(i);
   return nd::BattleTypeGroup::BTG_None;
 }
 
 std::string BS_Utils::UnitGroupTypeToString(nd::UnitGroupType type) {
   const int i = static_cast<int>(type);
-  return i >= 1 && i <= 8 ? kGroupNames[i - 1] : "";
+  return i >= 1 && i <= 8 ? SimulatorText(kGroupKey + i) : "";
 }
 
 std::string BS_Utils::GetUnitName(nd::UnitType type) {

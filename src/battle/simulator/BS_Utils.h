@@ -30,6 +30,9 @@ namespace battle {
 struct BS_Utils {
   // The counter-attack factor of simulator runs.
   static float CountAttackRate;
+  // The simulator's labels, in the game's language.
+  static constexpr std::string_view kSimulatorSheet = "String_UI_BattleSimulator";
+  static std::string SimulatorText(int key);
 
   static std::string BattleTypeToString(nDataTables::BattleTypeGroup type);
   static nDataTables::BattleTypeGroup StringToBattleType(std::string_view text);

@@ -10,6 +10,7 @@
 #include "core/ApplicationData.h"
 #include "engine/DeviceStore.h"
 #include "engine/Log.h"
+#include "ui/UIManager.h"
 #include "widgets/ViewTemplate.h"
 #include "widgets/Widget.h"
 
@@ -252,7 +253,12 @@ void BattleSimulator::Start() {
   bind(btnBattleType.Get(), &BattleSimulator::OnClickBattleTypeNext);
   bind(btnDelete.Get(), &BattleSimulator::DeleteBattleData);
   bind(btnClose.Get(), &BattleSimulator::OnClickClose);
-  ChildPart<widgets::UILabel>(btnStart->GetObject(), "Label")->SetText("전투 시작");
+  // The device's back key leaves the scene, as its close button does.
+  if (auto* ui = ui::UIManager::instance())
+    ui->TakeBackKey(GetObject().Weak(), [weak] {
+      if (auto* self = weak.Get()) self->OnClickClose();
+    });
+  ChildPart<widgets::UILabel>(btnStart->GetObject(), "Label")->SetText(BS_Utils::SimulatorText(21));
 
   BS_BaseDataSave::instance().CopyBaseData();
   LoadBattleData();

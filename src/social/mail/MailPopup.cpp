@@ -20,6 +20,7 @@
 #include "social/mail/MailTables.h"
 #include "social/mail/MailUnreadCount.h"
 #include "social/mail/MailWidgets.h"
+#include "text/QorLocalize.h"
 #include "widgets/Sprite.h"
 
 namespace social {
@@ -125,6 +126,17 @@ void MailPopup::WireCounts() {
   counts->systemCountLabel = label("Tabs/MCT_System/Count");
   counts->quillTalkCountLabel = label("Tabs/QuillTalk/Count");
   counts->allCountLabel = label("AllCount");
+  // The tabs' captions follow the language like the mailbox's other fixed texts.
+  static constexpr std::pair<const char*, int32_t> kCaptions[] = {
+      {"Tabs/MCT_Notice/Label", 95101},
+      {"Tabs/MCT_PvPReport/Label", 95102},
+      {"Tabs/MCT_PvEReport/Label", 95103},
+      {"Tabs/MCT_GatherReport/Label", 95104},
+      {"Tabs/MCT_Alliance/Label", 95105},
+      {"Tabs/MCT_System/Label", 95106},
+      {"Tabs/QuillTalk/Label", 95107},
+  };
+  for (auto [path, key] : kCaptions) text::KeyedLabel(GetObject(), path, "String_UI_Mail", key);
 }
 
 void MailPopup::BindTabs() {

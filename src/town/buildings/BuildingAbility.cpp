@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "base/Format.h"
 #include "base/Record.h"
 #include "text/QorLocal.h"
 
@@ -163,8 +164,9 @@ std::string AbilityValueText(const nDataTables::cBuildingAbility_Display* desc,
     return text::QorLocal::Format("String_UI_Common", 10004, sign, static_cast<float>(cell.value),
                                   unit);
   }
-  return text::QorLocal::Format("String_UI_Common", 10004, sign, static_cast<int64_t>(cell.value),
-                                unit);
+  // Whole amounts read with their separators ("+3,000").
+  return text::QorLocal::Format("String_UI_Common", 10004, sign,
+                                base::Format("{0:##,##0}", static_cast<int64_t>(cell.value)), unit);
 }
 
 std::string AbilityTitleText(const nDataTables::cBuildingAbility_Display* desc) {
