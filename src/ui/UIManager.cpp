@@ -59,6 +59,15 @@ CLIENT_ENUM_DEFINE(GameState, UI_ENUM_GameState)
 CLIENT_ENUM_DEFINE(GameStateChangeType, UI_ENUM_GameStateChangeType)
 
 namespace {
+// Whether anything under the object is shown: an active widget below it.
+bool ShowsAnyWidget(const engine::Object* o) {
+  if (!o || !o->ActiveInHierarchy()) return false;
+  for (const engine::Object* child : o->Children())
+    if (child->ActiveSelf() &&
+        (child->GetComponent<widgets::UIWidget>() || ShowsAnyWidget(child)))
+      return true;
+  return false;
+}
 
 std::map<GameState, UIManager::StateViewFactory>& StateFactories() {
   static std::map<GameState, UIManager::StateViewFactory> f;
@@ -117,7 +126,12 @@ void UIManager::Init() {
   widgets::ScreenDump::SetPopupProvider([] {
     std::vector<std::string> names;
     if (!UIManager::HasInstance()) return names;
-    for (const auto& p : UIManager::instance()->popupList) names.push_back(TypeName(p.popupType));
+    for (const auto& p : UIManager::instance()->popupList) {
+      // The toast layer stays open after its first notice; it counts as a screen only while a
+      // notice shows on it.
+      if (p.popupType == PopupType::Notify && !ShowsAnyWidget(p.popupObject.Get())) continue;
+      names.push_back(TypeName(p.popupType));
+    }
     return names;
   });
   widgets::ScreenDriver::SetGate([](const engine::Object& target, std::string& why) {
