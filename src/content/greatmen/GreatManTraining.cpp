@@ -121,6 +121,7 @@ void GreatManTrainingPopup::OnCloseAllPopup() {
 
 void GreatManTrainingList::Awake() {
   View::Awake();
+  gm::Show(CompleteEffObj, false);
   gm::BindClick(btnAction.Get(), this, &GreatManTrainingList::OnClickAction);
   auto weak = WeakAs<GreatManTrainingList>();
   auto* hooks = gm::HooksOf(GetObject());
