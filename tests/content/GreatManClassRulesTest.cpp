@@ -99,4 +99,27 @@ TEST(GreatManClassRules, QuickSlotOrder) {
         << static_cast<int>(c.a.greatmanSkillType) << " " << c.a.isLearned << c.a.isCoolDown;
 }
 
+TEST(GreatManClassRules, ASkillInBothSheetsOrOnTwoRowsGivesOneButton) {
+  test::ScopedGameDataReset gameData;
+  auto men = std::make_shared<nDataTables::cGreatmanTable>();
+  for (auto skill : {GreatmanSkillType::GST_Skill001, GreatmanSkillType::GST_Skill002}) {
+    men->Greatman_SkillMapping.emplace_back();
+    men->Greatman_SkillMapping.back().GreatManType = GreatManType::GMT_Greatman01;
+    men->Greatman_SkillMapping.back().GreatmanSkillType = skill;
+  }
+  for (int row = 0; row < 2; ++row) {
+    men->GreatmanSkill_Active.emplace_back();
+    men->GreatmanSkill_Active.back().GreatmanSkillType = GreatmanSkillType::GST_Skill001;
+  }
+  men->GreatmanSkill_Buff.emplace_back();
+  men->GreatmanSkill_Buff.back().GreatmanSkillType = GreatmanSkillType::GST_Skill001;
+  // A skill no great man carries is not listed.
+  men->GreatmanSkill_Buff.emplace_back();
+  men->GreatmanSkill_Buff.back().GreatmanSkillType = GreatmanSkillType::GST_Skill003;
+  datatables::Install(men);
+  const auto row = content::BuildQuickSlotList(0);
+  ASSERT_EQ(row.size(), 1u);
+  EXPECT_EQ(row[0].greatmanSkillType, GreatmanSkillType::GST_Skill001);
+}
+
 }  // namespace
