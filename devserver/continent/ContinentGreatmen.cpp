@@ -19,7 +19,8 @@ constexpr int kInsufficientItem = 6;  // EC_InsufficientItem
 constexpr int kInsufficientWallet = 8;
 constexpr int64_t kNanoPerSec = 1000000000LL;
 constexpr uint16_t kSilver = 6;  // RT_SilverCoin
-constexpr uint16_t kIdle = 5, kInjury = 3, kPlunderMove = 1, kPlunder = 2;
+constexpr uint16_t kIdle = 5, kInjury = 3, kPlunderMove = 1, kPlunder = 2, kTraining = 4,
+                   kClass = 6;
 
 base::Json Refused(int code) { return base::Json{{"Error", code}}; }
 
@@ -69,7 +70,9 @@ std::string ContinentGreatmen::Load(const base::Json& greatmen) {
        {std::pair{"list", &list_}, std::pair{"classList", &classList_},
         std::pair{"buyConditions", &buyConditions_}, std::pair{"collection", &collection_},
         std::pair{"levels", &levels_}, std::pair{"grades", &grades_}, std::pair{"buy", &buy_},
-        std::pair{"goldSections", &goldSections_}})
+        std::pair{"goldSections", &goldSections_}, std::pair{"training", &training_},
+        std::pair{"getExp", &getExp_}, std::pair{"skills", &skills_},
+        std::pair{"coolTimes", &coolTimes_}})
     if (std::string err = list(key, *into); !err.empty()) return err;
   for (const auto& man : list_)
     if (!man.is_object() || !man.contains("GreatmanType"))
@@ -130,6 +133,22 @@ std::optional<base::Json> ContinentGreatmen::Reply(CommandID cmd, const base::Js
       return BuyExp(request, wallet);
     case CommandID::SetGreatmanClass:
       return SetClass(request);
+    case CommandID::GetTrainingGreatmanInfoList:
+      return base::Json{{"TrainingList", training_}};
+    case CommandID::TrainGreatman:
+      return Train(request, now);
+    case CommandID::CancleTrainingGreatman:
+      return CancelTraining(request);
+    case CommandID::CompleteTrainedGreatman:
+      return CompleteTraining(request, now);
+    case CommandID::UseGreatmanSkill:
+      return UseSkill(request, now);
+    case CommandID::GetGreatmanSkillCoolTimeInfo: {
+      base::Json live = base::Json::array();
+      for (const auto& c : coolTimes_)
+        if (c.value("CooldownEndTick", int64_t{0}) > now) live.push_back(c);
+      return base::Json{{"SkillCoolTimeList", live}};
+    }
     case CommandID::ViewSceneGreatman: {
       base::Json* man = Find(request.value("TargetGreatmanType", uint16_t{0}));
       if (!man) return Refused(kNotHaveGreatman);
@@ -213,21 +232,137 @@ base::Json ContinentGreatmen::BuyExp(const base::Json& request, base::Json& wall
   return base::Json::object();
 }
 
+int ContinentGreatmen::ClassOf(uint16_t type) const {
+  const base::Json* row = BuyRow(type);
+  return row ? row->value("Class", 0) : 0;
+}
+
 base::Json ContinentGreatmen::SetClass(const base::Json& request) {
   const uint16_t type = request.value("GreatmanType", uint16_t{0});
   base::Json* man = Find(type);
   if (!man) return Refused(kNotHaveGreatman);
   const bool set = request.value("IsSet", false);
+  const int classType = request.value("ClassType", 0);
+  const int slotNum = request.value("SlotNum", 0);
+  base::Json* target = nullptr;
   for (auto& slot : classList_) {
-    if (slot.value("ClassType", 0) != request.value("ClassType", 0) ||
-        slot.value("SlotNum", 0) != request.value("SlotNum", 0))
-      continue;
-    if (set && slot.value("GreatmanType", 0) != 0) return Refused(kInvalidState);
-    slot["GreatmanType"] = set ? type : 0;
-    (*man)["State"] = set ? 6 : kIdle;
-    return base::Json::object();
+    const bool same =
+        slot.value("ClassType", 0) == classType && slot.value("SlotNum", 0) == slotNum;
+    if (same) target = &slot;
+    // One seat per great man: a seat elsewhere refuses the appointment.
+    else if (set && slot.value("GreatmanType", 0) == type)
+      return Refused(kInvalidState);
   }
-  return Refused(kInvalidState);
+  if (!target) return Refused(kInvalidState);
+  if (set) {
+    if (ClassOf(type) != 0 && ClassOf(type) != classType) return Refused(kInvalidState);
+    // A replacement: the one seated before goes back to idle.
+    const uint16_t before = target->value("GreatmanType", uint16_t{0});
+    if (before != 0 && before != type)
+      if (base::Json* old = Find(before)) (*old)["State"] = kIdle;
+    (*target)["GreatmanType"] = type;
+    if (man->value("State", 0) == kIdle) (*man)["State"] = kClass;
+  } else {
+    if (target->value("GreatmanType", 0) != type) return Refused(kInvalidState);
+    (*target)["GreatmanType"] = 0;
+    if (man->value("State", 0) == kClass) (*man)["State"] = kIdle;
+  }
+  return base::Json::object();
+}
+
+base::Json* ContinentGreatmen::TrainingSlot(uint16_t slot) {
+  for (auto& s : training_)
+    if (s.value("SlotNum", 0) == slot) return &s;
+  return nullptr;
+}
+
+base::Json ContinentGreatmen::Train(const base::Json& request, int64_t now) {
+  base::Json* slot = TrainingSlot(request.value("SlotType", uint16_t{0}));
+  const uint16_t type = request.value("GreatmanType", uint16_t{0});
+  base::Json* man = Find(type);
+  if (!man) return Refused(kNotHaveGreatman);
+  if (!slot || !slot->value("IsOpen", false) || slot->value("GreatmanType", 0) != 0)
+    return Refused(kInvalidState);
+  const int state = man->value("State", 0);
+  if (state != kIdle && state != kClass) return Refused(kInvalidState);
+  for (const auto& s : training_)
+    if (s.value("GreatmanType", 0) == type) return Refused(kInvalidState);
+  const base::Json* row = nullptr;
+  for (const auto& r : getExp_)
+    if (r.value("Type", 0) == request.value("TrainType", 0)) row = &r;
+  if (!row) return Refused(kInvalidState);
+  (*slot)["GreatmanType"] = type;
+  (*slot)["EndTime"] = now + row->value("Sec", int64_t{0}) * kNanoPerSec;
+  (*slot)["AddExp"] = row->value("Exp", int64_t{0});
+  (*man)["State"] = kTraining;
+  return base::Json::object();
+}
+
+base::Json ContinentGreatmen::CancelTraining(const base::Json& request) {
+  base::Json* slot = TrainingSlot(request.value("SlotType", uint16_t{0}));
+  if (!slot || slot->value("GreatmanType", 0) == 0) return Refused(kInvalidState);
+  if (base::Json* man = Find(slot->value("GreatmanType", uint16_t{0}))) (*man)["State"] = kIdle;
+  // Nothing is given for a training broken off.
+  (*slot)["GreatmanType"] = 0;
+  (*slot)["AddExp"] = 0;
+  return base::Json::object();
+}
+
+base::Json ContinentGreatmen::CompleteTraining(const base::Json& request, int64_t now) {
+  base::Json* slot = TrainingSlot(request.value("SlotType", uint16_t{0}));
+  if (!slot || slot->value("GreatmanType", 0) == 0) return Refused(kInvalidState);
+  if (slot->value("EndTime", int64_t{0}) > now) return Refused(kInvalidState);
+  base::Json* man = Find(slot->value("GreatmanType", uint16_t{0}));
+  if (!man) return Refused(kNotHaveGreatman);
+  // The experience crosses as many levels as it pays for, up to the grade's cap.
+  int level = man->value("Level", 1);
+  int64_t exp = man->value("Exp", int64_t{0}) + slot->value("AddExp", int64_t{0});
+  const base::Json* grade = GradeRow(man->value("Grade", 0));
+  const int cap = grade ? grade->value("MaxLv", level) : level;
+  for (int64_t need = NeedExp(level); need > 0 && exp >= need && level < cap;
+       need = NeedExp(level)) {
+    exp -= need;
+    ++level;
+  }
+  (*man)["Level"] = level;
+  (*man)["Exp"] = exp;
+  (*man)["State"] = kIdle;
+  (*slot)["GreatmanType"] = 0;
+  return base::Json{{"Info", *man}};
+}
+
+base::Json ContinentGreatmen::UseSkill(const base::Json& request, int64_t now) {
+  const uint16_t type = request.value("GreatmanType", uint16_t{0});
+  const int slotType = request.value("SlotType", 0);
+  base::Json* man = Find(type);
+  if (!man) return Refused(kNotHaveGreatman);
+  const base::Json* skill = nullptr;
+  for (const auto& s : skills_)
+    if (s.value("GreatmanType", 0) == type && s.value("Slot", 0) == slotType) skill = &s;
+  if (!skill) return Refused(kInvalidState);
+  const int state = man->value("State", 0);
+  const bool injured = state == kInjury && man->value("RestoreEndTick", int64_t{0}) > now;
+  if (man->value("Level", 0) < skill->value("Level", 0) || state == kPlunderMove ||
+      state == kPlunder || injured)
+    return Refused(kInvalidState);
+  for (const auto& c : coolTimes_)
+    if (c.value("GreatmanType", 0) == type && c.value("GreatmanSkillSlotType", 0) == slotType &&
+        c.value("CooldownEndTick", int64_t{0}) > now)
+      return Refused(kInvalidState);
+  base::Json left = base::Json::array();
+  for (const auto& c : coolTimes_)
+    if (c.value("CooldownEndTick", int64_t{0}) > now) left.push_back(c);
+  left.push_back(
+      base::Json{{"GreatmanType", type},
+                 {"GreatmanSkillSlotType", slotType},
+                 {"SkillType", skill->value("SkillType", 0)},
+                 {"CooldownEndTick", now + skill->value("CoolTimeSec", int64_t{0}) * kNanoPerSec}});
+  coolTimes_ = std::move(left);
+  if (skill->value("BuffID", 0) != 0 && grantBuff)
+    grantBuff(base::Json{{"BuffID", skill->value("BuffID", 0)},
+                         {"seconds", skill->value("DurationSec", int64_t{0})}},
+              now);
+  return base::Json{{"RewardItemList", base::Json::array()}};
 }
 
 }  // namespace devserver

@@ -2,7 +2,10 @@
 // documentary collection and the class slots, and the great man commands played on them (the
 // main great man, the scene seen, the restore at once for gold by the time left, the purchase
 // with fragments, the promotion with fragments, experience bought with silver coins, a class
-// slot set or freed).
+// slot set, replaced or freed), the training slots (a training started for one of the fixture's
+// lengths, cancelled for nothing, completed once its end has passed with the levels it crosses)
+// and the great man skills (a use starts the cool-down; a buff skill's buff joins the lord's
+// buffs).
 // The rule numbers (the fragments of each grade, the experience of each level, the fragment
 // item and price of each great man, the gold price sections of time left) are the fixture's and
 // match the shipped sheets; the restore's price is the client's section rule over them.
@@ -20,10 +23,14 @@
 // Refusals answer an error and change nothing: a great man not held (EC_NotHaveGreatman), one
 // carried off or captive (EC_InvalidObjectState), the top grade (EC_MaxGradeGreatman), the
 // grade's level cap (EC_MaxLevelGreatman), a short stack (EC_InsufficientItem) or wallet
-// (EC_InsufficientWallet). Not thread-safe: the server keeps one per lord on its I/O thread.
+// (EC_InsufficientWallet); a locked or busy training slot, a training not yet ended, a class of
+// another kind or a seat held elsewhere, a skill cooling down, unlearned or of a captive or an
+// injured great man (EC_InvalidObjectState). Not thread-safe: the server keeps one per lord on its
+// I/O thread.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -51,6 +58,9 @@ class ContinentGreatmen {
   // The main great man a change named last (0: none yet).
   uint16_t MainGreatman() const { return main_; }
 
+  // Where a buff skill's buff goes (the lord's buffs); unset: the buff is not kept.
+  std::function<void(const base::Json& buff, int64_t now)> grantBuff;
+
  private:
   base::Json* Find(uint16_t type);
   const base::Json* BuyRow(uint16_t type) const;
@@ -61,6 +71,12 @@ class ContinentGreatmen {
   base::Json Promote(const base::Json& request, ContinentItems* items);
   base::Json BuyExp(const base::Json& request, base::Json& wallet);
   base::Json SetClass(const base::Json& request);
+  base::Json* TrainingSlot(uint16_t slot);
+  base::Json Train(const base::Json& request, int64_t now);
+  base::Json CancelTraining(const base::Json& request);
+  base::Json CompleteTraining(const base::Json& request, int64_t now);
+  base::Json UseSkill(const base::Json& request, int64_t now);
+  int ClassOf(uint16_t type) const;
 
   base::Json list_ = base::Json::array();
   base::Json classList_ = base::Json::array();
@@ -70,6 +86,10 @@ class ContinentGreatmen {
   base::Json grades_ = base::Json::array();
   base::Json buy_ = base::Json::array();
   base::Json goldSections_ = base::Json::array();
+  base::Json training_ = base::Json::array();
+  base::Json getExp_ = base::Json::array();
+  base::Json skills_ = base::Json::array();
+  base::Json coolTimes_ = base::Json::array();
   uint16_t main_ = 0;
   // The fixture's "summon": the fragment summons.
   ContinentSummon summon_;

@@ -63,6 +63,8 @@ class ContinentItems {
   // Items another play takes (fragments, a quest hand-in): false, taking nothing, when fewer
   // are held.
   bool Take(uint16_t type, int64_t count) { return Spend(type, count); }
+  // A timed buff from elsewhere (a great man's buff skill): {"BuffID", "seconds"}.
+  void GrantBuff(const base::Json& buff, int64_t now) { AddBuff(buff, 1, now); }
   // How many of a type are held; 0 without a stack.
   int64_t Held(uint16_t type) {
     const Stack* s = Find(type);

@@ -1037,7 +1037,15 @@ struct ContinentServer::Impl {
 
   void StartArtifacts(Session& s) { StartPlay(artifacts, s.play->artifacts, "artifacts"); }
 
-  void StartGreatmen(Session& s) { StartPlay(greatmen, s.play->greatmen, "great men"); }
+  void StartGreatmen(Session& s) {
+    StartPlay(greatmen, s.play->greatmen, "great men");
+    if (!s.play->greatmen) return;
+    // A buff skill's buff joins the lord's own buffs, where the buff replies read it.
+    std::weak_ptr<LordPlay> weak = s.play;
+    s.play->greatmen->grantBuff = [weak](const base::Json& buff, int64_t now) {
+      if (auto play = weak.lock(); play && play->items) play->items->GrantBuff(buff, now);
+    };
+  }
 
   void StartQuests(Session& s) { StartPlay(questFixture, s.play->quests, "quests"); }
 

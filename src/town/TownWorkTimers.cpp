@@ -147,10 +147,10 @@ class HubWorkTimers : public TownWorkTimers {
       case TownTimer::SuggestionAlliance:
         routine::Hub<routine::HubAllianceLookup>()->StartRoutineSuggestionAlliance();
         return;
-      // Each of these waits for its feature (app/Seams.cpp names the operation).
       case TownTimer::GreatManTrain:
-        routine::LogNotInHubYet("StartGreatManTrainTimer");
+        routine::Hub<routine::HubHero>()->StartGreatManTrainTimer();
         return;
+      // Each of these waits for its feature (app/Seams.cpp names the operation).
       case TownTimer::ArtifactExplore:
         routine::LogNotInHubYet("StartArtifactExploreTimer");
         return;

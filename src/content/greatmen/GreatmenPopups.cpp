@@ -1,6 +1,7 @@
 #include "content/greatmen/GreatmenPopups.h"
 
 #include "content/greatmen/GreatManChange.h"
+#include "content/greatmen/GreatManClass.h"
 #include "content/greatmen/GreatManConditions.h"
 #include "content/greatmen/GreatManDictionary.h"
 #include "content/greatmen/GreatManManage.h"
@@ -9,7 +10,9 @@
 #include "content/greatmen/GreatManPlunderInfo.h"
 #include "content/greatmen/GreatManSelect.h"
 #include "content/greatmen/GreatManSkillInfo.h"
+#include "content/greatmen/GreatManSkillQuickSlot.h"
 #include "content/greatmen/GreatManSummon.h"
+#include "content/greatmen/GreatManTraining.h"
 #include "ui/UIManager.h"
 
 namespace content {
@@ -34,6 +37,15 @@ void RegisterGreatmenPopups() {
   ui::UIManager::RegisterPopupController<GreatManSummonPopup>(PopupType::GreatManFragmentSummon);
   ui::UIManager::RegisterPopupController<GreatManSummonResultPopup>(
       PopupType::GreatManFragmentSummonResult);
+  ui::UIManager::RegisterPopupController<GreatManTrainingPopup>(PopupType::GreatManTraining);
+  ui::UIManager::RegisterPopupController<GreatManTrainingTimeSelectPopup>(
+      PopupType::GreatManTrainingTimeSelect);
+  ui::UIManager::RegisterPopupController<GreatManClassPopup>(PopupType::GreatManClass);
+  ui::UIManager::RegisterPopupController<GreatManSetClassPopup>(PopupType::GreatManSetClass);
+  ui::UIManager::RegisterPopupController<GreatManSkillQuickSlotPopup>(
+      PopupType::GreatManSkillQuickSlot);
+  ui::UIManager::RegisterPopupController<GreatManSkillQuickSlotDetailPopup>(
+      PopupType::GreatManSkillQuickSlotDetail);
 }
 
 }  // namespace content

@@ -270,15 +270,22 @@ void HubHero::ReqSetGreatmanClass(bool isSet, GreatManGroupType classType, uint1
   req.GreatmanType = static_cast<uint16_t>(type);
   Send(req, [this, req](const std::shared_ptr<pc::RspSetGreatmanClass_data>&) {
     const auto& men = core::GameData::GreatmanInfo;
+    pc::GreatmanClassSlotInfo* held = nullptr;
     if (men && men->getGreatmanClassList_data && men->getGreatmanClassList_data->ClassList)
       for (pc::GreatmanClassSlotInfo& slot : *men->getGreatmanClassList_data->ClassList)
-        if (slot.ClassType == req.ClassType && slot.SlotNum == req.SlotNum)
-          slot.GreatmanType = req.IsSet ? req.GreatmanType : 0;
+        if (slot.ClassType == req.ClassType && slot.SlotNum == req.SlotNum) held = &slot;
     const auto type = static_cast<GreatManType>(req.GreatmanType);
     const pc::GreatmanInfo* man = HeldGreatman(type);
-    OpenNotifyPopup(
-        rules::LocalText(kGreatmanSheet, req.IsSet ? 50058 : 50084,
-                         rules::GameUtils::GetGreatmanLevelName(man ? man->Level : 0, type)));
+    if (!held || !man) {
+      engine::log::Warning("GameRoutine: RspSetGreatmanClass names class slot " +
+                           std::to_string(req.ClassType) + "/" + std::to_string(req.SlotNum) +
+                           " or great man " + std::to_string(req.GreatmanType) +
+                           " not held; nothing patched");
+      return;
+    }
+    held->GreatmanType = req.IsSet ? req.GreatmanType : 0;
+    OpenNotifyPopup(rules::LocalText(kGreatmanSheet, req.IsSet ? 50058 : 50084,
+                                     rules::GameUtils::GetGreatmanLevelName(man->Level, type)));
     NotifyOnUpdateGreatmanClassSet(static_cast<GreatManGroupType>(req.ClassType), req.SlotNum);
   });
 }

@@ -31,6 +31,8 @@ enum class GreatManType : int32_t;
 enum class GreatManGroupType : int32_t;
 enum class GreatmanFragmentSummonType : int32_t;
 enum class GreatmanFragmentSummonStateType : int32_t;
+enum class GreatmanTrainingSlotType : int32_t;
+enum class GreatmanGetExpType : int32_t;
 }  // namespace nDataTables
 
 namespace routine {
@@ -95,6 +97,22 @@ class HubHero : public virtual HubCore {
   // When the next free summon (normal or rare) falls due, as a server tick; none without the
   // held gacha info.
   static std::optional<int64_t> NextFreeGreatmanFragmentTick();
+
+  // --- Training slots (HubTraining.cpp) ---
+  // The one running training countdown: it refreshes the University's bubble when the earliest
+  // training ends. Every change of the slots restarts it.
+  engine::RoutineHandle GreatManTrainTimer;
+  void ReqGetTrainingGreatmanInfoList();
+  void ReqTrainGreatman(nDataTables::GreatmanTrainingSlotType _slotType,
+                        nDataTables::GreatManType _greatmanType,
+                        nDataTables::GreatmanGetExpType _trainType);
+  void ReqCancleTrainingGreatman(nDataTables::GreatmanTrainingSlotType _slotType);
+  void ReqCompleteTrainedGreatman(nDataTables::GreatmanTrainingSlotType _slotType);
+  void StartGreatManTrainTimer();
+  // The earliest end among the slots in use; none when no slot trains.
+  static std::optional<int64_t> NextTrainingEndTime();
+  void NotifyOnUpdateGreatmanTrainInfo(nDataTables::GreatmanTrainingSlotType _trainSlotType);
+  void NotifyOnCompleteTrainedGreatman(nDataTables::GreatmanTrainingSlotType _trainSlotType);
 
   // --- Appearance scenes (HubAppear.cpp) ---
   // The check for a great man still to be introduced, and the town part of his scene.
