@@ -63,6 +63,8 @@ class ContinentItems {
   // Items another play takes (fragments, a quest hand-in): false, taking nothing, when fewer
   // are held.
   bool Take(uint16_t type, int64_t count) { return Spend(type, count); }
+  // The gold price of a type from the fixture's "sold" list; 0 when it is not sold.
+  int64_t GoldCostOf(uint16_t type) const;
   // How many of a type are held; 0 without a stack.
   int64_t Held(uint16_t type) {
     const Stack* s = Find(type);

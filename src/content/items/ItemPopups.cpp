@@ -7,6 +7,7 @@
 #include "content/items/ResourcesShopUI.h"
 #include "content/items/UseBoostItemUI.h"
 #include "content/items/UseGachaBoxPopup.h"
+#include "content/items/UseWorkAmountBoostItemPopup.h"
 #include "routine/HubAccess.h"
 #include "routine/item/HubItemBuy.h"
 #include "routine/item/HubItemPopups.h"
@@ -20,6 +21,8 @@ namespace content {
 void RegisterItemPopups() {
   using ui::PopupType;
   ui::UIManager::RegisterPopupController<UseBoostItemUI>(PopupType::UseBoostItem);
+  ui::UIManager::RegisterPopupController<UseWorkAmountBoostItemPopup>(
+      PopupType::UseWorkAmountBoostItem);
   ui::UIManager::RegisterPopupController<ResourcesShopUI>(PopupType::ResourcesShop);
   ui::UIManager::RegisterPopupController<InventoryShopPopupUI>(PopupType::InventoryShop);
   ui::UIManager::RegisterPopupController<InventoryResourcesInfoUI>(
