@@ -78,7 +78,7 @@ void BoostItemIcon::InitIcon() {
   BGSprite->color = BoostGradeColor(display->ItemIconGrade);
   NameLabel->SetText(ui::LocalText("String_Name_Item", display->ItemNameStringKey));
   CountLabel->SetText(std::to_string(invenItem.ItemCount));
-  AmountLabel->SetText(ui::LocalText("String_Explain_ItemIcon", display->ItemIconStringKey));
+  AmountLabel->SetText(rules::GameUtils::GetItemAmount(display));
 }
 
 void BoostItemIcon::OnChangeToggle() {
