@@ -308,6 +308,12 @@ void ContinentItems::SpendItemOf(CommandID cmd) {
 
 void ContinentItems::SpendItemOf(CommandID cmd, const base::Json& request) {
   if (!loaded_) return;
+  // An alliance building's speed-up spends the lord's own items, as a town speed-up does.
+  if (cmd == CommandID::AccelerateAllianceFieldObj) {
+    const auto [type, count] = UsedItem(request);
+    Spend(type, count);
+    return;
+  }
   if (cmd == CommandID::ContributeSummonsPoint) {
     const auto it = request.find("ItemType");
     if (it != request.end() && it->is_number_integer()) Spend(it->get<uint16_t>(), 1);

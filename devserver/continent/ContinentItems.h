@@ -55,8 +55,8 @@ class ContinentItems {
   // refusal when it is not held, and the spending once the command was played.
   std::optional<base::Json> RefuseWithoutItem(packet_client2continent::CommandID cmd);
   void SpendItemOf(packet_client2continent::CommandID cmd);
-  // The same for the lords' commands that take an item: the nation change and a summon donation
-  // (the request's ItemType).
+  // The same for the lords' commands that take an item: the nation change, a summon donation
+  // (the request's ItemType) and an alliance building's speed-up (the request's UseItem).
   void SpendItemOf(packet_client2continent::CommandID cmd, const base::Json& request);
   // Items that reach the stacks from elsewhere (a mail's attachments).
   void Grant(uint16_t type, int64_t count) { Add(type, count); }
