@@ -22,9 +22,11 @@ std::optional<base::Json> PlayNicknameChange(CommandID cmd, const base::Json& re
                                              ContinentItems* items, base::Json& wallet) {
   const bool byItem = cmd == CommandID::ChangeNicknameByItem;
   if (!byItem && cmd != CommandID::ChangeNicknameByGoldCoin) return std::nullopt;
+  // A session of no known lord keeps its scripted reply.
   const ContinentLords::Lord* me = lords.FindLord(lordID);
+  if (!me) return std::nullopt;
   const auto it = request.find("NewNickname");
-  if (!me || it == request.end() || !it->is_string()) return Refused("EC_InvalidParam");
+  if (it == request.end() || !it->is_string()) return Refused("EC_InvalidParam");
   const std::string name = it->get<std::string>();
   // The same rule the client checks as the name is typed; the server has no word filter list.
   const nDataTables::cTextFilterTable noFilters;

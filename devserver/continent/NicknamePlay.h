@@ -20,8 +20,8 @@ namespace devserver {
 class ContinentLords;
 class ContinentItems;
 
-// None for other commands. `items` may be null (a lord without an inventory holds no item and
-// pays nothing in gold beyond what the wallet shows).
+// None for other commands and for a lord the roster does not know. `items` may be null (a lord
+// without an inventory holds no item and pays nothing in gold beyond what the wallet shows).
 std::optional<base::Json> PlayNicknameChange(packet_client2continent::CommandID cmd,
                                              const base::Json& request, const std::string& lordID,
                                              ContinentLords& lords, ContinentItems* items,

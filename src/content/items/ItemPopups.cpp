@@ -8,6 +8,7 @@
 #include "content/items/UseBoostItemUI.h"
 #include "content/items/UseGachaBoxPopup.h"
 #include "content/items/UseWorkAmountBoostItemPopup.h"
+#include "content/items/WreckBoxPopups.h"
 #include "routine/HubAccess.h"
 #include "routine/item/HubItemBuy.h"
 #include "routine/item/HubItemPopups.h"
@@ -28,6 +29,7 @@ void RegisterItemPopups() {
   ui::UIManager::RegisterPopupController<InventoryResourcesInfoUI>(
       PopupType::InventoryResourcesInfo);
   RegisterComposeItemPopups();
+  RegisterWreckBoxPopups();
   for (PopupType type : {PopupType::ManyItemUse, PopupType::OneItemUse})
     ui::UIManager::RegisterPopupController<ItemUsePopupUI>(type);
   for (PopupType type : {PopupType::ManyItemBuy, PopupType::OneItemBuy})
