@@ -105,6 +105,8 @@ TEST_F(WreckBoxPopupsTest, ClosingABottleRereadsTheThreeInventories) {
   EXPECT_EQ(popup->titleLabel->Text(), "Chronicle page 3");
   EXPECT_EQ(popup->bodyLabel->Text(), "Page 3 of the chronicle, found in a bottle.");
   EXPECT_TRUE(Shown(popup->GetObject(), "ItemGrid/2"));
+  EXPECT_NE(Dump().find("WreckBoxRecievePopup(Clone)/ItemGrid/2/ItemCount UILabel"),
+            std::string::npos);
   Tap(popup->GetObject(), "BackButton");
   Frames(1);
   EXPECT_EQ(svc_.net.Count(pc::CommandID::Inventory), 3u);

@@ -1,6 +1,7 @@
 #include "content/items/WreckBoxPopups.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/GameData.h"
 #include "core/SmallHolders.h"
@@ -12,6 +13,7 @@
 #include "tables/groups/WreckBoxTable.h"
 #include "ui/CommonList.h"
 #include "ui/UIText.h"
+#include "widgets/Sprite.h"
 #include "widgets/UICamera.h"
 
 namespace content {
@@ -40,7 +42,18 @@ void ShowRewardRows(engine::Object& grid, const std::vector<pc::InvenItem>& item
     engine::Object* o = widgets::FindOrCreatePath(grid, std::to_string(n + 1));
     o->SetActive(true);
     auto* row = o->GetComponent<ui::CommonList>();
-    if (!row) row = o->AddComponent<ui::CommonList>();
+    if (!row) {
+      // The row's item parts, made bare when no row template gives them.
+      for (const char* part : {"ItemIcon", "ItemName", "ItemCount"}) {
+        engine::Object* p = widgets::FindOrCreatePath(*o, part);
+        if (std::string_view(part) == "ItemIcon") {
+          if (!p->GetComponent<widgets::UISprite>()) p->AddComponent<widgets::UISprite>();
+        } else if (!p->GetComponent<widgets::UILabel>()) {
+          p->AddComponent<widgets::UILabel>();
+        }
+      }
+      row = o->AddComponent<ui::CommonList>();
+    }
     row->SetInfoForItem(items[n]);
   }
   for (size_t i = n + 1;; ++i) {
