@@ -99,6 +99,13 @@ std::string ContinentItems::Load(const base::Json& inventory, const base::Json& 
   return {};
 }
 
+int64_t ContinentItems::GoldCostOf(uint16_t type) const {
+  for (const base::Json& row : sold_)
+    if (row.is_object() && row.value("ItemType", uint16_t{0}) == type)
+      return std::max<int64_t>(0, row.value("GoldCoinCost", int64_t{0}));
+  return 0;
+}
+
 ContinentItems::Stack* ContinentItems::Find(uint16_t type) {
   for (Stack& s : stacks_)
     if (s.type == type) return &s;
@@ -301,6 +308,12 @@ void ContinentItems::SpendItemOf(CommandID cmd) {
 
 void ContinentItems::SpendItemOf(CommandID cmd, const base::Json& request) {
   if (!loaded_) return;
+  // An alliance building's speed-up spends the lord's own items, as a town speed-up does.
+  if (cmd == CommandID::AccelerateAllianceFieldObj) {
+    const auto [type, count] = UsedItem(request);
+    Spend(type, count);
+    return;
+  }
   if (cmd == CommandID::ContributeSummonsPoint) {
     const auto it = request.find("ItemType");
     if (it != request.end() && it->is_number_integer()) Spend(it->get<uint16_t>(), 1);

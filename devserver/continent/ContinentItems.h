@@ -55,8 +55,8 @@ class ContinentItems {
   // refusal when it is not held, and the spending once the command was played.
   std::optional<base::Json> RefuseWithoutItem(packet_client2continent::CommandID cmd);
   void SpendItemOf(packet_client2continent::CommandID cmd);
-  // The same for the lords' commands that take an item: the nation change and a summon donation
-  // (the request's ItemType).
+  // The same for the lords' commands that take an item: the nation change, a summon donation
+  // (the request's ItemType) and an alliance building's speed-up (the request's UseItem).
   void SpendItemOf(packet_client2continent::CommandID cmd, const base::Json& request);
   // Items that reach the stacks from elsewhere (a mail's attachments).
   void Grant(uint16_t type, int64_t count) { Add(type, count); }
@@ -65,6 +65,8 @@ class ContinentItems {
   bool Take(uint16_t type, int64_t count) { return Spend(type, count); }
   // A timed buff from elsewhere (a great man's buff skill): {"BuffID", "seconds"}.
   void GrantBuff(const base::Json& buff, int64_t now) { AddBuff(buff, 1, now); }
+  // The gold price of a type from the fixture's "sold" list; 0 when it is not sold.
+  int64_t GoldCostOf(uint16_t type) const;
   // How many of a type are held; 0 without a stack.
   int64_t Held(uint16_t type) {
     const Stack* s = Find(type);

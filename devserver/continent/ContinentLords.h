@@ -39,7 +39,8 @@ class ContinentLords {
   struct Lord {
     std::string lordID, nickname;
     std::string allianceUUID, allianceName, allianceInitial;  // empty: in no alliance
-    int privilege = 0;  // MyAlPrivilegeLevelGroup; 5 leads the alliance
+    int privilege = 0;     // MyAlPrivilegeLevelGroup; 5 leads the alliance
+    bool renamed = false;  // the nickname changed since the scripted replies were written
   };
   // A notification for every session of one lord.
   struct Push {
@@ -62,6 +63,14 @@ class ContinentLords {
                       const base::Json& allianceInfo = base::Json());
   const Lord* FindLord(const std::string& lordID) const;
   const Lord* FindLordByNickname(const std::string& nickname) const { return ByNickname(nickname); }
+  // A changed nickname, which every later reply about the lord shows; false for no such lord.
+  bool Rename(const std::string& lordID, const std::string& nickname) {
+    const auto it = lords_.find(lordID);
+    if (it == lords_.end()) return false;
+    it->second.nickname = nickname;
+    it->second.renamed = true;
+    return true;
+  }
   // Where a scripted lord's letter goes (ContinentMail::File); unset, the lords keep it.
   std::function<void(const std::string& to, uint16_t category, base::Json mail, Pushes& out)>
       fileMail;

@@ -20,6 +20,7 @@
 #include "devserver/continent/ContinentSlotEquipment.h"
 #include "devserver/continent/ContinentTutorial.h"
 #include "devserver/continent/ContinentWorld.h"
+#include "devserver/continent/NicknamePlay.h"
 #include "devserver/continent/TerritoryPlay.h"
 #include "devserver/continent/WonderPlay.h"
 
@@ -465,6 +466,9 @@ struct ContinentServer::Impl {
     if (!played && s.play->artifacts) played = s.play->artifacts->Reply(row->id, request);
     if (!played && s.play->packages) played = s.play->packages->Reply(row->id);
     if (!played && s.play->lordSkills) played = s.play->lordSkills->Reply(row->id, request);
+    if (!played && !error)
+      played =
+          PlayNicknameChange(row->id, request, lordID, lords, s.play->items.get(), LordWallet(s));
     if (!played && s.play->items)
       played = s.play->items->Reply(row->id, request, Now(), LordWallet(s));
     if (!played && s.play->dungeon)
@@ -506,6 +510,11 @@ struct ContinentServer::Impl {
     if (!error && row->id == CommandID::MyLordInfo) {
       base::Json lord = played ? *played : Script(row->id, request, s.lord);
       TutorialOf(s).Apply(row->id, lord);
+      // A changed nickname lives in the roster, not in the scripted reply.
+      const ContinentLords::Lord* roster = lords.FindLord(lordID);
+      if (roster && roster->renamed && lord.is_object() && lord.contains("LordInfo") &&
+          lord["LordInfo"].is_object())
+        lord["LordInfo"]["Nickname"] = roster->nickname;
       played = std::move(lord);
     }
     if (!error) KeepLordOption(row->id, request, played, s.lord);

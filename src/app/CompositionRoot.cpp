@@ -37,6 +37,7 @@
 #include "battle/dungeon/StoryDungeonPopups.h"
 #include "battle/dungeon/StoryDungeonRunPopups.h"
 #include "battle/simulator/BattleSimulator.h"
+#include "conquest/ConquestPopups.h"
 #include "content/artifacts/ArtifactPopups.h"
 #include "content/gems/GemMuseumPopups.h"
 #include "content/greatmen/GreatmenPopups.h"
@@ -44,8 +45,9 @@
 #include "content/items/InventoryShopPopupUI.h"
 #include "content/items/ItemPopups.h"
 #include "content/items/UseBoostItemUI.h"
-#include "content/package/CashPackageResultUI.h"
+#include "content/items/UseWorkAmountBoostItemPopup.h"
 #include "content/lord/LordScreens.h"
+#include "content/package/CashPackageResultUI.h"
 #include "content/quest/QuestScreens.h"
 #include "content/shop/IntegratedShopPopup.h"
 #include "core/ApplicationData.h"
@@ -98,7 +100,6 @@
 #include "rules/text/TextFormat.h"
 #include "rules/town/TownHolder.h"
 #include "rules/town/TownNoticeRules.h"
-#include "conquest/ConquestPopups.h"
 #include "social/ChatWindow.h"
 #include "social/mail/MailPopup.h"
 #include "social/mail/MailReportScreens.h"
@@ -277,6 +278,11 @@ void InstallHooks(platform::LocalAndroidServices& device) {
     rules::GameUtils::MoveFieldWithActionBtn(pos);
   };
   alliance::AllianceMonsterPopup::moveToGate = &rules::GameUtils::MoveFieldWithActionBtn;
+  alliance::AllianceTerritoryDetailInfoPopup::setUpWorkAmountBoost =
+      [](engine::Object& popup, nDataTables::FieldObjType type) {
+        using P = content::UseWorkAmountBoostItemPopup;
+        if (auto* p = popup.GetComponent<P>()) p->SetData(P::BoostType::AllianceBuilding, type);
+      };
   rules::GameUtils::visibleMarchPos = &ShownMarchPos;
   InstallFieldHud();
   auto& treasures = field::FieldWorldTreasure::hooks();

@@ -26,6 +26,7 @@
 #include "alliance/AllianceInfoPopup.h"
 #include "alliance/AllianceLobbyUI.h"
 #include "alliance/AllianceMonsterPopups.h"
+#include "alliance/territory/TerritoryDetailInfoPopup.h"
 #include "battle/card/CardBattleUI.h"
 #include "battle/card/MailReplayCardBattleResultUI.h"
 #include "battle/dungeon/StoryDungeonRunPopups.h"
@@ -74,8 +75,8 @@
 #include "routine/dungeon/HubStoryDungeon.h"
 #include "routine/hero/GreatmanSceneHooks.h"
 #include "routine/march/HubFieldHooks.h"
-#include "routine/quest/HubQuest.h"
 #include "routine/package/HubCashPackage.h"
+#include "routine/quest/HubQuest.h"
 #include "routine/social/HubChat.h"
 #include "routine/social/HubMail.h"
 #include "rules/battle/CardBattleReplay.h"
@@ -395,6 +396,7 @@ const Seam kSeams[] = {
   HOOK_(rules::GameUtils::GetCardBattleReplayHooks().showOk, "src/rules/battle/CardBattleReplay.h"),
   HOOK_(routine::GetFieldHooks().moveInitField, kField),
   HOOK_(alliance::AllianceMonsterPopup::moveToGate, "src/alliance/AllianceMonsterPopups.h"),
+  HOOK_(alliance::AllianceTerritoryDetailInfoPopup::setUpWorkAmountBoost, "src/alliance/territory/TerritoryDetailInfoPopup.h"),
 
   // Stubs that log their seam's name in place of a step (routine::LogNotInHubYet).
   STUB_("ReqTimeQuestInfo", "src/routine/item/HubItemUse.cpp", "the time quests", "GameRoutine::ReqTimeQuestInfo"),
@@ -409,7 +411,6 @@ const Seam kSeams[] = {
   STUB_("OpenArtifactPromotion", "src/content/artifacts/ArtifactInventorySlot.cpp", "the artifact promotion", "ArtifactPromotionPopup::SetSelectArtifact"),
   STUB_("OpenArtifactCompose", "src/content/artifacts/ArtifactInventoryPopup.cpp", "the artifact fragment composition", "ArtifactComposePopup::SetUI"),
   STUB_("OpenLordRankingInfo", "src/content/lord/LordInfoUI.cpp", "the lord's rankings", "LordRankingInfoUI::SetLordInfo"),
-  STUB_("OpenLordNicknameChange", "src/content/lord/LordInfoUI.cpp", "the nickname change", "LordNicknameChangePopup::OnClickChangeBtn"),
   STUB_("OpenArtifactCollection", "src/content/lord/LordInfoUI.cpp", "the artifact collection book", "ArtifactCollectionPopup::StartScrollDrag"),
   STUB_("OpenFlowerGiftMyPassion", "src/content/lord/LordInfoUI.cpp", "the flower gifts", "GameRoutine::OpenPopup_FlowerGiftMyPassion"),
   STUB_("OpenLordDetailInfo", "src/content/lord/LordScreens.cpp", "the lord detail screen", "LordDetailInfoUI::SetRecordData"),
@@ -419,7 +420,6 @@ const Seam kSeams[] = {
   // Follow-up requests of the push handlers whose route has no hub operation yet.
   STUB_("GreatmanFragmentExchange", "src/content/items/InventoryShopPopupUI.cpp", "the great-man fragment exchange", "GreatmanFragmentExchangePopup::SetInfo"),
   STUB_("ReqGetComposeItemEventInfoList", "src/routine/HubNotificationServices.cpp", "the compose item events", "GameRoutine::ReqGetComposeItemEventInfoList"),
-  STUB_("OpenUseWorkAmountBoostItemPopup", "src/alliance/territory/TerritoryDetailInfoPopup.cpp", "the item boosts and boxes", "UseWorkAmountBoostItemPopup::SetData"),
   STUB_("OpenFieldObjOccupierTransferPopup", "src/alliance/territory/TerritoryDetailInfoPopup.cpp", "the palace", "FieldObjOccupierTransferPopup::SetInfo"),
   STUB_("OpenPopup_FlowerGiftSend", "src/alliance/AllianceMemberActionBtn.cpp", "the flower gifts", "GameRoutine::OpenPopup_FlowerGiftSend"),
   STUB_("UpdateVIPPoint", "src/routine/HubNotificationServices.cpp", "the VIP", "GameRoutine::UpdateVIPPoint"),
@@ -427,7 +427,6 @@ const Seam kSeams[] = {
   // Service methods of the root's implementations whose body is still empty.
 
   // Popups the code opens whose screen lands later.
-  POPUP_WAIT_(UseWorkAmountBoostItem, "src/alliance/territory/TerritoryDetailInfoPopup.cpp", "the item boosts and boxes", "UseWorkAmountBoostItemPopup::SetData"),
   POPUP_WAIT_(FieldObjOccupierTransfer, "src/alliance/territory/TerritoryDetailInfoPopup.cpp", "the palace", "FieldObjOccupierTransferPopup::SetInfo"),
   POPUP_WAIT_(EventHallRankInfo, "src/routine/event/HubEvents.cpp", "the event hall's rank popup", "EventHallRankInfoUI::SetInfo"),
   POPUP_WAIT_(RaidEvent, "src/content/event/EventHallUI.cpp", "the raid event popup", "RaidEventPopup::Init"),
@@ -435,7 +434,6 @@ const Seam kSeams[] = {
   POPUP_WAIT_(RaidEventReward, "src/routine/world/HubWorldRaid.cpp", "the raid event's rewards", "RaidEventRewardPopup::SetInfo"),
   POPUP_WAIT_(EventRewardMonsterInvade, "src/routine/world/HubWorldInvasion.cpp", "the monster-invasion event's rewards", "EventRewardMonsterInvadePopup::SetInfo"),
   POPUP_WAIT_(NationalTreasureInfo, "src/routine/world/HubWorldInvasion.cpp", "the national treasure screens", "NationalTreasureInfoUI::SetData"),
-  POPUP_WAIT_(LordNicknameChange, "src/routine/item/HubItemUse.cpp", "the nickname change", "LordNicknameChangePopup::OnClickChangeBtn"),
 };
 // clang-format on
 

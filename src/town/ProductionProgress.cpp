@@ -359,9 +359,10 @@ void MyTownUI::OnNotiGetCompleteWreckBox(const pc::RspGatherTownShipwreckItem_da
   // Opened at once with the rewards handed to the popup: these kinds never wait in the queue.
   auto open = [](ui::PopupType type, std::vector<std::any> args) {
     ui::Sound::instance()->PlaySE("drift_object");
-    if (auto* popup = ui::UIManager::instance()->MakePopup<ui::PopupController>(type, true)) {
-      popup->SetQueuedArgs(args);
-    }
+    // By type, so the popup gets its own screen's controller.
+    engine::Object* popup = ui::UIManager::instance()->MakePopup(type, true);
+    if (auto* controller = popup ? popup->GetComponent<ui::PopupController>() : nullptr)
+      controller->SetQueuedArgs(args);
   };
   if (group == kWreckBottle) {
     open(ui::PopupType::WreckBoxRecieve, {data.RewardGreatmanDocumentaryType, rewards});

@@ -26,6 +26,7 @@
 #include "protocol/TroopCommands.h"
 #include "routine/HubAccess.h"
 #include "routine/item/HubItemUse.h"
+#include "routine/town/HubTownHammer.h"
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
 #include "tables/StoreServices.h"
@@ -81,10 +82,10 @@ class ItemPopupsTest : public ui::testing::UITest {
     auto* l = o && o->ActiveInHierarchy() ? o->GetComponent<widgets::UILabel>() : nullptr;
     return l ? l->Text() : std::string("-");
   }
-  static std::vector<std::string> Names(engine::Object& popup) {
+  static std::vector<std::string> Names(engine::Object& popup, const std::string& list = "Items") {
     std::vector<std::string> out;
-    for (int i = 1; Text(popup, "Items/" + std::to_string(i) + "/Name") != "-"; ++i)
-      out.push_back(Text(popup, "Items/" + std::to_string(i) + "/Name"));
+    for (int i = 1; Text(popup, list + "/" + std::to_string(i) + "/Name") != "-"; ++i)
+      out.push_back(Text(popup, list + "/" + std::to_string(i) + "/Name"));
     return out;
   }
   // As a person taps: by the part's path on the screen.
@@ -100,7 +101,7 @@ class ItemPopupsTest : public ui::testing::UITest {
   datatables::StoreServices storeServices_;
 };
 
-TEST_F(ItemPopupsTest, EachWorkListsTheItemsThatFitShortestFirst) {
+TEST_F(ItemPopupsTest, EachWorkOffersTheItemsOfItsKindsInSortingOrder) {
   const std::vector<std::string> all{"Speed-up 1 min"};
   const std::vector<std::string> build{"Speed-up 1 min", "Building speed-up 5 min"};
   const struct {
@@ -112,9 +113,10 @@ TEST_F(ItemPopupsTest, EachWorkListsTheItemsThatFitShortestFirst) {
   for (const auto& c : cases) {
     UseBoostItemUI* p = OpenBoost(c.type);
     ASSERT_NE(p, nullptr) << static_cast<int>(c.type);
-    EXPECT_EQ(Names(p->GetObject()), c.names) << static_cast<int>(c.type);
-    EXPECT_EQ(Text(p->GetObject(), "Items/1/Count"), "Owned 3");
-    EXPECT_EQ(Text(p->GetObject(), "Items/1/UseButton/Label"), "Use");
+    // The first report of the work builds the carousel; an inventory change before it does too.
+    p->OnChangeInvenItem();
+    EXPECT_EQ(Names(p->GetObject(), "Scroll/Grid"), c.names) << static_cast<int>(c.type);
+    EXPECT_EQ(Text(p->GetObject(), "Scroll/Grid/1/Count"), "3");
     ui_->ClosePopup(ui::PopupType::UseBoostItem);
     Frames(1);
   }
@@ -129,54 +131,106 @@ TEST_F(ItemPopupsTest, NoFittingItemClosesWithTheNotice) {
       << Dump();
 }
 
-TEST_F(ItemPopupsTest, AUseSendsItsWorksRequestAndTheCountFollowsTheReply) {
-  // The farm at 11 upgrading in slot 2; the barrack at 4 training.
-  auto hammers = std::make_shared<pc::RspMyHammerInfo_data>();
-  pc::HammerObj h;
-  h.Slot = 2;
-  h.BuildingPos = 11;
-  h.State = 2;
-  h.EndTick = 900'000'000'000;
-  hammers->Hammers = std::vector{h};
-  core::GameData::MyTownInfo->MyHammerInfo_data = hammers;
+// The farm at 11 upgrading in slot 2, with the hammer's report of `remainSec` left.
+class BoostCarouselTest : public ItemPopupsTest {
+ protected:
+  static constexpr uint16_t kAcc5m = 5961, kAcc10m = 5962, kAcc1h = 5964;
+  pc::HammerObj hammer;
   pc::BuildingObj farm;
-  farm.Pos = 11;
+  void SetUp() override {
+    ItemPopupsTest::SetUp();
+    hammer.Slot = 2;
+    hammer.BuildingPos = 11;
+    hammer.State = 2;
+    hammer.EndTick = 900'000'000'000;
+    auto hammers = std::make_shared<pc::RspMyHammerInfo_data>();
+    hammers->Hammers = std::vector{hammer};
+    core::GameData::MyTownInfo->MyHammerInfo_data = hammers;
+    farm.Pos = 11;
+  }
+  void Report(int64_t remainSec) {
+    routine::Hub<routine::HubTownHammer>()->NotifyUpdateHammerTimer(
+        hammer, 0, 0, remainSec * 1'000'000'000, 0.5f);
+  }
+  static bool On(engine::Object& popup, int cell) {
+    engine::Object* o = popup.Find("Scroll/Grid/" + std::to_string(cell));
+    auto* t = o ? o->GetComponent<widgets::UIToggle>() : nullptr;
+    return t && t->Value();
+  }
+};
 
+TEST_F(BoostCarouselTest, TheLargestFittingItemIsOfferedAtItsBound) {
+  // Carousel order by sorting: 1 min, building 5 min, 5 min, 10 min, 1 h.
+  Hold({{kAcc1m, 3}, {kBuildAcc5m, 2}, {kAcc5m, 5}, {kAcc10m, 2}, {kAcc1h, 1}});
   UseBoostItemUI* p = OpenBoost(B::BuildingUpgrade, &farm);
   ASSERT_NE(p, nullptr);
-  Press(p->GetObject(), "Items/2/UseButton");
+  engine::Object& o = p->GetObject();
+  Report(15 * 60);  // 15 minutes left, the last 5 free
+  EXPECT_TRUE(On(o, 4));
+  EXPECT_EQ(p->useInvenItem.ItemType, kAcc10m);
+  EXPECT_EQ(p->useInvenItem.ItemCount, 1);  // 10 of 10 minutes: 1
+  EXPECT_EQ(Text(o, "ItemExplain"), "Shortens the work by 10:00. The last 05:00 finish free.");
+  Press(o, "RightButton");
+  EXPECT_EQ(p->useInvenItem.ItemType, kAcc1h);
+  EXPECT_EQ(p->useInvenItem.ItemCount, 1);  // raised to 1
+  Press(o, "LeftButton");
+  Press(o, "LeftButton");
+  EXPECT_EQ(p->useInvenItem.ItemType, kAcc5m);
+  EXPECT_EQ(p->useInvenItem.ItemCount, 2);  // 2 of 5 minutes
+  // Typed counts: no number counts as 1, more than the bound is the bound.
+  for (const auto& [typed, count] :
+       std::vector<std::pair<std::string, int64_t>>{{"abc", 1}, {"99", 2}, {"-5", 1}, {"2", 2}}) {
+    p->ItemCountInput->Set(typed, false);
+    p->OnChangeInput();
+    EXPECT_EQ(p->useInvenItem.ItemCount, count) << typed;
+  }
+  Press(o, "Plus");
+  EXPECT_EQ(p->useInvenItem.ItemCount, 2);
+  // Reports while built move the timer only.
+  Report(14 * 60);
+  EXPECT_EQ(p->useInvenItem.ItemType, kAcc5m);
+  Press(o, "UseButton");
   ASSERT_EQ(svc_.net.Count(CommandID::AccelerateHammer), 1u);
   const auto req = svc_.net.Request<pc::ReqAccelerateHammer_data>(0);
   ASSERT_TRUE(req && req->UseItem);
   EXPECT_EQ(req->HammerSlot, 2);
-  EXPECT_EQ(req->UseItem->ItemType, kBuildAcc5m);
-  EXPECT_EQ(req->UseItem->ItemCount, 1);
+  EXPECT_EQ(req->UseItem->ItemType, kAcc5m);
+  EXPECT_EQ(req->UseItem->ItemCount, 2);
+  // After the reply the carousel is chosen anew from the time left: 900 - 600 seconds.
   svc_.net.Reply(0, std::make_shared<pc::RspAccelerateHammer_data>());
   Frames(1);
-  EXPECT_EQ(Text(p->GetObject(), "Items/2/Count"), "Owned 1");
-  EXPECT_EQ(core::GameData::MyTownInfo->MyHammerInfo_data->Hammers->front().EndTick,
-            600'000'000'000);
-  // The last one spent: nothing is left to show.
-  Press(p->GetObject(), "Items/2/UseButton");
-  svc_.net.Reply(1, std::make_shared<pc::RspAccelerateHammer_data>());
-  Frames(1);
-  EXPECT_EQ(Names(p->GetObject()), std::vector<std::string>{"Speed-up 1 min"});
-  // A use that ends the work closes the list.
-  Press(p->GetObject(), "Items/1/UseButton");
-  svc_.net.tick = 300'000'000'000 - 30'000'000'000;
-  svc_.net.Reply(2, std::make_shared<pc::RspAccelerateHammer_data>());
-  Frames(1);
-  EXPECT_EQ(ui_->GetPopupObj(ui::PopupType::UseBoostItem), nullptr);
+  EXPECT_EQ(Text(o, "Scroll/Grid/3/Count"), "3");
+  // 300 s left: the building item beats the universal one of the same time.
+  EXPECT_EQ(p->useInvenItem.ItemType, kBuildAcc5m);
+}
 
-  pc::BuildingObj barrack;
-  barrack.Pos = 4;
-  p = OpenBoost(B::UnitTraining, &barrack);
+TEST_F(BoostCarouselTest, AnItemForTheWorkBeatsAUniversalOneAndReportsOfOtherWorkAreIgnored) {
+  Hold({{kAcc5m, 5}, {kBuildAcc5m, 2}});
+  UseBoostItemUI* p = OpenBoost(B::BuildingUpgrade, &farm);
   ASSERT_NE(p, nullptr);
-  Press(p->GetObject(), "Items/1/UseButton");
-  const auto train = svc_.net.Request<pc::ReqAccelerateTraining_data>(3);
-  ASSERT_TRUE(train && train->UseItem);
-  EXPECT_EQ(train->BuildingPos, 4);
-  EXPECT_EQ(train->UseItem->ItemType, kAcc1m);
+  pc::HammerObj other = hammer;
+  other.BuildingPos = 12;
+  routine::Hub<routine::HubTownHammer>()->NotifyUpdateHammerTimer(other, 0, 0, 1, 0.f);
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::UseBoostItem));
+  Report(400);
+  EXPECT_EQ(p->useInvenItem.ItemType, kBuildAcc5m);
+  EXPECT_EQ(p->useInvenItem.ItemCount, 1);  // 100 s past the free window, rounded up
+  // Within the free window the popup closes.
+  Report(300);
+  Frames(1);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::UseBoostItem));
+}
+
+TEST_F(BoostCarouselTest, UsingTheLastItemsClosesWithTheNotice) {
+  Hold({{kAcc5m, 1}});
+  UseBoostItemUI* p = OpenBoost(B::BuildingUpgrade, &farm);
+  ASSERT_NE(p, nullptr);
+  Report(60 * 60);
+  Press(p->GetObject(), "UseButton");
+  svc_.net.Reply(0, std::make_shared<pc::RspAccelerateHammer_data>());
+  Frames(2);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::UseBoostItem));
+  EXPECT_NE(Dump().find("text=\"You have no speed-up items for this work.\""), std::string::npos);
 }
 
 TEST_F(ItemPopupsTest, TheResourceShopOpensTheTabsBoxesThroughItemUse) {

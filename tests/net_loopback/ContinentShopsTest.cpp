@@ -51,3 +51,20 @@ TEST(ContinentShopsTest, ExchangesWithinTheLimitAndRefusesWhatItCannotPlay) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ContinentItemsSpendTest, AnAllianceBuildingSpeedUpSpendsTheLordsItems) {
+  devserver::ContinentItems items;
+  ASSERT_EQ(items.Load(base::Json::parse(R"({"items": [{"ItemType": 5962, "ItemCount": 3}]})")),
+            "");
+  const auto use = [](int64_t count) {
+    return base::Json{{"FOType", 26}, {"UseItem", {{"ItemType", 5962}, {"ItemCount", count}}}};
+  };
+  items.SpendItemOf(packet_client2continent::CommandID::AccelerateAllianceFieldObj, use(2));
+  EXPECT_EQ(items.Held(5962), 1);
+  items.SpendItemOf(packet_client2continent::CommandID::AccelerateAllianceFieldObj, use(2));
+  EXPECT_EQ(items.Held(5962), 1);  // more than held: nothing taken
+}
+
+}  // namespace

@@ -110,6 +110,36 @@ TEST_F(TextCheckTest, NameRuleReportsTheFirstFailingStep) {
   EXPECT_EQ(notices.toasts, std::vector<std::string>{"bytes 3-18"});
 }
 
+TEST_F(TextCheckTest, LordNicknameRuleWithoutTextsAgreesWithTheNotifyingForm) {
+  const struct {
+    const char* name;
+    bool allowed;
+  } cases[] = {
+      {"ab", false},
+      {"\xEA\xB0\x80", true},  // one 3-byte letter
+      {"abc", true},
+      {"Lord1", false},
+      {"lord1", true},
+      {"ab_c", false},
+      {"ab c", false},
+      {"Aldwin", false},  // the name held now
+      {"megma", false},
+      {"abcdefghijklmnopqr", true},
+      {"abcdefghijklmnopqrs", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(G::IsAllowedLordNickname(filters, std::string("Aldwin"), std::string(c.name)),
+              c.allowed)
+        << c.name;
+    const bool notifying =
+        G::CheckNameString(filters, std::string("Aldwin"), std::string(c.name), 3, 18, false) &&
+        G::CheckNicknameString(c.name, false);
+    EXPECT_EQ(notifying, c.allowed) << c.name;
+  }
+  EXPECT_TRUE(notices.toasts.empty());
+  EXPECT_TRUE(notices.popups.empty());
+}
+
 TEST_F(TextCheckTest, AllianceSearchNameComparesTheGivenOldNameAndNotifies) {
   EXPECT_TRUE(G::CheckStringAllianceSearchName(std::nullopt, std::string("Knights")));
   EXPECT_FALSE(G::CheckStringAllianceSearchName(std::string("Knights"), std::string("Knights")));

@@ -678,9 +678,10 @@ void AllianceTerritoryDetailInfoPopup::UpdateNotifyAllianceBuilding() {
 // ---- Buttons ----
 
 void AllianceTerritoryDetailInfoPopup::OnAccButton() {
-  // The alliance-building speed-up lives on the values fed every frame; its item popup comes
-  // with the item boosts.
-  routine::LogNotInHubYet("OpenUseWorkAmountBoostItemPopup");
+  // The popup follows the work this popup reports every frame (UpdateNotifyAllianceBuilding).
+  auto* ui = ui::UIManager::instance();
+  engine::Object* popup = ui ? ui->MakePopup(ui::PopupType::UseWorkAmountBoostItem) : nullptr;
+  if (popup && setUpWorkAmountBoost) setUpWorkAmountBoost(*popup, fieldObjType);
 }
 
 void AllianceTerritoryDetailInfoPopup::OnDemolish() {

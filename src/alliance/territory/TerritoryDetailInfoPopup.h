@@ -13,6 +13,8 @@
 // Main thread only.
 #pragma once
 
+#include <functional>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -87,6 +89,10 @@ class AllianceTerritoryDetailInfoPopup : public ui::PopupController {
   widgets::Part<widgets::UILabel> saveResourceLabel{this, "DepotInfo/Stored"};
   widgets::Part<widgets::UILabel> saveLordCountLabel{this, "DepotInfo/Members"};
 
+  // Sets up the work-amount speed-up popup the accelerate button made, for this building
+  // (filled by the client's composition root, where the item screens are known).
+  static inline std::function<void(engine::Object& popup, nDataTables::FieldObjType type)>
+      setUpWorkAmountBoost;
   nDataTables::FieldObjType fieldObjType = nDataTables::FieldObjType::FO_None;
   std::vector<packet_client2continent::OccupyingMarchInfo> occupyingMarchInfoList;
   std::string buildingName;

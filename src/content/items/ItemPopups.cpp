@@ -7,6 +7,8 @@
 #include "content/items/ResourcesShopUI.h"
 #include "content/items/UseBoostItemUI.h"
 #include "content/items/UseGachaBoxPopup.h"
+#include "content/items/UseWorkAmountBoostItemPopup.h"
+#include "content/items/WreckBoxPopups.h"
 #include "routine/HubAccess.h"
 #include "routine/item/HubItemBuy.h"
 #include "routine/item/HubItemPopups.h"
@@ -20,11 +22,14 @@ namespace content {
 void RegisterItemPopups() {
   using ui::PopupType;
   ui::UIManager::RegisterPopupController<UseBoostItemUI>(PopupType::UseBoostItem);
+  ui::UIManager::RegisterPopupController<UseWorkAmountBoostItemPopup>(
+      PopupType::UseWorkAmountBoostItem);
   ui::UIManager::RegisterPopupController<ResourcesShopUI>(PopupType::ResourcesShop);
   ui::UIManager::RegisterPopupController<InventoryShopPopupUI>(PopupType::InventoryShop);
   ui::UIManager::RegisterPopupController<InventoryResourcesInfoUI>(
       PopupType::InventoryResourcesInfo);
   RegisterComposeItemPopups();
+  RegisterWreckBoxPopups();
   for (PopupType type : {PopupType::ManyItemUse, PopupType::OneItemUse})
     ui::UIManager::RegisterPopupController<ItemUsePopupUI>(type);
   for (PopupType type : {PopupType::ManyItemBuy, PopupType::OneItemBuy})

@@ -1,8 +1,5 @@
 #include "content/items/UseBoostItemUI.h"
 
-#include <algorithm>
-
-#include "content/items/ItemUseRows.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "protocol/TownCommands.h"
@@ -11,53 +8,48 @@
 #include "routine/town/HubTownHammer.h"
 #include "routine/town/HubTownResearch.h"
 #include "routine/town/HubTownTroops.h"
+#include "rules/item/BoostItems.h"
+#include "rules/text/TimeUtils.h"
+#include "rules/town/WorkTimes.h"
 #include "tables/enums/TownEnums.h"
 #include "tables/groups/ItemTable.h"
+#include "ui/Sound.h"
 #include "ui/UIText.h"
 
 namespace content {
 
 namespace pc = packet_client2continent;
+using B = UseBoostItemUI::eBoostType;
 using nDataTables::AccelerationType;
 
 namespace {
 
-const nDataTables::cItem_AccelerationItem* AccelerationRow(uint16_t itemType) {
-  auto table = datatables::ItemTable();
-  if (!table) return nullptr;
-  for (const auto& row : table->Item_AccelerationItem)
-    if (static_cast<uint16_t>(row.ItemTypeNum) == itemType) return &row;
-  return nullptr;
-}
+constexpr int64_t kBoostNanoPerSec = 1000000000;
 
-// Whether items of that acceleration kind may speed up that work.
-bool Usable(AccelerationType kind, UseBoostItemUI::eBoostType work) {
-  using B = UseBoostItemUI::eBoostType;
-  auto table = datatables::ItemTable();
-  if (!table) return false;
-  for (const auto& row : table->AccelerationITEM_UseAttribute) {
-    if (row.AccelerationType != kind) continue;
-    switch (work) {
-      case B::BuildingUpgrade:
-        return row.BuildBuilding == 1;
-      case B::BuildingDemolish:
-        return row.DemolishBuilding == 1;
-      case B::UnitTraining:
-        return row.TrainingUnit == 1;
-      case B::UnitTreatment:
-        return row.TreatmentUnit == 1;
-      case B::TownTechResearch:
-        return row.ResearchTech == 1;
-      case B::DefenseWeaponCraft:
-        return row.DefenseWeaponCraft == 1;
-    }
-    return false;
+bool BoostAccepts(B type, const nDataTables::cAccelerationITEM_UseAttribute& row) {
+  switch (type) {
+    case B::BuildingUpgrade:
+      return row.BuildBuilding == 1;
+    case B::TownTechResearch:
+      return row.ResearchTech == 1;
+    case B::UnitTraining:
+      return row.TrainingUnit == 1;
+    case B::UnitTreatment:
+      return row.TreatmentUnit == 1;
+    case B::BuildingDemolish:
+      return row.DemolishBuilding == 1;
+    case B::DefenseWeaponCraft:
+      return row.DefenseWeaponCraft == 1;
+    case B::GreatmanSkillResearch:
+      return row.GreatmanResearch == 1;
+    case B::TimeQuest:
+      return row.AccelerationType == AccelerationType::AIT_All;
   }
   return false;
 }
 
 // The hammer working on that point, if any.
-const pc::HammerObj* WorkingHammerAt(int32_t pos) {
+const pc::HammerObj* BoostHammerAt(int32_t pos) {
   const auto& town = core::GameData::MyTownInfo;
   if (!town || !town->MyHammerInfo_data || !town->MyHammerInfo_data->Hammers) return nullptr;
   for (const pc::HammerObj& h : *town->MyHammerInfo_data->Hammers) {
@@ -68,90 +60,191 @@ const pc::HammerObj* WorkingHammerAt(int32_t pos) {
   return nullptr;
 }
 
-ui::UIManager* Manager() {
-  return ui::UIManager::HasInstance() ? ui::UIManager::instance() : nullptr;
+int64_t BoostFreeNanoSec() {
+  return static_cast<int64_t>(rules::GameUtils::GetFreeBuildSecTime()) * kBoostNanoPerSec;
 }
 
 }  // namespace
 
-std::vector<pc::InvenItem> UseBoostItemUI::UsableItems(eBoostType type) {
-  std::vector<std::pair<int32_t, pc::InvenItem>> found;
-  for (const pc::InvenItem& item : HeldItems()) {
-    const auto* row = AccelerationRow(item.ItemType);
-    if (row && Usable(row->AccelerationItem, type)) found.emplace_back(row->TimeShorten, item);
-  }
-  std::stable_sort(found.begin(), found.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<pc::InvenItem> out;
-  for (auto& [shorten, item] : found) out.push_back(std::move(item));
-  return out;
-}
-
 void UseBoostItemUI::Awake() {
-  PopupController::Awake();
+  BoostItemCarousel::Awake();
   if (!GetObject().GetComponent<UseBoostItemObserver>())
     GetObject().AddComponent<UseBoostItemObserver>();
 }
 
-void UseBoostItemUI::SetData(eBoostType type, const pc::BuildingObj* buildingObjData) {
-  boostType = type;
-  buildingPos = buildingObjData ? buildingObjData->Pos : 0;
-  if (Refresh()) return;
-  OnClickBackButton();
-  if (auto* hub = routine::Hub<routine::HubCore>())
-    hub->OpenNotifyPopup(ui::LocalText("String_UI_InventoryShop", 10041));
+void UseBoostItemUI::SetData(eBoostType boostType, const pc::BuildingObj* buildingObjData) {
+  curBoostType = boostType;
+  curBuildingObjData = buildingObjData ? *buildingObjData : pc::BuildingObj();
+  // The academy's own screens pass no building: the research is the academy's.
+  if (!buildingObjData && boostType == eBoostType::TownTechResearch)
+    curBuildingObjData.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_Academy);
+  SelectItems([boostType](const auto& row) { return BoostAccepts(boostType, row); });
+  if (!UpdateInvenItemList()) CloseForNoItem();
 }
 
-bool UseBoostItemUI::Refresh() {
-  auto weak = WeakAs<UseBoostItemUI>();
-  return ShowItemRows(*Items, UsableItems(boostType), [weak](uint16_t itemType) {
-           if (auto* self = weak.Get()) self->UseItem(itemType);
-         }) > 0;
+void UseBoostItemUI::Start() {
+  BoostItemCarousel::Start();
+  InitUI();
 }
 
-void UseBoostItemUI::UseItem(uint16_t itemType) {
-  pc::InvenItem item;
-  item.ItemType = itemType;
-  item.ItemCount = 1;
-  switch (boostType) {
+void UseBoostItemUI::InitUI() {
+  if (!UpdateInvenItemList()) {
+    CloseForNoItem();
+    return;
+  }
+  TitleLabel->SetText(ui::LocalText("String_UI_AccPopUp", static_cast<int>(curBoostType)));
+  bSetList = false;
+}
+
+int64_t UseBoostItemUI::CellAmount(const nDataTables::cItem_AccelerationItem& row) const {
+  return row.TimeShorten;
+}
+
+double UseBoostItemUI::Remaining() const {
+  return static_cast<double>(remainTime) / static_cast<double>(kBoostNanoPerSec);
+}
+
+int64_t UseBoostItemUI::CalcUseInvenItemMaxNum(int64_t remain) const {
+  if (!curInvenItem || !useItemData) return 0;
+  if (IsBuildingWork()) remain -= BoostFreeNanoSec();
+  return rules::SpeedUpCountBound(remain, useItemData->TimeShorten, curInvenItem->ItemCount);
+}
+
+std::string UseBoostItemUI::ExplainText(const nDataTables::cItem_AccelerationItem& row,
+                                        int64_t count) const {
+  const std::string time =
+      rules::GameUtils::GetTimeTextUseSec(static_cast<int64_t>(row.TimeShorten) * count);
+  if (IsBuildingWork())
+    return ui::LocalFormat("String_UI_AccPopUp", 10001, time,
+                           rules::GameUtils::GetTimeTextUseSec(
+                               static_cast<int64_t>(rules::GameUtils::GetFreeBuildSecTime())));
+  return ui::LocalFormat("String_UI_AccPopUp", 10002, time);
+}
+
+void UseBoostItemUI::StartUseAccelerationItem() {
+  if (ui::Sound::HasInstance()) ui::Sound::instance()->PlaySEOneShot("use_accelerate");
+  switch (curBoostType) {
     case eBoostType::BuildingUpgrade:
     case eBoostType::BuildingDemolish:
-      if (const pc::HammerObj* hammer = WorkingHammerAt(buildingPos))
-        routine::Hub<routine::HubTownHammer>()->ReqAccelerateHammer(*hammer, item);
+      // No hammer at the point: the work has ended meanwhile, and nothing is sent.
+      if (const pc::HammerObj* hammer = BoostHammerAt(curBuildingObjData.Pos))
+        routine::Hub<routine::HubTownHammer>()->ReqAccelerateHammer(*hammer, useInvenItem);
       return;
     case eBoostType::TownTechResearch:
-      routine::Hub<routine::HubTownResearch>()->ReqAccelerateTownTech(item);
+      routine::Hub<routine::HubTownResearch>()->ReqAccelerateTownTech(useInvenItem);
       return;
     case eBoostType::UnitTraining:
-      routine::Hub<routine::HubTownTroops>()->ReqAccelerateTraining(buildingPos, item);
+      routine::Hub<routine::HubTownTroops>()->ReqAccelerateTraining(curBuildingObjData.Pos,
+                                                                    useInvenItem);
       return;
     case eBoostType::UnitTreatment:
-      routine::Hub<routine::HubTownTroops>()->ReqAccelerateTreatment(item);
+      routine::Hub<routine::HubTownTroops>()->ReqAccelerateTreatment(useInvenItem);
       return;
     case eBoostType::DefenseWeaponCraft:
-      routine::Hub<routine::HubTownCraft>()->ReqAccelerateCraftDefenseWeapon(item);
+      routine::Hub<routine::HubTownCraft>()->ReqAccelerateCraftDefenseWeapon(useInvenItem);
+      return;
+    case eBoostType::GreatmanSkillResearch:
+    case eBoostType::TimeQuest:
       return;
   }
 }
 
-void UseBoostItemUI::OnChangeInvenItem() {
-  if (!Refresh()) OnClickBackButton();
+void UseBoostItemUI::OnWorkTimer(int64_t remain, float progress) {
+  TimerProgress->SetValue(progress);
+  TimerLabel->SetText(rules::GameUtils::GetTimeTextUseNanoSec(remain));
+  remainTime = remain;
+  const bool ended = IsBuildingWork() ? BoostFreeNanoSec() >= remain : remain < 1;
+  if (ended) {
+    OnClickBackButton();
+    return;
+  }
+  SetBoostItemList();
 }
 
-void UseBoostItemUI::OnUsedBoosItem(int64_t remainTime) {
-  if (remainTime < 1) OnClickBackButton();
+void UseBoostItemUI::OnWorkFinished() { OnClickBackButton(); }
+
+void UseBoostItemUI::OnChangeInvenItem() { SetBoostItemList(); }
+
+void UseBoostItemUI::OnUsedBoosItem(int64_t remain) {
+  remainTime = remain;
+  bSetList = false;
 }
 
 void UseBoostItemUI::OnClickBackButton() {
-  if (ui::UIManager* m = Manager()) m->ClosePopup(ui::PopupType::UseBoostItem);
+  if (ui::UIManager::HasInstance()) ui::UIManager::instance()->ClosePopup(OwnType());
 }
 
+// --- the hooks ---
+
+UseBoostItemUI* UseBoostItemObserver::Popup() { return GetObject().GetComponent<UseBoostItemUI>(); }
+
+void UseBoostItemObserver::OnUpdateHammerTimer(const pc::HammerObj& hammer, int64_t, int64_t,
+                                               int64_t remain, float progress) {
+  auto* p = Popup();
+  if (p && p->IsBuildingWork() && hammer.BuildingPos == p->curBuildingObjData.Pos)
+    p->OnWorkTimer(remain, progress);
+}
+void UseBoostItemObserver::OnFinishHammerTimer(const pc::HammerObj& hammer, const pc::BuildingObj&,
+                                               bool) {
+  auto* p = Popup();
+  if (p && p->IsBuildingWork() && hammer.BuildingPos == p->curBuildingObjData.Pos)
+    p->OnWorkFinished();
+}
+
+namespace {
+bool BoostResearchConcerns(const UseBoostItemUI* p) {
+  return p && p->curBoostType == B::TownTechResearch &&
+         p->curBuildingObjData.Type == static_cast<uint16_t>(nDataTables::BuildingType::BT_Academy);
+}
+}  // namespace
+
+void UseBoostItemObserver::OnUpdateResearchTownTechTimer(const pc::BuildingObj&, int64_t remain,
+                                                         float progress) {
+  if (auto* p = Popup(); BoostResearchConcerns(p)) p->OnWorkTimer(remain, progress);
+}
+void UseBoostItemObserver::OnFinishResearchTownTechTimer(const pc::BuildingObj&) {
+  if (auto* p = Popup(); BoostResearchConcerns(p)) p->OnWorkFinished();
+}
+void UseBoostItemObserver::OnUpdateUnitTrainingTimer(const pc::TownTrainingInfo& info,
+                                                     int64_t remain, float progress) {
+  auto* p = Popup();
+  if (p && p->curBoostType == B::UnitTraining && info.BuildingPos == p->curBuildingObjData.Pos)
+    p->OnWorkTimer(remain, progress);
+}
+void UseBoostItemObserver::OnFinishUnitTrainingTimer(const pc::TownTrainingInfo& info) {
+  auto* p = Popup();
+  if (p && p->curBoostType == B::UnitTraining && info.BuildingPos == p->curBuildingObjData.Pos)
+    p->OnWorkFinished();
+}
+void UseBoostItemObserver::OnUpdateUnitTreatmentTimer(int64_t, int64_t, int64_t remain,
+                                                      float progress) {
+  if (auto* p = Popup(); p && p->curBoostType == B::UnitTreatment) p->OnWorkTimer(remain, progress);
+}
+void UseBoostItemObserver::OnFinishUnitTreatmentTimer() {
+  if (auto* p = Popup(); p && p->curBoostType == B::UnitTreatment) p->OnWorkFinished();
+}
+void UseBoostItemObserver::OnNotiBattleWorkShopCrafting(int64_t remain, float progress) {
+  if (auto* p = Popup(); p && p->curBoostType == B::DefenseWeaponCraft)
+    p->OnWorkTimer(remain, progress);
+}
+void UseBoostItemObserver::OnNotiBattleWorkShopCraftDone() {
+  if (auto* p = Popup(); p && p->curBoostType == B::DefenseWeaponCraft) p->OnWorkFinished();
+}
+void UseBoostItemObserver::OnUpdateTimeQeustRemainTimer(int64_t remain, int64_t total) {
+  auto* p = Popup();
+  if (!p || p->curBoostType != B::TimeQuest) return;
+  const float progress =
+      total > 0 ? static_cast<float>(total - remain) / static_cast<float>(total) : 0.f;
+  p->OnWorkTimer(remain, progress);
+}
+void UseBoostItemObserver::OnFinishTimeQuest() {
+  if (auto* p = Popup(); p && p->curBoostType == B::TimeQuest) p->OnWorkFinished();
+}
 void UseBoostItemObserver::OnChangeInvenItem() {
-  if (auto* p = GetObject().GetComponent<UseBoostItemUI>()) p->OnChangeInvenItem();
+  if (auto* p = Popup()) p->OnChangeInvenItem();
 }
-
 void UseBoostItemObserver::OnUsedBoosItem(int64_t _remainTime) {
-  if (auto* p = GetObject().GetComponent<UseBoostItemUI>()) p->OnUsedBoosItem(_remainTime);
+  if (auto* p = Popup()) p->OnUsedBoosItem(_remainTime);
 }
 
 }  // namespace content

@@ -244,7 +244,9 @@ void LordInfoUI::OnClickEXPShopButton() { OpenLordItemShop(LordItemShopTabType::
 void LordInfoUI::OnClickStaminaShopButton() { OpenLordItemShop(LordItemShopTabType::LordStamina); }
 void LordInfoUI::SelectRankingBtn() { routine::LogNotInHubYet("OpenLordRankingInfo"); }
 void LordInfoUI::SelectOptionBtn() { artifacts::Manager()->MakePopup(PopupType::OptionMain); }
-void LordInfoUI::SelectChangeNickNameBtn() { routine::LogNotInHubYet("OpenLordNicknameChange"); }
+void LordInfoUI::SelectChangeNickNameBtn() {
+  ui::UIManager::instance()->MakePopup(PopupType::LordNicknameChange);
+}
 void LordInfoUI::SelectChangeLordBtn() {
   artifacts::Manager()->MakePopup(PopupType::GreatManChange);
 }

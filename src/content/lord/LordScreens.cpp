@@ -3,6 +3,7 @@
 #include "content/lord/LordInfoUI.h"
 #include "content/lord/LordItemShopUI.h"
 #include "content/lord/LordLevelUpPopup.h"
+#include "content/lord/LordNicknameChangePopup.h"
 #include "content/lord/LordSkillDetailUI.h"
 #include "content/lord/LordSkillMainUI.h"
 #include "routine/HubCore.h"
@@ -16,6 +17,7 @@ void RegisterLordPopups() {
   ui::UIManager::RegisterPopupController<LordInfoUI>(PopupType::LordInfo);
   ui::UIManager::RegisterPopupController<LordItemShopUI>(PopupType::LordItemShop);
   ui::UIManager::RegisterPopupController<LordLevelUpPopup>(PopupType::LordLevelUp);
+  ui::UIManager::RegisterPopupController<LordNicknameChangePopup>(PopupType::LordNicknameChange);
   ui::UIManager::RegisterPopupController<LordSkillMainUI>(PopupType::LordSkillMain);
   ui::UIManager::RegisterPopupController<LordSkillDetailUI>(PopupType::LordSkillDetail);
 }

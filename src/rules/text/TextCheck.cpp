@@ -189,14 +189,14 @@ bool CheckSpecialCharacter(std::string_view text, bool open) {
     }
     break;
   }
-  Popup(open && special, LocalText("String_UI_Chatting", 10006));
+  if (open && special) Popup(true, LocalText("String_UI_Chatting", 10006));
   return special;
 }
 
 bool CheckSpaceText(std::string_view text, bool open) {
   const bool has =
       AnyCodePoint(text, [](char32_t c) { return InEntry(c, UniCodeNameType::Space); });
-  Popup(open && has, LocalText("String_UI_Chatting", 10007));
+  if (open && has) Popup(true, LocalText("String_UI_Chatting", 10007));
   return has;
 }
 
@@ -254,7 +254,7 @@ bool CheckFilter(const Filters& filters, bool chatList, std::string_view text, b
     found = std::any_of(filters.NameFilterList.begin(), filters.NameFilterList.end(),
                         [&](const auto& row) { return Contains(lower, row.NamefilterList); });
   }
-  Popup(open && found, LocalText("String_UI_Chatting", 40036));
+  if (open && found) Popup(true, LocalText("String_UI_Chatting", 40036));
   return !found;
 }
 
@@ -294,23 +294,48 @@ bool CheckString(TextRuleType rule, std::string_view text, bool open) {
   return CheckString(TableFilters(), rule, text, open);
 }
 
+namespace {
+
+// Which test of the name rule fails first; the texts stay with the caller that shows them.
+enum class NameFault { None, Empty, Length, Space, Character, Filter, Unchanged };
+
+NameFault FirstNameFault(const Filters& filters, const Text& before, const Text& text, int min,
+                         int max) {
+  if (!text || text->empty()) return NameFault::Empty;
+  if (const int bytes = GetByteCount(*text); bytes < min || bytes > max) return NameFault::Length;
+  if (CheckSpaceText(*text, false)) return NameFault::Space;
+  if (CheckSpecialCharacter(*text, false)) return NameFault::Character;
+  if (!CheckFilter(filters, false, *text, false)) return NameFault::Filter;
+  if (before && *before == *text) return NameFault::Unchanged;
+  return NameFault::None;
+}
+
+}  // namespace
+
 bool CheckNameString(const Filters& filters, const Text& before, const Text& text, int min, int max,
                      bool open, std::string* reason) {
   std::string message;
-  if (!text || text->empty()) {
-    message = LocalText("String_UI_Chatting", 40059);
-  } else if (const int bytes = GetByteCount(*text); bytes < min || bytes > max) {
-    message = LocalText("String_UI_Alliance", 10119, min, max);
-  } else if (CheckSpaceText(*text, false)) {
-    message = LocalText("String_UI_Chatting", 10007);
-  } else if (CheckSpecialCharacter(*text, false)) {
-    message = LocalText("String_UI_Chatting", 10006);
-  } else if (!CheckFilter(filters, false, *text, false)) {
-    message = LocalText("String_UI_Chatting", 40036);
-  } else if (before && *before == *text) {
-    message = LocalText("String_UI_Alliance", 10210);
-  } else {
-    return true;
+  switch (FirstNameFault(filters, before, text, min, max)) {
+    case NameFault::None:
+      return true;
+    case NameFault::Empty:
+      message = LocalText("String_UI_Chatting", 40059);
+      break;
+    case NameFault::Length:
+      message = LocalText("String_UI_Alliance", 10119, min, max);
+      break;
+    case NameFault::Space:
+      message = LocalText("String_UI_Chatting", 10007);
+      break;
+    case NameFault::Character:
+      message = LocalText("String_UI_Chatting", 10006);
+      break;
+    case NameFault::Filter:
+      message = LocalText("String_UI_Chatting", 40036);
+      break;
+    case NameFault::Unchanged:
+      message = LocalText("String_UI_Alliance", 10210);
+      break;
   }
   if (reason) *reason = message;
   Toast(open, message);
@@ -391,6 +416,11 @@ bool CheckStringLordNickname(const Text& current, const Text& name) {
   return CheckNameString(TableFilters(), current, name, GameConst::MinUserNickNameByteLen,
                          GameConst::MaxUserNickNameByteLen, false) &&
          CheckNicknameString(*name, false);
+}
+bool IsAllowedLordNickname(const Filters& filters, const Text& current, const Text& name) {
+  return FirstNameFault(filters, current, name, GameConst::MinUserNickNameByteLen,
+                        GameConst::MaxUserNickNameByteLen) == NameFault::None &&
+         !name->starts_with("Lord");
 }
 bool CheckStringSearchLordNickname(const Text& name) {
   return CheckNameString(TableFilters(), std::nullopt, name, GameConst::MinUserNickNameByteLen,

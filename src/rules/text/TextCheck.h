@@ -122,6 +122,11 @@ bool CheckCorrectWordSpacing(const std::optional<std::string>& text, bool _OpenP
 // Per-field checks with the built-in limits; filters from the table store.
 bool CheckStringLordNickname(const std::optional<std::string>& currentNickname,
                              const std::optional<std::string>& _Name);
+// The same rule with the given word lists and no text at all, so a thread without the
+// localization (a local server's) may ask it.
+bool IsAllowedLordNickname(const nDataTables::cTextFilterTable& filters,
+                           const std::optional<std::string>& currentNickname,
+                           const std::optional<std::string>& _Name);
 bool CheckStringSearchLordNickname(const std::optional<std::string>& _Name);
 bool CheckStringTroopPresetName(const std::optional<std::string>& _BeforeName,
                                 const std::optional<std::string>& _Name);
