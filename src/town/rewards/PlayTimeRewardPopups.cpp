@@ -125,6 +125,9 @@ void PlayTimeAndTipRewardSetter::OnNotiCollectionTipReward() {
 
 void PlayTimeRewardIcon::Awake() {
   widgets::View::Awake();
+  // The collected mark and the ready glow, when no template names their art.
+  if (checkReceive->SpriteName().empty()) checkReceive->SetSpriteName("icon_check");
+  if (effect->SpriteName().empty()) effect->SetSpriteName("fx_reward_glow");
   auto weak = WeakAs<PlayTimeRewardIcon>();
   widgets::EventDelegate::Set(button->onClick, [weak] {
     if (auto* self = weak.Get()) self->OnReceive();
@@ -144,11 +147,13 @@ void PlayTimeRewardIcon::SetInfo(const pc::InvenItem& item, PlayTimeRewardType s
   for (const auto* row : datatables::NPCTable()->GetPlaytimeRewardList())
     if (row->PlayTimeRewardType == step) seconds = row->UserPlaytimeSec;
   playTimeRewardTypeLabel->SetText(ui::LocalFormat(kNpcSheet, 20006, seconds / 60));
-  checkReceive->SetActive(LastCollectedStep() >= static_cast<int32_t>(step));
+  checkReceive->GetObject().SetActive(LastCollectedStep() >= static_cast<int32_t>(step));
   Update();
 }
 
-void PlayTimeRewardIcon::Update() { effect->SetActive(IsStepReady(playTimeRewardType)); }
+void PlayTimeRewardIcon::Update() {
+  effect->GetObject().SetActive(IsStepReady(playTimeRewardType));
+}
 
 void PlayTimeRewardIcon::OnReceive() {
   auto* hub = RewardHub();

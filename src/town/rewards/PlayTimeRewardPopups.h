@@ -45,8 +45,8 @@ class PlayTimeRewardIcon : public widgets::View {
  public:
   widgets::Part<widgets::UIButton> button{this, "Button"};
   widgets::Part<engine::Object> itemCell{this, "Item"};
-  widgets::Part<engine::Object> checkReceive{this, "CheckReceive"};
-  widgets::Part<engine::Object> effect{this, "Effect"};
+  widgets::Part<widgets::UISprite> checkReceive{this, "CheckReceive"};
+  widgets::Part<widgets::UISprite> effect{this, "Effect"};
   widgets::Part<widgets::UILabel> playTimeRewardTypeLabel{this, "Step"};
 
   nDataTables::PlayTimeRewardType playTimeRewardType = nDataTables::PlayTimeRewardType::PTRT_None;
