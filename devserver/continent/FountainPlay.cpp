@@ -85,6 +85,9 @@ void FountainPlay::ApplyLordInfo(base::Json& lordInfo, int64_t now) const {
 
 std::optional<base::Json> FountainPlay::Reply(CommandID cmd, const base::Json& request, int64_t now,
                                               const Context& ctx) {
+  // A server without the client's sheets answers these from its scripted replies.
+  const bool sheets = core::Resmanager::BuiltInResources() != nullptr;
+  if (cmd != CommandID::GetFountainInfo && !sheets) return std::nullopt;
   switch (cmd) {
     case CommandID::GetFountainInfo:
       return info_;

@@ -133,5 +133,16 @@ TEST_F(HubFountainTest, ANeverTippedLordGetsTheTipAtSixHundredSecondsPlayed) {
   EXPECT_FALSE(hub_->IETipReward.IsRunning());
 }
 
+TEST_F(HubFountainTest, TheDailyLordInfoResetStartsTheStepsOverAndRestartsTheTimer) {
+  auto& ready = core::GameData::MyTownInfo->gettablePlayTimeRewardType;
+  ready = {PlayTimeRewardType::PTRT_15min, PlayTimeRewardType::PTRT_30min};
+  hub_->ResetDataByRepeatWorkType(nDataTables::RepeatWorkType::RWT_UserPlaytimeResetTime);
+  auto rsp = std::make_shared<pc::RspMyLordInfo_data>();
+  rsp->LordInfo = std::make_shared<pc::MyLordObj>();
+  svc_.net.Reply(0, rsp);
+  EXPECT_TRUE(ready.empty());
+  EXPECT_TRUE(hub_->IEPlayTimeReward.IsRunning());
+}
+
 }  // namespace
 }  // namespace hubtest
