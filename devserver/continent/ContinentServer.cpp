@@ -21,6 +21,7 @@
 #include "devserver/continent/ContinentTutorial.h"
 #include "devserver/continent/ContinentWorld.h"
 #include "devserver/continent/NicknamePlay.h"
+#include "devserver/continent/FountainPlay.h"
 #include "devserver/continent/TerritoryPlay.h"
 #include "devserver/continent/WonderPlay.h"
 
@@ -183,6 +184,7 @@ struct ContinentServer::Impl {
     std::unique_ptr<ContinentShops> shops;                  // when the fixture has shops
     std::unique_ptr<ContinentTutorial> tutorial;            // from the lord's first request
     std::unique_ptr<ContinentConquest> conquest;            // when the fixture has a conquest
+    std::unique_ptr<FountainPlay> fountain;                 // from the lord's first request
     base::Json wallet;
   };
 
@@ -447,6 +449,7 @@ struct ContinentServer::Impl {
     std::optional<base::Json> played;
     if (!error) played = PlayTutorial(s, row->id, request);
     if (!played && !error) played = MailReply(s, row->id, request);
+    if (!played && !error) played = PlayFountain(s, row->id, request);
     if (!played && !error && s.play->slotEquipment)
       played = s.play->slotEquipment->Reply(row->id, request, LordWallet(s));
     if (!played && world) {
@@ -515,6 +518,7 @@ struct ContinentServer::Impl {
       if (roster && roster->renamed && lord.is_object() && lord.contains("LordInfo") &&
           lord["LordInfo"].is_object())
         lord["LordInfo"]["Nickname"] = roster->nickname;
+      FountainOf(s).ApplyLordInfo(lord, Now());
       played = std::move(lord);
     }
     if (!error) KeepLordOption(row->id, request, played, s.lord);
@@ -1061,12 +1065,46 @@ struct ContinentServer::Impl {
   void StartShops(Session& s) { StartPlay(shopsFixture, s.play->shops, "shops"); }
 
   // The level of the lord's castle as its building list names it (1 without one).
-  int CastleLevel(Session& s) const {
+  int CastleLevel(Session& s) const { return BuildingLevel(s, 1, 1); }
+
+  // The level of the lord's first building of a type, `none` without one.
+  int BuildingLevel(Session& s, int type, int none) const {
     const std::optional<base::Json> reply = ScriptOf(CommandID::MyBuildingInfo, {}, s.lord);
-    if (!reply || !reply->is_object()) return 1;
+    if (!reply || !reply->is_object()) return none;
     for (const base::Json& b : reply->value("Buildings", base::Json::array()))
-      if (b.is_object() && b.value("Type", 0) == 1) return b.value("Level", 1);
-    return 1;
+      if (b.is_object() && b.value("Type", 0) == type) return b.value("Level", 1);
+    return none;
+  }
+
+  // The lord's fountain and play-time rewards, from its scripted replies on first use.
+  FountainPlay& FountainOf(Session& s) {
+    if (!s.play->fountain) {
+      s.play->fountain = std::make_unique<FountainPlay>(LordOf(s));
+      s.play->fountain->Load(
+          ScriptOf(CommandID::GetFountainInfo, {}, s.lord).value_or(base::Json()),
+          ScriptOf(CommandID::MyLordInfo, {}, s.lord).value_or(base::Json()), Now());
+    }
+    return *s.play->fountain;
+  }
+
+  std::optional<base::Json> PlayFountain(Session& s, CommandID cmd, const base::Json& request) {
+    switch (cmd) {
+      case CommandID::GetFountainInfo:
+      case CommandID::PrayForGoddess:
+      case CommandID::GetGoddessBonus:
+      case CommandID::TakePlaytimeReward:
+      case CommandID::TakeTipReward:
+        break;
+      default:
+        return std::nullopt;
+    }
+    FountainPlay::Context ctx;
+    ctx.wallet = &LordWallet(s);
+    ctx.castleLevel = CastleLevel(s);
+    ctx.fountainLevel = BuildingLevel(s, 28, 0);  // BT_FountainOfGoddess
+    if (s.play->items)
+      ctx.grantItem = [&s](uint16_t type, int64_t count) { s.play->items->Grant(type, count); };
+    return FountainOf(s).Reply(cmd, request, Now(), ctx);
   }
 
   void StartConquest(Session& s) {

@@ -74,6 +74,7 @@
 #include "routine/social/HubMail.h"
 #include "routine/social/HubMessenger.h"
 #include "routine/town/HubTownCoach.h"
+#include "routine/town/HubFountain.h"
 #include "routine/town/HubTownCraft.h"
 #include "routine/town/HubTownHammer.h"
 #include "routine/town/HubTownMove.h"
@@ -123,6 +124,7 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubTownCraft,
                     public HubTownSpirit,
                     public HubTownCoach,
+                    public HubFountain,
                     public HubFieldViewport,
                     public HubFieldMarchList,
                     public HubFieldSingleMarch,

@@ -36,6 +36,7 @@
 #include "town/TownServices.h"
 #include "town/TownThieves.h"
 #include "town/WaypointFollower.h"
+#include "town/rewards/PlayTimeRewardPopups.h"
 #include "widgets/Controls.h"
 #include "widgets/View.h"
 #include "widgets/ViewTemplate.h"
@@ -165,6 +166,11 @@ void MyTownUI::SetBaseNPC() {
     if (type == GreatManType::GMT_Elder) tipRewardNPC = model->Weak();
     if (type == GreatManType::GMT_Secretary) playTimeRewardNPC = model->Weak();
   }
+  auto* setter = GetObject().GetComponent<PlayTimeAndTipRewardSetter>();
+  if (!setter) setter = GetObject().AddComponent<PlayTimeAndTipRewardSetter>();
+  setter->playTimeRewardNPC = playTimeRewardNPC;
+  setter->tipRewardNPC = tipRewardNPC;
+  setter->Init();
 }
 
 void MyTownUI::InitNPC() {

@@ -8,6 +8,8 @@
 #include "town/buildings/BuildingPopups.h"
 #include "town/buildings/TownScreenPopups.h"
 #include "town/research/ResearchPopups.h"
+#include "town/rewards/FountainOfGoddessPopup.h"
+#include "town/rewards/PlayTimeRewardPopups.h"
 #include "town/troops/TroopPopups.h"
 #include "ui/UIManager.h"
 
@@ -20,6 +22,8 @@ void RegisterTownPopups() {
   RegisterTroopPopups();
   RegisterTownScreenPopups();
   RegisterResearchPopups();
+  RegisterFountainPopups();
+  RegisterPlayTimeRewardPopups();
   routine::TownMoveHooks& hooks = routine::GetTownMoveHooks();
   hooks.onBuildingMove = &OnBuildingMove;
   hooks.closeBuildingMovePopup = [] {

@@ -22,6 +22,7 @@
 #include "town/TownData.h"
 #include "town/TownServices.h"
 #include "town/TownThieves.h"
+#include "town/rewards/PlayTimeRewardPopups.h"
 #include "ui/EffectManager.h"
 #include "ui/Sound.h"
 #include "ui/UIManager.h"
@@ -80,9 +81,10 @@ class TownServicesImpl final : public TownServices {
   bool IsQuestBoardOpen() const override {
     return rules::GameUtils::CheckContentsLimit(nDataTables::ContentTypeGroup::CTG_QuestBoard);
   }
-  // The play-time, tip and quest-board screens come with the quest layer.
-  void OpenPlayTimeReward() override {}
-  void OpenTipReward() override {}
+  void OpenPlayTimeReward() override {
+    ui::UIManager::instance()->MakePopup(ui::PopupType::PlayTimeReward);
+  }
+  void OpenTipReward() override { town::OpenTipReward(); }
   void OpenQuestBoardDetail(int32_t greatManType) override {
     if (auto* hub = routine::Hub<routine::HubQuest>())
       hub->ReqGetQuestBoardInfo([greatManType] {

@@ -1031,7 +1031,6 @@ TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
       "ContinuousRewardFull",
       "FlowerGiftRanking",
       "FlowerGiftSend",
-      "FountainOfGoddess",
       "GoldBuy",
       "GoldPackageShop",
       "GreatmanFragmentPreview",

@@ -144,6 +144,10 @@ enum class HubPopup : int32_t {
   AllianceMissionReward = 260,
   AllianceWeeklyMission = 268,
   OptionAccountAdvice = 375,
+  FountainOfGoddess = 50,
+  FountainOfGoddessRewardList = 51,
+  PlayTimeReward = 364,
+  TipReward = 365,
 };
 
 // What the hub hands the item use popups (ManyItemUse, OneItemUse): the item, how many are held,

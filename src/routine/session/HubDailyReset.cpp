@@ -158,8 +158,10 @@ void HubDailyReset::ResetDataByRepeatWorkType(RepeatWorkType type) {
       NotifyResetAllianceDepotDailyCapacity();
       break;
     case RepeatWorkType::RWT_UserPlaytimeResetTime:
-      // The play-time reward family restarts its countdown from this callback.
+      // A new day's steps start over: yesterday's ready ones would ask for a reset step.
       ReqMyLordInfo([this] {
+        if (auto& town = core::GameData::MyTownInfo) town->gettablePlayTimeRewardType.clear();
+        As<HubFountain>().StartCoroutinePlayTimeReward();
         Notify([](core::GameNotification& v) { v.OnNotiStartPlayTimeRewardTimer(); });
       });
       break;
