@@ -100,6 +100,7 @@
 #include "rules/town/TownNoticeRules.h"
 #include "conquest/ConquestPopups.h"
 #include "social/ChatWindow.h"
+#include "social/ranking/RankingScreens.h"
 #include "social/mail/MailPopup.h"
 #include "social/mail/MailReportScreens.h"
 #include "social/mail/MailTextPopups.h"
@@ -557,6 +558,7 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot,
   town::RegisterMyTownView();
   field::RegisterFieldView();
   social::RegisterChatScreens();
+  social::RegisterRankingScreens();
   battle::RegisterBattleSimulator();
   alliance::RegisterAllianceEntryScreens();
   alliance::RegisterAllianceProfileScreens();
