@@ -84,7 +84,8 @@ TEST_F(EventRankingPopupsTest, CurrentRankingShowsNamesPointsAndBarePlacesWithSt
 TEST_F(EventRankingPopupsTest, PastCyclesShowTheBestPlacesUpToThoseShown) {
   pc::RankingHistoryInfoForActionPoint cycle;
   cycle.RankingList.emplace();
-  for (int k = 25; k >= 1; --k) cycle.RankingList->push_back(Ranked(k, "L" + std::to_string(k), "", k));
+  for (int k = 25; k >= 1; --k)
+    cycle.RankingList->push_back(Ranked(k, "L" + std::to_string(k), "", k));
   pc::RankingHistoryInfoForActionPoint shortCycle;
   shortCycle.RankingList = std::vector<pc::RankingInfoForActionPoint>{Ranked(1, "Solo", "", 5)};
   Open(PopupType::EventHallRankInfo,
@@ -101,13 +102,14 @@ TEST_F(EventRankingPopupsTest, PastCyclesShowTheBestPlacesUpToThoseShown) {
 }
 
 TEST_F(EventRankingPopupsTest, AnEmptyCurrentRankingAndAnEmptyMissionHistoryShowTheirTexts) {
-  Open(PopupType::EventHallRankInfo, {std::vector<pc::RankingInfoForActionPoint>{},
-                                      std::string("Now"), std::string("Lords")});
+  Open(PopupType::EventHallRankInfo,
+       {std::vector<pc::RankingInfoForActionPoint>{}, std::string("Now"), std::string("Lords")});
   EXPECT_TRUE(Shown("EventHallRankInfoPopup(Clone)/Empty"));
   EXPECT_EQ(Text("EventHallRankInfoPopup(Clone)/Empty/Label"), "The raid event has ended.");
   ui_->ClosePopup(PopupType::EventHallRankInfo);
   Frames(1);
-  Open(PopupType::EventHallRankInfo, {std::make_shared<pc::RspGetMissionEventMissionHistory_data>()});
+  Open(PopupType::EventHallRankInfo,
+       {std::make_shared<pc::RspGetMissionEventMissionHistory_data>()});
   EXPECT_EQ(Text("EventHallRankInfoPopup(Clone)/Empty/Label"),
             "No mission ranking has been kept yet.");
 }

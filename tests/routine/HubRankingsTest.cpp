@@ -1,6 +1,8 @@
 #include "HubFixture.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/EventCommands.h"
+#include "protocol/ItemShopCommands.h"
+#include "protocol/NotificationRecords.h"
 #include "protocol/QuestEventRecords.h"
 #include "tables/DataTables.h"
 #include "tables/groups/RankingTable.h"
@@ -68,8 +70,7 @@ TEST_F(HubRankingsTest, CurrentRankingJoinsItsPagesAndPadsToThePlacesShown) {
 TEST_F(HubRankingsTest, NoPlacesOrNoRowSendsNothing) {
   ShowPlaces(0);
   hub_->OpenEventHallRankInfoPopup(ActionPointRankingType::APRT_RaidEvent_Lord, false, "T", "G");
-  hub_->OpenEventHallRankInfoPopup(ActionPointRankingType::APRT_RaidEvent_Alliance, true, "T",
-                                   "G");
+  hub_->OpenEventHallRankInfoPopup(ActionPointRankingType::APRT_RaidEvent_Alliance, true, "T", "G");
   EXPECT_TRUE(svc_.net.sent.empty());
   EXPECT_TRUE(svc_.popups.events.empty());
 }
@@ -120,6 +121,54 @@ TEST_F(HubRankingsTest, StandingRankingsAskByKindAndHandLaterPagesOn) {
   const auto* page = std::any_cast<rules::GameUtils::RankingReply>(&v->pages[0]);
   ASSERT_TRUE(page);
   EXPECT_TRUE(std::any_cast<std::shared_ptr<pc::ReqRankingAllianceListBy_data>>(&page->request));
+}
+
+// A full group (EC_ActionProhibited) refreshes the tickets like a charge and shows no error;
+// another error goes to the error check and asks for nothing.
+TEST_F(HubRankingsTest, TicketChargeTakesAFullGroupAsCharged) {
+  using nDataTables::ErrorCode;
+  const struct {
+    ErrorCode error;
+    bool refreshed;
+  } cases[] = {{ErrorCode::EC_None, true},
+               {ErrorCode::EC_ActionProhibited, true},
+               {ErrorCode::EC_InvalidParam, false}};
+  for (const auto& c : cases) {
+    svc_.net.sent.clear();
+    svc_.net.errors.clear();
+    hub_->ReqChargeItemkForRankingByLord(nDataTables::ActionPointRankingGroupType::APRGT_RaidEvent);
+    ASSERT_EQ(svc_.net.sent.size(), 1u);
+    EXPECT_EQ(svc_.net.sent[0].sendType, net::SendType::NotUseCommonErrorAction);
+    auto rsp = std::make_shared<pc::RspChargeItemForRankingByLord_data>();
+    rsp->Error = c.error;
+    svc_.net.Reply(0, rsp);
+    EXPECT_EQ(svc_.net.Count(CommandID::Inventory), c.refreshed ? 1u : 0u);
+    EXPECT_EQ(svc_.net.errors.size(), c.refreshed ? 0u : 1u);
+  }
+}
+
+// The start push asks for the group's times first; the tickets and the views follow its reply.
+TEST_F(HubRankingsTest, StartPushRefreshesTheTimesThenChargesAndTellsTheViews) {
+  struct StartView : View {
+    void OnStartRankingEvent(nDataTables::ActionPointRankingGroupType g) override {
+      Write("start " + std::to_string(static_cast<int>(g)));
+    }
+  };
+  auto* v = engine_->CreateObject("v")->AddComponent<StartView>();
+  v->journal = &journal_;
+  v->name = "v";
+  Frame(0.01);
+  pc::NotiStartRankingEvent_data noti;
+  noti.RankingGroupType = 1;
+  hub_->OnNotiStartRankingEvent(noti);
+  ASSERT_EQ(svc_.net.sent.size(), 1u);
+  EXPECT_EQ(svc_.net.sent[0].command, CommandID::GetRankingEventTime);
+  EXPECT_TRUE(journal_.empty());
+  auto time = std::make_shared<pc::RspGetRankingEventTime_data>();
+  time->RankingGroupType = 1;
+  svc_.net.Reply(0, time);
+  EXPECT_EQ(svc_.net.Count(CommandID::ChargeItemForRankingByLord), 1u);
+  EXPECT_EQ(journal_, std::vector<std::string>{"v:start 1"});
 }
 
 }  // namespace

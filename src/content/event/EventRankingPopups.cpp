@@ -9,11 +9,11 @@
 #include "routine/event/HubEvents.h"
 #include "routine/session/HubHudRequests.h"
 #include "rules/alliance/AlliancePrivileges.h"
+#include "rules/event/EventSchedule.h"
 #include "rules/event/RankingRows.h"
 #include "rules/field/MonsterInvade.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
-#include "rules/event/EventSchedule.h"
 #include "tables/groups/RankingTable.h"
 #include "tables/groups/RewardTable.h"
 #include "ui/CommonList.h"
@@ -109,7 +109,8 @@ engine::Routine EverySecond(engine::WeakHandle<BaseEventRewardPopup> weak) {
 
 std::string PlaceText(int key, const pc::RankingInfoForActionPoint& e) {
   // Not ranked: the text with an empty place rather than a 0.
-  return rules::LocalText(kRankTexts, key, e.Ranking == 0 ? std::string() : std::to_string(e.Ranking));
+  return rules::LocalText(kRankTexts, key,
+                          e.Ranking == 0 ? std::string() : std::to_string(e.Ranking));
 }
 
 }  // namespace
@@ -175,22 +176,21 @@ void EventHallRankInfoUI::SetInfo(const std::vector<pc::MissionEventHistoryListI
   emptyObj->SetActive(false);
   std::vector<pc::MissionEventHistoryListInfo> sorted = list;
   if (rotation)
-    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
-      return a.RotationNum > b.RotationNum;
-    });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a.RotationNum > b.RotationNum; });
   else
-    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
-      return a.RegisterDate > b.RegisterDate;
-    });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a.RegisterDate > b.RegisterDate; });
   for (const auto& entry : sorted) {
     // A day's ranking is registered just after that day.
-    engine::Object* group =
-        AddGroup(rotation ? rules::LocalText(kRankTexts, 17) : G::GetMissionEventHistoryTitleText(entry),
-                 G::GetTimeTextUseNanoSec4(entry.RegisterDate - kDayNs));
+    engine::Object* group = AddGroup(
+        rotation ? rules::LocalText(kRankTexts, 17) : G::GetMissionEventHistoryTitleText(entry),
+        G::GetTimeTextUseNanoSec4(entry.RegisterDate - kDayNs));
     engine::Object* grid = group->Find("Grid");
     int m = 0;
-    for (const auto& e : SortedByRank(entry.RankList.value_or(std::vector<pc::MissionEventHistoryInfo>{}),
-                                      [](const pc::MissionEventHistoryInfo& r) { return r.Rank; }))
+    for (const auto& e :
+         SortedByRank(entry.RankList.value_or(std::vector<pc::MissionEventHistoryInfo>{}),
+                      [](const pc::MissionEventHistoryInfo& r) { return r.Rank; }))
       FillMissionRow(*grid->CreateChild(std::to_string(m++)), e);
   }
 }
@@ -206,18 +206,19 @@ void EventHallRankInfoUI::SetInfo(const std::vector<pc::RankingInfoForActionPoin
   emptyObj->SetActive(false);
   engine::Object* grid = AddGroup(_Group, "")->Find("Grid");
   int m = 0;
-  for (const auto& e : SortedByRank(list, [](const pc::RankingInfoForActionPoint& r) { return r.Ranking; }))
+  for (const auto& e :
+       SortedByRank(list, [](const pc::RankingInfoForActionPoint& r) { return r.Ranking; }))
     FillRankingRow(*grid->CreateChild(std::to_string(m++)), e);
 }
 
 void EventHallRankInfoUI::SetInfo(const std::vector<pc::RankingHistoryInfoForActionPoint>& list,
-                                  const std::string& _Title, const std::string& _Group,
-                                  int shown) {
+                                  const std::string& _Title, const std::string& _Group, int shown) {
   titleLabel->SetText(_Title);
   emptyObj->SetActive(false);
   GetEngine().DestroyChildren(table.Get());
   for (const auto& cycle : list) {
-    engine::Object* grid = AddGroup(_Group, G::GetTimeTextUseNanoSec4(cycle.HistoryTime))->Find("Grid");
+    engine::Object* grid =
+        AddGroup(_Group, G::GetTimeTextUseNanoSec4(cycle.HistoryTime))->Find("Grid");
     const auto rows = G::PadRankingRows(
         SortedByRank(cycle.RankingList.value_or(std::vector<pc::RankingInfoForActionPoint>{}),
                      [](const pc::RankingInfoForActionPoint& r) { return r.Ranking; }),
@@ -238,7 +239,8 @@ void AllRewardInfoUI::OnClickBackButton() {
   ui::UIManager::instance()->ClosePopup(ui::PopupType::AllRewardInfo);
 }
 
-std::vector<AllRewardInfoUI::RankRewardInfo> AllRewardInfoUI::RangesOf(ActionPointRankingType type) {
+std::vector<AllRewardInfoUI::RankRewardInfo> AllRewardInfoUI::RangesOf(
+    ActionPointRankingType type) {
   std::vector<RankRewardInfo> list;
   for (const auto& e : datatables::RankingTable()->GetRankRewardEntries(type))
     list.push_back({e.FirstRank, e.LastRank, e.RewardGroupIDX, e.FixRewardIDX});
@@ -328,18 +330,24 @@ void BaseEventRewardPopup::OnDestroy() {
 
 widgets::UITable* BaseEventRewardPopup::GetTable(TabType tab) {
   switch (tab) {
-    case TabType::Basic: return basicTable.Get();
-    case TabType::Personal: return personalTable.Get();
-    case TabType::Alliance: return allianceTable.Get();
+    case TabType::Basic:
+      return basicTable.Get();
+    case TabType::Personal:
+      return personalTable.Get();
+    case TabType::Alliance:
+      return allianceTable.Get();
   }
   return nullptr;
 }
 
 widgets::UIToggle* BaseEventRewardPopup::GetToggle(TabType tab) {
   switch (tab) {
-    case TabType::Basic: return basicToggle.Get();
-    case TabType::Personal: return personalToggle.Get();
-    case TabType::Alliance: return allianceToggle.Get();
+    case TabType::Basic:
+      return basicToggle.Get();
+    case TabType::Personal:
+      return personalToggle.Get();
+    case TabType::Alliance:
+      return allianceToggle.Get();
   }
   return nullptr;
 }
@@ -394,8 +402,9 @@ void BaseEventRewardPopup::AddList(engine::Object& parent, const pc::InvenItem& 
 
 void BaseEventRewardPopup::Timer() {
   const bool open = G::CheckOpenActionEvent(groupType);
-  remainTimeLabel->SetText(rules::LocalText(
-      kRankTexts, open ? 8 : 9, G::GetTimeTextUseNanoSec(G::GetRemainActionRankingTime(groupType))));
+  remainTimeLabel->SetText(
+      rules::LocalText(kRankTexts, open ? 8 : 9,
+                       G::GetTimeTextUseNanoSec(G::GetRemainActionRankingTime(groupType))));
 }
 
 void BaseEventRewardPopup::OnPersonalCurrentRank() {
@@ -423,7 +432,8 @@ void BaseEventRewardPopup::OnAllianceLastRank() {
 }
 
 void BaseEventRewardPopup::OpenRanges(ActionPointRankingType type, int titleKey) {
-  if (auto* popup = ui::UIManager::instance()->MakePopup<AllRewardInfoUI>(ui::PopupType::AllRewardInfo))
+  if (auto* popup =
+          ui::UIManager::instance()->MakePopup<AllRewardInfoUI>(ui::PopupType::AllRewardInfo))
     popup->SetInfo(AllRewardInfoUI::RangesOf(type), rules::LocalText(kRankTexts, titleKey));
 }
 
@@ -438,14 +448,15 @@ void BaseEventRewardPopup::Reset() {
   auto* hub = routine::Hub<routine::HubHudRequests>();
   if (!hub) return;
   auto weak = WeakAs<BaseEventRewardPopup>();
-  hub->ReqGetCurrentRankings(personalRankType, alRankType, [weak](const Ranking& lord, const Ranking& al) {
-    auto* self = weak.Get();
-    // Closed meanwhile: the late places change nothing.
-    if (!self || self->destroyed) return;
-    self->myRankInfo = lord ? *lord : pc::RankingInfoForActionPoint{};
-    self->alRankInfo = al ? *al : pc::RankingInfoForActionPoint{};
-    self->SetRankLabels();
-  });
+  hub->ReqGetCurrentRankings(personalRankType, alRankType,
+                             [weak](const Ranking& lord, const Ranking& al) {
+                               auto* self = weak.Get();
+                               // Closed meanwhile: the late places change nothing.
+                               if (!self || self->destroyed) return;
+                               self->myRankInfo = lord ? *lord : pc::RankingInfoForActionPoint{};
+                               self->alRankInfo = al ? *al : pc::RankingInfoForActionPoint{};
+                               self->SetRankLabels();
+                             });
 }
 
 // ---- The raid's reward popup -------------------------------------------------------------------

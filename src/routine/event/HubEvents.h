@@ -28,6 +28,7 @@ struct RspGetLordSeasonalEventAccumulateTypeInfo_data;
 struct NotiSeasonalEventItemReward_data;
 struct NotiSeasonalEventGMEnd_data;
 struct RankingInfoForActionPoint;
+struct NotiStartRankingEvent_data;
 struct RankingHistoryInfoForActionPoint;
 }  // namespace packet_client2continent
 
@@ -91,6 +92,12 @@ class HubEvents : public virtual HubCore {
                                 RankingHistoryCallBack _CB);
   void OpenEventHallRankInfoPopup(nDataTables::ActionPointRankingType _Type, bool _Last,
                                   const std::string& _Title, const std::string& _Group);
+
+  // The group's tickets are charged; a group already full (EC_ActionProhibited) counts as
+  // charged, and either way the ticket list is asked for again.
+  void ReqChargeItemkForRankingByLord(nDataTables::ActionPointRankingGroupType _Type);
+  // A ranking event started: its times, its tickets, the invasion state, then the views.
+  void OnNotiStartRankingEvent(const packet_client2continent::NotiStartRankingEvent_data& noti);
 
   // Standing rankings (HubRankings.cpp): page 0 opens the ranking screen with its request and
   // reply; later pages reach the open screen through OnUpdateRankingData (a RankingReply).

@@ -4,14 +4,18 @@
 #include <any>
 
 #include "core/GameConst.h"
+#include "core/GameNotification.h"
 #include "core/services/HubPopups.h"
 #include "core/services/Services.h"
-#include "core/GameNotification.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/EventCommands.h"
+#include "protocol/NotificationRecords.h"
 #include "protocol/QuestEventRecords.h"
+#include "routine/GameRoutine.h"
+#include "routine/HubNet.h"
 #include "routine/HubSend.h"
 #include "routine/event/HubEvents.h"
+#include "rules/alliance/AlliancePrivileges.h"
 #include "rules/event/RankingRows.h"
 #include "rules/text/LocalText.h"
 #include "tables/groups/RankingTable.h"
@@ -41,8 +45,7 @@ void HubEvents::ReqGetLastRankingList(ActionPointRankingType _Type, int _Page,
   });
 }
 
-void HubEvents::ReqGetRankingHistoryList(ActionPointRankingType _Type,
-                                         RankingHistoryCallBack _CB) {
+void HubEvents::ReqGetRankingHistoryList(ActionPointRankingType _Type, RankingHistoryCallBack _CB) {
   pc::ReqGetRankingHistoryList_data req;
   req.RankingType = static_cast<uint16_t>(_Type);
   Send(req, [cb = std::move(_CB)](const std::shared_ptr<pc::RspGetRankingHistoryList_data>& rsp) {
@@ -91,7 +94,8 @@ void HubEvents::OpenEventHallRankInfoPopup(ActionPointRankingType _Type, bool _L
   for (int p = 0; p < pages; ++p)
     ReqGetCurrentRankingList(
         _Type, p,
-        [collect, open, _Title, _Group, shown](const std::vector<pc::RankingInfoForActionPoint>& list) {
+        [collect, open, _Title, _Group,
+         shown](const std::vector<pc::RankingInfoForActionPoint>& list) {
           collect->rows.insert(collect->rows.end(), list.begin(), list.end());
           if (--collect->left > 0) return;
           open({std::any(rules::GameUtils::PadRankingRows(std::move(collect->rows), shown)),
@@ -108,8 +112,7 @@ using rules::GameUtils::RankingReply;
 
 namespace {
 
-void SendLordRanking(HubEvents& hub, uint16_t type, int page,
-                     HubEvents::RankingDataCallBack cb) {
+void SendLordRanking(HubEvents& hub, uint16_t type, int page, HubEvents::RankingDataCallBack cb) {
   auto req = std::make_shared<pc::ReqRankLordListBy_data>();
   req->RankingType = type;
   req->Page = page;
@@ -123,10 +126,10 @@ void SendAllianceRanking(HubEvents& hub, uint16_t type, int page,
   auto req = std::make_shared<pc::ReqRankingAllianceListBy_data>();
   req->RankingType = type;
   req->Page = page;
-  hub.Send(*req,
-           [req, cb = std::move(cb)](const std::shared_ptr<pc::RspRankingAllianceListBy_data>& rsp) {
-             if (cb) cb(std::any(req), std::any(rsp));
-           });
+  hub.Send(*req, [req, cb = std::move(cb)](
+                     const std::shared_ptr<pc::RspRankingAllianceListBy_data>& rsp) {
+    if (cb) cb(std::any(req), std::any(rsp));
+  });
 }
 
 }  // namespace
@@ -182,6 +185,36 @@ void HubEvents::RspRankingData(const std::any& request, const std::any& result) 
 
 void HubEvents::NotifyOnUpdateRankingData(const std::any& result) {
   Notify([&result](core::GameNotification& v) { v.OnUpdateRankingData(result); });
+}
+
+void HubEvents::ReqChargeItemkForRankingByLord(nDataTables::ActionPointRankingGroupType _Type) {
+  pc::ReqChargeItemForRankingByLord_data req;
+  req.RankingGroupType = static_cast<uint16_t>(_Type);
+  Send(
+      req,
+      [this](const std::shared_ptr<pc::RspChargeItemForRankingByLord_data>& rsp) {
+        using nDataTables::ErrorCode;
+        if (rsp->Error == ErrorCode::EC_None || rsp->Error == ErrorCode::EC_ActionProhibited) {
+          Self().UpdateInventory(nDataTables::InventoryLocationType::ILT_Ticket);
+          return;
+        }
+        if (HubNet* net = HubNet::Current())
+          net->IsError(pc::CommandID::ChargeItemForRankingByLord, rsp->Error);
+      },
+      net::SendType::NotUseCommonErrorAction);
+}
+
+void HubEvents::OnNotiStartRankingEvent(const pc::NotiStartRankingEvent_data& noti) {
+  const auto group = static_cast<nDataTables::ActionPointRankingGroupType>(noti.RankingGroupType);
+  Self().ReqGetRankingEventTime(group, [this, group] {
+    ReqChargeItemkForRankingByLord(group);
+    LogNotInHubYet("SetNotifyPopupWithStartEventTime");
+    if (group == nDataTables::ActionPointRankingGroupType::APRGT_MonsterInvadeEvent) {
+      Self().ReqGetMonsterInvadeInfo();
+      if (rules::GameUtils::CheckJoinAlliance()) Self().ReqGetAllianceMonsterInvadeInfo();
+    }
+    Notify([group](core::GameNotification& v) { v.OnStartRankingEvent(group); });
+  });
 }
 
 }  // namespace routine

@@ -104,14 +104,22 @@ struct Caption {
 
 Caption CaptionOf(eRankingInfoType kind) {
   switch (kind) {
-    case eRankingInfoType::LordRankingByTownLevel: return {10022, 10041, 10039, 10033};
-    case eRankingInfoType::LordRankingByLordLevel: return {10023, 10042, 10039, 10033};
-    case eRankingInfoType::LordRankingByPower: return {10020, 10097, 10039, 10033};
-    case eRankingInfoType::LordRankingByKillCount: return {10021, 10040, 10039, 10033};
-    case eRankingInfoType::AllianceRankingByPower: return {10018, 10035, 10033, 10034};
-    case eRankingInfoType::AllianceRankingByKillCount: return {10019, 10037, 10033, 10034};
-    case eRankingInfoType::LordRankingByGreatman: return {10127, 10128, 10039, 10033};
-    case eRankingInfoType::WorldConquest_All: return {57, 125, 10039, 58, true, true, true};
+    case eRankingInfoType::LordRankingByTownLevel:
+      return {10022, 10041, 10039, 10033};
+    case eRankingInfoType::LordRankingByLordLevel:
+      return {10023, 10042, 10039, 10033};
+    case eRankingInfoType::LordRankingByPower:
+      return {10020, 10097, 10039, 10033};
+    case eRankingInfoType::LordRankingByKillCount:
+      return {10021, 10040, 10039, 10033};
+    case eRankingInfoType::AllianceRankingByPower:
+      return {10018, 10035, 10033, 10034};
+    case eRankingInfoType::AllianceRankingByKillCount:
+      return {10019, 10037, 10033, 10034};
+    case eRankingInfoType::LordRankingByGreatman:
+      return {10127, 10128, 10039, 10033};
+    case eRankingInfoType::WorldConquest_All:
+      return {57, 125, 10039, 58, true, true, true};
   }
   return {};
 }
@@ -271,7 +279,8 @@ bool RankingInfoUI::IsOwnRequest(const std::any& request) const {
     return G::KindOfRequest(false, (*req)->RankingType) == curRankingInfoType;
   }
   if (const auto* req = std::any_cast<std::shared_ptr<pc::ReqRankingAllianceListBy_data>>(&request))
-    return *req && IsAlliance() && G::KindOfRequest(true, (*req)->RankingType) == curRankingInfoType;
+    return *req && IsAlliance() &&
+           G::KindOfRequest(true, (*req)->RankingType) == curRankingInfoType;
   return false;
 }
 
@@ -279,7 +288,8 @@ void RankingInfoUI::OnUpdateRankingData(const std::any& result) {
   const auto* reply = std::any_cast<G::RankingReply>(&result);
   if (!reply || !IsOwnRequest(reply->request)) return;
   if (IsAlliance()) {
-    const auto* rsp = std::any_cast<std::shared_ptr<pc::RspRankingAllianceListBy_data>>(&reply->result);
+    const auto* rsp =
+        std::any_cast<std::shared_ptr<pc::RspRankingAllianceListBy_data>>(&reply->result);
     if (!rsp || !*rsp) return;
     resAllianceRankingData = *rsp;
   } else {
@@ -300,7 +310,8 @@ void RankingInfoUI::InitUI() {
     return;
   }
   const Caption c = CaptionOf(*curRankingInfoType);
-  TitleLabel->SetText(c.conquestTitle ? rules::LocalText(kConquestTexts, c.title) : LordText(c.title));
+  TitleLabel->SetText(c.conquestTitle ? rules::LocalText(kConquestTexts, c.title)
+                                      : LordText(c.title));
   ScoreNameLabel->SetText(c.conquestScore ? rules::LocalText(kConquestTexts, c.score)
                                           : LordText(c.score));
   MainText->SetText(LordText(c.main));
@@ -399,12 +410,23 @@ void RankingInfoUI::FillLordRow(engine::Object& row, int place, const pc::LordIn
   if (useLordRankingType) {
     using LRT = nDataTables::LordRankingType;
     switch (lordRankingType) {
-      case LRT::LDRT_WorldConquest_Relic: sub = Grouped(e.WorldConquestRelicScore); break;
-      case LRT::LDRT_WorldConquest_GreatMan: sub = Grouped(e.WorldConquestGreatManScore); break;
-      case LRT::LDRT_WorldConquest_Technology: sub = Grouped(e.WorldConquestTechnologyScore); break;
-      case LRT::LDRT_WorldConquest_Building: sub = Grouped(e.WorldConquestBuildingScore); break;
-      case LRT::LDRT_WorldConquest_GemMuseum: sub = Grouped(e.WorldConquestGemMuseumScore); break;
-      default: break;
+      case LRT::LDRT_WorldConquest_Relic:
+        sub = Grouped(e.WorldConquestRelicScore);
+        break;
+      case LRT::LDRT_WorldConquest_GreatMan:
+        sub = Grouped(e.WorldConquestGreatManScore);
+        break;
+      case LRT::LDRT_WorldConquest_Technology:
+        sub = Grouped(e.WorldConquestTechnologyScore);
+        break;
+      case LRT::LDRT_WorldConquest_Building:
+        sub = Grouped(e.WorldConquestBuildingScore);
+        break;
+      case LRT::LDRT_WorldConquest_GemMuseum:
+        sub = Grouped(e.WorldConquestGemMuseumScore);
+        break;
+      default:
+        break;
     }
     value = Grouped(e.Power);
   } else {
@@ -423,12 +445,16 @@ void RankingInfoUI::FillLordRow(engine::Object& row, int place, const pc::LordIn
         sprite = "icon_mail_troop_dead";
         value = Grouped(e.KillCount);
         break;
-      case eRankingInfoType::LordRankingByGreatman: value = Grouped(e.GreatmanPower); break;
+      case eRankingInfoType::LordRankingByGreatman:
+        value = Grouped(e.GreatmanPower);
+        break;
       case eRankingInfoType::WorldConquest_All:
         sub = Grouped(e.WorldConquestTotalScore);
         value = Grouped(e.Power);
         break;
-      default: value = Grouped(e.Power); break;
+      default:
+        value = Grouped(e.Power);
+        break;
     }
   }
   RankingLabelAt(row, "SubTitle")->SetText(sub);
@@ -454,7 +480,8 @@ void RankingInfoUI::FillAllianceRow(engine::Object& row, int place,
   RankingSpriteAt(row, "Type")->SetSpriteName(kills ? "icon_mail_troop_dead" : "icon_power");
   RankingLabelAt(row, "Value")->SetText(Grouped(kills ? e.KillCount : e.Power));
   widgets::EventDelegate::Set(RankingButtonOn(row)->onClick, [uuid] {
-    if (auto* hub = routine::Hub<routine::HubAllianceLookup>()) hub->OpenAllianceInfoPopupByUUID(uuid);
+    if (auto* hub = routine::Hub<routine::HubAllianceLookup>())
+      hub->OpenAllianceInfoPopupByUUID(uuid);
   });
 }
 

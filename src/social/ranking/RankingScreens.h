@@ -91,7 +91,8 @@ class RankingInfoUI : public ui::PopupController {
   void InitUI();
   void RankingListUpdate();
   void AddRankingItems();
-  void FillLordRow(engine::Object& row, int place, const packet_client2continent::LordInfo4Ranking& e);
+  void FillLordRow(engine::Object& row, int place,
+                   const packet_client2continent::LordInfo4Ranking& e);
   void FillAllianceRow(engine::Object& row, int place,
                        const packet_client2continent::AllianceInfo4Ranking& e);
   bool IsAlliance() const;
