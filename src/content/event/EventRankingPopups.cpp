@@ -30,6 +30,8 @@ namespace {
 
 constexpr const char* kRankTexts = "String_UI_EventHall";
 constexpr int64_t kDayNs = 24LL * 3600 * 1000000000LL;
+// The reward popups' tabs, one on at a time (toggle groups are shared by every open view).
+constexpr int kRewardTabGroup = 306;
 
 widgets::UILabel* RankLabelAt(engine::Object& parent, const char* path) {
   engine::Object* o = widgets::FindOrCreatePath(parent, path);
@@ -306,7 +308,7 @@ void BaseEventRewardPopup::Awake() {
   for (TabType tab : {TabType::Basic, TabType::Personal, TabType::Alliance}) {
     widgets::UIToggle* t = GetToggle(tab);
     if (!t) continue;
-    t->group = 30;
+    t->group = kRewardTabGroup;
     t->startsActive = tab == tabType;
     widgets::EventDelegate::Set(t->onChange, [weak, tab] {
       auto* s = weak.Get();

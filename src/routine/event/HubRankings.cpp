@@ -1,5 +1,5 @@
-// The ranking-event tables: pages of the current and last rankings, the past cycles, and the
-// rank popup of the event reward popups.
+// The rankings: a ranking event's pages, past cycles, rank popup, ticket charge and start push;
+// the standing rankings' pages and the screen the first page opens.
 #include <algorithm>
 #include <any>
 
