@@ -16,23 +16,6 @@ void ActivityObserver::OnUpdateListShopByAllianceHonor(
   Fire("OnUpdateListShopByAllianceHonor");
 }
 
-void RewardBoxIcon::Awake() {
-  View::Awake();
-  engine::Object* o = button.Get() ? &button->GetObject() : nullptr;
-  if (!o) return;
-  auto weak = WeakAs<RewardBoxIcon>();
-  widgets::EventDelegate::Set(button->onClick, [weak] {
-    if (auto* s = weak.Get(); s && s->onTap) s->onTap();
-  });
-}
-
-void RewardBoxIcon::SetInfo(activity::RewardState s, const std::string& text) {
-  state = s;
-  static const char* kSprites[] = {"box_open", "box_glow", "box_closed"};
-  stateSprite->SetSpriteName(kSprites[static_cast<int>(s)]);
-  label->SetText(text);
-}
-
 int64_t ServerNow() { return routine::HubNet::CurrentServerTime(); }
 
 std::string Grouped(int64_t value) { return base::Format("{0:N0}", value); }

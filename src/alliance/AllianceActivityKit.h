@@ -1,5 +1,5 @@
 // What the alliance activity screens share: an observer that hands the hub's hooks to its
-// popup, a reward box with a state and a label, and small readers of the own alliance.
+// popup, the reward box (ui/RewardBoxIcon.h), and small readers of the own alliance.
 //
 //   auto* o = alliance::Observe(*this);          // the popup's own observer component
 //   o->on = [weak] { if (auto* s = weak.Get()) s->Init(); };
@@ -14,6 +14,7 @@
 #include "alliance/AllianceActivityRules.h"
 #include "alliance/AllianceScreenKit.h"
 #include "core/GameNotification.h"
+#include "ui/RewardBoxIcon.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
@@ -73,24 +74,7 @@ ActivityObserver* Observe(V& view) {
   return o ? o : view.GetObject().template AddComponent<ActivityObserver>();
 }
 
-// A box on a reward bar: its state shows as the "State" sprite, its need as "Label".
-class RewardBoxIcon : public widgets::View {
- public:
-  RewardBoxIcon() = default;
-  RewardBoxIcon(const RewardBoxIcon& other)
-      : widgets::View(other), state(other.state), onTap(other.onTap) {}
-
-  widgets::Part<widgets::UISprite> stateSprite{this, "State"};
-  widgets::Part<widgets::UILabel> label{this, "Label"};
-  widgets::Part<widgets::UIButton> button{this, "Button"};
-  activity::RewardState state = activity::RewardState::CantReceive;
-  std::function<void()> onTap;
-
-  void SetInfo(activity::RewardState s, const std::string& text);
-
- protected:
-  void Awake() override;
-};
+using ui::RewardBoxIcon;
 
 int64_t ServerNow();
 // "1,234".

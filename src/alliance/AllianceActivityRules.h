@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tables/enums/WorldEnums.h"
+#include "ui/RewardState.h"
 
 namespace nDataTables {
 struct cAllianceFameGrade_Attribute;
@@ -26,7 +27,7 @@ struct AllianceAchievement;
 
 namespace alliance::activity {
 
-enum class RewardState { Recieved = 0, Receivable = 1, CantReceive = 2 };
+using RewardState = ui::RewardState;
 
 // --- Weekly missions ---
 struct PointStep {

@@ -101,6 +101,7 @@
 #include "rules/town/TownHolder.h"
 #include "rules/town/TownNoticeRules.h"
 #include "social/ChatWindow.h"
+#include "social/ranking/RankingScreens.h"
 #include "social/mail/MailPopup.h"
 #include "social/mail/MailReportScreens.h"
 #include "social/mail/MailTextPopups.h"
@@ -563,6 +564,7 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot,
   town::RegisterMyTownView();
   field::RegisterFieldView();
   social::RegisterChatScreens();
+  social::RegisterRankingScreens();
   battle::RegisterBattleSimulator();
   alliance::RegisterAllianceEntryScreens();
   alliance::RegisterAllianceProfileScreens();

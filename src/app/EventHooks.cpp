@@ -2,6 +2,7 @@
 
 #include "content/event/AccrueRewardPopups.h"
 #include "content/event/EventHallUI.h"
+#include "content/event/EventRankingPopups.h"
 #include "content/event/SeasonalEventScreens.h"
 #include "core/EventInfo.h"
 #include "core/GameData.h"
@@ -17,6 +18,7 @@ namespace app {
 void InstallEventHooks() {
   content::RegisterEventHallScreens();
   content::RegisterAccrueRewardScreens();
+  content::RegisterEventRankingScreens();
   content::RegisterSeasonalEventScreens();
   ui::MainUI::eventHallOffers = &ui::CurrentEventHallOffers;
   ui::MainUI::offerRules.newbieEventEnable = &rules::GameUtils::CheckNewbieEventEnableState;

@@ -401,7 +401,8 @@ const Seam kSeams[] = {
   // Stubs that log their seam's name in place of a step (routine::LogNotInHubYet).
   STUB_("ReqTimeQuestInfo", "src/routine/item/HubItemUse.cpp", "the time quests", "GameRoutine::ReqTimeQuestInfo"),
   HOOK_(content::QuestBoardDetailPopup::moveToQuestTarget, "src/content/quest/QuestScreens.h"),
-  STUB_("OpenUI_RankingInfoUI", "src/conquest/ConquestKit.cpp", "the rankings", "GameRoutine::OpenUI_RankingInfoUI"),
+  STUB_("SetNotifyPopupWithStartEventTime", "src/routine/event/HubRankings.cpp", "the event notices", "rules::GameUtils::SetNotifyPopupWithStartEventTime"),
+  STUB_("OpenPopup_RankerDecorationInfo", "src/social/ranking/RankingScreens.cpp", "the ranker decorations", "GameRoutine::OpenPopup_RankerDecorationInfo"),
   STUB_("OpenTicketShop_IslandResetTicket", "src/conquest/ConquestKit.cpp", "the ticket shop", "TicketShopUI::SetStartTab"),
   STUB_("WorldConquestViewPortMoveToIsland", "src/conquest/IslandInfoUI.cpp", "the world conquest scene", "GameRoutine::WorldConquestViewPortMoveToIsland"),
   STUB_("WorldConquestAfterReconnect", "src/routine/HubNetworkServices.cpp", "the world conquest requests", "WorldConquestObject::ProcessAfterReconnect"),
@@ -410,7 +411,6 @@ const Seam kSeams[] = {
   STUB_("OpenArtifactUpgrade", "src/content/artifacts/ArtifactInventorySlot.cpp", "the artifact upgrade", "ArtifactUpgradeUI::SetData"),
   STUB_("OpenArtifactPromotion", "src/content/artifacts/ArtifactInventorySlot.cpp", "the artifact promotion", "ArtifactPromotionPopup::SetSelectArtifact"),
   STUB_("OpenArtifactCompose", "src/content/artifacts/ArtifactInventoryPopup.cpp", "the artifact fragment composition", "ArtifactComposePopup::SetUI"),
-  STUB_("OpenLordRankingInfo", "src/content/lord/LordInfoUI.cpp", "the lord's rankings", "LordRankingInfoUI::SetLordInfo"),
   STUB_("OpenArtifactCollection", "src/content/lord/LordInfoUI.cpp", "the artifact collection book", "ArtifactCollectionPopup::StartScrollDrag"),
   STUB_("OpenFlowerGiftMyPassion", "src/content/lord/LordInfoUI.cpp", "the flower gifts", "GameRoutine::OpenPopup_FlowerGiftMyPassion"),
   STUB_("OpenLordDetailInfo", "src/content/lord/LordScreens.cpp", "the lord detail screen", "LordDetailInfoUI::SetRecordData"),
@@ -428,10 +428,8 @@ const Seam kSeams[] = {
 
   // Popups the code opens whose screen lands later.
   POPUP_WAIT_(FieldObjOccupierTransfer, "src/alliance/territory/TerritoryDetailInfoPopup.cpp", "the palace", "FieldObjOccupierTransferPopup::SetInfo"),
-  POPUP_WAIT_(EventHallRankInfo, "src/routine/event/HubEvents.cpp", "the event hall's rank popup", "EventHallRankInfoUI::SetInfo"),
   POPUP_WAIT_(RaidEvent, "src/content/event/EventHallUI.cpp", "the raid event popup", "RaidEventPopup::Init"),
   POPUP_WAIT_(EventMonsterInvade, "src/content/event/EventHallUI.cpp", "the monster-invasion event popup", "EventMonsterInvadePopup::PossibleStart"),
-  POPUP_WAIT_(RaidEventReward, "src/routine/world/HubWorldRaid.cpp", "the raid event's rewards", "RaidEventRewardPopup::SetInfo"),
   POPUP_WAIT_(EventRewardMonsterInvade, "src/routine/world/HubWorldInvasion.cpp", "the monster-invasion event's rewards", "EventRewardMonsterInvadePopup::SetInfo"),
   POPUP_WAIT_(NationalTreasureInfo, "src/routine/world/HubWorldInvasion.cpp", "the national treasure screens", "NationalTreasureInfoUI::SetData"),
 };

@@ -10,6 +10,7 @@
 #include "engine/Object.h"
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
+#include "routine/event/HubEvents.h"
 #include "routine/item/HubIntegratedShop.h"
 #include "rules/text/TimeUtils.h"
 #include "ui/UIManager.h"
@@ -87,7 +88,8 @@ void ShowPicture(widgets::UITexture& texture, const std::string& path) {
 }
 
 void OpenRankingInfo(int32_t rankingType) {
-  routine::LogNotInHubYet("OpenUI_RankingInfoUI", std::to_string(rankingType));
+  if (auto* hub = routine::Hub<routine::HubEvents>())
+    hub->OpenUI_RankingInfoUI(static_cast<nDataTables::LordRankingType>(rankingType));
 }
 
 void OpenIslandResetTicketShop() { routine::LogNotInHubYet("OpenTicketShop_IslandResetTicket"); }

@@ -585,6 +585,9 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
       case pc::NotiID::CompleteAchievement:
         Deliver(record, hub, &GameRoutine::OnNotiCompleteAchievement);
         return;
+      case pc::NotiID::StartRankingEvent:
+        Deliver(record, hub, &GameRoutine::OnNotiStartRankingEvent);
+        return;
       case pc::NotiID::TakeNewGreatman:
         if (hub) hub->ReqGetGreatmanInfoList([hub] { hub->ShowAppearGreatmanScene(); });
         return;

@@ -242,7 +242,9 @@ void LordInfoUI::OnChangeProfileImageButton() {
 }
 void LordInfoUI::OnClickEXPShopButton() { OpenLordItemShop(LordItemShopTabType::LordEXP); }
 void LordInfoUI::OnClickStaminaShopButton() { OpenLordItemShop(LordItemShopTabType::LordStamina); }
-void LordInfoUI::SelectRankingBtn() { routine::LogNotInHubYet("OpenLordRankingInfo"); }
+void LordInfoUI::SelectRankingBtn() {
+  ui::UIManager::instance()->MakePopup(ui::PopupType::LordRankingInfo);
+}
 void LordInfoUI::SelectOptionBtn() { artifacts::Manager()->MakePopup(PopupType::OptionMain); }
 void LordInfoUI::SelectChangeNickNameBtn() {
   ui::UIManager::instance()->MakePopup(PopupType::LordNicknameChange);

@@ -11,12 +11,15 @@
 // Main thread only.
 #pragma once
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "routine/HubCore.h"
+#include "rules/event/RankingKinds.h"
+#include "tables/enums/HeroEnums.h"
 #include "tables/enums/ShopEventEnums.h"
 
 namespace packet_client2continent {
@@ -24,6 +27,9 @@ struct SeasonalEventActionResult;
 struct RspGetLordSeasonalEventAccumulateTypeInfo_data;
 struct NotiSeasonalEventItemReward_data;
 struct NotiSeasonalEventGMEnd_data;
+struct RankingInfoForActionPoint;
+struct NotiStartRankingEvent_data;
+struct RankingHistoryInfoForActionPoint;
 }  // namespace packet_client2continent
 
 namespace routine {
@@ -71,6 +77,42 @@ class HubEvents : public virtual HubCore {
   void NotifyOnUpdateGetCashChargeEventInfo();
   void NotifyUpdateAccumAttendEventInfo();
   void NotifyUpdateNewbieEventInfo();
+
+  // Ranking-event tables (HubRankings.cpp): a page of the current or last ranking, the past
+  // cycles, and the rank popup that joins the pages of a ranking up to its shown places.
+  using RankingListCallBack =
+      std::function<void(const std::vector<packet_client2continent::RankingInfoForActionPoint>&)>;
+  using RankingHistoryCallBack = std::function<void(
+      const std::vector<packet_client2continent::RankingHistoryInfoForActionPoint>&)>;
+  void ReqGetCurrentRankingList(nDataTables::ActionPointRankingType _Type, int _Page,
+                                RankingListCallBack _CB);
+  void ReqGetLastRankingList(nDataTables::ActionPointRankingType _Type, int _Page,
+                             RankingListCallBack _CB);
+  void ReqGetRankingHistoryList(nDataTables::ActionPointRankingType _Type,
+                                RankingHistoryCallBack _CB);
+  void OpenEventHallRankInfoPopup(nDataTables::ActionPointRankingType _Type, bool _Last,
+                                  const std::string& _Title, const std::string& _Group);
+
+  // The group's tickets are charged; a group already full (EC_ActionProhibited) counts as
+  // charged, and either way the ticket list is asked for again.
+  void ReqChargeItemkForRankingByLord(nDataTables::ActionPointRankingGroupType _Type);
+  // A ranking event started: its times, its tickets, the invasion state, then the views.
+  void OnNotiStartRankingEvent(const packet_client2continent::NotiStartRankingEvent_data& noti);
+
+  // Standing rankings (HubRankings.cpp): page 0 opens the ranking screen with its request and
+  // reply; later pages reach the open screen through OnUpdateRankingData (a RankingReply).
+  using RankingDataCallBack = std::function<void(const std::any& request, const std::any& result)>;
+  void ReqRankingData(rules::GameUtils::eRankingInfoType _rankingType, int _page,
+                      RankingDataCallBack _CB);
+  void ReqRankingData(nDataTables::LordRankingType _lordRankingType, int _page,
+                      RankingDataCallBack _CB);
+  void ReqRankingData(rules::GameUtils::eRankingInfoType _rankingType, int _page);
+  void ReqRankingData(nDataTables::LordRankingType _lordRankingType, int _page);
+  void OpenUI_RankingInfoUI(rules::GameUtils::eRankingInfoType _rankingType);
+  void OpenUI_RankingInfoUI(nDataTables::LordRankingType _lordRankingType);
+  void OpenUI_RankingInfoUICB(const std::any& request, const std::any& result);
+  void RspRankingData(const std::any& request, const std::any& result);
+  void NotifyOnUpdateRankingData(const std::any& result);
 
   // The pushes: a seasonal reward (the new-history mark, the item, the wallet) and an event
   // the operators ended.

@@ -1,5 +1,7 @@
 #include "tables/groups/RankingTable.h"
 
+#include <algorithm>
+
 #include "tables/SheetGroupDefine.h"
 
 NDT_DEFINE_GROUP(Ranking)
@@ -16,15 +18,17 @@ RankLook cRankingTable::GetRankLook(int32_t rank) const {
 std::vector<RankRewardEntry> cRankingTable::GetRankRewardEntries(
     ActionPointRankingType type) const {
   std::vector<RankRewardEntry> entries;
-  int32_t group = 0;
   for (const cRanking_Reward& row : Ranking_Reward) {
     if (row.ActionPointRankingType != type) continue;
-    if (!entries.empty() && row.RewardGroupIDX == group) {
-      entries.back().LastRank = row.ActionPointRanking;
+    auto listed = std::find_if(entries.begin(), entries.end(), [&](const RankRewardEntry& e) {
+      return e.RewardGroupIDX == row.RewardGroupIDX;
+    });
+    if (listed != entries.end()) {
+      listed->LastRank = row.ActionPointRanking;
       continue;
     }
-    group = row.RewardGroupIDX;
-    entries.push_back({row.ActionPointRanking, row.ActionPointRanking, row.FixRewardIDX});
+    entries.push_back(
+        {row.ActionPointRanking, row.ActionPointRanking, row.FixRewardIDX, row.RewardGroupIDX});
   }
   return entries;
 }

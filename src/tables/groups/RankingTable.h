@@ -77,6 +77,7 @@ struct RankRewardEntry {
   int32_t FirstRank = 0;
   int32_t LastRank = 0;
   int32_t FixRewardIDX = 0;
+  int32_t RewardGroupIDX = 0;
 };
 
 class cRankingTable {
@@ -84,8 +85,8 @@ class cRankingTable {
   NDT_GROUP_LISTS(NDT_GROUP_Ranking)
 
   RankLook GetRankLook(int32_t rank) const;
-  // The reward rows of the kind in sheet order, consecutive rows of one RewardGroupIDX merged
-  // into one entry with the first row's reward.
+  // The reward rows of the kind in sheet order, one entry per RewardGroupIDX with its first
+  // row's reward; a later row of a listed group moves that entry's last rank.
   std::vector<RankRewardEntry> GetRankRewardEntries(ActionPointRankingType type) const;
 };
 

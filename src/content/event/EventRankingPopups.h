@@ -1,0 +1,154 @@
+// The ranking-event screens: the rank table of an event (mission and rotation histories, the
+// current ranking, the past cycles), the reward overview by place range, and the reward popup
+// base of the ranking events with the raid's popup.
+//
+//   hub->OpenEventHallRankInfoPopup(APRT_RaidEvent_Lord, false, title, group);
+//       // joins the pages and opens EventHallRankInfo with {rows, title, group}
+//   hub->OpenRaidEventRewardPopup();   // the two current places open RaidEventReward
+//
+// Rank table parts: Title, Empty (Empty/Label), Table/<n> (LeftTitle, RightTitle,
+// Grid/<m>: Medal, Rank, One/Name, Two/Name, Two/Point), BackButton.
+// Reward overview parts: Title, Table/<n> (Header, Grid/<m>), BackButton.
+// Reward popup parts: RemainTime, PersonalRank, AllianceRank, Tabs/<Basic|Personal|Alliance>,
+// Tables/<tab>, the rank buttons, BackButton. Main thread only.
+#pragma once
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "protocol/CoreRecords.h"
+#include "protocol/QuestEventRecords.h"
+#include "tables/enums/ShopEventEnums.h"
+#include "ui/UIManager.h"
+#include "widgets/Controls.h"
+#include "widgets/Label.h"
+#include "widgets/Layout.h"
+#include "widgets/Sprite.h"
+
+namespace content {
+
+class EventHallRankInfoUI : public ui::PopupController {
+ public:
+  widgets::Part<widgets::UILabel> titleLabel{this, "Title"};
+  widgets::Part<engine::Object> emptyObj{this, "Empty"};
+  widgets::Part<widgets::UILabel> emptyLabel{this, "Empty/Label"};
+  widgets::Part<engine::Object> table{this, "Table"};
+  widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  std::vector<packet_client2continent::MissionEventHistoryListInfo> historyList;
+
+  // Mission history (rotation = false) or rotation history.
+  void SetInfo(const std::vector<packet_client2continent::MissionEventHistoryListInfo>& list,
+               bool rotation);
+  // The current ranking, already padded to its places.
+  void SetInfo(const std::vector<packet_client2continent::RankingInfoForActionPoint>& list,
+               const std::string& _Title, const std::string& _Group);
+  // The past cycles, each shown with `shown` places.
+  void SetInfo(const std::vector<packet_client2continent::RankingHistoryInfoForActionPoint>& list,
+               const std::string& _Title, const std::string& _Group, int shown);
+  void SetQueuedArgs(const std::vector<std::any>& args) override;
+  void OnClickBackButton() override;
+
+ protected:
+  void Awake() override;
+
+ private:
+  engine::Object* AddGroup(const std::string& left, const std::string& right);
+  void ShowEmpty(int key);
+};
+
+// The place ranges of one ranking and their fixed rewards.
+class AllRewardInfoUI : public ui::PopupController {
+ public:
+  struct RankRewardInfo {
+    int32_t minRank = 0;
+    int32_t maxRank = 0;
+    int32_t rewardGroupIDX = 0;
+    int32_t fixRewardIDX = 0;
+  };
+  widgets::Part<widgets::UILabel> titleLabel{this, "Title"};
+  widgets::Part<engine::Object> table{this, "Table"};
+  widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+
+  void SetInfo(const std::vector<RankRewardInfo>& list);
+  void SetInfo(const std::vector<RankRewardInfo>& list, const std::string& title);
+  // The ranges of a ranking type, from its reward rows in sheet order.
+  static std::vector<RankRewardInfo> RangesOf(nDataTables::ActionPointRankingType type);
+  void SetQueuedArgs(const std::vector<std::any>& args) override;
+  void OnClickBackButton() override;
+
+ protected:
+  void Awake() override;
+};
+
+class BaseEventRewardPopup : public ui::PopupController {
+ public:
+  enum class TabType : int32_t { Basic = 0, Personal = 1, Alliance = 2 };
+  using Ranking = std::shared_ptr<packet_client2continent::RankingInfoForActionPoint>;
+
+  TabType tabType = TabType::Basic;
+  nDataTables::ActionPointRankingType personalRankType{};
+  nDataTables::ActionPointRankingType alRankType{};
+  nDataTables::ActionPointRankingGroupType groupType{};
+  widgets::Part<widgets::UILabel> remainTimeLabel{this, "RemainTime"};
+  widgets::Part<widgets::UILabel> personalRankLabel{this, "PersonalRank"};
+  widgets::Part<widgets::UILabel> alRankLabel{this, "AllianceRank"};
+  widgets::Part<widgets::UIToggle> basicToggle{this, "Tabs/Basic"};
+  widgets::Part<widgets::UIToggle> personalToggle{this, "Tabs/Personal"};
+  widgets::Part<widgets::UIToggle> allianceToggle{this, "Tabs/Alliance"};
+  widgets::Part<widgets::UITable> basicTable{this, "Tables/Basic"};
+  widgets::Part<widgets::UITable> personalTable{this, "Tables/Personal"};
+  widgets::Part<widgets::UITable> allianceTable{this, "Tables/Alliance"};
+  widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  packet_client2continent::RankingInfoForActionPoint myRankInfo;
+  packet_client2continent::RankingInfoForActionPoint alRankInfo;
+  bool destroyed = false;
+
+  virtual void SetInfo(const packet_client2continent::RankingInfoForActionPoint& _myRankInfo,
+                       const packet_client2continent::RankingInfoForActionPoint& _alRankInfo);
+  virtual void Timer();
+  virtual void OnCloseAllPopup() {}
+  widgets::UITable* GetTable(TabType tab);
+  widgets::UIToggle* GetToggle(TabType tab);
+  void AddList(engine::Object& parent, const packet_client2continent::InvenItem& item);
+  void OnPersonalCurrentRank();
+  void OnPersonalLastRank();
+  void OnPersonalReward();
+  void OnAllianceCurrentRank();
+  void OnAllianceLastRank();
+  void OnAllianceReward();
+  void Reset();
+  // A ranking hook of this popup's group fetches both places again; other groups are ignored.
+  void OnRankingHook(nDataTables::ActionPointRankingGroupType group);
+  // {lord ranking, alliance ranking} as the hub's opener hands them.
+  void SetQueuedArgs(const std::vector<std::any>& args) override;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+  void SetRankLabels();
+
+ private:
+  void SetFirstReward(TabType tab, nDataTables::ActionPointRankingType type);
+  void OpenRanges(nDataTables::ActionPointRankingType type, int titleKey);
+  engine::RoutineHandle timer_;
+};
+
+class RaidEventRewardPopup : public BaseEventRewardPopup {
+ public:
+  widgets::Part<widgets::UILabel> personalKillLabel{this, "PersonalKill"};
+  widgets::Part<widgets::UILabel> alKillLabel{this, "AllianceKill"};
+  widgets::Part<widgets::UIGrid> joinGrid{this, "Tables/Basic/Join"};
+
+  RaidEventRewardPopup();
+  void SetInfo(const packet_client2continent::RankingInfoForActionPoint& _MyRankInfo,
+               const packet_client2continent::RankingInfoForActionPoint& _AlRankInfo) override;
+  void SetBasic();
+  void OnClickBackButton() override;
+  void OnCloseAllPopup() override;
+};
+
+void RegisterEventRankingScreens();
+
+}  // namespace content
