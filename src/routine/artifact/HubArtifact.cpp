@@ -17,6 +17,7 @@
 #include "protocol/SocialRecords.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
+#include "routine/HubSendOrFail.h"
 #include "rules/hero/ArtifactRules.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "tables/enums/HeroEnums.h"
@@ -99,30 +100,34 @@ void HubArtifact::ArtifactCollectionRewardNotiUpdate() {
 }
 
 void HubArtifact::ReqRestoreArtifact(ArtifactType /*_artifactType*/,
-                                     const std::vector<pc::InvenItem>& _fragmentList) {
+                                     const std::vector<pc::InvenItem>& _fragmentList,
+                                     core::voidDelegate failed) {
   pc::ReqRestoreArtifact_data req;
   req.UseItemList = _fragmentList;
-  Send(req, [this, req](const std::shared_ptr<pc::RspRestoreArtifact_data>& rsp) {
-    Self().UpdateWalletInfo();
-    Self().DecreaseItem(req.UseItemList.value_or(std::vector<pc::InvenItem>{}));
-    if (!rsp->CollectArtifact) return Skipped("RestoreArtifact", "the restored artifact");
-    const pc::Artifact artifact = *rsp->CollectArtifact;
-    if (pc::RspGetMyArtifactList_data* held = Held()) HeldArtifacts(*held).push_back(artifact);
-    auto* collections = Collections();
-    const bool known = std::any_of(collections->begin(), collections->end(), [&](const auto& c) {
-      return c.ArtifactType == artifact.ArtifactType;
-    });
-    if (!known) {
-      pc::ArtifactCollection c;
-      c.ArtifactType = artifact.ArtifactType;
-      c.Rewarded = false;
-      collections->push_back(c);
-    }
-    ArtifactCollectionRewardNotiUpdate();
-    NotifyOnUpdateArtifactInventory();
-    NotifyOnArtifactRestore(artifact);
-    Self().SendAttributionLog(AttributionLogType::Restore_relic);
-  });
+  SendOrFail(
+      *this, req,
+      [this, req](const std::shared_ptr<pc::RspRestoreArtifact_data>& rsp) {
+        Self().UpdateWalletInfo();
+        Self().DecreaseItem(req.UseItemList.value_or(std::vector<pc::InvenItem>{}));
+        if (!rsp->CollectArtifact) return Skipped("RestoreArtifact", "the restored artifact");
+        const pc::Artifact artifact = *rsp->CollectArtifact;
+        if (pc::RspGetMyArtifactList_data* held = Held()) HeldArtifacts(*held).push_back(artifact);
+        auto* collections = Collections();
+        const bool known =
+            std::any_of(collections->begin(), collections->end(),
+                        [&](const auto& c) { return c.ArtifactType == artifact.ArtifactType; });
+        if (!known) {
+          pc::ArtifactCollection c;
+          c.ArtifactType = artifact.ArtifactType;
+          c.Rewarded = false;
+          collections->push_back(c);
+        }
+        ArtifactCollectionRewardNotiUpdate();
+        NotifyOnUpdateArtifactInventory();
+        NotifyOnArtifactRestore(artifact);
+        Self().SendAttributionLog(AttributionLogType::Restore_relic);
+      },
+      std::move(failed));
 }
 
 void HubArtifact::ReqComposeArtifactFragment(const pc::InvenItem& _InvenItem) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Delegates.h"
 #include "routine/HubCore.h"
 
 namespace packet_client2continent {
@@ -31,8 +32,10 @@ namespace routine {
 
 class HubArtifact : public virtual HubCore {
  public:
+  // `failed` runs after the common error action when the restoration is refused.
   void ReqRestoreArtifact(nDataTables::ArtifactType _artifactType,
-                          const std::vector<packet_client2continent::InvenItem>& _fragmentList);
+                          const std::vector<packet_client2continent::InvenItem>& _fragmentList,
+                          core::voidDelegate failed = {});
   void ReqComposeArtifactFragment(const packet_client2continent::InvenItem& _InvenItem);
   void ReqTakeArtifactCollectionReward(nDataTables::ArtifactType type);
   void ReqUpgradeArtifact(const std::string& _upgradeArfUUID,
