@@ -404,7 +404,6 @@ const Seam kSeams[] = {
   STUB_("WorldConquestViewPortMoveToIsland", "src/conquest/IslandInfoUI.cpp", "the world conquest scene", "GameRoutine::WorldConquestViewPortMoveToIsland"),
   STUB_("WorldConquestAfterReconnect", "src/routine/HubNetworkServices.cpp", "the world conquest requests", "WorldConquestObject::ProcessAfterReconnect"),
   STUB_("StartGreatManTrainTimer", "src/town/TownWorkTimers.cpp", "the hero training", "GameRoutine::StartGreatManTrainTimer"),
-  STUB_("StartArtifactExploreTimer", "src/town/TownWorkTimers.cpp", "the artifact exploration", "GameRoutine::StartArtifactExploreTimer"),
   STUB_("OpenArtifactPromotion", "src/content/artifacts/ArtifactInventorySlot.cpp", "the artifact promotion", "ArtifactPromotionPopup::SetSelectArtifact"),
   STUB_("OpenArtifactCompose", "src/content/artifacts/ArtifactInventoryPopup.cpp", "the artifact fragment composition", "ArtifactComposePopup::SetUI"),
   STUB_("OpenLordRankingInfo", "src/content/lord/LordInfoUI.cpp", "the lord's rankings", "LordRankingInfoUI::SetLordInfo"),

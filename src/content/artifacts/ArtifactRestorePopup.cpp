@@ -25,6 +25,7 @@
 #include "tables/groups/ArtifactTable.h"
 #include "tables/groups/ItemTable.h"
 #include "ui/UIText.h"
+#include "widgets/UICamera.h"
 
 namespace content::artifacts {
 
@@ -214,6 +215,9 @@ void ArtifactRestorePopup::Awake() {
     fragmentSlotList.push_back(slot);
   }
   OnClickAt(this, "RestoreButton", &ArtifactRestorePopup::OnClickRestoreBtn);
+  // A disabled button takes no touch only through its collider.
+  if (!btnRestore->GetObject().GetComponent<widgets::BoxCollider>())
+    btnRestore->GetObject().AddComponent<widgets::BoxCollider>();
   OnClickAt(this, "Level/Left", &ArtifactRestorePopup::OnClickLvSelectorLeftBtn);
   OnClickAt(this, "Level/Right", &ArtifactRestorePopup::OnClickLvSelectorRightBtn);
   OnClickAt(this, "BackButton", &ArtifactRestorePopup::OnClickBackButton);

@@ -25,6 +25,7 @@
 #include "tables/enums/SystemEnums.h"
 #include "tables/groups/ArtifactTable.h"
 #include "ui/UIText.h"
+#include "widgets/UICamera.h"
 
 namespace content::artifacts {
 
@@ -146,6 +147,9 @@ void ArtifactUpgradeUI::Awake() {
   Show(objLevelUpEff.Get(), false);
   Show(objArtifactMoveEff.Get(), false);
   OnClickAt(this, "UpgradeButton", &ArtifactUpgradeUI::OnClickUpgradeBtn);
+  // A disabled button takes no touch only through its collider.
+  if (!btnUpgrade->GetObject().GetComponent<widgets::BoxCollider>())
+    btnUpgrade->GetObject().AddComponent<widgets::BoxCollider>();
   OnClickAt(this, "FilterButton", &ArtifactUpgradeUI::OnclickFilterButton);
   OnClickAt(this, "BackButton", &ArtifactUpgradeUI::OnClickBackButton);
   OnClickAt(this, "CloseButton", &ArtifactUpgradeUI::OnClickCloseAllButton);
