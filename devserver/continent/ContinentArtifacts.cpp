@@ -1,6 +1,27 @@
 #include "devserver/continent/ContinentArtifacts.h"
 
+#include <algorithm>
+#include <map>
+#include <random>
+
+#include "core/GameConst.h"
+#include "devserver/continent/ContinentItems.h"
+#include "rules/hero/ArtifactRules.h"
+#include "rules/hero/HeroAndArtifact.h"
+#include "tables/DataTables.h"
+#include "tables/groups/ArtifactTable.h"
+#include "tables/groups/ItemTable.h"
+
 namespace devserver {
+
+struct ContinentArtifacts::Tables {
+  datatables::DataTables::ThreadStore store;
+};
+
+ContinentArtifacts::ContinentArtifacts() : tables_(std::make_unique<Tables>()) {}
+ContinentArtifacts::~ContinentArtifacts() = default;
+ContinentArtifacts::ContinentArtifacts(ContinentArtifacts&&) noexcept = default;
+ContinentArtifacts& ContinentArtifacts::operator=(ContinentArtifacts&&) noexcept = default;
 
 namespace pc = packet_client2continent;
 using pc::CommandID;
@@ -33,6 +54,8 @@ std::string ContinentArtifacts::Load(const base::Json& artifacts) {
   equipped_ = artifacts.value("EquipArtifactList", base::Json::array());
   collections_ = artifacts.value("CollectionList", base::Json::array());
   fragments_ = artifacts.value("fragments", base::Json::array());
+  seed_ = artifacts.value("seed", 121u);
+  refuseRestore_ = artifacts.value("refuseRestore", 0);
   return {};
 }
 
@@ -42,8 +65,13 @@ bool ContinentArtifacts::Owns(const std::string& uuid) const {
   return false;
 }
 
-std::optional<base::Json> ContinentArtifacts::Reply(CommandID cmd, const base::Json& request) {
+std::optional<base::Json> ContinentArtifacts::Reply(CommandID cmd, const base::Json& request,
+                                                    base::Json& wallet) {
   switch (cmd) {
+    case CommandID::RestoreArtifact:
+      return Restore(request, wallet);
+    case CommandID::UpgradeArtifact:
+      return Upgrade(request, wallet);
     case CommandID::GetMyArtifactList:
       return base::Json{{"HaveArtifactList", have_},
                         {"EquipPresetType", preset_},
@@ -108,6 +136,150 @@ base::Json ContinentArtifacts::Unequip(const base::Json& request) {
     return base::Json::object();
   }
   return Error("EC_ObjectNotFound");
+}
+
+int64_t ContinentArtifacts::Fragments(uint16_t itemType) const {
+  for (const base::Json& f : fragments_)
+    if (f.value("ItemType", uint16_t{0}) == itemType) return f.value("ItemCount", int64_t{0});
+  return 0;
+}
+
+base::Json ContinentArtifacts::Restore(const base::Json& request, base::Json& wallet) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  const base::Json used = request.value("UseItemList", base::Json::array());
+  if (!used.is_array()) return Error("EC_InvalidParam");
+  // The kinds and counts asked for, each kind once.
+  std::map<uint16_t, int64_t> counts;
+  int64_t total = 0;
+  for (const base::Json& f : used) {
+    if (!f.is_object()) return Error("EC_InvalidParam");
+    const auto type = f.value("ItemType", uint16_t{0});
+    const auto count = f.value("ItemCount", int64_t{0});
+    if (count <= 0) return Error("EC_InvalidParam");
+    counts[type] += count;
+    total += count;
+  }
+  if (total != core::GameConst::ArtifactUseFragmentCount) return Error("EC_InvalidParam");
+  auto items = datatables::ItemTable();
+  auto artifacts = datatables::ArtifactTable();
+  if (!items || !artifacts) return Error("EC_DataSheetError");
+  std::optional<nDataTables::ArtifactType> artifactType;
+  bool national = false;
+  int64_t points = 0;
+  for (const auto& [type, count] : counts) {
+    const nDataTables::cItem_Artifactfragment* row = nullptr;
+    for (const auto& r : items->Item_Artifactfragment)
+      if (static_cast<uint16_t>(r.ItemTypeNum) == type) row = &r;
+    if (!row) return Error("EC_InvalidParam");
+    if (artifactType && *artifactType != row->ArtifactType) return Error("EC_InvalidParam");
+    artifactType = row->ArtifactType;
+    national =
+        row->ArtifactFragmentNationType == nDataTables::ArtifactFragmentNationType::AFNT_National;
+    points += row->ArtifactPoint * count;
+    if (Fragments(type) < count) return Error("EC_InsufficientItem");
+  }
+  if (have_.size() >= static_cast<std::size_t>(core::GameConst::MaxArtifactInventoryCount))
+    return Error("EC_NoSpace");
+  const nDataTables::cArtifactGrade_Rate* rate = nullptr;
+  for (const auto& r : artifacts->ArtifactGrade_Rate)
+    if (r.ArtifactPoint == points) rate = &r;
+  if (!rate) return Error("EC_DataSheetError");
+  nDataTables::StackableType costType{};
+  int64_t cost = 0;
+  for (const auto& r : artifacts->ArtifactGrade_UseResource)
+    if (r.ArtifactPoint == points) {
+      costType = national ? r.NationalArtifactRestorationNeedResourceType
+                          : r.NormalArtifactRestorationNeedResourceType;
+      cost = national ? r.NationalArtifactRestorationNeedResourceCount
+                      : r.NormalArtifactRestorationNeedResourceCount;
+    }
+  const auto costKey = static_cast<uint16_t>(costType);
+  const bool gold = costType == nDataTables::StackableType::ST_GoldCoin;
+  if (cost > 0 && !gold && WalletAmount(wallet, costKey) < cost)
+    return Error("EC_InsufficientWallet");
+  if (refuseRestore_ > 0) {
+    --refuseRestore_;
+    return Error("EC_TooEarlyRequest");
+  }
+  if (cost > 0 && gold && !PayGoldFrom(wallet, cost)) return Error("EC_InsufficientWallet");
+  if (cost > 0 && !gold) AddToWallet(wallet, costKey, -cost);
+  // The grade by the row's chances, from the seeded sequence of this lord's restorations.
+  const float rates[] = {rate->Grade1Rate, rate->Grade2Rate, rate->Grade3Rate,
+                         rate->Grade4Rate, rate->Grade5Rate, rate->Grade6Rate};
+  float sum = 0;
+  for (float r : rates) sum += std::max(0.f, r);
+  std::mt19937 draw(seed_ + draws_++);
+  const float roll = sum > 0 ? std::uniform_real_distribution<float>(0.f, sum)(draw) : 0.f;
+  int grade = 1;
+  float acc = 0;
+  for (int g = 1; g <= 6; ++g) {
+    if (rates[g - 1] <= 0) continue;
+    grade = g;
+    acc += rates[g - 1];
+    if (roll < acc) break;
+  }
+  for (base::Json& f : fragments_) {
+    const auto it = counts.find(f.value("ItemType", uint16_t{0}));
+    if (it != counts.end()) f["ItemCount"] = f.value("ItemCount", int64_t{0}) - it->second;
+  }
+  const auto typeNumber = static_cast<int>(*artifactType);
+  base::Json artifact{{"ArtifactUUID", "restored-" + std::to_string(draws_)},
+                      {"ArtifactType", typeNumber},
+                      {"ArtifactGrade", grade},
+                      {"ArtifactAccumulratedCurrentExp", 0}};
+  have_.push_back(artifact);
+  const bool known = std::any_of(collections_.begin(), collections_.end(), [&](const auto& c) {
+    return c.value("ArtifactType", 0) == typeNumber;
+  });
+  if (!known) collections_.push_back(base::Json{{"ArtifactType", typeNumber}, {"Rewarded", false}});
+  return base::Json{{"CollectArtifact", artifact}};
+}
+
+base::Json ContinentArtifacts::Upgrade(const base::Json& request, base::Json& wallet) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  const std::string target = request.value("TargetUUID", std::string());
+  const base::Json materials = request.value("MaterialUUIDList", base::Json::array());
+  if (!materials.is_array() || materials.empty()) return Error("EC_InvalidParam");
+  base::Json* targetEntry = nullptr;
+  for (base::Json& a : have_)
+    if (!target.empty() && UuidOf(a) == target) targetEntry = &a;
+  if (!targetEntry) return Error("EC_ObjectNotFound");
+  std::vector<std::string> uuids;
+  int64_t supply = 0, silver = 0;
+  for (const base::Json& m : materials) {
+    const std::string uuid = m.is_string() ? m.get<std::string>() : std::string();
+    if (uuid.empty() || uuid == target ||
+        std::find(uuids.begin(), uuids.end(), uuid) != uuids.end())
+      return Error("EC_InvalidParam");
+    for (const base::Json& e : equipped_)
+      if (UuidOf(e) == uuid) return Error("EC_ResourceAlreadyUsed");
+    const base::Json* held = nullptr;
+    for (const base::Json& a : have_)
+      if (UuidOf(a) == uuid) held = &a;
+    if (!held) return Error("EC_ObjectNotFound");
+    const auto type = static_cast<nDataTables::ArtifactType>(held->value("ArtifactType", 0));
+    const int grade = held->value("ArtifactGrade", 0);
+    const int level = rules::GameUtils::GetArtifactLevel(
+        type, grade, held->value("ArtifactAccumulratedCurrentExp", 0));
+    if (const auto* row = rules::GameUtils::GetArtifactAttribute_usingLevel(
+            rules::GameUtils::GetArtifactNationType(static_cast<uint16_t>(type)), grade, level)) {
+      supply += row->ArtifactSupplyExp;
+      silver += row->ArtifactLevelUpSilverCoinCost;
+    }
+    uuids.push_back(uuid);
+  }
+  constexpr uint16_t kSilver = 6;  // StackableType RT_SilverCoin
+  if (WalletAmount(wallet, kSilver) < silver) return Error("EC_InsufficientWallet");
+  AddToWallet(wallet, kSilver, -silver);
+  (*targetEntry)["ArtifactAccumulratedCurrentExp"] =
+      targetEntry->value("ArtifactAccumulratedCurrentExp", int64_t{0}) + supply;
+  have_.erase(std::remove_if(have_.begin(), have_.end(),
+                             [&](const base::Json& a) {
+                               return std::find(uuids.begin(), uuids.end(), UuidOf(a)) !=
+                                      uuids.end();
+                             }),
+              have_.end());
+  return base::Json::object();
 }
 
 }  // namespace devserver

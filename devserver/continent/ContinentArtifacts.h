@@ -15,10 +15,19 @@
 //   auto reply = artifacts.Reply(CommandID::EquipArtifact, request);   // none: not its command
 //
 // An equip names an owned artifact that no preset holds, into slot 1 to 6 of a preset 1 to 3;
-// an unequip names a filled entry. Refusals answer with an error and change nothing. Not
-// thread-safe: the server plays it on its I/O thread.
+// an unequip names a filled entry. A restoration takes four held fragments of one type and the
+// cost of their point total's ArtifactGrade_UseResource row from the lord's wallet, draws the
+// grade by the point's ArtifactGrade_Rate row (a seeded sequence: "seed", default 121) and adds
+// the artifact and, for a first type, its collection record; "refuseRestore": n refuses the
+// first n restorations as a busy server would. An upgrade takes the silver of the materials'
+// level rows, removes them (never the target or a worn one) and adds their supply experience
+// to the target, uncapped. The rows are read from the built-in sheets on the server's own
+// store. Refusals answer with an error and change nothing. Not thread-safe: the server plays it
+// on its I/O thread.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -34,10 +43,21 @@ class ContinentArtifacts {
   // Empty on success, else why the fixture was refused.
   std::string Load(const base::Json& artifacts);
 
-  std::optional<base::Json> Reply(packet_client2continent::CommandID cmd,
-                                  const base::Json& request);
+  ContinentArtifacts();
+  ~ContinentArtifacts();
+  ContinentArtifacts(ContinentArtifacts&&) noexcept;
+  ContinentArtifacts& operator=(ContinentArtifacts&&) noexcept;
+
+  // The reply of an artifact command as the reply record's JSON, the lord's `wallet` paying;
+  // none for other commands.
+  std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,
+                                  base::Json& wallet);
 
  private:
+  struct Tables;
+  base::Json Restore(const base::Json& request, base::Json& wallet);
+  base::Json Upgrade(const base::Json& request, base::Json& wallet);
+  int64_t Fragments(uint16_t itemType) const;
   base::Json Equip(const base::Json& request);
   base::Json Unequip(const base::Json& request);
   bool Owns(const std::string& uuid) const;
@@ -47,6 +67,10 @@ class ContinentArtifacts {
   base::Json equipped_ = base::Json::array();
   base::Json collections_ = base::Json::array();
   base::Json fragments_ = base::Json::array();
+  uint32_t seed_ = 121;
+  uint32_t draws_ = 0;
+  int refuseRestore_ = 0;
+  std::unique_ptr<Tables> tables_;
 };
 
 }  // namespace devserver

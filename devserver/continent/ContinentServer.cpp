@@ -466,7 +466,7 @@ struct ContinentServer::Impl {
     }
     // The map's towns show the alliance their lords are in now.
     if (played && row->id == CommandID::FieldViewport) lords.TagTowns(*played);
-    if (!played && s.play->artifacts) played = s.play->artifacts->Reply(row->id, request);
+    if (!played && s.play->artifacts) played = s.play->artifacts->Reply(row->id, request, LordWallet(s));
     if (!played && s.play->packages) played = s.play->packages->Reply(row->id);
     if (!played && s.play->lordSkills) played = s.play->lordSkills->Reply(row->id, request);
     if (!played && !error)

@@ -406,15 +406,12 @@ const Seam kSeams[] = {
   STUB_("OpenTicketShop_IslandResetTicket", "src/conquest/ConquestKit.cpp", "the ticket shop", "TicketShopUI::SetStartTab"),
   STUB_("WorldConquestViewPortMoveToIsland", "src/conquest/IslandInfoUI.cpp", "the world conquest scene", "GameRoutine::WorldConquestViewPortMoveToIsland"),
   STUB_("WorldConquestAfterReconnect", "src/routine/HubNetworkServices.cpp", "the world conquest requests", "WorldConquestObject::ProcessAfterReconnect"),
-  STUB_("StartArtifactExploreTimer", "src/town/TownWorkTimers.cpp", "the artifact exploration", "GameRoutine::StartArtifactExploreTimer"),
-  STUB_("OpenArtifactRestore", "src/content/artifacts/ArtifactInventorySlot.cpp", "the artifact restoration", "ArtifactRestorePopup::SetData"),
-  STUB_("OpenArtifactUpgrade", "src/content/artifacts/ArtifactInventorySlot.cpp", "the artifact upgrade", "ArtifactUpgradeUI::SetData"),
   STUB_("OpenArtifactPromotion", "src/content/artifacts/ArtifactInventorySlot.cpp", "the artifact promotion", "ArtifactPromotionPopup::SetSelectArtifact"),
   STUB_("OpenArtifactCompose", "src/content/artifacts/ArtifactInventoryPopup.cpp", "the artifact fragment composition", "ArtifactComposePopup::SetUI"),
   STUB_("OpenArtifactCollection", "src/content/lord/LordInfoUI.cpp", "the artifact collection book", "ArtifactCollectionPopup::StartScrollDrag"),
   STUB_("OpenFlowerGiftMyPassion", "src/content/lord/LordInfoUI.cpp", "the flower gifts", "GameRoutine::OpenPopup_FlowerGiftMyPassion"),
   STUB_("OpenLordDetailInfo", "src/content/lord/LordScreens.cpp", "the lord detail screen", "LordDetailInfoUI::SetRecordData"),
-  STUB_("ArtifactRestoreIcon", "src/content/artifacts/ArtifactCategoryUI.cpp", "the artifact restoration", "ArtifactRestoreIcon::SetData"),
+  STUB_("ArtifactSetInfoItem", "src/content/artifacts/ArtifactCategoryUI.cpp", "the artifact set information", "ArtifactSetInfoItem::SetData"),
   STUB_("StartVIPActiveTimer", "src/town/TownWorkTimers.cpp", "the VIP", "GameRoutine::StartVIPActiveTimer"),
 
   // Follow-up requests of the push handlers whose route has no hub operation yet.

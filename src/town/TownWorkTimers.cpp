@@ -13,6 +13,7 @@
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
 #include "routine/alliance/HubAllianceLookup.h"
+#include "routine/artifact/HubArtifact.h"
 #include "routine/event/HubEvents.h"
 #include "routine/hero/HubHero.h"
 #include "routine/lord/HubLord.h"
@@ -152,7 +153,7 @@ class HubWorkTimers : public TownWorkTimers {
         return;
       // Each of these waits for its feature (app/Seams.cpp names the operation).
       case TownTimer::ArtifactExplore:
-        routine::LogNotInHubYet("StartArtifactExploreTimer");
+        routine::Hub<routine::HubArtifact>()->StartArtifactExploreTimer();
         return;
       case TownTimer::SeasonalEvent:
         routine::Hub<routine::HubEvents>()->StartCoroutineSeasonalEventTimer();

@@ -1,6 +1,7 @@
 // The artifact inventory, category screen, filter and equip change popup on the shipped sheets
 // and texts: rows of four, the action buttons a cell's panel offers, the notices of the top
-// grade, the restorable preview, the filter's refusals and the change candidates.
+// grade, the restorable preview, the filter's refusals, the change candidates, the restoration
+// popup's chances, cost and slots, and the upgrade's material slots.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,7 +13,10 @@
 #include "content/artifacts/ArtifactEquipChangePopup.h"
 #include "content/artifacts/ArtifactFilterUI.h"
 #include "content/artifacts/ArtifactInventoryPopup.h"
+#include "content/artifacts/ArtifactInventorySlot.h"
 #include "content/artifacts/ArtifactPopups.h"
+#include "content/artifacts/ArtifactRestorePopup.h"
+#include "content/artifacts/ArtifactUpgradeUI.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "protocol/HeroCommands.h"
@@ -279,6 +283,92 @@ TEST_F(ArtifactScreensTest, WithoutSameTypeEveryEntryOfThePresetIsACandidateInSt
   ASSERT_EQ(svc_.net.sent.size(), 1u);
   EXPECT_EQ(
       svc_.net.Request<pc::ReqEquipArtifact_data>(0)->EquipArtifact->ArtifactEquipmentSlotType, 4);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr uint16_t kKorea1G4 = 20075;
+
+// What the restoration popup shows for the fragments held: the slots take the highest grades,
+// the best chance is previewed (ties and no chance at all go to the higher grade), and fewer than
+// four fragments cost nothing and cannot be restored.
+TEST_F(ArtifactScreensTest, RestorationShowsTheChancesAndCostOfTheFragmentsInItsSlots) {
+  const struct {
+    std::vector<std::pair<uint16_t, int64_t>> held;
+    const char* percent1;
+    const char* gradeOn;
+    const char* cost;
+    bool enabled;
+  } cases[] = {
+      {{}, "0%", "Grades/6", "0", false},                    // no rate row for 0
+      {{{kKorea1G4, 3}}, "33.33%", "Grades/3", "0", false},  // three: no cost
+      {{{kKorea1G4, 8}, {kKorea1G1, 3}}, "25%", "Grades/4", "[FF2424]16,000", true},  // no food
+  };
+  for (const auto& c : cases) {
+    Fragments(c.held);
+    auto* p = ui_->MakePopup<art::ArtifactRestorePopup>(ui::PopupType::ArtifactRestore);
+    p->SetData(nDataTables::ArtifactType::AFT_Korea1);
+    Frames(2);
+    engine::Object& root = p->GetObject();
+    EXPECT_EQ(Text(root, "Percents/1"), c.percent1) << c.cost;
+    EXPECT_TRUE(root.Find(c.gradeOn)->GetComponent<widgets::UIToggle>()->Value()) << c.gradeOn;
+    EXPECT_EQ(Text(root, "RestoreButton/Cost"), c.cost);
+    EXPECT_EQ(p->btnRestore->IsEnabled(), c.enabled) << c.cost;
+    ui_->ClosePopup(ui::PopupType::ArtifactRestore);
+    Frames(1);
+  }
+}
+
+TEST_F(ArtifactScreensTest, RestorationSelectorsAndSlotsMoveFragmentsAndRefuseWhatIsNotThere) {
+  Fragments({{kKorea1G4, 4}, {kKorea1G1, 1}});
+  auto* p = ui_->MakePopup<art::ArtifactRestorePopup>(ui::PopupType::ArtifactRestore);
+  p->SetData(nDataTables::ArtifactType::AFT_Korea1);
+  Frames(2);
+  engine::Object& root = p->GetObject();
+  Press(root, "Selectors/20072");  // every slot is full
+  EXPECT_TRUE(OnScreen("Every slot already holds a fragment."));
+  Press(root, "Slots/2");
+  EXPECT_EQ(Text(root, "Selectors/20075/Count"), "x1");
+  EXPECT_EQ(Text(root, "Percents/1"), "33.33%");
+  EXPECT_EQ(Text(root, "RestoreButton/Cost"), "0");
+  EXPECT_FALSE(p->btnRestore->IsEnabled());
+  Press(root, "Selectors/20073");
+  EXPECT_TRUE(OnScreen("No grade 2 fragment is left to place."));
+  Press(root, "Selectors/20072");  // the grade-1 fragment fills the freed slot
+  EXPECT_EQ(Text(root, "Selectors/20072/Count"), "x0");
+  EXPECT_EQ(Text(root, "Percents/4"), "25%");  // 13 points: grades 1 to 4
+  for (int i = 0; i < 200; ++i) Own(MakeArtifact("x" + std::to_string(i), 1, 1));
+  Press(root, "RestoreButton");
+  EXPECT_TRUE(OnScreen("You hold as many artifacts as you can. Make room before restoring."));
+  EXPECT_FALSE(p->isEffectPlaying);
+}
+
+// Ten material slots fill in order, a removed one closes up behind it, and an eleventh tap is
+// refused; the target and worn artifacts are no candidates.
+TEST_F(ArtifactScreensTest, UpgradeSlotsFillInOrderCloseUpAndRefuseAnEleventh) {
+  Own(MakeArtifact("target", 4, 6));
+  Own(MakeArtifact("worn", 5, 1));
+  Wear(2, 1, "worn");
+  for (int i = 0; i < 11; ++i) Own(MakeArtifact("m" + std::to_string(i), 1, 1));
+  auto* p = ui_->MakePopup<art::ArtifactUpgradeUI>(ui::PopupType::ArtifactUpgrade);
+  p->SetData(MakeArtifact("target", 4, 6), true);
+  Frames(2);
+  engine::Object& root = p->GetObject();
+  EXPECT_EQ(root.Find("Candidates/target"), nullptr);
+  EXPECT_EQ(root.Find("Candidates/worn"), nullptr);
+  for (int i = 0; i < 5; ++i) Press(root, "Candidates/m" + std::to_string(i));
+  Press(root, "Slots/3");
+  std::vector<std::string> order;
+  for (auto* slot : p->slotList)
+    order.push_back(slot->curArtifact ? slot->curArtifact->ArtifactUUID.value_or("") : "-");
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"m0", "m1", "m3", "m4", "-", "-", "-", "-", "-", "-"}));
+  EXPECT_FALSE(
+      root.Find("Candidates/m2")->GetComponent<art::ArtifactInventoryItem>()->GetSeleted());
+  for (int i : {2, 5, 6, 7, 8, 9, 10}) Press(root, "Candidates/m" + std::to_string(i));
+  EXPECT_TRUE(OnScreen("Every material slot is full."));
 }
 
 }  // namespace

@@ -104,6 +104,14 @@ struct TownView : core::GameNotification {
   void OnStartTownCoachTimer() override { W("coach"); }
   void OnUpdateTownCoachTimer(int64_t remain) override { W("coach " + N(remain)); }
   void OnFinishTownCoachTimer() override { W("coachready"); }
+  void OnStartArtifactExploreTimer() override { W("dig"); }
+  void OnUpdateArtifactExploreTimer(int64_t remain, float progress) override {
+    W("dig " + N(remain) + " " + N(static_cast<int64_t>(progress * 100)));
+  }
+  void OnFinishArtifactExploreTimer() override { W("dug"); }
+  void OnCollectTownRuinsArtifact(const pc::RspCollectTownRuinsReward_data&) override {
+    W("collected");
+  }
   void OnGatherTownCoachItem() override { W("coachgathered"); }
   void OnNotiReciveAbleWreckBox() override { W("wreckready"); }
   void OnNotiGetCompleteWreckBox(const pc::RspGatherTownShipwreckItem_data&) override {

@@ -6,6 +6,7 @@
 #include "base/Enum.h"
 #include "base/Format.h"
 #include "content/artifacts/ArtifactInventoryPopup.h"
+#include "content/artifacts/ArtifactRestoreIcon.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
@@ -97,8 +98,18 @@ void ArtifactCategoryUI::OnClickCategoryBtnCB(ArtifactDisplayCategoryType type) 
   SetCategoryBtnSelect(type);
   if (type != ArtifactDisplayCategoryType::ADCT_None) {
     Show(objEmptyRestorable.Get(), false);
-    // The set information and the restore icons land with the restoration screens.
-    routine::LogNotInHubYet("ArtifactRestoreIcon");
+    // A nation's set information heads its icons once the set screens land.
+    if (type > ArtifactDisplayCategoryType::ADCT_Common)
+      routine::LogNotInHubYet("ArtifactSetInfoItem");
+    if (auto t = datatables::ArtifactTable())
+      for (const auto& row : t->ArtifactDisplay) {
+        if (row.ArtifactDisplayCategoryType != type) continue;
+        engine::Object* o =
+            tbItems->GetObject().CreateChild(std::string(base::EnumNameView(row.ArtifactType)));
+        auto* icon = o->AddComponent<ArtifactRestoreIcon>();
+        icon->BindParts();
+        icon->SetData(row.ArtifactType);
+      }
   } else {
     const auto list = GetRestoreAbleArtifactList();
     Show(objEmptyRestorable.Get(), list.empty());

@@ -3,6 +3,8 @@
 #include "base/Format.h"
 #include "content/artifacts/ArtifactEquipChangePopup.h"
 #include "content/artifacts/ArtifactKit.h"
+#include "content/artifacts/ArtifactRestorePopup.h"
+#include "content/artifacts/ArtifactUpgradeUI.h"
 #include "core/GameConst.h"
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
@@ -274,9 +276,8 @@ void ArtifactInventorySlot::ArtifactUpgrade(const Artifact& artifact) { OpenUpgr
 
 void ArtifactInventorySlot::ArtifactPromotion(const Artifact& artifact) { OpenPromotion(artifact); }
 
-void ArtifactInventorySlot::ArtifactRestore(const Artifact& /*artifact*/) {
-  // The restoration popup lands with its own screen.
-  routine::LogNotInHubYet("OpenArtifactRestore");
+void ArtifactInventorySlot::ArtifactRestore(const Artifact& artifact) {
+  OpenRestore(static_cast<nDataTables::ArtifactType>(artifact.ArtifactType));
 }
 
 void OpenEquipChange(const Artifact& artifact) {
@@ -292,6 +293,8 @@ void OpenPromotion(const Artifact& artifact) {
   routine::LogNotInHubYet("OpenArtifactPromotion");
 }
 
-void OpenUpgrade(const Artifact& /*artifact*/) { routine::LogNotInHubYet("OpenArtifactUpgrade"); }
+void OpenUpgrade(const Artifact& artifact) {
+  if (auto* p = Open<ArtifactUpgradeUI>(ui::PopupType::ArtifactUpgrade)) p->SetData(artifact, true);
+}
 
 }  // namespace content::artifacts

@@ -7,6 +7,9 @@
 #include "content/artifacts/ArtifactFilterUI.h"
 #include "content/artifacts/ArtifactInfoPopup.h"
 #include "content/artifacts/ArtifactInventoryPopup.h"
+#include "content/artifacts/ArtifactRestoreIcon.h"
+#include "content/artifacts/ArtifactRestorePopup.h"
+#include "content/artifacts/ArtifactUpgradeUI.h"
 #include "ui/UIManager.h"
 
 namespace content::artifacts {
@@ -20,6 +23,10 @@ void RegisterArtifactPopups() {
   ui::UIManager::RegisterPopupController<ArtifactEquipEffectedUI>(PopupType::ArtifactEquipEffected);
   ui::UIManager::RegisterPopupController<ArtifactEquipPopup>(PopupType::ArtifactEquip);
   ui::UIManager::RegisterPopupController<ArtifactInfoPopup>(PopupType::ArtifactInfo);
+  ui::UIManager::RegisterPopupController<ArtifactRestorePopup>(PopupType::ArtifactRestore);
+  ui::UIManager::RegisterPopupController<ChooseFragmentPopup>(PopupType::ChooseFragment);
+  ui::UIManager::RegisterPopupController<ArtifactUpgradeUI>(PopupType::ArtifactUpgrade);
+  ui::UIManager::RegisterPopupController<ArtifactUpgradeResultUI>(PopupType::ArtifactUpgradeResult);
 }
 
 }  // namespace content::artifacts

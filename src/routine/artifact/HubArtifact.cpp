@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/NanoTicks.h"
 #include "core/Debug.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
@@ -15,8 +16,11 @@
 #include "protocol/DataLoadCommands.h"
 #include "protocol/HeroCommands.h"
 #include "protocol/SocialRecords.h"
+#include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
+#include "routine/HubNet.h"
 #include "routine/HubSend.h"
+#include "routine/HubSendOrFail.h"
 #include "rules/hero/ArtifactRules.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "tables/enums/HeroEnums.h"
@@ -99,30 +103,34 @@ void HubArtifact::ArtifactCollectionRewardNotiUpdate() {
 }
 
 void HubArtifact::ReqRestoreArtifact(ArtifactType /*_artifactType*/,
-                                     const std::vector<pc::InvenItem>& _fragmentList) {
+                                     const std::vector<pc::InvenItem>& _fragmentList,
+                                     core::voidDelegate failed) {
   pc::ReqRestoreArtifact_data req;
   req.UseItemList = _fragmentList;
-  Send(req, [this, req](const std::shared_ptr<pc::RspRestoreArtifact_data>& rsp) {
-    Self().UpdateWalletInfo();
-    Self().DecreaseItem(req.UseItemList.value_or(std::vector<pc::InvenItem>{}));
-    if (!rsp->CollectArtifact) return Skipped("RestoreArtifact", "the restored artifact");
-    const pc::Artifact artifact = *rsp->CollectArtifact;
-    if (pc::RspGetMyArtifactList_data* held = Held()) HeldArtifacts(*held).push_back(artifact);
-    auto* collections = Collections();
-    const bool known = std::any_of(collections->begin(), collections->end(), [&](const auto& c) {
-      return c.ArtifactType == artifact.ArtifactType;
-    });
-    if (!known) {
-      pc::ArtifactCollection c;
-      c.ArtifactType = artifact.ArtifactType;
-      c.Rewarded = false;
-      collections->push_back(c);
-    }
-    ArtifactCollectionRewardNotiUpdate();
-    NotifyOnUpdateArtifactInventory();
-    NotifyOnArtifactRestore(artifact);
-    Self().SendAttributionLog(AttributionLogType::Restore_relic);
-  });
+  SendOrFail(
+      *this, req,
+      [this, req](const std::shared_ptr<pc::RspRestoreArtifact_data>& rsp) {
+        Self().UpdateWalletInfo();
+        Self().DecreaseItem(req.UseItemList.value_or(std::vector<pc::InvenItem>{}));
+        if (!rsp->CollectArtifact) return Skipped("RestoreArtifact", "the restored artifact");
+        const pc::Artifact artifact = *rsp->CollectArtifact;
+        if (pc::RspGetMyArtifactList_data* held = Held()) HeldArtifacts(*held).push_back(artifact);
+        auto* collections = Collections();
+        const bool known =
+            std::any_of(collections->begin(), collections->end(),
+                        [&](const auto& c) { return c.ArtifactType == artifact.ArtifactType; });
+        if (!known) {
+          pc::ArtifactCollection c;
+          c.ArtifactType = artifact.ArtifactType;
+          c.Rewarded = false;
+          collections->push_back(c);
+        }
+        ArtifactCollectionRewardNotiUpdate();
+        NotifyOnUpdateArtifactInventory();
+        NotifyOnArtifactRestore(artifact);
+        Self().SendAttributionLog(AttributionLogType::Restore_relic);
+      },
+      std::move(failed));
 }
 
 void HubArtifact::ReqComposeArtifactFragment(const pc::InvenItem& _InvenItem) {
@@ -360,6 +368,106 @@ void HubArtifact::NotifyOnUpdateEquipArtifact() {
 }
 void HubArtifact::NotifyPromotionArtifact() {
   Notify([](core::GameNotification& v) { v.OnPromotionArtifact(); });
+}
+
+namespace {
+
+pc::MyTownRuinsInfo* RuinsInfo() {
+  const auto& town = core::GameData::MyTownInfo;
+  if (!town) return nullptr;
+  auto& ruins = town->TownRuinsInfo_data;
+  if (!ruins) ruins = std::make_shared<pc::RspTownRuinsInfo_data>();
+  if (!ruins->Info) ruins->Info = std::make_shared<pc::MyTownRuinsInfo>();
+  return ruins->Info.get();
+}
+
+void SetRuinsState(nDataTables::BuildingState state) {
+  const auto& town = core::GameData::MyTownInfo;
+  if (!town) return;
+  if (pc::BuildingObj* ruins = town->GetBuildingObj(nDataTables::BuildingType::BT_Ruins))
+    ruins->State = static_cast<uint16_t>(state);
+}
+
+}  // namespace
+
+void HubArtifact::ReqExploreTownRuins(nDataTables::ArtifactFragmentExploreTimeType type) {
+  pc::ReqExploreTownRuins_data req;
+  req.ExploreTimeType = static_cast<uint16_t>(type);
+  Send(req, [this, type](const std::shared_ptr<pc::RspExploreTownRuins_data>& rsp) {
+    pc::MyTownRuinsInfo* info = RuinsInfo();
+    if (!info) return;
+    info->ExploreStartTick = HubNet::CurrentServerTime();
+    info->ExploreEndTick = rsp->EndTick;
+    info->ExploreTimeType = static_cast<uint16_t>(type);
+    StartArtifactExploreTimer();
+  });
+}
+
+void HubArtifact::ReqFinishExploreTownRuins() {
+  Send(pc::ReqFinishExploreTownRuins_data{},
+       [this](const std::shared_ptr<pc::RspFinishExploreTownRuins_data>&) {
+         if (pc::MyTownRuinsInfo* info = RuinsInfo()) {
+           --info->RemainFinishCount;
+           // The running countdown sees the end at its next step.
+           info->ExploreEndTick = base::SaturatingAdd(HubNet::CurrentServerTime(), int64_t{1});
+         }
+         Self().UpdateWalletInfo();
+       });
+}
+
+void HubArtifact::ReqCollectTownRuinsReward() {
+  Send(pc::ReqCollectTownRuinsReward_data{},
+       [this](const std::shared_ptr<pc::RspCollectTownRuinsReward_data>& rsp) {
+         if (pc::MyTownRuinsInfo* info = RuinsInfo())
+           info->ExploreTimeType =
+               static_cast<uint16_t>(nDataTables::ArtifactFragmentExploreTimeType::AFETT_None);
+         Notify([&](core::GameNotification& v) { v.OnCollectTownRuinsArtifact(*rsp); });
+         PlaySE("get_reward");
+         Self().MakeGatheringItemEff(rsp->ExploreRewardList.value_or(std::vector<pc::InvenItem>{}));
+         // The rewards come back with the storeroom, not added here.
+         Self().UpdateInventory(nDataTables::InventoryLocationType::ILT_ArtifactFragmentStoreroom);
+       });
+}
+
+void HubArtifact::StartArtifactExploreTimer() {
+  StopArtifactExploreTimer();
+  const pc::MyTownRuinsInfo* info = RuinsInfo();
+  if (!info || info->ExploreTimeType ==
+                   static_cast<uint16_t>(nDataTables::ArtifactFragmentExploreTimeType::AFETT_None))
+    return;
+  StartCoroutine(IEArtifactExploreTimer, ArtifactExploreTimer(&Self()));
+}
+
+void HubArtifact::StopArtifactExploreTimer() {
+  StopCoroutineAfterNullCheck(IEArtifactExploreTimer);
+}
+
+engine::Routine HubArtifact::ArtifactExploreTimer(GameRoutine* self) {
+  auto countdown = std::make_shared<Countdown>();
+  countdown->now = [] { return HubNet::CurrentServerTime(); };
+  // The finish reply moves the end, so both ends are read at every step.
+  countdown->beginTick = [] {
+    const pc::MyTownRuinsInfo* info = RuinsInfo();
+    return info ? info->ExploreStartTick : int64_t{0};
+  };
+  countdown->endTick = [] {
+    const pc::MyTownRuinsInfo* info = RuinsInfo();
+    return info ? info->ExploreEndTick : int64_t{0};
+  };
+  countdown->onStart = [self] {
+    SetRuinsState(nDataTables::BuildingState::BuildingState_Digging);
+    self->Notify([](core::GameNotification& v) { v.OnStartArtifactExploreTimer(); });
+  };
+  countdown->onUpdate = [self](int64_t, int64_t, int64_t remain, float progress) {
+    self->Notify(
+        [=](core::GameNotification& v) { v.OnUpdateArtifactExploreTimer(remain, progress); });
+  };
+  countdown->onFinish = [self](bool seenRunning) {
+    SetRuinsState(nDataTables::BuildingState::BuildingState_None);
+    if (seenRunning) PlaySE("artifact_excavation_complete");
+    self->Notify([](core::GameNotification& v) { v.OnFinishArtifactExploreTimer(); });
+  };
+  return CountdownTimer(self, countdown);
 }
 
 }  // namespace routine
