@@ -401,8 +401,6 @@ const Seam kSeams[] = {
   HOOK_(content::QuestBoardDetailPopup::moveToQuestTarget, "src/content/quest/QuestScreens.h"),
   STUB_("OpenUI_RankingInfoUI", "src/conquest/ConquestKit.cpp", "the rankings", "GameRoutine::OpenUI_RankingInfoUI"),
   STUB_("OpenTicketShop_IslandResetTicket", "src/conquest/ConquestKit.cpp", "the ticket shop", "TicketShopUI::SetStartTab"),
-  STUB_("WorldConquestViewPortMoveToIsland", "src/conquest/IslandInfoUI.cpp", "the world conquest scene", "GameRoutine::WorldConquestViewPortMoveToIsland"),
-  STUB_("WorldConquestAfterReconnect", "src/routine/HubNetworkServices.cpp", "the world conquest requests", "WorldConquestObject::ProcessAfterReconnect"),
   STUB_("StartGreatManTrainTimer", "src/town/TownWorkTimers.cpp", "the hero training", "GameRoutine::StartGreatManTrainTimer"),
   STUB_("StartArtifactExploreTimer", "src/town/TownWorkTimers.cpp", "the artifact exploration", "GameRoutine::StartArtifactExploreTimer"),
   STUB_("OpenArtifactRestore", "src/content/artifacts/ArtifactInventorySlot.cpp", "the artifact restoration", "ArtifactRestorePopup::SetData"),
