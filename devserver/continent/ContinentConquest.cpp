@@ -238,6 +238,8 @@ base::Json ContinentConquest::Tiles(const base::Json& request) {
   if (!area) return Error("EC_InvalidParam");
   base::Json rows = base::Json::array();
   for (uint64_t row : area->explored) rows.push_back(row);
+  // One row for every row of the area.
+  while (rows.size() < area->grid.size()) rows.push_back(0);
   return base::Json{{"ExplorationType", area->type}, {"TileMap", rows}};
 }
 

@@ -304,6 +304,8 @@ void WorldConquestIslandObject::SetMaxLevelEffect() {
 }
 
 void WorldConquestIslandObject::SetOpenEffect(nDataTables::DisplayEffect effect) {
+  // An island without an opening effect shows none.
+  if (effect == nDataTables::DisplayEffect::DE_None) return;
   if (!effectTargetObj) AddTargetObj();
   ui::EffectManager::instance()->Play(effect, effectTargetObj);
 }

@@ -630,6 +630,9 @@ void ContentsExitUI::SetPopup(std::string title, std::string explain, std::strin
   titleStr = std::move(title);
   explainStr = std::move(explain);
   contentBtnStr = std::move(contentBtn);
+  titleLabel->SetText(titleStr);
+  explainLabel->SetText(explainStr);
+  cancleBtnLabel->SetText(contentBtnStr);
 }
 
 void ContentsExitUI::SetPopup(std::string title, std::string explain, std::string contentBtn,
