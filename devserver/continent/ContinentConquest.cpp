@@ -87,9 +87,8 @@ std::string ContinentConquest::Load(const base::Json& conquest) {
         if (t.is_array() && t.size() == 2 && t[0].is_number_integer() && t[1].is_number_integer())
           island.tiles.emplace_back(t[0].get<int32_t>(), t[1].get<int32_t>());
       // An island of known tiles is open once all of them are explored.
-      island.open = std::all_of(island.tiles.begin(), island.tiles.end(), [&](const auto& t) {
-        return area.Explored(t.first, t.second);
-      });
+      island.open = std::all_of(island.tiles.begin(), island.tiles.end(),
+                                [&](const auto& t) { return area.Explored(t.first, t.second); });
       area.islands.push_back(island);
     }
     areas_.push_back(std::move(area));
@@ -158,7 +157,7 @@ base::Json ContinentConquest::Info(int64_t fixtureNow, ContinentItems* items) {
     for (const Island& i : a.islands)
       if (i.open)
         islands.push_back(
-          {{"IslandType", i.type}, {"UpgradeStep", i.step}, {"UseUpgradeCount", i.used}});
+            {{"IslandType", i.type}, {"UpgradeStep", i.step}, {"UseUpgradeCount", i.used}});
     list.push_back({{"ExplorationType", a.type},
                     {"Profit", a.profit},
                     {"ExploreCount", a.exploreCount},

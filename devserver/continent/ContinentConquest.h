@@ -78,7 +78,7 @@ class ContinentConquest {
     int32_t exploreCount = 0;
     bool taken = false;
     std::vector<Island> islands;
-    std::vector<std::string> grid;  // row y, column x: '1' part of the area
+    std::vector<std::string> grid;   // row y, column x: '1' part of the area
     std::vector<uint64_t> explored;  // row y, bit x
     base::Json rewards = base::Json::array();
     int32_t refuse = 0;

@@ -8,12 +8,12 @@
 #include "base/Random.h"
 #include "conquest/ConquestKit.h"
 #include "conquest/IslandInfoUI.h"
+#include "core/Debug.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/services/HubTutorial.h"
 #include "core/services/Services.h"
 #include "engine/Camera.h"
-#include "core/Debug.h"
 #include "engine/Log.h"
 #include "routine/GameRoutine.h"
 #include "rules/field/WorldConquestMap.h"
@@ -317,9 +317,10 @@ void WorldConquestIslandObject::OnChangeIslandUpgradeStep(WorldConquestAreaType 
   if (nameTag) nameTag->UpdateUI();
 }
 
-void WorldConquestIslandObject::OnFinishWorldConquestExplore(
-    WorldConquestAreaType area, const std::vector<int32_t>&, const std::vector<pc::InvenItem>&,
-    WorldConquestIslandType openIsland) {
+void WorldConquestIslandObject::OnFinishWorldConquestExplore(WorldConquestAreaType area,
+                                                             const std::vector<int32_t>&,
+                                                             const std::vector<pc::InvenItem>&,
+                                                             WorldConquestIslandType openIsland) {
   if (area != worldConquestAreaType || openIsland != worldConquestIslandType) return;
   if (nameTag) nameTag->UpdateUI();
 }
@@ -411,7 +412,8 @@ bool WorldConquestObject::InMap(const TilePos& t) const {
 }
 
 engine::Vec3 WorldConquestObject::TileCentre(const TilePos& t) const {
-  const auto p = rules::GameUtils::GetTileWorldPos(t.size() > 0 ? t[0] : 0, t.size() > 1 ? t[1] : 0);
+  const auto p =
+      rules::GameUtils::GetTileWorldPos(t.size() > 0 ? t[0] : 0, t.size() > 1 ? t[1] : 0);
   return GetObject().TransformPoint({p[0], p[1], p[2]});
 }
 
@@ -427,7 +429,8 @@ WorldConquestTileStateType WorldConquestObject::TileState(const TilePos& t) cons
 
 void WorldConquestObject::InitDefaultTile() {
   for (engine::Object* root : {defaulTileRoot, boundaryTileRoot})
-    for (engine::Object* c : std::vector<engine::Object*>(root->Children())) c->GetEngine().Destroy(c);
+    for (engine::Object* c : std::vector<engine::Object*>(root->Children()))
+      c->GetEngine().Destroy(c);
   obstacleList.clear();
   mapTileObjects.clear();
   islandObjectDic.clear();
@@ -459,13 +462,14 @@ void WorldConquestObject::InitDefaultTile() {
   // The ring's obstacles are the graph's edge: no node lies beyond the map.
   for (int x = 0; x < mx; ++x)
     for (int y = 0; y < my; ++y)
-      for (const auto& n : rules::GameUtils::GetWorldConquestNearTilePos(
-               worldConquestAreaType, x, y))
+      for (const auto& n :
+           rules::GameUtils::GetWorldConquestNearTilePos(worldConquestAreaType, x, y))
         if (n.size() >= 2 && InMap(n) && NodeOf(n[0], n[1]) > NodeOf(x, y))
           graph_.Connect(NodeOf(x, y), NodeOf(n[0], n[1]));
   for (int x = 0; x < mx; ++x)
     for (int y = 0; y < my; ++y)
-      SetDefaultTileObstacleState(x, y, TileState({x, y}) != State::WCTST_ExplorationCompletionTile);
+      SetDefaultTileObstacleState(x, y,
+                                  TileState({x, y}) != State::WCTST_ExplorationCompletionTile);
 
   for (const auto& island : islandMapData) {
     if (!InMap(island.objectPos)) continue;
@@ -481,10 +485,9 @@ void WorldConquestObject::InitDefaultTile() {
 }
 
 std::string WorldConquestObject::GetIslandNameTagObj(int tileCount) const {
-  static const std::map<int, std::string> kTags = {
-      {1, "WorldConquestObject/UI/IslandNameTag_1"},
-      {3, "WorldConquestObject/UI/IslandNameTag_3"},
-      {7, "WorldConquestObject/UI/IslandNameTag_7"}};
+  static const std::map<int, std::string> kTags = {{1, "WorldConquestObject/UI/IslandNameTag_1"},
+                                                   {3, "WorldConquestObject/UI/IslandNameTag_3"},
+                                                   {7, "WorldConquestObject/UI/IslandNameTag_7"}};
   auto it = kTags.find(tileCount);
   return it != kTags.end() ? it->second : kTags.at(1);
 }
@@ -511,12 +514,13 @@ void WorldConquestObject::InitCameraBounds() {
   const int k = dragCamera->cameraBoundsOffset;
   const int mx = mapMaxSizePos[0], my = mapMaxSizePos[1];
   dragCamera->SetTarget(viewPortCenterObj);
-  dragCamera->SetBounds(TileCentre({k, 0}).x, TileCentre({0, k}).z,
-                        TileCentre({mx - 1 - k, 1}).x, TileCentre({0, my - 1 - k}).z);
+  dragCamera->SetBounds(TileCentre({k, 0}).x, TileCentre({0, k}).z, TileCentre({mx - 1 - k, 1}).x,
+                        TileCentre({0, my - 1 - k}).z);
 }
 
 void WorldConquestObject::InitViewPortTile() {
-  for (engine::Object* c : std::vector<engine::Object*>(viewPortTileRoot->Children())) c->GetEngine().Destroy(c);
+  for (engine::Object* c : std::vector<engine::Object*>(viewPortTileRoot->Children()))
+    c->GetEngine().Destroy(c);
   viewPortTileList.clear();
   for (const auto& pos : rules::GameUtils::GetViewPortTileList(befViewPortCenterPos)) {
     engine::Object* o = viewPortTileRoot->CreateChild(TileName(pos));
@@ -683,8 +687,8 @@ void WorldConquestObject::SetTileButton(const TilePos& tile) {
     } else {
       widgets::EventDelegate::Set(tileButton->onClick, [weak, area] {
         if (auto* hub = Hub())
-          hub->OpenNotifyPopup(ui::LocalFormat(kConquestSheet, 118,
-                                               rules::GameUtils::GetWorldConquestAreaNameStr(area)));
+          hub->OpenNotifyPopup(ui::LocalFormat(
+              kConquestSheet, 118, rules::GameUtils::GetWorldConquestAreaNameStr(area)));
         if (auto* self = weak.Get()) Show(self->tileButtonObj, false);
       });
     }
@@ -739,7 +743,8 @@ void WorldConquestObject::BeginExploreMove(const TilePos& tile) {
 
 void WorldConquestObject::SetSailingDestination(const TilePos& tile) {
   if (!SameTile(tile, destinationTilePos)) {
-    if (!destinationEffect) destinationEffect = Look(*destinationEffectRoot, "Destination", "wc_destination");
+    if (!destinationEffect)
+      destinationEffect = Look(*destinationEffectRoot, "Destination", "wc_destination");
     isSailing = true;
     destinationTilePos = tile;
     const engine::Vec3 target = TileCentre(tile);
@@ -756,11 +761,11 @@ void WorldConquestObject::SetSailingDestination(const TilePos& tile) {
     agent->SetPath(path);
     if (path.status == engine::NavPath::Status::Invalid) {
       std::string corners;
-      for (const auto& c : path.corners)
-        corners += base::Format("({0}, {1}, {2}) ", c.x, c.y, c.z);
+      for (const auto& c : path.corners) corners += base::Format("({0}, {1}, {2}) ", c.x, c.y, c.z);
       const engine::Vec3 at = shipObj->Position();
-      core::Debug::Log(base::Format("길찾기 실패 / 목적지 : ({0}, {1}, {2}) / 현재위치 : ({3}, {4}, {5}) \n Path : {6}",
-                                      target.x, target.y, target.z, at.x, at.y, at.z, corners));
+      core::Debug::Log(base::Format(
+          "길찾기 실패 / 목적지 : ({0}, {1}, {2}) / 현재위치 : ({3}, {4}, {5}) \n Path : {6}",
+          target.x, target.y, target.z, at.x, at.y, at.z, corners));
     }
   }
   Show(tileButtonObj, false);
@@ -813,8 +818,9 @@ void WorldConquestObject::Explore(const TilePos& tile) {
   auto* hub = Hub();
   if (!hub) return;
   if (!exploreLocked)
-    engine::log::Info(base::Format("the ship stopped short of ({0}, {1}); the server judges the goal",
-                                   tile.size() > 0 ? tile[0] : 0, tile.size() > 1 ? tile[1] : 0));
+    engine::log::Info(
+        base::Format("the ship stopped short of ({0}, {1}); the server judges the goal",
+                     tile.size() > 0 ? tile[0] : 0, tile.size() > 1 ? tile[1] : 0));
   auto weak = WeakAs<WorldConquestObject>();
   hub->ReqWorldConquestExplore(worldConquestAreaType, tile, [weak, tile] {
     auto* self = weak.Get();
@@ -866,9 +872,8 @@ void WorldConquestObject::OnFinishWorldConquestExplore(WorldConquestAreaType are
   } else {
     PlayTutorial(CT::CTGT_WorldConquestExploration);
   }
-  ui::Sound::instance()->PlaySE(openIsland != WorldConquestIslandType::WCIT_None
-                                    ? "Islandunlook"
-                                    : "ExplorationCompletion");
+  ui::Sound::instance()->PlaySE(
+      openIsland != WorldConquestIslandType::WCIT_None ? "Islandunlook" : "ExplorationCompletion");
   SetExploreEffect(pos, openIsland);
 }
 

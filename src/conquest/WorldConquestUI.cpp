@@ -8,6 +8,7 @@
 #include "conquest/ConquestKit.h"
 #include "conquest/IslandInfoUI.h"
 #include "conquest/WorldConquestObject.h"
+#include "conquest/WorldConquestReadyUI.h"
 #include "conquest/WorldConquestResourceUI.h"
 #include "core/FieldInfo.h"
 #include "core/GameConst.h"
@@ -51,14 +52,6 @@ routine::GameRoutine* Hub() {
 WorldConquestAreaType CurrentArea() {
   auto* data = Data();
   return static_cast<WorldConquestAreaType>(data ? data->curWorldConquestAreaType : 0);
-}
-
-const pc::LordConquestInfo* Record(WorldConquestAreaType area) {
-  auto* data = Data();
-  if (!data || !data->LordConquestInfo || !data->LordConquestInfo->ConquestInfo) return nullptr;
-  for (const auto& info : *data->LordConquestInfo->ConquestInfo)
-    if (info.ExplorationType == static_cast<uint16_t>(area)) return &info;
-  return nullptr;
 }
 
 std::string Grouped(int64_t v) { return base::Format("{0:##,##0}", v); }
@@ -304,7 +297,8 @@ void WorldConquestMiniMap::DrawTile(int32_t x, int32_t y) {
       type = island ? PixelType::WCMPT_CloudedIsland : PixelType::WCMPT_CloudTile;
       break;
     case State::WCTST_CloudRemovalTile:
-      type = island ? PixelType::WCMPT_CloudlessIsland : PixelType::WCMPT_ExplorationPossibilityTile;
+      type =
+          island ? PixelType::WCMPT_CloudlessIsland : PixelType::WCMPT_ExplorationPossibilityTile;
       break;
     case State::WCTST_ExplorationCompletionTile:
       type = island ? PixelType::WCMPT_ActivatedIsland : PixelType::WCMPT_ExplorationCompletionTile;
@@ -327,8 +321,7 @@ void WorldConquestMiniMap::UpdateTexture() {
                         GetPixelsColor(PixelType::WCMPT_ViewPort));
   if (shipPos.size() >= 2) shipLabel->SetText(base::Format("({0},{1})", shipPos[0], shipPos[1]));
   if (viewPortCenterPos.size() >= 2)
-    viewPortLabel->SetText(
-        base::Format("({0},{1})", viewPortCenterPos[0], viewPortCenterPos[1]));
+    viewPortLabel->SetText(base::Format("({0},{1})", viewPortCenterPos[0], viewPortCenterPos[1]));
 }
 
 void WorldConquestMiniMap::Update() {
@@ -344,7 +337,8 @@ void WorldConquestMiniMap::OnClickMiniMap(bool isDrag, float localX, float local
   const auto tile =
       MiniMapTileAt(localX, localY, static_cast<float>(minimapTexture->Width()),
                     static_cast<float>(minimapTexture->Height()), mapMaxSize[0], mapMaxSize[1]);
-  const State s = rules::GameUtils::GetWorldConquestTileState(worldConquestAreaType, tile[0], tile[1]);
+  const State s =
+      rules::GameUtils::GetWorldConquestTileState(worldConquestAreaType, tile[0], tile[1]);
   if (s == State::WCTST_CloudTile || s == State::WCTST_MapOverUnusedTile ||
       s == State::WCTST_MapInUnusedTile)
     return;
@@ -437,8 +431,8 @@ void WorldConquestUI::SetShipPositionObj() {
   const float dx = static_cast<float>(shipPos[0] - viewPortCenterPos[0]);
   const float dy = static_cast<float>(shipPos[1] - viewPortCenterPos[1]);
   const double length = std::sqrt(dx * dx + dy * dy);
-  distanceLabel->SetText(ui::LocalFormat("String_UI_FindFieldObject", 20002,
-                                         base::Format("{0:0.}", length)));
+  distanceLabel->SetText(
+      ui::LocalFormat("String_UI_FindFieldObject", 20002, base::Format("{0:0.}", length)));
   if (length > 0) {
     // The arrow's up points from the ship back to the centre.
     const float deg = std::atan2(-dx, -dy) * 57.29578f;
@@ -498,7 +492,7 @@ void WorldConquestUI::SetRewardInfoPopups(WorldConquestAreaType area,
                                           const std::vector<int32_t>& tile,
                                           const std::vector<pc::InvenItem>& rewards,
                                           WorldConquestIslandType openIsland) {
-  const pc::LordConquestInfo* record = Record(area);
+  const pc::LordConquestInfo* record = ConquestRecord(area);
   const int n = record ? record->ExploreCount : 0;
   const int before = rules::GameUtils::GetWorldConquestTotalExploreProfit(area, n - 1);
   const int after = rules::GameUtils::GetWorldConquestTotalExploreProfit(area, n);
@@ -507,7 +501,8 @@ void WorldConquestUI::SetRewardInfoPopups(WorldConquestAreaType area,
   const auto& table = *datatables::WorldConquestTable();
   if (!rewards.empty()) {
     engine::Object& grid = *rewardGrid.Get();
-    for (engine::Object* c : std::vector<engine::Object*>(grid.Children())) c->GetEngine().Destroy(c);
+    for (engine::Object* c : std::vector<engine::Object*>(grid.Children()))
+      c->GetEngine().Destroy(c);
     for (size_t i = 0; i < rewards.size(); ++i) {
       auto* row = widgets::CreateView<ui::CommonList>(GetEngine(), "", &grid, std::to_string(i));
       row->SetInfoForItem(rewards[i]);
@@ -674,8 +669,7 @@ void WorldConquestMapUI::Awake() {
   map->useFullMapColor = true;
   map->designWidth = 640;
   map->designHeight = 300;
-  map->SetClickCB(
-      [] { ui::UIManager::instance()->ClosePopup(ui::PopupType::WorldConquestMap); });
+  map->SetClickCB([] { ui::UIManager::instance()->ClosePopup(ui::PopupType::WorldConquestMap); });
 }
 
 void WorldConquestMapUI::Start() {
@@ -693,7 +687,8 @@ void WorldConquestMapUI::Start() {
     return a.MapInfoDisplayOrder < b.MapInfoDisplayOrder;
   });
   for (const auto& row : rows) {
-    engine::Object* o = grid.CreateChild(std::string(base::EnumName(row.WorldConquestMinimapPixelType)));
+    engine::Object* o =
+        grid.CreateChild(std::string(base::EnumName(row.WorldConquestMinimapPixelType)));
     engine::Object* icon = o->CreateChild("Icon");
     auto* sprite = icon->AddComponent<widgets::UISprite>();
     sprite->SetSpriteName("wc_pixel");

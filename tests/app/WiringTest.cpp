@@ -1045,7 +1045,6 @@ TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
       "TicketShop",
       "VIPInfo",
       "VIPItemUse",
-      "WorldConquest",
       "WorldTreasureSkillQuickSlotDetail"};
   for (const std::string& entry : missing) {
     const std::string name = entry.substr(0, entry.find(' '));

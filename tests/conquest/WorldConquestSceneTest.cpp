@@ -59,7 +59,8 @@ TEST(WorldConquestPoolTest, RimTilesShowTheirOuterEdges) {
       {{5, 5}, E{}},
       {{0, 20}, E{}},
   };
-  for (const auto& c : cases) EXPECT_EQ(RimEdges(c.pos, bound), c.edges) << c.pos[0] << "," << c.pos[1];
+  for (const auto& c : cases)
+    EXPECT_EQ(RimEdges(c.pos, bound), c.edges) << c.pos[0] << "," << c.pos[1];
 }
 
 TEST(WorldConquestPoolTest, PathsTakeTheFirstRowThatReachesTheirLength) {
@@ -161,7 +162,8 @@ TEST_F(WorldConquestHudTest, ARefusingCheckKeepsTheExitPopupAndBackClosesIt) {
   auto* exit = ui_->MakePopup<ContentsExitUI>(ui::PopupType::ContentsExit);
   ASSERT_NE(exit, nullptr);
   bool ran = false;
-  exit->SetPopup("t", "e", "c", [&] { ran = true; }, [] { return false; });
+  exit->SetPopup(
+      "t", "e", "c", [&] { ran = true; }, [] { return false; });
   Frames(2);
   exit->OnClickContentButton();
   exit->OnClickToTown();
