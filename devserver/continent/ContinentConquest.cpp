@@ -59,6 +59,18 @@ std::string ContinentConquest::Load(const base::Json& conquest) {
     area.profit = Int(a, "Profit");
     area.exploreCount = Int(a, "ExploreCount");
     area.taken = a.value("TakeProfit", false);
+    for (const auto& row : a.value("grid", base::Json::array()))
+      if (row.is_string()) area.grid.push_back(row.get<std::string>());
+    area.rewards = a.value("rewards", base::Json::array());
+    area.refuse = Int(a, "refuseExplore");
+    for (const auto& t : a.value("explored", base::Json::array())) {
+      if (!t.is_array() || t.size() != 2 || !t[0].is_number_integer() || !t[1].is_number_integer())
+        return "an explored tile is not [x, y]";
+      const int64_t x = t[0].get<int64_t>(), y = t[1].get<int64_t>();
+      if (x < 0 || x >= 64 || y < 0 || y >= 30) return "an explored tile lies outside 64 x 30";
+      if (area.explored.size() <= static_cast<size_t>(y)) area.explored.resize(y + 1, 0);
+      area.explored[y] |= uint64_t{1} << x;
+    }
     const base::Json islands = a.value("islands", base::Json::array());
     if (!islands.is_array()) return "a conquest area's \"islands\" is not an array";
     for (const auto& i : islands) {
@@ -71,6 +83,12 @@ std::string ContinentConquest::Load(const base::Json& conquest) {
       island.tries = Int(i, "tries");
       island.resetCost = Int(i, "resetCost");
       island.rate = i.value("rate", 0.5f);
+      for (const auto& t : i.value("tiles", base::Json::array()))
+        if (t.is_array() && t.size() == 2 && t[0].is_number_integer() && t[1].is_number_integer())
+          island.tiles.emplace_back(t[0].get<int32_t>(), t[1].get<int32_t>());
+      // An island of known tiles is open once all of them are explored.
+      island.open = std::all_of(island.tiles.begin(), island.tiles.end(),
+                                [&](const auto& t) { return area.Explored(t.first, t.second); });
       area.islands.push_back(island);
     }
     areas_.push_back(std::move(area));
@@ -100,11 +118,10 @@ std::optional<base::Json> ContinentConquest::Reply(CommandID cmd, const base::Js
   switch (cmd) {
     case CommandID::GetLordConquestInfo:
       return Info(fixtureNow, items);
-    case CommandID::GetConquestTileInfoByArea: {
-      if (!FindArea(request)) return Error("EC_InvalidParam");
-      return base::Json{{"ExplorationType", Number(request, "ExplorationType")},
-                        {"TileMap", base::Json::array()}};
-    }
+    case CommandID::GetConquestTileInfoByArea:
+      return Tiles(request);
+    case CommandID::ConquestExplore:
+      return Explore(request, today, items);
     case CommandID::ConquestUpgradeIsland:
       return Upgrade(request, today);
     case CommandID::ConquestResetUpgradeByUseTicket:
@@ -138,8 +155,9 @@ base::Json ContinentConquest::Info(int64_t fixtureNow, ContinentItems* items) {
   for (const Area& a : areas_) {
     base::Json islands = base::Json::array();
     for (const Island& i : a.islands)
-      islands.push_back(
-          {{"IslandType", i.type}, {"UpgradeStep", i.step}, {"UseUpgradeCount", i.used}});
+      if (i.open)
+        islands.push_back(
+            {{"IslandType", i.type}, {"UpgradeStep", i.step}, {"UseUpgradeCount", i.used}});
     list.push_back({{"ExplorationType", a.type},
                     {"Profit", a.profit},
                     {"ExploreCount", a.exploreCount},
@@ -201,6 +219,68 @@ base::Json ContinentConquest::TakeProfit(const base::Json& request, int32_t toda
   area->taken = true;
   if (items) items->Grant(kCoin, area->profit);
   return base::Json{{"Profit", {{"ItemType", kCoin}, {"ItemCount", area->profit}}}};
+}
+
+bool ContinentConquest::Area::InGrid(int32_t x, int32_t y) const {
+  if (y < 0 || x < 0 || static_cast<size_t>(y) >= grid.size()) return false;
+  const std::string& row = grid[y];
+  return static_cast<size_t>(x) < row.size() && row[x] != '0';
+}
+
+bool ContinentConquest::Area::Explored(int32_t x, int32_t y) const {
+  if (x < 0 || x >= 64 || y < 0 || static_cast<size_t>(y) >= explored.size()) return false;
+  return (explored[y] >> x) & 1;
+}
+
+base::Json ContinentConquest::Tiles(const base::Json& request) {
+  Area* area = FindArea(request);
+  if (!area) return Error("EC_InvalidParam");
+  base::Json rows = base::Json::array();
+  for (uint64_t row : area->explored) rows.push_back(row);
+  // One row for every row of the area.
+  while (rows.size() < area->grid.size()) rows.push_back(0);
+  return base::Json{{"ExplorationType", area->type}, {"TileMap", rows}};
+}
+
+base::Json ContinentConquest::Explore(const base::Json& request, int32_t today,
+                                      ContinentItems* items) {
+  Area* area = FindArea(request);
+  if (!area) return Error("EC_InvalidParam");
+  const base::Json pos = request.is_object() ? request.value("Pos", base::Json()) : base::Json();
+  if (!pos.is_array() || pos.size() != 2 || !pos[0].is_number_integer() ||
+      !pos[1].is_number_integer())
+    return Error("EC_InvalidParam");
+  const int32_t x = pos[0].get<int32_t>(), y = pos[1].get<int32_t>();
+  if (area->day != today) return Error("EC_ActionProhibited");
+  if (!area->InGrid(x, y) || area->Explored(x, y)) return Error("EC_InvalidParam");
+  // Neighbours of a hexagon whose odd rows sit half a tile further along x.
+  const int32_t s = (y & 1) ? 1 : 0;
+  const std::pair<int32_t, int32_t> near[] = {{x - 1, y},         {x + 1, y},
+                                              {x - 1 + s, y - 1}, {x + s, y - 1},
+                                              {x - 1 + s, y + 1}, {x + s, y + 1}};
+  if (std::none_of(std::begin(near), std::end(near),
+                   [&](const auto& n) { return area->Explored(n.first, n.second); }))
+    return Error("EC_InvalidParam");
+  if (area->refuse > 0) {
+    --area->refuse;
+    return Error("EC_InvalidObjectState");
+  }
+  if (area->explored.size() <= static_cast<size_t>(y)) area->explored.resize(y + 1, 0);
+  area->explored[y] |= uint64_t{1} << x;
+  ++area->exploreCount;
+  for (Island& island : area->islands)
+    if (!island.open && !island.tiles.empty() &&
+        std::all_of(island.tiles.begin(), island.tiles.end(),
+                    [&](const auto& t) { return area->Explored(t.first, t.second); }))
+      island.open = true;
+  base::Json rewards = base::Json::array();
+  for (const auto& r : area->rewards) {
+    const int64_t type = Number(r, "ItemType"), count = Number(r, "ItemCount");
+    if (type <= 0 || count <= 0) continue;
+    if (items) items->Grant(static_cast<uint16_t>(type), count);
+    rewards.push_back({{"ItemType", type}, {"ItemCount", count}});
+  }
+  return base::Json{{"RewardItemList", rewards}};
 }
 
 base::Json ContinentConquest::Ranks(const base::Json& request) const {

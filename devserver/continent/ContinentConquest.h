@@ -8,15 +8,23 @@
 //   // {"seed": 7, "freeTicketsPerDay": 1, "tickets": {"free": 1, "bought": 5, "coins": 40},
 //   //  "ranks": [{"RankingType": 12, "Ranking": 4}],
 //   //  "areas": [{"ExplorationType": 1, "Day": 1, "Profit": 1200, "ExploreCount": 3,
+//   //             "grid": ["0000", "0110", "0110"],          // rows of the area's sheet
+//   //             "explored": [[1, 1]],                     // tiles, the start tile first
+//   //             "rewards": [{"ItemType": 6618, "ItemCount": 5}],   // each exploration
+//   //             "refuseExplore": 1,                       // explorations refused first
 //   //             "islands": [{"IslandType": 1, "UpgradeStep": 3, "UseUpgradeCount": 0,
-//   //                          "steps": 5, "tries": 2, "resetCost": 3, "rate": 0.5}]}]}
+//   //                          "steps": 5, "tries": 2, "resetCost": 3, "rate": 0.5,
+//   //                          "tiles": [[3, 2]]}]}]}
 //   auto reply = conquest.Reply(CommandID::ConquestUpgradeIsland, request, fixtureNow, items);
 //
 // An upgrade try draws from the seeded sequence against the island's rate; a try is used
 // either way and a success adds a step. A reset takes its cost from the free tickets first,
 // then the bought ones. Upgrades and resets are refused outside the day's area, without a try
 // left or at the last step, and with too few tickets; a profit is refused for the day's area,
-// once taken, or at 0. Refusals answer with an error and change nothing. Not thread-safe: the
+// once taken, or at 0. An exploration sets the tile's bit, counts it, opens the island whose
+// tiles are then all explored and grants the area's rewards; it is refused for a tile outside
+// the area's grid, already explored or without an explored neighbour, and outside the day's
+// area. Refusals answer with an error and change nothing. Not thread-safe: the
 // server keeps one per lord on its I/O thread.
 #pragma once
 
@@ -60,6 +68,8 @@ class ContinentConquest {
     int32_t tries = 0;
     int32_t resetCost = 0;
     float rate = 0.5f;
+    std::vector<std::pair<int32_t, int32_t>> tiles;
+    bool open = true;
   };
   struct Area {
     int32_t type = 0;
@@ -68,6 +78,12 @@ class ContinentConquest {
     int32_t exploreCount = 0;
     bool taken = false;
     std::vector<Island> islands;
+    std::vector<std::string> grid;   // row y, column x: '1' part of the area
+    std::vector<uint64_t> explored;  // row y, bit x
+    base::Json rewards = base::Json::array();
+    int32_t refuse = 0;
+    bool InGrid(int32_t x, int32_t y) const;
+    bool Explored(int32_t x, int32_t y) const;
   };
 
   Area* FindArea(const base::Json& request);
@@ -77,6 +93,8 @@ class ContinentConquest {
   base::Json Reset(const base::Json& request, int32_t today, ContinentItems* items);
   base::Json TakeProfit(const base::Json& request, int32_t today, ContinentItems* items);
   base::Json Ranks(const base::Json& request) const;
+  base::Json Tiles(const base::Json& request);
+  base::Json Explore(const base::Json& request, int32_t today, ContinentItems* items);
 
   std::vector<Area> areas_;
   base::Json ranks_ = base::Json::array();

@@ -804,6 +804,18 @@ struct ContinentServer::Impl {
       if (std::string err = probe.Load(*it); !err.empty()) return err;
       newConquest = *it;
     }
+    // Requests left unanswered once (a link that stalls until the client reconnects).
+    std::vector<FaultEntry> newFaults;
+    if (auto it = j.find("withholdOnce"); it != j.end()) {
+      if (!it->is_array()) return "\"withholdOnce\" is not a list of commands";
+      for (const auto& name : *it) {
+        const auto cmd = name.is_string()
+                             ? base::EnumInfoFor<CommandID>().ValueOf(name.get<std::string>())
+                             : std::nullopt;
+        if (!cmd) return "\"withholdOnce\": no command " + name.dump();
+        newFaults.push_back(FaultEntry{static_cast<CommandID>(*cmd), Fault::Withhold, 1, 0});
+      }
+    }
     std::optional<base::Json> newQuests;
     if (auto it = j.find("quests"); it != j.end()) {
       ContinentQuests probe;
@@ -854,6 +866,7 @@ struct ContinentServer::Impl {
     }
     for (auto& [cmd, json] : newReplies) replies[cmd] = std::move(json);
     for (auto& f : newGreet) onConnect.push_back(std::move(f));
+    for (auto& f : newFaults) faults.push_back(f);
     if (j.contains("seats")) seats = j["seats"];
     for (auto& [lordID, steps] : newLordScripts)
       for (auto& step : steps) lordScripts[lordID].push_back(std::move(step));

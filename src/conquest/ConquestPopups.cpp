@@ -2,6 +2,7 @@
 
 #include "conquest/IslandInfoUI.h"
 #include "conquest/WorldConquestReadyUI.h"
+#include "conquest/WorldConquestUI.h"
 #include "conquest/WorldConquestResourceUI.h"
 #include "ui/UIManager.h"
 
@@ -17,6 +18,7 @@ void RegisterConquestPopups() {
       PopupType::WorldConquestUpgradeBuffInfo);
   ui::UIManager::RegisterPopupController<IslandInfoUI>(PopupType::IslandInfo);
   ui::UIManager::RegisterPopupController<IslandUpgradeUI>(PopupType::IslandUpgrade);
+  RegisterWorldConquestHud();
 }
 
 }  // namespace conquest

@@ -202,8 +202,8 @@ void IslandInfoUI::OnChangeCategory(widgets::UIToggle* changed, IslandInfoCatego
 void IslandInfoUI::OnClickMoveToIsland() {
   if (selectWorldConquestIslandType == WorldConquestIslandType::WCIT_None) return;
   if (isInArea) {
-    routine::LogNotInHubYet("WorldConquestViewPortMoveToIsland",
-                            base::EnumName(selectWorldConquestIslandType));
+    routine::GameRoutine::instance()->WorldConquestViewPortMoveToIsland(
+        selectWorldConquestIslandType);
     OnClickBackButton();
     return;
   }

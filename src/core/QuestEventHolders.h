@@ -100,6 +100,21 @@ class cWorldTreasureData {
 };
 
 // The world conquest: the lord's areas, the day's schedule and the free ticket last received.
+// The world conquest scene as the hub and the conquest screens reach it while it lives.
+class WorldConquestScene {
+ public:
+  virtual ~WorldConquestScene() = default;
+  virtual void MoveViewPortCamera(int32_t x, int32_t y) = 0;
+  virtual void MoveViewPortToShip() = 0;
+  virtual void MoveViewPortCameraToIsland(int32_t islandType) = 0;
+  virtual void ProcessAfterReconnect() = 0;
+  // Set while an exploration waits for its reply: leaving the conquest is refused.
+  virtual bool ExploreLocked() const = 0;
+  virtual bool Initialised() const = 0;
+  virtual std::vector<int32_t> ShipTile() const = 0;
+  virtual std::vector<int32_t> ViewPortCentre() const = 0;
+};
+
 class cWorldConquestData {
  public:
   cWorldConquestData();
@@ -112,6 +127,8 @@ class cWorldConquestData {
   std::vector<std::vector<bool>> curWorldConquestServerTileMap;
   // The map sheet of each area read so far, [x][y], by area type; kept for the run.
   std::map<int32_t, std::vector<std::vector<uint8_t>>> mapTileTabelDic;
+  // The live scene, cleared when it is destroyed.
+  WorldConquestScene* curWorldConquestObj = nullptr;
 };
 
 // The continents of the world.

@@ -98,7 +98,9 @@ class NetworkHubForwarderImpl final : public core::services::NetworkHub {
   void ReqFieldViewport() override {
     if (auto* hub = Hub()) hub->ReqFieldViewport();
   }
-  void WorldConquestAfterReconnect() override { LogNotInHubYet("WorldConquestAfterReconnect"); }
+  void WorldConquestAfterReconnect() override {
+    if (auto* hub = Hub()) hub->WorldConquestAfterReconnect();
+  }
   void ReqSingleMarchStaying() override {
     if (auto* hub = Hub()) hub->ReqMySingleMarchStayingInfo();
   }

@@ -114,6 +114,8 @@ bool LeavesTouchesBelow(PopupType type) {
     case PopupType::GatheringItemIconEff:
     case PopupType::GatheringItemIconEff2:
     case PopupType::BuildingMove:
+    // The conquest HUD lies over its scene like the main HUD over the town.
+    case PopupType::WorldConquest:
       return true;
     default:
       return false;

@@ -1044,7 +1044,6 @@ TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
       "TicketShop",
       "VIPInfo",
       "VIPItemUse",
-      "WorldConquest",
       "WorldTreasureSkillQuickSlotDetail"};
   for (const std::string& entry : missing) {
     const std::string name = entry.substr(0, entry.find(' '));

@@ -329,6 +329,11 @@ TEST_F(WorldConquestMapTest, NeighboursAndTileStates) {
   G::SetCurWorldConquestServerTileMapData(99, 2);  // outside the bits: nothing
   EXPECT_TRUE(G::GetCurWorldConquestServerTileMapData(5, 2));
   EXPECT_FALSE(G::GetCurWorldConquestServerTileMapData(99, 2));
+  // A row the tile reply left out still takes a tile explored there later.
+  G::SetCurWorldConquestServerTileMapData(3, 20);
+  EXPECT_TRUE(G::GetCurWorldConquestServerTileMapData(3, 20));
+  G::SetCurWorldConquestServerTileMapData(3, 30);
+  EXPECT_FALSE(G::GetCurWorldConquestServerTileMapData(3, 30));
 
   const auto view = G::GetViewPortTileList({0, 0});
   ASSERT_EQ(view.size(), 143u);

@@ -237,6 +237,26 @@ void HubWorldConquest::ReqResetUpgradeByUseTicket(Area area, Island island) {
        });
 }
 
+namespace {
+core::WorldConquestScene* Scene() {
+  auto* data = Data();
+  return data ? data->curWorldConquestObj : nullptr;
+}
+}  // namespace
+
+void HubWorldConquest::WorldConquestViewPortMove(int32_t x, int32_t y) {
+  if (auto* scene = Scene()) scene->MoveViewPortCamera(x, y);
+}
+void HubWorldConquest::WorldConquestViewPortMoveToShip() {
+  if (auto* scene = Scene()) scene->MoveViewPortToShip();
+}
+void HubWorldConquest::WorldConquestViewPortMoveToIsland(Island island) {
+  if (auto* scene = Scene()) scene->MoveViewPortCameraToIsland(static_cast<int32_t>(island));
+}
+void HubWorldConquest::WorldConquestAfterReconnect() {
+  if (auto* scene = Scene()) scene->ProcessAfterReconnect();
+}
+
 void HubWorldConquest::NotifyOnChangeWorldConquestShipPos(const std::vector<int32_t>& pos) {
   Notify([&](core::GameNotification& v) { v.OnChangeWorldConquestShipPos(pos); });
 }

@@ -37,6 +37,13 @@ class HubWorldConquest : public virtual HubCore {
   void ProcessUpgradeIsland(Area area, Island island);
   void ReqResetUpgradeByUseTicket(Area area, Island island);
 
+  // The scene's view moves; nothing while no scene lives.
+  void WorldConquestViewPortMove(int32_t x, int32_t y);
+  void WorldConquestViewPortMoveToShip();
+  void WorldConquestViewPortMoveToIsland(Island island);
+  // After a re-login that resent another request: a lock left by a lost exploration goes.
+  void WorldConquestAfterReconnect();
+
   void NotifyOnChangeWorldConquestShipPos(const std::vector<int32_t>& pos);
   void NotifyOnChangeWorldConquestViewPort(const std::vector<int32_t>& pos);
   void NotifyOnDragStartWorldConquestObject();

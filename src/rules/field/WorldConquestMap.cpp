@@ -88,7 +88,10 @@ bool GetCurWorldConquestServerTileMapData(int x, int y) {
 
 void SetCurWorldConquestServerTileMapData(int x, int y) {
   auto& map = Data().curWorldConquestServerTileMap;
-  if (y < 0 || y >= static_cast<int>(map.size())) return;
+  // A reply may leave out the rows after its last explored one: they read as unexplored, and
+  // a tile explored there later still counts.
+  if (y < 0 || y >= core::GameConst::WorldConquestMapSizeY) return;
+  if (y >= static_cast<int>(map.size())) map.resize(y + 1, std::vector<bool>(64, false));
   if (x < 0 || x >= static_cast<int>(map[y].size())) return;
   map[y][x] = true;
 }

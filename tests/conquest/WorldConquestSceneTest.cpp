@@ -1,0 +1,179 @@
+// The conquest scene's pool recycling, rim edges and speed rows; the minimap's pixels and taps;
+// the HUD's ship marker and badge; the exit popup's leave check.
+#include <memory>
+#include <vector>
+
+#include "conquest/ConquestPopups.h"
+#include "conquest/WorldConquestObject.h"
+#include "conquest/WorldConquestUI.h"
+#include "core/GameData.h"
+#include "core/QuestEventHolders.h"
+#include "tables/DataTables.h"
+#include "tables/groups/WorldConquestTable.h"
+#include "ui/UITestSupport.h"
+
+namespace conquest {
+namespace {
+
+TEST(WorldConquestPoolTest, SmallMovesWrapOnlyTheTilesThatLeftTheWindow) {
+  const TilePos centre{10, 10};
+  int moved = 0;
+  for (int y = 5; y <= 15; ++y)
+    for (int x = 4; x <= 16; ++x) {
+      const TilePos p = RecycleViewPortPos({x, y}, centre, {1, 0});
+      if (p != TilePos{x, y}) {
+        ++moved;
+        EXPECT_EQ(x, 4);
+        EXPECT_EQ(p, (TilePos{17, y}));
+      }
+    }
+  EXPECT_EQ(moved, 11);
+}
+
+TEST(WorldConquestPoolTest, LongJumpsShiftEveryColumnAndWrapOnlyThreeRows) {
+  const TilePos centre{10, 10};
+  int rowsMoved = 0;
+  for (int y = 5; y <= 15; ++y) {
+    const TilePos p = RecycleViewPortPos({4, y}, centre, {20, -3});
+    EXPECT_EQ(p[0], 24);
+    if (p[1] != y) {
+      ++rowsMoved;
+      EXPECT_GE(y, 13);
+      EXPECT_EQ(p[1], y - 11);
+    }
+  }
+  EXPECT_EQ(rowsMoved, 3);
+}
+
+TEST(WorldConquestPoolTest, RimTilesShowTheirOuterEdges) {
+  using E = std::array<bool, 6>;
+  const TilePos bound{39, 19};
+  const struct {
+    TilePos pos;
+    E edges;
+  } cases[] = {
+      {{0, 2}, E{false, false, false, true, true, true}},
+      {{39, 3}, E{true, true, true, false, false, false}},
+      {{39, 19}, E{true, true, true, false, false, true}},
+      {{5, 0}, E{false, false, true, true, false, false}},
+      {{5, 5}, E{}},
+      {{0, 20}, E{}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(RimEdges(c.pos, bound), c.edges) << c.pos[0] << "," << c.pos[1];
+}
+
+TEST(WorldConquestPoolTest, PathsTakeTheFirstRowThatReachesTheirLength) {
+  std::vector<nDataTables::cWorldConquest_TileMoveDisplay> rows(3);
+  rows[0].DistanceToDestination = 2;
+  rows[1].DistanceToDestination = 5;
+  rows[2].DistanceToDestination = 20;
+  EXPECT_EQ(TileMoveRowFor(rows, 2.0f), 0u);
+  EXPECT_EQ(TileMoveRowFor(rows, 2.5f), 1u);
+  EXPECT_EQ(TileMoveRowFor(rows, 500.0f), 2u);
+  EXPECT_FALSE(TileMoveRowFor({}, 1.0f));
+  EXPECT_FLOAT_EQ(PathLength({{0, 0, 0}, {3, 0, 4}, {3, 0, 5}}), 6.0f);
+}
+
+TEST(WorldConquestMiniMapTest, TilesOwnTwoByTwoPixelsAndOddRowsShiftRight) {
+  MiniMapBoard board;
+  board.Resize(40, 20, {});
+  EXPECT_EQ(board.Width(), 81);
+  EXPECT_EQ(board.Height(), 40);
+  const MiniMapColor red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+  board.FillTile(3, 1, red);
+  board.FillTile(3, 2, blue);
+  for (auto [c, r] : {std::pair{7, 2}, {8, 2}, {7, 3}, {8, 3}}) EXPECT_EQ(board.Pixel(c, r), red);
+  for (auto [c, r] : {std::pair{6, 4}, {7, 4}, {6, 5}, {7, 5}}) EXPECT_EQ(board.Pixel(c, r), blue);
+  EXPECT_EQ(board.Pixel(6, 2), MiniMapColor{});
+}
+
+TEST(WorldConquestMiniMapTest, AWindowPastTheLeftRimDrawsNoLeftSide) {
+  MiniMapBoard board;
+  board.Resize(40, 20, {});
+  const MiniMapColor c{1, 2, 3, 255};
+  board.DrawViewPort(2, 10, 40, 20, c);
+  // Bottom row 2 * (10 - 4) + 1 = 13 starts at pixel column 0; nothing at column 2 * -3 + 1.
+  EXPECT_EQ(board.Pixel(0, 13), c);
+  EXPECT_EQ(board.Pixel(0, 28), c);
+  EXPECT_EQ(board.Pixel(0, 20), MiniMapColor{});
+  // The right side stands at pixel column 2 * 7 = 14.
+  EXPECT_EQ(board.Pixel(14, 20), c);
+  EXPECT_EQ(board.Pixel(1, 20), MiniMapColor{});
+}
+
+TEST(WorldConquestMiniMapTest, ColoursAndTaps) {
+  EXPECT_EQ(MiniMapColorOf("FF8000"), (MiniMapColor{255, 128, 0, 255}));
+  EXPECT_EQ(MiniMapColorOf("FF800040"), (MiniMapColor{255, 128, 0, 64}));
+  EXPECT_EQ(MiniMapColorOf("FF80"), MiniMapColor{});
+  EXPECT_EQ(MiniMapColorOf("GG8000"), MiniMapColor{});
+  // 40 tiles on 80 pixels: a point 1 pixel right of the centre is tile 20.5, which goes to 20;
+  // 3 pixels right is 21.5, which goes to 22.
+  EXPECT_EQ(MiniMapTileAt(1, 0, 80, 40, 40, 20), (std::vector<int32_t>{20, 10}));
+  EXPECT_EQ(MiniMapTileAt(3, 0, 80, 40, 40, 20), (std::vector<int32_t>{22, 10}));
+}
+
+class WorldConquestHudTest : public ui::testing::UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    RegisterConquestPopups();
+    datatables::Install(std::make_shared<nDataTables::cWorldConquestTable>());
+  }
+  void TearDown() override {
+    core::GameData::WorkingListCountList.clear();
+    datatables::DataTables::instance().Reset();
+    UITest::TearDown();
+  }
+  WorldConquestUI* OpenHud() {
+    ui_->MakePopup(ui::PopupType::WorldConquest);
+    Frames(2);
+    return ui_->GetPopupObj<WorldConquestUI>(ui::PopupType::WorldConquest);
+  }
+};
+
+TEST_F(WorldConquestHudTest, ShipMarkerHidesWithinTheMinimapWindow) {
+  auto* hud = OpenHud();
+  ASSERT_NE(hud, nullptr);
+  const struct {
+    std::vector<int32_t> ship;
+    bool shown;
+  } cases[] = {{{5, 4}, false}, {{-5, -4}, false}, {{6, 0}, true}, {{0, 5}, true}};
+  for (const auto& c : cases) {
+    hud->OnChangeWorldConquestViewPort({0, 0});
+    hud->OnChangeWorldConquestShipPos(c.ship);
+    EXPECT_EQ(hud->shipMarker->ActiveSelf(), c.shown) << c.ship[0] << "," << c.ship[1];
+  }
+}
+
+TEST_F(WorldConquestHudTest, BadgeShowsTheSumOfTheWorkingListCounts) {
+  auto* hud = OpenHud();
+  ASSERT_NE(hud, nullptr);
+  hud->SetWorkingListNotiIcon();
+  EXPECT_FALSE(hud->workingListBadge->ActiveSelf());
+  using W = nDataTables::WorkinglistNotiCountType;
+  core::GameData::WorkingListCountList = {{W::Collect_Trap, 5}, {W::Collect_Technology, 7}};
+  hud->SetWorkingListNotiIcon();
+  EXPECT_TRUE(hud->workingListBadge->ActiveSelf());
+  EXPECT_EQ(hud->workingListCountLabel->Text(), "12");
+}
+
+TEST_F(WorldConquestHudTest, ARefusingCheckKeepsTheExitPopupAndBackClosesIt) {
+  auto* exit = ui_->MakePopup<ContentsExitUI>(ui::PopupType::ContentsExit);
+  ASSERT_NE(exit, nullptr);
+  bool ran = false;
+  exit->SetPopup(
+      "t", "e", "c", [&] { ran = true; }, [] { return false; });
+  Frames(2);
+  exit->OnClickContentButton();
+  exit->OnClickToTown();
+  Frames(2);
+  EXPECT_FALSE(ran);
+  EXPECT_NE(ui_->GetPopupObj<ContentsExitUI>(ui::PopupType::ContentsExit), nullptr);
+  exit->OnClickBackButton();
+  Frames(2);
+  EXPECT_EQ(ui_->GetPopupObj<ContentsExitUI>(ui::PopupType::ContentsExit), nullptr);
+}
+
+}  // namespace
+}  // namespace conquest
