@@ -10,6 +10,7 @@
 #include "devserver/continent/ContinentConquest.h"
 #include "devserver/continent/ContinentDungeon.h"
 #include "devserver/continent/ContinentGreatmen.h"
+#include "devserver/continent/ContinentAttendance.h"
 #include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/ContinentLordSkills.h"
 #include "devserver/continent/ContinentLords.h"
@@ -175,6 +176,7 @@ struct ContinentServer::Impl {
     std::unique_ptr<ContinentDungeon> dungeon;              // when the fixture has a story dungeon
     std::unique_ptr<ContinentArtifacts> artifacts;          // when the fixture has artifacts
     std::unique_ptr<ContinentPackages> packages;            // when the fixture has packages
+    std::unique_ptr<ContinentAttendance> attendance;        // when the fixture has attendance
     std::unique_ptr<ContinentLordSkills> lordSkills;        // when the fixture has lord skills
     std::unique_ptr<ContinentSlotEquipment> slotEquipment;  // when the fixture has gems
     std::unique_ptr<ContinentGreatmen> greatmen;            // when the fixture has great men
@@ -464,6 +466,9 @@ struct ContinentServer::Impl {
     if (played && row->id == CommandID::FieldViewport) lords.TagTowns(*played);
     if (!played && s.play->artifacts) played = s.play->artifacts->Reply(row->id, request);
     if (!played && s.play->packages) played = s.play->packages->Reply(row->id);
+    if (!played && s.play->attendance && !error)
+      played = s.play->attendance->Reply(row->id, request, Now(), LordWallet(s),
+                                         s.play->items.get(), CastleLevel(s));
     if (!played && s.play->lordSkills) played = s.play->lordSkills->Reply(row->id, request);
     if (!played && s.play->items)
       played = s.play->items->Reply(row->id, request, Now(), LordWallet(s));
@@ -761,6 +766,12 @@ struct ContinentServer::Impl {
       if (std::string err = probe.Load(*it); !err.empty()) return err;
       newPackages = *it;
     }
+    std::optional<base::Json> newAttendance;
+    if (auto it = j.find("attendance"); it != j.end()) {
+      ContinentAttendance probe;
+      if (std::string err = probe.Load(*it); !err.empty()) return err;
+      newAttendance = *it;
+    }
     std::optional<base::Json> newLordSkills;
     if (auto it = j.find("lordSkills"); it != j.end()) {
       ContinentLordSkills probe;
@@ -855,6 +866,10 @@ struct ContinentServer::Impl {
     if (newPackages) {
       if (clockShift) ShiftMoments(*newPackages, *clockShift);
       packageFixture = std::move(newPackages);
+    }
+    if (newAttendance) {
+      if (clockShift) ShiftMoments(*newAttendance, *clockShift);
+      attendanceFixture = std::move(newAttendance);
     }
     if (newLordSkills) lordSkills = std::move(newLordSkills);
     if (newSlotEquipment) slotEquipment = std::move(newSlotEquipment);
@@ -995,6 +1010,7 @@ struct ContinentServer::Impl {
     StartDungeon(s);
     StartArtifacts(s);
     StartPlay(packageFixture, s.play->packages, "packages");
+    StartPlay(attendanceFixture, s.play->attendance, "attendance");
     StartPlay(lordSkills, s.play->lordSkills, "lord skills");
     StartSlotEquipment(s);
     StartGreatmen(s);
@@ -1341,6 +1357,8 @@ struct ContinentServer::Impl {
   std::optional<base::Json> artifacts;
   // The fixture's "packages", its moments on the server's clock.
   std::optional<base::Json> packageFixture;
+  // The fixture's "attendance", its moments on the server's clock.
+  std::optional<base::Json> attendanceFixture;
   // The fixture's "lordSkills".
   std::optional<base::Json> lordSkills;
   // The fixture's "slotEquipment".

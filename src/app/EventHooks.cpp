@@ -1,11 +1,13 @@
 #include "app/EventHooks.h"
 
 #include "content/event/AccrueRewardPopups.h"
+#include "content/event/AttendanceScreens.h"
 #include "content/event/EventHallUI.h"
 #include "content/event/SeasonalEventScreens.h"
 #include "core/EventInfo.h"
 #include "core/GameData.h"
 #include "protocol/EventCommands.h"
+#include "rules/event/AttendanceRules.h"
 #include "rules/event/EventRules.h"
 #include "rules/event/EventSchedule.h"
 #include "ui/BuffListPopup.h"
@@ -18,6 +20,8 @@ void InstallEventHooks() {
   content::RegisterEventHallScreens();
   content::RegisterAccrueRewardScreens();
   content::RegisterSeasonalEventScreens();
+  content::RegisterAttendanceScreens();
+  ui::MainUI::offerRules.canTakeGoldShopFreeGift = [] { return rules::CheckCanTakeGoldShopFreeGift(); };
   ui::MainUI::eventHallOffers = &ui::CurrentEventHallOffers;
   ui::MainUI::offerRules.newbieEventEnable = &rules::GameUtils::CheckNewbieEventEnableState;
   ui::MainUI::offerRules.newbieEventRewardAble = &rules::GameUtils::CheckNewbieEventRewardAbleState;
@@ -45,6 +49,7 @@ void UninstallEventHooks() {
   ui::MainUI::eventHallOffers = nullptr;
   ui::MainUI::offerRules.newbieEventEnable = nullptr;
   ui::MainUI::offerRules.newbieEventRewardAble = nullptr;
+  ui::MainUI::offerRules.canTakeGoldShopFreeGift = nullptr;
   ui::MainUI::eventBuffEnds = nullptr;
   ui::LobbyBuffInfoUI::seasonEventSubInfos = nullptr;
 }
