@@ -17,8 +17,9 @@ constexpr int64_t kMissedDayGold = 200;
 base::Json Refused(const char* error) { return base::Json{{"Error", error}}; }
 
 bool Holds(const base::Json& list, int v) {
-  return std::any_of(list.begin(), list.end(),
-                     [v](const base::Json& e) { return e.is_number_integer() && e.get<int>() == v; });
+  return std::any_of(list.begin(), list.end(), [v](const base::Json& e) {
+    return e.is_number_integer() && e.get<int>() == v;
+  });
 }
 
 base::Json Item(const base::Json& row) {
@@ -54,6 +55,7 @@ std::string ContinentAttendance::Load(const base::Json& j) {
   monthDays_ = monthly.value("days", base::Json::array());
   monthAcc_ = monthly.value("acc", base::Json::array());
   claimedBefore_ = monthly.value("claimedBefore", 1);
+  year_ = month_ = monthLength_ = 0;  // the month starts again from the new state
   const base::Json gift = j.value("gift", base::Json::object());
   gift_ = gift.value("RewardList", base::Json::array());
   giftWait_ = gift.value("waitSeconds", int64_t{3600}) * kSecond;
@@ -71,7 +73,8 @@ void ContinentAttendance::StartMonth(int64_t now) {
   if (year == year_ && month == month_) return;
   year_ = year;
   month_ = month;
-  monthLength_ = static_cast<int>(unsigned(year_month_day_last(ymd.year(), month_day_last(ymd.month())).day()));
+  monthLength_ = static_cast<int>(
+      unsigned(year_month_day_last(ymd.year(), month_day_last(ymd.month())).day()));
   const int today = static_cast<int>(unsigned(ymd.day()));
   takenDays_ = base::Json::array();
   takenAcc_ = base::Json::array();
@@ -99,19 +102,23 @@ std::optional<base::Json> ContinentAttendance::Reply(CommandID cmd, const base::
       for (int d = 1; d <= monthLength_ && !monthDays_.empty(); ++d)
         days.push_back({{"Day", d}, {"Reward", Item(monthDays_[(d - 1) % monthDays_.size()])}});
       base::Json acc = base::Json::array();
-      for (const auto& a : monthAcc_) acc.push_back({{"Cnt", a.value("Cnt", 0)}, {"Reward", Item(a)}});
+      for (const auto& a : monthAcc_)
+        acc.push_back({{"Cnt", a.value("Cnt", 0)}, {"Reward", Item(a)}});
       return base::Json{
-          {"Schedule", {{"Year", year_}, {"Month", month_}, {"DayRewards", days}, {"AccRewards", acc}}},
+          {"Schedule",
+           {{"Year", year_}, {"Month", month_}, {"DayRewards", days}, {"AccRewards", acc}}},
           {"TakeInfo",
-           {{"Year", year_}, {"Month", month_}, {"TakeDayRewards", takenDays_},
+           {{"Year", year_},
+            {"Month", month_},
+            {"TakeDayRewards", takenDays_},
             {"TakeAccRewards", takenAcc_}}}};
     }
     case CommandID::TakeLordMonthlyReward:
     case CommandID::TakeLordMonthlyRewardByGoldCoin: {
       StartMonth(now);
       using namespace std::chrono;
-      const int today = static_cast<int>(unsigned(
-          year_month_day(floor<days>(sys_time<nanoseconds>(nanoseconds(now)))).day()));
+      const int today = static_cast<int>(
+          unsigned(year_month_day(floor<days>(sys_time<nanoseconds>(nanoseconds(now)))).day()));
       const int day = request.value("Day", 0);
       const bool byGold = cmd == CommandID::TakeLordMonthlyRewardByGoldCoin;
       if (day < 1 || day > monthLength_ || Holds(takenDays_, day) || monthDays_.empty())
@@ -140,8 +147,9 @@ std::optional<base::Json> ContinentAttendance::Reply(CommandID cmd, const base::
         giftStarted_ = true;
         nextTake_ = now;  // the first gift waits from the start
       }
-      return base::Json{{"NextTakeTime", nextTake_},
-                        {"RewardList", now >= nextTake_ || !gift_.empty() ? gift_ : base::Json::array()}};
+      return base::Json{
+          {"NextTakeTime", nextTake_},
+          {"RewardList", now >= nextTake_ || !gift_.empty() ? gift_ : base::Json::array()}};
     case CommandID::TakeGoldShopFreeGiftItem: {
       if (!giftStarted_) {
         giftStarted_ = true;

@@ -24,6 +24,8 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "base/RecordJson.h"
 #include "protocol/Commands.h"
 
@@ -36,9 +38,9 @@ class ContinentAttendance {
   // Empty on success, else why the fixture was refused.
   std::string Load(const base::Json& attendance);
 
-  std::optional<base::Json> Reply(packet_client2continent::CommandID cmd,
-                                  const base::Json& request, int64_t now, base::Json& wallet,
-                                  ContinentItems* items, int castleLevel);
+  std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,
+                                  int64_t now, base::Json& wallet, ContinentItems* items,
+                                  int castleLevel);
 
  private:
   void StartMonth(int64_t now);

@@ -48,7 +48,7 @@ TEST(AttendanceRules, SequentialRewardTakenOnlyWhenEveryDayIsRewarded) {
   EXPECT_TRUE(rules::CheckGetSequentialReward(nullptr));
 }
 
-pc::RspGetLordMonthlyRewardInfo_data MonthWith(std::vector<int32_t> takenDays,
+pc::RspGetLordMonthlyRewardInfo_data AttendMonthWith(std::vector<int32_t> takenDays,
                                                std::vector<int32_t> takenCounts) {
   pc::RspGetLordMonthlyRewardInfo_data m;
   m.Schedule = std::make_shared<pc::MonthlyRewardInfo>();
@@ -71,12 +71,12 @@ pc::RspGetLordMonthlyRewardInfo_data MonthWith(std::vector<int32_t> takenDays,
 
 TEST(AttendanceRules, MonthlyNewness) {
   // Days 1-4 taken, today (5) not.
-  auto m = MonthWith({1, 2, 3, 4}, {});
+  auto m = AttendMonthWith({1, 2, 3, 4}, {});
   EXPECT_TRUE(rules::CheckNewRewardOfMonthlyRewardPopup(&m, kNov5Noon));
   // Today taken, the count of 5 reached and untaken: still new.
-  m = MonthWith({1, 2, 3, 4, 5}, {});
+  m = AttendMonthWith({1, 2, 3, 4, 5}, {});
   EXPECT_TRUE(rules::CheckNewRewardOfMonthlyRewardPopup(&m, kNov5Noon));
-  m = MonthWith({1, 2, 3, 4, 5}, {5});
+  m = AttendMonthWith({1, 2, 3, 4, 5}, {5});
   EXPECT_FALSE(rules::CheckNewRewardOfMonthlyRewardPopup(&m, kNov5Noon));
 }
 

@@ -17,9 +17,9 @@
 #include "routine/item/HubItems.h"
 #include "routine/item/HubWallet.h"
 #include "routine/session/HubDailyReset.h"
+#include "rules/device/TableCache.h"
 #include "rules/event/AttendanceRules.h"
 #include "rules/event/EventRules.h"
-#include "rules/device/TableCache.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
 #include "rules/town/TownHolder.h"
@@ -35,38 +35,40 @@ using ui::PopupType;
 
 namespace {
 
-constexpr const char* kDocks = "String_UI_Docks";
-constexpr const char* kHall = "String_UI_EventHall";
+constexpr const char* kAttendDocks = "String_UI_Docks";
+constexpr const char* kAttendHall = "String_UI_EventHall";
 // The gold coins a missed day costs.
-constexpr int64_t kMonthlyGoldAttendance = 200;
+constexpr int64_t kAttendMonthlyGold = 200;
 
-ui::UIManager* Manager() { return ui::UIManager::HasInstance() ? ui::UIManager::instance() : nullptr; }
+ui::UIManager* AttendManager() {
+  return ui::UIManager::HasInstance() ? ui::UIManager::instance() : nullptr;
+}
 
-widgets::UILabel* LabelAt(engine::Object& parent, const char* path) {
+widgets::UILabel* AttendLabelAt(engine::Object& parent, const char* path) {
   engine::Object* o = widgets::FindOrCreatePath(parent, path);
   auto* l = o->GetComponent<widgets::UILabel>();
   return l ? l : o->AddComponent<widgets::UILabel>();
 }
 
-engine::Object* MarkAt(engine::Object& parent, const char* path, bool shown) {
+engine::Object* AttendMarkAt(engine::Object& parent, const char* path, bool shown) {
   engine::Object* o = widgets::FindOrCreatePath(parent, path);
   o->SetActive(shown);
   return o;
 }
 
-ui::CommonList* ItemAt(engine::Object& parent, const char* path) {
+ui::CommonList* AttendItemAt(engine::Object& parent, const char* path) {
   engine::Object* o = widgets::FindOrCreatePath(parent, path);
   auto* c = o->GetComponent<ui::CommonList>();
   return c ? c : o->AddComponent<ui::CommonList>();
 }
 
-widgets::UIButton* ButtonOn(engine::Object& o) {
+widgets::UIButton* AttendButtonOn(engine::Object& o) {
   auto* b = o.GetComponent<widgets::UIButton>();
   return b ? b : o.AddComponent<widgets::UIButton>();
 }
 
 // A fixed reward box stands for its contents.
-std::vector<pc::InvenItem> BoxOrItem(const pc::InvenItem& item) {
+std::vector<pc::InvenItem> AttendBoxOrItem(const pc::InvenItem& item) {
   const auto* row = G::GetItem_List(nDataTables::ItemType(item.ItemType));
   if (row && row->ItemUseType == nDataTables::ItemUseType::IUT_FixedRewardBox)
     if (auto items = G::GetFixedRewardBoxItems(item.ItemType)) return *items;
@@ -74,27 +76,27 @@ std::vector<pc::InvenItem> BoxOrItem(const pc::InvenItem& item) {
 }
 
 // A fixed reward box opens its contents, any other item its details.
-void OpenItemOrBox(const pc::InvenItem& item) { OpenRewardItems(BoxOrItem(item)); }
+void AttendOpenItemOrBox(const pc::InvenItem& item) { OpenRewardItems(AttendBoxOrItem(item)); }
 
-void Gather(const std::vector<pc::InvenItem>& items) {
+void AttendGather(const std::vector<pc::InvenItem>& items) {
   if (auto* hub = routine::HubIfAny<routine::HubItems>()) {
     hub->IncreaseItem(items);
     hub->MakeGatheringItemEff(items);
   }
 }
 
-const pc::SequentialAttendanceInfo* Sequential() {
+const pc::SequentialAttendanceInfo* HeldSequential() {
   const auto& t = core::GameData::MyTownInfo;
   return t ? t->sequentialAttendanceInfo.get() : nullptr;
 }
 
-const pc::RspGetLordMonthlyRewardInfo_data* Monthly() {
+const pc::RspGetLordMonthlyRewardInfo_data* HeldMonthly() {
   const auto& t = core::GameData::MyTownInfo;
   return t ? t->MonthlyRewardInfo.get() : nullptr;
 }
 
 template <class T>
-std::vector<T> Of(const std::optional<std::vector<T>>& list) {
+std::vector<T> AttendListOf(const std::optional<std::vector<T>>& list) {
   return list.value_or(std::vector<T>{});
 }
 
@@ -119,7 +121,7 @@ class AttendanceObserver : public core::GameNotification {
   }
 };
 
-void Observe(engine::Object& o) {
+void AttendObserve(engine::Object& o) {
   if (!o.GetComponent<AttendanceObserver>()) o.AddComponent<AttendanceObserver>();
 }
 
@@ -132,16 +134,16 @@ void ContinuousRewardPopup::Awake() {
   checkFullPopup = popupType == PopupType::ContinuousRewardFull;
   widgets::EventDelegate::Set(getRewardButton->onClick, [this] { OnGetReward(); });
   widgets::EventDelegate::Set(backButton->onClick, [this] { OnClickBackButton(); });
-  Observe(GetObject());
+  AttendObserve(GetObject());
   Init();
 }
 
 void ContinuousRewardPopup::Init() {
   checkFullPopup = popupType == PopupType::ContinuousRewardFull;
-  const pc::SequentialAttendanceInfo* info = Sequential();
+  const pc::SequentialAttendanceInfo* info = HeldSequential();
   auto table = datatables::RewardTable();
-  needBuildngType = table ? table->GetNeedBuildingTypeForSequentialReward()
-                          : nDataTables::BuildingType::BT_None;
+  needBuildngType =
+      table ? table->GetNeedBuildingTypeForSequentialReward() : nDataTables::BuildingType::BT_None;
   rewardItemList.clear();
   if (table && info)
     rewardItemList = table->GetSequentialAttendanceRewardItemList(
@@ -151,19 +153,19 @@ void ContinuousRewardPopup::Init() {
   const int rewarded = info ? info->RewardCount : 0;
   for (std::size_t i = 0; i < rewardItemList.size(); ++i) {
     engine::Object* cell = days->CreateChild(std::to_string(i));
-    ItemAt(*cell, "Item")->SetInfoForItem(rewardItemList[i]);
-    LabelAt(*cell, "Day")->SetText(rules::LocalText(kDocks, 10006, std::to_string(i + 1)));
+    AttendItemAt(*cell, "Item")->SetInfoForItem(rewardItemList[i]);
+    AttendLabelAt(*cell, "Day")->SetText(rules::LocalText(kAttendDocks, 10006, std::to_string(i + 1)));
     const int day = static_cast<int>(i) + 1;
-    MarkAt(*cell, "Block", rewarded >= day);
-    MarkAt(*cell, "Today", rewarded < day && count == day);
+    AttendMarkAt(*cell, "Block", rewarded >= day);
+    AttendMarkAt(*cell, "Today", rewarded < day && count == day);
     const pc::InvenItem item = rewardItemList[i];
-    widgets::EventDelegate::Set(ButtonOn(*cell)->onClick, [item] { OpenItemOrBox(item); });
+    widgets::EventDelegate::Set(AttendButtonOn(*cell)->onClick, [item] { AttendOpenItemOrBox(item); });
   }
-  explainLabel->SetText(rules::LocalText(kDocks, 10002, std::to_string(count)));
+  explainLabel->SetText(rules::LocalText(kAttendDocks, 10002, std::to_string(count)));
   getRewardButton->SetIsEnabled(!rules::CheckGetSequentialReward(info));
   todayItem->SetActive(checkFullPopup);
   if (checkFullPopup && count >= 1 && count <= static_cast<int>(rewardItemList.size()))
-    ItemAt(*todayItem, "Item")->SetInfoForItem(rewardItemList[count - 1]);
+    AttendItemAt(*todayItem, "Item")->SetInfoForItem(rewardItemList[count - 1]);
 }
 
 void ContinuousRewardPopup::OnGetReward() {
@@ -180,7 +182,7 @@ void ContinuousRewardPopup::OnClickBackButton() {
     if (!routine::HubIfAny<routine::HubCore>()) ClosePopup();
     return;
   }
-  if (rules::CheckGetSequentialReward(Sequential()))
+  if (rules::CheckGetSequentialReward(HeldSequential()))
     ClosePopup();
   else
     OnGetReward();
@@ -189,7 +191,7 @@ void ContinuousRewardPopup::OnClickBackButton() {
 void ContinuousRewardPopup::OnClickCloseButton() { OnClickBackButton(); }
 
 void ContinuousRewardPopup::ClosePopup() {
-  if (auto* m = Manager()) {
+  if (auto* m = AttendManager()) {
     m->ClosePopup(PopupType::ContinuousRewardFull);
     m->ClosePopup(PopupType::ContinuousReward);
   }
@@ -199,11 +201,11 @@ void ContinuousRewardPopup::ClosePopup() {
 
 void ContinuousRewardPopup::OnSequentialAttendanceReward() {
   claiming_ = false;
-  const pc::SequentialAttendanceInfo* info = Sequential();
+  const pc::SequentialAttendanceInfo* info = HeldSequential();
   const int count = info ? info->AttendanceCount : 0;
   std::vector<pc::InvenItem> today;
   if (count >= 1 && count <= static_cast<int>(rewardItemList.size()))
-    today = BoxOrItem(rewardItemList[count - 1]);
+    today = AttendBoxOrItem(rewardItemList[count - 1]);
   OnClickBackButton();
   if (auto* wallet = routine::HubIfAny<routine::HubWallet>()) wallet->UpdateWalletInfo();
   if (auto* hub = routine::HubIfAny<routine::HubItems>()) hub->MakeGatheringItemEff(today);
@@ -215,9 +217,9 @@ void MonthlyRewardPopup::Awake() {
   PopupController::Awake();
   widgets::EventDelegate::Set(backButton->onClick, [this] { OnClickBackButton(); });
   widgets::EventDelegate::Set(closeButton->onClick, [] {
-    if (auto* m = Manager()) m->CloseAllPopup();
+    if (auto* m = AttendManager()) m->CloseAllPopup();
   });
-  Observe(GetObject());
+  AttendObserve(GetObject());
   Init();
 }
 
@@ -227,12 +229,12 @@ void MonthlyRewardPopup::Init() {
 }
 
 void MonthlyRewardPopup::SetMonthlyRewardList() {
-  const auto* monthly = Monthly();
+  const auto* monthly = HeldMonthly();
   today = rules::DayOfMonthUtc(G::GetEventServerTime());
   if (!monthly || !monthly->Schedule) return;
-  const auto dayRewards = Of(monthly->Schedule->DayRewards);
-  const auto taken = monthly->TakeInfo ? Of(monthly->TakeInfo->TakeDayRewards)
-                                       : std::vector<int32_t>{};
+  const auto dayRewards = AttendListOf(monthly->Schedule->DayRewards);
+  const auto taken =
+      monthly->TakeInfo ? AttendListOf(monthly->TakeInfo->TakeDayRewards) : std::vector<int32_t>{};
   // Cells are refilled in place; a day's cell is found by its name, today's by "Today".
   for (engine::Object* child : grid->Children())
     if (child->Name().rfind("Empty", 0) != 0) child->SetActive(false);
@@ -243,19 +245,19 @@ void MonthlyRewardPopup::SetMonthlyRewardList() {
     cell->SetActive(true);
     const auto state = rules::MonthlyDayState(d.Day, today, taken);
     using S = rules::MonthlyRecieveState;
-    LabelAt(*cell, "Day")->SetText(rules::LocalText(kDocks, 20002, std::to_string(d.Day)));
-    if (d.Reward) ItemAt(*cell, "Item")->SetInfoForItem(*d.Reward);
-    MarkAt(*cell, "Block", state == S::Recieved);
-    MarkAt(*cell, "TodayEffect", state == S::RecieveAble);
-    MarkAt(*cell, "PassEffect", state == S::Unreceived);
-    auto* explain = LabelAt(*cell, "Explain");
+    AttendLabelAt(*cell, "Day")->SetText(rules::LocalText(kAttendDocks, 20002, std::to_string(d.Day)));
+    if (d.Reward) AttendItemAt(*cell, "Item")->SetInfoForItem(*d.Reward);
+    AttendMarkAt(*cell, "Block", state == S::Recieved);
+    AttendMarkAt(*cell, "TodayEffect", state == S::RecieveAble);
+    AttendMarkAt(*cell, "PassEffect", state == S::Unreceived);
+    auto* explain = AttendLabelAt(*cell, "Explain");
     explain->GetObject().SetActive(state == S::Unreceived || state == S::RecieveAble);
-    explain->SetText(state == S::Unreceived    ? rules::LocalText(kDocks, 20004)
-                     : state == S::RecieveAble ? rules::LocalText(kDocks, 20003)
+    explain->SetText(state == S::Unreceived    ? rules::LocalText(kAttendDocks, 20004)
+                     : state == S::RecieveAble ? rules::LocalText(kAttendDocks, 20003)
                                                : std::string());
     const pc::MonthlyRewardDayInfo day = d;
     auto weak = WeakAs<MonthlyRewardPopup>();
-    widgets::EventDelegate::Set(ButtonOn(*cell)->onClick, [weak, day] {
+    widgets::EventDelegate::Set(AttendButtonOn(*cell)->onClick, [weak, day] {
       if (auto* self = weak.Get()) self->OnClickDay(day);
     });
   }
@@ -269,15 +271,15 @@ void MonthlyRewardPopup::SetMonthlyRewardList() {
 }
 
 void MonthlyRewardPopup::SetMonthlyRewardAccumulateList() {
-  const auto* monthly = Monthly();
+  const auto* monthly = HeldMonthly();
   if (!monthly || !monthly->Schedule) return;
-  const auto taken = monthly->TakeInfo ? Of(monthly->TakeInfo->TakeDayRewards)
-                                       : std::vector<int32_t>{};
-  const auto takenCounts = monthly->TakeInfo ? Of(monthly->TakeInfo->TakeAccRewards)
-                                             : std::vector<int32_t>{};
+  const auto taken =
+      monthly->TakeInfo ? AttendListOf(monthly->TakeInfo->TakeDayRewards) : std::vector<int32_t>{};
+  const auto takenCounts =
+      monthly->TakeInfo ? AttendListOf(monthly->TakeInfo->TakeAccRewards) : std::vector<int32_t>{};
   const int claimed = static_cast<int>(taken.size());
-  accureCntLabel->SetText(rules::LocalText(kDocks, 20021, std::to_string(claimed)));
-  auto list = Of(monthly->Schedule->AccRewards);
+  accureCntLabel->SetText(rules::LocalText(kAttendDocks, 20021, std::to_string(claimed)));
+  auto list = AttendListOf(monthly->Schedule->AccRewards);
   std::stable_sort(list.begin(), list.end(),
                    [](const auto& a, const auto& b) { return a.Cnt < b.Cnt; });
   for (int i = 0; i < kAccrueCells; ++i) {
@@ -286,12 +288,12 @@ void MonthlyRewardPopup::SetMonthlyRewardAccumulateList() {
     if (i >= static_cast<int>(list.size())) continue;
     const auto& info = list[i];
     const auto state = rules::MonthlyAccrueStateOf(info.Cnt, claimed, takenCounts);
-    if (info.Reward) ItemAt(*cell, "Item")->SetInfoForItem(*info.Reward);
-    LabelAt(*cell, "Count")->SetText(rules::LocalText(kDocks, 10006, std::to_string(info.Cnt)));
-    MarkAt(*cell, "Receivable", state == rules::MonthlyAccrueState::Receivable);
-    MarkAt(*cell, "Check", state == rules::MonthlyAccrueState::Recieved);
+    if (info.Reward) AttendItemAt(*cell, "Item")->SetInfoForItem(*info.Reward);
+    AttendLabelAt(*cell, "Count")->SetText(rules::LocalText(kAttendDocks, 10006, std::to_string(info.Cnt)));
+    AttendMarkAt(*cell, "Receivable", state == rules::MonthlyAccrueState::Receivable);
+    AttendMarkAt(*cell, "Check", state == rules::MonthlyAccrueState::Recieved);
     auto weak = WeakAs<MonthlyRewardPopup>();
-    widgets::EventDelegate::Set(ButtonOn(*cell)->onClick, [weak, info] {
+    widgets::EventDelegate::Set(AttendButtonOn(*cell)->onClick, [weak, info] {
       if (auto* self = weak.Get()) self->OnClickAccrue(info);
     });
   }
@@ -301,21 +303,21 @@ void MonthlyRewardPopup::OnClickDay(const pc::MonthlyRewardDayInfo& day) {
   if (auto* reset = routine::HubIfAny<routine::HubDailyReset>())
     if (reset->GuardDelayedResetData(nDataTables::RepeatWorkType::RWT_MonthlyAttendanceReset))
       return;
-  const auto* monthly = Monthly();
-  const auto taken = monthly && monthly->TakeInfo ? Of(monthly->TakeInfo->TakeDayRewards)
-                                                  : std::vector<int32_t>{};
+  const auto* monthly = HeldMonthly();
+  const auto taken =
+      monthly && monthly->TakeInfo ? AttendListOf(monthly->TakeInfo->TakeDayRewards) : std::vector<int32_t>{};
   const pc::InvenItem reward = day.Reward ? *day.Reward : pc::InvenItem{};
-  auto gather = [reward] { Gather({reward}); };
+  auto gather = [reward] { AttendGather({reward}); };
   auto* hub = routine::HubIfAny<routine::HubAttendance>();
   switch (rules::MonthlyDayState(day.Day, today, taken)) {
     case rules::MonthlyRecieveState::Unreceived: {
-      auto* m = Manager();
+      auto* m = AttendManager();
       auto* gold = m ? m->MakePopup<ui::UseGoldCoinUI>(PopupType::UseGoldCoin) : nullptr;
       if (!gold) return;
       const int d = day.Day;
       gold->SetData(rules::LocalText("String_UI_UseGoldCoin", 20011),
                     rules::LocalText("String_UI_UseGoldCoin", 20012),
-                    rules::LocalText("String_UI_UseGoldCoin", 20006), kMonthlyGoldAttendance,
+                    rules::LocalText("String_UI_UseGoldCoin", 20006), kAttendMonthlyGold,
                     [d, gather] {
                       if (auto* h = routine::HubIfAny<routine::HubAttendance>())
                         h->ReqTakeLordMonthlyRewardByGoldCoin(d, gather);
@@ -326,28 +328,28 @@ void MonthlyRewardPopup::OnClickDay(const pc::MonthlyRewardDayInfo& day) {
       if (hub) hub->ReqTakeLordMonthlyReward(day.Day, gather);
       return;
     default:
-      OpenItemOrBox(reward);
+      AttendOpenItemOrBox(reward);
   }
 }
 
 void MonthlyRewardPopup::OnClickAccrue(const pc::MonthlyRewardAccumulateInfo& info) {
-  const auto* monthly = Monthly();
-  const auto taken = monthly && monthly->TakeInfo ? Of(monthly->TakeInfo->TakeDayRewards)
-                                                  : std::vector<int32_t>{};
-  const auto takenCounts = monthly && monthly->TakeInfo ? Of(monthly->TakeInfo->TakeAccRewards)
-                                                        : std::vector<int32_t>{};
+  const auto* monthly = HeldMonthly();
+  const auto taken =
+      monthly && monthly->TakeInfo ? AttendListOf(monthly->TakeInfo->TakeDayRewards) : std::vector<int32_t>{};
+  const auto takenCounts =
+      monthly && monthly->TakeInfo ? AttendListOf(monthly->TakeInfo->TakeAccRewards) : std::vector<int32_t>{};
   const pc::InvenItem reward = info.Reward ? *info.Reward : pc::InvenItem{};
   if (rules::MonthlyAccrueStateOf(info.Cnt, static_cast<int>(taken.size()), takenCounts) ==
       rules::MonthlyAccrueState::Receivable) {
     if (auto* hub = routine::HubIfAny<routine::HubAttendance>())
-      hub->ReqTakeLordMonthlyAccumulateReward(info.Cnt, [reward] { Gather({reward}); });
+      hub->ReqTakeLordMonthlyAccumulateReward(info.Cnt, [reward] { AttendGather({reward}); });
     return;
   }
   OpenRewardItems({reward});
 }
 
 void MonthlyRewardPopup::OnClickBackButton() {
-  if (auto* m = Manager()) m->ClosePopup(PopupType::MonthlyReward);
+  if (auto* m = AttendManager()) m->ClosePopup(PopupType::MonthlyReward);
 }
 
 // ---- Attendance event --------------------------------------------------------------------
@@ -355,7 +357,7 @@ void MonthlyRewardPopup::OnClickBackButton() {
 void AttendanceEventUI::Awake() {
   PopupController::Awake();
   widgets::EventDelegate::Set(backButton->onClick, [this] { OnClickBackButton(); });
-  Observe(GetObject());
+  AttendObserve(GetObject());
 }
 
 void AttendanceEventUI::SetQueuedArgs(const std::vector<std::any>& args) {
@@ -367,7 +369,7 @@ void AttendanceEventUI::SetQueuedArgs(const std::vector<std::any>& args) {
   const auto* num = std::any_cast<int32_t>(&args[0]);
   const auto& list = core::GameData::EventInfo->accumAttendEventInfo_data;
   if (!num || !list) return;
-  for (const auto& e : Of(list->AccumAttendInfoList))
+  for (const auto& e : AttendListOf(list->AccumAttendInfoList))
     if (e.EventNum == *num) SetData(e);
 }
 
@@ -393,7 +395,7 @@ void AttendanceEventUI::SetUI() {
   GetEngine().DestroyChildren(grid.Get());
   claiming_.assign(rows.size(), false);
   firstUnclaimed = -1;
-  const auto taken = Of(EventInfo.RewardedList);
+  const auto taken = AttendListOf(EventInfo.RewardedList);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     engine::Object* row = grid->CreateChild(std::to_string(i));
     BuildRow(*row, rows[i]);
@@ -410,8 +412,8 @@ void AttendanceEventUI::SetUI() {
 
 void AttendanceEventUI::BuildRow(engine::Object& row,
                                  const nDataTables::cAccumAttendEvent_Reward& reward) {
-  LabelAt(row, "Title")
-      ->SetText(rules::LocalText(kHall, reward.InfoString, std::to_string(reward.PurposeCount)));
+  AttendLabelAt(row, "Title")
+      ->SetText(rules::LocalText(kAttendHall, reward.InfoString, std::to_string(reward.PurposeCount)));
   engine::Object* items = widgets::FindOrCreatePath(row, "Items");
   GetEngine().DestroyChildren(items);
   auto table = datatables::RewardTable();
@@ -421,21 +423,21 @@ void AttendanceEventUI::BuildRow(engine::Object& row,
             : std::vector<pc::InvenItem>{};
   for (std::size_t m = 0; m < list.size(); ++m) {
     engine::Object* cell = items->CreateChild(std::to_string(m));
-    ItemAt(*cell, "Item")->SetInfoForItem(list[m]);
+    AttendItemAt(*cell, "Item")->SetInfoForItem(list[m]);
     const pc::InvenItem item = list[m];
-    widgets::EventDelegate::Set(ButtonOn(*cell)->onClick, [item] { OpenRewardItems({item}); });
+    widgets::EventDelegate::Set(AttendButtonOn(*cell)->onClick, [item] { OpenRewardItems({item}); });
   }
   engine::Object* button = widgets::FindOrCreatePath(row, "ReceiveButton");
-  const auto state = rules::AttendStepStateOf(EventInfo, reward.PurposeCount,
-                                              G::GetEventServerTime());
-  ButtonOn(*button)->SetIsEnabled(state == rules::AttendStepState::Receivable);
-  LabelAt(*button, "Label")
-      ->SetText(rules::LocalText(kHall, state == rules::AttendStepState::Receivable ? 122
+  const auto state =
+      rules::AttendStepStateOf(EventInfo, reward.PurposeCount, G::GetEventServerTime());
+  AttendButtonOn(*button)->SetIsEnabled(state == rules::AttendStepState::Receivable);
+  AttendLabelAt(*button, "Label")
+      ->SetText(rules::LocalText(kAttendHall, state == rules::AttendStepState::Receivable ? 122
                                         : state == rules::AttendStepState::Received ? 124
-                                                                                     : 123));
+                                                                                    : 123));
   const int index = std::stoi(row.Name());
   auto weak = WeakAs<AttendanceEventUI>();
-  widgets::EventDelegate::Set(ButtonOn(*button)->onClick, [weak, index, reward] {
+  widgets::EventDelegate::Set(AttendButtonOn(*button)->onClick, [weak, index, reward] {
     if (auto* self = weak.Get()) self->OnClickReceveBtn(index, reward);
   });
 }
@@ -457,7 +459,7 @@ void AttendanceEventUI::OnClickReceveBtn(int row, nDataTables::cAccumAttendEvent
         }
     auto table = datatables::RewardTable();
     if (table)
-      Gather(table->GetRewardItemList(nDataTables::CommonRewardTypeGroup::CRTG_FixReward,
+      AttendGather(table->GetRewardItemList(nDataTables::CommonRewardTypeGroup::CRTG_FixReward,
                                       reward.FixRewardIDX));
     if (auto* self = weak.Get())
       if (engine::Object* r = self->grid->Find(std::to_string(row))) self->BuildRow(*r, reward);
@@ -467,7 +469,7 @@ void AttendanceEventUI::OnClickReceveBtn(int row, nDataTables::cAccumAttendEvent
 void AttendanceEventUI::OnUpdateAccumAttendEventInfo() {
   const auto& list = core::GameData::EventInfo->accumAttendEventInfo_data;
   if (!list) return;
-  for (const auto& e : Of(list->AccumAttendInfoList))
+  for (const auto& e : AttendListOf(list->AccumAttendInfoList))
     if (e.EventNum == EventInfo.EventNum) {
       EventInfo = e;
       SetUI();
@@ -480,7 +482,7 @@ void AttendanceEventUI::Update() {
   const int64_t now = G::GetEventServerTime();
   std::string text;
   if (now < EventInfo.StartTime) {
-    text = rules::LocalText(kHall, 9, G::GetTimeTextUseNanoSec(EventInfo.StartTime - now));
+    text = rules::LocalText(kAttendHall, 9, G::GetTimeTextUseNanoSec(EventInfo.StartTime - now));
   } else {
     const int64_t remain = EventInfo.EndTime - now;
     if (remain < 1) {
@@ -489,13 +491,13 @@ void AttendanceEventUI::Update() {
       OnClickBackButton();
       return;
     }
-    text = rules::LocalText(kHall, 8, G::GetTimeTextUseNanoSec(remain));
+    text = rules::LocalText(kAttendHall, 8, G::GetTimeTextUseNanoSec(remain));
   }
   if (remainTimeLabel->Text() != text) remainTimeLabel->SetText(text);
 }
 
 void AttendanceEventUI::OnClickBackButton() {
-  if (auto* m = Manager()) m->ClosePopup(PopupType::AttendanceEvent);
+  if (auto* m = AttendManager()) m->ClosePopup(PopupType::AttendanceEvent);
 }
 
 void RegisterAttendanceScreens() {

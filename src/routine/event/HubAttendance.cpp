@@ -13,6 +13,7 @@
 #include "routine/GameRoutine.h"
 #include "routine/HubNet.h"
 #include "routine/HubSend.h"
+#include "routine/PastDueAsks.h"
 #include "tables/groups/CashPackageTable.h"
 
 namespace routine {
@@ -20,14 +21,25 @@ namespace routine {
 namespace pc = packet_client2continent;
 using nDataTables::InventoryLocationType;
 
+namespace {
+
+// A taken gift whose next time the server keeps reporting as past is asked about a few times;
+// the hub is one, so one record serves.
+PastDueAsks& PastDueFreeGiftAsks() {
+  static PastDueAsks asks;
+  return asks;
+}
+
+}  // namespace
+
 void HubAttendance::ReqGetSequentialAttendanceInfo(net::SendType _SendType,
                                                    core::voidDelegate _voidDelegate) {
   Send(
       pc::ReqGetSequentialAttendanceInfo_data{},
       [this, done = std::move(_voidDelegate)](
           const std::shared_ptr<pc::RspGetSequentialAttendanceInfo_data>& rsp) {
-        if (core::GameData::MyTownInfo) core::GameData::MyTownInfo->sequentialAttendanceInfo =
-            rsp->AttendanceInfo;
+        if (core::GameData::MyTownInfo)
+          core::GameData::MyTownInfo->sequentialAttendanceInfo = rsp->AttendanceInfo;
         auto& items = As<HubItems>();
         items.UpdateInventory(InventoryLocationType::ILT_Inventory);
         items.UpdateInventory(InventoryLocationType::ILT_Ticket);
@@ -110,8 +122,7 @@ void HubAttendance::ReqTakeGrowthCashPackageReward(
     hubItems.IncreaseItem(items);
     hubItems.MakeGatheringItemEff(items);
     pc::LordGrowthCashPackageState* state = nullptr;
-    if (auto& list = core::GameData::LimitCashPackageList;
-        list && list->GrowthCashPackageStateList)
+    if (auto& list = core::GameData::LimitCashPackageList; list && list->GrowthCashPackageStateList)
       for (auto& s : *list->GrowthCashPackageStateList)
         if (s.GrowthCashPackageType == static_cast<uint16_t>(_GrowthCashPackageType)) state = &s;
     if (state) {
@@ -132,8 +143,8 @@ void HubAttendance::ReqGetGoldShopFreeGiftInfo(net::SendType _SendType) {
   Send(
       pc::ReqGetGoldShopFreeGiftInfo_data{},
       [this](const std::shared_ptr<pc::RspGetGoldShopFreeGiftInfo_data>& rsp) {
-        if (core::GameData::MyTownInfo) core::GameData::MyTownInfo->GetGoldShopFreeGiftInfo_data =
-            rsp;
+        if (core::GameData::MyTownInfo)
+          core::GameData::MyTownInfo->GetGoldShopFreeGiftInfo_data = rsp;
         StartGoldShopFreeGiftTimer();
         NotifyUpdateGoldShopFreeGiftInfo();
       },
@@ -157,9 +168,9 @@ void HubAttendance::ReqTakeGoldShopFreeGiftItem() {
 }
 
 void HubAttendance::StartGoldShopFreeGiftTimer() {
-  const auto& gift =
-      core::GameData::MyTownInfo ? core::GameData::MyTownInfo->GetGoldShopFreeGiftInfo_data
-                                 : nullptr;
+  const auto& gift = core::GameData::MyTownInfo
+                         ? core::GameData::MyTownInfo->GetGoldShopFreeGiftInfo_data
+                         : nullptr;
   if (!gift) return;
   const bool empty = !gift->RewardList || gift->RewardList->empty();
   StartCoroutine(goldShopFreeGiftTimer, CoroutineGoldShopFreeGift(this, gift->NextTakeTime, empty));
@@ -170,7 +181,10 @@ engine::Routine HubAttendance::CoroutineGoldShopFreeGift(HubAttendance* self, in
   for (;;) {
     if (HubNet::CurrentServerTime() >= nextTakeTime) {
       // A gift still waiting keeps its time passed; only a taken one asks for the next.
-      if (giftEmpty) self->ReqGetGoldShopFreeGiftInfo(net::SendType::None);
+      if (giftEmpty &&
+          PastDueFreeGiftAsks().Allow("gift", nextTakeTime, self->Self().GetEngine().Time(),
+                                      "the gold shop's free gift"))
+        self->ReqGetGoldShopFreeGiftInfo(net::SendType::None);
       co_return;
     }
     co_await self->UpdateTimeStamp;
@@ -182,9 +196,10 @@ void HubAttendance::ReqGetAccumAttendEventReward(int32_t eventNum, int32_t purpo
   pc::ReqGetAccumAttendEventReward_data req;
   req.EventNum = eventNum;
   req.PurposeCount = purposeCount;
-  Send(req, [done = std::move(done)](const std::shared_ptr<pc::RspGetAccumAttendEventReward_data>&) {
-    if (done) done();
-  });
+  Send(req,
+       [done = std::move(done)](const std::shared_ptr<pc::RspGetAccumAttendEventReward_data>&) {
+         if (done) done();
+       });
 }
 
 void HubAttendance::NotifyGetSequentialAttendanceInfo() {

@@ -6,11 +6,11 @@
 #include "base/NanoTicks.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
+#include "core/services/Services.h"
+#include "core/services/Transport.h"
 #include "protocol/EventCommands.h"
 #include "protocol/ItemShopCommands.h"
 #include "protocol/QuestEventRecords.h"
-#include "core/services/Services.h"
-#include "core/services/Transport.h"
 
 namespace rules {
 
@@ -18,16 +18,16 @@ namespace pc = packet_client2continent;
 
 namespace {
 
-bool Holds(const std::vector<int32_t>& list, int32_t v) {
+bool AttendHolds(const std::vector<int32_t>& list, int32_t v) {
   return std::find(list.begin(), list.end(), v) != list.end();
 }
 
-int64_t ServerNow() {
+int64_t AttendServerNow() {
   auto* t = core::services::Get<core::services::Transport>();
   return t ? t->CurServerTime() : 0;
 }
 
-const core::cMyTownInfo* Town() { return core::GameData::MyTownInfo.get(); }
+const core::cMyTownInfo* AttendTown() { return core::GameData::MyTownInfo.get(); }
 
 }  // namespace
 
@@ -36,7 +36,7 @@ bool CheckGetSequentialReward(const pc::SequentialAttendanceInfo* info) {
 }
 
 bool CheckGetSequentialReward() {
-  return CheckGetSequentialReward(Town() ? Town()->sequentialAttendanceInfo.get() : nullptr);
+  return CheckGetSequentialReward(AttendTown() ? AttendTown()->sequentialAttendanceInfo.get() : nullptr);
 }
 
 int DayOfMonthUtc(int64_t serverTime) {
@@ -56,17 +56,18 @@ bool CheckNewRewardOfMonthlyRewardPopup(const pc::RspGetLordMonthlyRewardInfo_da
                             : std::vector<int32_t>{};
   const int today = DayOfMonthUtc(now);
   bool todayNew = false;
-  for (const auto& d : monthly->Schedule->DayRewards.value_or(std::vector<pc::MonthlyRewardDayInfo>{}))
-    if (d.Day == today && !Holds(takenDays, today)) todayNew = true;
+  for (const auto& d :
+       monthly->Schedule->DayRewards.value_or(std::vector<pc::MonthlyRewardDayInfo>{}))
+    if (d.Day == today && !AttendHolds(takenDays, today)) todayNew = true;
   for (const auto& a :
        monthly->Schedule->AccRewards.value_or(std::vector<pc::MonthlyRewardAccumulateInfo>{}))
-    if (a.Cnt <= static_cast<int64_t>(takenDays.size()) && !Holds(takenAcc, a.Cnt)) return true;
+    if (a.Cnt <= static_cast<int64_t>(takenDays.size()) && !AttendHolds(takenAcc, a.Cnt)) return true;
   return todayNew;
 }
 
 bool CheckNewRewardOfMonthlyRewardPopup() {
-  return CheckNewRewardOfMonthlyRewardPopup(Town() ? Town()->MonthlyRewardInfo.get() : nullptr,
-                                            ServerNow());
+  return CheckNewRewardOfMonthlyRewardPopup(AttendTown() ? AttendTown()->MonthlyRewardInfo.get() : nullptr,
+                                            AttendServerNow());
 }
 
 bool CheckCanTakeGoldShopFreeGift(const pc::RspGetGoldShopFreeGiftInfo_data* gift, int64_t now) {
@@ -74,12 +75,12 @@ bool CheckCanTakeGoldShopFreeGift(const pc::RspGetGoldShopFreeGiftInfo_data* gif
 }
 
 bool CheckCanTakeGoldShopFreeGift() {
-  return CheckCanTakeGoldShopFreeGift(Town() ? Town()->GetGoldShopFreeGiftInfo_data.get() : nullptr,
-                                      ServerNow());
+  return CheckCanTakeGoldShopFreeGift(AttendTown() ? AttendTown()->GetGoldShopFreeGiftInfo_data.get() : nullptr,
+                                      AttendServerNow());
 }
 
 MonthlyRecieveState MonthlyDayState(int day, int today, const std::vector<int32_t>& takenDays) {
-  if (Holds(takenDays, day)) return MonthlyRecieveState::Recieved;
+  if (AttendHolds(takenDays, day)) return MonthlyRecieveState::Recieved;
   if (day == today) return MonthlyRecieveState::RecieveAble;
   if (day < today) return MonthlyRecieveState::Unreceived;
   return MonthlyRecieveState::RecieveInable;
@@ -90,7 +91,7 @@ int MonthlyFillerCount(int dayCount) { return dayCount % 7 == 0 ? 0 : 7 - dayCou
 MonthlyAccrueState MonthlyAccrueStateOf(int cnt, int claimedDays,
                                         const std::vector<int32_t>& takenCounts) {
   if (claimedDays < cnt) return MonthlyAccrueState::CantReceive;
-  if (Holds(takenCounts, cnt)) return MonthlyAccrueState::Recieved;
+  if (AttendHolds(takenCounts, cnt)) return MonthlyAccrueState::Recieved;
   return MonthlyAccrueState::Receivable;
 }
 
@@ -100,7 +101,7 @@ AttendStepState AttendStepStateOf(const pc::AccumAttendEventInfo& event, int32_t
                     event.AttendCnt >= purposeCount;
   if (!open) return AttendStepState::NotYet;
   const auto taken = event.RewardedList.value_or(std::vector<int32_t>{});
-  return Holds(taken, purposeCount) ? AttendStepState::Received : AttendStepState::Receivable;
+  return AttendHolds(taken, purposeCount) ? AttendStepState::Received : AttendStepState::Receivable;
 }
 
 }  // namespace rules

@@ -42,8 +42,8 @@ bool CheckNewRewardOfMonthlyRewardPopup(
 bool CheckNewRewardOfMonthlyRewardPopup();
 
 // A waiting gift (at least one item) whose time has come.
-bool CheckCanTakeGoldShopFreeGift(const packet_client2continent::RspGetGoldShopFreeGiftInfo_data* gift,
-                                  int64_t now);
+bool CheckCanTakeGoldShopFreeGift(
+    const packet_client2continent::RspGetGoldShopFreeGiftInfo_data* gift, int64_t now);
 bool CheckCanTakeGoldShopFreeGift();
 
 MonthlyRecieveState MonthlyDayState(int day, int today, const std::vector<int32_t>& takenDays);
