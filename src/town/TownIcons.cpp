@@ -90,7 +90,13 @@ void ShowIcon(MyTownUI& town, int pos, std::string_view templatePath, std::strin
 }
 
 using rules::CheckGetSequentialReward;
-using rules::CheckNewRewardOfMonthlyRewardPopup;
+
+// On the town's server clock.
+bool CheckNewRewardOfMonthlyRewardPopup() {
+  const core::cMyTownInfo* t = Town();
+  return rules::CheckNewRewardOfMonthlyRewardPopup(t ? t->MonthlyRewardInfo.get() : nullptr,
+                                                   ServerTime());
+}
 
 bool ForcedTutorialRuns() {
   auto* tutorial = core::services::Get<core::services::HubTutorial>();
