@@ -103,7 +103,7 @@ class LoginServer {
   mutable std::mutex mutex_;
   std::string connectionString_ = "127.0.0.1:7001";
   int32_t continentNumber_ = 1;
-  std::map<int32_t, std::string> others_;  // by continent number
+  std::map<int32_t, std::string> others_;              // by continent number
   std::map<int32_t, nlohmann::ordered_json> palaces_;  // by continent number
   // Under mutex_.
   const nlohmann::ordered_json* Palace(int32_t continentNumber) const;

@@ -21,7 +21,9 @@ void InstallEventHooks() {
   content::RegisterAccrueRewardScreens();
   content::RegisterSeasonalEventScreens();
   content::RegisterAttendanceScreens();
-  ui::MainUI::offerRules.canTakeGoldShopFreeGift = [] { return rules::CheckCanTakeGoldShopFreeGift(); };
+  ui::MainUI::offerRules.canTakeGoldShopFreeGift = [] {
+    return rules::CheckCanTakeGoldShopFreeGift();
+  };
   ui::MainUI::eventHallOffers = &ui::CurrentEventHallOffers;
   ui::MainUI::offerRules.newbieEventEnable = &rules::GameUtils::CheckNewbieEventEnableState;
   ui::MainUI::offerRules.newbieEventRewardAble = &rules::GameUtils::CheckNewbieEventRewardAbleState;
