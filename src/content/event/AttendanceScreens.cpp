@@ -50,8 +50,11 @@ widgets::UILabel* AttendLabelAt(engine::Object& parent, const char* path) {
   return l ? l : o->AddComponent<widgets::UILabel>();
 }
 
+// A mark (claimed, today, an effect) is a sprite named after it, shown or hidden.
 engine::Object* AttendMarkAt(engine::Object& parent, const char* path, bool shown) {
   engine::Object* o = widgets::FindOrCreatePath(parent, path);
+  if (!o->GetComponent<widgets::UISprite>())
+    o->AddComponent<widgets::UISprite>()->SetSpriteName(std::string("attendance_") + path);
   o->SetActive(shown);
   return o;
 }
@@ -154,12 +157,14 @@ void ContinuousRewardPopup::Init() {
   for (std::size_t i = 0; i < rewardItemList.size(); ++i) {
     engine::Object* cell = days->CreateChild(std::to_string(i));
     AttendItemAt(*cell, "Item")->SetInfoForItem(rewardItemList[i]);
-    AttendLabelAt(*cell, "Day")->SetText(rules::LocalText(kAttendDocks, 10006, std::to_string(i + 1)));
+    AttendLabelAt(*cell, "Day")
+        ->SetText(rules::LocalText(kAttendDocks, 10006, std::to_string(i + 1)));
     const int day = static_cast<int>(i) + 1;
     AttendMarkAt(*cell, "Block", rewarded >= day);
     AttendMarkAt(*cell, "Today", rewarded < day && count == day);
     const pc::InvenItem item = rewardItemList[i];
-    widgets::EventDelegate::Set(AttendButtonOn(*cell)->onClick, [item] { AttendOpenItemOrBox(item); });
+    widgets::EventDelegate::Set(AttendButtonOn(*cell)->onClick,
+                                [item] { AttendOpenItemOrBox(item); });
   }
   explainLabel->SetText(rules::LocalText(kAttendDocks, 10002, std::to_string(count)));
   getRewardButton->SetIsEnabled(!rules::CheckGetSequentialReward(info));
@@ -245,7 +250,8 @@ void MonthlyRewardPopup::SetMonthlyRewardList() {
     cell->SetActive(true);
     const auto state = rules::MonthlyDayState(d.Day, today, taken);
     using S = rules::MonthlyRecieveState;
-    AttendLabelAt(*cell, "Day")->SetText(rules::LocalText(kAttendDocks, 20002, std::to_string(d.Day)));
+    AttendLabelAt(*cell, "Day")
+        ->SetText(rules::LocalText(kAttendDocks, 20002, std::to_string(d.Day)));
     if (d.Reward) AttendItemAt(*cell, "Item")->SetInfoForItem(*d.Reward);
     AttendMarkAt(*cell, "Block", state == S::Recieved);
     AttendMarkAt(*cell, "TodayEffect", state == S::RecieveAble);
@@ -289,7 +295,8 @@ void MonthlyRewardPopup::SetMonthlyRewardAccumulateList() {
     const auto& info = list[i];
     const auto state = rules::MonthlyAccrueStateOf(info.Cnt, claimed, takenCounts);
     if (info.Reward) AttendItemAt(*cell, "Item")->SetInfoForItem(*info.Reward);
-    AttendLabelAt(*cell, "Count")->SetText(rules::LocalText(kAttendDocks, 10006, std::to_string(info.Cnt)));
+    AttendLabelAt(*cell, "Count")
+        ->SetText(rules::LocalText(kAttendDocks, 10006, std::to_string(info.Cnt)));
     AttendMarkAt(*cell, "Receivable", state == rules::MonthlyAccrueState::Receivable);
     AttendMarkAt(*cell, "Check", state == rules::MonthlyAccrueState::Recieved);
     auto weak = WeakAs<MonthlyRewardPopup>();
@@ -304,8 +311,8 @@ void MonthlyRewardPopup::OnClickDay(const pc::MonthlyRewardDayInfo& day) {
     if (reset->GuardDelayedResetData(nDataTables::RepeatWorkType::RWT_MonthlyAttendanceReset))
       return;
   const auto* monthly = HeldMonthly();
-  const auto taken =
-      monthly && monthly->TakeInfo ? AttendListOf(monthly->TakeInfo->TakeDayRewards) : std::vector<int32_t>{};
+  const auto taken = monthly && monthly->TakeInfo ? AttendListOf(monthly->TakeInfo->TakeDayRewards)
+                                                  : std::vector<int32_t>{};
   const pc::InvenItem reward = day.Reward ? *day.Reward : pc::InvenItem{};
   auto gather = [reward] { AttendGather({reward}); };
   auto* hub = routine::HubIfAny<routine::HubAttendance>();
@@ -334,10 +341,11 @@ void MonthlyRewardPopup::OnClickDay(const pc::MonthlyRewardDayInfo& day) {
 
 void MonthlyRewardPopup::OnClickAccrue(const pc::MonthlyRewardAccumulateInfo& info) {
   const auto* monthly = HeldMonthly();
-  const auto taken =
-      monthly && monthly->TakeInfo ? AttendListOf(monthly->TakeInfo->TakeDayRewards) : std::vector<int32_t>{};
-  const auto takenCounts =
-      monthly && monthly->TakeInfo ? AttendListOf(monthly->TakeInfo->TakeAccRewards) : std::vector<int32_t>{};
+  const auto taken = monthly && monthly->TakeInfo ? AttendListOf(monthly->TakeInfo->TakeDayRewards)
+                                                  : std::vector<int32_t>{};
+  const auto takenCounts = monthly && monthly->TakeInfo
+                               ? AttendListOf(monthly->TakeInfo->TakeAccRewards)
+                               : std::vector<int32_t>{};
   const pc::InvenItem reward = info.Reward ? *info.Reward : pc::InvenItem{};
   if (rules::MonthlyAccrueStateOf(info.Cnt, static_cast<int>(taken.size()), takenCounts) ==
       rules::MonthlyAccrueState::Receivable) {
@@ -413,7 +421,8 @@ void AttendanceEventUI::SetUI() {
 void AttendanceEventUI::BuildRow(engine::Object& row,
                                  const nDataTables::cAccumAttendEvent_Reward& reward) {
   AttendLabelAt(row, "Title")
-      ->SetText(rules::LocalText(kAttendHall, reward.InfoString, std::to_string(reward.PurposeCount)));
+      ->SetText(
+          rules::LocalText(kAttendHall, reward.InfoString, std::to_string(reward.PurposeCount)));
   engine::Object* items = widgets::FindOrCreatePath(row, "Items");
   GetEngine().DestroyChildren(items);
   auto table = datatables::RewardTable();
@@ -425,7 +434,8 @@ void AttendanceEventUI::BuildRow(engine::Object& row,
     engine::Object* cell = items->CreateChild(std::to_string(m));
     AttendItemAt(*cell, "Item")->SetInfoForItem(list[m]);
     const pc::InvenItem item = list[m];
-    widgets::EventDelegate::Set(AttendButtonOn(*cell)->onClick, [item] { OpenRewardItems({item}); });
+    widgets::EventDelegate::Set(AttendButtonOn(*cell)->onClick,
+                                [item] { OpenRewardItems({item}); });
   }
   engine::Object* button = widgets::FindOrCreatePath(row, "ReceiveButton");
   const auto state =
@@ -433,8 +443,8 @@ void AttendanceEventUI::BuildRow(engine::Object& row,
   AttendButtonOn(*button)->SetIsEnabled(state == rules::AttendStepState::Receivable);
   AttendLabelAt(*button, "Label")
       ->SetText(rules::LocalText(kAttendHall, state == rules::AttendStepState::Receivable ? 122
-                                        : state == rules::AttendStepState::Received ? 124
-                                                                                    : 123));
+                                              : state == rules::AttendStepState::Received ? 124
+                                                                                          : 123));
   const int index = std::stoi(row.Name());
   auto weak = WeakAs<AttendanceEventUI>();
   widgets::EventDelegate::Set(AttendButtonOn(*button)->onClick, [weak, index, reward] {
@@ -460,7 +470,7 @@ void AttendanceEventUI::OnClickReceveBtn(int row, nDataTables::cAccumAttendEvent
     auto table = datatables::RewardTable();
     if (table)
       AttendGather(table->GetRewardItemList(nDataTables::CommonRewardTypeGroup::CRTG_FixReward,
-                                      reward.FixRewardIDX));
+                                            reward.FixRewardIDX));
     if (auto* self = weak.Get())
       if (engine::Object* r = self->grid->Find(std::to_string(row))) self->BuildRow(*r, reward);
   });
