@@ -44,6 +44,17 @@ void AddToWallet(base::Json& wallet, uint16_t type, int64_t amount) {
   list.push_back(base::Json{{"Type", type}, {"Amount", amount}});
 }
 
+int64_t GoldCoinsOf(const base::Json& wallet) {
+  if (!wallet.is_object()) return 0;
+  int64_t have = 0;
+  for (const char* k : {"FreeGoldCoinWallet", "GoldCoinWallet", "RcsWallet"}) {
+    if (!wallet.contains(k) || !wallet[k].is_array()) continue;
+    for (const auto& r : wallet[k])
+      if (r.is_object() && r.value("Type", 0) == 1) have += r.value("Amount", int64_t{0});
+  }
+  return have;
+}
+
 bool PayGoldFrom(base::Json& wallet, int64_t amount) {
   if (amount < 0) return false;
   if (!wallet.is_object()) wallet = base::Json::object();

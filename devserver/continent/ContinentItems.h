@@ -110,6 +110,8 @@ class ContinentItems {
 void AddToWallet(base::Json& wallet, uint16_t type, int64_t amount);
 // How much of a wallet resource (StackableType) a Wallet record's JSON holds; 0 without a row.
 int64_t WalletAmount(const base::Json& wallet, uint16_t type);
+// The gold coins a Wallet record's JSON holds, free and bought, in every list that carries them.
+int64_t GoldCoinsOf(const base::Json& wallet);
 // Takes `amount` gold coins from a Wallet record's JSON, free coins first; false, taking
 // nothing, when fewer are held.
 bool PayGoldFrom(base::Json& wallet, int64_t amount);

@@ -7,6 +7,7 @@
 #include "devserver/continent/AllianceWorldPlay.h"
 #include "devserver/continent/ChatPlay.h"
 #include "devserver/continent/ContinentArtifacts.h"
+#include "devserver/continent/ContinentAttendance.h"
 #include "devserver/continent/ContinentConquest.h"
 #include "devserver/continent/ContinentDungeon.h"
 #include "devserver/continent/ContinentGreatmen.h"
@@ -14,6 +15,7 @@
 #include "devserver/continent/ContinentLordSkills.h"
 #include "devserver/continent/ContinentLords.h"
 #include "devserver/continent/ContinentMail.h"
+#include "devserver/continent/ContinentNewbie.h"
 #include "devserver/continent/ContinentPackages.h"
 #include "devserver/continent/ContinentQuests.h"
 #include "devserver/continent/ContinentShops.h"
@@ -177,6 +179,8 @@ struct ContinentServer::Impl {
     std::unique_ptr<ContinentDungeon> dungeon;              // when the fixture has a story dungeon
     std::unique_ptr<ContinentArtifacts> artifacts;          // when the fixture has artifacts
     std::unique_ptr<ContinentPackages> packages;            // when the fixture has packages
+    std::unique_ptr<ContinentAttendance> attendance;        // when the fixture has attendance
+    std::unique_ptr<ContinentNewbie> newbie;                // when the fixture has a newbie event
     std::unique_ptr<ContinentLordSkills> lordSkills;        // when the fixture has lord skills
     std::unique_ptr<ContinentSlotEquipment> slotEquipment;  // when the fixture has gems
     std::unique_ptr<ContinentGreatmen> greatmen;            // when the fixture has great men
@@ -186,6 +190,10 @@ struct ContinentServer::Impl {
     std::unique_ptr<ContinentConquest> conquest;            // when the fixture has a conquest
     std::unique_ptr<FountainPlay> fountain;                 // from the lord's first request
     base::Json wallet;
+    // The gold coins the lord bought and spent since the events began, when the fixture counts
+    // them: its baseline, then what this server saw.
+    bool goldCounted = false;
+    int64_t goldBought = 0, goldSpent = 0;
   };
 
   struct Session : std::enable_shared_from_this<Session> {
@@ -447,7 +455,16 @@ struct ContinentServer::Impl {
     // session's `play`.
     const std::string lordID = LordOf(s);
     std::optional<base::Json> played;
-    if (!error) played = PlayTutorial(s, row->id, request);
+    const int64_t goldBefore = GoldCoinsOf(LordWallet(s));
+    if (!error && s.play->goldCounted &&
+        row->id == CommandID::GetLordSeasonalEventAccumulateTypeInfo) {
+      // 151 UAT_GetPurchasedGoldCoin, 152 UAT_UseAllTypeGoldCoin.
+      const int action = request.value("UserActionType", 0);
+      played = base::Json{{"Quantity", action == 151   ? s.play->goldBought
+                                       : action == 152 ? s.play->goldSpent
+                                                       : int64_t{0}}};
+    }
+    if (!played && !error) played = PlayTutorial(s, row->id, request);
     if (!played && !error) played = MailReply(s, row->id, request);
     if (!played && !error) played = PlayFountain(s, row->id, request);
     if (!played && !error && s.play->slotEquipment)
@@ -468,6 +485,11 @@ struct ContinentServer::Impl {
     if (played && row->id == CommandID::FieldViewport) lords.TagTowns(*played);
     if (!played && s.play->artifacts) played = s.play->artifacts->Reply(row->id, request, LordWallet(s));
     if (!played && s.play->packages) played = s.play->packages->Reply(row->id);
+    if (!played && s.play->newbie && !error)
+      played = s.play->newbie->Reply(row->id, request, s.play->items.get());
+    if (!played && s.play->attendance && !error)
+      played = s.play->attendance->Reply(row->id, request, Now(), LordWallet(s),
+                                         s.play->items.get(), CastleLevel(s));
     if (!played && s.play->lordSkills) played = s.play->lordSkills->Reply(row->id, request);
     if (!played && !error)
       played =
@@ -525,6 +547,8 @@ struct ContinentServer::Impl {
     if (!error && row->id == CommandID::CollectResource && (s.play->items || world))
       CreditCollection(played ? *played : ScriptOf(row->id, request, s.lord).value_or(base::Json()),
                        LordWallet(s));
+    if (const int64_t goldAfter = GoldCoinsOf(LordWallet(s)); goldAfter < goldBefore)
+      s.play->goldSpent += goldBefore - goldAfter;
     const base::Json* wallet =
         world ? &world->Wallet(lordID) : (s.play->items ? &s.play->wallet : nullptr);
     std::vector<uint8_t> reply = Reply(row->id, error, request, played, wallet, s.lord);
@@ -774,6 +798,23 @@ struct ContinentServer::Impl {
       if (std::string err = probe.Load(*it); !err.empty()) return err;
       newPackages = *it;
     }
+    std::optional<base::Json> newGoldCounted;
+    if (auto it = j.find("goldCounted"); it != j.end()) {
+      if (!it->is_object()) return "goldCounted is not an object";
+      newGoldCounted = *it;
+    }
+    std::optional<base::Json> newNewbie;
+    if (auto it = j.find("newbie"); it != j.end()) {
+      ContinentNewbie probe;
+      if (std::string err = probe.Load(*it); !err.empty()) return err;
+      newNewbie = *it;
+    }
+    std::optional<base::Json> newAttendance;
+    if (auto it = j.find("attendance"); it != j.end()) {
+      ContinentAttendance probe;
+      if (std::string err = probe.Load(*it); !err.empty()) return err;
+      newAttendance = *it;
+    }
     std::optional<base::Json> newLordSkills;
     if (auto it = j.find("lordSkills"); it != j.end()) {
       ContinentLordSkills probe;
@@ -881,6 +922,12 @@ struct ContinentServer::Impl {
     if (newPackages) {
       if (clockShift) ShiftMoments(*newPackages, *clockShift);
       packageFixture = std::move(newPackages);
+    }
+    if (newGoldCounted) goldCountedFixture = std::move(newGoldCounted);
+    if (newNewbie) newbieFixture = std::move(newNewbie);
+    if (newAttendance) {
+      if (clockShift) ShiftMoments(*newAttendance, *clockShift);
+      attendanceFixture = std::move(newAttendance);
     }
     if (newLordSkills) lordSkills = std::move(newLordSkills);
     if (newSlotEquipment) slotEquipment = std::move(newSlotEquipment);
@@ -1021,6 +1068,16 @@ struct ContinentServer::Impl {
     StartDungeon(s);
     StartArtifacts(s);
     StartPlay(packageFixture, s.play->packages, "packages");
+    StartPlay(attendanceFixture, s.play->attendance, "attendance");
+    StartPlay(newbieFixture, s.play->newbie, "newbie");
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      if (goldCountedFixture && !s.play->goldCounted) {
+        s.play->goldCounted = true;
+        s.play->goldBought = goldCountedFixture->value("bought", int64_t{0});
+        s.play->goldSpent = goldCountedFixture->value("spent", int64_t{0});
+      }
+    }
     StartPlay(lordSkills, s.play->lordSkills, "lord skills");
     StartSlotEquipment(s);
     StartGreatmen(s);
@@ -1158,6 +1215,7 @@ struct ContinentServer::Impl {
       return refused;
     base::Json& wallet = world ? world->MutableWallet(p.lordID) : play.wallet;
     if (p.gold > 0) AddToWallet(wallet, 1, p.gold);  // gold coins
+    if (p.gold > 0) play.goldBought += p.gold;
     if (play.items)
       for (const auto& [type, count] : p.items) play.items->Grant(type, count);
     ContinentLords::Pushes pushes;
@@ -1409,6 +1467,12 @@ struct ContinentServer::Impl {
   std::optional<base::Json> artifacts;
   // The fixture's "packages", its moments on the server's clock.
   std::optional<base::Json> packageFixture;
+  // The fixture's "goldCounted": {"bought": n, "spent": n} before the server started.
+  std::optional<base::Json> goldCountedFixture;
+  // The fixture's "newbie".
+  std::optional<base::Json> newbieFixture;
+  // The fixture's "attendance", its moments on the server's clock.
+  std::optional<base::Json> attendanceFixture;
   // The fixture's "lordSkills".
   std::optional<base::Json> lordSkills;
   // The fixture's "slotEquipment".

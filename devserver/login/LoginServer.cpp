@@ -147,6 +147,11 @@ void LoginServer::SetCouponReply(std::string text) {
   couponReply_ = std::move(text);
 }
 
+void LoginServer::SetSwitch(const std::string& name, bool on) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  switches_[name] = on;
+}
+
 int LoginServer::RequestCount(const std::string& operation) const {
   std::lock_guard<std::mutex> lock(mutex_);
   auto it = requests_.find(operation);
@@ -231,6 +236,8 @@ std::string LoginServer::Reply(const std::string& operation, const std::string& 
            {"FirstRecommandPopupType", 0},
            {"CountryCodeFromIP", "KR"},
            {"AccountCreateTime", 0}};
+    for (const auto& [name, on] : switches_)
+      if (rsp.contains(name) && rsp[name].is_boolean()) rsp[name] = on;
   } else if (operation == "observeContinent") {
     int32_t number = continentNumber_;
     if (req.is_object() && req.contains("ConitnentNum") &&

@@ -71,6 +71,8 @@ class LoginServer {
   void LieNext(const std::string& operation, std::string body, int times = 1);
   // The coupon service's reply text ("0,OK" by default).
   void SetCouponReply(std::string text);
+  // A boolean switch of the login reply (IsShowAccumAttendEventPopup, IsShowMiniGame, ...).
+  void SetSwitch(const std::string& name, bool on);
 
   // Every login hands out a fresh session key for the typed id it names (`ExtAuthkey`); the
   // hook hears each pair (the local continent server maps the key to the id's lord). It runs on
@@ -101,7 +103,7 @@ class LoginServer {
   mutable std::mutex mutex_;
   std::string connectionString_ = "127.0.0.1:7001";
   int32_t continentNumber_ = 1;
-  std::map<int32_t, std::string> others_;  // by continent number
+  std::map<int32_t, std::string> others_;              // by continent number
   std::map<int32_t, nlohmann::ordered_json> palaces_;  // by continent number
   // Under mutex_.
   const nlohmann::ordered_json* Palace(int32_t continentNumber) const;
@@ -116,6 +118,7 @@ class LoginServer {
   std::optional<std::string> TakeLie(const std::string& operation);
   std::map<std::string, std::vector<std::string>> requests_;
   std::string couponReply_ = "0,OK";
+  std::map<std::string, bool> switches_;
   int64_t maintenanceStart_ = 0;
   int64_t maintenanceEnd_ = 0;
   uint64_t sessions_ = 0;

@@ -1,12 +1,14 @@
 #include "app/EventHooks.h"
 
 #include "content/event/AccrueRewardPopups.h"
+#include "content/event/AttendanceScreens.h"
 #include "content/event/EventHallUI.h"
 #include "content/event/EventRankingPopups.h"
 #include "content/event/SeasonalEventScreens.h"
 #include "core/EventInfo.h"
 #include "core/GameData.h"
 #include "protocol/EventCommands.h"
+#include "rules/event/AttendanceRules.h"
 #include "rules/event/EventRules.h"
 #include "rules/event/EventSchedule.h"
 #include "ui/BuffListPopup.h"
@@ -20,6 +22,10 @@ void InstallEventHooks() {
   content::RegisterAccrueRewardScreens();
   content::RegisterEventRankingScreens();
   content::RegisterSeasonalEventScreens();
+  content::RegisterAttendanceScreens();
+  ui::MainUI::offerRules.canTakeGoldShopFreeGift = [] {
+    return rules::CheckCanTakeGoldShopFreeGift();
+  };
   ui::MainUI::eventHallOffers = &ui::CurrentEventHallOffers;
   ui::MainUI::offerRules.newbieEventEnable = &rules::GameUtils::CheckNewbieEventEnableState;
   ui::MainUI::offerRules.newbieEventRewardAble = &rules::GameUtils::CheckNewbieEventRewardAbleState;
@@ -47,6 +53,7 @@ void UninstallEventHooks() {
   ui::MainUI::eventHallOffers = nullptr;
   ui::MainUI::offerRules.newbieEventEnable = nullptr;
   ui::MainUI::offerRules.newbieEventRewardAble = nullptr;
+  ui::MainUI::offerRules.canTakeGoldShopFreeGift = nullptr;
   ui::MainUI::eventBuffEnds = nullptr;
   ui::LobbyBuffInfoUI::seasonEventSubInfos = nullptr;
 }

@@ -61,6 +61,10 @@ std::string ApplyLoginLies(const std::filesystem::path& file, devserver::LoginSe
   if (!in) return {};
   const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
   if (j.is_discarded() || !j.is_object() || !j.contains("login")) return {};
+  const nlohmann::json switches = j["login"].value("switches", nlohmann::json::object());
+  if (!switches.is_object()) return "\"login\" \"switches\" is not an object";
+  for (const auto& [name, on] : switches.items())
+    if (on.is_boolean()) login.SetSwitch(name, on.get<bool>());
   const nlohmann::json& lies = j["login"].value("lies", nlohmann::json::array());
   if (!lies.is_array()) return "\"login\" \"lies\" is not an array";
   for (const nlohmann::json& lie : lies) {

@@ -292,7 +292,7 @@ const Seam kSeams[] = {
   HOOK_(ui::MainUI::offerRules.newbieEventRewardAble, kMainUI),
   HOOK_WAIT_(ui::MainUI::offerRules.receivableVoucherPackage, kMainUI, "the voucher packages", "GameUtils::CheckReceiveableVoucherPackage"),
   HOOK_(ui::MainUI::offerRules.growthPackageRewardReady, kMainUI),
-  HOOK_WAIT_(ui::MainUI::offerRules.canTakeGoldShopFreeGift, kMainUI, "the gold shop", "GameUtils::CheckCanTakeGoldShopFreeGift"),
+  HOOK_(ui::MainUI::offerRules.canTakeGoldShopFreeGift, kMainUI),
   HOOK_(ui::MainUI::offerRules.setRepresentativePackage, kMainUI),
   HOOK_(ui::MainUI::noticeRules.moveTownCamera, kMainUI),
   HOOK_(ui::MainUI::noticeRules.moveTownCameraTo, kMainUI),

@@ -618,8 +618,6 @@ const std::vector<WaitingLoginStep>& WaitingBackgroundSteps() {
        "routine::HubFlowerGift::StartBouquetGiftTimer"},
       {"the time-quest reset timer (TimeQuestInfo)", "the time quests",
        "routine::HubQuest::StartTimeQuestResetTimer"},
-      {"the gold-shop gift timer (GetGoldShopFreeGiftInfo)", "the gold shop",
-       "routine::HubShop::StartGoldShopFreeGiftTimer"},
   };
   return steps;
 }
@@ -652,6 +650,7 @@ void LoginUI::StartBackgroundRoutine() {
     hub->StartWorldTreasureSkillTimer();
     hub->StartDurationActiveSkillTimer();
     hub->StartNormalCashPackageTimer();  // the chain stored the normal offers
+    hub->StartGoldShopFreeGiftTimer();   // and the first free-gift state
     hub->CheckForceMovedTown();
   }
   SetActive(LoginFlowObj, false);

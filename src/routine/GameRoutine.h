@@ -39,6 +39,7 @@
 #include "routine/alliance/HubAllianceWar.h"
 #include "routine/artifact/HubArtifact.h"
 #include "routine/dungeon/HubStoryDungeon.h"
+#include "routine/event/HubAttendance.h"
 #include "routine/event/HubEvents.h"
 #include "routine/hero/HubHero.h"
 #include "routine/item/HubBuffs.h"
@@ -176,6 +177,7 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubHero,
                     public HubQuest,
                     public HubEvents,
+                    public HubAttendance,
                     public HubCashPackage {
  public:
   GameRoutine();

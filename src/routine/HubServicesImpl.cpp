@@ -31,6 +31,7 @@
 #include "rules/device/AccountUtils.h"
 #include "rules/device/DeviceSettings.h"
 #include "rules/device/TableCache.h"
+#include "rules/event/AttendanceRules.h"
 #include "rules/field/FieldCoordinates.h"
 #include "rules/hero/ArtifactRules.h"
 #include "rules/hero/GreatmanRules.h"
@@ -128,11 +129,7 @@ class HubRulesImpl final : public core::services::HubRules {
   bool CheckRepresentativePackageState() override { return G::CheckRepresentativePackageState(); }
   // Taken when every counted day is rewarded; with no attendance record nothing waits, so the
   // entry does not open the reward popup on a stand-in.
-  bool CheckGetSequentialReward() override {
-    const auto& town = core::GameData::MyTownInfo;
-    const auto* info = town ? town->sequentialAttendanceInfo.get() : nullptr;
-    return !info || info->AttendanceCount == info->RewardCount;
-  }
+  bool CheckGetSequentialReward() override { return rules::CheckGetSequentialReward(); }
   std::vector<core::services::AccumAttendRewardRow> AccumAttendRewards() override {
     std::vector<core::services::AccumAttendRewardRow> rows;
     for (const auto& row : datatables::AccumAttendEventTable()->AccumAttendEvent_Reward) {

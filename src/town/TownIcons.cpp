@@ -25,6 +25,7 @@
 #include "protocol/TroopCommands.h"
 #include "routine/HubNet.h"
 #include "rules/device/DeviceSettings.h"
+#include "rules/event/AttendanceRules.h"
 #include "tables/enums/EffectEnums.h"
 #include "tables/groups/BankTable.h"
 #include "tables/groups/BuildingTable.h"
@@ -88,46 +89,13 @@ void ShowIcon(MyTownUI& town, int pos, std::string_view templatePath, std::strin
   if (icon) SetPartTap(*icon, std::move(tap), false);
 }
 
-// The sequential attendance reward of the held record has been taken (none held: nothing
-// waits).
-bool CheckGetSequentialReward() {
-  const core::cMyTownInfo* t = Town();
-  const auto* info = t ? t->sequentialAttendanceInfo.get() : nullptr;
-  return !info || info->AttendanceCount == info->RewardCount;
-}
+using rules::CheckGetSequentialReward;
 
-// Today's monthly reward (by the UTC day of the server time) is untaken, or an accumulated
-// reward is reached and untaken.
+// On the town's server clock.
 bool CheckNewRewardOfMonthlyRewardPopup() {
   const core::cMyTownInfo* t = Town();
-  const auto* monthly = t ? t->MonthlyRewardInfo.get() : nullptr;
-  if (!monthly || !monthly->Schedule) return false;
-  const std::vector<int32_t> takenDays =
-      monthly->TakeInfo ? monthly->TakeInfo->TakeDayRewards.value_or(std::vector<int32_t>{})
-                        : std::vector<int32_t>{};
-  const std::vector<int32_t> takenAcc =
-      monthly->TakeInfo ? monthly->TakeInfo->TakeAccRewards.value_or(std::vector<int32_t>{})
-                        : std::vector<int32_t>{};
-  using namespace std::chrono;
-  const sys_days day = floor<days>(sys_time<nanoseconds>(nanoseconds(ServerTime())));
-  const year_month_day today(day);
-  const bool thisMonth = monthly->Schedule->Year == static_cast<int>(today.year()) &&
-                         monthly->Schedule->Month == static_cast<int>(unsigned(today.month()));
-  const int todayNumber = static_cast<int>(unsigned(today.day()));
-  auto taken = [](const std::vector<int32_t>& list, int32_t v) {
-    return std::find(list.begin(), list.end(), v) != list.end();
-  };
-  if (thisMonth && monthly->Schedule->DayRewards) {
-    for (const pc::MonthlyRewardDayInfo& d : *monthly->Schedule->DayRewards) {
-      if (d.Day == todayNumber && !taken(takenDays, d.Day)) return true;
-    }
-  }
-  if (monthly->Schedule->AccRewards) {
-    for (const pc::MonthlyRewardAccumulateInfo& a : *monthly->Schedule->AccRewards) {
-      if (static_cast<int64_t>(takenDays.size()) >= a.Cnt && !taken(takenAcc, a.Cnt)) return true;
-    }
-  }
-  return false;
+  return rules::CheckNewRewardOfMonthlyRewardPopup(t ? t->MonthlyRewardInfo.get() : nullptr,
+                                                   ServerTime());
 }
 
 bool ForcedTutorialRuns() {

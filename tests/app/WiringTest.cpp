@@ -952,7 +952,6 @@ const std::set<std::pair<std::string, std::string>> kTestsFillingWaits = {
     {"town/screens/SpiritPopupTest.cpp", "openVoucherBuffPopup"},
     {"ui/BuffListPopupTest.cpp", "voucherPackageBuffs"},
     {"ui/HudWidgetsTest.cpp", "setCardGameTab"},
-    {"ui/MainUIButtonsTest.cpp", "canTakeGoldShopFreeGift"},
     {"ui/MainUIButtonsTest.cpp", "receivableVoucherPackage"},
     {"ui/MainUIQuestTest.cpp", "progressingHeroQuest"},
     {"ui/MainUITest.cpp", "voucherBuffs"},
@@ -1021,14 +1020,11 @@ TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
   // Placeholders older than this check: each leaves the list as its screen lands or as it gets
   // its waiting row.
   static const std::set<std::string> kPlaceholdersWithoutARow = {
-      "AttendanceEvent",
       "Bank",
       "BuildItemShop",
       "CardGame",
       "ChooseNation",
       "ChooseNationOK",
-      "ContinuousReward",
-      "ContinuousRewardFull",
       "FlowerGiftRanking",
       "FlowerGiftSend",
       "GoldBuy",
@@ -1036,7 +1032,6 @@ TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
       "GreatmanFragmentPreview",
       "LimitPackageShop",
       "LordDetailInfo",
-      "MonthlyReward",
       "PalaceField",
       "PalaceOccupier",
       "SlotMachine",

@@ -166,7 +166,7 @@ void HubDailyReset::ResetDataByRepeatWorkType(RepeatWorkType type) {
       });
       break;
     case RepeatWorkType::RWT_ContinuityAttendanceResetTime:
-      ReqGetSequentialAttendanceInfo();
+      Self().HubAttendance::ReqGetSequentialAttendanceInfo(net::SendType::None);
       break;
     case RepeatWorkType::RWT_MissionEventMissionPointCalculateStartTime:
       NotifyFinishCurrentMissionEvent();
@@ -175,7 +175,7 @@ void HubDailyReset::ResetDataByRepeatWorkType(RepeatWorkType type) {
       ReqGetMissionEventRontationInfo();
       break;
     case RepeatWorkType::RWT_MonthlyAttendanceReset:
-      ReqGetLordMonthlyRewardInfo();
+      Self().HubAttendance::ReqGetLordMonthlyRewardInfo(net::SendType::None, {});
       break;
     case RepeatWorkType::RWT_EventNewbieDailyReset:
       ReqGetEventNewbieLordInfo();
@@ -187,7 +187,7 @@ void HubDailyReset::ResetDataByRepeatWorkType(RepeatWorkType type) {
       ReqResetMiniGameFreeTicket();
       break;
     case RepeatWorkType::RWT_GoldShopFreeGiftCountResetTime:
-      ReqGetGoldShopFreeGiftInfo();
+      Self().HubAttendance::ReqGetGoldShopFreeGiftInfo(net::SendType::None);
       break;
     case RepeatWorkType::RWT_GreatmanFreeSummonCountReset:
       ReqGetGachaGreatmanInfo();
@@ -251,20 +251,11 @@ void HubDailyReset::ReqGetLordDungeonInfo() {
 
 // Requests whose reply steps belong to the event, shop, mini-game and conquest families; until
 // they join, the replies are not kept.
-void HubDailyReset::ReqGetSequentialAttendanceInfo() {
-  Send(pc::ReqGetSequentialAttendanceInfo_data{}, nullptr);
-}
-void HubDailyReset::ReqGetLordMonthlyRewardInfo() {
-  Send(pc::ReqGetLordMonthlyRewardInfo_data{}, nullptr);
-}
 void HubDailyReset::ReqGetMissionEventRontationInfo() {
   ReqGetMissionEventRontationInfo(net::SendType::None, {});
 }
 void HubDailyReset::ReqGetEventNewbieLordInfo() {
   Send(pc::ReqGetEventNewbieLordInfo_data{}, nullptr);
-}
-void HubDailyReset::ReqGetGoldShopFreeGiftInfo() {
-  Send(pc::ReqGetGoldShopFreeGiftInfo_data{}, nullptr);
 }
 void HubDailyReset::ReqResetMiniGameFreeTicket() {
   Send(pc::ReqResetMiniGameFreeTicket_data{}, nullptr);

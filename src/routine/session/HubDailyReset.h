@@ -29,11 +29,8 @@ class HubDailyReset : public virtual HubCore {
   void ReqMyLordInfo(core::voidDelegate callback = {});
   void ReqGetGachaGreatmanInfo();
   void ReqGetLordDungeonInfo();
-  void ReqGetSequentialAttendanceInfo();
-  void ReqGetLordMonthlyRewardInfo();
   void ReqGetMissionEventRontationInfo();
   void ReqGetEventNewbieLordInfo();
-  void ReqGetGoldShopFreeGiftInfo();
   void ReqResetMiniGameFreeTicket();
   // Requests of the alliance, statue and fountain families the daily reset sends.
   void ReqGetFountainInfo();

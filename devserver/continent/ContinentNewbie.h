@@ -1,0 +1,46 @@
+// The lord's newbie event as the continent server keeps it: the days with their missions'
+// states, the points and the point steps taken, with the three claims played from that state.
+//
+//   devserver::ContinentNewbie newbie;
+//   newbie.Load(fixture["newbie"]);
+//   // {"EventIDX": 1, "Point": 20, "PointRewardStep": 0,
+//   //  "DayInfo": [{"Day": 1, "RewardList": [{"MissionIDX": 1, "RewardState": 1}]}],
+//   //  "missions": [{"MissionIDX": 1, "Day": 1, "attendance": true, "GetPoint": 10,
+//   //                "items": [{"ItemType": 3, "ItemCount": 5}]}],
+//   //  "points": [{"RewardStep": 1, "need": 30, "items": [...]}]}
+//   auto reply = newbie.Reply(CommandID::GetEventNewbieMissionReward, request, items);
+//
+// A mission is claimable while its state is 1 and is 3 once claimed, which adds its points and
+// grants its items; the next point step is claimable once the points reach it. Anything not
+// ready is refused with EC_NoNeedAction and changes nothing. Not thread-safe: the server plays
+// it on its I/O thread.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "base/RecordJson.h"
+#include "protocol/Commands.h"
+
+namespace devserver {
+
+class ContinentItems;
+
+class ContinentNewbie {
+ public:
+  std::string Load(const base::Json& newbie);
+  std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,
+                                  ContinentItems* items);
+
+ private:
+  // Marks the mission claimed, adds its points and grants it; false when it is not ready.
+  bool Claim(const base::Json& mission, ContinentItems* items);
+
+  base::Json state_ = base::Json::object();  // the GetEventNewbieLordInfo reply
+  base::Json missions_ = base::Json::array();
+  base::Json points_ = base::Json::array();
+};
+
+}  // namespace devserver

@@ -1,0 +1,520 @@
+#include "content/event/AttendanceScreens.h"
+
+#include <algorithm>
+
+#include "content/event/SeasonalEventScreens.h"
+#include "core/EventInfo.h"
+#include "core/GameConst.h"
+#include "core/GameData.h"
+#include "core/GameNotification.h"
+#include "core/MyTownInfo.h"
+#include "core/services/HubTutorial.h"
+#include "core/services/Services.h"
+#include "protocol/EventCommands.h"
+#include "routine/HubAccess.h"
+#include "routine/event/HubAttendance.h"
+#include "routine/event/HubEvents.h"
+#include "routine/item/HubItems.h"
+#include "routine/item/HubWallet.h"
+#include "routine/session/HubDailyReset.h"
+#include "rules/device/TableCache.h"
+#include "rules/event/AttendanceRules.h"
+#include "rules/event/EventRules.h"
+#include "rules/text/LocalText.h"
+#include "rules/text/TimeUtils.h"
+#include "rules/town/TownHolder.h"
+#include "tables/groups/RewardTable.h"
+#include "ui/CommonList.h"
+#include "ui/UseGoldCoinUI.h"
+
+namespace content {
+
+namespace pc = packet_client2continent;
+namespace G = rules::GameUtils;
+using ui::PopupType;
+
+namespace {
+
+constexpr const char* kAttendDocks = "String_UI_Docks";
+constexpr const char* kAttendHall = "String_UI_EventHall";
+// The gold coins a missed day costs.
+constexpr int64_t kAttendMonthlyGold = 200;
+
+ui::UIManager* AttendManager() {
+  return ui::UIManager::HasInstance() ? ui::UIManager::instance() : nullptr;
+}
+
+widgets::UILabel* AttendLabelAt(engine::Object& parent, const char* path) {
+  engine::Object* o = widgets::FindOrCreatePath(parent, path);
+  auto* l = o->GetComponent<widgets::UILabel>();
+  return l ? l : o->AddComponent<widgets::UILabel>();
+}
+
+// A mark (claimed, today, an effect) is a sprite named after it, shown or hidden.
+engine::Object* AttendMarkAt(engine::Object& parent, const char* path, bool shown) {
+  engine::Object* o = widgets::FindOrCreatePath(parent, path);
+  if (!o->GetComponent<widgets::UISprite>())
+    o->AddComponent<widgets::UISprite>()->SetSpriteName(std::string("attendance_") + path);
+  o->SetActive(shown);
+  return o;
+}
+
+ui::CommonList* AttendItemAt(engine::Object& parent, const char* path) {
+  engine::Object* o = widgets::FindOrCreatePath(parent, path);
+  auto* c = o->GetComponent<ui::CommonList>();
+  return c ? c : o->AddComponent<ui::CommonList>();
+}
+
+widgets::UIButton* AttendButtonOn(engine::Object& o) {
+  auto* b = o.GetComponent<widgets::UIButton>();
+  return b ? b : o.AddComponent<widgets::UIButton>();
+}
+
+// A fixed reward box stands for its contents.
+std::vector<pc::InvenItem> AttendBoxOrItem(const pc::InvenItem& item) {
+  const auto* row = G::GetItem_List(nDataTables::ItemType(item.ItemType));
+  if (row && row->ItemUseType == nDataTables::ItemUseType::IUT_FixedRewardBox)
+    if (auto items = G::GetFixedRewardBoxItems(item.ItemType)) return *items;
+  return {item};
+}
+
+// A fixed reward box opens its contents, any other item its details.
+void AttendOpenItemOrBox(const pc::InvenItem& item) { OpenRewardItems(AttendBoxOrItem(item)); }
+
+void AttendGather(const std::vector<pc::InvenItem>& items) {
+  if (auto* hub = routine::HubIfAny<routine::HubItems>()) {
+    hub->IncreaseItem(items);
+    hub->MakeGatheringItemEff(items);
+  }
+}
+
+const pc::SequentialAttendanceInfo* HeldSequential() {
+  const auto& t = core::GameData::MyTownInfo;
+  return t ? t->sequentialAttendanceInfo.get() : nullptr;
+}
+
+const pc::RspGetLordMonthlyRewardInfo_data* HeldMonthly() {
+  const auto& t = core::GameData::MyTownInfo;
+  return t ? t->MonthlyRewardInfo.get() : nullptr;
+}
+
+template <class T>
+std::vector<T> AttendListOf(const std::optional<std::vector<T>>& list) {
+  return list.value_or(std::vector<T>{});
+}
+
+// Forwards the hub's announcements to the attendance popup on its object.
+class AttendanceObserver : public core::GameNotification {
+ public:
+  void OnGetSequentialAttendanceInfo() override {
+    if (auto* p = GetObject().GetComponent<ContinuousRewardPopup>()) p->Init();
+  }
+  void OnSequentialAttendanceReward() override {
+    if (auto* p = GetObject().GetComponent<ContinuousRewardPopup>())
+      p->OnSequentialAttendanceReward();
+  }
+  void OnNotiUpdateLordMonthlyRewardInfo() override {
+    if (auto* p = GetObject().GetComponent<MonthlyRewardPopup>()) {
+      p->SetMonthlyRewardList();
+      p->SetMonthlyRewardAccumulateList();
+    }
+  }
+  void OnUpdateAccumAttendEventInfo() override {
+    if (auto* p = GetObject().GetComponent<AttendanceEventUI>()) p->OnUpdateAccumAttendEventInfo();
+  }
+};
+
+void AttendObserve(engine::Object& o) {
+  if (!o.GetComponent<AttendanceObserver>()) o.AddComponent<AttendanceObserver>();
+}
+
+}  // namespace
+
+// ---- Continuous --------------------------------------------------------------------------
+
+void ContinuousRewardPopup::Awake() {
+  PopupController::Awake();
+  checkFullPopup = popupType == PopupType::ContinuousRewardFull;
+  widgets::EventDelegate::Set(getRewardButton->onClick, [this] { OnGetReward(); });
+  widgets::EventDelegate::Set(backButton->onClick, [this] { OnClickBackButton(); });
+  AttendObserve(GetObject());
+  Init();
+}
+
+void ContinuousRewardPopup::Init() {
+  checkFullPopup = popupType == PopupType::ContinuousRewardFull;
+  const pc::SequentialAttendanceInfo* info = HeldSequential();
+  auto table = datatables::RewardTable();
+  needBuildngType =
+      table ? table->GetNeedBuildingTypeForSequentialReward() : nDataTables::BuildingType::BT_None;
+  rewardItemList.clear();
+  if (table && info)
+    rewardItemList = table->GetSequentialAttendanceRewardItemList(
+        info->RewardGroupId, [](nDataTables::BuildingType t) { return G::GetBuildingLevel(t); });
+  GetEngine().DestroyChildren(days.Get());
+  const int count = info ? info->AttendanceCount : 0;
+  const int rewarded = info ? info->RewardCount : 0;
+  for (std::size_t i = 0; i < rewardItemList.size(); ++i) {
+    engine::Object* cell = days->CreateChild(std::to_string(i));
+    AttendItemAt(*cell, "Item")->SetInfoForItem(rewardItemList[i]);
+    AttendLabelAt(*cell, "Day")
+        ->SetText(rules::LocalText(kAttendDocks, 10006, std::to_string(i + 1)));
+    const int day = static_cast<int>(i) + 1;
+    AttendMarkAt(*cell, "Block", rewarded >= day);
+    AttendMarkAt(*cell, "Today", rewarded < day && count == day);
+    const pc::InvenItem item = rewardItemList[i];
+    widgets::EventDelegate::Set(AttendButtonOn(*cell)->onClick,
+                                [item] { AttendOpenItemOrBox(item); });
+  }
+  explainLabel->SetText(rules::LocalText(kAttendDocks, 10002, std::to_string(count)));
+  getRewardButton->SetIsEnabled(!rules::CheckGetSequentialReward(info));
+  todayItem->SetActive(checkFullPopup);
+  if (checkFullPopup && count >= 1 && count <= static_cast<int>(rewardItemList.size()))
+    AttendItemAt(*todayItem, "Item")->SetInfoForItem(rewardItemList[count - 1]);
+}
+
+void ContinuousRewardPopup::OnGetReward() {
+  if (claiming_) return;
+  auto* hub = routine::HubIfAny<routine::HubAttendance>();
+  if (!hub) return;
+  claiming_ = true;
+  hub->ReqSequentialAttendanceReward();
+}
+
+void ContinuousRewardPopup::OnClickBackButton() {
+  // A claim under way decides; a refused claim (nothing arrives) lets the popup close.
+  if (claiming_) {
+    if (!routine::HubIfAny<routine::HubCore>()) ClosePopup();
+    return;
+  }
+  if (rules::CheckGetSequentialReward(HeldSequential()))
+    ClosePopup();
+  else
+    OnGetReward();
+}
+
+void ContinuousRewardPopup::OnClickCloseButton() { OnClickBackButton(); }
+
+void ContinuousRewardPopup::ClosePopup() {
+  if (auto* m = AttendManager()) {
+    m->ClosePopup(PopupType::ContinuousRewardFull);
+    m->ClosePopup(PopupType::ContinuousReward);
+  }
+  if (auto* tutorial = core::services::Get<core::services::HubTutorial>())
+    tutorial->PlayContentsTuto(nDataTables::ContentsTutorialGroupType::CTGT_EndForceTutorial);
+}
+
+void ContinuousRewardPopup::OnSequentialAttendanceReward() {
+  claiming_ = false;
+  const pc::SequentialAttendanceInfo* info = HeldSequential();
+  const int count = info ? info->AttendanceCount : 0;
+  std::vector<pc::InvenItem> today;
+  if (count >= 1 && count <= static_cast<int>(rewardItemList.size()))
+    today = AttendBoxOrItem(rewardItemList[count - 1]);
+  OnClickBackButton();
+  if (auto* wallet = routine::HubIfAny<routine::HubWallet>()) wallet->UpdateWalletInfo();
+  if (auto* hub = routine::HubIfAny<routine::HubItems>()) hub->MakeGatheringItemEff(today);
+}
+
+// ---- Monthly -----------------------------------------------------------------------------
+
+void MonthlyRewardPopup::Awake() {
+  PopupController::Awake();
+  widgets::EventDelegate::Set(backButton->onClick, [this] { OnClickBackButton(); });
+  widgets::EventDelegate::Set(closeButton->onClick, [] {
+    if (auto* m = AttendManager()) m->CloseAllPopup();
+  });
+  AttendObserve(GetObject());
+  Init();
+}
+
+void MonthlyRewardPopup::Init() {
+  SetMonthlyRewardList();
+  SetMonthlyRewardAccumulateList();
+}
+
+void MonthlyRewardPopup::SetMonthlyRewardList() {
+  const auto* monthly = HeldMonthly();
+  today = rules::DayOfMonthUtc(G::GetEventServerTime());
+  if (!monthly || !monthly->Schedule) return;
+  const auto dayRewards = AttendListOf(monthly->Schedule->DayRewards);
+  const auto taken =
+      monthly->TakeInfo ? AttendListOf(monthly->TakeInfo->TakeDayRewards) : std::vector<int32_t>{};
+  // Cells are refilled in place; a day's cell is found by its name, today's by "Today".
+  for (engine::Object* child : grid->Children())
+    if (child->Name().rfind("Empty", 0) != 0) child->SetActive(false);
+  for (const pc::MonthlyRewardDayInfo& d : dayRewards) {
+    const std::string name = d.Day == today ? "Today" : std::to_string(d.Day);
+    engine::Object* cell = grid->Find(name);
+    if (!cell) cell = grid->CreateChild(name);
+    cell->SetActive(true);
+    const auto state = rules::MonthlyDayState(d.Day, today, taken);
+    using S = rules::MonthlyRecieveState;
+    AttendLabelAt(*cell, "Day")
+        ->SetText(rules::LocalText(kAttendDocks, 20002, std::to_string(d.Day)));
+    if (d.Reward) AttendItemAt(*cell, "Item")->SetInfoForItem(*d.Reward);
+    AttendMarkAt(*cell, "Block", state == S::Recieved);
+    AttendMarkAt(*cell, "TodayEffect", state == S::RecieveAble);
+    AttendMarkAt(*cell, "PassEffect", state == S::Unreceived);
+    auto* explain = AttendLabelAt(*cell, "Explain");
+    explain->GetObject().SetActive(state == S::Unreceived || state == S::RecieveAble);
+    explain->SetText(state == S::Unreceived    ? rules::LocalText(kAttendDocks, 20004)
+                     : state == S::RecieveAble ? rules::LocalText(kAttendDocks, 20003)
+                                               : std::string());
+    const pc::MonthlyRewardDayInfo day = d;
+    auto weak = WeakAs<MonthlyRewardPopup>();
+    widgets::EventDelegate::Set(AttendButtonOn(*cell)->onClick, [weak, day] {
+      if (auto* self = weak.Get()) self->OnClickDay(day);
+    });
+  }
+  if (monthly->Schedule->Month != month) {
+    month = monthly->Schedule->Month;
+    for (int i = 0; i < fillers_; ++i)
+      if (engine::Object* f = grid->Find("Empty" + std::to_string(i))) GetEngine().Destroy(f);
+    fillers_ = rules::MonthlyFillerCount(static_cast<int>(dayRewards.size()));
+    for (int i = 0; i < fillers_; ++i) grid->CreateChild("Empty" + std::to_string(i));
+  }
+}
+
+void MonthlyRewardPopup::SetMonthlyRewardAccumulateList() {
+  const auto* monthly = HeldMonthly();
+  if (!monthly || !monthly->Schedule) return;
+  const auto taken =
+      monthly->TakeInfo ? AttendListOf(monthly->TakeInfo->TakeDayRewards) : std::vector<int32_t>{};
+  const auto takenCounts =
+      monthly->TakeInfo ? AttendListOf(monthly->TakeInfo->TakeAccRewards) : std::vector<int32_t>{};
+  const int claimed = static_cast<int>(taken.size());
+  accureCntLabel->SetText(rules::LocalText(kAttendDocks, 20021, std::to_string(claimed)));
+  auto list = AttendListOf(monthly->Schedule->AccRewards);
+  std::stable_sort(list.begin(), list.end(),
+                   [](const auto& a, const auto& b) { return a.Cnt < b.Cnt; });
+  for (int i = 0; i < kAccrueCells; ++i) {
+    engine::Object* cell = widgets::FindOrCreatePath(*accrue, std::to_string(i));
+    cell->SetActive(i < static_cast<int>(list.size()));
+    if (i >= static_cast<int>(list.size())) continue;
+    const auto& info = list[i];
+    const auto state = rules::MonthlyAccrueStateOf(info.Cnt, claimed, takenCounts);
+    if (info.Reward) AttendItemAt(*cell, "Item")->SetInfoForItem(*info.Reward);
+    AttendLabelAt(*cell, "Count")
+        ->SetText(rules::LocalText(kAttendDocks, 10006, std::to_string(info.Cnt)));
+    AttendMarkAt(*cell, "Receivable", state == rules::MonthlyAccrueState::Receivable);
+    AttendMarkAt(*cell, "Check", state == rules::MonthlyAccrueState::Recieved);
+    auto weak = WeakAs<MonthlyRewardPopup>();
+    widgets::EventDelegate::Set(AttendButtonOn(*cell)->onClick, [weak, info] {
+      if (auto* self = weak.Get()) self->OnClickAccrue(info);
+    });
+  }
+}
+
+void MonthlyRewardPopup::OnClickDay(const pc::MonthlyRewardDayInfo& day) {
+  if (auto* reset = routine::HubIfAny<routine::HubDailyReset>())
+    if (reset->GuardDelayedResetData(nDataTables::RepeatWorkType::RWT_MonthlyAttendanceReset))
+      return;
+  const auto* monthly = HeldMonthly();
+  const auto taken = monthly && monthly->TakeInfo ? AttendListOf(monthly->TakeInfo->TakeDayRewards)
+                                                  : std::vector<int32_t>{};
+  const pc::InvenItem reward = day.Reward ? *day.Reward : pc::InvenItem{};
+  auto gather = [reward] { AttendGather({reward}); };
+  auto* hub = routine::HubIfAny<routine::HubAttendance>();
+  switch (rules::MonthlyDayState(day.Day, today, taken)) {
+    case rules::MonthlyRecieveState::Unreceived: {
+      auto* m = AttendManager();
+      auto* gold = m ? m->MakePopup<ui::UseGoldCoinUI>(PopupType::UseGoldCoin) : nullptr;
+      if (!gold) return;
+      const int d = day.Day;
+      gold->SetData(rules::LocalText("String_UI_UseGoldCoin", 20011),
+                    rules::LocalText("String_UI_UseGoldCoin", 20012),
+                    rules::LocalText("String_UI_UseGoldCoin", 20006), kAttendMonthlyGold,
+                    [d, gather] {
+                      if (auto* h = routine::HubIfAny<routine::HubAttendance>())
+                        h->ReqTakeLordMonthlyRewardByGoldCoin(d, gather);
+                    });
+      return;
+    }
+    case rules::MonthlyRecieveState::RecieveAble:
+      if (hub) hub->ReqTakeLordMonthlyReward(day.Day, gather);
+      return;
+    default:
+      AttendOpenItemOrBox(reward);
+  }
+}
+
+void MonthlyRewardPopup::OnClickAccrue(const pc::MonthlyRewardAccumulateInfo& info) {
+  const auto* monthly = HeldMonthly();
+  const auto taken = monthly && monthly->TakeInfo ? AttendListOf(monthly->TakeInfo->TakeDayRewards)
+                                                  : std::vector<int32_t>{};
+  const auto takenCounts = monthly && monthly->TakeInfo
+                               ? AttendListOf(monthly->TakeInfo->TakeAccRewards)
+                               : std::vector<int32_t>{};
+  const pc::InvenItem reward = info.Reward ? *info.Reward : pc::InvenItem{};
+  if (rules::MonthlyAccrueStateOf(info.Cnt, static_cast<int>(taken.size()), takenCounts) ==
+      rules::MonthlyAccrueState::Receivable) {
+    if (auto* hub = routine::HubIfAny<routine::HubAttendance>())
+      hub->ReqTakeLordMonthlyAccumulateReward(info.Cnt, [reward] { AttendGather({reward}); });
+    return;
+  }
+  OpenRewardItems({reward});
+}
+
+void MonthlyRewardPopup::OnClickBackButton() {
+  if (auto* m = AttendManager()) m->ClosePopup(PopupType::MonthlyReward);
+}
+
+// ---- Attendance event --------------------------------------------------------------------
+
+void AttendanceEventUI::Awake() {
+  PopupController::Awake();
+  widgets::EventDelegate::Set(backButton->onClick, [this] { OnClickBackButton(); });
+  AttendObserve(GetObject());
+}
+
+void AttendanceEventUI::SetQueuedArgs(const std::vector<std::any>& args) {
+  if (args.empty()) return;
+  if (const auto* info = std::any_cast<pc::AccumAttendEventInfo>(&args[0])) {
+    SetData(*info);
+    return;
+  }
+  const auto* num = std::any_cast<int32_t>(&args[0]);
+  const auto& list = core::GameData::EventInfo->accumAttendEventInfo_data;
+  if (!num || !list) return;
+  for (const auto& e : AttendListOf(list->AccumAttendInfoList))
+    if (e.EventNum == *num) SetData(e);
+}
+
+void AttendanceEventUI::SetData(const pc::AccumAttendEventInfo& info) {
+  EventInfo = info;
+  SetUI();
+}
+
+void AttendanceEventUI::SetUI() {
+  auto table = datatables::AccumAttendEventTable();
+  std::vector<nDataTables::cAccumAttendEvent_Reward> rows;
+  for (const auto& r : table->AccumAttendEvent_Reward)
+    if (r.EventNum == EventInfo.EventNum) rows.push_back(r);
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const auto& a, const auto& b) { return a.PurposeCount < b.PurposeCount; });
+  for (const auto& d : table->AccumAttendEvent_DIsplay)
+    if (d.EventNum == EventInfo.EventNum) {
+      titleLabel->SetText(rules::LocalText("String_Name_Event", d.EventName));
+      eventTexture->SetSpriteName("EventTexture/" + d.EventTexture1);
+      explainLabel->SetText(rules::LocalText("String_Explain_Event", d.EventDetailInfo));
+      break;
+    }
+  GetEngine().DestroyChildren(grid.Get());
+  claiming_.assign(rows.size(), false);
+  firstUnclaimed = -1;
+  const auto taken = AttendListOf(EventInfo.RewardedList);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    engine::Object* row = grid->CreateChild(std::to_string(i));
+    BuildRow(*row, rows[i]);
+    if (firstUnclaimed < 0 &&
+        std::find(taken.begin(), taken.end(), rows[i].PurposeCount) == taken.end())
+      firstUnclaimed = static_cast<int>(i);
+  }
+  // The first step still to collect leads the list.
+  if (firstUnclaimed > 0)
+    for (int i = 0; i < firstUnclaimed; ++i)
+      if (engine::Object* r = grid->Find(std::to_string(i))) r->SetSiblingIndex(-1);
+  Update();
+}
+
+void AttendanceEventUI::BuildRow(engine::Object& row,
+                                 const nDataTables::cAccumAttendEvent_Reward& reward) {
+  AttendLabelAt(row, "Title")
+      ->SetText(
+          rules::LocalText(kAttendHall, reward.InfoString, std::to_string(reward.PurposeCount)));
+  engine::Object* items = widgets::FindOrCreatePath(row, "Items");
+  GetEngine().DestroyChildren(items);
+  auto table = datatables::RewardTable();
+  const auto list =
+      table ? table->GetRewardItemList(nDataTables::CommonRewardTypeGroup::CRTG_FixReward,
+                                       reward.FixRewardIDX)
+            : std::vector<pc::InvenItem>{};
+  for (std::size_t m = 0; m < list.size(); ++m) {
+    engine::Object* cell = items->CreateChild(std::to_string(m));
+    AttendItemAt(*cell, "Item")->SetInfoForItem(list[m]);
+    const pc::InvenItem item = list[m];
+    widgets::EventDelegate::Set(AttendButtonOn(*cell)->onClick,
+                                [item] { OpenRewardItems({item}); });
+  }
+  engine::Object* button = widgets::FindOrCreatePath(row, "ReceiveButton");
+  const auto state =
+      rules::AttendStepStateOf(EventInfo, reward.PurposeCount, G::GetEventServerTime());
+  AttendButtonOn(*button)->SetIsEnabled(state == rules::AttendStepState::Receivable);
+  AttendLabelAt(*button, "Label")
+      ->SetText(rules::LocalText(kAttendHall, state == rules::AttendStepState::Receivable ? 122
+                                              : state == rules::AttendStepState::Received ? 124
+                                                                                          : 123));
+  const int index = std::stoi(row.Name());
+  auto weak = WeakAs<AttendanceEventUI>();
+  widgets::EventDelegate::Set(AttendButtonOn(*button)->onClick, [weak, index, reward] {
+    if (auto* self = weak.Get()) self->OnClickReceveBtn(index, reward);
+  });
+}
+
+void AttendanceEventUI::OnClickReceveBtn(int row, nDataTables::cAccumAttendEvent_Reward reward) {
+  auto* hub = routine::HubIfAny<routine::HubAttendance>();
+  if (!hub) return;
+  auto weak = WeakAs<AttendanceEventUI>();
+  hub->ReqGetAccumAttendEventReward(EventInfo.EventNum, reward.PurposeCount, [weak, row, reward] {
+    const auto& list = core::GameData::EventInfo->accumAttendEventInfo_data;
+    if (list && list->AccumAttendInfoList)
+      for (auto& e : *list->AccumAttendInfoList)
+        if (e.EventNum == reward.EventNum) {
+          auto& taken = e.RewardedList;
+          if (!taken) taken.emplace();
+          if (std::find(taken->begin(), taken->end(), reward.PurposeCount) == taken->end())
+            taken->push_back(reward.PurposeCount);
+          if (auto* self = weak.Get()) self->EventInfo = e;
+        }
+    auto table = datatables::RewardTable();
+    if (table)
+      AttendGather(table->GetRewardItemList(nDataTables::CommonRewardTypeGroup::CRTG_FixReward,
+                                            reward.FixRewardIDX));
+    if (auto* self = weak.Get())
+      if (engine::Object* r = self->grid->Find(std::to_string(row))) self->BuildRow(*r, reward);
+  });
+}
+
+void AttendanceEventUI::OnUpdateAccumAttendEventInfo() {
+  const auto& list = core::GameData::EventInfo->accumAttendEventInfo_data;
+  if (!list) return;
+  for (const auto& e : AttendListOf(list->AccumAttendInfoList))
+    if (e.EventNum == EventInfo.EventNum) {
+      EventInfo = e;
+      SetUI();
+      return;
+    }
+}
+
+void AttendanceEventUI::Update() {
+  if (EventInfo.EventNum == 0 || closing_) return;
+  const int64_t now = G::GetEventServerTime();
+  std::string text;
+  if (now < EventInfo.StartTime) {
+    text = rules::LocalText(kAttendHall, 9, G::GetTimeTextUseNanoSec(EventInfo.StartTime - now));
+  } else {
+    const int64_t remain = EventInfo.EndTime - now;
+    if (remain < 1) {
+      closing_ = true;
+      if (auto* hub = routine::HubIfAny<routine::HubEvents>()) hub->ReqGetAccumAttendEventInfo();
+      OnClickBackButton();
+      return;
+    }
+    text = rules::LocalText(kAttendHall, 8, G::GetTimeTextUseNanoSec(remain));
+  }
+  if (remainTimeLabel->Text() != text) remainTimeLabel->SetText(text);
+}
+
+void AttendanceEventUI::OnClickBackButton() {
+  if (auto* m = AttendManager()) m->ClosePopup(PopupType::AttendanceEvent);
+}
+
+void RegisterAttendanceScreens() {
+  ui::UIManager::RegisterPopupController<ContinuousRewardPopup>(PopupType::ContinuousReward);
+  ui::UIManager::RegisterPopupController<ContinuousRewardPopup>(PopupType::ContinuousRewardFull);
+  ui::UIManager::RegisterPopupController<MonthlyRewardPopup>(PopupType::MonthlyReward);
+  ui::UIManager::RegisterPopupController<AttendanceEventUI>(PopupType::AttendanceEvent);
+}
+
+}  // namespace content

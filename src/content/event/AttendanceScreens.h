@@ -1,0 +1,112 @@
+// The attendance screens: the continuous (seven-day) reward popup in its two variants, the
+// monthly calendar with its day-count rewards, and the accumulated-attendance event.
+//
+//   ui->MakePopup(ui::PopupType::ContinuousReward, true, {});       // after login, unclaimed
+//   ui->MakePopup(ui::PopupType::MonthlyReward);                   // the docks' marker
+//   ui->MakePopup(ui::PopupType::AttendanceEvent, true, {eventNum}); // or {AccumAttendEventInfo}
+//
+// Continuous parts: Explain, Days/<i> (Item, Day, Block, Today), GetRewardButton, TodayItem (the
+// full variant), BackButton. Monthly parts: Scroll/Grid/<day> (Item, Day, Explain, Block,
+// TodayEffect, PassEffect; today's cell is named "Today", fillers "Empty<n>"), Count,
+// Accrue/<i> (Item, Count, Receivable, Check), BackButton, CloseButton. Event parts: Title,
+// Picture, RemainTime, Explain, Scroll/Grid/<i> (Title, Items/<m>, ReceiveButton/Label),
+// BackButton. Main thread only.
+#pragma once
+
+#include <any>
+#include <vector>
+
+#include "protocol/QuestEventRecords.h"
+#include "tables/groups/AccumAttendEventTable.h"
+#include "ui/UIManager.h"
+#include "widgets/Controls.h"
+#include "widgets/Label.h"
+#include "widgets/Sprite.h"
+
+namespace content {
+
+class ContinuousRewardPopup : public ui::PopupController {
+ public:
+  widgets::Part<widgets::UILabel> explainLabel{this, "Explain"};
+  widgets::Part<engine::Object> days{this, "Days"};
+  widgets::Part<widgets::UIButton> getRewardButton{this, "GetRewardButton"};
+  widgets::Part<engine::Object> todayItem{this, "TodayItem"};
+  widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  bool checkFullPopup = false;
+  std::vector<packet_client2continent::InvenItem> rewardItemList;
+  nDataTables::BuildingType needBuildngType{};
+
+  void Init();
+  void OnGetReward();
+  void OnClickBackButton() override;
+  void OnClickCloseButton();
+  void ClosePopup();
+  // The claim's reply, after the state was fetched again.
+  void OnSequentialAttendanceReward();
+  bool claiming() const { return claiming_; }
+
+ protected:
+  void Awake() override;
+
+ private:
+  bool claiming_ = false;
+};
+
+class MonthlyRewardPopup : public ui::PopupController {
+ public:
+  static constexpr int kAccrueCells = 5;
+  widgets::Part<engine::Object> grid{this, "Scroll/Grid"};
+  widgets::Part<widgets::UILabel> accureCntLabel{this, "Count"};
+  widgets::Part<engine::Object> accrue{this, "Accrue"};
+  widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
+  int month = 0;
+  int today = 0;
+
+  void Init();
+  void SetMonthlyRewardList();
+  void SetMonthlyRewardAccumulateList();
+  void OnClickDay(const packet_client2continent::MonthlyRewardDayInfo& day);
+  void OnClickAccrue(const packet_client2continent::MonthlyRewardAccumulateInfo& info);
+  void OnClickBackButton() override;
+
+ protected:
+  void Awake() override;
+
+ private:
+  int fillers_ = 0;
+};
+
+class AttendanceEventUI : public ui::PopupController {
+ public:
+  widgets::Part<widgets::UILabel> titleLabel{this, "Title"};
+  widgets::Part<widgets::UISprite> eventTexture{this, "Picture"};
+  widgets::Part<widgets::UILabel> remainTimeLabel{this, "RemainTime"};
+  widgets::Part<widgets::UILabel> explainLabel{this, "Explain"};
+  widgets::Part<engine::Object> grid{this, "Scroll/Grid"};
+  widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  packet_client2continent::AccumAttendEventInfo EventInfo;
+  // The first step not yet collected (its row name), -1 when every step is.
+  int firstUnclaimed = -1;
+
+  void SetData(const packet_client2continent::AccumAttendEventInfo& info);
+  // {int32_t eventNum} or {AccumAttendEventInfo}
+  void SetQueuedArgs(const std::vector<std::any>& args) override;
+  void SetUI();
+  void OnUpdateAccumAttendEventInfo();
+  void OnClickBackButton() override;
+  void BuildRow(engine::Object& row, const nDataTables::cAccumAttendEvent_Reward& reward);
+  void OnClickReceveBtn(int row, nDataTables::cAccumAttendEvent_Reward reward);
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  bool closing_ = false;
+  std::vector<bool> claiming_;
+};
+
+void RegisterAttendanceScreens();
+
+}  // namespace content
