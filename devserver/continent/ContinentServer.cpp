@@ -17,6 +17,7 @@
 #include "devserver/continent/ContinentPackages.h"
 #include "devserver/continent/ContinentQuests.h"
 #include "devserver/continent/ContinentShops.h"
+#include "devserver/continent/ContinentInsignia.h"
 #include "devserver/continent/ContinentSlotEquipment.h"
 #include "devserver/continent/ContinentTutorial.h"
 #include "devserver/continent/ContinentWorld.h"
@@ -178,6 +179,7 @@ struct ContinentServer::Impl {
     std::unique_ptr<ContinentLordSkills> lordSkills;        // when the fixture has lord skills
     std::unique_ptr<ContinentSlotEquipment> slotEquipment;  // when the fixture has gems
     std::unique_ptr<ContinentGreatmen> greatmen;            // when the fixture has great men
+    std::unique_ptr<ContinentInsignia> insignia;            // when the fixture has insignia
     std::unique_ptr<ContinentQuests> quests;                // when the fixture has quests
     std::unique_ptr<ContinentShops> shops;                  // when the fixture has shops
     std::unique_ptr<ContinentTutorial> tutorial;            // from the lord's first request
@@ -448,6 +450,8 @@ struct ContinentServer::Impl {
     if (!played && !error) played = MailReply(s, row->id, request);
     if (!played && !error && s.play->slotEquipment)
       played = s.play->slotEquipment->Reply(row->id, request, LordWallet(s));
+    if (!played && !error && s.play->insignia)
+      played = s.play->insignia->Reply(row->id, request, s.play->items.get());
     if (!played && world) {
       AdvanceWorld();
       // A recall by item needs the item, which this connection's items hold.
@@ -512,6 +516,11 @@ struct ContinentServer::Impl {
     if (!error && row->id == CommandID::CollectResource && (s.play->items || world))
       CreditCollection(played ? *played : ScriptOf(row->id, request, s.lord).value_or(base::Json()),
                        LordWallet(s));
+    if (!error && row->id == CommandID::MyBuildingInfo && s.play->insignia) {
+      base::Json buildings = played ? *played : Script(row->id, request, s.lord);
+      s.play->insignia->Overlay(buildings);
+      played = std::move(buildings);
+    }
     const base::Json* wallet =
         world ? &world->Wallet(lordID) : (s.play->items ? &s.play->wallet : nullptr);
     std::vector<uint8_t> reply = Reply(row->id, error, request, played, wallet, s.lord);
@@ -779,6 +788,12 @@ struct ContinentServer::Impl {
       if (std::string err = probe.Load(*it); !err.empty()) return err;
       newSlotEquipment = *it;
     }
+    std::optional<base::Json> newInsignia;
+    if (auto it = j.find("insignia"); it != j.end()) {
+      ContinentInsignia probe;
+      if (std::string err = probe.Load(*it); !err.empty()) return err;
+      newInsignia = *it;
+    }
     std::optional<base::Json> newShops;
     if (auto it = j.find("shops"); it != j.end()) {
       ContinentShops probe;
@@ -858,6 +873,7 @@ struct ContinentServer::Impl {
     }
     if (newLordSkills) lordSkills = std::move(newLordSkills);
     if (newSlotEquipment) slotEquipment = std::move(newSlotEquipment);
+    if (newInsignia) insigniaFixture = std::move(newInsignia);
     if (newGreatmen) {
       if (clockShift) ShiftMoments(*newGreatmen, *clockShift);
       greatmen = std::move(newGreatmen);
@@ -997,6 +1013,7 @@ struct ContinentServer::Impl {
     StartPlay(packageFixture, s.play->packages, "packages");
     StartPlay(lordSkills, s.play->lordSkills, "lord skills");
     StartSlotEquipment(s);
+    StartPlay(insigniaFixture, s.play->insignia, "insignia");
     StartGreatmen(s);
     StartQuests(s);
     StartShops(s);
@@ -1345,6 +1362,8 @@ struct ContinentServer::Impl {
   std::optional<base::Json> lordSkills;
   // The fixture's "slotEquipment".
   std::optional<base::Json> slotEquipment;
+  // The fixture's "insignia".
+  std::optional<base::Json> insigniaFixture;
   // The fixture's "greatmen", on the server's clock.
   std::optional<base::Json> greatmen;
   // The fixture's "quests".

@@ -38,6 +38,7 @@
 #include "battle/dungeon/StoryDungeonRunPopups.h"
 #include "battle/simulator/BattleSimulator.h"
 #include "content/artifacts/ArtifactPopups.h"
+#include "content/equipment/EmblemScreens.h"
 #include "content/gems/GemMuseumPopups.h"
 #include "content/greatmen/GreatmenPopups.h"
 #include "content/items/GainItemAfterUseItemPopup.h"
@@ -401,6 +402,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   content::lord::RegisterLordPopups();
   content::RegisterGainItemAfterUseItemPopup();
   content::RegisterGemPopups();
+  content::RegisterEmblemPopups();
   content::RegisterGreatmenPopups();
   content::RegisterQuestPopups();
   content::RegisterCashPackageScreens();
