@@ -27,6 +27,7 @@
 #include "tables/groups/SlotEquipmentTable.h"
 #include "town/QuestNaviTown.h"
 #include "ui/Popups.h"
+#include "town/buildings/BuildingsCommon.h"
 #include "ui/UIText.h"
 
 namespace content {
@@ -166,7 +167,7 @@ void EmblemEquipmentList::SetInfo(const ui::ClaSlotEQItemInfo& entry, EmblemEntr
 }
 
 void EmblemEquipmentList::SetLockedCollider(bool on) {
-  if (auto* b = lockedButton.Get()) b->SetIsEnabled(on);
+  if (auto* b = lockedButton.Get()) town::buildings::SetButtonEnabled(b, on);
 }
 
 void EmblemEquipmentList::SetToggleGroupNum(int group) { toggle->group = group; }

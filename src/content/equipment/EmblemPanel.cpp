@@ -29,6 +29,7 @@
 #include "rules/text/TextFormat.h"
 #include "rules/town/TownHolder.h"
 #include "tables/groups/SlotEquipmentTable.h"
+#include "town/buildings/BuildingsCommon.h"
 #include "ui/UIText.h"
 
 namespace content {
@@ -117,15 +118,15 @@ void EmblemMainPopup::SetButton(widgets::UIButton& button, ButtonState state) {
     case ButtonState::Active_True:
     case ButtonState::Enable_True:
       button.GetObject().SetActive(true);
-      button.SetIsEnabled(true);
+      town::buildings::SetButtonEnabled(&button, true);
       break;
     case ButtonState::Active_False:
       button.GetObject().SetActive(false);
-      button.SetIsEnabled(true);
+      town::buildings::SetButtonEnabled(&button, true);
       break;
     case ButtonState::Enable_False:
       button.GetObject().SetActive(true);
-      button.SetIsEnabled(false);
+      town::buildings::SetButtonEnabled(&button, false);
       break;
   }
 }
@@ -215,7 +216,7 @@ void EmblemMainPopup::SetSelectedItemInfo_Craft(const ClaSlotEQItemInfo& record)
   craftButton->GetObject().SetActive(true);
   SetNeedItemObjectPool(G::GetSlotEQCraftNeedMaterialItemList(selectedSlotItemType, record.grade),
                         ui::LocalText("String_UI_Emblem", 35), BuyGoldActionType::BGAT_Emblem_Craft);
-  craftButton->SetIsEnabled(G::CheckEnoughSlotEQCraftMaterialItem(selectedSlotItemType, record.grade));
+  town::buildings::SetButtonEnabled(craftButton.Get(), G::CheckEnoughSlotEQCraftMaterialItem(selectedSlotItemType, record.grade));
 }
 
 void EmblemMainPopup::SetSelectedItemInfo_CraftTech(const ClaSlotEQItemInfo& record) {
@@ -234,7 +235,7 @@ void EmblemMainPopup::SetSelectedItemInfo_CraftTech(const ClaSlotEQItemInfo& rec
         ui::LocalFormat("String_UI_Emblem", 46, G::GetNumberString(int64_t{m.ItemCount}, true)));
   }
   HideRowsAfter(*craftMaterialLineGroup, n);
-  craftTechButton->SetIsEnabled(
+  town::buildings::SetButtonEnabled(craftTechButton.Get(), 
       G::CheckEnoughSlotEQCraftUnLockMaterialItem(record.slotEquipItemType, record.grade));
 }
 
@@ -425,7 +426,7 @@ void EmblemUpLevelPopup::SetInfo(const ClaSlotEQItemInfo& record, BuildingType b
       *materialGroup, *materialPackageGroup,
       G::GetSlotEQLevelUpNeedMaterialItemList(info.slotEquipItemType, info.grade, info.level),
       BuyGoldActionType::BGAT_Emblem_UpLevel);
-  button->SetIsEnabled(
+  town::buildings::SetButtonEnabled(button.Get(), 
       G::CheckEnoughSlotEQLevelUpMaterialItem(info.slotEquipItemType, info.grade, info.level));
 }
 
