@@ -5,6 +5,7 @@
 
 #include "base/Format.h"
 #include "content/equipment/EquipmentKit.h"
+#include "content/gems/GemMuseum.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/services/HubRules.h"
@@ -123,7 +124,7 @@ void BuildingInsigniaUI::Awake() {
   OnClick(*closeButton, this, [](auto& s) { s.OnCloseAllPopup(); });
   auto* obs = EquipObserverOf(GetObject());
   auto weak = WeakAs<BuildingInsigniaUI>();
-  obs->onInven = [weak] {
+  obs->onInvenItems = [weak] {
     if (auto* s = weak.Get()) {
       s->UpdateResourceItemUI();
       s->UpdateButton();

@@ -45,20 +45,10 @@ namespace {
 constexpr auto kCellGroup = SlotEquipmentGroupType::SEGT_BuildingSymbol;
 constexpr auto kCellCategory = SlotContentCategoryType::SCCT_Building;
 
-BuildingType CellBuildingNamed(const std::string& name) {
-  return base::ParseEnum<BuildingType>(name).value_or(BuildingType::BT_None);
-}
-
-std::string CellMemberName(BuildingType b) {
-  return G::ConvertSlotEQCategoryUseTypeToString(kCellCategory, static_cast<uint16_t>(b));
-}
-
 const pc::BuildingObj* CellTownBuilding(BuildingType type) {
   const auto& town = core::GameData::MyTownInfo;
   return town ? town->GetBuildingObj(type) : nullptr;
 }
-
-ui::UIManager* CellManager() { return ui::UIManager::HasInstance() ? ui::UIManager::instance() : nullptr; }
 
 std::string CellEmptyImage(SlotEquipItemType kind) {
   for (const auto& row : datatables::SlotEquipmentTable()->SlotEquipment_Display)
@@ -68,10 +58,18 @@ std::string CellEmptyImage(SlotEquipItemType kind) {
 
 }  // namespace
 
+BuildingType EmblemBuildingNamed(const std::string& name) {
+  return base::ParseEnum<BuildingType>(name).value_or(BuildingType::BT_None);
+}
+
+std::string EmblemMemberName(BuildingType b) {
+  return G::ConvertSlotEQCategoryUseTypeToString(kCellCategory, static_cast<uint16_t>(b));
+}
+
 BuildingType EmblemSlotBuilding(SlotEquipmentSlotType slot) {
   for (const auto& row : datatables::SlotEquipmentTable()->SlotEquipment_SlotAttribute)
     if (row.SlotEquipmentGroupType == kCellGroup && row.SlotEquipmentSlotType == slot)
-      return CellBuildingNamed(row.CategoryUseType);
+      return EmblemBuildingNamed(row.CategoryUseType);
   return BuildingType::BT_None;
 }
 
@@ -83,13 +81,13 @@ SlotEquipItemType EmblemSlotKind(SlotEquipmentSlotType slot) {
 }
 
 void OpenBuildingInsignia(BuildingType building) {
-  if (ui::UIManager* m = CellManager())
+  if (ui::UIManager* m = GemPopupManager())
     if (auto* p = m->MakePopup<BuildingInsigniaUI>(ui::PopupType::BuildingInsignia))
       p->SetStartBuildingType(building);
 }
 
 void OpenEmblemMain(SlotEquipmentSlotType slot) {
-  if (ui::UIManager* m = CellManager())
+  if (ui::UIManager* m = GemPopupManager())
     if (auto* p = m->MakePopup<EmblemMainPopup>(ui::PopupType::EmblemMain)) p->SetInfo(slot);
 }
 
@@ -114,7 +112,7 @@ void EmblemEquipmentList::SetInfo(SlotEquipmentSlotType slot, SlotEquipmentGroup
       row = &r;
       break;
     }
-  buildingType = row ? CellBuildingNamed(row->CategoryUseType) : BuildingType::BT_None;
+  buildingType = row ? EmblemBuildingNamed(row->CategoryUseType) : BuildingType::BT_None;
   const std::string use = row ? row->CategoryUseType : std::string();
   const bool open = G::CheckSlotUnLockState(group, kCellCategory, use, slot);
   const bool openable = !open && G::CheckPossibleSlotUnLock(group, kCellCategory, use, slot);
@@ -227,7 +225,7 @@ void EmblemEquipmentList::OnLocked() {
     if (auto* hub = routine::Hub<routine::HubCore>()) hub->OpenNotifyPopup(message);
     return;
   }
-  ui::UIManager* m = CellManager();
+  ui::UIManager* m = GemPopupManager();
   if (!m) return;
   const BuildingType b = buildingType;
   if (auto* ok = m->MakePopup<ui::OKPopup>(ui::PopupType::OK))
@@ -250,7 +248,7 @@ void EmblemEquipmentGroup::SetInfo(SlotEquipItemType kind, BuildingType building
       ui::LocalFormat("String_UI_Emblem", 3, G::GetCurBuildingInsigniaLevel(building)));
   needBuilding->SetActive(false);
   needInsignia->SetActive(false);
-  const std::string member = CellMemberName(building);
+  const std::string member = EmblemMemberName(building);
   std::vector<SlotEquipmentSlotType> conditionSlots;
   const auto table = datatables::SlotEquipmentTable();
   for (const auto& r : table->SlotEquipment_SlotOpenConditionalAttribute)
@@ -287,7 +285,7 @@ void EmblemEquipmentGroup::SetNoti() {
   ComponentOf<widgets::UISprite>(*mark).SetSpriteName("icon_reddot");
   dot.notiObj = mark->Weak();
   std::vector<SlotEquipmentNotiObj::SlotInfo> list;
-  const std::string member = CellMemberName(buildingType);
+  const std::string member = EmblemMemberName(buildingType);
   for (const auto& r : datatables::SlotEquipmentTable()->SlotEquipment_SlotAttribute)
     if (r.SlotEquipItemType == itemType && r.CategoryUseType == member)
       list.push_back({kCellGroup, kCellCategory, static_cast<uint16_t>(buildingType),
@@ -312,13 +310,13 @@ void EmblemEquipmentGroup::SetToggle(std::function<void(BuildingType)> cb) {
 }
 
 void EmblemEquipmentGroup::OnMoveBuilding() {
-  ui::UIManager* m = CellManager();
+  ui::UIManager* m = GemPopupManager();
   if (!m) return;
   const BuildingType b = buildingType;
   if (auto* ok = m->MakePopup<ui::OKPopup>(ui::PopupType::OK))
     ok->SetPopupTitle(ui::LocalText("String_UI_Emblem", 8), ui::LocalText("String_UI_Emblem", 9),
                       ui::LocalText("String_UI_Emblem", 4), [b] {
-                        if (ui::UIManager* mm = CellManager()) mm->CloseAllPopup();
+                        if (ui::UIManager* mm = GemPopupManager()) mm->CloseAllPopup();
                         G::MoveToBuildingAndActionButtonEffectOn(
                             b, nDataTables::ActionButtonType::ABT_Upgrade);
                       });

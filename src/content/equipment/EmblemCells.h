@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "tables/enums/HeroEnums.h"
 #include "tables/enums/TownEnums.h"
@@ -110,6 +111,9 @@ class EmblemEquipmentGrid : public widgets::View {
   size_t groupCount_ = 0;
 };
 
+// The building type a slot row's use type names (BT_None for none), and back.
+nDataTables::BuildingType EmblemBuildingNamed(const std::string& name);
+std::string EmblemMemberName(nDataTables::BuildingType building);
 // The building of an emblem slot (its first slot row), BT_None without one.
 nDataTables::BuildingType EmblemSlotBuilding(nDataTables::SlotEquipmentSlotType slot);
 // The kind of an emblem slot (its first slot row).

@@ -51,10 +51,6 @@ constexpr auto kBuildingCategory = SlotContentCategoryType::SCCT_Building;
 
 routine::HubSlotEquipment* EmblemHub() { return routine::Hub<routine::HubSlotEquipment>(); }
 
-ui::UIManager* EmblemManager() {
-  return ui::UIManager::HasInstance() ? ui::UIManager::instance() : nullptr;
-}
-
 void EmblemToast(const std::string& text) {
   if (auto* hub = routine::Hub<routine::HubCore>()) hub->OpenNotifyPopup(text);
 }
@@ -185,8 +181,7 @@ void EmblemMainPopup::SetSelectedItemInfo() {
                        core::GameData::MyTownInfo->GetBuildingObj(selectedBuildingType);
     SetButton(*equipButton, owned && slot ? ButtonState::Enable_True : ButtonState::Enable_False);
     SlotEquipmentSlotType effectSlot = selectedSlotType;
-    const std::string member = G::ConvertSlotEQCategoryUseTypeToString(
-        kBuildingCategory, static_cast<uint16_t>(selectedBuildingType));
+    const std::string member = EmblemMemberName(selectedBuildingType);
     for (const auto& row : datatables::SlotEquipmentTable()->SlotEquipment_SlotAttribute)
       if (row.SlotEquipmentGroupType == kEmblemGroup && row.SlotEquipItemType == r.slotEquipItemType &&
           row.CategoryUseType == member) {
@@ -324,7 +319,7 @@ void EmblemMainPopup::OnCraft() {
   const SlotEquipmentSlotType slot = selectedSlotType;
   hub->ReqCraftSlotEQItem(kEmblemGroup, selectedSlotItemType, static_cast<uint8_t>(record.grade),
                           [record, slot](const auto&, const auto&) {
-                            ui::UIManager* m = EmblemManager();
+                            ui::UIManager* m = GemPopupManager();
                             if (!m) return;
                             if (auto* p = m->MakePopup<SlotItemInfoPopup>(
                                     ui::PopupType::EmblemFinishCraft))
@@ -382,7 +377,7 @@ void EmblemMainPopup::OnUpLevel() {
   else if (const pc::OpenSlotEQItemInfo* slot = Slot())
     record = ClaSlotEQItemInfo(*slot);
   if (record.level == 0) return;  // an empty slot
-  ui::UIManager* m = EmblemManager();
+  ui::UIManager* m = GemPopupManager();
   if (!m) return;
   if (auto* p = m->MakePopup<EmblemUpLevelPopup>(ui::PopupType::EmblemUpLevel))
     p->SetInfo(record, selectedBuildingType, selectedSlotType);
@@ -390,7 +385,7 @@ void EmblemMainPopup::OnUpLevel() {
 
 void EmblemMainPopup::OnDecomposition() {
   EmblemEquipmentList* entry = GetInvenNCraftList();
-  ui::UIManager* m = EmblemManager();
+  ui::UIManager* m = GemPopupManager();
   if (!entry || !entry->slotInfo || !m) return;
   if (auto* p = m->MakePopup<EmblemDecompositionPopup>(ui::PopupType::EmblemDecomposition))
     p->SetInfo(*entry->slotInfo, selectedBuildingType, selectedSlotType);

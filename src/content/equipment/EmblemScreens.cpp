@@ -52,17 +52,7 @@ constexpr auto kMainCategory = SlotContentCategoryType::SCCT_Building;
 constexpr int kMainKindGroup = 13;
 constexpr int kMainBuildingGroup = 16;
 
-ui::UIManager* MainManager() { return ui::UIManager::HasInstance() ? ui::UIManager::instance() : nullptr; }
-
 void MainDebug(const std::string& line) { core::Debug::Log("emblem: " + line); }
-
-BuildingType MainBuildingNamed(const std::string& name) {
-  return base::ParseEnum<BuildingType>(name).value_or(BuildingType::BT_None);
-}
-
-std::string MainMemberName(BuildingType b) {
-  return G::ConvertSlotEQCategoryUseTypeToString(kMainCategory, static_cast<uint16_t>(b));
-}
 
 }  // namespace
 
@@ -72,7 +62,7 @@ void EmblemEquipmentPopup::Awake() {
   PopupController::Awake();
   OnClick(*backButton, this, [](auto& s) { s.OnClickBackButton(); });
   OnClick(*closeAllButton, this, [](auto&) {
-    if (ui::UIManager* m = MainManager()) m->CloseAllPopup();
+    if (ui::UIManager* m = GemPopupManager()) m->CloseAllPopup();
   });
   OnClick(*dictionaryButton, this, [](auto& s) { s.OnDictionary(); });
   OnClick(*effectButton, this, [](auto& s) { s.OnEffectInfo(); });
@@ -86,7 +76,7 @@ void EmblemEquipmentPopup::Awake() {
   auto stackHook = [again](const pc::SlotEQItemInvenInfo&) { again(); };
   obs->onChangeSlotInfo = obs->onUnLockSlot = obs->onLevelUpInSlot = obs->onEquip =
       obs->onUnEquip = slotHook;
-  obs->onChangeStack = obs->onLevelUpInInven = stackHook;
+  obs->onChangeInven = obs->onLevelUpInInven = stackHook;
   obs->onAllInfo = again;
 }
 
@@ -118,7 +108,7 @@ void EmblemEquipmentPopup::Init() {
 }
 
 void EmblemEquipmentPopup::OnBuildingGroup(BuildingType building) {
-  const std::string member = MainMemberName(building);
+  const std::string member = EmblemMemberName(building);
   std::vector<SlotEquipmentSlotType> slots;
   for (const auto& r : datatables::SlotEquipmentTable()->SlotEquipment_SlotAttribute)
     if (r.CategoryUseType == member) slots.push_back(r.SlotEquipmentSlotType);
@@ -129,13 +119,13 @@ void EmblemEquipmentPopup::OnBuildingGroup(BuildingType building) {
 void EmblemEquipmentPopup::OnListInBuildingGroup(SlotEquipmentSlotType slot) { OpenEmblemMain(slot); }
 
 void EmblemEquipmentPopup::OnDictionary() {
-  if (ui::UIManager* m = MainManager())
+  if (ui::UIManager* m = GemPopupManager())
     if (auto* d = m->MakePopup<SlotEQItemDictionaryUI>(ui::PopupType::EmblemDictionary))
       d->SetInfo(kMainGroup);
 }
 
 void EmblemEquipmentPopup::OnEffectInfo() {
-  if (ui::UIManager* m = MainManager()) m->MakePopup(ui::PopupType::EmblemEquipmentEffect);
+  if (ui::UIManager* m = GemPopupManager()) m->MakePopup(ui::PopupType::EmblemEquipmentEffect);
 }
 
 void EmblemEquipmentEffectPopup::Awake() {
@@ -285,7 +275,7 @@ void EmblemMainPopup::SetType(SlotEquipmentSlotType slot) {
   if (selectedBuildingType == BuildingType::BT_None)
     for (const auto& r : table->SlotEquipment_GroupSlotInfo)
       if (r.SlotEquipmentGroupType == kMainGroup && r.SlotEquipmentSlotType == slot) {
-        selectedBuildingType = MainBuildingNamed(r.CategoryUseType);
+        selectedBuildingType = EmblemBuildingNamed(r.CategoryUseType);
         break;
       }
   if (selectedSlotItemType == SlotEquipItemType::SEQT_None)
@@ -457,7 +447,7 @@ void EmblemMainPopup::OnToggle_Empty(SlotEquipItemType kind) {
     selectedSlotItemType = kind;
     for (const auto& r : datatables::SlotEquipmentTable()->SlotEquipment_SlotAttribute)
       if (r.SlotEquipItemType == kind && r.SlotEquipmentGroupType == kMainGroup) {
-        selectedBuildingType = MainBuildingNamed(r.CategoryUseType);
+        selectedBuildingType = EmblemBuildingNamed(r.CategoryUseType);
         selectedSlotType = r.SlotEquipmentSlotType;
         break;
       }
@@ -482,7 +472,7 @@ void EmblemMainPopup::OnToggle_Empty(SlotEquipItemType kind) {
 void EmblemMainPopup::OnToggle_BuildingGroup(BuildingType building) {
   if (building == selectedBuildingType) return MainDebug("the same building");
   selectedBuildingType = building;
-  const std::string member = MainMemberName(building);
+  const std::string member = EmblemMemberName(building);
   for (const auto& r : datatables::SlotEquipmentTable()->SlotEquipment_SlotAttribute)
     if (r.SlotEquipmentGroupType == kMainGroup && r.CategoryUseType == member) {
       selectedSlotType = r.SlotEquipmentSlotType;
@@ -552,11 +542,11 @@ void EmblemMainPopup::SetScroll() {
 }
 
 void EmblemMainPopup::OnCloseAllPopup() {
-  if (ui::UIManager* m = MainManager()) m->CloseAllPopup();
+  if (ui::UIManager* m = GemPopupManager()) m->CloseAllPopup();
 }
 
 void EmblemMainPopup::OnDictionary() {
-  if (ui::UIManager* m = MainManager())
+  if (ui::UIManager* m = GemPopupManager())
     if (auto* d = m->MakePopup<SlotEQItemDictionaryUI>(ui::PopupType::EmblemDictionary))
       d->SetInfo(kMainGroup);
 }

@@ -1,5 +1,5 @@
-// What the emblem and insignia screens share: an observer that hands the hub's hooks to the
-// screen on the same object, and small helpers for numbered rows ("<list>/<n>/...") made on
+// What the emblem and insignia screens share: the hook observer of the gem screens on the
+// screen's object, and small helpers for numbered rows ("<list>/<n>/...") made on
 // demand, so that a screen without its template still shows every row in the dump.
 //
 //   auto* obs = content::EquipObserverOf(GetObject());
@@ -9,54 +9,16 @@
 #include <functional>
 #include <string>
 
-#include "core/GameNotification.h"
-#include "tables/enums/TownEnums.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/View.h"
 
-namespace packet_client2continent {
-struct OpenSlotEQItemInfo;
-struct SlotEQItemInvenInfo;
-struct SlotEQItemCraftInfo;
-}  // namespace packet_client2continent
-
 namespace content {
 
-class EquipObserver : public core::GameNotification {
- public:
-  using SlotHook = std::function<void(const packet_client2continent::OpenSlotEQItemInfo&)>;
-  using StackHook = std::function<void(const packet_client2continent::SlotEQItemInvenInfo&)>;
-  using CraftHook = std::function<void(const packet_client2continent::SlotEQItemCraftInfo&)>;
-  std::function<void(nDataTables::BuildingType)> onInsignia;
-  std::function<void(const packet_client2continent::BuildingObj&)> onHammerDone;
-  std::function<void()> onInven, onPackages, onMaterials, onAllInfo;
-  SlotHook onChangeSlotInfo, onUnLockSlot, onLevelUpInSlot, onEquip, onUnEquip;
-  StackHook onChangeStack, onLevelUpInInven, onCraft, onDecomposition;
-  CraftHook onUnLockCraftTech;
-
-  void OnBuildingInsigniaLevelUp(nDataTables::BuildingType t) override;
-  void OnFinishHammerTimer(const packet_client2continent::HammerObj& hammer,
-                           const packet_client2continent::BuildingObj& building,
-                           bool demolish) override;
-  void OnChangeInvenItem() override;
-  void OnUpdateNormalCashPackageStateList() override;
-  void OnChangeSlotMaterialtInvenItem() override;
-  void OnGetSlotEQItemAllInfo() override;
-  void OnChangeSlotInfo(const packet_client2continent::OpenSlotEQItemInfo& s) override;
-  void OnUnLockSlot(const packet_client2continent::OpenSlotEQItemInfo& s) override;
-  void OnLevelUpSlotEQItemInSlot(const packet_client2continent::OpenSlotEQItemInfo& s) override;
-  void OnEquipSlotEQItem(const packet_client2continent::OpenSlotEQItemInfo& s) override;
-  void OnUnEquipSlotEQItem(const packet_client2continent::OpenSlotEQItemInfo& s) override;
-  void OnChangeSlotEQItemInInven(const packet_client2continent::SlotEQItemInvenInfo& s) override;
-  void OnLevelUpSlotEQItemInInven(const packet_client2continent::SlotEQItemInvenInfo& s) override;
-  void OnCraftSlotEQItem(const packet_client2continent::SlotEQItemInvenInfo& s) override;
-  void OnDecompositionSlotEQItem(const packet_client2continent::SlotEQItemInvenInfo& s) override;
-  void OnUnLockSlotEQItemCraftTech(const packet_client2continent::SlotEQItemCraftInfo& c) override;
-};
+class SlotEQObserver;
 
 // The observer on the object, added on first use.
-EquipObserver* EquipObserverOf(engine::Object& object);
+SlotEQObserver* EquipObserverOf(engine::Object& object);
 
 // The row `n` (from 1) under `list`, shown; made when missing.
 engine::Object& ShownRow(engine::Object& list, size_t n);
