@@ -54,7 +54,8 @@ std::optional<base::Json> ContinentInsignia::Reply(CommandID cmd, const base::Js
   const uint16_t type = request.value("BuildingType", uint16_t{0});
   auto b = buildings_.find(id);
   if (b == buildings_.end() || b->second.type != type) return Refuse("EC_InvalidParam");
-  const int next = levels_[id] + 1;
+  const auto held = levels_.find(id);
+  const int next = (held == levels_.end() ? 0 : held->second) + 1;
   const Row* row = RowOf(type, next);
   if (!row) return Refuse("EC_InvalidParam");  // the top level already
   if (b->second.level < row->needBuildingLevel) return Refuse("EC_NeedBuildingPrerequisite");
