@@ -29,6 +29,7 @@
 #include "town/buildings/BuildingUpgradeUI.h"
 #include "ui/CommonList.h"
 #include "ui/UIText.h"
+#include "widgets/Sprite.h"
 
 namespace content {
 
@@ -88,6 +89,7 @@ void BuildingInsigniaTabList::SetInfo(BuildingType type, const Rows& tableList,
 }
 
 void BuildingInsigniaTabList::InitUI() {
+  ComponentOf<widgets::UISprite>(*notiObj).SetSpriteName("icon_reddot");
   const std::string name = G::GetBuildingName(buildingType);
   if (curInsigniaLv < maxInsigniaLv && nextAttribute) {
     const bool locked = curBuildingLv < nextAttribute->NeedBuildingLevel;

@@ -240,6 +240,7 @@ void EmblemEquipmentGroup::SetInfo(SlotEquipItemType kind, BuildingType building
   buildingType = building;
   OnClick(*needBuildingButton, this, [](auto& s) { s.OnMoveBuilding(); });
   OnClick(*insigniaButton, this, [](auto& s) { s.OnBuildingInsignia(); });
+  OnClick(*emblemButton, this, [](auto& s) { s.OnMoveEmblemPopup(); });
   const pc::BuildingObj* b = CellTownBuilding(building);
   std::string name = G::GetBuildingName(building);
   if (!b) name = ui::LocalFormat("String_UI_Emblem", 39, name);

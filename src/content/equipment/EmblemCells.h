@@ -75,6 +75,7 @@ class EmblemEquipmentGroup : public widgets::View {
   widgets::Part<widgets::UIButton> needBuildingButton{this, "NeedBuilding/Button"};
   widgets::Part<engine::Object> needInsignia{this, "NeedInsignia"};
   widgets::Part<widgets::UIButton> insigniaButton{this, "InsigniaButton"};
+  widgets::Part<widgets::UIButton> emblemButton{this, "EmblemButton"};
   widgets::Part<engine::Object> slots{this, "Slots"};
   widgets::Part<widgets::UIButton> button{this, "Button"};
   widgets::Part<widgets::UIToggle> toggle{this, "Toggle"};
