@@ -34,8 +34,8 @@ class ContinentInsignia {
   void Overlay(base::Json& buildingReply);
 
   // The reply of InsigniaLevelUp; none for other commands.
-  std::optional<base::Json> Reply(packet_client2continent::CommandID cmd,
-                                  const base::Json& request, ContinentItems* items);
+  std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,
+                                  ContinentItems* items);
 
  private:
   struct Row {

@@ -113,7 +113,7 @@ TEST_F(EmblemScreensTest, InsigniaLevelUpNamesTheHighestBuildingAndChargesTheNew
 TEST_F(EmblemScreensTest, InsigniaLevelUpSendsNothingWithoutABuildingOrANextLevel) {
   Town({EmblemTestBuilding("top", BuildingType::BT_Castle, 3, 3)}, 5);
   auto* hub = routine::Hub<routine::HubSlotEquipment>();
-  hub->ReqInsigniaLevelUp(BuildingType::BT_Castle);           // no level 4 row
+  hub->ReqInsigniaLevelUp(BuildingType::BT_Castle);              // no level 4 row
   hub->ReqInsigniaLevelUp(BuildingType::BT_RestorationOfRelic);  // not built
   EXPECT_TRUE(svc_.net.sent.empty());
 }

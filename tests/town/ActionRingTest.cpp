@@ -373,7 +373,8 @@ TEST_F(ActionRingTest, ButtonsWithNothingBehindThemAreLeftOutAndTheRestCloseUp) 
   (*held->AchievementList_data->AchievementList)[0].LastRewardAchievementIdx = 0;
   view->SelectBuildPoint(1);
   chain = Ring(view)->GetComponent<BuildingBtnChainUI>();
-  EXPECT_EQ(Names(*chain), (std::vector<std::string>{"3", "4", "17", "72", "73", "55", "65", "59", "77"}));
+  EXPECT_EQ(Names(*chain),
+            (std::vector<std::string>{"3", "4", "17", "72", "73", "55", "65", "59", "77"}));
   core::GameData::rspLoginByExtAuthkey.reset();
 }
 

@@ -310,16 +310,16 @@ void BuildingInsigniaUI::UpdateButton() {
     return;
   }
   insigniaLvUpgradeBtnObj->GetObject().SetActive(true);
-  needItemCntBtnLabel->SetText(
-      base::Format("{0}{1}", haveItemCtn < needItemCnt ? "[FF2424]" : "", InsigniaCount(needItemCnt)));
+  needItemCntBtnLabel->SetText(base::Format("{0}{1}", haveItemCtn < needItemCnt ? "[FF2424]" : "",
+                                            InsigniaCount(needItemCnt)));
 }
 
 void BuildingInsigniaUI::OnClickInsigniaLevelUp() {
   auto* hub = routine::Hub<routine::HubSlotEquipment>();
   if (!hub) return;
   if (haveItemCtn < needItemCnt) {
-    hub->OpenNotifyPopup(ui::LocalFormat("String_UI_Insignia", 11,
-                                         G::GetItemName(kInsigniaMaterial).value_or(std::string())));
+    hub->OpenNotifyPopup(ui::LocalFormat(
+        "String_UI_Insignia", 11, G::GetItemName(kInsigniaMaterial).value_or(std::string())));
     return;
   }
   auto weak = WeakAs<BuildingInsigniaUI>();
@@ -445,8 +445,8 @@ void BuildingInsigniaTotalEffectUI::SetList() {
   for (const pc::Effect& e : list) {
     engine::Object& row = ShownRow(*grid, ++n);
     const auto id = static_cast<nDataTables::EffectTypeID>(e.EffectTypeID);
-    LabelAt(row, "Label").SetText(G::GetEffectExplainString(id) + " " +
-                                  G::GetEffectValueString(id, e.EffectValue));
+    LabelAt(row, "Label")
+        .SetText(G::GetEffectExplainString(id) + " " + G::GetEffectValueString(id, e.EffectValue));
   }
   HideRowsAfter(*grid, n);
   emptyEffectObj->SetActive(list.empty());

@@ -79,8 +79,8 @@ class BuildingInsigniaUI : public ui::PopupController {
 
   std::map<nDataTables::BuildingType, engine::WeakHandle<BuildingInsigniaTabList>> tabDic;
   // The types in the table's order, each with its rows by level.
-  std::vector<std::pair<nDataTables::BuildingType,
-                        std::vector<const nDataTables::cInsignia_Attribute*>>>
+  std::vector<
+      std::pair<nDataTables::BuildingType, std::vector<const nDataTables::cInsignia_Attribute*>>>
       tableDic;
   nDataTables::BuildingType selectBuildingType = nDataTables::BuildingType::BT_None;
   int curInsigniaLv = 0, maxInsigniaLv = 0, curBuildingLv = 0, needBuildingLv = 0;

@@ -26,8 +26,8 @@
 #include "tables/groups/OpenConditionalUseTable.h"
 #include "tables/groups/SlotEquipmentTable.h"
 #include "town/QuestNaviTown.h"
-#include "ui/Popups.h"
 #include "town/buildings/BuildingsCommon.h"
+#include "ui/Popups.h"
 #include "ui/UIText.h"
 
 namespace content {
@@ -41,9 +41,6 @@ using nDataTables::SlotEquipmentGroupType;
 using nDataTables::SlotEquipmentSlotType;
 
 namespace {
-
-constexpr auto kCellGroup = SlotEquipmentGroupType::SEGT_BuildingSymbol;
-constexpr auto kCellCategory = SlotContentCategoryType::SCCT_Building;
 
 const pc::BuildingObj* CellTownBuilding(BuildingType type) {
   const auto& town = core::GameData::MyTownInfo;
@@ -63,19 +60,19 @@ BuildingType EmblemBuildingNamed(const std::string& name) {
 }
 
 std::string EmblemMemberName(BuildingType b) {
-  return G::ConvertSlotEQCategoryUseTypeToString(kCellCategory, static_cast<uint16_t>(b));
+  return G::ConvertSlotEQCategoryUseTypeToString(kEmblemCategory, static_cast<uint16_t>(b));
 }
 
 BuildingType EmblemSlotBuilding(SlotEquipmentSlotType slot) {
   for (const auto& row : datatables::SlotEquipmentTable()->SlotEquipment_SlotAttribute)
-    if (row.SlotEquipmentGroupType == kCellGroup && row.SlotEquipmentSlotType == slot)
+    if (row.SlotEquipmentGroupType == kEmblemGroup && row.SlotEquipmentSlotType == slot)
       return EmblemBuildingNamed(row.CategoryUseType);
   return BuildingType::BT_None;
 }
 
 SlotEquipItemType EmblemSlotKind(SlotEquipmentSlotType slot) {
   for (const auto& row : datatables::SlotEquipmentTable()->SlotEquipment_SlotAttribute)
-    if (row.SlotEquipmentGroupType == kCellGroup && row.SlotEquipmentSlotType == slot)
+    if (row.SlotEquipmentGroupType == kEmblemGroup && row.SlotEquipmentSlotType == slot)
       return row.SlotEquipItemType;
   return SlotEquipItemType::SEQT_None;
 }
@@ -114,14 +111,14 @@ void EmblemEquipmentList::SetInfo(SlotEquipmentSlotType slot, SlotEquipmentGroup
     }
   buildingType = row ? EmblemBuildingNamed(row->CategoryUseType) : BuildingType::BT_None;
   const std::string use = row ? row->CategoryUseType : std::string();
-  const bool open = G::CheckSlotUnLockState(group, kCellCategory, use, slot);
-  const bool openable = !open && G::CheckPossibleSlotUnLock(group, kCellCategory, use, slot);
+  const bool open = G::CheckSlotUnLockState(group, kEmblemCategory, use, slot);
+  const bool openable = !open && G::CheckPossibleSlotUnLock(group, kEmblemCategory, use, slot);
   for (engine::Object* o : {opened.Get(), infoObj.Get(), openableLocked.Get(), locked.Get(),
                             equipedMark.Get(), effect.Get(), &countLabel->GetObject()})
     ShowObject(o, false);
   if (open) {
     const pc::OpenSlotEQItemInfo* s =
-        G::GetSlotInfo(group, kCellCategory, static_cast<uint16_t>(buildingType), slot);
+        G::GetSlotInfo(group, kEmblemCategory, static_cast<uint16_t>(buildingType), slot);
     if (s && s->EquipItemType != 0) {
       infoObj->SetActive(true);
       Row().SetInfoForSlotEQItem(ui::ClaSlotEQItemInfo(*s));
@@ -142,8 +139,8 @@ void EmblemEquipmentList::SetInfo(const ui::ClaSlotEQItemInfo& entry, EmblemEntr
   Row().SetInfoForSlotEQItem(entry);
   state = entryState;
   infoObj->SetActive(true);
-  for (engine::Object* o : {opened.Get(), openableLocked.Get(), equipedMark.Get(), locked.Get(),
-                            effect.Get()})
+  for (engine::Object* o :
+       {opened.Get(), openableLocked.Get(), equipedMark.Get(), locked.Get(), effect.Get()})
     ShowObject(o, false);
   SetLockedCollider(true);
   switch (entryState) {
@@ -194,7 +191,8 @@ void EmblemEquipmentList::SetToggle(std::function<void()> cb) {
 
 void EmblemEquipmentList::OnOpen() {
   if (auto* hub = routine::Hub<routine::HubSlotEquipment>())
-    hub->ReqSlotOpenSlotEQItem(groupType, kCellCategory, static_cast<uint16_t>(buildingType), slotType);
+    hub->ReqSlotOpenSlotEQItem(groupType, kEmblemCategory, static_cast<uint16_t>(buildingType),
+                               slotType);
 }
 
 void EmblemEquipmentList::OnLocked() {
@@ -220,7 +218,8 @@ void EmblemEquipmentList::OnLocked() {
       condition->OpenConditionalType, condition->SlotOpenPurpose, condition->ConditionalValue);
   const std::string message = ui::LocalFormat(
       "String_UI_GemMuseum", 5,
-      G::GetSlotName(groupType, kCellCategory, static_cast<uint16_t>(buildingType), slotType), explain);
+      G::GetSlotName(groupType, kEmblemCategory, static_cast<uint16_t>(buildingType), slotType),
+      explain);
   if (tooLow) {
     if (auto* hub = routine::Hub<routine::HubCore>()) hub->OpenNotifyPopup(message);
     return;
@@ -253,10 +252,11 @@ void EmblemEquipmentGroup::SetInfo(SlotEquipItemType kind, BuildingType building
   std::vector<SlotEquipmentSlotType> conditionSlots;
   const auto table = datatables::SlotEquipmentTable();
   for (const auto& r : table->SlotEquipment_SlotOpenConditionalAttribute)
-    if (r.SlotEquipmentGroupType == kCellGroup && r.CategoryUseType == member)
+    if (r.SlotEquipmentGroupType == kEmblemGroup && r.CategoryUseType == member)
       conditionSlots.push_back(r.SlotEquipmentSlotType);
   std::sort(conditionSlots.begin(), conditionSlots.end());
-  firstSlotType = conditionSlots.empty() ? SlotEquipmentSlotType::SEST_None : conditionSlots.front();
+  firstSlotType =
+      conditionSlots.empty() ? SlotEquipmentSlotType::SEST_None : conditionSlots.front();
   size_t n = 0;
   if (b) {
     for (const auto& r : table->SlotEquipment_SlotAttribute) {
@@ -266,7 +266,7 @@ void EmblemEquipmentGroup::SetInfo(SlotEquipItemType kind, BuildingType building
         continue;
       auto& cell = ComponentOf<EmblemEquipmentList>(ShownRow(*slots, ++n));
       cell.BindParts();
-      cell.SetInfo(r.SlotEquipmentSlotType, kCellGroup);
+      cell.SetInfo(r.SlotEquipmentSlotType, kEmblemGroup);
     }
   } else {
     needBuilding->SetActive(true);
@@ -289,7 +289,7 @@ void EmblemEquipmentGroup::SetNoti() {
   const std::string member = EmblemMemberName(buildingType);
   for (const auto& r : datatables::SlotEquipmentTable()->SlotEquipment_SlotAttribute)
     if (r.SlotEquipItemType == itemType && r.CategoryUseType == member)
-      list.push_back({kCellGroup, kCellCategory, static_cast<uint16_t>(buildingType),
+      list.push_back({kEmblemGroup, kEmblemCategory, static_cast<uint16_t>(buildingType),
                       r.SlotEquipmentSlotType});
   dot.SetSlotInfo(std::move(list));
   dot.UpdateNoti();

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "tables/enums/HeroEnums.h"
+#include "tables/enums/ShopEventEnums.h"
 #include "tables/enums/TownEnums.h"
 #include "ui/CommonList.h"
 #include "widgets/Controls.h"
@@ -25,6 +26,10 @@
 namespace content {
 
 class SlotEquipmentNotiObj;
+
+// Emblem slots: their group and the category whose use type is the building.
+inline constexpr auto kEmblemGroup = nDataTables::SlotEquipmentGroupType::SEGT_BuildingSymbol;
+inline constexpr auto kEmblemCategory = nDataTables::SlotContentCategoryType::SCCT_Building;
 
 // The workbench's kinds of entry.
 enum class EmblemEntryState { None = 0, Craft = 1, Inven = 2, EquipedInven = 3 };

@@ -11,12 +11,12 @@
 #include "content/gems/GemMuseumPopups.h"
 #include "content/gems/SlotEQItemDictionaryUI.h"
 #include "content/gems/SlotItemInfoPopup.h"
+#include "core/Debug.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/SmallHolders.h"
 #include "core/services/HubRules.h"
 #include "core/services/Services.h"
-#include "core/Debug.h"
 #include "engine/Log.h"
 #include "protocol/SocialRecords.h"
 #include "routine/HubAccess.h"
@@ -45,9 +45,6 @@ using nDataTables::SlotEquipmentSlotType;
 using ui::ClaSlotEQItemInfo;
 
 namespace {
-
-constexpr auto kEmblemGroup = SlotEquipmentGroupType::SEGT_BuildingSymbol;
-constexpr auto kBuildingCategory = SlotContentCategoryType::SCCT_Building;
 
 routine::HubSlotEquipment* EmblemHub() { return routine::Hub<routine::HubSlotEquipment>(); }
 
@@ -87,8 +84,8 @@ void ShowEmblemMaterials(engine::Object& list, engine::Object& packages,
 
 std::vector<pc::Effect> EmblemEffects(BuildingType building, SlotEquipmentSlotType slot,
                                       SlotEquipItemType kind, int grade, int level) {
-  return G::GetSlotEQPassiveEffect(kEmblemGroup, kBuildingCategory,
-                                   static_cast<uint16_t>(building), slot, kind, grade, level);
+  return G::GetSlotEQPassiveEffect(kEmblemGroup, kEmblemCategory, static_cast<uint16_t>(building),
+                                   slot, kind, grade, level);
 }
 
 const pc::SlotEQItemInvenInfo* EmblemStack(SlotEquipItemType kind, int grade, int level) {
@@ -168,7 +165,7 @@ void EmblemMainPopup::SetSelectedItemInfo() {
     return;
   }
   core::Debug::Log(full ? "emblem panel: a stack for a full slot"
-                          : "emblem panel: a stack for an empty slot");
+                        : "emblem panel: a stack for an empty slot");
   emblemInfo->SetActive(true);
   effectInfo->SetActive(true);
   SetUpLevelButton(ButtonState::Active_True);
@@ -183,8 +180,8 @@ void EmblemMainPopup::SetSelectedItemInfo() {
     SlotEquipmentSlotType effectSlot = selectedSlotType;
     const std::string member = EmblemMemberName(selectedBuildingType);
     for (const auto& row : datatables::SlotEquipmentTable()->SlotEquipment_SlotAttribute)
-      if (row.SlotEquipmentGroupType == kEmblemGroup && row.SlotEquipItemType == r.slotEquipItemType &&
-          row.CategoryUseType == member) {
+      if (row.SlotEquipmentGroupType == kEmblemGroup &&
+          row.SlotEquipItemType == r.slotEquipItemType && row.CategoryUseType == member) {
         effectSlot = row.SlotEquipmentSlotType;
         break;
       }
@@ -210,8 +207,10 @@ void EmblemMainPopup::SetSelectedItemInfo_Equiped() {
 void EmblemMainPopup::SetSelectedItemInfo_Craft(const ClaSlotEQItemInfo& record) {
   craftButton->GetObject().SetActive(true);
   SetNeedItemObjectPool(G::GetSlotEQCraftNeedMaterialItemList(selectedSlotItemType, record.grade),
-                        ui::LocalText("String_UI_Emblem", 35), BuyGoldActionType::BGAT_Emblem_Craft);
-  town::buildings::SetButtonEnabled(craftButton.Get(), G::CheckEnoughSlotEQCraftMaterialItem(selectedSlotItemType, record.grade));
+                        ui::LocalText("String_UI_Emblem", 35),
+                        BuyGoldActionType::BGAT_Emblem_Craft);
+  town::buildings::SetButtonEnabled(
+      craftButton.Get(), G::CheckEnoughSlotEQCraftMaterialItem(selectedSlotItemType, record.grade));
 }
 
 void EmblemMainPopup::SetSelectedItemInfo_CraftTech(const ClaSlotEQItemInfo& record) {
@@ -226,11 +225,13 @@ void EmblemMainPopup::SetSelectedItemInfo_CraftTech(const ClaSlotEQItemInfo& rec
     engine::Object& row = ShownRow(*craftMaterialLineGroup, ++n);
     const auto item = static_cast<nDataTables::ItemType>(m.ItemType);
     LabelAt(row, "Name").SetText(G::GetItemName(item).value_or(std::string()));
-    LabelAt(row, "Label").SetText(
-        ui::LocalFormat("String_UI_Emblem", 46, G::GetNumberString(int64_t{m.ItemCount}, true)));
+    LabelAt(row, "Label")
+        .SetText(ui::LocalFormat("String_UI_Emblem", 46,
+                                 G::GetNumberString(int64_t{m.ItemCount}, true)));
   }
   HideRowsAfter(*craftMaterialLineGroup, n);
-  town::buildings::SetButtonEnabled(craftTechButton.Get(), 
+  town::buildings::SetButtonEnabled(
+      craftTechButton.Get(),
       G::CheckEnoughSlotEQCraftUnLockMaterialItem(record.slotEquipItemType, record.grade));
 }
 
@@ -304,11 +305,10 @@ void EmblemMainPopup::OnCraftTech() {
   if (!entry || !entry->slotInfo || !hub) return core::Debug::Log("emblem: no design selected");
   const SlotEquipItemType kind = selectedSlotItemType;
   const int grade = entry->slotInfo->grade;
-  hub->ReqUnLockSlotEQItemCraftTech(kind, static_cast<uint8_t>(grade),
-                                    [kind, grade](const auto&, const auto&) {
-                                      EmblemToast(ui::LocalFormat("String_UI_Emblem", 48,
-                                                                  G::GetSlotEQName(kind, grade)));
-                                    });
+  hub->ReqUnLockSlotEQItemCraftTech(
+      kind, static_cast<uint8_t>(grade), [kind, grade](const auto&, const auto&) {
+        EmblemToast(ui::LocalFormat("String_UI_Emblem", 48, G::GetSlotEQName(kind, grade)));
+      });
 }
 
 void EmblemMainPopup::OnCraft() {
@@ -317,14 +317,14 @@ void EmblemMainPopup::OnCraft() {
   if (!entry || !entry->slotInfo || !hub) return core::Debug::Log("emblem: no design selected");
   const ClaSlotEQItemInfo record = *entry->slotInfo;
   const SlotEquipmentSlotType slot = selectedSlotType;
-  hub->ReqCraftSlotEQItem(kEmblemGroup, selectedSlotItemType, static_cast<uint8_t>(record.grade),
-                          [record, slot](const auto&, const auto&) {
-                            ui::UIManager* m = GemPopupManager();
-                            if (!m) return;
-                            if (auto* p = m->MakePopup<SlotItemInfoPopup>(
-                                    ui::PopupType::EmblemFinishCraft))
-                              p->SetInfo(record, kEmblemGroup, slot);
-                          });
+  hub->ReqCraftSlotEQItem(
+      kEmblemGroup, selectedSlotItemType, static_cast<uint8_t>(record.grade),
+      [record, slot](const auto&, const auto&) {
+        ui::UIManager* m = GemPopupManager();
+        if (!m) return;
+        if (auto* p = m->MakePopup<SlotItemInfoPopup>(ui::PopupType::EmblemFinishCraft))
+          p->SetInfo(record, kEmblemGroup, slot);
+      });
 }
 
 void EmblemMainPopup::OnEquip() {
@@ -334,11 +334,11 @@ void EmblemMainPopup::OnEquip() {
   if (!entry || !entry->slotInfo || !slot || !hub) return;
   const ClaSlotEQItemInfo r = *entry->slotInfo;
   const SlotEquipItemType kind = selectedSlotItemType;
-  hub->ReqEquipSlotEQItem(*slot, kind, static_cast<uint8_t>(r.grade), static_cast<uint8_t>(r.level),
-                          [kind, grade = r.grade](const auto&, const auto&) {
-                            EmblemToast(ui::LocalFormat("String_UI_Emblem", 56,
-                                                        G::GetSlotEQName(kind, grade)));
-                          });
+  hub->ReqEquipSlotEQItem(
+      *slot, kind, static_cast<uint8_t>(r.grade), static_cast<uint8_t>(r.level),
+      [kind, grade = r.grade](const auto&, const auto&) {
+        EmblemToast(ui::LocalFormat("String_UI_Emblem", 56, G::GetSlotEQName(kind, grade)));
+      });
 }
 
 void EmblemMainPopup::OnChangeEquip() {
@@ -349,14 +349,12 @@ void EmblemMainPopup::OnChangeEquip() {
   const ClaSlotEQItemInfo r = *entry->slotInfo;
   const pc::OpenSlotEQItemInfo old = *slot;  // the reply replaces what the slot holds
   const auto oldKind = static_cast<SlotEquipItemType>(old.EquipItemType);
-  hub->ReqEquipSlotEQItem(old, selectedSlotItemType, static_cast<uint8_t>(r.grade),
-                          static_cast<uint8_t>(r.level),
-                          [oldKind, oldGrade = int{old.Grade}, grade = r.grade](const auto&,
-                                                                               const auto&) {
-                            EmblemToast(ui::LocalFormat("String_UI_Emblem", 53,
-                                                        G::GetSlotEQName(oldKind, oldGrade),
-                                                        G::GetSlotEQName(oldKind, grade)));
-                          });
+  hub->ReqEquipSlotEQItem(
+      old, selectedSlotItemType, static_cast<uint8_t>(r.grade), static_cast<uint8_t>(r.level),
+      [oldKind, oldGrade = int{old.Grade}, grade = r.grade](const auto&, const auto&) {
+        EmblemToast(ui::LocalFormat("String_UI_Emblem", 53, G::GetSlotEQName(oldKind, oldGrade),
+                                    G::GetSlotEQName(oldKind, grade)));
+      });
 }
 
 void EmblemMainPopup::OnUnEquip() {
@@ -415,13 +413,15 @@ void EmblemUpLevelPopup::SetInfo(const ClaSlotEQItemInfo& record, BuildingType b
   ComponentOf<ui::CommonList>(*afterCommonList).SetInfoForSlotEQItem(afterInfo);
   ShowSlotEQEffects(*beforeEffectListGroup,
                     EmblemEffects(building, slot, info.slotEquipItemType, info.grade, info.level));
-  ShowSlotEQEffects(*afterEffectListGroup, EmblemEffects(building, slot, afterInfo.slotEquipItemType,
-                                                         afterInfo.grade, afterInfo.level));
+  ShowSlotEQEffects(
+      *afterEffectListGroup,
+      EmblemEffects(building, slot, afterInfo.slotEquipItemType, afterInfo.grade, afterInfo.level));
   ShowEmblemMaterials(
       *materialGroup, *materialPackageGroup,
       G::GetSlotEQLevelUpNeedMaterialItemList(info.slotEquipItemType, info.grade, info.level),
       BuyGoldActionType::BGAT_Emblem_UpLevel);
-  town::buildings::SetButtonEnabled(button.Get(), 
+  town::buildings::SetButtonEnabled(
+      button.Get(),
       G::CheckEnoughSlotEQLevelUpMaterialItem(info.slotEquipItemType, info.grade, info.level));
 }
 
@@ -478,13 +478,13 @@ void EmblemDecompositionPopup::SetInfo(const ClaSlotEQItemInfo& record, Building
   info = record;
   buildingType = building;
   slotType = slot;
-  const pc::SlotEQItemInvenInfo* stack = EmblemStack(record.slotEquipItemType, record.grade,
-                                                     record.level);
+  const pc::SlotEQItemInvenInfo* stack =
+      EmblemStack(record.slotEquipItemType, record.grade, record.level);
   haveCount = stack ? stack->Count : 0;
   haveCountLabel->SetText(ui::LocalFormat("String_UI_Emblem", 54, haveCount));
   ComponentOf<ui::CommonList>(*commonList).SetInfoForSlotEQItem(record);
-  resultItemList = G::GetSlotEQDecompositionItemList(record.slotEquipItemType, record.grade,
-                                                     record.level);
+  resultItemList =
+      G::GetSlotEQDecompositionItemList(record.slotEquipItemType, record.grade, record.level);
   SetNum(initCount);
 }
 
@@ -498,8 +498,9 @@ void EmblemDecompositionPopup::SetNum(int64_t n) {
     shown.ItemCount = item.ItemCount * selectedCount;
     ComponentOf<ui::CommonList>(row).SetInfoForItem(shown);
     const auto type = static_cast<nDataTables::ItemType>(item.ItemType);
-    LabelAt(row, "Label").SetText(G::GetItemName(type).value_or(std::string()) + " x" +
-                                  G::GetNumberString(shown.ItemCount, true));
+    LabelAt(row, "Label")
+        .SetText(G::GetItemName(type).value_or(std::string()) + " x" +
+                 G::GetNumberString(shown.ItemCount, true));
   }
   HideRowsAfter(*listGroup, i);
   drawing_ = true;
@@ -529,8 +530,8 @@ void EmblemDecompositionPopup::OnDecomposition() {
   if (!hub) return;
   auto weak = WeakAs<EmblemDecompositionPopup>();
   hub->ReqDecompositionSlotEQItem(kEmblemGroup, info.slotEquipItemType,
-                                  static_cast<uint8_t>(info.grade), static_cast<uint8_t>(info.level),
-                                  selectedCount, [weak] {
+                                  static_cast<uint8_t>(info.grade),
+                                  static_cast<uint8_t>(info.level), selectedCount, [weak] {
                                     if (auto* s = weak.Get()) s->OnDecomposition_CB();
                                   });
 }
@@ -538,7 +539,8 @@ void EmblemDecompositionPopup::OnDecomposition() {
 void EmblemDecompositionPopup::OnDecomposition_CB() {
   EmblemToast(ui::LocalFormat("String_UI_Emblem", 50,
                               G::GetSlotEQName(info.slotEquipItemType, info.grade), selectedCount));
-  const pc::SlotEQItemInvenInfo* stack = EmblemStack(info.slotEquipItemType, info.grade, info.level);
+  const pc::SlotEQItemInvenInfo* stack =
+      EmblemStack(info.slotEquipItemType, info.grade, info.level);
   if (stack && stack->Count != 0) {
     SetInfo(info, buildingType, slotType);
     return;

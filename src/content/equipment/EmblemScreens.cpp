@@ -11,13 +11,13 @@
 #include "content/gems/GemMuseumPopups.h"
 #include "content/gems/SlotEQItemDictionaryUI.h"
 #include "content/gems/SlotItemInfoPopup.h"
+#include "core/Debug.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/SmallHolders.h"
 #include "core/services/HubRules.h"
 #include "core/services/HubTutorial.h"
 #include "core/services/Services.h"
-#include "core/Debug.h"
 #include "engine/Log.h"
 #include "protocol/SocialRecords.h"
 #include "routine/HubAccess.h"
@@ -26,8 +26,8 @@
 #include "routine/item/HubWallet.h"
 #include "rules/hero/SlotEquipmentCrafting.h"
 #include "rules/hero/SlotEquipmentRules.h"
-#include "rules/text/TextFormat.h"
 #include "rules/item/ItemUtils.h"
+#include "rules/text/TextFormat.h"
 #include "rules/town/TownHolder.h"
 #include "tables/groups/SlotEquipmentTable.h"
 #include "ui/UIText.h"
@@ -46,8 +46,6 @@ using ui::ClaSlotEQItemInfo;
 
 namespace {
 
-constexpr auto kMainGroup = SlotEquipmentGroupType::SEGT_BuildingSymbol;
-constexpr auto kMainCategory = SlotContentCategoryType::SCCT_Building;
 // Radio groups of the template's own making.
 constexpr int kMainKindGroup = 13;
 constexpr int kMainBuildingGroup = 16;
@@ -74,8 +72,8 @@ void EmblemEquipmentPopup::Awake() {
   obs->onInsignia = [again](BuildingType) { again(); };
   auto slotHook = [again](const pc::OpenSlotEQItemInfo&) { again(); };
   auto stackHook = [again](const pc::SlotEQItemInvenInfo&) { again(); };
-  obs->onChangeSlotInfo = obs->onUnLockSlot = obs->onLevelUpInSlot = obs->onEquip =
-      obs->onUnEquip = slotHook;
+  obs->onChangeSlotInfo = obs->onUnLockSlot = obs->onLevelUpInSlot = obs->onEquip = obs->onUnEquip =
+      slotHook;
   obs->onChangeInven = obs->onLevelUpInInven = stackHook;
   obs->onAllInfo = again;
 }
@@ -116,12 +114,14 @@ void EmblemEquipmentPopup::OnBuildingGroup(BuildingType building) {
   OpenEmblemMain(*std::min_element(slots.begin(), slots.end()));
 }
 
-void EmblemEquipmentPopup::OnListInBuildingGroup(SlotEquipmentSlotType slot) { OpenEmblemMain(slot); }
+void EmblemEquipmentPopup::OnListInBuildingGroup(SlotEquipmentSlotType slot) {
+  OpenEmblemMain(slot);
+}
 
 void EmblemEquipmentPopup::OnDictionary() {
   if (ui::UIManager* m = GemPopupManager())
     if (auto* d = m->MakePopup<SlotEQItemDictionaryUI>(ui::PopupType::EmblemDictionary))
-      d->SetInfo(kMainGroup);
+      d->SetInfo(kEmblemGroup);
 }
 
 void EmblemEquipmentPopup::OnEffectInfo() {
@@ -134,7 +134,7 @@ void EmblemEquipmentEffectPopup::Awake() {
 }
 
 void EmblemEquipmentEffectPopup::Start() {
-  const auto effects = G::GetSlotEQAllPassiveEffect(kMainGroup);
+  const auto effects = G::GetSlotEQAllPassiveEffect(kEmblemGroup);
   ShowSlotEQEffects(*effectListGroup, effects);
   emptyObj->SetActive(effects.empty());
 }
@@ -274,13 +274,13 @@ void EmblemMainPopup::SetType(SlotEquipmentSlotType slot) {
   const auto table = datatables::SlotEquipmentTable();
   if (selectedBuildingType == BuildingType::BT_None)
     for (const auto& r : table->SlotEquipment_GroupSlotInfo)
-      if (r.SlotEquipmentGroupType == kMainGroup && r.SlotEquipmentSlotType == slot) {
+      if (r.SlotEquipmentGroupType == kEmblemGroup && r.SlotEquipmentSlotType == slot) {
         selectedBuildingType = EmblemBuildingNamed(r.CategoryUseType);
         break;
       }
   if (selectedSlotItemType == SlotEquipItemType::SEQT_None)
     for (const auto& r : table->SlotEquipment_SlotAttribute)
-      if (r.SlotEquipmentGroupType == kMainGroup && r.SlotEquipmentSlotType == slot &&
+      if (r.SlotEquipmentGroupType == kEmblemGroup && r.SlotEquipmentSlotType == slot &&
           G::ConvertSlotEQCategoryUseTypeToUshort(r.SlotContentCategoryType, r.CategoryUseType) ==
               static_cast<uint16_t>(selectedBuildingType)) {
         selectedSlotItemType = r.SlotEquipItemType;
@@ -291,7 +291,7 @@ void EmblemMainPopup::SetType(SlotEquipmentSlotType slot) {
 void EmblemMainPopup::SetList_Empty() {
   std::vector<SlotEquipItemType> kinds;
   for (const auto& r : datatables::SlotEquipmentTable()->SlotEquipment_Attribute)
-    if (r.SlotEquipmentGroupType == kMainGroup &&
+    if (r.SlotEquipmentGroupType == kEmblemGroup &&
         std::find(kinds.begin(), kinds.end(), r.SlotEquipItemType) == kinds.end())
       kinds.push_back(r.SlotEquipItemType);
   size_t n = 0;
@@ -357,14 +357,14 @@ void EmblemMainPopup::SetList_Craft() {
 }
 
 const pc::OpenSlotEQItemInfo* EmblemMainPopup::Slot() const {
-  return G::GetSlotInfo(kMainGroup, kMainCategory, static_cast<uint16_t>(selectedBuildingType),
+  return G::GetSlotInfo(kEmblemGroup, kEmblemCategory, static_cast<uint16_t>(selectedBuildingType),
                         selectedSlotType);
 }
 
 void EmblemMainPopup::SetList_Inven() {
   std::vector<pc::SlotEQItemInvenInfo> stacks;
   auto& dic = core::GameData::SlotEquipmentData->slotEQInvenItemDic;
-  if (auto it = dic.find(kMainGroup); it != dic.end())
+  if (auto it = dic.find(kEmblemGroup); it != dic.end())
     for (const auto& s : it->second)
       if (s.EquipItemType == static_cast<uint16_t>(selectedSlotItemType) && s.Count > 0)
         stacks.push_back(s);
@@ -412,7 +412,8 @@ EmblemEquipmentList* EmblemMainPopup::GetInvenNCraftList() {
 void EmblemMainPopup::SetToggle_Empty() {
   for (size_t i = 1; i <= kindCount_; ++i)
     if (engine::Object* o = widgets::FindByPath(*emptyGroup, std::to_string(i)))
-      if (auto* c = o->GetComponent<EmblemMainEmptyList>(); c && c->itemType == selectedSlotItemType)
+      if (auto* c = o->GetComponent<EmblemMainEmptyList>();
+          c && c->itemType == selectedSlotItemType)
         c->toggle->Set(true, true);
 }
 
@@ -446,7 +447,7 @@ void EmblemMainPopup::OnToggle_Empty(SlotEquipItemType kind) {
     if (kind == selectedSlotItemType) return MainDebug("the same kind");
     selectedSlotItemType = kind;
     for (const auto& r : datatables::SlotEquipmentTable()->SlotEquipment_SlotAttribute)
-      if (r.SlotEquipItemType == kind && r.SlotEquipmentGroupType == kMainGroup) {
+      if (r.SlotEquipItemType == kind && r.SlotEquipmentGroupType == kEmblemGroup) {
         selectedBuildingType = EmblemBuildingNamed(r.CategoryUseType);
         selectedSlotType = r.SlotEquipmentSlotType;
         break;
@@ -474,7 +475,7 @@ void EmblemMainPopup::OnToggle_BuildingGroup(BuildingType building) {
   selectedBuildingType = building;
   const std::string member = EmblemMemberName(building);
   for (const auto& r : datatables::SlotEquipmentTable()->SlotEquipment_SlotAttribute)
-    if (r.SlotEquipmentGroupType == kMainGroup && r.CategoryUseType == member) {
+    if (r.SlotEquipmentGroupType == kEmblemGroup && r.CategoryUseType == member) {
       selectedSlotType = r.SlotEquipmentSlotType;
       selectedSlotItemType = r.SlotEquipItemType;
       break;
@@ -548,7 +549,7 @@ void EmblemMainPopup::OnCloseAllPopup() {
 void EmblemMainPopup::OnDictionary() {
   if (ui::UIManager* m = GemPopupManager())
     if (auto* d = m->MakePopup<SlotEQItemDictionaryUI>(ui::PopupType::EmblemDictionary))
-      d->SetInfo(kMainGroup);
+      d->SetInfo(kEmblemGroup);
 }
 
 }  // namespace content

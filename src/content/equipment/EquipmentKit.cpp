@@ -4,7 +4,9 @@
 
 namespace content {
 
-SlotEQObserver* EquipObserverOf(engine::Object& object) { return &ComponentOf<SlotEQObserver>(object); }
+SlotEQObserver* EquipObserverOf(engine::Object& object) {
+  return &ComponentOf<SlotEQObserver>(object);
+}
 
 engine::Object& ShownRow(engine::Object& list, size_t n) {
   engine::Object* o = widgets::FindOrCreatePath(list, std::to_string(n));

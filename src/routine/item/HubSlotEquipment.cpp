@@ -419,7 +419,8 @@ void HubSlotEquipment::ReqInsigniaLevelUp(nDataTables::BuildingType _buildingTyp
 }
 
 void HubSlotEquipment::NotifyBuildingInsigniaLevelUp(nDataTables::BuildingType _buildingType) {
-  Notify([_buildingType](core::GameNotification& v) { v.OnBuildingInsigniaLevelUp(_buildingType); });
+  Notify(
+      [_buildingType](core::GameNotification& v) { v.OnBuildingInsigniaLevelUp(_buildingType); });
 }
 
 void HubSlotEquipment::NotiOnUnLockSlot(const Slot& slot) {

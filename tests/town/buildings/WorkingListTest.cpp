@@ -11,10 +11,10 @@
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/march/MarchPath.h"
 #include "rules/text/TimeUtils.h"
+#include "tables/groups/ActionButtonTable.h"
 #include "tables/groups/RallyTable.h"
 #include "tables/groups/WorkingListTable.h"
 #include "town/buildings/BuildingTestSupport.h"
-#include "tables/groups/ActionButtonTable.h"
 #include "town/buildings/BuildingsCommon.h"
 #include "town/buildings/WorkingListPopup.h"
 
