@@ -11,6 +11,7 @@
 #include "devserver/continent/ContinentConquest.h"
 #include "devserver/continent/ContinentDungeon.h"
 #include "devserver/continent/ContinentGreatmen.h"
+#include "devserver/continent/ContinentInsignia.h"
 #include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/ContinentLordSkills.h"
 #include "devserver/continent/ContinentLords.h"
@@ -184,6 +185,7 @@ struct ContinentServer::Impl {
     std::unique_ptr<ContinentLordSkills> lordSkills;        // when the fixture has lord skills
     std::unique_ptr<ContinentSlotEquipment> slotEquipment;  // when the fixture has gems
     std::unique_ptr<ContinentGreatmen> greatmen;            // when the fixture has great men
+    std::unique_ptr<ContinentInsignia> insignia;            // when the fixture has insignia
     std::unique_ptr<ContinentQuests> quests;                // when the fixture has quests
     std::unique_ptr<ContinentShops> shops;                  // when the fixture has shops
     std::unique_ptr<ContinentTutorial> tutorial;            // from the lord's first request
@@ -469,6 +471,8 @@ struct ContinentServer::Impl {
     if (!played && !error) played = PlayFountain(s, row->id, request);
     if (!played && !error && s.play->slotEquipment)
       played = s.play->slotEquipment->Reply(row->id, request, LordWallet(s));
+    if (!played && !error && s.play->insignia)
+      played = s.play->insignia->Reply(row->id, request, s.play->items.get());
     if (!played && world) {
       AdvanceWorld();
       // A recall by item needs the item, which this connection's items hold.
@@ -549,6 +553,11 @@ struct ContinentServer::Impl {
                        LordWallet(s));
     if (const int64_t goldAfter = GoldCoinsOf(LordWallet(s)); goldAfter < goldBefore)
       s.play->goldSpent += goldBefore - goldAfter;
+    if (!error && row->id == CommandID::MyBuildingInfo && s.play->insignia) {
+      base::Json buildings = played ? *played : Script(row->id, request, s.lord);
+      s.play->insignia->Overlay(buildings);
+      played = std::move(buildings);
+    }
     const base::Json* wallet =
         world ? &world->Wallet(lordID) : (s.play->items ? &s.play->wallet : nullptr);
     std::vector<uint8_t> reply = Reply(row->id, error, request, played, wallet, s.lord);
@@ -833,6 +842,12 @@ struct ContinentServer::Impl {
       if (std::string err = probe.Load(*it); !err.empty()) return err;
       newSlotEquipment = *it;
     }
+    std::optional<base::Json> newInsignia;
+    if (auto it = j.find("insignia"); it != j.end()) {
+      ContinentInsignia probe;
+      if (std::string err = probe.Load(*it); !err.empty()) return err;
+      newInsignia = *it;
+    }
     std::optional<base::Json> newShops;
     if (auto it = j.find("shops"); it != j.end()) {
       ContinentShops probe;
@@ -931,6 +946,7 @@ struct ContinentServer::Impl {
     }
     if (newLordSkills) lordSkills = std::move(newLordSkills);
     if (newSlotEquipment) slotEquipment = std::move(newSlotEquipment);
+    if (newInsignia) insigniaFixture = std::move(newInsignia);
     if (newGreatmen) {
       if (clockShift) ShiftMoments(*newGreatmen, *clockShift);
       greatmen = std::move(newGreatmen);
@@ -1080,6 +1096,7 @@ struct ContinentServer::Impl {
     }
     StartPlay(lordSkills, s.play->lordSkills, "lord skills");
     StartSlotEquipment(s);
+    StartPlay(insigniaFixture, s.play->insignia, "insignia");
     StartGreatmen(s);
     StartQuests(s);
     StartShops(s);
@@ -1477,6 +1494,8 @@ struct ContinentServer::Impl {
   std::optional<base::Json> lordSkills;
   // The fixture's "slotEquipment".
   std::optional<base::Json> slotEquipment;
+  // The fixture's "insignia".
+  std::optional<base::Json> insigniaFixture;
   // The fixture's "greatmen", on the server's clock.
   std::optional<base::Json> greatmen;
   // The fixture's "quests".

@@ -39,6 +39,7 @@
 #include "battle/simulator/BattleSimulator.h"
 #include "conquest/ConquestPopups.h"
 #include "content/artifacts/ArtifactPopups.h"
+#include "content/equipment/EmblemScreens.h"
 #include "content/gems/GemMuseumPopups.h"
 #include "content/greatmen/GreatmenPopups.h"
 #include "content/items/GainItemAfterUseItemPopup.h"
@@ -408,6 +409,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   content::lord::RegisterLordPopups();
   content::RegisterGainItemAfterUseItemPopup();
   content::RegisterGemPopups();
+  content::RegisterEmblemPopups();
   content::RegisterGreatmenPopups();
   content::RegisterQuestPopups();
   content::RegisterCashPackageScreens();

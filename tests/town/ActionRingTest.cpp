@@ -79,9 +79,11 @@ TEST_F(ActionRingTest, TheRingFollowsTheBuildingsStateAndLevel) {
   }
   town->SelectBuildPoint(2);
   chain = Ring(town)->GetComponent<BuildingBtnChainUI>();
-  ASSERT_EQ(chain->BuildingBtnList.size(), 2u);
+  ASSERT_EQ(chain->BuildingBtnList.size(), 4u);
   EXPECT_EQ(chain->BuildingBtnList[0]->Name(), "3");
   EXPECT_EQ(chain->BuildingBtnList[1]->Name(), "21");  // the durability stays
+  EXPECT_EQ(chain->BuildingBtnList[2]->Name(), "72");  // insignia and emblems
+  EXPECT_EQ(chain->BuildingBtnList[3]->Name(), "73");
 }
 
 TEST_F(ActionRingTest, ButtonsSitOnTheArcBelowTheBuilding) {
@@ -360,18 +362,19 @@ TEST_F(ActionRingTest, ButtonsWithNothingBehindThemAreLeftOutAndTheRestCloseUp) 
   MyTownUI* view = OpenTown();
   view->SelectBuildPoint(1);
   auto* chain = Ring(view)->GetComponent<BuildingBtnChainUI>();
-  EXPECT_EQ(Names(*chain), (std::vector<std::string>{"3", "4", "17"}));
+  EXPECT_EQ(Names(*chain), (std::vector<std::string>{"3", "4", "17", "72", "73"}));
   EXPECT_EQ(Ring(view)->Find("59"), nullptr);  // the dropped button is gone, not hidden
-  // Laid out as three buttons, closed up: the outer two mirror each other.
+  // Laid out as five buttons, closed up: the outer two mirror each other.
   EXPECT_NEAR(chain->BuildingBtnList[0]->LocalPosition().x,
-              -chain->BuildingBtnList[2]->LocalPosition().x, 1e-3);
+              -chain->BuildingBtnList[4]->LocalPosition().x, 1e-3);
 
   town.MonthlyRewardInfo->Schedule->DayRewards = std::vector<pc::MonthlyRewardDayInfo>(1);
   core::GameData::rspLoginByExtAuthkey->IsShowMiniGame = true;
   (*held->AchievementList_data->AchievementList)[0].LastRewardAchievementIdx = 0;
   view->SelectBuildPoint(1);
   chain = Ring(view)->GetComponent<BuildingBtnChainUI>();
-  EXPECT_EQ(Names(*chain), (std::vector<std::string>{"3", "4", "17", "55", "65", "59", "77"}));
+  EXPECT_EQ(Names(*chain),
+            (std::vector<std::string>{"3", "4", "17", "72", "73", "55", "65", "59", "77"}));
   core::GameData::rspLoginByExtAuthkey.reset();
 }
 

@@ -287,5 +287,21 @@ void SlotEQObserver::OnUnLockSlotEQItemCraftTech(const pc::SlotEQItemCraftInfo& 
 void SlotEQObserver::OnChangeSlotMaterialtInvenItem() {
   if (onMaterials) onMaterials();
 }
+void SlotEQObserver::OnGetSlotEQItemAllInfo() {
+  if (onAllInfo) onAllInfo();
+}
+void SlotEQObserver::OnBuildingInsigniaLevelUp(nDataTables::BuildingType type) {
+  CallHook(onInsignia, type);
+}
+void SlotEQObserver::OnFinishHammerTimer(const pc::HammerObj&, const pc::BuildingObj& building,
+                                         bool) {
+  CallHook(onHammerDone, building);
+}
+void SlotEQObserver::OnChangeInvenItem() {
+  if (onInvenItems) onInvenItems();
+}
+void SlotEQObserver::OnUpdateNormalCashPackageStateList() {
+  if (onPackages) onPackages();
+}
 
 }  // namespace content

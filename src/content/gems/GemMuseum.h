@@ -18,6 +18,7 @@
 #include "protocol/CoreRecords.h"
 #include "tables/enums/HeroEnums.h"
 #include "tables/enums/ShopEventEnums.h"
+#include "tables/enums/TownEnums.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
@@ -88,8 +89,8 @@ class GemMuseumUI : public ui::PopupController {
   static engine::Routine PlayUnLock(GemMuseumUI* self, size_t index);
 };
 
-// The hub's slot-equipment hooks for the popup on the same object: each screen sets what it
-// listens to.
+// The hub's slot-equipment hooks (and the insignia, inventory and package hooks the emblem and
+// insignia screens follow) for the popup on the same object: each screen sets what it listens to.
 class SlotEQObserver : public core::GameNotification {
  public:
   using SlotHook = std::function<void(const packet_client2continent::OpenSlotEQItemInfo&)>;
@@ -98,7 +99,9 @@ class SlotEQObserver : public core::GameNotification {
   SlotHook onChangeSlotInfo, onUnLockSlot, onLevelUpInSlot, onEquip, onUnEquip;
   StackHook onChangeInven, onLevelUpInInven, onCraft, onDecomposition;
   CraftHook onUnLockCraftTech;
-  std::function<void()> onMaterials;
+  std::function<void()> onMaterials, onInvenItems, onPackages, onAllInfo;
+  std::function<void(nDataTables::BuildingType)> onInsignia;
+  std::function<void(const packet_client2continent::BuildingObj&)> onHammerDone;
 
   void OnChangeSlotInfo(const packet_client2continent::OpenSlotEQItemInfo& s) override;
   void OnUnLockSlot(const packet_client2continent::OpenSlotEQItemInfo& s) override;
@@ -111,6 +114,13 @@ class SlotEQObserver : public core::GameNotification {
   void OnDecompositionSlotEQItem(const packet_client2continent::SlotEQItemInvenInfo& s) override;
   void OnUnLockSlotEQItemCraftTech(const packet_client2continent::SlotEQItemCraftInfo& c) override;
   void OnChangeSlotMaterialtInvenItem() override;
+  void OnGetSlotEQItemAllInfo() override;
+  void OnBuildingInsigniaLevelUp(nDataTables::BuildingType type) override;
+  void OnFinishHammerTimer(const packet_client2continent::HammerObj& hammer,
+                           const packet_client2continent::BuildingObj& building,
+                           bool demolish) override;
+  void OnChangeInvenItem() override;
+  void OnUpdateNormalCashPackageStateList() override;
 };
 
 // The UI manager while one runs.

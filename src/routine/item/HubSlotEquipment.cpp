@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/GameData.h"
+#include "core/MyTownInfo.h"
 #include "core/SmallHolders.h"
 #include "core/services/HubTown.h"
 #include "core/services/Services.h"
@@ -17,6 +18,7 @@
 #include "routine/HubSendOrFail.h"
 #include "rules/hero/SlotEquipmentCrafting.h"
 #include "rules/hero/SlotEquipmentRules.h"
+#include "tables/groups/InsigniaTable.h"
 
 namespace routine {
 
@@ -373,6 +375,54 @@ HubSlotEquipment::Stack HubSlotEquipment::DecreaseSlotEQItem(Group group, ItemTy
 void HubSlotEquipment::NotifyGetSlotEQItemAllInfo() {
   Notify([](core::GameNotification& v) { v.OnGetSlotEQItemAllInfo(); });
 }
+namespace {
+
+const nDataTables::cInsignia_Attribute* InsigniaRow(nDataTables::BuildingType type, int level) {
+  for (const auto& row : datatables::InsigniaTable()->Insignia_Attribute)
+    if (row.BuildingType == type && row.Level == level) return &row;
+  return nullptr;
+}
+
+pc::BuildingObj* LordBuilding(nDataTables::BuildingType type) {
+  const auto& town = core::GameData::MyTownInfo;
+  return town ? town->GetBuildingObj(type) : nullptr;
+}
+
+}  // namespace
+
+void HubSlotEquipment::ReqInsigniaLevelUp(nDataTables::BuildingType _buildingType,
+                                          core::voidDelegate _CB) {
+  const pc::BuildingObj* building = LordBuilding(_buildingType);
+  if (!building || !InsigniaRow(_buildingType, building->InsigniaLv + 1)) {
+    engine::log::Warning("insignia: no building or no next level for type " +
+                         std::to_string(static_cast<int>(_buildingType)));
+    return;
+  }
+  pc::ReqInsigniaLevelUp_data req;
+  req.BuildingType = static_cast<uint16_t>(_buildingType);
+  req.BuildingUUID = building->UUID;
+  Send(req, [this, _buildingType, uuid = building->UUID,
+             cb = std::move(_CB)](const std::shared_ptr<pc::RspInsigniaLevelUp_data>&) {
+    // The building the id names, even if another of the type has since overtaken it.
+    pc::BuildingObj* b = nullptr;
+    if (const auto& town = core::GameData::MyTownInfo)
+      for (pc::BuildingObj* each : town->GetBuildingObjList(_buildingType))
+        if (each->UUID == uuid) b = each;
+    if (!b) b = LordBuilding(_buildingType);
+    if (!b) return;
+    b->InsigniaLv = static_cast<uint8_t>(b->InsigniaLv + 1);
+    if (const auto* row = InsigniaRow(_buildingType, b->InsigniaLv))
+      Self().DecreaseItem(static_cast<uint16_t>(row->NeedItemType), row->NeedItemCount);
+    NotifyBuildingInsigniaLevelUp(_buildingType);
+    if (cb) cb();
+  });
+}
+
+void HubSlotEquipment::NotifyBuildingInsigniaLevelUp(nDataTables::BuildingType _buildingType) {
+  Notify(
+      [_buildingType](core::GameNotification& v) { v.OnBuildingInsigniaLevelUp(_buildingType); });
+}
+
 void HubSlotEquipment::NotiOnUnLockSlot(const Slot& slot) {
   Notify([&slot](core::GameNotification& v) { v.OnUnLockSlot(slot); });
 }

@@ -18,6 +18,7 @@
 #include "core/Delegates.h"
 #include "routine/HubCore.h"
 #include "tables/enums/HeroEnums.h"
+#include "tables/enums/TownEnums.h"
 
 namespace packet_client2continent {
 struct OpenSlotEQItemInfo;
@@ -59,6 +60,12 @@ class HubSlotEquipment : public virtual HubCore {
   void ReqEquipSlotEQItemAfterUnEquip(const Slot& slot, ItemType type, uint8_t grade, uint8_t level,
                                       SlotEQCallBack cb = nullptr);
   void ReqUnEquipSlotEQItem(const Slot& slot, core::voidDelegate cb = nullptr);
+
+  // The insignia of the lord's building of the type one level up, paid with the new level's
+  // row. A type the lord does not own, or a level without a row, sends nothing (logged).
+  void ReqInsigniaLevelUp(nDataTables::BuildingType _buildingType,
+                          core::voidDelegate _CB = nullptr);
+  void NotifyBuildingInsigniaLevelUp(nDataTables::BuildingType _buildingType);
 
   // One item more of that key (created at count 0 first); the stack it touched.
   Stack IncreaseSlotEQItem(Group group, ItemType type, uint8_t grade, uint8_t level);

@@ -11,6 +11,7 @@
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/march/MarchPath.h"
 #include "rules/text/TimeUtils.h"
+#include "tables/groups/ActionButtonTable.h"
 #include "tables/groups/RallyTable.h"
 #include "tables/groups/WorkingListTable.h"
 #include "town/buildings/BuildingTestSupport.h"
@@ -474,6 +475,10 @@ TEST_F(WorkingListMarchTest, AutoHuntStopsByItsButtonAndALeavingMarchRebuildsThe
 }
 
 TEST_F(WorkingListTest, TheEmblemShortcutWithoutItsBuildingTellsItIsNotOpen) {
+  // The emblems wait for a building this town lacks.
+  for (auto& row : datatables::ActionButtonTable()->ActionButton_Display)
+    if (row.ActionButtonType == nDataTables::ActionButtonType::ABT_Emblem)
+      row.PrecedeBuildingType = BuildingType::BT_GemMuseum;
   engine::Object* list = OpenList();
   const auto& rows = datatables::WorkingListTable()->WorkingList_Data;
   int emblem = 0;
