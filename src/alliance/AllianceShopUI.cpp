@@ -25,6 +25,7 @@
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
 #include "tables/groups/ShopTable.h"
+#include "text/QorLocalize.h"
 #include "widgets/Markup.h"
 
 namespace alliance {
@@ -77,6 +78,8 @@ void AllianceShopUI::Awake() {
   };
   if (!GetObject().GetComponent<AllianceShopNotification>())
     GetObject().AddComponent<AllianceShopNotification>();
+  // The token count's caption, so the bare number says what it counts.
+  text::KeyedLabel(GetObject(), "TokenCaption", "String_UI_Alliance", 95023);
   shopTab->group = itemListTab->group = kShopTabGroup;
   shopTab->Set(true, false);
   const auto tabChanged = [weak](eTabType tab) {
