@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/greatmen/GreatManClass.h"
+#include "content/greatmen/GreatManManage.h"
 #include "content/greatmen/GreatManSkillQuickSlot.h"
 #include "core/GameData.h"
 #include "core/SmallHolders.h"
