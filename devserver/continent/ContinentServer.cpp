@@ -27,6 +27,7 @@
 #include "devserver/continent/FountainPlay.h"
 #include "devserver/continent/TerritoryPlay.h"
 #include "devserver/continent/WonderPlay.h"
+#include "devserver/continent/FlowerGiftPlay.h"
 
 #include <asio.hpp>
 
@@ -469,6 +470,7 @@ struct ContinentServer::Impl {
     if (!played && !error) played = PlayTutorial(s, row->id, request);
     if (!played && !error) played = MailReply(s, row->id, request);
     if (!played && !error) played = PlayFountain(s, row->id, request);
+    if (!played && !error) played = PlayFlowers(s, row->id, request);
     if (!played && !error && s.play->slotEquipment)
       played = s.play->slotEquipment->Reply(row->id, request, LordWallet(s));
     if (!played && !error && s.play->insignia)
@@ -546,6 +548,11 @@ struct ContinentServer::Impl {
         lord["LordInfo"]["Nickname"] = roster->nickname;
       FountainOf(s).ApplyLordInfo(lord, Now());
       played = std::move(lord);
+    }
+    if (!error && row->id == CommandID::GetNeighborLordInfo && flowerFixture) {
+      base::Json info = played ? *played : Script(row->id, request, s.lord);
+      Flowers().Overlay(row->id, request, info);
+      played = std::move(info);
     }
     if (!error) KeepLordOption(row->id, request, played, s.lord);
     if (!error && row->id == CommandID::CollectResource && (s.play->items || world))
@@ -777,6 +784,12 @@ struct ContinentServer::Impl {
       if (std::string err = probe.Load(*it); !err.empty()) return err;
       newAllianceWorld = *it;
     }
+    std::optional<base::Json> newFlowers;
+    if (auto it = j.find("flowerGift"); it != j.end()) {
+      FlowerGiftPlay probe;
+      if (std::string err = probe.Load(*it, 0); !err.empty()) return err;
+      newFlowers = *it;
+    }
     std::optional<base::Json> newWonders;
     if (auto it = j.find("wonders"); it != j.end()) {
       WonderPlay probe({});
@@ -932,6 +945,10 @@ struct ContinentServer::Impl {
     if (newActivity) activity.Load(*newActivity);
     if (newAllianceWorld) allianceWorld.Load(*newAllianceWorld);
     if (newWonders) wonders.Load(*newWonders);
+    if (newFlowers) {
+      flowerFixture = std::move(newFlowers);
+      flowers.reset();
+    }
     if (newDungeon) dungeon = std::move(newDungeon);
     if (newArtifacts) artifacts = std::move(newArtifacts);
     if (newPackages) {
@@ -1476,6 +1493,21 @@ struct ContinentServer::Impl {
   AlliancePostPlay alliancePost;
   AllianceDonationPlay donations{AllianceRosterOf(lords)};
   WonderPlay wonders{AllianceRosterOf(lords)};
+  // The fixture's "flowerGift", played from the first flower request on (its season counts from
+  // then, so a fixture's start is relative to the login).
+  std::optional<base::Json> flowerFixture;
+  std::unique_ptr<FlowerGiftPlay> flowers;
+  FlowerGiftPlay& Flowers() {
+    if (!flowers) {
+      flowers = std::make_unique<FlowerGiftPlay>();
+      flowers->Load(*flowerFixture, Now());
+    }
+    return *flowers;
+  }
+  std::optional<base::Json> PlayFlowers(Session& s, CommandID cmd, const base::Json& request) {
+    if (!flowerFixture) return std::nullopt;
+    return Flowers().Reply(LordOf(s), cmd, request, Now(), s.play->items.get(), lords);
+  }
   // The fixture's "inventory".
   std::optional<base::Json> inventory;
   // The fixture's "dungeon".

@@ -25,6 +25,10 @@
 #include "routine/alliance/HubAllianceMembers.h"
 #include "routine/alliance/HubAllianceMembership.h"
 #include "routine/alliance/HubAllianceShop.h"
+#include "protocol/EventCommands.h"
+#include "protocol/FieldObjectRecords.h"
+#include "routine/event/HubFlowerGift.h"
+#include "routine/lord/HubLord.h"
 #include "routine/item/HubWallet.h"
 #include "routine/march/HubFieldMarchPopups.h"
 #include "rules/alliance/AlliancePrivileges.h"
@@ -419,8 +423,19 @@ void AllianceMemberActionBtn::OnDisbandAlliance() {
 }
 
 void AllianceMemberActionBtn::OnFlowerGift() {
-  // The gift popup comes with the flower gifts; until then the tap names what it waits for.
-  routine::LogNotInHubYet("OpenPopup_FlowerGiftSend", profile.Nickname.value_or(""));
+  // The member's popularity is asked first: the send popup shows it.
+  const std::string lord = profile.LordID.value_or("");
+  auto* lords = routine::Hub<routine::HubLord>();
+  auto* flowers = routine::Hub<routine::HubFlowerGift>();
+  if (!lords || !flowers || lord.empty() || !flowers->CheckFlowerGiftEntry()) return;
+  lords->ReqGetNeighborLordInfo(
+      lord, [lord](const std::shared_ptr<packet_client2continent::RspGetNeighborLordInfo_data>& rsp) {
+        auto* gifts = routine::Hub<routine::HubFlowerGift>();
+        if (!gifts || !rsp->LordInfo) return;
+        const auto& info = *rsp->LordInfo;
+        gifts->OpenPopup_FlowerGiftSend(nDataTables::GreatManType(info.MainGreatManType),
+                                        info.PopularPoint, info.Nickname.value_or(""), lord);
+      });
 }
 
 void AllianceMemberActionBtn::OnGiveLeaderOther() { Toast(ActionText(40129)); }

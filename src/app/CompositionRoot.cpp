@@ -101,8 +101,11 @@
 #include "rules/text/TextFormat.h"
 #include "rules/town/TownHolder.h"
 #include "rules/town/TownNoticeRules.h"
+#include "town/QuestNaviTown.h"
+#include "routine/event/HubFlowerGift.h"
 #include "social/ChatWindow.h"
 #include "social/ranking/RankingScreens.h"
+#include "social/flower/FlowerGiftScreens.h"
 #include "social/mail/MailPopup.h"
 #include "social/mail/MailReportScreens.h"
 #include "social/mail/MailTextPopups.h"
@@ -377,6 +380,17 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   town::InstallTownScreenRequests();
   town::BuildingUpgradeUI::openNationChoice = &town::OpenNationChoice;
   routine::HubAllianceNation::openNationChange = &town::OpenNationChange;
+  routine::HubFlowerGift::ShowFlowerBedHook() = [] {
+    auto* ui = ui::UIManager::instance();
+    const auto show = [] {
+      ui::UIManager::instance()->CloseAllPopup();
+      rules::GameUtils::FindTargetBuildingAndEvent(nDataTables::BuildingType::BT_FlowerBed);
+    };
+    if (ui->GetCurGameState() == ui::GameState::MyTown)
+      show();
+    else
+      ui->ChangeGameState(ui::GameStateChangeType::MyTown, show);
+  };
   auto& list = town::GetWorkingListHooks();
   list.followMarch = [](const std::vector<int32_t>& cell, const std::string& marchUUID) {
     if (auto* map = field::FieldObject::Current())
@@ -492,6 +506,7 @@ void UninstallHooks() {
   town::UninstallTownScreenRequests();
   town::BuildingUpgradeUI::openNationChoice = nullptr;
   routine::HubAllianceNation::openNationChange = nullptr;
+  routine::HubFlowerGift::ShowFlowerBedHook() = nullptr;
   town::GetWorkingListHooks() = {};
   content::UninstallItemHooks();
 }
@@ -567,6 +582,7 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot,
   field::RegisterFieldView();
   social::RegisterChatScreens();
   social::RegisterRankingScreens();
+  social::RegisterFlowerGiftScreens();
   battle::RegisterBattleSimulator();
   alliance::RegisterAllianceEntryScreens();
   alliance::RegisterAllianceProfileScreens();

@@ -73,6 +73,7 @@
 #include "platform/PlatformSdk.h"
 #include "routine/alliance/HubAllianceNation.h"
 #include "routine/dungeon/HubStoryDungeon.h"
+#include "routine/event/HubFlowerGift.h"
 #include "routine/hero/GreatmanSceneHooks.h"
 #include "routine/march/HubFieldHooks.h"
 #include "routine/package/HubCashPackage.h"
@@ -385,9 +386,6 @@ const Seam kSeams[] = {
   OPENER_(GreatManFragmentSummon),
   OPENER_(UnitTraining),
 
-  // Names the town sends that the hub has no request for yet.
-  NAME_("OpenPopup_FlowerGiftRanking", "the flower gifts", "GameRoutine::OpenPopup_FlowerGiftRanking"),
-  NAME_("OpenPopup_FlowerGiftMyPassion", "the flower gifts", "GameRoutine::OpenPopup_FlowerGiftMyPassion"),
 
   // What the field families, the replay and the map ask of views still to come.
   HOOK_(field::FieldObject::marchHoldsMonster, "src/field/FieldObject.h"),
@@ -395,6 +393,7 @@ const Seam kSeams[] = {
   HOOK_(rules::GameUtils::GetCardBattleReplayHooks().huntingLosses, "src/rules/battle/CardBattleReplay.h"),
   HOOK_(rules::GameUtils::GetCardBattleReplayHooks().showOk, "src/rules/battle/CardBattleReplay.h"),
   HOOK_(routine::GetFieldHooks().moveInitField, kField),
+  HOOK_(routine::HubFlowerGift::ShowFlowerBedHook(), "src/routine/event/HubFlowerGift.h"),
   HOOK_(alliance::AllianceMonsterPopup::moveToGate, "src/alliance/AllianceMonsterPopups.h"),
   HOOK_(alliance::AllianceTerritoryDetailInfoPopup::setUpWorkAmountBoost, "src/alliance/territory/TerritoryDetailInfoPopup.h"),
 
@@ -407,7 +406,6 @@ const Seam kSeams[] = {
   STUB_("OpenArtifactPromotion", "src/content/artifacts/ArtifactInventorySlot.cpp", "the artifact promotion", "ArtifactPromotionPopup::SetSelectArtifact"),
   STUB_("OpenArtifactCompose", "src/content/artifacts/ArtifactInventoryPopup.cpp", "the artifact fragment composition", "ArtifactComposePopup::SetUI"),
   STUB_("OpenArtifactCollection", "src/content/lord/LordInfoUI.cpp", "the artifact collection book", "ArtifactCollectionPopup::StartScrollDrag"),
-  STUB_("OpenFlowerGiftMyPassion", "src/content/lord/LordInfoUI.cpp", "the flower gifts", "GameRoutine::OpenPopup_FlowerGiftMyPassion"),
   STUB_("OpenLordDetailInfo", "src/content/lord/LordScreens.cpp", "the lord detail screen", "LordDetailInfoUI::SetRecordData"),
   STUB_("ArtifactSetInfoItem", "src/content/artifacts/ArtifactCategoryUI.cpp", "the artifact set information", "ArtifactSetInfoItem::SetData"),
   STUB_("StartVIPActiveTimer", "src/town/TownWorkTimers.cpp", "the VIP", "GameRoutine::StartVIPActiveTimer"),
@@ -416,7 +414,7 @@ const Seam kSeams[] = {
   STUB_("GreatmanFragmentExchange", "src/content/items/InventoryShopPopupUI.cpp", "the great-man fragment exchange", "GreatmanFragmentExchangePopup::SetInfo"),
   STUB_("ReqGetComposeItemEventInfoList", "src/routine/HubNotificationServices.cpp", "the compose item events", "GameRoutine::ReqGetComposeItemEventInfoList"),
   STUB_("OpenFieldObjOccupierTransferPopup", "src/alliance/territory/TerritoryDetailInfoPopup.cpp", "the palace", "FieldObjOccupierTransferPopup::SetInfo"),
-  STUB_("OpenPopup_FlowerGiftSend", "src/alliance/AllianceMemberActionBtn.cpp", "the flower gifts", "GameRoutine::OpenPopup_FlowerGiftSend"),
+  STUB_("OpenPopup_GoodsShop", "src/social/flower/FlowerGiftScreens.cpp", "the goods shop", "GoodsShopPopup::SetInfo"),
   STUB_("UpdateVIPPoint", "src/routine/HubNotificationServices.cpp", "the VIP", "GameRoutine::UpdateVIPPoint"),
 
   // Service methods of the root's implementations whose body is still empty.

@@ -614,8 +614,6 @@ const std::vector<WaitingLoginStep>& WaitingBackgroundSteps() {
       // Countdowns started from the chain's replies.
       {"the bank deposit timer (GetBankInfo)", "the town bank",
        "routine::HubTownBank::StartBankDepositTimer"},
-      {"the flower gift timer (GetLordBouquetGiftInfo)", "the flower gifts",
-       "routine::HubFlowerGift::StartBouquetGiftTimer"},
       {"the time-quest reset timer (TimeQuestInfo)", "the time quests",
        "routine::HubQuest::StartTimeQuestResetTimer"},
   };
@@ -651,6 +649,7 @@ void LoginUI::StartBackgroundRoutine() {
     hub->StartDurationActiveSkillTimer();
     hub->StartNormalCashPackageTimer();  // the chain stored the normal offers
     hub->StartGoldShopFreeGiftTimer();   // and the first free-gift state
+    hub->StartFlowergiftTimer();         // and the flower gift season's schedule
     hub->CheckForceMovedTown();
   }
   SetActive(LoginFlowObj, false);

@@ -12,6 +12,7 @@
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
 #include "routine/HubSend.h"
+#include "routine/event/HubFlowerGift.h"
 #include "routine/lord/HubLord.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/item/IconUtils.h"
@@ -293,15 +294,18 @@ void OtherLordInfoPopup::OnSendMail() {
   if (!IsMine()) Ui()->MakePopup(PopupType::MailWrite);
 }
 
-void OtherLordInfoPopup::OnSendFlowerGift() { Ui()->MakePopup(PopupType::FlowerGiftSend); }
+void OtherLordInfoPopup::OnSendFlowerGift() {
+  auto* hub = routine::Hub<routine::HubFlowerGift>();
+  if (!hub || !neighborLordInfo) return;
+  hub->OpenPopup_FlowerGiftSend(nDataTables::GreatManType(neighborLordInfo->MainGreatManType),
+                                neighborLordInfo->PopularPoint, Nickname(), LordID);
+}
 
 void OtherLordInfoPopup::OnClickBackButton() {
   Ui()->ClosePopup(PopupType::OtherLordInfo);
   // The ranking below shows the points a gift may have changed.
-  if (Ui()->GetLastPopupType() == PopupType::FlowerGiftRanking) {
-    Ui()->ClosePopup(PopupType::FlowerGiftRanking);
-    Ui()->MakePopup(PopupType::FlowerGiftRanking);
-  }
+  if (Ui()->GetLastPopupType() == PopupType::FlowerGiftRanking)
+    if (auto* hub = routine::Hub<routine::HubFlowerGift>()) hub->OpenPopup_FlowerGiftRanking(true);
 }
 
 void OtherLordInfoObserver::Refresh() {

@@ -40,6 +40,7 @@
 #include "routine/artifact/HubArtifact.h"
 #include "routine/dungeon/HubStoryDungeon.h"
 #include "routine/event/HubAttendance.h"
+#include "routine/event/HubFlowerGift.h"
 #include "routine/event/HubEvents.h"
 #include "routine/hero/HubHero.h"
 #include "routine/item/HubBuffs.h"
@@ -178,6 +179,7 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubQuest,
                     public HubEvents,
                     public HubAttendance,
+                    public HubFlowerGift,
                     public HubCashPackage {
  public:
   GameRoutine();

@@ -149,6 +149,8 @@ constexpr HubRequest kRequests[] = {
   {"OpenAlliancePopup", [](GameRoutine& h, int32_t) { h.OpenAlliancePopup(); }},
   {"OpenUI_QuestInfoPopup", [](GameRoutine& h, int32_t) { h.OpenUI_QuestInfoPopup(); }},
   {"OpenEventHallPopup", [](GameRoutine& h, int32_t) { h.OpenEventHallPopup(); }},
+  {"OpenPopup_FlowerGiftRanking", [](GameRoutine& h, int32_t) { h.OpenPopup_FlowerGiftRanking(false); }},
+  {"OpenPopup_FlowerGiftMyPassion", [](GameRoutine& h, int32_t) { h.OpenPopup_FlowerGiftMyPassion(false); }},
   {"ReqGetSeasonalEventHistoryForOpenPopup",
    [](GameRoutine& h, int32_t) { h.ReqGetSeasonalEventHistoryForOpenPopup(); }},
   {"OpenLimitPackageShop", [](GameRoutine& h, int32_t) { h.OpenLimitPackageShop(); }},

@@ -1025,8 +1025,6 @@ TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
       "CardGame",
       "ChooseNation",
       "ChooseNationOK",
-      "FlowerGiftRanking",
-      "FlowerGiftSend",
       "GoldBuy",
       "GoldPackageShop",
       "GreatmanFragmentPreview",

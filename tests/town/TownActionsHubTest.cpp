@@ -132,6 +132,8 @@ TEST_F(TownActionsHubTest, EveryNameOfTheTableSendsItsRequest) {
     TownActions::Get().Request(name, hammerSlot                            ? 2
                                      : name == "ReqActivateLockedBuilding" ? 13
                                                                            : 11);
+    // The flower openers ask nothing in a town without a flower bed (the flower scripts ask).
+    if (name.starts_with("OpenPopup_FlowerGift")) continue;
     if (name == "OpenAlliancePopup" || name == "OpenUI_NationalTreasureInfoUI" ||
         name == "OpenWorldConquestReady") {
       // Outside an alliance these open their popup (the alliance list, the treasures) without

@@ -12,6 +12,7 @@
 #include "protocol/LoginCommands.h"
 #include "routine/HubAccess.h"
 #include "routine/artifact/HubArtifact.h"
+#include "routine/event/HubFlowerGift.h"
 #include "routine/quest/HubQuest.h"
 #include "rules/hero/ArtifactRules.h"
 #include "rules/hero/GreatmanRules.h"
@@ -277,7 +278,9 @@ void LordInfoUI::OnCloseAllPopup() { artifacts::CloseAll(); }
 void LordInfoUI::OnClickEquipEffectedInfoPopup() {
   artifacts::Manager()->MakePopup(PopupType::ArtifactEquipEffected);
 }
-void LordInfoUI::OnPassionInfo() { routine::LogNotInHubYet("OpenFlowerGiftMyPassion"); }
+void LordInfoUI::OnPassionInfo() {
+  if (auto* hub = routine::Hub<routine::HubFlowerGift>()) hub->OpenPopup_FlowerGiftMyPassion(false);
+}
 
 // ---- the hooks ---------------------------------------------------------------------------------
 

@@ -1,0 +1,226 @@
+// The flower gift screens: the popularity ranking, the lord's passion with its grade benefits,
+// the send popup with its bundle rows and effects, the send confirmation, the gift history
+// with its two paged tabs, the passion grade table and the announcement preview.
+//
+//   hub->OpenPopup_FlowerGiftRanking(false);   // the hub's openers fill them (HubFlowerGift.h)
+//
+// Parts are made in code where no template gives them: Ranking: MyRank, Empty, Scroll/Grid/<i>
+// (Rank, Alliance, Name, Point, Flag), SearchButton, BenefitButton, BackButton. Passion:
+// SeasonTime, Rank, Point, Grade, Passion, BenefitTitle, Benefits/<i>, BenefitEmpty, InForce/<i>,
+// InForceEmpty, RemainTime, Deco/<i>, LeftArrow, RightArrow, GradeButton, RankingButton,
+// HistoryButton, BackButton. Send: SeasonTime, Nickname, Popularity, HaveCount, FlowerTab,
+// EggTab, SkipToggle, Scroll/Grid/<i> (Name, Explain, SendButton/Label, BuyButton), UpLabel,
+// AppreciateMsg/Label, FlowerEffect, EggEffect, HistoryButton, RankingButton, PreviewButton,
+// ShopButton, BackButton. History: ReceiveTab, SendTab, Empty, Scroll/Grid/<HistoryUUID> (Time,
+// Name, Passion, Count, VisitButton), MoreButton, BackButton. Every name from outside is
+// escaped before it is shown. Main thread only.
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Routine.h"
+#include "protocol/CoreRecords.h"
+#include "protocol/QuestEventRecords.h"
+#include "tables/enums/HeroEnums.h"
+#include "tables/enums/ShopEventEnums.h"
+#include "tables/groups/FlowerGiftTable.h"
+#include "ui/UIManager.h"
+#include "widgets/Controls.h"
+#include "widgets/Label.h"
+#include "widgets/Sprite.h"
+
+namespace social {
+
+class FlowerGiftRankingPopup : public ui::PopupController {
+ public:
+  widgets::Part<widgets::UILabel> myRankLabel{this, "MyRank"};
+  widgets::Part<engine::Object> empty{this, "Empty"};
+  widgets::Part<engine::Object> grid{this, "Scroll/Grid"};
+  widgets::Part<widgets::UIButton> searchButton{this, "SearchButton"};
+  widgets::Part<widgets::UIButton> benefitButton{this, "BenefitButton"};
+  widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+
+  // {vector<RankingInfoForActionPoint>, RankingInfoForActionPoint}
+  void SetQueuedArgs(const std::vector<std::any>& args) override;
+  void SetInfo(const std::vector<packet_client2continent::RankingInfoForActionPoint>& list,
+               const packet_client2continent::RankingInfoForActionPoint& mine);
+  void OnSearchLord();
+  void OnClickBackButton() override;
+
+ protected:
+  void Awake() override;
+};
+
+class FlowerGiftMyPassionPopup : public ui::PopupController {
+ public:
+  widgets::Part<widgets::UILabel> seasonLabel{this, "SeasonTime"};
+  widgets::Part<widgets::UILabel> rankLabel{this, "Rank"};
+  widgets::Part<widgets::UILabel> pointLabel{this, "Point"};
+  widgets::Part<widgets::UILabel> gradeLabel{this, "Grade"};
+  widgets::Part<widgets::UILabel> passionLabel{this, "Passion"};
+  widgets::Part<widgets::UILabel> benefitTitle{this, "BenefitTitle"};
+  widgets::Part<engine::Object> benefits{this, "Benefits"};
+  widgets::Part<widgets::UILabel> benefitEmpty{this, "BenefitEmpty"};
+  widgets::Part<engine::Object> inForce{this, "InForce"};
+  widgets::Part<engine::Object> inForceEmpty{this, "InForceEmpty"};
+  widgets::Part<widgets::UILabel> remainLabel{this, "RemainTime"};
+  widgets::Part<engine::Object> deco{this, "Deco"};
+  widgets::Part<widgets::UIButton> leftArrow{this, "LeftArrow"};
+  widgets::Part<widgets::UIButton> rightArrow{this, "RightArrow"};
+  widgets::Part<widgets::UIButton> gradeButton{this, "GradeButton"};
+  widgets::Part<widgets::UIButton> rankingButton{this, "RankingButton"};
+  widgets::Part<widgets::UIButton> historyButton{this, "HistoryButton"};
+  widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  static constexpr int kDecoCount = 3;
+
+  packet_client2continent::RankingInfoForActionPoint popularityInfo;
+  std::vector<packet_client2continent::Buff> lastPassionBuffList;
+  int decoIndex = 0;
+
+  // {RankingInfoForActionPoint}
+  void SetQueuedArgs(const std::vector<std::any>& args) override;
+  void SetInfo(const packet_client2continent::RankingInfoForActionPoint& info);
+  void SetPopularityInfo();
+  void SetPassionInfo();
+  void SetDeco(int active);
+  void OnClickBackButton() override;
+  // Re-asks the own ranking record, then shows it (after the standing or a send changed).
+  void Refresh(bool standingToo);
+
+ protected:
+  void Awake() override;
+  void Update() override;
+};
+
+class FlowerGiftPassionGradeInfoPopup : public ui::PopupController {
+ public:
+  widgets::Part<engine::Object> grid{this, "Scroll/Grid"};
+  widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+
+ protected:
+  void Awake() override;
+};
+
+class FlowerGiftSendPopup : public ui::PopupController {
+ public:
+  widgets::Part<widgets::UILabel> seasonLabel{this, "SeasonTime"};
+  widgets::Part<widgets::UILabel> nicknameLabel{this, "Nickname"};
+  widgets::Part<widgets::UILabel> popularityLabel{this, "Popularity"};
+  widgets::Part<widgets::UILabel> haveCountLabel{this, "HaveCount"};
+  widgets::Part<widgets::UIToggle> flowerTab{this, "FlowerTab"};
+  widgets::Part<widgets::UIToggle> eggTab{this, "EggTab"};
+  widgets::Part<widgets::UIToggle> skipToggle{this, "SkipToggle"};
+  widgets::Part<engine::Object> grid{this, "Scroll/Grid"};
+  widgets::Part<widgets::UILabel> upLabel{this, "UpLabel"};
+  widgets::Part<engine::Object> appreciateMsg{this, "AppreciateMsg"};
+  widgets::Part<widgets::UILabel> appreciateMsgLabel{this, "AppreciateMsg/Label"};
+  widgets::Part<engine::Object> flowerEffectObj{this, "FlowerEffect"};
+  widgets::Part<engine::Object> eggEffectObj{this, "EggEffect"};
+  widgets::Part<widgets::UIButton> historyButton{this, "HistoryButton"};
+  widgets::Part<widgets::UIButton> rankingButton{this, "RankingButton"};
+  widgets::Part<widgets::UIButton> previewButton{this, "PreviewButton"};
+  widgets::Part<widgets::UIButton> shopButton{this, "ShopButton"};
+  widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+
+  nDataTables::GreatManType greatmanType{};
+  int64_t popularPoint = 0;
+  std::string nickname, lordID;
+  nDataTables::GiftType giftType = nDataTables::GiftType::GFT_Flower;
+  // The template's view settings.
+  std::string flowerColor = "FF5A8C", eggColor = "F0C850";
+  float upEffectStartSec = 0, upEffectSec = 1.5f;
+  float appreciateEffectStartSec = 0, appreciateEffectSec = 2;
+  float flowerEffectStartSec = 0, flowerEffectSec = 2;
+  float eggEffectStartSec = 0, eggEffectSec = 2;
+  engine::RoutineHandle upEffect, appreciateEffect, flowerEffect, eggEffect;
+
+  // {GreatManType, int64_t popularPoint, string nickname, string lordID}
+  void SetQueuedArgs(const std::vector<std::any>& args) override;
+  void SetInfo(nDataTables::GreatManType type, int64_t popular, const std::string& name,
+               const std::string& lord);
+  void SetHaveItem();
+  void OnToggleGiftType(nDataTables::GiftType type, bool reset);
+  void StartEffect(nDataTables::GiftType type, int64_t point);
+  void OnSendBouquetGift(nDataTables::GreatManType type, int64_t popular, const std::string& name,
+                         nDataTables::GiftType gift, int64_t point, const std::string& lord);
+  void OnClickBackButton() override;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+};
+
+class FlowerGiftSendConfirmPopup : public ui::PopupController {
+ public:
+  widgets::Part<widgets::UILabel> titleLabel{this, "Title"};
+  widgets::Part<widgets::UILabel> explainLabel{this, "Explain"};
+  widgets::Part<widgets::UILabel> passionLabel{this, "Passion"};
+  widgets::Part<widgets::UILabel> popularityLabel{this, "Popularity"};
+  widgets::Part<widgets::UILabel> countLabel{this, "Count"};
+  widgets::Part<engine::Object> shareGrade{this, "ShareGrade"};
+  widgets::Part<widgets::UILabel> shareGradeLabel{this, "ShareGrade/Label"};
+  widgets::Part<engine::Object> chatShare{this, "ChatShare"};
+  widgets::Part<engine::Object> noticeShare{this, "NoticeShare"};
+  widgets::Part<widgets::UIButton> sendButton{this, "SendButton"};
+  widgets::Part<widgets::UILabel> sendLabel{this, "SendButton/Label"};
+  widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  nDataTables::cGift_SendDisplay info{};
+  std::string nickname;
+
+  // {cGift_SendDisplay, string nickname}
+  void SetQueuedArgs(const std::vector<std::any>& args) override;
+  void SetInfo(const nDataTables::cGift_SendDisplay& row, const std::string& name);
+  void OnSend();
+  void OnClickBackButton() override;
+
+ protected:
+  void Awake() override;
+};
+
+class FlowerGiftPreviewPopup : public ui::PopupController {
+ public:
+  widgets::Part<engine::Object> grid{this, "Scroll/Grid"};
+  widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+
+ protected:
+  void Awake() override;
+};
+
+class FlowerGiftHistoryPopup : public ui::PopupController {
+ public:
+  static constexpr int kPage = 30;
+  widgets::Part<widgets::UIToggle> receiveTab{this, "ReceiveTab"};
+  widgets::Part<widgets::UIToggle> sendTab{this, "SendTab"};
+  widgets::Part<engine::Object> empty{this, "Empty"};
+  widgets::Part<engine::Object> grid{this, "Scroll/Grid"};
+  widgets::Part<widgets::UIButton> moreButton{this, "MoreButton"};
+  widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+
+  std::vector<packet_client2continent::LordBouquetGiftHistoryInfo> receiveList, sendList;
+  nDataTables::GiftHistorySaveType tabType = nDataTables::GiftHistorySaveType::GHST_Send;
+  bool receiveEnd = false, sendEnd = false, network = false;
+  int receivePage = 1, sendPage = 1;
+  std::string shownLordID;  // empty: the lord's own history
+
+  // {received, sent, string lordID}
+  void SetQueuedArgs(const std::vector<std::any>& args) override;
+  void SetInfo(std::vector<packet_client2continent::LordBouquetGiftHistoryInfo> received,
+               std::vector<packet_client2continent::LordBouquetGiftHistoryInfo> sent);
+  void SetList(nDataTables::GiftHistorySaveType type);
+  // The end of the shown rows was reached: the next page of the tab, unless it has ended.
+  void OnBottomEmptyList();
+  // Merges a page into the tab: repeated entries are dropped.
+  void MergePage(nDataTables::GiftHistorySaveType type,
+                 const std::vector<packet_client2continent::LordBouquetGiftHistoryInfo>& page);
+  void OnClickBackButton() override;
+
+ protected:
+  void Awake() override;
+};
+
+void RegisterFlowerGiftScreens();
+
+}  // namespace social
