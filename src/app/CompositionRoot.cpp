@@ -49,6 +49,7 @@
 #include "content/items/UseWorkAmountBoostItemPopup.h"
 #include "content/lord/LordScreens.h"
 #include "content/package/CashPackageResultUI.h"
+#include "content/quest/DailyMissionScreens.h"
 #include "content/quest/QuestScreens.h"
 #include "content/shop/IntegratedShopPopup.h"
 #include "core/ApplicationData.h"
@@ -412,6 +413,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   content::RegisterEmblemPopups();
   content::RegisterGreatmenPopups();
   content::RegisterQuestPopups();
+  content::RegisterDailyMissionPopups();
   content::RegisterCashPackageScreens();
   battle::RegisterCardBattlePopups();
   battle::InstallCardBattleHooks();
