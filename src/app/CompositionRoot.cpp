@@ -49,6 +49,7 @@
 #include "content/items/UseWorkAmountBoostItemPopup.h"
 #include "content/lord/LordScreens.h"
 #include "content/package/CashPackageResultUI.h"
+#include "content/event/NewbieEventScreens.h"
 #include "content/quest/DailyMissionScreens.h"
 #include "content/quest/QuestScreens.h"
 #include "content/shop/IntegratedShopPopup.h"
@@ -414,6 +415,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   content::RegisterGreatmenPopups();
   content::RegisterQuestPopups();
   content::RegisterDailyMissionPopups();
+  content::RegisterNewbieEventPopups();
   content::RegisterCashPackageScreens();
   battle::RegisterCardBattlePopups();
   battle::InstallCardBattleHooks();
