@@ -371,6 +371,13 @@ void NewbieEventList::SetInfo(const nDataTables::cEventNewbie_Mission& data,
         ->SetText(base::Format("{0:##,##0}", items[i].ItemCount));
     // Rewards not yet claimable show blocked.
     ShowNewbiePart(GetEngine().CreateObject("Block", cell), rewardState != kAble);
+    const pc::InvenItem item = items[i];
+    OnNewbieTap(cell->AddComponent<widgets::UIButton>(), [item] {
+      auto* ui = ui::UIManager::instance();
+      if (auto* info =
+              ui ? ui->MakePopup<ui::RewardItemInfoPopup>(PopupType::RewardItemInfo) : nullptr)
+        info->SetInfo(item);
+    });
   }
 }
 
