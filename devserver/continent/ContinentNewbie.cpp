@@ -1,5 +1,7 @@
 #include "devserver/continent/ContinentNewbie.h"
 
+#include <algorithm>
+
 #include "devserver/continent/ContinentItems.h"
 
 namespace devserver {
@@ -9,6 +11,7 @@ namespace {
 using packet_client2continent::CommandID;
 
 constexpr int kReady = 1;
+constexpr int kNotDone = 2;
 constexpr int kClaimed = 3;
 
 base::Json NotReady() { return base::Json{{"Error", "EC_NoNeedAction"}}; }
@@ -51,6 +54,43 @@ bool ContinentNewbie::Claim(const base::Json& mission, ContinentItems* items) {
     }
   }
   return false;
+}
+
+void ContinentNewbie::Observe(CommandID cmd, const base::Json& request) {
+  const std::string action(base::EnumNameView(cmd));
+  int64_t amount = 1;
+  if (cmd == CommandID::TrainUnit && request.is_object() && request.contains("Unit") &&
+      request["Unit"].is_object())
+    amount = std::max<int64_t>(request["Unit"].value("Count", int64_t{1}), 1);
+  // Days open once their attendance is; later days do not count yet.
+  int openDay = 0;
+  for (const auto& m : missions_) {
+    if (!m.is_object() || !m.value("attendance", false)) continue;
+    for (const auto& d : state_["DayInfo"])
+      if (d.is_object() && d.value("Day", -1) == m.value("Day", -2) && d.contains("RewardList"))
+        for (const auto& r : d["RewardList"])
+          if (r.is_object() && r.value("MissionIDX", -1) == m.value("MissionIDX", -2) &&
+              r.value("RewardState", 0) != kNotDone)
+            openDay = std::max(openDay, d.value("Day", 0));
+  }
+  for (const auto& m : missions_) {
+    if (!m.is_object() || m.value("action", std::string()) != action || m.value("Day", 0) > openDay)
+      continue;
+    const int idx = m.value("MissionIDX", -1);
+    const int64_t purpose = std::max<int64_t>(m.value("purpose", int64_t{1}), 1);
+    for (auto& d : state_["DayInfo"]) {
+      if (!d.is_object() || d.value("Day", -1) != m.value("Day", -2) || !d.contains("RewardList"))
+        continue;
+      for (auto& r : d["RewardList"]) {
+        if (!r.is_object() || r.value("MissionIDX", -1) != idx ||
+            r.value("RewardState", 0) != kNotDone)
+          continue;
+        const int64_t quantity = r.value("Quantity", int64_t{0}) + amount;
+        r["Quantity"] = quantity;
+        if (quantity >= purpose) r["RewardState"] = kReady;
+      }
+    }
+  }
 }
 
 std::optional<base::Json> ContinentNewbie::Reply(CommandID cmd, const base::Json& request,

@@ -6,7 +6,8 @@
 //   // {"EventIDX": 1, "Point": 20, "PointRewardStep": 0,
 //   //  "DayInfo": [{"Day": 1, "RewardList": [{"MissionIDX": 1, "RewardState": 1}]}],
 //   //  "missions": [{"MissionIDX": 1, "Day": 1, "attendance": true, "GetPoint": 10,
-//   //                "items": [{"ItemType": 3, "ItemCount": 5}]}],
+//   //                "items": [{"ItemType": 3, "ItemCount": 5}]},
+//   //               {"MissionIDX": 101, "Day": 1, "action": "TrainUnit", "purpose": 10, ...}],
 //   //  "points": [{"RewardStep": 1, "need": 30, "items": [...]}]}
 //   auto reply = newbie.Reply(CommandID::GetEventNewbieMissionReward, request, items);
 //
@@ -33,6 +34,10 @@ class ContinentNewbie {
   std::string Load(const base::Json& newbie);
   std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,
                                   ContinentItems* items);
+  // A command the lord played counts for the open missions of its action (a mission's "action"
+  // and "purpose"): training by the units trained, anything else once; a mission that reaches
+  // its purpose becomes claimable.
+  void Observe(packet_client2continent::CommandID cmd, const base::Json& request);
 
  private:
   // Marks the mission claimed, adds its points and grants it; false when it is not ready.

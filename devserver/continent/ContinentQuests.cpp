@@ -53,8 +53,15 @@ std::string ContinentQuests::Load(const base::Json& quests) {
       mission.purpose = std::max<int64_t>(m.value("purpose", int64_t{1}), 1);
       mission.repeat = std::max(m.value("repeat", 1), 1);
       mission.points = m.value("points", 0);
+      // A mission behind an unmet building condition is neither open nor closed today.
+      mission.locked = m.value("locked", false);
+      mission.repeats = std::clamp(m.value("RepeatCount", 0), 0, mission.repeat);
+      dailyPoints_ += mission.points * mission.repeats;
+      if (mission.repeats >= mission.repeat) closedMissions_.push_back(mission.id);
       missions_.push_back(mission);
     }
+    for (const auto& s : it->value("PointRewardStep2RewardInfo", base::Json::array()))
+      if (s.is_number_unsigned()) takenSteps_.push_back(s.get<uint16_t>());
   }
   if (auto it = quests.find("recommend"); it != quests.end() && it->is_object()) {
     lastRewardIdx_ = it->value("LastRewardIdx", 0);
@@ -135,8 +142,8 @@ std::optional<base::Json> ContinentQuests::Reply(CommandID cmd, const base::Json
       if (request.value("QuestRecycleType", 0) == 1) {
         base::Json opened = base::Json::array();
         for (const auto& m : missions_)
-          if (std::find(closedMissions_.begin(), closedMissions_.end(), m.id) ==
-              closedMissions_.end())
+          if (!m.locked && std::find(closedMissions_.begin(), closedMissions_.end(), m.id) ==
+                               closedMissions_.end())
             opened.push_back(base::Json{
                 {"QuestID", m.id}, {"CurrentCount", m.count}, {"RepeatCount", m.repeats}});
         return base::Json{{"OpenedQuestList", opened},
@@ -280,7 +287,7 @@ void ContinentQuests::Observe(CommandID cmd, const base::Json& request, std::vec
                           base::Json{{"QuestID", c.id}, {"CurrentQuantity", chainCount_}}});
       }
   for (auto& m : missions_) {
-    if (m.action != action ||
+    if (m.action != action || m.locked ||
         std::find(closedMissions_.begin(), closedMissions_.end(), m.id) != closedMissions_.end())
       continue;
     m.count += amount;

@@ -12,8 +12,9 @@
 //   {"normal": [{"QuestID": 1, "CurrentCount": 0, "purpose": 1, "reward": [{"ItemType": 3,
 //                "ItemCount": 1}]}],
 //    "daily": {"CurrentPointRewardGroupIdx": 1, "missions": [{"QuestID": 201, "action":
-//              "TrainUnit", "purpose": 5, "repeat": 3, "points": 10}],
-//              "steps": [{"step": 1, "reward": [...]}]},
+//              "TrainUnit", "purpose": 5, "repeat": 3, "points": 10, "RepeatCount": 0,
+//              "locked": false}], "PointRewardStep2RewardInfo": [1],
+//              "steps": [{"step": 1, "need": 10, "reward": [...]}]},
 //    "recommend": {"LastRewardIdx": 0, "chain": [{"QuestID": 1, "action": "TrainUnit",
 //                  "purpose": 10, "reward": [...]}]},
 //    "achievements": [{"AchievementType": 1, "LastRewardAchievementIdx": 0,
@@ -67,6 +68,7 @@ class ContinentQuests {
     std::string action;
     int64_t purpose = 1, count = 0;
     int32_t repeat = 1, repeats = 0, points = 0;
+    bool locked = false;
   };
   struct Chain {
     int32_t id = 0;

@@ -538,6 +538,8 @@ struct ContinentServer::Impl {
     }
     if (!error && s.play->quests && !(played && played->contains("Error")))
       s.play->quests->Observe(row->id, request, questPushes);
+    if (!error && s.play->newbie && !(played && played->contains("Error")))
+      s.play->newbie->Observe(row->id, request);
     if (!error && row->id == CommandID::MyLordInfo) {
       base::Json lord = played ? *played : Script(row->id, request, s.lord);
       TutorialOf(s).Apply(row->id, lord);

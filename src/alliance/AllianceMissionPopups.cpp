@@ -4,6 +4,7 @@
 
 #include "alliance/AllianceScreenKit.h"
 #include "base/Format.h"
+#include "content/quest/DailyMissionScreens.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
@@ -52,6 +53,9 @@ AllianceMissionPopup* AlliancePanel(engine::Object& root) {
 void MissionPopup::Awake() {
   PopupController::Awake();
   AlliancePanel(GetObject());
+  if (engine::Object* daily = dailyPanel.Get();
+      daily && !daily->GetComponent<content::DailyMissionInfoUI>())
+    daily->AddComponent<content::DailyMissionInfoUI>();
   for (auto* tab : {dailyTab.Get(), allianceTab.Get()}) tab->group = kMissionTabGroup;
   auto weak = WeakAs<MissionPopup>();
   widgets::EventDelegate::Set(allianceTab->onChange, [weak] {

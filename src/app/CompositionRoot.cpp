@@ -49,6 +49,8 @@
 #include "content/items/UseWorkAmountBoostItemPopup.h"
 #include "content/lord/LordScreens.h"
 #include "content/package/CashPackageResultUI.h"
+#include "content/event/NewbieEventScreens.h"
+#include "content/quest/DailyMissionScreens.h"
 #include "content/quest/QuestScreens.h"
 #include "content/shop/IntegratedShopPopup.h"
 #include "core/ApplicationData.h"
@@ -426,6 +428,8 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   content::RegisterEmblemPopups();
   content::RegisterGreatmenPopups();
   content::RegisterQuestPopups();
+  content::RegisterDailyMissionPopups();
+  content::RegisterNewbieEventPopups();
   content::RegisterCashPackageScreens();
   battle::RegisterCardBattlePopups();
   battle::InstallCardBattleHooks();

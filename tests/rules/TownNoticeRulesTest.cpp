@@ -76,15 +76,19 @@ class TownNoticeRulesTest : public ::testing::Test {
 TEST_F(TownNoticeRulesTest, DailyMissionRewardsCountReachedUntakenStepsOfTheCurrentGroup) {
   using nDataTables::PointRewardStepType;
   auto quests = std::make_shared<nDataTables::cQuestTable>();
-  auto step = [](int group, PointRewardStepType type) {
+  auto step = [](int group, PointRewardStepType type,
+                 nDataTables::QuestRecycleType recycle = nDataTables::QuestRecycleType::QRT_Day) {
     nDataTables::cQuest_StepReward r;
+    r.QuestRecycleType = recycle;
     r.GroupIDX = group;
     r.PointRewardStepType = type;
     return r;
   };
-  quests->Quest_StepReward = {step(1, PointRewardStepType::PRST_Step1),
-                              step(1, PointRewardStepType::PRST_Step2),
-                              step(2, PointRewardStepType::PRST_Step3)};
+  // The alliance's weekly steps share group numbers with the daily ones and never count.
+  quests->Quest_StepReward = {
+      step(1, PointRewardStepType::PRST_Step1), step(1, PointRewardStepType::PRST_Step2),
+      step(2, PointRewardStepType::PRST_Step3),
+      step(1, PointRewardStepType::PRST_Step3, nDataTables::QuestRecycleType::QRT_AllianceWeek)};
   auto need = [](PointRewardStepType type, int points, nDataTables::QuestRecycleType recycle) {
     nDataTables::cQuest_PointRewardStep r;
     r.QuestRecycleType = recycle;

@@ -349,6 +349,7 @@ TEST_F(TownIconsTest, BlessingLightsTheTownThenEveryResourceBuildingThenEnds) {
 void ReadyDailyRewards(int points) {
   auto quests = datatables::QuestTable();
   nDataTables::cQuest_StepReward step;
+  step.QuestRecycleType = nDataTables::QuestRecycleType::QRT_Day;
   step.GroupIDX = 1;
   step.PointRewardStepType = nDataTables::PointRewardStepType::PRST_Step1;
   quests->Quest_StepReward = {step};

@@ -64,7 +64,10 @@ int32_t GetDailyMissionRewardCnt() {
   const auto table = datatables::QuestTable();
   int32_t count = 0;
   for (const auto& step : table->Quest_StepReward) {
-    if (step.GroupIDX != daily->CurrentPointRewardGroupIdx) continue;
+    // The weekly alliance steps share the sheet and its group numbers.
+    if (step.QuestRecycleType != nDataTables::QuestRecycleType::QRT_Day ||
+        step.GroupIDX != daily->CurrentPointRewardGroupIdx)
+      continue;
     const auto type = static_cast<uint16_t>(step.PointRewardStepType);
     if (std::find(taken.begin(), taken.end(), type) != taken.end()) continue;
     const auto& points = table->Quest_PointRewardStep;

@@ -1,0 +1,95 @@
+// The newbie event: a tab per event day, the chosen day's missions as rows (claimable first,
+// then not done, then claimed), the event points on a bar with a box per point step, and the
+// time to the event's end. A row claims its reward or moves to its target; the boxes are
+// claimed in order.
+//
+//   hub->ReqGetEventNewbieLordInfoForOpenPopup();   // stores the info, opens
+//   PopupType::NewbieEvent
+//
+// The screen reads GameData::EventInfo's newbie info and rebuilds on OnUpdateNewbieEventInfo;
+// a refresh without days ends it with the end popup. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "protocol/QuestEventRecords.h"
+#include "tables/groups/SpecialEventTable.h"
+#include "ui/UIManager.h"
+#include "widgets/Controls.h"
+#include "widgets/Label.h"
+#include "widgets/Sprite.h"
+
+namespace content {
+
+void RegisterNewbieEventPopups();
+
+// Which tab starts: the day today names, the first day without one, the last tab past the
+// tabs there are; never an index below zero.
+int NewbieEventStartTab(int today, int tabCount);
+
+class NewbieEventList : public widgets::View {
+ public:
+  widgets::Part<widgets::UILabel> titleLabel{this, "Title"};
+  widgets::Part<widgets::UILabel> countLabel{this, "Count"};
+  widgets::Part<widgets::UILabel> pointLabel{this, "Point"};
+  widgets::Part<engine::Object> rewardItemGrid{this, "Rewards"};
+  widgets::Part<widgets::UIButton> receiveBtn{this, "ReceiveButton"};
+  widgets::Part<widgets::UISprite> receiveBtnSprite{this, "ReceiveButton"};
+  widgets::Part<widgets::UILabel> receiveBtnLabel{this, "ReceiveButton/Label"};
+  widgets::Part<engine::Object> RewardAbleBGSprite{this, "RewardAbleBG"};
+  widgets::Part<engine::Object> blockSprite{this, "Block"};
+  widgets::Part<widgets::UILabel> blockLabel{this, "Block/Label"};
+
+  nDataTables::cEventNewbie_Mission eventNewbie_Mission;
+  packet_client2continent::EventNewbieLordRewardInfo eventNewbieLordRewardInfo;
+  uint16_t rewardState = 0;
+  int day = 0;
+
+  void SetInfo(const nDataTables::cEventNewbie_Mission& data,
+               const packet_client2continent::EventNewbieLordRewardInfo& rewardInfo, int day);
+  void OnClickReceiveButton();
+  void OnClickMoveToTargetButton();
+
+ protected:
+  void Awake() override;
+
+ private:
+  bool claim_ = false;
+};
+
+class NewbieEventUI : public ui::PopupController {
+ public:
+  widgets::Part<widgets::UILabel> titleLabel{this, "Title"};
+  widgets::Part<widgets::UILabel> timeLabel{this, "Time"};
+  widgets::Part<engine::Object> dayTabGrid{this, "DayTabs"};
+  widgets::Part<engine::Object> missionTable{this, "Missions"};
+  widgets::Part<widgets::UIProgressBar> slider{this, "PointBar"};
+  widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
+
+  int currentDay = 0;
+  int eventNewbieIDX = 0;
+  int64_t endTick = 0;
+
+  void Init();
+  void InitUI(int day, bool scrollReset);
+  void SetMissionListUI(int day);
+  void SetPointRewardUI();
+  void OnClickDayTabButton(int day);
+  void OnClickReceivePointReward(const nDataTables::cEventNewbie_PointMission& row);
+  void OpenRewardGroupInfoPopup(const nDataTables::cEventNewbie_PointMission& row);
+  void NewbieEventEnd();
+  void OnClickBackButton() override;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  void InitDayTabButton();
+  bool ended_ = false;
+};
+
+}  // namespace content
