@@ -8,6 +8,7 @@
 #include "devserver/continent/ChatPlay.h"
 #include "devserver/continent/ContinentArtifacts.h"
 #include "devserver/continent/ContinentAttendance.h"
+#include "devserver/continent/ContinentBank.h"
 #include "devserver/continent/ContinentConquest.h"
 #include "devserver/continent/ContinentDungeon.h"
 #include "devserver/continent/ContinentGreatmen.h"
@@ -181,6 +182,7 @@ struct ContinentServer::Impl {
     std::unique_ptr<ContinentArtifacts> artifacts;          // when the fixture has artifacts
     std::unique_ptr<ContinentPackages> packages;            // when the fixture has packages
     std::unique_ptr<ContinentAttendance> attendance;        // when the fixture has attendance
+    std::unique_ptr<ContinentBank> bank;                    // when the fixture has a bank
     std::unique_ptr<ContinentNewbie> newbie;                // when the fixture has a newbie event
     std::unique_ptr<ContinentLordSkills> lordSkills;        // when the fixture has lord skills
     std::unique_ptr<ContinentSlotEquipment> slotEquipment;  // when the fixture has gems
@@ -491,6 +493,8 @@ struct ContinentServer::Impl {
     if (!played && s.play->packages) played = s.play->packages->Reply(row->id);
     if (!played && s.play->newbie && !error)
       played = s.play->newbie->Reply(row->id, request, s.play->items.get());
+    if (!played && s.play->bank && !error)
+      played = s.play->bank->Reply(row->id, request, Now(), LordWallet(s));
     if (!played && s.play->attendance && !error)
       played = s.play->attendance->Reply(row->id, request, Now(), LordWallet(s),
                                          s.play->items.get(), CastleLevel(s));
@@ -818,6 +822,12 @@ struct ContinentServer::Impl {
       if (std::string err = probe.Load(*it); !err.empty()) return err;
       newNewbie = *it;
     }
+    std::optional<base::Json> newBank;
+    if (auto it = j.find("bank"); it != j.end()) {
+      ContinentBank probe;
+      if (std::string err = probe.Load(*it); !err.empty()) return err;
+      newBank = *it;
+    }
     std::optional<base::Json> newAttendance;
     if (auto it = j.find("attendance"); it != j.end()) {
       ContinentAttendance probe;
@@ -940,6 +950,7 @@ struct ContinentServer::Impl {
     }
     if (newGoldCounted) goldCountedFixture = std::move(newGoldCounted);
     if (newNewbie) newbieFixture = std::move(newNewbie);
+    if (newBank) bankFixture = std::move(newBank);
     if (newAttendance) {
       if (clockShift) ShiftMoments(*newAttendance, *clockShift);
       attendanceFixture = std::move(newAttendance);
@@ -1085,6 +1096,7 @@ struct ContinentServer::Impl {
     StartArtifacts(s);
     StartPlay(packageFixture, s.play->packages, "packages");
     StartPlay(attendanceFixture, s.play->attendance, "attendance");
+    StartPlay(bankFixture, s.play->bank, "bank");
     StartPlay(newbieFixture, s.play->newbie, "newbie");
     {
       std::lock_guard<std::mutex> lock(mutex);
@@ -1233,6 +1245,7 @@ struct ContinentServer::Impl {
     base::Json& wallet = world ? world->MutableWallet(p.lordID) : play.wallet;
     if (p.gold > 0) AddToWallet(wallet, 1, p.gold);  // gold coins
     if (p.gold > 0) play.goldBought += p.gold;
+    if (p.gold > 0 && play.bank) play.bank->LiftLock();
     if (play.items)
       for (const auto& [type, count] : p.items) play.items->Grant(type, count);
     ContinentLords::Pushes pushes;
@@ -1488,6 +1501,8 @@ struct ContinentServer::Impl {
   std::optional<base::Json> goldCountedFixture;
   // The fixture's "newbie".
   std::optional<base::Json> newbieFixture;
+  // The fixture's "bank".
+  std::optional<base::Json> bankFixture;
   // The fixture's "attendance", its moments on the server's clock.
   std::optional<base::Json> attendanceFixture;
   // The fixture's "lordSkills".

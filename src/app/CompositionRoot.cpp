@@ -43,6 +43,7 @@
 #include "content/gems/GemMuseumPopups.h"
 #include "content/greatmen/GreatmenPopups.h"
 #include "content/items/GainItemAfterUseItemPopup.h"
+#include "content/shop/BankScreens.h"
 #include "content/items/InventoryShopPopupUI.h"
 #include "content/items/ItemPopups.h"
 #include "content/items/UseBoostItemUI.h"
@@ -413,6 +414,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   content::RegisterGreatmenPopups();
   content::RegisterQuestPopups();
   content::RegisterCashPackageScreens();
+  content::RegisterBankScreens();
   battle::RegisterCardBattlePopups();
   battle::InstallCardBattleHooks();
   battle::RegisterStoryDungeonPopups();

@@ -410,14 +410,12 @@ const Seam kSeams[] = {
   STUB_("OpenFlowerGiftMyPassion", "src/content/lord/LordInfoUI.cpp", "the flower gifts", "GameRoutine::OpenPopup_FlowerGiftMyPassion"),
   STUB_("OpenLordDetailInfo", "src/content/lord/LordScreens.cpp", "the lord detail screen", "LordDetailInfoUI::SetRecordData"),
   STUB_("ArtifactSetInfoItem", "src/content/artifacts/ArtifactCategoryUI.cpp", "the artifact set information", "ArtifactSetInfoItem::SetData"),
-  STUB_("StartVIPActiveTimer", "src/town/TownWorkTimers.cpp", "the VIP", "GameRoutine::StartVIPActiveTimer"),
 
   // Follow-up requests of the push handlers whose route has no hub operation yet.
   STUB_("GreatmanFragmentExchange", "src/content/items/InventoryShopPopupUI.cpp", "the great-man fragment exchange", "GreatmanFragmentExchangePopup::SetInfo"),
   STUB_("ReqGetComposeItemEventInfoList", "src/routine/HubNotificationServices.cpp", "the compose item events", "GameRoutine::ReqGetComposeItemEventInfoList"),
   STUB_("OpenFieldObjOccupierTransferPopup", "src/alliance/territory/TerritoryDetailInfoPopup.cpp", "the palace", "FieldObjOccupierTransferPopup::SetInfo"),
   STUB_("OpenPopup_FlowerGiftSend", "src/alliance/AllianceMemberActionBtn.cpp", "the flower gifts", "GameRoutine::OpenPopup_FlowerGiftSend"),
-  STUB_("UpdateVIPPoint", "src/routine/HubNotificationServices.cpp", "the VIP", "GameRoutine::UpdateVIPPoint"),
 
   // Service methods of the root's implementations whose body is still empty.
 

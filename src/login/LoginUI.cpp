@@ -612,8 +612,6 @@ const std::vector<WaitingLoginStep>& WaitingBackgroundSteps() {
       {"GameUtils::SetNotifyPopupWithStartEventTime", "the event notices",
        "rules::GameUtils::SetNotifyPopupWithStartEventTime"},
       // Countdowns started from the chain's replies.
-      {"the bank deposit timer (GetBankInfo)", "the town bank",
-       "routine::HubTownBank::StartBankDepositTimer"},
       {"the flower gift timer (GetLordBouquetGiftInfo)", "the flower gifts",
        "routine::HubFlowerGift::StartBouquetGiftTimer"},
       {"the time-quest reset timer (TimeQuestInfo)", "the time quests",
@@ -651,6 +649,7 @@ void LoginUI::StartBackgroundRoutine() {
     hub->StartDurationActiveSkillTimer();
     hub->StartNormalCashPackageTimer();  // the chain stored the normal offers
     hub->StartGoldShopFreeGiftTimer();   // and the first free-gift state
+    hub->StartBankDepositTimer();        // and the bank record
     hub->CheckForceMovedTown();
   }
   SetActive(LoginFlowObj, false);

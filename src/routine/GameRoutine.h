@@ -52,6 +52,7 @@
 #include "routine/item/HubSlotEquipment.h"
 #include "routine/item/HubWallet.h"
 #include "routine/lord/HubLord.h"
+#include "routine/lord/HubVIP.h"
 #include "routine/march/HubFieldMarchAccel.h"
 #include "routine/march/HubFieldMarchList.h"
 #include "routine/march/HubFieldMarchPopups.h"
@@ -74,6 +75,7 @@
 #include "routine/social/HubChat.h"
 #include "routine/social/HubMail.h"
 #include "routine/social/HubMessenger.h"
+#include "routine/town/HubTownBank.h"
 #include "routine/town/HubTownCoach.h"
 #include "routine/town/HubFountain.h"
 #include "routine/town/HubTownCraft.h"
@@ -125,6 +127,8 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubTownCraft,
                     public HubTownSpirit,
                     public HubTownCoach,
+                    public HubTownBank,
+                    public HubVIP,
                     public HubFountain,
                     public HubFieldViewport,
                     public HubFieldMarchList,
