@@ -43,7 +43,6 @@
 #include "content/gems/GemMuseumPopups.h"
 #include "content/greatmen/GreatmenPopups.h"
 #include "content/items/GainItemAfterUseItemPopup.h"
-#include "content/shop/BankScreens.h"
 #include "content/items/InventoryShopPopupUI.h"
 #include "content/items/ItemPopups.h"
 #include "content/items/UseBoostItemUI.h"
@@ -51,7 +50,9 @@
 #include "content/lord/LordScreens.h"
 #include "content/package/CashPackageResultUI.h"
 #include "content/quest/QuestScreens.h"
+#include "content/shop/BankScreens.h"
 #include "content/shop/IntegratedShopPopup.h"
+#include "content/shop/VIPScreens.h"
 #include "core/ApplicationData.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
@@ -73,6 +74,7 @@
 #include "field/FieldObjects.h"
 #include "field/FieldShopPopup.h"
 #include "field/FieldUI.h"
+#include "field/MarchCountLackPopup.h"
 #include "field/TileActionBtn.h"
 #include "field/TileActionInfoHandlers.h"
 #include "field/troops/SelectUnitPopup_Manager.h"
@@ -103,11 +105,11 @@
 #include "rules/town/TownHolder.h"
 #include "rules/town/TownNoticeRules.h"
 #include "social/ChatWindow.h"
-#include "social/ranking/RankingScreens.h"
 #include "social/mail/MailPopup.h"
 #include "social/mail/MailReportScreens.h"
 #include "social/mail/MailTextPopups.h"
 #include "social/mail/MailWritePopup.h"
+#include "social/ranking/RankingScreens.h"
 #include "tables/DataTables.h"
 #include "tables/ErrorDataTables.h"
 #include "tables/StoreServices.h"
@@ -415,6 +417,13 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   content::RegisterQuestPopups();
   content::RegisterCashPackageScreens();
   content::RegisterBankScreens();
+  content::RegisterVIPScreens();
+  field::MarchCountLackPopup::showVipActivationItems = [] {
+    if (!ui::UIManager::HasInstance()) return;
+    if (auto* vip = ui::UIManager::instance()->GetPopupObj<content::VIPItemUseUI>(
+            ui::PopupType::VIPItemUse))
+      vip->SetData(content::VIPItemUseUI::eType::Active);
+  };
   battle::RegisterCardBattlePopups();
   battle::InstallCardBattleHooks();
   battle::RegisterStoryDungeonPopups();

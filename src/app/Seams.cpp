@@ -350,7 +350,7 @@ const Seam kSeams[] = {
   HOOK_(field::MarchActionBtn::returnMultiMarch, "src/field/MarchActionBtn.h"),
   HOOK_(field::GetInfoActionHooks().openLordPopup, "src/field/TileActionInfoHandlers.h"),
   HOOK_(field::WorldTreasureInfoUI::shareToChat, "src/field/WorldTreasurePopups.h"),
-  HOOK_WAIT_(field::MarchCountLackPopup::showVipActivationItems, "src/field/MarchCountLackPopup.h", "the VIP item popup", "VIPItemUseUI::SetData"),
+  HOOK_(field::MarchCountLackPopup::showVipActivationItems, "src/field/MarchCountLackPopup.h"),
   HOOK_(alliance::AllianceInfoPopup::fillMemberPanel, "src/alliance/AllianceInfoPopup.h"),
   HOOK_(routine::GetFieldHooks().createFarmBattleIcon, kField),
   HOOK_(routine::GetFieldHooks().createMarchBattleIcon, kField),

@@ -1036,8 +1036,6 @@ TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
       "SlotMachine",
       "SlotMachineShareInfo",
       "TicketShop",
-      "VIPInfo",
-      "VIPItemUse",
       "WorldTreasureSkillQuickSlotDetail"};
   for (const std::string& entry : missing) {
     const std::string name = entry.substr(0, entry.find(' '));
