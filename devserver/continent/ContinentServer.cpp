@@ -8,6 +8,8 @@
 #include "devserver/continent/ChatPlay.h"
 #include "devserver/continent/ContinentArtifacts.h"
 #include "devserver/continent/ContinentAttendance.h"
+#include "devserver/continent/ContinentBank.h"
+#include "devserver/continent/ContinentVIP.h"
 #include "devserver/continent/ContinentConquest.h"
 #include "devserver/continent/ContinentDungeon.h"
 #include "devserver/continent/ContinentGreatmen.h"
@@ -182,6 +184,8 @@ struct ContinentServer::Impl {
     std::unique_ptr<ContinentArtifacts> artifacts;          // when the fixture has artifacts
     std::unique_ptr<ContinentPackages> packages;            // when the fixture has packages
     std::unique_ptr<ContinentAttendance> attendance;        // when the fixture has attendance
+    std::unique_ptr<ContinentBank> bank;                    // when the fixture has a bank
+    std::unique_ptr<ContinentVIP> vip;                      // when the fixture has a VIP
     std::unique_ptr<ContinentNewbie> newbie;                // when the fixture has a newbie event
     std::unique_ptr<ContinentLordSkills> lordSkills;        // when the fixture has lord skills
     std::unique_ptr<ContinentSlotEquipment> slotEquipment;  // when the fixture has gems
@@ -493,6 +497,8 @@ struct ContinentServer::Impl {
     if (!played && s.play->packages) played = s.play->packages->Reply(row->id);
     if (!played && s.play->newbie && !error)
       played = s.play->newbie->Reply(row->id, request, s.play->items.get());
+    if (!played && s.play->bank && !error)
+      played = s.play->bank->Reply(row->id, request, Now(), LordWallet(s));
     if (!played && s.play->attendance && !error)
       played = s.play->attendance->Reply(row->id, request, Now(), LordWallet(s),
                                          s.play->items.get(), CastleLevel(s));
@@ -549,12 +555,22 @@ struct ContinentServer::Impl {
           lord["LordInfo"].is_object())
         lord["LordInfo"]["Nickname"] = roster->nickname;
       FountainOf(s).ApplyLordInfo(lord, Now());
+      if (s.play->vip) s.play->vip->Overlay(lord);
       played = std::move(lord);
     }
     if (!error && row->id == CommandID::GetNeighborLordInfo && flowerFixture) {
       base::Json info = played ? *played : Script(row->id, request, s.lord);
       Flowers().Overlay(row->id, request, info);
       played = std::move(info);
+    }
+    if (!error && s.play->vip && played && !played->contains("Error") &&
+        (row->id == CommandID::UseItem || row->id == CommandID::BuyAndUseItem) &&
+        s.play->vip->Use(request, Now())) {
+      ContinentLords::Pushes pushes;
+      const base::Json flag{{"Flags", uint64_t{1} << static_cast<int>(
+                                          nDataTables::ChangeDataFlag::CDF_VIPPoint)}};
+      pushes.push_back({lordID, NotiID::UpdateChangedFlags, flag});
+      Deliver(pushes);
     }
     if (!error) KeepLordOption(row->id, request, played, s.lord);
     if (!error && row->id == CommandID::CollectResource && (s.play->items || world))
@@ -833,6 +849,18 @@ struct ContinentServer::Impl {
       if (std::string err = probe.Load(*it); !err.empty()) return err;
       newNewbie = *it;
     }
+    std::optional<base::Json> newBank;
+    if (auto it = j.find("bank"); it != j.end()) {
+      ContinentBank probe;
+      if (std::string err = probe.Load(*it); !err.empty()) return err;
+      newBank = *it;
+    }
+    std::optional<base::Json> newVIP;
+    if (auto it = j.find("vip"); it != j.end()) {
+      ContinentVIP probe;
+      if (std::string err = probe.Load(*it); !err.empty()) return err;
+      newVIP = *it;
+    }
     std::optional<base::Json> newAttendance;
     if (auto it = j.find("attendance"); it != j.end()) {
       ContinentAttendance probe;
@@ -959,6 +987,8 @@ struct ContinentServer::Impl {
     }
     if (newGoldCounted) goldCountedFixture = std::move(newGoldCounted);
     if (newNewbie) newbieFixture = std::move(newNewbie);
+    if (newBank) bankFixture = std::move(newBank);
+    if (newVIP) vipFixture = std::move(newVIP);
     if (newAttendance) {
       if (clockShift) ShiftMoments(*newAttendance, *clockShift);
       attendanceFixture = std::move(newAttendance);
@@ -1104,6 +1134,8 @@ struct ContinentServer::Impl {
     StartArtifacts(s);
     StartPlay(packageFixture, s.play->packages, "packages");
     StartPlay(attendanceFixture, s.play->attendance, "attendance");
+    StartPlay(bankFixture, s.play->bank, "bank");
+    StartPlay(vipFixture, s.play->vip, "vip");
     StartPlay(newbieFixture, s.play->newbie, "newbie");
     {
       std::lock_guard<std::mutex> lock(mutex);
@@ -1252,6 +1284,7 @@ struct ContinentServer::Impl {
     base::Json& wallet = world ? world->MutableWallet(p.lordID) : play.wallet;
     if (p.gold > 0) AddToWallet(wallet, 1, p.gold);  // gold coins
     if (p.gold > 0) play.goldBought += p.gold;
+    if (p.gold > 0 && play.bank) play.bank->LiftLock();
     if (play.items)
       for (const auto& [type, count] : p.items) play.items->Grant(type, count);
     ContinentLords::Pushes pushes;
@@ -1522,6 +1555,9 @@ struct ContinentServer::Impl {
   std::optional<base::Json> goldCountedFixture;
   // The fixture's "newbie".
   std::optional<base::Json> newbieFixture;
+  // The fixture's "bank" and "vip".
+  std::optional<base::Json> bankFixture;
+  std::optional<base::Json> vipFixture;
   // The fixture's "attendance", its moments on the server's clock.
   std::optional<base::Json> attendanceFixture;
   // The fixture's "lordSkills".

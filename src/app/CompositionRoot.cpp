@@ -52,7 +52,9 @@
 #include "content/event/NewbieEventScreens.h"
 #include "content/quest/DailyMissionScreens.h"
 #include "content/quest/QuestScreens.h"
+#include "content/shop/BankScreens.h"
 #include "content/shop/IntegratedShopPopup.h"
+#include "content/shop/VIPScreens.h"
 #include "core/ApplicationData.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
@@ -74,6 +76,7 @@
 #include "field/FieldObjects.h"
 #include "field/FieldShopPopup.h"
 #include "field/FieldUI.h"
+#include "field/MarchCountLackPopup.h"
 #include "field/TileActionBtn.h"
 #include "field/TileActionInfoHandlers.h"
 #include "field/troops/SelectUnitPopup_Manager.h"
@@ -112,6 +115,7 @@
 #include "social/mail/MailReportScreens.h"
 #include "social/mail/MailTextPopups.h"
 #include "social/mail/MailWritePopup.h"
+#include "social/ranking/RankingScreens.h"
 #include "tables/DataTables.h"
 #include "tables/ErrorDataTables.h"
 #include "tables/StoreServices.h"
@@ -431,6 +435,14 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   content::RegisterDailyMissionPopups();
   content::RegisterNewbieEventPopups();
   content::RegisterCashPackageScreens();
+  content::RegisterBankScreens();
+  content::RegisterVIPScreens();
+  field::MarchCountLackPopup::showVipActivationItems = [] {
+    if (!ui::UIManager::HasInstance()) return;
+    if (auto* vip = ui::UIManager::instance()->GetPopupObj<content::VIPItemUseUI>(
+            ui::PopupType::VIPItemUse))
+      vip->SetData(content::VIPItemUseUI::eType::Active);
+  };
   battle::RegisterCardBattlePopups();
   battle::InstallCardBattleHooks();
   battle::RegisterStoryDungeonPopups();

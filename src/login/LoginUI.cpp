@@ -612,8 +612,6 @@ const std::vector<WaitingLoginStep>& WaitingBackgroundSteps() {
       {"GameUtils::SetNotifyPopupWithStartEventTime", "the event notices",
        "rules::GameUtils::SetNotifyPopupWithStartEventTime"},
       // Countdowns started from the chain's replies.
-      {"the bank deposit timer (GetBankInfo)", "the town bank",
-       "routine::HubTownBank::StartBankDepositTimer"},
       {"the time-quest reset timer (TimeQuestInfo)", "the time quests",
        "routine::HubQuest::StartTimeQuestResetTimer"},
   };
@@ -650,6 +648,7 @@ void LoginUI::StartBackgroundRoutine() {
     hub->StartNormalCashPackageTimer();  // the chain stored the normal offers
     hub->StartGoldShopFreeGiftTimer();   // and the first free-gift state
     hub->StartFlowergiftTimer();         // and the flower gift season's schedule
+    hub->StartBankDepositTimer();        // and the bank record
     hub->CheckForceMovedTown();
   }
   SetActive(LoginFlowObj, false);

@@ -53,6 +53,7 @@
 #include "routine/item/HubSlotEquipment.h"
 #include "routine/item/HubWallet.h"
 #include "routine/lord/HubLord.h"
+#include "routine/lord/HubVIP.h"
 #include "routine/march/HubFieldMarchAccel.h"
 #include "routine/march/HubFieldMarchList.h"
 #include "routine/march/HubFieldMarchPopups.h"
@@ -75,6 +76,7 @@
 #include "routine/social/HubChat.h"
 #include "routine/social/HubMail.h"
 #include "routine/social/HubMessenger.h"
+#include "routine/town/HubTownBank.h"
 #include "routine/town/HubTownCoach.h"
 #include "routine/town/HubFountain.h"
 #include "routine/town/HubTownCraft.h"
@@ -126,6 +128,8 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubTownCraft,
                     public HubTownSpirit,
                     public HubTownCoach,
+                    public HubTownBank,
+                    public HubVIP,
                     public HubFountain,
                     public HubFieldViewport,
                     public HubFieldMarchList,

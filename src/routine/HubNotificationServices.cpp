@@ -302,6 +302,11 @@ void NormalPackages(GameRoutine& hub, core::voidDelegate applied, net::SendType 
   if (applied) applied();
 }
 
+void VIPPoint(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
+  hub.UpdateVIPPoint();
+  if (applied) applied();
+}
+
 void AllianceRecommendTech(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
   hub.ReqGetAllianceRecommendTechInfo();
   if (applied) applied();
@@ -370,7 +375,7 @@ constexpr Route kRoutes[] = {
      &AllianceShopGoods},
     {HubRequest::ReqGetAllianceRecommendTechInfo, "ReqGetAllianceRecommendTechInfo",
      &AllianceRecommendTech},
-    {HubRequest::UpdateVIPPoint, "UpdateVIPPoint", nullptr},
+    {HubRequest::UpdateVIPPoint, "UpdateVIPPoint", &VIPPoint},
     {HubRequest::ReqAlliancePrivilegeFunction, "ReqAlliancePrivilegeFunction", &AlliancePrivileges},
     {HubRequest::ReqAllianceMemberPrivateList, "ReqAllianceMemberPrivateList", &AllianceMembers},
     {HubRequest::ReqGetAllianceMonsterInvadeInfo, "ReqGetAllianceMonsterInvadeInfo",

@@ -27,6 +27,7 @@
 #include "rules/device/DeviceSettings.h"
 #include "rules/event/AttendanceRules.h"
 #include "tables/enums/EffectEnums.h"
+#include "rules/shop/BankRules.h"
 #include "tables/groups/BankTable.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/MarketTable.h"
@@ -399,17 +400,9 @@ void MyTownUI::SetBankIcon() {
   const pc::BuildingObj* bank = GetBuildingObjByType(BuildingType::BT_Bank);
   if (!bank) return;
   const core::cMyTownInfo* t = Town();
-  const pc::RspGetBankInfo_data* info = t ? t->rspGetBankInfo.get() : nullptr;
-  // Over the deposit terms in table order, the first one in progress or expired decides.
-  bool expired = false;
-  if (info && info->SavingsGoldCoin > 0) {
-    for (const auto& term : datatables::BankTable()->Bank_Data) {
-      if (static_cast<uint16_t>(term.BankDepositDayType) != info->SavingsType) continue;
-      expired = info->SavingsEndTime <= ServerTime();
-      break;
-    }
-  }
-  if (!expired) {
+  const auto state = rules::GameUtils::GetkBankAllDepositState(
+      datatables::BankTable()->Bank_Data, t ? t->rspGetBankInfo.get() : nullptr, ServerTime());
+  if (state != rules::DepositState::Expire) {
     RemoveBuildingParts(bank->Pos, "bankDepositExpireIconObj");
     return;
   }

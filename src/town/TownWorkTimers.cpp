@@ -17,6 +17,7 @@
 #include "routine/event/HubEvents.h"
 #include "routine/hero/HubHero.h"
 #include "routine/lord/HubLord.h"
+#include "routine/lord/HubVIP.h"
 #include "routine/town/HubTownCoach.h"
 #include "routine/town/HubTownCraft.h"
 #include "routine/town/HubTownHammer.h"
@@ -159,7 +160,7 @@ class HubWorkTimers : public TownWorkTimers {
         routine::Hub<routine::HubEvents>()->StartCoroutineSeasonalEventTimer();
         return;
       case TownTimer::VIPActive:
-        routine::LogNotInHubYet("StartVIPActiveTimer");
+        routine::Hub<routine::HubVIP>()->StartVIPActiveTimer();
         return;
     }
   }

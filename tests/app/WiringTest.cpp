@@ -1020,7 +1020,6 @@ TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
   // Placeholders older than this check: each leaves the list as its screen lands or as it gets
   // its waiting row.
   static const std::set<std::string> kPlaceholdersWithoutARow = {
-      "Bank",
       "BuildItemShop",
       "CardGame",
       "ChooseNation",
@@ -1035,8 +1034,6 @@ TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
       "SlotMachine",
       "SlotMachineShareInfo",
       "TicketShop",
-      "VIPInfo",
-      "VIPItemUse",
       "WorldTreasureSkillQuickSlotDetail"};
   for (const std::string& entry : missing) {
     const std::string name = entry.substr(0, entry.find(' '));

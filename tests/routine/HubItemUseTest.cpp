@@ -36,6 +36,7 @@ struct ItemView : core::GameNotification {
   void OnUpdateLordExperience() override { W("exp"); }
   void OnUpdateLordStamina() override { W("stamina"); }
   void OnChangeEffect() override { W("effect"); }
+  void OnStartVIPActiveTimer() override { W("vipTimer"); }
   void OnUpdateTownUnit() override { W("townunit"); }
 };
 
@@ -112,7 +113,7 @@ TEST_F(HubItemUseTest, EveryUseTypeHasItsPreCheckAndAfterStep) {
       {ItemUseType::IUT_BuildHammer, Refuse},
       {ItemUseType::IUT_MoveTown, Refuse},
       {ItemUseType::IUT_MarchAcc, Refuse},  // no speed-up popup names a march
-      {ItemUseType::IUT_VIPTimeAtive, Send, {}, "StartVIPActiveTimer"},
+      {ItemUseType::IUT_VIPTimeAtive, Send, {}, "vipTimer"},
       {ItemUseType::IUT_DailyQuestPoint, Placeholder},
       {ItemUseType::IUT_ArtifactFragment, Placeholder},
       {ItemUseType::IUT_Stamina, Send, {}, "stamina"},

@@ -308,6 +308,7 @@ TEST_F(TownIconsTest, BankIconShowsForADepositPastItsTerm) {
   Tap(town->FindBuildingParts(20, "bankDepositExpireIconObj"));
   EXPECT_TRUE(Opened(ui::PopupType::Bank));
   t.rspGetBankInfo->SavingsGoldCoin = 0;  // withdrawn
+  t.rspGetBankInfo->SavingsType = 0;
   town->SetBankIcon();
   EXPECT_EQ(town->FindBuildingParts(20, "bankDepositExpireIconObj"), nullptr);
 }

@@ -61,8 +61,10 @@ UseItemList::UseItemCallBack BaseUseItemPopup::UseCallback() {
 UseItemList* BaseUseItemPopup::AddList(IT _ItemType) {
   ItemType = _ItemType;
   engine::Object& parent = grid->GetObject();
+  // Counted before the copy: a row template without its component is not a row yet.
+  const std::size_t index = Rows().size();
   engine::Object* o = GetEngine().Instantiate(*useItemListObj, &parent);
-  o->SetName(std::to_string(Rows().size() - 1));
+  o->SetName(std::to_string(index));
   o->SetActive(true);
   auto* row = o->GetComponent<UseItemList>();
   if (!row) row = o->AddComponent<UseItemList>();

@@ -30,6 +30,7 @@
 #include "routine/item/HubItems.h"
 #include "routine/item/HubLuckyBox.h"
 #include "routine/item/HubWallet.h"
+#include "routine/lord/HubVIP.h"
 #include "routine/march/FieldShopMarchTarget.h"
 #include "routine/march/HubFieldMarchAccel.h"
 #include "routine/march/HubFieldMarchRecall.h"
@@ -390,8 +391,7 @@ void HubItemUse::ItemUseAfterProcessing(uint16_t usedItemType, int64_t usedItemC
       const int64_t now = HubNet::CurrentServerTick();
       lord->VipEndTick = now < lord->VipEndTick ? base::SaturatingAdd(lord->VipEndTick, added)
                                                 : base::SaturatingAdd(now, added);
-      // The VIP countdown belongs to the VIP family.
-      LogNotInHubYet("StartVIPActiveTimer");
+      As<HubVIP>().StartVIPActiveTimer();
       break;
     }
     case ItemUseType::IUT_Stamina: {

@@ -115,7 +115,11 @@ int64_t RepresentativeRestartTick(const std::vector<cRepresentativePackageSchedu
   return kNeverDueTick;
 }
 
-int64_t BankPayout(int64_t amount, int32_t interest) { return amount + amount * interest / 100; }
+int64_t BankPayout(int64_t amount, int32_t interest) {
+  // The screens compute the interest in single precision; the server pays the same figure.
+  const float gain = static_cast<float>(amount) * static_cast<float>(interest) / 100.f;
+  return amount + static_cast<int64_t>(gain);
+}
 
 std::vector<AccelerationType> AccelerationTypesFor(
     const std::vector<cAccelerationITEM_UseAttribute>& rows, AccelerationWork work) {
