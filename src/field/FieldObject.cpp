@@ -1,5 +1,7 @@
 #include "field/FieldObject.h"
 
+#include "core/services/HubTutorial.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -332,6 +334,9 @@ void FieldObject::SetEnableState() {
   req.ReqMarchListByViewportOfBothForInitField();
   marchRefresh.Stop();
   marchRefresh = StartRoutine(MarchRefresh(this));
+  // A forced tutorial saved in the field opens over it, as the town's opens over the town.
+  if (auto* tutorial = core::services::Get<core::services::HubTutorial>())
+    tutorial->PlayForcedTuto();
 }
 
 void FieldObject::OnDisable() {
