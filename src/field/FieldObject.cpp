@@ -1,7 +1,5 @@
 #include "field/FieldObject.h"
 
-#include "core/services/HubTutorial.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -11,6 +9,7 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/ObjectPathData.h"
+#include "core/services/HubTutorial.h"
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
 #include "core/services/Tutorial.h"

@@ -255,6 +255,18 @@ void InstallForcedField(int step) {
   }
 }
 
+std::optional<std::vector<int32_t>> FirstLevelOneTarget(bool monster) {
+  const auto& view = core::GameData::FieldInfo()->RspFieldViewport_data;
+  if (!view) return std::nullopt;
+  if (monster && view->FieldMonsterObjs)
+    for (const auto& m : *view->FieldMonsterObjs)
+      if (m.Level == 1) return m.Pos;
+  if (!monster && view->FieldFarmObjs)
+    for (const auto& f : *view->FieldFarmObjs)
+      if (f.Level == 1 && f.Type == static_cast<uint16_t>(FieldObjType::FO_Wood)) return f.Pos;
+  return std::nullopt;
+}
+
 // ---- The object clock ---------------------------------------------------------------------------
 
 FieldObjectClock::FieldObjectClock(int step) {

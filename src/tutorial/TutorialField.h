@@ -10,6 +10,8 @@
 // in between leaves them whole. Main thread only.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "tables/groups/TutorialTable.h"
@@ -27,6 +29,8 @@ void RemoveMarchObject(const nDataTables::cForcedTutorial_Field_March& row);
 void InitMarchData(int sceneIdx);
 // The step's field: a new empty viewport, and the own town's cell as the field's centre.
 void InstallForcedField(int step);
+// The cell of the first level-1 monster, or of the first level-1 wood tile, in the viewport.
+std::optional<std::vector<int32_t>> FirstLevelOneTarget(bool monster);
 
 class FieldObjectClock {
  public:

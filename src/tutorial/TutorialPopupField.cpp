@@ -84,23 +84,9 @@ engine::Routine TutorialPopup::TutoMarchTimer(TutorialPopup* self, int stepIDX, 
 void TutorialPopup::InitMarchData(int sceneIdx) { tutorial::InitMarchData(sceneIdx); }
 
 void TutorialPopup::OpenTutorialTroopSelection(bool monster) {
-  const auto& view = core::GameData::FieldInfo()->RspFieldViewport_data;
-  std::optional<std::vector<int32_t>> pos;
-  int level = 0;
-  if (view && monster && view->FieldMonsterObjs)
-    for (const auto& m : *view->FieldMonsterObjs)
-      if (m.Level == 1) {
-        pos = m.Pos;
-        level = m.Level;
-        break;
-      }
-  if (view && !monster && view->FieldFarmObjs)
-    for (const auto& f : *view->FieldFarmObjs)
-      if (f.Level == 1 && f.Type == static_cast<uint16_t>(nDataTables::FieldObjType::FO_Wood)) {
-        pos = f.Pos;
-        level = f.Level;
-        break;
-      }
+  // Both targets are of level 1.
+  const auto pos = FirstLevelOneTarget(monster);
+  const int level = 1;
   const auto* row = ForcedRow();
   if (!pos || !row) {
     engine::log::Info("TutorialPopup: no target for the troop selection; it stays closed");

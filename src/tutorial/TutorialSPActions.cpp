@@ -27,6 +27,7 @@
 #include "town/TownCamera.h"
 #include "town/buildings/BuildingBuildUI.h"
 #include "town/troops/UnitTrainingUI.h"
+#include "tutorial/TutorialField.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialPopup.h"
 #include "tutorial/TutorialTarget.h"
@@ -344,40 +345,17 @@ void BackToTown(Popup&, T t) {
 }
 
 void FieldTarget(Popup& p, T t, bool monster) {
-  const auto& view = core::GameData::FieldInfo()->RspFieldViewport_data;
-  std::optional<std::vector<int32_t>> pos;
-  if (view && monster && view->FieldMonsterObjs) {
-    for (const auto& m : *view->FieldMonsterObjs)
-      if (m.Level == 1) {
-        pos = m.Pos;
-        break;
-      }
-  } else if (view && !monster && view->FieldFarmObjs) {
-    for (const auto& f : *view->FieldFarmObjs)
-      if (f.Level == 1 && f.Type == static_cast<uint16_t>(nDataTables::FieldObjType::FO_Wood)) {
-        pos = f.Pos;
-        break;
-      }
-  }
-  auto* field = field::FieldObject::Current();
-  if (!pos || !field) return Skip(t, monster ? "level-1 monster" : "level-1 wood tile");
+  const auto pos = FirstLevelOneTarget(monster);
+  if (!pos || !field::FieldObject::Current())
+    return Skip(t, monster ? "level-1 monster" : "level-1 wood tile");
   p.SetSpecialActionObjUseFieldTile(*pos);
 }
 void CursorMonster(Popup& p, T t) { FieldTarget(p, t, true); }
 void CursorWood(Popup& p, T t) { FieldTarget(p, t, false); }
 
 void TileClick(Popup& p, T t, bool monster) {
-  const auto& view = core::GameData::FieldInfo()->RspFieldViewport_data;
   auto* field = field::FieldObject::Current();
-  std::optional<std::vector<int32_t>> pos;
-  if (view && monster && view->FieldMonsterObjs)
-    for (const auto& m : *view->FieldMonsterObjs)
-      if (m.Level == 1 && !pos) pos = m.Pos;
-  if (view && !monster && view->FieldFarmObjs)
-    for (const auto& f : *view->FieldFarmObjs)
-      if (f.Level == 1 && f.Type == static_cast<uint16_t>(nDataTables::FieldObjType::FO_Wood) &&
-          !pos)
-        pos = f.Pos;
+  const auto pos = FirstLevelOneTarget(monster);
   field::Tile* tile = field && pos ? field->GetTile(*pos) : nullptr;
   if (!tile) return Skip(t, "tile in view");
   tile->OnTileClick();
