@@ -100,6 +100,10 @@ class TutorialPopup : public ui::PopupController {
   // Over the first view or popup that carries a tutorial target of the type; false for none.
   bool SetSpecialActionObjUsePopup(nDataTables::TutorialSpecialAtionType type);
   void SetSpecialActionObjUsePopupUseScreenLatio(float x, float y);
+  // The popup's own camera, when its template has one.
+  const engine::Camera* cam() const;
+  void PlaceAtScreenPoint(engine::Vec3 screen, bool keepZ);
+  void PlaceAtWorldPoint(engine::Vec3 world, const engine::Camera* shownBy, bool keepZ);
   // On the field tile the field view shows at the cell.
   void SetSpecialActionObjUseFieldTile(const std::vector<int32_t>& cell);
   void ZoomToTargetAndActive(nDataTables::BuildingType type);
@@ -157,10 +161,6 @@ class TutorialPopup : public ui::PopupController {
   void SetSPActionScreen(bool run, nDataTables::TutorialSpecialAtionType action);
   void SetSkipTimer(float seconds);
   static engine::Routine ThiefCamera(TutorialPopup* self);
-  // The popup's own camera, when its template has one.
-  const engine::Camera* cam() const;
-  void PlaceAtScreenPoint(engine::Vec3 screen, bool keepZ);
-  void PlaceAtWorldPoint(engine::Vec3 world, const engine::Camera* shownBy, bool keepZ);
   // A tap of a thief scene hits the thief; true while the scene must stay.
   bool HitThief();
   static engine::Routine FieldCamTimer(TutorialPopup* self, int step);

@@ -5,6 +5,8 @@
 #include <array>
 
 #include "base/Enum.h"
+#include "conquest/IslandInfoUI.h"
+#include "conquest/WorldConquestObject.h"
 #include "core/Debug.h"
 #include "core/GameData.h"
 #include "core/MailInfo.h"
@@ -22,6 +24,7 @@
 #include "protocol/FieldCommands.h"
 #include "protocol/NotificationRecords.h"
 #include "routine/GameRoutine.h"
+#include "rules/field/WorldConquestMap.h"
 #include "town/ActionButtons.h"
 #include "town/MyTownUI.h"
 #include "town/TownCamera.h"
@@ -489,11 +492,61 @@ void LockBattle(Popup&, T t) {
 void AlertStart(Popup& p, T) { p.SetAlert(true); }
 void AlertEnd(Popup& p, T) { p.SetAlert(false); }
 
-// Screens of other areas that an action drives from inside: each logs the operation it needs
-// until that screen offers it to the tutorial.
+conquest::WorldConquestObject* ConquestScene() {
+  const auto& data = core::GameData::WorldConquestData;
+  return data ? dynamic_cast<conquest::WorldConquestObject*>(data->curWorldConquestObj) : nullptr;
+}
+void ConquestTile(Popup&, T t) {
+  auto* scene = ConquestScene();
+  if (!scene) return Skip(t, "conquest scene");
+  scene->OpenActionBtn_Tuto();
+}
+void ConquestIsland(Popup& p, T t) {
+  auto* scene = ConquestScene();
+  if (!scene) return Skip(t, "conquest scene");
+  const auto& tile = scene->curShipOnTilePos;
+  const auto local = rules::GameUtils::GetTileWorldPos(tile.size() > 0 ? tile[0] : 0,
+                                                       tile.size() > 1 ? tile[1] : 0);
+  const engine::Vec3 world = scene->GetObject().TransformPoint({local[0], local[1], local[2]});
+  p.PlaceAtWorldPoint(world, scene->mainCamera, true);
+}
+void ConquestUpgrade(Popup&, T t) {
+  auto* scene = ConquestScene();
+  if (!scene) return Skip(t, "conquest scene");
+  conquest::OpenIslandUpgrade(static_cast<nDataTables::WorldConquestAreaType>(
+                                  core::GameData::WorldConquestData->curWorldConquestAreaType),
+                              scene->GetTutorialIslandType());
+}
+
+// Screens of other areas that an action drives from inside and that do not offer the step to
+// the tutorial yet: each names the operation it waits for.
+std::string AwaitedOperation(T t) {
+  switch (t) {
+    case T::TSAT_Cursor_RaidmonsterIcon:
+    case T::TSAT_Click_RaidmonsterIconInContinentMap:
+    case T::TSAT_Camera_RaidmonsterIconInContinentMap:
+      return "field::ContinentMapPopup's raid-monster icon (screen point, click, camera)";
+    case T::TSAT_ShowUI_NormalArtifact:
+    case T::TSAT_ShowUI_NationalArtifact:
+    case T::TSAT_ShowUI_CanRestoraion:
+      return "content::ArtifactCategoryUI's category button click by display category";
+    case T::TSAT_ShowUI_ArtifactFragmentInventory:
+    case T::TSAT_ShowUI_ArtifactInventory:
+      return "the artifact inventory's tab toggles";
+    case T::TSAT_ShowUI_FragmentGradeSelectPopup:
+      return "the artifact restore popup's first fragment slot click";
+    case T::TSAT_ShowUI_GreatmanLibarary_GreatmanResearch:
+      return "the great-man dictionary's list icon click";
+    case T::TSAT_ShowUI_GreatmanManageDetail:
+      return "content::GreatManManagePopup's listed great man";
+    case T::TSAT_ShowUI_StoryDungeonDetail:
+      return "the story dungeon's last attackable stage";
+    default:
+      return "content::GemMuseumCraftUI's craft view group and slot";
+  }
+}
 void WaitsForScreen(Popup&, T t) {
-  engine::log::Info("TutorialPopup: " + base::EnumName(t) +
-                    " drives a screen that does not take it yet; nothing is pressed");
+  engine::log::Info("TutorialPopup: " + base::EnumName(t) + " waits for " + AwaitedOperation(t));
 }
 
 struct SPActionRow {
@@ -727,9 +780,9 @@ constexpr SPActionRow kSPActions[] = {
   {T::TSAT_Cursor_RecommendAllience, CursorOverBuilding},
   {T::TSAT_Cursor_RestingPlace, CursorOverBuilding},
   {T::TSAT_ShowUI_RestingPlace, OpenPopupOf},
-  {T::TSAT_Action_WorldConquest_Tile, WaitsForScreen},
-  {T::TSAT_Cursor_WorldConquest_Island, WaitsForScreen},
-  {T::TSAT_ShowUI_WorldConquest_Tile, WaitsForScreen},
+  {T::TSAT_Action_WorldConquest_Tile, ConquestTile},
+  {T::TSAT_Cursor_WorldConquest_Island, ConquestIsland},
+  {T::TSAT_ShowUI_WorldConquest_Tile, ConquestUpgrade},
   {T::TSAT_Highliting_InsigniaEdge, NoAction},
   {T::TSAT_Highliting_InsigniaBtn, NoAction},
   {T::TSAT_Cursor_GemMuseum, CursorOverBuilding},
