@@ -2,6 +2,7 @@
 // that build, train, collect and level up on local data through the hub's own handlers.
 #include <gtest/gtest.h>
 
+#include "base/Enum.h"
 #include "core/ApplicationData.h"
 #include "core/FieldInfo.h"
 #include "core/FieldMarches.h"
@@ -26,6 +27,7 @@
 #include "tutorial/TutorialField.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialPopup.h"
+#include "tutorial/TutorialTarget.h"
 #include "ui/UITestSupport.h"
 
 namespace tutorial::testing {
@@ -352,6 +354,41 @@ TEST_F(TutorialWorldTest, BuildDoneEndsTheHammerOnItsNextTickAndFreeIconNeedsIts
   popup->SetSPAction(T::TSAT_Cursor_FreeIcon);
   core::ApplicationData::SetbShowDebugLog(false);
   EXPECT_TRUE(logs.Contains("??"));
+}
+
+TEST_F(TutorialWorldTest, MarkerActionsSetTheirLocalPlaceAndTheLastValuesDoNothing) {
+  TutorialPopup* popup = Popup();
+  ASSERT_TRUE(popup);
+  engine::Object* marker = popup->GetObject().CreateChild("marker");
+  popup->curSAObject = marker->Weak();
+  const engine::Vec3 kept{5, 5, 0};
+  const struct {
+    T type;
+    engine::Vec3 place;
+  } cases[] = {{T::TSAT_Cursor_WreckBox, {0, 0, 0}},
+               {T::TSAT_Active_ThiefInTown, {0, 0, 0}},
+               {T::TSAT_Active_Raidmonster, {0, 117, 0}},
+               {T::TSAT_Highliting_PassionGrade, kept},
+               {T::TSAT_Highliting_PopularityRankReward, kept},
+               {T::TSAT_BuildBG, kept}};
+  for (const auto& c : cases) {
+    marker->SetLocalPosition(kept);
+    popup->SetSPAction(c.type);
+    EXPECT_EQ(marker->LocalPosition().y, c.place.y) << base::EnumName(c.type);
+    EXPECT_EQ(marker->LocalPosition().x, c.place.x) << base::EnumName(c.type);
+  }
+}
+
+TEST_F(TutorialWorldTest, TutorialTargetIsTheFirstActiveMarkedControl) {
+  engine::Object* view = engine_->CreateObject("view");
+  engine::Object* hidden = view->CreateChild("hidden");
+  hidden->AddComponent<TutorialTarget>()->actions = {T::TSAT_Cursor_Train};
+  hidden->SetActive(false);
+  engine::Object* shown = view->CreateChild("shown");
+  shown->AddComponent<TutorialTarget>()->actions = {T::TSAT_Cursor_UseAccItem,
+                                                    T::TSAT_Cursor_Train};
+  EXPECT_EQ(FindTutorialTarget(*view, T::TSAT_Cursor_Train), shown);
+  EXPECT_EQ(FindTutorialTarget(*view, T::TSAT_Cursor_GoAttack), nullptr);
 }
 
 }  // namespace
