@@ -9,6 +9,7 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/ObjectPathData.h"
+#include "core/services/HubTutorial.h"
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
 #include "core/services/Tutorial.h"
@@ -332,6 +333,9 @@ void FieldObject::SetEnableState() {
   req.ReqMarchListByViewportOfBothForInitField();
   marchRefresh.Stop();
   marchRefresh = StartRoutine(MarchRefresh(this));
+  // A forced tutorial saved in the field opens over it, as the town's opens over the town.
+  if (auto* tutorial = core::services::Get<core::services::HubTutorial>())
+    tutorial->PlayForcedTuto();
 }
 
 void FieldObject::OnDisable() {

@@ -588,19 +588,6 @@ bool TutorialManager::TryMonsterTutorial(const pc::FieldMonsterShortInfo& monste
   return true;
 }
 
-void TutorialManager::GrowSimulatedData(int64_t food, int64_t wood, int64_t experience) {
-  core::cMyTownInfo& town = Town();
-  if (town.MyWalletInfo_data && town.MyWalletInfo_data->Wallet &&
-      town.MyWalletInfo_data->Wallet->RcsWallet) {
-    for (auto& r : *town.MyWalletInfo_data->Wallet->RcsWallet) {
-      if (r.Type == 3) r.Amount += food;
-      if (r.Type == 4) r.Amount += wood;
-    }
-  }
-  Lord().Experience += experience;
-  if (routine::GameRoutine* hub = Hub()) hub->NotifyResView();
-}
-
 void TutorialManager::FinishContentsTuto() {
   isPlayingContentsTuto = false;
   ClosePopup();

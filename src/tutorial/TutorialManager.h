@@ -63,8 +63,6 @@ class TutorialManager final : public core::services::HubTutorial, public core::s
   nDataTables::NationType GetNationType() const;
   // The nation a language's players are shown first.
   static nDataTables::NationType NationForLanguage(engine::SystemLanguage language);
-  // A scene's gifts to the simulated lord: food, wood and experience.
-  void GrowSimulatedData(int64_t food, int64_t wood, int64_t experience);
   void PlayForcedTuto() override;
   void SaveForcedTutoStep(ForcedGroup group);
   void StartFinishForcedTutorial();

@@ -6,10 +6,14 @@
 #include "base/Enum.h"
 #include "base/Text.h"
 #include "core/Debug.h"
+#include "engine/Camera.h"
 #include "engine/Log.h"
 #include "field/FieldMonsterPopups.h"
+#include "routine/GameRoutine.h"
 #include "rules/text/LocalText.h"
+#include "town/TownThieves.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialTarget.h"
 #include "widgets/ViewTemplate.h"
 
 namespace tutorial {
@@ -135,6 +139,7 @@ void TutorialPopup::SetForcedData(int step) {
   const auto table = datatables::TutorialTable();
   Manager().curForcedTutorialGroupType = table->GetForcedTutorialGroupType(step);
   AddScenes(table->GetForcedScenarioList(step), "String_Explain_ForcedTutorial", false);
+  SetForcedFieldTutoData(step);
   if (started_) SetScreen(ScenarioSceneIdx);
 }
 
@@ -195,6 +200,7 @@ void TutorialPopup::SetForcedScreen(int index) {
     ScenarioList.clear();
     Manager().curForcedTutorialGroupType = table->GetForcedTutorialGroupType(ForcedStepIdx);
     AddScenes(table->GetForcedScenarioList(ForcedStepIdx), "String_Explain_ForcedTutorial", false);
+    SetForcedFieldTutoData(ForcedStepIdx);
   }
   if (ScenarioList.empty()) {
     Manager().StartFinishForcedTutorial();
@@ -208,11 +214,20 @@ void TutorialPopup::SetForcedScreen(int index) {
                   rules::LocalText("String_Name_NPC", row.NPCNameCsv),
                   curScenario->text.value_or(""));
   // The simulated wallet and the lord's experience grow as the scenes say.
-  if (row.FoodIncreaseAmount || row.WoodIncreaseAmount || row.ExpIncreaseAmount)
-    Manager().GrowSimulatedData(row.FoodIncreaseAmount, row.WoodIncreaseAmount,
-                                row.ExpIncreaseAmount);
+  ChangeWallet(row.FoodIncreaseAmount, row.WoodIncreaseAmount, 0, 0, 0);
+  IncreaseExp(row.ExpIncreaseAmount);
+  InitMarchData(index);
   SetActiveSkipBtn(row.SkipButton == 1);
   SetSPActionScreen(row.RunSPAction == 1, row.TutorialSpecialAtionType);
+  {
+    auto weak = WeakAs<TutorialPopup>();
+    const int scene = index;
+    const nDataTables::cForcedTutorial_Scenario shown = row;
+    if (auto* hub = routine::GameRoutine::instance())
+      hub->DelayVoidDelegate(0, [weak, scene, shown] {
+        if (auto* self = weak.Get()) self->SetCamera(scene, shown);
+      });
+  }
   SetSkipTimer(row.SkipTime);
   if (row.SavePoint == 1) Manager().SaveForcedTutoStep(row.ForcedTutorialGroupType);
 }
@@ -319,6 +334,7 @@ void TutorialPopup::SetSPActionScreen(bool run, TutorialSpecialAtionType action)
   if (!object) return;
   object->SetActive(true);
   curSAObject = object->Weak();
+  SetSPAction(action);
 }
 
 // ---- Advancing --------------------------------------------------------------------------------
@@ -330,6 +346,7 @@ void TutorialPopup::SelectScreenBtn() {
     return;
   }
   if (ScenarioType == eScenarioType::NONE || !curScenario) return;
+  if (HitThief()) return;
   if (ScenarioType != eScenarioType::MONSTER && waitSkipTime) {
     const bool speakingForced =
         curScenario->forcedTutoData && curScenario->forcedTutoData->RunSpeech == 1;
@@ -428,8 +445,36 @@ void TutorialPopup::StopRoutines() {
   StopAllRoutines();
 }
 
+const engine::Camera* TutorialPopup::cam() const {
+  return GetObject().GetComponentInChildren<engine::Camera>();
+}
+
+bool TutorialPopup::HitThief() {
+  const auto* scene = curScenario ? &*curScenario : nullptr;
+  const auto action = scene && scene->contentsTutoData
+                          ? scene->contentsTutoData->TutorialSpecialAtionType
+                          : nDataTables::TutorialSpecialAtionType::TSAT_None;
+  if (action != nDataTables::TutorialSpecialAtionType::TSAT_Attack_ThiefInTown) return false;
+  engine::Object* carrier = thief.Get();
+  auto* target = carrier ? carrier->GetComponentInChildren<town::ThiefInfo>() : nullptr;
+  if (!target) {
+    // Nothing to hit: the scene moves on as any other.
+    DestroyThief();
+    return false;
+  }
+  target->OnClickThief();
+  if (!target->CheckBeAttackedLast()) return true;
+  DestroyThief();
+  return false;
+}
+
 void RegisterTutorialPopup() {
   ui::UIManager::RegisterPopupController<TutorialPopup>(ui::PopupType::Tutorial);
+  static const bool kinds = [] {
+    RegisterTutorialTargetKind();
+    return true;
+  }();
+  (void)kinds;
 }
 
 }  // namespace tutorial

@@ -26,6 +26,10 @@
 #include "widgets/Sprite.h"
 #include "widgets/View.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace tutorial {
 
 class TutorialPopup : public ui::PopupController {
@@ -84,6 +88,59 @@ class TutorialPopup : public ui::PopupController {
 
   void SetActiveSkipBtn(bool active);
   void StopRoutines();
+  // The forced row of the scene shown; null in other tutorials.
+  const nDataTables::cForcedTutorial_Scenario* ForcedRow() const;
+
+  // ---- Special actions (TutorialSPActions.cpp) ---------------------------------------------
+  // Runs the scene's action once; values outside 2..234 do nothing.
+  void SetSPAction(nDataTables::TutorialSpecialAtionType type);
+  // The special-action object over a town build point, or over the first building of a type.
+  void SetSpecialActionObjUseBuildingType(int pos);
+  void SetSpecialActionObjUseBuildingType(nDataTables::BuildingType type);
+  // Over the first view or popup that carries a tutorial target of the type; false for none.
+  bool SetSpecialActionObjUsePopup(nDataTables::TutorialSpecialAtionType type);
+  void SetSpecialActionObjUsePopupUseScreenLatio(float x, float y);
+  // The popup's own camera, when its template has one.
+  const engine::Camera* cam() const;
+  void PlaceAtScreenPoint(engine::Vec3 screen, bool keepZ);
+  void PlaceAtWorldPoint(engine::Vec3 world, const engine::Camera* shownBy, bool keepZ);
+  // On the field tile the field view shows at the cell.
+  void SetSpecialActionObjUseFieldTile(const std::vector<int32_t>& cell);
+  void ZoomToTargetAndActive(nDataTables::BuildingType type);
+  // The town camera of a step's first scene, once per popup.
+  void SetCamera(int sceneIdx, const nDataTables::cForcedTutorial_Scenario& tuto);
+  bool bNeedInitCamera = true;
+
+  // ---- The simulated town (TutorialTownActions.cpp) ----------------------------------------
+  void ChangeWallet(int64_t food, int64_t wood, int64_t stone, int64_t iron, int64_t crown);
+  void IncreaseExp(int64_t exp);
+  void MoveToBuildPoint(int pointIdx, float time, float zoom);
+  void OpenBuildingUpgradeUI(nDataTables::BuildingType type, int pointIdx, bool savePos);
+  void UpgradeBuilding(nDataTables::BuildingType type, int buildPoint);
+  void ActivateBuilding(nDataTables::BuildingType type, int buildPoint, bool movePos);
+  void SetFarmReady(int pointIdx);
+  void GatherFood(int pointIdx, int64_t amount);
+  void TrainUnit(int pointIdx, nDataTables::UnitType unit);
+  void UseAccItem(int pointIdx, nDataTables::ItemType item, int32_t count);
+  void CollectTrainedUnit(int pointIdx);
+  void LordLevelUp();
+  void AppearThief();
+  void AttachThief();
+  void DestroyThief();
+  void SetAlert(bool on);
+  engine::WeakHandle<engine::Object> thief;
+  engine::WeakHandle<engine::Object> alert;
+
+  // ---- The simulated field (TutorialField.cpp) ---------------------------------------------
+  void SetForcedFieldTutoData(int step);
+  void InitMarchData(int sceneIdx);
+  // The march clock of a scene; a running one starts over.
+  void StartTutoMarchTimer(int stepIDX, int sceneNum);
+  // Troop selection against the first level-1 monster, or the first level-1 wood tile.
+  void OpenTutorialTroopSelection(bool monster);
+  engine::RoutineHandle fieldCameraCoroutine;
+  engine::RoutineHandle fieldObjectCoroutine;
+  engine::RoutineHandle tutoMarchCoroutine;
   // The pages of a speech, cut to the speech label's height.
   std::vector<std::string> SplitString(const std::string& text) const;
 
@@ -103,6 +160,12 @@ class TutorialPopup : public ui::PopupController {
                        const std::string& text);
   void SetSPActionScreen(bool run, nDataTables::TutorialSpecialAtionType action);
   void SetSkipTimer(float seconds);
+  static engine::Routine ThiefCamera(TutorialPopup* self);
+  // A tap of a thief scene hits the thief; true while the scene must stay.
+  bool HitThief();
+  static engine::Routine FieldCamTimer(TutorialPopup* self, int step);
+  static engine::Routine FieldObjectTimer(TutorialPopup* self, int step);
+  static engine::Routine TutoMarchTimer(TutorialPopup* self, int stepIDX, int sceneNum);
   void SkipSameSpeech();
   static engine::Routine SkipTimer(TutorialPopup* self, float seconds);
   engine::RoutineHandle skipTimer;

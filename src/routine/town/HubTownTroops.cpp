@@ -188,17 +188,23 @@ void HubTownTroops::ReqCollectTrainedUnit(int32_t pointIdx) {
   pc::ReqCollectTrainedUnit_data req;
   req.BuildingPos = pointIdx;
   Send(req, [this](const std::shared_ptr<pc::RspCollectTrainedUnit_data>& rsp) {
-    // The observers get a copy of their own; the town keeps the server's totals.
-    const auto copy = Deserialize<pc::RspCollectTrainedUnit_data>(Serialize(*rsp));
-    EraseTrainingAt(rsp->BuildingPos);
-    if (rsp->TrainedUnit) AddTownUnit({*rsp->TrainedUnit});
-    TownInfo().MyTroopInTown_data->Troop = rsp->TotalTroop;
-    TownUnits();
-    SetBuildingState(rsp->BuildingPos, BuildingState::BuildingState_None);
-    if (auto* ui = core::services::Get<core::services::HubPopups>()) ui->SetLordPowerUnderPopup();
-    const pc::RspCollectTrainedUnit_data& shown = copy ? *copy : *rsp;
-    Notify([&](core::GameNotification& v) { v.OnCollectedUnitTrainining(shown); });
+    RspCollectTrainedUnit(rsp);
   });
+}
+
+void HubTownTroops::RspCollectTrainedUnit(
+    const std::shared_ptr<pc::RspCollectTrainedUnit_data>& rsp) {
+  if (!rsp) return;
+  // The observers get a copy of their own; the town keeps the server's totals.
+  const auto copy = Deserialize<pc::RspCollectTrainedUnit_data>(Serialize(*rsp));
+  EraseTrainingAt(rsp->BuildingPos);
+  if (rsp->TrainedUnit) AddTownUnit({*rsp->TrainedUnit});
+  TownInfo().MyTroopInTown_data->Troop = rsp->TotalTroop;
+  TownUnits();
+  SetBuildingState(rsp->BuildingPos, BuildingState::BuildingState_None);
+  if (auto* ui = core::services::Get<core::services::HubPopups>()) ui->SetLordPowerUnderPopup();
+  const pc::RspCollectTrainedUnit_data& shown = copy ? *copy : *rsp;
+  Notify([&](core::GameNotification& v) { v.OnCollectedUnitTrainining(shown); });
 }
 
 void HubTownTroops::ReqAccelerateTraining(int32_t buildPos, const pc::InvenItem& useItem) {

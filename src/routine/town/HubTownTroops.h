@@ -20,6 +20,9 @@ class HubTownTroops : public virtual HubCore {
   void ReqFinishTrainingInPos(int32_t pos);
   void ReqCancelTrainingInPos(int32_t pos);
   void ReqCollectTrainedUnit(int32_t pointIdx);
+  // The collection's reply, from the server or made by the tutorial.
+  void RspCollectTrainedUnit(
+      const std::shared_ptr<packet_client2continent::RspCollectTrainedUnit_data>& rsp);
   void ReqAccelerateTraining(int32_t buildPos, const packet_client2continent::InvenItem& useItem);
   // The entry joins the training list, which owns it.
   packet_client2continent::TownTrainingInfo& SetTrainingUnitInfo(uint16_t unitType,

@@ -1,0 +1,33 @@
+// What a tutorial scene may point at: a view template marks a control with the actions that
+// point at it ("TutorialTarget": {"actions": ["TSAT_Cursor_Train"]}), and the action ring
+// lists its buttons itself. The special-action placement asks a view for the first target of
+// an action.
+//
+//   engine::Object* at = tutorial::FindTutorialTarget(hudObject, TSAT_Cursor_FieldIcon);
+//
+// Main thread only; inactive controls are never targets.
+#pragma once
+
+#include <vector>
+
+#include "engine/Component.h"
+#include "tables/enums/ShopEventEnums.h"
+
+namespace engine {
+class Object;
+}
+
+namespace tutorial {
+
+class TutorialTarget : public engine::Component {
+ public:
+  std::vector<nDataTables::TutorialSpecialAtionType> actions;
+};
+
+// The first active object under `view` (itself included) that is a target of the action.
+engine::Object* FindTutorialTarget(engine::Object& view,
+                                   nDataTables::TutorialSpecialAtionType action);
+// The template kind "TutorialTarget" (once; the tutorial registers it at start-up).
+void RegisterTutorialTargetKind();
+
+}  // namespace tutorial

@@ -1,0 +1,353 @@
+// The forced tutorial's town on simulated data: what the scenes build, train, collect and gain
+// is written into the local holders and announced through the hub's own handlers, as if the
+// server had answered; nothing is sent.
+#include <cmath>
+
+#include "core/Debug.h"
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "core/services/HubPopups.h"
+#include "core/services/Services.h"
+#include "engine/Log.h"
+#include "protocol/CoreRecords.h"
+#include "protocol/NotificationRecords.h"
+#include "protocol/TownCommands.h"
+#include "protocol/TroopCommands.h"
+#include "routine/GameRoutine.h"
+#include "routine/HubNet.h"
+#include "rules/town/Capacities.h"
+#include "rules/town/WorkTimes.h"
+#include "tables/groups/BuildingTable.h"
+#include "tables/groups/ItemTable.h"
+#include "tables/groups/LordTable.h"
+#include "tables/groups/UnitTable.h"
+#include "town/MyTownUI.h"
+#include "town/TownCamera.h"
+#include "town/buildings/BuildingUpgradeUI.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialPopup.h"
+#include "ui/UIManager.h"
+#include "widgets/ViewTemplate.h"
+
+namespace tutorial {
+namespace {
+
+namespace pc = packet_client2continent;
+using nDataTables::BuildingType;
+using nDataTables::UnitType;
+
+constexpr int64_t kTownNanoPerSec = 1'000'000'000;
+constexpr uint16_t kBuildSlot = 2;
+
+int64_t TownNow() { return routine::HubNet::CurrentServerTick(); }
+
+routine::GameRoutine* TownHub() { return routine::GameRoutine::instance(); }
+
+core::cMyTownInfo* SimTown() { return core::GameData::MyTownInfo.get(); }
+
+pc::MyLordObj* SimLord() {
+  core::cMyTownInfo* town = SimTown();
+  if (!town || !town->MyLordInfo_data) return nullptr;
+  return town->MyLordInfo_data->LordInfo.get();
+}
+
+pc::BuildingObj* SimBuildingAt(int point) {
+  core::cMyTownInfo* town = SimTown();
+  return town ? town->GetBuildingObjAt(point) : nullptr;
+}
+
+pc::TownFarmInfo* SimFarmAt(int point) {
+  core::cMyTownInfo* town = SimTown();
+  if (!town || !town->MyTownFarmInfoList_data || !town->MyTownFarmInfoList_data->InfoList)
+    return nullptr;
+  for (pc::TownFarmInfo& farm : *town->MyTownFarmInfoList_data->InfoList)
+    if (farm.BuildingPos == point) return &farm;
+  return nullptr;
+}
+
+pc::TownTrainingInfo* SimTrainingAt(int point) {
+  core::cMyTownInfo* town = SimTown();
+  if (!town || !town->MyTownTrainingInfoList_data || !town->MyTownTrainingInfoList_data->InfoList)
+    return nullptr;
+  for (pc::TownTrainingInfo& entry : *town->MyTownTrainingInfoList_data->InfoList)
+    if (entry.BuildingPos == point) return &entry;
+  return nullptr;
+}
+
+void SimMissing(const std::string& what) {
+  engine::log::Info("TutorialPopup: " + what + " is missing; that part is skipped");
+}
+
+void CloseAllPopupsAndReturnCamera(bool returnCamera) {
+  if (auto* ui = ui::UIManager::instance()) ui->CloseAllPopup();
+  if (!returnCamera) return;
+  if (auto* view = town::MyTownUI::Current())
+    if (auto* cam = view->TownCamera()) cam->MoveToOriginPos();
+}
+
+// The hub works on listed slots only; a slot the simulated town lacks joins a new copy of the
+// list, so that the hammers running meanwhile keep the records they point into.
+void ListHammerSlot(uint16_t slot) {
+  core::cMyTownInfo* town = SimTown();
+  if (!town) return;
+  auto& holder = town->MyHammerInfo_data;
+  if (holder && holder->Hammers)
+    for (const pc::HammerObj& h : *holder->Hammers)
+      if (h.Slot == slot) return;
+  auto fresh = std::make_shared<pc::RspMyHammerInfo_data>();
+  if (holder) *fresh = *holder;
+  if (!fresh->Hammers) fresh->Hammers.emplace();
+  pc::HammerObj hammer;
+  hammer.Slot = slot;
+  fresh->Hammers->push_back(hammer);
+  holder = fresh;
+}
+
+void PlayBuildStart() {
+  if (auto* ui = core::services::Get<core::services::HubPopups>()) ui->PlaySEOneShot("build_start");
+}
+
+}  // namespace
+
+void TutorialPopup::ChangeWallet(int64_t food, int64_t wood, int64_t stone, int64_t iron,
+                                 int64_t crown) {
+  core::cMyTownInfo* town = SimTown();
+  if (!town || !town->MyWalletInfo_data || !town->MyWalletInfo_data->Wallet) {
+    SimMissing("the wallet");
+    return;
+  }
+  auto wallet = town->MyWalletInfo_data->Wallet;
+  auto add = [](std::optional<std::vector<pc::Resource>>& list, uint16_t type, int64_t amount) {
+    if (!list) return;
+    for (pc::Resource& r : *list)
+      if (r.Type == type) r.Amount += amount;
+  };
+  add(wallet->RcsWallet, 3, food);
+  add(wallet->RcsWallet, 4, wood);
+  add(wallet->RcsWallet, 5, stone);
+  add(wallet->RcsWallet, 2, iron);
+  add(wallet->FreeGoldCoinWallet, 1, crown);
+  if (auto* hub = TownHub()) hub->UpdateWalletInfo(wallet);
+}
+
+void TutorialPopup::IncreaseExp(int64_t exp) {
+  pc::MyLordObj* lord = SimLord();
+  if (!lord) return;
+  pc::NotiGetExperience_data noti;
+  noti.GetExp = exp;
+  noti.CurrentExp = lord->Experience + exp;
+  if (auto* hub = TownHub())
+    hub->UpdateLordExperience(noti);
+  else
+    lord->Experience = noti.CurrentExp;
+}
+
+void TutorialPopup::LordLevelUp() {
+  TutorialManager::instance().SetPauseTimer(true);
+  pc::MyLordObj* lord = SimLord();
+  if (!lord) return;
+  const int next = lord->Level + 1;
+  for (const auto& row : datatables::LordTable()->LordStatus) {
+    if (row.LordLevel != next) continue;
+    IncreaseExp(row.LordRequiredExp - lord->Experience);
+    break;
+  }
+  pc::NotiLevelup_data noti;
+  noti.Level = static_cast<uint8_t>(next);
+  if (auto* hub = TownHub()) hub->UpdateLordLevel(noti);
+}
+
+void TutorialPopup::MoveToBuildPoint(int pointIdx, float time, float zoom) {
+  auto* view = town::MyTownUI::Current();
+  engine::Object* point = view ? view->FindBuildPoint(pointIdx) : nullptr;
+  auto* cam = view ? view->TownCamera() : nullptr;
+  if (!point || !cam) return SimMissing("build point " + std::to_string(pointIdx));
+  cam->ZoomToTarget(point->LocalPosition(), zoom, time);
+}
+
+void TutorialPopup::OpenBuildingUpgradeUI(BuildingType type, int pointIdx, bool savePos) {
+  auto* view = town::MyTownUI::Current();
+  engine::Object* point = view ? view->FindBuildPoint(pointIdx) : nullptr;
+  if (savePos && view)
+    if (auto* cam = view->TownCamera()) cam->SaveCurrentPosZoom();
+  auto* ui = ui::UIManager::instance();
+  if (!ui) return;
+  if (auto* screen = ui->MakePopup<town::BuildingUpgradeUI>(ui::PopupType::BuildingUpgrade, true))
+    screen->SetData(pointIdx, point, SimBuildingAt(pointIdx), type);
+  if (view) view->CloseBuildingBtns();
+}
+
+void TutorialPopup::UpgradeBuilding(BuildingType type, int buildPoint) {
+  const pc::BuildingObj* building = SimBuildingAt(buildPoint);
+  const int level = building ? building->Level + 1 : 1;
+  const std::string uuid = building && building->UUID ? *building->UUID : std::string();
+  PlayBuildStart();
+  const nDataTables::cBuild_Buildings* row = nullptr;
+  for (const auto& r : datatables::BuildingTable()->Build_Buildings)
+    if (r.BuildingType == type && r.Level == level) {
+      row = &r;
+      break;
+    }
+  if (!row) return SimMissing("the building row of level " + std::to_string(level));
+  const double seconds = std::floor(rules::GameUtils::CalcEffectedWorkAmountTime(
+      row->WorkAmount, nDataTables::WorkSpeedTypeGroup::WSTG_TownBuildingSpeed));
+  if (auto* hub = TownHub()) {
+    // The tutorial builds on the second slot, whatever the first one does.
+    ListHammerSlot(kBuildSlot);
+    const auto hammer = hub->SetHammerInfo(
+        type, buildPoint, nDataTables::TownBuildHammerWorkState::TBHWS_Upgrading, kBuildSlot,
+        TownNow() + static_cast<int64_t>(seconds * kTownNanoPerSec), uuid);
+    if (hammer) hub->StartHammerTimer(hammer);
+  }
+  ChangeWallet(-row->Food, -row->Wood, -row->Stone, -row->Iron, -row->GoldCoin);
+  CloseAllPopupsAndReturnCamera(true);
+}
+
+void TutorialPopup::ActivateBuilding(BuildingType type, int buildPoint, bool movePos) {
+  PlayBuildStart();
+  if (auto* hub = TownHub()) {
+    // Activations stay off the two build slots: the free slot is searched from the top down.
+    const uint16_t slot = hub->FindUnUsedHammerSlot();
+    ListHammerSlot(slot);
+    const auto hammer = hub->SetHammerInfo(type, buildPoint,
+                                           nDataTables::TownBuildHammerWorkState::TBHWS_Activating,
+                                           slot, TownNow() + 3 * kTownNanoPerSec, std::string());
+    if (hammer) hub->StartHammerTimer(hammer);
+  }
+  CloseAllPopupsAndReturnCamera(movePos);
+}
+
+void TutorialPopup::SetFarmReady(int pointIdx) {
+  pc::TownFarmInfo* farm = SimFarmAt(pointIdx);
+  const pc::BuildingObj* building = farm ? SimBuildingAt(farm->BuildingPos) : nullptr;
+  if (!building) return SimMissing("the farm at point " + std::to_string(pointIdx));
+  for (const auto& row : datatables::BuildingTable()->BuildingAbility_Farm) {
+    if (row.Level != building->Level || row.HourlyOutput <= 0) continue;
+    // The farm has produced exactly what shows its collect icon.
+    const double seconds =
+        static_cast<double>(row.CollectIconActiveRes) / row.HourlyOutput * 3600.0;
+    farm->BeginTick = TownNow() - static_cast<int64_t>(seconds * kTownNanoPerSec);
+    return;
+  }
+  SimMissing("the farm row of level " + std::to_string(building->Level));
+}
+
+void TutorialPopup::GatherFood(int pointIdx, int64_t amount) {
+  auto rsp = std::make_shared<pc::RspCollectResource_data>();
+  rsp->BuildingPos = pointIdx;
+  rsp->CollectedResource = std::make_shared<pc::CollectedResource>();
+  rsp->CollectedResource->Resource = std::make_shared<pc::Resource>();
+  rsp->CollectedResource->Resource->Type = 3;
+  rsp->CollectedResource->Resource->Amount = amount;
+  pc::BuildingObj* building = SimBuildingAt(pointIdx);
+  if (!building) return SimMissing("the farm at point " + std::to_string(pointIdx));
+  building->State = 0;
+  if (pc::TownFarmInfo* farm = SimFarmAt(building->Pos)) farm->BeginTick = TownNow();
+  if (auto* hub = TownHub()) {
+    hub->StartResourceProductionTimer(*building);
+    hub->Notify([&](core::GameNotification& v) { v.OnCollectedResource(*rsp); });
+  }
+}
+
+void TutorialPopup::TrainUnit(int pointIdx, UnitType unit) {
+  const auto* attr = datatables::UnitTable()->FindUnitAttribute(unit);
+  if (!attr) return SimMissing("the unit row");
+  const auto group = unit == UnitType::UT_Axeman ? nDataTables::UnitGroupType::UGT_Swordman
+                                                 : attr->UnitGroupTypeName;
+  const int count = rules::GameUtils::GetOnceTrainingMaxCount(pointIdx, group);
+  const double seconds =
+      rules::GameUtils::CalcEffectedWorkAmountTime_UnitTraining(attr->WorkAmount, group, count);
+  if (auto* hub = TownHub()) {
+    const int64_t now = TownNow();
+    pc::TownTrainingInfo& entry =
+        hub->SetTrainingUnitInfo(static_cast<uint16_t>(unit), count, pointIdx,
+                                 now + static_cast<int64_t>(seconds * kTownNanoPerSec));
+    entry.BeginTick = now;
+    const pc::TownTrainingInfo started = entry;
+    ChangeWallet(-attr->Food * count, -attr->Wood * count, -attr->Stone * count,
+                 -attr->Iron * count, 0);
+    hub->StartUnitTrainingTimer(started);
+  }
+  if (auto* ui = ui::UIManager::instance()) ui->ClosePopup(ui::PopupType::UnitTraining);
+}
+
+void TutorialPopup::UseAccItem(int pointIdx, nDataTables::ItemType item, int32_t count) {
+  TutorialManager::instance().SetPauseTimer(false);
+  const nDataTables::cItem_AccelerationItem* row = nullptr;
+  for (const auto& r : datatables::ItemTable()->Item_AccelerationItem)
+    if (r.ItemTypeNum == item) {
+      row = &r;
+      break;
+    }
+  pc::TownTrainingInfo* entry = SimTrainingAt(pointIdx);
+  if (!row || !entry) return SimMissing("the speed-up or the training");
+  entry->EndTick -= static_cast<int64_t>(count) * row->TimeShorten * kTownNanoPerSec;
+  if (auto* hub = TownHub()) hub->DecreaseItem(static_cast<uint16_t>(item), count);
+}
+
+void TutorialPopup::CollectTrainedUnit(int pointIdx) {
+  const pc::TownTrainingInfo* entry = SimTrainingAt(pointIdx);
+  core::cMyTownInfo* town = SimTown();
+  if (!entry || !town) return SimMissing("the training at point " + std::to_string(pointIdx));
+  auto rsp = std::make_shared<pc::RspCollectTrainedUnit_data>();
+  rsp->BuildingPos = pointIdx;
+  rsp->TrainedUnit = entry->Unit;
+  if (!town->MyTroopInTown_data)
+    town->MyTroopInTown_data = std::make_shared<pc::RspMyTroopInTown_data>();
+  rsp->TotalTroop = town->MyTroopInTown_data->Troop;
+  if (auto* hub = TownHub()) hub->RspCollectTrainedUnit(rsp);
+}
+
+// ---- The thief and the alert (content tutorials) ------------------------------------------------
+
+void TutorialPopup::AppearThief() {
+  AttachThief();
+  auto* view = town::MyTownUI::Current();
+  if (!view || !view->TownCamera()) return SimMissing("the town camera");
+  StartRoutine(ThiefCamera(this));
+}
+
+engine::Routine TutorialPopup::ThiefCamera(TutorialPopup* self) {
+  auto* view = town::MyTownUI::Current();
+  if (!view || !view->TownCamera()) co_return;
+  view->TownCamera()->ZoomToTarget({-9, -250, 0}, 1, 1);
+  engine::WaitSeconds wait{1};
+  co_await wait;
+  (void)self;
+  view = town::MyTownUI::Current();
+  if (view && view->TownCamera()) view->TownCamera()->ZoomToTarget({-320, -38, 0}, 1, 2);
+}
+
+void TutorialPopup::AttachThief() {
+  auto* view = town::MyTownUI::Current();
+  engine::Object* object = curSAObject.Get();
+  if (!view || !object) return SimMissing("the town view");
+  object->SetParent(&view->GetObject(), false);
+  object->SetLocalScale({1, 1, 1});
+  object->SetLocalPosition({0, 0, 0});
+  object->SetLocalRotation({});
+  thief = object->Weak();
+}
+
+void TutorialPopup::DestroyThief() {
+  if (engine::Object* object = thief.Get()) GetEngine().Destroy(object);
+  thief.Reset();
+}
+
+void TutorialPopup::SetAlert(bool on) {
+  if (engine::Object* old = alert.Get()) GetEngine().Destroy(old);
+  alert.Reset();
+  if (on && continuingObjectRoot) {
+    const std::string path = "UI/Tutorial/TSAT_Alert";
+    engine::Object* made = widgets::ViewTemplates::Exists(path)
+                               ? widgets::AddChild(*continuingObjectRoot, path)
+                               : widgets::FindOrCreatePath(*continuingObjectRoot, "TSAT_Alert");
+    if (made) {
+      made->SetActive(true);
+      alert = made->Weak();
+    }
+  }
+  if (auto* view = town::MyTownUI::Current()) view->SetActiveWatchTowerEffect(on);
+}
+
+}  // namespace tutorial

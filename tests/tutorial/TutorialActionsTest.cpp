@@ -1,0 +1,395 @@
+// The tutorial's simulated world: the field's object and march clocks, and the town actions
+// that build, train, collect and level up on local data through the hub's own handlers.
+#include <gtest/gtest.h>
+
+#include "base/Enum.h"
+#include "core/ApplicationData.h"
+#include "core/FieldInfo.h"
+#include "core/FieldMarches.h"
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "protocol/CoreRecords.h"
+#include "protocol/DataLoadCommands.h"
+#include "protocol/FieldCommands.h"
+#include "protocol/FieldObjectRecords.h"
+#include "protocol/LoginCommands.h"
+#include "protocol/TownCommands.h"
+#include "protocol/TroopCommands.h"
+#include "routine/GameRoutine.h"
+#include "support/LogCapture.h"
+#include "support/RoutineFakes.h"
+#include "tables/groups/BuildingTable.h"
+#include "tables/groups/ItemTable.h"
+#include "tables/groups/LordTable.h"
+#include "tables/groups/ResourceTable.h"
+#include "tables/groups/TutorialTable.h"
+#include "tables/groups/UnitTable.h"
+#include "tutorial/TutorialField.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialPopup.h"
+#include "tutorial/TutorialTarget.h"
+#include "ui/UITestSupport.h"
+
+namespace tutorial::testing {
+namespace {
+
+namespace pc = packet_client2continent;
+using nDataTables::FieldObjType;
+using nDataTables::IdentificationFriendOrFoeType;
+using T = nDataTables::TutorialSpecialAtionType;
+constexpr int64_t kTutoSec = 1'000'000'000;
+
+nDataTables::cForcedTutorial_Field_ObjPlace Obj(FieldObjType type, int x, float place,
+                                                float life = 0, float fire = 0) {
+  nDataTables::cForcedTutorial_Field_ObjPlace row;
+  row.StepIDX = 3;
+  row.PosX = x;
+  row.PosY = 10;
+  row.PlaceTime = place;
+  row.LifeTime = life;
+  row.FireStartTick = fire;
+  row.FieldObjType = type;
+  row.ObjLevel = 1;
+  row.ShieldOn = 1;
+  return row;
+}
+
+nDataTables::cForcedTutorial_Field_March March(const std::string& uuid, float start, float end,
+                                               bool gathering) {
+  nDataTables::cForcedTutorial_Field_March row;
+  row.StepIDX = 3;
+  row.SceneNum = 2;
+  row.StartPosX = 1;
+  row.DestPosX = 2;
+  row.StartingSec = start;
+  row.MarchingSec = end;
+  row.TroopGroupIDX = 7;
+  row.MarchUUID = uuid;
+  row.SingleMarchPurpose = nDataTables::SingleMarchPurpose::SMPP_Attack;
+  row.SingleMarchCurrentState = gathering ? nDataTables::SingleMarchCurrentState::SMCS_ArrivedAtDest
+                                          : nDataTables::SingleMarchCurrentState::SMCS_MovingToDest;
+  row.IdentificationFriendOrFoeType = IdentificationFriendOrFoeType::IFFT_User;
+  return row;
+}
+
+// The hub on fake services over a headless UI, with the simulated town of a forced tutorial.
+class TutorialWorldTest : public ui::testing::UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    routine::GameRoutine::InstallServices();
+    TutorialManager::instance().Clear();
+    RegisterTutorialPopup();
+    tutorial_ = std::make_shared<nDataTables::cTutorialTable>();
+    auto& town = *core::GameData::MyTownInfo;
+    town.MyLordInfo_data = std::make_shared<pc::RspMyLordInfo_data>();
+    town.MyLordInfo_data->LordInfo->Level = 3;
+    town.MyLordInfo_data->LordInfo->Experience = 250;
+    town.MyWalletInfo_data = std::make_shared<pc::RspMyWalletInfo_data>();
+    auto wallet = std::make_shared<pc::Wallet>();
+    wallet->RcsWallet =
+        std::vector<pc::Resource>{Res(3, 1000), Res(4, 1000), Res(5, 1000), Res(2, 1000)};
+    wallet->FreeGoldCoinWallet = std::vector<pc::Resource>{Res(1, 100)};
+    town.MyWalletInfo_data->Wallet = wallet;
+    town.MyBuildingInfo_data = std::make_shared<pc::RspMyBuildingInfo_data>();
+    town.MyBuildingInfo_data->Buildings.emplace();
+    town.MyHammerInfo_data = std::make_shared<pc::RspMyHammerInfo_data>();
+    town.MyHammerInfo_data->Hammers.emplace();
+    town.MyTownTrainingInfoList_data = std::make_shared<pc::RspMyTownTrainingInfoList_data>();
+    town.MyTownTrainingInfoList_data->InfoList.emplace();
+    town.MyTroopInTown_data = std::make_shared<pc::RspMyTroopInTown_data>();
+    svc_.net.tick = 1000 * kTutoSec;
+  }
+  void TearDown() override {
+    TutorialManager::instance().Clear();
+    datatables::Install(std::make_shared<nDataTables::cTutorialTable>());
+    datatables::Install(std::make_shared<nDataTables::cBuildingTable>());
+    datatables::Install(std::make_shared<nDataTables::cLordTable>());
+    datatables::Install(std::make_shared<nDataTables::cItemTable>());
+    datatables::Install(std::make_shared<nDataTables::cUnitTable>());
+    routine::GameRoutine::UninstallServices();
+    UITest::TearDown();
+  }
+  static pc::Resource Res(uint16_t type, int64_t amount) {
+    pc::Resource r;
+    r.Type = type;
+    r.Amount = amount;
+    return r;
+  }
+  static int64_t Wallet(uint16_t type, bool gold = false) {
+    const auto& w = core::GameData::MyTownInfo->MyWalletInfo_data->Wallet;
+    for (const auto& r : gold ? *w->FreeGoldCoinWallet : *w->RcsWallet)
+      if (r.Type == type) return r.Amount;
+    return -1;
+  }
+  static void AddBuilding(int pos, nDataTables::BuildingType type, int level) {
+    pc::BuildingObj b;
+    b.Pos = pos;
+    b.Type = static_cast<uint16_t>(type);
+    b.Level = static_cast<uint8_t>(level);
+    b.UUID = "b" + std::to_string(pos);
+    core::GameData::MyTownInfo->MyBuildingInfo_data->Buildings->push_back(b);
+  }
+  static const pc::HammerObj* HammerOfSlot(uint16_t slot) {
+    for (const auto& h : *core::GameData::MyTownInfo->MyHammerInfo_data->Hammers)
+      if (h.Slot == slot) return &h;
+    return nullptr;
+  }
+  TutorialPopup* Popup() {
+    datatables::Install(tutorial_);
+    return ui_->MakePopup<TutorialPopup>(ui::PopupType::Tutorial);
+  }
+  static pc::RspFieldViewport_data& View() {
+    return *core::GameData::FieldInfo()->RspFieldViewport_data;
+  }
+
+  test::ScopedRoutineServices svc_;
+  std::shared_ptr<nDataTables::cTutorialTable> tutorial_;
+};
+
+TEST_F(TutorialWorldTest, ObjectClockPlacesBurnsAndRemovesOnTime) {
+  tutorial_->ForcedTutorial_Field_ObjPlace = {
+      Obj(FieldObjType::FO_SmallMonster, 1, 0), Obj(FieldObjType::FO_SmallMonster, 2, 0),
+      Obj(FieldObjType::FO_Food, 3, 1, 1),  // a life not above its place time never shows
+      Obj(FieldObjType::FO_Town, 4, 0, 0, 1.5f)};
+  datatables::Install(tutorial_);
+  InstallForcedField(3);
+  FieldObjectClock clock(3);
+  ASSERT_TRUE(clock.Tick());
+  // Due together: the later row first.
+  ASSERT_EQ(View().FieldMonsterObjs->size(), 2u);
+  EXPECT_EQ((*View().FieldMonsterObjs)[0].Pos->at(0), 2);
+  ASSERT_EQ(View().FieldTownObjs->size(), 1u);
+  EXPECT_TRUE(View().FieldTownObjs->front().IsShieldOn);
+  EXPECT_FALSE(clock.Tick());
+
+  clock.Advance(1.0);
+  EXPECT_TRUE(clock.Tick());
+  EXPECT_TRUE(!View().FieldFarmObjs || View().FieldFarmObjs->empty());
+  clock.Advance(0.4);
+  EXPECT_FALSE(clock.Tick());
+  EXPECT_FALSE(View().FieldTownObjs->front().Fire);
+  clock.Advance(0.1);
+  EXPECT_TRUE(clock.Tick());
+  ASSERT_EQ(View().FieldTownObjs->size(), 1u);
+  EXPECT_TRUE(View().FieldTownObjs->front().Fire);
+  EXPECT_FALSE(View().FieldTownObjs->front().IsShieldOn);
+}
+
+TEST_F(TutorialWorldTest, MarchClockTimesMarchesAndAGatheringByItsCargo) {
+  nDataTables::cForcedTutorial_TroopGroupMapping troop;
+  troop.TroopGroupIDX = 7;
+  troop.UnitType = nDataTables::UnitType::UT_Axeman;
+  troop.UnitCount = 60;
+  tutorial_->ForcedTutorial_TroopGroupMapping = {troop};
+  tutorial_->ForcedTutorial_Field_March = {March("gather", 0, 0, true),
+                                           March("walk", 2, 10, false)};
+  datatables::Install(tutorial_);
+  auto units = std::make_shared<nDataTables::cUnitTable>();
+  nDataTables::cUnit_Attribute axe;
+  axe.UnitTypeName = nDataTables::UnitType::UT_Axeman;
+  axe.CargoCapacity = 10;  // 60 of them carry 600
+  units->Unit_Attribute = {axe};
+  datatables::Install(units);
+  InitMarchData(0);
+
+  TutoMarchClock clock(3, 2);
+  EXPECT_TRUE(clock.Tick());
+  auto& marches = core::GameData::FieldInfo()->rspMarchListByViewport_data->SingleMarchList;
+  ASSERT_EQ(marches.size(), 1u);
+  const auto& farms = *core::GameData::FieldInfo()->rspMySingleMarchStayingInfo_data->FarmInfo;
+  ASSERT_EQ(farms.size(), 1u);
+  EXPECT_EQ(farms[0].EndTick - farms[0].StartTick, 50 * kTutoSec);
+
+  clock.Advance(2.0);
+  EXPECT_TRUE(clock.Tick());
+  ASSERT_EQ(marches.size(), 2u);
+  EXPECT_EQ(marches[1].Line->BaseDuration, 8 * kTutoSec);
+  clock.Advance(8.05);
+  EXPECT_FALSE(clock.Tick());
+  clock.Advance(0.1);
+  EXPECT_TRUE(clock.Tick());  // 10.15 s: the walk is over
+  ASSERT_EQ(marches.size(), 1u);
+  clock.Advance(40.0);
+  EXPECT_TRUE(clock.Tick());  // 50.15 s: the gathering leaves
+  EXPECT_TRUE(marches.empty());
+}
+
+TEST_F(TutorialWorldTest, PausedTutorialClockFreezesTheMarchClock) {
+  tutorial_->ForcedTutorial_Field_March = {March("walk", 1, 0, false)};
+  TutorialPopup* popup = Popup();
+  ASSERT_TRUE(popup);
+  popup->StartTutoMarchTimer(3, 2);
+  auto& marches = core::GameData::FieldInfo()->rspMarchListByViewport_data->SingleMarchList;
+  TutorialManager::instance().SetPauseTimer(true);
+  Frames(20, 0.1);
+  EXPECT_TRUE(marches.empty());
+  TutorialManager::instance().SetPauseTimer(false);
+  Frames(12, 0.1);
+  EXPECT_EQ(marches.size(), 1u);
+}
+
+TEST_F(TutorialWorldTest, WalletAndExperienceChangesGoThroughTheHub) {
+  TutorialPopup* popup = Popup();
+  ASSERT_TRUE(popup);
+  popup->ChangeWallet(500, 0, 0, 0, 0);
+  EXPECT_EQ(Wallet(3), 1500);
+  EXPECT_EQ(Wallet(4), 1000);
+  EXPECT_EQ(Wallet(1, true), 100);
+
+  auto lords = std::make_shared<nDataTables::cLordTable>();
+  nDataTables::cLordStatus next;
+  next.LordLevel = 4;
+  next.LordRequiredExp = 400;
+  lords->LordStatus = {next};
+  datatables::Install(lords);
+  popup->LordLevelUp();
+  const auto& lord = *core::GameData::MyTownInfo->MyLordInfo_data->LordInfo;
+  EXPECT_EQ(lord.Experience, 400);  // 250 + 150
+  EXPECT_EQ(lord.Level, 4);
+  EXPECT_TRUE(TutorialManager::instance().IsPauseTimer());
+}
+
+TEST_F(TutorialWorldTest, UpgradeTakesTheNextLevelsCostsOnTheSecondSlotAndActivationsTheTop) {
+  auto buildings = std::make_shared<nDataTables::cBuildingTable>();
+  nDataTables::cBuild_Buildings level4;
+  level4.BuildingType = nDataTables::BuildingType::BT_Farm;
+  level4.Level = 4;
+  level4.WorkAmount = 100;
+  level4.Food = 100;
+  level4.Wood = 200;
+  level4.Stone = 300;
+  level4.Iron = 400;
+  level4.GoldCoin = 5;
+  buildings->Build_Buildings = {level4};
+  datatables::Install(buildings);
+  AddBuilding(12, nDataTables::BuildingType::BT_Farm, 3);
+  TutorialPopup* popup = Popup();
+  ASSERT_TRUE(popup);
+
+  popup->UpgradeBuilding(nDataTables::BuildingType::BT_Farm, 12);
+  EXPECT_EQ(Wallet(3), 900);
+  EXPECT_EQ(Wallet(4), 800);
+  EXPECT_EQ(Wallet(5), 700);
+  EXPECT_EQ(Wallet(2), 600);
+  EXPECT_EQ(Wallet(1, true), 95);
+  EXPECT_EQ(HammerOfSlot(1), nullptr);  // the idle first slot stays idle
+  ASSERT_NE(HammerOfSlot(2), nullptr);
+  EXPECT_EQ(HammerOfSlot(2)->BuildingPos, 12);
+
+  popup->ActivateBuilding(nDataTables::BuildingType::BT_Docks, 20, false);
+  popup->ActivateBuilding(nDataTables::BuildingType::BT_WatchTower, 21, false);
+  ASSERT_NE(HammerOfSlot(65535), nullptr);
+  ASSERT_NE(HammerOfSlot(65534), nullptr);
+  EXPECT_EQ(HammerOfSlot(65535)->BuildingPos, 20);
+  EXPECT_EQ(HammerOfSlot(65534)->BuildingPos, 21);
+}
+
+TEST_F(TutorialWorldTest, SpeedUpsShortenTrainingAndACancelRefundsNothing) {
+  auto items = std::make_shared<nDataTables::cItemTable>();
+  nDataTables::cItem_AccelerationItem acc;
+  acc.ItemTypeNum = static_cast<nDataTables::ItemType>(501);
+  acc.TimeShorten = 300;
+  items->Item_AccelerationItem = {acc};
+  nDataTables::cItem_List listed;
+  listed.ItemTypeNum = acc.ItemTypeNum;
+  listed.InventoryLocationType = nDataTables::InventoryLocationType::ILT_Inventory;
+  items->Item_List = {listed};
+  datatables::Install(items);
+  auto& town = *core::GameData::MyTownInfo;
+  town.Inventory_data = std::make_shared<pc::RspInventory_data>();
+  pc::InvenSlot slot;
+  slot.Item = std::make_shared<pc::InvenItem>();
+  slot.Item->ItemType = 501;
+  slot.Item->ItemCount = 3;
+  town.Inventory_data->Inven = std::vector<pc::InvenSlot>{slot};
+  AddBuilding(5, nDataTables::BuildingType::BT_FootmanBarrack, 1);
+  pc::TownTrainingInfo entry;
+  entry.BuildingPos = 5;
+  entry.BeginTick = svc_.net.tick;
+  entry.EndTick = svc_.net.tick + 1000 * kTutoSec;
+  town.MyTownTrainingInfoList_data->InfoList->push_back(entry);
+  TutorialPopup* popup = Popup();
+  ASSERT_TRUE(popup);
+
+  popup->UseAccItem(5, static_cast<nDataTables::ItemType>(501), 2);
+  const auto& list = *town.MyTownTrainingInfoList_data->InfoList;
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].EndTick - list[0].BeginTick, 400 * kTutoSec);
+  EXPECT_EQ(town.Inventory_data->Inven->front().Item->ItemCount, 1);
+
+  const int64_t food = Wallet(3);
+  popup->SetSPAction(T::TSAT_None);  // outside the range: nothing
+  routine::GameRoutine::instance()->CancelTraingingInPos_Tuto(5);
+  EXPECT_TRUE(list.empty());
+  EXPECT_EQ(Wallet(3), food);
+}
+
+TEST_F(TutorialWorldTest, BuildDoneEndsTheHammerOnItsNextTickAndFreeIconNeedsItsGroup) {
+  pc::HammerObj hammer;
+  hammer.Slot = 2;
+  hammer.BuildingPos = 9;
+  hammer.BeginTick = 5 * kTutoSec;
+  hammer.EndTick = 5000 * kTutoSec;
+  core::GameData::MyTownInfo->MyHammerInfo_data->Hammers->push_back(hammer);
+  nDataTables::cForcedTutorial_Scenario row;
+  row.ForcedTutorialGroupType = nDataTables::ForcedTutorialGroupType::FTGT_ViewTown;
+  row.StepIDX = 1;
+  row.SceneNum = 1;
+  row.BuildingPointIDX = 9;
+  tutorial_->ForcedTutorial_Scenario = {row};
+  TutorialPopup* popup = Popup();
+  ASSERT_TRUE(popup);
+  popup->SetForcedData(1);
+  Frames(2);
+  TutorialManager::instance().SetPauseTimer(true);
+  TutorialManager::instance().tutoTimerPauseTick = 7 * kTutoSec;
+
+  popup->SetSPAction(T::TSAT_BuildDone);
+  EXPECT_FALSE(TutorialManager::instance().IsPauseTimer());
+  EXPECT_EQ(HammerOfSlot(2)->EndTick, 12 * kTutoSec);
+
+  test::LogCapture logs;
+  core::ApplicationData::SetbShowDebugLog(true);
+  popup->SetSPAction(T::TSAT_Cursor_FreeIcon);
+  core::ApplicationData::SetbShowDebugLog(false);
+  EXPECT_TRUE(logs.Contains("??"));
+}
+
+TEST_F(TutorialWorldTest, MarkerActionsSetTheirLocalPlaceAndTheLastValuesDoNothing) {
+  TutorialPopup* popup = Popup();
+  ASSERT_TRUE(popup);
+  engine::Object* marker = popup->GetObject().CreateChild("marker");
+  popup->curSAObject = marker->Weak();
+  const engine::Vec3 kept{5, 5, 0};
+  const struct {
+    T type;
+    engine::Vec3 place;
+  } cases[] = {{T::TSAT_Cursor_WreckBox, {0, 0, 0}},
+               {T::TSAT_Active_ThiefInTown, {0, 0, 0}},
+               {T::TSAT_Active_Raidmonster, {0, 117, 0}},
+               {T::TSAT_Highliting_PassionGrade, kept},
+               {T::TSAT_Highliting_PopularityRankReward, kept},
+               {T::TSAT_BuildBG, kept}};
+  for (const auto& c : cases) {
+    marker->SetLocalPosition(kept);
+    popup->SetSPAction(c.type);
+    EXPECT_EQ(marker->LocalPosition().y, c.place.y) << base::EnumName(c.type);
+    EXPECT_EQ(marker->LocalPosition().x, c.place.x) << base::EnumName(c.type);
+  }
+}
+
+TEST_F(TutorialWorldTest, TutorialTargetIsTheFirstActiveMarkedControl) {
+  engine::Object* view = engine_->CreateObject("view");
+  engine::Object* hidden = view->CreateChild("hidden");
+  hidden->AddComponent<TutorialTarget>()->actions = {T::TSAT_Cursor_Train};
+  hidden->SetActive(false);
+  engine::Object* shown = view->CreateChild("shown");
+  shown->AddComponent<TutorialTarget>()->actions = {T::TSAT_Cursor_UseAccItem,
+                                                    T::TSAT_Cursor_Train};
+  EXPECT_EQ(FindTutorialTarget(*view, T::TSAT_Cursor_Train), shown);
+  EXPECT_EQ(FindTutorialTarget(*view, T::TSAT_Cursor_GoAttack), nullptr);
+}
+
+}  // namespace
+}  // namespace tutorial::testing
