@@ -421,7 +421,6 @@ const Seam kSeams[] = {
   // Service methods of the root's implementations whose body is still empty.
 
   // Popups the code opens whose screen lands later.
-  POPUP_WAIT_(PalacePosition, "src/conquest/palace/PalacePopups.cpp", "the palace posts", "PalacePositionPopup::SetInfo"),
   POPUP_WAIT_(PalaceDepot, "src/conquest/palace/PalacePopups.cpp", "the palace depot", "PalaceDepotPopup::SetInfo"),
   POPUP_WAIT_(PalaceSetting, "src/conquest/palace/PalacePopups.cpp", "the palace settings", "PalaceSettingPopup::SetInfo"),
   POPUP_WAIT_(EmperorMessage, "src/conquest/palace/PalacePopups.cpp", "the emperor's message", "EmperorMessagePopup::OnSetMessage"),

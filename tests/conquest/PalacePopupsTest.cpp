@@ -6,6 +6,7 @@
 
 #include "conquest/palace/PalaceOccupierLists.h"
 #include "conquest/palace/PalacePopups.h"
+#include "conquest/palace/PalacePosts.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
@@ -15,10 +16,13 @@
 #include "protocol/BattleRecords.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/LoginCommands.h"
+#include "protocol/SocialRecords.h"
+#include "rules/field/PalaceRules.h"
 #include "tables/DataTables.h"
 #include "tables/groups/PalaceTable.h"
 #include "ui/PopupType.h"
 #include "ui/UITestSupport.h"
+#include "widgets/View.h"
 
 namespace conquest {
 namespace {
@@ -289,6 +293,88 @@ TEST_F(PalacePopupsTest, TheHandOverListOfAnObjectOnlyIHoldIsEmpty) {
   EXPECT_FALSE(Shown("FieldObjOccupierTransferPopup(Clone)/Empty"));
   EXPECT_EQ(Text("FieldObjOccupierTransferPopup(Clone)/List/1/Nickname"), "lord-mate");
   EXPECT_FALSE(Shown("FieldObjOccupierTransferPopup(Clone)/List/2"));
+}
+
+}  // namespace
+}  // namespace conquest
+
+namespace conquest {
+namespace {
+
+TEST(PalacePostDateTest, APostChangesAgainOnTheNextUtcDate) {
+  constexpr int64_t kDay = 86400LL * 1'000'000'000;
+  constexpr int64_t kMinute = 60LL * 1'000'000'000;
+  const int64_t midnight = 19675 * kDay;  // 2023-11-14 00:00 UTC
+  struct Case {
+    int64_t changed, now;
+    bool same;
+  };
+  for (const Case& c : {Case{midnight - kMinute, midnight, false},        // 23:59, then 00:00
+                        Case{midnight, midnight + kDay - kMinute, true},  // one date
+                        Case{midnight - 31 * kDay, midnight, false}})     // a month before
+    EXPECT_EQ(rules::GameUtils::CheckSameUtcDate(c.changed, c.now), c.same) << c.changed;
+}
+
+class PalacePostsTest : public PalacePopupsTest {
+ protected:
+  void SetUp() override {
+    PalacePopupsTest::SetUp();
+    auto table = std::make_shared<nDataTables::cPalaceTable>();
+    for (auto [type, key] : {std::pair{nDataTables::PalacePostType::PPT_Chancellor, 1},
+                             std::pair{nDataTables::PalacePostType::PPT_Traitor, 4}}) {
+      nDataTables::cPalacePost_Display row;
+      row.PalacePostType = type;
+      row.PalacePostName = key;
+      row.PalacePostClass = key == 4 ? 1 : 0;
+      table->PalacePost_Display.push_back(row);
+    }
+    datatables::Install(table);
+    pc::PalacePostInfo held;
+    held.PalacePostType = static_cast<uint16_t>(nDataTables::PalacePostType::PPT_Chancellor);
+    held.LordProfile = std::make_shared<pc::LordProfile>();
+    held.LordProfile->LordID = "lord-mate";
+    held.LordProfile->Nickname = "Mate";
+    held.LordProfile->AllianceInitial = "AM";
+    core::GameData::PalaceInfo->palacePostList = {held};
+  }
+  PalacePositionList* Row(int n) {
+    engine::Object* o =
+        widgets::FindByPath(*root_, "PalacePositionPopup(Clone)/List/" + std::to_string(n));
+    return o ? o->GetComponent<PalacePositionList>() : nullptr;
+  }
+};
+
+TEST_F(PalacePostsTest, TheEmperorAppointsOrDismissesAndOthersWriteOnlyToHolders) {
+  struct Case {
+    std::string emperor;
+    std::string heldLabel, vacantLabel;
+    bool vacantEnabled;
+  };
+  for (const Case& c : {Case{"lord-me", "String_UI_Palace:49", "String_UI_Palace:50", true},
+                        Case{"lord-mate", "String_UI_Palace:51", "String_UI_Palace:51", false}}) {
+    SCOPED_TRACE(c.emperor);
+    summary_->EmperorLordUUID = c.emperor;
+    ui_->MakePopup(ui::PopupType::PalacePosition);
+    Frames(2);
+    ASSERT_NE(Row(1), nullptr);
+    ASSERT_NE(Row(2), nullptr);
+    EXPECT_EQ(Row(1)->buttonLabel->Text(), c.heldLabel);
+    EXPECT_TRUE(Row(1)->button->IsEnabled());
+    EXPECT_EQ(Row(2)->buttonLabel->Text(), c.vacantLabel);
+    EXPECT_EQ(Row(2)->button->IsEnabled(), c.vacantEnabled);
+    EXPECT_TRUE(Shown("PalacePositionPopup(Clone)/List/1/Positive"));
+    EXPECT_TRUE(Shown("PalacePositionPopup(Clone)/List/2/Negative"));
+    ui_->ClosePopup(ui::PopupType::PalacePosition);
+    Frames(1);
+  }
+  // A dismissal leaves the post vacant, open to an appointment.
+  summary_->EmperorLordUUID = "lord-me";
+  ui_->MakePopup(ui::PopupType::PalacePosition);
+  Frames(2);
+  core::GameData::PalaceInfo->palacePostList.front().LordProfile =
+      std::make_shared<pc::LordProfile>();
+  hub_.list.Notify([](core::GameNotification& v) { v.OnClearPalacePostByType(); });
+  EXPECT_EQ(Row(1)->buttonLabel->Text(), "String_UI_Palace:50");
 }
 
 }  // namespace

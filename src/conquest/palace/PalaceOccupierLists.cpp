@@ -5,6 +5,7 @@
 #include "alliance/LeaderBuffList.h"
 #include "alliance/SupportTroopPopups.h"
 #include "base/Format.h"
+#include "conquest/palace/PalaceKit.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "core/GameNotification.h"
@@ -30,12 +31,15 @@ namespace GU = rules::GameUtils;
 using nDataTables::FieldObjType;
 using nDataTables::IdentificationFriendOrFoeType;
 
+using palace::ArgAs;
+using palace::BindBack;
+using palace::Str;
+
 namespace {
 
 constexpr const char* kPalaceSheet = "String_UI_Palace";
 constexpr const char* kFieldSheet = "String_UI_Field";
 
-std::string Str(const std::optional<std::string>& s) { return s.value_or(std::string()); }
 bool IsMe(const std::optional<std::string>& lordId) {
   return GU::GetIdentificationFriendOrFoeTypeUseLordID(Str(lordId)) ==
          IdentificationFriendOrFoeType::IFFT_User;
@@ -47,22 +51,6 @@ int64_t UnitsOf(const pc::OccupyingMarchInfo& m) {
   return n;
 }
 std::string Count(int64_t n) { return base::Format("{0:##,0}", n); }
-
-template <class T>
-const T* ArgAs(const std::vector<std::any>& args, std::size_t i) {
-  if (i >= args.size()) return nullptr;
-  if (const auto* p = std::any_cast<std::shared_ptr<T>>(&args[i])) return p->get();
-  return std::any_cast<T>(&args[i]);
-}
-
-template <class T>
-void BindBack(widgets::UIButton* button, T* self) {
-  if (!button) return;
-  auto weak = self->template WeakAs<T>();
-  widgets::EventDelegate::Set(button->onClick, [weak] {
-    if (T* s = weak.Get()) s->OnClickBackButton();
-  });
-}
 
 void Show(widgets::UIButton* b, bool on) {
   if (b) b->GetObject().SetActive(on);

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "conquest/palace/PalaceKit.h"
 #include "conquest/palace/PalaceOccupierLists.h"
+#include "conquest/palace/PalacePosts.h"
 #include "core/FieldInfo.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
@@ -52,13 +54,16 @@ using nDataTables::FieldObjType;
 using nDataTables::IdentificationFriendOrFoeType;
 using nDataTables::PalaceHelpType;
 
+using palace::ArgAs;
+using palace::BindBack;
+using palace::Str;
+
 namespace {
 
 constexpr const char* kPalaceSheet = "String_UI_Palace";
 constexpr const char* kOkSheet = "String_UI_OK";
 constexpr int kHelpToggleGroup = 320;
 
-std::string Str(const std::optional<std::string>& s) { return s.value_or(std::string()); }
 // Names from other players are plain text.
 std::string Plain(const std::optional<std::string>& s) { return widgets::EscapeMarkup(Str(s)); }
 std::string NameWithInitial(const std::optional<std::string>& initial,
@@ -123,15 +128,6 @@ void Caption(engine::Object& root, std::string_view path, int key) {
 
 ui::UIManager* UI() { return ui::UIManager::instance(); }
 
-template <class T>
-void BindBack(widgets::UIButton* button, T* self) {
-  if (!button) return;
-  auto weak = self->template WeakAs<T>();
-  widgets::EventDelegate::Set(button->onClick, [weak] {
-    if (T* s = weak.Get()) s->OnClickBackButton();
-  });
-}
-
 bool SameCell(const std::optional<std::vector<int32_t>>& a, const std::vector<int32_t>& b) {
   return a && a->size() >= 2 && b.size() >= 2 && (*a)[0] == b[0] && (*a)[1] == b[1];
 }
@@ -142,13 +138,6 @@ void Confirm(int titleKey, int bodyText, const std::string& body, int buttonKey,
   if (auto* popups = core::services::Get<core::services::HubPopups>())
     popups->OpenOkPopup(ui::LocalText(kOkSheet, titleKey), body, ui::LocalText(kOkSheet, buttonKey),
                         std::move(yes));
-}
-
-template <class T>
-const T* ArgAs(const std::vector<std::any>& args, std::size_t i) {
-  if (i >= args.size()) return nullptr;
-  if (const auto* p = std::any_cast<std::shared_ptr<T>>(&args[i])) return p->get();
-  return std::any_cast<T>(&args[i]);
 }
 
 // An effect line of a list: its two labels are made when no template gives them.
@@ -916,6 +905,7 @@ void RegisterPalacePopups() {
       ui::PopupType::PalaceBallistaField);
   ui::UIManager::RegisterPopupController<PalaceHelpPopup>(ui::PopupType::PalaceHelp);
   RegisterPalaceOccupierLists();
+  ui::UIManager::RegisterPopupController<PalacePositionPopup>(ui::PopupType::PalacePosition);
 }
 
 }  // namespace conquest
