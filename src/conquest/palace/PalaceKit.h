@@ -1,5 +1,6 @@
 // Small helpers the palace screens share: the set-up arguments a popup opened by type gets, the
-// back button bound to a popup's own close, and absent texts read as empty.
+// back button bound to a popup's own close, absent texts read as empty, the server's clocks,
+// the palace confirmations and an effect line of a list.
 //
 //   if (const auto* detail = palace::ArgAs<Rsp>(args, 0)) SetInfo(*detail);
 //
@@ -8,12 +9,18 @@
 
 #include <any>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "widgets/Controls.h"
+
+namespace engine {
+class Object;
+}
 
 namespace conquest::palace {
 
@@ -36,5 +43,12 @@ void BindBack(widgets::UIButton* button, T* self) {
 }
 
 inline std::string Str(const std::optional<std::string>& s) { return s.value_or(std::string()); }
+
+int64_t ServerTick();
+int64_t ServerTime();
+// A confirmation with its title and button from "String_UI_OK".
+void Confirm(int titleKey, const std::string& body, int buttonKey, std::function<void()> yes);
+// Line `n` (from 1) of `list` shows an effect; its two labels are made when no template has them.
+void EffectRow(engine::Object& list, std::size_t n, uint16_t effect, float value);
 
 }  // namespace conquest::palace

@@ -56,12 +56,15 @@ using nDataTables::PalaceHelpType;
 
 using palace::ArgAs;
 using palace::BindBack;
+using palace::Confirm;
+using palace::EffectRow;
+using palace::ServerTick;
+using palace::ServerTime;
 using palace::Str;
 
 namespace {
 
 constexpr const char* kPalaceSheet = "String_UI_Palace";
-constexpr const char* kOkSheet = "String_UI_OK";
 constexpr int kHelpToggleGroup = 320;
 
 // Names from other players are plain text.
@@ -69,15 +72,6 @@ std::string Plain(const std::optional<std::string>& s) { return widgets::EscapeM
 std::string NameWithInitial(const std::optional<std::string>& initial,
                             const std::optional<std::string>& name) {
   return GU::GetAllianceInitialWithText(Plain(initial), Plain(name));
-}
-
-int64_t ServerTick() {
-  const auto* net = core::services::Get<core::services::Transport>();
-  return net ? net->CurServerTick() : 0;
-}
-int64_t ServerTime() {
-  const auto* net = core::services::Get<core::services::Transport>();
-  return net ? net->CurServerTime() : 0;
 }
 
 std::shared_ptr<pc::ShortPalaceSummaryInfo> Summary() {
@@ -130,28 +124,6 @@ ui::UIManager* UI() { return ui::UIManager::instance(); }
 
 bool SameCell(const std::optional<std::vector<int32_t>>& a, const std::vector<int32_t>& b) {
   return a && a->size() >= 2 && b.size() >= 2 && (*a)[0] == b[0] && (*a)[1] == b[1];
-}
-
-void Confirm(int titleKey, int bodyText, const std::string& body, int buttonKey,
-             std::function<void()> yes) {
-  (void)bodyText;
-  if (auto* popups = core::services::Get<core::services::HubPopups>())
-    popups->OpenOkPopup(ui::LocalText(kOkSheet, titleKey), body, ui::LocalText(kOkSheet, buttonKey),
-                        std::move(yes));
-}
-
-// An effect line of a list: its two labels are made when no template gives them.
-void EffectRow(engine::Object& list, std::size_t n, uint16_t effect, float value) {
-  auto* row = field::ShowNumberedRow<ui::CommonList>(list, n);
-  if (!row) return;
-  for (const char* part : {"BuffExplain", "BuffValue"}) {
-    engine::Object* o = widgets::FindOrCreatePath(row->GetObject(), part);
-    if (o && !o->GetComponent<widgets::UILabel>()) o->AddComponent<widgets::UILabel>();
-  }
-  pc::Effect e;
-  e.EffectTypeID = effect;
-  e.EffectValue = value;
-  row->SetInfoForEffect(e);
 }
 
 // The palace screens' hooks, forwarded to whichever popup the object carries.
@@ -351,8 +323,8 @@ void PalacePopup::OnGreatmanLiberation() {
 void PalacePopup::OnGreatmanLiberation_CB(const std::string& allianceUUID,
                                           const std::string& allianceName) {
   if (!GU::CheckEmperor(true)) return;
-  Confirm(100034, 90, ui::LocalFormat(kPalaceSheet, 90, widgets::EscapeMarkup(allianceName)),
-          100035, [allianceUUID] {
+  Confirm(100034, ui::LocalFormat(kPalaceSheet, 90, widgets::EscapeMarkup(allianceName)), 100035,
+          [allianceUUID] {
             if (auto* hub = routine::HubIfAny<routine::HubWorldPalaceAdmin>())
               hub->ReqExecuteGreatmanAmnesty(allianceUUID);
           });
@@ -733,7 +705,7 @@ void PalaceFieldPopup::OnTransfer() {
 void PalaceFieldPopup::OnAppointmentEmperor() {
   login::OpenPopup_SelectLord_AlMemeber(
       [](const std::string& lordId, const std::string& nickname) {
-        Confirm(100021, 25, ui::LocalText(kPalaceSheet, 25), 100022, [lordId] {
+        Confirm(100021, ui::LocalText(kPalaceSheet, 25), 100022, [lordId] {
           if (auto* hub = routine::HubIfAny<routine::HubWorldPalaceAdmin>())
             hub->ReqChangeEmperor(lordId);
         });
@@ -743,7 +715,7 @@ void PalaceFieldPopup::OnAppointmentEmperor() {
 }
 
 void PalaceFieldPopup::OnEnthronmentEmperor() {
-  Confirm(100023, 26, ui::LocalText(kPalaceSheet, 26), 100024, [] {
+  Confirm(100023, ui::LocalText(kPalaceSheet, 26), 100024, [] {
     if (auto* hub = routine::HubIfAny<routine::HubWorldPalaceAdmin>()) hub->ReqChangeEmperor();
   });
 }

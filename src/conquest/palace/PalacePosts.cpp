@@ -31,26 +31,17 @@ namespace GU = rules::GameUtils;
 using nDataTables::PalacePostType;
 using palace::ArgAs;
 using palace::BindBack;
+using palace::Confirm;
+using palace::EffectRow;
+using palace::ServerTime;
 using palace::Str;
 
 namespace {
 
 constexpr const char* kPalaceSheet = "String_UI_Palace";
-constexpr const char* kOkSheet = "String_UI_OK";
-
-int64_t ServerTime() {
-  const auto* net = core::services::Get<core::services::Transport>();
-  return net ? net->CurServerTime() : 0;
-}
 
 bool Held(const std::optional<pc::PalacePostInfo>& post) {
   return post && post->LordProfile && !Str(post->LordProfile->LordID).empty();
-}
-
-void Confirm(int titleKey, const std::string& body, int buttonKey, std::function<void()> yes) {
-  if (auto* popups = core::services::Get<core::services::HubPopups>())
-    popups->OpenOkPopup(ui::LocalText(kOkSheet, titleKey), body, ui::LocalText(kOkSheet, buttonKey),
-                        std::move(yes));
 }
 
 // The rows follow the post list: a new summary, an appointment or a dismissal lays them out.
@@ -111,16 +102,7 @@ void PalacePositionList::SetInfo(const nDataTables::cPalacePost_Display& row, bo
   if (const auto table = datatables::PalaceTable())
     for (const auto& e : table->PalacePost_Effect) {
       if (e.PalacePostType != row.PalacePostType) continue;
-      auto* line = field::ShowNumberedRow<ui::CommonList>(*effectGrid, ++n);
-      if (!line) continue;
-      for (const char* part : {"BuffExplain", "BuffValue"}) {
-        engine::Object* o = widgets::FindOrCreatePath(line->GetObject(), part);
-        if (o && !o->GetComponent<widgets::UILabel>()) o->AddComponent<widgets::UILabel>();
-      }
-      pc::Effect effect;
-      effect.EffectTypeID = static_cast<uint16_t>(e.EffectTypeID);
-      effect.EffectValue = e.Value;
-      line->SetInfoForEffect(effect);
+      EffectRow(*effectGrid, ++n, static_cast<uint16_t>(e.EffectTypeID), e.Value);
     }
   field::HideNumberedRowsAfter(*effectGrid, n);
   positiveObj->SetActive(row.PalacePostClass == 0);
