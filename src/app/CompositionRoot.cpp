@@ -38,6 +38,7 @@
 #include "battle/dungeon/StoryDungeonRunPopups.h"
 #include "battle/simulator/BattleSimulator.h"
 #include "conquest/ConquestPopups.h"
+#include "conquest/palace/PalacePopups.h"
 #include "content/artifacts/ArtifactPopups.h"
 #include "content/equipment/EmblemScreens.h"
 #include "content/gems/GemMuseumPopups.h"
@@ -453,6 +454,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   social::RegisterMailReportPopups();
   social::RegisterMailPopups();
   conquest::RegisterConquestPopups();
+  conquest::RegisterPalacePopups();
   social::InstallMailHooks();
   InstallQuestHooks();
   list.setBoostItem = [](engine::Object& popup, town::BoostItemKind kind,

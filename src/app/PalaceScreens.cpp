@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "conquest/palace/PalacePopups.h"
 #include "engine/Log.h"
 #include "field/FieldObject.h"
 #include "field/WorldTreasurePopups.h"
@@ -24,7 +25,10 @@ void Open(ui::PopupType type, const std::string& what) {
 
 void PalaceScreens::OpenPalaceField(
     const packet_client2continent::RspGetPalaceFieldObjDetailInfo_data* detail) {
-  Open(ui::PopupType::PalaceField, detail ? "palace tile with details" : "palace tile");
+  // The detail is handed over before the popup's view starts.
+  auto* ui = ui::UIManager::instance();
+  if (auto* popup = ui->MakePopup<conquest::PalaceFieldPopup>(ui::PopupType::PalaceField))
+    popup->SetInfo(detail);
 }
 
 void PalaceScreens::OpenPalaceBattleRecord(

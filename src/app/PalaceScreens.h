@@ -1,6 +1,6 @@
-// The palace screens the palace families open. Until the palace and emperor screens have their
-// own views, each opens as the plain popup of its type and the reply it was given is logged by
-// size only.
+// The palace screens the palace families open: the palace tile's popup gets the detail it was
+// opened with; the histories, until their screens land, open as the plain popups of their
+// types and their replies are logged by size only.
 //
 //   app::PalaceScreens screens;
 //   core::services::Set<core::services::PalaceViews>(&screens);

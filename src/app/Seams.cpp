@@ -412,13 +412,15 @@ const Seam kSeams[] = {
   // Follow-up requests of the push handlers whose route has no hub operation yet.
   STUB_("GreatmanFragmentExchange", "src/content/items/InventoryShopPopupUI.cpp", "the great-man fragment exchange", "GreatmanFragmentExchangePopup::SetInfo"),
   STUB_("ReqGetComposeItemEventInfoList", "src/routine/HubNotificationServices.cpp", "the compose item events", "GameRoutine::ReqGetComposeItemEventInfoList"),
-  STUB_("OpenFieldObjOccupierTransferPopup", "src/alliance/territory/TerritoryDetailInfoPopup.cpp", "the palace", "FieldObjOccupierTransferPopup::SetInfo"),
   STUB_("OpenPopup_GoodsShop", "src/social/flower/FlowerGiftScreens.cpp", "the goods shop", "GoodsShopPopup::SetInfo"),
 
   // Service methods of the root's implementations whose body is still empty.
 
   // Popups the code opens whose screen lands later.
-  POPUP_WAIT_(FieldObjOccupierTransfer, "src/alliance/territory/TerritoryDetailInfoPopup.cpp", "the palace", "FieldObjOccupierTransferPopup::SetInfo"),
+  POPUP_WAIT_(PalaceDepot, "src/conquest/palace/PalacePopups.cpp", "the palace depot", "PalaceDepotPopup::SetInfo"),
+  POPUP_WAIT_(PalaceSetting, "src/conquest/palace/PalacePopups.cpp", "the palace settings", "PalaceSettingPopup::SetInfo"),
+  POPUP_WAIT_(EmperorMessage, "src/conquest/palace/PalacePopups.cpp", "the emperor's message", "EmperorMessagePopup::OnSetMessage"),
+  POPUP_WAIT_(EmperorPrivilege, "src/conquest/palace/PalacePopups.cpp", "the emperor's privileges", "EmperorPrivilegePopup::SetInfo"),
   POPUP_WAIT_(RaidEvent, "src/content/event/EventHallUI.cpp", "the raid event popup", "RaidEventPopup::Init"),
   POPUP_WAIT_(EventMonsterInvade, "src/content/event/EventHallUI.cpp", "the monster-invasion event popup", "EventMonsterInvadePopup::PossibleStart"),
   POPUP_WAIT_(EventRewardMonsterInvade, "src/routine/world/HubWorldInvasion.cpp", "the monster-invasion event's rewards", "EventRewardMonsterInvadePopup::SetInfo"),

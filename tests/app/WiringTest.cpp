@@ -1029,8 +1029,6 @@ TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
       "GreatmanFragmentPreview",
       "LimitPackageShop",
       "LordDetailInfo",
-      "PalaceField",
-      "PalaceOccupier",
       "SlotMachine",
       "SlotMachineShareInfo",
       "TicketShop",
@@ -1218,8 +1216,9 @@ TEST(SeamListTest, EverySheetARuleOrAScreenReadsShipsRows) {
   const std::regex member(R"re((->|\.)([A-Z]\w+)\b)re");
   for (const auto& [path, text] : SourceFiles()) {
     const std::string area = path.substr(0, path.find('/'));
-    static const std::set<std::string> kReaders = {
-        "rules", "ui", "town", "field", "alliance", "social", "battle", "content", "login", "app"};
+    static const std::set<std::string> kReaders = {"rules",    "ui",     "town",    "field",
+                                                   "alliance", "social", "battle",  "content",
+                                                   "login",    "app",    "conquest"};
     if (!kReaders.count(area)) continue;
     for (std::sregex_iterator it(text.begin(), text.end(), member), e; it != e; ++it)
       if (empty.count((*it)[2])) read.insert((*it)[2]);

@@ -695,8 +695,12 @@ void AllianceTerritoryDetailInfoPopup::OnTransfer() {
     return;
   }
   if (!TransferAllowed()) return;
-  // The transfer popup comes with the palace screens.
-  routine::LogNotInHubYet("OpenFieldObjOccupierTransferPopup");
+  // The transfer list lives with the palace screens: it opens by type with its set-up queued.
+  if (auto* ui = ui::UIManager::instance())
+    ui->OpenPopupWithArgs(
+        static_cast<core::services::HubPopup>(ui::PopupType::FieldObjOccupierTransfer), false,
+        {std::any(occupyingMarchInfoList), std::any(pos), std::any(fieldObjType),
+         std::any(GU::CheckMarchLeaderBuff(leaderBuffInfo))});
 }
 
 void AllianceTerritoryDetailInfoPopup::OnCloseAllPopup() {

@@ -56,12 +56,6 @@ bool Friendly(const std::string& lordID) {
          iff == IdentificationFriendOrFoeType::IFFT_Ally;
 }
 
-bool SameUtcDate(int64_t a, int64_t b) {
-  const base::DateTime x = rules::GameUtils::ConvertNanoToUTCDateTime(a);
-  const base::DateTime y = rules::GameUtils::ConvertNanoToUTCDateTime(b);
-  return x.Year() == y.Year() && x.Month() == y.Month() && x.Day() == y.Day();
-}
-
 std::string OwnLordID() {
   const auto& login = core::GameData::rspLogin_data;
   return login ? Opt(login->LordID) : std::string();
@@ -271,7 +265,7 @@ void HubWorldPalaceAdmin::ReqSetPalacePost(nDataTables::PalacePostType PalacePos
     auto post = std::find_if(posts.begin(), posts.end(),
                              [&](const pc::PalacePostInfo& p) { return p.PalacePostType == type; });
     if (post != posts.end() && post->ChangeTime != 0 &&
-        SameUtcDate(post->ChangeTime, HubNet::CurrentServerTime())) {
+        rules::GameUtils::CheckSameUtcDate(post->ChangeTime, HubNet::CurrentServerTime())) {
       OpenNotifyPopup(rules::LocalText(kPalaceSheet, 132));
       return;
     }
@@ -356,7 +350,8 @@ void HubWorldPalaceAdmin::ReqChangeResourceRate(FieldObjType FieldObjType) {
       return;
     }
     if (summary->ChangedResourceRateTime != 0 &&
-        SameUtcDate(summary->ChangedResourceRateTime, HubNet::CurrentServerTime())) {
+        rules::GameUtils::CheckSameUtcDate(summary->ChangedResourceRateTime,
+                                           HubNet::CurrentServerTime())) {
       OpenNotifyPopup(rules::LocalText(kNotiSheet, 54));
       return;
     }

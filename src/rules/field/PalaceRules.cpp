@@ -18,6 +18,7 @@
 #include "rules/item/IconWidgets.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/Notices.h"
+#include "rules/text/TimeUtils.h"
 #include "tables/groups/PalaceTable.h"
 #include "tables/readers/WorldReaders.h"
 #include "widgets/Sprite.h"
@@ -116,6 +117,12 @@ int64_t GetRemainOccupierTick(int64_t now) {
   return base::SaturatingSub(base::SaturatingAdd(palace->OccupierChangeTick, hold), now);
 }
 int64_t GetRemainOccupierTick() { return GetRemainOccupierTick(Tick()); }
+
+bool CheckSameUtcDate(int64_t a, int64_t b) {
+  const base::DateTime x = ConvertNanoToUTCDateTime(a);
+  const base::DateTime y = ConvertNanoToUTCDateTime(b);
+  return x.Year() == y.Year() && x.Month() == y.Month() && x.Day() == y.Day();
+}
 
 bool CheckEmperor(bool noti) {
   const auto* summary = Summary();

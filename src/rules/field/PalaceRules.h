@@ -41,6 +41,8 @@ inline bool CheckEmperor(const char* _LordUUID) {
   return CheckEmperor(std::string_view(_LordUUID));
 }
 bool CheckHavePalacePost(std::string_view _LordID);
+// Whether two moments fall on one UTC date: a post or the resource rate changes once a date.
+bool CheckSameUtcDate(int64_t a, int64_t b);
 nDataTables::PositionType GetPalacePositionType(FieldObjType _FieldObjType,
                                                 const FieldData& _FieldData);
 std::string GetPalacePostName(nDataTables::PalacePostType _PalacePostType);

@@ -1,0 +1,44 @@
+#include "conquest/palace/PalaceKit.h"
+
+#include "core/services/HubPopups.h"
+#include "core/services/Services.h"
+#include "core/services/Transport.h"
+#include "field/FieldPopupBinding.h"
+#include "protocol/CoreRecords.h"
+#include "ui/CommonList.h"
+#include "ui/UIText.h"
+#include "widgets/Label.h"
+#include "widgets/View.h"
+
+namespace conquest::palace {
+
+int64_t ServerTick() {
+  const auto* net = core::services::Get<core::services::Transport>();
+  return net ? net->CurServerTick() : 0;
+}
+
+int64_t ServerTime() {
+  const auto* net = core::services::Get<core::services::Transport>();
+  return net ? net->CurServerTime() : 0;
+}
+
+void Confirm(int titleKey, const std::string& body, int buttonKey, std::function<void()> yes) {
+  if (auto* popups = core::services::Get<core::services::HubPopups>())
+    popups->OpenOkPopup(ui::LocalText("String_UI_OK", titleKey), body,
+                        ui::LocalText("String_UI_OK", buttonKey), std::move(yes));
+}
+
+void EffectRow(engine::Object& list, std::size_t n, uint16_t effect, float value) {
+  auto* row = field::ShowNumberedRow<ui::CommonList>(list, n);
+  if (!row) return;
+  for (const char* part : {"BuffExplain", "BuffValue"}) {
+    engine::Object* o = widgets::FindOrCreatePath(row->GetObject(), part);
+    if (o && !o->GetComponent<widgets::UILabel>()) o->AddComponent<widgets::UILabel>();
+  }
+  packet_client2continent::Effect e;
+  e.EffectTypeID = effect;
+  e.EffectValue = value;
+  row->SetInfoForEffect(e);
+}
+
+}  // namespace conquest::palace

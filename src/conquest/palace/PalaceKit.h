@@ -1,0 +1,54 @@
+// Small helpers the palace screens share: the set-up arguments a popup opened by type gets, the
+// back button bound to a popup's own close, absent texts read as empty, the server's clocks,
+// the palace confirmations and an effect line of a list.
+//
+//   if (const auto* detail = palace::ArgAs<Rsp>(args, 0)) SetInfo(*detail);
+//
+// Main thread only.
+#pragma once
+
+#include <any>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "widgets/Controls.h"
+
+namespace engine {
+class Object;
+}
+
+namespace conquest::palace {
+
+// Argument `i` as a T, whether it was queued by value or as a shared record.
+template <class T>
+const T* ArgAs(const std::vector<std::any>& args, std::size_t i) {
+  if (i >= args.size()) return nullptr;
+  if (const auto* p = std::any_cast<std::shared_ptr<T>>(&args[i])) return p->get();
+  return std::any_cast<T>(&args[i]);
+}
+
+// The button closes the popup as its own back does; nothing once the popup is gone.
+template <class T>
+void BindBack(widgets::UIButton* button, T* self) {
+  if (!button) return;
+  auto weak = self->template WeakAs<T>();
+  widgets::EventDelegate::Set(button->onClick, [weak] {
+    if (T* s = weak.Get()) s->OnClickBackButton();
+  });
+}
+
+inline std::string Str(const std::optional<std::string>& s) { return s.value_or(std::string()); }
+
+int64_t ServerTick();
+int64_t ServerTime();
+// A confirmation with its title and button from "String_UI_OK".
+void Confirm(int titleKey, const std::string& body, int buttonKey, std::function<void()> yes);
+// Line `n` (from 1) of `list` shows an effect; its two labels are made when no template has them.
+void EffectRow(engine::Object& list, std::size_t n, uint16_t effect, float value);
+
+}  // namespace conquest::palace
