@@ -399,7 +399,6 @@ const Seam kSeams[] = {
   HOOK_(alliance::AllianceTerritoryDetailInfoPopup::setUpWorkAmountBoost, "src/alliance/territory/TerritoryDetailInfoPopup.h"),
 
   // Stubs that log their seam's name in place of a step (routine::LogNotInHubYet).
-  STUB_("ReqTimeQuestInfo", "src/routine/item/HubItemUse.cpp", "the time quests", "GameRoutine::ReqTimeQuestInfo"),
   HOOK_(content::QuestBoardDetailPopup::moveToQuestTarget, "src/content/quest/QuestScreens.h"),
   STUB_("SetNotifyPopupWithStartEventTime", "src/routine/event/HubRankings.cpp", "the event notices", "rules::GameUtils::SetNotifyPopupWithStartEventTime"),
   STUB_("OpenPopup_RankerDecorationInfo", "src/social/ranking/RankingScreens.cpp", "the ranker decorations", "GameRoutine::OpenPopup_RankerDecorationInfo"),

@@ -616,8 +616,6 @@ const std::vector<WaitingLoginStep>& WaitingBackgroundSteps() {
        "routine::HubTownBank::StartBankDepositTimer"},
       {"the flower gift timer (GetLordBouquetGiftInfo)", "the flower gifts",
        "routine::HubFlowerGift::StartBouquetGiftTimer"},
-      {"the time-quest reset timer (TimeQuestInfo)", "the time quests",
-       "routine::HubQuest::StartTimeQuestResetTimer"},
   };
   return steps;
 }
@@ -651,6 +649,7 @@ void LoginUI::StartBackgroundRoutine() {
     hub->StartDurationActiveSkillTimer();
     hub->StartNormalCashPackageTimer();  // the chain stored the normal offers
     hub->StartGoldShopFreeGiftTimer();   // and the first free-gift state
+    hub->StartTimeQuestResetTimer();     // and the time quests
     hub->CheckForceMovedTown();
   }
   SetActive(LoginFlowObj, false);
