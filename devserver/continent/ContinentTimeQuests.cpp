@@ -58,9 +58,8 @@ void ContinentTimeQuests::Deal(int64_t now, int castleLevel) {
   std::vector<const nd::cTimeQuest_Data*> open;
   for (const auto& row : datatables::TimeQuestTable()->TimeQuest_Data)
     if (row.CastleLevel <= castleLevel && row.TimeQuestID != current_) open.push_back(&row);
-  std::stable_sort(open.begin(), open.end(), [](const auto* a, const auto* b) {
-    return a->CastleLevel > b->CastleLevel;
-  });
+  std::stable_sort(open.begin(), open.end(),
+                   [](const auto* a, const auto* b) { return a->CastleLevel > b->CastleLevel; });
   list_.clear();
   if (current_ != 0) list_.push_back(Entry{current_, false});
   for (const auto* row : open) {
@@ -101,9 +100,8 @@ std::optional<base::Json> ContinentTimeQuests::Reply(CommandID cmd, const base::
       return base::Json{{"Info", Info()}};
     case CommandID::StartTimeQuest: {
       const int32_t id = request.value("TimeQuestID", 0);
-      const auto it = std::find_if(list_.begin(), list_.end(), [id](const Entry& e) {
-        return e.id == id && !e.rewarded;
-      });
+      const auto it = std::find_if(list_.begin(), list_.end(),
+                                   [id](const Entry& e) { return e.id == id && !e.rewarded; });
       const auto* row = RowOf(id);
       if (it == list_.end() || !row) return Refused("EC_InvalidParam");
       if (current_ != 0) return Refused("EC_InvalidObjectState");

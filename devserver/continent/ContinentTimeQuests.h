@@ -35,9 +35,9 @@ class ContinentTimeQuests {
   ContinentTimeQuests& operator=(ContinentTimeQuests&&) noexcept;
 
   void Load(const base::Json& time);
-  std::optional<base::Json> Reply(packet_client2continent::CommandID cmd,
-                                  const base::Json& request, int64_t now, base::Json& wallet,
-                                  ContinentItems* items, int castleLevel);
+  std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,
+                                  int64_t now, base::Json& wallet, ContinentItems* items,
+                                  int castleLevel);
   // A reset ticket was used: the next info deals anew.
   void Redeal() { nextReset_ = 0; }
   // Whether the item is the reset ticket.

@@ -125,7 +125,9 @@ void TimeQuestUI::InitUI() {
 
 void TimeQuestUI::SetQuestTimeUI() {
   const auto* info = HeldTimeQuestInfo();
-  const int64_t left = info ? std::max<int64_t>(base::SaturatingSub(info->NextResetTick, TimeQuestServerTick()), 0) : 0;
+  const int64_t left =
+      info ? std::max<int64_t>(base::SaturatingSub(info->NextResetTick, TimeQuestServerTick()), 0)
+           : 0;
   TqLabel(lbResetTime.Get(), rules::LocalText(kTimeQuestSheet, 3, GU::GetTimeTextUseNanoSec(left)));
 }
 
@@ -152,8 +154,7 @@ void TimeQuestUI::SetQuestList() {
     }
   }
   TqShow(questEmpty.Get(), questList.empty());
-  if (GetObject().ActiveInHierarchy())
-    StartRoutine(SelectFirstQuest(WeakAs<TimeQuestUI>()));
+  if (GetObject().ActiveInHierarchy()) StartRoutine(SelectFirstQuest(WeakAs<TimeQuestUI>()));
 }
 
 engine::Routine TimeQuestUI::SelectFirstQuest(engine::WeakHandle<TimeQuestUI> weak) {
@@ -179,9 +180,9 @@ void TimeQuestUI::SetRewardList() {
   int cells = 0;
   if (curSelectTimeQuestData) {
     if (auto rewards = datatables::RewardTable()) {
-      for (const auto& item : rewards->GetRewardItemList(
-               nDataTables::CommonRewardTypeGroup::CRTG_FixReward,
-               curSelectTimeQuestData->FixRewardIDX)) {
+      for (const auto& item :
+           rewards->GetRewardItemList(nDataTables::CommonRewardTypeGroup::CRTG_FixReward,
+                                      curSelectTimeQuestData->FixRewardIDX)) {
         engine::Object* cell = GetEngine().CreateObject(std::to_string(++cells), grid);
         // The row template's parts: the item's icon and its name with the count.
         GetEngine().CreateObject("ItemIcon", cell)->AddComponent<widgets::UISprite>();
@@ -264,7 +265,8 @@ void TimeQuestList::InitUI() {
 
 void TimeQuestList::SetListUI() {
   TqLabel(lbName.Get(),
-           rules::LocalText(kTimeQuestSheet, 2, rules::LocalText(kTimeQuestNameSheet, timeQuestData.QuestTitle)));
+          rules::LocalText(kTimeQuestSheet, 2,
+                           rules::LocalText(kTimeQuestNameSheet, timeQuestData.QuestTitle)));
   spIcon->SetSpriteName(display.TimeQuestIcon);
   widgets::Color c = widgets::Color::White();
   if (widgets::Color::ParseHex(display.TimeQuestIconBG, c)) spIconBG->color = c;
@@ -321,8 +323,8 @@ void TimeQuestList::OnClickReceiveButton() {
 void TimeQuestList::OnClickStartButton() {
   auto* hub = routine::Hub<routine::HubTimeQuest>();
   if (!hub) return;
-  if (timeQuestState == State::CanStart && GU::GetTimeQuestState(timeQuestData.TimeQuestID) ==
-                                               State::CanStart) {
+  if (timeQuestState == State::CanStart &&
+      GU::GetTimeQuestState(timeQuestData.TimeQuestID) == State::CanStart) {
     hub->ReqStartTimeQuest(timeQuestData.TimeQuestID);
     return;
   }
@@ -334,12 +336,13 @@ void TimeQuestList::OnClickStartButton() {
 void TimeQuestList::OnClickGoldBoostBtn() {
   auto* popup = ui::UIManager::instance()->MakePopup<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin);
   if (!popup) return;
-  popup->SetData(rules::LocalText(kTimeQuestGoldSheet, 50008),
-                 rules::LocalText(kTimeQuestGoldSheet, 50028, GU::GetTimeTextUseNanoSec(questRemainTick)),
-                 rules::LocalText(kTimeQuestGoldSheet, 50009), GU::ExchangeNanoSecToGoldCoin(questRemainTick),
-                 ui::UseGoldCoinUI::eTimerType::TimeQuest, 0, [] {
-                   if (auto* hub = routine::Hub<routine::HubTimeQuest>()) hub->ReqFinishTimeQuest();
-                 });
+  popup->SetData(
+      rules::LocalText(kTimeQuestGoldSheet, 50008),
+      rules::LocalText(kTimeQuestGoldSheet, 50028, GU::GetTimeTextUseNanoSec(questRemainTick)),
+      rules::LocalText(kTimeQuestGoldSheet, 50009), GU::ExchangeNanoSecToGoldCoin(questRemainTick),
+      ui::UseGoldCoinUI::eTimerType::TimeQuest, 0, [] {
+        if (auto* hub = routine::Hub<routine::HubTimeQuest>()) hub->ReqFinishTimeQuest();
+      });
 }
 
 void TimeQuestList::OnClickItemBoostBtn() {

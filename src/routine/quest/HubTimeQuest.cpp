@@ -108,8 +108,8 @@ void HubTimeQuest::ReqAccelerateTimeQuest(const pc::InvenItem& useItem) {
           base::SaturatingMul(*shorten, std::max<int64_t>(useItem.ItemCount, 0)));
       info.CurrentQuestEndTick = base::SaturatingSub(info.CurrentQuestEndTick, cut);
       // The boost popup reads the argument as the time still left, as for the other speed-ups.
-      Self().NotifyUsedBoostItem(
-          std::max<int64_t>(base::SaturatingSub(info.CurrentQuestEndTick, HubNet::CurrentServerTick()), 0));
+      Self().NotifyUsedBoostItem(std::max<int64_t>(
+          base::SaturatingSub(info.CurrentQuestEndTick, HubNet::CurrentServerTick()), 0));
     }
     Self().DecreaseItem(useItem.ItemType, useItem.ItemCount);
     StartTimeQuestResetTimer();
