@@ -6,6 +6,7 @@
 #include "core/Resmanager.h"
 #include "devserver/continent/ContinentItems.h"
 #include "rules/item/WalletUtils.h"
+#include "rules/quest/QuestRules.h"
 #include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/ResourceTable.h"
@@ -32,12 +33,6 @@ namespace {
 constexpr int64_t kNanoPerSec = 1'000'000'000;
 
 base::Json Refused(const char* name) { return base::Json{{"Error", name}}; }
-
-const nd::cTimeQuest_Data* RowOf(int32_t id) {
-  for (const auto& row : datatables::TimeQuestTable()->TimeQuest_Data)
-    if (row.TimeQuestID == id) return &row;
-  return nullptr;
-}
 
 }  // namespace
 
@@ -102,7 +97,7 @@ std::optional<base::Json> ContinentTimeQuests::Reply(CommandID cmd, const base::
       const int32_t id = request.value("TimeQuestID", 0);
       const auto it = std::find_if(list_.begin(), list_.end(),
                                    [id](const Entry& e) { return e.id == id && !e.rewarded; });
-      const auto* row = RowOf(id);
+      const auto* row = rules::GameUtils::FindTimeQuestData(id);
       if (it == list_.end() || !row) return Refused("EC_InvalidParam");
       if (current_ != 0) return Refused("EC_InvalidObjectState");
       current_ = id;
@@ -135,7 +130,7 @@ std::optional<base::Json> ContinentTimeQuests::Reply(CommandID cmd, const base::
     }
     case CommandID::TakeTimeQuestReward: {
       if (current_ == 0 || endTick_ > now) return Refused("EC_InvalidObjectState");
-      if (const auto* row = RowOf(current_); row && items) {
+      if (const auto* row = rules::GameUtils::FindTimeQuestData(current_); row && items) {
         for (const auto& item : datatables::RewardTable()->GetRewardItemList(
                  nd::CommonRewardTypeGroup::CRTG_FixReward, row->FixRewardIDX))
           items->Grant(item.ItemType, item.ItemCount);

@@ -283,7 +283,7 @@ const Seam kSeams[] = {
   HOOK_(ui::MainUI::questRules.questBoardClearAbleCount, kMainUI),
   HOOK_(ui::MainUI::questRules.timeQuestRewardReceivable, kMainUI),
   HOOK_(ui::MainUI::questRules.moveToQuestTarget, kMainUI),
-  HOOK_WAIT_(ui::MainUI::questRules.progressingHeroQuest, kMainUI, "the phase quests", "GameUtils::GetProgressingHeroQuest"),
+  HOOK_(ui::MainUI::questRules.progressingHeroQuest, kMainUI),
   HOOK_(ui::MainUI::offerRules.representativePackage, kMainUI),
   HOOK_(ui::MainUI::offerRules.limitedPackageActive, kMainUI),
   HOOK_(ui::MainUI::offerRules.buyableNormalPackageInLimitedPopup, kMainUI),

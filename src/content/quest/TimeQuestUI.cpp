@@ -55,14 +55,6 @@ const pc::MyTimeQuestInfo* HeldTimeQuestInfo() {
 
 int64_t TimeQuestServerTick() { return routine::HubNet::CurrentServerTick(); }
 
-const nDataTables::cTimeQuest_Data* TimeQuestRowOf(int32_t id) {
-  auto table = datatables::TimeQuestTable();
-  if (!table) return nullptr;
-  for (const auto& row : table->TimeQuest_Data)
-    if (row.TimeQuestID == id) return &row;
-  return nullptr;
-}
-
 // Tells the tab of every new time-quest info.
 class TimeQuestObserver : public core::GameNotification {
  public:
@@ -81,7 +73,7 @@ void SortTimeQuests(std::vector<pc::TimeQuest>& list, int32_t currentID) {
     int32_t id;
   };
   auto keyOf = [currentID](const pc::TimeQuest& q) {
-    const auto* row = TimeQuestRowOf(q.TimeQuestID);
+    const auto* row = GU::FindTimeQuestData(q.TimeQuestID);
     return Key{q.TimeQuestID == currentID, row ? static_cast<int>(row->TimeQuestGrade) : 0,
                row ? row->CastleLevel : 0, q.TimeQuestID};
   };
@@ -142,7 +134,7 @@ void TimeQuestUI::SetQuestList() {
     int index = 0;
     for (const pc::TimeQuest& q : *info.CurrentQuestList) {
       if (q.IsReward) continue;
-      const auto* row = TimeQuestRowOf(q.TimeQuestID);
+      const auto* row = GU::FindTimeQuestData(q.TimeQuestID);
       if (!row) continue;
       engine::Object* o = GetEngine().CreateObject(std::to_string(++index), grid);
       auto* item = o->AddComponent<TimeQuestList>();

@@ -12,6 +12,7 @@
 #include "protocol/QuestEventRecords.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
+#include "rules/quest/QuestRules.h"
 #include "rules/text/TimeUtils.h"
 #include "tables/groups/PhaseQuestTable.h"
 #include "tables/groups/RewardTable.h"
@@ -31,14 +32,6 @@ std::vector<pc::InvenItem> FixReward(int32_t fixRewardIDX) {
   auto rewards = datatables::RewardTable();
   if (!rewards) return {};
   return rewards->GetRewardItemList(CommonRewardTypeGroup::CRTG_FixReward, fixRewardIDX);
-}
-
-const nDataTables::cTimeQuest_Data* TimeQuestRow(int32_t id) {
-  auto table = datatables::TimeQuestTable();
-  if (!table) return nullptr;
-  for (const auto& row : table->TimeQuest_Data)
-    if (row.TimeQuestID == id) return &row;
-  return nullptr;
 }
 
 pc::PhaseQuestGroupInfo* PhaseGroup(PhaseQuestGroupType type) {
@@ -76,7 +69,9 @@ void HubTimeQuest::ReqTakeTimeQuestReward() {
          // The held info still names the quest just finished.
          auto* q = Quests();
          const auto* row =
-             q && q->myTimeQuestInfo ? TimeQuestRow(q->myTimeQuestInfo->CurrentQuestID) : nullptr;
+             q && q->myTimeQuestInfo
+                 ? rules::GameUtils::FindTimeQuestData(q->myTimeQuestInfo->CurrentQuestID)
+                 : nullptr;
          if (row) {
            const auto items = FixReward(row->FixRewardIDX);
            Self().IncreaseItem(items);
@@ -129,7 +124,7 @@ engine::Routine HubTimeQuest::CoroutineTimeQuestResetTimer(GameRoutine* self) {
   // Acceleration changes this object in place; a new info reply restarts the routine.
   const std::shared_ptr<pc::MyTimeQuestInfo> info = q ? q->myTimeQuestInfo : nullptr;
   if (!info) co_return;
-  const auto* row = TimeQuestRow(info->CurrentQuestID);
+  const auto* row = rules::GameUtils::FindTimeQuestData(info->CurrentQuestID);
   const int64_t total = row ? rules::GameUtils::ChangeSecToNanoSec(int64_t{row->QuestTimeSec}) : 0;
   bool finished = false;
   for (;;) {
