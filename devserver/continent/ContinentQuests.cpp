@@ -63,6 +63,7 @@ std::string ContinentQuests::Load(const base::Json& quests) {
     for (const auto& s : it->value("PointRewardStep2RewardInfo", base::Json::array()))
       if (s.is_number_unsigned()) takenSteps_.push_back(s.get<uint16_t>());
   }
+  time_.Load(quests.value("time", base::Json::object()));
   if (auto it = quests.find("recommend"); it != quests.end() && it->is_object()) {
     lastRewardIdx_ = it->value("LastRewardIdx", 0);
     for (const auto& c : it->value("chain", base::Json::array())) {
@@ -279,6 +280,11 @@ std::optional<base::Json> ContinentQuests::Reply(CommandID cmd, const base::Json
 void ContinentQuests::Observe(CommandID cmd, const base::Json& request, std::vector<Push>& pushes) {
   const std::string action(base::EnumNameView(cmd));
   const int64_t amount = Amount(request, cmd);
+  if ((cmd == CommandID::UseItem || cmd == CommandID::BuyAndUseItem) && request.is_object()) {
+    const base::Json used = request.value("UseItem", base::Json::object());
+    if (used.is_object() && time_.IsResetTicket(used.value("ItemType", uint16_t{0})))
+      time_.Redeal();
+  }
   if (chain_.size() > 0)
     for (const auto& c : chain_)
       if (c.id == lastRewardIdx_ + 1 && c.action == action) {

@@ -23,7 +23,8 @@
 //              "action": "TrainUnit", "purpose": 5} | {"QuestIDX": 2, "resource": 3,
 //              "purpose": 1000} | {"QuestIDX": 3, "item": 6001, "purpose": 10} |
 //              {"QuestIDX": 4, "Progress": 4, "closedFor": 3600}, "reward": [...],
-//              "next": [{... a quest dealt when the slot opens again}]]}}
+//              "next": [{... a quest dealt when the slot opens again}]]},
+//    "time": {"resetSeconds": 86400}}
 // An action counts the request's Unit.Count for TrainUnit, else 1. Refusals answer with an
 // error and change nothing. Not thread-safe: one per lord, on the server's I/O thread.
 #pragma once
@@ -37,6 +38,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/RecordJson.h"
+#include "devserver/continent/ContinentTimeQuests.h"
 #include "protocol/Commands.h"
 
 namespace devserver {
@@ -58,6 +60,12 @@ class ContinentQuests {
   std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,
                                   int64_t now, base::Json& wallet, ContinentItems* items,
                                   std::vector<Push>& pushes);
+  // The time quests' commands, dealt by the lord's castle level; none for other commands.
+  std::optional<base::Json> ReplyTime(packet_client2continent::CommandID cmd,
+                                      const base::Json& request, int64_t now, base::Json& wallet,
+                                      ContinentItems* items, int castleLevel) {
+    return time_.Reply(cmd, request, now, wallet, items, castleLevel);
+  }
   // A command the lord played without error: the quests it advances, and their pushes.
   void Observe(packet_client2continent::CommandID cmd, const base::Json& request,
                std::vector<Push>& pushes);
@@ -105,6 +113,7 @@ class ContinentQuests {
   std::vector<BoardQuest> board_;
   std::deque<BoardQuest> nextBoard_;
   int64_t regenGold_ = 0, resetNanos_ = 0;
+  ContinentTimeQuests time_;
 };
 
 }  // namespace devserver

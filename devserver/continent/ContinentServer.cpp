@@ -518,6 +518,9 @@ struct ContinentServer::Impl {
       played = s.play->greatmen->Reply(row->id, request, Now(), LordWallet(s), s.play->items.get());
     std::vector<ContinentQuests::Push> questPushes;
     if (!played && !error && s.play->quests)
+      played = s.play->quests->ReplyTime(row->id, request, Now(), LordWallet(s),
+                                         s.play->items.get(), CastleLevel(s));
+    if (!played && !error && s.play->quests)
       played = s.play->quests->Reply(row->id, request, Now(), LordWallet(s), s.play->items.get(),
                                      questPushes);
     if (!played && s.lord && !error) {

@@ -6,6 +6,7 @@
 #include "field/QuestTargetMoves.h"
 #include "protocol/QuestEventRecords.h"
 #include "routine/quest/HubQuest.h"
+#include "rules/quest/PhaseQuestRules.h"
 #include "rules/quest/QuestBoardRules.h"
 #include "rules/quest/QuestRules.h"
 #include "tables/groups/QuestTable.h"
@@ -83,6 +84,10 @@ void InstallQuestHooks() {
   rules.timeQuestRewardReceivable = [] {
     return rules::GameUtils::CheckTimeQuestRewardReceivable();
   };
+  rules.progressingHeroQuest =
+      [](bool isHeroQuest) -> const packet_client2continent::PhaseQuestGroupInfo* {
+    return rules::GameUtils::GetProgressingHeroQuest(isHeroQuest);
+  };
   ui::QuestNotification::questBoardProgress = &BoardProgress;
   rules.moveToQuestTarget = [](const nDataTables::cQuest_Recommend& row) {
     rules::GameUtils::MoveToQuestTarget(row);
@@ -112,6 +117,7 @@ void UninstallQuestHooks() {
   rules.questBoardClearAbleCount = nullptr;
   rules.timeQuestRewardReceivable = nullptr;
   rules.moveToQuestTarget = nullptr;
+  rules.progressingHeroQuest = nullptr;
   ui::MainUIHammer::goToNextRecommendQuest = nullptr;
   content::QuestBoardDetailPopup::moveToQuestTarget = nullptr;
   ui::MainUI::noticeRules.moveTownCamera = nullptr;

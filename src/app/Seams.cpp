@@ -284,7 +284,7 @@ const Seam kSeams[] = {
   HOOK_(ui::MainUI::questRules.questBoardClearAbleCount, kMainUI),
   HOOK_(ui::MainUI::questRules.timeQuestRewardReceivable, kMainUI),
   HOOK_(ui::MainUI::questRules.moveToQuestTarget, kMainUI),
-  HOOK_WAIT_(ui::MainUI::questRules.progressingHeroQuest, kMainUI, "the phase quests", "GameUtils::GetProgressingHeroQuest"),
+  HOOK_(ui::MainUI::questRules.progressingHeroQuest, kMainUI),
   HOOK_(ui::MainUI::offerRules.representativePackage, kMainUI),
   HOOK_(ui::MainUI::offerRules.limitedPackageActive, kMainUI),
   HOOK_(ui::MainUI::offerRules.buyableNormalPackageInLimitedPopup, kMainUI),
@@ -398,7 +398,6 @@ const Seam kSeams[] = {
   HOOK_(alliance::AllianceTerritoryDetailInfoPopup::setUpWorkAmountBoost, "src/alliance/territory/TerritoryDetailInfoPopup.h"),
 
   // Stubs that log their seam's name in place of a step (routine::LogNotInHubYet).
-  STUB_("ReqTimeQuestInfo", "src/routine/item/HubItemUse.cpp", "the time quests", "GameRoutine::ReqTimeQuestInfo"),
   HOOK_(content::QuestBoardDetailPopup::moveToQuestTarget, "src/content/quest/QuestScreens.h"),
   STUB_("SetNotifyPopupWithStartEventTime", "src/routine/event/HubRankings.cpp", "the event notices", "rules::GameUtils::SetNotifyPopupWithStartEventTime"),
   STUB_("OpenPopup_RankerDecorationInfo", "src/social/ranking/RankingScreens.cpp", "the ranker decorations", "GameRoutine::OpenPopup_RankerDecorationInfo"),

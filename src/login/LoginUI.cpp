@@ -612,8 +612,6 @@ const std::vector<WaitingLoginStep>& WaitingBackgroundSteps() {
       {"GameUtils::SetNotifyPopupWithStartEventTime", "the event notices",
        "rules::GameUtils::SetNotifyPopupWithStartEventTime"},
       // Countdowns started from the chain's replies.
-      {"the time-quest reset timer (TimeQuestInfo)", "the time quests",
-       "routine::HubQuest::StartTimeQuestResetTimer"},
   };
   return steps;
 }
@@ -649,6 +647,7 @@ void LoginUI::StartBackgroundRoutine() {
     hub->StartGoldShopFreeGiftTimer();   // and the first free-gift state
     hub->StartFlowergiftTimer();         // and the flower gift season's schedule
     hub->StartBankDepositTimer();        // and the bank record
+    hub->StartTimeQuestResetTimer();     // and the time quests
     hub->CheckForceMovedTown();
   }
   SetActive(LoginFlowObj, false);

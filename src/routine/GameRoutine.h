@@ -67,6 +67,7 @@
 #include "routine/march/HubFieldWatchTower.h"
 #include "routine/package/HubCashPackage.h"
 #include "routine/quest/HubQuest.h"
+#include "routine/quest/HubTimeQuest.h"
 #include "routine/session/HubAdmission.h"
 #include "routine/session/HubDailyReset.h"
 #include "routine/session/HubHudRequests.h"
@@ -181,6 +182,7 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubSlotEquipment,
                     public HubHero,
                     public HubQuest,
+                    public HubTimeQuest,
                     public HubEvents,
                     public HubAttendance,
                     public HubFlowerGift,

@@ -953,7 +953,6 @@ const std::set<std::pair<std::string, std::string>> kTestsFillingWaits = {
     {"ui/BuffListPopupTest.cpp", "voucherPackageBuffs"},
     {"ui/HudWidgetsTest.cpp", "setCardGameTab"},
     {"ui/MainUIButtonsTest.cpp", "receivableVoucherPackage"},
-    {"ui/MainUIQuestTest.cpp", "progressingHeroQuest"},
     {"ui/MainUITest.cpp", "voucherBuffs"},
 };
 

@@ -131,7 +131,7 @@ TEST_F(HubItemUseTest, EveryUseTypeHasItsPreCheckAndAfterStep) {
       {ItemUseType::IUT_StoryDungeonTicket, Send},
       {ItemUseType::IUT_EliteBanditWinAddReward, Placeholder},
       {ItemUseType::IUT_AllianceDonation, Placeholder},
-      {ItemUseType::IUT_TimeQuestResetTicket, Send, {}, "ReqTimeQuestInfo"},
+      {ItemUseType::IUT_TimeQuestResetTicket, Send, {C::TimeQuestInfo}},
       {ItemUseType::IUT_EventTicket, Placeholder},
       {ItemUseType::IUT_RestingPlaceCoin, Placeholder},
       {ItemUseType::IUT_IntegratedShop, Placeholder},

@@ -4,6 +4,7 @@
 #include "core/MyTownInfo.h"
 #include "protocol/TownCommands.h"
 #include "routine/HubAccess.h"
+#include "routine/quest/HubTimeQuest.h"
 #include "routine/town/HubTownCraft.h"
 #include "routine/town/HubTownHammer.h"
 #include "routine/town/HubTownResearch.h"
@@ -143,8 +144,10 @@ void UseBoostItemUI::StartUseAccelerationItem() {
     case eBoostType::DefenseWeaponCraft:
       routine::Hub<routine::HubTownCraft>()->ReqAccelerateCraftDefenseWeapon(useInvenItem);
       return;
-    case eBoostType::GreatmanSkillResearch:
     case eBoostType::TimeQuest:
+      routine::Hub<routine::HubTimeQuest>()->ReqAccelerateTimeQuest(useInvenItem);
+      return;
+    case eBoostType::GreatmanSkillResearch:
       return;
   }
 }

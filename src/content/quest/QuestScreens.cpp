@@ -338,7 +338,7 @@ void QuestInfoUI::SetQuestTab() {
 
 void QuestInfoUI::ShowPage(widgets::UIToggle* toggle) {
   Show(pageQuest.Get(), toggle == toggleQuest.Get());
-  Show(pageTimeQuest.Get(), toggle == toggleTimeQuest.Get());
+  Show(&pageTimeQuest->GetObject(), toggle == toggleTimeQuest.Get());
   Show(&pageQuestBoard->GetObject(), boardOpen_ && toggle == toggleQuestBoard.Get());
 }
 

@@ -14,6 +14,7 @@
 #include "routine/HubSend.h"
 #include "routine/item/HubItems.h"
 #include "routine/item/HubWallet.h"
+#include "routine/quest/HubTimeQuest.h"
 #include "rules/hero/UnitRules.h"
 #include "rules/march/TroopPresets.h"
 #include "rules/text/LocalText.h"
@@ -85,8 +86,7 @@ void HubAllianceNation::ChangedNation(NationType wannabeType, bool byItem) {
   if (town) town->Nation = static_cast<uint16_t>(wannabeType);
   NotifyOnChangeNationType();
   // The hero phase quests follow the nation.
-  if (auto* pushes = core::services::Get<core::services::NotificationHub>())
-    pushes->Request(core::services::HubRequest::ReqGetPhaseQuestInfo, {}, false);
+  As<HubTimeQuest>().ReqGetPhaseQuestInfo();
 }
 
 void HubAllianceNation::NotifyOnChangeNationType() {

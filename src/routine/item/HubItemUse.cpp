@@ -32,6 +32,7 @@
 #include "routine/item/HubWallet.h"
 #include "routine/lord/HubVIP.h"
 #include "routine/march/FieldShopMarchTarget.h"
+#include "routine/quest/HubTimeQuest.h"
 #include "routine/march/HubFieldMarchAccel.h"
 #include "routine/march/HubFieldMarchRecall.h"
 #include "routine/march/HubFieldTownMove.h"
@@ -468,7 +469,7 @@ void HubItemUse::ItemUseAfterProcessing(uint16_t usedItemType, int64_t usedItemC
       break;
     }
     case ItemUseType::IUT_TimeQuestResetTicket:
-      LogNotInHubYet("ReqTimeQuestInfo");
+      As<HubTimeQuest>().ReqTimeQuestInfo();
       break;
     default:
       break;

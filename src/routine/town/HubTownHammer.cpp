@@ -439,7 +439,7 @@ void HubTownHammer::ProgressFinishHammerTimer(const HammerPtr& hammer) {
         myTown.WannabeNation = 0;
       }
       NotifyCastleLevelUp();
-      ReqGetPhaseQuestInfo();
+      Self().ReqGetPhaseQuestInfo();
       ProcessContentUnLock(level);
     } else if (type == BuildingType::BT_Gate) {
       if (MyTown().WallDamage >= 1) found->State = U16(BuildingState::BuildingState_GateDamaged);
@@ -530,8 +530,6 @@ void HubTownHammer::CheckDailyMissionUpdate(const pc::BuildingObj& building) {
 }
 
 void HubTownSpirit::ReqGetRestingPlaceInfo() { ReqGetRestingPlaceInfo(core::voidDelegate{}); }
-
-void HubTownHammer::ReqGetPhaseQuestInfo() { Send(pc::ReqGetPhaseQuestInfo_data{}, nullptr); }
 
 // ---- Observers -----------------------------------------------------------------------------
 

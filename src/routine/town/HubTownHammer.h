@@ -50,7 +50,6 @@ class HubTownHammer : public virtual HubCore {
   void ProcessContentUnLock(int castleLevel);
   void ActionForContentUnLock(nDataTables::ContentTypeGroup group);
   void CheckDailyMissionUpdate(const packet_client2continent::BuildingObj& building);
-  void ReqGetPhaseQuestInfo();
   // The rented slot (HubTownHammer.cpp).
   void StartPeriodHammerTimer(const HammerPtr& hammer);
   void StopPeriodHammerTimer(const HammerPtr& hammer = nullptr);

@@ -12,6 +12,7 @@
 #include "rules/text/LocalText.h"
 #include "rules/text/QuestTexts.h"
 #include "tables/groups/RewardTable.h"
+#include "tables/groups/TimeQuestTable.h"
 
 namespace rules::GameUtils {
 
@@ -158,6 +159,14 @@ TimeQuestState GetTimeQuestState(int32_t timeQuestID, int64_t serverTick) {
     return current != 0 ? TimeQuestState::CantStart : TimeQuestState::CanStart;
   return info->myTimeQuestInfo->CurrentQuestEndTick >= serverTick ? TimeQuestState::Current
                                                                   : TimeQuestState::Receivable;
+}
+
+const nDataTables::cTimeQuest_Data* FindTimeQuestData(int32_t timeQuestID) {
+  auto table = datatables::TimeQuestTable();
+  if (!table) return nullptr;
+  for (const auto& row : table->TimeQuest_Data)
+    if (row.TimeQuestID == timeQuestID) return &row;
+  return nullptr;
 }
 
 TimeQuestState GetTimeQuestState(int32_t timeQuestID) {

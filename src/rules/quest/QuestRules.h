@@ -20,6 +20,9 @@ namespace packet_client2continent {
 struct Achievement;
 struct InvenItem;
 }  // namespace packet_client2continent
+namespace nDataTables {
+struct cTimeQuest_Data;
+}
 
 namespace rules::GameUtils {
 
@@ -58,5 +61,7 @@ TimeQuestState GetTimeQuestState(int32_t timeQuestID, int64_t serverTick);
 TimeQuestState GetTimeQuestState(int32_t timeQuestID);
 bool CheckTimeQuestRewardReceivable(int64_t serverTick);
 bool CheckTimeQuestRewardReceivable();
+// The shipped row of a time quest; null without one.
+const nDataTables::cTimeQuest_Data* FindTimeQuestData(int32_t timeQuestID);
 
 }  // namespace rules::GameUtils
