@@ -1,6 +1,7 @@
 #include "content/package/CashPackageResultUI.h"
 
 #include "content/package/RepresentativePackageUI.h"
+#include "content/package/VoucherBuffUI.h"
 
 #include <vector>
 
@@ -104,6 +105,7 @@ void CashPackageResultUI::OnClickBackButton() {
 void RegisterCashPackageScreens() {
   ui::UIManager::RegisterPopupController<CashPackageResultUI>(ui::PopupType::CashPackageResult);
   RegisterRepresentativePackageScreen();
+  RegisterVoucherScreens();
 }
 
 }  // namespace content

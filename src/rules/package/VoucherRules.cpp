@@ -25,7 +25,7 @@ namespace pc = packet_client2continent;
 
 int64_t VoucherServerTick() {
   const auto* net = core::services::Get<core::services::Transport>();
-  return net ? net->CurServerTick() : 0;
+  return net ? net->CurServerTime() : 0;
 }
 
 int VoucherCastleLevel() {
