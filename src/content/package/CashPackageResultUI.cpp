@@ -1,5 +1,6 @@
 #include "content/package/CashPackageResultUI.h"
 
+#include "content/package/AllianceGiftBoxDetailUI.h"
 #include "content/package/RepresentativePackageUI.h"
 #include "content/package/VoucherBuffUI.h"
 
@@ -106,6 +107,8 @@ void RegisterCashPackageScreens() {
   ui::UIManager::RegisterPopupController<CashPackageResultUI>(ui::PopupType::CashPackageResult);
   RegisterRepresentativePackageScreen();
   RegisterVoucherScreens();
+  ui::UIManager::RegisterPopupController<AllianceGiftBoxDetailUI>(
+      ui::PopupType::AllianceGiftBoxDetail);
 }
 
 }  // namespace content

@@ -13,6 +13,7 @@
 #include "rules/package/PackageRows.h"
 #include "rules/package/VoucherRules.h"
 #include "rules/text/LocalText.h"
+#include "widgets/UICamera.h"
 
 namespace content {
 
@@ -38,6 +39,9 @@ void VoucherPackageBaseList::Awake() {
   widgets::View::Awake();
   widgets::EventDelegate::Set(BuyBtnObj->onClick, [this] { OnBuy(); });
   widgets::EventDelegate::Set(ReceiveBtnObj->onClick, [this] { OnReceive(); });
+  // The day's receipt is refused by a disabled button, so it needs a collider to disable.
+  if (!ReceiveBtnObj->GetObject().GetComponent<widgets::BoxCollider>())
+    ReceiveBtnObj->GetObject().AddComponent<widgets::BoxCollider>();
 }
 
 void VoucherPackageBaseList::KeepDisplay(const cVoucherCashPackageDisplay& display) {
