@@ -7,6 +7,7 @@
 #include "content/package/AllianceGiftBoxDetailUI.h"
 #include "content/package/CashPackageResultUI.h"
 #include "content/package/VoucherBuffUI.h"
+#include "content/package/VoucherSelectPeriodPopup.h"
 #include "core/GameData.h"
 #include "protocol/ItemShopCommands.h"
 #include "rules/package/VoucherRules.h"
@@ -158,6 +159,49 @@ TEST_F(VoucherScreensTest, BoughtOfferMovesToTheNextForThePlaceThenCloses) {
   popup->OnGetVoucherCashPackageInfo();
   Frames(1);
   EXPECT_EQ(ui_->GetPopupObj<content::VoucherBuffUI>(ui::PopupType::VoucherBuff), nullptr);
+}
+
+TEST_F(VoucherScreensTest, BundlePeriodsOpenByTheirCountAndCloseWhenNoneIsOnSale) {
+  // Group 10 sold in three periods (a bundle), group 11 in two; the shipped constant is 2.
+  for (int type : {7, 5, 6}) {
+    cVoucherCashPackage v;
+    v.VoucherCashPackageType = VoucherCashPackageType(type);
+    v.VoucherCashPackageGroupType = VoucherCashPackageGroupType(10);
+    cash_->VoucherCashPackage.push_back(v);
+  }
+  for (int type : {9, 10}) {
+    cVoucherCashPackage v;
+    v.VoucherCashPackageType = VoucherCashPackageType(type);
+    v.VoucherCashPackageGroupType = VoucherCashPackageGroupType(11);
+    cash_->VoucherCashPackage.insert(cash_->VoucherCashPackage.begin(), v);
+  }
+  cVoucherCashPackageGroup g;
+  g.VoucherCashPackageGroupType = VoucherCashPackageGroupType(10);
+  g.TownLevelMax = 99;
+  g.IsPackageBundle = 1;
+  cash_->VoucherCashPackageGroup.insert(cash_->VoucherCashPackageGroup.begin(), g);
+  const auto g10 = VoucherCashPackageGroupType(10), g11 = VoucherCashPackageGroupType(11);
+  EXPECT_EQ(content::VoucherSelectPeriodPopupType(g10), ui::PopupType::VoucherSelectPeriod);
+  EXPECT_EQ(content::VoucherSelectPeriodPopupType(g11), ui::PopupType::VoucherBuffSelectPeriod);
+  Schedule(7);
+  Schedule(5);
+  Schedule(6).EndTime = -1;  // its sale has ended
+  content::OpenVoucherSelectPeriod(g10);
+  Frames(1);
+  auto* popup =
+      ui_->GetPopupObj<content::VoucherSelectPeriodPopup>(ui::PopupType::VoucherSelectPeriod);
+  ASSERT_NE(popup, nullptr);
+  std::vector<int> rows;
+  for (engine::Object* row : popup->grid->GetObject().Children())
+    rows.push_back(static_cast<int>(
+        row->GetComponent<content::VoucherSelectPeriodList>()->voucherCashPackageType));
+  EXPECT_EQ(rows, (std::vector<int>{5, 7}));
+  // Bought: the group runs, no period is on sale, the popup closes.
+  Run(5, false);
+  popup->OnGetVoucherCashPackageInfo();
+  Frames(1);
+  EXPECT_EQ(ui_->GetPopupObj<content::VoucherSelectPeriodPopup>(ui::PopupType::VoucherSelectPeriod),
+            nullptr);
 }
 
 TEST_F(VoucherScreensTest, GiftBoxListsItsFixedRewardTimesTheBoxCount) {

@@ -1,5 +1,7 @@
 #include "content/package/VoucherBuffUI.h"
 
+#include "content/package/VoucherSelectPeriodPopup.h"
+
 #include <algorithm>
 
 #include "routine/HubAccess.h"
@@ -58,6 +60,10 @@ void VoucherBuffObserver::OnGetVoucherCashPackageInfo() {
 
 void RegisterVoucherScreens() {
   ui::UIManager::RegisterPopupController<VoucherBuffUI>(ui::PopupType::VoucherBuff);
+  ui::UIManager::RegisterPopupController<VoucherSelectPeriodPopup>(
+      ui::PopupType::VoucherSelectPeriod);
+  ui::UIManager::RegisterPopupController<VoucherSelectPeriodPopup>(
+      ui::PopupType::VoucherBuffSelectPeriod);
 }
 
 }  // namespace content

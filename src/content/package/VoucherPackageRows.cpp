@@ -1,5 +1,7 @@
 #include "content/package/VoucherPackageRows.h"
 
+#include "content/package/VoucherSelectPeriodPopup.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -23,22 +25,23 @@ using namespace nDataTables;
 using rules::GameUtils::package_rows::FirstOfType;
 namespace G = rules::GameUtils;
 
-void Show(engine::Object& o, bool on) { o.SetActive(on); }
+void ShowVoucherPart(engine::Object& o, bool on) { o.SetActive(on); }
 
-std::string PackageText(int key) { return rules::LocalText("String_UI_Package", key); }
+std::string VoucherPackageText(int key) { return rules::LocalText("String_UI_Package", key); }
 
 }  // namespace
 
 void VoucherBuffSlot::SetData(const cVoucherCashPackageBuffDisplay& row) {
   IconSprite->SetSpriteName(row.BuffIconName);
-  ValueLabel->SetText(PackageText(row.BuffValueCSV));
-  NameLabel->SetText(PackageText(row.BuffNameCSV));
+  ValueLabel->SetText(VoucherPackageText(row.BuffValueCSV));
+  NameLabel->SetText(VoucherPackageText(row.BuffNameCSV));
 }
 
 void VoucherPackageBaseList::Awake() {
   widgets::View::Awake();
   widgets::EventDelegate::Set(BuyBtnObj->onClick, [this] { OnBuy(); });
   widgets::EventDelegate::Set(ReceiveBtnObj->onClick, [this] { OnReceive(); });
+  widgets::EventDelegate::Set(selectBuyType->onClick, [this] { OnSelectBuyType(); });
   // The day's receipt is refused by a disabled button, so it needs a collider to disable.
   if (!ReceiveBtnObj->GetObject().GetComponent<widgets::BoxCollider>())
     ReceiveBtnObj->GetObject().AddComponent<widgets::BoxCollider>();
@@ -58,18 +61,18 @@ void VoucherPackageBaseList::SetInfo(
   lordVoucherCashPackageState.reset();
   KeepDisplay(display);
   isMinePackage = false;
-  Show(ReceiveBtnObj->GetObject(), false);
-  Show(selectBuyType->GetObject(), false);
-  Show(*InfoObj, false);
-  Show(BuyBtnObj->GetObject(), true);
-  Show(*explainObj, true);
+  ShowVoucherPart(ReceiveBtnObj->GetObject(), false);
+  ShowVoucherPart(selectBuyType->GetObject(), false);
+  ShowVoucherPart(*InfoObj, false);
+  ShowVoucherPart(BuyBtnObj->GetObject(), true);
+  ShowVoucherPart(*explainObj, true);
   const auto* group = G::VoucherCashPackageGroupRow(
       static_cast<int>(voucherCashPackage.VoucherCashPackageGroupType));
   const std::string name = G::GetVoucherPackageName(display.VoucherCashPackageType);
   ExplainLabel->SetText(
       group ? rules::LocalText("String_UI_Package", group->PackageExplainStringKey, name) : "");
   const bool levels = group && group->IsTownLvelLimitDisplay == 1;
-  Show(limitLevelLabel->GetObject(), levels);
+  ShowVoucherPart(limitLevelLabel->GetObject(), levels);
   if (levels) {
     limitLevelLabel->SetText(
         rules::LocalText("String_UI_Package", 78, group->TownLevelMin, group->TownLevelMax));
@@ -84,21 +87,21 @@ void VoucherPackageBaseList::SetInfo(
   voucherCashPackageScheduleInfo.reset();
   KeepDisplay(display);
   isMinePackage = true;
-  Show(ReceiveBtnObj->GetObject(), true);
-  Show(*InfoObj, true);
-  Show(selectBuyType->GetObject(), false);
-  Show(BuyBtnObj->GetObject(), false);
-  Show(*explainObj, false);
+  ShowVoucherPart(ReceiveBtnObj->GetObject(), true);
+  ShowVoucherPart(*InfoObj, true);
+  ShowVoucherPart(selectBuyType->GetObject(), false);
+  ShowVoucherPart(BuyBtnObj->GetObject(), false);
+  ShowVoucherPart(*explainObj, false);
   ReceiveBtnObj->SetIsEnabled(!state.IsTakeToday);
   if (state.IsTakeToday) {
-    InfoLabel->SetText(PackageText(37));
-    receiveLabel->SetText(PackageText(45));
+    InfoLabel->SetText(VoucherPackageText(37));
+    receiveLabel->SetText(VoucherPackageText(45));
   } else {
-    InfoLabel->SetText(PackageText(36));
+    InfoLabel->SetText(VoucherPackageText(36));
     receiveLabel->SetText(rules::LocalText("String_UI_Package", 39,
                                            G::GetReceiveDayNum(display.VoucherCashPackageType)));
   }
-  Show(limitLevelLabel->GetObject(), false);
+  ShowVoucherPart(limitLevelLabel->GetObject(), false);
   SetList();
 }
 
@@ -106,9 +109,9 @@ void VoucherPackageBaseList::SetInfoSelectPeriod(
     const packet_client2continent::VoucherCashPackageScheduleInfo& schedule,
     const cVoucherCashPackageDisplay& display) {
   SetInfo(schedule, display);
-  Show(selectBuyType->GetObject(), true);
-  Show(BuyBtnObj->GetObject(), false);
-  Show(ReceiveBtnObj->GetObject(), false);
+  ShowVoucherPart(selectBuyType->GetObject(), true);
+  ShowVoucherPart(BuyBtnObj->GetObject(), false);
+  ShowVoucherPart(ReceiveBtnObj->GetObject(), false);
 }
 
 void VoucherPackageBaseList::SetList() {
@@ -118,17 +121,17 @@ void VoucherPackageBaseList::SetList() {
                   &cVoucherCashPackageImmediatelyReward::VoucherCashPackageGroupType,
                   static_cast<int>(voucherCashPackage.VoucherCashPackageGroupType));
   const auto& limit = core::GameData::LimitCashPackageList;
-  Show(*SaleObj, !(limit && limit->IsRemoveBand));
+  ShowVoucherPart(*SaleObj, !(limit && limit->IsRemoveBand));
   saleLabel->SetText(
       rules::LocalText("String_UI_Package", 41, voucherCashPackageDisplay.SaleValue));
   titleLabel->SetText(G::GetVoucherPackageName(voucherCashPackageDisplay.VoucherCashPackageType));
   const bool gold = immediate && immediate->GoldAmount > 0;
-  Show(*goldObj, gold);
+  ShowVoucherPart(*goldObj, gold);
   if (gold) goldLabel->SetText(base::Format("{0:##,0}", immediate->GoldAmount));
   const std::string value = base::Format("{0:##,0}", voucherCashPackageDisplay.GoldValue);
   GoldValueLabel_small->SetText(rules::LocalText("String_UI_Package", 70, value));
   GoldValueLabel_big->SetText(rules::LocalText("String_UI_Package", 70, value));
-  Show(*goldValueBigObj, !gold);
+  ShowVoucherPart(*goldValueBigObj, !gold);
   const auto& v = voucherCashPackage;
   oldCostLabel->SetText(
       G::GetProductOriPrice(v.GoogleProudctID, v.OneStoreProudctID, v.IOSProductID));
@@ -147,13 +150,17 @@ void VoucherPackageBaseList::OnReceive() {
     hub->ReqTakeVoucherCashPackageReward(voucherCashPackageDisplay.VoucherCashPackageType);
 }
 
+void VoucherPackageBaseList::OnSelectBuyType() {
+  OpenVoucherSelectPeriod(voucherCashPackage.VoucherCashPackageGroupType);
+}
+
 void VoucherFixPackageList::SetList() {
   VoucherPackageBaseList::SetList();
   SetItemCells();
 }
 
 void VoucherFixPackageList::SetItemCells() {
-  for (auto& cell : RepresentativeSlotList) Show(cell->GetObject(), false);
+  for (auto& cell : RepresentativeSlotList) ShowVoucherPart(cell->GetObject(), false);
   std::vector<const cVoucherCashPackageFixedReward_Item*> rows;
   int count = 0;
   for (const auto& r : datatables::CashPackageTable()->VoucherCashPackageFixedReward_Item) {
@@ -167,14 +174,14 @@ void VoucherFixPackageList::SetItemCells() {
   for (std::size_t i = 0; i < rows.size() && i < RepresentativeSlotList.size(); ++i) {
     auto& cell = RepresentativeSlotList[i];
     cell->SetData(rows[i]->ItemType, rows[i]->Amount);
-    Show(cell->GetObject(), true);
+    ShowVoucherPart(cell->GetObject(), true);
   }
   itemCountExplainLabel->SetText(rules::LocalText("String_UI_Package", 82, count));
 }
 
 void VoucherBuffPackageList::SetList() {
   VoucherPackageBaseList::SetList();
-  for (auto& cell : BuffSlotList) Show(cell->GetObject(), false);
+  for (auto& cell : BuffSlotList) ShowVoucherPart(cell->GetObject(), false);
   std::vector<const cVoucherCashPackageBuffDisplay*> rows;
   for (const auto& r : datatables::CashPackageTable()->VoucherCashPackageBuffDisplay) {
     if (r.VoucherCashPackageType == voucherCashPackageDisplay.VoucherCashPackageType)
@@ -184,7 +191,7 @@ void VoucherBuffPackageList::SetList() {
                    [](const auto* a, const auto* b) { return a->OrderID < b->OrderID; });
   for (std::size_t i = 0; i < rows.size() && i < BuffSlotList.size(); ++i) {
     BuffSlotList[i]->SetData(*rows[i]);
-    Show(BuffSlotList[i]->GetObject(), true);
+    ShowVoucherPart(BuffSlotList[i]->GetObject(), true);
   }
   SetItemCells();
 }

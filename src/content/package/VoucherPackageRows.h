@@ -73,6 +73,7 @@ class VoucherPackageBaseList : public widgets::View {
 
   void OnBuy();
   void OnReceive();
+  void OnSelectBuyType();
 
  protected:
   void Awake() override;
