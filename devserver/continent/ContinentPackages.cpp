@@ -1,5 +1,12 @@
 #include "devserver/continent/ContinentPackages.h"
 
+#include <algorithm>
+
+#include "rules/package/CashPackageGrant.h"
+#include "rules/package/VoucherRules.h"
+#include "tables/DataTables.h"
+#include "tables/groups/CashPackageTable.h"
+
 namespace devserver {
 
 namespace {
@@ -22,11 +29,21 @@ void CountBuy(base::Json& list, const char* column, int type) {
   list.push_back({{column, type}, {"BuyCnt", 1}});
 }
 
+constexpr int64_t kDay = 86'400'000'000'000;
+
+int64_t UtcDay(int64_t t) { return t >= 0 ? t / kDay : (t - kDay + 1) / kDay; }
+
+base::Json Refused(const char* name) { return base::Json{{"Error", name}}; }
+
 bool ListOrAbsent(const base::Json& j, const char* key) {
   return !j.contains(key) || j[key].is_array();
 }
 
 }  // namespace
+
+struct ContinentPackages::Tables {
+  datatables::DataTables::ThreadStore store;
+};
 
 std::string ContinentPackages::Load(const base::Json& j) {
   if (!j.is_object()) return "packages is not an object";
@@ -48,6 +65,98 @@ std::string ContinentPackages::Load(const base::Json& j) {
     (*kept)["PackageList"] = part.value("PackageList", base::Json::array());
     (*kept)["StateList"] = part.value("StateList", base::Json::array());
   }
+  tables_ = std::make_shared<Tables>();
+  return {};
+}
+
+void ContinentPackages::TurnVoucherDays(int64_t now) {
+  const int64_t today = UtcDay(now);
+  for (auto& s : voucher_["StateList"]) {
+    if (!s.is_object() || !s.value("IsTakeToday", false)) continue;
+    const int type = s.value("VoucherCashPackageType", -1);
+    auto it = std::find_if(takenOn_.begin(), takenOn_.end(),
+                           [&](const auto& t) { return t.first == type; });
+    // A fixture's taken state was taken on the day the server started.
+    if (it == takenOn_.end()) {
+      takenOn_.emplace_back(type, today);
+    } else if (it->second != today) {
+      s["IsTakeToday"] = false;
+    }
+  }
+}
+
+std::optional<base::Json> ContinentPackages::Reply(
+    CommandID cmd, const base::Json& request, int64_t now,
+    const std::function<void(uint16_t, int64_t)>& items) {
+  if (cmd == CommandID::TakeVoucherCashPackageReward) {
+    TurnVoucherDays(now);
+    return TakeVoucher(request, now, items);
+  }
+  if (cmd == CommandID::GetVoucherCashPackageInfo || cmd == CommandID::GetLimitCashPackageList)
+    TurnVoucherDays(now);
+  return Reply(cmd);
+}
+
+std::optional<base::Json> ContinentPackages::TakeVoucher(
+    const base::Json& request, int64_t now, const std::function<void(uint16_t, int64_t)>& items) {
+  if (!tables_) return Refused("EC_InvalidParam");
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  const int type = request.value("VoucherCashPackageType", -1);
+  base::Json* state = EntryOf(voucher_["StateList"], "VoucherCashPackageType", type);
+  const auto* row = rules::GameUtils::VoucherCashPackageRow(type);
+  if (!state || !row) return Refused("EC_InvalidParam");
+  if (state->value("IsTakeToday", false) || state->value("IsEnd", false) ||
+      state->value("ExpireTime", int64_t{0}) < now)
+    return Refused("EC_InvalidParam");
+  const int day = rules::GameUtils::GetReceiveDayNum(state->value("BuyTime", int64_t{0}), now);
+  for (const auto& item : rules::GameUtils::GetVoucherDayRewards(
+           *datatables::CashPackageTable(), row->VoucherCashPackageGroupType, day))
+    if (items) items(item.ItemType, item.ItemCount);
+  (*state)["IsTakeToday"] = true;
+  auto& history = (*state)["TakeHistory"];
+  if (!history.is_array()) history = base::Json::array();
+  history.push_back(day);
+  if (day >= row->RewardDayCount) (*state)["IsEnd"] = true;
+  auto it = std::find_if(takenOn_.begin(), takenOn_.end(),
+                         [&](const auto& t) { return t.first == type; });
+  if (it == takenOn_.end()) {
+    takenOn_.emplace_back(type, UtcDay(now));
+  } else {
+    it->second = UtcDay(now);
+  }
+  return base::Json{{"Error", "EC_None"}};
+}
+
+std::string ContinentPackages::BuyVoucher(int type, int64_t now) {
+  static const std::string kRefused = "EC_CashPackageBuyConditionFail";
+  if (!tables_) return kRefused;
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  namespace G = rules::GameUtils;
+  const auto* row = G::VoucherCashPackageRow(type);
+  if (!row) return kRefused;
+  auto& states = voucher_["StateList"];
+  for (const auto& s : states) {
+    if (!s.is_object() || s.value("IsEnd", false)) continue;
+    const auto* held = G::VoucherCashPackageRow(s.value("VoucherCashPackageType", -1));
+    if (held && held->VoucherCashPackageGroupType == row->VoucherCashPackageGroupType)
+      return kRefused;
+  }
+  // Runs to the end of its last reward day; the purchase day is day 1.
+  const int64_t expire = (UtcDay(now) + std::max(1, row->RewardDayCount)) * kDay - 1;
+  base::Json state{{"VoucherCashPackageType", type},
+                   {"IsTakeToday", false},
+                   {"TakeHistory", base::Json::array()},
+                   {"BuyTime", now},
+                   {"ExpireTime", expire},
+                   {"IsEnd", false}};
+  // A rebuy after an ended voucher replaces its state.
+  for (auto& s : states) {
+    if (s.is_object() && s.value("VoucherCashPackageType", -1) == type) {
+      s = state;
+      return {};
+    }
+  }
+  states.push_back(state);
   return {};
 }
 

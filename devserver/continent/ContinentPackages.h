@@ -21,8 +21,12 @@
 // Not thread-safe: the server plays it on its I/O thread.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -37,10 +41,17 @@ class ContinentPackages {
   std::string Load(const base::Json& packages);
 
   std::optional<base::Json> Reply(packet_client2continent::CommandID cmd) const;
+  // The same, for the commands that change the lord's state: the voucher's day reward (325)
+  // goes into `items` (the lord's inventory's grant). `now` is the server time.
+  std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,
+                                  int64_t now, const std::function<void(uint16_t, int64_t)>& items);
 
   // One purchase of a package of `group` (CashSalesGroupType) and `type`; `maxBuy` is the
   // sheet's buy limit of a limited normal package, 0 for none. The error's name, or empty.
   std::string Buy(int group, int type, int maxBuy);
+  // A voucher bought at `now`: refused while a voucher of its group runs; else its state runs
+  // to the end of its last reward day (UTC).
+  std::string BuyVoucher(int type, int64_t now);
 
  private:
   bool removeBand_ = false;
@@ -52,6 +63,13 @@ class ContinentPackages {
   base::Json recommend_ = base::Json::array();
   base::Json voucher_ = {{"PackageList", base::Json::array()}, {"StateList", base::Json::array()}};
   base::Json growth_ = {{"PackageList", base::Json::array()}, {"StateList", base::Json::array()}};
+  // The UTC day of each voucher type's last take: its IsTakeToday clears when the day turns.
+  std::vector<std::pair<int, int64_t>> takenOn_;
+  struct Tables;
+  std::shared_ptr<Tables> tables_;
+  void TurnVoucherDays(int64_t now);
+  std::optional<base::Json> TakeVoucher(const base::Json& request, int64_t now,
+                                        const std::function<void(uint16_t, int64_t)>& items);
 };
 
 }  // namespace devserver

@@ -25,11 +25,12 @@
 #include "devserver/continent/ContinentSlotEquipment.h"
 #include "devserver/continent/ContinentTutorial.h"
 #include "devserver/continent/ContinentWorld.h"
-#include "devserver/continent/NicknamePlay.h"
 #include "devserver/continent/FountainPlay.h"
+#include "devserver/continent/NicknamePlay.h"
 #include "devserver/continent/TerritoryPlay.h"
 #include "devserver/continent/WonderPlay.h"
 #include "devserver/continent/FlowerGiftPlay.h"
+#include "tables/enums/ShopEventEnums.h"
 
 #include <asio.hpp>
 
@@ -493,8 +494,14 @@ struct ContinentServer::Impl {
     }
     // The map's towns show the alliance their lords are in now.
     if (played && row->id == CommandID::FieldViewport) lords.TagTowns(*played);
-    if (!played && s.play->artifacts) played = s.play->artifacts->Reply(row->id, request, LordWallet(s));
-    if (!played && s.play->packages) played = s.play->packages->Reply(row->id);
+    if (!played && s.play->artifacts)
+      played = s.play->artifacts->Reply(row->id, request, LordWallet(s));
+    if (!played && s.play->packages) {
+      auto* items = s.play->items.get();
+      played = s.play->packages->Reply(row->id, request, Now(), [items](uint16_t type, int64_t n) {
+        if (items) items->Grant(type, n);
+      });
+    }
     if (!played && s.play->newbie && !error)
       played = s.play->newbie->Reply(row->id, request, s.play->items.get());
     if (!played && s.play->bank && !error)
@@ -1282,8 +1289,15 @@ struct ContinentServer::Impl {
     auto it = lordPlays.find(p.lordID);
     if (it == lordPlays.end() || !it->second->packages) return "EC_CashPackageBuyConditionFail";
     LordPlay& play = *it->second;
-    if (std::string refused = play.packages->Buy(p.group, p.type, p.maxBuy); !refused.empty())
+    const bool voucher =
+        p.group == static_cast<int>(nDataTables::CashSalesGroupType::CSGT_VoucherCashPackage);
+    if (std::string refused = voucher ? play.packages->BuyVoucher(p.type, Now())
+                                      : play.packages->Buy(p.group, p.type, p.maxBuy);
+        !refused.empty())
       return refused;
+    if (play.items)
+      for (const auto& [id, seconds] : p.buffs)
+        play.items->GrantBuff(base::Json{{"BuffID", id}, {"seconds", seconds}}, Now());
     base::Json& wallet = world ? world->MutableWallet(p.lordID) : play.wallet;
     if (p.gold > 0) AddToWallet(wallet, 1, p.gold);  // gold coins
     if (p.gold > 0) play.goldBought += p.gold;
@@ -1291,8 +1305,11 @@ struct ContinentServer::Impl {
     if (play.items)
       for (const auto& [type, count] : p.items) play.items->Grant(type, count);
     ContinentLords::Pushes pushes;
-    const base::Json flag{{"Flags", uint64_t{1} << static_cast<int>(
-                                        nDataTables::ChangeDataFlag::CDF_ChangeResource)}};
+    uint64_t flags =
+        uint64_t{1} << static_cast<int>(nDataTables::ChangeDataFlag::CDF_ChangeResource);
+    if (!p.buffs.empty())
+      flags |= uint64_t{1} << static_cast<int>(nDataTables::ChangeDataFlag::CDF_ChangeEffect);
+    const base::Json flag{{"Flags", flags}};
     pushes.push_back({p.lordID, NotiID::UpdateChangedFlags, flag});
     Deliver(pushes);
     return {};

@@ -122,6 +122,7 @@ class ContinentServer {
     int maxBuy = 0;  // a limited normal package's buys; 0 for none
     int64_t gold = 0;
     std::vector<std::pair<uint16_t, int64_t>> items;
+    std::vector<std::pair<uint16_t, int64_t>> buffs;  // a voucher's: buff id, seconds
   };
   std::string PurchaseCashPackage(const CashPackagePurchase& purchase);
 

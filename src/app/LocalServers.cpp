@@ -236,7 +236,14 @@ std::string LocalServers::PurchaseCashPackage(const std::string& lordID,
   // The grant is what the result popup shows: one reading of the reward sheets.
   const auto grant = G::GetCashPackageGrant(*datatables::CashPackageTable(), group, type);
   purchase.gold = grant.gold + grant.bonusGold;
-  for (const auto& item : grant.items) purchase.items.emplace_back(item.ItemType, item.ItemCount);
+  // A voucher's items come day by day with its receipts, not with the purchase.
+  if (group != nDataTables::CashSalesGroupType::CSGT_VoucherCashPackage) {
+    for (const auto& item : grant.items) purchase.items.emplace_back(item.ItemType, item.ItemCount);
+  }
+  for (const auto& buff : grant.buffs) {
+    purchase.buffs.emplace_back(static_cast<uint16_t>(buff.BuffEffectIDType),
+                                buff.BuffEffectApplySecond);
+  }
   return continent_->PurchaseCashPackage(purchase);
 }
 

@@ -2,10 +2,13 @@
 
 #include "content/package/CashPackageResultUI.h"
 #include "content/package/RepresentativePackageUI.h"
+#include "content/package/VoucherBuffUI.h"
 #include "core/CashPackageHolders.h"
 #include "routine/package/HubCashPackage.h"
 #include "rules/package/CashPackageRules.h"
 #include "rules/package/RepresentativePackage.h"
+#include "rules/package/VoucherRules.h"
+#include "ui/BuffListPopup.h"
 #include "ui/MainUI.h"
 
 namespace app {
@@ -30,11 +33,32 @@ void InstallPackageHooks() {
     return G::GetRemainTimeOfEarliestLimitedPackage(day);
   };
   offers.growthPackageRewardReady = [] { return G::CheckGrowthPackageRewardRelievableState(); };
+  offers.receivableVoucherPackage = &G::CheckReceiveableVoucherPackage;
+  ui::MainUI::voucherBuffs = [] {
+    std::vector<ui::MainUI::BuffEnd> out;
+    for (const auto* b : G::GetActiveVoucherPackageBuffList())
+      out.push_back({b->BuffID, b->EndTick, G::VoucherBuffPackageIcon(b->BuffID)});
+    return out;
+  };
+  ui::LobbyBuffInfoUI::voucherPackageBuffs = [] {
+    std::vector<ui::LordBuff> out;
+    for (const auto* b : G::GetActiveVoucherPackageBuffList())
+      out.push_back({b->BuffID, b->StartTick, b->EndTick, b->RemainCount});
+    return out;
+  };
   offers.setRepresentativePackage = [](engine::Object& popup) {
     const auto& rep = core::CashPackageHolders::RepresentativePackage;
     auto* view = popup.GetComponent<content::RepresentativePackageUI>();
     if (rep && view) view->SetData(*rep);
   };
+  routine::GetCashPackageHooks().openVoucherBuff =
+      [](nDataTables::VoucherPackageBuyPopup place,
+         const packet_client2continent::VoucherCashPackageScheduleInfo& schedule) {
+        if (!ui::UIManager::HasInstance()) return;
+        if (auto* popup = ui::UIManager::instance()->MakePopup<content::VoucherBuffUI>(
+                ui::PopupType::VoucherBuff))
+          popup->SetInfo(place, schedule);
+      };
   routine::GetCashPackageHooks().openResult = [](const routine::CashPackageHooks::Result& r) {
     if (!ui::UIManager::HasInstance()) return;
     if (auto* popup = ui::UIManager::instance()->MakePopup<content::CashPackageResultUI>(
@@ -50,6 +74,9 @@ void UninstallPackageHooks() {
   offers.buyableNormalPackageInLimitedPopup = nullptr;
   offers.earliestLimitedPackageEnd = nullptr;
   offers.growthPackageRewardReady = nullptr;
+  offers.receivableVoucherPackage = nullptr;
+  ui::MainUI::voucherBuffs = nullptr;
+  ui::LobbyBuffInfoUI::voucherPackageBuffs = nullptr;
   offers.setRepresentativePackage = nullptr;
   offers.setRepresentativePackage = [](engine::Object& popup) {
     const auto& rep = core::CashPackageHolders::RepresentativePackage;
@@ -57,6 +84,7 @@ void UninstallPackageHooks() {
     if (rep && view) view->SetData(*rep);
   };
   routine::GetCashPackageHooks().openResult = nullptr;
+  routine::GetCashPackageHooks().openVoucherBuff = nullptr;
   routine::GetCashPackageHooks().setLimitShopTab = nullptr;
 }
 

@@ -607,8 +607,6 @@ engine::Routine LoginUI::PreLoadData2(LoginUI* self) {
 // The login's last steps and countdowns the client has no feature for yet, in their order.
 const std::vector<WaitingLoginStep>& WaitingBackgroundSteps() {
   static const std::vector<WaitingLoginStep> steps = {
-      {"GameRoutine::StartVoucherPackageBuffTimer", "the voucher packages",
-       "routine::HubCashPackage::StartVoucherPackageBuffTimer"},
       {"GameUtils::SetNotifyPopupWithStartEventTime", "the event notices",
        "rules::GameUtils::SetNotifyPopupWithStartEventTime"},
       // Countdowns started from the chain's replies.
@@ -643,6 +641,7 @@ void LoginUI::StartBackgroundRoutine() {
     hub->StartEndAllianceMonsterInvadeTimer();
     hub->StartWorldTreasureSkillTimer();
     hub->StartDurationActiveSkillTimer();
+    hub->StartVoucherPackageBuffTimer();
     hub->StartNormalCashPackageTimer();  // the chain stored the normal offers
     hub->StartGoldShopFreeGiftTimer();   // and the first free-gift state
     hub->StartFlowergiftTimer();         // and the flower gift season's schedule

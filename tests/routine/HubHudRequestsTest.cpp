@@ -19,6 +19,7 @@
 #include "protocol/TownCommands.h"
 #include "rules/device/TableCache.h"
 #include "tables/DataTables.h"
+#include "tables/groups/CashPackageTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/QuestTable.h"
 #include "tables/groups/RewardTable.h"
@@ -409,11 +410,25 @@ TEST_F(HubHudTest, ShopCountdownsDropEndedEntriesAndTellTheViews) {
   (*actions)[1].ExpireTime = 1100 * kSec;
   (*actions)[2].ExpireTime = 1001 * kSec + 5;
   core::GameData::lordActionCashPackageStateList = actions;
+  // Voucher 1 of group 2 is on sale twice; the lord's voucher 3 (group 4) runs until 1001 s.
+  auto cash = std::make_shared<nDataTables::cCashPackageTable>();
+  cash->VoucherCashPackage = {
+      {.VoucherCashPackageType = nDataTables::VoucherCashPackageType(1),
+       .VoucherCashPackageGroupType = nDataTables::VoucherCashPackageGroupType(2)},
+      {.VoucherCashPackageType = nDataTables::VoucherCashPackageType(3),
+       .VoucherCashPackageGroupType = nDataTables::VoucherCashPackageGroupType(4)}};
+  cash->VoucherCashPackageGroup = {
+      {.VoucherCashPackageGroupType = nDataTables::VoucherCashPackageGroupType(2),
+       .TownLevelMax = 30}};
+  datatables::Install(cash);
   auto limit = std::make_shared<pc::RspGetLimitCashPackageList_data>();
   limit->VoucherCashPackageList.emplace(2);
+  (*limit->VoucherCashPackageList)[0].VoucherCashPackageType = 1;
   (*limit->VoucherCashPackageList)[0].EndTime = 1001 * kSec;
+  (*limit->VoucherCashPackageList)[1].VoucherCashPackageType = 1;
   (*limit->VoucherCashPackageList)[1].EndTime = 1001 * kSec + 1;
   limit->VoucherCashPackageStateList.emplace(1);
+  (*limit->VoucherCashPackageStateList)[0].VoucherCashPackageType = 3;
   (*limit->VoucherCashPackageStateList)[0].ExpireTime = 1001 * kSec;
   core::GameData::LimitCashPackageList = limit;
 
@@ -432,6 +447,7 @@ TEST_F(HubHudTest, ShopCountdownsDropEndedEntriesAndTellTheViews) {
   Frame(1.0);
   EXPECT_TRUE(limit->VoucherCashPackageList->empty());
   EXPECT_EQ(journal_.size(), 4u);  // the counts did not change again
+  datatables::Install(std::make_shared<nDataTables::cCashPackageTable>());
 }
 
 TEST_F(HubHudTest, EndedRankingEventIsAskedForAgainAndItsReplyReplacesTheEntry) {

@@ -1,6 +1,8 @@
 #include "content/package/CashPackageResultUI.h"
 
+#include "content/package/AllianceGiftBoxDetailUI.h"
 #include "content/package/RepresentativePackageUI.h"
+#include "content/package/VoucherBuffUI.h"
 
 #include <vector>
 
@@ -104,6 +106,9 @@ void CashPackageResultUI::OnClickBackButton() {
 void RegisterCashPackageScreens() {
   ui::UIManager::RegisterPopupController<CashPackageResultUI>(ui::PopupType::CashPackageResult);
   RegisterRepresentativePackageScreen();
+  RegisterVoucherScreens();
+  ui::UIManager::RegisterPopupController<AllianceGiftBoxDetailUI>(
+      ui::PopupType::AllianceGiftBoxDetail);
 }
 
 }  // namespace content

@@ -4,9 +4,12 @@
 
 #include "core/CashPackageHolders.h"
 #include "core/GameData.h"
+#include "core/GameNotification.h"
+#include "core/MyTownInfo.h"
 #include "core/services/HubPopups.h"
 #include "core/services/Services.h"
 #include "engine/Log.h"
+#include "protocol/AllianceWarCommands.h"
 #include "protocol/ItemShopCommands.h"
 #include "protocol/QuestEventRecords.h"
 #include "routine/GameRoutine.h"
@@ -17,6 +20,8 @@
 #include "rules/package/CashPackageRules.h"
 #include "rules/package/PackagePrices.h"
 #include "rules/package/RepresentativePackage.h"
+#include "rules/package/VoucherRules.h"
+#include "tables/enums/ItemEnums.h"
 
 namespace routine {
 
@@ -254,22 +259,11 @@ void HubCashPackage::StartNormalCashPackageTimer() {
 }
 
 void HubCashPackage::StartVoucherCashPackageTimer() {
-  // The buyable count here is the schedules still on sale; the castle-level and group
-  // conditions of the voucher rules join when those rules land.
   auto counts = [] {
-    std::pair<std::size_t, std::size_t> out{0, 0};
-    const auto& limit = core::GameData::LimitCashPackageList;
-    if (!limit) return out;
     const int64_t now = HubNet::CurrentServerTime();
-    if (limit->VoucherCashPackageList) {
-      for (const auto& s : *limit->VoucherCashPackageList) out.first += s.EndTime >= now;
-    }
-    if (limit->VoucherCashPackageStateList) {
-      for (const auto& s : *limit->VoucherCashPackageStateList) {
-        out.second += s.ExpireTime >= now && !s.IsEnd && !s.IsTakeToday;
-      }
-    }
-    return out;
+    return std::pair<std::size_t, std::size_t>{
+        rules::GameUtils::GetBuyableVoucherPackage(now).size(),
+        rules::GameUtils::GetReceiveableVouncherPackage(now).size()};
   };
   auto seen = std::make_shared<std::pair<std::size_t, std::size_t>>(counts());
   StartCoroutine(IEVoucherCashPackageTimer, Timer(1.0f, [this, counts, seen] {
@@ -291,6 +285,47 @@ void HubCashPackage::StartVoucherCashPackageTimer() {
                                              [at](const auto& s) { return s.EndTime < at; });
                    if (ended != list.end()) list.erase(ended);
                  }));
+}
+
+void HubCashPackage::StartVoucherPackageBuffTimer() {
+  StartCoroutine(IEVoucherPackageBuffTimer, VoucherBuffTimer(this));
+}
+
+engine::Routine HubCashPackage::VoucherBuffTimer(HubCashPackage* self) {
+  // Named so the buffs are found again by id and start in the lord's list: the list may have
+  // been replaced by a newer reply since the routine began.
+  struct Kept {
+    uint16_t id;
+    int64_t start, end;
+  };
+  std::vector<Kept> kept;
+  for (const auto* b : rules::GameUtils::GetActiveVoucherPackageBuffList())
+    kept.push_back({b->BuffID, b->StartTick, b->EndTick});
+  for (;;) {
+    if (kept.empty()) co_return;
+    const int64_t now = HubNet::CurrentServerTick();
+    bool removed = false;
+    for (std::size_t i = 0; i < kept.size();) {
+      if (kept[i].end > now) {
+        ++i;
+        continue;
+      }
+      auto& town = core::GameData::MyTownInfo;
+      if (town && town->MyBuffEffectInfo_data && town->MyBuffEffectInfo_data->BuffEffectInfo &&
+          town->MyBuffEffectInfo_data->BuffEffectInfo->BuffList) {
+        auto& list = *town->MyBuffEffectInfo_data->BuffEffectInfo->BuffList;
+        auto it = std::find_if(list.begin(), list.end(), [&](const pc::Buff& b) {
+          return b.BuffID == kept[i].id && b.StartTick == kept[i].start;
+        });
+        if (it != list.end()) list.erase(it);
+      }
+      kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(i));
+      removed = true;
+    }
+    if (removed) self->Notify([](core::GameNotification& v) { v.OnChangeBuffInfo(); });
+    auto step = self->UpdateTimeStamp;
+    co_await step;
+  }
 }
 
 // ---- Purchase and result -------------------------------------------------------------------
@@ -321,7 +356,6 @@ void HubCashPackage::OpenPopup_CashPackageResult(int32_t _casPopupType,
       if (result) ReqUpdateGetGrowthCashPackageInfo(net::SendType::None);
       break;
     case CashSalesGroupType::CSGT_VoucherCashPackage:
-      // The voucher buffs' countdown joins with the voucher packages.
       if (result) ReqGetVoucherCashPackageInfo(net::SendType::None);
       break;
     case CashSalesGroupType::CSGT_ActionCashPackage:
@@ -334,6 +368,7 @@ void HubCashPackage::OpenPopup_CashPackageResult(int32_t _casPopupType,
       return;
   }
   auto grant = GetCashPackageGrant(*tables, group, type);
+  if (!grant.buffs.empty()) StartVoucherPackageBuffTimer();
   if (grant.Empty()) return;
   const auto& open = GetCashPackageHooks().openResult;
   if (!open) return;  // no screens (a test of the hub alone)
@@ -368,6 +403,67 @@ void HubCashPackage::ReqPurchaseActionCashPackage(int32_t type) {
 }
 void HubCashPackage::ReqPurchaseGrowthCashPackage(int32_t type) {
   ReqPurchaseCashPackage(CashSalesGroupType::CSGT_GrowthCashPackage, type);
+}
+void HubCashPackage::ReqPurchaseVoucherCashPackage(int32_t type) {
+  ReqPurchaseCashPackage(CashSalesGroupType::CSGT_VoucherCashPackage, type);
+}
+
+// ---- Voucher receipt and offer -------------------------------------------------------------
+
+void HubCashPackage::ReqTakeVoucherCashPackageReward(nDataTables::VoucherCashPackageType _Type) {
+  pc::ReqTakeVoucherCashPackageReward_data req;
+  req.VoucherCashPackageType = static_cast<uint16_t>(_Type);
+  Send(req, [this, _Type](const std::shared_ptr<pc::RspTakeVoucherCashPackageReward_data>&) {
+    namespace G = rules::GameUtils;
+    const int type = static_cast<int>(_Type);
+    const auto* v = G::VoucherCashPackageRow(type);
+    auto& limit = Limit();
+    pc::LordVoucherCashPackageState* state = nullptr;
+    if (limit.VoucherCashPackageStateList) {
+      for (auto& s : *limit.VoucherCashPackageStateList) {
+        if (s.VoucherCashPackageType == type) {
+          state = &s;
+          break;
+        }
+      }
+    }
+    if (!v || !state) {
+      // Nothing to mark; the server's list will say what it holds.
+      engine::log::Warning("voucher take: no row or state for type " + std::to_string(type));
+      ReqGetVoucherCashPackageInfo(net::SendType::None);
+      NotifyGetVoucherCashPackageInfo();
+      return;
+    }
+    state->IsTakeToday = true;
+    const int day = G::GetReceiveDayNum(_Type);
+    if (!state->TakeHistory) state->TakeHistory.emplace();
+    state->TakeHistory->push_back(day);
+    const auto& history = *state->TakeHistory;
+    if (std::find(history.begin(), history.end(), v->RewardDayCount) != history.end())
+      state->IsEnd = true;
+    const auto rewards = G::GetVoucherDayRewards(*datatables::CashPackageTable(),
+                                                 v->VoucherCashPackageGroupType, day);
+    if (!rewards.empty()) Self().MakeGatheringItemEff(rewards);
+    using IL = nDataTables::InventoryLocationType;
+    for (IL where : {IL::ILT_Inventory, IL::ILT_Ticket, IL::ILT_ArtifactFragmentStoreroom,
+                     IL::ILT_SlotEquipmentMaterial})
+      Self().UpdateInventory(where);
+    ReqGetVoucherCashPackageInfo(net::SendType::None);
+    NotifyGetVoucherCashPackageInfo();
+  });
+}
+
+void HubCashPackage::OpenUI_VoucherBuffPopup(
+    nDataTables::VoucherPackageBuyPopup _voucherPackageBuyPopup) {
+  pc::VoucherCashPackageScheduleInfo schedule;
+  if (!rules::GameUtils::GetBuyableVoucherPackageByBuyPopupType(_voucherPackageBuyPopup, schedule))
+    return;
+  const auto& open = GetCashPackageHooks().openVoucherBuff;
+  if (!open) {
+    engine::log::Warning("OpenUI_VoucherBuffPopup: no voucher buff popup");
+    return;
+  }
+  open(_voucherPackageBuyPopup, schedule);
 }
 
 // ---- Notices -------------------------------------------------------------------------------

@@ -20,12 +20,15 @@
 namespace packet_client2continent {
 struct LordActionCashPackageState;
 struct InvenItem;
+struct VoucherCashPackageScheduleInfo;
 }  // namespace packet_client2continent
 
 namespace nDataTables {
 enum class CashSalesGroupType : int32_t;
 enum class PackageCategoryType : int32_t;
 enum class NormalCashPackageUIGroupType : int32_t;
+enum class VoucherCashPackageType : int32_t;
+enum class VoucherPackageBuyPopup : int32_t;
 struct cVoucherCashPackage_Buff;
 }  // namespace nDataTables
 
@@ -45,6 +48,10 @@ struct CashPackageHooks {
     std::vector<nDataTables::cVoucherCashPackage_Buff> buffs;
   };
   std::function<void(const Result&)> openResult;
+  // Opens VoucherBuffUI (popup 350) on a buyable voucher for a place in the game.
+  std::function<void(nDataTables::VoucherPackageBuyPopup,
+                     const packet_client2continent::VoucherCashPackageScheduleInfo&)>
+      openVoucherBuff;
   // The store purchase of a product id; `done` gets an empty text on success, else the store's
   // error. Unset, nothing can be bought.
   std::function<void(const std::string& productId, std::function<void(const std::string&)> done)>
@@ -102,6 +109,16 @@ class HubCashPackage : public virtual HubCore {
   void ReqPurchaseNormalCashPackage(int32_t type);
   void ReqPurchaseActionCashPackage(int32_t type);
   void ReqPurchaseGrowthCashPackage(int32_t type);
+  void ReqPurchaseVoucherCashPackage(int32_t type);
+
+  // The day's reward of a running voucher; the state is marked at once, the server's follows.
+  void ReqTakeVoucherCashPackageReward(nDataTables::VoucherCashPackageType _Type);
+  // The first voucher on offer for a place; nothing when none is.
+  void OpenUI_VoucherBuffPopup(nDataTables::VoucherPackageBuyPopup _voucherPackageBuyPopup);
+  // Drops the lord's voucher buffs as they end and tells the views.
+  void StartVoucherPackageBuffTimer();
+  engine::RoutineHandle IEVoucherPackageBuffTimer;
+  static engine::Routine VoucherBuffTimer(HubCashPackage* self);
 
   void NotifyGetActionCashPackageStateInfo();
   void NotifyChangeActionCashPackageNewState();

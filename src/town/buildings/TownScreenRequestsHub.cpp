@@ -1,11 +1,13 @@
 // The screens' typed requests bound to the hub.
 #include "routine/HubAccess.h"
 #include "routine/item/HubWallet.h"
+#include "routine/package/HubCashPackage.h"
 #include "routine/quest/HubQuest.h"
 #include "routine/social/HubChat.h"
 #include "routine/town/HubTownSpirit.h"
 #include "routine/world/HubWorldInvasion.h"
 #include "routine/world/HubWorldPrison.h"
+#include "rules/package/VoucherRules.h"
 #include "town/buildings/TownScreenRequests.h"
 
 namespace town {
@@ -25,6 +27,10 @@ void InstallTownScreenRequests() {
   r.openBuyPackage = [](nDataTables::BuyGoldActionType reason, std::function<void()> fallback) {
     if (auto* hub = routine::Hub<routine::HubWallet>())
       hub->OpenUI_BuyPackagePopup(reason, std::move(fallback));
+  };
+  r.buyableVoucherPackage = &rules::GameUtils::CheckBuyableVoucherPackageByBuyPopupType;
+  r.openVoucherBuffPopup = [](nDataTables::VoucherPackageBuyPopup place) {
+    if (auto* hub = routine::Hub<routine::HubCashPackage>()) hub->OpenUI_VoucherBuffPopup(place);
   };
   r.openOkPopupForReleasePrisonerBySlot = [](const packet_client2continent::PrisonerInfo& p) {
     if (auto* hub = routine::Hub<routine::HubWorldPrison>())

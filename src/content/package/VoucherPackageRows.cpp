@@ -1,0 +1,199 @@
+#include "content/package/VoucherPackageRows.h"
+
+#include "content/package/VoucherSelectPeriodPopup.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "base/Format.h"
+#include "core/GameData.h"
+#include "protocol/ItemShopCommands.h"
+#include "routine/HubAccess.h"
+#include "routine/package/HubCashPackage.h"
+#include "rules/item/IconUtils.h"
+#include "rules/package/PackagePrices.h"
+#include "rules/package/PackageRows.h"
+#include "rules/package/VoucherRules.h"
+#include "rules/text/LocalText.h"
+#include "widgets/UICamera.h"
+
+namespace content {
+
+namespace {
+
+using namespace nDataTables;
+using rules::GameUtils::package_rows::FirstOfType;
+namespace G = rules::GameUtils;
+
+void ShowVoucherPart(engine::Object& o, bool on) { o.SetActive(on); }
+
+std::string VoucherPackageText(int key) { return rules::LocalText("String_UI_Package", key); }
+
+}  // namespace
+
+void VoucherBuffSlot::SetData(const cVoucherCashPackageBuffDisplay& row) {
+  IconSprite->SetSpriteName(row.BuffIconName);
+  ValueLabel->SetText(VoucherPackageText(row.BuffValueCSV));
+  NameLabel->SetText(VoucherPackageText(row.BuffNameCSV));
+}
+
+void VoucherPackageBaseList::Awake() {
+  widgets::View::Awake();
+  widgets::EventDelegate::Set(BuyBtnObj->onClick, [this] { OnBuy(); });
+  widgets::EventDelegate::Set(ReceiveBtnObj->onClick, [this] { OnReceive(); });
+  widgets::EventDelegate::Set(selectBuyType->onClick, [this] { OnSelectBuyType(); });
+  // The day's receipt is refused by a disabled button, so it needs a collider to disable.
+  if (!ReceiveBtnObj->GetObject().GetComponent<widgets::BoxCollider>())
+    ReceiveBtnObj->GetObject().AddComponent<widgets::BoxCollider>();
+}
+
+void VoucherPackageBaseList::KeepDisplay(const cVoucherCashPackageDisplay& display) {
+  voucherCashPackageDisplay = display;
+  const auto* v = G::VoucherCashPackageRow(static_cast<int>(display.VoucherCashPackageType));
+  voucherCashPackage = v ? *v : cVoucherCashPackage{};
+  texture->mainTexture = G::GetPackageTexturePath(display.PackageTexture).path;
+}
+
+void VoucherPackageBaseList::SetInfo(
+    const packet_client2continent::VoucherCashPackageScheduleInfo& schedule,
+    const cVoucherCashPackageDisplay& display) {
+  voucherCashPackageScheduleInfo = schedule;
+  lordVoucherCashPackageState.reset();
+  KeepDisplay(display);
+  isMinePackage = false;
+  ShowVoucherPart(ReceiveBtnObj->GetObject(), false);
+  ShowVoucherPart(selectBuyType->GetObject(), false);
+  ShowVoucherPart(*InfoObj, false);
+  ShowVoucherPart(BuyBtnObj->GetObject(), true);
+  ShowVoucherPart(*explainObj, true);
+  const auto* group = G::VoucherCashPackageGroupRow(
+      static_cast<int>(voucherCashPackage.VoucherCashPackageGroupType));
+  const std::string name = G::GetVoucherPackageName(display.VoucherCashPackageType);
+  ExplainLabel->SetText(
+      group ? rules::LocalText("String_UI_Package", group->PackageExplainStringKey, name) : "");
+  const bool levels = group && group->IsTownLvelLimitDisplay == 1;
+  ShowVoucherPart(limitLevelLabel->GetObject(), levels);
+  if (levels) {
+    limitLevelLabel->SetText(
+        rules::LocalText("String_UI_Package", 78, group->TownLevelMin, group->TownLevelMax));
+  }
+  SetList();
+}
+
+void VoucherPackageBaseList::SetInfo(
+    const packet_client2continent::LordVoucherCashPackageState& state,
+    const cVoucherCashPackageDisplay& display) {
+  lordVoucherCashPackageState = state;
+  voucherCashPackageScheduleInfo.reset();
+  KeepDisplay(display);
+  isMinePackage = true;
+  ShowVoucherPart(ReceiveBtnObj->GetObject(), true);
+  ShowVoucherPart(*InfoObj, true);
+  ShowVoucherPart(selectBuyType->GetObject(), false);
+  ShowVoucherPart(BuyBtnObj->GetObject(), false);
+  ShowVoucherPart(*explainObj, false);
+  ReceiveBtnObj->SetIsEnabled(!state.IsTakeToday);
+  if (state.IsTakeToday) {
+    InfoLabel->SetText(VoucherPackageText(37));
+    receiveLabel->SetText(VoucherPackageText(45));
+  } else {
+    InfoLabel->SetText(VoucherPackageText(36));
+    receiveLabel->SetText(rules::LocalText("String_UI_Package", 39,
+                                           G::GetReceiveDayNum(display.VoucherCashPackageType)));
+  }
+  ShowVoucherPart(limitLevelLabel->GetObject(), false);
+  SetList();
+}
+
+void VoucherPackageBaseList::SetInfoSelectPeriod(
+    const packet_client2continent::VoucherCashPackageScheduleInfo& schedule,
+    const cVoucherCashPackageDisplay& display) {
+  SetInfo(schedule, display);
+  ShowVoucherPart(selectBuyType->GetObject(), true);
+  ShowVoucherPart(BuyBtnObj->GetObject(), false);
+  ShowVoucherPart(ReceiveBtnObj->GetObject(), false);
+}
+
+void VoucherPackageBaseList::SetList() {
+  const auto tables = datatables::CashPackageTable();
+  const auto* immediate =
+      FirstOfType(tables->VoucherCashPackageImmediatelyReward,
+                  &cVoucherCashPackageImmediatelyReward::VoucherCashPackageGroupType,
+                  static_cast<int>(voucherCashPackage.VoucherCashPackageGroupType));
+  const auto& limit = core::GameData::LimitCashPackageList;
+  ShowVoucherPart(*SaleObj, !(limit && limit->IsRemoveBand));
+  saleLabel->SetText(
+      rules::LocalText("String_UI_Package", 41, voucherCashPackageDisplay.SaleValue));
+  titleLabel->SetText(G::GetVoucherPackageName(voucherCashPackageDisplay.VoucherCashPackageType));
+  const bool gold = immediate && immediate->GoldAmount > 0;
+  ShowVoucherPart(*goldObj, gold);
+  if (gold) goldLabel->SetText(base::Format("{0:##,0}", immediate->GoldAmount));
+  const std::string value = base::Format("{0:##,0}", voucherCashPackageDisplay.GoldValue);
+  GoldValueLabel_small->SetText(rules::LocalText("String_UI_Package", 70, value));
+  GoldValueLabel_big->SetText(rules::LocalText("String_UI_Package", 70, value));
+  ShowVoucherPart(*goldValueBigObj, !gold);
+  const auto& v = voucherCashPackage;
+  oldCostLabel->SetText(
+      G::GetProductOriPrice(v.GoogleProudctID, v.OneStoreProudctID, v.IOSProductID));
+  curCostLabel->SetText(
+      G::GetPackagePriceStr(v.GoogleProudctID, v.OneStoreProudctID, v.IOSProductID));
+}
+
+void VoucherPackageBaseList::OnBuy() {
+  if (!voucherCashPackageScheduleInfo) return;
+  if (auto* hub = routine::Hub<routine::HubCashPackage>())
+    hub->ReqPurchaseVoucherCashPackage(voucherCashPackageScheduleInfo->VoucherCashPackageType);
+}
+
+void VoucherPackageBaseList::OnReceive() {
+  if (auto* hub = routine::Hub<routine::HubCashPackage>())
+    hub->ReqTakeVoucherCashPackageReward(voucherCashPackageDisplay.VoucherCashPackageType);
+}
+
+void VoucherPackageBaseList::OnSelectBuyType() {
+  OpenVoucherSelectPeriod(voucherCashPackage.VoucherCashPackageGroupType);
+}
+
+void VoucherFixPackageList::SetList() {
+  VoucherPackageBaseList::SetList();
+  SetItemCells();
+}
+
+void VoucherFixPackageList::SetItemCells() {
+  for (auto& cell : RepresentativeSlotList) ShowVoucherPart(cell->GetObject(), false);
+  std::vector<const cVoucherCashPackageFixedReward_Item*> rows;
+  int count = 0;
+  for (const auto& r : datatables::CashPackageTable()->VoucherCashPackageFixedReward_Item) {
+    if (r.VoucherCashPackageGroupType != voucherCashPackage.VoucherCashPackageGroupType) continue;
+    ++count;
+    if (r.MainDisplayImg != 0) rows.push_back(&r);
+  }
+  std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) {
+    return a->MainDisplayImg < b->MainDisplayImg;
+  });
+  for (std::size_t i = 0; i < rows.size() && i < RepresentativeSlotList.size(); ++i) {
+    auto& cell = RepresentativeSlotList[i];
+    cell->SetData(rows[i]->ItemType, rows[i]->Amount);
+    ShowVoucherPart(cell->GetObject(), true);
+  }
+  itemCountExplainLabel->SetText(rules::LocalText("String_UI_Package", 82, count));
+}
+
+void VoucherBuffPackageList::SetList() {
+  VoucherPackageBaseList::SetList();
+  for (auto& cell : BuffSlotList) ShowVoucherPart(cell->GetObject(), false);
+  std::vector<const cVoucherCashPackageBuffDisplay*> rows;
+  for (const auto& r : datatables::CashPackageTable()->VoucherCashPackageBuffDisplay) {
+    if (r.VoucherCashPackageType == voucherCashPackageDisplay.VoucherCashPackageType)
+      rows.push_back(&r);
+  }
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const auto* a, const auto* b) { return a->OrderID < b->OrderID; });
+  for (std::size_t i = 0; i < rows.size() && i < BuffSlotList.size(); ++i) {
+    BuffSlotList[i]->SetData(*rows[i]);
+    ShowVoucherPart(BuffSlotList[i]->GetObject(), true);
+  }
+  SetItemCells();
+}
+
+}  // namespace content

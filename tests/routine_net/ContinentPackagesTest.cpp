@@ -1,0 +1,67 @@
+// The local server's vouchers: a purchase starts the state to the end of its last reward day and
+// is refused while a voucher of the group runs; the day's receipt pays the day's rewards once per
+// UTC day, refuses a voucher taken today, ended or expired, and ends it on its last day.
+#include "devserver/continent/ContinentPackages.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "support/ShippedData.h"
+
+namespace {
+
+using devserver::ContinentPackages;
+using packet_client2continent::CommandID;
+
+constexpr int64_t kPkgSec = 1'000'000'000;
+constexpr int64_t kPkgDay = 86'400 * kPkgSec;
+// 2023-11-14 22:14:20 UTC.
+constexpr int64_t kPkgNow = 1'700'000'060 * kPkgSec;
+
+std::string TakeError(ContinentPackages& p, int type, int64_t now,
+                      std::map<uint16_t, int64_t>& got) {
+  const auto reply =
+      p.Reply(CommandID::TakeVoucherCashPackageReward, base::Json{{"VoucherCashPackageType", type}},
+              now, [&](uint16_t item, int64_t n) { got[item] += n; });
+  return reply ? reply->value("Error", std::string()) : "no reply";
+}
+
+base::Json VoucherState(const ContinentPackages& p) {
+  return (*p.Reply(CommandID::GetVoucherCashPackageInfo))["StateList"].at(0);
+}
+
+TEST(ContinentPackagesTest, AVoucherPaysOncePerUtcDayUntilItsLastDay) {
+  test::ShippedData shipped;
+  ContinentPackages p;
+  ASSERT_EQ(p.Load(base::Json::object()), "");
+  // The sample's daily gold voucher: 30 days, one food a day.
+  ASSERT_EQ(p.BuyVoucher(1, kPkgNow), "");
+  EXPECT_EQ(p.BuyVoucher(1, kPkgNow), "EC_CashPackageBuyConditionFail");  // its group runs
+  const base::Json bought = VoucherState(p);
+  EXPECT_EQ(bought["BuyTime"], kPkgNow);
+  // Day 30 ends at its last nanosecond: 30 UTC days from the purchase day's midnight.
+  const int64_t midnight = kPkgNow / kPkgDay * kPkgDay;
+  EXPECT_EQ(bought["ExpireTime"], midnight + 30 * kPkgDay - 1);
+
+  std::map<uint16_t, int64_t> got;
+  EXPECT_EQ(TakeError(p, 1, kPkgNow, got), "EC_None");
+  EXPECT_EQ(got[3], 1);
+  EXPECT_EQ(TakeError(p, 1, kPkgNow + kPkgSec, got), "EC_InvalidParam");  // taken today
+  EXPECT_EQ(TakeError(p, 7, kPkgNow, got), "EC_InvalidParam");            // not held
+  // Two hours later it is the next UTC day: taken today clears, day 2 pays.
+  EXPECT_TRUE(VoucherState(p)["IsTakeToday"].get<bool>());
+  p.Reply(CommandID::GetVoucherCashPackageInfo, base::Json::object(), kPkgNow + 2 * 3600 * kPkgSec,
+          nullptr);
+  EXPECT_FALSE(VoucherState(p)["IsTakeToday"].get<bool>());
+  EXPECT_EQ(TakeError(p, 1, kPkgNow + 2 * 3600 * kPkgSec, got), "EC_None");
+  EXPECT_EQ(VoucherState(p)["TakeHistory"], (base::Json{1, 2}));
+  // The last day ends it; then nothing more is paid and the group is on sale again.
+  EXPECT_EQ(TakeError(p, 1, midnight + 29 * kPkgDay + kPkgSec, got), "EC_None");
+  EXPECT_TRUE(VoucherState(p)["IsEnd"].get<bool>());
+  EXPECT_EQ(TakeError(p, 1, midnight + 30 * kPkgDay + kPkgSec, got), "EC_InvalidParam");
+  EXPECT_EQ(got[3], 3);
+  EXPECT_EQ(p.BuyVoucher(1, midnight + 30 * kPkgDay), "");
+}
+
+}  // namespace
