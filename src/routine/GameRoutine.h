@@ -76,6 +76,7 @@
 #include "routine/social/HubMessenger.h"
 #include "routine/town/HubTownCoach.h"
 #include "routine/town/HubFountain.h"
+#include "routine/event/HubMiniGame.h"
 #include "routine/town/HubTownCraft.h"
 #include "routine/town/HubTownHammer.h"
 #include "routine/town/HubTownMove.h"
@@ -126,6 +127,7 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubTownSpirit,
                     public HubTownCoach,
                     public HubFountain,
+                    public HubMiniGame,
                     public HubFieldViewport,
                     public HubFieldMarchList,
                     public HubFieldSingleMarch,
