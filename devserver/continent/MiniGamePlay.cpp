@@ -41,8 +41,12 @@ std::string MiniGamePlay::Load(const base::Json& fixture) {
   for (const auto& [game, list] : plays_.items())
     if (!list.is_array()) return "the plays of game " + game + " are no list";
   jackpot_ = fixture.value("jackpot", int64_t{0});
-  for (const auto& [game, c] : fixture.value("counters", base::Json::object()).items()) {
-    if (!c.is_object()) return "the counter of game " + game + " is no object";
+  const base::Json counters = fixture.value("counters", base::Json::object());
+  if (!counters.is_object()) return "the mini-game counters are no object";
+  for (const auto& [game, c] : counters.items()) {
+    if (!c.is_object() || game.empty() ||
+        game.find_first_not_of("0123456789") != std::string::npos || game.size() > 4)
+      return "the counter of game " + game + " is no object under a game number";
     Counter& counter = counters_[static_cast<uint16_t>(std::stoi(game))];
     counter.total = c.value("TotalPlayCount", int64_t{0});
     counter.daily = c.value("DailyPlayCount", int64_t{0});
@@ -50,9 +54,8 @@ std::string MiniGamePlay::Load(const base::Json& fixture) {
   return {};
 }
 
-std::optional<base::Json> MiniGamePlay::Reply(CommandID cmd, const base::Json& request,
-                                              int64_t now, ContinentItems* items,
-                                              std::optional<Jackpot>* won) {
+std::optional<base::Json> MiniGamePlay::Reply(CommandID cmd, const base::Json& request, int64_t now,
+                                              ContinentItems* items, std::optional<Jackpot>* won) {
   switch (cmd) {
     case CommandID::ResetMiniGameFreeTicket:
     case CommandID::GetLordMiniGameInfo:
@@ -118,8 +121,7 @@ base::Json MiniGamePlay::Play(uint16_t game, int64_t now, ContinentItems& items,
       break;
     }
   const std::string key = std::to_string(game);
-  if (!attribute || !plays_.contains(key) || plays_[key].empty())
-    return Refusal("EC_InvalidParam");
+  if (!attribute || !plays_.contains(key) || plays_[key].empty()) return Refusal("EC_InvalidParam");
   Counter& counter = CounterOf(game, now);
   if (counter.daily >= attribute->PlayLimitCount) return Refusal("EC_NoNeedAction");
   // The cost: the first mode by priority whose ticket the lord holds enough of.
@@ -141,7 +143,8 @@ base::Json MiniGamePlay::Play(uint16_t game, int64_t now, ContinentItems& items,
   base::Json result = list[next_[game]++ % list.size()];
   result["MiniGameType"] = game;
   result["MiniGameModeType"] = static_cast<uint16_t>(mode->MiniGameModeType);
-  for (const auto& item : result.value("RewardItemList", base::Json::array()))
+  const base::Json rewards = result.value("RewardItemList", base::Json::array());
+  for (const auto& item : rewards)
     items.Grant(item.value("ItemType", uint16_t{0}), item.value("ItemCount", int64_t{0}));
   ++counter.total;
   ++counter.daily;
