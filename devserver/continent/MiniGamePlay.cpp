@@ -35,22 +35,27 @@ MiniGamePlay::MiniGamePlay() : tables_(std::make_unique<Tables>()) {}
 MiniGamePlay::~MiniGamePlay() = default;
 
 std::string MiniGamePlay::Load(const base::Json& fixture) {
+  // Checked whole before anything is kept: a refused fixture leaves the play as it was.
   if (!fixture.is_object()) return "the mini-games are no object";
-  plays_ = fixture.value("plays", base::Json::object());
-  if (!plays_.is_object()) return "the mini-game plays are no object";
-  for (const auto& [game, list] : plays_.items())
+  base::Json plays = fixture.value("plays", base::Json::object());
+  if (!plays.is_object()) return "the mini-game plays are no object";
+  for (const auto& [game, list] : plays.items())
     if (!list.is_array()) return "the plays of game " + game + " are no list";
-  jackpot_ = fixture.value("jackpot", int64_t{0});
   const base::Json counters = fixture.value("counters", base::Json::object());
   if (!counters.is_object()) return "the mini-game counters are no object";
+  std::map<uint16_t, Counter> loaded;
   for (const auto& [game, c] : counters.items()) {
     if (!c.is_object() || game.empty() ||
         game.find_first_not_of("0123456789") != std::string::npos || game.size() > 4)
       return "the counter of game " + game + " is no object under a game number";
-    Counter& counter = counters_[static_cast<uint16_t>(std::stoi(game))];
+    Counter& counter = loaded[static_cast<uint16_t>(std::stoi(game))];
     counter.total = c.value("TotalPlayCount", int64_t{0});
     counter.daily = c.value("DailyPlayCount", int64_t{0});
   }
+  plays_ = std::move(plays);
+  counters_ = std::move(loaded);
+  jackpot_ = fixture.value("jackpot", int64_t{0});
+  next_.clear();
   return {};
 }
 
@@ -67,12 +72,13 @@ std::optional<base::Json> MiniGamePlay::Reply(CommandID cmd, const base::Json& r
   }
   if (!core::Resmanager::BuiltInResources()) return Refusal("EC_DataSheetError");
   datatables::DataTables::ThreadStore::Use use(tables_->store);
-  const auto game = static_cast<uint16_t>(request.value("MiniGameType", 0));
+  const base::Json body = request.is_object() ? request : base::Json::object();
+  const auto game = static_cast<uint16_t>(body.value("MiniGameType", 0));
   if (cmd == CommandID::GetLordMiniGameInfo) return Counters(game, now);
   if (!items) return Refusal("EC_InsufficientItem");
   if (cmd == CommandID::ResetMiniGameFreeTicket) return Charge(now, *items);
   if (cmd == CommandID::PlayMiniGame) return Play(game, now, *items, won);
-  return Buy(request, *items);
+  return Buy(body, *items);
 }
 
 MiniGamePlay::Counter& MiniGamePlay::CounterOf(uint16_t game, int64_t now) {
