@@ -6,6 +6,7 @@
 #include "base/SaturatingCast.h"
 #include "core/Resmanager.h"
 #include "devserver/continent/ContinentItems.h"
+#include "rules/shop/CrownCoinGoods.h"
 #include "tables/DataTables.h"
 #include "tables/groups/MiniGameTable.h"
 #include "tables/groups/ShopTable.h"
@@ -182,19 +183,9 @@ base::Json MiniGamePlay::Buy(const base::Json& request, ContinentItems& items) {
   const auto goods = static_cast<nd::GoodsType>(request.value("GoodsType", 0));
   const int64_t count = request.value("Count", int64_t{0});
   if (count < 1) return Refusal("EC_InvalidParam");
-  const auto& shop = *datatables::ShopTable();
-  const nd::cItem_Goods_Mapping* mapping = nullptr;
-  for (const auto& row : shop.Item_Goods_Mapping)
-    if (row.GoodsType == goods) {
-      mapping = &row;
-      break;
-    }
-  const nd::cCrownCoinShop_GoodsMapping* price = nullptr;
-  for (const auto& row : shop.CrownCoinShop_GoodsMapping)
-    if (row.GoodsType == goods) {
-      price = &row;
-      break;
-    }
+  const auto goodsRows = rules::GameUtils::GetCrownCoinGoods(goods);
+  const auto* mapping = goodsRows.mapping;
+  const auto* price = goodsRows.price;
   if (!mapping || !price) return Refusal("EC_InvalidParam");
   const int64_t cost = base::SaturatingMul(static_cast<int64_t>(price->CrownCoin), count);
   if (items.Held(kCrownCoin) < cost) return Refusal("EC_InsufficientItem");

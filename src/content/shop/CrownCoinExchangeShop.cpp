@@ -9,6 +9,7 @@
 #include "rules/item/IconUtils.h"
 #include "rules/item/IconWidgets.h"
 #include "rules/item/ItemUtils.h"
+#include "rules/shop/CrownCoinGoods.h"
 #include "rules/town/TownHolder.h"
 #include "text/QorLocal.h"
 #include "ui/Popups.h"
@@ -69,11 +70,7 @@ void CrownCoinExchangeTabItem::ChangeToggle() {
 void CrownCoinExchangeShopItem::SetData(const nDataTables::cCrownCoinShop_GoodsMapping& row) {
   shopData = row;
   mappingData.reset();
-  for (const auto& m : datatables::ShopTable()->Item_Goods_Mapping)
-    if (m.GoodsType == row.GoodsType) {
-      mappingData = m;
-      break;
-    }
+  if (const auto* m = rules::GameUtils::GetCrownCoinGoods(row.GoodsType).mapping) mappingData = *m;
   SetUI();
   auto* button = GetObject().GetComponent<widgets::UIButton>();
   if (!button) button = GetObject().AddComponent<widgets::UIButton>();

@@ -18,6 +18,7 @@
 #include "routine/session/HubSdk.h"
 #include "routine/town/HubTownCommon.h"
 #include "rules/item/ItemUtils.h"
+#include "rules/shop/CrownCoinGoods.h"
 #include "rules/text/LocalText.h"
 #include "tables/groups/MiniGameTable.h"
 #include "tables/groups/ShopTable.h"
@@ -107,19 +108,9 @@ void HubMiniGame::ReqBuyAtShopByCrownCoin(GoodsType goodsType, int goodsCount) {
   req.Count = goodsCount;
   Send(req, [this, goodsType,
              goodsCount](const std::shared_ptr<pc::RspBuyAtShopByCrownCoin_data>&) {
-    const auto& shop = *datatables::ShopTable();
-    const nDataTables::cItem_Goods_Mapping* mapping = nullptr;
-    for (const auto& r : shop.Item_Goods_Mapping)
-      if (r.GoodsType == goodsType) {
-        mapping = &r;
-        break;
-      }
-    const nDataTables::cCrownCoinShop_GoodsMapping* price = nullptr;
-    for (const auto& r : shop.CrownCoinShop_GoodsMapping)
-      if (r.GoodsType == goodsType) {
-        price = &r;
-        break;
-      }
+    const auto goods = rules::GameUtils::GetCrownCoinGoods(goodsType);
+    const auto* mapping = goods.mapping;
+    const auto* price = goods.price;
     // Without both rows the local inventory cannot follow the purchase: reload it instead of
     // guessing what the server credited.
     if (!mapping || !price) {
