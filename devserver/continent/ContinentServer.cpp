@@ -27,6 +27,7 @@
 #include "devserver/continent/ContinentWorld.h"
 #include "devserver/continent/FountainPlay.h"
 #include "devserver/continent/NicknamePlay.h"
+#include "devserver/continent/MiniGamePlay.h"
 #include "devserver/continent/TerritoryPlay.h"
 #include "devserver/continent/WonderPlay.h"
 #include "devserver/continent/FlowerGiftPlay.h"
@@ -197,6 +198,7 @@ struct ContinentServer::Impl {
     std::unique_ptr<ContinentTutorial> tutorial;            // from the lord's first request
     std::unique_ptr<ContinentConquest> conquest;            // when the fixture has a conquest
     std::unique_ptr<FountainPlay> fountain;                 // from the lord's first request
+    std::unique_ptr<MiniGamePlay> minigames;                // when the fixture has mini-games
     base::Json wallet;
     // The gold coins the lord bought and spent since the events began, when the fixture counts
     // them: its baseline, then what this server saw.
@@ -476,6 +478,7 @@ struct ContinentServer::Impl {
     if (!played && !error) played = MailReply(s, row->id, request);
     if (!played && !error) played = PlayFountain(s, row->id, request);
     if (!played && !error) played = PlayFlowers(s, row->id, request);
+    if (!played && !error && s.play->minigames) played = PlayMiniGame(s, row->id, request);
     if (!played && !error && s.play->slotEquipment)
       played = s.play->slotEquipment->Reply(row->id, request, LordWallet(s));
     if (!played && !error && s.play->insignia)
@@ -901,6 +904,12 @@ struct ContinentServer::Impl {
       if (std::string err = probe.Load(*it); !err.empty()) return err;
       newInsignia = *it;
     }
+    std::optional<base::Json> newMiniGames;
+    if (auto it = j.find("minigames"); it != j.end()) {
+      MiniGamePlay probe;
+      if (std::string err = probe.Load(*it); !err.empty()) return err;
+      newMiniGames = *it;
+    }
     std::optional<base::Json> newShops;
     if (auto it = j.find("shops"); it != j.end()) {
       ContinentShops probe;
@@ -1012,6 +1021,7 @@ struct ContinentServer::Impl {
     }
     if (newQuests) questFixture = std::move(newQuests);
     if (newShops) shopsFixture = std::move(newShops);
+    if (newMiniGames) miniGameFixture = std::move(newMiniGames);
     if (newConquest) conquestFixture = std::move(newConquest);
     if (newWorld) {
       if (clockShift) ShiftMoments(*newWorld, *clockShift);
@@ -1162,6 +1172,7 @@ struct ContinentServer::Impl {
     StartQuests(s);
     StartShops(s);
     StartConquest(s);
+    StartPlay(miniGameFixture, s.play->minigames, "mini-games");
     if (!fixture) return;
     s.play->items = std::make_unique<ContinentItems>();
     if (std::string err = s.play->items->Load(*fixture, buffs); !err.empty()) {
@@ -1253,6 +1264,25 @@ struct ContinentServer::Impl {
     if (s.play->items)
       ctx.grantItem = [&s](uint16_t type, int64_t count) { s.play->items->Grant(type, count); };
     return FountainOf(s).Reply(cmd, request, Now(), ctx);
+  }
+
+  // A jackpot is news for every lord on the continent, the winner too.
+  std::optional<base::Json> PlayMiniGame(Session& s, CommandID cmd, const base::Json& request) {
+    std::optional<MiniGamePlay::Jackpot> won;
+    auto reply = s.play->minigames->Reply(cmd, request, Now(), s.play->items.get(), &won);
+    if (won) {
+      const ContinentLords::Lord* lord = lords.FindLord(LordOf(s));
+      base::Json body{{"MinigameType", won->game},
+                      {"JackpotRewardType", won->rewardType},
+                      {"JackpotRewardValue", std::min<int64_t>(won->value, INT32_MAX)},
+                      {"LordNickname", lord ? lord->nickname : std::string()}};
+      std::vector<uint8_t> frame;
+      if (std::string err = Notification(NotiID::MinigameJackpot, body, frame); !err.empty())
+        engine::log::Error("continent server: jackpot notification: " + err);
+      else
+        Broadcast(std::move(frame));
+    }
+    return reply;
   }
 
   void StartConquest(Session& s) {
@@ -1591,6 +1621,7 @@ struct ContinentServer::Impl {
   // The fixture's "quests".
   std::optional<base::Json> questFixture;
   std::optional<base::Json> shopsFixture;
+  std::optional<base::Json> miniGameFixture;
   std::optional<base::Json> conquestFixture;
   mutable std::mutex clockMutex;
   std::function<int64_t()> clock;  // null: the wall clock

@@ -80,6 +80,7 @@
 #include "routine/town/HubTownBank.h"
 #include "routine/town/HubTownCoach.h"
 #include "routine/town/HubFountain.h"
+#include "routine/event/HubMiniGame.h"
 #include "routine/town/HubTownCraft.h"
 #include "routine/town/HubTownHammer.h"
 #include "routine/town/HubTownMove.h"
@@ -132,6 +133,7 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubTownBank,
                     public HubVIP,
                     public HubFountain,
+                    public HubMiniGame,
                     public HubFieldViewport,
                     public HubFieldMarchList,
                     public HubFieldSingleMarch,

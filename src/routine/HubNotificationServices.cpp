@@ -593,6 +593,9 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
       case pc::NotiID::StartRankingEvent:
         Deliver(record, hub, &GameRoutine::OnNotiStartRankingEvent);
         return;
+      case pc::NotiID::MinigameJackpot:
+        Deliver(record, hub, &GameRoutine::OnContinentJackpotNoti);
+        return;
       case pc::NotiID::TakeNewGreatman:
         if (hub) hub->ReqGetGreatmanInfoList([hub] { hub->ShowAppearGreatmanScene(); });
         return;

@@ -6,6 +6,7 @@
 
 #include "base/DateTime.h"
 #include "content/items/ItemUseBuyPopups.h"
+#include "content/shop/CrownCoinExchangeShop.h"
 #include "core/GameData.h"
 #include "core/SmallHolders.h"
 #include "routine/HubAccess.h"
@@ -468,6 +469,8 @@ IntegratedShopPageBase* IntegratedShopPopup::MakePage(
   if (auto* page = o->GetComponent<IntegratedShopPageBase>()) return page;
   // The page's kind comes from the view template the shop names.
   const std::string& prefab = row.PagePrefabName;
+  if (prefab.find("CrownCoinExchange") != std::string::npos)
+    return o->AddComponent<CrownCoinExchangeShopPopup>();
   if (prefab.find("Exchange") != std::string::npos)
     return o->AddComponent<IntegratedShopPageExchange>();
   if (prefab.find("Seasonal") != std::string::npos)

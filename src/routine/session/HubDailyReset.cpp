@@ -184,7 +184,7 @@ void HubDailyReset::ResetDataByRepeatWorkType(RepeatWorkType type) {
       Self().ReqGetVoucherCashPackageInfo();
       break;
     case RepeatWorkType::RWT_SlotMachineReset:
-      ReqResetMiniGameFreeTicket();
+      Self().ReqResetMiniGameFreeTicket();
       break;
     case RepeatWorkType::RWT_GoldShopFreeGiftCountResetTime:
       Self().HubAttendance::ReqGetGoldShopFreeGiftInfo(net::SendType::None);
@@ -249,16 +249,13 @@ void HubDailyReset::ReqGetLordDungeonInfo() {
       net::SendType::NotIndicator);
 }
 
-// Requests whose reply steps belong to the event, shop, mini-game and conquest families; until
+// Requests whose reply steps belong to the event, shop and conquest families; until
 // they join, the replies are not kept.
 void HubDailyReset::ReqGetMissionEventRontationInfo() {
   ReqGetMissionEventRontationInfo(net::SendType::None, {});
 }
 void HubDailyReset::ReqGetEventNewbieLordInfo() {
   Send(pc::ReqGetEventNewbieLordInfo_data{}, nullptr);
-}
-void HubDailyReset::ReqResetMiniGameFreeTicket() {
-  Send(pc::ReqResetMiniGameFreeTicket_data{}, nullptr);
 }
 void HubDailyReset::ReqGetFountainInfo() {
   Send(pc::ReqGetFountainInfo_data{},

@@ -31,7 +31,6 @@ class HubDailyReset : public virtual HubCore {
   void ReqGetLordDungeonInfo();
   void ReqGetMissionEventRontationInfo();
   void ReqGetEventNewbieLordInfo();
-  void ReqResetMiniGameFreeTicket();
   // Requests of the alliance, statue and fountain families the daily reset sends.
   void ReqGetFountainInfo();
   void ReqGetStatueInfo();
