@@ -7,6 +7,7 @@
 #include "content/artifacts/ArtifactFilterUI.h"
 #include "content/artifacts/ArtifactInfoPopup.h"
 #include "content/artifacts/ArtifactInventoryPopup.h"
+#include "content/artifacts/ArtifactPromotionPopup.h"
 #include "content/artifacts/ArtifactRestoreIcon.h"
 #include "content/artifacts/ArtifactRestorePopup.h"
 #include "content/artifacts/ArtifactUpgradeUI.h"
@@ -27,6 +28,7 @@ void RegisterArtifactPopups() {
   ui::UIManager::RegisterPopupController<ChooseFragmentPopup>(PopupType::ChooseFragment);
   ui::UIManager::RegisterPopupController<ArtifactUpgradeUI>(PopupType::ArtifactUpgrade);
   ui::UIManager::RegisterPopupController<ArtifactUpgradeResultUI>(PopupType::ArtifactUpgradeResult);
+  ui::UIManager::RegisterPopupController<ArtifactPromotionPopup>(PopupType::ArtifactPromotion);
 }
 
 }  // namespace content::artifacts
