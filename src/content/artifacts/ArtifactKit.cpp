@@ -1,5 +1,7 @@
 #include "content/artifacts/ArtifactKit.h"
 
+#include <algorithm>
+
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "protocol/HeroCommands.h"
@@ -102,6 +104,26 @@ void PaintGrade(widgets::UISprite* sprite, int grade) {
   if (!sprite) return;
   const rules::Color32 c = rules::GameUtils::GetItemBGColor(grade);
   sprite->color = widgets::Color{c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
+}
+
+std::vector<const nDataTables::cItem_Artifactfragment*> FragmentRowsOf(
+    nDataTables::ArtifactType type) {
+  std::vector<const nDataTables::cItem_Artifactfragment*> rows;
+  if (auto items = datatables::ItemTable())
+    for (const auto& row : items->Item_Artifactfragment)
+      if (row.ArtifactType == type) rows.push_back(&row);
+  std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) {
+    return a->ArtifactGradeType > b->ArtifactGradeType;
+  });
+  return rows;
+}
+
+int64_t HeldFragments(uint16_t itemType) {
+  const auto& town = core::GameData::MyTownInfo;
+  if (!town) return 0;
+  for (const packet_client2continent::InvenSlot& slot : town->ArtifactFragmentList)
+    if (slot.Item && slot.Item->ItemType == itemType) return slot.Item->ItemCount;
+  return 0;
 }
 
 EffectSlots EffectSlotsOf(nDataTables::ArtifactType type, int grade, int level) {

@@ -8,6 +8,7 @@
 // Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -93,6 +94,10 @@ W* WidgetAt(engine::Object& root, const std::string& path) {
 void DestroyChildren(engine::Object& parent);
 // The fragment item's row, or null.
 const nDataTables::cItem_Artifactfragment* FragmentRowOf(uint16_t itemType);
+// The fragment rows of an artifact type, highest grade first.
+std::vector<const nDataTables::cItem_Artifactfragment*> FragmentRowsOf(nDataTables::ArtifactType type);
+// How many fragments of the item type the lord holds (0 without a slot).
+int64_t HeldFragments(uint16_t itemType);
 // The category's row, or null.
 const nDataTables::cArtifactCategory* CategoryRow(nDataTables::ArtifactDisplayCategoryType type);
 template <class W>

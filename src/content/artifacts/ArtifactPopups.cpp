@@ -1,6 +1,7 @@
 #include "content/artifacts/ArtifactPopups.h"
 
 #include "content/artifacts/ArtifactCategoryUI.h"
+#include "content/artifacts/ArtifactComposePopup.h"
 #include "content/artifacts/ArtifactEquipChangePopup.h"
 #include "content/artifacts/ArtifactEquipEffectedUI.h"
 #include "content/artifacts/ArtifactEquipPopup.h"
@@ -29,6 +30,8 @@ void RegisterArtifactPopups() {
   ui::UIManager::RegisterPopupController<ArtifactUpgradeUI>(PopupType::ArtifactUpgrade);
   ui::UIManager::RegisterPopupController<ArtifactUpgradeResultUI>(PopupType::ArtifactUpgradeResult);
   ui::UIManager::RegisterPopupController<ArtifactPromotionPopup>(PopupType::ArtifactPromotion);
+  ui::UIManager::RegisterPopupController<ArtifactComposePopup>(PopupType::ArtifactCompose);
+  ui::UIManager::RegisterPopupController<ArtifactComposeSelectPopup>(PopupType::ArtifactComposeSelect);
 }
 
 }  // namespace content::artifacts
