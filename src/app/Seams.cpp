@@ -404,10 +404,8 @@ const Seam kSeams[] = {
   STUB_("SetNotifyPopupWithStartEventTime", "src/routine/event/HubRankings.cpp", "the event notices", "rules::GameUtils::SetNotifyPopupWithStartEventTime"),
   STUB_("OpenPopup_RankerDecorationInfo", "src/social/ranking/RankingScreens.cpp", "the ranker decorations", "GameRoutine::OpenPopup_RankerDecorationInfo"),
   STUB_("OpenTicketShop_IslandResetTicket", "src/conquest/ConquestKit.cpp", "the ticket shop", "TicketShopUI::SetStartTab"),
-  STUB_("OpenArtifactCollection", "src/content/lord/LordInfoUI.cpp", "the artifact collection book", "ArtifactCollectionPopup::StartScrollDrag"),
   STUB_("OpenFlowerGiftMyPassion", "src/content/lord/LordInfoUI.cpp", "the flower gifts", "GameRoutine::OpenPopup_FlowerGiftMyPassion"),
   STUB_("OpenLordDetailInfo", "src/content/lord/LordScreens.cpp", "the lord detail screen", "LordDetailInfoUI::SetRecordData"),
-  STUB_("ArtifactSetInfoItem", "src/content/artifacts/ArtifactCategoryUI.cpp", "the artifact set information", "ArtifactSetInfoItem::SetData"),
   STUB_("StartVIPActiveTimer", "src/town/TownWorkTimers.cpp", "the VIP", "GameRoutine::StartVIPActiveTimer"),
 
   // Follow-up requests of the push handlers whose route has no hub operation yet.

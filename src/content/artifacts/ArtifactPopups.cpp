@@ -1,6 +1,7 @@
 #include "content/artifacts/ArtifactPopups.h"
 
 #include "content/artifacts/ArtifactCategoryUI.h"
+#include "content/artifacts/ArtifactCollectionPopup.h"
 #include "content/artifacts/ArtifactComposePopup.h"
 #include "content/artifacts/ArtifactEquipChangePopup.h"
 #include "content/artifacts/ArtifactEquipEffectedUI.h"
@@ -11,6 +12,7 @@
 #include "content/artifacts/ArtifactPromotionPopup.h"
 #include "content/artifacts/ArtifactRestoreIcon.h"
 #include "content/artifacts/ArtifactRestorePopup.h"
+#include "content/artifacts/ArtifactSetUI.h"
 #include "content/artifacts/ArtifactUpgradeUI.h"
 #include "ui/UIManager.h"
 
@@ -31,6 +33,8 @@ void RegisterArtifactPopups() {
   ui::UIManager::RegisterPopupController<ArtifactUpgradeResultUI>(PopupType::ArtifactUpgradeResult);
   ui::UIManager::RegisterPopupController<ArtifactPromotionPopup>(PopupType::ArtifactPromotion);
   ui::UIManager::RegisterPopupController<ArtifactComposePopup>(PopupType::ArtifactCompose);
+  ui::UIManager::RegisterPopupController<ArtifactCollectionPopup>(PopupType::ArtifactCollection);
+  ui::UIManager::RegisterPopupController<ArtifactSetUI>(PopupType::ArtifactSet);
   ui::UIManager::RegisterPopupController<ArtifactComposeSelectPopup>(PopupType::ArtifactComposeSelect);
 }
 
