@@ -25,10 +25,13 @@
 #include "core/MyTownInfo.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/HeroCommands.h"
+#include "protocol/ItemShopCommands.h"
 #include "protocol/SocialRecords.h"
 #include "protocol/TownCommands.h"
 #include "routine/HubCore.h"
 #include "routine/artifact/HubArtifact.h"
+#include "routine/HubAccess.h"
+#include "routine/item/HubWallet.h"
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
 #include "tables/StoreServices.h"
@@ -501,6 +504,52 @@ TEST_F(ArtifactScreensTest, AnUnrewardedIconTakesItsRewardAndTheOthersOpenTheTop
     Frames(2);
   }
   EXPECT_EQ(svc_.net.Count(CommandID::TakeArtifactCollectionReward), 1u);
+}
+
+// The wallet as a reply replaces it, through the hub, so the views hear it.
+void GiveSilver(int64_t amount) {
+  auto wallet = std::make_shared<pc::Wallet>();
+  pc::Resource silver;
+  silver.Type = static_cast<uint16_t>(nDataTables::StackableType::RT_SilverCoin);
+  silver.Amount = amount;
+  wallet->RcsWallet = std::vector{silver};
+  routine::Hub<routine::HubWallet>()->UpdateWalletInfo(wallet);
+}
+
+TEST_F(ArtifactScreensTest, PromotionWaitsForItsSilverAndClosesAfterTheLastPromotableArtifact) {
+  Own(MakeArtifact("top", 2, 2, 200));  // the last level of grade 2: 2000 silver
+  Own(MakeArtifact("six", 3, 6, 600));  // listed, but no further grade
+  Own(MakeArtifact("low", 4, 1, 0));
+  GiveSilver(1999);
+  auto* promo = ui_->MakePopup<art::ArtifactPromotionPopup>(ui::PopupType::ArtifactPromotion);
+  promo->SetInfo(list_->HaveArtifactList->at(0));
+  Frames(2);
+  engine::Object& p = promo->GetObject();
+  EXPECT_TRUE(Shown(p, "Grid/top"));
+  EXPECT_TRUE(Shown(p, "Grid/six"));
+  EXPECT_FALSE(Shown(p, "Grid/low"));
+  EXPECT_EQ(Text(p, "Count"), "3/200");  // every artifact owned
+  EXPECT_EQ(Text(p, "PromotionButton/Cost"), "2000");
+  EXPECT_FALSE(promo->promotionBtn->IsEnabled());
+  GiveSilver(2000);
+  EXPECT_TRUE(promo->promotionBtn->IsEnabled());
+
+  Press(p, "Grid/six");  // the top grade keeps the choice
+  EXPECT_TRUE(OnScreen("This artifact is already at the highest grade."));
+  EXPECT_EQ(promo->curArtifact, "top");
+
+  Press(p, "PromotionButton");
+  Frames(150);  // the 4.7 s effect
+  ASSERT_EQ(svc_.net.Count(CommandID::ArtifactPromotion), 1u);
+  EXPECT_EQ(svc_.net.Request<pc::ReqArtifactPromotion_data>(0)->TargetUUID, "top");
+  // The reply replaces the list the popup read; it keeps the UUID.
+  auto replaced = std::make_shared<pc::RspGetMyArtifactList_data>(*list_);
+  core::GameData::MyTownInfo->MyArtifactList = replaced;
+  svc_.net.Reply(0, std::make_shared<pc::RspArtifactPromotion_data>());
+  Frames(2);
+  EXPECT_EQ(replaced->HaveArtifactList->at(0).ArtifactGrade, 3);
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::ArtifactUpgradeResult));
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ArtifactPromotion));
 }
 
 }  // namespace
