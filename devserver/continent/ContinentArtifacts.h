@@ -24,9 +24,9 @@
 // to the target, uncapped. A promotion needs the artifact at its grade's last level below grade
 // 6 and the silver of its promotion row, and sets the row's experience; a composition takes a
 // positive multiple of 4 held fragments below grade 6 and gives a quarter as many of the next
-// grade; a collection reward, once per collected type, gives 50 gold coins. The rows are read from the built-in sheets on the server's own
-// store. Refusals answer with an error and change nothing. Not thread-safe: the server plays it
-// on its I/O thread.
+// grade; a collection reward, once per collected type, gives 50 gold coins. The rows are read from
+// the built-in sheets on the server's own store. Refusals answer with an error and change nothing.
+// Not thread-safe: the server plays it on its I/O thread.
 #pragma once
 
 #include <cstdint>

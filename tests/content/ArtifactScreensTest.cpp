@@ -28,9 +28,9 @@
 #include "protocol/ItemShopCommands.h"
 #include "protocol/SocialRecords.h"
 #include "protocol/TownCommands.h"
+#include "routine/HubAccess.h"
 #include "routine/HubCore.h"
 #include "routine/artifact/HubArtifact.h"
-#include "routine/HubAccess.h"
 #include "routine/item/HubWallet.h"
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
@@ -387,8 +387,9 @@ TEST_F(ArtifactScreensTest, OneCompositionIsSentAtOnceAndTheCountPopupStaysWithi
   Frames(2);
   Press(compose->GetObject(), "ComposeButton");
   ASSERT_EQ(svc_.net.Count(CommandID::ComposeArtifactFragment), 1u);
-  EXPECT_EQ(svc_.net.Request<pc::ReqComposeArtifactFragment_data>(0)->CompseArtifactFragment->ItemCount,
-            4);
+  EXPECT_EQ(
+      svc_.net.Request<pc::ReqComposeArtifactFragment_data>(0)->CompseArtifactFragment->ItemCount,
+      4);
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ArtifactComposeSelect));
 
   Fragments({{kEast1G1, 11}});
@@ -417,8 +418,9 @@ TEST_F(ArtifactScreensTest, OneCompositionIsSentAtOnceAndTheCountPopupStaysWithi
   select->OnAddCount();
   select->OnCompose();
   ASSERT_EQ(svc_.net.Count(CommandID::ComposeArtifactFragment), 2u);
-  EXPECT_EQ(svc_.net.Request<pc::ReqComposeArtifactFragment_data>(1)->CompseArtifactFragment->ItemCount,
-            8);
+  EXPECT_EQ(
+      svc_.net.Request<pc::ReqComposeArtifactFragment_data>(1)->CompseArtifactFragment->ItemCount,
+      8);
 
   // Fragments spent meanwhile leave nothing to choose: the count popup closes.
   Fragments({{kEast1G1, 3}});
@@ -435,8 +437,8 @@ TEST_F(ArtifactScreensTest, TheBookStartsOnTheLordsCountryAndOtherwiseOnTheCommo
   const struct {
     N nation;
     C category;
-  } parsed[] = {{N::NT_None, C::ADCT_None},   {N::NT_East, C::ADCT_None},
-                {N::NT_West, C::ADCT_None},   {N::NT_Korea, C::ADCT_Korea},
+  } parsed[] = {{N::NT_None, C::ADCT_None},     {N::NT_East, C::ADCT_None},
+                {N::NT_West, C::ADCT_None},     {N::NT_Korea, C::ADCT_Korea},
                 {N::NT_Persia, C::ADCT_Persia}, {static_cast<N>(99), C::ADCT_None}};
   for (const auto& c : parsed)
     EXPECT_EQ(art::ArtifactCollectionPopup::ParserCategoryType(c.nation), c.category)
@@ -448,8 +450,9 @@ TEST_F(ArtifactScreensTest, TheBookStartsOnTheLordsCountryAndOtherwiseOnTheCommo
   const struct {
     N nation;
     std::vector<std::string> firstPages;
-  } lords[] = {{N::NT_East, {"Every nation artifacts", "Every nation artifacts", "Korea artifacts"}},
-               {N::NT_Korea, {"Korea artifacts", "Every nation artifacts", "Every nation artifacts"}}};
+  } lords[] = {
+      {N::NT_East, {"Every nation artifacts", "Every nation artifacts", "Korea artifacts"}},
+      {N::NT_Korea, {"Korea artifacts", "Every nation artifacts", "Every nation artifacts"}}};
   for (const auto& lord : lords) {
     town.MyTownInfo_data->TownInfo->Nation = static_cast<uint16_t>(lord.nation);
     engine::Object& book = Open(ui::PopupType::ArtifactCollection);

@@ -206,8 +206,7 @@ namespace {
 
 // The fragments the storeroom answers with, by item type.
 int64_t StoreroomCount(ContinentArtifacts& s, uint16_t itemType) {
-  const base::Json inven =
-      *ArtifactPlay(s, CommandID::Inventory, base::Json{{"InventoryType", 3}});
+  const base::Json inven = *ArtifactPlay(s, CommandID::Inventory, base::Json{{"InventoryType", 3}});
   for (const base::Json& slot : inven["Inven"])
     if (slot["Item"].value("ItemType", 0) == itemType) return slot["Item"].value("ItemCount", 0);
   return 0;
@@ -243,8 +242,8 @@ TEST(ContinentArtifactsTest, PromotionNeedsTheLastLevelBelowGradeSixAndItsSilver
   EXPECT_EQ(devserver::WalletAmount(wallet, 6), 1999);
 
   devserver::AddToWallet(wallet, 6, 1);
-  EXPECT_EQ(ArtifactErrorOf(*s.Reply(CommandID::ArtifactPromotion,
-                                     base::Json{{"TargetUUID", "top"}}, wallet)),
+  EXPECT_EQ(ArtifactErrorOf(
+                *s.Reply(CommandID::ArtifactPromotion, base::Json{{"TargetUUID", "top"}}, wallet)),
             "");
   EXPECT_EQ(devserver::WalletAmount(wallet, 6), 0);
   const base::Json list = *ArtifactPlay(s, CommandID::GetMyArtifactList, base::Json::object());
@@ -264,10 +263,10 @@ TEST(ContinentArtifactsTest, CompositionTakesWholeFoursBelowGradeSixAndRewardsPa
         s, CommandID::ComposeArtifactFragment,
         base::Json{{"CompseArtifactFragment", {{"ItemType", type}, {"ItemCount", count}}}}));
   };
-  EXPECT_EQ(compose(20036, 6), "EC_InvalidParam");   // not a multiple of 4
+  EXPECT_EQ(compose(20036, 6), "EC_InvalidParam");  // not a multiple of 4
   EXPECT_EQ(compose(20036, 0), "EC_InvalidParam");
   EXPECT_EQ(compose(20036, -4), "EC_InvalidParam");
-  EXPECT_EQ(compose(20041, 4), "EC_InvalidParam");   // grade 6
+  EXPECT_EQ(compose(20041, 4), "EC_InvalidParam");  // grade 6
   EXPECT_EQ(compose(20036, 12), "EC_InsufficientItem");
   EXPECT_EQ(compose(20036, 8), "");
   EXPECT_EQ(StoreroomCount(s, 20036), 1);

@@ -103,8 +103,8 @@ void ArtifactCollectionIcon::OnClickCollectionIcon() {
   preview.ArtifactUUID = std::string();
   preview.ArtifactType = static_cast<uint16_t>(Data->ArtifactType);
   preview.ArtifactGrade = core::GameConst::ArtifactMaxGrade;
-  const int top = GU::GetArtifactMaxLevel(Data->ArtifactFragmentNationType,
-                                          core::GameConst::ArtifactMaxGrade);
+  const int top =
+      GU::GetArtifactMaxLevel(Data->ArtifactFragmentNationType, core::GameConst::ArtifactMaxGrade);
   preview.ArtifactAccumulratedCurrentExp =
       GU::GetArtifactAccumulrateExp(Data->ArtifactType, core::GameConst::ArtifactMaxGrade, top);
   if (auto* p = Open<ArtifactInfoPopup>(ui::PopupType::ArtifactInfo))

@@ -80,7 +80,8 @@ class ArtifactCollectionPopup : public ui::PopupController {
   std::vector<ArtifactCollectionGroup*> pages;
 
   void InitData();
-  static nDataTables::ArtifactDisplayCategoryType ParserCategoryType(nDataTables::NationType nation);
+  static nDataTables::ArtifactDisplayCategoryType ParserCategoryType(
+      nDataTables::NationType nation);
   // The hint of the page on `go` fades in.
   void OnCenterChild(engine::Object* go);
   // Every page's hint fades out.

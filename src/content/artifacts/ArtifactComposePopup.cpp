@@ -76,7 +76,8 @@ void ArtifactComposeGradeInfoItem::SetData(const cItem_Artifactfragment& fragmen
 
 void ArtifactComposeGradeInfoItem::UpdateInfo() {
   if (!curFragmentInfo) return;
-  lbCount->SetText(std::to_string(HeldFragments(static_cast<uint16_t>(curFragmentInfo->ItemTypeNum))));
+  lbCount->SetText(
+      std::to_string(HeldFragments(static_cast<uint16_t>(curFragmentInfo->ItemTypeNum))));
 }
 
 void ArtifactComposeGradeInfoItem::SetSelectedObj(bool onOff) { Show(objSelected.Get(), onOff); }
@@ -271,7 +272,9 @@ void ArtifactComposeSelectPopup::SetNum(int64_t count) {
       ui::LocalFormat(kArtifactSheet, 16, grade, curCount * per, grade + 1, curCount));
 }
 
-void ArtifactComposeSelectPopup::OnFastSelect() { SetNum(curCount == maxCount ? minNum : maxCount); }
+void ArtifactComposeSelectPopup::OnFastSelect() {
+  SetNum(curCount == maxCount ? minNum : maxCount);
+}
 
 void ArtifactComposeSelectPopup::OnAddCount() { SetNum(curCount + 1); }
 
@@ -294,7 +297,9 @@ void ArtifactComposeSelectPopup::OnCompose() {
   OnClickBackButton();
 }
 
-void ArtifactComposeSelectPopup::OnClickBackButton() { Close(ui::PopupType::ArtifactComposeSelect); }
+void ArtifactComposeSelectPopup::OnClickBackButton() {
+  Close(ui::PopupType::ArtifactComposeSelect);
+}
 
 void OpenCompose(uint16_t fragmentItemType) {
   if (auto* p = Open<ArtifactComposePopup>(ui::PopupType::ArtifactCompose))

@@ -291,7 +291,8 @@ void OpenPromotion(const Artifact& artifact) {
     Notice(ui::LocalText(kArtifactSheet, 8));
     return;
   }
-  if (auto* p = Open<ArtifactPromotionPopup>(ui::PopupType::ArtifactPromotion)) p->SetInfo(artifact);
+  if (auto* p = Open<ArtifactPromotionPopup>(ui::PopupType::ArtifactPromotion))
+    p->SetInfo(artifact);
 }
 
 void OpenUpgrade(const Artifact& artifact) {

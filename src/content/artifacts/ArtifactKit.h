@@ -95,7 +95,8 @@ void DestroyChildren(engine::Object& parent);
 // The fragment item's row, or null.
 const nDataTables::cItem_Artifactfragment* FragmentRowOf(uint16_t itemType);
 // The fragment rows of an artifact type, highest grade first.
-std::vector<const nDataTables::cItem_Artifactfragment*> FragmentRowsOf(nDataTables::ArtifactType type);
+std::vector<const nDataTables::cItem_Artifactfragment*> FragmentRowsOf(
+    nDataTables::ArtifactType type);
 // How many fragments of the item type the lord holds (0 without a slot).
 int64_t HeldFragments(uint16_t itemType);
 // The category's row, or null.

@@ -35,7 +35,8 @@ void RegisterArtifactPopups() {
   ui::UIManager::RegisterPopupController<ArtifactComposePopup>(PopupType::ArtifactCompose);
   ui::UIManager::RegisterPopupController<ArtifactCollectionPopup>(PopupType::ArtifactCollection);
   ui::UIManager::RegisterPopupController<ArtifactSetUI>(PopupType::ArtifactSet);
-  ui::UIManager::RegisterPopupController<ArtifactComposeSelectPopup>(PopupType::ArtifactComposeSelect);
+  ui::UIManager::RegisterPopupController<ArtifactComposeSelectPopup>(
+      PopupType::ArtifactComposeSelect);
 }
 
 }  // namespace content::artifacts

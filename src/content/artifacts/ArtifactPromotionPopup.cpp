@@ -29,7 +29,8 @@ namespace {
 ArtifactType PromotedTypeOf(const Artifact& a) { return static_cast<ArtifactType>(a.ArtifactType); }
 
 bool Promotable(const Artifact& a) {
-  return GU::GetArtifactStateType(PromotedTypeOf(a), a.ArtifactGrade, a.ArtifactAccumulratedCurrentExp) ==
+  return GU::GetArtifactStateType(PromotedTypeOf(a), a.ArtifactGrade,
+                                  a.ArtifactAccumulratedCurrentExp) ==
          nDataTables::ArtifactStateType::AST_Promotion;
 }
 
@@ -209,8 +210,8 @@ void ArtifactPromotionPopup::SetInfoBoard() {
   const Artifact* cur = Current();
   if (!cur) return;
   const EffectSlots now = EffectSlotsOf(PromotedTypeOf(*cur), cur->ArtifactGrade, LevelOf(*cur));
-  const EffectSlots after =
-      EffectSlotsOf(PromotedTypeOf(afterArtifact), afterArtifact.ArtifactGrade, LevelOf(afterArtifact));
+  const EffectSlots after = EffectSlotsOf(PromotedTypeOf(afterArtifact),
+                                          afterArtifact.ArtifactGrade, LevelOf(afterArtifact));
   for (std::size_t i = 0; i < effectNameList.size(); ++i) {
     // Names follow the promoted row, so an effect that opens with the new grade is named.
     const bool named = i < after.size() && static_cast<int>(after[i].first) != 0;

@@ -25,7 +25,6 @@ widgets::UIButton* OwnButton(engine::Object& o) {
   return b ? b : o.AddComponent<widgets::UIButton>();
 }
 
-
 }  // namespace
 
 void ArtifactRestoreIcon::Awake() {

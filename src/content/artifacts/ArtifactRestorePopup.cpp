@@ -57,7 +57,6 @@ int64_t TotalCount(const std::vector<InvenItem>& fragments) {
   return n;
 }
 
-
 // The hooks the restoration popup follows.
 class RestoreHooks : public core::GameNotification {
  public:

@@ -109,7 +109,8 @@ void ArtifactSetEffectInfoItem::SetData(ArtifactDisplayCategoryType cateType, in
     const cArtifactSet_Effect* e = a ? SetEffectOf(a->ArtifactSetGroupType, equipCount) : nullptr;
     lbEffectValues[k]->SetText(e ? GU::GetEffectValueString(e->EffectTypeID, e->EffectValue)
                                  : std::string());
-    if (k == 0) lbEffectName->SetText(e ? GU::GetEffectExplainString(e->EffectTypeID) : std::string());
+    if (k == 0)
+      lbEffectName->SetText(e ? GU::GetEffectExplainString(e->EffectTypeID) : std::string());
   }
 }
 

@@ -145,7 +145,8 @@ void HubItems::IncreaseItem(const std::vector<pc::InvenItem>& items) {
   Announce(Self(), touched);
 }
 
-void HubItems::IncreaseItem(InventoryLocationType location, const std::vector<pc::InvenItem>& items) {
+void HubItems::IncreaseItem(InventoryLocationType location,
+                            const std::vector<pc::InvenItem>& items) {
   auto* list = ListOf(location);
   if (!list) return;
   for (const auto& item : items) AddToList(*list, item.ItemType, item.ItemCount);
