@@ -72,6 +72,12 @@ std::optional<base::Json> ContinentArtifacts::Reply(CommandID cmd, const base::J
       return Restore(request, wallet);
     case CommandID::UpgradeArtifact:
       return Upgrade(request, wallet);
+    case CommandID::ArtifactPromotion:
+      return Promote(request, wallet);
+    case CommandID::ComposeArtifactFragment:
+      return Compose(request);
+    case CommandID::TakeArtifactCollectionReward:
+      return TakeReward(request, wallet);
     case CommandID::GetMyArtifactList:
       return base::Json{{"HaveArtifactList", have_},
                         {"EquipPresetType", preset_},
@@ -280,6 +286,83 @@ base::Json ContinentArtifacts::Upgrade(const base::Json& request, base::Json& wa
                              }),
               have_.end());
   return base::Json::object();
+}
+
+base::Json ContinentArtifacts::Promote(const base::Json& request, base::Json& wallet) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  const std::string target = request.value("TargetUUID", std::string());
+  base::Json* entry = nullptr;
+  for (base::Json& a : have_)
+    if (!target.empty() && UuidOf(a) == target) entry = &a;
+  if (!entry) return Error("EC_ObjectNotFound");
+  const auto type = static_cast<nDataTables::ArtifactType>(entry->value("ArtifactType", 0));
+  const int grade = entry->value("ArtifactGrade", 0);
+  const int32_t exp = entry->value("ArtifactAccumulratedCurrentExp", 0);
+  if (grade >= core::GameConst::ArtifactMaxGrade) return Error("EC_InvalidParam");
+  if (rules::GameUtils::GetArtifactStateType(type, grade, exp) !=
+      nDataTables::ArtifactStateType::AST_Promotion)
+    return Error("EC_InvalidParam");
+  const auto nation = rules::GameUtils::GetArtifactNationType(static_cast<uint16_t>(type));
+  auto artifacts = datatables::ArtifactTable();
+  if (!artifacts) return Error("EC_DataSheetError");
+  const nDataTables::cArtifactPromotion_Data* row = nullptr;
+  for (const auto& r : artifacts->ArtifactPromotion_Data)
+    if (r.ArtifactFragmentNationType == nation && r.ArtifactGrade == grade) row = &r;
+  if (!row) return Error("EC_DataSheetError");
+  constexpr uint16_t kSilver = 6;  // StackableType RT_SilverCoin
+  if (WalletAmount(wallet, kSilver) < row->ArtifactPromotionsilverPrice)
+    return Error("EC_InsufficientWallet");
+  AddToWallet(wallet, kSilver, -static_cast<int64_t>(row->ArtifactPromotionsilverPrice));
+  (*entry)["ArtifactGrade"] = grade + 1;
+  (*entry)["ArtifactAccumulratedCurrentExp"] = row->ArtifactPromotionExp;
+  return base::Json::object();
+}
+
+void ContinentArtifacts::AddFragments(uint16_t itemType, int64_t count) {
+  for (base::Json& f : fragments_)
+    if (f.value("ItemType", uint16_t{0}) == itemType) {
+      f["ItemCount"] = f.value("ItemCount", int64_t{0}) + count;
+      return;
+    }
+  fragments_.push_back(base::Json{{"ItemType", itemType}, {"ItemCount", count}});
+}
+
+base::Json ContinentArtifacts::Compose(const base::Json& request) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  const base::Json item = request.value("CompseArtifactFragment", base::Json::object());
+  if (!item.is_object()) return Error("EC_InvalidParam");
+  const auto type = item.value("ItemType", uint16_t{0});
+  const auto count = item.value("ItemCount", int64_t{0});
+  const int64_t per = core::GameConst::ComposeArtifactFragmentCount;
+  if (count <= 0 || count % per != 0) return Error("EC_InvalidParam");
+  auto items = datatables::ItemTable();
+  if (!items) return Error("EC_DataSheetError");
+  const nDataTables::cItem_Artifactfragment* from = nullptr;
+  for (const auto& r : items->Item_Artifactfragment)
+    if (static_cast<uint16_t>(r.ItemTypeNum) == type) from = &r;
+  if (!from || from->ArtifactGradeType >= core::GameConst::ArtifactMaxGrade)
+    return Error("EC_InvalidParam");
+  const nDataTables::cItem_Artifactfragment* to = nullptr;
+  for (const auto& r : items->Item_Artifactfragment)
+    if (r.ArtifactType == from->ArtifactType && r.ArtifactGradeType == from->ArtifactGradeType + 1)
+      to = &r;
+  if (!to) return Error("EC_DataSheetError");
+  if (Fragments(type) < count) return Error("EC_InsufficientItem");
+  AddFragments(type, -count);
+  AddFragments(static_cast<uint16_t>(to->ItemTypeNum), count / per);
+  return base::Json::object();
+}
+
+base::Json ContinentArtifacts::TakeReward(const base::Json& request, base::Json& wallet) {
+  const int type = request.value("ArtifactType", 0);
+  for (base::Json& c : collections_) {
+    if (c.value("ArtifactType", 0) != type) continue;
+    if (c.value("Rewarded", false)) return Error("EC_ResourceAlreadyUsed");
+    c["Rewarded"] = true;
+    GiveGoldTo(wallet, core::GameConst::FirstArtifactGetGoldCoinReward);
+    return base::Json::object();
+  }
+  return Error("EC_ObjectNotFound");
 }
 
 }  // namespace devserver

@@ -21,9 +21,12 @@
 // the artifact and, for a first type, its collection record; "refuseRestore": n refuses the
 // first n restorations as a busy server would. An upgrade takes the silver of the materials'
 // level rows, removes them (never the target or a worn one) and adds their supply experience
-// to the target, uncapped. The rows are read from the built-in sheets on the server's own
-// store. Refusals answer with an error and change nothing. Not thread-safe: the server plays it
-// on its I/O thread.
+// to the target, uncapped. A promotion needs the artifact at its grade's last level below grade
+// 6 and the silver of its promotion row, and sets the row's experience; a composition takes a
+// positive multiple of 4 held fragments below grade 6 and gives a quarter as many of the next
+// grade; a collection reward, once per collected type, gives 50 gold coins. The rows are read from
+// the built-in sheets on the server's own store. Refusals answer with an error and change nothing.
+// Not thread-safe: the server plays it on its I/O thread.
 #pragma once
 
 #include <cstdint>
@@ -57,6 +60,10 @@ class ContinentArtifacts {
   struct Tables;
   base::Json Restore(const base::Json& request, base::Json& wallet);
   base::Json Upgrade(const base::Json& request, base::Json& wallet);
+  base::Json Promote(const base::Json& request, base::Json& wallet);
+  base::Json Compose(const base::Json& request);
+  base::Json TakeReward(const base::Json& request, base::Json& wallet);
+  void AddFragments(uint16_t itemType, int64_t count);
   int64_t Fragments(uint16_t itemType) const;
   base::Json Equip(const base::Json& request);
   base::Json Unequip(const base::Json& request);

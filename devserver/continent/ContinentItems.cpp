@@ -55,6 +55,19 @@ int64_t GoldCoinsOf(const base::Json& wallet) {
   return have;
 }
 
+void GiveGoldTo(base::Json& wallet, int64_t amount) {
+  if (amount <= 0) return;
+  if (!wallet.is_object()) wallet = base::Json::object();
+  auto& list = wallet["FreeGoldCoinWallet"];
+  if (!list.is_array()) list = base::Json::array();
+  for (auto& r : list)
+    if (r.is_object() && r.value("Type", 0) == 1) {
+      r["Amount"] = r.value("Amount", int64_t{0}) + amount;
+      return;
+    }
+  list.push_back(base::Json{{"Type", 1}, {"Amount", amount}});
+}
+
 bool PayGoldFrom(base::Json& wallet, int64_t amount) {
   if (amount < 0) return false;
   if (!wallet.is_object()) wallet = base::Json::object();

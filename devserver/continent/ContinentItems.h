@@ -115,5 +115,7 @@ int64_t GoldCoinsOf(const base::Json& wallet);
 // Takes `amount` gold coins from a Wallet record's JSON, free coins first; false, taking
 // nothing, when fewer are held.
 bool PayGoldFrom(base::Json& wallet, int64_t amount);
+// Adds `amount` (at least 0) free gold coins to a Wallet record's JSON.
+void GiveGoldTo(base::Json& wallet, int64_t amount);
 
 }  // namespace devserver

@@ -10,19 +10,28 @@
 #include <vector>
 
 #include "content/artifacts/ArtifactCategoryUI.h"
+#include "content/artifacts/ArtifactCollectionPopup.h"
+#include "content/artifacts/ArtifactComposePopup.h"
 #include "content/artifacts/ArtifactEquipChangePopup.h"
 #include "content/artifacts/ArtifactFilterUI.h"
+#include "content/artifacts/ArtifactInfoPopup.h"
 #include "content/artifacts/ArtifactInventoryPopup.h"
 #include "content/artifacts/ArtifactInventorySlot.h"
 #include "content/artifacts/ArtifactPopups.h"
+#include "content/artifacts/ArtifactPromotionPopup.h"
 #include "content/artifacts/ArtifactRestorePopup.h"
 #include "content/artifacts/ArtifactUpgradeUI.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
+#include "protocol/DataLoadCommands.h"
 #include "protocol/HeroCommands.h"
+#include "protocol/ItemShopCommands.h"
 #include "protocol/SocialRecords.h"
+#include "protocol/TownCommands.h"
+#include "routine/HubAccess.h"
 #include "routine/HubCore.h"
 #include "routine/artifact/HubArtifact.h"
+#include "routine/item/HubWallet.h"
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
 #include "tables/StoreServices.h"
@@ -369,6 +378,181 @@ TEST_F(ArtifactScreensTest, UpgradeSlotsFillInOrderCloseUpAndRefuseAnEleventh) {
       root.Find("Candidates/m2")->GetComponent<art::ArtifactInventoryItem>()->GetSeleted());
   for (int i : {2, 5, 6, 7, 8, 9, 10}) Press(root, "Candidates/m" + std::to_string(i));
   EXPECT_TRUE(OnScreen("Every material slot is full."));
+}
+
+TEST_F(ArtifactScreensTest, OneCompositionIsSentAtOnceAndTheCountPopupStaysWithinItsBounds) {
+  Fragments({{kEast1G1, 5}});
+  auto* compose = ui_->MakePopup<art::ArtifactComposePopup>(ui::PopupType::ArtifactCompose);
+  compose->SetData(kEast1G1);
+  Frames(2);
+  Press(compose->GetObject(), "ComposeButton");
+  ASSERT_EQ(svc_.net.Count(CommandID::ComposeArtifactFragment), 1u);
+  EXPECT_EQ(
+      svc_.net.Request<pc::ReqComposeArtifactFragment_data>(0)->CompseArtifactFragment->ItemCount,
+      4);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ArtifactComposeSelect));
+
+  Fragments({{kEast1G1, 11}});
+  compose->SetUI();
+  Press(compose->GetObject(), "ComposeButton");
+  Frames(2);
+  auto* select =
+      ui_->GetPopupObj<art::ArtifactComposeSelectPopup>(ui::PopupType::ArtifactComposeSelect);
+  ASSERT_NE(select, nullptr);
+  EXPECT_EQ(select->maxCount, 2);
+  const struct {
+    int64_t asked, kept;
+  } bounds[] = {{0, 1}, {-5, 1}, {2, 2}, {9, 2}, {INT64_MAX, 2}};
+  for (const auto& b : bounds) {
+    select->SetNum(b.asked);
+    EXPECT_EQ(select->curCount, b.kept) << b.asked;
+  }
+  select->OnFastSelect();  // at the top: back to one
+  EXPECT_EQ(select->curCount, 1);
+  select->OnFastSelect();
+  EXPECT_EQ(select->curCount, 2);
+  select->input->Set("abc", false);
+  select->OnSubmitInput();
+  EXPECT_EQ(select->curCount, 1);
+  EXPECT_EQ(select->input->Value(), "1");
+  select->OnAddCount();
+  select->OnCompose();
+  ASSERT_EQ(svc_.net.Count(CommandID::ComposeArtifactFragment), 2u);
+  EXPECT_EQ(
+      svc_.net.Request<pc::ReqComposeArtifactFragment_data>(1)->CompseArtifactFragment->ItemCount,
+      8);
+
+  // Fragments spent meanwhile leave nothing to choose: the count popup closes.
+  Fragments({{kEast1G1, 3}});
+  auto* again =
+      ui_->MakePopup<art::ArtifactComposeSelectPopup>(ui::PopupType::ArtifactComposeSelect);
+  again->SetInfo(kEast1G1);
+  Frames(2);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ArtifactComposeSelect));
+}
+
+TEST_F(ArtifactScreensTest, TheBookStartsOnTheLordsCountryAndOtherwiseOnTheCommonPages) {
+  using N = nDataTables::NationType;
+  using C = nDataTables::ArtifactDisplayCategoryType;
+  const struct {
+    N nation;
+    C category;
+  } parsed[] = {{N::NT_None, C::ADCT_None},     {N::NT_East, C::ADCT_None},
+                {N::NT_West, C::ADCT_None},     {N::NT_Korea, C::ADCT_Korea},
+                {N::NT_Persia, C::ADCT_Persia}, {static_cast<N>(99), C::ADCT_None}};
+  for (const auto& c : parsed)
+    EXPECT_EQ(art::ArtifactCollectionPopup::ParserCategoryType(c.nation), c.category)
+        << static_cast<int>(c.nation);
+
+  auto& town = *core::GameData::MyTownInfo;
+  town.MyTownInfo_data = std::make_shared<pc::RspMyTownInfo_data>();
+  town.MyTownInfo_data->TownInfo = std::make_shared<pc::MyTownObj>();
+  const struct {
+    N nation;
+    std::vector<std::string> firstPages;
+  } lords[] = {
+      {N::NT_East, {"Every nation artifacts", "Every nation artifacts", "Korea artifacts"}},
+      {N::NT_Korea, {"Korea artifacts", "Every nation artifacts", "Every nation artifacts"}}};
+  for (const auto& lord : lords) {
+    town.MyTownInfo_data->TownInfo->Nation = static_cast<uint16_t>(lord.nation);
+    engine::Object& book = Open(ui::PopupType::ArtifactCollection);
+    auto* popup = book.GetComponent<art::ArtifactCollectionPopup>();
+    ASSERT_NE(popup, nullptr);
+    // Common on two pages and the eight countries, the lord's own once.
+    EXPECT_EQ(popup->pages.size(), 10u);
+    for (std::size_t i = 0; i < lord.firstPages.size(); ++i)
+      EXPECT_EQ(Text(book, "Scroll/Grid/" + std::to_string(i + 1) + "/Nation"), lord.firstPages[i])
+          << static_cast<int>(lord.nation) << " page " << i + 1;
+    int korea = 0;
+    for (std::size_t i = 1; i <= popup->pages.size(); ++i)
+      korea += Text(book, "Scroll/Grid/" + std::to_string(i) + "/Nation") == "Korea artifacts";
+    EXPECT_EQ(korea, 1);
+    ui_->ClosePopup(ui::PopupType::ArtifactCollection);
+    Frames(2);
+  }
+}
+
+TEST_F(ArtifactScreensTest, AnUnrewardedIconTakesItsRewardAndTheOthersOpenTheTopGradePreview) {
+  auto list = std::make_shared<pc::RspGetArtifactCollectionList_data>();
+  list->CollectionList.emplace();
+  pc::ArtifactCollection open, taken;
+  open.ArtifactType = 2;
+  open.Rewarded = false;
+  taken.ArtifactType = 3;
+  taken.Rewarded = true;
+  list->CollectionList->push_back(open);
+  list->CollectionList->push_back(taken);
+  core::GameData::ArtifactCollectionList = list;
+  engine::Object& book = Open(ui::PopupType::ArtifactCollection);
+  EXPECT_TRUE(Shown(book, "Scroll/Grid/1/Items/2/New"));
+  EXPECT_FALSE(Shown(book, "Scroll/Grid/1/Items/3/New"));
+  EXPECT_TRUE(Shown(book, "Scroll/Grid/1/Items/4/Grey"));
+  EXPECT_EQ(Text(book, "Scroll/Grid/1/Count"), "2/6");
+  Press(book, "Scroll/Grid/1/Items/2");
+  ASSERT_EQ(svc_.net.Count(CommandID::TakeArtifactCollectionReward), 1u);
+  EXPECT_EQ(svc_.net.Request<pc::ReqTakeArtifactCollectionReward_data>(0)->ArtifactType, 2);
+  svc_.net.Reply(0, std::make_shared<pc::RspTakeArtifactCollectionReward_data>());
+  Frames(2);
+  EXPECT_FALSE(Shown(book, "Scroll/Grid/1/Items/2/New"));
+  EXPECT_EQ(Text(book, "Scroll/Grid/1/Count"), "2/6");  // counts collected types, not rewards
+
+  // Never collected, or rewarded: the information popup at grade 6's last level.
+  for (const char* icon : {"Scroll/Grid/1/Items/4", "Scroll/Grid/1/Items/3"}) {
+    Press(book, icon);
+    Frames(2);
+    auto* info = ui_->GetPopupObj<art::ArtifactInfoPopup>(ui::PopupType::ArtifactInfo);
+    ASSERT_NE(info, nullptr) << icon;
+    EXPECT_EQ(Text(info->GetObject(), "Grade"), "Grade 6") << icon;
+    ui_->ClosePopup(ui::PopupType::ArtifactInfo);
+    Frames(2);
+  }
+  EXPECT_EQ(svc_.net.Count(CommandID::TakeArtifactCollectionReward), 1u);
+}
+
+// The wallet as a reply replaces it, through the hub, so the views hear it.
+void GiveSilver(int64_t amount) {
+  auto wallet = std::make_shared<pc::Wallet>();
+  pc::Resource silver;
+  silver.Type = static_cast<uint16_t>(nDataTables::StackableType::RT_SilverCoin);
+  silver.Amount = amount;
+  wallet->RcsWallet = std::vector{silver};
+  routine::Hub<routine::HubWallet>()->UpdateWalletInfo(wallet);
+}
+
+TEST_F(ArtifactScreensTest, PromotionWaitsForItsSilverAndClosesAfterTheLastPromotableArtifact) {
+  Own(MakeArtifact("top", 2, 2, 200));  // the last level of grade 2: 2000 silver
+  Own(MakeArtifact("six", 3, 6, 600));  // listed, but no further grade
+  Own(MakeArtifact("low", 4, 1, 0));
+  GiveSilver(1999);
+  auto* promo = ui_->MakePopup<art::ArtifactPromotionPopup>(ui::PopupType::ArtifactPromotion);
+  promo->SetInfo(list_->HaveArtifactList->at(0));
+  Frames(2);
+  engine::Object& p = promo->GetObject();
+  EXPECT_TRUE(Shown(p, "Grid/top"));
+  EXPECT_TRUE(Shown(p, "Grid/six"));
+  EXPECT_FALSE(Shown(p, "Grid/low"));
+  EXPECT_EQ(Text(p, "Count"), "3/200");  // every artifact owned
+  EXPECT_EQ(Text(p, "PromotionButton/Cost"), "2000");
+  EXPECT_FALSE(promo->promotionBtn->IsEnabled());
+  GiveSilver(2000);
+  EXPECT_TRUE(promo->promotionBtn->IsEnabled());
+
+  Press(p, "Grid/six");  // the top grade keeps the choice
+  EXPECT_TRUE(OnScreen("This artifact is already at the highest grade."));
+  EXPECT_EQ(promo->curArtifact, "top");
+
+  Press(p, "PromotionButton");
+  Frames(150);  // the 4.7 s effect
+  ASSERT_EQ(svc_.net.Count(CommandID::ArtifactPromotion), 1u);
+  EXPECT_EQ(svc_.net.Request<pc::ReqArtifactPromotion_data>(0)->TargetUUID, "top");
+  // The reply replaces the list the popup read; it keeps the UUID.
+  auto replaced = std::make_shared<pc::RspGetMyArtifactList_data>(*list_);
+  core::GameData::MyTownInfo->MyArtifactList = replaced;
+  svc_.net.Reply(0, std::make_shared<pc::RspArtifactPromotion_data>());
+  Frames(2);
+  EXPECT_EQ(replaced->HaveArtifactList->at(0).ArtifactGrade, 3);
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::ArtifactUpgradeResult));
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ArtifactPromotion));
 }
 
 }  // namespace

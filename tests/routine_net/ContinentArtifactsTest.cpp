@@ -201,3 +201,85 @@ TEST(ContinentArtifactsTest, UpgradeUsesUpUnwornMaterialsForTheirExperienceAndSi
 }
 
 }  // namespace
+
+namespace {
+
+// The fragments the storeroom answers with, by item type.
+int64_t StoreroomCount(ContinentArtifacts& s, uint16_t itemType) {
+  const base::Json inven = *ArtifactPlay(s, CommandID::Inventory, base::Json{{"InventoryType", 3}});
+  for (const base::Json& slot : inven["Inven"])
+    if (slot["Item"].value("ItemType", 0) == itemType) return slot["Item"].value("ItemCount", 0);
+  return 0;
+}
+
+}  // namespace
+
+TEST(ContinentArtifactsTest, PromotionNeedsTheLastLevelBelowGradeSixAndItsSilver) {
+  test::ShippedData shipped;
+  ContinentArtifacts s;
+  ASSERT_EQ(s.Load(base::Json::parse(R"({
+    "HaveArtifactList": [{"ArtifactUUID": "top", "ArtifactType": 2, "ArtifactGrade": 2,
+                          "ArtifactAccumulratedCurrentExp": 200},
+                         {"ArtifactUUID": "low", "ArtifactType": 2, "ArtifactGrade": 2,
+                          "ArtifactAccumulratedCurrentExp": 150},
+                         {"ArtifactUUID": "six", "ArtifactType": 3, "ArtifactGrade": 6,
+                          "ArtifactAccumulratedCurrentExp": 600}]})")),
+            "");
+  base::Json wallet = base::Json::object();
+  devserver::AddToWallet(wallet, 6, 1999);  // silver, one short of grade 2's price
+  const struct {
+    const char* uuid;
+    const char* error;
+  } refused[] = {{"low", "EC_InvalidParam"},
+                 {"six", "EC_InvalidParam"},
+                 {"ghost", "EC_ObjectNotFound"},
+                 {"top", "EC_InsufficientWallet"}};
+  for (const auto& c : refused)
+    EXPECT_EQ(ArtifactErrorOf(*s.Reply(CommandID::ArtifactPromotion,
+                                       base::Json{{"TargetUUID", c.uuid}}, wallet)),
+              c.error)
+        << c.uuid;
+  EXPECT_EQ(devserver::WalletAmount(wallet, 6), 1999);
+
+  devserver::AddToWallet(wallet, 6, 1);
+  EXPECT_EQ(ArtifactErrorOf(
+                *s.Reply(CommandID::ArtifactPromotion, base::Json{{"TargetUUID", "top"}}, wallet)),
+            "");
+  EXPECT_EQ(devserver::WalletAmount(wallet, 6), 0);
+  const base::Json list = *ArtifactPlay(s, CommandID::GetMyArtifactList, base::Json::object());
+  EXPECT_EQ(list["HaveArtifactList"][0]["ArtifactGrade"], 3);
+  EXPECT_EQ(list["HaveArtifactList"][0]["ArtifactAccumulratedCurrentExp"], 0);
+}
+
+TEST(ContinentArtifactsTest, CompositionTakesWholeFoursBelowGradeSixAndRewardsPayOnce) {
+  test::ShippedData shipped;
+  ContinentArtifacts s;
+  ASSERT_EQ(s.Load(base::Json::parse(R"({
+    "CollectionList": [{"ArtifactType": 1, "Rewarded": false}, {"ArtifactType": 2, "Rewarded": true}],
+    "fragments": [{"ItemType": 20036, "ItemCount": 9}, {"ItemType": 20041, "ItemCount": 4}]})")),
+            "");
+  auto compose = [&](uint16_t type, int64_t count) {
+    return ArtifactErrorOf(*ArtifactPlay(
+        s, CommandID::ComposeArtifactFragment,
+        base::Json{{"CompseArtifactFragment", {{"ItemType", type}, {"ItemCount", count}}}}));
+  };
+  EXPECT_EQ(compose(20036, 6), "EC_InvalidParam");  // not a multiple of 4
+  EXPECT_EQ(compose(20036, 0), "EC_InvalidParam");
+  EXPECT_EQ(compose(20036, -4), "EC_InvalidParam");
+  EXPECT_EQ(compose(20041, 4), "EC_InvalidParam");  // grade 6
+  EXPECT_EQ(compose(20036, 12), "EC_InsufficientItem");
+  EXPECT_EQ(compose(20036, 8), "");
+  EXPECT_EQ(StoreroomCount(s, 20036), 1);
+  EXPECT_EQ(StoreroomCount(s, 20037), 2);
+
+  base::Json wallet = base::Json::object();
+  auto reward = [&](int type) {
+    return ArtifactErrorOf(*s.Reply(CommandID::TakeArtifactCollectionReward,
+                                    base::Json{{"ArtifactType", type}}, wallet));
+  };
+  EXPECT_EQ(reward(3), "EC_ObjectNotFound");
+  EXPECT_EQ(reward(2), "EC_ResourceAlreadyUsed");
+  EXPECT_EQ(reward(1), "");
+  EXPECT_EQ(reward(1), "EC_ResourceAlreadyUsed");
+  EXPECT_EQ(devserver::GoldCoinsOf(wallet), 50);
+}

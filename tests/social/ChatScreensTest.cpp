@@ -592,11 +592,11 @@ TEST_F(ChatScreensTest, AnArtifactCardListsTheEffectsOfItsGradeAndLevelAndARefil
   const widgets::Color green{138 / 255.f, 226 / 255.f, 107 / 255.f, 1};
   EXPECT_EQ(iconBG->GetComponent<widgets::UISprite>()->color, green);
   core::ClaMessage unknown = restored;
-  unknown.artifactType = 7;
+  unknown.artifactType = 19;  // Japan1: no display row
   w->liChattingList.front()->SetInfo(unknown, w);
   EXPECT_EQ(rows(""), 0u);
   EXPECT_EQ(text("ArtifactKind"), "");
-  EXPECT_EQ(text("ArtifactLvAndName"), "LV 1.AFT_West1");
+  EXPECT_EQ(text("ArtifactLvAndName"), "LV 1.AFT_Japan1");
 }
 
 TEST_F(ChatScreensTest, ARallyLineOpensTheWarBoardAndMovesToItsCell) {

@@ -7,6 +7,7 @@
 #include "base/Format.h"
 #include "content/artifacts/ArtifactInventoryPopup.h"
 #include "content/artifacts/ArtifactRestoreIcon.h"
+#include "content/artifacts/ArtifactSetUI.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
@@ -98,9 +99,13 @@ void ArtifactCategoryUI::OnClickCategoryBtnCB(ArtifactDisplayCategoryType type) 
   SetCategoryBtnSelect(type);
   if (type != ArtifactDisplayCategoryType::ADCT_None) {
     Show(objEmptyRestorable.Get(), false);
-    // A nation's set information heads its icons once the set screens land.
-    if (type > ArtifactDisplayCategoryType::ADCT_Common)
-      routine::LogNotInHubYet("ArtifactSetInfoItem");
+    // A nation's set information heads its icons.
+    if (type > ArtifactDisplayCategoryType::ADCT_Common) {
+      engine::Object* o = tbItems->GetObject().CreateChild("SetInfo");
+      auto* banner = o->AddComponent<ArtifactSetInfoItem>();
+      banner->BindParts();
+      banner->SetData(type);
+    }
     if (auto t = datatables::ArtifactTable())
       for (const auto& row : t->ArtifactDisplay) {
         if (row.ArtifactDisplayCategoryType != type) continue;

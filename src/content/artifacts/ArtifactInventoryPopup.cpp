@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/artifacts/ArtifactComposePopup.h"
 #include "content/artifacts/ArtifactFilterUI.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
@@ -234,8 +235,7 @@ void ArtifactInventoryPopup::OnClickCloseAllButton() { CloseAll(); }
 void ArtifactInventoryPopup::OpenFragmentComposePopup(const pc::InvenSlot& fragment) {
   const auto* row = SlotRow(fragment);
   if (row && row->ArtifactGradeType < core::GameConst::ArtifactMaxGrade) {
-    // The composition popup lands with its own screen.
-    routine::LogNotInHubYet("OpenArtifactCompose");
+    OpenCompose(fragment.Item->ItemType);
     return;
   }
   Notice(ui::LocalFormat(kArtifactSheet, 30015, core::GameConst::ArtifactMaxGrade));

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "content/artifacts/ArtifactEquipChangePopup.h"
 #include "content/artifacts/ArtifactKit.h"
+#include "content/artifacts/ArtifactPromotionPopup.h"
 #include "content/artifacts/ArtifactRestorePopup.h"
 #include "content/artifacts/ArtifactUpgradeUI.h"
 #include "core/GameConst.h"
@@ -290,7 +291,8 @@ void OpenPromotion(const Artifact& artifact) {
     Notice(ui::LocalText(kArtifactSheet, 8));
     return;
   }
-  routine::LogNotInHubYet("OpenArtifactPromotion");
+  if (auto* p = Open<ArtifactPromotionPopup>(ui::PopupType::ArtifactPromotion))
+    p->SetInfo(artifact);
 }
 
 void OpenUpgrade(const Artifact& artifact) {

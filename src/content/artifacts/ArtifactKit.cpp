@@ -1,11 +1,14 @@
 #include "content/artifacts/ArtifactKit.h"
 
+#include <algorithm>
+
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "protocol/HeroCommands.h"
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
 #include "rules/hero/ArtifactRules.h"
+#include "rules/hero/EffectTexts.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/item/IconUtils.h"
 #include "tables/enums/TownEnums.h"
@@ -101,6 +104,41 @@ void PaintGrade(widgets::UISprite* sprite, int grade) {
   if (!sprite) return;
   const rules::Color32 c = rules::GameUtils::GetItemBGColor(grade);
   sprite->color = widgets::Color{c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
+}
+
+std::vector<const nDataTables::cItem_Artifactfragment*> FragmentRowsOf(
+    nDataTables::ArtifactType type) {
+  std::vector<const nDataTables::cItem_Artifactfragment*> rows;
+  if (auto items = datatables::ItemTable())
+    for (const auto& row : items->Item_Artifactfragment)
+      if (row.ArtifactType == type) rows.push_back(&row);
+  std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) {
+    return a->ArtifactGradeType > b->ArtifactGradeType;
+  });
+  return rows;
+}
+
+int64_t HeldFragments(uint16_t itemType) {
+  const auto& town = core::GameData::MyTownInfo;
+  if (!town) return 0;
+  for (const packet_client2continent::InvenSlot& slot : town->ArtifactFragmentList)
+    if (slot.Item && slot.Item->ItemType == itemType) return slot.Item->ItemCount;
+  return 0;
+}
+
+EffectSlots EffectSlotsOf(nDataTables::ArtifactType type, int grade, int level) {
+  auto t = datatables::ArtifactTable();
+  const auto row = t ? t->GetArtifactEffect(type, grade, level) : nullptr;
+  if (!row) return {};
+  return {{row->EffectTypeID1, row->EffectValue1},
+          {row->EffectTypeID2, row->EffectValue2},
+          {row->EffectTypeID3, row->EffectValue3},
+          {row->EffectTypeID4, row->EffectValue4}};
+}
+
+std::string EffectSlotValue(const EffectSlots& effects, std::size_t i) {
+  if (i >= effects.size() || static_cast<int>(effects[i].first) == 0) return {};
+  return rules::GameUtils::GetEffectValueString(effects[i].first, effects[i].second);
 }
 
 void SetEffectLabels(std::vector<widgets::UILabel*> names, std::vector<widgets::UILabel*> values,

@@ -8,7 +8,9 @@
 // Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Delegates.h"
@@ -25,6 +27,8 @@ namespace nDataTables {
 struct cItem_Artifactfragment;
 struct cArtifactCategory;
 enum class ArtifactDisplayCategoryType : int32_t;
+enum class ArtifactType : int32_t;
+enum class EffectTypeID : int32_t;
 }  // namespace nDataTables
 
 namespace content::artifacts {
@@ -90,6 +94,11 @@ W* WidgetAt(engine::Object& root, const std::string& path) {
 void DestroyChildren(engine::Object& parent);
 // The fragment item's row, or null.
 const nDataTables::cItem_Artifactfragment* FragmentRowOf(uint16_t itemType);
+// The fragment rows of an artifact type, highest grade first.
+std::vector<const nDataTables::cItem_Artifactfragment*> FragmentRowsOf(
+    nDataTables::ArtifactType type);
+// How many fragments of the item type the lord holds (0 without a slot).
+int64_t HeldFragments(uint16_t itemType);
 // The category's row, or null.
 const nDataTables::cArtifactCategory* CategoryRow(nDataTables::ArtifactDisplayCategoryType type);
 template <class W>
@@ -112,6 +121,11 @@ int LevelOf(const Artifact& a);
 std::string NameOf(const Artifact& a);
 std::string ImageOf(const Artifact& a);
 void PaintGrade(widgets::UISprite* sprite, int grade);
+// The four effect slots of a type, grade and level (none without a row).
+using EffectSlots = std::vector<std::pair<nDataTables::EffectTypeID, float>>;
+EffectSlots EffectSlotsOf(nDataTables::ArtifactType type, int grade, int level);
+// The value text of slot i, empty for a slot without an effect.
+std::string EffectSlotValue(const EffectSlots& effects, std::size_t i);
 // The effect label pairs of an artifact (open effects with their value, locked ones with the
 // grade that opens them).
 void SetEffectLabels(std::vector<widgets::UILabel*> names, std::vector<widgets::UILabel*> values,

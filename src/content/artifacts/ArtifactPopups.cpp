@@ -1,14 +1,18 @@
 #include "content/artifacts/ArtifactPopups.h"
 
 #include "content/artifacts/ArtifactCategoryUI.h"
+#include "content/artifacts/ArtifactCollectionPopup.h"
+#include "content/artifacts/ArtifactComposePopup.h"
 #include "content/artifacts/ArtifactEquipChangePopup.h"
 #include "content/artifacts/ArtifactEquipEffectedUI.h"
 #include "content/artifacts/ArtifactEquipPopup.h"
 #include "content/artifacts/ArtifactFilterUI.h"
 #include "content/artifacts/ArtifactInfoPopup.h"
 #include "content/artifacts/ArtifactInventoryPopup.h"
+#include "content/artifacts/ArtifactPromotionPopup.h"
 #include "content/artifacts/ArtifactRestoreIcon.h"
 #include "content/artifacts/ArtifactRestorePopup.h"
+#include "content/artifacts/ArtifactSetUI.h"
 #include "content/artifacts/ArtifactUpgradeUI.h"
 #include "ui/UIManager.h"
 
@@ -27,6 +31,12 @@ void RegisterArtifactPopups() {
   ui::UIManager::RegisterPopupController<ChooseFragmentPopup>(PopupType::ChooseFragment);
   ui::UIManager::RegisterPopupController<ArtifactUpgradeUI>(PopupType::ArtifactUpgrade);
   ui::UIManager::RegisterPopupController<ArtifactUpgradeResultUI>(PopupType::ArtifactUpgradeResult);
+  ui::UIManager::RegisterPopupController<ArtifactPromotionPopup>(PopupType::ArtifactPromotion);
+  ui::UIManager::RegisterPopupController<ArtifactComposePopup>(PopupType::ArtifactCompose);
+  ui::UIManager::RegisterPopupController<ArtifactCollectionPopup>(PopupType::ArtifactCollection);
+  ui::UIManager::RegisterPopupController<ArtifactSetUI>(PopupType::ArtifactSet);
+  ui::UIManager::RegisterPopupController<ArtifactComposeSelectPopup>(
+      PopupType::ArtifactComposeSelect);
 }
 
 }  // namespace content::artifacts

@@ -25,19 +25,6 @@ widgets::UIButton* OwnButton(engine::Object& o) {
   return b ? b : o.AddComponent<widgets::UIButton>();
 }
 
-// The fragment rows of a type, highest grade first.
-std::vector<const nDataTables::cItem_Artifactfragment*> FragmentRowsOf(
-    nDataTables::ArtifactType type) {
-  std::vector<const nDataTables::cItem_Artifactfragment*> rows;
-  if (auto items = datatables::ItemTable())
-    for (const auto& row : items->Item_Artifactfragment)
-      if (row.ArtifactType == type) rows.push_back(&row);
-  std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) {
-    return a->ArtifactGradeType > b->ArtifactGradeType;
-  });
-  return rows;
-}
-
 }  // namespace
 
 void ArtifactRestoreIcon::Awake() {

@@ -57,14 +57,6 @@ int64_t TotalCount(const std::vector<InvenItem>& fragments) {
   return n;
 }
 
-int64_t HeldFragments(uint16_t itemType) {
-  const auto& town = core::GameData::MyTownInfo;
-  if (!town) return 0;
-  for (const pc::InvenSlot& slot : town->ArtifactFragmentList)
-    if (slot.Item && slot.Item->ItemType == itemType) return slot.Item->ItemCount;
-  return 0;
-}
-
 // The hooks the restoration popup follows.
 class RestoreHooks : public core::GameNotification {
  public:

@@ -37,24 +37,12 @@ namespace {
 
 ArtifactType TypeOf(const Artifact& a) { return static_cast<ArtifactType>(a.ArtifactType); }
 
-// The four effect slots of the type, grade and level (none without a row).
-std::vector<std::pair<nDataTables::EffectTypeID, float>> EffectsOf(ArtifactType type, int grade,
-                                                                   int level) {
-  std::vector<std::pair<nDataTables::EffectTypeID, float>> out;
-  auto t = datatables::ArtifactTable();
-  const auto row = t ? t->GetArtifactEffect(type, grade, level) : nullptr;
-  if (!row) return out;
-  out = {{row->EffectTypeID1, row->EffectValue1},
-         {row->EffectTypeID2, row->EffectValue2},
-         {row->EffectTypeID3, row->EffectValue3},
-         {row->EffectTypeID4, row->EffectValue4}};
-  return out;
+// Short names for the kit's effect slots.
+EffectSlots EffectsOf(ArtifactType type, int grade, int level) {
+  return EffectSlotsOf(type, grade, level);
 }
-
-std::string ValueText(const std::vector<std::pair<nDataTables::EffectTypeID, float>>& effects,
-                      std::size_t i) {
-  if (i >= effects.size() || static_cast<int>(effects[i].first) == 0) return {};
-  return GU::GetEffectValueString(effects[i].first, effects[i].second);
+std::string ValueText(const EffectSlots& effects, std::size_t i) {
+  return EffectSlotValue(effects, i);
 }
 
 class UpgradeHooks : public core::GameNotification {

@@ -255,7 +255,7 @@ void LordInfoUI::SelectChangeLordBtn() {
 }
 void LordInfoUI::SelectLordSkillBtn() { OpenLordSkillMain(); }
 void LordInfoUI::SelectArtifactCollectionbtn() {
-  routine::LogNotInHubYet("OpenArtifactCollection");
+  artifacts::Manager()->MakePopup(PopupType::ArtifactCollection);
 }
 
 void LordInfoUI::SelectOpenStaminaInfo() {

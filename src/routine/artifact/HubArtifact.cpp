@@ -137,7 +137,9 @@ void HubArtifact::ReqComposeArtifactFragment(const pc::InvenItem& _InvenItem) {
   pc::ReqComposeArtifactFragment_data req;
   req.CompseArtifactFragment = std::make_shared<pc::InvenItem>(_InvenItem);
   Send(req, [this, item = _InvenItem](const std::shared_ptr<pc::RspComposeArtifactFragment_data>&) {
-    Self().DecreaseItem(item.ItemType, item.ItemCount);
+    // Fragments live in the storeroom whether or not the item list has their row.
+    constexpr auto kStoreroom = nDataTables::InventoryLocationType::ILT_ArtifactFragmentStoreroom;
+    Self().DecreaseItem(kStoreroom, {item});
     const auto* from = FragmentRow(item.ItemType);
     const nDataTables::cItem_Artifactfragment* to = nullptr;
     if (from && datatables::ItemTable())
@@ -146,10 +148,14 @@ void HubArtifact::ReqComposeArtifactFragment(const pc::InvenItem& _InvenItem) {
             row.ArtifactGradeType == from->ArtifactGradeType + 1)
           to = &row;
     const int64_t per = std::max<int64_t>(1, core::GameConst::ComposeArtifactFragmentCount);
-    if (to && item.ItemCount / per > 0)
-      Self().IncreaseItem(static_cast<uint16_t>(to->ItemTypeNum), item.ItemCount / per);
-    else if (!to)
+    if (to && item.ItemCount / per > 0) {
+      pc::InvenItem made;
+      made.ItemType = static_cast<uint16_t>(to->ItemTypeNum);
+      made.ItemCount = item.ItemCount / per;
+      Self().IncreaseItem(kStoreroom, {made});
+    } else if (!to) {
       Skipped("ComposeArtifactFragment", "the next grade's fragment row");
+    }
     NotifyComposeArtifactFragment();
   });
 }

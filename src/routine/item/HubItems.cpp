@@ -145,6 +145,14 @@ void HubItems::IncreaseItem(const std::vector<pc::InvenItem>& items) {
   Announce(Self(), touched);
 }
 
+void HubItems::IncreaseItem(InventoryLocationType location,
+                            const std::vector<pc::InvenItem>& items) {
+  auto* list = ListOf(location);
+  if (!list) return;
+  for (const auto& item : items) AddToList(*list, item.ItemType, item.ItemCount);
+  Announce(Self(), location);
+}
+
 void HubItems::IncreaseItem(const pc::InvenItem& item) {
   IncreaseItem(item.ItemType, item.ItemCount);
 }

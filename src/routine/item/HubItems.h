@@ -42,6 +42,9 @@ class HubItems : public virtual HubCore {
   // A batch from the list the caller names; that list is told once, also for an empty batch.
   void DecreaseItem(nDataTables::InventoryLocationType location,
                     const std::vector<packet_client2continent::InvenItem>& items);
+  // The same for adding: the caller knows the list, so no item row is needed.
+  void IncreaseItem(nDataTables::InventoryLocationType location,
+                    const std::vector<packet_client2continent::InvenItem>& items);
 
   // Asks the server for one list again, without the connection indicator.
   void UpdateInventory(nDataTables::InventoryLocationType type);
