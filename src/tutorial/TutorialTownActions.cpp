@@ -3,6 +3,7 @@
 // server had answered; nothing is sent.
 #include <cmath>
 
+#include "base/SaturatingCast.h"
 #include "core/Debug.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
@@ -37,6 +38,11 @@ using nDataTables::BuildingType;
 using nDataTables::UnitType;
 
 constexpr int64_t kTownNanoPerSec = 1'000'000'000;
+
+// A work time in ticks; a time the speeds make endless (or a broken row) saturates, no wrap.
+int64_t TownSpan(double seconds) {
+  return base::TruncSaturate<int64_t>(seconds * static_cast<double>(kTownNanoPerSec));
+}
 constexpr uint16_t kBuildSlot = 2;
 
 int64_t TownNow() { return routine::HubNet::CurrentServerTick(); }
@@ -196,7 +202,7 @@ void TutorialPopup::UpgradeBuilding(BuildingType type, int buildPoint) {
     ListHammerSlot(kBuildSlot);
     const auto hammer = hub->SetHammerInfo(
         type, buildPoint, nDataTables::TownBuildHammerWorkState::TBHWS_Upgrading, kBuildSlot,
-        TownNow() + static_cast<int64_t>(seconds * kTownNanoPerSec), uuid);
+        base::SaturatingAdd(TownNow(), TownSpan(seconds)), uuid);
     if (hammer) hub->StartHammerTimer(hammer);
   }
   ChangeWallet(-row->Food, -row->Wood, -row->Stone, -row->Iron, -row->GoldCoin);
@@ -226,7 +232,7 @@ void TutorialPopup::SetFarmReady(int pointIdx) {
     // The farm has produced exactly what shows its collect icon.
     const double seconds =
         static_cast<double>(row.CollectIconActiveRes) / row.HourlyOutput * 3600.0;
-    farm->BeginTick = TownNow() - static_cast<int64_t>(seconds * kTownNanoPerSec);
+    farm->BeginTick = base::SaturatingSub(TownNow(), TownSpan(seconds));
     return;
   }
   SimMissing("the farm row of level " + std::to_string(building->Level));
@@ -261,7 +267,7 @@ void TutorialPopup::TrainUnit(int pointIdx, UnitType unit) {
     const int64_t now = TownNow();
     pc::TownTrainingInfo& entry =
         hub->SetTrainingUnitInfo(static_cast<uint16_t>(unit), count, pointIdx,
-                                 now + static_cast<int64_t>(seconds * kTownNanoPerSec));
+                                 base::SaturatingAdd(now, TownSpan(seconds)));
     entry.BeginTick = now;
     const pc::TownTrainingInfo started = entry;
     ChangeWallet(-attr->Food * count, -attr->Wood * count, -attr->Stone * count,
@@ -281,7 +287,9 @@ void TutorialPopup::UseAccItem(int pointIdx, nDataTables::ItemType item, int32_t
     }
   pc::TownTrainingInfo* entry = SimTrainingAt(pointIdx);
   if (!row || !entry) return SimMissing("the speed-up or the training");
-  entry->EndTick -= static_cast<int64_t>(count) * row->TimeShorten * kTownNanoPerSec;
+  entry->EndTick = base::SaturatingSub(
+      entry->EndTick, base::SaturatingMul(base::SaturatingMul(int64_t{count}, int64_t{row->TimeShorten}),
+                                          kTownNanoPerSec));
   if (auto* hub = TownHub()) hub->DecreaseItem(static_cast<uint16_t>(item), count);
 }
 
