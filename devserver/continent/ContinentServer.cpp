@@ -31,6 +31,7 @@
 #include "devserver/continent/TerritoryPlay.h"
 #include "devserver/continent/WonderPlay.h"
 #include "devserver/continent/FlowerGiftPlay.h"
+#include "devserver/continent/PalacePlay.h"
 #include "tables/enums/ShopEventEnums.h"
 
 #include <asio.hpp>
@@ -478,6 +479,7 @@ struct ContinentServer::Impl {
     if (!played && !error) played = MailReply(s, row->id, request);
     if (!played && !error) played = PlayFountain(s, row->id, request);
     if (!played && !error) played = PlayFlowers(s, row->id, request);
+    if (!played && !error) played = PlayPalace(s, row->id, request);
     if (!played && !error && s.play->minigames) played = PlayMiniGame(s, row->id, request);
     if (!played && !error && s.play->slotEquipment)
       played = s.play->slotEquipment->Reply(row->id, request, LordWallet(s));
@@ -570,6 +572,13 @@ struct ContinentServer::Impl {
       FountainOf(s).ApplyLordInfo(lord, Now());
       if (s.play->vip) s.play->vip->Overlay(lord);
       played = std::move(lord);
+    }
+    if (!error && palaceFixture &&
+        (row->id == CommandID::GetDetailPalaceSummaryInfo ||
+         row->id == CommandID::GetShortPalaceSummaryInfo)) {
+      base::Json summary = played ? *played : Script(row->id, request, s.lord);
+      PalaceOf(s).Overlay(row->id, summary);
+      played = std::move(summary);
     }
     if (!error && row->id == CommandID::GetNeighborLordInfo && flowerFixture) {
       base::Json info = played ? *played : Script(row->id, request, s.lord);
@@ -821,6 +830,12 @@ struct ContinentServer::Impl {
       if (std::string err = probe.Load(*it, 0); !err.empty()) return err;
       newFlowers = *it;
     }
+    std::optional<base::Json> newPalace;
+    if (auto it = j.find("palace"); it != j.end()) {
+      PalacePlay probe;
+      if (std::string err = probe.Load(*it, base::Json::object(), 0); !err.empty()) return err;
+      newPalace = *it;
+    }
     std::optional<base::Json> newWonders;
     if (auto it = j.find("wonders"); it != j.end()) {
       WonderPlay probe({});
@@ -997,6 +1012,10 @@ struct ContinentServer::Impl {
     if (newFlowers) {
       flowerFixture = std::move(newFlowers);
       flowers.reset();
+    }
+    if (newPalace) {
+      palaceFixture = std::move(newPalace);
+      palace.reset();
     }
     if (newDungeon) dungeon = std::move(newDungeon);
     if (newArtifacts) artifacts = std::move(newArtifacts);
@@ -1588,6 +1607,37 @@ struct ContinentServer::Impl {
       flowers->Load(*flowerFixture, Now());
     }
     return *flowers;
+  }
+  // The fixture's "palace", played from the first palace request on, with the scripted summary
+  // of that lord as the start (its times count from the login).
+  std::optional<base::Json> palaceFixture;
+  std::unique_ptr<PalacePlay> palace;
+  PalacePlay& PalaceOf(Session& s) {
+    if (!palace) {
+      palace = std::make_unique<PalacePlay>();
+      const base::Json reply = Script(CommandID::GetDetailPalaceSummaryInfo, {}, s.lord);
+      palace->Load(*palaceFixture, reply.value("ShortPalaceSummaryInfo", base::Json::object()),
+                   Now());
+    }
+    return *palace;
+  }
+  std::optional<base::Json> PlayPalace(Session& s, CommandID cmd, const base::Json& request) {
+    if (!palaceFixture) return std::nullopt;
+    PalacePlay::Effects effects;
+    auto reply = PalaceOf(s).Reply(LordOf(s), cmd, request, Now(), lords, effects);
+    for (const auto& [lordID, itemType] : effects.itemsGranted) {
+      auto it = lordPlays.find(lordID);
+      if (it != lordPlays.end() && it->second->items) it->second->items->Grant(itemType, 1);
+    }
+    if (effects.emperorChanged) {
+      // Every lord hears of the new emperor.
+      std::vector<uint8_t> frame;
+      const base::Json flag{{"Flags", uint64_t{1} << static_cast<int>(
+                                          nDataTables::ChangeDataFlag::CDF_ChangeEmperor)}};
+      if (Notification(NotiID::UpdateChangedFlags, flag, frame).empty())
+        for (auto& other : sessions) SendTo(*other, frame);
+    }
+    return reply;
   }
   std::optional<base::Json> PlayFlowers(Session& s, CommandID cmd, const base::Json& request) {
     if (!flowerFixture) return std::nullopt;

@@ -38,6 +38,8 @@
 #include "battle/dungeon/StoryDungeonRunPopups.h"
 #include "battle/simulator/BattleSimulator.h"
 #include "conquest/ConquestPopups.h"
+#include "conquest/palace/EmperorScreens.h"
+#include "conquest/palace/PalaceDepot.h"
 #include "conquest/palace/PalacePopups.h"
 #include "content/artifacts/ArtifactPopups.h"
 #include "content/equipment/EmblemScreens.h"
@@ -455,6 +457,8 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   social::RegisterMailPopups();
   conquest::RegisterConquestPopups();
   conquest::RegisterPalacePopups();
+  conquest::RegisterPalaceDepotScreens();
+  conquest::RegisterEmperorScreens();
   social::InstallMailHooks();
   InstallQuestHooks();
   list.setBoostItem = [](engine::Object& popup, town::BoostItemKind kind,

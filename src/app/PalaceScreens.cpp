@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "conquest/palace/EmperorScreens.h"
+#include "conquest/palace/PalaceDepot.h"
 #include "conquest/palace/PalacePopups.h"
 #include "engine/Log.h"
 #include "field/FieldObject.h"
@@ -34,20 +36,30 @@ void PalaceScreens::OpenPalaceField(
 void PalaceScreens::OpenPalaceBattleRecord(
     uint16_t fieldObjType,
     const std::vector<packet_client2continent::PalaceHistoryBattleInfo>& list) {
-  Open(ui::PopupType::PalaceBattleRecord, "battle record of " + std::to_string(fieldObjType) +
-                                              ", " + std::to_string(list.size()) + " entries");
+  auto* ui = ui::UIManager::instance();
+  if (auto* popup =
+          ui->MakePopup<conquest::PalaceBattleRecordPopup>(ui::PopupType::PalaceBattleRecord))
+    popup->SetInfo(static_cast<nDataTables::FieldObjType>(fieldObjType), list);
 }
 
 void PalaceScreens::OpenPalaceGrantHistory(
     uint16_t royalGiftType,
     const std::vector<packet_client2continent::PalaceHistoryTreasureInfo>& list) {
-  Open(ui::PopupType::PalaceGrantHistory, "grant history of " + std::to_string(royalGiftType) +
-                                              ", " + std::to_string(list.size()) + " entries");
+  auto* ui = ui::UIManager::instance();
+  if (auto* popup =
+          ui->MakePopup<conquest::PalaceGrantHistoryPopup>(ui::PopupType::PalaceGrantHistory))
+    popup->SetInfo(static_cast<nDataTables::RoyalGiftType>(royalGiftType), list);
 }
 
 void PalaceScreens::OpenEmperorHall(
     const std::vector<packet_client2continent::PalaceHistoryEmperorInfo>& list) {
-  Open(ui::PopupType::EmperorHall, "emperor hall, " + std::to_string(list.size()) + " entries");
+  auto* ui = ui::UIManager::instance();
+  if (auto* popup = ui->MakePopup<conquest::EmperorHallPopup>(ui::PopupType::EmperorHall))
+    popup->SetInfo(list);
+}
+
+void PalaceScreens::AnnounceNewEmperor(const std::string& myLordID) {
+  conquest::AnnounceNewEmperor(myLordID);
 }
 
 void WorldScreens::OpenPrisonerInfoList(

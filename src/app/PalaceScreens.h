@@ -1,6 +1,6 @@
-// The palace screens the palace families open: the palace tile's popup gets the detail it was
-// opened with; the histories, until their screens land, open as the plain popups of their
-// types and their replies are logged by size only.
+// The palace screens the palace families open, each given the reply it was opened with: the
+// palace tile's popup its detail, the battle record, grant history and emperor hall their first
+// page.
 //
 //   app::PalaceScreens screens;
 //   core::services::Set<core::services::PalaceViews>(&screens);
@@ -24,6 +24,7 @@ class PalaceScreens final : public core::services::PalaceViews {
       const std::vector<packet_client2continent::PalaceHistoryTreasureInfo>& list) override;
   void OpenEmperorHall(
       const std::vector<packet_client2continent::PalaceHistoryEmperorInfo>& list) override;
+  void AnnounceNewEmperor(const std::string& myLordID) override;
 };
 
 // The screens the world families open: the prisoner lists are the town's prison popups, given

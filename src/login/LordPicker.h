@@ -65,7 +65,7 @@ class SelectLordPopup : public OptionPage {
   widgets::Part<widgets::UIGrid> grid{this, "Grid"};
   widgets::Part<widgets::UILabel> titleLabel{this, "Title"};
   widgets::Part<widgets::UIInput> input{this, "Input"};
-  widgets::Part<widgets::UILabel> emptyLabel{this, "EmptyLabel"};
+  widgets::Part<widgets::UILabel> emptyLabel{this, "Empty/Label"};  // shown with its marker
   widgets::Part<engine::Object> empty{this, "Empty"};
   // The visible list area's edges, for the recycling scroll made when the view has none.
   widgets::Part<engine::Object> topMarker{this, "Top"};

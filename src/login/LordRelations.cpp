@@ -15,6 +15,7 @@
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
 #include "routine/HubSend.h"
+#include "routine/alliance/HubAllianceMembers.h"
 #include "routine/lord/HubLord.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/field/FieldFriendOrFoe.h"
@@ -252,6 +253,20 @@ void OpenPopup_SelectLord_Friend(SelectLordCB selected, int popupType) {
 }
 
 void OpenPopup_SelectLord_AlMemeber(SelectLordCB selected, int popupType) {
+  // The members are known once the member list has been fetched this session: fetch it first
+  // rather than offer a member of an alliance nobody to choose.
+  const auto& alliance = core::GameData::MyAllianceInfo;
+  auto* members = routine::HubIfAny<routine::HubAllianceMembers>();
+  if (members && rules::GameUtils::CheckJoinAlliance() &&
+      !(alliance && alliance->AllianceMemberPrivateList_data)) {
+    members->ReqAllianceMemberPrivateList(
+        [members, selected = std::move(selected),
+         popupType](const std::shared_ptr<pc::RspAllianceMemberPrivateList_data>& rsp) {
+          members->RspAllianceMemberPrivateList(rsp);
+          OpenPicker(AllianceMembersToPick(), popupType, selected);
+        });
+    return;
+  }
   OpenPicker(AllianceMembersToPick(), popupType, std::move(selected));
 }
 

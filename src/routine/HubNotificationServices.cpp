@@ -19,6 +19,7 @@
 #include "core/services/HubPopups.h"
 #include "core/services/NotificationHub.h"
 #include "core/services/Services.h"
+#include "core/services/WorldViews.h"
 #include "engine/Log.h"
 #include "net/NetworkManager.h"
 #include "protocol/AdminCommands.h"
@@ -462,6 +463,8 @@ bool ChangedFlag(GameRoutine& hub, core::services::NotificationHub& self, uint64
       const auto* s = palace ? palace->shortPalaceSummaryInfo.get() : nullptr;
       if (GameRoutine* h = GameRoutine::instance())
         h->NotifyChangeEmperorInfo(s ? s->EmperorLordUUID.value_or("") : std::string());
+      if (auto* views = core::services::Get<core::services::PalaceViews>())
+        views->AnnounceNewEmperor(MyLordID());
     });
     return true;
   }

@@ -481,10 +481,25 @@ void MailRecyclingScroll::CheckEdges() {
   if (!topEmptyEvent || !bottomEmptyEvent || !topMark || !bottomMark) return;
   constexpr float kMargin = 1.2f;
   const float topY = topMark->Position().y, bottomY = bottomMark->Position().y;
-  for (Object* row : ActiveRows()) {
+  // A fling can carry every row out in one frame: then the row nearest the view stays, so the
+  // list can grow back from it.
+  const std::vector<Object*> before = ActiveRows();
+  std::vector<Object*> out;
+  Object* nearest = nullptr;
+  float nearestGap = 0;
+  for (Object* row : before) {
     const widgets::Bounds b = widgets::CalculateAbsoluteWidgetBounds(*row);
-    if (b.Min().y > topY + kMargin || b.Max().y < bottomY - kMargin) row->SetActive(false);
+    const float gap = std::max(b.Min().y - (topY + kMargin), (bottomY - kMargin) - b.Max().y);
+    if (gap <= 0) continue;
+    out.push_back(row);
+    if (!nearest || gap < nearestGap) {
+      nearest = row;
+      nearestGap = gap;
+    }
   }
+  const bool keepNearest = out.size() == before.size();
+  for (Object* row : out)
+    if (!keepNearest || row != nearest) row->SetActive(false);
   const std::vector<Object*> rows = ActiveRows();
   if (rows.empty()) return;
   Object* lowest = rows.front();

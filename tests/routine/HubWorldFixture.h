@@ -67,6 +67,9 @@ class FakePalaceViews : public core::services::PalaceViews {
   void OpenEmperorHall(const std::vector<pc::PalaceHistoryEmperorInfo>& list) override {
     journal->push_back("open:EmperorHall " + std::to_string(list.size()));
   }
+  void AnnounceNewEmperor(const std::string& myLordID) override {
+    journal->push_back("announce:" + myLordID);
+  }
 };
 
 class FakePalaceVolley : public core::services::PalaceVolley {

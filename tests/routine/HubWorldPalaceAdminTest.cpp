@@ -308,7 +308,8 @@ TEST_F(HubWorldPalaceAdminTest, AnEmperorChangeIsAnnouncedOnceTheNewSummaryIsIn)
   rsp->ShortPalaceSummaryInfo = std::make_shared<pc::ShortPalaceSummaryInfo>();
   rsp->ShortPalaceSummaryInfo->EmperorLordUUID = "ally";
   ReplyLast(rsp);
-  EXPECT_EQ(journal_, (Journal{"v:summary", "v:emperor ally"}));
+  // The screens hear it, then every lord is told of the new emperor (the own lord is "me").
+  EXPECT_EQ(journal_, (Journal{"v:summary", "v:emperor ally", "announce:me"}));
 }
 
 }  // namespace

@@ -21,6 +21,12 @@
 namespace engine {
 class Object;
 }
+namespace widgets {
+class UITexture;
+}
+namespace packet_client2continent {
+struct ShortPalaceSummaryInfo;
+}
 
 namespace conquest::palace {
 
@@ -43,6 +49,15 @@ void BindBack(widgets::UIButton* button, T* self) {
 }
 
 inline std::string Str(const std::optional<std::string>& s) { return s.value_or(std::string()); }
+// Names from other players are plain text.
+std::string Plain(const std::optional<std::string>& s);
+// "[INI] Name", both parts plain text.
+std::string NameWithInitial(const std::optional<std::string>& initial,
+                            const std::optional<std::string>& name);
+// The continent's palace summary, or null before the first one.
+std::shared_ptr<packet_client2continent::ShortPalaceSummaryInfo> Summary();
+// The big picture of a great man.
+void SetPicture(widgets::UITexture* texture, uint16_t greatman);
 
 int64_t ServerTick();
 int64_t ServerTime();

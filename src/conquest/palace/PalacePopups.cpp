@@ -58,26 +58,19 @@ using palace::ArgAs;
 using palace::BindBack;
 using palace::Confirm;
 using palace::EffectRow;
+using palace::NameWithInitial;
+using palace::Plain;
 using palace::ServerTick;
 using palace::ServerTime;
+using palace::SetPicture;
 using palace::Str;
+using palace::Summary;
 
 namespace {
 
 constexpr const char* kPalaceSheet = "String_UI_Palace";
 constexpr int kHelpToggleGroup = 320;
 
-// Names from other players are plain text.
-std::string Plain(const std::optional<std::string>& s) { return widgets::EscapeMarkup(Str(s)); }
-std::string NameWithInitial(const std::optional<std::string>& initial,
-                            const std::optional<std::string>& name) {
-  return GU::GetAllianceInitialWithText(Plain(initial), Plain(name));
-}
-
-std::shared_ptr<pc::ShortPalaceSummaryInfo> Summary() {
-  const auto& palace = core::GameData::PalaceInfo;
-  return palace ? palace->shortPalaceSummaryInfo : nullptr;
-}
 PalaceWarType WarType() {
   const auto& palace = core::GameData::PalaceInfo;
   return palace ? palace->palaceWarType : PalaceWarType::Protected;
@@ -109,12 +102,6 @@ void SetText(widgets::UILabel* label, const std::string& text) {
 }
 
 std::string TimeText(int64_t nanoSec) { return GU::GetTimeTextUseNanoSec(nanoSec); }
-
-void SetPicture(widgets::UITexture* texture, uint16_t greatman) {
-  if (texture)
-    texture->mainTexture =
-        GU::GetBigGreatManImage(static_cast<nDataTables::GreatManType>(greatman));
-}
 
 void Caption(engine::Object& root, std::string_view path, int key) {
   text::KeyedLabel(root, path, kPalaceSheet, key);

@@ -74,6 +74,8 @@ class PalaceViews {
       const std::vector<packet_client2continent::PalaceHistoryTreasureInfo>& list) = 0;
   virtual void OpenEmperorHall(
       const std::vector<packet_client2continent::PalaceHistoryEmperorInfo>& list) = 0;
+  // A new emperor is known (the summary holds him): everyone is told, he is celebrated.
+  virtual void AnnounceNewEmperor(const std::string& myLordID) = 0;
 };
 
 // The world map's palace volley: the ballistas of these field-object types shoot (the map's

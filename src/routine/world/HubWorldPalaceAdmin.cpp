@@ -28,6 +28,7 @@
 #include "rules/field/PalaceRules.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
+#include "widgets/Markup.h"
 
 namespace routine {
 
@@ -317,7 +318,8 @@ void HubWorldPalaceAdmin::ReqSendPalaceTreasure(nDataTables::RoyalGiftType Royal
           --t.AbleGiftCount;
           break;
         }
-    OpenNotifyPopup(rules::LocalText(kPalaceSheet, 140, LordNickname));
+    // The name is another player's: plain text in the notice.
+    OpenNotifyPopup(rules::LocalText(kPalaceSheet, 140, widgets::EscapeMarkup(LordNickname)));
     NotifySendPalaceTreasure();
   });
 }

@@ -76,6 +76,13 @@ std::vector<InvenItem> GetFixedRewardItemCheckDecomposition(std::span<const Inve
   });
 }
 
+std::optional<std::vector<InvenItem>> FixedRewardBoxContents(uint16_t itemType) {
+  const auto* box = FindBox(*datatables::ItemTable(), static_cast<nDataTables::ItemType>(itemType));
+  if (!box) return std::nullopt;
+  return datatables::RewardTable()->GetRewardItemList(
+      nDataTables::CommonRewardTypeGroup::CRTG_FixReward, box->FixRewardIDX);
+}
+
 std::string IntToRomanAlphabet(int32_t number) {
   static constexpr struct {
     int32_t value;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ std::vector<InvenItem> GetFixedRewardItemCheckDecomposition(
 // The same over the shipped fixed-reward rows.
 std::vector<InvenItem> GetFixedRewardItemCheckDecomposition(
     std::span<const InvenItem> _InvenItemList);
+
+// The contents of a fixed reward box (its fixed reward rows), or none for a type that is no box.
+std::optional<std::vector<InvenItem>> FixedRewardBoxContents(uint16_t itemType);
 
 std::string IntToRomanAlphabet(int32_t number);
 inline std::string GetGMNickName() { return "GM"; }

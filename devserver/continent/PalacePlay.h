@@ -1,0 +1,76 @@
+// The continent's palace as the server keeps it: the emperor and his message, the royal gifts
+// left with their grant history, the palace's battle records and the line of emperors, each
+// history paged newest first as the client asks.
+//
+//   devserver::PalacePlay palace;
+//   palace.Load(fixture["palace"], summary, now);   // summary: the scripted ShortPalaceSummaryInfo
+//   // {"treasures": [{"RoyalGiftType": 1, "ItemType": 10200, "AbleGiftCount": 3}],
+//   //  "battles": [{"FOType": 17, "PHBType": 1, "LordANickname": "Garrick", "secondsAgo": 60,
+//   //               "repeat": 40}],
+//   //  "grants": [{"RoyalGiftType": 1, "LordNickname": "Brenna", "secondsAgo": 600}],
+//   //  "emperors": [{"Generation": 2, "LordNickname": "Ragnar", "OneWord": "..."}],
+//   //  "enthroneBy": ["lord-sample-1"]}
+//   auto reply = palace.Reply(lordID, CommandID::UsePalaceTreasure, request, now, lords, out);
+//
+// Only the emperor grants a gift (to another known lord, while grants are left) and sets the one
+// message (once, 3 to 50 bytes); the throne is taken only by a lord the fixture lets enthrone.
+// A refusal changes nothing. Not thread-safe: the server plays it on its I/O thread.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "base/RecordJson.h"
+#include "protocol/Commands.h"
+
+namespace devserver {
+
+class ContinentLords;
+
+class PalacePlay {
+ public:
+  // What a reply makes happen beyond itself: an item for a lord, a new emperor for everyone.
+  struct Effects {
+    std::vector<std::pair<std::string, uint16_t>> itemsGranted;  // (lord, item type), one each
+    bool emperorChanged = false;
+  };
+
+  // Empty on success, else why the fixture was refused.
+  std::string Load(const base::Json& fixture, const base::Json& summary, int64_t now);
+
+  // The reply of a palace command (340-345, 348, 353) for the lord; none for other commands.
+  std::optional<base::Json> Reply(const std::string& lordID,
+                                  packet_client2continent::CommandID cmd, const base::Json& request,
+                                  int64_t now, const ContinentLords& lords, Effects& out);
+  // The palace summaries carry the emperor, his message and the gifts left kept here.
+  void Overlay(packet_client2continent::CommandID cmd, base::Json& reply) const;
+
+ private:
+  struct Entry {
+    int64_t id = 0;
+    base::Json body;  // the record as the client reads it, its ID included
+  };
+
+  base::Json Page(const std::vector<Entry>& list, const std::function<bool(const Entry&)>& take,
+                  std::optional<int64_t> below, std::size_t offset) const;
+  base::Json Grant(const std::string& lordID, const base::Json& request, int64_t now,
+                   const ContinentLords& lords, Effects& out);
+  base::Json SetOneWord(const std::string& lordID, const base::Json& request);
+  base::Json Enthrone(const std::string& lordID, const base::Json& request, int64_t now,
+                      const ContinentLords& lords, Effects& out);
+  bool IsEmperor(const std::string& lordID) const;
+
+  base::Json summary_ = base::Json::object();
+  base::Json treasures_ = base::Json::array();
+  std::vector<std::string> enthroneBy_;
+  // Oldest first; ids grow with time (grants: one run of ids per gift type).
+  std::vector<Entry> battles_, grants_, emperors_;
+  int64_t nextBattleId_ = 1;
+};
+
+}  // namespace devserver
