@@ -17,6 +17,7 @@ constexpr std::size_t kPalacePage = 30;
 // Each gift type's grants run in ids of their own, one after another.
 constexpr int64_t kGrantIdsPerGift = 1'000'000;
 constexpr std::size_t kMinWordBytes = 3, kMaxWordBytes = 50;
+constexpr std::size_t kMinNameBytes = 9, kMaxNameBytes = 30;
 
 base::Json PalaceRefusal(const char* name) { return base::Json{{"Error", name}}; }
 
@@ -126,6 +127,10 @@ std::optional<base::Json> PalacePlay::Reply(const std::string& lordID, CommandID
       return SetOneWord(lordID, request);
     case CommandID::ChangeEmperor:
       return Enthrone(lordID, request, now, lords, out);
+    case CommandID::ChangeResourceRate:
+    case CommandID::ChangeContinentName:
+    case CommandID::ChangeContinentPalaceType:
+      return Setting(lordID, cmd, request, now);
     default:
       return std::nullopt;
   }
@@ -205,14 +210,55 @@ base::Json PalacePlay::Enthrone(const std::string& lordID, const base::Json& req
   return base::Json::object();
 }
 
+base::Json PalacePlay::Setting(const std::string& lordID, CommandID cmd, const base::Json& request,
+                               int64_t now) {
+  if (!IsEmperor(lordID)) return PalaceRefusal("EC_ActionProhibited");
+  switch (cmd) {
+    case CommandID::ChangeResourceRate: {
+      const int type = request.value("FOType", 0);
+      // Once a UTC day.
+      const int64_t last = summary_.value("ChangedResourceRateTime", int64_t{0});
+      constexpr int64_t kDay = 86400 * kPalaceNanoPerSec;
+      if (type < 1 || type > 4 || type == summary_.value("ResourceFOType", 0))
+        return PalaceRefusal("EC_InvalidParam");
+      if (last != 0 && last / kDay == now / kDay) return PalaceRefusal("EC_ActionProhibited");
+      summary_["ResourceFOType"] = type;
+      summary_["ChangedResourceRateTime"] = now;
+      return base::Json::object();
+    }
+    case CommandID::ChangeContinentName: {
+      const std::string name = Text(request, "ContinentName");
+      if (summary_.value("UsedChangeContinentName", false)) return PalaceRefusal("EC_ActionProhibited");
+      if (name.size() < kMinNameBytes || name.size() > kMaxNameBytes)
+        return PalaceRefusal("EC_InvalidParam");
+      summary_["ContinentName"] = name;
+      summary_["UsedChangeContinentName"] = true;
+      return base::Json::object();
+    }
+    default: {
+      const int type = request.value("ContinentPalaceType", 0);
+      if (summary_.value("UsedChangeContinentPalaceType", false))
+        return PalaceRefusal("EC_ActionProhibited");
+      if (type < 1 || type == summary_.value("ContinentPalaceType", 0))
+        return PalaceRefusal("EC_InvalidParam");
+      summary_["ContinentPalaceType"] = type;
+      summary_["UsedChangeContinentPalaceType"] = true;
+      return base::Json::object();
+    }
+  }
+}
+
 void PalacePlay::Overlay(CommandID cmd, base::Json& reply) const {
   if (cmd != CommandID::GetDetailPalaceSummaryInfo && cmd != CommandID::GetShortPalaceSummaryInfo)
     return;
   if (!reply.is_object()) return;
   base::Json& s = reply["ShortPalaceSummaryInfo"];
   if (!s.is_object()) s = base::Json::object();
-  for (const char* key : {"Generation", "EmperorLordUUID", "EmperorNickname", "OneWord",
-                          "ChangedEmperorTime", "AllianceUUID", "AllianceName", "AllianceInitial"})
+  for (const char* key :
+       {"Generation", "EmperorLordUUID", "EmperorNickname", "OneWord", "ChangedEmperorTime",
+        "AllianceUUID", "AllianceName", "AllianceInitial", "ResourceFOType",
+        "ChangedResourceRateTime", "ContinentName", "UsedChangeContinentName",
+        "ContinentPalaceType", "UsedChangeContinentPalaceType"})
     if (summary_.contains(key)) s[key] = summary_[key];
   if (cmd == CommandID::GetDetailPalaceSummaryInfo && !treasures_.empty())
     reply["PalaceTreasureInfoList"] = treasures_;

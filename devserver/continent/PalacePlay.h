@@ -12,8 +12,9 @@
 //   //  "enthroneBy": ["lord-sample-1"]}
 //   auto reply = palace.Reply(lordID, CommandID::UsePalaceTreasure, request, now, lords, out);
 //
-// Only the emperor grants a gift (to another known lord, while grants are left) and sets the one
-// message (once, 3 to 50 bytes); the throne is taken only by a lord the fixture lets enthrone.
+// Only the emperor grants a gift (to another known lord, while grants are left), sets the one
+// message (once, 3 to 50 bytes) and changes the settings (the favoured resource once a UTC day,
+// the name and the look once); the throne is taken only by a lord the fixture lets enthrone.
 // A refusal changes nothing. Not thread-safe: the server plays it on its I/O thread.
 #pragma once
 
@@ -43,7 +44,7 @@ class PalacePlay {
   // Empty on success, else why the fixture was refused.
   std::string Load(const base::Json& fixture, const base::Json& summary, int64_t now);
 
-  // The reply of a palace command (340-345, 348, 353) for the lord; none for other commands.
+  // The reply of a palace command (340-345, 348, 350-353) for the lord; none for other commands.
   std::optional<base::Json> Reply(const std::string& lordID,
                                   packet_client2continent::CommandID cmd, const base::Json& request,
                                   int64_t now, const ContinentLords& lords, Effects& out);
@@ -61,6 +62,9 @@ class PalacePlay {
   base::Json Grant(const std::string& lordID, const base::Json& request, int64_t now,
                    const ContinentLords& lords, Effects& out);
   base::Json SetOneWord(const std::string& lordID, const base::Json& request);
+  // The favoured resource (once a UTC day), the continent's name and the palace's look (once).
+  base::Json Setting(const std::string& lordID, packet_client2continent::CommandID cmd,
+                     const base::Json& request, int64_t now);
   base::Json Enthrone(const std::string& lordID, const base::Json& request, int64_t now,
                       const ContinentLords& lords, Effects& out);
   bool IsEmperor(const std::string& lordID) const;

@@ -41,6 +41,7 @@
 #include "conquest/palace/EmperorScreens.h"
 #include "conquest/palace/PalaceDepot.h"
 #include "conquest/palace/PalacePopups.h"
+#include "conquest/palace/PalaceSettings.h"
 #include "content/artifacts/ArtifactPopups.h"
 #include "content/equipment/EmblemScreens.h"
 #include "content/gems/GemMuseumPopups.h"
@@ -459,6 +460,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   conquest::RegisterPalacePopups();
   conquest::RegisterPalaceDepotScreens();
   conquest::RegisterEmperorScreens();
+  conquest::RegisterPalaceSettings();
   social::InstallMailHooks();
   InstallQuestHooks();
   list.setBoostItem = [](engine::Object& popup, town::BoostItemKind kind,

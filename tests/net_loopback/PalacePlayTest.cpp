@@ -125,4 +125,34 @@ TEST_F(PalacePlayTest, TheMessageIsSetOnceAndTheThroneOnlyByALordLetEnthrone) {
   EXPECT_EQ(PalaceErrorOf(Ask("lord-b", CommandID::ChangeEmperor, "{}")), "EC_ActionProhibited");
 }
 
+TEST_F(PalacePlayTest, SettingsChangeOnlyForTheEmperorAndOnlyAsOftenAsAllowed) {
+  EXPECT_EQ(PalaceErrorOf(Ask("lord-b", CommandID::ChangeResourceRate, R"({"FOType": 2})")),
+            "EC_ActionProhibited");
+  EXPECT_EQ(PalaceErrorOf(Ask("lord-a", CommandID::ChangeResourceRate, R"({"FOType": 2})")), "EC_None");
+  // The same UTC day: refused.
+  EXPECT_EQ(PalaceErrorOf(Ask("lord-a", CommandID::ChangeResourceRate, R"({"FOType": 3})")),
+            "EC_ActionProhibited");
+  EXPECT_EQ(PalaceErrorOf(Ask("lord-a", CommandID::ChangeContinentName, R"({"ContinentName": "Short"})")),
+            "EC_InvalidParam");
+  EXPECT_EQ(PalaceErrorOf(Ask("lord-a", CommandID::ChangeContinentName,
+                              R"({"ContinentName": "Northern Reach"})")),
+            "EC_None");
+  EXPECT_EQ(PalaceErrorOf(Ask("lord-a", CommandID::ChangeContinentName,
+                              R"({"ContinentName": "Southern Reach"})")),
+            "EC_ActionProhibited");
+  EXPECT_EQ(PalaceErrorOf(Ask("lord-a", CommandID::ChangeContinentPalaceType,
+                              R"({"ContinentPalaceType": 2})")),
+            "EC_None");
+  EXPECT_EQ(PalaceErrorOf(Ask("lord-a", CommandID::ChangeContinentPalaceType,
+                              R"({"ContinentPalaceType": 3})")),
+            "EC_ActionProhibited");
+  base::Json summary = base::Json::object();
+  play_.Overlay(CommandID::GetShortPalaceSummaryInfo, summary);
+  const auto& s = summary["ShortPalaceSummaryInfo"];
+  EXPECT_EQ(s.value("ResourceFOType", 0), 2);
+  EXPECT_EQ(s.value("ContinentName", ""), "Northern Reach");
+  EXPECT_EQ(s.value("ContinentPalaceType", 0), 2);
+  EXPECT_TRUE(s.value("UsedChangeContinentName", false));
+}
+
 }  // namespace
