@@ -1616,8 +1616,7 @@ struct ContinentServer::Impl {
     if (!palace) {
       palace = std::make_unique<PalacePlay>();
       const base::Json reply = Script(CommandID::GetDetailPalaceSummaryInfo, {}, s.lord);
-      palace->Load(*palaceFixture, reply.value("ShortPalaceSummaryInfo", base::Json::object()),
-                   Now());
+      palace->Load(*palaceFixture, reply, Now());
     }
     return *palace;
   }

@@ -32,9 +32,12 @@ int64_t Ago(const base::Json& j, int64_t now, int64_t extra) {
 
 }  // namespace
 
-std::string PalacePlay::Load(const base::Json& fixture, const base::Json& summary, int64_t now) {
+std::string PalacePlay::Load(const base::Json& fixture, const base::Json& detail, int64_t now) {
   if (!fixture.is_object()) return "palace: not an object";
-  if (summary.is_object()) summary_ = summary;
+  if (detail.is_object()) {
+    summary_ = detail.value("ShortPalaceSummaryInfo", base::Json::object());
+    posts_ = detail.value("PalacePostInfoList", base::Json::array());
+  }
   treasures_ = fixture.value("treasures", base::Json::array());
   for (const auto& id : fixture.value("enthroneBy", base::Json::array()))
     if (id.is_string()) enthroneBy_.push_back(id.get<std::string>());
@@ -127,6 +130,16 @@ std::optional<base::Json> PalacePlay::Reply(const std::string& lordID, CommandID
       return SetOneWord(lordID, request);
     case CommandID::ChangeEmperor:
       return Enthrone(lordID, request, now, lords, out);
+    case CommandID::SetPalacePost:
+    case CommandID::ClearPalacePostByType:
+      return Post(lordID, cmd, request, now, lords);
+    case CommandID::ExecuteGreatmanAmnesty: {
+      if (!IsEmperor(lordID)) return PalaceRefusal("EC_ActionProhibited");
+      const int left = summary_.value("GreatmanAmnestyCount", 0);
+      if (left < 1 || Text(request, "AllianceUUID").empty()) return PalaceRefusal("EC_ActionProhibited");
+      summary_["GreatmanAmnestyCount"] = left - 1;
+      return base::Json::object();
+    }
     case CommandID::ChangeResourceRate:
     case CommandID::ChangeContinentName:
     case CommandID::ChangeContinentPalaceType:
@@ -210,6 +223,50 @@ base::Json PalacePlay::Enthrone(const std::string& lordID, const base::Json& req
   return base::Json::object();
 }
 
+base::Json PalacePlay::Post(const std::string& lordID, CommandID cmd, const base::Json& request,
+                            int64_t now, const ContinentLords& lords) {
+  if (!IsEmperor(lordID)) return PalaceRefusal("EC_ActionProhibited");
+  const int type = request.value("PalacePostType", 0);
+  if (type < 1) return PalaceRefusal("EC_InvalidParam");
+  base::Json* post = nullptr;
+  for (auto& p : posts_)
+    if (p.value("PalacePostType", 0) == type) post = &p;
+  const auto held = [](const base::Json* p) {
+    return p && p->contains("LordProfile") && (*p)["LordProfile"].is_object() &&
+           !Text((*p)["LordProfile"], "LordID").empty();
+  };
+  if (cmd == CommandID::ClearPalacePostByType) {
+    if (!held(post)) return PalaceRefusal("EC_ObjectNotFound");
+    post->erase("LordProfile");
+    (*post)["ChangeTime"] = now;
+    return base::Json::object();
+  }
+  const std::string to = Text(request, "LordUUID");
+  const ContinentLords::Lord* lord = lords.FindLord(to);
+  if (!lord) return PalaceRefusal("EC_ObjectNotFound");
+  if (to == lordID) return PalaceRefusal("EC_InvalidParam");
+  if (held(post)) return PalaceRefusal("EC_ActionProhibited");
+  // A post changes once a UTC day.
+  constexpr int64_t kDay = 86400 * kPalaceNanoPerSec;
+  if (post && post->value("ChangeTime", int64_t{0}) / kDay == now / kDay &&
+      post->value("ChangeTime", int64_t{0}) != 0)
+    return PalaceRefusal("EC_ActionProhibited");
+  for (const auto& p : posts_)
+    if (held(&p) && Text(p["LordProfile"], "LordID") == to) return PalaceRefusal("EC_ActionProhibited");
+  if (!post) {
+    posts_.push_back(base::Json{{"PalacePostType", type}});
+    post = &posts_.back();
+  }
+  const ContinentLords::Alliance* alliance = lords.AllianceOfLord(to);
+  (*post)["ChangeTime"] = now;
+  (*post)["LordProfile"] = base::Json{{"LordID", to},
+                                      {"Nickname", lord->nickname},
+                                      {"AllianceUUID", alliance ? alliance->uuid : ""},
+                                      {"AllianceName", alliance ? alliance->name : ""},
+                                      {"AllianceInitial", alliance ? alliance->initial : ""}};
+  return base::Json::object();
+}
+
 base::Json PalacePlay::Setting(const std::string& lordID, CommandID cmd, const base::Json& request,
                                int64_t now) {
   if (!IsEmperor(lordID)) return PalaceRefusal("EC_ActionProhibited");
@@ -258,10 +315,11 @@ void PalacePlay::Overlay(CommandID cmd, base::Json& reply) const {
        {"Generation", "EmperorLordUUID", "EmperorNickname", "OneWord", "ChangedEmperorTime",
         "AllianceUUID", "AllianceName", "AllianceInitial", "ResourceFOType",
         "ChangedResourceRateTime", "ContinentName", "UsedChangeContinentName",
-        "ContinentPalaceType", "UsedChangeContinentPalaceType"})
+        "ContinentPalaceType", "UsedChangeContinentPalaceType", "GreatmanAmnestyCount"})
     if (summary_.contains(key)) s[key] = summary_[key];
-  if (cmd == CommandID::GetDetailPalaceSummaryInfo && !treasures_.empty())
-    reply["PalaceTreasureInfoList"] = treasures_;
+  if (cmd != CommandID::GetDetailPalaceSummaryInfo) return;
+  if (!treasures_.empty()) reply["PalaceTreasureInfoList"] = treasures_;
+  reply["PalacePostInfoList"] = posts_;
 }
 
 }  // namespace devserver

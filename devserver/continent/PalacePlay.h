@@ -3,7 +3,7 @@
 // history paged newest first as the client asks.
 //
 //   devserver::PalacePlay palace;
-//   palace.Load(fixture["palace"], summary, now);   // summary: the scripted ShortPalaceSummaryInfo
+//   palace.Load(fixture["palace"], detail, now);   // the scripted GetDetailPalaceSummaryInfo
 //   // {"treasures": [{"RoyalGiftType": 1, "ItemType": 10200, "AbleGiftCount": 3}],
 //   //  "battles": [{"FOType": 17, "PHBType": 1, "LordANickname": "Garrick", "secondsAgo": 60,
 //   //               "repeat": 40}],
@@ -14,7 +14,7 @@
 //
 // Only the emperor grants a gift (to another known lord, while grants are left), sets the one
 // message (once, 3 to 50 bytes) and changes the settings (the favoured resource once a UTC day,
-// the name and the look once); the throne is taken only by a lord the fixture lets enthrone.
+// the name and the look once), fills and clears the posts and pardons; the throne is taken only by a lord the fixture lets enthrone.
 // A refusal changes nothing. Not thread-safe: the server plays it on its I/O thread.
 #pragma once
 
@@ -42,9 +42,9 @@ class PalacePlay {
   };
 
   // Empty on success, else why the fixture was refused.
-  std::string Load(const base::Json& fixture, const base::Json& summary, int64_t now);
+  std::string Load(const base::Json& fixture, const base::Json& detail, int64_t now);
 
-  // The reply of a palace command (340-345, 348, 350-353) for the lord; none for other commands.
+  // The reply of a palace command (340-353) for the lord; none for other commands.
   std::optional<base::Json> Reply(const std::string& lordID,
                                   packet_client2continent::CommandID cmd, const base::Json& request,
                                   int64_t now, const ContinentLords& lords, Effects& out);
@@ -62,6 +62,10 @@ class PalacePlay {
   base::Json Grant(const std::string& lordID, const base::Json& request, int64_t now,
                    const ContinentLords& lords, Effects& out);
   base::Json SetOneWord(const std::string& lordID, const base::Json& request);
+  // The emperor's appointment to a vacant post (once a UTC day, a known lord other than
+  // himself, one post a lord) and his dismissal of a holder.
+  base::Json Post(const std::string& lordID, packet_client2continent::CommandID cmd,
+                  const base::Json& request, int64_t now, const ContinentLords& lords);
   // The favoured resource (once a UTC day), the continent's name and the palace's look (once).
   base::Json Setting(const std::string& lordID, packet_client2continent::CommandID cmd,
                      const base::Json& request, int64_t now);
@@ -71,6 +75,7 @@ class PalacePlay {
 
   base::Json summary_ = base::Json::object();
   base::Json treasures_ = base::Json::array();
+  base::Json posts_ = base::Json::array();
   std::vector<std::string> enthroneBy_;
   // Oldest first; ids grow with time (grants: one run of ids per gift type).
   std::vector<Entry> battles_, grants_, emperors_;

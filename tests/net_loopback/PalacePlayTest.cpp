@@ -36,7 +36,9 @@ class PalacePlayTest : public ::testing::Test {
       "emperors": [{"Generation": 1, "LordNickname": "Garrick"},
                    {"Generation": 2, "LordUUID": "lord-a", "LordNickname": "Aldwin"}],
       "enthroneBy": ["lord-b"]})"),
-                         base::Json{{"EmperorLordUUID", "lord-a"}, {"Generation", 2}}, kPalaceNow),
+                         base::Json{{"ShortPalaceSummaryInfo",
+                                     {{"EmperorLordUUID", "lord-a"}, {"Generation", 2}}}},
+                         kPalaceNow),
               "");
   }
   std::optional<base::Json> Ask(const std::string& lord, CommandID cmd, const char* request) {
@@ -153,6 +155,25 @@ TEST_F(PalacePlayTest, SettingsChangeOnlyForTheEmperorAndOnlyAsOftenAsAllowed) {
   EXPECT_EQ(s.value("ContinentName", ""), "Northern Reach");
   EXPECT_EQ(s.value("ContinentPalaceType", 0), 2);
   EXPECT_TRUE(s.value("UsedChangeContinentName", false));
+}
+
+TEST_F(PalacePlayTest, TheEmperorFillsAVacantPostOnceADayAndDismissesAHolder) {
+  const char* appoint = R"({"PalacePostType": 3, "LordUUID": "lord-b"})";
+  EXPECT_EQ(PalaceErrorOf(Ask("lord-b", CommandID::SetPalacePost, appoint)), "EC_ActionProhibited");
+  EXPECT_EQ(PalaceErrorOf(Ask("lord-a", CommandID::SetPalacePost,
+                              R"({"PalacePostType": 3, "LordUUID": "lord-a"})")),
+            "EC_InvalidParam");
+  EXPECT_EQ(PalaceErrorOf(Ask("lord-a", CommandID::SetPalacePost, appoint)), "EC_None");
+  base::Json detail = base::Json::object();
+  play_.Overlay(CommandID::GetDetailPalaceSummaryInfo, detail);
+  ASSERT_EQ(detail["PalacePostInfoList"].size(), 1u);
+  EXPECT_EQ(detail["PalacePostInfoList"][0]["LordProfile"].value("Nickname", ""), "Brenna");
+  EXPECT_EQ(PalaceErrorOf(Ask("lord-a", CommandID::ClearPalacePostByType, R"({"PalacePostType": 3})")),
+            "EC_None");
+  // Vacant again, but changed today.
+  EXPECT_EQ(PalaceErrorOf(Ask("lord-a", CommandID::SetPalacePost, appoint)), "EC_ActionProhibited");
+  EXPECT_EQ(PalaceErrorOf(Ask("lord-a", CommandID::ClearPalacePostByType, R"({"PalacePostType": 3})")),
+            "EC_ObjectNotFound");
 }
 
 }  // namespace
