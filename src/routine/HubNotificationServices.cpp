@@ -278,6 +278,11 @@ void NewbieEvent(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
   if (applied) applied();
 }
 
+void ComposeItemEvents(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
+  hub.ReqGetComposeItemEventInfoList();
+  if (applied) applied();
+}
+
 void CashChargeEvents(GameRoutine& hub, core::voidDelegate applied, net::SendType type) {
   hub.ReqGetCashChargeEventInfo(type);
   if (applied) applied();
@@ -366,7 +371,8 @@ constexpr Route kRoutes[] = {
     {HubRequest::ReqGetShortPalaceSummaryInfo, "ReqGetShortPalaceSummaryInfo", &ShortPalace},
     {HubRequest::ReqGetDetailPalaceSummaryInfo, "ReqGetDetailPalaceSummaryInfo", &DetailPalace},
     {HubRequest::ReqGetCashChargeEventInfo, "ReqGetCashChargeEventInfo", &CashChargeEvents},
-    {HubRequest::ReqGetComposeItemEventInfoList, "ReqGetComposeItemEventInfoList", nullptr},
+    {HubRequest::ReqGetComposeItemEventInfoList, "ReqGetComposeItemEventInfoList",
+     &ComposeItemEvents},
     {HubRequest::ReqGetActionCashPackageStateInfo, "ReqGetActionCashPackageStateInfo",
      &ActionPackages},
     {HubRequest::ReqGetEventNewbieLordInfo, "ReqGetEventNewbieLordInfo", &NewbieEvent},

@@ -8,6 +8,8 @@
 
 #include "HubFixture.h"
 #include "base/Enum.h"
+#include "core/EventInfo.h"
+#include "protocol/EventCommands.h"
 #include "core/FieldInfo.h"
 #include "core/MailInfo.h"
 #include "core/MyTownInfo.h"
@@ -97,15 +99,23 @@ TEST_F(HubNotificationTest, AFailedReplyKeepsTheHolderAndSkipsApplied) {
   EXPECT_EQ(core::GameData::MyTownInfo->MyTroopInTown_data, before);
 }
 
-TEST_F(HubNotificationTest, FamiliesWithoutHubCodeOnlyLog) {
+TEST_F(HubNotificationTest, PushesWithoutHubCodeOnlyLog) {
   core::ApplicationData::SetbShowDebugLog(true);
-  bool applied = false;
-  Noti()->Request(HubRequest::ReqGetComposeItemEventInfoList, [&] { applied = true; });
   Noti()->HandOver(pc::NotiID::ForewarnBuffEnd, protocol::AnyRecord{});
   EXPECT_TRUE(svc_.net.sent.empty());
-  EXPECT_FALSE(applied);
-  EXPECT_TRUE(logs_.Contains("ReqGetComposeItemEventInfoList is not part of the hub yet"));
   EXPECT_TRUE(logs_.Contains("ForewarnBuffEnd"));
+}
+
+// A changed composition asks for the running composition events, which replace the list.
+TEST_F(HubNotificationTest, TheCompositionEventsAreAskedAndReplaced) {
+  core::GameData::EventInfo->composeItemEventList.resize(2);
+  Noti()->Request(HubRequest::ReqGetComposeItemEventInfoList, {});
+  ASSERT_EQ(svc_.net.sent.size(), 1u);
+  EXPECT_EQ(svc_.net.sent[0].command, pc::CommandID::GetComposeItemEventInfoList);
+  auto rsp = std::make_shared<pc::RspGetComposeItemEventInfoList_data>();
+  rsp->EventList = std::vector<pc::ComposeItemEventInfo>(1);
+  svc_.net.sent[0].callback(std::any(), std::any(rsp));
+  EXPECT_EQ(core::GameData::EventInfo->composeItemEventList.size(), 1u);
 }
 
 // The world families take their pushes whole: each reaches its family, which asks for its state.

@@ -27,19 +27,6 @@ routine::HubItems* TheHub() { return routine::Hub<routine::HubItems>(); }
 
 }  // namespace
 
-void ReqGetComposeItemEventInfoList() {
-  auto* hub = TheHub();
-  if (!hub) return;
-  hub->Send(pc::ReqGetComposeItemEventInfoList_data{},
-            [](const std::shared_ptr<pc::RspGetComposeItemEventInfoList_data>& rsp) {
-              auto* h = routine::HubIfAny<routine::HubItems>();
-              if (!h || !core::GameData::EventInfo) return;
-              core::GameData::EventInfo->composeItemEventList =
-                  rsp && rsp->EventList ? *rsp->EventList : std::vector<pc::ComposeItemEventInfo>{};
-              h->Notify([](core::GameNotification& v) { v.OnGetComposeItemEventInfoList(); });
-            });
-}
-
 void OpenPopupForComposeItem(const std::string& uuid, nDataTables::ItemType itemType) {
   (void)itemType;
   const auto& info = core::GameData::EventInfo;

@@ -1,5 +1,5 @@
-// The compose-item requests through the hub: the running events (kept in GameData::EventInfo),
-// the composition popup of one event (ComposeItem2 below six ingredients, else ComposeItem),
+// The compose-item requests through the hub (the running events are the hub's
+// `HubItems::ReqGetComposeItemEventInfoList`): the composition popup of one event (ComposeItem2 below six ingredients, else ComposeItem),
 // and the compose request, whose reply re-reads the inventories, flies the result items in and
 // says so. Main thread only.
 //
@@ -14,7 +14,6 @@
 
 namespace content {
 
-void ReqGetComposeItemEventInfoList();
 void OpenPopupForComposeItem(const std::string& uuid, nDataTables::ItemType itemType);
 void ReqItemComposeInEvent(const std::string& uuid, int64_t count);
 

@@ -5,11 +5,14 @@
 #include "base/NanoTicks.h"
 #include "base/SaturatingCast.h"
 #include "core/Debug.h"
+#include "core/EventInfo.h"
 #include "core/GameData.h"
+#include "core/GameNotification.h"
 #include "core/MyTownInfo.h"
 #include "core/services/Services.h"
 #include "core/services/UI.h"
 #include "protocol/DataLoadCommands.h"
+#include "protocol/EventCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
 #include "rules/device/TableCache.h"
@@ -122,6 +125,16 @@ void Announce(GameRoutine& hub, const Touched& touched) {
 }
 
 }  // namespace
+
+void HubItems::ReqGetComposeItemEventInfoList() {
+  Send(pc::ReqGetComposeItemEventInfoList_data{},
+       [this](const std::shared_ptr<pc::RspGetComposeItemEventInfoList_data>& rsp) {
+         if (!core::GameData::EventInfo) return;
+         core::GameData::EventInfo->composeItemEventList =
+             rsp->EventList.value_or(std::vector<pc::ComposeItemEventInfo>{});
+         Notify([](core::GameNotification& v) { v.OnGetComposeItemEventInfoList(); });
+       });
+}
 
 void HubItems::IncreaseItem(uint16_t itemType, int64_t count) {
   const auto location = LocationOf(itemType);

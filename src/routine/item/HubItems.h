@@ -28,6 +28,8 @@ class HubItems : public virtual HubCore {
   // artifact fragments, tickets, slot materials) and tells that list's views; items used at
   // once, without a row or without such a list are not stored.
   void IncreaseItem(uint16_t itemType, int64_t count);
+  // The running item-composition events: the reply replaces the list and tells the views.
+  void ReqGetComposeItemEventInfoList();
   // A batch: each touched list's views hear once, after the whole batch.
   void IncreaseItem(const std::vector<packet_client2continent::InvenItem>& items);
   void IncreaseItem(const packet_client2continent::InvenItem& item);
