@@ -1015,7 +1015,6 @@ TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
   // its waiting row.
   static const std::set<std::string> kPlaceholdersWithoutARow = {
       "BuildItemShop",
-      "CardGame",
       "ChooseNation",
       "ChooseNationOK",
       "GoldBuy",
@@ -1023,9 +1022,6 @@ TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
       "GreatmanFragmentPreview",
       "LimitPackageShop",
       "LordDetailInfo",
-      "SlotMachine",
-      "SlotMachineShareInfo",
-      "TicketShop",
       "WorldTreasureSkillQuickSlotDetail"};
   for (const std::string& entry : missing) {
     const std::string name = entry.substr(0, entry.find(' '));
