@@ -100,6 +100,18 @@ class CardGameObserver : public core::GameNotification {
 
 void CardGameSlot::Awake() {
   View::Awake();
+  // Without the view's art each face and effect is a named sprite, so a dump tells them apart.
+  const std::pair<engine::Object*, const char*> looks[] = {
+      {FrontObj.Get(), "card_front"},          {BackObj.Get(), "card_back"},
+      {OpenEffObj.Get(), "fx_card_open"},      {GoldCardObj.Get(), "card_frame_gold"},
+      {GoldCardEffObj.Get(), "fx_card_gold"},  {RedCardObj.Get(), "card_frame_red"},
+      {RedCardEffObj.Get(), "fx_card_red"},    {MultipleCardObj.Get(), "card_multiple"},
+      {MultipleEffObj.Get(), "fx_card_multiple"}, {DestoryEffObj.Get(), "fx_card_destroy"},
+      {OutObj.Get(), "card_out"},              {ChainPlusEffObj.Get(), "fx_card_chain_plus"},
+      {ChainResultEffObj.Get(), "fx_card_chain_result"}};
+  for (const auto& [o, sprite] : looks)
+    if (o && !o->GetComponent<widgets::UISprite>())
+      o->AddComponent<widgets::UISprite>()->SetSpriteName(sprite);
   Init();
 }
 

@@ -154,6 +154,18 @@ void SlotMachineUI::Awake() {
       if (auto* self = weak.Get()) (self->*fn)();
     });
   }
+  // Without the view's art each effect is a named sprite, so a dump tells them apart.
+  const std::pair<engine::Object*, const char*> looks[] = {
+      {objCoinGlowEff.Get(), "fx_slot_coin_glow"},
+      {objCrownCoinMoveEff.Get(), "fx_slot_coin_move"},
+      {objCrownCoinRaiseEff.Get(), "fx_slot_coin_raise"},
+      {objGetBonusTicketEff.Get(), "fx_slot_bonus_ticket"},
+      {objOnBunusGame1.Get(), "slot_bonus_on_1"},
+      {objOnBunusGame2.Get(), "slot_bonus_on_2"},
+      {objOffBunusGame.Get(), "slot_bonus_off"}};
+  for (const auto& [o, sprite] : looks)
+    if (o && !o->GetComponent<widgets::UISprite>())
+      o->AddComponent<widgets::UISprite>()->SetSpriteName(sprite);
   for (engine::Object* o :
        {objWin.Get(), objBigWin.Get(), objBonus.Get(), objJackpot.Get(), objCoinGlowEff.Get(),
         objCrownCoinMoveEff.Get(), objCrownCoinRaiseEff.Get(), objGetBonusTicketEff.Get()})
@@ -589,10 +601,11 @@ void SlotMachineUI::CreditJackpot() {
   if (crownCoin && items) items->IncreaseItem(*crownCoin);
   // The bonus ticket a jackpot play won goes with its coins.
   if (recieveTicket && recieveTicket->ItemCount > 0 && items) items->IncreaseItem(*recieveTicket);
-  if (crownCoin) curCrownCoin = base::SaturatingAdd(curCrownCoin, crownCoin->ItemCount);
   crownCoin.reset();
   recieveTicket.reset();
   SlotShow(objJackpot.Get(), false);
+  // The credit already told the inventory hooks; read the count it left.
+  GetCrownCoinCount();
   SetGameModeType();
 }
 
