@@ -39,7 +39,8 @@ nd::cCardGame_SymbolMatchList MgCard(nd::CardGameWinType type, int multiple, int
 // Bonus first, then free, then normal; the listed order is scrambled so the sort matters.
 const std::vector<nd::cMiniGame_Ticket> kMgModes = rules::MiniGameModes(
     {MgMode(MiniGameModeType::MGMT_SlotMachine_Normal, 3, ItemType::IT_SlotMachineTicket, 2),
-     MgMode(MiniGameModeType::MGMT_SlotMachine_Bonus, 1, ItemType::IT_SlotMachineBonusGameTicket, 1),
+     MgMode(MiniGameModeType::MGMT_SlotMachine_Bonus, 1, ItemType::IT_SlotMachineBonusGameTicket,
+            1),
      MgMode(MiniGameModeType::MGMT_SlotMachine_Free, 2, ItemType::IT_SlotMachineFreeTicket, 1)},
     nd::MiniGameType::MGT_SlotMachine);
 
@@ -53,15 +54,27 @@ TEST(MiniGameModes, TheFirstAffordableModeByPriorityElseNormal) {
   };
   const Case cases[] = {
       {{{ItemType::IT_SlotMachineBonusGameTicket, 1}, {ItemType::IT_SlotMachineFreeTicket, 3}},
-       true, MiniGameModeType::MGMT_SlotMachine_Bonus, ItemType::IT_SlotMachineBonusGameTicket, 1},
-      {{{ItemType::IT_SlotMachineFreeTicket, 3}}, true, MiniGameModeType::MGMT_SlotMachine_Free,
-       ItemType::IT_SlotMachineFreeTicket, 3},
+       true,
+       MiniGameModeType::MGMT_SlotMachine_Bonus,
+       ItemType::IT_SlotMachineBonusGameTicket,
+       1},
+      {{{ItemType::IT_SlotMachineFreeTicket, 3}},
+       true,
+       MiniGameModeType::MGMT_SlotMachine_Free,
+       ItemType::IT_SlotMachineFreeTicket,
+       3},
       // One normal ticket, two needed: the slot machine compares with the last slot looked up.
-      {{{ItemType::IT_SlotMachineTicket, 1}}, true, MiniGameModeType::MGMT_SlotMachine_Normal,
-       ItemType::IT_SlotMachineTicket, 1},
+      {{{ItemType::IT_SlotMachineTicket, 1}},
+       true,
+       MiniGameModeType::MGMT_SlotMachine_Normal,
+       ItemType::IT_SlotMachineTicket,
+       1},
       // The card game compares with an empty slot whatever is held.
-      {{{ItemType::IT_SlotMachineTicket, 1}}, false, MiniGameModeType::MGMT_SlotMachine_Normal,
-       ItemType::IT_SlotMachineTicket, 0},
+      {{{ItemType::IT_SlotMachineTicket, 1}},
+       false,
+       MiniGameModeType::MGMT_SlotMachine_Normal,
+       ItemType::IT_SlotMachineTicket,
+       0},
       {{}, true, MiniGameModeType::MGMT_SlotMachine_Normal, ItemType::IT_SlotMachineTicket, 0},
   };
   for (const Case& c : cases) {
@@ -85,8 +98,8 @@ TEST(SlotMachineMarks, OnlyAnExactCountOverAllCellsMarks) {
     std::vector<int> marked;
   };
   const Case cases[] = {
-      {{3, 4, 5, 3, 6, 7, 3, 8, 9, 10, 11, 3, 4, 5, 6}, {3}},      // four wisemen
-      {{3, 3, 3, 3, 3, 3, 1, 1, 1, 4, 5, 6, 7, 8, 9}, {1}},        // six: more than any row
+      {{3, 4, 5, 3, 6, 7, 3, 8, 9, 10, 11, 3, 4, 5, 6}, {3}},  // four wisemen
+      {{3, 3, 3, 3, 3, 3, 1, 1, 1, 4, 5, 6, 7, 8, 9}, {1}},    // six: more than any row
       {{2, 2, 2, 2, 2, 1, 1, 1, 3, 3, 3, 12, 12, 12, 12}, {1, 2, 3}},
       {{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 3, 4, 5, 6, 7}, {}},
   };

@@ -67,19 +67,14 @@ std::shared_ptr<pc::RspGetLordMiniGameInfo_data> HeldCardRecord() {
   return t ? t->CardGamePlayData : nullptr;
 }
 
-int64_t CardLeftToNextReset() {
-  const auto* net = core::services::Get<core::services::Transport>();
-  const int64_t now = net ? net->CurServerTime() : 0;
-  const base::DateTime next =
-      G::GetNextResetDateTime(nDataTables::RepeatWorkType::RWT_SlotMachineReset, now);
-  if (next.Ticks() == base::DateTime::MaxValue().Ticks()) return 0;
-  return std::max<int64_t>(0, next.ToServerTicks() - now);
-}
-
 class CardGameObserver : public core::GameNotification {
  public:
-  void OnChangeInvenItem() override { Forward([](CardGameUI& s) { s.SetUI(); }); }
-  void OnChangeTicketInvenItem() override { Forward([](CardGameUI& s) { s.SetUI(); }); }
+  void OnChangeInvenItem() override {
+    Forward([](CardGameUI& s) { s.SetUI(); });
+  }
+  void OnChangeTicketInvenItem() override {
+    Forward([](CardGameUI& s) { s.SetUI(); });
+  }
   void OnResetMiniGameFreeTicket(MiniGameType type) override {
     Forward([type](CardGameUI& s) { s.OnResetMiniGameFreeTicket(type); });
   }
@@ -102,12 +97,18 @@ void CardGameSlot::Awake() {
   View::Awake();
   // Without the view's art each face and effect is a named sprite, so a dump tells them apart.
   const std::pair<engine::Object*, const char*> looks[] = {
-      {FrontObj.Get(), "card_front"},          {BackObj.Get(), "card_back"},
-      {OpenEffObj.Get(), "fx_card_open"},      {GoldCardObj.Get(), "card_frame_gold"},
-      {GoldCardEffObj.Get(), "fx_card_gold"},  {RedCardObj.Get(), "card_frame_red"},
-      {RedCardEffObj.Get(), "fx_card_red"},    {MultipleCardObj.Get(), "card_multiple"},
-      {MultipleEffObj.Get(), "fx_card_multiple"}, {DestoryEffObj.Get(), "fx_card_destroy"},
-      {OutObj.Get(), "card_out"},              {ChainPlusEffObj.Get(), "fx_card_chain_plus"},
+      {FrontObj.Get(), "card_front"},
+      {BackObj.Get(), "card_back"},
+      {OpenEffObj.Get(), "fx_card_open"},
+      {GoldCardObj.Get(), "card_frame_gold"},
+      {GoldCardEffObj.Get(), "fx_card_gold"},
+      {RedCardObj.Get(), "card_frame_red"},
+      {RedCardEffObj.Get(), "fx_card_red"},
+      {MultipleCardObj.Get(), "card_multiple"},
+      {MultipleEffObj.Get(), "fx_card_multiple"},
+      {DestoryEffObj.Get(), "fx_card_destroy"},
+      {OutObj.Get(), "card_out"},
+      {ChainPlusEffObj.Get(), "fx_card_chain_plus"},
       {ChainResultEffObj.Get(), "fx_card_chain_result"}};
   for (const auto& [o, sprite] : looks)
     if (o && !o->GetComponent<widgets::UISprite>())
@@ -142,7 +143,7 @@ void CardGameSlot::SetData(int32_t index,
     const auto* display = G::GetItem_Display(curCardData->ItemType);
     G::SetItemIconSprite(ItemSprite.Get(), display, curCardData->ItemType);
     ItemAmountLabel->SetText(display && display->ItemIconStringKey != 0 ? G::GetItemAmount(display)
-                                                                       : std::string());
+                                                                        : std::string());
     ItemCountLabel->SetText(
         rules::LocalText(kCardSheet, 37, base::Format("{0:N0}", curCardData->ItemCount)));
   }
@@ -213,7 +214,8 @@ engine::Routine CardGameSlot::OpenAnimation(CardGameSlot* self) {
       break;
     case CardGameWinType::CGWT_LoseType: {
       CardShow(self->OutObj.Get(), true);
-      const int n = static_cast<int>(std::min(self->cardDataList.size(), self->cardSlotList.size()));
+      const int n =
+          static_cast<int>(std::min(self->cardDataList.size(), self->cardSlotList.size()));
       for (int i = self->curIdx + 1; i < n; ++i) self->cardSlotList[i]->PlayAni(CardState::Destroy);
       break;
     }
@@ -235,9 +237,8 @@ engine::Routine CardGameSlot::OpenAnimation(CardGameSlot* self) {
         CardShow(&self->MulitCalcLabel->GetObject(), true);
         co_await engine::WaitSeconds{self->multiCardEffDelay};
         for (int i = self->curIdx - 1; i >= 0; --i) {
-          const auto* before = i < static_cast<int>(self->cardDataList.size())
-                                   ? self->cardDataList[i]
-                                   : nullptr;
+          const auto* before =
+              i < static_cast<int>(self->cardDataList.size()) ? self->cardDataList[i] : nullptr;
           if (!before || before->CardGameWinType != CardGameWinType::CGWT_MultipleType) break;
           if (i < static_cast<int>(self->cardSlotList.size()))
             self->cardSlotList[i]->PlayAni(CardState::MultipleEff);
@@ -310,8 +311,8 @@ void CardGameUI::SetUI() {
   int32_t acc = 0;
   rules::GameUtils::LoadLocalData(nDataTables::LocalSaveKey::LSK_CardGameAcc, acc);
   AccelerationToggle->Set(acc == 1, false);
-  const auto modes =
-      rules::MiniGameModes(datatables::MiniGameTable()->MiniGame_Ticket, MiniGameType::MGT_CardGame);
+  const auto modes = rules::MiniGameModes(datatables::MiniGameTable()->MiniGame_Ticket,
+                                          MiniGameType::MGT_CardGame);
   const auto pick = rules::ChooseMiniGameMode(modes, MiniGameModeType::MGMT_CardGame_Normal, false,
                                               [](ItemType t) { return G::GetItemCount(t); });
   Need_ticket = pick.mode;
@@ -347,7 +348,7 @@ void CardGameUI::OnChangeAccelerationToggle() {
 }
 
 std::string CardGameUI::GetTimerString() const {
-  return rules::LocalText(kCardSheet, 35, G::GetTimeTextUseNanoSec(CardLeftToNextReset()));
+  return rules::LocalText(kCardSheet, 35, G::GetTimeTextUseNanoSec(rules::TimeToMiniGameReset()));
 }
 
 void CardGameUI::BlockInput(bool value) {
@@ -377,7 +378,7 @@ void CardGameUI::OnClickPlayBtn() {
     auto* m = CardManager();
     auto* ok = m ? m->MakePopup<ui::OKPopup>(PopupType::OK) : nullptr;
     if (!ok) return;
-    const int64_t wholeSec = CardLeftToNextReset() / base::kNanoPerSec;
+    const int64_t wholeSec = rules::TimeToMiniGameReset() / base::kNanoPerSec;
     auto weak = WeakAs<CardGameUI>();
     ok->SetTimerPopup(
         rules::LocalText(kCardSheet, 36),
@@ -385,8 +386,8 @@ void CardGameUI::OnClickPlayBtn() {
           auto* self = weak.Get();
           return self ? self->GetTimerString() : std::string();
         },
-        rules::LocalText("String_UI_MiniGame", 6),
-        base::SaturatingMul(wholeSec, base::kNanoPerSec), [] {
+        rules::LocalText("String_UI_MiniGame", 6), base::SaturatingMul(wholeSec, base::kNanoPerSec),
+        [] {
           auto* mm = CardManager();
           if (auto* shop = mm ? mm->MakePopup<TicketShopUI>(PopupType::TicketShop) : nullptr)
             shop->SetStartTab(TicketShopUI::TicketShopType::CardGameTicket);
@@ -433,9 +434,9 @@ void CardGameUI::SetCardData(const std::vector<uint16_t>& symbols) {
 
 void CardGameUI::PlayAnimation() {
   if (!isTestMode)
-    CardOpenDelay = G::GetConstFloatValue(AccelerationToggle->Value()
-                                              ? nDataTables::ConstValueType::CVT_CardGameAcceleration
-                                              : nDataTables::ConstValueType::CVT_CardGameDefault);
+    CardOpenDelay = G::GetConstFloatValue(
+        AccelerationToggle->Value() ? nDataTables::ConstValueType::CVT_CardGameAcceleration
+                                    : nDataTables::ConstValueType::CVT_CardGameDefault);
   if (rows_.empty()) {
     CardReset();
     return;

@@ -56,11 +56,11 @@ class CardGameSlot : public widgets::View {
   const nDataTables::cCardGame_SymbolMatchList* curCardData = nullptr;
   int32_t multipleValue = 0;
   std::function<void()> EndCallback;
-  float openDelay = 0, chainDelay = 0, multiCalcDelay = 0, multiCardEffDelay = 0,
-        destroyDelay = 0;
+  float openDelay = 0, chainDelay = 0, multiCalcDelay = 0, multiCardEffDelay = 0, destroyDelay = 0;
 
   void Init();
-  void SetData(int32_t index, const std::vector<const nDataTables::cCardGame_SymbolMatchList*>& rows,
+  void SetData(int32_t index,
+               const std::vector<const nDataTables::cCardGame_SymbolMatchList*>& rows,
                const std::vector<CardGameSlot*>& slots, int32_t multiple);
   void SetCallBack(std::function<void()> callback) { EndCallback = std::move(callback); }
   void PlayAni(eAnimationState state);
@@ -111,7 +111,7 @@ class CardGameUI : public ui::PopupController {
   int32_t PlayLimitCount = 0;
   std::optional<nDataTables::cMiniGame_Ticket> Need_ticket;
   nDataTables::ItemType useItemType = nDataTables::ItemType::IT_None;  // Use_InvenSlot's item
-  int64_t useItemCount = 0;                                             // and its count
+  int64_t useItemCount = 0;                                            // and its count
   packet_client2continent::MiniGamePlayResult GameResult;
 
   void Init();

@@ -12,10 +12,10 @@
 #include "core/GameData.h"
 #include "core/GameNotification.h"
 #include "core/MyTownInfo.h"
-#include "protocol/LoginCommands.h"
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
 #include "engine/Engine.h"
+#include "protocol/LoginCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubAccess.h"
 #include "routine/event/HubMiniGame.h"
@@ -96,14 +96,18 @@ T* SlotComponentOn(engine::Object& o) {
 // Forwards the hub's announcements to the screen on its object.
 class SlotMachineObserver : public core::GameNotification {
  public:
-  void OnChangeInvenItem() override { Forward([](SlotMachineUI& s) { s.OnChangeInvenItem(); }); }
+  void OnChangeInvenItem() override {
+    Forward([](SlotMachineUI& s) { s.OnChangeInvenItem(); });
+  }
   void OnChangeTicketInvenItem() override {
     Forward([](SlotMachineUI& s) { s.OnChangeInvenItem(); });
   }
   void OnResetMiniGameFreeTicket(MiniGameType type) override {
     Forward([type](SlotMachineUI& s) { s.OnResetMiniGameFreeTicket(type); });
   }
-  void OnSendChatForShare() override { Forward([](SlotMachineUI& s) { s.OnSendChatForShare(); }); }
+  void OnSendChatForShare() override {
+    Forward([](SlotMachineUI& s) { s.OnSendChatForShare(); });
+  }
 
  private:
   template <class F>
@@ -241,7 +245,8 @@ void SlotMachineUI::SetGameModeType() {
     if (haveItemType == ItemType::IT_None) haveItemType = gameMode->ItemType;
   }
   SetGameCoinLabel();
-  const bool bonus = gameMode && gameMode->MiniGameModeType == MiniGameModeType::MGMT_SlotMachine_Bonus;
+  const bool bonus =
+      gameMode && gameMode->MiniGameModeType == MiniGameModeType::MGMT_SlotMachine_Bonus;
   SlotShow(objOnBunusGame1.Get(), bonus);
   SlotShow(objOnBunusGame2.Get(), bonus);
   SlotShow(objOffBunusGame.Get(), !bonus);
@@ -276,7 +281,8 @@ void SlotMachineUI::SetGameCoinLabel() {
   spBtnPlayLeft->SetSpriteName(side);
   spBtnPlayRight->SetSpriteName(side);
   lbGameMode->SetText(modeText);
-  const ItemType iconItem = pick.heldItem == ItemType::IT_None ? pick.mode->ItemType : pick.heldItem;
+  const ItemType iconItem =
+      pick.heldItem == ItemType::IT_None ? pick.mode->ItemType : pick.heldItem;
   if (const auto* display = G::GetItem_Display(iconItem))
     spBtnItemIcon->SetSpriteName(display->ItemIconName);
   lbBtnItemCount->SetText(rules::LocalText(kSlotSheet, 5, std::to_string(pick.mode->Count)));
@@ -286,9 +292,9 @@ void SlotMachineUI::LabelUpdate() {
   lbCrownCoin->SetText(std::to_string(curCrownCoin));
   SlotShow(objRemainPlayCount.Get(), PlayLimitCount != 0);
   const int64_t daily = playData ? playData->DailyPlayCount : 0;
-  lbRemainPlayCount->SetText(
-      rules::LocalText(kSlotSheet, 28, std::to_string(base::SaturatingSub(
-                                           static_cast<int64_t>(PlayLimitCount), daily))));
+  lbRemainPlayCount->SetText(rules::LocalText(
+      kSlotSheet, 28,
+      std::to_string(base::SaturatingSub(static_cast<int64_t>(PlayLimitCount), daily))));
 }
 
 void SlotMachineUI::OnChangeInvenItem() {
@@ -312,14 +318,7 @@ void SlotMachineUI::OnSendChatForShare() {
 }
 
 std::string SlotMachineUI::GetTimerString() const {
-  const auto* net = core::services::Get<core::services::Transport>();
-  const int64_t now = net ? net->CurServerTime() : 0;
-  const base::DateTime next =
-      G::GetNextResetDateTime(nDataTables::RepeatWorkType::RWT_SlotMachineReset, now);
-  const int64_t left = next.Ticks() == base::DateTime::MaxValue().Ticks()
-                           ? 0
-                           : std::max<int64_t>(0, next.ToServerTicks() - now);
-  return rules::LocalText(kSlotSheet, 12, G::GetTimeTextUseNanoSec(left));
+  return rules::LocalText(kSlotSheet, 12, G::GetTimeTextUseNanoSec(rules::TimeToMiniGameReset()));
 }
 
 void SlotMachineUI::BlockInput(bool value) {
@@ -340,14 +339,7 @@ void SlotMachineUI::OnClickPlay() {
     auto* m = SlotManager();
     auto* ok = m ? m->MakePopup<ui::OKPopup>(PopupType::OK) : nullptr;
     if (!ok) return;
-    const auto* net = core::services::Get<core::services::Transport>();
-    const int64_t now = net ? net->CurServerTime() : 0;
-    const base::DateTime next =
-        G::GetNextResetDateTime(nDataTables::RepeatWorkType::RWT_SlotMachineReset, now);
-    const int64_t left = next.Ticks() == base::DateTime::MaxValue().Ticks()
-                             ? 0
-                             : std::max<int64_t>(0, next.ToServerTicks() - now);
-    const int64_t wholeSec = left / base::kNanoPerSec;
+    const int64_t wholeSec = rules::TimeToMiniGameReset() / base::kNanoPerSec;
     auto weak = WeakAs<SlotMachineUI>();
     ok->SetTimerPopup(
         rules::LocalText(kSlotSheet, 11),
@@ -398,7 +390,8 @@ engine::Routine SlotMachineUI::ReplyWatch(SlotMachineUI* self, int64_t serial) {
   self->SetGameModeType();
 }
 
-void SlotMachineUI::RspPlayMiniGameSlotMachine(const std::shared_ptr<pc::RspPlayMiniGame_data>& rsp) {
+void SlotMachineUI::RspPlayMiniGameSlotMachine(
+    const std::shared_ptr<pc::RspPlayMiniGame_data>& rsp) {
   awaitingReply_ = false;
   if (!rsp || !rsp->MiniGamePlayResult) {
     BlockInput(false);
@@ -410,7 +403,8 @@ void SlotMachineUI::RspPlayMiniGameSlotMachine(const std::shared_ptr<pc::RspPlay
   StartRoutine(PlaySlotmachineEffect(this, slotmachinePlayResult));
 }
 
-engine::Routine SlotMachineUI::PlaySlotmachineEffect(SlotMachineUI* self, pc::MiniGamePlayResult result) {
+engine::Routine SlotMachineUI::PlaySlotmachineEffect(SlotMachineUI* self,
+                                                     pc::MiniGamePlayResult result) {
   self->playingSlotMachine = true;
   if (auto* items = routine::HubIfAny<routine::HubItems>())
     items->DecreaseItem(self->useForPlay.ItemType, self->useForPlay.ItemCount);
@@ -467,7 +461,7 @@ engine::Routine SlotMachineUI::PlaySlotmachineEffect(SlotMachineUI* self, pc::Mi
                                 : GetRandomSymbol());
         if (rolled == rollingCount) {
           SlotPlay(rules::ExistBonusSymbolAtSlot(symbols, r) ? "Slot_StopSymbol_Bonus"
-                                                              : "Slot_StopSymbol_Normal_1");
+                                                             : "Slot_StopSymbol_Normal_1");
           rolled = 0;
           r += 1;
         }
@@ -689,9 +683,9 @@ void SlotMachineHelpItem::SetData(SlotMachineSymbolType symbol) {
     for (const auto& j : datatables::MiniGameTable()->MiniGame_JackPot)
       if (j.MiniGameType == MiniGameType::MGT_SlotMachine) {
         G::SetItemIconSprite(sprite(l, "Icon"), j.JackPotRewardType);
-        label(l, "Count")->SetText(rules::LocalText(kSlotSheet, 32,
-                                                    SlotN0(j.JackPotBasicRewardValue),
-                                                    SlotN0(j.JackPotRewardMaxValue)));
+        label(l, "Count")
+            ->SetText(rules::LocalText(kSlotSheet, 32, SlotN0(j.JackPotBasicRewardValue),
+                                       SlotN0(j.JackPotRewardMaxValue)));
         break;
       }
     return;
@@ -707,9 +701,10 @@ void SlotMachineHelpItem::SetData(SlotMachineSymbolType symbol) {
     const auto& r = rows[i];
     label(l, "Need")->SetText(std::to_string(r.SymbolCount));
     G::SetItemIconSprite(sprite(l, "Icon"), r.RewardItem1);
-    label(l, "Count")->SetText(rules::LocalText(
-        kSlotSheet, r.RewardItem1 == ItemType::IT_SlotMachineBonusGameTicket ? 20 : 5,
-        SlotN0(r.RewardItem1Count)));
+    label(l, "Count")
+        ->SetText(rules::LocalText(
+            kSlotSheet, r.RewardItem1 == ItemType::IT_SlotMachineBonusGameTicket ? 20 : 5,
+            SlotN0(r.RewardItem1Count)));
   }
 }
 

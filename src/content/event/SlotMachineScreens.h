@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "engine/Routine.h"
-#include "protocol/QuestEventRecords.h"
 #include "protocol/EventCommands.h"
+#include "protocol/QuestEventRecords.h"
 #include "tables/groups/MiniGameTable.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "base/SaturatingCast.h"
+#include "core/services/Services.h"
+#include "core/services/Transport.h"
+#include "rules/text/TimeUtils.h"
 
 namespace rules {
 
@@ -95,6 +98,18 @@ std::vector<int32_t> CardChainMultipliers(
 int64_t CardItemValue(int32_t itemCount, int32_t multiple) {
   const int64_t count = itemCount;
   return multiple > 0 ? base::SaturatingMul(count, static_cast<int64_t>(multiple)) : count;
+}
+
+int64_t TimeToMiniGameReset(int64_t serverTime) {
+  const base::DateTime next = GameUtils::GetNextResetDateTime(
+      nDataTables::RepeatWorkType::RWT_SlotMachineReset, serverTime);
+  if (next.Ticks() == base::DateTime::MaxValue().Ticks()) return 0;
+  return std::max<int64_t>(0, next.ToServerTicks() - serverTime);
+}
+
+int64_t TimeToMiniGameReset() {
+  const auto* net = core::services::Get<core::services::Transport>();
+  return TimeToMiniGameReset(net ? net->CurServerTime() : 0);
 }
 
 }  // namespace rules

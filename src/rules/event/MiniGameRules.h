@@ -56,4 +56,9 @@ std::vector<int32_t> CardChainMultipliers(
 // A card's shown value: its count, multiplied when a chain stands before it (saturating).
 int64_t CardItemValue(int32_t itemCount, int32_t multiple);
 
+// Nanoseconds from `serverTime` to the next daily mini-game reset (RWT_SlotMachineReset), 0 when
+// no reset is ever due; the short form reads the server time.
+int64_t TimeToMiniGameReset(int64_t serverTime);
+int64_t TimeToMiniGameReset();
+
 }  // namespace rules
