@@ -171,6 +171,9 @@ base::Json MiniGamePlay::Play(uint16_t game, int64_t now, ContinentItems& items,
     const int64_t paid = jackpot_;
     items.Grant(kCrownCoin, paid);
     result["JackpotRewardItem"] = {{"ItemType", kCrownCoin}, {"ItemCount", paid}};
+    // The pool is part of what the play won, so the client credits what the server granted.
+    if (!result["RewardItemList"].is_array()) result["RewardItemList"] = base::Json::array();
+    result["RewardItemList"].push_back({{"ItemType", kCrownCoin}, {"ItemCount", paid}});
     if (won) *won = Jackpot{game, kCrownCoin, paid};
     jackpot_ = basic;
   }

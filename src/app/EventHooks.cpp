@@ -2,9 +2,12 @@
 
 #include "content/event/AccrueRewardPopups.h"
 #include "content/event/AttendanceScreens.h"
+#include "content/event/CardGameScreens.h"
 #include "content/event/EventHallUI.h"
 #include "content/event/EventRankingPopups.h"
 #include "content/event/SeasonalEventScreens.h"
+#include "content/event/SlotMachineScreens.h"
+#include "content/shop/TicketShopUI.h"
 #include "core/EventInfo.h"
 #include "core/GameData.h"
 #include "protocol/EventCommands.h"
@@ -13,6 +16,7 @@
 #include "rules/event/EventSchedule.h"
 #include "ui/BuffListPopup.h"
 #include "ui/EventHall.h"
+#include "ui/HudWidgets.h"
 #include "ui/MainUI.h"
 
 namespace app {
@@ -23,6 +27,14 @@ void InstallEventHooks() {
   content::RegisterEventRankingScreens();
   content::RegisterSeasonalEventScreens();
   content::RegisterAttendanceScreens();
+  content::RegisterSlotMachineScreens();
+  content::RegisterCardGameScreens();
+  content::RegisterTicketShop();
+  // The item view's card ticket opens the ticket shop on its card-game tab.
+  ui::ItemViewUI::setCardGameTab = [](engine::Object& shop) {
+    if (auto* t = shop.GetComponent<content::TicketShopUI>())
+      t->SetStartTab(content::TicketShopUI::TicketShopType::CardGameTicket);
+  };
   ui::MainUI::offerRules.canTakeGoldShopFreeGift = [] {
     return rules::CheckCanTakeGoldShopFreeGift();
   };
@@ -50,6 +62,7 @@ void InstallEventHooks() {
 }
 
 void UninstallEventHooks() {
+  ui::ItemViewUI::setCardGameTab = nullptr;
   ui::MainUI::eventHallOffers = nullptr;
   ui::MainUI::offerRules.newbieEventEnable = nullptr;
   ui::MainUI::offerRules.newbieEventRewardAble = nullptr;

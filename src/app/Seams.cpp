@@ -308,7 +308,7 @@ const Seam kSeams[] = {
   HOOK_(ui::QuestNotification::questBoardProgress, "src/ui/HudWidgets.h"),
   HOOK_(routine::GetQuestBoardNpcHooks().setPart, "src/routine/quest/HubQuest.h"),
   HOOK_(routine::GetQuestBoardNpcHooks().hideAll, "src/routine/quest/HubQuest.h"),
-  HOOK_WAIT_(ui::ItemViewUI::setCardGameTab, "src/ui/HudWidgets.h", "the ticket shop", "TicketShopUI::SetStartTab"),
+  HOOK_(ui::ItemViewUI::setCardGameTab, "src/ui/HudWidgets.h"),
   HOOK_(ui::UseBuyButton::hooks().openPopupItemUseBuy, "src/ui/UseBuyButton.h"),
   HOOK_(ui::UseBuyButton::hooks().openPopupItemShopBuy, "src/ui/UseBuyButton.h"),
   HOOK_(ui::UseBuyButton::hooks().buyAtShopByGoldCoin, "src/ui/UseBuyButton.h"),
@@ -402,7 +402,6 @@ const Seam kSeams[] = {
   HOOK_(content::QuestBoardDetailPopup::moveToQuestTarget, "src/content/quest/QuestScreens.h"),
   STUB_("SetNotifyPopupWithStartEventTime", "src/routine/event/HubRankings.cpp", "the event notices", "rules::GameUtils::SetNotifyPopupWithStartEventTime"),
   STUB_("OpenPopup_RankerDecorationInfo", "src/social/ranking/RankingScreens.cpp", "the ranker decorations", "GameRoutine::OpenPopup_RankerDecorationInfo"),
-  STUB_("OpenTicketShop_IslandResetTicket", "src/conquest/ConquestKit.cpp", "the ticket shop", "TicketShopUI::SetStartTab"),
   STUB_("OpenLordDetailInfo", "src/content/lord/LordScreens.cpp", "the lord detail screen", "LordDetailInfoUI::SetRecordData"),
 
   // Follow-up requests of the push handlers whose route has no hub operation yet.

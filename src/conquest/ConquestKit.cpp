@@ -3,6 +3,7 @@
 #include "conquest/IslandInfoUI.h"
 #include "conquest/WorldConquestReadyUI.h"
 #include "conquest/WorldConquestResourceUI.h"
+#include "content/shop/TicketShopUI.h"
 #include "core/GameNotification.h"
 #include "core/Resmanager.h"
 #include "core/services/Services.h"
@@ -92,7 +93,11 @@ void OpenRankingInfo(int32_t rankingType) {
     hub->OpenUI_RankingInfoUI(static_cast<nDataTables::LordRankingType>(rankingType));
 }
 
-void OpenIslandResetTicketShop() { routine::LogNotInHubYet("OpenTicketShop_IslandResetTicket"); }
+void OpenIslandResetTicketShop() {
+  auto* ui = ui::UIManager::HasInstance() ? ui::UIManager::instance() : nullptr;
+  if (auto* shop = ui ? ui->MakePopup<content::TicketShopUI>(ui::PopupType::TicketShop) : nullptr)
+    shop->SetStartTab(content::TicketShopUI::TicketShopType::IslandResetTicket);
+}
 
 void OpenConquestCoinShop() {
   if (auto* shop = routine::Hub<routine::HubIntegratedShop>())

@@ -210,7 +210,11 @@ void URLOnClick::Act(const LinkTarget& t) {
       return;
     }
     case LinkAction::MinigameReward:
-      if (minigame && minigame->symbolList) ui->MakePopup(ui::PopupType::SlotMachineShareInfo);
+      if (minigame && minigame->symbolList) {
+        engine::Object* view = ui->MakePopup(ui::PopupType::SlotMachineShareInfo);
+        if (auto* c = view ? view->GetComponent<ui::PopupController>() : nullptr)
+          c->SetQueuedArgs({*minigame->symbolList});
+      }
       return;
     case LinkAction::WorldTreasure:
       if (!worldTreasure) return;

@@ -158,6 +158,9 @@ void MailSharedPopup::SetQueuedArgs(const std::vector<std::any>& args) {
   const auto* mail = std::any_cast<core::ClaMailObj>(&args[0]);
   const auto* type = std::any_cast<T>(&args[1]);
   if (mail && type) SetInfo(*mail, *type);
+  // A slot-machine result, shared from the machine's result panel.
+  const auto* result = std::any_cast<core::MinigameResultLink>(&args[0]);
+  if (result && type) SetInfo(SharedPayload{*type, base::ToJsonText(*result)});
 }
 
 void MailSharedPopup::SetInfo(const core::ClaMailObj& mail, T type) {

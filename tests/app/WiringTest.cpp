@@ -948,7 +948,6 @@ std::string MemberOf(std::string_view seam) {
 // Tests that put a stand-in into a waiting hook, written before this check: each goes once its
 // seam is filled by the root (the test then uses the real operation) or the test stops filling.
 const std::set<std::pair<std::string, std::string>> kTestsFillingWaits = {
-    {"ui/HudWidgetsTest.cpp", "setCardGameTab"},
 };
 
 // A test that fills a waiting seam tests a stand-in of its own making, not the client: it waits
@@ -1015,7 +1014,6 @@ TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
   // its waiting row.
   static const std::set<std::string> kPlaceholdersWithoutARow = {
       "BuildItemShop",
-      "CardGame",
       "ChooseNation",
       "ChooseNationOK",
       "GoldBuy",
@@ -1023,9 +1021,6 @@ TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
       "GreatmanFragmentPreview",
       "LimitPackageShop",
       "LordDetailInfo",
-      "SlotMachine",
-      "SlotMachineShareInfo",
-      "TicketShop",
       "WorldTreasureSkillQuickSlotDetail"};
   for (const std::string& entry : missing) {
     const std::string name = entry.substr(0, entry.find(' '));

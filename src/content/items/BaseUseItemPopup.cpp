@@ -39,7 +39,10 @@ void UseItemList::SetUI() {
   const int64_t held = rules::GameUtils::GetItemCount(rules::GameUtils::MyInventories(), itemType);
   lbItemCount->GetObject().SetActive(held > 0);
   if (held > 0) lbItemCount->SetText(ui::LocalFormat("String_UI_InventoryShop", 10042, held));
-  m_UseBuyButton->SetButton(static_cast<int32_t>(itemType));
+  if (goodsType != 0)
+    m_UseBuyButton->SetButtonForGoods(goodsType);
+  else
+    m_UseBuyButton->SetButton(static_cast<int32_t>(itemType));
 }
 
 void UseItemListObserver::OnUpdateWalletInfo() {

@@ -37,6 +37,8 @@ class UseItemList : public widgets::View {
   widgets::Part<widgets::UISprite> spItemIcon{this, "Icon"};
   widgets::Part<ui::UseBuyButton> m_UseBuyButton{this, "UseBuy"};
   nDataTables::ItemType itemType{};
+  // Shop goods of the item: the button always offers the goods at their price.
+  int32_t goodsType = 0;
 
   // Type 0 keeps the previous type. The callback is not kept: the use-or-buy button acts.
   void SetInfo(nDataTables::ItemType _ItemType, const UseItemCallBack& _CallBack);

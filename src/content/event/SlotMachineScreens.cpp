@@ -1,0 +1,792 @@
+#include "content/event/SlotMachineScreens.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Format.h"
+#include "base/NanoTicks.h"
+#include "base/Random.h"
+#include "base/RecordJson.h"
+#include "base/SaturatingCast.h"
+#include "core/ChatLinks.h"
+#include "core/GameData.h"
+#include "core/GameNotification.h"
+#include "core/MyTownInfo.h"
+#include "core/services/Services.h"
+#include "core/services/Transport.h"
+#include "engine/Engine.h"
+#include "protocol/LoginCommands.h"
+#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/event/HubMiniGame.h"
+#include "routine/item/HubIntegratedShop.h"
+#include "routine/item/HubItems.h"
+#include "rules/device/TableCache.h"
+#include "rules/event/MiniGameRules.h"
+#include "rules/item/IconWidgets.h"
+#include "rules/item/ItemUtils.h"
+#include "rules/text/LocalText.h"
+#include "rules/text/TimeUtils.h"
+#include "rules/town/TownHolder.h"
+#include "tables/enums/SystemEnums.h"
+#include "ui/Popups.h"
+#include "widgets/Layout.h"
+
+namespace content {
+
+namespace pc = packet_client2continent;
+namespace G = rules::GameUtils;
+using nDataTables::ItemType;
+using nDataTables::MiniGameModeType;
+using nDataTables::MiniGameType;
+using nDataTables::SlotMachineSymbolType;
+using ui::PopupType;
+
+namespace {
+
+constexpr const char* kSlotSheet = "String_UI_SlotMachine";
+
+ui::UIManager* SlotManager() {
+  return ui::UIManager::HasInstance() ? ui::UIManager::instance() : nullptr;
+}
+
+void SlotShow(engine::Object* o, bool shown) {
+  if (o) o->SetActive(shown);
+}
+
+void SlotPlay(const char* sound) {
+  if (auto* m = SlotManager()) m->PlaySE(sound);
+}
+
+const nDataTables::cSlotMachine_Display* SlotDisplayOf(SlotMachineSymbolType type) {
+  for (const auto& r : datatables::MiniGameTable()->SlotMachine_Display)
+    if (r.SlotMachineSymbolType == type) return &r;
+  return nullptr;
+}
+
+std::vector<nDataTables::cSlotMachine_Reward> SlotRewardRows() {
+  return datatables::MiniGameTable()->SlotMachine_Reward;
+}
+
+int32_t SlotBigWinCount() {
+  for (const auto& r : datatables::MiniGameTable()->MiniGame_Rule)
+    if (r.MiniGameRuleType == nDataTables::MiniGameRuleType::MGRT_BigWinCrownCoinCount)
+      return r.FactorValue;
+  return 0;
+}
+
+std::shared_ptr<pc::RspGetLordMiniGameInfo_data> HeldSlotRecord() {
+  const auto& t = core::GameData::MyTownInfo;
+  return t ? t->SlotmachinePlayData : nullptr;
+}
+
+int64_t SlotJackpotHeld() {
+  auto rec = HeldSlotRecord();
+  return rec ? rec->JackpotRewardValue : 0;
+}
+
+std::string SlotN0(int64_t n) { return base::Format("{0:N0}", n); }
+
+template <class T>
+T* SlotComponentOn(engine::Object& o) {
+  auto* c = o.GetComponent<T>();
+  return c ? c : o.AddComponent<T>();
+}
+
+// Forwards the hub's announcements to the screen on its object.
+class SlotMachineObserver : public core::GameNotification {
+ public:
+  void OnChangeInvenItem() override {
+    Forward([](SlotMachineUI& s) { s.OnChangeInvenItem(); });
+  }
+  void OnChangeTicketInvenItem() override {
+    Forward([](SlotMachineUI& s) { s.OnChangeInvenItem(); });
+  }
+  void OnResetMiniGameFreeTicket(MiniGameType type) override {
+    Forward([type](SlotMachineUI& s) { s.OnResetMiniGameFreeTicket(type); });
+  }
+  void OnSendChatForShare() override {
+    Forward([](SlotMachineUI& s) { s.OnSendChatForShare(); });
+  }
+
+ private:
+  template <class F>
+  void Forward(F f) {
+    if (auto* s = GetObject().GetComponent<SlotMachineUI>()) f(*s);
+  }
+};
+
+}  // namespace
+
+// ---- Cells -------------------------------------------------------------------------------
+
+void SlotMachineItem::SetSymbol(SlotMachineSymbolType type) {
+  if (type == symbolType) return;
+  symbolType = type;
+  displayData.reset();
+  if (const auto* row = SlotDisplayOf(type)) {
+    displayData = *row;
+    spSymbol->SetSpriteName(row->IconName);
+  }
+}
+
+engine::Object* SlotMachineItem::AddMark(int j) {
+  engine::Object* mark = GetObject().CreateChild("Mark" + std::to_string(j));
+  mark->AddComponent<widgets::UISprite>()->SetSpriteName("fx_slot_win_" + std::to_string(j));
+  return mark;
+}
+
+// ---- Machine -----------------------------------------------------------------------------
+
+void SlotMachineUI::Awake() {
+  PopupController::Awake();
+  SlotMachineSymbolTypeCount = rules::kSlotMachineSymbolTypeCount;
+  const std::pair<widgets::Part<widgets::UIButton>*, void (SlotMachineUI::*)()> buttons[] = {
+      {&btnPlay, &SlotMachineUI::OnClickPlay},
+      {&btnInfo, &SlotMachineUI::OnClickInfoBtn},
+      {&btnBigWinClose, &SlotMachineUI::OnClickCloseBigWinObj},
+      {&btnJackpotClose, &SlotMachineUI::OnClickCloseJackpotObj},
+      {&btnBigWinShare, &SlotMachineUI::OnClickBigWinShare},
+      {&btnJackpotShare, &SlotMachineUI::OnClickJackpotShare},
+      {&btnCrownCoinBuy, &SlotMachineUI::OnClickCrownCoinBuyBtn},
+      {&btnExchangeStore, &SlotMachineUI::OnClickExchangeStoreBtn},
+      {&btnClose, &SlotMachineUI::OnClickCloseButton},
+      {&btnBack, &SlotMachineUI::OnClickBackButton}};
+  for (const auto& [part, fn] : buttons) {
+    auto weak = WeakAs<SlotMachineUI>();
+    widgets::EventDelegate::Set((*part)->onClick, [weak, fn] {
+      if (auto* self = weak.Get()) (self->*fn)();
+    });
+  }
+  // Without the view's art each effect is a named sprite, so a dump tells them apart.
+  const std::pair<engine::Object*, const char*> looks[] = {
+      {objCoinGlowEff.Get(), "fx_slot_coin_glow"},
+      {objCrownCoinMoveEff.Get(), "fx_slot_coin_move"},
+      {objCrownCoinRaiseEff.Get(), "fx_slot_coin_raise"},
+      {objGetBonusTicketEff.Get(), "fx_slot_bonus_ticket"},
+      {objOnBunusGame1.Get(), "slot_bonus_on_1"},
+      {objOnBunusGame2.Get(), "slot_bonus_on_2"},
+      {objOffBunusGame.Get(), "slot_bonus_off"}};
+  for (const auto& [o, sprite] : looks)
+    if (o && !o->GetComponent<widgets::UISprite>())
+      o->AddComponent<widgets::UISprite>()->SetSpriteName(sprite);
+  for (engine::Object* o :
+       {objWin.Get(), objBigWin.Get(), objBonus.Get(), objJackpot.Get(), objCoinGlowEff.Get(),
+        objCrownCoinMoveEff.Get(), objCrownCoinRaiseEff.Get(), objGetBonusTicketEff.Get()})
+    SlotShow(o, false);
+  SlotComponentOn<SlotMachineObserver>(GetObject());
+  Init();
+}
+
+void SlotMachineUI::Init() {
+  auto table = datatables::MiniGameTable();
+  gameModeList = rules::MiniGameModes(table->MiniGame_Ticket, MiniGameType::MGT_SlotMachine);
+  BigWinCrownCoinCount = SlotBigWinCount();
+  PlayLimitCount = 0;
+  for (const auto& r : table->MiniGame_Attribute)
+    if (r.MiniGameType == MiniGameType::MGT_SlotMachine) {
+      PlayLimitCount = r.PlayLimitCount;
+      break;
+    }
+  playData = HeldSlotRecord();
+  SetUI();
+}
+
+void SlotMachineUI::SetUI() {
+  G::SetItemIconSprite(spTicket.Get(), ItemType::IT_SlotMachineTicket);
+  GetCrownCoinCount();
+  SetGameModeType();
+  int32_t bonusPer = 0;
+  for (const auto& m : gameModeList)
+    if (m.MiniGameModeType == MiniGameModeType::MGMT_SlotMachine_Bonus) {
+      bonusPer = m.AdditionalRewardPer;
+      break;
+    }
+  const float rate = static_cast<float>(bonusPer + 100) * 0.01f;
+  lbBonusRate->SetText(rules::LocalText(kSlotSheet, 9, base::Format("{0}", rate)));
+  GetEngine().DestroyChildren(slotList.Get());
+  slotItems.clear();
+  offsets_.assign(SlotCount, 0.0f);
+  for (int r = 0; r < SlotCount; ++r) {
+    engine::Object* reel = slotList->CreateChild(std::to_string(r));
+    for (int k = 0; k < SlotItemCount; ++k) {
+      auto* item = reel->CreateChild(std::to_string(k))->AddComponent<SlotMachineItem>();
+      item->SetSymbol(GetRandomSymbol());
+      slotItems[r].push_back(item);
+    }
+  }
+}
+
+SlotMachineSymbolType SlotMachineUI::GetRandomSymbol() {
+  static base::Random random(0x5107);
+  // Wanted, the last symbol, only ever comes from the server.
+  return static_cast<SlotMachineSymbolType>(
+      random.Range(SymbolStartIdx, rules::kSlotMachineSymbolTypeCount));
+}
+
+void SlotMachineUI::GetCrownCoinCount() { curCrownCoin = G::GetItemCount(ItemType::IT_CrownCoin); }
+
+int64_t SlotMachineUI::HaveItemCount() const {
+  return haveItemType == ItemType::IT_None ? 0 : G::GetItemCount(haveItemType);
+}
+
+void SlotMachineUI::SetGameModeType() {
+  LabelUpdate();
+  lbJackpotAccum->SetText(SlotN0(SlotJackpotHeld()));
+  const auto pick =
+      rules::ChooseMiniGameMode(gameModeList, MiniGameModeType::MGMT_SlotMachine_Normal, true,
+                                [](ItemType t) { return G::GetItemCount(t); });
+  gameMode = pick.mode;
+  haveItemType = pick.heldItem;
+  useForPlay = {};
+  if (gameMode) {
+    useForPlay.ItemType = static_cast<uint16_t>(gameMode->ItemType);
+    useForPlay.ItemCount = gameMode->Count;
+    if (haveItemType == ItemType::IT_None) haveItemType = gameMode->ItemType;
+  }
+  SetGameCoinLabel();
+  const bool bonus =
+      gameMode && gameMode->MiniGameModeType == MiniGameModeType::MGMT_SlotMachine_Bonus;
+  SlotShow(objOnBunusGame1.Get(), bonus);
+  SlotShow(objOnBunusGame2.Get(), bonus);
+  SlotShow(objOffBunusGame.Get(), !bonus);
+}
+
+void SlotMachineUI::SetGameCoinLabel() {
+  lbTicket->SetText(std::to_string(G::GetItemCount(ItemType::IT_SlotMachineTicket)));
+  const auto pick =
+      rules::ChooseMiniGameMode(gameModeList, MiniGameModeType::MGMT_SlotMachine_Normal, true,
+                                [](ItemType t) { return G::GetItemCount(t); });
+  if (!pick.mode) return;
+  const int64_t held = pick.heldItem == ItemType::IT_None ? 0 : G::GetItemCount(pick.heldItem);
+  const char* middle = "button_minigame2_middle";
+  const char* side = "button_minigame2";
+  std::string modeText;
+  switch (pick.mode->MiniGameModeType) {
+    case MiniGameModeType::MGMT_SlotMachine_Bonus:
+      middle = "button_minigame_middle";
+      side = "button_minigame";
+      modeText = rules::LocalText(kSlotSheet, 2, std::to_string(held));
+      break;
+    case MiniGameModeType::MGMT_SlotMachine_Normal:
+      modeText = rules::LocalText(kSlotSheet, 26);
+      break;
+    case MiniGameModeType::MGMT_SlotMachine_Free:
+      modeText = rules::LocalText(kSlotSheet, 1, std::to_string(held));
+      break;
+    default:
+      return;
+  }
+  btnPlay->SetNormalSprite(middle);
+  spBtnPlayLeft->SetSpriteName(side);
+  spBtnPlayRight->SetSpriteName(side);
+  lbGameMode->SetText(modeText);
+  const ItemType iconItem =
+      pick.heldItem == ItemType::IT_None ? pick.mode->ItemType : pick.heldItem;
+  if (const auto* display = G::GetItem_Display(iconItem))
+    spBtnItemIcon->SetSpriteName(display->ItemIconName);
+  lbBtnItemCount->SetText(rules::LocalText(kSlotSheet, 5, std::to_string(pick.mode->Count)));
+}
+
+void SlotMachineUI::LabelUpdate() {
+  lbCrownCoin->SetText(std::to_string(curCrownCoin));
+  SlotShow(objRemainPlayCount.Get(), PlayLimitCount != 0);
+  const int64_t daily = playData ? playData->DailyPlayCount : 0;
+  lbRemainPlayCount->SetText(rules::LocalText(
+      kSlotSheet, 28,
+      std::to_string(base::SaturatingSub(static_cast<int64_t>(PlayLimitCount), daily))));
+}
+
+void SlotMachineUI::OnChangeInvenItem() {
+  if (playingSlotMachine || playingRecievedCoinEffect) return;
+  GetCrownCoinCount();
+  SetGameModeType();
+}
+
+void SlotMachineUI::OnResetMiniGameFreeTicket(MiniGameType gameType) {
+  if (gameType == MiniGameType::MGT_SlotMachine)
+    if (auto* hub = routine::HubIfAny<routine::HubCore>())
+      hub->OpenNotifyPopup(rules::LocalText(kSlotSheet, 7));
+  // The hub replaced the record: the counters read the new one.
+  playData = HeldSlotRecord();
+  LabelUpdate();
+}
+
+void SlotMachineUI::OnSendChatForShare() {
+  if (playingSlotMachine) return;
+  if (objBigWin->ActiveSelf() || objJackpot->ActiveSelf()) OnClickBackButton();
+}
+
+std::string SlotMachineUI::GetTimerString() const {
+  return rules::LocalText(kSlotSheet, 12, G::GetTimeTextUseNanoSec(rules::TimeToMiniGameReset()));
+}
+
+void SlotMachineUI::BlockInput(bool value) {
+  if (auto* m = SlotManager()) m->SetBlockInput(value);
+}
+
+void SlotMachineUI::OnClickPlay() {
+  if (playingSlotMachine || awaitingReply_) return;
+  // The record held now: a recharge may have replaced the one found at opening.
+  playData = HeldSlotRecord();
+  const int64_t daily = playData ? playData->DailyPlayCount : 0;
+  if (base::SaturatingSub(static_cast<int64_t>(PlayLimitCount), daily) < 1) {
+    if (auto* hub = routine::HubIfAny<routine::HubCore>())
+      hub->OpenNotifyPopup(rules::LocalText(kSlotSheet, 29));
+    return;
+  }
+  if (HaveItemCount() < useForPlay.ItemCount || !gameMode) {
+    auto* m = SlotManager();
+    auto* ok = m ? m->MakePopup<ui::OKPopup>(PopupType::OK) : nullptr;
+    if (!ok) return;
+    const int64_t wholeSec = rules::TimeToMiniGameReset() / base::kNanoPerSec;
+    auto weak = WeakAs<SlotMachineUI>();
+    ok->SetTimerPopup(
+        rules::LocalText(kSlotSheet, 11),
+        [weak] {
+          auto* self = weak.Get();
+          return self ? self->GetTimerString() : std::string();
+        },
+        rules::LocalText("String_UI_MiniGame", 6), base::SaturatingMul(wholeSec, base::kNanoPerSec),
+        [] {
+          if (auto* mm = SlotManager()) mm->MakePopup(PopupType::TicketShop);
+        });
+    return;
+  }
+  auto* hub = routine::HubIfAny<routine::HubMiniGame>();
+  if (!hub) return;
+  if (useForPlay.ItemType == static_cast<uint16_t>(ItemType::IT_CrownCoin)) {
+    curCrownCoin = base::SaturatingSub(curCrownCoin, useForPlay.ItemCount);
+    LabelUpdate();
+  }
+  BlockInput(true);
+  awaitingReply_ = true;
+  const int64_t serial = ++playSerial_;
+  auto weak = WeakAs<SlotMachineUI>();
+  hub->ReqPlayMiniGameSlotMachine(
+      [weak, serial](const std::shared_ptr<pc::RspPlayMiniGame_data>& rsp) {
+        auto* self = weak.Get();
+        if (!self || serial != self->playSerial_) return;
+        self->RspPlayMiniGameSlotMachine(rsp);
+      });
+  // The counter the hub raised is the one shown.
+  playData = HeldSlotRecord();
+  LabelUpdate();
+  SlotPlay("default_touch");
+  SlotShow(objBtnClickEff.Get(), false);
+  SlotShow(objBtnClickEff.Get(), true);
+  StartRoutine(ReplyWatch(this, serial));
+}
+
+// A refused play never calls back: after a while without a reply the screen lets go, shows the
+// coins held again and plays nothing.
+engine::Routine SlotMachineUI::ReplyWatch(SlotMachineUI* self, int64_t serial) {
+  co_await engine::WaitRealSeconds{10.0};
+  if (!self->awaitingReply_ || serial != self->playSerial_) co_return;
+  ++self->playSerial_;
+  self->awaitingReply_ = false;
+  self->BlockInput(false);
+  self->GetCrownCoinCount();
+  self->SetGameModeType();
+}
+
+void SlotMachineUI::RspPlayMiniGameSlotMachine(
+    const std::shared_ptr<pc::RspPlayMiniGame_data>& rsp) {
+  awaitingReply_ = false;
+  if (!rsp || !rsp->MiniGamePlayResult) {
+    BlockInput(false);
+    GetCrownCoinCount();
+    SetGameModeType();
+    return;
+  }
+  slotmachinePlayResult = *rsp->MiniGamePlayResult;
+  StartRoutine(PlaySlotmachineEffect(this, slotmachinePlayResult));
+}
+
+engine::Routine SlotMachineUI::PlaySlotmachineEffect(SlotMachineUI* self,
+                                                     pc::MiniGamePlayResult result) {
+  self->playingSlotMachine = true;
+  if (auto* items = routine::HubIfAny<routine::HubItems>())
+    items->DecreaseItem(self->useForPlay.ItemType, self->useForPlay.ItemCount);
+  self->SetGameCoinLabel();
+  const float start = static_cast<float>(SlotJackpotHeld());
+  const float end = static_cast<float>(result.JackpotRewardValue);
+  if (auto rec = HeldSlotRecord()) rec->JackpotRewardValue = result.JackpotRewardValue;
+  float t = 0;
+  while (t <= 1.0f) {
+    t += self->GetEngine().DeltaTime() * 3.0f;
+    const float v = std::min(start + (end - start) * std::min(t, 1.0f), std::max(start, end));
+    self->lbJackpotAccum->SetText(SlotN0(static_cast<int64_t>(t >= 1.0f ? end : v)));
+    co_await engine::NextFrame{};
+  }
+  for (engine::Object* e : self->addedEffList) self->GetEngine().Destroy(e);
+  self->addedEffList.clear();
+  const std::vector<uint16_t> symbols = result.SelectedSymbolList.value_or(std::vector<uint16_t>{});
+  const auto serverSymbol = [&symbols](std::size_t i) {
+    return i < symbols.size() ? static_cast<SlotMachineSymbolType>(symbols[i]) : GetRandomSymbol();
+  };
+  int r = 0, moved = 0, rolled = 0;
+  float soundTimer = 0;
+  std::vector<float>& offsets = self->offsets_;
+  offsets.assign(SlotCount, 0.0f);
+  co_await engine::NextFrame{};
+  while (r <= SlotCount - 1) {
+    const float dt = self->GetEngine().DeltaTime();
+    for (int k = r; k < SlotCount; ++k) offsets[k] -= dt * movePerSec;
+    soundTimer += dt;
+    if (soundTimer >= 0.033f) {
+      SlotPlay("randombox_normal_2");
+      soundTimer = 0;
+    }
+    const int passed = static_cast<int>(std::fabs(offsets[SlotCount - 1] / kItemSize));
+    if (passed > moved) {
+      const int d = moved;
+      moved = d + 1;
+      int c = 2 - d;
+      if (c < 0) c = 3;
+      for (int k = r; k < SlotCount; ++k) {
+        auto& cells = self->slotItems[k];
+        if (cells.size() <= static_cast<std::size_t>(c)) continue;
+        if (k != r) {
+          cells[c]->SetSymbol(GetRandomSymbol());
+          continue;
+        }
+        if (moved > 3) {
+          rolled += 1;
+          moved = 0;
+          offsets.assign(SlotCount, 0.0f);
+        }
+        cells[c]->SetSymbol(c <= 2 && rolled == 0
+                                ? serverSymbol(static_cast<std::size_t>(r * 3 + c))
+                                : GetRandomSymbol());
+        if (rolled == rollingCount) {
+          SlotPlay(rules::ExistBonusSymbolAtSlot(symbols, r) ? "Slot_StopSymbol_Bonus"
+                                                             : "Slot_StopSymbol_Normal_1");
+          rolled = 0;
+          r += 1;
+        }
+      }
+    }
+    if (r <= SlotCount - 1) co_await engine::NextFrame{};
+  }
+  const auto matched = rules::MatchedSlotSymbols(symbols, SlotRewardRows());
+  if (!matched.empty()) {
+    for (std::size_t j = 0; j < matched.size(); ++j)
+      for (int reel = 0; reel < SlotCount; ++reel)
+        for (int c = 0; c < SlotResultCountPerSlot; ++c) {
+          auto& cells = self->slotItems[reel];
+          if (static_cast<std::size_t>(c) >= cells.size()) continue;
+          if (static_cast<int>(cells[c]->symbolType) != matched[j]) continue;
+          self->addedEffList.push_back(cells[c]->AddMark(static_cast<int>(j)));
+        }
+    SlotPlay("Slot_WinSymbol");
+    co_await engine::WaitSeconds{0.8};
+  }
+  const auto rewards = result.RewardItemList.value_or(std::vector<pc::InvenItem>{});
+  self->recieveTicket.reset();
+  for (const auto& i : rewards)
+    if (i.ItemType == static_cast<uint16_t>(ItemType::IT_SlotMachineBonusGameTicket)) {
+      self->recieveTicket = i;
+      break;
+    }
+  pc::InvenItem coins;
+  coins.ItemType = static_cast<uint16_t>(ItemType::IT_CrownCoin);
+  coins.ItemCount = rules::SumOfItem(rewards, coins.ItemType);
+  self->crownCoin = coins;
+  const bool jackpot = result.JackpotRewardItem &&
+                       result.JackpotRewardItem->ItemType == coins.ItemType &&
+                       result.JackpotRewardItem->ItemCount >= 1;
+  if (jackpot) {
+    SlotShow(self->objJackpot.Get(), true);
+    SlotPlay("Slot_JackPot");
+    self->lbJackpotGetCount->SetText(rules::LocalText(kSlotSheet, 5, SlotN0(coins.ItemCount)));
+    self->playingSlotMachine = false;
+    self->BlockInput(false);
+    co_return;
+  }
+  switch (rules::SlotWinKindOf(coins.ItemCount, SlotBigWinCount())) {
+    case rules::SlotWinKind::None:
+      self->StartRecieveEffect();
+      co_return;
+    case rules::SlotWinKind::Win:
+      SlotShow(self->objWin.Get(), true);
+      SlotPlay("get_reward");
+      self->lbWinGetCount->SetText(rules::LocalText(kSlotSheet, 5, SlotN0(coins.ItemCount)));
+      co_await engine::WaitSeconds{1.0};
+      SlotShow(self->objWin.Get(), false);
+      self->StartRecieveEffect();
+      co_return;
+    case rules::SlotWinKind::BigWin:
+      SlotShow(self->objBigWin.Get(), true);
+      SlotPlay("Slot_BigWin");
+      self->lbBigWinGetCount->SetText(rules::LocalText(kSlotSheet, 5, SlotN0(coins.ItemCount)));
+      SlotPlay("Slot_DropCoinPile");
+      self->BlockInput(false);
+      self->playingSlotMachine = false;
+      co_return;
+  }
+}
+
+void SlotMachineUI::StartRecieveEffect() { StartRoutine(RecieveEffect(this)); }
+
+engine::Routine SlotMachineUI::RecieveEffect(SlotMachineUI* self) {
+  self->BlockInput(true);
+  self->playingSlotMachine = true;
+  self->playingRecievedCoinEffect = true;
+  const bool coins = self->crownCoin && self->crownCoin->ItemCount > 0;
+  const bool ticket = self->recieveTicket && self->recieveTicket->ItemCount > 0;
+  auto* items = routine::HubIfAny<routine::HubItems>();
+  if (coins) {
+    if (!ticket) {
+      self->SetGameModeType();
+      self->BlockInput(false);
+      self->playingSlotMachine = false;
+    }
+    SlotShow(self->objCoinGlowEff.Get(), true);
+    SlotShow(self->objCrownCoinMoveEff.Get(), true);
+    const int64_t amount = self->crownCoin->ItemCount;
+    if (items) items->IncreaseItem(*self->crownCoin);
+    self->crownCoin.reset();
+    co_await engine::WaitSeconds{0.5};
+    SlotShow(self->objCrownCoinRaiseEff.Get(), true);
+    SlotPlay("Slot_DropCoin_Short");
+    const float from = static_cast<float>(self->curCrownCoin);
+    const float to = static_cast<float>(base::SaturatingAdd(self->curCrownCoin, amount));
+    for (float time = 0; time < kCoinCountUpSec; time += self->GetEngine().DeltaTime()) {
+      self->lbCrownCoin->SetText(
+          std::to_string(static_cast<int64_t>(from + (to - from) * (time / kCoinCountUpSec))));
+      co_await engine::NextFrame{};
+    }
+    self->curCrownCoin = base::SaturatingAdd(self->curCrownCoin, amount);
+    self->lbCrownCoin->SetText(std::to_string(self->curCrownCoin));
+    co_await engine::WaitSeconds{0.8};
+    SlotShow(self->objCoinGlowEff.Get(), false);
+    SlotShow(self->objCrownCoinMoveEff.Get(), false);
+    SlotShow(self->objCrownCoinRaiseEff.Get(), false);
+  }
+  self->playingRecievedCoinEffect = false;
+  if (ticket) {
+    SlotShow(self->objBonus.Get(), true);
+    SlotPlay("get_reward");
+    self->lbBonusGetCount->SetText(
+        rules::LocalText(kSlotSheet, 5, SlotN0(self->recieveTicket->ItemCount)));
+    co_await engine::WaitSeconds{1.0};
+    SlotShow(self->objBonus.Get(), false);
+    SlotShow(self->objGetBonusTicketEff.Get(), true);
+    co_await engine::WaitSeconds{0.5};
+    SlotPlay("Slot_GetBonusTicket");
+    if (auto* it = routine::HubIfAny<routine::HubItems>()) it->IncreaseItem(*self->recieveTicket);
+    co_await engine::WaitSeconds{0.5};
+    SlotShow(self->objGetBonusTicketEff.Get(), false);
+    self->recieveTicket.reset();
+    self->SetGameModeType();
+    self->BlockInput(false);
+    self->playingSlotMachine = false;
+  }
+  if (!coins && !ticket) {
+    self->SetGameModeType();
+    self->BlockInput(false);
+    self->playingSlotMachine = false;
+  }
+}
+
+void SlotMachineUI::CreditJackpot() {
+  auto* items = routine::HubIfAny<routine::HubItems>();
+  if (crownCoin && items) items->IncreaseItem(*crownCoin);
+  // The bonus ticket a jackpot play won goes with its coins.
+  if (recieveTicket && recieveTicket->ItemCount > 0 && items) items->IncreaseItem(*recieveTicket);
+  crownCoin.reset();
+  recieveTicket.reset();
+  SlotShow(objJackpot.Get(), false);
+  // The credit already told the inventory hooks; read the count it left.
+  GetCrownCoinCount();
+  SetGameModeType();
+}
+
+void SlotMachineUI::OnClickCloseBigWinObj() {
+  SlotShow(objBigWin.Get(), false);
+  StartRecieveEffect();
+}
+
+void SlotMachineUI::OnClickCloseJackpotObj() { CreditJackpot(); }
+
+void SlotMachineUI::OnClickBackButton() {
+  if (objBigWin->ActiveSelf()) {
+    OnClickCloseBigWinObj();
+  } else if (!objJackpot->ActiveSelf()) {
+    if (auto* m = SlotManager()) m->ClosePopup(PopupType::SlotMachine);
+  } else {
+    CreditJackpot();
+  }
+}
+
+void SlotMachineUI::OnClickCloseButton() {
+  if (auto* m = SlotManager()) m->CloseAllPopup();
+}
+
+void SlotMachineUI::OnClickInfoBtn() {
+  if (auto* m = SlotManager()) m->MakePopup(PopupType::SlotMachineHelp);
+}
+
+void SlotMachineUI::OnClickCrownCoinBuyBtn() {
+  if (auto* m = SlotManager()) m->MakePopup(PopupType::TicketShop);
+}
+
+void SlotMachineUI::OnClickExchangeStoreBtn() {
+  if (auto* shop = routine::HubIfAny<routine::HubIntegratedShop>())
+    shop->OpenIntegratedShopPopup(nDataTables::IntegrateShopType::IST_CrownCoin);
+}
+
+void SlotMachineUI::Share(nDataTables::ChattingMessageType type) {
+  core::MinigameResultLink link;
+  if (core::GameData::MyTownInfo) {
+    const auto& lord = core::GameData::MyTownInfo->MyLordInfo_data;
+    if (lord && lord->LordInfo) link.nickname = lord->LordInfo->Nickname;
+  }
+  link.reward = slotmachinePlayResult.RewardItemList.value_or(std::vector<pc::InvenItem>{});
+  link.symbolList = slotmachinePlayResult.SelectedSymbolList.value_or(std::vector<uint16_t>{});
+  auto* m = SlotManager();
+  if (!m) return;
+  engine::Object* popup = m->MakePopup(PopupType::MailShared);
+  if (auto* c = popup ? popup->GetComponent<ui::PopupController>() : nullptr)
+    c->SetQueuedArgs({link, type});
+}
+
+void SlotMachineUI::OnClickBigWinShare() {
+  Share(nDataTables::ChattingMessageType::CMT_MinigameReward);
+}
+
+void SlotMachineUI::OnClickJackpotShare() {
+  Share(nDataTables::ChattingMessageType::CMT_SlotMachineJackPot);
+}
+
+// ---- Help --------------------------------------------------------------------------------
+
+void SlotMachineHelpItem::SetData(SlotMachineSymbolType symbol) {
+  if (const auto* d = SlotDisplayOf(symbol)) spSymbole->SetSpriteName(d->IconName);
+  std::vector<nDataTables::cSlotMachine_Reward> rows;
+  for (const auto& r : SlotRewardRows())
+    if (r.SlotMachineSymbolType == symbol) rows.push_back(r);
+  auto line = [this](int i) {
+    engine::Object* o = widgets::FindOrCreatePath(GetObject(), "Lines/" + std::to_string(i));
+    return o;
+  };
+  auto label = [](engine::Object* o, const char* name) {
+    return SlotComponentOn<widgets::UILabel>(*widgets::FindOrCreatePath(*o, name));
+  };
+  auto sprite = [](engine::Object* o, const char* name) {
+    return SlotComponentOn<widgets::UISprite>(*widgets::FindOrCreatePath(*o, name));
+  };
+  if (symbol == SlotMachineSymbolType::SMST_Jackpot) {
+    engine::Object* l = line(0);
+    if (!rows.empty()) label(l, "Need")->SetText(std::to_string(rows.front().SymbolCount));
+    for (const auto& j : datatables::MiniGameTable()->MiniGame_JackPot)
+      if (j.MiniGameType == MiniGameType::MGT_SlotMachine) {
+        G::SetItemIconSprite(sprite(l, "Icon"), j.JackPotRewardType);
+        label(l, "Count")
+            ->SetText(rules::LocalText(kSlotSheet, 32, SlotN0(j.JackPotBasicRewardValue),
+                                       SlotN0(j.JackPotRewardMaxValue)));
+        break;
+      }
+    return;
+  }
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const auto& a, const auto& b) { return a.SymbolCount > b.SymbolCount; });
+  for (int i = 0; i < kLines; ++i) {
+    engine::Object* l = line(i);
+    const bool shown = i < static_cast<int>(rows.size());
+    for (const char* part : {"Need", "Icon", "Count"})
+      widgets::FindOrCreatePath(*l, part)->SetActive(shown);
+    if (!shown) continue;
+    const auto& r = rows[i];
+    label(l, "Need")->SetText(std::to_string(r.SymbolCount));
+    G::SetItemIconSprite(sprite(l, "Icon"), r.RewardItem1);
+    label(l, "Count")
+        ->SetText(rules::LocalText(
+            kSlotSheet, r.RewardItem1 == ItemType::IT_SlotMachineBonusGameTicket ? 20 : 5,
+            SlotN0(r.RewardItem1Count)));
+  }
+}
+
+void SlotMachineHelpUI::Awake() {
+  PopupController::Awake();
+  widgets::EventDelegate::Set(btnBack->onClick, [weak = WeakAs<SlotMachineHelpUI>()] {
+    if (auto* self = weak.Get()) self->OnClickBackButton();
+  });
+  Build();
+}
+
+void SlotMachineHelpUI::Build() {
+  auto table = datatables::MiniGameTable();
+  for (const auto& f : table->MiniGame_Free)
+    if (f.MiniGameType == MiniGameType::MGT_SlotMachine) {
+      lbHowToPlay->SetText(rules::LocalText(kSlotSheet, 16, std::to_string(f.ChargeCount)));
+      break;
+    }
+  for (const auto& j : table->MiniGame_JackPot)
+    if (j.MiniGameType == MiniGameType::MGT_SlotMachine) {
+      lbJackpotInfo->SetText(rules::LocalText(kSlotSheet, 31, SlotN0(j.JackPotRewardMaxValue)));
+      break;
+    }
+  SlotComponentOn<SlotMachineHelpItem>(*jackpotItem)->SetData(SlotMachineSymbolType::SMST_Jackpot);
+  GetEngine().DestroyChildren(bigItemParent.Get());
+  GetEngine().DestroyChildren(smallItemParent.Get());
+  bigItemParent->CreateChild("1")->AddComponent<SlotMachineHelpItem>()->SetData(
+      SlotMachineSymbolType::SMST_Bonus);
+  for (int s = 3; s <= rules::kSlotMachineSymbolTypeCount; ++s)
+    smallItemParent->CreateChild(std::to_string(s))
+        ->AddComponent<SlotMachineHelpItem>()
+        ->SetData(static_cast<SlotMachineSymbolType>(s));
+}
+
+void SlotMachineHelpUI::OnClickBackButton() {
+  if (auto* m = SlotManager()) m->ClosePopup(PopupType::SlotMachineHelp);
+}
+
+// ---- Shared result -----------------------------------------------------------------------
+
+void SlotMachineShareInfoPopup::Awake() {
+  PopupController::Awake();
+  widgets::EventDelegate::Set(btnBack->onClick, [weak = WeakAs<SlotMachineShareInfoPopup>()] {
+    if (auto* self = weak.Get()) self->OnClickBackButton();
+  });
+}
+
+void SlotMachineShareInfoPopup::SetQueuedArgs(const std::vector<std::any>& args) {
+  if (args.empty()) return;
+  if (const auto* list = std::any_cast<std::vector<uint16_t>>(&args[0])) SetInfo(*list);
+}
+
+void SlotMachineShareInfoPopup::SetInfo(const std::vector<uint16_t>& symbols) {
+  GetEngine().DestroyChildren(grid.Get());
+  slotInfo.clear();
+  // Another lord's link: only a whole result of real symbols is drawn.
+  const std::size_t cells = SlotMachineUI::SlotCount * SlotMachineUI::SlotResultCountPerSlot;
+  if (symbols.size() != cells) return;
+  for (uint16_t s : symbols)
+    if (s < 1 || s > rules::kSlotMachineSymbolTypeCount) return;
+  slotInfo = symbols;
+  std::vector<SlotMachineItem*> items;
+  for (std::size_t i = 0; i < symbols.size(); ++i) {
+    auto* item = grid->CreateChild(std::to_string(i))->AddComponent<SlotMachineItem>();
+    item->SetSymbol(static_cast<SlotMachineSymbolType>(symbols[i]));
+    items.push_back(item);
+  }
+  const auto matched = rules::MatchedSlotSymbols(symbols, SlotRewardRows());
+  for (std::size_t j = 0; j < matched.size(); ++j)
+    for (SlotMachineItem* item : items)
+      if (static_cast<int>(item->symbolType) == matched[j]) item->AddMark(static_cast<int>(j));
+}
+
+void SlotMachineShareInfoPopup::OnClickBackButton() {
+  if (auto* m = SlotManager()) m->ClosePopup(PopupType::SlotMachineShareInfo);
+}
+
+void RegisterSlotMachineScreens() {
+  ui::UIManager::RegisterPopupController<SlotMachineUI>(PopupType::SlotMachine);
+  ui::UIManager::RegisterPopupController<SlotMachineHelpUI>(PopupType::SlotMachineHelp);
+  ui::UIManager::RegisterPopupController<SlotMachineShareInfoPopup>(
+      PopupType::SlotMachineShareInfo);
+}
+
+}  // namespace content
