@@ -485,14 +485,14 @@ struct ContinentServer::Impl {
       played = s.play->insignia->Reply(row->id, request, s.play->items.get());
     if (!played && world) {
       AdvanceWorld();
-      // A recall by item needs the item, which this connection's items hold.
-      if (s.play->items) played = s.play->items->RefuseWithoutItem(row->id);
+      // A recall, speed-up or town move by item needs the item, which this lord's items hold.
+      if (s.play->items) played = s.play->items->RefuseWithoutItem(row->id, request);
       if (!played) {
         played = alliancePost.Around(
             lordID, row->id, request, *world, Now(),
             [&](const base::Json& r) { return world->Reply(lordID, row->id, r, Now()); });
         if (played && s.play->items && !played->contains("Error"))
-          s.play->items->SpendItemOf(row->id);
+          s.play->items->SpendItemOf(row->id, request);
       }
     }
     // The map's towns show the alliance their lords are in now.
