@@ -7,7 +7,9 @@
 #include "core/Resmanager.h"
 #include "engine/Log.h"
 #include "protocol/MailBodyRecords.h"
+#include "rules/field/FieldCoordinates.h"
 #include "rules/march/GatherLoad.h"
+#include "rules/march/MarchTime.h"
 #include "tables/DataTables.h"
 #include "tables/groups/MonsterTable.h"
 #include "tables/groups/UnitTable.h"
@@ -125,6 +127,50 @@ int64_t Judge::GatherLoad(const base::Json& units, uint16_t type, int64_t farmab
                           u.value("Count", int64_t{0}));
   return static_cast<int64_t>(rules::GameUtils::GatherLoad(
       list, static_cast<nd::StackableType>(type), static_cast<double>(farmable)));
+}
+
+namespace {
+
+// Each unit type of a UnitObj list once, or none for a march without troops.
+std::vector<nd::UnitType> TypesOf(const base::Json& units) {
+  std::vector<nd::UnitType> types;
+  if (units.is_array())
+    for (const auto& u : units)
+      if (u.is_object() && u.value("Count", int64_t{0}) > 0) {
+        const auto t = static_cast<nd::UnitType>(u.value("Type", 0));
+        if (std::find(types.begin(), types.end(), t) == types.end()) types.push_back(t);
+      }
+  if (types.empty()) types.push_back(nd::UnitType::UT_None);
+  return types;
+}
+
+}  // namespace
+
+int64_t Judge::MarchSeconds(uint16_t purpose, const std::vector<int32_t>& from,
+                            const std::vector<int32_t>& to, uint16_t foType,
+                            const base::Json& units) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  const auto start = rules::GameUtils::ConvertCoordinateToCenterPos(from, nd::FieldObjType::FO_Town);
+  int slowest = 1;
+  for (nd::UnitType t : TypesOf(units))
+    slowest = std::max(slowest, rules::GameUtils::CalcEffectedSingleMarchSpeed(
+                                    static_cast<nd::SingleMarchPurpose>(purpose), start, to,
+                                    static_cast<nd::FieldObjType>(foType), t, {}));
+  return slowest;
+}
+
+int64_t Judge::RallySeconds(uint16_t purpose, const std::vector<int32_t>& from,
+                            const std::vector<int32_t>& to, uint16_t foType,
+                            const base::Json& units) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  const auto start = rules::GameUtils::ConvertCoordinateToCenterPos(from, nd::FieldObjType::FO_Town);
+  const auto end =
+      rules::GameUtils::ConvertCoordinateToCenterPos(to, static_cast<nd::FieldObjType>(foType));
+  int slowest = 1;
+  for (nd::UnitType t : TypesOf(units))
+    slowest = std::max(slowest, rules::GameUtils::CalcEffectedMultiMarchSpeed(
+                                    start, end, static_cast<nd::MultiMarchPurpose>(purpose), t, {}));
+  return slowest;
 }
 
 Outcome Judge::Fight(Kind kind, base::Json& body, const base::Json& attacker,

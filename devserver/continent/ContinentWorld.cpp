@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/Enum.h"
+#include "devserver/continent/BattlePlay.h"
 #include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/FieldContentPlay.h"
 #include "devserver/continent/WorldCodes.h"
@@ -211,6 +212,7 @@ std::string ContinentWorld::Load(const base::Json& world,
   me_ = &owner;
   if (auto p = ToPos(world.value("townPos", base::Json())); p.size() == 2) me_->town = p;
   secondsPerTile_ = world.value("secondsPerTile", secondsPerTile_);
+  ruleTimes_ = !world.contains("secondsPerTile") && battleplay::Judge::HasSheets();
   gatherSeconds_ = world.value("gatherSeconds", gatherSeconds_);
   battleSeconds_ = world.value("battleSeconds", battleSeconds_);
   gatherAmount_ = world.value("gatherAmount", gatherAmount_);
@@ -280,6 +282,20 @@ int64_t ContinentWorld::Duration(const Pos& from, const Pos& to) const {
   // floor(distance x seconds per tile), at least a second
   const auto secs = static_cast<int64_t>(std::floor(tiles * secondsPerTile_));
   return std::max<int64_t>(1, secs) * kSec;
+}
+
+int64_t ContinentWorld::WayOut(const March& m) const {
+  if (!ruleTimes_) return Duration(m.from, m.dst);
+  return Judge().MarchSeconds(m.purpose, m.from, m.dst, m.foType, m.units) * kSec;
+}
+
+int64_t ContinentWorld::RallyWalk(const Rally& r) const {
+  if (!ruleTimes_) return Duration(r.from, r.dst);
+  base::Json all = base::Json::array();
+  for (const March& m : marches_)
+    if (m.rally == r.uuid)
+      for (const auto& u : m.units) all.push_back(u);
+  return Judge().RallySeconds(r.purpose, r.from, r.dst, r.foType, all) * kSec;
 }
 
 void ContinentWorld::AddUnits(const base::Json& units, int sign) {
@@ -441,7 +457,8 @@ ContinentWorld::March& ContinentWorld::Send(March m, int64_t now) {
   }
   m.state = kMoving;
   m.begin = now;
-  m.end = now + Duration(m.from, m.dst);
+  m.way = WayOut(m);
+  m.end = now + m.way;
   m.lineFrom = Centre(m.from);
   m.lineTo = Centre(m.dst);
   if (m.mine) AddUnits(m.units, -1);
@@ -586,7 +603,9 @@ void ContinentWorld::TurnHome(March& m, int64_t now, Pushes& out) {
   // Moving out, it takes as long back as it has been out; staying, the way from its tile.
   const Pos tile{static_cast<int32_t>(std::floor(at[0])), static_cast<int32_t>(std::floor(at[1]))};
   const int64_t back =
-      m.state == kMoving ? std::max<int64_t>(now - m.begin, kSec / 10) : Duration(tile, m.from);
+      m.state == kMoving ? std::max<int64_t>(now - m.begin, kSec / 10)
+      : ruleTimes_ && m.way > 0 && tile == m.dst ? m.way
+                                                 : Duration(tile, m.from);
   m.rally.clear();
   ReturnTo(m, now, back, at);
   if (m.mine)
@@ -1363,7 +1382,8 @@ void ContinentWorld::AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone
           }
         (void)farm;
       }
-      ReturnTo(m, m.stayEnd, Duration(m.dst, m.from), Centre(m.dst));
+      ReturnTo(m, m.stayEnd, ruleTimes_ && m.way > 0 ? m.way : Duration(m.dst, m.from),
+               Centre(m.dst));
       again = true;
       changed();
       fieldChanged();
@@ -1389,7 +1409,7 @@ void ContinentWorld::AdvanceRally(Rally& r, int64_t now, Pushes& out, bool& gone
       // It leaves with the members that have reached it; the late ones go home.
       r.state = kRallyMoving;
       r.begin = r.startTick;
-      r.end = r.startTick + Duration(r.from, r.dst);
+      r.end = r.startTick + RallyWalk(r);
       r.lineFrom = Centre(r.from);
       r.lineTo = Centre(r.dst);
       for (March& m : marches_) {
@@ -1427,7 +1447,13 @@ void ContinentWorld::AdvanceRally(Rally& r, int64_t now, Pushes& out, bool& gone
       for (March& m : marches_) {
         if (m.rally != r.uuid) continue;
         m.rally.clear();
-        ReturnTo(m, r.stayEnd, Duration(r.dst, m.from), Centre(r.dst));
+        March back = m;  // the member's own way from the target, by its own troop
+        back.from = m.from;
+        back.dst = r.dst;
+        back.foType = r.foType;
+        back.purpose = 1;  // SMPP_Attack
+        ReturnTo(m, r.stayEnd, ruleTimes_ ? WayOut(back) : Duration(r.dst, m.from),
+                 Centre(r.dst));
         if (m.mine)
           Emit(out, m.lordID, NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(m)}});
       }
