@@ -6,12 +6,15 @@
 #include "battle/BattleLogicPlayer.h"
 #include "core/Resmanager.h"
 #include "engine/Log.h"
+#include "protocol/CoreRecords.h"
 #include "protocol/MailBodyRecords.h"
 #include "rules/field/FieldCoordinates.h"
 #include "rules/march/GatherLoad.h"
 #include "rules/march/MarchTime.h"
 #include "tables/DataTables.h"
 #include "tables/groups/MonsterTable.h"
+#include "tables/groups/RewardTable.h"
+#include "tables/groups/TreasureBoxTable.h"
 #include "tables/groups/UnitTable.h"
 
 namespace devserver::battleplay {
@@ -171,6 +174,30 @@ int64_t Judge::RallySeconds(uint16_t purpose, const std::vector<int32_t>& from,
     slowest = std::max(slowest, rules::GameUtils::CalcEffectedMultiMarchSpeed(
                                     start, end, static_cast<nd::MultiMarchPurpose>(purpose), t, {}));
   return slowest;
+}
+
+base::Json Judge::BoxRewards(int level) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  base::Json out = base::Json::array();
+  const auto boxes = datatables::TreasureBoxTable();
+  const auto rewards = datatables::RewardTable();
+  const auto* row = boxes ? boxes->GetTreasureBoxAttribute(level) : nullptr;
+  if (!row || !rewards) return out;
+  auto add = [&](const pc::InvenItem& item) {
+    if (item.ItemType != 0 && item.ItemCount > 0)
+      out.push_back(base::Json{{"ItemType", item.ItemType}, {"ItemCount", item.ItemCount}});
+  };
+  for (const auto& item :
+       rewards->GetRewardItemList(nd::CommonRewardTypeGroup::CRTG_FixReward, row->FixRandomRewardIDX))
+    add(item);
+  for (auto group :
+       {nd::CommonRewardTypeGroup::CRTG_RandomReward, nd::CommonRewardTypeGroup::CRTG_FixedRandomReward}) {
+    const auto list = rewards->GetRewardItemList(group, row->FixRandomRewardIDX);
+    if (list.empty()) continue;
+    std::uniform_int_distribution<std::size_t> pick(0, list.size() - 1);
+    add(list[pick(rng_)]);
+  }
+  return out;
 }
 
 Outcome Judge::Fight(Kind kind, base::Json& body, const base::Json& attacker,

@@ -71,6 +71,9 @@ class Judge {
   // The same for a rally (MultiMarchPurpose number) of `units` to `to`.
   int64_t RallySeconds(uint16_t purpose, const std::vector<int32_t>& from,
                        const std::vector<int32_t>& to, uint16_t foType, const base::Json& units);
+  // What a treasure box of `level` gives ({"ItemType", "ItemCount"} entries): its fixed
+  // rewards and one draw of each random reward list its box row names, as its popup lists them.
+  base::Json BoxRewards(int level);
   // Whether the built-in sheets are there to play by (a world run without them plays no fight).
   static bool HasSheets();
   // Seeds the start-index draws (tests).

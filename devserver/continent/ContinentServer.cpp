@@ -485,6 +485,11 @@ struct ContinentServer::Impl {
       played = s.play->insignia->Reply(row->id, request, s.play->items.get());
     if (!played && world) {
       AdvanceWorld();
+      // What the lord's marches brought home joins the lord's items.
+      if (s.play->items)
+        for (const auto& item : world->TakeHomeItems(lordID))
+          s.play->items->Grant(item.value("ItemType", uint16_t{0}),
+                               item.value("ItemCount", int64_t{0}));
       // A recall, speed-up or town move by item needs the item, which this lord's items hold.
       if (s.play->items) played = s.play->items->RefuseWithoutItem(row->id, request);
       if (!played) {

@@ -284,6 +284,14 @@ int64_t ContinentWorld::Duration(const Pos& from, const Pos& to) const {
   return std::max<int64_t>(1, secs) * kSec;
 }
 
+base::Json ContinentWorld::TakeHomeItems(const std::string& lordID) {
+  LordState* lord = lords_.count(lordID) ? &lords_[lordID] : nullptr;
+  if (!lord) return base::Json::array();
+  base::Json items = std::move(lord->homeItems);
+  lord->homeItems = base::Json::array();
+  return items;
+}
+
 int64_t ContinentWorld::WayOut(const March& m) const {
   if (!ruleTimes_) return Duration(m.from, m.dst);
   return Judge().MarchSeconds(m.purpose, m.from, m.dst, m.foType, m.units) * kSec;
@@ -1355,8 +1363,12 @@ void ContinentWorld::AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone
       if (m.job == Job::Deliver && m.foType == kFoAllianceDepot) Merge(depot_, m.cargo, +1);
       if (m.job == Job::Deliver) m.cargo = base::Json::array();
       if (m.job == Job::Withdraw) Merge(depot_, m.cargo, -1);
-      if (m.job == Job::Scout && m.foType == kFoTreasureBox)
+      if (m.job == Job::Scout && m.foType == kFoTreasureBox) {
+        // The box's rewards from the reward sheets its level names, carried home.
+        if (const base::Json* box = ObjectAt(m.dst); box && battleplay::Judge::HasSheets())
+          m.items = Judge().BoxRewards(box->value("Level", 1));
         fieldcontent::TakeTreasureBox(viewport_, m.dst);
+      }
       else if (m.job == Job::Scout)
         Scouted(m, m.end, out);
       changed();
@@ -1392,6 +1404,8 @@ void ContinentWorld::AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone
       if (m.mine) {
         AddUnits(m.units, +1);
         if (!m.cargo.empty()) Merge(me_->wallet["RcsWallet"], m.cargo, +1);
+        if (LordState* lord = StateOf(m.lordID))
+          for (const auto& item : m.items) lord->homeItems.push_back(item);
       }
       changed();
       gone = true;

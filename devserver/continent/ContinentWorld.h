@@ -110,6 +110,9 @@ class ContinentWorld {
   };
   // What the other lords in the lord's rallies heard since the last call, in order.
   std::vector<LordPush> TakeLordPushes();
+  // Items a lord's marches brought home (a treasure box's rewards), as {"ItemType",
+  // "ItemCount"} entries, taken once: the lord's inventory adds them.
+  base::Json TakeHomeItems(const std::string& lordID);
   // Moves every march to `now`; the notifications of the changes, in order.
   Pushes Advance(int64_t now);
 
@@ -138,6 +141,7 @@ class ContinentWorld {
     base::Json watched = base::Json::array();          // SingleMarchInfoFromWatchTower list
     base::Json watchedMonsters = base::Json::array();  // MonsterMarchInfoFromWatchTower list
     base::Json reports = base::Json::array();          // battle report mails, newest first
+    base::Json homeItems = base::Json::array();        // items come home, for TakeHomeItems
   };
   static void ReadLord(LordState& l, const std::map<std::string, base::Json>& lord);
   LordState* StateOf(const std::string& lordID);
@@ -168,6 +172,7 @@ class ContinentWorld {
     int32_t ruinRewardStart = 0;             // its reward cycle's first index
     int64_t load = -1;                       // a gathering's load, set on arrival
     int64_t way = 0;                         // the way out's time, which the way back takes too
+    base::Json items = base::Json::array();  // items carried home (a treasure box's rewards)
   };
 
   struct Rally {
