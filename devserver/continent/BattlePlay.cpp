@@ -153,7 +153,8 @@ int64_t Judge::MarchSeconds(uint16_t purpose, const std::vector<int32_t>& from,
                             const std::vector<int32_t>& to, uint16_t foType,
                             const base::Json& units) {
   datatables::DataTables::ThreadStore::Use use(tables_->store);
-  const auto start = rules::GameUtils::ConvertCoordinateToCenterPos(from, nd::FieldObjType::FO_Town);
+  const auto start =
+      rules::GameUtils::ConvertCoordinateToCenterPos(from, nd::FieldObjType::FO_Town);
   int slowest = 1;
   for (nd::UnitType t : TypesOf(units))
     slowest = std::max(slowest, rules::GameUtils::CalcEffectedSingleMarchSpeed(
@@ -166,13 +167,15 @@ int64_t Judge::RallySeconds(uint16_t purpose, const std::vector<int32_t>& from,
                             const std::vector<int32_t>& to, uint16_t foType,
                             const base::Json& units) {
   datatables::DataTables::ThreadStore::Use use(tables_->store);
-  const auto start = rules::GameUtils::ConvertCoordinateToCenterPos(from, nd::FieldObjType::FO_Town);
+  const auto start =
+      rules::GameUtils::ConvertCoordinateToCenterPos(from, nd::FieldObjType::FO_Town);
   const auto end =
       rules::GameUtils::ConvertCoordinateToCenterPos(to, static_cast<nd::FieldObjType>(foType));
   int slowest = 1;
   for (nd::UnitType t : TypesOf(units))
-    slowest = std::max(slowest, rules::GameUtils::CalcEffectedMultiMarchSpeed(
-                                    start, end, static_cast<nd::MultiMarchPurpose>(purpose), t, {}));
+    slowest =
+        std::max(slowest, rules::GameUtils::CalcEffectedMultiMarchSpeed(
+                              start, end, static_cast<nd::MultiMarchPurpose>(purpose), t, {}));
   return slowest;
 }
 
@@ -187,11 +190,11 @@ base::Json Judge::BoxRewards(int level) {
     if (item.ItemType != 0 && item.ItemCount > 0)
       out.push_back(base::Json{{"ItemType", item.ItemType}, {"ItemCount", item.ItemCount}});
   };
-  for (const auto& item :
-       rewards->GetRewardItemList(nd::CommonRewardTypeGroup::CRTG_FixReward, row->FixRandomRewardIDX))
+  for (const auto& item : rewards->GetRewardItemList(nd::CommonRewardTypeGroup::CRTG_FixReward,
+                                                     row->FixRandomRewardIDX))
     add(item);
-  for (auto group :
-       {nd::CommonRewardTypeGroup::CRTG_RandomReward, nd::CommonRewardTypeGroup::CRTG_FixedRandomReward}) {
+  for (auto group : {nd::CommonRewardTypeGroup::CRTG_RandomReward,
+                     nd::CommonRewardTypeGroup::CRTG_FixedRandomReward}) {
     const auto list = rewards->GetRewardItemList(group, row->FixRandomRewardIDX);
     if (list.empty()) continue;
     std::uniform_int_distribution<std::size_t> pick(0, list.size() - 1);

@@ -9,7 +9,6 @@
 #include "devserver/continent/ContinentArtifacts.h"
 #include "devserver/continent/ContinentAttendance.h"
 #include "devserver/continent/ContinentBank.h"
-#include "devserver/continent/ContinentVIP.h"
 #include "devserver/continent/ContinentConquest.h"
 #include "devserver/continent/ContinentDungeon.h"
 #include "devserver/continent/ContinentGreatmen.h"
@@ -24,13 +23,14 @@
 #include "devserver/continent/ContinentShops.h"
 #include "devserver/continent/ContinentSlotEquipment.h"
 #include "devserver/continent/ContinentTutorial.h"
+#include "devserver/continent/ContinentVIP.h"
 #include "devserver/continent/ContinentWorld.h"
+#include "devserver/continent/FlowerGiftPlay.h"
 #include "devserver/continent/FountainPlay.h"
-#include "devserver/continent/NicknamePlay.h"
 #include "devserver/continent/MiniGamePlay.h"
+#include "devserver/continent/NicknamePlay.h"
 #include "devserver/continent/TerritoryPlay.h"
 #include "devserver/continent/WonderPlay.h"
-#include "devserver/continent/FlowerGiftPlay.h"
 #include "tables/enums/ShopEventEnums.h"
 
 #include <asio.hpp>
@@ -585,8 +585,8 @@ struct ContinentServer::Impl {
         (row->id == CommandID::UseItem || row->id == CommandID::BuyAndUseItem) &&
         s.play->vip->Use(request, Now())) {
       ContinentLords::Pushes pushes;
-      const base::Json flag{{"Flags", uint64_t{1} << static_cast<int>(
-                                          nDataTables::ChangeDataFlag::CDF_VIPPoint)}};
+      const base::Json flag{
+          {"Flags", uint64_t{1} << static_cast<int>(nDataTables::ChangeDataFlag::CDF_VIPPoint)}};
       pushes.push_back({lordID, NotiID::UpdateChangedFlags, flag});
       Deliver(pushes);
     }

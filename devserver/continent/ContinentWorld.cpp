@@ -610,10 +610,9 @@ void ContinentWorld::TurnHome(March& m, int64_t now, Pushes& out) {
   if (m.state == kReturning) return;
   // Moving out, it takes as long back as it has been out; staying, the way from its tile.
   const Pos tile{static_cast<int32_t>(std::floor(at[0])), static_cast<int32_t>(std::floor(at[1]))};
-  const int64_t back =
-      m.state == kMoving ? std::max<int64_t>(now - m.begin, kSec / 10)
-      : ruleTimes_ && m.way > 0 && tile == m.dst ? m.way
-                                                 : Duration(tile, m.from);
+  const int64_t back = m.state == kMoving ? std::max<int64_t>(now - m.begin, kSec / 10)
+                       : ruleTimes_ && m.way > 0 && tile == m.dst ? m.way
+                                                                  : Duration(tile, m.from);
   m.rally.clear();
   ReturnTo(m, now, back, at);
   if (m.mine)
@@ -843,6 +842,37 @@ std::optional<base::Json> ContinentWorld::MarchReply(CommandID cmd, const base::
                                            : Job::Fight;
       return sent(std::move(m));
     }
+    case CommandID::SearchAndHuntMonster: {
+      // The nearest monster of the kind and level asked for, past the tiles the lord's marches
+      // already head for, hunted by the troop sent.
+      const auto type = request.value("FOType", 0);
+      const auto level = request.value("FOLevel", 0);
+      std::vector<Pos> exclude;
+      for (const auto& e : request.value("ExcludePos", base::Json::array()))
+        if (e.is_object()) exclude.push_back(ToPos(e.value("Pos", base::Json())));
+      Pos at;
+      double bestDistance = 0;
+      for (const auto& f : viewport_.value("FieldMonsterObjs", base::Json::array())) {
+        const Pos p = ToPos(f.value("Pos", base::Json()));
+        if (f.value("Type", 0) != type || f.value("Level", 0) != level || p.size() < 2 ||
+            std::find(exclude.begin(), exclude.end(), p) != exclude.end())
+          continue;
+        const double d = std::hypot(p[0] - me_->town[0], p[1] - me_->town[1]);
+        if (at.empty() || d < bestDistance) {
+          at = p;
+          bestDistance = d;
+        }
+      }
+      if (at.empty()) return Error("EC_ObjectNotFound");
+      if (auto why = RefuseSend(units, at)) return Error(why->c_str());
+      March m;
+      m.dst = at;
+      m.purpose = 8;  // SMPP_AutoHunt
+      m.foType = static_cast<uint16_t>(type);
+      m.units = units;
+      m.job = Job::Fight;
+      return sent(std::move(m));
+    }
     case CommandID::SingleMarchToCamp: {
       if (auto why = RefuseSend(units, dst)) return Error(why->c_str());
       if (group != "FieldCampObjs") return Error("EC_ObjectNotFound");
@@ -931,9 +961,21 @@ std::optional<base::Json> ContinentWorld::MarchReply(CommandID cmd, const base::
            base::Json{{"MarchInfo", MarchInfo(*m)}});
       return base::Json{{"MarchEndTick", m->end}};
     }
-    case CommandID::ImmediatelyScout:
+    case CommandID::ImmediatelyScout: {
       if (!target) return Error("EC_ObjectNotFound");
+      // A scout by insight: no march, the report is filed at once.
+      March m;
+      m.uuid = "insight-" + std::to_string(next_++);
+      m.lordID = me_->lordID;
+      m.nickname = me_->nickname;
+      m.from = me_->town;
+      m.dst = dst;
+      m.foType = group == "FieldTownObjs" ? kFoTown : target->value("FOType", uint16_t{0});
+      m.purpose = 2;  // SMPP_Scout
+      m.job = Job::Scout;
+      Scouted(m, now, pending_);
       return base::Json::object();
+    }
     default:
       return std::nullopt;
   }
@@ -1368,8 +1410,7 @@ void ContinentWorld::AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone
         if (const base::Json* box = ObjectAt(m.dst); box && battleplay::Judge::HasSheets())
           m.items = Judge().BoxRewards(box->value("Level", 1));
         fieldcontent::TakeTreasureBox(viewport_, m.dst);
-      }
-      else if (m.job == Job::Scout)
+      } else if (m.job == Job::Scout)
         Scouted(m, m.end, out);
       changed();
       fieldChanged();
@@ -1466,8 +1507,7 @@ void ContinentWorld::AdvanceRally(Rally& r, int64_t now, Pushes& out, bool& gone
         back.dst = r.dst;
         back.foType = r.foType;
         back.purpose = 1;  // SMPP_Attack
-        ReturnTo(m, r.stayEnd, ruleTimes_ ? WayOut(back) : Duration(r.dst, m.from),
-                 Centre(r.dst));
+        ReturnTo(m, r.stayEnd, ruleTimes_ ? WayOut(back) : Duration(r.dst, m.from), Centre(r.dst));
         if (m.mine)
           Emit(out, m.lordID, NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(m)}});
       }

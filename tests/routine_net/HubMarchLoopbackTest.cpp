@@ -14,6 +14,7 @@
 #include "devserver/continent/ContinentWorld.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/FieldCommands.h"
+#include "protocol/FieldObjectRecords.h"
 #include "protocol/ItemShopCommands.h"
 #include "protocol/NotificationRecords.h"
 #include "protocol/SocialCommands.h"
@@ -348,7 +349,8 @@ TEST_F(HubMarchLoopbackTest, ASpeedUpByItemHalvesTheRemainingTimeAndSpendsTheIte
   req.MarchUUID = out.MarchUUID;
   req.UseItemType = kNotHeld;
   hub_->Send(
-      req, [&](const std::shared_ptr<pc::RspSingleMarchAccelerationByItem_data>& r) { refused = r; },
+      req,
+      [&](const std::shared_ptr<pc::RspSingleMarchAccelerationByItem_data>& r) { refused = r; },
       net::SendType::NotUseCommonErrorAction);
   ASSERT_TRUE(PumpUntil([&] { return refused != nullptr; }, 0)) << logs_.All();
   EXPECT_EQ(refused->Error, nDataTables::ErrorCode::EC_InsufficientItem);
@@ -379,6 +381,44 @@ TEST_F(HubMarchLoopbackTest, ATownMoveByItemSpendsTheItemAndIsRefusedWithoutIt) 
   EXPECT_EQ(move({520, 520}), nDataTables::ErrorCode::EC_None);
   EXPECT_EQ(HeldOnServer(kTarget), 0);
   EXPECT_EQ(move({530, 530}), nDataTables::ErrorCode::EC_InsufficientItem);
+}
+
+// An auto hunt marches on the nearest monster of the kind and level asked for, past the tiles
+// the request excludes; with the only such monster excluded there is nothing to hunt.
+TEST_F(HubMarchLoopbackTest, AnAutoHuntMarchesOnTheNearestMonsterNotExcluded) {
+  LogIn();
+  auto hunt = [&](std::vector<std::vector<int32_t>> exclude) {
+    pc::ReqSearchAndHuntMonster_data req;
+    pc::UnitObj axemen;
+    axemen.Type = 1;
+    axemen.Count = 50;
+    req.Units = std::vector<pc::UnitObj>{axemen};
+    req.FOType = static_cast<uint16_t>(nDataTables::FieldObjType::FO_SmallMonster);
+    req.FOLevel = 1;
+    std::vector<pc::SearchFOPos> excluded;
+    for (auto& p : exclude) {
+      pc::SearchFOPos e;
+      e.Pos = p;
+      excluded.push_back(e);
+    }
+    req.ExcludePos = excluded;
+    std::shared_ptr<pc::RspSearchAndHuntMonster_data> rsp;
+    hub_->Send(
+        req, [&](const std::shared_ptr<pc::RspSearchAndHuntMonster_data>& r) { rsp = r; },
+        net::SendType::NotUseCommonErrorAction);
+    EXPECT_TRUE(PumpUntil([&] { return rsp != nullptr; }, 0)) << logs_.All();
+    return rsp;
+  };
+  const auto none = hunt({{505, 505}});
+  ASSERT_NE(none, nullptr);
+  EXPECT_EQ(none->Error, nDataTables::ErrorCode::EC_ObjectNotFound);
+  const auto sent = hunt({});
+  ASSERT_NE(sent, nullptr);
+  ASSERT_EQ(sent->Error, nDataTables::ErrorCode::EC_None);
+  ASSERT_NE(sent->MarchInfo, nullptr);
+  EXPECT_EQ(sent->MarchInfo->DstPos, (std::vector<int32_t>{505, 505}));
+  EXPECT_EQ(sent->MarchInfo->Purpose,
+            static_cast<uint16_t>(nDataTables::SingleMarchPurpose::SMPP_AutoHunt));
 }
 
 TEST_F(HubMarchLoopbackTest, ARallyWaitsLeavesWithItsMembersFightsAndComesHome) {
