@@ -6,10 +6,15 @@
 #include "battle/BattleLogicPlayer.h"
 #include "core/Resmanager.h"
 #include "engine/Log.h"
+#include "protocol/CoreRecords.h"
 #include "protocol/MailBodyRecords.h"
+#include "rules/field/FieldCoordinates.h"
 #include "rules/march/GatherLoad.h"
+#include "rules/march/MarchTime.h"
 #include "tables/DataTables.h"
 #include "tables/groups/MonsterTable.h"
+#include "tables/groups/RewardTable.h"
+#include "tables/groups/TreasureBoxTable.h"
 #include "tables/groups/UnitTable.h"
 
 namespace devserver::battleplay {
@@ -125,6 +130,77 @@ int64_t Judge::GatherLoad(const base::Json& units, uint16_t type, int64_t farmab
                           u.value("Count", int64_t{0}));
   return static_cast<int64_t>(rules::GameUtils::GatherLoad(
       list, static_cast<nd::StackableType>(type), static_cast<double>(farmable)));
+}
+
+namespace {
+
+// Each unit type of a UnitObj list once, or none for a march without troops.
+std::vector<nd::UnitType> TypesOf(const base::Json& units) {
+  std::vector<nd::UnitType> types;
+  if (units.is_array())
+    for (const auto& u : units)
+      if (u.is_object() && u.value("Count", int64_t{0}) > 0) {
+        const auto t = static_cast<nd::UnitType>(u.value("Type", 0));
+        if (std::find(types.begin(), types.end(), t) == types.end()) types.push_back(t);
+      }
+  if (types.empty()) types.push_back(nd::UnitType::UT_None);
+  return types;
+}
+
+}  // namespace
+
+int64_t Judge::MarchSeconds(uint16_t purpose, const std::vector<int32_t>& from,
+                            const std::vector<int32_t>& to, uint16_t foType,
+                            const base::Json& units) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  const auto start =
+      rules::GameUtils::ConvertCoordinateToCenterPos(from, nd::FieldObjType::FO_Town);
+  int slowest = 1;
+  for (nd::UnitType t : TypesOf(units))
+    slowest = std::max(slowest, rules::GameUtils::CalcEffectedSingleMarchSpeed(
+                                    static_cast<nd::SingleMarchPurpose>(purpose), start, to,
+                                    static_cast<nd::FieldObjType>(foType), t, {}));
+  return slowest;
+}
+
+int64_t Judge::RallySeconds(uint16_t purpose, const std::vector<int32_t>& from,
+                            const std::vector<int32_t>& to, uint16_t foType,
+                            const base::Json& units) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  const auto start =
+      rules::GameUtils::ConvertCoordinateToCenterPos(from, nd::FieldObjType::FO_Town);
+  const auto end =
+      rules::GameUtils::ConvertCoordinateToCenterPos(to, static_cast<nd::FieldObjType>(foType));
+  int slowest = 1;
+  for (nd::UnitType t : TypesOf(units))
+    slowest =
+        std::max(slowest, rules::GameUtils::CalcEffectedMultiMarchSpeed(
+                              start, end, static_cast<nd::MultiMarchPurpose>(purpose), t, {}));
+  return slowest;
+}
+
+base::Json Judge::BoxRewards(int level) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  base::Json out = base::Json::array();
+  const auto boxes = datatables::TreasureBoxTable();
+  const auto rewards = datatables::RewardTable();
+  const auto* row = boxes ? boxes->GetTreasureBoxAttribute(level) : nullptr;
+  if (!row || !rewards) return out;
+  auto add = [&](const pc::InvenItem& item) {
+    if (item.ItemType != 0 && item.ItemCount > 0)
+      out.push_back(base::Json{{"ItemType", item.ItemType}, {"ItemCount", item.ItemCount}});
+  };
+  for (const auto& item : rewards->GetRewardItemList(nd::CommonRewardTypeGroup::CRTG_FixReward,
+                                                     row->FixRandomRewardIDX))
+    add(item);
+  for (auto group : {nd::CommonRewardTypeGroup::CRTG_RandomReward,
+                     nd::CommonRewardTypeGroup::CRTG_FixedRandomReward}) {
+    const auto list = rewards->GetRewardItemList(group, row->FixRandomRewardIDX);
+    if (list.empty()) continue;
+    std::uniform_int_distribution<std::size_t> pick(0, list.size() - 1);
+    add(list[pick(rng_)]);
+  }
+  return out;
 }
 
 Outcome Judge::Fight(Kind kind, base::Json& body, const base::Json& attacker,

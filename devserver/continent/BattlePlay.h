@@ -18,6 +18,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -61,6 +62,18 @@ class Judge {
   // What a gathering march of `units` (UnitObj list) carries of resource `type` (StackableType
   // number) from a field with `farmable` left: the troop selection's load rule, without effects.
   int64_t GatherLoad(const base::Json& units, uint16_t type, int64_t farmable);
+  // Seconds a single march of `units` (UnitObj list; none for a march without troops) with
+  // purpose `purpose` (SingleMarchPurpose number) takes from the town on tile `from` to the
+  // object of type `foType` on tile `to`: the troop selection's march-time rule for its slowest
+  // unit, without effects.
+  int64_t MarchSeconds(uint16_t purpose, const std::vector<int32_t>& from,
+                       const std::vector<int32_t>& to, uint16_t foType, const base::Json& units);
+  // The same for a rally (MultiMarchPurpose number) of `units` to `to`.
+  int64_t RallySeconds(uint16_t purpose, const std::vector<int32_t>& from,
+                       const std::vector<int32_t>& to, uint16_t foType, const base::Json& units);
+  // What a treasure box of `level` gives ({"ItemType", "ItemCount"} entries): its fixed
+  // rewards and one draw of each random reward list its box row names, as its popup lists them.
+  base::Json BoxRewards(int level);
   // Whether the built-in sheets are there to play by (a world run without them plays no fight).
   static bool HasSheets();
   // Seeds the start-index draws (tests).

@@ -309,26 +309,50 @@ base::Json ContinentItems::Compose(const base::Json& request) {
 
 namespace {
 
-uint16_t RecallItemOf(CommandID cmd) {
-  if (cmd == CommandID::CancelSingleMarchByItem) return 5510;  // IT_ReturnMarch
-  if (cmd == CommandID::CancelMultiMarchByItem) return 5511;   // IT_ReturnRegion
-  if (cmd == CommandID::ChangeNationByItem) return 5181;       // IT_ChangeNation
-  return 0;
+// The item a world command costs: the recalls, the march speed-ups by item (the request's
+// UseItemType) and the town moves; 0 for a command that costs none.
+uint16_t ItemOf(CommandID cmd, const base::Json& request) {
+  switch (cmd) {
+    case CommandID::CancelSingleMarchByItem:
+      return 5510;  // IT_ReturnMarch
+    case CommandID::CancelMultiMarchByItem:
+      return 5511;  // IT_ReturnRegion
+    case CommandID::ChangeNationByItem:
+      return 5181;  // IT_ChangeNation
+    case CommandID::MoveHomeTownRandomByItem:
+      return 5183;  // IT_TownMoveRandom
+    case CommandID::MoveHomeTownXYByItem:
+      return 5184;  // IT_TownMoveTarget
+    case CommandID::MoveHomeTownAlliance:
+      return 5185;  // IT_TownMoveAlliance
+    case CommandID::SingleMarchAccelerationByItem:
+    case CommandID::MultiMarchAccelerationByItem:
+    case CommandID::MultiMarchParticipantAccelerationByItem: {
+      const auto it = request.is_object() ? request.find("UseItemType") : request.end();
+      return it != request.end() && it->is_number_unsigned() ? it->get<uint16_t>() : uint16_t{0};
+    }
+    default:
+      return 0;
+  }
 }
 
 }  // namespace
 
-std::optional<base::Json> ContinentItems::RefuseWithoutItem(CommandID cmd) {
-  const uint16_t item = RecallItemOf(cmd);
-  if (!loaded_ || item == 0) return std::nullopt;
-  const Stack* s = Find(item);
+std::optional<base::Json> ContinentItems::RefuseWithoutItem(CommandID cmd,
+                                                            const base::Json& request) {
+  if (!loaded_) return std::nullopt;
+  // A speed-up by item that names no item has nothing to spend: it is refused as not held.
+  const bool speedUp = cmd == CommandID::SingleMarchAccelerationByItem ||
+                       cmd == CommandID::MultiMarchAccelerationByItem ||
+                       cmd == CommandID::MultiMarchParticipantAccelerationByItem;
+  const uint16_t item = ItemOf(cmd, request);
+  if (item == 0 && !speedUp) return std::nullopt;
+  const Stack* s = item != 0 ? Find(item) : nullptr;
   if (!s || s->count < 1) return Error("EC_InsufficientItem");
   return std::nullopt;
 }
 
-void ContinentItems::SpendItemOf(CommandID cmd) {
-  if (const uint16_t item = RecallItemOf(cmd); loaded_ && item != 0) Spend(item, 1);
-}
+void ContinentItems::SpendItemOf(CommandID cmd) { SpendItemOf(cmd, base::Json::object()); }
 
 void ContinentItems::SpendItemOf(CommandID cmd, const base::Json& request) {
   if (!loaded_) return;
@@ -343,7 +367,7 @@ void ContinentItems::SpendItemOf(CommandID cmd, const base::Json& request) {
     if (it != request.end() && it->is_number_integer()) Spend(it->get<uint16_t>(), 1);
     return;
   }
-  SpendItemOf(cmd);
+  if (const uint16_t item = ItemOf(cmd, request); item != 0) Spend(item, 1);
 }
 
 base::Json ContinentItems::SpendUseItem(const base::Json& request) {

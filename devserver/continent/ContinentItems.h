@@ -51,9 +51,11 @@ class ContinentItems {
   std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,
                                   int64_t now, base::Json& wallet);
 
-  // Commands another part of the server plays that cost an item (the recalls by item): the
-  // refusal when it is not held, and the spending once the command was played.
-  std::optional<base::Json> RefuseWithoutItem(packet_client2continent::CommandID cmd);
+  // Commands another part of the server plays that cost an item (the recalls, the march
+  // speed-ups and the town moves by item): the refusal (EC_InsufficientItem) when it is not
+  // held, and the spending once the command was played.
+  std::optional<base::Json> RefuseWithoutItem(packet_client2continent::CommandID cmd,
+                                              const base::Json& request);
   void SpendItemOf(packet_client2continent::CommandID cmd);
   // The same for the lords' commands that take an item: the nation change, a summon donation
   // (the request's ItemType) and an alliance building's speed-up (the request's UseItem).

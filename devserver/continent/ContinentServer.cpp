@@ -9,7 +9,6 @@
 #include "devserver/continent/ContinentArtifacts.h"
 #include "devserver/continent/ContinentAttendance.h"
 #include "devserver/continent/ContinentBank.h"
-#include "devserver/continent/ContinentVIP.h"
 #include "devserver/continent/ContinentConquest.h"
 #include "devserver/continent/ContinentDungeon.h"
 #include "devserver/continent/ContinentGreatmen.h"
@@ -24,14 +23,15 @@
 #include "devserver/continent/ContinentShops.h"
 #include "devserver/continent/ContinentSlotEquipment.h"
 #include "devserver/continent/ContinentTutorial.h"
+#include "devserver/continent/ContinentVIP.h"
 #include "devserver/continent/ContinentWorld.h"
+#include "devserver/continent/FlowerGiftPlay.h"
 #include "devserver/continent/FountainPlay.h"
-#include "devserver/continent/NicknamePlay.h"
 #include "devserver/continent/MiniGamePlay.h"
+#include "devserver/continent/NicknamePlay.h"
+#include "devserver/continent/PalacePlay.h"
 #include "devserver/continent/TerritoryPlay.h"
 #include "devserver/continent/WonderPlay.h"
-#include "devserver/continent/FlowerGiftPlay.h"
-#include "devserver/continent/PalacePlay.h"
 #include "tables/enums/ShopEventEnums.h"
 
 #include <asio.hpp>
@@ -487,14 +487,19 @@ struct ContinentServer::Impl {
       played = s.play->insignia->Reply(row->id, request, s.play->items.get());
     if (!played && world) {
       AdvanceWorld();
-      // A recall by item needs the item, which this connection's items hold.
-      if (s.play->items) played = s.play->items->RefuseWithoutItem(row->id);
+      // What the lord's marches brought home joins the lord's items.
+      if (s.play->items)
+        for (const auto& item : world->TakeHomeItems(lordID))
+          s.play->items->Grant(item.value("ItemType", uint16_t{0}),
+                               item.value("ItemCount", int64_t{0}));
+      // A recall, speed-up or town move by item needs the item, which this lord's items hold.
+      if (s.play->items) played = s.play->items->RefuseWithoutItem(row->id, request);
       if (!played) {
         played = alliancePost.Around(
             lordID, row->id, request, *world, Now(),
             [&](const base::Json& r) { return world->Reply(lordID, row->id, r, Now()); });
         if (played && s.play->items && !played->contains("Error"))
-          s.play->items->SpendItemOf(row->id);
+          s.play->items->SpendItemOf(row->id, request);
       }
     }
     // The map's towns show the alliance their lords are in now.
@@ -589,8 +594,8 @@ struct ContinentServer::Impl {
         (row->id == CommandID::UseItem || row->id == CommandID::BuyAndUseItem) &&
         s.play->vip->Use(request, Now())) {
       ContinentLords::Pushes pushes;
-      const base::Json flag{{"Flags", uint64_t{1} << static_cast<int>(
-                                          nDataTables::ChangeDataFlag::CDF_VIPPoint)}};
+      const base::Json flag{
+          {"Flags", uint64_t{1} << static_cast<int>(nDataTables::ChangeDataFlag::CDF_VIPPoint)}};
       pushes.push_back({lordID, NotiID::UpdateChangedFlags, flag});
       Deliver(pushes);
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/Enum.h"
+#include "devserver/continent/BattlePlay.h"
 #include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/FieldContentPlay.h"
 #include "devserver/continent/WorldCodes.h"
@@ -211,6 +212,7 @@ std::string ContinentWorld::Load(const base::Json& world,
   me_ = &owner;
   if (auto p = ToPos(world.value("townPos", base::Json())); p.size() == 2) me_->town = p;
   secondsPerTile_ = world.value("secondsPerTile", secondsPerTile_);
+  ruleTimes_ = !world.contains("secondsPerTile") && battleplay::Judge::HasSheets();
   gatherSeconds_ = world.value("gatherSeconds", gatherSeconds_);
   battleSeconds_ = world.value("battleSeconds", battleSeconds_);
   gatherAmount_ = world.value("gatherAmount", gatherAmount_);
@@ -280,6 +282,28 @@ int64_t ContinentWorld::Duration(const Pos& from, const Pos& to) const {
   // floor(distance x seconds per tile), at least a second
   const auto secs = static_cast<int64_t>(std::floor(tiles * secondsPerTile_));
   return std::max<int64_t>(1, secs) * kSec;
+}
+
+base::Json ContinentWorld::TakeHomeItems(const std::string& lordID) {
+  LordState* lord = lords_.count(lordID) ? &lords_[lordID] : nullptr;
+  if (!lord) return base::Json::array();
+  base::Json items = std::move(lord->homeItems);
+  lord->homeItems = base::Json::array();
+  return items;
+}
+
+int64_t ContinentWorld::WayOut(const March& m) const {
+  if (!ruleTimes_) return Duration(m.from, m.dst);
+  return Judge().MarchSeconds(m.purpose, m.from, m.dst, m.foType, m.units) * kSec;
+}
+
+int64_t ContinentWorld::RallyWalk(const Rally& r) const {
+  if (!ruleTimes_) return Duration(r.from, r.dst);
+  base::Json all = base::Json::array();
+  for (const March& m : marches_)
+    if (m.rally == r.uuid)
+      for (const auto& u : m.units) all.push_back(u);
+  return Judge().RallySeconds(r.purpose, r.from, r.dst, r.foType, all) * kSec;
 }
 
 void ContinentWorld::AddUnits(const base::Json& units, int sign) {
@@ -441,7 +465,8 @@ ContinentWorld::March& ContinentWorld::Send(March m, int64_t now) {
   }
   m.state = kMoving;
   m.begin = now;
-  m.end = now + Duration(m.from, m.dst);
+  m.way = WayOut(m);
+  m.end = now + m.way;
   m.lineFrom = Centre(m.from);
   m.lineTo = Centre(m.dst);
   if (m.mine) AddUnits(m.units, -1);
@@ -585,8 +610,9 @@ void ContinentWorld::TurnHome(March& m, int64_t now, Pushes& out) {
   if (m.state == kReturning) return;
   // Moving out, it takes as long back as it has been out; staying, the way from its tile.
   const Pos tile{static_cast<int32_t>(std::floor(at[0])), static_cast<int32_t>(std::floor(at[1]))};
-  const int64_t back =
-      m.state == kMoving ? std::max<int64_t>(now - m.begin, kSec / 10) : Duration(tile, m.from);
+  const int64_t back = m.state == kMoving ? std::max<int64_t>(now - m.begin, kSec / 10)
+                       : ruleTimes_ && m.way > 0 && tile == m.dst ? m.way
+                                                                  : Duration(tile, m.from);
   m.rally.clear();
   ReturnTo(m, now, back, at);
   if (m.mine)
@@ -816,6 +842,37 @@ std::optional<base::Json> ContinentWorld::MarchReply(CommandID cmd, const base::
                                            : Job::Fight;
       return sent(std::move(m));
     }
+    case CommandID::SearchAndHuntMonster: {
+      // The nearest monster of the kind and level asked for, past the tiles the lord's marches
+      // already head for, hunted by the troop sent.
+      const auto type = request.value("FOType", 0);
+      const auto level = request.value("FOLevel", 0);
+      std::vector<Pos> exclude;
+      for (const auto& e : request.value("ExcludePos", base::Json::array()))
+        if (e.is_object()) exclude.push_back(ToPos(e.value("Pos", base::Json())));
+      Pos at;
+      double bestDistance = 0;
+      for (const auto& f : viewport_.value("FieldMonsterObjs", base::Json::array())) {
+        const Pos p = ToPos(f.value("Pos", base::Json()));
+        if (f.value("Type", 0) != type || f.value("Level", 0) != level || p.size() < 2 ||
+            std::find(exclude.begin(), exclude.end(), p) != exclude.end())
+          continue;
+        const double d = std::hypot(p[0] - me_->town[0], p[1] - me_->town[1]);
+        if (at.empty() || d < bestDistance) {
+          at = p;
+          bestDistance = d;
+        }
+      }
+      if (at.empty()) return Error("EC_ObjectNotFound");
+      if (auto why = RefuseSend(units, at)) return Error(why->c_str());
+      March m;
+      m.dst = at;
+      m.purpose = 8;  // SMPP_AutoHunt
+      m.foType = static_cast<uint16_t>(type);
+      m.units = units;
+      m.job = Job::Fight;
+      return sent(std::move(m));
+    }
     case CommandID::SingleMarchToCamp: {
       if (auto why = RefuseSend(units, dst)) return Error(why->c_str());
       if (group != "FieldCampObjs") return Error("EC_ObjectNotFound");
@@ -904,9 +961,21 @@ std::optional<base::Json> ContinentWorld::MarchReply(CommandID cmd, const base::
            base::Json{{"MarchInfo", MarchInfo(*m)}});
       return base::Json{{"MarchEndTick", m->end}};
     }
-    case CommandID::ImmediatelyScout:
+    case CommandID::ImmediatelyScout: {
       if (!target) return Error("EC_ObjectNotFound");
+      // A scout by insight: no march, the report is filed at once.
+      March m;
+      m.uuid = "insight-" + std::to_string(next_++);
+      m.lordID = me_->lordID;
+      m.nickname = me_->nickname;
+      m.from = me_->town;
+      m.dst = dst;
+      m.foType = group == "FieldTownObjs" ? kFoTown : target->value("FOType", uint16_t{0});
+      m.purpose = 2;  // SMPP_Scout
+      m.job = Job::Scout;
+      Scouted(m, now, pending_);
       return base::Json::object();
+    }
     default:
       return std::nullopt;
   }
@@ -1336,9 +1405,12 @@ void ContinentWorld::AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone
       if (m.job == Job::Deliver && m.foType == kFoAllianceDepot) Merge(depot_, m.cargo, +1);
       if (m.job == Job::Deliver) m.cargo = base::Json::array();
       if (m.job == Job::Withdraw) Merge(depot_, m.cargo, -1);
-      if (m.job == Job::Scout && m.foType == kFoTreasureBox)
+      if (m.job == Job::Scout && m.foType == kFoTreasureBox) {
+        // The box's rewards from the reward sheets its level names, carried home.
+        if (const base::Json* box = ObjectAt(m.dst); box && battleplay::Judge::HasSheets())
+          m.items = Judge().BoxRewards(box->value("Level", 1));
         fieldcontent::TakeTreasureBox(viewport_, m.dst);
-      else if (m.job == Job::Scout)
+      } else if (m.job == Job::Scout)
         Scouted(m, m.end, out);
       changed();
       fieldChanged();
@@ -1363,7 +1435,8 @@ void ContinentWorld::AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone
           }
         (void)farm;
       }
-      ReturnTo(m, m.stayEnd, Duration(m.dst, m.from), Centre(m.dst));
+      ReturnTo(m, m.stayEnd, ruleTimes_ && m.way > 0 ? m.way : Duration(m.dst, m.from),
+               Centre(m.dst));
       again = true;
       changed();
       fieldChanged();
@@ -1372,6 +1445,8 @@ void ContinentWorld::AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone
       if (m.mine) {
         AddUnits(m.units, +1);
         if (!m.cargo.empty()) Merge(me_->wallet["RcsWallet"], m.cargo, +1);
+        if (LordState* lord = StateOf(m.lordID))
+          for (const auto& item : m.items) lord->homeItems.push_back(item);
       }
       changed();
       gone = true;
@@ -1389,7 +1464,7 @@ void ContinentWorld::AdvanceRally(Rally& r, int64_t now, Pushes& out, bool& gone
       // It leaves with the members that have reached it; the late ones go home.
       r.state = kRallyMoving;
       r.begin = r.startTick;
-      r.end = r.startTick + Duration(r.from, r.dst);
+      r.end = r.startTick + RallyWalk(r);
       r.lineFrom = Centre(r.from);
       r.lineTo = Centre(r.dst);
       for (March& m : marches_) {
@@ -1427,7 +1502,12 @@ void ContinentWorld::AdvanceRally(Rally& r, int64_t now, Pushes& out, bool& gone
       for (March& m : marches_) {
         if (m.rally != r.uuid) continue;
         m.rally.clear();
-        ReturnTo(m, r.stayEnd, Duration(r.dst, m.from), Centre(r.dst));
+        March back = m;  // the member's own way from the target, by its own troop
+        back.from = m.from;
+        back.dst = r.dst;
+        back.foType = r.foType;
+        back.purpose = 1;  // SMPP_Attack
+        ReturnTo(m, r.stayEnd, ruleTimes_ ? WayOut(back) : Duration(r.dst, m.from), Centre(r.dst));
         if (m.mine)
           Emit(out, m.lordID, NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(m)}});
       }

@@ -110,6 +110,9 @@ class ContinentWorld {
   };
   // What the other lords in the lord's rallies heard since the last call, in order.
   std::vector<LordPush> TakeLordPushes();
+  // Items a lord's marches brought home (a treasure box's rewards), as {"ItemType",
+  // "ItemCount"} entries, taken once: the lord's inventory adds them.
+  base::Json TakeHomeItems(const std::string& lordID);
   // Moves every march to `now`; the notifications of the changes, in order.
   Pushes Advance(int64_t now);
 
@@ -138,6 +141,7 @@ class ContinentWorld {
     base::Json watched = base::Json::array();          // SingleMarchInfoFromWatchTower list
     base::Json watchedMonsters = base::Json::array();  // MonsterMarchInfoFromWatchTower list
     base::Json reports = base::Json::array();          // battle report mails, newest first
+    base::Json homeItems = base::Json::array();        // items come home, for TakeHomeItems
   };
   static void ReadLord(LordState& l, const std::map<std::string, base::Json>& lord);
   LordState* StateOf(const std::string& lordID);
@@ -167,6 +171,8 @@ class ContinentWorld {
     int64_t exploreSeconds = 0;              // a ruin's exploration
     int32_t ruinRewardStart = 0;             // its reward cycle's first index
     int64_t load = -1;                       // a gathering's load, set on arrival
+    int64_t way = 0;                         // the way out's time, which the way back takes too
+    base::Json items = base::Json::array();  // items carried home (a treasure box's rewards)
   };
 
   struct Rally {
@@ -199,6 +205,10 @@ class ContinentWorld {
   base::Json RallyInfo(const Rally& r) const;
   base::Json FieldRally(const Rally& r) const;
   int64_t Duration(const Pos& from, const Pos& to) const;
+  // The time of a march's way out and of a rally's walk: the march-time rule the troop
+  // selection shows, where the world plays by the sheets; else the fixture's seconds per tile.
+  int64_t WayOut(const March& m) const;
+  int64_t RallyWalk(const Rally& r) const;
   void AddUnits(const base::Json& units, int sign);
   void AddResource(uint16_t type, int64_t amount);
   bool HasUnits(const base::Json& units) const;
@@ -311,6 +321,7 @@ class ContinentWorld {
   std::string owner_;
   LordState* me_ = nullptr;  // the lord a request or a march is played for
   double secondsPerTile_ = 2;
+  bool ruleTimes_ = false;  // marches timed by the march-time rule (no "secondsPerTile")
   int64_t gatherSeconds_ = 30, battleSeconds_ = 2, gatherAmount_ = 3000;
   int64_t marchSlots_ = 5;
   base::Json ruinRewardStarts_ = base::Json::array();  // "ruinRewardStart"

@@ -59,6 +59,8 @@ void ContinentWorld::Scouted(const March& m, int64_t when, Pushes& out) {
     body["TargetLordNickname"] = target->value("LordNickname", std::string());
     body["TargetLordAllianceInitial"] = target->value("AllianceInitial", std::string());
     body["TargetLordTownLv"] = target->value("CastleLevel", 0);
+    // A scouted town stands on the scouted tile, a lord of this world's or not.
+    if (m.foType == kFoTown) body["TargetLordTownPos"] = m.dst;
   }
   if (lord) {
     body["TargetLordNickname"] = lord->nickname;

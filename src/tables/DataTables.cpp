@@ -56,7 +56,7 @@ std::shared_ptr<nDataTables::cTileMapTable> DataTables::TileMapTable() {
   auto& map = slots_->_TileMapTable;
   if (map) return map;
   map = std::make_shared<nDataTables::cTileMapTable>();
-  if (!map->Load()) return nullptr;
+  if (!map->Load(builtInOnly_)) return nullptr;
   return map;
 }
 

@@ -212,7 +212,8 @@ cTileMapTable::cTileMapTable(int side) : side_(side) {
       {TileMapType::Attribute, "DATA_TABLE/Field/TileAttributeArrayData", {}});
 }
 
-TileGridStatus cTileMapTable::Load() {
+TileGridStatus cTileMapTable::Load(bool builtInOnly) {
+  builtInOnly_ = builtInOnly;
   for (TileMapType type : {TileMapType::Normal, TileMapType::Alpha, TileMapType::Attribute}) {
     TileGrid grid;
     TileGridStatus status = LoadTileData(type, grid);
@@ -239,7 +240,8 @@ const cTileMapTable::TileMapInfo* cTileMapTable::GetTileMapInfo(TileMapType type
 TileGridStatus cTileMapTable::LoadTileData(TileMapType type, TileGrid& out) {
   const TileMapInfo* info = GetTileMapInfo(type);
   if (!info) return TileGridStatus{false, "no tile map entry"};
-  const auto asset = datatables::LoadText(info->path);
+  const auto asset = builtInOnly_ ? core::Resmanager::LoadBuiltIn(info->path, "csv")
+                                  : datatables::LoadText(info->path);
   if (!asset) return TileGridStatus{false, info->path + ": missing"};
   const std::string_view text = asset->Text();
   if (type == TileMapType::Alpha) {

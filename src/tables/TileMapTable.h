@@ -87,8 +87,9 @@ class cTileMapTable {
   explicit cTileMapTable(int side);
 
   // Reads Normal, Alpha and Attribute in this order; stops at the first that fails (logged),
-  // leaving the grids read before it.
-  datatables::TileGridStatus Load();
+  // leaving the grids read before it. `builtInOnly` reads the built-in folder alone, as a store
+  // of another thread must (the resolver and its bundles are the main thread's).
+  datatables::TileGridStatus Load(bool builtInOnly = false);
 
   TileMapInfo* GetTileMapInfo(datatables::TileMapType type);
   const TileMapInfo* GetTileMapInfo(datatables::TileMapType type) const;
@@ -113,6 +114,7 @@ class cTileMapTable {
 
   int side_;
   bool sideFromSheet_ = false;
+  bool builtInOnly_ = false;
 };
 
 class cWorldConquestTileMapTable {

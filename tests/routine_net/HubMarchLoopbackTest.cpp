@@ -12,7 +12,9 @@
 
 #include "core/MyTownInfo.h"
 #include "devserver/continent/ContinentWorld.h"
+#include "protocol/DataLoadCommands.h"
 #include "protocol/FieldCommands.h"
+#include "protocol/FieldObjectRecords.h"
 #include "protocol/ItemShopCommands.h"
 #include "protocol/NotificationRecords.h"
 #include "protocol/SocialCommands.h"
@@ -247,6 +249,22 @@ class HubMarchLoopbackTest : public test::HubWorldLoopbackFixture {
     return Singles()[0].CurrentState ==
            static_cast<uint16_t>(nDataTables::SingleMarchCurrentState::SMCS_ReturningToHome);
   }
+  // The count of an item in the server's inventory reply; 0 without a stack.
+  int64_t HeldOnServer(uint16_t type) {
+    int64_t held = -1;
+    bool done = false;
+    pc::ReqInventory_data req;
+    req.InventoryType = 1;
+    hub_->Send(req, [&](const std::shared_ptr<pc::RspInventory_data>& r) {
+      held = 0;
+      if (r->Inven)
+        for (const auto& slot : *r->Inven)
+          if (slot.Item && slot.Item->ItemType == type) held = slot.Item->ItemCount;
+      done = true;
+    });
+    PumpUntil([&] { return done; }, 0);
+    return held;
+  }
   int64_t Gold() {
     int64_t gold = -1;
     bool done = false;
@@ -308,17 +326,99 @@ TEST_F(HubMarchLoopbackTest, ARecallByItemSpendsTheReturnItem) {
   EXPECT_EQ(refused->Error, nDataTables::ErrorCode::EC_InsufficientItem);
 }
 
-TEST_F(HubMarchLoopbackTest, ASpeedUpByItemHalvesTheRemainingTime) {
+// The sample lord holds two 50 % speed-ups and no 25 % one: the held item halves what is left
+// and leaves the server's stack one smaller; the one not held is refused and changes nothing.
+TEST_F(HubMarchLoopbackTest, ASpeedUpByItemHalvesTheRemainingTimeAndSpendsTheItem) {
   LogIn();
+  const auto kHeld = static_cast<uint16_t>(nDataTables::ItemType::IT_MarchAcc50per);
+  const auto kNotHeld = static_cast<uint16_t>(nDataTables::ItemType::IT_MarchAcc25per);
+  ASSERT_EQ(HeldOnServer(kHeld), 2);
   const pc::SingleMarchInfo out = SendToMonster();
   Advance(4);  // 10 s left
   const int64_t at = serverNow_.load();
-  hub_->ReqSingleMarchAccelerationByItem(
-      *out.MarchUUID, static_cast<uint16_t>(nDataTables::ItemType::IT_MarchAcc50per));
+  hub_->ReqSingleMarchAccelerationByItem(*out.MarchUUID, kHeld);
   ASSERT_TRUE(PumpUntil(
       [&] { return !Singles().empty() && Singles()[0].Line->EndTick != out.Line->EndTick; }, 0))
       << logs_.All();
-  EXPECT_EQ(Singles()[0].Line->EndTick, at + (out.Line->EndTick - at) / 2);
+  const int64_t spedEnd = Singles()[0].Line->EndTick;
+  EXPECT_EQ(spedEnd, at + (out.Line->EndTick - at) / 2);
+  EXPECT_EQ(HeldOnServer(kHeld), 1);
+
+  std::shared_ptr<pc::RspSingleMarchAccelerationByItem_data> refused;
+  pc::ReqSingleMarchAccelerationByItem_data req;
+  req.MarchUUID = out.MarchUUID;
+  req.UseItemType = kNotHeld;
+  hub_->Send(
+      req,
+      [&](const std::shared_ptr<pc::RspSingleMarchAccelerationByItem_data>& r) { refused = r; },
+      net::SendType::NotUseCommonErrorAction);
+  ASSERT_TRUE(PumpUntil([&] { return refused != nullptr; }, 0)) << logs_.All();
+  EXPECT_EQ(refused->Error, nDataTables::ErrorCode::EC_InsufficientItem);
+  bool listed = false;
+  hub_->ReqMyMarchList([&] { listed = true; });
+  ASSERT_TRUE(PumpUntil([&] { return listed; }, 0));
+  ASSERT_FALSE(Singles().empty());
+  EXPECT_EQ(Singles()[0].Line->EndTick, spedEnd);
+  EXPECT_EQ(HeldOnServer(kHeld), 1);
+}
+
+// The one targeted relocation item moves the town and is gone; a second move by item is refused
+// and the town stays.
+TEST_F(HubMarchLoopbackTest, ATownMoveByItemSpendsTheItemAndIsRefusedWithoutIt) {
+  LogIn();
+  const auto kTarget = static_cast<uint16_t>(nDataTables::ItemType::IT_TownMoveTarget);
+  ASSERT_EQ(HeldOnServer(kTarget), 1);
+  auto move = [&](std::vector<int32_t> to) {
+    std::shared_ptr<pc::RspMoveHomeTownXYByItem_data> rsp;
+    pc::ReqMoveHomeTownXYByItem_data req;
+    req.FieldPos = std::move(to);
+    hub_->Send(
+        req, [&](const std::shared_ptr<pc::RspMoveHomeTownXYByItem_data>& r) { rsp = r; },
+        net::SendType::NotUseCommonErrorAction);
+    EXPECT_TRUE(PumpUntil([&] { return rsp != nullptr; }, 0)) << logs_.All();
+    return rsp ? rsp->Error : nDataTables::ErrorCode::EC_Disconnect;
+  };
+  EXPECT_EQ(move({520, 520}), nDataTables::ErrorCode::EC_None);
+  EXPECT_EQ(HeldOnServer(kTarget), 0);
+  EXPECT_EQ(move({530, 530}), nDataTables::ErrorCode::EC_InsufficientItem);
+}
+
+// An auto hunt marches on the nearest monster of the kind and level asked for, past the tiles
+// the request excludes; with the only such monster excluded there is nothing to hunt.
+TEST_F(HubMarchLoopbackTest, AnAutoHuntMarchesOnTheNearestMonsterNotExcluded) {
+  LogIn();
+  auto hunt = [&](std::vector<std::vector<int32_t>> exclude) {
+    pc::ReqSearchAndHuntMonster_data req;
+    pc::UnitObj axemen;
+    axemen.Type = 1;
+    axemen.Count = 50;
+    req.Units = std::vector<pc::UnitObj>{axemen};
+    req.FOType = static_cast<uint16_t>(nDataTables::FieldObjType::FO_SmallMonster);
+    req.FOLevel = 1;
+    std::vector<pc::SearchFOPos> excluded;
+    for (auto& p : exclude) {
+      pc::SearchFOPos e;
+      e.Pos = p;
+      excluded.push_back(e);
+    }
+    req.ExcludePos = excluded;
+    std::shared_ptr<pc::RspSearchAndHuntMonster_data> rsp;
+    hub_->Send(
+        req, [&](const std::shared_ptr<pc::RspSearchAndHuntMonster_data>& r) { rsp = r; },
+        net::SendType::NotUseCommonErrorAction);
+    EXPECT_TRUE(PumpUntil([&] { return rsp != nullptr; }, 0)) << logs_.All();
+    return rsp;
+  };
+  const auto none = hunt({{505, 505}});
+  ASSERT_NE(none, nullptr);
+  EXPECT_EQ(none->Error, nDataTables::ErrorCode::EC_ObjectNotFound);
+  const auto sent = hunt({});
+  ASSERT_NE(sent, nullptr);
+  ASSERT_EQ(sent->Error, nDataTables::ErrorCode::EC_None);
+  ASSERT_NE(sent->MarchInfo, nullptr);
+  EXPECT_EQ(sent->MarchInfo->DstPos, (std::vector<int32_t>{505, 505}));
+  EXPECT_EQ(sent->MarchInfo->Purpose,
+            static_cast<uint16_t>(nDataTables::SingleMarchPurpose::SMPP_AutoHunt));
 }
 
 TEST_F(HubMarchLoopbackTest, ARallyWaitsLeavesWithItsMembersFightsAndComesHome) {

@@ -64,9 +64,16 @@ int CalcEffectedMarchSpeed(float _StandardTime, float _MarchSpeed, float _SpeedR
 
 int CalcEffectedSingleMarchSpeed(SingleMarchPurpose _Purpose, const std::vector<int32_t>& _Pos,
                                  FieldObjType _EndFieldObjType, UnitType _Type) {
+  return CalcEffectedSingleMarchSpeed(_Purpose, MyTownCentre(), _Pos, _EndFieldObjType, _Type,
+                                      Ratio);
+}
+
+int CalcEffectedSingleMarchSpeed(SingleMarchPurpose _Purpose, const std::vector<float>& _StartPos,
+                                 const std::vector<int32_t>& _Pos, FieldObjType _EndFieldObjType,
+                                 UnitType _Type, const MarchSpeedRatio& _Ratio) {
   const float tileTime =
       _Pos.size() >= 2
-          ? GetMarchTime(MyTownCentre(), ConvertCoordinateToCenterPos(_Pos, _EndFieldObjType))
+          ? GetMarchTime(_StartPos, ConvertCoordinateToCenterPos(_Pos, _EndFieldObjType))
           : 0.0f;
   int speed = _Type != UnitType::UT_None ? UnitSpeed(_Type) : 0;
   int standard = 0;
@@ -99,7 +106,7 @@ int CalcEffectedSingleMarchSpeed(SingleMarchPurpose _Purpose, const std::vector<
       group = EffectGroupType::EG_SupportResourceMarchSpeed;
   }
   return CalcEffectedMarchSpeed(static_cast<float>(standard), static_cast<float>(speed),
-                                Ratio(group), tileTime);
+                                _Ratio ? _Ratio(group) : 1.0f, tileTime);
 }
 
 int CalcEffectedSingleMarchSpeed(SingleMarchPurpose _Purpose, const std::vector<int32_t>& _Pos,
@@ -109,7 +116,13 @@ int CalcEffectedSingleMarchSpeed(SingleMarchPurpose _Purpose, const std::vector<
 
 int CalcEffectedMultiMarchSpeed(const std::vector<float>& _EndPos, MultiMarchPurpose _Purpose,
                                 UnitType _Type) {
-  const float tileTime = GetMarchTime(MyTownCentre(), _EndPos);
+  return CalcEffectedMultiMarchSpeed(MyTownCentre(), _EndPos, _Purpose, _Type, Ratio);
+}
+
+int CalcEffectedMultiMarchSpeed(const std::vector<float>& _StartPos,
+                                const std::vector<float>& _EndPos, MultiMarchPurpose _Purpose,
+                                UnitType _Type, const MarchSpeedRatio& _Ratio) {
+  const float tileTime = GetMarchTime(_StartPos, _EndPos);
   const bool monster = _Purpose == MultiMarchPurpose::MMPP_EliteBanditAttack ||
                        _Purpose == MultiMarchPurpose::MMPP_AllianceMonsterAttack;
   const int standard =
@@ -117,7 +130,7 @@ int CalcEffectedMultiMarchSpeed(const std::vector<float>& _EndPos, MultiMarchPur
   const auto group =
       monster ? EffectGroupType::EG_MonsterMarchSpeed : EffectGroupType::EG_MultiMarchSpeed;
   return CalcEffectedMarchSpeed(static_cast<float>(standard), static_cast<float>(UnitSpeed(_Type)),
-                                Ratio(group), tileTime);
+                                _Ratio ? _Ratio(group) : 1.0f, tileTime);
 }
 
 }  // namespace rules::GameUtils
