@@ -4,6 +4,7 @@
 #include "content/event/AttendanceScreens.h"
 #include "content/event/EventHallUI.h"
 #include "content/event/EventRankingPopups.h"
+#include "content/event/RaidEventPopup.h"
 #include "content/event/SeasonalEventScreens.h"
 #include "core/EventInfo.h"
 #include "core/GameData.h"
@@ -21,6 +22,7 @@ void InstallEventHooks() {
   content::RegisterEventHallScreens();
   content::RegisterAccrueRewardScreens();
   content::RegisterEventRankingScreens();
+  content::RegisterRaidEventScreen();
   content::RegisterSeasonalEventScreens();
   content::RegisterAttendanceScreens();
   ui::MainUI::offerRules.canTakeGoldShopFreeGift = [] {

@@ -417,7 +417,7 @@ const Seam kSeams[] = {
   POPUP_WAIT_(PalaceSetting, "src/conquest/palace/PalacePopups.cpp", "the palace settings", "PalaceSettingPopup::SetInfo"),
   POPUP_WAIT_(EmperorMessage, "src/conquest/palace/PalacePopups.cpp", "the emperor's message", "EmperorMessagePopup::OnSetMessage"),
   POPUP_WAIT_(EmperorPrivilege, "src/conquest/palace/PalacePopups.cpp", "the emperor's privileges", "EmperorPrivilegePopup::SetInfo"),
-  POPUP_WAIT_(RaidEvent, "src/content/event/EventHallUI.cpp", "the raid event popup", "RaidEventPopup::Init"),
+  POPUP_WAIT_(PackageDetailInfo, "src/content/package/GoldShopScreens.cpp", "the package detail popup", "PackageDetailInfoUI::SetData"),
   POPUP_WAIT_(EventMonsterInvade, "src/content/event/EventHallUI.cpp", "the monster-invasion event popup", "EventMonsterInvadePopup::PossibleStart"),
   POPUP_WAIT_(EventRewardMonsterInvade, "src/routine/world/HubWorldInvasion.cpp", "the monster-invasion event's rewards", "EventRewardMonsterInvadePopup::SetInfo"),
   POPUP_WAIT_(NationalTreasureInfo, "src/routine/world/HubWorldInvasion.cpp", "the national treasure screens", "NationalTreasureInfoUI::SetData"),

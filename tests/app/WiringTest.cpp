@@ -1018,8 +1018,6 @@ TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
       "CardGame",
       "ChooseNation",
       "ChooseNationOK",
-      "GoldBuy",
-      "GoldPackageShop",
       "GreatmanFragmentPreview",
       "LimitPackageShop",
       "LordDetailInfo",
