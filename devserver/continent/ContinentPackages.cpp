@@ -199,9 +199,12 @@ std::optional<base::Json> ContinentPackages::Reply(CommandID cmd) const {
 std::string ContinentPackages::Buy(int group, int type, int maxBuy) {
   static const std::string kRefused = "EC_CashPackageBuyConditionFail";
   switch (group) {
-    case 1:
+    case 1: {
+      base::Json* state = EntryOf(gold_, "GoldCashPackageType", type);
+      if (maxBuy > 0 && state && state->value("BuyCnt", 0) >= maxBuy) return kRefused;
       CountBuy(gold_, "GoldCashPackageType", type);
       return {};
+    }
     case 2: {
       base::Json* offer = EntryOf(normal_, "NormalCashPackageType", type);
       if (!offer) return kRefused;

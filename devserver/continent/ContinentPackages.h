@@ -16,7 +16,7 @@
 //   auto reply = packages.Reply(CommandID::GetNormalCashPackageInfo);   // none: not its command
 //   std::string refused = packages.Buy(2, 1, /*maxBuy*/ 1);             // "" when granted
 //
-// A normal offer limited to `maxBuy` buys, or an action offer with no buy left, refuses with
+// A normal or gold offer limited to `maxBuy` buys, or an action offer with no buy left, refuses with
 // EC_CashPackageBuyConditionFail and changes nothing; an action offer bought out leaves.
 // Not thread-safe: the server plays it on its I/O thread.
 #pragma once

@@ -119,7 +119,7 @@ class ContinentServer {
     std::string lordID;
     int group = 0;  // CashSalesGroupType
     int type = 0;
-    int maxBuy = 0;  // a limited normal package's buys; 0 for none
+    int maxBuy = 0;  // a limited normal or gold package's buys; 0 for none
     int64_t gold = 0;
     std::vector<std::pair<uint16_t, int64_t>> items;
     std::vector<std::pair<uint16_t, int64_t>> buffs;  // a voucher's: buff id, seconds

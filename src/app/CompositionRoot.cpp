@@ -53,6 +53,7 @@
 #include "content/items/UseWorkAmountBoostItemPopup.h"
 #include "content/lord/LordScreens.h"
 #include "content/package/CashPackageResultUI.h"
+#include "content/package/GoldShopScreens.h"
 #include "content/event/NewbieEventScreens.h"
 #include "content/quest/DailyMissionScreens.h"
 #include "content/quest/QuestScreens.h"
@@ -439,6 +440,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   content::RegisterDailyMissionPopups();
   content::RegisterNewbieEventPopups();
   content::RegisterCashPackageScreens();
+  content::RegisterGoldShopScreens();
   content::RegisterBankScreens();
   content::RegisterVIPScreens();
   field::MarchCountLackPopup::showVipActivationItems = [] {

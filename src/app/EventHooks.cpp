@@ -5,6 +5,7 @@
 #include "content/event/CardGameScreens.h"
 #include "content/event/EventHallUI.h"
 #include "content/event/EventRankingPopups.h"
+#include "content/event/RaidEventPopup.h"
 #include "content/event/SeasonalEventScreens.h"
 #include "content/event/SlotMachineScreens.h"
 #include "content/shop/TicketShopUI.h"
@@ -25,6 +26,7 @@ void InstallEventHooks() {
   content::RegisterEventHallScreens();
   content::RegisterAccrueRewardScreens();
   content::RegisterEventRankingScreens();
+  content::RegisterRaidEventScreen();
   content::RegisterSeasonalEventScreens();
   content::RegisterAttendanceScreens();
   content::RegisterSlotMachineScreens();

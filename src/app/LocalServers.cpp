@@ -233,6 +233,14 @@ std::string LocalServers::PurchaseCashPackage(const std::string& lordID,
     if (const auto* row = G::NormalCashPackageRow(type); row && row->LimitBuy != 0)
       purchase.maxBuy = row->MaxBuyCount;
   }
+  if (group == nDataTables::CashSalesGroupType::CSGT_GoldCashPackage) {
+    const auto& gold = datatables::CashPackageTable()->GoldCashPackage;
+    for (const auto& row : gold)
+      if (static_cast<int>(row.GoldCashPackageType) == type && row.LimitBuy != 0) {
+        purchase.maxBuy = row.MaxBuyCount;
+        break;
+      }
+  }
   // The grant is what the result popup shows: one reading of the reward sheets.
   const auto grant = G::GetCashPackageGrant(*datatables::CashPackageTable(), group, type);
   purchase.gold = grant.gold + grant.bonusGold;

@@ -1,6 +1,7 @@
 #include "app/PackageHooks.h"
 
 #include "content/package/CashPackageResultUI.h"
+#include "content/package/GoldShopScreens.h"
 #include "content/package/RepresentativePackageUI.h"
 #include "content/package/VoucherBuffUI.h"
 #include "core/CashPackageHolders.h"
@@ -59,6 +60,14 @@ void InstallPackageHooks() {
                 ui::PopupType::VoucherBuff))
           popup->SetInfo(place, schedule);
       };
+  routine::GetCashPackageHooks().setGoldShopTab =
+      [](int32_t tab, nDataTables::NormalCashPackageUIGroupType category) {
+        if (!ui::UIManager::HasInstance()) return;
+        auto* o = ui::UIManager::instance()->GetPopupObj(ui::PopupType::GoldPackageShop);
+        auto* shop = o ? o->GetComponent<content::GoldPackageShopUI>() : nullptr;
+        if (shop)
+          shop->SetTargetTab(static_cast<content::GoldPackageShopUI::ePackageTabType>(tab), category);
+      };
   routine::GetCashPackageHooks().openResult = [](const routine::CashPackageHooks::Result& r) {
     if (!ui::UIManager::HasInstance()) return;
     if (auto* popup = ui::UIManager::instance()->MakePopup<content::CashPackageResultUI>(
@@ -86,6 +95,7 @@ void UninstallPackageHooks() {
   routine::GetCashPackageHooks().openResult = nullptr;
   routine::GetCashPackageHooks().openVoucherBuff = nullptr;
   routine::GetCashPackageHooks().setLimitShopTab = nullptr;
+  routine::GetCashPackageHooks().setGoldShopTab = nullptr;
 }
 
 }  // namespace app

@@ -411,7 +411,7 @@ const Seam kSeams[] = {
   // Service methods of the root's implementations whose body is still empty.
 
   // Popups the code opens whose screen lands later.
-  POPUP_WAIT_(RaidEvent, "src/content/event/EventHallUI.cpp", "the raid event popup", "RaidEventPopup::Init"),
+  POPUP_WAIT_(PackageDetailInfo, "src/content/package/GoldShopScreens.cpp", "the package detail popup", "PackageDetailInfoUI::SetData"),
   POPUP_WAIT_(EventMonsterInvade, "src/content/event/EventHallUI.cpp", "the monster-invasion event popup", "EventMonsterInvadePopup::PossibleStart"),
   POPUP_WAIT_(EventRewardMonsterInvade, "src/routine/world/HubWorldInvasion.cpp", "the monster-invasion event's rewards", "EventRewardMonsterInvadePopup::SetInfo"),
   POPUP_WAIT_(NationalTreasureInfo, "src/routine/world/HubWorldInvasion.cpp", "the national treasure screens", "NationalTreasureInfoUI::SetData"),

@@ -27,11 +27,14 @@
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
 #include "routine/GameRoutine.h"
+#include "routine/HubNet.h"
 #include "routine/town/HubTownHooks.h"
 #include "rules/device/AccountUtils.h"
 #include "rules/device/DeviceSettings.h"
 #include "rules/device/TableCache.h"
 #include "rules/event/AttendanceRules.h"
+#include "rules/item/WalletUtils.h"
+#include "rules/package/CashPackageRules.h"
 #include "rules/field/FieldCoordinates.h"
 #include "rules/hero/ArtifactRules.h"
 #include "rules/hero/GreatmanRules.h"
@@ -109,10 +112,15 @@ class HubRulesImpl final : public core::services::HubRules {
     const auto& holder = core::GameData::MyAllianceInfo;
     return holder && holder->IsAllianceMember();
   }
-  // The shop layer answers package offers.
   std::optional<nDataTables::NormalCashPackageGroupType> CheckOpenPackage(
-      nDataTables::BuyGoldActionType) override {
-    return std::nullopt;
+      nDataTables::BuyGoldActionType type) override {
+    const auto buyable = G::GetBuyableNormalPackage();
+    int32_t group = 0;
+    if (!G::CheckOpenPackage<packet_client2continent::NormalCashPackageInfo>(
+            datatables::CashPackageTable()->BuyGoldPopup, static_cast<int32_t>(type), buyable,
+            HubNet::CurrentServerTick(), group))
+      return std::nullopt;
+    return static_cast<nDataTables::NormalCashPackageGroupType>(group);
   }
   std::string GetResourceName(nDataTables::StackableType type) override {
     return rules::LocalText("String_Name_StackableTypeName", static_cast<int>(type));

@@ -698,13 +698,14 @@ void UIManager::OpenTimerOkPopup(const std::string& title, std::function<std::st
 }
 
 void UIManager::OpenGoldBuy(nDataTables::NormalCashPackageGroupType group) {
-  (void)group;  // the package screen lands with the shops
-  MakePopup(PopupType::GoldBuy);
+  engine::Object* popup = MakePopup(PopupType::GoldBuy);
+  if (PopupController* c = popup ? ControllerOf(popup) : nullptr) c->SetQueuedArgs({group});
 }
 
 void UIManager::OpenBuyGoldCoin(nDataTables::BuyGoldActionType reason) {
   (void)reason;
-  MakePopup(PopupType::GoldPackageShop);
+  // The shop opens once the hub has the recommended packages and the gold states.
+  if (auto* hub = core::services::Get<core::services::Hub>()) hub->OpenGoldShop();
 }
 
 void UIManager::OpenResourcesShop(core::services::ResourcesShopTab tab,

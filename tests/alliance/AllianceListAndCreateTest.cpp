@@ -5,6 +5,7 @@
 #include "alliance/AllianceCreatePopup.h"
 #include "alliance/AllianceInfoPopup.h"
 #include "alliance/AllianceListPopup.h"
+#include "protocol/ItemShopCommands.h"
 
 namespace alliance_test {
 namespace {
@@ -202,8 +203,8 @@ TEST_F(AllianceCreateTest, PriceShowsOneButtonAndShortGoldOpensTheOffer) {
   Type(o, "NameInput", "IronWolves");
   Press(o, "ConsumeButton");
   EXPECT_EQ(LastSent<pc::ReqMakeAlliance_data>(), nullptr);
-  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::GoldPackageShop));
-  ui_->ClosePopup(ui::PopupType::GoldPackageShop);
+  // The hub fetches the shop's offers before it opens the gold shop.
+  EXPECT_NE(LastSent<pc::ReqGetNormalRecommendCashPackageInfo_data>(), nullptr);
   Frames(1);
 
   // Enough gold and an empty declaration: everything closes and the founding goes out.

@@ -1016,8 +1016,6 @@ TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
       "BuildItemShop",
       "ChooseNation",
       "ChooseNationOK",
-      "GoldBuy",
-      "GoldPackageShop",
       "GreatmanFragmentPreview",
       "LimitPackageShop",
       "LordDetailInfo",

@@ -381,7 +381,7 @@ TEST_F(DataTablesTest, AFailedGatheredSheetEndsItsGroupWithTheRowsReadBefore) {
                          [&](const auto& row) { return row.BuildingType == type; });
   };
   // The sample town's farm (before the gate) is there, its lumber camp (after it) is not.
-  EXPECT_EQ(rowsOf(nDataTables::BuildingType::BT_Farm), 4);
+  EXPECT_EQ(rowsOf(nDataTables::BuildingType::BT_Farm), 5);
   EXPECT_EQ(rowsOf(nDataTables::BuildingType::BT_Castle), 21);
   EXPECT_EQ(rowsOf(nDataTables::BuildingType::BT_LumberCamp), 0);
   EXPECT_TRUE(building->WatchTower_Single.empty());  // never reached

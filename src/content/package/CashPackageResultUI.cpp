@@ -1,6 +1,7 @@
 #include "content/package/CashPackageResultUI.h"
 
 #include "content/package/AllianceGiftBoxDetailUI.h"
+#include "content/package/GoldShopScreens.h"
 #include "content/package/RepresentativePackageUI.h"
 #include "content/package/VoucherBuffUI.h"
 
@@ -99,8 +100,13 @@ void CashPackageResultUI::AddGoldCoinList(int64_t _amount) {
 }
 
 void CashPackageResultUI::OnClickBackButton() {
-  if (ui::UIManager::HasInstance())
-    ui::UIManager::instance()->ClosePopup(ui::PopupType::CashPackageResult);
+  if (!ui::UIManager::HasInstance()) return;
+  auto* m = ui::UIManager::instance();
+  m->ClosePopup(ui::PopupType::CashPackageResult);
+  // A gold-shortage popup left with nothing to offer closes with the result.
+  engine::Object* shortage = m->GetPopupObj(ui::PopupType::GoldBuy);
+  auto* buy = shortage ? shortage->GetComponent<GoldBuyUI>() : nullptr;
+  if (buy && buy->IsNullDisplayNormalPackageData()) buy->OnClickBackButton();
 }
 
 void RegisterCashPackageScreens() {

@@ -82,11 +82,18 @@ void HubCashPackage::OpenGoldShop(int32_t tabType,
        [this](const std::shared_ptr<pc::RspGetNormalRecommendCashPackageInfo_data>& recommend) {
          core::GameData::RecommendCashPackageInfoList = recommend;
          Send(pc::ReqGetGoldCashPackageStateList_data{},
-              [](const std::shared_ptr<pc::RspGetGoldCashPackageStateList_data>& states) {
-                core::GameData::GoldCashPackageStateList = states;
-                OpenPackagePopup(HubPopup::GoldPackageShop);
+              [this](const std::shared_ptr<pc::RspGetGoldCashPackageStateList_data>& states) {
+                RspOpenGoldShop(states);
               });
        });
+}
+
+void HubCashPackage::RspOpenGoldShop(
+    const std::shared_ptr<pc::RspGetGoldCashPackageStateList_data>& rsp) {
+  core::GameData::GoldCashPackageStateList = rsp;
+  OpenPackagePopup(HubPopup::GoldPackageShop);
+  if (const auto& tab = GetCashPackageHooks().setGoldShopTab)
+    tab(GoldShopTabType, GoldShopCategoryType);
 }
 
 // ---- Lists ---------------------------------------------------------------------------------
@@ -397,6 +404,9 @@ void HubCashPackage::ReqPurchaseCashPackage(CashSalesGroupType group, int32_t ty
 
 void HubCashPackage::ReqPurchaseNormalCashPackage(int32_t type) {
   ReqPurchaseCashPackage(CashSalesGroupType::CSGT_NormalCashPackage, type);
+}
+void HubCashPackage::ReqPurchaseGoldCashPackage(int32_t type) {
+  ReqPurchaseCashPackage(CashSalesGroupType::CSGT_GoldCashPackage, type);
 }
 void HubCashPackage::ReqPurchaseActionCashPackage(int32_t type) {
   ReqPurchaseCashPackage(CashSalesGroupType::CSGT_ActionCashPackage, type);

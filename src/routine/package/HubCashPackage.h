@@ -20,6 +20,7 @@
 namespace packet_client2continent {
 struct LordActionCashPackageState;
 struct InvenItem;
+struct RspGetGoldCashPackageStateList_data;
 struct VoucherCashPackageScheduleInfo;
 }  // namespace packet_client2continent
 
@@ -38,6 +39,8 @@ namespace routine {
 struct CashPackageHooks {
   // LimitPackageShopUI::SetTargetTab on the package shop just opened.
   std::function<void(nDataTables::PackageCategoryType)> setLimitShopTab;
+  // GoldPackageShopUI::SetTargetTab on the gold shop just opened (tab 0 normal, 1 gold).
+  std::function<void(int32_t, nDataTables::NormalCashPackageUIGroupType)> setGoldShopTab;
   // Opens CashPackageResultUI (popup 340) and hands it what was granted.
   struct Result {
     int32_t kind = 0;  // CashPackageResultUI::CashPackagePopupType: 0 Result, 1 Restore
@@ -70,6 +73,8 @@ class HubCashPackage : public virtual HubCore {
   void OpenLimitPackageShop(nDataTables::PackageCategoryType categoryType);
   void OpenGoldShop();
   void OpenGoldShop(int32_t tabType, nDataTables::NormalCashPackageUIGroupType categoryType);
+  // Keeps the gold states, opens the gold shop and gives it the tab asked for.
+  void RspOpenGoldShop(const std::shared_ptr<packet_client2continent::RspGetGoldCashPackageStateList_data>& rsp);
 
   void ReqGetActionCashPackageStateInfo(core::voidDelegate _CB = {});
   void ReqGetActionCashPackageStateInfo(net::SendType _SendType, core::voidDelegate _CB);
@@ -107,6 +112,7 @@ class HubCashPackage : public virtual HubCore {
   // The store purchase of a package by kind and type; one path for all kinds.
   void ReqPurchaseCashPackage(nDataTables::CashSalesGroupType group, int32_t type);
   void ReqPurchaseNormalCashPackage(int32_t type);
+  void ReqPurchaseGoldCashPackage(int32_t type);
   void ReqPurchaseActionCashPackage(int32_t type);
   void ReqPurchaseGrowthCashPackage(int32_t type);
   void ReqPurchaseVoucherCashPackage(int32_t type);

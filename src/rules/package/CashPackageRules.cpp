@@ -7,6 +7,7 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "protocol/ItemShopCommands.h"
+#include "rules/package/GoldShopRules.h"
 #include "rules/package/PackageRows.h"
 #include "rules/text/TimeUtils.h"
 #include "text/QorLocal.h"
@@ -93,30 +94,24 @@ std::vector<NormalCashPackageInfo> GetBuyableNormalPackage() {
 
 std::optional<cDisplayNormalPackageData> GetDisplayNormalPackage(
     std::vector<cDisplayNormalPackageData>& groupList) {
-  if (groupList.empty()) return std::nullopt;
   std::stable_sort(groupList.begin(), groupList.end(), [](const auto& a, const auto& b) {
     return a.PackageData.NormalCashPackageSalesOder < b.PackageData.NormalCashPackageSalesOder;
   });
-  const auto& first = groupList.front().PackageData;
-  const int needed = static_cast<int>(first.LimitBuyConditionPackage);
-  if (first.LimitBuyCondition == 1 && needed != 0) {
-    // Shown only once the package it follows is bought out.
-    const auto* row = NormalCashPackageRow(needed);
-    const auto* mine = MyNormalCashPackageInfo(needed);
-    if (!row || row->LimitBuy == 0 || !mine || row->MaxBuyCount > mine->BuyCnt) return std::nullopt;
-  }
-  for (std::size_t i = 0; i < groupList.size(); ++i) {
-    const auto& e = groupList[i];
-    if (e.PackageData.LimitBuyCondition != 0) {
-      if (i == 0) return e;
-      break;
-    }
-    if (e.PackageData.LimitBuy == 0) return e;
-    const auto* mine =
-        MyNormalCashPackageInfo(static_cast<int>(e.PackageData.NormalCashPackageType));
-    if (mine && mine->BuyCnt < e.PackageData.MaxBuyCount) return e;
-  }
-  return groupList.front();
+  auto pickRow = [](const cNormalCashPackage& r) {
+    const auto* mine = MyNormalCashPackageInfo(static_cast<int>(r.NormalCashPackageType));
+    return PackagePickRow{static_cast<int>(r.NormalCashPackageType), r.LimitBuy, r.MaxBuyCount,
+                          r.LimitBuyCondition, static_cast<int>(r.LimitBuyConditionPackage),
+                          mine ? mine->BuyCnt : 0};
+  };
+  std::vector<PackagePickRow> rows;
+  for (const auto& e : groupList) rows.push_back(pickRow(e.PackageData));
+  auto pick = PickDisplayPackage(rows, [&](int type) -> std::optional<PackagePickRow> {
+    const auto* r = NormalCashPackageRow(type);
+    if (!r) return std::nullopt;
+    return pickRow(*r);
+  });
+  if (!pick) return std::nullopt;
+  return groupList[*pick];
 }
 
 std::vector<NormalCashPackageInfo> GetBuyableNormalPackageInLimitedPopup() {

@@ -13,6 +13,7 @@
 #include "core/services/Services.h"
 #include "protocol/TownCommands.h"
 #include "routine/HubAccess.h"
+#include "routine/item/HubWallet.h"
 #include "routine/town/HubTownHammer.h"
 #include "routine/town/HubTownNation.h"
 #include "rules/hero/EffectEngine.h"
@@ -636,7 +637,7 @@ void BuildingUpgradeUI::SelectUpgradeImmediateBtn() {
   if (!need) return;
   const int64_t price = *need;
   if (buildings::MyGoldCoin() < price) {
-    ui::UIManager::instance()->OpenBuyGoldCoin(
+    routine::Hub<routine::HubWallet>()->OpenUI_BuyGoldCoinPopup(
         nDataTables::BuyGoldActionType::BGAT_Immediately_Build);
     return;
   }
@@ -649,7 +650,7 @@ void BuildingUpgradeUI::SelectUpgradeImmediateBtn() {
           ui::UIManager::instance()->MakePopup<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin)) {
     gold->SetData(text::QorLocal::Get("String_UI_UseGoldCoin", 50020), price, [weak, price] {
       if (buildings::MyGoldCoin() < price) {
-        ui::UIManager::instance()->OpenBuyGoldCoin(
+        routine::Hub<routine::HubWallet>()->OpenUI_BuyGoldCoinPopup(
             nDataTables::BuyGoldActionType::BGAT_Immediately_Build);
         return;
       }

@@ -1,0 +1,108 @@
+// The normal package view over small sheets of its own (the texts are the shipped ones): the
+// gold block, the reward cells, the sale band and the pages of a precedence group.
+#include <gtest/gtest.h>
+
+#include "content/items/ItemSlot.h"
+#include "content/package/GoldShopScreens.h"
+#include "core/GameData.h"
+#include "protocol/ItemShopCommands.h"
+#include "support/ShippedData.h"
+#include "ui/UITestSupport.h"
+
+namespace {
+
+namespace pc = packet_client2continent;
+namespace G = rules::GameUtils;
+using namespace nDataTables;
+
+class GoldShopScreensTest : public ui::testing::UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    shipped_.emplace();
+    cash_ = std::make_shared<cCashPackageTable>();
+    datatables::Install(cash_);
+    core::GameData::NormalCashPackageInfoList =
+        std::make_shared<pc::RspGetNormalCashPackageInfo_data>();
+  }
+  void TearDown() override {
+    engine_.reset();
+    core::GameData::NormalCashPackageInfoList.reset();
+    shipped_.reset();
+    UITest::TearDown();
+  }
+  G::cDisplayNormalPackageData Package(int type, int group, int gold) {
+    G::cDisplayNormalPackageData e;
+    e.PackageInfo.NormalCashPackageType = static_cast<uint16_t>(type);
+    e.PackageInfo.NormalCashPackageGroupType = static_cast<uint16_t>(group);
+    e.PackageData.NormalCashPackageType = NormalCashPackageType(type);
+    e.PackageData.NormalCashPackageGroupType = NormalCashPackageGroupType(group);
+    e.DisplayData.NormalCashPackageType = e.PackageData.NormalCashPackageType;
+    e.DisplayData.PackageName = 1501;
+    e.DisplayData.SaleValue = 40;
+    cash_->NormalCashPackageReward_Gold.push_back({e.PackageData.NormalCashPackageType, gold});
+    return e;
+  }
+  content::NormalCashPackageProduct* View() {
+    auto* o = root_->CreateChild("Product");
+    return o->AddComponent<content::NormalCashPackageProduct>();
+  }
+  static bool Shown(engine::Object* o) { return o && o->ActiveSelf(); }
+  std::optional<test::ShippedData> shipped_;
+  std::shared_ptr<cCashPackageTable> cash_;
+};
+
+TEST_F(GoldShopScreensTest, GoldAmountZeroShowsTheGoldValueAndCountsRewardsAlone) {
+  auto e = Package(7, 7, 0);
+  auto* view = View();
+  view->SetData(e, content::NormalCashPackageUIType::GoldShop);
+  EXPECT_FALSE(Shown(view->GoldAmountObj.Get()));
+  EXPECT_TRUE(Shown(view->GoldValueLabel_big->GetObject().Parent()));
+  EXPECT_EQ(view->PackageExplainLabel->Text(), "Rewards: 0");
+  EXPECT_TRUE(Shown(&view->DiscountLabel->GetObject()));
+  EXPECT_FALSE(Shown(view->NextBtnObj.Get()));  // a single page has no next button
+
+  core::GameData::NormalCashPackageInfoList->IsRemoveBand = true;
+  auto f = Package(8, 8, 500);
+  view->SetData(f, content::NormalCashPackageUIType::GoldShop);
+  EXPECT_FALSE(Shown(&view->DiscountLabel->GetObject()));
+  EXPECT_TRUE(Shown(view->GoldAmountObj.Get()));
+  EXPECT_EQ(view->GoldAmountLabel->Text(), "500");
+  EXPECT_FALSE(Shown(view->GoldValueLabel_big->GetObject().Parent()));
+}
+
+TEST_F(GoldShopScreensTest, AllianceRewardsTakeTheFirstCellsAndSurplusRowsAreNotShown) {
+  auto e = Package(7, 7, 100);
+  const auto type = e.PackageData.NormalCashPackageType;
+  cash_->AllianceCashPackageMapping = {{type, ItemType(3), 1, 0}, {type, ItemType(4), 2, 1}};
+  cash_->NormalCashPackageReward_Item = {
+      {type, ItemType(8), 3, 0}, {type, ItemType(5960), 4, 0}, {type, ItemType(5991), 5, 0}};
+  auto* view = View();
+  view->SetData(e, content::NormalCashPackageUIType::GoldShop);
+  EXPECT_EQ(view->PackageExplainLabel->Text(), "100 gold + rewards: 5");
+  auto cell = [&](int i) { return view->SlotRoot->Find(std::to_string(i)); };
+  for (int i = 0; i < content::NormalCashPackageProduct::kSlots; ++i) ASSERT_TRUE(Shown(cell(i)));
+  EXPECT_TRUE(Shown(cell(0)->Find("AllianceMark")));
+  EXPECT_TRUE(Shown(cell(1)->Find("AllianceMark")));
+  EXPECT_FALSE(Shown(cell(2)->Find("AllianceMark")));
+  EXPECT_EQ(cell(3)->GetComponent<content::ItemSlot>()->Type(), ItemType(5960));
+  EXPECT_EQ(view->SlotRoot->Find("4"), nullptr);
+}
+
+TEST_F(GoldShopScreensTest, PagesFollowTheirPrecedenceOrderAndWrap) {
+  cash_->NormalCashPackagePrecedenceGroup = {{NormalCashPackageGroupType(7), 50, 2},
+                                             {NormalCashPackageGroupType(14), 50, 1},
+                                             {NormalCashPackageGroupType(28), 50, 3}};
+  auto* view = View();
+  view->SetData(50, {Package(7, 7, 0), Package(18, 14, 0), Package(40, 28, 0)},
+                content::NormalCashPackageUIType::GoldShop);
+  EXPECT_TRUE(Shown(view->NextBtnObj.Get()));
+  std::vector<int> seen;
+  for (int i = 0; i < 4; ++i) {
+    seen.push_back(static_cast<int>(view->PackageData.NormalCashPackageType));
+    view->OnClickNextBtn();
+  }
+  EXPECT_EQ(seen, (std::vector<int>{18, 7, 40, 18}));
+}
+
+}  // namespace
