@@ -1,6 +1,7 @@
 #include "app/PackageHooks.h"
 
 #include "content/package/CashPackageResultUI.h"
+#include "content/package/LimitPackageShopUI.h"
 #include "content/package/RepresentativePackageUI.h"
 #include "content/package/VoucherBuffUI.h"
 #include "core/CashPackageHolders.h"
@@ -59,6 +60,7 @@ void InstallPackageHooks() {
                 ui::PopupType::VoucherBuff))
           popup->SetInfo(place, schedule);
       };
+  routine::GetCashPackageHooks().setLimitShopTab = &content::SetLimitPackageShopTab;
   routine::GetCashPackageHooks().openResult = [](const routine::CashPackageHooks::Result& r) {
     if (!ui::UIManager::HasInstance()) return;
     if (auto* popup = ui::UIManager::instance()->MakePopup<content::CashPackageResultUI>(

@@ -1021,7 +1021,6 @@ TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
       "GoldBuy",
       "GoldPackageShop",
       "GreatmanFragmentPreview",
-      "LimitPackageShop",
       "LordDetailInfo",
       "SlotMachine",
       "SlotMachineShareInfo",

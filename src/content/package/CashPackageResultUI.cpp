@@ -1,5 +1,8 @@
 #include "content/package/CashPackageResultUI.h"
 
+#include "content/package/LimitPackageShopUI.h"
+#include "content/package/LimitedPackageUI.h"
+
 #include "content/package/AllianceGiftBoxDetailUI.h"
 #include "content/package/RepresentativePackageUI.h"
 #include "content/package/VoucherBuffUI.h"
@@ -107,6 +110,8 @@ void RegisterCashPackageScreens() {
   ui::UIManager::RegisterPopupController<CashPackageResultUI>(ui::PopupType::CashPackageResult);
   RegisterRepresentativePackageScreen();
   RegisterVoucherScreens();
+  RegisterLimitedPackageScreens();
+  RegisterLimitPackageShopScreen();
   ui::UIManager::RegisterPopupController<AllianceGiftBoxDetailUI>(
       ui::PopupType::AllianceGiftBoxDetail);
 }
