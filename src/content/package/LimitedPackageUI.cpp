@@ -62,6 +62,7 @@ void AddActionItemLines(engine::Engine& engine, engine::Object& parent, int type
     if (static_cast<int>(r.ActionCashPackageType) != type) continue;
     if (limit > 0 && n >= limit) break;
     engine::Object* o = engine.CreateObject(std::to_string(n++), &parent);
+    EnsureRewardLineParts(*o, RewardLineKind::Item);
     auto* line = o->AddComponent<ui::CommonList>();
     line->BindParts();
     pc::InvenItem item;

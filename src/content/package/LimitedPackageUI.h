@@ -162,7 +162,7 @@ class LimitedPackageUI : public ui::PopupController {
  public:
   widgets::Part<widgets::UIScrollView> scrollView{this, "Scroll"};
   widgets::Part<widgets::UIGrid> listGrid{this, "Scroll/Grid"};
-  widgets::Part<engine::Object> PointerTargetObj{this, "PointerTarget"};
+  widgets::Part<engine::Object> PointerTargetObj{this, "Pointer/Target"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
   widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
 

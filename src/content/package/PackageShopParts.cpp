@@ -8,6 +8,7 @@
 #include "tables/groups/ItemTable.h"
 #include "ui/RewardItemInfoPopup.h"
 #include "ui/UIManager.h"
+#include "widgets/Sprite.h"
 
 namespace content {
 
@@ -19,6 +20,32 @@ std::string GetPackagePrefabPath(std::string_view name, bool goldShopFolder) {
       name.find("..") != std::string_view::npos)
     return {};
   return std::string(goldShopFolder ? "UI/GoldShop/" : "UI/Package/") + std::string(name);
+}
+
+void EnsureRewardLineParts(engine::Object& line, RewardLineKind kind) {
+  auto label = [&](const char* path) {
+    if (!widgets::FindByPath(line, path))
+      widgets::FindOrCreatePath(line, path)->AddComponent<widgets::UILabel>();
+  };
+  auto icon = [&](const char* path) {
+    if (!widgets::FindByPath(line, path))
+      widgets::FindOrCreatePath(line, path)->AddComponent<widgets::UISprite>();
+  };
+  switch (kind) {
+    case RewardLineKind::Item:
+      label("ItemNameCount");
+      icon("ItemIcon");
+      break;
+    case RewardLineKind::Resource:
+      label("ResourceName");
+      label("ResourceValue");
+      icon("ResourceIcon");
+      break;
+    case RewardLineKind::Buff:
+      label("BuffExplainValue");
+      icon("BuffIcon");
+      break;
+  }
 }
 
 // ---- PackageShopTab ------------------------------------------------------------------------

@@ -23,6 +23,11 @@ namespace content {
 // "UI/Package/<name>" or "UI/GoldShop/<name>"; empty for a name that is no plain file name.
 std::string GetPackagePrefabPath(std::string_view name, bool goldShopFolder = false);
 
+// The labels and icons a bare reward line (a CommonList) fills, added where its template has
+// none, so a line without art still shows what it gives.
+enum class RewardLineKind { Item, Resource, Buff };
+void EnsureRewardLineParts(engine::Object& line, RewardLineKind kind);
+
 // A row of a package screen from its template under `parent`.
 template <class T>
 T* AddPackageView(engine::Engine& engine, std::string_view prefabName, engine::Object* parent,
