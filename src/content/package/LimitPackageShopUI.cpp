@@ -87,8 +87,7 @@ void LimitPackageShopUI::Init() {
   std::vector<cLimitPackageShop_Category> categories = t->LimitPackageShop_Category;
   std::stable_sort(categories.begin(), categories.end(),
                    [](const auto& a, const auto& b) { return a.OrderID < b.OrderID; });
-  for (engine::Object* c : std::vector<engine::Object*>(TabGrid->GetObject().Children()))
-    GetEngine().Destroy(c);
+  ClearChildren(GetEngine(), TabGrid->GetObject());
   targetTabToggle = nullptr;  // every tab it could name is gone
   // New tabs wake (and bind their callbacks) only under an active strip.
   TabUIObj->SetActive(true);
@@ -130,8 +129,7 @@ void LimitPackageShopUI::Init() {
     const auto p = chosen->GetObject().LocalPosition();
     TabScroll->MoveRelative({-p.x, -p.y, 0});
   } else {
-    for (engine::Object* c : std::vector<engine::Object*>(PackageTable->GetObject().Children()))
-      GetEngine().Destroy(c);
+    ClearChildren(GetEngine(), PackageTable->GetObject());
     TabUIObj->SetActive(false);
     NotExistNotiObj->SetActive(true);
     notExistLabel->SetText(rules::LocalText("String_UI_Package", 1105));
@@ -157,7 +155,7 @@ void LimitPackageShopUI::ShowRows(PackageCategoryType type, const RowMaker& rows
   targetCategoryType = type;
   targetTabToggle = nullptr;
   engine::Object& table = PackageTable->GetObject();
-  for (engine::Object* c : std::vector<engine::Object*>(table.Children())) GetEngine().Destroy(c);
+  ClearChildren(GetEngine(), table);
   int index = 0;
   rows(table, index);
   PackageTable->Reposition();

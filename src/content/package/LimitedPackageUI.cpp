@@ -50,10 +50,6 @@ const cActionCashPackage_Gold* ActionGold(int type) {
                                       &cActionCashPackage_Gold::ActionCashPackageType, type);
 }
 
-void ClearChildren(engine::Engine& engine, engine::Object& parent) {
-  for (engine::Object* c : std::vector<engine::Object*>(parent.Children())) engine.Destroy(c);
-}
-
 // Reward lines of an action package, at most `limit` of them (0: all).
 void AddActionItemLines(engine::Engine& engine, engine::Object& parent, int type, int limit,
                         bool hideExtras) {
@@ -101,6 +97,17 @@ G::cDisplayNormalPackageData NormalData(const pc::NormalCashPackageInfo& info) {
   if (const auto* d = G::NormalCashPackageDisplayRow(info.NormalCashPackageType))
     data.DisplayData = *d;
   return data;
+}
+
+// The rows in the popups' order, their siblings and names following it.
+void SortLimitedRows(std::vector<LimitedPackageBaseList*>& rows) {
+  std::stable_sort(rows.begin(), rows.end(), [](auto* a, auto* b) {
+    return G::LimitedPopupSort(a->SortKey(), b->SortKey()) < 0;
+  });
+  for (size_t i = 0; i < rows.size(); ++i) {
+    rows[i]->GetObject().SetSiblingIndex(-1);
+    rows[i]->GetObject().SetName(std::to_string(i));
+  }
 }
 
 }  // namespace
@@ -311,13 +318,7 @@ void LimitedPackageSmallUI::Init() {
     row->SetData(data, 2, true);
     rows.push_back(row);
   }
-  std::stable_sort(rows.begin(), rows.end(), [](auto* a, auto* b) {
-    return G::LimitedPopupSort(a->SortKey(), b->SortKey()) < 0;
-  });
-  for (size_t i = 0; i < rows.size(); ++i) {
-    rows[i]->GetObject().SetSiblingIndex(-1);
-    rows[i]->GetObject().SetName(std::to_string(i));
-  }
+  SortLimitedRows(rows);
   grid->Reposition();
   scrollView->ResetPosition();
 }
@@ -404,13 +405,7 @@ void LimitedPackageUI::InitUI() {
 }
 
 void LimitedPackageUI::SortGridChildObject(std::vector<LimitedPackageBaseList*>& rows) {
-  std::stable_sort(rows.begin(), rows.end(), [](auto* a, auto* b) {
-    return G::LimitedPopupSort(a->SortKey(), b->SortKey()) < 0;
-  });
-  for (size_t i = 0; i < rows.size(); ++i) {
-    rows[i]->GetObject().SetSiblingIndex(-1);
-    rows[i]->GetObject().SetName(std::to_string(i));
-  }
+  SortLimitedRows(rows);
 }
 
 void LimitedPackageUI::AddInduceScrollPointer() {

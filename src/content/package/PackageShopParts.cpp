@@ -1,5 +1,7 @@
 #include "content/package/PackageShopParts.h"
 
+#include <vector>
+
 #include "content/package/AllianceGiftBoxDetailUI.h"
 #include "protocol/CoreRecords.h"
 #include "rules/device/TableCache.h"
@@ -20,6 +22,10 @@ std::string GetPackagePrefabPath(std::string_view name, bool goldShopFolder) {
       name.find("..") != std::string_view::npos)
     return {};
   return std::string(goldShopFolder ? "UI/GoldShop/" : "UI/Package/") + std::string(name);
+}
+
+void ClearChildren(engine::Engine& engine, engine::Object& parent) {
+  for (engine::Object* c : std::vector<engine::Object*>(parent.Children())) engine.Destroy(c);
 }
 
 void EnsureRewardLineParts(engine::Object& line, RewardLineKind kind) {

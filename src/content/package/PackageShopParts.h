@@ -28,6 +28,9 @@ std::string GetPackagePrefabPath(std::string_view name, bool goldShopFolder = fa
 enum class RewardLineKind { Item, Resource, Buff };
 void EnsureRewardLineParts(engine::Object& line, RewardLineKind kind);
 
+// Destroys the rows under `parent` (at the end of the frame).
+void ClearChildren(engine::Engine& engine, engine::Object& parent);
+
 // A row of a package screen from its template under `parent`.
 template <class T>
 T* AddPackageView(engine::Engine& engine, std::string_view prefabName, engine::Object* parent,
