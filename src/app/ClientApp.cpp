@@ -274,7 +274,8 @@ int RunClient(int argc, char** argv) {
   engine.CreateObject("UI Root", depthPopup)->AddComponent<widgets::UIRoot>();
   depthPopup->SetActive(false);
   // Every service, hook, source and opener the client runs with.
-  CompositionRoot root(engine, uiRoot, {&bundleCache, [] { return gStopSignal.load(); }});
+  CompositionRoot root(engine, uiRoot,
+                       {&bundleCache, [] { return gStopSignal.load(); }, servers.StoreProducts()});
   if (run.LocalServers) {
     // The local store: a purchase is granted by the local continent server before it succeeds.
     routine::GetCashPackageHooks().purchase =

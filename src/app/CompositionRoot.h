@@ -13,6 +13,9 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
+
+#include "platform/PlatformSdk.h"
 
 namespace engine {
 class BundleCache;
@@ -31,6 +34,8 @@ struct RunParts {
   engine::BundleCache* bundles = nullptr;
   // A stop signal; a flood of frames is drained in batches and it ends the frame between them.
   std::function<bool()> stopRequested;
+  // The local store's product list.
+  std::vector<platform::SdkProduct> storeProducts;
 };
 
 class CompositionRoot {

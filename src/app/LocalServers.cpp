@@ -56,6 +56,25 @@ std::string AddLords(devserver::ContinentServer& continent, const std::filesyste
 
 // A world case may make the login server lie: {"login": {"lies": [{"operation": "loginByExtAuth",
 // "body": "<the reply's text>", "times": 1}]}} (a case that plays a broken or hostile server).
+// The store's prices of a world case: [{"ProductId", "Price", "CurrencyCode"}].
+std::vector<platform::SdkProduct> ReadStoreProducts(const std::filesystem::path& file) {
+  std::vector<platform::SdkProduct> out;
+  std::ifstream in(file);
+  if (!in) return out;
+  const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (j.is_discarded() || !j.is_object() || !j.contains("store") || !j["store"].is_array())
+    return out;
+  for (const nlohmann::json& e : j["store"]) {
+    if (!e.is_object()) continue;
+    platform::SdkProduct p;
+    p.ProductId = e.value("ProductId", "");
+    p.Price = e.value("Price", "");
+    p.CurrencyCode = e.value("CurrencyCode", "");
+    if (!p.ProductId.empty()) out.push_back(std::move(p));
+  }
+  return out;
+}
+
 std::string ApplyLoginLies(const std::filesystem::path& file, devserver::LoginServer& login) {
   std::ifstream in(file);
   if (!in) return {};
@@ -137,6 +156,7 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder,
           engine::log::Error("local servers: the world case did not load: " + e);
         if (const std::string e = ApplyLoginLies(more, *login_); !e.empty())
           engine::log::Error("local servers: the world case's login lies: " + e);
+        storeProducts_ = ReadStoreProducts(more);
       }
       second_ = std::make_unique<devserver::ContinentServer>();
     }

@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/PlatformSdk.h"
 
 namespace devserver {
 class ContinentServer;
@@ -59,6 +62,8 @@ class LocalServers {
   // The local store's purchase of a product id for the signed-in lord: the continent server
   // grants what the package's reward sheets give. Empty when granted, else the refusal.
   std::string PurchaseCashPackage(const std::string& lordID, const std::string& productId);
+  // The local store's product list: the world case's "store" entries (empty without them).
+  const std::vector<platform::SdkProduct>& StoreProducts() const { return storeProducts_; }
 
   std::string LoginUrl() const;    // "http://127.0.0.1:<port>/"
   std::string ContentUrl() const;  // the same for the content server
@@ -72,6 +77,7 @@ class LocalServers {
   std::unique_ptr<devserver::ContentServer> content_;
   bool running_ = false;
   std::filesystem::path scratch_;  // the stand-in content folder, when one was needed
+  std::vector<platform::SdkProduct> storeProducts_;
 };
 
 }  // namespace app

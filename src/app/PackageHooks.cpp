@@ -2,6 +2,7 @@
 
 #include "content/package/CashPackageResultUI.h"
 #include "content/package/GoldShopScreens.h"
+#include "content/package/LimitPackageShopUI.h"
 #include "content/package/RepresentativePackageUI.h"
 #include "content/package/VoucherBuffUI.h"
 #include "core/CashPackageHolders.h"
@@ -68,6 +69,7 @@ void InstallPackageHooks() {
         if (shop)
           shop->SetTargetTab(static_cast<content::GoldPackageShopUI::ePackageTabType>(tab), category);
       };
+  routine::GetCashPackageHooks().setLimitShopTab = &content::SetLimitPackageShopTab;
   routine::GetCashPackageHooks().openResult = [](const routine::CashPackageHooks::Result& r) {
     if (!ui::UIManager::HasInstance()) return;
     if (auto* popup = ui::UIManager::instance()->MakePopup<content::CashPackageResultUI>(

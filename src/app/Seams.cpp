@@ -31,6 +31,8 @@
 #include "battle/card/MailReplayCardBattleResultUI.h"
 #include "battle/dungeon/StoryDungeonRunPopups.h"
 #include "content/items/InventoryShopPopupUI.h"
+#include "content/package/LimitPackageShopUI.h"
+#include "content/package/LimitedPackageUI.h"
 #include "content/quest/QuestScreens.h"
 #include "core/services/AllianceViews.h"
 #include "core/services/ErrorTables.h"
@@ -322,7 +324,11 @@ const Seam kSeams[] = {
   HOOK_(routine::GetStoryDungeonHooks().closeSelectUnit, "src/routine/dungeon/HubStoryDungeon.h"),
   HOOK_(routine::GetCashPackageHooks().openResult, "src/routine/package/HubCashPackage.h"),
   HOOK_(routine::GetCashPackageHooks().openVoucherBuff, "src/routine/package/HubCashPackage.h"),
-  HOOK_WAIT_(routine::GetCashPackageHooks().setLimitShopTab, "src/routine/package/HubCashPackage.h", "the package shop", "LimitPackageShopUI::SetTargetTab"),
+  HOOK_(routine::GetCashPackageHooks().setLimitShopTab, "src/routine/package/HubCashPackage.h"),
+  HOOK_WAIT_(content::GetPackageRowHooks().normalProduct, "src/content/package/LimitedPackageUI.h", "the normal package rows", "NormalCashPackageProduct::SetData"),
+  HOOK_WAIT_(content::GetPackageRowHooks().goldShopSmall, "src/content/package/LimitedPackageUI.h", "the small normal package rows", "GoldShopPackageSmallList::SetInfo"),
+  HOOK_WAIT_(content::GetPackageShopRowHooks().groupGroup, "src/content/package/LimitPackageShopUI.h", "the group package blocks", "GroupCashPackageGroup::SetData"),
+  HOOK_WAIT_(content::GetPackageShopRowHooks().growthProduct, "src/content/package/LimitPackageShopUI.h", "the growth package rows", "GrowthPackageProduct::SetInfo"),
   HOOK_(battle::StoryDungeonTicketViewUI::setTicketTab, "src/battle/dungeon/StoryDungeonRunPopups.h"),
   HOOK_(battle::MailReplayCardBattleResultUI::fillDetail, "src/battle/card/MailReplayCardBattleResultUI.h"),
   HOOK_(routine::HubMail::GetMailHooks().resetMailBaseListIcon, "src/routine/social/HubMail.h"),
@@ -411,7 +417,6 @@ const Seam kSeams[] = {
   // Service methods of the root's implementations whose body is still empty.
 
   // Popups the code opens whose screen lands later.
-  POPUP_WAIT_(PackageDetailInfo, "src/content/package/GoldShopScreens.cpp", "the package detail popup", "PackageDetailInfoUI::SetData"),
   POPUP_WAIT_(EventMonsterInvade, "src/content/event/EventHallUI.cpp", "the monster-invasion event popup", "EventMonsterInvadePopup::PossibleStart"),
   POPUP_WAIT_(EventRewardMonsterInvade, "src/routine/world/HubWorldInvasion.cpp", "the monster-invasion event's rewards", "EventRewardMonsterInvadePopup::SetInfo"),
   POPUP_WAIT_(NationalTreasureInfo, "src/routine/world/HubWorldInvasion.cpp", "the national treasure screens", "NationalTreasureInfoUI::SetData"),

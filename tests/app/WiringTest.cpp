@@ -1017,7 +1017,6 @@ TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
       "ChooseNation",
       "ChooseNationOK",
       "GreatmanFragmentPreview",
-      "LimitPackageShop",
       "LordDetailInfo",
       "WorldTreasureSkillQuickSlotDetail"};
   for (const std::string& entry : missing) {

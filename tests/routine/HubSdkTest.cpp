@@ -157,6 +157,8 @@ TEST_F(HubSdkTest, TheProductListEndsWhenTheStoreAnswersOrTheRetryTimeRunsOut) {
     for (int i = 0; i < 15; ++i) Frame(0.1);
     EXPECT_TRUE(core::GameData::isGetPurchaseItemsComplete);
     EXPECT_EQ(hub_->purchaseItems.size(), c.products);
+    // Where the price texts read the list.
+    EXPECT_EQ(core::GameData::SDKPurchaseItem.size(), c.products);
   }
 
   core::ApplicationData::bBypassSDK = true;

@@ -1,5 +1,8 @@
 #include "content/package/CashPackageResultUI.h"
 
+#include "content/package/LimitPackageShopUI.h"
+#include "content/package/LimitedPackageUI.h"
+
 #include "content/package/AllianceGiftBoxDetailUI.h"
 #include "content/package/GoldShopScreens.h"
 #include "content/package/RepresentativePackageUI.h"
@@ -7,6 +10,7 @@
 
 #include <vector>
 
+#include "content/package/PackageShopParts.h"
 #include "rules/package/PackageRows.h"
 #include "rules/social/MailNames.h"
 #include "rules/text/LocalText.h"
@@ -83,20 +87,27 @@ void CashPackageResultUI::InitUI() {
   } else if (data.kind == static_cast<int32_t>(CashPackagePopupType::Restore)) {
     lbTitle->SetText(rules::LocalText("String_UI_Package", 58, name));
   }
-  for (const auto& buff : data.buffs)
-    AddLine(*buffObj)->GetComponent<ui::CommonList>()->SetInfoForBuff(buff.BuffEffectIDType);
+  for (const auto& buff : data.buffs) {
+    engine::Object* line = AddLine(*buffObj);
+    EnsureRewardLineParts(*line, RewardLineKind::Buff);
+    line->GetComponent<ui::CommonList>()->SetInfoForBuff(buff.BuffEffectIDType);
+  }
   AddGoldCoinList(data.gold);
   AddGoldCoinList(data.bonusGold);
-  for (const auto& item : data.items)
-    AddLine(*SubItemObj)->GetComponent<ui::CommonList>()->SetInfoForItem(item);
+  for (const auto& item : data.items) {
+    engine::Object* line = AddLine(*SubItemObj);
+    EnsureRewardLineParts(*line, RewardLineKind::Item);
+    line->GetComponent<ui::CommonList>()->SetInfoForItem(item);
+  }
   gridObj->Reposition();
 }
 
 void CashPackageResultUI::AddGoldCoinList(int64_t _amount) {
   if (_amount <= 0) return;
-  AddLine(*SubItemObj)
-      ->GetComponent<ui::CommonList>()
-      ->SetInfoForResource(static_cast<uint16_t>(StackableType::ST_GoldCoin), _amount, true);
+  engine::Object* line = AddLine(*SubItemObj);
+  EnsureRewardLineParts(*line, RewardLineKind::Resource);
+  line->GetComponent<ui::CommonList>()->SetInfoForResource(
+      static_cast<uint16_t>(StackableType::ST_GoldCoin), _amount, true);
 }
 
 void CashPackageResultUI::OnClickBackButton() {
@@ -113,6 +124,8 @@ void RegisterCashPackageScreens() {
   ui::UIManager::RegisterPopupController<CashPackageResultUI>(ui::PopupType::CashPackageResult);
   RegisterRepresentativePackageScreen();
   RegisterVoucherScreens();
+  RegisterLimitedPackageScreens();
+  RegisterLimitPackageShopScreen();
   ui::UIManager::RegisterPopupController<AllianceGiftBoxDetailUI>(
       ui::PopupType::AllianceGiftBoxDetail);
 }

@@ -163,6 +163,8 @@ engine::Routine HubSdk::GetPurchaseItems(GameRoutine* self, float retrySec) {
 
 void HubSdk::RspSDK_GetPurchaseItems() {
   Log("RspSDK_GetPurchaseItems", {std::to_string(purchaseItems.size())});
+  // The price rules read the delivered list from GameData.
+  core::GameData::SDKPurchaseItem = purchaseItems;
   // An empty list also ends the wait: the shop shows no prices rather than stalling the login.
   core::GameData::isGetPurchaseItemsComplete = true;
   Notify([](core::GameNotification& v) { v.OnNotifySDK_GetProductInfo(); });

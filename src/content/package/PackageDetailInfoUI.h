@@ -1,0 +1,43 @@
+// The package detail popup (PackageDetailInfo): an empty frame whose body is the detail template
+// of the package's kind, handed the package.
+//
+//   auto* d = ui->MakePopup<content::PackageDetailInfoUI>(ui::PopupType::PackageDetailInfo);
+//   d->SetData(state, display);          // an action offer: ActionPackageDetailInfoGroup
+//
+// Parts: Root (the body, named by its template), BackButton, CloseButton. Any completed purchase
+// closes it; the bodies may close it too.
+#pragma once
+
+#include "core/GameNotification.h"
+#include "protocol/QuestEventRecords.h"
+#include "tables/groups/CashPackageTable.h"
+#include "ui/UIManager.h"
+#include "widgets/Controls.h"
+#include "widgets/Widget.h"
+
+namespace content {
+
+class PackageDetailInfoUI : public ui::PopupController {
+ public:
+  widgets::Part<engine::Object> prefabRootObj{this, "Root"};
+  widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
+  engine::Object* detailGroupObj = nullptr;
+
+  void SetData(const packet_client2continent::LordActionCashPackageState& _Info,
+               const nDataTables::cActionCashPackageDisplay& _Display);
+  void SetScrollPanelDepth();
+  void OnClickBackButton() override;
+  void OnClickCloseButton();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+};
+
+class PackageDetailInfoObserver : public core::GameNotification {
+ public:
+  void OnNotifySDK_PurchaseSuccess() override;
+};
+
+}  // namespace content
