@@ -179,7 +179,12 @@ bool CheckAbleChangeNation() {
   const auto* item = GetItem_List(nDataTables::ItemType::IT_ChangeNation);
   // Without the item's row there is no price to pay.
   if (!item) return false;
-  return GetMyTotalResourceAmount(nDataTables::StackableType::ST_GoldCoin) > item->GoldCoinCost;
+  // The full price, sale or not: a lord whose gold does not pass it is refused without a notice.
+  const int64_t gold = GetMyTotalResourceAmount(nDataTables::StackableType::ST_GoldCoin);
+  if (gold > item->GoldCoinCost) return true;
+  core::Debug::Log("nation change refused: gold " + std::to_string(gold) +
+                   " does not pass the change item's price " + std::to_string(item->GoldCoinCost));
+  return false;
 }
 
 std::string GetGreatmanOwnerNickname(const std::optional<std::string>& allianceInitial,
