@@ -282,7 +282,7 @@ TEST_F(NationChangeModeTest, ShortOfGoldWithoutTheItemTheGoldShopOpensInsteadOfT
   ASSERT_NE(ui, nullptr);
   Tap(&ui->ChangeBtn->GetObject());
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ChooseNationOK));
-  EXPECT_EQ(svc_.popups.events.back(), "buygoldcoin:BGAT_Change_National");
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::GoldPackageShop));
 }
 
 }  // namespace
