@@ -32,12 +32,6 @@ namespace {
 
 constexpr const char* kNationSheet = "String_UI_Nation";
 
-NationType TownNation() {
-  const auto& t = core::GameData::MyTownInfo;
-  if (!t || !t->MyTownInfo_data || !t->MyTownInfo_data->TownInfo) return NationType::NT_None;
-  return static_cast<NationType>(t->MyTownInfo_data->TownInfo->Nation);
-}
-
 int32_t TreasureLevel() {
   return rules::GameUtils::GetBuildingLevel(nDataTables::BuildingType::BT_NationalTreasure);
 }
@@ -91,9 +85,9 @@ void NationalTreasureInfoUI::Start() {
 }
 
 void NationalTreasureInfoUI::InitUI() {
-  curNationType = TownNation();
-  const auto* attribute = rules::GameUtils::GetNationalTreasureAttribute(curNationType,
-                                                                         TreasureLevel());
+  curNationType = rules::GameUtils::GetMyNationType();
+  const auto* attribute =
+      rules::GameUtils::GetNationalTreasureAttribute(curNationType, TreasureLevel());
   const auto* display = rules::GameUtils::GetNationalTreasureDisplay(curNationType);
   const auto* nation = rules::GameUtils::GetNationRow(curNationType);
   nationChangeItemCount = rules::GameUtils::GetItemCount(nDataTables::ItemType::IT_ChangeNation);
@@ -111,10 +105,10 @@ void NationalTreasureInfoUI::InitUI() {
     AllianceEffectSprite2->SetSpriteName(display->IconAllianceEffect2);
   }
   if (display && attribute)
-    SingleEffectLabel->SetText(text::QorLocal::Format(
-        kNationSheet, 40024, EffectName(display->SingleEffectString),
-        rules::GameUtils::GetEffectValueString(attribute->SingleEffect,
-                                               attribute->SingleEffectValue)));
+    SingleEffectLabel->SetText(
+        text::QorLocal::Format(kNationSheet, 40024, EffectName(display->SingleEffectString),
+                               rules::GameUtils::GetEffectValueString(
+                                   attribute->SingleEffect, attribute->SingleEffectValue)));
   if (!isJoinedAlliance) {
     AllianceEffectLabel1->SetText(text::QorLocal::Get(kNationSheet, 40041));
     AllianceEffectLabel2->SetText(text::QorLocal::Get(kNationSheet, 40041));
@@ -122,12 +116,10 @@ void NationalTreasureInfoUI::InitUI() {
   }
   if (!display || !attribute) return;
   const auto sum = rules::GameUtils::GetAllianceNationalEffectInfo(curNationType, TreasureInfoList);
-  AllianceEffectLabel1->SetText(TotalText(display->AllianceEffect1String,
-                                          attribute->AllianceEffect1, sum.totalValue1,
-                                          sum.userCount));
-  AllianceEffectLabel2->SetText(TotalText(display->AllianceEffect2String,
-                                          attribute->AllianceEffect2, sum.totalValue2,
-                                          sum.userCount));
+  AllianceEffectLabel1->SetText(TotalText(
+      display->AllianceEffect1String, attribute->AllianceEffect1, sum.totalValue1, sum.userCount));
+  AllianceEffectLabel2->SetText(TotalText(
+      display->AllianceEffect2String, attribute->AllianceEffect2, sum.totalValue2, sum.userCount));
 }
 
 void NationalTreasureInfoUI::OnClickAllianceEffectBtn() {
@@ -184,7 +176,8 @@ void NationalTreasureInfoUI::OnClickCloseButton() { ui::UIManager::instance()->C
 void NationalTreasureAllianceInfoIcon::SetInfo(
     const rules::GameUtils::AllianceNationalEffectInfo& info) {
   NationNameLabel->SetText(rules::GameUtils::GetNationName(info.nationType));
-  const auto* row = rules::GameUtils::GetNationalTreasureAttribute(info.nationType, TreasureLevel());
+  const auto* row =
+      rules::GameUtils::GetNationalTreasureAttribute(info.nationType, TreasureLevel());
   const auto* display = rules::GameUtils::GetNationalTreasureDisplay(info.nationType);
   if (!display) return;
   PublicSprite1->SetSpriteName(display->IconAllianceEffect1);

@@ -86,9 +86,9 @@ TEST_F(NationalTreasureTest, WithoutAnAllianceBothEffectsShowThePlaceholderAndTh
 }
 
 TEST_F(NationalTreasureTest, TheLordsNationSumsItsMembersAtEveryLevelAndTheListHasEightNations) {
-  const std::vector<pc::AllianceNationalTreasure> list = {
-      Entry(NationType::NT_Korea, 1, 2), Entry(NationType::NT_Korea, 2, 1),
-      Entry(NationType::NT_Rome, 2, 4)};
+  const std::vector<pc::AllianceNationalTreasure> list = {Entry(NationType::NT_Korea, 1, 2),
+                                                          Entry(NationType::NT_Korea, 2, 1),
+                                                          Entry(NationType::NT_Rome, 2, 4)};
   auto* screen = Open({std::any(list)});
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->AllianceEffectLabel1->Text(), "String_UI_Nation : 40023");

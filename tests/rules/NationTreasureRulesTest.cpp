@@ -23,8 +23,8 @@ TEST(NationChangePrice, SalePricesCutTowardZeroFromTheSinglePrecisionProduct) {
     int64_t expected;
   };
   // 20 % off 500 is 399.99997 in single precision, so 399.
-  for (const Case c : {Case{500, 30, 350}, Case{500, 20, 399}, Case{500, 0, 500},
-                       Case{500, 100, 0}, Case{999, 33, 669}})
+  for (const Case c : {Case{500, 30, 350}, Case{500, 20, 399}, Case{500, 0, 500}, Case{500, 100, 0},
+                       Case{999, 33, 669}})
     EXPECT_EQ(G::GetChangeNationSalePrice(c.price, c.percent), c.expected)
         << c.price << " " << c.percent;
 }

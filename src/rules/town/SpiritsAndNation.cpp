@@ -39,13 +39,6 @@ const nDataTables::cNation* NationRow(NationType type) {
   return nullptr;
 }
 
-NationType MyNation() {
-  const auto& town = core::GameData::MyTownInfo;
-  if (!town || !town->MyTownInfo_data || !town->MyTownInfo_data->TownInfo)
-    return NationType::NT_None;
-  return static_cast<NationType>(town->MyTownInfo_data->TownInfo->Nation);
-}
-
 void RefuseNationChange(int key) {
   ShowOKPopup(LocalText("String_UI_Nation", 40012), LocalText("String_UI_Nation", key));
 }
@@ -138,7 +131,14 @@ NationType GetNationTypeWestOrEast(NationType type) {
   }
 }
 
-NationType GetNationTypeWestOrEast() { return GetNationTypeWestOrEast(MyNation()); }
+NationType GetMyNationType() {
+  const auto& town = core::GameData::MyTownInfo;
+  if (!town || !town->MyTownInfo_data || !town->MyTownInfo_data->TownInfo)
+    return NationType::NT_None;
+  return static_cast<NationType>(town->MyTownInfo_data->TownInfo->Nation);
+}
+
+NationType GetNationTypeWestOrEast() { return GetNationTypeWestOrEast(GetMyNationType()); }
 
 void SetNationIcon(widgets::UISprite& sprite, NationType type) {
   sprite.SetAtlas(GetAtlas(nDataTables::IconDisplayAtlasType::IDAT_Medal));

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "rules/device/TableCache.h"
-#include "rules/item/IconWidgets.h"
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
+#include "rules/device/TableCache.h"
+#include "rules/item/IconWidgets.h"
 #include "rules/town/NationTreasureRules.h"
 #include "rules/town/TownHolder.h"
 #include "tables/enums/ItemEnums.h"

@@ -36,12 +36,6 @@ namespace {
 constexpr int kCivilizationToggleGroup = 7101;
 constexpr int kNationToggleGroup = 7102;
 
-NationType TownNation() {
-  const auto& t = core::GameData::MyTownInfo;
-  if (!t || !t->MyTownInfo_data || !t->MyTownInfo_data->TownInfo) return NationType::NT_None;
-  return static_cast<NationType>(t->MyTownInfo_data->TownInfo->Nation);
-}
-
 int64_t ServerNow() {
   const auto* net = core::services::Get<core::services::Transport>();
   return net ? net->CurServerTime() : 0;
@@ -108,7 +102,7 @@ void ChooseCivilizationUI::OnClickCloseButton() { ui::UIManager::instance()->Clo
 
 std::vector<const nDataTables::cNation*> ChooseNationUI::OfferedNations(eSelectType type) {
   std::vector<const nDataTables::cNation*> offered;
-  const NationType own = TownNation();
+  const NationType own = rules::GameUtils::GetMyNationType();
   for (const auto& row : datatables::NationTable()->Nation) {
     const bool civilizationRow =
         row.NationReq == NationType::NT_East || row.NationReq == NationType::NT_West;
@@ -187,8 +181,7 @@ void ChooseNationUI::ActiveConfirmBtn() {
     updateRemainSaleTimer.Stop();
     needChangeNationGoldCoinCost = full;
     rules::GameUtils::SetResourceIcon(CostIcon.Get(), StackableType::ST_GoldCoin);
-    CostIconlabel->SetText(
-        rules::GameUtils::CheckNeedAmountStr(StackableType::ST_GoldCoin, full));
+    CostIconlabel->SetText(rules::GameUtils::CheckNeedAmountStr(StackableType::ST_GoldCoin, full));
     return;
   }
   saleBtn->GetObject().SetActive(true);

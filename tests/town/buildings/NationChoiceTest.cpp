@@ -3,11 +3,11 @@
 
 #include "core/EventInfo.h"
 #include "core/MyTownInfo.h"
+#include "protocol/DataLoadCommands.h"
 #include "protocol/EventCommands.h"
 #include "protocol/QuestEventRecords.h"
-#include "support/Ticks.h"
-#include "protocol/DataLoadCommands.h"
 #include "rules/device/TableCache.h"
+#include "support/Ticks.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/NationTable.h"
 #include "town/buildings/BuildingTestSupport.h"
@@ -214,7 +214,8 @@ class NationChangeModeTest : public NationChoiceTest {
     sub.rspGetSeasonEventSubInfo_data = std::make_shared<pc::RspGetSeasonEventSubInfo_data>();
     pc::SeasonalEventBuffInfo buff;
     buff.BuffType = 264;
-    sub.rspGetSeasonEventSubInfo_data->BuffTypeEventList = std::vector<pc::SeasonalEventBuffInfo>{buff};
+    sub.rspGetSeasonEventSubInfo_data->BuffTypeEventList =
+        std::vector<pc::SeasonalEventBuffInfo>{buff};
     events.seasonEventSubInfoList = {sub};
   }
   ChooseNationUI* OpenChange(NationType* chosen) {
