@@ -56,6 +56,11 @@ class AllianceWorldPlay {
                      ContinentLords::Pushes& out);
   // What the last technology contribution cost ({resource type, amount}), once.
   std::optional<std::pair<uint16_t, int64_t>> TakeSpent();
+  // The nation the lord changed to here; none while it is the scripted one.
+  std::optional<uint16_t> NationOf(const std::string& lordID) const {
+    const auto it = lords_.find(lordID);
+    return it == lords_.end() ? std::nullopt : it->second.nation;
+  }
 
   // A small PNG of one colour, as the portraits are served.
   static std::vector<uint8_t> SolidPng(int size, uint8_t r, uint8_t g, uint8_t b);

@@ -2,6 +2,7 @@
 
 #include "devserver/continent/AllianceActivityPlay.h"
 #include "devserver/continent/AllianceDonationPlay.h"
+#include "devserver/continent/NationPlay.h"
 #include "devserver/continent/AlliancePostPlay.h"
 #include "devserver/continent/AllianceRankingPlay.h"
 #include "devserver/continent/AllianceWorldPlay.h"
@@ -485,6 +486,16 @@ struct ContinentServer::Impl {
       played = s.play->slotEquipment->Reply(row->id, request, LordWallet(s));
     if (!played && !error && s.play->insignia)
       played = s.play->insignia->Reply(row->id, request, s.play->items.get());
+    // The nation change by gold is paid at its price now, the sale's while one runs; the
+    // treasures are counted over the alliance's members.
+    int64_t nationPrice = 0;
+    if (!played && !error && row->id == CommandID::ChangeNationByGoldCoin) {
+      nationPrice = NationChangePrice(s);
+      if (GoldCoinsOf(LordWallet(s)) < nationPrice)
+        played = base::Json{{"Error", "EC_InsufficientWallet"}};
+    }
+    if (!played && !error && row->id == CommandID::MyAllianceNationalTreasureInfo)
+      played = NationalTreasures(lordID);
     if (!played && world) {
       AdvanceWorld();
       // What the lord's marches brought home joins the lord's items.
@@ -562,6 +573,9 @@ struct ContinentServer::Impl {
         AddToWallet(LordWallet(s), spent->first, -spent->second);
       Deliver(pushes);
     }
+    if (!error && row->id == CommandID::ChangeNationByGoldCoin && nationPrice > 0 &&
+        !(played && played->contains("Error")))
+      PayGoldFrom(LordWallet(s), nationPrice);
     if (!error && s.play->quests && !(played && played->contains("Error")))
       s.play->quests->Observe(row->id, request, questPushes);
     if (!error && s.play->newbie && !(played && played->contains("Error")))
@@ -1405,6 +1419,45 @@ struct ContinentServer::Impl {
   // The lord a session plays: the lord its Login named, else the default lord.
   std::string LordOf(const Session& s) const { return s.lord ? s.lord->lordID : PlayerID(); }
 
+  const LordEntry* EntryOf(const std::string& lordID) const {
+    for (const auto& [name, entry] : lordsByName)
+      if (entry.lordID == lordID) return &entry;
+    return nullptr;
+  }
+
+  int64_t NationChangePrice(const Session& s) {
+    const base::Json events = Script(CommandID::GetSeasonEventMainInfoList, base::Json::object(),
+                                     s.lord);
+    const bool onSale = NationChangeOnSale(events, Now(), [&](const std::string& id) {
+      return Script(CommandID::GetSeasonEventSubInfo, base::Json{{"EventID", id}}, s.lord);
+    });
+    return nations.ChangePrice(onSale);
+  }
+
+  // Each member's nation (as changed here, else as scripted) and treasure level (its scripted
+  // buildings' national treasure).
+  base::Json NationalTreasures(const std::string& lordID) {
+    const ContinentLords::Lord* me = lords.FindLord(lordID);
+    std::vector<TreasureHolder> holders;
+    if (me && !me->allianceUUID.empty()) {
+      for (const std::string& member : lords.Members(me->allianceUUID)) {
+        const LordEntry* entry = member == PlayerID() ? nullptr : EntryOf(member);
+        TreasureHolder h;
+        const base::Json town = Script(CommandID::MyTownInfo, base::Json::object(), entry);
+        if (town.contains("TownInfo") && town["TownInfo"].is_object())
+          h.nation = town["TownInfo"].value("Nation", uint16_t{0});
+        if (auto changed = allianceWorld.NationOf(member)) h.nation = *changed;
+        const base::Json buildings = Script(CommandID::MyBuildingInfo, base::Json::object(), entry);
+        if (buildings.contains("Buildings") && buildings["Buildings"].is_array())
+          for (const auto& b : buildings["Buildings"])
+            if (b.is_object() && b.value("Type", 0) == 19)  // BT_NationalTreasure
+              h.level = std::max(h.level, b.value("Level", 0));
+        holders.push_back(h);
+      }
+    }
+    return NationalTreasureReply(holders);
+  }
+
   // The world's and the scripted lords' clocks are checked every 20 ms, so that their changes
   // reach the clients as pushes.
   void Tick() {
@@ -1599,6 +1652,7 @@ struct ContinentServer::Impl {
   base::Json seats;  // the fixture's "seats", until the first Login seats them
   AllianceActivityPlay activity{AllianceRosterOf(lords)};
   AllianceWorldPlay allianceWorld{AllianceRosterOf(lords)};
+  NationPlay nations;
   AlliancePostPlay alliancePost;
   AllianceDonationPlay donations{AllianceRosterOf(lords)};
   WonderPlay wonders{AllianceRosterOf(lords)};

@@ -419,7 +419,6 @@ const Seam kSeams[] = {
   // Popups the code opens whose screen lands later.
   POPUP_WAIT_(EventMonsterInvade, "src/content/event/EventHallUI.cpp", "the monster-invasion event popup", "EventMonsterInvadePopup::PossibleStart"),
   POPUP_WAIT_(EventRewardMonsterInvade, "src/routine/world/HubWorldInvasion.cpp", "the monster-invasion event's rewards", "EventRewardMonsterInvadePopup::SetInfo"),
-  POPUP_WAIT_(NationalTreasureInfo, "src/routine/world/HubWorldInvasion.cpp", "the national treasure screens", "NationalTreasureInfoUI::SetData"),
 };
 // clang-format on
 

@@ -1,6 +1,7 @@
 #include "conquest/ConquestPopups.h"
 
 #include "conquest/IslandInfoUI.h"
+#include "conquest/NationalTreasureUI.h"
 #include "conquest/WorldConquestReadyUI.h"
 #include "conquest/WorldConquestUI.h"
 #include "conquest/WorldConquestResourceUI.h"
@@ -18,6 +19,7 @@ void RegisterConquestPopups() {
       PopupType::WorldConquestUpgradeBuffInfo);
   ui::UIManager::RegisterPopupController<IslandInfoUI>(PopupType::IslandInfo);
   ui::UIManager::RegisterPopupController<IslandUpgradeUI>(PopupType::IslandUpgrade);
+  RegisterNationalTreasurePopups();
   RegisterWorldConquestHud();
 }
 

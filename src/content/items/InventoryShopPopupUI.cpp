@@ -594,13 +594,15 @@ engine::Routine UseAnimation(InventoryShopPopupUI* self, ItemType type, int64_t 
     c->tweenScale->ResetToBeginning();
   }
   self->GetEngine().Destroy(eff);
+  // Lifted before the use: a use that opens a screen hides the inventory, and a hidden popup's
+  // routine no longer steps, so a lift after it would never come.
+  lift();
   SendUse(type, count);
   co_await engine::NextFrame{};
   if (ItemSlot* c = weak.Get()) {
     c->IconSprite->GetObject().SetActive(true);
     c->IconSprite_copy->GetObject().SetActive(false);
   }
-  lift();
 }
 
 }  // namespace

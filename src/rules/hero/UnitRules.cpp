@@ -44,12 +44,6 @@ const nDataTables::cUnitLineUp* LineUp(uint16_t type) {
   return it == rows.end() ? nullptr : &*it;
 }
 
-NationType MyNation() {
-  const auto& town = core::GameData::MyTownInfo;
-  if (!town || !town->MyTownInfo_data || !town->MyTownInfo_data->TownInfo) return {};
-  return static_cast<NationType>(town->MyTownInfo_data->TownInfo->Nation);
-}
-
 bool LearnedTechnology(nDataTables::TechnologyType type) {
   if (type == nDataTables::TechnologyType{}) return true;
   const auto& town = core::GameData::MyTownInfo;
@@ -185,7 +179,7 @@ bool IsTrainingAbleUnit(const pc::BuildingObj& barrack, const nDataTables::cUnit
                         const nDataTables::cUnit_Attribute& unit) {
   if (barrack.Level < unit.BarrackLevel) return false;
   if (!LearnedTechnology(unit.TechnologyType)) return false;
-  const NationType mine = MyNation();
+  const NationType mine = GetMyNationType();
   if (lineUp.NationType != NationType::NT_None) return lineUp.NationType == mine;
   if (mine == NationType::NT_None) return true;
   // A nation's own unit replaces the common unit of its line-up slot.

@@ -39,13 +39,6 @@ const nDataTables::cNation* NationRow(NationType type) {
   return nullptr;
 }
 
-NationType MyNation() {
-  const auto& town = core::GameData::MyTownInfo;
-  if (!town || !town->MyTownInfo_data || !town->MyTownInfo_data->TownInfo)
-    return NationType::NT_None;
-  return static_cast<NationType>(town->MyTownInfo_data->TownInfo->Nation);
-}
-
 void RefuseNationChange(int key) {
   ShowOKPopup(LocalText("String_UI_Nation", 40012), LocalText("String_UI_Nation", key));
 }
@@ -138,7 +131,14 @@ NationType GetNationTypeWestOrEast(NationType type) {
   }
 }
 
-NationType GetNationTypeWestOrEast() { return GetNationTypeWestOrEast(MyNation()); }
+NationType GetMyNationType() {
+  const auto& town = core::GameData::MyTownInfo;
+  if (!town || !town->MyTownInfo_data || !town->MyTownInfo_data->TownInfo)
+    return NationType::NT_None;
+  return static_cast<NationType>(town->MyTownInfo_data->TownInfo->Nation);
+}
+
+NationType GetNationTypeWestOrEast() { return GetNationTypeWestOrEast(GetMyNationType()); }
 
 void SetNationIcon(widgets::UISprite& sprite, NationType type) {
   sprite.SetAtlas(GetAtlas(nDataTables::IconDisplayAtlasType::IDAT_Medal));
@@ -179,7 +179,12 @@ bool CheckAbleChangeNation() {
   const auto* item = GetItem_List(nDataTables::ItemType::IT_ChangeNation);
   // Without the item's row there is no price to pay.
   if (!item) return false;
-  return GetMyTotalResourceAmount(nDataTables::StackableType::ST_GoldCoin) > item->GoldCoinCost;
+  // The full price, sale or not: a lord whose gold does not pass it is refused without a notice.
+  const int64_t gold = GetMyTotalResourceAmount(nDataTables::StackableType::ST_GoldCoin);
+  if (gold > item->GoldCoinCost) return true;
+  core::Debug::Log("nation change refused: gold " + std::to_string(gold) +
+                   " does not pass the change item's price " + std::to_string(item->GoldCoinCost));
+  return false;
 }
 
 std::string GetGreatmanOwnerNickname(const std::optional<std::string>& allianceInitial,

@@ -33,6 +33,8 @@ std::string GetHolyWaterSpriteName();
 
 std::string GetNationName(nDataTables::NationType type);
 std::string GetNationName(nDataTables::ArtifactDisplayCategoryType type);
+// The town's nation (NT_None before one is chosen or without a town).
+nDataTables::NationType GetMyNationType();
 nDataTables::NationType GetNationTypeWestOrEast(nDataTables::NationType type);
 nDataTables::NationType GetNationTypeWestOrEast();
 void SetNationIcon(widgets::UISprite& sprite, nDataTables::NationType type);

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "core/services/Services.h"
+#include "core/services/Transport.h"
 #include "rules/device/TableCache.h"
 #include "rules/item/IconWidgets.h"
+#include "rules/town/NationTreasureRules.h"
 #include "rules/town/TownHolder.h"
 #include "tables/enums/ItemEnums.h"
 #include "tables/enums/TownEnums.h"
@@ -22,6 +25,12 @@ void ChooseNationOKpopup::Awake() {
   widgets::EventDelegate::Set(CloseButton->onClick, [weak] {
     if (auto* self = weak.Get()) self->OnClickBackButton();
   });
+  if (!GetObject().GetComponent<ChooseNationOKObserver>())
+    GetObject().AddComponent<ChooseNationOKObserver>();
+}
+
+void ChooseNationOKObserver::OnUpdateSeasonalEventInfo() {
+  if (auto* ok = GetObject().GetComponent<ChooseNationOKpopup>()) ok->SetButton();
 }
 
 void ChooseNationOKpopup::SetUI(const std::string& title, const std::string& text, bool change,
@@ -46,8 +55,11 @@ void ChooseNationOKpopup::SetButton() {
     Label_Value->SetText(std::to_string(held));
     return;
   }
-  const auto* row = rules::GameUtils::GetItem_List(ItemType::IT_ChangeNation);
-  const int64_t price = row ? row->GoldCoinCost : 0;
+  const auto* net = core::services::Get<core::services::Transport>();
+  const auto sale = rules::GameUtils::GetNationChangeSale(net ? net->CurServerTime() : 0);
+  const int64_t full = rules::GameUtils::GetChangeNationFullPrice();
+  const int64_t price =
+      sale ? rules::GameUtils::GetChangeNationSalePrice(full, sale->percent) : full;
   rules::GameUtils::SetResourceIcon(Sprite_Type.Get(), nDataTables::StackableType::ST_GoldCoin);
   Label_Value->SetText(
       rules::GameUtils::CheckNeedAmountStr(nDataTables::StackableType::ST_GoldCoin, price));

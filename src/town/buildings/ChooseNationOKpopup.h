@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "core/GameNotification.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
@@ -39,14 +40,21 @@ class ChooseNationOKpopup : public ui::PopupController {
              std::function<void()> callback);
   void OnClickChange();
   void OnClickChoose();
+  // The change's price: the change item while one is held, else its gold price (the sale's
+  // while one runs).
+  void SetButton();
 
  protected:
   void Awake() override;
 
  private:
-  // The change's price: the change item while one is held, else its gold price.
-  void SetButton();
   void RunAndClose();
+};
+
+// A sale that starts or ends while the question is open changes its price.
+class ChooseNationOKObserver : public core::GameNotification {
+ public:
+  void OnUpdateSeasonalEventInfo() override;
 };
 
 }  // namespace town

@@ -1,14 +1,23 @@
 #include "town/buildings/ChooseNationUI.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/services/HubTown.h"
 #include "core/services/Services.h"
+#include "core/services/Transport.h"
+#include "engine/Engine.h"
 #include "protocol/CoreRecords.h"
+#include "protocol/QuestEventRecords.h"
 #include "protocol/TownCommands.h"
+#include "rules/item/IconWidgets.h"
+#include "rules/text/TimeUtils.h"
+#include "rules/town/NationTreasureRules.h"
 #include "rules/town/SpiritsAndNation.h"
+#include "rules/town/TownHolder.h"
+#include "tables/enums/ItemEnums.h"
 #include "tables/enums/ShopEventEnums.h"
 #include "tables/groups/NationTable.h"
 #include "text/QorLocal.h"
@@ -27,10 +36,13 @@ namespace {
 constexpr int kCivilizationToggleGroup = 7101;
 constexpr int kNationToggleGroup = 7102;
 
-NationType TownNation() {
-  const auto& t = core::GameData::MyTownInfo;
-  if (!t || !t->MyTownInfo_data || !t->MyTownInfo_data->TownInfo) return NationType::NT_None;
-  return static_cast<NationType>(t->MyTownInfo_data->TownInfo->Nation);
+int64_t ServerNow() {
+  const auto* net = core::services::Get<core::services::Transport>();
+  return net ? net->CurServerTime() : 0;
+}
+
+int64_t HeldGold() {
+  return rules::GameUtils::GetMyTotalResourceAmount(nDataTables::StackableType::ST_GoldCoin);
 }
 
 void PlayTuto(nDataTables::ContentsTutorialGroupType type) {
@@ -90,7 +102,7 @@ void ChooseCivilizationUI::OnClickCloseButton() { ui::UIManager::instance()->Clo
 
 std::vector<const nDataTables::cNation*> ChooseNationUI::OfferedNations(eSelectType type) {
   std::vector<const nDataTables::cNation*> offered;
-  const NationType own = TownNation();
+  const NationType own = rules::GameUtils::GetMyNationType();
   for (const auto& row : datatables::NationTable()->Nation) {
     const bool civilizationRow =
         row.NationReq == NationType::NT_East || row.NationReq == NationType::NT_West;
@@ -105,17 +117,21 @@ void ChooseNationUI::Awake() {
   PopupController::Awake();
   using buildings::BindClick;
   BindClick(ChooseBtn.Get(), this, &ChooseNationUI::SelectConfirmBtn);
+  BindClick(ChangeBtn.Get(), this, &ChooseNationUI::SelectConfirmBtn);
+  BindClick(saleBtn.Get(), this, &ChooseNationUI::SelectConfirmBtn);
   BindClick(CloseButton.Get(), this, &ChooseNationUI::OnClickCloseButton);
+  if (!GetObject().GetComponent<ChooseNationObserver>())
+    GetObject().AddComponent<ChooseNationObserver>();
 }
 
 void ChooseNationUI::Start() {
   PopupController::Start();
   PlayTuto(nDataTables::ContentsTutorialGroupType::CTGT_SelectNation);
-  TitleLabel->SetText(text::QorLocal::Get("String_UI_Nation", 40001));
+  const bool change = SelectType == eSelectType::Change;
+  TitleLabel->SetText(text::QorLocal::Get("String_UI_Nation", change ? 40005 : 40001));
   ChooseLabel->SetText(text::QorLocal::Get("String_UI_OK", 50004));
+  ChangeLabel->SetText(text::QorLocal::Get("String_UI_Nation", 40012));
   GetEngine().DestroyChildren(tabGrid.Get());
-  // No change cost is shown here, so only the choose mode offers its button.
-  ChooseBtn->GetObject().SetActive(SelectType == eSelectType::Choose);
   int n = 0;
   auto weak = WeakAs<ChooseNationUI>();
   for (const nDataTables::cNation* row : OfferedNations(SelectType)) {
@@ -135,6 +151,66 @@ void ChooseNationUI::Start() {
     });
     if (n == 1) toggle->Set(true, true);
   }
+  ActiveConfirmBtn();
+}
+
+void ChooseNationUI::ActiveConfirmBtn() {
+  using nDataTables::ItemType;
+  using nDataTables::StackableType;
+  ChooseBtn->GetObject().SetActive(false);
+  ChangeBtn->GetObject().SetActive(false);
+  saleBtn->GetObject().SetActive(false);
+  if (SelectType == eSelectType::Choose) {
+    ChooseBtn->GetObject().SetActive(true);
+    return;
+  }
+  nationChangeItemCount = rules::GameUtils::GetItemCount(ItemType::IT_ChangeNation);
+  if (nationChangeItemCount > 0) {
+    updateRemainSaleTimer.Stop();
+    ChangeBtn->GetObject().SetActive(true);
+    rules::GameUtils::SetItemIconSprite(CostIcon.Get(), ItemType::IT_ChangeNation);
+    CostIconlabel->SetText(std::to_string(nationChangeItemCount));
+    return;
+  }
+  const int64_t now = ServerNow();
+  const auto sale = rules::GameUtils::GetNationChangeSale(now);
+  isSaleState = sale.has_value();
+  const int64_t full = rules::GameUtils::GetChangeNationFullPrice();
+  if (!isSaleState) {
+    ChangeBtn->GetObject().SetActive(true);
+    updateRemainSaleTimer.Stop();
+    needChangeNationGoldCoinCost = full;
+    rules::GameUtils::SetResourceIcon(CostIcon.Get(), StackableType::ST_GoldCoin);
+    CostIconlabel->SetText(rules::GameUtils::CheckNeedAmountStr(StackableType::ST_GoldCoin, full));
+    return;
+  }
+  saleBtn->GetObject().SetActive(true);
+  saleEndTime = sale->event->EndTime;
+  needChangeNationGoldCoinCost = rules::GameUtils::GetChangeNationSalePrice(full, sale->percent);
+  rules::GameUtils::SetResourceIcon(saleCostIcon.Get(), StackableType::ST_GoldCoin);
+  saleCostLabel->SetText(rules::GameUtils::CheckNeedAmountStr(StackableType::ST_GoldCoin,
+                                                              needChangeNationGoldCoinCost));
+  saleRatioLabel->SetText(text::QorLocal::Format(
+      "String_UI_Alliance", 90, std::to_string(static_cast<int64_t>(sale->percent))));
+  SetSaleTime();
+  updateRemainSaleTimer.Stop();
+  updateRemainSaleTimer = StartRoutine([](ChooseNationUI* self) -> engine::Routine {
+    while (true) {
+      engine::WaitSeconds wait{1.0f};
+      co_await wait;
+      self->SetSaleTime();
+    }
+  }(this));
+}
+
+void ChooseNationUI::SetSaleTime() {
+  saleNameLabel->SetText(text::QorLocal::Format(
+      "String_UI_Nation", 10002,
+      rules::GameUtils::GetTimeTextUseNanoSec(std::max<int64_t>(0, saleEndTime - ServerNow()))));
+}
+
+void ChooseNationObserver::Refresh() {
+  if (auto* ui = GetObject().GetComponent<ChooseNationUI>()) ui->ActiveConfirmBtn();
 }
 
 void ChooseNationUI::SetSelectNation(NationType nation) {
@@ -149,6 +225,13 @@ void ChooseNationUI::SetSelectNation(NationType nation) {
 }
 
 void ChooseNationUI::SelectConfirmBtn() {
+  // Short of gold without the item: the gold shop, not the question. In the choose mode both
+  // figures are 0.
+  if (nationChangeItemCount < 1 && HeldGold() < needChangeNationGoldCoinCost) {
+    if (auto* popups = core::services::Get<core::services::HubPopups>())
+      popups->OpenBuyGoldCoin(nDataTables::BuyGoldActionType::BGAT_Change_National);
+    return;
+  }
   // Nothing is chosen while the civilization offers no nation.
   if (!onConfirm || selectNationType == NationType::NT_None) return;
   auto* ok =

@@ -9,17 +9,22 @@
 //
 // The dump shows "East/Label", "West/Label" and "ConfirmButton" on the first, one
 // "Tabs/<n>/Toggle" per nation offered, "NationName", "NationExplain" and "ChooseBtn" on the
-// second. Each confirmation asks once more (an OK popup, the ChooseNationOK popup) before the
+// second; in the change mode "ChangeBtn" with its cost (the change item's count, or the gold
+// price) or, while the price is on sale, "SaleBtn" with the sale's percent, price and time left.
+// Each confirmation asks once more (an OK popup, the ChooseNationOK popup) before the
 // callback runs.
 #pragma once
 
 #include <functional>
 #include <vector>
 
+#include "core/GameNotification.h"
+#include "engine/Routine.h"
 #include "tables/enums/TownEnums.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Sprite.h"
 
 namespace nDataTables {
 struct cNation;
@@ -62,18 +67,36 @@ class ChooseNationUI : public ui::PopupController {
   widgets::Part<engine::Object> tabGrid{this, "Tabs"};
   widgets::Part<widgets::UILabel> Label_NationName{this, "NationName"};
   widgets::Part<widgets::UILabel> Label_NationEx{this, "NationExplain"};
+  widgets::Part<widgets::UILabel> Label_BuildingName{this, "Treasure/Name"};
+  widgets::Part<widgets::UILabel> nationTreasureExplainLabel{this, "Treasure/NationExplain"};
+  widgets::Part<widgets::UILabel> treasureExplainLabel{this, "Treasure/Explain"};
   widgets::Part<widgets::UIButton> ChooseBtn{this, "ChooseBtn"};
   widgets::Part<widgets::UILabel> ChooseLabel{this, "ChooseBtn/Label"};
+  widgets::Part<widgets::UIButton> ChangeBtn{this, "ChangeBtn"};
+  widgets::Part<widgets::UILabel> ChangeLabel{this, "ChangeBtn/Label"};
+  widgets::Part<widgets::UISprite> CostIcon{this, "ChangeBtn/Cost/Icon"};
+  widgets::Part<widgets::UILabel> CostIconlabel{this, "ChangeBtn/Cost/Value"};
+  widgets::Part<widgets::UIButton> saleBtn{this, "SaleBtn"};
+  widgets::Part<widgets::UILabel> saleRatioLabel{this, "SaleBtn/Ratio"};
+  widgets::Part<widgets::UISprite> saleCostIcon{this, "SaleBtn/Cost/Icon"};
+  widgets::Part<widgets::UILabel> saleCostLabel{this, "SaleBtn/Cost/Value"};
+  widgets::Part<widgets::UILabel> saleNameLabel{this, "SaleBtn/Time"};
   widgets::Part<widgets::UIButton> CloseButton{this, "CloseButton"};
 
   nDataTables::NationType selectNationType = nDataTables::NationType::NT_None;
   eSelectType SelectType = eSelectType::Choose;
+  int64_t nationChangeItemCount = 0;
+  int64_t needChangeNationGoldCoinCost = 0;
+  bool isSaleState = false;
+  int64_t saleEndTime = 0;  // the sale event's EndTime while one runs
 
   void SetData(eSelectType type) { SelectType = type; }
   void SetConfirmBtn(std::function<void()> del) { onConfirm = std::move(del); }
   void SetSelectNation(nDataTables::NationType nation);
   void SelectConfirmBtn();
   void OnClickCloseButton();
+  // The buttons and the change's price, again after every wallet, event or item change.
+  void ActiveConfirmBtn();
 
   // The nations offered: in the choose mode those of the town's civilization, in the change
   // mode every nation but the town's own.
@@ -84,7 +107,21 @@ class ChooseNationUI : public ui::PopupController {
   void Start() override;
 
  private:
+  void SetSaleTime();
   std::function<void()> onConfirm;
+  engine::RoutineHandle updateRemainSaleTimer;
+};
+
+// The nation chooser's ears: a change of the wallet, the seasonal events or the items sets its
+// buttons up again.
+class ChooseNationObserver : public core::GameNotification {
+ public:
+  void OnUpdateWalletInfo() override { Refresh(); }
+  void OnUpdateSeasonalEventInfo() override { Refresh(); }
+  void OnChangeInvenItem() override { Refresh(); }
+
+ private:
+  void Refresh();
 };
 
 // Opens the chooser of the type in the choose mode; `confirm` gets the choice.

@@ -1,9 +1,13 @@
 #include <string>
 #include <vector>
 
+#include "core/EventInfo.h"
 #include "core/MyTownInfo.h"
 #include "protocol/DataLoadCommands.h"
+#include "protocol/EventCommands.h"
+#include "protocol/QuestEventRecords.h"
 #include "rules/device/TableCache.h"
+#include "support/Ticks.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/NationTable.h"
 #include "town/buildings/BuildingTestSupport.h"
@@ -84,8 +88,10 @@ TEST_F(NationChoiceTest, TheCastleAtTwentyOffersTheNationsOfTheTownsCivilization
   ASSERT_NE(nation, nullptr);
   Frames(1);
   engine::Object* tabs = nation->tabGrid.Get();
-  ASSERT_EQ(tabs->Children().size(), 1u);  // Korea, never England nor the civilizations
+  // The East's four, never England nor the civilizations.
+  ASSERT_EQ(tabs->Children().size(), 4u);
   EXPECT_EQ(Text(tabs, "1/Toggle/Label"), "Korea");
+  EXPECT_EQ(Text(tabs, "4/Toggle/Label"), "India");
   EXPECT_EQ(nation->selectNationType, NationType::NT_Korea);  // the first tab starts on
   EXPECT_EQ(nation->Label_NationName->Text(), "Korea");
   Tap(&nation->ChooseBtn->GetObject());
@@ -129,7 +135,10 @@ TEST_F(NationChoiceTest, TheChangeModeOffersEveryOtherNationAndNoCivilization) {
   std::vector<NationType> offered;
   for (const auto* row : ChooseNationUI::OfferedNations(ChooseNationUI::eSelectType::Change))
     offered.push_back(row->NationType);
-  EXPECT_EQ(offered, std::vector<NationType>{NationType::NT_England});
+  EXPECT_EQ(offered, (std::vector<NationType>{NationType::NT_Japan, NationType::NT_China,
+                                              NationType::NT_India, NationType::NT_England,
+                                              NationType::NT_Egypt, NationType::NT_Rome,
+                                              NationType::NT_Persia}));
 }
 
 TEST_F(NationChoiceTest, ConfirmingWithoutACallbackOrANationDoesNothing) {
@@ -173,6 +182,108 @@ TEST_F(NationChoiceTest, TheChangeQuestionPricesTheItemHeldElseTheGold) {
     EXPECT_TRUE(ran);
     EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ChooseNationOK));
   }
+}
+
+// The change mode prices the change: the item while one is held, the gold otherwise, the sale's
+// price while the sale buff's event runs; short of gold it leads to the gold shop.
+class NationChangeModeTest : public NationChoiceTest {
+ protected:
+  void SetUp() override {
+    NationChoiceTest::SetUp();
+    TownObj().Nation = static_cast<uint16_t>(NationType::NT_Korea);
+    rules::GameUtils::DataDictionary().Reset();
+  }
+  static void Hold(int64_t count) {
+    auto inv = std::make_shared<pc::RspInventory_data>();
+    pc::InvenSlot slot;
+    slot.Item = std::make_shared<pc::InvenItem>();
+    slot.Item->ItemType = static_cast<uint16_t>(nDataTables::ItemType::IT_ChangeNation);
+    slot.Item->ItemCount = count;
+    inv->Inven = std::vector<pc::InvenSlot>{slot};
+    core::GameData::MyTownInfo->Inventory_data = inv;
+  }
+  // The shipped sale buff (30 %) carried by an event that ends at `end`.
+  static void SaleUntil(int64_t end) {
+    auto& events = *core::GameData::EventInfo;
+    pc::SeasonalEventInfo info;
+    info.EventID = "ev-sale";
+    info.EndTime = end;
+    events.seasonalEventList = {info};
+    core::SeasonEventSubInfo sub;
+    sub.eventID = "ev-sale";
+    sub.rspGetSeasonEventSubInfo_data = std::make_shared<pc::RspGetSeasonEventSubInfo_data>();
+    pc::SeasonalEventBuffInfo buff;
+    buff.BuffType = 264;
+    sub.rspGetSeasonEventSubInfo_data->BuffTypeEventList =
+        std::vector<pc::SeasonalEventBuffInfo>{buff};
+    events.seasonEventSubInfoList = {sub};
+  }
+  ChooseNationUI* OpenChange(NationType* chosen) {
+    OpenNationChange([chosen](NationType n) { *chosen = n; });
+    Frames(1);
+    return ui_->GetPopupObj<ChooseNationUI>(ui::PopupType::ChooseNation);
+  }
+};
+
+TEST_F(NationChangeModeTest, AHeldItemPricesTheChangeAndACountOfZeroFallsToGold) {
+  NationType chosen = NationType::NT_None;
+  Hold(2);
+  auto* held = OpenChange(&chosen);
+  ASSERT_NE(held, nullptr);
+  EXPECT_TRUE(held->ChangeBtn->GetObject().ActiveSelf());
+  EXPECT_FALSE(held->ChooseBtn->GetObject().ActiveSelf());
+  EXPECT_EQ(held->CostIconlabel->Text(), "2");
+  ui_->CloseAllPopup();
+  Frames(1);
+  Hold(0);
+  auto* gold = OpenChange(&chosen);
+  ASSERT_NE(gold, nullptr);
+  EXPECT_TRUE(gold->ChangeBtn->GetObject().ActiveSelf());
+  EXPECT_FALSE(gold->saleBtn->GetObject().ActiveSelf());
+  EXPECT_EQ(gold->needChangeNationGoldCoinCost, 500);
+  EXPECT_EQ(gold->CostIconlabel->Text(), "500");
+  Tap(&gold->ChangeBtn->GetObject());
+  auto* ok = ui_->GetPopupObj<ChooseNationOKpopup>(ui::PopupType::ChooseNationOK);
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->Label_Ex->Text(), "Change your nation to Japan?");
+  Tap(&ok->Button_Change->GetObject());
+  EXPECT_EQ(chosen, NationType::NT_Japan);
+}
+
+TEST_F(NationChangeModeTest, TheSalePriceShowsWhileItsEventRunsAndTheFullPriceAfter) {
+  Hold(0);
+  SaleUntil(3600 * testsupport::kSec);
+  NationType chosen = NationType::NT_None;
+  auto* ui = OpenChange(&chosen);
+  ASSERT_NE(ui, nullptr);
+  EXPECT_TRUE(ui->saleBtn->GetObject().ActiveSelf());
+  EXPECT_FALSE(ui->ChangeBtn->GetObject().ActiveSelf());
+  EXPECT_EQ(ui->saleCostLabel->Text(), "350");
+  EXPECT_EQ(ui->saleRatioLabel->Text(), "30%");
+  EXPECT_EQ(ui->saleNameLabel->Text(), "Sale ends in 01:00:00");
+  Tap(&ui->saleBtn->GetObject());
+  auto* ok = ui_->GetPopupObj<ChooseNationOKpopup>(ui::PopupType::ChooseNationOK);
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->Label_Value->Text(), "350");
+  // The event ends while both are open: the next event notice brings the full price back.
+  SaleUntil(0);
+  ui->GetObject().GetComponent<ChooseNationObserver>()->OnUpdateSeasonalEventInfo();
+  ok->GetObject().GetComponent<ChooseNationOKObserver>()->OnUpdateSeasonalEventInfo();
+  EXPECT_TRUE(ui->ChangeBtn->GetObject().ActiveSelf());
+  EXPECT_FALSE(ui->saleBtn->GetObject().ActiveSelf());
+  EXPECT_EQ(ui->CostIconlabel->Text(), "500");
+  EXPECT_EQ(ok->Label_Value->Text(), "500");
+}
+
+TEST_F(NationChangeModeTest, ShortOfGoldWithoutTheItemTheGoldShopOpensInsteadOfTheQuestion) {
+  Hold(0);
+  SetWallet(50000, 40000, 10000, 5000, 499);
+  NationType chosen = NationType::NT_None;
+  auto* ui = OpenChange(&chosen);
+  ASSERT_NE(ui, nullptr);
+  Tap(&ui->ChangeBtn->GetObject());
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ChooseNationOK));
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::GoldPackageShop));
 }
 
 }  // namespace
