@@ -56,7 +56,8 @@ std::string ContinentMarket::Load(const base::Json& market) {
 ContinentMarket::Slot ContinentMarket::DrawOne(int castleLevel) {
   std::vector<const nDataTables::cMarket_ItemList*> fit;
   for (const auto& row : datatables::MarketTable()->Market_ItemList)
-    if (row.MinTownLevel <= castleLevel && (row.MaxTownLevel < 1 || castleLevel <= row.MaxTownLevel))
+    if (row.MinTownLevel <= castleLevel &&
+        (row.MaxTownLevel < 1 || castleLevel <= row.MaxTownLevel))
       fit.push_back(&row);
   if (fit.empty()) return {};
   const auto* row = fit[random_() % fit.size()];

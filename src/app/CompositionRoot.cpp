@@ -46,6 +46,7 @@
 #include "content/items/GainItemAfterUseItemPopup.h"
 #include "content/items/InventoryShopPopupUI.h"
 #include "content/items/ItemPopups.h"
+#include "content/shop/GoodsShopPopup.h"
 #include "content/items/UseBoostItemUI.h"
 #include "content/items/UseWorkAmountBoostItemPopup.h"
 #include "content/lord/LordScreens.h"
@@ -425,6 +426,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
           mail->SetInfo_AttachItem(item);
       };
   content::RegisterItemPopups();
+  content::RegisterGoodsShopPopup();
   content::RegisterIntegratedShopPopup();
   content::artifacts::RegisterArtifactPopups();
   content::lord::RegisterLordPopups();

@@ -37,7 +37,7 @@ TEST(ContinentMarketTest, BuysAtTheSalePriceRedrawsForGoldAndRefusesWhatItCannot
                                     {{"GoodsID", goodsID}, {"Slot", slot}}, wallet, &items, 5));
   };
   EXPECT_EQ(buy(1, 0), "EC_InsufficientWallet");  // 699 iron against 700
-  EXPECT_EQ(buy(1, 1), "EC_InvalidParam");       // not in that slot
+  EXPECT_EQ(buy(1, 1), "EC_InvalidParam");        // not in that slot
   EXPECT_EQ(items.Held(kMarketFood5000), 0);
   devserver::AddToWallet(wallet, kMarketIron, 1);
   EXPECT_EQ(buy(1, 0), "EC_None");
@@ -48,7 +48,8 @@ TEST(ContinentMarketTest, BuysAtTheSalePriceRedrawsForGoldAndRefusesWhatItCannot
   const std::pair<const char*, int64_t> redraws[] = {
       {"EC_None", 120}, {"EC_None", 70}, {"EC_InsufficientWallet", 70}};
   for (const auto& [error, left] : redraws) {
-    EXPECT_EQ(MarketError(market.Reply(CommandID::TownMarketRefresh, {}, wallet, &items, 5)), error);
+    EXPECT_EQ(MarketError(market.Reply(CommandID::TownMarketRefresh, {}, wallet, &items, 5)),
+              error);
     EXPECT_EQ(devserver::GoldCoinsOf(wallet), left);
   }
   const auto after = market.Reply(CommandID::TownMarketInfo, {}, wallet, &items, 5);
