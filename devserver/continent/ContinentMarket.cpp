@@ -1,5 +1,7 @@
 #include "devserver/continent/ContinentMarket.h"
 
+#include <algorithm>
+
 #include "core/Resmanager.h"
 #include "devserver/continent/ContinentItems.h"
 #include "tables/DataTables.h"
@@ -57,7 +59,9 @@ ContinentMarket::Slot ContinentMarket::DrawOne(int castleLevel) {
   std::vector<const nDataTables::cMarket_ItemList*> fit;
   for (const auto& row : datatables::MarketTable()->Market_ItemList)
     if (row.MinTownLevel <= castleLevel &&
-        (row.MaxTownLevel < 1 || castleLevel <= row.MaxTownLevel))
+        (row.MaxTownLevel < 1 || castleLevel <= row.MaxTownLevel) &&
+        std::none_of(slots_.begin(), slots_.end(),
+                     [&row](const Slot& s) { return s.goods == row.MarketGoodsIDX; }))
       fit.push_back(&row);
   if (fit.empty()) return {};
   const auto* row = fit[random_() % fit.size()];
@@ -116,6 +120,7 @@ std::optional<base::Json> ContinentMarket::Reply(CommandID cmd, const base::Json
     AddToWallet(wallet, currency, -price);
   }
   if (items) items->Grant(static_cast<uint16_t>(row->ItemType), row->ItemCount);
+  slots_[slot].goods = 0;  // the sold good may come back, but never twice on the shelf
   slots_[slot] = DrawOne(castleLevel);
   if (slots_[slot].goods == 0) slots_.erase(slots_.begin() + slot);
   return base::Json::object();

@@ -4,10 +4,11 @@
 //
 //   "market": {"seed": 7, "goods": [{"GoodsID": 1, "MarketSaleGradeType": 3}, ...]}
 //
-// The fixture's goods fill the first slots; the rest, and every redrawn slot, are drawn. A buy
-// is refused (EC_InvalidParam) for a good not in its slot, (EC_InsufficientWallet) when the lord
-// holds less of the good's currency than its sale price; else the price is taken, the item added
-// and the slot drawn again. A redraw takes the refresh cost in gold coins, then draws every slot.
+// The fixture's goods fill the first slots; the rest, and every redrawn slot, are drawn from the
+// goods not on the shelf already. A buy is refused (EC_InvalidParam) for a good not in its slot,
+// (EC_InsufficientWallet) when the lord holds less of the good's currency than its sale price;
+// else the price is taken, the item added and the slot drawn again. A redraw takes the refresh
+// cost in gold coins, then draws every slot.
 // Not thread-safe: the server keeps one per lord on its I/O thread.
 #pragma once
 

@@ -47,6 +47,7 @@
 #include "content/items/InventoryShopPopupUI.h"
 #include "content/items/ItemPopups.h"
 #include "content/shop/GoodsShopPopup.h"
+#include "content/shop/MarketMainPopup.h"
 #include "content/items/UseBoostItemUI.h"
 #include "content/items/UseWorkAmountBoostItemPopup.h"
 #include "content/lord/LordScreens.h"
@@ -427,6 +428,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
       };
   content::RegisterItemPopups();
   content::RegisterGoodsShopPopup();
+  content::RegisterMarketPopup();
   content::RegisterIntegratedShopPopup();
   content::artifacts::RegisterArtifactPopups();
   content::lord::RegisterLordPopups();
