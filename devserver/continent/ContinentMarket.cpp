@@ -22,21 +22,6 @@ constexpr uint16_t kGoldCoin = 1;  // StackableType ST_GoldCoin
 
 base::Json Refused(const char* error) { return base::Json{{"Error", error}}; }
 
-const nDataTables::cMarket_ItemList* GoodsRow(int32_t goods) {
-  for (const auto& row : datatables::MarketTable()->Market_ItemList)
-    if (row.MarketGoodsIDX == goods) return &row;
-  return nullptr;
-}
-
-int64_t SalePrice(const nDataTables::cMarket_ItemList& row, int grade) {
-  float rate = 0;
-  for (const auto& r : datatables::MarketTable()->Market_SaleApplyRate)
-    if (r.MarketGoodsCategoryType == row.MarketGoodsCategoryType &&
-        static_cast<int>(r.SaleGrade) == grade)
-      rate = r.SaleRate;
-  return datatables::MarketSalePrice(row.ItemPrice, rate);
-}
-
 }  // namespace
 
 ContinentMarket::ContinentMarket() : tables_(std::make_unique<Tables>()) {}
@@ -88,7 +73,8 @@ std::optional<base::Json> ContinentMarket::Reply(CommandID cmd, const base::Json
   if (cmd != CommandID::TownMarketInfo && cmd != CommandID::TownMarketRefresh &&
       cmd != CommandID::BuyTownMarketItem)
     return std::nullopt;
-  if (!core::Resmanager::BuiltInResources()) return Refused("EC_DataSheetError");
+  // Without the sheets there is no market to play: the default replies answer.
+  if (!core::Resmanager::BuiltInResources()) return std::nullopt;
   datatables::DataTables::ThreadStore::Use use(tables_->store);
   if (cmd == CommandID::TownMarketInfo) {
     Draw(castleLevel, false);
@@ -109,9 +95,11 @@ std::optional<base::Json> ContinentMarket::Reply(CommandID cmd, const base::Json
   const int32_t slot = request.value("Slot", -1);
   if (slot < 0 || slot >= static_cast<int32_t>(slots_.size()) || slots_[slot].goods != goods)
     return Refused("EC_InvalidParam");
-  const auto* row = GoodsRow(goods);
+  const auto* row = datatables::FindMarketGoods(datatables::MarketTable()->Market_ItemList, goods);
   if (!row) return Refused("EC_InvalidParam");
-  const int64_t price = SalePrice(*row, slots_[slot].grade);
+  const int64_t price = datatables::MarketGoodsPrice(
+      datatables::MarketTable()->Market_SaleApplyRate, *row,
+      static_cast<nDataTables::MarketSaleGradeType>(slots_[slot].grade));
   const auto currency = static_cast<uint16_t>(row->StackableType);
   if (currency == kGoldCoin) {
     if (!PayGoldFrom(wallet, price)) return Refused("EC_InsufficientWallet");

@@ -34,9 +34,7 @@ namespace {
 constexpr std::string_view kMarketSheet = "String_UI_Market";
 
 const nDataTables::cMarket_ItemList* MarketRow(int32_t goods) {
-  for (const auto& row : datatables::MarketTable()->Market_ItemList)
-    if (row.MarketGoodsIDX == goods) return &row;
-  return nullptr;
+  return datatables::FindMarketGoods(datatables::MarketTable()->Market_ItemList, goods);
 }
 
 const std::vector<pc::TownMarketGoodsInfo>* MarketGoods() {
@@ -55,26 +53,40 @@ MarketMainPopup* OpenMarket() {
 // The flag of each sale grade; NotSaleType and unknown grades show none.
 const char* SaleFlag(MarketSaleGradeType grade) {
   switch (grade) {
-    case MarketSaleGradeType::MSGT_Normal: return "flag_brown";
-    case MarketSaleGradeType::MSGT_Special: return "flag_green";
-    case MarketSaleGradeType::MSGT_Big: return "flag_pink";
-    case MarketSaleGradeType::MSGT_SpecialBig: return "flag_red";
-    case MarketSaleGradeType::MSGT_SuperSpecial: return "flag_blue";
-    case MarketSaleGradeType::MSGT_TodaySale: return "flag_yellow";
-    default: return "";
+    case MarketSaleGradeType::MSGT_Normal:
+      return "flag_brown";
+    case MarketSaleGradeType::MSGT_Special:
+      return "flag_green";
+    case MarketSaleGradeType::MSGT_Big:
+      return "flag_pink";
+    case MarketSaleGradeType::MSGT_SpecialBig:
+      return "flag_red";
+    case MarketSaleGradeType::MSGT_SuperSpecial:
+      return "flag_blue";
+    case MarketSaleGradeType::MSGT_TodaySale:
+      return "flag_yellow";
+    default:
+      return "";
   }
 }
 
 nDataTables::BuyConditionResourceType CurrencyKind(StackableType type) {
   using B = nDataTables::BuyConditionResourceType;
   switch (type) {
-    case StackableType::ST_GoldCoin: return B::BCRT_GoldCoin;
-    case StackableType::RT_Food: return B::BCRT_Food;
-    case StackableType::RT_Wood: return B::BCRT_Wood;
-    case StackableType::RT_Stone: return B::BCRT_Stone;
-    case StackableType::RT_Iron: return B::BCRT_Iron;
-    case StackableType::RT_SilverCoin: return B::BCRT_SilverCoin;
-    default: return B::BCRT_None;
+    case StackableType::ST_GoldCoin:
+      return B::BCRT_GoldCoin;
+    case StackableType::RT_Food:
+      return B::BCRT_Food;
+    case StackableType::RT_Wood:
+      return B::BCRT_Wood;
+    case StackableType::RT_Stone:
+      return B::BCRT_Stone;
+    case StackableType::RT_Iron:
+      return B::BCRT_Iron;
+    case StackableType::RT_SilverCoin:
+      return B::BCRT_SilverCoin;
+    default:
+      return B::BCRT_None;
   }
 }
 
@@ -88,12 +100,8 @@ void MarketMainList::Awake() {
 }
 
 int64_t MarketMainList::Price() const {
-  float rate = 0;
-  for (const auto& r : datatables::MarketTable()->Market_SaleApplyRate)
-    if (r.MarketGoodsCategoryType == marketItemList.MarketGoodsCategoryType &&
-        r.SaleGrade == marketSaleGradeType)
-      rate = r.SaleRate;
-  return datatables::MarketSalePrice(marketItemList.ItemPrice, rate);
+  return datatables::MarketGoodsPrice(datatables::MarketTable()->Market_SaleApplyRate,
+                                      marketItemList, marketSaleGradeType);
 }
 
 void MarketMainList::SetInfo(const nDataTables::cMarket_ItemList& row) {

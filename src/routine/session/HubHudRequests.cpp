@@ -28,6 +28,7 @@
 #include "routine/town/HubTownCommon.h"
 #include "rules/text/LocalText.h"
 #include "tables/groups/MarketTable.h"
+#include "tables/readers/ShopReaders.h"
 #include "tables/groups/QuestTable.h"
 
 namespace routine {
@@ -115,12 +116,8 @@ void HubHudRequests::ReqBuyTownMarketItem(int32_t _marketGoodsIDX, int32_t _slot
   req.GoodsID = _marketGoodsIDX;
   req.Slot = _slot;
   Send(req, [this, req](const std::shared_ptr<pc::RspBuyTownMarketItem_data>&) {
-    const nDataTables::cMarket_ItemList* row = nullptr;
-    for (const auto& r : datatables::MarketTable()->Market_ItemList)
-      if (r.MarketGoodsIDX == req.GoodsID) {
-        row = &r;
-        break;
-      }
+    const auto* row =
+        datatables::FindMarketGoods(datatables::MarketTable()->Market_ItemList, req.GoodsID);
     // A good the sheet lacks still refreshes the list; only its toast and stack are unknown.
     if (row) {
       const auto item = static_cast<uint16_t>(row->ItemType);
