@@ -21,6 +21,7 @@
 #include "devserver/continent/ContinentNewbie.h"
 #include "devserver/continent/ContinentPackages.h"
 #include "devserver/continent/ContinentQuests.h"
+#include "devserver/continent/ContinentMarket.h"
 #include "devserver/continent/ContinentShops.h"
 #include "devserver/continent/ContinentSlotEquipment.h"
 #include "devserver/continent/ContinentTutorial.h"
@@ -197,6 +198,8 @@ struct ContinentServer::Impl {
     std::unique_ptr<ContinentInsignia> insignia;            // when the fixture has insignia
     std::unique_ptr<ContinentQuests> quests;                // when the fixture has quests
     std::unique_ptr<ContinentShops> shops;                  // when the fixture has shops
+    std::unique_ptr<ContinentMarket> market;                // from the lord's first request
+    std::optional<base::Json> medal;                        // the medal the lord equipped here
     std::unique_ptr<ContinentTutorial> tutorial;            // from the lord's first request
     std::unique_ptr<ContinentConquest> conquest;            // when the fixture has a conquest
     std::unique_ptr<FountainPlay> fountain;                 // from the lord's first request
@@ -540,6 +543,14 @@ struct ContinentServer::Impl {
       played = s.play->dungeon->Reply(row->id, request, LordWallet(s));
     if (!played && s.play->shops && !error)
       played = s.play->shops->Reply(row->id, request, Now(), s.play->items.get(), CastleLevel(s));
+    if (!played && !error)
+      played = MarketOf(s).Reply(row->id, request, LordWallet(s), s.play->items.get(),
+                                 CastleLevel(s));
+    if (!played && !error && row->id == CommandID::ActiveMedal) {
+      s.play->medal = base::Json{{"MedalType", request.value("MedalType", 0)},
+                                 {"Grade", request.value("Grade", 0)}};
+      played = base::Json::object();
+    }
     if (!played && s.play->conquest && !error)
       played = s.play->conquest->Reply(row->id, request, FixtureNow(), s.play->items.get());
     if (!played && s.play->greatmen && !error)
@@ -589,6 +600,9 @@ struct ContinentServer::Impl {
           lord["LordInfo"].is_object())
         lord["LordInfo"]["Nickname"] = roster->nickname;
       FountainOf(s).ApplyLordInfo(lord, Now());
+      if (s.play->medal && lord.is_object() && lord.contains("LordInfo") &&
+          lord["LordInfo"].is_object())
+        lord["LordInfo"]["ActiveMedalInfo"] = *s.play->medal;
       if (s.play->vip) s.play->vip->Overlay(lord);
       played = std::move(lord);
     }
@@ -950,6 +964,12 @@ struct ContinentServer::Impl {
       if (std::string err = probe.Load(*it); !err.empty()) return err;
       newShops = *it;
     }
+    std::optional<base::Json> newMarket;
+    if (auto it = j.find("market"); it != j.end()) {
+      ContinentMarket probe;
+      if (std::string err = probe.Load(*it); !err.empty()) return err;
+      newMarket = *it;
+    }
     std::optional<base::Json> newConquest;
     if (auto it = j.find("conquest"); it != j.end()) {
       ContinentConquest probe;
@@ -1059,6 +1079,7 @@ struct ContinentServer::Impl {
     }
     if (newQuests) questFixture = std::move(newQuests);
     if (newShops) shopsFixture = std::move(newShops);
+    if (newMarket) marketFixture = std::move(newMarket);
     if (newMiniGames) miniGameFixture = std::move(newMiniGames);
     if (newConquest) conquestFixture = std::move(newConquest);
     if (newWorld) {
@@ -1260,6 +1281,21 @@ struct ContinentServer::Impl {
   void StartQuests(Session& s) { StartPlay(questFixture, s.play->quests, "quests"); }
 
   void StartShops(Session& s) { StartPlay(shopsFixture, s.play->shops, "shops"); }
+
+  ContinentMarket& MarketOf(Session& s) {
+    if (!s.play->market) {
+      std::optional<base::Json> fixture;
+      {
+        std::lock_guard<std::mutex> lock(mutex);
+        fixture = marketFixture;
+      }
+      s.play->market = std::make_unique<ContinentMarket>();
+      if (std::string err = s.play->market->Load(fixture.value_or(base::Json::object()));
+          !err.empty())
+        engine::log::Error("continent server: market refused: " + err);
+    }
+    return *s.play->market;
+  }
 
   // The level of the lord's castle as its building list names it (1 without one).
   int CastleLevel(Session& s) const { return BuildingLevel(s, 1, 1); }
@@ -1729,6 +1765,8 @@ struct ContinentServer::Impl {
   // The fixture's "quests".
   std::optional<base::Json> questFixture;
   std::optional<base::Json> shopsFixture;
+  // The fixture's "market"; without one each lord's market is drawn from the sheets alone.
+  std::optional<base::Json> marketFixture;
   std::optional<base::Json> miniGameFixture;
   std::optional<base::Json> conquestFixture;
   mutable std::mutex clockMutex;

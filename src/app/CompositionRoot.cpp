@@ -49,6 +49,8 @@
 #include "content/items/GainItemAfterUseItemPopup.h"
 #include "content/items/InventoryShopPopupUI.h"
 #include "content/items/ItemPopups.h"
+#include "content/shop/GoodsShopPopup.h"
+#include "content/shop/MarketMainPopup.h"
 #include "content/items/UseBoostItemUI.h"
 #include "content/items/UseWorkAmountBoostItemPopup.h"
 #include "content/lord/LordScreens.h"
@@ -429,6 +431,8 @@ void InstallHooks(platform::LocalAndroidServices& device) {
           mail->SetInfo_AttachItem(item);
       };
   content::RegisterItemPopups();
+  content::RegisterGoodsShopPopup();
+  content::RegisterMarketPopup();
   content::RegisterIntegratedShopPopup();
   content::artifacts::RegisterArtifactPopups();
   content::lord::RegisterLordPopups();

@@ -412,7 +412,6 @@ const Seam kSeams[] = {
 
   // Follow-up requests of the push handlers whose route has no hub operation yet.
   STUB_("GreatmanFragmentExchange", "src/content/items/InventoryShopPopupUI.cpp", "the great-man fragment exchange", "GreatmanFragmentExchangePopup::SetInfo"),
-  STUB_("OpenPopup_GoodsShop", "src/social/flower/FlowerGiftScreens.cpp", "the goods shop", "GoodsShopPopup::SetInfo"),
 
   // Service methods of the root's implementations whose body is still empty.
 

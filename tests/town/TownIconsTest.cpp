@@ -173,7 +173,8 @@ TEST_F(TownIconsTest, EmbassyAtWorkGetsNoHelpIconButALostAllianceStillRemovesIt)
 }
 
 TEST_F(TownIconsTest, MarketEffectShowsExactlyWhenTheNextRefreshIsFree) {
-  AddPoint(20, BuildingGroupType::BG_Marketplace, BuildingType::BT_Marketplace);
+  // The shipped marketplace point.
+  AddPoint(43, BuildingGroupType::BG_Marketplace, BuildingType::BT_Marketplace);
   auto market = datatables::MarketTable();
   market->MarketrenewalCost = {{.MaketrenewalCount = 1, .GoldCoinCost = 0},
                                {.MaketrenewalCount = 2, .GoldCoinCost = 20}};
@@ -188,10 +189,10 @@ TEST_F(TownIconsTest, MarketEffectShowsExactlyWhenTheNextRefreshIsFree) {
   for (const Case& c : cases) {
     t.marketInfo->Info->RefreshCount = c.refreshCount;
     town->OnUpdateTownMarketInfo();
-    EXPECT_EQ(town->FindBuildingParts(20, DisplayEffect::DE_effect_MarketFreeReset) != nullptr,
+    EXPECT_EQ(town->FindBuildingParts(43, DisplayEffect::DE_effect_MarketFreeReset) != nullptr,
               c.shown)
         << c.refreshCount;
-    EXPECT_LE(PartNames(town, 20).size(), 1u);
+    EXPECT_LE(PartNames(town, 43).size(), 1u);
   }
 }
 

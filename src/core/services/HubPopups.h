@@ -81,6 +81,7 @@ enum class HubPopup : int32_t {
   WorldConquestReady = 420,
   WorldConquestProgress = 426,
   MarketMain = 70,
+  GoodsShop = 141,
   ChooseNation = 72,
   QuestInfo = 93,
   QuestBoardDetail = 98,

@@ -206,6 +206,15 @@ void HubItemBuy::RspBuyAtShopByGoldCoin(const pc::ReqBuyAtShopByGoldCoin_data& r
   OpenNotifyPopup(notice);
 }
 
+void HubItemBuy::OpenPopup_GoodsShop(nDataTables::GoodsPopupType _popupType,
+                                     nDataTables::GoodsPopupTabType _tabType) {
+  auto* ui = Popups();
+  if (!ui) return;
+  const std::vector<std::any> args{std::any(_popupType), std::any(_tabType)};
+  if (!ui->RefillOpenPopup(HubPopup::GoodsShop, args))
+    ui->OpenPopupWithArgs(HubPopup::GoodsShop, false, args);
+}
+
 void HubItemBuy::OpenPopupItemShopBuy(GoodsType goodsType) {
   const auto* mapping = MappingOfGoods(goodsType);
   if (!mapping) return;

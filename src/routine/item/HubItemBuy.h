@@ -17,6 +17,8 @@ struct ReqBuyAtShopByGoldCoin_data;
 
 namespace nDataTables {
 enum class GoodsType : int32_t;
+enum class GoodsPopupType : int32_t;
+enum class GoodsPopupTabType : int32_t;
 enum class ShopTapType : int32_t;
 }  // namespace nDataTables
 
@@ -41,6 +43,9 @@ class HubItemBuy : public virtual HubCore {
 
   // The buy popup of one kind of goods, or the gold purchase prompt when not one can be paid.
   void OpenPopupItemShopBuy(nDataTables::GoodsType goodsType);
+  // The gift goods shop on a tab (GPTT_None: the popup type's first tab).
+  void OpenPopup_GoodsShop(nDataTables::GoodsPopupType _popupType,
+                           nDataTables::GoodsPopupTabType _tabType);
   void OpenPopupItemShopBuy_CB(int32_t buyCount, nDataTables::GoodsType goodsType);
 };
 

@@ -16,6 +16,7 @@
 #include "core/services/HubRules.h"
 #include "core/services/Services.h"
 #include "protocol/AdminCommands.h"
+#include "protocol/CoreRecords.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/DataLoadCommands.h"
@@ -26,6 +27,8 @@
 #include "routine/HubSend.h"
 #include "routine/town/HubTownCommon.h"
 #include "rules/text/LocalText.h"
+#include "tables/groups/MarketTable.h"
+#include "tables/readers/ShopReaders.h"
 #include "tables/groups/QuestTable.h"
 
 namespace routine {
@@ -96,6 +99,58 @@ void HubHudRequests::ReqTownMarketInfoForMarketPopup() {
   Send(pc::ReqTownMarketInfo_data{}, [this](const std::shared_ptr<pc::RspTownMarketInfo_data>& r) {
     Self().RspTownMarketInfo(r);
     Open(HubPopup::MarketMain);
+  });
+}
+
+void HubHudRequests::ReqTownMarketRefresh() {
+  Send(pc::ReqTownMarketRefresh_data{}, [this](const std::shared_ptr<pc::RspTownMarketRefresh_data>&) {
+    Send(pc::ReqTownMarketInfo_data{}, [this](const std::shared_ptr<pc::RspTownMarketInfo_data>& r) {
+      Self().RspTownMarketInfo(r);
+      Notify([](core::GameNotification& v) { v.OnRefreshTownMarketInfo(); });
+    });
+  });
+}
+
+void HubHudRequests::ReqBuyTownMarketItem(int32_t _marketGoodsIDX, int32_t _slot) {
+  pc::ReqBuyTownMarketItem_data req;
+  req.GoodsID = _marketGoodsIDX;
+  req.Slot = _slot;
+  Send(req, [this, req](const std::shared_ptr<pc::RspBuyTownMarketItem_data>&) {
+    const auto* row =
+        datatables::FindMarketGoods(datatables::MarketTable()->Market_ItemList, req.GoodsID);
+    // A good the sheet lacks still refreshes the list; only its toast and stack are unknown.
+    if (row) {
+      const auto item = static_cast<uint16_t>(row->ItemType);
+      core::services::NotifyObj notice;
+      notice.notifyType = core::services::NotifyKind::BuyItem;
+      notice.value = item;
+      notice.count = row->ItemCount;
+      OpenNotifyPopup(notice);
+      Self().IncreaseItem(item, row->ItemCount);
+    }
+    Self().UpdateWalletInfo();
+    if (auto* ui = core::services::Get<core::services::HubPopups>()) ui->PlaySE("shop_product_buy");
+    Send(pc::ReqTownMarketInfo_data{},
+         [this, req](const std::shared_ptr<pc::RspTownMarketInfo_data>& r) {
+           Self().RspTownMarketInfo(r);
+           Notify([&req](core::GameNotification& v) { v.OnBuyTownMarketItem(req.GoodsID, req.Slot); });
+         });
+  });
+}
+
+void HubHudRequests::ReqActiveMedal(nDataTables::MedalType _medalType, int32_t _medalGrade) {
+  pc::ReqActiveMedal_data req;
+  req.MedalType = static_cast<uint16_t>(_medalType);
+  req.Grade = _medalGrade;
+  Send(req, [this, req](const std::shared_ptr<pc::RspActiveMedal_data>&) {
+    const auto& town = core::GameData::MyTownInfo;
+    if (town && town->MyLordInfo_data && town->MyLordInfo_data->LordInfo) {
+      auto& medal = town->MyLordInfo_data->LordInfo->ActiveMedalInfo;
+      if (!medal) medal = std::make_shared<pc::ActiveMedalInfo>();
+      medal->MedalType = req.MedalType;
+      medal->Grade = req.Grade;
+    }
+    Notify([](core::GameNotification& v) { v.OnUpdateEquipMedal(); });
   });
 }
 

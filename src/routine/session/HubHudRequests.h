@@ -24,6 +24,12 @@ class HubHudRequests : public virtual HubCore {
   // Town buildings: the market opens once its information arrives; the hero-fragment summon
   // asks for its state only when none is held.
   void ReqTownMarketInfoForMarketPopup();
+  // The market's redraw and buy: both read the new list with a second market request, then
+  // announce the update before the redraw or the buy.
+  void ReqTownMarketRefresh();
+  void ReqBuyTownMarketItem(int32_t _marketGoodsIDX, int32_t _slot);
+  // Equips one of the lord's medals and mirrors it into the lord's data.
+  void ReqActiveMedal(nDataTables::MedalType _medalType, int32_t _medalGrade);
   void OpenUI_GreatManFragmentSummon();
   // Once a second: ended ranking events are asked for again.
   engine::RoutineHandle IEEndActionRankingTimer;

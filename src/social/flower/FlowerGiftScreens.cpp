@@ -18,6 +18,7 @@
 #include "routine/HubCore.h"
 #include "routine/HubNet.h"
 #include "routine/event/HubFlowerGift.h"
+#include "routine/item/HubItemBuy.h"
 #include "routine/session/HubHudRequests.h"
 #include "rules/device/LocalSave.h"
 #include "rules/event/FlowerGiftRules.h"
@@ -38,6 +39,18 @@ using nDataTables::GiftType;
 using ui::PopupType;
 
 namespace {
+
+// The gift goods shop on the tab of the gift in hand.
+void OpenGiftGoodsShop(GiftType gift) {
+  auto tab = nDataTables::GoodsPopupTabType::GPTT_None;
+  for (const auto& row : datatables::FlowerGiftTable()->Gift_Attribute)
+    if (row.GiftType == gift) {
+      tab = row.GoodsPopupTabType;
+      break;
+    }
+  if (auto* hub = routine::Hub<routine::HubItemBuy>())
+    hub->OpenPopup_GoodsShop(nDataTables::GoodsPopupType::GSPT_Gift, tab);
+}
 
 constexpr const char* kFlowerTexts = "String_UI_FlowerGift";
 // The send popup's gift tabs and the history's tabs: one on at a time.
@@ -371,7 +384,7 @@ void FlowerGiftSendPopup::Awake() {
   FlowerClick(previewButton.Get(), [] {
     if (auto* ui = FlowerUi()) ui->MakePopup(PopupType::FlowerGiftPreview);
   });
-  FlowerClick(shopButton.Get(), [] { routine::LogNotInHubYet("OpenPopup_GoodsShop"); });
+  FlowerClick(shopButton.Get(), [this] { OpenGiftGoodsShop(giftType); });
   FlowerClick(backButton.Get(), [this] { OnClickBackButton(); });
   FlowerText(historyButton->GetObject(), "Label", rules::LocalText(kFlowerTexts, 50));
   FlowerText(rankingButton->GetObject(), "Label", rules::LocalText(kFlowerTexts, 1));
@@ -454,7 +467,7 @@ void FlowerGiftSendPopup::OnToggleGiftType(GiftType type, bool reset) {
                 ui->MakePopup<FlowerGiftSendConfirmPopup>(PopupType::FlowerGiftSendConfirm))
           confirm->SetInfo(info, name);
     });
-    FlowerClick(buy, [] { routine::LogNotInHubYet("OpenPopup_GoodsShop"); });
+    FlowerClick(buy, [gift = info.GiftType] { OpenGiftGoodsShop(gift); });
   }
 }
 

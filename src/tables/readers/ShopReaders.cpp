@@ -211,6 +211,22 @@ int64_t MarketSalePrice(int64_t itemPrice, float saleRate) {
   return static_cast<int64_t>(static_cast<double>(itemPrice) * (100.0 - saleRate) / 100.0);
 }
 
+const cMarket_ItemList* FindMarketGoods(const std::vector<cMarket_ItemList>& rows,
+                                        int32_t goodsIDX) {
+  for (const cMarket_ItemList& row : rows)
+    if (row.MarketGoodsIDX == goodsIDX) return &row;
+  return nullptr;
+}
+
+int64_t MarketGoodsPrice(const std::vector<cMarket_SaleApplyRate>& rates,
+                         const cMarket_ItemList& good, MarketSaleGradeType grade) {
+  float rate = 0;
+  for (const cMarket_SaleApplyRate& r : rates)
+    if (r.MarketGoodsCategoryType == good.MarketGoodsCategoryType && r.SaleGrade == grade)
+      rate = r.SaleRate;
+  return MarketSalePrice(good.ItemPrice, rate);
+}
+
 float SlotMachineBonusMultiplier(const cMiniGame_Ticket& row) {
   return static_cast<float>(row.AdditionalRewardPer + 100) * 0.01f;
 }

@@ -141,6 +141,14 @@ int32_t MarketRefreshCost(const std::vector<nDataTables::cMarketrenewalCost>& ro
                           int32_t refreshesDone);
 // A market good's price after its sale rate in percent, the fraction dropped.
 int64_t MarketSalePrice(int64_t itemPrice, float saleRate);
+// The first market row of a good's id, or none.
+const nDataTables::cMarket_ItemList* FindMarketGoods(
+    const std::vector<nDataTables::cMarket_ItemList>& rows, int32_t goodsIDX);
+// A market good's price to pay at a sale grade: the sale rate of its category and grade (none
+// taken off without a row).
+int64_t MarketGoodsPrice(const std::vector<nDataTables::cMarket_SaleApplyRate>& rates,
+                         const nDataTables::cMarket_ItemList& good,
+                         nDataTables::MarketSaleGradeType grade);
 // The slot machine's bonus multiplier of a ticket row: (AdditionalRewardPer + 100) x 0.01.
 float SlotMachineBonusMultiplier(const nDataTables::cMiniGame_Ticket& row);
 
