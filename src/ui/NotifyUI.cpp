@@ -346,6 +346,7 @@ void NotifyUI::InitNotifyObj(NotifyObjType slot) {
   }
   int s = static_cast<int>(slot);
   if (slot == NotifyObjType::IconText) iconSprite->SetSpriteName("NoticeIcon");
+  if (slot == NotifyObjType::Raidmonster) raidmonsterSprite->SetSpriteName("RaidMonsterNotice");
   if (s <= static_cast<int>(NotifyObjType::BattleResult)) {
     GetNotifyObj(slot)->SetActive(true);
     double delay = SlotDelay(s);

@@ -18,6 +18,7 @@
 #include "routine/item/HubItems.h"
 #include "routine/lord/HubLord.h"
 #include "routine/session/HubHudRequests.h"
+#include "rules/event/RankingEventRules.h"
 #include "rules/device/TableCache.h"
 #include "rules/event/FlowerGiftRules.h"
 #include "rules/field/FieldFriendOrFoe.h"
@@ -216,16 +217,8 @@ bool HubFlowerGift::CheckFlowerGiftEntry() {
 
 void HubFlowerGift::OpenPopup_FlowerGiftRanking(bool _Reset) {
   if (!CheckFlowerGiftEntry()) return;
-  static const nDataTables::cRanking_Attribute* row = [] {
-    const nDataTables::cRanking_Attribute* found = nullptr;
-    if (auto table = datatables::RankingTable())
-      for (const auto& r : table->Ranking_Attribute)
-        if (r.ActionPointRankingType == ActionPointRankingType::APRT_PopularityPoint_Lord) {
-          found = &r;
-          break;
-        }
-    return found;
-  }();
+  const auto* row =
+      rules::GameUtils::FindRankingAttribute(ActionPointRankingType::APRT_PopularityPoint_Lord);
   const int shown = row ? row->RankDisplay : 0;
   As<HubHudRequests>().ReqGetCurrentRanking(
       ActionPointRankingType::APRT_PopularityPoint_Lord,

@@ -1,3 +1,4 @@
+#include "rules/event/RankingEventRules.h"
 #include "rules/social/MailNames.h"
 
 #include "rules/text/LocalText.h"
@@ -29,9 +30,8 @@ std::string GetGroupCashPackageName(nDataTables::GroupCashPackageType type) {
 
 nDataTables::ActionPointRankingGroupType ConvertRankTypeToRankGroupType(
     nDataTables::ActionPointRankingType type) {
-  for (const auto& row : datatables::RankingTable()->Ranking_Attribute)
-    if (row.ActionPointRankingType == type) return row.ActionPointRankingGroupType;
-  return nDataTables::ActionPointRankingGroupType{};
+  const auto* row = FindRankingAttribute(type);
+  return row ? row->ActionPointRankingGroupType : nDataTables::ActionPointRankingGroupType{};
 }
 
 }  // namespace rules::GameUtils
