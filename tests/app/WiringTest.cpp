@@ -1022,7 +1022,6 @@ TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
       "GoldPackageShop",
       "GreatmanFragmentPreview",
       "LimitPackageShop",
-      "LordDetailInfo",
       "SlotMachine",
       "SlotMachineShareInfo",
       "TicketShop",
