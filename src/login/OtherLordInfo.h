@@ -158,6 +158,10 @@ class OtherLordGreatmanDictionaryPopup : public OptionPage {
   void SetInfo(const packet_client2continent::NeighborLordInfo& info);
 };
 
+// Asks before sending a friend request to the lord: a full list, or a lord already a friend,
+// ends in a notice instead. Nothing for the player's own lord.
+void ConfirmAddFriend(const std::string& lordId, const std::string& nickname);
+
 void RegisterOtherLordPopups();
 
 }  // namespace login

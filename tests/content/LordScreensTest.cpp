@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "content/lord/FriendListPopup.h"
 #include "content/lord/LordDetailInfoUI.h"
 #include "content/lord/LordInfoUI.h"
 #include "content/lord/LordItemShopUI.h"
@@ -194,6 +195,20 @@ TEST_F(LordScreensTest, DetailSummaryWithoutNationAndTheMedalStars) {
   screen->SetMedalData();
   EXPECT_FALSE(p.Find("Medal")->ActiveInHierarchy());
   EXPECT_EQ(LabelAt(p, "MedalInfo"), "No medal worn");
+}
+
+TEST_F(LordScreensTest, FriendsOnlineFirstThenByNickname) {
+  const auto friendOf = [](const char* nick, bool online) {
+    pc::LordRelation r;
+    r.Nickname = nick;
+    r.Online = online;
+    return r;
+  };
+  const auto sorted = lord::FriendListPopup::SortList(
+      {friendOf("Ann", false), friendOf("Zed", true), friendOf("Bob", true), friendOf("Al", false)});
+  std::string order;
+  for (const auto& r : sorted) order += *r.Nickname + " ";
+  EXPECT_EQ(order, "Bob Zed Al Ann ");
 }
 
 }  // namespace

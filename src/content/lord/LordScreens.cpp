@@ -1,5 +1,6 @@
 #include "content/lord/LordScreens.h"
 
+#include "content/lord/FriendListPopup.h"
 #include "content/lord/LordDetailInfoUI.h"
 #include "content/lord/LordInfoUI.h"
 #include "content/lord/LordItemShopUI.h"
@@ -17,6 +18,7 @@ void RegisterLordPopups() {
   using ui::PopupType;
   ui::UIManager::RegisterPopupController<LordInfoUI>(PopupType::LordInfo);
   ui::UIManager::RegisterPopupController<LordDetailInfoUI>(PopupType::LordDetailInfo);
+  ui::UIManager::RegisterPopupController<FriendListPopup>(PopupType::FriendList);
   ui::UIManager::RegisterPopupController<LordItemShopUI>(PopupType::LordItemShop);
   ui::UIManager::RegisterPopupController<LordLevelUpPopup>(PopupType::LordLevelUp);
   ui::UIManager::RegisterPopupController<LordNicknameChangePopup>(PopupType::LordNicknameChange);
