@@ -533,8 +533,10 @@ std::optional<base::Json> ContinentLords::Reply(const std::string& lordID, Comma
         if (id == lordID || relations_.Holds(lordID, kFriend, id) ||
             relations_.Holds(lordID, kBlock, id))
           continue;
-        list.push_back(base::Json{{"LordID", id}, {"Nickname", lord.nickname},
-                                  {"MainGreatmanType", 1}, {"Online", true}});
+        list.push_back(base::Json{{"LordID", id},
+                                  {"Nickname", lord.nickname},
+                                  {"MainGreatmanType", 1},
+                                  {"Online", true}});
       }
       return base::Json{{"RecommendList", list}};
     }

@@ -50,8 +50,6 @@ void FriendListIcon::SetBG() {
       ui::LocalFormat("String_UI_Docks", 20011, static_cast<int>(lordRelation.DstTownLevel)));
 }
 
-void FriendListIcon::OnOpenOtherLordPopup() {
-  OpenLordPopup(lordRelation.DstLordID.value_or(""));
-}
+void FriendListIcon::OnOpenOtherLordPopup() { OpenLordPopup(lordRelation.DstLordID.value_or("")); }
 
 }  // namespace login

@@ -220,19 +220,18 @@ void OtherLordInfoPopup::OnAddFriend() {
 
 void ConfirmAddFriend(const std::string& lordId, const std::string& nickname) {
   if (lordId == MyLordID()) return;
-  Confirm(ui::LocalText(kSheet, 20001),
-          ui::LocalFormat(kSheet, 20002, widgets::EscapeMarkup(nickname)),
-          ui::LocalText(kSheet, 20003), [lordId] {
-            const auto* friends = RelationList(LordRelationType::LRT_Friend);
-            if (friends &&
-                static_cast<int>(friends->size()) >= core::GameConst::MaxFriendLordCount) {
-              Toast(ui::LocalText(kSheet, 100001));
-            } else if (IsInRelationList(LordRelationType::LRT_Friend, lordId)) {
-              Toast(ui::LocalText(kSheet, 20004));
-            } else {
-              ReqAddFriend(lordId, [] { Toast(ui::LocalText(kSheet, 20005)); });
-            }
-          });
+  Confirm(
+      ui::LocalText(kSheet, 20001), ui::LocalFormat(kSheet, 20002, widgets::EscapeMarkup(nickname)),
+      ui::LocalText(kSheet, 20003), [lordId] {
+        const auto* friends = RelationList(LordRelationType::LRT_Friend);
+        if (friends && static_cast<int>(friends->size()) >= core::GameConst::MaxFriendLordCount) {
+          Toast(ui::LocalText(kSheet, 100001));
+        } else if (IsInRelationList(LordRelationType::LRT_Friend, lordId)) {
+          Toast(ui::LocalText(kSheet, 20004));
+        } else {
+          ReqAddFriend(lordId, [] { Toast(ui::LocalText(kSheet, 20005)); });
+        }
+      });
 }
 
 void OtherLordInfoPopup::OnRemoveFriend() {

@@ -131,8 +131,6 @@ class OtherLordDetailInfoPopup : public OptionPage {
   void SetPopup();
   void SetMedal();
   void SetGroupScroll();
-  void SetGroupObj(engine::Object& obj, const nDataTables::cAnotherDetailGroupDisplay& row);
-  void SetItem(engine::Object& obj, const nDataTables::cAnotherDetailItemDisplay& row);
   std::string GetItemValue(nDataTables::LordDetailGroupData type) const;
   static int WinningRate(int32_t victories, int32_t losses);
   static int AchievementShare(int32_t completed, std::size_t quests);

@@ -1014,18 +1014,10 @@ TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
   // Placeholders older than this check: each leaves the list as its screen lands or as it gets
   // its waiting row.
   static const std::set<std::string> kPlaceholdersWithoutARow = {
-      "BuildItemShop",
-      "CardGame",
-      "ChooseNation",
-      "ChooseNationOK",
-      "GoldBuy",
-      "GoldPackageShop",
-      "GreatmanFragmentPreview",
-      "LimitPackageShop",
-      "SlotMachine",
-      "SlotMachineShareInfo",
-      "TicketShop",
-      "WorldTreasureSkillQuickSlotDetail"};
+      "BuildItemShop",           "CardGame",         "ChooseNation",
+      "ChooseNationOK",          "GoldBuy",          "GoldPackageShop",
+      "GreatmanFragmentPreview", "LimitPackageShop", "SlotMachine",
+      "SlotMachineShareInfo",    "TicketShop",       "WorldTreasureSkillQuickSlotDetail"};
   for (const std::string& entry : missing) {
     const std::string name = entry.substr(0, entry.find(' '));
     EXPECT_TRUE(kPlaceholdersWithoutARow.count(name))

@@ -19,13 +19,13 @@
 #include "protocol/LoginCommands.h"
 #include "protocol/NotificationRecords.h"
 #include "protocol/TownCommands.h"
-#include "rules/hero/EffectValueData.h"
 #include "routine/HubCore.h"
+#include "rules/hero/EffectValueData.h"
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
 #include "tables/StoreServices.h"
-#include "widgets/Sprite.h"
 #include "ui/UITestSupport.h"
+#include "widgets/Sprite.h"
 
 namespace {
 
@@ -204,8 +204,9 @@ TEST_F(LordScreensTest, FriendsOnlineFirstThenByNickname) {
     r.Online = online;
     return r;
   };
-  const auto sorted = lord::FriendListPopup::SortList(
-      {friendOf("Ann", false), friendOf("Zed", true), friendOf("Bob", true), friendOf("Al", false)});
+  const auto sorted =
+      lord::FriendListPopup::SortList({friendOf("Ann", false), friendOf("Zed", true),
+                                       friendOf("Bob", true), friendOf("Al", false)});
   std::string order;
   for (const auto& r : sorted) order += *r.Nickname + " ";
   EXPECT_EQ(order, "Bob Zed Al Ann ");

@@ -57,12 +57,13 @@ void FriendListRow::OnMessageToFriendButton() {
 }
 
 std::vector<pc::LordRelation> FriendListPopup::SortList(std::vector<pc::LordRelation> list) {
-  std::stable_partition(list.begin(), list.end(), [](const pc::LordRelation& r) { return r.Online; });
+  std::stable_partition(list.begin(), list.end(),
+                        [](const pc::LordRelation& r) { return r.Online; });
   const auto byName = [](const pc::LordRelation& a, const pc::LordRelation& b) {
     return a.Nickname.value_or("") < b.Nickname.value_or("");
   };
-  const auto offline = std::find_if(list.begin(), list.end(),
-                                    [](const pc::LordRelation& r) { return !r.Online; });
+  const auto offline =
+      std::find_if(list.begin(), list.end(), [](const pc::LordRelation& r) { return !r.Online; });
   std::stable_sort(list.begin(), offline, byName);
   std::stable_sort(offline, list.end(), byName);
   return list;
@@ -70,7 +71,8 @@ std::vector<pc::LordRelation> FriendListPopup::SortList(std::vector<pc::LordRela
 
 void FriendListPopup::Awake() {
   PopupController::Awake();
-  if (!GetObject().GetComponent<FriendListObserver>()) GetObject().AddComponent<FriendListObserver>();
+  if (!GetObject().GetComponent<FriendListObserver>())
+    GetObject().AddComponent<FriendListObserver>();
   artifacts::OnClickAt(this, "RecommendButton", &FriendListPopup::OnClickRecommandFriendButton);
   artifacts::OnClickAt(this, "BackButton", &FriendListPopup::OnClickBackButton);
   artifacts::OnClickAt(this, "CloseButton", &FriendListPopup::OnClickCloseButton);

@@ -10,6 +10,7 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/QuestEventHolders.h"
+#include "login/DetailGroups.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/EventCommands.h"
 #include "protocol/QuestEventRecords.h"
@@ -42,12 +43,6 @@ using nDataTables::LordDetailGroupData;
 namespace {
 
 std::string Number(double v) { return base::Format("{0:#,0.####}", v); }
-
-widgets::UILabel* ChildLabel(engine::Object& parent, const std::string& name) {
-  auto* obj = widgets::FindOrCreatePath(parent, name);
-  auto* label = obj->GetComponent<widgets::UILabel>();
-  return label ? label : obj->AddComponent<widgets::UILabel>();
-}
 
 const nDataTables::cMedal_DATA* MedalRow(const pc::ActiveMedalInfo& medal) {
   for (const auto& r : datatables::MedalTable()->Medal_DATA)
@@ -97,9 +92,10 @@ void LordDetailInfoUI::InitUI() {
                                          widgets::EscapeMarkup(lord.Nickname.value_or(""))));
   std::vector<std::string> lines;
   const auto& town = core::GameData::MyTownInfo;
-  const auto nation = town && town->MyTownInfo_data && town->MyTownInfo_data->TownInfo
-                          ? static_cast<nDataTables::NationType>(town->MyTownInfo_data->TownInfo->Nation)
-                          : nDataTables::NationType::NT_None;
+  const auto nation =
+      town && town->MyTownInfo_data && town->MyTownInfo_data->TownInfo
+          ? static_cast<nDataTables::NationType>(town->MyTownInfo_data->TownInfo->Nation)
+          : nDataTables::NationType::NT_None;
   if (nation != nDataTables::NationType::NT_None)
     lines.push_back(ui::LocalFormat(kLordInfoSheet, 10063, GU::GetNationName(nation)));
   const auto* age = GU::GetMyAge();
@@ -107,7 +103,8 @@ void LordDetailInfoUI::InitUI() {
                                   age ? ui::LocalText("String_Name_Age", age->StringKey) : ""));
   lines.push_back(ui::LocalFormat(kLordInfoSheet, 100001,
                                   GU::GetNumberString(town ? town->GetPower() : 0, true)));
-  lines.push_back(ui::LocalFormat(kLordInfoSheet, 10026, GU::GetNumberString(lord.KillUnitCount, true)));
+  lines.push_back(
+      ui::LocalFormat(kLordInfoSheet, 10026, GU::GetNumberString(lord.KillUnitCount, true)));
   int64_t reached = 0;
   int done = 0;
   const auto& quest = core::GameData::QuestInfo;
@@ -117,7 +114,8 @@ void LordDetailInfoUI::InitUI() {
       if (a.LastRewardAchievementIdx > 0) ++done;
     }
   const auto rows = datatables::QuestTable()->Quest_Achievement.size();
-  const float rate = rows == 0 ? 0.f : static_cast<float>(reached) / static_cast<float>(rows) * 100.f;
+  const float rate =
+      rows == 0 ? 0.f : static_cast<float>(reached) / static_cast<float>(rows) * 100.f;
   lines.push_back(ui::LocalFormat(kLordInfoSheet, 10065, base::Format("{0:N2}", rate)));
   lines.push_back(ui::LocalFormat(kLordInfoSheet, 10066, done));
   std::string info;
@@ -150,35 +148,10 @@ void LordDetailInfoUI::SetMedalData() {
 }
 
 void LordDetailInfoUI::SetRecordData() {
-  auto& table = RecordGrouptable->GetObject();
-  const std::vector<engine::Object*> old = table.Children();
-  for (auto* child : old) GetEngine().Destroy(child);
-  auto groups = datatables::LordTable()->DetailGroupDisplay;
-  std::sort(groups.begin(), groups.end(),
-            [](const auto& a, const auto& b) { return a.SortOrder < b.SortOrder; });
-  for (const auto& g : groups)
-    SetGroup(*GetEngine().CreateObject(base::EnumName(g.LordDetailGroup), &table), g);
-  RecordGrouptable->Reposition();
-}
-
-void LordDetailInfoUI::SetGroup(engine::Object& obj, const nDataTables::cDetailGroupDisplay& row) {
-  ChildLabel(obj, "title")
-      ->SetText(ui::LocalText("String_Name_LordInfoDetailGroupName", row.String_Key));
-  auto* gridObj = widgets::FindOrCreatePath(obj, "Grid");
-  auto* grid = gridObj->GetComponent<widgets::UIGrid>();
-  if (!grid) grid = gridObj->AddComponent<widgets::UIGrid>();
-  std::vector<nDataTables::cDetailItemDisplay> items;
-  for (const auto& i : datatables::LordTable()->DetailItemDisplay)
-    if (i.LordDetailGroup == row.LordDetailGroup) items.push_back(i);
-  std::sort(items.begin(), items.end(),
-            [](const auto& a, const auto& b) { return a.SortOrder < b.SortOrder; });
-  for (const auto& i : items) {
-    auto* item = GetEngine().CreateObject(base::EnumName(i.LordDetailGroupData), gridObj);
-    ChildLabel(*item, "title")
-        ->SetText(ui::LocalText("String_Name_LordInfoDetailItemName", i.String_Key));
-    ChildLabel(*item, "value")->SetText(GetItemValue(i));
-  }
-  grid->Reposition();
+  const auto& lord = *datatables::LordTable();
+  login::BuildDetailGroups(GetEngine(), *RecordGrouptable, lord.DetailGroupDisplay,
+                           lord.DetailItemDisplay,
+                           [this](const auto& row) { return GetItemValue(row); });
 }
 
 std::string LordDetailInfoUI::GetItemValue(const nDataTables::cDetailItemDisplay& row) const {
@@ -225,8 +198,8 @@ std::string LordDetailInfoUI::GetItemValue(const nDataTables::cDetailItemDisplay
     case LordDetailGroupData::LDGD_InjuredUnitRate:
       return GU::GetEffectValueString(
           nDataTables::EffectDisplayType::EDT_PlusRatio,
-          static_cast<float>(GU::GetEffectValue(nDataTables::EffectGroupType::EG_InjuredUnitRate)
-                                 .fixedValue));
+          static_cast<float>(
+              GU::GetEffectValue(nDataTables::EffectGroupType::EG_InjuredUnitRate).fixedValue));
     case LordDetailGroupData::LDGD_InsigniaPower:
       return Number(GU::GetBuidingInsigniaPower());
     case LordDetailGroupData::LDGD_GemStonePower:

@@ -59,9 +59,6 @@ class LordDetailInfoUI : public ui::PopupController {
  protected:
   void Awake() override;
   void Start() override;
-
- private:
-  void SetGroup(engine::Object& obj, const nDataTables::cDetailGroupDisplay& row);
 };
 
 // The hooks the detail screen follows, heard on its object.

@@ -24,7 +24,8 @@ struct cRankingGroup_Attribute;
 namespace rules::GameUtils {
 
 // The first row of the ranking (or of the group); null without one.
-const nDataTables::cRanking_Attribute* FindRankingAttribute(nDataTables::ActionPointRankingType type);
+const nDataTables::cRanking_Attribute* FindRankingAttribute(
+    nDataTables::ActionPointRankingType type);
 const nDataTables::cRankingGroup_Attribute* FindRankingGroupAttribute(
     nDataTables::ActionPointRankingGroupType group);
 // The group row of the ranking's first row; null when either is missing.
@@ -49,8 +50,8 @@ int64_t GetRemainTimePossibleAllianceJoinTime(nDataTables::ActionPointRankingGro
 
 // The toasts a start notice opens.
 struct StartEventNoticeHooks {
-  std::function<void()> raid;                          // carries no text
-  std::function<void(const std::string&)> invade;      // with its text
+  std::function<void()> raid;                      // carries no text
+  std::function<void(const std::string&)> invade;  // with its text
 };
 StartEventNoticeHooks& GetStartEventNoticeHooks();
 

@@ -1,5 +1,5 @@
-#include "rules/event/RankingEventRules.h"
 #include "rules/field/RaidMonsterRules.h"
+#include "rules/event/RankingEventRules.h"
 
 #include "protocol/CoreRecords.h"
 #include "rules/field/FieldNames.h"

@@ -1,5 +1,5 @@
-#include "rules/event/RankingEventRules.h"
 #include "rules/social/MailNames.h"
+#include "rules/event/RankingEventRules.h"
 
 #include "rules/text/LocalText.h"
 #include "tables/groups/CashPackageTable.h"
