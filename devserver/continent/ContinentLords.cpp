@@ -525,6 +525,21 @@ std::optional<base::Json> ContinentLords::Reply(const std::string& lordID, Comma
   if (auto relation = relations_.Reply(lordID, cmd, request, scripted, relationOf, now))
     return relation;
   switch (cmd) {
+    case CommandID::GetRecommendFriendList: {
+      // Every other lord the server knows who is neither a friend nor blocked.
+      constexpr int64_t kBlock = 1, kFriend = 2;
+      base::Json list = base::Json::array();
+      for (const auto& [id, lord] : lords_) {
+        if (id == lordID || relations_.Holds(lordID, kFriend, id) ||
+            relations_.Holds(lordID, kBlock, id))
+          continue;
+        list.push_back(base::Json{{"LordID", id},
+                                  {"Nickname", lord.nickname},
+                                  {"MainGreatmanType", 1},
+                                  {"Online", true}});
+      }
+      return base::Json{{"RecommendList", list}};
+    }
     case CommandID::ApplyToAlliance:
       return done(Apply(lordID, Text(request, "AllianceUUID"), Text(request, "Intro"), now, out));
     case CommandID::AllianceAdmissionList: {

@@ -46,6 +46,16 @@ base::Json& LordRelationStore::List(const std::string& lordID, int64_t relType,
   return mine.emplace(relType, std::move(list)).first->second;
 }
 
+bool LordRelationStore::Holds(const std::string& lordID, int64_t relType,
+                              const std::string& other) const {
+  const auto mine = lists_.find(lordID);
+  if (mine == lists_.end()) return false;
+  const auto list = mine->second.find(relType);
+  if (list == mine->second.end()) return false;
+  return std::any_of(list->second.begin(), list->second.end(),
+                     [&](const base::Json& r) { return Text(r, "DstLordID") == other; });
+}
+
 std::optional<base::Json> LordRelationStore::Reply(const std::string& lordID, CommandID cmd,
                                                    const base::Json& request,
                                                    const base::Json& scripted,

@@ -28,6 +28,9 @@ class LordRelationStore {
   // The relation entry of another lord (nickname, town level, ...), or null for no such lord.
   using LordLookup = std::function<std::optional<base::Json>(const std::string& lordID)>;
 
+  // Whether `other` is on the lord's list of the type, as the server holds it so far.
+  bool Holds(const std::string& lordID, int64_t relType, const std::string& other) const;
+
   // The reply to a relation command, or nothing for other commands.
   std::optional<base::Json> Reply(const std::string& lordID, packet_client2continent::CommandID cmd,
                                   const base::Json& request, const base::Json& scripted,

@@ -15,10 +15,12 @@
 #include "rules/event/AttendanceRules.h"
 #include "rules/event/EventRules.h"
 #include "rules/event/EventSchedule.h"
+#include "rules/event/RankingEventRules.h"
 #include "ui/BuffListPopup.h"
 #include "ui/EventHall.h"
 #include "ui/HudWidgets.h"
 #include "ui/MainUI.h"
+#include "ui/NotifyUI.h"
 
 namespace app {
 
@@ -61,6 +63,14 @@ void InstallEventHooks() {
       list.push_back({sub.eventID, sub.rspGetSeasonEventSubInfo_data});
     return list;
   };
+  auto& notices = rules::GameUtils::GetStartEventNoticeHooks();
+  notices.raid = [] {
+    ui::NotifyUI::OpenNotifyPopup(std::make_shared<ui::NotifyObj>(ui::eNotifyType::RaidMonster));
+  };
+  notices.invade = [](const std::string& text) {
+    ui::NotifyUI::OpenNotifyPopup(
+        std::make_shared<ui::NotifyObj>(ui::eNotifyType::MonsterInvade, text));
+  };
 }
 
 void UninstallEventHooks() {
@@ -71,6 +81,7 @@ void UninstallEventHooks() {
   ui::MainUI::offerRules.canTakeGoldShopFreeGift = nullptr;
   ui::MainUI::eventBuffEnds = nullptr;
   ui::LobbyBuffInfoUI::seasonEventSubInfos = nullptr;
+  rules::GameUtils::GetStartEventNoticeHooks() = {};
 }
 
 }  // namespace app

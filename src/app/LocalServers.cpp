@@ -42,6 +42,7 @@ std::string AddLords(devserver::ContinentServer& continent, const std::filesyste
        "lord-sample-3",
        {"no_alliance"},
        {(folder / "sample_lord_no_alliance.json").string()}},
+      {"edda", "lord-friend-3", {"edda"}, {(folder / "sample_lord_edda.json").string()}},
   };
   bool known = false;
   for (const auto& lord : lords) {
@@ -49,7 +50,7 @@ std::string AddLords(devserver::ContinentServer& continent, const std::filesyste
       return "the lord " + lord.name + " did not load: " + e;
     known = known || lord.name == player;
   }
-  if (!known) return "no lord \"" + player + "\" (sample, brenna, no_alliance)";
+  if (!known) return "no lord \"" + player + "\" (sample, brenna, no_alliance, edda)";
   continent.SetDefaultLord(player);
   return {};
 }

@@ -83,6 +83,7 @@
 #include "routine/social/HubChat.h"
 #include "routine/social/HubMail.h"
 #include "rules/battle/CardBattleReplay.h"
+#include "rules/event/RankingEventRules.h"
 #include "rules/march/MarchPath.h"
 #include "rules/text/Notices.h"
 #include "social/mail/MailWritePopup.h"
@@ -316,6 +317,8 @@ const Seam kSeams[] = {
   HOOK_(ui::UseBuyButton::hooks().buyAtShopByGoldCoin, "src/ui/UseBuyButton.h"),
   HOOK_(rules::GameUtils::GetCardBattleReplayHooks().playBattle, "src/rules/battle/CardBattleReplay.h"),
   HOOK_(rules::GameUtils::GetCardBattleReplayHooks().openPlayback, "src/rules/battle/CardBattleReplay.h"),
+  HOOK_(rules::GameUtils::GetStartEventNoticeHooks().raid, "src/rules/event/RankingEventRules.h"),
+  HOOK_(rules::GameUtils::GetStartEventNoticeHooks().invade, "src/rules/event/RankingEventRules.h"),
   HOOK_(battle::CardBattleUI::storyHooks.openResult, "src/battle/card/CardBattleUI.h"),
   HOOK_(battle::CardBattleUI::storyHooks.takeReward, "src/battle/card/CardBattleUI.h"),
   HOOK_(battle::CardBattleUI::storyHooks.openLeaveCheck, "src/battle/card/CardBattleUI.h"),
@@ -406,9 +409,7 @@ const Seam kSeams[] = {
 
   // Stubs that log their seam's name in place of a step (routine::LogNotInHubYet).
   HOOK_(content::QuestBoardDetailPopup::moveToQuestTarget, "src/content/quest/QuestScreens.h"),
-  STUB_("SetNotifyPopupWithStartEventTime", "src/routine/event/HubRankings.cpp", "the event notices", "rules::GameUtils::SetNotifyPopupWithStartEventTime"),
   STUB_("OpenPopup_RankerDecorationInfo", "src/social/ranking/RankingScreens.cpp", "the ranker decorations", "GameRoutine::OpenPopup_RankerDecorationInfo"),
-  STUB_("OpenLordDetailInfo", "src/content/lord/LordScreens.cpp", "the lord detail screen", "LordDetailInfoUI::SetRecordData"),
 
   // Follow-up requests of the push handlers whose route has no hub operation yet.
   STUB_("GreatmanFragmentExchange", "src/content/items/InventoryShopPopupUI.cpp", "the great-man fragment exchange", "GreatmanFragmentExchangePopup::SetInfo"),

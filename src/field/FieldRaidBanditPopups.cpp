@@ -19,6 +19,7 @@
 #include "routine/HubAccess.h"
 #include "routine/march/HubFieldMarchPopups.h"
 #include "routine/world/HubWorldRaid.h"
+#include "rules/event/RankingEventRules.h"
 #include "rules/field/BanditRules.h"
 #include "rules/field/FieldCoordinates.h"
 #include "rules/field/FieldViewportChange.h"
@@ -53,16 +54,8 @@ constexpr const char* kFieldSheet = "String_UI_Field";
 
 // The raid's ranking group: its ticket item and the most a lord may hold.
 const nDataTables::cRankingGroup_Attribute* RaidTicketGroup() {
-  const auto ranking = datatables::RankingTable();
-  if (!ranking) return nullptr;
-  for (const auto& row : ranking->Ranking_Attribute) {
-    if (row.ActionPointRankingType != nDataTables::ActionPointRankingType::APRT_RaidEvent_Lord)
-      continue;
-    for (const auto& group : ranking->RankingGroup_Attribute)
-      if (group.ActionPointRankingGroupType == row.ActionPointRankingGroupType) return &group;
-    return nullptr;
-  }
-  return nullptr;
+  return rules::GameUtils::FindRankingGroupOfRanking(
+      nDataTables::ActionPointRankingType::APRT_RaidEvent_Lord);
 }
 
 void SetIcon(widgets::UISprite* icon, widgets::UISprite* bg, const std::string& sprite,

@@ -28,7 +28,7 @@ void ToastText(const std::string& text) { routine::Hub<routine::HubCore>()->Open
 }  // namespace
 
 void BlockUserList::Awake() {
-  View::Awake();
+  FriendListIcon::Awake();
   auto weak = WeakAs<BlockUserList>();
   widgets::EventDelegate::Set(checkBox->onClick, [weak] {
     if (auto* s = weak.Get()) s->OnCheckBox();
@@ -37,32 +37,7 @@ void BlockUserList::Awake() {
     if (auto* s = weak.Get()) s->OnOpenOtherLordPopup();
   });
   checkObj->SetSpriteName("check_on");
-  onlineLabelObj->SetSpriteName("icon_online");
-  offlineLabelObj->SetSpriteName("icon_offline");
   SetCheck(false);
-}
-
-void BlockUserList::OnOpenOtherLordPopup() { OpenLordPopup(relation.DstLordID.value_or("")); }
-
-void BlockUserList::SetInfo(const pc::LordRelation& r) {
-  relation = r;
-  std::string initial = r.AllianceInitial.value_or("");
-  std::string nick = r.Nickname.value_or("");
-  nameLabel->SetText(initial.empty() ? nick : "(" + initial + ")" + nick);
-  levelLabel->SetText(ui::LocalFormat("String_UI_Docks", 20011, static_cast<int>(r.DstTownLevel)));
-  // The lord's own picture when in use (asked in the frame's batch), else the hero's portrait.
-  if (!greatmanTexture->GetObject().GetComponent<ProfileTexture>())
-    greatmanTexture->GetObject().AddComponent<ProfileTexture>();
-  greatmanTexture->mainTexture = rules::GameUtils::GetSmallGreatManImage(
-      static_cast<nDataTables::GreatManType>(r.GreatmanType));
-  SetProfileImageTexture(greatmanTexture.Get(), r.DstLordID.value_or(""),
-                         static_cast<nDataTables::GreatManType>(r.GreatmanType), false);
-  // Town level 0: the lord has left the continent, so no portrait, level or online mark.
-  const bool here = r.DstTownLevel > 0;
-  greatmanTexture->GetObject().SetActive(here);
-  levelLabel->GetObject().SetActive(here);
-  onlineLabelObj->GetObject().SetActive(here && r.Online);
-  offlineLabelObj->GetObject().SetActive(here && !r.Online);
 }
 
 void BlockUserList::SetCheck(bool on) {

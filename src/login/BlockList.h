@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "login/FriendListIcon.h"
 #include "login/OptionPages.h"
 #include "protocol/SocialRecords.h"
 #include "tables/enums/HeroEnums.h"
@@ -12,26 +13,16 @@
 
 namespace login {
 
-class BlockUserList : public widgets::View {
+class BlockUserList : public FriendListIcon {
  public:
-  widgets::Part<widgets::UILabel> nameLabel{this, "Name"};
-  widgets::Part<widgets::UILabel> levelLabel{this, "Level"};
-  widgets::Part<widgets::UITexture> greatmanTexture{this, "Portrait"};
-  // Marks, so that they show in the screen dump as they show on a phone.
-  widgets::Part<widgets::UISprite> onlineLabelObj{this, "Online"};
-  widgets::Part<widgets::UISprite> offlineLabelObj{this, "Offline"};
   widgets::Part<widgets::UISprite> checkObj{this, "CheckBox/Check"};
   widgets::Part<widgets::UIButton> checkBox{this, "CheckBox"};
   widgets::Part<widgets::UIButton> profileButton{this, "Profile"};
   bool check = false;
-  packet_client2continent::LordRelation relation;
 
-  void SetInfo(const packet_client2continent::LordRelation& r);
   void SetCheck(bool on);
   void OnCheckBox() { SetCheck(!check); }
-  // The blocked lord's information popup.
-  void OnOpenOtherLordPopup();
-  const packet_client2continent::LordRelation& GetLordRelation() const { return relation; }
+  const packet_client2continent::LordRelation& GetLordRelation() const { return lordRelation; }
 
  protected:
   void Awake() override;

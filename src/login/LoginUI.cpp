@@ -35,6 +35,7 @@
 #include "rules/device/DeviceSettings.h"
 #include "rules/device/LocalSave.h"
 #include "rules/device/LordRules.h"
+#include "rules/event/RankingEventRules.h"
 #include "tables/DataTables.h"
 #include "tables/groups/QuestTable.h"
 #include "tables/groups/TitleMappingTable.h"
@@ -607,8 +608,6 @@ engine::Routine LoginUI::PreLoadData2(LoginUI* self) {
 // The login's last steps and countdowns the client has no feature for yet, in their order.
 const std::vector<WaitingLoginStep>& WaitingBackgroundSteps() {
   static const std::vector<WaitingLoginStep> steps = {
-      {"GameUtils::SetNotifyPopupWithStartEventTime", "the event notices",
-       "rules::GameUtils::SetNotifyPopupWithStartEventTime"},
       // Countdowns started from the chain's replies.
   };
   return steps;
@@ -667,6 +666,7 @@ void LoginUI::ChangeGameState() {
   const bool field = tutorial && tutorial->IsForcedTutoState() && tutorial->StartsInField();
   ChangeState(field ? core::services::NetStateChange::Field
                     : core::services::NetStateChange::MyTown);
+  if (!field) rules::GameUtils::SetNotifyPopupWithStartEventTime();
 }
 
 void LoginUI::OnNotifyNetworkErrorPopup() {

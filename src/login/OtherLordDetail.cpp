@@ -4,6 +4,7 @@
 
 #include "base/Enum.h"
 #include "base/Format.h"
+#include "login/DetailGroups.h"
 #include "login/OtherLordInfo.h"
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
@@ -25,11 +26,6 @@ constexpr const char* kOtherLordInfoSheet = "String_UI_OtherLordInfo";
 
 std::string Count(int64_t n) { return base::Format("{0:##,0}", n); }
 
-widgets::UILabel* ChildLabel(engine::Object& parent, const std::string& name) {
-  auto* obj = widgets::FindOrCreatePath(parent, name);
-  auto* label = obj->GetComponent<widgets::UILabel>();
-  return label ? label : obj->AddComponent<widgets::UILabel>();
-}
 }  // namespace
 
 int OtherLordDetailInfoPopup::WinningRate(int32_t victories, int32_t losses) {
@@ -97,43 +93,10 @@ void OtherLordDetailInfoPopup::SetMedal() {
 }
 
 void OtherLordDetailInfoPopup::SetGroupScroll() {
-  auto& table = RecordGrouptable->GetObject();
-  const std::vector<engine::Object*> old = table.Children();
-  for (auto* child : old) GetEngine().Destroy(child);
-  auto groups = datatables::LordTable()->AnotherDetailGroupDisplay;
-  std::stable_sort(groups.begin(), groups.end(),
-                   [](const auto& a, const auto& b) { return a.SortOrder < b.SortOrder; });
-  for (const auto& g : groups) {
-    auto* obj = GetEngine().CreateObject(base::EnumName(g.LordDetailGroup), &table);
-    SetGroupObj(*obj, g);
-  }
-  RecordGrouptable->Reposition();
-}
-
-void OtherLordDetailInfoPopup::SetGroupObj(engine::Object& obj,
-                                           const nDataTables::cAnotherDetailGroupDisplay& row) {
-  obj.SetName(base::EnumName(row.LordDetailGroup));
-  ChildLabel(obj, "title")
-      ->SetText(ui::LocalText("String_Name_LordInfoDetailGroupName", row.String_Key));
-  auto* gridObj = widgets::FindOrCreatePath(obj, "Grid");
-  auto* grid = gridObj->GetComponent<widgets::UIGrid>();
-  if (!grid) grid = gridObj->AddComponent<widgets::UIGrid>();
-  std::vector<nDataTables::cAnotherDetailItemDisplay> items;
-  for (const auto& i : datatables::LordTable()->AnotherDetailItemDisplay)
-    if (i.LordDetailGroup == row.LordDetailGroup) items.push_back(i);
-  std::stable_sort(items.begin(), items.end(),
-                   [](const auto& a, const auto& b) { return a.SortOrder < b.SortOrder; });
-  for (const auto& i : items)
-    SetItem(*GetEngine().CreateObject(base::EnumName(i.LordDetailGroupData), gridObj), i);
-  grid->Reposition();
-}
-
-void OtherLordDetailInfoPopup::SetItem(engine::Object& obj,
-                                       const nDataTables::cAnotherDetailItemDisplay& row) {
-  obj.SetName(base::EnumName(row.LordDetailGroupData));
-  ChildLabel(obj, "title")
-      ->SetText(ui::LocalText("String_Name_LordInfoDetailItemName", row.String_Key));
-  ChildLabel(obj, "value")->SetText(GetItemValue(row.LordDetailGroupData));
+  const auto& lord = *datatables::LordTable();
+  BuildDetailGroups(GetEngine(), *RecordGrouptable, lord.AnotherDetailGroupDisplay,
+                    lord.AnotherDetailItemDisplay,
+                    [this](const auto& row) { return GetItemValue(row.LordDetailGroupData); });
 }
 
 std::string OtherLordDetailInfoPopup::GetItemValue(LordDetailGroupData type) const {

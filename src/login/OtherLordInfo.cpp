@@ -18,6 +18,7 @@
 #include "rules/item/IconUtils.h"
 #include "ui/Popups.h"
 #include "ui/UIText.h"
+#include "widgets/Markup.h"
 #include "widgets/ViewTemplate.h"
 
 namespace login {
@@ -214,17 +215,21 @@ void OtherLordInfoPopup::OnAlliance() {
 
 void OtherLordInfoPopup::OnAddFriend() {
   if (IsMine()) return;
-  const std::string id = LordID;
+  ConfirmAddFriend(LordID, Nickname());
+}
+
+void ConfirmAddFriend(const std::string& lordId, const std::string& nickname) {
+  if (lordId == MyLordID()) return;
   Confirm(
-      ui::LocalText(kSheet, 20001), ui::LocalFormat(kSheet, 20002, Nickname()),
-      ui::LocalText(kSheet, 20003), [id] {
+      ui::LocalText(kSheet, 20001), ui::LocalFormat(kSheet, 20002, widgets::EscapeMarkup(nickname)),
+      ui::LocalText(kSheet, 20003), [lordId] {
         const auto* friends = RelationList(LordRelationType::LRT_Friend);
         if (friends && static_cast<int>(friends->size()) >= core::GameConst::MaxFriendLordCount) {
           Toast(ui::LocalText(kSheet, 100001));
-        } else if (IsInRelationList(LordRelationType::LRT_Friend, id)) {
+        } else if (IsInRelationList(LordRelationType::LRT_Friend, lordId)) {
           Toast(ui::LocalText(kSheet, 20004));
         } else {
-          ReqAddFriend(id, [] { Toast(ui::LocalText(kSheet, 20005)); });
+          ReqAddFriend(lordId, [] { Toast(ui::LocalText(kSheet, 20005)); });
         }
       });
 }

@@ -131,8 +131,6 @@ class OtherLordDetailInfoPopup : public OptionPage {
   void SetPopup();
   void SetMedal();
   void SetGroupScroll();
-  void SetGroupObj(engine::Object& obj, const nDataTables::cAnotherDetailGroupDisplay& row);
-  void SetItem(engine::Object& obj, const nDataTables::cAnotherDetailItemDisplay& row);
   std::string GetItemValue(nDataTables::LordDetailGroupData type) const;
   static int WinningRate(int32_t victories, int32_t losses);
   static int AchievementShare(int32_t completed, std::size_t quests);
@@ -157,6 +155,10 @@ class OtherLordGreatmanDictionaryPopup : public OptionPage {
 
   void SetInfo(const packet_client2continent::NeighborLordInfo& info);
 };
+
+// Asks before sending a friend request to the lord: a full list, or a lord already a friend,
+// ends in a notice instead. Nothing for the player's own lord.
+void ConfirmAddFriend(const std::string& lordId, const std::string& nickname);
 
 void RegisterOtherLordPopups();
 

@@ -24,6 +24,7 @@
 #include "protocol/TroopCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
+#include "rules/event/RankingEventRules.h"
 #include "rules/text/GenericUtils.h"
 #include "tables/groups/RewardTable.h"
 #include "tables/groups/TutorialTable.h"
@@ -461,6 +462,7 @@ void TutorialManager::SetAddedData_CB(bool skip) {
     hub->NotifyUpdateLordPower();
   }
   core::GameData::tutorialData = nullptr;
+  rules::GameUtils::SetNotifyPopupWithStartEventTime();
 }
 
 // ---- Queries and the clock -------------------------------------------------------------------

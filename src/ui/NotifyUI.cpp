@@ -220,8 +220,7 @@ void NoticeLane::SetCB(core::voidDelegate onFinish, int repeatCount) {
   goalRepeatCount = repeatCount;
 }
 
-void NoticeLane::SetNotice(const std::string& text, int repeatCount,
-                           core::voidDelegate onFinish) {
+void NoticeLane::SetNotice(const std::string& text, int repeatCount, core::voidDelegate onFinish) {
   currentRepeatCount = 0;
   checkEnd = false;
   cb_ = nullptr;
@@ -238,13 +237,12 @@ void NoticeLane::FixedUpdate() {
   pos.x -= static_cast<float>(directoinValue) * flowSpeed;
   t.SetLocalPosition(pos);
   const float half = PanelWidth() * 0.5f;
-  const bool passDone =
-      isArabUI ? pos.x > half : pos.x + static_cast<float>(labelWidth) < -half;
+  const bool passDone = isArabUI ? pos.x > half : pos.x + static_cast<float>(labelWidth) < -half;
   if (!passDone) return;
   ++currentRepeatCount;
   t.SetLocalPosition({StartX(), 0, 0});
-  const bool waiting = std::any_of(
-      NotifyInfo::NotifyList.begin(), NotifyInfo::NotifyList.end(), [](const auto& n) {
+  const bool waiting =
+      std::any_of(NotifyInfo::NotifyList.begin(), NotifyInfo::NotifyList.end(), [](const auto& n) {
         return GetNotifyObjTypeByNotifyType(n->notifyType) == NotifyObjType::Notice;
       });
   if (waiting || currentRepeatCount >= goalRepeatCount) End();
@@ -346,6 +344,7 @@ void NotifyUI::InitNotifyObj(NotifyObjType slot) {
   }
   int s = static_cast<int>(slot);
   if (slot == NotifyObjType::IconText) iconSprite->SetSpriteName("NoticeIcon");
+  if (slot == NotifyObjType::Raidmonster) raidmonsterSprite->SetSpriteName("RaidMonsterNotice");
   if (s <= static_cast<int>(NotifyObjType::BattleResult)) {
     GetNotifyObj(slot)->SetActive(true);
     double delay = SlotDelay(s);

@@ -194,6 +194,7 @@ class NotifyUI : public PopupController {
   widgets::Part<widgets::UILabel> experienceAndPowerLabel{this, "ExperiencePower/Label"};
   widgets::Part<widgets::UILabel> powerLabel{this, "Power/Label"};
   widgets::Part<widgets::UILabel> dailyMissionClearLabel{this, "DailyMissionClear/Label"};
+  widgets::Part<widgets::UISprite> raidmonsterSprite{this, "Raidmonster/Icon"};
   widgets::Part<widgets::UILabel> monsterInvadeLabel{this, "MonsterInvade/Label"};
   widgets::Part<widgets::UILabel> contentExplainLabel{this, "ContentsOpen/Label"};
   widgets::Part<widgets::UISprite> contentSprite{this, "ContentsOpen/Icon"};

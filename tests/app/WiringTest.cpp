@@ -1017,7 +1017,6 @@ TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
       "ChooseNation",
       "ChooseNationOK",
       "GreatmanFragmentPreview",
-      "LordDetailInfo",
       "WorldTreasureSkillQuickSlotDetail"};
   for (const std::string& entry : missing) {
     const std::string name = entry.substr(0, entry.find(' '));

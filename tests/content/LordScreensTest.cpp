@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "content/lord/FriendListPopup.h"
+#include "content/lord/LordDetailInfoUI.h"
 #include "content/lord/LordInfoUI.h"
 #include "content/lord/LordItemShopUI.h"
 #include "content/lord/LordLevelUpPopup.h"
@@ -16,11 +18,14 @@
 #include "protocol/DataLoadCommands.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/NotificationRecords.h"
+#include "protocol/TownCommands.h"
 #include "routine/HubCore.h"
+#include "rules/hero/EffectValueData.h"
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
 #include "tables/StoreServices.h"
 #include "ui/UITestSupport.h"
+#include "widgets/Sprite.h"
 
 namespace {
 
@@ -150,6 +155,61 @@ TEST_F(LordScreensTest, TheLevelUpShowsItsPointsAndTheLevelsRewards) {
   popup->SetInfo(5);
   Frames(1);
   EXPECT_EQ(p.Find("Grid")->Children().size(), 0u);
+}
+
+TEST_F(LordScreensTest, DetailWinningRateAndEffectTexts) {
+  struct Rate {
+    int32_t won, lost, rate;
+  };
+  for (const Rate& c : {Rate{0, 0, 0}, Rate{2, 1, 66}, Rate{1, 0, 100}, Rate{0, 3, 0}})
+    EXPECT_EQ(lord::LordDetailInfoUI::WinningRate(c.won, c.lost), c.rate) << c.won << "-" << c.lost;
+  rules::EffectValueData both;
+  both.ratioValue = 10;
+  both.fixedValue = 500;
+  EXPECT_EQ(lord::LordDetailInfoUI::EffectText(both), "+10%+500");
+  rules::EffectValueData down;
+  down.ratioValue = -2.5;
+  EXPECT_EQ(lord::LordDetailInfoUI::EffectText(down), "-2.5%");
+  EXPECT_EQ(lord::LordDetailInfoUI::EffectText(rules::EffectValueData{}), "0");
+}
+
+TEST_F(LordScreensTest, DetailSummaryWithoutNationAndTheMedalStars) {
+  auto& town = *core::GameData::MyTownInfo;
+  town.MyTownInfo_data = std::make_shared<pc::RspMyTownInfo_data>();
+  town.MyTownInfo_data->TownInfo = std::make_shared<pc::MyTownObj>();
+  Lord().ActiveMedalInfo = std::make_shared<pc::ActiveMedalInfo>();
+  Lord().ActiveMedalInfo->MedalType = 1;
+  Lord().ActiveMedalInfo->Grade = 5;
+  engine::Object& p = Open(ui::PopupType::LordDetailInfo);
+  EXPECT_EQ(LabelAt(p, "Info").rfind("Age: ", 0), 0u) << LabelAt(p, "Info");
+  EXPECT_EQ(p.Find("Medal/Stars")->GetComponent<widgets::UISprite>()->Width(), 190);
+  EXPECT_FALSE(p.Find("Medal/Star")->ActiveInHierarchy());
+
+  Lord().ActiveMedalInfo->Grade = 6;
+  auto* screen = p.GetComponent<lord::LordDetailInfoUI>();
+  screen->SetMedalData();
+  EXPECT_FALSE(p.Find("Medal/Stars")->ActiveInHierarchy());
+  EXPECT_EQ(LabelAt(p, "Medal/Star/Num"), "6");
+
+  Lord().ActiveMedalInfo->MedalType = 0;
+  screen->SetMedalData();
+  EXPECT_FALSE(p.Find("Medal")->ActiveInHierarchy());
+  EXPECT_EQ(LabelAt(p, "MedalInfo"), "No medal worn");
+}
+
+TEST_F(LordScreensTest, FriendsOnlineFirstThenByNickname) {
+  const auto friendOf = [](const char* nick, bool online) {
+    pc::LordRelation r;
+    r.Nickname = nick;
+    r.Online = online;
+    return r;
+  };
+  const auto sorted =
+      lord::FriendListPopup::SortList({friendOf("Ann", false), friendOf("Zed", true),
+                                       friendOf("Bob", true), friendOf("Al", false)});
+  std::string order;
+  for (const auto& r : sorted) order += *r.Nickname + " ";
+  EXPECT_EQ(order, "Bob Zed Al Ann ");
 }
 
 }  // namespace

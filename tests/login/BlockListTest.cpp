@@ -76,7 +76,7 @@ TEST_F(BlockListTest, APartialRemovalReportsWhatTheServerRemoved) {
   svc_->net.Reply(1, got);
   EXPECT_EQ(svc_->popups.Last(), "notify:removed 2");
   ASSERT_EQ(p->rows.size(), 1u);
-  EXPECT_EQ(p->rows[0]->relation.DstLordID, "b");
+  EXPECT_EQ(p->rows[0]->lordRelation.DstLordID, "b");
   EXPECT_FALSE(p->rows[0]->check);
 }
 
@@ -89,14 +89,14 @@ TEST_F(BlockListTest, RowsShowPortraitAndOnlineMarkOnlyForALordOnTheContinent) {
   core::GameData::MyTownInfo->BlockLordList = {here, gone};
   auto* p = Open();
   auto* a = p->rows[0];
-  EXPECT_EQ(a->nameLabel->Text(), "(DAWN)Nicka");
+  EXPECT_EQ(a->lordIDLabel->Text(), "(DAWN)Nicka");
   EXPECT_TRUE(a->greatmanTexture->GetObject().ActiveSelf());
   EXPECT_TRUE(a->onlineLabelObj->GetObject().ActiveSelf());
   EXPECT_FALSE(a->offlineLabelObj->GetObject().ActiveSelf());
   auto* b = p->rows[1];
-  EXPECT_EQ(b->nameLabel->Text(), "Nickb");
+  EXPECT_EQ(b->lordIDLabel->Text(), "Nickb");
   EXPECT_FALSE(b->greatmanTexture->GetObject().ActiveSelf());
-  EXPECT_FALSE(b->levelLabel->GetObject().ActiveSelf());
+  EXPECT_FALSE(b->townLevelLebel->GetObject().ActiveSelf());
   EXPECT_FALSE(b->onlineLabelObj->GetObject().ActiveSelf());
   EXPECT_FALSE(b->offlineLabelObj->GetObject().ActiveSelf());
 }

@@ -10,6 +10,7 @@
 #include "routine/session/HubHudRequests.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/event/EventSchedule.h"
+#include "rules/event/RankingEventRules.h"
 #include "rules/event/RankingRows.h"
 #include "rules/field/MonsterInvade.h"
 #include "rules/text/LocalText.h"
@@ -482,18 +483,10 @@ void RaidEventRewardPopup::SetInfo(const pc::RankingInfoForActionPoint& _MyRankI
 
 void RaidEventRewardPopup::SetBasic() {
   GetEngine().DestroyChildren(&joinGrid->GetObject());
-  const auto& ranking = *datatables::RankingTable();
-  for (const auto& attr : ranking.Ranking_Attribute) {
-    if (attr.ActionPointRankingType != personalRankType) continue;
-    for (const auto& group : ranking.RankingGroup_Attribute)
-      if (group.ActionPointRankingGroupType == attr.ActionPointRankingGroupType) {
-        for (const auto& item : datatables::RewardTable()->GetRewardItemList(
-                 nDataTables::CommonRewardTypeGroup::CRTG_FixReward, group.JoinFixRewardIDX))
-          AddList(joinGrid->GetObject(), item);
-        break;
-      }
-    break;
-  }
+  if (const auto* group = rules::GameUtils::FindRankingGroupOfRanking(personalRankType))
+    for (const auto& item : datatables::RewardTable()->GetRewardItemList(
+             nDataTables::CommonRewardTypeGroup::CRTG_FixReward, group->JoinFixRewardIDX))
+      AddList(joinGrid->GetObject(), item);
   joinGrid->Reposition();
   if (auto* t = GetTable(TabType::Basic)) t->Reposition();
 }

@@ -1,5 +1,7 @@
 #include "content/lord/LordScreens.h"
 
+#include "content/lord/FriendListPopup.h"
+#include "content/lord/LordDetailInfoUI.h"
 #include "content/lord/LordInfoUI.h"
 #include "content/lord/LordItemShopUI.h"
 #include "content/lord/LordLevelUpPopup.h"
@@ -15,6 +17,8 @@ namespace content::lord {
 void RegisterLordPopups() {
   using ui::PopupType;
   ui::UIManager::RegisterPopupController<LordInfoUI>(PopupType::LordInfo);
+  ui::UIManager::RegisterPopupController<LordDetailInfoUI>(PopupType::LordDetailInfo);
+  ui::UIManager::RegisterPopupController<FriendListPopup>(PopupType::FriendList);
   ui::UIManager::RegisterPopupController<LordItemShopUI>(PopupType::LordItemShop);
   ui::UIManager::RegisterPopupController<LordLevelUpPopup>(PopupType::LordLevelUp);
   ui::UIManager::RegisterPopupController<LordNicknameChangePopup>(PopupType::LordNicknameChange);
@@ -31,7 +35,10 @@ void OpenLordItemShop(LordItemShopTabType tab) {
 
 void OpenLordSkillMain() { ui::UIManager::instance()->MakePopup(ui::PopupType::LordSkillMain); }
 
-void OpenLordDetailInfo() { routine::LogNotInHubYet("OpenLordDetailInfo"); }
+void OpenLordDetailInfo() {
+  // The profile under it stays hidden until the detail closes.
+  ui::UIManager::instance()->MakePopup(ui::PopupType::LordDetailInfo, true);
+}
 
 void PlacePostIcon(engine::Engine& engine, engine::Object& panel) {
   constexpr const char* kTemplate = "UI/Common/LordInfoPostIcon";

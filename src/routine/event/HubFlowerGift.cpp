@@ -20,6 +20,7 @@
 #include "routine/session/HubHudRequests.h"
 #include "rules/device/TableCache.h"
 #include "rules/event/FlowerGiftRules.h"
+#include "rules/event/RankingEventRules.h"
 #include "rules/field/FieldFriendOrFoe.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
@@ -71,7 +72,8 @@ void ShowFlowerPopup(HubPopup popup, bool reset, const std::vector<std::any>& ar
 engine::Routine FlowerScheduleTimer(HubFlowerGift* self) {
   // Asks refused as too soon are tried again a second later, a bounded number of times: a
   // reply that came a moment before the server's own turn must not end the season's clock.
-  constexpr int kRetries = 2 * PastDueAsks::kMaxAsks * static_cast<int>(PastDueAsks::kMinIntervalSec);
+  constexpr int kRetries =
+      2 * PastDueAsks::kMaxAsks * static_cast<int>(PastDueAsks::kMinIntervalSec);
   int refused = 0;
   for (;;) {
     const bool running = G::FlowerGiftSeasonRuns();
@@ -139,7 +141,8 @@ void HubFlowerGift::ReqSendBouquetGift(const std::string& _Nickname, GiftType _T
     return;
   }
   if (!CheckFlowerGiftTime(true)) return;
-  const int32_t block = G::GetConstIntValue(nDataTables::ConstValueType::CVT_FlowerContentBlockCastleLv);
+  const int32_t block =
+      G::GetConstIntValue(nDataTables::ConstValueType::CVT_FlowerContentBlockCastleLv);
   if (G::GetBuildingLevel(nDataTables::BuildingType::BT_Castle) < block) {
     OpenNotifyPopup(rules::LocalText(kFlowerTexts, 83, std::to_string(block)));
     return;
@@ -157,7 +160,8 @@ void HubFlowerGift::ReqSendBouquetGift(const std::string& _Nickname, GiftType _T
     const std::string target = rsp->LordUUID.value_or("");
     const int64_t added = G::FlowerPoints(_Count, row ? row->AddPopularityPoint : 0);
     As<HubLord>().ReqGetNeighborLordInfo(
-        target, [this, target, _Type, added](const std::shared_ptr<pc::RspGetNeighborLordInfo_data>& n) {
+        target,
+        [this, target, _Type, added](const std::shared_ptr<pc::RspGetNeighborLordInfo_data>& n) {
           if (!n->LordInfo) return;
           const auto& lord = *n->LordInfo;
           NotifySendBouquetGift(nDataTables::GreatManType(lord.MainGreatManType), lord.PopularPoint,
@@ -171,9 +175,10 @@ void HubFlowerGift::ReqGetBouquetGiftHistoryList(GiftHistorySaveType _Type, int3
   pc::ReqGetBouquetGiftHistoryList_data req;
   req.GiftHistorySaveType = static_cast<uint16_t>(_Type);
   req.Page = _Page;
-  Send(req, [cb = std::move(_CB)](const std::shared_ptr<pc::RspGetBouquetGiftHistoryList_data>& rsp) {
-    if (cb) cb(ListOf(rsp->LordBouquetGiftHistoryInfoList));
-  });
+  Send(req,
+       [cb = std::move(_CB)](const std::shared_ptr<pc::RspGetBouquetGiftHistoryList_data>& rsp) {
+         if (cb) cb(ListOf(rsp->LordBouquetGiftHistoryInfoList));
+       });
 }
 
 void HubFlowerGift::ReqGetNeighborBouquetGiftHistoryList(const std::string& _LordID,
@@ -216,16 +221,8 @@ bool HubFlowerGift::CheckFlowerGiftEntry() {
 
 void HubFlowerGift::OpenPopup_FlowerGiftRanking(bool _Reset) {
   if (!CheckFlowerGiftEntry()) return;
-  static const nDataTables::cRanking_Attribute* row = [] {
-    const nDataTables::cRanking_Attribute* found = nullptr;
-    if (auto table = datatables::RankingTable())
-      for (const auto& r : table->Ranking_Attribute)
-        if (r.ActionPointRankingType == ActionPointRankingType::APRT_PopularityPoint_Lord) {
-          found = &r;
-          break;
-        }
-    return found;
-  }();
+  const auto* row =
+      rules::GameUtils::FindRankingAttribute(ActionPointRankingType::APRT_PopularityPoint_Lord);
   const int shown = row ? row->RankDisplay : 0;
   As<HubHudRequests>().ReqGetCurrentRanking(
       ActionPointRankingType::APRT_PopularityPoint_Lord,
@@ -234,7 +231,8 @@ void HubFlowerGift::OpenPopup_FlowerGiftRanking(bool _Reset) {
             ActionPointRankingType::APRT_PopularityPoint_Lord, 0,
             [mine, shown, _Reset](std::vector<pc::RankingInfoForActionPoint> list) {
               if (shown >= 0 && list.size() > static_cast<std::size_t>(shown)) list.resize(shown);
-              const pc::RankingInfoForActionPoint own = mine ? *mine : pc::RankingInfoForActionPoint{};
+              const pc::RankingInfoForActionPoint own =
+                  mine ? *mine : pc::RankingInfoForActionPoint{};
               ShowFlowerPopup(HubPopup::FlowerGiftRanking, _Reset, {std::any(list), std::any(own)});
             });
       });
@@ -288,9 +286,9 @@ void HubFlowerGift::OpenPopup_FlowerGiftSend(nDataTables::GreatManType _Greatman
   auto* ui = FlowerPopups();
   if (!ui) return;
   ui->ClosePopupOfType(HubPopup::FlowerGiftSend);
-  ui->OpenPopupWithArgs(HubPopup::FlowerGiftSend, false,
-                        {std::any(_GreatmanType), std::any(_PopularPoint), std::any(_Nickname),
-                         std::any(_LordID)});
+  ui->OpenPopupWithArgs(
+      HubPopup::FlowerGiftSend, false,
+      {std::any(_GreatmanType), std::any(_PopularPoint), std::any(_Nickname), std::any(_LordID)});
 }
 
 void HubFlowerGift::NotifySendBouquetGift(nDataTables::GreatManType _GreatmanType,

@@ -16,6 +16,7 @@
 #include "routine/HubSend.h"
 #include "routine/event/HubEvents.h"
 #include "rules/alliance/AlliancePrivileges.h"
+#include "rules/event/RankingEventRules.h"
 #include "rules/event/RankingRows.h"
 #include "rules/text/LocalText.h"
 #include "tables/groups/RankingTable.h"
@@ -56,12 +57,7 @@ void HubEvents::ReqGetRankingHistoryList(ActionPointRankingType _Type, RankingHi
 
 void HubEvents::OpenEventHallRankInfoPopup(ActionPointRankingType _Type, bool _Last,
                                            const std::string& _Title, const std::string& _Group) {
-  const nDataTables::cRanking_Attribute* attribute = nullptr;
-  for (const auto& row : datatables::RankingTable()->Ranking_Attribute)
-    if (row.ActionPointRankingType == _Type) {
-      attribute = &row;
-      break;
-    }
+  const auto* attribute = rules::GameUtils::FindRankingAttribute(_Type);
   if (!attribute) return;
   const int shown = attribute->RankDisplay;
   const auto open = [](const std::vector<std::any>& args) {
@@ -208,7 +204,7 @@ void HubEvents::OnNotiStartRankingEvent(const pc::NotiStartRankingEvent_data& no
   const auto group = static_cast<nDataTables::ActionPointRankingGroupType>(noti.RankingGroupType);
   Self().ReqGetRankingEventTime(group, [this, group] {
     ReqChargeItemkForRankingByLord(group);
-    LogNotInHubYet("SetNotifyPopupWithStartEventTime");
+    rules::GameUtils::SetNotifyPopupWithStartEventTime(group);
     if (group == nDataTables::ActionPointRankingGroupType::APRGT_MonsterInvadeEvent) {
       Self().ReqGetMonsterInvadeInfo();
       if (rules::GameUtils::CheckJoinAlliance()) Self().ReqGetAllianceMonsterInvadeInfo();

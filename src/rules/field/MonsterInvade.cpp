@@ -20,6 +20,7 @@
 #include "protocol/WorldContentCommands.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/device/TableCache.h"
+#include "rules/event/RankingEventRules.h"
 #include "rules/field/FieldNames.h"
 #include "rules/hero/UnitRules.h"
 #include "rules/text/LocalText.h"
@@ -53,9 +54,7 @@ bool AllianceCondition(uint16_t condition, bool needStart) {
 }
 
 const nDataTables::cRankingGroup_Attribute* InvadeGroup() {
-  for (const auto& row : datatables::RankingTable()->RankingGroup_Attribute)
-    if (row.ActionPointRankingGroupType == kInvadeGroup) return &row;
-  return nullptr;
+  return FindRankingGroupAttribute(kInvadeGroup);
 }
 
 int64_t JoinLimitSec() {

@@ -1,4 +1,5 @@
 #include "rules/field/RaidMonsterRules.h"
+#include "rules/event/RankingEventRules.h"
 
 #include "protocol/CoreRecords.h"
 #include "rules/field/FieldNames.h"
@@ -51,20 +52,11 @@ std::shared_ptr<engine::Asset> GetRaidMonsterTexture(RaidMonsterType type, int l
 }
 
 int64_t GetRaidTicketCount() {
-  const auto& ranking = *datatables::RankingTable();
-  const nDataTables::cRanking_Attribute* lord = nullptr;
-  for (const auto& row : ranking.Ranking_Attribute)
-    if (row.ActionPointRankingType == nDataTables::ActionPointRankingType::APRT_RaidEvent_Lord) {
-      lord = &row;
-      break;
-    }
-  if (!lord) return 0;
-  for (const auto& group : ranking.RankingGroup_Attribute) {
-    if (group.ActionPointRankingGroupType != lord->ActionPointRankingGroupType) continue;
-    const int64_t count = GetItemCount(group.TicketItem);
-    return count > 0 ? count : 0;
-  }
-  return 0;
+  const auto* group =
+      FindRankingGroupOfRanking(nDataTables::ActionPointRankingType::APRT_RaidEvent_Lord);
+  if (!group) return 0;
+  const int64_t count = GetItemCount(group->TicketItem);
+  return count > 0 ? count : 0;
 }
 
 }  // namespace rules::GameUtils

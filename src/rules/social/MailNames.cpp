@@ -1,4 +1,5 @@
 #include "rules/social/MailNames.h"
+#include "rules/event/RankingEventRules.h"
 
 #include "rules/text/LocalText.h"
 #include "tables/groups/CashPackageTable.h"
@@ -29,9 +30,8 @@ std::string GetGroupCashPackageName(nDataTables::GroupCashPackageType type) {
 
 nDataTables::ActionPointRankingGroupType ConvertRankTypeToRankGroupType(
     nDataTables::ActionPointRankingType type) {
-  for (const auto& row : datatables::RankingTable()->Ranking_Attribute)
-    if (row.ActionPointRankingType == type) return row.ActionPointRankingGroupType;
-  return nDataTables::ActionPointRankingGroupType{};
+  const auto* row = FindRankingAttribute(type);
+  return row ? row->ActionPointRankingGroupType : nDataTables::ActionPointRankingGroupType{};
 }
 
 }  // namespace rules::GameUtils

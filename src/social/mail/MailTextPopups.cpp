@@ -16,6 +16,7 @@
 #include "routine/social/HubMail.h"
 #include "routine/world/HubWorldPrison.h"
 #include "rules/alliance/AllianceDisplay.h"
+#include "rules/event/RankingEventRules.h"
 #include "rules/field/MonsterInvade.h"
 #include "rules/field/RaidMonsterRules.h"
 #include "rules/hero/HeroAndArtifact.h"
@@ -139,10 +140,8 @@ const std::vector<TypeValues>& ItemTypeValues() {
        [](const core::ClaMailObj& m) {
          int64_t group = Int(m.data, "RankingGroupType");
          if (const int64_t ranking = Int(m.data, "RankingType"); ranking != 0) {
-           const auto rankings = datatables::RankingTable();
-           const auto* attr =
-               FindMailRow(rankings->Ranking_Attribute,
-                           &nDataTables::cRanking_Attribute::ActionPointRankingType, ranking);
+           const auto* attr = rules::GameUtils::FindRankingAttribute(
+               static_cast<nDataTables::ActionPointRankingType>(ranking));
            group = attr ? static_cast<int64_t>(attr->ActionPointRankingGroupType) : 0;
          }
          const auto table = datatables::MailTable();
