@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "content/quest/PhaseQuestScreens.h"
 #include "core/GameData.h"
 #include "core/GameNotification.h"
 #include "protocol/QuestEventRecords.h"
@@ -114,6 +115,7 @@ void RegisterQuestPopups() {
   ui::UIManager::RegisterPopupController<QuestInfoUI>(PopupType::QuestInfo);
   ui::UIManager::RegisterPopupController<QuestBoardDetailPopup>(PopupType::QuestBoardDetail);
   ui::UIManager::RegisterPopupController<QuestBoardNPCPopup>(PopupType::QuestBoardNPC);
+  RegisterPhaseQuestPopups();
 }
 
 // ---- The board page ----------------------------------------------------------------------
