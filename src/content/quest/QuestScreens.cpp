@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "content/quest/AchievementScreens.h"
 #include "content/quest/PhaseQuestScreens.h"
 #include "core/GameData.h"
 #include "core/GameNotification.h"
@@ -116,6 +117,7 @@ void RegisterQuestPopups() {
   ui::UIManager::RegisterPopupController<QuestBoardDetailPopup>(PopupType::QuestBoardDetail);
   ui::UIManager::RegisterPopupController<QuestBoardNPCPopup>(PopupType::QuestBoardNPC);
   RegisterPhaseQuestPopups();
+  RegisterAchievementPopups();
 }
 
 // ---- The board page ----------------------------------------------------------------------
