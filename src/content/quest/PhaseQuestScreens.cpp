@@ -125,6 +125,7 @@ void HeroQuest::Init() {
   questData = info && info->QuestManList ? &*info->QuestManList : nullptr;
   PqShow(rewardDetail.Get(), false);
   SetToggleUI();
+  if (closing_) return;
   SetLabels();
   if (!GetObject().ActiveInHierarchy() || curPopupType != HeroPopupType::None) return;
   // No correction switched a tab: the tab the popup starts on builds its board.
@@ -142,6 +143,8 @@ void HeroQuest::SetToggleUI() {
   PqShow(heroCompleteMark.Get(), heroComplete_);
   PqShow(nationCompleteMark.Get(), nationComplete_);
   if (heroComplete_ && nationComplete_) {
+    // Nothing is left to show; the closed popup's parts are gone, so nothing more is drawn.
+    closing_ = true;
     ui::UIManager::instance()->ClosePopup(ui::PopupType::HeroQuest);
     return;
   }
@@ -165,14 +168,14 @@ void HeroQuest::OnChangeToggleToHeroQuestTab() {
   if (!heroToggle->Value()) return;
   curPopupType = HeroPopupType::HeroQuestType;
   SetToggleUI();
-  UpdateBoard();
+  if (!closing_) UpdateBoard();
 }
 
 void HeroQuest::OnChangeToggleToHeroNationTab() {
   if (!nationToggle->Value()) return;
   curPopupType = HeroPopupType::NationQuestType;
   SetToggleUI();
-  UpdateBoard();
+  if (!closing_) UpdateBoard();
 }
 
 void HeroQuest::UpdateBoard() {
@@ -193,6 +196,7 @@ void HeroQuest::UpdateBoard() {
       // No hero step runs: the nation board shows instead.
       curPopupType = HeroPopupType::NationQuestType;
       SetToggleUI();
+      if (closing_) return;
       UpdateBoard();
     }
   }
@@ -328,6 +332,7 @@ void HeroQuest::OnClickBackButton() {
 void HeroQuest::OnCloseAllPopup() { ui::UIManager::instance()->CloseAllPopup(); }
 
 void HeroQuest::OnUpdatePhaseQuestData() {
+  if (closing_) return;
   auto& info = core::GameData::QuestInfo->PhaseQuestInfo_data;
   questData = info && info->QuestManList ? &*info->QuestManList : nullptr;
   targetQuest = nullptr;

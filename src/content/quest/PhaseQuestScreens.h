@@ -93,7 +93,7 @@ class HeroQuest : public ui::PopupController {
 
  private:
   void FillRewardCells(int32_t fixRewardIdx);
-  bool heroComplete_ = false, nationComplete_ = false;
+  bool heroComplete_ = false, nationComplete_ = false, closing_ = false;
 };
 
 class HeroQuestItem : public widgets::View {
