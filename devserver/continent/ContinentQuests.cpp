@@ -14,6 +14,7 @@ namespace {
 
 constexpr uint16_t kWait = 1, kProgress = 2, kComplete = 3, kWaitClose = 4;
 constexpr int64_t kNanoPerSec = 1'000'000'000;
+constexpr int kQuestCompleteAchievement = 1;  // AQT_QuestComplete
 
 base::Json Refused(const char* name) { return base::Json{{"Error", name}}; }
 
@@ -67,6 +68,7 @@ std::string ContinentQuests::Load(const base::Json& quests) {
   phase_.Load(quests.value("phase", base::Json::object()));
   if (auto it = quests.find("recommend"); it != quests.end() && it->is_object()) {
     lastRewardIdx_ = it->value("LastRewardIdx", 0);
+    chainCount_ = std::max<int64_t>(it->value("CurrentCount", int64_t{0}), 0);
     for (const auto& c : it->value("chain", base::Json::array())) {
       Chain link;
       link.id = c.value("QuestID", 0);
@@ -200,6 +202,10 @@ std::optional<base::Json> ContinentQuests::Reply(CommandID cmd, const base::Json
         Grant(c.reward, wallet, items);
         lastRewardIdx_ = id;
         chainCount_ = 0;
+        // A finished task counts for the quest-completion achievement.
+        for (auto& a : achievements_)
+          if (a.is_object() && a.value("AchievementType", 0) == kQuestCompleteAchievement)
+            a["AchievementCount"] = a.value("AchievementCount", int64_t{0}) + 1;
         return base::Json::object();
       }
       return Refused("EC_InvalidParam");

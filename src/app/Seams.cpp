@@ -404,6 +404,7 @@ const Seam kSeams[] = {
   STUB_("OpenPopup_RankerDecorationInfo", "src/social/ranking/RankingScreens.cpp", "the ranker decorations", "GameRoutine::OpenPopup_RankerDecorationInfo"),
   STUB_("OpenTicketShop_IslandResetTicket", "src/conquest/ConquestKit.cpp", "the ticket shop", "TicketShopUI::SetStartTab"),
   STUB_("OpenLordDetailInfo", "src/content/lord/LordScreens.cpp", "the lord detail screen", "LordDetailInfoUI::SetRecordData"),
+  POPUP_WAIT_(QuestDetailInfo, "src/content/quest/RecommendQuestUI.cpp", "the quest detail popup", "QuestDetailInfoUI::SetData"),
   STUB_("ReqActiveMedal", "src/content/quest/AchievementScreens.cpp", "wearing a medal", "GameRoutine::ReqActiveMedal"),
 
   // Follow-up requests of the push handlers whose route has no hub operation yet.

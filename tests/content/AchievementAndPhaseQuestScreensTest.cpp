@@ -1,6 +1,6 @@
 // The achievements popup's medal shelf and the hero-quest popup's tab corrections on the shipped
 // sheets: ranks as strips or a numbered star, the worn mark moving across shelf rows, and the
-// hero and nation chains' completion.
+// hero and nation chains' completion, and the recommended tab's count and chain end.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -9,6 +9,7 @@
 
 #include "content/quest/AchievementScreens.h"
 #include "content/quest/PhaseQuestScreens.h"
+#include "content/quest/RecommendQuestUI.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/QuestEventHolders.h"
@@ -171,6 +172,43 @@ TEST_F(AchievementAndPhaseQuestScreensTest, CompleteChainsSwitchOrCloseTheHeroQu
   ui_->OpenPopupWithArgs(static_cast<core::services::HubPopup>(PopupType::HeroQuest), false, {});
   Frames(2);
   EXPECT_EQ(widgets::FindByPath(*root_, "HeroQuestPopup(Clone)"), nullptr);
+}
+
+pc::RspGetRecommendQuestList_data Chain(int32_t lastRewarded, int32_t questID, int64_t count) {
+  pc::RspGetRecommendQuestList_data info;
+  info.LastRewardIdx = lastRewarded;
+  pc::RecommendQuest q;
+  q.QuestID = questID;
+  q.CurrentCount = count;
+  info.RecommandQuestList = std::vector<pc::RecommendQuest>{q};
+  return info;
+}
+
+TEST_F(AchievementAndPhaseQuestScreensTest, RecommendedTabShowsTheRealCountAndTheEndOfTheChain) {
+  auto& quest = core::GameData::QuestInfo;
+  // Task 4 of the shipped chain (3 to 9), counted past its 10.
+  quest->RecommendQuestList_data =
+      std::make_shared<pc::RspGetRecommendQuestList_data>(Chain(3, 4, 12));
+  engine::Object* o = engine_->CreateObject("Recommend", root_);
+  auto* tab = o->AddComponent<content::RecommendQuestUI>();
+  Frames(1);
+  EXPECT_EQ(Text("Recommend/QuestPanel/Progress/Label"), "12/10");
+  EXPECT_EQ(tab->funcButton->NormalSprite(), "button_gold");
+  EXPECT_EQ(Text("Recommend/QuestPanel/FuncButton/Label"), "Claim");
+  // Five tasks follow; four are listed.
+  EXPECT_TRUE(Shown("Recommend/Next/Scroll/Grid/4"));
+  EXPECT_EQ(widgets::FindByPath(*root_, "Recommend/Next/Scroll/Grid/5"), nullptr);
+  // No quest-completion entry: a full bar, the closed box, still.
+  EXPECT_EQ(Text("Recommend/Cumulative/Progress/Label"), "All quest-count rewards claimed");
+  EXPECT_FALSE(tab->boxTween->Enabled());
+
+  // The last task rewarded: the all-complete panel; the list keeps what it showed.
+  quest->RecommendQuestList_data =
+      std::make_shared<pc::RspGetRecommendQuestList_data>(Chain(9, 10, 0));
+  tab->OnUpdateRecommendQuest();
+  EXPECT_FALSE(Shown("Recommend/QuestPanel"));
+  EXPECT_TRUE(Shown("Recommend/AllComplete"));
+  EXPECT_TRUE(Shown("Recommend/Next/Scroll/Grid/4"));
 }
 
 }  // namespace

@@ -341,7 +341,7 @@ void QuestInfoUI::SetQuestTab() {
 }
 
 void QuestInfoUI::ShowPage(widgets::UIToggle* toggle) {
-  Show(pageQuest.Get(), toggle == toggleQuest.Get());
+  Show(&pageQuest->GetObject(), toggle == toggleQuest.Get());
   Show(&pageTimeQuest->GetObject(), toggle == toggleTimeQuest.Get());
   Show(&pageQuestBoard->GetObject(), boardOpen_ && toggle == toggleQuestBoard.Get());
 }
