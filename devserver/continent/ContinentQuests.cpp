@@ -14,6 +14,7 @@ namespace {
 
 constexpr uint16_t kWait = 1, kProgress = 2, kComplete = 3, kWaitClose = 4;
 constexpr int64_t kNanoPerSec = 1'000'000'000;
+constexpr int kQuestCompleteAchievement = 1;  // AQT_QuestComplete
 
 base::Json Refused(const char* name) { return base::Json{{"Error", name}}; }
 
@@ -64,8 +65,10 @@ std::string ContinentQuests::Load(const base::Json& quests) {
       if (s.is_number_unsigned()) takenSteps_.push_back(s.get<uint16_t>());
   }
   time_.Load(quests.value("time", base::Json::object()));
+  phase_.Load(quests.value("phase", base::Json::object()));
   if (auto it = quests.find("recommend"); it != quests.end() && it->is_object()) {
     lastRewardIdx_ = it->value("LastRewardIdx", 0);
+    chainCount_ = std::max<int64_t>(it->value("CurrentCount", int64_t{0}), 0);
     for (const auto& c : it->value("chain", base::Json::array())) {
       Chain link;
       link.id = c.value("QuestID", 0);
@@ -138,6 +141,7 @@ std::optional<base::Json> ContinentQuests::Reply(CommandID cmd, const base::Json
                                                  int64_t now, base::Json& wallet,
                                                  ContinentItems* items, std::vector<Push>& pushes) {
   (void)pushes;
+  if (auto played = phase_.Reply(cmd, request, items, wallet)) return played;
   switch (cmd) {
     case CommandID::GetQuestList: {
       if (request.value("QuestRecycleType", 0) == 1) {
@@ -198,6 +202,10 @@ std::optional<base::Json> ContinentQuests::Reply(CommandID cmd, const base::Json
         Grant(c.reward, wallet, items);
         lastRewardIdx_ = id;
         chainCount_ = 0;
+        // A finished task counts for the quest-completion achievement.
+        for (auto& a : achievements_)
+          if (a.is_object() && a.value("AchievementType", 0) == kQuestCompleteAchievement)
+            a["AchievementCount"] = a.value("AchievementCount", int64_t{0}) + 1;
         return base::Json::object();
       }
       return Refused("EC_InvalidParam");
@@ -215,12 +223,20 @@ std::optional<base::Json> ContinentQuests::Reply(CommandID cmd, const base::Json
       for (auto& a : achievements_) {
         if (a.value("AchievementType", 0) != request.value("AchievementType", 0)) continue;
         const int32_t seq = request.value("AchievementIdx", 0);
-        const auto steps = a.value("steps", base::Json::array());
-        if (seq != a.value("LastRewardAchievementIdx", 0) + 1 || seq < 1 ||
-            seq > static_cast<int32_t>(steps.size()) ||
-            a.value("AchievementCount", int64_t{0}) < steps[seq - 1].value("purpose", int64_t{1}))
+        if (seq != a.value("LastRewardAchievementIdx", 0) + 1 || seq < 1)
           return Refused("EC_InvalidParam");
-        Grant(steps[seq - 1].value("reward", base::Json::array()), wallet, items);
+        const int64_t count = a.value("AchievementCount", int64_t{0});
+        if (a.contains("steps")) {
+          const auto steps = a.value("steps", base::Json::array());
+          if (seq > static_cast<int32_t>(steps.size()) ||
+              count < steps[seq - 1].value("purpose", int64_t{1}))
+            return Refused("EC_InvalidParam");
+          Grant(steps[seq - 1].value("reward", base::Json::array()), wallet, items);
+        } else {
+          const auto stage = phase_.AchievementStage(a.value("AchievementType", uint16_t{0}), seq);
+          if (!stage || count < stage->purpose) return Refused("EC_InvalidParam");
+          phase_.GrantFixReward(stage->fixRewardIdx, items, wallet);
+        }
         a["LastRewardAchievementIdx"] = seq;
         return base::Json::object();
       }
@@ -285,6 +301,10 @@ void ContinentQuests::Observe(CommandID cmd, const base::Json& request, std::vec
     if (used.is_object() && time_.IsResetTicket(used.value("ItemType", uint16_t{0})))
       time_.Redeal();
   }
+  phase_.Observe(cmd, request);
+  for (auto& a : achievements_)
+    if (a.is_object() && a.value("action", std::string()) == action)
+      a["AchievementCount"] = a.value("AchievementCount", int64_t{0}) + amount;
   if (chain_.size() > 0)
     for (const auto& c : chain_)
       if (c.id == lastRewardIdx_ + 1 && c.action == action) {

@@ -15,16 +15,20 @@
 //              "TrainUnit", "purpose": 5, "repeat": 3, "points": 10, "RepeatCount": 0,
 //              "locked": false}], "PointRewardStep2RewardInfo": [1],
 //              "steps": [{"step": 1, "need": 10, "reward": [...]}]},
-//    "recommend": {"LastRewardIdx": 0, "chain": [{"QuestID": 1, "action": "TrainUnit",
+//    "recommend": {"LastRewardIdx": 0, "CurrentCount": 0, "chain": [{"QuestID": 1, "action": "TrainUnit",
 //                  "purpose": 10, "reward": [...]}]},
 //    "achievements": [{"AchievementType": 1, "LastRewardAchievementIdx": 0,
-//                      "AchievementCount": 0, "steps": [{"purpose": 1, "reward": [...]}]}],
+//                      "AchievementCount": 0, "action": "TrainUnit",
+//                      "steps": [{"purpose": 1, "reward": [...]}]}],
 //    "board": {"regenGold": 100, "resetSeconds": 60, "quests": [{"QuestIDX": 1, "Progress": 1,
 //              "action": "TrainUnit", "purpose": 5} | {"QuestIDX": 2, "resource": 3,
 //              "purpose": 1000} | {"QuestIDX": 3, "item": 6001, "purpose": 10} |
 //              {"QuestIDX": 4, "Progress": 4, "closedFor": 3600}, "reward": [...],
 //              "next": [{... a quest dealt when the slot opens again}]]},
-//    "time": {"resetSeconds": 86400}}
+//    "time": {"resetSeconds": 86400},
+//    "phase": {"groups": [...]}}   (devserver/continent/ContinentPhaseQuests.h)
+// An achievement without "steps" takes its stages' targets and rewards from Quest_Achievement
+// and the reward sheets; one with "action" counts that command.
 // An action counts the request's Unit.Count for TrainUnit, else 1. Refusals answer with an
 // error and change nothing. Not thread-safe: one per lord, on the server's I/O thread.
 #pragma once
@@ -38,6 +42,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/RecordJson.h"
+#include "devserver/continent/ContinentPhaseQuests.h"
 #include "devserver/continent/ContinentTimeQuests.h"
 #include "protocol/Commands.h"
 
@@ -114,6 +119,7 @@ class ContinentQuests {
   std::deque<BoardQuest> nextBoard_;
   int64_t regenGold_ = 0, resetNanos_ = 0;
   ContinentTimeQuests time_;
+  ContinentPhaseQuests phase_;
 };
 
 }  // namespace devserver

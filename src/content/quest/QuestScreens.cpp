@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "content/quest/AchievementScreens.h"
+#include "content/quest/PhaseQuestScreens.h"
 #include "core/GameData.h"
 #include "core/GameNotification.h"
 #include "protocol/QuestEventRecords.h"
@@ -114,6 +116,8 @@ void RegisterQuestPopups() {
   ui::UIManager::RegisterPopupController<QuestInfoUI>(PopupType::QuestInfo);
   ui::UIManager::RegisterPopupController<QuestBoardDetailPopup>(PopupType::QuestBoardDetail);
   ui::UIManager::RegisterPopupController<QuestBoardNPCPopup>(PopupType::QuestBoardNPC);
+  RegisterPhaseQuestPopups();
+  RegisterAchievementPopups();
 }
 
 // ---- The board page ----------------------------------------------------------------------
@@ -337,7 +341,7 @@ void QuestInfoUI::SetQuestTab() {
 }
 
 void QuestInfoUI::ShowPage(widgets::UIToggle* toggle) {
-  Show(pageQuest.Get(), toggle == toggleQuest.Get());
+  Show(&pageQuest->GetObject(), toggle == toggleQuest.Get());
   Show(&pageTimeQuest->GetObject(), toggle == toggleTimeQuest.Get());
   Show(&pageQuestBoard->GetObject(), boardOpen_ && toggle == toggleQuestBoard.Get());
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "content/quest/RecommendQuestUI.h"
 #include "content/quest/TimeQuestUI.h"
 #include "core/QuestEventHolders.h"
 #include "engine/Routine.h"
@@ -92,7 +93,7 @@ class QuestInfoUI : public ui::PopupController {
   widgets::Part<engine::Object> timeQeustTabCntObj{this, "Tabs/TimeQuest/Count"};
   widgets::Part<engine::Object> questboardTabCntObj{this, "Tabs/QuestBoard/Count"};
   widgets::Part<widgets::UILabel> questboardTabCntLabel{this, "Tabs/QuestBoard/Count/Label"};
-  widgets::Part<engine::Object> pageQuest{this, "Pages/Quest"};
+  widgets::Part<RecommendQuestUI> pageQuest{this, "Pages/Quest"};
   widgets::Part<TimeQuestUI> pageTimeQuest{this, "Pages/TimeQuest"};
   widgets::Part<QuestBoardInfo> pageQuestBoard{this, "Pages/QuestBoard"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
