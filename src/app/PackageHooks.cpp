@@ -3,6 +3,7 @@
 #include "content/package/CashPackageResultUI.h"
 #include "content/package/GoldShopScreens.h"
 #include "content/package/LimitPackageShopUI.h"
+#include "content/package/LimitedPackageUI.h"
 #include "content/package/RepresentativePackageUI.h"
 #include "content/package/VoucherBuffUI.h"
 #include "core/CashPackageHolders.h"
@@ -70,6 +71,12 @@ void InstallPackageHooks() {
           shop->SetTargetTab(static_cast<content::GoldPackageShopUI::ePackageTabType>(tab), category);
       };
   routine::GetCashPackageHooks().setLimitShopTab = &content::SetLimitPackageShopTab;
+  content::GetPackageRowHooks().normalProduct =
+      [](engine::Object& row, const G::cDisplayNormalPackageData& data, int uiType) {
+        auto* view = row.GetComponent<content::NormalCashPackageProduct>();
+        if (!view) view = row.AddComponent<content::NormalCashPackageProduct>();
+        view->SetData(data, static_cast<content::NormalCashPackageUIType>(uiType));
+      };
   routine::GetCashPackageHooks().openResult = [](const routine::CashPackageHooks::Result& r) {
     if (!ui::UIManager::HasInstance()) return;
     if (auto* popup = ui::UIManager::instance()->MakePopup<content::CashPackageResultUI>(
@@ -98,6 +105,7 @@ void UninstallPackageHooks() {
   routine::GetCashPackageHooks().openVoucherBuff = nullptr;
   routine::GetCashPackageHooks().setLimitShopTab = nullptr;
   routine::GetCashPackageHooks().setGoldShopTab = nullptr;
+  content::GetPackageRowHooks().normalProduct = nullptr;
 }
 
 }  // namespace app

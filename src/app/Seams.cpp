@@ -328,7 +328,6 @@ const Seam kSeams[] = {
   HOOK_(routine::GetCashPackageHooks().openResult, "src/routine/package/HubCashPackage.h"),
   HOOK_(routine::GetCashPackageHooks().openVoucherBuff, "src/routine/package/HubCashPackage.h"),
   HOOK_(routine::GetCashPackageHooks().setLimitShopTab, "src/routine/package/HubCashPackage.h"),
-  HOOK_WAIT_(content::GetPackageRowHooks().normalProduct, "src/content/package/LimitedPackageUI.h", "the normal package rows", "NormalCashPackageProduct::SetData"),
   HOOK_WAIT_(content::GetPackageRowHooks().goldShopSmall, "src/content/package/LimitedPackageUI.h", "the small normal package rows", "GoldShopPackageSmallList::SetInfo"),
   HOOK_WAIT_(content::GetPackageShopRowHooks().groupGroup, "src/content/package/LimitPackageShopUI.h", "the group package blocks", "GroupCashPackageGroup::SetData"),
   HOOK_WAIT_(content::GetPackageShopRowHooks().growthProduct, "src/content/package/LimitPackageShopUI.h", "the growth package rows", "GrowthPackageProduct::SetInfo"),

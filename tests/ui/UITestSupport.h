@@ -33,6 +33,7 @@ class RecordingHub : public test::FakeHub {
   }
   void NotifyOnExistFullPopupInField() override { calls.push_back("ExistFull"); }
   void NotifyOnNotExistFullPopupInField() override { calls.push_back("NotExistFull"); }
+  void OpenGoldShop() override { calls.push_back("OpenGoldShop"); }
 };
 
 class UITest : public ::testing::Test {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -283,7 +284,8 @@ TEST_F(NationChangeModeTest, ShortOfGoldWithoutTheItemTheGoldShopOpensInsteadOfT
   ASSERT_NE(ui, nullptr);
   Tap(&ui->ChangeBtn->GetObject());
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ChooseNationOK));
-  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::GoldPackageShop));
+  // The hub opens the gold shop once it has fetched the shop's offers.
+  EXPECT_NE(std::find(hub_.calls.begin(), hub_.calls.end(), "OpenGoldShop"), hub_.calls.end());
 }
 
 }  // namespace
