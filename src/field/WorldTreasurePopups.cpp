@@ -752,6 +752,8 @@ void RegisterWorldTreasurePopups() {
   ui::UIManager::RegisterPopupController<WorldTreasureUI>(ui::PopupType::WorldTreasure);
   ui::UIManager::RegisterPopupController<WorldTreasureInfoUI>(ui::PopupType::WorldTreasureInfo);
   ui::UIManager::RegisterPopupController<WorldTreasureRecordUI>(ui::PopupType::WorldTreasureRecord);
+  ui::UIManager::RegisterPopupController<WorldTreasureSkillQuickSlotDetailUI>(
+      ui::PopupType::WorldTreasureSkillQuickSlotDetail);
 }
 
 }  // namespace field

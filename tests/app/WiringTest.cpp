@@ -1014,10 +1014,7 @@ TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
   // its waiting row.
   static const std::set<std::string> kPlaceholdersWithoutARow = {
       "BuildItemShop",
-      "ChooseNation",
-      "ChooseNationOK",
-      "GreatmanFragmentPreview",
-      "WorldTreasureSkillQuickSlotDetail"};
+      "GreatmanFragmentPreview"};
   for (const std::string& entry : missing) {
     const std::string name = entry.substr(0, entry.find(' '));
     EXPECT_TRUE(kPlaceholdersWithoutARow.count(name))

@@ -5,6 +5,8 @@
 #include "town/buildings/BuildingInfoUI.h"
 #include "town/buildings/BuildingUpgradePopups.h"
 #include "town/buildings/BuildingUpgradeUI.h"
+#include "town/buildings/ChooseNationOKpopup.h"
+#include "town/buildings/ChooseNationUI.h"
 #include "town/buildings/DetailInfoPopup.h"
 #include "town/buildings/ResourcesInfoPopup.h"
 #include "town/buildings/WorkingListPopup.h"
@@ -25,6 +27,9 @@ void RegisterBuildingPopups() {
   UIManager::RegisterPopupController<DetailInfoPopup>(PopupType::EffectDetailInfo);
   UIManager::RegisterPopupController<ResourcesInfoPopup>(PopupType::ResourcesInfo);
   UIManager::RegisterPopupController<WorkingListPopup>(PopupType::WorkingList);
+  UIManager::RegisterPopupController<ChooseCivilizationUI>(PopupType::ChooseCivilization);
+  UIManager::RegisterPopupController<ChooseNationUI>(PopupType::ChooseNation);
+  UIManager::RegisterPopupController<ChooseNationOKpopup>(PopupType::ChooseNationOK);
 }
 
 }  // namespace town
