@@ -18,6 +18,7 @@ void RegisterBuildingPopups() {
   using ui::PopupType;
   using ui::UIManager;
   text::RegisterTextComponents();  // the templates localize their fixed labels
+  RegisterNationLabel();
   UIManager::RegisterPopupController<BuildingUpgradeUI>(PopupType::BuildingUpgrade);
   UIManager::RegisterPopupController<BuildingBuildUI>(PopupType::BuildingBuild);
   UIManager::RegisterPopupController<BuildingUpgradeOpenInfoUI>(PopupType::BuildingUpgradeOpenInfo);

@@ -1,9 +1,12 @@
 #include "town/buildings/ChooseNationUI.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "base/Enum.h"
 #include "core/GameData.h"
+#include "core/Resmanager.h"
 #include "core/MyTownInfo.h"
 #include "core/services/HubTown.h"
 #include "core/services/Services.h"
@@ -12,19 +15,25 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/QuestEventRecords.h"
 #include "protocol/TownCommands.h"
+#include "rules/hero/GreatmanRules.h"
+#include "rules/hero/HeroAndArtifact.h"
 #include "rules/item/IconWidgets.h"
+#include "rules/text/QuestTexts.h"
 #include "rules/text/TimeUtils.h"
 #include "rules/town/NationTreasureRules.h"
 #include "rules/town/SpiritsAndNation.h"
 #include "rules/town/TownHolder.h"
 #include "tables/enums/ItemEnums.h"
 #include "tables/enums/ShopEventEnums.h"
+#include "tables/groups/GreatmanTable.h"
 #include "tables/groups/NationTable.h"
+#include "tables/groups/UnitTable.h"
 #include "text/QorLocal.h"
 #include "town/buildings/BuildingsCommon.h"
 #include "town/buildings/ChooseNationOKpopup.h"
 #include "ui/Popups.h"
 #include "widgets/UICamera.h"
+#include "widgets/ViewTemplate.h"
 
 namespace town {
 
@@ -35,6 +44,12 @@ namespace {
 // Toggle groups of their own, so a chooser's sides or tabs exclude one another only.
 constexpr int kCivilizationToggleGroup = 7101;
 constexpr int kNationToggleGroup = 7102;
+
+// A picture that is not shipped leaves the texture empty.
+void ShowPicture(widgets::UITexture& texture, const std::string& path) {
+  texture.mainTexture =
+      !path.empty() && core::Resmanager::Load(path, "png") ? path : std::string();
+}
 
 int64_t ServerNow() {
   const auto* net = core::services::Get<core::services::Transport>();
@@ -216,12 +231,66 @@ void ChooseNationObserver::Refresh() {
 void ChooseNationUI::SetSelectNation(NationType nation) {
   selectNationType = nation;
   Label_NationName->SetText(rules::GameUtils::GetNationName(nation));
-  for (const auto& row : datatables::NationTable()->Nation_Choice) {
-    if (row.NationType != nation) continue;
-    Label_NationEx->SetText(
-        text::QorLocal::Get("String_Explain_Nation", row.String_Key_NationExplain));
-    break;
+  const nDataTables::cNation_Choice* choice = nullptr;
+  for (const auto& row : datatables::NationTable()->Nation_Choice)
+    if (row.NationType == nation) choice = &row;
+  const nDataTables::cNation* nationRow = nullptr;
+  for (const auto& row : datatables::NationTable()->Nation)
+    if (row.NationType == nation) nationRow = &row;
+  constexpr const char* kTreasureExplain = "String_Explain_NationalTreasure";
+  ShowPicture(*Texture_Nation, choice ? "BackgroundImage/" + choice->NationIMG : std::string());
+  Label_NationEx->SetText(
+      choice ? text::QorLocal::Get("String_Explain_Nation", choice->String_Key_NationExplain) : "");
+
+  const auto greatman = NationGreatman(nation);
+  greatmanPanel->SetActive(greatman.has_value());
+  if (greatman) {
+    greatmanTexture->mainTexture = rules::GameUtils::GetBigGreatManImage(*greatman);
+    greatmanNameLabel->SetText(rules::GameUtils::GetGreatmanName(*greatman));
+    greatmanExplainLabel->SetText(rules::GameUtils::GetGreatmanExplain(*greatman));
+    nationGreatmanExplainLabel->SetText(
+        choice ? text::QorLocal::Get("String_Explain_NationGreatman", choice->String_Key_GreatManExplain)
+               : "");
   }
+
+  Label_BuildingName->SetText(
+      nationRow ? text::QorLocal::Get("String_Name_NationalTreasure", nationRow->String_Key_nationalTreasure)
+                : "");
+  ShowPicture(*treasureTexture,
+              choice ? "NationTreasureTexture/" + choice->NationalTeasureIMG : std::string());
+  nationTreasureExplainLabel->SetText(
+      choice ? text::QorLocal::Get(kTreasureExplain, choice->String_Key_nationalTreasure_Explain) : "");
+  treasureExplainLabel->SetText(
+      nationRow ? text::QorLocal::Get(kTreasureExplain, nationRow->String_Key_nationalTreasure_Explain)
+                : "");
+
+  const auto unit = NationUnit(nation);
+  unitPanel->SetActive(unit.has_value());
+  if (unit) {
+    constexpr const char* kUnitExplain = "String_Explain_NationUnit";
+    unitNameLabel->SetText(rules::GameUtils::GetUnitName(*unit).value_or(""));
+    nationUnitExplainLabel->SetText(
+        choice ? text::QorLocal::Get(kUnitExplain, choice->String_Key_NationUnit_TitleExplain) : "");
+    unitExplainLabel->SetText(
+        choice ? text::QorLocal::Get(kUnitExplain, choice->String_Key_NationUnit_DetailExplain) : "");
+    ShowPicture(*unitTexture,
+                choice ? "NationUnitTexture/" + choice->NationalUnitPrefab : std::string());
+  }
+}
+
+std::optional<nDataTables::GreatManType> ChooseNationUI::NationGreatman(NationType nation) {
+  const std::string name(base::EnumName(nation));
+  for (const auto& row : datatables::GreatmanTable()->GreatmanGet_BuyCondition)
+    if (row.BuyConditionUserActionType == nDataTables::UserActionType::UAT_SelectNation &&
+        row.BuyConditionPurpose == name)
+      return row.GreatManType;
+  return std::nullopt;
+}
+
+std::optional<nDataTables::UnitType> ChooseNationUI::NationUnit(NationType nation) {
+  for (const auto& row : datatables::UnitTable()->Unit_Attribute)
+    if (row.NationType == nation) return row.UnitTypeName;
+  return std::nullopt;
 }
 
 void ChooseNationUI::SelectConfirmBtn() {
@@ -275,6 +344,29 @@ void OpenNationChange(std::function<void(NationType)> confirm) {
   ui->SetConfirmBtn([weak, confirm = std::move(confirm)] {
     if (auto* self = weak.Get()) confirm(self->selectNationType);
   });
+}
+
+void ChooseNationLabel::Start() {
+  auto* label = GetObject().GetComponent<widgets::UILabel>();
+  if (!label) return;
+  if (unitType != nDataTables::UnitType{})
+    label->SetText(rules::GameUtils::GetUnitName(unitType).value_or(""));
+  else if (greatManType != nDataTables::GreatManType{})
+    label->SetText(rules::GameUtils::GetGreatmanName(greatManType));
+}
+
+void RegisterNationLabel() {
+  widgets::ViewTemplates::RegisterComponentType(
+      "ChooseNationLabel", typeid(ChooseNationLabel),
+      [](engine::Object& o, const nlohmann::json& j,
+         widgets::TemplateContext&) -> engine::Component* {
+        auto* c = o.AddComponent<ChooseNationLabel>();
+        const std::string unit = widgets::TemplateValues::String(j, "unitType");
+        const std::string man = widgets::TemplateValues::String(j, "greatManType");
+        if (auto t = base::ParseEnum<nDataTables::UnitType>(unit)) c->unitType = *t;
+        if (auto t = base::ParseEnum<nDataTables::GreatManType>(man)) c->greatManType = *t;
+        return c;
+      });
 }
 
 }  // namespace town

@@ -9,18 +9,23 @@
 //
 // The dump shows "East/Label", "West/Label" and "ConfirmButton" on the first, one
 // "Tabs/<n>/Toggle" per nation offered, "NationName", "NationExplain" and "ChooseBtn" on the
-// second; in the change mode "ChangeBtn" with its cost (the change item's count, or the gold
+// second, with the nation's picture, its great man ("Greatman/Name", "Greatman/Explain",
+// "Greatman/NationExplain"), its treasure ("Treasure/...") and its national unit ("Unit/...");
+// a panel whose great man or unit the tables do not name is hidden. In the change mode "ChangeBtn" with its cost (the change item's count, or the gold
 // price) or, while the price is on sale, "SaleBtn" with the sale's percent, price and time left.
 // Each confirmation asks once more (an OK popup, the ChooseNationOK popup) before the
 // callback runs.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/GameNotification.h"
 #include "engine/Routine.h"
+#include "tables/enums/HeroEnums.h"
 #include "tables/enums/TownEnums.h"
+#include "tables/enums/UnitEnums.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
@@ -67,9 +72,21 @@ class ChooseNationUI : public ui::PopupController {
   widgets::Part<engine::Object> tabGrid{this, "Tabs"};
   widgets::Part<widgets::UILabel> Label_NationName{this, "NationName"};
   widgets::Part<widgets::UILabel> Label_NationEx{this, "NationExplain"};
+  widgets::Part<widgets::UITexture> Texture_Nation{this, "Picture"};
+  widgets::Part<engine::Object> greatmanPanel{this, "Greatman"};
+  widgets::Part<widgets::UITexture> greatmanTexture{this, "Greatman/Picture"};
+  widgets::Part<widgets::UILabel> greatmanNameLabel{this, "Greatman/Name"};
+  widgets::Part<widgets::UILabel> greatmanExplainLabel{this, "Greatman/Explain"};
+  widgets::Part<widgets::UILabel> nationGreatmanExplainLabel{this, "Greatman/NationExplain"};
+  widgets::Part<widgets::UITexture> treasureTexture{this, "Treasure/Picture"};
   widgets::Part<widgets::UILabel> Label_BuildingName{this, "Treasure/Name"};
   widgets::Part<widgets::UILabel> nationTreasureExplainLabel{this, "Treasure/NationExplain"};
   widgets::Part<widgets::UILabel> treasureExplainLabel{this, "Treasure/Explain"};
+  widgets::Part<engine::Object> unitPanel{this, "Unit"};
+  widgets::Part<widgets::UITexture> unitTexture{this, "Unit/Picture"};
+  widgets::Part<widgets::UILabel> unitNameLabel{this, "Unit/Name"};
+  widgets::Part<widgets::UILabel> unitExplainLabel{this, "Unit/Explain"};
+  widgets::Part<widgets::UILabel> nationUnitExplainLabel{this, "Unit/NationExplain"};
   widgets::Part<widgets::UIButton> ChooseBtn{this, "ChooseBtn"};
   widgets::Part<widgets::UILabel> ChooseLabel{this, "ChooseBtn/Label"};
   widgets::Part<widgets::UIButton> ChangeBtn{this, "ChangeBtn"};
@@ -98,6 +115,11 @@ class ChooseNationUI : public ui::PopupController {
   // The buttons and the change's price, again after every wallet, event or item change.
   void ActiveConfirmBtn();
 
+  // The great man a nation brings (the one its choice unlocks) and its national unit, if the
+  // tables name them.
+  static std::optional<nDataTables::GreatManType> NationGreatman(nDataTables::NationType nation);
+  static std::optional<nDataTables::UnitType> NationUnit(nDataTables::NationType nation);
+
   // The nations offered: in the choose mode those of the town's civilization, in the change
   // mode every nation but the town's own.
   static std::vector<const nDataTables::cNation*> OfferedNations(eSelectType type);
@@ -123,6 +145,18 @@ class ChooseNationObserver : public core::GameNotification {
  private:
   void Refresh();
 };
+
+// A label that names a unit or a great man typed into its view template ("unitType",
+// "greatManType": member names); the unit wins when both are set.
+class ChooseNationLabel : public engine::Clonable<ChooseNationLabel, engine::Component> {
+ public:
+  nDataTables::UnitType unitType{};
+  nDataTables::GreatManType greatManType{};
+
+  void Start() override;
+};
+// Makes ChooseNationLabel known to the view templates.
+void RegisterNationLabel();
 
 // Opens the chooser of the type in the choose mode; `confirm` gets the choice.
 void OpenNationChoice(ui::PopupType type, std::function<void(nDataTables::NationType)> confirm);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Enum.h"
 #include "core/EventInfo.h"
 #include "core/MyTownInfo.h"
 #include "protocol/DataLoadCommands.h"
@@ -17,6 +18,7 @@
 #include "town/buildings/ChooseNationUI.h"
 #include "ui/Popups.h"
 #include "ui/SmallPopups.h"
+#include "widgets/ViewTemplate.h"
 
 namespace town::testing {
 namespace {
@@ -286,6 +288,52 @@ TEST_F(NationChangeModeTest, ShortOfGoldWithoutTheItemTheGoldShopOpensInsteadOfT
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ChooseNationOK));
   // The hub opens the gold shop once it has fetched the shop's offers.
   EXPECT_NE(std::find(hub_.calls.begin(), hub_.calls.end(), "OpenGoldShop"), hub_.calls.end());
+}
+
+TEST_F(NationChangeModeTest, ANationShowsTheGreatManAndUnitItBringsAndHidesWhatItLacks) {
+  Hold(0);
+  NationType chosen = NationType::NT_None;
+  auto* ui = OpenChange(&chosen);
+  ASSERT_NE(ui, nullptr);
+  struct Case {
+    NationType nation;
+    const char* greatman;  // nullptr: the panel is hidden
+    const char* unit;
+  };
+  for (const Case& c : {Case{NationType::NT_Japan, "Old Shipwright", nullptr},
+                        Case{NationType::NT_Korea, "Lady of the Lake", "Shinkijun"},
+                        Case{NationType::NT_China, nullptr, nullptr}}) {
+    ui->SetSelectNation(c.nation);
+    SCOPED_TRACE(base::EnumName(c.nation));
+    EXPECT_EQ(ui->greatmanPanel->ActiveSelf(), c.greatman != nullptr);
+    if (c.greatman) EXPECT_EQ(ui->greatmanNameLabel->Text(), c.greatman);
+    EXPECT_EQ(ui->unitPanel->ActiveSelf(), c.unit != nullptr);
+    if (c.unit) EXPECT_EQ(ui->unitNameLabel->Text(), c.unit);
+    EXPECT_FALSE(ui->Label_BuildingName->Text().empty());
+  }
+}
+
+TEST_F(NationChoiceTest, ANationLabelNamesItsUnitBeforeItsGreatMan) {
+  RegisterNationLabel();
+  struct Case {
+    const char* settings;
+    const char* text;
+  };
+  for (const Case& c :
+       {Case{R"("unitType": "UT_ShinKiJun")", "Shinkijun"},
+        Case{R"("greatManType": "GMT_Greatman05")", "Old Shipwright"},
+        Case{R"("unitType": "UT_ShinKiJun", "greatManType": "GMT_Greatman05")", "Shinkijun"},
+        Case{R"("unitType": "no such unit")", "kept"}}) {
+    SCOPED_TRACE(c.settings);
+    const std::string view = std::string(R"({"name": "Label", "components": [)") +
+                             R"({"type": "UILabel", "text": "kept"},)" +
+                             R"({"type": "ChooseNationLabel", )" + c.settings + "}]}";
+    engine::Object* o = widgets::ViewTemplates::InstantiateText(*engine_, view);
+    ASSERT_NE(o, nullptr);
+    o->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(o->GetComponent<widgets::UILabel>()->Text(), c.text);
+  }
 }
 
 }  // namespace
