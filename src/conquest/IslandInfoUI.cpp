@@ -1,10 +1,12 @@
 #include "conquest/IslandInfoUI.h"
 
 #include <algorithm>
+#include <set>
 
 #include "base/Enum.h"
 #include "base/Format.h"
 #include "base/Random.h"
+#include "conquest/AnimatorEvents.h"
 #include "conquest/ConquestKit.h"
 #include "core/GameConst.h"
 #include "field/FieldPopupBinding.h"
@@ -250,25 +252,38 @@ void IslandUpgradeStepList::SetEffect(bool on) {
 // ---------------------------------------------------------------------------------------------
 // The effect animator
 
+engine::Animation& IslandUpgradeAnimator::Animator() {
+  engine::Object& o = GetObject();
+  if (auto* existing = o.GetComponent<engine::Animation>()) return *existing;
+  auto* animation = o.AddComponent<engine::Animation>();
+  animation->playAutomatically = false;
+  animation->AddClip(std::make_shared<engine::AnimationClip>("Idle", 1.0f, engine::WrapMode::Loop));
+  std::set<std::string> variants;
+  for (int v = 1; v <= 3; ++v) {
+    const std::string name = "Upgrade" + std::to_string(v);
+    animation->AddClip(std::make_shared<engine::AnimationClip>(name, kVariantSeconds[v - 1]));
+    variants.insert(name);
+  }
+  AnimatorEventCB::AttachTo(*animation, std::move(variants));
+  auto* listener = o.GetComponent<AnimatorEventListener>();
+  if (!listener) listener = o.AddComponent<AnimatorEventListener>();
+  if (auto* screen = o.GetComponentInParent<IslandUpgradeUI>())
+    listener->eventSendTarget = &screen->GetObject();
+  return *animation;
+}
+
 void IslandUpgradeAnimator::SetTrigger(const std::string& name) {
+  engine::Animation& animation = Animator();
+  if (auto* listener = GetObject().GetComponent<AnimatorEventListener>())
+    listener->animationEndCB = sendsEnd ? "AnimationEndCB" : "";
   if (name == "EndAni") {
-    play_.Stop();
     playing = false;
+    animation.Play("Idle");
     return;
   }
   if (name != "StartAni") return;
-  play_.Stop();
   playing = true;
-  play_ = StartRoutine([](IslandUpgradeAnimator* self) -> engine::Routine {
-    if (auto* screen = self->GetObject().GetComponentInParent<IslandUpgradeUI>())
-      screen->AnimationStartCB();
-    const int variant = std::clamp(self->AnimationInt, 1, 3);
-    engine::WaitSeconds wait{kVariantSeconds[variant - 1]};
-    co_await wait;
-    if (!self->sendsEnd) co_return;
-    if (auto* screen = self->GetObject().GetComponentInParent<IslandUpgradeUI>())
-      screen->AnimationEndCB();
-  }(this));
+  animation.Play("Upgrade" + std::to_string(std::clamp(AnimationInt, 1, 3)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -282,6 +297,16 @@ void IslandUpgradeUI::Awake() {
   BindClick(upgradeButton.Get(), this, &IslandUpgradeUI::OnClickUpgrade);
   BindClick(resetButton.Get(), this, &IslandUpgradeUI::OnClickUpgradeReset);
   BindClick(backButton.Get(), this, &IslandUpgradeUI::OnClickBackButton);
+  // The effect animator's events call these by name.
+  auto* calls = GetObject().GetComponent<NamedCallbacks>();
+  if (!calls) calls = GetObject().AddComponent<NamedCallbacks>();
+  auto weak = WeakAs<IslandUpgradeUI>();
+  calls->Add("AnimationStartCB", [weak] {
+    if (auto* self = weak.Get()) self->AnimationStartCB();
+  });
+  calls->Add("AnimationEndCB", [weak] {
+    if (auto* self = weak.Get()) self->AnimationEndCB();
+  });
 }
 
 void IslandUpgradeUI::SetInfo(WorldConquestAreaType area, WorldConquestIslandType island) {

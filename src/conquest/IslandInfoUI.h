@@ -18,6 +18,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Animation.h"
 #include "engine/Routine.h"
 #include "tables/enums/WorldEnums.h"
 #include "tables/groups/WorldConquestTable.h"
@@ -106,9 +107,10 @@ class IslandUpgradeStepList : public widgets::ClonableView<IslandUpgradeStepList
   void SetEffect(bool on);
 };
 
-// The upgrade screen's effect animator: "StartAni" enters the animated state at once and
-// leaves it when the variant ("AnimationInt" 1 to 3) has played; "EndAni" returns it to idle.
-// It tells the screen on its object by name, as the original's state listener does.
+// The upgrade screen's effect animator: "StartAni" plays the variant's clip ("AnimationInt" 1
+// to 3: "Upgrade1" to "Upgrade3") at once, "EndAni" returns it to "Idle". Entering and leaving
+// a variant's clip tells the screen by name ("AnimationStartCB", "AnimationEndCB") through the
+// animator events' listener on its object, as the original's state listener does.
 class IslandUpgradeAnimator : public engine::Component {
  public:
   static constexpr float kVariantSeconds[3] = {4.0f, 4.5f, 5.0f};
@@ -123,7 +125,7 @@ class IslandUpgradeAnimator : public engine::Component {
   void SetTrigger(const std::string& name);
 
  private:
-  engine::RoutineHandle play_;
+  engine::Animation& Animator();
 };
 
 class IslandUpgradeUI : public ui::PopupController {
