@@ -446,17 +446,20 @@ void WorldConquestUI::SetShipPositionObj() {
 }
 
 void WorldConquestUI::InitAlertIcons() {
+  // Named so a view without its own icons still shows which alert is up.
+  if (assembleAlertIcon->SpriteName().empty()) assembleAlertIcon->SetSpriteName("icon_alert_rally");
+  if (marchAlertIcon->SpriteName().empty()) marchAlertIcon->SetSpriteName("icon_alert_march");
   SetAssembleAlertIcon(true);
   SetMarchAlertIcon(core::GameData::FieldInfo()->ExistBeAttackMarch);
 }
 
 void WorldConquestUI::SetAssembleAlertIcon(bool on) {
-  Show(assembleAlertIcon.Get(), on);
+  Show(&assembleAlertIcon->GetObject(), on);
   Reposition(alertGrid.Get());
 }
 
 void WorldConquestUI::SetMarchAlertIcon(bool on) {
-  Show(marchAlertIcon.Get(), on);
+  Show(&marchAlertIcon->GetObject(), on);
   Reposition(alertGrid.Get());
 }
 

@@ -122,8 +122,8 @@ class WorldConquestUI : public ui::PopupController {
   widgets::Part<widgets::UILabel> distanceLabel{this, "ShipMarker/Distance"};
   widgets::Part<engine::Object> shipMarkerArrow{this, "ShipMarker/Arrow"};
   widgets::Part<engine::Object> alertGrid{this, "Alerts"};
-  widgets::Part<engine::Object> assembleAlertIcon{this, "Alerts/Rally"};
-  widgets::Part<engine::Object> marchAlertIcon{this, "Alerts/March"};
+  widgets::Part<widgets::UISprite> assembleAlertIcon{this, "Alerts/Rally"};
+  widgets::Part<widgets::UISprite> marchAlertIcon{this, "Alerts/March"};
   widgets::Part<engine::Object> resourceBar{this, "ResourceBar"};
   widgets::Part<engine::Object> offScheduleNotice{this, "OffSchedule"};
   widgets::Part<widgets::UILabel> percentLabel{this, "Percent"};
