@@ -32,6 +32,7 @@
 #include "town/buildings/BuildingsCommon.h"
 #include "town/buildings/ChooseNationOKpopup.h"
 #include "ui/Popups.h"
+#include "widgets/Tween.h"
 #include "widgets/UICamera.h"
 #include "widgets/ViewTemplate.h"
 
@@ -92,15 +93,41 @@ void ChooseCivilizationUI::Start() {
   WestToggle->Set(false, false);
   EastToggle->Set(true, false);
   selectNationType = NationType::NT_East;
+  ShowSide(true, true);
+  ShowSide(false, false);
   PlayTuto(nDataTables::ContentsTutorialGroupType::CTGT_SelectCivilization);
 }
 
 void ChooseCivilizationUI::SelectEast() {
+  ShowSide(true, EastToggle->Value());
   if (EastToggle->Value()) selectNationType = NationType::NT_East;
 }
 
 void ChooseCivilizationUI::SelectWest() {
+  ShowSide(false, WestToggle->Value());
   if (WestToggle->Value()) selectNationType = NationType::NT_West;
+}
+
+void ChooseCivilizationUI::ShowSide(bool east, bool chosen) {
+  const std::vector<engine::Object*> side =
+      east ? std::vector{eastGreatman.Get(), eastTexture.Get(), eastUnit.Get()}
+           : std::vector{westTexture.Get(), westGreatman.Get(), westUnit.Get()};
+  ChangeShader(chosen, side);
+  PlayTween(chosen, side);
+}
+
+void ChooseCivilizationUI::ChangeShader(bool on, const std::vector<engine::Object*>& objects) {
+  for (engine::Object* o : objects) {
+    if (!o) continue;
+    for (auto* texture : o->GetComponentsInChildren<widgets::UITexture>(true)) texture->grey = !on;
+  }
+}
+
+void ChooseCivilizationUI::PlayTween(bool forward, const std::vector<engine::Object*>& objects) {
+  for (engine::Object* o : objects) {
+    if (!o) continue;
+    for (auto* tween : o->GetComponentsInChildren<widgets::UITweener>(true)) tween->Play(forward);
+  }
 }
 
 void ChooseCivilizationUI::SelectConfirmBtn() {

@@ -47,6 +47,13 @@ class ChooseCivilizationUI : public ui::PopupController {
   widgets::Part<widgets::UIButton> ConfirmButton{this, "ConfirmButton"};
   widgets::Part<widgets::UILabel> ConfirmLabel{this, "ConfirmButton/Label"};
   widgets::Part<widgets::UIButton> CloseButton{this, "CloseButton"};
+  // Each side's pictures: in colour while the side is chosen, grey otherwise.
+  widgets::Part<engine::Object> eastGreatman{this, "East/Greatman"};
+  widgets::Part<engine::Object> eastUnit{this, "East/Unit"};
+  widgets::Part<engine::Object> eastTexture{this, "East/Picture"};
+  widgets::Part<engine::Object> westGreatman{this, "West/Greatman"};
+  widgets::Part<engine::Object> westUnit{this, "West/Unit"};
+  widgets::Part<engine::Object> westTexture{this, "West/Picture"};
 
   nDataTables::NationType selectNationType = nDataTables::NationType::NT_East;
 
@@ -55,12 +62,17 @@ class ChooseCivilizationUI : public ui::PopupController {
   void SelectWest();
   void SelectConfirmBtn();
   void OnClickCloseButton();
+  // Every texture under the objects in colour (on) or grey; every tween under them forward or
+  // back.
+  static void ChangeShader(bool on, const std::vector<engine::Object*>& objects);
+  static void PlayTween(bool forward, const std::vector<engine::Object*>& objects);
 
  protected:
   void Awake() override;
   void Start() override;
 
  private:
+  void ShowSide(bool east, bool chosen);
   std::function<void()> onConfirm;
 };
 

@@ -313,6 +313,21 @@ TEST_F(NationChangeModeTest, ANationShowsTheGreatManAndUnitItBringsAndHidesWhatI
   }
 }
 
+TEST_F(NationChoiceTest, TheChosenCivilizationsPicturesAreInColourAndTheOthersGrey) {
+  OpenNationChoice(ui::PopupType::ChooseCivilization, [](NationType) {});
+  Frames(1);
+  auto* ui = ui_->GetPopupObj<ChooseCivilizationUI>(ui::PopupType::ChooseCivilization);
+  ASSERT_NE(ui, nullptr);
+  auto* east = ui->eastGreatman->AddComponent<widgets::UITexture>();
+  auto* west = ui->westUnit->AddComponent<widgets::UITexture>();
+  ui->EastToggle->Set(true, true);
+  EXPECT_FALSE(east->grey);
+  ui->WestToggle->Set(true, true);
+  EXPECT_EQ(ui->selectNationType, NationType::NT_West);
+  EXPECT_FALSE(west->grey);
+  EXPECT_TRUE(east->grey);
+}
+
 TEST_F(NationChoiceTest, ANationLabelNamesItsUnitBeforeItsGreatMan) {
   RegisterNationLabel();
   struct Case {
