@@ -81,7 +81,14 @@ void NationalTreasureInfoUI::SetQueuedArgs(const std::vector<std::any>& args) {
 
 void NationalTreasureInfoUI::Start() {
   PopupController::Start();
+  // The screen opens on the treasure building; closing it takes the camera back.
+  if (cameraOrigin_.Save()) town::ZoomTownCameraTo(nDataTables::BuildingType::BT_NationalTreasure);
   InitUI();
+}
+
+void NationalTreasureInfoUI::OnDestroy() {
+  cameraOrigin_.Restore();
+  PopupController::OnDestroy();
 }
 
 void NationalTreasureInfoUI::InitUI() {

@@ -21,6 +21,7 @@
 #include "protocol/AllianceRecords.h"
 #include "rules/town/NationTreasureRules.h"
 #include "tables/enums/TownEnums.h"
+#include "town/TownCameraTrips.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
@@ -65,6 +66,10 @@ class NationalTreasureInfoUI : public ui::PopupController {
  protected:
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
+
+ private:
+  town::TownCameraOrigin cameraOrigin_;  // where the town camera stood before the zoom
 };
 
 class NationalTreasureAllianceInfoIcon : public widgets::View {

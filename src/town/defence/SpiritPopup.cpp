@@ -29,6 +29,7 @@
 #include "tables/groups/HolyWaterTable.h"
 #include "tables/groups/UnitTable.h"
 #include "town/MyTownUI.h"
+#include "town/TownCameraTrips.h"
 #include "town/TownActions.h"
 #include "town/TownCamera.h"
 #include "town/buildings/ScreenParts.h"
@@ -176,13 +177,7 @@ void SpiritPopup::OnDestroy() {
 }
 
 void SpiritPopup::MoveTownCamera() {
-  MyTownUI* town = MyTownUI::Current();
-  UIDraggableTownCamera* cam = TownCam();
-  const auto& t = core::GameData::MyTownInfo;
-  const auto* place = t ? t->GetBuildingObj(nDataTables::BuildingType::BT_RestingPlace) : nullptr;
-  engine::Object* point = town && place ? town->FindBuildPoint(place->Pos) : nullptr;
-  const auto* marker = point ? point->GetComponent<BuildingCamPos>() : nullptr;
-  if (marker && cam) marker->ZoomToPos(BuildingCamPos::eZoomType::Big, *cam);
+  ZoomTownCameraTo(nDataTables::BuildingType::BT_RestingPlace);
 }
 
 void SpiritPopup::SetPackageButton() {
