@@ -1435,16 +1435,18 @@ struct ContinentServer::Impl {
   }
 
   // The tutorial's commands; while the lord plays the forced tutorial, the log shows each
-  // command its client let through.
+  // command its client let through, and once it finished, what the client's restore asks.
   std::optional<base::Json> PlayTutorial(Session& s, CommandID id, const base::Json& request) {
     ContinentTutorial& tutorial = TutorialOf(s);
-    if (tutorial.InForcedTutorial()) {
+    if (tutorial.InForcedTutorial() || tutorial.FinishedNow()) {
       const protocol::CommandRow* row = protocol::FindCommand(static_cast<uint16_t>(id));
       const std::string command =
           std::to_string(static_cast<int>(id)) + " " + (row ? row->name : "");
-      engine::log::Info("continent server: in the forced tutorial " + LordOf(s) + " sent " +
-                        command);
-      if (!ContinentTutorial::LetThrough(id))
+      const bool during = tutorial.InForcedTutorial();
+      engine::log::Info(std::string("continent server: ") +
+                        (during ? "in" : "after") + " the forced tutorial " + LordOf(s) +
+                        " sent " + command);
+      if (during && !ContinentTutorial::LetThrough(id))
         engine::log::Warning("continent server: the forced tutorial's filter let through " +
                              command);
     }

@@ -25,6 +25,7 @@ std::optional<base::Json> ContinentTutorial::Reply(CommandID id, const base::Jso
       currentStep_ = request.value("CurrentStep", currentStep_);
       return base::Json::object();
     case CommandID::FinishForcedTutorial:
+      finishedNow_ = finishedNow_ || (told_ && !finished_);
       finished_ = true;
       return base::Json{{"PlacedTownPos", {{"Pos", townCell}}}};
     case CommandID::ConfirmContentTutorial: {

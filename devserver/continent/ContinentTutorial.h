@@ -36,12 +36,15 @@ class ContinentTutorial {
   // The forced tutorial runs (the lord's client was told so): its client sends only what its
   // filter lets out.
   bool InForcedTutorial() const { return told_ && !finished_; }
+  // The lord finished the forced tutorial in this session: the restore's requests follow.
+  bool FinishedNow() const { return finishedNow_; }
   // The commands a client in the forced tutorial may send.
   static bool LetThrough(CommandID id);
 
  private:
   bool told_ = false;
   bool finished_ = true;
+  bool finishedNow_ = false;
   int currentStep_ = 0;
   base::Json contents_ = base::Json::array();  // ContentTutorial list
 };

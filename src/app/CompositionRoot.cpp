@@ -88,6 +88,7 @@
 #include "field/TileActionInfoHandlers.h"
 #include "field/troops/SelectUnitPopup_Manager.h"
 #include "login/ConsentPopups.h"
+#include "login/LoginChain.h"
 #include "login/LoginUI.h"
 #include "login/LordPicker.h"
 #include "login/LordRelations.h"
@@ -566,6 +567,10 @@ void UninstallBuildingCheckOpeners() {
 
 struct CompositionRoot::Parts {
   ui::StartupPopups startupPopups;
+  // The tutorial's restore sends the login's requests again through a chain of its own, which
+  // never runs, so that their replies lead nowhere.
+  login::NetworkChainTransport refetchTransport;
+  login::LoginChain refetchChain{refetchTransport};
   datatables::StoreServices storeServices;
   // The error actions find their rows (the built-in ErrorData) through this.
   datatables::ErrorDataTables errorTables;
@@ -644,6 +649,10 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot,
   text::QorLocal::InstallService();  // localized texts for every layer
   routine::GameRoutine::InstallServices();
   tutorial::TutorialManager::instance().Install();  // over the hub's "no tutorial"
+  tutorial::TutorialManager::refetchLoginData = [chain = &parts_->refetchChain](
+                                                    std::span<const std::string_view> methods) {
+    chain->Refetch(methods);
+  };
   parts_->previousTownServices = core::services::Get<town::TownServices>();
   town::InstallTownServices();
   parts_->previousTownActions = town::TownActions::Set(nullptr);
@@ -692,6 +701,7 @@ CompositionRoot::~CompositionRoot() {
     core::services::Set<platform::AttributionSdk>(parts_->previousAttribution);
   if (parts_->sdk) core::services::Set<platform::PlatformSdk>(parts_->previousSdk);
   tutorial::TutorialManager::instance().Uninstall();
+  tutorial::TutorialManager::refetchLoginData = nullptr;
   routine::GameRoutine::UninstallServices();
   core::services::Set<core::services::ErrorTables>(parts_->previousErrorTables);
   town::TownActions::Set(parts_->previousTownActions);

@@ -92,6 +92,7 @@
 #include "town/buildings/BuildingUpgradeUI.h"
 #include "town/buildings/TownScreenRequests.h"
 #include "town/buildings/WorkingListPopup.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/BuffListPopup.h"
 #include "ui/HudWidgets.h"
 #include "ui/MainUI.h"
@@ -215,6 +216,7 @@ const Seam kSeams[] = {
   SERVICE_(town::TownServices, "src/town/TownServices.h"),
   {K::Service, "town::TownActions", "src/town/TownActions.h", "", "", &TownActionsInstalled},
   {K::Service, "field::FieldRequests", "src/field/FieldHub.h", "", "", &FieldRequestsInstalled},
+  HOOK_(tutorial::TutorialManager::refetchLoginData, "src/tutorial/TutorialManager.h"),
   HOOK_(field::FieldHud::hooks().SetCurPos, "src/field/FieldHub.h"),
   HOOK_(field::FieldHud::hooks().CheckActiveActionBtn, "src/field/FieldHub.h"),
   HOOK_(field::FieldHud::hooks().ClearActionBtn, "src/field/FieldHub.h"),

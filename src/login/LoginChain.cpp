@@ -7,6 +7,7 @@
 
 #include "core/ApplicationData.h"
 #include "core/ChattingInfo.h"
+#include "core/Debug.h"
 #include "core/EventInfo.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
@@ -149,6 +150,34 @@ void LoginChain::Run(ChainStepId id) {
   const bool waits = std::any_of(step->requests.begin(), step->requests.end(),
                                  [](const ChainRequest& r) { return r.next; });
   if (!waits) Run(step->next);
+}
+
+void LoginChain::Refetch(std::span<const std::string_view> methods) {
+  const auto named = [](const char* method, std::string_view name) {
+    const std::string_view m(method ? method : "");
+    return m == name || (m.size() > name.size() + 2 && m.ends_with(name) &&
+                         m.substr(m.size() - name.size() - 2, 2) == "::");
+  };
+  for (const std::string_view name : methods) {
+    if (name == "ReqRecentChatListByContinent") {
+      SendChat(ChattingType::CTT_Continent, false);
+      continue;
+    }
+    const ChainRequest* found = nullptr;
+    for (const ChainStep& step : ChainSteps()) {
+      for (const ChainRequest& row : step.requests)
+        if (named(row.method, name)) {
+          found = &row;
+          break;
+        }
+      if (found) break;
+    }
+    if (!found) {
+      core::Debug::LogWarning("LoginChain: no request " + std::string(name) + " to send again");
+      continue;
+    }
+    SendRequest(*found);
+  }
 }
 
 void LoginChain::SendRequest(const ChainRequest& row) {

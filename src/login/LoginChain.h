@@ -23,6 +23,7 @@
 #include <random>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Random.h"
@@ -170,6 +171,11 @@ class LoginChain {
 
   // Starts at ReqBeforeTutoRequiredData1; a running or finished chain starts anew.
   void Start();
+  // Sends the table's requests of these methods again (a method name, with or without its
+  // "GameRoutine::"), in this order, outside any run: each reply fills its holder as at the
+  // login and leads nowhere; the continent chat loads its first page. A name the table lacks is
+  // logged and skipped. Meant for a chain that is not running (the tutorial's restore).
+  void Refetch(std::span<const std::string_view> methods);
   State state() const { return state_; }
   // The steps started, in order (their group names).
   const std::vector<std::string>& StepsRun() const { return stepsRun_; }

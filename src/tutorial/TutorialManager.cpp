@@ -1,10 +1,13 @@
 #include "tutorial/TutorialManager.h"
 
 #include <algorithm>
+#include <span>
 
 #include "core/Debug.h"
 #include "core/FieldInfo.h"
+#include "core/GameConst.h"
 #include "core/GameData.h"
+#include "core/MailInfo.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
 #include "core/QuestEventHolders.h"
@@ -14,18 +17,24 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "net/NetworkErrorActionManager.h"
+#include "protocol/AdminCommands.h"
+#include "protocol/AllianceWarCommands.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/EventCommands.h"
+#include "protocol/HeroCommands.h"
+#include "protocol/ItemShopCommands.h"
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/QuestEventRecords.h"
+#include "protocol/SocialCommands.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
 #include "rules/event/RankingEventRules.h"
 #include "rules/text/GenericUtils.h"
+#include "tables/groups/LordTable.h"
 #include "tables/groups/RewardTable.h"
 #include "tables/groups/TutorialTable.h"
 #include "tutorial/TutorialPopup.h"
@@ -439,17 +448,95 @@ void TutorialManager::SetData(bool skip) {
     town.priorityWithMarchAndBuilding = data->priorityWithMarchAndBuilding;
     town.checkShowBuildingNameOnDrag = data->checkShowBuildingNameOnDrag;
   }
-  town.checkShowGreatman = true;
-  town.checkShowArtifact = true;
+  SetMailData();
+  SetFreshRecords();
   // The town redraws from the live buildings.
   if (routine::GameRoutine* hub = Hub()) hub->NotifyMoveBuildings();
   SetAddedData(skip);
 }
 
+void TutorialManager::SetMailData() {
+  if (const auto& mail = core::GameData::MailInfo)
+    mail->rspGetUnreadMailCount = std::make_shared<pc::RspGetUnreadMailCount_data>();
+  // The lord's skill points are those of the restored level, none spent.
+  auto skills = std::make_shared<pc::RspGetLordSkillInfoList_data>();
+  const auto& town = core::GameData::MyTownInfo;
+  const int level = town && town->MyLordInfo_data && town->MyLordInfo_data->LordInfo
+                        ? town->MyLordInfo_data->LordInfo->Level
+                        : 0;
+  if (const auto table = datatables::LordTable())
+    for (const auto& row : table->LordStatus)
+      if (row.LordLevel <= level) skills->TotalSkillPoint += row.AcquireSkillPoint;
+  if (!core::GameData::LordSkillInfo)
+    core::GameData::LordSkillInfo = std::make_shared<core::cLordSkillInfo>();
+  core::GameData::LordSkillInfo->SkillInfo = skills;
+  core::GameData::LordSkillInfo->SkillPointPerCategory = nullptr;
+}
+
+void TutorialManager::SetFreshRecords() {
+  core::cMyTownInfo& town = Town();
+  // What the simulated scenes may have left behind: a new lord holds none of it.
+  town.MyMarchList_data = std::make_shared<pc::RspMyMarchList_data>();
+  town.MyTownTrainingInfoList_data = std::make_shared<pc::RspMyTownTrainingInfoList_data>();
+  town.DefenseWeaponCraftInfo_data = std::make_shared<pc::RspGetDefenseWeaponCraftInfo_data>();
+  town.DefenseWeaponInfo_data = std::make_shared<pc::RspGetMyDefenseWeaponInfo_data>();
+  town.MyTownTechResearchInfo_data = std::make_shared<pc::RspMyTownTechResearchInfo_data>();
+  town.MyTownTreatmentInfo_data = std::make_shared<pc::RspMyTownTreatmentInfo_data>();
+  auto ruins = std::make_shared<pc::RspTownRuinsInfo_data>();
+  ruins->Info = std::make_shared<pc::MyTownRuinsInfo>();
+  ruins->Info->RemainFinishCount = core::GameConst::MaxTownRuinExploreImmediateCompleteCount;
+  town.TownRuinsInfo_data = ruins;
+  town.MyArtifactList = std::make_shared<pc::RspGetMyArtifactList_data>();
+  town.MyArtifactList->EquipPresetType = 1;
+  town.StatueInfo = std::make_shared<pc::RspGetStatueInfo_data>();
+  town.StatueInfo->RemainFreeCount = core::GameConst::StatueDailyFreeCount;
+  town.FountainInfo = std::make_shared<pc::RspGetFountainInfo_data>();
+  town.MyTownTerritoryInfoList = std::make_shared<pc::RspMyTownTerritoryInfoList_data>();
+  town.rspGetBankInfo = std::make_shared<pc::RspGetBankInfo_data>();
+  town.rspGetBankInfo->IsSavingsLock = true;
+  town.FriendLordList.clear();
+  town.BlockLordList.clear();
+  town.SlotmachinePlayData = std::make_shared<pc::RspGetLordMiniGameInfo_data>();
+  town.SlotmachinePlayData->MiniGameType = 1;
+  town.checkShowGreatman = true;
+  town.checkShowArtifact = true;
+  if (const auto& alliance = core::GameData::MyAllianceInfo)
+    alliance->MyAllianceInfo_data = std::make_shared<pc::RspGetMyAllianceInfo_data>();
+}
+
+// The login's requests the restore sends again, in this order (the seasonal events between the
+// first fourteen and the rest); the palace summary follows them and its reply ends the restore.
+constexpr std::string_view kRestoreRequests[] = {
+    "ReqChargeItemForRaidRankingByLord", "ReqTicketInventory",
+    "ReqGetRankingEventTime",            "ReqMyTownInfo",
+    "ReqGetSequentialAttendanceInfo",    "ReqGetLordMonthlyRewardInfo",
+    "ReqGetGrowthCashPackage",           "ReqGetComposeItemEventInfoList",
+    "ReqGetActionCashPackageStateInfo",  "ReqGetEventNewbieLordInfo",
+    "ReqGetMissionEventInfo",            "ReqGetCashChargeEventInfo",
+    "ReqGetVoucherCashPackageInfo",      "ReqGetNormalCashPackageInfo",
+    "ReqGetAccumAttendEventInfo",        "ReqGetGoldShopFreeGiftInfo",
+    "ReqRecentChatListByContinent",      "ReqResetMiniGameFreeTicket",
+    "ReqGetPhaseQuestInfo",              "ReqGetLordDungeonInfo",
+    "ReqTimeQuestInfo",                  "ReqGetGachaGreatmanInfo",
+    "ReqGetGreatmanClassList",           "ReqGetTrainingGreatmanInfoList",
+    "ReqGetRecommendQuestList",          "ReqGetAchievementList",
+    "ReqWorldTreasureInfo",              "ReqGetMonsterInvadeInfo",
+    "ReqGetRestingPlaceInfo_Login",      "ReqGetLordConquestInfo",
+    "ReqGetRecommendAllianceInfoList",   "ReqGetSlotEQItemAllInfo",
+    "ReqGetBouquetGiftInfo",             "ReqGetLordBouquetGiftInfo",
+};
+
 void TutorialManager::SetAddedData(bool skip) {
   routine::GameRoutine* hub = Hub();
   if (!hub) return;
-  hub->ReqMyTownInfo(net::SendType::NotIndicator, nullptr);
+  if (refetchLoginData) {
+    refetchLoginData(std::span(kRestoreRequests).first(14));
+    // The seasonal events page through their sub-lists: the hub's own request does that.
+    hub->ReqGetSeasonEventMainInfoList(net::SendType::NotIndicator, nullptr);
+    refetchLoginData(std::span(kRestoreRequests).subspan(14));
+  } else {
+    hub->ReqMyTownInfo(net::SendType::NotIndicator, nullptr);
+  }
   // The palace summary comes last; its reply ends the restore.
   hub->ReqGetDetailPalaceSummaryInfo(net::SendType::NotIndicator,
                                      [this, skip] { SetAddedData_CB(skip); });

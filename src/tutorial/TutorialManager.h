@@ -12,8 +12,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "core/Delegates.h"
 #include "core/services/HubTutorial.h"
@@ -39,6 +42,9 @@ class TutorialManager final : public core::services::HubTutorial, public core::s
   using ContentsGroup = nDataTables::ContentsTutorialGroupType;
 
   static TutorialManager& instance();
+  // Sends the login's requests of these methods again (their replies fill the holders as at the
+  // login); installed by the composition root over the login's table.
+  static inline std::function<void(std::span<const std::string_view>)> refetchLoginData;
   // Makes it the running client's tutorial service (and takes the "no tutorial" one back).
   void Install();
   void Uninstall();
@@ -73,6 +79,10 @@ class TutorialManager final : public core::services::HubTutorial, public core::s
   void BreakTutorial();
   // The restore; `skip` after the whole tutorial was skipped.
   void SetData(bool skip);
+  // A fresh unread-mail count and lord-skill record (the restored level's points, none spent).
+  void SetMailData();
+  // The records a new lord starts with, over what the simulated scenes left.
+  void SetFreshRecords();
   void SetAddedData(bool skip);
   void SetAddedData_CB(bool skip);
 

@@ -4,13 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "core/FieldInfo.h"
+#include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
+#include "core/QuestEventHolders.h"
 #include "core/TutorialData.h"
+#include "protocol/FieldCommands.h"
+#include "protocol/ItemShopCommands.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
 #include "support/GameDataReset.h"
+#include "tables/groups/LordTable.h"
 #include "tables/groups/TutorialTable.h"
 #include "tutorial/TutorialManager.h"
 
@@ -148,6 +153,33 @@ TEST_F(TutorialManagerTest, LaterInstallsKeepTheLoginSnapshotAndTheRestoreGivesI
   // The live hammer object stays and holds the login's values again.
   EXPECT_EQ(&(*town.MyHammerInfo_data->Hammers)[0], liveHammer);
   EXPECT_EQ(liveHammer->EndTick, 77);
+}
+
+TEST_F(TutorialManagerTest, TheRestoreGivesTheRestoredLevelsSkillPointsAndANewLordsRecords) {
+  auto lord = std::make_shared<nDataTables::cLordTable>();
+  for (int level : {1, 5, 9, 10}) {
+    nDataTables::cLordStatus row;
+    row.LordLevel = level;
+    row.AcquireSkillPoint = level;  // 1 + 5 + 9 up to level 9; 10 is above it
+    lord->LordStatus.push_back(row);
+  }
+  datatables::Install(lord);
+  auto& town = *core::GameData::MyTownInfo;
+  town.MyMarchList_data = std::make_shared<pc::RspMyMarchList_data>();
+  town.MyMarchList_data->SingleInfoList = std::vector<pc::SingleMarchInfo>(2);
+  Manager().SetForcedTutoData(G::FTGT_ViewTown);
+  Manager().SetData(false);
+  ASSERT_TRUE(core::GameData::LordSkillInfo && core::GameData::LordSkillInfo->SkillInfo);
+  EXPECT_EQ(core::GameData::LordSkillInfo->SkillInfo->TotalSkillPoint, 15);
+  EXPECT_EQ(core::GameData::LordSkillInfo->SkillInfo->SpendSkillPoint, 0);
+  EXPECT_TRUE(!town.MyMarchList_data->SingleInfoList ||
+              town.MyMarchList_data->SingleInfoList->empty());
+  ASSERT_TRUE(town.TownRuinsInfo_data && town.TownRuinsInfo_data->Info);
+  EXPECT_EQ(town.TownRuinsInfo_data->Info->RemainFinishCount,
+            core::GameConst::MaxTownRuinExploreImmediateCompleteCount);
+  ASSERT_TRUE(town.rspGetBankInfo);
+  EXPECT_TRUE(town.rspGetBankInfo->IsSavingsLock);
+  datatables::Install(std::make_shared<nDataTables::cLordTable>());
 }
 
 TEST_F(TutorialManagerTest, StartRowsApplyOnlyToAStartGroupAndAPlacedTypeOnlyLevelsUp) {
