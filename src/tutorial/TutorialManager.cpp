@@ -16,6 +16,8 @@
 #include "core/services/Services.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
+#include "field/FieldObject.h"
+#include "field/Tile.h"
 #include "net/NetworkErrorActionManager.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceWarCommands.h"
@@ -38,6 +40,7 @@
 #include "tables/groups/RewardTable.h"
 #include "tables/groups/TutorialTable.h"
 #include "tutorial/TutorialPopup.h"
+#include "ui/MainUI.h"
 #include "ui/UIManager.h"
 
 namespace tutorial {
@@ -543,8 +546,15 @@ void TutorialManager::SetAddedData(bool skip) {
 }
 
 void TutorialManager::SetAddedData_CB(bool skip) {
+  ui::MainUI* hud = ui::MainUI::Current();
+  if (hud) hud->SetChatting();
+  if (routine::GameRoutine* hub = Hub()) hub->StartTownCoachTimer();
+  // The simulated field objects go; each tile keeps its overlay.
+  if (field::FieldObject* view = field::FieldObject::Current())
+    for (field::Tile* tile : view->liTile)
+      if (tile) tile->ClearUnderTileObject();
+  if (!skip && hud) hud->SetGoldShopFreeGiftIcon();
   if (routine::GameRoutine* hub = Hub()) {
-    hub->StartTownCoachTimer();
     if (!skip) hub->OpenPopupWhenStart();
     hub->NotifyUpdateLordPower();
   }
