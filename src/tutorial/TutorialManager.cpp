@@ -26,12 +26,14 @@
 #include "protocol/EventCommands.h"
 #include "protocol/HeroCommands.h"
 #include "protocol/ItemShopCommands.h"
+#include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/QuestEventRecords.h"
 #include "protocol/SocialCommands.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
+#include "protocol/WorldContentCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
 #include "rules/event/RankingEventRules.h"
@@ -505,6 +507,19 @@ void TutorialManager::SetFreshRecords() {
   town.checkShowArtifact = true;
   if (const auto& alliance = core::GameData::MyAllianceInfo)
     alliance->MyAllianceInfo_data = std::make_shared<pc::RspGetMyAllianceInfo_data>();
+  if (const auto& heroes = core::GameData::GreatmanInfo)
+    heroes->greatDocumentaryCollection =
+        std::make_shared<pc::RspGetGreatmanDocumentaryCollectionList_data>();
+  core::GameData::ArtifactCollectionList = std::make_shared<pc::RspGetArtifactCollectionList_data>();
+  if (const auto& field = core::GameData::FieldInfo()) {
+    field->rspMySingleMarchStayingInfo_data =
+        std::make_shared<pc::RspMySingleMarchStayingInfo_data>();
+    field->bookMarkInfoList.clear();
+  }
+  core::GameData::pushConfigInfo = std::make_shared<pc::RspGetLordPushConfigGroup_data>();
+  core::GameData::durationActiveSkillList = std::make_shared<std::vector<pc::DurationActive>>();
+  if (const auto& treasure = core::GameData::WorldTreasureData)
+    treasure->skillCoolTimeInfo = std::make_shared<pc::RspGetWorldTreasureSkillCoolTimeInfo_data>();
 }
 
 // The login's requests the restore sends again, in this order (the seasonal events between the
