@@ -7,6 +7,12 @@
 #include "base/Enum.h"
 #include "conquest/IslandInfoUI.h"
 #include "conquest/WorldConquestObject.h"
+#include "content/artifacts/ArtifactCategoryUI.h"
+#include "content/artifacts/ArtifactInventoryPopup.h"
+#include "content/artifacts/ArtifactRestorePopup.h"
+#include "content/gems/GemMuseumCraftUI.h"
+#include "content/greatmen/GreatManDictionary.h"
+#include "content/greatmen/GreatManManage.h"
 #include "core/Debug.h"
 #include "core/GameData.h"
 #include "core/MailInfo.h"
@@ -518,31 +524,84 @@ void ConquestUpgrade(Popup&, T t) {
                               scene->GetTutorialIslandType());
 }
 
-// Screens of other areas that an action drives from inside and that do not offer the step to
-// the tutorial yet: each names the operation it waits for.
+// Screens of other areas that an action drives from inside, as a tap on them would.
+template <class C>
+C* OpenScreen(ui::PopupType type) {
+  auto* ui = SpUI();
+  return ui ? ui->GetPopupObj<C>(type) : nullptr;
+}
+void ClickArtifactCategory(Popup&, T t) {
+  auto* screen = OpenScreen<content::artifacts::ArtifactCategoryUI>(ui::PopupType::ArtifactCategory);
+  if (!screen) return Skip(t, "artifact category screen");
+  using C = nDataTables::ArtifactDisplayCategoryType;
+  screen->OnClickCategoryBtnCB(t == T::TSAT_ShowUI_NormalArtifact     ? C::ADCT_Common
+                               : t == T::TSAT_ShowUI_NationalArtifact ? C::ADCT_Korea
+                                                                      : C::ADCT_None);
+}
+void ArtifactInventoryTab(Popup&, T t) {
+  auto* screen = OpenScreen<content::artifacts::ArtifactInventoryPopup>(ui::PopupType::ArtifactInventory);
+  if (!screen) return Skip(t, "artifact inventory");
+  if (t == T::TSAT_ShowUI_ArtifactFragmentInventory) {
+    screen->fragmentToggle->Set(true, false);
+    screen->OnClickFragmentTabButton();
+  } else {
+    screen->artifactToggle->Set(true, false);
+    screen->OnClickArtifactTabButton();
+  }
+}
+void FirstFragmentSlot(Popup&, T t) {
+  auto* screen = OpenScreen<content::artifacts::ArtifactRestorePopup>(ui::PopupType::ArtifactRestore);
+  if (!screen || screen->fragmentSlotList.empty() || !screen->fragmentSlotList.front())
+    return Skip(t, "restoration's first fragment slot");
+  screen->fragmentSlotList.front()->OnClickSlotIcon();
+}
+template <class Row>
+Row* FirstRow(engine::Object* grid) {
+  if (!grid) return nullptr;
+  for (auto* row : grid->GetComponentsInChildren<Row>())
+    if (row->GetObject().ActiveInHierarchy()) return row;
+  return nullptr;
+}
+void DictionaryIcon(Popup&, T t) {
+  auto* screen = OpenScreen<content::GreatManDictionaryPopup>(ui::PopupType::GreatManDictionary);
+  auto* row = screen ? FirstRow<content::GreatManDictionaryList>(screen->grid.Get()) : nullptr;
+  if (!row) return Skip(t, "great-man dictionary's list");
+  row->OnClickGreatmanIcon();
+}
+void ManageDetail(Popup& p, T t) {
+  auto* ui = SpUI();
+  if (!ui) return;
+  ui->MakePopup(ui::PopupType::GreatManManage);
+  // The roster lists its great men when it starts: the detail follows a frame later.
+  auto weak = p.WeakAs<Popup>();
+  if (auto* hub = SpHub())
+    hub->DelayVoidDelegate(0, [weak, t] {
+      if (!weak.Get()) return;
+      auto* screen = OpenScreen<content::GreatManManagePopup>(ui::PopupType::GreatManManage);
+      auto* row = screen ? FirstRow<content::GreatManManageList>(screen->grid.Get()) : nullptr;
+      if (!row) return Skip(t, "great-man roster's list");
+      row->OnClickList();
+    });
+}
+void GemCraftView(Popup&, T) {
+  auto* ui = SpUI();
+  auto* screen = ui ? ui->MakePopup<content::GemMuseumCraftUI>(ui::PopupType::GemMuseumCraft)
+                    : nullptr;
+  if (screen)
+    screen->SetInfo(nDataTables::SlotEquipmentGroupType::SEGT_GemMuseum,
+                    nDataTables::SlotEquipmentSlotType::SEST_01);
+}
+
+// Screens that do not offer the step to the tutorial yet: each names the operation it waits
+// for.
 std::string AwaitedOperation(T t) {
   switch (t) {
     case T::TSAT_Cursor_RaidmonsterIcon:
     case T::TSAT_Click_RaidmonsterIconInContinentMap:
     case T::TSAT_Camera_RaidmonsterIconInContinentMap:
       return "field::ContinentMapPopup's raid-monster icon (screen point, click, camera)";
-    case T::TSAT_ShowUI_NormalArtifact:
-    case T::TSAT_ShowUI_NationalArtifact:
-    case T::TSAT_ShowUI_CanRestoraion:
-      return "content::ArtifactCategoryUI's category button click by display category";
-    case T::TSAT_ShowUI_ArtifactFragmentInventory:
-    case T::TSAT_ShowUI_ArtifactInventory:
-      return "the artifact inventory's tab toggles";
-    case T::TSAT_ShowUI_FragmentGradeSelectPopup:
-      return "the artifact restore popup's first fragment slot click";
-    case T::TSAT_ShowUI_GreatmanLibarary_GreatmanResearch:
-      return "the great-man dictionary's list icon click";
-    case T::TSAT_ShowUI_GreatmanManageDetail:
-      return "content::GreatManManagePopup's listed great man";
-    case T::TSAT_ShowUI_StoryDungeonDetail:
-      return "the story dungeon's last attackable stage";
     default:
-      return "content::GemMuseumCraftUI's craft view group and slot";
+      return "the story dungeon's last attackable stage";
   }
 }
 void WaitsForScreen(Popup&, T t) {
@@ -664,11 +723,11 @@ constexpr SPActionRow kSPActions[] = {
   {T::TSAT_Highliting_CanRestoraion, NoAction},
   {T::TSAT_Highliting_NormalArtifact, NoAction},
   {T::TSAT_Cursor_NormalArtifact, TargetOnly},
-  {T::TSAT_ShowUI_NormalArtifact, WaitsForScreen},
+  {T::TSAT_ShowUI_NormalArtifact, ClickArtifactCategory},
   {T::TSAT_Highliting_ArtifactInfo, NoAction},
   {T::TSAT_Highliting_ArtifactInfo_Twin, NoAction},
   {T::TSAT_Cursor_NationalArtifact, TargetOnly},
-  {T::TSAT_ShowUI_NationalArtifact, WaitsForScreen},
+  {T::TSAT_ShowUI_NationalArtifact, ClickArtifactCategory},
   {T::TSAT_Highliting_SetEffect_Info, NoAction},
   {T::TSAT_Cursor_SetEffect_Info, TargetOnly},
   {T::TSAT_ShowUI_SetEffectDetailPopup, OpenPopupOf},
@@ -676,19 +735,19 @@ constexpr SPActionRow kSPActions[] = {
   {T::TSAT_Highliting_DetailPopup_Tip, NoAction},
   {T::TSAT_Cursor_SetEffectDetailPopup_CloseBtn, TargetOnly},
   {T::TSAT_Cursor_CanRestoraion, TargetOnly},
-  {T::TSAT_ShowUI_CanRestoraion, WaitsForScreen},
+  {T::TSAT_ShowUI_CanRestoraion, ClickArtifactCategory},
   {T::TSAT_Highliting_ArtifactInventory_SortingBtn, NoAction},
   {T::TSAT_Highliting_InvenMaximumInfo, NoAction},
   {T::TSAT_Highliting_ArtifactFragmentInentory, NoAction},
   {T::TSAT_Cursor_ArtifactFragment, TargetOnly},
-  {T::TSAT_ShowUI_ArtifactFragmentInventory, WaitsForScreen},
+  {T::TSAT_ShowUI_ArtifactFragmentInventory, ArtifactInventoryTab},
   {T::TSAT_Highliting_ArtifactFragmentInventory_SortingBtn, NoAction},
   {T::TSAT_Highliting_ArtifactRestorationBtn, NoAction},
   {T::TSAT_Cursor_ArtifactInventory, TargetOnly},
-  {T::TSAT_ShowUI_ArtifactInventory, WaitsForScreen},
+  {T::TSAT_ShowUI_ArtifactInventory, ArtifactInventoryTab},
   {T::TSAT_Highliting_FragmentSetting, NoAction},
   {T::TSAT_Cursor_FirstFragmentSlot, TargetOnly},
-  {T::TSAT_ShowUI_FragmentGradeSelectPopup, WaitsForScreen},
+  {T::TSAT_ShowUI_FragmentGradeSelectPopup, FirstFragmentSlot},
   {T::TSAT_Highliting_FragmentGradeList, NoAction},
   {T::TSAT_Cursor_FragmentGradeSelectPopup_CloseBtn, TargetOnly},
   {T::TSAT_CloseUI_FragmentGradeSelectPopup, ClosePopupOf},
@@ -728,9 +787,9 @@ constexpr SPActionRow kSPActions[] = {
   {T::TSAT_Highliting_GreatmanLibrary, NoAction},
   {T::TSAT_Highliting_GreatmanLibrary_GreatmanList, NoAction},
   {T::TSAT_Cursor_GreatmanLibrary_GreatmanProfileImage, TargetOnly},
-  {T::TSAT_ShowUI_GreatmanLibarary_GreatmanResearch, WaitsForScreen},
+  {T::TSAT_ShowUI_GreatmanLibarary_GreatmanResearch, DictionaryIcon},
   {T::TSAT_Cursor_GreatmanLibrary_ResearchBtn, TargetOnly},
-  {T::TSAT_ShowUI_GreatmanManageDetail, WaitsForScreen},
+  {T::TSAT_ShowUI_GreatmanManageDetail, ManageDetail},
   {T::TSAT_Highliting_GreatmanSkillDetailPopup_LevelEffect, NoAction},
   {T::TSAT_Cursor_GreatmanSkillDetailPopup_LevelEffect, TargetOnly},
   {T::TSAT_Cursor_GreatmanGetInfoBtn, TargetOnly},
@@ -788,7 +847,7 @@ constexpr SPActionRow kSPActions[] = {
   {T::TSAT_Cursor_GemMuseum, CursorOverBuilding},
   {T::TSAT_ShowUI_GemMuseumPopup, OpenPopupOf},
   {T::TSAT_Cursor_GemMuseumSlot, TargetOnly},
-  {T::TSAT_ShowUI_GemMuseumCraftPopup, WaitsForScreen},
+  {T::TSAT_ShowUI_GemMuseumCraftPopup, GemCraftView},
   {T::TSAT_Highliting_ObjectLord, NoAction},
   {T::TSAT_Highliting_FlowerList, NoAction},
   {T::TSAT_Cursor_PopularityPoint, TargetOnly},
