@@ -5,6 +5,8 @@
 #include <array>
 
 #include "base/Enum.h"
+#include "battle/dungeon/StoryDungeonBattleScreens.h"
+#include "battle/dungeon/StoryDungeonDataGroup.h"
 #include "conquest/IslandInfoUI.h"
 #include "conquest/WorldConquestObject.h"
 #include "content/artifacts/ArtifactCategoryUI.h"
@@ -21,6 +23,7 @@
 #include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
+#include "field/ContinentMap.h"
 #include "field/FieldCamera.h"
 #include "field/FieldObject.h"
 #include "field/FieldUI.h"
@@ -30,6 +33,7 @@
 #include "protocol/FieldCommands.h"
 #include "protocol/NotificationRecords.h"
 #include "routine/GameRoutine.h"
+#include "rules/battle/StoryDungeonRules.h"
 #include "rules/field/WorldConquestMap.h"
 #include "town/ActionButtons.h"
 #include "town/MyTownUI.h"
@@ -592,20 +596,39 @@ void GemCraftView(Popup&, T) {
                     nDataTables::SlotEquipmentSlotType::SEST_01);
 }
 
-// Screens that do not offer the step to the tutorial yet: each names the operation it waits
-// for.
-std::string AwaitedOperation(T t) {
-  switch (t) {
-    case T::TSAT_Cursor_RaidmonsterIcon:
-    case T::TSAT_Click_RaidmonsterIconInContinentMap:
-    case T::TSAT_Camera_RaidmonsterIconInContinentMap:
-      return "field::ContinentMapPopup's raid-monster icon (screen point, click, camera)";
-    default:
-      return "the story dungeon's last attackable stage";
+field::ContinentMapPopup* OpenContinentMap() {
+  return OpenScreen<field::ContinentMapPopup>(ui::PopupType::ContinentMap);
+}
+void CursorRaidIcon(Popup& p, T t) {
+  auto* map = OpenContinentMap();
+  if (!map) return Skip(t, "continent map");
+  p.PlaceAtScreenPoint(map->GetRaidmonsterIconPosInScreen(), true);
+  if (engine::Object* cursor = p.curSAObject.Get()) {
+    engine::Vec3 at = cursor->Position();
+    at.y += 0.1f;
+    cursor->SetPosition(at);
   }
 }
-void WaitsForScreen(Popup&, T t) {
-  engine::log::Info("TutorialPopup: " + base::EnumName(t) + " waits for " + AwaitedOperation(t));
+void ClickRaidIcon(Popup&, T t) {
+  auto* map = OpenContinentMap();
+  if (!map) return Skip(t, "continent map");
+  map->OnClickRaidmonsterIcon();
+}
+void CameraRaidIcon(Popup&, T t) {
+  auto* map = OpenContinentMap();
+  if (!map) return Skip(t, "continent map");
+  map->OnMoveCameraRaidmonsterIcon();
+}
+
+void StoryDungeonDetail(Popup&, T t) {
+  const auto* stage = rules::GameUtils::GetLastAttackableDungeonData();
+  auto* ui = SpUI();
+  if (!stage || !ui) return Skip(t, "story dungeon's last attackable stage");
+  auto* info = ui->MakePopup<battle::StoryDungeonMonsterInfoUI>(
+      ui::PopupType::StoryDungeonMonsterInfo);
+  if (info)
+    info->SetInfo(battle::MakeStoryDungeonDataGroup(*stage),
+                  rules::GameUtils::GetStoryDungeonStageState(*stage));
 }
 
 struct SPActionRow {
@@ -715,9 +738,9 @@ constexpr SPActionRow kSPActions[] = {
   {T::TSAT_Highliting_ContinentMapIcon, NoAction},
   {T::TSAT_Active_Raidmonster, LocalRaid},
   {T::TSAT_Camera_Thief1, CameraThief},
-  {T::TSAT_Cursor_RaidmonsterIcon, WaitsForScreen},
-  {T::TSAT_Click_RaidmonsterIconInContinentMap, WaitsForScreen},
-  {T::TSAT_Camera_RaidmonsterIconInContinentMap, WaitsForScreen},
+  {T::TSAT_Cursor_RaidmonsterIcon, CursorRaidIcon},
+  {T::TSAT_Click_RaidmonsterIconInContinentMap, ClickRaidIcon},
+  {T::TSAT_Camera_RaidmonsterIconInContinentMap, CameraRaidIcon},
   {T::TSAT_ShowUI_ContinentMap, ShowContinentMap},
   {T::TSAT_Highliting_ArtifactInventory, NoAction},
   {T::TSAT_Highliting_CanRestoraion, NoAction},
@@ -827,7 +850,7 @@ constexpr SPActionRow kSPActions[] = {
   {T::TSAT_Cursor_StoryDungeon, CursorOverBuilding},
   {T::TSAT_Highliting_HuntTicket, NoAction},
   {T::TSAT_Cursor_StoryDungeon_1Stage, TargetOnly},
-  {T::TSAT_ShowUI_StoryDungeonDetail, WaitsForScreen},
+  {T::TSAT_ShowUI_StoryDungeonDetail, StoryDungeonDetail},
   {T::TSAT_ShowUI_StoryDungeon, OpenPopupOf},
   {T::TSAT_ShowActionBtn_University, RingOfBuilding},
   {T::TSAT_Highliting_AccBuild, TargetOnly},
