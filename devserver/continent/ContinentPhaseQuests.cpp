@@ -117,6 +117,14 @@ std::optional<ContinentPhaseQuests::Stage> ContinentPhaseQuests::AchievementStag
   return std::nullopt;
 }
 
+std::optional<int32_t> ContinentPhaseQuests::RecommendRewardIdx(int32_t questIdx) {
+  if (!core::Resmanager::BuiltInResources()) return std::nullopt;
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  for (const auto& row : datatables::QuestTable()->Quest_Recommend)
+    if (row.QuestIDX == questIdx) return row.QuestRewardIDX;
+  return std::nullopt;
+}
+
 std::optional<base::Json> ContinentPhaseQuests::Reply(CommandID cmd, const base::Json& request,
                                                       ContinentItems* items, base::Json& wallet) {
   if (groups_.empty()) return std::nullopt;

@@ -47,6 +47,8 @@ class ContinentPhaseQuests {
   };
   // The achievement kind's stage from Quest_Achievement; none without its row.
   std::optional<Stage> AchievementStage(uint16_t type, int32_t sequence);
+  // The fixed-reward index of a recommended quest's row; none without a row.
+  std::optional<int32_t> RecommendRewardIdx(int32_t questIdx);
   // Grants a fixed reward of the reward sheets: gold-coin rewards into the wallet, the rest into
   // the lord's stacks.
   void GrantFixReward(int32_t fixRewardIdx, ContinentItems* items, base::Json& wallet);

@@ -199,7 +199,13 @@ std::optional<base::Json> ContinentQuests::Reply(CommandID cmd, const base::Json
       for (const auto& c : chain_) {
         if (c.id != id) continue;
         if (id != lastRewardIdx_ + 1 || chainCount_ < c.purpose) return Refused("EC_InvalidParam");
-        Grant(c.reward, wallet, items);
+        // A link without its own reward pays its sheet row's, as the detail popup shows it.
+        if (c.reward.empty()) {
+          if (const auto idx = phase_.RecommendRewardIdx(id))
+            phase_.GrantFixReward(*idx, items, wallet);
+        } else {
+          Grant(c.reward, wallet, items);
+        }
         lastRewardIdx_ = id;
         chainCount_ = 0;
         // A finished task counts for the quest-completion achievement.

@@ -2,7 +2,6 @@
 
 #include "devserver/continent/AllianceActivityPlay.h"
 #include "devserver/continent/AllianceDonationPlay.h"
-#include "devserver/continent/NationPlay.h"
 #include "devserver/continent/AlliancePostPlay.h"
 #include "devserver/continent/AllianceRankingPlay.h"
 #include "devserver/continent/AllianceWorldPlay.h"
@@ -18,10 +17,10 @@
 #include "devserver/continent/ContinentLordSkills.h"
 #include "devserver/continent/ContinentLords.h"
 #include "devserver/continent/ContinentMail.h"
+#include "devserver/continent/ContinentMarket.h"
 #include "devserver/continent/ContinentNewbie.h"
 #include "devserver/continent/ContinentPackages.h"
 #include "devserver/continent/ContinentQuests.h"
-#include "devserver/continent/ContinentMarket.h"
 #include "devserver/continent/ContinentShops.h"
 #include "devserver/continent/ContinentSlotEquipment.h"
 #include "devserver/continent/ContinentTutorial.h"
@@ -30,6 +29,7 @@
 #include "devserver/continent/FlowerGiftPlay.h"
 #include "devserver/continent/FountainPlay.h"
 #include "devserver/continent/MiniGamePlay.h"
+#include "devserver/continent/NationPlay.h"
 #include "devserver/continent/NicknamePlay.h"
 #include "devserver/continent/PalacePlay.h"
 #include "devserver/continent/TerritoryPlay.h"
@@ -544,8 +544,8 @@ struct ContinentServer::Impl {
     if (!played && s.play->shops && !error)
       played = s.play->shops->Reply(row->id, request, Now(), s.play->items.get(), CastleLevel(s));
     if (!played && !error)
-      played = MarketOf(s).Reply(row->id, request, LordWallet(s), s.play->items.get(),
-                                 CastleLevel(s));
+      played =
+          MarketOf(s).Reply(row->id, request, LordWallet(s), s.play->items.get(), CastleLevel(s));
     if (!played && !error && row->id == CommandID::ActiveMedal) {
       s.play->medal = base::Json{{"MedalType", request.value("MedalType", 0)},
                                  {"Grade", request.value("Grade", 0)}};
@@ -1387,6 +1387,14 @@ struct ContinentServer::Impl {
     }
   }
 
+  std::string GrantItemsToLord(const std::string& lordID,
+                               const std::vector<std::pair<uint16_t, int64_t>>& items) {
+    auto it = lordPlays.find(lordID);
+    if (it == lordPlays.end() || !it->second->items) return "no such lord";
+    for (const auto& [type, count] : items) it->second->items->Grant(type, count);
+    return {};
+  }
+
   // A store purchase granted to a lord who has signed in: the offer's count, the gold into the
   // wallet and the items into the inventory; the lord hears that the wallet changed.
   std::string PurchaseCashPackage(const ContinentServer::CashPackagePurchase& p) {
@@ -1464,8 +1472,8 @@ struct ContinentServer::Impl {
   }
 
   int64_t NationChangePrice(const Session& s) {
-    const base::Json events = Script(CommandID::GetSeasonEventMainInfoList, base::Json::object(),
-                                     s.lord);
+    const base::Json events =
+        Script(CommandID::GetSeasonEventMainInfoList, base::Json::object(), s.lord);
     const bool onSale = NationChangeOnSale(events, Now(), [&](const std::string& id) {
       return Script(CommandID::GetSeasonEventSubInfo, base::Json{{"EventID", id}}, s.lord);
     });
@@ -1930,6 +1938,15 @@ std::string ContinentServer::PurchaseCashPackage(const CashPackagePurchase& purc
   std::promise<std::string> done;
   asio::post(impl_->io, [impl = impl_.get(), &purchase, &done] {
     done.set_value(impl->PurchaseCashPackage(purchase));
+  });
+  return done.get_future().get();
+}
+
+std::string ContinentServer::GrantItemsToLord(
+    const std::string& lordID, const std::vector<std::pair<uint16_t, int64_t>>& items) {
+  std::promise<std::string> done;
+  asio::post(impl_->io, [impl = impl_.get(), &lordID, &items, &done] {
+    done.set_value(impl->GrantItemsToLord(lordID, items));
   });
   return done.get_future().get();
 }

@@ -125,6 +125,10 @@ class ContinentServer {
     std::vector<std::pair<uint16_t, int64_t>> buffs;  // a voucher's: buff id, seconds
   };
   std::string PurchaseCashPackage(const CashPackagePurchase& purchase);
+  // Items into a signed-in lord's stacks (a redeemed gift code); empty when granted, else why
+  // not.
+  std::string GrantItemsToLord(const std::string& lordID,
+                               const std::vector<std::pair<uint16_t, int64_t>>& items);
 
   // To every open session of one lord, or of every member of an alliance.
   std::string PushToLord(const std::string& lordID, packet_client2continent::NotiID id,

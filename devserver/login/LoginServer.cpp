@@ -3,6 +3,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include <nlohmann/json.hpp>
@@ -83,8 +84,8 @@ bool LoginServer::Start(const std::string& host, int port) {
       res.status = status;
       return;
     }
-    std::lock_guard<std::mutex> lock(mutex_);
-    res.set_content(couponReply_, "text/plain");
+    res.set_content(CouponReply(req.get_param_value("couponid"), req.get_param_value("lorduuid")),
+                    "text/plain");
   });
   port_ = ListenInBackground(*server_, host, port, thread_);
   if (port_ == 0) {
@@ -140,6 +141,43 @@ void LoginServer::SetMaintenance(int64_t startTime, int64_t endTime) {
   std::lock_guard<std::mutex> lock(mutex_);
   maintenanceStart_ = startTime;
   maintenanceEnd_ = endTime;
+}
+
+std::string LoginServer::CouponReply(const std::string& code, const std::string& lord) {
+  CouponItems items;
+  std::function<std::string(const std::string&, const CouponItems&)> grant;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (coupons_.empty()) return couponReply_;
+    const auto it = coupons_.find(code);
+    if (it == coupons_.end()) return "11,This gift code does not exist.";
+    auto& used = couponsUsedBy_[code];
+    if (std::find(used.begin(), used.end(), lord) != used.end())
+      return "12,This gift code has already been used.";
+    // Marked before the grant, so a second request meanwhile cannot pay twice.
+    used.push_back(lord);
+    items = it->second;
+    grant = couponGrant_;
+  }
+  if (!grant || !grant(lord, items).empty()) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto& used = couponsUsedBy_[code];
+    used.erase(std::remove(used.begin(), used.end(), lord), used.end());
+    return "13,The gift could not be delivered.";
+  }
+  return "0,OK";
+}
+
+void LoginServer::SetCoupons(std::map<std::string, CouponItems> coupons) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  coupons_ = std::move(coupons);
+  couponsUsedBy_.clear();
+}
+
+void LoginServer::OnCouponGrant(
+    std::function<std::string(const std::string& lordUUID, const CouponItems& items)> grant) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  couponGrant_ = std::move(grant);
 }
 
 void LoginServer::SetCouponReply(std::string text) {

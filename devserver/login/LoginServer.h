@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -69,8 +70,16 @@ class LoginServer {
   // server that lies (text that is not JSON, fields of the wrong kind, absurd values). Lies
   // told for one operation queue up, each after the one before.
   void LieNext(const std::string& operation, std::string body, int times = 1);
-  // The coupon service's reply text ("0,OK" by default).
+  // The coupon service's reply text ("0,OK" by default) while no codes are set.
   void SetCouponReply(std::string text);
+  // With codes set, the coupon service plays them: each code pays its items once per lord
+  // ("0,OK"), through the grant; a code used by that lord answers 12, an unknown one 11, a grant
+  // that fails 13.
+  using CouponItems = std::vector<std::pair<uint16_t, int64_t>>;
+  void SetCoupons(std::map<std::string, CouponItems> coupons);
+  // Delivers a coupon's items to the lord; empty when delivered, else why not.
+  void OnCouponGrant(
+      std::function<std::string(const std::string& lordUUID, const CouponItems& items)> grant);
   // A boolean switch of the login reply (IsShowAccumAttendEventPopup, IsShowMiniGame, ...).
   void SetSwitch(const std::string& name, bool on);
 
@@ -94,6 +103,7 @@ class LoginServer {
   // The status to fail with, or 0; records the request.
   int Record(const std::string& operation, std::string body);
   std::string Reply(const std::string& operation, const std::string& body);
+  std::string CouponReply(const std::string& code, const std::string& lord);
 
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
@@ -118,6 +128,9 @@ class LoginServer {
   std::optional<std::string> TakeLie(const std::string& operation);
   std::map<std::string, std::vector<std::string>> requests_;
   std::string couponReply_ = "0,OK";
+  std::map<std::string, CouponItems> coupons_;
+  std::map<std::string, std::vector<std::string>> couponsUsedBy_;  // code -> lords
+  std::function<std::string(const std::string&, const CouponItems&)> couponGrant_;
   std::map<std::string, bool> switches_;
   int64_t maintenanceStart_ = 0;
   int64_t maintenanceEnd_ = 0;

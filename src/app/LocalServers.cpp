@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 #include <fstream>
+#include <map>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -74,6 +75,27 @@ std::vector<platform::SdkProduct> ReadStoreProducts(const std::filesystem::path&
     if (!p.ProductId.empty()) out.push_back(std::move(p));
   }
   return out;
+}
+
+// The gift codes the login server redeems: {"coupons": [{"code": "...", "items": [{"ItemType",
+// "ItemCount"}]}]}.
+std::string ReadCoupons(const std::filesystem::path& file, devserver::LoginServer& login) {
+  std::ifstream in(file);
+  if (!in) return {};
+  const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (j.is_discarded() || !j.is_object() || !j.contains("coupons") || !j["coupons"].is_array())
+    return "no \"coupons\" list";
+  std::map<std::string, devserver::LoginServer::CouponItems> coupons;
+  for (const nlohmann::json& c : j["coupons"]) {
+    if (!c.is_object() || !c.contains("code") || !c["code"].is_string())
+      return "a coupon lacks its \"code\"";
+    auto& items = coupons[c["code"].get<std::string>()];
+    for (const nlohmann::json& i : c.value("items", nlohmann::json::array()))
+      if (i.is_object())
+        items.emplace_back(i.value("ItemType", uint16_t{0}), i.value("ItemCount", int64_t{0}));
+  }
+  login.SetCoupons(std::move(coupons));
+  return {};
 }
 
 std::string ApplyLoginLies(const std::filesystem::path& file, devserver::LoginServer& login) {
@@ -166,6 +188,14 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder,
       Stop();
       return false;
     }
+    if (const std::string e = ReadCoupons(fixture.parent_path() / "sample_coupons.json", *login_);
+        !e.empty())
+      engine::log::Error("local servers: the gift codes did not load: " + e);
+    login_->OnCouponGrant(
+        [continent = continent_.get()](const std::string& lord,
+                                       const devserver::LoginServer::CouponItems& items) {
+          return continent->GrantItemsToLord(lord, items);
+        });
     if (second_) {
       const std::filesystem::path other = fixture.parent_path() / "sample_continent_2.json";
       if (const std::string e = second_->LoadFixtureFile(other.string()); !e.empty())

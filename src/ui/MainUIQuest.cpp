@@ -9,6 +9,7 @@
 #include "protocol/EventCommands.h"
 #include "protocol/QuestEventRecords.h"
 #include "rules/device/SceneUtils.h"
+#include "rules/quest/PhaseQuestRules.h"
 #include "tables/groups/PhaseQuestTable.h"
 #include "tables/groups/QuestTable.h"
 #include "tables/readers/QuestReaders.h"
@@ -147,13 +148,11 @@ void MainUI::UpdateHeroQuestIcon() {
     const pc::PhaseQuestGroupInfo* group = ProgressingHeroQuest(hero);
     if (!group) continue;
     any = true;
+    cleared += rules::GameUtils::GetClearedHeroQuestCount(*group);
     if (!group->QuestList) continue;
     for (const pc::PhaseQuestInfo& q : *group->QuestList) {
       ++total;
-      if (q.IsReward) {
-        ++cleared;
-        continue;
-      }
+      if (q.IsReward) continue;
       for (const auto& row : table->PhaseQuest_Quest) {
         if (row.QuestID != q.QuestID) continue;
         ready += q.Quantity >= row.PurposeCount ? 1 : 0;

@@ -9,6 +9,8 @@
 
 #include "content/quest/AchievementScreens.h"
 #include "content/quest/PhaseQuestScreens.h"
+#include "content/quest/QuestDetailInfoUI.h"
+#include "content/quest/QuestScreens.h"
 #include "content/quest/RecommendQuestUI.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
@@ -17,6 +19,7 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/EventCommands.h"
 #include "protocol/LoginCommands.h"
+#include "rules/quest/QuestRules.h"
 #include "support/ShippedData.h"
 #include "tables/StoreServices.h"
 #include "ui/UITestSupport.h"
@@ -34,6 +37,7 @@ class AchievementAndPhaseQuestScreensTest : public ui::testing::UITest {
     shipped_.emplace();
     content::RegisterAchievementPopups();
     content::RegisterPhaseQuestPopups();
+    content::RegisterQuestPopups();
     core::GameData::QuestInfo = std::make_shared<core::cQusetInfo>();
   }
   void TearDown() override {
@@ -209,6 +213,82 @@ TEST_F(AchievementAndPhaseQuestScreensTest, RecommendedTabShowsTheRealCountAndTh
   EXPECT_FALSE(Shown("Recommend/QuestPanel"));
   EXPECT_TRUE(Shown("Recommend/AllComplete"));
   EXPECT_TRUE(Shown("Recommend/Next/Scroll/Grid/4"));
+}
+
+content::QuestDetailInfoUI* OpenQuestDetail() {
+  return ui::UIManager::instance()->MakePopup<content::QuestDetailInfoUI>(
+      PopupType::QuestDetailInfo);
+}
+
+TEST_F(AchievementAndPhaseQuestScreensTest, QuestDetailClaimsOnlyTheNextTaskAtItsCount) {
+  core::GameData::QuestInfo->RecommendQuestList_data =
+      std::make_shared<pc::RspGetRecommendQuestList_data>(Chain(3, 4, 10));
+  const auto* task4 = rules::GameUtils::FindRecommendQuest(4);
+  const auto* task5 = rules::GameUtils::FindRecommendQuest(5);
+  ASSERT_TRUE(task4 && task5);
+  struct Case {
+    const nDataTables::cQuest_Recommend* row;
+    int64_t count;
+    bool enabled;
+  } cases[] = {
+      {task4, 10, true},   // the next task at its count
+      {task4, 9, false},   // one short
+      {task5, 10, false},  // reached, but not the next in the chain
+  };
+  for (const auto& c : cases) {
+    auto* d = OpenQuestDetail();
+    ASSERT_NE(d, nullptr);
+    d->SetData(*c.row, c.count);
+    EXPECT_EQ(d->GetRewardBtn->IsEnabled(), c.enabled) << c.row->QuestIDX << " at " << c.count;
+    EXPECT_TRUE(Shown("QuestDetailInfoPopup(Clone)/Quest"));
+    EXPECT_FALSE(Shown("QuestDetailInfoPopup(Clone)/Accum"));
+    ui::UIManager::instance()->ClosePopup(PopupType::QuestDetailInfo);
+    Frames(1);
+  }
+}
+
+TEST_F(AchievementAndPhaseQuestScreensTest, QuestDetailCountRewardReadsTheQuestCompleteRecord) {
+  const auto quests = datatables::QuestTable();
+  const nDataTables::cQuest_Achievement* stage2 = nullptr;
+  const nDataTables::cQuest_Achievement* other = nullptr;
+  for (const auto& row : quests->Quest_Achievement) {
+    if (row.AchievementQuestType == nDataTables::AchievementQuestType::AQT_QuestComplete &&
+        row.AchievementSequence == 2)
+      stage2 = &row;
+    if (row.AchievementQuestType == nDataTables::AchievementQuestType::AQT_FarmUpgrade)
+      other = &row;
+  }
+  ASSERT_TRUE(stage2 && other);
+  const uint16_t kQuestComplete = 1;
+  struct Case {
+    int64_t count;
+    const char* explain;
+    bool enabled;
+  } cases[] = {
+      {1, "Complete 2 more quests", false},
+      {3, "Reward ready to claim", true},
+      {7, "Reward ready to claim", true},  // past the purpose
+  };
+  for (const auto& c : cases) {
+    // A farm record beside it must not be read: the form serves the quest-count reward.
+    Achievements({Reached(2, 0, 99), Reached(kQuestComplete, 1, c.count)});
+    auto* d = OpenQuestDetail();
+    ASSERT_NE(d, nullptr);
+    d->SetData(*stage2);
+    EXPECT_EQ(Text("QuestDetailInfoPopup(Clone)/Accum/Explain"), c.explain) << c.count;
+    EXPECT_EQ(Text("QuestDetailInfoPopup(Clone)/Accum/Progress/Label"),
+              std::to_string(c.count) + "/3");
+    EXPECT_EQ(d->GetRewardBtn->IsEnabled(), c.enabled) << c.count;
+    EXPECT_FALSE(Shown("QuestDetailInfoPopup(Clone)/Quest"));
+    ui::UIManager::instance()->ClosePopup(PopupType::QuestDetailInfo);
+    Frames(1);
+  }
+  // Any stage row given still reads the quest-completion record.
+  Achievements({Reached(kQuestComplete, 1, 3)});
+  auto* d = OpenQuestDetail();
+  d->SetData(*other);
+  EXPECT_EQ(d->achievement.AchievementType, kQuestComplete);
+  EXPECT_EQ(d->achievement.AchievementCount, 3);
 }
 
 }  // namespace

@@ -103,6 +103,12 @@ std::vector<T> AttendListOf(const std::optional<std::vector<T>>& list) {
   return list.value_or(std::vector<T>{});
 }
 
+void AttendDecidingWorkEnded(ContinuousRewardPopup* popup, const pc::HammerObj& hammer) {
+  if (!popup) return;
+  const pc::BuildingObj* deciding = G::FirstBuilding(popup->needBuildngType);
+  if (deciding && deciding->Pos == hammer.BuildingPos) popup->Init();
+}
+
 // Forwards the hub's announcements to the attendance popup on its object.
 class AttendanceObserver : public core::GameNotification {
  public:
@@ -112,6 +118,13 @@ class AttendanceObserver : public core::GameNotification {
   void OnSequentialAttendanceReward() override {
     if (auto* p = GetObject().GetComponent<ContinuousRewardPopup>())
       p->OnSequentialAttendanceReward();
+  }
+  // The reward of a day depends on the deciding building's level: its work ending rebuilds.
+  void OnFinishHammerTimer(const pc::HammerObj& hammer, const pc::BuildingObj&, bool) override {
+    AttendDecidingWorkEnded(GetObject().GetComponent<ContinuousRewardPopup>(), hammer);
+  }
+  void OnFinishPeriodHammerTimer(const pc::HammerObj& hammer) override {
+    AttendDecidingWorkEnded(GetObject().GetComponent<ContinuousRewardPopup>(), hammer);
   }
   void OnNotiUpdateLordMonthlyRewardInfo() override {
     if (auto* p = GetObject().GetComponent<MonthlyRewardPopup>()) {

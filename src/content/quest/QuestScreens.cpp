@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "content/quest/AchievementScreens.h"
+#include "content/quest/QuestDetailInfoUI.h"
 #include "content/quest/PhaseQuestScreens.h"
 #include "core/GameData.h"
 #include "core/GameNotification.h"
@@ -116,6 +117,7 @@ void RegisterQuestPopups() {
   ui::UIManager::RegisterPopupController<QuestInfoUI>(PopupType::QuestInfo);
   ui::UIManager::RegisterPopupController<QuestBoardDetailPopup>(PopupType::QuestBoardDetail);
   ui::UIManager::RegisterPopupController<QuestBoardNPCPopup>(PopupType::QuestBoardNPC);
+  ui::UIManager::RegisterPopupController<QuestDetailInfoUI>(PopupType::QuestDetailInfo);
   RegisterPhaseQuestPopups();
   RegisterAchievementPopups();
 }

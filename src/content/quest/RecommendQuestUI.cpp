@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <functional>
 
+#include "content/quest/QuestDetailInfoUI.h"
 #include "core/GameData.h"
 #include "core/GameNotification.h"
 #include "core/QuestEventHolders.h"
 #include "field/QuestTargetMoves.h"
 #include "routine/HubAccess.h"
 #include "routine/quest/HubQuest.h"
+#include "rules/quest/QuestIcons.h"
 #include "rules/quest/QuestRules.h"
 #include "rules/text/LocalText.h"
 #include "ui/UIManager.h"
@@ -56,10 +58,6 @@ const pc::RecommendQuest* RecommendEntry(int32_t questIdx) {
   return nullptr;
 }
 
-void SetRecommendIcon(widgets::UISprite* sprite, const nd::cQuest_Recommend& row) {
-  sprite->SetSpriteName(row.QuestIconDisplay);
-}
-
 // The quest-completion achievement and its next stage; either may be missing.
 const pc::Achievement* QuestCompleteEntry() {
   const auto& q = core::GameData::QuestInfo;
@@ -70,11 +68,15 @@ const pc::Achievement* QuestCompleteEntry() {
   return nullptr;
 }
 
-// The detail popup of a task or of the quest-completion stage, given its row and count.
-void OpenRecommendDetail(const std::vector<std::any>& args) {
-  engine::Object* o = ui::UIManager::instance()->MakePopup(ui::PopupType::QuestDetailInfo);
-  if (auto* popup = o ? o->GetComponent<ui::PopupController>() : nullptr)
-    popup->SetQueuedArgs(args);
+// The detail popup of a task in the recommended form, which builds on the count it is given.
+void OpenRecommendDetail(const nd::cQuest_Recommend& row, int64_t count) {
+  auto* popup =
+      ui::UIManager::instance()->MakePopup<QuestDetailInfoUI>(ui::PopupType::QuestDetailInfo);
+  if (!popup) return;
+  popup->curCount = count;
+  popup->quest_RecommendData = row;
+  popup->popupType = QuestDetailInfoUI::QuestPopupType::Recommand;
+  popup->InitUI();
 }
 
 }  // namespace
@@ -125,7 +127,7 @@ void RecommendQuestUI::InitUI() {
   RqShow(allCompletePanel.Get(), false);
   const auto& row = *curQuest_RecommendData;
   questLabel->SetText(GU::GetRecommendQuestName(row));
-  SetRecommendIcon(questIcon.Get(), row);
+  GU::SetQuestIcon(questIcon.Get(), row);
   const int64_t c = GU::GetCurrentRecommendQuestCnt();
   const int64_t n = std::max<int64_t>(row.QuestPurposeCount, 1);
   questBar->SetValue(static_cast<float>(std::min(1.0, static_cast<double>(c) / n)));
@@ -187,8 +189,7 @@ void RecommendQuestUI::SetQuestCumulative() {
 
 void RecommendQuestUI::SelectDetailInfo() {
   if (curQuest_RecommendData)
-    OpenRecommendDetail(
-        {std::any(*curQuest_RecommendData), std::any(GU::GetCurrentRecommendQuestCnt())});
+    OpenRecommendDetail(*curQuest_RecommendData, GU::GetCurrentRecommendQuestCnt());
 }
 
 void RecommendQuestUI::SelectFuncBtn() {
@@ -202,7 +203,10 @@ void RecommendQuestUI::SelectFuncBtn() {
 }
 
 void RecommendQuestUI::SelectQuestCumulativeInfoBtn() {
-  if (quest_AchievementData) OpenRecommendDetail({std::any(*quest_AchievementData)});
+  if (!quest_AchievementData) return;
+  if (auto* popup =
+          ui::UIManager::instance()->MakePopup<QuestDetailInfoUI>(ui::PopupType::QuestDetailInfo))
+    popup->SetData(*quest_AchievementData);
 }
 
 // ---- A following task -------------------------------------------------------------------------
@@ -218,7 +222,7 @@ void RecommendQuestList::Awake() {
 void RecommendQuestList::SetInfo(const nd::cQuest_Recommend& row) {
   questData = &row;
   label->SetText(GU::GetRecommendQuestName(row));
-  SetRecommendIcon(icon.Get(), row);
+  GU::SetQuestIcon(icon.Get(), row);
 }
 
 void RecommendQuestList::OnClickDetailBtn() {
@@ -226,7 +230,7 @@ void RecommendQuestList::OnClickDetailBtn() {
   const auto* entry = RecommendEntry(questData->QuestIDX);
   const int64_t count =
       std::min<int64_t>(entry ? entry->CurrentCount : 0, questData->QuestPurposeCount);
-  OpenRecommendDetail({std::any(*questData), std::any(count)});
+  OpenRecommendDetail(*questData, count);
 }
 
 }  // namespace content

@@ -234,7 +234,7 @@ void TimeQuestList::Awake() {
   TqClick(btnItemBoost.Get(), [weak] {
     if (auto* s = weak.Get()) s->OnClickItemBoostBtn();
   });
-  // Hidden from the first frame: no state offers them.
+  // Hidden from the first frame: only the running quest offers them.
   TqShow(btnGoldBoost.Get(), false);
   TqShow(btnItemBoost.Get(), false);
 }
@@ -267,8 +267,9 @@ void TimeQuestList::SetListUI() {
 void TimeQuestList::SetButton() {
   TqShow(btnReceive.Get(), timeQuestState == State::Receivable);
   TqShow(btnStart.Get(), timeQuestState == State::CanStart || timeQuestState == State::CantStart);
-  TqShow(btnGoldBoost.Get(), false);
-  TqShow(btnItemBoost.Get(), false);
+  // The running quest can be finished for gold or shortened with speed-up items.
+  TqShow(btnGoldBoost.Get(), timeQuestState == State::Current);
+  TqShow(btnItemBoost.Get(), timeQuestState == State::Current);
 }
 
 void TimeQuestList::InitSlider() {

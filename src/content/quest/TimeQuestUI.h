@@ -4,7 +4,8 @@
 //
 //   Part<TimeQuestUI> page{this, "Pages/TimeQuest"};   // builds itself when first shown
 //
-// A row shows what its state allows: start, receive, or the running quest's bar. Starting while
+// A row shows what its state allows: start, receive, or the running quest's bar with its gold
+// finish and its speed-up items. Starting while
 // another quest runs or waits for its reward sends nothing and says why. The rows send through
 // the hub only; every info reply rebuilds the tab.
 #pragma once

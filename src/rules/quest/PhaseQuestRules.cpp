@@ -73,4 +73,11 @@ pc::PhaseQuestGroupInfo* GetProgressingHeroQuest(bool isHeroQuest) {
   return groups && table ? GetProgressingHeroQuest(*groups, *table, isHeroQuest) : nullptr;
 }
 
+int32_t GetClearedHeroQuestCount(const pc::PhaseQuestGroupInfo& _targetQuest) {
+  if (!_targetQuest.QuestList) return 0;
+  return static_cast<int32_t>(
+      std::count_if(_targetQuest.QuestList->begin(), _targetQuest.QuestList->end(),
+                    [](const pc::PhaseQuestInfo& q) { return q.IsReward; }));
+}
+
 }  // namespace rules::GameUtils

@@ -4,6 +4,7 @@
 //   const auto* hero = rules::GameUtils::GetProgressingHeroQuest(true);   // null: none runs
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace packet_client2continent {
@@ -26,5 +27,7 @@ packet_client2continent::PhaseQuestGroupInfo* GetProgressingHeroQuest(
 // Over the held phase-quest reply and the shipped table; null before the reply arrived.
 packet_client2continent::PhaseQuestGroupInfo* GetHeroQuest(bool isHeroQuest);
 packet_client2continent::PhaseQuestGroupInfo* GetProgressingHeroQuest(bool isHeroQuest);
+// The group's quests whose reward was taken.
+int32_t GetClearedHeroQuestCount(const packet_client2continent::PhaseQuestGroupInfo& _targetQuest);
 
 }  // namespace rules::GameUtils

@@ -6,6 +6,7 @@
 #include "rules/hero/EffectEngine.h"
 #include "rules/item/IconWidgets.h"
 #include "rules/item/ItemUtils.h"
+#include "rules/quest/QuestIcons.h"
 #include "rules/town/TownHolder.h"
 #include "tables/groups/ItemTable.h"
 #include "text/QorLocal.h"
@@ -79,16 +80,7 @@ std::string BuildingName(BuildingType type) {
 }
 
 void SetBuildingIcon(widgets::UISprite* sprite, BuildingType type) {
-  std::string group;
-  const auto* icon = datatables::BuildingTable()->GetBuildingIconMappingData(type, group);
-  if (!icon || !sprite) return;
-  const auto& t = core::GameData::MyTownInfo;
-  const pc::MyTownObj* town =
-      t && t->MyTownInfo_data ? t->MyTownInfo_data->TownInfo.get() : nullptr;
-  rules::GameUtils::SetBuildingIconSprite(
-      sprite, group, icon->IconImageName,
-      static_cast<nDataTables::NationType>(town ? town->Nation : 0),
-      static_cast<nDataTables::NationType>(town ? town->WannabeNation : 0));
+  rules::GameUtils::SetOwnTownBuildingIcon(sprite, type);
 }
 
 void SetButtonEnabled(widgets::UIButton* button, bool enabled) {

@@ -1,0 +1,80 @@
+// The continuous attendance popup on the shipped sheets: the end of the castle's work (the
+// building whose level decides the day rewards) rebuilds it; other buildings' work does not.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+#include "content/event/AttendanceScreens.h"
+#include "core/GameData.h"
+#include "core/GameNotification.h"
+#include "core/MyTownInfo.h"
+#include "engine/Object.h"
+#include "protocol/CoreRecords.h"
+#include "protocol/EventCommands.h"
+#include "protocol/TownCommands.h"
+#include "support/ShippedData.h"
+#include "tables/StoreServices.h"
+#include "ui/UITestSupport.h"
+#include "widgets/ScreenDump.h"
+
+namespace {
+
+namespace pc = packet_client2continent;
+
+class AttendanceScreensTest : public ui::testing::UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    shipped_.emplace();
+    content::RegisterAttendanceScreens();
+    auto town = std::make_shared<core::cMyTownInfo>();
+    auto buildings = std::make_shared<pc::RspMyBuildingInfo_data>();
+    pc::BuildingObj castle, farm;
+    castle.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_Castle);
+    castle.Pos = 1;
+    castle.Level = 1;
+    farm.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_Farm);
+    farm.Pos = 11;
+    farm.Level = 1;
+    buildings->Buildings = std::vector<pc::BuildingObj>{castle, farm};
+    town->MyBuildingInfo_data = buildings;
+    town->sequentialAttendanceInfo = std::make_shared<pc::SequentialAttendanceInfo>();
+    town->sequentialAttendanceInfo->RewardGroupId = 1;
+    town->sequentialAttendanceInfo->AttendanceCount = 4;
+    town->sequentialAttendanceInfo->RewardCount = 3;
+    core::GameData::MyTownInfo = town;
+  }
+  void TearDown() override {
+    engine_.reset();
+    shipped_.reset();
+    UITest::TearDown();
+  }
+  // The hook as the hub fans it out: to every observer on the popup's object.
+  void FinishWorkAt(engine::Object& popup, int32_t pos) {
+    pc::HammerObj hammer;
+    hammer.BuildingPos = pos;
+    for (auto* n : popup.GetComponents<core::GameNotification>())
+      n->OnFinishPeriodHammerTimer(hammer);
+  }
+
+  std::optional<test::ShippedData> shipped_;
+  datatables::StoreServices storeServices_;
+};
+
+TEST_F(AttendanceScreensTest, TheDecidingBuildingsWorkEndRebuildsTheContinuousPopup) {
+  auto* popup = ui::UIManager::instance()->MakePopup<content::ContinuousRewardPopup>(
+      ui::PopupType::ContinuousReward);
+  ASSERT_NE(popup, nullptr);
+  Frames(1);
+  const std::string explain = "ContinuousRewardPopup(Clone)/Explain";
+  const std::string before = Text(explain);
+  ASSERT_NE(before.find('4'), std::string::npos) << before;
+  core::GameData::MyTownInfo->sequentialAttendanceInfo->AttendanceCount = 5;
+  FinishWorkAt(popup->GetObject(), 11);  // the farm's work: nothing to rebuild
+  EXPECT_EQ(Text(explain), before);
+  FinishWorkAt(popup->GetObject(), 1);  // the castle's
+  EXPECT_NE(Text(explain).find('5'), std::string::npos) << Text(explain);
+}
+
+}  // namespace
