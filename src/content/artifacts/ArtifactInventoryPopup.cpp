@@ -7,8 +7,12 @@
 #include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
+#include "core/services/HubTutorial.h"
+#include "core/services/Services.h"
 #include "routine/HubCore.h"
 #include "rules/hero/ArtifactRules.h"
+#include "rules/town/TownNoticeRules.h"
+#include "tables/enums/ShopEventEnums.h"
 #include "tables/groups/ItemTable.h"
 #include "ui/UIText.h"
 
@@ -101,12 +105,24 @@ void ArtifactInventoryPopup::Start() {
 
 void ArtifactInventoryPopup::Init() {
   Show(ArtifactRestoreBtnObj.Get(), HasRestorationBuilding());
+  // Taken now so that the pointer shows once, even when the tutorial wins.
+  const auto navi = GU::GetQuestNaviEffectValue<nDataTables::UserActionType>();
+  auto* tutor = core::services::Get<core::services::HubTutorial>();
+  const auto tuto = nDataTables::ContentsTutorialGroupType::CTGT_UIArtifactInventory;
+  const bool tutorial = tutor && tutor->CheckPlayableTutorial(tuto);
+  if (tutorial) {
+    UIType = ArtifactInventoryUIType::Artifact;
+  } else if (navi == nDataTables::UserActionType::UAT_ArtifactPromotionCount) {
+    engine::Object* target = objQuestNaviTarget.Get();
+    if (target && !target->Find("QuestNaviEff")) target->CreateChild("QuestNaviEff");
+  }
   nationFilterList = GU::GetAllArtifactNationTypeList();
   gradeFilterList = GU::GetAllArtifactGradeList();
   started_ = true;
   fragmentToggle->Set(UIType == ArtifactInventoryUIType::Fragment, false);
   artifactToggle->Set(UIType == ArtifactInventoryUIType::Artifact, false);
   promotionToggle->Set(UIType == ArtifactInventoryUIType::Promotion, false);
+  if (tutorial) tutor->PlayContentsTuto(tuto);
   SetUI();
 }
 

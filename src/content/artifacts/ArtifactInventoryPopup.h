@@ -35,6 +35,7 @@ class ArtifactInventoryPopup : public ui::PopupController {
   widgets::Part<engine::Object> objArtifactCount{this, "Count"};
   widgets::Part<widgets::UILabel> lbArtifactHaveCount{this, "Count/Label"};
   widgets::Part<engine::Object> ArtifactRestoreBtnObj{this, "RestoreButton"};
+  widgets::Part<engine::Object> objQuestNaviTarget{this, "PromotionTab/NaviTarget"};
 
   ArtifactInventoryUIType UIType = ArtifactInventoryUIType::Fragment;
   std::vector<ArtifactInventorySlot*> listArtifactSlot;
