@@ -697,6 +697,7 @@ TEST_F(ArtifactRuinsScreenTest, ADigOverOffersCollectAndTheCollectResetsTheRowsA
   ASSERT_NE(result, nullptr);
   engine::Object& r = result->GetObject();
   EXPECT_EQ(Text(r, "Scroll/Grid/1/Count"), "2");
+  EXPECT_EQ(Text(r, "Scroll/Grid/1/Name"), "Dawn Seal");  // no item row: the artifact's name
   EXPECT_EQ(Text(r, "Scroll/Grid/1/Nation"), "Common fragment");
   EXPECT_FALSE(Shown(r, "Scroll/Grid/1/National"));
   EXPECT_TRUE(Shown(r, "Scroll/Grid/2/National"));

@@ -1,5 +1,6 @@
 #include "content/artifacts/ArtifactRuinPopup.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/NanoTicks.h"
@@ -10,6 +11,8 @@
 #include "routine/HubAccess.h"
 #include "routine/HubNet.h"
 #include "routine/artifact/HubArtifact.h"
+#include "rules/hero/ArtifactRules.h"
+#include "rules/hero/HeroAndArtifact.h"
 #include "rules/item/IconUtils.h"
 #include "rules/item/IconWidgets.h"
 #include "rules/item/ItemUtils.h"
@@ -220,8 +223,14 @@ void ArtifactRuinExploreListIcon::OnClickImmediateBtn() {
   auto* gold = Open<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin);
   if (!gold) return;
   auto weak = WeakAs<ArtifactRuinExploreListIcon>();
-  // The popup prices the time left and follows the countdown itself.
-  gold->SetData(ui::LocalText(kRuinsGoldSheet, 100003), "", ui::LocalText(kRuinsGoldSheet, 100004), 0,
+  // Priced now; the popup then follows the countdown's steps itself.
+  const int64_t remain =
+      std::max<int64_t>(0, info->ExploreEndTick - routine::HubNet::CurrentServerTime());
+  const std::string explain =
+      ui::LocalFormat(kRuinsGoldSheet, 50016, GU::GetTimeTextUseSec(base::NanoToSec(remain)),
+                      info->RemainFinishCount);
+  gold->SetData(ui::LocalText(kRuinsGoldSheet, 100003), explain,
+                ui::LocalText(kRuinsGoldSheet, 100004), GU::ExchangeNanoSecToGoldCoin(remain),
                 ui::UseGoldCoinUI::eTimerType::ArtifactImmediateExplore, 0, [weak] {
                   if (auto* s = weak.Get()) s->FinishExplore();
                 });
@@ -368,10 +377,18 @@ void ArtifactRuinResultList::SetInfo(const pc::InvenItem& item) {
         ui::LocalFormat(kArtifactSheet, 50103, GU::GetNationName(row->NationType)));
   }
   const auto type = static_cast<nDataTables::ItemType>(item.ItemType);
-  lbName->SetText(GU::GetItemName(type).value_or(std::string()));
   lbExplain->SetText(GU::GetItemExplain(type));
-  GU::SetItemIconSprite(spItem.Get(), type);
-  if (display) PaintGrade(spBG.Get(), static_cast<int>(display->ItemIconGrade));
+  if (display) {
+    lbName->SetText(GU::GetItemName(type).value_or(std::string()));
+    GU::SetItemIconSprite(spItem.Get(), type);
+    PaintGrade(spBG.Get(), static_cast<int>(display->ItemIconGrade));
+  } else if (row) {
+    // A fragment without an item row of its own shows its artifact, as the storeroom does.
+    lbName->SetText(GU::GetArtifactName(row->ArtifactType));
+    if (const auto* art = GU::GetArtifactDisplay(row->ArtifactType))
+      spItem->SetSpriteName(art->ArtifactImg);
+    PaintGrade(spBG.Get(), row->ArtifactGradeType);
+  }
   lbCount->SetText(std::to_string(item.ItemCount));
 }
 
