@@ -34,6 +34,7 @@
 #include "routine/artifact/HubArtifact.h"
 #include "routine/item/HubWallet.h"
 #include "rules/text/DisplayNames.h"
+#include "rules/town/TownNoticeRules.h"
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
 #include "support/Ticks.h"
@@ -149,6 +150,45 @@ TEST_F(ArtifactScreensTest, NineArtifactsMakeThreeRowsOfFourTheLastWithThreeEmpt
   EXPECT_FALSE(Shown(p, "ArtifactPanel/Table/Row3/Info"));
   EXPECT_EQ(Text(p, "Count/Label"), "9/200");
   EXPECT_FALSE(Shown(p, "ArtifactPanel/Empty"));
+}
+
+// Under a clipped scroll view, a cell opened in a row below the visible bottom scrolls its panel's
+// bottom onto that edge; the panel of the row opened before closes.
+TEST_F(ArtifactScreensTest, AnOpenedPanelBelowTheViewScrollsIntoItAndTheEarlierOneCloses) {
+  for (int i = 0; i < 12; ++i) Own(MakeArtifact("s" + std::to_string(i), 1 + i % 6, 1));
+  engine::Object& p = Open(ui::PopupType::ArtifactInventory);
+  Press(p, "Tabs/Artifact");
+  engine::Object* view = p.Find("ArtifactPanel");
+  ASSERT_NE(view, nullptr);
+  auto* panel = view->AddComponent<widgets::UIPanel>();
+  panel->clipping = widgets::Clipping::SoftClip;
+  panel->baseClipRegion = {0, 0, 600, 40};
+  auto* scroll = view->AddComponent<widgets::UIScrollView>();
+  scroll->movement = widgets::Movement::Vertical;
+  scroll->restrictWithinPanel = false;
+  Press(p, "ArtifactPanel/Table/Row1/Items/1");
+  Press(p, "ArtifactPanel/Table/Row3/Items/1");
+  EXPECT_FALSE(Shown(p, "ArtifactPanel/Table/Row1/Info"));
+  ASSERT_TRUE(Shown(p, "ArtifactPanel/Table/Row3/Info"));
+  const float edge = panel->baseClipRegion.y + view->LocalPosition().y + panel->ClipOffset().y -
+                     panel->baseClipRegion.height / 2;
+  const float lowest = widgets::CalculateRelativeWidgetBounds(
+                           *view->Parent(), *p.Find("ArtifactPanel/Table/Row3/Info"))
+                           .Min()
+                           .y;
+  EXPECT_GT(view->LocalPosition().y, 0.f);  // the content moved up
+  EXPECT_NEAR(edge, lowest, 1.f);
+}
+
+// The quest navigation's promotion pointer shows on the opening that takes it, and only then.
+TEST_F(ArtifactScreensTest, ThePromotionPointerShowsOnceForItsNavigation) {
+  rules::GameUtils::SetQuestNaviEffectValue(nDataTables::UserActionType::UAT_ArtifactPromotionCount);
+  engine::Object& first = Open(ui::PopupType::ArtifactInventory);
+  EXPECT_NE(first.Find("PromotionTab/NaviTarget/QuestNaviEff"), nullptr);
+  ui_->CloseAllPopup();
+  Frames(1);
+  engine::Object& again = Open(ui::PopupType::ArtifactInventory);
+  EXPECT_EQ(again.Find("PromotionTab/NaviTarget/QuestNaviEff"), nullptr);
 }
 
 TEST_F(ArtifactScreensTest, APanelOffersWhatTheArtifactAllowsAndTheTopGradeAnswersWithNotices) {

@@ -261,11 +261,29 @@ void ArtifactInventoryPopup::AtifactTableReposition(ArtifactInventorySlot& row) 
   if (UIType == ArtifactInventoryUIType::Fragment) return;
   auto& table = UIType == ArtifactInventoryUIType::Artifact ? tbArtifact : tbPromotion;
   for (ArtifactInventorySlot* other : listArtifactSlot) {
-    if (other == &row || !other->IsOpenInfo()) continue;
+    if (other == &row) {
+      ScrollIntoView(table->GetObject(), row);
+      continue;
+    }
+    if (!other->IsOpenInfo()) continue;
     other->InfoObjOff();
     table->Reposition();
   }
   table->Reposition();
+}
+
+void ArtifactInventoryPopup::ScrollIntoView(engine::Object& table, ArtifactInventorySlot& row) {
+  // The tab's scroll view holds the table; a view without a clipped panel shows everything.
+  auto* scroll = table.GetComponentInParent<widgets::UIScrollView>();
+  widgets::UIPanel* panel = scroll ? scroll->Panel() : nullptr;
+  engine::Object* parent = panel ? panel->GetObject().Parent() : nullptr;
+  engine::Object* info = row.objInfo.Get();
+  if (!panel || !panel->HasClipping() || !parent || !info) return;
+  // The visible area's bottom edge and the panel's lowest point, both in the panel's parent.
+  const float edge = panel->baseClipRegion.y + panel->GetObject().LocalPosition().y +
+                     panel->ClipOffset().y - panel->baseClipRegion.height / 2;
+  const float lowest = widgets::CalculateRelativeWidgetBounds(*parent, *info).Min().y;
+  if (edge > lowest) scroll->MoveRelative({0, edge - lowest, 0});
 }
 
 }  // namespace content::artifacts
