@@ -229,8 +229,10 @@ engine::Object* ExploreGauge(MyTownUI& town, int pos) {
     if (!gauge) return nullptr;
     engine::Object* icon = gauge->Find("finishIcon");
     if (!icon) icon = gauge->CreateChild("finishIcon");
-    EnsureComponentAt<widgets::UISprite>(*icon, "Icon")->SetSpriteName("icon_artifact_explore_done");
-    SetPartTap(*icon, [] { TownActions::Get().Request("ReqCollectTownRuinsReward", 0); }, false);
+    EnsureComponentAt<widgets::UISprite>(*icon, "Icon")
+        ->SetSpriteName("icon_artifact_explore_done");
+    SetPartTap(
+        *icon, [] { TownActions::Get().Request("ReqCollectTownRuinsReward", 0); }, false);
     icon->SetActive(false);
   }
   return gauge;

@@ -182,7 +182,8 @@ TEST_F(ArtifactScreensTest, AnOpenedPanelBelowTheViewScrollsIntoItAndTheEarlierO
 
 // The quest navigation's promotion pointer shows on the opening that takes it, and only then.
 TEST_F(ArtifactScreensTest, ThePromotionPointerShowsOnceForItsNavigation) {
-  rules::GameUtils::SetQuestNaviEffectValue(nDataTables::UserActionType::UAT_ArtifactPromotionCount);
+  rules::GameUtils::SetQuestNaviEffectValue(
+      nDataTables::UserActionType::UAT_ArtifactPromotionCount);
   engine::Object& first = Open(ui::PopupType::ArtifactInventory);
   EXPECT_NE(first.Find("PromotionTab/NaviTarget/QuestNaviEff"), nullptr);
   ui_->CloseAllPopup();
@@ -671,7 +672,7 @@ TEST_F(ArtifactRuinsScreenTest, OptionDurationsReadAsHoursAndMinutesAndTheLockCo
     const char* sprite;
     bool enabled, locked, price;
   } rows[] = {
-      {"1", "2 h", "button_gray", true, true, false},        // locked even while another runs
+      {"1", "2 h", "button_gray", true, true, false},         // locked even while another runs
       {"2", "1 h 30 min", "button_gold", true, false, true},  // the running one: finish now
       {"3", "45 min", "button_blue", false, false, false},
       {"4", "", "button_blue", false, false, false},  // under a minute: the label keeps its text
@@ -732,8 +733,7 @@ TEST_F(ArtifactRuinsScreenTest, ADigOverOffersCollectAndTheCollectResetsTheRowsA
   EXPECT_FALSE(Shown(p, "Progress"));
   for (const char* row : {"2", "3", "4"})
     EXPECT_EQ(Text(p, std::string("Options/") + row + "/Button/State"), "Dig") << row;
-  auto* result =
-      ui_->GetPopupObj<art::ArtifactRuinResultPopup>(ui::PopupType::ArtifactRuinResult);
+  auto* result = ui_->GetPopupObj<art::ArtifactRuinResultPopup>(ui::PopupType::ArtifactRuinResult);
   ASSERT_NE(result, nullptr);
   engine::Object& r = result->GetObject();
   EXPECT_EQ(Text(r, "Scroll/Grid/1/Count"), "2");

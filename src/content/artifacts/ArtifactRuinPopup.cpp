@@ -182,9 +182,8 @@ void ArtifactRuinExploreListIcon::OnStart() {
 
 void ArtifactRuinExploreListIcon::OnUpdate(int64_t remain) {
   if (!IsThisRunning()) return;
-  immediLabel->SetText(
-      GU::CheckNeedAmountStr(nDataTables::StackableType::ST_GoldCoin,
-                             GU::ExchangeNanoSecToGoldCoin(remain)));
+  immediLabel->SetText(GU::CheckNeedAmountStr(nDataTables::StackableType::ST_GoldCoin,
+                                              GU::ExchangeNanoSecToGoldCoin(remain)));
 }
 
 void ArtifactRuinExploreListIcon::OnFinish() {
@@ -365,7 +364,8 @@ void ArtifactRuinPopup::OnClickOpenArtifactInventory() {
 
 void ArtifactRuinResultList::SetInfo(const pc::InvenItem& item) {
   const auto items = datatables::ItemTable();
-  const nDataTables::cItem_Display* display = items ? items->GetItemDisplay(item.ItemType) : nullptr;
+  const nDataTables::cItem_Display* display =
+      items ? items->GetItemDisplay(item.ItemType) : nullptr;
   const nDataTables::cItem_Artifactfragment* row = FragmentRowOf(item.ItemType);
   if (!row ||
       row->ArtifactFragmentNationType == nDataTables::ArtifactFragmentNationType::AFNT_Common) {
