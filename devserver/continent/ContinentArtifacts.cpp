@@ -1,16 +1,22 @@
 #include "devserver/continent/ContinentArtifacts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <random>
+#include <vector>
 
+#include "base/NanoTicks.h"
 #include "core/GameConst.h"
 #include "devserver/continent/ContinentItems.h"
 #include "rules/hero/ArtifactRules.h"
 #include "rules/hero/HeroAndArtifact.h"
+#include "rules/item/WalletUtils.h"
+#include "rules/town/WorkTimes.h"
 #include "tables/DataTables.h"
 #include "tables/groups/ArtifactTable.h"
 #include "tables/groups/ItemTable.h"
+#include "tables/groups/ResourceTable.h"
 
 namespace devserver {
 
@@ -56,6 +62,10 @@ std::string ContinentArtifacts::Load(const base::Json& artifacts) {
   fragments_ = artifacts.value("fragments", base::Json::array());
   seed_ = artifacts.value("seed", 121u);
   refuseRestore_ = artifacts.value("refuseRestore", 0);
+  if (const auto it = artifacts.find("ruins"); it != artifacts.end()) {
+    if (!it->is_object()) return "\"artifacts\" \"ruins\" is not an object";
+    ruins_.remainFinishCount = std::max(0, it->value("RemainFinishCount", 0));
+  }
   return {};
 }
 
@@ -66,8 +76,17 @@ bool ContinentArtifacts::Owns(const std::string& uuid) const {
 }
 
 std::optional<base::Json> ContinentArtifacts::Reply(CommandID cmd, const base::Json& request,
-                                                    base::Json& wallet) {
+                                                    base::Json& wallet, int64_t now,
+                                                    int castleLevel) {
   switch (cmd) {
+    case CommandID::TownRuinsInfo:
+      return base::Json{{"Info", RuinsInfo()}};
+    case CommandID::ExploreTownRuins:
+      return Explore(request, now, castleLevel);
+    case CommandID::FinishExploreTownRuins:
+      return FinishExplore(now, wallet);
+    case CommandID::CollectTownRuinsReward:
+      return CollectExplore(now);
     case CommandID::RestoreArtifact:
       return Restore(request, wallet);
     case CommandID::UpgradeArtifact:
@@ -363,6 +382,99 @@ base::Json ContinentArtifacts::TakeReward(const base::Json& request, base::Json&
     return base::Json::object();
   }
   return Error("EC_ObjectNotFound");
+}
+
+// ---- The ruins dig --------------------------------------------------------------------------
+
+base::Json ContinentArtifacts::RuinsInfo() const {
+  return base::Json{{"ExploreTimeType", ruins_.timeType},
+                    {"ExploreStartTick", ruins_.startTick},
+                    {"ExploreEndTick", ruins_.endTick},
+                    {"RemainFinishCount", ruins_.remainFinishCount}};
+}
+
+base::Json ContinentArtifacts::Explore(const base::Json& request, int64_t now, int castleLevel) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  const auto type = request.value("ExploreTimeType", uint16_t{0});
+  auto artifacts = datatables::ArtifactTable();
+  if (!artifacts) return Error("EC_DataSheetError");
+  const nDataTables::cArtifactFragment_Explore* row = nullptr;
+  for (const auto& r : artifacts->ArtifactFragment_Explore)
+    if (type != 0 && static_cast<uint16_t>(r.ArtifactFragmentExploreTimeType) == type) row = &r;
+  if (!row) return Error("EC_InvalidParam");
+  if (ruins_.timeType != 0) return Error("EC_InvalidObjectState");
+  if (castleLevel < row->LimtTownLevel) return Error("EC_NeedBuildingPrerequisite");
+  const float seconds = rules::GameUtils::CalcEffectedArtifactExploreTime(row->ExploreWorkAmount);
+  if (!(seconds >= 0) || std::isinf(seconds)) return Error("EC_DataSheetError");
+  ruins_.timeType = type;
+  ruins_.startTick = now;
+  ruins_.endTick = base::SaturatingAdd(now, base::SecToNano(static_cast<double>(seconds)));
+  return base::Json{{"EndTick", ruins_.endTick}};
+}
+
+base::Json ContinentArtifacts::FinishExplore(int64_t now, base::Json& wallet) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  if (ruins_.timeType == 0 || ruins_.endTick <= now) return Error("EC_InvalidObjectState");
+  if (ruins_.remainFinishCount <= 0) return Error("EC_ResourceAlreadyUsed");
+  auto resources = datatables::ResourceTable();
+  if (!resources) return Error("EC_DataSheetError");
+  const int64_t price = rules::GameUtils::ExchangeNanoSecToGoldCoin(
+      resources->AccelerationTimeToGoldCoin, ruins_.endTick - now);
+  if (price > 0 && !PayGoldFrom(wallet, price)) return Error("EC_InsufficientWallet");
+  --ruins_.remainFinishCount;
+  ruins_.endTick = now;
+  return base::Json::object();
+}
+
+base::Json ContinentArtifacts::CollectExplore(int64_t now) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  if (ruins_.timeType == 0 || now < ruins_.endTick) return Error("EC_InvalidObjectState");
+  auto artifacts = datatables::ArtifactTable();
+  auto items = datatables::ItemTable();
+  if (!artifacts || !items) return Error("EC_DataSheetError");
+  int32_t count = 0;
+  for (const auto& r : artifacts->ArtifactFragment_Explore)
+    if (static_cast<uint16_t>(r.ArtifactFragmentExploreTimeType) == ruins_.timeType)
+      count = std::max(0, r.ExploreRewardCount);
+  std::vector<std::pair<int, float>> grades;  // grade, chance
+  float sum = 0;
+  for (const auto& r : artifacts->ArtifactFragment_RewardGradeRate)
+    if (static_cast<uint16_t>(r.ArtifactFragmentExploreTimeType) == ruins_.timeType &&
+        r.BasicRewardGradeRate > 0) {
+      grades.emplace_back(r.ArtifactGradeType, r.BasicRewardGradeRate);
+      sum += r.BasicRewardGradeRate;
+    }
+  if (count > 0 && grades.empty()) return Error("EC_DataSheetError");
+  // Each fragment: a grade by the option's chances, then a common kind of that grade.
+  std::map<uint16_t, int64_t> rewards;
+  std::vector<uint16_t> order;
+  for (int32_t i = 0; i < count; ++i) {
+    std::mt19937 draw(seed_ + draws_++);
+    float roll = std::uniform_real_distribution<float>(0.f, sum)(draw);
+    int grade = grades.back().first;
+    for (const auto& [g, chance] : grades) {
+      if (roll < chance) {
+        grade = g;
+        break;
+      }
+      roll -= chance;
+    }
+    std::vector<uint16_t> kinds;
+    for (const auto& r : items->Item_Artifactfragment)
+      if (r.ArtifactGradeType == grade &&
+          r.ArtifactFragmentNationType == nDataTables::ArtifactFragmentNationType::AFNT_Common)
+        kinds.push_back(static_cast<uint16_t>(r.ItemTypeNum));
+    if (kinds.empty()) return Error("EC_DataSheetError");
+    const uint16_t kind = kinds[draw() % kinds.size()];
+    if (rewards[kind]++ == 0) order.push_back(kind);
+  }
+  base::Json list = base::Json::array();
+  for (uint16_t kind : order) {
+    AddFragments(kind, rewards[kind]);
+    list.push_back(base::Json{{"ItemType", kind}, {"ItemCount", rewards[kind]}});
+  }
+  ruins_ = Ruins{0, 0, 0, ruins_.remainFinishCount};
+  return base::Json{{"ExploreRewardList", list}};
 }
 
 }  // namespace devserver

@@ -25,7 +25,12 @@
 // 6 and the silver of its promotion row, and sets the row's experience; a composition takes a
 // positive multiple of 4 held fragments below grade 6 and gives a quarter as many of the next
 // grade; a collection reward, once per collected type, gives 50 gold coins. The rows are read from
-// the built-in sheets on the server's own store. Refusals answer with an error and change nothing.
+// the built-in sheets on the server's own store. The ruins dig ("ruins": {"RemainFinishCount": 1})
+// starts an option of ArtifactFragment_Explore that the castle has unlocked while none runs, for
+// the option's work at the sheet's explore speed; a finish takes the gold of the time left and
+// one of the day's finishes; a collect after the end gives the option's ExploreRewardCount common
+// fragments of grades drawn by its ArtifactFragment_RewardGradeRate rows (the same seeded
+// sequence) into the storeroom. Refusals answer with an error and change nothing.
 // Not thread-safe: the server plays it on its I/O thread.
 #pragma once
 
@@ -52,9 +57,9 @@ class ContinentArtifacts {
   ContinentArtifacts& operator=(ContinentArtifacts&&) noexcept;
 
   // The reply of an artifact command as the reply record's JSON, the lord's `wallet` paying;
-  // none for other commands.
+  // none for other commands. `now` is the server tick, `castleLevel` the lord's castle.
   std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,
-                                  base::Json& wallet);
+                                  base::Json& wallet, int64_t now = 0, int castleLevel = 0);
 
  private:
   struct Tables;
@@ -68,6 +73,10 @@ class ContinentArtifacts {
   base::Json Equip(const base::Json& request);
   base::Json Unequip(const base::Json& request);
   bool Owns(const std::string& uuid) const;
+  base::Json RuinsInfo() const;
+  base::Json Explore(const base::Json& request, int64_t now, int castleLevel);
+  base::Json FinishExplore(int64_t now, base::Json& wallet);
+  base::Json CollectExplore(int64_t now);
 
   int preset_ = 1;
   base::Json have_ = base::Json::array();
@@ -77,6 +86,12 @@ class ContinentArtifacts {
   uint32_t seed_ = 121;
   uint32_t draws_ = 0;
   int refuseRestore_ = 0;
+  struct Ruins {
+    uint16_t timeType = 0;  // 0: no dig
+    int64_t startTick = 0;
+    int64_t endTick = 0;
+    int32_t remainFinishCount = 0;
+  } ruins_;
   std::unique_ptr<Tables> tables_;
 };
 

@@ -519,7 +519,7 @@ struct ContinentServer::Impl {
     // The map's towns show the alliance their lords are in now.
     if (played && row->id == CommandID::FieldViewport) lords.TagTowns(*played);
     if (!played && s.play->artifacts)
-      played = s.play->artifacts->Reply(row->id, request, LordWallet(s));
+      played = s.play->artifacts->Reply(row->id, request, LordWallet(s), Now(), CastleLevel(s));
     if (!played && s.play->packages) {
       auto* items = s.play->items.get();
       played = s.play->packages->Reply(row->id, request, Now(), [items](uint16_t type, int64_t n) {

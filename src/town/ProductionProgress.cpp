@@ -218,33 +218,61 @@ void MyTownUI::OnCollectedTownTech(const pc::BuildingObj& b) {
 
 // ---- Exploration ---------------------------------------------------------------------------
 
+namespace {
+
+// The dig's gauge over the ruins: the bar while it runs, then only the finish icon, whose tap
+// collects; the collect reply removes it.
+engine::Object* ExploreGauge(MyTownUI& town, int pos) {
+  engine::Object* gauge = town.FindBuildingParts(pos, "progressGauge");
+  if (!gauge) {
+    gauge = AddWorkGauge(town, pos, WorkGauge::Explore, "progressGauge", {});
+    if (!gauge) return nullptr;
+    engine::Object* icon = gauge->Find("finishIcon");
+    if (!icon) icon = gauge->CreateChild("finishIcon");
+    EnsureComponentAt<widgets::UISprite>(*icon, "Icon")
+        ->SetSpriteName("icon_artifact_explore_done");
+    SetPartTap(
+        *icon, [] { TownActions::Get().Request("ReqCollectTownRuinsReward", 0); }, false);
+    icon->SetActive(false);
+  }
+  return gauge;
+}
+
+void ShowExploreFinished(engine::Object* gauge, bool finished) {
+  if (!gauge) return;
+  for (const char* bar : {"Bar", "Time"})
+    if (engine::Object* o = gauge->Find(bar)) o->SetActive(!finished);
+  if (engine::Object* icon = gauge->Find("finishIcon")) icon->SetActive(finished);
+}
+
+}  // namespace
+
 void MyTownUI::OnStartArtifactExploreTimer() {
   const pc::BuildingObj* ruins = GetBuildingObjByType(BuildingType::BT_Ruins);
   if (!ruins) return;
   const int pos = ruins->Pos;
   ClearBuildingParts(pos);
   SetBuildingAtPoint(pos);
-  AddWorkGauge(*this, pos, WorkGauge::Explore, "progressGauge", {});
+  ShowExploreFinished(ExploreGauge(*this, pos), false);
 }
 
 void MyTownUI::OnUpdateArtifactExploreTimer(int64_t _RemainTime, float _Progress) {
   const pc::BuildingObj* ruins = GetBuildingObjByType(BuildingType::BT_Ruins);
   if (!ruins) return;
-  engine::Object* gauge = FindBuildingParts(ruins->Pos, "progressGauge");
-  if (!gauge) gauge = AddWorkGauge(*this, ruins->Pos, WorkGauge::Explore, "progressGauge", {});
-  SetWorkGauge(gauge, _Progress, _RemainTime);
+  SetWorkGauge(ExploreGauge(*this, ruins->Pos), _Progress, _RemainTime);
 }
 
 void MyTownUI::OnFinishArtifactExploreTimer() {
-  // The gauge stays with its last values until the next exploration or a rebuilt town.
-  if (const pc::BuildingObj* ruins = GetBuildingObjByType(BuildingType::BT_Ruins)) {
-    SetBuildingAtPoint(ruins->Pos);
-  }
+  const pc::BuildingObj* ruins = GetBuildingObjByType(BuildingType::BT_Ruins);
+  if (!ruins) return;
+  SetBuildingAtPoint(ruins->Pos);
+  ShowExploreFinished(ExploreGauge(*this, ruins->Pos), true);
 }
 
 void MyTownUI::OnCollectTownRuinsArtifact(const pc::RspCollectTownRuinsReward_data& data) {
   (void)data;
   if (const pc::BuildingObj* ruins = GetBuildingObjByType(BuildingType::BT_Ruins)) {
+    RemoveBuildingParts(ruins->Pos, "progressGauge");
     PlayBuildingEffect(*this, ruins->Pos, DisplayEffect::DE_complete_ArtifactExplore);
   }
 }

@@ -79,6 +79,7 @@ constexpr HubRequest kRequests[] = {
    }},
   {"ReqCollectDefenseWeapon", [](GameRoutine& h, int32_t) { h.ReqCollectDefenseWeapon(); }},
   {"ReqCollectResource", [](GameRoutine& h, int32_t p) { h.ReqCollectResource(p); }},
+  {"ReqCollectTownRuinsReward", [](GameRoutine& h, int32_t) { h.ReqCollectTownRuinsReward(); }},
   {"ReqCollectTownTech", [](GameRoutine& h, int32_t) { h.ReqCollectTownTech(); }},
   {"ReqCollectTrainedUnit", [](GameRoutine& h, int32_t p) { h.ReqCollectTrainedUnit(p); }},
   {"ReqCollectTreatedTroop", [](GameRoutine& h, int32_t) { h.ReqCollectTreatedTroop(); }},

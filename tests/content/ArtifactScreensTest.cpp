@@ -1,7 +1,7 @@
 // The artifact inventory, category screen, filter and equip change popup on the shipped sheets
 // and texts: rows of four, the action buttons a cell's panel offers, the notices of the top
 // grade, the restorable preview, the filter's refusals, the change candidates, the restoration
-// popup's chances, cost and slots, and the upgrade's material slots.
+// popup's chances, cost and slots, the upgrade's material slots, and the ruins dig's options.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,6 +20,7 @@
 #include "content/artifacts/ArtifactPopups.h"
 #include "content/artifacts/ArtifactPromotionPopup.h"
 #include "content/artifacts/ArtifactRestorePopup.h"
+#include "content/artifacts/ArtifactRuinPopup.h"
 #include "content/artifacts/ArtifactUpgradeUI.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
@@ -32,10 +33,14 @@
 #include "routine/HubCore.h"
 #include "routine/artifact/HubArtifact.h"
 #include "routine/item/HubWallet.h"
+#include "rules/text/DisplayNames.h"
+#include "rules/town/TownNoticeRules.h"
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
+#include "support/Ticks.h"
 #include "tables/StoreServices.h"
 #include "tables/groups/ArtifactTable.h"
+#include "tables/groups/NationTable.h"
 #include "ui/UITestSupport.h"
 #include "widgets/ScreenDump.h"
 
@@ -145,6 +150,46 @@ TEST_F(ArtifactScreensTest, NineArtifactsMakeThreeRowsOfFourTheLastWithThreeEmpt
   EXPECT_FALSE(Shown(p, "ArtifactPanel/Table/Row3/Info"));
   EXPECT_EQ(Text(p, "Count/Label"), "9/200");
   EXPECT_FALSE(Shown(p, "ArtifactPanel/Empty"));
+}
+
+// Under a clipped scroll view, a cell opened in a row below the visible bottom scrolls its panel's
+// bottom onto that edge; the panel of the row opened before closes.
+TEST_F(ArtifactScreensTest, AnOpenedPanelBelowTheViewScrollsIntoItAndTheEarlierOneCloses) {
+  for (int i = 0; i < 12; ++i) Own(MakeArtifact("s" + std::to_string(i), 1 + i % 6, 1));
+  engine::Object& p = Open(ui::PopupType::ArtifactInventory);
+  Press(p, "Tabs/Artifact");
+  engine::Object* view = p.Find("ArtifactPanel");
+  ASSERT_NE(view, nullptr);
+  auto* panel = view->AddComponent<widgets::UIPanel>();
+  panel->clipping = widgets::Clipping::SoftClip;
+  panel->baseClipRegion = {0, 0, 600, 40};
+  auto* scroll = view->AddComponent<widgets::UIScrollView>();
+  scroll->movement = widgets::Movement::Vertical;
+  scroll->restrictWithinPanel = false;
+  Press(p, "ArtifactPanel/Table/Row1/Items/1");
+  Press(p, "ArtifactPanel/Table/Row3/Items/1");
+  EXPECT_FALSE(Shown(p, "ArtifactPanel/Table/Row1/Info"));
+  ASSERT_TRUE(Shown(p, "ArtifactPanel/Table/Row3/Info"));
+  const float edge = panel->baseClipRegion.y + view->LocalPosition().y + panel->ClipOffset().y -
+                     panel->baseClipRegion.height / 2;
+  const float lowest = widgets::CalculateRelativeWidgetBounds(
+                           *view->Parent(), *p.Find("ArtifactPanel/Table/Row3/Info"))
+                           .Min()
+                           .y;
+  EXPECT_GT(view->LocalPosition().y, 0.f);  // the content moved up
+  EXPECT_NEAR(edge, lowest, 1.f);
+}
+
+// The quest navigation's promotion pointer shows on the opening that takes it, and only then.
+TEST_F(ArtifactScreensTest, ThePromotionPointerShowsOnceForItsNavigation) {
+  rules::GameUtils::SetQuestNaviEffectValue(
+      nDataTables::UserActionType::UAT_ArtifactPromotionCount);
+  engine::Object& first = Open(ui::PopupType::ArtifactInventory);
+  EXPECT_NE(first.Find("PromotionTab/NaviTarget/QuestNaviEff"), nullptr);
+  ui_->CloseAllPopup();
+  Frames(1);
+  engine::Object& again = Open(ui::PopupType::ArtifactInventory);
+  EXPECT_EQ(again.Find("PromotionTab/NaviTarget/QuestNaviEff"), nullptr);
 }
 
 TEST_F(ArtifactScreensTest, APanelOffersWhatTheArtifactAllowsAndTheTopGradeAnswersWithNotices) {
@@ -553,6 +598,150 @@ TEST_F(ArtifactScreensTest, PromotionWaitsForItsSilverAndClosesAfterTheLastPromo
   EXPECT_EQ(replaced->HaveArtifactList->at(0).ArtifactGrade, 3);
   EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::ArtifactUpgradeResult));
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ArtifactPromotion));
+}
+
+// The upgrade's effect slides every material onto the first slot in half a second; the request
+// waits for the whole effect.
+TEST_F(ArtifactScreensTest, UpgradeMaterialsSlideOntoTheFirstSlotBeforeTheRequest) {
+  Own(MakeArtifact("target", 4, 3));
+  for (int i = 0; i < 3; ++i) Own(MakeArtifact("m" + std::to_string(i), 1, 1));
+  GiveSilver(100000);
+  auto* p = ui_->MakePopup<art::ArtifactUpgradeUI>(ui::PopupType::ArtifactUpgrade);
+  p->SetData(MakeArtifact("target", 4, 3), true);
+  Frames(2);
+  engine::Object& root = p->GetObject();
+  for (int i = 0; i < 3; ++i) Press(root, "Candidates/m" + std::to_string(i));
+  const engine::Vec3 first = p->slotList[0]->GetObject().LocalPosition();
+  ASSERT_FALSE(p->slotList[2]->GetObject().LocalPosition() == first);
+  Press(root, "UpgradeButton");
+  Frames(20);  // past the half second
+  for (auto* slot : p->slotList) EXPECT_TRUE(slot->GetObject().LocalPosition() == first);
+  EXPECT_EQ(svc_.net.Count(CommandID::UpgradeArtifact), 0u);
+  Frames(90);
+  EXPECT_EQ(svc_.net.Count(CommandID::UpgradeArtifact), 1u);
+}
+
+// The ruins popup over the shipped options (2 h needing castle 10, 90 min, 45 min, 30 s) with a
+// castle of level 3.
+class ArtifactRuinsScreenTest : public ArtifactScreensTest {
+ protected:
+  void SetUp() override {
+    ArtifactScreensTest::SetUp();
+    auto& town = *core::GameData::MyTownInfo;
+    town.MyBuildingInfo_data = std::make_shared<pc::RspMyBuildingInfo_data>();
+    town.MyBuildingInfo_data->Buildings.emplace();
+    pc::BuildingObj castle;
+    castle.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_Castle);
+    castle.Level = 3;
+    town.MyBuildingInfo_data->Buildings->push_back(castle);
+    town.TownRuinsInfo_data = std::make_shared<pc::RspTownRuinsInfo_data>();
+    town.TownRuinsInfo_data->Info = std::make_shared<pc::MyTownRuinsInfo>();
+  }
+  pc::MyTownRuinsInfo& Dig() { return *core::GameData::MyTownInfo->TownRuinsInfo_data->Info; }
+  void Digging(uint16_t option, int64_t startSec, int64_t endSec) {
+    Dig().ExploreTimeType = option;
+    Dig().ExploreStartTick = svc_.net.time + startSec * testsupport::kSec;
+    Dig().ExploreEndTick = svc_.net.time + endSec * testsupport::kSec;
+  }
+  static std::string Sprite(engine::Object& root, const std::string& path) {
+    engine::Object* o = root.Find(path);
+    auto* s = o ? o->GetComponent<widgets::UISprite>() : nullptr;
+    return s ? s->SpriteName() : std::string("-");
+  }
+  static bool Enabled(engine::Object& root, const std::string& path) {
+    engine::Object* o = root.Find(path);
+    auto* b = o ? o->GetComponent<widgets::UIButton>() : nullptr;
+    return b && b->IsEnabled();
+  }
+};
+
+TEST_F(ArtifactRuinsScreenTest, OptionDurationsReadAsHoursAndMinutesAndTheLockComesFirst) {
+  EXPECT_EQ(art::ExploreTimeText(7200), "2 h");
+  EXPECT_EQ(art::ExploreTimeText(5400), "1 h 30 min");
+  EXPECT_EQ(art::ExploreTimeText(2700), "45 min");
+  EXPECT_EQ(art::ExploreTimeText(59), "");
+  EXPECT_EQ(art::ExploreTimeText(90000), "1 h");  // whole days are not shown
+
+  Digging(2, -60, 5340);  // the 90 min option under way
+  engine::Object& p = Open(ui::PopupType::ArtifactRuin);
+  EXPECT_EQ(Text(p, "State"), "Digging in the ruins");
+  EXPECT_TRUE(Shown(p, "Progress"));
+  const struct {
+    const char* row;
+    const char* time;
+    const char* sprite;
+    bool enabled, locked, price;
+  } rows[] = {
+      {"1", "2 h", "button_gray", true, true, false},         // locked even while another runs
+      {"2", "1 h 30 min", "button_gold", true, false, true},  // the running one: finish now
+      {"3", "45 min", "button_blue", false, false, false},
+      {"4", "", "button_blue", false, false, false},  // under a minute: the label keeps its text
+  };
+  for (const auto& r : rows) {
+    const std::string row = std::string("Options/") + r.row;
+    EXPECT_EQ(Text(p, row + "/Time"), r.time) << r.row;
+    EXPECT_EQ(Sprite(p, row + "/Button"), r.sprite) << r.row;
+    EXPECT_EQ(Enabled(p, row + "/Button"), r.enabled) << r.row;
+    EXPECT_EQ(Shown(p, row + "/Button/Lock"), r.locked) << r.row;
+    EXPECT_EQ(Shown(p, row + "/Button/Immediate"), r.price) << r.row;
+  }
+  Press(p, "Options/1/Button");
+  EXPECT_TRUE(OnScreen("Opens at castle level 10 (" +
+                       rules::GameUtils::GetAgeName(*datatables::NationTable(), 10) + ")."));
+}
+
+TEST_F(ArtifactRuinsScreenTest, StartAsksFirstAndFinishNeedsAFinishLeft) {
+  engine::Object& p = Open(ui::PopupType::ArtifactRuin);
+  EXPECT_EQ(Text(p, "State"), "Choose how long to dig.");
+  EXPECT_FALSE(Shown(p, "Progress"));
+  Press(p, "Options/4/Button");
+  Frames(2);
+  EXPECT_TRUE(OnScreen("Dig in the ruins for 00:30?"));
+  ASSERT_TRUE(ui_->IsOpenPopup(ui::PopupType::OK));
+  EXPECT_EQ(svc_.net.Count(CommandID::ExploreTownRuins), 0u);
+
+  Digging(3, 0, 2700);
+  Dig().RemainFinishCount = 0;
+  ui_->CloseAllPopup();
+  engine::Object& again = Open(ui::PopupType::ArtifactRuin);
+  Press(again, "Options/3/Button");
+  EXPECT_TRUE(OnScreen("No finishes with gold coins are left today."));
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::UseGoldCoin));
+  Dig().RemainFinishCount = 1;
+  Press(again, "Options/3/Button");
+  Frames(2);
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::UseGoldCoin));
+}
+
+TEST_F(ArtifactRuinsScreenTest, ADigOverOffersCollectAndTheCollectResetsTheRowsAndListsTheReward) {
+  Digging(4, -100, -70);  // ended while the game was away
+  engine::Object& p = Open(ui::PopupType::ArtifactRuin);
+  EXPECT_EQ(Text(p, "State"), "The dig is over. Collect the fragments.");
+  EXPECT_EQ(Text(p, "Options/4/Button/State"), "Collect");
+  Press(p, "Options/4/Button");
+  ASSERT_EQ(svc_.net.Count(CommandID::CollectTownRuinsReward), 1u);
+  auto reply = std::make_shared<pc::RspCollectTownRuinsReward_data>();
+  pc::InvenItem common, national;
+  common.ItemType = kEast1G1;
+  common.ItemCount = 2;
+  national.ItemType = kKorea1G1;
+  national.ItemCount = 1;
+  reply->ExploreRewardList = std::vector<pc::InvenItem>{common, national};
+  svc_.net.Reply(0, reply);
+  Frames(2);
+  EXPECT_EQ(Text(p, "State"), "Choose how long to dig.");
+  EXPECT_FALSE(Shown(p, "Progress"));
+  for (const char* row : {"2", "3", "4"})
+    EXPECT_EQ(Text(p, std::string("Options/") + row + "/Button/State"), "Dig") << row;
+  auto* result = ui_->GetPopupObj<art::ArtifactRuinResultPopup>(ui::PopupType::ArtifactRuinResult);
+  ASSERT_NE(result, nullptr);
+  engine::Object& r = result->GetObject();
+  EXPECT_EQ(Text(r, "Scroll/Grid/1/Count"), "2");
+  EXPECT_EQ(Text(r, "Scroll/Grid/1/Name"), "Dawn Seal");  // no item row: the artifact's name
+  EXPECT_EQ(Text(r, "Scroll/Grid/1/Nation"), "Common fragment");
+  EXPECT_FALSE(Shown(r, "Scroll/Grid/1/National"));
+  EXPECT_TRUE(Shown(r, "Scroll/Grid/2/National"));
+  EXPECT_EQ(Text(r, "Scroll/Grid/2/Nation").rfind("National fragment: ", 0), 0u);
 }
 
 }  // namespace

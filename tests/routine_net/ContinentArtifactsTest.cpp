@@ -1,7 +1,9 @@
 // The local server's artifacts: equip fills or adds the preset's slot and refuses an artifact not
 // owned or held by any preset, unequip takes a filled entry off, the preset changes within 1 to
 // 3, and the lists and the fragment storeroom answer from the state. Restoration and upgrade
-// pay from the lord's wallet by the built-in sheets' rows and refuse what the client refuses.
+// pay from the lord's wallet by the built-in sheets' rows and refuse what the client refuses;
+// the ruins dig starts an unlocked option, finishes for gold while finishes remain and collects
+// fragments into the storeroom after the end.
 #include "devserver/continent/ContinentArtifacts.h"
 
 #include <gtest/gtest.h>
@@ -210,6 +212,60 @@ int64_t StoreroomCount(ContinentArtifacts& s, uint16_t itemType) {
   for (const base::Json& slot : inven["Inven"])
     if (slot["Item"].value("ItemType", 0) == itemType) return slot["Item"].value("ItemCount", 0);
   return 0;
+}
+
+TEST(ContinentArtifactsTest, TheRuinsDigStartsFinishesForGoldAndCollectsIntoTheStoreroom) {
+  test::ShippedData shipped;
+  ContinentArtifacts s;
+  ASSERT_EQ(s.Load(base::Json::parse(R"({"ruins": {"RemainFinishCount": 1}})")), "");
+  constexpr int64_t kDigSec = 1'000'000'000;
+  const int64_t t0 = 1000 * kDigSec;
+  base::Json wallet = base::Json::object();
+  devserver::GiveGoldTo(wallet, 1000);
+  auto play = [&](CommandID cmd, const base::Json& request, int64_t now, int castle = 3) {
+    return *s.Reply(cmd, request, wallet, now, castle);
+  };
+  const base::Json option4 = {{"ExploreTimeType", 4}}, option1 = {{"ExploreTimeType", 1}};
+  const struct {
+    CommandID cmd;
+    base::Json request;
+    const char* error;
+  } beforeStart[] = {{CommandID::ExploreTownRuins, option1, "EC_NeedBuildingPrerequisite"},
+                     {CommandID::ExploreTownRuins, {{"ExploreTimeType", 9}}, "EC_InvalidParam"},
+                     {CommandID::FinishExploreTownRuins, {}, "EC_InvalidObjectState"},
+                     {CommandID::CollectTownRuinsReward, {}, "EC_InvalidObjectState"}};
+  for (const auto& c : beforeStart)
+    EXPECT_EQ(ArtifactErrorOf(play(c.cmd, c.request, t0)), c.error) << c.request.dump();
+
+  const base::Json started = play(CommandID::ExploreTownRuins, option4, t0);
+  ASSERT_EQ(ArtifactErrorOf(started), "");
+  EXPECT_EQ(started["EndTick"], t0 + 30 * kDigSec);  // 30 of work at speed 1
+  EXPECT_EQ(ArtifactErrorOf(play(CommandID::ExploreTownRuins, option4, t0)),
+            "EC_InvalidObjectState");
+  EXPECT_EQ(ArtifactErrorOf(play(CommandID::CollectTownRuinsReward, {}, t0 + kDigSec)),
+            "EC_InvalidObjectState");
+  EXPECT_EQ(ArtifactErrorOf(play(CommandID::FinishExploreTownRuins, {}, t0 + kDigSec)), "");
+  EXPECT_LT(devserver::GoldCoinsOf(wallet), 1000);
+  EXPECT_EQ(play(CommandID::TownRuinsInfo, {}, t0 + kDigSec)["Info"]["RemainFinishCount"], 0);
+
+  const base::Json collected = play(CommandID::CollectTownRuinsReward, {}, t0 + kDigSec);
+  ASSERT_EQ(ArtifactErrorOf(collected), "");
+  int64_t count = 0;
+  for (const base::Json& f : collected["ExploreRewardList"]) count += f["ItemCount"].get<int64_t>();
+  EXPECT_EQ(count, 2);  // the option's reward count, all of grade 1
+  const base::Json inven = *ArtifactPlay(s, CommandID::Inventory, {{"InventoryType", 3}});
+  int64_t stored = 0;
+  for (const base::Json& slot : inven["Inven"]) stored += slot["Item"]["ItemCount"].get<int64_t>();
+  EXPECT_EQ(stored, 2);
+  EXPECT_EQ(play(CommandID::TownRuinsInfo, {}, t0)["Info"]["ExploreTimeType"], 0);
+
+  // The second dig has no finish left, ends by itself and is collected once.
+  ASSERT_EQ(ArtifactErrorOf(play(CommandID::ExploreTownRuins, option4, t0)), "");
+  EXPECT_EQ(ArtifactErrorOf(play(CommandID::FinishExploreTownRuins, {}, t0 + kDigSec)),
+            "EC_ResourceAlreadyUsed");
+  EXPECT_EQ(ArtifactErrorOf(play(CommandID::CollectTownRuinsReward, {}, t0 + 30 * kDigSec)), "");
+  EXPECT_EQ(ArtifactErrorOf(play(CommandID::CollectTownRuinsReward, {}, t0 + 31 * kDigSec)),
+            "EC_InvalidObjectState");
 }
 
 }  // namespace

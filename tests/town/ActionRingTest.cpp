@@ -151,8 +151,7 @@ TEST_F(ActionRingTest, PointsWithoutABuildingShowTheBuildMenuOrALocalizedNotice)
   Frames(1);
   // A group no building may join is a table error: a localized OK text, never a fixed one.
   for (auto& row : BuildingSheets().BuildingPoint_Attribute) {
-    if (row.Buildpoint_IDX == 13)
-      row.BuildingGroup = nDataTables::BuildingGroupType::BG_Ruins;
+    if (row.Buildpoint_IDX == 13) row.BuildingGroup = nDataTables::BuildingGroupType::BG_Docks;
   }
   test::LogCapture logs;
   town->SelectBuildPoint(13);

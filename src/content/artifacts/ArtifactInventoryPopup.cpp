@@ -7,8 +7,12 @@
 #include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
+#include "core/services/HubTutorial.h"
+#include "core/services/Services.h"
 #include "routine/HubCore.h"
 #include "rules/hero/ArtifactRules.h"
+#include "rules/town/TownNoticeRules.h"
+#include "tables/enums/ShopEventEnums.h"
 #include "tables/groups/ItemTable.h"
 #include "ui/UIText.h"
 
@@ -101,12 +105,24 @@ void ArtifactInventoryPopup::Start() {
 
 void ArtifactInventoryPopup::Init() {
   Show(ArtifactRestoreBtnObj.Get(), HasRestorationBuilding());
+  // Taken now so that the pointer shows once, even when the tutorial wins.
+  const auto navi = GU::GetQuestNaviEffectValue<nDataTables::UserActionType>();
+  auto* tutor = core::services::Get<core::services::HubTutorial>();
+  const auto tuto = nDataTables::ContentsTutorialGroupType::CTGT_UIArtifactInventory;
+  const bool tutorial = tutor && tutor->CheckPlayableTutorial(tuto);
+  if (tutorial) {
+    UIType = ArtifactInventoryUIType::Artifact;
+  } else if (navi == nDataTables::UserActionType::UAT_ArtifactPromotionCount) {
+    engine::Object* target = objQuestNaviTarget.Get();
+    if (target && !target->Find("QuestNaviEff")) target->CreateChild("QuestNaviEff");
+  }
   nationFilterList = GU::GetAllArtifactNationTypeList();
   gradeFilterList = GU::GetAllArtifactGradeList();
   started_ = true;
   fragmentToggle->Set(UIType == ArtifactInventoryUIType::Fragment, false);
   artifactToggle->Set(UIType == ArtifactInventoryUIType::Artifact, false);
   promotionToggle->Set(UIType == ArtifactInventoryUIType::Promotion, false);
+  if (tutorial) tutor->PlayContentsTuto(tuto);
   SetUI();
 }
 
@@ -245,11 +261,29 @@ void ArtifactInventoryPopup::AtifactTableReposition(ArtifactInventorySlot& row) 
   if (UIType == ArtifactInventoryUIType::Fragment) return;
   auto& table = UIType == ArtifactInventoryUIType::Artifact ? tbArtifact : tbPromotion;
   for (ArtifactInventorySlot* other : listArtifactSlot) {
-    if (other == &row || !other->IsOpenInfo()) continue;
+    if (other == &row) {
+      ScrollIntoView(table->GetObject(), row);
+      continue;
+    }
+    if (!other->IsOpenInfo()) continue;
     other->InfoObjOff();
     table->Reposition();
   }
   table->Reposition();
+}
+
+void ArtifactInventoryPopup::ScrollIntoView(engine::Object& table, ArtifactInventorySlot& row) {
+  // The tab's scroll view holds the table; a view without a clipped panel shows everything.
+  auto* scroll = table.GetComponentInParent<widgets::UIScrollView>();
+  widgets::UIPanel* panel = scroll ? scroll->Panel() : nullptr;
+  engine::Object* parent = panel ? panel->GetObject().Parent() : nullptr;
+  engine::Object* info = row.objInfo.Get();
+  if (!panel || !panel->HasClipping() || !parent || !info) return;
+  // The visible area's bottom edge and the panel's lowest point, both in the panel's parent.
+  const float edge = panel->baseClipRegion.y + panel->GetObject().LocalPosition().y +
+                     panel->ClipOffset().y - panel->baseClipRegion.height / 2;
+  const float lowest = widgets::CalculateRelativeWidgetBounds(*parent, *info).Min().y;
+  if (edge > lowest) scroll->MoveRelative({0, edge - lowest, 0});
 }
 
 }  // namespace content::artifacts

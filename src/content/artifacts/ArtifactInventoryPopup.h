@@ -35,6 +35,7 @@ class ArtifactInventoryPopup : public ui::PopupController {
   widgets::Part<engine::Object> objArtifactCount{this, "Count"};
   widgets::Part<widgets::UILabel> lbArtifactHaveCount{this, "Count/Label"};
   widgets::Part<engine::Object> ArtifactRestoreBtnObj{this, "RestoreButton"};
+  widgets::Part<engine::Object> objQuestNaviTarget{this, "PromotionTab/NaviTarget"};
 
   ArtifactInventoryUIType UIType = ArtifactInventoryUIType::Fragment;
   std::vector<ArtifactInventorySlot*> listArtifactSlot;
@@ -56,6 +57,8 @@ class ArtifactInventoryPopup : public ui::PopupController {
   void OnClickCloseAllButton();
   void OpenFragmentComposePopup(const packet_client2continent::InvenSlot& fragment);
   void AtifactTableReposition(ArtifactInventorySlot& row);
+  // Moves the tab's scroll view so that the row's opened panel ends on the visible bottom.
+  static void ScrollIntoView(engine::Object& table, ArtifactInventorySlot& row);
   static Artifact InvenSlotToArtifact(const packet_client2continent::InvenSlot& fragment, int key);
 
  protected:

@@ -12,6 +12,7 @@
 #include "content/artifacts/ArtifactPromotionPopup.h"
 #include "content/artifacts/ArtifactRestoreIcon.h"
 #include "content/artifacts/ArtifactRestorePopup.h"
+#include "content/artifacts/ArtifactRuinPopup.h"
 #include "content/artifacts/ArtifactSetUI.h"
 #include "content/artifacts/ArtifactUpgradeUI.h"
 #include "ui/UIManager.h"
@@ -35,6 +36,8 @@ void RegisterArtifactPopups() {
   ui::UIManager::RegisterPopupController<ArtifactComposePopup>(PopupType::ArtifactCompose);
   ui::UIManager::RegisterPopupController<ArtifactCollectionPopup>(PopupType::ArtifactCollection);
   ui::UIManager::RegisterPopupController<ArtifactSetUI>(PopupType::ArtifactSet);
+  ui::UIManager::RegisterPopupController<ArtifactRuinPopup>(PopupType::ArtifactRuin);
+  ui::UIManager::RegisterPopupController<ArtifactRuinResultPopup>(PopupType::ArtifactRuinResult);
   ui::UIManager::RegisterPopupController<ArtifactComposeSelectPopup>(
       PopupType::ArtifactComposeSelect);
 }

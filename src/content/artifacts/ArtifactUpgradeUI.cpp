@@ -25,6 +25,7 @@
 #include "tables/enums/SystemEnums.h"
 #include "tables/groups/ArtifactTable.h"
 #include "ui/UIText.h"
+#include "widgets/Tween.h"
 #include "widgets/UICamera.h"
 
 namespace content::artifacts {
@@ -389,8 +390,23 @@ engine::Routine ArtifactUpgradeUI::PlayUpgradeEffect(ArtifactUpgradeUI* self) {
   self->isEffectPlaying = true;
   if (ui::UIManager* m = Manager()) m->SetBlockInput(true);
   self->blockedInput_ = true;
-  if (self->curLevel < self->addedExpLevel) Show(self->objLevelUpEff.Get(), true);
+  // Every material slides onto the first slot.
+  if (!self->slotList.empty()) {
+    const engine::Vec3 first = self->slotList.front()->GetObject().LocalPosition();
+    for (ArtifactSlot* slot : self->slotList)
+      widgets::TweenPosition::Begin(slot->GetObject(), kSlotSlideSeconds, first);
+  }
+  float fade = kMoveFadeSeconds;
+  if (self->curLevel < self->addedExpLevel) {
+    Show(self->objLevelUpEff.Get(), true);
+    fade += kLevelUpFadeExtraSeconds;
+  }
   Show(self->objArtifactMoveEff.Get(), true);
+  // The moving copy fades out from full every time the effect plays.
+  auto* moving = widgets::TweenAlpha::Begin(self->upgradeMoveEffArtifact->GetObject(), fade, 0.f);
+  moving->from = 1.f;
+  moving->ResetToBeginning();
+  moving->PlayForward();
   Show(self->objUpgradeEff.Get(), true);
   if (ui::UIManager* m = Manager()) m->PlaySE("artifact_upgrade");
   engine::WaitSeconds effect{3.3};

@@ -62,6 +62,11 @@ class ArtifactSlot : public widgets::View {
 class ArtifactUpgradeUI : public ui::PopupController {
  public:
   static constexpr int SLOT_COUNT = 10;
+  // The upgrade effect's motions: the materials' slide onto the first slot, the moving copy's
+  // fade, longer by half a second when a level is gained.
+  static constexpr float kSlotSlideSeconds = 0.5f;
+  static constexpr float kMoveFadeSeconds = 1.0f;
+  static constexpr float kLevelUpFadeExtraSeconds = 0.5f;
 
   widgets::Part<ArtifactInventoryItem> upgradeArtifact{this, "Target"};
   widgets::Part<ArtifactInventoryItem> upgradeMoveEffArtifact{this, "MoveTarget"};
