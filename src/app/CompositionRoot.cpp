@@ -47,6 +47,7 @@
 #include "content/gems/GemMuseumPopups.h"
 #include "content/greatmen/GreatmenPopups.h"
 #include "content/items/GainItemAfterUseItemPopup.h"
+#include "content/items/GreatmanFragmentPopups.h"
 #include "content/items/InventoryShopPopupUI.h"
 #include "content/items/ItemPopups.h"
 #include "content/shop/GoodsShopPopup.h"
@@ -432,6 +433,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
       };
   content::RegisterItemPopups();
   content::RegisterGoodsShopPopup();
+  content::RegisterGreatmanFragmentPopups();
   content::RegisterMarketPopup();
   content::RegisterIntegratedShopPopup();
   content::artifacts::RegisterArtifactPopups();

@@ -412,7 +412,6 @@ const Seam kSeams[] = {
   POPUP_WAIT_(QuestDetailInfo, "src/content/quest/RecommendQuestUI.cpp", "the quest detail popup", "QuestDetailInfoUI::SetData"),
 
   // Follow-up requests of the push handlers whose route has no hub operation yet.
-  STUB_("GreatmanFragmentExchange", "src/content/items/InventoryShopPopupUI.cpp", "the great-man fragment exchange", "GreatmanFragmentExchangePopup::SetInfo"),
 
   // Service methods of the root's implementations whose body is still empty.
 

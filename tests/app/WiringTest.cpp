@@ -1016,7 +1016,6 @@ TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
       "BuildItemShop",
       "ChooseNation",
       "ChooseNationOK",
-      "GreatmanFragmentPreview",
       "WorldTreasureSkillQuickSlotDetail"};
   for (const std::string& entry : missing) {
     const std::string name = entry.substr(0, entry.find(' '));
