@@ -50,6 +50,7 @@
 #include "content/items/GreatmanFragmentPopups.h"
 #include "content/items/InventoryShopPopupUI.h"
 #include "content/items/ItemPopups.h"
+#include "content/shop/BuildItemShopPopup.h"
 #include "content/shop/GoodsShopPopup.h"
 #include "content/shop/MarketMainPopup.h"
 #include "content/items/UseBoostItemUI.h"
@@ -433,6 +434,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
       };
   content::RegisterItemPopups();
   content::RegisterGoodsShopPopup();
+  content::RegisterBuildItemShopPopup();
   content::RegisterGreatmanFragmentPopups();
   content::RegisterMarketPopup();
   content::RegisterIntegratedShopPopup();

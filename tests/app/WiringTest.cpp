@@ -1013,7 +1013,6 @@ TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
   // Placeholders older than this check: each leaves the list as its screen lands or as it gets
   // its waiting row.
   static const std::set<std::string> kPlaceholdersWithoutARow = {
-      "BuildItemShop",
       "ChooseNation",
       "ChooseNationOK",
       "WorldTreasureSkillQuickSlotDetail"};
