@@ -73,9 +73,7 @@ TEST_F(GreatmanFragmentPopupsTest, TheCountStaysWithinWhatTheTokensBuy) {
   EXPECT_EQ(p->grid->GetObject().Find("1/Item/Count")->GetComponent<widgets::UILabel>()->Text(),
             "3");
   EXPECT_EQ(p->maxCount, 2);  // 8 tokens at 3 each
-  const struct {
-    int64_t asked, amount;
-  } cases[] = {{0, 1}, {-5, 1}, {2, 2}, {9, 2}};
+  const struct { int64_t asked, amount; } cases[] = {{0, 1}, {-5, 1}, {2, 2}, {9, 2}};
   for (const auto& c : cases) {
     p->SetNum(c.asked);
     EXPECT_EQ(p->amount, c.amount) << c.asked;

@@ -205,7 +205,8 @@ void GreatmanFragmentExchangePopup::OnPackage() {
 
 void GreatmanFragmentExchangePopup::OnChangeInvenItem() {
   if (GU::GetItemCount(costItemType) < 1) {
-    FragmentToast(ui::LocalFormat(kFragmentShopSheet, 27, GU::GetItemName(costItemType).value_or("")));
+    FragmentToast(
+        ui::LocalFormat(kFragmentShopSheet, 27, GU::GetItemName(costItemType).value_or("")));
     OnClickBackButton();
     return;
   }
@@ -250,12 +251,12 @@ void GreatmanFragmentPreviewPopup::SetInfo(ItemType itemType) {
   const nDataTables::cIntegratedShop_ResourceMapping* mapping = nullptr;
   for (const auto& row : datatables::IntegratedShopTable()->IntegratedShop_ResourceMapping)
     if (row.ItemType == itemType) mapping = &row;
-  titleLabel->SetText(mapping ? ui::LocalText(kFragmentShopSheet,
-                                              mapping->BuyItemListPopupNameStringKey)
-                              : std::string());
-  explainLabel->SetText(mapping ? ui::LocalText(kFragmentShopSheet,
-                                                mapping->BuyItemListPopupExplainStringKey)
-                                : std::string());
+  titleLabel->SetText(
+      mapping ? ui::LocalText(kFragmentShopSheet, mapping->BuyItemListPopupNameStringKey)
+              : std::string());
+  explainLabel->SetText(
+      mapping ? ui::LocalText(kFragmentShopSheet, mapping->BuyItemListPopupExplainStringKey)
+              : std::string());
   std::vector<ItemType> bought;
   for (const auto& row : FragmentCategoryRows(IntegratedShopOfCurrency(itemType)))
     if (const auto* attribute = GU::GetIntegratedShopAttribute(row.ProductIDX))

@@ -162,8 +162,8 @@ void ResourcesShopUI::SetQueuedArgs(const std::vector<std::any>& args) {
   SetData(needs ? *needs : std::vector<core::services::NeededResource>{}, t ? *t : eTabType::Food);
 }
 
-std::vector<ResourcesShopUI::ResourcesItemInfo> ResourcesShopUI::ListedItems(
-    StackableType resource, int castleLevel) {
+std::vector<ResourcesShopUI::ResourcesItemInfo> ResourcesShopUI::ListedItems(StackableType resource,
+                                                                             int castleLevel) {
   std::vector<ResourcesItemInfo> out;
   for (const auto& row : datatables::ItemTable()->Item_ResourceItem) {
     if (row.ResourceType != resource) continue;
@@ -177,10 +177,11 @@ std::vector<ResourcesShopUI::ResourcesItemInfo> ResourcesShopUI::ListedItems(
     if (!list || list->UseItemLimitTownLevel > castleLevel || list->Buyable != 1) continue;
     out.push_back(info);
   }
-  std::stable_sort(out.begin(), out.end(), [](const ResourcesItemInfo& a, const ResourcesItemInfo& b) {
-    if (a.isHaveItem != b.isHaveItem) return a.isHaveItem;
-    return a.sortingOrder < b.sortingOrder;
-  });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const ResourcesItemInfo& a, const ResourcesItemInfo& b) {
+                     if (a.isHaveItem != b.isHaveItem) return a.isHaveItem;
+                     return a.sortingOrder < b.sortingOrder;
+                   });
   return out;
 }
 
@@ -222,9 +223,9 @@ void ResourcesShopUI::SetInfoBoard() {
   } else {
     const int64_t total = GU::GetMyTotalResourceAmount(wallet, type);
     ResInfoTitleLabel->SetText(text::QorLocal::Get(kResourceShopSheet, 40017));
-    ResInfoValueLabel->SetText(
-        base::Format("{0}{1}[ffffff]/{2}", std::string(total < need ? "[FF2424]" : ""),
-                     GU::GetAmountStr(total), GU::GetAmountStr(need)));
+    ResInfoValueLabel->SetText(base::Format("{0}{1}[ffffff]/{2}",
+                                            std::string(total < need ? "[FF2424]" : ""),
+                                            GU::GetAmountStr(total), GU::GetAmountStr(need)));
   }
   const bool empty = ShopGrid(curTabType)->GetObject().Children().empty();
   NotiObject->SetActive(empty);

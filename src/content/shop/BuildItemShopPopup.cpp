@@ -46,8 +46,8 @@ BuildingUpgradeItemShopTapType BuildItemTabOfItem(nDataTables::ItemType itemType
   const auto shop = datatables::ShopTable();
   for (const auto& mapping : shop->Item_Goods_Mapping) {
     if (mapping.ItemType != itemType) continue;
-    const auto tab = GU::GetBuildingUpgradeItemShopTapType(
-        shop->BuildingUpgradeItemShop_Attribute, static_cast<int32_t>(mapping.GoodsType));
+    const auto tab = GU::GetBuildingUpgradeItemShopTapType(shop->BuildingUpgradeItemShop_Attribute,
+                                                           static_cast<int32_t>(mapping.GoodsType));
     if (tab != BuildingUpgradeItemShopTapType::BUST_None) return tab;
   }
   return BuildingUpgradeItemShopTapType::BUST_None;
@@ -67,7 +67,8 @@ widgets::UIToggle* BuildItemTabList::Toggle() {
 void BuildItemTabList::SetInfo(const nDataTables::cBuildingUpgradeItemShop_Display& row) {
   tab = row.BuildingUpgradeItemShopTapType;
   GU::SetBuildingUpgradeShopTabSprite(sprite.Get(), tab);
-  label->SetText(GU::GetBuilingUpgradeTabName(datatables::ShopTable()->BuildingUpgradeItemShop_Display, tab));
+  label->SetText(
+      GU::GetBuilingUpgradeTabName(datatables::ShopTable()->BuildingUpgradeItemShop_Display, tab));
 }
 
 ui::UseBuyButton* BuildItemShopList::Button() {
@@ -146,8 +147,8 @@ void BuildItemShopPopup::SetList() {
   const auto& town = core::GameData::MyTownInfo;
   if ((town ? town->GetCastleLevel() : 0) < limit) {
     help->SetActive(true);
-    const std::string tabName =
-        GU::GetBuilingUpgradeTabName(datatables::ShopTable()->BuildingUpgradeItemShop_Display, tabType);
+    const std::string tabName = GU::GetBuilingUpgradeTabName(
+        datatables::ShopTable()->BuildingUpgradeItemShop_Display, tabType);
     helpLabel->SetText(ui::LocalFormat("String_UI_Common", 7, tabName, limit));
     return;
   }

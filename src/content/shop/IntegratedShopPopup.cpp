@@ -113,7 +113,8 @@ void ConfirmIntegratedExchange(IntegrateShopType shop, int32_t productIDX, int64
                       GU::GetNumberString(amount * attribute->BuyCount, true)),
       ui::LocalText(kIntegratedShopSheet, 10), [shop, productIDX, amount] {
         if (ui::UIManager::HasInstance()) ui::UIManager::instance()->ClosePopup(PopupType::OK);
-        if (auto* hub = IntegratedShopHub()) hub->ReqExchangeIntegratedShop(shop, productIDX, amount);
+        if (auto* hub = IntegratedShopHub())
+          hub->ReqExchangeIntegratedShop(shop, productIDX, amount);
       });
 }
 
