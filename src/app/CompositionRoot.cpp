@@ -47,8 +47,10 @@
 #include "content/gems/GemMuseumPopups.h"
 #include "content/greatmen/GreatmenPopups.h"
 #include "content/items/GainItemAfterUseItemPopup.h"
+#include "content/items/GreatmanFragmentPopups.h"
 #include "content/items/InventoryShopPopupUI.h"
 #include "content/items/ItemPopups.h"
+#include "content/shop/BuildItemShopPopup.h"
 #include "content/shop/GoodsShopPopup.h"
 #include "content/shop/MarketMainPopup.h"
 #include "content/items/UseBoostItemUI.h"
@@ -433,6 +435,8 @@ void InstallHooks(platform::LocalAndroidServices& device) {
       };
   content::RegisterItemPopups();
   content::RegisterGoodsShopPopup();
+  content::RegisterBuildItemShopPopup();
+  content::RegisterGreatmanFragmentPopups();
   content::RegisterMarketPopup();
   content::RegisterIntegratedShopPopup();
   content::artifacts::RegisterArtifactPopups();

@@ -413,7 +413,6 @@ const Seam kSeams[] = {
   STUB_("OpenPopup_RankerDecorationInfo", "src/social/ranking/RankingScreens.cpp", "the ranker decorations", "GameRoutine::OpenPopup_RankerDecorationInfo"),
 
   // Follow-up requests of the push handlers whose route has no hub operation yet.
-  STUB_("GreatmanFragmentExchange", "src/content/items/InventoryShopPopupUI.cpp", "the great-man fragment exchange", "GreatmanFragmentExchangePopup::SetInfo"),
 
   // Service methods of the root's implementations whose body is still empty.
 

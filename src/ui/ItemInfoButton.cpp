@@ -31,7 +31,9 @@ void ItemInfoButton::SetIcon() {
 
 void ItemInfoButton::OnInfo() {
   if (!CheckOpenablePreview()) return;
-  UIManager::instance()->MakePopup(PopupType::GreatmanFragmentPreview);
+  engine::Object* o = UIManager::instance()->MakePopup(PopupType::GreatmanFragmentPreview);
+  if (auto* preview = o ? o->GetComponent<PopupController>() : nullptr)
+    preview->SetQueuedArgs({std::any(type)});
 }
 
 void ItemInfoButton::Start() {

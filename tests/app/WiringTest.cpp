@@ -1012,9 +1012,7 @@ TEST_F(WiringTest, EveryPopupTheCodeOpensHasAControllerOrAWait) {
   }
   // Placeholders older than this check: each leaves the list as its screen lands or as it gets
   // its waiting row.
-  static const std::set<std::string> kPlaceholdersWithoutARow = {
-      "BuildItemShop",
-      "GreatmanFragmentPreview"};
+  static const std::set<std::string> kPlaceholdersWithoutARow = {};
   for (const std::string& entry : missing) {
     const std::string name = entry.substr(0, entry.find(' '));
     EXPECT_TRUE(kPlaceholdersWithoutARow.count(name))

@@ -233,8 +233,10 @@ TEST_F(BoostCarouselTest, UsingTheLastItemsClosesWithTheNotice) {
   EXPECT_NE(Dump().find("text=\"You have no speed-up items for this work.\""), std::string::npos);
 }
 
-TEST_F(ItemPopupsTest, TheResourceShopOpensTheTabsBoxesThroughItemUse) {
-  // Boxes open from castle level 1.
+// Held packs the lord may use come first, then those sold here, each by sorting order; a held
+// pack not usable here sells as if not held, and unbuyable packs or those above the castle never
+// show. A tab left empty says why.
+TEST_F(ItemPopupsTest, TheResourceShopListsHeldPacksFirstThenThoseSoldHere) {
   auto buildings = std::make_shared<pc::RspMyBuildingInfo_data>();
   pc::BuildingObj castle;
   castle.Pos = 1;
@@ -242,21 +244,30 @@ TEST_F(ItemPopupsTest, TheResourceShopOpensTheTabsBoxesThroughItemUse) {
   castle.Level = 3;
   buildings->Buildings = std::vector{castle};
   core::GameData::MyTownInfo->MyBuildingInfo_data = buildings;
-  ui_->OpenResourcesShop(core::services::ResourcesShopTab::Wood, {});
+  constexpr uint16_t kFood10000 = 11007;  // sold here, not usable here
+  Hold({{kFoodBox, 10}, {kWoodBox, 5}, {kFood10000, 1}});
+  ui_->OpenResourcesShop(core::services::ResourcesShopTab::Food, {});
   Frames(1);
   auto* shop = ui_->GetPopupObj<content::ResourcesShopUI>(ui::PopupType::ResourcesShop);
   ASSERT_NE(shop, nullptr);
-  EXPECT_EQ(Names(shop->GetObject()), std::vector<std::string>{"Wood 1000"});
-  Press(shop->GetObject(), "Items/1/UseButton");
-  ASSERT_EQ(svc_.net.Count(CommandID::UseItem), 1u);
-  const auto req = svc_.net.Request<pc::ReqUseItem_data>(0);
-  ASSERT_TRUE(req && req->UseItem);
-  EXPECT_EQ(req->UseItem->ItemType, kWoodBox);
-  EXPECT_EQ(req->UseItem->ItemCount, 1);
-  svc_.net.Reply(0, std::make_shared<pc::RspUseItem_data>());
+  EXPECT_EQ(Names(shop->GetObject(), "Grids/Food"),
+            (std::vector<std::string>{"Food 1000", "Food 5000", "Food 10000"}));
+  EXPECT_EQ(Text(shop->GetObject(), "Grids/Food/1/Num"), "10");
+  EXPECT_EQ(Text(shop->GetObject(), "Grids/Food/2/Num"), "");
+  EXPECT_FALSE(shop->NotiObject->ActiveSelf());
+  Press(shop->GetObject(), "Tabs/Wood");
   Frames(1);
-  EXPECT_EQ(Text(shop->GetObject(), "Items/1/Count"), "Owned 4");
-  EXPECT_EQ(svc_.net.Count(CommandID::MyWalletInfo), 1u);  // the wallet is asked again
+  EXPECT_EQ(Names(shop->GetObject(), "Grids/Wood"), std::vector<std::string>{"Wood 1000"});
+  const struct {
+    const char* tab;
+    std::string notice;
+  } empty[] = {{"Tabs/Iron", "No Iron packs here yet: Iron opens at castle level 10."},
+               {"Tabs/Silver", "Silver coin packs are not sold here."}};
+  for (const auto& c : empty) {
+    Press(shop->GetObject(), c.tab);
+    Frames(1);
+    EXPECT_EQ(Text(shop->GetObject(), "Noti/Label"), c.notice) << c.tab;
+  }
 }
 
 // The board holds what the lord has of the tab's resource against what the opener needs, in red

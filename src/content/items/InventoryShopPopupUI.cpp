@@ -6,6 +6,7 @@
 
 #include "content/items/ComposeItemPopups.h"
 #include "content/items/ComposeRequests.h"
+#include "content/items/GreatmanFragmentPopups.h"
 #include "content/items/ItemUseBuyPopups.h"
 #include "core/EventInfo.h"
 #include "core/GameData.h"
@@ -532,7 +533,10 @@ void InventoryShopPopupUI::InfoBtn_OnUse(const InventoryItemData& _data) {
       }
       return;
     case ItemUseType::IUT_IntegratedShop:
-      routine::LogNotInHubYet("GreatmanFragmentExchange");
+      if (ui::UIManager* m = InventoryUi())
+        if (auto* p = m->MakePopup<GreatmanFragmentExchangePopup>(
+                ui::PopupType::GreatmanFragmentExchange))
+          p->SetInfo(type);
       return;
     default:
       break;

@@ -64,13 +64,6 @@ engine::Routine IntegratedShopEverySecond(engine::WeakHandle<engine::Component> 
   }
 }
 
-void ShowIntegratedItem(widgets::UISprite* icon, widgets::UILabel* name, widgets::UILabel* count,
-                        nDataTables::ItemType type, int64_t n) {
-  GU::SetItemIconSprite(icon, type);
-  if (name) name->SetText(IntegratedItemName(type));
-  if (count) count->SetText(n > 0 ? GU::GetNumberString(n, true) : std::string());
-}
-
 // Switches a toggle as a tap would, so that its handlers see it as the one that changed.
 void SetToggleAsTapped(widgets::UIToggle* t, bool on) {
   widgets::UIToggle* before = widgets::UIToggle::current;
@@ -80,6 +73,50 @@ void SetToggleAsTapped(widgets::UIToggle* t, bool on) {
 }
 
 }  // namespace
+
+void ShowIntegratedItem(widgets::UISprite* icon, widgets::UILabel* name, widgets::UILabel* count,
+                        nDataTables::ItemType type, int64_t n) {
+  GU::SetItemIconSprite(icon, type);
+  if (name) name->SetText(IntegratedItemName(type));
+  if (count) count->SetText(n > 0 ? GU::GetNumberString(n, true) : std::string());
+}
+
+int64_t ClampExchangeCount(int64_t value, int64_t minValue, int64_t maxCount) {
+  return std::min(std::max(value, minValue), maxCount);
+}
+
+int64_t ExchangeCountOfSlider(int64_t maxCount, float value) {
+  return static_cast<int64_t>(std::lround(static_cast<double>(maxCount) * value));
+}
+
+int64_t ExchangeCountOfInput(const std::string& typed) {
+  try {
+    std::size_t used = 0;
+    const long parsed = std::stol(typed, &used);
+    if (used == typed.size() && parsed >= INT32_MIN && parsed <= INT32_MAX) return parsed;
+  } catch (...) {
+  }
+  return 0;
+}
+
+void ConfirmIntegratedExchange(IntegrateShopType shop, int32_t productIDX, int64_t amount) {
+  const auto* attribute = GU::GetIntegratedShopAttribute(productIDX);
+  auto* m = ui::UIManager::HasInstance() ? ui::UIManager::instance() : nullptr;
+  if (!attribute || !m || amount < 1) return;
+  auto* ok = m->MakePopup<ui::OKPopup>(PopupType::OK);
+  if (!ok) return;
+  ok->SetPopupTitle(
+      ui::LocalText(kIntegratedShopSheet, 5),
+      ui::LocalFormat(kIntegratedShopSheet, 11, IntegratedItemName(attribute->CostItemType),
+                      GU::GetNumberString(amount * attribute->CostCount, true),
+                      IntegratedItemName(attribute->BuyItemType),
+                      GU::GetNumberString(amount * attribute->BuyCount, true)),
+      ui::LocalText(kIntegratedShopSheet, 10), [shop, productIDX, amount] {
+        if (ui::UIManager::HasInstance()) ui::UIManager::instance()->ClosePopup(PopupType::OK);
+        if (auto* hub = IntegratedShopHub())
+          hub->ReqExchangeIntegratedShop(shop, productIDX, amount);
+      });
+}
 
 // --- Product cell ---------------------------------------------------------------------------
 
@@ -351,9 +388,8 @@ void IntegratedShopPageExchange::SetProduct(int32_t _productIDX) {
 
 void IntegratedShopPageExchange::SetNum(int64_t value) {
   if (activeCells == 0) return;
-  amount = std::max(value, minValue);
   maxCount = GU::GetBuyableIntegratedProductCount(type, productIDX);
-  amount = std::min(amount, maxCount);
+  amount = ClampExchangeCount(value, minValue, maxCount);
   settingNum_ = true;
   slider->SetValue(maxCount > 0 ? static_cast<float>(amount) / static_cast<float>(maxCount) : 0.0f);
   input->Set(std::to_string(amount), false);
@@ -368,43 +404,18 @@ void IntegratedShopPageExchange::SetNum(int64_t value) {
 }
 
 void IntegratedShopPageExchange::OnFastSelect() {
-  SetNum(amount == maxCount ? minValue : maxCount);
+  SetNum(FastSelectExchangeCount(amount, minValue, maxCount));
 }
 
 void IntegratedShopPageExchange::OnSlider() {
   if (settingNum_) return;
-  SetNum(static_cast<int64_t>(std::lround(static_cast<double>(maxCount) * slider->Value())));
+  SetNum(ExchangeCountOfSlider(maxCount, slider->Value()));
 }
 
-void IntegratedShopPageExchange::OnInput() {
-  int64_t value = 0;
-  try {
-    std::size_t used = 0;
-    const long parsed = std::stol(input->Value(), &used);
-    if (used == input->Value().size() && parsed >= INT32_MIN && parsed <= INT32_MAX) value = parsed;
-  } catch (...) {
-    value = 0;
-  }
-  SetNum(value);
-}
+void IntegratedShopPageExchange::OnInput() { SetNum(ExchangeCountOfInput(input->Value())); }
 
 void IntegratedShopPageExchange::OnExchange() {
-  const auto* attribute = GU::GetIntegratedShopAttribute(productIDX);
-  auto* m = ui::UIManager::HasInstance() ? ui::UIManager::instance() : nullptr;
-  if (!attribute || !m || amount < 1) return;
-  auto* ok = m->MakePopup<ui::OKPopup>(PopupType::OK);
-  if (!ok) return;
-  const auto shop = static_cast<IntegrateShopType>(info.ShopType);
-  ok->SetPopupTitle(
-      ui::LocalText(kIntegratedShopSheet, 5),
-      ui::LocalFormat(kIntegratedShopSheet, 11, IntegratedItemName(attribute->CostItemType),
-                      GU::GetNumberString(amount * attribute->CostCount, true),
-                      IntegratedItemName(attribute->BuyItemType),
-                      GU::GetNumberString(amount * attribute->BuyCount, true)),
-      ui::LocalText(kIntegratedShopSheet, 10), [shop, product = productIDX, n = amount] {
-        if (ui::UIManager::HasInstance()) ui::UIManager::instance()->ClosePopup(PopupType::OK);
-        if (auto* hub = IntegratedShopHub()) hub->ReqExchangeIntegratedShop(shop, product, n);
-      });
+  ConfirmIntegratedExchange(static_cast<IntegrateShopType>(info.ShopType), productIDX, amount);
 }
 
 // --- Tabs and popup -------------------------------------------------------------------------

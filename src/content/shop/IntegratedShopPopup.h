@@ -13,6 +13,7 @@
 
 #include <any>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/GameNotification.h"
@@ -219,6 +220,22 @@ class IntegratedShopObserver : public core::GameNotification {
   IntegratedShopPopup* Popup();
   void Rebuild();
 };
+
+// The exchange count rules shared by the exchange page and the fragment exchange: a chosen count
+// within [minValue, maxCount] (maxCount wins when below minValue), the count of a slider position,
+// and the count typed (0 when not a whole 32-bit number).
+int64_t ClampExchangeCount(int64_t value, int64_t minValue, int64_t maxCount);
+int64_t ExchangeCountOfSlider(int64_t maxCount, float value);
+int64_t ExchangeCountOfInput(const std::string& typed);
+// The fast select's pick: the maximum, or back to the minimum when already there.
+inline int64_t FastSelectExchangeCount(int64_t amount, int64_t minValue, int64_t maxCount) {
+  return amount == maxCount ? minValue : maxCount;
+}
+// The exchange's confirmation (cost and gain in the text); its button sends the exchange.
+void ConfirmIntegratedExchange(IntegrateShopType shop, int32_t productIDX, int64_t amount);
+// An item's icon, name and a count (empty when 0) on the given widgets, any of them absent.
+void ShowIntegratedItem(widgets::UISprite* icon, widgets::UILabel* name, widgets::UILabel* count,
+                        nDataTables::ItemType type, int64_t n);
 
 void RegisterIntegratedShopPopup();
 

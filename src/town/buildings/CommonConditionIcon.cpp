@@ -252,8 +252,10 @@ void CommonConditionIcon::SetData(nDataTables::ItemType type, int count) {
   TitleLabel->SetText(text::QorLocal::Format(kCommonSheet, 50005, name, held, count));
   Explain(50020);
   SetButton([type] {
-    ui::UIManager::instance()->MakePopup(ui::PopupType::BuildItemShop, true,
-                                         {static_cast<uint16_t>(type)});
+    if (engine::Object* o =
+            ui::UIManager::instance()->MakePopup(ui::PopupType::BuildItemShop, true))
+      if (auto* c = o->GetComponent<ui::PopupController>())
+        c->SetQueuedArgs({static_cast<uint16_t>(type)});
   });
 }
 
