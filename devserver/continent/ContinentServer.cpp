@@ -632,7 +632,7 @@ struct ContinentServer::Impl {
     }
     if (!error && played && !played->contains("Error") &&
         (row->id == CommandID::UseItem || row->id == CommandID::BuyAndUseItem))
-      GrowByItems(s, lordID, request);
+      PlayLordItem(s, lordID, request);
     if (!error) KeepLordOption(row->id, request, played, s.lord);
     if (!error && row->id == CommandID::CollectResource && (s.play->items || world))
       CreditCollection(played ? *played : ScriptOf(row->id, request, s.lord).value_or(base::Json()),
@@ -1439,10 +1439,11 @@ struct ContinentServer::Impl {
     return *s.play->growth;
   }
 
-  // An experience item used: the lord hears the experience, then each level it reached, whose
-  // skill points and fixed rewards the server grants.
-  void GrowByItems(Session& s, const std::string& lordID, const base::Json& request) {
+  // The skill reset item forgets the lord's skills. An experience item used: the lord hears the
+  // experience, then each level it reached, whose skill points and fixed rewards it grants.
+  void PlayLordItem(Session& s, const std::string& lordID, const base::Json& request) {
     LordGrowthPlay& growth = GrowthOf(s);
+    if (s.play->lordSkills && growth.ResetsSkills(request)) s.play->lordSkills->Reset();
     const LordGrowthPlay::Gain gain = growth.UseItems(request);
     if (gain.exp <= 0) return;
     growth.GrantRewards(gain, s.play->items.get(), LordWallet(s));

@@ -54,6 +54,19 @@ LordGrowthPlay::Gain LordGrowthPlay::UseItems(const base::Json& request) {
   return Add(each * std::min(count, most));
 }
 
+bool LordGrowthPlay::ResetsSkills(const base::Json& request) {
+  if (!request.is_object() || !request.contains("UseItem") || !request["UseItem"].is_object() ||
+      !core::Resmanager::BuiltInResources())
+    return false;
+  const uint16_t type = request["UseItem"].value("ItemType", uint16_t{0});
+  if (type == 0 || request["UseItem"].value("ItemCount", int64_t{0}) < 1) return false;
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  for (const auto& row : datatables::ItemTable()->Item_List)
+    if (static_cast<uint16_t>(row.ItemTypeNum) == type)
+      return row.ItemUseType == nDataTables::ItemUseType::IUT_ResetLordSkill;
+  return false;
+}
+
 LordGrowthPlay::Gain LordGrowthPlay::Add(int64_t exp) {
   Gain gain;
   if (exp <= 0 || !core::Resmanager::BuiltInResources()) return gain;

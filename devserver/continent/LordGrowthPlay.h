@@ -7,6 +7,7 @@
 //   auto gained = growth.UseItems(request);       // a UseItem / BuyAndUseItem request
 //   // gained.exp, gained.levels (each reached level), gained.skillPoints, gained.fixRewards
 //   growth.Overlay(reply);                        // a later MyLordInfo reply shows them
+//   growth.ResetsSkills(request);                 // the skill reset item: the caller resets
 //
 // Experience is the lord's total, as the client reads it against the next level's required
 // experience. Without the built-in sheets nothing is gained. Not thread-safe: the server keeps
@@ -43,6 +44,9 @@ class LordGrowthPlay {
   // The experience of the items a use request names (none for an item that gives none).
   Gain UseItems(const base::Json& request);
   Gain Add(int64_t exp);
+
+  // Whether a use request names the lord skill reset item (by its use type in the item sheet).
+  bool ResetsSkills(const base::Json& request);
 
   // The levels' fixed rewards: gold coins into the wallet, the rest into the inventory.
   void GrantRewards(const Gain& gain, ContinentItems* items, base::Json& wallet);
