@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "devserver/continent/ContinentItems.h"
 #include "core/Resmanager.h"
+#include "devserver/continent/ContinentItems.h"
 #include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/LordTable.h"

@@ -145,10 +145,14 @@ TEST_F(HubTrainingTest, OnlyIdleOrAppointedGreatMenBelowTheirCapAreTrainable) {
     uint16_t level;
     uint16_t type;
     bool trainable;
-  } cases[] = {
-      {5, 9, 1, true},     {6, 9, 1, true},  {4, 9, 1, false}, {3, 9, 1, false},
-      {2, 9, 1, false},    {1, 9, 1, false}, {5, 10, 1, false},
-      {5, 9, static_cast<uint16_t>(core::GameConst::BasicGreatmanStartEnumIDX), false}};
+  } cases[] = {{5, 9, 1, true},
+               {6, 9, 1, true},
+               {4, 9, 1, false},
+               {3, 9, 1, false},
+               {2, 9, 1, false},
+               {1, 9, 1, false},
+               {5, 10, 1, false},
+               {5, 9, static_cast<uint16_t>(core::GameConst::BasicGreatmanStartEnumIDX), false}};
   for (const Case& c : cases) {
     pc::GreatmanInfo m = Man(static_cast<GreatManType>(c.type), c.state);
     m.Grade = 1;
