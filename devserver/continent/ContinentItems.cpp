@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <random>
 
+#include "protocol/CoreRecords.h"
+#include "tables/enums/ItemEnums.h"
+#include "tables/groups/RewardTable.h"
+
 namespace devserver {
 
 using packet_client2continent::CommandID;
@@ -405,6 +409,18 @@ std::optional<base::Json> ContinentItems::Reply(CommandID cmd, const base::Json&
       return base::Json{{"BuffEffectInfo", buffs_}};
     default:
       return std::nullopt;
+  }
+}
+
+void GrantFixReward(int32_t fixRewardIdx, ContinentItems* items, base::Json& wallet) {
+  const auto rewards = datatables::RewardTable();
+  if (!rewards) return;
+  for (const auto& item : rewards->GetRewardItemList(
+           nDataTables::CommonRewardTypeGroup::CRTG_FixReward, fixRewardIdx)) {
+    if (item.ItemType == static_cast<uint16_t>(nDataTables::ItemType::IT_GoldCoin1Reward))
+      GiveGoldTo(wallet, item.ItemCount);
+    else if (items)
+      items->Grant(item.ItemType, item.ItemCount);
   }
 }
 

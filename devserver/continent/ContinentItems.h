@@ -119,5 +119,8 @@ int64_t GoldCoinsOf(const base::Json& wallet);
 bool PayGoldFrom(base::Json& wallet, int64_t amount);
 // Adds `amount` (at least 0) free gold coins to a Wallet record's JSON.
 void GiveGoldTo(base::Json& wallet, int64_t amount);
+// Grants a fixed reward row of the reward sheet: gold coins into the wallet, the rest into the
+// inventory (when there is one). The caller holds the table store it reads.
+void GrantFixReward(int32_t fixRewardIdx, ContinentItems* items, base::Json& wallet);
 
 }  // namespace devserver

@@ -14,6 +14,7 @@
 // plays it on its I/O thread.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,14 @@ class ContinentLordSkills {
 
   std::optional<base::Json> Reply(packet_client2continent::CommandID cmd,
                                   const base::Json& request);
+
+  // The reset item: every learnt skill forgotten, every point free again.
+  void Reset() {
+    spent_ = 0;
+    learnt_ = base::Json::array();
+  }
+  // Points a level-up earns.
+  void AddPoints(int points) { total_ += std::max(0, points); }
 
  private:
   base::Json Upgrade(const base::Json& request);

@@ -98,13 +98,7 @@ void ContinentPhaseQuests::GrantFixReward(int32_t fixRewardIdx, ContinentItems* 
                                           base::Json& wallet) {
   if (!core::Resmanager::BuiltInResources()) return;
   datatables::DataTables::ThreadStore::Use use(tables_->store);
-  for (const auto& item : datatables::RewardTable()->GetRewardItemList(
-           nd::CommonRewardTypeGroup::CRTG_FixReward, fixRewardIdx)) {
-    if (item.ItemType == static_cast<uint16_t>(nd::ItemType::IT_GoldCoin1Reward))
-      GiveGoldTo(wallet, item.ItemCount);
-    else if (items)
-      items->Grant(item.ItemType, item.ItemCount);
-  }
+  devserver::GrantFixReward(fixRewardIdx, items, wallet);
 }
 
 std::optional<ContinentPhaseQuests::Stage> ContinentPhaseQuests::AchievementStage(uint16_t type,

@@ -15,6 +15,7 @@
 #include "devserver/continent/ContinentInsignia.h"
 #include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/ContinentLordSkills.h"
+#include "devserver/continent/LordGrowthPlay.h"
 #include "devserver/continent/ContinentLords.h"
 #include "devserver/continent/ContinentMail.h"
 #include "devserver/continent/ContinentMarket.h"
@@ -193,6 +194,7 @@ struct ContinentServer::Impl {
     std::unique_ptr<ContinentVIP> vip;                      // when the fixture has a VIP
     std::unique_ptr<ContinentNewbie> newbie;                // when the fixture has a newbie event
     std::unique_ptr<ContinentLordSkills> lordSkills;        // when the fixture has lord skills
+    std::unique_ptr<LordGrowthPlay> growth;                 // from the lord's first request
     std::unique_ptr<ContinentSlotEquipment> slotEquipment;  // when the fixture has gems
     std::unique_ptr<ContinentGreatmen> greatmen;            // when the fixture has great men
     std::unique_ptr<ContinentInsignia> insignia;            // when the fixture has insignia
@@ -604,6 +606,7 @@ struct ContinentServer::Impl {
           lord["LordInfo"].is_object())
         lord["LordInfo"]["ActiveMedalInfo"] = *s.play->medal;
       if (s.play->vip) s.play->vip->Overlay(lord);
+      GrowthOf(s).Overlay(lord);
       played = std::move(lord);
     }
     if (!error && palaceFixture &&
@@ -627,6 +630,9 @@ struct ContinentServer::Impl {
       pushes.push_back({lordID, NotiID::UpdateChangedFlags, flag});
       Deliver(pushes);
     }
+    if (!error && played && !played->contains("Error") &&
+        (row->id == CommandID::UseItem || row->id == CommandID::BuyAndUseItem))
+      PlayLordItem(s, lordID, request);
     if (!error) KeepLordOption(row->id, request, played, s.lord);
     if (!error && row->id == CommandID::CollectResource && (s.play->items || world))
       CreditCollection(played ? *played : ScriptOf(row->id, request, s.lord).value_or(base::Json()),
@@ -1430,6 +1436,32 @@ struct ContinentServer::Impl {
   // The world holds every lord's wallet.
   base::Json& LordWallet(Session& s) {
     return world ? world->MutableWallet(LordOf(s)) : s.play->wallet;
+  }
+
+  // The lord's level and experience, read from its scripted lord record on first use.
+  LordGrowthPlay& GrowthOf(Session& s) {
+    if (!s.play->growth) {
+      s.play->growth = std::make_unique<LordGrowthPlay>();
+      s.play->growth->Load(ScriptOf(CommandID::MyLordInfo, {}, s.lord).value_or(base::Json()));
+    }
+    return *s.play->growth;
+  }
+
+  // The skill reset item forgets the lord's skills. An experience item used: the lord hears the
+  // experience, then each level it reached, whose skill points and fixed rewards it grants.
+  void PlayLordItem(Session& s, const std::string& lordID, const base::Json& request) {
+    LordGrowthPlay& growth = GrowthOf(s);
+    if (s.play->lordSkills && growth.ResetsSkills(request)) s.play->lordSkills->Reset();
+    const LordGrowthPlay::Gain gain = growth.UseItems(request);
+    if (gain.exp <= 0) return;
+    growth.GrantRewards(gain, s.play->items.get(), LordWallet(s));
+    if (s.play->lordSkills) s.play->lordSkills->AddPoints(gain.skillPoints);
+    ContinentLords::Pushes pushes;
+    pushes.push_back({lordID, NotiID::GetExperience,
+                      base::Json{{"GetExp", gain.exp}, {"CurrentExp", growth.Experience()}}});
+    for (int32_t level : gain.levels)
+      pushes.push_back({lordID, NotiID::Levelup, base::Json{{"Level", level}}});
+    Deliver(pushes);
   }
 
   // The lord's tutorial progress, read from its scripted replies on first use.

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "HubItemFixture.h"
+#include "core/GameConst.h"
 #include "core/GameNotification.h"
 #include "core/SmallHolders.h"
 #include "protocol/HeroCommands.h"
 #include "protocol/SocialRecords.h"
+#include "rules/hero/GreatmanRules.h"
 #include "tables/groups/GreatmanTable.h"
 
 namespace hubtest {
@@ -128,6 +130,38 @@ TEST_F(HubTrainingTest, ACancelOfASlotNotHeldPatchesNothing) {
   EXPECT_EQ(Held(2).GreatmanType, 0);
   EXPECT_EQ(core::GameData::GreatmanInfo->greatmanInfoList[0].State, 5);  // no experience
   EXPECT_EQ(core::GameData::GreatmanInfo->greatmanInfoList[0].Level, 5);
+}
+
+// The picker and the training screen's check share one rule: idle or holding a class, not basic,
+// below the grade's cap.
+TEST_F(HubTrainingTest, OnlyIdleOrAppointedGreatMenBelowTheirCapAreTrainable) {
+  auto men = std::make_shared<nDataTables::cGreatmanTable>();
+  men->Greatman_Grade.emplace_back();
+  men->Greatman_Grade[0].GreatmanGradeTypeGroup = 1;
+  men->Greatman_Grade[0].GreatmanMaxLv = 10;
+  datatables::Install(men);
+  struct Case {
+    uint16_t state;
+    uint16_t level;
+    uint16_t type;
+    bool trainable;
+  } cases[] = {{5, 9, 1, true},
+               {6, 9, 1, true},
+               {4, 9, 1, false},
+               {3, 9, 1, false},
+               {2, 9, 1, false},
+               {1, 9, 1, false},
+               {5, 10, 1, false},
+               {5, 9, static_cast<uint16_t>(core::GameConst::BasicGreatmanStartEnumIDX), false}};
+  for (const Case& c : cases) {
+    pc::GreatmanInfo m = Man(static_cast<GreatManType>(c.type), c.state);
+    m.Grade = 1;
+    m.Level = c.level;
+    EXPECT_EQ(rules::GameUtils::IsTrainableGreatman(m), c.trainable)
+        << "state " << c.state << " level " << c.level << " type " << c.type;
+  }
+  core::GameData::GreatmanInfo->greatmanInfoList = {Man(kTrainee, 4)};
+  EXPECT_FALSE(rules::GameUtils::ExistTraingAbleGreatman());
 }
 
 }  // namespace

@@ -53,17 +53,4 @@ void Confirm(int titleKey, const std::string& body, int buttonKey, std::function
                         ui::LocalText("String_UI_OK", buttonKey), std::move(yes));
 }
 
-void EffectRow(engine::Object& list, std::size_t n, uint16_t effect, float value) {
-  auto* row = field::ShowNumberedRow<ui::CommonList>(list, n);
-  if (!row) return;
-  for (const char* part : {"BuffExplain", "BuffValue"}) {
-    engine::Object* o = widgets::FindOrCreatePath(row->GetObject(), part);
-    if (o && !o->GetComponent<widgets::UILabel>()) o->AddComponent<widgets::UILabel>();
-  }
-  packet_client2continent::Effect e;
-  e.EffectTypeID = effect;
-  e.EffectValue = value;
-  row->SetInfoForEffect(e);
-}
-
 }  // namespace conquest::palace

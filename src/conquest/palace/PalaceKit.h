@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "field/EffectRow.h"
 #include "widgets/Controls.h"
 
 namespace engine {
@@ -63,7 +64,6 @@ int64_t ServerTick();
 int64_t ServerTime();
 // A confirmation with its title and button from "String_UI_OK".
 void Confirm(int titleKey, const std::string& body, int buttonKey, std::function<void()> yes);
-// Line `n` (from 1) of `list` shows an effect; its two labels are made when no template has them.
-void EffectRow(engine::Object& list, std::size_t n, uint16_t effect, float value);
+using field::EffectRow;
 
 }  // namespace conquest::palace

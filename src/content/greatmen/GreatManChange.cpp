@@ -92,6 +92,7 @@ std::vector<GreatManType> GreatManChangePopup::ChangeOrder() {
 
 void GreatManChangePopup::Awake() {
   PopupController::Awake();
+  gm::MakeSwitchable(chooseButton.Get());
   gm::BindClick(chooseButton.Get(), this, &GreatManChangePopup::OnChange);
   gm::BindClick(backButton.Get(), this, &GreatManChangePopup::OnClickBackButton);
   gm::BindClick(closeAllButton.Get(), this, &GreatManChangePopup::OnAllClosePopup);

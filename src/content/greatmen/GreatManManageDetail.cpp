@@ -319,6 +319,7 @@ void GreatManManageDetailPopup::Awake() {
   if (!GetObject().GetComponent<GreatManManageDetailObserver>())
     GetObject().AddComponent<GreatManManageDetailObserver>();
   gm::BindClick(BtnLevelUp.Get(), this, &GreatManManageDetailPopup::OnClickLevelUpBtn);
+  gm::MakeSwitchable(btnPromote.Get());
   gm::BindClick(btnPromote.Get(), this, &GreatManManageDetailPopup::OnClickPromoteBtn);
   gm::BindClick(btnSetClass.Get(), this, &GreatManManageDetailPopup::OnClickSetGreatmanClassBtn);
   gm::BindClick(pageButton.Get(), this, &GreatManManageDetailPopup::OnClickPageBtn);

@@ -19,7 +19,6 @@ namespace pc = packet_client2continent;
 namespace GU = rules::GameUtils;
 namespace gm = greatmen;
 using nDataTables::GreatManType;
-using S = nDataTables::GreatmanStateGroupType;
 
 void GreatManSelectPopup::Awake() {
   PopupController::Awake();
@@ -43,12 +42,7 @@ void GreatManSelectPopup::Build() {
                      [](const auto& a, const auto& b) { return a.GreatmanType < b.GreatmanType; });
     auto weak = WeakAs<GreatManSelectPopup>();
     for (const pc::GreatmanInfo& g : list) {
-      const auto type = static_cast<GreatManType>(g.GreatmanType);
-      const bool free = g.State == static_cast<uint16_t>(S::GSGT_Idle) ||
-                        g.State == static_cast<uint16_t>(S::GSGT_AppointmentClass);
-      if (!free || GU::CheckBaseGreatmanType(type) ||
-          g.Level >= GU::GetGreatmanGradeMaxLevel(g.Grade))
-        continue;
+      if (!GU::IsTrainableGreatman(g)) continue;
       if (auto* row = gm::ShowRow<GreatManSelectList>(*grid, ++n))
         row->SetData(g, [weak](GreatManType t) {
           if (auto* self = weak.Get()) self->OnClickGreatmanCB(t);

@@ -303,9 +303,7 @@ void SkillQuickSlotList::OnListClick() {
 
 void GreatManSkillQuickSlotDetailPopup::Awake() {
   PopupController::Awake();
-  // The use button is switched through its collider.
-  if (auto* use = useButton.Get(); use && !use->GetObject().GetComponent<widgets::BoxCollider>())
-    use->GetObject().AddComponent<widgets::BoxCollider>();
+  gm::MakeSwitchable(useButton.Get());
   gm::BindClick(useButton.Get(), this, &GreatManSkillQuickSlotDetailPopup::OnUse);
   gm::BindClick(restoreStateBtn.Get(), this,
                 &GreatManSkillQuickSlotDetailPopup::OnClickRestoreStateButton);

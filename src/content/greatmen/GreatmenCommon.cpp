@@ -13,6 +13,7 @@
 #include "tables/groups/ItemTable.h"
 #include "ui/PopupType.h"
 #include "ui/UIManager.h"
+#include "widgets/UICamera.h"
 
 namespace content::greatmen {
 
@@ -96,6 +97,11 @@ routine::GameRoutine* Hub() {
 
 void Notice(const std::string& text) {
   if (auto* hub = Hub()) hub->OpenNotifyPopup(text);
+}
+
+void MakeSwitchable(widgets::UIButton* button) {
+  if (button && !button->GetObject().GetComponent<widgets::BoxCollider>())
+    button->GetObject().AddComponent<widgets::BoxCollider>();
 }
 
 void ClosePopupOf(int popupType) {

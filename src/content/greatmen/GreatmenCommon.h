@@ -91,6 +91,10 @@ void BindClick(widgets::UIButton* button, T* self, void (B::*method)()) {
   });
 }
 
+// A button is switched on and off through its collider; a synthesized one has none, so give it
+// one before its disabled state is relied on.
+void MakeSwitchable(widgets::UIButton* button);
+
 // Shows or hides a part's object.
 template <class P>
 void Show(P& part, bool on) {

@@ -24,6 +24,8 @@ void RegisterLordPopups() {
   ui::UIManager::RegisterPopupController<LordNicknameChangePopup>(PopupType::LordNicknameChange);
   ui::UIManager::RegisterPopupController<LordSkillMainUI>(PopupType::LordSkillMain);
   ui::UIManager::RegisterPopupController<LordSkillDetailUI>(PopupType::LordSkillDetail);
+  // Both profiles place the post icon from its template.
+  widgets::ViewTemplates::RegisterComponentType<LordInfoPostIcon>("LordInfoPostIcon");
 }
 
 void OpenLordItemShop(LordItemShopTabType tab) {
@@ -44,7 +46,7 @@ void PlacePostIcon(engine::Engine& engine, engine::Object& panel) {
   constexpr const char* kTemplate = "UI/Common/LordInfoPostIcon";
   if (!widgets::ViewTemplates::Exists(kTemplate) ||
       !widgets::ViewTemplates::Instantiate(engine, kTemplate, &panel))
-    engine.CreateObject("LordInfoPostIcon", &panel);
+    engine.CreateObject("LordInfoPostIcon", &panel)->AddComponent<LordInfoPostIcon>();
 }
 
 }  // namespace content::lord

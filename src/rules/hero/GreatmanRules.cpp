@@ -261,17 +261,19 @@ int64_t GetGreatmanRescueDeadline(const pc::GreatmanInfo& man) {
   return base::SaturatingSub(man.PlunderEndTick, base::SecToNano(jail - rescue));
 }
 
+bool IsTrainableGreatman(const pc::GreatmanInfo& g) {
+  using S = nDataTables::GreatmanStateGroupType;
+  const auto s = static_cast<S>(g.State);
+  return !CheckBaseGreatmanType(static_cast<GreatManType>(g.GreatmanType)) &&
+         g.Level < GetGreatmanGradeMaxLevel(g.Grade) &&
+         (s == S::GSGT_Idle || s == S::GSGT_AppointmentClass);
+}
+
 bool ExistTraingAbleGreatman() {
   const auto& men = core::GameData::GreatmanInfo;
   if (!men) return false;
-  using S = nDataTables::GreatmanStateGroupType;
   return std::any_of(men->greatmanInfoList.begin(), men->greatmanInfoList.end(),
-                     [](const pc::GreatmanInfo& g) {
-                       const auto s = static_cast<S>(g.State);
-                       return !CheckBaseGreatmanType(static_cast<GreatManType>(g.GreatmanType)) &&
-                              g.Level < GetGreatmanGradeMaxLevel(g.Grade) &&
-                              (s == S::GSGT_Idle || s == S::GSGT_AppointmentClass);
-                     });
+                     [](const pc::GreatmanInfo& g) { return IsTrainableGreatman(g); });
 }
 
 }  // namespace rules::GameUtils

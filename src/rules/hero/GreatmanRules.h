@@ -75,6 +75,9 @@ GreatManclassEffectData GetGreatManClassEffect(nDataTables::GreatManType type, i
 int64_t GetGreatmanRescueDeadline(const packet_client2continent::GreatmanInfo& man);
 
 // Some great man of mine, not basic, below his grade's cap and idle or holding a class.
+// A great man who can still gain experience: not basic, idle or in a class slot, below his
+// grade's level cap.
+bool IsTrainableGreatman(const packet_client2continent::GreatmanInfo& man);
 bool ExistTraingAbleGreatman();
 
 }  // namespace rules::GameUtils
