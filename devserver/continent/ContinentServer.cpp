@@ -483,6 +483,7 @@ struct ContinentServer::Impl {
     if (!played && !error) played = MailReply(s, row->id, request);
     if (!played && !error) played = PlayFountain(s, row->id, request);
     if (!played && !error) played = PlayFlowers(s, row->id, request);
+    if (!played && !error) played = PlayDecorations(s, row->id);
     if (!played && !error) played = PlayPalace(s, row->id, request);
     if (!played && !error && s.play->minigames) played = PlayMiniGame(s, row->id, request);
     if (!played && !error && s.play->slotEquipment)
@@ -1736,6 +1737,35 @@ struct ContinentServer::Impl {
   std::optional<base::Json> PlayFlowers(Session& s, CommandID cmd, const base::Json& request) {
     if (!flowerFixture) return std::nullopt;
     return Flowers().Reply(LordOf(s), cmd, request, Now(), s.play->items.get(), lords);
+  }
+  // 451: the decorated places' holders, the tops of the standing rankings the lord is shown
+  // (kill and power, by the kind's value) and of the flower contest.
+  std::optional<base::Json> PlayDecorations(Session& s, CommandID cmd) {
+    if (cmd != CommandID::GetDecorationList) return std::nullopt;
+    constexpr std::size_t kPlaces = 10;
+    auto top = [&](int rankingType, const char* value) {
+      std::vector<base::Json> ranked;
+      const auto reply = ScriptOf(CommandID::RankLordListBy,
+                                  base::Json{{"RankingType", rankingType}, {"Page", 0}}, s.lord);
+      if (reply && reply->is_object())
+        for (const auto& l : reply->value("LordList", base::Json::array()))
+          if (l.is_object()) ranked.push_back(l);
+      std::stable_sort(ranked.begin(), ranked.end(), [value](const base::Json& a, const base::Json& b) {
+        return a.value(value, int64_t{0}) > b.value(value, int64_t{0});
+      });
+      base::Json out = base::Json::array();
+      for (const auto& l : ranked) {
+        if (out.size() >= kPlaces) break;
+        out.push_back({{"LordID", l.value("LordID", std::string())},
+                       {"Nickname", l.value("Nickname", std::string())},
+                       {"MainGreatmanType", l.value("MainGreatmanType", 0)}});
+      }
+      return out;
+    };
+    return base::Json{{"KillRankDecorationLordList", top(4, "KillCount")},   // LordRankingByKillCount
+                      {"PowerRankDecorationLordList", top(3, "Power")},      // LordRankingByPower
+                      {"PopularPointRankDecorationLordList",
+                       flowerFixture ? Flowers().PopularityTop(kPlaces, lords) : base::Json::array()}};
   }
   // The fixture's "inventory".
   std::optional<base::Json> inventory;

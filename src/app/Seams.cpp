@@ -408,7 +408,6 @@ const Seam kSeams[] = {
 
   // Stubs that log their seam's name in place of a step (routine::LogNotInHubYet).
   HOOK_(content::QuestBoardDetailPopup::moveToQuestTarget, "src/content/quest/QuestScreens.h"),
-  STUB_("OpenPopup_RankerDecorationInfo", "src/social/ranking/RankingScreens.cpp", "the ranker decorations", "GameRoutine::OpenPopup_RankerDecorationInfo"),
   POPUP_WAIT_(QuestDetailInfo, "src/content/quest/RecommendQuestUI.cpp", "the quest detail popup", "QuestDetailInfoUI::SetData"),
 
   // Follow-up requests of the push handlers whose route has no hub operation yet.
