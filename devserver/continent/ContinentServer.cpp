@@ -28,6 +28,7 @@
 #include "devserver/continent/ContinentVIP.h"
 #include "devserver/continent/ContinentWorld.h"
 #include "devserver/continent/FlowerGiftPlay.h"
+#include "devserver/continent/MonsterInvadePlay.h"
 #include "devserver/continent/FountainPlay.h"
 #include "devserver/continent/MiniGamePlay.h"
 #include "devserver/continent/NicknamePlay.h"
@@ -484,6 +485,7 @@ struct ContinentServer::Impl {
     if (!played && !error) played = PlayFountain(s, row->id, request);
     if (!played && !error) played = PlayFlowers(s, row->id, request);
     if (!played && !error) played = PlayDecorations(s, row->id);
+    if (!played && !error) played = PlayInvasion(s, row->id);
     if (!played && !error) played = PlayPalace(s, row->id, request);
     if (!played && !error && s.play->minigames) played = PlayMiniGame(s, row->id, request);
     if (!played && !error && s.play->slotEquipment)
@@ -864,6 +866,12 @@ struct ContinentServer::Impl {
       if (std::string err = probe.Load(*it, 0); !err.empty()) return err;
       newFlowers = *it;
     }
+    // "monsterInvade": true plays the alliances' invasions (460 and both invasion records).
+    std::optional<bool> newInvade;
+    if (auto it = j.find("monsterInvade"); it != j.end()) {
+      if (!it->is_boolean()) return "monsterInvade: not a boolean";
+      newInvade = it->get<bool>();
+    }
     std::optional<base::Json> newPalace;
     if (auto it = j.find("palace"); it != j.end()) {
       PalacePlay probe;
@@ -1052,6 +1060,10 @@ struct ContinentServer::Impl {
     if (newFlowers) {
       flowerFixture = std::move(newFlowers);
       flowers.reset();
+    }
+    if (newInvade) {
+      invasions.reset();
+      if (*newInvade) invasions = std::make_unique<MonsterInvadePlay>();
     }
     if (newPalace) {
       palaceFixture = std::move(newPalace);
@@ -1766,6 +1778,29 @@ struct ContinentServer::Impl {
                       {"PowerRankDecorationLordList", top(3, "Power")},      // LordRankingByPower
                       {"PopularPointRankDecorationLordList",
                        flowerFixture ? Flowers().PopularityTop(kPlaces, lords) : base::Json::array()}};
+  }
+  // The alliances' monster invasions, when the fixture plays them.
+  std::unique_ptr<MonsterInvadePlay> invasions;
+  std::optional<base::Json> PlayInvasion(Session& s, CommandID cmd) {
+    if (!invasions) return std::nullopt;
+    const ContinentLords::Lord* lord = lords.FindLord(LordOf(s));
+    const base::Json eventTime = Script(
+        CommandID::GetRankingEventTime,
+        base::Json{{"RankingGroupType", static_cast<int>(
+                                            nDataTables::ActionPointRankingGroupType::APRGT_MonsterInvadeEvent)}},
+        s.lord);
+    const std::string alliance = lord ? lord->allianceUUID : std::string();
+    auto reply = invasions->Reply(cmd, alliance, eventTime, Now());
+    if (cmd == CommandID::StartMonsterInvade && reply && !reply->contains("Error")) {
+      // Every member hears that the alliance's invasion began.
+      ContinentLords::Pushes pushes;
+      const base::Json flag{{"Flags", uint64_t{1} << static_cast<int>(
+                                          nDataTables::ChangeDataFlag::CDF_MonsterInvadeAllianceJoin)}};
+      for (const std::string& member : lords.Members(alliance))
+        pushes.push_back({member, NotiID::UpdateChangedFlags, flag});
+      Deliver(pushes);
+    }
+    return reply;
   }
   // The fixture's "inventory".
   std::optional<base::Json> inventory;
