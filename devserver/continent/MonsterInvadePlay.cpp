@@ -29,7 +29,8 @@ MonsterInvadePlay::MonsterInvadePlay() : tables_(std::make_unique<Tables>()) {
         windowSec_ = row.Int_value;
   if (auto ranking = datatables::RankingTable())
     for (const auto& row : ranking->RankingGroup_Attribute)
-      if (row.ActionPointRankingGroupType == nd::ActionPointRankingGroupType::APRGT_MonsterInvadeEvent) {
+      if (row.ActionPointRankingGroupType ==
+          nd::ActionPointRankingGroupType::APRGT_MonsterInvadeEvent) {
         runSec_ = row.UptimeTimeSec;
         rewardWaitSec_ = row.EndDelayAddSec;
         break;
@@ -65,7 +66,8 @@ std::optional<base::Json> MonsterInvadePlay::Reply(CommandID cmd, const std::str
       return base::Json{{"CanJoinEvent", !allianceUUID.empty() && InWindow(eventTime, now)}};
     case CommandID::GetAllianceMonsterInvadeInfo:
       if (allianceUUID.empty()) return base::Json{{"Error", "EC_NoAllianceJoined"}};
-      if (!started) return base::Json{{"IsStart", false}, {"MonsterInvadeConditionType", 0}, {"StartTime", 0}};
+      if (!started)
+        return base::Json{{"IsStart", false}, {"MonsterInvadeConditionType", 0}, {"StartTime", 0}};
       return base::Json{{"IsStart", true},
                         {"MonsterInvadeConditionType", Condition(*started, now)},
                         {"StartTime", *started}};

@@ -5,7 +5,8 @@
 // EndDelayAddSec); the event's own times from the lord's GetRankingEventTime.
 //
 //   devserver::MonsterInvadePlay invasions;
-//   auto reply = invasions.Reply(cmd, allianceUUID, eventTime, now);   // none: not an invasion command
+//   auto reply = invasions.Reply(cmd, allianceUUID, eventTime, now);   // none: not an invasion
+//   command
 //
 // A start is refused outside an alliance (EC_NoAllianceJoined), while the event is closed or
 // past its start window, and while the alliance's invasion runs, waits for rewards or has ended

@@ -1,8 +1,8 @@
 #include "content/event/MonsterInvadePopups.h"
 
 #include "base/Format.h"
-#include "routine/HubCore.h"
 #include "routine/HubAccess.h"
+#include "routine/HubCore.h"
 #include "routine/HubNet.h"
 #include "routine/world/HubWorldInvasion.h"
 #include "rules/alliance/AlliancePrivileges.h"
@@ -54,7 +54,7 @@ engine::Routine InvadeRefresh(engine::WeakHandle<EventMonsterInvadePopup> weak) 
 void EventMonsterInvadePopup::Awake() {
   PopupController::Awake();
   auto bind = [weak = WeakAs<EventMonsterInvadePopup>()](widgets::UIButton& b,
-                                                          void (EventMonsterInvadePopup::*m)()) {
+                                                         void (EventMonsterInvadePopup::*m)()) {
     widgets::EventDelegate::Set(b.onClick, [weak, m] {
       if (auto* s = weak.Get()) (s->*m)();
     });
@@ -93,21 +93,22 @@ bool EventMonsterInvadePopup::GetButtonActive() {
 }
 
 EventMonsterInvadePopup::Refusal EventMonsterInvadePopup::StartRefusal(int64_t now) {
-  if (!G::CheckJoinAlliance())
-    return {1, rules::LocalText("String_UI_Alliance", 10162)};
-  if (!G::CheckAlliancePrivilege(nDataTables::AlliancePrivilegeFunction::ALPF_MonsterInvadeEventJoin))
+  if (!G::CheckJoinAlliance()) return {1, rules::LocalText("String_UI_Alliance", 10162)};
+  if (!G::CheckAlliancePrivilege(
+          nDataTables::AlliancePrivilegeFunction::ALPF_MonsterInvadeEventJoin))
     return {2, {}, true};
   if (InvadeRunningOrEnded()) return {3, rules::LocalText(kInvadeTexts, 107)};
   if (G::CheckWaitRewardTimeMonsterInvade()) return {4, rules::LocalText(kInvadeTexts, 110)};
   if (!G::CheckOpenActionEvent(kInvadeEventGroup)) return {5, rules::LocalText(kInvadeTexts, 109)};
   if (!G::CheckPossibleMonsterInavdeStartTime(now))
-    return {6, rules::LocalText(kInvadeTexts, 114,
-                                G::GetTimeTextWithoutSecText(
-                                    G::GetRemainTimeMonsterInvadeStartPossible(now)))};
+    return {6, rules::LocalText(
+                   kInvadeTexts, 114,
+                   G::GetTimeTextWithoutSecText(G::GetRemainTimeMonsterInvadeStartPossible(now)))};
   if (!G::CheckPossibleAllianceJoinActionEventTime(kInvadeEventGroup, now))
-    return {7, rules::LocalText(kInvadeTexts, 115,
-                                G::GetTimeTextWithoutSecText(
-                                    G::GetRemainTimePossibleAllianceJoinTime(kInvadeEventGroup, now)))};
+    return {
+        7, rules::LocalText(kInvadeTexts, 115,
+                            G::GetTimeTextWithoutSecText(
+                                G::GetRemainTimePossibleAllianceJoinTime(kInvadeEventGroup, now)))};
   return {};
 }
 
@@ -228,7 +229,8 @@ void EventRewardMonsterInvadePopup::OnCloseAllPopup() {
 }
 
 void RegisterMonsterInvadeScreens() {
-  ui::UIManager::RegisterPopupController<EventMonsterInvadePopup>(ui::PopupType::EventMonsterInvade);
+  ui::UIManager::RegisterPopupController<EventMonsterInvadePopup>(
+      ui::PopupType::EventMonsterInvade);
   ui::UIManager::RegisterPopupController<EventRewardMonsterInvadePopup>(
       ui::PopupType::EventRewardMonsterInvade);
 }
