@@ -37,16 +37,6 @@ bool InvadeRunningOrEnded() {
   return G::CheckMonsterInvadeEventStartInAlliance() || G::CheckMonsterInvadeEventEndInAlliance();
 }
 
-engine::Routine InvadeRefresh(engine::WeakHandle<EventMonsterInvadePopup> weak) {
-  for (;;) {
-    auto* self = weak.Get();
-    if (!self || self->destroyed) co_return;
-    self->Timer();
-    engine::WaitSeconds second{1.0};
-    co_await second;
-  }
-}
-
 }  // namespace
 
 // ---- Event popup ----------------------------------------------------------------------------
@@ -72,9 +62,9 @@ void EventMonsterInvadePopup::Awake() {
 void EventMonsterInvadePopup::Start() {
   PopupController::Start();
   if (auto* hub = routine::HubIfAny<routine::HubCore>())
-    hub->StartCoroutine(startTimer, InvadeRefresh(WeakAs<EventMonsterInvadePopup>()));
+    hub->StartCoroutine(startTimer, TimerEverySecond(WeakAs<EventMonsterInvadePopup>()));
   else
-    startTimer = StartRoutine(InvadeRefresh(WeakAs<EventMonsterInvadePopup>()));
+    startTimer = StartRoutine(TimerEverySecond(WeakAs<EventMonsterInvadePopup>()));
 }
 
 void EventMonsterInvadePopup::OnDestroy() {
