@@ -28,6 +28,7 @@
 #include "devserver/continent/ContinentVIP.h"
 #include "devserver/continent/ContinentWorld.h"
 #include "devserver/continent/FlowerGiftPlay.h"
+#include "devserver/continent/MonsterInvadePlay.h"
 #include "devserver/continent/FountainPlay.h"
 #include "devserver/continent/MiniGamePlay.h"
 #include "devserver/continent/NationPlay.h"
@@ -485,6 +486,8 @@ struct ContinentServer::Impl {
     if (!played && !error) played = MailReply(s, row->id, request);
     if (!played && !error) played = PlayFountain(s, row->id, request);
     if (!played && !error) played = PlayFlowers(s, row->id, request);
+    if (!played && !error) played = PlayDecorations(s, row->id);
+    if (!played && !error) played = PlayInvasion(s, row->id);
     if (!played && !error) played = PlayPalace(s, row->id, request);
     if (!played && !error && s.play->minigames) played = PlayMiniGame(s, row->id, request);
     if (!played && !error && s.play->slotEquipment)
@@ -869,6 +872,12 @@ struct ContinentServer::Impl {
       if (std::string err = probe.Load(*it, 0); !err.empty()) return err;
       newFlowers = *it;
     }
+    // "monsterInvade": true plays the alliances' invasions (460 and both invasion records).
+    std::optional<bool> newInvade;
+    if (auto it = j.find("monsterInvade"); it != j.end()) {
+      if (!it->is_boolean()) return "monsterInvade: not a boolean";
+      newInvade = it->get<bool>();
+    }
     std::optional<base::Json> newPalace;
     if (auto it = j.find("palace"); it != j.end()) {
       PalacePlay probe;
@@ -1057,6 +1066,10 @@ struct ContinentServer::Impl {
     if (newFlowers) {
       flowerFixture = std::move(newFlowers);
       flowers.reset();
+    }
+    if (newInvade) {
+      invasions.reset();
+      if (*newInvade) invasions = std::make_unique<MonsterInvadePlay>();
     }
     if (newPalace) {
       palaceFixture = std::move(newPalace);
@@ -1778,6 +1791,58 @@ struct ContinentServer::Impl {
   std::optional<base::Json> PlayFlowers(Session& s, CommandID cmd, const base::Json& request) {
     if (!flowerFixture) return std::nullopt;
     return Flowers().Reply(LordOf(s), cmd, request, Now(), s.play->items.get(), lords);
+  }
+  // 451: the decorated places' holders, the tops of the standing rankings the lord is shown
+  // (kill and power, by the kind's value) and of the flower contest.
+  std::optional<base::Json> PlayDecorations(Session& s, CommandID cmd) {
+    if (cmd != CommandID::GetDecorationList) return std::nullopt;
+    constexpr std::size_t kPlaces = 10;
+    auto top = [&](int rankingType, const char* value) {
+      std::vector<base::Json> ranked;
+      const auto reply = ScriptOf(CommandID::RankLordListBy,
+                                  base::Json{{"RankingType", rankingType}, {"Page", 0}}, s.lord);
+      if (reply && reply->is_object())
+        for (const auto& l : reply->value("LordList", base::Json::array()))
+          if (l.is_object()) ranked.push_back(l);
+      std::stable_sort(ranked.begin(), ranked.end(), [value](const base::Json& a, const base::Json& b) {
+        return a.value(value, int64_t{0}) > b.value(value, int64_t{0});
+      });
+      base::Json out = base::Json::array();
+      for (const auto& l : ranked) {
+        if (out.size() >= kPlaces) break;
+        out.push_back({{"LordID", l.value("LordID", std::string())},
+                       {"Nickname", l.value("Nickname", std::string())},
+                       {"MainGreatmanType", l.value("MainGreatmanType", 0)}});
+      }
+      return out;
+    };
+    return base::Json{{"KillRankDecorationLordList", top(4, "KillCount")},   // LordRankingByKillCount
+                      {"PowerRankDecorationLordList", top(3, "Power")},      // LordRankingByPower
+                      {"PopularPointRankDecorationLordList",
+                       flowerFixture ? Flowers().PopularityTop(kPlaces, lords) : base::Json::array()}};
+  }
+  // The alliances' monster invasions, when the fixture plays them.
+  std::unique_ptr<MonsterInvadePlay> invasions;
+  std::optional<base::Json> PlayInvasion(Session& s, CommandID cmd) {
+    if (!invasions) return std::nullopt;
+    const ContinentLords::Lord* lord = lords.FindLord(LordOf(s));
+    const base::Json eventTime = Script(
+        CommandID::GetRankingEventTime,
+        base::Json{{"RankingGroupType", static_cast<int>(
+                                            nDataTables::ActionPointRankingGroupType::APRGT_MonsterInvadeEvent)}},
+        s.lord);
+    const std::string alliance = lord ? lord->allianceUUID : std::string();
+    auto reply = invasions->Reply(cmd, alliance, eventTime, Now());
+    if (cmd == CommandID::StartMonsterInvade && reply && !reply->contains("Error")) {
+      // Every member hears that the alliance's invasion began.
+      ContinentLords::Pushes pushes;
+      const base::Json flag{{"Flags", uint64_t{1} << static_cast<int>(
+                                          nDataTables::ChangeDataFlag::CDF_MonsterInvadeAllianceJoin)}};
+      for (const std::string& member : lords.Members(alliance))
+        pushes.push_back({member, NotiID::UpdateChangedFlags, flag});
+      Deliver(pushes);
+    }
+    return reply;
   }
   // The fixture's "inventory".
   std::optional<base::Json> inventory;

@@ -110,6 +110,18 @@ std::vector<std::string> FlowerGiftPlay::Ranked() const {
   return ids;
 }
 
+base::Json FlowerGiftPlay::PopularityTop(std::size_t count, const ContinentLords& lords) const {
+  base::Json out = base::Json::array();
+  for (const std::string& id : Ranked()) {
+    if (out.size() >= count) break;
+    const ContinentLords::Lord* lord = lords.FindLord(id);
+    out.push_back({{"LordID", id},
+                   {"Nickname", lord ? lord->nickname : std::string()},
+                   {"MainGreatmanType", lords_.at(id).greatman}});
+  }
+  return out;
+}
+
 base::Json FlowerGiftPlay::RankingRow(const std::string& lordID, const ContinentLords& lords) const {
   const auto it = lords_.find(lordID);
   const Standing s = it == lords_.end() ? Standing{} : it->second;

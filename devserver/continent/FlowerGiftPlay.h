@@ -46,6 +46,8 @@ class FlowerGiftPlay {
   std::optional<base::Json> Reply(const std::string& lordID,
                                   packet_client2continent::CommandID cmd, const base::Json& request,
                                   int64_t now, ContinentItems* items, const ContinentLords& lords);
+  // The most popular lords, at most `count`, as lord profiles (Nickname, MainGreatmanType).
+  base::Json PopularityTop(std::size_t count, const ContinentLords& lords) const;
   // Another lord's public information carries the points kept here.
   void Overlay(packet_client2continent::CommandID cmd, const base::Json& request,
                base::Json& reply) const;

@@ -6,6 +6,7 @@
 #include "content/event/EventHallUI.h"
 #include "content/event/EventRankingPopups.h"
 #include "content/event/RaidEventPopup.h"
+#include "content/event/MonsterInvadePopups.h"
 #include "content/event/SeasonalEventScreens.h"
 #include "content/event/SlotMachineScreens.h"
 #include "content/shop/TicketShopUI.h"
@@ -29,6 +30,7 @@ void InstallEventHooks() {
   content::RegisterAccrueRewardScreens();
   content::RegisterEventRankingScreens();
   content::RegisterRaidEventScreen();
+  content::RegisterMonsterInvadeScreens();
   content::RegisterSeasonalEventScreens();
   content::RegisterAttendanceScreens();
   content::RegisterSlotMachineScreens();

@@ -410,15 +410,12 @@ const Seam kSeams[] = {
 
   // Stubs that log their seam's name in place of a step (routine::LogNotInHubYet).
   HOOK_(content::QuestBoardDetailPopup::moveToQuestTarget, "src/content/quest/QuestScreens.h"),
-  STUB_("OpenPopup_RankerDecorationInfo", "src/social/ranking/RankingScreens.cpp", "the ranker decorations", "GameRoutine::OpenPopup_RankerDecorationInfo"),
 
   // Follow-up requests of the push handlers whose route has no hub operation yet.
 
   // Service methods of the root's implementations whose body is still empty.
 
   // Popups the code opens whose screen lands later.
-  POPUP_WAIT_(EventMonsterInvade, "src/content/event/EventHallUI.cpp", "the monster-invasion event popup", "EventMonsterInvadePopup::PossibleStart"),
-  POPUP_WAIT_(EventRewardMonsterInvade, "src/routine/world/HubWorldInvasion.cpp", "the monster-invasion event's rewards", "EventRewardMonsterInvadePopup::SetInfo"),
 };
 // clang-format on
 

@@ -100,15 +100,6 @@ class RewardRankingObserver : public core::GameNotification {
   }
 };
 
-engine::Routine EverySecond(engine::WeakHandle<BaseEventRewardPopup> weak) {
-  for (;;) {
-    auto* self = weak.Get();
-    if (!self || self->destroyed) co_return;
-    self->Timer();
-    engine::WaitSeconds second{1.0};
-    co_await second;
-  }
-}
 
 std::string PlaceText(int key, const pc::RankingInfoForActionPoint& e) {
   // Not ranked: the text with an empty place rather than a 0.
@@ -369,7 +360,7 @@ void BaseEventRewardPopup::SetInfo(const pc::RankingInfoForActionPoint& _myRankI
   myRankInfo = _myRankInfo;
   alRankInfo = _alRankInfo;
   timer_.Stop();
-  timer_ = StartRoutine(EverySecond(WeakAs<BaseEventRewardPopup>()));
+  timer_ = StartRoutine(TimerEverySecond(WeakAs<BaseEventRewardPopup>()));
   personalRankLabel->SetText(PlaceText(75, myRankInfo));
   SetFirstReward(TabType::Personal, personalRankType);
   alRankLabel->SetText(PlaceText(80, alRankInfo));

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Routine.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/QuestEventRecords.h"
 #include "tables/enums/ShopEventEnums.h"
@@ -148,6 +149,19 @@ class RaidEventRewardPopup : public BaseEventRewardPopup {
   void OnClickBackButton() override;
   void OnCloseAllPopup() override;
 };
+
+// Calls the popup's Timer at once and then every second, until the popup is gone or marked
+// destroyed.
+template <class Popup>
+engine::Routine TimerEverySecond(engine::WeakHandle<Popup> weak) {
+  for (;;) {
+    auto* self = weak.Get();
+    if (!self || self->destroyed) co_return;
+    self->Timer();
+    engine::WaitSeconds second{1.0};
+    co_await second;
+  }
+}
 
 void RegisterEventRankingScreens();
 

@@ -111,6 +111,10 @@ class HubEvents : public virtual HubCore {
   void OpenUI_RankingInfoUI(rules::GameUtils::eRankingInfoType _rankingType);
   void OpenUI_RankingInfoUI(nDataTables::LordRankingType _lordRankingType);
   void OpenUI_RankingInfoUICB(const std::any& request, const std::any& result);
+  // The decoration holders (451), then their popup on the chosen list (palace posts unless
+  // said otherwise).
+  void OpenPopup_RankerDecorationInfo();
+  void OpenPopup_RankerDecorationInfo(rules::GameUtils::RankerDecorationRankType _Type);
   void RspRankingData(const std::any& request, const std::any& result);
   void NotifyOnUpdateRankingData(const std::any& result);
 

@@ -174,6 +174,19 @@ void HubEvents::OpenUI_RankingInfoUICB(const std::any& request, const std::any& 
     ui->OpenPopupWithArgs(core::services::HubPopup::RankingInfo, false, {request, result});
 }
 
+void HubEvents::OpenPopup_RankerDecorationInfo() {
+  OpenPopup_RankerDecorationInfo(rules::GameUtils::RankerDecorationRankType::Post);
+}
+
+void HubEvents::OpenPopup_RankerDecorationInfo(rules::GameUtils::RankerDecorationRankType _Type) {
+  Send(pc::ReqGetDecorationList_data{},
+       [_Type](const std::shared_ptr<pc::RspGetDecorationList_data>& rsp) {
+         if (auto* ui = core::services::Get<core::services::HubPopups>())
+           ui->OpenPopupWithArgs(core::services::HubPopup::RankerDecorationInfo, false,
+                                 {std::any(rsp), std::any(_Type)});
+       });
+}
+
 void HubEvents::RspRankingData(const std::any& request, const std::any& result) {
   // The screen takes the page only when it answers its own kind.
   NotifyOnUpdateRankingData(std::any(RankingReply{request, result}));

@@ -10,6 +10,7 @@
 #include "core/Debug.h"
 #include "core/FieldMarches.h"
 #include "core/SmallHolders.h"
+#include "core/services/HubPopups.h"
 #include "core/services/HubRules.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/QuestEventRecords.h"
@@ -80,8 +81,13 @@ void HubWorldInvasion::ReqGetAllianceMonsterInvadeInfo(core::voidDelegate applie
 }
 
 void HubWorldInvasion::ReqStartMonsterInvade() {
+  // Only a granted start leaves the screens for the lord's town on the field.
   Send(pc::ReqStartMonsterInvade_data{},
-       [](const std::shared_ptr<pc::RspStartMonsterInvade_data>&) { field::MoveField(); });
+       [](const std::shared_ptr<pc::RspStartMonsterInvade_data>& rsp) {
+         if (rsp->Error != nDataTables::ErrorCode::EC_None) return;
+         if (auto* ui = core::services::Get<core::services::HubPopups>()) ui->CloseAllPopups();
+         field::MoveField();
+       });
 }
 
 void HubWorldInvasion::StartEndAllianceMonsterInvadeTimer() {

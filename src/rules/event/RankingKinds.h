@@ -22,6 +22,9 @@ enum class eRankingInfoType : int32_t {
   WorldConquest_All = 7,
 };
 
+// The list the ranker decorations open on.
+enum class RankerDecorationRankType : int32_t { Post = 0, Kill = 1, Power = 2, Popularity = 3 };
+
 struct RankingRequest {
   bool alliance = false;     // RankingAllianceListBy rather than RankLordListBy
   uint16_t rankingType = 0;  // the request's RankingType

@@ -17,6 +17,7 @@
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
 #include "routine/HubNet.h"
+#include "routine/event/HubEvents.h"
 #include "routine/event/HubFlowerGift.h"
 #include "routine/item/HubItemBuy.h"
 #include "routine/session/HubHudRequests.h"
@@ -146,8 +147,10 @@ engine::Routine AfterSeconds(float sec) {
 void FlowerGiftRankingPopup::Awake() {
   PopupController::Awake();
   FlowerClick(searchButton.Get(), [this] { OnSearchLord(); });
-  FlowerClick(benefitButton.Get(),
-              [] { routine::LogNotInHubYet("OpenPopup_RankerDecorationInfo"); });
+  FlowerClick(benefitButton.Get(), [] {
+    if (auto* hub = routine::Hub<routine::HubEvents>())
+      hub->OpenPopup_RankerDecorationInfo(rules::GameUtils::RankerDecorationRankType::Popularity);
+  });
   FlowerClick(backButton.Get(), [this] { OnClickBackButton(); });
   FlowerText(searchButton->GetObject(), "Label", rules::LocalText(kFlowerTexts, 3));
   FlowerText(benefitButton->GetObject(), "Label", rules::LocalText(kFlowerTexts, 5));

@@ -1,4 +1,5 @@
 #include "social/ranking/RankingScreens.h"
+#include "social/ranking/RankerDecorationInfoPopup.h"
 
 #include "base/Format.h"
 #include "core/GameData.h"
@@ -204,7 +205,7 @@ void LordRankingInfoUI::SelectJoinAllianceBtn() {
 }
 
 void LordRankingInfoUI::OnRankerDecorationInfoPopup() {
-  routine::LogNotInHubYet("OpenPopup_RankerDecorationInfo");
+  if (auto* hub = routine::Hub<routine::HubEvents>()) hub->OpenPopup_RankerDecorationInfo();
 }
 
 void LordRankingInfoUI::OnClickBackButton() {
@@ -488,6 +489,7 @@ void RankingInfoUI::FillAllianceRow(engine::Object& row, int place,
 void RegisterRankingScreens() {
   ui::UIManager::RegisterPopupController<LordRankingInfoUI>(ui::PopupType::LordRankingInfo);
   ui::UIManager::RegisterPopupController<RankingInfoUI>(ui::PopupType::RankingInfo);
+  RegisterRankerDecorationScreens();
 }
 
 }  // namespace social
