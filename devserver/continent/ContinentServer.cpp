@@ -633,6 +633,12 @@ struct ContinentServer::Impl {
                        LordWallet(s));
     if (const int64_t goldAfter = GoldCoinsOf(LordWallet(s)); goldAfter < goldBefore)
       s.play->goldSpent += goldBefore - goldAfter;
+    if (!error && s.play->items && s.play->items->Shortened() &&
+        !(played && played->contains("Error"))) {
+      // Speed-ups spent on a town work moved its end.
+      base::Json work = played ? *played : Script(row->id, request, s.lord);
+      if (s.play->items->OverlayWork(row->id, work)) played = std::move(work);
+    }
     if (!error && row->id == CommandID::MyBuildingInfo && s.play->insignia) {
       base::Json buildings = played ? *played : Script(row->id, request, s.lord);
       s.play->insignia->Overlay(buildings);

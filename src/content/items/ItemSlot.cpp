@@ -70,7 +70,10 @@ void ItemSlot::SetBlank() {
   SetIcon();
 }
 
-void ItemSlot::SetBlind(bool _Active) { blind->SetActive(_Active); }
+void ItemSlot::SetBlind(bool _Active) {
+  if (_Active && blind->SpriteName().empty()) blind->SetSpriteName("item_blind");
+  blind->GetObject().SetActive(_Active);
+}
 
 void ItemSlot::SetIcon() {
   if (!invenSlot || !invenSlot->Item) {
