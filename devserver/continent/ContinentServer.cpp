@@ -639,6 +639,12 @@ struct ContinentServer::Impl {
       base::Json work = played ? *played : Script(row->id, request, s.lord);
       if (s.play->items->OverlayWork(row->id, work)) played = std::move(work);
     }
+    if (!error && s.lord && allianceWorld.ShowsAddedWork(row->id) &&
+        !(played && played->contains("Error"))) {
+      // Work added by items shows in the building's details.
+      base::Json detail = played ? *played : Script(row->id, request, s.lord);
+      if (allianceWorld.WithAddedWork(s.lord->lordID, row->id, detail)) played = std::move(detail);
+    }
     if (!error && row->id == CommandID::MyBuildingInfo && s.play->insignia) {
       base::Json buildings = played ? *played : Script(row->id, request, s.lord);
       s.play->insignia->Overlay(buildings);
