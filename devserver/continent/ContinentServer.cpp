@@ -33,6 +33,7 @@
 #include "devserver/continent/NicknamePlay.h"
 #include "devserver/continent/PalacePlay.h"
 #include "devserver/continent/TerritoryPlay.h"
+#include "devserver/continent/WreckPlay.h"
 #include "devserver/continent/WonderPlay.h"
 #include "tables/enums/ShopEventEnums.h"
 
@@ -204,6 +205,7 @@ struct ContinentServer::Impl {
     std::unique_ptr<ContinentConquest> conquest;            // when the fixture has a conquest
     std::unique_ptr<FountainPlay> fountain;                 // from the lord's first request
     std::unique_ptr<MiniGamePlay> minigames;                // when the fixture has mini-games
+    WreckPlay wreck;                                        // the lord's shore
     base::Json wallet;
     // The gold coins the lord bought and spent since the events began, when the fixture counts
     // them: its baseline, then what this server saw.
@@ -638,6 +640,13 @@ struct ContinentServer::Impl {
       // Speed-ups spent on a town work moved its end.
       base::Json work = played ? *played : Script(row->id, request, s.lord);
       if (s.play->items->OverlayWork(row->id, work)) played = std::move(work);
+    }
+    if (!error && !(played && played->contains("Error")) &&
+        (row->id == CommandID::TownShipwreckInfo ||
+         row->id == CommandID::GatherTownShipwreckItem ||
+         row->id == CommandID::GetGreatmanDocumentaryCollectionList)) {
+      base::Json wreck = played ? *played : Script(row->id, request, s.lord);
+      if (s.play->wreck.Overlay(row->id, wreck)) played = std::move(wreck);
     }
     if (!error && s.lord && allianceWorld.ShowsAddedWork(row->id) &&
         !(played && played->contains("Error"))) {

@@ -165,8 +165,10 @@ void WreckBoxCollectionIcon::SetData(const std::string& titleStr, uint16_t type,
   titleLabel->SetText(titleStr);
   curType = type;
   isLocked = _isLocked;
-  lockPart->SetActive(isLocked);
-  newMark->SetActive(isNew);
+  if (lockPart->SpriteName().empty()) lockPart->SetSpriteName("icon_lock");
+  if (newMark->SpriteName().empty()) newMark->SetSpriteName("icon_new");
+  lockPart->GetObject().SetActive(isLocked);
+  newMark->GetObject().SetActive(isNew);
   if (!GetObject().GetComponent<widgets::UIButton>()) {
     if (!GetObject().GetComponent<widgets::BoxCollider>())
       GetObject().AddComponent<widgets::BoxCollider>();
@@ -178,7 +180,7 @@ void WreckBoxCollectionIcon::SetData(const std::string& titleStr, uint16_t type,
 void WreckBoxCollectionIcon::OnClickIconBtn() {
   // Read here, not on the server: the mark returns only if the list is fetched again.
   if (auto* entry = CollectionEntry(curType)) entry->IsNew = false;
-  newMark->SetActive(false);
+  newMark->GetObject().SetActive(false);
   if (isLocked) {
     if (auto* hub = routine::Hub<routine::HubCore>())
       hub->OpenNotifyPopup(ui::LocalText("String_UI_GreatMan", 20037));
