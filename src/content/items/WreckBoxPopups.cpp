@@ -5,6 +5,7 @@
 
 #include "core/GameData.h"
 #include "core/SmallHolders.h"
+#include "core/services/HubTutorial.h"
 #include "protocol/HeroCommands.h"
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
@@ -202,6 +203,8 @@ void GreatmanDocumentaryCollectionPopup::Awake() {
 void GreatmanDocumentaryCollectionPopup::Start() {
   PopupController::Start();
   Init();
+  if (auto* tutor = core::services::Get<core::services::HubTutorial>())
+    tutor->PlayContentsTuto(nDataTables::ContentsTutorialGroupType::CTGT_UIUniversityLibrary);
 }
 
 void GreatmanDocumentaryCollectionPopup::Init() {
