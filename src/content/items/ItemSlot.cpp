@@ -38,6 +38,8 @@ void ItemSlot::Awake() {
   View::Awake();
   widgets::EventDelegate::Set(ItemButton->onClick, [this] { OnClickItem(); });
   tweenScale->SetEnabled(false);
+  // Blank until its data comes: a fresh copy must not show the template's item.
+  if (!invenSlot) SetIcon();
 }
 
 ItemType ItemSlot::Type() const {
