@@ -7,6 +7,7 @@
 
 #include "net/wire/Zlib.h"
 #include "tables/enums/SystemEnums.h"
+#include "tables/groups/ItemTable.h"
 
 namespace devserver {
 
@@ -267,8 +268,19 @@ std::optional<base::Json> AllianceWorldPlay::FieldObjects(const Member& me, Comm
       FlagMembers(me.allianceUUID, building, out);
       return base::Json::object();
     }
-    case CommandID::AccelerateAllianceFieldObj:
-      return entryOf(false) ? base::Json::object() : Refusal("EC_ObjectNotFound");
+    case CommandID::AccelerateAllianceFieldObj: {
+      if (!entryOf(false)) return Refusal("EC_ObjectNotFound");
+      // The items' work joins the building's, and every member's map fetches it again.
+      const base::Json used = request.value("UseItem", base::Json::object());
+      const int64_t item = WorldNumber(used, "ItemType");
+      const int64_t count = WorldNumber(used, "ItemCount");
+      for (const auto& row : datatables::ItemTable()->Item_AccelerationItem)
+        if (static_cast<int64_t>(row.ItemTypeNum) == item && count > 0)
+          a.addedWork[type] += static_cast<double>(row.AddWorkAmount) * static_cast<double>(count);
+      addedAny_ = !a.addedWork.empty();
+      FlagMembers(me.allianceUUID, building, out);
+      return base::Json::object();
+    }
     case CommandID::ChangeAllianceFortressName: {
       base::Json* e = entryOf(false);
       if (!e || type > 23) return Refusal("EC_ObjectNotFound");
@@ -506,6 +518,40 @@ std::optional<base::Json> AllianceWorldPlay::Portraits(const std::string& lordID
     default:
       return std::nullopt;
   }
+}
+
+const char* AllianceWorldPlay::DetailKey(CommandID cmd) {
+  switch (cmd) {
+    case CommandID::GetAllianceFortressDetailInfo:
+      return "FortressInfo";
+    case CommandID::GetAllianceFarmDetailInfo:
+      return "FarmInfo";
+    case CommandID::GetAllianceDepotDetailInfo:
+      return "DepotInfo";
+    case CommandID::GetAllianceMonsterDetailInfo:
+      return "AlMonsterInfo";
+    default:
+      return nullptr;
+  }
+}
+
+bool AllianceWorldPlay::WithAddedWork(const std::string& lordID, CommandID cmd, base::Json& reply) {
+  const auto me = Find(lordID);
+  if (!addedAny_ || !me || me->allianceUUID.empty() || !reply.is_object()) return false;
+  const Alliance& a = State(me->allianceUUID);
+  const char* key = DetailKey(cmd);
+  if (!key || !reply.contains(key) || !reply[key].is_object()) return false;
+  base::Json& info = reply[key];
+  // The depot and the monster den carry no type: one of each per alliance.
+  const int64_t type = cmd == CommandID::GetAllianceDepotDetailInfo     ? 26
+                       : cmd == CommandID::GetAllianceMonsterDetailInfo ? 38
+                                                                        : WorldNumber(info, "Type");
+  const auto added = a.addedWork.find(type);
+  if (added == a.addedWork.end() || !info.contains("RemainWorkAmount") ||
+      !info["RemainWorkAmount"].is_number())
+    return false;
+  info["RemainWorkAmount"] = std::max(0.0, info["RemainWorkAmount"].get<double>() - added->second);
+  return true;
 }
 
 std::optional<base::Json> AllianceWorldPlay::Reply(const std::string& lordID, CommandID cmd,

@@ -40,6 +40,18 @@ class AllianceWorldPlay {
   std::string Load(const base::Json& world);
   bool Loaded() const { return loaded_; }
 
+  // A building's details (`reply`, the scripted or played detail reply) with the work its
+  // alliance's members added by items taken off what is left; false, changing nothing, when
+  // nothing was added to it.
+  bool WithAddedWork(const std::string& lordID, packet_client2continent::CommandID cmd,
+                     base::Json& reply);
+  // Whether some work was added and `cmd` is a building's details that would show it.
+  bool ShowsAddedWork(packet_client2continent::CommandID cmd) const {
+    return addedAny_ && DetailKey(cmd) != nullptr;
+  }
+  // The detail reply's building record; none for other commands.
+  static const char* DetailKey(packet_client2continent::CommandID cmd);
+
   // The reply of a command this play answers, as the reply record's JSON; otherwise `played`
   // unchanged (the alliance record and the town record come back with what this play changed).
   std::optional<base::Json> Reply(const std::string& lordID, packet_client2continent::CommandID cmd,
@@ -82,6 +94,9 @@ class AllianceWorldPlay {
     std::optional<std::string> notice;
     std::optional<base::Json> symbol;
     bool researchPushed = true;
+    // Work added to a building by its members' work-amount items, by FieldObjType: what its
+    // details still have to do is that much less.
+    std::map<int64_t, double> addedWork;
   };
   struct LordState {
     int64_t summonPoints = 0;
@@ -121,6 +136,7 @@ class AllianceWorldPlay {
 
   Roster roster_;
   bool loaded_ = false;
+  bool addedAny_ = false;
   base::Json fixture_ = base::Json::object();
   std::map<std::string, Alliance> alliances_;
   std::map<std::string, LordState> lords_;

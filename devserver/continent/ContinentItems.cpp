@@ -6,6 +6,7 @@
 #include "protocol/CoreRecords.h"
 #include "tables/enums/ItemEnums.h"
 #include "tables/groups/RewardTable.h"
+#include "tables/groups/ItemTable.h"
 
 namespace devserver {
 
@@ -24,6 +25,22 @@ std::pair<uint16_t, int64_t> UsedItem(const base::Json& request) {
     return {0, 0};
   const base::Json& item = request["UseItem"];
   return {item.value("ItemType", uint16_t{0}), item.value("ItemCount", int64_t{0})};
+}
+
+// Which town work a speed-up command names; "" for one the server keeps no end of.
+std::string WorkKey(CommandID cmd, const base::Json& request) {
+  switch (cmd) {
+    case CommandID::AccelerateTownTech:
+      return "tech";
+    case CommandID::AccelerateTreatment:
+      return "treat";
+    case CommandID::AccelerateTraining:
+      return "train:" + std::to_string(request.value("BuildingPos", int64_t{0}));
+    case CommandID::AccelerateHammer:
+      return "hammer:" + std::to_string(request.value("HammerSlot", int64_t{0}));
+    default:
+      return {};
+  }
 }
 
 }  // namespace
@@ -374,9 +391,56 @@ void ContinentItems::SpendItemOf(CommandID cmd, const base::Json& request) {
   if (const uint16_t item = ItemOf(cmd, request); item != 0) Spend(item, 1);
 }
 
-base::Json ContinentItems::SpendUseItem(const base::Json& request) {
+base::Json ContinentItems::SpendUseItem(CommandID cmd, const base::Json& request) {
   const auto [type, count] = UsedItem(request);
-  return Spend(type, count) ? base::Json::object() : Error("EC_InsufficientItem");
+  if (!Spend(type, count)) return Error("EC_InsufficientItem");
+  // The work's end moves by the items' shortening, as the client's own copy does.
+  int64_t seconds = 0;
+  for (const auto& row : datatables::ItemTable()->Item_AccelerationItem)
+    if (static_cast<uint16_t>(row.ItemTypeNum) == type) seconds = row.TimeShorten;
+  int64_t taken = 0;
+  if (__builtin_mul_overflow(seconds, count, &taken) || __builtin_mul_overflow(taken, kSec, &taken))
+    taken = INT64_MAX;
+  const std::string key = WorkKey(cmd, request);
+  if (!key.empty() && taken > 0) {
+    int64_t& sum = shortened_[key];
+    if (__builtin_add_overflow(sum, taken, &sum)) sum = INT64_MAX;
+  }
+  return base::Json::object();
+}
+
+bool ContinentItems::OverlayWork(CommandID cmd, base::Json& reply) const {
+  if (shortened_.empty() || !reply.is_object()) return false;
+  const auto shorten = [this](base::Json& work, const std::string& key) {
+    const auto it = shortened_.find(key);
+    if (it == shortened_.end() || !work.is_object() || !work.contains("EndTick") ||
+        !work["EndTick"].is_number_integer())
+      return false;
+    int64_t end = work["EndTick"].get<int64_t>();
+    if (__builtin_sub_overflow(end, it->second, &end)) end = INT64_MIN;
+    work["EndTick"] = end;
+    return true;
+  };
+  const auto each = [&](const char* list, const char* field, const char* prefix) {
+    bool any = false;
+    if (!reply.contains(list) || !reply[list].is_array()) return false;
+    for (base::Json& work : reply[list])
+      if (work.is_object())
+        any |= shorten(work, std::string(prefix) + std::to_string(work.value(field, int64_t{0})));
+    return any;
+  };
+  switch (cmd) {
+    case CommandID::MyTownTechResearchInfo:
+      return reply.contains("Info") && shorten(reply["Info"], "tech");
+    case CommandID::MyTownTreatmentInfo:
+      return reply.contains("Info") && shorten(reply["Info"], "treat");
+    case CommandID::MyTownTrainingInfoList:
+      return each("InfoList", "BuildingPos", "train:");
+    case CommandID::MyHammerInfo:
+      return each("Hammers", "Slot", "hammer:");
+    default:
+      return false;
+  }
 }
 
 std::optional<base::Json> ContinentItems::Reply(CommandID cmd, const base::Json& request,
@@ -402,7 +466,7 @@ std::optional<base::Json> ContinentItems::Reply(CommandID cmd, const base::Json&
     case CommandID::AccelerateTreatment:
     case CommandID::AccelerateTownTech:
     case CommandID::AccelerateCraftDefenseWeapon:
-      return SpendUseItem(request);
+      return SpendUseItem(cmd, request);
     case CommandID::MyWalletInfo:
       return base::Json{{"Wallet", wallet}};
     case CommandID::MyBuffEffectInfo:

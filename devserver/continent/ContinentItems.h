@@ -28,6 +28,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,6 +68,11 @@ class ContinentItems {
   bool Take(uint16_t type, int64_t count) { return Spend(type, count); }
   // A timed buff from elsewhere (a great man's buff skill): {"BuffID", "seconds"}.
   void GrantBuff(const base::Json& buff, int64_t now) { AddBuff(buff, 1, now); }
+  // A town work's reply as the lord's speed-ups left it: the research's, the treatment's, a
+  // training's and a hammer's end moved earlier by what was spent on it. False when `cmd` has
+  // no work or nothing was spent on it.
+  bool OverlayWork(packet_client2continent::CommandID cmd, base::Json& reply) const;
+  bool Shortened() const { return !shortened_.empty(); }
   // The gold price of a type from the fixture's "sold" list; 0 when it is not sold.
   int64_t GoldCostOf(uint16_t type) const;
   // How many of a type are held; 0 without a stack.
@@ -85,7 +91,7 @@ class ContinentItems {
 
   base::Json Inventory(const base::Json& request) const;
   std::optional<base::Json> UseItem(const base::Json& request, int64_t now, base::Json& wallet);
-  base::Json SpendUseItem(const base::Json& request);
+  base::Json SpendUseItem(packet_client2continent::CommandID cmd, const base::Json& request);
   // Takes `count` of a stack; false, taking nothing, when fewer are held.
   bool Spend(uint16_t type, int64_t count);
   Stack* Find(uint16_t type);
@@ -105,6 +111,7 @@ class ContinentItems {
   base::Json goods_ = base::Json::array();
   base::Json gacha_ = base::Json::array();
   base::Json compose_ = base::Json::array();
+  std::map<std::string, int64_t> shortened_;  // nanoseconds taken off each town work
   uint32_t draws_ = 0;  // openings so far: each draws from its own seeded sequence
 };
 

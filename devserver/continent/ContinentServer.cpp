@@ -35,6 +35,7 @@
 #include "devserver/continent/NicknamePlay.h"
 #include "devserver/continent/PalacePlay.h"
 #include "devserver/continent/TerritoryPlay.h"
+#include "devserver/continent/WreckPlay.h"
 #include "devserver/continent/WonderPlay.h"
 #include "tables/enums/ShopEventEnums.h"
 
@@ -207,6 +208,7 @@ struct ContinentServer::Impl {
     std::unique_ptr<ContinentConquest> conquest;            // when the fixture has a conquest
     std::unique_ptr<FountainPlay> fountain;                 // from the lord's first request
     std::unique_ptr<MiniGamePlay> minigames;                // when the fixture has mini-games
+    WreckPlay wreck;                                        // the lord's shore
     base::Json wallet;
     // The gold coins the lord bought and spent since the events began, when the fixture counts
     // them: its baseline, then what this server saw.
@@ -642,6 +644,25 @@ struct ContinentServer::Impl {
                        LordWallet(s));
     if (const int64_t goldAfter = GoldCoinsOf(LordWallet(s)); goldAfter < goldBefore)
       s.play->goldSpent += goldBefore - goldAfter;
+    if (!error && s.play->items && s.play->items->Shortened() &&
+        !(played && played->contains("Error"))) {
+      // Speed-ups spent on a town work moved its end.
+      base::Json work = played ? *played : Script(row->id, request, s.lord);
+      if (s.play->items->OverlayWork(row->id, work)) played = std::move(work);
+    }
+    if (!error && !(played && played->contains("Error")) &&
+        (row->id == CommandID::TownShipwreckInfo ||
+         row->id == CommandID::GatherTownShipwreckItem ||
+         row->id == CommandID::GetGreatmanDocumentaryCollectionList)) {
+      base::Json wreck = played ? *played : Script(row->id, request, s.lord);
+      if (s.play->wreck.Overlay(row->id, wreck)) played = std::move(wreck);
+    }
+    if (!error && s.lord && allianceWorld.ShowsAddedWork(row->id) &&
+        !(played && played->contains("Error"))) {
+      // Work added by items shows in the building's details.
+      base::Json detail = played ? *played : Script(row->id, request, s.lord);
+      if (allianceWorld.WithAddedWork(s.lord->lordID, row->id, detail)) played = std::move(detail);
+    }
     if (!error && row->id == CommandID::MyBuildingInfo && s.play->insignia) {
       base::Json buildings = played ? *played : Script(row->id, request, s.lord);
       s.play->insignia->Overlay(buildings);

@@ -104,6 +104,10 @@ void InstallQuestHooks() {
   notices.moveTownCameraTo = [](engine::Vec3 localPosition) {
     rules::GameUtils::MoveTownCamera(localPosition);
   };
+  notices.wreckObjPoint = []() -> std::optional<engine::Vec3> {
+    const town::MyTownUI* view = town::MyTownUI::Current();
+    return view ? view->WreckObjPoint() : std::nullopt;
+  };
   auto& npc = routine::GetQuestBoardNpcHooks();
   npc.setPart = &SetNpcPart;
   npc.hideAll = &HideAllNpcParts;
@@ -122,6 +126,7 @@ void UninstallQuestHooks() {
   content::QuestBoardDetailPopup::moveToQuestTarget = nullptr;
   ui::MainUI::noticeRules.moveTownCamera = nullptr;
   ui::MainUI::noticeRules.moveTownCameraTo = nullptr;
+  ui::MainUI::noticeRules.wreckObjPoint = nullptr;
   ui::QuestNotification::questBoardProgress = nullptr;
   routine::GetQuestBoardNpcHooks() = {};
 }

@@ -302,7 +302,7 @@ const Seam kSeams[] = {
   HOOK_(ui::MainUI::offerRules.setRepresentativePackage, kMainUI),
   HOOK_(ui::MainUI::noticeRules.moveTownCamera, kMainUI),
   HOOK_(ui::MainUI::noticeRules.moveTownCameraTo, kMainUI),
-  HOOK_WAIT_(ui::MainUI::noticeRules.wreckObjPoint, kMainUI, "the town camera's moves to a building", "MyTownUI::WreckObjPoint"),
+  HOOK_(ui::MainUI::noticeRules.wreckObjPoint, kMainUI),
   HOOK_(ui::MainUI::noticeRules.moveFieldAndTapTile, kMainUI),
   HOOK_(ui::MainUI::noticeRules.mayCallAllianceMonster, kMainUI),
   HOOK_(ui::MainUIHammer::focusBuildPoint, kHammer),

@@ -23,6 +23,7 @@
 
 #include "core/Delegates.h"
 #include "core/GameNotification.h"
+#include "engine/Math.h"
 #include "engine/Routine.h"
 #include "engine/WeakHandle.h"
 #include "protocol/CoreRecords.h"
@@ -185,6 +186,8 @@ class MyTownUI : public core::GameNotification {
       const packet_client2continent::RspGatherTownShipwreckItem_data& data) override;
   void OnUpdateWallBurnTimer(int64_t last, int64_t total, int64_t remain, float progress) override;
   void OnFinishWallBurnTimer() override;
+  // Where the shown shipwreck lies in the town, for the camera; none while no wreck shows.
+  std::optional<engine::Vec3> WreckObjPoint() const;
   // The shown shipwreck object's group (WreckItemGroupType; 0 when none is shown).
   int32_t wreckGroupType = 0;
   engine::WeakHandle<engine::Object> WreckObj;

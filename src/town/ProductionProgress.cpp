@@ -161,7 +161,8 @@ void MyTownUI::OnCollectedResource(const pc::RspCollectResource_data& res) {
   }
   if (engine::Object* label =
           AddNamedPart(*this, pos, "UI/MyTown/Common/IncreaseLabel", "IncreaseLabel")) {
-    EnsureComponentAt<widgets::UILabel>(*label, "Label")->SetText(base::Format("+{0:##,##0}", amount));
+    EnsureComponentAt<widgets::UILabel>(*label, "Label")
+        ->SetText(base::Format("+{0:##,##0}", amount));
   }
 }
 
@@ -377,6 +378,13 @@ void MyTownUI::OnNotiReciveAbleWreckBox() {
       false);
   WreckObj = obj->Weak();
   anchor->SetActive(true);
+}
+
+std::optional<engine::Vec3> MyTownUI::WreckObjPoint() const {
+  const engine::Object* obj = WreckObj.Get();
+  const engine::Object* anchor = obj ? obj->Parent() : nullptr;
+  if (!anchor || !anchor->ActiveSelf()) return std::nullopt;
+  return anchor->LocalPosition();
 }
 
 void MyTownUI::OnNotiGetCompleteWreckBox(const pc::RspGatherTownShipwreckItem_data& data) {

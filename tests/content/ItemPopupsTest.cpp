@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/items/ItemPopups.h"
+#include "content/items/ItemSlot.h"
 #include "content/items/ResourcesShopUI.h"
 #include "content/items/UseBoostItemUI.h"
 #include "content/items/UseGachaBoxPopup.h"
@@ -342,6 +343,47 @@ TEST_F(ItemPopupsTest, AGachaBoxOpensThePopupOfItsStyleAndItsButtonDrawsWithTheK
   Press(box->GetObject(), "OpenButton");  // nothing left to open: nothing sent
   EXPECT_EQ(svc_.net.Count(CommandID::OpenGachaBoxItem), 1u);
   core::services::Set<core::services::HubPopups>(before);
+}
+
+}  // namespace
+
+namespace {
+
+// An item cell stays blank until its data and after SetBlank; a cover shows only where asked; a
+// fragment card takes the great-man frame and turns over once, after its delay.
+TEST_F(ItemPopupsTest, AnItemCellIsBlankUntilSetAndAFragmentCardTurnsOverOnce) {
+  auto* cell = widgets::CreateView<content::ItemSlot>(*engine_, "", root_, "Cell");
+  Frames(1);
+  EXPECT_FALSE(cell->ItemObj->ActiveSelf());
+  cell->SetData(nDataTables::ItemType(kFoodBox), 1234);
+  EXPECT_TRUE(cell->ItemObj->ActiveSelf());
+  EXPECT_EQ(cell->NumLabel->Text(), "1,234");
+  EXPECT_FALSE(cell->blind->GetObject().ActiveSelf());
+  cell->SetData(cell->invenSlot, true);
+  EXPECT_TRUE(cell->blind->GetObject().ActiveSelf());
+  cell->SetBlank();
+  EXPECT_FALSE(cell->ItemObj->ActiveSelf());
+  EXPECT_FALSE(cell->blind->GetObject().ActiveSelf());
+
+  auto* food = widgets::CreateView<content::ItemGreatmanFragment>(*engine_, "", root_, "Food");
+  food->SetData(nDataTables::ItemType(kFoodBox), 1);
+  EXPECT_EQ(food->spFrame->SpriteName(), "frame_unit2");
+  auto* card = widgets::CreateView<content::ItemGreatmanFragment>(*engine_, "", root_, "Card");
+  card->SetData(nDataTables::ItemType::IT_Greatman01Fragment, 3);
+  EXPECT_EQ(card->spFrame->SpriteName(), "frame_unit");
+  card->SetEffectDelayTime(0.5f, false);
+  Frames(1);
+  EXPECT_TRUE(card->objBackSide->ActiveSelf());
+  EXPECT_FALSE(card->objFrontSide->ActiveSelf());
+  Frames(60);  // past the delay and the turn
+  EXPECT_TRUE(card->objFrontSide->ActiveSelf());
+  EXPECT_FALSE(card->objBackSide->ActiveSelf());
+  // Shown again, it stays turned.
+  card->GetObject().SetActive(false);
+  Frames(1);
+  card->GetObject().SetActive(true);
+  Frames(1);
+  EXPECT_TRUE(card->objFrontSide->ActiveSelf());
 }
 
 }  // namespace

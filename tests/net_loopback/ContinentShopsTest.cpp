@@ -2,8 +2,15 @@
 // a refusal changes nothing.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/Resmanager.h"
+#include "engine/Resources.h"
+
 #include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/ContinentShops.h"
+#include "support/Ticks.h"
 
 namespace {
 
@@ -65,6 +72,56 @@ TEST(ContinentItemsSpendTest, AnAllianceBuildingSpeedUpSpendsTheLordsItems) {
   EXPECT_EQ(items.Held(5962), 1);
   items.SpendItemOf(packet_client2continent::CommandID::AccelerateAllianceFieldObj, use(2));
   EXPECT_EQ(items.Held(5962), 1);  // more than held: nothing taken
+}
+
+// The speed-ups' shortening comes from the shipped sheet.
+class ContinentItemsWorkTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = core::Resmanager::BuiltInResources();
+    core::Resmanager::SetBuiltInResources(&shipped_);
+  }
+  void TearDown() override { core::Resmanager::SetBuiltInResources(previous_); }
+  static std::filesystem::path SourceDir() {
+    const char* source = std::getenv("CLIENT_SOURCE_DIR");
+    return std::filesystem::path(source ? source : ".");
+  }
+  engine::Resources shipped_{SourceDir() / "resources/3_AssetBundle"};
+  const engine::Resources* previous_ = nullptr;
+};
+
+TEST_F(ContinentItemsWorkTest, TownSpeedUpsMoveTheirWorksEnd) {
+  using packet_client2continent::CommandID;
+  devserver::ContinentItems items;
+  ASSERT_EQ(
+      items.Load(base::Json::parse(
+          R"({"items": [{"ItemType": 5962, "ItemCount": 2}, {"ItemType": 5960, "ItemCount": 3}]})")),
+      "");
+  base::Json wallet = base::Json::object();
+  const auto use = [](int type, int64_t count) {
+    return base::Json{{"UseItem", {{"ItemType", type}, {"ItemCount", count}}}};
+  };
+  base::Json research = {{"Info", {{"EndTick", 720 * testsupport::kSec}}}};
+  EXPECT_FALSE(items.OverlayWork(CommandID::MyTownTechResearchInfo, research));
+  // Two 10-minute and one 1-minute item on the research; a refused use moves nothing.
+  items.Reply(CommandID::AccelerateTownTech, use(5962, 2), 0, wallet);
+  items.Reply(CommandID::AccelerateTownTech, use(5960, 1), 0, wallet);
+  EXPECT_EQ(items.Reply(CommandID::AccelerateTownTech, use(5962, 1), 0, wallet)->value("Error", ""),
+            "EC_InsufficientItem");
+  ASSERT_TRUE(items.OverlayWork(CommandID::MyTownTechResearchInfo, research));
+  EXPECT_EQ(research["Info"]["EndTick"], (720 - 1260) * testsupport::kSec);
+  // A training is the building's own: another building's keeps its end.
+  base::Json body = base::Json{{"BuildingPos", 4}};
+  body.update(use(5960, 2));
+  items.Reply(CommandID::AccelerateTraining, body, 0, wallet);
+  base::Json trainings = {{"InfoList",
+                           {{{"BuildingPos", 4}, {"EndTick", 1000 * testsupport::kSec}},
+                            {{"BuildingPos", 5}, {"EndTick", 1000 * testsupport::kSec}}}}};
+  ASSERT_TRUE(items.OverlayWork(CommandID::MyTownTrainingInfoList, trainings));
+  EXPECT_EQ(trainings["InfoList"][0]["EndTick"], 880 * testsupport::kSec);
+  EXPECT_EQ(trainings["InfoList"][1]["EndTick"], 1000 * testsupport::kSec);
+  base::Json hammers = {{"Hammers", {{{"Slot", 2}, {"EndTick", 5}}}}};
+  EXPECT_FALSE(items.OverlayWork(CommandID::MyHammerInfo, hammers));
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ TEST_F(TownViewTest, MissingPointOrAttributeRowIsLoggedAndSkipped) {
   town->GetObject().Find("BuildPoints")->CreateChild("gate");
   town->InitTownUI();
   EXPECT_EQ(town->BuildPointDic.count(30), 1u);
-  EXPECT_EQ(town->BuildPointDic.size(), 38u);
+  EXPECT_EQ(town->BuildPointDic.size(), 39u);
 }
 
 TEST_F(TownViewTest, TapOnAPointReachesSelectBuildPoint) {

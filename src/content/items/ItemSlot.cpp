@@ -38,6 +38,8 @@ void ItemSlot::Awake() {
   View::Awake();
   widgets::EventDelegate::Set(ItemButton->onClick, [this] { OnClickItem(); });
   tweenScale->SetEnabled(false);
+  // Blank until its data comes: a fresh copy must not show the template's item.
+  if (!invenSlot) SetIcon();
 }
 
 ItemType ItemSlot::Type() const {
@@ -70,7 +72,10 @@ void ItemSlot::SetBlank() {
   SetIcon();
 }
 
-void ItemSlot::SetBlind(bool _Active) { blind->SetActive(_Active); }
+void ItemSlot::SetBlind(bool _Active) {
+  if (_Active && blind->SpriteName().empty()) blind->SetSpriteName("item_blind");
+  blind->GetObject().SetActive(_Active);
+}
 
 void ItemSlot::SetIcon() {
   if (!invenSlot || !invenSlot->Item) {

@@ -36,7 +36,8 @@ class ItemSlot : public widgets::View {
   widgets::Part<engine::Object> ItemObj{this, "Item"};
   widgets::Part<widgets::UIButton> ItemButton{this, "Item"};
   widgets::Part<engine::Object> SelectObj{this, "Select"};
-  widgets::Part<engine::Object> blind{this, "Blind"};
+  // The cover over a cell the current use cannot take (an item that cannot go by mail).
+  widgets::Part<widgets::UISprite> blind{this, "Blind"};
   widgets::Part<widgets::UISprite> IconSprite{this, "Item/Icon"};
   widgets::Part<widgets::UISprite> IconSprite_copy{this, "Item/IconCopy"};
   widgets::Part<widgets::UISprite> NewSprite{this, "Item/New"};

@@ -5,6 +5,7 @@
 
 #include "core/GameData.h"
 #include "core/SmallHolders.h"
+#include "core/services/HubTutorial.h"
 #include "protocol/HeroCommands.h"
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
@@ -165,8 +166,10 @@ void WreckBoxCollectionIcon::SetData(const std::string& titleStr, uint16_t type,
   titleLabel->SetText(titleStr);
   curType = type;
   isLocked = _isLocked;
-  lockPart->SetActive(isLocked);
-  newMark->SetActive(isNew);
+  if (lockPart->SpriteName().empty()) lockPart->SetSpriteName("icon_lock");
+  if (newMark->SpriteName().empty()) newMark->SetSpriteName("icon_new");
+  lockPart->GetObject().SetActive(isLocked);
+  newMark->GetObject().SetActive(isNew);
   if (!GetObject().GetComponent<widgets::UIButton>()) {
     if (!GetObject().GetComponent<widgets::BoxCollider>())
       GetObject().AddComponent<widgets::BoxCollider>();
@@ -178,7 +181,7 @@ void WreckBoxCollectionIcon::SetData(const std::string& titleStr, uint16_t type,
 void WreckBoxCollectionIcon::OnClickIconBtn() {
   // Read here, not on the server: the mark returns only if the list is fetched again.
   if (auto* entry = CollectionEntry(curType)) entry->IsNew = false;
-  newMark->SetActive(false);
+  newMark->GetObject().SetActive(false);
   if (isLocked) {
     if (auto* hub = routine::Hub<routine::HubCore>())
       hub->OpenNotifyPopup(ui::LocalText("String_UI_GreatMan", 20037));
@@ -200,6 +203,8 @@ void GreatmanDocumentaryCollectionPopup::Awake() {
 void GreatmanDocumentaryCollectionPopup::Start() {
   PopupController::Start();
   Init();
+  if (auto* tutor = core::services::Get<core::services::HubTutorial>())
+    tutor->PlayContentsTuto(nDataTables::ContentsTutorialGroupType::CTGT_UIUniversityLibrary);
 }
 
 void GreatmanDocumentaryCollectionPopup::Init() {

@@ -18,6 +18,7 @@
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Sprite.h"
 #include "widgets/View.h"
 
 namespace content {
@@ -62,8 +63,8 @@ class WreckBoxRecievePopup : public ui::PopupController {
 class WreckBoxCollectionIcon : public widgets::View {
  public:
   widgets::Part<widgets::UILabel> titleLabel{this, "Title"};
-  widgets::Part<engine::Object> lockPart{this, "Lock"};
-  widgets::Part<engine::Object> newMark{this, "New"};
+  widgets::Part<widgets::UISprite> lockPart{this, "Lock"};
+  widgets::Part<widgets::UISprite> newMark{this, "New"};
   uint16_t curType = 0;
   bool isLocked = true;
 

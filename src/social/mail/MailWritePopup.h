@@ -19,6 +19,7 @@
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Sprite.h"
 #include "widgets/UIInput.h"
 
 namespace social {
@@ -38,6 +39,9 @@ class MailWritePopup : public ui::PopupController {
   static std::function<void()>& openItemSelector();
 
   widgets::Part<ui::CommonList> attachedItemList{this, "AttachedItem"};
+  // The attached item's row shows its icon and name.
+  widgets::Part<widgets::UISprite> attachedItemIcon{this, "AttachedItem/ItemIcon"};
+  widgets::Part<widgets::UILabel> attachedItemName{this, "AttachedItem/ItemName"};
   widgets::Part<widgets::UILabel> attachItemHelpLabel{this, "AttachItemHelp"};
   widgets::Part<widgets::UILabel> giftItemCountLabel{this, "GiftItemCount"};
   widgets::Part<widgets::UIInput> nicknameInput{this, "NicknameInput"};
