@@ -3,10 +3,14 @@
 //
 //   auto* d = ui->MakePopup<content::PackageDetailInfoUI>(ui::PopupType::PackageDetailInfo);
 //   d->SetData(state, display);          // an action offer: ActionPackageDetailInfoGroup
+//   d->SetData(growthRow, display);      // a growth package: GrowthPackageDetailInfoGroup
+//   d->SetData(groupRow, display);       // a group package: GroupPackageDetailInfoGroup
 //
 // Parts: Root (the body, named by its template), BackButton, CloseButton. Any completed purchase
 // closes it; the bodies may close it too.
 #pragma once
+
+#include <string>
 
 #include "core/GameNotification.h"
 #include "protocol/QuestEventRecords.h"
@@ -26,6 +30,10 @@ class PackageDetailInfoUI : public ui::PopupController {
 
   void SetData(const packet_client2continent::LordActionCashPackageState& _Info,
                const nDataTables::cActionCashPackageDisplay& _Display);
+  void SetData(const nDataTables::cGrowthCashPackage& data,
+               const nDataTables::cGrowthCashPackageDisplay& display);
+  void SetData(const nDataTables::cGroupCashPackage& package,
+               const nDataTables::cGroupCashPackage_Display& display);
   void SetScrollPanelDepth();
   void OnClickBackButton() override;
   void OnClickCloseButton();
@@ -33,6 +41,10 @@ class PackageDetailInfoUI : public ui::PopupController {
  protected:
   void Awake() override;
   void Start() override;
+
+ private:
+  template <class Body>
+  Body* AddBody(const std::string& prefabName);
 };
 
 class PackageDetailInfoObserver : public core::GameNotification {
