@@ -163,6 +163,10 @@ TEST_F(VoucherScreensTest, BoughtOfferMovesToTheNextForThePlaceThenCloses) {
 
 TEST_F(VoucherScreensTest, BundlePeriodsOpenByTheirCountAndCloseWhenNoneIsOnSale) {
   // Group 10 sold in three periods (a bundle), group 11 in two; the shipped constant is 2.
+  std::erase_if(cash_->VoucherCashPackage, [](const cVoucherCashPackage& v) {
+    const int t = static_cast<int>(v.VoucherCashPackageType);
+    return t >= 5 && t <= 7;
+  });
   for (int type : {7, 5, 6}) {
     cVoucherCashPackage v;
     v.VoucherCashPackageType = VoucherCashPackageType(type);
