@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/package/GoldShopScreens.h"
 #include "content/package/GroupPackageRows.h"
 #include "content/package/GrowthPackageRows.h"
 #include "content/package/LimitedPackageUI.h"
@@ -24,9 +25,10 @@ void PackageDetailInfoUI::Start() {
 }
 
 template <class Body>
-Body* PackageDetailInfoUI::AddBody(const std::string& prefabName) {
+Body* PackageDetailInfoUI::AddBody(const std::string& prefabName, bool goldShopFolder) {
   if (detailGroupObj) return nullptr;  // one body per popup
-  auto* body = AddPackageView<Body>(GetEngine(), prefabName, prefabRootObj.Get(), "Body");
+  auto* body =
+      AddPackageView<Body>(GetEngine(), prefabName, prefabRootObj.Get(), "Body", goldShopFolder);
   body->GetObject().SetName("Body");
   detailGroupObj = &body->GetObject();
   return body;
@@ -39,6 +41,22 @@ void PackageDetailInfoUI::SetData(const packet_client2continent::LordActionCashP
   if (!body->GetObject().GetComponent<LimitedPackageObserver>())
     body->GetObject().AddComponent<LimitedPackageObserver>();
   body->SetInfo(_Display, _Info);
+}
+
+void PackageDetailInfoUI::SetData(const packet_client2continent::NormalCashPackageInfo& _info,
+                                  const nDataTables::cNormalCashPackage& _packageData,
+                                  const nDataTables::cNormalCashPackageDisplay& _displayData) {
+  if (auto* body = AddBody<NormalCashPackageProduct>(_displayData.DeteilInfoPrefabName, true))
+    body->SetData(_info, _packageData, _displayData, NormalCashPackageUIType::Detail);
+}
+
+void OpenNormalPackageDetail(const packet_client2continent::NormalCashPackageInfo& info,
+                             const nDataTables::cNormalCashPackage& packageData,
+                             const nDataTables::cNormalCashPackageDisplay& displayData) {
+  if (!ui::UIManager::HasInstance()) return;
+  if (auto* d = ui::UIManager::instance()->MakePopup<PackageDetailInfoUI>(
+          ui::PopupType::PackageDetailInfo))
+    d->SetData(info, packageData, displayData);
 }
 
 void PackageDetailInfoUI::SetData(const nDataTables::cGrowthCashPackage& data,

@@ -3,6 +3,7 @@
 //
 //   auto* d = ui->MakePopup<content::PackageDetailInfoUI>(ui::PopupType::PackageDetailInfo);
 //   d->SetData(state, display);          // an action offer: ActionPackageDetailInfoGroup
+//   d->SetData(info, row, display);      // a normal package: NormalCashPackageProduct
 //   d->SetData(growthRow, display);      // a growth package: GrowthPackageDetailInfoGroup
 //   d->SetData(groupRow, display);       // a group package: GroupPackageDetailInfoGroup
 //
@@ -30,6 +31,9 @@ class PackageDetailInfoUI : public ui::PopupController {
 
   void SetData(const packet_client2continent::LordActionCashPackageState& _Info,
                const nDataTables::cActionCashPackageDisplay& _Display);
+  void SetData(const packet_client2continent::NormalCashPackageInfo& _info,
+               const nDataTables::cNormalCashPackage& _packageData,
+               const nDataTables::cNormalCashPackageDisplay& _displayData);
   void SetData(const nDataTables::cGrowthCashPackage& data,
                const nDataTables::cGrowthCashPackageDisplay& display);
   void SetData(const nDataTables::cGroupCashPackage& package,
@@ -44,8 +48,13 @@ class PackageDetailInfoUI : public ui::PopupController {
 
  private:
   template <class Body>
-  Body* AddBody(const std::string& prefabName);
+  Body* AddBody(const std::string& prefabName, bool goldShopFolder = false);
 };
+
+// Opens the detail popup on a normal package (its rows and the representative popup).
+void OpenNormalPackageDetail(const packet_client2continent::NormalCashPackageInfo& info,
+                             const nDataTables::cNormalCashPackage& packageData,
+                             const nDataTables::cNormalCashPackageDisplay& displayData);
 
 class PackageDetailInfoObserver : public core::GameNotification {
  public:
