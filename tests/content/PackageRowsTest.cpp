@@ -135,7 +135,7 @@ TEST_F(PackageRowsTest, GrowthDetailListsEveryLevelWithItsState) {
     if (auto* g = o->GetComponent<content::GrowthPackageItemGroup>()) {
       shown.push_back(g->titleLabel->Text() + " " +
                       std::to_string(g->grid->GetObject().Children().size()));
-    } else if (auto* b = o->GetComponent<content::GrowthPackageReceiveButton>()) {
+    } else if (auto* b = o->GetComponent<content::PackageReceiveButton>()) {
       shown.push_back(b->label->Text() + (b->button->IsEnabled() ? "" : " (off)"));
     }
   }

@@ -59,13 +59,6 @@ const cGroupCashPackageGroup* GroupRowOf(GroupCashPackageGroupType type) {
                      &cGroupCashPackageGroup::GroupCashPackageGroupType, static_cast<int>(type));
 }
 
-pc::InvenItem Item(ItemType type, int64_t count) {
-  pc::InvenItem item;
-  item.ItemType = static_cast<uint16_t>(type);
-  item.ItemCount = count;
-  return item;
-}
-
 }  // namespace
 
 // ---- Product cell --------------------------------------------------------------------------
@@ -187,9 +180,9 @@ void GroupPackageDetailInfoGroup::SetData(const cGroupCashPackage& package,
     widgets::EventDelegate::Set(button->onClick, [line] { line->OnClickList(); });
   };
   for (const auto& r : tables->AllianceGroupCashPackageMapping)
-    if (r.GroupCashPackageType == package.GroupCashPackageType) add(Item(r.ItemType, r.Amount), true);
+    if (r.GroupCashPackageType == package.GroupCashPackageType) add(PackageRewardItem(r.ItemType, r.Amount), true);
   for (const auto& r : tables->GroupCashPackageReward_Item)
-    if (r.GroupCashPackageType == package.GroupCashPackageType) add(Item(r.ItemType, r.Amount), false);
+    if (r.GroupCashPackageType == package.GroupCashPackageType) add(PackageRewardItem(r.ItemType, r.Amount), false);
   ItemGrid->Reposition();
   Update();
 }

@@ -53,10 +53,6 @@ int CastleLevel() {
   return town ? town->GetCastleLevel() : 0;
 }
 
-bool Holds(const std::vector<int32_t>& levels, int level) {
-  return std::find(levels.begin(), levels.end(), level) != levels.end();
-}
-
 std::string GrowthTimeLeft(const std::optional<pc::GrowthCashPackageScheduleInfo>& schedule,
                            int cycleDays) {
   if (!schedule) return {};
@@ -109,7 +105,7 @@ bool GrowthPackageReward::SetData(GrowthCashPackageType type, int townLevel) {
   const auto* state = GrowthStateOf(type);
   if (!state) {
     ReceiveBtnLabel->SetText(GrowthText(129));
-  } else if (Holds(Listed(state->TownLevelRewardList), townLevel)) {
+  } else if (HoldsStep(Listed(state->TownLevelRewardList), townLevel)) {
     ReceiveBtnLabel->SetText(GrowthText(130));
   } else {
     ReceiveBtnLabel->SetText(GrowthText(129));
@@ -179,7 +175,7 @@ void GrowthPackageProduct::InitUI() {
   ClearChildren(GetEngine(), RewardGrid->GetObject());
   std::vector<int> levels;
   for (const auto& r : datatables::CashPackageTable()->GrowthCashPackageTownLevelReward)
-    if (r.GrowthCashPackageType == growthCashPackageType && !Holds(levels, r.TownLevel))
+    if (r.GrowthCashPackageType == growthCashPackageType && !HoldsStep(levels, r.TownLevel))
       levels.push_back(r.TownLevel);
   std::sort(levels.begin(), levels.end());
   engine::Object* first = nullptr;
@@ -280,10 +276,7 @@ void GrowthPackageDetailInfoGroup::SetInfo(const cGrowthCashPackage& _data,
     auto it = std::find_if(levels.begin(), levels.end(),
                            [&](const auto& l) { return l.first == r.TownLevel; });
     if (it == levels.end()) it = levels.insert(levels.end(), {r.TownLevel, {}});
-    pc::InvenItem item;
-    item.ItemType = static_cast<uint16_t>(r.ItemType);
-    item.ItemCount = r.Amount;
-    it->second.push_back(item);
+    it->second.push_back(PackageRewardItem(r.ItemType, r.Amount));
   }
   ClearChildren(GetEngine(), table->GetObject());
   int n = 0;
@@ -293,8 +286,8 @@ void GrowthPackageDetailInfoGroup::SetInfo(const cGrowthCashPackage& _data,
                                                          &table->GetObject(), std::to_string(n++));
     group->SetInfo(growthCashPackageType, level, items, state);
     if (state == 2) continue;
-    auto* receive = AddPackageView<GrowthPackageReceiveButton>(
-        GetEngine(), "GrowthPackageReceiveButton", &table->GetObject(), std::to_string(n++));
+    auto* receive = AddPackageView<PackageReceiveButton>(
+        GetEngine(), "PackageReceiveButton", &table->GetObject(), std::to_string(n++));
     EnsureCollider(*receive->button);
     receive->button->SetIsEnabled(state == 1);
     receive->label->SetText(GrowthText(state == 1 ? 8 : 45));
@@ -309,7 +302,7 @@ void GrowthPackageDetailInfoGroup::SetInfo(const cGrowthCashPackage& _data,
 
 int GrowthPackageDetailInfoGroup::GetRewardState(int townLevel) const {
   if (!isMinePackage) return 2;
-  if (!Holds(RewardTownLevelList, townLevel)) return 0;
+  if (!HoldsStep(RewardTownLevelList, townLevel)) return 0;
   if (CastleLevel() < townLevel) return 2;
   return 1;
 }

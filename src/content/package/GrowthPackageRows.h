@@ -91,12 +91,6 @@ class GrowthPackageItemGroup : public widgets::View {
                const std::vector<packet_client2continent::InvenItem>& rewardList, int state);
 };
 
-class GrowthPackageReceiveButton : public widgets::View {
- public:
-  widgets::Part<widgets::UIButton> button{this, ""};
-  widgets::Part<widgets::UILabel> label{this, "Label"};
-};
-
 class GrowthPackageDetailInfoGroup : public widgets::View {
  public:
   widgets::Part<widgets::UILabel> titleLabel{this, "Title"};

@@ -6,6 +6,7 @@
 #include "content/package/GroupPackageRows.h"
 #include "content/package/GrowthPackageRows.h"
 #include "content/package/LimitedPackageUI.h"
+#include "content/package/VoucherPackageDetails.h"
 #include "content/package/PackageShopParts.h"
 #include "widgets/Layout.h"
 
@@ -57,6 +58,23 @@ void OpenNormalPackageDetail(const packet_client2continent::NormalCashPackageInf
   if (auto* d = ui::UIManager::instance()->MakePopup<PackageDetailInfoUI>(
           ui::PopupType::PackageDetailInfo))
     d->SetData(info, packageData, displayData);
+}
+
+void PackageDetailInfoUI::SetData(
+    const packet_client2continent::VoucherCashPackageScheduleInfo& _Info,
+    const nDataTables::cVoucherCashPackageDisplay& _Display) {
+  if (detailGroupObj) return;
+  auto* body = AddVoucherDetailBody(GetEngine(), _Display.DeteilInfoPrefabName, prefabRootObj.Get());
+  detailGroupObj = &body->GetObject();
+  body->SetInfo(_Info, _Display);
+}
+
+void PackageDetailInfoUI::SetData(const packet_client2continent::LordVoucherCashPackageState& _Info,
+                                  const nDataTables::cVoucherCashPackageDisplay& _Display) {
+  if (detailGroupObj) return;
+  auto* body = AddVoucherDetailBody(GetEngine(), _Display.DeteilInfoPrefabName, prefabRootObj.Get());
+  detailGroupObj = &body->GetObject();
+  body->SetInfo(_Info, _Display);
 }
 
 void PackageDetailInfoUI::SetData(const nDataTables::cGrowthCashPackage& data,

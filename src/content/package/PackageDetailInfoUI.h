@@ -34,6 +34,10 @@ class PackageDetailInfoUI : public ui::PopupController {
   void SetData(const packet_client2continent::NormalCashPackageInfo& _info,
                const nDataTables::cNormalCashPackage& _packageData,
                const nDataTables::cNormalCashPackageDisplay& _displayData);
+  void SetData(const packet_client2continent::VoucherCashPackageScheduleInfo& _Info,
+               const nDataTables::cVoucherCashPackageDisplay& _Display);
+  void SetData(const packet_client2continent::LordVoucherCashPackageState& _Info,
+               const nDataTables::cVoucherCashPackageDisplay& _Display);
   void SetData(const nDataTables::cGrowthCashPackage& data,
                const nDataTables::cGrowthCashPackageDisplay& display);
   void SetData(const nDataTables::cGroupCashPackage& package,
