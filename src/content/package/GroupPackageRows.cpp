@@ -176,7 +176,7 @@ void GroupPackageDetailInfoGroup::SetData(const cGroupCashPackage& package,
     // A bare line has no button of its own; the gift's line opens the box's contents.
     auto* button = o->GetComponent<widgets::UIButton>();
     if (!button) button = o->AddComponent<widgets::UIButton>();
-    if (!o->GetComponent<widgets::BoxCollider>()) o->AddComponent<widgets::BoxCollider>();
+    EnsureButtonCollider(*o);
     widgets::EventDelegate::Set(button->onClick, [line] { line->OnClickList(); });
   };
   for (const auto& r : tables->AllianceGroupCashPackageMapping)

@@ -70,19 +70,13 @@ void TakeGrowth(GrowthCashPackageType type, int level) {
     hub->ReqTakeGrowthCashPackageReward(type, level);
 }
 
-void EnsureCollider(widgets::UIButton& button) {
-  // A disabled button refuses taps only through its collider.
-  if (!button.GetObject().GetComponent<widgets::BoxCollider>())
-    button.GetObject().AddComponent<widgets::BoxCollider>();
-}
-
 }  // namespace
 
 // ---- Level cell ----------------------------------------------------------------------------
 
 void GrowthPackageReward::Awake() {
   widgets::View::Awake();
-  EnsureCollider(*ReceiveBtn);
+  EnsureButtonCollider(ReceiveBtn->GetObject());
   widgets::EventDelegate::Set(ReceiveBtn->onClick, [this] { OnClickReceiveButton(); });
 }
 
@@ -288,7 +282,7 @@ void GrowthPackageDetailInfoGroup::SetInfo(const cGrowthCashPackage& _data,
     if (state == 2) continue;
     auto* receive = AddPackageView<PackageReceiveButton>(
         GetEngine(), "PackageReceiveButton", &table->GetObject(), std::to_string(n++));
-    EnsureCollider(*receive->button);
+    EnsureButtonCollider(receive->GetObject());
     receive->button->SetIsEnabled(state == 1);
     receive->label->SetText(GrowthText(state == 1 ? 8 : 45));
     const int at = level;

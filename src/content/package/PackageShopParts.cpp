@@ -37,6 +37,10 @@ bool HoldsStep(const std::vector<int32_t>& steps, int step) {
   return std::find(steps.begin(), steps.end(), step) != steps.end();
 }
 
+void EnsureButtonCollider(engine::Object& button) {
+  if (!button.GetComponent<widgets::BoxCollider>()) button.AddComponent<widgets::BoxCollider>();
+}
+
 void ClearChildren(engine::Engine& engine, engine::Object& parent) {
   for (engine::Object* c : std::vector<engine::Object*>(parent.Children())) engine.Destroy(c);
 }

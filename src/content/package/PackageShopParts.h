@@ -34,6 +34,9 @@ packet_client2continent::InvenItem PackageRewardItem(nDataTables::ItemType type,
 // Whether a list of taken levels or days holds one.
 bool HoldsStep(const std::vector<int32_t>& steps, int step);
 
+// A disabled button refuses taps only through its collider, which a bare row lacks.
+void EnsureButtonCollider(engine::Object& button);
+
 // Destroys the rows under `parent` (at the end of the frame).
 void ClearChildren(engine::Engine& engine, engine::Object& parent);
 

@@ -91,9 +91,7 @@ void VoucherBasePackageDetailInfoGroup::Awake() {
   widgets::EventDelegate::Set(buy->onClick, [this] { OnBuy(); });
   widgets::EventDelegate::Set(selectPeriod->onClick, [this] { OnSelectPeriod(); });
   widgets::EventDelegate::Set(receive->onClick, [this] { OnReceive(); });
-  // A receipt taken today is refused by the disabled button, which needs a collider.
-  if (!receive->GetObject().GetComponent<widgets::BoxCollider>())
-    receive->GetObject().AddComponent<widgets::BoxCollider>();
+  EnsureButtonCollider(receive->GetObject());
 }
 
 void VoucherBasePackageDetailInfoGroup::SetInfo(const pc::VoucherCashPackageScheduleInfo& schedule,
@@ -236,6 +234,7 @@ void VoucherChangePackageDetailInfoGroup::SetList() {
     if (!isMinePackage || day > today) continue;
     auto* button = AddPackageView<PackageReceiveButton>(GetEngine(), "PackageReceiveButton",
                                                        &table->GetObject(), std::to_string(n++));
+    EnsureButtonCollider(button->GetObject());
     const bool taken = lordVoucherCashPackageState && lordVoucherCashPackageState->IsTakeToday;
     const std::vector<int32_t> history =
         lordVoucherCashPackageState ? lordVoucherCashPackageState->TakeHistory.value_or(

@@ -5,6 +5,7 @@
 
 #include "base/Format.h"
 #include "content/package/PackageDetailInfoUI.h"
+#include "content/package/PackageShopParts.h"
 #include "content/package/VoucherSelectPeriodPopup.h"
 #include "core/GameData.h"
 #include "protocol/ItemShopCommands.h"
@@ -43,9 +44,8 @@ void VoucherPackageBaseList::Awake() {
   widgets::EventDelegate::Set(ReceiveBtnObj->onClick, [this] { OnReceive(); });
   widgets::EventDelegate::Set(selectBuyType->onClick, [this] { OnSelectBuyType(); });
   widgets::EventDelegate::Set(detailButton->onClick, [this] { OnDetailInfo(); });
-  // The day's receipt is refused by a disabled button, so it needs a collider to disable.
-  if (!ReceiveBtnObj->GetObject().GetComponent<widgets::BoxCollider>())
-    ReceiveBtnObj->GetObject().AddComponent<widgets::BoxCollider>();
+  // The day's receipt is refused by a disabled button.
+  EnsureButtonCollider(ReceiveBtnObj->GetObject());
 }
 
 void VoucherPackageBaseList::KeepDisplay(const cVoucherCashPackageDisplay& display) {
