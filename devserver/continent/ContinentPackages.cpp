@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rules/package/CashPackageGrant.h"
+#include "rules/package/PackageRows.h"
 #include "rules/package/VoucherRules.h"
 #include "tables/DataTables.h"
 #include "tables/groups/CashPackageTable.h"
@@ -87,7 +88,8 @@ void ContinentPackages::TurnVoucherDays(int64_t now) {
 
 std::optional<base::Json> ContinentPackages::Reply(
     CommandID cmd, const base::Json& request, int64_t now,
-    const std::function<void(uint16_t, int64_t)>& items) {
+    const std::function<void(uint16_t, int64_t)>& items, int castleLevel) {
+  if (cmd == CommandID::TakeGrowthCashPackageReward) return TakeGrowth(request, castleLevel, items);
   if (cmd == CommandID::TakeVoucherCashPackageReward) {
     TurnVoucherDays(now);
     return TakeVoucher(request, now, items);
@@ -124,6 +126,31 @@ std::optional<base::Json> ContinentPackages::TakeVoucher(
   } else {
     it->second = UtcDay(now);
   }
+  return base::Json{{"Error", "EC_None"}};
+}
+
+std::optional<base::Json> ContinentPackages::TakeGrowth(
+    const base::Json& request, int castleLevel,
+    const std::function<void(uint16_t, int64_t)>& items) {
+  if (!tables_) return Refused("EC_InvalidParam");
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  const int type = request.value("GrowthCashPackageType", -1);
+  const int level = request.value("TownLevel", -1);
+  base::Json* state = EntryOf(growth_["StateList"], "GrowthCashPackageType", type);
+  if (!state) return Refused("EC_InvalidParam");  // not bought
+  auto& taken = (*state)["TownLevelRewardList"];
+  if (!taken.is_array()) taken = base::Json::array();
+  if (std::find(taken.begin(), taken.end(), base::Json(level)) != taken.end())
+    return Refused("EC_NoNeedAction");
+  if (level > castleLevel) return Refused("EC_NeedBuildingPrerequisite");
+  bool any = false;
+  for (const auto& r : datatables::CashPackageTable()->GrowthCashPackageTownLevelReward) {
+    if (static_cast<int>(r.GrowthCashPackageType) != type || r.TownLevel != level) continue;
+    if (items) items(static_cast<uint16_t>(r.ItemType), r.Amount);
+    any = true;
+  }
+  if (!any) return Refused("EC_InvalidParam");
+  taken.push_back(level);
   return base::Json{{"Error", "EC_None"}};
 }
 
@@ -234,9 +261,24 @@ std::string ContinentPackages::Buy(int group, int type, int maxBuy) {
       }
       return kRefused;
     }
-    case 6:
-      CountBuy(group_, "GroupCashPackageGroupType", type);
+    case 6: {
+      // Buys count per group, up to the group's limit for the period.
+      if (!tables_) return kRefused;
+      datatables::DataTables::ThreadStore::Use use(tables_->store);
+      const auto t = datatables::CashPackageTable();
+      const auto* package =
+          rules::GameUtils::package_rows::FirstOfType(t->GroupCashPackage,
+              &nDataTables::cGroupCashPackage::GroupCashPackageType, type);
+      if (!package) return kRefused;
+      const int groupType = static_cast<int>(package->GroupCashPackageGroupType);
+      const auto* row = rules::GameUtils::package_rows::FirstOfType(
+          t->GroupCashPackageGroup, &nDataTables::cGroupCashPackageGroup::GroupCashPackageGroupType,
+          groupType);
+      const base::Json* state = EntryOf(group_, "GroupCashPackageGroupType", groupType);
+      if (!row || (state && state->value("BuyCnt", 0) >= row->MaxBuyCount)) return kRefused;
+      CountBuy(group_, "GroupCashPackageGroupType", groupType);
       return {};
+    }
     default:
       // Vouchers are sold with the voucher packages.
       return kRefused;

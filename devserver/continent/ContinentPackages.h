@@ -17,7 +17,8 @@
 //   std::string refused = packages.Buy(2, 1, /*maxBuy*/ 1);             // "" when granted
 //
 // A normal or gold offer limited to `maxBuy` buys, or an action offer with no buy left, refuses with
-// EC_CashPackageBuyConditionFail and changes nothing; an action offer bought out leaves.
+// EC_CashPackageBuyConditionFail and changes nothing; an action offer bought out leaves; a group counts its buys per group, up to the group's
+// `MaxBuyCount`.
 // Not thread-safe: the server plays it on its I/O thread.
 #pragma once
 
@@ -41,10 +42,12 @@ class ContinentPackages {
   std::string Load(const base::Json& packages);
 
   std::optional<base::Json> Reply(packet_client2continent::CommandID cmd) const;
-  // The same, for the commands that change the lord's state: the voucher's day reward (325)
-  // goes into `items` (the lord's inventory's grant). `now` is the server time.
+  // The same, for the commands that change the lord's state: the voucher's day reward (325) and
+  // a growth package's level reward (327, refused above `castleLevel`, taken twice or not bought)
+  // go into `items` (the lord's inventory's grant). `now` is the server time.
   std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,
-                                  int64_t now, const std::function<void(uint16_t, int64_t)>& items);
+                                  int64_t now, const std::function<void(uint16_t, int64_t)>& items,
+                                  int castleLevel = 0);
 
   // One purchase of a package of `group` (CashSalesGroupType) and `type`; `maxBuy` is the
   // sheet's buy limit of a limited normal package, 0 for none. The error's name, or empty.
@@ -68,6 +71,8 @@ class ContinentPackages {
   struct Tables;
   std::shared_ptr<Tables> tables_;
   void TurnVoucherDays(int64_t now);
+  std::optional<base::Json> TakeGrowth(const base::Json& request, int castleLevel,
+                                       const std::function<void(uint16_t, int64_t)>& items);
   std::optional<base::Json> TakeVoucher(const base::Json& request, int64_t now,
                                         const std::function<void(uint16_t, int64_t)>& items);
 };

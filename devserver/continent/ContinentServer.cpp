@@ -529,9 +529,12 @@ struct ContinentServer::Impl {
       played = s.play->artifacts->Reply(row->id, request, LordWallet(s), Now(), CastleLevel(s));
     if (!played && s.play->packages) {
       auto* items = s.play->items.get();
-      played = s.play->packages->Reply(row->id, request, Now(), [items](uint16_t type, int64_t n) {
-        if (items) items->Grant(type, n);
-      });
+      played = s.play->packages->Reply(
+          row->id, request, Now(),
+          [items](uint16_t type, int64_t n) {
+            if (items) items->Grant(type, n);
+          },
+          row->id == CommandID::TakeGrowthCashPackageReward ? CastleLevel(s) : 0);
     }
     if (!played && s.play->newbie && !error)
       played = s.play->newbie->Reply(row->id, request, s.play->items.get());

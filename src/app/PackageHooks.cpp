@@ -2,6 +2,8 @@
 
 #include "content/package/CashPackageResultUI.h"
 #include "content/package/GoldShopScreens.h"
+#include "content/package/GroupPackageRows.h"
+#include "content/package/GrowthPackageRows.h"
 #include "content/package/LimitPackageShopUI.h"
 #include "content/package/LimitedPackageUI.h"
 #include "content/package/RepresentativePackageUI.h"
@@ -77,6 +79,14 @@ void InstallPackageHooks() {
         if (!view) view = row.AddComponent<content::NormalCashPackageProduct>();
         view->SetData(data, static_cast<content::NormalCashPackageUIType>(uiType));
       };
+  content::GetPackageRowHooks().goldShopSmall = [](engine::Object& row,
+                                                   const G::cDisplayNormalPackageData& data) {
+    auto* view = row.GetComponent<content::GoldShopPackageSmallList>();
+    if (!view) view = row.AddComponent<content::GoldShopPackageSmallList>();
+    view->SetInfo(data);
+  };
+  content::GetPackageShopRowHooks().groupGroup = &content::SetGroupPackageBlock;
+  content::GetPackageShopRowHooks().growthProduct = &content::SetGrowthPackageRow;
   routine::GetCashPackageHooks().openResult = [](const routine::CashPackageHooks::Result& r) {
     if (!ui::UIManager::HasInstance()) return;
     if (auto* popup = ui::UIManager::instance()->MakePopup<content::CashPackageResultUI>(
@@ -106,6 +116,9 @@ void UninstallPackageHooks() {
   routine::GetCashPackageHooks().setLimitShopTab = nullptr;
   routine::GetCashPackageHooks().setGoldShopTab = nullptr;
   content::GetPackageRowHooks().normalProduct = nullptr;
+  content::GetPackageRowHooks().goldShopSmall = nullptr;
+  content::GetPackageShopRowHooks().groupGroup = nullptr;
+  content::GetPackageShopRowHooks().growthProduct = nullptr;
 }
 
 }  // namespace app

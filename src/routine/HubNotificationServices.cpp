@@ -2,8 +2,11 @@
 // forwarded to the hub singleton. A follow-up request goes out typed and its reply lands in the
 // holder the handler reads next; requests of families that have not joined the hub yet only
 // leave a debug line, and their `applied` step never runs.
+#include <algorithm>
+#include <any>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -12,6 +15,7 @@
 #include "core/Debug.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
+#include "protocol/QuestEventRecords.h"
 #include "core/GameNotification.h"
 #include "core/MailInfo.h"
 #include "core/MyTownInfo.h"
@@ -475,8 +479,25 @@ bool ChangedFlag(GameRoutine& hub, core::services::NotificationHub& self, uint64
     return true;
   }
   if (flags == Bit(ChangeDataFlag::CDF_NewActionCashPackage)) {
-    // The new package's popup waits for the hub's own route of the package states.
-    self.Request(HubRequest::ReqGetActionCashPackageStateInfo);
+    // The first offer not known before opens the large popup on it, behind what must not be
+    // covered.
+    std::vector<std::optional<std::string>> known;
+    if (const auto& list = core::GameData::lordActionCashPackageStateList)
+      for (const auto& s : *list) known.push_back(s.ScheduleUUID);
+    self.Request(HubRequest::ReqGetActionCashPackageStateInfo, [known] {
+      const auto& list = core::GameData::lordActionCashPackageStateList;
+      if (!list) return;
+      for (const auto& s : *list) {
+        if (std::find(known.begin(), known.end(), s.ScheduleUUID) != known.end()) continue;
+        constexpr auto kLimitedPackage = static_cast<core::services::HubPopup>(347);
+        if (auto* ui = core::services::Get<core::services::HubPopups>())
+          ui->QueuePopupWithArgs(
+              kLimitedPackage,
+              {std::any(static_cast<int>(nDataTables::CashSalesGroupType::CSGT_ActionCashPackage)),
+               std::any(static_cast<int>(s.ActionCashPackageType))});
+        return;
+      }
+    });
     return true;
   }
   if (flags == Bit(ChangeDataFlag::CDF_WorldTreasureInfo)) {

@@ -35,6 +35,8 @@ class PackageShopTest : public ui::testing::UITest {
     shipped_.emplace();
     content::RegisterCashPackageScreens();
     cash_ = std::make_shared<cCashPackageTable>(*datatables::CashPackageTable());
+    // The group tab of the shipped sample stays out of the tab strips below.
+    for (auto& g : cash_->GroupCashPackageGroup) g.Available = 0;
     datatables::Install(cash_);
     core::GameData::LimitCashPackageList = std::make_shared<pc::RspGetLimitCashPackageList_data>();
     core::GameData::lordActionCashPackageStateList =
@@ -199,7 +201,7 @@ TEST_F(PackageShopTest, GroupPackageBoughtOutLeavesTheShop) {
   EXPECT_EQ(Tabs(*shop), (std::vector<std::string>{"Today's packs*"}));
   pc::LordGroupCashPackageState bought;
   bought.GroupCashPackageGroupType = 1;
-  bought.BuyCnt = 1;  // the group's MaxBuyCount
+  bought.BuyCnt = cash_->GroupCashPackageGroup.front().MaxBuyCount;
   Limit().GroupCashPackageStateList = std::vector<pc::LordGroupCashPackageState>{bought};
   shop->GetObject()
       .GetComponent<content::LimitPackageShopObserver>()

@@ -5,10 +5,14 @@
 #include <limits>
 
 #include "content/package/AllianceGiftBoxDetailUI.h"
+#include "content/package/PackageShopParts.h"
+#include "content/package/VoucherPackageDetails.h"
+#include "content/package/PackageDetailInfoUI.h"
 #include "content/package/CashPackageResultUI.h"
 #include "content/package/VoucherBuffUI.h"
 #include "content/package/VoucherSelectPeriodPopup.h"
 #include "core/GameData.h"
+#include "core/services/Transport.h"
 #include "protocol/ItemShopCommands.h"
 #include "rules/package/VoucherRules.h"
 #include "support/RoutineFakes.h"
@@ -163,6 +167,10 @@ TEST_F(VoucherScreensTest, BoughtOfferMovesToTheNextForThePlaceThenCloses) {
 
 TEST_F(VoucherScreensTest, BundlePeriodsOpenByTheirCountAndCloseWhenNoneIsOnSale) {
   // Group 10 sold in three periods (a bundle), group 11 in two; the shipped constant is 2.
+  std::erase_if(cash_->VoucherCashPackage, [](const cVoucherCashPackage& v) {
+    const int t = static_cast<int>(v.VoucherCashPackageType);
+    return t >= 5 && t <= 7;
+  });
   for (int type : {7, 5, 6}) {
     cVoucherCashPackage v;
     v.VoucherCashPackageType = VoucherCashPackageType(type);
@@ -229,6 +237,54 @@ TEST_F(VoucherScreensTest, GiftBoxListsItsFixedRewardTimesTheBoxCount) {
   gift.ItemType = 901;
   popup->SetInfo(gift);
   EXPECT_TRUE(popup->rewardList.empty());
+}
+
+// A voucher paying other rewards each day: a block per day, a button up to today's (taken
+// before, missed, today's to take); the detail closes once the voucher is neither on sale nor
+// running.
+TEST_F(VoucherScreensTest, DayByDayVoucherDetailOffersOnlyTodaysReward) {
+  constexpr int64_t kDetailDay = 86'400'000'000'000;
+  const auto* transport = core::services::Get<core::services::Transport>();
+  const int64_t now = transport ? transport->CurServerTime() : 0;
+  Voucher(40, 40, {});
+  cash_->VoucherCashPackage.back().RewardDayCount = 5;
+  for (int day : {1, 2, 3, 5}) {
+    cVoucherCashPackageVariousReward_Item r;
+    r.VoucherCashPackageGroupType = VoucherCashPackageGroupType(40);
+    r.ItemType = ItemType(100 + day);
+    r.Amount = day;
+    r.RewardDay = day;
+    cash_->VoucherCashPackageVariousReward_Item.push_back(r);
+  }
+  pc::LordVoucherCashPackageState state;
+  state.VoucherCashPackageType = 40;
+  state.BuyTime = now - 2 * kDetailDay;  // day 3 today
+  state.TakeHistory = std::vector<int32_t>{1};
+  state.ExpireTime = kVoucherForever;
+  core::GameData::LimitCashPackageList->VoucherCashPackageStateList =
+      std::vector<pc::LordVoucherCashPackageState>{state};
+  auto* d = ui_->MakePopup<content::PackageDetailInfoUI>(ui::PopupType::PackageDetailInfo);
+  ASSERT_NE(d, nullptr);
+  cVoucherCashPackageDisplay display = cash_->VoucherCashPackageDisplay.back();
+  display.DeteilInfoPrefabName = "VoucherChangePackageDetail";
+  d->SetData(state, display);
+  Frames(1);
+  auto* body = d->detailGroupObj->GetComponent<content::VoucherBasePackageDetailInfoGroup>();
+  std::vector<std::string> shown;
+  for (engine::Object* o : body->table->GetObject().Children()) {
+    if (auto* g = o->GetComponent<content::VoucherPackageListGroup>())
+      shown.push_back(g->numLabel->Text() + " " +
+                      std::to_string(g->grid->GetObject().Children().size()));
+    else if (auto* b = o->GetComponent<content::PackageReceiveButton>())
+      shown.push_back(b->label->Text() + (b->button->IsEnabled() ? "" : " (off)"));
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"Day 1 1", "Received (off)", "Day 2 1", "Missed (off)",
+                                             "Day 3 1", "Receive", "Day 4 0", "Day 5 1"}));
+  // Finished and off sale: nothing left to show.
+  core::GameData::LimitCashPackageList->VoucherCashPackageStateList->front().IsEnd = true;
+  body->OnGetVoucherCashPackageInfo();
+  Frames(1);
+  EXPECT_EQ(ui_->GetPopupObj(ui::PopupType::PackageDetailInfo), nullptr);
 }
 
 }  // namespace

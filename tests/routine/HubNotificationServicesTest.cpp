@@ -2,6 +2,10 @@
 // the holders, the families that only log, and the observer events.
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "protocol/ItemShopCommands.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -288,6 +292,43 @@ TEST_F(HubNotificationTest, AHolyWaterGainShowsOnlyWhenTheAmountGrew) {
     rsp->CurrentHolyWater = now;
     svc_.net.Reply(0, rsp);
     EXPECT_EQ(svc_.popups.Count("notify:"), now > 5 ? 1 : 0);
+  }
+}
+
+// A new action offer opens the large limited-package popup on the first offer not known
+// before; a list of known offers opens nothing.
+TEST_F(HubNotificationTest, ANewActionOfferOpensTheLimitedPopupOnIt) {
+  using nDataTables::ChangeDataFlag;
+  auto state = [](const char* uuid, uint16_t type) {
+    pc::LordActionCashPackageState s;
+    s.ScheduleUUID = uuid;
+    s.ActionCashPackageType = type;
+    s.RemainBuyCnt = 1;
+    s.ExpireTime = std::numeric_limits<int64_t>::max() / 2;
+    return s;
+  };
+  core::GameData::lordActionCashPackageStateList =
+      std::make_shared<std::vector<pc::LordActionCashPackageState>>(
+          std::vector<pc::LordActionCashPackageState>{state("a-1", 1)});
+  for (bool fresh : {true, false}) {
+    SCOPED_TRACE(fresh ? "a new offer" : "known offers");
+    svc_.net.sent.clear();
+    svc_.popups.events.clear();
+    pc::NotiUpdateChangedFlags_data flags;
+    flags.Flags = uint64_t{1} << static_cast<int>(ChangeDataFlag::CDF_NewActionCashPackage);
+    Noti()->HandOver(pc::NotiID::UpdateChangedFlags, PushedRecordOf(flags));
+    ASSERT_EQ(svc_.net.sent.size(), 1u);
+    EXPECT_EQ(svc_.net.sent[0].command, CommandID::GetActionCashPackageStateInfo);
+    auto rsp = std::make_shared<pc::RspGetActionCashPackageStateInfo_data>();
+    rsp->StateList = std::vector<pc::LordActionCashPackageState>{state("a-1", 1)};
+    if (fresh) rsp->StateList->push_back(state("a-2", 2));
+    svc_.net.Reply(0, rsp);
+    EXPECT_EQ(svc_.popups.Count("popup:347"), fresh ? 1 : 0);
+    if (fresh) {
+      ASSERT_EQ(svc_.popups.popupArgs.size(), 2u);
+      EXPECT_EQ(std::any_cast<int>(svc_.popups.popupArgs[0]), 5);
+      EXPECT_EQ(std::any_cast<int>(svc_.popups.popupArgs[1]), 2);
+    }
   }
 }
 

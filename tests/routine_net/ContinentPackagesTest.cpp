@@ -65,3 +65,46 @@ TEST(ContinentPackagesTest, AVoucherPaysOncePerUtcDayUntilItsLastDay) {
 }
 
 }  // namespace
+
+// Growth level rewards: refused for a package not bought, a level above the castle or taken;
+// a level pays all its rows once and shows taken in the growth list.
+TEST(ContinentPackagesTest, AGrowthLevelPaysOnceAtTheCastlesLevel) {
+  test::ShippedData shipped;
+  ContinentPackages p;
+  ASSERT_EQ(p.Load(base::Json::parse(R"({"growth": {"StateList": [
+      {"GrowthCashPackageType": 1, "TownLevelRewardList": [1]}]}})")),
+            "");
+  std::map<uint16_t, int64_t> got;
+  auto take = [&](int type, int level, int castle) {
+    const auto reply = p.Reply(CommandID::TakeGrowthCashPackageReward,
+                               base::Json{{"GrowthCashPackageType", type}, {"TownLevel", level}},
+                               kPkgNow, [&](uint16_t item, int64_t n) { got[item] += n; }, castle);
+    return reply ? reply->value("Error", std::string()) : "no reply";
+  };
+  EXPECT_EQ(take(2, 1, 30), "EC_InvalidParam");              // not bought
+  EXPECT_EQ(take(1, 5, 3), "EC_NeedBuildingPrerequisite");   // above the castle
+  EXPECT_EQ(take(1, 1, 3), "EC_NoNeedAction");               // taken before
+  EXPECT_TRUE(got.empty());
+  // Level 3: wood for the cell and stamina for the detail only, both paid.
+  EXPECT_EQ(take(1, 3, 3), "EC_None");
+  EXPECT_EQ(got.size(), 2u);
+  EXPECT_EQ(take(1, 3, 3), "EC_NoNeedAction");
+  const auto list = (*p.Reply(CommandID::GetGrowthCashPackageInfo))["StateList"].at(0);
+  EXPECT_EQ(list["TownLevelRewardList"], base::Json::parse("[1, 3]"));
+}
+
+// Group buys count per group, whichever package of it was bought, up to the group's limit.
+TEST(ContinentPackagesTest, GroupBuysCountPerGroupUpToItsLimit) {
+  test::ShippedData shipped;
+  ContinentPackages p;
+  ASSERT_EQ(p.Load(base::Json::parse(R"({"group": [
+      {"GroupCashPackageGroupType": 1, "BuyCnt": 1}]})")),
+            "");
+  constexpr int kGroupSales = 6;
+  EXPECT_EQ(p.Buy(kGroupSales, 3, 0), "");  // the unique package of the day's group
+  EXPECT_EQ(p.Buy(kGroupSales, 2, 0), "");
+  EXPECT_EQ(p.Buy(kGroupSales, 1, 0), "EC_CashPackageBuyConditionFail");  // three of three
+  EXPECT_EQ(p.Buy(kGroupSales, 9, 0), "EC_CashPackageBuyConditionFail");  // no such package
+  const auto states = (*p.Reply(CommandID::GetGroupCashPackageStateList))["StateList"];
+  EXPECT_EQ(states, base::Json::parse(R"([{"GroupCashPackageGroupType": 1, "BuyCnt": 3}])"));
+}

@@ -1,6 +1,7 @@
 #include "content/package/AllianceGiftBoxDetailUI.h"
 
 #include "base/SaturatingCast.h"
+#include "content/package/PackageShopParts.h"
 #include "rules/item/ItemUtils.h"
 #include "rules/text/LocalText.h"
 #include "tables/groups/ItemTable.h"
@@ -36,8 +37,10 @@ void AllianceGiftBoxDetailUI::SetInfo(const pc::InvenItem& box) {
     engine::Object* o = GetEngine().Instantiate(*listObj, &table->GetObject());
     o->SetName(std::to_string(n++));
     o->SetActive(true);
+    EnsureRewardLineParts(*o, RewardLineKind::Item);
     auto* line = o->GetComponent<ui::CommonList>();
     if (!line) line = o->AddComponent<ui::CommonList>();
+    line->BindParts();
     line->SetInfoForItem(reward);
   }
   table->Reposition();

@@ -7,6 +7,7 @@
 
 #include "base/Format.h"
 #include "content/items/ItemSlot.h"
+#include "content/package/PackageDetailInfoUI.h"
 #include "core/GameData.h"
 #include "core/GameNotification.h"
 #include "core/MyTownInfo.h"
@@ -243,8 +244,7 @@ void NormalCashPackageProduct::OnClickNextBtn() {
 
 void NormalCashPackageProduct::OnClickDetailBtn() {
   if (UIType == NormalCashPackageUIType::Detail) return;
-  // The detail popup is the package shop's; it opens by type and reads the package there.
-  if (auto* m = GoldShopManager()) m->MakePopup(PopupType::PackageDetailInfo);
+  OpenNormalPackageDetail(PackageInfo, PackageData, DisplayData);
 }
 
 void NormalCashPackageProduct::OnClickPurchaseBtn() {

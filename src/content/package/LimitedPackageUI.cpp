@@ -132,6 +132,43 @@ void NormalPackageRow::SetData(const G::cDisplayNormalPackageData& data, int uiT
   }
 }
 
+// ---- Small normal row ----------------------------------------------------------------------
+
+void GoldShopPackageSmallList::Awake() {
+  LimitedPackageBaseList::Awake();
+  widgets::EventDelegate::Set(listButton->onClick, [this] { OnClickList(); });
+}
+
+void GoldShopPackageSmallList::SetInfo(const cNormalCashPackageDisplay& display,
+                                       const cNormalCashPackage& package,
+                                       const pc::NormalCashPackageInfo& packageInfo) {
+  PackageInfo = packageInfo;
+  DisplayData = display;
+  cashSalesGroupType = CashSalesGroupType::CSGT_NormalCashPackage;
+  startTime = package.NormalCashPackageSalesOder;
+  titleLabel->SetText(rules::LocalText("String_Name_CashPackage", display.PackageName));
+  newNoti->SetActive(false);
+  texture->mainTexture = G::GetPackageTexturePath(display.PackageTexture).path;
+  Update();
+}
+
+void GoldShopPackageSmallList::Update() {
+  if (!remainTimeLabel.Get()) return;
+  const int64_t left =
+      G::GetPackageDisplayEndTime(PackageInfo.EndTime, DisplayData.DisplayStandardTime_Day, Now());
+  remainTimeLabel->SetText(
+      rules::LocalText("String_UI_Package", 4, G::GetTimeTextUseNanoSec(left)));
+}
+
+void GoldShopPackageSmallList::OnClickList() {
+  if (!ui::UIManager::HasInstance()) return;
+  auto* ui = ui::UIManager::instance();
+  ui->ClosePopup(ui::PopupType::LimitedPackageSmall);
+  if (auto* p = ui->MakePopup<LimitedPackageUI>(ui::PopupType::LimitedPackage))
+    p->SetInfo(static_cast<int>(CashSalesGroupType::CSGT_NormalCashPackage),
+               PackageInfo.NormalCashPackageType);
+}
+
 // ---- Large action row ----------------------------------------------------------------------
 
 void LimitedActionPackageList::Awake() {

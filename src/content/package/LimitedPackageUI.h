@@ -59,6 +59,32 @@ class NormalPackageRow : public LimitedPackageBaseList {
   void SetData(const rules::GameUtils::cDisplayNormalPackageData& data, int uiType, bool small);
 };
 
+// A normal offer's short row in the small popup: its name, picture and the time left in its
+// display cycle; a tap opens the large popup on it.
+class GoldShopPackageSmallList : public LimitedPackageBaseList {
+ public:
+  widgets::Part<widgets::UILabel> titleLabel{this, "Title"};
+  widgets::Part<widgets::UILabel> remainTimeLabel{this, "RemainTime"};
+  widgets::Part<engine::Object> newNoti{this, "New"};
+  widgets::Part<widgets::UITexture> texture{this, "Texture"};
+  widgets::Part<widgets::UIButton> listButton{this, "Button"};
+
+  packet_client2continent::NormalCashPackageInfo PackageInfo;
+  nDataTables::cNormalCashPackageDisplay DisplayData;
+
+  void SetInfo(const nDataTables::cNormalCashPackageDisplay& display,
+               const nDataTables::cNormalCashPackage& package,
+               const packet_client2continent::NormalCashPackageInfo& packageInfo);
+  void SetInfo(const rules::GameUtils::cDisplayNormalPackageData& data) {
+    SetInfo(data.DisplayData, data.PackageData, data.PackageInfo);
+  }
+  void OnClickList();
+
+ protected:
+  void Awake() override;
+  void Update() override;
+};
+
 class LimitedActionPackageList : public LimitedPackageBaseList {
  public:
   widgets::Part<widgets::UILabel> titleLabel{this, "Title"};

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "content/package/GoldShopScreens.h"
+#include "content/package/GroupPackageRows.h"
+#include "content/package/GrowthPackageRows.h"
 #include "content/package/LimitedPackageUI.h"
+#include "content/package/VoucherPackageDetails.h"
 #include "content/package/PackageShopParts.h"
 #include "widgets/Layout.h"
 
@@ -21,16 +25,71 @@ void PackageDetailInfoUI::Start() {
   SetScrollPanelDepth();
 }
 
+template <class Body>
+Body* PackageDetailInfoUI::AddBody(const std::string& prefabName, bool goldShopFolder) {
+  if (detailGroupObj) return nullptr;  // one body per popup
+  auto* body =
+      AddPackageView<Body>(GetEngine(), prefabName, prefabRootObj.Get(), "Body", goldShopFolder);
+  body->GetObject().SetName("Body");
+  detailGroupObj = &body->GetObject();
+  return body;
+}
+
 void PackageDetailInfoUI::SetData(const packet_client2continent::LordActionCashPackageState& _Info,
                                   const nDataTables::cActionCashPackageDisplay& _Display) {
-  if (detailGroupObj) return;  // one body per popup
-  auto* body = AddPackageView<ActionPackageDetailInfoGroup>(
-      GetEngine(), _Display.DeteilInfoPrefabName, prefabRootObj.Get(), "Body");
-  body->GetObject().SetName("Body");
+  auto* body = AddBody<ActionPackageDetailInfoGroup>(_Display.DeteilInfoPrefabName);
+  if (!body) return;
   if (!body->GetObject().GetComponent<LimitedPackageObserver>())
     body->GetObject().AddComponent<LimitedPackageObserver>();
-  detailGroupObj = &body->GetObject();
   body->SetInfo(_Display, _Info);
+}
+
+void PackageDetailInfoUI::SetData(const packet_client2continent::NormalCashPackageInfo& _info,
+                                  const nDataTables::cNormalCashPackage& _packageData,
+                                  const nDataTables::cNormalCashPackageDisplay& _displayData) {
+  if (auto* body = AddBody<NormalCashPackageProduct>(_displayData.DeteilInfoPrefabName, true))
+    body->SetData(_info, _packageData, _displayData, NormalCashPackageUIType::Detail);
+}
+
+void OpenNormalPackageDetail(const packet_client2continent::NormalCashPackageInfo& info,
+                             const nDataTables::cNormalCashPackage& packageData,
+                             const nDataTables::cNormalCashPackageDisplay& displayData) {
+  if (!ui::UIManager::HasInstance()) return;
+  if (auto* d = ui::UIManager::instance()->MakePopup<PackageDetailInfoUI>(
+          ui::PopupType::PackageDetailInfo))
+    d->SetData(info, packageData, displayData);
+}
+
+void PackageDetailInfoUI::SetData(
+    const packet_client2continent::VoucherCashPackageScheduleInfo& _Info,
+    const nDataTables::cVoucherCashPackageDisplay& _Display) {
+  if (detailGroupObj) return;
+  auto* body = AddVoucherDetailBody(GetEngine(), _Display.DeteilInfoPrefabName, prefabRootObj.Get());
+  detailGroupObj = &body->GetObject();
+  body->SetInfo(_Info, _Display);
+}
+
+void PackageDetailInfoUI::SetData(const packet_client2continent::LordVoucherCashPackageState& _Info,
+                                  const nDataTables::cVoucherCashPackageDisplay& _Display) {
+  if (detailGroupObj) return;
+  auto* body = AddVoucherDetailBody(GetEngine(), _Display.DeteilInfoPrefabName, prefabRootObj.Get());
+  detailGroupObj = &body->GetObject();
+  body->SetInfo(_Info, _Display);
+}
+
+void PackageDetailInfoUI::SetData(const nDataTables::cGrowthCashPackage& data,
+                                  const nDataTables::cGrowthCashPackageDisplay& display) {
+  auto* body = AddBody<GrowthPackageDetailInfoGroup>(display.DeteilInfoPrefabName);
+  if (!body) return;
+  if (!body->GetObject().GetComponent<GrowthPackageObserver>())
+    body->GetObject().AddComponent<GrowthPackageObserver>();
+  body->SetInfo(data, display);
+}
+
+void PackageDetailInfoUI::SetData(const nDataTables::cGroupCashPackage& package,
+                                  const nDataTables::cGroupCashPackage_Display& display) {
+  if (auto* body = AddBody<GroupPackageDetailInfoGroup>(display.DeteilInfoPrefabName))
+    body->SetData(package, display);
 }
 
 void PackageDetailInfoUI::SetScrollPanelDepth() {

@@ -3,10 +3,15 @@
 //
 //   auto* d = ui->MakePopup<content::PackageDetailInfoUI>(ui::PopupType::PackageDetailInfo);
 //   d->SetData(state, display);          // an action offer: ActionPackageDetailInfoGroup
+//   d->SetData(info, row, display);      // a normal package: NormalCashPackageProduct
+//   d->SetData(growthRow, display);      // a growth package: GrowthPackageDetailInfoGroup
+//   d->SetData(groupRow, display);       // a group package: GroupPackageDetailInfoGroup
 //
 // Parts: Root (the body, named by its template), BackButton, CloseButton. Any completed purchase
 // closes it; the bodies may close it too.
 #pragma once
+
+#include <string>
 
 #include "core/GameNotification.h"
 #include "protocol/QuestEventRecords.h"
@@ -26,6 +31,17 @@ class PackageDetailInfoUI : public ui::PopupController {
 
   void SetData(const packet_client2continent::LordActionCashPackageState& _Info,
                const nDataTables::cActionCashPackageDisplay& _Display);
+  void SetData(const packet_client2continent::NormalCashPackageInfo& _info,
+               const nDataTables::cNormalCashPackage& _packageData,
+               const nDataTables::cNormalCashPackageDisplay& _displayData);
+  void SetData(const packet_client2continent::VoucherCashPackageScheduleInfo& _Info,
+               const nDataTables::cVoucherCashPackageDisplay& _Display);
+  void SetData(const packet_client2continent::LordVoucherCashPackageState& _Info,
+               const nDataTables::cVoucherCashPackageDisplay& _Display);
+  void SetData(const nDataTables::cGrowthCashPackage& data,
+               const nDataTables::cGrowthCashPackageDisplay& display);
+  void SetData(const nDataTables::cGroupCashPackage& package,
+               const nDataTables::cGroupCashPackage_Display& display);
   void SetScrollPanelDepth();
   void OnClickBackButton() override;
   void OnClickCloseButton();
@@ -33,7 +49,16 @@ class PackageDetailInfoUI : public ui::PopupController {
  protected:
   void Awake() override;
   void Start() override;
+
+ private:
+  template <class Body>
+  Body* AddBody(const std::string& prefabName, bool goldShopFolder = false);
 };
+
+// Opens the detail popup on a normal package (its rows and the representative popup).
+void OpenNormalPackageDetail(const packet_client2continent::NormalCashPackageInfo& info,
+                             const nDataTables::cNormalCashPackage& packageData,
+                             const nDataTables::cNormalCashPackageDisplay& displayData);
 
 class PackageDetailInfoObserver : public core::GameNotification {
  public:

@@ -1,5 +1,7 @@
 #include "content/package/PackageShopParts.h"
 
+#include <algorithm>
+
 #include <vector>
 
 #include "content/package/AllianceGiftBoxDetailUI.h"
@@ -22,6 +24,21 @@ std::string GetPackagePrefabPath(std::string_view name, bool goldShopFolder) {
       name.find("..") != std::string_view::npos)
     return {};
   return std::string(goldShopFolder ? "UI/GoldShop/" : "UI/Package/") + std::string(name);
+}
+
+packet_client2continent::InvenItem PackageRewardItem(nDataTables::ItemType type, int64_t count) {
+  packet_client2continent::InvenItem item;
+  item.ItemType = static_cast<uint16_t>(type);
+  item.ItemCount = count;
+  return item;
+}
+
+bool HoldsStep(const std::vector<int32_t>& steps, int step) {
+  return std::find(steps.begin(), steps.end(), step) != steps.end();
+}
+
+void EnsureButtonCollider(engine::Object& button) {
+  if (!button.GetComponent<widgets::BoxCollider>()) button.AddComponent<widgets::BoxCollider>();
 }
 
 void ClearChildren(engine::Engine& engine, engine::Object& parent) {

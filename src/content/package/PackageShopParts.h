@@ -11,6 +11,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/items/ItemSlot.h"
 #include "core/Delegates.h"
@@ -28,6 +29,14 @@ std::string GetPackagePrefabPath(std::string_view name, bool goldShopFolder = fa
 enum class RewardLineKind { Item, Resource, Buff };
 void EnsureRewardLineParts(engine::Object& line, RewardLineKind kind);
 
+// A reward of a package row as an item and its count.
+packet_client2continent::InvenItem PackageRewardItem(nDataTables::ItemType type, int64_t count);
+// Whether a list of taken levels or days holds one.
+bool HoldsStep(const std::vector<int32_t>& steps, int step);
+
+// A disabled button refuses taps only through its collider, which a bare row lacks.
+void EnsureButtonCollider(engine::Object& button);
+
 // Destroys the rows under `parent` (at the end of the frame).
 void ClearChildren(engine::Engine& engine, engine::Object& parent);
 
@@ -38,6 +47,13 @@ T* AddPackageView(engine::Engine& engine, std::string_view prefabName, engine::O
   return widgets::CreateView<T>(engine, GetPackagePrefabPath(prefabName, goldShopFolder), parent,
                                 std::move(name));
 }
+
+// A receive button with its label, one per reward step of a detail body.
+class PackageReceiveButton : public widgets::View {
+ public:
+  widgets::Part<widgets::UIButton> button{this, ""};
+  widgets::Part<widgets::UILabel> label{this, "Label"};
+};
 
 class PackageShopTab : public widgets::View {
  public:

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/package/PackageDetailInfoUI.h"
 #include "core/CashPackageHolders.h"
 #include "core/GameData.h"
 #include "protocol/ItemShopCommands.h"
@@ -45,6 +46,7 @@ void RepresentativePackageUI::Awake() {
   PopupController::Awake();
   SubItemObj->SetActive(false);
   widgets::EventDelegate::Set(PurchaseBtn->onClick, [this] { OnClickPurchaseBtn(); });
+  widgets::EventDelegate::Set(DetailBtn->onClick, [this] { OnClickDetailBtn(); });
   widgets::EventDelegate::Set(backButton->onClick, [this] { OnClickBackButton(); });
   if (!GetObject().GetComponent<RepresentativePackageObserver>())
     GetObject().AddComponent<RepresentativePackageObserver>();
@@ -104,6 +106,10 @@ void RepresentativePackageUI::Update() {
   if (text == shownTime_) return;  // the label changes once a second
   shownTime_ = text;
   ReaminTimeLabel->SetText(shownTime_);
+}
+
+void RepresentativePackageUI::OnClickDetailBtn() {
+  if (data_) OpenNormalPackageDetail(data_->PackageInfo, data_->PackageData, data_->DisplayData);
 }
 
 void RepresentativePackageUI::OnClickPurchaseBtn() {

@@ -35,10 +35,12 @@ class RepresentativePackageUI : public ui::PopupController {
   widgets::Part<widgets::UIGrid> grid{this, "Scroll/Grid"};
   widgets::Part<engine::Object> SubItemObj{this, "SubItemObj"};
   widgets::Part<widgets::UIButton> PurchaseBtn{this, "PurchaseButton"};
+  widgets::Part<widgets::UIButton> DetailBtn{this, "DetailButton"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
 
   void SetData(const core::RepresentativePackageDataGroup& _representativePackageData);
   void OnClickPurchaseBtn();
+  void OnClickDetailBtn();
   void OnClickBackButton() override;
   // The hub chose again: the new package, or close when none is left.
   void OnChangeRepresentativePackage();

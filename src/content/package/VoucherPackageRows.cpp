@@ -1,11 +1,12 @@
 #include "content/package/VoucherPackageRows.h"
 
-#include "content/package/VoucherSelectPeriodPopup.h"
-
 #include <algorithm>
 #include <vector>
 
 #include "base/Format.h"
+#include "content/package/PackageDetailInfoUI.h"
+#include "content/package/PackageShopParts.h"
+#include "content/package/VoucherSelectPeriodPopup.h"
 #include "core/GameData.h"
 #include "protocol/ItemShopCommands.h"
 #include "routine/HubAccess.h"
@@ -42,9 +43,9 @@ void VoucherPackageBaseList::Awake() {
   widgets::EventDelegate::Set(BuyBtnObj->onClick, [this] { OnBuy(); });
   widgets::EventDelegate::Set(ReceiveBtnObj->onClick, [this] { OnReceive(); });
   widgets::EventDelegate::Set(selectBuyType->onClick, [this] { OnSelectBuyType(); });
-  // The day's receipt is refused by a disabled button, so it needs a collider to disable.
-  if (!ReceiveBtnObj->GetObject().GetComponent<widgets::BoxCollider>())
-    ReceiveBtnObj->GetObject().AddComponent<widgets::BoxCollider>();
+  widgets::EventDelegate::Set(detailButton->onClick, [this] { OnDetailInfo(); });
+  // The day's receipt is refused by a disabled button.
+  EnsureButtonCollider(ReceiveBtnObj->GetObject());
 }
 
 void VoucherPackageBaseList::KeepDisplay(const cVoucherCashPackageDisplay& display) {
@@ -152,6 +153,18 @@ void VoucherPackageBaseList::OnReceive() {
 
 void VoucherPackageBaseList::OnSelectBuyType() {
   OpenVoucherSelectPeriod(voucherCashPackage.VoucherCashPackageGroupType);
+}
+
+void VoucherPackageBaseList::OnDetailInfo() {
+  if (!ui::UIManager::HasInstance()) return;
+  auto* d = ui::UIManager::instance()->MakePopup<PackageDetailInfoUI>(
+      ui::PopupType::PackageDetailInfo);
+  if (!d) return;
+  if (lordVoucherCashPackageState) {
+    d->SetData(*lordVoucherCashPackageState, voucherCashPackageDisplay);
+  } else if (voucherCashPackageScheduleInfo) {
+    d->SetData(*voucherCashPackageScheduleInfo, voucherCashPackageDisplay);
+  }
 }
 
 void VoucherFixPackageList::SetList() {

@@ -7,7 +7,7 @@
 //   row->SetInfo(schedule, *rules::GameUtils::VoucherCashPackageDisplayRow(type));
 //
 // Parts: Title, Gold (+Label), Sale (+Label), Explain (+Label), Info (+Label), Texture, BuyButton,
-// OldCost, CurCost, SelectBuyType, ReceiveButton (+Label), LimitLevel, GoldValueSmall,
+// OldCost, CurCost, SelectBuyType, DetailButton, ReceiveButton (+Label), LimitLevel, GoldValueSmall,
 // GoldValueBig (+Label); item cells Slots/0..2 with ItemCount; buff cells Buffs/0..2.
 #pragma once
 
@@ -56,6 +56,7 @@ class VoucherPackageBaseList : public widgets::View {
   widgets::Part<widgets::UILabel> oldCostLabel{this, "BuyButton/OldCost"};
   widgets::Part<widgets::UILabel> curCostLabel{this, "BuyButton/CurCost"};
   widgets::Part<widgets::UIButton> selectBuyType{this, "SelectBuyType"};
+  widgets::Part<widgets::UIButton> detailButton{this, "DetailButton"};
   widgets::Part<widgets::UIButton> ReceiveBtnObj{this, "ReceiveButton"};
   widgets::Part<widgets::UILabel> receiveLabel{this, "ReceiveButton/Label"};
   widgets::Part<widgets::UILabel> limitLevelLabel{this, "LimitLevel"};
@@ -74,6 +75,7 @@ class VoucherPackageBaseList : public widgets::View {
   void OnBuy();
   void OnReceive();
   void OnSelectBuyType();
+  void OnDetailInfo();
 
  protected:
   void Awake() override;
