@@ -79,6 +79,20 @@ int64_t Settle(base::Json& units, const std::map<int, int64_t>& left, base::Json
   return lostTotal;
 }
 
+// An Effect list as the body carries it: each effect type once, its values summed, in the
+// order of the ids (the order the mailbox sorts them in too).
+base::Json EffectsOf(const base::Json& effects) {
+  std::map<int, double> sum;
+  if (effects.is_array())
+    for (const auto& e : effects)
+      if (e.is_object() && e.value("EffectTypeID", 0) > 0)
+        sum[e.value("EffectTypeID", 0)] += e.value("EffectValue", 0.0);
+  base::Json out = base::Json::array();
+  for (const auto& [id, value] : sum)
+    if (value != 0) out.push_back(base::Json{{"EffectTypeID", id}, {"EffectValue", value}});
+  return out;
+}
+
 // KillUnitInfo list: what the other side lost, by its unit types.
 base::Json Kills(const base::Json& otherLost) {
   base::Json out = base::Json::array();
@@ -204,7 +218,8 @@ base::Json Judge::BoxRewards(int level) {
 }
 
 Outcome Judge::Fight(Kind kind, base::Json& body, const base::Json& attacker,
-                     const base::Json& defender) {
+                     const base::Json& defender, const base::Json& attackerEffects,
+                     const base::Json& defenderEffects) {
   datatables::DataTables::ThreadStore::Use use(tables_->store);
   Outcome o;
   base::Json atk = BattleUnits(attacker), def = BattleUnits(defender);
@@ -219,13 +234,16 @@ Outcome Judge::Fight(Kind kind, base::Json& body, const base::Json& attacker,
     body["AttackerTotalBattleInfo"]["Units"] = atk;
   }
   body["AttackerStartRandomIdx"] = atkIdx;
+  body["AttackerApplyEffect"] = EffectsOf(attackerEffects);
   if (monsterSide) {
     body["MonsterUnits"] = base::Json::array({base::Json{{"Units", def}}});
     body["MonsterStartRandomIdx"] = defIdx;
+    body["MonsterApplyEffect"] = EffectsOf(defenderEffects);
   } else {
     body["BattleType"] = kind == Kind::Town ? 2 : 1;
     body["DefenserTotalBattleInfo"]["Units"] = def;
     body["DefenserStartRandomIdx"] = defIdx;
+    body["DefenserApplyEffect"] = EffectsOf(defenderEffects);
   }
 
   battle::BattleLogicPlayer player;

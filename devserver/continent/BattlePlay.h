@@ -54,9 +54,11 @@ class Judge {
 
   // Plays the fight of `attacker` on `defender` into `body` (its unit lists, start indexes,
   // winner and kills). A Town or Field body names the defender's town level in
-  // "DefenserTownLv" before the call (the round count comes from it).
+  // "DefenserTownLv" before the call (the round count comes from it). The effects (Effect
+  // lists) are each side's lords' effects in force, written into the body for the replay too.
   Outcome Fight(Kind kind, base::Json& body, const base::Json& attacker,
-                const base::Json& defender);
+                const base::Json& defender, const base::Json& attackerEffects = base::Json(),
+                const base::Json& defenderEffects = base::Json());
   // A monster's troop from the Monster sheet (FieldObjType number, level); empty without a row.
   base::Json MonsterTroop(uint16_t foType, int level);
   // What a gathering march of `units` (UnitObj list) carries of resource `type` (StackableType

@@ -139,6 +139,13 @@ void ContinentWorld::ReadLord(LordState& l, const std::map<std::string, base::Js
     l.nickname = it->second["LordInfo"].value("Nickname", std::string());
   if (l.nickname.empty() && l.townInfo.is_object() && l.townInfo["TownInfo"].is_object())
     l.nickname = l.townInfo["TownInfo"].value("LordNickname", std::string());
+  // The effects the lord's own client is told of are the ones its fights are fought with.
+  if (auto it = lord.find("MyBuffEffectInfo"); it != lord.end() && it->second.is_object()) {
+    const base::Json info = it->second.value("BuffEffectInfo", base::Json::object());
+    for (const char* list : {"LordEffectList", "AllianceEffectList"})
+      if (info.is_object() && info.contains(list) && info[list].is_array())
+        for (const auto& e : info[list]) l.effects.push_back(e);
+  }
 }
 
 void ContinentWorld::AddLord(const std::string& lordID,
@@ -502,12 +509,11 @@ base::Json ContinentWorld::SupportIn(const std::string& lordID) const {
   base::Json list = base::Json::array();
   const LordState* host = StateOf(lordID);
   if (!host) return list;
-  for (const March& m : marches_)
-    if (m.job == Job::Support && m.state == kArrived && m.dst == host->town && m.lordID != lordID)
-      list.push_back(base::Json{{"MarchUUID", m.uuid},
-                                {"LordNickname", m.nickname},
-                                {"LordGreatmanType", 1},
-                                {"Units", m.units}});
+  for (const March* m : SupportersAt(*host))
+    list.push_back(base::Json{{"MarchUUID", m->uuid},
+                              {"LordNickname", m->nickname},
+                              {"LordGreatmanType", 1},
+                              {"Units", m->units}});
   return list;
 }
 
@@ -732,7 +738,13 @@ void ContinentWorld::Fought(March& m, int64_t when, Pushes& out) {
   if (!defender) return;
   // The defender: troops and resources lost, the sighting over, the report in their mailbox.
   As(defender->lordID);
-  AddUnits(outcome.defenderLost, -1);
+  // The supporters' copies, before the losses can send a wiped-out one home.
+  std::vector<std::string> supporters;
+  for (const March* s : SupportersAt(*defender))
+    if (s->mine && s->lordID != m.lordID &&
+        std::find(supporters.begin(), supporters.end(), s->lordID) == supporters.end())
+      supporters.push_back(s->lordID);
+  SettleTownSide(*me_, outcome.defenderLost, when, out);
   Merge(me_->wallet["RcsWallet"], outcome.plunder, -1);
   base::Json watching = base::Json::array();
   for (auto& w : me_->watched)
@@ -751,6 +763,17 @@ void ContinentWorld::Fought(March& m, int64_t when, Pushes& out) {
   const auto flag = [](nDataTables::ChangeDataFlag f) {
     return uint64_t{1} << static_cast<int>(f);
   };
+  // Each supporter fought on the town's side: the defence report is theirs too.
+  for (const std::string& lordID : supporters) {
+    LordState* supporter = StateOf(lordID);
+    if (!supporter || supporter->lordID != lordID) continue;
+    base::Json copy = theirs;
+    copy["ID"] = nextMail_++;
+    copy["UUID"] = "mail-report-" + m.uuid + "-support-" + lordID;
+    supporter->reports.insert(supporter->reports.begin(), copy);
+    Emit(out, lordID, NotiID::UpdateChangedFlags,
+         base::Json{{"Flags", flag(nDataTables::ChangeDataFlag::CDF_NewMail)}});
+  }
   Emit(out, defender->lordID, NotiID::UpdateChangedFlags,
        base::Json{{"Flags", flag(nDataTables::ChangeDataFlag::CDF_NewMail) |
                                 flag(nDataTables::ChangeDataFlag::CDF_ChangeResource)}});

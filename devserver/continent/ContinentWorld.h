@@ -142,6 +142,7 @@ class ContinentWorld {
     base::Json watchedMonsters = base::Json::array();  // MonsterMarchInfoFromWatchTower list
     base::Json reports = base::Json::array();          // battle report mails, newest first
     base::Json homeItems = base::Json::array();        // items come home, for TakeHomeItems
+    base::Json effects = base::Json::array();          // Effect list in force in the lord's fights
   };
   static void ReadLord(LordState& l, const std::map<std::string, base::Json>& lord);
   LordState* StateOf(const std::string& lordID);
@@ -251,6 +252,14 @@ class ContinentWorld {
   base::Json DefendingTroop(const base::Json* target, uint16_t foType) const;
   // The defender's troop of the fixture's "reportBody" (UnitObj list; empty without one).
   base::Json FixtureDefender() const;
+  // The other lords' troops stationed in `host`'s town, which fight beside its own.
+  std::vector<const March*> SupportersAt(const LordState& host) const;
+  // A town's whole defending side (its own troops and its supporters'), and the side's lords.
+  base::Json TownSide(const LordState& host) const;
+  base::Json TownSideLords(const LordState& host) const;
+  // Each part of a town's side keeps its share of what the side lost; a support march left
+  // with nobody turns home.
+  void SettleTownSide(LordState& host, const base::Json& lost, int64_t now, Pushes& out);
   // A gathering march arrives at its field: its load by the load rule within the field's amount
   // left (the fixture's "gatherAmount" for a field that names none, or a world without sheets).
   void LoadAt(March& m, const base::Json& field) const;
