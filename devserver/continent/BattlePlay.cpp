@@ -9,6 +9,7 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/MailBodyRecords.h"
 #include "rules/field/FieldCoordinates.h"
+#include "rules/field/RuinRewards.h"
 #include "rules/march/GatherLoad.h"
 #include "rules/march/MarchTime.h"
 #include "tables/DataTables.h"
@@ -214,6 +215,16 @@ base::Json Judge::BoxRewards(int level) {
     std::uniform_int_distribution<std::size_t> pick(0, list.size() - 1);
     add(list[pick(rng_)]);
   }
+  return out;
+}
+
+base::Json Judge::RuinRewards(int32_t startIdx, int64_t startTick, int64_t until,
+                              int castleLevel) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  base::Json out = base::Json::array();
+  for (const auto& item :
+       rules::GameUtils::RuinExploreRewards(startIdx, startTick, until, castleLevel))
+    out.push_back(base::Json{{"ItemType", item.ItemType}, {"ItemCount", item.ItemCount}});
   return out;
 }
 

@@ -76,6 +76,9 @@ class Judge {
   // What a treasure box of `level` gives ({"ItemType", "ItemCount"} entries): its fixed
   // rewards and one draw of each random reward list its box row names, as its popup lists them.
   base::Json BoxRewards(int level);
+  // What a ruin exploration from `startTick` with reward start `startIdx` found by `until`, at
+  // the lord's castle level ({"ItemType", "ItemCount"} entries): its popup's reward cycle.
+  base::Json RuinRewards(int32_t startIdx, int64_t startTick, int64_t until, int castleLevel);
   // Whether the built-in sheets are there to play by (a world run without them plays no fight).
   static bool HasSheets();
   // Seeds the start-index draws (tests).

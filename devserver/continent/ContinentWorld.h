@@ -143,6 +143,7 @@ class ContinentWorld {
     base::Json reports = base::Json::array();          // battle report mails, newest first
     base::Json homeItems = base::Json::array();        // items come home, for TakeHomeItems
     base::Json effects = base::Json::array();          // Effect list in force in the lord's fights
+    int castleLevel = 1;                               // by the scripted building list
   };
   static void ReadLord(LordState& l, const std::map<std::string, base::Json>& lord);
   LordState* StateOf(const std::string& lordID);
@@ -260,6 +261,8 @@ class ContinentWorld {
   // Each part of a town's side keeps its share of what the side lost; a support march left
   // with nobody turns home.
   void SettleTownSide(LordState& host, const base::Json& lost, int64_t now, Pushes& out);
+  // An exploring march's finds up to `until`, carried home, and their mail to its lord.
+  void Explored(March& m, int64_t until, Pushes& out);
   // A gathering march arrives at its field: its load by the load rule within the field's amount
   // left (the fixture's "gatherAmount" for a field that names none, or a world without sheets).
   void LoadAt(March& m, const base::Json& field) const;
