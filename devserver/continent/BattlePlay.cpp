@@ -13,6 +13,7 @@
 #include "rules/march/GatherLoad.h"
 #include "rules/march/MarchTime.h"
 #include "tables/DataTables.h"
+#include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/MonsterTable.h"
 #include "tables/groups/RewardTable.h"
 #include "tables/groups/TreasureBoxTable.h"
@@ -132,6 +133,27 @@ base::Json Judge::MonsterTroop(uint16_t foType, int level) {
   for (const auto& [type, count] : slots)
     if (static_cast<int>(type) > 0 && count > 0)
       out.push_back(base::Json{{"Type", static_cast<int>(type)}, {"Count", count}});
+  return out;
+}
+
+base::Json Judge::AllianceMonsterTroop(int level) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  base::Json out = base::Json::array();
+  if (const auto t = datatables::AllianceBuildingTable())
+    for (const auto& u : t->AllianceMonster_Unit)
+      if (u.AllianceMonsterLevel == level && static_cast<int>(u.UnitType) > 0 && u.UnitTypeCount > 0)
+        out.push_back(base::Json{{"Type", static_cast<int>(u.UnitType)}, {"Count", u.UnitTypeCount}});
+  return out;
+}
+
+base::Json Judge::AllianceMonsterEffects(int level) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  base::Json out = base::Json::array();
+  if (const auto t = datatables::AllianceBuildingTable())
+    for (const auto& e : t->AllianceMonster_Effect)
+      if (e.AllianceMonsterLevel == level)
+        out.push_back(base::Json{{"EffectTypeID", static_cast<int>(e.EffectTypeID)},
+                                 {"EffectValue", e.EffectValue}});
   return out;
 }
 

@@ -1157,6 +1157,11 @@ struct ContinentServer::Impl {
       const ContinentLords::Lord* lord = lords.FindLord(lordID);
       return lord ? lord->allianceUUID : std::string();
     };
+    world->allianceMonsterLevelAt = [this](const std::string& lordID,
+                                           const ContinentWorld::Pos& pos) {
+      std::lock_guard<std::mutex> lock(mutex);
+      return allianceWorld.SummonedMonsterLevel(lordID, pos);
+    };
     world->allianceMonsterBeaten = [this](const std::string& leaderID,
                                           const ContinentWorld::Pos& pos, int64_t when) {
       ContinentLords::Pushes pushes;

@@ -66,6 +66,9 @@ class ContinentWorld {
   // own world ends its summon.
   std::function<void(const std::string& leaderID, const Pos& pos, int64_t when)>
       allianceMonsterBeaten;
+  // The level of the monster the lord's alliance has summoned at `pos` (0: none), which a rally
+  // on it fights.
+  std::function<int(const std::string& lordID, const Pos& pos)> allianceMonsterLevelAt;
   bool Loaded() const { return loaded_; }
   // A lord's wallet as this world has it (Wallet record JSON); the owner's without a lord.
   const base::Json& Wallet(const std::string& lordID = {}) const;
@@ -253,6 +256,8 @@ class ContinentWorld {
   base::Json DefendingTroop(const base::Json* target, uint16_t foType) const;
   // The defender's troop of the fixture's "reportBody" (UnitObj list; empty without one).
   base::Json FixtureDefender() const;
+  // The level of the alliance monster a rally fights (its alliance's summon, else the map's).
+  int RallyMonsterLevel(const Rally& r) const;
   // The other lords' troops stationed in `host`'s town, which fight beside its own.
   std::vector<const March*> SupportersAt(const LordState& host) const;
   // A town's whole defending side (its own troops and its supporters'), and the side's lords.

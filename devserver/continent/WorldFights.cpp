@@ -212,6 +212,13 @@ const ContinentWorld::Outcome& ContinentWorld::RallyFight(const Rally& r) const 
              : r.foType == kFoTown                 ? Kind::Town
                                                    : Kind::Field;
     troop = DefendingTroop(target, r.foType);
+    // A summoned alliance monster fights with its level's troop and effects.
+    if (const int level = r.foType == kFightFoAllianceMonster ? RallyMonsterLevel(r) : 0;
+        level > 0 && battleplay::Judge::HasSheets())
+      if (base::Json units = Judge().AllianceMonsterTroop(level); !units.empty()) {
+        troop = std::move(units);
+        defenderEffects = Judge().AllianceMonsterEffects(level);
+      }
   }
   if (o.kind == Kind::Town || o.kind == Kind::Field) o.body["DefenserTownLv"] = TownLevelOf(target);
   battleplay::Outcome fought;
@@ -236,6 +243,13 @@ const ContinentWorld::Outcome& ContinentWorld::RallyFight(const Rally& r) const 
   const std::vector<base::Json> shares = SplitLeft(parts, o.attackerRemain);
   for (std::size_t i = 0; i < members.size(); ++i) rallyShares_[members[i]->uuid] = shares[i];
   return o;
+}
+
+int ContinentWorld::RallyMonsterLevel(const Rally& r) const {
+  if (allianceMonsterLevelAt)
+    if (const int level = allianceMonsterLevelAt(r.lordID, r.dst); level > 0) return level;
+  const base::Json* target = ObjectAt(r.dst);
+  return target ? target->value("AllianceMonsterLevel", 0) : 0;
 }
 
 std::vector<const ContinentWorld::March*> ContinentWorld::SupportersAt(
