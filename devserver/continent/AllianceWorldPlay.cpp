@@ -432,6 +432,19 @@ void AllianceWorldPlay::EndMonster(const std::string& uuid, base::Json& den, int
   FlagMembers(uuid, static_cast<int>(nDataTables::ChangeDataFlag::CDF_ChangeAllianceBuilding), out);
 }
 
+int AllianceWorldPlay::SummonedMonsterLevel(const std::string& lordID,
+                                            const std::vector<int32_t>& pos) {
+  const auto me = Find(lordID);
+  if (!loaded_ || !me || me->allianceUUID.empty()) return 0;
+  for (const base::Json& den : ListIn(State(me->allianceUUID).fieldObjects, "MonsterInfo")) {
+    if (!den.is_object() || WorldNumber(den, "StateType") != kMonsterSummoned) continue;
+    const base::Json at = den.value("Pos", base::Json());
+    if (at.is_array() && !at.empty() && at != base::Json(pos)) continue;
+    return static_cast<int>(WorldNumber(den, "AllianceMonsterLevel"));
+  }
+  return 0;
+}
+
 bool AllianceWorldPlay::MonsterBeaten(const std::string& lordID, const std::vector<int32_t>& pos,
                                       int64_t now, ContinentLords::Pushes& out) {
   const auto me = Find(lordID);

@@ -9,9 +9,11 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/MailBodyRecords.h"
 #include "rules/field/FieldCoordinates.h"
+#include "rules/field/RuinRewards.h"
 #include "rules/march/GatherLoad.h"
 #include "rules/march/MarchTime.h"
 #include "tables/DataTables.h"
+#include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/MonsterTable.h"
 #include "tables/groups/RewardTable.h"
 #include "tables/groups/TreasureBoxTable.h"
@@ -79,6 +81,20 @@ int64_t Settle(base::Json& units, const std::map<int, int64_t>& left, base::Json
   return lostTotal;
 }
 
+// An Effect list as the body carries it: each effect type once, its values summed, in the
+// order of the ids (the order the mailbox sorts them in too).
+base::Json EffectsOf(const base::Json& effects) {
+  std::map<int, double> sum;
+  if (effects.is_array())
+    for (const auto& e : effects)
+      if (e.is_object() && e.value("EffectTypeID", 0) > 0)
+        sum[e.value("EffectTypeID", 0)] += e.value("EffectValue", 0.0);
+  base::Json out = base::Json::array();
+  for (const auto& [id, value] : sum)
+    if (value != 0) out.push_back(base::Json{{"EffectTypeID", id}, {"EffectValue", value}});
+  return out;
+}
+
 // KillUnitInfo list: what the other side lost, by its unit types.
 base::Json Kills(const base::Json& otherLost) {
   base::Json out = base::Json::array();
@@ -117,6 +133,27 @@ base::Json Judge::MonsterTroop(uint16_t foType, int level) {
   for (const auto& [type, count] : slots)
     if (static_cast<int>(type) > 0 && count > 0)
       out.push_back(base::Json{{"Type", static_cast<int>(type)}, {"Count", count}});
+  return out;
+}
+
+base::Json Judge::AllianceMonsterTroop(int level) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  base::Json out = base::Json::array();
+  if (const auto t = datatables::AllianceBuildingTable())
+    for (const auto& u : t->AllianceMonster_Unit)
+      if (u.AllianceMonsterLevel == level && static_cast<int>(u.UnitType) > 0 && u.UnitTypeCount > 0)
+        out.push_back(base::Json{{"Type", static_cast<int>(u.UnitType)}, {"Count", u.UnitTypeCount}});
+  return out;
+}
+
+base::Json Judge::AllianceMonsterEffects(int level) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  base::Json out = base::Json::array();
+  if (const auto t = datatables::AllianceBuildingTable())
+    for (const auto& e : t->AllianceMonster_Effect)
+      if (e.AllianceMonsterLevel == level)
+        out.push_back(base::Json{{"EffectTypeID", static_cast<int>(e.EffectTypeID)},
+                                 {"EffectValue", e.EffectValue}});
   return out;
 }
 
@@ -203,8 +240,19 @@ base::Json Judge::BoxRewards(int level) {
   return out;
 }
 
+base::Json Judge::RuinRewards(int32_t startIdx, int64_t startTick, int64_t until,
+                              int castleLevel) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  base::Json out = base::Json::array();
+  for (const auto& item :
+       rules::GameUtils::RuinExploreRewards(startIdx, startTick, until, castleLevel))
+    out.push_back(base::Json{{"ItemType", item.ItemType}, {"ItemCount", item.ItemCount}});
+  return out;
+}
+
 Outcome Judge::Fight(Kind kind, base::Json& body, const base::Json& attacker,
-                     const base::Json& defender) {
+                     const base::Json& defender, const base::Json& attackerEffects,
+                     const base::Json& defenderEffects) {
   datatables::DataTables::ThreadStore::Use use(tables_->store);
   Outcome o;
   base::Json atk = BattleUnits(attacker), def = BattleUnits(defender);
@@ -219,13 +267,16 @@ Outcome Judge::Fight(Kind kind, base::Json& body, const base::Json& attacker,
     body["AttackerTotalBattleInfo"]["Units"] = atk;
   }
   body["AttackerStartRandomIdx"] = atkIdx;
+  body["AttackerApplyEffect"] = EffectsOf(attackerEffects);
   if (monsterSide) {
     body["MonsterUnits"] = base::Json::array({base::Json{{"Units", def}}});
     body["MonsterStartRandomIdx"] = defIdx;
+    body["MonsterApplyEffect"] = EffectsOf(defenderEffects);
   } else {
     body["BattleType"] = kind == Kind::Town ? 2 : 1;
     body["DefenserTotalBattleInfo"]["Units"] = def;
     body["DefenserStartRandomIdx"] = defIdx;
+    body["DefenserApplyEffect"] = EffectsOf(defenderEffects);
   }
 
   battle::BattleLogicPlayer player;

@@ -54,11 +54,17 @@ class Judge {
 
   // Plays the fight of `attacker` on `defender` into `body` (its unit lists, start indexes,
   // winner and kills). A Town or Field body names the defender's town level in
-  // "DefenserTownLv" before the call (the round count comes from it).
+  // "DefenserTownLv" before the call (the round count comes from it). The effects (Effect
+  // lists) are each side's lords' effects in force, written into the body for the replay too.
   Outcome Fight(Kind kind, base::Json& body, const base::Json& attacker,
-                const base::Json& defender);
+                const base::Json& defender, const base::Json& attackerEffects = base::Json(),
+                const base::Json& defenderEffects = base::Json());
   // A monster's troop from the Monster sheet (FieldObjType number, level); empty without a row.
   base::Json MonsterTroop(uint16_t foType, int level);
+  // A summoned alliance monster's troop and effects at its level, as its info popup lists them;
+  // empty without rows.
+  base::Json AllianceMonsterTroop(int level);
+  base::Json AllianceMonsterEffects(int level);
   // What a gathering march of `units` (UnitObj list) carries of resource `type` (StackableType
   // number) from a field with `farmable` left: the troop selection's load rule, without effects.
   int64_t GatherLoad(const base::Json& units, uint16_t type, int64_t farmable);
@@ -74,6 +80,9 @@ class Judge {
   // What a treasure box of `level` gives ({"ItemType", "ItemCount"} entries): its fixed
   // rewards and one draw of each random reward list its box row names, as its popup lists them.
   base::Json BoxRewards(int level);
+  // What a ruin exploration from `startTick` with reward start `startIdx` found by `until`, at
+  // the lord's castle level ({"ItemType", "ItemCount"} entries): its popup's reward cycle.
+  base::Json RuinRewards(int32_t startIdx, int64_t startTick, int64_t until, int castleLevel);
   // Whether the built-in sheets are there to play by (a world run without them plays no fight).
   static bool HasSheets();
   // Seeds the start-index draws (tests).

@@ -204,6 +204,7 @@ struct ContinentServer::Impl {
     std::unique_ptr<ContinentShops> shops;                  // when the fixture has shops
     std::unique_ptr<ContinentMarket> market;                // from the lord's first request
     std::optional<base::Json> medal;                        // the medal the lord equipped here
+    int32_t autoHuntsSpent = 0;                             // tickets the auto hunts took
     std::unique_ptr<ContinentTutorial> tutorial;            // from the lord's first request
     std::unique_ptr<ContinentConquest> conquest;            // when the fixture has a conquest
     std::unique_ptr<FountainPlay> fountain;                 // from the lord's first request
@@ -515,12 +516,17 @@ struct ContinentServer::Impl {
                                item.value("ItemCount", int64_t{0}));
       // A recall, speed-up or town move by item needs the item, which this lord's items hold.
       if (s.play->items) played = s.play->items->RefuseWithoutItem(row->id, request);
+      // Each auto hunt takes a ticket of the lord's.
+      if (!played && row->id == CommandID::SearchAndHuntMonster && AutoHuntTickets(s) < 1)
+        played = base::Json{{"Error", "EC_InsufficientItem"}};
       if (!played) {
         played = alliancePost.Around(
             lordID, row->id, request, *world, Now(),
             [&](const base::Json& r) { return world->Reply(lordID, row->id, r, Now()); });
         if (played && s.play->items && !played->contains("Error"))
           s.play->items->SpendItemOf(row->id, request);
+        if (played && row->id == CommandID::SearchAndHuntMonster && !played->contains("Error"))
+          ++s.play->autoHuntsSpent;
       }
     }
     // The map's towns show the alliance their lords are in now.
@@ -615,6 +621,9 @@ struct ContinentServer::Impl {
         lord["LordInfo"]["ActiveMedalInfo"] = *s.play->medal;
       if (s.play->vip) s.play->vip->Overlay(lord);
       GrowthOf(s).Overlay(lord);
+      if (s.play->autoHuntsSpent > 0 && lord.is_object() && lord.contains("LordInfo") &&
+          lord["LordInfo"].is_object())
+        lord["LordInfo"]["AutoHuntTicketCount"] = AutoHuntTickets(s);
       played = std::move(lord);
     }
     if (!error && palaceFixture &&
@@ -1159,7 +1168,8 @@ struct ContinentServer::Impl {
     }
     const LordEntry* owner = DefaultLord();
     for (CommandID cmd : {CommandID::MyTownInfo, CommandID::MyTroopInTown, CommandID::MyWalletInfo,
-                          CommandID::GetMyAllianceInfo, CommandID::MyLordInfo})
+                          CommandID::GetMyAllianceInfo, CommandID::MyLordInfo,
+                          CommandID::MyBuffEffectInfo, CommandID::MyBuildingInfo})
       if (auto reply = ScriptOf(cmd, {}, owner, true); reply && reply->is_object())
         town[std::string(base::EnumNameView(cmd))] = std::move(*reply);
     if (!fixture) return;
@@ -1180,7 +1190,8 @@ struct ContinentServer::Impl {
     for (const LordEntry* lord : others) {
       std::map<std::string, base::Json> state;
       for (CommandID cmd : {CommandID::MyTownInfo, CommandID::MyTroopInTown,
-                            CommandID::MyWalletInfo, CommandID::MyLordInfo})
+                            CommandID::MyWalletInfo, CommandID::MyLordInfo,
+                            CommandID::MyBuffEffectInfo, CommandID::MyBuildingInfo})
         if (auto reply = ScriptOf(cmd, {}, lord, true); reply && reply->is_object())
           state[std::string(base::EnumNameView(cmd))] = std::move(*reply);
       world->AddLord(lord->lordID, state);
@@ -1188,6 +1199,11 @@ struct ContinentServer::Impl {
     world->allianceOf = [this](const std::string& lordID) {
       const ContinentLords::Lord* lord = lords.FindLord(lordID);
       return lord ? lord->allianceUUID : std::string();
+    };
+    world->allianceMonsterLevelAt = [this](const std::string& lordID,
+                                           const ContinentWorld::Pos& pos) {
+      std::lock_guard<std::mutex> lock(mutex);
+      return allianceWorld.SummonedMonsterLevel(lordID, pos);
     };
     world->allianceMonsterBeaten = [this](const std::string& leaderID,
                                           const ContinentWorld::Pos& pos, int64_t when) {
@@ -1338,6 +1354,15 @@ struct ContinentServer::Impl {
         engine::log::Error("continent server: market refused: " + err);
     }
     return *s.play->market;
+  }
+
+  // The auto-hunt tickets the lord holds: the scripted count less those the hunts took.
+  int32_t AutoHuntTickets(Session& s) const {
+    const std::optional<base::Json> lord = ScriptOf(CommandID::MyLordInfo, {}, s.lord);
+    int32_t scripted = 0;
+    if (lord && lord->is_object() && lord->contains("LordInfo") && (*lord)["LordInfo"].is_object())
+      scripted = (*lord)["LordInfo"].value("AutoHuntTicketCount", 0);
+    return std::max(0, scripted - s.play->autoHuntsSpent);
   }
 
   // The level of the lord's castle as its building list names it (1 without one).

@@ -139,6 +139,16 @@ void ContinentWorld::ReadLord(LordState& l, const std::map<std::string, base::Js
     l.nickname = it->second["LordInfo"].value("Nickname", std::string());
   if (l.nickname.empty() && l.townInfo.is_object() && l.townInfo["TownInfo"].is_object())
     l.nickname = l.townInfo["TownInfo"].value("LordNickname", std::string());
+  if (auto it = lord.find("MyBuildingInfo"); it != lord.end() && it->second.is_object())
+    for (const auto& b : it->second.value("Buildings", base::Json::array()))
+      if (b.is_object() && b.value("Type", 0) == 1) l.castleLevel = b.value("Level", 1);  // BT_Castle
+  // The effects the lord's own client is told of are the ones its fights are fought with.
+  if (auto it = lord.find("MyBuffEffectInfo"); it != lord.end() && it->second.is_object()) {
+    const base::Json info = it->second.value("BuffEffectInfo", base::Json::object());
+    for (const char* list : {"LordEffectList", "AllianceEffectList"})
+      if (info.is_object() && info.contains(list) && info[list].is_array())
+        for (const auto& e : info[list]) l.effects.push_back(e);
+  }
 }
 
 void ContinentWorld::AddLord(const std::string& lordID,
@@ -502,12 +512,11 @@ base::Json ContinentWorld::SupportIn(const std::string& lordID) const {
   base::Json list = base::Json::array();
   const LordState* host = StateOf(lordID);
   if (!host) return list;
-  for (const March& m : marches_)
-    if (m.job == Job::Support && m.state == kArrived && m.dst == host->town && m.lordID != lordID)
-      list.push_back(base::Json{{"MarchUUID", m.uuid},
-                                {"LordNickname", m.nickname},
-                                {"LordGreatmanType", 1},
-                                {"Units", m.units}});
+  for (const March* m : SupportersAt(*host))
+    list.push_back(base::Json{{"MarchUUID", m->uuid},
+                              {"LordNickname", m->nickname},
+                              {"LordGreatmanType", 1},
+                              {"Units", m->units}});
   return list;
 }
 
@@ -608,6 +617,8 @@ void ContinentWorld::TurnHome(March& m, int64_t now, Pushes& out) {
                  line["CurrentPos"]["Pos"][1].get<double>()};
   }();
   if (m.state == kReturning) return;
+  // Called back while exploring: it brings what the rounds so far found.
+  if (m.job == Job::Explore && m.state == kArrived) Explored(m, now, out);
   // Moving out, it takes as long back as it has been out; staying, the way from its tile.
   const Pos tile{static_cast<int32_t>(std::floor(at[0])), static_cast<int32_t>(std::floor(at[1]))};
   const int64_t back = m.state == kMoving ? std::max<int64_t>(now - m.begin, kSec / 10)
@@ -732,7 +743,13 @@ void ContinentWorld::Fought(March& m, int64_t when, Pushes& out) {
   if (!defender) return;
   // The defender: troops and resources lost, the sighting over, the report in their mailbox.
   As(defender->lordID);
-  AddUnits(outcome.defenderLost, -1);
+  // The supporters' copies, before the losses can send a wiped-out one home.
+  std::vector<std::string> supporters;
+  for (const March* s : SupportersAt(*defender))
+    if (s->mine && s->lordID != m.lordID &&
+        std::find(supporters.begin(), supporters.end(), s->lordID) == supporters.end())
+      supporters.push_back(s->lordID);
+  SettleTownSide(*me_, outcome.defenderLost, when, out);
   Merge(me_->wallet["RcsWallet"], outcome.plunder, -1);
   base::Json watching = base::Json::array();
   for (auto& w : me_->watched)
@@ -751,6 +768,17 @@ void ContinentWorld::Fought(March& m, int64_t when, Pushes& out) {
   const auto flag = [](nDataTables::ChangeDataFlag f) {
     return uint64_t{1} << static_cast<int>(f);
   };
+  // Each supporter fought on the town's side: the defence report is theirs too.
+  for (const std::string& lordID : supporters) {
+    LordState* supporter = StateOf(lordID);
+    if (!supporter || supporter->lordID != lordID) continue;
+    base::Json copy = theirs;
+    copy["ID"] = nextMail_++;
+    copy["UUID"] = "mail-report-" + m.uuid + "-support-" + lordID;
+    supporter->reports.insert(supporter->reports.begin(), copy);
+    Emit(out, lordID, NotiID::UpdateChangedFlags,
+         base::Json{{"Flags", flag(nDataTables::ChangeDataFlag::CDF_NewMail)}});
+  }
   Emit(out, defender->lordID, NotiID::UpdateChangedFlags,
        base::Json{{"Flags", flag(nDataTables::ChangeDataFlag::CDF_NewMail) |
                                 flag(nDataTables::ChangeDataFlag::CDF_ChangeResource)}});
@@ -760,6 +788,30 @@ void ContinentWorld::Fought(March& m, int64_t when, Pushes& out) {
   defended["RemainUnits"] = me_->troops;
   Emit(out, defender->lordID, NotiID::FieldBattleResult, defended);
   As(m.lordID);
+}
+
+void ContinentWorld::Explored(March& m, int64_t until, Pushes& out) {
+  if (!m.mine || !battleplay::Judge::HasSheets()) return;
+  LordState* lord = StateOf(m.lordID);
+  if (!lord) return;
+  m.items = Judge().RuinRewards(m.ruinRewardStart, m.end, std::min(until, m.stayEnd),
+                                lord->castleLevel);
+  base::Json body{{"Pos", m.dst},
+                  {"ExploreStartTick", m.end},
+                  {"ExploreEndTick", until},
+                  {"GainItemList", m.items},
+                  {"InjuredUnits", base::Json::array()}};
+  base::Json mail = base::Json::object();
+  mail["ID"] = nextMail_++;
+  mail["UUID"] = "mail-ruin-" + m.uuid;
+  mail["SendTime"] = until;
+  mail["MailType"] = 18;  // MT_RuinsResult
+  mail["Body"] = body.dump();
+  mail["Category"] = 4;  // MCT_GatherReport; not sent
+  lord->reports.insert(lord->reports.begin(), mail);
+  Emit(out, m.lordID, NotiID::UpdateChangedFlags,
+       base::Json{{"Flags", uint64_t{1} << static_cast<int>(
+                                nDataTables::ChangeDataFlag::CDF_NewMail)}});
 }
 
 base::Json ContinentWorld::Staying() const {
@@ -1304,7 +1356,23 @@ void ContinentWorld::Start(int64_t now, Pushes& out) {
     std::string group;
     if (const base::Json* f = ObjectAt(m.dst, &group)) m.foType = f->value("Type", uint16_t{0});
     m.job = group == "FieldFarmObjs" ? Job::Gather : Job::Fight;
-    Send(std::move(m), now);
+    if (group == "FieldRuinsObjs") {
+      m.foType = kFoRuins;
+      m.purpose = kExplore;
+      m.job = Job::Explore;
+      m.exploreSeconds = ExploreSeconds(entry.value("exploreTime", uint16_t{1}));
+      m.ruinRewardStart = fieldcontent::RuinRewardStart(ruinRewardStarts_, explorations_++);
+    }
+    March& sent = Send(std::move(m), now);
+    // An exploration already under way at the start: "explored" seconds of it are behind.
+    if (sent.job == Job::Explore && entry.contains("explored")) {
+      const int64_t explored = std::clamp<int64_t>(entry.value("explored", int64_t{0}), 0,
+                                                   sent.exploreSeconds - 1);
+      sent.state = kArrived;
+      sent.end = now - explored * kSec;
+      sent.begin = sent.end - sent.way;
+      sent.stayEnd = sent.end + sent.exploreSeconds * kSec;
+    }
   }
   for (const auto& entry : othersAtStart_) {
     if (!entry.is_object()) continue;
@@ -1416,6 +1484,7 @@ void ContinentWorld::AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone
       fieldChanged();
     } else if (m.state == kArrived && m.stayEnd > 0 && now >= m.stayEnd && m.job != Job::Rally) {
       if (m.job == Job::Fight) Fought(m, m.stayEnd, out);
+      if (m.job == Job::Explore) Explored(m, m.stayEnd, out);
       if (m.job == Job::Gather) {
         bool farm = false;
         if (viewport_.contains("FieldFarmObjs") && viewport_["FieldFarmObjs"].is_array())

@@ -66,6 +66,9 @@ class ContinentWorld {
   // own world ends its summon.
   std::function<void(const std::string& leaderID, const Pos& pos, int64_t when)>
       allianceMonsterBeaten;
+  // The level of the monster the lord's alliance has summoned at `pos` (0: none), which a rally
+  // on it fights.
+  std::function<int(const std::string& lordID, const Pos& pos)> allianceMonsterLevelAt;
   bool Loaded() const { return loaded_; }
   // A lord's wallet as this world has it (Wallet record JSON); the owner's without a lord.
   const base::Json& Wallet(const std::string& lordID = {}) const;
@@ -142,6 +145,8 @@ class ContinentWorld {
     base::Json watchedMonsters = base::Json::array();  // MonsterMarchInfoFromWatchTower list
     base::Json reports = base::Json::array();          // battle report mails, newest first
     base::Json homeItems = base::Json::array();        // items come home, for TakeHomeItems
+    base::Json effects = base::Json::array();          // Effect list in force in the lord's fights
+    int castleLevel = 1;                               // by the scripted building list
   };
   static void ReadLord(LordState& l, const std::map<std::string, base::Json>& lord);
   LordState* StateOf(const std::string& lordID);
@@ -251,6 +256,18 @@ class ContinentWorld {
   base::Json DefendingTroop(const base::Json* target, uint16_t foType) const;
   // The defender's troop of the fixture's "reportBody" (UnitObj list; empty without one).
   base::Json FixtureDefender() const;
+  // The level of the alliance monster a rally fights (its alliance's summon, else the map's).
+  int RallyMonsterLevel(const Rally& r) const;
+  // The other lords' troops stationed in `host`'s town, which fight beside its own.
+  std::vector<const March*> SupportersAt(const LordState& host) const;
+  // A town's whole defending side (its own troops and its supporters'), and the side's lords.
+  base::Json TownSide(const LordState& host) const;
+  base::Json TownSideLords(const LordState& host) const;
+  // Each part of a town's side keeps its share of what the side lost; a support march left
+  // with nobody turns home.
+  void SettleTownSide(LordState& host, const base::Json& lost, int64_t now, Pushes& out);
+  // An exploring march's finds up to `until`, carried home, and their mail to its lord.
+  void Explored(March& m, int64_t until, Pushes& out);
   // A gathering march arrives at its field: its load by the load rule within the field's amount
   // left (the fixture's "gatherAmount" for a field that names none, or a world without sheets).
   void LoadAt(March& m, const base::Json& field) const;

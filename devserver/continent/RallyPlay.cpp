@@ -189,7 +189,7 @@ std::optional<base::Json> ContinentWorld::RallyMonsterMail(const March& m, int64
     body["Level"] = target ? target->value("Level", 1) : 1;
     body["WinRewardItems"] = base::Json::array();
   } else {
-    body["AllianceMonsterLevel"] = target ? target->value("AllianceMonsterLevel", 0) : 0;
+    body["AllianceMonsterLevel"] = RallyMonsterLevel(*r);
     if (outcome.attackerWins && m.uuid == r->leader && allianceMonsterBeaten)
       allianceMonsterBeaten(r->lordID, r->dst, when);
   }

@@ -10,6 +10,7 @@ namespace devserver {
 
 using namespace worldcodes;
 using battleplay::Kind;
+using packet_client2continent::NotiID;
 
 namespace {
 
@@ -46,6 +47,60 @@ int64_t CountOf(const base::Json& units, int type) {
   for (const auto& u : units)
     if (u.value("Type", 0) == type) n += u.value("Count", int64_t{0});
   return n;
+}
+
+// Each part of a side (UnitObj lists) keeps its share of what is left of the side (`left`) by
+// unit type: the floors first, then one more each, in part order, until the side's figure is
+// reached. Parts left with nothing are empty lists.
+std::vector<base::Json> SplitLeft(const std::vector<base::Json>& parts, const base::Json& left) {
+  base::Json all = base::Json::array();
+  for (const auto& p : parts)
+    for (const auto& u : TroopOf(p)) all.push_back(u);
+  std::map<int, int64_t> given;
+  std::vector<base::Json> shares;
+  for (const auto& p : parts) {
+    base::Json share = base::Json::array();
+    for (const auto& u : TroopOf(p)) {
+      const int type = u.value("Type", 0);
+      const int64_t origin = CountOf(all, type), remain = CountOf(left, type);
+      const int64_t n = origin > 0 ? u.value("Count", int64_t{0}) * remain / origin : 0;
+      given[type] += n;
+      share.push_back(base::Json{{"Type", type}, {"Count", n}});
+    }
+    shares.push_back(std::move(share));
+  }
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    for (auto& s : shares[i]) {
+      const int type = s.value("Type", 0);
+      if (given[type] < CountOf(left, type) &&
+          s.value("Count", int64_t{0}) < CountOf(TroopOf(parts[i]), type)) {
+        s["Count"] = s.value("Count", int64_t{0}) + 1;
+        ++given[type];
+      }
+    }
+  for (auto& share : shares) {
+    base::Json kept = base::Json::array();
+    for (const auto& s : share)
+      if (s.value("Count", 0) > 0) kept.push_back(s);
+    share = std::move(kept);
+  }
+  return shares;
+}
+
+// What is left of `troop` after losing `lost` (UnitObj lists).
+base::Json Minus(const base::Json& troop, const base::Json& lost) {
+  std::map<int, int64_t> left;
+  std::vector<int> order;
+  for (const auto& u : TroopOf(troop)) {
+    const int type = u.value("Type", 0);
+    if (!left.count(type)) order.push_back(type);
+    left[type] += u.value("Count", int64_t{0});
+  }
+  for (const auto& u : TroopOf(lost)) left[u.value("Type", 0)] -= u.value("Count", int64_t{0});
+  base::Json out = base::Json::array();
+  for (int type : order)
+    if (left[type] > 0) out.push_back(base::Json{{"Type", type}, {"Count", left[type]}});
+  return out;
 }
 
 // The town level a fight at `target` counts its rounds by: its castle's, within the sheet's.
@@ -95,9 +150,13 @@ ContinentWorld::Outcome ContinentWorld::Decide(const March& m, const LordState* 
   Outcome o;
   const base::Json* target = ObjectAt(m.dst);
   base::Json troop;
+  const LordState* attacker = StateOf(m.lordID);
+  base::Json defenderEffects = base::Json::array();
   if (defender) {
     o.kind = Kind::Town;
-    troop = defender->troops;
+    troop = TownSide(*defender);
+    o.body["Defensers"] = TownSideLords(*defender);
+    defenderEffects = defender->effects;
   } else if (Hunted(m.foType) && reportBody_.empty()) {
     o.kind = Kind::Hunting;
     troop = DefendingTroop(target, m.foType);
@@ -111,7 +170,9 @@ ContinentWorld::Outcome ContinentWorld::Decide(const March& m, const LordState* 
     if (!o.body.contains("DefenserTownLv")) o.body["DefenserTownLv"] = TownLevelOf(target);
   o.attackerRemain = m.units;
   if (troop.empty()) return o;  // nobody defends: no fight to play
-  const battleplay::Outcome fought = Judge().Fight(o.kind, o.body, m.units, troop);
+  const battleplay::Outcome fought =
+      Judge().Fight(o.kind, o.body, m.units, troop,
+                    attacker ? attacker->effects : base::Json::array(), defenderEffects);
   if (!fought.played) return o;
   o.attackerWins = fought.attackerWins;
   o.attackerRemain = fought.attackerLeft;
@@ -139,19 +200,34 @@ const ContinentWorld::Outcome& ContinentWorld::RallyFight(const Rally& r) const 
       if (l.town == r.dst && id != r.lordID) defender = &l;
   const base::Json* target = ObjectAt(r.dst);
   base::Json troop;
+  base::Json defenderEffects = base::Json::array();
   if (defender) {
     o.kind = Kind::Town;
-    troop = defender->troops;
+    troop = TownSide(*defender);
+    o.body["Defensers"] = TownSideLords(*defender);
+    defenderEffects = defender->effects;
   } else {
     o.kind = r.foType == kFightFoBanditNest        ? Kind::EliteBandit
              : r.foType == kFightFoAllianceMonster ? Kind::AllianceMonster
              : r.foType == kFoTown                 ? Kind::Town
                                                    : Kind::Field;
     troop = DefendingTroop(target, r.foType);
+    // A summoned alliance monster fights with its level's troop and effects.
+    if (const int level = r.foType == kFightFoAllianceMonster ? RallyMonsterLevel(r) : 0;
+        level > 0 && battleplay::Judge::HasSheets())
+      if (base::Json units = Judge().AllianceMonsterTroop(level); !units.empty()) {
+        troop = std::move(units);
+        defenderEffects = Judge().AllianceMonsterEffects(level);
+      }
   }
   if (o.kind == Kind::Town || o.kind == Kind::Field) o.body["DefenserTownLv"] = TownLevelOf(target);
   battleplay::Outcome fought;
-  if (!troop.empty()) fought = Judge().Fight(o.kind, o.body, all, troop);
+  // The rally fights with its leader's effects.
+  const LordState* leader = StateOf(r.lordID);
+  if (!troop.empty())
+    fought = Judge().Fight(o.kind, o.body, all, troop,
+                           r.mine && leader ? leader->effects : base::Json::array(),
+                           defenderEffects);
   if (fought.played) {
     o.attackerWins = fought.attackerWins;
     o.attackerRemain = fought.attackerLeft;
@@ -161,36 +237,64 @@ const ContinentWorld::Outcome& ContinentWorld::RallyFight(const Rally& r) const 
   } else {
     o.attackerRemain = TroopOf(all);
   }
-  // Each member keeps its share of what is left of each unit type: the floors first, then one
-  // more each, in march order, until the side's figure is reached.
-  std::map<int, int64_t> given;
-  for (const March* m : members) {
-    base::Json share = base::Json::array();
-    for (const auto& u : TroopOf(m->units)) {
-      const int type = u.value("Type", 0);
-      const int64_t origin = CountOf(TroopOf(all), type), left = CountOf(o.attackerRemain, type);
-      const int64_t n = origin > 0 ? u.value("Count", int64_t{0}) * left / origin : 0;
-      given[type] += n;
-      share.push_back(base::Json{{"Type", type}, {"Count", n}});
-    }
-    rallyShares_[m->uuid] = std::move(share);
-  }
-  for (const March* m : members)
-    for (auto& s : rallyShares_[m->uuid]) {
-      const int type = s.value("Type", 0);
-      if (given[type] < CountOf(o.attackerRemain, type) &&
-          s.value("Count", int64_t{0}) < CountOf(TroopOf(m->units), type)) {
-        s["Count"] = s.value("Count", int64_t{0}) + 1;
-        ++given[type];
-      }
-    }
-  for (const March* m : members) {
-    base::Json kept = base::Json::array();
-    for (const auto& s : rallyShares_[m->uuid])
-      if (s.value("Count", 0) > 0) kept.push_back(s);
-    rallyShares_[m->uuid] = std::move(kept);
-  }
+  // Each member keeps its share of what is left of each unit type.
+  std::vector<base::Json> parts;
+  for (const March* m : members) parts.push_back(m->units);
+  const std::vector<base::Json> shares = SplitLeft(parts, o.attackerRemain);
+  for (std::size_t i = 0; i < members.size(); ++i) rallyShares_[members[i]->uuid] = shares[i];
   return o;
+}
+
+int ContinentWorld::RallyMonsterLevel(const Rally& r) const {
+  if (allianceMonsterLevelAt)
+    if (const int level = allianceMonsterLevelAt(r.lordID, r.dst); level > 0) return level;
+  const base::Json* target = ObjectAt(r.dst);
+  return target ? target->value("AllianceMonsterLevel", 0) : 0;
+}
+
+std::vector<const ContinentWorld::March*> ContinentWorld::SupportersAt(
+    const LordState& host) const {
+  std::vector<const March*> list;
+  for (const March& m : marches_)
+    if (m.job == Job::Support && m.state == kArrived && m.dst == host.town &&
+        m.lordID != host.lordID)
+      list.push_back(&m);
+  return list;
+}
+
+base::Json ContinentWorld::TownSide(const LordState& host) const {
+  base::Json side = TroopOf(host.troops);
+  for (const March* m : SupportersAt(host))
+    for (const auto& u : TroopOf(m->units)) side.push_back(u);
+  return side;
+}
+
+base::Json ContinentWorld::TownSideLords(const LordState& host) const {
+  base::Json lords = base::Json::array(
+      {base::Json{{"LordID", host.lordID}, {"LordNickname", host.nickname}}});
+  for (const March* m : SupportersAt(host))
+    lords.push_back(base::Json{{"LordID", m->lordID}, {"LordNickname", m->nickname}});
+  return lords;
+}
+
+void ContinentWorld::SettleTownSide(LordState& host, const base::Json& lost, int64_t now,
+                                    Pushes& out) {
+  std::vector<March*> supporters;
+  for (const March* m : SupportersAt(host)) supporters.push_back(const_cast<March*>(m));
+  std::vector<base::Json> parts{host.troops};
+  for (const March* m : supporters) parts.push_back(m->units);
+  const std::vector<base::Json> shares = SplitLeft(parts, Minus(TownSide(host), lost));
+  host.troops = shares[0];
+  for (std::size_t i = 0; i < supporters.size(); ++i) {
+    March& m = *supporters[i];
+    if (TroopOf(m.units) == shares[i + 1]) continue;
+    m.units = shares[i + 1];
+    if (m.units.empty()) {
+      TurnHome(m, now, out);
+    } else if (m.mine) {
+      Emit(out, m.lordID, NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(m)}});
+    }
+  }
 }
 
 void ContinentWorld::LoadAt(March& m, const base::Json& field) const {

@@ -20,6 +20,7 @@
 #include "routine/march/HubFieldMarchPopups.h"
 #include "routine/march/HubFieldSingleMarch.h"
 #include "routine/world/HubWorldBookmark.h"
+#include "rules/field/RuinRewards.h"
 #include "rules/field/FieldCoordinates.h"
 #include "rules/march/MarchChecks.h"
 #include "rules/march/MyMarches.h"
@@ -228,44 +229,16 @@ void OpenRuinExploreInfoPopup(const pc::MyFieldRuinsDetailInfo& detail,
 
 std::vector<nDataTables::cRuins_Reward> RuinExploreInfoPopup::GetRuinRewardList(
     std::vector<nDataTables::cRuins_Reward> rows, int32_t startIdx, int32_t count) {
-  std::stable_sort(rows.begin(), rows.end(),
-                   [](const auto& a, const auto& b) { return a.IDX < b.IDX; });
-  std::vector<nDataTables::cRuins_Reward> out;
-  if (count <= 0 || rows.empty()) return out;
-  auto from = [&](int32_t idx) {
-    auto it = std::find_if(rows.begin(), rows.end(), [idx](const auto& r) { return r.IDX == idx; });
-    for (; it != rows.end() && static_cast<int32_t>(out.size()) < count; ++it) out.push_back(*it);
-    return it != rows.end() ||
-           std::any_of(rows.begin(), rows.end(), [idx](const auto& r) { return r.IDX == idx; });
-  };
-  const bool startFound = from(startIdx);
-  if (!startFound)
-    engine::log::Warning("RuinExploreInfoPopup: no reward row " + std::to_string(startIdx));
-  // The cycle goes on from IDX 0 until every round has its row; without an IDX 0 it stops.
-  while (static_cast<int32_t>(out.size()) < count) {
-    const auto before = out.size();
-    from(0);
-    if (out.size() == before) break;
-  }
-  return out;
+  return GU::GetRuinRewardList(std::move(rows), startIdx, count);
 }
 
 int32_t RuinExploreInfoPopup::ClearedRounds(int64_t startTick, int64_t now) {
-  const int64_t elapsed = std::max<int64_t>(now - startTick, 0) / kNanoPerSec;
-  const int64_t round = std::max(core::GameConst::RuinsRoundSec, 1);
-  return static_cast<int32_t>(std::min<int64_t>(elapsed / round, INT32_MAX));
+  return GU::RuinClearedRounds(startTick, now);
 }
 
 int32_t RuinExploreInfoPopup::RewardAmount(const nDataTables::cRuins_Reward& reward,
                                            int32_t castleLevel) {
-  const auto table = datatables::RuinsTable();
-  if (!table) return 0;
-  for (const auto& c : table->Ruins_CorrectionValue)
-    if (c.ItemType == reward.ItemType && c.CastleLevel == castleLevel)
-      // A negative base or factor from the sheet reads as nothing found.
-      return std::max(0, static_cast<int32_t>(std::floor(static_cast<float>(reward.RewardValue) *
-                                                         c.TownLevelCorrectionValue)));
-  return 0;
+  return GU::RuinRewardAmount(reward, castleLevel);
 }
 
 std::vector<nDataTables::cRuins_Reward> RuinExploreInfoPopup::RewardRows() const {

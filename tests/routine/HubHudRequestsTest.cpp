@@ -401,6 +401,22 @@ TEST_F(HubHudTest, AFixedRewardFliesItsItemsInOneFlightAndAnEmptyOneNone) {
   core::services::Set<core::services::GatheringFlight>(before);
 }
 
+TEST_F(HubHudTest, AStoryDungeonsRewardsFlyInOneFlightOnTheWayOut) {
+  RecordedFlight flight;
+  auto* before = core::services::Set<core::services::GatheringFlight>(&flight);
+  std::vector<pc::InvenItem> rewards(2);
+  rewards[0].ItemType = 3;
+  rewards[0].ItemCount = 2;
+  rewards[1].ItemType = 4;
+  rewards[1].ItemCount = 5;
+  hub_->MakeEffecForStoryDungeonExit(rewards);
+  hub_->MakeEffecForStoryDungeonExit({});  // nothing found: nothing flies
+  ASSERT_EQ(flight.flights.size(), 1u);
+  ASSERT_EQ(flight.flights[0].size(), 2u);
+  EXPECT_EQ(flight.flights[0][1].ItemCount, 5);
+  core::services::Set<core::services::GatheringFlight>(before);
+}
+
 TEST_F(HubHudTest, ShopCountdownsDropEndedEntriesAndTellTheViews) {
   constexpr int64_t kSec = 1'000'000'000;
   MakeShopView();

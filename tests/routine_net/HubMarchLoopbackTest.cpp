@@ -384,8 +384,12 @@ TEST_F(HubMarchLoopbackTest, ATownMoveByItemSpendsTheItemAndIsRefusedWithoutIt) 
 }
 
 // An auto hunt marches on the nearest monster of the kind and level asked for, past the tiles
-// the request excludes; with the only such monster excluded there is nothing to hunt.
+// the request excludes; with the only such monster excluded there is nothing to hunt. Each hunt
+// takes one of the lord's tickets, and none is played without one.
 TEST_F(HubMarchLoopbackTest, AnAutoHuntMarchesOnTheNearestMonsterNotExcluded) {
+  ASSERT_EQ(continent_.LoadFixtureText(R"({"replies": {"MyLordInfo":
+      {"LordInfo": {"Nickname": "Aldwin", "AutoHuntTicketCount": 1}}}})"),
+            "");
   LogIn();
   auto hunt = [&](std::vector<std::vector<int32_t>> exclude) {
     pc::ReqSearchAndHuntMonster_data req;
@@ -419,6 +423,9 @@ TEST_F(HubMarchLoopbackTest, AnAutoHuntMarchesOnTheNearestMonsterNotExcluded) {
   EXPECT_EQ(sent->MarchInfo->DstPos, (std::vector<int32_t>{505, 505}));
   EXPECT_EQ(sent->MarchInfo->Purpose,
             static_cast<uint16_t>(nDataTables::SingleMarchPurpose::SMPP_AutoHunt));
+  const auto spent = hunt({});
+  ASSERT_NE(spent, nullptr);
+  EXPECT_EQ(spent->Error, nDataTables::ErrorCode::EC_InsufficientItem);
 }
 
 TEST_F(HubMarchLoopbackTest, ARallyWaitsLeavesWithItsMembersFightsAndComesHome) {

@@ -153,6 +153,72 @@ TEST_F(LordsWorldWeakTown, AnAttackOnALordsTownWarnsThemAndTakesTroopsAndResourc
   EXPECT_EQ(Troops(kAldwin), 300 - his);
 }
 
+TEST_F(LordsWorldWeakTown, TroopsStationedInATownFightBesideItAndShareItsLosses) {
+  constexpr const char* kGarrick = "lord-raider-1";
+  world.AddLord(kGarrick, LordReplies("Garrick", 512, 506, 200, 10000));
+  const auto support = world.Reply(kGarrick, lw::CommandID::SingleMarch, base::Json::parse(R"({
+      "Purpose": 3, "FieldPos": [508, 496], "Units": [{"Type": 1, "Count": 60}]})"),
+                                   kLordsStart);
+  ASSERT_TRUE(support && !support->contains("Error"));
+  world.Advance(kLordsStart + 12 * kSec);
+  ASSERT_EQ(world.SupportIn(kBrenna).size(), 1u);
+
+  const int64_t sent = kLordsStart + 12 * kSec;
+  ASSERT_TRUE(world.Reply(kAldwin, lw::CommandID::SingleMarch, base::Json::parse(R"({
+      "Purpose": 1, "FieldPos": [508, 496], "Units": [{"Type": 1, "Count": 100}]})"),
+                          sent));
+  world.Advance(sent + 12 * kSec);
+  ASSERT_EQ(world.Reports(kAldwin).size(), 1u);
+  const base::Json body = base::Json::parse(world.Reports(kAldwin)[0]["Body"].get<std::string>());
+  // The town's side is her 8 and his 60, and both lords are named on it.
+  EXPECT_EQ(CountIn(body["DefenserTotalBattleInfo"]["Units"], "OriginCount"), 68);
+  ASSERT_EQ(body["Defensers"].size(), 2u);
+  EXPECT_EQ(body["Defensers"][1]["LordNickname"], "Garrick");
+  // What the side kept is split between them; his report is in his mailbox.
+  const int64_t lost = Deaths(body["DefenserTotalBattleInfo"]["Units"]);
+  EXPECT_GT(lost, 0);
+  const auto marches = world.Reply(kGarrick, lw::CommandID::MyMarchList, {}, sent + 12 * kSec);
+  ASSERT_EQ((*marches)["SingleInfoList"].size(), 1u);
+  const int64_t his =
+      CountIn((*marches)["SingleInfoList"][0]["Troop"]["Units"], "Count");
+  EXPECT_EQ(Troops(kBrenna) + his, 68 - lost);
+  EXPECT_LT(his, 60);
+  ASSERT_EQ(world.Reports(kGarrick).size(), 1u);
+  EXPECT_NE(world.Reports(kGarrick)[0]["UUID"], world.Reports(kBrenna)[0]["UUID"]);
+}
+
+// The same fight with and without the attacker's troop-attack effect (42, +100 %): the effect is
+// written into the report for the replay and the engine fights with it.
+TEST(LordsEffectsTest, ALordsEffectsAreFoughtWithAndWrittenIntoTheReport) {
+  test::ShippedData shipped;
+  auto fight = [](bool strong) {
+    devserver::ContinentWorld world;
+    auto aldwin = LordReplies("Aldwin", 500, 500, 300, 50000);
+    if (strong)
+      aldwin["MyBuffEffectInfo"] = base::Json::parse(
+          R"({"BuffEffectInfo": {"LordEffectList": [{"EffectTypeID": 42, "EffectValue": 100}]}})");
+    EXPECT_EQ(world.Load(base::Json::parse(R"({"secondsPerTile": 1, "battleSeconds": 2,
+        "viewport": {"FieldTownObjs": [
+          {"Pos": [508, 496], "LordID": "lord-friend-1", "LordNickname": "Brenna"}]}})"),
+                         aldwin, kAldwin),
+              "");
+    world.AddLord(kBrenna, LordReplies("Brenna", 508, 496, 150, 30000));
+    world.Advance(kLordsStart);
+    world.Reply(kAldwin, lw::CommandID::SingleMarch, base::Json::parse(R"({
+        "Purpose": 1, "FieldPos": [508, 496], "Units": [{"Type": 1, "Count": 100}]})"),
+                kLordsStart);
+    world.Advance(kLordsStart + 12 * kSec);
+    EXPECT_EQ(world.Reports(kAldwin).size(), 1u);
+    return base::Json::parse(world.Reports(kAldwin)[0]["Body"].get<std::string>());
+  };
+  const base::Json plain = fight(false), strong = fight(true);
+  EXPECT_TRUE(plain["AttackerApplyEffect"].empty());
+  ASSERT_EQ(strong["AttackerApplyEffect"].size(), 1u);
+  EXPECT_EQ(strong["AttackerApplyEffect"][0]["EffectTypeID"], 42);
+  EXPECT_GT(Deaths(strong["DefenserTotalBattleInfo"]["Units"]),
+            Deaths(plain["DefenserTotalBattleInfo"]["Units"]));
+}
+
 TEST_F(LordsWorld, AnAlliesRallyIsOnTheMembersWarBoardAndTakesTheirMarch) {
   const auto declared = world.Reply(kAldwin, lw::CommandID::RallyMultiMarch,
                                     base::Json::parse(R"({"Purpose": 1, "FieldPos": [512, 506],

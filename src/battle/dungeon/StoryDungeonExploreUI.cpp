@@ -14,7 +14,7 @@
 #include "core/GameData.h"
 #include "core/GameNotification.h"
 #include "core/services/HubRules.h"
-#include "core/services/HubTown.h"
+#include "core/services/UI.h"
 #include "core/services/Services.h"
 #include "engine/Log.h"
 #include "routine/HubAccess.h"
@@ -676,9 +676,8 @@ engine::Routine StoryDungeonExploreUI::Victory(StoryDungeonExploreUI* self) {
   a->SetTreasureBoxLightActiveState(true);
   co_await engine::WaitSeconds{self->makeGatheringRewardPopupTime};
   if (self->curExploreRewardData && self->curExploreRewardData->RewardItemList)
-    if (auto* town = core::services::Get<core::services::HubTown>())
-      for (const auto& item : *self->curExploreRewardData->RewardItemList)
-        town->MakeGatheringItemEff(item.ItemType, item.ItemCount);
+    if (auto* flight = core::services::Get<core::services::GatheringFlight>())
+      flight->MakeGatheringItemEff(*self->curExploreRewardData->RewardItemList, nullptr);
   co_await engine::WaitSeconds{self->returnCameraToOriginPosTime};
   self->PlayAllAnimationIdle();
 }

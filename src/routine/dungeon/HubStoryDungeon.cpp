@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/services/HubTown.h"
+#include "core/services/UI.h"
 #include "core/services/Services.h"
 #include "engine/Log.h"
 #include "protocol/CoreRecords.h"
@@ -30,8 +30,9 @@ void CreditRewards(HubCore& hub, GameRoutine& self, const std::vector<pc::InvenI
   if (rewards.empty()) return;
   hub.OpenNotifyPopup(text::QorLocal::Get("String_UI_StoryDungeon", 56));
   self.IncreaseItem(rewards);
-  if (auto* town = core::services::Get<core::services::HubTown>())
-    for (const auto& item : rewards) town->MakeGatheringItemEff(item.ItemType, item.ItemCount);
+  // One flight carries the whole list.
+  if (auto* flight = core::services::Get<core::services::GatheringFlight>())
+    flight->MakeGatheringItemEff(rewards, nullptr);
 }
 
 }  // namespace
