@@ -30,13 +30,16 @@
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/QuestEventRecords.h"
+#include "protocol/SocialRecords.h"
 #include "protocol/SocialCommands.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
 #include "protocol/WorldContentCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
+#include "routine/social/HubMessenger.h"
 #include "rules/event/RankingEventRules.h"
+#include "rules/social/MailRules.h"
 #include "rules/text/GenericUtils.h"
 #include "tables/groups/LordTable.h"
 #include "tables/groups/RewardTable.h"
@@ -463,6 +466,11 @@ void TutorialManager::SetData(bool skip) {
 void TutorialManager::SetMailData() {
   if (const auto& mail = core::GameData::MailInfo)
     mail->rspGetUnreadMailCount = std::make_shared<pc::RspGetUnreadMailCount_data>();
+  // The messenger's list as a new lord's: its end marker only.
+  pc::QuillTalkGroupInfo end;
+  end.GroupUUID = std::string();
+  routine::HubMessenger::AddMailQuillTalkGroup(
+      {rules::GameUtils::ConvertQuillTalkGroupInfoToClaMailQuillTalkGroup(end)});
   // The lord's skill points are those of the restored level, none spent.
   auto skills = std::make_shared<pc::RspGetLordSkillInfoList_data>();
   const auto& town = core::GameData::MyTownInfo;
