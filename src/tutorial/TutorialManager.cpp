@@ -530,36 +530,38 @@ void TutorialManager::SetFreshRecords() {
     treasure->skillCoolTimeInfo = std::make_shared<pc::RspGetWorldTreasureSkillCoolTimeInfo_data>();
 }
 
-// The login's requests the restore sends again, in this order (the seasonal events between the
-// first fourteen and the rest); the palace summary follows them and its reply ends the restore.
-constexpr std::string_view kRestoreRequests[] = {
+// The login's requests the restore sends again, in this order: those before the seasonal
+// events, the seasonal events (the hub pages their sub-lists), those after; the palace summary
+// follows them and its reply ends the restore.
+constexpr std::string_view kRestoreRequestsBeforeSeasonal[] = {
     "ReqChargeItemForRaidRankingByLord", "ReqTicketInventory",
-    "ReqGetRankingEventTime",            "ReqMyTownInfo",
-    "ReqGetSequentialAttendanceInfo",    "ReqGetLordMonthlyRewardInfo",
-    "ReqGetGrowthCashPackage",           "ReqGetComposeItemEventInfoList",
-    "ReqGetActionCashPackageStateInfo",  "ReqGetEventNewbieLordInfo",
-    "ReqGetMissionEventInfo",            "ReqGetCashChargeEventInfo",
-    "ReqGetVoucherCashPackageInfo",      "ReqGetNormalCashPackageInfo",
-    "ReqGetAccumAttendEventInfo",        "ReqGetGoldShopFreeGiftInfo",
-    "ReqRecentChatListByContinent",      "ReqResetMiniGameFreeTicket",
-    "ReqGetPhaseQuestInfo",              "ReqGetLordDungeonInfo",
-    "ReqTimeQuestInfo",                  "ReqGetGachaGreatmanInfo",
-    "ReqGetGreatmanClassList",           "ReqGetTrainingGreatmanInfoList",
-    "ReqGetRecommendQuestList",          "ReqGetAchievementList",
-    "ReqWorldTreasureInfo",              "ReqGetMonsterInvadeInfo",
-    "ReqGetRestingPlaceInfo_Login",      "ReqGetLordConquestInfo",
-    "ReqGetRecommendAllianceInfoList",   "ReqGetSlotEQItemAllInfo",
-    "ReqGetBouquetGiftInfo",             "ReqGetLordBouquetGiftInfo",
+    "ReqGetRankingEventTime", "ReqMyTownInfo",
+    "ReqGetSequentialAttendanceInfo", "ReqGetLordMonthlyRewardInfo",
+    "ReqGetGrowthCashPackage", "ReqGetComposeItemEventInfoList",
+    "ReqGetActionCashPackageStateInfo", "ReqGetEventNewbieLordInfo",
+    "ReqGetMissionEventInfo", "ReqGetCashChargeEventInfo",
+    "ReqGetVoucherCashPackageInfo", "ReqGetNormalCashPackageInfo",
+};
+constexpr std::string_view kRestoreRequestsAfterSeasonal[] = {
+    "ReqGetAccumAttendEventInfo", "ReqGetGoldShopFreeGiftInfo",
+    "ReqRecentChatListByContinent", "ReqResetMiniGameFreeTicket",
+    "ReqGetPhaseQuestInfo", "ReqGetLordDungeonInfo",
+    "ReqTimeQuestInfo", "ReqGetGachaGreatmanInfo",
+    "ReqGetGreatmanClassList", "ReqGetTrainingGreatmanInfoList",
+    "ReqGetRecommendQuestList", "ReqGetAchievementList",
+    "ReqWorldTreasureInfo", "ReqGetMonsterInvadeInfo",
+    "ReqGetRestingPlaceInfo_Login", "ReqGetLordConquestInfo",
+    "ReqGetRecommendAllianceInfoList", "ReqGetSlotEQItemAllInfo",
+    "ReqGetBouquetGiftInfo", "ReqGetLordBouquetGiftInfo",
 };
 
 void TutorialManager::SetAddedData(bool skip) {
   routine::GameRoutine* hub = Hub();
   if (!hub) return;
   if (refetchLoginData) {
-    refetchLoginData(std::span(kRestoreRequests).first(14));
-    // The seasonal events page through their sub-lists: the hub's own request does that.
+    refetchLoginData(kRestoreRequestsBeforeSeasonal);
     hub->ReqGetSeasonEventMainInfoList(net::SendType::NotIndicator, nullptr);
-    refetchLoginData(std::span(kRestoreRequests).subspan(14));
+    refetchLoginData(kRestoreRequestsAfterSeasonal);
   } else {
     hub->ReqMyTownInfo(net::SendType::NotIndicator, nullptr);
   }
