@@ -77,8 +77,37 @@ std::string ContinentGreatmen::Load(const base::Json& greatmen) {
   for (const auto& man : list_)
     if (!man.is_object() || !man.contains("GreatmanType"))
       return "a great man of \"greatmen\".\"list\" has no \"GreatmanType\"";
+  if (greatmen.contains("captures")) {
+    if (!greatmen["captures"].is_array()) return "\"greatmen\".\"captures\" is not an array";
+    for (const auto& c : greatmen["captures"]) {
+      if (!c.is_object() || !c.contains("GreatmanType"))
+        return "a capture of \"greatmen\".\"captures\" has no \"GreatmanType\"";
+      captures_.push_back({c.value("GreatmanType", uint16_t{0}),
+                           std::max<int64_t>(0, c.value("after", int64_t{0}))});
+    }
+  }
   if (greatmen.contains("summon")) return summon_.Load(greatmen["summon"]);
   return {};
+}
+
+bool ContinentGreatmen::Advance(int64_t now) {
+  if (!startedAt_) return false;
+  bool changed = false;
+  for (auto it = captures_.begin(); it != captures_.end();) {
+    if (now - *startedAt_ < it->afterSec * 1'000'000'000) {
+      ++it;
+      continue;
+    }
+    base::Json* man = Find(it->type);
+    const auto state = man ? man->value("State", kIdle) : kIdle;
+    // One already carried off or held stays as he is.
+    if (man && state != kPlunderMove && state != kPlunder) {
+      (*man)["State"] = kPlunderMove;
+      changed = true;
+    }
+    it = captures_.erase(it);
+  }
+  return changed;
 }
 
 base::Json* ContinentGreatmen::Find(uint16_t type) {
@@ -110,6 +139,7 @@ std::optional<base::Json> ContinentGreatmen::Reply(CommandID cmd, const base::Js
                                                    ContinentItems* items) {
   switch (cmd) {
     case CommandID::GetGreatmanInfoList:
+      if (!startedAt_) startedAt_ = now;
       return base::Json{{"GreatmanInfoList", list_}};
     case CommandID::GetGreatmanBuyConditionInfoList:
       return base::Json{{"GreatmanBuyConditionInfoList", buyConditions_}};

@@ -5,7 +5,8 @@
 // slot set, replaced or freed), the training slots (a training started for one of the fixture's
 // lengths, cancelled for nothing, completed once its end has passed with the levels it crosses)
 // and the great man skills (a use starts the cool-down; a buff skill's buff joins the lord's
-// buffs).
+// buffs). The fixture's raids ("captures": [{"GreatmanType": 2, "after": 12}]) carry a great
+// man off that many seconds after the lord first loaded its roster.
 // The rule numbers (the fragments of each grade, the experience of each level, the fragment
 // item and price of each great man, the gold price sections of time left) are the fixture's and
 // match the shipped sheets; the restore's price is the client's section rule over them.
@@ -33,6 +34,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -54,6 +56,10 @@ class ContinentGreatmen {
   // held).
   std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,
                                   int64_t now, base::Json& wallet, ContinentItems* items);
+
+  // Plays the raids that are due at `now`: true when a great man was carried off, so the lord
+  // is told the great men changed. The raids' clock starts at the first roster reply.
+  bool Advance(int64_t now);
 
   // The main great man a change named last (0: none yet).
   uint16_t MainGreatman() const { return main_; }
@@ -91,6 +97,12 @@ class ContinentGreatmen {
   base::Json skills_ = base::Json::array();
   base::Json coolTimes_ = base::Json::array();
   uint16_t main_ = 0;
+  struct Capture {
+    uint16_t type = 0;
+    int64_t afterSec = 0;
+  };
+  std::vector<Capture> captures_;
+  std::optional<int64_t> startedAt_;
   // The fixture's "summon": the fragment summons.
   ContinentSummon summon_;
 };

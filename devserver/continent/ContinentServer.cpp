@@ -1613,6 +1613,7 @@ struct ContinentServer::Impl {
             }));
       }
       AdvanceWorld();
+      AdvanceGreatmen();
       ContinentLords::Pushes research;
       {
         // A fixture loaded from another thread replaces the alliances' records under the lock.
@@ -1642,6 +1643,19 @@ struct ContinentServer::Impl {
     ContinentLords::Pushes others;
     for (auto& p : world->TakeLordPushes()) others.push_back({p.lordID, p.id, std::move(p.body)});
     Deliver(others);
+  }
+
+  // The fixtures' raids on great men: a lord whose great man was carried off hears that its
+  // great men changed.
+  void AdvanceGreatmen() {
+    ContinentLords::Pushes pushes;
+    const int64_t now = Now();
+    const base::Json flag{{"Flags", uint64_t{1} << static_cast<int>(
+                                        nDataTables::ChangeDataFlag::CDF_ChangeGreatmanState)}};
+    for (auto& [lordID, play] : lordPlays)
+      if (play->greatmen && play->greatmen->Advance(now))
+        pushes.push_back({lordID, NotiID::UpdateChangedFlags, flag});
+    Deliver(pushes);
   }
 
   const LordEntry* DefaultLord() const {

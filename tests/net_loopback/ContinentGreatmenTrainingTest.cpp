@@ -70,4 +70,30 @@ TEST(ContinentGreatmenTrainingTest, TrainingSeatsAndSkillsFollowTheLordsState) {
   EXPECT_EQ(error(CommandID::UseGreatmanSkill, use, 600 * kPlaySec), 0);
 }
 
+
+// A raid's clock starts at the first roster reply; it carries its great man off once, and leaves
+// one already held where he is.
+TEST(ContinentGreatmenTrainingTest, ARaidCarriesItsGreatManOffOnceItsTimeHasCome) {
+  devserver::ContinentGreatmen men;
+  ASSERT_EQ(men.Load(base::Json::parse(R"({
+    "list": [{"GreatmanType": 1, "State": 5}, {"GreatmanType": 2, "State": 2}],
+    "captures": [{"GreatmanType": 1, "after": 10}, {"GreatmanType": 2, "after": 10},
+                 {"GreatmanType": 9, "after": 0}]
+  })")),
+            "");
+  base::Json wallet = base::Json::object();
+  auto states = [&](int64_t now) {
+    const auto list = (*men.Reply(CommandID::GetGreatmanInfoList, {}, now, wallet,
+                                  nullptr))["GreatmanInfoList"];
+    return std::pair{list[0].value("State", 0), list[1].value("State", 0)};
+  };
+  EXPECT_FALSE(men.Advance(100 * kPlaySec));  // no roster asked for yet
+  EXPECT_EQ(states(100 * kPlaySec), std::pair(5, 2));
+  EXPECT_FALSE(men.Advance(109 * kPlaySec));
+  EXPECT_TRUE(men.Advance(110 * kPlaySec));
+  EXPECT_EQ(states(111 * kPlaySec), std::pair(1, 2));
+  EXPECT_FALSE(men.Advance(200 * kPlaySec));
+  EXPECT_NE(devserver::ContinentGreatmen().Load(base::Json::parse(R"({"captures": [{}]})")), "");
+}
+
 }  // namespace
