@@ -70,7 +70,6 @@ TEST(ContinentGreatmenTrainingTest, TrainingSeatsAndSkillsFollowTheLordsState) {
   EXPECT_EQ(error(CommandID::UseGreatmanSkill, use, 600 * kPlaySec), 0);
 }
 
-
 // A raid's clock starts at the first roster reply; it carries its great man off once, and leaves
 // one already held where he is.
 TEST(ContinentGreatmenTrainingTest, ARaidCarriesItsGreatManOffOnceItsTimeHasCome) {
@@ -83,8 +82,8 @@ TEST(ContinentGreatmenTrainingTest, ARaidCarriesItsGreatManOffOnceItsTimeHasCome
             "");
   base::Json wallet = base::Json::object();
   auto states = [&](int64_t now) {
-    const auto list = (*men.Reply(CommandID::GetGreatmanInfoList, {}, now, wallet,
-                                  nullptr))["GreatmanInfoList"];
+    const auto list =
+        (*men.Reply(CommandID::GetGreatmanInfoList, {}, now, wallet, nullptr))["GreatmanInfoList"];
     return std::pair{list[0].value("State", 0), list[1].value("State", 0)};
   };
   EXPECT_FALSE(men.Advance(100 * kPlaySec));  // no roster asked for yet
