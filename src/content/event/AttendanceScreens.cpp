@@ -59,10 +59,15 @@ engine::Object* AttendMarkAt(engine::Object& parent, const char* path, bool show
   return o;
 }
 
+// An item cell with its icon, name and count, so a reward reads without a view template.
 ui::CommonList* AttendItemAt(engine::Object& parent, const char* path) {
   engine::Object* o = widgets::FindOrCreatePath(parent, path);
-  auto* c = o->GetComponent<ui::CommonList>();
-  return c ? c : o->AddComponent<ui::CommonList>();
+  if (auto* c = o->GetComponent<ui::CommonList>()) return c;
+  engine::Object* icon = widgets::FindOrCreatePath(*o, "ItemIcon");
+  if (!icon->GetComponent<widgets::UISprite>()) icon->AddComponent<widgets::UISprite>();
+  AttendLabelAt(*o, "ItemName");
+  AttendLabelAt(*o, "ItemCount");
+  return o->AddComponent<ui::CommonList>();
 }
 
 widgets::UIButton* AttendButtonOn(engine::Object& o) {
