@@ -15,6 +15,7 @@
 #include "tables/enums/ShopEventEnums.h"
 #include "tables/groups/ItemTable.h"
 #include "ui/UIText.h"
+#include "widgets/ScrollIntoView.h"
 
 namespace content::artifacts {
 
@@ -262,7 +263,7 @@ void ArtifactInventoryPopup::AtifactTableReposition(ArtifactInventorySlot& row) 
   auto& table = UIType == ArtifactInventoryUIType::Artifact ? tbArtifact : tbPromotion;
   for (ArtifactInventorySlot* other : listArtifactSlot) {
     if (other == &row) {
-      ScrollIntoView(table->GetObject(), row);
+      ScrollIntoView(row);
       continue;
     }
     if (!other->IsOpenInfo()) continue;
@@ -272,18 +273,8 @@ void ArtifactInventoryPopup::AtifactTableReposition(ArtifactInventorySlot& row) 
   table->Reposition();
 }
 
-void ArtifactInventoryPopup::ScrollIntoView(engine::Object& table, ArtifactInventorySlot& row) {
-  // The tab's scroll view holds the table; a view without a clipped panel shows everything.
-  auto* scroll = table.GetComponentInParent<widgets::UIScrollView>();
-  widgets::UIPanel* panel = scroll ? scroll->Panel() : nullptr;
-  engine::Object* parent = panel ? panel->GetObject().Parent() : nullptr;
-  engine::Object* info = row.objInfo.Get();
-  if (!panel || !panel->HasClipping() || !parent || !info) return;
-  // The visible area's bottom edge and the panel's lowest point, both in the panel's parent.
-  const float edge = panel->baseClipRegion.y + panel->GetObject().LocalPosition().y +
-                     panel->ClipOffset().y - panel->baseClipRegion.height / 2;
-  const float lowest = widgets::CalculateRelativeWidgetBounds(*parent, *info).Min().y;
-  if (edge > lowest) scroll->MoveRelative({0, edge - lowest, 0});
+void ArtifactInventoryPopup::ScrollIntoView(ArtifactInventorySlot& row) {
+  if (engine::Object* info = row.objInfo.Get()) widgets::ScrollLowerEdgeIntoView(*info);
 }
 
 }  // namespace content::artifacts

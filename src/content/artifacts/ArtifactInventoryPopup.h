@@ -58,7 +58,7 @@ class ArtifactInventoryPopup : public ui::PopupController {
   void OpenFragmentComposePopup(const packet_client2continent::InvenSlot& fragment);
   void AtifactTableReposition(ArtifactInventorySlot& row);
   // Moves the tab's scroll view so that the row's opened panel ends on the visible bottom.
-  static void ScrollIntoView(engine::Object& table, ArtifactInventorySlot& row);
+  static void ScrollIntoView(ArtifactInventorySlot& row);
   static Artifact InvenSlotToArtifact(const packet_client2continent::InvenSlot& fragment, int key);
 
  protected:

@@ -26,6 +26,8 @@
 #include "tables/groups/RewardTable.h"
 #include "ui/CommonList.h"
 #include "ui/UseGoldCoinUI.h"
+#include "widgets/Layout.h"
+#include "widgets/ScrollIntoView.h"
 
 namespace content {
 
@@ -249,6 +251,14 @@ void MonthlyRewardPopup::Awake() {
 void MonthlyRewardPopup::Init() {
   SetMonthlyRewardList();
   SetMonthlyRewardAccumulateList();
+  SetCenterScrollview();
+}
+
+void MonthlyRewardPopup::SetCenterScrollview() {
+  engine::Object* todayCell = grid->Find("Today");
+  if (!todayCell) return;
+  if (auto* layout = grid->GetComponent<widgets::UIGrid>()) layout->Reposition();
+  widgets::ScrollLowerEdgeIntoView(*todayCell);
 }
 
 void MonthlyRewardPopup::SetMonthlyRewardList() {

@@ -66,6 +66,8 @@ class MonthlyRewardPopup : public ui::PopupController {
   void Init();
   void SetMonthlyRewardList();
   void SetMonthlyRewardAccumulateList();
+  // First build only: today's cell is scrolled up until its lower edge is in sight.
+  void SetCenterScrollview();
   void OnClickDay(const packet_client2continent::MonthlyRewardDayInfo& day);
   void OnClickAccrue(const packet_client2continent::MonthlyRewardAccumulateInfo& info);
   void OnClickBackButton() override;
