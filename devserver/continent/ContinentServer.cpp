@@ -1899,8 +1899,12 @@ struct ContinentServer::Impl {
       ContinentLords::Pushes pushes;
       const base::Json flag{{"Flags", uint64_t{1} << static_cast<int>(
                                           nDataTables::ChangeDataFlag::CDF_MonsterInvadeAllianceJoin)}};
-      for (const std::string& member : lords.Members(alliance))
+      for (const std::string& member : lords.Members(alliance)) {
         pushes.push_back({member, NotiID::UpdateChangedFlags, flag});
+        // The first wave marches at each member's town the world holds.
+        if (world && world->HasLord(member))
+          world->SendMonsterMarch(member, invasions->FirstWave(world->TownOf(member)), Now());
+      }
       Deliver(pushes);
     }
     return reply;
