@@ -492,7 +492,8 @@ struct ContinentServer::Impl {
     if (!played && !error) played = PlayFlowers(s, row->id, request);
     if (!played && !error) played = PlayDecorations(s, row->id);
     if (!played && !error) played = PlayInvasion(s, row->id);
-    if (!played && !error && missionEvents) played = missionEvents->Reply(row->id, LordOf(s), Now());
+    if (!played && !error && missionEvents)
+      played = missionEvents->Reply(row->id, LordOf(s), Now());
     if (!played && !error) played = PlayPalace(s, row->id, request);
     if (!played && !error && s.play->minigames) played = PlayMiniGame(s, row->id, request);
     if (!played && !error && s.play->slotEquipment)
@@ -610,7 +611,8 @@ struct ContinentServer::Impl {
     if (!error && s.play->newbie && !(played && played->contains("Error")))
       s.play->newbie->Observe(row->id, request);
     if (!error && missionEvents && !(played && played->contains("Error")))
-      missionEvents->Observe(row->id, request, LordOf(s), Now(), s.play->items.get(), LordWallet(s));
+      missionEvents->Observe(row->id, request, LordOf(s), Now(), s.play->items.get(),
+                             LordWallet(s));
     if (!error && row->id == CommandID::MyLordInfo) {
       base::Json lord = played ? *played : Script(row->id, request, s.lord);
       TutorialOf(s).Apply(row->id, lord);

@@ -48,9 +48,8 @@ MonsterInvadePlay::~MonsterInvadePlay() = default;
 base::Json MonsterInvadePlay::FirstWave(const std::vector<int32_t>& town) const {
   if (tables_->firstStage == 0 || town.size() < 2) return nullptr;
   // Far enough to be seen coming, close enough to arrive within the run.
-  return base::Json{{"stage", tables_->firstStage},
-                    {"from", {town[0] + 24, town[1] + 18}},
-                    {"marchType", 1}};
+  return base::Json{
+      {"stage", tables_->firstStage}, {"from", {town[0] + 24, town[1] + 18}}, {"marchType", 1}};
 }
 
 std::optional<int64_t> MonsterInvadePlay::StartedAt(const std::string& allianceUUID) const {

@@ -28,7 +28,7 @@ TEST(MissionEventBarTest, FillMeetsEachMarkerAtItsStepWhateverTheSpacing) {
     int64_t point;
     float position;
   };
-  const Case cases[] = {{0, 0},    {50, 25},   {100, 50},  {200, 75},
+  const Case cases[] = {{0, 0},     {50, 25},   {100, 50},   {200, 75},
                         {300, 100}, {650, 250}, {1000, 400}, {99999, 400}};
   for (const auto& c : cases)
     EXPECT_FLOAT_EQ(content::MissionEventBarPosition(c.point, steps, xs), c.position) << c.point;
@@ -89,8 +89,8 @@ TEST_F(MissionEventUITest, RankTextNumbersUpToTheCapThenTheCapThenNoRank) {
     int32_t rank;
     const char* text;
   };
-  const Case cases[] = {{0, "0"}, {1, "1"}, {5000, "5,000"}, {5001, "5,000+"}, {90000, "5,000+"},
-                        {-1, "Unranked"}};
+  const Case cases[] = {{0, "0"},         {1, "1"},          {5000, "5,000"},
+                        {5001, "5,000+"}, {90000, "5,000+"}, {-1, "Unranked"}};
   for (const auto& c : cases) EXPECT_EQ(content::MissionEventRankText(c.rank), c.text) << c.rank;
 }
 

@@ -131,9 +131,9 @@ float MissionEventBarPosition(int64_t point, const std::vector<int64_t>& stepPoi
     const int64_t p0 = i == 0 ? 0 : stepPoints[i - 1];
     const int64_t span = stepPoints[i] - p0;
     // Two steps of equal points are reached together; nothing divides by zero.
-    position = span > 0 ? x0 + static_cast<float>(point - p0) * (xs[i] - x0) /
-                                   static_cast<float>(span)
-                        : x0;
+    position = span > 0
+                   ? x0 + static_cast<float>(point - p0) * (xs[i] - x0) / static_cast<float>(span)
+                   : x0;
     break;
   }
   return position;
@@ -197,7 +197,8 @@ void MissionEventUI::Awake() {
     OnMissionTap(b, [weak, m = m] {
       if (auto* s = weak.Get()) (s->*m)();
     });
-  for (widgets::UIToggle* t : {myPointToggle.Get(), stageRankToggle.Get(), overallRankToggle.Get()}) {
+  for (widgets::UIToggle* t :
+       {myPointToggle.Get(), stageRankToggle.Get(), overallRankToggle.Get()}) {
     t->group = kMissionTabGroup;
     widgets::EventDelegate::Set(t->onChange, [weak, t] {
       auto* s = weak.Get();
@@ -304,8 +305,8 @@ void MissionEventUI::SetPointInfoLabel() {
   for (const auto& row : datatables::MissonEventTable()->MissionEventMissionPoint) {
     if (row.MissionType != userActionType) continue;
     if (!text.empty()) text += "\n";
-    text += rules::LocalText("String_Explain_MissionEventPoint", missionDisplay.GetPointExplainString,
-                             row.Purpose, row.Point);
+    text += rules::LocalText("String_Explain_MissionEventPoint",
+                             missionDisplay.GetPointExplainString, row.Purpose, row.Point);
   }
   pointInfoLabel->SetText(text);
 }
@@ -337,7 +338,8 @@ void MissionEventUI::SetRankList(engine::Object& table, int32_t rank, int32_t fi
 void MissionEventUI::SetStageRankTab() {
   GetEngine().DestroyChildren(stageRankTable.Get());
   const auto rows = StageRewardRows(userActionType);
-  if (!rows.empty()) SetRankList(*stageRankTable, rows.front().MissionRank, rows.front().FixRewardIDX);
+  if (!rows.empty())
+    SetRankList(*stageRankTable, rows.front().MissionRank, rows.front().FixRewardIDX);
 }
 
 void MissionEventUI::SetOverallRankTab() {
@@ -364,9 +366,9 @@ void MissionEventUI::OnToggleValueChange(const std::string& name) {
 void MissionEventUI::OnClickPointInfoButton() {
   auto* ui = MissionUI();
   if (auto* ok = ui ? ui->MakePopup<ui::OKPopup>(PopupType::OK) : nullptr)
-    ok->SetPopupTitle(rules::LocalText(kMissionHall, 10),
-                      rules::LocalText("String_Explain_MissionEventHelp",
-                                       missionDisplay.MissionEventHelpString));
+    ok->SetPopupTitle(
+        rules::LocalText(kMissionHall, 10),
+        rules::LocalText("String_Explain_MissionEventHelp", missionDisplay.MissionEventHelpString));
 }
 
 void MissionEventUI::OnClickShowMissionRewardButton() {
