@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "base/Format.h"
+#include "content/event/SeasonalEventScreens.h"
 #include "core/EventInfo.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
@@ -19,7 +20,6 @@
 #include "tables/groups/RewardTable.h"
 #include "ui/CommonList.h"
 #include "ui/Popups.h"
-#include "ui/RewardItemInfoPopup.h"
 
 namespace content {
 
@@ -159,14 +159,8 @@ void MissionEventPoinRewardIcon::SetInfo(const nDataTables::cMissionEventStepRew
 }
 
 void MissionEventPoinRewardIcon::OnClickIcon() {
-  auto* ui = MissionUI();
-  if (!ui || itemList.empty()) return;
-  if (itemList.size() == 1) {
-    if (auto* p = ui->MakePopup<ui::RewardItemInfoPopup>(PopupType::RewardItemInfo))
-      p->SetInfo(itemList.front());
-  } else if (auto* p = ui->MakePopup<ui::RewardItemInfoPopup>(PopupType::RewardItemGroupInfo)) {
-    p->SetInfo(itemList);
-  }
+  // One item shows its own details, several the whole list.
+  OpenRewardItems(itemList);
 }
 
 // ---- The screen ---------------------------------------------------------------------------------
