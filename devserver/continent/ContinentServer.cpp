@@ -28,6 +28,7 @@
 #include "devserver/continent/ContinentVIP.h"
 #include "devserver/continent/ContinentWorld.h"
 #include "devserver/continent/FlowerGiftPlay.h"
+#include "devserver/continent/MissionEventPlay.h"
 #include "devserver/continent/MonsterInvadePlay.h"
 #include "devserver/continent/FountainPlay.h"
 #include "devserver/continent/MiniGamePlay.h"
@@ -491,6 +492,8 @@ struct ContinentServer::Impl {
     if (!played && !error) played = PlayFlowers(s, row->id, request);
     if (!played && !error) played = PlayDecorations(s, row->id);
     if (!played && !error) played = PlayInvasion(s, row->id);
+    if (!played && !error && missionEvents)
+      played = missionEvents->Reply(row->id, LordOf(s), Now());
     if (!played && !error) played = PlayPalace(s, row->id, request);
     if (!played && !error && s.play->minigames) played = PlayMiniGame(s, row->id, request);
     if (!played && !error && s.play->slotEquipment)
@@ -607,6 +610,9 @@ struct ContinentServer::Impl {
       s.play->quests->Observe(row->id, request, questPushes);
     if (!error && s.play->newbie && !(played && played->contains("Error")))
       s.play->newbie->Observe(row->id, request);
+    if (!error && missionEvents && !(played && played->contains("Error")))
+      missionEvents->Observe(row->id, request, LordOf(s), Now(), s.play->items.get(),
+                             LordWallet(s));
     if (!error && row->id == CommandID::MyLordInfo) {
       base::Json lord = played ? *played : Script(row->id, request, s.lord);
       TutorialOf(s).Apply(row->id, lord);
@@ -911,6 +917,11 @@ struct ContinentServer::Impl {
       if (!it->is_boolean()) return "monsterInvade: not a boolean";
       newInvade = it->get<bool>();
     }
+    std::unique_ptr<MissionEventPlay> newMissionEvents;
+    if (auto it = j.find("missionEvent"); it != j.end()) {
+      newMissionEvents = std::make_unique<MissionEventPlay>();
+      if (std::string err = newMissionEvents->Load(*it); !err.empty()) return err;
+    }
     std::optional<base::Json> newPalace;
     if (auto it = j.find("palace"); it != j.end()) {
       PalacePlay probe;
@@ -1104,6 +1115,7 @@ struct ContinentServer::Impl {
       invasions.reset();
       if (*newInvade) invasions = std::make_unique<MonsterInvadePlay>();
     }
+    if (newMissionEvents) missionEvents = std::move(newMissionEvents);
     if (newPalace) {
       palaceFixture = std::move(newPalace);
       palace.reset();
@@ -1886,6 +1898,8 @@ struct ContinentServer::Impl {
   }
   // The alliances' monster invasions, when the fixture plays them.
   std::unique_ptr<MonsterInvadePlay> invasions;
+  // The mission event's rotation and the lords' points, when the fixture plays them.
+  std::unique_ptr<MissionEventPlay> missionEvents;
   std::optional<base::Json> PlayInvasion(Session& s, CommandID cmd) {
     if (!invasions) return std::nullopt;
     const ContinentLords::Lord* lord = lords.FindLord(LordOf(s));
@@ -1901,8 +1915,12 @@ struct ContinentServer::Impl {
       ContinentLords::Pushes pushes;
       const base::Json flag{{"Flags", uint64_t{1} << static_cast<int>(
                                           nDataTables::ChangeDataFlag::CDF_MonsterInvadeAllianceJoin)}};
-      for (const std::string& member : lords.Members(alliance))
+      for (const std::string& member : lords.Members(alliance)) {
         pushes.push_back({member, NotiID::UpdateChangedFlags, flag});
+        // The first wave marches at each member's town the world holds.
+        if (world && world->HasLord(member))
+          world->SendMonsterMarch(member, invasions->FirstWave(world->TownOf(member)), Now());
+      }
       Deliver(pushes);
     }
     return reply;

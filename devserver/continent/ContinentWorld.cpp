@@ -1419,20 +1419,35 @@ void ContinentWorld::Start(int64_t now, Pushes& out) {
   }
   if (monster_) {
     // A monster invasion heading for the town: in the viewport and in the watch tower's list.
-    const auto from = ToPos(monster_->value("from", base::Json()));
-    const int64_t end = now + monster_->value("seconds", int64_t{60}) * kSec;
-    base::Json w = base::Json::object();
-    w["MarchUUID"] = "monster-march-1";
-    w["WatchTowerLv"] = monster_->value("towerLevel", 1);
-    w["SrcPos"] = from;
-    w["DstPos"] = me_->town;
-    w["Line"] = Line(Centre(from), Centre(me_->town), now, end, now);
-    w["MarchType"] = monster_->value("marchType", 1);
-    w["MonsterMarchJson"] = base::Json{{"InvadeStage", monster_->value("stage", 1)}}.dump();
-    me_->watchedMonsters.push_back(w);
-    out.emplace_back(NotiID::CatchingBeganMonsterMarchFromWatchTower, base::Json{{"Info", w}});
+    out.emplace_back(WatchMonster(*monster_, "monster-march-1", now));
     monster_.reset();
   }
+}
+
+std::pair<NotiID, base::Json> ContinentWorld::WatchMonster(const base::Json& spec,
+                                                           const std::string& uuid, int64_t now) {
+  const auto from = ToPos(spec.value("from", base::Json()));
+  const int64_t seconds = spec.value("seconds", int64_t{0});
+  const int64_t end = now + (seconds > 0 ? seconds * kSec : Duration(from, me_->town));
+  base::Json w = base::Json::object();
+  w["MarchUUID"] = uuid;
+  w["WatchTowerLv"] = spec.value("towerLevel", 1);
+  w["SrcPos"] = from;
+  w["DstPos"] = me_->town;
+  w["Line"] = Line(Centre(from), Centre(me_->town), now, end, now);
+  w["MarchType"] = spec.value("marchType", 1);
+  w["MonsterMarchJson"] = base::Json{{"InvadeStage", spec.value("stage", 1)}}.dump();
+  me_->watchedMonsters.push_back(w);
+  return {NotiID::CatchingBeganMonsterMarchFromWatchTower, base::Json{{"Info", w}}};
+}
+
+void ContinentWorld::SendMonsterMarch(const std::string& lordID, const base::Json& spec,
+                                      int64_t now) {
+  if (!loaded_ || !spec.is_object()) return;
+  As(lordID);
+  if (!me_) return;
+  auto push = WatchMonster(spec, "monster-invade-" + std::to_string(next_++), now);
+  Emit(pending_, lordID, push.first, std::move(push.second));
 }
 
 void ContinentWorld::AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone) {

@@ -111,6 +111,10 @@ class ContinentWorld {
     packet_client2continent::NotiID id{};
     base::Json body;
   };
+  // A monster invasion's march at a lord's town: it heads there from the spec's "from" (taking
+  // "seconds", or the march time of the distance without them) with its "stage", seen in the
+  // lord's viewport and watch tower; its push goes with the next Advance.
+  void SendMonsterMarch(const std::string& lordID, const base::Json& spec, int64_t now);
   // What the other lords in the lord's rallies heard since the last call, in order.
   std::vector<LordPush> TakeLordPushes();
   // Items a lord's marches brought home (a treasure box's rewards), as {"ItemType",
@@ -293,6 +297,10 @@ class ContinentWorld {
   std::optional<base::Json> TownReply(packet_client2continent::CommandID cmd,
                                       const base::Json& request, int64_t now);
   void Start(int64_t now, Pushes& out);
+  // The acting lord's watch tower sees a monster march coming at the town.
+  std::pair<packet_client2continent::NotiID, base::Json> WatchMonster(const base::Json& spec,
+                                                                      const std::string& uuid,
+                                                                      int64_t now);
   void AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone);
   void AdvanceRally(Rally& r, int64_t now, Pushes& out, bool& gone);
 

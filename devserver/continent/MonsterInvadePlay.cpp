@@ -2,6 +2,7 @@
 
 #include "tables/DataTables.h"
 #include "tables/groups/ConstValueTable.h"
+#include "tables/groups/MonsterInvadeTable.h"
 #include "tables/groups/RankingTable.h"
 
 namespace devserver {
@@ -11,6 +12,7 @@ using packet_client2continent::CommandID;
 
 struct MonsterInvadePlay::Tables {
   datatables::DataTables::ThreadStore store;
+  int firstStage = 0;  // 0: no stage row
 };
 
 namespace {
@@ -27,6 +29,10 @@ MonsterInvadePlay::MonsterInvadePlay() : tables_(std::make_unique<Tables>()) {
     for (const auto& row : consts->ConstValue)
       if (row.ConstValueType == nd::ConstValueType::CVT_MonsterInvadeAllianceJoinTimeSec)
         windowSec_ = row.Int_value;
+  if (auto invade = datatables::MonsterInvadeTable())
+    for (const auto& row : invade->MonsterInvade_Stage)
+      if (tables_->firstStage == 0 || row.MonsterInvadeStage < tables_->firstStage)
+        tables_->firstStage = row.MonsterInvadeStage;
   if (auto ranking = datatables::RankingTable())
     for (const auto& row : ranking->RankingGroup_Attribute)
       if (row.ActionPointRankingGroupType ==
@@ -38,6 +44,13 @@ MonsterInvadePlay::MonsterInvadePlay() : tables_(std::make_unique<Tables>()) {
 }
 
 MonsterInvadePlay::~MonsterInvadePlay() = default;
+
+base::Json MonsterInvadePlay::FirstWave(const std::vector<int32_t>& town) const {
+  if (tables_->firstStage == 0 || town.size() < 2) return nullptr;
+  // Far enough to be seen coming, close enough to arrive within the run.
+  return base::Json{
+      {"stage", tables_->firstStage}, {"from", {town[0] + 24, town[1] + 18}}, {"marchType", 1}};
+}
 
 std::optional<int64_t> MonsterInvadePlay::StartedAt(const std::string& allianceUUID) const {
   const auto it = started_.find(allianceUUID);

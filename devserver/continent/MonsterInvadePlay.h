@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -37,6 +38,9 @@ class MonsterInvadePlay {
   std::optional<base::Json> Reply(packet_client2continent::CommandID cmd,
                                   const std::string& allianceUUID, const base::Json& eventTime,
                                   int64_t now);
+  // The invasion's first wave at a member's town: the first stage of the stage sheet, coming
+  // from a few cells off the town (the world's march play moves it); null without a stage row.
+  base::Json FirstWave(const std::vector<int32_t>& town) const;
   // The tick the alliance's invasion started; none before it did.
   std::optional<int64_t> StartedAt(const std::string& allianceUUID) const;
 

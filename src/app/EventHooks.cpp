@@ -6,6 +6,7 @@
 #include "content/event/EventHallUI.h"
 #include "content/event/EventRankingPopups.h"
 #include "content/event/RaidEventPopup.h"
+#include "content/event/MissionEventScreens.h"
 #include "content/event/MonsterInvadePopups.h"
 #include "content/event/SeasonalEventScreens.h"
 #include "content/event/SlotMachineScreens.h"
@@ -30,6 +31,7 @@ void InstallEventHooks() {
   content::RegisterAccrueRewardScreens();
   content::RegisterEventRankingScreens();
   content::RegisterRaidEventScreen();
+  content::RegisterMissionEventScreens();
   content::RegisterMonsterInvadeScreens();
   content::RegisterSeasonalEventScreens();
   content::RegisterAttendanceScreens();

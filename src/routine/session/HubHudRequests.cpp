@@ -85,11 +85,11 @@ void HubDailyReset::ReqGetMissionEventRontationInfo(net::SendType sendType,
 }
 
 void HubHudRequests::ReqGetMyMissionEventInfoForOpenPopup() {
-  // The popup reads the lord's progress from the reply it is opened with; until the event
-  // screens land the placeholder opens alone.
+  // An open screen comes back to the top and takes the new figures.
   Send(pc::ReqGetMyMissionEventInfo_data{},
-       [](const std::shared_ptr<pc::RspGetMyMissionEventInfo_data>&) {
-         Open(HubPopup::MissionEvent);
+       [](const std::shared_ptr<pc::RspGetMyMissionEventInfo_data>& rsp) {
+         if (auto* ui = core::services::Get<core::services::HubPopups>())
+           ui->OpenPopupWithArgs(HubPopup::MissionEvent, false, {rsp});
        });
 }
 
