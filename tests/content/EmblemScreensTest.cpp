@@ -2,7 +2,8 @@
 // texts: the request is charged with the new level's row and names the highest building of the
 // type, the decomposition count stays within the stack (typed counts read in 64 bits), the
 // insignia screen at its top level shows only the top mark, and the workbench's panel disables
-// what cannot be done.
+// what cannot be done; the slot-equipment red dot follows its switches and stops at a building
+// the town lacks.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "content/equipment/BuildingInsigniaUI.h"
 #include "content/equipment/EmblemScreens.h"
+#include "content/gems/SlotEquipmentNotiObj.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/SmallHolders.h"
@@ -20,6 +22,7 @@
 #include "protocol/TownCommands.h"
 #include "routine/HubAccess.h"
 #include "routine/item/HubSlotEquipment.h"
+#include "rules/hero/SlotEquipmentCrafting.h"
 #include "rules/town/TownHolder.h"
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
@@ -186,6 +189,66 @@ TEST_F(EmblemScreensTest, TheWorkbenchDisablesEquipOnALockedSlot) {
   Frames(2);
   EXPECT_TRUE(Shown(root, "Buttons/Equip"));
   EXPECT_FALSE(p->equipButton->IsEnabled());
+}
+
+// The red dot over emblem slots: an open empty slot counts only with its switch and a stack it
+// accepts, and a slot of a building the town lacks ends the whole check, whatever follows.
+TEST_F(EmblemScreensTest, TheSlotDotNeedsItsSwitchAMatchingStackAndStopsAtAMissingBuilding) {
+  using Dot = content::SlotEquipmentNotiObj;
+  constexpr auto kGroup = nDataTables::SlotEquipmentGroupType::SEGT_BuildingSymbol;
+  constexpr auto kBuilding = nDataTables::SlotContentCategoryType::SCCT_Building;
+  Town({EmblemTestBuilding("c", BuildingType::BT_Castle, 3, 1)}, 0);
+  pc::OpenSlotEQItemInfo open;
+  open.GroupType = static_cast<uint16_t>(kGroup);
+  open.CategoryType = static_cast<uint16_t>(kBuilding);
+  open.UseType = static_cast<uint16_t>(BuildingType::BT_Castle);
+  open.SlotType = static_cast<uint16_t>(SlotEquipmentSlotType::SEST_01);
+  core::GameData::SlotEquipmentData->slotEQOpenSlotInfoList = {open};
+  const Dot::SlotInfo castle{kGroup, kBuilding, static_cast<uint16_t>(BuildingType::BT_Castle),
+                             SlotEquipmentSlotType::SEST_01};
+  const Dot::SlotInfo relic{kGroup, kBuilding,
+                            static_cast<uint16_t>(BuildingType::BT_RestorationOfRelic),
+                            SlotEquipmentSlotType::SEST_09};
+  Dot& dot = *engine_->CreateObject("dot")->AddComponent<Dot>();
+  dot.notiType = Dot::SlotEQNotiType::Slot;
+  dot.SetSlotInfo(castle);
+  EXPECT_FALSE(dot.CheckNoti()) << "no stack to place";
+  Stack(SlotEquipItemType::SEQT_BuildingSymbol02, 1, 1, 1);
+  EXPECT_FALSE(dot.CheckNoti()) << "the slot takes only lions";
+  Stack(kLion, 1, 1, 1);
+  EXPECT_FALSE(dot.CheckNoti()) << "no switch set";
+  dot.possibleEquipNoti = true;
+  EXPECT_TRUE(dot.CheckNoti());
+  dot.SetSlotInfo(std::vector<Dot::SlotInfo>{relic, castle});
+  EXPECT_FALSE(dot.CheckNoti()) << "the relic restoration is not built";
+  dot.SetSlotInfo(std::vector<Dot::SlotInfo>{castle, relic});
+  EXPECT_TRUE(dot.CheckNoti());
+  core::GameData::SlotEquipmentData->slotEQOpenSlotInfoList[0].EquipItemType =
+      static_cast<uint16_t>(kLion);
+  EXPECT_FALSE(dot.CheckNoti()) << "the slot is full";
+}
+
+// The item dot follows its switches: a stack that can be levelled shows it only with the
+// level-up switch, and an empty description never does.
+TEST_F(EmblemScreensTest, TheItemDotFollowsItsSwitches) {
+  using Dot = content::SlotEquipmentNotiObj;
+  Town({EmblemTestBuilding("c", BuildingType::BT_Castle, 3, 1)}, 0);
+  pc::InvenSlot material;
+  material.Item = std::make_shared<pc::InvenItem>();
+  material.Item->ItemType = static_cast<uint16_t>(nDataTables::ItemType::IT_EmblemMaterial_G1);
+  material.Item->ItemCount = 5;
+  core::GameData::MyTownInfo->SlotMaterialInventoryList = {material};
+  Stack(kLion, 1, 1, 1);
+  Dot& dot = *engine_->CreateObject("dot")->AddComponent<Dot>();
+  EXPECT_FALSE(dot.CheckNoti()) << "nothing described";
+  dot.SetSlotItemInfo({kLion, 1, 1});
+  dot.craftNoti = dot.upGradeNoti = true;
+  ASSERT_TRUE(rules::GameUtils::CheckPossibleSlotEQLevelUp(kLion, 1, 1));
+  EXPECT_FALSE(dot.CheckNoti()) << "no craft technique, and below the top level";
+  dot.craftNoti = dot.upGradeNoti = false;
+  EXPECT_FALSE(dot.CheckNoti());
+  dot.upLevelNoti = true;
+  EXPECT_TRUE(dot.CheckNoti());
 }
 
 }  // namespace

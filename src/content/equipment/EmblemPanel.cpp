@@ -31,6 +31,7 @@
 #include "tables/groups/SlotEquipmentTable.h"
 #include "town/buildings/BuildingsCommon.h"
 #include "ui/UIText.h"
+#include "widgets/Sprite.h"
 
 namespace content {
 
@@ -130,6 +131,8 @@ void EmblemMainPopup::SetSelectedItemInfo() {
     b->GetObject().SetActive(false);
   for (engine::Object* o : {needItemInfo.Get(), effectInfo.Get(), craftMaterialInfo.Get()})
     o->SetActive(false);
+  // After the sections settle, the panel shows from its top again.
+  Later([](EmblemMainPopup& s) { s.infoScrollView->ResetPosition(); });
   EmblemEquipmentList* entry = GetInvenNCraftList();
   const pc::OpenSlotEQItemInfo* slot = Slot();
   // Slot numbers are unique within the emblems, so the number alone names the slot.
@@ -290,6 +293,16 @@ void EmblemMainPopup::SetLvNameLabel() {
 void EmblemMainPopup::SetList_Effect(BuildingType building, SlotEquipmentSlotType slot,
                                      SlotEquipItemType kind, int grade, int level) {
   ShowSlotEQEffects(*effectListGroup, EmblemEffects(building, slot, kind, grade, level));
+  SetActiveEffectListEffect(false);
+}
+
+void EmblemMainPopup::SetActiveEffectListEffect(bool active) {
+  for (engine::Object* row : effectListGroup->Children()) {
+    if (!row->ActiveSelf()) continue;
+    engine::Object& glow = *widgets::FindOrCreatePath(*row, "Glow");
+    ComponentOf<widgets::UISprite>(glow).SetSpriteName("effect_list_glow");
+    SetActiveEffect(active, glow);
+  }
 }
 
 void EmblemMainPopup::SetActiveEffect(bool active, engine::Object& object) {

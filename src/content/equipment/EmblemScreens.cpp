@@ -210,11 +210,13 @@ void EmblemMainPopup::Awake() {
     s.RefreshAll();
     s.SelectOwned(static_cast<SlotEquipItemType>(st.EquipItemType), st.Grade, st.Level);
     s.SetActiveEffect(true, *s.upLevelEffect);
+    s.Later([](EmblemMainPopup& p) { p.SetActiveEffectListEffect(true); });
   });
   obs->onLevelUpInSlot = with([](EmblemMainPopup& s, const pc::OpenSlotEQItemInfo&) {
     s.RefreshAll();
     s.SetActiveEffect(true, *s.upLevelEffect);
     s.SetFirstInvenToggleList();
+    s.Later([](EmblemMainPopup& p) { p.SetActiveEffectListEffect(true); });
   });
   obs->onCraft = with([](EmblemMainPopup& s, const pc::SlotEQItemInvenInfo&) {
     s.SetList_Inven();

@@ -78,6 +78,7 @@ class EmblemMainPopup : public ui::PopupController {
   widgets::Part<engine::Object> emptyInven{this, "EmptyInven"};
   widgets::Part<widgets::UIScrollView> gridScrollView{this, "Scroll"};
   widgets::Part<engine::Object> emblemGridObj{this, "Scroll/Grid"};
+  widgets::Part<widgets::UIScrollView> infoScrollView{this, "Panel"};
   widgets::Part<engine::Object> needItemInfo{this, "Panel/NeedItemInfo"};
   widgets::Part<widgets::UILabel> needItemTitleLabel{this, "Panel/NeedItemInfo/Title"};
   widgets::Part<engine::Object> needItemGroup{this, "Panel/NeedItemInfo/Items"};
@@ -137,6 +138,8 @@ class EmblemMainPopup : public ui::PopupController {
   void SetList_Effect(nDataTables::BuildingType building, nDataTables::SlotEquipmentSlotType slot,
                       nDataTables::SlotEquipItemType kind, int grade, int level);
   void SetActiveEffect(bool active, engine::Object& object);
+  // Each shown effect row's highlight goes off, then to `active` (restarted after a level-up).
+  void SetActiveEffectListEffect(bool active);
   void SetNeedItemObjectPool(const std::vector<packet_client2continent::InvenItem>& items,
                              const std::string& title, nDataTables::BuyGoldActionType type);
 

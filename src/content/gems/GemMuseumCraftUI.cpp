@@ -3,19 +3,26 @@
 #include <algorithm>
 #include <string>
 
+#include "content/equipment/EquipmentKit.h"
 #include "content/gems/GemMuseum.h"
 #include "content/gems/GemMuseumPopups.h"
 #include "content/gems/SlotEquipmentNotiObj.h"
 #include "core/GameData.h"
 #include "core/SmallHolders.h"
+#include "core/services/HubRules.h"
+#include "core/services/Services.h"
 #include "protocol/SocialRecords.h"
 #include "routine/HubAccess.h"
 #include "routine/item/HubSlotEquipment.h"
+#include "routine/item/HubWallet.h"
+#include "rules/device/TableCache.h"
+#include "rules/hero/EffectTexts.h"
 #include "rules/hero/SlotEquipmentCrafting.h"
 #include "rules/hero/SlotEquipmentRules.h"
 #include "rules/item/ItemUtils.h"
 #include "rules/town/TownHolder.h"
 #include "tables/groups/SlotEquipmentTable.h"
+#include "town/buildings/BuildingsCommon.h"
 #include "ui/UIText.h"
 
 namespace content {
@@ -37,21 +44,18 @@ int GemDisplayOrder(SlotEquipItemType type, int grade) {
   return 0;
 }
 
-// Rows past `shown` under `list` hide.
-void HideGemRowsFrom(engine::Object& list, size_t shown) {
-  for (size_t i = shown + 1;; ++i) {
-    engine::Object* o = widgets::FindByPath(list, std::to_string(i));
-    if (!o) break;
-    o->SetActive(false);
-  }
+bool GemPackageOnSale(nDataTables::BuyGoldActionType type) {
+  auto* rules = core::services::Get<core::services::HubRules>();
+  return rules && rules->CheckOpenPackage(type).has_value();
 }
 
-void SetGemLabel(engine::Object& parent, const std::string& path, const std::string& text) {
-  engine::Object* o = widgets::FindOrCreatePath(parent, path);
-  if (!o) return;
-  auto* l = o->GetComponent<widgets::UILabel>();
-  if (!l) l = o->AddComponent<widgets::UILabel>();
-  l->SetText(text);
+void OpenGemPackage(nDataTables::BuyGoldActionType type) {
+  if (auto* hub = routine::Hub<routine::HubWallet>()) hub->OpenUI_BuyPackagePopup(type, nullptr);
+}
+
+std::string GemEffectColor(nDataTables::EffectTypeID id) {
+  const auto* row = G::GetEffect_Attribute(id);
+  return row && row->StringColorValue == 1 ? "[FF0000]" : "[00FF00]";
 }
 
 }  // namespace
@@ -241,7 +245,7 @@ void GemMuseumCraftUI::SetInventoryList() {
                        startToggleGrade == stack.Grade && startToggleLevel == stack.Level;
     if (startToggleItemType == SlotEquipItemType::SEQT_None || named) Select(record, cell);
   }
-  HideGemRowsFrom(*inventoryGrid, n);
+  HideRowsAfter(*inventoryGrid, n);
   inventoryCells_ = n;
   emptyInvenLabelObj->SetActive(n == 0);
 }
@@ -265,7 +269,7 @@ void GemMuseumCraftUI::SetCraftList() {
     if (empty || named) Select(design, cell);
   }
   if (!selectItem && first) Select(designs.front().second, first);
-  HideGemRowsFrom(*craftGrid, n);
+  HideRowsAfter(*craftGrid, n);
   craftCells_ = n;
 }
 
@@ -279,11 +283,68 @@ void GemMuseumCraftUI::OnClickItemCB(const ClaSlotEQItemInfo& record) {
 
 void GemMuseumCraftUI::SetBoard() {
   const ClaSlotEQItemInfo& r = *selectItem;
+  if (!r.isCraft && !selectIsMaxLevel) return SetUpgradeBoard();
+  infoObj_Common->SetActive(true);
+  infoObj_Upgrade->SetActive(false);
   boardName->SetText(ui::LocalFormat("String_UI_GemMuseum", 8, r.level,
                                      G::GetSlotEQName(r.slotEquipItemType, r.grade)));
   ShowSlotEQEffects(*effectGrid,
                     G::GetSlotEQPassiveEffect(slotEquipmentGroupType, slotEquipmentSlotType,
                                               r.slotEquipItemType, r.grade, r.level));
+}
+
+void GemMuseumCraftUI::SetUpgradeBoard() {
+  infoObj_Common->SetActive(false);
+  infoObj_Upgrade->SetActive(true);
+  const ClaSlotEQItemInfo& before = *selectItem;
+  ClaSlotEQItemInfo after = before;
+  after.level = before.level + 1;
+  auto nameOf = [](const ClaSlotEQItemInfo& x) {
+    return ui::LocalFormat("String_UI_GemMuseum", 8, x.level,
+                           G::GetSlotEQName(x.slotEquipItemType, x.grade));
+  };
+  befGemName->SetText(nameOf(before));
+  aftGemName->SetText(nameOf(after));
+  const auto befList =
+      G::GetSlotEQPassiveEffect(slotEquipmentGroupType, slotEquipmentSlotType,
+                                before.slotEquipItemType, before.grade, before.level);
+  const auto aftList = G::GetSlotEQPassiveEffect(slotEquipmentGroupType, slotEquipmentSlotType,
+                                                 after.slotEquipItemType, after.grade, after.level);
+  size_t n = 0;
+  // Rows follow the current effects; one that only the next level brings gets none.
+  for (const pc::Effect& e : befList) {
+    float next = 0;
+    for (const pc::Effect& a : aftList)
+      if (a.EffectTypeID == e.EffectTypeID) {
+        next = a.EffectValue;
+        break;
+      }
+    auto& row = ComponentOf<GemMuseumUpgradeEffectList>(ShownRow(*effectGrid_Upgrade, ++n));
+    row.BindParts();
+    row.SetInfo(static_cast<nDataTables::EffectTypeID>(e.EffectTypeID), e.EffectValue, next, false,
+                true);
+  }
+  HideRowsAfter(*effectGrid_Upgrade, n);
+}
+
+void GemMuseumUpgradeEffectList::SetInfo(nDataTables::EffectTypeID effectTypeID, float value,
+                                         bool useBefColorCode) {
+  SetInfo(effectTypeID, value, value, useBefColorCode, useBefColorCode);
+  befEffectValueLabel->GetObject().SetActive(false);
+  arrowObj->SetActive(false);
+}
+
+void GemMuseumUpgradeEffectList::SetInfo(nDataTables::EffectTypeID effectTypeID, float befValue,
+                                         float aftValue, bool useBefColorCode,
+                                         bool useAftColorCode) {
+  effectNameLabel->SetText(G::GetEffectExplainString(effectTypeID));
+  const std::string tag = GemEffectColor(effectTypeID);
+  befEffectValueLabel->GetObject().SetActive(true);
+  arrowObj->SetActive(true);
+  befEffectValueLabel->SetText(
+      G::GetEffectValueString(effectTypeID, befValue, useBefColorCode ? tag : std::string()));
+  aftEffectValueLabel->SetText(
+      G::GetEffectValueString(effectTypeID, aftValue, useAftColorCode ? tag : std::string()));
 }
 
 void GemMuseumCraftUI::SetMaterialList() {
@@ -310,12 +371,26 @@ void GemMuseumCraftUI::SetMaterialList() {
     const int64_t have = G::GetItemCount(type);
     engine::Object* row = widgets::FindOrCreatePath(*materialGrid, std::to_string(++n));
     row->SetActive(true);
-    SetGemLabel(*row, "Name", G::GetItemName(type).value_or(std::string()));
-    SetGemLabel(*row, "Count",
-                ui::LocalFormat("String_UI_GemMuseum", have >= need.ItemCount ? 16 : 17, have,
-                                need.ItemCount));
+    ShowObject(widgets::FindByPath(*row, "BuyPackageButton"), false);
+    LabelAt(*row, "Name").GetObject().SetActive(true);
+    LabelAt(*row, "Count").GetObject().SetActive(true);
+    LabelAt(*row, "Name").SetText(G::GetItemName(type).value_or(std::string()));
+    LabelAt(*row, "Count")
+        .SetText(ui::LocalFormat("String_UI_GemMuseum", have >= need.ItemCount ? 16 : 17, have,
+                                 need.ItemCount));
   }
-  HideGemRowsFrom(*materialGrid, n);
+  if (!r.isCraft && !selectIsMaxLevel &&
+      !G::CheckEnoughSlotEQLevelUpMaterialItem(r.slotEquipItemType, r.grade, r.level) &&
+      GemPackageOnSale(nDataTables::BuyGoldActionType::BGAT_GemMuseum_UpLevel)) {
+    engine::Object& row = ShownRow(*materialGrid, ++n);
+    ShowObject(widgets::FindByPath(row, "Name"), false);
+    ShowObject(widgets::FindByPath(row, "Count"), false);
+    widgets::UIButton& buy = ButtonAt(row, "BuyPackageButton");
+    buy.GetObject().SetActive(true);
+    LabelAt(buy.GetObject(), "Label").SetText(ui::LocalText("String_UI_GemMuseum", 1400));
+    OnClick(buy, this, [](GemMuseumCraftUI& self) { self.OnClickLevelUpPackage(); });
+  }
+  HideRowsAfter(*materialGrid, n);
 }
 
 void GemMuseumCraftUI::SetButtons() {
@@ -330,8 +405,21 @@ void GemMuseumCraftUI::SetButtons() {
   equipBtn->GetObject().SetActive(!r.isCraft);
   levelUpBtn->GetObject().SetActive(!r.isCraft && !selectIsMaxLevel);
   decompositionBtn->GetObject().SetActive(!r.isCraft);
+  buyPackageBtn->GetObject().SetActive(false);
   if (r.isCraft) {
     const bool unlocked = G::CheckSlotEQCraftUnLockState(r.slotEquipItemType, r.grade);
+    const bool shortOf =
+        unlocked ? !G::CheckEnoughSlotEQCraftMaterialItem(r.slotEquipItemType, r.grade)
+                 : !G::CheckEnoughSlotEQCraftUnLockMaterialItem(r.slotEquipItemType, r.grade);
+    const auto offer = unlocked ? nDataTables::BuyGoldActionType::BGAT_GemMuseum_Craft
+                                : nDataTables::BuyGoldActionType::BGAT_GemMuseum_CraftUnLock;
+    if (shortOf && GemPackageOnSale(offer)) {
+      buyPackageBtn->GetObject().SetActive(true);
+      LabelAt(buyPackageBtn->GetObject(), "Label")
+          .SetText(ui::LocalText("String_UI_GemMuseum", 1400));
+      bind(*buyPackageBtn, unlocked ? &GemMuseumCraftUI::OnClickCraftPackage
+                                    : &GemMuseumCraftUI::OnClickCraftUnLockPackage);
+    }
     craftBtnLabel->SetText(ui::LocalText("String_UI_GemMuseum", unlocked ? 22 : 21));
     bind(*craftBtn,
          unlocked ? &GemMuseumCraftUI::OnClickCraft : &GemMuseumCraftUI::OnClickCraftUnLock);
@@ -388,6 +476,18 @@ void GemMuseumCraftUI::OnClickEquip() {
 void GemMuseumCraftUI::OnClickUnEquip() {
   const pc::OpenSlotEQItemInfo* slot = Slot();
   if (auto* hub = SlotHub(); slot && hub) hub->ReqUnEquipSlotEQItem(*slot);
+}
+
+void GemMuseumCraftUI::OnClickCraftUnLockPackage() {
+  OpenGemPackage(nDataTables::BuyGoldActionType::BGAT_GemMuseum_CraftUnLock);
+}
+
+void GemMuseumCraftUI::OnClickCraftPackage() {
+  OpenGemPackage(nDataTables::BuyGoldActionType::BGAT_GemMuseum_Craft);
+}
+
+void GemMuseumCraftUI::OnClickLevelUpPackage() {
+  OpenGemPackage(nDataTables::BuyGoldActionType::BGAT_GemMuseum_UpLevel);
 }
 
 void GemMuseumCraftUI::OnClickDecomposition() {

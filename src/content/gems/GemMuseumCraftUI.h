@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "tables/enums/EffectEnums.h"
 #include "tables/enums/HeroEnums.h"
 #include "ui/CommonList.h"
 #include "ui/UIManager.h"
@@ -32,18 +33,39 @@ class GemCell : public widgets::View {
   widgets::Part<engine::Object> redDot{this, "RedDot"};
 };
 
+// One effect row of the upgrade board: the effect's name, its value now and one level up.
+class GemMuseumUpgradeEffectList : public widgets::View {
+ public:
+  widgets::Part<widgets::UILabel> effectNameLabel{this, "Name"};
+  widgets::Part<widgets::UILabel> befEffectValueLabel{this, "Before"};
+  widgets::Part<widgets::UILabel> aftEffectValueLabel{this, "After"};
+  widgets::Part<engine::Object> arrowObj{this, "Arrow"};
+
+  // A single value: shown as the after value, without the before value and the arrow.
+  void SetInfo(nDataTables::EffectTypeID effectTypeID, float value, bool useBefColorCode);
+  void SetInfo(nDataTables::EffectTypeID effectTypeID, float befValue, float aftValue,
+               bool useBefColorCode, bool useAftColorCode);
+};
+
 class GemMuseumCraftUI : public ui::PopupController {
  public:
   widgets::Part<engine::Object> craftGrid{this, "Craft"};
   widgets::Part<engine::Object> inventoryGrid{this, "Inventory"};
   widgets::Part<engine::Object> emptyInvenLabelObj{this, "EmptyInventory"};
+  widgets::Part<engine::Object> infoObj_Common{this, "Board"};
   widgets::Part<widgets::UILabel> boardName{this, "Board/Name"};
   widgets::Part<engine::Object> effectGrid{this, "Board/Effects"};
+  // Below the top level: the entry now and one level up, each effect with both values.
+  widgets::Part<engine::Object> infoObj_Upgrade{this, "UpgradeBoard"};
+  widgets::Part<widgets::UILabel> befGemName{this, "UpgradeBoard/Before/Name"};
+  widgets::Part<widgets::UILabel> aftGemName{this, "UpgradeBoard/After/Name"};
+  widgets::Part<engine::Object> effectGrid_Upgrade{this, "UpgradeBoard/Effects"};
   widgets::Part<widgets::UILabel> materialTitleLabel{this, "MaterialTitle"};
   widgets::Part<engine::Object> materialGrid{this, "Materials"};
   widgets::Part<engine::Object> maxLevelInfoObj{this, "MaxLevelInfo"};
   widgets::Part<widgets::UIButton> craftBtn{this, "CraftButton"};
   widgets::Part<widgets::UILabel> craftBtnLabel{this, "CraftButton/Label"};
+  widgets::Part<widgets::UIButton> buyPackageBtn{this, "BuyPackageButton"};
   widgets::Part<widgets::UIButton> equipBtn{this, "EquipButton"};
   widgets::Part<widgets::UILabel> equipBtnLabel{this, "EquipButton/Label"};
   widgets::Part<widgets::UIButton> levelUpBtn{this, "LevelUpButton"};
@@ -75,6 +97,9 @@ class GemMuseumCraftUI : public ui::PopupController {
   void OnClickEquip();
   void OnClickUnEquip();
   void OnClickDecomposition();
+  void OnClickCraftUnLockPackage();
+  void OnClickCraftPackage();
+  void OnClickLevelUpPackage();
 
  protected:
   void Awake() override;
@@ -85,6 +110,7 @@ class GemMuseumCraftUI : public ui::PopupController {
   void SetCraftList();
   GemCell* AddGemIcon(const ui::ClaSlotEQItemInfo& record, size_t index);
   void SetBoard();
+  void SetUpgradeBoard();
   void SetMaterialList();
   void SetButtons();
   void Select(const ui::ClaSlotEQItemInfo& record, GemCell* cell);
