@@ -1,17 +1,5 @@
-// The palace's paged histories (battle records, grant histories, the emperor hall): a list of
-// entries newest first, of which only the rows near the view exist. The scroll tells when the
-// gap above the top row or below the lowest grows; the list then adds the neighbouring entry's
-// row, and past the last entry held asks the server for an older page.
-//
-//   class MyHistory : public PalaceHistoryList {
-//     std::optional<int64_t> Above(int64_t id) const override;   // the entry shown above
-//     std::optional<int64_t> Below(int64_t id) const override;   // the entry shown below
-//     void RequestOlder() override;                              // one older page
-//     void FillRow(engine::Object& row, int64_t id) override;
-//   };
-//
-// Parts: Scroll (its clip), Scroll/Table (the rows), Scroll/Row (the row template), Top and
-// Bottom (the scroll's edges), Empty. Main thread only.
+// The palace's paged histories (battle records, grant histories, the emperor hall) share the
+// recycled history list; these helpers keep their entries newest first and find neighbours.
 #pragma once
 
 #include <algorithm>
@@ -20,53 +8,11 @@
 #include <optional>
 #include <vector>
 
-#include "ui/ListWidgets.h"
-#include "ui/ObjectPool.h"
-#include "ui/UIManager.h"
-#include "widgets/Controls.h"
-#include "widgets/View.h"
+#include "ui/RecycledHistoryList.h"
 
 namespace conquest {
 
-class PalaceHistoryList : public ui::PopupController {
- public:
-  widgets::Part<widgets::UIScrollView> scrollView{this, "Scroll"};
-  widgets::Part<ui::UITable2> contentTable{this, "Scroll/Table"};
-  widgets::Part<ui::ObjectPool> objectPool{this, "Scroll/Table"};
-  widgets::Part<engine::Object> rowTemplate{this, "Scroll/Row"};
-  widgets::Part<engine::Object> scrollTop{this, "Top"};
-  widgets::Part<engine::Object> scrollBottom{this, "Bottom"};
-  widgets::Part<engine::Object> emptyObj{this, "Empty"};
-
-  // An older page is on its way: the bottom edge asks nothing more meanwhile. A page that fails
-  // never answers, so the list then stays as it is.
-  bool isNetworkState = false;
-  // Older pages may exist on the server.
-  bool getable = false;
-
-  void OnTopEmptyList(engine::Object* row);
-  void OnBottomEmptyList(engine::Object* row);
-  // The entry a shown row stands for.
-  std::optional<int64_t> IdOf(const engine::Object* row) const;
-  // The shown row of an entry, if any.
-  engine::Object* RowOf(int64_t id) const;
-
- protected:
-  void Awake() override;
-  // Every row back to the pool, then one row per entry in this order; lays the table out and
-  // puts the scroll back at its top.
-  void ShowRows(const std::vector<int64_t>& ids);
-
-  virtual std::optional<int64_t> Above(int64_t id) const = 0;
-  virtual std::optional<int64_t> Below(int64_t id) const = 0;
-  virtual void RequestOlder() = 0;
-  virtual void FillRow(engine::Object& row, int64_t id) = 0;
-
- private:
-  engine::Object* AddRow(int64_t id);
-  ui::MailRecyclingScroll* recycler_ = nullptr;
-  std::map<const engine::Object*, int64_t> rowIds_;
-};
+using PalaceHistoryList = ui::RecycledHistoryList;
 
 namespace palace {
 

@@ -10,6 +10,8 @@
 #include "rules/text/TextFormat.h"
 #include "rules/town/TownHolder.h"
 #include "tables/groups/ItemTable.h"
+#include "town/MyTownUI.h"
+#include "town/TownCamera.h"
 #include "ui/UIText.h"
 #include "ui/UseBuyButton.h"
 
@@ -92,6 +94,7 @@ void BuildItemShopList::SetInfo(nDataTables::GoodsType goods) {
 void BuildItemShopPopup::Awake() {
   PopupController::Awake();
   widgets::EventDelegate::Set(backButton->onClick, [this] { OnClickBackButton(); });
+  widgets::EventDelegate::Set(closeAllButton->onClick, [this] { OnCloseAllPopup(); });
   if (!GetObject().GetComponent<BuildItemShopObserver>())
     GetObject().AddComponent<BuildItemShopObserver>();
 }
@@ -175,6 +178,13 @@ void BuildItemShopPopup::SetHaveItem() {
 void BuildItemShopPopup::OnClickBackButton() {
   if (ui::UIManager::HasInstance())
     ui::UIManager::instance()->ClosePopup(ui::PopupType::BuildItemShop);
+}
+
+void BuildItemShopPopup::OnCloseAllPopup() {
+  // The shop is reached from an upgrade that zoomed onto its building.
+  if (town::MyTownUI* town = town::MyTownUI::Current())
+    if (auto* cam = town->TownCamera()) cam->MoveToOriginPos();
+  if (ui::UIManager::HasInstance()) ui::UIManager::instance()->CloseAllPopup();
 }
 
 void BuildItemShopObserver::OnChangeInvenItem() {

@@ -7,7 +7,8 @@
 //
 // Parts: Tabs/<tab number> (BuildItemTabList: Icon, Label, a toggle), Help/Label, Have (Icon,
 // Count), List/<n> (BuildItemShopList: Item/Icon, Item/Name, Item/Count, UseBuy/Button),
-// BackButton. Tabs are made once; the list follows the tab. Main thread only.
+// BackButton, CloseAllButton (takes the town camera back to where it was before the upgrade's
+// zoom, then closes every popup). Tabs are made once; the list follows the tab. Main thread only.
 #pragma once
 
 #include <any>
@@ -62,6 +63,7 @@ class BuildItemShopPopup : public ui::PopupController {
   widgets::Part<widgets::UISprite> curItemSprite{this, "Have/Icon"};
   widgets::Part<widgets::UIGrid> listGrid{this, "List"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  widgets::Part<widgets::UIButton> closeAllButton{this, "CloseAllButton"};
 
   nDataTables::BuildingUpgradeItemShopTapType tabType{};
 
@@ -72,6 +74,7 @@ class BuildItemShopPopup : public ui::PopupController {
   void SetList();
   void SetHaveItem();
   void OnClickBackButton() override;
+  void OnCloseAllPopup();
 
  protected:
   void Awake() override;

@@ -12,8 +12,10 @@
 #include "rules/shop/CrownCoinGoods.h"
 #include "rules/town/TownHolder.h"
 #include "text/QorLocal.h"
+#include "ui/CommonList.h"
 #include "ui/Popups.h"
 #include "ui/UIManager.h"
+#include "ui/UseBuyButton.h"
 #include "widgets/Layout.h"
 #include "widgets/Markup.h"
 
@@ -153,6 +155,45 @@ void CrownCoinExchangeShopPopup::SetUI() {
   }
   if (auto* grid = tabGrid->GetComponent<widgets::UIGrid>()) grid->Reposition();
   SetItem(CrownCoinShopTapType::CCSTT_All);
+  SetTickets();
+}
+
+void CrownCoinExchangeShopPopup::SetTickets() {
+  GetEngine().DestroyChildren(ticketGrid.Get());
+  std::size_t n = 0;
+  for (const auto& row : datatables::ShopTable()->Item_Goods_Mapping) {
+    if (row.ItemType != nDataTables::ItemType::IT_SlotMachineTicket) continue;
+    ticketGrid->CreateChild(std::to_string(++n))->AddComponent<CrownCoinBuyItem>()->SetInfo(row);
+  }
+  if (auto* grid = ticketGrid->GetComponent<widgets::UIGrid>()) grid->Reposition();
+}
+
+ui::CommonList* CrownCoinBuyItem::List() {
+  engine::Object* o = widgets::FindOrCreatePath(GetObject(), "Item");
+  if (auto* list = o->GetComponent<ui::CommonList>()) return list;
+  // Without a template the item cell gets the parts it fills.
+  for (const char* part : {"ItemBG", "ItemIcon"})
+    if (!widgets::FindByPath(*o, part))
+      widgets::FindOrCreatePath(*o, part)->AddComponent<widgets::UISprite>();
+  for (const char* part : {"ItemName", "ItemCount"})
+    if (!widgets::FindByPath(*o, part))
+      widgets::FindOrCreatePath(*o, part)->AddComponent<widgets::UILabel>();
+  return o->AddComponent<ui::CommonList>();
+}
+
+ui::UseBuyButton* CrownCoinBuyItem::Button() {
+  engine::Object* o = widgets::FindOrCreatePath(GetObject(), "UseBuy");
+  auto* b = o->GetComponent<ui::UseBuyButton>();
+  return b ? b : o->AddComponent<ui::UseBuyButton>();
+}
+
+void CrownCoinBuyItem::SetInfo(const nDataTables::cItem_Goods_Mapping& row) {
+  goodsType = row.GoodsType;
+  packet_client2continent::InvenItem item;
+  item.ItemType = static_cast<uint16_t>(row.ItemType);
+  item.ItemCount = row.Amount;
+  List()->SetInfoForItem(item);
+  Button()->SetButtonForGoods(static_cast<int32_t>(row.GoodsType));
 }
 
 void CrownCoinExchangeShopPopup::SetItem(CrownCoinShopTapType tab) {

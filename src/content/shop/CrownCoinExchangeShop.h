@@ -4,7 +4,9 @@
 //   page->SetInfo(IntegrateShopType::IST_CrownCoin);   // the integrated shop does this
 //
 // Parts: Tabs/<tab type> (Name, a toggle), Items/<n> (Icon, Grade, Amount, Count, Name, Cost and
-// the row's own button). Rows are rebuilt on every tab change; the page draws nothing per frame.
+// the row's own button), Tickets/<n> (CrownCoinBuyItem: the slot-machine ticket goods for gold,
+// so a player out of spins buys more where the coins are spent). Rows are rebuilt on every tab
+// change; the page draws nothing per frame.
 #pragma once
 
 #include <functional>
@@ -12,6 +14,11 @@
 
 #include "content/shop/IntegratedShopPopup.h"
 #include "tables/groups/ShopTable.h"
+
+namespace ui {
+class CommonList;
+class UseBuyButton;
+}  // namespace ui
 
 namespace content {
 
@@ -45,10 +52,22 @@ class CrownCoinExchangeShopItem : public widgets::View {
   void OnSelectBuyBtn(int count);
 };
 
+// A goods cell: its item and amount in an item cell, and the shared use-or-buy button set to the
+// goods (gold price, a press goes to the hub's item-shop flow).
+class CrownCoinBuyItem : public widgets::View {
+ public:
+  nDataTables::GoodsType goodsType{};
+
+  void SetInfo(const nDataTables::cItem_Goods_Mapping& row);
+  ui::CommonList* List();
+  ui::UseBuyButton* Button();
+};
+
 class CrownCoinExchangeShopPopup : public IntegratedShopPageBase {
  public:
   widgets::Part<engine::Object> tabGrid{this, "Tabs"};
   widgets::Part<engine::Object> itemGrid{this, "Items"};
+  widgets::Part<engine::Object> ticketGrid{this, "Tickets"};
   static constexpr const char* kTabGroup = "CrownCoinExchangeTabs";
 
   // The goods of a tab: visible at the castle level, of the tab unless it is the all tab, in
@@ -60,6 +79,7 @@ class CrownCoinExchangeShopPopup : public IntegratedShopPageBase {
   void SetPage() override { SetUI(); }
   void SetUI();
   void SetItem(nDataTables::CrownCoinShopTapType tab);
+  void SetTickets();
 
  private:
   bool built_ = false;

@@ -1,5 +1,6 @@
 #include "content/shop/TicketShopUI.h"
 
+#include "content/shop/BuildItemShopPopup.h"
 #include "tables/groups/ShopTable.h"
 #include "widgets/Layout.h"
 
@@ -76,11 +77,11 @@ void TicketShopUI::InitUI() {
   // Detached now, so the new rows take the freed names.
   GetEngine().DestroyChildren(&grid->GetObject());
   const nDataTables::ItemType ticket = TicketOf(ticketShopType);
+  int n = 0;
   for (const auto& m : datatables::ShopTable()->Item_Goods_Mapping) {
     if (m.ItemType != ticket) continue;
-    UseItemList* row = AddList(ticket);
-    row->goodsType = static_cast<int32_t>(m.GoodsType);
-    row->SetUI();
+    engine::Object* o = widgets::FindOrCreatePath(grid->GetObject(), std::to_string(n++));
+    o->AddComponent<BuildItemShopList>()->SetInfo(m.GoodsType);
   }
   grid->Reposition();
   if (auto* s = scrollView.Get()) s->ResetPosition();

@@ -1,10 +1,12 @@
 // The ticket shop (PopupType::TicketShop): the slot-machine, island-reset and card-game tickets
-// under three tabs, each goods row bought with gold through the shop's buy popup.
+// under three tabs, each goods a build-item shop cell bought with gold through the hub's
+// item-shop flow.
 //
 //   auto* shop = ui->MakePopup<content::TicketShopUI>(ui::PopupType::TicketShop);
 //   shop->SetStartTab(content::TicketShopUI::TicketShopType::CardGameTicket);  // before it shows
 //
-// Parts: Tabs/<type> (toggles), Scroll/Grid/<n> (the goods rows of BaseUseItemPopup), BackButton,
+// Parts: Tabs/<type> (toggles), Scroll/Grid/<n> from 0 (BuildItemShopList: Item/Icon, Item/Name,
+// Item/Count, UseBuy/Button), BackButton,
 // CloseButton. Main thread only.
 #pragma once
 

@@ -79,7 +79,9 @@ void FlowerClickAt(engine::Object& parent, std::string_view path, F&& f) {
   FlowerClick(FlowerAt<widgets::UIButton>(parent, path), std::forward<F>(f));
 }
 
-ui::UIManager* FlowerUi() { return ui::UIManager::HasInstance() ? ui::UIManager::instance() : nullptr; }
+ui::UIManager* FlowerUi() {
+  return ui::UIManager::HasInstance() ? ui::UIManager::instance() : nullptr;
+}
 
 routine::HubFlowerGift* FlowerHub() { return routine::Hub<routine::HubFlowerGift>(); }
 
@@ -122,10 +124,12 @@ class FlowerObserver : public core::GameNotification {
     if (auto* p = GetObject().GetComponent<FlowerGiftMyPassionPopup>()) p->Refresh(false);
   }
   void OnChangeInvenItem() override {
-    if (auto* p = GetObject().GetComponent<FlowerGiftSendPopup>()) p->OnToggleGiftType(p->giftType, false);
+    if (auto* p = GetObject().GetComponent<FlowerGiftSendPopup>())
+      p->OnToggleGiftType(p->giftType, false);
   }
   void OnChangeBuffInfo() override {
-    if (auto* p = GetObject().GetComponent<FlowerGiftMyPassionPopup>()) p->SetInfo(p->popularityInfo);
+    if (auto* p = GetObject().GetComponent<FlowerGiftMyPassionPopup>())
+      p->SetInfo(p->popularityInfo);
   }
 };
 
@@ -174,8 +178,9 @@ void FlowerGiftRankingPopup::SetInfo(const std::vector<pc::RankingInfoForActionP
     engine::Object* row = grid->CreateChild(std::to_string(i + 1));
     FlowerText(*row, "Rank", rules::LocalText(kFlowerTexts, 64, std::to_string(e.Ranking)));
     const std::string alliance = e.TargetAllianceName.value_or("");
-    FlowerText(*row, "Alliance",
-               alliance.empty() ? rules::LocalText(kFlowerTexts, 80) : widgets::EscapeMarkup(alliance));
+    FlowerText(
+        *row, "Alliance",
+        alliance.empty() ? rules::LocalText(kFlowerTexts, 80) : widgets::EscapeMarkup(alliance));
     FlowerText(*row, "Name", widgets::EscapeMarkup(e.TargetName.value_or("")));
     FlowerText(*row, "Point", FlowerCount(e.Point));
     login::SetProfileImageTexture(FlowerAt<widgets::UITexture>(*row, "Portrait"),
@@ -286,15 +291,16 @@ void FlowerGiftMyPassionPopup::SetPassionInfo() {
   lastPassionBuffList.clear();
   const auto& town = core::GameData::MyTownInfo;
   if (town && town->MyBuffEffectInfo_data && town->MyBuffEffectInfo_data->BuffEffectInfo)
-    for (const auto& b : town->MyBuffEffectInfo_data->BuffEffectInfo->BuffList.value_or(
-             std::vector<pc::Buff>{}))
+    for (const auto& b :
+         town->MyBuffEffectInfo_data->BuffEffectInfo->BuffList.value_or(std::vector<pc::Buff>{}))
       if (std::find(allBuffs.begin(), allBuffs.end(), nDataTables::BuffEffectIDType(b.BuffID)) !=
           allBuffs.end())
         lastPassionBuffList.push_back(b);
   inForceEmpty->SetActive(lastPassionBuffList.empty());
   if (lastPassionBuffList.empty()) remainLabel->SetText(rules::LocalText(kFlowerTexts, 43));
   for (std::size_t i = 0; i < lastPassionBuffList.size(); ++i)
-    BuffRow(*inForce, std::to_string(i), nDataTables::BuffEffectIDType(lastPassionBuffList[i].BuffID));
+    BuffRow(*inForce, std::to_string(i),
+            nDataTables::BuffEffectIDType(lastPassionBuffList[i].BuffID));
 }
 
 void FlowerGiftMyPassionPopup::SetDeco(int active) {
@@ -318,7 +324,8 @@ void FlowerGiftMyPassionPopup::Refresh(bool standingToo) {
     if (auto* hud = routine::Hub<routine::HubHudRequests>())
       hud->ReqGetCurrentRanking(nDataTables::ActionPointRankingType::APRT_PopularityPoint_Lord,
                                 [weak](const std::shared_ptr<pc::RankingInfoForActionPoint>& r) {
-                                  if (auto* p = weak.Get()) p->SetInfo(r ? *r : pc::RankingInfoForActionPoint{});
+                                  if (auto* p = weak.Get())
+                                    p->SetInfo(r ? *r : pc::RankingInfoForActionPoint{});
                                 });
   };
   if (standingToo) {
@@ -352,7 +359,8 @@ void FlowerGiftPassionGradeInfoPopup::Awake() {
     FlowerText(*row, "Point", FlowerCount(need));
     int i = 0;
     for (const auto& b : table->Gift_PassionBuff)
-      if (b.PassionGrade == g) BuffRow(*widgets::FindOrCreatePath(*row, "Buffs"), std::to_string(i++), b.BuffEffectIDType);
+      if (b.PassionGrade == g)
+        BuffRow(*widgets::FindOrCreatePath(*row, "Buffs"), std::to_string(i++), b.BuffEffectIDType);
   }
 }
 
@@ -376,8 +384,9 @@ void FlowerGiftSendPopup::Awake() {
     giftType = GiftType::GFT_Egg;
     OnToggleGiftType(giftType, true);
   });
-  widgets::EventDelegate::Set(skipToggle->onChange,
-                              [this] { G::SaveLocalData(nDataTables::LocalSaveKey::LSK_GiftPopupSkip, skipToggle->Value()); });
+  widgets::EventDelegate::Set(skipToggle->onChange, [this] {
+    G::SaveLocalData(nDataTables::LocalSaveKey::LSK_GiftPopupSkip, skipToggle->Value());
+  });
   FlowerClick(historyButton.Get(), [this] {
     if (auto* hub = FlowerHub()) hub->OpenPopup_FlowerGiftHistory(lordID);
   });
@@ -488,11 +497,13 @@ void FlowerGiftSendPopup::OnSendBouquetGift(nDataTables::GreatManType, int64_t p
 void FlowerGiftSendPopup::StartEffect(GiftType type, int64_t point) {
   if (!GetObject().ActiveInHierarchy()) return;
   auto weak = WeakAs<FlowerGiftSendPopup>();
-  auto up = [](engine::WeakHandle<FlowerGiftSendPopup> w, GiftType t, int64_t p) -> engine::Routine {
+  auto up = [](engine::WeakHandle<FlowerGiftSendPopup> w, GiftType t,
+               int64_t p) -> engine::Routine {
     if (auto* s = w.Get()) co_await AfterSeconds(s->upEffectStartSec);
     auto* s = w.Get();
     if (!s) co_return;
-    if (t != GiftType::GFT_None) TintLabel(s->upLabel.Get(), t == GiftType::GFT_Flower ? s->flowerColor : s->eggColor);
+    if (t != GiftType::GFT_None)
+      TintLabel(s->upLabel.Get(), t == GiftType::GFT_Flower ? s->flowerColor : s->eggColor);
     s->upLabel->SetText("+" + FlowerCount(p));
     s->upLabel->GetObject().SetActive(true);
     co_await AfterSeconds(s->upEffectSec);
@@ -504,7 +515,8 @@ void FlowerGiftSendPopup::StartEffect(GiftType type, int64_t point) {
     if (!s) co_return;
     s->appreciateMsg->SetActive(false);
     if (t != GiftType::GFT_Flower) co_return;
-    const auto& lord = core::GameData::MyTownInfo ? core::GameData::MyTownInfo->MyLordInfo_data : nullptr;
+    const auto& lord =
+        core::GameData::MyTownInfo ? core::GameData::MyTownInfo->MyLordInfo_data : nullptr;
     const std::string me = lord && lord->LordInfo ? lord->LordInfo->Nickname.value_or("") : "";
     s->appreciateMsgLabel->SetText(rules::LocalText(kFlowerTexts, 23, widgets::EscapeMarkup(me)));
     s->appreciateMsg->SetActive(true);
@@ -513,7 +525,8 @@ void FlowerGiftSendPopup::StartEffect(GiftType type, int64_t point) {
   };
   auto burst = [](engine::WeakHandle<FlowerGiftSendPopup> w, GiftType t, GiftType own,
                   bool egg) -> engine::Routine {
-    if (auto* s = w.Get()) co_await AfterSeconds(egg ? s->eggEffectStartSec : s->flowerEffectStartSec);
+    if (auto* s = w.Get())
+      co_await AfterSeconds(egg ? s->eggEffectStartSec : s->flowerEffectStartSec);
     auto* s = w.Get();
     if (!s) co_return;
     engine::Object& obj = egg ? *s->eggEffectObj : *s->flowerEffectObj;
@@ -575,7 +588,8 @@ void FlowerGiftSendConfirmPopup::SetInfo(const nDataTables::cGift_SendDisplay& r
   shareGrade->SetActive(grade != nullptr);
   chatShare->SetActive(grade && grade->ChatingUse == 1);
   noticeShare->SetActive(grade && grade->NotiUse == 1);
-  if (grade) shareGradeLabel->SetText(rules::LocalText(kFlowerTexts, 28, std::to_string(grade->Grade)));
+  if (grade)
+    shareGradeLabel->SetText(rules::LocalText(kFlowerTexts, 28, std::to_string(grade->Grade)));
   sendLabel->SetText(rules::LocalText(kFlowerTexts, row.BundleSendCSV));
 }
 
@@ -612,19 +626,19 @@ void FlowerGiftPreviewPopup::Awake() {
 // ---- History -------------------------------------------------------------------------------
 
 void FlowerGiftHistoryPopup::Awake() {
-  PopupController::Awake();
+  RecycledHistoryList::Awake();
+  topWaitsForNetwork = true;
+  objectPool->PoolCount = {kPoolRows};
   receiveTab->group = kHistoryTabGroup;
   sendTab->group = kHistoryTabGroup;
   FlowerText(receiveTab->GetObject(), "Label", rules::LocalText(kFlowerTexts, 51));
   FlowerText(sendTab->GetObject(), "Label", rules::LocalText(kFlowerTexts, 53));
-  FlowerText(moreButton->GetObject(), "Label", rules::LocalText(kFlowerTexts, 54));
   widgets::EventDelegate::Set(receiveTab->onChange, [this] {
     if (receiveTab->Value()) SetList(GiftHistorySaveType::GHST_Reception);
   });
   widgets::EventDelegate::Set(sendTab->onChange, [this] {
     if (sendTab->Value()) SetList(GiftHistorySaveType::GHST_Send);
   });
-  FlowerClick(moreButton.Get(), [this] { OnBottomEmptyList(); });
   FlowerClick(backButton.Get(), [this] { OnClickBackButton(); });
 }
 
@@ -646,39 +660,68 @@ void FlowerGiftHistoryPopup::SetInfo(std::vector<pc::LordBouquetGiftHistoryInfo>
   receivePage = sendPage = 1;
   receiveEnd = receiveList.size() < static_cast<std::size_t>(kPage);
   sendEnd = sendList.size() < static_cast<std::size_t>(kPage);
-  receiveTab->Set(true, true);
+  // Set quietly and built here: a tab already on would not notify, and new lists must show.
+  receiveTab->Set(true, false);
+  sendTab->Set(false, false);
+  SetList(GiftHistorySaveType::GHST_Reception);
+}
+
+const std::vector<pc::LordBouquetGiftHistoryInfo>& FlowerGiftHistoryPopup::TabList() const {
+  return tabType == GiftHistorySaveType::GHST_Reception ? receiveList : sendList;
 }
 
 void FlowerGiftHistoryPopup::SetList(GiftHistorySaveType type) {
   tabType = type;
-  const bool receive = type == GiftHistorySaveType::GHST_Reception;
-  const auto& list = receive ? receiveList : sendList;
-  GetEngine().DestroyChildren(grid.Get());
-  empty->SetActive(list.empty());
-  for (const auto& e : list) {
-    engine::Object* row = grid->CreateChild(e.HistoryUUID.value_or(""));
-    FlowerText(*row, "Time", G::GetTimeTextUseNanoSec2(e.ActionTime, false));
-    FlowerText(*row, "Name", widgets::EscapeMarkup(e.TargetNickname.value_or("")));
-    login::SetProfileImageTexture(FlowerAt<widgets::UITexture>(*row, "Portrait"),
-                                  e.TargetLordUUID.value_or(""),
-                                  nDataTables::GreatManType(e.TargetGreatManType), false);
-    const auto* attribute = G::FlowerGiftAttributeOfItem(nDataTables::ItemType(e.ItemType));
-    const bool passion = attribute && attribute->AddPassionPoint > 0;
-    auto* passionLabel = FlowerAt<widgets::UILabel>(*row, "Passion");
-    passionLabel->GetObject().SetActive(passion);
-    if (passion)
-      passionLabel->SetText(rules::LocalText(
-          kFlowerTexts, 52, FlowerCount(G::FlowerPoints(e.ItemCount, attribute->AddPassionPoint))));
-    FlowerText(*row, "Count", FlowerCount(e.ItemCount));
-    if (const auto* look = G::FlowerHistoryLook(nDataTables::ItemType(e.ItemType), e.ItemCount))
-      FlowerAt<widgets::UISprite>(*row, "Icon")->SetSpriteName(look->Icon);
-    const std::string lord = e.TargetLordUUID.value_or("");
-    FlowerClickAt(*row, "VisitButton", [lord] {
-      if (auto* ui = FlowerUi()) ui->ClosePopup(PopupType::FlowerGiftHistory);
-      login::OpenLordPopup(lord);
-    });
-  }
-  moreButton->GetObject().SetActive(!(receive ? receiveEnd : sendEnd));
+  const auto& list = TabList();
+  emptyObj->SetActive(list.empty());
+  getable = !(type == GiftHistorySaveType::GHST_Reception ? receiveEnd : sendEnd);
+  std::vector<int64_t> ids;
+  for (std::size_t i = 0; i < list.size() && i < static_cast<std::size_t>(kPoolRows); ++i)
+    ids.push_back(static_cast<int64_t>(i));
+  ShowRows(ids);
+}
+
+std::optional<int64_t> FlowerGiftHistoryPopup::Above(int64_t id) const {
+  if (id <= 0 || id > static_cast<int64_t>(TabList().size())) return std::nullopt;
+  return id - 1;
+}
+
+std::optional<int64_t> FlowerGiftHistoryPopup::Below(int64_t id) const {
+  if (id < 0 || id + 1 >= static_cast<int64_t>(TabList().size())) return std::nullopt;
+  return id + 1;
+}
+
+void FlowerGiftHistoryPopup::FillRow(engine::Object& row, int64_t id) {
+  const auto& list = TabList();
+  if (id < 0 || id >= static_cast<int64_t>(list.size())) return;
+  const pc::LordBouquetGiftHistoryInfo& e = list[static_cast<std::size_t>(id)];
+  // Rows are named by their entry so a path finds the entry; a pooled row that showed this
+  // entry before gives its name up.
+  const std::string name = e.HistoryUUID.value_or("");
+  if (engine::Object* parent = row.Parent())
+    for (engine::Object* other : parent->Children())
+      if (other != &row && other->Name() == name) other->SetName("Row");
+  row.SetName(name);
+  FlowerText(row, "Time", G::GetTimeTextUseNanoSec2(e.ActionTime, false));
+  FlowerText(row, "Name", widgets::EscapeMarkup(e.TargetNickname.value_or("")));
+  login::SetProfileImageTexture(FlowerAt<widgets::UITexture>(row, "Portrait"),
+                                e.TargetLordUUID.value_or(""),
+                                nDataTables::GreatManType(e.TargetGreatManType), false);
+  const auto* attribute = G::FlowerGiftAttributeOfItem(nDataTables::ItemType(e.ItemType));
+  const bool passion = attribute && attribute->AddPassionPoint > 0;
+  auto* passionLabel = FlowerAt<widgets::UILabel>(row, "Passion");
+  passionLabel->GetObject().SetActive(passion);
+  if (passion)
+    passionLabel->SetText(rules::LocalText(
+        kFlowerTexts, 52, FlowerCount(G::FlowerPoints(e.ItemCount, attribute->AddPassionPoint))));
+  FlowerText(row, "Count", FlowerCount(e.ItemCount));
+  const auto* look = G::FlowerHistoryLook(nDataTables::ItemType(e.ItemType), e.ItemCount);
+  FlowerAt<widgets::UISprite>(row, "Icon")->SetSpriteName(look ? look->Icon : std::string());
+  const std::string lord = e.TargetLordUUID.value_or("");
+  FlowerClickAt(row, "VisitButton", [lord] {
+    if (auto* ui = FlowerUi()) ui->ClosePopup(PopupType::FlowerGiftHistory);
+    login::OpenLordPopup(lord);
+  });
 }
 
 void FlowerGiftHistoryPopup::MergePage(GiftHistorySaveType type,
@@ -693,20 +736,26 @@ void FlowerGiftHistoryPopup::MergePage(GiftHistorySaveType type,
     if (held.insert(e.HistoryUUID.value_or("")).second) list.push_back(e);
 }
 
-void FlowerGiftHistoryPopup::OnBottomEmptyList() {
-  const bool receive = tabType == GiftHistorySaveType::GHST_Reception;
-  if (network || (receive ? receiveEnd : sendEnd)) return;
+// The list asks past its last entry; the row of the next entry follows from the scroll once
+// the page is merged.
+void FlowerGiftHistoryPopup::RequestOlder() { ReqGetBouquetGiftHistoryList(nullptr); }
+
+void FlowerGiftHistoryPopup::ReqGetBouquetGiftHistoryList(std::function<void()> done) {
   auto* hub = FlowerHub();
   if (!hub) return;
-  network = true;
+  isNetworkState = true;
   const GiftHistorySaveType type = tabType;
+  const bool receive = type == GiftHistorySaveType::GHST_Reception;
   auto weak = WeakAs<FlowerGiftHistoryPopup>();
-  auto merged = [weak, type](const std::vector<pc::LordBouquetGiftHistoryInfo>& page) {
+  auto merged = [weak, type, done](const std::vector<pc::LordBouquetGiftHistoryInfo>& page) {
     auto* self = weak.Get();
     if (!self) return;
     self->MergePage(type, page);
-    self->network = false;
-    if (self->tabType == type) self->SetList(type);
+    self->isNetworkState = false;
+    if (self->tabType == type)
+      self->getable =
+          !(type == GiftHistorySaveType::GHST_Reception ? self->receiveEnd : self->sendEnd);
+    if (done) done();
   };
   const int page = receive ? receivePage : sendPage;
   if (shownLordID.empty())
@@ -726,7 +775,8 @@ void RegisterFlowerGiftScreens() {
   M::RegisterPopupController<FlowerGiftSendConfirmPopup>(PopupType::FlowerGiftSendConfirm);
   M::RegisterPopupController<FlowerGiftHistoryPopup>(PopupType::FlowerGiftHistory);
   M::RegisterPopupController<FlowerGiftMyPassionPopup>(PopupType::FlowerGiftMyPassion);
-  M::RegisterPopupController<FlowerGiftPassionGradeInfoPopup>(PopupType::FlowerGiftPassionGradeInfo);
+  M::RegisterPopupController<FlowerGiftPassionGradeInfoPopup>(
+      PopupType::FlowerGiftPassionGradeInfo);
   M::RegisterPopupController<FlowerGiftPreviewPopup>(PopupType::FlowerGiftPreview);
 }
 

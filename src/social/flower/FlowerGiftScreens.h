@@ -11,13 +11,15 @@
 // HistoryButton, BackButton. Send: SeasonTime, Nickname, Popularity, HaveCount, FlowerTab,
 // EggTab, SkipToggle, Scroll/Grid/<i> (Name, Explain, SendButton/Label, BuyButton), UpLabel,
 // AppreciateMsg/Label, FlowerEffect, EggEffect, HistoryButton, RankingButton, PreviewButton,
-// ShopButton, BackButton. History: ReceiveTab, SendTab, Empty, Scroll/Grid/<HistoryUUID> (Time,
-// Name, Passion, Count, VisitButton), MoreButton, BackButton. Every name from outside is
-// escaped before it is shown. Main thread only.
+// ShopButton, BackButton. History: ReceiveTab, SendTab, Empty, Scroll/Table/<HistoryUUID> (Time,
+// Name, Passion, Count, VisitButton; pooled rows, renamed as they are filled), BackButton. Every
+// name from outside is escaped before it is shown. Main thread only.
 #pragma once
 
 #include <any>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,7 @@
 #include "tables/enums/HeroEnums.h"
 #include "tables/enums/ShopEventEnums.h"
 #include "tables/groups/FlowerGiftTable.h"
+#include "ui/RecycledHistoryList.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
@@ -189,19 +192,19 @@ class FlowerGiftPreviewPopup : public ui::PopupController {
   void Awake() override;
 };
 
-class FlowerGiftHistoryPopup : public ui::PopupController {
+// Rows are pooled up to kPoolRows; an entry's id is its place in the tab's list, which only
+// grows at its end.
+class FlowerGiftHistoryPopup : public ui::RecycledHistoryList {
  public:
   static constexpr int kPage = 30;
+  static constexpr int kPoolRows = 12;
   widgets::Part<widgets::UIToggle> receiveTab{this, "ReceiveTab"};
   widgets::Part<widgets::UIToggle> sendTab{this, "SendTab"};
-  widgets::Part<engine::Object> empty{this, "Empty"};
-  widgets::Part<engine::Object> grid{this, "Scroll/Grid"};
-  widgets::Part<widgets::UIButton> moreButton{this, "MoreButton"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
 
   std::vector<packet_client2continent::LordBouquetGiftHistoryInfo> receiveList, sendList;
   nDataTables::GiftHistorySaveType tabType = nDataTables::GiftHistorySaveType::GHST_Send;
-  bool receiveEnd = false, sendEnd = false, network = false;
+  bool receiveEnd = false, sendEnd = false;
   int receivePage = 1, sendPage = 1;
   std::string shownLordID;  // empty: the lord's own history
 
@@ -210,8 +213,8 @@ class FlowerGiftHistoryPopup : public ui::PopupController {
   void SetInfo(std::vector<packet_client2continent::LordBouquetGiftHistoryInfo> received,
                std::vector<packet_client2continent::LordBouquetGiftHistoryInfo> sent);
   void SetList(nDataTables::GiftHistorySaveType type);
-  // The end of the shown rows was reached: the next page of the tab, unless it has ended.
-  void OnBottomEmptyList();
+  // The next page of the current tab; `done` runs once it is merged.
+  void ReqGetBouquetGiftHistoryList(std::function<void()> done);
   // Merges a page into the tab: repeated entries are dropped.
   void MergePage(nDataTables::GiftHistorySaveType type,
                  const std::vector<packet_client2continent::LordBouquetGiftHistoryInfo>& page);
@@ -219,6 +222,13 @@ class FlowerGiftHistoryPopup : public ui::PopupController {
 
  protected:
   void Awake() override;
+  std::optional<int64_t> Above(int64_t id) const override;
+  std::optional<int64_t> Below(int64_t id) const override;
+  void RequestOlder() override;
+  void FillRow(engine::Object& row, int64_t id) override;
+
+ private:
+  const std::vector<packet_client2continent::LordBouquetGiftHistoryInfo>& TabList() const;
 };
 
 void RegisterFlowerGiftScreens();

@@ -16,6 +16,7 @@
 #include "routine/alliance/HubAllianceLookup.h"
 #include "routine/alliance/HubAllianceMembership.h"
 #include "routine/event/HubEvents.h"
+#include "routine/event/HubFlowerGift.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/alliance/AllianceSymbols.h"
 #include "rules/device/LordRules.h"
@@ -209,7 +210,11 @@ void LordRankingInfoUI::OnRankerDecorationInfoPopup() {
 }
 
 void LordRankingInfoUI::OnClickBackButton() {
-  ui::UIManager::instance()->ClosePopup(ui::PopupType::LordRankingInfo);
+  auto* ui = ui::UIManager::instance();
+  ui->ClosePopup(ui::PopupType::LordRankingInfo);
+  // The menu may have changed what the flower ranking shows beneath it.
+  if (ui->GetLastPopupType() == ui::PopupType::FlowerGiftRanking)
+    if (auto* hub = routine::Hub<routine::HubFlowerGift>()) hub->OpenPopup_FlowerGiftRanking(true);
 }
 
 // ---- The ranking screen -----------------------------------------------------------------------

@@ -1,10 +1,10 @@
-#include "conquest/palace/PalaceHistoryList.h"
+#include "ui/RecycledHistoryList.h"
 
 #include "widgets/Layout.h"
-#include "widgets/Widget.h"
 #include "widgets/Sprite.h"
+#include "widgets/Widget.h"
 
-namespace conquest {
+namespace ui {
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr int kMostHistoryRowsAtOnce = 32;
 
 }  // namespace
 
-void PalaceHistoryList::Awake() {
+void RecycledHistoryList::Awake() {
   PopupController::Awake();
   engine::Object& row = *rowTemplate.Get();
   row.SetActive(false);
@@ -25,7 +25,7 @@ void PalaceHistoryList::Awake() {
   engine::Object* bg = widgets::FindOrCreatePath(row, "BG");
   if (!bg->GetComponent<widgets::UISprite>())
     bg->AddComponent<widgets::UISprite>()->SetDimensions(kHistoryRowWidth, kHistoryRowHeight);
-  ui::ObjectPool& pool = *objectPool.Get();
+  ObjectPool& pool = *objectPool.Get();
   if (pool.Objects.empty()) {
     pool.Objects = {row.Weak()};
     pool.PoolCount = {0};
@@ -42,14 +42,14 @@ void PalaceHistoryList::Awake() {
     scrollBottom->SetLocalPosition({0, -kHistoryVisibleHeight / 2.0f, 0});
   }
   engine::Object& table = contentTable->GetObject();
-  recycler_ = table.GetComponent<ui::MailRecyclingScroll>();
-  if (!recycler_) recycler_ = table.AddComponent<ui::MailRecyclingScroll>();
+  recycler_ = table.GetComponent<MailRecyclingScroll>();
+  if (!recycler_) recycler_ = table.AddComponent<MailRecyclingScroll>();
   recycler_->top = scrollTop->Weak();
   recycler_->bottom = scrollBottom->Weak();
   recycler_->content = table.Weak();
-  recycler_->objectPool = objectPool->WeakAs<ui::ObjectPool>();
+  recycler_->objectPool = objectPool->WeakAs<ObjectPool>();
   recycler_->listInterval = contentTable->interval;
-  auto weak = WeakAs<PalaceHistoryList>();
+  auto weak = WeakAs<RecycledHistoryList>();
   recycler_->topEmptyEvent = [weak](engine::Object* r) {
     if (auto* self = weak.Get()) self->OnTopEmptyList(r);
   };
@@ -58,19 +58,29 @@ void PalaceHistoryList::Awake() {
   };
 }
 
-std::optional<int64_t> PalaceHistoryList::IdOf(const engine::Object* row) const {
+std::optional<int64_t> RecycledHistoryList::IdOf(const engine::Object* row) const {
   const auto it = rowIds_.find(row);
   if (it == rowIds_.end() || !row->ActiveSelf()) return std::nullopt;
   return it->second;
 }
 
-engine::Object* PalaceHistoryList::RowOf(int64_t id) const {
+engine::Object* RecycledHistoryList::RowOf(int64_t id) const {
   for (const auto& [row, rowId] : rowIds_)
     if (rowId == id && row->ActiveSelf()) return const_cast<engine::Object*>(row);
   return nullptr;
 }
 
-engine::Object* PalaceHistoryList::AddRow(int64_t id) {
+engine::Object* RecycledHistoryList::AddRow(int64_t id) {
+  // A capped pool at its cap hands back a row in use: no new row until one leaves the view.
+  const std::vector<int>& caps = objectPool->PoolCount;
+  const int cap = caps.empty() ? 0 : caps.front();
+  if (cap > 0) {
+    int shown = 0;
+    if (const auto* rows = objectPool->GetObjectList(0))
+      for (const auto& h : *rows)
+        if (h.Get()->ActiveSelf()) ++shown;
+    if (shown >= cap) return nullptr;
+  }
   engine::Object* o = objectPool->GetObject(0, true);
   if (!o) return nullptr;
   rowIds_[o] = id;
@@ -78,7 +88,7 @@ engine::Object* PalaceHistoryList::AddRow(int64_t id) {
   return o;
 }
 
-void PalaceHistoryList::ShowRows(const std::vector<int64_t>& ids) {
+void RecycledHistoryList::ShowRows(const std::vector<int64_t>& ids) {
   objectPool->ReturnAll(false);
   rowIds_.clear();
   // Rows are taken in pool order after a full return, so the table stacks them in list order.
@@ -87,7 +97,8 @@ void PalaceHistoryList::ShowRows(const std::vector<int64_t>& ids) {
   scrollView->ResetPosition();
 }
 
-void PalaceHistoryList::OnTopEmptyList(engine::Object* row) {
+void RecycledHistoryList::OnTopEmptyList(engine::Object* row) {
+  if (topWaitsForNetwork && isNetworkState) return;
   std::optional<int64_t> id = IdOf(row);
   for (int n = 0; id && n < kMostHistoryRowsAtOnce; ++n) {
     const std::optional<int64_t> above = Above(*id);
@@ -101,7 +112,7 @@ void PalaceHistoryList::OnTopEmptyList(engine::Object* row) {
   }
 }
 
-void PalaceHistoryList::OnBottomEmptyList(engine::Object* row) {
+void RecycledHistoryList::OnBottomEmptyList(engine::Object* row) {
   if (isNetworkState) return;
   std::optional<int64_t> id = IdOf(row);
   for (int n = 0; id && n < kMostHistoryRowsAtOnce; ++n) {
@@ -123,4 +134,4 @@ void PalaceHistoryList::OnBottomEmptyList(engine::Object* row) {
   }
 }
 
-}  // namespace conquest
+}  // namespace ui
