@@ -21,24 +21,24 @@ int64_t NowTick() {
   return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-nlohmann::ordered_json Continent(const std::string& conn, int32_t number) {
+nlohmann::ordered_json Continent(const std::string& conn, int32_t number, int64_t now) {
   return {{"ConnectionString", conn},
           {"ContinentNumber", number},
-          {"ServerTick", NowTick()},
+          {"ServerTick", now},
           {"ContinentName", "Continent " + std::to_string(number)},
           {"ContinentPalaceType", 0},
           {"IsStartSiege", false},
           // The next siege three days on, so that a list shows a countdown.
-          {"SiegeNextTick", NowTick() + 3LL * 24 * 3600 * 1000000000},
+          {"SiegeNextTick", now + 3LL * 24 * 3600 * 1000000000},
           {"EmperorNick", nullptr},
           {"EmperorAllianceName", nullptr},
           {"BanCountryList", nlohmann::ordered_json::array()}};
 }
 
 // What the continent itself says of its palace, so the list and the continent agree.
-nlohmann::ordered_json Continent(const std::string& conn, int32_t number,
+nlohmann::ordered_json Continent(const std::string& conn, int32_t number, int64_t now,
                                  const nlohmann::ordered_json* palace) {
-  nlohmann::ordered_json c = Continent(conn, number);
+  nlohmann::ordered_json c = Continent(conn, number, now);
   if (!palace || !palace->is_object()) return c;
   auto copy = [&](const char* from, const char* to) {
     if (auto it = palace->find(from); it != palace->end() && !it->is_null()) c[to] = *it;
@@ -110,6 +110,10 @@ const nlohmann::ordered_json* LoginServer::Palace(int32_t continentNumber) const
 std::string LoginServer::BaseUrl() const {
   return "http://" + host_ + ":" + std::to_string(port_) + "/";
 }
+
+void LoginServer::SetClockOffset(int64_t nanoseconds) { clockOffset_ = nanoseconds; }
+
+int64_t LoginServer::Now() const { return NowTick() + clockOffset_; }
 
 void LoginServer::SetContinent(std::string connectionString, int32_t continentNumber) {
   std::lock_guard<std::mutex> lock(mutex_);
@@ -246,7 +250,8 @@ std::string LoginServer::Reply(const std::string& operation, const std::string& 
   if (operation == "loginByExtAuth" || operation == "loginByExtAuthForTest") {
     const bool maintenance = maintenanceStart_ != 0 || maintenanceEnd_ != 0;
     constexpr int32_t kServiceNotReady = 4;  // CL2LG_EC_ServiceNotReady
-    const auto own = Continent(connectionString_, continentNumber_, Palace(continentNumber_));
+    const auto own =
+        Continent(connectionString_, continentNumber_, Now(), Palace(continentNumber_));
     const std::string key = "session-" + std::to_string(++sessions_);
     const std::string typedId =
         req.is_object() && req.contains("ExtAuthkey") && req["ExtAuthkey"].is_string()
@@ -289,7 +294,7 @@ std::string LoginServer::Reply(const std::string& operation, const std::string& 
       address = it->second;
     }
     rsp = {{"ErrCode", code},
-           {"ContinentConn", Continent(address, number, Palace(number))},
+           {"ContinentConn", Continent(address, number, Now(), Palace(number))},
            {"CDN", ""}};
   } else if (operation == "continentCount") {
     rsp = {{"ErrCode", code}, {"Count", 1 + others_.size() - others_.count(continentNumber_)}};
@@ -304,7 +309,7 @@ std::string LoginServer::Reply(const std::string& operation, const std::string& 
     all[continentNumber_] = connectionString_;
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (auto it = all.lower_bound(base); it != all.end() && list.size() < kPageSize; ++it)
-      list.push_back(Continent(it->second, it->first, Palace(it->first)));
+      list.push_back(Continent(it->second, it->first, Now(), Palace(it->first)));
     rsp = {{"ErrCode", code}, {"List", list}};
   }
   return rsp.dump();

@@ -16,6 +16,7 @@
 // Threads: requests are handled on the server's threads; every method here is thread-safe.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -49,6 +50,9 @@ class LoginServer {
   int Port() const { return port_; }
   // "http://host:port/"
   std::string BaseUrl() const;
+
+  // The server's clock runs this far from the wall clock, as the continent servers' do.
+  void SetClockOffset(int64_t nanoseconds);
 
   // The lord's own continent: every login reply names it.
   void SetContinent(std::string connectionString, int32_t continentNumber);
@@ -104,7 +108,10 @@ class LoginServer {
   int Record(const std::string& operation, std::string body);
   std::string Reply(const std::string& operation, const std::string& body);
   std::string CouponReply(const std::string& code, const std::string& lord);
+  int64_t Now() const;
 
+  // Set before the server starts; read by its thread.
+  std::atomic<int64_t> clockOffset_{0};
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
   int port_ = 0;

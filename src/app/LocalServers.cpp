@@ -1,7 +1,10 @@
 #include "app/LocalServers.h"
 
 #include <unistd.h>
+#include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <system_error>
 
@@ -120,6 +123,24 @@ std::string ApplyLoginLies(const std::filesystem::path& file, devserver::LoginSe
   return {};
 }
 
+// A world case may set the servers' time of day, {"serverClock": {"hourUtc": 12}}, so that what
+// it plays does not hang on the hour it is run at (a daily window that closes for an hour).
+// Returns how far the servers' clocks run from the wall clock: the day stays today's.
+int64_t ReadClockOffset(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) return 0;
+  const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (j.is_discarded() || !j.is_object() || !j.contains("serverClock") ||
+      !j["serverClock"].is_object())
+    return 0;
+  const int hour = std::clamp(j["serverClock"].value("hourUtc", 0), 0, 23);
+  constexpr int64_t kSec = 1'000'000'000, kDay = 86400 * kSec;
+  const int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                          std::chrono::system_clock::now().time_since_epoch())
+                          .count();
+  return hour * 3600 * kSec - now % kDay;
+}
+
 }  // namespace
 
 LocalServers::LocalServers() = default;
@@ -162,6 +183,21 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder,
   if (options.port) continentOptions.port = static_cast<uint16_t>(options.port + 1);
   continent_ = std::make_unique<devserver::ContinentServer>(continentOptions);
   login_ = std::make_unique<devserver::LoginServer>();
+  const int64_t clockOffset =
+      world && !worldCase.empty()
+          ? ReadClockOffset(fixture.parent_path() / ("sample_world_" + worldCase + ".json"))
+          : 0;
+  std::function<int64_t()> shiftedClock;
+  if (clockOffset) {
+    shiftedClock = [clockOffset] {
+      return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                 std::chrono::system_clock::now().time_since_epoch())
+                 .count() +
+             clockOffset;
+    };
+    continent_->SetClock(shiftedClock);
+    login_->SetClockOffset(clockOffset);
+  }
   content_ = std::make_unique<devserver::ContentServer>(folder);
   if (!fixture.empty()) {
     const std::string error = continent_->LoadFixtureFile(fixture.string());
@@ -182,6 +218,7 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder,
         storeProducts_ = ReadStoreProducts(more);
       }
       second_ = std::make_unique<devserver::ContinentServer>();
+      if (shiftedClock) second_->SetClock(shiftedClock);
     }
     if (std::string e = AddLords(*continent_, fixture.parent_path(), options.lord); !e.empty()) {
       engine::log::Error("local servers: " + e);
