@@ -15,6 +15,7 @@
 #include "devserver/continent/ContinentInsignia.h"
 #include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/ContinentLordSkills.h"
+#include "devserver/continent/LordGrowthPlay.h"
 #include "devserver/continent/ContinentLords.h"
 #include "devserver/continent/ContinentMail.h"
 #include "devserver/continent/ContinentMarket.h"
@@ -27,16 +28,15 @@
 #include "devserver/continent/ContinentVIP.h"
 #include "devserver/continent/ContinentWorld.h"
 #include "devserver/continent/FlowerGiftPlay.h"
-#include "devserver/continent/FountainPlay.h"
-#include "devserver/continent/LordGrowthPlay.h"
-#include "devserver/continent/MiniGamePlay.h"
 #include "devserver/continent/MonsterInvadePlay.h"
+#include "devserver/continent/FountainPlay.h"
+#include "devserver/continent/MiniGamePlay.h"
 #include "devserver/continent/NationPlay.h"
 #include "devserver/continent/NicknamePlay.h"
 #include "devserver/continent/PalacePlay.h"
 #include "devserver/continent/TerritoryPlay.h"
-#include "devserver/continent/WonderPlay.h"
 #include "devserver/continent/WreckPlay.h"
+#include "devserver/continent/WonderPlay.h"
 #include "tables/enums/ShopEventEnums.h"
 
 #include <asio.hpp>
@@ -672,7 +672,8 @@ struct ContinentServer::Impl {
       if (s.play->items->OverlayWork(row->id, work)) played = std::move(work);
     }
     if (!error && !(played && played->contains("Error")) &&
-        (row->id == CommandID::TownShipwreckInfo || row->id == CommandID::GatherTownShipwreckItem ||
+        (row->id == CommandID::TownShipwreckInfo ||
+         row->id == CommandID::GatherTownShipwreckItem ||
          row->id == CommandID::GetGreatmanDocumentaryCollectionList)) {
       base::Json wreck = played ? *played : Script(row->id, request, s.lord);
       if (s.play->wreck.Overlay(row->id, wreck)) played = std::move(wreck);
@@ -1197,9 +1198,9 @@ struct ContinentServer::Impl {
     }
     for (const LordEntry* lord : others) {
       std::map<std::string, base::Json> state;
-      for (CommandID cmd :
-           {CommandID::MyTownInfo, CommandID::MyTroopInTown, CommandID::MyWalletInfo,
-            CommandID::MyLordInfo, CommandID::MyBuffEffectInfo, CommandID::MyBuildingInfo})
+      for (CommandID cmd : {CommandID::MyTownInfo, CommandID::MyTroopInTown,
+                            CommandID::MyWalletInfo, CommandID::MyLordInfo,
+                            CommandID::MyBuffEffectInfo, CommandID::MyBuildingInfo})
         if (auto reply = ScriptOf(cmd, {}, lord, true); reply && reply->is_object())
           state[std::string(base::EnumNameView(cmd))] = std::move(*reply);
       world->AddLord(lord->lordID, state);
@@ -1553,8 +1554,9 @@ struct ContinentServer::Impl {
       const std::string command =
           std::to_string(static_cast<int>(id)) + " " + (row ? row->name : "");
       const bool during = tutorial.InForcedTutorial();
-      engine::log::Info(std::string("continent server: ") + (during ? "in" : "after") +
-                        " the forced tutorial " + LordOf(s) + " sent " + command);
+      engine::log::Info(std::string("continent server: ") +
+                        (during ? "in" : "after") + " the forced tutorial " + LordOf(s) +
+                        " sent " + command);
       if (during && !ContinentTutorial::LetThrough(id))
         engine::log::Warning("continent server: the forced tutorial's filter let through " +
                              command);
@@ -1860,10 +1862,9 @@ struct ContinentServer::Impl {
       if (reply && reply->is_object())
         for (const auto& l : reply->value("LordList", base::Json::array()))
           if (l.is_object()) ranked.push_back(l);
-      std::stable_sort(ranked.begin(), ranked.end(),
-                       [value](const base::Json& a, const base::Json& b) {
-                         return a.value(value, int64_t{0}) > b.value(value, int64_t{0});
-                       });
+      std::stable_sort(ranked.begin(), ranked.end(), [value](const base::Json& a, const base::Json& b) {
+        return a.value(value, int64_t{0}) > b.value(value, int64_t{0});
+      });
       base::Json out = base::Json::array();
       for (const auto& l : ranked) {
         if (out.size() >= kPlaces) break;
@@ -1873,11 +1874,10 @@ struct ContinentServer::Impl {
       }
       return out;
     };
-    return base::Json{
-        {"KillRankDecorationLordList", top(4, "KillCount")},  // LordRankingByKillCount
-        {"PowerRankDecorationLordList", top(3, "Power")},     // LordRankingByPower
-        {"PopularPointRankDecorationLordList",
-         flowerFixture ? Flowers().PopularityTop(kPlaces, lords) : base::Json::array()}};
+    return base::Json{{"KillRankDecorationLordList", top(4, "KillCount")},   // LordRankingByKillCount
+                      {"PowerRankDecorationLordList", top(3, "Power")},      // LordRankingByPower
+                      {"PopularPointRankDecorationLordList",
+                       flowerFixture ? Flowers().PopularityTop(kPlaces, lords) : base::Json::array()}};
   }
   // The alliances' monster invasions, when the fixture plays them.
   std::unique_ptr<MonsterInvadePlay> invasions;
@@ -1886,18 +1886,16 @@ struct ContinentServer::Impl {
     const ContinentLords::Lord* lord = lords.FindLord(LordOf(s));
     const base::Json eventTime = Script(
         CommandID::GetRankingEventTime,
-        base::Json{
-            {"RankingGroupType",
-             static_cast<int>(nDataTables::ActionPointRankingGroupType::APRGT_MonsterInvadeEvent)}},
+        base::Json{{"RankingGroupType", static_cast<int>(
+                                            nDataTables::ActionPointRankingGroupType::APRGT_MonsterInvadeEvent)}},
         s.lord);
     const std::string alliance = lord ? lord->allianceUUID : std::string();
     auto reply = invasions->Reply(cmd, alliance, eventTime, Now());
     if (cmd == CommandID::StartMonsterInvade && reply && !reply->contains("Error")) {
       // Every member hears that the alliance's invasion began.
       ContinentLords::Pushes pushes;
-      const base::Json flag{
-          {"Flags", uint64_t{1} << static_cast<int>(
-                        nDataTables::ChangeDataFlag::CDF_MonsterInvadeAllianceJoin)}};
+      const base::Json flag{{"Flags", uint64_t{1} << static_cast<int>(
+                                          nDataTables::ChangeDataFlag::CDF_MonsterInvadeAllianceJoin)}};
       for (const std::string& member : lords.Members(alliance))
         pushes.push_back({member, NotiID::UpdateChangedFlags, flag});
       Deliver(pushes);
