@@ -9,6 +9,7 @@
 #include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/FieldContentPlay.h"
 #include "devserver/continent/WorldCodes.h"
+#include "engine/Log.h"
 #include "tables/enums/ItemEnums.h"
 #include "tables/enums/SystemEnums.h"
 
@@ -1067,6 +1068,10 @@ std::optional<base::Json> ContinentWorld::RallyReply(CommandID cmd, const base::
       r.purpose = request.value("Purpose", uint16_t{1});
       r.standby = request.value("StandbyTimeType", uint16_t{0});
       r.subTarget = request.value("SubTargetType", uint16_t{0});
+      engine::log::Info("continent world: " + r.nickname + " declares a rally of purpose " +
+                        std::to_string(r.purpose) + " on object type " + std::to_string(r.foType) +
+                        " at X:" + std::to_string(dst.size() > 0 ? dst[0] : 0) +
+                        " Y:" + std::to_string(dst.size() > 1 ? dst[1] : 0));
       if (request.value("UseLeaderBuff", false))
         r.leaderBuffEnd = now + attackLeaderSeconds_ * kSec;
       const std::string key = std::to_string(r.standby);
