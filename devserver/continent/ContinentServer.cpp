@@ -597,6 +597,15 @@ struct ContinentServer::Impl {
       played = PlayTerritoryFarm(s.lord->lordID, row->id, played, scripted, Now());
       played = alliancePost.Reply(s.lord->lordID, row->id, request, played, scripted, world.get(),
                                   Now());
+      // The troops the world holds in the town are the ones staying there.
+      if (world && played && row->id == CommandID::GetAllianceSupportTroopCount &&
+          !played->contains("Error")) {
+        int64_t staying = 0;
+        for (const auto& m : world->SupportIn(request.value("LordID", std::string())))
+          for (const auto& u : m.value("Units", base::Json::array()))
+            staying += u.value("Count", int64_t{0});
+        if (staying > 0) (*played)["CurrentStayTroopCnt"] = staying;
+      }
       if (s.play->items && played && !played->contains("Error"))
         s.play->items->SpendItemOf(row->id, request);
       if (auto spent = allianceWorld.TakeSpent())

@@ -9,6 +9,7 @@
 #include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/FieldContentPlay.h"
 #include "devserver/continent/WorldCodes.h"
+#include "engine/Log.h"
 #include "tables/enums/ItemEnums.h"
 #include "tables/enums/SystemEnums.h"
 
@@ -141,7 +142,8 @@ void ContinentWorld::ReadLord(LordState& l, const std::map<std::string, base::Js
     l.nickname = l.townInfo["TownInfo"].value("LordNickname", std::string());
   if (auto it = lord.find("MyBuildingInfo"); it != lord.end() && it->second.is_object())
     for (const auto& b : it->second.value("Buildings", base::Json::array()))
-      if (b.is_object() && b.value("Type", 0) == 1) l.castleLevel = b.value("Level", 1);  // BT_Castle
+      if (b.is_object() && b.value("Type", 0) == 1)
+        l.castleLevel = b.value("Level", 1);  // BT_Castle
   // The effects the lord's own client is told of are the ones its fights are fought with.
   if (auto it = lord.find("MyBuffEffectInfo"); it != lord.end() && it->second.is_object()) {
     const base::Json info = it->second.value("BuffEffectInfo", base::Json::object());
@@ -255,8 +257,9 @@ std::string ContinentWorld::Load(const base::Json& world,
   };
   for (const ListKey& k :
        {ListKey{"marches", &sendAtStart_}, ListKey{"otherMarches", &othersAtStart_},
-        ListKey{"allyRallies", &ralliesAtStart_}, ListKey{"allyJoins", &allyJoins_},
-        ListKey{"depotStock", &depot_}, ListKey{"rallies", &myRalliesAtStart_},
+        ListKey{"stationed", &stationedAtStart_}, ListKey{"allyRallies", &ralliesAtStart_},
+        ListKey{"allyJoins", &allyJoins_}, ListKey{"depotStock", &depot_},
+        ListKey{"rallies", &myRalliesAtStart_},
         ListKey{"hostileRallies", &hostileRalliesAtStart_}}) {
     if (!world.contains(k.name)) continue;
     if (!world[k.name].is_array()) return std::string("\"") + k.name + "\" is not an array";
@@ -749,19 +752,28 @@ void ContinentWorld::Fought(March& m, int64_t when, Pushes& out) {
     if (s->mine && s->lordID != m.lordID &&
         std::find(supporters.begin(), supporters.end(), s->lordID) == supporters.end())
       supporters.push_back(s->lordID);
-  SettleTownSide(*me_, outcome.defenderLost, when, out);
+  const std::map<std::string, base::Json> shares =
+      SettleTownSide(*me_, outcome.defenderLost, when, out);
   Merge(me_->wallet["RcsWallet"], outcome.plunder, -1);
   base::Json watching = base::Json::array();
   for (auto& w : me_->watched)
     if (w.value("SingleMarchUUID", std::string()) != m.uuid) watching.push_back(std::move(w));
   me_->watched = std::move(watching);
-  base::Json theirs = mail;
-  // The defender's own share of the fight is the whole defending side.
-  if (report.contains("DefenserTotalBattleInfo")) {
-    base::Json own = report;
-    own["MyBattleLordInfo"] = own["DefenserTotalBattleInfo"];
-    theirs["Body"] = own.dump();
-  }
+  // Each lord of the town's side reads their own share of it; alone, the host's is the side.
+  const auto ownCopy = [&](const std::string& lordID) {
+    base::Json copy = mail;
+    if (!report.contains("DefenserTotalBattleInfo")) return copy;
+    base::Json body = report;
+    const auto it = shares.find(lordID);
+    if (shares.size() < 2 || it == shares.end())
+      body["MyBattleLordInfo"] = body["DefenserTotalBattleInfo"];
+    else
+      body["MyBattleLordInfo"] =
+          base::Json{{"Units", it->second}, {"KillUnit", base::Json::array()}};
+    copy["Body"] = body.dump();
+    return copy;
+  };
+  base::Json theirs = ownCopy(defender->lordID);
   theirs["ID"] = nextMail_++;
   theirs["UUID"] = "mail-report-" + m.uuid + "-defence";
   me_->reports.insert(me_->reports.begin(), theirs);
@@ -772,7 +784,7 @@ void ContinentWorld::Fought(March& m, int64_t when, Pushes& out) {
   for (const std::string& lordID : supporters) {
     LordState* supporter = StateOf(lordID);
     if (!supporter || supporter->lordID != lordID) continue;
-    base::Json copy = theirs;
+    base::Json copy = ownCopy(lordID);
     copy["ID"] = nextMail_++;
     copy["UUID"] = "mail-report-" + m.uuid + "-support-" + lordID;
     supporter->reports.insert(supporter->reports.begin(), copy);
@@ -794,8 +806,8 @@ void ContinentWorld::Explored(March& m, int64_t until, Pushes& out) {
   if (!m.mine || !battleplay::Judge::HasSheets()) return;
   LordState* lord = StateOf(m.lordID);
   if (!lord) return;
-  m.items = Judge().RuinRewards(m.ruinRewardStart, m.end, std::min(until, m.stayEnd),
-                                lord->castleLevel);
+  m.items =
+      Judge().RuinRewards(m.ruinRewardStart, m.end, std::min(until, m.stayEnd), lord->castleLevel);
   base::Json body{{"Pos", m.dst},
                   {"ExploreStartTick", m.end},
                   {"ExploreEndTick", until},
@@ -810,8 +822,8 @@ void ContinentWorld::Explored(March& m, int64_t until, Pushes& out) {
   mail["Category"] = 4;  // MCT_GatherReport; not sent
   lord->reports.insert(lord->reports.begin(), mail);
   Emit(out, m.lordID, NotiID::UpdateChangedFlags,
-       base::Json{{"Flags", uint64_t{1} << static_cast<int>(
-                                nDataTables::ChangeDataFlag::CDF_NewMail)}});
+       base::Json{
+           {"Flags", uint64_t{1} << static_cast<int>(nDataTables::ChangeDataFlag::CDF_NewMail)}});
 }
 
 base::Json ContinentWorld::Staying() const {
@@ -1056,6 +1068,10 @@ std::optional<base::Json> ContinentWorld::RallyReply(CommandID cmd, const base::
       r.purpose = request.value("Purpose", uint16_t{1});
       r.standby = request.value("StandbyTimeType", uint16_t{0});
       r.subTarget = request.value("SubTargetType", uint16_t{0});
+      engine::log::Info("continent world: " + r.nickname + " declares a rally of purpose " +
+                        std::to_string(r.purpose) + " on object type " + std::to_string(r.foType) +
+                        " at X:" + std::to_string(dst.size() > 0 ? dst[0] : 0) +
+                        " Y:" + std::to_string(dst.size() > 1 ? dst[1] : 0));
       if (request.value("UseLeaderBuff", false))
         r.leaderBuffEnd = now + attackLeaderSeconds_ * kSec;
       const std::string key = std::to_string(r.standby);
@@ -1366,14 +1382,36 @@ void ContinentWorld::Start(int64_t now, Pushes& out) {
     March& sent = Send(std::move(m), now);
     // An exploration already under way at the start: "explored" seconds of it are behind.
     if (sent.job == Job::Explore && entry.contains("explored")) {
-      const int64_t explored = std::clamp<int64_t>(entry.value("explored", int64_t{0}), 0,
-                                                   sent.exploreSeconds - 1);
+      const int64_t explored =
+          std::clamp<int64_t>(entry.value("explored", int64_t{0}), 0, sent.exploreSeconds - 1);
       sent.state = kArrived;
       sent.end = now - explored * kSec;
       sent.begin = sent.end - sent.way;
       sent.stayEnd = sent.end + sent.exploreSeconds * kSec;
     }
   }
+  // A lord of this world whose troop already stays in another lord's town.
+  for (const auto& entry : stationedAtStart_) {
+    if (!entry.is_object()) continue;
+    const std::string lordID = entry.value("lordID", std::string());
+    const LordState* lord = StateOf(lordID);
+    if (!lord || lord->lordID != lordID) continue;
+    As(lordID);
+    March m;
+    m.dst = ToPos(entry.value("to", base::Json()));
+    m.from = ToPos(entry.value("from", base::Json()));
+    m.purpose = kSupportTroop;
+    m.job = Job::Support;
+    m.foType = kFoTown;
+    m.units = entry.value("units", base::Json::array());
+    if (m.dst.size() != 2) continue;
+    March& s = Send(std::move(m), now);
+    s.state = kArrived;
+    s.end = now;
+    s.begin = now - s.way;
+    s.stayEnd = 0;
+  }
+  As(owner_);
   for (const auto& entry : othersAtStart_) {
     if (!entry.is_object()) continue;
     March m;

@@ -269,7 +269,9 @@ class ContinentWorld {
   base::Json TownSideLords(const LordState& host) const;
   // Each part of a town's side keeps its share of what the side lost; a support march left
   // with nobody turns home.
-  void SettleTownSide(LordState& host, const base::Json& lost, int64_t now, Pushes& out);
+  // Returns each lord's own share of the fight (BattleUnitInfo list by lord id).
+  std::map<std::string, base::Json> SettleTownSide(LordState& host, const base::Json& lost,
+                                                   int64_t now, Pushes& out);
   // An exploring march's finds up to `until`, carried home, and their mail to its lord.
   void Explored(March& m, int64_t until, Pushes& out);
   // A gathering march arrives at its field: its load by the load rule within the field's amount
@@ -360,7 +362,8 @@ class ContinentWorld {
   base::Json allyJoins_ = base::Json::array();        // allies that join the lord's rallies
   base::Json sendAtStart_ = base::Json::array();      // marches sent at the first move of the clock
   base::Json othersAtStart_ = base::Json::array();    // other lords' marches
-  base::Json ralliesAtStart_ = base::Json::array();   // allies' rallies
+  base::Json stationedAtStart_ = base::Json::array();  // lords' troops already in another's town
+  base::Json ralliesAtStart_ = base::Json::array();    // allies' rallies
   std::vector<March> marches_;
   Pushes pending_;  // caused by a request, sent with the next move of the clock
   std::vector<Rally> rallies_;

@@ -225,9 +225,9 @@ const ContinentWorld::Outcome& ContinentWorld::RallyFight(const Rally& r) const 
   // The rally fights with its leader's effects.
   const LordState* leader = StateOf(r.lordID);
   if (!troop.empty())
-    fought = Judge().Fight(o.kind, o.body, all, troop,
-                           r.mine && leader ? leader->effects : base::Json::array(),
-                           defenderEffects);
+    fought =
+        Judge().Fight(o.kind, o.body, all, troop,
+                      r.mine && leader ? leader->effects : base::Json::array(), defenderEffects);
   if (fought.played) {
     o.attackerWins = fought.attackerWins;
     o.attackerRemain = fought.attackerLeft;
@@ -270,20 +270,36 @@ base::Json ContinentWorld::TownSide(const LordState& host) const {
 }
 
 base::Json ContinentWorld::TownSideLords(const LordState& host) const {
-  base::Json lords = base::Json::array(
-      {base::Json{{"LordID", host.lordID}, {"LordNickname", host.nickname}}});
+  base::Json lords =
+      base::Json::array({base::Json{{"LordID", host.lordID}, {"LordNickname", host.nickname}}});
   for (const March* m : SupportersAt(host))
     lords.push_back(base::Json{{"LordID", m->lordID}, {"LordNickname", m->nickname}});
   return lords;
 }
 
-void ContinentWorld::SettleTownSide(LordState& host, const base::Json& lost, int64_t now,
-                                    Pushes& out) {
+std::map<std::string, base::Json> ContinentWorld::SettleTownSide(LordState& host,
+                                                                 const base::Json& lost,
+                                                                 int64_t now, Pushes& out) {
   std::vector<March*> supporters;
   for (const March* m : SupportersAt(host)) supporters.push_back(const_cast<March*>(m));
   std::vector<base::Json> parts{host.troops};
   for (const March* m : supporters) parts.push_back(m->units);
   const std::vector<base::Json> shares = SplitLeft(parts, Minus(TownSide(host), lost));
+  // What each lord brought and kept, as a report's own lines.
+  std::map<std::string, base::Json> own;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    base::Json& lines = own[i == 0 ? host.lordID : supporters[i - 1]->lordID];
+    if (!lines.is_array()) lines = base::Json::array();
+    const base::Json brought = TroopOf(parts[i]);
+    for (const auto& u : brought) {
+      const int type = u.value("Type", 0);
+      const int64_t origin = u.value("Count", int64_t{0});
+      lines.push_back(base::Json{{"Type", type},
+                                 {"OriginCount", origin},
+                                 {"InjuredCount", 0},
+                                 {"DeathCount", origin - CountOf(shares[i], type)}});
+    }
+  }
   host.troops = shares[0];
   for (std::size_t i = 0; i < supporters.size(); ++i) {
     March& m = *supporters[i];
@@ -295,6 +311,7 @@ void ContinentWorld::SettleTownSide(LordState& host, const base::Json& lost, int
       Emit(out, m.lordID, NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(m)}});
     }
   }
+  return own;
 }
 
 void ContinentWorld::LoadAt(March& m, const base::Json& field) const {

@@ -17,6 +17,7 @@
 #include "field/FieldObjects.h"
 #include "field/MarchTroops.h"
 #include "field/Tile.h"
+#include "field/TroopObject.h"
 #include "protocol/FieldObjectRecords.h"
 #include "rules/field/FieldCoordinates.h"
 #include "rules/march/MarchKinds.h"
@@ -210,8 +211,12 @@ void MarchObject::UpdateBattle(int64_t now) {
     startBattleTick = now;
     MarchTroops::SetAllUnitActive(*this);
     for (auto& s : liSquadTypeInfo)
-      if (engine::Object* f = s.troopObject.Get())
-        PlayFigureClip(*f, "Attack");
+      if (engine::Object* f = s.troopObject.Get()) {
+        if (auto* troop = f->GetComponent<TroopObject>())
+          troop->SetUnitAnimation(ui::UnitAnimationType::Attack);
+        else
+          PlayFigureClip(*f, "Attack");
+      }
     MarchTroops::SetActiveFlags(*this, false);
     if (engine::Object* monster = monsterObj.Get())
       if (auto* view = monster->GetComponent<MonsterObject>()) view->PlayAnimation(1);

@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "field/FieldObject.h"
 #include "field/FieldObjects.h"
+#include "field/TroopObject.h"
 #include "rules/town/DefenseWeaponDeck.h"
 #include "tables/groups/DeckManagerTable.h"
 #include "tables/groups/MonsterInvadeTable.h"
@@ -185,6 +186,18 @@ std::vector<SquadTypeInfo> MarchTroops::SetLiSquadTypeInfo(const MarchInfo& info
     squads.push_back(last);
   }
   return squads;
+}
+
+void MarchTroops::SetLiSquadTypeInfoLineUp(std::vector<SquadTypeInfo>& squads) {
+  std::vector<std::pair<int32_t, SquadTypeInfo>> ordered;
+  for (auto& s : squads) {
+    const auto* row = LineUpRow(s.squadType);
+    if (!row) return;  // a squad without a row keeps the order as it is
+    ordered.emplace_back(row->TroopLineUp, std::move(s));
+  }
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < ordered.size(); ++i) squads[i] = std::move(ordered[i].second);
 }
 
 int32_t MarchTroops::SizeStep(UnitGroupType group, int32_t count) {
@@ -392,16 +405,31 @@ void MarchTroops::InitBattleTroops(MarchObject& m) {
       FieldPart<widgets::UILabel>(*formation, "Info")
           ->SetText((squadName.empty() ? "" : squadName + " ") + "x" +
                     base::Format("{0:##,##0}", s.count));
-      const std::vector<int32_t> lines =
+      // The work display draws the formation's slots as its template would, a line a step
+      // back, and prepares it as a template is prepared.
+      const std::vector<int32_t> drawn =
           s.npcType.empty() ? FormationLines(s.grade) : std::vector<int32_t>{1};
+      for (std::size_t n = 0; n < drawn.size(); ++n)
+        formation->CreateChild("Slot" + std::to_string(n))
+            ->SetLocalPosition({0, 0, -static_cast<float>(drawn[n] - 1)});
+      auto* troop = formation->AddComponent<TroopObject>();
+      troop->squadType = s.squadType;
+      troop->SetLiRootForBattleTroop();
+      if (s.npcType.empty())
+        troop->SetGrade(Leaf(formationPath));
+      else
+        troop->grade = s.grade;
+      const std::vector<int32_t> lines = troop->liLine;
       BindTap(m, *formation, true);
       if (figurePath.empty()) core::Debug::Log("no figure for squad " + group);
-      for (std::size_t n = 0; n < lines.size(); ++n) {
-        engine::Object* slot = formation->CreateChild("Slot" + std::to_string(n));
+      for (std::size_t n = 0; n < troop->liRoot.size(); ++n) {
+        engine::Object* slot = troop->liRoot[n].Get();
+        if (!slot || slot->Find("Figure")) continue;
         SquadTypeInfo::MarchTroopInfo t;
         t.lineUpByMarch = lines[n] + offset;
         engine::Object* figure =
             PlaceFigure(*slot, figurePath, "line " + std::to_string(t.lineUpByMarch));
+        PlayFigureClip(*figure, TroopObject::ClipName(ui::UnitAnimationType::Walk));
         t.troop = figure->Weak();
         s.liMarchTroopInfo.push_back(t);
       }

@@ -21,6 +21,8 @@ class MarchTroops {
   static void Build(MarchObject& m);
   // The squads of a model, in the order their groups first appear (hero or monster last).
   static std::vector<SquadTypeInfo> SetLiSquadTypeInfo(const MarchInfo& info);
+  // Puts the squads in the order of their groups' line-up rows when every squad has one.
+  static void SetLiSquadTypeInfoLineUp(std::vector<SquadTypeInfo>& squads);
   // The size step (1 to 5) a squad's count reaches by its group's display grades.
   static int32_t SizeStep(nDataTables::UnitGroupType group, int32_t count);
   static void SetTroopOrder(MarchObject& m);

@@ -7,7 +7,8 @@
 # client's output holds once it has seen enough), then lines "a PATTERN" or "b PATTERN" that
 # the first's or the second's output must match (extended regular expressions), or "!a" and
 # "!b" lines that it must not match. An eighth argument names the world case the first client's
-# servers play (--world CASE).
+# servers play (--world CASE). A ninth names a third client's script, played once the second
+# has ended while the first still holds the servers; "c" and "!c" lines check its output.
 set -u
 client=$1
 scripts=$2
@@ -17,6 +18,7 @@ firstScript=${5:-two-lords-aldwin.txt}
 secondScript=${6:-two-lords-brenna.txt}
 checks=${7:-}
 worldCase=${8:-}
+thirdScript=${9:-}
 ready="Tile[(]508,496[)]/FO_Town/TownObjectInfoRoot/TownObjectInfo/lbName"
 [ -z "$checks" ] || ready=$(sed -n 's/^ready //p' "$checks" | head -1)
 rm -rf "$work"
@@ -45,6 +47,12 @@ sed -e 's/"LocalServers": true/"LocalServers": false/' -e "s/127.0.0.1:18080/127
 "$client" --data "$work/b" --settings "$work/b.json" --script "$scripts/$secondScript" \
   </dev/null >"$work/b.out" 2>"$work/b.err"
 second=$?
+third=0
+if [ -n "$thirdScript" ]; then
+  "$client" --data "$work/c" --settings "$work/b.json" --script "$scripts/$thirdScript" \
+    </dev/null >"$work/c.out" 2>"$work/c.err"
+  third=$?
+fi
 # The first client has printed what it waits for by now when all went well; give it a moment.
 for _ in $(seq 1 400); do
   grep -Eq "$ready" "$work/a.out" 2>/dev/null && break
@@ -58,6 +66,7 @@ exec 3>&-
 fail() { echo "$1"; echo "--- first"; tail -50 "$work/a.err"; echo "--- second"; tail -50 "$work/b.err"; exit 1; }
 [ "$firstRc" -eq 0 ] || fail "the first client exited with $firstRc"
 [ "$second" -eq 0 ] || fail "the second client exited with $second"
+[ "$third" -eq 0 ] || { tail -50 "$work/c.err"; fail "the third client exited with $third"; }
 if [ -n "$checks" ]; then
   while read -r who pattern; do
     case "$who" in
@@ -65,6 +74,8 @@ if [ -n "$checks" ]; then
       b) grep -Eq "$pattern" "$work/b.out" || fail "the second does not show: $pattern" ;;
       !a) ! grep -Eq "$pattern" "$work/a.out" || fail "the first shows: $pattern" ;;
       !b) ! grep -Eq "$pattern" "$work/b.out" || fail "the second shows: $pattern" ;;
+      c) grep -Eq "$pattern" "$work/c.out" || fail "the third does not show: $pattern" ;;
+      !c) ! grep -Eq "$pattern" "$work/c.out" || fail "the third shows: $pattern" ;;
     esac
   done <"$checks"
   exit 0

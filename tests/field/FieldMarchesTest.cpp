@@ -6,6 +6,7 @@
 #include "engine/Animation.h"
 #include "field/FieldMarches.h"
 #include "field/FieldTestSupport.h"
+#include "field/TroopObject.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
@@ -489,6 +490,69 @@ TEST_F(FieldMarchesTest, AnAttackSpreadsFightsAndLeaves) {
   Frames(1);
   EXPECT_EQ(Find("a"), nullptr);
   EXPECT_EQ(Dump().find("BattlePosRoot"), std::string::npos);
+}
+
+// The clip each figure of the march plays now, by figure.
+std::vector<std::string> FigureClips(MarchObject& m) {
+  std::vector<std::string> clips;
+  for (const auto& s : m.liSquadTypeInfo)
+    for (const auto& t : s.liMarchTroopInfo) {
+      engine::Object* f = t.troop.Get();
+      engine::Object* a = f ? f->Find("Animation") : nullptr;
+      auto* anim = a ? a->GetComponent<engine::Animation>() : nullptr;
+      clips.push_back(anim && anim->IsPlaying() ? anim->CurrentClip() : "");
+    }
+  return clips;
+}
+
+TEST_F(FieldMarchesTest, EachFigureStartsItsAttackWithinAThirdOfASecondOfTheFight) {
+  MonsterAt(505, 505);
+  list_.push_back(Attack("walk", {500.5f, 500.5f}));
+  view_->OnMarchListByViewportOfBoth();
+  Frames(2);
+  MarchObject* walking = Find("walk");
+  ASSERT_NE(walking, nullptr);
+  const auto walk = FigureClips(*walking);
+  ASSERT_FALSE(walk.empty());
+  EXPECT_EQ(std::count(walk.begin(), walk.end(), "Walk"), static_cast<long>(walk.size()));
+
+  ui::AnimationRandom().Seed(7);
+  MarchObject* m = ArriveAfterItsEnd(Attack("a", {500.5f, 500.5f}));
+  ASSERT_NE(m, nullptr);
+  while (m->curMarchState != MarchState::Battle) Tick(0.5);
+  const auto first = FigureClips(*m);
+  Frames(3);  // 0.1 s in
+  const auto early = FigureClips(*m);
+  Frames(8);  // past 0.3 s
+  const auto late = FigureClips(*m);
+  const long n = static_cast<long>(late.size());
+  EXPECT_LT(std::count(first.begin(), first.end(), "Attack"), n);
+  EXPECT_LT(std::count(early.begin(), early.end(), "Attack"), n) << "not in lockstep";
+  EXPECT_EQ(std::count(late.begin(), late.end(), "Attack"), n);
+}
+
+TEST(TroopObjectTest, TemplatePreparationReadsLinesAndTheModelNumber) {
+  engine::ManualClock clock;
+  engine::Engine engine(clock);
+  engine::Object* formation = engine.CreateObject("UGT_Archer_3");
+  for (float z : {10.0f, 10.0f, -20.0f, 10.0f, -20.0f})
+    formation->CreateChild("Slot")->SetLocalPosition({0, 0, z});
+  formation->CreateChild("Flag");  // not a slot
+  auto* troop = formation->AddComponent<TroopObject>();
+  troop->SetLiRootForBattleTroop();
+  EXPECT_EQ(troop->liRoot.size(), 5u);
+  EXPECT_EQ(troop->liLine, (std::vector<int32_t>{1, 1, 2, 1, 2}));
+  troop->SetGrade();
+  EXPECT_EQ(troop->grade, 3);
+  struct Case {
+    const char* name;
+    std::optional<int32_t> grade;
+  } cases[] = {{"UGT_Swordman_5", 5},
+               {"GreatmanMarch", std::nullopt},
+               {"UGT_Swordman_", std::nullopt},
+               {"UGT_Swordman_2b", std::nullopt},
+               {"A_1_12", 12}};
+  for (const auto& c : cases) EXPECT_EQ(TroopObject::GradeOf(c.name), c.grade) << c.name;
 }
 
 TEST_F(FieldMarchesTest, AnAttackWhoseTargetWentIsDestroyedWhenItArrives) {

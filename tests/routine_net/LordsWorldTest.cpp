@@ -179,12 +179,54 @@ TEST_F(LordsWorldWeakTown, TroopsStationedInATownFightBesideItAndShareItsLosses)
   EXPECT_GT(lost, 0);
   const auto marches = world.Reply(kGarrick, lw::CommandID::MyMarchList, {}, sent + 12 * kSec);
   ASSERT_EQ((*marches)["SingleInfoList"].size(), 1u);
-  const int64_t his =
-      CountIn((*marches)["SingleInfoList"][0]["Troop"]["Units"], "Count");
+  const int64_t his = CountIn((*marches)["SingleInfoList"][0]["Troop"]["Units"], "Count");
   EXPECT_EQ(Troops(kBrenna) + his, 68 - lost);
   EXPECT_LT(his, 60);
   ASSERT_EQ(world.Reports(kGarrick).size(), 1u);
   EXPECT_NE(world.Reports(kGarrick)[0]["UUID"], world.Reports(kBrenna)[0]["UUID"]);
+  // Each report's own lines are that lord's share: what they brought and what they lost.
+  const auto own = [&](const char* lord) {
+    return base::Json::parse(
+        world.Reports(lord)[0]["Body"].get<std::string>())["MyBattleLordInfo"]["Units"];
+  };
+  EXPECT_EQ(CountIn(own(kGarrick), "OriginCount"), 60);
+  EXPECT_EQ(Deaths(own(kGarrick)), 60 - his);
+  EXPECT_EQ(CountIn(own(kBrenna), "OriginCount"), 8);
+  EXPECT_EQ(Deaths(own(kBrenna)) + Deaths(own(kGarrick)), lost);
+}
+
+// A world case may start with a lord's troop already staying in another lord's town.
+TEST_F(LordsWorldWeakTown, AWorldCaseStationsATroopInATownAtTheStart) {
+  constexpr const char* kGarrick = "lord-raider-1";
+  devserver::ContinentWorld w;
+  ASSERT_EQ(w.Load(base::Json::parse(R"({"secondsPerTile": 1, "battleSeconds": 2,
+      "stationed": [{"lordID": "lord-raider-1", "to": [508, 496], "units": [{"Type": 1, "Count": 40}]}],
+      "viewport": {"FieldTownObjs": [
+        {"Pos": [508, 496], "LordID": "lord-friend-1", "LordNickname": "Brenna"}]}})"),
+                   LordReplies("Aldwin", 500, 500, 300, 50000), kAldwin),
+            "");
+  w.AddLord(kBrenna, LordReplies("Brenna", 508, 496, 8, 30000));
+  w.AddLord(kGarrick, LordReplies("Garrick", 512, 506, 200, 10000));
+  w.Advance(kLordsStart);
+  const base::Json staying = w.SupportIn(kBrenna);
+  ASSERT_EQ(staying.size(), 1u);
+  EXPECT_EQ(staying[0]["LordNickname"], "Garrick");
+  EXPECT_EQ(CountIn(staying[0]["Units"], "Count"), 40);
+  EXPECT_EQ(
+      CountIn((*w.Reply(kGarrick, lw::CommandID::MyTroopInTown, {}, kLordsStart))["Troop"]["Units"],
+              "Count"),
+      160);
+  // His report's own lines are what he brought and lost, even when nothing of it is left.
+  w.Reply(kAldwin, lw::CommandID::SingleMarch, base::Json::parse(R"({
+      "Purpose": 1, "FieldPos": [508, 496], "Units": [{"Type": 1, "Count": 300}]})"),
+          kLordsStart);
+  w.Advance(kLordsStart + 12 * kSec);
+  ASSERT_EQ(w.Reports(kGarrick).size(), 1u);
+  const base::Json body = base::Json::parse(w.Reports(kGarrick)[0]["Body"].get<std::string>());
+  const base::Json left = w.SupportIn(kBrenna);
+  const int64_t kept = left.empty() ? 0 : CountIn(left[0]["Units"], "Count");
+  EXPECT_EQ(CountIn(body["MyBattleLordInfo"]["Units"], "OriginCount"), 40);
+  EXPECT_EQ(Deaths(body["MyBattleLordInfo"]["Units"]), 40 - kept);
 }
 
 // The same fight with and without the attacker's troop-attack effect (42, +100 %): the effect is
