@@ -1205,8 +1205,12 @@ TEST(SeamListTest, EverySheetARuleOrAScreenReadsShipsRows) {
   }
   std::set<std::string> listed;
   std::istringstream known(ReadFile(Source() / "tests/app/SheetsWithoutRows.txt"));
-  for (std::string line; std::getline(known, line);)
+  // One sheet a line; "#" starts a comment saying why a sheet stays empty.
+  for (std::string line; std::getline(known, line);) {
+    line = line.substr(0, line.find('#'));
+    line.erase(line.find_last_not_of(" \t\r") + 1);
     if (!line.empty()) listed.insert(line);
+  }
   for (const std::string& name : read)
     EXPECT_TRUE(listed.count(name)) << name << " is read by a rule or a screen and ships no rows";
   for (const std::string& name : listed)
