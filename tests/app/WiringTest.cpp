@@ -69,6 +69,7 @@
 #include "support/TempDir.h"
 #include "support/Ticks.h"
 #include "support/TownRecords.h"
+#include "tables/groups/BuildingTable.h"
 #include "tables/groups/GreatmanTable.h"
 #include "town/MyTownUI.h"
 #include "town/TownActions.h"
@@ -76,6 +77,7 @@
 #include "town/buildings/WorkingListPopup.h"
 #include "ui/GatheringItemIconEffect.h"
 #include "ui/MainUI.h"
+#include "ui/MainUIHammer.h"
 #include "ui/PopupType.h"
 #include "ui/Sound.h"
 #include "ui/UIManager.h"
@@ -1376,10 +1378,33 @@ TEST_F(WiringTest, TheHudAndFieldHooksActOnTheMap) {
 // The HUD's questions of the rules answer from the shipped rows and the holders, not a default.
 TEST_F(WiringTest, TheHudsQuestionsAnswerFromTheRules) {
   test::ShippedData::SetLanguage("SLT_US");
-  ASSERT_TRUE(ui::MainUI::greatmanName);
-  EXPECT_EQ(ui::MainUI::greatmanName(nDataTables::GreatManType::GMT_Greatman01),
-            rules::GameUtils::GetGreatmanName(nDataTables::GreatManType::GMT_Greatman01));
-  EXPECT_FALSE(ui::MainUI::greatmanName(nDataTables::GreatManType::GMT_Greatman01).empty());
+  auto buildings = std::make_shared<pc::RspMyBuildingInfo_data>();
+  pc::BuildingObj castle;
+  castle.UUID = "b-1", castle.Pos = 1, castle.Level = 3;
+  castle.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_Castle);
+  buildings->Buildings = std::vector<pc::BuildingObj>{castle};
+  core::GameData::MyTownInfo->MyBuildingInfo_data = buildings;
+  std::string group;
+  const auto* icon = datatables::BuildingTable()->GetBuildingIconMappingData(
+      nDataTables::BuildingType::BT_Castle, group);
+  ASSERT_NE(icon, nullptr);
+  struct Case {
+    const char* name;
+    std::function<std::string()> got;
+    std::string want;
+  };
+  const Case cases[] = {
+      {"MainUI::greatmanName",
+       [] { return ui::MainUI::greatmanName(nDataTables::GreatManType::GMT_Greatman01); },
+       rules::GameUtils::GetGreatmanName(nDataTables::GreatManType::GMT_Greatman01)},
+      {"MainUIHammer::buildingIcon", [] { return ui::MainUIHammer::buildingIcon("b-1"); },
+       icon->IconImageName},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(c.want.empty()) << "the shipped rows give this question no answer";
+    EXPECT_EQ(c.got(), c.want);
+  }
 }
 
 // A march of mine that fights a monster holds it, so its tile draws no second monster.
