@@ -36,7 +36,9 @@
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "field/DraggableObject.h"
+#include "field/FieldHub.h"
 #include "field/FieldMarches.h"
+#include "field/FieldMoves.h"
 #include "field/FieldObject.h"
 #include "field/FieldObjects.h"
 #include "field/FieldUI.h"
@@ -54,8 +56,10 @@
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
 #include "routine/item/HubItemUse.h"
+#include "routine/march/HubFieldHooks.h"
 #include "routine/march/HubFieldTownMove.h"
 #include "routine/world/HubWorldSkill.h"
+#include "rules/hero/HeroAndArtifact.h"
 #include "rules/hero/SkillUseChecks.h"
 #include "support/GameDataReset.h"
 #include "support/GreatmanSkillRows.h"
@@ -65,6 +69,7 @@
 #include "support/TempDir.h"
 #include "support/Ticks.h"
 #include "support/TownRecords.h"
+#include "tables/groups/BuildingTable.h"
 #include "tables/groups/GreatmanTable.h"
 #include "town/MyTownUI.h"
 #include "town/TownActions.h"
@@ -72,6 +77,7 @@
 #include "town/buildings/WorkingListPopup.h"
 #include "ui/GatheringItemIconEffect.h"
 #include "ui/MainUI.h"
+#include "ui/MainUIHammer.h"
 #include "ui/PopupType.h"
 #include "ui/Sound.h"
 #include "ui/UIManager.h"
@@ -947,8 +953,7 @@ std::string MemberOf(std::string_view seam) {
 
 // Tests that put a stand-in into a waiting hook, written before this check: each goes once its
 // seam is filled by the root (the test then uses the real operation) or the test stops filling.
-const std::set<std::pair<std::string, std::string>> kTestsFillingWaits = {
-};
+const std::set<std::pair<std::string, std::string>> kTestsFillingWaits = {};
 
 // A test that fills a waiting seam tests a stand-in of its own making, not the client: it waits
 // with the seam, or fills it with the real operation once that exists.
@@ -1205,12 +1210,201 @@ TEST(SeamListTest, EverySheetARuleOrAScreenReadsShipsRows) {
   }
   std::set<std::string> listed;
   std::istringstream known(ReadFile(Source() / "tests/app/SheetsWithoutRows.txt"));
-  for (std::string line; std::getline(known, line);)
+  // One sheet a line; "#" starts a comment saying why a sheet stays empty.
+  for (std::string line; std::getline(known, line);) {
+    line = line.substr(0, line.find('#'));
+    line.erase(line.find_last_not_of(" \t\r") + 1);
     if (!line.empty()) listed.insert(line);
+  }
   for (const std::string& name : read)
     EXPECT_TRUE(listed.count(name)) << name << " is read by a rule or a screen and ships no rows";
   for (const std::string& name : listed)
     EXPECT_TRUE(read.count(name)) << name << " ships rows or is read no more: take it off the list";
+}
+
+// The HUD's and the map's older hooks, each pressed through the root on the live map: every one
+// changes what its contract names (the view, a popup, a request, the state), so a fill that does
+// nothing fails its row.
+TEST_F(WiringTest, TheHudAndFieldHooksActOnTheMap) {
+  test::ShippedData::SetLanguage("SLT_US");
+  UseFakeNet();
+  OwnTownAt500();
+  using P = ui::PopupType;
+  auto popupCount = [] { return UI().PopupList().size() + UI().WaitPopupList().size(); };
+  auto opened = [](P type) { return [type] { return UI().IsOpenPopup(type); }; };
+  auto centreIs = [](std::vector<int32_t> c) {
+    return [c] { return core::GameData::FieldInfo()->centerCoordinate == c; };
+  };
+  auto map = [] { return field::FieldObject::Current(); };
+  auto& fieldHooks = routine::GetFieldHooks();
+  int doneRuns = 0;
+  std::size_t popupsBefore = 0;
+  field::MarchObject* follower = nullptr;
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    std::function<bool()> acted;
+  };
+  const Case cases[] = {
+      {"FieldHud::SetCurPos",
+       [&] {
+         core::GameData::FieldInfo()->centerCoordinate = {512, 487};
+         field::FieldHud::hooks().SetCurPos({512, 487});
+       },
+       [] {
+         const std::string shown = field::FieldUI::Current()->view->coordinateLabel->Text();
+         return shown.find("512") != std::string::npos && shown.find("487") != std::string::npos;
+       }},
+      {"FieldHud::CheckActiveActionBtn",
+       [&] {
+         // On the tile's own cell the ring opens without waiting for the viewport's reply.
+         map()->MoveViewport({503, 497});
+         Frames(2);
+         rules::GameUtils::MoveFieldWithActionBtn({503, 497});
+         Frames(120);
+       },
+       [] {
+         return field::FieldUI::CheckActiveActionBtn() &&
+                field::FieldHud::hooks().CheckActiveActionBtn();
+       }},
+      {"FieldHud::ClearActionBtn",
+       [&] {
+         rules::GameUtils::MoveFieldWithActionBtn({503, 497});
+         Frames(120);
+         ASSERT_TRUE(field::FieldUI::CheckActiveActionBtn());
+         field::FieldHud::hooks().ClearActionBtn();
+       },
+       [] { return !field::FieldUI::CheckActiveActionBtn(); }},
+      {"MainUI::fieldButtons.find", [] { ui::MainUI::fieldButtons.find(); },
+       opened(P::FindFieldObject)},
+      {"MainUI::fieldButtons.bookMarkList",
+       [&] {
+         popupsBefore = popupCount() + net.sent.size();
+         ui::MainUI::fieldButtons.bookMarkList();
+       },
+       [&] { return popupCount() + net.sent.size() > popupsBefore; }},
+      {"MainUI::fieldButtons.coordinate", [] { ui::MainUI::fieldButtons.coordinate(); },
+       opened(P::MoveCoordinate)},
+      {"MainUI::fieldContinentMapButton",
+       [&] {
+         popupsBefore = popupCount() + net.sent.size();
+         ui::MainUI::fieldContinentMapButton();
+       },
+       [&] { return popupCount() + net.sent.size() > popupsBefore; }},
+      {"FieldHooks::moveViewport",
+       [&] {
+         fieldHooks.moveViewport({520, 480});
+       },
+       centreIs({520, 480})},
+      {"FieldHooks::moveField",
+       [&] {
+         fieldHooks.moveField(std::vector<int32_t>{510, 490});
+       },
+       centreIs({510, 490})},
+      {"FieldHooks::openContinentMap",
+       [&] {
+         fieldHooks.openContinentMap({500, 500});
+       },
+       opened(P::ContinentMap)},
+      {"FieldHooks::openForceMovedTown",
+       [&] {
+         popupsBefore = popupCount();
+         fieldHooks.openForceMovedTown(1);
+       },
+       [&] { return popupCount() > popupsBefore; }},
+      {"FieldHooks::changeStateToField",
+       [&] {
+         EnterOwnTown();
+         fieldHooks.changeStateToField([&] { ++doneRuns; });
+         Frames(180);
+       },
+       [&] { return doneRuns == 1 && UI().GetCurGameState() == ui::GameState::Field; }},
+      {"FieldHooks::mainHudAlive", [] {}, [&] { return fieldHooks.mainHudAlive(); }},
+      {"FieldHooks::moveFieldWithMoveObj",
+       [&] {
+         popupsBefore = net.Count(pc::CommandID::SingleMarchListByViewport);
+         fieldHooks.moveFieldWithMoveObj({505, 505}, nDataTables::FieldObjType::FO_Town,
+                                         nDataTables::StackableType::ST_None, true);
+         Frames(30);
+       },
+       // The object waits for the marches around the tile: their list is asked for there.
+       [&] {
+         return core::GameData::FieldInfo()->centerCoordinate == std::vector<int32_t>{505, 505} &&
+                net.Count(pc::CommandID::SingleMarchListByViewport) > popupsBefore;
+       }},
+      {"FieldHooks::setBeforeCenterCoordinate",
+       [&] {
+         fieldHooks.setBeforeCenterCoordinate({498, 502});
+       },
+       [&] {
+         return map()->beforeCenterCoordinate == std::vector<int32_t>{498, 502};
+       }},
+      {"FieldHooks::clearBeforeCenterCoordinate",
+       [&] {
+         map()->SetBeforeCenterCoordinate({498, 502});
+         fieldHooks.clearBeforeCenterCoordinate();
+       },
+       [&] {
+         return map()->beforeCenterCoordinate == std::vector<int32_t>{-1, -1};
+       }},
+      {"FieldObject::stopMarchCamera",
+       [&] {
+         engine::Object* group = field::FieldChild(map()->GetObject(), "tMarchGroup");
+         follower = engine.CreateObject("March", group)->AddComponent<field::MarchObject>();
+         follower->isMoveCameraState = true;
+         field::FieldObject::stopMarchCamera();
+       },
+       [&] { return !follower->isMoveCameraState; }},
+      {"MainUI::fieldBackButton",
+       [&] {
+         ui::MainUI::fieldBackButton();
+         Frames(180);
+       },
+       [] { return UI().GetCurGameState() == ui::GameState::MyTown; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (UI().GetCurGameState() != ui::GameState::Field || !map()) EnterField();
+    ASSERT_NE(map(), nullptr);
+    c.act();
+    Frames(3);
+    EXPECT_TRUE(c.acted()) << "the fill did nothing";
+    UI().CloseAllPopup();
+    if (field::MoveObj* m = field::MoveObj::Current()) engine.Destroy(&m->GetObject());
+    Frames(2);
+  }
+}
+
+// The HUD's questions of the rules answer from the shipped rows and the holders, not a default.
+TEST_F(WiringTest, TheHudsQuestionsAnswerFromTheRules) {
+  test::ShippedData::SetLanguage("SLT_US");
+  auto buildings = std::make_shared<pc::RspMyBuildingInfo_data>();
+  pc::BuildingObj castle;
+  castle.UUID = "b-1", castle.Pos = 1, castle.Level = 3;
+  castle.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_Castle);
+  buildings->Buildings = std::vector<pc::BuildingObj>{castle};
+  core::GameData::MyTownInfo->MyBuildingInfo_data = buildings;
+  std::string group;
+  const auto* icon = datatables::BuildingTable()->GetBuildingIconMappingData(
+      nDataTables::BuildingType::BT_Castle, group);
+  ASSERT_NE(icon, nullptr);
+  struct Case {
+    const char* name;
+    std::function<std::string()> got;
+    std::string want;
+  };
+  const Case cases[] = {
+      {"MainUI::greatmanName",
+       [] { return ui::MainUI::greatmanName(nDataTables::GreatManType::GMT_Greatman01); },
+       rules::GameUtils::GetGreatmanName(nDataTables::GreatManType::GMT_Greatman01)},
+      {"MainUIHammer::buildingIcon", [] { return ui::MainUIHammer::buildingIcon("b-1"); },
+       icon->IconImageName},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(c.want.empty()) << "the shipped rows give this question no answer";
+    EXPECT_EQ(c.got(), c.want);
+  }
 }
 
 // A march of mine that fights a monster holds it, so its tile draws no second monster.

@@ -224,10 +224,11 @@ TEST_F(SelectUnitPopupTest, TheFactsFollowTheChosenUnits) {
                                    FieldObjType::FO_SmallMonster, UnitType::UT_Archer));
   EXPECT_EQ(Label(*popup, Host::MarchInfoType::MarchTime),
             rules::GameUtils::GetTimeTextUseSec(slowest));
-  const int cost = rules::GameUtils::GetStaminaForSingle(FieldObjType::FO_SmallMonster, 1,
-                                                         SingleMarchPurpose::SMPP_Attack);
-  EXPECT_EQ(Label(*popup, Host::MarchInfoType::Stamina),
-            cost > 0 ? std::to_string(cost) : std::string("(hidden)"));
+  // A monster's rows leave its stamina out, though the attack costs some.
+  ASSERT_GT(rules::GameUtils::GetStaminaForSingle(FieldObjType::FO_SmallMonster, 1,
+                                                  SingleMarchPurpose::SMPP_Attack),
+            0);
+  EXPECT_EQ(Label(*popup, Host::MarchInfoType::Stamina), "(hidden)");
   host->OnSort_Clear();
   EXPECT_EQ(Label(*popup, Host::MarchInfoType::MarchTime), "00:00");
   EXPECT_EQ(Label(*popup, Host::MarchInfoType::Power), "0");

@@ -27,28 +27,20 @@ using nDataTables::ItemType;
 
 using testsupport::kSec;
 
-// The farm on point 11 (level 3) and its food boost item, which may not be used on top of a
-// running boost and costs 150 gold coins.
+// The farm on point 11 (level 3) and its shipped food boost item, which may not be used on top of
+// a running boost and costs 150 gold coins.
 class ResourceActionsTest : public TownViewTest {
  protected:
   void SetUp() override {
     TownViewTest::SetUp();
-    nDataTables::cItem_List row;
-    row.ItemTypeNum = ItemType::IT_FoodBoost24h;
-    row.GoldCoinCost = 150;
-    row.DuplicatedUse = 0;
-    row.InventoryLocationType = nDataTables::InventoryLocationType::ILT_Inventory;
-    datatables::ItemTable()->Item_List.push_back(row);
-    rules::GameUtils::SetDic_Item_List();  // the item look-up is cached process-wide
+    const auto* row = rules::GameUtils::GetItem_List(ItemType::IT_FoodBoost24h);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->GoldCoinCost, 150);
+    ASSERT_EQ(row->DuplicatedUse, 0);
     town_ = OpenTown();
     town_->curBuildingObjData = Buildings()[6];
     ASSERT_EQ(town_->curBuildingObjData.Pos, 11);
     svc_.net.tick = 10'000 * kSec;
-  }
-  void TearDown() override {
-    datatables::ItemTable()->Item_List.pop_back();
-    rules::GameUtils::SetDic_Item_List();  // back to the shipped rows
-    TownViewTest::TearDown();
   }
   void SetFarm(int64_t beginTick, int64_t boostBegin, int32_t boostSec) {
     auto farms = std::make_shared<pc::RspMyTownFarmInfoList_data>();
