@@ -10,11 +10,13 @@
 #include "base/NanoTicks.h"
 #include "core/Debug.h"
 #include "core/FieldInfo.h"
+#include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
 #include "core/SmallHolders.h"
 #include "core/services/HubRules.h"
+#include "core/services/HubTutorial.h"
 #include "core/services/Services.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
@@ -38,6 +40,7 @@
 #include "town/TownDragOptions.h"
 #include "town/TownEffectView.h"
 #include "town/TownPopups.h"
+#include "town/TownThieves.h"
 #include "town/TownServices.h"
 #include "town/TownWidgets.h"
 #include "town/TownWorkParts.h"
@@ -253,6 +256,29 @@ void MyTownUI::UpdateCheckActiveWatchTower() {
     return;  // a steady town redraws nothing
   }
   SetBuildingAtPoint(tower->Pos);
+}
+
+// Asked every frame while the condition holds: the tutorial plays each one once, and only when
+// nothing else plays or is open.
+void MyTownUI::UpdateCheckTutorial() {
+  auto* tutor = core::services::Get<core::services::HubTutorial>();
+  auto* s = Services();
+  if (!tutor || !s || s->IsOpenPopup()) return;
+  using G = nDataTables::ContentsTutorialGroupType;
+  using W = nDataTables::WreckItemGroupType;
+  if (wreckGroupType == static_cast<int32_t>(W::WIGT_WreckGoods)) {
+    tutor->PlayContentsTuto(G::CTGT_WreckBox);
+  } else if (wreckGroupType == static_cast<int32_t>(W::WIGT_WreckBottle)) {
+    tutor->PlayContentsTuto(G::CTGT_WreckBottle);
+  }
+  if (engine::Object* root = Child("ThiefObject")) {
+    const auto* thieves = root->GetComponent<TownThieves>();
+    if (thieves && !thieves->walkingThiefList.empty())
+      tutor->PlayContentsTuto(G::CTGT_HuntingToTownThief);
+  }
+  const BuildingObj* embassy = GetBuildingObjByType(BuildingType::BT_Embassy);
+  if (embassy && embassy->Level >= core::GameConst::RecommendAllienceTutorialTrigger)
+    tutor->PlayContentsTuto(G::CTGT_RecommendAllience);
 }
 
 // ---------------------------------------------------------------------------------------------

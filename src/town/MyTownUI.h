@@ -75,6 +75,8 @@ class MyTownUI : public core::GameNotification {
   // Each frame: the watch tower shows its alarm state while it sees marches.
   void UpdateCheckActiveHallOfWar();
   void UpdateCheckActiveWatchTower();
+  // The content tutorials the town's own state starts (wreck, thieves, embassy level).
+  void UpdateCheckTutorial();
 
   // --- Build points ---
   engine::Object* FindBuildPoint(int pointIdx);
@@ -336,10 +338,10 @@ class MyTownUI : public core::GameNotification {
 
  protected:
   void Start() override;
-  // The content-tutorial check of each frame waits for the tutorial.
   void Update() override {
     UpdateCheckActiveHallOfWar();
     UpdateCheckActiveWatchTower();
+    UpdateCheckTutorial();
   }
   void OnDestroy() override;
   void Init() override;

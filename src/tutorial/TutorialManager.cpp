@@ -431,6 +431,9 @@ void TutorialManager::SetData(bool skip) {
       auto& live = *town.MyHammerInfo_data->Hammers;
       const auto& saved = *data->MyHammerInfo_data->Hammers;
       for (std::size_t i = 0; i < live.size() && i < saved.size(); ++i) live[i] = saved[i];
+      // Slots the scenes added (activations) would finish their simulated work on the live town.
+      if (live.size() > saved.size())
+        live.erase(live.begin() + static_cast<std::ptrdiff_t>(saved.size()), live.end());
     } else if (!town.MyHammerInfo_data) {
       town.MyHammerInfo_data = data->MyHammerInfo_data;
     }

@@ -240,7 +240,7 @@ void TutorialPopup::SetContentsScreen(int index) {
   curScenario = ScenarioList[index];
   const auto& row = *curScenario->contentsTutoData;
   engine::log::Info("TutorialPopup: " + base::EnumName(row.ContentsTutorialGroupType) + " scene " +
-                    std::to_string(index));
+                    std::to_string(index) + " " + base::EnumName(row.TutorialSpecialAtionType));
   SetSpeechScreen(row.RunSpeech == 1, row.CharacterPostionType, row.Character,
                   rules::LocalText("String_Name_NPC", row.NPCNameCsv),
                   curScenario->text.value_or(""));

@@ -330,6 +330,8 @@ void TutorialPopup::AttachThief() {
   auto* view = town::MyTownUI::Current();
   engine::Object* object = curSAObject.Get();
   if (!view || !object) return SimMissing("the town view");
+  // One thief at a time: the one that walked in would otherwise stay in the live town.
+  if (engine::Object* old = thief.Get(); old && old != object) GetEngine().Destroy(old);
   object->SetParent(&view->GetObject(), false);
   object->SetLocalScale({1, 1, 1});
   object->SetLocalPosition({0, 0, 0});

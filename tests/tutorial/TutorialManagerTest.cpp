@@ -140,6 +140,12 @@ TEST_F(TutorialManagerTest, LaterInstallsKeepTheLoginSnapshotAndTheRestoreGivesI
   EXPECT_EQ((*town.MyWalletInfo_data->Wallet->RcsWallet)[0].Amount, 200);
   EXPECT_TRUE(town.MyTroopInTown_data->Troop->Units->empty());
   (*town.MyHammerInfo_data->Hammers)[0].EndTick = 5;  // the tutorial's own build
+  // An activation slot the scenes add: its simulated work must not reach the live town.
+  pc::HammerObj activation;
+  activation.Slot = 65535;
+  activation.BuildingPos = 7;
+  town.MyHammerInfo_data->Hammers->push_back(activation);
+  liveHammer = &(*town.MyHammerInfo_data->Hammers)[0];
 
   Manager().SetForcedTutoData(G::FTGT_BuildFarm);
   EXPECT_EQ(town.MyLordInfo_data->LordInfo->Level, 4);
@@ -153,6 +159,7 @@ TEST_F(TutorialManagerTest, LaterInstallsKeepTheLoginSnapshotAndTheRestoreGivesI
   // The live hammer object stays and holds the login's values again.
   EXPECT_EQ(&(*town.MyHammerInfo_data->Hammers)[0], liveHammer);
   EXPECT_EQ(liveHammer->EndTick, 77);
+  EXPECT_EQ(town.MyHammerInfo_data->Hammers->size(), 1u);
 }
 
 TEST_F(TutorialManagerTest, TheRestoreGivesTheRestoredLevelsSkillPointsAndANewLordsRecords) {

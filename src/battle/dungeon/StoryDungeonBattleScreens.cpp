@@ -7,6 +7,7 @@
 #include "battle/dungeon/StoryDungeonRows.h"
 #include "battle/dungeon/StoryDungeonRunPopups.h"
 #include "battle/dungeon/StoryDungeonSelectUnitUI.h"
+#include "battle/dungeon/StoryDungeonStageUI.h"
 #include "core/GameNotification.h"
 #include "engine/Log.h"
 #include "routine/HubAccess.h"
@@ -53,6 +54,13 @@ cStoryDungeonDataGroup MakeStoryDungeonDataGroup(const nDataTables::cStoryDungeo
       group.mapDisplay = map;
       break;
     }
+  // Its place as the chapter's map counts it: the chapter's stages in index order.
+  for (const auto& other : DungeonTable().StoryDungeon_DATA)
+    if (other.StoryDungeonChapterType == row.StoryDungeonChapterType &&
+        other.StoryDungeonStage_IDX <= row.StoryDungeonStage_IDX)
+      ++group.indexInChapter;
+  group.indexInMap = StoryDungeonChapterList::GetIconIDX(group.mapDisplay.StoryDungeonMapX,
+                                                         group.mapDisplay.StoryDungeonMapY);
   return group;
 }
 
