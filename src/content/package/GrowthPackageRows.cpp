@@ -216,10 +216,7 @@ void GrowthPackageItemGroup::SetInfo(GrowthCashPackageType type, int level,
   ClearChildren(GetEngine(), grid->GetObject());
   int n = 0;
   for (const auto& item : rewardList) {
-    engine::Object* o = GetEngine().CreateObject(std::to_string(n++), &grid->GetObject());
-    EnsureRewardLineParts(*o, RewardLineKind::Item);
-    auto* line = o->AddComponent<ui::CommonList>();
-    line->BindParts();
+    auto* line = AddRewardLine(GetEngine(), grid->GetObject(), n++, RewardLineKind::Item);
     line->SetInfoForItem(item);
     line->SetBlockForItem(state == 0);
     line->InactvieObject(false);
@@ -280,8 +277,8 @@ void GrowthPackageDetailInfoGroup::SetInfo(const cGrowthCashPackage& _data,
                                                          &table->GetObject(), std::to_string(n++));
     group->SetInfo(growthCashPackageType, level, items, state);
     if (state == 2) continue;
-    auto* receive = AddPackageView<PackageReceiveButton>(
-        GetEngine(), "PackageReceiveButton", &table->GetObject(), std::to_string(n++));
+    auto* receive = AddPackageView<PackageReceiveButton>(GetEngine(), "PackageReceiveButton",
+                                                         &table->GetObject(), std::to_string(n++));
     EnsureButtonCollider(receive->GetObject());
     receive->button->SetIsEnabled(state == 1);
     receive->label->SetText(GrowthText(state == 1 ? 8 : 45));
@@ -334,8 +331,7 @@ void GrowthPackageObserver::OnUpdateGrowthCashPackageStateList() {
 }
 
 void GrowthPackageObserver::OnNotiCastleLevelUp() {
-  if (auto* row = GetObject().GetComponent<GrowthPackageProduct>();
-      row && row->isPurchasedPackage)
+  if (auto* row = GetObject().GetComponent<GrowthPackageProduct>(); row && row->isPurchasedPackage)
     row->SetInfo(row->display);
 }
 

@@ -135,6 +135,7 @@ class GrowthPackageObserver : public core::GameNotification {
 };
 
 // The row of a growth package on `row`, made a GrowthPackageProduct.
-void SetGrowthPackageRow(engine::Object& row, const nDataTables::cGrowthCashPackageDisplay& display);
+void SetGrowthPackageRow(engine::Object& row,
+                         const nDataTables::cGrowthCashPackageDisplay& display);
 
 }  // namespace content

@@ -57,10 +57,7 @@ void AddActionItemLines(engine::Engine& engine, engine::Object& parent, int type
   for (const auto& r : datatables::CashPackageTable()->ActionCashPackageReward_Item) {
     if (static_cast<int>(r.ActionCashPackageType) != type) continue;
     if (limit > 0 && n >= limit) break;
-    engine::Object* o = engine.CreateObject(std::to_string(n++), &parent);
-    EnsureRewardLineParts(*o, RewardLineKind::Item);
-    auto* line = o->AddComponent<ui::CommonList>();
-    line->BindParts();
+    auto* line = AddRewardLine(engine, parent, n++, RewardLineKind::Item);
     pc::InvenItem item;
     item.ItemType = static_cast<uint16_t>(r.ItemType);
     item.ItemCount = r.Amount;
