@@ -189,17 +189,11 @@ TEST_F(PackageRowsTest, GiftBoxesNeedAnAllianceToBuy) {
   EXPECT_EQ(bought_, (std::vector<std::string>{"pkg.group.3"}));
 }
 
-}  // namespace
-
-namespace {
-
 const cVoucherCashPackageDisplay& VoucherDisplayOf(VoucherCashPackageType type) {
   for (const auto& d : datatables::CashPackageTable()->VoucherCashPackageDisplay)
     if (d.VoucherCashPackageType == type) return d;
   throw std::runtime_error("no display row");
 }
-
-}  // namespace
 
 TEST_F(PackageRowsTest, VoucherRowsTakeTheClassTheirRewardsCallFor) {
   struct Case {
@@ -293,3 +287,30 @@ TEST_F(PackageRowsTest, FragmentCellsOpenThePreviewOfTheirKindAtItsBest) {
   EXPECT_EQ(relic->GradeLabel->Text(), "Grade 2 at its best");
   EXPECT_FALSE(relic->AbilityNameLabelList[0]->Text().empty());
 }
+
+TEST_F(PackageRowsTest, SmallGrowthRowTellsSaleOrReadyReward) {
+  auto* row =
+      widgets::CreateView<content::LimitedGrowthPackageSmallList>(*engine_, "", root_, "Small");
+  pc::GrowthCashPackageScheduleInfo sale;
+  sale.GrowthCashPackageType = 1;
+  sale.EndTime = std::numeric_limits<int64_t>::max() / 2;
+  row->SetInfo(sale, GrowthDisplay());
+  EXPECT_EQ(row->stateLabel->Text(), "On sale");
+  EXPECT_FALSE(row->newNotiObj->ActiveSelf());
+  Frames(1);  // the time left replaces the sale text
+  EXPECT_NE(row->stateLabel->Text().find(" left"), std::string::npos);
+
+  pc::LordGrowthCashPackageState mine;
+  mine.GrowthCashPackageType = 1;
+  OwnGrowth({1});  // level 3 waits at castle level 3
+  row->SetInfo(mine, GrowthDisplay());
+  Frames(1);
+  EXPECT_EQ(row->stateLabel->Text(), "Reward ready");
+  EXPECT_TRUE(row->newNotiObj->ActiveSelf());
+  OwnGrowth({1, 3});
+  row->SetInfo(mine, GrowthDisplay());
+  EXPECT_EQ(row->stateLabel->Text(), "Purchased");
+  EXPECT_FALSE(row->newNotiObj->ActiveSelf());
+}
+
+}  // namespace

@@ -334,10 +334,6 @@ TEST_F(PackageShopTest, SmallRowOpensTheLargePopupOnItsOfferAndAnyPurchaseCloses
   EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::LimitedPackage));
 }
 
-}  // namespace
-
-namespace {
-
 // The gold shop's free gift as the town holds it: `items` of it, takeable from `next` on.
 void HoldGift(int items, int64_t next) {
   if (!core::GameData::MyTownInfo)
@@ -354,8 +350,6 @@ void AnnounceGiftChange(engine::Engine& engine) {
   for (auto* o : engine.FindComponents<core::GameNotification>(true))
     o->OnNotiUpdateGoldShopFreeGiftInfo();
 }
-
-}  // namespace
 
 TEST_F(PackageShopTest, FreeGiftDetailListsEveryItemAndClosesOnceTheGiftIsGone) {
   const int64_t now = svc_.net.time;
@@ -400,3 +394,5 @@ TEST_F(PackageShopTest, ADetailOfAnotherKindIgnoresTheGiftsChange) {
   Frames(2);
   EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::PackageDetailInfo));
 }
+
+}  // namespace

@@ -342,4 +342,50 @@ void SetGrowthPackageRow(engine::Object& row, const cGrowthCashPackageDisplay& d
   view->SetInfo(display);
 }
 
+// ---- Small row ----------------------------------------------------------------------------
+
+void LimitedGrowthPackageSmallList::Awake() {
+  LimitedPackageBaseList::Awake();
+  widgets::EventDelegate::Set(listButton->onClick, [this] { OnClickList(); });
+}
+
+void LimitedGrowthPackageSmallList::SetCommon(const cGrowthCashPackageDisplay& row) {
+  display = row;
+  cashSalesGroupType = CashSalesGroupType::CSGT_GrowthCashPackage;
+  nameLabel->SetText(rules::LocalText("String_Name_CashPackage", row.PackageName));
+  packageTexture->mainTexture = G::GetPackageTexturePath(row.PackageTexture).path;
+}
+
+void LimitedGrowthPackageSmallList::SetInfo(const pc::GrowthCashPackageScheduleInfo& schedule,
+                                            const cGrowthCashPackageDisplay& row) {
+  SetCommon(row);
+  isMinePackage = false;
+  growthCashPackageScheduleInfo = schedule;
+  newNotiObj->SetActive(false);
+  stateLabel->SetText(GrowthText(3));
+}
+
+void LimitedGrowthPackageSmallList::SetInfo(const pc::LordGrowthCashPackageState& state,
+                                            const cGrowthCashPackageDisplay& row) {
+  SetCommon(row);
+  isMinePackage = true;
+  growthCashPackageScheduleInfo.reset();
+  const bool ready = G::CheckGrowthPackageRewardReceivableState(
+      static_cast<GrowthCashPackageType>(state.GrowthCashPackageType));
+  newNotiObj->SetActive(ready);
+  stateLabel->SetText(GrowthText(ready ? 5 : 40));
+}
+
+void LimitedGrowthPackageSmallList::SetRemainTimeLabel() {
+  if (isMinePackage || !growthCashPackageScheduleInfo) return;
+  stateLabel->SetText(rules::LocalText(
+      "String_UI_Package", 4,
+      GrowthTimeLeft(growthCashPackageScheduleInfo, display.DisplayStandardTime_Day)));
+}
+
+void LimitedGrowthPackageSmallList::OnClickList() {
+  OpenLimitedPackageOn(CashSalesGroupType::CSGT_GrowthCashPackage,
+                       static_cast<int>(display.GrowthCashPackageType));
+}
+
 }  // namespace content

@@ -158,12 +158,8 @@ void GoldShopPackageSmallList::Update() {
 }
 
 void GoldShopPackageSmallList::OnClickList() {
-  if (!ui::UIManager::HasInstance()) return;
-  auto* ui = ui::UIManager::instance();
-  ui->ClosePopup(ui::PopupType::LimitedPackageSmall);
-  if (auto* p = ui->MakePopup<LimitedPackageUI>(ui::PopupType::LimitedPackage))
-    p->SetInfo(static_cast<int>(CashSalesGroupType::CSGT_NormalCashPackage),
-               PackageInfo.NormalCashPackageType);
+  OpenLimitedPackageOn(CashSalesGroupType::CSGT_NormalCashPackage,
+                       PackageInfo.NormalCashPackageType);
 }
 
 // ---- Large action row ----------------------------------------------------------------------
@@ -253,12 +249,16 @@ void LimitedActionPackageSmallList::Update() {
 }
 
 void LimitedActionPackageSmallList::OnClickList() {
+  OpenLimitedPackageOn(CashSalesGroupType::CSGT_ActionCashPackage,
+                       lordActionCashPackageState.ActionCashPackageType);
+}
+
+void OpenLimitedPackageOn(CashSalesGroupType group, int type) {
   if (!ui::UIManager::HasInstance()) return;
   auto* ui = ui::UIManager::instance();
   ui->ClosePopup(ui::PopupType::LimitedPackageSmall);
   if (auto* p = ui->MakePopup<LimitedPackageUI>(ui::PopupType::LimitedPackage))
-    p->SetInfo(static_cast<int>(CashSalesGroupType::CSGT_ActionCashPackage),
-               lordActionCashPackageState.ActionCashPackageType);
+    p->SetInfo(static_cast<int>(group), type);
 }
 
 // ---- Action detail body --------------------------------------------------------------------

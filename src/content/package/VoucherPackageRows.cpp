@@ -30,6 +30,18 @@ void ShowVoucherPart(engine::Object& o, bool on) { o.SetActive(on); }
 
 std::string VoucherPackageText(int key) { return rules::LocalText("String_UI_Package", key); }
 
+// The rows marked for the cells fill them, lowest mark first; the cells left stay hidden.
+template <class Row, std::size_t N>
+void FillMarkedCells(std::array<widgets::Part<ItemSlot>, N>& cells, std::vector<const Row*> rows) {
+  std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) {
+    return a->MainDisplayImg < b->MainDisplayImg;
+  });
+  for (std::size_t i = 0; i < rows.size() && i < N; ++i) {
+    cells[i]->SetData(rows[i]->ItemType, rows[i]->Amount);
+    ShowVoucherPart(cells[i]->GetObject(), true);
+  }
+}
+
 }  // namespace
 
 void VoucherBuffSlot::SetData(const cVoucherCashPackageBuffDisplay& row) {
@@ -181,14 +193,7 @@ void VoucherFixPackageList::SetItemCells() {
     ++count;
     if (r.MainDisplayImg != 0) rows.push_back(&r);
   }
-  std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) {
-    return a->MainDisplayImg < b->MainDisplayImg;
-  });
-  for (std::size_t i = 0; i < rows.size() && i < RepresentativeSlotList.size(); ++i) {
-    auto& cell = RepresentativeSlotList[i];
-    cell->SetData(rows[i]->ItemType, rows[i]->Amount);
-    ShowVoucherPart(cell->GetObject(), true);
-  }
+  FillMarkedCells(RepresentativeSlotList, rows);
   itemCountExplainLabel->SetText(rules::LocalText("String_UI_Package", 82, count));
 }
 
@@ -231,14 +236,7 @@ void VoucherChangePackageList::SetList() {
     if (r.VoucherCashPackageGroupType == voucherCashPackage.VoucherCashPackageGroupType &&
         r.MainDisplayImg != 0)
       rows.push_back(&r);
-  std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) {
-    return a->MainDisplayImg < b->MainDisplayImg;
-  });
-  for (std::size_t i = 0; i < rows.size() && i < RepresentativeSlotList.size(); ++i) {
-    auto& cell = RepresentativeSlotList[i];
-    cell->SetData(rows[i]->ItemType, rows[i]->Amount);
-    ShowVoucherPart(cell->GetObject(), true);
-  }
+  FillMarkedCells(RepresentativeSlotList, rows);
 }
 
 VoucherRowKind GetVoucherRowKind(VoucherCashPackageType type) {
