@@ -53,6 +53,15 @@ std::string ContinentPackages::Load(const base::Json& j) {
   for (const char* key : {"voucher", "growth"})
     if (j.contains(key) && !j[key].is_object())
       return std::string("packages.") + key + " is not an object";
+  if (!ListOrAbsent(j, "actionLater")) return "packages.actionLater is not a list";
+  later_.clear();
+  for (const auto& e : j.value("actionLater", base::Json::array())) {
+    if (!e.is_object() || !e.contains("offer") || !e["offer"].is_object())
+      return "an actionLater entry lacks its \"offer\"";
+    later_.push_back({std::max<int64_t>(0, e.value("after", int64_t{0})),
+                      std::max<int64_t>(1, e.value("expiresIn", int64_t{3600})), e["offer"]});
+  }
+  firstActionFetch_ = -1;
   removeBand_ = j.value("IsRemoveBand", false);
   normal_ = j.value("normal", base::Json::array());
   action_ = j.value("action", base::Json::array());
@@ -96,7 +105,27 @@ std::optional<base::Json> ContinentPackages::Reply(
   }
   if (cmd == CommandID::GetVoucherCashPackageInfo || cmd == CommandID::GetLimitCashPackageList)
     TurnVoucherDays(now);
+  if (cmd == CommandID::GetActionCashPackageStateInfo && firstActionFetch_ < 0)
+    firstActionFetch_ = now;
   return Reply(cmd);
+}
+
+bool ContinentPackages::AddDueActions(int64_t now) {
+  if (firstActionFetch_ < 0 || later_.empty()) return false;
+  constexpr int64_t kSecond = 1'000'000'000;
+  bool joined = false;
+  for (auto it = later_.begin(); it != later_.end();) {
+    if (now < firstActionFetch_ + it->after * kSecond) {
+      ++it;
+      continue;
+    }
+    base::Json offer = it->offer;
+    offer["ExpireTime"] = now + it->expiresIn * kSecond;
+    action_.push_back(std::move(offer));
+    it = later_.erase(it);
+    joined = true;
+  }
+  return joined;
 }
 
 std::optional<base::Json> ContinentPackages::TakeVoucher(
@@ -266,9 +295,8 @@ std::string ContinentPackages::Buy(int group, int type, int maxBuy) {
       if (!tables_) return kRefused;
       datatables::DataTables::ThreadStore::Use use(tables_->store);
       const auto t = datatables::CashPackageTable();
-      const auto* package =
-          rules::GameUtils::package_rows::FirstOfType(t->GroupCashPackage,
-              &nDataTables::cGroupCashPackage::GroupCashPackageType, type);
+      const auto* package = rules::GameUtils::package_rows::FirstOfType(
+          t->GroupCashPackage, &nDataTables::cGroupCashPackage::GroupCashPackageType, type);
       if (!package) return kRefused;
       const int groupType = static_cast<int>(package->GroupCashPackageGroupType);
       const auto* row = rules::GameUtils::package_rows::FirstOfType(

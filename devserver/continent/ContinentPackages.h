@@ -14,12 +14,13 @@
 //   //  "gold": [], "group": [], "initialLimitUse": [], "recommend": [],
 //   //  "voucher": {"PackageList": [], "StateList": []}, "growth": {...}}
 //   auto reply = packages.Reply(CommandID::GetNormalCashPackageInfo);   // none: not its command
+//   if (packages.AddDueActions(now)) ...   // a held-back action offer joined: push bit 30
 //   std::string refused = packages.Buy(2, 1, /*maxBuy*/ 1);             // "" when granted
 //
-// A normal or gold offer limited to `maxBuy` buys, or an action offer with no buy left, refuses with
-// EC_CashPackageBuyConditionFail and changes nothing; an action offer bought out leaves; a group counts its buys per group, up to the group's
-// `MaxBuyCount`.
-// Not thread-safe: the server plays it on its I/O thread.
+// A normal or gold offer limited to `maxBuy` buys, or an action offer with no buy left, refuses
+// with EC_CashPackageBuyConditionFail and changes nothing; an action offer bought out leaves; a
+// group counts its buys per group, up to the group's `MaxBuyCount`. Not thread-safe: the server
+// plays it on its I/O thread.
 #pragma once
 
 #include <cstdint>
@@ -55,6 +56,10 @@ class ContinentPackages {
   // A voucher bought at `now`: refused while a voucher of its group runs; else its state runs
   // to the end of its last reward day (UTC).
   std::string BuyVoucher(int type, int64_t now);
+  // The fixture's held-back action offers ("actionLater": [{"after": s, "expiresIn": s,
+  // "offer": {...}}]) join the lord's offers `after` seconds past the lord's first fetch of
+  // them, ending `expiresIn` seconds after they joined. True when one joined at `now`.
+  bool AddDueActions(int64_t now);
 
  private:
   bool removeBand_ = false;
@@ -66,6 +71,12 @@ class ContinentPackages {
   base::Json recommend_ = base::Json::array();
   base::Json voucher_ = {{"PackageList", base::Json::array()}, {"StateList", base::Json::array()}};
   base::Json growth_ = {{"PackageList", base::Json::array()}, {"StateList", base::Json::array()}};
+  struct LaterAction {
+    int64_t after = 0, expiresIn = 0;
+    base::Json offer;
+  };
+  std::vector<LaterAction> later_;
+  int64_t firstActionFetch_ = -1;
   // The UTC day of each voucher type's last take: its IsTakeToday clears when the day turns.
   std::vector<std::pair<int, int64_t>> takenOn_;
   struct Tables;

@@ -1635,6 +1635,7 @@ struct ContinentServer::Impl {
       }
       AdvanceWorld();
       AdvanceGreatmen();
+      OfferDueActions();
       ContinentLords::Pushes research;
       {
         // A fixture loaded from another thread replaces the alliances' records under the lock.
@@ -1645,6 +1646,19 @@ struct ContinentServer::Impl {
       Deliver(research);
       Tick();
     });
+  }
+
+  // A held-back action offer that joins a lord's offers is announced to that lord.
+  void OfferDueActions() {
+    ContinentLords::Pushes pushes;
+    const int64_t now = Now();
+    for (auto& [lordID, play] : lordPlays)
+      if (play->packages && play->packages->AddDueActions(now))
+        pushes.push_back(
+            {lordID, NotiID::UpdateChangedFlags,
+             base::Json{{"Flags", uint64_t{1} << static_cast<int>(
+                                      nDataTables::ChangeDataFlag::CDF_NewActionCashPackage)}}});
+    Deliver(pushes);
   }
 
   // The world's pushes concern the default lord's marches and town: its sessions hear them (and

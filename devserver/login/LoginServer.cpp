@@ -194,6 +194,11 @@ void LoginServer::SetSwitch(const std::string& name, bool on) {
   switches_[name] = on;
 }
 
+void LoginServer::SetFirstPopupType(uint16_t type) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  firstPopupType_ = type;
+}
+
 int LoginServer::RequestCount(const std::string& operation) const {
   std::lock_guard<std::mutex> lock(mutex_);
   auto it = requests_.find(operation);
@@ -276,7 +281,7 @@ std::string LoginServer::Reply(const std::string& operation, const std::string& 
            {"IsShowMiniGame", true},
            {"IsShowLimitCashPackageIcon", true},
            {"IsShowAccumAttendEventPopup", false},
-           {"FirstRecommandPopupType", 0},
+           {"FirstRecommandPopupType", firstPopupType_},
            {"CountryCodeFromIP", "KR"},
            {"AccountCreateTime", 0}};
     for (const auto& [name, on] : switches_)

@@ -59,7 +59,8 @@ std::string AddLords(devserver::ContinentServer& continent, const std::filesyste
   return {};
 }
 
-// A world case may make the login server lie: {"login": {"lies": [{"operation": "loginByExtAuth",
+// A world case may name the greeting popup ({"login": {"firstPopupType": 3}}) and make the
+// login server lie: {"login": {"lies": [{"operation": "loginByExtAuth",
 // "body": "<the reply's text>", "times": 1}]}} (a case that plays a broken or hostile server).
 // The store's prices of a world case: [{"ProductId", "Price", "CurrencyCode"}].
 std::vector<platform::SdkProduct> ReadStoreProducts(const std::filesystem::path& file) {
@@ -110,6 +111,11 @@ std::string ApplyLoginLies(const std::filesystem::path& file, devserver::LoginSe
   if (!switches.is_object()) return "\"login\" \"switches\" is not an object";
   for (const auto& [name, on] : switches.items())
     if (on.is_boolean()) login.SetSwitch(name, on.get<bool>());
+  if (const auto& first = j["login"].value("firstPopupType", nlohmann::json()); !first.is_null()) {
+    if (!first.is_number_unsigned() || first.get<uint64_t>() > 0xFFFF)
+      return "\"login\" \"firstPopupType\" is not a 16-bit number";
+    login.SetFirstPopupType(first.get<uint16_t>());
+  }
   const nlohmann::json& lies = j["login"].value("lies", nlohmann::json::array());
   if (!lies.is_array()) return "\"login\" \"lies\" is not an array";
   for (const nlohmann::json& lie : lies) {

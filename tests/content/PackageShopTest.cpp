@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "content/package/CashPackageResultUI.h"
+#include "content/package/GoldShopScreens.h"
 #include "content/package/LimitPackageShopUI.h"
 #include "content/package/LimitedPackageUI.h"
 #include "content/package/PackageDetailInfoUI.h"
@@ -14,10 +15,12 @@
 #include "core/MyTownInfo.h"
 #include "protocol/ItemShopCommands.h"
 #include "protocol/TownCommands.h"
+#include "rules/package/CashPackageRules.h"
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
 #include "tables/StoreServices.h"
 #include "tables/groups/IntegratedShopTable.h"
+#include "tables/groups/ShopFreeGiftTable.h"
 #include "ui/UITestSupport.h"
 
 namespace {
@@ -329,6 +332,67 @@ TEST_F(PackageShopTest, SmallRowOpensTheLargePopupOnItsOfferAndAnyPurchaseCloses
   Frames(1);
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::PackageDetailInfo));
   EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::LimitedPackage));
+}
+
+// The gold shop's free gift as the town holds it: `items` of it, takeable from `next` on.
+void HoldGift(int items, int64_t next) {
+  if (!core::GameData::MyTownInfo)
+    core::GameData::MyTownInfo = std::make_shared<core::cMyTownInfo>();
+  auto gift = std::make_shared<pc::RspGetGoldShopFreeGiftInfo_data>();
+  gift->NextTakeTime = next;
+  std::vector<pc::InvenItem> list(items);
+  for (int i = 0; i < items; ++i) list[i] = content::PackageRewardItem(ItemType::IT_Food1, i + 1);
+  gift->RewardList = list;
+  core::GameData::MyTownInfo->GetGoldShopFreeGiftInfo_data = gift;
+}
+
+void AnnounceGiftChange(engine::Engine& engine) {
+  for (auto* o : engine.FindComponents<core::GameNotification>(true))
+    o->OnNotiUpdateGoldShopFreeGiftInfo();
+}
+
+TEST_F(PackageShopTest, FreeGiftDetailListsEveryItemAndClosesOnceTheGiftIsGone) {
+  const int64_t now = svc_.net.time;
+  HoldGift(6, 0);
+  const auto& display = datatables::ShopFreeGiftTable()->GoldShopFreeGift_Display.front();
+  auto* detail = ui_->MakePopup<content::PackageDetailInfoUI>(ui::PopupType::PackageDetailInfo);
+  ASSERT_NE(detail, nullptr);
+  detail->SetData(display);
+  Frames(2);
+  auto* body = detail->detailGroupObj->GetComponent<content::GoldShopFreeGiftInfo>();
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->grid->GetObject().Children().size(), 6u);
+  EXPECT_NE(body->PackageExplainLabel->Text().find('6'), std::string::npos);
+  EXPECT_FALSE(body->detailButton->GetObject().ActiveSelf());
+
+  // Still takeable (a new draw of two): the list follows and the detail stays.
+  HoldGift(2, 0);
+  AnnounceGiftChange(*engine_);
+  Frames(2);
+  ASSERT_TRUE(ui_->IsOpenPopup(ui::PopupType::PackageDetailInfo));
+  size_t live = 0;
+  for (auto* c : body->grid->GetObject().Children()) live += c->IsDestroyed() ? 0 : 1;
+  EXPECT_EQ(live, 2u);
+
+  // Taken: the next gift's time lies ahead.
+  HoldGift(0, now + kShopHour);
+  AnnounceGiftChange(*engine_);
+  Frames(2);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::PackageDetailInfo));
+}
+
+TEST_F(PackageShopTest, ADetailOfAnotherKindIgnoresTheGiftsChange) {
+  const int64_t now = svc_.net.time;
+  Action("a-1", 1, now + 2 * kShopHour);
+  HoldGift(0, now + kShopHour);
+  const auto& state = core::GameData::lordActionCashPackageStateList->front();
+  auto* detail = ui_->MakePopup<content::PackageDetailInfoUI>(ui::PopupType::PackageDetailInfo);
+  ASSERT_NE(detail, nullptr);
+  detail->SetData(state, *rules::GameUtils::ActionCashPackageDisplayRow(1));
+  Frames(2);
+  AnnounceGiftChange(*engine_);
+  Frames(2);
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::PackageDetailInfo));
 }
 
 }  // namespace

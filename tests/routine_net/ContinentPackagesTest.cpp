@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "support/ShippedData.h"
@@ -76,14 +77,15 @@ TEST(ContinentPackagesTest, AGrowthLevelPaysOnceAtTheCastlesLevel) {
             "");
   std::map<uint16_t, int64_t> got;
   auto take = [&](int type, int level, int castle) {
-    const auto reply = p.Reply(CommandID::TakeGrowthCashPackageReward,
-                               base::Json{{"GrowthCashPackageType", type}, {"TownLevel", level}},
-                               kPkgNow, [&](uint16_t item, int64_t n) { got[item] += n; }, castle);
+    const auto reply = p.Reply(
+        CommandID::TakeGrowthCashPackageReward,
+        base::Json{{"GrowthCashPackageType", type}, {"TownLevel", level}}, kPkgNow,
+        [&](uint16_t item, int64_t n) { got[item] += n; }, castle);
     return reply ? reply->value("Error", std::string()) : "no reply";
   };
-  EXPECT_EQ(take(2, 1, 30), "EC_InvalidParam");              // not bought
-  EXPECT_EQ(take(1, 5, 3), "EC_NeedBuildingPrerequisite");   // above the castle
-  EXPECT_EQ(take(1, 1, 3), "EC_NoNeedAction");               // taken before
+  EXPECT_EQ(take(2, 1, 30), "EC_InvalidParam");             // not bought
+  EXPECT_EQ(take(1, 5, 3), "EC_NeedBuildingPrerequisite");  // above the castle
+  EXPECT_EQ(take(1, 1, 3), "EC_NoNeedAction");              // taken before
   EXPECT_TRUE(got.empty());
   // Level 3: wood for the cell and stamina for the detail only, both paid.
   EXPECT_EQ(take(1, 3, 3), "EC_None");
@@ -108,3 +110,27 @@ TEST(ContinentPackagesTest, GroupBuysCountPerGroupUpToItsLimit) {
   const auto states = (*p.Reply(CommandID::GetGroupCashPackageStateList))["StateList"];
   EXPECT_EQ(states, base::Json::parse(R"([{"GroupCashPackageGroupType": 1, "BuyCnt": 3}])"));
 }
+
+namespace {
+
+TEST(ContinentPackagesTest, AHeldBackOfferJoinsOnceItsTimePastTheLordsFirstLookHasCome) {
+  ContinentPackages p;
+  ASSERT_EQ(p.Load(base::Json::parse(R"({"actionLater": [
+      {"after": 5, "expiresIn": 60, "offer": {"ScheduleUUID": "a-9", "ActionCashPackageType": 2,
+                                              "RemainBuyCnt": 1, "IsNew": true}}]})")),
+            "");
+  // Nothing joins before the lord has looked at the offers.
+  EXPECT_FALSE(p.AddDueActions(kPkgNow + 100 * kPkgSec));
+  const std::function<void(uint16_t, int64_t)> none;
+  p.Reply(CommandID::GetActionCashPackageStateInfo, base::Json::object(), kPkgNow, none);
+  EXPECT_FALSE(p.AddDueActions(kPkgNow + 4 * kPkgSec));
+  ASSERT_TRUE(p.AddDueActions(kPkgNow + 5 * kPkgSec));
+  EXPECT_FALSE(p.AddDueActions(kPkgNow + 6 * kPkgSec));  // once
+  const auto list = (*p.Reply(CommandID::GetActionCashPackageStateInfo))["StateList"];
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].value("ScheduleUUID", std::string()), "a-9");
+  EXPECT_EQ(list[0].value("ExpireTime", int64_t{0}), kPkgNow + 65 * kPkgSec);
+  EXPECT_NE(p.Load(base::Json::parse(R"({"actionLater": [{"after": 5}]})")), "");
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "content/package/AllianceGiftBoxDetailUI.h"
 #include "content/package/GoldShopScreens.h"
 #include "content/package/RepresentativePackageUI.h"
+#include "content/package/RewardPreviewPopups.h"
 #include "content/package/VoucherBuffUI.h"
 
 #include <vector>
@@ -123,6 +124,7 @@ void CashPackageResultUI::OnClickBackButton() {
 void RegisterCashPackageScreens() {
   ui::UIManager::RegisterPopupController<CashPackageResultUI>(ui::PopupType::CashPackageResult);
   RegisterRepresentativePackageScreen();
+  RegisterRewardPreviewPopups();
   RegisterVoucherScreens();
   RegisterLimitedPackageScreens();
   RegisterLimitPackageShopScreen();

@@ -8,6 +8,7 @@
 #include "base/Format.h"
 #include "content/items/ItemSlot.h"
 #include "content/package/PackageDetailInfoUI.h"
+#include "content/package/PackageShopParts.h"
 #include "core/GameData.h"
 #include "core/GameNotification.h"
 #include "core/MyTownInfo.h"
@@ -19,11 +20,13 @@
 #include "routine/package/HubCashPackage.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/event/AttendanceRules.h"
+#include "rules/item/IconUtils.h"
 #include "rules/package/PackagePrices.h"
 #include "rules/package/PackageRows.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
 #include "tables/groups/ShopFreeGiftTable.h"
+#include "ui/CommonList.h"
 #include "ui/Popups.h"
 #include "ui/RewardItemInfoPopup.h"
 
@@ -314,6 +317,7 @@ void GoldPackageProduct::OnClickPurchaseBtn() {
 void GoldShopFreeGiftInfo::Awake() {
   widgets::View::Awake();
   GoldShopBindClick(this, *receiveButton, &GoldShopFreeGiftInfo::OnClickReceiveButton);
+  GoldShopBindClick(this, *detailButton, &GoldShopFreeGiftInfo::OnClickDetailInfo);
 }
 
 void GoldShopFreeGiftInfo::SetInfo(const cGoldShopFreeGift_Display& row, bool detail) {
@@ -326,6 +330,8 @@ void GoldShopFreeGiftInfo::SetInfo(const cGoldShopFreeGift_Display& row, bool de
 void GoldShopFreeGiftInfo::SetUI() {
   titleLabel->SetText(rules::LocalText("String_UI_GoldShopFreeGift", display.FreeGiftName));
   explainLabel->SetText(rules::LocalText("String_UI_GoldShopFreeGift", display.FreeGiftExplain));
+  texture->mainTexture = G::GetEventTexturePath(display.PackageTexture).path;
+  detailButton->GetObject().SetActive(!isDetailPopup);
   const auto* gift = GoldShopHeldGift();
   const auto count = gift && gift->RewardList ? gift->RewardList->size() : 0;
   PackageExplainLabel->SetText(
@@ -334,6 +340,16 @@ void GoldShopFreeGiftInfo::SetUI() {
 
 void GoldShopFreeGiftInfo::SetItemList() {
   const auto* gift = GoldShopHeldGift();
+  if (isDetailPopup) {
+    ClearChildren(GetEngine(), grid->GetObject());
+    int n = 0;
+    if (gift && gift->RewardList)
+      for (const auto& item : *gift->RewardList)
+        AddRewardLine(GetEngine(), grid->GetObject(), n++, RewardLineKind::Item)
+            ->SetInfoForItem(item);
+    grid->Reposition();
+    return;
+  }
   GoldShopCellFill cells{*SlotRoot, kSlots};
   cells.Begin();
   if (!gift || !gift->RewardList) return;
@@ -345,6 +361,12 @@ void GoldShopFreeGiftInfo::SetItemList() {
 
 void GoldShopFreeGiftInfo::OnClickReceiveButton() {
   if (auto* hub = routine::HubIfAny<routine::HubAttendance>()) hub->ReqTakeGoldShopFreeGiftItem();
+}
+
+void GoldShopFreeGiftInfo::OnClickDetailInfo() {
+  auto* m = GoldShopManager();
+  if (auto* d = m ? m->MakePopup<PackageDetailInfoUI>(PopupType::PackageDetailInfo) : nullptr)
+    d->SetData(display);
 }
 
 // ---- The shop ------------------------------------------------------------------------------

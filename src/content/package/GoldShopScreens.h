@@ -108,7 +108,11 @@ class GoldShopFreeGiftInfo : public widgets::View {
   widgets::Part<widgets::UILabel> explainLabel{this, "Explain"};
   widgets::Part<widgets::UILabel> PackageExplainLabel{this, "PackageExplain"};
   widgets::Part<widgets::UIButton> receiveButton{this, "ReceiveButton"};
+  widgets::Part<widgets::UIButton> detailButton{this, "DetailButton"};
+  widgets::Part<widgets::UITexture> texture{this, "Texture"};
+  // The shop block's cells; the detail body lists every item under its grid instead.
   widgets::Part<engine::Object> SlotRoot{this, "Slots"};
+  widgets::Part<widgets::UIGrid> grid{this, "Scroll/Grid"};
   nDataTables::cGoldShopFreeGift_Display display;
   bool isDetailPopup = false;
 
@@ -116,6 +120,7 @@ class GoldShopFreeGiftInfo : public widgets::View {
   void SetUI();
   void SetItemList();
   void OnClickReceiveButton();
+  void OnClickDetailInfo();
 
  protected:
   void Awake() override;

@@ -81,8 +81,8 @@ void GroupCashPackageProduct::InitUI() {
                                     &cGroupCashPackage_Display::GroupCashPackageType, type);
   DisplayData = display ? *display : cGroupCashPackage_Display{};
   TitleLabel->SetText(G::GetGroupCashPackageName(PackageData.GroupCashPackageType));
-  ExplainLabel->SetText(rules::LocalText("String_UI_Package", 68,
-                                         base::Format("{0:##,0}", DisplayData.GoldValue)));
+  ExplainLabel->SetText(
+      rules::LocalText("String_UI_Package", 68, base::Format("{0:##,0}", DisplayData.GoldValue)));
   const auto& limit = core::GameData::LimitCashPackageList;
   DiscountObj->SetActive(!(limit && limit->IsRemoveBand));
   DiscountLabel->SetText(rules::LocalText("String_UI_Package", 41, DisplayData.SaleValue));
@@ -98,12 +98,15 @@ void GroupCashPackageProduct::InitUI() {
     cell->SetEffActive(effect == 1);
   };
   for (const auto& r : tables->AllianceGroupCashPackageMapping)
-    if (static_cast<int>(r.GroupCashPackageType) == type) fill(r.ItemType, r.Amount, r.EffectUse, true);
+    if (static_cast<int>(r.GroupCashPackageType) == type)
+      fill(r.ItemType, r.Amount, r.EffectUse, true);
   for (const auto& r : tables->GroupCashPackageReward_Item)
-    if (static_cast<int>(r.GroupCashPackageType) == type) fill(r.ItemType, r.Amount, r.EffectUse, false);
+    if (static_cast<int>(r.GroupCashPackageType) == type)
+      fill(r.ItemType, r.Amount, r.EffectUse, false);
 
   const auto& p = PackageData;
-  PriceLabel->SetText(G::GetPackagePriceStr(p.GoogleProudctID, p.OneStoreProudctID, p.IOSProductID));
+  PriceLabel->SetText(
+      G::GetPackagePriceStr(p.GoogleProudctID, p.OneStoreProudctID, p.IOSProductID));
 }
 
 void GroupCashPackageProduct::OnClickDetailInfoBtn() {
@@ -126,8 +129,7 @@ void GroupCashPackageGroup::SetData(const cGroupCashPackageGroup& salePackage) {
     for (const auto& s : Listed(limit->GroupCashPackageStateList))
       if (s.GroupCashPackageGroupType == static_cast<int>(GroupData.GroupCashPackageGroupType))
         bought = s.BuyCnt;
-  LimitLabel->SetText(
-      rules::LocalText("String_UI_Package", 118, GroupData.MaxBuyCount - bought));
+  LimitLabel->SetText(rules::LocalText("String_UI_Package", 118, GroupData.MaxBuyCount - bought));
   std::size_t i = 0;
   for (const auto& p : datatables::CashPackageTable()->GroupCashPackage) {
     if (p.GroupCashPackageGroupType != GroupData.GroupCashPackageGroupType) continue;
@@ -164,25 +166,24 @@ void GroupPackageDetailInfoGroup::SetData(const cGroupCashPackage& package,
   const auto tables = datatables::CashPackageTable();
   int n = 0;
   auto add = [&](const pc::InvenItem& item, bool gift) {
-    engine::Object* o = GetEngine().CreateObject(std::to_string(n++), &ItemGrid->GetObject());
-    EnsureRewardLineParts(*o, RewardLineKind::Item);
-    auto* line = o->AddComponent<ui::CommonList>();
-    line->BindParts();
+    auto* line = AddRewardLine(GetEngine(), ItemGrid->GetObject(), n++, RewardLineKind::Item);
     line->SetInfoForItem(item);
     line->InactvieObject(gift);
     if (!gift) return;
-    line->SetOnClickListCB(
-        [this](const pc::InvenItem& box) { OnClickAlliancePackageReward(box); });
+    line->SetOnClickListCB([this](const pc::InvenItem& box) { OnClickAlliancePackageReward(box); });
     // A bare line has no button of its own; the gift's line opens the box's contents.
-    auto* button = o->GetComponent<widgets::UIButton>();
-    if (!button) button = o->AddComponent<widgets::UIButton>();
-    EnsureButtonCollider(*o);
+    engine::Object& o = line->GetObject();
+    auto* button = o.GetComponent<widgets::UIButton>();
+    if (!button) button = o.AddComponent<widgets::UIButton>();
+    EnsureButtonCollider(o);
     widgets::EventDelegate::Set(button->onClick, [line] { line->OnClickList(); });
   };
   for (const auto& r : tables->AllianceGroupCashPackageMapping)
-    if (r.GroupCashPackageType == package.GroupCashPackageType) add(PackageRewardItem(r.ItemType, r.Amount), true);
+    if (r.GroupCashPackageType == package.GroupCashPackageType)
+      add(PackageRewardItem(r.ItemType, r.Amount), true);
   for (const auto& r : tables->GroupCashPackageReward_Item)
-    if (r.GroupCashPackageType == package.GroupCashPackageType) add(PackageRewardItem(r.ItemType, r.Amount), false);
+    if (r.GroupCashPackageType == package.GroupCashPackageType)
+      add(PackageRewardItem(r.ItemType, r.Amount), false);
   ItemGrid->Reposition();
   Update();
 }

@@ -216,10 +216,7 @@ void GrowthPackageItemGroup::SetInfo(GrowthCashPackageType type, int level,
   ClearChildren(GetEngine(), grid->GetObject());
   int n = 0;
   for (const auto& item : rewardList) {
-    engine::Object* o = GetEngine().CreateObject(std::to_string(n++), &grid->GetObject());
-    EnsureRewardLineParts(*o, RewardLineKind::Item);
-    auto* line = o->AddComponent<ui::CommonList>();
-    line->BindParts();
+    auto* line = AddRewardLine(GetEngine(), grid->GetObject(), n++, RewardLineKind::Item);
     line->SetInfoForItem(item);
     line->SetBlockForItem(state == 0);
     line->InactvieObject(false);
@@ -280,8 +277,8 @@ void GrowthPackageDetailInfoGroup::SetInfo(const cGrowthCashPackage& _data,
                                                          &table->GetObject(), std::to_string(n++));
     group->SetInfo(growthCashPackageType, level, items, state);
     if (state == 2) continue;
-    auto* receive = AddPackageView<PackageReceiveButton>(
-        GetEngine(), "PackageReceiveButton", &table->GetObject(), std::to_string(n++));
+    auto* receive = AddPackageView<PackageReceiveButton>(GetEngine(), "PackageReceiveButton",
+                                                         &table->GetObject(), std::to_string(n++));
     EnsureButtonCollider(receive->GetObject());
     receive->button->SetIsEnabled(state == 1);
     receive->label->SetText(GrowthText(state == 1 ? 8 : 45));
@@ -334,8 +331,7 @@ void GrowthPackageObserver::OnUpdateGrowthCashPackageStateList() {
 }
 
 void GrowthPackageObserver::OnNotiCastleLevelUp() {
-  if (auto* row = GetObject().GetComponent<GrowthPackageProduct>();
-      row && row->isPurchasedPackage)
+  if (auto* row = GetObject().GetComponent<GrowthPackageProduct>(); row && row->isPurchasedPackage)
     row->SetInfo(row->display);
 }
 
@@ -344,6 +340,52 @@ void SetGrowthPackageRow(engine::Object& row, const cGrowthCashPackageDisplay& d
   if (!view) view = row.AddComponent<GrowthPackageProduct>();
   if (!row.GetComponent<GrowthPackageObserver>()) row.AddComponent<GrowthPackageObserver>();
   view->SetInfo(display);
+}
+
+// ---- Small row ----------------------------------------------------------------------------
+
+void LimitedGrowthPackageSmallList::Awake() {
+  LimitedPackageBaseList::Awake();
+  widgets::EventDelegate::Set(listButton->onClick, [this] { OnClickList(); });
+}
+
+void LimitedGrowthPackageSmallList::SetCommon(const cGrowthCashPackageDisplay& row) {
+  display = row;
+  cashSalesGroupType = CashSalesGroupType::CSGT_GrowthCashPackage;
+  nameLabel->SetText(rules::LocalText("String_Name_CashPackage", row.PackageName));
+  packageTexture->mainTexture = G::GetPackageTexturePath(row.PackageTexture).path;
+}
+
+void LimitedGrowthPackageSmallList::SetInfo(const pc::GrowthCashPackageScheduleInfo& schedule,
+                                            const cGrowthCashPackageDisplay& row) {
+  SetCommon(row);
+  isMinePackage = false;
+  growthCashPackageScheduleInfo = schedule;
+  newNotiObj->SetActive(false);
+  stateLabel->SetText(GrowthText(3));
+}
+
+void LimitedGrowthPackageSmallList::SetInfo(const pc::LordGrowthCashPackageState& state,
+                                            const cGrowthCashPackageDisplay& row) {
+  SetCommon(row);
+  isMinePackage = true;
+  growthCashPackageScheduleInfo.reset();
+  const bool ready = G::CheckGrowthPackageRewardReceivableState(
+      static_cast<GrowthCashPackageType>(state.GrowthCashPackageType));
+  newNotiObj->SetActive(ready);
+  stateLabel->SetText(GrowthText(ready ? 5 : 40));
+}
+
+void LimitedGrowthPackageSmallList::SetRemainTimeLabel() {
+  if (isMinePackage || !growthCashPackageScheduleInfo) return;
+  stateLabel->SetText(rules::LocalText(
+      "String_UI_Package", 4,
+      GrowthTimeLeft(growthCashPackageScheduleInfo, display.DisplayStandardTime_Day)));
+}
+
+void LimitedGrowthPackageSmallList::OnClickList() {
+  OpenLimitedPackageOn(CashSalesGroupType::CSGT_GrowthCashPackage,
+                       static_cast<int>(display.GrowthCashPackageType));
 }
 
 }  // namespace content

@@ -43,6 +43,36 @@ class GrowthPackageReward : public widgets::View {
   void Awake() override;
 };
 
+// A growth package as a small row: on sale (its time left in the display cycle) or bought (a
+// new mark while a level's reward waits); a tap opens the large limited popup on it.
+class LimitedGrowthPackageSmallList : public LimitedPackageBaseList {
+ public:
+  widgets::Part<widgets::UILabel> nameLabel{this, "Name"};
+  widgets::Part<widgets::UILabel> stateLabel{this, "State"};
+  widgets::Part<engine::Object> newNotiObj{this, "New"};
+  widgets::Part<widgets::UITexture> packageTexture{this, "Texture"};
+  widgets::Part<widgets::UIButton> listButton{this, "Button"};
+
+  nDataTables::cGrowthCashPackageDisplay display;
+  std::optional<packet_client2continent::GrowthCashPackageScheduleInfo>
+      growthCashPackageScheduleInfo;
+  bool isMinePackage = false;
+
+  void SetInfo(const packet_client2continent::GrowthCashPackageScheduleInfo& schedule,
+               const nDataTables::cGrowthCashPackageDisplay& row);
+  void SetInfo(const packet_client2continent::LordGrowthCashPackageState& state,
+               const nDataTables::cGrowthCashPackageDisplay& row);
+  void SetRemainTimeLabel();
+  void OnClickList();
+
+ protected:
+  void Awake() override;
+  void Update() override { SetRemainTimeLabel(); }
+
+ private:
+  void SetCommon(const nDataTables::cGrowthCashPackageDisplay& row);
+};
+
 class GrowthPackageProduct : public LimitedPackageBaseList {
  public:
   widgets::Part<widgets::UILabel> GoldValueLabel_small{this, "GoldValueSmall"};
@@ -135,6 +165,7 @@ class GrowthPackageObserver : public core::GameNotification {
 };
 
 // The row of a growth package on `row`, made a GrowthPackageProduct.
-void SetGrowthPackageRow(engine::Object& row, const nDataTables::cGrowthCashPackageDisplay& display);
+void SetGrowthPackageRow(engine::Object& row,
+                         const nDataTables::cGrowthCashPackageDisplay& display);
 
 }  // namespace content

@@ -49,14 +49,6 @@ int GrowthOrder(int type) {
   return g ? g->DisplayOder : 0;
 }
 
-// The row view a voucher template stands for.
-VoucherPackageBaseList* AddVoucherRow(engine::Engine& engine, const std::string& prefab,
-                                      engine::Object* parent, std::string name) {
-  if (prefab == "VoucherBuffPackage")
-    return AddPackageView<VoucherBuffPackageList>(engine, prefab, parent, std::move(name));
-  return AddPackageView<VoucherFixPackageList>(engine, prefab, parent, std::move(name));
-}
-
 }  // namespace
 
 PackageShopRowHooks& GetPackageShopRowHooks() {
@@ -278,18 +270,17 @@ void LimitPackageShopUI::AddVoucherCategory(const cLimitPackageShop_Category& ro
         };
         for (const auto& s : running) {
           const auto d = display(s.VoucherCashPackageType);
-          AddVoucherRow(GetEngine(), d.PrefabName, &table, std::to_string(index++))->SetInfo(s, d);
+          AddVoucherRow(GetEngine(), d, &table, std::to_string(index++))->SetInfo(s, d);
         }
         for (const auto& s : buyable) {
           if (G::CheckSelectPeriodVoucherPackage(VoucherCashPackageType(s.VoucherCashPackageType)))
             continue;
           const auto d = display(s.VoucherCashPackageType);
-          AddVoucherRow(GetEngine(), d.PrefabName, &table, std::to_string(index++))->SetInfo(s, d);
+          AddVoucherRow(GetEngine(), d, &table, std::to_string(index++))->SetInfo(s, d);
         }
         for (const auto& s : bundles) {
           const auto d = display(s.VoucherCashPackageType);
-          AddVoucherRow(GetEngine(), d.PrefabName, &table, std::to_string(index++))
-              ->SetInfoSelectPeriod(s, d);
+          AddVoucherRow(GetEngine(), d, &table, std::to_string(index++))->SetInfoSelectPeriod(s, d);
         }
       },
       count, tabIndex, dayWaiting);

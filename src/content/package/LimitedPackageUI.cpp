@@ -57,10 +57,7 @@ void AddActionItemLines(engine::Engine& engine, engine::Object& parent, int type
   for (const auto& r : datatables::CashPackageTable()->ActionCashPackageReward_Item) {
     if (static_cast<int>(r.ActionCashPackageType) != type) continue;
     if (limit > 0 && n >= limit) break;
-    engine::Object* o = engine.CreateObject(std::to_string(n++), &parent);
-    EnsureRewardLineParts(*o, RewardLineKind::Item);
-    auto* line = o->AddComponent<ui::CommonList>();
-    line->BindParts();
+    auto* line = AddRewardLine(engine, parent, n++, RewardLineKind::Item);
     pc::InvenItem item;
     item.ItemType = static_cast<uint16_t>(r.ItemType);
     item.ItemCount = r.Amount;
@@ -161,12 +158,8 @@ void GoldShopPackageSmallList::Update() {
 }
 
 void GoldShopPackageSmallList::OnClickList() {
-  if (!ui::UIManager::HasInstance()) return;
-  auto* ui = ui::UIManager::instance();
-  ui->ClosePopup(ui::PopupType::LimitedPackageSmall);
-  if (auto* p = ui->MakePopup<LimitedPackageUI>(ui::PopupType::LimitedPackage))
-    p->SetInfo(static_cast<int>(CashSalesGroupType::CSGT_NormalCashPackage),
-               PackageInfo.NormalCashPackageType);
+  OpenLimitedPackageOn(CashSalesGroupType::CSGT_NormalCashPackage,
+                       PackageInfo.NormalCashPackageType);
 }
 
 // ---- Large action row ----------------------------------------------------------------------
@@ -256,12 +249,16 @@ void LimitedActionPackageSmallList::Update() {
 }
 
 void LimitedActionPackageSmallList::OnClickList() {
+  OpenLimitedPackageOn(CashSalesGroupType::CSGT_ActionCashPackage,
+                       lordActionCashPackageState.ActionCashPackageType);
+}
+
+void OpenLimitedPackageOn(CashSalesGroupType group, int type) {
   if (!ui::UIManager::HasInstance()) return;
   auto* ui = ui::UIManager::instance();
   ui->ClosePopup(ui::PopupType::LimitedPackageSmall);
   if (auto* p = ui->MakePopup<LimitedPackageUI>(ui::PopupType::LimitedPackage))
-    p->SetInfo(static_cast<int>(CashSalesGroupType::CSGT_ActionCashPackage),
-               lordActionCashPackageState.ActionCashPackageType);
+    p->SetInfo(static_cast<int>(group), type);
 }
 
 // ---- Action detail body --------------------------------------------------------------------

@@ -121,6 +121,9 @@ class LimitedActionPackageList : public LimitedPackageBaseList {
   void Update() override;
 };
 
+// A small row's tap: the small list closes and the large popup opens on that package.
+void OpenLimitedPackageOn(nDataTables::CashSalesGroupType group, int type);
+
 class LimitedActionPackageSmallList : public LimitedPackageBaseList {
  public:
   widgets::Part<widgets::UILabel> titleLabel{this, "Title"};

@@ -6,8 +6,9 @@
 #include "content/package/GroupPackageRows.h"
 #include "content/package/GrowthPackageRows.h"
 #include "content/package/LimitedPackageUI.h"
-#include "content/package/VoucherPackageDetails.h"
 #include "content/package/PackageShopParts.h"
+#include "content/package/VoucherPackageDetails.h"
+#include "rules/event/AttendanceRules.h"
 #include "widgets/Layout.h"
 
 namespace content {
@@ -64,7 +65,8 @@ void PackageDetailInfoUI::SetData(
     const packet_client2continent::VoucherCashPackageScheduleInfo& _Info,
     const nDataTables::cVoucherCashPackageDisplay& _Display) {
   if (detailGroupObj) return;
-  auto* body = AddVoucherDetailBody(GetEngine(), _Display.DeteilInfoPrefabName, prefabRootObj.Get());
+  auto* body =
+      AddVoucherDetailBody(GetEngine(), _Display.DeteilInfoPrefabName, prefabRootObj.Get());
   detailGroupObj = &body->GetObject();
   body->SetInfo(_Info, _Display);
 }
@@ -72,7 +74,8 @@ void PackageDetailInfoUI::SetData(
 void PackageDetailInfoUI::SetData(const packet_client2continent::LordVoucherCashPackageState& _Info,
                                   const nDataTables::cVoucherCashPackageDisplay& _Display) {
   if (detailGroupObj) return;
-  auto* body = AddVoucherDetailBody(GetEngine(), _Display.DeteilInfoPrefabName, prefabRootObj.Get());
+  auto* body =
+      AddVoucherDetailBody(GetEngine(), _Display.DeteilInfoPrefabName, prefabRootObj.Get());
   detailGroupObj = &body->GetObject();
   body->SetInfo(_Info, _Display);
 }
@@ -90,6 +93,11 @@ void PackageDetailInfoUI::SetData(const nDataTables::cGroupCashPackage& package,
                                   const nDataTables::cGroupCashPackage_Display& display) {
   if (auto* body = AddBody<GroupPackageDetailInfoGroup>(display.DeteilInfoPrefabName))
     body->SetData(package, display);
+}
+
+void PackageDetailInfoUI::SetData(const nDataTables::cGoldShopFreeGift_Display& display) {
+  if (auto* body = AddBody<GoldShopFreeGiftInfo>(display.DeteilInfoPrefabName, true))
+    body->SetInfo(display, true);
 }
 
 void PackageDetailInfoUI::SetScrollPanelDepth() {
@@ -116,6 +124,18 @@ void PackageDetailInfoUI::OnClickCloseButton() {
 
 void PackageDetailInfoObserver::OnNotifySDK_PurchaseSuccess() {
   if (auto* p = GetObject().GetComponent<PackageDetailInfoUI>()) p->OnClickBackButton();
+}
+
+void PackageDetailInfoObserver::OnNotiUpdateGoldShopFreeGiftInfo() {
+  auto* p = GetObject().GetComponent<PackageDetailInfoUI>();
+  auto* body =
+      p && p->detailGroupObj ? p->detailGroupObj->GetComponent<GoldShopFreeGiftInfo>() : nullptr;
+  if (!body) return;
+  if (!rules::CheckCanTakeGoldShopFreeGift()) {
+    p->OnClickBackButton();
+    return;
+  }
+  body->SetItemList();
 }
 
 }  // namespace content

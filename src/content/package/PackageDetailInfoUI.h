@@ -6,9 +6,11 @@
 //   d->SetData(info, row, display);      // a normal package: NormalCashPackageProduct
 //   d->SetData(growthRow, display);      // a growth package: GrowthPackageDetailInfoGroup
 //   d->SetData(groupRow, display);       // a group package: GroupPackageDetailInfoGroup
+//   d->SetData(freeGiftDisplay);         // the gold shop's free gift: GoldShopFreeGiftInfo
 //
 // Parts: Root (the body, named by its template), BackButton, CloseButton. Any completed purchase
-// closes it; the bodies may close it too.
+// closes it, and a free gift's detail closes once the gift can no longer be taken; the bodies
+// may close it too.
 #pragma once
 
 #include <string>
@@ -16,6 +18,7 @@
 #include "core/GameNotification.h"
 #include "protocol/QuestEventRecords.h"
 #include "tables/groups/CashPackageTable.h"
+#include "tables/groups/ShopFreeGiftTable.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Widget.h"
@@ -42,6 +45,7 @@ class PackageDetailInfoUI : public ui::PopupController {
                const nDataTables::cGrowthCashPackageDisplay& display);
   void SetData(const nDataTables::cGroupCashPackage& package,
                const nDataTables::cGroupCashPackage_Display& display);
+  void SetData(const nDataTables::cGoldShopFreeGift_Display& display);
   void SetScrollPanelDepth();
   void OnClickBackButton() override;
   void OnClickCloseButton();
@@ -63,6 +67,7 @@ void OpenNormalPackageDetail(const packet_client2continent::NormalCashPackageInf
 class PackageDetailInfoObserver : public core::GameNotification {
  public:
   void OnNotifySDK_PurchaseSuccess() override;
+  void OnNotiUpdateGoldShopFreeGiftInfo() override;
 };
 
 }  // namespace content

@@ -10,6 +10,7 @@
 #include "rules/text/LocalText.h"
 #include "tables/groups/IntegratedShopTable.h"
 #include "tables/groups/ItemTable.h"
+#include "ui/CommonList.h"
 #include "ui/RewardItemInfoPopup.h"
 #include "ui/UIManager.h"
 #include "widgets/Sprite.h"
@@ -69,6 +70,15 @@ void EnsureRewardLineParts(engine::Object& line, RewardLineKind kind) {
       icon("BuffIcon");
       break;
   }
+}
+
+ui::CommonList* AddRewardLine(engine::Engine& engine, engine::Object& parent, int index,
+                              RewardLineKind kind) {
+  engine::Object* o = engine.CreateObject(std::to_string(index), &parent);
+  EnsureRewardLineParts(*o, kind);
+  auto* line = o->AddComponent<ui::CommonList>();
+  line->BindParts();
+  return line;
 }
 
 // ---- PackageShopTab ------------------------------------------------------------------------
@@ -163,8 +173,12 @@ void CashPackageItemSlot::OnClickRewardIconCB(ItemSlot& _item) {
       return;
   }
   const packet_client2continent::InvenItem item = *_item.invenSlot->Item;
-  if (auto* info = ui::UIManager::instance()->MakePopup<ui::RewardItemInfoPopup>(popup))
+  // The popup's own controller (a preview for fragments) takes the item.
+  engine::Object* o = ui::UIManager::instance()->MakePopup(popup);
+  if (auto* info = o ? o->GetComponent<ui::RewardItemInfoPopup>() : nullptr) {
+    info->BindParts();
     info->SetInfo(item);
+  }
 }
 
 }  // namespace content

@@ -19,6 +19,10 @@
 #include "widgets/Label.h"
 #include "widgets/View.h"
 
+namespace ui {
+class CommonList;
+}
+
 namespace content {
 
 // "UI/Package/<name>" or "UI/GoldShop/<name>"; empty for a name that is no plain file name.
@@ -28,6 +32,9 @@ std::string GetPackagePrefabPath(std::string_view name, bool goldShopFolder = fa
 // none, so a line without art still shows what it gives.
 enum class RewardLineKind { Item, Resource, Buff };
 void EnsureRewardLineParts(engine::Object& line, RewardLineKind kind);
+// A bare reward line named `index` under `parent`, its parts bound.
+ui::CommonList* AddRewardLine(engine::Engine& engine, engine::Object& parent, int index,
+                              RewardLineKind kind);
 
 // A reward of a package row as an item and its count.
 packet_client2continent::InvenItem PackageRewardItem(nDataTables::ItemType type, int64_t count);

@@ -10,10 +10,12 @@
 #include "routine/HubNet.h"
 #include "routine/package/HubCashPackage.h"
 #include "rules/alliance/AlliancePrivileges.h"
+#include "rules/item/IconUtils.h"
 #include "rules/package/PackagePrices.h"
 #include "rules/package/PackageRows.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
+#include "tables/groups/CashPackageTable.h"
 #include "ui/CommonList.h"
 
 namespace content {
@@ -82,7 +84,22 @@ void RepresentativePackageUI::SetBG() {
   const auto& normal = core::GameData::NormalCashPackageInfoList;
   DiscountObj->SetActive(!(normal && normal->IsRemoveBand));
   DiscountLabel->SetText(rules::LocalText("String_UI_Package", 41, d.SaleValue));
-  GoldValueLabel->SetText(rules::LocalText("String_UI_Package", 68, d.GoldValue));
+  PackageTexture->mainTexture = rules::GameUtils::GetPackageTexturePath(d.PackageTexture).path;
+  bgTexture->mainTexture = rules::GameUtils::GetBGTexturePath(
+                               data_->RepresentationDisplay.RepresentativePackageBackground)
+                               .path;
+  GoldIconSprite->SetSpriteName(d.IconName);
+  const std::string value = rules::LocalText("String_UI_Package", 68, d.GoldValue);
+  GoldValueLabel_small->SetText(value);
+  GoldValueLabel_big->SetText(value);
+  const auto* gold = rules::GameUtils::package_rows::FirstOfType(
+      datatables::CashPackageTable()->NormalCashPackageReward_Gold,
+      &nDataTables::cNormalCashPackageReward_Gold::NormalCashPackageType,
+      static_cast<int>(p.NormalCashPackageType));
+  const bool hasGold = gold && gold->GoldAmount > 0;
+  // The amount itself in plain digits; without it the big value line stands in.
+  GoldAmountLabel->SetText(hasGold ? std::to_string(gold->GoldAmount) : std::string());
+  goldValueBigObj->SetActive(!hasGold);
   LimitBuyObj->SetActive(p.LimitBuy != 0);
   if (p.LimitBuy != 0) {
     const int left = p.MaxBuyCount - data_->PackageInfo.BuyCnt;

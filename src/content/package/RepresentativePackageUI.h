@@ -18,6 +18,7 @@
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Layout.h"
+#include "widgets/Sprite.h"
 
 namespace content {
 
@@ -26,7 +27,13 @@ class RepresentativePackageUI : public ui::PopupController {
   widgets::Part<widgets::UILabel> TitleLabel{this, "Title"};
   widgets::Part<engine::Object> DiscountObj{this, "Discount"};
   widgets::Part<widgets::UILabel> DiscountLabel{this, "Discount/Label"};
-  widgets::Part<widgets::UILabel> GoldValueLabel{this, "GoldValue"};
+  widgets::Part<widgets::UILabel> GoldValueLabel_small{this, "GoldValue"};
+  widgets::Part<engine::Object> goldValueBigObj{this, "GoldValueBig"};
+  widgets::Part<widgets::UILabel> GoldValueLabel_big{this, "GoldValueBig/Label"};
+  widgets::Part<widgets::UISprite> GoldIconSprite{this, "Gold/Icon"};
+  widgets::Part<widgets::UILabel> GoldAmountLabel{this, "Gold/Amount"};
+  widgets::Part<widgets::UITexture> PackageTexture{this, "Texture"};
+  widgets::Part<widgets::UITexture> bgTexture{this, "BG"};
   widgets::Part<engine::Object> LimitBuyObj{this, "LimitBuy"};
   widgets::Part<widgets::UILabel> LimitBuyLabel{this, "LimitBuy/Label"};
   widgets::Part<widgets::UILabel> OriPriceLabel{this, "OriPrice"};

@@ -27,15 +27,6 @@ using G::package_rows::FirstOfType;
 
 std::string DetailText(int key) { return rules::LocalText("String_UI_Package", key); }
 
-ui::CommonList* AddLine(engine::Engine& engine, engine::Object& parent, int index,
-                        RewardLineKind kind) {
-  engine::Object* o = engine.CreateObject(std::to_string(index), &parent);
-  EnsureRewardLineParts(*o, kind);
-  auto* line = o->AddComponent<ui::CommonList>();
-  line->BindParts();
-  return line;
-}
-
 std::vector<pc::InvenItem> GroupItems(VoucherCashPackageGroupType group, bool shownOnly) {
   std::vector<const cVoucherCashPackageFixedReward_Item*> rows;
   for (const auto& r : datatables::CashPackageTable()->VoucherCashPackageFixedReward_Item)
@@ -61,7 +52,7 @@ void VoucherPackageListGroup::SetInfo(const std::string& title,
   ClearChildren(GetEngine(), grid->GetObject());
   int n = 0;
   for (const auto& b : buffs) {
-    auto* line = AddLine(GetEngine(), grid->GetObject(), n++, RewardLineKind::Buff);
+    auto* line = AddRewardLine(GetEngine(), grid->GetObject(), n++, RewardLineKind::Buff);
     line->SetInfoForBuff(b.BuffEffectIDType, b.BuffEffectApplySecond);
     line->SetActiveBuffTimeLabel(activeTime);
   }
@@ -74,12 +65,13 @@ void VoucherPackageListGroup::SetInfo(const std::string& title,
   ClearChildren(GetEngine(), grid->GetObject());
   int n = 0;
   for (const auto& item : items)
-    AddLine(GetEngine(), grid->GetObject(), n++, RewardLineKind::Item)->SetInfoForItem(item);
+    AddRewardLine(GetEngine(), grid->GetObject(), n++, RewardLineKind::Item)->SetInfoForItem(item);
   grid->Reposition();
 }
 
 void VoucherPackageListGroup::SetInfo(const cVoucherCashPackage& package) {
-  const auto* display = G::VoucherCashPackageDisplayRow(static_cast<int>(package.VoucherCashPackageType));
+  const auto* display =
+      G::VoucherCashPackageDisplayRow(static_cast<int>(package.VoucherCashPackageType));
   SetInfo(display ? DetailText(display->PackageExplain2) : std::string(),
           GroupItems(package.VoucherCashPackageGroupType, true));
 }
@@ -146,8 +138,10 @@ void VoucherBasePackageDetailInfoGroup::SetList() {
   scrollView->ResetPosition();
   titleLabel->SetText(G::GetVoucherPackageName(voucherCashPackageDisplay.VoucherCashPackageType));
   const auto& v = voucherCashPackage;
-  curCostLabel->SetText(G::GetPackagePriceStr(v.GoogleProudctID, v.OneStoreProudctID, v.IOSProductID));
-  oldCostLabel->SetText(G::GetProductOriPrice(v.GoogleProudctID, v.OneStoreProudctID, v.IOSProductID));
+  curCostLabel->SetText(
+      G::GetPackagePriceStr(v.GoogleProudctID, v.OneStoreProudctID, v.IOSProductID));
+  oldCostLabel->SetText(
+      G::GetProductOriPrice(v.GoogleProudctID, v.OneStoreProudctID, v.IOSProductID));
 }
 
 void VoucherBasePackageDetailInfoGroup::ClearTable() {
@@ -180,8 +174,8 @@ void VoucherBasePackageDetailInfoGroup::OnGetVoucherCashPackageInfo() {
   const auto owned = G::GetShowableBuyVoucherPackage();
   const bool onSale = std::any_of(sale.begin(), sale.end(),
                                   [&](const auto& s) { return s.VoucherCashPackageType == type; });
-  const auto running = std::find_if(owned.begin(), owned.end(),
-                                    [&](const auto& s) { return s.VoucherCashPackageType == type; });
+  const auto running = std::find_if(
+      owned.begin(), owned.end(), [&](const auto& s) { return s.VoucherCashPackageType == type; });
   if (!onSale && running == owned.end()) {
     if (ui::UIManager::HasInstance())
       ui::UIManager::instance()->ClosePopup(ui::PopupType::PackageDetailInfo);
@@ -197,7 +191,7 @@ void VoucherFixPackageDetailInfoGroup::SetList() {
   ClearTable();
   int n = 0;
   for (const auto& item : GroupItems(voucherCashPackage.VoucherCashPackageGroupType, false))
-    AddLine(GetEngine(), table->GetObject(), n++, RewardLineKind::Item)->SetInfoForItem(item);
+    AddRewardLine(GetEngine(), table->GetObject(), n++, RewardLineKind::Item)->SetInfoForItem(item);
   table->Reposition();
 }
 
@@ -220,9 +214,8 @@ void VoucherFixDailyGoldPackageDetailInfoGroup::SetList() {
 void VoucherChangePackageDetailInfoGroup::SetList() {
   VoucherBasePackageDetailInfoGroup::SetList();
   ClearTable();
-  const int today = isMinePackage
-                        ? G::GetReceiveDayNum(voucherCashPackageDisplay.VoucherCashPackageType)
-                        : 0;
+  const int today =
+      isMinePackage ? G::GetReceiveDayNum(voucherCashPackageDisplay.VoucherCashPackageType) : 0;
   int n = 0;
   for (int day = 1; day <= voucherCashPackage.RewardDayCount; ++day) {
     std::vector<pc::InvenItem> items;
@@ -233,13 +226,13 @@ void VoucherChangePackageDetailInfoGroup::SetList() {
     AddBlock(n++)->SetInfo(rules::LocalText("String_UI_Package", 25, day), items);
     if (!isMinePackage || day > today) continue;
     auto* button = AddPackageView<PackageReceiveButton>(GetEngine(), "PackageReceiveButton",
-                                                       &table->GetObject(), std::to_string(n++));
+                                                        &table->GetObject(), std::to_string(n++));
     EnsureButtonCollider(button->GetObject());
     const bool taken = lordVoucherCashPackageState && lordVoucherCashPackageState->IsTakeToday;
     const std::vector<int32_t> history =
-        lordVoucherCashPackageState ? lordVoucherCashPackageState->TakeHistory.value_or(
-                                          std::vector<int32_t>{})
-                                    : std::vector<int32_t>{};
+        lordVoucherCashPackageState
+            ? lordVoucherCashPackageState->TakeHistory.value_or(std::vector<int32_t>{})
+            : std::vector<int32_t>{};
     // An earlier day was taken or missed; only today's may be taken.
     const bool open = day == today && !taken;
     button->button->SetIsEnabled(open);
@@ -263,7 +256,8 @@ void VoucherBuffPackageDetailInfoGroup::SetList() {
     if (b.VoucherCashPackageType == voucherCashPackage.VoucherCashPackageType) buffs.push_back(b);
   // A bundle's duration depends on the period chosen.
   AddBlock(0)->SetInfo(DetailText(83), buffs, !(bundle && !isMinePackage));
-  AddBlock(1)->SetInfo(DetailText(84), GroupItems(voucherCashPackage.VoucherCashPackageGroupType, false));
+  AddBlock(1)->SetInfo(DetailText(84),
+                       GroupItems(voucherCashPackage.VoucherCashPackageGroupType, false));
   table->Reposition();
   scrollView->ResetPosition();
 }
@@ -281,7 +275,7 @@ VoucherBasePackageDetailInfoGroup* AddVoucherDetailBody(engine::Engine& engine,
     body = AddPackageView<VoucherBuffPackageDetailInfoGroup>(engine, prefabName, parent, "Body");
   } else if (prefabName == "VoucherDailyGoldPackageDetail") {
     body = AddPackageView<VoucherFixDailyGoldPackageDetailInfoGroup>(engine, prefabName, parent,
-                                                                    "Body");
+                                                                     "Body");
   } else if (prefabName == "VoucherChangePackageDetail") {
     body = AddPackageView<VoucherChangePackageDetailInfoGroup>(engine, prefabName, parent, "Body");
   } else {

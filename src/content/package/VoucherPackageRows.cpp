@@ -30,6 +30,18 @@ void ShowVoucherPart(engine::Object& o, bool on) { o.SetActive(on); }
 
 std::string VoucherPackageText(int key) { return rules::LocalText("String_UI_Package", key); }
 
+// The rows marked for the cells fill them, lowest mark first; the cells left stay hidden.
+template <class Row, std::size_t N>
+void FillMarkedCells(std::array<widgets::Part<ItemSlot>, N>& cells, std::vector<const Row*> rows) {
+  std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) {
+    return a->MainDisplayImg < b->MainDisplayImg;
+  });
+  for (std::size_t i = 0; i < rows.size() && i < N; ++i) {
+    cells[i]->SetData(rows[i]->ItemType, rows[i]->Amount);
+    ShowVoucherPart(cells[i]->GetObject(), true);
+  }
+}
+
 }  // namespace
 
 void VoucherBuffSlot::SetData(const cVoucherCashPackageBuffDisplay& row) {
@@ -157,8 +169,8 @@ void VoucherPackageBaseList::OnSelectBuyType() {
 
 void VoucherPackageBaseList::OnDetailInfo() {
   if (!ui::UIManager::HasInstance()) return;
-  auto* d = ui::UIManager::instance()->MakePopup<PackageDetailInfoUI>(
-      ui::PopupType::PackageDetailInfo);
+  auto* d =
+      ui::UIManager::instance()->MakePopup<PackageDetailInfoUI>(ui::PopupType::PackageDetailInfo);
   if (!d) return;
   if (lordVoucherCashPackageState) {
     d->SetData(*lordVoucherCashPackageState, voucherCashPackageDisplay);
@@ -181,15 +193,87 @@ void VoucherFixPackageList::SetItemCells() {
     ++count;
     if (r.MainDisplayImg != 0) rows.push_back(&r);
   }
-  std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) {
-    return a->MainDisplayImg < b->MainDisplayImg;
-  });
-  for (std::size_t i = 0; i < rows.size() && i < RepresentativeSlotList.size(); ++i) {
-    auto& cell = RepresentativeSlotList[i];
-    cell->SetData(rows[i]->ItemType, rows[i]->Amount);
-    ShowVoucherPart(cell->GetObject(), true);
-  }
+  FillMarkedCells(RepresentativeSlotList, rows);
   itemCountExplainLabel->SetText(rules::LocalText("String_UI_Package", 82, count));
+}
+
+void VoucherFixDailyGoldPackageList::SetList() {
+  VoucherPackageBaseList::SetList();
+  for (auto& mark : EffObjList) ShowVoucherPart(*mark, false);
+  const auto tables = datatables::CashPackageTable();
+  const auto groupType = voucherCashPackage.VoucherCashPackageGroupType;
+  auto& cell = RepresentativeSlotList[0];
+  const auto* first = FirstOfType(tables->VoucherCashPackageFixedReward_Item,
+                                  &cVoucherCashPackageFixedReward_Item::VoucherCashPackageGroupType,
+                                  static_cast<int>(groupType));
+  ShowVoucherPart(cell->GetObject(), first != nullptr);
+  if (first) cell->SetData(first->ItemType, first->Amount);
+  if (isMinePackage) {
+    std::size_t index = 0;
+    for (const auto& v : tables->VoucherCashPackage) {
+      if (v.VoucherCashPackageGroupType != groupType) continue;
+      if (v.VoucherCashPackageType == voucherCashPackage.VoucherCashPackageType) {
+        if (index < EffObjList.size()) ShowVoucherPart(*EffObjList[index], true);
+        break;
+      }
+      ++index;
+    }
+    BuyTypeLabel->SetText(VoucherPackageText(voucherCashPackageDisplay.BuyTypeString));
+    return;
+  }
+  const auto* group = G::VoucherCashPackageGroupRow(static_cast<int>(groupType));
+  if (!group || group->IsPackageBundle == 0) return;
+  titleLabel->SetText(VoucherPackageText(group->GroupName));
+  saleLabel->SetText(rules::LocalText("String_UI_Package", 41, group->GroupSaleValue));
+  BuyTypeLabel->SetText(VoucherPackageText(110));
+}
+
+void VoucherChangePackageList::SetList() {
+  VoucherPackageBaseList::SetList();
+  for (auto& cell : RepresentativeSlotList) ShowVoucherPart(cell->GetObject(), false);
+  std::vector<const cVoucherCashPackageVariousReward_Item*> rows;
+  for (const auto& r : datatables::CashPackageTable()->VoucherCashPackageVariousReward_Item)
+    if (r.VoucherCashPackageGroupType == voucherCashPackage.VoucherCashPackageGroupType &&
+        r.MainDisplayImg != 0)
+      rows.push_back(&r);
+  FillMarkedCells(RepresentativeSlotList, rows);
+}
+
+VoucherRowKind GetVoucherRowKind(VoucherCashPackageType type) {
+  const auto tables = datatables::CashPackageTable();
+  const int typeNum = static_cast<int>(type);
+  if (FirstOfType(tables->VoucherCashPackageBuffDisplay,
+                  &cVoucherCashPackageBuffDisplay::VoucherCashPackageType, typeNum))
+    return VoucherRowKind::Buff;
+  const auto* v = G::VoucherCashPackageRow(typeNum);
+  const int groupNum = v ? static_cast<int>(v->VoucherCashPackageGroupType) : 0;
+  const auto* group = v ? G::VoucherCashPackageGroupRow(groupNum) : nullptr;
+  if (group &&
+      group->VoucherCashPackageRewardType == VoucherCashPackageRewardType::VCPRT_VariousReward)
+    return VoucherRowKind::Change;
+  const auto* gold =
+      v ? FirstOfType(tables->VoucherCashPackageImmediatelyReward,
+                      &cVoucherCashPackageImmediatelyReward::VoucherCashPackageGroupType, groupNum)
+        : nullptr;
+  return gold && gold->GoldAmount > 0 ? VoucherRowKind::DailyGold : VoucherRowKind::Fix;
+}
+
+VoucherPackageBaseList* AddVoucherRow(engine::Engine& engine,
+                                      const cVoucherCashPackageDisplay& display,
+                                      engine::Object* parent, std::string name) {
+  const std::string& prefab = display.PrefabName;
+  switch (GetVoucherRowKind(display.VoucherCashPackageType)) {
+    case VoucherRowKind::Buff:
+      return AddPackageView<VoucherBuffPackageList>(engine, prefab, parent, std::move(name));
+    case VoucherRowKind::Change:
+      return AddPackageView<VoucherChangePackageList>(engine, prefab, parent, std::move(name));
+    case VoucherRowKind::DailyGold:
+      return AddPackageView<VoucherFixDailyGoldPackageList>(engine, prefab, parent,
+                                                            std::move(name));
+    case VoucherRowKind::Fix:
+      break;
+  }
+  return AddPackageView<VoucherFixPackageList>(engine, prefab, parent, std::move(name));
 }
 
 void VoucherBuffPackageList::SetList() {

@@ -1,18 +1,21 @@
 // Voucher package rows as the package shop and the voucher buff popup show them: the sale form
 // (a schedule on offer), the owned form (a running voucher, with its day's receive button) and
 // the period form (a bundle, chosen in the period popup). The row class decides the reward
-// layout: the same items every day, or buffs plus those items.
+// layout: the same items every day, daily gold with the bought period, items that change by
+// day, or buffs plus the same items; GetVoucherRowKind picks it from the voucher's rewards.
 //
-//   auto* row = obj->AddComponent<content::VoucherBuffPackageList>();
+//   auto* row = AddVoucherRow(engine, display, parent, "0");
 //   row->SetInfo(schedule, *rules::GameUtils::VoucherCashPackageDisplayRow(type));
 //
 // Parts: Title, Gold (+Label), Sale (+Label), Explain (+Label), Info (+Label), Texture, BuyButton,
-// OldCost, CurCost, SelectBuyType, DetailButton, ReceiveButton (+Label), LimitLevel, GoldValueSmall,
-// GoldValueBig (+Label); item cells Slots/0..2 with ItemCount; buff cells Buffs/0..2.
+// OldCost, CurCost, SelectBuyType, DetailButton, ReceiveButton (+Label), LimitLevel,
+// GoldValueSmall, GoldValueBig (+Label); item cells Slots/0..2 with ItemCount; buff cells
+// Buffs/0..2; the daily gold row's period marks Periods/0..2 and BuyType.
 #pragma once
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "content/items/ItemSlot.h"
 #include "protocol/QuestEventRecords.h"
@@ -104,5 +107,36 @@ class VoucherBuffPackageList : public VoucherFixPackageList {
 
   void SetList() override;
 };
+
+// Daily gold: the group's first reward in the first cell; the period bought, or the bundle's
+// name and sale while on offer.
+class VoucherFixDailyGoldPackageList : public VoucherPackageBaseList {
+ public:
+  std::array<widgets::Part<ItemSlot>, 1> RepresentativeSlotList{{{this, "Slots/0"}}};
+  std::array<widgets::Part<engine::Object>, 3> EffObjList{
+      {{this, "Periods/0"}, {this, "Periods/1"}, {this, "Periods/2"}}};
+  widgets::Part<widgets::UILabel> BuyTypeLabel{this, "BuyType"};
+
+  void SetList() override;
+};
+
+// Items that change by day: the shown rewards of every day.
+class VoucherChangePackageList : public VoucherPackageBaseList {
+ public:
+  std::array<widgets::Part<ItemSlot>, 3> RepresentativeSlotList{
+      {{this, "Slots/0"}, {this, "Slots/1"}, {this, "Slots/2"}}};
+
+  void SetList() override;
+};
+
+// A voucher with buff rows shows them; a various-reward group changes by day; a group paying
+// gold at purchase is a daily-gold voucher; any other gives the same items every day.
+enum class VoucherRowKind { Fix, DailyGold, Change, Buff };
+VoucherRowKind GetVoucherRowKind(nDataTables::VoucherCashPackageType type);
+
+// The row of a voucher's kind under `parent`, from the display's row template.
+VoucherPackageBaseList* AddVoucherRow(engine::Engine& engine,
+                                      const nDataTables::cVoucherCashPackageDisplay& display,
+                                      engine::Object* parent, std::string name);
 
 }  // namespace content
