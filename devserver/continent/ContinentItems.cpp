@@ -45,6 +45,8 @@ std::string WorkKey(CommandID cmd, const base::Json& request) {
       return "train:" + std::to_string(request.value("BuildingPos", int64_t{0}));
     case CommandID::AccelerateHammer:
       return "hammer:" + std::to_string(request.value("HammerSlot", int64_t{0}));
+    case CommandID::AccelerateCraftDefenseWeapon:
+      return "craft";
     default:
       return {};
   }
@@ -480,14 +482,15 @@ base::Json ContinentItems::SpendUseItem(CommandID cmd, const base::Json& request
 
 bool ContinentItems::OverlayWork(CommandID cmd, base::Json& reply) const {
   if (shortened_.empty() || !reply.is_object()) return false;
-  const auto shorten = [this](base::Json& work, const std::string& key) {
+  const auto shorten = [this](base::Json& work, const std::string& key,
+                              const char* field = "EndTick") {
     const auto it = shortened_.find(key);
-    if (it == shortened_.end() || !work.is_object() || !work.contains("EndTick") ||
-        !work["EndTick"].is_number_integer())
+    if (it == shortened_.end() || !work.is_object() || !work.contains(field) ||
+        !work[field].is_number_integer())
       return false;
-    int64_t end = work["EndTick"].get<int64_t>();
+    int64_t end = work[field].get<int64_t>();
     if (__builtin_sub_overflow(end, it->second, &end)) end = INT64_MIN;
-    work["EndTick"] = end;
+    work[field] = end;
     return true;
   };
   const auto each = [&](const char* list, const char* field, const char* prefix) {
@@ -507,6 +510,9 @@ bool ContinentItems::OverlayWork(CommandID cmd, base::Json& reply) const {
       return each("InfoList", "BuildingPos", "train:");
     case CommandID::MyHammerInfo:
       return each("Hammers", "Slot", "hammer:");
+    case CommandID::GetDefenseWeaponCraftInfo:
+      return reply.contains("BattleWorkshopInfo") &&
+             shorten(reply["BattleWorkshopInfo"], "craft", "CraftEndTick");
     default:
       return false;
   }

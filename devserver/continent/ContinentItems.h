@@ -85,7 +85,7 @@ class ContinentItems {
   // A timed buff from elsewhere (a great man's buff skill): {"BuffID", "seconds"}.
   void GrantBuff(const base::Json& buff, int64_t now) { AddBuff(buff, 1, now); }
   // A town work's reply as the lord's speed-ups left it: the research's, the treatment's, a
-  // training's and a hammer's end moved earlier by what was spent on it. False when `cmd` has
+  // training's, a hammer's and the workshop's craft end moved earlier by what was spent on it. False when `cmd` has
   // no work or nothing was spent on it.
   bool OverlayWork(packet_client2continent::CommandID cmd, base::Json& reply) const;
   bool Shortened() const { return !shortened_.empty(); }

@@ -97,7 +97,7 @@ TEST_F(ContinentItemsWorkTest, TownSpeedUpsMoveTheirWorksEnd) {
   devserver::ContinentItems items;
   ASSERT_EQ(
       items.Load(base::Json::parse(
-          R"({"items": [{"ItemType": 5962, "ItemCount": 2}, {"ItemType": 5960, "ItemCount": 3}]})")),
+          R"({"items": [{"ItemType": 5962, "ItemCount": 2}, {"ItemType": 5960, "ItemCount": 4}]})")),
       "");
   base::Json wallet = base::Json::object();
   const auto use = [](int type, int64_t count) {
@@ -124,6 +124,12 @@ TEST_F(ContinentItemsWorkTest, TownSpeedUpsMoveTheirWorksEnd) {
   EXPECT_EQ(trainings["InfoList"][1]["EndTick"], 1000 * testsupport::kSec);
   base::Json hammers = {{"Hammers", {{{"Slot", 2}, {"EndTick", 5}}}}};
   EXPECT_FALSE(items.OverlayWork(CommandID::MyHammerInfo, hammers));
+  // The workshop's craft keeps its end in the craft info.
+  items.Reply(CommandID::AccelerateCraftDefenseWeapon, use(5960, 1), 0, wallet);
+  base::Json craft = {
+      {"BattleWorkshopInfo", {{"IsCrafting", true}, {"CraftEndTick", 600 * testsupport::kSec}}}};
+  ASSERT_TRUE(items.OverlayWork(CommandID::GetDefenseWeaponCraftInfo, craft));
+  EXPECT_EQ(craft["BattleWorkshopInfo"]["CraftEndTick"], 540 * testsupport::kSec);
 }
 
 // A random-fix box draws from its sheet row, one prize a box, the same prizes for the same seed;

@@ -73,7 +73,8 @@ void RestartMarker(UseGachaBoxPopup& p) {
 }
 
 // A marker steps around the cells, one step at most a frame, slowing over the last five.
-engine::Routine Reveal15(Weak weak, std::vector<pc::InvenItem> rewards, int landing) {
+engine::Routine StartEffectCoroutine_Item15(Weak weak, std::vector<pc::InvenItem> rewards,
+                                            int landing) {
   if (!weak.Get()) co_return;
   PlaySound("default_touch");
   co_await engine::WaitSeconds{0.8};
@@ -109,7 +110,8 @@ engine::Routine Reveal15(Weak weak, std::vector<pc::InvenItem> rewards, int land
 
 // The wheel turns under a fixed pointer at a turn a second, then slows evenly over its last
 // cells to stop with the landing cell under the pointer.
-engine::Routine RevealRulet(Weak weak, std::vector<pc::InvenItem> rewards, int landing) {
+engine::Routine StartEffectCoroutine_Rulet(Weak weak, std::vector<pc::InvenItem> rewards,
+                                           int landing) {
   UseGachaBoxPopup* p = weak.Get();
   if (!p) co_return;
   if (p->objUseKeyClickEff.Get()) {
@@ -172,7 +174,8 @@ void PlaceReel(UseGachaBoxPopup& p) {
 }
 
 // The reel scrolls down a fixed distance a frame, then slows over its last lap.
-engine::Routine RevealSlot(Weak weak, std::vector<pc::InvenItem> rewards, int landing) {
+engine::Routine StartEffectCoroutine_SlotMachine(Weak weak, std::vector<pc::InvenItem> rewards,
+                                                 int landing) {
   UseGachaBoxPopup* p = weak.Get();
   if (!p) co_return;
   PlaySound("default_touch");
@@ -534,13 +537,13 @@ void UseGachaBoxPopup::StartRecievedItemEffectCoroutine(const std::vector<pc::In
   reveal_.Stop();
   switch (popupType) {
     case PopupType::LuckyBox15:
-      reveal_ = StartRoutine(Reveal15(weak, rewards, *landing));
+      reveal_ = StartRoutine(StartEffectCoroutine_Item15(weak, rewards, *landing));
       break;
     case PopupType::LuckyBoxRulet:
-      reveal_ = StartRoutine(RevealRulet(weak, rewards, *landing));
+      reveal_ = StartRoutine(StartEffectCoroutine_Rulet(weak, rewards, *landing));
       break;
     case PopupType::LuckyBoxSlotMachine:
-      reveal_ = StartRoutine(RevealSlot(weak, rewards, *landing));
+      reveal_ = StartRoutine(StartEffectCoroutine_SlotMachine(weak, rewards, *landing));
       break;
     default:
       EndEffectCoroutine(rewards);
