@@ -2,15 +2,22 @@
 
 #include <algorithm>
 #include <random>
+#include <string_view>
 
+#include "core/Resmanager.h"
 #include "protocol/CoreRecords.h"
+#include "tables/DataTables.h"
 #include "tables/enums/ItemEnums.h"
-#include "tables/groups/RewardTable.h"
 #include "tables/groups/ItemTable.h"
+#include "tables/groups/RewardTable.h"
 
 namespace devserver {
 
 using packet_client2continent::CommandID;
+
+struct ContinentItems::Tables {
+  datatables::DataTables::ThreadStore store;
+};
 
 namespace {
 
@@ -38,6 +45,8 @@ std::string WorkKey(CommandID cmd, const base::Json& request) {
       return "train:" + std::to_string(request.value("BuildingPos", int64_t{0}));
     case CommandID::AccelerateHammer:
       return "hammer:" + std::to_string(request.value("HammerSlot", int64_t{0}));
+    case CommandID::AccelerateCraftDefenseWeapon:
+      return "craft";
     default:
       return {};
   }
@@ -137,6 +146,7 @@ std::string ContinentItems::Load(const base::Json& inventory, const base::Json& 
   goods_ = inventory.value("goods", base::Json::array());
   gacha_ = inventory.value("gacha", base::Json::array());
   compose_ = inventory.value("compose", base::Json::array());
+  boxSeed_ = inventory.value("boxSeed", 1u);
   stacks_ = std::move(stacks);
   if (buffs.is_object() && buffs.contains("BuffEffectInfo") && buffs["BuffEffectInfo"].is_object())
     buffs_ = buffs["BuffEffectInfo"];
@@ -204,7 +214,46 @@ std::optional<base::Json> ContinentItems::UseItem(const base::Json& request, int
   const base::Json use = s ? s->use : base::Json::object();
   if (!Spend(type, count)) return Error("EC_InsufficientItem");
   Apply(use, count, now, wallet);
-  return base::Json{{"RewardItemList", base::Json::array()}};
+  base::Json rewards = base::Json::array();
+  if (const int32_t idx = RandomFixBoxOf(type); idx > 0)
+    for (const RewardDraw& d : DrawBoxRewards(idx, count, boxSeed_))
+      rewards.push_back({{"ItemType", d.type}, {"ItemCount", d.count}});
+  return base::Json{{"RewardItemList", rewards}};
+}
+
+int32_t ContinentItems::RandomFixBoxOf(uint16_t type) {
+  if (!core::Resmanager::BuiltInResources()) return 0;
+  if (!tables_) tables_ = std::make_shared<Tables>();
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  const auto items = datatables::ItemTable();
+  if (!items) return 0;
+  for (const auto& row : items->Item_RandomFixRewardBox)
+    if (static_cast<uint16_t>(row.ItemTypeNum) == type) return row.RandomFixRewardIDX;
+  return 0;
+}
+
+std::vector<RewardDraw> ContinentItems::DrawBoxRewards(int32_t rewardIdx, int64_t count,
+                                                       uint32_t seed) {
+  if (!core::Resmanager::BuiltInResources()) return {};
+  if (!tables_) tables_ = std::make_shared<Tables>();
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  const auto rewards = datatables::RewardTable();
+  const auto* row = rewards ? rewards->GetRandomFixReward(rewardIdx) : nullptr;
+  if (!row) return {};
+  const std::vector<RewardDraw> draws = RandomFixDraws(*row);
+  const float total = TotalWeight(draws);
+  if (total <= 0) return {};
+  std::vector<RewardDraw> drawn;
+  // One draw per box, and never more than a reply can carry.
+  for (int64_t i = 0; i < std::min<int64_t>(count, 1000); ++i) {
+    std::mt19937 rng(seed + draws_++);
+    std::uniform_real_distribution<float> roll(0.f, total);
+    const RewardDraw* d = PickDraw(draws, roll(rng));
+    if (!d) continue;
+    Add(d->type, d->count);
+    drawn.push_back(*d);
+  }
+  return drawn;
 }
 
 void ContinentItems::Apply(const base::Json& use, int64_t count, int64_t now, base::Json& wallet) {
@@ -269,6 +318,17 @@ base::Json ContinentItems::OpenGacha(const base::Json& request) {
     const Stack* k = Find(key);
     if (!b || b->count < 1 || (keys > 0 && (!k || k->count < keys)))
       return Error("EC_InsufficientItem");
+    if (!row.contains("draws")) {
+      // Without scripted odds the box draws from its sheet row.
+      const int32_t idx = GachaRewardOf(box);
+      if (idx < 1) return Error("EC_DataSheetError");
+      Spend(box, 1);
+      if (keys > 0) Spend(key, keys);
+      base::Json list = base::Json::array();
+      for (const RewardDraw& d : DrawBoxRewards(idx, 1, row.value("seed", 1u)))
+        list.push_back({{"ItemType", d.type}, {"ItemCount", d.count}});
+      return base::Json{{"RewardItemList", list}};
+    }
     const base::Json draws = row.value("draws", base::Json::array());
     std::vector<double> weights;
     for (const base::Json& d : draws) weights.push_back(std::max(0.0, d.value("weight", 1.0)));
@@ -284,6 +344,17 @@ base::Json ContinentItems::OpenGacha(const base::Json& request) {
     return base::Json{{"RewardItemList", {{{"ItemType", type}, {"ItemCount", n}}}}};
   }
   return Error("EC_InvalidParam");
+}
+
+int32_t ContinentItems::GachaRewardOf(uint16_t box) {
+  if (!core::Resmanager::BuiltInResources()) return 0;
+  if (!tables_) tables_ = std::make_shared<Tables>();
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  const auto items = datatables::ItemTable();
+  if (!items) return 0;
+  for (const auto& row : items->GachaBox_Attribute)
+    if (static_cast<uint16_t>(row.GachaBoxItem) == box) return row.RandomFixReward;
+  return 0;
 }
 
 // The events run from a day before the server's start to a week after it.
@@ -411,14 +482,15 @@ base::Json ContinentItems::SpendUseItem(CommandID cmd, const base::Json& request
 
 bool ContinentItems::OverlayWork(CommandID cmd, base::Json& reply) const {
   if (shortened_.empty() || !reply.is_object()) return false;
-  const auto shorten = [this](base::Json& work, const std::string& key) {
+  const auto shorten = [this](base::Json& work, const std::string& key,
+                              const char* field = "EndTick") {
     const auto it = shortened_.find(key);
-    if (it == shortened_.end() || !work.is_object() || !work.contains("EndTick") ||
-        !work["EndTick"].is_number_integer())
+    if (it == shortened_.end() || !work.is_object() || !work.contains(field) ||
+        !work[field].is_number_integer())
       return false;
-    int64_t end = work["EndTick"].get<int64_t>();
+    int64_t end = work[field].get<int64_t>();
     if (__builtin_sub_overflow(end, it->second, &end)) end = INT64_MIN;
-    work["EndTick"] = end;
+    work[field] = end;
     return true;
   };
   const auto each = [&](const char* list, const char* field, const char* prefix) {
@@ -438,6 +510,9 @@ bool ContinentItems::OverlayWork(CommandID cmd, base::Json& reply) const {
       return each("InfoList", "BuildingPos", "train:");
     case CommandID::MyHammerInfo:
       return each("Hammers", "Slot", "hammer:");
+    case CommandID::GetDefenseWeaponCraftInfo:
+      return reply.contains("BattleWorkshopInfo") &&
+             shorten(reply["BattleWorkshopInfo"], "craft", "CraftEndTick");
     default:
       return false;
   }
@@ -474,6 +549,44 @@ std::optional<base::Json> ContinentItems::Reply(CommandID cmd, const base::Json&
     default:
       return std::nullopt;
   }
+}
+
+std::vector<RewardDraw> RandomFixDraws(const nDataTables::cRandomFixReward& row) {
+  // Columns come in threes (item, count, rate), walked in declared order.
+  std::vector<RewardDraw> draws;
+  for (const base::FieldDesc& field : nDataTables::cRandomFixReward::kClientRecordDesc.Fields()) {
+    const std::string_view name = field.name;
+    if (name.find("RewardItem") == std::string_view::npos) continue;
+    if (name.find("Rate") != std::string_view::npos) {
+      if (!draws.empty() && field.type->kind == base::FieldKind::kFloat)
+        draws.back().weight = std::max(0.f, *static_cast<const float*>(field.In(&row)));
+    } else if (name.find("Count") != std::string_view::npos) {
+      if (!draws.empty()) draws.back().count = base::LoadSigned(*field.type, field.In(&row));
+    } else {
+      RewardDraw d;
+      d.type = static_cast<uint16_t>(base::LoadSigned(*field.type, field.In(&row)));
+      draws.push_back(d);
+    }
+  }
+  std::erase_if(draws, [](const RewardDraw& d) { return d.type == 0; });
+  return draws;
+}
+
+float TotalWeight(const std::vector<RewardDraw>& draws) {
+  float total = 0;
+  for (const RewardDraw& d : draws) total += d.weight;
+  return total;
+}
+
+const RewardDraw* PickDraw(const std::vector<RewardDraw>& draws, float roll) {
+  if (TotalWeight(draws) <= 0) return nullptr;
+  const RewardDraw* chosen = nullptr;
+  for (const RewardDraw& d : draws) {
+    chosen = &d;
+    roll -= d.weight;
+    if (roll <= 0) break;
+  }
+  return chosen;
 }
 
 void GrantFixReward(int32_t fixRewardIdx, ContinentItems* items, base::Json& wallet) {

@@ -21,6 +21,10 @@
 // ingredient and adds count × the result, or is refused (EC_InsufficientItem) when short:
 //   "compose": [{"EventUUID": "c1", "ResultItemType": 5960, "ResultItemCount": 1,
 //                "RecipeList": [{"ItemType": 3, "Count": 2}]}]
+// A random-fix box (an Item_RandomFixRewardBox row) draws one item of its reward row for each box
+// used, weighted by the row's rates, from a sequence seeded by the fixture's "boxSeed" (default 1)
+// and the number of draws so far, so a run replays; a gacha row without "draws" draws the same way
+// from the GachaBox_Attribute row's reward row.
 // A recall by item spends the recall item (IT_ReturnMarch, IT_ReturnRegion).
 // A use of more than is held answers EC_InsufficientItem and changes nothing; a purchase beyond
 // the gold held answers EC_InsufficientWallet and changes nothing.
@@ -29,6 +33,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,7 +43,18 @@
 #include "base/RecordJson.h"
 #include "protocol/Commands.h"
 
+namespace nDataTables {
+struct cRandomFixReward;
+}
+
 namespace devserver {
+
+// One item of a random-fix reward row with its rate as a weight.
+struct RewardDraw {
+  uint16_t type = 0;
+  int64_t count = 0;
+  float weight = 0;
+};
 
 class ContinentItems {
  public:
@@ -69,7 +85,7 @@ class ContinentItems {
   // A timed buff from elsewhere (a great man's buff skill): {"BuffID", "seconds"}.
   void GrantBuff(const base::Json& buff, int64_t now) { AddBuff(buff, 1, now); }
   // A town work's reply as the lord's speed-ups left it: the research's, the treatment's, a
-  // training's and a hammer's end moved earlier by what was spent on it. False when `cmd` has
+  // training's, a hammer's and the workshop's craft end moved earlier by what was spent on it. False when `cmd` has
   // no work or nothing was spent on it.
   bool OverlayWork(packet_client2continent::CommandID cmd, base::Json& reply) const;
   bool Shortened() const { return !shortened_.empty(); }
@@ -101,6 +117,12 @@ class ContinentItems {
   base::Json BuyAndUse(const base::Json& request, int64_t now, base::Json& wallet);
   base::Json BuyAtShop(const base::Json& request, base::Json& wallet);
   base::Json OpenGacha(const base::Json& request);
+  // The items drawn from a random-fix reward row, `count` times, added to the stacks; empty
+  // when the row is missing or has no weight.
+  std::vector<RewardDraw> DrawBoxRewards(int32_t rewardIdx, int64_t count, uint32_t seed);
+  // The reward row of a random-fix box or of a gacha box; 0 when the sheets have none.
+  int32_t RandomFixBoxOf(uint16_t type);
+  int32_t GachaRewardOf(uint16_t box);
   base::Json ComposeEvents(int64_t now) const;
   base::Json Compose(const base::Json& request);
 
@@ -113,6 +135,9 @@ class ContinentItems {
   base::Json compose_ = base::Json::array();
   std::map<std::string, int64_t> shortened_;  // nanoseconds taken off each town work
   uint32_t draws_ = 0;  // openings so far: each draws from its own seeded sequence
+  uint32_t boxSeed_ = 1;
+  struct Tables;
+  std::shared_ptr<Tables> tables_;
 };
 
 // Adds `amount` of a wallet resource (StackableType) to a Wallet record's JSON.
@@ -126,6 +151,12 @@ int64_t GoldCoinsOf(const base::Json& wallet);
 bool PayGoldFrom(base::Json& wallet, int64_t amount);
 // Adds `amount` (at least 0) free gold coins to a Wallet record's JSON.
 void GiveGoldTo(base::Json& wallet, int64_t amount);
+// The weighted items of a random-fix reward row in column order (rates as weights, none-items
+// left out), and the one a roll in [0, total weight] picks: the last item the roll has not yet
+// passed, so a roll of the total takes the last. Null for a row without weight.
+std::vector<RewardDraw> RandomFixDraws(const nDataTables::cRandomFixReward& row);
+float TotalWeight(const std::vector<RewardDraw>& draws);
+const RewardDraw* PickDraw(const std::vector<RewardDraw>& draws, float roll);
 // Grants a fixed reward row of the reward sheet: gold coins into the wallet, the rest into the
 // inventory (when there is one). The caller holds the table store it reads.
 void GrantFixReward(int32_t fixRewardIdx, ContinentItems* items, base::Json& wallet);

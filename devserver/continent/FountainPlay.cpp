@@ -226,29 +226,15 @@ base::Json FountainPlay::TakeTip(int64_t now, const Context& ctx) {
   const auto* row =
       tip ? datatables::RewardTable()->GetRandomFixReward(tip->RandomFixRewardIDX) : nullptr;
   if (!row) return Refusal("EC_DataSheetError");
-  // The first five draws of the row carry its weights; the sample's rows use fewer.
-  const std::pair<nd::ItemType, std::pair<int64_t, float>> draws[] = {
-      {row->RewardItem1, {row->RewardItem1Count, row->RewardItem1Rate}},
-      {row->RewardItem2, {row->RewardItem2Count, row->RewardItem2Rate}},
-      {row->RewardItem3, {row->RewardItem3Count, row->RewardItem3Rate}},
-      {row->RewardItem4, {row->RewardItem4Count, row->RewardItem4Rate}},
-      {row->RewardItem5, {row->RewardItem5Count, row->RewardItem5Rate}}};
-  float total = 0;
-  for (const auto& d : draws)
-    if (d.first != nd::ItemType::IT_None) total += std::max(0.f, d.second.second);
+  const std::vector<RewardDraw> draws = RandomFixDraws(*row);
+  const float total = TotalWeight(draws);
   if (total <= 0) return Refusal("EC_DataSheetError");
-  float pick = random_.Range(0.f, total);
-  const auto* chosen = &draws[0];
-  for (const auto& d : draws) {
-    if (d.first == nd::ItemType::IT_None) continue;
-    chosen = &d;
-    pick -= std::max(0.f, d.second.second);
-    if (pick <= 0) break;
-  }
-  const auto type = static_cast<uint16_t>(chosen->first);
-  if (ctx.grantItem) ctx.grantItem(type, chosen->second.first);
+  const RewardDraw* chosen = PickDraw(draws, random_.Range(0.f, total));
+  if (!chosen) return Refusal("EC_DataSheetError");
+  const uint16_t type = chosen->type;
+  if (ctx.grantItem) ctx.grantItem(type, chosen->count);
   lastTipTime_ = now;
-  return base::Json{{"RewardItem", {{"ItemType", type}, {"ItemCount", chosen->second.first}}}};
+  return base::Json{{"RewardItem", {{"ItemType", type}, {"ItemCount", chosen->count}}}};
 }
 
 }  // namespace devserver

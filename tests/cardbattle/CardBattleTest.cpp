@@ -160,5 +160,27 @@ TEST_F(CardBattleTest, ReplayFromTheResultPlaysTheWholeBattleAgainToTheSameFigur
             figures);
 }
 
+// The watch tower's alert slides in from above and out again, hidden once it is out.
+TEST_F(CardBattleTest, TheIncomingAttackAlertSlidesInAndOut) {
+  CardBattleUI* ui = Open();
+  ASSERT_NE(ui, nullptr);
+  engine::Object& alert = ui->attackMarchAlertObj->GetObject();
+  EXPECT_FALSE(alert.ActiveSelf());
+  ui->OnCangeExistMarchToWatchTower(true, true);
+  EXPECT_TRUE(alert.ActiveSelf());
+  EXPECT_FLOAT_EQ(alert.LocalPosition().y, ui->alertHiddenPos.y);
+  Frames(3, ui->alertSlideTime / 6);
+  EXPECT_LT(alert.LocalPosition().y, ui->alertHiddenPos.y);
+  EXPECT_GT(alert.LocalPosition().y, ui->alertShownPos.y);
+  Frames(6, ui->alertSlideTime / 6);
+  EXPECT_FLOAT_EQ(alert.LocalPosition().y, ui->alertShownPos.y);
+  ui->OnCangeExistMarchToWatchTower(true, false);
+  Frames(3, ui->alertSlideTime / 6);
+  EXPECT_TRUE(alert.ActiveSelf());
+  EXPECT_GT(alert.LocalPosition().y, ui->alertShownPos.y);
+  Frames(6, ui->alertSlideTime / 6);
+  EXPECT_FALSE(alert.ActiveSelf());
+}
+
 }  // namespace
 }  // namespace cardbattletest

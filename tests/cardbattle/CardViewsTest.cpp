@@ -159,6 +159,18 @@ TEST_F(CardViewsTest, TheResultShowsTheDefendersSideAndItsFiguresTruncatedAndNeg
   EXPECT_EQ(Text(panel + "Enemy/RemainPower"), "Remaining 500");
   EXPECT_FALSE(Shown(panel + "Win"));
   EXPECT_TRUE(Shown(panel + "Defeat"));
+  // The panel rises into place and grows to full size over the intro.
+  engine::Object& target = *result->tweenTargetObj;
+  const auto y = [&] { return target.LocalPosition().y; };
+  EXPECT_LT(y(), -40.f);
+  Frames(3, 0.05);
+  EXPECT_GT(y(), result->introFromPos.y);
+  EXPECT_LT(y(), result->introToPos.y);
+  EXPECT_GT(target.LocalScale().x, result->introFromScale.x);
+  EXPECT_LT(target.LocalScale().x, 1.f);
+  Frames(6, 0.05);
+  EXPECT_FLOAT_EQ(y(), result->introToPos.y);
+  EXPECT_FLOAT_EQ(target.LocalScale().x, 1.f);
 }
 
 TEST_F(CardViewsTest, LeavingToTheFieldFromTheFieldOnlyClosesThePopups) {

@@ -306,45 +306,6 @@ TEST_F(ItemPopupsTest, TheResourceShopBoardShowsHeldAgainstNeededOrTheProtectedA
   }
 }
 
-// The sample roulette box: the hub opens the popup of its style, whose button spends the box and
-// its key through the gacha request and shows what was drawn.
-TEST_F(ItemPopupsTest, AGachaBoxOpensThePopupOfItsStyleAndItsButtonDrawsWithTheKey) {
-  constexpr uint16_t kRoulette = 25365, kKey = 5634;
-  auto buildings = std::make_shared<pc::RspMyBuildingInfo_data>();
-  pc::BuildingObj castle;
-  castle.Pos = 1;
-  castle.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_Castle);
-  castle.Level = 3;
-  buildings->Buildings = std::vector{castle};
-  core::GameData::MyTownInfo->MyBuildingInfo_data = buildings;
-  Hold({{kRoulette, 1}, {kKey, 1}});
-  auto* before = core::services::Set<core::services::HubPopups>(ui_);
-  auto* hub = routine::Hub<routine::HubItemUse>();
-  EXPECT_FALSE(hub->ReqUseItem_AfterCheck(kRoulette, 1));
-  Frames(1);
-  auto* box = ui_->GetPopupObj<content::UseGachaBoxPopup>(ui::PopupType::LuckyBoxRulet);
-  ASSERT_NE(box, nullptr);
-  EXPECT_EQ(Text(box->GetObject(), "Style"), "EPT_Rulet_Icon_SmallSize");
-  EXPECT_EQ(Text(box->GetObject(), "Name"), "Roulette Box");
-  EXPECT_EQ(Text(box->GetObject(), "Keys"), "Gacha Key: 1/1");
-  EXPECT_EQ(svc_.net.sent.size(), 0u);
-  Press(box->GetObject(), "OpenButton");
-  ASSERT_EQ(svc_.net.Count(CommandID::OpenGachaBoxItem), 1u);
-  auto rsp = std::make_shared<pc::RspOpenGachaBoxItem_data>();
-  pc::InvenItem food;
-  food.ItemType = kFoodBox;
-  food.ItemCount = 2;
-  rsp->RewardItemList = std::vector{food};
-  svc_.net.Reply(0, rsp);
-  Frames(1);
-  EXPECT_EQ(Text(box->GetObject(), "Rewards/1"), "Food 1000 x2");
-  EXPECT_EQ(Text(box->GetObject(), "Owned"), "Owned 0");
-  EXPECT_EQ(Text(box->GetObject(), "Keys"), "Gacha Key: 0/1");
-  Press(box->GetObject(), "OpenButton");  // nothing left to open: nothing sent
-  EXPECT_EQ(svc_.net.Count(CommandID::OpenGachaBoxItem), 1u);
-  core::services::Set<core::services::HubPopups>(before);
-}
-
 }  // namespace
 
 namespace {

@@ -11,6 +11,8 @@
 #include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/ContinentShops.h"
 #include "support/Ticks.h"
+#include "tables/enums/ItemEnums.h"
+#include "tables/groups/RewardTable.h"
 
 namespace {
 
@@ -95,7 +97,7 @@ TEST_F(ContinentItemsWorkTest, TownSpeedUpsMoveTheirWorksEnd) {
   devserver::ContinentItems items;
   ASSERT_EQ(
       items.Load(base::Json::parse(
-          R"({"items": [{"ItemType": 5962, "ItemCount": 2}, {"ItemType": 5960, "ItemCount": 3}]})")),
+          R"({"items": [{"ItemType": 5962, "ItemCount": 2}, {"ItemType": 5960, "ItemCount": 4}]})")),
       "");
   base::Json wallet = base::Json::object();
   const auto use = [](int type, int64_t count) {
@@ -122,6 +124,79 @@ TEST_F(ContinentItemsWorkTest, TownSpeedUpsMoveTheirWorksEnd) {
   EXPECT_EQ(trainings["InfoList"][1]["EndTick"], 1000 * testsupport::kSec);
   base::Json hammers = {{"Hammers", {{{"Slot", 2}, {"EndTick", 5}}}}};
   EXPECT_FALSE(items.OverlayWork(CommandID::MyHammerInfo, hammers));
+  // The workshop's craft keeps its end in the craft info.
+  items.Reply(CommandID::AccelerateCraftDefenseWeapon, use(5960, 1), 0, wallet);
+  base::Json craft = {
+      {"BattleWorkshopInfo", {{"IsCrafting", true}, {"CraftEndTick", 600 * testsupport::kSec}}}};
+  ASSERT_TRUE(items.OverlayWork(CommandID::GetDefenseWeaponCraftInfo, craft));
+  EXPECT_EQ(craft["BattleWorkshopInfo"]["CraftEndTick"], 540 * testsupport::kSec);
+}
+
+// A random-fix box draws from its sheet row, one prize a box, the same prizes for the same seed;
+// a gacha box without scripted odds draws from its row too.
+TEST_F(ContinentItemsWorkTest, BoxesDrawTheirSheetRowsBySeed) {
+  using packet_client2continent::CommandID;
+  static constexpr uint16_t kLuckyBox = 25368, kRoulette = 25365, kKey = 5634;
+  const auto draw = [](uint32_t seed) {
+    devserver::ContinentItems items;
+    EXPECT_EQ(items.Load(base::Json{
+                  {"boxSeed", seed},
+                  {"items",
+                   {{{"ItemType", kLuckyBox}, {"ItemCount", 3}},
+                    {{"ItemType", kRoulette}, {"ItemCount", 1}},
+                    {{"ItemType", kKey}, {"ItemCount", 1}}}},
+                  {"gacha", {{{"box", kRoulette}, {"key", kKey}, {"keys", 1}, {"seed", 3}}}}}),
+              "");
+    base::Json wallet = base::Json::object();
+    const auto use = [](int type, int64_t count) {
+      return base::Json{{"UseItem", {{"ItemType", type}, {"ItemCount", count}}}};
+    };
+    base::Json out =
+        items.Reply(CommandID::UseItem, use(kLuckyBox, 2), 0, wallet)->at("RewardItemList");
+    EXPECT_EQ(items.Held(kLuckyBox), 1);
+    EXPECT_EQ(items.Reply(CommandID::UseItem, use(kLuckyBox, 2), 0, wallet)->value("Error", ""),
+              "EC_InsufficientItem");
+    const base::Json gacha = items.Reply(CommandID::OpenGachaBoxItem, use(kRoulette, 1), 0, wallet)
+                                 ->at("RewardItemList");
+    EXPECT_EQ(items.Held(kKey), 0);
+    EXPECT_EQ(gacha.size(), 1u);
+    out.push_back(gacha.at(0));
+    // Each prize reaches the stacks and is one of its row's.
+    for (const base::Json& item : out) {
+      const uint16_t type = item.value("ItemType", uint16_t{0});
+      EXPECT_GE(items.Held(type), item.value("ItemCount", int64_t{0})) << item.dump();
+    }
+    return out;
+  };
+  const base::Json first = draw(7);
+  ASSERT_EQ(first.size(), 3u);
+  EXPECT_EQ(first, draw(7));
+  bool differs = false;
+  for (uint32_t seed = 1; seed < 6 && !differs; ++seed) differs = draw(seed) != first;
+  EXPECT_TRUE(differs);
+}
+
+TEST(RandomFixDrawsTest, ARollPicksByTheRatesInColumnOrder) {
+  nDataTables::cRandomFixReward row;
+  row.RewardItem1 = nDataTables::ItemType::IT_Food1;
+  row.RewardItem1Count = 2;
+  row.RewardItem1Rate = 0.5f;
+  row.RewardItem3 = nDataTables::ItemType::IT_Acc1m;
+  row.RewardItem3Count = 1;
+  row.RewardItem3Rate = 0.25f;
+  const auto draws = devserver::RandomFixDraws(row);
+  ASSERT_EQ(draws.size(), 2u);
+  EXPECT_FLOAT_EQ(devserver::TotalWeight(draws), 0.75f);
+  const struct {
+    float roll;
+    nDataTables::ItemType type;
+  } cases[] = {{0.f, nDataTables::ItemType::IT_Food1},
+               {0.5f, nDataTables::ItemType::IT_Food1},
+               {0.51f, nDataTables::ItemType::IT_Acc1m},
+               {0.75f, nDataTables::ItemType::IT_Acc1m}};
+  for (const auto& c : cases)
+    EXPECT_EQ(devserver::PickDraw(draws, c.roll)->type, static_cast<uint16_t>(c.type)) << c.roll;
+  EXPECT_EQ(devserver::PickDraw({}, 0.f), nullptr);
 }
 
 }  // namespace

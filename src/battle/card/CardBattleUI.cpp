@@ -19,6 +19,7 @@
 #include "tables/groups/BattleTable.h"
 #include "tables/groups/UnitTable.h"
 #include "ui/Sound.h"
+#include "widgets/Tween.h"
 
 namespace battle {
 
@@ -126,6 +127,8 @@ void CardBattleUI::Init() {
   const auto& field = core::GameData::FieldInfo();
   displayAlertBtn = field && field->ExistBeAttackMarch;
   attackMarchAlertObj->GetObject().SetActive(displayAlertBtn);
+  attackMarchAlertObj->GetObject().SetLocalPosition(displayAlertBtn ? alertShownPos
+                                                                    : alertHiddenPos);
   curStep_ = 0;
   curRound = 0;
   curDisplayMyKillPower = curDisplayEnemyKillPower = 0;
@@ -340,7 +343,20 @@ void CardBattleUI::OnClickBackButton() {
 void CardBattleUI::OnCangeExistMarchToWatchTower(bool /*isComing*/, bool withAttackMarch) {
   if (withAttackMarch == displayAlertBtn) return;
   displayAlertBtn = withAttackMarch;
-  attackMarchAlertObj->GetObject().SetActive(withAttackMarch);
+  engine::Object& alert = attackMarchAlertObj->GetObject();
+  if (withAttackMarch) {
+    alert.SetActive(true);
+    alert.SetLocalPosition(alertHiddenPos);
+    widgets::TweenPosition::Begin(alert, alertSlideTime, alertShownPos);
+    return;
+  }
+  alert.SetLocalPosition(alertShownPos);
+  auto* slide = widgets::TweenPosition::Begin(alert, alertSlideTime, alertHiddenPos);
+  widgets::EventDelegate::Add(slide->onFinished, [weak = WeakAs<CardBattleUI>()] {
+    // A later alert may have come back in before the slide out ended.
+    if (auto* self = weak.Get(); self && !self->displayAlertBtn)
+      self->attackMarchAlertObj->GetObject().SetActive(false);
+  });
 }
 
 void CardBattleUI::OnDestroy() {

@@ -100,6 +100,9 @@ class CardBattleUI : public ui::PopupController {
   float moveOriginToCenterDelay = 1.5f;
   float moveCenterToOriginDelay = 1.5f;
   float labelTweenTime = 0.2f;  // the scale tween of the kill-power and round labels
+  // The incoming-attack alert slides in from above the screen's edge.
+  engine::Vec3 alertHiddenPos{0, 420, 0}, alertShownPos{0, 300, 0};
+  float alertSlideTime = 0.3f;
 
   std::shared_ptr<BattleLogicPlayer> battleLogicPlayer;
   std::vector<CardBattleScenarioStep> cardBattleScenarioList;

@@ -390,6 +390,13 @@ void InventoryShopPopupUI::SetInventory(IIGT category, bool scrollReset) {
     g->SetActive(true);
   gridCategoryToggle->Reposition();
   curInvenCategoryType = category;
+  // A list rebuilt while pulled past its end would show no cells at all: start it at the top.
+  const int inCategory = static_cast<int>(std::count_if(
+      invenItemData.begin(), invenItemData.end(), [category](const InventoryItemData& d) {
+        return category == IIGT::IIGT_None ||
+               (d.item_List && d.item_List->InventoryItemGroupType == category);
+      }));
+  if (InventoryGrid::OutOfRange(ScrollOffset(), inCategory)) scrollReset = true;
   if (scrollReset) {
     InvenScrollView->DisableSpring();
     engine::Vec3 p = InvenScrollView->GetObject().LocalPosition();

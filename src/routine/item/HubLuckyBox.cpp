@@ -90,8 +90,15 @@ void HubLuckyBox::RspOpenGachaBoxItem(const pc::ReqOpenGachaBoxItem_data& reques
   const std::vector<pc::InvenItem> rewards =
       result.RewardItemList.value_or(std::vector<pc::InvenItem>{});
   if (const auto* gacha = request.UseItem ? GachaRow(request.UseItem->ItemType) : nullptr) {
-    As<HubItems>().DecreaseItem(static_cast<uint16_t>(gacha->GachaBoxItem), 1);
-    As<HubItems>().DecreaseItem(static_cast<uint16_t>(gacha->GachaKey), gacha->GachaKey_Count);
+    std::vector<pc::InvenItem> spent(1);
+    spent[0].ItemType = static_cast<uint16_t>(gacha->GachaBoxItem);
+    spent[0].ItemCount = 1;
+    if (gacha->GachaKey != nDataTables::ItemType::IT_None && gacha->GachaKey_Count > 0) {
+      spent.emplace_back();
+      spent[1].ItemType = static_cast<uint16_t>(gacha->GachaKey);
+      spent[1].ItemCount = gacha->GachaKey_Count;
+    }
+    As<HubItems>().DecreaseItem(spent);
   }
   As<HubItems>().IncreaseItem(rewards);
   NotifyRecieveGatchaItem(rewards);
