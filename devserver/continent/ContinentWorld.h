@@ -111,7 +111,7 @@ class ContinentWorld {
     packet_client2continent::NotiID id{};
     base::Json body;
   };
-  // A monster invasion's march at a lord's town: it heads there from the spec's "from" (taking
+  // A monster invasion's march at a lord's town: it heads there from its "from" (taking
   // "seconds", or the march time of the distance without them) with its "stage", seen in the
   // lord's viewport and watch tower; its push goes with the next Advance.
   void SendMonsterMarch(const std::string& lordID, const base::Json& spec, int64_t now);
