@@ -1462,29 +1462,29 @@ void ContinentWorld::Start(int64_t now, Pushes& out) {
   }
 }
 
-std::pair<NotiID, base::Json> ContinentWorld::WatchMonster(const base::Json& spec,
+std::pair<NotiID, base::Json> ContinentWorld::WatchMonster(const base::Json& march,
                                                            const std::string& uuid, int64_t now) {
-  const auto from = ToPos(spec.value("from", base::Json()));
-  const int64_t seconds = spec.value("seconds", int64_t{0});
+  const auto from = ToPos(march.value("from", base::Json()));
+  const int64_t seconds = march.value("seconds", int64_t{0});
   const int64_t end = now + (seconds > 0 ? seconds * kSec : Duration(from, me_->town));
   base::Json w = base::Json::object();
   w["MarchUUID"] = uuid;
-  w["WatchTowerLv"] = spec.value("towerLevel", 1);
+  w["WatchTowerLv"] = march.value("towerLevel", 1);
   w["SrcPos"] = from;
   w["DstPos"] = me_->town;
   w["Line"] = Line(Centre(from), Centre(me_->town), now, end, now);
-  w["MarchType"] = spec.value("marchType", 1);
-  w["MonsterMarchJson"] = base::Json{{"InvadeStage", spec.value("stage", 1)}}.dump();
+  w["MarchType"] = march.value("marchType", 1);
+  w["MonsterMarchJson"] = base::Json{{"InvadeStage", march.value("stage", 1)}}.dump();
   me_->watchedMonsters.push_back(w);
   return {NotiID::CatchingBeganMonsterMarchFromWatchTower, base::Json{{"Info", w}}};
 }
 
-void ContinentWorld::SendMonsterMarch(const std::string& lordID, const base::Json& spec,
+void ContinentWorld::SendMonsterMarch(const std::string& lordID, const base::Json& march,
                                       int64_t now) {
-  if (!loaded_ || !spec.is_object()) return;
+  if (!loaded_ || !march.is_object()) return;
   As(lordID);
   if (!me_) return;
-  auto push = WatchMonster(spec, "monster-invade-" + std::to_string(next_++), now);
+  auto push = WatchMonster(march, "monster-invade-" + std::to_string(next_++), now);
   Emit(pending_, lordID, push.first, std::move(push.second));
 }
 

@@ -114,7 +114,7 @@ class ContinentWorld {
   // A monster invasion's march at a lord's town: it heads there from its "from" (taking
   // "seconds", or the march time of the distance without them) with its "stage", seen in the
   // lord's viewport and watch tower; its push goes with the next Advance.
-  void SendMonsterMarch(const std::string& lordID, const base::Json& spec, int64_t now);
+  void SendMonsterMarch(const std::string& lordID, const base::Json& march, int64_t now);
   // What the other lords in the lord's rallies heard since the last call, in order.
   std::vector<LordPush> TakeLordPushes();
   // Items a lord's marches brought home (a treasure box's rewards), as {"ItemType",
@@ -300,7 +300,7 @@ class ContinentWorld {
                                       const base::Json& request, int64_t now);
   void Start(int64_t now, Pushes& out);
   // The acting lord's watch tower sees a monster march coming at the town.
-  std::pair<packet_client2continent::NotiID, base::Json> WatchMonster(const base::Json& spec,
+  std::pair<packet_client2continent::NotiID, base::Json> WatchMonster(const base::Json& march,
                                                                       const std::string& uuid,
                                                                       int64_t now);
   void AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone);
