@@ -101,7 +101,9 @@ void HubNotices::LogCallback(const std::string& condition, const std::string& st
       });
     }
   }
-  core::Debug::Log(stackTrace);
+  // A line without a stack trace has nothing more to say: logging it again would print every
+  // debug line twice.
+  if (!stackTrace.empty()) core::Debug::Log(stackTrace);
   inLogCallback_ = false;
 }
 
@@ -117,8 +119,7 @@ void HubNotices::RegisterLogCallback() {
         const LogType type = level == engine::LogLevel::Error     ? LogType::Error
                              : level == engine::LogLevel::Warning ? LogType::Warning
                                                                   : LogType::Log;
-        hub->LogCallback(std::string(message),
-                         std::string(stackTrace.empty() ? message : stackTrace), type);
+        hub->LogCallback(std::string(message), std::string(stackTrace), type);
       });
 }
 
