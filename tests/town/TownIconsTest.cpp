@@ -57,8 +57,11 @@ class TownIconsTest : public TownPointsTest {
   }
 };
 
+// The docks' point of the shipped sheet: the icons go to their group's point.
+constexpr int kDocksPoint = 33;
+
 TEST_F(TownIconsTest, DocksShowAtMostOneIconInPriorityOrder) {
-  AddPoint(20, BuildingGroupType::BG_Docks, BuildingType::BT_Docks);
+  AddPoint(kDocksPoint, BuildingGroupType::BG_Docks, BuildingType::BT_Docks);
   auto& t = *core::GameData::MyTownInfo;
   t.sequentialAttendanceInfo = std::make_shared<pc::SequentialAttendanceInfo>();
   t.MonthlyRewardInfo = std::make_shared<pc::RspGetLordMonthlyRewardInfo_data>();
@@ -85,7 +88,7 @@ TEST_F(TownIconsTest, DocksShowAtMostOneIconInPriorityOrder) {
     t.MonthlyRewardInfo->Schedule->DayRewards = std::vector<pc::MonthlyRewardDayInfo>{day};
     town->checkBuyableVoucherPackage = c.voucher;
     town->OnGetSequentialAttendanceInfo();
-    EXPECT_EQ(PartNames(town, 20), c.shown) << c.sequentialUntaken << c.monthlyToday << c.voucher;
+    EXPECT_EQ(PartNames(town, kDocksPoint), c.shown) << c.sequentialUntaken << c.monthlyToday << c.voucher;
   }
   // A monthly reward taken today leaves the docks to the voucher.
   t.sequentialAttendanceInfo->RewardCount = 5;
@@ -94,18 +97,13 @@ TEST_F(TownIconsTest, DocksShowAtMostOneIconInPriorityOrder) {
   t.MonthlyRewardInfo->Schedule->DayRewards = std::vector<pc::MonthlyRewardDayInfo>{today};
   t.MonthlyRewardInfo->TakeInfo->TakeDayRewards = std::vector<int32_t>{27};
   town->OnGetSequentialAttendanceInfo();
-  EXPECT_EQ(PartNames(town, 20), std::vector<std::string>{"BuyableVoucherPackageIconObj"});
-  Tap(town->FindBuildingParts(20, "BuyableVoucherPackageIconObj"));
+  EXPECT_EQ(PartNames(town, kDocksPoint), std::vector<std::string>{"BuyableVoucherPackageIconObj"});
+  Tap(town->FindBuildingParts(kDocksPoint, "BuyableVoucherPackageIconObj"));
   EXPECT_TRUE(Opened(ui::PopupType::LimitPackageShop));
 }
 
 TEST_F(TownIconsTest, DocksStandingOffTheirGroupPointStillShowOneIcon) {
-  nDataTables::cBuildingPoint_Attribute group;
-  group.Buildpoint_IDX = 20;
-  group.Open_level = 1;
-  group.BuildingGroup = BuildingGroupType::BG_Docks;
-  BuildingSheets().BuildingPoint_Attribute.push_back(group);
-  extraPoints_.push_back(20);
+  extraPoints_.push_back(kDocksPoint);  // the shipped docks point, left empty
   AddPoint(21, BuildingGroupType::BG_OutField, BuildingType::BT_Docks);
   auto& t = *core::GameData::MyTownInfo;
   t.sequentialAttendanceInfo = std::make_shared<pc::SequentialAttendanceInfo>();
@@ -113,11 +111,11 @@ TEST_F(TownIconsTest, DocksStandingOffTheirGroupPointStillShowOneIcon) {
   MyTownUI* town = Open();
   town->OnGetSequentialAttendanceInfo();
   town->OnGetSequentialAttendanceInfo();
-  EXPECT_EQ(PartNames(town, 20), std::vector<std::string>{"RecieveableSequentialRewardIcon"});
+  EXPECT_EQ(PartNames(town, kDocksPoint), std::vector<std::string>{"RecieveableSequentialRewardIcon"});
   EXPECT_TRUE(PartNames(town, 21).empty());
   t.sequentialAttendanceInfo->AttendanceCount = 1;  // taken
   town->OnGetSequentialAttendanceInfo();
-  EXPECT_TRUE(PartNames(town, 20).empty());
+  EXPECT_TRUE(PartNames(town, kDocksPoint).empty());
 }
 
 TEST_F(TownIconsTest, StatueBuffTogglesItsStateAndEffectAndTheFreeUseIcon) {
