@@ -71,6 +71,45 @@ TEST_F(CardBattleTest, StepsPlayWithTheirWaitsLogOnTheFiringSideAndEndInTheResul
   EXPECT_FALSE(Shown(result + "Defeat"));
 }
 
+// The kill power swells, takes its new text at full size and shrinks back, on the battle's clock.
+class KillPowerSwellTest : public CardBattleTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(KillPowerSwellTest, TakesItsNewTextAtFullSizeAndShrinksBackAtTheBattlesSpeed) {
+  CardBattleUI* ui = Open();
+  ASSERT_NE(ui, nullptr);
+  const float speed = GetParam();
+  while (ui->timeScale != speed) Press("CardBattlePopup(Clone)/TimeScale");
+  const std::string label = "CardBattlePopup(Clone)/My/KillPower";
+  engine::Object& obj = ui->myKillPowerLabel->GetObject();
+  for (int i = 0; i < 30 * 30 && !ui->myKillPowerTweenScale->IsPlaying(); ++i) Frames(1);
+  ASSERT_TRUE(ui->myKillPowerTweenScale->IsPlaying());
+  const std::string before = Text(label);
+  const float peak = ui->labelTweenScale.x, time = ui->labelTweenTime;
+  // Scale and text at each battle time since the hit (the tween's first frame does not move it).
+  struct At {
+    double seconds;
+    float low, high;
+    bool newText;
+  };
+  const double frame = speed / 30.0;
+  double t = 0;
+  for (const At& at :
+       {At{time / 2, 1.05f, peak - 0.05f, false}, At{time + 2 * frame, 1.05f, peak, true},
+        At{2 * time + 3 * frame, 1, 1, true}}) {
+    while (t < at.seconds - 1e-6) {
+      Frames(1);
+      t += frame;
+    }
+    EXPECT_GE(obj.LocalScale().x, at.low - 1e-4f) << at.seconds;
+    EXPECT_LE(obj.LocalScale().x, at.high + 1e-4f) << at.seconds;
+    EXPECT_EQ(Text(label) != before, at.newText) << at.seconds;
+  }
+  EXPECT_EQ(Text(label), "9");
+  EXPECT_FALSE(ui->myKillPowerTweenScale->IsPlaying());
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, KillPowerSwellTest, ::testing::Values(1.0f, 2.0f));
+
 TEST_F(CardBattleTest, ASpeedIsKeptOnTheDeviceAndTheScreenReturnsToNormalSpeedWhenItGoes) {
   rules::GameUtils::SaveLocalData(Key::LSK_CardBattleAccSetting, 3.0f);  // no longer offered
   CardBattleUI* ui = Open();

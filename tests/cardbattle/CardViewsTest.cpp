@@ -5,8 +5,10 @@
 
 #include "CardBattleFixture.h"
 #include "battle/card/CardBattleUnitIcon.h"
+#include "battle/card/ResultPanelIntro.h"
 #include "tables/groups/CardBattle_DataTable.h"
 #include "ui/UIManager.h"
+#include "widgets/Sprite.h"
 
 namespace cardbattletest {
 namespace {
@@ -164,13 +166,35 @@ TEST_F(CardViewsTest, TheResultShowsTheDefendersSideAndItsFiguresTruncatedAndNeg
   const auto y = [&] { return target.LocalPosition().y; };
   EXPECT_LT(y(), -40.f);
   Frames(3, 0.05);
-  EXPECT_GT(y(), result->introFromPos.y);
-  EXPECT_LT(y(), result->introToPos.y);
-  EXPECT_GT(target.LocalScale().x, result->introFromScale.x);
+  EXPECT_GT(y(), result->intro.fromPos.y);
+  EXPECT_LT(y(), result->intro.toPos.y);
+  EXPECT_GT(target.LocalScale().x, result->intro.fromScale.x);
   EXPECT_LT(target.LocalScale().x, 1.f);
   Frames(6, 0.05);
-  EXPECT_FLOAT_EQ(y(), result->introToPos.y);
+  EXPECT_FLOAT_EQ(y(), result->intro.toPos.y);
   EXPECT_FLOAT_EQ(target.LocalScale().x, 1.f);
+}
+
+TEST_F(CardViewsTest, AResultPanelRisesGrowsAndFadesInOverItsIntro) {
+  engine::Object* panel = root_->CreateChild("Panel");
+  auto* sprite = panel->AddComponent<widgets::UISprite>();
+  const battle::ResultPanelIntro intro;
+  intro.Play(*panel);
+  // Share of the way at each time (the tweens' first frame does not move them).
+  struct At {
+    int frames;
+    float share;
+  };
+  int done = 0;
+  for (const At& at : {At{0, 0}, At{1, 0}, At{4, 0.5f}, At{7, 1}, At{9, 1}}) {
+    Frames(at.frames - done, intro.time / 6);
+    done = at.frames;
+    const auto lerp = [&](float a, float b) { return a + (b - a) * at.share; };
+    EXPECT_NEAR(panel->LocalPosition().y, lerp(intro.fromPos.y, intro.toPos.y), 0.5f) << at.frames;
+    EXPECT_NEAR(panel->LocalScale().x, lerp(intro.fromScale.x, intro.toScale.x), 0.01f)
+        << at.frames;
+    EXPECT_NEAR(sprite->Alpha(), lerp(intro.fromAlpha, intro.toAlpha), 0.01f) << at.frames;
+  }
 }
 
 TEST_F(CardViewsTest, LeavingToTheFieldFromTheFieldOnlyClosesThePopups) {

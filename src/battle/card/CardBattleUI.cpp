@@ -18,6 +18,7 @@
 #include "rules/text/TextFormat.h"
 #include "tables/groups/BattleTable.h"
 #include "tables/groups/UnitTable.h"
+#include "ui/EffectManager.h"
 #include "ui/Sound.h"
 #include "widgets/Tween.h"
 
@@ -32,7 +33,6 @@ using nDataTables::UnitGroupType;
 using Dic = std::map<UnitGroupType, engine::WeakHandle<CardBattleUnitIcon>>;
 
 constexpr const char* kSheet = "String_UI_CardBattle";
-constexpr float kRoundEffectSeconds = 1.5f;
 constexpr float kVolleyEffectSeconds = 1.0f;
 
 std::string Power(double value) { return GU::GetNumberString(value, 2, true); }
@@ -86,6 +86,19 @@ void CardBattleUI::Awake() {
   leftLongDistanceUnitGrid->GetObject().SetLocalPosition({-150, 0, 0});
   rightLongDistanceUnitGrid->GetObject().SetLocalPosition({150, 0, 0});
   roundDisplayEffect->GetObject().SetActive(false);
+  // Label tweens run on the battle's clock, so the speed setting shortens them too.
+  auto swell = [this](widgets::UILabel* label) {
+    auto* t = label->GetObject().AddComponent<widgets::TweenScale>();
+    t->from = engine::Vec3::One();
+    t->to = labelTweenScale;
+    t->duration = labelTweenTime;
+    t->ignoreTimeScale = false;
+    t->SetEnabled(false);
+    return t;
+  };
+  roundLabelTweenScale = swell(roundLabel.Get());
+  myKillPowerTweenScale = swell(myKillPowerLabel.Get());
+  enemyKillPowerTweenScale = swell(enemyKillPowerLabel.Get());
   GetObject().AddComponent<CardBattleObserver>()->screen = weak;
 }
 
@@ -241,13 +254,14 @@ void CardBattleUI::UpdateUI() {
       rules::LocalText(kSheet, 53, Power(curMyUnitPower), Power(totalMyUnitPower)));
   enemyTotalPowerLabel->SetText(
       rules::LocalText(kSheet, 53, Power(curEnemyUnitPower), Power(totalEnemyUnitPower)));
-  SetKillPower(myKillPowerLabel.Get(), totalEnemyUnitPower - curEnemyUnitPower,
-               curDisplayMyKillPower);
-  SetKillPower(enemyKillPowerLabel.Get(), totalMyUnitPower - curMyUnitPower,
-               curDisplayEnemyKillPower);
+  SetKillPower(myKillPowerLabel.Get(), myKillPowerTweenScale,
+               totalEnemyUnitPower - curEnemyUnitPower, curDisplayMyKillPower);
+  SetKillPower(enemyKillPowerLabel.Get(), enemyKillPowerTweenScale,
+               totalMyUnitPower - curMyUnitPower, curDisplayEnemyKillPower);
 }
 
-void CardBattleUI::SetKillPower(widgets::UILabel* label, double value, double& shown) {
+void CardBattleUI::SetKillPower(widgets::UILabel* label, widgets::TweenScale* tween, double value,
+                                double& shown) {
   std::string text = rules::LocalText(kSheet, 13, Power(value));
   if (value == 0) {
     label->SetText(text);
@@ -256,14 +270,20 @@ void CardBattleUI::SetKillPower(widgets::UILabel* label, double value, double& s
   }
   if (value == shown) return;
   shown = value;
-  labelTweens_.push_back(StartRoutine(LabelTween(this, label, std::move(text))));
+  labelTweens_.push_back(StartRoutine(LabelTween(label, tween, std::move(text))));
 }
 
-engine::Routine CardBattleUI::LabelTween(CardBattleUI* self, widgets::UILabel* label,
+// The label swells, takes its new text at full size, and shrinks back.
+engine::Routine CardBattleUI::LabelTween(widgets::UILabel* label, widgets::TweenScale* tween,
                                          std::string text) {
   auto weak = label->WeakAs<widgets::UILabel>();
-  co_await engine::WaitSeconds{self->labelTweenTime};
-  if (auto* l = weak.Get()) l->SetText(text);
+  tween->PlayForward();
+  tween->ResetToBeginning();
+  co_await engine::WaitSeconds{tween->delay + tween->duration};
+  if (auto* l = weak.Get()) {
+    l->SetText(text);
+    tween->PlayReverse();
+  }
 }
 
 void CardBattleUI::SetRoundUI(int round) {
@@ -275,13 +295,9 @@ void CardBattleUI::SetRoundUI(int round) {
     roundLabel->SetText(text);
     return;
   }
-  engine::Object& effect = roundDisplayEffect->GetObject();
-  effect.SetActive(true);
-  auto weak = effect.Weak();
-  engine::CallLater(*this, kRoundEffectSeconds, [weak] {
-    if (auto* o = weak.Get()) o->SetActive(false);
-  });
-  labelTweens_.push_back(StartRoutine(LabelTween(this, roundLabel.Get(), std::move(text))));
+  ui::EffectManager::instance()->Play(&roundDisplayEffect->GetObject(), roundDisplayTime, nullptr);
+  labelTweens_.push_back(
+      StartRoutine(LabelTween(roundLabel.Get(), roundLabelTweenScale, std::move(text))));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -533,6 +549,10 @@ void CardBattleUI::PlayReplay() {
   StopAllRoutines();
   engine::CancelDelayedCalls(*this);
   labelTweens_.clear();
+  for (auto* t : {roundLabelTweenScale, myKillPowerTweenScale, enemyKillPowerTweenScale}) {
+    t->SetEnabled(false);
+    t->GetObject().SetLocalScale(engine::Vec3::One());
+  }
   LeftTroopUnitDic.clear();
   RightTroopUnitDic.clear();
   const auto lines = battleLogTable->GetObject().Children();

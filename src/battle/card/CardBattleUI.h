@@ -28,6 +28,7 @@
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Layout.h"
+#include "widgets/Tween.h"
 
 namespace battle {
 
@@ -99,7 +100,13 @@ class CardBattleUI : public ui::PopupController {
   float defenseWeaponAttackDelay = 2;
   float moveOriginToCenterDelay = 1.5f;
   float moveCenterToOriginDelay = 1.5f;
-  float labelTweenTime = 0.2f;  // the scale tween of the kill-power and round labels
+  // The kill-power and round labels swell while their text changes, then shrink back.
+  float labelTweenTime = 0.2f;
+  engine::Vec3 labelTweenScale{1.3f, 1.3f, 1};
+  float roundDisplayTime = 1.5f;
+  widgets::TweenScale* roundLabelTweenScale = nullptr;
+  widgets::TweenScale* myKillPowerTweenScale = nullptr;
+  widgets::TweenScale* enemyKillPowerTweenScale = nullptr;
   // The incoming-attack alert slides in from above the screen's edge.
   engine::Vec3 alertHiddenPos{0, 420, 0}, alertShownPos{0, 300, 0};
   float alertSlideTime = 0.3f;
@@ -156,7 +163,8 @@ class CardBattleUI : public ui::PopupController {
       bool isLeft);
   void UpdateUnitCntPower();
   void UpdateUI();
-  void SetKillPower(widgets::UILabel* label, double value, double& shown);
+  void SetKillPower(widgets::UILabel* label, widgets::TweenScale* tween, double value,
+                    double& shown);
   void SetRoundUI(int round);
   void InitTimeScale();
   void ApplyTimeScale(float speed, bool save);
@@ -168,7 +176,8 @@ class CardBattleUI : public ui::PopupController {
   float ResetAllPositions();
   static engine::Routine PlaySteps(CardBattleUI* self);
   static engine::Routine PlayStep(CardBattleUI* self, size_t index);
-  static engine::Routine LabelTween(CardBattleUI* self, widgets::UILabel* label, std::string text);
+  static engine::Routine LabelTween(widgets::UILabel* label, widgets::TweenScale* tween,
+                                    std::string text);
 
   size_t curStep_ = 0;
   engine::RoutineHandle player_;

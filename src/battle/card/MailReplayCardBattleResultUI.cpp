@@ -109,15 +109,7 @@ void MailReplayCardBattleResultUI::Start() {
   PopupController::Start();
   winEffObj->GetObject().SetActive(isWin);
   defeatEffObj->GetObject().SetActive(!isWin);
-  engine::Object& target = *tweenTargetObj;
-  target.SetLocalPosition(introFromPos);
-  target.SetLocalScale(introFromScale);
-  widgets::TweenPosition::Begin(target, introTime, introToPos);
-  widgets::TweenScale::Begin(target, introTime, introToScale);
-  if (auto* sprite = target.GetComponent<widgets::UISprite>()) {
-    sprite->SetAlpha(introFromAlpha);
-    widgets::TweenAlpha::Begin(target, introTime, introToAlpha);
-  }
+  intro.Play(*tweenTargetObj);
   GU::PlayCardBattleSE(isWin ? "battle_result_win" : "battle_card_defeat");
 }
 

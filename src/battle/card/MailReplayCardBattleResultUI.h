@@ -12,6 +12,7 @@
 
 #include <functional>
 
+#include "battle/card/ResultPanelIntro.h"
 #include "protocol/MailBodies.h"
 #include "rules/battle/ShortBattleInfo.h"
 #include "ui/UIManager.h"
@@ -30,11 +31,7 @@ class MailReplayCardBattleResultUI : public ui::PopupController {
       fillDetail;
 
   widgets::Part<engine::Object> tweenTargetObj{this, "Panel"};
-  // The panel's intro: rising into place while it grows and fades in.
-  engine::Vec3 introFromPos{0, -80, 0}, introToPos{0, 0, 0};
-  engine::Vec3 introFromScale{0.8f, 0.8f, 1}, introToScale{1, 1, 1};
-  float introFromAlpha = 0, introToAlpha = 1;
-  float introTime = 0.3f;
+  ResultPanelIntro intro;
   widgets::Part<widgets::UILabel> winEffObj{this, "Panel/Win"};
   widgets::Part<widgets::UILabel> defeatEffObj{this, "Panel/Defeat"};
   widgets::Part<widgets::UILabel> myLeaderNickLabel{this, "Panel/My/Nick"};

@@ -1,14 +1,23 @@
 #include "battle/dungeon/StoryDungeonAnimator.h"
 
 #include "base/Enum.h"
+#include "base/Format.h"
+#include "engine/Engine.h"
 #include "tables/groups/StoryDungeonTable.h"
 #include "tables/groups/UnitTable.h"
+#include "ui/Sound.h"
+#include "widgets/Tween.h"
+#include "widgets/ViewTemplate.h"
 
 namespace battle {
 
 namespace {
 
 constexpr const char* kCameraNames[] = {"Monster", "MonsterBehit", "Treasure", "Walk"};
+// Where each state's camera stands when the scene's art does not place it.
+constexpr engine::Vec3 kCameraPlaces[] = {
+    {0, 120, -300}, {0, 110, -280}, {-200, 80, -200}, {0, 200, -500}};
+constexpr const char* kMonsterModel = "FieldObject/Unit/PVE_Monster/{0}";
 
 const char* AnimName(DungeonUnitAnimation a) {
   switch (a) {
@@ -43,23 +52,75 @@ std::string PrefabOf(nDataTables::UnitType type) {
 
 }  // namespace
 
+// ---- Camera rig ------------------------------------------------------------------------------
+
+engine::Object* StoryDungeonCameraBrain::Live() const {
+  if (!cameras) return nullptr;
+  for (const auto& weak : *cameras)
+    if (auto* cam = weak.Get(); cam && cam->ActiveInHierarchy()) return cam;
+  return nullptr;
+}
+
+bool StoryDungeonCameraBrain::IsBlending() const {
+  const auto* t = GetObject().GetComponent<widgets::TweenPosition>();
+  return t && t->IsPlaying();
+}
+
+float StoryDungeonCameraBrain::ActiveBlendDuration() const {
+  const auto* t = GetObject().GetComponent<widgets::TweenPosition>();
+  return t && t->IsPlaying() ? t->duration : 0.f;
+}
+
+void StoryDungeonCameraBrain::Follow() {
+  engine::Object* live = Live();
+  engine::Object* before = live_.Get();
+  if (live == before) return;
+  live_ = live ? live->Weak() : engine::WeakHandle<engine::Object>{};
+  // With no camera live the view rests where it stands.
+  if (!live) return;
+  const engine::Vec3 to = live->Position();
+  if (!before) {
+    if (auto* t = GetObject().GetComponent<widgets::TweenPosition>()) t->SetEnabled(false);
+    GetObject().SetPosition(to);
+    return;
+  }
+  auto* t = widgets::TweenPosition::Begin(GetObject(), blendTime, to, /*worldSpace=*/true);
+  t->ignoreTimeScale = false;
+}
+
+// ---- Scene -----------------------------------------------------------------------------------
+
 void StoryDungeonAnimator::Awake() {
   View::Awake();
   vCamList.clear();
-  for (const char* name : kCameraNames) {
-    engine::Object* cam = cameraRoot->Find(name);
-    if (!cam) cam = cameraRoot->CreateChild(name);
+  for (size_t i = 0; i < std::size(kCameraNames); ++i) {
+    engine::Object* cam = cameraRoot->Find(kCameraNames[i]);
+    if (!cam) {
+      cam = cameraRoot->CreateChild(kCameraNames[i]);
+      cam->SetLocalPosition(kCameraPlaces[i]);
+    }
+    if (!cam->GetComponent<VirtualCamera>()) cam->AddComponent<VirtualCamera>();
     cam->SetActive(false);
     vCamList.push_back(cam->Weak());
   }
+  cameraBrain->cameras = &vCamList;
   myUnitAnim->SetText("Idle");
 }
 
-void StoryDungeonAnimator::SetInfo(const std::string& sceneName) {
-  engine::Object* scene = sceneParent->CreateChild(sceneName);
-  engine::Object* cam = scene->CreateChild("VirtualCamera");
-  cam->SetActive(true);
-  vCamList.push_back(cam->Weak());
+void StoryDungeonAnimator::SetInfo(const std::string& sceneTemplatePath) {
+  engine::Object* scene =
+      widgets::ViewTemplates::Instantiate(GetEngine(), sceneTemplatePath, sceneParent.Get());
+  if (!scene) return;  // no art: the scene stays empty and the steps still run
+  if (auto* cam = scene->GetComponentInChildren<VirtualCamera>(true)) {
+    cam->GetObject().SetActive(true);
+    vCamList.push_back(cam->GetObject().Weak());
+  }
+  if (auto* anim = scene->GetComponent<engine::Animation>())
+    cameraWorkAnimator = anim->WeakAs<engine::Animation>();
+}
+
+void StoryDungeonAnimator::SetBGCameraAnimation(bool isPlay) {
+  if (auto* anim = cameraWorkAnimator.Get()) anim->SetEnabled(isPlay);
 }
 
 void StoryDungeonAnimator::SetMyUnitAnimation(DungeonUnitAnimation type) {
@@ -97,6 +158,7 @@ void StoryDungeonAnimator::SetMonsterAnimationOnce(DungeonUnitAnimation type,
 void StoryDungeonAnimator::SwitchAll(int live) {
   for (size_t i = 0; i < vCamList.size(); ++i)
     if (auto* cam = vCamList[i].Get()) cam->SetActive(static_cast<int>(i) == live);
+  cameraBrain->Follow();
 }
 
 int StoryDungeonAnimator::LiveCamera() const {
@@ -113,7 +175,9 @@ void StoryDungeonAnimator::SetCameraState(CameraState state, bool idleAfterBlend
 
 engine::Routine StoryDungeonAnimator::IdleSwitch(StoryDungeonAnimator* self) {
   co_await engine::NextFrame{};
-  // The rig here has no blend to wait for: the view rests where it is.
+  // The brain has taken the switch up by now; the view rests where the blend ends.
+  if (self->cameraBrain->IsBlending())
+    co_await engine::WaitSeconds{self->cameraBrain->ActiveBlendDuration()};
   self->SwitchAll(-1);
 }
 
@@ -142,8 +206,18 @@ void StoryDungeonAnimator::SetMonsterObj(const std::vector<nDataTables::UnitType
                                          bool isBoss) {
   ClearAnchors();
   InitMonsetHPSlider();
-  auto place = [](engine::Object& under, nDataTables::UnitType kind) {
-    engine::Object* m = under.CreateChild(PrefabOf(kind));
+  auto place = [this](engine::Object& under, nDataTables::UnitType kind) {
+    const std::string name = PrefabOf(kind);
+    engine::Object* m =
+        widgets::ViewTemplates::Instantiate(GetEngine(), base::Format(kMonsterModel, name), &under);
+    if (m) {
+      m->SetName(name);
+    } else {
+      m = under.CreateChild(name);  // the model's art is missing: a bare stand-in
+    }
+    // Placed monsters are heard.
+    if (auto* sound = m->GetComponentInChildren<ui::UnitSoundController>(true))
+      sound->useUnitSound = true;
     AnimLabel(*m)->SetText("Idle");
     return m;
   };

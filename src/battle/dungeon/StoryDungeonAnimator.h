@@ -6,21 +6,49 @@
 //   animator->SetCameraState(CameraState::Monster);
 //   animator->SetMonsterEffect(1, 12);                            // "12" over monster 1
 //
-// Headless: a unit or monster is an object whose "Anim" label names the animation it plays; the
-// camera rig is the set of camera objects, one active at a time, with no blend of its own (the
-// idle switch waits one frame). Main thread only.
+// Headless: a unit or monster is an object whose "Anim" label names the animation it plays.
+// The camera rig: each CameraState has a virtual camera (an object with a VirtualCamera, on
+// while it is live); the brain follows the live one, blending from where it stands over its
+// blend time when the live camera changes, and cutting when none was live the frame before.
+// Main thread only.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "engine/Animation.h"
 #include "engine/Routine.h"
+#include "engine/WeakHandle.h"
 #include "tables/enums/UnitEnums.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/View.h"
 
 namespace battle {
+
+// A place the view can stand; live while its object is active.
+class VirtualCamera : public engine::Clonable<VirtualCamera> {};
+
+// Follows the live virtual camera of its animator; a change of camera is a position tween on
+// the engine clock.
+class StoryDungeonCameraBrain : public engine::Clonable<StoryDungeonCameraBrain> {
+ public:
+  float blendTime = 1;
+  std::vector<engine::WeakHandle<engine::Object>>* cameras = nullptr;
+
+  bool IsBlending() const;
+  float ActiveBlendDuration() const;
+  // Takes up a change of the live camera now (the animator's switches call it, so whatever
+  // waits for the blend sees it at once); otherwise each frame's late pass does.
+  void Follow();
+
+ protected:
+  void LateUpdate() override { Follow(); }
+
+ private:
+  engine::Object* Live() const;
+  engine::WeakHandle<engine::Object> live_;
+};
 
 enum class CameraState { Monster = 0, MonsterBehit = 1, Treasure = 2, Walk = 3 };
 enum class DungeonUnitAnimation { Idle, Walk, Attack, Die, Win };
@@ -38,18 +66,20 @@ class StoryDungeonAnimator : public widgets::View {
   widgets::Part<engine::Object> duoAnchor2{this, "Monsters/Duo2/Anchor"};
   widgets::Part<engine::Object> bossAnchorRoot{this, "Monsters/Boss"};
   widgets::Part<engine::Object> cameraRoot{this, "Cameras"};
+  widgets::Part<StoryDungeonCameraBrain> cameraBrain{this, "Cameras/Brain"};
   widgets::Part<widgets::UILabel> myUnitAnim{this, "MyUnits/Anim"};
 
   std::vector<engine::WeakHandle<engine::Object>> vCamList;
   std::vector<engine::WeakHandle<widgets::UISlider>> monsterHPSliderList;
   std::vector<engine::WeakHandle<engine::Object>> curMonsterEffectTargetList;
   int HitEffIndex = 0;
-  bool cameraWorkPlaying = false;
+  engine::WeakHandle<engine::Animation> cameraWorkAnimator;
   std::vector<std::string> hitEffList1{"HitNumber1", "HitNumber2"};
   std::string takeDamageEffect = "TakeDamage", takeMissEffect = "TakeMiss";
 
-  void SetInfo(const std::string& sceneName);
-  void SetBGCameraAnimation(bool isPlay) { cameraWorkPlaying = isPlay; }
+  // The stage's background scene, a copy of its template placed under the scene parent.
+  void SetInfo(const std::string& sceneTemplatePath);
+  void SetBGCameraAnimation(bool isPlay);
   void SetMyUnitAnimation(DungeonUnitAnimation type);
   void SetMonsterAnimation(DungeonUnitAnimation type);
   void SetOneMonsterAnimation(DungeonUnitAnimation type, int monsterIDX);

@@ -180,12 +180,26 @@ engine::Routine StoryDungeonBossAppearUI::PauseAfter(StoryDungeonBossAppearUI* s
   if (self->pauseCB) self->pauseCB();
 }
 
+void StoryDungeonBossAppearUI::Awake() {
+  PopupController::Awake();
+  // Without its art the banner still plays one system of its own.
+  if (!GetObject().GetComponentInChildren<engine::ParticleSystem>(true))
+    particles->AddComponent<engine::ParticleSystem>()->particles = {"boss_appear"};
+}
+
 void StoryDungeonBossAppearUI::Pause() {
+  particleSystems.clear();
+  for (auto* ps : GetObject().GetComponentsInChildren<engine::ParticleSystem>(true)) {
+    ps->SetEnabled(false);
+    particleSystems.push_back(ps->WeakAs<engine::ParticleSystem>());
+  }
   paused = true;
   state->SetText("Pause");
 }
 
 void StoryDungeonBossAppearUI::Play() {
+  for (auto& weak : particleSystems)
+    if (auto* ps = weak.Get()) ps->SetEnabled(true);
   if (!paused) return;  // nothing was collected before a pause
   paused = false;
   state->SetText("Play");
@@ -252,9 +266,12 @@ void StoryDungeonCardBattleResultUI::Start() {
   if (winObj->SpriteName().empty()) winObj->SetSpriteName("storymode_result_win");
   if (defeatObj->SpriteName().empty()) defeatObj->SetSpriteName("storymode_result_defeat");
   winObj->GetObject().SetActive(isWin);
+  winEffObj->SetActive(isWin);
   defeatObj->GetObject().SetActive(!isWin);
+  defeatEffObj->SetActive(!isWin);
   withReplayButtonsObj->SetActive(canReplay);
   withOutReplayButtonsObj->SetActive(!canReplay);
+  intro.Play(*tweenTargetObj);
   SetRewardList();
   if (ui::Sound::HasInstance())
     ui::Sound::instance()->PlaySE(isWin ? "battle_result_win" : "battle_card_defeat");

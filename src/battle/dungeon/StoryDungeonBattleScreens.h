@@ -17,8 +17,11 @@
 #include <functional>
 #include <vector>
 
+#include "battle/card/ResultPanelIntro.h"
 #include "battle/dungeon/StoryDungeonDataGroup.h"
+#include "engine/Renderer.h"
 #include "engine/Routine.h"
+#include "engine/WeakHandle.h"
 #include "protocol/CoreRecords.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
@@ -68,12 +71,17 @@ class StoryDungeonBossAppearUI : public ui::PopupController {
   widgets::Part<widgets::UILabel> state{this, "Particles/State"};
 
   std::function<void()> pauseCB;
+  // Collected by the last pause; a paused system stands still where it was.
+  std::vector<engine::WeakHandle<engine::ParticleSystem>> particleSystems;
   bool paused = false;
 
   void PlayAndPause(float pauseTime, std::function<void()> cb);
   void RePlayAndClosePopup();
   void Play();
   void Pause();
+
+ protected:
+  void Awake() override;
 
  private:
   static engine::Routine PauseAfter(StoryDungeonBossAppearUI* self, float seconds);
@@ -82,6 +90,10 @@ class StoryDungeonBossAppearUI : public ui::PopupController {
 
 class StoryDungeonCardBattleResultUI : public ui::PopupController {
  public:
+  widgets::Part<engine::Object> tweenTargetObj{this, "Panel"};
+  ResultPanelIntro intro;
+  widgets::Part<engine::Object> winEffObj{this, "Panel/WinEff"};
+  widgets::Part<engine::Object> defeatEffObj{this, "Panel/DefeatEff"};
   widgets::Part<widgets::UILabel> dungeonNameLabel{this, "Panel/Name"};
   widgets::Part<widgets::UITable> table{this, "Panel/Rewards"};
   widgets::Part<engine::Object> emptyRewardObj{this, "Panel/Empty"};

@@ -14,8 +14,8 @@
 #include "core/GameData.h"
 #include "core/GameNotification.h"
 #include "core/services/HubRules.h"
-#include "core/services/UI.h"
 #include "core/services/Services.h"
+#include "core/services/UI.h"
 #include "engine/Log.h"
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
@@ -111,7 +111,7 @@ void StoryDungeonExploreUI::SetData(
     }
   totalExploreStep = storyDungeonData.DungeonExploreCount;
   if (const auto* display = ChapterDisplayOf(storyDungeonData.StoryDungeonChapterType)) {
-    dungeonAnimator->SetInfo(display->StoryDungeonProgressionBackGround);
+    dungeonAnimator->SetInfo("UI/StoryMode/story/" + display->StoryDungeonProgressionBackGround);
     if (!display->Bgm.empty()) PlayBGM(display->Bgm, "wav");
   }
 }

@@ -1,6 +1,9 @@
 #include "battle/dungeon/StoryDungeonPopups.h"
 
+#include <nlohmann/json.hpp>
 #include "battle/card/CardBattleUI.h"
+
+#include "battle/dungeon/StoryDungeonAnimator.h"
 #include "battle/dungeon/StoryDungeonBattleScreens.h"
 #include "battle/dungeon/StoryDungeonExploreUI.h"
 #include "battle/dungeon/StoryDungeonRunPopups.h"
@@ -8,6 +11,7 @@
 #include "battle/dungeon/StoryDungeonStageUI.h"
 #include "routine/HubAccess.h"
 #include "routine/dungeon/HubStoryDungeon.h"
+#include "widgets/ViewTemplate.h"
 
 namespace battle {
 
@@ -29,6 +33,16 @@ void RegisterStoryDungeonPopups() {
       PopupType::StoryDungeonChapterClearReward);
   M::RegisterPopupController<StoryDungeonCardBattleResultUI>(
       PopupType::StoryDungeonCardBattleResult);
+  // The scene's camera rig, which its background templates carry.
+  widgets::ViewTemplates::RegisterComponentType<VirtualCamera>("VirtualCamera");
+  widgets::ViewTemplates::RegisterComponentType(
+      "StoryDungeonCameraBrain", typeid(StoryDungeonCameraBrain),
+      [](engine::Object& o, const nlohmann::json& j,
+         widgets::TemplateContext&) -> engine::Component* {
+        auto* brain = o.AddComponent<StoryDungeonCameraBrain>();
+        brain->blendTime = widgets::TemplateValues::Float(j, "blendTime", brain->blendTime);
+        return brain;
+      });
 }
 
 void InstallStoryDungeonHooks() {

@@ -1,0 +1,201 @@
+// The dungeon's motion: the background and monster models built from their templates, the unit
+// sound of placed monsters, the camera rig's blends on the engine clock, the boss banner's pause
+// and the battle result's intro.
+#include <gtest/gtest.h>
+
+#include "StoryDungeonFixture.h"
+#include "battle/dungeon/StoryDungeonAnimator.h"
+#include "battle/dungeon/StoryDungeonBattleScreens.h"
+#include "engine/Renderer.h"
+#include "town/MyTownUI.h"
+#include "widgets/ViewTemplate.h"
+
+namespace dungeontest {
+namespace {
+
+using battle::CameraState;
+using battle::StoryDungeonAnimator;
+using nDataTables::UnitType;
+
+// World positions go through the UI root's scale and back.
+constexpr float kNear = 1e-4f;
+constexpr const char* kScene1 = "UI/StoryMode/story/StoryDungeon_Scene_1";
+
+class StoryDungeonSceneTest : public StoryDungeonTest {
+ protected:
+  void SetUp() override {
+    StoryDungeonTest::SetUp();
+    // The dungeon opens from the town, whose view has registered the engine's kinds by then.
+    town::RegisterTownTemplateKinds();
+    widgets::ViewTemplates::UseResources(shipped_->resources());
+    scene_ = root_->CreateChild("Scene");
+    animator_ = scene_->AddComponent<StoryDungeonAnimator>();
+  }
+  void TearDown() override {
+    widgets::ViewTemplates::SetLoader(nullptr);
+    StoryDungeonTest::TearDown();
+  }
+  engine::Object& Camera(CameraState s) { return *animator_->vCamList[static_cast<int>(s)].Get(); }
+  engine::Vec3 View() { return animator_->cameraBrain->GetObject().Position(); }
+
+  engine::Object* scene_ = nullptr;
+  StoryDungeonAnimator* animator_ = nullptr;
+};
+
+TEST_F(StoryDungeonSceneTest, TheBackgroundComesFromItsTemplateWithItsCameraLiveAndItsCameraWork) {
+  animator_->SetInfo(kScene1);
+  ASSERT_EQ(animator_->vCamList.size(), 5u);
+  engine::Object& own = *animator_->vCamList[4].Get();
+  EXPECT_EQ(own.Name(), "SceneCamera");
+  EXPECT_TRUE(own.ActiveSelf());
+  Frames(1);
+  // Nothing was live before: the view cuts to the scene's camera.
+  EXPECT_NEAR(View().z, own.Position().z, kNear);
+  auto* work = animator_->cameraWorkAnimator.Get();
+  ASSERT_NE(work, nullptr);
+  animator_->SetBGCameraAnimation(true);
+  EXPECT_TRUE(work->IsPlaying("CameraWork"));
+  animator_->SetBGCameraAnimation(false);
+  EXPECT_FALSE(work->IsPlaying());
+}
+
+TEST_F(StoryDungeonSceneTest, AMissingBackgroundLeavesTheSceneEmpty) {
+  animator_->SetInfo("UI/StoryMode/story/NoSuchScene");
+  EXPECT_EQ(animator_->vCamList.size(), 4u);
+  EXPECT_TRUE(animator_->sceneParent->Children().empty());
+  animator_->SetBGCameraAnimation(true);  // nothing to play, nothing breaks
+  animator_->SetCameraState(CameraState::Walk, true);
+  Frames(2);
+  EXPECT_EQ(animator_->LiveCamera(), -1);
+}
+
+TEST_F(StoryDungeonSceneTest, ACameraChangeBlendsOnTheEngineClockAndTheIdleSwitchWaitsForItsEnd) {
+  animator_->SetInfo(kScene1);
+  Frames(1);
+  const engine::Vec3 from = View();
+  const engine::Vec3 to = Camera(CameraState::Monster).Position();
+  const float blend = animator_->cameraBrain->blendTime;
+  ASSERT_GT(blend, 0.5f);
+  animator_->SetCameraState(CameraState::Monster, true);
+  EXPECT_EQ(animator_->LiveCamera(), static_cast<int>(CameraState::Monster));
+  EXPECT_FALSE(animator_->vCamList[4].Get()->ActiveSelf());  // the scene's own camera goes off
+  Frames(1, 0.05);                                           // the blend's first frame
+  EXPECT_TRUE(animator_->cameraBrain->IsBlending());
+  EXPECT_FLOAT_EQ(animator_->cameraBrain->ActiveBlendDuration(), blend);
+  // Share of the way at each time since the blend began (its first frame does not move it).
+  struct At {
+    double seconds;
+    float share;
+  };
+  double t = 0.05;
+  for (const At& at :
+       {At{0.25f * blend, 0.25f}, At{0.5f * blend, 0.5f}, At{0.75f * blend, 0.75f}}) {
+    while (t < at.seconds + 0.05 - 1e-6) {
+      Frames(1, 0.05);
+      t += 0.05;
+    }
+    const float share = (View().z - from.z) / (to.z - from.z);
+    EXPECT_NEAR(share, at.share, 0.06f) << at.seconds;
+    EXPECT_EQ(animator_->LiveCamera(), static_cast<int>(CameraState::Monster)) << at.seconds;
+  }
+  Frames(static_cast<int>(0.25f * blend / 0.05f) + 2, 0.05);
+  EXPECT_NEAR(View().z, to.z, kNear);
+  EXPECT_NEAR(View().y, to.y, kNear);
+  // The view rests where the blend ended: every camera goes off, the view stays.
+  EXPECT_EQ(animator_->LiveCamera(), -1);
+  Frames(3);
+  EXPECT_NEAR(View().z, to.z, kNear);
+
+  // With nothing live there is no blend: the next idle switch turns the cameras off a frame later.
+  animator_->SetCameraState(CameraState::Walk, true);
+  EXPECT_NEAR(View().z, Camera(CameraState::Walk).Position().z, kNear);
+  EXPECT_EQ(animator_->LiveCamera(), static_cast<int>(CameraState::Walk));
+  Frames(1);
+  EXPECT_EQ(animator_->LiveCamera(), -1);
+}
+
+TEST_F(StoryDungeonSceneTest, TheBlendFollowsTheGameSpeedAndAnInstantSwitchCuts) {
+  animator_->SetInfo(kScene1);
+  Frames(1);
+  engine_->SetTimeScale(2);
+  animator_->SetCameraState(CameraState::Monster, true);
+  Frames(1, 0.05);
+  const float blend = animator_->cameraBrain->blendTime;
+  Frames(static_cast<int>(blend / 2 / 0.05f) + 2, 0.05);
+  EXPECT_NEAR(View().z, Camera(CameraState::Monster).Position().z, kNear);
+  EXPECT_EQ(animator_->LiveCamera(), -1);
+  engine_->SetTimeScale(1);
+
+  animator_->SetCameraState(CameraState::Monster);
+  Frames(1);
+  animator_->SetCameraStateInstantiate(CameraState::MonsterBehit);
+  EXPECT_EQ(animator_->LiveCamera(), -1);
+  Frames(2);
+  EXPECT_EQ(animator_->LiveCamera(), static_cast<int>(CameraState::MonsterBehit));
+  EXPECT_FALSE(animator_->cameraBrain->IsBlending());
+  EXPECT_NEAR(View().z, Camera(CameraState::MonsterBehit).Position().z, kNear);
+}
+
+TEST_F(StoryDungeonSceneTest, MonstersAreBuiltFromTheirModelsAndHeard) {
+  auto heard = [](engine::Object* m) {
+    auto* s = m ? m->GetComponent<ui::UnitSoundController>() : nullptr;
+    return s && s->useUnitSound;
+  };
+  animator_->SetMonsterObj({UnitType::UT_Swordman2}, /*isBoss=*/false);
+  EXPECT_TRUE(heard(animator_->soloAnchor->Find("PVE_Orc")));
+  EXPECT_EQ(animator_->monsterHPSliderList.size(), 1u);
+
+  // A boss's units stand by their unit group, with no bars.
+  animator_->SetMonsterObj({UnitType::UT_Swordman, UnitType::UT_Archer}, /*isBoss=*/true);
+  Frames(1);
+  EXPECT_EQ(animator_->soloAnchor->Children().size(), 0u);
+  EXPECT_TRUE(heard(widgets::FindByPath(*animator_->bossAnchorRoot, "UGT_Swordman/PVE_Goblin")));
+  EXPECT_TRUE(
+      heard(widgets::FindByPath(*animator_->bossAnchorRoot, "UGT_Archer/PVE_GoblinArcher")));
+  EXPECT_TRUE(animator_->monsterHPSliderList.empty());
+}
+
+TEST_F(StoryDungeonSceneTest, TheBossBannerStandsStillWhilePausedAndPlaysOnBeforeItCloses) {
+  auto* banner =
+      ui_->MakePopup<battle::StoryDungeonBossAppearUI>(ui::PopupType::StoryDungeonBossAppear);
+  ASSERT_NE(banner, nullptr);
+  Frames(1);
+  int paused = 0;
+  banner->PlayAndPause(0.6f, [&] { ++paused; });
+  Frames(15);
+  EXPECT_EQ(paused, 0);
+  Frames(5);
+  EXPECT_EQ(paused, 1);
+  ASSERT_FALSE(banner->particleSystems.empty());
+  for (auto& ps : banner->particleSystems) EXPECT_FALSE(ps.Get()->Enabled());
+  banner->RePlayAndClosePopup();
+  for (auto& ps : banner->particleSystems) EXPECT_TRUE(ps.Get()->Enabled());
+  Frames(59);
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::StoryDungeonBossAppear));
+  Frames(3);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::StoryDungeonBossAppear));
+}
+
+TEST_F(StoryDungeonSceneTest, TheBattleResultsPanelPlaysItsIntroAndShowsTheDefeatEffect) {
+  battle::StoryDungeonCardBattleResultUI::Open(/*win=*/false, /*canReplay=*/false, false);
+  Frames(1);
+  auto* result = ui_->GetPopupObj<battle::StoryDungeonCardBattleResultUI>(
+      ui::PopupType::StoryDungeonCardBattleResult);
+  ASSERT_NE(result, nullptr);
+  const std::string panel = "StoryDungeonCardBattleResultPopup(Clone)/Panel/";
+  EXPECT_TRUE(Shown(panel + "DefeatEff"));
+  EXPECT_FALSE(Shown(panel + "WinEff"));
+  engine::Object& target = *result->tweenTargetObj;
+  const auto& intro = result->intro;
+  Frames(3, intro.time / 6);
+  EXPECT_GT(target.LocalPosition().y, intro.fromPos.y);
+  EXPECT_LT(target.LocalPosition().y, intro.toPos.y);
+  EXPECT_GT(target.LocalScale().x, intro.fromScale.x);
+  EXPECT_LT(target.LocalScale().x, intro.toScale.x);
+  Frames(5, intro.time / 6);
+  EXPECT_FLOAT_EQ(target.LocalPosition().y, intro.toPos.y);
+  EXPECT_FLOAT_EQ(target.LocalScale().x, intro.toScale.x);
+}
+
+}  // namespace
+}  // namespace dungeontest
