@@ -65,7 +65,7 @@ TEST_F(BuildingMoveTest, PicksShowMarkersAndTheSamePairSwappedTwiceSendsNothing)
   BuildingMovePopup* popup = Open();
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(core::GameData::MyTownInfo->townBuildingMoving);
-  ASSERT_EQ(popup->ObjDatas.size(), 5u);  // the outfield points 11 to 15
+  ASSERT_EQ(popup->ObjDatas.size(), 6u);  // the outfield points 11 to 15 and 38
   // Nothing picked: markers only where buildings stand.
   EXPECT_EQ(MarkerSprite(11), "MovePoint_green");
   EXPECT_EQ(MarkerSprite(13), "none");
