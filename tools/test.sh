@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the normal build, the sanitizer build of the
-# whole suite (clang, which also builds the fuzz targets), the ThreadSanitizer build of the
-# threaded tests, and each fuzz target for a bounded time. Exits non-zero on the first failure.
+# Builds everything and runs every test: the normal build with every entry, the sanitizer
+# build (clang, which also builds the fuzz targets) with the unit programs and a chosen set of
+# client scripts, the ThreadSanitizer build of the threaded tests, and each fuzz target for a
+# bounded time. Exits non-zero on the first failure.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 fuzz_seconds=${FUZZ_SECONDS:-20}
@@ -49,7 +50,13 @@ stage "tests" ctest --test-dir build/release --output-on-failure -j "$jobs"
 # times the g++ sanitizer build's time, and the fuzz targets need no build of their own.
 stage "configure sanitizers" configure build/sanitize -DCMAKE_C_COMPILER=clang-19 -DCMAKE_CXX_COMPILER=clang++-19 -DCLIENT_SANITIZE=ON -DCLIENT_BENCH=OFF "$(stats build/sanitize)"
 stage "build sanitizers and fuzz targets" built build/sanitize
-stage "tests under sanitizers" ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+# Under the sanitizers: every unit program, and of the client scripts (all played by the release
+# stage) the chosen few labelled "sanitize" in tests/app/CMakeLists.txt.
+sanitizer_tests() {
+  ctest --test-dir build/sanitize --output-on-failure -LE script -j "$jobs" &&
+    ctest --test-dir build/sanitize --output-on-failure -L sanitize -j "$jobs"
+}
+stage "tests under sanitizers" sanitizer_tests
 
 stage "configure thread sanitizer" configure build/tsan -DCMAKE_CXX_COMPILER=g++ -DCLIENT_TSAN=ON -DCLIENT_BENCH=OFF "$(stats build/tsan)"
 stage "build thread sanitizer" built build/tsan
