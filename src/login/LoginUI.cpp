@@ -22,6 +22,7 @@
 #include "core/services/NetworkPopups.h"
 #include "core/services/NotificationHub.h"
 #include "core/services/Services.h"
+#include "core/services/WorldViews.h"
 #include "engine/DeviceStore.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -646,7 +647,6 @@ void LoginUI::StartBackgroundRoutine() {
     hub->StartFlowergiftTimer();         // and the flower gift season's schedule
     hub->StartBankDepositTimer();        // and the bank record
     hub->StartTimeQuestResetTimer();     // and the time quests
-    hub->CheckForceMovedTown();
   }
   SetActive(LoginFlowObj, false);
   ChangeGameState();
@@ -664,9 +664,21 @@ void LoginUI::ChangeGameState() {
   // The forced tutorial starts where its first group's background is.
   auto* tutorial = core::services::Get<core::services::HubTutorial>();
   const bool field = tutorial && tutorial->IsForcedTutoState() && tutorial->StartsInField();
-  ChangeState(field ? core::services::NetStateChange::Field
-                    : core::services::NetStateChange::MyTown);
-  if (!field) rules::GameUtils::SetNotifyPopupWithStartEventTime();
+  if (field) {
+    ChangeState(core::services::NetStateChange::Field);
+    return;
+  }
+  // The forced-move notice waits for the town: the state change closes every popup.
+  auto entered = [] {
+    if (auto* hub = routine::GameRoutine::instance()) hub->CheckForceMovedTown();
+  };
+  if (auto* views = core::services::Get<core::services::WorldViews>()) {
+    views->ChangeGameState(core::services::NetGameState::MyTown, entered);
+  } else {
+    ChangeState(core::services::NetStateChange::MyTown);
+    entered();
+  }
+  rules::GameUtils::SetNotifyPopupWithStartEventTime();
 }
 
 void LoginUI::OnNotifyNetworkErrorPopup() {

@@ -64,6 +64,17 @@ void LocalPlatformSdk::Login(SdkLoginType type) {
     return;
   }
   if (type == SdkLoginType::None) type = SdkLoginType::Guest;
+  if (type == SdkLoginType::Facebook) {
+    // This device has no Facebook: its sign-in fails as a missing provider would, and nobody
+    // stays signed in.
+    loggedIn_ = false;
+    token_.clear();
+    engine::log::Info("local platform SDK refuses the sign-in: no Facebook on this device");
+    Deliver([](PlatformSdkListener& l) {
+      l.onLoginFailure({static_cast<int32_t>(SdkErrorCode::UnknownError), "no Facebook"});
+    });
+    return;
+  }
   SdkUserInfo user = User();
   loggedIn_ = true;
   store_.SetInt(kLastLoginTypeKey, static_cast<int32_t>(type));

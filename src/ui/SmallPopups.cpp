@@ -4,6 +4,7 @@
 #include "core/services/Localization.h"
 #include "core/services/Services.h"
 #include "engine/Engine.h"
+#include "engine/Screen.h"
 #include "ui/LordWallet.h"
 #include "ui/UIText.h"
 #include "ui/UseGoldCoinUI.h"
@@ -136,6 +137,16 @@ void FPSDisplay::Update() { deltaTime += (GetEngine().UnscaledDeltaTime() - delt
 std::string FPSDisplay::Text() const {
   if (deltaTime <= 0) return "0.0 ms (0 fps)";
   return base::Format("{0:0.0} ms ({1:0.} fps)", deltaTime * 1000.0, 1.0 / deltaTime);
+}
+
+widgets::GuiText FPSDisplay::OnGUI(const engine::Screen& screen) const {
+  widgets::GuiText t;
+  t.width = screen.Width();
+  t.height = screen.Height() * 2 / 100;
+  t.fontSize = static_cast<int>(screen.Height() * 0.02f);
+  t.r = 1, t.g = 1, t.b = 0, t.a = 1;
+  t.text = Text();
+  return t;
 }
 
 }  // namespace ui

@@ -15,6 +15,7 @@
 #include "tables/enums/WorldEnums.h"
 #include "ui/UIManager.h"
 #include "widgets/Layout.h"
+#include "widgets/ScreenDump.h"
 #include "widgets/Sprite.h"
 
 namespace packet_client2continent {
@@ -82,10 +83,12 @@ class ForceMovedTownUI : public PopupController {
 };
 
 // The smoothed frame time and its readout.
-class FPSDisplay : public engine::Clonable<FPSDisplay> {
+class FPSDisplay : public engine::Clonable<FPSDisplay>, public widgets::ImmediateGui {
  public:
   float deltaTime = 0;
   std::string Text() const;
+  // A yellow strip along the top left, 2% of the screen tall.
+  widgets::GuiText OnGUI(const engine::Screen& screen) const override;
 
  protected:
   void Update() override;

@@ -122,6 +122,17 @@ void Collect(Object& o, std::vector<Entry>& out, size_t& order) {
       line += " particles=";
       for (size_t i = 0; i < ps->particles.size(); ++i) line += (i ? "," : "") + ps->particles[i];
     }
+    for (engine::Component* c : o.Components()) {
+      if (auto* g = dynamic_cast<const ImmediateGui*>(c)) {
+        const GuiText t = g->OnGUI(o.GetEngine().GetScreen());
+        char buf[160];
+        std::snprintf(buf, sizeof buf, " gui=%d,%d,%dx%d size=%d color=%g,%g,%g,%g", t.x, t.y,
+                      t.width, t.height, t.fontSize, static_cast<double>(t.r),
+                      static_cast<double>(t.g), static_cast<double>(t.b), static_cast<double>(t.a));
+        line += buf;
+        line += " text=" + Quote(t.text);
+      }
+    }
     e.line = std::move(line);
     out.push_back(std::move(e));
   }
@@ -229,7 +240,12 @@ std::string ScreenDump::Dump(engine::Engine& engine) {
     return a.order < b.order;
   });
   const engine::Screen& s = engine.GetScreen();
-  std::string out = "screen " + std::to_string(s.Width()) + "x" + std::to_string(s.Height()) + "\n";
+  std::string out = "screen " + std::to_string(s.Width()) + "x" + std::to_string(s.Height());
+  // The game is landscape; only a turn to portrait is worth a word.
+  if (s.Orientation() == engine::ScreenOrientation::Portrait ||
+      s.Orientation() == engine::ScreenOrientation::PortraitUpsideDown)
+    out += " portrait";
+  out += "\n";
   for (const Entry& e : entries) out += e.line + "\n";
   if (Provider()) {
     std::vector<std::string> popups = Provider()();

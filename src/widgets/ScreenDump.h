@@ -23,9 +23,24 @@
 namespace engine {
 class Engine;
 class Object;
+class Screen;
 }  // namespace engine
 
 namespace widgets {
+
+// Text drawn straight onto the screen each frame, outside the widget tree (a debug readout);
+// the dump shows it on its object's line.
+struct GuiText {
+  int x = 0, y = 0, width = 0, height = 0;
+  int fontSize = 0;
+  float r = 1, g = 1, b = 1, a = 1;
+  std::string text;
+};
+class ImmediateGui {
+ public:
+  virtual ~ImmediateGui() = default;
+  virtual GuiText OnGUI(const engine::Screen& screen) const = 0;
+};
 
 // The path of an object as the dump and the driver write it.
 std::string WidgetPath(const engine::Object& obj);

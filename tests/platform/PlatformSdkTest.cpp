@@ -154,6 +154,13 @@ TEST(LocalPlatformSdkTest, GuestMemberIdIsMadeOnceAndKeptInTheDeviceStore) {
   sdk.Login(SdkLoginType::Guest);
   sdk.Update();
   EXPECT_NE(listener->lastUser.MemberId, firstId);
+
+  // This device has no Facebook: its sign-in fails and keeps the last login type.
+  listener->events.clear();
+  sdk.Login(SdkLoginType::Facebook);
+  sdk.Update();
+  EXPECT_EQ(listener->events, std::vector<std::string>{"LoginFailure 1 no Facebook"});
+  EXPECT_EQ(sdk.GetLastLoginType(), SdkLoginType::Guest);
 }
 
 TEST(PlatformSecretsTest, NoSecretReachesTheLog) {
