@@ -171,7 +171,7 @@ TEST_F(TownViewTest, MissingPointOrAttributeRowIsLoggedAndSkipped) {
   town->GetObject().Find("BuildPoints")->CreateChild("gate");
   town->InitTownUI();
   EXPECT_EQ(town->BuildPointDic.count(30), 1u);
-  EXPECT_EQ(town->BuildPointDic.size(), 39u);
+  EXPECT_EQ(town->BuildPointDic.size(), 40u);
 }
 
 TEST_F(TownViewTest, TapOnAPointReachesSelectBuildPoint) {

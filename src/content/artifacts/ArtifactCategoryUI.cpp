@@ -11,6 +11,8 @@
 #include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
+#include "core/services/HubTutorial.h"
+#include "core/services/Services.h"
 #include "routine/HubCore.h"
 #include "rules/hero/ArtifactRules.h"
 #include "tables/groups/ArtifactTable.h"
@@ -68,6 +70,9 @@ void ArtifactCategoryUI::Start() {
 void ArtifactCategoryUI::Init() {
   SetUI();
   OnClickCategoryBtnCB(ArtifactDisplayCategoryType::ADCT_None);
+  // Every opening asks; the tutorial manager decides whether it plays.
+  if (auto* tutor = core::services::Get<core::services::HubTutorial>())
+    tutor->PlayContentsTuto(nDataTables::ContentsTutorialGroupType::CTGT_UIRestorationOfRelic);
 }
 
 void ArtifactCategoryUI::SetUI() {
