@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 
+#include "base/Enum.h"
 #include "core/ApplicationData.h"
 #include "core/AssetManager.h"
 #include "core/Resmanager.h"
@@ -547,6 +549,59 @@ TEST_F(DataTablesTest, TheSampleTownsRowsReferToRowsThatExist) {
                   .TechnologyLevel,
               attribute.TechnologyMaxLev);
   }
+}
+
+// The battle engine refuses a replay whose group names a skill without its sheet's row, or a
+// special unit outside the group: every skill the shipped groups name is playable.
+TEST_F(DataTablesTest, EveryShippedGroupSkillHasItsRow) {
+  using nDataTables::UnitGroupSkillType;
+  const auto units = datatables::UnitTable();
+  EXPECT_EQ(dt.FailureCount(), 0) << logs.All();
+  auto has = [](const auto& rows, nDataTables::UnitGroupSkill skill) {
+    return std::any_of(rows.begin(), rows.end(),
+                       [&](const auto& r) { return r.UnitGroupSkill == skill; });
+  };
+  int named = 0;
+  for (const auto& g : units->UnitGroup_Attribute) {
+    const std::pair<UnitGroupSkillType, nDataTables::UnitGroupSkill> slots[] = {
+        {g.UnitGroupSkillType1, g.UnitGroupSkill1}, {g.UnitGroupSkillType2, g.UnitGroupSkill2},
+        {g.UnitGroupSkillType3, g.UnitGroupSkill3}, {g.UnitGroupSkillType4, g.UnitGroupSkill4},
+        {g.UnitGroupSkillType5, g.UnitGroupSkill5}, {g.UnitGroupSkillType6, g.UnitGroupSkill6}};
+    for (auto [type, skill] : slots) {
+      if (type == UnitGroupSkillType::UGST_None) continue;
+      ++named;
+      SCOPED_TRACE(base::EnumName(g.UnitGroupTypeName) + " " + base::EnumName(skill));
+      using Rows = std::function<bool()>;
+      const std::map<UnitGroupSkillType, Rows> sheets = {
+          {UnitGroupSkillType::UGST_BattleType_PassiveSkill,
+           [&] { return has(units->BattleType_PassiveSkill, skill); }},
+          {UnitGroupSkillType::UGST_ATKTurn_PassiveSkill,
+           [&] { return has(units->ATKTurn_PassiveSkill, skill); }},
+          {UnitGroupSkillType::UGST_DEFTurn_PassiveSkill,
+           [&] { return has(units->DEFTurn_PassiveSkill, skill); }},
+          {UnitGroupSkillType::UGST_ReduceDmg_PassiveSkill,
+           [&] { return has(units->ReduceDmg_PassiveSkill, skill); }},
+          {UnitGroupSkillType::UGST_Splash_ActiveSkill,
+           [&] { return has(units->Splash_ActiveSkill, skill); }},
+          {UnitGroupSkillType::UGST_AdditionalAttack_ActiveSkill,
+           [&] { return has(units->AdditionalAttack_ActiveSkill, skill); }},
+          {UnitGroupSkillType::UGST_GuardAttack_ActiveSkill,
+           [&] { return has(units->GuardAttack_ActiveSkill, skill); }},
+          {UnitGroupSkillType::UGST_SpecialUnit_PassiveSkill,
+           [&] { return has(units->SpecialUnit_PassiveSkill, skill); }}};
+      const auto sheet = sheets.find(type);
+      ASSERT_NE(sheet, sheets.end()) << "a skill kind with no sheet";
+      EXPECT_TRUE(sheet->second());
+      // A special unit's bonus counts the units of its own group.
+      for (const auto& row : units->SpecialUnit_PassiveSkill) {
+        if (row.UnitGroupSkill != skill) continue;
+        const auto* unit = units->FindUnitAttribute(row.UnitType1);
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(unit->UnitGroupTypeName, g.UnitGroupTypeName);
+      }
+    }
+  }
+  EXPECT_GT(named, 0);
 }
 
 // The look-ups that read the store's container, whatever object they are called on.

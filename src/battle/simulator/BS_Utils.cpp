@@ -17,9 +17,7 @@ using nlohmann::json;
 
 float BS_Utils::CountAttackRate = 0;
 
-std::string BS_Utils::SimulatorText(int key) {
-  return text::QorLocal::Get(kSimulatorSheet, key);
-}
+std::string BS_Utils::SimulatorText(int key) { return text::QorLocal::Get(kSimulatorSheet, key); }
 
 namespace {
 
@@ -209,6 +207,14 @@ BattleLogEntry BS_Utils::LogFromJson(const json& j) {
 }
 
 std::string BS_Utils::NumberText(double value) {
+  // Most cells hold a sheet's float: print the float's own shortest text ("0.01"), not that of
+  // the double it widens to ("0.009999999776482582").
+  const auto narrow = static_cast<float>(value);
+  if (std::isfinite(value) && static_cast<double>(narrow) == value) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, narrow, std::chars_format::fixed);
+    if (r.ec == std::errc()) return std::string(buf, r.ptr);
+  }
   std::string s = json(value).dump();
   if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
   return s;

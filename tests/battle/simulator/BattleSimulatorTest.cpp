@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "battle/ReplayFixture.h"
+#include "battle/simulator/BS_Utils.h"
 #include "battle/simulator/BattleSimulator.h"
 #include "core/ApplicationData.h"
 #include "engine/DeviceStore.h"
@@ -143,6 +145,15 @@ TEST_F(SimulatorTest, TheWinnerIsDecidedByUnitsLeftThenByLostPower) {
     log[0].round = 0;
     EXPECT_EQ(BS_BattleReport::Winner(log), c.winner) << c.name;
   }
+}
+
+// A cell shows a sheet's float as it was written, a double as itself, whole numbers without a
+// fraction and large ones without an exponent.
+TEST(SimulatorNumberTextTest, CellsShowTheirNumbersShortest) {
+  const std::pair<double, const char*> cases[] = {
+      {static_cast<double>(0.01f), "0.01"}, {0.1, "0.1"},           {5.0, "5"},
+      {static_cast<double>(2.5f), "2.5"},   {1000000.0, "1000000"}, {-20.0, "-20"}};
+  for (auto [value, text] : cases) EXPECT_EQ(battle::BS_Utils::NumberText(value), text) << value;
 }
 
 TEST_F(SimulatorTest, AnEditReachesTheNextRunAndResetBringsBackTheSceneStartValue) {
