@@ -7,6 +7,7 @@
 
 #include "devserver/continent/ContinentLords.h"
 #include "devserver/continent/WorldCodes.h"
+#include "engine/Log.h"
 #include "tables/enums/SystemEnums.h"
 
 namespace devserver {
@@ -281,6 +282,9 @@ std::optional<base::Json> ContinentLords::MembershipReply(const std::string& lor
         for (base::Json& entry : held)
           if (Int(entry, "Group") == group && Int(entry, "Function") == function)
             entry["Value"] = change.value("Value", false);
+        engine::log::Info("alliance play: UpdateAlliancePrivilegeFunction rank " +
+                          std::to_string(group) + " function " + std::to_string(function) +
+                          (change.value("Value", false) ? " granted" : " withdrawn"));
       }
       std::vector<std::string> others = mine->members;
       std::erase(others, lordID);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
 #include "tables/enums/SystemEnums.h"
 
 namespace devserver {
@@ -228,6 +229,8 @@ std::optional<std::string> ContinentLords::Admit(const std::string& leaderID,
   const std::string applicant = (*it)["Lord"]["LordID"].get<std::string>();
   a->admissions.erase(it);
   Lord* lord = lords_.count(applicant) ? &lords_[applicant] : nullptr;
+  engine::log::Info("alliance play: the application of " + (lord ? lord->nickname : applicant) +
+                    (approve ? " approved" : " rejected"));
   if (approve && lord && lord->allianceUUID.empty()) {
     Join(*lord, *a, 1);
     Flag(a->members, static_cast<int>(ChangeDataFlag::CDF_ChangeAlliance), out);

@@ -62,6 +62,7 @@ const widgets::Color kFixed{66 / 255.0f, 66 / 255.0f, 66 / 255.0f, 1};
 void AllianceDetailRightButton::Awake() {
   View::Awake();
   OnClick(MainButton.Get(), this, &AllianceDetailRightButton::OnClcik_Main);
+  if (ButtonLabel->SpriteName().empty()) ButtonLabel->SetSpriteName("icon_check");
 }
 
 bool AllianceDetailRightButton::CheckToSetting() const {
@@ -76,14 +77,14 @@ void AllianceDetailRightButton::SetData(const pc::AllianceGroup2Function* data) 
   const auto* row = PrivilegeRow(m_Data.Function);
   isLock = !row || row->SettingAlliancePrivilege == 0;
   clickable = false;
-  ButtonLabel->SetActive(m_Data.Value);
+  ButtonLabel->GetObject().SetActive(m_Data.Value);
   background->color = CheckToSetting() ? kEditable : kFixed;
 }
 
 void AllianceDetailRightButton::OnClcik_Main() {
   if (!clickable || !CheckToSetting()) return;
   m_Data.Value = !m_Data.Value;
-  ButtonLabel->SetActive(m_Data.Value);
+  ButtonLabel->GetObject().SetActive(m_Data.Value);
   if (auto* popup = PopupAbove(GetObject())) popup->OnChangeData(m_Data);
 }
 

@@ -25,7 +25,7 @@ class AllianceDetailRightButton : public widgets::View {
  public:
   widgets::Part<widgets::UIButton> MainButton{this, "Button"};
   widgets::Part<widgets::UISprite> background{this, "Button"};
-  widgets::Part<engine::Object> ButtonLabel{this, "Mark"};
+  widgets::Part<widgets::UISprite> ButtonLabel{this, "Mark"};
   bool hasData = false;
   packet_client2continent::AllianceGroup2Function m_Data;
   bool isLock = false;

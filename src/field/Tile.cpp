@@ -544,7 +544,12 @@ void Tile::SetAllianceTerritory() {
         coordinate, rotation, CheckDotTerritory(coordinate, t, list), enemy, t.fieldObjType);
     const std::string path = GetTerritoryTilePath(piece.type);
     engine::Object* o = widgets::ViewTemplates::Instantiate(GetEngine(), path, &GetObject());
-    if (!o) o = GetObject().CreateChild(path.substr(path.rfind('/') + 1));
+    if (!o) {
+      // Without the effect's template the piece still draws, as the sprite of its name.
+      const std::string name = path.substr(path.rfind('/') + 1);
+      o = GetObject().CreateChild(name);
+      o->AddComponent<widgets::UISprite>()->SetSpriteName(name);
+    }
     o->SetLocalPosition({0, 0, 0});
     o->SetLocalScale({float(size), float(size), float(size)});
     o->SetLocalEulerAngles({0, 180, piece.angle});
