@@ -1434,10 +1434,15 @@ struct ContinentServer::Impl {
   // The lord's rented work slot and prisoners; each change is named in the log.
   std::optional<base::Json> PlayTown(Session& s, CommandID cmd, const base::Json& request) {
     std::string what;
+    const std::string lordID = LordOf(s);
+    // Revived spirits join the town's troops, which the world holds.
+    s.play->town.grantTroops = [this, lordID](const base::Json& units) {
+      if (world) world->AddTownUnits(lordID, units);
+    };
     auto reply = s.play->town.Reply(
         cmd, request, Now(), LordWallet(s),
         [&](CommandID scripted) { return Script(scripted, {}, s.lord); }, &what);
-    if (!what.empty()) engine::log::Info("continent server: " + LordOf(s) + " " + what);
+    if (!what.empty()) engine::log::Info("continent server: " + lordID + " " + what);
     return reply;
   }
 

@@ -305,6 +305,11 @@ base::Json ContinentWorld::TakeHomeItems(const std::string& lordID) {
   return items;
 }
 
+void ContinentWorld::AddTownUnits(const std::string& lordID, const base::Json& units) {
+  As(lordID);
+  AddUnits(units, +1);
+}
+
 int64_t ContinentWorld::WayOut(const March& m) const {
   if (!ruleTimes_) return Duration(m.from, m.dst);
   return Judge().MarchSeconds(m.purpose, m.from, m.dst, m.foType, m.units) * kSec;
@@ -1232,10 +1237,7 @@ std::optional<base::Json> ContinentWorld::TownReply(CommandID cmd, const base::J
     if (count < 1 || held == me_->troops.end() || held->value("Count", int64_t{0}) < count)
       return Error("EC_InvalidParam");
     const int64_t left = held->value("Count", int64_t{0}) - count;
-    if (left > 0)
-      (*held)["Count"] = left;
-    else
-      me_->troops.erase(held);
+    AddUnits(base::Json::array({unit}), -1);
     engine::log::Info("continent world: " + me_->lordID + " dismissed " + std::to_string(count) +
                       " of unit " + std::to_string(type) + " in town, " + std::to_string(left) +
                       " left");

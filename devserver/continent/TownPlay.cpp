@@ -1,11 +1,14 @@
 #include "devserver/continent/TownPlay.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "devserver/continent/ContinentItems.h"
 #include "tables/DataTables.h"
 #include "tables/enums/ItemEnums.h"
+#include "tables/groups/ConstValueTable.h"
 #include "tables/groups/ItemTable.h"
+#include "tables/groups/UnitTable.h"
 
 namespace devserver {
 
@@ -37,20 +40,38 @@ TownPlay::~TownPlay() = default;
 std::optional<base::Json> TownPlay::Reply(CommandID cmd, const base::Json& request, int64_t now,
                                           base::Json& wallet, const Scripted& scripted,
                                           std::string* what) {
+  // A lord whose replies script none of this keeps the default replies.
+  const auto load = [&](std::optional<base::Json>& state, CommandID from, const char* list) {
+    if (!state) state = scripted(from);
+    if (ListOf(*state, list)) return true;
+    state.reset();
+    return false;
+  };
   switch (cmd) {
     case CommandID::ExtendPeriodHammerByGoldCoin:
-      if (!hammers_) hammers_ = scripted(CommandID::MyHammerInfo);
+      if (!load(hammers_, CommandID::MyHammerInfo, "Hammers")) return std::nullopt;
       return ExtendRental(request, now, wallet, what);
     case CommandID::MyHammerInfo:
       return hammers_;
     case CommandID::ReleaseImprisonmentBySlot:
-      if (!prisoners_) prisoners_ = scripted(CommandID::GetPrisonerInfoList);
+      if (!load(prisoners_, CommandID::GetPrisonerInfoList, "PrisonerInfoList"))
+        return std::nullopt;
       return ReleaseBySlot(request, what);
     case CommandID::AllReleasedPrisoner:
-      if (!prisoners_) prisoners_ = scripted(CommandID::GetPrisonerInfoList);
+      if (!load(prisoners_, CommandID::GetPrisonerInfoList, "PrisonerInfoList"))
+        return std::nullopt;
       return ReleaseAll(what);
     case CommandID::GetPrisonerInfoList:
       return prisoners_;
+    case CommandID::RiseSpirit:
+      // The resting-place coins are the items' business; holy water alone is played here.
+      if (request.value("IsUseCoint", false)) return std::nullopt;
+      [[fallthrough]];
+    case CommandID::RiseSpiritWithGoldCoin:
+      if (!load(resting_, CommandID::GetRestingPlaceInfo, "SpiritUnits")) return std::nullopt;
+      return Revive(request, cmd == CommandID::RiseSpiritWithGoldCoin, wallet, what);
+    case CommandID::GetRestingPlaceInfo:
+      return resting_;
     default:
       return std::nullopt;
   }
@@ -128,6 +149,64 @@ base::Json TownPlay::ReleaseAll(std::string* what) {
   if (what)
     *what = "released all prisoners with a term: " + std::to_string(before - list->size()) + ", " +
             std::to_string(list->size()) + " held";
+  return base::Json::object();
+}
+
+base::Json TownPlay::Revive(const base::Json& request, bool withGold, base::Json& wallet,
+                            std::string* what) {
+  base::Json* spirits = ListOf(*resting_, "SpiritUnits");
+  const base::Json units = request.value("Units", base::Json::array());
+  if (!spirits || !units.is_array() || units.empty()) return Error("EC_InvalidParam");
+  if (!tables_) tables_ = std::make_shared<Tables>();
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  // The holy water the units need, in single precision as the resting place prices it.
+  float need = 0;
+  int64_t total = 0;
+  for (const base::Json& u : units) {
+    const int type = u.is_object() ? u.value("Type", 0) : 0;
+    const int64_t count = u.is_object() ? u.value("Count", int64_t{0}) : 0;
+    const auto held = std::find_if(spirits->begin(), spirits->end(), [type](const base::Json& s) {
+      return s.is_object() && s.value("Type", 0) == type;
+    });
+    if (count < 1 || held == spirits->end() || held->value("Count", int64_t{0}) < count)
+      return Error("EC_InvalidParam");
+    float perUnit = 0;
+    for (const auto& row : datatables::UnitTable()->Unit_Attribute)
+      if (static_cast<int>(row.UnitTypeName) == type) perUnit = row.HolyWater;
+    need += perUnit * static_cast<float>(count);
+    total += count;
+  }
+  const int64_t water = resting_->value("CurrentHolyWater", int64_t{0});
+  const float lack = std::max(need - static_cast<float>(water), 0.0f);
+  int64_t gold = 0;
+  if (withGold) {
+    float rate = 0;
+    for (const auto& row : datatables::ConstValueTable()->ConstValue)
+      if (row.ConstValueType == nDataTables::ConstValueType::CVT_GoldPerHolyWater)
+        rate = row.Float_value;
+    gold = static_cast<int64_t>(std::ceil(lack * rate));
+    if (!PayGoldFrom(wallet, gold)) return Error("EC_InsufficientWallet");
+  } else if (lack > 0) {
+    return Error("EC_InvalidObjectState");
+  }
+  (*resting_)["CurrentHolyWater"] =
+      std::max<int64_t>(0, water - static_cast<int64_t>(std::ceil(need)));
+  for (const base::Json& u : units) {
+    for (auto it = spirits->begin(); it != spirits->end(); ++it) {
+      if (it->value("Type", 0) != u.value("Type", 0)) continue;
+      const int64_t left = it->value("Count", int64_t{0}) - u.value("Count", int64_t{0});
+      if (left > 0)
+        (*it)["Count"] = left;
+      else
+        spirits->erase(it);
+      break;
+    }
+  }
+  if (grantTroops) grantTroops(units);
+  if (what)
+    *what = "revived " + std::to_string(total) + " spirit(s) for " +
+            std::to_string(static_cast<int64_t>(std::ceil(need))) + " holy water and " +
+            std::to_string(gold) + " gold";
   return base::Json::object();
 }
 

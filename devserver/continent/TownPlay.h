@@ -1,5 +1,6 @@
 // One lord's town state that the continent server changes by the lord's own commands: the
-// rental of the period work slot bought with gold, and the prisoners held and released. Until
+// rental of the period work slot bought with gold, the prisoners held and released, and the
+// spirits of the resting place revived with holy water or gold. Until
 // a command changes a part, its replies stay the scripted ones; from then on they come from here.
 //
 //   devserver::TownPlay town;
@@ -30,6 +31,9 @@ class TownPlay {
   TownPlay();
   ~TownPlay();
 
+  // Receives the units a revival brings back to the town (a UnitObj list).
+  std::function<void(const base::Json& units)> grantTroops;
+
   // The reply to one of the commands played here; none for the others, or for a reply that
   // nothing here has changed yet. `what` tells the log what was done.
   std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,
@@ -41,9 +45,12 @@ class TownPlay {
                           std::string* what);
   base::Json ReleaseBySlot(const base::Json& request, std::string* what);
   base::Json ReleaseAll(std::string* what);
+  base::Json Revive(const base::Json& request, bool withGold, base::Json& wallet,
+                    std::string* what);
 
   std::optional<base::Json> hammers_;    // the MyHammerInfo reply, once a rental was bought
   std::optional<base::Json> prisoners_;  // the GetPrisonerInfoList reply, once one was released
+  std::optional<base::Json> resting_;    // the GetRestingPlaceInfo reply, once one was revived
   struct Tables;
   std::shared_ptr<Tables> tables_;
 };

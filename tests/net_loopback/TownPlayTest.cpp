@@ -109,4 +109,29 @@ TEST_F(TownPlayTest, ReleasesTakePrisonersByTheirSlotAndAllButThoseHeldWithoutAT
   EXPECT_EQ(scriptedReads_, 1);  // the scripted list is read once, then played here
 }
 
+TEST_F(TownPlayTest, ARevivalSpendsHolyWaterAndGoldForTheLackAndSendsTheUnitsToTown) {
+  base::Json resting = {{"SpiritUnits", {{{"Type", 1}, {"Count", 40}}}}, {"CurrentHolyWater", 120}};
+  base::Json granted = base::Json::array();
+  play_.grantTroops = [&](const base::Json& units) { granted = units; };
+  auto revive = [&](CommandID cmd, int64_t count) {
+    return *play_.Reply(cmd, {{"Units", {{{"Type", 1}, {"Count", count}}}}}, kTownNow, wallet_,
+                        [&](CommandID) { return resting; });
+  };
+  EXPECT_FALSE(play_.Reply(CommandID::GetRestingPlaceInfo, {}, kTownNow, wallet_,
+                           [&](CommandID) { return resting; }));
+  // 40 axemen need 200 holy water (5 each): the water kept is short for a revival by water,
+  // more spirits than kept are refused either way.
+  EXPECT_EQ(revive(CommandID::RiseSpirit, 40)["Error"], "EC_InvalidObjectState");
+  EXPECT_EQ(revive(CommandID::RiseSpiritWithGoldCoin, 41)["Error"], "EC_InvalidParam");
+  EXPECT_TRUE(granted.empty());
+  // By gold, the 80 missing at half a coin each cost 40.
+  EXPECT_FALSE(revive(CommandID::RiseSpiritWithGoldCoin, 40).contains("Error"));
+  EXPECT_EQ(devserver::GoldCoinsOf(wallet_), 560);
+  EXPECT_EQ(granted, (base::Json{{{"Type", 1}, {"Count", 40}}}));
+  const base::Json after = *play_.Reply(CommandID::GetRestingPlaceInfo, {}, kTownNow, wallet_,
+                                        [&](CommandID) { return resting; });
+  EXPECT_EQ(after["CurrentHolyWater"], 0);
+  EXPECT_TRUE(after["SpiritUnits"].empty());
+}
+
 }  // namespace
