@@ -15,7 +15,6 @@
 #include "devserver/continent/ContinentInsignia.h"
 #include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/ContinentLordSkills.h"
-#include "devserver/continent/LordGrowthPlay.h"
 #include "devserver/continent/ContinentLords.h"
 #include "devserver/continent/ContinentMail.h"
 #include "devserver/continent/ContinentMarket.h"
@@ -28,16 +27,18 @@
 #include "devserver/continent/ContinentVIP.h"
 #include "devserver/continent/ContinentWorld.h"
 #include "devserver/continent/FlowerGiftPlay.h"
+#include "devserver/continent/FountainPlay.h"
+#include "devserver/continent/LordGrowthPlay.h"
+#include "devserver/continent/MiniGamePlay.h"
 #include "devserver/continent/MissionEventPlay.h"
 #include "devserver/continent/MonsterInvadePlay.h"
-#include "devserver/continent/FountainPlay.h"
-#include "devserver/continent/MiniGamePlay.h"
 #include "devserver/continent/NationPlay.h"
 #include "devserver/continent/NicknamePlay.h"
 #include "devserver/continent/PalacePlay.h"
 #include "devserver/continent/TerritoryPlay.h"
-#include "devserver/continent/WreckPlay.h"
+#include "devserver/continent/TownPlay.h"
 #include "devserver/continent/WonderPlay.h"
+#include "devserver/continent/WreckPlay.h"
 #include "tables/enums/ShopEventEnums.h"
 
 #include <asio.hpp>
@@ -211,6 +212,7 @@ struct ContinentServer::Impl {
     std::unique_ptr<FountainPlay> fountain;                 // from the lord's first request
     std::unique_ptr<MiniGamePlay> minigames;                // when the fixture has mini-games
     WreckPlay wreck;                                        // the lord's shore
+    TownPlay town;  // the lord's rented work slot and prisoners
     base::Json wallet;
     // The gold coins the lord bought and spent since the events began, when the fixture counts
     // them: its baseline, then what this server saw.
@@ -489,6 +491,7 @@ struct ContinentServer::Impl {
     if (!played && !error) played = PlayTutorial(s, row->id, request);
     if (!played && !error) played = MailReply(s, row->id, request);
     if (!played && !error) played = PlayFountain(s, row->id, request);
+    if (!played && !error) played = PlayTown(s, row->id, request);
     if (!played && !error) played = PlayFlowers(s, row->id, request);
     if (!played && !error) played = PlayDecorations(s, row->id);
     if (!played && !error) played = PlayInvasion(s, row->id);
@@ -678,8 +681,7 @@ struct ContinentServer::Impl {
       if (s.play->items->OverlayWork(row->id, work)) played = std::move(work);
     }
     if (!error && !(played && played->contains("Error")) &&
-        (row->id == CommandID::TownShipwreckInfo ||
-         row->id == CommandID::GatherTownShipwreckItem ||
+        (row->id == CommandID::TownShipwreckInfo || row->id == CommandID::GatherTownShipwreckItem ||
          row->id == CommandID::GetGreatmanDocumentaryCollectionList)) {
       base::Json wreck = played ? *played : Script(row->id, request, s.lord);
       if (s.play->wreck.Overlay(row->id, wreck)) played = std::move(wreck);
@@ -1210,9 +1212,9 @@ struct ContinentServer::Impl {
     }
     for (const LordEntry* lord : others) {
       std::map<std::string, base::Json> state;
-      for (CommandID cmd : {CommandID::MyTownInfo, CommandID::MyTroopInTown,
-                            CommandID::MyWalletInfo, CommandID::MyLordInfo,
-                            CommandID::MyBuffEffectInfo, CommandID::MyBuildingInfo})
+      for (CommandID cmd :
+           {CommandID::MyTownInfo, CommandID::MyTroopInTown, CommandID::MyWalletInfo,
+            CommandID::MyLordInfo, CommandID::MyBuffEffectInfo, CommandID::MyBuildingInfo})
         if (auto reply = ScriptOf(cmd, {}, lord, true); reply && reply->is_object())
           state[std::string(base::EnumNameView(cmd))] = std::move(*reply);
       world->AddLord(lord->lordID, state);
@@ -1429,6 +1431,21 @@ struct ContinentServer::Impl {
     return FountainOf(s).Reply(cmd, request, Now(), ctx);
   }
 
+  // The lord's rented work slot and prisoners; each change is named in the log.
+  std::optional<base::Json> PlayTown(Session& s, CommandID cmd, const base::Json& request) {
+    std::string what;
+    const std::string lordID = LordOf(s);
+    // Revived spirits join the town's troops, which the world holds.
+    s.play->town.grantTroops = [this, lordID](const base::Json& units) {
+      if (world) world->AddTownUnits(lordID, units);
+    };
+    auto reply = s.play->town.Reply(
+        cmd, request, Now(), LordWallet(s),
+        [&](CommandID scripted) { return Script(scripted, {}, s.lord); }, &what);
+    if (!what.empty()) engine::log::Info("continent server: " + lordID + " " + what);
+    return reply;
+  }
+
   // A jackpot is news for every lord on the continent, the winner too.
   std::optional<base::Json> PlayMiniGame(Session& s, CommandID cmd, const base::Json& request) {
     std::optional<MiniGamePlay::Jackpot> won;
@@ -1566,9 +1583,8 @@ struct ContinentServer::Impl {
       const std::string command =
           std::to_string(static_cast<int>(id)) + " " + (row ? row->name : "");
       const bool during = tutorial.InForcedTutorial();
-      engine::log::Info(std::string("continent server: ") +
-                        (during ? "in" : "after") + " the forced tutorial " + LordOf(s) +
-                        " sent " + command);
+      engine::log::Info(std::string("continent server: ") + (during ? "in" : "after") +
+                        " the forced tutorial " + LordOf(s) + " sent " + command);
       if (during && !ContinentTutorial::LetThrough(id))
         engine::log::Warning("continent server: the forced tutorial's filter let through " +
                              command);
@@ -1902,9 +1918,10 @@ struct ContinentServer::Impl {
       if (reply && reply->is_object())
         for (const auto& l : reply->value("LordList", base::Json::array()))
           if (l.is_object()) ranked.push_back(l);
-      std::stable_sort(ranked.begin(), ranked.end(), [value](const base::Json& a, const base::Json& b) {
-        return a.value(value, int64_t{0}) > b.value(value, int64_t{0});
-      });
+      std::stable_sort(ranked.begin(), ranked.end(),
+                       [value](const base::Json& a, const base::Json& b) {
+                         return a.value(value, int64_t{0}) > b.value(value, int64_t{0});
+                       });
       base::Json out = base::Json::array();
       for (const auto& l : ranked) {
         if (out.size() >= kPlaces) break;
@@ -1914,10 +1931,11 @@ struct ContinentServer::Impl {
       }
       return out;
     };
-    return base::Json{{"KillRankDecorationLordList", top(4, "KillCount")},   // LordRankingByKillCount
-                      {"PowerRankDecorationLordList", top(3, "Power")},      // LordRankingByPower
-                      {"PopularPointRankDecorationLordList",
-                       flowerFixture ? Flowers().PopularityTop(kPlaces, lords) : base::Json::array()}};
+    return base::Json{
+        {"KillRankDecorationLordList", top(4, "KillCount")},  // LordRankingByKillCount
+        {"PowerRankDecorationLordList", top(3, "Power")},     // LordRankingByPower
+        {"PopularPointRankDecorationLordList",
+         flowerFixture ? Flowers().PopularityTop(kPlaces, lords) : base::Json::array()}};
   }
   // The alliances' monster invasions, when the fixture plays them.
   std::unique_ptr<MonsterInvadePlay> invasions;
@@ -1928,16 +1946,18 @@ struct ContinentServer::Impl {
     const ContinentLords::Lord* lord = lords.FindLord(LordOf(s));
     const base::Json eventTime = Script(
         CommandID::GetRankingEventTime,
-        base::Json{{"RankingGroupType", static_cast<int>(
-                                            nDataTables::ActionPointRankingGroupType::APRGT_MonsterInvadeEvent)}},
+        base::Json{
+            {"RankingGroupType",
+             static_cast<int>(nDataTables::ActionPointRankingGroupType::APRGT_MonsterInvadeEvent)}},
         s.lord);
     const std::string alliance = lord ? lord->allianceUUID : std::string();
     auto reply = invasions->Reply(cmd, alliance, eventTime, Now());
     if (cmd == CommandID::StartMonsterInvade && reply && !reply->contains("Error")) {
       // Every member hears that the alliance's invasion began.
       ContinentLords::Pushes pushes;
-      const base::Json flag{{"Flags", uint64_t{1} << static_cast<int>(
-                                          nDataTables::ChangeDataFlag::CDF_MonsterInvadeAllianceJoin)}};
+      const base::Json flag{
+          {"Flags", uint64_t{1} << static_cast<int>(
+                        nDataTables::ChangeDataFlag::CDF_MonsterInvadeAllianceJoin)}};
       for (const std::string& member : lords.Members(alliance)) {
         pushes.push_back({member, NotiID::UpdateChangedFlags, flag});
         // The first wave marches at each member's town the world holds.

@@ -305,6 +305,11 @@ base::Json ContinentWorld::TakeHomeItems(const std::string& lordID) {
   return items;
 }
 
+void ContinentWorld::AddTownUnits(const std::string& lordID, const base::Json& units) {
+  As(lordID);
+  AddUnits(units, +1);
+}
+
 int64_t ContinentWorld::WayOut(const March& m) const {
   if (!ruleTimes_) return Duration(m.from, m.dst);
   return Judge().MarchSeconds(m.purpose, m.from, m.dst, m.foType, m.units) * kSec;
@@ -1220,6 +1225,23 @@ std::optional<base::Json> ContinentWorld::TownReply(CommandID cmd, const base::J
   if (cmd == CommandID::MyTownInfo) {
     if (me_->townInfo.is_null()) return std::nullopt;
     return me_->townInfo;
+  }
+  if (cmd == CommandID::DismissTroopInTown) {
+    // The dismissed units leave the town's troops; no more than the town holds.
+    const base::Json unit = request.value("Unit", base::Json::object());
+    const int64_t count = unit.is_object() ? unit.value("Count", int64_t{0}) : 0;
+    const auto type = unit.is_object() ? unit.value("Type", 0) : 0;
+    auto held = std::find_if(me_->troops.begin(), me_->troops.end(), [type](const base::Json& u) {
+      return u.is_object() && u.value("Type", 0) == type;
+    });
+    if (count < 1 || held == me_->troops.end() || held->value("Count", int64_t{0}) < count)
+      return Error("EC_InvalidParam");
+    const int64_t left = held->value("Count", int64_t{0}) - count;
+    AddUnits(base::Json::array({unit}), -1);
+    engine::log::Info("continent world: " + me_->lordID + " dismissed " + std::to_string(count) +
+                      " of unit " + std::to_string(type) + " in town, " + std::to_string(left) +
+                      " left");
+    return base::Json::object();
   }
   if (cmd != CommandID::MoveHomeTownRandomByItem &&
       cmd != CommandID::MoveHomeTownRandomByGoldCoin && cmd != CommandID::MoveHomeTownXYByItem &&

@@ -120,6 +120,8 @@ class ContinentWorld {
   // Items a lord's marches brought home (a treasure box's rewards), as {"ItemType",
   // "ItemCount"} entries, taken once: the lord's inventory adds them.
   base::Json TakeHomeItems(const std::string& lordID);
+  // Units that join a lord's troops in town (a UnitObj list), such as revived spirits.
+  void AddTownUnits(const std::string& lordID, const base::Json& units);
   // Moves every march to `now`; the notifications of the changes, in order.
   Pushes Advance(int64_t now);
 

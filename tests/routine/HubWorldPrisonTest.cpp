@@ -22,7 +22,9 @@ struct PrisonView : View {
   }
   void OnDeletePrisoner(const pc::PrisonerInfo& p) override {
     Write("deleted " + std::to_string(p.PrisonerSlotIndex));
+    deleted = &p;
   }
+  const pc::PrisonerInfo* deleted = nullptr;
   void OnReleaseAllPrisoner() override { Write("releasedall"); }
   void OnAddPrisonerHistory(const std::vector<pc::TownPrisonResult>& l) override {
     Write("history " + std::to_string(l.size()));
@@ -95,6 +97,15 @@ TEST_F(HubWorldPrisonTest, ReleaseBySlotUsesThePrisonerChosenLastAndNamesTheOwne
   ReplyLast(std::make_shared<pc::RspReleaseImprisonmentBySlot_data>());
   EXPECT_EQ(journal_, (Journal{"v:list 0", "v:deleted 7", "close:292"}));
   EXPECT_EQ(svc_.popups.Last(), "notify:released (KR)Lee");
+}
+
+// The list removes the record it shows by identity: the reply must name that record, not a copy.
+TEST_F(HubWorldPrisonTest, ReleaseBySlotOfAListedRecordNamesThatVeryRecord) {
+  auto shown = std::make_shared<pc::PrisonerInfo>(Prisoner(3, {}, "Ann"));
+  hub_->OpenOkPopupForReleasePrisonerBySlot(shown);
+  svc_.popups.okButton();
+  ReplyLast(std::make_shared<pc::RspReleaseImprisonmentBySlot_data>());
+  EXPECT_EQ(view_->deleted, shown.get());
 }
 
 TEST_F(HubWorldPrisonTest, AFailedReleaseRaisesNothingAndKeepsTheManagementPopup) {

@@ -129,13 +129,19 @@ void HubWorldPrison::OpenOkPupupForReleaseAllPrisoner(int32_t count) {
 }
 
 void HubWorldPrison::OpenOkPopupForReleasePrisonerBySlot(const pc::PrisonerInfo& prisoner) {
-  prisonerInfo = std::make_shared<pc::PrisonerInfo>(prisoner);
-  Confirm(
-      rules::LocalText("String_UI_OK", 50010, rules::GameUtils::GetGreatmanOwnerNickname(prisoner),
-                       GreatmanName(prisoner)),
-      [] {
-        if (HubExists()) Hub<HubWorldPrison>()->ReqReleasePrisonerBySlot();
-      });
+  OpenOkPopupForReleasePrisonerBySlot(std::make_shared<pc::PrisonerInfo>(prisoner));
+}
+
+void HubWorldPrison::OpenOkPopupForReleasePrisonerBySlot(
+    std::shared_ptr<pc::PrisonerInfo> prisoner) {
+  if (!prisoner) return;
+  prisonerInfo = std::move(prisoner);
+  Confirm(rules::LocalText("String_UI_OK", 50010,
+                           rules::GameUtils::GetGreatmanOwnerNickname(*prisonerInfo),
+                           GreatmanName(*prisonerInfo)),
+          [] {
+            if (HubExists()) Hub<HubWorldPrison>()->ReqReleasePrisonerBySlot();
+          });
 }
 
 void HubWorldPrison::NotifyOnUpdatePrisonerInfoList(const std::vector<pc::PrisonerInfo>& list) {

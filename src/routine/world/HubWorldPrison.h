@@ -33,6 +33,9 @@ class HubWorldPrison : public virtual HubCore {
 
   void OpenOkPupupForReleaseAllPrisoner(int32_t count);
   void OpenOkPopupForReleasePrisonerBySlot(const packet_client2continent::PrisonerInfo& prisoner);
+  // Keeps the very record a list shows, so the reply removes that record from it.
+  void OpenOkPopupForReleasePrisonerBySlot(
+      std::shared_ptr<packet_client2continent::PrisonerInfo> prisoner);
 
   void NotifyOnUpdatePrisonerInfoList(
       const std::vector<packet_client2continent::PrisonerInfo>& list);

@@ -270,7 +270,7 @@ void PrisonerManagePopup::Update() {
 void PrisonerManagePopup::OnClickReleaseImprisonmentBySlot() {
   if (prisonerInfo) {
     SendScreenRequest(ScreenRequests().openOkPopupForReleasePrisonerBySlot,
-                      "OpenOkPopupForReleasePrisonerBySlot", *prisonerInfo);
+                      "OpenOkPopupForReleasePrisonerBySlot", prisonerInfo);
   }
 }
 

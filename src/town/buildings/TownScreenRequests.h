@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -38,7 +39,8 @@ struct TownScreenRequests {
   std::function<void(nDataTables::BuyGoldActionType, std::function<void()> fallback)>
       openBuyPackage;
   // The release of one prisoner asks first; the release of all is confirmed by the list.
-  std::function<void(const packet_client2continent::PrisonerInfo&)>
+  // The record the list shows itself, so that the reply takes that row away.
+  std::function<void(std::shared_ptr<packet_client2continent::PrisonerInfo>)>
       openOkPopupForReleasePrisonerBySlot;
   std::function<void()> reqAllReleasedPrisoner;
   // One page of the prison history; `onFailed` runs when the server refuses it.

@@ -32,10 +32,11 @@ void InstallTownScreenRequests() {
   r.openVoucherBuffPopup = [](nDataTables::VoucherPackageBuyPopup place) {
     if (auto* hub = routine::Hub<routine::HubCashPackage>()) hub->OpenUI_VoucherBuffPopup(place);
   };
-  r.openOkPopupForReleasePrisonerBySlot = [](const packet_client2continent::PrisonerInfo& p) {
-    if (auto* hub = routine::Hub<routine::HubWorldPrison>())
-      hub->OpenOkPopupForReleasePrisonerBySlot(p);
-  };
+  r.openOkPopupForReleasePrisonerBySlot =
+      [](std::shared_ptr<packet_client2continent::PrisonerInfo> p) {
+        if (auto* hub = routine::Hub<routine::HubWorldPrison>())
+          hub->OpenOkPopupForReleasePrisonerBySlot(std::move(p));
+      };
   r.reqAllReleasedPrisoner = [] {
     if (auto* hub = routine::Hub<routine::HubWorldPrison>()) hub->ReqAllReleasedPrisoner();
   };

@@ -1,0 +1,213 @@
+#include "devserver/continent/TownPlay.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "devserver/continent/ContinentItems.h"
+#include "tables/DataTables.h"
+#include "tables/enums/ItemEnums.h"
+#include "tables/groups/ConstValueTable.h"
+#include "tables/groups/ItemTable.h"
+#include "tables/groups/UnitTable.h"
+
+namespace devserver {
+
+using packet_client2continent::CommandID;
+
+struct TownPlay::Tables {
+  datatables::DataTables::ThreadStore store;
+};
+
+namespace {
+
+constexpr int64_t kSec = 1000000000;
+constexpr int kPeriodHammer = 2;      // BuildHammerType BHT_Period
+constexpr int kHeldWithoutTerm = 1;   // a prisoner's State without a running term
+constexpr int64_t kMostItems = 1000;  // far beyond any work, far below an overflow
+
+base::Json Error(const char* name) { return base::Json{{"Error", name}}; }
+
+base::Json* ListOf(base::Json& reply, const char* name) {
+  if (!reply.is_object() || !reply.contains(name) || !reply[name].is_array()) return nullptr;
+  return &reply[name];
+}
+
+}  // namespace
+
+TownPlay::TownPlay() = default;
+TownPlay::~TownPlay() = default;
+
+std::optional<base::Json> TownPlay::Reply(CommandID cmd, const base::Json& request, int64_t now,
+                                          base::Json& wallet, const Scripted& scripted,
+                                          std::string* what) {
+  // A lord whose replies script none of this keeps the default replies.
+  const auto load = [&](std::optional<base::Json>& state, CommandID from, const char* list) {
+    if (!state) state = scripted(from);
+    if (ListOf(*state, list)) return true;
+    state.reset();
+    return false;
+  };
+  switch (cmd) {
+    case CommandID::ExtendPeriodHammerByGoldCoin:
+      if (!load(hammers_, CommandID::MyHammerInfo, "Hammers")) return std::nullopt;
+      return ExtendRental(request, now, wallet, what);
+    case CommandID::MyHammerInfo:
+      return hammers_;
+    case CommandID::ReleaseImprisonmentBySlot:
+      if (!load(prisoners_, CommandID::GetPrisonerInfoList, "PrisonerInfoList"))
+        return std::nullopt;
+      return ReleaseBySlot(request, what);
+    case CommandID::AllReleasedPrisoner:
+      if (!load(prisoners_, CommandID::GetPrisonerInfoList, "PrisonerInfoList"))
+        return std::nullopt;
+      return ReleaseAll(what);
+    case CommandID::GetPrisonerInfoList:
+      return prisoners_;
+    case CommandID::RiseSpirit:
+      // The resting-place coins are the items' business; holy water alone is played here.
+      if (request.value("IsUseCoint", false)) return std::nullopt;
+      [[fallthrough]];
+    case CommandID::RiseSpiritWithGoldCoin:
+      if (!load(resting_, CommandID::GetRestingPlaceInfo, "SpiritUnits")) return std::nullopt;
+      return Revive(request, cmd == CommandID::RiseSpiritWithGoldCoin, wallet, what);
+    case CommandID::GetRestingPlaceInfo:
+      return resting_;
+    default:
+      return std::nullopt;
+  }
+}
+
+base::Json TownPlay::ExtendRental(const base::Json& request, int64_t now, base::Json& wallet,
+                                  std::string* what) {
+  const base::Json item = request.value("UseItem", base::Json::object());
+  const auto hammerItem = static_cast<uint16_t>(nDataTables::ItemType::IT_BuildHammer2Day);
+  const int64_t count = item.is_object() ? item.value("ItemCount", int64_t{0}) : 0;
+  if (!item.is_object() || item.value("ItemType", uint16_t{0}) != hammerItem || count < 1 ||
+      count > kMostItems)
+    return Error("EC_InvalidParam");
+  base::Json* slots = ListOf(*hammers_, "Hammers");
+  base::Json* period = nullptr;
+  if (slots)
+    for (base::Json& h : *slots)
+      if (h.is_object() && h.value("Type", 0) == kPeriodHammer &&
+          h.value("Slot", 0) == request.value("HammerSlot", 0))
+        period = &h;
+  if (!period) return Error("EC_InvalidParam");
+
+  // The price and the rental one item gives are the client's own rows.
+  if (!tables_) tables_ = std::make_shared<Tables>();
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  const auto items = datatables::ItemTable();
+  int64_t seconds = 0, price = -1;
+  for (const auto& row : items->Item_BuildHammer)
+    if (row.ItemTypeNum == nDataTables::ItemType::IT_BuildHammer2Day) seconds = row.UseItemTimeSec;
+  for (const auto& row : items->Item_List)
+    if (row.ItemTypeNum == nDataTables::ItemType::IT_BuildHammer2Day) price = row.GoldCoinCost;
+  if (seconds < 1 || price < 0) return Error("EC_InvalidParam");
+  const int64_t gold = price * count;
+  if (!PayGoldFrom(wallet, gold)) return Error("EC_InsufficientWallet");
+
+  // A running rental is lengthened; an expired one starts again now.
+  const int64_t end = period->value("IsActive", false)
+                          ? std::max(now, period->value("ActiveEndTick", int64_t{0}))
+                          : now;
+  const int64_t activeEnd = end + count * seconds * kSec;
+  (*period)["ActiveEndTick"] = activeEnd;
+  (*period)["IsActive"] = true;
+  if (what)
+    *what = "rented the period work slot for " + std::to_string(count) + " item(s), " +
+            std::to_string(gold) + " gold, " + std::to_string((activeEnd - now) / kSec) + " s left";
+  return base::Json{{"ActiveEndTick", activeEnd}};
+}
+
+base::Json TownPlay::ReleaseBySlot(const base::Json& request, std::string* what) {
+  base::Json* list = ListOf(*prisoners_, "PrisonerInfoList");
+  const int slot = request.value("Slot", 0);
+  if (!list) return Error("EC_InvalidParam");
+  const auto it = std::find_if(list->begin(), list->end(), [slot](const base::Json& p) {
+    return p.is_object() && p.value("PrisonerSlotIndex", 0) == slot;
+  });
+  if (it == list->end()) return Error("EC_InvalidParam");
+  if (what)
+    *what = "released the prisoner of slot " + std::to_string(slot) + ", " +
+            it->value("GreatmanOwnerNickname", std::string()) + "'s great man";
+  list->erase(it);
+  return base::Json::object();
+}
+
+base::Json TownPlay::ReleaseAll(std::string* what) {
+  base::Json* list = ListOf(*prisoners_, "PrisonerInfoList");
+  if (!list) return Error("EC_InvalidParam");
+  const std::size_t before = list->size();
+  // Those held without a term are not released by a release of all.
+  list->erase(std::remove_if(list->begin(), list->end(),
+                             [](const base::Json& p) {
+                               return !p.is_object() || p.value("State", 0) != kHeldWithoutTerm;
+                             }),
+              list->end());
+  if (before == list->size()) return Error("EC_InvalidObjectState");
+  if (what)
+    *what = "released all prisoners with a term: " + std::to_string(before - list->size()) + ", " +
+            std::to_string(list->size()) + " held";
+  return base::Json::object();
+}
+
+base::Json TownPlay::Revive(const base::Json& request, bool withGold, base::Json& wallet,
+                            std::string* what) {
+  base::Json* spirits = ListOf(*resting_, "SpiritUnits");
+  const base::Json units = request.value("Units", base::Json::array());
+  if (!spirits || !units.is_array() || units.empty()) return Error("EC_InvalidParam");
+  if (!tables_) tables_ = std::make_shared<Tables>();
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  // The holy water the units need, in single precision as the resting place prices it.
+  float need = 0;
+  int64_t total = 0;
+  for (const base::Json& u : units) {
+    const int type = u.is_object() ? u.value("Type", 0) : 0;
+    const int64_t count = u.is_object() ? u.value("Count", int64_t{0}) : 0;
+    const auto held = std::find_if(spirits->begin(), spirits->end(), [type](const base::Json& s) {
+      return s.is_object() && s.value("Type", 0) == type;
+    });
+    if (count < 1 || held == spirits->end() || held->value("Count", int64_t{0}) < count)
+      return Error("EC_InvalidParam");
+    float perUnit = 0;
+    for (const auto& row : datatables::UnitTable()->Unit_Attribute)
+      if (static_cast<int>(row.UnitTypeName) == type) perUnit = row.HolyWater;
+    need += perUnit * static_cast<float>(count);
+    total += count;
+  }
+  const int64_t water = resting_->value("CurrentHolyWater", int64_t{0});
+  const float lack = std::max(need - static_cast<float>(water), 0.0f);
+  int64_t gold = 0;
+  if (withGold) {
+    float rate = 0;
+    for (const auto& row : datatables::ConstValueTable()->ConstValue)
+      if (row.ConstValueType == nDataTables::ConstValueType::CVT_GoldPerHolyWater)
+        rate = row.Float_value;
+    gold = static_cast<int64_t>(std::ceil(lack * rate));
+    if (!PayGoldFrom(wallet, gold)) return Error("EC_InsufficientWallet");
+  } else if (lack > 0) {
+    return Error("EC_InvalidObjectState");
+  }
+  (*resting_)["CurrentHolyWater"] =
+      std::max<int64_t>(0, water - static_cast<int64_t>(std::ceil(need)));
+  for (const base::Json& u : units) {
+    for (auto it = spirits->begin(); it != spirits->end(); ++it) {
+      if (it->value("Type", 0) != u.value("Type", 0)) continue;
+      const int64_t left = it->value("Count", int64_t{0}) - u.value("Count", int64_t{0});
+      if (left > 0)
+        (*it)["Count"] = left;
+      else
+        spirits->erase(it);
+      break;
+    }
+  }
+  if (grantTroops) grantTroops(units);
+  if (what)
+    *what = "revived " + std::to_string(total) + " spirit(s) for " +
+            std::to_string(static_cast<int64_t>(std::ceil(need))) + " holy water and " +
+            std::to_string(gold) + " gold";
+  return base::Json::object();
+}
+
+}  // namespace devserver

@@ -1,0 +1,58 @@
+// One lord's town state that the continent server changes by the lord's own commands: the
+// rental of the period work slot bought with gold, the prisoners held and released, and the
+// spirits of the resting place revived with holy water or gold. Until
+// a command changes a part, its replies stay the scripted ones; from then on they come from here.
+//
+//   devserver::TownPlay town;
+//   auto reply = town.Reply(CommandID::ExtendPeriodHammerByGoldCoin, request, now, wallet,
+//                           [&](CommandID cmd) { return scriptedReplyOf(cmd); });
+//
+// Not thread-safe: the server plays it on its I/O thread.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "base/RecordJson.h"
+#include "protocol/Commands.h"
+
+namespace devserver {
+
+class TownPlay {
+ public:
+  // The lord's scripted reply to a command, its moments on the server's clock.
+  using Scripted = std::function<base::Json(packet_client2continent::CommandID)>;
+
+  TownPlay();
+  ~TownPlay();
+
+  // Receives the units a revival brings back to the town (a UnitObj list).
+  std::function<void(const base::Json& units)> grantTroops;
+
+  // The reply to one of the commands played here; none for the others, or for a reply that
+  // nothing here has changed yet. `what` tells the log what was done.
+  std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,
+                                  int64_t now, base::Json& wallet, const Scripted& scripted,
+                                  std::string* what = nullptr);
+
+ private:
+  base::Json ExtendRental(const base::Json& request, int64_t now, base::Json& wallet,
+                          std::string* what);
+  base::Json ReleaseBySlot(const base::Json& request, std::string* what);
+  base::Json ReleaseAll(std::string* what);
+  base::Json Revive(const base::Json& request, bool withGold, base::Json& wallet,
+                    std::string* what);
+
+  std::optional<base::Json> hammers_;    // the MyHammerInfo reply, once a rental was bought
+  std::optional<base::Json> prisoners_;  // the GetPrisonerInfoList reply, once one was released
+  std::optional<base::Json> resting_;    // the GetRestingPlaceInfo reply, once one was revived
+  struct Tables;
+  std::shared_ptr<Tables> tables_;
+};
+
+}  // namespace devserver
