@@ -165,8 +165,13 @@ void FindFieldObjectPopup::Awake() {
     if (auto* s = weak.Get()) s->OnChangeSlider();
   });
   BindClick(searchButton.Get(), this, &FindFieldObjectPopup::OnClickSearchButton);
-  BindClick(plusButton.Get(), this, &FindFieldObjectPopup::OnClickPlusButton);
-  BindClick(minusButton.Get(), this, &FindFieldObjectPopup::OnClickMinusButton);
+  // A press steps at once and a held button keeps stepping; the click that ends a tap adds none.
+  widgets::EventDelegate::Set(plusButton->onRepeat, [weak] {
+    if (auto* s = weak.Get()) s->OnClickPlusButton();
+  });
+  widgets::EventDelegate::Set(minusButton->onRepeat, [weak] {
+    if (auto* s = weak.Get()) s->OnClickMinusButton();
+  });
   BindClick(backButton.Get(), this, &FindFieldObjectPopup::OnClickBackButton);
 }
 

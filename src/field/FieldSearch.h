@@ -16,6 +16,7 @@
 #include "core/FieldInfo.h"
 #include "core/GameNotification.h"
 #include "tables/enums/WorldEnums.h"
+#include "ui/ListWidgets.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
@@ -75,8 +76,9 @@ class FindFieldObjectPopup : public ui::PopupController {
   widgets::Part<widgets::UISlider> slider{this, "Slider"};
   widgets::Part<widgets::UILabel> NameLevelLabel{this, "NameLevel"};
   widgets::Part<widgets::UIButton> searchButton{this, "SearchButton"};
-  widgets::Part<widgets::UIButton> plusButton{this, "PlusButton"};
-  widgets::Part<widgets::UIButton> minusButton{this, "MinusButton"};
+  // Held, they step the level on and on.
+  widgets::Part<ui::UIRepeatButton> plusButton{this, "PlusButton"};
+  widgets::Part<ui::UIRepeatButton> minusButton{this, "MinusButton"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
 
   int maxLevel = 0;

@@ -87,6 +87,8 @@ engine::Object* AddWorkGauge(MyTownUI& town, int pos, WorkGauge kind, std::strin
   if (!progress) progress = gauge->AddComponent<ui::ProgressUI>();
   progress->progressBar = EnsureComponentAt<widgets::UIProgressBar>(*gauge, "Bar");
   progress->timeLabel = EnsureComponentAt<widgets::UILabel>(*gauge, "Time");
+  progress->progressThumbCtr =
+      progress->progressBar->GetObject().GetComponent<ui::UIProgressThumbCtr>();
   if (!icon.empty()) {
     EnsureComponentAt<widgets::UISprite>(*gauge, "Icon")->SetSpriteName(std::string(icon));
   }

@@ -27,6 +27,7 @@
 #include "ui/HelpPopups.h"
 #include "ui/HudWidgets.h"
 #include "ui/ItemInfoButton.h"
+#include "ui/ListWidgets.h"
 #include "ui/MainUI.h"
 #include "ui/MainUIHammer.h"
 #include "ui/NotifyUI.h"
@@ -63,8 +64,7 @@ namespace {
 bool ShowsAnyWidget(const engine::Object* o) {
   if (!o || !o->ActiveInHierarchy()) return false;
   for (const engine::Object* child : o->Children())
-    if (child->ActiveSelf() &&
-        (child->GetComponent<widgets::UIWidget>() || ShowsAnyWidget(child)))
+    if (child->ActiveSelf() && (child->GetComponent<widgets::UIWidget>() || ShowsAnyWidget(child)))
       return true;
   return false;
 }
@@ -203,6 +203,25 @@ void UIManager::ViewTemplates_Register() {
   widgets::ViewTemplates::RegisterComponentType<ResourceViewUI>("ResourceViewUI");
   widgets::ViewTemplates::RegisterComponentType<UILabelSharp>("UILabelSharp");
   widgets::ViewTemplates::RegisterComponentType<SetGameTipLabel>("SetGameTipLabel");
+  using V = widgets::TemplateValues;
+  widgets::ViewTemplates::RegisterComponentType(
+      "UIProgressThumbCtr", typeid(UIProgressThumbCtr),
+      [](engine::Object& o, const nlohmann::json& j,
+         widgets::TemplateContext&) -> engine::Component* {
+        auto* t = o.AddComponent<UIProgressThumbCtr>();
+        t->controlActive = V::Bool(j, "controlActive", t->controlActive);
+        t->notActiveFull = V::Bool(j, "notActiveFull", t->notActiveFull);
+        return t;
+      });
+  widgets::ViewTemplates::RegisterComponentType(
+      "UIRepeatButton", typeid(UIRepeatButton),
+      [](engine::Object& o, const nlohmann::json& j,
+         widgets::TemplateContext&) -> engine::Component* {
+        auto* b = o.AddComponent<UIRepeatButton>();
+        b->delay = V::Float(j, "delay", b->delay);
+        b->interval = V::Float(j, "interval", b->interval);
+        return b;
+      });
   // Components that only view templates carry.
   widgets::ViewTemplates::RegisterComponentType<FontManager>("FontManager");
   widgets::ViewTemplates::RegisterComponentType<RenderQueueModifier>("RenderQueueModifier");
