@@ -1,0 +1,420 @@
+// The root's hooks driven through the root, each by the effect its contract names: an answer that
+// differs from the unset hook's, a popup opened, a request sent or a view changed. Every row sets
+// the smallest holder state its hook reads, so a fill that does nothing fails its row.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/WiringTest.h"
+#include "content/shop/VIPScreens.h"
+#include "core/CashPackageHolders.h"
+#include "core/ChattingInfo.h"
+#include "core/EventInfo.h"
+#include "core/FieldMarches.h"
+#include "core/QuestEventHolders.h"
+#include "field/FieldShopMarchPopups.h"
+#include "field/MarchActionBtn.h"
+#include "field/MarchCountLackPopup.h"
+#include "field/MarchUI.h"
+#include "field/troops/SelectUnitPopup_Manager.h"
+#include "protocol/AllianceWarCommands.h"
+#include "protocol/EventCommands.h"
+#include "protocol/LoginServerRecords.h"
+#include "protocol/QuestEventRecords.h"
+#include "routine/march/HubFieldHooks.h"
+#include "routine/package/HubCashPackage.h"
+#include "rules/field/MonsterInvade.h"
+#include "rules/package/CashPackageRules.h"
+#include "rules/package/RepresentativePackage.h"
+#include "rules/package/VoucherRules.h"
+#include "rules/quest/PhaseQuestRules.h"
+#include "rules/quest/QuestRules.h"
+#include "support/ShippedData.h"
+#include "tables/groups/EffectTable.h"
+#include "tables/groups/MonsterInvadeTable.h"
+#include "tables/groups/PhaseQuestTable.h"
+#include "tables/groups/QuestTable.h"
+#include "ui/BuffListPopup.h"
+#include "ui/HudWidgets.h"
+#include "ui/MainUI.h"
+
+namespace {
+
+namespace pcl = packet_client2continent;
+using nDataTables::BuildingType;
+using nDataTables::ItemType;
+
+// My town: a castle and a pub at the level given.
+void HoldTown(int level) {
+  auto buildings = std::make_shared<pcl::RspMyBuildingInfo_data>();
+  buildings->Buildings.emplace();
+  for (auto [pos, type] :
+       {std::pair{1, BuildingType::BT_Castle}, std::pair{2, BuildingType::BT_Pub}}) {
+    pcl::BuildingObj b;
+    b.UUID = "b-" + std::to_string(pos);
+    b.Pos = pos;
+    b.Type = static_cast<uint16_t>(type);
+    b.Level = level;
+    buildings->Buildings->push_back(b);
+  }
+  core::GameData::MyTownInfo->MyBuildingInfo_data = buildings;
+}
+
+// The controller of an open popup; fails the test where it is not up.
+template <class Controller>
+Controller* Popup(ui::PopupType type) {
+  auto* popup = ui::UIManager::instance()->GetPopupObj<Controller>(type);
+  EXPECT_NE(popup, nullptr) << "the popup is not up";
+  return popup;
+}
+
+// The end tick a march popup was handed; -1 while it is not up.
+template <class Controller>
+int64_t EndTickOf(ui::PopupType type) {
+  const auto* popup = Popup<Controller>(type);
+  return popup ? popup->endTick : -1;
+}
+
+struct Question {
+  const char* name;
+  std::function<void()> hold;  // the holder state the hook reads
+  // True where the hook's answer is the rule's and not the unset hook's default.
+  std::function<bool()> answered;
+};
+
+// The HUD's questions of the quest, offer and event holders, each through the root's fill.
+TEST_F(WiringTest, TheHudsHolderQuestionsAnswerFromTheRules) {
+  test::ShippedData::SetLanguage("SLT_US");
+  namespace G = rules::GameUtils;
+  auto& quests = ui::MainUI::questRules;
+  auto& offers = ui::MainUI::offerRules;
+  auto& questInfo = *core::GameData::QuestInfo;
+  auto& events = *core::GameData::EventInfo;
+  const auto& recommended = datatables::QuestTable()->Quest_Recommend;
+  ASSERT_FALSE(recommended.empty());
+  const Question questions[] = {
+      {"questRules.recommendQuestName", [] {},
+       [&] {
+         const std::string name = quests.recommendQuestName(recommended.front());
+         return !name.empty() && name == G::GetRecommendQuestName(recommended.front());
+       }},
+      {"questRules.currentRecommendQuestCnt",
+       [&] {
+         auto list = std::make_shared<pcl::RspGetRecommendQuestList_data>();
+         list->LastRewardIdx = 0;
+         list->RecommandQuestList = std::vector<pcl::RecommendQuest>{{1, 7}};
+         questInfo.RecommendQuestList_data = list;
+       },
+       [&] { return quests.currentRecommendQuestCnt() == 7; }},
+      {"questRules.questCumulativeRewardCnt",
+       [&] {
+         auto list = std::make_shared<pcl::RspGetAchievementList_data>();
+         pcl::Achievement done;
+         done.AchievementType =
+             static_cast<uint16_t>(nDataTables::AchievementQuestType::AQT_QuestComplete);
+         done.AchievementCount = 1'000'000;
+         list->AchievementList = std::vector{done};
+         questInfo.AchievementList_data = list;
+       },
+       [&] { return quests.questCumulativeRewardCnt() == 1; }},
+      {"questRules.questBoardClearAbleCount",
+       [&] {
+         HoldTown(30);
+         for (int i = 0; i < 2; ++i) {
+           core::QuestBoardProgressData entry;
+           entry.resData = std::make_shared<pcl::QuestBoardQuestInfo>();
+           entry.resData->Progress =
+               static_cast<uint16_t>(nDataTables::QuestBoardProgressType::QBPT_Complete);
+           questInfo.QuestBoardData.push_back(entry);
+         }
+       },
+       [&] { return quests.questBoardClearAbleCount() == 2; }},
+      {"QuestNotification::questBoardProgress", [] {},
+       [] {
+         const auto progress = ui::QuestNotification::questBoardProgress();
+         return progress.size() == 2 &&
+                progress[0] ==
+                    static_cast<uint16_t>(nDataTables::QuestBoardProgressType::QBPT_Complete);
+       }},
+      {"questRules.timeQuestRewardReceivable",
+       [&] {
+         questInfo.myTimeQuestInfo = std::make_shared<pcl::MyTimeQuestInfo>();
+         questInfo.myTimeQuestInfo->CurrentQuestID = 1;
+         questInfo.myTimeQuestInfo->CurrentQuestEndTick = 0;  // long over
+       },
+       [&] { return quests.timeQuestRewardReceivable(); }},
+      {"questRules.progressingHeroQuest",
+       [&] {
+         // The first step of a hero act in the shipped rows, held as the reply keeps it.
+         const auto table = datatables::PhaseQuestTable();
+         std::vector<pcl::PhaseQuestGroupInfo> groups;
+         for (const auto& step : table->PhaseQuest_PhaseReward)
+           for (const auto& limit : table->PhaseQuest_Limit)
+             if (groups.empty() && limit.PhaseQuestGroupType == step.PhaseQuestGroupType &&
+                 limit.LimitNationType == nDataTables::NationType::NT_None) {
+               pcl::PhaseQuestGroupInfo group;
+               group.QuestType = static_cast<uint16_t>(step.PhaseQuestGroupType);
+               group.Grade = step.PhaseQuestStep;
+               groups.push_back(group);
+             }
+         ASSERT_FALSE(groups.empty()) << "the shipped rows hold no hero act";
+         questInfo.PhaseQuestInfo_data = std::make_shared<pcl::RspGetPhaseQuestInfo_data>();
+         questInfo.PhaseQuestInfo_data->QuestManList = groups;
+       },
+       [&] {
+         const auto* group = quests.progressingHeroQuest(true);
+         return group && group == G::GetProgressingHeroQuest(true);
+       }},
+      {"offerRules.representativePackage",
+       [] {
+         auto rep = std::make_shared<core::RepresentativePackageDataGroup>();
+         rep->PackageInfo.EndTime = 4321 * testsupport::kSec;
+         rep->RepresentationDisplay.RepresentativePackageIcon = "icon_rep";
+         core::CashPackageHolders::RepresentativePackage = rep;
+       },
+       [&] {
+         const auto offer = offers.representativePackage();
+         return offer && offer->EndTime == 4321 * testsupport::kSec &&
+                offer->RepresentativePackageIcon == "icon_rep";
+       }},
+      {"offerRules.limitedPackageActive / earliestLimitedPackageEnd",
+       [] {
+         pcl::LordActionCashPackageState action;
+         action.ActionCashPackageType = 1;
+         action.RemainBuyCnt = 1;
+         action.ExpireTime = 9000 * testsupport::kSec;
+         core::GameData::lordActionCashPackageStateList->push_back(action);
+       },
+       [&] {
+         return offers.limitedPackageActive() &&
+                offers.earliestLimitedPackageEnd() == 9000 * testsupport::kSec;
+       }},
+      {"offerRules.receivableVoucherPackage",
+       [] {
+         pcl::LordVoucherCashPackageState voucher;
+         voucher.VoucherCashPackageType = 1;
+         voucher.ExpireTime = std::numeric_limits<int64_t>::max();
+         core::GameData::LimitCashPackageList->VoucherCashPackageStateList = std::vector{voucher};
+       },
+       [&] { return offers.receivableVoucherPackage(); }},
+      {"offerRules.growthPackageRewardReady",
+       [] {
+         HoldTown(30);
+         pcl::LordGrowthCashPackageState growth;  // bought, nothing taken yet
+         growth.GrowthCashPackageType = 1;
+         core::GameData::LimitCashPackageList->GrowthCashPackageStateList = std::vector{growth};
+       },
+       [&] {
+         return offers.growthPackageRewardReady() && G::CheckGrowthPackageRewardRelievableState();
+       }},
+      {"offerRules.newbieEventEnable / newbieEventRewardAble",
+       [&] {
+         auto newbie = std::make_shared<pcl::RspGetEventNewbieLordInfo_data>();
+         pcl::EventNewbieLordInfo day;
+         pcl::EventNewbieLordRewardInfo reward;
+         reward.RewardState = 1;  // ready to take
+         day.RewardList = std::vector{reward};
+         newbie->DayInfo = std::vector{day};
+         events.rspGetEventNewbieLordInfo_data = newbie;
+       },
+       [&] { return offers.newbieEventEnable() && offers.newbieEventRewardAble(); }},
+      {"offerRules.canTakeGoldShopFreeGift",
+       [] {
+         auto gift = std::make_shared<pcl::RspGetGoldShopFreeGiftInfo_data>();
+         gift->NextTakeTime = 0;
+         gift->RewardList =
+             std::vector<pcl::InvenItem>{{static_cast<uint16_t>(ItemType::IT_Food1), 1}};
+         core::GameData::MyTownInfo->GetGoldShopFreeGiftInfo_data = gift;
+       },
+       [&] { return offers.canTakeGoldShopFreeGift(); }},
+      {"MainUI::voucherBuffs / LobbyBuffInfoUI::voucherPackageBuffs",
+       [] {
+         // Every buff the lord might hold: the voucher display rows pick theirs.
+         auto buffs = std::make_shared<pcl::RspMyBuffEffectInfo_data>();
+         buffs->BuffEffectInfo = std::make_shared<pcl::MyBuffEffectObj>();
+         buffs->BuffEffectInfo->BuffList.emplace();
+         for (uint16_t id = 1; id < 1000; ++id) {
+           pcl::Buff b;
+           b.BuffID = id;
+           b.EndTick = 7000 * testsupport::kSec;
+           buffs->BuffEffectInfo->BuffList->push_back(b);
+         }
+         core::GameData::MyTownInfo->MyBuffEffectInfo_data = buffs;
+       },
+       [] {
+         const auto held = G::GetActiveVoucherPackageBuffList();
+         const auto shown = ui::MainUI::voucherBuffs();
+         return !held.empty() && shown.size() == held.size() &&
+                shown.front().EndTick == 7000 * testsupport::kSec &&
+                ui::LobbyBuffInfoUI::voucherPackageBuffs().size() == held.size();
+       }},
+      {"MainUI::eventBuffEnds / LobbyBuffInfoUI::seasonEventSubInfos",
+       [&] {
+         pcl::SeasonalEventInfo season;
+         season.EventID = "season-1";
+         season.EndTime = 5555 * testsupport::kSec;
+         events.seasonalEventList.push_back(season);
+         core::SeasonEventSubInfo sub;
+         sub.eventID = "season-1";
+         sub.rspGetSeasonEventSubInfo_data = std::make_shared<pcl::RspGetSeasonEventSubInfo_data>();
+         sub.rspGetSeasonEventSubInfo_data->BuffTypeEventList =
+             std::vector<pcl::SeasonalEventBuffInfo>(1);
+         events.seasonEventSubInfoList.push_back(sub);
+       },
+       [] {
+         return ui::MainUI::eventBuffEnds() == std::vector<int64_t>{5555 * testsupport::kSec} &&
+                ui::LobbyBuffInfoUI::seasonEventSubInfos().size() == 1;
+       }},
+      {"MainUI::chatSource",
+       [] {
+         core::ClaMessage line;
+         line.ID = 42;
+         line.SendLordNickname = "Brenna";
+         line.Msg = "[b]hello[/b]";
+         core::GameData::ChattingInfo->Chats[nDataTables::ChattingType::CTT_Continent] = {line};
+       },
+       [] {
+         const auto lines = ui::MainUI::chatSource(nDataTables::ChattingType::CTT_Continent);
+         return lines.size() == 1 && lines[0].ID == 42 && lines[0].SendLordNickname == "Brenna" &&
+                lines[0].Msg == "hello";
+       }},
+      {"MainUI::freeSlotMachine / freeCardGame",
+       [] {
+         // The login lets this lord see the mini games.
+         core::GameData::rspLoginByExtAuthkey =
+             std::make_shared<packet_client2login::RspLoginByExtAuthkey>();
+         core::GameData::rspLoginByExtAuthkey->IsShowMiniGame = true;
+         HoldTown(30);
+         for (const ItemType ticket :
+              {ItemType::IT_SlotMachineFreeTicket, ItemType::IT_CardGameFreeTicket}) {
+           pcl::InvenSlot slot;  // the tickets keep their own inventory
+           slot.Item =
+               std::make_shared<pcl::InvenItem>(pcl::InvenItem{static_cast<uint16_t>(ticket), 1});
+           core::GameData::MyTownInfo->TicketInventoryList.push_back(slot);
+         }
+       },
+       [] { return ui::MainUI::freeSlotMachine() && ui::MainUI::freeCardGame(); }},
+      {"MainUI::existMonsterInvadeMarch / monsterInvadeLook",
+       [] {
+         const auto& stages = datatables::MonsterInvadeTable()->MonsterInvade_Stage;
+         ASSERT_FALSE(stages.empty());
+         core::MarchInfoFromWatchTower_MonsterInvade invasion;
+         invasion.InvadeStage = stages.front().MonsterInvadeStage;
+         core::GameData::FieldInfo()->watchMarchInfo.monsterInvade.push_back(invasion);
+       },
+       [] {
+         const auto look = ui::MainUI::monsterInvadeLook();
+         return ui::MainUI::existMonsterInvadeMarch() && !look.sprite.empty() &&
+                look.sprite == G::GetMonsterInvadeSprite(G::GetMonsterInvadeStage());
+       }},
+  };
+  for (const Question& q : questions) {
+    SCOPED_TRACE(q.name);
+    q.hold();
+    EXPECT_TRUE(q.answered()) << "the fill answers as the unset hook does";
+  }
+}
+
+// The popups the march ring, the field's troop buttons and the shop's replies open or fill
+// through the root's hooks: each row's popup is up (or holds the figure handed to it) after it.
+TEST_F(WiringTest, TheMarchAndPackageHooksOpenAndFillTheirPopups) {
+  test::ShippedData::SetLanguage("SLT_US");
+  UseFakeNet();
+  OwnTownAt500();
+  HoldTown(10);
+  using P = ui::PopupType;
+  using FO = nDataTables::FieldObjType;
+  auto& march = routine::GetMarchPopupHooks();
+  auto& cash = routine::GetCashPackageHooks();
+  static constexpr int64_t kEnd = 777 * testsupport::kSec, kTotal = 900 * testsupport::kSec;
+  auto opened = [](P type) { return [type] { return UI().IsOpenPopup(type); }; };
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    std::function<bool()> done;
+  };
+  field::SelectUnitPopup_Base* selection = nullptr;
+  const Case cases[] = {
+      {"MarchPopupHooks::selectUnit", [&] { selection = march.selectUnit(FO::FO_SmallMonster); },
+       [&] { return selection != nullptr && UI().IsOpenPopup(P::SelectUnit); }},
+      {"MarchPopupHooks::selectMultiMarchTime",
+       [&] {
+         march.selectMultiMarchTime({503, 497}, FO::FO_SmallMonster, 0, 5, 0, 1, "Brenna", "", "");
+       },
+       opened(P::SelectMultiMarchTime)},
+      {"MarchPopupHooks::supportTroop",
+       [&] {
+         march.supportTroop({503, 497}, FO::FO_Town, 1, 0, 5, 0,
+                            nDataTables::SingleMarchPurpose::SMPP_SupportTroop, "Brenna", "", "");
+       },
+       opened(P::SupportTroop)},
+      {"MarchPopupHooks::allianceStorage",
+       [&] { march.allianceStorage(pcl::FieldAllianceDepotDetailInfo{}, true); },
+       opened(P::AllianceStorage)},
+      {"MarchPopupHooks::tradingPost", [&] { march.tradingPost(pcl::AllianceLordProfile{}); },
+       opened(P::AllianceTradingPost)},
+      {"MarchPopupHooks::fieldScoutInfo",
+       [&] {
+         march.fieldScoutInfo(FO::FO_Town, 1, {503, 497}, 0, "", "Brenna", "lord-b", false, 0);
+       },
+       opened(P::FieldScoutInfo)},
+      {"MarchUI::setInfoForSingleMarch",
+       [&] {
+         UI().MakePopup(P::FieldShopMarchAcc);
+         field::MarchUI::setInfoForSingleMarch("m-1", kEnd, kTotal);
+       },
+       [] { return EndTickOf<field::FieldShopMarchAccPopup>(P::FieldShopMarchAcc) == kEnd; }},
+      {"MarchUI::setInfoForMultiMarch",
+       [&] {
+         UI().MakePopup(P::FieldShopMarchAcc);
+         field::MarchUI::setInfoForMultiMarch("r-1", kEnd, kTotal);
+       },
+       [] { return EndTickOf<field::FieldShopMarchAccPopup>(P::FieldShopMarchAcc) == kEnd; }},
+      {"MarchActionBtn::speedUpParticipantMarch",
+       [&] {
+         UI().MakePopup(P::FieldShopMarchAcc);
+         field::MarchActionBtn::speedUpParticipantMarch("m-1", "r-1", kEnd, kTotal);
+       },
+       [] { return EndTickOf<field::FieldShopMarchAccPopup>(P::FieldShopMarchAcc) == kEnd; }},
+      {"MarchActionBtn::returnSingleMarch",
+       [&] {
+         UI().MakePopup(P::FieldShopMarchReturn);
+         field::MarchActionBtn::returnSingleMarch("m-1", kEnd, kTotal);
+       },
+       [] { return EndTickOf<field::FieldShopMarchReturnPopup>(P::FieldShopMarchReturn) == kEnd; }},
+      {"MarchActionBtn::returnMultiMarch",
+       [&] {
+         UI().MakePopup(P::FieldShopMarchReturn);
+         field::MarchActionBtn::returnMultiMarch("r-1", kEnd, kTotal);
+       },
+       [] { return EndTickOf<field::FieldShopMarchReturnPopup>(P::FieldShopMarchReturn) == kEnd; }},
+      {"MarchCountLackPopup::showVipActivationItems",
+       [&] {
+         UI().MakePopup(P::VIPItemUse);
+         if (auto* vip = Popup<content::VIPItemUseUI>(P::VIPItemUse))
+           vip->UIType = content::VIPItemUseUI::eType::Point;
+         field::MarchCountLackPopup::showVipActivationItems();
+       },
+       [] {
+         const auto* vip = Popup<content::VIPItemUseUI>(P::VIPItemUse);
+         return vip && vip->UIType == content::VIPItemUseUI::eType::Active;
+       }},
+      {"CashPackageHooks::openVoucherBuff",
+       [&] {
+         cash.openVoucherBuff(nDataTables::VoucherPackageBuyPopup{},
+                              pcl::VoucherCashPackageScheduleInfo{});
+       },
+       opened(P::VoucherBuff)},
+      {"CashPackageHooks::openResult", [&] { cash.openResult({}); }, opened(P::CashPackageResult)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.act();
+    Frames(2);
+    EXPECT_TRUE(c.done()) << "the fill opened or filled nothing";
+    UI().CloseAllPopup();
+    Frames(2);
+  }
+}
+
+}  // namespace
