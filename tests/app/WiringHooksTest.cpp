@@ -12,17 +12,29 @@
 #include "core/EventInfo.h"
 #include "core/FieldMarches.h"
 #include "core/QuestEventHolders.h"
+#include "field/ContinentMap.h"
+#include "field/FieldBattleIcon.h"
+#include "field/FieldBookmarkMarks.h"
 #include "field/FieldShopMarchPopups.h"
+#include "field/FieldUI.h"
 #include "field/MarchActionBtn.h"
 #include "field/MarchCountLackPopup.h"
+#include "field/MarchInfo.h"
 #include "field/MarchUI.h"
+#include "field/Tile.h"
 #include "field/troops/SelectUnitPopup_Manager.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/EventCommands.h"
+#include "protocol/FieldCommands.h"
+#include "protocol/FieldObjectRecords.h"
 #include "protocol/LoginServerRecords.h"
+#include "protocol/MarchRecords.h"
 #include "protocol/QuestEventRecords.h"
 #include "routine/march/HubFieldHooks.h"
 #include "routine/package/HubCashPackage.h"
+#include "routine/world/HubWorldObserve.h"
+#include "routine/world/HubWorldRaid.h"
+#include "rules/field/FieldCoordinates.h"
 #include "rules/field/MonsterInvade.h"
 #include "rules/package/CashPackageRules.h"
 #include "rules/package/RepresentativePackage.h"
@@ -41,6 +53,7 @@
 namespace {
 
 namespace pcl = packet_client2continent;
+namespace pc = packet_client2continent;
 using nDataTables::BuildingType;
 using nDataTables::ItemType;
 
@@ -414,6 +427,140 @@ TEST_F(WiringTest, TheMarchAndPackageHooksOpenAndFillTheirPopups) {
     EXPECT_TRUE(c.done()) << "the fill opened or filled nothing";
     UI().CloseAllPopup();
     Frames(2);
+  }
+}
+
+// A login server the test watches: the world list asks it first.
+class WorldWatchingNet : public test::FakeHubNet {
+ public:
+  std::vector<net::WorldPacketType> worldSent;
+  void WorldSend(net::WorldPacketType op, std::any, std::string, std::string, core::NetworkCallBack,
+                 core::stringDelegate) override {
+    worldSent.push_back(op);
+  }
+};
+
+// The world map's hooks of the continent map, the battle icons and the march ring, each on the
+// live map through the root: a request sent, a timer of the hub started or stopped, an icon on its
+// tile, the ring up or down.
+TEST_F(WiringTest, TheMapsHooksReachTheHubAndTheTiles) {
+  test::ShippedData::SetLanguage("SLT_US");
+  WorldWatchingNet world;
+  previousNet = core::services::Set<routine::HubNet>(&world);
+  OwnTownAt500();
+  core::GameData::FieldInfo()->centerCoordinate = {500, 500};
+  field::FieldObject* map = EnterField();
+  ASSERT_NE(map, nullptr);
+  using FO = nDataTables::FieldObjType;
+  const std::vector<int32_t> cell{501, 501};
+  ASSERT_NE(map->GetTile(cell), nullptr);
+  auto iconsOn = [&](const std::vector<int32_t>& at) {
+    return field::FieldBattleIcon::GetIconList(map->GetTile(at)).size();
+  };
+  auto& continent = field::ContinentMapHooks::hooks();
+  auto& icons = field::FieldObject::battleIcons;
+  auto* raid = routine::Hub<routine::HubWorldRaid>();
+  auto* observe = routine::Hub<routine::HubWorldObserve>();
+  ASSERT_TRUE(raid && observe);
+  std::shared_ptr<void> carried;
+  engine::Object* icon = nullptr;
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    std::function<bool()> done;
+    int frames = 30;  // the ring closes itself once its march is off the screen: none for it
+  };
+  const Case cases[] = {
+      {"ContinentMapHooks::ReqGetContinentMinimap", [&] { continent.ReqGetContinentMinimap(); },
+       [&] { return world.Count(pc::CommandID::GetContinentMinimap) == 1; }},
+      {"ContinentMapHooks::StartContinentMapRaidTimer",
+       [&] { continent.StartContinentMapRaidTimer(); },
+       [&] { return raid->IEContinentMapRaidTimer.IsRunning(); }},
+      {"ContinentMapHooks::StopContinentMapRaidTimer",
+       [&] { continent.StopContinentMapRaidTimer(); },
+       [&] { return !raid->IEContinentMapRaidTimer.IsRunning(); }},
+      {"ContinentMapHooks::StopWorldTickCoroutine",
+       [&] {
+         observe->RspListContinentByPage({}, {});  // the world list ticks
+         ASSERT_TRUE(observe->IEWorldTick.IsRunning());
+         continent.StopWorldTickCoroutine();
+       },
+       [&] { return !observe->IEWorldTick.IsRunning(); }},
+      {"ContinentMapHooks::OpenWorldMapList",
+       [&] {
+         core::GameData::worldLoginData =
+             std::make_shared<packet_client2login::ReqLoginByExtAuthkey>();
+         continent.OpenWorldMapList();
+       },
+       [&] { return !world.worldSent.empty(); }},
+      {"ContinentMapHooks::attachAllianceMarks",
+       [&] {
+         routine::GetFieldHooks().openContinentMap({500, 500});
+       },
+       [&] {
+         auto* popup = UI().GetPopupObj<field::ContinentMapPopup>(ui::PopupType::ContinentMap);
+         return popup &&
+                popup->GetObject().GetComponent<field::AllianceBookmarkModifyInContinentMap>();
+       }},
+      {"FieldHooks::createFarmBattleIcon",
+       [&] {
+         // The farm changed hands between two lords of different alliances: they fought there.
+         pcl::FieldFarmShortInfo before, after;
+         before.Pos = after.Pos = cell;
+         before.Type = after.Type = static_cast<uint16_t>(FO::FO_Food);
+         before.OccupierLordUUID = "lord-a", before.AllianceUUID = "al-a";
+         after.OccupierLordUUID = "lord-b", after.AllianceUUID = "al-b";
+         routine::GetFieldHooks().createFarmBattleIcon({before}, {after});
+       },
+       [&] { return iconsOn(cell) == 1; }},
+      {"FieldObject::battleIcons.GetMoveInfoList",
+       [&] {
+         icon = field::FieldBattleIcon::GetIcon(map->GetTile(cell));
+         carried = icons.GetMoveInfoList();
+       },
+       [&] { return icon && carried; }},
+      {"FieldObject::battleIcons.SetMoveInfoList",
+       [&] {
+         icon->SetParent(&map->GetObject(), false);  // off its tile, as a new layout leaves it
+         icons.SetMoveInfoList(carried);
+       },
+       [&] { return icon->Parent() == &map->GetTile(cell)->GetObject(); }},
+      {"FieldObject::battleIcons.Clear", [&] { icons.Clear(*map->GetTile(cell)); },
+       [&] { return iconsOn(cell) == 0; }},
+      {"FieldHooks::createMarchBattleIcon",
+       [&] {
+         // My march reached a monster: a fight there.
+         core::FieldSingleMarch_Cla march;
+         march.CurrentState = field::marchcode::kMovingToDest;
+         march.Purpose = field::marchcode::kAttack;
+         march.DstFOType = static_cast<uint16_t>(FO::FO_SmallMonster);
+         march.Line = std::make_shared<pcl::MarchLineInfo>();
+         march.Line->PosTo = std::make_shared<pcl::MarchLinePos>();
+         march.Line->PosTo->Pos =
+             rules::GameUtils::ConvertCoordinateToCenterPos(cell, FO::FO_SmallMonster);
+         routine::GetFieldHooks().createMarchBattleIcon({march}, {}, false);
+       },
+       [&] { return iconsOn(cell) == 1; }},
+      {"FieldUI::marchActionBtnShown",
+       [&] {
+         pcl::FieldSingleMarch march;
+         march.MarchUUID = "m-1";
+         march.DstFOType = static_cast<uint16_t>(FO::FO_SmallMonster);
+         field::MarchActionBtn::Get(map->GetObject())->SetInfo(march);
+       },
+       [] { return field::FieldUI::marchActionBtnShown(); }, 0},
+      {"FieldUI::closeMarchActionBtn",
+       [] {
+         ASSERT_TRUE(field::MarchActionBtn::Shown());
+         field::FieldUI::closeMarchActionBtn();
+       },
+       [] { return !field::MarchActionBtn::Shown(); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.act();
+    Frames(c.frames);
+    EXPECT_TRUE(c.done()) << "the fill did nothing";
   }
 }
 
