@@ -24,6 +24,7 @@
 #include "field/Tile.h"
 #include "field/troops/SelectUnitPopup_Manager.h"
 #include "protocol/AllianceWarCommands.h"
+#include "protocol/BattleRecords.h"
 #include "protocol/EventCommands.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
@@ -42,13 +43,17 @@
 #include "rules/quest/PhaseQuestRules.h"
 #include "rules/quest/QuestRules.h"
 #include "support/ShippedData.h"
+#include "tables/groups/CashPackageTable.h"
 #include "tables/groups/EffectTable.h"
 #include "tables/groups/MonsterInvadeTable.h"
 #include "tables/groups/PhaseQuestTable.h"
 #include "tables/groups/QuestTable.h"
+#include "tables/groups/ShopTable.h"
+#include "town/buildings/TownScreenRequests.h"
 #include "ui/BuffListPopup.h"
 #include "ui/HudWidgets.h"
 #include "ui/MainUI.h"
+#include "ui/UseBuyButton.h"
 
 namespace {
 
@@ -521,10 +526,11 @@ TEST_F(WiringTest, TheMapsHooksReachTheHubAndTheTiles) {
        [&] { return icon && carried; }},
       {"FieldObject::battleIcons.SetMoveInfoList",
        [&] {
+         ASSERT_NE(icon, nullptr);
          icon->SetParent(&map->GetObject(), false);  // off its tile, as a new layout leaves it
          icons.SetMoveInfoList(carried);
        },
-       [&] { return icon->Parent() == &map->GetTile(cell)->GetObject(); }},
+       [&] { return icon && icon->Parent() == &map->GetTile(cell)->GetObject(); }},
       {"FieldObject::battleIcons.Clear", [&] { icons.Clear(*map->GetTile(cell)); },
        [&] { return iconsOn(cell) == 0; }},
       {"FieldHooks::createMarchBattleIcon",
@@ -561,6 +567,74 @@ TEST_F(WiringTest, TheMapsHooksReachTheHubAndTheTiles) {
     c.act();
     Frames(c.frames);
     EXPECT_TRUE(c.done()) << "the fill did nothing";
+  }
+}
+
+// The town screens' and the use-or-buy button's requests through the root:
+// each sends its request or opens its popup (a confirmation, a shop) by the hub's families.
+TEST_F(WiringTest, TheScreensRequestsActThroughTheHub) {
+  test::ShippedData::SetLanguage("SLT_US");
+  UseFakeNet();
+  HoldTown(10);
+  EnterOwnTown();
+  auto& screens = town::ScreenRequests();
+  auto& useBuy = ui::UseBuyButton::hooks();
+  const std::vector<pcl::UnitObj> units{{static_cast<uint16_t>(1), 10}};
+  // A buff voucher of the resting place's offer on sale, as the package list keeps it.
+  constexpr auto kResting = nDataTables::VoucherPackageBuyPopup::VPBP_RestingPlace;
+  pcl::VoucherCashPackageScheduleInfo sale;
+  for (const auto& row : datatables::CashPackageTable()->VoucherCashPackage)
+    if (row.VoucherCashPackageGroupType ==
+        nDataTables::VoucherCashPackageGroupType::VCPGT_BuffVoucher_1)
+      sale.VoucherCashPackageType = static_cast<uint16_t>(row.VoucherCashPackageType);
+  sale.EndTime = std::numeric_limits<int64_t>::max();
+  core::GameData::LimitCashPackageList->VoucherCashPackageList = std::vector{sale};
+  const auto& goodsRows = datatables::ShopTable()->Item_Goods_Mapping;
+  ASSERT_FALSE(goodsRows.empty());
+  const auto& goods = goodsRows.front();
+  int fallbacks = 0;
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+  };
+  const Case cases[] = {
+      {"ScreenRequests().reqRiseSpirit", [&] { screens.reqRiseSpirit(units, false); }},
+      {"ScreenRequests().reqRiseSpiritWithGoldCoin",
+       [&] { screens.reqRiseSpiritWithGoldCoin(units); }},
+      {"ScreenRequests().openBuyPackage",
+       [&] { screens.openBuyPackage(nDataTables::BuyGoldActionType{}, [&] { ++fallbacks; }); }},
+      {"ScreenRequests().reqGetAchievementReward",
+       [&] {
+         screens.reqGetAchievementReward(nDataTables::AchievementQuestType::AQT_QuestComplete, 1);
+       }},
+      {"ScreenRequests().openOkPopupForReleasePrisonerBySlot",
+       [&] { screens.openOkPopupForReleasePrisonerBySlot(pcl::PrisonerInfo{}); }},
+      {"ScreenRequests().reqAllReleasedPrisoner", [&] { screens.reqAllReleasedPrisoner(); }},
+      {"ScreenRequests().reqGetPrisonHistory", [&] { screens.reqGetPrisonHistory(1, [] {}); }},
+      {"ScreenRequests().reqSendAllianceChat", [&] { screens.reqSendAllianceChat("help"); }},
+      {"ScreenRequests().buyableVoucherPackage / openVoucherBuffPopup",
+       [&] {
+         ASSERT_TRUE(screens.buyableVoucherPackage(kResting)) << "the voucher is not on offer";
+         screens.openVoucherBuffPopup(kResting);
+       }},
+      {"UseBuyButton::hooks().openPopupItemUseBuy",
+       [&] { useBuy.openPopupItemUseBuy(static_cast<int32_t>(ItemType::IT_Food1)); }},
+      {"UseBuyButton::hooks().openPopupItemShopBuy",
+       [&] { useBuy.openPopupItemShopBuy(static_cast<int32_t>(goods.GoodsType)); }},
+      {"UseBuyButton::hooks().buyAtShopByGoldCoin",
+       [&] { useBuy.buyAtShopByGoldCoin(1, static_cast<int32_t>(ItemType::IT_Food1), 1); }},
+  };
+  auto popups = [] { return UI().PopupList().size() + UI().WaitPopupList().size(); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t sent = net.sent.size(), shown = popups();
+    const int ran = fallbacks;
+    c.act();
+    Frames(2);
+    EXPECT_TRUE(net.sent.size() > sent || popups() > shown || fallbacks > ran)
+        << "no request and no popup";
+    UI().CloseAllPopup();
+    Frames(2);
   }
 }
 

@@ -126,6 +126,8 @@ TEST_F(WiringTest, LeavingTheRootTakesItsHooksOutAgain) {
   ASSERT_TRUE(ui::UseGoldCoinUI::rules().exchangeNanoSecToGoldCoin);
   root.reset();
   EXPECT_FALSE(ui::UseGoldCoinUI::rules().exchangeNanoSecToGoldCoin);
+  for (const app::Seam& s : app::DeclaredSeams())
+    if (s.kind == app::SeamKind::Hook) EXPECT_FALSE(s.filled()) << s.name << " outlives the root";
   EXPECT_FALSE(ui::UIManager::HasBuildingCheckOpener(ui::PopupType::MarketMain));
 }
 
