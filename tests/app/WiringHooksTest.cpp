@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "app/WiringTest.h"
+#include "battle/dungeon/StoryDungeonRunPopups.h"
+#include "content/items/InventoryShopPopupUI.h"
+#include "content/items/UseBoostItemUI.h"
+#include "content/shop/TicketShopUI.h"
 #include "content/shop/VIPScreens.h"
 #include "core/CashPackageHolders.h"
 #include "core/ChattingInfo.h"
@@ -13,9 +17,12 @@
 #include "core/FieldMarches.h"
 #include "core/QuestEventHolders.h"
 #include "field/ContinentMap.h"
+#include "field/DraggableObject.h"
 #include "field/FieldBattleIcon.h"
 #include "field/FieldBookmarkMarks.h"
+#include "field/FieldMoves.h"
 #include "field/FieldShopMarchPopups.h"
+#include "field/FieldShopPopup.h"
 #include "field/FieldUI.h"
 #include "field/MarchActionBtn.h"
 #include "field/MarchCountLackPopup.h"
@@ -45,15 +52,18 @@
 #include "support/ShippedData.h"
 #include "tables/groups/CashPackageTable.h"
 #include "tables/groups/EffectTable.h"
+#include "tables/groups/ItemTable.h"
 #include "tables/groups/MonsterInvadeTable.h"
 #include "tables/groups/PhaseQuestTable.h"
 #include "tables/groups/QuestTable.h"
 #include "tables/groups/ShopTable.h"
 #include "town/buildings/TownScreenRequests.h"
+#include "town/buildings/WorkingListPopup.h"
 #include "ui/BuffListPopup.h"
 #include "ui/HudWidgets.h"
 #include "ui/MainUI.h"
 #include "ui/UseBuyButton.h"
+#include "widgets/Tween.h"
 
 namespace {
 
@@ -633,6 +643,109 @@ TEST_F(WiringTest, TheScreensRequestsActThroughTheHub) {
     Frames(2);
     EXPECT_TRUE(net.sent.size() > sent || popups() > shown || fallbacks > ran)
         << "no request and no popup";
+    UI().CloseAllPopup();
+    Frames(2);
+  }
+}
+
+// The working list's and the field families' view hooks on the live map, and the hooks that set a
+// shop's or a boost list's first tab: the view moves or the popup shows the tab asked for.
+TEST_F(WiringTest, TheViewAndTabHooksMoveTheMapAndPickTheTab) {
+  test::ShippedData::SetLanguage("SLT_US");
+  UseFakeNet();
+  OwnTownAt500();
+  core::GameData::FieldInfo()->centerCoordinate = {500, 500};
+  field::FieldObject* map = EnterField();
+  ASSERT_NE(map, nullptr);
+  using P = ui::PopupType;
+  auto& list = town::GetWorkingListHooks();
+  auto& fieldHooks = routine::GetFieldHooks();
+  auto centreIs = [](std::vector<int32_t> c) {
+    return [c] { return core::GameData::FieldInfo()->centerCoordinate == c; };
+  };
+  widgets::SpringPosition* spring = nullptr;
+  // The popup of the type, opened for the hook to set.
+  auto open = [](P type) -> engine::Object& {
+    engine::Object* popup = UI().MakePopup(type);
+    EXPECT_NE(popup, nullptr);
+    return *popup;
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    std::function<bool()> done;
+  };
+  const Case cases[] = {
+      {"WorkingListHooks::followMarch",
+       [&] {
+         list.followMarch({506, 494}, "m-1");
+       },
+       centreIs({506, 494})},
+      {"WorkingListHooks::moveToTile",
+       [&] {
+         list.moveToTile({494, 506});
+       },
+       centreIs({494, 506})},
+      {"FieldHooks::clearActionBtn",
+       [&] {
+         // On the tile's own cell the ring opens without waiting for the viewport's reply.
+         map->MoveViewport({501, 501});
+         Frames(2);
+         rules::GameUtils::MoveFieldWithActionBtn({501, 501});
+         Frames(120);
+         ASSERT_TRUE(field::FieldUI::CheckActiveActionBtn());
+         fieldHooks.clearActionBtn();
+       },
+       [] { return !field::FieldUI::CheckActiveActionBtn(); }},
+      {"FieldHooks::stopTileActionButtonMoved",
+       [&] {
+         engine::Object& rig = map->GetDraggableObject()->GetObject();
+         spring = widgets::SpringPosition::Begin(rig, rig.LocalPosition() + engine::Vec3{640, 0, 0},
+                                                 13);  // a ring's spring under way
+         ASSERT_NE(spring, nullptr);
+         fieldHooks.stopTileActionButtonMoved();
+       },
+       [&] { return spring && !spring->Enabled(); }},
+      {"WorkingListHooks::setBoostItem",
+       [&] {
+         // One of every speed-up item: the research list has its own to show.
+         auto inventory = std::make_shared<pcl::RspInventory_data>();
+         inventory->Inven.emplace();
+         for (const auto& row : datatables::ItemTable()->Item_AccelerationItem) {
+           pcl::InvenSlot slot;
+           slot.Item = std::make_shared<pcl::InvenItem>(
+               pcl::InvenItem{static_cast<uint16_t>(row.ItemTypeNum), 1});
+           inventory->Inven->push_back(slot);
+         }
+         core::GameData::MyTownInfo->Inventory_data = inventory;
+         list.setBoostItem(open(P::UseBoostItem), town::BoostItemKind::TownTechResearch, nullptr);
+       },
+       [] {
+         const auto* p = Popup<content::UseBoostItemUI>(P::UseBoostItem);
+         return p && p->curBoostType == content::UseBoostItemUI::eBoostType::TownTechResearch;
+       }},
+      {"WorkingListHooks::setShopStartTab", [&] { list.setShopStartTab(open(P::InventoryShop)); },
+       [] {
+         const auto* p = Popup<content::InventoryShopPopupUI>(P::InventoryShop);
+         return p && p->curPopupType == content::InventoryShopPopupUI::PopupToggleType::Shop;
+       }},
+      {"ItemViewUI::setCardGameTab", [&] { ui::ItemViewUI::setCardGameTab(open(P::TicketShop)); },
+       [] {
+         const auto* p = Popup<content::TicketShopUI>(P::TicketShop);
+         return p && p->ticketShopType == content::TicketShopUI::TicketShopType::CardGameTicket;
+       }},
+      {"StoryDungeonTicketViewUI::setTicketTab",
+       [&] { battle::StoryDungeonTicketViewUI::setTicketTab(open(P::FieldShop)); },
+       [] {
+         const auto* p = Popup<field::FieldShopPopup>(P::FieldShop);
+         return p && p->fieldShopPopupType == field::FieldShopPopupType::StoryDungeonTicket;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.act();
+    Frames(2);
+    EXPECT_TRUE(c.done()) << "the fill did nothing";
     UI().CloseAllPopup();
     Frames(2);
   }
