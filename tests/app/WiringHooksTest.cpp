@@ -1,20 +1,26 @@
 // The root's hooks driven through the root, each by the effect its contract names: an answer that
 // differs from the unset hook's, a popup opened, a request sent or a view changed. Every row sets
 // the smallest holder state its hook reads, so a fill that does nothing fails its row.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "alliance/AllianceBookmarkPopups.h"
+#include "alliance/AllianceMonsterPopups.h"
+#include "alliance/territory/TerritoryDetailInfoPopup.h"
 #include "app/WiringTest.h"
 #include "battle/dungeon/StoryDungeonRunPopups.h"
 #include "content/items/InventoryShopPopupUI.h"
 #include "content/items/UseBoostItemUI.h"
+#include "content/items/UseWorkAmountBoostItemPopup.h"
 #include "content/shop/TicketShopUI.h"
 #include "content/shop/VIPScreens.h"
 #include "core/CashPackageHolders.h"
 #include "core/ChattingInfo.h"
 #include "core/EventInfo.h"
 #include "core/FieldMarches.h"
+#include "core/MyAllianceInfo.h"
 #include "core/QuestEventHolders.h"
 #include "field/ContinentMap.h"
 #include "field/DraggableObject.h"
@@ -30,6 +36,9 @@
 #include "field/MarchUI.h"
 #include "field/Tile.h"
 #include "field/troops/SelectUnitPopup_Manager.h"
+#include "login/LordPicker.h"
+#include "protocol/AdminCommands.h"
+#include "protocol/AllianceRecords.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/BattleRecords.h"
 #include "protocol/EventCommands.h"
@@ -38,10 +47,12 @@
 #include "protocol/LoginServerRecords.h"
 #include "protocol/MarchRecords.h"
 #include "protocol/QuestEventRecords.h"
+#include "routine/event/HubFlowerGift.h"
 #include "routine/march/HubFieldHooks.h"
 #include "routine/package/HubCashPackage.h"
 #include "routine/world/HubWorldObserve.h"
 #include "routine/world/HubWorldRaid.h"
+#include "rules/event/RankingEventRules.h"
 #include "rules/field/FieldCoordinates.h"
 #include "rules/field/MonsterInvade.h"
 #include "rules/package/CashPackageRules.h"
@@ -49,6 +60,7 @@
 #include "rules/package/VoucherRules.h"
 #include "rules/quest/PhaseQuestRules.h"
 #include "rules/quest/QuestRules.h"
+#include "rules/town/TownHolder.h"
 #include "support/ShippedData.h"
 #include "tables/groups/CashPackageTable.h"
 #include "tables/groups/EffectTable.h"
@@ -62,6 +74,8 @@
 #include "ui/BuffListPopup.h"
 #include "ui/HudWidgets.h"
 #include "ui/MainUI.h"
+#include "ui/NotifyUI.h"
+#include "ui/SmallPopups.h"
 #include "ui/UseBuyButton.h"
 #include "widgets/Tween.h"
 
@@ -86,6 +100,19 @@ void HoldTown(int level) {
     buildings->Buildings->push_back(b);
   }
   core::GameData::MyTownInfo->MyBuildingInfo_data = buildings;
+}
+
+// One of every speed-up item in my inventory.
+void HoldEverySpeedUpItem() {
+  auto inventory = std::make_shared<pcl::RspInventory_data>();
+  inventory->Inven.emplace();
+  for (const auto& row : datatables::ItemTable()->Item_AccelerationItem) {
+    pcl::InvenSlot slot;
+    slot.Item =
+        std::make_shared<pcl::InvenItem>(pcl::InvenItem{static_cast<uint16_t>(row.ItemTypeNum), 1});
+    inventory->Inven->push_back(slot);
+  }
+  core::GameData::MyTownInfo->Inventory_data = inventory;
 }
 
 // The controller of an open popup; fails the test where it is not up.
@@ -708,16 +735,7 @@ TEST_F(WiringTest, TheViewAndTabHooksMoveTheMapAndPickTheTab) {
        [&] { return spring && !spring->Enabled(); }},
       {"WorkingListHooks::setBoostItem",
        [&] {
-         // One of every speed-up item: the research list has its own to show.
-         auto inventory = std::make_shared<pcl::RspInventory_data>();
-         inventory->Inven.emplace();
-         for (const auto& row : datatables::ItemTable()->Item_AccelerationItem) {
-           pcl::InvenSlot slot;
-           slot.Item = std::make_shared<pcl::InvenItem>(
-               pcl::InvenItem{static_cast<uint16_t>(row.ItemTypeNum), 1});
-           inventory->Inven->push_back(slot);
-         }
-         core::GameData::MyTownInfo->Inventory_data = inventory;
+         HoldEverySpeedUpItem();  // the research list has its own to show
          list.setBoostItem(open(P::UseBoostItem), town::BoostItemKind::TownTechResearch, nullptr);
        },
        [] {
@@ -745,6 +763,107 @@ TEST_F(WiringTest, TheViewAndTabHooksMoveTheMapAndPickTheTab) {
     SCOPED_TRACE(c.name);
     c.act();
     Frames(2);
+    EXPECT_TRUE(c.done()) << "the fill did nothing";
+    UI().CloseAllPopup();
+    Frames(2);
+  }
+}
+
+// The notices, the prices, the alliance answer and the moves that alliance and event screens ask
+// of the root: a popup up, a figure from the rules, the map or the town shown where asked.
+TEST_F(WiringTest, TheNoticeAndAllianceHooksActThroughTheRoot) {
+  test::ShippedData::SetLanguage("SLT_US");
+  UseFakeNet();
+  OwnTownAt500();
+  HoldTown(10);
+  core::GameData::FieldInfo()->centerCoordinate = {500, 500};
+  ASSERT_NE(EnterField(), nullptr);
+  using P = ui::PopupType;
+  using FO = nDataTables::FieldObjType;
+  auto& notices = rules::GameUtils::GetStartEventNoticeHooks();
+  engine::Vec3 cameraBefore{};
+  auto continentCamera = [] {
+    auto* map = UI().GetPopupObj<field::ContinentMapPopup>(P::ContinentMap);
+    return map ? map->mapCamera->GetObject().LocalPosition() : engine::Vec3{};
+  };
+  // A notice opens the notice popup, closed before each.
+  auto noticeUp = [] { return UI().IsOpenPopup(P::Notify); };
+  auto noNotice = [&] {
+    UI().ClosePopup(P::Notify);
+    Frames(2);
+    ASSERT_FALSE(UI().IsOpenPopup(P::Notify));
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    std::function<bool()> done;
+  };
+  const Case cases[] = {
+      {"StartEventNoticeHooks().raid",
+       [&] {
+         noNotice();
+         notices.raid();
+       },
+       noticeUp},
+      {"StartEventNoticeHooks().invade",
+       [&] {
+         noNotice();
+         notices.invade("They come");
+       },
+       noticeUp},
+      {"BuyNeedResUI::exchangeResourceToGoldCoin", [] {},
+       [] {
+         pcl::Resource food;
+         food.Type = static_cast<uint16_t>(nDataTables::StackableType::RT_Food);
+         food.Amount = 100'000;
+         const int64_t price = ui::BuyNeedResUI::exchangeResourceToGoldCoin(
+             {ui::BuyNeedResUI::Need{food.Type, food.Amount}});
+         const std::vector<pcl::Resource> missing{food};
+         return price > 0 && price == rules::GameUtils::ExchangeResourceToGoldCoin(missing);
+       }},
+      {"SelectLordPopup::isInAlliance",
+       [] {
+         auto mine = std::make_shared<pcl::RspGetMyAllianceInfo_data>();
+         mine->Info = std::make_shared<pcl::MyAllianceInfo>();
+         mine->Info->MyAlliance = std::make_shared<pcl::AllianceInfo4Join>();
+         mine->Info->MyAlliance->UUID = "al-1";
+         core::GameData::MyAllianceInfo->MyAllianceInfo_data = mine;
+       },
+       [] { return login::SelectLordPopup::isInAlliance(); }},
+      {"AllianceMonsterPopup::moveToGate",
+       [] {
+         alliance::AllianceMonsterPopup::moveToGate({507, 493});
+       },
+       [] {
+         return core::GameData::FieldInfo()->centerCoordinate == std::vector<int32_t>{507, 493};
+       }},
+      {"AllianceTerritoryDetailInfoPopup::setUpWorkAmountBoost",
+       [] {
+         HoldEverySpeedUpItem();  // the building's list has its own to show
+         engine::Object* popup = UI().MakePopup(P::UseWorkAmountBoostItem);
+         ASSERT_NE(popup, nullptr);
+         alliance::AllianceTerritoryDetailInfoPopup::setUpWorkAmountBoost(*popup,
+                                                                          FO::FO_AllianceFarm1);
+       },
+       [] {
+         const auto* p = Popup<content::UseWorkAmountBoostItemPopup>(P::UseWorkAmountBoostItem);
+         return p && p->fieldObjType == FO::FO_AllianceFarm1;
+       }},
+      {"AllianceBookmarkModifyPopup::moveContinentMap",
+       [&] {
+         routine::GetFieldHooks().openContinentMap({500, 500});
+         Frames(30);
+         cameraBefore = continentCamera();
+         alliance::AllianceBookmarkModifyPopup::moveContinentMap({700, 300});
+       },
+       [&] { return continentCamera() != cameraBefore; }},
+      {"HubFlowerGift::ShowFlowerBedHook()", [] { routine::HubFlowerGift::ShowFlowerBedHook()(); },
+       [] { return UI().GetCurGameState() == ui::GameState::MyTown; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.act();
+    Frames(180);
     EXPECT_TRUE(c.done()) << "the fill did nothing";
     UI().CloseAllPopup();
     Frames(2);
