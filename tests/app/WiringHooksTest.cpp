@@ -35,6 +35,7 @@
 #include "field/MarchInfo.h"
 #include "field/MarchUI.h"
 #include "field/Tile.h"
+#include "field/TileActionInfoHandlers.h"
 #include "field/troops/SelectUnitPopup_Manager.h"
 #include "login/LordPicker.h"
 #include "protocol/AdminCommands.h"
@@ -47,6 +48,7 @@
 #include "protocol/LoginServerRecords.h"
 #include "protocol/MarchRecords.h"
 #include "protocol/QuestEventRecords.h"
+#include "routine/alliance/HubAllianceNation.h"
 #include "routine/event/HubFlowerGift.h"
 #include "routine/march/HubFieldHooks.h"
 #include "routine/package/HubCashPackage.h"
@@ -61,6 +63,7 @@
 #include "rules/quest/PhaseQuestRules.h"
 #include "rules/quest/QuestRules.h"
 #include "rules/town/TownHolder.h"
+#include "social/mail/MailWritePopup.h"
 #include "support/ShippedData.h"
 #include "tables/groups/CashPackageTable.h"
 #include "tables/groups/EffectTable.h"
@@ -69,6 +72,7 @@
 #include "tables/groups/PhaseQuestTable.h"
 #include "tables/groups/QuestTable.h"
 #include "tables/groups/ShopTable.h"
+#include "town/buildings/BuildingUpgradeUI.h"
 #include "town/buildings/TownScreenRequests.h"
 #include "town/buildings/WorkingListPopup.h"
 #include "ui/BuffListPopup.h"
@@ -607,7 +611,8 @@ TEST_F(WiringTest, TheMapsHooksReachTheHubAndTheTiles) {
   }
 }
 
-// The town screens' and the use-or-buy button's requests through the root:
+// The town screens', the use-or-buy button's, the nation choice's, the lord popup's and the mail's
+// requests through the root:
 // each sends its request or opens its popup (a confirmation, a shop) by the hub's families.
 TEST_F(WiringTest, TheScreensRequestsActThroughTheHub) {
   test::ShippedData::SetLanguage("SLT_US");
@@ -660,6 +665,15 @@ TEST_F(WiringTest, TheScreensRequestsActThroughTheHub) {
        [&] { useBuy.openPopupItemShopBuy(static_cast<int32_t>(goods.GoodsType)); }},
       {"UseBuyButton::hooks().buyAtShopByGoldCoin",
        [&] { useBuy.buyAtShopByGoldCoin(1, static_cast<int32_t>(ItemType::IT_Food1), 1); }},
+      {"BuildingUpgradeUI::openNationChoice",
+       [] {
+         town::BuildingUpgradeUI::openNationChoice(ui::PopupType::ChooseCivilization, [](auto) {});
+       }},
+      {"HubAllianceNation::openNationChange",
+       [] { routine::HubAllianceNation::openNationChange([](auto) {}); }},
+      {"InfoActionHooks::openLordPopup",
+       [] { field::GetInfoActionHooks().openLordPopup("lord-b"); }},
+      {"MailWritePopup::openItemSelector()", [] { social::MailWritePopup::openItemSelector()(); }},
   };
   auto popups = [] { return UI().PopupList().size() + UI().WaitPopupList().size(); };
   for (const Case& c : cases) {
