@@ -387,6 +387,20 @@ TEST_F(WiringTest, TheMarchAndPackageHooksOpenAndFillTheirPopups) {
   auto& cash = routine::GetCashPackageHooks();
   static constexpr int64_t kEnd = 777 * testsupport::kSec, kTotal = 900 * testsupport::kSec;
   auto opened = [](P type) { return [type] { return UI().IsOpenPopup(type); }; };
+  // The speed-up and recall popups are opened by type, then handed their march.
+  auto handTo = [](P type, std::function<void()> hand) {
+    return [type, hand] {
+      UI().MakePopup(type);
+      hand();
+    };
+  };
+  auto endTickIs = [](P type) -> std::function<bool()> {
+    return [type] {
+      return (type == P::FieldShopMarchAcc
+                  ? EndTickOf<field::FieldShopMarchAccPopup>(type)
+                  : EndTickOf<field::FieldShopMarchReturnPopup>(type)) == kEnd;
+    };
+  };
   struct Case {
     const char* name;
     std::function<void()> act;
@@ -418,35 +432,25 @@ TEST_F(WiringTest, TheMarchAndPackageHooksOpenAndFillTheirPopups) {
        },
        opened(P::FieldScoutInfo)},
       {"MarchUI::setInfoForSingleMarch",
-       [&] {
-         UI().MakePopup(P::FieldShopMarchAcc);
-         field::MarchUI::setInfoForSingleMarch("m-1", kEnd, kTotal);
-       },
-       [] { return EndTickOf<field::FieldShopMarchAccPopup>(P::FieldShopMarchAcc) == kEnd; }},
+       handTo(P::FieldShopMarchAcc,
+              [] { field::MarchUI::setInfoForSingleMarch("m-1", kEnd, kTotal); }),
+       endTickIs(P::FieldShopMarchAcc)},
       {"MarchUI::setInfoForMultiMarch",
-       [&] {
-         UI().MakePopup(P::FieldShopMarchAcc);
-         field::MarchUI::setInfoForMultiMarch("r-1", kEnd, kTotal);
-       },
-       [] { return EndTickOf<field::FieldShopMarchAccPopup>(P::FieldShopMarchAcc) == kEnd; }},
+       handTo(P::FieldShopMarchAcc,
+              [] { field::MarchUI::setInfoForMultiMarch("r-1", kEnd, kTotal); }),
+       endTickIs(P::FieldShopMarchAcc)},
       {"MarchActionBtn::speedUpParticipantMarch",
-       [&] {
-         UI().MakePopup(P::FieldShopMarchAcc);
-         field::MarchActionBtn::speedUpParticipantMarch("m-1", "r-1", kEnd, kTotal);
-       },
-       [] { return EndTickOf<field::FieldShopMarchAccPopup>(P::FieldShopMarchAcc) == kEnd; }},
+       handTo(P::FieldShopMarchAcc,
+              [] { field::MarchActionBtn::speedUpParticipantMarch("m-1", "r-1", kEnd, kTotal); }),
+       endTickIs(P::FieldShopMarchAcc)},
       {"MarchActionBtn::returnSingleMarch",
-       [&] {
-         UI().MakePopup(P::FieldShopMarchReturn);
-         field::MarchActionBtn::returnSingleMarch("m-1", kEnd, kTotal);
-       },
-       [] { return EndTickOf<field::FieldShopMarchReturnPopup>(P::FieldShopMarchReturn) == kEnd; }},
+       handTo(P::FieldShopMarchReturn,
+              [] { field::MarchActionBtn::returnSingleMarch("m-1", kEnd, kTotal); }),
+       endTickIs(P::FieldShopMarchReturn)},
       {"MarchActionBtn::returnMultiMarch",
-       [&] {
-         UI().MakePopup(P::FieldShopMarchReturn);
-         field::MarchActionBtn::returnMultiMarch("r-1", kEnd, kTotal);
-       },
-       [] { return EndTickOf<field::FieldShopMarchReturnPopup>(P::FieldShopMarchReturn) == kEnd; }},
+       handTo(P::FieldShopMarchReturn,
+              [] { field::MarchActionBtn::returnMultiMarch("r-1", kEnd, kTotal); }),
+       endTickIs(P::FieldShopMarchReturn)},
       {"MarchCountLackPopup::showVipActivationItems",
        [&] {
          UI().MakePopup(P::VIPItemUse);
