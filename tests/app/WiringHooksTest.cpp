@@ -497,9 +497,7 @@ TEST_F(WiringTest, TheMapsHooksReachTheHubAndTheTiles) {
   test::ShippedData::SetLanguage("SLT_US");
   WorldWatchingNet world;
   previousNet = core::services::Set<routine::HubNet>(&world);
-  OwnTownAt500();
-  core::GameData::FieldInfo()->centerCoordinate = {500, 500};
-  field::FieldObject* map = EnterField();
+  field::FieldObject* map = EnterFieldAroundMyTown();
   ASSERT_NE(map, nullptr);
   using FO = nDataTables::FieldObjType;
   const std::vector<int32_t> cell{501, 501};
@@ -698,9 +696,7 @@ TEST_F(WiringTest, TheScreensRequestsActThroughTheHub) {
 TEST_F(WiringTest, TheViewAndTabHooksMoveTheMapAndPickTheTab) {
   test::ShippedData::SetLanguage("SLT_US");
   UseFakeNet();
-  OwnTownAt500();
-  core::GameData::FieldInfo()->centerCoordinate = {500, 500};
-  field::FieldObject* map = EnterField();
+  field::FieldObject* map = EnterFieldAroundMyTown();
   ASSERT_NE(map, nullptr);
   using P = ui::PopupType;
   auto& list = town::GetWorkingListHooks();
@@ -792,10 +788,8 @@ TEST_F(WiringTest, TheViewAndTabHooksMoveTheMapAndPickTheTab) {
 TEST_F(WiringTest, TheNoticeAndAllianceHooksActThroughTheRoot) {
   test::ShippedData::SetLanguage("SLT_US");
   UseFakeNet();
-  OwnTownAt500();
   HoldTown(10);
-  core::GameData::FieldInfo()->centerCoordinate = {500, 500};
-  ASSERT_NE(EnterField(), nullptr);
+  ASSERT_NE(EnterFieldAroundMyTown(), nullptr);
   using P = ui::PopupType;
   using FO = nDataTables::FieldObjType;
   auto& notices = rules::GameUtils::GetStartEventNoticeHooks();

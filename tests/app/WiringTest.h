@@ -99,6 +99,12 @@ class WiringTest : public ::testing::Test {
     Frames(180);
     return field::FieldObject::Current();
   }
+  // The world map up around my town at (500, 500).
+  field::FieldObject* EnterFieldAroundMyTown() {
+    OwnTownAt500();
+    core::GameData::FieldInfo()->centerCoordinate = {500, 500};
+    return EnterField();
+  }
   static ui::UIManager& UI() { return *ui::UIManager::instance(); }
   // My inventory holds one target-move item.
   static void HoldOneTargetMoveItem() {
