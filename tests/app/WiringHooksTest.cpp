@@ -7,13 +7,20 @@
 #include <vector>
 
 #include "alliance/AllianceBookmarkPopups.h"
+#include "alliance/AllianceInfoPopup.h"
+#include "alliance/AllianceLobbyUI.h"
+#include "alliance/AllianceMemberPopup.h"
 #include "alliance/AllianceMonsterPopups.h"
+#include "alliance/AllianceNotification.h"
 #include "alliance/territory/TerritoryDetailInfoPopup.h"
 #include "app/WiringTest.h"
+#include "battle/card/CardBattleUI.h"
 #include "battle/dungeon/StoryDungeonRunPopups.h"
 #include "content/items/InventoryShopPopupUI.h"
 #include "content/items/UseBoostItemUI.h"
 #include "content/items/UseWorkAmountBoostItemPopup.h"
+#include "content/package/LimitPackageShopUI.h"
+#include "content/quest/QuestScreens.h"
 #include "content/shop/TicketShopUI.h"
 #include "content/shop/VIPScreens.h"
 #include "core/CashPackageHolders.h"
@@ -25,8 +32,11 @@
 #include "field/ContinentMap.h"
 #include "field/DraggableObject.h"
 #include "field/FieldBattleIcon.h"
+#include "field/FieldBookmark.h"
 #include "field/FieldBookmarkMarks.h"
+#include "field/FieldMarches.h"
 #include "field/FieldMoves.h"
+#include "field/FieldObjects.h"
 #include "field/FieldShopMarchPopups.h"
 #include "field/FieldShopPopup.h"
 #include "field/FieldUI.h"
@@ -35,9 +45,15 @@
 #include "field/MarchInfo.h"
 #include "field/MarchUI.h"
 #include "field/Tile.h"
+#include "field/TileActionBtn.h"
 #include "field/TileActionInfoHandlers.h"
+#include "field/WorldTreasurePopups.h"
 #include "field/troops/SelectUnitPopup_Manager.h"
+#include "login/LoginUI.h"
 #include "login/LordPicker.h"
+#include "login/OptionCommunity.h"
+#include "net/NetworkManager.h"
+#include "platform/AndroidServices.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceRecords.h"
 #include "protocol/AllianceWarCommands.h"
@@ -45,24 +61,33 @@
 #include "protocol/EventCommands.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
+#include "protocol/HeroCommands.h"
+#include "protocol/LoginCommands.h"
 #include "protocol/LoginServerRecords.h"
 #include "protocol/MarchRecords.h"
 #include "protocol/QuestEventRecords.h"
+#include "protocol/WorldContentCommands.h"
 #include "routine/alliance/HubAllianceNation.h"
+#include "routine/dungeon/HubStoryDungeon.h"
 #include "routine/event/HubFlowerGift.h"
 #include "routine/march/HubFieldHooks.h"
 #include "routine/package/HubCashPackage.h"
+#include "routine/social/HubChat.h"
 #include "routine/world/HubWorldObserve.h"
 #include "routine/world/HubWorldRaid.h"
+#include "rules/alliance/AlliancePrivileges.h"
+#include "rules/battle/CardBattleReplay.h"
 #include "rules/event/RankingEventRules.h"
 #include "rules/field/FieldCoordinates.h"
 #include "rules/field/MonsterInvade.h"
+#include "rules/field/WorldTreasureRules.h"
 #include "rules/package/CashPackageRules.h"
 #include "rules/package/RepresentativePackage.h"
 #include "rules/package/VoucherRules.h"
 #include "rules/quest/PhaseQuestRules.h"
 #include "rules/quest/QuestRules.h"
 #include "rules/town/TownHolder.h"
+#include "social/ChatWindow.h"
 #include "social/mail/MailWritePopup.h"
 #include "support/ShippedData.h"
 #include "tables/groups/CashPackageTable.h"
@@ -72,12 +97,18 @@
 #include "tables/groups/PhaseQuestTable.h"
 #include "tables/groups/QuestTable.h"
 #include "tables/groups/ShopTable.h"
+#include "tables/groups/TroopTable.h"
+#include "tables/groups/WorldTreasureTable.h"
+#include "town/MyTownUI.h"
+#include "town/TownCamera.h"
 #include "town/buildings/BuildingUpgradeUI.h"
 #include "town/buildings/TownScreenRequests.h"
 #include "town/buildings/WorkingListPopup.h"
 #include "ui/BuffListPopup.h"
+#include "ui/EventHall.h"
 #include "ui/HudWidgets.h"
 #include "ui/MainUI.h"
+#include "ui/MainUIHammer.h"
 #include "ui/NotifyUI.h"
 #include "ui/SmallPopups.h"
 #include "ui/UseBuyButton.h"
@@ -104,6 +135,16 @@ void HoldTown(int level) {
     buildings->Buildings->push_back(b);
   }
   core::GameData::MyTownInfo->MyBuildingInfo_data = buildings;
+}
+
+// One more building of my town, at the point given.
+void HoldBuilding(BuildingType type, int pos) {
+  pcl::BuildingObj b;
+  b.UUID = "b-" + std::to_string(pos);
+  b.Pos = pos;
+  b.Type = static_cast<uint16_t>(type);
+  b.Level = 1;
+  core::GameData::MyTownInfo->MyBuildingInfo_data->Buildings->push_back(b);
 }
 
 // One of every speed-up item in my inventory.
@@ -366,6 +407,52 @@ TEST_F(WiringTest, TheHudsHolderQuestionsAnswerFromTheRules) {
          return ui::MainUI::existMonsterInvadeMarch() && !look.sprite.empty() &&
                 look.sprite == G::GetMonsterInvadeSprite(G::GetMonsterInvadeStage());
        }},
+      {"OptionGiftCodeUI::clipboardText",
+       [] { core::services::Get<platform::AndroidServices>()->SetClipboardText("GIFT-2027"); },
+       [] { return login::OptionGiftCodeUI::clipboardText() == "GIFT-2027"; }},
+      {"LoginUI::internetReachable",
+       [] {
+         auto* device = dynamic_cast<platform::LocalAndroidServices*>(
+             core::services::Get<platform::AndroidServices>());
+         ASSERT_NE(device, nullptr);
+         device->SetInternetReachable(true);
+       },
+       [] { return login::LoginUI::internetReachable(); }},
+      {"NetworkManager::contentCacheReady", [] {},
+       [] { return net::NetworkManager::instance()->contentCacheReady(); }},
+      {"NetworkManager::stopRequested", [this] { stopAsked = true; },
+       [] { return net::NetworkManager::instance()->stopRequested(); }},
+      {"MainUI::eventHallOffers",
+       [&] {
+         pcl::SeasonalEventInfo open;
+         open.EventID = "season-2";
+         open.StartTime = -1;  // under way
+         events.seasonalEventList.push_back(open);
+       },
+       [] {
+         const auto offers = ui::MainUI::eventHallOffers();
+         return std::any_of(offers.seasonalEvents.begin(), offers.seasonalEvents.end(),
+                            [](const auto& e) { return e.EventID == "season-2"; });
+       }},
+      {"noticeRules.mayCallAllianceMonster",
+       [] {
+         // A member whose grade the alliance lets summon its monster.
+         auto mine = std::make_shared<pcl::RspGetMyAllianceInfo_data>();
+         mine->Info = std::make_shared<pcl::MyAllianceInfo>();
+         mine->Info->MyAlliance = std::make_shared<pcl::AllianceInfo4Join>();
+         mine->Info->MyAlliance->UUID = "al-1";
+         mine->Info->MyAlPrivilegeLevelGroup = 2;
+         core::GameData::MyAllianceInfo->MyAllianceInfo_data = mine;
+         pcl::AllianceGroup2Function summon;
+         summon.Group = 2;
+         summon.Function = static_cast<uint16_t>(
+             nDataTables::AlliancePrivilegeFunction::ALPF_AllianceMonsterSummon);
+         summon.Value = true;
+         auto matrix = std::make_shared<pcl::RspAlliancePrivilegeFunction_data>();
+         matrix->List = std::vector{summon};
+         core::GameData::MyAllianceInfo->rspAlliancePrivilegeFunction = matrix;
+       },
+       [] { return ui::MainUI::noticeRules.mayCallAllianceMonster(); }},
   };
   for (const Question& q : questions) {
     SCOPED_TRACE(q.name);
@@ -676,6 +763,50 @@ TEST_F(WiringTest, TheScreensRequestsActThroughTheHub) {
       {"InfoActionHooks::openLordPopup",
        [] { field::GetInfoActionHooks().openLordPopup("lord-b"); }},
       {"MailWritePopup::openItemSelector()", [] { social::MailWritePopup::openItemSelector()(); }},
+      {"ScreenRequests().moveCurrentMonsterInvadePos",
+       [&] {
+         HoldBuilding(BuildingType::BT_WatchTower, 3);  // the tower that sees the invasion
+         screens.moveCurrentMonsterInvadePos("inv-1");
+       }},
+      {"BookMarkList::shareBookMark",
+       [] {
+         core::BookMarkInfo mark;
+         mark.Name = "Ford";
+         mark.Coordinate = std::vector<int32_t>{503, 497};
+         field::BookMarkList::shareBookMark(mark);
+       }},
+      {"WorldTreasureInfoUI::shareToChat",
+       [] {
+         const auto& rows = datatables::WorldTreasureTable()->WorldTreasure_Attribute;
+         ASSERT_FALSE(rows.empty());
+         field::WorldTreasureInfoUI::shareToChat(
+             rows.front().WorldTreasureType, "Brenna",
+             static_cast<int>(nDataTables::ChattingMessageType::CMT_UserMessage));
+       }},
+      {"CardBattleUI::storyHooks.openResult",
+       [] { battle::CardBattleUI::storyHooks.openResult(true, false, false); }},
+      {"CardBattleUI::storyHooks.takeReward",
+       [] { battle::CardBattleUI::storyHooks.takeReward([] {}); }},
+      {"CardBattleUI::storyHooks.openLeaveCheck",
+       [] { battle::CardBattleUI::storyHooks.openLeaveCheck([] {}); }},
+      {"StoryDungeonHooks().openExplore",
+       [&] {
+         routine::GetStoryDungeonHooks().openExplore(
+             1, units, std::make_shared<pcl::RspStartStoryDungeonExplore_data>());
+       }},
+      {"CardBattleReplayHooks().showOk",
+       [] { rules::GameUtils::GetCardBattleReplayHooks().showOk("The replay is gone"); }},
+      {"questRules.moveToQuestTarget",
+       [] {
+         nDataTables::cQuest_Recommend row{};
+         row.UserActionType = nDataTables::UserActionType::UAT_StartTimeQuestCount;
+         ui::MainUI::questRules.moveToQuestTarget(row);
+       }},
+      {"QuestBoardDetailPopup::moveToQuestTarget",
+       [] {
+         content::QuestBoardDetailPopup::moveToQuestTarget(
+             nDataTables::UserActionType::UAT_ResourceBoxItemUseCountAnywhere, "", 1);
+       }},
   };
   auto popups = [] { return UI().PopupList().size() + UI().WaitPopupList().size(); };
   for (const Case& c : cases) {
@@ -710,6 +841,13 @@ TEST_F(WiringTest, TheViewAndTabHooksMoveTheMapAndPickTheTab) {
     engine::Object* popup = UI().MakePopup(type);
     EXPECT_NE(popup, nullptr);
     return *popup;
+  };
+  // One member of my alliance, shown online in the member panel.
+  pcl::AllianceLordProfile member;
+  member.LordID = "lord-b";
+  auto membersShown = [] {
+    const auto* p = Popup<alliance::AllianceMemberPopup>(P::AllianceMember);
+    return p && p->liAllianceLordProfile.size() == 1 && p->isShowOnline;
   };
   struct Case {
     const char* name;
@@ -766,6 +904,50 @@ TEST_F(WiringTest, TheViewAndTabHooksMoveTheMapAndPickTheTab) {
          const auto* p = Popup<content::TicketShopUI>(P::TicketShop);
          return p && p->ticketShopType == content::TicketShopUI::TicketShopType::CardGameTicket;
        }},
+      {"CashPackageHooks().setLimitShopTab",
+       [&] {
+         open(P::LimitPackageShop);
+         routine::GetCashPackageHooks().setLimitShopTab(
+             nDataTables::PackageCategoryType::PCT_GrowthPackage);
+       },
+       [] {
+         const auto* p = Popup<content::LimitPackageShopUI>(P::LimitPackageShop);
+         return p && p->targetCategoryType == nDataTables::PackageCategoryType::PCT_GrowthPackage;
+       }},
+      {"AllianceLobbyUI::setMemberPanel",
+       [&] {
+         alliance::AllianceLobbyUI::setMemberPanel(open(P::AllianceMember), {member}, {}, true);
+       },
+       membersShown},
+      {"AllianceInfoPopup::fillMemberPanel",
+       [&] {
+         alliance::AllianceInfoPopup::fillMemberPanel(open(P::AllianceMember), {member}, {}, true);
+       },
+       membersShown},
+      {"MainUI::decorateAllianceButton",
+       [&] { ui::MainUI::decorateAllianceButton(open(P::AllianceMember)); },
+       [] {
+         const auto* button = UI().GetPopupObj(P::AllianceMember);
+         return button && button->GetComponent<alliance::AllianceNotification>();
+       }},
+      {"InventoryShopPopupUI::attachToMail()",
+       [&] {
+         open(P::MailWrite);
+         content::InventoryShopPopupUI::attachToMail()(
+             pcl::InvenItem{static_cast<uint16_t>(ItemType::IT_Food1), 3});
+       },
+       [] {
+         const auto* p = Popup<social::MailWritePopup>(P::MailWrite);
+         return p && p->attachedItem.ItemType == static_cast<uint16_t>(ItemType::IT_Food1) &&
+                p->attachedItem.ItemCount == 3;
+       }},
+      {"StoryDungeonHooks().closeSelectUnit",
+       [&] {
+         open(P::StoryDungeonSelectUnit);
+         ASSERT_TRUE(UI().IsOpenPopup(P::StoryDungeonSelectUnit));
+         routine::GetStoryDungeonHooks().closeSelectUnit();
+       },
+       [] { return !UI().IsOpenPopup(P::StoryDungeonSelectUnit); }},
       {"StoryDungeonTicketViewUI::setTicketTab",
        [&] { battle::StoryDungeonTicketViewUI::setTicketTab(open(P::FieldShop)); },
        [] {
@@ -879,6 +1061,197 @@ TEST_F(WiringTest, TheNoticeAndAllianceHooksActThroughTheRoot) {
     EXPECT_TRUE(c.done()) << "the fill did nothing";
     UI().CloseAllPopup();
     Frames(2);
+  }
+}
+
+// The map's own hooks through the root: the march lists it hands out, my march's row in the
+// field HUD shown and cleared, a drag stopped, the support count asked of the hub.
+TEST_F(WiringTest, TheMapsListAndHudHooksActThroughTheRoot) {
+  test::ShippedData::SetLanguage("SLT_US");
+  UseFakeNet();
+  HoldTown(10);
+  field::FieldObject* map = EnterFieldAroundMyTown();
+  ASSERT_NE(map, nullptr);
+  auto& fieldHooks = routine::GetFieldHooks();
+  // My march of the first shown slot row, as my march list keeps it.
+  const nDataTables::cTroopSlotUI_SingleMarch* slot = nullptr;
+  for (const auto& row : datatables::TroopTable()->TroopSlotUI_SingleMarch)
+    if (!slot && row.TroopSlotType != nDataTables::TroopSlotType::TST_FollowMultiMarch &&
+        row.SingleMarchCurrentState != nDataTables::SingleMarchCurrentState::SMCS_BeingTeleported)
+      slot = &row;
+  ASSERT_NE(slot, nullptr) << "the shipped rows show no march";
+  auto shown = [] {
+    auto* hud = field::FieldUI::Current();
+    return hud ? std::count_if(hud->liMarchUI.begin(), hud->liMarchUI.end(),
+                               [](field::MarchUI* row) { return row->GetObject().ActiveSelf(); })
+               : -1;
+  };
+  const auto& attributes = datatables::WorldTreasureTable()->WorldTreasure_Attribute;
+  ASSERT_FALSE(attributes.empty());
+  bool answered = false;
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    std::function<bool()> done;
+  };
+  const Case cases[] = {
+      {"FieldMarches::singleMarchList / multiMarchList",
+       [] {
+         auto held = std::make_shared<core::RspMarchListByViewport_data>();
+         held->SingleMarchList.resize(1);
+         held->MultiMarchList.resize(2);
+         core::GameData::FieldInfo()->rspMarchListByViewport_data = held;
+       },
+       [] {
+         const auto* single = field::FieldMarches::singleMarchList();
+         const auto* multi = field::FieldMarches::multiMarchList();
+         return single && single->size() == 1 && multi && multi->size() == 2;
+       }},
+      {"FieldWorldTreasure::GetWorldTreasureSpriteName", [] {},
+       [&] {
+         const auto type = attributes.front().WorldTreasureType;
+         const std::string sprite =
+             field::FieldWorldTreasure::hooks().GetWorldTreasureSpriteName(type);
+         return !sprite.empty() && sprite == rules::GameUtils::GetWorldTreasureSpriteName(type);
+       }},
+      {"FieldWorldTreasure::GetUsersWorldTreasureTypeList",
+       [&] {
+         pcl::WorldTreasureOwnerInfo owner;
+         owner.OwnerUUID = "lord-b";
+         owner.WorldTreasureType = static_cast<uint16_t>(attributes.front().WorldTreasureType);
+         auto info = std::make_shared<pcl::RspGetWorldTreasureInfo_data>();
+         info->OwnerInfos = std::vector{owner};
+         core::GameData::WorldTreasureData->RspGetWorldTreasureInfo = info;
+       },
+       [&] {
+         return field::FieldWorldTreasure::hooks().GetUsersWorldTreasureTypeList("lord-b") ==
+                std::vector{attributes.front().WorldTreasureType};
+       }},
+      {"FieldHooks::setMarchUI",
+       [&] {
+         auto mine = std::make_shared<pcl::RspMyMarchList_data>();
+         pcl::SingleMarchInfo march;
+         march.MarchUUID = "m-1";
+         march.FOType = static_cast<uint16_t>(slot->FieldObjType);
+         march.CurrentState = static_cast<uint16_t>(slot->SingleMarchCurrentState);
+         march.Purpose = static_cast<uint16_t>(slot->SingleMarchPurpose);
+         march.DstPos = std::vector<int32_t>{503, 497};
+         mine->SingleInfoList = std::vector{march};
+         core::GameData::MyTownInfo->MyMarchList_data = mine;
+         ASSERT_EQ(shown(), 0);
+         fieldHooks.setMarchUI();
+       },
+       [&] { return shown() == 1; }},
+      {"FieldHooks::clearMarchUI", [&] { answered = fieldHooks.clearMarchUI("m-1"); },
+       [&] { return answered && shown() == 0; }},
+      {"FieldHooks::setDragStop",
+       [&] {
+         // A drag under way, stopped at once (the next frames end an untouched drag anyway).
+         auto* drag = map->GetDraggableObject();
+         drag->checkMoveState = true;
+         drag->dragStartTick = 12345;
+         drag->dragSpringPower = 30;
+         fieldHooks.setDragStop();
+         answered =
+             !drag->CheckMoveState() && drag->dragStartTick == 0 && drag->dragSpringPower == 0;
+       },
+       [&] { return answered; }},
+      {"TileActionBtn::supportTroopCount",
+       [&] {
+         const std::size_t sent = net.sent.size();
+         field::TileActionBtn::supportTroopCount("lord-b", [](auto&&...) {});
+         answered = net.sent.size() > sent;
+       },
+       [&] { return answered; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.act();
+    Frames(2);
+    EXPECT_TRUE(c.done()) << "the fill did nothing";
+  }
+}
+
+// The town camera's hooks through the root, in my town: each moves the camera.
+TEST_F(WiringTest, TheTownCameraHooksMoveTheCamera) {
+  test::ShippedData::SetLanguage("SLT_US");
+  UseFakeNet();
+  HoldTown(10);
+  HoldBuilding(BuildingType::BT_FootmanBarrack, 3);
+  EnterOwnTown();
+  auto* view = town::MyTownUI::Current();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->TownCamera(), nullptr);
+  auto camera = [view] { return view->TownCamera()->GetObject().LocalPosition(); };
+  auto& notices = ui::MainUI::noticeRules;
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+  };
+  const Case cases[] = {
+      {"noticeRules.moveTownCameraTo",
+       [&] {
+         notices.moveTownCameraTo(camera() + engine::Vec3{300, 200, 0});
+       }},
+      {"noticeRules.moveTownCamera", [&] { notices.moveTownCamera(BuildingType::BT_Pub, false); }},
+      {"MainUIHammer::focusBuildPoint", [] { ui::MainUIHammer::focusBuildPoint(1); }},
+      {"MainUIHammer::goToNextRecommendQuest",
+       [] {
+         // The next recommended quest trains axemen: the camera goes to the footman barrack.
+         const auto& rows = datatables::QuestTable()->Quest_Recommend;
+         const auto row = std::find_if(rows.begin(), rows.end(),
+                                       [](const auto& r) { return r.QuestPurpose == "UT_Axeman"; });
+         ASSERT_NE(row, rows.end());
+         auto list = std::make_shared<pcl::RspGetRecommendQuestList_data>();
+         list->LastRewardIdx = row->QuestIDX - 1;
+         core::GameData::QuestInfo->RecommendQuestList_data = list;
+         EXPECT_TRUE(ui::MainUIHammer::goToNextRecommendQuest());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const engine::Vec3 before = camera();
+    c.act();
+    Frames(120);
+    EXPECT_NE(camera(), before) << "the camera did not move";
+  }
+}
+
+// The horn hooks through the root, with the chat window up and a line typed: the horn goes out
+// by the item or by gold (or the shop for the gold the lord lacks opens).
+TEST_F(WiringTest, TheHornHooksSendFromTheOpenChatWindow) {
+  test::ShippedData::SetLanguage("SLT_US");
+  UseFakeNet();
+  HoldTown(30);
+  EnterOwnTown();
+  auto lord = std::make_shared<pcl::RspMyLordInfo_data>();
+  lord->LordInfo = std::make_shared<pcl::MyLordObj>();
+  lord->LordInfo->Level = 30;  // old enough to shout
+  core::GameData::MyTownInfo->MyLordInfo_data = lord;
+  auto inventory = std::make_shared<pcl::RspInventory_data>();
+  pcl::InvenSlot horn;
+  horn.Item = std::make_shared<pcl::InvenItem>(
+      pcl::InvenItem{static_cast<uint16_t>(ItemType::IT_Notification_Horn), 1});
+  inventory->Inven = std::vector{horn};
+  core::GameData::MyTownInfo->Inventory_data = inventory;
+  UI().MakePopup(ui::PopupType::Chatting);
+  Frames(2);
+  auto* chat = social::ChattingPopup::Current();
+  ASSERT_NE(chat, nullptr);
+  chat->inputChat->SetValue("Gather at the gate");
+  chat->cashingText = "Gather at the gate";
+  auto& hooks = routine::HubChat::ChatWindowHooks();
+  auto popups = [] { return UI().PopupList().size() + UI().WaitPopupList().size(); };
+  const std::pair<const char*, core::voidDelegate*> cases[] = {
+      {"ChatWindowHooks().sendNoticeUseHorn", &hooks.sendNoticeUseHorn},
+      {"ChatWindowHooks().sendNoticeUseGoldCoin", &hooks.sendNoticeUseGoldCoin},
+  };
+  for (const auto& [name, hook] : cases) {
+    SCOPED_TRACE(name);
+    const std::size_t sent = net.sent.size(), shown = popups();
+    (*hook)();
+    Frames(2);
+    EXPECT_TRUE(net.sent.size() > sent || popups() > shown) << "the horn did not go out";
   }
 }
 

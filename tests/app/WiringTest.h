@@ -72,6 +72,7 @@ class WiringTest : public ::testing::Test {
   std::unique_ptr<app::CompositionRoot> root;
   // Beyond the seams: the connection, answered by the test.
   test::FakeHubNet net;
+  bool stopAsked = false;  // what the run answers when asked to stop
   routine::HubNet* previousNet = nullptr;
 
   void Frames(int n) { test::RunFrames(engine, clock, n, 1.0 / 60); }
@@ -125,8 +126,8 @@ class WiringTest : public ::testing::Test {
     engine::Object* uiRoot = engine.CreateObject("UI Root");
     uiRoot->AddComponent<widgets::UIRoot>();
     uiRoot->AddComponent<engine::Camera>();
-    root = std::make_unique<app::CompositionRoot>(engine, uiRoot,
-                                                  app::RunParts{&bundles, [] { return false; }});
+    root = std::make_unique<app::CompositionRoot>(
+        engine, uiRoot, app::RunParts{&bundles, [this] { return stopAsked; }});
   }
   void TearDown() override {
     core::GameData::isLoginStateComplete = false;
