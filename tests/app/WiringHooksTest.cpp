@@ -1127,6 +1127,22 @@ TEST_F(WiringTest, TheMapsListAndHudHooksActThroughTheRoot) {
          return field::FieldWorldTreasure::hooks().GetUsersWorldTreasureTypeList("lord-b") ==
                 std::vector{attributes.front().WorldTreasureType};
        }},
+      {"FieldWorldTreasure::CheckWorldtreasureDurationSkillActiveTime",
+       [] {
+         // A treasure's lasting skill running.
+         const auto& skills = datatables::WorldTreasureTable()->WorldTreasureSkill_Active;
+         ASSERT_FALSE(skills.empty());
+         pcl::DurationActive running;
+         running.DurationActiveSkillType =
+             static_cast<uint16_t>(skills.front().DurationActiveSkillType);
+         running.EndTick = std::numeric_limits<int64_t>::max();
+         running.RemainCount = 1;
+         core::GameData::durationActiveSkillList =
+             std::make_shared<std::vector<pcl::DurationActive>>(std::vector{running});
+       },
+       [] {
+         return field::FieldWorldTreasure::hooks().CheckWorldtreasureDurationSkillActiveTime();
+       }},
       {"FieldHooks::setMarchUI",
        [&] {
          auto mine = std::make_shared<pcl::RspMyMarchList_data>();
