@@ -12,6 +12,8 @@
 #include "alliance/AllianceActivityScreens.h"
 #include "alliance/AllianceBookmarkPopups.h"
 #include "alliance/AllianceEntryScreens.h"
+#include "alliance/AllianceInfoPopup.h"
+#include "alliance/AllianceLobbyUI.h"
 #include "alliance/AllianceMemberScreens.h"
 #include "alliance/AllianceMissionPopups.h"
 #include "alliance/AllianceMonsterPopups.h"
@@ -44,25 +46,25 @@
 #include "conquest/palace/PalaceSettings.h"
 #include "content/artifacts/ArtifactPopups.h"
 #include "content/equipment/EmblemScreens.h"
+#include "content/event/NewbieEventScreens.h"
 #include "content/gems/GemMuseumPopups.h"
 #include "content/greatmen/GreatmenPopups.h"
 #include "content/items/GainItemAfterUseItemPopup.h"
 #include "content/items/GreatmanFragmentPopups.h"
 #include "content/items/InventoryShopPopupUI.h"
 #include "content/items/ItemPopups.h"
-#include "content/shop/BuildItemShopPopup.h"
-#include "content/shop/GoodsShopPopup.h"
-#include "content/shop/MarketMainPopup.h"
 #include "content/items/UseBoostItemUI.h"
 #include "content/items/UseWorkAmountBoostItemPopup.h"
 #include "content/lord/LordScreens.h"
 #include "content/package/CashPackageResultUI.h"
 #include "content/package/GoldShopScreens.h"
-#include "content/event/NewbieEventScreens.h"
 #include "content/quest/DailyMissionScreens.h"
 #include "content/quest/QuestScreens.h"
 #include "content/shop/BankScreens.h"
+#include "content/shop/BuildItemShopPopup.h"
+#include "content/shop/GoodsShopPopup.h"
 #include "content/shop/IntegratedShopPopup.h"
+#include "content/shop/MarketMainPopup.h"
 #include "content/shop/VIPScreens.h"
 #include "core/ApplicationData.h"
 #include "core/FieldInfo.h"
@@ -85,7 +87,9 @@
 #include "field/FieldObjects.h"
 #include "field/FieldShopPopup.h"
 #include "field/FieldUI.h"
+#include "field/MarchActionBtn.h"
 #include "field/MarchCountLackPopup.h"
+#include "field/MarchUI.h"
 #include "field/TileActionBtn.h"
 #include "field/TileActionInfoHandlers.h"
 #include "field/troops/SelectUnitPopup_Manager.h"
@@ -103,6 +107,8 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
+#include "routine/event/HubFlowerGift.h"
+#include "routine/hero/GreatmanSceneHooks.h"
 #include "routine/march/HubFieldHooks.h"
 #include "rules/alliance/AllianceSummonRules.h"
 #include "rules/battle/CardBattleReplay.h"
@@ -116,10 +122,7 @@
 #include "rules/text/TextFormat.h"
 #include "rules/town/TownHolder.h"
 #include "rules/town/TownNoticeRules.h"
-#include "town/QuestNaviTown.h"
-#include "routine/event/HubFlowerGift.h"
 #include "social/ChatWindow.h"
-#include "social/ranking/RankingScreens.h"
 #include "social/flower/FlowerGiftScreens.h"
 #include "social/mail/MailPopup.h"
 #include "social/mail/MailReportScreens.h"
@@ -134,6 +137,7 @@
 #include "tables/groups/ResourceTable.h"
 #include "text/QorLocal.h"
 #include "town/MyTownUI.h"
+#include "town/QuestNaviTown.h"
 #include "town/TownActions.h"
 #include "town/TownActionsHub.h"
 #include "town/TownCamera.h"
@@ -544,6 +548,32 @@ void UninstallHooks() {
   routine::HubFlowerGift::ShowFlowerBedHook() = nullptr;
   town::GetWorkingListHooks() = {};
   content::UninstallItemHooks();
+  // What the screens' registrations put in and their own leaving keeps: out with the root too,
+  // so that nothing reaches a screen of a run that is over.
+  field::FieldObject::openMarchActionButton = nullptr;
+  field::FieldObject::stopMarchCamera = nullptr;
+  field::FieldObject::battleIcons = {};
+  field::FieldObject::marchHoldsMonster = nullptr;
+  field::FieldUI::marchActionBtnShown = nullptr;
+  field::FieldUI::closeMarchActionBtn = nullptr;
+  field::MarchUI::setInfoForSingleMarch = nullptr;
+  field::MarchUI::setInfoForMultiMarch = nullptr;
+  field::MarchActionBtn::speedUpParticipantMarch = nullptr;
+  field::MarchActionBtn::returnSingleMarch = nullptr;
+  field::MarchActionBtn::returnMultiMarch = nullptr;
+  field::MarchCountLackPopup::showVipActivationItems = nullptr;
+  field::GetInfoActionHooks().openLordPopup = nullptr;
+  field.createFarmBattleIcon = nullptr;
+  field.createMarchBattleIcon = nullptr;
+  routine::GetMarchPopupHooks() = {};
+  routine::GetGreatmanSceneHooks().playTownEntrance = nullptr;
+  social::MailWritePopup::openItemSelector() = nullptr;
+  content::InventoryShopPopupUI::attachToMail() = nullptr;
+  alliance::AllianceInfoPopup::fillMemberPanel = nullptr;
+  alliance::AllianceLobbyUI::setMemberPanel = nullptr;
+  alliance::AllianceBookmarkModifyPopup::moveContinentMap = nullptr;
+  alliance::AllianceMonsterPopup::moveToGate = nullptr;
+  alliance::AllianceTerritoryDetailInfoPopup::setUpWorkAmountBoost = nullptr;
 }
 
 // Buildings whose popup is the hub's to open: it asks for their data first.
@@ -653,10 +683,10 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot,
   text::QorLocal::InstallService();  // localized texts for every layer
   routine::GameRoutine::InstallServices();
   tutorial::TutorialManager::instance().Install();  // over the hub's "no tutorial"
-  tutorial::TutorialManager::refetchLoginData = [chain = &parts_->refetchChain](
-                                                    std::span<const std::string_view> methods) {
-    chain->Refetch(methods);
-  };
+  tutorial::TutorialManager::refetchLoginData =
+      [chain = &parts_->refetchChain](std::span<const std::string_view> methods) {
+        chain->Refetch(methods);
+      };
   parts_->previousTownServices = core::services::Get<town::TownServices>();
   town::InstallTownServices();
   parts_->previousTownActions = town::TownActions::Set(nullptr);

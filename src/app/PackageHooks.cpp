@@ -70,7 +70,8 @@ void InstallPackageHooks() {
         auto* o = ui::UIManager::instance()->GetPopupObj(ui::PopupType::GoldPackageShop);
         auto* shop = o ? o->GetComponent<content::GoldPackageShopUI>() : nullptr;
         if (shop)
-          shop->SetTargetTab(static_cast<content::GoldPackageShopUI::ePackageTabType>(tab), category);
+          shop->SetTargetTab(static_cast<content::GoldPackageShopUI::ePackageTabType>(tab),
+                             category);
       };
   routine::GetCashPackageHooks().setLimitShopTab = &content::SetLimitPackageShopTab;
   content::GetPackageRowHooks().normalProduct =
@@ -106,11 +107,6 @@ void UninstallPackageHooks() {
   ui::MainUI::voucherBuffs = nullptr;
   ui::LobbyBuffInfoUI::voucherPackageBuffs = nullptr;
   offers.setRepresentativePackage = nullptr;
-  offers.setRepresentativePackage = [](engine::Object& popup) {
-    const auto& rep = core::CashPackageHolders::RepresentativePackage;
-    auto* view = popup.GetComponent<content::RepresentativePackageUI>();
-    if (rep && view) view->SetData(*rep);
-  };
   routine::GetCashPackageHooks().openResult = nullptr;
   routine::GetCashPackageHooks().openVoucherBuff = nullptr;
   routine::GetCashPackageHooks().setLimitShopTab = nullptr;

@@ -1,6 +1,6 @@
 // The running client's wiring: the composition root built as the executable builds it, against
 // the declared seams, the architecture document's list of them and the town's request names.
-#include "app/CompositionRoot.h"
+#include "app/WiringTest.h"
 
 #include <gtest/gtest.h>
 
@@ -90,91 +90,8 @@
 
 namespace {
 
-std::filesystem::path Source() {
-  const char* root = std::getenv("CLIENT_SOURCE_DIR");
-  return root ? root : ".";
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// The start-up wiring of app::RunClient over the built-in resources, without the local servers
-// and the frame loop.
-class WiringTest : public ::testing::Test {
- protected:
-  test::ScopedGameDataReset gameData;
-  test::TempDir dir;
-  engine::DeviceStore store{dir.Path() / "DeviceStore.json"};
-  engine::Resources resources{Source() / "resources/3_AssetBundle"};
-  engine::BundleCache bundles{dir.Path() / "bundles"};
-  test::ManualClock clock;
-  engine::Engine engine{clock};
-  std::unique_ptr<app::CompositionRoot> root;
-  // Beyond the seams: the connection, answered by the test.
-  test::FakeHubNet net;
-  routine::HubNet* previousNet = nullptr;
-
-  void Frames(int n) { test::RunFrames(engine, clock, n, 1.0 / 60); }
-  void UseFakeNet() { previousNet = core::services::Set<routine::HubNet>(&net); }
-  // My town stands at (500, 500).
-  static void OwnTownAt500() {
-    namespace p = packet_client2continent;
-    auto town = std::make_shared<p::RspMyTownInfo_data>();
-    town->TownInfo = std::make_shared<p::MyTownObj>();
-    town->TownInfo->FieldPos = std::vector<int32_t>{500, 500};
-    core::GameData::MyTownInfo->MyTownInfo_data = town;
-  }
-  // My town and its view up.
-  void EnterOwnTown() {
-    OwnTownAt500();
-    UI().ChangeGameState(ui::GameStateChangeType::MyTown);
-    Frames(180);
-  }
-  // The world map up, after the login, around the field centre.
-  field::FieldObject* EnterField() {
-    core::GameData::FieldInfo()->RspFieldViewport_data =
-        std::make_shared<packet_client2continent::RspFieldViewport_data>();
-    core::GameData::isLoginStateComplete = true;
-    UI().ChangeGameState(ui::GameStateChangeType::Field);
-    Frames(180);
-    return field::FieldObject::Current();
-  }
-  static ui::UIManager& UI() { return *ui::UIManager::instance(); }
-  // My inventory holds one target-move item.
-  static void HoldOneTargetMoveItem() {
-    namespace p = packet_client2continent;
-    auto inventory = std::make_shared<p::RspInventory_data>();
-    p::InvenSlot slot;
-    slot.Item = std::make_shared<p::InvenItem>(
-        p::InvenItem{static_cast<uint16_t>(nDataTables::ItemType::IT_TownMoveTarget), 1});
-    inventory->Inven = std::vector{slot};
-    core::GameData::MyTownInfo->Inventory_data = inventory;
-  }
-
-  void SetUp() override {
-    core::ApplicationData::SetDeviceStore(&store);
-    engine.GetScreen().SetSize(1280, 720);
-    core::Resmanager::SetBuiltInResources(&resources);
-    widgets::ViewTemplates::UseResources(resources);
-    engine::Object* uiRoot = engine.CreateObject("UI Root");
-    uiRoot->AddComponent<widgets::UIRoot>();
-    uiRoot->AddComponent<engine::Camera>();
-    root = std::make_unique<app::CompositionRoot>(engine, uiRoot,
-                                                  app::RunParts{&bundles, [] { return false; }});
-  }
-  void TearDown() override {
-    core::GameData::isLoginStateComplete = false;
-    core::services::Set<routine::HubNet>(previousNet);
-    ui::Sound::SetClipLoader(nullptr);
-    root.reset();
-    core::Resmanager::SetBuiltInResources(nullptr);
-    core::ApplicationData::SetDeviceStore(nullptr);
-  }
-};
+using wiring::ReadFile;
+using wiring::Source;
 
 // Stubs and empty service methods wait by their kind; the source tests below read them.
 bool WaitsByKind(const app::Seam& s) {
@@ -209,6 +126,8 @@ TEST_F(WiringTest, LeavingTheRootTakesItsHooksOutAgain) {
   ASSERT_TRUE(ui::UseGoldCoinUI::rules().exchangeNanoSecToGoldCoin);
   root.reset();
   EXPECT_FALSE(ui::UseGoldCoinUI::rules().exchangeNanoSecToGoldCoin);
+  for (const app::Seam& s : app::DeclaredSeams())
+    if (s.kind == app::SeamKind::Hook) EXPECT_FALSE(s.filled()) << s.name << " outlives the root";
   EXPECT_FALSE(ui::UIManager::HasBuildingCheckOpener(ui::PopupType::MarketMain));
 }
 
