@@ -1190,7 +1190,8 @@ struct ContinentServer::Impl {
     const LordEntry* owner = DefaultLord();
     for (CommandID cmd : {CommandID::MyTownInfo, CommandID::MyTroopInTown, CommandID::MyWalletInfo,
                           CommandID::GetMyAllianceInfo, CommandID::MyLordInfo,
-                          CommandID::MyBuffEffectInfo, CommandID::MyBuildingInfo})
+                          CommandID::MyBuffEffectInfo, CommandID::MyBuildingInfo,
+                          CommandID::GetMyDefenseWeaponInfo})
       if (auto reply = ScriptOf(cmd, {}, owner, true); reply && reply->is_object())
         town[std::string(base::EnumNameView(cmd))] = std::move(*reply);
     if (!fixture) return;
@@ -1212,7 +1213,8 @@ struct ContinentServer::Impl {
       std::map<std::string, base::Json> state;
       for (CommandID cmd : {CommandID::MyTownInfo, CommandID::MyTroopInTown,
                             CommandID::MyWalletInfo, CommandID::MyLordInfo,
-                            CommandID::MyBuffEffectInfo, CommandID::MyBuildingInfo})
+                            CommandID::MyBuffEffectInfo, CommandID::MyBuildingInfo,
+                            CommandID::GetMyDefenseWeaponInfo})
         if (auto reply = ScriptOf(cmd, {}, lord, true); reply && reply->is_object())
           state[std::string(base::EnumNameView(cmd))] = std::move(*reply);
       world->AddLord(lord->lordID, state);
