@@ -14,6 +14,8 @@
 #include "rules/march/MarchTime.h"
 #include "tables/DataTables.h"
 #include "tables/groups/AllianceBuildingTable.h"
+#include "tables/groups/BuildingTable.h"
+#include "tables/groups/DefenseWeaponTable.h"
 #include "tables/groups/MonsterTable.h"
 #include "tables/groups/RewardTable.h"
 #include "tables/groups/TreasureBoxTable.h"
@@ -141,8 +143,10 @@ base::Json Judge::AllianceMonsterTroop(int level) {
   base::Json out = base::Json::array();
   if (const auto t = datatables::AllianceBuildingTable())
     for (const auto& u : t->AllianceMonster_Unit)
-      if (u.AllianceMonsterLevel == level && static_cast<int>(u.UnitType) > 0 && u.UnitTypeCount > 0)
-        out.push_back(base::Json{{"Type", static_cast<int>(u.UnitType)}, {"Count", u.UnitTypeCount}});
+      if (u.AllianceMonsterLevel == level && static_cast<int>(u.UnitType) > 0 &&
+          u.UnitTypeCount > 0)
+        out.push_back(
+            base::Json{{"Type", static_cast<int>(u.UnitType)}, {"Count", u.UnitTypeCount}});
   return out;
 }
 
@@ -240,8 +244,7 @@ base::Json Judge::BoxRewards(int level) {
   return out;
 }
 
-base::Json Judge::RuinRewards(int32_t startIdx, int64_t startTick, int64_t until,
-                              int castleLevel) {
+base::Json Judge::RuinRewards(int32_t startIdx, int64_t startTick, int64_t until, int castleLevel) {
   datatables::DataTables::ThreadStore::Use use(tables_->store);
   base::Json out = base::Json::array();
   for (const auto& item :
@@ -250,11 +253,108 @@ base::Json Judge::RuinRewards(int32_t startIdx, int64_t startTick, int64_t until
   return out;
 }
 
+double Judge::ArcherTowerDamage(const std::vector<int>& levels) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  double damage = 0;
+  const auto buildings = datatables::BuildingTable();
+  for (int level : levels)
+    for (const auto& row : buildings->BuildingAbility_ArcherTower)
+      if (row.Level == level) {
+        damage += row.ArcherTowerAttack;
+        break;
+      }
+  return damage;
+}
+
+namespace {
+
+// The town's weapons the engine can fire: each known type once, with what the town holds.
+base::Json FiringWeapons(const base::Json& weapons) {
+  const auto table = datatables::DefenseWeaponTable();
+  std::map<int, int64_t> counts;
+  if (weapons.is_array())
+    for (const auto& w : weapons)
+      if (w.is_object() && w.value("Count", int64_t{0}) > 0) {
+        const int type = w.value("Type", 0);
+        const bool known = std::any_of(
+            table->DefenseWeapon_Attribute.begin(), table->DefenseWeapon_Attribute.end(),
+            [&](const auto& row) { return static_cast<int>(row.DefenseWeaponType) == type; });
+        if (known) counts[type] += w.value("Count", int64_t{0});
+      }
+  base::Json out = base::Json::array();
+  for (const auto& [type, count] : counts)
+    out.push_back(base::Json{{"Type", type}, {"Count", count}});
+  return out;
+}
+
+// What the town's archer towers and weapons did before the first round, from the replay's log:
+// the kills of each, and the weapons that fired (the only ones spent).
+void WriteTownDefence(const battle::BattleLogicPlayer& player, base::Json& body, Outcome& o) {
+  int64_t towerKills = 0, weaponKills = 0;
+  std::map<int, int64_t> byWeapon;
+  for (const auto& entry : player.GetBattleLog()) {
+    if (const auto* t = std::get_if<battle::BattleLogEntry_ArrowTower>(&entry.logObj))
+      towerKills += t->deathCount;
+    if (const auto* w = std::get_if<battle::BattleLogEntry_DefenseWeapon>(&entry.logObj)) {
+      byWeapon[static_cast<int>(w->weaponType)] += w->deathCount;
+      weaponKills += w->deathCount;
+    }
+  }
+  base::Json fired = base::Json::array(), kills = base::Json::array();
+  for (const auto& w : body.value("LoseDefenseWeapon", base::Json::array())) {
+    const auto it = byWeapon.find(w.value("Type", 0));
+    if (it == byWeapon.end()) continue;
+    fired.push_back(w);
+    kills.push_back(base::Json{{"Type", it->first}, {"KillCount", it->second}});
+  }
+  body["LoseDefenseWeapon"] = fired;
+  body["DefenseWeaponKillUnit"] = kills;
+  body["KillCountFromArcherTower"] = towerKills;
+  body["KillCountFromDefenseWeapon"] = weaponKills;
+  o.weaponsSpent = fired;
+}
+
+// The attacker's losses less what the town's towers and weapons killed before the first round
+// (their log entries name the group struck; a group's kills come off its unit types in order).
+base::Json TroopKills(const battle::BattleLogicPlayer& player, const base::Json& attackerLost) {
+  std::map<int, int64_t> byGroup;
+  for (const auto& entry : player.GetBattleLog()) {
+    if (const auto* t = std::get_if<battle::BattleLogEntry_ArrowTower>(&entry.logObj))
+      byGroup[static_cast<int>(t->beHitGroup)] += t->deathCount;
+    if (const auto* w = std::get_if<battle::BattleLogEntry_DefenseWeapon>(&entry.logObj))
+      byGroup[static_cast<int>(w->beHitGroup)] += w->deathCount;
+  }
+  std::map<int, int64_t> lost;
+  for (const auto& u : attackerLost) lost[u.value("Type", 0)] += u.value("Count", int64_t{0});
+  for (const auto& group : player.AttackTroop.unitGroupList) {
+    int64_t left = byGroup[static_cast<int>(group.groupType)];
+    for (const auto& unit : group.unitInfoList) {
+      int64_t& n = lost[static_cast<int>(unit.unitType)];
+      const int64_t take = std::min(left, n);
+      n -= take;
+      left -= take;
+    }
+  }
+  base::Json out = base::Json::array();
+  for (const auto& u : attackerLost)
+    if (const int64_t n = lost[u.value("Type", 0)]; n > 0)
+      out.push_back(base::Json{{"Type", u.value("Type", 0)}, {"Count", n}});
+  return out;
+}
+
+}  // namespace
+
 Outcome Judge::Fight(Kind kind, base::Json& body, const base::Json& attacker,
                      const base::Json& defender, const base::Json& attackerEffects,
-                     const base::Json& defenderEffects) {
+                     const base::Json& defenderEffects, const TownDefence* town) {
+  const bool defended = kind == Kind::Town && town;
+  const double towerDamage = defended ? ArcherTowerDamage(town->archerTowerLevels) : 0;
   datatables::DataTables::ThreadStore::Use use(tables_->store);
   Outcome o;
+  if (defended) {
+    body["ArcherTowerDmg"] = towerDamage;
+    body["LoseDefenseWeapon"] = FiringWeapons(town->weapons);
+  }
   base::Json atk = BattleUnits(attacker), def = BattleUnits(defender);
   // Both sides walk the same table of pre-drawn rates, each from its own start.
   const auto rows = static_cast<int>(datatables::UnitTable()->UnitGroupSkillProbability.size());
@@ -304,6 +404,7 @@ Outcome Judge::Fight(Kind kind, base::Json& body, const base::Json& attacker,
     return o;
   }
   o.played = true;
+  if (defended) WriteTownDefence(player, body, o);
   o.attackerWins = player.DefenseTroop.IsAllDead() && !player.AttackTroop.IsAllDead();
   Settle(atk, LeftOf(player.AttackTroop), o.attackerLeft, o.attackerLost);
   Settle(def, LeftOf(player.DefenseTroop), o.defenderLeft, o.defenderLost);
@@ -317,7 +418,9 @@ Outcome Judge::Fight(Kind kind, base::Json& body, const base::Json& attacker,
     body["MonsterUnits"] = base::Json::array({base::Json{{"Units", def}}});
   } else {
     body["DefenserTotalBattleInfo"]["Units"] = def;
-    body["DefenserTotalBattleInfo"]["KillUnit"] = Kills(o.attackerLost);
+    // The town's troops' own kills: what its towers and weapons struck is theirs, not the troops'.
+    body["DefenserTotalBattleInfo"]["KillUnit"] =
+        Kills(defended ? TroopKills(player, o.attackerLost) : o.attackerLost);
     body["BattleWinnerRole"] = o.attackerWins ? 1 : 2;  // the attacker, the defender
     // The attacker's own share: a single march's is the whole side.
     body["MyBattleLordInfo"]["Units"] = atk;

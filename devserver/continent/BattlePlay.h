@@ -35,6 +35,14 @@ enum class Kind : uint8_t {
   EliteBandit       // EliteBanditAttackResultMailBody
 };
 
+// What a defending town adds to a town fight before the first round: its archer towers shoot
+// (the sum of their levels' ArcherTowerAttack) and each of its defence weapons fires once and is
+// spent (a type with nothing to strike keeps its weapons).
+struct TownDefence {
+  base::Json weapons = base::Json::array();  // DefenseWeaponObj list the town holds
+  std::vector<int> archerTowerLevels;
+};
+
 struct Outcome {
   bool played = false;
   std::string fault;  // why it was not played
@@ -43,6 +51,7 @@ struct Outcome {
   base::Json attackerLost = base::Json::array();
   base::Json defenderLeft = base::Json::array();
   base::Json defenderLost = base::Json::array();
+  base::Json weaponsSpent = base::Json::array();  // DefenseWeaponObj list the town fired
 };
 
 class Judge {
@@ -56,9 +65,14 @@ class Judge {
   // winner and kills). A Town or Field body names the defender's town level in
   // "DefenserTownLv" before the call (the round count comes from it). The effects (Effect
   // lists) are each side's lords' effects in force, written into the body for the replay too.
-  Outcome Fight(Kind kind, base::Json& body, const base::Json& attacker,
-                const base::Json& defender, const base::Json& attackerEffects = base::Json(),
-                const base::Json& defenderEffects = base::Json());
+  // A Town fight with `town` adds the town's archer towers and defence weapons, and writes
+  // what they spent and killed.
+  Outcome Fight(Kind kind, base::Json& body, const base::Json& attacker, const base::Json& defender,
+                const base::Json& attackerEffects = base::Json(),
+                const base::Json& defenderEffects = base::Json(),
+                const TownDefence* town = nullptr);
+  // The damage archer towers of these levels deal before the first round.
+  double ArcherTowerDamage(const std::vector<int>& levels);
   // A monster's troop from the Monster sheet (FieldObjType number, level); empty without a row.
   base::Json MonsterTroop(uint16_t foType, int level);
   // A summoned alliance monster's troop and effects at its level, as its info popup lists them;

@@ -1192,7 +1192,8 @@ struct ContinentServer::Impl {
     const LordEntry* owner = DefaultLord();
     for (CommandID cmd : {CommandID::MyTownInfo, CommandID::MyTroopInTown, CommandID::MyWalletInfo,
                           CommandID::GetMyAllianceInfo, CommandID::MyLordInfo,
-                          CommandID::MyBuffEffectInfo, CommandID::MyBuildingInfo})
+                          CommandID::MyBuffEffectInfo, CommandID::MyBuildingInfo,
+                          CommandID::GetMyDefenseWeaponInfo})
       if (auto reply = ScriptOf(cmd, {}, owner, true); reply && reply->is_object())
         town[std::string(base::EnumNameView(cmd))] = std::move(*reply);
     if (!fixture) return;
@@ -1212,9 +1213,10 @@ struct ContinentServer::Impl {
     }
     for (const LordEntry* lord : others) {
       std::map<std::string, base::Json> state;
-      for (CommandID cmd :
-           {CommandID::MyTownInfo, CommandID::MyTroopInTown, CommandID::MyWalletInfo,
-            CommandID::MyLordInfo, CommandID::MyBuffEffectInfo, CommandID::MyBuildingInfo})
+      for (CommandID cmd : {CommandID::MyTownInfo, CommandID::MyTroopInTown,
+                            CommandID::MyWalletInfo, CommandID::MyLordInfo,
+                            CommandID::MyBuffEffectInfo, CommandID::MyBuildingInfo,
+                            CommandID::GetMyDefenseWeaponInfo})
         if (auto reply = ScriptOf(cmd, {}, lord, true); reply && reply->is_object())
           state[std::string(base::EnumNameView(cmd))] = std::move(*reply);
       world->AddLord(lord->lordID, state);

@@ -138,12 +138,24 @@ void ContinentWorld::ReadLord(LordState& l, const std::map<std::string, base::Js
   if (auto it = lord.find("MyLordInfo");
       it != lord.end() && it->second.contains("LordInfo") && it->second["LordInfo"].is_object())
     l.nickname = it->second["LordInfo"].value("Nickname", std::string());
+  if (auto it = lord.find("MyLordInfo");
+      it != lord.end() && it->second.contains("LordInfo") && it->second["LordInfo"].is_object())
+    l.greatman = it->second["LordInfo"].value("MainGreatManType", uint16_t{0});
   if (l.nickname.empty() && l.townInfo.is_object() && l.townInfo["TownInfo"].is_object())
     l.nickname = l.townInfo["TownInfo"].value("LordNickname", std::string());
   if (auto it = lord.find("MyBuildingInfo"); it != lord.end() && it->second.is_object())
-    for (const auto& b : it->second.value("Buildings", base::Json::array()))
-      if (b.is_object() && b.value("Type", 0) == 1)
-        l.castleLevel = b.value("Level", 1);  // BT_Castle
+    for (const auto& b : it->second.value("Buildings", base::Json::array())) {
+      if (!b.is_object()) continue;
+      const int type = b.value("Type", 0);
+      if (type == 1) l.castleLevel = b.value("Level", 1);       // BT_Castle
+      if (type == 25) l.watchTowerLevel = b.value("Level", 1);  // BT_WatchTower
+      if (type == 22 || type == 35)                             // BT_ArcherTower, BT_ArcherTower2
+        l.archerTowerLevels.push_back(b.value("Level", 1));
+    }
+  if (auto it = lord.find("GetMyDefenseWeaponInfo"); it != lord.end() && it->second.is_object() &&
+                                                     it->second.contains("DefenseWeapon") &&
+                                                     it->second["DefenseWeapon"].is_array())
+    l.defenseWeapons = it->second["DefenseWeapon"];
   // The effects the lord's own client is told of are the ones its fights are fought with.
   if (auto it = lord.find("MyBuffEffectInfo"); it != lord.end() && it->second.is_object()) {
     const base::Json info = it->second.value("BuffEffectInfo", base::Json::object());
@@ -167,6 +179,8 @@ void ContinentWorld::AddLord(const std::string& lordID,
 void ContinentWorld::HomeTroopsOf(LordState& l) const {
   if (auto it = homeTroops_.find(l.lordID); it != homeTroops_.end() && it->is_array())
     l.troops = *it;
+  if (auto it = homeWeapons_.find(l.lordID); it != homeWeapons_.end() && it->is_array())
+    l.defenseWeapons = *it;
 }
 
 ContinentWorld::LordState* ContinentWorld::StateOf(const std::string& lordID) {
@@ -233,6 +247,8 @@ std::string ContinentWorld::Load(const base::Json& world,
   rallyReportUnits_ = world.value("rallyReportUnits", base::Json::object());
   homeTroops_ = world.value("homeTroops", base::Json::object());
   if (!homeTroops_.is_object()) homeTroops_ = base::Json::object();
+  homeWeapons_ = world.value("homeWeapons", base::Json::object());
+  if (!homeWeapons_.is_object()) homeWeapons_ = base::Json::object();
   HomeTroopsOf(owner);
   ruinRewardStarts_ = world.value("ruinRewardStart", base::Json::array());
   viewport_ = world.value("viewport", base::Json::object());
@@ -617,6 +633,31 @@ base::Json ContinentWorld::FieldRally(const Rally& r) const {
   return j;
 }
 
+base::Json ContinentWorld::WatchedRally(const Rally& r, int64_t now) const {
+  base::Json j = base::Json::object();
+  // A town without a tower of its own sees at the first level, as with single marches.
+  j["WatchTowerLv"] = std::max(1, me_->watchTowerLevel);
+  j["LordID"] = r.lordID;
+  j["LordNickname"] = r.nickname;
+  j["LordAllianceInitial"] = r.allianceInitial;
+  j["LordAllianceUUID"] = r.allianceUUID;
+  j["MultiMarchUUID"] = r.uuid;
+  j["MultiMarchCurrentState"] = r.state;
+  j["RallyStandbyTimeType"] = r.standby;
+  j["MarchStartTick"] = r.startTick;
+  j["MarchEndPredictionTick"] = r.state == kWaiting ? r.startTick : r.end;
+  j["DstFOType"] = r.foType;
+  j["SrcPos"] = r.from;
+  j["DstPos"] = r.dst;
+  j["Line"] = Line(r.lineFrom, r.lineTo, r.begin, r.end, now);
+  base::Json units = base::Json::array();
+  for (const auto& a : r.allies)
+    for (const auto& u : a.value("Units", base::Json::array())) units.push_back(u);
+  j["Units"] = units;
+  j["Purpose"] = r.purpose;
+  return j;
+}
+
 // The march heads home from where it stands now; what it carries stays with it.
 void ContinentWorld::TurnHome(March& m, int64_t now, Pushes& out) {
   const Point at = [&] {
@@ -674,7 +715,7 @@ void ContinentWorld::Sighted(const March& m, int64_t now) {
   w["DstPos"] = m.dst;
   w["Purpose"] = m.purpose;
   w["Line"] = Line(m.lineFrom, m.lineTo, m.begin, m.end, now);
-  w["WatchTowerLv"] = 1;
+  w["WatchTowerLv"] = std::max(1, target->watchTowerLevel);
   w["DstFOType"] = kFoTown;
   w["SrcPos"] = m.from;
   w["LordTownPos"] = m.from;
@@ -704,6 +745,7 @@ void ContinentWorld::Fought(March& m, int64_t when, Pushes& out) {
     report["AttackerNickname"] = me_->nickname;
     report["AttackerTownPos"] = me_->town;
     report["AttackerAlIni"] = me_->alliance.value("Initial", std::string());
+    report["AttackerGreatmanType"] = me_->greatman;
   } else {
     report["BattleWinnerRole"] = outcome.attackerWins ? 1 : 2;  // the attacker, the defender
     report["BattleTime"] = when;
@@ -713,13 +755,15 @@ void ContinentWorld::Fought(March& m, int64_t when, Pushes& out) {
     report["AttackerLordNickname"] = me_->nickname;
     report["AttackerTownPos"] = me_->town;
     if (!report.contains("Attackers"))
-      report["Attackers"] =
-          base::Json::array({base::Json{{"LordID", me_->lordID}, {"LordNickname", me_->nickname}}});
+      report["Attackers"] = base::Json::array({base::Json{{"LordID", me_->lordID},
+                                                          {"LordNickname", me_->nickname},
+                                                          {"LordGreatmanType", me_->greatman}}});
     if (target && target->contains("LordID")) {
       report["DefenserLordID"] = target->value("LordID", std::string());
       report["DefenserLordNickname"] = target->value("LordNickname", std::string());
       report["DefenserTownPos"] = m.dst;
     }
+    if (defender) report["DefenserGreatmanType"] = defender->greatman;
   }
   base::Json mail = base::Json::object();
   mail["ID"] = nextMail_++;
@@ -759,6 +803,7 @@ void ContinentWorld::Fought(March& m, int64_t when, Pushes& out) {
       supporters.push_back(s->lordID);
   const std::map<std::string, base::Json> shares =
       SettleTownSide(*me_, outcome.defenderLost, when, out);
+  SpendWeapons(*me_, outcome.weaponsSpent);
   Merge(me_->wallet["RcsWallet"], outcome.plunder, -1);
   base::Json watching = base::Json::array();
   for (auto& w : me_->watched)
@@ -1368,13 +1413,23 @@ std::optional<base::Json> ContinentWorld::Reply(const std::string& lordID, Comma
       return base::Json{{"Troop", {{"TroopUUID", "troop-town"}, {"Units", me_->troops}}}};
     case CommandID::MyWalletInfo:
       return base::Json{{"Wallet", me_->wallet}};
+    case CommandID::GetMyDefenseWeaponInfo:
+      // Until a fight spends some, the town holds its scripted weapons.
+      if (!me_->weaponsSpent) return std::nullopt;
+      return base::Json{{"DefenseWeapon", me_->defenseWeapons}};
     case CommandID::DetectMarchingToWatchTower: {
       base::Json list = base::Json::array(), monsters = base::Json::array();
       for (const auto& w : me_->watched)
         if (w["Line"].value("EndTick", int64_t{0}) >= now) list.push_back(w);
       for (const auto& w : me_->watchedMonsters)
         if (w["Line"].value("EndTick", int64_t{0}) >= now) monsters.push_back(w);
-      return base::Json{{"SingleMarchList", list}, {"MonsterMarchList", monsters}};
+      base::Json rallies = base::Json::array();
+      for (const Rally& r : rallies_)
+        if (r.lordID != me_->lordID && r.dst == me_->town && r.foType == kFoTown &&
+            (r.state == kWaiting || r.state == kRallyMoving))
+          rallies.push_back(WatchedRally(r, now));
+      return base::Json{
+          {"SingleMarchList", list}, {"MultiMarchList", rallies}, {"MonsterMarchList", monsters}};
     }
     default:
       return std::nullopt;
@@ -1393,6 +1448,7 @@ void ContinentWorld::Start(int64_t now, Pushes& out) {
     m.units = entry.value("units", base::Json::array());
     std::string group;
     if (const base::Json* f = ObjectAt(m.dst, &group)) m.foType = f->value("Type", uint16_t{0});
+    if (group == "FieldTownObjs") m.foType = kFoTown;
     m.job = group == "FieldFarmObjs" ? Job::Gather : Job::Fight;
     if (group == "FieldRuinsObjs") {
       m.foType = kFoRuins;

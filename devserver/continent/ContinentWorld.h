@@ -153,6 +153,11 @@ class ContinentWorld {
     base::Json homeItems = base::Json::array();        // items come home, for TakeHomeItems
     base::Json effects = base::Json::array();          // Effect list in force in the lord's fights
     int castleLevel = 1;                               // by the scripted building list
+    uint16_t greatman = 0;                             // the lord's main great man
+    int watchTowerLevel = 0;                           // by the scripted building list
+    std::vector<int> archerTowerLevels;                // by the scripted building list
+    base::Json defenseWeapons = base::Json::array();   // DefenseWeaponObj list in the town
+    bool weaponsSpent = false;  // a fight spent some: the town's list is this world's, not scripted
   };
   static void ReadLord(LordState& l, const std::map<std::string, base::Json>& lord);
   LordState* StateOf(const std::string& lordID);
@@ -215,6 +220,8 @@ class ContinentWorld {
   base::Json FieldMarch(const March& m) const;
   base::Json RallyInfo(const Rally& r) const;
   base::Json FieldRally(const Rally& r) const;
+  // Another lord's rally on the lord's town, as its watch tower sees it coming.
+  base::Json WatchedRally(const Rally& r, int64_t now) const;
   int64_t Duration(const Pos& from, const Pos& to) const;
   // The time of a march's way out and of a rally's walk: the march-time rule the troop
   // selection shows, where the world plays by the sheets; else the fixture's seconds per tile.
@@ -249,6 +256,7 @@ class ContinentWorld {
     base::Json attackerRemain = base::Json::array();
     base::Json defenderLost = base::Json::array();  // UnitObj list
     base::Json plunder = base::Json::array();       // Resource list
+    base::Json weaponsSpent = base::Json::array();  // the defending town's, DefenseWeaponObj list
     battleplay::Kind kind = battleplay::Kind::Field;
     base::Json body = base::Json::object();  // the report body's fight: sides, indexes, figures
   };
@@ -268,6 +276,10 @@ class ContinentWorld {
   std::vector<const March*> SupportersAt(const LordState& host) const;
   // A town's whole defending side (its own troops and its supporters'), and the side's lords.
   base::Json TownSide(const LordState& host) const;
+  // The host's archer towers and defence weapons, as its town fights with them.
+  static battleplay::TownDefence TownDefenceOf(const LordState& host);
+  // Takes the weapons a fight spent off the host's town.
+  static void SpendWeapons(LordState& host, const base::Json& spent);
   base::Json TownSideLords(const LordState& host) const;
   // Each part of a town's side keeps its share of what the side lost; a support march left
   // with nobody turns home.
@@ -328,6 +340,8 @@ class ContinentWorld {
   // The fixture's "homeTroops": a lord's troops at home by lord id (UnitObj lists), in place of
   // what the lord's own replies say, so a world case sets up the fight it plays.
   base::Json homeTroops_ = base::Json::object();
+  // A world case's defence weapons of a lord's town, by LordID (DefenseWeaponObj lists).
+  base::Json homeWeapons_ = base::Json::object();
   void HomeTroopsOf(LordState& l) const;
   base::Json myRalliesAtStart_ = base::Json::array();       // "rallies"
   base::Json hostileRalliesAtStart_ = base::Json::array();  // "hostileRallies"

@@ -131,10 +131,12 @@ std::optional<base::Json> ContinentWorld::RallyMonsterMail(const March& m, int64
   int64_t mine = 0, all = 0;
   for (const March& member : marches_) {
     if (member.rally != r->uuid) continue;
-    attackers.push_back(base::Json{{"AllianceInitial", initial},
-                                   {"LordID", member.lordID},
-                                   {"LordNickname", member.nickname},
-                                   {"LordGreatmanType", 1}});
+    const LordState* lord = member.mine ? StateOf(member.lordID) : nullptr;
+    attackers.push_back(
+        base::Json{{"AllianceInitial", initial},
+                   {"LordID", member.lordID},
+                   {"LordNickname", member.nickname},
+                   {"LordGreatmanType", lord && lord->greatman ? lord->greatman : 1}});
     unitLists.push_back(member.units);
     for (const auto& u : member.units) {
       const int64_t count = u.is_object() ? u.value("Count", int64_t{0}) : 0;

@@ -144,6 +144,7 @@ ContinentWorld::Outcome ContinentWorld::Decide(const March& m, const LordState* 
         if (m.uuid != r.leader) {
           share.defenderLost = base::Json::array();
           share.plunder = base::Json::array();
+          share.weaponsSpent = base::Json::array();
         }
         return share;
       }
@@ -170,13 +171,16 @@ ContinentWorld::Outcome ContinentWorld::Decide(const March& m, const LordState* 
     if (!o.body.contains("DefenserTownLv")) o.body["DefenserTownLv"] = TownLevelOf(target);
   o.attackerRemain = m.units;
   if (troop.empty()) return o;  // nobody defends: no fight to play
-  const battleplay::Outcome fought =
-      Judge().Fight(o.kind, o.body, m.units, troop,
-                    attacker ? attacker->effects : base::Json::array(), defenderEffects);
+  const battleplay::TownDefence town =
+      defender ? TownDefenceOf(*defender) : battleplay::TownDefence{};
+  const battleplay::Outcome fought = Judge().Fight(
+      o.kind, o.body, m.units, troop, attacker ? attacker->effects : base::Json::array(),
+      defenderEffects, defender ? &town : nullptr);
   if (!fought.played) return o;
   o.attackerWins = fought.attackerWins;
   o.attackerRemain = fought.attackerLeft;
   o.defenderLost = fought.defenderLost;
+  o.weaponsSpent = fought.weaponsSpent;
   if (defender && o.attackerWins)
     o.plunder = Tenth(defender->wallet.value("RcsWallet", base::Json::array()), "Amount");
   return o;
@@ -220,18 +224,25 @@ const ContinentWorld::Outcome& ContinentWorld::RallyFight(const Rally& r) const 
         defenderEffects = Judge().AllianceMonsterEffects(level);
       }
   }
-  if (o.kind == Kind::Town || o.kind == Kind::Field) o.body["DefenserTownLv"] = TownLevelOf(target);
+  if (o.kind == Kind::Town || o.kind == Kind::Field) {
+    o.body["DefenserTownLv"] = TownLevelOf(target);
+    // Whether the attack leader still ran when the rally reached its target.
+    o.body["AtkLeaderBuff"] = r.leaderBuffEnd > 0 && r.leaderBuffEnd >= r.end;
+  }
   battleplay::Outcome fought;
   // The rally fights with its leader's effects.
   const LordState* leader = StateOf(r.lordID);
+  const battleplay::TownDefence town =
+      defender ? TownDefenceOf(*defender) : battleplay::TownDefence{};
   if (!troop.empty())
-    fought =
-        Judge().Fight(o.kind, o.body, all, troop,
-                      r.mine && leader ? leader->effects : base::Json::array(), defenderEffects);
+    fought = Judge().Fight(o.kind, o.body, all, troop,
+                           r.mine && leader ? leader->effects : base::Json::array(),
+                           defenderEffects, defender ? &town : nullptr);
   if (fought.played) {
     o.attackerWins = fought.attackerWins;
     o.attackerRemain = fought.attackerLeft;
     o.defenderLost = fought.defenderLost;
+    o.weaponsSpent = fought.weaponsSpent;
     if (defender && o.attackerWins)
       o.plunder = Tenth(defender->wallet.value("RcsWallet", base::Json::array()), "Amount");
   } else {
@@ -270,11 +281,39 @@ base::Json ContinentWorld::TownSide(const LordState& host) const {
 }
 
 base::Json ContinentWorld::TownSideLords(const LordState& host) const {
-  base::Json lords =
-      base::Json::array({base::Json{{"LordID", host.lordID}, {"LordNickname", host.nickname}}});
-  for (const March* m : SupportersAt(host))
-    lords.push_back(base::Json{{"LordID", m->lordID}, {"LordNickname", m->nickname}});
+  base::Json lords = base::Json::array({base::Json{{"LordID", host.lordID},
+                                                   {"LordNickname", host.nickname},
+                                                   {"LordGreatmanType", host.greatman}}});
+  for (const March* m : SupportersAt(host)) {
+    const LordState* lord = StateOf(m->lordID);
+    lords.push_back(
+        base::Json{{"LordID", m->lordID},
+                   {"LordNickname", m->nickname},
+                   {"LordGreatmanType", lord && lord->lordID == m->lordID ? lord->greatman : 0}});
+  }
   return lords;
+}
+
+battleplay::TownDefence ContinentWorld::TownDefenceOf(const LordState& host) {
+  battleplay::TownDefence town;
+  town.weapons = host.defenseWeapons;
+  town.archerTowerLevels = host.archerTowerLevels;
+  return town;
+}
+
+void ContinentWorld::SpendWeapons(LordState& host, const base::Json& spent) {
+  if (!spent.is_array() || spent.empty()) return;
+  base::Json kept = base::Json::array();
+  for (auto w : host.defenseWeapons) {
+    int64_t count = w.value("Count", int64_t{0});
+    for (const auto& s : spent)
+      if (s.value("Type", 0) == w.value("Type", 0)) count -= s.value("Count", int64_t{0});
+    if (count <= 0) continue;
+    w["Count"] = count;
+    kept.push_back(std::move(w));
+  }
+  host.defenseWeapons = std::move(kept);
+  host.weaponsSpent = true;
 }
 
 std::map<std::string, base::Json> ContinentWorld::SettleTownSide(LordState& host,

@@ -4,11 +4,15 @@
 // list until recalled; a lord a person plays is not scripted.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
+#include "base/RecordJson.h"
+#include "battle/BattleLogicPlayer.h"
 #include "devserver/continent/ContinentLords.h"
 #include "devserver/continent/ContinentWorld.h"
 #include "protocol/Commands.h"
+#include "protocol/MailBodyRecords.h"
 #include "support/ShippedData.h"
 #include "support/Ticks.h"
 
@@ -110,6 +114,26 @@ struct LordsWorldWeakTown : LordsWorld {
 
 // What a side lost by a report body's BattleUnitInfo list.
 int64_t Deaths(const base::Json& units) { return CountIn(units, "DeathCount"); }
+
+// Aldwin's hundred swordsmen attack Brenna's town and fight there; the body of his report.
+base::Json AttackBrenna(devserver::ContinentWorld& world,
+                        const std::map<std::string, base::Json>& aldwin,
+                        const std::map<std::string, base::Json>& brenna) {
+  EXPECT_EQ(world.Load(base::Json::parse(R"({"secondsPerTile": 1, "battleSeconds": 2,
+      "viewport": {"FieldTownObjs": [
+        {"Pos": [508, 496], "LordID": "lord-friend-1", "LordNickname": "Brenna"}]}})"),
+                       aldwin, kAldwin),
+            "");
+  world.AddLord(kBrenna, brenna);
+  world.Advance(kLordsStart);
+  world.Reply(kAldwin, lw::CommandID::SingleMarch, base::Json::parse(R"({
+      "Purpose": 1, "FieldPos": [508, 496], "Units": [{"Type": 1, "Count": 100}]})"),
+              kLordsStart);
+  world.Advance(kLordsStart + 12 * kSec);
+  EXPECT_EQ(world.Reports(kAldwin).size(), 1u);
+  if (world.Reports(kAldwin).empty()) return base::Json::object();
+  return base::Json::parse(world.Reports(kAldwin)[0]["Body"].get<std::string>());
+}
 
 TEST_F(LordsWorldWeakTown, AnAttackOnALordsTownWarnsThemAndTakesTroopsAndResources) {
   const auto sent = world.Reply(kAldwin, lw::CommandID::SingleMarch, base::Json::parse(R"({
@@ -239,19 +263,7 @@ TEST(LordsEffectsTest, ALordsEffectsAreFoughtWithAndWrittenIntoTheReport) {
     if (strong)
       aldwin["MyBuffEffectInfo"] = base::Json::parse(
           R"({"BuffEffectInfo": {"LordEffectList": [{"EffectTypeID": 42, "EffectValue": 100}]}})");
-    EXPECT_EQ(world.Load(base::Json::parse(R"({"secondsPerTile": 1, "battleSeconds": 2,
-        "viewport": {"FieldTownObjs": [
-          {"Pos": [508, 496], "LordID": "lord-friend-1", "LordNickname": "Brenna"}]}})"),
-                         aldwin, kAldwin),
-              "");
-    world.AddLord(kBrenna, LordReplies("Brenna", 508, 496, 150, 30000));
-    world.Advance(kLordsStart);
-    world.Reply(kAldwin, lw::CommandID::SingleMarch, base::Json::parse(R"({
-        "Purpose": 1, "FieldPos": [508, 496], "Units": [{"Type": 1, "Count": 100}]})"),
-                kLordsStart);
-    world.Advance(kLordsStart + 12 * kSec);
-    EXPECT_EQ(world.Reports(kAldwin).size(), 1u);
-    return base::Json::parse(world.Reports(kAldwin)[0]["Body"].get<std::string>());
+    return AttackBrenna(world, aldwin, LordReplies("Brenna", 508, 496, 150, 30000));
   };
   const base::Json plain = fight(false), strong = fight(true);
   EXPECT_TRUE(plain["AttackerApplyEffect"].empty());
@@ -259,6 +271,105 @@ TEST(LordsEffectsTest, ALordsEffectsAreFoughtWithAndWrittenIntoTheReport) {
   EXPECT_EQ(strong["AttackerApplyEffect"][0]["EffectTypeID"], 42);
   EXPECT_GT(Deaths(strong["DefenserTotalBattleInfo"]["Units"]),
             Deaths(plain["DefenserTotalBattleInfo"]["Units"]));
+}
+
+// Brenna's town with and without its archer tower and defence weapons: they strike before the
+// first round, so the attacker loses more; the report names what fired and what it killed, the
+// town keeps only the weapons that did not fire, and the body replays to the report's figures.
+TEST(LordsTownDefenceTest, ATownsTowerAndWeaponsFightAndTheReportReplaysTheSame) {
+  test::ShippedData shipped;
+  struct Fought {
+    base::Json body;
+    std::optional<base::Json> weapons;  // the town's list, once the world keeps it
+  };
+  auto fight = [](bool defended) {
+    devserver::ContinentWorld world;
+    auto brenna = LordReplies("Brenna", 508, 496, 150, 30000);
+    brenna["MyLordInfo"]["LordInfo"]["MainGreatManType"] = 2;
+    if (defended) {
+      // Two kinds: one the weapon sheet has no row of does not fire and stays in the town.
+      brenna["GetMyDefenseWeaponInfo"] = base::Json::parse(
+          R"({"DefenseWeapon": [{"Type": 1, "Count": 4}, {"Type": 2, "Count": 3}]})");
+      brenna["MyBuildingInfo"] =
+          base::Json::parse(R"({"Buildings": [{"Pos": 44, "Type": 22, "Level": 2}]})");
+    }
+    base::Json body = AttackBrenna(world, LordReplies("Aldwin", 500, 500, 300, 50000), brenna);
+    return Fought{std::move(body), world.Reply(kBrenna, lw::CommandID::GetMyDefenseWeaponInfo, {},
+                                               kLordsStart + 12 * kSec)};
+  };
+  const Fought bare = fight(false), defended = fight(true);
+  EXPECT_EQ(bare.body.value("ArcherTowerDmg", 0.0), 0.0);
+  EXPECT_TRUE(bare.body["LoseDefenseWeapon"].empty());
+  EXPECT_FALSE(bare.weapons);  // nothing spent: the scripted list answers
+  EXPECT_EQ(defended.body["DefenserGreatmanType"], 2);
+  EXPECT_EQ(defended.body["ArcherTowerDmg"], 2000.0);
+  EXPECT_GT(defended.body["KillCountFromArcherTower"].get<int>(), 0);
+  ASSERT_EQ(defended.body["LoseDefenseWeapon"].size(), 1u);
+  EXPECT_EQ(defended.body["LoseDefenseWeapon"][0]["Type"], 1);
+  EXPECT_EQ(defended.body["LoseDefenseWeapon"][0]["Count"], 4);
+  ASSERT_EQ(defended.body["DefenseWeaponKillUnit"].size(), 1u);
+  EXPECT_EQ(defended.body["DefenseWeaponKillUnit"][0]["KillCount"],
+            defended.body["KillCountFromDefenseWeapon"]);
+  EXPECT_GT(defended.body["KillCountFromDefenseWeapon"].get<int>(), 0);
+  // The troops' kills and the town's own add up to what the attacker lost.
+  EXPECT_EQ(CountIn(defended.body["DefenserTotalBattleInfo"]["KillUnit"], "KillCount") +
+                defended.body["KillCountFromArcherTower"].get<int64_t>() +
+                defended.body["KillCountFromDefenseWeapon"].get<int64_t>(),
+            Deaths(defended.body["AttackerTotalBattleInfo"]["Units"]));
+  EXPECT_GT(Deaths(defended.body["AttackerTotalBattleInfo"]["Units"]),
+            Deaths(bare.body["AttackerTotalBattleInfo"]["Units"]));
+  ASSERT_TRUE(defended.weapons);
+  EXPECT_EQ((*defended.weapons)["DefenseWeapon"],
+            base::Json::parse(R"([{"Type": 2, "Count": 3}])"));
+  // The client's replay of the defended body ends where the report says.
+  packet_client2continent::BattleReportMailBody report;
+  ASSERT_TRUE(static_cast<bool>(base::FromJson(defended.body, report)));
+  battle::BattleLogicPlayer player;
+  player.SetData(report);
+  player.PlayBattle();
+  ASSERT_FALSE(player.Failed()) << player.FailureMessage();
+  EXPECT_EQ(static_cast<int64_t>(player.AttackTroop.troopUnitCount),
+            100 - Deaths(defended.body["AttackerTotalBattleInfo"]["Units"]));
+  EXPECT_EQ(static_cast<int64_t>(player.DefenseTroop.troopUnitCount),
+            150 - Deaths(defended.body["DefenserTotalBattleInfo"]["Units"]));
+}
+
+// Another alliance's rally gathering on the lord's town is seen by the watch tower, at the level
+// of the town's tower; a world case's weapons of another lord's town are that town's.
+TEST(LordsTownDefenceTest, TheWatchTowerSeesARallyOnTheTownAndACaseArmsATown) {
+  test::ShippedData shipped;
+  devserver::ContinentWorld world;
+  auto aldwin = LordReplies("Aldwin", 500, 500, 300, 50000);
+  aldwin["MyBuildingInfo"] =
+      base::Json::parse(R"({"Buildings": [{"Pos": 45, "Type": 25, "Level": 3}]})");
+  ASSERT_EQ(world.Load(base::Json::parse(R"({"secondsPerTile": 1, "battleSeconds": 2,
+      "viewport": {"FieldTownObjs": [
+        {"Pos": [500, 500], "LordID": "lord-sample-1", "LordNickname": "Aldwin"},
+        {"Pos": [508, 496], "LordID": "lord-friend-1", "LordNickname": "Brenna"},
+        {"Pos": [512, 506], "LordID": "lord-raider-1", "LordNickname": "Garrick"}]},
+      "homeWeapons": {"lord-friend-1": [{"Type": 1, "Count": 4}]},
+      "hostileRallies": [{"lordID": "lord-raider-1", "nickname": "Garrick", "from": [512, 506],
+                          "to": [500, 500], "waitSeconds": 600,
+                          "units": [{"Type": 1, "Count": 120}]}]})"),
+                       aldwin, kAldwin),
+            "");
+  world.AddLord(kBrenna, LordReplies("Brenna", 508, 496, 150, 30000));
+  world.Advance(kLordsStart);
+  const auto seen =
+      world.Reply(kAldwin, lw::CommandID::DetectMarchingToWatchTower, {}, kLordsStart + kSec);
+  ASSERT_TRUE(seen);
+  ASSERT_EQ((*seen)["MultiMarchList"].size(), 1u);
+  EXPECT_EQ((*seen)["MultiMarchList"][0]["LordNickname"], "Garrick");
+  EXPECT_EQ((*seen)["MultiMarchList"][0]["Purpose"], 1);
+  EXPECT_EQ((*seen)["MultiMarchList"][0]["WatchTowerLv"], 3);
+  EXPECT_EQ(CountIn((*seen)["MultiMarchList"][0]["Units"], "Count"), 120);
+  world.Reply(kAldwin, lw::CommandID::SingleMarch, base::Json::parse(R"({
+      "Purpose": 1, "FieldPos": [508, 496], "Units": [{"Type": 1, "Count": 100}]})"),
+              kLordsStart);
+  world.Advance(kLordsStart + 30 * kSec);
+  ASSERT_FALSE(world.Reports(kAldwin).empty());
+  const base::Json body = base::Json::parse(world.Reports(kAldwin)[0]["Body"].get<std::string>());
+  EXPECT_EQ(body["LoseDefenseWeapon"], base::Json::parse(R"([{"Type": 1, "Count": 4}])"));
 }
 
 TEST_F(LordsWorld, AnAlliesRallyIsOnTheMembersWarBoardAndTakesTheirMarch) {
