@@ -508,6 +508,10 @@ struct ContinentServer::Impl {
       if (GoldCoinsOf(LordWallet(s)) < nationPrice)
         played = base::Json{{"Error", "EC_InsufficientWallet"}};
     }
+    if (!played && !error && s.play->items &&
+        (row->id == CommandID::BoostResourceBuildingInPosByItem ||
+         row->id == CommandID::BoostResourceBuildingInPosByGoldCoin))
+      played = PlayResourceBoost(s, row->id, request);
     if (!played && !error && row->id == CommandID::MyAllianceNationalTreasureInfo)
       played = NationalTreasures(lordID);
     if (!played && world) {
@@ -1384,6 +1388,26 @@ struct ContinentServer::Impl {
     if (lord && lord->is_object() && lord->contains("LordInfo") && (*lord)["LordInfo"].is_object())
       scripted = (*lord)["LordInfo"].value("AutoHuntTicketCount", 0);
     return std::max(0, scripted - s.play->autoHuntsSpent);
+  }
+
+  // A resource building's boost, by the type of the building on the request's point.
+  base::Json PlayResourceBoost(Session& s, CommandID cmd, const base::Json& request) {
+    const int pos = request.value("BuildingPos", 0);
+    int type = 0;
+    if (const auto reply = ScriptOf(CommandID::MyBuildingInfo, {}, s.lord);
+        reply && reply->is_object())
+      for (const base::Json& b : reply->value("Buildings", base::Json::array()))
+        if (b.is_object() && b.value("Pos", 0) == pos) {
+          type = b.value("Type", 0);
+          break;
+        }
+    base::Json reply = s.play->items->BoostBuilding(cmd, type, Now(), LordWallet(s));
+    engine::log::Info(
+        "continent server: " + LordOf(s) + " boosted the building on point " + std::to_string(pos) +
+        (reply.contains("Error") ? " refused: " + reply["Error"].get<std::string>()
+         : cmd == CommandID::BoostResourceBuildingInPosByGoldCoin ? " for gold"
+                                                                  : " with its item"));
+    return reply;
   }
 
   // The level of the lord's castle as its building list names it (1 without one).
