@@ -1,5 +1,6 @@
 #include "devserver/continent/ContinentServer.h"
 
+#include "core/Resmanager.h"
 #include "devserver/continent/AllianceActivityPlay.h"
 #include "devserver/continent/AllianceDonationPlay.h"
 #include "devserver/continent/AlliancePostPlay.h"
@@ -39,6 +40,8 @@
 #include "devserver/continent/WreckPlay.h"
 #include "devserver/continent/WonderPlay.h"
 #include "tables/enums/ShopEventEnums.h"
+#include "tables/DataTables.h"
+#include "tables/groups/BuildingTable.h"
 
 #include <asio.hpp>
 
@@ -205,6 +208,7 @@ struct ContinentServer::Impl {
     std::unique_ptr<ContinentShops> shops;                  // when the fixture has shops
     std::unique_ptr<ContinentMarket> market;                // from the lord's first request
     std::optional<base::Json> medal;                        // the medal the lord equipped here
+    std::vector<uint16_t> openedGroups;                     // build-point groups opened here
     int32_t autoHuntsSpent = 0;                             // tickets the auto hunts took
     std::unique_ptr<ContinentTutorial> tutorial;            // from the lord's first request
     std::unique_ptr<ContinentConquest> conquest;            // when the fixture has a conquest
@@ -512,6 +516,8 @@ struct ContinentServer::Impl {
         (row->id == CommandID::BoostResourceBuildingInPosByItem ||
          row->id == CommandID::BoostResourceBuildingInPosByGoldCoin))
       played = PlayResourceBoost(s, row->id, request);
+    if (!played && !error && row->id == CommandID::OpenBuildingPointGroup)
+      played = PlayOpenGroup(s, request);
     if (!played && !error && row->id == CommandID::MyAllianceNationalTreasureInfo)
       played = NationalTreasures(lordID);
     if (!played && world) {
@@ -640,6 +646,12 @@ struct ContinentServer::Impl {
         lord["LordInfo"]["ActiveMedalInfo"] = *s.play->medal;
       if (s.play->vip) s.play->vip->Overlay(lord);
       GrowthOf(s).Overlay(lord);
+      if (!s.play->openedGroups.empty() && lord.is_object() && lord.contains("LordInfo") &&
+          lord["LordInfo"].is_object()) {
+        base::Json& owned = lord["LordInfo"]["OwnedBuildingPointList"];
+        if (!owned.is_array()) owned = base::Json::array();
+        for (uint16_t g : s.play->openedGroups) owned.push_back(g);
+      }
       if (s.play->autoHuntsSpent > 0 && lord.is_object() && lord.contains("LordInfo") &&
           lord["LordInfo"].is_object())
         lord["LordInfo"]["AutoHuntTicketCount"] = AutoHuntTickets(s);
@@ -1410,6 +1422,38 @@ struct ContinentServer::Impl {
     return reply;
   }
 
+  // A build-point group opens once, when the castle has reached the group's town level.
+  base::Json PlayOpenGroup(Session& s, const base::Json& request) {
+    const auto group = request.value("OpenBuildingPointGroup", uint16_t{0});
+    auto refused = [&](const char* why) {
+      engine::log::Info("continent server: " + LordOf(s) + " could not open build-point group " +
+                        std::to_string(group) + ": " + why);
+      return base::Json{{"Error", why}};
+    };
+    if (!core::Resmanager::BuiltInResources()) return refused("EC_DataSheetError");
+    int level = -1;
+    {
+      datatables::DataTables::ThreadStore::Use use(buildingTables);
+      for (const auto& row : datatables::BuildingTable()->BuildingPointGroup_Attribute)
+        if (static_cast<uint16_t>(row.BuildingPointGroup) == group)
+          level = row.BuildingPoingGroupActiveTownLevel;
+    }
+    if (group == 0 || level < 0) return refused("EC_InvalidParam");
+    const auto lord = ScriptOf(CommandID::MyLordInfo, {}, s.lord);
+    base::Json owned =
+        lord && lord->is_object() && lord->contains("LordInfo")
+            ? (*lord)["LordInfo"].value("OwnedBuildingPointList", base::Json::array())
+            : base::Json::array();
+    for (uint16_t g : s.play->openedGroups) owned.push_back(g);
+    for (const base::Json& g : owned)
+      if (g.is_number() && g.get<int>() == group) return refused("EC_InvalidObjectState");
+    if (CastleLevel(s) < level) return refused("EC_InvalidObjectState");
+    s.play->openedGroups.push_back(group);
+    engine::log::Info("continent server: " + LordOf(s) + " opened build-point group " +
+                      std::to_string(group));
+    return base::Json::object();
+  }
+
   // The level of the lord's castle as its building list names it (1 without one).
   int CastleLevel(Session& s) const { return BuildingLevel(s, 1, 1); }
 
@@ -1850,6 +1894,7 @@ struct ContinentServer::Impl {
   std::unique_ptr<ContinentWorld> world;  // the one world of every session, once started
   bool worldStarted = false;
   ContinentLords lords;
+  datatables::DataTables::ThreadStore buildingTables;  // the I/O thread's sheets
   bool lordsStarted = false;  // the scripted lords' clock runs from the first lord's Login
   ContinentMail mail;
   bool mailStarted = false;
