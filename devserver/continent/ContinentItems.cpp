@@ -221,6 +221,32 @@ std::optional<base::Json> ContinentItems::UseItem(const base::Json& request, int
   return base::Json{{"RewardItemList", rewards}};
 }
 
+base::Json ContinentItems::BoostBuilding(CommandID cmd, int buildingType, int64_t now,
+                                         base::Json& wallet) {
+  if (!core::Resmanager::BuiltInResources()) return Error("EC_InvalidParam");
+  if (!tables_) tables_ = std::make_shared<Tables>();
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  const auto items = datatables::ItemTable();
+  if (!items) return Error("EC_InvalidParam");
+  const auto& boosts = items->Item_ResourceBoost;
+  const auto boost = std::find_if(boosts.begin(), boosts.end(), [&](const auto& row) {
+    return static_cast<int>(row.BuildingType) == buildingType;
+  });
+  if (boost == boosts.end()) return Error("EC_InvalidParam");
+  const auto type = static_cast<uint16_t>(boost->ItemTypeNum);
+  if (cmd == CommandID::BoostResourceBuildingInPosByGoldCoin) {
+    const auto& list = items->Item_List;
+    const auto row = std::find_if(list.begin(), list.end(), [&](const auto& r) {
+      return static_cast<uint16_t>(r.ItemTypeNum) == type;
+    });
+    if (row == list.end() || row->GoldCoinCost <= 0) return Error("EC_InvalidParam");
+    if (!PayGoldFrom(wallet, row->GoldCoinCost)) return Error("EC_InsufficientWallet");
+  } else if (!Spend(type, 1)) {
+    return Error("EC_InsufficientItem");
+  }
+  return base::Json{{"BoostBeginTick", now}};
+}
+
 int32_t ContinentItems::RandomFixBoxOf(uint16_t type) {
   if (!core::Resmanager::BuiltInResources()) return 0;
   if (!tables_) tables_ = std::make_shared<Tables>();

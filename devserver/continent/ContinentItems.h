@@ -85,10 +85,16 @@ class ContinentItems {
   // A timed buff from elsewhere (a great man's buff skill): {"BuffID", "seconds"}.
   void GrantBuff(const base::Json& buff, int64_t now) { AddBuff(buff, 1, now); }
   // A town work's reply as the lord's speed-ups left it: the research's, the treatment's, a
-  // training's, a hammer's and the workshop's craft end moved earlier by what was spent on it. False when `cmd` has
-  // no work or nothing was spent on it.
+  // training's, a hammer's and the workshop's craft end moved earlier by what was spent on it.
+  // False when `cmd` has no work or nothing was spent on it.
   bool OverlayWork(packet_client2continent::CommandID cmd, base::Json& reply) const;
   bool Shortened() const { return !shortened_.empty(); }
+  // A resource building's production boost, paid with the boost item of the building's type
+  // (the first Item_ResourceBoost row of `buildingType`) or with that item's Item_List gold
+  // price: the reply starts the boost at `now`. EC_InvalidParam for a building no boost row
+  // serves, EC_InsufficientItem / EC_InsufficientWallet when short; nothing changes then.
+  base::Json BoostBuilding(packet_client2continent::CommandID cmd, int buildingType, int64_t now,
+                           base::Json& wallet);
   // The gold price of a type from the fixture's "sold" list; 0 when it is not sold.
   int64_t GoldCostOf(uint16_t type) const;
   // How many of a type are held; 0 without a stack.

@@ -1,5 +1,6 @@
 #include "devserver/continent/ContinentServer.h"
 
+#include "core/Resmanager.h"
 #include "devserver/continent/AllianceActivityPlay.h"
 #include "devserver/continent/AllianceDonationPlay.h"
 #include "devserver/continent/AlliancePostPlay.h"
@@ -40,6 +41,8 @@
 #include "devserver/continent/WonderPlay.h"
 #include "devserver/continent/WreckPlay.h"
 #include "tables/enums/ShopEventEnums.h"
+#include "tables/DataTables.h"
+#include "tables/groups/BuildingTable.h"
 
 #include <asio.hpp>
 
@@ -206,6 +209,7 @@ struct ContinentServer::Impl {
     std::unique_ptr<ContinentShops> shops;                  // when the fixture has shops
     std::unique_ptr<ContinentMarket> market;                // from the lord's first request
     std::optional<base::Json> medal;                        // the medal the lord equipped here
+    std::vector<uint16_t> openedGroups;                     // build-point groups opened here
     int32_t autoHuntsSpent = 0;                             // tickets the auto hunts took
     std::unique_ptr<ContinentTutorial> tutorial;            // from the lord's first request
     std::unique_ptr<ContinentConquest> conquest;            // when the fixture has a conquest
@@ -511,6 +515,12 @@ struct ContinentServer::Impl {
       if (GoldCoinsOf(LordWallet(s)) < nationPrice)
         played = base::Json{{"Error", "EC_InsufficientWallet"}};
     }
+    if (!played && !error && s.play->items &&
+        (row->id == CommandID::BoostResourceBuildingInPosByItem ||
+         row->id == CommandID::BoostResourceBuildingInPosByGoldCoin))
+      played = PlayResourceBoost(s, row->id, request);
+    if (!played && !error && row->id == CommandID::OpenBuildingPointGroup)
+      played = PlayOpenGroup(s, request);
     if (!played && !error && row->id == CommandID::MyAllianceNationalTreasureInfo)
       played = NationalTreasures(lordID);
     if (!played && world) {
@@ -639,6 +649,12 @@ struct ContinentServer::Impl {
         lord["LordInfo"]["ActiveMedalInfo"] = *s.play->medal;
       if (s.play->vip) s.play->vip->Overlay(lord);
       GrowthOf(s).Overlay(lord);
+      if (!s.play->openedGroups.empty() && lord.is_object() && lord.contains("LordInfo") &&
+          lord["LordInfo"].is_object()) {
+        base::Json& owned = lord["LordInfo"]["OwnedBuildingPointList"];
+        if (!owned.is_array()) owned = base::Json::array();
+        for (uint16_t g : s.play->openedGroups) owned.push_back(g);
+      }
       if (s.play->autoHuntsSpent > 0 && lord.is_object() && lord.contains("LordInfo") &&
           lord["LordInfo"].is_object())
         lord["LordInfo"]["AutoHuntTicketCount"] = AutoHuntTickets(s);
@@ -1390,6 +1406,58 @@ struct ContinentServer::Impl {
     return std::max(0, scripted - s.play->autoHuntsSpent);
   }
 
+  // A resource building's boost, by the type of the building on the request's point.
+  base::Json PlayResourceBoost(Session& s, CommandID cmd, const base::Json& request) {
+    const int pos = request.value("BuildingPos", 0);
+    int type = 0;
+    if (const auto reply = ScriptOf(CommandID::MyBuildingInfo, {}, s.lord);
+        reply && reply->is_object())
+      for (const base::Json& b : reply->value("Buildings", base::Json::array()))
+        if (b.is_object() && b.value("Pos", 0) == pos) {
+          type = b.value("Type", 0);
+          break;
+        }
+    base::Json reply = s.play->items->BoostBuilding(cmd, type, Now(), LordWallet(s));
+    engine::log::Info(
+        "continent server: " + LordOf(s) + " boosted the building on point " + std::to_string(pos) +
+        (reply.contains("Error") ? " refused: " + reply["Error"].get<std::string>()
+         : cmd == CommandID::BoostResourceBuildingInPosByGoldCoin ? " for gold"
+                                                                  : " with its item"));
+    return reply;
+  }
+
+  // A build-point group opens once, when the castle has reached the group's town level.
+  base::Json PlayOpenGroup(Session& s, const base::Json& request) {
+    const auto group = request.value("OpenBuildingPointGroup", uint16_t{0});
+    auto refused = [&](const char* why) {
+      engine::log::Info("continent server: " + LordOf(s) + " could not open build-point group " +
+                        std::to_string(group) + ": " + why);
+      return base::Json{{"Error", why}};
+    };
+    if (!core::Resmanager::BuiltInResources()) return refused("EC_DataSheetError");
+    int level = -1;
+    {
+      datatables::DataTables::ThreadStore::Use use(buildingTables);
+      for (const auto& row : datatables::BuildingTable()->BuildingPointGroup_Attribute)
+        if (static_cast<uint16_t>(row.BuildingPointGroup) == group)
+          level = row.BuildingPoingGroupActiveTownLevel;
+    }
+    if (group == 0 || level < 0) return refused("EC_InvalidParam");
+    const auto lord = ScriptOf(CommandID::MyLordInfo, {}, s.lord);
+    base::Json owned =
+        lord && lord->is_object() && lord->contains("LordInfo")
+            ? (*lord)["LordInfo"].value("OwnedBuildingPointList", base::Json::array())
+            : base::Json::array();
+    for (uint16_t g : s.play->openedGroups) owned.push_back(g);
+    for (const base::Json& g : owned)
+      if (g.is_number() && g.get<int>() == group) return refused("EC_InvalidObjectState");
+    if (CastleLevel(s) < level) return refused("EC_InvalidObjectState");
+    s.play->openedGroups.push_back(group);
+    engine::log::Info("continent server: " + LordOf(s) + " opened build-point group " +
+                      std::to_string(group));
+    return base::Json::object();
+  }
+
   // The level of the lord's castle as its building list names it (1 without one).
   int CastleLevel(Session& s) const { return BuildingLevel(s, 1, 1); }
 
@@ -1844,6 +1912,7 @@ struct ContinentServer::Impl {
   std::unique_ptr<ContinentWorld> world;  // the one world of every session, once started
   bool worldStarted = false;
   ContinentLords lords;
+  datatables::DataTables::ThreadStore buildingTables;  // the I/O thread's sheets
   bool lordsStarted = false;  // the scripted lords' clock runs from the first lord's Login
   ContinentMail mail;
   bool mailStarted = false;

@@ -200,3 +200,28 @@ TEST(RandomFixDrawsTest, ARollPicksByTheRatesInColumnOrder) {
 }
 
 }  // namespace
+
+// A resource boost takes the building type's boost item, or that item's gold price, and starts
+// at the given moment; a short lord or a building no boost row serves changes nothing.
+TEST_F(ContinentItemsWorkTest, ResourceBoostPaysWithTheItemOrItsGoldPrice) {
+  using packet_client2continent::CommandID;
+  constexpr int kFarm = 7, kLumberCamp = 8;
+  constexpr uint16_t kFoodBoost = 5429;  // 150 gold in Item_List
+  devserver::ContinentItems items;
+  ASSERT_EQ(items.Load(base::Json::parse(R"({"items": [{"ItemType": 5429, "ItemCount": 1}]})")),
+            "");
+  base::Json wallet = base::Json::parse(R"({"GoldCoinWallet": [{"Type": 1, "Amount": 200}]})");
+  const auto byItem = CommandID::BoostResourceBuildingInPosByItem;
+  const auto byGold = CommandID::BoostResourceBuildingInPosByGoldCoin;
+  EXPECT_EQ(items.BoostBuilding(byItem, kFarm, 7, wallet), (base::Json{{"BoostBeginTick", 7}}));
+  EXPECT_EQ(items.Held(kFoodBoost), 0);
+  EXPECT_EQ(items.BoostBuilding(byItem, kFarm, 8, wallet).value("Error", ""),
+            "EC_InsufficientItem");
+  EXPECT_EQ(items.BoostBuilding(byGold, kFarm, 9, wallet), (base::Json{{"BoostBeginTick", 9}}));
+  EXPECT_EQ(wallet["GoldCoinWallet"][0].value("Amount", 0), 50);
+  EXPECT_EQ(items.BoostBuilding(byGold, kFarm, 10, wallet).value("Error", ""),
+            "EC_InsufficientWallet");
+  EXPECT_EQ(items.BoostBuilding(byGold, kLumberCamp, 11, wallet).value("Error", ""),
+            "EC_InvalidParam");
+  EXPECT_EQ(wallet["GoldCoinWallet"][0].value("Amount", 0), 50);
+}
