@@ -1375,12 +1375,16 @@ TEST_F(WiringTest, TheOfferFillsAndTheForcedMoveActThroughTheRoot) {
        }},
       {"offerRules.setRepresentativePackage",
        [&] {
-         if (auto* popup = UI().MakePopup(P::RepresentativePackage))
-           offers.setRepresentativePackage(*popup);
+         // The popup opens on the package held; the HUD then hands it the one held now.
+         engine::Object* popup = UI().MakePopup(P::RepresentativePackage);
+         auto next = std::make_shared<core::RepresentativePackageDataGroup>();
+         next->DisplayData.IconName = "Icon_Package_1";
+         core::CashPackageHolders::RepresentativePackage = next;
+         if (popup) offers.setRepresentativePackage(*popup);
        },
        [] {
          auto* popup = Popup<content::RepresentativePackageUI>(P::RepresentativePackage);
-         return popup && popup->GoldIconSprite->SpriteName() == "Icon_Package_2";
+         return popup && popup->GoldIconSprite->SpriteName() == "Icon_Package_1";
        }},
       {"PackageShopRowHooks::groupGroup",
        shopTab(nDataTables::PackageCategoryType::PCT_TodayPackage),
