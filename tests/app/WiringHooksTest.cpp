@@ -19,7 +19,10 @@
 #include "content/items/InventoryShopPopupUI.h"
 #include "content/items/UseBoostItemUI.h"
 #include "content/items/UseWorkAmountBoostItemPopup.h"
+#include "content/package/GroupPackageRows.h"
 #include "content/package/LimitPackageShopUI.h"
+#include "content/package/LimitedPackageUI.h"
+#include "content/package/RepresentativePackageUI.h"
 #include "content/quest/QuestScreens.h"
 #include "content/shop/TicketShopUI.h"
 #include "content/shop/VIPScreens.h"
@@ -27,8 +30,10 @@
 #include "core/ChattingInfo.h"
 #include "core/EventInfo.h"
 #include "core/FieldMarches.h"
+#include "core/MailInfo.h"
 #include "core/MyAllianceInfo.h"
 #include "core/QuestEventHolders.h"
+#include "core/SmallHolders.h"
 #include "field/ContinentMap.h"
 #include "field/DraggableObject.h"
 #include "field/FieldBattleIcon.h"
@@ -64,14 +69,17 @@
 #include "protocol/HeroCommands.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/LoginServerRecords.h"
+#include "protocol/MailBodyRecords.h"
 #include "protocol/MarchRecords.h"
 #include "protocol/QuestEventRecords.h"
 #include "protocol/WorldContentCommands.h"
 #include "routine/alliance/HubAllianceNation.h"
 #include "routine/dungeon/HubStoryDungeon.h"
 #include "routine/event/HubFlowerGift.h"
+#include "routine/hero/GreatmanSceneHooks.h"
 #include "routine/march/HubFieldHooks.h"
 #include "routine/package/HubCashPackage.h"
+#include "routine/quest/HubQuest.h"
 #include "routine/social/HubChat.h"
 #include "routine/world/HubWorldObserve.h"
 #include "routine/world/HubWorldRaid.h"
@@ -81,6 +89,7 @@
 #include "rules/field/FieldCoordinates.h"
 #include "rules/field/MonsterInvade.h"
 #include "rules/field/WorldTreasureRules.h"
+#include "rules/march/MarchPath.h"
 #include "rules/package/CashPackageRules.h"
 #include "rules/package/RepresentativePackage.h"
 #include "rules/package/VoucherRules.h"
@@ -92,6 +101,7 @@
 #include "support/ShippedData.h"
 #include "tables/groups/CashPackageTable.h"
 #include "tables/groups/EffectTable.h"
+#include "tables/groups/GreatmanTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/MonsterInvadeTable.h"
 #include "tables/groups/PhaseQuestTable.h"
@@ -99,8 +109,10 @@
 #include "tables/groups/ShopTable.h"
 #include "tables/groups/TroopTable.h"
 #include "tables/groups/WorldTreasureTable.h"
+#include "tables/groups/WreckBoxTable.h"
 #include "town/MyTownUI.h"
 #include "town/TownCamera.h"
+#include "town/TownNPC.h"
 #include "town/buildings/BuildingUpgradeUI.h"
 #include "town/buildings/TownScreenRequests.h"
 #include "town/buildings/WorkingListPopup.h"
@@ -173,6 +185,13 @@ template <class Controller>
 int64_t EndTickOf(ui::PopupType type) {
   const auto* popup = Popup<Controller>(type);
   return popup ? popup->endTick : -1;
+}
+
+// The first row of its kind in the open package shop; null where none is shown.
+template <class Row>
+const Row* ShopRow() {
+  const auto* shop = Popup<content::LimitPackageShopUI>(ui::PopupType::LimitPackageShop);
+  return shop ? shop->GetObject().GetComponentInChildren<Row>(true) : nullptr;
 }
 
 struct Question {
@@ -453,6 +472,26 @@ TEST_F(WiringTest, TheHudsHolderQuestionsAnswerFromTheRules) {
          core::GameData::MyAllianceInfo->rspAlliancePrivilegeFunction = matrix;
        },
        [] { return ui::MainUI::noticeRules.mayCallAllianceMonster(); }},
+      {"MainUI::battleMailSource",
+       [] {
+         // A hunting report of mine, decoded, in the monster reports.
+         auto hunting = std::make_shared<pcl::HuntingResultMailBody>();
+         hunting->MonsterLv = 7;
+         core::ClaMailObj mail;
+         mail.mailObj = std::make_shared<pcl::MailObj>();
+         mail.mailObj->UUID = "mail-1";
+         mail.mailObj->MailType = 1;
+         mail.data = {.desc = &pcl::HuntingResultMailBody::kClientRecordDesc, .record = hunting};
+         if (!core::GameData::MailInfo)
+           core::GameData::MailInfo = std::make_shared<core::cMailInfo>();
+         core::GameData::MailInfo->DicClaMailObj[nDataTables::MailCategoryType::MCT_PvEReport] = {
+             mail};
+       },
+       [] {
+         const auto shown =
+             ui::MainUI::battleMailSource(nDataTables::MailCategoryType::MCT_PvEReport);
+         return shown && shown->MailType == 1 && shown->MonsterLv == 7;
+       }},
   };
   for (const Question& q : questions) {
     SCOPED_TRACE(q.name);
@@ -1223,6 +1262,19 @@ TEST_F(WiringTest, TheTownCameraHooksMoveTheCamera) {
          core::GameData::QuestInfo->RecommendQuestList_data = list;
          EXPECT_TRUE(ui::MainUIHammer::goToNextRecommendQuest());
        }},
+      {"noticeRules.wreckObjPoint",
+       [view] {
+         // A wreck washed up: the hub tells the town, and the HUD's notice goes to it.
+         const auto& kinds = datatables::WreckBoxTable()->Wreck_Attribute;
+         ASSERT_FALSE(kinds.empty());
+         auto wreck = std::make_shared<pcl::RspTownShipwreckInfo_data>();
+         wreck->Info = std::make_shared<pcl::MyTownShipwreckInfo>();
+         wreck->Info->NextReward = static_cast<uint16_t>(kinds.front().WreckItemType);
+         core::GameData::MyTownInfo->TownShipwreck = wreck;
+         view->OnNotiReciveAbleWreckBox();
+         ASSERT_NE(ui::MainUI::Current(), nullptr);
+         ui::MainUI::Current()->SelectWreckBoxNotiBtn();
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1272,3 +1324,234 @@ TEST_F(WiringTest, TheHornHooksSendFromTheOpenChatWindow) {
 }
 
 }  // namespace
+
+// The offer popups' fills and the forced town move's close, each through the root: the count the
+// HUD reads, the row or popup filled from the held offer, the move's effect marked.
+TEST_F(WiringTest, TheOfferFillsAndTheForcedMoveActThroughTheRoot) {
+  test::ShippedData::SetLanguage("SLT_US");
+  UseFakeNet();
+  OwnTownAt500();
+  HoldTown(10);
+  using P = ui::PopupType;
+  auto& offers = ui::MainUI::offerRules;
+  // One offer without a buying limit, shown in the limited popup, for a castle of level 1 to 30.
+  auto normal = std::make_shared<pcl::RspGetNormalCashPackageInfo_data>();
+  pcl::NormalCashPackageInfo offer;
+  offer.NormalCashPackageType =
+      static_cast<uint16_t>(nDataTables::NormalCashPackageType::NCPAT_Normal_BuildingAcc_2);
+  offer.NormalCashPackageGroupType =
+      static_cast<uint16_t>(nDataTables::NormalCashPackageGroupType::NCPAGT_Normal_BuildingAcc_1);
+  offer.EndTime = 9000 * testsupport::kSec;
+  normal->PackageList = std::vector{offer};
+  core::GameData::NormalCashPackageInfoList = normal;
+  auto rep = std::make_shared<core::RepresentativePackageDataGroup>();
+  rep->DisplayData.IconName = "Icon_Package_2";
+  core::CashPackageHolders::RepresentativePackage = rep;
+  // The package shop open on the tab of the category given.
+  auto shopTab = [this](nDataTables::PackageCategoryType category) {
+    return [this, category] {
+      UI().MakePopup(P::LimitPackageShop);
+      Frames(2);
+      routine::GetCashPackageHooks().setLimitShopTab(category);
+    };
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    std::function<bool()> done;
+  };
+  int buyable = 0;
+  const Case cases[] = {
+      {"offerRules.buyableNormalPackageInLimitedPopup",
+       [&] { buyable = offers.buyableNormalPackageInLimitedPopup(); },
+       [&] { return buyable == 1; }},
+      {"PackageRowHooks::goldShopSmall", [] { UI().MakePopup(P::LimitedPackageSmall); },
+       [&] {
+         const auto* popup = Popup<content::LimitedPackageSmallUI>(P::LimitedPackageSmall);
+         const auto* row =
+             popup ? popup->GetObject().GetComponentInChildren<content::GoldShopPackageSmallList>()
+                   : nullptr;
+         return row && row->PackageInfo.NormalCashPackageType == offer.NormalCashPackageType;
+       }},
+      {"offerRules.setRepresentativePackage",
+       [&] {
+         // The popup opens on the package held; the HUD then hands it the one held now.
+         engine::Object* popup = UI().MakePopup(P::RepresentativePackage);
+         auto next = std::make_shared<core::RepresentativePackageDataGroup>();
+         next->DisplayData.IconName = "Icon_Package_1";
+         core::CashPackageHolders::RepresentativePackage = next;
+         if (popup) offers.setRepresentativePackage(*popup);
+       },
+       [] {
+         auto* popup = Popup<content::RepresentativePackageUI>(P::RepresentativePackage);
+         return popup && popup->GoldIconSprite->SpriteName() == "Icon_Package_1";
+       }},
+      {"PackageShopRowHooks::groupGroup",
+       shopTab(nDataTables::PackageCategoryType::PCT_TodayPackage),
+       [] { return ShopRow<content::GroupCashPackageGroup>() != nullptr; }},
+      {"ForceMovedTownUI::setForceMoveTownEffect",
+       [] {
+         UI().MakePopup(P::ForceMovedTown);
+         if (auto* popup = Popup<ui::ForceMovedTownUI>(P::ForceMovedTown))
+           popup->OnClickBackButton();
+       },
+       [] { return core::GameData::MyTownInfo->checkForceMoveTownEffectReady; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.act();
+    Frames(2);
+    EXPECT_TRUE(c.done()) << "the fill answered, filled or marked nothing";
+    UI().CloseAllPopup();
+    Frames(2);
+  }
+}
+
+// The hooks that read the march objects on the live map, each through the root: my march walking
+// from my town is found at its target and under its shown position, and tapping it opens its
+// action button.
+TEST_F(WiringTest, TheMarchObjectHooksFindMyMarchOnTheMap) {
+  test::ShippedData::SetLanguage("SLT_US");
+  UseFakeNet();
+  HoldTown(10);
+  field::FieldObject* map = EnterFieldAroundMyTown();
+  ASSERT_NE(map, nullptr);
+  core::FieldSingleMarch_Cla march;
+  march.MarchUUID = "m-1";
+  march.LordID = "lord-a";
+  march.DstFOType = static_cast<uint16_t>(nDataTables::FieldObjType::FO_Food);
+  march.CurrentState = 1;  // on its way
+  march.Purpose = 1;
+  march.Line = std::make_shared<pcl::MarchLineInfo>();
+  march.Line->BeginTick = 0;
+  march.Line->EndTick = 200 * testsupport::kSec;
+  march.Line->BaseDuration = 200 * testsupport::kSec;
+  march.Line->PosFrom = std::make_shared<pcl::MarchLinePos>();
+  march.Line->PosFrom->Pos = std::vector<float>{500.5f, 500.5f};
+  march.Line->PosTo = std::make_shared<pcl::MarchLinePos>();
+  march.Line->PosTo->Pos = std::vector<float>{505.5f, 505.5f};
+  auto held = std::make_shared<core::RspMarchListByViewport_data>();
+  held->SingleMarchList = {march};
+  core::GameData::FieldInfo()->rspMarchListByViewport_data = held;
+  map->OnMarchListByViewportOfBoth();
+  Frames(10);
+  field::MarchObject* shown = nullptr;
+  for (field::MarchObject* m : field::FieldMarches::Objects())
+    if (m->marchInfo.MarchUUID == "m-1") shown = m;
+  ASSERT_NE(shown, nullptr) << "the march is not on the map";
+  struct Case {
+    const char* name;
+    std::function<bool()> done;
+  };
+  const Case cases[] = {
+      {"FieldMarchLookup::FirstAtTarget",
+       [] {
+         const auto at = field::FieldMarchLookup::hooks().FirstAtTarget({505.5f, 505.5f});
+         return at && at->purpose == 1;
+       }},
+      {"GameUtils::visibleMarchPos",
+       [] {
+         // Without its line, only the shown object tells where the march is.
+         pcl::SingleMarchInfo mine;
+         mine.MarchUUID = "m-1";
+         return rules::GameUtils::GetCoordinateUnderMarch(mine, 0).has_value();
+       }},
+      {"FieldObject::openMarchActionButton",
+       [shown] {
+         shown->OnActionBtn(nullptr);
+         return field::MarchActionBtn::Shown();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(c.done()) << "the fill found or opened nothing";
+  }
+}
+
+// The great men's figures in town, through the root: the quest board's badge shown over the great
+// man named, then every badge hidden, and a new great man's walk into town.
+TEST_F(WiringTest, TheQuestBoardNpcHooksSetTheGreatMensBadges) {
+  test::ShippedData::SetLanguage("SLT_US");
+  UseFakeNet();
+  HoldTown(10);  // the quest board is open from castle level 3
+  const auto& rows = datatables::GreatmanTable()->Greatman_Attribute;
+  const auto row = std::find_if(rows.begin(), rows.end(),
+                                [](const auto& r) { return !r.TownGreatmanCharacter.empty(); });
+  ASSERT_NE(row, rows.end()) << "no great man walks in town";
+  pcl::GreatmanInfo hero;
+  hero.GreatmanType = static_cast<uint16_t>(row->GreatManType);
+  hero.SceneViewed = true;
+  if (!core::GameData::GreatmanInfo)
+    core::GameData::GreatmanInfo = std::make_shared<core::cGreatmanInfo>();
+  core::GameData::GreatmanInfo->greatmanInfoList = {hero};
+  EnterOwnTown();
+  auto* view = town::MyTownUI::Current();
+  ASSERT_NE(view, nullptr);
+  town::TownNPCObject* figure = nullptr;
+  for (const auto& handle : view->mytownNpcObjects)
+    if (engine::Object* o = handle.Get())
+      if (auto* npc = o->GetComponentInChildren<town::TownNPCObject>(true);
+          npc && !npc->isNPC && npc->greatManType == hero.GreatmanType)
+        figure = npc;
+  ASSERT_NE(figure, nullptr) << "the great man is not in town";
+  auto& npcs = routine::GetQuestBoardNpcHooks();
+  {
+    SCOPED_TRACE("QuestBoardNpcHooks::setPart");
+    EXPECT_TRUE(npcs.setPart(row->GreatManType,
+                             static_cast<int>(town::TownNPCPartsType::QuestBoardProgress), true));
+    EXPECT_EQ(figure->curPartsType, town::TownNPCPartsType::QuestBoardProgress);
+  }
+  {
+    SCOPED_TRACE("QuestBoardNpcHooks::hideAll");
+    npcs.hideAll();
+    EXPECT_EQ(figure->curPartsType, town::TownNPCPartsType::None);
+  }
+  {
+    // Another great man joins: he walks into town.
+    SCOPED_TRACE("GreatmanSceneHooks::playTownEntrance");
+    auto inTown = [view](nDataTables::GreatManType type) {
+      for (const auto& handle : view->mytownNpcObjects)
+        if (engine::Object* o = handle.Get())
+          if (auto* npc = o->GetComponentInChildren<town::TownNPCObject>(true);
+              npc && npc->greatManType == static_cast<int32_t>(type))
+            return true;
+      return false;
+    };
+    const auto next = std::find_if(rows.begin(), rows.end(), [&](const auto& r) {
+      return !r.TownGreatmanCharacter.empty() && !inTown(r.GreatManType);
+    });
+    ASSERT_NE(next, rows.end());
+    const size_t before = view->mytownNpcObjects.size();
+    EXPECT_TRUE(routine::GetGreatmanSceneHooks().playTownEntrance(next->GreatManType));
+    EXPECT_EQ(view->mytownNpcObjects.size(), before + 1);
+  }
+}
+
+// A hunting report's replay through the root, as the HUD's replay button starts it: the losses
+// are weighed, the battle is played by the replay engine and the card battle opens on it.
+TEST_F(WiringTest, AHuntingReportsReplayOpensTheCardBattle) {
+  test::ShippedData::SetLanguage("SLT_US");
+  UseFakeNet();
+  HoldTown(10);
+  const auto axemen = static_cast<uint16_t>(nDataTables::UnitType::UT_Axeman);
+  auto hunting = std::make_shared<pcl::HuntingResultMailBody>();
+  hunting->IsWin = true;
+  pcl::BattleMonsterInfo hunter, monster;
+  hunter.Units = std::vector<pcl::BattleUnitInfo>{
+      {.Type = axemen, .OriginCount = 100, .InjuredCount = 5, .DeathCount = 5}};
+  monster.Units = std::vector<pcl::BattleUnitInfo>{
+      {.Type = axemen, .OriginCount = 10, .InjuredCount = 0, .DeathCount = 10}};
+  hunting->AttackerUnits = std::vector{hunter};
+  hunting->MonsterUnits = std::vector{monster};
+  hunting->AttackerStartRandomIdx = hunting->MonsterStartRandomIdx = 1;
+  ui::MainUI::BattleMail mail;
+  mail.MailType = 1;
+  mail.lordID = "lord-a";
+  mail.data = {.desc = &pcl::HuntingResultMailBody::kClientRecordDesc, .record = hunting};
+  // Reached here: replayBattle, huntingLosses, playBattle and openPlayback; any of them doing
+  // nothing leaves the card battle closed.
+  ui::MainUI::replayBattle(mail);
+  Frames(2);
+  EXPECT_TRUE(UI().IsOpenPopup(ui::PopupType::CardBattle));
+  EXPECT_FALSE(UI().IsOpenPopup(ui::PopupType::OK)) << "the replay was refused";
+}
