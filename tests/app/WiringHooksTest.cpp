@@ -778,7 +778,7 @@ TEST_F(WiringTest, TheScreensRequestsActThroughTheHub) {
          screens.reqGetAchievementReward(nDataTables::AchievementQuestType::AQT_QuestComplete, 1);
        }},
       {"ScreenRequests().openOkPopupForReleasePrisonerBySlot",
-       [&] { screens.openOkPopupForReleasePrisonerBySlot(pcl::PrisonerInfo{}); }},
+       [&] { screens.openOkPopupForReleasePrisonerBySlot(std::make_shared<pcl::PrisonerInfo>()); }},
       {"ScreenRequests().reqAllReleasedPrisoner", [&] { screens.reqAllReleasedPrisoner(); }},
       {"ScreenRequests().reqGetPrisonHistory", [&] { screens.reqGetPrisonHistory(1, [] {}); }},
       {"ScreenRequests().reqSendAllianceChat", [&] { screens.reqSendAllianceChat("help"); }},
