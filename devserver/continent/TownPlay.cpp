@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "devserver/continent/ContinentItems.h"
 #include "tables/DataTables.h"
@@ -30,6 +31,29 @@ base::Json Error(const char* name) { return base::Json{{"Error", name}}; }
 base::Json* ListOf(base::Json& reply, const char* name) {
   if (!reply.is_object() || !reply.contains(name) || !reply[name].is_array()) return nullptr;
   return &reply[name];
+}
+
+// The wounded waiting for treatment in a MyTownTreatmentInfo reply.
+base::Json* WaitingUnits(base::Json& reply) {
+  if (!reply.is_object() || !reply.contains("Info") || !reply["Info"].is_object()) return nullptr;
+  base::Json& info = reply["Info"];
+  if (!info.contains("WaitingTroop") || !info["WaitingTroop"].is_object()) return nullptr;
+  return ListOf(info["WaitingTroop"], "Units");
+}
+
+// Takes `count` units of `type` from a UnitObj list, dropping an emptied entry; false (and
+// nothing taken) for a count below 1 or above what the list holds.
+bool TakeUnits(base::Json& list, int type, int64_t count, int64_t* left) {
+  const auto held = std::find_if(list.begin(), list.end(), [type](const base::Json& u) {
+    return u.is_object() && u.value("Type", 0) == type;
+  });
+  if (count < 1 || held == list.end() || held->value("Count", int64_t{0}) < count) return false;
+  *left = held->value("Count", int64_t{0}) - count;
+  if (*left > 0)
+    (*held)["Count"] = *left;
+  else
+    list.erase(held);
+  return true;
 }
 
 }  // namespace
@@ -72,6 +96,18 @@ std::optional<base::Json> TownPlay::Reply(CommandID cmd, const base::Json& reque
       return Revive(request, cmd == CommandID::RiseSpiritWithGoldCoin, wallet, what);
     case CommandID::GetRestingPlaceInfo:
       return resting_;
+    case CommandID::DismissSpirit:
+      if (!load(resting_, CommandID::GetRestingPlaceInfo, "SpiritUnits")) return std::nullopt;
+      return DismissSpirits(request, what);
+    case CommandID::DismissTroopWaitTreatmentTroop:
+      if (!treatment_) treatment_ = scripted(CommandID::MyTownTreatmentInfo);
+      if (!WaitingUnits(*treatment_)) {
+        treatment_.reset();
+        return std::nullopt;
+      }
+      return DismissWounded(request, what);
+    case CommandID::MyTownTreatmentInfo:
+      return treatment_;
     default:
       return std::nullopt;
   }
@@ -162,9 +198,11 @@ base::Json TownPlay::Revive(const base::Json& request, bool withGold, base::Json
   // The holy water the units need, in single precision as the resting place prices it.
   float need = 0;
   int64_t total = 0;
+  std::set<int> named;  // a type named twice could revive more than are kept
   for (const base::Json& u : units) {
     const int type = u.is_object() ? u.value("Type", 0) : 0;
     const int64_t count = u.is_object() ? u.value("Count", int64_t{0}) : 0;
+    if (!named.insert(type).second) return Error("EC_InvalidParam");
     const auto held = std::find_if(spirits->begin(), spirits->end(), [type](const base::Json& s) {
       return s.is_object() && s.value("Type", 0) == type;
     });
@@ -192,21 +230,43 @@ base::Json TownPlay::Revive(const base::Json& request, bool withGold, base::Json
   (*resting_)["CurrentHolyWater"] =
       std::max<int64_t>(0, water - static_cast<int64_t>(std::ceil(need)));
   for (const base::Json& u : units) {
-    for (auto it = spirits->begin(); it != spirits->end(); ++it) {
-      if (it->value("Type", 0) != u.value("Type", 0)) continue;
-      const int64_t left = it->value("Count", int64_t{0}) - u.value("Count", int64_t{0});
-      if (left > 0)
-        (*it)["Count"] = left;
-      else
-        spirits->erase(it);
-      break;
-    }
+    int64_t left = 0;
+    TakeUnits(*spirits, u.value("Type", 0), u.value("Count", int64_t{0}), &left);
   }
   if (grantTroops) grantTroops(units);
   if (what)
     *what = "revived " + std::to_string(total) + " spirit(s) for " +
             std::to_string(static_cast<int64_t>(std::ceil(need))) + " holy water and " +
             std::to_string(gold) + " gold";
+  return base::Json::object();
+}
+
+base::Json TownPlay::DismissSpirits(const base::Json& request, std::string* what) {
+  base::Json* spirits = ListOf(*resting_, "SpiritUnits");
+  const base::Json units = request.value("Units", base::Json::array());
+  if (!spirits || !units.is_array() || units.size() != 1 || !units[0].is_object())
+    return Error("EC_InvalidParam");
+  const int type = units[0].value("Type", 0);
+  const int64_t count = units[0].value("Count", int64_t{0});
+  int64_t left = 0;
+  if (!TakeUnits(*spirits, type, count, &left)) return Error("EC_InvalidParam");
+  if (what)
+    *what = "dismissed " + std::to_string(count) + " spirit(s) of unit " + std::to_string(type) +
+            ", " + std::to_string(left) + " left";
+  return base::Json::object();
+}
+
+base::Json TownPlay::DismissWounded(const base::Json& request, std::string* what) {
+  base::Json* wounded = WaitingUnits(*treatment_);
+  const base::Json unit = request.value("Unit", base::Json::object());
+  if (!wounded || !unit.is_object()) return Error("EC_InvalidParam");
+  const int type = unit.value("Type", 0);
+  const int64_t count = unit.value("Count", int64_t{0});
+  int64_t left = 0;
+  if (!TakeUnits(*wounded, type, count, &left)) return Error("EC_InvalidParam");
+  if (what)
+    *what = "dismissed " + std::to_string(count) + " wounded of unit " + std::to_string(type) +
+            ", " + std::to_string(left) + " left";
   return base::Json::object();
 }
 

@@ -1,6 +1,7 @@
 // One lord's town state that the continent server changes by the lord's own commands: the
 // rental of the period work slot bought with gold, the prisoners held and released, and the
-// spirits of the resting place revived with holy water or gold. Until
+// spirits of the resting place revived with holy water or gold or dismissed, and the wounded
+// units waiting in the hospital dismissed. Until
 // a command changes a part, its replies stay the scripted ones; from then on they come from here.
 //
 //   devserver::TownPlay town;
@@ -47,10 +48,13 @@ class TownPlay {
   base::Json ReleaseAll(std::string* what);
   base::Json Revive(const base::Json& request, bool withGold, base::Json& wallet,
                     std::string* what);
+  base::Json DismissSpirits(const base::Json& request, std::string* what);
+  base::Json DismissWounded(const base::Json& request, std::string* what);
 
   std::optional<base::Json> hammers_;    // the MyHammerInfo reply, once a rental was bought
   std::optional<base::Json> prisoners_;  // the GetPrisonerInfoList reply, once one was released
   std::optional<base::Json> resting_;    // the GetRestingPlaceInfo reply, once one was revived
+  std::optional<base::Json> treatment_;  // the MyTownTreatmentInfo reply, once one was dismissed
   struct Tables;
   std::shared_ptr<Tables> tables_;
 };

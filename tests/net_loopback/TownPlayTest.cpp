@@ -1,6 +1,6 @@
 // The local server's town changes: the period work slot rented for gold at the shipped price,
-// the prisoners released one by one or all at once; a refusal changes nothing, and the replies
-// stay scripted until something changed.
+// the prisoners released one by one or all at once, spirits and wounded dismissed; a refusal
+// changes nothing, and the replies stay scripted until something changed.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -123,6 +123,10 @@ TEST_F(TownPlayTest, ARevivalSpendsHolyWaterAndGoldForTheLackAndSendsTheUnitsToT
   // more spirits than kept are refused either way.
   EXPECT_EQ(revive(CommandID::RiseSpirit, 40)["Error"], "EC_InvalidObjectState");
   EXPECT_EQ(revive(CommandID::RiseSpiritWithGoldCoin, 41)["Error"], "EC_InvalidParam");
+  EXPECT_EQ((*play_.Reply(CommandID::RiseSpiritWithGoldCoin,
+                          {{"Units", {{{"Type", 1}, {"Count", 40}}, {{"Type", 1}, {"Count", 40}}}}},
+                          kTownNow, wallet_, [&](CommandID) { return resting; }))["Error"],
+            "EC_InvalidParam");  // one type named twice
   EXPECT_TRUE(granted.empty());
   // By gold, the 80 missing at half a coin each cost 40.
   EXPECT_FALSE(revive(CommandID::RiseSpiritWithGoldCoin, 40).contains("Error"));
@@ -132,6 +136,35 @@ TEST_F(TownPlayTest, ARevivalSpendsHolyWaterAndGoldForTheLackAndSendsTheUnitsToT
                                         [&](CommandID) { return resting; });
   EXPECT_EQ(after["CurrentHolyWater"], 0);
   EXPECT_TRUE(after["SpiritUnits"].empty());
+}
+
+TEST_F(TownPlayTest, DismissalsTakeSpiritsAndWoundedFromTheLordsOwnState) {
+  const base::Json scripted = {
+      {"SpiritUnits", {{{"Type", 1}, {"Count", 40}}}},
+      {"Info", {{"State", 0}, {"WaitingTroop", {{"Units", {{{"Type", 1}, {"Count", 30}}}}}}}}};
+  const auto ask = [&](CommandID cmd, const base::Json& request) {
+    return play_.Reply(cmd, request, kTownNow, wallet_, [&](CommandID) { return scripted; });
+  };
+  const auto spirits = [&](int64_t n) {
+    return *ask(CommandID::DismissSpirit, {{"Units", {{{"Type", 1}, {"Count", n}}}}});
+  };
+  const auto wounded = [&](int type, int64_t n) {
+    return *ask(CommandID::DismissTroopWaitTreatmentTroop,
+                {{"Unit", {{"Type", type}, {"Count", n}}}});
+  };
+  EXPECT_FALSE(ask(CommandID::MyTownTreatmentInfo, {}));  // scripted until one is dismissed
+  // More than kept, a count below 1 or a type not held: refused, nothing taken.
+  for (const base::Json& refused :
+       {spirits(41), spirits(0), wounded(1, 31), wounded(4, 1), wounded(1, -5)})
+    EXPECT_EQ(refused["Error"], "EC_InvalidParam") << refused.dump();
+  EXPECT_FALSE(spirits(15).contains("Error"));
+  EXPECT_FALSE(wounded(1, 10).contains("Error"));
+  EXPECT_EQ((*ask(CommandID::GetRestingPlaceInfo, {}))["SpiritUnits"][0]["Count"], 25);
+  EXPECT_EQ((*ask(CommandID::MyTownTreatmentInfo, {}))["Info"]["WaitingTroop"]["Units"][0]["Count"],
+            20);
+  // The last of a type leaves the list.
+  EXPECT_FALSE(wounded(1, 20).contains("Error"));
+  EXPECT_TRUE((*ask(CommandID::MyTownTreatmentInfo, {}))["Info"]["WaitingTroop"]["Units"].empty());
 }
 
 }  // namespace

@@ -29,11 +29,12 @@
 #include "tables/groups/HolyWaterTable.h"
 #include "tables/groups/UnitTable.h"
 #include "town/MyTownUI.h"
-#include "town/TownCameraTrips.h"
 #include "town/TownActions.h"
 #include "town/TownCamera.h"
+#include "town/TownCameraTrips.h"
 #include "town/buildings/ScreenParts.h"
 #include "town/buildings/TownScreenRequests.h"
+#include "town/troops/TroopPopupsOpen.h"
 #include "ui/Popups.h"
 #include "ui/UIText.h"
 
@@ -176,9 +177,7 @@ void SpiritPopup::OnDestroy() {
   PopupController::OnDestroy();
 }
 
-void SpiritPopup::MoveTownCamera() {
-  ZoomTownCameraTo(nDataTables::BuildingType::BT_RestingPlace);
-}
+void SpiritPopup::MoveTownCamera() { ZoomTownCameraTo(nDataTables::BuildingType::BT_RestingPlace); }
 
 void SpiritPopup::SetPackageButton() {
   const auto& buyable = ScreenRequests().buyableVoucherPackage;
@@ -294,6 +293,16 @@ void SpiritUnitList::Awake() {
   });
   Bind(this, *minusButton, &SpiritUnitList::OnDecrease);
   Bind(this, *plusButton, &SpiritUnitList::OnIncrease);
+  Bind(this, *dismissButton, &SpiritUnitList::OnDismiss);
+}
+
+void SpiritUnitList::OnDismiss() {
+  if (!hasInfo) return;
+  // Spirits are dismissed from the unit information popup, paging through all of them.
+  std::vector<nDataTables::UnitType> types;
+  for (const pc::UnitObj& u : SpiritUnits())
+    types.push_back(static_cast<nDataTables::UnitType>(u.Type));
+  OpenUnitInfo(types, static_cast<nDataTables::UnitType>(info.Type), UnitInfoPopupType::Spirit);
 }
 
 void SpiritUnitList::SetInfo(const pc::UnitObj& unit) {

@@ -83,6 +83,7 @@ class SpiritUnitList : public widgets::View {
   widgets::Part<widgets::UILabel> maxCountLabel{this, "Max"};
   widgets::Part<widgets::UIButton> minusButton{this, "Minus"};
   widgets::Part<widgets::UIButton> plusButton{this, "Plus"};
+  widgets::Part<widgets::UIButton> dismissButton{this, "Dismiss"};
 
   packet_client2continent::UnitObj info{};
   bool hasInfo = false;
@@ -96,6 +97,7 @@ class SpiritUnitList : public widgets::View {
   void OnInput();
   void OnDecrease() { SetNum(selectedCount - 1); }
   void OnIncrease() { SetNum(selectedCount + 1); }
+  void OnDismiss();
 
  protected:
   void Awake() override;
