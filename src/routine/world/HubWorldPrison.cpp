@@ -15,6 +15,7 @@
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/text/LocalText.h"
 #include "rules/town/SpiritsAndNation.h"
+#include "widgets/Markup.h"
 
 namespace routine {
 
@@ -83,9 +84,10 @@ void HubWorldPrison::ReqReleasePrisonerBySlot() {
                 const std::shared_ptr<pc::RspReleaseImprisonmentBySlot_data>&) {
     NotifyOnReleasePrisoner(*prisoner);
     ClosePopup(WorldPopup::PrisonerManage);
-    OpenNotifyPopup(rules::LocalText("String_UI_Prison", 20013,
-                                     rules::GameUtils::GetGreatmanOwnerNickname(*prisoner),
-                                     GreatmanName(*prisoner)));
+    OpenNotifyPopup(rules::LocalText(
+        "String_UI_Prison", 20013,
+        widgets::EscapeMarkup(rules::GameUtils::GetGreatmanOwnerNickname(*prisoner)),
+        GreatmanName(*prisoner)));
   });
 }
 
@@ -136,9 +138,10 @@ void HubWorldPrison::OpenOkPopupForReleasePrisonerBySlot(
     std::shared_ptr<pc::PrisonerInfo> prisoner) {
   if (!prisoner) return;
   prisonerInfo = std::move(prisoner);
-  Confirm(rules::LocalText("String_UI_OK", 50010,
-                           rules::GameUtils::GetGreatmanOwnerNickname(*prisonerInfo),
-                           GreatmanName(*prisonerInfo)),
+  Confirm(rules::LocalText(
+              "String_UI_OK", 50010,
+              widgets::EscapeMarkup(rules::GameUtils::GetGreatmanOwnerNickname(*prisonerInfo)),
+              GreatmanName(*prisonerInfo)),
           [] {
             if (HubExists()) Hub<HubWorldPrison>()->ReqReleasePrisonerBySlot();
           });
