@@ -40,8 +40,8 @@
 #include "devserver/continent/TownPlay.h"
 #include "devserver/continent/WonderPlay.h"
 #include "devserver/continent/WreckPlay.h"
-#include "tables/enums/ShopEventEnums.h"
 #include "tables/DataTables.h"
+#include "tables/enums/ShopEventEnums.h"
 #include "tables/groups/BuildingTable.h"
 
 #include <asio.hpp>
@@ -1206,10 +1206,10 @@ struct ContinentServer::Impl {
       fixture = worldFixture;
     }
     const LordEntry* owner = DefaultLord();
-    for (CommandID cmd : {CommandID::MyTownInfo, CommandID::MyTroopInTown, CommandID::MyWalletInfo,
-                          CommandID::GetMyAllianceInfo, CommandID::MyLordInfo,
-                          CommandID::MyBuffEffectInfo, CommandID::MyBuildingInfo,
-                          CommandID::GetMyDefenseWeaponInfo})
+    for (CommandID cmd :
+         {CommandID::MyTownInfo, CommandID::MyTroopInTown, CommandID::MyWalletInfo,
+          CommandID::GetMyAllianceInfo, CommandID::MyLordInfo, CommandID::MyBuffEffectInfo,
+          CommandID::MyBuildingInfo, CommandID::GetMyDefenseWeaponInfo})
       if (auto reply = ScriptOf(cmd, {}, owner, true); reply && reply->is_object())
         town[std::string(base::EnumNameView(cmd))] = std::move(*reply);
     if (!fixture) return;
@@ -1229,10 +1229,10 @@ struct ContinentServer::Impl {
     }
     for (const LordEntry* lord : others) {
       std::map<std::string, base::Json> state;
-      for (CommandID cmd : {CommandID::MyTownInfo, CommandID::MyTroopInTown,
-                            CommandID::MyWalletInfo, CommandID::MyLordInfo,
-                            CommandID::MyBuffEffectInfo, CommandID::MyBuildingInfo,
-                            CommandID::GetMyDefenseWeaponInfo})
+      for (CommandID cmd :
+           {CommandID::MyTownInfo, CommandID::MyTroopInTown, CommandID::MyWalletInfo,
+            CommandID::MyLordInfo, CommandID::MyBuffEffectInfo, CommandID::MyBuildingInfo,
+            CommandID::GetMyDefenseWeaponInfo})
         if (auto reply = ScriptOf(cmd, {}, lord, true); reply && reply->is_object())
           state[std::string(base::EnumNameView(cmd))] = std::move(*reply);
       world->AddLord(lord->lordID, state);
@@ -1426,15 +1426,16 @@ struct ContinentServer::Impl {
     return reply;
   }
 
-  // A build-point group opens once, when the castle has reached the group's town level.
-  base::Json PlayOpenGroup(Session& s, const base::Json& request) {
+  // A build-point group opens once, when the castle has reached the group's town level. A server
+  // without the built-in sheets has no levels to check and keeps its scripted reply.
+  std::optional<base::Json> PlayOpenGroup(Session& s, const base::Json& request) {
     const auto group = request.value("OpenBuildingPointGroup", uint16_t{0});
     auto refused = [&](const char* why) {
       engine::log::Info("continent server: " + LordOf(s) + " could not open build-point group " +
                         std::to_string(group) + ": " + why);
       return base::Json{{"Error", why}};
     };
-    if (!core::Resmanager::BuiltInResources()) return refused("EC_DataSheetError");
+    if (!core::Resmanager::BuiltInResources()) return std::nullopt;
     int level = -1;
     {
       datatables::DataTables::ThreadStore::Use use(buildingTables);
