@@ -2,6 +2,7 @@
 // differs from the unset hook's, a popup opened, a request sent or a view changed. Every row sets
 // the smallest holder state its hook reads, so a fill that does nothing fails its row.
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "alliance/territory/TerritoryDetailInfoPopup.h"
 #include "app/WiringTest.h"
 #include "battle/card/CardBattleUI.h"
+#include "battle/card/MailReplayCardBattleResultUI.h"
 #include "battle/dungeon/StoryDungeonRunPopups.h"
 #include "content/items/InventoryShopPopupUI.h"
 #include "content/items/UseBoostItemUI.h"
@@ -72,6 +74,7 @@
 #include "protocol/MailBodyRecords.h"
 #include "protocol/MarchRecords.h"
 #include "protocol/QuestEventRecords.h"
+#include "protocol/SocialCommands.h"
 #include "protocol/WorldContentCommands.h"
 #include "routine/alliance/HubAllianceNation.h"
 #include "routine/dungeon/HubStoryDungeon.h"
@@ -81,6 +84,7 @@
 #include "routine/package/HubCashPackage.h"
 #include "routine/quest/HubQuest.h"
 #include "routine/social/HubChat.h"
+#include "routine/social/HubMail.h"
 #include "routine/world/HubWorldObserve.h"
 #include "routine/world/HubWorldRaid.h"
 #include "rules/alliance/AlliancePrivileges.h"
@@ -97,7 +101,11 @@
 #include "rules/quest/QuestRules.h"
 #include "rules/town/TownHolder.h"
 #include "social/ChatWindow.h"
+#include "social/mail/MailBattleDetailInfoPopup.h"
+#include "social/mail/MailList.h"
+#include "social/mail/MailPopup.h"
 #include "social/mail/MailWritePopup.h"
+#include "support/LogCapture.h"
 #include "support/ShippedData.h"
 #include "tables/groups/CashPackageTable.h"
 #include "tables/groups/EffectTable.h"
@@ -116,6 +124,7 @@
 #include "town/buildings/BuildingUpgradeUI.h"
 #include "town/buildings/TownScreenRequests.h"
 #include "town/buildings/WorkingListPopup.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/BuffListPopup.h"
 #include "ui/EventHall.h"
 #include "ui/HudWidgets.h"
@@ -716,6 +725,31 @@ TEST_F(WiringTest, TheMapsHooksReachTheHubAndTheTiles) {
          routine::GetFieldHooks().createMarchBattleIcon({march}, {}, false);
        },
        [&] { return iconsOn(cell) == 1; }},
+      {"FieldHooks::setAllTileObject",
+       [&] {
+         // A town shown on its tile, then a farm in its place in the held viewport.
+         const std::vector<int32_t> at{499, 499};
+         auto& viewport = *core::GameData::FieldInfo()->RspFieldViewport_data;
+         pcl::FieldTownShortInfo town;
+         town.Pos = at;
+         town.LordID = "lord-s";
+         town.LordNickname = "Sample";
+         town.CastleLevel = 5;
+         viewport.FieldTownObjs = std::vector{town};
+         map->GetTile(at)->SetTileObject();
+         ASSERT_EQ(map->GetTile(at)->fieldObjType, FO::FO_Town);
+         pcl::FieldFarmShortInfo farm;
+         farm.Pos = at;
+         farm.Level = 1;
+         farm.Type = static_cast<uint16_t>(FO::FO_Food);
+         viewport.FieldTownObjs->clear();
+         viewport.FieldFarmObjs = std::vector{farm};
+         routine::GetFieldHooks().setAllTileObject();
+       },
+       [&] {
+         return map->GetTile({499, 499})->fieldObjType == FO::FO_Food;
+       },
+       0},
       {"FieldUI::marchActionBtnShown",
        [&] {
          pcl::FieldSingleMarch march;
@@ -1554,4 +1588,124 @@ TEST_F(WiringTest, AHuntingReportsReplayOpensTheCardBattle) {
   Frames(2);
   EXPECT_TRUE(UI().IsOpenPopup(ui::PopupType::CardBattle));
   EXPECT_FALSE(UI().IsOpenPopup(ui::PopupType::OK)) << "the replay was refused";
+}
+
+// A lord's field battle report through the root, as the HUD's replay button and the result's
+// detail button use it: each side's losses and kills come from the report, so the replay opens,
+// and the detail popup is filled from the same report.
+TEST_F(WiringTest, AFieldBattleReportsReplayAndDetailReadTheReport) {
+  test::ShippedData::SetLanguage("SLT_US");
+  UseFakeNet();
+  HoldTown(10);
+  core::GameData::rspLogin_data = std::make_shared<pcl::RspLogin_data>();
+  core::GameData::rspLogin_data->LordID = "lord-a";
+  const auto axemen = static_cast<uint16_t>(nDataTables::UnitType::UT_Axeman);
+  auto army = [axemen](int origin, int dead, int killed) {
+    auto info = std::make_shared<pcl::BattleTotalInfo>();
+    info->Units = std::vector<pcl::BattleUnitInfo>{
+        {.Type = axemen, .OriginCount = origin, .InjuredCount = 0, .DeathCount = dead}};
+    info->KillUnit = std::vector<pcl::KillUnitInfo>{{.Type = axemen, .KillCount = killed}};
+    return info;
+  };
+  auto report = std::make_shared<pcl::BattleReportMailBody>();
+  report->BattleType = static_cast<uint16_t>(nDataTables::BattleTypeGroup::BTG_FieldBattle);
+  report->BattleWinnerRole = static_cast<uint16_t>(nDataTables::BattleRollTypeGroup::BRTG_Attack);
+  report->AttackerLordID = "lord-a";
+  report->AttackerLordNickname = "Corvin";
+  report->Attackers =
+      std::vector<pcl::BattleLordInfo>{{.LordID = "lord-a", .LordNickname = "Corvin"}};
+  report->DefenserLordID = "lord-b";
+  report->DefenserLordNickname = "Aldwin";
+  report->Defensers =
+      std::vector<pcl::BattleLordInfo>{{.LordID = "lord-b", .LordNickname = "Aldwin"}};
+  report->AttackerTotalBattleInfo = army(100, 5, 10);
+  report->DefenserTotalBattleInfo = army(10, 10, 5);
+  report->AttackerStartRandomIdx = report->DefenserStartRandomIdx = 1;
+  report->DefenserTownLv = 5;  // the round count goes by it
+  const protocol::MailBody body{.desc = &pcl::BattleReportMailBody::kClientRecordDesc,
+                                .record = report};
+  {
+    // Without both sides' losses and kills the replay is refused.
+    SCOPED_TRACE("CardBattleReplayHooks::reportSide");
+    ui::MainUI::BattleMail mail;
+    mail.ownLordAttacked = true;
+    mail.lordID = "lord-a";
+    mail.data = body;
+    ui::MainUI::replayBattle(mail);
+    Frames(2);
+    EXPECT_TRUE(UI().IsOpenPopup(ui::PopupType::CardBattle));
+    EXPECT_FALSE(UI().IsOpenPopup(ui::PopupType::OK)) << "the replay was refused";
+    UI().CloseAllPopup();
+    Frames(2);
+  }
+  {
+    SCOPED_TRACE("MailReplayCardBattleResultUI::fillDetail");
+    auto* result = UI().MakePopup<battle::MailReplayCardBattleResultUI>(
+        ui::PopupType::MailReplayCardBattleResult);
+    ASSERT_NE(result, nullptr);
+    result->SetInfo(body, /*win=*/true, /*myAttack=*/true, /*myKillPower=*/20,
+                    /*enemyKillPower=*/5);
+    Frames(2);
+    result->OnClickDetailButton();
+    Frames(2);
+    auto* detail =
+        Popup<social::MailBattleDetailInfoPopup>(ui::PopupType::MailReplayCardBattleDetail);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->allyLeaderName->Text(), "Corvin");
+  }
+}
+
+// The open mailbox through the root: a mail the hub's reply marks read shows read in its row.
+TEST_F(WiringTest, AMailMarkedReadShowsReadInTheOpenMailbox) {
+  test::ShippedData::SetLanguage("SLT_US");
+  UseFakeNet();
+  HoldTown(10);
+  core::GameData::rspLogin_data = std::make_shared<pcl::RspLogin_data>();
+  core::GameData::rspLogin_data->LordID = "lord-a";
+  auto last = [this](pcl::CommandID command) {
+    for (std::size_t i = net.sent.size(); i-- > 0;)
+      if (net.sent[i].command == command) return i;
+    ADD_FAILURE() << "not sent";
+    return std::size_t{0};
+  };
+  auto* box = UI().MakePopup<social::MailPopup>(ui::PopupType::Mail);
+  ASSERT_NE(box, nullptr);
+  Frames(2);  // opens on the notices: none
+  net.Reply(last(pcl::CommandID::RecentMailList), std::make_shared<pcl::RspRecentMailList_data>());
+  box->GetObject().Find("Tabs")->Find("MCT_System")->GetComponent<widgets::UIToggle>()->Set(true);
+  Frames(2);
+  auto page = std::make_shared<pcl::RspRecentMailList_data>();
+  pcl::MailObj unread;
+  unread.ID = 20;
+  unread.UUID = "mail-20";
+  unread.SendTime = 20000;
+  unread.MailType = static_cast<uint16_t>(nDataTables::MailType::MT_System);
+  unread.Body = "{}";
+  page->Mails = std::vector{unread};
+  net.Reply(last(pcl::CommandID::RecentMailList), page);
+  Frames(2);
+  social::MailList* row = nullptr;
+  for (social::MailList* r : box->ShownRows())
+    if (r->GetObject().Name() == "mail-20") row = r;
+  ASSERT_NE(row, nullptr) << "the mail is not listed";
+  ASSERT_TRUE(row->unReadSprite->GetObject().ActiveSelf());
+  SCOPED_TRACE("HubMail::resetMailBaseListIcon");
+  routine::Hub<routine::HubMail>()->ReqSetMailReadByUUID(nDataTables::MailCategoryType::MCT_System,
+                                                         {"mail-20"}, nullptr);
+  net.Reply(last(pcl::CommandID::SetMailReadByUUID),
+            std::make_shared<pcl::RspSetMailReadByUUID_data>());
+  Frames(2);
+  EXPECT_TRUE(row->readSprite->GetObject().ActiveSelf());
+  EXPECT_FALSE(row->unReadSprite->GetObject().ActiveSelf());
+}
+
+// The tutorial's restore through the root: the login requests it names go out again to the
+// network manager (here refused for want of a connection, which it logs).
+TEST_F(WiringTest, TheTutorialsRestoreSendsTheNamedLoginRequestsAgain) {
+  SCOPED_TRACE("TutorialManager::refetchLoginData");
+  ASSERT_TRUE(tutorial::TutorialManager::refetchLoginData);
+  test::LogCapture logs;
+  const std::array<std::string_view, 1> methods{"ReqGetPhaseQuestInfo"};
+  tutorial::TutorialManager::refetchLoginData(methods);
+  EXPECT_TRUE(logs.Contains("GetPhaseQuestInfo")) << logs.All();
 }
