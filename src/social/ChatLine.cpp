@@ -26,6 +26,7 @@
 #include "tables/groups/ArtifactTable.h"
 #include "tables/groups/FlowerGiftTable.h"
 #include "tables/groups/TranslationTable.h"
+#include "text/ArabicModifier.h"
 #include "text/TranslateManager.h"
 #include "ui/ExLabel.h"
 #include "ui/UIManager.h"
@@ -186,6 +187,9 @@ void ChattingList::Awake() {
     // Emoticons and stickers in a line are drawn as pictures.
     if (!side->chat->GetObject().GetComponent<ui::ExLabel>())
       side->chat->GetObject().AddComponent<ui::ExLabel>();
+    // A line in a right-to-left script is shaped and put in visual order; others show as said.
+    if (!side->chat->GetObject().GetComponent<text::ArabicModifier>())
+      side->chat->GetObject().AddComponent<text::ArabicModifier>()->isChatting = true;
     side->bookmarkCoordinate->GetObject().AddComponent<URLOnClick>();
     side->vote->GetObject().AddComponent<URLOnClick>();
   }

@@ -26,6 +26,7 @@
 #include "social/EmoticonPicker.h"
 #include "ui/MainUI.h"
 #include "ui/Popups.h"
+#include "ui/UIInput_Arabic.h"
 #include "widgets/Widget.h"
 
 namespace social {
@@ -122,6 +123,13 @@ void ChattingPopup::Awake() {
     if (auto* s = weak.Get(); s && s->tgAlliance->Value()) s->OnTab(ChattingType::CTT_Alliance);
   });
   tgContinent->group = tgAlliance->group = 146;
+  // The typed text is what is sent; its label shows it shaped for right-to-left reading.
+  auto* shown = inputChat->GetObject().GetComponent<ui::UIInput_Arabic>();
+  if (!shown) shown = inputChat->GetObject().AddComponent<ui::UIInput_Arabic>();
+  shown->label = inputChat->label
+                     ? inputChat->label
+                     : inputChat->GetObject().GetComponentInChildren<widgets::UILabel>();
+  inputArabic = shown->WeakAs<ui::UIInput_Arabic>();
   widgets::EventDelegate::Set(inputChat->onChange, [weak] {
     if (auto* s = weak.Get()) s->OnChangeInput();
   });
@@ -492,6 +500,15 @@ void ChattingPopup::OnChangeInput() {
   const std::string cut = rules::GameUtils::GetUIInputLimitText(
       inputChat->Value(), core::GameConst::MaxChatMessageByteLen);
   if (cut != inputChat->Value()) inputChat->Set(cut, false);
+  if (auto* shown = inputArabic.Get()) {
+    shown->Set(inputChat->Value(), false);
+    // An empty box shows the field's own prompt, or nothing while it has focus.
+    if (inputChat->Value().empty()) {
+      inputChat->UpdateLabel();
+    } else {
+      shown->UpdateLabel();
+    }
+  }
 }
 
 bool ChattingPopup::CheckHornUseAble() {

@@ -2,9 +2,11 @@
 
 #include <climits>
 
+#include "base/Text.h"
 #include "core/Debug.h"
 #include "engine/Object.h"
 #include "text/ArabicFixer.h"
+#include "text/ArabicFixerTool.h"
 #include "widgets/Label.h"
 
 namespace text {
@@ -31,7 +33,12 @@ std::string ArabicModifier::ArabicModifierFunc(std::string_view s) {
 
 std::string ArabicModifier::Fix() {
   std::string wrapped = origin;
-  if (label) {
+  // A text without right-to-left letters shows as given: the line reversal would otherwise
+  // carry its closing punctuation to the front, and the label breaks it by itself.
+  bool rightToLeft = false;
+  for (char16_t c : base::ToUtf16(origin))
+    rightToLeft = rightToLeft || ArabicFixerTool::CheckIsArabicChar(c);
+  if (label && rightToLeft) {
     switch (label->GetOverflow()) {
       case widgets::Overflow::ShrinkContent:
       case widgets::Overflow::ResizeFreely:
@@ -45,7 +52,8 @@ std::string ArabicModifier::Fix() {
         break;
     }
   }
-  std::string result = ArabicFixer::Fix(ArabicFixer::FixBBCode(wrapped), true, false);
+  std::string result =
+      rightToLeft ? ArabicFixer::Fix(ArabicFixer::FixBBCode(wrapped), true, false) : origin;
   if (debug) core::Debug::Log("==> " + result);
   fixedString = result;
   return result;

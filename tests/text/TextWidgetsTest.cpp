@@ -205,6 +205,13 @@ TEST_F(ArabicModifierTest, ClampedLabelReversesEachWrappedLine) {
   EXPECT_EQ(Shown(label), u"\uFE96\uFEF4\uFE91\n\u0628\uFE8E\uFE91");
 }
 
+TEST_F(ArabicModifierTest, LatinTextKeepsItsOwnBreaks) {
+  auto* label = MakeLabel(widgets::Overflow::ClampContent, 40, 100);
+  label->SetText("abc def!");
+  EXPECT_EQ(label->ShownText(), "abc def!");
+  EXPECT_EQ(label->ProcessedText(), "abc\ndef!");  // the label's own wrapping
+}
+
 TEST_F(ArabicModifierTest, ColourCrossingTheBreakStaysOnItsWords) {
   auto* label = MakeLabel(widgets::Overflow::ResizeHeight, 30, 20);
   label->SetText("[ff0000]" + kBait + "[-]");
