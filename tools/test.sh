@@ -44,17 +44,25 @@ stage "install packages" "$root/tools/install-deps.sh"
 stats() { echo "-DCLIENT_UNIT_STATS=$root/$1/unit-stats.txt"; }
 stage "configure" configure build/release -DCMAKE_CXX_COMPILER=g++ "$(stats build/release)"
 stage "build" built build/release
-stage "tests" ctest --test-dir build/release --output-on-failure -j "$jobs"
+# The client scripts spend their time waiting on the game's clock (a few per cent of a core
+# each), so they run three times as many side by side as the unit programs.
+script_jobs=$(( jobs * 3 ))
+release_tests() {
+  ctest --test-dir build/release --output-on-failure -LE script -j "$jobs" &&
+    ctest --test-dir build/release --output-on-failure -L script -j "$script_jobs"
+}
+stage "tests" release_tests
 
 # One clang build for the sanitizer tests and the fuzz targets: its units compile in about 0.7
 # times the g++ sanitizer build's time, and the fuzz targets need no build of their own.
 stage "configure sanitizers" configure build/sanitize -DCMAKE_C_COMPILER=clang-19 -DCMAKE_CXX_COMPILER=clang++-19 -DCLIENT_SANITIZE=ON -DCLIENT_BENCH=OFF "$(stats build/sanitize)"
 stage "build sanitizers and fuzz targets" built build/sanitize
 # Under the sanitizers: every unit program, and of the client scripts (all played by the release
-# stage) the chosen few labelled "sanitize" in tests/app/CMakeLists.txt.
+# stage) the chosen few labelled "sanitize" in tests/app/CMakeLists.txt, twice as many side by
+# side as the unit programs (a client takes about half a gigabyte here).
 sanitizer_tests() {
   ctest --test-dir build/sanitize --output-on-failure -LE script -j "$jobs" &&
-    ctest --test-dir build/sanitize --output-on-failure -L sanitize -j "$jobs"
+    ctest --test-dir build/sanitize --output-on-failure -L sanitize -j "$(( jobs * 2 ))"
 }
 stage "tests under sanitizers" sanitizer_tests
 
