@@ -17,6 +17,7 @@
 #include "routine/item/HubItemPopups.h"
 #include "routine/social/HubChat.h"
 #include "rules/alliance/AlliancePrivileges.h"
+#include "rules/device/DeviceSettings.h"
 #include "rules/device/TableCache.h"
 #include "rules/social/ChatRules.h"
 #include "rules/text/LocalText.h"
@@ -123,13 +124,13 @@ void ChattingPopup::Awake() {
     if (auto* s = weak.Get(); s && s->tgAlliance->Value()) s->OnTab(ChattingType::CTT_Alliance);
   });
   tgContinent->group = tgAlliance->group = 146;
-  // The typed text is what is sent; its label shows it shaped for right-to-left reading.
+  // The typed text is what is sent; the box's label shows it shaped for right-to-left
+  // reading, drawn by the right-to-left input on every redraw of the box.
   auto* shown = inputChat->GetObject().GetComponent<ui::UIInput_Arabic>();
   if (!shown) shown = inputChat->GetObject().AddComponent<ui::UIInput_Arabic>();
-  shown->label = inputChat->label
-                     ? inputChat->label
-                     : inputChat->GetObject().GetComponentInChildren<widgets::UILabel>();
-  inputArabic = shown->WeakAs<ui::UIInput_Arabic>();
+  shown->label = lbInput.Get();
+  shown->shapeOnlyRightToLeft = !rules::GameUtils::CheckIsArabUI();
+  shown->Follow(*inputChat);
   widgets::EventDelegate::Set(inputChat->onChange, [weak] {
     if (auto* s = weak.Get()) s->OnChangeInput();
   });
@@ -500,15 +501,6 @@ void ChattingPopup::OnChangeInput() {
   const std::string cut = rules::GameUtils::GetUIInputLimitText(
       inputChat->Value(), core::GameConst::MaxChatMessageByteLen);
   if (cut != inputChat->Value()) inputChat->Set(cut, false);
-  if (auto* shown = inputArabic.Get()) {
-    shown->Set(inputChat->Value(), false);
-    // An empty box shows the field's own prompt, or nothing while it has focus.
-    if (inputChat->Value().empty()) {
-      inputChat->UpdateLabel();
-    } else {
-      shown->UpdateLabel();
-    }
-  }
 }
 
 bool ChattingPopup::CheckHornUseAble() {

@@ -24,7 +24,6 @@
 #include "engine/Routine.h"
 #include "social/ChatLine.h"
 #include "tables/enums/SystemEnums.h"
-#include "ui/UIInput_Arabic.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
@@ -68,7 +67,7 @@ class ChattingPopup : public ui::PopupController {
   widgets::Part<widgets::UIButton> allianceVoteSprite{this, "AllianceVote"};
   widgets::Part<widgets::UIButton> objVerticalChangeBtn{this, "Vertical"};
   widgets::Part<widgets::UIInput> inputChat{this, "Input"};
-  engine::WeakHandle<ui::UIInput_Arabic> inputArabic;
+  widgets::Part<widgets::UILabel> lbInput{this, "Input/Label"};
   widgets::Part<widgets::UIButton> btSend{this, "Send"};
   widgets::Part<widgets::UILabel> lbSend{this, "Send/Label"};
   widgets::Part<widgets::UIButton> btEmoticon{this, "Emoticon"};

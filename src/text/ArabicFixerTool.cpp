@@ -133,6 +133,11 @@ bool ArabicFixerTool::CheckIsArabicChar(char16_t c) {
          (c >= 0xFE70 && c <= 0xFEFF);
 }
 
+bool ArabicFixerTool::HasArabicChar(std::string_view utf8) {
+  const std::u16string text = base::ToUtf16(utf8);
+  return std::any_of(text.begin(), text.end(), CheckIsArabicChar);
+}
+
 bool ArabicFixerTool::CheckIsArabicLetter(char16_t c) {
   if ((c >= 0x0660 && c <= 0x0669) || (c >= 0x06F0 && c <= 0x06F9)) return false;
   return CheckIsArabicChar(c);

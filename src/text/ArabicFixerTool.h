@@ -83,6 +83,8 @@ class ArabicFixerTool {
   static bool CheckBBCodeIDXReverse(std::u16string_view text, int32_t& index, bool& isURL);
 
   static bool CheckIsArabicChar(char16_t c);
+  // Whether a UTF-8 text holds any right-to-left character (one shaping would move).
+  static bool HasArabicChar(std::string_view utf8);
   static bool CheckIsArabicLetter(char16_t c);
   static bool IsNumber(char16_t c);  // the separators inside numbers
   static bool IsChar(char16_t c);

@@ -2,7 +2,6 @@
 
 #include <climits>
 
-#include "base/Text.h"
 #include "core/Debug.h"
 #include "engine/Object.h"
 #include "text/ArabicFixer.h"
@@ -35,9 +34,7 @@ std::string ArabicModifier::Fix() {
   std::string wrapped = origin;
   // A text without right-to-left letters shows as given: the line reversal would otherwise
   // carry its closing punctuation to the front, and the label breaks it by itself.
-  bool rightToLeft = false;
-  for (char16_t c : base::ToUtf16(origin))
-    rightToLeft = rightToLeft || ArabicFixerTool::CheckIsArabicChar(c);
+  const bool rightToLeft = ArabicFixerTool::HasArabicChar(origin);
   if (label && rightToLeft) {
     switch (label->GetOverflow()) {
       case widgets::Overflow::ShrinkContent:

@@ -7,6 +7,7 @@
 #include "core/Debug.h"
 #include "engine/DeviceStore.h"
 #include "text/ArabicFixer.h"
+#include "text/ArabicFixerTool.h"
 
 namespace ui {
 
@@ -210,7 +211,47 @@ void UIInput_Arabic::UpdateLabel() {
     shown = mValue;
   }
   // Shaped exactly once, on its way to the label.
-  label->SetText(FixArabicInput(shown));
+  const bool shape = !shapeOnlyRightToLeft || text::ArabicFixerTool::HasArabicChar(shown);
+  label->SetText(shape ? FixArabicInput(shown) : shown);
+}
+
+void UIInput_Arabic::Follow(widgets::UIInput& field) {
+  if (!label) label = field.label;
+  if (!label) return;
+  field.label = label;
+  // The field takes its prompt from the label before the drawer writes there.
+  field.Set(field.Value(), false);
+  field.labelDrawer = [self = WeakAs<UIInput_Arabic>(), source = field.WeakAs<widgets::UIInput>()] {
+    UIInput_Arabic* in = self.Get();
+    widgets::UIInput* f = source.Get();
+    if (!in || !f || in->label != f->label) return false;
+    in->Take(*f);
+    return true;
+  };
+  field.UpdateLabel();
+}
+
+void UIInput_Arabic::Take(const widgets::UIInput& field) {
+  Init();
+  // The field has validated and cut the text; it is kept as typed, and the field saves it.
+  mValue = field.Value();
+  mLoadSavedValue = false;
+  mDefaultText = field.DefaultText();
+  inputType = field.inputType;
+  activeTextColor = field.activeTextColor;
+  if (field.IsSelected()) {
+    if (selection && selection != this) selection->SetSelected(false);
+    selection = this;
+  } else if (selection == this) {
+    selection = nullptr;
+  }
+  const int end = static_cast<int>(base::ToUtf16(mValue).size());
+  mSelectionStart = mSelectionEnd = end;
+  UpdateLabel();
+}
+
+void UIInput_Arabic::OnCloned(const engine::CloneMap& map) {
+  if (label) label = map.Map(label);
 }
 
 void UIInput_Arabic::Submit() {

@@ -9,6 +9,11 @@
 //   in->Insert("john");                      // value(): shaped display form of "John"
 //   ui::UIInput_Arabic::FixArabicInput("[FF0000]...[-]");   // tags kept, segments reversed
 //
+// Beside a toolkit field it can draw that field's label instead: the field keeps the typed
+// text, focus and prompt, and each of its redraws shows here in display form.
+//
+//   shown->label = boxLabel;  shown->Follow(*box);   // box->Value() stays as typed
+//
 // ResetInput clears a toolkit input while it has focus and restores its text when the player
 // leaves it unchanged. Hazards: main thread only; at most one input has focus at a time.
 #pragma once
@@ -39,6 +44,9 @@ class UIInput_Arabic : public engine::Clonable<UIInput_Arabic> {
   bool submitOnUnselect = false;
   std::string savedAs;  // device-store key; empty: not saved
   widgets::Color activeTextColor = widgets::Color::White();
+  // A text without right-to-left letters reaches the label as given (a left-to-right
+  // interface, where shaping would carry its closing punctuation to the front).
+  bool shapeOnlyRightToLeft = false;
   widgets::EventList onSubmit, onChange;
   std::function<char16_t(const std::u16string& text, int pos, char16_t ch)> onValidate;
 
@@ -67,8 +75,13 @@ class UIInput_Arabic : public engine::Clonable<UIInput_Arabic> {
   std::string Validate(std::string_view text) const;
   char16_t Validate(const std::u16string& text, int pos, char16_t ch) const;
 
+  // Draws `field`'s label from the field's text, focus and prompt on each of its redraws.
+  void Follow(widgets::UIInput& field);
+
   // Typed order to display order: tags ("[...]") whole, other runs shaped, runs reversed.
   static std::string FixArabicInput(std::string_view origin);
+
+  void OnCloned(const engine::CloneMap& map) override;
 
  protected:
   void Start() override;
@@ -76,6 +89,7 @@ class UIInput_Arabic : public engine::Clonable<UIInput_Arabic> {
 
  private:
   void Init();
+  void Take(const widgets::UIInput& field);
   void NotifyChange();
   std::string mValue;
   std::string mDefaultText;

@@ -217,6 +217,7 @@ void UIInput::OnSelect(bool selected) { SetSelected(selected); }
 
 void UIInput::UpdateLabel() {
   if (!label) return;
+  if (labelDrawer && labelDrawer()) return;
   bool focus = IsSelected();
   if (value_.empty()) {
     label->color = focus ? activeTextColor : defaultColor_;
@@ -264,6 +265,8 @@ void UIInput::OnDisable() {
 
 void UIInput::OnCloned(const engine::CloneMap& map) {
   if (label) label = map.Map(label);
+  // The drawer belongs to the original's objects; a copy's own drawer is installed afresh.
+  labelDrawer = nullptr;
 }
 
 }  // namespace widgets

@@ -46,6 +46,9 @@ class UIInput : public engine::Clonable<UIInput>, public UIEventHandler {
   EventList onSubmit, onChange;
   // Replaces `validation` when set: returns the character to insert, or 0 to refuse it.
   std::function<char16_t(const std::u16string& text, int pos, char16_t ch)> onValidate;
+  // Set by a component that draws the label in another form (a right-to-left field shapes
+  // it): each redraw goes there; false when it cannot draw, and the field draws its own.
+  std::function<bool()> labelDrawer;
 
   const std::string& Value() const { return value_; }
   void SetValue(std::string v) { Set(std::move(v), true); }

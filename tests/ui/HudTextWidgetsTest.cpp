@@ -80,6 +80,40 @@ TEST_F(HudTextWidgetsTest, BackspaceRemovesOnlyTheSelectionAndValueNeverReplaces
   EXPECT_EQ(in->label->Text(), shown);  // shaped once on its way to the label
 }
 
+TEST_F(HudTextWidgetsTest, AFollowedFieldShowsShapedTextWhileTypingAndAfterFocusLeaves) {
+  engine::Object* o = engine_->CreateObject("Box");
+  auto* box = o->AddComponent<widgets::UIInput>();
+  auto* label = engine_->CreateObject("Label", o)->AddComponent<widgets::UILabel>();
+  auto* shown = o->AddComponent<UIInput_Arabic>();
+  shown->label = label;
+  shown->shapeOnlyRightToLeft = true;
+  shown->Follow(*box);
+  box->SetDefaultText("Enter a text.");
+  EXPECT_EQ(label->Text(), "Enter a text.");  // a Latin prompt shows as given
+
+  const std::string typed = "\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85 Aldwin 42";
+  const std::string display = UIInput_Arabic::FixArabicInput(typed);
+  ASSERT_NE(display, typed);
+  box->SetSelected(true);
+  EXPECT_EQ(label->Text(), "");
+  box->Insert(typed);
+  EXPECT_EQ(label->Text(), display);
+  // Leaving the box redraws it: still the display form, while the box keeps the typed text.
+  box->SetSelected(false);
+  EXPECT_EQ(label->Text(), display);
+  EXPECT_EQ(box->Value(), typed);
+  box->Set("", false);
+  EXPECT_EQ(label->Text(), "Enter a text.");
+
+  box->SetSelected(true);
+  box->Insert("Hi!");
+  EXPECT_EQ(label->Text(), "Hi!");
+  // Where the interface runs right to left every text is shaped: the "!" ends the line.
+  shown->shapeOnlyRightToLeft = false;
+  box->SetSelected(false);
+  EXPECT_EQ(label->Text(), "!Hi");
+}
+
 TEST_F(HudTextWidgetsTest, TypewriterSkipsTagsWholeAndPausesAfterSentences) {
   engine::Object* o = engine_->CreateObject("Speech");
   auto* label = o->AddComponent<widgets::UILabel>();
