@@ -97,6 +97,8 @@ class ContinentItems {
                            base::Json& wallet);
   // The gold price of a type from the fixture's "sold" list; 0 when it is not sold.
   int64_t GoldCostOf(uint16_t type) const;
+  // The general inventory's Inventory reply as the stacks stand.
+  base::Json Stacks() const { return Inventory(base::Json{{"InventoryType", 1}}); }
   // How many of a type are held; 0 without a stack.
   int64_t Held(uint16_t type) {
     const Stack* s = Find(type);

@@ -1,5 +1,6 @@
 #include "devserver/continent/ContinentServer.h"
 
+#include "core/GameConst.h"
 #include "core/Resmanager.h"
 #include "devserver/continent/AllianceActivityPlay.h"
 #include "devserver/continent/AllianceDonationPlay.h"
@@ -43,6 +44,7 @@
 #include "tables/DataTables.h"
 #include "tables/enums/ShopEventEnums.h"
 #include "tables/groups/BuildingTable.h"
+#include "tables/groups/ConstValueTable.h"
 
 #include <asio.hpp>
 
@@ -294,7 +296,8 @@ struct ContinentServer::Impl {
       }
       trickleOffset = 0;
       out.pop_front();
-      if (!out.empty()) WriteFront();
+      if (!out.empty()) return WriteFront();
+      if (closeWhenSent) Close();
     }
 
     void Close() {
@@ -318,6 +321,8 @@ struct ContinentServer::Impl {
     // shared by every session of the lord.
     std::shared_ptr<LordPlay> play = std::make_shared<LordPlay>();
     const LordEntry* lord = nullptr;  // set by its Login, when the server has lords
+    std::string sessionKey;           // the one its Login named
+    bool closeWhenSent = false;       // the lord left the continent: ends once its replies are out
     std::array<uint8_t, net::PacketHeader::kSize> header{};
     net::PacketHeader current;
     std::vector<uint8_t> body;
@@ -493,6 +498,8 @@ struct ContinentServer::Impl {
                                                        : int64_t{0}}};
     }
     if (!played && !error) played = PlayTutorial(s, row->id, request);
+    if (!played && !error && row->id == CommandID::MoveOutContinent)
+      played = PlayMoveOut(s, request);
     if (!played && !error) played = MailReply(s, row->id, request);
     if (!played && !error) played = PlayFountain(s, row->id, request);
     if (!played && !error) played = PlayTown(s, row->id, request);
@@ -745,6 +752,57 @@ struct ContinentServer::Impl {
     SendTo(s, FrameBytes(out, reply));
     PushQuests(s, questPushes);
     return true;
+  }
+
+  // The town leaves for another continent: it needs the move item, a castle no higher than the
+  // move allows, no alliance it leads, food within the limit and no troops out. The lord then
+  // belongs to the other continent, and its sessions here end once the reply is out.
+  std::optional<base::Json> PlayMoveOut(Session& s, const base::Json& request) {
+    std::function<std::string(const ContinentServer::MoveOut&)> hook;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      hook = moveOutHook;
+    }
+    if (!hook || !world) return std::nullopt;
+    const std::string lordID = LordOf(s);
+    const auto refuse = [](const std::string& code) { return base::Json{{"Error", code}}; };
+    constexpr uint16_t kMoveItem = 6200;  // IT_ContinentMoveRandom
+    if (!s.play->items || s.play->items->Held(kMoveItem) < 1) return refuse("EC_InsufficientItem");
+    if (CastleLevel(s) > core::GameConst::ContinentMoveLimitLevel)
+      return refuse("EC_ActionProhibited");
+    if (const auto* lord = lords.FindLord(lordID);
+        lord && !lord->allianceUUID.empty() && lord->privilege >= 5)
+      return refuse("EC_ActionProhibited");
+    int64_t foodMax = -1;
+    for (const auto& row : datatables::ConstValueTable()->ConstValue)
+      if (row.ConstValueType == nDataTables::ConstValueType::CVT_ContinentMoveLimit_FoodMaxAmount)
+        foodMax = row.Int_value;
+    constexpr uint16_t kFood = 3;  // RT_Food
+    if (foodMax >= 0 && WalletAmount(LordWallet(s), kFood) > foodMax)
+      return refuse("EC_ResourceNotAvailable");
+    AdvanceWorld();
+    std::optional<base::Json> state = world->LeaveContinent(lordID, false);
+    if (!state) return refuse("EC_MarchExist");
+    s.play->items->Take(kMoveItem, 1);
+    // The general inventory goes along; the other lists hold nothing.
+    (*state)["Inventory"] =
+        base::Json::array({{{"if", {{"InventoryType", 1}}}, {"reply", s.play->items->Stacks()}},
+                           {{"reply", {{"Inven", base::Json::array()}}}}});
+    ContinentServer::MoveOut move{lordID, s.sessionKey, request.value("DstContinentNum", 0),
+                                  std::move(*state)};
+    if (std::string why = hook(move); !why.empty()) {
+      s.play->items->Grant(kMoveItem, 1);
+      return refuse(why);
+    }
+    world->LeaveContinent(lordID, true);
+    engine::log::Info("continent server: " + lordID + " moved to continent " +
+                      std::to_string(move.continent));
+    for (auto& other : sessions)
+      if (other->lord && other->lord->lordID == lordID) {
+        other->closeWhenSent = true;
+        if (other.get() != &s && other->out.empty()) other->Close();
+      }
+    return base::Json::object();
   }
 
   // A collected production joins the lord's wallet, so that the wallet the client asks for next
@@ -1799,6 +1857,7 @@ struct ContinentServer::Impl {
       std::string typed;
       if (auto it = sessionKeys.find(key); it != sessionKeys.end()) typed = it->second;
       s.lord = nullptr;
+      s.sessionKey = key;
       for (const auto& [name, lord] : lordsByName)
         if (std::count(lord.typedIds.begin(), lord.typedIds.end(), typed)) s.lord = &lord;
       if (!s.lord)
@@ -1925,7 +1984,8 @@ struct ContinentServer::Impl {
     const auto it = lordScripts.find(lordID);
     return it == lordScripts.end() ? base::Json::array() : it->second;
   }
-  std::map<std::string, std::shared_ptr<LordPlay>> lordPlays;  // by lord id
+  std::map<std::string, std::shared_ptr<LordPlay>> lordPlays;               // by lord id
+  std::function<std::string(const ContinentServer::MoveOut&)> moveOutHook;  // under mutex
   base::Json seats;  // the fixture's "seats", until the first Login seats them
   AllianceActivityPlay activity{AllianceRosterOf(lords)};
   AllianceWorldPlay allianceWorld{AllianceRosterOf(lords)};
@@ -2209,6 +2269,67 @@ std::string ContinentServer::AddLord(const LordSetup& setup) {
     impl->lords.AddLord(lord, script, allianceInfo);
     if (const auto* player = impl->DefaultLord()) impl->lords.SetPlayer(player->lordID);
   });
+  return {};
+}
+
+void ContinentServer::OnMoveOut(std::function<std::string(const MoveOut& move)> hook) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->moveOutHook = std::move(hook);
+}
+
+std::string ContinentServer::AdoptLord(const LordSetup& setup, const base::Json& state,
+                                       std::array<int, 2> near) {
+  if (!state.is_object()) return "no state to take along";
+  if (std::string e = AddLord(setup); !e.empty()) return e;
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  const auto entry = impl_->lordsByName.find(setup.name);
+  if (entry == impl_->lordsByName.end()) return "the lord did not stay";
+  auto& replies = entry->second.replies;
+  // What this continent scripts for itself (its palace, its map) is its own, not the lord's.
+  for (const auto& [cmd, json] : impl_->replies) replies.erase(cmd);
+  replies.erase(CommandID::GetDetailPalaceSummaryInfo);
+  replies.erase(CommandID::GetContinentMinimap);
+  base::Json map = base::Json::object();
+  for (CommandID cmd : {CommandID::FieldViewport, CommandID::ObserverViewFO})
+    if (auto it = impl_->replies.find(cmd); it != impl_->replies.end() && it->second.is_object()) {
+      map = it->second;
+      break;
+    }
+  std::set<std::pair<int, int>> taken;
+  for (const auto& [key, list] : map.items())
+    if (list.is_array())
+      for (const auto& obj : list)
+        if (obj.is_object() && obj.contains("Pos") && obj["Pos"].is_array() &&
+            obj["Pos"].size() == 2 && obj["Pos"][0].is_number_integer() &&
+            obj["Pos"][1].is_number_integer())
+          taken.insert({obj["Pos"][0].get<int>(), obj["Pos"][1].get<int>()});
+  std::optional<std::array<int, 2>> at;
+  for (int r = 0; r < 50 && !at; ++r)
+    for (int dy = -r; dy <= r && !at; ++dy)
+      for (int dx = -r; dx <= r && !at; ++dx) {
+        if (std::max(std::abs(dx), std::abs(dy)) != r) continue;
+        const int x = near[0] + dx, y = near[1] + dy;
+        if (x >= 0 && y >= 0 && x < 1000 && y < 1000 && !taken.count({x, y})) at = {x, y};
+      }
+  if (!at) return "EC_NoSpace";
+  const base::Json pos = base::Json::array({(*at)[0], (*at)[1]});
+  for (CommandID cmd : {CommandID::MyTownInfo, CommandID::MyWalletInfo, CommandID::MyTroopInTown,
+                        CommandID::Inventory})
+    if (auto it = state.find(protocol::FindCommand(static_cast<uint16_t>(cmd))->name);
+        it != state.end())
+      replies[cmd] = *it;
+  if (replies[CommandID::MyTownInfo].is_object() &&
+      replies[CommandID::MyTownInfo].contains("TownInfo"))
+    replies[CommandID::MyTownInfo]["TownInfo"]["FieldPos"] = pos;
+  base::Json town = state.value("FieldTownObj", base::Json::object());
+  town["Pos"] = pos;
+  // The lord's town stands in the alliance of no one here: it left its own behind.
+  town.erase("AllianceUUID");
+  town.erase("AllianceInitial");
+  if (!map.contains("FieldTownObjs") || !map["FieldTownObjs"].is_array())
+    map["FieldTownObjs"] = base::Json::array();
+  map["FieldTownObjs"].push_back(std::move(town));
+  replies[CommandID::FieldViewport] = std::move(map);
   return {};
 }
 

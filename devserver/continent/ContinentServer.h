@@ -15,6 +15,7 @@
 // other thread.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -22,6 +23,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "base/RecordJson.h"
 #include "net/wire/PacketHeader.h"
@@ -129,6 +132,23 @@ class ContinentServer {
   // not.
   std::string GrantItemsToLord(const std::string& lordID,
                                const std::vector<std::pair<uint16_t, int64_t>>& items);
+
+  // A lord's town leaves for another continent (MoveOutContinent, in a world): the hook takes
+  // the lord there and answers empty, else the refusal's error name. `state` is what the lord
+  // takes along: its MyTownInfo, MyWalletInfo, MyTroopInTown and Inventory replies (the last as
+  // reply cases by InventoryType) and its map object "FieldTownObj". Without a hook the command
+  // answers its script. The hook runs on the I/O thread.
+  struct MoveOut {
+    std::string lordID, sessionKey;
+    int32_t continent = 0;
+    base::Json state;
+  };
+  void OnMoveOut(std::function<std::string(const MoveOut& move)> hook);
+  // A lord arriving from another continent, while the server runs: its fixture files as
+  // AddLord's, then `state` (MoveOut's) laid over its replies. Its town lands on the first free
+  // tile of this continent's scripted map around `near`, which its map then shows. Empty on
+  // success, else why not.
+  std::string AdoptLord(const LordSetup& setup, const base::Json& state, std::array<int, 2> near);
 
   // To every open session of one lord, or of every member of an alliance.
   std::string PushToLord(const std::string& lordID, packet_client2continent::NotiID id,

@@ -479,6 +479,36 @@ void ContinentWorld::MoveTown(const Pos& to) {
   me_->watchedMonsters = base::Json::array();
 }
 
+std::optional<base::Json> ContinentWorld::LeaveContinent(const std::string& lordID, bool leave) {
+  As(lordID);
+  if (!me_ || me_->lordID != lordID) return std::nullopt;
+  if (std::any_of(marches_.begin(), marches_.end(), [&](const March& m) { return Mine(m); }))
+    return std::nullopt;
+  base::Json state{
+      {"MyWalletInfo", {{"Wallet", me_->wallet}}},
+      {"MyTroopInTown", {{"Troop", {{"TroopUUID", "troop-town"}, {"Units", me_->troops}}}}}};
+  if (me_->townInfo.is_object()) state["MyTownInfo"] = me_->townInfo;
+  if (viewport_.contains("FieldTownObjs") && viewport_["FieldTownObjs"].is_array()) {
+    auto& towns = viewport_["FieldTownObjs"];
+    for (auto it = towns.begin(); it != towns.end(); ++it)
+      if (it->value("LordID", std::string()) == lordID) {
+        state["FieldTownObj"] = *it;
+        if (leave) towns.erase(it);
+        break;
+      }
+  }
+  if (!state.contains("FieldTownObj")) {
+    const base::Json info =
+        me_->townInfo.is_object() ? me_->townInfo.value("TownInfo", base::Json()) : base::Json();
+    state["FieldTownObj"] = {
+        {"TownUUID", info.is_object() ? info.value("TownUUID", std::string()) : std::string()},
+        {"LordID", lordID},
+        {"LordNickname", me_->nickname},
+        {"CastleLevel", me_->castleLevel}};
+  }
+  return state;
+}
+
 // Why a march of these units to `dst` cannot leave; none when it can.
 std::optional<std::string> ContinentWorld::RefuseSend(const base::Json& units, const Pos& dst,
                                                       bool needUnits) const {

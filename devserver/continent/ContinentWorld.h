@@ -82,6 +82,10 @@ class ContinentWorld {
   }
   // Every lord's id, the owner first.
   std::vector<std::string> LordIDs() const;
+  // What the lord's town takes along when it leaves the continent (its MyTownInfo, MyWalletInfo
+  // and MyTroopInTown replies and its map object "FieldTownObj"); with `leave`, the town is then
+  // gone from the map. None while the lord's troops are out.
+  std::optional<base::Json> LeaveContinent(const std::string& lordID, bool leave);
   // The troops other lords keep in the lord's town (SupportTroopInfo list).
   base::Json SupportIn(const std::string& lordID) const;
   // Sends a supporting march in the lord's town home; false when none of that UUID stays there.

@@ -126,6 +126,13 @@ void LoginServer::AddContinent(std::string connectionString, int32_t continentNu
   others_[continentNumber] = std::move(connectionString);
 }
 
+bool LoginServer::MoveAccount(const std::string& typedId, int32_t continentNumber) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (continentNumber != continentNumber_ && !others_.count(continentNumber)) return false;
+  homes_[typedId] = continentNumber;
+  return true;
+}
+
 void LoginServer::SetPalace(int32_t continentNumber, nlohmann::ordered_json summary) {
   std::lock_guard<std::mutex> lock(mutex_);
   palaces_[continentNumber] = std::move(summary);
@@ -255,16 +262,25 @@ std::string LoginServer::Reply(const std::string& operation, const std::string& 
   if (operation == "loginByExtAuth" || operation == "loginByExtAuthForTest") {
     const bool maintenance = maintenanceStart_ != 0 || maintenanceEnd_ != 0;
     constexpr int32_t kServiceNotReady = 4;  // CL2LG_EC_ServiceNotReady
-    const auto own =
-        Continent(connectionString_, continentNumber_, Now(), Palace(continentNumber_));
     const std::string key = "session-" + std::to_string(++sessions_);
     const std::string typedId =
         req.is_object() && req.contains("ExtAuthkey") && req["ExtAuthkey"].is_string()
             ? req["ExtAuthkey"].get<std::string>()
             : std::string();
+    // A moved account signs in on its new continent.
+    int32_t home = continentNumber_;
+    std::string address = connectionString_;
+    if (auto it = homes_.find(typedId); it != homes_.end())
+      if (auto other = others_.find(it->second); other != others_.end()) {
+        home = it->second;
+        address = other->second;
+      }
+    const auto own = Continent(address, home, Now(), Palace(home));
+    int64_t created = 0;
     if (!maintenance && code == 0) {
       typedIds_[key] = typedId;
       if (onSession_) onSession_(key, typedId);
+      created = created_.try_emplace(typedId, Now()).first->second;
     }
     rsp = {{"ErrCode", maintenance ? kServiceNotReady : code},
            {"IosAddress", ""},
@@ -283,7 +299,7 @@ std::string LoginServer::Reply(const std::string& operation, const std::string& 
            {"IsShowAccumAttendEventPopup", false},
            {"FirstRecommandPopupType", firstPopupType_},
            {"CountryCodeFromIP", "KR"},
-           {"AccountCreateTime", 0}};
+           {"AccountCreateTime", created}};
     for (const auto& [name, on] : switches_)
       if (rsp.contains(name) && rsp[name].is_boolean()) rsp[name] = on;
   } else if (operation == "observeContinent") {

@@ -60,6 +60,10 @@ class LoginServer {
   // pages by continent number, 8 to a page; observing a number outside it answers an empty
   // address.
   void AddContinent(std::string connectionString, int32_t continentNumber);
+  // The account of the typed id now lives on that continent (a town moved there): its logins
+  // name that continent. False for a number neither set nor added. An account is created at its
+  // first login, which every login reply's AccountCreateTime tells.
+  bool MoveAccount(const std::string& typedId, int32_t continentNumber);
   // The continent's palace as it tells it (a ShortPalaceSummaryInfo as JSON): its name, palace
   // type, siege and emperor then show the same in the lists and observation replies.
   void SetPalace(int32_t continentNumber, nlohmann::ordered_json summary);
@@ -124,6 +128,8 @@ class LoginServer {
   int32_t continentNumber_ = 1;
   std::map<int32_t, std::string> others_;              // by continent number
   std::map<int32_t, nlohmann::ordered_json> palaces_;  // by continent number
+  std::map<std::string, int32_t> homes_;               // typed id -> continent, once moved
+  std::map<std::string, int64_t> created_;             // typed id -> its first login's tick
   // Under mutex_.
   const nlohmann::ordered_json* Palace(int32_t continentNumber) const;
   std::map<std::string, int32_t> errCodes_;

@@ -37,9 +37,8 @@ std::string PrepareContent(const std::filesystem::path& folder) {
 }
 
 // The lords of the sample continent; `player` is the one a typed id of no lord signs in as.
-std::string AddLords(devserver::ContinentServer& continent, const std::filesystem::path& folder,
-                     const std::string& player) {
-  const std::vector<devserver::ContinentServer::LordSetup> lords = {
+std::vector<devserver::ContinentServer::LordSetup> LordSetups(const std::filesystem::path& folder) {
+  return {
       {"sample", "lord-sample-1", {"sample"}, {}},
       {"brenna", "lord-friend-1", {"brenna"}, {(folder / "sample_lord_brenna.json").string()}},
       {"no_alliance",
@@ -48,6 +47,11 @@ std::string AddLords(devserver::ContinentServer& continent, const std::filesyste
        {(folder / "sample_lord_no_alliance.json").string()}},
       {"edda", "lord-friend-3", {"edda"}, {(folder / "sample_lord_edda.json").string()}},
   };
+}
+
+std::string AddLords(devserver::ContinentServer& continent, const std::filesystem::path& folder,
+                     const std::string& player) {
+  const std::vector<devserver::ContinentServer::LordSetup> lords = LordSetups(folder);
   bool known = false;
   for (const auto& lord : lords) {
     if (std::string e = continent.AddLord(lord); !e.empty())
@@ -266,10 +270,33 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder,
     }
     login_->AddContinent(address, 2);
   }
-  // The login server tells the continent server whose key it handed out.
-  login_->OnSession([continent = continent_.get()](const std::string& key, const std::string& id) {
+  // The login server tells the continent servers whose key it handed out.
+  login_->OnSession([continent = continent_.get(), second = second_.get()](const std::string& key,
+                                                                           const std::string& id) {
     continent->BindSession(key, id);
+    if (second) second->BindSession(key, id);
   });
+  if (second_ && !fixture.empty()) {
+    // A town moved out of continent 1 arrives on continent 2, near the cell observers look at,
+    // and the account signs in there from then on.
+    continent_->OnMoveOut([this, fixture](const devserver::ContinentServer::MoveOut& move) {
+      if (move.continent != 2) return std::string("EC_NoContinent");
+      const std::string typed = login_->TypedIdOf(move.sessionKey);
+      if (typed.empty()) return std::string("EC_PermissionDenied");
+      for (auto setup : LordSetups(fixture.parent_path())) {
+        if (setup.lordID != move.lordID) continue;
+        setup.typedIds.push_back(typed);
+        setup.fixtureFiles.insert(setup.fixtureFiles.begin(), fixture.string());
+        if (std::string e = second_->AdoptLord(setup, move.state, {600, 600}); !e.empty()) {
+          engine::log::Error("local servers: continent 2 could not take the lord in: " + e);
+          return std::string(e.rfind("EC_", 0) == 0 ? e : "EC_Apifail");
+        }
+        login_->MoveAccount(typed, 2);
+        return std::string();
+      }
+      return std::string("EC_ObjectNotFound");
+    });
+  }
   const int loginPort = options.port;
   const int contentPort = options.port ? options.port + 2 : 0;
   if (!login_->Start("127.0.0.1", loginPort) || !content_->Start("127.0.0.1", contentPort)) {

@@ -180,7 +180,11 @@ void GameData::Reset() {
 void GameData::OnLoginScreenStart() {
   isLoginStateComplete = false;
   bShowFirstPopupAfterLogin = false;
+  // A continent move restarts the game through this screen; the new town view still has to
+  // know it, to open the map there.
+  const bool moving = _FieldInfo && _FieldInfo->moveContinent;
   RenewLoginScreenHolders();
+  _FieldInfo->moveContinent = moving;
 }
 
 void GameData::OnRestart() {

@@ -267,6 +267,8 @@ TEST_F(HoldersTest, LoginScreenStartRenewsTheHoldersAndKeepsTheAlliance) {
   ASSERT_NE(oldQuest, nullptr);
   ASSERT_TRUE(core::GameData::durationActiveSkillList);
   oldTown->TotalPower = 99;
+  oldField->centerCoordinate = {3, 4};
+  oldField->moveContinent = true;  // a continent move restarts through the login screen
   core::GameData::DemandContinentNum = 4;
 
   test::ScopedCoreServices services;
@@ -276,6 +278,8 @@ TEST_F(HoldersTest, LoginScreenStartRenewsTheHoldersAndKeepsTheAlliance) {
   EXPECT_NE(core::GameData::MyTownInfo, oldTown);
   EXPECT_EQ(core::GameData::MyTownInfo->TotalPower, 0);
   EXPECT_NE(core::GameData::FieldInfo(), oldField);
+  EXPECT_TRUE(core::GameData::FieldInfo()->centerCoordinate.empty());
+  EXPECT_TRUE(core::GameData::FieldInfo()->moveContinent) << "the new town view opens the map";
   EXPECT_NE(core::GameData::ChattingInfo, oldChat);
   EXPECT_NE(core::GameData::MailInfo, oldMail);
   EXPECT_NE(core::GameData::QuillTalkInfo, oldTalk);

@@ -18,6 +18,10 @@ class MoveContinentPopupTest : public FieldViewTest {
   void SetUp() override {
     FieldViewTest::SetUp();
     auto table = std::make_shared<nDataTables::cConstValueTable>(*datatables::ConstValueTable());
+    std::erase_if(table->ConstValue, [](const nDataTables::cConstValue& r) {
+      return r.ConstValueType ==
+             nDataTables::ConstValueType::CVT_ContinentMoveLimit_AccountCreateTime;
+    });
     nDataTables::cConstValue row;
     row.ConstValueType = nDataTables::ConstValueType::CVT_ContinentMoveLimit_AccountCreateTime;
     row.Int_value = 3600;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
 
 #include "devserver/continent/ContinentLords.h"
@@ -24,6 +25,7 @@
 #include "protocol/LoginCommands.h"
 #include "protocol/NotificationRecords.h"
 #include "protocol/SocialCommands.h"
+#include "protocol/TownCommands.h"
 #include "support/LogCapture.h"
 #include "tables/enums/SystemEnums.h"
 
@@ -561,6 +563,129 @@ TEST(ContinentLordsTest, TheLeaderChangesOnlyTheLowRanksFunctions) {
   EXPECT_EQ(LordsReply(lords, "lord-a", p::CommandID::UpdateAlliancePrivilegeFunction, rank3)
                 .value("Error", ""),
             "EC_InvalidParam");
+}
+
+// A town moved out of the continent: the move's limits refuse first, then the move item goes,
+// the lord's sessions end once the reply is out, the other continent takes the lord in on a free
+// tile beside what stands there, and the login server sends the account there from then on.
+TEST(ContinentMoveTest, TheTownLeavesWithItsStateAndTheAccountSignsInOnTheNewContinent) {
+  devserver::ContinentServer first, second;
+  devserver::LoginServer login;
+  ASSERT_EQ(first.LoadFixtureFile(FixturePath("sample_lord.json")), "");
+  ASSERT_EQ(first.LoadFixtureFile(FixturePath("sample_world.json")), "");
+  ASSERT_EQ(first.LoadFixtureText(R"({"inventory": {"items": [{"ItemType": 6200, "ItemCount": 1},
+                                                               {"ItemType": 5184, "ItemCount": 2}]}})"),
+            "");
+  ASSERT_EQ(first.AddLord({"sample", "lord-sample-1", {"sample"}, {}}), "");
+  const devserver::ContinentServer::LordSetup mover{
+      "no_alliance", "lord-sample-3", {"mover"}, {FixturePath("sample_lord_no_alliance.json")}};
+  ASSERT_EQ(first.AddLord(mover), "");
+  ASSERT_EQ(second.LoadFixtureFile(FixturePath("sample_continent_2.json")), "");
+  ASSERT_TRUE(first.Start());
+  ASSERT_TRUE(second.Start());
+  login.SetContinent("127.0.0.1:" + std::to_string(first.Port()), 1);
+  login.AddContinent("127.0.0.1:" + std::to_string(second.Port()), 2);
+  login.OnSession([&](const std::string& key, const std::string& id) {
+    first.BindSession(key, id);
+    second.BindSession(key, id);
+  });
+  // The hook runs on the server's thread.
+  std::mutex movesMutex;
+  std::vector<devserver::ContinentServer::MoveOut> moves;
+  const auto movesSoFar = [&] {
+    std::lock_guard<std::mutex> lock(movesMutex);
+    return moves;
+  };
+  first.OnMoveOut([&](const devserver::ContinentServer::MoveOut& move) {
+    {
+      std::lock_guard<std::mutex> lock(movesMutex);
+      moves.push_back(move);
+    }
+    if (move.continent != 2) return std::string("EC_NoContinent");
+    auto setup = mover;
+    setup.fixtureFiles.insert(setup.fixtureFiles.begin(), FixturePath("sample_lord.json"));
+    // Near Corvin's town, which holds the tile.
+    const std::string e = second.AdoptLord(setup, move.state, {602, 598});
+    if (e.empty()) login.MoveAccount(login.TypedIdOf(move.sessionKey), 2);
+    return e;
+  });
+  ASSERT_TRUE(login.Start());
+
+  const auto signIn = [&](LordLink& link, const std::string& typedId) {
+    httplib::Client http("127.0.0.1", login.Port());
+    const auto res =
+        http.Put("/loginByExtAuth", "{\"ExtAuthkey\":\"" + typedId + "\"}", "application/json");
+    const auto reply = nlohmann::json::parse(res ? res->body : "{}");
+    const std::string conn = reply["ContinentConn"].value("ConnectionString", "");
+    const uint16_t port = static_cast<uint16_t>(std::stoi(conn.substr(conn.find(':') + 1)));
+    EXPECT_TRUE(link.conn.Connect(link.client, "127.0.0.1", port, {.packetWait = 5s}));
+    p::ReqLogin_data req;
+    req.WorldSessionkey = reply.value("WorldSessionkey", "");
+    link.Ask(p::CommandID::Login, req);
+    return reply;
+  };
+  const auto moveTo = [](LordLink& link, int32_t continent) {
+    p::ReqMoveOutContinent_data req;
+    req.DstContinentNum = continent;
+    const protocol::AnyRecord* rsp = link.Ask(p::CommandID::MoveOutContinent, req);
+    return rsp ? static_cast<const p::RspMoveOutContinent_data*>(rsp->ptr.get())->Error
+               : nDataTables::ErrorCode::EC_Disconnect;
+  };
+
+  // The alliance's leader may not leave it behind.
+  LordLink leader;
+  signIn(leader, "sample");
+  EXPECT_EQ(moveTo(leader, 2), nDataTables::ErrorCode::EC_ActionProhibited);
+  EXPECT_TRUE(movesSoFar().empty());
+
+  LordLink link;
+  const auto firstLogin = signIn(link, "mover");
+  const int64_t created = firstLogin.value("AccountCreateTime", int64_t{0});
+  EXPECT_GT(created, 0);
+  // A continent the world does not hold keeps the town and the item.
+  EXPECT_EQ(moveTo(link, 3), nDataTables::ErrorCode::EC_NoContinent);
+  ASSERT_EQ(movesSoFar().size(), 1u);
+  EXPECT_EQ(moveTo(link, 2), nDataTables::ErrorCode::EC_None);
+  const auto seen = movesSoFar();
+  ASSERT_EQ(seen.size(), 2u);
+  const base::Json& state = seen[1].state;
+  EXPECT_EQ(seen[1].lordID, "lord-sample-3");
+  EXPECT_EQ(state["MyTownInfo"]["TownInfo"]["FieldPos"], base::Json::array({500, 500}));
+  EXPECT_EQ(state["FieldTownObj"]["LordID"], "lord-sample-3");
+  // The item was spent before the stacks went along: only the relocations.
+  const base::Json taken = state["Inventory"][0]["reply"]["Inven"];
+  ASSERT_EQ(taken.size(), 1u);
+  EXPECT_EQ(taken[0]["Item"]["ItemType"], 5184);
+  EXPECT_TRUE(link.Pump([&] { return !link.conn.Connected(); })) << "the session stays open";
+
+  // Signed in again, the account is the new continent's, as old as it was.
+  LordLink moved;
+  const auto again = signIn(moved, "mover");
+  EXPECT_EQ(again["ContinentConn"].value("ContinentNumber", 0), 2);
+  EXPECT_EQ(again.value("AccountCreateTime", int64_t{0}), created);
+  const auto* town = moved.Ask(p::CommandID::MyTownInfo, p::ReqMyTownInfo_data{});
+  ASSERT_NE(town, nullptr);
+  const auto& info = *static_cast<const p::RspMyTownInfo_data*>(town->ptr.get())->TownInfo;
+  EXPECT_EQ(info.FieldPos.value_or(std::vector<int32_t>{}), (std::vector<int32_t>{601, 597}));
+  const auto* map = moved.Ask(p::CommandID::FieldViewport, p::ReqFieldViewport_data{});
+  ASSERT_NE(map, nullptr);
+  std::vector<std::pair<std::string, std::vector<int32_t>>> towns;
+  for (const auto& t : static_cast<const p::RspFieldViewport_data*>(map->ptr.get())
+                           ->FieldTownObjs.value_or(std::vector<p::FieldTownShortInfo>{}))
+    towns.emplace_back(t.LordID.value_or(""), t.Pos.value_or(std::vector<int32_t>{}));
+  EXPECT_EQ(towns, (std::vector<std::pair<std::string, std::vector<int32_t>>>{
+                       {"lord-observed-1", {602, 598}}, {"lord-sample-3", {601, 597}}}));
+  p::ReqInventory_data general;
+  general.InventoryType = 1;
+  const auto* inven = moved.Ask(p::CommandID::Inventory, general);
+  ASSERT_NE(inven, nullptr);
+  const auto slots = static_cast<const p::RspInventory_data*>(inven->ptr.get())
+                         ->Inven.value_or(std::vector<p::InvenSlot>{});
+  ASSERT_EQ(slots.size(), 1u);
+  EXPECT_EQ(slots[0].Item->ItemCount, 2);
+  login.Stop();
+  first.Stop();
+  second.Stop();
 }
 
 }  // namespace
