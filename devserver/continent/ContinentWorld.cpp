@@ -1182,6 +1182,12 @@ std::optional<base::Json> ContinentWorld::RallyReply(CommandID cmd, const base::
       leader.lineFrom = leader.lineTo = Centre(me_->town);
       rallies_.push_back(r);
       TellRally(rallies_.back(), pending_);
+      // Every member of the leader's alliance learns that an assembly runs.
+      const base::Json assemble{
+          {"Flags", uint64_t{1} << static_cast<int>(
+                        nDataTables::ChangeDataFlag::CDF_MyAllianceMultiMarchNoti)}};
+      for (const std::string& id : LordIDs())
+        if (SameAlliance(r.lordID, id)) Emit(pending_, id, NotiID::UpdateChangedFlags, assemble);
       return base::Json{{"SingleMarchInfo", MarchInfo(leader)},
                         {"MultiMarchStartTick", r.startTick}};
     }

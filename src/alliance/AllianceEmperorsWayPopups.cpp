@@ -30,6 +30,7 @@
 #include "tables/groups/AllianceTable.h"
 #include "tables/groups/FameGradeTable.h"
 #include "tables/groups/SymbolManagerTable.h"
+#include "ui/HelpButton.h"
 
 namespace alliance {
 
@@ -105,6 +106,8 @@ void AllianceEmperorsWayPopup::Awake() {
   Bind(this, effectLeftArrow.Get(), &P::OnEffectLeftArrow);
   BindAt(this, "BackButton", &P::OnClickBackButton);
   BindAt(this, "CloseButton", &P::OnCloseAllPopup);
+  ui::HelpButton::Ensure(GetObject(), "HelpButton")
+      ->SetInfo(nDataTables::ContentHelpGroupType::CHGT_AllianceFameGrade);
 }
 
 void AllianceEmperorsWayPopup::Start() {

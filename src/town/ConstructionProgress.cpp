@@ -73,13 +73,7 @@ void MyTownUI::OnStartHammerTimer(const HammerObj& hammer) {
   if (!progress) progress = gauge->AddComponent<ui::ProgressUI>();
   progress->progressBar = EnsureComponentAt<widgets::UIProgressBar>(*gauge, "Bar");
   progress->timeLabel = EnsureComponentAt<widgets::UILabel>(*gauge, "Time");
-  // A new building, a demolition and an activation show the build icon; an upgrade its own.
-  const bool upgrade =
-      b->Level > 0 &&
-      (b->State == static_cast<uint16_t>(BuildingState::BuildingState_Upgrading) ||
-       b->State == static_cast<uint16_t>(BuildingState::BuildingState_GateDamagedUpgrade));
-  EnsureComponentAt<widgets::UISprite>(*gauge, "Icon")
-      ->SetSpriteName(upgrade ? "icon_Gagebar_9" : "icon_Gagebar_10");
+  SetGaugeIcon(*gauge, *b);
 
   // Only building work can be helped, and only while it still runs; activation and demolition
   // cannot.

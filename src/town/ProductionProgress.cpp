@@ -170,8 +170,8 @@ void MyTownUI::OnCollectedResource(const pc::RspCollectResource_data& res) {
 
 namespace {
 
-void AddResearchGauge(MyTownUI& town, int pos) {
-  AddWorkGauge(town, pos, WorkGauge::Normal, "progressGauge", "icon_Gagebar_5");
+void AddResearchGauge(MyTownUI& town, const pc::BuildingObj& academy) {
+  AddWorkGauge(town, academy.Pos, WorkGauge::Normal, "progressGauge", &academy);
 }
 
 }  // namespace
@@ -180,7 +180,7 @@ void MyTownUI::OnStartResearchTownTechTimer(const pc::BuildingObj& b) {
   const int pos = b.Pos;
   ClearBuildingParts(pos);
   SetBuildingAtPoint(pos);
-  AddResearchGauge(*this, pos);
+  AddResearchGauge(*this, b);
   // The research's help icon keeps the template's own place.
   AddAllianceHelpIcon(*this, pos, AllianceHelpType::ALHT_TownTech, /*removeOnTap=*/true,
                       /*keepTemplatePlace=*/true);
@@ -190,7 +190,7 @@ void MyTownUI::OnUpdateResearchTownTechTimer(const pc::BuildingObj& b, int64_t r
                                              float progress) {
   engine::Object* gauge = FindBuildingParts(b.Pos, "progressGauge");
   if (!gauge) {
-    AddResearchGauge(*this, b.Pos);
+    AddResearchGauge(*this, b);
     gauge = FindBuildingParts(b.Pos, "progressGauge");
   }
   SetWorkGauge(gauge, progress, remain);
@@ -226,7 +226,7 @@ namespace {
 engine::Object* ExploreGauge(MyTownUI& town, int pos) {
   engine::Object* gauge = town.FindBuildingParts(pos, "progressGauge");
   if (!gauge) {
-    gauge = AddWorkGauge(town, pos, WorkGauge::Explore, "progressGauge", {});
+    gauge = AddWorkGauge(town, pos, WorkGauge::Explore, "progressGauge", nullptr);
     if (!gauge) return nullptr;
     engine::Object* icon = gauge->Find("finishIcon");
     if (!icon) icon = gauge->CreateChild("finishIcon");
@@ -286,7 +286,7 @@ void MyTownUI::OnStartTownCoachTimer() {
   const int pos = coach->Pos;
   ClearBuildingParts(pos);
   // The copy keeps the template's own rotation and place over the coach.
-  AddWorkGauge(*this, pos, WorkGauge::Coach, "getherTownCoachGauge", {}, true);
+  AddWorkGauge(*this, pos, WorkGauge::Coach, "getherTownCoachGauge", nullptr, nullptr, true);
   coach->State = static_cast<uint16_t>(BuildingState::BuildingState_CoachGetRewardWait);
 }
 
@@ -295,7 +295,7 @@ void MyTownUI::OnUpdateTownCoachTimer(int64_t remain) {
   if (!coach) return;
   engine::Object* gauge = FindBuildingParts(coach->Pos, "getherTownCoachGauge");
   if (!gauge) {
-    gauge = AddWorkGauge(*this, coach->Pos, WorkGauge::Coach, "getherTownCoachGauge", {});
+    gauge = AddWorkGauge(*this, coach->Pos, WorkGauge::Coach, "getherTownCoachGauge", nullptr);
   }
   // The bar stays empty; the label counts down to the gather time.
   SetWorkGauge(gauge, 0.0f, remain);

@@ -15,6 +15,7 @@
 #include "town/TownActions.h"
 #include "town/TownWidgets.h"
 #include "ui/EffectManager.h"
+#include "ui/HudWidgets.h"
 #include "ui/ListWidgets.h"
 #include "ui/MainUI.h"
 #include "ui/UIManager.h"
@@ -24,6 +25,8 @@
 #include "widgets/ViewTemplate.h"
 
 namespace town {
+
+namespace pc = packet_client2continent;
 
 namespace {
 
@@ -80,7 +83,8 @@ engine::Object* EnsureNamedPart(MyTownUI& town, int pos, std::string_view templa
 }
 
 engine::Object* AddWorkGauge(MyTownUI& town, int pos, WorkGauge kind, std::string_view name,
-                             std::string_view icon, bool keepTemplatePlace) {
+                             const pc::BuildingObj* building, const pc::TownTrainingInfo* training,
+                             bool keepTemplatePlace) {
   engine::Object* gauge = AddNamedPart(town, pos, GaugeTemplate(kind), name, keepTemplatePlace);
   if (!gauge) return nullptr;
   auto* progress = gauge->GetComponent<ui::ProgressUI>();
@@ -89,10 +93,19 @@ engine::Object* AddWorkGauge(MyTownUI& town, int pos, WorkGauge kind, std::strin
   progress->timeLabel = EnsureComponentAt<widgets::UILabel>(*gauge, "Time");
   progress->progressThumbCtr =
       progress->progressBar->GetObject().GetComponent<ui::UIProgressThumbCtr>();
-  if (!icon.empty()) {
-    EnsureComponentAt<widgets::UISprite>(*gauge, "Icon")->SetSpriteName(std::string(icon));
-  }
+  if (building) SetGaugeIcon(*gauge, *building, training);
   return gauge;
+}
+
+void SetGaugeIcon(engine::Object& gauge, const pc::BuildingObj& building,
+                  const pc::TownTrainingInfo* training) {
+  auto* icon = gauge.GetComponent<ui::BuildingGaugeIcon>();
+  if (!icon) icon = gauge.AddComponent<ui::BuildingGaugeIcon>();
+  if (training) {
+    icon->SetData(building, *training);
+  } else {
+    icon->SetData(building);
+  }
 }
 
 void SetWorkGauge(engine::Object* gauge, float progress, int64_t remain) {

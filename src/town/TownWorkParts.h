@@ -3,8 +3,8 @@
 // template is missing, so the town runs headless before its art exists), the work gauge, the
 // single tap of an icon, and the display effects kept as parts.
 //
-//   engine::Object* g = AddWorkGauge(town, 3, WorkGauge::Normal, "progressGauge",
-//   "icon_Gagebar_5"); SetWorkGauge(g, 0.4f, remainNs); SetPartTap(*AddNamedPart(town, 4,
+//   engine::Object* g = AddWorkGauge(town, 3, WorkGauge::Normal, "progressGauge", &academy);
+//   SetWorkGauge(g, 0.4f, remainNs); SetPartTap(*AddNamedPart(town, 4,
 //   kCollectIcon, "collectUnitIcon"), collect, true);
 //
 // Hazards: main thread only; a point missing from the scene makes them all return null.
@@ -26,7 +26,8 @@ enum class AllianceHelpType : int32_t;
 }  // namespace nDataTables
 namespace packet_client2continent {
 struct BuildingObj;
-}
+struct TownTrainingInfo;
+}  // namespace packet_client2continent
 
 namespace town {
 
@@ -42,9 +43,15 @@ engine::Object* EnsureNamedPart(MyTownUI& town, int pos, std::string_view templa
                                 std::string_view name);
 
 enum class WorkGauge { Normal, Short, Explore, Coach };
-// A work gauge (bar, time label and icon, the icon left alone when `icon` is empty).
+// A work gauge (bar, time label and icon). Its icon follows what the building does, and the
+// unit of a training; without a building the icon is left alone.
 engine::Object* AddWorkGauge(MyTownUI& town, int pos, WorkGauge kind, std::string_view name,
-                             std::string_view icon, bool keepTemplatePlace = false);
+                             const packet_client2continent::BuildingObj* building,
+                             const packet_client2continent::TownTrainingInfo* training = nullptr,
+                             bool keepTemplatePlace = false);
+// The gauge's icon set for the building's work before it shows.
+void SetGaugeIcon(engine::Object& gauge, const packet_client2continent::BuildingObj& building,
+                  const packet_client2continent::TownTrainingInfo* training = nullptr);
 void SetWorkGauge(engine::Object* gauge, float progress, int64_t remain);
 
 // The part's one tap action (an earlier one is replaced); with dragOver a drag passing over

@@ -44,25 +44,6 @@ UnitGroupType GroupOf(uint16_t unitType) {
   return UnitGroupType::UGT_None;
 }
 
-std::string_view TrainingGaugeIcon(UnitGroupType g) {
-  switch (g) {
-    case UnitGroupType::UGT_Swordman:
-    case UnitGroupType::UGT_Spearman:
-      return "icon_Gagebar_1";
-    case UnitGroupType::UGT_Archer:
-    case UnitGroupType::UGT_Crossbowman:
-      return "icon_Gagebar_2";
-    case UnitGroupType::UGT_Cavalry:
-    case UnitGroupType::UGT_Mountarcher:
-      return "icon_Gagebar_3";
-    case UnitGroupType::UGT_SiegeRam:
-    case UnitGroupType::UGT_Siegeweapon:
-      return "icon_Gagebar_4";
-    default:
-      return {};
-  }
-}
-
 // The barrack types' collect icons.
 std::string_view CollectUnitIcon(uint16_t buildingType) {
   switch (static_cast<BuildingType>(buildingType)) {
@@ -138,7 +119,8 @@ bool TreatsNow(const pc::BuildingObj& b) {
 
 // The gauge and, while the alliance may be asked, the help icon of a treating hospital.
 void AddTreatmentParts(MyTownUI& town, int pos, bool gauge) {
-  if (gauge) AddWorkGauge(town, pos, WorkGauge::Short, "upgradeGauge", "icon_Gagebar_11");
+  if (gauge)
+    AddWorkGauge(town, pos, WorkGauge::Short, "upgradeGauge", town.GetBuildingObjAtPoint(pos));
   if (engine::Object* help = AddAllianceHelpIcon(town, pos, AllianceHelpType::ALHT_Treat, true)) {
     help->SetLocalPosition({0, -50, 0});
   }
@@ -153,8 +135,7 @@ int WorkshopPoint() { return GroupPoint(nDataTables::BuildingGroupType::BG_Battl
 void MyTownUI::OnStartUnitTrainingTimer(const pc::TownTrainingInfo& info) {
   const int pos = info.BuildingPos;
   ClearBuildingParts(pos);
-  AddWorkGauge(*this, pos, WorkGauge::Normal, "upgradeGauge",
-               TrainingGaugeIcon(GroupOf(info.Unit ? info.Unit->Type : 0)));
+  AddWorkGauge(*this, pos, WorkGauge::Normal, "upgradeGauge", GetBuildingObjAtPoint(pos), &info);
   DrawTrainingUnits(*this, info, ui::UnitAnimationType::Attack);
 }
 
@@ -208,7 +189,7 @@ void MyTownUI::OnNotiBattleWorkShopCraftingStart() {
   const int pos = WorkshopPoint();
   ClearBuildingParts(pos);
   SetBuildingAtPoint(pos);
-  AddWorkGauge(*this, pos, WorkGauge::Normal, "upgradeGauge", "icon_Gagebar_8");
+  AddWorkGauge(*this, pos, WorkGauge::Normal, "upgradeGauge", GetBuildingObjAtPoint(pos));
 }
 
 void MyTownUI::OnNotiBattleWorkShopCrafting(int64_t remain, float progress) {

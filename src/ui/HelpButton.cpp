@@ -5,6 +5,7 @@
 #include "ui/HelpPopups.h"
 #include "ui/UIGameUtils.h"
 #include "ui/UIManager.h"
+#include "widgets/View.h"
 
 namespace ui {
 
@@ -29,6 +30,13 @@ HelpButton* HelpButton::FindHelpButton(const engine::Component& component) {
 void HelpButton::SetHelpButton(const engine::Component& component, ContentHelpGroupType group,
                                nDataTables::ContentHelpType type) {
   if (HelpButton* b = FindHelpButton(component)) b->SetInfo(group, type);
+}
+
+HelpButton* HelpButton::Ensure(engine::Object& screen, std::string_view path) {
+  engine::Object* o = widgets::FindOrCreatePath(screen, path);
+  if (!o->GetComponent<widgets::UIButton>()) o->AddComponent<widgets::UIButton>();
+  auto* help = o->GetComponent<HelpButton>();
+  return help ? help : o->AddComponent<HelpButton>();
 }
 
 void HelpButton::Start() {

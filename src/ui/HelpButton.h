@@ -8,6 +8,8 @@
 // The topics come from the help table group; a topic without a display row opens nothing.
 #pragma once
 
+#include <string_view>
+
 #include "engine/Component.h"
 #include "tables/enums/SystemEnums.h"
 #include "widgets/Controls.h"
@@ -37,6 +39,9 @@ class HelpButton : public engine::Clonable<HelpButton> {
   static void SetHelpButton(const engine::Component& component,
                             nDataTables::ContentHelpGroupType group,
                             nDataTables::ContentHelpType type = {});
+  // The help button at `path` below a screen, made with its button where the screen's view has
+  // none.
+  static HelpButton* Ensure(engine::Object& screen, std::string_view path);
 
   void OpenHelpPopup();
   void OpenHelpOnePopup();

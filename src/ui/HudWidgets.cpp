@@ -98,6 +98,13 @@ void QuestNotification::Set() {
 // Assembly icon
 
 void NoticeAssembleIcon::Init() {
+  // The icon's own button opens the war information.
+  if (auto* button = GetObject().GetComponent<widgets::UIButton>()) {
+    auto weak = WeakAs<NoticeAssembleIcon>();
+    widgets::EventDelegate::Set(button->onClick, [weak] {
+      if (auto* self = weak.Get()) self->OnAllianceWardInfoPopup();
+    });
+  }
   Set();
   endStart = true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "base/Enum.h"
 #include "base/Format.h"
 #include "core/ApplicationData.h"
 #include "core/Debug.h"
@@ -145,6 +146,13 @@ void UIManager::Init() {
 }
 
 namespace {
+// Calls `use` with the object a template setting names, when it names one.
+void LaterAt(widgets::TemplateContext& ctx, const nlohmann::json& j, const char* key,
+             std::function<void(engine::Object&)> use) {
+  const std::string path = widgets::TemplateValues::String(j, key);
+  if (!path.empty()) widgets::TemplateValues::Later(ctx, path, std::move(use));
+}
+
 // A popup type's controller, and its name for view templates that carry it.
 template <class T>
 void Controller(std::map<PopupType, UIManager::ControllerFactory>& f, PopupType type,
@@ -176,14 +184,66 @@ void UIManager::ViewTemplates_Register() {
   Controller<HelpPopup>(f, PopupType::Help, "HelpPopup");
   Controller<HelpTabPopup>(f, PopupType::HelpTabVertical, "HelpTabPopup");
   Controller<HelpTabPopup>(f, PopupType::HelpTabHorizontal, "HelpTabPopup");
-  Controller<HelpTablePopup>(f, PopupType::HelpTable, "HelpTablePopup");
-  widgets::ViewTemplates::RegisterComponentType<HelpTableList>("HelpTableList");
+  using V = widgets::TemplateValues;
+  // The table help's column and cell come from its template; a cell finds its own sprite and
+  // label, so a copy never points into the template.
+  widgets::ViewTemplates::RegisterComponentType(
+      "HelpTablePopup", typeid(HelpTablePopup),
+      [](engine::Object& o, const nlohmann::json& j,
+         widgets::TemplateContext& ctx) -> engine::Component* {
+        auto* p = o.AddComponent<HelpTablePopup>();
+        auto weak = p->WeakAs<HelpTablePopup>();
+        LaterAt(ctx, j, "helpTableGridObj", [weak](engine::Object& t) {
+          if (auto* self = weak.Get()) self->helpTableGridObj = &t;
+        });
+        LaterAt(ctx, j, "helpTableListObj", [weak](engine::Object& t) {
+          if (auto* self = weak.Get()) self->helpTableListObj = &t;
+        });
+        return p;
+      });
+  f.try_emplace(PopupType::HelpTable, [](engine::Object& o) -> PopupController* {
+    return o.AddComponent<HelpTablePopup>();
+  });
+  widgets::ViewTemplates::RegisterComponentType(
+      "HelpTableList", typeid(HelpTableList),
+      [](engine::Object& o, const nlohmann::json& j,
+         widgets::TemplateContext&) -> engine::Component* {
+        auto* c = o.AddComponent<HelpTableList>();
+        c->titleSpriteName = V::String(j, "titleSpriteName", c->titleSpriteName);
+        return c;
+      });
   Controller<LobbyBuffInfoUI>(f, PopupType::LobbyBuffInfo, "LobbyBuffInfoUI");
   widgets::ViewTemplates::RegisterComponentType<LobbyBuffInfoList>("LobbyBuffInfoList");
   Controller<GatherTownCoachUI>(f, PopupType::GatherTownCoach, "GatherTownCoachUI");
-  widgets::ViewTemplates::RegisterComponentType<QuestNotification>("QuestNotification");
+  widgets::ViewTemplates::RegisterComponentType(
+      "QuestNotification", typeid(QuestNotification),
+      [](engine::Object& o, const nlohmann::json& j,
+         widgets::TemplateContext& ctx) -> engine::Component* {
+        static constexpr std::string_view kTypes[] = {"Main", "Time", "QuestBoard"};
+        auto* q = o.AddComponent<QuestNotification>();
+        q->questNotiType = static_cast<QuestNotification::QuestNotiType>(
+            V::Named(j, "questNotiType", 0, kTypes, ctx));
+        auto weak = q->WeakAs<QuestNotification>();
+        LaterAt(ctx, j, "icon", [weak](engine::Object& badge) {
+          if (auto* self = weak.Get()) self->icon = badge.Weak();
+        });
+        return q;
+      });
   widgets::ViewTemplates::RegisterComponentType<NoticeAssembleIcon>("NoticeAssembleIcon");
-  widgets::ViewTemplates::RegisterComponentType<ItemViewUI>("ItemViewUI");
+  widgets::ViewTemplates::RegisterComponentType(
+      "ItemViewUI", typeid(ItemViewUI),
+      [](engine::Object& o, const nlohmann::json& j,
+         widgets::TemplateContext& ctx) -> engine::Component* {
+        auto* v = o.AddComponent<ItemViewUI>();
+        v->uItemType = static_cast<uint16_t>(V::Int(j, "uItemType", 0));
+        const std::string name = V::String(j, "itemType");
+        if (const auto type = base::ParseEnum<nDataTables::ItemType>(name)) {
+          v->itemType = *type;
+        } else if (!name.empty()) {
+          ctx.Warn("no item type '" + name + "'");
+        }
+        return v;
+      });
   widgets::ViewTemplates::RegisterComponentType<BuildingGaugeIcon>("BuildingGaugeIcon");
   widgets::ViewTemplates::RegisterComponentType<UITextListExt>("UITextListExt");
   widgets::ViewTemplates::RegisterComponentType<PlaceholderPopup>("PlaceholderPopup");
@@ -203,7 +263,6 @@ void UIManager::ViewTemplates_Register() {
   widgets::ViewTemplates::RegisterComponentType<ResourceViewUI>("ResourceViewUI");
   widgets::ViewTemplates::RegisterComponentType<UILabelSharp>("UILabelSharp");
   widgets::ViewTemplates::RegisterComponentType<SetGameTipLabel>("SetGameTipLabel");
-  using V = widgets::TemplateValues;
   widgets::ViewTemplates::RegisterComponentType(
       "UIProgressThumbCtr", typeid(UIProgressThumbCtr),
       [](engine::Object& o, const nlohmann::json& j,

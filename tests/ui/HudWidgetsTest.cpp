@@ -13,6 +13,7 @@
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/UnitTable.h"
 #include "ui/HudWidgets.h"
+#include "widgets/ViewTemplate.h"
 
 namespace ui::testing {
 namespace {
@@ -120,6 +121,35 @@ TEST_F(HudWidgetsTest, AssemblyIconShowsUntilTheEndTickAndAReportedEndShowsItAga
   EXPECT_FALSE(icon->ActiveSelf());
 
   c->OnAllianceWardInfoPopup();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"OpenPopupForAllianceWarInfo"});
+}
+
+TEST_F(HudWidgetsTest, TemplateSettingsReachTheWidgetsAndTheAssemblyButtonOpensTheWarBoard) {
+  services_.transport.serverTick = 100 * kSecond;
+  core::GameData::MyAllianceInfo->assembleEndTick = 110 * kSecond;
+  engine::Object* hud = widgets::ViewTemplates::InstantiateText(*engine_, R"({"name": "Hud",
+    "children": [
+      {"name": "Quest", "components": [
+         {"type": "QuestNotification", "questNotiType": "Time", "icon": "Quest/Noti"}],
+       "children": [{"name": "Noti"}]},
+      {"name": "Ticket", "components": [{"type": "ItemViewUI", "itemType": "IT_CardGameTicket"}]},
+      {"name": "Assemble", "components": [{"type": "UIButton"}, {"type": "NoticeAssembleIcon"}]}
+    ]})",
+                                                                root_);
+  ASSERT_NE(hud, nullptr);
+  Frames(1);
+  auto* badge = widgets::FindByPath(*hud, "Quest")->GetComponent<QuestNotification>();
+  EXPECT_EQ(badge->questNotiType, Noti::Time);
+  EXPECT_EQ(badge->icon.Get(), widgets::FindByPath(*hud, "Quest/Noti"));
+  EXPECT_FALSE(badge->icon.Get()->ActiveSelf());  // no time quest offered
+  EXPECT_TRUE(widgets::FindByPath(*hud, "Quest")->ActiveSelf());
+  EXPECT_EQ(widgets::FindByPath(*hud, "Ticket")->GetComponent<ItemViewUI>()->itemType,
+            ItemType::IT_CardGameTicket);
+
+  engine::Object* assemble = widgets::FindByPath(*hud, "Assemble");
+  ASSERT_TRUE(assemble->ActiveSelf());
+  TakeCalls();
+  assemble->GetComponent<widgets::UIButton>()->Click();
   EXPECT_EQ(TakeCalls(), std::vector<std::string>{"OpenPopupForAllianceWarInfo"});
 }
 

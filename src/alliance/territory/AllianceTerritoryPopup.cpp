@@ -375,9 +375,7 @@ void AllianceTerritoryPopup::Awake() {
   if (!GetObject().GetComponent<TerritoryObserver>()) GetObject().AddComponent<TerritoryObserver>();
   BindAt(this, "BackButton", &AllianceTerritoryPopup::OnClickBackButton);
   BindAt(this, "CloseButton", &AllianceTerritoryPopup::OnCloseAllPopup);
-  engine::Object* help = widgets::FindOrCreatePath(GetObject(), "HelpButton");
-  if (!help->GetComponent<widgets::UIButton>()) help->AddComponent<widgets::UIButton>();
-  if (!help->GetComponent<ui::HelpButton>()) help->AddComponent<ui::HelpButton>();
+  ui::HelpButton::Ensure(GetObject(), "HelpButton");
   struct Tab {
     widgets::UIToggle* toggle;
     int label;

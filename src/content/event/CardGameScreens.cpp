@@ -28,6 +28,7 @@
 #include "tables/enums/SystemEnums.h"
 #include "ui/Popups.h"
 #include "widgets/Layout.h"
+#include "widgets/ViewTemplate.h"
 
 namespace content {
 
@@ -285,6 +286,8 @@ void CardGameUI::Awake() {
   for (int i = 0; i < kSlotCount; ++i)
     CardSlotList.push_back(Cards->CreateChild(std::to_string(i))->AddComponent<CardGameSlot>());
   if (!GetObject().GetComponent<CardGameObserver>()) GetObject().AddComponent<CardGameObserver>();
+  // The tickets the lord holds, with the way to the ticket shop.
+  if (!GetObject().Find("Ticket")) widgets::AddChild(GetObject(), "UI/MiniGame/CardGameTicketView");
   Init();
   widgets::EventDelegate::Set(AccelerationToggle->onChange, [weak = WeakAs<CardGameUI>()] {
     if (auto* self = weak.Get()) self->OnChangeAccelerationToggle();

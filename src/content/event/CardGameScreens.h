@@ -8,7 +8,8 @@
 // Parts: LuckyCoin, RemainCount, GameState, PlayButton (Label, Cost), Acceleration (a toggle),
 // Cards/<i> (the slots: Front, Back, OpenEff, Gold, GoldEff, Red, RedEff, MultipleCard,
 // MultipleEff, DestroyEff, Item, Amount, Count, Multiple, Out, MultiCalc, ChainPlusEff,
-// ChainResultEff), ExchangeStoreButton, HelpButton, CloseButton, BackButton. Main thread only.
+// ChainResultEff), ExchangeStoreButton, HelpButton, CloseButton, BackButton; Ticket (the held
+// tickets, from its own template). Main thread only.
 #pragma once
 
 #include <functional>
