@@ -23,6 +23,7 @@
 #include "ui/ObjectPool.h"
 #include "ui/UIText.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 
 namespace ui {
@@ -402,14 +403,33 @@ void EffectListGroup::SetInfo(const std::vector<packet_client2continent::Effect>
   SetList();
 }
 
+ObjectPool* EffectListGroup::Pool() {
+  if (auto* pool = GetObject().GetComponentInChildren<ObjectPool>(true)) return pool;
+  engine::Object* row = GetObject().CreateChild("EffectRow");
+  row->SetActive(false);
+  row->CreateChild("BuffExplain")->AddComponent<widgets::UILabel>();
+  engine::Object* value = row->CreateChild("BuffValue");
+  value->AddComponent<widgets::UILabel>();
+  value->SetLocalPosition({240, 0, 0});
+  auto* grid = GetObject().AddComponent<widgets::UIGrid>();
+  grid->arrangement = widgets::Arrangement::Vertical;
+  grid->cellHeight = 36;
+  auto* pool = GetObject().AddComponent<ObjectPool>();
+  pool->Objects = {row->Weak()};
+  return pool;
+}
+
 void EffectListGroup::SetList() {
-  auto* pool = GetObject().GetComponentInChildren<ObjectPool>(true);
-  if (pool) pool->ReturnAll(false);
+  ObjectPool* pool = Pool();
+  pool->ReturnAll(false);
   Show(empty, effectList.empty());
-  if (effectList.empty() || !pool) return;
+  if (effectList.empty()) return;
+  int n = 0;
   for (const auto& e : effectList) {
     engine::Object* row = pool->GetObject(0, true);
     if (!row) return;
+    // Rows are taken back in the same order, so a row keeps its place and its name.
+    row->SetName(std::to_string(++n));
     auto* list = row->GetComponent<CommonList>();
     if (!list) list = row->AddComponent<CommonList>();
     list->SetInfoForEffect(e, haveExplainColor, haveValueColor);

@@ -32,6 +32,8 @@ struct SlotEQItemCraftInfo;
 
 namespace ui {
 
+class ObjectPool;
+
 // One reward-box row as the reward list reads it.
 struct RewardBoxRow {
   int32_t IsRewardListPopup = 0;
@@ -143,6 +145,11 @@ class EffectListGroup : public widgets::View {
   void SetInfo(const std::vector<packet_client2continent::Effect>& effects, bool explainColor,
                bool valueColor);
   void SetList();
+
+ private:
+  // The pool among its children; without one (no template gave it) the group makes its own:
+  // a one-column grid of rows with the effect's explanation and value.
+  ObjectPool* Pool();
 };
 
 }  // namespace ui

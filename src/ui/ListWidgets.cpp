@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <numbers>
 
 #include "base/Format.h"
@@ -10,9 +11,11 @@
 #include "engine/Screen.h"
 #include "rules/text/TimeUtils.h"
 #include "ui/ObjectPool.h"
+#include "ui/ValueTweens.h"
 #include "widgets/Label.h"
 #include "widgets/Tween.h"
 #include "widgets/UICamera.h"
+#include "widgets/ViewTemplate.h"
 
 namespace ui {
 
@@ -534,5 +537,98 @@ void MailRecyclingScroll::Place(Object* newRow, bool above) {
 
 void MailRecyclingScroll::AddTopList(Object* newRow) { Place(newRow, true); }
 void MailRecyclingScroll::AddBottomList(Object* newRow) { Place(newRow, false); }
+
+// ---------------------------------------------------------------------------------------------
+// Template kinds
+
+namespace {
+
+using V = widgets::TemplateValues;
+using widgets::TemplateContext;
+
+template <class T, class Apply>
+void Kind(const char* name, Apply apply) {
+  widgets::ViewTemplates::RegisterComponentType(
+      name, typeid(T),
+      [apply](engine::Object& o, const nlohmann::json& j,
+              TemplateContext& ctx) -> engine::Component* {
+        T* c = o.AddComponent<T>();
+        apply(*c, j, ctx);
+        return c;
+      });
+}
+
+// The toolkit grid's own settings, for the grids of the game's own.
+void ApplyGridSettings(widgets::UIGrid& g, const nlohmann::json& j, TemplateContext& ctx) {
+  static constexpr std::string_view kArrangements[] = {"Horizontal", "Vertical", "CellSnap"};
+  g.arrangement = static_cast<widgets::Arrangement>(
+      V::Named(j, "arrangement", static_cast<int>(g.arrangement), kArrangements, ctx));
+  std::string pivot = V::String(j, "pivot");
+  if (!pivot.empty() && !widgets::ParsePivot(pivot, g.pivot)) ctx.Warn("bad pivot");
+  g.maxPerLine = V::Int(j, "maxPerLine", g.maxPerLine);
+  g.cellWidth = V::Float(j, "cellWidth", g.cellWidth);
+  g.cellHeight = V::Float(j, "cellHeight", g.cellHeight);
+  g.animateSmoothly = V::Bool(j, "animateSmoothly", g.animateSmoothly);
+  g.hideInactive = V::Bool(j, "hideInactive", g.hideInactive);
+}
+
+}  // namespace
+
+void RegisterListWidgetKinds() {
+  Kind<UITable_UsingWidth>("UITable_UsingWidth",
+                           [](UITable_UsingWidth& t, const nlohmann::json& j, TemplateContext&) {
+                             t.maxWidthSize = V::Float(j, "maxWidthSize", 0);
+                             const Vec3 p = V::Vector3(j, "padding", {t.padding.x, t.padding.y, 0});
+                             t.padding = {p.x, p.y};
+                             t.hideInactive = V::Bool(j, "hideInactive", t.hideInactive);
+                             // What the view designer's check leaves: no negative gaps, 0 or less
+                             // unlimited.
+                             t.padding = {std::max(0.f, t.padding.x), std::max(0.f, t.padding.y)};
+                             if (t.maxWidthSize <= 0)
+                               t.maxWidthSize = std::numeric_limits<float>::infinity();
+                           });
+  Kind<UIGridExt>("UIGridExt", [](UIGridExt& g, const nlohmann::json& j, TemplateContext& ctx) {
+    ApplyGridSettings(g, j, ctx);
+    g.orderType = V::Bool(j, "rightToLeft", false) ? ObjectOrderType::RightToLeft
+                                                   : ObjectOrderType::LeftToRight;
+  });
+  Kind<UIWrapContentExt>("UIWrapContentExt",
+                         [](UIWrapContentExt& w, const nlohmann::json& j, TemplateContext&) {
+                           w.itemSize = V::Int(j, "itemSize", w.itemSize);
+                           w.cullContent = V::Bool(j, "cullContent", w.cullContent);
+                           w.hideInactive = V::Bool(j, "hideInactive", w.hideInactive);
+                         });
+  widgets::ViewTemplates::RegisterComponentType<GridContentAutoSetter>("GridContentAutoSetter");
+  Kind<GridCircle>("GridCircle", [](GridCircle& c, const nlohmann::json& j, TemplateContext&) {
+    c.CircleOrder = V::Bool(j, "counterClockWise", false) ? GridCircleOrder::CounterClockWise
+                                                          : GridCircleOrder::ClockWise;
+    c.TotalAngle = V::Float(j, "TotalAngle", c.TotalAngle);
+    c.StartAngle = V::Float(j, "StartAngle", c.StartAngle);
+    c.Radius_Width = V::Float(j, "Radius_Width", c.Radius_Width);
+    c.Radius_Height = V::Float(j, "Radius_Height", c.Radius_Height);
+    c.OnlyUseWidth = V::Bool(j, "OnlyUseWidth", c.OnlyUseWidth);
+  });
+  Kind<AutoScrollViewPivot>(
+      "AutoScrollViewPivot",
+      [](AutoScrollViewPivot& a, const nlohmann::json& j, TemplateContext& ctx) {
+        for (auto [key, pivot] : {std::pair{"overSize_Pivot", &a.overSize_Pivot},
+                                  std::pair{"underSize_Pivot", &a.underSize_Pivot}}) {
+          std::string s = V::String(j, key);
+          if (!s.empty() && !widgets::ParsePivot(s, *pivot)) ctx.Warn("bad pivot");
+        }
+      });
+  Kind<StretchedList>(
+      "StretchedList", [](StretchedList& s, const nlohmann::json& j, TemplateContext& ctx) {
+        static constexpr std::string_view kUpdates[] = {"None", "OnEnable", "OnStart",
+                                                        "NextFrameOfEnable"};
+        s.intervalFromSide1 = V::Float(j, "intervalFromSide1", s.intervalFromSide1);
+        s.intervalFromSide2 = V::Float(j, "intervalFromSide2", s.intervalFromSide2);
+        s.leftAnchorTargetObjName = V::String(j, "leftAnchorTargetObjName");
+        s.rightAnchorTargetObjName = V::String(j, "rightAnchorTargetObjName");
+        s.resetChildWidget = V::Bool(j, "resetChildWidget", s.resetChildWidget);
+        s.anchorUpdate = static_cast<StretchedList::AnchorUpdate>(
+            V::Named(j, "anchorUpdate", static_cast<int>(s.anchorUpdate), kUpdates, ctx));
+      });
+}
 
 }  // namespace ui

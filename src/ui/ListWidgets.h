@@ -243,4 +243,7 @@ class MailRecyclingScroll : public engine::Clonable<MailRecyclingScroll> {
   void Place(engine::Object* newRow, bool above);
 };
 
+// Names the list widgets above for view templates (and the screen dump).
+void RegisterListWidgetKinds();
+
 }  // namespace ui

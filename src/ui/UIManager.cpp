@@ -21,6 +21,7 @@
 #include "rules/quest/QuestBoardRules.h"
 #include "rules/quest/QuestRules.h"
 #include "ui/BuffListPopup.h"
+#include "ui/CommonList.h"
 #include "ui/DragTest.h"
 #include "ui/ExLabel.h"
 #include "ui/GatheringItemIconEffect.h"
@@ -285,6 +286,8 @@ void UIManager::ViewTemplates_Register() {
   widgets::ViewTemplates::RegisterComponentType<FontManager>("FontManager");
   widgets::ViewTemplates::RegisterComponentType<RenderQueueModifier>("RenderQueueModifier");
   widgets::ViewTemplates::RegisterComponentType<UIParticleManager>("UIParticleManager");
+  RegisterListWidgetKinds();
+  widgets::ViewTemplates::RegisterComponentType<EffectListGroup>("EffectListGroup");
   widgets::ViewTemplates::RegisterComponentType<LookAtTarget_EditModeAble>(
       "LookAtTarget_EditModeAble");
   widgets::ViewTemplates::RegisterComponentType<DragTest>("DragTest");

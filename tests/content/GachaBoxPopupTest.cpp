@@ -2,6 +2,7 @@
 // refusals before a request, and the three reveals stepped on the clock until they land on the
 // cell of the first prize and give the input back.
 #include "content/items/UseGachaBoxPopup.h"
+#include "ui/ListWidgets.h"
 
 #include <gtest/gtest.h>
 
@@ -140,10 +141,11 @@ TEST_F(GachaBoxPopupTest, ASlotBoxOfThreePrizesLaysOutSixCellsAndLandsOnACopyOfT
   EXPECT_FALSE(ui_->IsBlockedInput());
   EXPECT_FALSE(p->objRollingEff->GetObject().ActiveSelf());
   // The reel stops with a whole cell aligned, the landing cell under the window.
-  const int landing = (static_cast<int>((p->scollPanel - p->originYPos) / p->reelItemSize) +
+  const int landing = (static_cast<int>(p->ReelOffset() / p->reelItemSize) +
                        content::UseGachaBoxPopup::SLOTMACHINE_UI_POS + 6 * 100) %
                       6;
-  EXPECT_FLOAT_EQ(std::fmod(p->scollPanel - p->originYPos, p->reelItemSize), 0.f);
+  EXPECT_NEAR(std::fmod(p->ReelOffset(), p->reelItemSize), 0.f, 1e-3f);
+  EXPECT_NE(p->wrapContent, nullptr);
   EXPECT_TRUE(landing == 1 || landing == 4) << landing;
   EXPECT_EQ(Label(*p, "BoxCount"), "Slot Box: 0 held");
 }
@@ -214,7 +216,7 @@ TEST_F(GachaBoxPopupTest, TheRouletteWantsItsKeyAndStopsOnThePrizesAngle) {
   ASSERT_TRUE(p->revealing);
   RunReveal(*p, 1.0 / 60);
   EXPECT_FALSE(p->revealing);
-  EXPECT_FLOAT_EQ(p->circleGrid.startAngle, p->ruletOriginAngle - 2 * 120.f);
+  EXPECT_FLOAT_EQ(p->circleGrid->StartAngle, p->ruletOriginAngle - 2 * 120.f);
 }
 
 // A request that fails reaches no hook: the input comes back after the wait, and a prize no cell

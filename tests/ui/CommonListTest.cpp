@@ -97,6 +97,24 @@ TEST_F(CommonListTest, EffectListsColourTheirRowsAndShowTheEmptyMarker) {
   CommonList::texts() = saved;
 }
 
+// A group no template gave rows makes its own: one row per effect, named by its place, the
+// same rows again on a redraw.
+TEST_F(CommonListTest, AnEffectListWithoutAPoolMakesItsOwnRows) {
+  auto saved = CommonList::texts();
+  CommonList::texts().effectExplain = [](uint16_t id) { return "Effect " + std::to_string(id); };
+  engine::Object* group = root_->CreateChild("Effects");
+  auto* effects = group->AddComponent<EffectListGroup>();
+  effects->SetInfo({{4, 2}, {5, 3}}, false, false);
+  EXPECT_EQ(Label(group->Find("1"), "BuffExplain")->Text(), "Effect 4");
+  EXPECT_EQ(Label(group->Find("2"), "BuffExplain")->Text(), "Effect 5");
+  EXPECT_LT(group->Find("2")->LocalPosition().y, group->Find("1")->LocalPosition().y);
+  engine::Object* first = group->Find("1");
+  effects->SetInfo({{6, 1}});
+  EXPECT_EQ(group->Find("1"), first);
+  EXPECT_FALSE(group->Find("2")->ActiveSelf());
+  CommonList::texts() = saved;
+}
+
 // Rows of every kind over a few installed sheet rows.
 class CommonListKindsTest : public CommonListTest {
  protected:

@@ -7,6 +7,7 @@
 #include "ui/ObjectPool.h"
 #include "ui/ValueTweens.h"
 #include "widgets/Controls.h"
+#include "widgets/ViewTemplate.h"
 
 namespace ui {
 namespace {
@@ -67,6 +68,50 @@ TEST_F(ListWidgetsTest, FlowPositions) {
   EXPECT_FLOAT_EQ(wide->LocalPosition().y, -25);
   EXPECT_FLOAT_EQ(next->LocalPosition().x, 50);
   EXPECT_FLOAT_EQ(next->LocalPosition().y, -70);
+}
+
+// Screens place these lists from templates: each kind takes its settings, and a flow table's
+// width of 0 means no limit, as the view designer's check leaves it.
+TEST_F(ListWidgetsTest, TemplatesNameTheListKindsWithTheirSettings) {
+  RegisterListWidgetKinds();
+  engine::Object* o = widgets::ViewTemplates::InstantiateText(*engine_, R"({"name": "L",
+    "children": [
+      {"name": "Flow", "components": [{"type": "UITable_UsingWidth", "maxWidthSize": 0,
+                                       "padding": [-4, 6]}]},
+      {"name": "Grid", "components": [{"type": "UIGridExt", "rightToLeft": true,
+                                       "maxPerLine": 3, "cellWidth": 120}]},
+      {"name": "Wheel", "components": [{"type": "GridCircle", "Radius_Width": 80,
+                                        "StartAngle": 45, "counterClockWise": true}]},
+      {"name": "Reel", "components": [{"type": "UIWrapContentExt", "itemSize": 90,
+                                       "cullContent": false}]},
+      {"name": "Stretch", "components": [{"type": "StretchedList", "anchorUpdate": "None",
+                                          "leftAnchorTargetObjName": "Left"}]}]})",
+                                                              root_);
+  ASSERT_NE(o, nullptr);
+  auto* flow = o->Find("Flow")->GetComponent<UITable_UsingWidth>();
+  ASSERT_NE(flow, nullptr);
+  EXPECT_TRUE(std::isinf(flow->maxWidthSize));
+  EXPECT_FLOAT_EQ(flow->padding.x, 0);
+  EXPECT_FLOAT_EQ(flow->padding.y, 6);
+  auto* grid = o->Find("Grid")->GetComponent<UIGridExt>();
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->orderType, ObjectOrderType::RightToLeft);
+  EXPECT_EQ(grid->maxPerLine, 3);
+  EXPECT_FLOAT_EQ(grid->cellWidth, 120);
+  auto* wheel = o->Find("Wheel")->GetComponent<GridCircle>();
+  ASSERT_NE(wheel, nullptr);
+  EXPECT_EQ(wheel->CircleOrder, GridCircleOrder::CounterClockWise);
+  EXPECT_FLOAT_EQ(wheel->Radius_Width, 80);
+  EXPECT_FLOAT_EQ(wheel->StartAngle, 45);
+  auto* reel = o->Find("Reel")->GetComponent<UIWrapContentExt>();
+  ASSERT_NE(reel, nullptr);
+  EXPECT_EQ(reel->itemSize, 90);
+  EXPECT_FALSE(reel->cullContent);
+  auto* stretch = o->Find("Stretch")->GetComponent<StretchedList>();
+  ASSERT_NE(stretch, nullptr);
+  EXPECT_EQ(stretch->anchorUpdate, StretchedList::AnchorUpdate::None);
+  EXPECT_EQ(stretch->leftAnchorTargetObjName, "Left");
+  EXPECT_EQ(widgets::ViewTemplates::NameOf(*wheel), "GridCircle");
 }
 
 TEST_F(ListWidgetsTest, RightToLeftGridAndItsPivotShift) {

@@ -292,12 +292,12 @@ void EmblemMainPopup::SetLvNameLabel() {
 
 void EmblemMainPopup::SetList_Effect(BuildingType building, SlotEquipmentSlotType slot,
                                      SlotEquipItemType kind, int grade, int level) {
-  ShowSlotEQEffects(*effectListGroup, EmblemEffects(building, slot, kind, grade, level));
+  effectListGroup->SetInfo(EmblemEffects(building, slot, kind, grade, level));
   SetActiveEffectListEffect(false);
 }
 
 void EmblemMainPopup::SetActiveEffectListEffect(bool active) {
-  for (engine::Object* row : effectListGroup->Children()) {
+  for (engine::Object* row : effectListGroup->GetObject().Children()) {
     if (!row->ActiveSelf()) continue;
     engine::Object& glow = *widgets::FindOrCreatePath(*row, "Glow");
     ComponentOf<widgets::UISprite>(glow).SetSpriteName("effect_list_glow");
@@ -424,10 +424,9 @@ void EmblemUpLevelPopup::SetInfo(const ClaSlotEQItemInfo& record, BuildingType b
   afterInfo.level = record.level + 1;
   ComponentOf<ui::CommonList>(*beforeCommonList).SetInfoForSlotEQItem(info);
   ComponentOf<ui::CommonList>(*afterCommonList).SetInfoForSlotEQItem(afterInfo);
-  ShowSlotEQEffects(*beforeEffectListGroup,
-                    EmblemEffects(building, slot, info.slotEquipItemType, info.grade, info.level));
-  ShowSlotEQEffects(
-      *afterEffectListGroup,
+  beforeEffectListGroup->SetInfo(
+      EmblemEffects(building, slot, info.slotEquipItemType, info.grade, info.level));
+  afterEffectListGroup->SetInfo(
       EmblemEffects(building, slot, afterInfo.slotEquipItemType, afterInfo.grade, afterInfo.level));
   ShowEmblemMaterials(
       *materialGroup, *materialPackageGroup,

@@ -134,9 +134,8 @@ void EmblemEquipmentEffectPopup::Awake() {
 }
 
 void EmblemEquipmentEffectPopup::Start() {
-  const auto effects = G::GetSlotEQAllPassiveEffect(kEmblemGroup);
-  ShowSlotEQEffects(*effectListGroup, effects);
-  emptyObj->SetActive(effects.empty());
+  effectListGroup->empty = emptyObj.Get();
+  effectListGroup->SetInfo(G::GetSlotEQAllPassiveEffect(kEmblemGroup));
 }
 
 // ---- The workbench: selection and lists ------------------------------------------------

@@ -20,6 +20,7 @@
 #include "content/equipment/EmblemCells.h"
 #include "protocol/CoreRecords.h"
 #include "tables/enums/ShopEventEnums.h"
+#include "ui/CommonList.h"
 #include "ui/UIManager.h"
 #include "widgets/UIInput.h"
 
@@ -46,7 +47,7 @@ class EmblemEquipmentPopup : public ui::PopupController {
 
 class EmblemEquipmentEffectPopup : public ui::PopupController {
  public:
-  widgets::Part<engine::Object> effectListGroup{this, "Effects"};
+  widgets::Part<ui::EffectListGroup> effectListGroup{this, "Effects"};
   widgets::Part<engine::Object> emptyObj{this, "Empty"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
 
@@ -87,7 +88,7 @@ class EmblemMainPopup : public ui::PopupController {
   widgets::Part<widgets::UILabel> lvNameLabel{this, "Panel/EmblemInfo/LvName"};
   widgets::Part<widgets::UILabel> emptyLabel{this, "Panel/EmblemInfo/Empty"};
   widgets::Part<engine::Object> effectInfo{this, "Panel/EffectInfo"};
-  widgets::Part<engine::Object> effectListGroup{this, "Panel/EffectInfo/Effects"};
+  widgets::Part<ui::EffectListGroup> effectListGroup{this, "Panel/EffectInfo/Effects"};
   widgets::Part<engine::Object> craftMaterialInfo{this, "Panel/CraftMaterialInfo"};
   widgets::Part<engine::Object> craftMaterialLineGroup{this, "Panel/CraftMaterialInfo/Line"};
   widgets::Part<widgets::UIButton> decompositionButton{this, "Buttons/Decomposition"};
@@ -176,8 +177,8 @@ class EmblemUpLevelPopup : public ui::PopupController {
   widgets::Part<widgets::UILabel> beforeName{this, "Before/SlotEQNameLevel"};
   widgets::Part<engine::Object> afterCommonList{this, "After"};
   widgets::Part<widgets::UILabel> afterName{this, "After/SlotEQNameLevel"};
-  widgets::Part<engine::Object> beforeEffectListGroup{this, "BeforeEffects"};
-  widgets::Part<engine::Object> afterEffectListGroup{this, "AfterEffects"};
+  widgets::Part<ui::EffectListGroup> beforeEffectListGroup{this, "BeforeEffects"};
+  widgets::Part<ui::EffectListGroup> afterEffectListGroup{this, "AfterEffects"};
   widgets::Part<engine::Object> materialGroup{this, "Materials"};
   widgets::Part<engine::Object> materialPackageGroup{this, "Packages"};
   widgets::Part<widgets::UIButton> button{this, "LevelUpButton"};

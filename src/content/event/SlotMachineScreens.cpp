@@ -29,7 +29,9 @@
 #include "rules/text/TimeUtils.h"
 #include "rules/town/TownHolder.h"
 #include "tables/enums/SystemEnums.h"
+#include "ui/ListWidgets.h"
 #include "ui/Popups.h"
+#include "ui/RenderOrder.h"
 #include "widgets/Layout.h"
 
 namespace content {
@@ -133,7 +135,18 @@ void SlotMachineItem::SetSymbol(SlotMachineSymbolType type) {
 engine::Object* SlotMachineItem::AddMark(int j) {
   engine::Object* mark = GetObject().CreateChild("Mark" + std::to_string(j));
   mark->AddComponent<widgets::UISprite>()->SetSpriteName("fx_slot_win_" + std::to_string(j));
+  // The mark's particles draw with the cell they sit on.
+  mark->AddComponent<engine::Renderer>()->material = std::make_shared<engine::Material>();
+  mark->AddComponent<ui::UIParticleManager>();
+  SetEffectDepth(*mark);
   return mark;
+}
+
+void SlotMachineItem::SetEffectDepth(engine::Object& effect) {
+  for (auto* particles : effect.GetComponentsInChildren<ui::UIParticleManager>(true)) {
+    particles->m_Target = spSymbol.Get();
+    particles->UpdateTarget();
+  }
 }
 
 // ---- Machine -----------------------------------------------------------------------------
@@ -206,15 +219,43 @@ void SlotMachineUI::SetUI() {
   lbBonusRate->SetText(rules::LocalText(kSlotSheet, 9, base::Format("{0}", rate)));
   GetEngine().DestroyChildren(slotList.Get());
   slotItems.clear();
-  offsets_.assign(SlotCount, 0.0f);
+  reels_.clear();
+  // Reels draw within the machine's own panel depth.
+  const auto* own = GetObject().GetComponentInParent<widgets::UIPanel>(true);
   for (int r = 0; r < SlotCount; ++r) {
     engine::Object* reel = slotList->CreateChild(std::to_string(r));
+    // Each reel is a clipped vertical list that wraps its four cells; three show.
+    auto* panel = reel->AddComponent<widgets::UIPanel>();
+    panel->depth = own ? own->depth : 0;
+    panel->clipping = widgets::Clipping::SoftClip;
+    panel->baseClipRegion = {0, -kItemSize, kItemSize, kItemSize * SlotResultCountPerSlot};
+    auto* scroll = reel->AddComponent<widgets::UIScrollView>();
+    scroll->movement = widgets::Movement::Vertical;
+    scroll->restrictWithinPanel = false;
+    scroll->dragEffect = widgets::DragEffect::None;
     for (int k = 0; k < SlotItemCount; ++k) {
-      auto* item = reel->CreateChild(std::to_string(k))->AddComponent<SlotMachineItem>();
+      engine::Object* cell = reel->CreateChild(std::to_string(k));
+      cell->SetLocalPosition({0, -kItemSize * static_cast<float>(k), 0});
+      auto* item = cell->AddComponent<SlotMachineItem>();
       item->SetSymbol(GetRandomSymbol());
       slotItems[r].push_back(item);
     }
+    auto* wrap = reel->AddComponent<ui::UIWrapContentExt>();
+    wrap->itemSize = static_cast<int>(kItemSize);
+    wrap->cullContent = false;
+    wrap->SortBasedOnScrollMovement();
+    reels_.push_back(wrap);
   }
+}
+
+// The popup's depths are handed out when it opens, after the reels were made: they keep to the
+// machine's own panel.
+void SlotMachineUI::Start() {
+  PopupController::Start();
+  const auto* own = GetObject().GetComponentInParent<widgets::UIPanel>(true);
+  for (ui::UIWrapContentExt* reel : reels_)
+    if (auto* panel = reel->GetObject().GetComponent<widgets::UIPanel>())
+      panel->depth = own ? own->depth : 0;
 }
 
 SlotMachineSymbolType SlotMachineUI::GetRandomSymbol() {
@@ -427,18 +468,20 @@ engine::Routine SlotMachineUI::PlaySlotmachineEffect(SlotMachineUI* self,
   };
   int r = 0, moved = 0, rolled = 0;
   float soundTimer = 0;
-  std::vector<float>& offsets = self->offsets_;
-  offsets.assign(SlotCount, 0.0f);
+  const auto& reels = self->reels_;
+  if (static_cast<int>(reels.size()) < SlotCount) co_return;
+  const float itemSize = static_cast<float>(reels[0]->itemSize);
   co_await engine::NextFrame{};
   while (r <= SlotCount - 1) {
     const float dt = self->GetEngine().DeltaTime();
-    for (int k = r; k < SlotCount; ++k) offsets[k] -= dt * movePerSec;
+    for (int k = r; k < SlotCount; ++k) reels[k]->MoveContent(-dt * movePerSec);
     soundTimer += dt;
     if (soundTimer >= 0.033f) {
       SlotPlay("randombox_normal_2");
       soundTimer = 0;
     }
-    const int passed = static_cast<int>(std::fabs(offsets[SlotCount - 1] / kItemSize));
+    const int passed =
+        static_cast<int>(std::fabs(reels[SlotCount - 1]->GetObject().LocalPosition().y / itemSize));
     if (passed > moved) {
       const int d = moved;
       moved = d + 1;
@@ -454,7 +497,7 @@ engine::Routine SlotMachineUI::PlaySlotmachineEffect(SlotMachineUI* self,
         if (moved > 3) {
           rolled += 1;
           moved = 0;
-          offsets.assign(SlotCount, 0.0f);
+          for (ui::UIWrapContentExt* reel : reels) reel->MoveContentReset();
         }
         cells[c]->SetSymbol(c <= 2 && rolled == 0
                                 ? serverSymbol(static_cast<std::size_t>(r * 3 + c))

@@ -29,6 +29,10 @@
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 
+namespace ui {
+class UIWrapContentExt;
+}
+
 namespace content {
 
 class SlotMachineItem : public widgets::View {
@@ -40,6 +44,8 @@ class SlotMachineItem : public widgets::View {
   void SetSymbol(nDataTables::SlotMachineSymbolType type);
   // Adds win mark `j` under the cell (its template is a view setting: a named sprite).
   engine::Object* AddMark(int j);
+  // Points the effect's particle-depth components at this cell's symbol.
+  void SetEffectDepth(engine::Object& effect);
 };
 
 class SlotMachineUI : public ui::PopupController {
@@ -142,6 +148,7 @@ class SlotMachineUI : public ui::PopupController {
 
  protected:
   void Awake() override;
+  void Start() override;
 
  private:
   static engine::Routine PlaySlotmachineEffect(SlotMachineUI* self,
@@ -154,7 +161,7 @@ class SlotMachineUI : public ui::PopupController {
   void BlockInput(bool value);
   int64_t playSerial_ = 0;
   bool awaitingReply_ = false;
-  std::vector<float> offsets_;
+  std::vector<ui::UIWrapContentExt*> reels_;  // the reels' wrap contents, left to right
 };
 
 class SlotMachineHelpItem : public widgets::View {

@@ -211,8 +211,8 @@ void GemMuseumUI::SetSlotUI() {
 }
 
 void GemMuseumUI::SetEffectUI() {
-  ShowSlotEQEffects(*effectListGroup, rules::GameUtils::GetSlotEQAllPassiveEffect(
-                                          SlotEquipmentGroupType::SEGT_GemMuseum));
+  effectListGroup->SetInfo(
+      rules::GameUtils::GetSlotEQAllPassiveEffect(SlotEquipmentGroupType::SEGT_GemMuseum));
 }
 
 void GemMuseumUI::OnChangeSlotInfo() {

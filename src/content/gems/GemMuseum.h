@@ -19,6 +19,7 @@
 #include "tables/enums/HeroEnums.h"
 #include "tables/enums/ShopEventEnums.h"
 #include "tables/enums/TownEnums.h"
+#include "ui/CommonList.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
@@ -66,7 +67,7 @@ class GemMuseumSlot : public widgets::View {
 class GemMuseumUI : public ui::PopupController {
  public:
   widgets::Part<engine::Object> slotPointRoot{this, "Stands"};
-  widgets::Part<engine::Object> effectListGroup{this, "Effects"};
+  widgets::Part<ui::EffectListGroup> effectListGroup{this, "Effects"};
   widgets::Part<engine::Object> unLockEffect{this, "UnLockEffect"};
   widgets::Part<widgets::UIButton> infoButton{this, "InfoButton"};
   widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};

@@ -167,8 +167,8 @@ void SlotEQItemDictionaryUI::SetList() {
 void SlotEQItemDictionaryUI::OnClickList(const ui::ClaSlotEQItemInfo& r) {
   boardName->SetText(ui::LocalFormat("String_UI_GemMuseum", 8, r.level,
                                      G::GetSlotEQName(r.slotEquipItemType, r.grade)));
-  ShowSlotEQEffects(*effectListGroup,
-                    G::GetSlotEQDictionaryPassiveEffect(r.slotEquipItemType, r.grade, r.level));
+  effectListGroup->SetInfo(
+      G::GetSlotEQDictionaryPassiveEffect(r.slotEquipItemType, r.grade, r.level));
 }
 
 }  // namespace content

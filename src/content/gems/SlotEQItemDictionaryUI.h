@@ -50,7 +50,7 @@ class SlotEQItemDictionaryUI : public ui::PopupController {
  public:
   widgets::Part<engine::Object> groupTable{this, "Sections"};
   widgets::Part<widgets::UILabel> boardName{this, "Board/Name"};
-  widgets::Part<engine::Object> effectListGroup{this, "Board/Effects"};
+  widgets::Part<ui::EffectListGroup> effectListGroup{this, "Board/Effects"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
 
   nDataTables::SlotEquipmentGroupType slotEquipmentGroupType{};

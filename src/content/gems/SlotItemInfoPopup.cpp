@@ -32,8 +32,7 @@ void SlotItemInfoPopup::SetInfo(const ui::ClaSlotEQItemInfo& record,
   auto* row = item.GetComponent<ui::CommonList>();
   if (!row) row = item.AddComponent<ui::CommonList>();
   row->SetInfoForSlotEQItem(record);
-  ShowSlotEQEffects(
-      *effectListGroup,
+  effectListGroup->SetInfo(
       G::GetSlotEQPassiveEffect(group, slot, record.slotEquipItemType, record.grade, record.level));
 }
 

@@ -22,7 +22,7 @@ namespace content {
 class SlotItemInfoPopup : public ui::PopupController {
  public:
   widgets::Part<widgets::UILabel> name{this, "Item/SlotEQNameLevel"};
-  widgets::Part<engine::Object> effectListGroup{this, "Effects"};
+  widgets::Part<ui::EffectListGroup> effectListGroup{this, "Effects"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
 
   void SetInfo(const ui::ClaSlotEQItemInfo& record, nDataTables::SlotEquipmentGroupType group,

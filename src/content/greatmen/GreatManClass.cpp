@@ -19,6 +19,7 @@
 #include "rules/hero/GreatmanRules.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/item/IconUtils.h"
+#include "ui/ListWidgets.h"
 #include "widgets/Layout.h"
 
 namespace content {
@@ -51,8 +52,16 @@ const nDataTables::cGreatman_ClassEffect* ClassEffectRowOf(GreatManType type) {
   return man ? GU::GetGreatman_ClassEffect(type, man->Level) : nullptr;
 }
 
+constexpr int kLargeGroupWidth = 360, kSmallGroupWidth = 175, kGroupHeight = 220;
+constexpr float kGroupGap = 10, kClassTableWidth = 560;
+
 void ClassLayoutReposition(engine::Object& o) {
   if (auto* t = o.GetComponent<widgets::UITable>()) t->Reposition();
+  if (auto* t = o.GetComponent<ui::UITable_UsingWidth>()) {
+    // Groups come and go with the class rows: collect them again.
+    t->children.clear();
+    t->Reposition();
+  }
   if (auto* g = o.GetComponent<widgets::UIGrid>()) g->Reposition();
 }
 
@@ -262,6 +271,12 @@ std::vector<GreatManClassList*> GreatManClassGroupList::GetChildList() {
 
 void GreatManClassPopup::Awake() {
   PopupController::Awake();
+  // Groups flow left to right, a large one taking two small ones' room, and wrap at the width.
+  if (!tableClass->GetComponent<ui::UITable_UsingWidth>()) {
+    auto* flow = tableClass->AddComponent<ui::UITable_UsingWidth>();
+    flow->maxWidthSize = kClassTableWidth;
+    flow->padding = {kGroupGap, kGroupGap};
+  }
   gm::BindClick(dictionaryButton.Get(), this, &GreatManClassPopup::OnClickGreatmanDictionaryBtn);
   gm::BindClick(manageButton.Get(), this, &GreatManClassPopup::OnClickGreatmanManageBtn);
   gm::BindClick(backButton.Get(), this, &GreatManClassPopup::OnClickBackButton);
@@ -298,6 +313,7 @@ void GreatManClassPopup::SetUI() {
     auto* group = o->GetComponent<GreatManClassGroupList>();
     if (!group) group = o->AddComponent<GreatManClassGroupList>();
     group->spFrame->SetSpriteName(large ? "ClassGroup_large" : "ClassGroup_small");
+    group->spFrame->SetDimensions(large ? kLargeGroupWidth : kSmallGroupWidth, kGroupHeight);
     group->SetData(row);
     std::vector<GreatManClassList*> cells = group->GetChildList();
     for (std::size_t j = 0; j < cells.size(); ++j) {

@@ -24,6 +24,7 @@
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/ShopTable.h"
 #include "tables/groups/SoundTable.h"
+#include "ui/ListWidgets.h"
 #include "ui/MainUI.h"
 #include "ui/Popups.h"
 #include "ui/Sound.h"
@@ -45,20 +46,22 @@ using Page = InventoryShopPopupUI::PopupToggleType;
 
 namespace InventoryGrid {
 
-engine::Vec3 Position(int k) {
-  const int column = k % kColumns, row = k / kColumns;
-  return {57.5f + 118.f * static_cast<float>(column), -(57.5f + 120.f * static_cast<float>(row)),
-          0};
+std::vector<engine::Vec3> Positions(int count) {
+  return ui::UITable_UsingWidth::GetCalculatedPositionList(count, kColumns * (kCellSize + kGapX),
+                                                           kCellSize, kCellSize, {kGapX, kGapY});
 }
 
 int PanelIndex(int i) { return i - i % kColumns + kColumns; }
 
 int BlankCount(int visible) { return (kColumns - visible % kColumns) % kColumns; }
 
-engine::Vec3 CellPosition(int i, std::optional<int> panelIndex) {
-  if (!panelIndex || i < *panelIndex) return Position(i);
-  engine::Vec3 p = Position(i + kColumns);
-  p.y -= kPanelExtra;
+engine::Vec3 CellPosition(const std::vector<engine::Vec3>& positions, int i,
+                          std::optional<int> panelIndex) {
+  const bool below = panelIndex && i >= *panelIndex;
+  const std::size_t at = static_cast<std::size_t>(std::max(0, below ? i + kColumns : i));
+  if (at >= positions.size()) return positions.empty() ? engine::Vec3{} : positions.back();
+  engine::Vec3 p = positions[at];
+  if (below) p.y -= kPanelExtra;
   return p;
 }
 
@@ -346,9 +349,7 @@ void InventoryShopPopupUI::InvenItemSetting() {
   InvenScrollView->onDragFinished = [this] { StopDragRoutine(); };
   InvenScrollView->onMomentumMove = [this] { HideOutOfScrollviewItem(); };
   InvenScrollView->onStoppedMoving = [this] { HideOutOfScrollviewItem(); };
-  gridPosList.clear();
-  for (std::size_t k = 0; k < slots.size() + 8; ++k)
-    gridPosList.push_back(InventoryGrid::Position(static_cast<int>(k)));
+  gridPosList = InventoryGrid::Positions(static_cast<int>(slots.size()) + 8);
   for (const pc::InvenSlot& slot : slots) {
     if (!slot.Item) continue;
     InventoryItemData data;
@@ -462,7 +463,7 @@ void InventoryShopPopupUI::HideOutOfScrollviewItem() {
     InventoryItemData& d = invenItemData[static_cast<std::size_t>(entry)];
     ItemSlot* cell = d.itemObject ? d.itemObject : MakeCell(entry);
     cell->GetObject().SetActive(true);
-    cell->GetObject().SetLocalPosition(InventoryGrid::CellPosition(v, panelAt));
+    cell->GetObject().SetLocalPosition(InventoryGrid::CellPosition(gridPosList, v, panelAt));
   }
   for (std::size_t e = 0; e < invenItemData.size(); ++e)
     if (!live[e] && invenItemData[e].itemObject)
@@ -472,11 +473,12 @@ void InventoryShopPopupUI::HideOutOfScrollviewItem() {
   for (int k = 0; k < static_cast<int>(emptyItemSlotList.size()); ++k) {
     engine::Object& o = emptyItemSlotList[static_cast<std::size_t>(k)]->GetObject();
     o.SetActive(k < blanks);
-    o.SetLocalPosition(
-        InventoryGrid::CellPosition(visible + k, panelBeforeEnd ? panelAt : std::nullopt));
+    o.SetLocalPosition(InventoryGrid::CellPosition(gridPosList, visible + k,
+                                                   panelBeforeEnd ? panelAt : std::nullopt));
   }
   addedObjScrollAssistor->SetLocalPosition(
-      visible > 0 ? InventoryGrid::CellPosition(visible - 1, panelAt) : gridPosList[0]);
+      visible > 0 ? InventoryGrid::CellPosition(gridPosList, visible - 1, panelAt)
+                  : gridPosList[0]);
 }
 
 void InventoryShopPopupUI::StopDragRoutine() { dragRoutine_.Stop(); }

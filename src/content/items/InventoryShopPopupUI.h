@@ -41,12 +41,16 @@ inline constexpr float kRowHeight = 120;
 inline constexpr float kPanelWidth = 466, kPanelHeight = 175;
 inline constexpr float kPanelExtra = kPanelHeight - kRowHeight;  // 55
 inline constexpr int kStartRow = -1, kEndRow = 7;
-engine::Vec3 Position(int k);
+inline constexpr float kCellSize = 115, kGapX = 3, kGapY = 5;
+// The centres of `count` cells flowed into the view's width of four columns.
+std::vector<engine::Vec3> Positions(int count);
 // The index before which a panel under entry i goes (the next row's start).
 int PanelIndex(int i);
 int BlankCount(int visible);
-// Entry i's place, lowered by a row and the panel's extra height from the panel on.
-engine::Vec3 CellPosition(int i, std::optional<int> panelIndex);
+// Entry i's place among `positions`, lowered by a row and the panel's extra height from the
+// panel on.
+engine::Vec3 CellPosition(const std::vector<engine::Vec3>& positions, int i,
+                          std::optional<int> panelIndex);
 struct Window {
   int first = 0, end = 0;  // live entries: first <= i < end
 };

@@ -22,8 +22,11 @@
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/RewardTable.h"
 #include "text/QorLocalize.h"
+#include "ui/ListWidgets.h"
 #include "ui/Sound.h"
 #include "ui/UIText.h"
+#include "widgets/Layout.h"
+#include "widgets/Widget.h"
 
 namespace content {
 
@@ -134,11 +137,12 @@ engine::Routine StartEffectCoroutine_Rulet(Weak weak, std::vector<pc::InvenItem>
     if (!(p = weak.Get())) co_return;
     const float dt = FrameTime(*p);
     rollingTime += dt;
-    p->circleGrid.startAngle -= speed * 360.f * dt;
-    if (p->circleGrid.startAngle <= p->ruletOriginAngle - 360.f) p->circleGrid.startAngle += 360.f;
-    p->circleGrid.Reposition(*p->objItemParent);
+    ui::GridCircle& wheel = *p->circleGrid;
+    wheel.StartAngle -= speed * 360.f * dt;
+    if (wheel.StartAngle <= p->ruletOriginAngle - 360.f) wheel.StartAngle += 360.f;
+    wheel.Reposition();
     const int cur = std::clamp(
-        static_cast<int>((p->ruletOriginAngle - p->circleGrid.startAngle) / cellAngle), 0, n - 1);
+        static_cast<int>((p->ruletOriginAngle - wheel.StartAngle) / cellAngle), 0, n - 1);
     if (!slow && rollingTime > 1 && cur == slowStart) slow = true;
     if (slow) {
       if (cur != lastCell) PlaySound("randombox_normal_1");
@@ -148,8 +152,8 @@ engine::Routine StartEffectCoroutine_Rulet(Weak weak, std::vector<pc::InvenItem>
     lastCell = cur;
     if (slow && cur == landing) break;
   }
-  p->circleGrid.startAngle = p->ruletOriginAngle - static_cast<float>(landing) * cellAngle;
-  p->circleGrid.Reposition(*p->objItemParent);
+  p->circleGrid->StartAngle = p->ruletOriginAngle - static_cast<float>(landing) * cellAngle;
+  p->circleGrid->Reposition();
   p->objRollingEff->GetObject().SetActive(false);
   p->rewardItemList[static_cast<std::size_t>(landing)]->SetResultEffect(true);
   co_await engine::WaitSeconds{1};
@@ -159,7 +163,7 @@ engine::Routine StartEffectCoroutine_Rulet(Weak weak, std::vector<pc::InvenItem>
 }
 
 int ReelCell(const UseGachaBoxPopup& p, int n) {
-  int cur = static_cast<int>((p.scollPanel - p.originYPos) / p.reelItemSize) +
+  int cur = static_cast<int>(p.ReelOffset() / p.reelItemSize) +
             UseGachaBoxPopup::SLOTMACHINE_UI_POS;
   cur %= n;
   if (cur < 0) cur += n;
@@ -167,17 +171,15 @@ int ReelCell(const UseGachaBoxPopup& p, int n) {
   return cur;
 }
 
-void PlaceReel(UseGachaBoxPopup& p) {
-  engine::Vec3 pos = p.objItemParent->LocalPosition();
-  pos.y = p.scollPanel;
-  p.objItemParent->SetLocalPosition(pos);
-}
-
 // The reel scrolls down a fixed distance a frame, then slows over its last lap.
 engine::Routine StartEffectCoroutine_SlotMachine(Weak weak, std::vector<pc::InvenItem> rewards,
                                                  int landing) {
   UseGachaBoxPopup* p = weak.Get();
   if (!p) co_return;
+  if (!p->wrapContent) {
+    p->EndEffectCoroutine(rewards);
+    co_return;
+  }
   PlaySound("default_touch");
   const int n = static_cast<int>(p->rewardItemList.size());
   const float cellHeight = p->reelItemSize;
@@ -201,14 +203,12 @@ engine::Routine StartEffectCoroutine_SlotMachine(Weak weak, std::vector<pc::Inve
                         fullMove / static_cast<float>(n));
     }
     lastCell = cur;
-    p->scollPanel += move;
-    PlaceReel(*p);
+    p->wrapContent->MoveContent(move);
     co_await engine::NextFrame{};
     if (!(p = weak.Get())) co_return;
     rollingTime += FrameTime(*p);
   }
-  p->scollPanel -= std::fmod(p->scollPanel - p->originYPos, cellHeight);
-  PlaceReel(*p);
+  p->wrapContent->MoveContent(-std::fmod(p->ReelOffset(), cellHeight));
   p->objRollingEff->GetObject().SetActive(false);
   p->rewardItemList[static_cast<std::size_t>(landing)]->SetResultEffect(true);
   co_await engine::WaitSeconds{1};
@@ -280,18 +280,6 @@ void UseGachaBoxItem::OnDownItemIcon() {
 
 void UseGachaBoxItem::OnUpItemIcon() {
   if (itemOnUpCB) itemOnUpCB();
-}
-
-void GridCircle::Reposition(engine::Object& parent) const {
-  std::vector<engine::Object*> cells;
-  for (engine::Object* c : parent.Children())
-    if (c->ActiveSelf()) cells.push_back(c);
-  if (cells.empty()) return;
-  const float step = 360.f / static_cast<float>(cells.size());
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    const float rad = (startAngle - step * static_cast<float>(i)) * 3.14159265f / 180.f;
-    cells[i]->SetLocalPosition({radius * std::cos(rad), radius * std::sin(rad), 0});
-  }
 }
 
 // --- the popup ---
@@ -425,15 +413,48 @@ void UseGachaBoxPopup::SetUI() {
           reel ? -static_cast<float>(i) * reelItemSize : -static_cast<float>(i / 5) * 120.f;
       rewardItemList[i]->GetObject().SetLocalPosition({x, y, 0});
     }
-    if (popupType == PopupType::LuckyBoxSlotMachine) {
-      originYPos = parent.LocalPosition().y;
-      scollPanel = originYPos;
-    }
+    if (popupType == PopupType::LuckyBoxSlotMachine) SetUpReel(parent);
   } else if (popupType == PopupType::LuckyBoxRulet) {
-    ruletOriginAngle = circleGrid.startAngle;
-    circleGrid.Reposition(parent);
+    circleGrid = parent.GetComponent<ui::GridCircle>();
+    if (!circleGrid) circleGrid = parent.AddComponent<ui::GridCircle>();
+    // The circle places in world space: its radius follows the popup's scale.
+    circleGrid->Radius_Width = kWheelRadius * parent.LossyScale().y;
+    ruletOriginAngle = circleGrid->StartAngle;
+    circleGrid->Reposition();
   }
   SetLabelUI();
+}
+
+void UseGachaBoxPopup::SetUpReel(engine::Object& cells) {
+  engine::Object& window = cells.Parent() ? *cells.Parent() : cells;
+  scollPanel = window.GetComponent<widgets::UIPanel>();
+  if (!scollPanel) {
+    scollPanel = window.AddComponent<widgets::UIPanel>();
+    // Within the popup's own depth; three cells show, the one under the marker in the middle.
+    const auto* own = GetObject().GetComponentInParent<widgets::UIPanel>(true);
+    scollPanel->depth = own ? own->depth : 0;
+    scollPanel->clipping = widgets::Clipping::SoftClip;
+    scollPanel->baseClipRegion = {0, -reelItemSize * SLOTMACHINE_UI_POS, reelItemSize,
+                                  reelItemSize * 3};
+  }
+  auto* scroll = window.GetComponent<widgets::UIScrollView>();
+  if (!scroll) {
+    scroll = window.AddComponent<widgets::UIScrollView>();
+    scroll->movement = widgets::Movement::Vertical;
+    scroll->restrictWithinPanel = false;
+    scroll->dragEffect = widgets::DragEffect::None;
+  }
+  wrapContent = cells.GetComponent<ui::UIWrapContentExt>();
+  if (!wrapContent) wrapContent = cells.AddComponent<ui::UIWrapContentExt>();
+  wrapContent->itemSize = static_cast<int>(reelItemSize);
+  wrapContent->cullContent = false;
+  wrapContent->hideInactive = true;
+  wrapContent->SortBasedOnScrollMovement();
+  originYPos = window.LocalPosition().y;
+}
+
+float UseGachaBoxPopup::ReelOffset() const {
+  return scollPanel ? scollPanel->GetObject().LocalPosition().y - originYPos : 0.f;
 }
 
 void UseGachaBoxPopup::SetLabelUI() {

@@ -31,6 +31,11 @@
 #include "widgets/Sprite.h"
 #include "widgets/View.h"
 
+namespace ui {
+class GridCircle;
+class UIWrapContentExt;
+}
+
 namespace content {
 
 class UseGachaBoxItem : public widgets::View {
@@ -59,14 +64,6 @@ class UseGachaBoxItem : public widgets::View {
 
  protected:
   void Awake() override;
-};
-
-// The wheel's layout: cells on a circle, the first at the start angle and the others a cell's
-// share of the turn further on.
-struct GridCircle {
-  float startAngle = 90;
-  float radius = 200;
-  void Reposition(engine::Object& parent) const;
 };
 
 class UseGachaBoxPopup : public ui::PopupController {
@@ -98,11 +95,16 @@ class UseGachaBoxPopup : public ui::PopupController {
   uint16_t boxItemType = 0, keyItemType = 0;
   int64_t boxCount = 0, curKeyCount = 0, needKeyCount = 0;
   std::vector<UseGachaBoxItem*> rewardItemList;
-  GridCircle circleGrid;
+  ui::GridCircle* circleGrid = nullptr;  // the wheel: the cells' parent, for the roulette only
+  static constexpr float kWheelRadius = 200;
   float ruletOriginAngle = 0;
-  float scollPanel = 0;  // the reel's vertical position
+  // The slot box's reel: the cells' parent wraps them inside its clipping panel.
+  ui::UIWrapContentExt* wrapContent = nullptr;
+  widgets::UIPanel* scollPanel = nullptr;
   float originYPos = 0;
   float reelItemSize = 100;
+  // How far the reel has scrolled from its rest.
+  float ReelOffset() const;
   int selectIdx = 0;
   bool waiting = false;  // Open sent, no reply yet
   bool revealing = false;
@@ -121,6 +123,8 @@ class UseGachaBoxPopup : public ui::PopupController {
   void OnCloseInfoObj();
 
   void SetLabelUI();
+  // The reel: a clipping panel with a vertical scroll view around the cells, which wrap.
+  void SetUpReel(engine::Object& cells);
   void StartRecievedItemEffectCoroutine(
       const std::vector<packet_client2continent::InvenItem>& rewards);
   // The landing cell for the first prize: a cell of the same type and count, else one of the
