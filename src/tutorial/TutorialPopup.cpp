@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <variant>
 
 #include "base/Enum.h"
 #include "base/Text.h"
@@ -468,10 +469,31 @@ bool TutorialPopup::HitThief() {
   return false;
 }
 
+// ---- The cursor --------------------------------------------------------------------------------
+
+void TutorialCursor::OnEnable() {
+  if (!popup.Get())
+    if (auto* ui = ui::UIManager::instance())
+      if (auto* shown = ui->GetPopupObj<TutorialPopup>(ui::PopupType::Tutorial))
+        popup = shown->WeakAs<TutorialPopup>();
+  const TutorialPopup* player = popup.Get();
+  if (!player) return;
+  const TutorialPopup::ScenarioRow row = player->GetCurrentScenario();
+  int32_t cursorEffect = 0;
+  if (const auto* forced = std::get_if<const nDataTables::cForcedTutorial_Scenario*>(&row))
+    cursorEffect = (*forced)->CursorEffect;
+  else if (const auto* content = std::get_if<const nDataTables::cContents_Tutorial*>(&row))
+    cursorEffect = (*content)->CursorEffect;
+  else
+    return;
+  if (engine::Object* extra = effect.Get()) extra->SetActive(cursorEffect == 1);
+}
+
 void RegisterTutorialPopup() {
   ui::UIManager::RegisterPopupController<TutorialPopup>(ui::PopupType::Tutorial);
   static const bool kinds = [] {
     RegisterTutorialTargetKind();
+    widgets::ViewTemplates::RegisterComponentType<TutorialCursor>("TutorialCursor");
     return true;
   }();
   (void)kinds;

@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/Routine.h"
@@ -88,8 +89,15 @@ class TutorialPopup : public ui::PopupController {
 
   void SetActiveSkipBtn(bool active);
   void StopRoutines();
+  // The row of the scene shown: a forced or a content row; nothing in a monster tutorial or
+  // before the first scene.
+  using ScenarioRow = std::variant<std::monostate, const nDataTables::cForcedTutorial_Scenario*,
+                                   const nDataTables::cContents_Tutorial*>;
+  ScenarioRow GetCurrentScenario() const;
   // The forced row of the scene shown; null in other tutorials.
   const nDataTables::cForcedTutorial_Scenario* ForcedRow() const;
+  // The alert object is destroyed (it outlives scenes until the alert ends).
+  void ClearAlertObject();
 
   // ---- Special actions (TutorialSPActions.cpp) ---------------------------------------------
   // Runs the scene's action once; values outside 2..234 do nothing.
@@ -99,6 +107,8 @@ class TutorialPopup : public ui::PopupController {
   void SetSpecialActionObjUseBuildingType(nDataTables::BuildingType type);
   // Over the first view or popup that carries a tutorial target of the type; false for none.
   bool SetSpecialActionObjUsePopup(nDataTables::TutorialSpecialAtionType type);
+  // Over the view's first tutorial target of the type; false for a missing view or none there.
+  bool SetCursorPosFromTarget(engine::Object* view, nDataTables::TutorialSpecialAtionType type);
   void SetSpecialActionObjUsePopupUseScreenLatio(float x, float y);
   // The popup's own camera, when its template has one.
   const engine::Camera* cam() const;
@@ -170,6 +180,17 @@ class TutorialPopup : public ui::PopupController {
   static engine::Routine SkipTimer(TutorialPopup* self, float seconds);
   engine::RoutineHandle skipTimer;
   bool started_ = false;
+};
+
+// On the cursor object: its extra effect shows while the scene's row asks for it
+// (CursorEffect 1), each time the cursor is shown; a monster scene leaves it as it is.
+class TutorialCursor : public widgets::View {
+ public:
+  widgets::Part<engine::Object> effect{this, "Effect"};
+  engine::WeakHandle<TutorialPopup> popup;
+
+ protected:
+  void OnEnable() override;
 };
 
 void RegisterTutorialPopup();

@@ -535,7 +535,8 @@ C* OpenScreen(ui::PopupType type) {
   return ui ? ui->GetPopupObj<C>(type) : nullptr;
 }
 void ClickArtifactCategory(Popup&, T t) {
-  auto* screen = OpenScreen<content::artifacts::ArtifactCategoryUI>(ui::PopupType::ArtifactCategory);
+  auto* screen =
+      OpenScreen<content::artifacts::ArtifactCategoryUI>(ui::PopupType::ArtifactCategory);
   if (!screen) return Skip(t, "artifact category screen");
   using C = nDataTables::ArtifactDisplayCategoryType;
   screen->OnClickCategoryBtnCB(t == T::TSAT_ShowUI_NormalArtifact     ? C::ADCT_Common
@@ -543,7 +544,8 @@ void ClickArtifactCategory(Popup&, T t) {
                                                                       : C::ADCT_None);
 }
 void ArtifactInventoryTab(Popup&, T t) {
-  auto* screen = OpenScreen<content::artifacts::ArtifactInventoryPopup>(ui::PopupType::ArtifactInventory);
+  auto* screen =
+      OpenScreen<content::artifacts::ArtifactInventoryPopup>(ui::PopupType::ArtifactInventory);
   if (!screen) return Skip(t, "artifact inventory");
   if (t == T::TSAT_ShowUI_ArtifactFragmentInventory) {
     screen->fragmentToggle->Set(true, false);
@@ -554,7 +556,8 @@ void ArtifactInventoryTab(Popup&, T t) {
   }
 }
 void FirstFragmentSlot(Popup&, T t) {
-  auto* screen = OpenScreen<content::artifacts::ArtifactRestorePopup>(ui::PopupType::ArtifactRestore);
+  auto* screen =
+      OpenScreen<content::artifacts::ArtifactRestorePopup>(ui::PopupType::ArtifactRestore);
   if (!screen || screen->fragmentSlotList.empty() || !screen->fragmentSlotList.front())
     return Skip(t, "restoration's first fragment slot");
   screen->fragmentSlotList.front()->OnClickSlotIcon();
@@ -589,8 +592,8 @@ void ManageDetail(Popup& p, T t) {
 }
 void GemCraftView(Popup&, T) {
   auto* ui = SpUI();
-  auto* screen = ui ? ui->MakePopup<content::GemMuseumCraftUI>(ui::PopupType::GemMuseumCraft)
-                    : nullptr;
+  auto* screen =
+      ui ? ui->MakePopup<content::GemMuseumCraftUI>(ui::PopupType::GemMuseumCraft) : nullptr;
   if (screen)
     screen->SetInfo(nDataTables::SlotEquipmentGroupType::SEGT_GemMuseum,
                     nDataTables::SlotEquipmentSlotType::SEST_01);
@@ -624,8 +627,8 @@ void StoryDungeonDetail(Popup&, T t) {
   const auto* stage = rules::GameUtils::GetLastAttackableDungeonData();
   auto* ui = SpUI();
   if (!stage || !ui) return Skip(t, "story dungeon's last attackable stage");
-  auto* info = ui->MakePopup<battle::StoryDungeonMonsterInfoUI>(
-      ui::PopupType::StoryDungeonMonsterInfo);
+  auto* info =
+      ui->MakePopup<battle::StoryDungeonMonsterInfoUI>(ui::PopupType::StoryDungeonMonsterInfo);
   if (info)
     info->SetInfo(battle::MakeStoryDungeonDataGroup(*stage),
                   rules::GameUtils::GetStoryDungeonStageState(*stage));
@@ -892,8 +895,17 @@ static_assert(RowsInValueOrder(), "rows in value order, none missing");
 
 }  // namespace
 
+TutorialPopup::ScenarioRow TutorialPopup::GetCurrentScenario() const {
+  if (!curScenario) return {};
+  if (curScenario->forcedTutoData) return &*curScenario->forcedTutoData;
+  if (curScenario->contentsTutoData) return &*curScenario->contentsTutoData;
+  return {};
+}
+
 const nDataTables::cForcedTutorial_Scenario* TutorialPopup::ForcedRow() const {
-  return curScenario && curScenario->forcedTutoData ? &*curScenario->forcedTutoData : nullptr;
+  const ScenarioRow row = GetCurrentScenario();
+  const auto* forced = std::get_if<const nDataTables::cForcedTutorial_Scenario*>(&row);
+  return forced ? *forced : nullptr;
 }
 
 void TutorialPopup::SetSPAction(T type) {
@@ -961,15 +973,18 @@ bool TutorialPopup::SetSpecialActionObjUsePopup(T type) {
     for (engine::Object* popup : ui->GetOpenPopupList(true))
       if (popup != &GetObject()) views.push_back(popup);
   }
-  for (engine::Object* view : views) {
-    if (!view || !view->ActiveInHierarchy()) continue;
-    engine::Object* target = FindTutorialTarget(*view, type);
-    if (!target) continue;
-    PlaceAtWorldPoint(target->Position(), nullptr, false);
-    return true;
-  }
+  for (engine::Object* view : views)
+    if (SetCursorPosFromTarget(view, type)) return true;
   core::Debug::Log(base::EnumName(type) + " 튜토리얼 타겟에 안 붙어있음");
   return false;
+}
+
+bool TutorialPopup::SetCursorPosFromTarget(engine::Object* view, T type) {
+  if (!view || !view->ActiveInHierarchy()) return false;
+  engine::Object* target = FindTutorialTarget(*view, type);
+  if (!target) return false;
+  PlaceAtWorldPoint(target->Position(), nullptr, false);
+  return true;
 }
 
 void TutorialPopup::ZoomToTargetAndActive(BuildingType type) {

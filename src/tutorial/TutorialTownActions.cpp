@@ -200,9 +200,9 @@ void TutorialPopup::UpgradeBuilding(BuildingType type, int buildPoint) {
   if (auto* hub = TownHub()) {
     // The tutorial builds on the second slot, whatever the first one does.
     ListHammerSlot(kBuildSlot);
-    const auto hammer = hub->SetHammerInfo(
-        type, buildPoint, nDataTables::TownBuildHammerWorkState::TBHWS_Upgrading, kBuildSlot,
-        base::SaturatingAdd(TownNow(), TownSpan(seconds)), uuid);
+    const auto hammer =
+        hub->SetHammerInfo(type, buildPoint, nDataTables::TownBuildHammerWorkState::TBHWS_Upgrading,
+                           kBuildSlot, base::SaturatingAdd(TownNow(), TownSpan(seconds)), uuid);
     if (hammer) hub->StartHammerTimer(hammer);
   }
   ChangeWallet(-row->Food, -row->Wood, -row->Stone, -row->Iron, -row->GoldCoin);
@@ -265,9 +265,8 @@ void TutorialPopup::TrainUnit(int pointIdx, UnitType unit) {
       rules::GameUtils::CalcEffectedWorkAmountTime_UnitTraining(attr->WorkAmount, group, count);
   if (auto* hub = TownHub()) {
     const int64_t now = TownNow();
-    pc::TownTrainingInfo& entry =
-        hub->SetTrainingUnitInfo(static_cast<uint16_t>(unit), count, pointIdx,
-                                 base::SaturatingAdd(now, TownSpan(seconds)));
+    pc::TownTrainingInfo& entry = hub->SetTrainingUnitInfo(
+        static_cast<uint16_t>(unit), count, pointIdx, base::SaturatingAdd(now, TownSpan(seconds)));
     entry.BeginTick = now;
     const pc::TownTrainingInfo started = entry;
     ChangeWallet(-attr->Food * count, -attr->Wood * count, -attr->Stone * count,
@@ -288,8 +287,9 @@ void TutorialPopup::UseAccItem(int pointIdx, nDataTables::ItemType item, int32_t
   pc::TownTrainingInfo* entry = SimTrainingAt(pointIdx);
   if (!row || !entry) return SimMissing("the speed-up or the training");
   entry->EndTick = base::SaturatingSub(
-      entry->EndTick, base::SaturatingMul(base::SaturatingMul(int64_t{count}, int64_t{row->TimeShorten}),
-                                          kTownNanoPerSec));
+      entry->EndTick,
+      base::SaturatingMul(base::SaturatingMul(int64_t{count}, int64_t{row->TimeShorten}),
+                          kTownNanoPerSec));
   if (auto* hub = TownHub()) hub->DecreaseItem(static_cast<uint16_t>(item), count);
 }
 
@@ -344,9 +344,13 @@ void TutorialPopup::DestroyThief() {
   thief.Reset();
 }
 
-void TutorialPopup::SetAlert(bool on) {
+void TutorialPopup::ClearAlertObject() {
   if (engine::Object* old = alert.Get()) GetEngine().Destroy(old);
   alert.Reset();
+}
+
+void TutorialPopup::SetAlert(bool on) {
+  ClearAlertObject();
   if (on && continuingObjectRoot) {
     const std::string path = "UI/Tutorial/TSAT_Alert";
     engine::Object* made = widgets::ViewTemplates::Exists(path)

@@ -418,7 +418,8 @@ void UIManager::RestartSteps() {
   waitPopupList.clear();
   CloseAllSpecialPopup();
   if (auto* hub = core::services::Get<core::services::Hub>()) hub->ClearForRestart();
-  core::GameData::isLoginStateComplete = false;
+  // The store's own part: the login is over and the alliance holder starts empty.
+  core::GameData::OnRestart();
   if (auto* t = core::services::Get<core::services::Transport>()) t->CloseMainConnection();
 }
 

@@ -74,6 +74,42 @@ TEST_F(TutorialPopupTest, ShippedTemplateHoldsEveryPart) {
   widgets::ViewTemplates::ClearCache();
 }
 
+TEST_F(TutorialPopupTest, TheCursorsEffectFollowsTheRowOfEachSceneItIsShownIn) {
+  using T = nDataTables::TutorialSpecialAtionType;
+  test::ShippedData shipped;
+  widgets::ViewTemplates::ClearCache();
+  widgets::ViewTemplates::UseResources(shipped.resources());
+  const struct {
+    T action;
+    int effect;
+  } scenes[] = {
+      {T::TSAT_Cursor_Vertical, 1}, {T::TSAT_Cursor_Horizon, 0}, {T::TSAT_Cursor_Vertical, 1}};
+  int scene = 0;
+  for (const auto& s : scenes) {
+    auto& row = AddForced(++scene, 0, 0, 0);
+    row.RunSPAction = 1;
+    row.TutorialSpecialAtionType = s.action;
+    row.CursorEffect = s.effect;
+  }
+  TutorialPopup* popup = Open();
+  ASSERT_TRUE(popup);
+  popup->SetForcedData(1);
+  Frames(2);
+  engine::Object* cursor = popup->SpecialActionObjDic["TSAT_Cursor"].Get();
+  ASSERT_TRUE(cursor && cursor->GetComponent<TutorialCursor>());
+  engine::Object* effect = cursor->Find("Effect");
+  ASSERT_TRUE(effect);
+  for (std::size_t i = 0; i < std::size(scenes); ++i) {
+    EXPECT_EQ(popup->ScenarioSceneIdx, static_cast<int>(i));
+    EXPECT_EQ(effect->ActiveSelf(), scenes[i].effect == 1) << "scene " << i;
+    if (i + 1 == std::size(scenes)) break;
+    popup->SelectScreenBtn();
+    Frames(1);
+  }
+  widgets::ViewTemplates::SetLoader(nullptr);
+  widgets::ViewTemplates::ClearCache();
+}
+
 TEST_F(TutorialPopupTest, SplitStringCutsASpeechIntoLabelHeights) {
   TutorialPopup* popup = Open();
   ASSERT_TRUE(popup);

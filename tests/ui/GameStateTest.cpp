@@ -98,10 +98,14 @@ TEST_F(GameStateTest, RestartClosesEverythingAndEmptiesTheQueue) {
   ui_->MakePopup(P::CastleLevelUp);
   ui_->MakePopup(P::LordLevelUp, true, {uint8_t{4}});
   hub_.calls.clear();
+  core::GameData::bLoginState = true;
+  const auto oldAlliance = core::GameData::MyAllianceInfo;
   ui_->ChangeGameState(C::Restart);
   EXPECT_EQ(Stack(), (std::vector<P>{P::Cloud}));
   EXPECT_TRUE(ui_->WaitPopupList().empty());
   EXPECT_FALSE(core::GameData::isLoginStateComplete);
+  EXPECT_FALSE(core::GameData::bLoginState);
+  EXPECT_NE(core::GameData::MyAllianceInfo, oldAlliance) << "a restart renews the alliance";
   EXPECT_EQ(hub_.calls, (std::vector<std::string>{"StopRoutines", "ClearForRestart"}));
   Settle();
   EXPECT_EQ(ui_->GetCurGameState(), GameState::Login);

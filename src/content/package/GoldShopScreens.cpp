@@ -29,6 +29,7 @@
 #include "ui/CommonList.h"
 #include "ui/Popups.h"
 #include "ui/RewardItemInfoPopup.h"
+#include "widgets/ViewTemplate.h"
 
 namespace content {
 
@@ -419,6 +420,7 @@ void GoldPackageShopUI::InitTabs() {
     std::string title;
     std::function<void()> open;
     bool target = false;
+    const cNormalCashPackageCategoryDisplay* category = nullptr;  // a category's tab
   };
   std::vector<Tab> tabs;
   const auto weak = WeakAs<GoldPackageShopUI>();
@@ -439,15 +441,14 @@ void GoldPackageShopUI::InitTabs() {
                                   &cNormalCashPackageCategoryDisplay::NormalCashPackageUIGroupType,
                                   static_cast<int>(category));
     const auto cat = category;
-    tabs.push_back({row ? rules::LocalText("String_Name_CashPackageCategory", row->UICategoryName)
-                        : std::string(),
+    tabs.push_back({std::string(),
                     [weak, cat] {
                       auto* s = weak.Get();
                       if (!s) return;
                       for (const auto& [c, d] : s->normal.CategoryDic)
                         if (c == cat) return s->SetNormalCashPackage(c, d);
                     },
-                    normalTarget && targetCategoryType == cat});
+                    normalTarget && targetCategoryType == cat, row});
   }
   tabs.push_back({rules::LocalText(kGoldShopPackageSheet, 133),
                   [weak] {
@@ -460,9 +461,6 @@ void GoldPackageShopUI::InitTabs() {
   for (std::size_t i = 0; i < tabs.size(); ++i) {
     engine::Object* o = widgets::FindOrCreatePath(grid, std::to_string(i));
     o->SetActive(true);
-    auto* label = widgets::FindOrCreatePath(*o, "Label")->GetComponent<widgets::UILabel>();
-    if (!label) label = widgets::FindOrCreatePath(*o, "Label")->AddComponent<widgets::UILabel>();
-    label->SetText(tabs[i].title);
     auto* toggle = o->GetComponent<widgets::UIToggle>();
     if (!toggle) {
       toggle = o->AddComponent<widgets::UIToggle>();
@@ -470,6 +468,17 @@ void GoldPackageShopUI::InitTabs() {
     }
     toggle->onChange.clear();
     toggle->Set(false, false);
+    auto* button = o->GetComponent<NormalCashPackageCategoryList>();
+    if (tabs[i].category) {
+      if (!button) button = o->AddComponent<NormalCashPackageCategoryList>();
+      button->SetData(*tabs[i].category, tabs[i].open);
+      continue;
+    }
+    // A place that held a category's tab before the rebuild holds another tab now.
+    if (button) GetEngine().Destroy(button);
+    auto* label = widgets::FindOrCreatePath(*o, "Label")->GetComponent<widgets::UILabel>();
+    if (!label) label = widgets::FindOrCreatePath(*o, "Label")->AddComponent<widgets::UILabel>();
+    label->SetText(tabs[i].title);
     widgets::EventDelegate::Set(toggle->onChange,
                                 [t = toggle->WeakAs<widgets::UIToggle>(), open = tabs[i].open] {
                                   if (auto* on = t.Get(); on && on->Value()) open();
@@ -482,6 +491,22 @@ void GoldPackageShopUI::InitTabs() {
   chosen->startsActive = true;
   chosen->Set(true, false);
   tabs[selected].open();
+}
+
+void NormalCashPackageCategoryList::SetData(const cNormalCashPackageCategoryDisplay& category,
+                                            std::function<void()> callback) {
+  TitleLabel->SetText(rules::LocalText("String_Name_CashPackageCategory", category.UICategoryName));
+  onClick = std::move(callback);
+  widgets::UIToggle* toggle = ToggleBtn.Get();
+  if (!toggle) return;
+  widgets::EventDelegate::Set(toggle->onChange, [weak = WeakAs<NormalCashPackageCategoryList>()] {
+    auto* self = weak.Get();
+    if (self && self->ToggleBtn->Value()) self->OnClickObject();
+  });
+}
+
+void NormalCashPackageCategoryList::OnClickObject() {
+  if (onClick) onClick();
 }
 
 void GoldPackageShopUI::ClearTable() {
@@ -593,6 +618,8 @@ void GoldBuyUI::OnClickBackButton() {
 }
 
 void RegisterGoldShopScreens() {
+  widgets::ViewTemplates::RegisterComponentType<NormalCashPackageCategoryList>(
+      "NormalCashPackageCategoryList");
   ui::UIManager::RegisterPopupController<GoldPackageShopUI>(PopupType::GoldPackageShop);
   ui::UIManager::RegisterPopupController<GoldBuyUI>(PopupType::GoldBuy);
 }

@@ -6,7 +6,8 @@
 //   hub->OpenGoldShop();                 // the hub opens the shop and calls SetTargetTab
 //   hub->OpenUI_BuyGoldCoinPopup(reason);  // GoldBuy for the reason's package group, if any
 //
-// GoldPackageShopUI parts: Tabs/Grid/<i> (a toggle with Label), Table (rows: FreeGift, Row<i>,
+// GoldPackageShopUI parts: Tabs/Grid/<i> (a toggle with Label; a category's tab is a
+// NormalCashPackageCategoryList), Table (rows: FreeGift, Row<i>,
 // Gold/Products/<i>), BackButton, CloseAllButton. NormalCashPackageProduct parts: Title,
 // Discount, Texture, GoldAmount/Label, GoldValueSmall, GoldValueBig/Label, LimitBuy/Label,
 // OriPrice, Price, RemainTime, Next, Detail, PurchaseButton, Explain, Slots/<0..3>.
@@ -124,6 +125,19 @@ class GoldShopFreeGiftInfo : public widgets::View {
 
  protected:
   void Awake() override;
+};
+
+// A category button: the category row's name as its title; a tap (its toggle switching on)
+// runs the callback it was given.
+class NormalCashPackageCategoryList : public widgets::View {
+ public:
+  widgets::Part<widgets::UILabel> TitleLabel{this, "Label"};
+  widgets::Part<widgets::UIToggle> ToggleBtn{this, ""};
+  std::function<void()> onClick;
+
+  void SetData(const nDataTables::cNormalCashPackageCategoryDisplay& category,
+               std::function<void()> callback);
+  void OnClickObject();
 };
 
 class GoldPackageShopUI : public ui::PopupController {

@@ -21,6 +21,7 @@
 #include "town/MyTownUI.h"
 #include "town/TownActions.h"
 #include "town/TownCamera.h"
+#include "town/TownCameraTrips.h"
 #include "town/buildings/ScreenParts.h"
 #include "ui/HudSupport.h"
 #include "ui/UIText.h"
@@ -195,10 +196,8 @@ void StatueInfoUI::Start() {
       OriginCamPos = cam->GetObject().LocalPosition();
       OriginCamZoom = cam->ZoomSize();
       camSaved_ = true;
-      const auto* statue = rules::GameUtils::FirstBuilding(nDataTables::BuildingType::BT_Statue);
-      if (engine::Object* point = statue ? view->FindBuildPoint(statue->Pos) : nullptr) {
-        cam->ZoomToTarget(point->LocalPosition(), OriginCamZoom, 0.3f);
-      }
+      // The statue's close view, as every building screen frames its building.
+      ZoomTownCameraTo(nDataTables::BuildingType::BT_Statue);
     }
   }
   InitUI();

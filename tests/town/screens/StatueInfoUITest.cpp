@@ -4,6 +4,8 @@
 #include "protocol/TownCommands.h"
 #include "rules/text/TimeUtils.h"
 #include "tables/groups/StatueTable.h"
+#include "town/MyTownUI.h"
+#include "town/TownCamera.h"
 #include "town/buildings/StatueInfoUI.h"
 
 namespace town::testing {
@@ -89,6 +91,33 @@ TEST_F(StatueInfoUITest, FreeUseIsSentAtOnceAndDurationFollowsItsEffect) {
   Tap(p, "Grid/4/UseButton");
   ASSERT_EQ(actions_.requests.size(), 1u);
   EXPECT_EQ(actions_.requests[0], std::make_pair(std::string("ReqUseStatueSkill"), 4));
+}
+
+TEST_F(StatueInfoUITest, OpeningZoomsToTheStatuesCloseMarkerAndClosingGoesBack) {
+  SetStatue(1, {});
+  Buildings().push_back(Building(18, nDataTables::BuildingType::BT_Statue, 1));
+  MyTownUI* town = OpenTown();
+  ASSERT_NE(town, nullptr);
+  UIDraggableTownCamera* cam = town->TownCamera();
+  engine::Object* point = town->FindBuildPoint(18);
+  ASSERT_TRUE(cam && point);
+  auto* marks = point->AddComponent<BuildingCamPos>();
+  marks->BigPos = point->CreateChild("BigPos");
+  marks->BigPos->SetLocalPosition({40, -30, 200});
+  const engine::Vec3 before = cam->GetObject().LocalPosition();
+  const float zoom = cam->ZoomSize();
+  ASSERT_NE(zoom, 200);
+
+  ASSERT_NE(Open(), nullptr);
+  Frames(40);
+  EXPECT_NEAR(cam->ZoomSize(), 200, 0.01f) << "the marker's zoom, not the saved one";
+  EXPECT_NEAR(cam->GetObject().LocalPosition().x, 40, 1.0f);
+  EXPECT_NEAR(cam->GetObject().LocalPosition().y, -30, 1.0f);
+
+  ui_->ClosePopup(ui::PopupType::StatueInfo);
+  Frames(40);
+  EXPECT_NEAR(cam->ZoomSize(), zoom, 0.01f);
+  EXPECT_NEAR(cam->GetObject().LocalPosition().x, before.x, 1.0f);
 }
 
 }  // namespace
