@@ -38,6 +38,7 @@
 #include "devserver/continent/NicknamePlay.h"
 #include "devserver/continent/PalacePlay.h"
 #include "devserver/continent/TerritoryPlay.h"
+#include "devserver/continent/ThiefPlay.h"
 #include "devserver/continent/TownPlay.h"
 #include "devserver/continent/WonderPlay.h"
 #include "devserver/continent/WreckPlay.h"
@@ -218,7 +219,8 @@ struct ContinentServer::Impl {
     std::unique_ptr<FountainPlay> fountain;                 // from the lord's first request
     std::unique_ptr<MiniGamePlay> minigames;                // when the fixture has mini-games
     WreckPlay wreck;                                        // the lord's shore
-    TownPlay town;  // the lord's rented work slot and prisoners
+    TownPlay town;    // the lord's rented work slot and prisoners
+    ThiefPlay thief;  // the rewards of the lord's caught thieves
     base::Json wallet;
     // The gold coins the lord bought and spent since the events began, when the fixture counts
     // them: its baseline, then what this server saw.
@@ -528,6 +530,7 @@ struct ContinentServer::Impl {
       played = PlayResourceBoost(s, row->id, request);
     if (!played && !error && row->id == CommandID::OpenBuildingPointGroup)
       played = PlayOpenGroup(s, request);
+    if (!played && !error && row->id == CommandID::TakeCatchThiefReward) played = PlayCatchThief(s);
     if (!played && !error && row->id == CommandID::MyAllianceNationalTreasureInfo)
       played = NationalTreasures(lordID);
     if (!played && world) {
@@ -1515,6 +1518,27 @@ struct ContinentServer::Impl {
     engine::log::Info("continent server: " + LordOf(s) + " opened build-point group " +
                       std::to_string(group));
     return base::Json::object();
+  }
+
+  // A caught thief pays the lord the next reward of the server's list once the castle has the
+  // thief content's level. A server without the built-in sheets or the lord's items keeps its
+  // scripted reply.
+  std::optional<base::Json> PlayCatchThief(Session& s) {
+    if (!core::Resmanager::BuiltInResources() || !s.play->items) return std::nullopt;
+    int openLevel = -1;
+    {
+      datatables::DataTables::ThreadStore::Use use(buildingTables);
+      for (const auto& row : datatables::BuildingTable()->ContentLimit_Data)
+        if (row.ContentTypeGroup == nDataTables::ContentTypeGroup::CTG_CatchTheThief) {
+          openLevel = row.OpenCastleLevel;
+          break;
+        }
+    }
+    std::string what;
+    base::Json reply =
+        s.play->thief.Catch(CastleLevel(s), openLevel, *s.play->items, LordWallet(s), &what);
+    engine::log::Info("continent server: " + LordOf(s) + " " + what);
+    return reply;
   }
 
   // The level of the lord's castle as its building list names it (1 without one).

@@ -1,4 +1,6 @@
 // The town figures' answers from the UI manager, the hub, the network clock and the rules.
+#include <optional>
+
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/services/HubPopups.h"
@@ -8,6 +10,7 @@
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
 #include "routine/HubNet.h"
+#include "routine/item/HubItems.h"
 #include "routine/item/HubWallet.h"
 #include "routine/quest/HubQuest.h"
 #include "routine/town/HubTownCoach.h"
@@ -15,6 +18,7 @@
 #include "routine/town/HubTownTroops.h"
 #include "rules/device/LocalSave.h"
 #include "rules/device/TableCache.h"
+#include "rules/item/IconWidgets.h"
 #include "rules/text/LocalText.h"
 #include "rules/town/TownNoticeRules.h"
 #include "tables/groups/BuildingTable.h"
@@ -26,11 +30,32 @@
 #include "ui/EffectManager.h"
 #include "ui/Sound.h"
 #include "ui/UIManager.h"
+#include "widgets/Sprite.h"
 
 namespace town {
 namespace {
 
 constexpr const char* kBuildingMoveSheet = "String_UI_BuildingMove";
+
+// The wallet icon a thief's resource reward floats with; the template's own for other items.
+std::optional<nDataTables::StackableType> ThiefRewardIcon(nDataTables::ItemType type) {
+  using nDataTables::ItemType;
+  using nDataTables::StackableType;
+  switch (type) {
+    case ItemType::IT_GoldCoin1Reward:
+      return StackableType::ST_GoldCoin;
+    case ItemType::IT_Food1:
+      return StackableType::RT_Food;
+    case ItemType::IT_Wood1:
+      return StackableType::RT_Wood;
+    case ItemType::IT_Stone1:
+      return StackableType::RT_Stone;
+    case ItemType::IT_Iron1:
+      return StackableType::RT_Iron;
+    default:
+      return std::nullopt;
+  }
+}
 
 class TownServicesImpl final : public TownServices {
  public:
@@ -52,11 +77,28 @@ class TownServicesImpl final : public TownServices {
     routine::Hub<routine::HubTownThief>()->ReqTakeCatchThiefReward();
   }
   void ShowCatchThiefReward(uint16_t itemType, int64_t itemCount, engine::Object& thief) override {
-    const auto* row = rules::GameUtils::GetItem_List(static_cast<nDataTables::ItemType>(itemType));
+    using nDataTables::InventoryLocationType;
+    const auto type = static_cast<nDataTables::ItemType>(itemType);
+    const auto* row = rules::GameUtils::GetItem_List(type);
     if (!row) return;
-    // Inventory items fly and refresh through the item family, which is not built yet.
-    if (row->InventoryLocationType != nDataTables::InventoryLocationType::ILT_Immediately) return;
-    if (auto* info = thief.GetComponent<ThiefInfo>()) info->AddGetResourceEff(itemCount);
+    if (row->InventoryLocationType == InventoryLocationType::ILT_Inventory) {
+      auto* items = routine::Hub<routine::HubItems>();
+      if (!items) return;
+      items->MakeGatheringItemEff(packet_client2continent::InvenItem{itemType, itemCount});
+      for (auto where : {InventoryLocationType::ILT_Inventory, InventoryLocationType::ILT_Ticket,
+                         InventoryLocationType::ILT_SlotEquipmentMaterial})
+        items->UpdateInventory(where);
+      return;
+    }
+    if (row->InventoryLocationType != InventoryLocationType::ILT_Immediately) return;
+    auto* info = thief.GetComponent<ThiefInfo>();
+    if (engine::Object* eff = info ? info->AddGetResourceEff(itemCount) : nullptr) {
+      if (auto icon = ThiefRewardIcon(type)) {
+        engine::Object* sprite = eff->Find("Sprite");
+        if (auto* s = sprite ? sprite->GetComponent<widgets::UISprite>() : nullptr)
+          s->SetSpriteName(rules::GameUtils::GetResourceIcon(*icon));
+      }
+    }
     routine::Hub<routine::HubWallet>()->UpdateWalletInfo();
   }
   void SaveThiefCount(int count) override {

@@ -173,6 +173,8 @@ void TownThieves::InitThief(const std::vector<const engine::Object*>& templates)
     const engine::Object* tpl =
         templates[TownRandom().Range(0, static_cast<int>(templates.size()))];
     engine::Object* thief = GetEngine().Instantiate(*tpl, &p);
+    // One name whatever its look, so a thief is found at its point by path.
+    thief->SetName("Thief");
     if (auto* clips = thief->GetComponent<engine::Animation>()) point->SetAnimation(clips);
     point->FixRotationObj_2D = thief->Find("FixRotation");
     point->FixtRotationObjUpdate();

@@ -22,6 +22,7 @@
 #include "content/items/UseBoostItemUI.h"
 #include "content/items/UseWorkAmountBoostItemPopup.h"
 #include "content/package/GroupPackageRows.h"
+#include "content/package/GrowthPackageRows.h"
 #include "content/package/LimitPackageShopUI.h"
 #include "content/package/LimitedPackageUI.h"
 #include "content/package/RepresentativePackageUI.h"
@@ -1381,12 +1382,17 @@ TEST_F(WiringTest, TheOfferFillsAndTheForcedMoveActThroughTheRoot) {
   auto rep = std::make_shared<core::RepresentativePackageDataGroup>();
   rep->DisplayData.IconName = "Icon_Package_2";
   core::CashPackageHolders::RepresentativePackage = rep;
-  // The package shop open on the tab of the category given.
+  // Growth package 1 owned with no level taken: the growth tab lists it for its rewards.
+  pcl::LordGrowthCashPackageState growth;
+  growth.GrowthCashPackageType = 1;
+  core::GameData::LimitCashPackageList->GrowthCashPackageStateList = std::vector{growth};
+  // The package shop opened on the tab of the category given, as its openers do: the tab is
+  // named before the shop starts.
   auto shopTab = [this](nDataTables::PackageCategoryType category) {
     return [this, category] {
       UI().MakePopup(P::LimitPackageShop);
-      Frames(2);
       routine::GetCashPackageHooks().setLimitShopTab(category);
+      Frames(2);
     };
   };
   struct Case {
@@ -1423,6 +1429,13 @@ TEST_F(WiringTest, TheOfferFillsAndTheForcedMoveActThroughTheRoot) {
       {"PackageShopRowHooks::groupGroup",
        shopTab(nDataTables::PackageCategoryType::PCT_TodayPackage),
        [] { return ShopRow<content::GroupCashPackageGroup>() != nullptr; }},
+      {"PackageShopRowHooks::growthProduct",
+       shopTab(nDataTables::PackageCategoryType::PCT_GrowthPackage),
+       [] {
+         const auto* row = ShopRow<content::GrowthPackageProduct>();
+         return row && row->display.GrowthCashPackageType ==
+                           nDataTables::GrowthCashPackageType::GCPT_Castle_Growth_1;
+       }},
       {"ForceMovedTownUI::setForceMoveTownEffect",
        [] {
          UI().MakePopup(P::ForceMovedTown);
