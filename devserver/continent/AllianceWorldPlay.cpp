@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/Log.h"
 #include "net/wire/Zlib.h"
+#include "rules/device/ProfileImage.h"
 #include "tables/enums/SystemEnums.h"
 #include "tables/groups/ItemTable.h"
 
@@ -34,6 +36,9 @@ constexpr int64_t kContributeCooldownSec = 300;
 constexpr int64_t kContributeBlockSec = 14400;
 constexpr int64_t kTechFoodType = 3;  // RT_Food
 constexpr int64_t kReportCoolSec = 43200;
+// Four hours between two changes of a lord's picture, a removal included.
+constexpr int64_t kPortraitChangeSec = 14400;
+constexpr int kPortraitSide = 256;
 constexpr int32_t kFameExpPerGrade = 100;
 
 int64_t WorldNumber(const base::Json& j, const char* key, int64_t fallback = 0) {
@@ -509,13 +514,28 @@ std::optional<base::Json> AllianceWorldPlay::Portraits(const std::string& lordID
     }
     case CommandID::SetPortrait: {
       Portrait& p = portraits_[lordID];
-      p.bytes = request.value("PictureData", std::vector<uint8_t>{});
-      p.isUse = !p.bytes.empty();
+      // The waiting time holds whatever a client asks.
+      if (p.lastUpdate != 0 && p.lastUpdate + kPortraitChangeSec * kWorldNanoPerSec > now)
+        return Refusal("EC_ActionProhibited");
+      // Only what every portrait can show is kept: a JPEG square of the stored side.
+      auto bytes = request.value("PictureData", std::vector<uint8_t>{});
+      const bool jpeg = bytes.size() > 2 && bytes[0] == 0xFF && bytes[1] == 0xD8;
+      const auto decoded = jpeg ? rules::DecodeImage(bytes) : rules::DecodedImage{};
+      if (!decoded.image || decoded.image->width != kPortraitSide ||
+          decoded.image->height != kPortraitSide)
+        return Refusal("EC_InvalidParam");
+      engine::log::Info("continent server: " + lordID + "'s picture stored, a " +
+                        std::to_string(kPortraitSide) + " square JPEG of " +
+                        std::to_string(bytes.size()) + " bytes");
+      p.bytes = std::move(bytes);
+      p.isUse = true;
       p.lastUpdate = now;
       return base::Json{{"LastUpdateTime", now}};
     }
     case CommandID::DeletePortrait: {
       Portrait& p = portraits_[lordID];
+      // Removing nothing starts no waiting time.
+      if (!p.isUse) return base::Json::object();
       p.isUse = false;
       p.bytes.clear();
       p.lastUpdate = now;
