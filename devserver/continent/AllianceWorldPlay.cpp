@@ -52,6 +52,10 @@ std::string WorldText(const base::Json& j, const char* key) {
 
 base::Json Refusal(const char* code) { return base::Json{{"Error", code}}; }
 
+void Changed(std::vector<std::string>& lords, const std::string& lordID) {
+  if (std::find(lords.begin(), lords.end(), lordID) == lords.end()) lords.push_back(lordID);
+}
+
 base::Json& ListIn(base::Json& j, const char* key) {
   if (!j.contains(key) || !j[key].is_array()) j[key] = base::Json::array();
   return j[key];
@@ -119,6 +123,7 @@ std::string AllianceWorldPlay::Load(const base::Json& world) {
   loaded_ = true;
   alliances_.clear();
   portraits_.clear();
+  changedPortraits_.clear();
   lords_.clear();
   const base::Json points = world.value("summonPoints", base::Json::object());
   if (!points.is_object()) return "allianceWorld.summonPoints is not an object";
@@ -530,6 +535,7 @@ std::optional<base::Json> AllianceWorldPlay::Portraits(const std::string& lordID
       p.bytes = std::move(bytes);
       p.isUse = true;
       p.lastUpdate = now;
+      Changed(changedPortraits_, lordID);
       return base::Json{{"LastUpdateTime", now}};
     }
     case CommandID::DeletePortrait: {
@@ -539,6 +545,7 @@ std::optional<base::Json> AllianceWorldPlay::Portraits(const std::string& lordID
       p.isUse = false;
       p.bytes.clear();
       p.lastUpdate = now;
+      Changed(changedPortraits_, lordID);
       return base::Json::object();
     }
     case CommandID::ReportPortrait: {
@@ -592,6 +599,31 @@ std::optional<base::Json> AllianceWorldPlay::Reply(const std::string& lordID, Co
                                                    const std::optional<base::Json>& played,
                                                    int64_t now, ContinentLords::Pushes& out) {
   if (!loaded_) return played;
+  auto reply = PlayedReply(lordID, cmd, request, played, now, out);
+  if (reply && !changedPortraits_.empty()) MarkPortraits(*reply);
+  return reply;
+}
+
+void AllianceWorldPlay::MarkPortraits(base::Json& reply) const {
+  if (reply.is_array()) {
+    for (base::Json& e : reply) MarkPortraits(e);
+    return;
+  }
+  if (!reply.is_object()) return;
+  if (reply.contains("IsUsePortrait")) {
+    const std::string lord = WorldText(reply, "LordID").empty() ? WorldText(reply, "LordUUID")
+                                                                : WorldText(reply, "LordID");
+    if (std::find(changedPortraits_.begin(), changedPortraits_.end(), lord) !=
+        changedPortraits_.end())
+      reply["IsUsePortrait"] = portraits_.at(lord).isUse;
+  }
+  for (auto& e : reply.items()) MarkPortraits(e.value());
+}
+
+std::optional<base::Json> AllianceWorldPlay::PlayedReply(const std::string& lordID, CommandID cmd,
+                                                         const base::Json& request,
+                                                         const std::optional<base::Json>& played,
+                                                         int64_t now, ContinentLords::Pushes& out) {
   if (auto portrait = Portraits(lordID, cmd, request, now)) return portrait;
   const auto me = Find(lordID);
   LordState& lord = lords_[lordID];

@@ -219,6 +219,12 @@ TEST_F(AllianceWorldPlayTest, AnUploadMustBeTheStoredSquareAndChangesWaitFourHou
   EXPECT_EQ(Error(Ask("lord-e", CommandID::SetPortrait, Upload(256).c_str(), 2 * kWait)), "");
   // Each lord waits on his own changes only.
   EXPECT_EQ(Error(Ask("lord-a", CommandID::SetPortrait, Upload(256).c_str(), 2 * kWait)), "");
+  // The member lists name the change too; lords who changed nothing keep what the fixture says.
+  const auto members = Ask("lord-c", CommandID::AllianceMemberPrivateList, "{}", 2 * kWait,
+                           base::Json::parse(R"({"List": [
+        {"LordID": "lord-a", "IsUsePortrait": false}, {"LordID": "lord-c", "IsUsePortrait": false}]})"));
+  EXPECT_EQ(members["List"][0]["IsUsePortrait"], true);
+  EXPECT_EQ(members["List"][1]["IsUsePortrait"], false);
 }
 
 TEST_F(AllianceWorldPlayTest, ContributionsAddUpTheirCooldownAndResearchEndsOnTheClock) {
