@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/Log.h"
 #include "net/wire/Zlib.h"
+#include "rules/device/ProfileImage.h"
 #include "tables/enums/SystemEnums.h"
 #include "tables/groups/ItemTable.h"
 
@@ -34,6 +36,9 @@ constexpr int64_t kContributeCooldownSec = 300;
 constexpr int64_t kContributeBlockSec = 14400;
 constexpr int64_t kTechFoodType = 3;  // RT_Food
 constexpr int64_t kReportCoolSec = 43200;
+// Four hours between two changes of a lord's picture, a removal included.
+constexpr int64_t kPortraitChangeSec = 14400;
+constexpr int kPortraitSide = 256;
 constexpr int32_t kFameExpPerGrade = 100;
 
 int64_t WorldNumber(const base::Json& j, const char* key, int64_t fallback = 0) {
@@ -46,6 +51,10 @@ std::string WorldText(const base::Json& j, const char* key) {
 }
 
 base::Json Refusal(const char* code) { return base::Json{{"Error", code}}; }
+
+void Changed(std::vector<std::string>& lords, const std::string& lordID) {
+  if (std::find(lords.begin(), lords.end(), lordID) == lords.end()) lords.push_back(lordID);
+}
 
 base::Json& ListIn(base::Json& j, const char* key) {
   if (!j.contains(key) || !j[key].is_array()) j[key] = base::Json::array();
@@ -114,6 +123,7 @@ std::string AllianceWorldPlay::Load(const base::Json& world) {
   loaded_ = true;
   alliances_.clear();
   portraits_.clear();
+  changedPortraits_.clear();
   lords_.clear();
   const base::Json points = world.value("summonPoints", base::Json::object());
   if (!points.is_object()) return "allianceWorld.summonPoints is not an object";
@@ -509,16 +519,33 @@ std::optional<base::Json> AllianceWorldPlay::Portraits(const std::string& lordID
     }
     case CommandID::SetPortrait: {
       Portrait& p = portraits_[lordID];
-      p.bytes = request.value("PictureData", std::vector<uint8_t>{});
-      p.isUse = !p.bytes.empty();
+      // The waiting time holds whatever a client asks.
+      if (p.lastUpdate != 0 && p.lastUpdate + kPortraitChangeSec * kWorldNanoPerSec > now)
+        return Refusal("EC_ActionProhibited");
+      // Only what every portrait can show is kept: a JPEG square of the stored side.
+      auto bytes = request.value("PictureData", std::vector<uint8_t>{});
+      const bool jpeg = bytes.size() > 2 && bytes[0] == 0xFF && bytes[1] == 0xD8;
+      const auto decoded = jpeg ? rules::DecodeImage(bytes) : rules::DecodedImage{};
+      if (!decoded.image || decoded.image->width != kPortraitSide ||
+          decoded.image->height != kPortraitSide)
+        return Refusal("EC_InvalidParam");
+      engine::log::Info("continent server: " + lordID + "'s picture stored, a " +
+                        std::to_string(kPortraitSide) + " square JPEG of " +
+                        std::to_string(bytes.size()) + " bytes");
+      p.bytes = std::move(bytes);
+      p.isUse = true;
       p.lastUpdate = now;
+      Changed(changedPortraits_, lordID);
       return base::Json{{"LastUpdateTime", now}};
     }
     case CommandID::DeletePortrait: {
       Portrait& p = portraits_[lordID];
+      // Removing nothing starts no waiting time.
+      if (!p.isUse) return base::Json::object();
       p.isUse = false;
       p.bytes.clear();
       p.lastUpdate = now;
+      Changed(changedPortraits_, lordID);
       return base::Json::object();
     }
     case CommandID::ReportPortrait: {
@@ -572,6 +599,31 @@ std::optional<base::Json> AllianceWorldPlay::Reply(const std::string& lordID, Co
                                                    const std::optional<base::Json>& played,
                                                    int64_t now, ContinentLords::Pushes& out) {
   if (!loaded_) return played;
+  auto reply = PlayedReply(lordID, cmd, request, played, now, out);
+  if (reply && !changedPortraits_.empty()) MarkPortraits(*reply);
+  return reply;
+}
+
+void AllianceWorldPlay::MarkPortraits(base::Json& reply) const {
+  if (reply.is_array()) {
+    for (base::Json& e : reply) MarkPortraits(e);
+    return;
+  }
+  if (!reply.is_object()) return;
+  if (reply.contains("IsUsePortrait")) {
+    const std::string lord = WorldText(reply, "LordID").empty() ? WorldText(reply, "LordUUID")
+                                                                : WorldText(reply, "LordID");
+    if (std::find(changedPortraits_.begin(), changedPortraits_.end(), lord) !=
+        changedPortraits_.end())
+      reply["IsUsePortrait"] = portraits_.at(lord).isUse;
+  }
+  for (auto& e : reply.items()) MarkPortraits(e.value());
+}
+
+std::optional<base::Json> AllianceWorldPlay::PlayedReply(const std::string& lordID, CommandID cmd,
+                                                         const base::Json& request,
+                                                         const std::optional<base::Json>& played,
+                                                         int64_t now, ContinentLords::Pushes& out) {
   if (auto portrait = Portraits(lordID, cmd, request, now)) return portrait;
   const auto me = Find(lordID);
   LordState& lord = lords_[lordID];

@@ -53,7 +53,8 @@ class AllianceWorldPlay {
   static const char* DetailKey(packet_client2continent::CommandID cmd);
 
   // The reply of a command this play answers, as the reply record's JSON; otherwise `played`
-  // unchanged (the alliance record and the town record come back with what this play changed).
+  // unchanged (the alliance record and the town record come back with what this play changed,
+  // and every lord profile of a lord whose picture changed here says whether it is in use).
   std::optional<base::Json> Reply(const std::string& lordID, packet_client2continent::CommandID cmd,
                                   const base::Json& request,
                                   const std::optional<base::Json>& played, int64_t now,
@@ -113,6 +114,13 @@ class AllianceWorldPlay {
     int64_t lastReport = 0;  // by the lord who reports
   };
 
+  std::optional<base::Json> PlayedReply(const std::string& lordID,
+                                        packet_client2continent::CommandID cmd,
+                                        const base::Json& request,
+                                        const std::optional<base::Json>& played, int64_t now,
+                                        ContinentLords::Pushes& out);
+  // Sets IsUsePortrait in every record of `reply` naming a lord whose picture changed here.
+  void MarkPortraits(base::Json& reply) const;
   std::optional<Member> Find(const std::string& lordID) const;
   std::vector<std::string> MembersOf(const std::string& uuid) const;
   Alliance& State(const std::string& uuid);
@@ -143,7 +151,8 @@ class AllianceWorldPlay {
   std::map<std::string, Alliance> alliances_;
   std::map<std::string, LordState> lords_;
   std::map<std::string, Portrait> portraits_;
-  std::map<std::string, int64_t> reports_;  // reporter -> last report time
+  std::vector<std::string> changedPortraits_;  // lords who uploaded or removed one here
+  std::map<std::string, int64_t> reports_;     // reporter -> last report time
   std::optional<std::pair<uint16_t, int64_t>> spent_;
 };
 

@@ -323,6 +323,21 @@ int RunClient(int argc, char** argv) {
     for (const auto& p : m->PopupList()) sum += p.serial * 31u + 1;
     return static_cast<int>(sum);
   });
+  // The camera and the gallery stand in for the phone's: they hand back the named file.
+  const std::filesystem::path pictureBase =
+      options.scriptFile ? options.scriptFile->parent_path() : std::filesystem::path();
+  loop.SetPictureSink([&root, pictureBase](const std::string& file) -> std::string {
+    if (file.empty()) {
+      root.Device().SetPictureFile("");
+      return {};
+    }
+    std::filesystem::path path(file);
+    if (path.is_relative()) path = pictureBase / path;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return "picture: no file at " + path.string();
+    root.Device().SetPictureFile(path.string());
+    return {};
+  });
   loop.AddScriptLines(std::move(scriptLines));
   loop.QuitEndsWaits(isatty(STDIN_FILENO) == 1);
   std::thread([input = loop.Input()] {

@@ -100,6 +100,8 @@ const char* ClientLoop::HelpText() {
          "  frames N                  wait N frames, up to 250000\n"
          "  waitfor PATH SECONDS      until the widget is on screen, up to 3600 s\n"
          "  waitgone PATH SECONDS     until the widget has left the screen, up to 3600 s\n"
+         "  picture [FILE]            the file the camera and the gallery hand back from now\n"
+         "                            on (beside the script when relative); none: they back out\n"
          "  dump                      print the screen\n"
          "  help | quit               (# starts a comment)\n"
          "PATH is a widget path of the screen dump, in double quotes when it holds spaces.\n"
@@ -218,6 +220,14 @@ bool ClientLoop::Run(const Line& line) {
     waitScript_ = line.script;
     waitSeconds_ = n;
     waitUntil_ = engine_.UnscaledTime() + n;
+    return true;
+  }
+  if (cmd == "picture") {
+    std::string file(rest);
+    if (file.size() >= 2 && file.front() == '"' && file.back() == '"')
+      file = file.substr(1, file.size() - 2);
+    const std::string why = pictureSink_ ? pictureSink_(file) : "picture: this run has no camera";
+    if (!why.empty()) return Fail(line, why);
     return true;
   }
   switch (driver_.RunLine(text)) {

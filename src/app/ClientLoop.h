@@ -11,8 +11,8 @@
 //
 // Lines: tap|press|release|submit PATH, drag PATH DX DY [STEPS], pinch PATH FROM TO [STEPS],
 // scroll PATH DELTA, type [PATH] TEXT, back, wait SECONDS, frames N, waitfor PATH SECONDS,
-// dump, help, quit; "#" starts a comment. Engine-level forms ("tap 100 200") go to the
-// engine's input. Each wrong line gets its own message; a "quit" typed at a terminal ends any
+// picture [FILE], dump, help, quit; "#" starts a comment. Engine-level forms ("tap 100 200") go to
+// the engine's input. Each wrong line gets its own message; a "quit" typed at a terminal ends any
 // wait.
 #pragma once
 
@@ -64,6 +64,11 @@ class ClientLoop {
   // Whether a "quit" among the terminal lines ends a running wait at once (the default, for a
   // person at a terminal); off for piped input, whose lines run in their order.
   void QuitEndsWaits(bool on) { quitEndsWaits_ = on; }
+  // The device's pickers for the "picture [FILE]" line: an empty answer takes the file, else it
+  // says what is wrong with it; an empty FILE makes the pickers back out.
+  void SetPictureSink(std::function<std::string(const std::string& file)> sink) {
+    pictureSink_ = std::move(sink);
+  }
   // From a signal handler or another thread: end at the next step with status 0.
   void RequestStop() { stop_ = true; }
 
@@ -94,6 +99,7 @@ class ClientLoop {
   std::ostream& out_;
   std::ostream& err_;
   std::function<int()> counter_;
+  std::function<std::string(const std::string&)> pictureSink_;
   std::deque<std::string> script_;
   std::shared_ptr<LineQueue> input_ = std::make_shared<LineQueue>();
   std::atomic<bool> stop_{false};

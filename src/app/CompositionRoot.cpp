@@ -100,6 +100,7 @@
 #include "login/LordRelations.h"
 #include "login/OptionCommunity.h"
 #include "login/OptionPages.h"
+#include "login/ProfileImageUI.h"
 #include "net/NetworkManager.h"
 #include "platform/AndroidServices.h"
 #include "platform/AttributionSdk.h"
@@ -282,6 +283,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   ui::MainUI::greatmanName = [](nDataTables::GreatManType type) {
     return rules::GameUtils::GetGreatmanName(type);
   };
+  ui::MainUI::lordThumbnail = &login::ShowOwnPortrait;
   login::SelectLordPopup::isInAlliance = &InAlliance;
   login::OptionGiftCodeUI::clipboardText = [&device] { return device.GetClipboardText(); };
   login::LoginUI::internetReachable = [&device] { return device.InternetReachable(); };
@@ -491,6 +493,7 @@ void UninstallHooks() {
   ui::BuyNeedResUI::exchangeResourceToGoldCoin = nullptr;
   ui::ForceMovedTownUI::setForceMoveTownEffect = nullptr;
   ui::MainUI::greatmanName = nullptr;
+  ui::MainUI::lordThumbnail = nullptr;
   UninstallQuestHooks();
   login::SelectLordPopup::isInAlliance = nullptr;
   login::OptionGiftCodeUI::clipboardText = nullptr;

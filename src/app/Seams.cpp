@@ -261,6 +261,7 @@ const Seam kSeams[] = {
 
   // The HUD's sources.
   HOOK_(ui::MainUI::greatmanName, kMainUI),
+  HOOK_(ui::MainUI::lordThumbnail, kMainUI),
   HOOK_(ui::MainUI::chatSource, kMainUI),
   HOOK_(routine::HubChat::ChatWindowHooks().sendNoticeUseHorn, "src/routine/social/HubChat.h"),
   HOOK_(routine::HubChat::ChatWindowHooks().sendNoticeUseGoldCoin, "src/routine/social/HubChat.h"),

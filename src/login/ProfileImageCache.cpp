@@ -319,4 +319,10 @@ void SetProfileImageTexture(widgets::UITexture* texture) {
   SetProfileImageTexture(texture, MyLordID(), hero, true, false);
 }
 
+void ShowOwnPortrait(widgets::UITexture& texture) {
+  if (!texture.GetObject().GetComponent<ProfileTexture>())
+    texture.GetObject().AddComponent<ProfileTexture>();
+  SetProfileImageTexture(&texture);
+}
+
 }  // namespace login

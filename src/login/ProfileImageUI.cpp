@@ -449,6 +449,12 @@ bool ProfileImageCutPopup::OnSelect() {
     engine::log::Info("profile cut empty: " + cut.error);
     return false;
   }
+  engine::log::Info("profile picture cut: " + std::to_string(static_cast<int>(sw)) + " square at " +
+                    std::to_string(static_cast<int>(sp.x - tp.x)) + "," +
+                    std::to_string(static_cast<int>(sp.y - tp.y)) + " of the photo shown at " +
+                    std::to_string(static_cast<int>(w)) + "x" +
+                    std::to_string(static_cast<int>(h)) + ", sent as " +
+                    std::to_string(cut.bytes.size()) + " bytes of JPEG");
   ReqSetPortrait(std::move(cut.bytes));
   OnClickBackButton();
   return true;

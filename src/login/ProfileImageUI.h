@@ -94,6 +94,8 @@ void SetProfileImageTexture(widgets::UITexture* texture, const std::string& lord
                             bool isUsed = false);
 // The own lord, with the lord's main hero.
 void SetProfileImageTexture(widgets::UITexture* texture);
+// The own lord's portrait on a texture that then follows every change of the picture.
+void ShowOwnPortrait(widgets::UITexture& texture);
 // The hub's batch and download state (the game keeps these beside its request families).
 struct ProfileImageRequests {
   static inline bool bGetCashedProfileInfo = false;

@@ -94,6 +94,8 @@ class LocalAndroidServices final : public AndroidServices {
   void PickImage(const std::string& title, const std::string& mimeFilter,
                  PictureCallback done) override;
   void OpenAppSettings() override {}
+  // What the camera and the gallery hand back from now on; empty: the player backs out.
+  void SetPictureFile(std::string path) { options_.pictureFile = std::move(path); }
   std::string GetClipboardText() const override { return clipboard_; }
   void SetClipboardText(const std::string& text) override { clipboard_ = text; }
   std::string GetMainExpansionFilePath() override { return options_.expansionFilePath; }

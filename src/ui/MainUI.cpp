@@ -159,6 +159,8 @@ void MainUI::Refresh(HudRefresh what) {
       }
       return SetLordPower_Animation();
     }
+    case HudRefresh::LordPortrait:
+      return SetLordThumbnail();
     case HudRefresh::VIPLevel:
       return SetVIPLevel();
     case HudRefresh::VIPActive:

@@ -229,6 +229,7 @@ class MainUIView : public widgets::View {
   widgets::Part<widgets::UILabel> NewWorkingListNotiCountLabel{this,
                                                                "Panel/WorkingList/Badge/Count"};
   widgets::Part<widgets::UIButton> LordInfoBtn{this, "Panel/Lord/Portrait"};
+  widgets::Part<widgets::UITexture> LordThumbnail{this, "Panel/Lord/Portrait/Thumbnail"};
   widgets::Part<widgets::UIButton> BattlePointBtn{this, "Panel/Lord/PowerButton"};
   widgets::Part<widgets::UIButton> VIPInfoBtn{this, "Panel/Lord/VIP"};
   widgets::Part<widgets::UIButton> InventoryBtn{this, "Panel/Inventory"};
@@ -361,6 +362,8 @@ class MainUI : public core::GameNotification {
   static inline std::function<int()> usableSkillCount;
   // The great man's name for the plunder toast.
   static inline std::function<std::string(nDataTables::GreatManType)> greatmanName;
+  // Fills the lord thumbnail with the own lord's picture (else the hero) and keeps it following.
+  static inline std::function<void(widgets::UITexture&)> lordThumbnail;
 
   // The irregular events on offer (the event rules), for the event-hall button.
   static inline std::function<EventHallOffers()> eventHallOffers;
@@ -459,6 +462,7 @@ class MainUI : public core::GameNotification {
   void SetResourcesUI();
   void MainUIPanelActive(bool onOff);
   void SetLordInfo();
+  void SetLordThumbnail();
   void SetVIPLevel();
   void SetLordPower();
   void SetLordLevelName();

@@ -51,12 +51,17 @@ using hud::SetActive;
 using hud::ShownNumber;
 
 void MainUI::SetLordInfo() {
+  SetLordThumbnail();
   SetVIPLevel();
   SetLordPower();
   SetLordLevelName();
   SetRecieveAbleEventObj();
   SetExpBar();
   SetStaminaBar();
+}
+
+void MainUI::SetLordThumbnail() {
+  if (lordThumbnail && view->LordThumbnail) lordThumbnail(*view->LordThumbnail);
 }
 
 void MainUI::SetVIPLevel() {

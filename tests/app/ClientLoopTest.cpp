@@ -64,6 +64,7 @@ TEST_F(ClientLoopTest, ScriptFailuresEndTheRunWithStatusOne) {
       {{"wait 4000"}, 1, "at most 3600"},
       {{"waitfor \"UI Root\" 4000"}, 1, "at most 3600"},
       {{"waitgone \"UI Root\""}, 1, "waitgone PATH SECONDS"},
+      {{"picture photo.jpg"}, 1, "this run has no camera"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script.front());
@@ -136,6 +137,7 @@ TEST_F(ClientLoopTest, HelpGoesToStandardOutputAndNamesEveryCommand) {
                            "frames N",
                            "waitfor PATH SECONDS",
                            "waitgone PATH SECONDS",
+                           "picture [FILE]",
                            "dump",
                            "quit",
                            "key NAME",
@@ -145,6 +147,21 @@ TEST_F(ClientLoopTest, HelpGoesToStandardOutputAndNamesEveryCommand) {
                            "frame"}) {
     EXPECT_NE(out.str().find(form), std::string::npos) << form;
   }
+}
+
+// The device's pickers get the named file (quotes taken off) or none; a file the run refuses
+// fails the script line.
+TEST_F(ClientLoopTest, APictureLineNamesWhatThePickersHandBack) {
+  std::vector<std::string> handed;
+  loop.SetPictureSink([&handed](const std::string& file) -> std::string {
+    handed.push_back(file);
+    return file == "missing.jpg" ? "picture: no file at missing.jpg" : "";
+  });
+  loop.AddScriptLines({"picture \"my photo.jpg\"", "picture", "picture missing.jpg", "quit"});
+  Run();
+  EXPECT_EQ(handed, (std::vector<std::string>{"my photo.jpg", "", "missing.jpg"}));
+  EXPECT_EQ(loop.ExitCode(), 1);
+  EXPECT_NE(err.str().find("no file at missing.jpg"), std::string::npos) << err.str();
 }
 
 TEST_F(ClientLoopTest, TerminalErrorsGoOnAndEndOfInputQuits) {

@@ -5,6 +5,7 @@
 #include "AlliancePlayFixture.h"
 #include "devserver/continent/AllianceWorldPlay.h"
 #include "devserver/continent/ContinentLords.h"
+#include "rules/device/ProfileImage.h"
 
 namespace {
 
@@ -32,6 +33,11 @@ class AllianceWorldPlayTest : public allianceplay::AlliancePlayFixture {
     pushes_.clear();
     auto reply = play_.Reply(lord, cmd, base::Json::parse(request), played, now, pushes_);
     return reply ? *reply : base::Json();
+  }
+  // A SetPortrait request carrying a grey JPEG square of the side.
+  static std::string Upload(int side) {
+    rules::Image grey{side, side, std::vector<uint8_t>(static_cast<size_t>(side) * side * 4, 128)};
+    return base::Json{{"PictureData", rules::EncodeJpeg(grey)}}.dump();
   }
   devserver::AllianceWorldPlay play_{devserver::AllianceRosterOf(lords_)};
 };
@@ -178,15 +184,47 @@ TEST_F(AllianceWorldPlayTest, PortraitsComeFromTheFixtureAndAnUploadReplacesThem
   EXPECT_EQ(Error(Ask("lord-a", CommandID::GetPortraitData, R"({"DstLordID": "lord-e"})")),
             "EC_ObjectNotFound");
 
-  Ask("lord-e", CommandID::SetPortrait, R"({"PictureData": [9, 9, 9]})", 5 * kWorldSec);
+  const std::string upload = Upload(256);
+  EXPECT_EQ(Error(Ask("lord-e", CommandID::SetPortrait, upload.c_str(), 5 * kWorldSec)), "");
   EXPECT_EQ(Ask("lord-a", CommandID::GetPortraitData, R"({"DstLordID": "lord-e"})")["PictureData"],
-            base::Json::parse("[9, 9, 9]"));
+            base::Json::parse(upload)["PictureData"]);
 
   Ask("lord-a", CommandID::ReportPortrait, R"({"DstLordID": "lord-e"})", 10 * kWorldSec);
   const auto again =
       Ask("lord-a", CommandID::ReportPortrait, R"({"DstLordID": "lord-e"})", 20 * kWorldSec);
   EXPECT_EQ(Error(again), "EC_ActionProhibited");
   EXPECT_EQ(again["LastReportTime"], 10 * kWorldSec);
+}
+
+// What is kept is a square JPEG of the stored side, and a lord changes it at most once in four
+// hours, a removal counting as a change.
+TEST_F(AllianceWorldPlayTest, AnUploadMustBeTheStoredSquareAndChangesWaitFourHours) {
+  constexpr int64_t kWait = 14400 * kWorldSec;
+  for (const std::string& bad :
+       {std::string(R"({"PictureData": [9, 9, 9]})"), Upload(128), std::string("{}")})
+    EXPECT_EQ(Error(Ask("lord-e", CommandID::SetPortrait, bad.c_str(), kWorldSec)),
+              "EC_InvalidParam")
+        << bad.substr(0, 40);
+  // A refused upload starts no waiting time, and removing nothing neither.
+  Ask("lord-e", CommandID::DeletePortrait, "{}", kWorldSec);
+  EXPECT_EQ(Error(Ask("lord-e", CommandID::SetPortrait, Upload(256).c_str(), 2 * kWorldSec)), "");
+  EXPECT_EQ(Error(Ask("lord-e", CommandID::SetPortrait, Upload(256).c_str(), kWait)),
+            "EC_ActionProhibited");
+  Ask("lord-e", CommandID::DeletePortrait, "{}", kWait);
+  const auto info = Ask("lord-a", CommandID::GetPortraitInfo, R"({"DstLordID": "lord-e"})");
+  EXPECT_EQ(info["IsUse"], false);
+  EXPECT_EQ(info["LastUpdateTime"], kWait);
+  EXPECT_EQ(Error(Ask("lord-e", CommandID::SetPortrait, Upload(256).c_str(), 2 * kWait - 1)),
+            "EC_ActionProhibited");
+  EXPECT_EQ(Error(Ask("lord-e", CommandID::SetPortrait, Upload(256).c_str(), 2 * kWait)), "");
+  // Each lord waits on his own changes only.
+  EXPECT_EQ(Error(Ask("lord-a", CommandID::SetPortrait, Upload(256).c_str(), 2 * kWait)), "");
+  // The member lists name the change too; lords who changed nothing keep what the fixture says.
+  const auto members = Ask("lord-c", CommandID::AllianceMemberPrivateList, "{}", 2 * kWait,
+                           base::Json::parse(R"({"List": [
+        {"LordID": "lord-a", "IsUsePortrait": false}, {"LordID": "lord-c", "IsUsePortrait": false}]})"));
+  EXPECT_EQ(members["List"][0]["IsUsePortrait"], true);
+  EXPECT_EQ(members["List"][1]["IsUsePortrait"], false);
 }
 
 TEST_F(AllianceWorldPlayTest, ContributionsAddUpTheirCooldownAndResearchEndsOnTheClock) {
