@@ -41,12 +41,12 @@ class MoveContinentPopupTest : public FieldViewTest {
 
 TEST_F(MoveContinentPopupTest, AccountAgeCountsDownToTheLimitThenShowsTheLimit) {
   auto* young = Open(600);
-  EXPECT_EQ(young->createTimeLimitLabel->Text(), "Your account can move in 50:00");
+  EXPECT_EQ(young->createTimeLimitLabel->Text(), "Time left to move your town: 50:00");
   EXPECT_EQ(young->levelLimitLabel->Text(), "Castle level up to 6");
   // A second later the line follows the clock.
   services_.transport.serverTick += kSec;
   Frames(35);
-  EXPECT_EQ(young->createTimeLimitLabel->Text(), "Your account can move in 49:59");
+  EXPECT_EQ(young->createTimeLimitLabel->Text(), "Time left to move your town: 49:59");
   EXPECT_EQ(Dump().find("String_"), std::string::npos) << "a text shown by its key";
   young->OnClickBackButton();
   Frames(2);
