@@ -55,14 +55,15 @@ TEST_F(PageTemplatesTest, EveryPageTemplateHoldsItsParts) {
        as(static_cast<ProfileImageCantChangePopup*>(nullptr))},
       {ui::PopupType::ProfileImageCut, as(static_cast<ProfileImageCutPopup*>(nullptr))},
   };
-  // The town's building screens, the field's popups, the tutorial popup and the civilization
-  // chooser check their own templates (tests/town/buildings, tests/field, tests/tutorial, and
-  // client_run_town_nation_choice).
+  // The town's building screens, the field's popups, the tutorial popup, the civilization
+  // chooser and the help table check their own templates (tests/town/buildings, tests/field,
+  // tests/tutorial, client_run_town_nation_choice and client_run_hud_widgets).
   std::size_t pagePaths = 0;
   for (const auto& row : paths) {
     const std::string path = row.at("path").get<std::string>();
     pagePaths += path.rfind("UI/Building/", 0) != 0 && path.rfind("UI/Field/", 0) != 0 &&
-                 path.rfind("UI/Tutorial/", 0) != 0 && path.rfind("UI/Nation/", 0) != 0;
+                 path.rfind("UI/Tutorial/", 0) != 0 && path.rfind("UI/Nation/", 0) != 0 &&
+                 path.rfind("UI/Common/Help/", 0) != 0;
   }
   ASSERT_EQ(pagePaths, pages.size());
   for (const auto& [type, add] : pages) {
