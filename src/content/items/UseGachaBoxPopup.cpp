@@ -163,8 +163,8 @@ engine::Routine StartEffectCoroutine_Rulet(Weak weak, std::vector<pc::InvenItem>
 }
 
 int ReelCell(const UseGachaBoxPopup& p, int n) {
-  int cur = static_cast<int>(p.ReelOffset() / p.reelItemSize) +
-            UseGachaBoxPopup::SLOTMACHINE_UI_POS;
+  int cur =
+      static_cast<int>(p.ReelOffset() / p.reelItemSize) + UseGachaBoxPopup::SLOTMACHINE_UI_POS;
   cur %= n;
   if (cur < 0) cur += n;
   if (cur >= n) cur -= n;

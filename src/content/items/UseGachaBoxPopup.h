@@ -34,7 +34,7 @@
 namespace ui {
 class GridCircle;
 class UIWrapContentExt;
-}
+}  // namespace ui
 
 namespace content {
 
