@@ -45,6 +45,7 @@
 #include "ui/UIText.h"
 #include "ui/UITextListExt.h"
 #include "ui/UseGoldCoinUI.h"
+#include "ui/ViewComponentKinds.h"
 #include "ui/ZoomCamera.h"
 #include "widgets/ScreenDump.h"
 #include "widgets/UICamera.h"
@@ -185,7 +186,6 @@ void UIManager::ViewTemplates_Register() {
   widgets::ViewTemplates::RegisterComponentType<NoticeAssembleIcon>("NoticeAssembleIcon");
   widgets::ViewTemplates::RegisterComponentType<ItemViewUI>("ItemViewUI");
   widgets::ViewTemplates::RegisterComponentType<BuildingGaugeIcon>("BuildingGaugeIcon");
-  widgets::ViewTemplates::RegisterComponentType<UITextListExt>("UITextListExt");
   widgets::ViewTemplates::RegisterComponentType<PlaceholderPopup>("PlaceholderPopup");
   widgets::ViewTemplates::RegisterComponentType<StandardDepthPopup>("StandardDepthPopup");
   widgets::ViewTemplates::RegisterComponentType<FPSDisplay>("FPSDisplay");
@@ -224,12 +224,11 @@ void UIManager::ViewTemplates_Register() {
       });
   // Components that only view templates carry.
   widgets::ViewTemplates::RegisterComponentType<FontManager>("FontManager");
-  widgets::ViewTemplates::RegisterComponentType<RenderQueueModifier>("RenderQueueModifier");
   widgets::ViewTemplates::RegisterComponentType<UIParticleManager>("UIParticleManager");
   widgets::ViewTemplates::RegisterComponentType<LookAtTarget_EditModeAble>(
       "LookAtTarget_EditModeAble");
   widgets::ViewTemplates::RegisterComponentType<DragTest>("DragTest");
-  widgets::ViewTemplates::RegisterComponentType<engine::Renderer>("Renderer");
+  RegisterViewComponentKinds();
   // Its timing sets how long shows of an existing effect object last.
   widgets::ViewTemplates::RegisterComponentType(
       "ParticleSystem", typeid(engine::ParticleSystem),

@@ -1,5 +1,7 @@
 #include "ui/UITextListExt.h"
 
+#include <cstdio>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -7,6 +9,12 @@
 #include "engine/Object.h"
 
 namespace ui {
+
+std::string UITextListExt::DumpText() const {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "scroll=%.2f lines=%d", static_cast<double>(mScroll), mTotalLines);
+  return buf;
+}
 
 namespace {
 

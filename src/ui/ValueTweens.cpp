@@ -1,5 +1,7 @@
 #include "ui/ValueTweens.h"
 
+#include <cstdio>
+
 #include "core/Debug.h"
 #include "engine/Engine.h"
 #include "widgets/Widget.h"
@@ -10,6 +12,18 @@ void TweenGrayScale::SetValue(float v) {
   value_ = v;
   if (auto* t = GetObject().GetComponent<widgets::UITexture>()) t->grey = v > 0.5f;
 }
+
+namespace {
+std::string Fixed2(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(v));
+  return buf;
+}
+}  // namespace
+
+std::string TweenGrayScale::DumpText() const { return "blend=" + Fixed2(value_); }
+
+std::string FillAmountController::DumpText() const { return "fill=" + Fixed2(fillAmount); }
 
 TweenGrayScale* TweenGrayScale::Begin(engine::Object& obj, float duration, float value) {
   auto* existing = obj.GetComponent<TweenGrayScale>();

@@ -1,5 +1,7 @@
 #include "ui/ZoomCamera.h"
 
+#include <cstdio>
+
 #include <algorithm>
 #include <cmath>
 
@@ -93,6 +95,33 @@ void ZoomCamera::SpringBack() {
   widgets::EventDelegate::Set(tw->onFinished, [self] {
     if (auto* z = self.Get()) z->curDistance = z->Limits().Hard(z->curDistance);
   });
+}
+
+namespace {
+std::string Fixed2(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(v));
+  return buf;
+}
+}  // namespace
+
+std::string ViewPortWidgetCamera::DumpText() const {
+  auto* cam = GetObject().GetComponent<engine::Camera>();
+  if (!cam) return {};
+  const engine::Rect& r = cam->rect;
+  return "viewport=" + Fixed2(r.x) + "," + Fixed2(r.y) + "," + Fixed2(r.width) + "," +
+         Fixed2(r.height);
+}
+
+std::string ChangeObjectAtDistance::DumpText() const {
+  std::string out;
+  for (const auto& h : Children) {
+    const widgets::UIWidget* w = h.Get();
+    if (!w || !w->GetObject().ActiveInHierarchy()) continue;
+    out += (out.empty() ? "shade=" : ",") + w->GetObject().Name() + ":" + Fixed2(w->color.r) + "/" +
+           Fixed2(w->GetObject().LocalScale().x);
+  }
+  return out;
 }
 
 void ViewPortWidgetCamera::LateUpdate() {

@@ -123,6 +123,9 @@ void Collect(Object& o, std::vector<Entry>& out, size_t& order) {
       for (size_t i = 0; i < ps->particles.size(); ++i) line += (i ? "," : "") + ps->particles[i];
     }
     for (engine::Component* c : o.Components()) {
+      if (auto* d = dynamic_cast<const DumpDetail*>(c)) {
+        if (std::string t = d->DumpText(); !t.empty()) line += " " + t;
+      }
       if (auto* g = dynamic_cast<const ImmediateGui*>(c)) {
         const GuiText t = g->OnGUI(o.GetEngine().GetScreen());
         char buf[160];
