@@ -112,6 +112,13 @@ void ApplyQueue(RenderQueueModifier& m, const json& j, TemplateContext& ctx) {
              [mp](engine::Object& o) { mp->m_Target = o.GetComponent<widgets::UIWidget>(); });
 }
 
+// The viewport helper's camera sits in popup templates, which load before any town.
+void ApplyCamera(engine::Camera& c, const json& j, TemplateContext&) {
+  c.orthographic = V::Bool(j, "orthographic", c.orthographic);
+  c.orthographicSize = V::Float(j, "orthographicSize", c.orthographicSize);
+  c.depth = V::Float(j, "depth", c.depth);
+}
+
 void ApplyRenderer(engine::Renderer& r, const json& j, TemplateContext&) {
   r.sortingLayerName = V::String(j, "sortingLayerName", r.sortingLayerName);
   r.sortingOrder = V::Int(j, "sortingOrder", r.sortingOrder);
@@ -154,6 +161,7 @@ void RegisterViewComponentKinds() {
   Kind<FillAmountController>("FillAmountController", &ApplyFill);
   Kind<RenderQueueModifier>("RenderQueueModifier", &ApplyQueue);
   Kind<engine::Renderer>("Renderer", &ApplyRenderer);
+  Kind<engine::Camera>("Camera", &ApplyCamera);
 }
 
 }  // namespace ui

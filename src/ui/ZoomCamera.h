@@ -55,7 +55,7 @@ class ViewPortWidgetCamera : public engine::Clonable<ViewPortWidgetCamera>,
                              public widgets::DumpDetail {
  public:
   std::string DumpText() const override;
-  // The camera that sees the widget (the first camera of the engine when unset).
+  // The camera that sees the widget (the UI camera serving its layer when unset).
   engine::Camera* sourceCamera = nullptr;
 
  protected:
