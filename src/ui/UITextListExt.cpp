@@ -1,7 +1,5 @@
 #include "ui/UITextListExt.h"
 
-#include <cstdio>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -11,9 +9,7 @@
 namespace ui {
 
 std::string UITextListExt::DumpText() const {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "scroll=%.2f lines=%d", static_cast<double>(mScroll), mTotalLines);
-  return buf;
+  return "scroll=" + widgets::DumpFixed2(mScroll) + " lines=" + std::to_string(mTotalLines);
 }
 
 namespace {

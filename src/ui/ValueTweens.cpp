@@ -1,7 +1,5 @@
 #include "ui/ValueTweens.h"
 
-#include <cstdio>
-
 #include "core/Debug.h"
 #include "engine/Engine.h"
 #include "widgets/Widget.h"
@@ -13,17 +11,11 @@ void TweenGrayScale::SetValue(float v) {
   if (auto* t = GetObject().GetComponent<widgets::UITexture>()) t->grey = v > 0.5f;
 }
 
-namespace {
-std::string Fixed2(float v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(v));
-  return buf;
+std::string TweenGrayScale::DumpText() const { return "blend=" + widgets::DumpFixed2(value_); }
+
+std::string FillAmountController::DumpText() const {
+  return "fill=" + widgets::DumpFixed2(fillAmount);
 }
-}  // namespace
-
-std::string TweenGrayScale::DumpText() const { return "blend=" + Fixed2(value_); }
-
-std::string FillAmountController::DumpText() const { return "fill=" + Fixed2(fillAmount); }
 
 TweenGrayScale* TweenGrayScale::Begin(engine::Object& obj, float duration, float value) {
   auto* existing = obj.GetComponent<TweenGrayScale>();

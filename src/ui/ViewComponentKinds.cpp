@@ -23,13 +23,7 @@ using V = widgets::TemplateValues;
 
 template <class T>
 void Kind(const char* name, void (*apply)(T&, const json&, TemplateContext&)) {
-  widgets::ViewTemplates::RegisterComponentType(
-      name, typeid(T),
-      [apply](engine::Object& o, const json& j, TemplateContext& ctx) -> engine::Component* {
-        T* c = o.AddComponent<T>();
-        apply(*c, j, ctx);
-        return c;
-      });
+  widgets::ViewTemplates::RegisterComponentType<T>(name, apply);
 }
 
 std::vector<float> Numbers(const json& j, const char* key, std::vector<float> def) {

@@ -1,7 +1,5 @@
 #include "ui/ZoomCamera.h"
 
-#include <cstdio>
-
 #include <algorithm>
 #include <cmath>
 
@@ -98,20 +96,12 @@ void ZoomCamera::SpringBack() {
   });
 }
 
-namespace {
-std::string Fixed2(float v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(v));
-  return buf;
-}
-}  // namespace
-
 std::string ViewPortWidgetCamera::DumpText() const {
   auto* cam = GetObject().GetComponent<engine::Camera>();
   if (!cam) return {};
   const engine::Rect& r = cam->rect;
-  return "viewport=" + Fixed2(r.x) + "," + Fixed2(r.y) + "," + Fixed2(r.width) + "," +
-         Fixed2(r.height);
+  return "viewport=" + widgets::DumpFixed2(r.x) + "," + widgets::DumpFixed2(r.y) + "," +
+         widgets::DumpFixed2(r.width) + "," + widgets::DumpFixed2(r.height);
 }
 
 std::string ChangeObjectAtDistance::DumpText() const {
@@ -119,8 +109,9 @@ std::string ChangeObjectAtDistance::DumpText() const {
   for (const auto& h : Children) {
     const widgets::UIWidget* w = h.Get();
     if (!w || !w->GetObject().ActiveInHierarchy()) continue;
-    out += (out.empty() ? "shade=" : ",") + w->GetObject().Name() + ":" + Fixed2(w->color.r) + "/" +
-           Fixed2(w->GetObject().LocalScale().x);
+    out += (out.empty() ? "shade=" : ",") + w->GetObject().Name() + ":" +
+           widgets::DumpFixed2(w->color.r) + "/" +
+           widgets::DumpFixed2(w->GetObject().LocalScale().x);
   }
   return out;
 }

@@ -49,6 +49,8 @@ class DumpDetail {
   // Words after the line's own, without a leading blank; empty adds nothing.
   virtual std::string DumpText() const = 0;
 };
+// A number as the dump writes it: two decimals.
+std::string DumpFixed2(float v);
 
 // The path of an object as the dump and the driver write it.
 std::string WidgetPath(const engine::Object& obj);
