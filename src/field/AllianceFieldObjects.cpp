@@ -30,6 +30,7 @@
 #include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/PalaceTable.h"
 #include "text/QorLocal.h"
+#include "ui/ObjectAnimations.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
@@ -284,7 +285,9 @@ void AllianceMonsterObject::Init(const std::vector<int32_t>& _LiCoordinate,
   std::string path;
   for (const auto& p : core::GameData::PathData()->FieldGreatmanUnitPath)
     if (static_cast<int>(p.type) == type) path = p.path;
-  InstantiateOrBare(*heroRoot, path, "Greatman");
+  engine::Object* hero = InstantiateOrBare(*heroRoot, path, "Greatman");
+  if (auto* pose = hero->GetComponentInChildren<ui::FieldGreatmanAnimation>(true))
+    pose->StartCoroutineAlMonster();
 }
 
 void AllianceMonsterObject::CreateEffect(DisplayEffect _DisplayEffect) {

@@ -25,7 +25,9 @@
 
 namespace ui {
 class PalaceBallistaAnimation;
-}
+class MonsterAnimation;
+class FieldGreatmanAnimation;
+}  // namespace ui
 
 namespace field {
 
@@ -117,11 +119,17 @@ class MonsterObjectInfo;
 class MonsterObject : public engine::Clonable<MonsterObject, BaseObject> {
  public:
   MonsterObjectInfo* monsterObjectInfo = nullptr;
+  std::vector<engine::WeakHandle<ui::MonsterAnimation>> liMonsterAnimation;
   std::string playingAnimation;
   void Init(const std::vector<int32_t>& _LiCoordinate,
             const rules::FieldData& _ViewPortData) override;
-  // Walk 0, Attack 1, Idle_1 2, Die 3.
+  // Walk 0, Attack 1, Idle_1 2, Die 3, on every model.
   void PlayAnimation(int _AnimationType);
+  // Gives every model with clips but no animation script one, then collects them all.
+  void OnAddMonsterAnimation();
+
+ protected:
+  void Start() override { OnAddMonsterAnimation(); }
 };
 
 class MonsterObjectInfo : public engine::Clonable<MonsterObjectInfo, BaseObject> {

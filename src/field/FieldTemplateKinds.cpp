@@ -22,13 +22,7 @@ engine::Vec2 Vec2Of(const json& j, const char* key, engine::Vec2 def) {
 
 template <class T>
 void Kind(const char* name, void (*apply)(T&, const json&, TemplateContext&)) {
-  widgets::ViewTemplates::RegisterComponentType(
-      name, typeid(T),
-      [apply](engine::Object& o, const json& j, TemplateContext& ctx) -> engine::Component* {
-        T* c = o.AddComponent<T>();
-        apply(*c, j, ctx);
-        return c;
-      });
+  widgets::ViewTemplates::RegisterComponentType<T>(name, apply);
 }
 
 void ApplyDrag(DraggableObject& d, const json& j, TemplateContext&) {

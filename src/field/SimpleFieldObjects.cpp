@@ -15,6 +15,7 @@
 #include "rules/field/FieldViewportChange.h"
 #include "rules/march/MyMarches.h"
 #include "tables/groups/MonsterTable.h"
+#include "ui/ObjectAnimations.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 #include "widgets/ViewTemplate.h"
@@ -76,6 +77,7 @@ void MonsterObject::Init(const std::vector<int32_t>& _LiCoordinate,
     tag->Init(_LiCoordinate, rules::FieldData{raid});
     return;
   }
+  OnAddMonsterAnimation();
   auto* m = rules::FieldDataAs<pc::FieldMonsterShortInfo>(_ViewPortData);
   if (!m) return;
   if (!monsterObjectInfo)
@@ -89,6 +91,21 @@ void MonsterObject::PlayAnimation(int _AnimationType) {
   static const char* kNames[] = {"Walk", "Attack", "Idle_1", "Die"};
   if (_AnimationType < 0 || _AnimationType > 3) return;
   playingAnimation = kNames[_AnimationType];
+  if (liMonsterAnimation.empty()) OnAddMonsterAnimation();
+  for (const auto& h : liMonsterAnimation)
+    if (ui::MonsterAnimation* a = h.Get()) {
+      if (!a->bInit) a->InitAnimation();
+      a->PlayAnimation(_AnimationType);
+    }
+}
+
+void MonsterObject::OnAddMonsterAnimation() {
+  for (auto* clips : GetObject().GetComponentsInChildren<engine::Animation>(true))
+    if (!clips->GetObject().GetComponent<ui::MonsterAnimation>())
+      clips->GetObject().AddComponent<ui::MonsterAnimation>();
+  liMonsterAnimation.clear();
+  for (auto* a : GetObject().GetComponentsInChildren<ui::MonsterAnimation>(true))
+    liMonsterAnimation.push_back(a->WeakAs<ui::MonsterAnimation>());
 }
 
 void MonsterObjectInfo::Init(const std::vector<int32_t>& _LiCoordinate,

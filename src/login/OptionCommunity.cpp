@@ -84,7 +84,7 @@ void OptionCommunityUI::Start() {
 }
 
 void OptionTermsUI::SetData(OptionTermsUIType type) {
-  textList->SetText("");
+  textList->Clear();
   int title = 0, content = 0, body = 0;
   if (type == OptionTermsUIType::Terms) {
     title = 30009, content = 0, body = 1;
@@ -95,7 +95,7 @@ void OptionTermsUI::SetData(OptionTermsUIType type) {
   }
   lbPopupTitle->SetText(ui::LocalText("String_UI_OptionSetting", title));
   lbContentTitle->SetText(ui::LocalText("String_UI_OptionSetting", content));
-  textList->SetText(ui::LocalText("String_UI_OptionSetting", body));
+  textList->Add(ui::LocalText("String_UI_OptionSetting", body));
 }
 
 void OptionGiftCodeUI::Awake() {

@@ -12,6 +12,7 @@
 #include "core/GameNotification.h"
 #include "login/OptionPages.h"
 #include "tables/groups/LanguageTable.h"
+#include "ui/UITextListExt.h"
 #include "widgets/Sprite.h"
 #include "widgets/UIInput.h"
 
@@ -54,7 +55,7 @@ class OptionTermsUI : public OptionPage {
  public:
   widgets::Part<widgets::UILabel> lbPopupTitle{this, "Title"};
   widgets::Part<widgets::UILabel> lbContentTitle{this, "ContentTitle"};
-  widgets::Part<widgets::UILabel> textList{this, "Text"};
+  widgets::Part<ui::UITextListExt> textList{this, "Text"};
 
   void SetData(OptionTermsUIType type);
 };

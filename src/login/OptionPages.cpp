@@ -102,12 +102,22 @@ void OptionMainUI::OnClickGiftCodeBtn() { Ui()->MakePopup(PopupType::OptionGiftC
 void OptionMainUI::OnBlockList() { Ui()->MakePopup(PopupType::BlockUser); }
 
 void OptionMainUI::OnClickTermsBtn() {
-  if (auto* app = App())
-    GU::OpenTermsWebLink(*app, datatables::LanguageTable()->WebSiteLink_LanguageMapping);
+  auto* app = App();
+  if (app && GU::OpenTermsWebLink(*app, datatables::LanguageTable()->WebSiteLink_LanguageMapping))
+    return;
+  OpenTermsPage(OptionTermsUIType::Terms);
 }
 void OptionMainUI::OnClickPrivateInfoPlociyBtn() {
-  if (auto* app = App())
-    GU::OpenPrivacyWebLink(*app, datatables::LanguageTable()->WebSiteLink_LanguageMapping);
+  auto* app = App();
+  if (app && GU::OpenPrivacyWebLink(*app, datatables::LanguageTable()->WebSiteLink_LanguageMapping))
+    return;
+  OpenTermsPage(OptionTermsUIType::Policy);
+}
+// A language without its web page (or a device that opens none) still shows the text, in the
+// game.
+void OptionMainUI::OpenTermsPage(OptionTermsUIType type) {
+  engine::Object* o = Ui()->MakePopup(PopupType::OptionTerms);
+  if (auto* page = o ? o->GetComponent<OptionTermsUI>() : nullptr) page->SetData(type);
 }
 void OptionMainUI::OnClickHelpBtn() {
   if (auto* app = App())

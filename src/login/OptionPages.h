@@ -39,6 +39,8 @@ namespace login {
 CLIENT_ENUM(OptionItemType, int32_t, LOGIN_ENUM_OptionItemType)
 
 // Closing by type, shared by every option page; its back button runs OnClickBackButton.
+enum class OptionTermsUIType : int32_t;
+
 class OptionPage : public ui::PopupController {
  public:
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
@@ -74,6 +76,7 @@ class OptionMainUI : public OptionPage {
   void OnBlockList();
   void OnClickTermsBtn();
   void OnClickPrivateInfoPlociyBtn();
+  void OpenTermsPage(OptionTermsUIType type);
   void OnClickHelpBtn();
   void OnClickHomePageBtn() {}
   void OnClickQnABtn() {}

@@ -133,8 +133,12 @@ std::string OtherLordDetailInfoPopup::GetItemValue(LordDetailGroupData type) con
 void OtherLordGreatmanDictionaryList::SetInfo(nDataTables::GreatManType type, bool have) {
   greatManType = type;
   owned = have;
-  // The grey drawing stands for a hero the lord does not own.
-  greatmanTexture->grey = !have;
+  // A hero the lord does not own greys in as the page opens.
+  auto* grey = greatmanTexture->GetObject().GetComponent<ui::TweenGrayScale>();
+  if (!grey) grey = greatmanTexture->GetObject().AddComponent<ui::TweenGrayScale>();
+  grey->SetValue(0);
+  grey->SetEnabled(false);
+  if (!have) ui::TweenGrayScale::Begin(greatmanTexture->GetObject(), 0.5f, 1);
   greatmanTexture->mainTexture = rules::GameUtils::GetSmallGreatManImage(type);
   greatmanNameLabel->SetText(rules::GameUtils::GetGreatmanName(type));
   auto weak = WeakAs<OtherLordGreatmanDictionaryList>();
@@ -162,6 +166,11 @@ void OtherLordGreatmanDictionaryPopup::SetInfo(const pc::NeighborLordInfo& info)
     cells.push_back(cell);
   }
   grid->Reposition();
+  // The collection gauge: the share of the heroes the lord owns.
+  std::size_t have = 0;
+  for (const auto* c : cells) have += c->owned;
+  if (auto* gauge = collection.Get())
+    gauge->fillAmount = cells.empty() ? 0.f : static_cast<float>(have) / cells.size();
 }
 
 }  // namespace login

@@ -19,6 +19,7 @@
 #include "tables/enums/HeroEnums.h"
 #include "tables/groups/ArtifactTable.h"
 #include "tables/groups/LordTable.h"
+#include "ui/ValueTweens.h"
 #include "widgets/Sprite.h"
 
 namespace login {
@@ -151,6 +152,7 @@ class OtherLordGreatmanDictionaryList : public widgets::View {
 class OtherLordGreatmanDictionaryPopup : public OptionPage {
  public:
   widgets::Part<widgets::UIGrid> grid{this, "Scroll/Grid"};
+  widgets::Part<ui::FillAmountController> collection{this, "Collection"};
   std::vector<OtherLordGreatmanDictionaryList*> cells;
 
   void SetInfo(const packet_client2continent::NeighborLordInfo& info);

@@ -83,13 +83,7 @@ using Applier = void (*)(T&, const json&, TemplateContext&);
 
 template <class T>
 void Kind(const char* name, Applier<T> apply) {
-  widgets::ViewTemplates::RegisterComponentType(
-      name, typeid(T),
-      [apply](engine::Object& o, const json& j, TemplateContext& ctx) -> engine::Component* {
-        T* c = o.AddComponent<T>();
-        apply(*c, j, ctx);
-        return c;
-      });
+  widgets::ViewTemplates::RegisterComponentType<T>(name, apply);
 }
 
 void ApplyFollower(WaypointFollower& f, const json& j, TemplateContext& ctx) {

@@ -58,6 +58,8 @@ engine::Routine DrillGroundAnimation::Idle(DrillGroundAnimation* self) {
 void FieldGreatmanAnimation::StartCoroutineAlMonster() { StartRoutine(Alternate(this)); }
 
 engine::Routine FieldGreatmanAnimation::Alternate(FieldGreatmanAnimation* self) {
+  // Started by the field object as soon as the figure exists, before the figure's own start.
+  if (!self->bInit) self->InitAnimation();
   for (;;) {
     int i = AnimationRandom().Range(0, 2);
     self->PlayAnimation(i);

@@ -47,6 +47,7 @@
 #include "ui/UIText.h"
 #include "ui/UITextListExt.h"
 #include "ui/UseGoldCoinUI.h"
+#include "ui/ViewComponentKinds.h"
 #include "ui/ZoomCamera.h"
 #include "widgets/ScreenDump.h"
 #include "widgets/UICamera.h"
@@ -246,7 +247,6 @@ void UIManager::ViewTemplates_Register() {
         return v;
       });
   widgets::ViewTemplates::RegisterComponentType<BuildingGaugeIcon>("BuildingGaugeIcon");
-  widgets::ViewTemplates::RegisterComponentType<UITextListExt>("UITextListExt");
   widgets::ViewTemplates::RegisterComponentType<PlaceholderPopup>("PlaceholderPopup");
   widgets::ViewTemplates::RegisterComponentType<StandardDepthPopup>("StandardDepthPopup");
   widgets::ViewTemplates::RegisterComponentType<FPSDisplay>("FPSDisplay");
@@ -284,14 +284,13 @@ void UIManager::ViewTemplates_Register() {
       });
   // Components that only view templates carry.
   widgets::ViewTemplates::RegisterComponentType<FontManager>("FontManager");
-  widgets::ViewTemplates::RegisterComponentType<RenderQueueModifier>("RenderQueueModifier");
   widgets::ViewTemplates::RegisterComponentType<UIParticleManager>("UIParticleManager");
   RegisterListWidgetKinds();
   widgets::ViewTemplates::RegisterComponentType<EffectListGroup>("EffectListGroup");
   widgets::ViewTemplates::RegisterComponentType<LookAtTarget_EditModeAble>(
       "LookAtTarget_EditModeAble");
   widgets::ViewTemplates::RegisterComponentType<DragTest>("DragTest");
-  widgets::ViewTemplates::RegisterComponentType<engine::Renderer>("Renderer");
+  RegisterViewComponentKinds();
   // Its timing sets how long shows of an existing effect object last.
   widgets::ViewTemplates::RegisterComponentType(
       "ParticleSystem", typeid(engine::ParticleSystem),

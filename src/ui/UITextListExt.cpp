@@ -8,6 +8,10 @@
 
 namespace ui {
 
+std::string UITextListExt::DumpText() const {
+  return "scroll=" + widgets::DumpFixed2(mScroll) + " lines=" + std::to_string(mTotalLines);
+}
+
 namespace {
 
 bool IsHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }

@@ -19,12 +19,17 @@
 #include "engine/Component.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/ScreenDump.h"
 #include "widgets/UICamera.h"
 
 namespace ui {
 
-class UITextListExt : public engine::Clonable<UITextListExt>, public widgets::UIEventHandler {
+class UITextListExt : public engine::Clonable<UITextListExt>,
+                      public widgets::UIEventHandler,
+                      public widgets::DumpDetail {
  public:
+  // The scroll value and the wrapped lines of all paragraphs.
+  std::string DumpText() const override;
   enum class Style { Text = 0, Chat = 1, Arabic = 2 };
   struct Paragraph {
     std::string text;

@@ -11,6 +11,12 @@ void TweenGrayScale::SetValue(float v) {
   if (auto* t = GetObject().GetComponent<widgets::UITexture>()) t->grey = v > 0.5f;
 }
 
+std::string TweenGrayScale::DumpText() const { return "blend=" + widgets::DumpFixed2(value_); }
+
+std::string FillAmountController::DumpText() const {
+  return "fill=" + widgets::DumpFixed2(fillAmount);
+}
+
 TweenGrayScale* TweenGrayScale::Begin(engine::Object& obj, float duration, float value) {
   auto* existing = obj.GetComponent<TweenGrayScale>();
   float current = existing ? existing->Value() : 1.f;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/Routine.h"
+#include "widgets/ScreenDump.h"
 #include "widgets/Sprite.h"
 #include "widgets/Tween.h"
 
@@ -16,8 +17,10 @@ namespace ui {
 
 // The grey blend of the texture widget on the same object (1 full grey); the widget shows in
 // greys while the blend is above one half.
-class TweenGrayScale : public engine::Clonable<TweenGrayScale, widgets::UITweener> {
+class TweenGrayScale : public engine::Clonable<TweenGrayScale, widgets::UITweener>,
+                       public widgets::DumpDetail {
  public:
+  std::string DumpText() const override;
   float from = 1, to = 1;
   float Value() const { return value_; }
   void SetValue(float v);
@@ -60,8 +63,10 @@ class TweenUISprite : public engine::Clonable<TweenUISprite, widgets::UITweener>
 };
 
 // Passes an animatable value to the sprite's fill amount when it changes.
-class FillAmountController : public engine::Clonable<FillAmountController> {
+class FillAmountController : public engine::Clonable<FillAmountController>,
+                             public widgets::DumpDetail {
  public:
+  std::string DumpText() const override;
   float fillAmount = 1;
 
  protected:

@@ -15,6 +15,7 @@
 #include "widgets/Layout.h"
 #include "widgets/PinchZoom.h"
 #include "widgets/Tween.h"
+#include "widgets/UICamera.h"
 
 namespace ui {
 
@@ -95,21 +96,39 @@ void ZoomCamera::SpringBack() {
   });
 }
 
+std::string ViewPortWidgetCamera::DumpText() const {
+  auto* cam = GetObject().GetComponent<engine::Camera>();
+  if (!cam) return {};
+  const engine::Rect& r = cam->rect;
+  return "viewport=" + widgets::DumpFixed2(r.x) + "," + widgets::DumpFixed2(r.y) + "," +
+         widgets::DumpFixed2(r.width) + "," + widgets::DumpFixed2(r.height);
+}
+
+std::string ChangeObjectAtDistance::DumpText() const {
+  std::string out;
+  for (const auto& h : Children) {
+    const widgets::UIWidget* w = h.Get();
+    if (!w || !w->GetObject().ActiveInHierarchy()) continue;
+    out += (out.empty() ? "shade=" : ",") + w->GetObject().Name() + ":" +
+           widgets::DumpFixed2(w->color.r) + "/" +
+           widgets::DumpFixed2(w->GetObject().LocalScale().x);
+  }
+  return out;
+}
+
 void ViewPortWidgetCamera::LateUpdate() {
   auto* widget = GetObject().GetComponent<widgets::UIWidget>();
   auto* cam = GetObject().GetComponent<engine::Camera>();
-  engine::Camera* source = sourceCamera;
-  if (!source) {
-    for (auto* c : GetEngine().FindComponents<engine::Camera>())
-      if (c != cam) {
-        source = c;
-        break;
-      }
-  }
-  if (!widget || !cam || !source) return;
+  if (!widget || !cam) return;
+  // Unset, the camera that sees the widget is the UI camera serving its layer.
+  auto toScreen = [this](engine::Vec3 world) {
+    if (sourceCamera) return sourceCamera->WorldToScreenPoint(world);
+    const engine::Vec2 p = widgets::UICamera::WorldToScreen(GetObject(), world);
+    return engine::Vec3{p.x, p.y, 0};
+  };
   auto corners = widget->WorldCorners();  // bottom-left, top-left, top-right, bottom-right
-  engine::Vec3 a = source->WorldToScreenPoint(corners[1]);
-  engine::Vec3 b = source->WorldToScreenPoint(corners[3]);
+  engine::Vec3 a = toScreen(corners[1]);
+  engine::Vec3 b = toScreen(corners[3]);
   const engine::Screen& screen = GetEngine().GetScreen();
   auto w = static_cast<float>(screen.Width()), h = static_cast<float>(screen.Height());
   engine::Rect rect{a.x / w, b.y / h, (b.x - a.x) / w, (a.y - b.y) / h};

@@ -16,6 +16,7 @@
 #include "engine/Math.h"
 #include "engine/WeakHandle.h"
 #include "widgets/PinchZoom.h"
+#include "widgets/ScreenDump.h"
 #include "widgets/Widget.h"
 
 namespace widgets {
@@ -50,9 +51,11 @@ class ZoomCamera : public engine::Clonable<ZoomCamera> {
 };
 
 // Fits the camera on its object to the screen rectangle of the widget on the same object.
-class ViewPortWidgetCamera : public engine::Clonable<ViewPortWidgetCamera> {
+class ViewPortWidgetCamera : public engine::Clonable<ViewPortWidgetCamera>,
+                             public widgets::DumpDetail {
  public:
-  // The camera that sees the widget (the first camera of the engine when unset).
+  std::string DumpText() const override;
+  // The camera that sees the widget (the UI camera serving its layer when unset).
   engine::Camera* sourceCamera = nullptr;
 
  protected:
@@ -70,8 +73,10 @@ class LookAtTarget_EditModeAble : public engine::Clonable<LookAtTarget_EditModeA
 };
 
 // Shades and shrinks the entries of a scroll view by their distance from its centre.
-class ChangeObjectAtDistance : public engine::Clonable<ChangeObjectAtDistance> {
+class ChangeObjectAtDistance : public engine::Clonable<ChangeObjectAtDistance>,
+                               public widgets::DumpDetail {
  public:
+  std::string DumpText() const override;
   float r = 288;
   widgets::Color minColor{0, 0, 0, 1};
   widgets::Color maxColor{1, 1, 1, 1};

@@ -58,12 +58,6 @@ std::string Quote(std::string_view s) {
   return out;
 }
 
-std::string Fixed2(float v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(v));
-  return buf;
-}
-
 struct Entry {
   int panelDepth;
   int widgetDepth;
@@ -104,7 +98,7 @@ void Collect(Object& o, std::vector<Entry>& out, size_t& order) {
     if (auto* t = o.GetComponent<UIToggle>()) line += t->Value() ? " toggle=on" : " toggle=off";
     if (auto* a = o.GetComponent<engine::Animation>(); a && a->IsPlaying())
       line += " clip=" + a->CurrentClip();
-    if (auto* p = o.GetComponent<UIProgressBar>()) line += " value=" + Fixed2(p->Value());
+    if (auto* p = o.GetComponent<UIProgressBar>()) line += " value=" + DumpFixed2(p->Value());
     if (auto* in = o.GetComponent<UIInput>()) line += " input=" + Quote(in->Value());
     if (auto* b = o.GetComponent<UIButton>()) {
       if (!b->IsEnabled()) line += " disabled";
@@ -112,8 +106,8 @@ void Collect(Object& o, std::vector<Entry>& out, size_t& order) {
     // Cameras that move (the town's, the field's) show where they look and how far out.
     if (auto* cam = o.GetComponent<engine::Camera>(); cam && !o.GetComponent<UICamera>()) {
       const Vec3 at = o.Position();
-      line += " pos=" + Fixed2(at.x) + "," + Fixed2(at.y) +
-              " zoom=" + Fixed2(cam->orthographic ? cam->orthographicSize : cam->fieldOfView);
+      line += " pos=" + DumpFixed2(at.x) + "," + DumpFixed2(at.y) +
+              " zoom=" + DumpFixed2(cam->orthographic ? cam->orthographicSize : cam->fieldOfView);
     }
     // Models and effects draw by their material's queue; effects also say what they emit.
     if (auto* r = o.GetComponent<engine::Renderer>(); r && r->material)
@@ -123,6 +117,9 @@ void Collect(Object& o, std::vector<Entry>& out, size_t& order) {
       for (size_t i = 0; i < ps->particles.size(); ++i) line += (i ? "," : "") + ps->particles[i];
     }
     for (engine::Component* c : o.Components()) {
+      if (auto* d = dynamic_cast<const DumpDetail*>(c)) {
+        if (std::string t = d->DumpText(); !t.empty()) line += " " + t;
+      }
       if (auto* g = dynamic_cast<const ImmediateGui*>(c)) {
         const GuiText t = g->OnGUI(o.GetEngine().GetScreen());
         char buf[160];
@@ -188,6 +185,12 @@ bool IsNumber(const std::string& s, float& v) {
 // A step count as typed: clamped while still a float, so a huge count never overflows int.
 int Steps(float steps) { return static_cast<int>(std::clamp(steps, 1.0f, 1000.0f)); }
 }  // namespace
+
+std::string DumpFixed2(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(v));
+  return buf;
+}
 
 std::string WidgetPath(const Object& obj) {
   std::vector<std::string> segs;

@@ -42,6 +42,16 @@ class ImmediateGui {
   virtual GuiText OnGUI(const engine::Screen& screen) const = 0;
 };
 
+// A component that adds what it drives (a blend, a fill, a viewport) to its object's dump line.
+class DumpDetail {
+ public:
+  virtual ~DumpDetail() = default;
+  // Words after the line's own, without a leading blank; empty adds nothing.
+  virtual std::string DumpText() const = 0;
+};
+// A number as the dump writes it: two decimals.
+std::string DumpFixed2(float v);
+
 // The path of an object as the dump and the driver write it.
 std::string WidgetPath(const engine::Object& obj);
 engine::Object* FindWidget(engine::Engine& engine, std::string_view path);

@@ -82,6 +82,18 @@ class ViewTemplates {
           return o.AddComponent<T>();
         });
   }
+  // A kind whose settings `apply` reads onto each new component.
+  template <class T>
+  static void RegisterComponentType(std::string name,
+                                    void (*apply)(T&, const nlohmann::json&, TemplateContext&)) {
+    RegisterComponentType(
+        std::move(name), typeid(T),
+        [apply](auto& o, const nlohmann::json& j, TemplateContext& ctx) -> engine::Component* {
+          T* c = o.template AddComponent<T>();
+          apply(*c, j, ctx);
+          return c;
+        });
+  }
   // The registered name of a component's kind ("" when not registered).
   static std::string_view NameOf(const engine::Component& c);
   static std::string_view NameOf(std::type_index type);

@@ -3,6 +3,7 @@
 #include "core/FieldInfo.h"
 #include "core/MyAllianceInfo.h"
 #include "core/SmallHolders.h"
+#include "engine/Animation.h"
 #include "field/FieldObjects.h"
 #include "field/FieldTestSupport.h"
 #include "protocol/AdminCommands.h"
@@ -10,6 +11,7 @@
 #include "protocol/BattleRecords.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/MarchRecords.h"
+#include "ui/ObjectAnimations.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 
@@ -199,6 +201,29 @@ TEST_F(FieldObjectsTest, TownTagsFaceTheCameraAndTintTheirDecorationByOwner) {
   EXPECT_EQ(mySprite->color, myTag->myColor);
   EXPECT_EQ(otherSprite->color, otherTag->otherColor);
   EXPECT_NE(myTag->myColor, myTag->otherColor);
+}
+
+// A model without its animation script gets one, and the march's attack plays on every model
+// without the rotation cutting it short.
+TEST_F(FieldObjectsTest, EveryMonsterModelAnimatesAndTheAttackReachesThemAll) {
+  engine::Object* root = engine_->CreateObject("FO_SmallMonster");
+  std::vector<engine::Animation*> clips;
+  for (const char* name : {"Scripted", "Bare"}) {
+    engine::Object* model = root->CreateChild(name);
+    auto* anim = model->AddComponent<engine::Animation>();
+    for (const char* clip : {"Walk", "Attack", "Idle_1", "Die"})
+      anim->AddClip(std::make_shared<engine::AnimationClip>(clip, 1.0f, engine::WrapMode::Loop));
+    clips.push_back(anim);
+  }
+  root->Find("Scripted")->AddComponent<ui::MonsterAnimation>();
+  auto* monster = root->AddComponent<MonsterObject>();
+  Frames(2);
+  ASSERT_EQ(monster->liMonsterAnimation.size(), 2u);
+  EXPECT_NE(root->Find("Bare")->GetComponent<ui::MonsterAnimation>(), nullptr);
+  for (auto* a : clips) EXPECT_TRUE(a->IsPlaying());
+  monster->PlayAnimation(1);
+  Frames(30 * 25);  // past two rotation periods
+  for (auto* a : clips) EXPECT_EQ(a->CurrentClip(), "Attack");
 }
 
 TEST_F(FieldObjectsTest, MonstersResourceFieldsCampsAndNestsShowTheirRecords) {

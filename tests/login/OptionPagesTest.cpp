@@ -14,6 +14,7 @@
 #include "support/RoutineFakes.h"
 #include "tables/groups/GameConfigTable.h"
 #include "tables/groups/Push_DataTable.h"
+#include "ui/UIText.h"
 
 namespace login {
 namespace {
@@ -173,6 +174,34 @@ TEST_F(OptionPagesTest, GiftCodePageClosesOnARedeemedCodeAndSendsNoEmptyCode) {
   routine::Hub<routine::HubCore>()->Notify([](core::GameNotification& v) { v.OnUseCoupon(); });
   EXPECT_FALSE(ui_->IsOpenPopup(PopupType::OptionGiftCode));
   EXPECT_TRUE(ui_->IsOpenPopup(PopupType::OptionInGame));
+}
+
+// The terms and the privacy policy open in the browser; a language without their address shows
+// them in the game instead.
+TEST_F(OptionPagesTest, TermsWithoutAWebAddressOpenInTheGame) {
+  auto& links = datatables::LanguageTable()->WebSiteLink_LanguageMapping;
+  const auto saved = links;
+  links = {{.SystemLanguageType = SystemLanguageType::SLT_US,
+            .URL_Terms_Service_Brassel = "https://example.com/terms",
+            .URL_Terms_PersonalInfomation_Brassel = "https://example.com/privacy"},
+           {.SystemLanguageType = SystemLanguageType::SLT_FR}};
+  auto* main = ui_->MakePopup<OptionMainUI>(PopupType::OptionMain);
+  core::ApplicationData::SetGameLanguage("SLT_US");
+  main->OnClickTermsBtn();
+  EXPECT_FALSE(ui_->IsOpenPopup(PopupType::OptionTerms));
+
+  core::ApplicationData::SetGameLanguage("SLT_FR");
+  for (auto [click, body] : {std::pair{&OptionMainUI::OnClickTermsBtn, 1},
+                             {&OptionMainUI::OnClickPrivateInfoPlociyBtn, 3}}) {
+    (main->*click)();
+    auto* page = ui_->GetPopupObj<OptionTermsUI>(PopupType::OptionTerms);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->textList->paragraphs().size(), 1u);
+    EXPECT_EQ(page->textList->paragraphs()[0]->text,
+              ui::LocalText("String_UI_OptionSetting", body));
+    page->OnClickBackButton();
+  }
+  links = saved;
 }
 
 class OptionLanguageTest : public OptionPagesTest {

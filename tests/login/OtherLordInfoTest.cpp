@@ -339,6 +339,8 @@ TEST_F(OtherLordInfoTest, TheDictionaryListsNonBasicHeroesGreyWhenNotOwned) {
       ui_->GetPopupObj<OtherLordGreatmanDictionaryPopup>(PopupType::OtherLordGreatmanDictionary);
   ASSERT_NE(dict, nullptr);
   ASSERT_EQ(dict->cells.size(), 2u);
+  EXPECT_FALSE(dict->cells[0]->greatmanTexture->grey);
+  Frames(30);  // a hero not owned greys in over half a second
   EXPECT_TRUE(dict->cells[0]->greatmanTexture->grey);
   EXPECT_FALSE(dict->cells[1]->greatmanTexture->grey);
   EXPECT_EQ(dict->cells[1]->greatmanTexture->mainTexture, "LordProfileImage/p2");

@@ -9,6 +9,7 @@
 
 #include "OptionUITest.h"
 #include "base/RecordJson.h"
+#include "login/OptionCommunity.h"
 #include "login/OtherLordInfo.h"
 #include "login/ProfileImageUI.h"
 #include "support/LogCapture.h"
@@ -46,6 +47,7 @@ TEST_F(PageTemplatesTest, EveryPageTemplateHoldsItsParts) {
       {ui::PopupType::OptionMain, as(static_cast<OptionMainUI*>(nullptr))},
       {ui::PopupType::OptionInGame, as(static_cast<OptionInGameUI*>(nullptr))},
       {ui::PopupType::OptionLanguage, as(static_cast<OptionLanguageUI*>(nullptr))},
+      {ui::PopupType::OptionTerms, as(static_cast<OptionTermsUI*>(nullptr))},
       {ui::PopupType::OtherLordInfo, as(static_cast<OtherLordInfoPopup*>(nullptr))},
       {ui::PopupType::OtherLordDetailInfo, as(static_cast<OtherLordDetailInfoPopup*>(nullptr))},
       {ui::PopupType::OtherLordGreatmanDictionary,

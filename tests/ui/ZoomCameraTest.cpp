@@ -116,5 +116,23 @@ TEST_F(ViewPortTest, TheCameraFitsItsWidget) {
   EXPECT_FLOAT_EQ(cam->orthographicSize, cam->rect.height);
 }
 
+// Without a source camera the UI camera that serves the widget sees it, not whichever camera
+// the engine holds first (a town or field camera looks elsewhere).
+TEST_F(ViewPortTest, WithoutASourceTheUICameraSeesTheWidget) {
+  engine::Object* town = engine_->CreateObject("TownCamera");
+  town->AddComponent<engine::Camera>()->orthographicSize = 5;
+  town->SetLocalPosition({900, 900, 0});
+  engine::Object* o = root_->CreateChild("Preview");
+  o->SetLocalPosition({-320, 180, 0});
+  o->AddComponent<widgets::UIWidget>()->SetDimensions(320, 180);
+  auto* cam = o->AddComponent<engine::Camera>();
+  o->AddComponent<ViewPortWidgetCamera>();
+  Frames(1);
+  EXPECT_NEAR(cam->rect.x, 0.125f, 1e-3);
+  EXPECT_NEAR(cam->rect.y, 0.625f, 1e-3);
+  EXPECT_NEAR(cam->rect.width, 0.25f, 1e-3);
+  EXPECT_NEAR(cam->rect.height, 0.25f, 1e-3);
+}
+
 }  // namespace
 }  // namespace ui

@@ -1,0 +1,161 @@
+// The template kinds of the model animations, the camera and scroll helpers, the render-order
+// and the material tweens: the settings their view templates give them.
+#include "ui/ViewComponentKinds.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Renderer.h"
+#include "ui/ObjectAnimations.h"
+#include "ui/RenderOrder.h"
+#include "ui/UITextListExt.h"
+#include "ui/ValueTweens.h"
+#include "ui/ZoomCamera.h"
+#include "widgets/ViewTemplate.h"
+#include "widgets/Widget.h"
+
+namespace ui {
+
+namespace {
+
+using nlohmann::json;
+using widgets::TemplateContext;
+using V = widgets::TemplateValues;
+
+template <class T>
+void Kind(const char* name, void (*apply)(T&, const json&, TemplateContext&)) {
+  widgets::ViewTemplates::RegisterComponentType<T>(name, apply);
+}
+
+std::vector<float> Numbers(const json& j, const char* key, std::vector<float> def) {
+  auto it = j.find(key);
+  if (it == j.end() || !it->is_array()) return def;
+  std::vector<float> out;
+  for (const json& v : *it)
+    if (v.is_number()) out.push_back(v.get<float>());
+  return out;
+}
+
+void ApplyTweenSettings(widgets::UITweener& t, const json& j, TemplateContext& ctx) {
+  static constexpr std::string_view kStyle[] = {"Once", "Loop", "PingPong"};
+  t.duration = V::Float(j, "duration", t.duration);
+  t.delay = V::Float(j, "delay", t.delay);
+  t.style = static_cast<widgets::TweenStyle>(
+      V::Named(j, "style", static_cast<int>(t.style), kStyle, ctx));
+}
+
+void ApplyAnimationBase(BaseAnimation& a, const json& j) {
+  a.startAnimationIndex = V::Int(j, "startAnimationIndex", a.startAnimationIndex);
+}
+
+void ApplyMonster(MonsterAnimation& m, const json& j, TemplateContext&) {
+  ApplyAnimationBase(m, j);
+  m.rotationTime = V::Float(j, "rotationTime", m.rotationTime);
+  std::vector<float> def(m.rotationAnimationIndex.begin(), m.rotationAnimationIndex.end());
+  std::vector<float> pool = Numbers(j, "rotationAnimationIndex", def);
+  m.rotationAnimationIndex.assign(pool.begin(), pool.end());
+}
+
+void ApplyGreatman(FieldGreatmanAnimation& g, const json& j, TemplateContext&) {
+  ApplyAnimationBase(g, j);
+  g.animationSec = Numbers(j, "animationSec", g.animationSec);
+}
+
+void ApplyViewPort(ViewPortWidgetCamera& v, const json& j, TemplateContext& ctx) {
+  const std::string path = V::String(j, "sourceCamera");
+  if (path.empty()) return;
+  ViewPortWidgetCamera* vp = &v;
+  V::Later(ctx, path,
+           [vp](engine::Object& o) { vp->sourceCamera = o.GetComponent<engine::Camera>(); });
+}
+
+void ApplyDistance(ChangeObjectAtDistance& c, const json& j, TemplateContext&) {
+  c.r = V::Float(j, "r", c.r);
+  c.minScale = V::Vector3(j, "minScale", c.minScale);
+  c.maxScale = V::Vector3(j, "maxScale", c.maxScale);
+}
+
+void ApplyGrey(TweenGrayScale& t, const json& j, TemplateContext& ctx) {
+  ApplyTweenSettings(t, j, ctx);
+  t.from = V::Float(j, "from", t.from);
+  t.to = V::Float(j, "to", t.to);
+}
+
+void ApplySpriteSwap(TweenUISprite& t, const json& j, TemplateContext& ctx) {
+  ApplyTweenSettings(t, j, ctx);
+  t.from = V::String(j, "from", t.from);
+  t.to = V::String(j, "to", t.to);
+}
+
+void ApplyFill(FillAmountController& f, const json& j, TemplateContext&) {
+  f.fillAmount = V::Float(j, "fillAmount", f.fillAmount);
+}
+
+void ApplyQueue(RenderQueueModifier& m, const json& j, TemplateContext& ctx) {
+  static constexpr std::string_view kPos[] = {"FRONT", "BACK"};
+  m.sortingLayerName(V::String(j, "sortingLayerName", m.sortingLayerName()));
+  m.sortingOrder(V::Int(j, "sortingOrder", m.sortingOrder()));
+  m.m_RenderQueue(V::Int(j, "renderQueue", m.m_RenderQueue()));
+  const auto pos = static_cast<RenderQueueModifier::RenderPos>(
+      V::Named(j, "renderPos", static_cast<int>(m.m_RenderPos()), kPos, ctx));
+  const std::string target = V::String(j, "target");
+  RenderQueueModifier* mp = &m;
+  // The queue follows the target only once the target is known.
+  ctx.Later([mp, pos] { mp->m_RenderPos(pos); });
+  if (!target.empty())
+    V::Later(ctx, target,
+             [mp](engine::Object& o) { mp->m_Target = o.GetComponent<widgets::UIWidget>(); });
+}
+
+// The viewport helper's camera sits in popup templates, which load before any town.
+void ApplyCamera(engine::Camera& c, const json& j, TemplateContext&) {
+  c.orthographic = V::Bool(j, "orthographic", c.orthographic);
+  c.orthographicSize = V::Float(j, "orthographicSize", c.orthographicSize);
+  c.depth = V::Float(j, "depth", c.depth);
+}
+
+void ApplyRenderer(engine::Renderer& r, const json& j, TemplateContext&) {
+  r.sortingLayerName = V::String(j, "sortingLayerName", r.sortingLayerName);
+  r.sortingOrder = V::Int(j, "sortingOrder", r.sortingOrder);
+  auto it = j.find("material");
+  if (it == j.end() || !it->is_object()) return;
+  auto material = std::make_shared<engine::Material>();
+  material->name = V::String(*it, "name");
+  material->renderQueue = V::Int(*it, "renderQueue", material->renderQueue);
+  r.material = std::move(material);
+}
+
+void ApplyTextList(UITextListExt& l, const json& j, TemplateContext& ctx) {
+  static constexpr std::string_view kStyle[] = {"Text", "Chat", "Arabic"};
+  l.style = static_cast<UITextListExt::Style>(
+      V::Named(j, "style", static_cast<int>(l.style), kStyle, ctx));
+  l.paragraphHistory = V::Int(j, "paragraphHistory", l.paragraphHistory);
+  UITextListExt* lp = &l;
+  if (std::string label = V::String(j, "textLabel"); !label.empty())
+    V::Later(ctx, label, [lp](engine::Object& o) {
+      if (auto* w = o.GetComponent<widgets::UILabel>())
+        lp->textLabel = w->WeakAs<widgets::UILabel>();
+    });
+  if (std::string bar = V::String(j, "scrollBar"); !bar.empty())
+    V::Later(ctx, bar, [lp](engine::Object& o) {
+      if (auto* b = o.GetComponent<widgets::UIProgressBar>())
+        lp->scrollBar = b->WeakAs<widgets::UIProgressBar>();
+    });
+}
+
+}  // namespace
+
+void RegisterViewComponentKinds() {
+  Kind<UITextListExt>("UITextListExt", &ApplyTextList);
+  Kind<MonsterAnimation>("MonsterAnimation", &ApplyMonster);
+  Kind<FieldGreatmanAnimation>("FieldGreatmanAnimation", &ApplyGreatman);
+  Kind<ViewPortWidgetCamera>("ViewPortWidgetCamera", &ApplyViewPort);
+  Kind<ChangeObjectAtDistance>("ChangeObjectAtDistance", &ApplyDistance);
+  Kind<TweenGrayScale>("TweenGrayScale", &ApplyGrey);
+  Kind<TweenUISprite>("TweenUISprite", &ApplySpriteSwap);
+  Kind<FillAmountController>("FillAmountController", &ApplyFill);
+  Kind<RenderQueueModifier>("RenderQueueModifier", &ApplyQueue);
+  Kind<engine::Renderer>("Renderer", &ApplyRenderer);
+  Kind<engine::Camera>("Camera", &ApplyCamera);
+}
+
+}  // namespace ui
