@@ -21,11 +21,6 @@ using nlohmann::json;
 using widgets::TemplateContext;
 using V = widgets::TemplateValues;
 
-template <class T>
-void Kind(const char* name, void (*apply)(T&, const json&, TemplateContext&)) {
-  widgets::ViewTemplates::RegisterComponentType<T>(name, apply);
-}
-
 std::vector<float> Numbers(const json& j, const char* key, std::vector<float> def) {
   auto it = j.find(key);
   if (it == j.end() || !it->is_array()) return def;
@@ -145,17 +140,23 @@ void ApplyTextList(UITextListExt& l, const json& j, TemplateContext& ctx) {
 }  // namespace
 
 void RegisterViewComponentKinds() {
-  Kind<UITextListExt>("UITextListExt", &ApplyTextList);
-  Kind<MonsterAnimation>("MonsterAnimation", &ApplyMonster);
-  Kind<FieldGreatmanAnimation>("FieldGreatmanAnimation", &ApplyGreatman);
-  Kind<ViewPortWidgetCamera>("ViewPortWidgetCamera", &ApplyViewPort);
-  Kind<ChangeObjectAtDistance>("ChangeObjectAtDistance", &ApplyDistance);
-  Kind<TweenGrayScale>("TweenGrayScale", &ApplyGrey);
-  Kind<TweenUISprite>("TweenUISprite", &ApplySpriteSwap);
-  Kind<FillAmountController>("FillAmountController", &ApplyFill);
-  Kind<RenderQueueModifier>("RenderQueueModifier", &ApplyQueue);
-  Kind<engine::Renderer>("Renderer", &ApplyRenderer);
-  Kind<engine::Camera>("Camera", &ApplyCamera);
+  widgets::ViewTemplates::RegisterComponentType<UITextListExt>("UITextListExt", &ApplyTextList);
+  widgets::ViewTemplates::RegisterComponentType<MonsterAnimation>("MonsterAnimation",
+                                                                  &ApplyMonster);
+  widgets::ViewTemplates::RegisterComponentType<FieldGreatmanAnimation>("FieldGreatmanAnimation",
+                                                                        &ApplyGreatman);
+  widgets::ViewTemplates::RegisterComponentType<ViewPortWidgetCamera>("ViewPortWidgetCamera",
+                                                                      &ApplyViewPort);
+  widgets::ViewTemplates::RegisterComponentType<ChangeObjectAtDistance>("ChangeObjectAtDistance",
+                                                                        &ApplyDistance);
+  widgets::ViewTemplates::RegisterComponentType<TweenGrayScale>("TweenGrayScale", &ApplyGrey);
+  widgets::ViewTemplates::RegisterComponentType<TweenUISprite>("TweenUISprite", &ApplySpriteSwap);
+  widgets::ViewTemplates::RegisterComponentType<FillAmountController>("FillAmountController",
+                                                                      &ApplyFill);
+  widgets::ViewTemplates::RegisterComponentType<RenderQueueModifier>("RenderQueueModifier",
+                                                                     &ApplyQueue);
+  widgets::ViewTemplates::RegisterComponentType<engine::Renderer>("Renderer", &ApplyRenderer);
+  widgets::ViewTemplates::RegisterComponentType<engine::Camera>("Camera", &ApplyCamera);
 }
 
 }  // namespace ui
