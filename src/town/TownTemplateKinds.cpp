@@ -211,6 +211,12 @@ void RegisterTownTemplateKinds() {
   Kind<ResourceForest>("ResourceForest", &ApplyForest);
   Kind<CoachMoving>("CoachMoving", &ApplyCoach);
   Kind<UIDraggableTownCamera>("UIDraggableTownCamera", &ApplyDraggableTownCamera);
+  Kind<BuildingCamPos>(
+      "BuildingCamPos", +[](BuildingCamPos& m, const json& j, TemplateContext& ctx) {
+        RefObject(ctx, j, "BuildingCamPoints", m.BuildingCamPoints);
+        RefObject(ctx, j, "BigPos", m.BigPos);
+        RefObject(ctx, j, "SmallPos", m.SmallPos);
+      });
   Kind<UIDragTownCamera>(
       "UIDragTownCamera", +[](UIDragTownCamera& d, const json& j, TemplateContext& ctx) {
         RefComponent(ctx, j, "draggableCamera", d.draggableCamera);

@@ -101,18 +101,19 @@ TEST_F(StatueInfoUITest, OpeningZoomsToTheStatuesCloseMarkerAndClosingGoesBack) 
   UIDraggableTownCamera* cam = town->TownCamera();
   engine::Object* point = town->FindBuildPoint(18);
   ASSERT_TRUE(cam && point);
-  auto* marks = point->AddComponent<BuildingCamPos>();
-  marks->BigPos = point->CreateChild("BigPos");
-  marks->BigPos->SetLocalPosition({40, -30, 200});
+  // The template's own markers for the point.
+  auto* marks = point->GetComponent<BuildingCamPos>();
+  ASSERT_TRUE(marks && marks->BigPos);
+  const engine::Vec3 target = marks->BigPos->LocalPosition();
   const engine::Vec3 before = cam->GetObject().LocalPosition();
   const float zoom = cam->ZoomSize();
-  ASSERT_NE(zoom, 200);
+  ASSERT_NE(zoom, target.z);
 
   ASSERT_NE(Open(), nullptr);
   Frames(40);
-  EXPECT_NEAR(cam->ZoomSize(), 200, 0.01f) << "the marker's zoom, not the saved one";
-  EXPECT_NEAR(cam->GetObject().LocalPosition().x, 40, 1.0f);
-  EXPECT_NEAR(cam->GetObject().LocalPosition().y, -30, 1.0f);
+  EXPECT_NEAR(cam->ZoomSize(), target.z, 0.01f) << "the marker's zoom, not the saved one";
+  EXPECT_NEAR(cam->GetObject().LocalPosition().x, target.x, 1.0f);
+  EXPECT_NEAR(cam->GetObject().LocalPosition().y, target.y, 1.0f);
 
   ui_->ClosePopup(ui::PopupType::StatueInfo);
   Frames(40);
