@@ -45,11 +45,13 @@ stats() { echo "-DCLIENT_UNIT_STATS=$root/$1/unit-stats.txt"; }
 stage "configure" configure build/release -DCMAKE_CXX_COMPILER=g++ "$(stats build/release)"
 stage "build" built build/release
 # The client scripts spend their time waiting on the game's clock (a few per cent of a core
-# each), so they run three times as many side by side as the unit programs.
+# each), so they run three times as many side by side as the unit programs; the entries that
+# time the client under a storm (label "timed") run after them.
 script_jobs=$(( jobs * 3 ))
 release_tests() {
   ctest --test-dir build/release --output-on-failure -LE script -j "$jobs" &&
-    ctest --test-dir build/release --output-on-failure -L script -j "$script_jobs"
+    ctest --test-dir build/release --output-on-failure -L script -LE timed -j "$script_jobs" &&
+    ctest --test-dir build/release --output-on-failure -L timed -j "$jobs"
 }
 stage "tests" release_tests
 
