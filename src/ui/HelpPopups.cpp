@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "tables/groups/ContentHelpTable.h"
 #include "ui/HelpButton.h"
+#include "ui/ListWidgets.h"
 #include "ui/UIGameUtils.h"
 #include "ui/UIText.h"
 #include "widgets/Label.h"
@@ -33,6 +34,17 @@ std::string GroupTitle(ContentHelpGroupType group) {
 
 engine::Object* MakeEntry(engine::Object* tmpl, engine::Object& under, const char* name) {
   engine::Object* o = tmpl ? under.GetEngine().Instantiate(*tmpl, &under) : under.CreateChild(name);
+  o->SetActive(true);
+  return o;
+}
+
+// A row from the list's template, or a bare row of that name when the view has none.
+engine::Object* AddEntry(ListGroup& list, const char* name) {
+  engine::Object* o = list.Add();
+  if (!o) {
+    engine::Component* holder = list.grid ? static_cast<engine::Component*>(list.grid) : list.table;
+    o = holder->GetObject().CreateChild(name);
+  }
   o->SetActive(true);
   return o;
 }
@@ -213,30 +225,33 @@ void HelpTablePopup::SetInfo(ContentHelpGroupType group) {
   const float panelWidth = panel ? panel->GetViewSize().x : 0.0f;
   const int tableWidth = static_cast<int>(panelWidth - 2 * table->padding.x);
   const int columnWidth = static_cast<int>(static_cast<float>(tableWidth) * 0.33f);
-  std::array<widgets::UIGrid*, 3> columns{};
+  // The table holds three columns, each a grid of cells; each list adds from its template.
+  ListGroup columnList{table.Get(), helpTableGridObj, nullptr};
+  std::array<ListGroup, 3> columns{};
   for (std::size_t c = 0; c < columns.size(); ++c) {
-    engine::Object* o = MakeEntry(helpTableGridObj, table->GetObject(), "Column");
+    engine::Object* o = AddEntry(columnList, "Column");
     o->SetName("Column" + std::to_string(c + 1));
-    columns[c] = o->GetComponent<widgets::UIGrid>();
-    if (!columns[c]) {
-      columns[c] = o->AddComponent<widgets::UIGrid>();
-      columns[c]->arrangement = widgets::Arrangement::Vertical;
+    auto* grid = o->GetComponent<widgets::UIGrid>();
+    if (!grid) {
+      grid = o->AddComponent<widgets::UIGrid>();
+      grid->arrangement = widgets::Arrangement::Vertical;
     }
+    columns[c] = {nullptr, helpTableListObj, grid};
   }
   if (auto sheets = Sheets()) {
     bool first = true;
     for (const auto& row : sheets->ContentHelpMatrix) {
       const int keys[] = {row.Column1StringKey, row.Column2StringKey, row.Column3StringKey};
       for (std::size_t c = 0; c < columns.size(); ++c) {
-        engine::Object* cell = MakeEntry(helpTableListObj, columns[c]->GetObject(), "Cell");
+        engine::Object* cell = AddEntry(columns[c], "Cell");
         PartOf<HelpTableList>(*cell)->SetInfo(keys[c], columnWidth, first);
       }
       first = false;
     }
   }
-  for (auto* grid : columns) grid->Reposition();
-  table->Reposition();
-  scrollView->ResetPosition();
+  for (auto& column : columns) column.Reposition();
+  columnList.Reposition();
+  columnList.RepositionScrollView();
 }
 
 void HelpTablePopup::OnClickBackButton() {

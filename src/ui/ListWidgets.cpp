@@ -13,6 +13,7 @@
 #include "ui/ObjectPool.h"
 #include "ui/ValueTweens.h"
 #include "widgets/Label.h"
+#include "widgets/ScreenDump.h"
 #include "widgets/Tween.h"
 #include "widgets/UICamera.h"
 #include "widgets/ViewTemplate.h"
@@ -309,9 +310,13 @@ bool AutoScrollViewPivot::isFit() {
 
 void AutoScrollViewPivot::LateUpdate() {
   bool fit = isFit();
-  if (fit == curFit) return;
+  if (fit != curFit) Apply(fit);
+}
+
+void AutoScrollViewPivot::Apply(bool fit) {
   curFit = fit;
   auto* scroll = GetObject().GetComponent<widgets::UIScrollView>();
+  if (!scroll) return;
   scroll->contentPivot = fit ? overSize_Pivot : underSize_Pivot;
   scroll->ResetPosition();
 }
@@ -572,9 +577,30 @@ void ApplyGridSettings(widgets::UIGrid& g, const nlohmann::json& j, TemplateCont
   g.hideInactive = V::Bool(j, "hideInactive", g.hideInactive);
 }
 
+// What these layouts decided, on their node's dump line.
+void WriteListFigures(const Object& o, std::string& line) {
+  if (auto* g = o.GetComponent<UIGridExt>()) {
+    line +=
+        g->orderType == ObjectOrderType::RightToLeft ? " order=RightToLeft" : " order=LeftToRight";
+    line += " perLine=" + std::to_string(g->maxPerLine);
+  }
+  if (o.GetComponent<GridContentAutoSetter>()) {
+    if (auto* g = o.GetComponent<widgets::UIGrid>())
+      line += " columns=" + std::to_string(g->maxPerLine);
+  }
+  if (o.GetComponent<AutoScrollViewPivot>()) {
+    if (auto* s = o.GetComponent<widgets::UIScrollView>())
+      line += " pivot=" + std::string(widgets::PivotName(s->contentPivot));
+  }
+  if (o.GetComponent<StretchedList>()) {
+    if (auto* w = o.GetComponent<widgets::UIWidget>())
+      line += " width=" + std::to_string(w->Width());
+  }
+}
 }  // namespace
 
 void RegisterListWidgetKinds() {
+  widgets::ScreenDump::SetFigureWriter("lists", WriteListFigures);
   Kind<UITable_UsingWidth>("UITable_UsingWidth",
                            [](UITable_UsingWidth& t, const nlohmann::json& j, TemplateContext&) {
                              t.maxWidthSize = V::Float(j, "maxWidthSize", 0);

@@ -64,8 +64,8 @@ class UITable_UsingWidth : public engine::Clonable<UITable_UsingWidth> {
 
 enum class ObjectOrderType { LeftToRight = 1, RightToLeft = -1 };
 
-// A grid that can lay its cells out right to left.
-class UIGridExt : public widgets::UIGrid {
+// A grid that can lay its cells out right to left; a copy from a template keeps its order.
+class UIGridExt : public engine::Clonable<UIGridExt, widgets::UIGrid> {
  public:
   ObjectOrderType orderType = ObjectOrderType::LeftToRight;
 
@@ -75,7 +75,7 @@ class UIGridExt : public widgets::UIGrid {
 
 // A wrap-content list for custom scroll directions that code can move and reset (reels);
 // the list's own collection step serves, with the direction found here.
-class UIWrapContentExt : public widgets::UIWrapContent {
+class UIWrapContentExt : public engine::Clonable<UIWrapContentExt, widgets::UIWrapContent> {
  public:
   void MoveContent(float _moveSize);
   void MoveContentReset();
@@ -122,8 +122,12 @@ class AutoScrollViewPivot : public engine::Clonable<AutoScrollViewPivot> {
   bool isFit();
 
  protected:
-  void Start() override { curFit = isFit(); }
+  // The content present at start already picks its pivot; later changes pick it again.
+  void Start() override { Apply(isFit()); }
   void LateUpdate() override;
+
+ private:
+  void Apply(bool fit);
 };
 
 // A table or grid with its row template, for screens that add, list and clear rows.

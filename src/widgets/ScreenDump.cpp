@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 
 #include "engine/Animation.h"
@@ -41,6 +42,11 @@ ScreenDriver::Gate& TheGate() {
 ScreenDump::PopupProvider& Provider() {
   static ScreenDump::PopupProvider p;
   return p;
+}
+
+std::map<std::string, ScreenDump::FigureWriter>& FigureWriters() {
+  static std::map<std::string, ScreenDump::FigureWriter> w;
+  return w;
 }
 
 std::string Segment(const Object& o, const std::vector<Object*>& siblings) {
@@ -130,6 +136,8 @@ void Collect(Object& o, std::vector<Entry>& out, size_t& order) {
         line += " text=" + Quote(t.text);
       }
     }
+    for (const auto& [name, writer] : FigureWriters())
+      if (writer) writer(o, line);
     e.line = std::move(line);
     out.push_back(std::move(e));
   }
@@ -231,6 +239,13 @@ Object* FindWidget(engine::Engine& engine, std::string_view path) {
 }
 
 void ScreenDump::SetPopupProvider(PopupProvider provider) { Provider() = std::move(provider); }
+
+void ScreenDump::SetFigureWriter(const std::string& name, FigureWriter writer) {
+  if (writer)
+    FigureWriters()[name] = std::move(writer);
+  else
+    FigureWriters().erase(name);
+}
 
 std::string ScreenDump::Dump(engine::Engine& engine) {
   std::vector<Entry> entries;

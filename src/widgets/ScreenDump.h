@@ -61,6 +61,10 @@ class ScreenDump {
   // The open popups, bottom to top (the UI manager fills it).
   using PopupProvider = std::function<std::vector<std::string>()>;
   static void SetPopupProvider(PopupProvider provider);
+  // Appends the figures of components this layer does not know (a layout's columns, order);
+  // one writer a name, so setting it again replaces it.
+  using FigureWriter = std::function<void(const engine::Object&, std::string&)>;
+  static void SetFigureWriter(const std::string& name, FigureWriter writer);
   static std::string Dump(engine::Engine& engine);
 };
 

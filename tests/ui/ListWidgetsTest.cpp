@@ -131,6 +131,12 @@ TEST_F(ListWidgetsTest, RightToLeftGridAndItsPivotShift) {
   grid->Reposition();
   EXPECT_FLOAT_EQ(cells[0]->LocalPosition().x, 200);  // right by half the used width
   EXPECT_FLOAT_EQ(cells[0]->LocalPosition().y, 100);  // up by half the used height
+
+  // A copy (a row added from a template) is the same kind of grid, still right to left.
+  engine::Object* copy = engine_->Instantiate(*g, root_);
+  auto* copied = copy->GetComponent<UIGridExt>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->orderType, ObjectOrderType::RightToLeft);
 }
 
 TEST_F(ListWidgetsTest, ACircleOfFourLandsTopRightBottomLeft) {
@@ -267,6 +273,31 @@ TEST_F(GridFitTest, AScreenWideGridTakesAsManyColumnsAsFit) {
   EXPECT_EQ(view->GetComponent<widgets::UIScrollView>()->movement, widgets::Movement::Vertical);
   EXPECT_FLOAT_EQ(g->LocalPosition().x, -450);
   EXPECT_FLOAT_EQ(g->LocalPosition().y, 250);
+}
+
+// Short content is centred from the first frame (not only after its size changes); content
+// that grows past the clip goes to the top.
+TEST_F(GridFitTest, AScrollViewCentresShortContentAndTopsLongContent) {
+  engine::Object* view = root_->CreateChild("Scroll");
+  view->SetActive(false);
+  auto* panel = view->AddComponent<widgets::UIPanel>();
+  panel->clipping = widgets::Clipping::SoftClip;
+  panel->baseClipRegion = {0, 0, 400, 400};
+  auto* scroll = view->AddComponent<widgets::UIScrollView>();
+  scroll->movement = widgets::Movement::Vertical;
+  engine::Object* content = view->CreateChild("Content");
+  auto* box = content->AddComponent<widgets::UIWidget>();
+  box->SetDimensions(100, 100);
+  auto* pivot = view->AddComponent<AutoScrollViewPivot>();
+  view->SetActive(true);
+  Frames(1);
+  EXPECT_FALSE(pivot->curFit);
+  EXPECT_EQ(scroll->contentPivot, widgets::Pivot::Center);
+  box->SetDimensions(100, 900);
+  scroll->InvalidateBounds();
+  Frames(1);
+  EXPECT_TRUE(pivot->curFit);
+  EXPECT_EQ(scroll->contentPivot, widgets::Pivot::TopLeft);
 }
 
 }  // namespace
