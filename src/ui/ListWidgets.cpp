@@ -551,18 +551,6 @@ namespace {
 using V = widgets::TemplateValues;
 using widgets::TemplateContext;
 
-template <class T, class Apply>
-void Kind(const char* name, Apply apply) {
-  widgets::ViewTemplates::RegisterComponentType(
-      name, typeid(T),
-      [apply](engine::Object& o, const nlohmann::json& j,
-              TemplateContext& ctx) -> engine::Component* {
-        T* c = o.AddComponent<T>();
-        apply(*c, j, ctx);
-        return c;
-      });
-}
-
 // The toolkit grid's own settings, for the grids of the game's own.
 void ApplyGridSettings(widgets::UIGrid& g, const nlohmann::json& j, TemplateContext& ctx) {
   static constexpr std::string_view kArrangements[] = {"Horizontal", "Vertical", "CellSnap"};
@@ -601,40 +589,41 @@ void WriteListFigures(const Object& o, std::string& line) {
 
 void RegisterListWidgetKinds() {
   widgets::ScreenDump::SetFigureWriter("lists", WriteListFigures);
-  Kind<UITable_UsingWidth>("UITable_UsingWidth",
-                           [](UITable_UsingWidth& t, const nlohmann::json& j, TemplateContext&) {
-                             t.maxWidthSize = V::Float(j, "maxWidthSize", 0);
-                             const Vec3 p = V::Vector3(j, "padding", {t.padding.x, t.padding.y, 0});
-                             t.padding = {p.x, p.y};
-                             t.hideInactive = V::Bool(j, "hideInactive", t.hideInactive);
-                             // What the view designer's check leaves: no negative gaps, 0 or less
-                             // unlimited.
-                             t.padding = {std::max(0.f, t.padding.x), std::max(0.f, t.padding.y)};
-                             if (t.maxWidthSize <= 0)
-                               t.maxWidthSize = std::numeric_limits<float>::infinity();
-                           });
-  Kind<UIGridExt>("UIGridExt", [](UIGridExt& g, const nlohmann::json& j, TemplateContext& ctx) {
-    ApplyGridSettings(g, j, ctx);
-    g.orderType = V::Bool(j, "rightToLeft", false) ? ObjectOrderType::RightToLeft
-                                                   : ObjectOrderType::LeftToRight;
-  });
-  Kind<UIWrapContentExt>("UIWrapContentExt",
-                         [](UIWrapContentExt& w, const nlohmann::json& j, TemplateContext&) {
-                           w.itemSize = V::Int(j, "itemSize", w.itemSize);
-                           w.cullContent = V::Bool(j, "cullContent", w.cullContent);
-                           w.hideInactive = V::Bool(j, "hideInactive", w.hideInactive);
-                         });
+  widgets::ViewTemplates::RegisterComponentType<UITable_UsingWidth>(
+      "UITable_UsingWidth", [](UITable_UsingWidth& t, const nlohmann::json& j, TemplateContext&) {
+        t.maxWidthSize = V::Float(j, "maxWidthSize", 0);
+        const Vec3 p = V::Vector3(j, "padding", {t.padding.x, t.padding.y, 0});
+        t.padding = {p.x, p.y};
+        t.hideInactive = V::Bool(j, "hideInactive", t.hideInactive);
+        // What the view designer's check leaves: no negative gaps, 0 or less
+        // unlimited.
+        t.padding = {std::max(0.f, t.padding.x), std::max(0.f, t.padding.y)};
+        if (t.maxWidthSize <= 0) t.maxWidthSize = std::numeric_limits<float>::infinity();
+      });
+  widgets::ViewTemplates::RegisterComponentType<UIGridExt>(
+      "UIGridExt", [](UIGridExt& g, const nlohmann::json& j, TemplateContext& ctx) {
+        ApplyGridSettings(g, j, ctx);
+        g.orderType = V::Bool(j, "rightToLeft", false) ? ObjectOrderType::RightToLeft
+                                                       : ObjectOrderType::LeftToRight;
+      });
+  widgets::ViewTemplates::RegisterComponentType<UIWrapContentExt>(
+      "UIWrapContentExt", [](UIWrapContentExt& w, const nlohmann::json& j, TemplateContext&) {
+        w.itemSize = V::Int(j, "itemSize", w.itemSize);
+        w.cullContent = V::Bool(j, "cullContent", w.cullContent);
+        w.hideInactive = V::Bool(j, "hideInactive", w.hideInactive);
+      });
   widgets::ViewTemplates::RegisterComponentType<GridContentAutoSetter>("GridContentAutoSetter");
-  Kind<GridCircle>("GridCircle", [](GridCircle& c, const nlohmann::json& j, TemplateContext&) {
-    c.CircleOrder = V::Bool(j, "counterClockWise", false) ? GridCircleOrder::CounterClockWise
-                                                          : GridCircleOrder::ClockWise;
-    c.TotalAngle = V::Float(j, "TotalAngle", c.TotalAngle);
-    c.StartAngle = V::Float(j, "StartAngle", c.StartAngle);
-    c.Radius_Width = V::Float(j, "Radius_Width", c.Radius_Width);
-    c.Radius_Height = V::Float(j, "Radius_Height", c.Radius_Height);
-    c.OnlyUseWidth = V::Bool(j, "OnlyUseWidth", c.OnlyUseWidth);
-  });
-  Kind<AutoScrollViewPivot>(
+  widgets::ViewTemplates::RegisterComponentType<GridCircle>(
+      "GridCircle", [](GridCircle& c, const nlohmann::json& j, TemplateContext&) {
+        c.CircleOrder = V::Bool(j, "counterClockWise", false) ? GridCircleOrder::CounterClockWise
+                                                              : GridCircleOrder::ClockWise;
+        c.TotalAngle = V::Float(j, "TotalAngle", c.TotalAngle);
+        c.StartAngle = V::Float(j, "StartAngle", c.StartAngle);
+        c.Radius_Width = V::Float(j, "Radius_Width", c.Radius_Width);
+        c.Radius_Height = V::Float(j, "Radius_Height", c.Radius_Height);
+        c.OnlyUseWidth = V::Bool(j, "OnlyUseWidth", c.OnlyUseWidth);
+      });
+  widgets::ViewTemplates::RegisterComponentType<AutoScrollViewPivot>(
       "AutoScrollViewPivot",
       [](AutoScrollViewPivot& a, const nlohmann::json& j, TemplateContext& ctx) {
         for (auto [key, pivot] : {std::pair{"overSize_Pivot", &a.overSize_Pivot},
@@ -643,7 +632,7 @@ void RegisterListWidgetKinds() {
           if (!s.empty() && !widgets::ParsePivot(s, *pivot)) ctx.Warn("bad pivot");
         }
       });
-  Kind<StretchedList>(
+  widgets::ViewTemplates::RegisterComponentType<StretchedList>(
       "StretchedList", [](StretchedList& s, const nlohmann::json& j, TemplateContext& ctx) {
         static constexpr std::string_view kUpdates[] = {"None", "OnEnable", "OnStart",
                                                         "NextFrameOfEnable"};
