@@ -302,6 +302,8 @@ bool AutoScrollViewPivot::isFit() {
   engine::Vec2 screen = widgets::ScreenSizeInUnits(GetObject());
   float hw = clip.width != 0 ? clip.width / 2 : screen.x;
   float hh = clip.height != 0 ? clip.height / 2 : screen.y;
+  // Rows change size and number without telling the scroll view: measure them every time.
+  scroll->InvalidateBounds();
   const widgets::Bounds& b = scroll->GetBounds();
   bool h = scroll->CanMoveHorizontally() && (b.Min().x < clip.x - hw || b.Max().x > clip.x + hw);
   bool v = scroll->CanMoveVertically() && (b.Min().y < clip.y - hh || b.Max().y > clip.y + hh);

@@ -287,17 +287,22 @@ TEST_F(GridFitTest, AScrollViewCentresShortContentAndTopsLongContent) {
   scroll->movement = widgets::Movement::Vertical;
   engine::Object* content = view->CreateChild("Content");
   auto* box = content->AddComponent<widgets::UIWidget>();
+  box->pivot = widgets::Pivot::Top;  // grows and shrinks downwards, as a list does
   box->SetDimensions(100, 100);
   auto* pivot = view->AddComponent<AutoScrollViewPivot>();
   view->SetActive(true);
   Frames(1);
   EXPECT_FALSE(pivot->curFit);
   EXPECT_EQ(scroll->contentPivot, widgets::Pivot::Center);
+  // Nobody tells the scroll view its content changed: the check reads the content as it is now.
   box->SetDimensions(100, 900);
-  scroll->InvalidateBounds();
   Frames(1);
   EXPECT_TRUE(pivot->curFit);
   EXPECT_EQ(scroll->contentPivot, widgets::Pivot::TopLeft);
+  box->SetDimensions(100, 100);
+  Frames(1);
+  EXPECT_FALSE(pivot->curFit);
+  EXPECT_EQ(scroll->contentPivot, widgets::Pivot::Center);
 }
 
 }  // namespace
