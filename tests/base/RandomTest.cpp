@@ -29,5 +29,20 @@ TEST(Random, RangesStayInsideTheirBounds) {
   }
   EXPECT_EQ(seen.size(), 5u);
   EXPECT_EQ(rng.Range(4, 4), 4);
-  EXPECT_EQ(rng.Range(INT32_MIN, INT32_MAX) >= INT32_MIN, true);
+  EXPECT_EQ(rng.Range(5, 4), 5);
+}
+
+TEST(Random, TheFullIntRangeSpansBothHalvesWithoutOverflow) {
+  // The span INT32_MAX - INT32_MIN does not fit an int: a narrowed span would keep every draw
+  // near one end, and the exclusive top is never drawn.
+  base::Random rng(3);
+  bool farBelow = false, farAbove = false;
+  for (int i = 0; i < 1000; ++i) {
+    const int32_t v = rng.Range(INT32_MIN, INT32_MAX);
+    ASSERT_NE(v, INT32_MAX);
+    farBelow |= v < -(1 << 30);
+    farAbove |= v > (1 << 30);
+  }
+  EXPECT_TRUE(farBelow);
+  EXPECT_TRUE(farAbove);
 }

@@ -155,10 +155,17 @@ TEST(HttpTest, OnlyHttpAndHttpsUrlsAreOpened) {
   server.http.Get("/x", [](const httplib::Request&, httplib::Response& res) {
     res.set_content("x", "text/plain");
   });
+  // libcurl refuses file:// on a redirect by itself; ftp:// it would follow but for our limits.
+  std::string ftpTarget;
   server.http.Get("/redirect", [](const httplib::Request&, httplib::Response& res) {
     res.set_redirect("file:///etc/passwd");
   });
+  server.http.Get("/redirect-ftp", [&ftpTarget](const httplib::Request&, httplib::Response& res) {
+    res.set_redirect(ftpTarget);
+  });
   server.Start();
+  ftpTarget =
+      "ftp://127.0.0.1:" + server.Url("").substr(std::string("http://127.0.0.1:").size()) + "/x";
 
   engine::ManualClock clock;
   engine::HttpClient client(clock);
@@ -185,10 +192,14 @@ TEST(HttpTest, OnlyHttpAndHttpsUrlsAreOpened) {
   EXPECT_EQ(injected->Outcome().result, HttpResult::InvalidRequest);
   EXPECT_EQ(server.Requests(), 0);
 
-  auto redirected = client.Send({.url = server.Url("/redirect")});
-  test::PollUntilDone(client, *redirected);
-  EXPECT_EQ(redirected->Outcome().result, HttpResult::InvalidUrl);
-  EXPECT_EQ(server.Requests(), 1);
+  int served = 0;
+  for (const char* path : {"/redirect", "/redirect-ftp"}) {
+    SCOPED_TRACE(path);
+    auto redirected = client.Send({.url = server.Url(path)});
+    test::PollUntilDone(client, *redirected);
+    EXPECT_EQ(redirected->Outcome().result, HttpResult::InvalidUrl);
+    EXPECT_EQ(server.Requests(), ++served);  // the redirect only: nothing followed it
+  }
 }
 
 TEST(HttpTest, EngineFramesDriveTransfersAndAbortSilencesTheCallback) {

@@ -477,7 +477,15 @@ TEST_F(ContinentMapTest, TheMarkLayerHookRunsForEachNewPopup) {
   auto* mark = map->group_AllianceBookmark->GetComponentInChildren<ContinentMapIcon>(true);
   ASSERT_NE(mark, nullptr);
   EXPECT_EQ(mark->curCoord, (Cell{7, 8}));
-  EXPECT_TRUE(mark->AllianceBookmark->GetObject().Find("AllianceMark") != nullptr);
+  // A popup opened again is a new popup: the hook runs for it too, and only once.
+  ui_->CloseAllPopup();
+  Frames(2);
+  ContinentMapPopup* again = Open();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(attached, 2);
+  EXPECT_NE(again->group_AllianceBookmark->GetComponentInChildren<ContinentMapIcon>(true), nullptr);
+  Frames(3);
+  EXPECT_EQ(attached, 2);
 }
 
 }  // namespace

@@ -218,8 +218,11 @@ TEST_F(FieldMarchesTest, AnAttackOnATownPastItsEndEntersBattleOnce) {
   EXPECT_TRUE(FieldObject::marchFightsAt({505.5f, 505.5f}));
   EXPECT_FALSE(FieldObject::marchFightsAt({505.5f, 504.5f}));
   // Its own frame step carries it on from the battle position into the battle.
-  EXPECT_TRUE(Find("a")->curMarchState == MarchState::MoveToBattlePos ||
-              Find("a")->curMarchState == MarchState::Battle);
+  EXPECT_EQ(Find("a")->curMarchState, MarchState::MoveToBattlePos);
+  services_.transport.serverTick +=
+      static_cast<int64_t>(Find("a")->moveToBattlePosTime) * kSec + kSec;
+  Frames(1);
+  EXPECT_EQ(Find("a")->curMarchState, MarchState::Battle);
   EXPECT_EQ(Find("a")->battleSwitches, 1);
 }
 
@@ -329,8 +332,7 @@ TEST_F(FieldMarchesTest, AMarchReachingATakenFieldIsDestroyedInsteadOfGathering)
   Frames(3);
   ASSERT_NE(Find("late"), nullptr);
   view_->OnMarchListByViewportOfBoth();
-  EXPECT_TRUE(Find("late")->curMarchState == MarchState::MoveToGathering ||
-              Find("late")->curMarchState == MarchState::Gathering);
+  EXPECT_EQ(Find("late")->curMarchState, MarchState::MoveToGathering);
 }
 
 TEST_F(FieldMarchesTest, TheGatheringFillIn) {
@@ -611,15 +613,15 @@ TEST_F(FieldMarchesTest, AMarchLeavingTheListGoesTheFrameAfterAndAMissingRallyRe
   Frames(1);
   EXPECT_EQ(Find("leave"), nullptr);
   EXPECT_EQ(Find("stay"), stay);
-  // The rally's record goes from two lists in a row without a round: one refresh is scheduled.
+  // The rally's record goes from two lists in a row without a round: one refresh is scheduled
+  // (its three delayed calls: the object made again, the viewport's objects, its marches).
   hubs_.fake.delayed.clear();
   multi_.clear();
   Frames(2);
-  const auto scheduled = hubs_.fake.delayed.size();
-  EXPECT_GE(scheduled, 2u);
+  EXPECT_EQ(hubs_.fake.delayed.size(), 3u);
   FieldMarches::InvalidateIndex();
   Frames(2);
-  EXPECT_EQ(hubs_.fake.delayed.size(), scheduled);
+  EXPECT_EQ(hubs_.fake.delayed.size(), 3u);
 }
 
 TEST_F(FieldMarchesTest, AMarchShowsAsABareObjectWhenThePathSheetIsMissing) {

@@ -298,6 +298,32 @@ TEST_F(FieldObjectsTest, ARuinShowsItsMarchMarkerOnlyWhileMyRuinMarchTargetsIt) 
   ASSERT_NE(o, nullptr);
   EXPECT_FALSE(o->Find("ExistMarchPart")->ActiveSelf());
   EXPECT_EQ(Part<widgets::UISprite>(o, "ExistMarchPart/BallonInnerIcon")->Depth(), 3000 - 1010 + 2);
+
+  using State = nDataTables::SingleMarchCurrentState;
+  struct Case {
+    FieldObjType target;
+    State state;
+    int x;
+    bool shown;
+  } cases[] = {
+      {FieldObjType::FO_Ruins, State::SMCS_MovingToDest, 507, true},
+      {FieldObjType::FO_Ruins, State::SMCS_ArrivedAtDest, 507, true},
+      {FieldObjType::FO_Ruins, State::SMCS_MovingToDest, 508, false},  // another ruin
+      {FieldObjType::FO_Ruins, State::SMCS_ReturningToHome, 507, false},
+      {FieldObjType::FO_Camp, State::SMCS_ArrivedAtDest, 507, false},  // not an exploration
+  };
+  for (const Case& c : cases) {
+    auto marches = std::make_shared<pc::RspMyMarchList_data>();
+    pc::SingleMarchInfo m;
+    m.FOType = static_cast<uint16_t>(c.target);
+    m.CurrentState = static_cast<uint16_t>(c.state);
+    m.DstPos = std::vector<int32_t>{c.x, 503};
+    marches->SingleInfoList = std::vector<pc::SingleMarchInfo>{m};
+    core::GameData::MyTownInfo->MyMarchList_data = marches;
+    o->GetComponent<RuinObject>()->CheckRuinExplor();
+    EXPECT_EQ(o->Find("ExistMarchPart")->ActiveSelf(), c.shown)
+        << static_cast<int>(c.state) << " at " << c.x;
+  }
 }
 
 TEST_F(FieldObjectsTest, AllianceBuildingsTakeTheirLookAndTextFromTerritoryThenState) {

@@ -102,6 +102,15 @@ TEST(NetDebugLogTest, ScrubMatchesSecretMarksInAnyLetterCase) {
   EXPECT_NE(text.find("kept"), std::string::npos);
 }
 
+TEST(NetDebugLogTest, ScrubReachesSecretsInsideArrays) {
+  const std::string text = net::ScrubSecretsForLog(
+      R"({"List":[{"Token":"T-3","Name":"a"},[{"WorldSessionkey":"S-3"}]],"Top":[1,"x"]})");
+  EXPECT_EQ(text.find("T-3"), std::string::npos);
+  EXPECT_EQ(text.find("S-3"), std::string::npos);
+  EXPECT_NE(text.find(R"("Name":"a")"), std::string::npos);
+  EXPECT_NE(text.find(R"("Top":[1,"x"])"), std::string::npos);
+}
+
 TEST(NetDebugLogTest, DeeplyNestedReplyIsReplacedByItsLength) {
   // Deep enough to overflow the stack of a recursive walk.
   const std::string deep = std::string(200000, '[') + std::string(200000, ']');
