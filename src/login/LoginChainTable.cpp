@@ -38,6 +38,7 @@
 #include "routine/alliance/HubAllianceWar.h"
 #include "routine/world/HubWorldBookmark.h"
 #include "rules/alliance/AllianceWarReplies.h"
+#include "rules/event/RankingEventRules.h"
 #include "rules/march/MarchKinds.h"
 #include "text/QorLocal.h"
 
@@ -124,16 +125,35 @@ std::vector<T> ListOf(const std::optional<std::vector<T>>& list) {
       Method, CommandID::Cmd, Target,   \
       [](const std::shared_ptr<p::Rsp##Cmd##_data>& rsp, LoginChain&) { Fn(*rsp); })
 
-// The two ranking groups are asked for at once; their replies share one count per pass.
-ChainRequest RankingEventTime() {
-  return Row<p::RspGetRankingEventTime_data>(
-      "ReqGetRankingEventTime", CommandID::GetRankingEventTime, "EventInfo.actionPointEventList",
-      [](const std::shared_ptr<p::RspGetRankingEventTime_data>& rsp, LoginChain& chain) {
-        static const std::string kCount = "EventInfo.actionPointEventList:received";
-        const std::any* held = chain.Kept(kCount);
-        const int received = held ? std::any_cast<int>(*held) : 0;
-        chain.Keep(kCount, RspGetRankingEventTime(rsp, received, 2));
-      });
+// Every ranking group is asked for at once; their replies share one count per pass.
+std::vector<ChainRequest> RankingEventTimeRows() {
+  const auto groups = rules::GameUtils::GetAllRankingGroupList();
+  const int expected = static_cast<int>(groups.size());
+  std::vector<ChainRequest> rows;
+  for (const auto group : groups) {
+    ChainRequest row = Row<p::RspGetRankingEventTime_data>(
+        "ReqGetRankingEventTime", CommandID::GetRankingEventTime, "EventInfo.actionPointEventList",
+        [expected](const std::shared_ptr<p::RspGetRankingEventTime_data>& rsp, LoginChain& chain) {
+          static const std::string kCount = "EventInfo.actionPointEventList:received";
+          const std::any* held = chain.Kept(kCount);
+          const int received = held ? std::any_cast<int>(*held) : 0;
+          chain.Keep(kCount, RspGetRankingEventTime(rsp, received, expected));
+        });
+    row.dynamicFields = [group](const LoginChain&) {
+      base::Json j = base::Json::object();
+      j["RankingGroupType"] = static_cast<int>(group);
+      return j;
+    };
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+// A group's requests from several parts, in order (a part made by a rule among declared rows).
+std::vector<ChainRequest> Joined(std::initializer_list<std::vector<ChainRequest>> parts) {
+  std::vector<ChainRequest> out;
+  for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
+  return out;
 }
 
 // The hub keeps the rally countdown and tells the open views; the holder has it either way.
@@ -316,30 +336,32 @@ const std::vector<ChainStep>& Steps() {
       {S::SaveLanguage, "TutorialBranch(forced tutorial)", {Next(SaveLanguageRow())}, S::Complete},
       {S::LoadLanguage, "ReqLoadUserLanguageData", {Next(LoadLanguageRow())}, S::AfterTuto1},
 
-      {S::AfterTuto1,
-       "ReqAfterTutoRequiredData1",
-       {Sent(Fields(SENT_ONLY("ReqChargeItemForRaidRankingByLord", ChargeItemForRankingByLord),
-                    R"({"RankingGroupType":1})"),
-             SendType::NotUseCommonErrorAction),
-        Fields(Row<p::RspInventory_data>("ReqTicketInventory", CommandID::Inventory,
-                                         "MyTownInfo.TicketInventoryList",
-                                         [](const std::shared_ptr<p::RspInventory_data>& rsp,
-                                            LoginChain&) {
-                                           G::MyTownInfo->TicketInventoryList = ListOf(rsp->Inven);
-                                         }),
-               R"({"InventoryType":4})"),
-        Fields(RankingEventTime(),
-               R"({"RankingGroupType":1})"),  // APRGT_RaidEvent
-        Fields(RankingEventTime(),
-               R"({"RankingGroupType":2})"),  // APRGT_MonsterInvadeEvent
-        Row<p::RspGetSequentialAttendanceInfo_data>(
-            "ReqGetSequentialAttendanceInfo", CommandID::GetSequentialAttendanceInfo,
-            "MyTownInfo.sequentialAttendanceInfo",
-            [](const std::shared_ptr<p::RspGetSequentialAttendanceInfo_data>& rsp, LoginChain&) {
-              G::MyTownInfo->sequentialAttendanceInfo = rsp->AttendanceInfo;
-            }),
-        PortraitRow(),
-        Next(WHOLE("ReqGetLordSkillInfoList", GetLordSkillInfoList, LordSkillInfo, SkillInfo))},
+      {S::AfterTuto1, "ReqAfterTutoRequiredData1",
+       Joined({{
+                   Sent(Fields(SENT_ONLY("ReqChargeItemForRaidRankingByLord",
+                                         ChargeItemForRankingByLord),
+                               R"({"RankingGroupType":1})"),
+                        SendType::NotUseCommonErrorAction),
+                   Fields(Row<p::RspInventory_data>(
+                              "ReqTicketInventory",
+                              CommandID::Inventory,
+                              "MyTownInfo.TicketInventoryList",
+                              [](const std::shared_ptr<p::RspInventory_data>& rsp, LoginChain&) {
+                                G::MyTownInfo->TicketInventoryList = ListOf(rsp->Inven);
+                              }),
+                          R"({"InventoryType":4})"),
+               },
+               RankingEventTimeRows(),
+               {Row<p::RspGetSequentialAttendanceInfo_data>(
+                    "ReqGetSequentialAttendanceInfo", CommandID::GetSequentialAttendanceInfo,
+                    "MyTownInfo.sequentialAttendanceInfo",
+                    [](const std::shared_ptr<p::RspGetSequentialAttendanceInfo_data>& rsp,
+                       LoginChain&) {
+                      G::MyTownInfo->sequentialAttendanceInfo = rsp->AttendanceInfo;
+                    }),
+                PortraitRow(),
+                Next(WHOLE("ReqGetLordSkillInfoList", GetLordSkillInfoList, LordSkillInfo,
+                           SkillInfo))}}),
        S::AfterTuto2},
       {S::AfterTuto2,
        "ReqAfterTutoRequiredData2",

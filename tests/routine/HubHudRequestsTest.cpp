@@ -18,6 +18,7 @@
 #include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
 #include "rules/device/TableCache.h"
+#include "rules/event/RankingEventRules.h"
 #include "tables/DataTables.h"
 #include "tables/groups/CashPackageTable.h"
 #include "tables/groups/ItemTable.h"
@@ -476,12 +477,15 @@ TEST_F(HubHudTest, EndedRankingEventIsAskedForAgainAndItsReplyReplacesTheEntry) 
   events[0].EndTime = 1100 * kSec;
   events[1].RankingGroupType = 2;
   events[1].EndTime = 1001 * kSec;
+  svc_.rules.inAlliance = true;
   hub().StartEndActionRankingTimer();
   EXPECT_TRUE(svc_.net.sent.empty());
   Frame(1.5);
-  // Group 2 is the monster invasion's: the lord's invasion record is asked for again too.
-  ASSERT_EQ(Commands(), (std::vector<CommandID>{CommandID::GetRankingEventTime,
-                                                CommandID::GetMonsterInvadeInfo}));
+  // Group 2 is the monster invasion's: the lord's and the alliance's invasion records are asked
+  // for again too, in that order.
+  ASSERT_EQ(Commands(),
+            (std::vector<CommandID>{CommandID::GetRankingEventTime, CommandID::GetMonsterInvadeInfo,
+                                    CommandID::GetAllianceMonsterInvadeInfo}));
   EXPECT_EQ(svc_.net.Request<pc::ReqGetRankingEventTime_data>(0)->RankingGroupType, 2);
   auto next = std::make_shared<pc::RspGetRankingEventTime_data>();
   next->RankingGroupType = 2;
@@ -491,7 +495,34 @@ TEST_F(HubHudTest, EndedRankingEventIsAskedForAgainAndItsReplyReplacesTheEntry) 
   EXPECT_EQ(events[1].EndTime, 2000 * kSec);
   EXPECT_EQ(journal_, (std::vector<std::string>{"v:rankingtime 2", "v:rankingend 2"}));
   Frame(1.0);
-  EXPECT_EQ(svc_.net.sent.size(), 2u);  // nothing else has ended
+  EXPECT_EQ(svc_.net.sent.size(), 3u);  // nothing else has ended
+}
+
+TEST_F(HubHudTest, ARankingEventRefreshOfEveryGroupCallsBackOnceAfterTheLastReply) {
+  constexpr int64_t kSec = 1'000'000'000;
+  MakeShopView();
+  svc_.net.time = 1000 * kSec;
+  int done = 0;
+  hub_->ReqGetRankingEventTime(rules::GameUtils::GetAllRankingGroupList(), [&] { ++done; });
+  // Sent at once, one per group in the list's order.
+  ASSERT_EQ(Commands(), (std::vector<CommandID>{CommandID::GetRankingEventTime,
+                                                CommandID::GetRankingEventTime}));
+  EXPECT_EQ(svc_.net.Request<pc::ReqGetRankingEventTime_data>(0)->RankingGroupType, 1);
+  EXPECT_EQ(svc_.net.Request<pc::ReqGetRankingEventTime_data>(1)->RankingGroupType, 2);
+  for (int i : {1, 0}) {  // the replies in the other order
+    auto rsp = std::make_shared<pc::RspGetRankingEventTime_data>();
+    rsp->RankingGroupType = static_cast<uint16_t>(i + 1);
+    rsp->EndTime = 5000 * kSec;
+    svc_.net.Reply(i, rsp);
+    EXPECT_EQ(done, i == 0 ? 1 : 0);
+  }
+  EXPECT_EQ(journal_, (std::vector<std::string>{"v:rankingtime 2", "v:rankingtime 1"}));
+  EXPECT_EQ(core::GameData::EventInfo->actionPointEventList.size(), 2u);
+  // The no-argument form asks for the same groups and calls nothing back.
+  svc_.net.sent.clear();
+  hub_->ReqGetRankingEventTime();
+  EXPECT_EQ(Commands(), (std::vector<CommandID>{CommandID::GetRankingEventTime,
+                                                CommandID::GetRankingEventTime}));
 }
 
 }  // namespace

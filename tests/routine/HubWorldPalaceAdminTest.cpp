@@ -195,6 +195,28 @@ TEST_F(HubWorldPalaceAdminTest, EnthroningMyselfAndTheHistories) {
   EXPECT_EQ(journal_, (Journal{"open:PalaceBattleRecord 16 3", "open:EmperorHall 0"}));
 }
 
+TEST_F(HubWorldPalaceAdminTest, ARefusedOlderPageTellsThePagerInsteadOfGoingQuiet) {
+  // A pager waits for its page; a refusal must end that wait, or no page is asked again.
+  int pages = 0, failed = 0;
+  auto fail = [&] { ++failed; };
+  hub_->ReqGetPalaceHistoryBattleBackwardPage(
+      FieldObjType::FO_Palace, 30, [&](const auto&) { ++pages; }, fail);
+  Fail<pc::RspGetPalaceHistoryBattleBackwardPage_data>();
+  hub_->ReqPalaceHistoryTreasureList(
+      RoyalGiftType::RGT_RoyalGift1, 9, [&](const auto&) { ++pages; }, fail);
+  Fail<pc::RspGetPalaceHistoryTreasureBackwardPage_data>();
+  hub_->ReqPalaceHistoryEmperorList(
+      10, [&](const auto&) { ++pages; }, fail);
+  Fail<pc::RspGetPalaceHistoryEmperorPage_data>();
+  EXPECT_EQ(pages, 0);
+  EXPECT_EQ(failed, 3);
+  hub_->ReqPalaceHistoryEmperorList(
+      10, [&](const auto&) { ++pages; }, fail);
+  Ok<pc::RspGetPalaceHistoryEmperorPage_data>();
+  EXPECT_EQ(pages, 1);
+  EXPECT_EQ(failed, 3);
+}
+
 TEST_F(HubWorldPalaceAdminTest, OneTimeLimitsAreCheckedBeforeSending) {
   hub_->ReqChangeContinentName("North");
   Ok<pc::RspChangeContinentName_data>();

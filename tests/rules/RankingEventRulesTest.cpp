@@ -16,6 +16,7 @@
 #include "protocol/TownCommands.h"
 #include "rules/device/TableCache.h"
 #include "rules/event/RankingEventRules.h"
+#include "rules/field/MonsterInvade.h"
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"
 #include "support/NotificationFakes.h"
@@ -128,6 +129,21 @@ TEST_F(RankingEventRulesTest, RowsAndGroupsAreFoundByTheirKind) {
   EXPECT_EQ(G::FindRankingAttribute(nDataTables::ActionPointRankingType::APRT_RaidEvent_Alliance),
             nullptr);
   EXPECT_EQ(G::GetAllRankingGroupList(), (std::vector{kRaid, kInvade}));
+}
+
+TEST_F(RankingEventRulesTest, RemainingEventTimeCountsToTheStartThenTheEndAndGoesNegative) {
+  EXPECT_EQ(G::GetRemainActionRankingTime(kRaid, 5 * kHour), 0);  // nothing stored
+  // A raid that starts in two hours, then, once started, counts to its end (100 h).
+  Event(kRaid, false);
+  auto& raid = core::GameData::EventInfo->actionPointEventList.back();
+  raid.StartTime = 7 * kHour;
+  EXPECT_EQ(G::GetRemainActionRankingTime(kRaid, 5 * kHour), 2 * kHour);
+  raid.IsStart = true;
+  EXPECT_EQ(G::GetRemainActionRankingTime(kRaid, 5 * kHour), 95 * kHour);
+  // An invasion still stored as not started, its start long past: negative, not clamped.
+  Event(kInvade, false);
+  core::GameData::EventInfo->actionPointEventList.back().StartTime = 1 * kHour;
+  EXPECT_EQ(G::GetRemainActionRankingTime(kInvade, 5 * kHour), -4 * kHour);
 }
 
 TEST_F(RankingEventRulesTest, AllianceJoinLimitCountsFromTheJoinTime) {

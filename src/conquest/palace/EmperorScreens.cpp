@@ -85,7 +85,8 @@ void EmperorHallPopup::SetInfo(const std::vector<pc::PalaceHistoryEmperorInfo>& 
   BindParts();
   historyList = list;
   palace::SortNewestFirst(historyList);
-  getable = static_cast<int>(historyList.size()) == core::GameConst::OnceGetPalaceHistoryEmperorCount;
+  getable =
+      static_cast<int>(historyList.size()) == core::GameConst::OnceGetPalaceHistoryEmperorCount;
   SetPopup();
   SetHistoryList();
 }
@@ -138,6 +139,9 @@ void EmperorHallPopup::RequestOlder() {
           self->getable = false;
         self->isNetworkState = false;
         palace::TakePage(self->historyList, page);
+      },
+      [weak] {
+        if (auto* self = weak.Get()) self->isNetworkState = false;
       });
 }
 
@@ -148,7 +152,8 @@ void EmperorHallPopup::OnChangeEmperor() {
   SetPopup();
   auto weak = WeakAs<EmperorHallPopup>();
   hub->ReqPalaceHistoryEmperorList(
-      0, [weak](const std::shared_ptr<pc::RspGetPalaceHistoryEmperorPage_data>& rsp) {
+      0,
+      [weak](const std::shared_ptr<pc::RspGetPalaceHistoryEmperorPage_data>& rsp) {
         auto* self = weak.Get();
         if (!self) return;
         const std::optional<int64_t> beforeRecentID =
@@ -162,9 +167,13 @@ void EmperorHallPopup::OnChangeEmperor() {
         // A hall that held nothing before shows what came; otherwise the new entries come in
         // above the top row, at once while it is in view, else as the player scrolls up.
         engine::Object* top = beforeRecentID ? self->RowOf(*beforeRecentID) : nullptr;
-        const auto* scroll = self->contentTable->GetObject().GetComponent<ui::MailRecyclingScroll>();
+        const auto* scroll =
+            self->contentTable->GetObject().GetComponent<ui::MailRecyclingScroll>();
         if (!beforeRecentID || (top && scroll && scroll->CheckCurrentState(top, true, 10)))
           self->SetHistoryList();
+      },
+      [weak] {
+        if (auto* self = weak.Get()) self->isNetworkState = false;
       });
 }
 
@@ -202,9 +211,8 @@ void EmperorMessagePopup::Init() {
 
 void EmperorMessagePopup::OnChangeInput() {
   GU::SetUIInputLimitText(*input, core::GameConst::MaxEmperorWordByteLen);
-  validSprite->SetSpriteName(GU::CheckEmperorMessage(beforeMessage, input->Value(), false)
-                                 ? "icon_ok"
-                                 : "icon_no");
+  validSprite->SetSpriteName(
+      GU::CheckEmperorMessage(beforeMessage, input->Value(), false) ? "icon_ok" : "icon_no");
 }
 
 void EmperorMessagePopup::OnRecord() {
@@ -259,9 +267,9 @@ void EmperorCelebrationPopup::Start() {
 void AnnounceNewEmperor(const std::string& myLordID) {
   const auto summary = Summary();
   if (!summary || Str(summary->EmperorLordUUID).empty()) return;
-  rules::ShowToast(ui::LocalFormat("String_Explain_NotiPopup", 50, summary->Generation,
-                                   NameWithInitial(summary->AllianceInitial,
-                                                   summary->EmperorNickname)));
+  rules::ShowToast(
+      ui::LocalFormat("String_Explain_NotiPopup", 50, summary->Generation,
+                      NameWithInitial(summary->AllianceInitial, summary->EmperorNickname)));
   if (!myLordID.empty() && Str(summary->EmperorLordUUID) == myLordID)
     ui::UIManager::instance()->MakePopup(ui::PopupType::EmperorCelebration);
 }

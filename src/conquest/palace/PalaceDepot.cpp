@@ -11,8 +11,8 @@
 #include "routine/HubAccess.h"
 #include "routine/world/HubWorldPalaceAdmin.h"
 #include "rules/alliance/AllianceDisplay.h"
-#include "rules/field/PalaceRules.h"
 #include "rules/device/TableCache.h"
+#include "rules/field/PalaceRules.h"
 #include "rules/item/ItemUtils.h"
 #include "rules/item/RewardUtils.h"
 #include "rules/text/TimeUtils.h"
@@ -101,8 +101,7 @@ void PalaceDepotGroup::SetGroup() {
 
 void PalaceDepotGroup::SetList() {
   std::size_t n = 0;
-  if (const auto items =
-          GU::FixedRewardBoxContents(palaceTreasure.ItemType))
+  if (const auto items = GU::FixedRewardBoxContents(palaceTreasure.ItemType))
     for (const pc::InvenItem& item : *items) ItemLine(*itemGrid, ++n, item);
   field::HideNumberedRowsAfter(*itemGrid, n);
 }
@@ -192,9 +191,8 @@ void PalaceGrantHistoryList::SetInfo(const pc::PalaceHistoryTreasureInfo& e) {
     for (const auto& row : table->PalaceTreasure_Attribute)
       if (static_cast<uint16_t>(row.RoyalGiftType) == e.RoyalGiftType)
         itemName = GU::GetItemName(row.ItemType).value_or("");
-  contentLabel->SetText(ui::LocalFormat(kDepotSheet, 76,
-                                        NameWithInitial(e.AllianceInitial, e.LordNickname),
-                                        itemName));
+  contentLabel->SetText(ui::LocalFormat(
+      kDepotSheet, 76, NameWithInitial(e.AllianceInitial, e.LordNickname), itemName));
   timeLabel->SetText(HistoryTime(e.HistoryTime));
 }
 
@@ -240,6 +238,9 @@ void PalaceGrantHistoryPopup::RequestOlder() {
         if (page.empty()) self->getable = false;
         self->isNetworkState = false;
         palace::TakePage(self->historyList, page);
+      },
+      [weak] {
+        if (auto* self = weak.Get()) self->isNetworkState = false;
       });
 }
 
@@ -302,7 +303,8 @@ void PalaceBattleRecordPopup::SetInfo(FieldObjType type,
   fieldObjType = type;
   historyList = list;
   palace::SortNewestFirst(historyList);
-  getable = static_cast<int>(historyList.size()) == core::GameConst::OnceGetPalaceHistoryBattleCount;
+  getable =
+      static_cast<int>(historyList.size()) == core::GameConst::OnceGetPalaceHistoryBattleCount;
   emptyObj->SetActive(historyList.empty());
   ShowRows(palace::Ids(historyList));
 }
@@ -332,6 +334,9 @@ void PalaceBattleRecordPopup::RequestOlder() {
           self->getable = false;
         self->isNetworkState = false;
         palace::TakePage(self->historyList, page);
+      },
+      [weak] {
+        if (auto* self = weak.Get()) self->isNetworkState = false;
       });
 }
 

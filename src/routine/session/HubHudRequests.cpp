@@ -16,9 +16,9 @@
 #include "core/services/HubRules.h"
 #include "core/services/Services.h"
 #include "protocol/AdminCommands.h"
-#include "protocol/CoreRecords.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceWarCommands.h"
+#include "protocol/CoreRecords.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/EventCommands.h"
 #include "protocol/ItemShopCommands.h"
@@ -26,10 +26,11 @@
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
 #include "routine/town/HubTownCommon.h"
+#include "rules/event/RankingEventRules.h"
 #include "rules/text/LocalText.h"
 #include "tables/groups/MarketTable.h"
-#include "tables/readers/ShopReaders.h"
 #include "tables/groups/QuestTable.h"
+#include "tables/readers/ShopReaders.h"
 
 namespace routine {
 
@@ -103,12 +104,14 @@ void HubHudRequests::ReqTownMarketInfoForMarketPopup() {
 }
 
 void HubHudRequests::ReqTownMarketRefresh() {
-  Send(pc::ReqTownMarketRefresh_data{}, [this](const std::shared_ptr<pc::RspTownMarketRefresh_data>&) {
-    Send(pc::ReqTownMarketInfo_data{}, [this](const std::shared_ptr<pc::RspTownMarketInfo_data>& r) {
-      Self().RspTownMarketInfo(r);
-      Notify([](core::GameNotification& v) { v.OnRefreshTownMarketInfo(); });
-    });
-  });
+  Send(pc::ReqTownMarketRefresh_data{},
+       [this](const std::shared_ptr<pc::RspTownMarketRefresh_data>&) {
+         Send(pc::ReqTownMarketInfo_data{},
+              [this](const std::shared_ptr<pc::RspTownMarketInfo_data>& r) {
+                Self().RspTownMarketInfo(r);
+                Notify([](core::GameNotification& v) { v.OnRefreshTownMarketInfo(); });
+              });
+       });
 }
 
 void HubHudRequests::ReqBuyTownMarketItem(int32_t _marketGoodsIDX, int32_t _slot) {
@@ -130,11 +133,11 @@ void HubHudRequests::ReqBuyTownMarketItem(int32_t _marketGoodsIDX, int32_t _slot
     }
     Self().UpdateWalletInfo();
     if (auto* ui = core::services::Get<core::services::HubPopups>()) ui->PlaySE("shop_product_buy");
-    Send(pc::ReqTownMarketInfo_data{},
-         [this, req](const std::shared_ptr<pc::RspTownMarketInfo_data>& r) {
-           Self().RspTownMarketInfo(r);
-           Notify([&req](core::GameNotification& v) { v.OnBuyTownMarketItem(req.GoodsID, req.Slot); });
-         });
+    Send(pc::ReqTownMarketInfo_data{}, [this,
+                                        req](const std::shared_ptr<pc::RspTownMarketInfo_data>& r) {
+      Self().RspTownMarketInfo(r);
+      Notify([&req](core::GameNotification& v) { v.OnBuyTownMarketItem(req.GoodsID, req.Slot); });
+    });
   });
 }
 
@@ -169,22 +172,42 @@ void HubHudRequests::OpenUI_GreatManFragmentSummon() {
 
 // ---- Countdowns ----------------------------------------------------------------------------
 
+void HubHudRequests::ReqGetRankingEventTime() {
+  ReqGetRankingEventTime(rules::GameUtils::GetAllRankingGroupList(), {});
+}
+
 void HubHudRequests::ReqGetRankingEventTime(ActionPointRankingGroupType group,
                                             core::voidDelegate done) {
-  pc::ReqGetRankingEventTime_data req;
-  req.RankingGroupType = static_cast<uint16_t>(group);
-  Send(req, [this, done](const std::shared_ptr<pc::RspGetRankingEventTime_data>& rsp) {
-    auto& events = core::GameData::EventInfo->actionPointEventList;
-    auto same = std::find_if(events.begin(), events.end(), [&](const auto& e) {
-      return e.RankingGroupType == rsp->RankingGroupType;
-    });
-    if (same != events.end()) events.erase(same);
-    events.push_back(*rsp);
-    const auto kind = static_cast<ActionPointRankingGroupType>(rsp->RankingGroupType);
-    Notify([kind](core::GameNotification& v) { v.OnGetRankingEventTime(kind); });
-    StartEndActionRankingTimer();
+  ReqGetRankingEventTime(std::vector<ActionPointRankingGroupType>{group}, std::move(done));
+}
+
+void HubHudRequests::ReqGetRankingEventTime(const std::vector<ActionPointRankingGroupType>& groups,
+                                            core::voidDelegate done) {
+  if (groups.empty()) {
     if (done) done();
-  });
+    return;
+  }
+  // All sent at once; the timer restarts and `done` runs once, after the last reply.
+  auto received = std::make_shared<std::size_t>(0);
+  const std::size_t expected = groups.size();
+  for (const auto group : groups) {
+    pc::ReqGetRankingEventTime_data req;
+    req.RankingGroupType = static_cast<uint16_t>(group);
+    Send(req, [this, done, received,
+               expected](const std::shared_ptr<pc::RspGetRankingEventTime_data>& rsp) {
+      auto& events = core::GameData::EventInfo->actionPointEventList;
+      auto same = std::find_if(events.begin(), events.end(), [&](const auto& e) {
+        return e.RankingGroupType == rsp->RankingGroupType;
+      });
+      if (same != events.end()) events.erase(same);
+      events.push_back(*rsp);
+      const auto kind = static_cast<ActionPointRankingGroupType>(rsp->RankingGroupType);
+      Notify([kind](core::GameNotification& v) { v.OnGetRankingEventTime(kind); });
+      if (++*received != expected) return;
+      StartEndActionRankingTimer();
+      if (done) done();
+    });
+  }
 }
 
 void HubHudRequests::ReqGetCurrentRanking(nDataTables::ActionPointRankingType type,
@@ -235,8 +258,10 @@ void HubHudRequests::StartEndActionRankingTimer() {
                      ReqGetRankingEventTime(kind, [this, kind] {
                        Notify([kind](core::GameNotification& v) { v.OnEndRankingEvent(kind); });
                      });
-                     if (kind == ActionPointRankingGroupType::APRGT_MonsterInvadeEvent)
+                     if (kind == ActionPointRankingGroupType::APRGT_MonsterInvadeEvent) {
                        Self().ReqGetMonsterInvadeInfo();
+                       Self().ReqGetAllianceMonsterInvadeInfo();
+                     }
                    }
                  }));
 }

@@ -34,8 +34,12 @@ class HubHudRequests : public virtual HubCore {
   // Once a second: ended ranking events are asked for again.
   engine::RoutineHandle IEEndActionRankingTimer;
   void StartEndActionRankingTimer();
-  // One ranking group's event time; the reply replaces the group's entry.
+  // The groups' event times, one request each, sent at once; each reply replaces its group's
+  // entry; after the last the end timer restarts and `done` runs. Without a list: every group.
+  void ReqGetRankingEventTime();
   void ReqGetRankingEventTime(nDataTables::ActionPointRankingGroupType group,
+                              core::voidDelegate done);
+  void ReqGetRankingEventTime(const std::vector<nDataTables::ActionPointRankingGroupType>& groups,
                               core::voidDelegate done);
   // The lord's or his alliance's current row of a ranking; the callback also runs for a lord
   // without a row or without an alliance (a null or empty row).

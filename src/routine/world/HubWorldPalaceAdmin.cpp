@@ -198,11 +198,12 @@ void HubWorldPalaceAdmin::OpenPopupForPalaceBattleRecord(FieldObjType FieldObjTy
 
 void HubWorldPalaceAdmin::ReqGetPalaceHistoryBattleBackwardPage(
     FieldObjType FieldObjType, int64_t BaseID,
-    PalaceReply<pc::RspGetPalaceHistoryBattleBackwardPage_data> callback) {
+    PalaceReply<pc::RspGetPalaceHistoryBattleBackwardPage_data> callback,
+    core::voidDelegate failed) {
   pc::ReqGetPalaceHistoryBattleBackwardPage_data req;
   req.FOType = static_cast<uint16_t>(FieldObjType);
   req.BaseID = BaseID;
-  Send(req, std::move(callback));
+  SendOrFail(*this, req, std::move(callback), std::move(failed));
 }
 
 void HubWorldPalaceAdmin::OpenPopupForPalaceGrantHistory(nDataTables::RoyalGiftType RoyalGiftType) {
@@ -218,18 +219,20 @@ void HubWorldPalaceAdmin::OpenPopupForPalaceGrantHistory(nDataTables::RoyalGiftT
 
 void HubWorldPalaceAdmin::ReqPalaceHistoryTreasureList(
     nDataTables::RoyalGiftType RoyalGiftType, int64_t BaseID,
-    PalaceReply<pc::RspGetPalaceHistoryTreasureBackwardPage_data> callback) {
+    PalaceReply<pc::RspGetPalaceHistoryTreasureBackwardPage_data> callback,
+    core::voidDelegate failed) {
   pc::ReqGetPalaceHistoryTreasureBackwardPage_data req;
   req.RoyalGiftType = static_cast<uint16_t>(RoyalGiftType);
   req.BaseID = BaseID;
-  Send(req, std::move(callback));
+  SendOrFail(*this, req, std::move(callback), std::move(failed));
 }
 
 void HubWorldPalaceAdmin::ReqPalaceHistoryEmperorList(
-    int64_t Offset, PalaceReply<pc::RspGetPalaceHistoryEmperorPage_data> callback) {
+    int64_t Offset, PalaceReply<pc::RspGetPalaceHistoryEmperorPage_data> callback,
+    core::voidDelegate failed) {
   pc::ReqGetPalaceHistoryEmperorPage_data req;
   req.Offset = Offset;
-  Send(req, std::move(callback));
+  SendOrFail(*this, req, std::move(callback), std::move(failed));
 }
 
 void HubWorldPalaceAdmin::OpenPopupForEmperorHallPopup() {

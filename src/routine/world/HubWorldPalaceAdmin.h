@@ -69,16 +69,21 @@ class HubWorldPalaceAdmin : public virtual HubCore {
   void RspChangeEmperorInfo(const packet_client2continent::ReqChangeEmperor_data& request,
                             const packet_client2continent::RspChangeEmperor_data& result);
   void OpenPopupForPalaceBattleRecord(nDataTables::FieldObjType FieldObjType);
+  // The history pages: `failed` runs after a refused page's common error action, so a pager can
+  // ask again (the callback sees successes only).
   void ReqGetPalaceHistoryBattleBackwardPage(
       nDataTables::FieldObjType FieldObjType, int64_t BaseID,
-      PalaceReply<packet_client2continent::RspGetPalaceHistoryBattleBackwardPage_data> callback);
+      PalaceReply<packet_client2continent::RspGetPalaceHistoryBattleBackwardPage_data> callback,
+      core::voidDelegate failed = {});
   void OpenPopupForPalaceGrantHistory(nDataTables::RoyalGiftType RoyalGiftType);
   void ReqPalaceHistoryTreasureList(
       nDataTables::RoyalGiftType RoyalGiftType, int64_t BaseID,
-      PalaceReply<packet_client2continent::RspGetPalaceHistoryTreasureBackwardPage_data> callback);
+      PalaceReply<packet_client2continent::RspGetPalaceHistoryTreasureBackwardPage_data> callback,
+      core::voidDelegate failed = {});
   void ReqPalaceHistoryEmperorList(
       int64_t Offset,
-      PalaceReply<packet_client2continent::RspGetPalaceHistoryEmperorPage_data> callback);
+      PalaceReply<packet_client2continent::RspGetPalaceHistoryEmperorPage_data> callback,
+      core::voidDelegate failed = {});
   void OpenPopupForEmperorHallPopup();
 
   void NotifyReqGetPalaceFieldObjDetailInfo(

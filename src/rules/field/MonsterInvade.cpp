@@ -76,7 +76,8 @@ const nDataTables::cMonsterInvade_Stage* Stage(int stage) {
 int64_t GetRemainActionRankingTime(ActionPointRankingGroupType group, int64_t now) {
   const auto* e = GetActionRankingInfo(group);
   if (!e) return 0;
-  return AtLeastZero(base::SaturatingSub(e->IsStart ? e->EndTime : e->StartTime, now));
+  // Not clamped: once the start or end has passed it is negative, and callers decide what to show.
+  return base::SaturatingSub(e->IsStart ? e->EndTime : e->StartTime, now);
 }
 int64_t GetRemainActionRankingTime(ActionPointRankingGroupType group) {
   return GetRemainActionRankingTime(group, Now());
