@@ -138,6 +138,12 @@ TEST_F(EventRankingPopupsTest, AnUnrankedLordSeesThePlaceTextWithoutANumber) {
   EXPECT_EQ(Text("RaidEventRewardPopup(Clone)/AllianceRank"), "Alliance rank: ");
   EXPECT_EQ(Text("RaidEventRewardPopup(Clone)/PersonalKill"), "Kill points: 4,500");
   EXPECT_EQ(Text("RaidEventRewardPopup(Clone)/AllianceKill"), "Alliance kill points: ");
+  // The basic tab's reward picture and grade colour come from the raid's icon sheet.
+  const std::string dump = Dump();
+  const std::size_t at = dump.find("RaidEventRewardPopup(Clone)/Tables/Basic/BasicReward UISprite");
+  ASSERT_NE(at, std::string::npos);
+  const std::string line = dump.substr(at, dump.find('\n', at) - at);
+  EXPECT_NE(line.find("sprite=Icon_RaidBasic"), std::string::npos) << line;
 }
 
 }  // namespace

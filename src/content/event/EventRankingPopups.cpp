@@ -13,8 +13,10 @@
 #include "rules/event/RankingEventRules.h"
 #include "rules/event/RankingRows.h"
 #include "rules/field/MonsterInvade.h"
+#include "rules/item/IconUtils.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
+#include "tables/groups/RaidMonsterTable.h"
 #include "tables/groups/RankingTable.h"
 #include "tables/groups/RewardTable.h"
 #include "ui/CommonList.h"
@@ -93,13 +95,15 @@ class RewardRankingObserver : public core::GameNotification {
   void OnEndRankingEvent(ActionPointRankingGroupType g) override { Forward(g); }
   void OnStartRankingEvent(ActionPointRankingGroupType g) override { Forward(g); }
   void OnGetRankingEventTime(ActionPointRankingGroupType g) override { Forward(g); }
+  void OnAppearRaidMonster() override {
+    if (auto* p = popup.Get()) p->OnAppearRaidMonster();
+  }
 
  private:
   void Forward(ActionPointRankingGroupType g) {
     if (auto* p = popup.Get()) p->OnRankingHook(g);
   }
 };
-
 
 std::string PlaceText(int key, const pc::RankingInfoForActionPoint& e) {
   // Not ranked: the text with an empty place rather than a 0.
@@ -478,6 +482,13 @@ void RaidEventRewardPopup::SetBasic() {
     for (const auto& item : datatables::RewardTable()->GetRewardItemList(
              nDataTables::CommonRewardTypeGroup::CRTG_FixReward, group->JoinFixRewardIDX))
       AddList(joinGrid->GetObject(), item);
+  const auto icons = datatables::RaidMonsterTable();
+  if (icons && !icons->RaidMonster_IconMapping.empty()) {
+    const auto& row = icons->RaidMonster_IconMapping.front();
+    basicRewardSprite->SetSpriteName(row.NormalReward);
+    const rules::Color32 c = rules::GameUtils::GetItemBGColor(row.NormalRewardGrade);
+    basicRewardBGSprite->color = {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
+  }
   joinGrid->Reposition();
   if (auto* t = GetTable(TabType::Basic)) t->Reposition();
 }

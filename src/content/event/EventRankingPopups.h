@@ -122,6 +122,8 @@ class BaseEventRewardPopup : public ui::PopupController {
   void Reset();
   // A ranking hook of this popup's group fetches both places again; other groups are ignored.
   void OnRankingHook(nDataTables::ActionPointRankingGroupType group);
+  // A raid monster appeared on the field: only the raid's popup cares.
+  virtual void OnAppearRaidMonster() {}
   // {lord ranking, alliance ranking} as the hub's opener hands them.
   void SetQueuedArgs(const std::vector<std::any>& args) override;
 
@@ -141,11 +143,15 @@ class RaidEventRewardPopup : public BaseEventRewardPopup {
   widgets::Part<widgets::UILabel> personalKillLabel{this, "PersonalKill"};
   widgets::Part<widgets::UILabel> alKillLabel{this, "AllianceKill"};
   widgets::Part<widgets::UIGrid> joinGrid{this, "Tables/Basic/Join"};
+  // The basic reward's picture and its grade's colour.
+  widgets::Part<widgets::UISprite> basicRewardSprite{this, "Tables/Basic/BasicReward"};
+  widgets::Part<widgets::UISprite> basicRewardBGSprite{this, "Tables/Basic/BasicRewardBG"};
 
   RaidEventRewardPopup();
   void SetInfo(const packet_client2continent::RankingInfoForActionPoint& _MyRankInfo,
                const packet_client2continent::RankingInfoForActionPoint& _AlRankInfo) override;
   void SetBasic();
+  void OnAppearRaidMonster() override { Reset(); }
   void OnClickBackButton() override;
   void OnCloseAllPopup() override;
 };
