@@ -17,6 +17,7 @@ namespace packet_client2continent {
 
 CLIENT_RECORD_DEFINE(CouponRewardMailBody, REC_CouponRewardMailBody)
 CLIENT_RECORD_DEFINE(OutsideLinkRewardMailBody, REC_OutsideLinkRewardMailBody)
+CLIENT_RECORD_DEFINE(GreatmanLiverationToEmperorMailBody, REC_GreatmanLiverationToEmperorMailBody)
 
 }  // namespace packet_client2continent
 

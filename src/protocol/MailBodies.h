@@ -19,6 +19,7 @@
 
 #include "base/Record.h"
 #include "protocol/CoreRecords.h"
+#include "tables/enums/HeroEnums.h"
 #include "tables/enums/SystemEnums.h"
 
 namespace packet_client2continent {
@@ -28,6 +29,12 @@ namespace packet_client2continent {
 CLIENT_RECORD(CouponRewardMailBody, REC_CouponRewardMailBody)
 #define REC_OutsideLinkRewardMailBody(F)
 CLIENT_RECORD(OutsideLinkRewardMailBody, REC_OutsideLinkRewardMailBody)
+// The great man freed to the emperor: its kind and who freed it. No mail type carries it yet.
+#define REC_GreatmanLiverationToEmperorMailBody(F)   \
+  F(::nDataTables::GreatManType, greatManType, NONE) \
+  F(std::string, nickname, NONE)                     \
+  F(std::string, allianceInit, NONE)
+CLIENT_RECORD(GreatmanLiverationToEmperorMailBody, REC_GreatmanLiverationToEmperorMailBody)
 
 }  // namespace packet_client2continent
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/RecordJson.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/MailBodies.h"
 #include "protocol/MailBodyRecords.h"
@@ -90,6 +91,18 @@ TEST(MailBodies, MailTypesWithoutARecord) {
     EXPECT_NE(kind.desc, &pc::RaidMonsterFirstAttackRewardMailBody::kClientRecordDesc);
   }
   EXPECT_EQ(records, 93 - 4 - 2 - 1);
+}
+
+TEST(MailBodies, TheLiberationRecordReadsItsGreatManByNameOrNumber) {
+  for (const char* text :
+       {R"({"greatManType":"GMT_Greatman02","nickname":"Aldwin","allianceInit":"DAWN"})",
+        R"({"greatManType":2,"nickname":"Aldwin","allianceInit":"DAWN"})"}) {
+    pc::GreatmanLiverationToEmperorMailBody body;
+    ASSERT_TRUE(base::FromJsonText(text, body).ok) << text;
+    EXPECT_EQ(body.greatManType, nDataTables::GreatManType::GMT_Greatman02);
+    EXPECT_EQ(body.nickname, "Aldwin");
+    EXPECT_EQ(body.allianceInit, "DAWN");
+  }
 }
 
 TEST(MailBodies, NullBodies) {
