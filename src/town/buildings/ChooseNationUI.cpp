@@ -6,8 +6,8 @@
 
 #include "base/Enum.h"
 #include "core/GameData.h"
-#include "core/Resmanager.h"
 #include "core/MyTownInfo.h"
+#include "core/Resmanager.h"
 #include "core/services/HubTown.h"
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
@@ -48,8 +48,7 @@ constexpr int kNationToggleGroup = 7102;
 
 // A picture that is not shipped leaves the texture empty.
 void ShowPicture(widgets::UITexture& texture, const std::string& path) {
-  texture.mainTexture =
-      !path.empty() && core::Resmanager::Load(path, "png") ? path : std::string();
+  texture.mainTexture = !path.empty() && core::Resmanager::Load(path, "png") ? path : std::string();
 }
 
 int64_t ServerNow() {
@@ -175,25 +174,35 @@ void ChooseNationUI::Start() {
   ChangeLabel->SetText(text::QorLocal::Get("String_UI_Nation", 40012));
   GetEngine().DestroyChildren(tabGrid.Get());
   int n = 0;
-  auto weak = WeakAs<ChooseNationUI>();
   for (const nDataTables::cNation* row : OfferedNations(SelectType)) {
     engine::Object* tab = GetEngine().CreateObject(std::to_string(++n), tabGrid.Get());
-    engine::Object* toggleObj = GetEngine().CreateObject("Toggle", tab);
-    auto* toggle = toggleObj->AddComponent<widgets::UIToggle>();
-    toggleObj->AddComponent<widgets::BoxCollider>();
-    toggle->group = kNationToggleGroup;
-    GetEngine()
-        .CreateObject("Label", toggleObj)
-        ->AddComponent<widgets::UILabel>()
-        ->SetText(rules::GameUtils::GetNationName(row->NationType));
-    const NationType nation = row->NationType;
-    widgets::EventDelegate::Set(toggle->onChange, [weak, toggle, nation] {
-      auto* self = weak.Get();
-      if (self && toggle->Value()) self->SetSelectNation(nation);
-    });
-    if (n == 1) toggle->Set(true, true);
+    auto* icon = tab->AddComponent<NationIcon>();
+    icon->SetData(*this, *row);
+    if (n == 1) icon->ThisToggle->Set(true, true);
   }
   ActiveConfirmBtn();
+}
+
+void NationIcon::SetData(ChooseNationUI& _ChooseNationUI, const nDataTables::cNation& _NationData) {
+  curSelectNationUI = _ChooseNationUI.WeakAs<ChooseNationUI>();
+  curNationData = &_NationData;
+  engine::Engine& engine = GetEngine();
+  engine::Object* toggleObj = engine.CreateObject("Toggle", &GetObject());
+  ThisToggle = toggleObj->AddComponent<widgets::UIToggle>();
+  toggleObj->AddComponent<widgets::BoxCollider>();
+  ThisToggle->group = kNationToggleGroup;
+  TitleLabel = engine.CreateObject("Label", toggleObj)->AddComponent<widgets::UILabel>();
+  TitleLabel->SetText(rules::GameUtils::GetNationName(_NationData.NationType));
+  iconSprite = engine.CreateObject("Icon", toggleObj)->AddComponent<widgets::UISprite>();
+  iconSprite->SetSpriteName(_NationData.ThumbnailIMG);
+  iconSprite->GetObject().SetActive(!_NationData.ThumbnailIMG.empty());
+  auto weak = curSelectNationUI;
+  widgets::UIToggle* toggle = ThisToggle;
+  const NationType nation = _NationData.NationType;
+  widgets::EventDelegate::Set(toggle->onChange, [weak, toggle, nation] {
+    auto* screen = weak.Get();
+    if (screen && toggle->Value()) screen->SetSelectNation(nation);
+  });
 }
 
 void ChooseNationUI::ActiveConfirmBtn() {
@@ -276,20 +285,24 @@ void ChooseNationUI::SetSelectNation(NationType nation) {
     greatmanNameLabel->SetText(rules::GameUtils::GetGreatmanName(*greatman));
     greatmanExplainLabel->SetText(rules::GameUtils::GetGreatmanExplain(*greatman));
     nationGreatmanExplainLabel->SetText(
-        choice ? text::QorLocal::Get("String_Explain_NationGreatman", choice->String_Key_GreatManExplain)
+        choice ? text::QorLocal::Get("String_Explain_NationGreatman",
+                                     choice->String_Key_GreatManExplain)
                : "");
   }
 
-  Label_BuildingName->SetText(
-      nationRow ? text::QorLocal::Get("String_Name_NationalTreasure", nationRow->String_Key_nationalTreasure)
-                : "");
+  Label_BuildingName->SetText(nationRow
+                                  ? text::QorLocal::Get("String_Name_NationalTreasure",
+                                                        nationRow->String_Key_nationalTreasure)
+                                  : "");
   ShowPicture(*treasureTexture,
               choice ? "NationTreasureTexture/" + choice->NationalTeasureIMG : std::string());
   nationTreasureExplainLabel->SetText(
-      choice ? text::QorLocal::Get(kTreasureExplain, choice->String_Key_nationalTreasure_Explain) : "");
+      choice ? text::QorLocal::Get(kTreasureExplain, choice->String_Key_nationalTreasure_Explain)
+             : "");
   treasureExplainLabel->SetText(
-      nationRow ? text::QorLocal::Get(kTreasureExplain, nationRow->String_Key_nationalTreasure_Explain)
-                : "");
+      nationRow
+          ? text::QorLocal::Get(kTreasureExplain, nationRow->String_Key_nationalTreasure_Explain)
+          : "");
 
   const auto unit = NationUnit(nation);
   unitPanel->SetActive(unit.has_value());
@@ -297,9 +310,11 @@ void ChooseNationUI::SetSelectNation(NationType nation) {
     constexpr const char* kUnitExplain = "String_Explain_NationUnit";
     unitNameLabel->SetText(rules::GameUtils::GetUnitName(*unit).value_or(""));
     nationUnitExplainLabel->SetText(
-        choice ? text::QorLocal::Get(kUnitExplain, choice->String_Key_NationUnit_TitleExplain) : "");
+        choice ? text::QorLocal::Get(kUnitExplain, choice->String_Key_NationUnit_TitleExplain)
+               : "");
     unitExplainLabel->SetText(
-        choice ? text::QorLocal::Get(kUnitExplain, choice->String_Key_NationUnit_DetailExplain) : "");
+        choice ? text::QorLocal::Get(kUnitExplain, choice->String_Key_NationUnit_DetailExplain)
+               : "");
     ShowPicture(*unitTexture,
                 choice ? "NationUnitTexture/" + choice->NationalUnitPrefab : std::string());
   }

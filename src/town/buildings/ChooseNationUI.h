@@ -11,10 +11,10 @@
 // "Tabs/<n>/Toggle" per nation offered, "NationName", "NationExplain" and "ChooseBtn" on the
 // second, with the nation's picture, its great man ("Greatman/Name", "Greatman/Explain",
 // "Greatman/NationExplain"), its treasure ("Treasure/...") and its national unit ("Unit/...");
-// a panel whose great man or unit the tables do not name is hidden. In the change mode "ChangeBtn" with its cost (the change item's count, or the gold
-// price) or, while the price is on sale, "SaleBtn" with the sale's percent, price and time left.
-// Each confirmation asks once more (an OK popup, the ChooseNationOK popup) before the
-// callback runs.
+// a panel whose great man or unit the tables do not name is hidden. In the change mode "ChangeBtn"
+// with its cost (the change item's count, or the gold price) or, while the price is on sale,
+// "SaleBtn" with the sale's percent, price and time left. Each confirmation asks once more (an OK
+// popup, the ChooseNationOK popup) before the callback runs.
 #pragma once
 
 #include <functional>
@@ -74,6 +74,21 @@ class ChooseCivilizationUI : public ui::PopupController {
  private:
   void ShowSide(bool east, bool chosen);
   std::function<void()> onConfirm;
+};
+
+class ChooseNationUI;
+
+// One nation tab of the choice screen: its toggle with the nation's name and icon; turning the
+// toggle on selects the nation on the screen.
+class NationIcon : public engine::Component {
+ public:
+  widgets::UIToggle* ThisToggle = nullptr;
+  widgets::UILabel* TitleLabel = nullptr;
+  widgets::UISprite* iconSprite = nullptr;
+  engine::WeakHandle<ChooseNationUI> curSelectNationUI;
+  const nDataTables::cNation* curNationData = nullptr;
+
+  void SetData(ChooseNationUI& _ChooseNationUI, const nDataTables::cNation& _NationData);
 };
 
 class ChooseNationUI : public ui::PopupController {
