@@ -7,6 +7,7 @@
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
 #include "login/LordRelations.h"
+#include "login/ProfileImageUI.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/EventCommands.h"
@@ -134,6 +135,7 @@ void LordRankingInfoUI::Awake() {
   PopupController::Awake();
   auto weak = WeakAs<LordRankingInfoUI>();
   widgets::EventDelegate::Set(backButton->onClick, [this] { OnClickBackButton(); });
+  widgets::EventDelegate::Set(closeAllButton->onClick, [this] { OnClickCloseAllButton(); });
   const std::pair<const char*, eRankingInfoType> kinds[] = {
       {"Buttons/TownLevel", eRankingInfoType::LordRankingByTownLevel},
       {"Buttons/LordLevel", eRankingInfoType::LordRankingByLordLevel},
@@ -170,6 +172,7 @@ void LordRankingInfoUI::InitUI() {
 
 void LordRankingInfoUI::SetLordInfo() {
   const pc::MyLordObj* lord = MyLordRecord();
+  LordTexture->mainTexture = G::GetMyBigGreatManImage();
   CastleLavelLabel->SetText(rules::LocalText(
       kLordInfoTexts, 10027,
       std::to_string(std::max(1, G::GetBuildingLevel(nDataTables::BuildingType::BT_Castle)))));
@@ -217,12 +220,15 @@ void LordRankingInfoUI::OnClickBackButton() {
     if (auto* hub = routine::Hub<routine::HubFlowerGift>()) hub->OpenPopup_FlowerGiftRanking(true);
 }
 
+void LordRankingInfoUI::OnClickCloseAllButton() { ui::UIManager::instance()->CloseAllPopup(); }
+
 // ---- The ranking screen -----------------------------------------------------------------------
 
 void RankingInfoUI::Awake() {
   PopupController::Awake();
   auto weak = WeakAs<RankingInfoUI>();
   widgets::EventDelegate::Set(backButton->onClick, [this] { OnClickBackButton(); });
+  widgets::EventDelegate::Set(closeAllButton->onClick, [this] { OnClickCloseAllButton(); });
   widgets::EventDelegate::Set(RankingButtonAt(GetObject(), "JoinAlliance/Button")->onClick, [weak] {
     if (auto* s = weak.Get()) s->SelectJoinAllianceBtn();
   });
@@ -234,6 +240,8 @@ void RankingInfoUI::Awake() {
 void RankingInfoUI::OnClickBackButton() {
   ui::UIManager::instance()->ClosePopup(ui::PopupType::RankingInfo);
 }
+
+void RankingInfoUI::OnClickCloseAllButton() { ui::UIManager::instance()->CloseAllPopup(); }
 
 void RankingInfoUI::SelectJoinAllianceBtn() {
   if (auto* hub = routine::Hub<routine::HubAllianceMembership>()) hub->OpenAlliancePopup();
@@ -405,6 +413,14 @@ void RankingInfoUI::FillLordRow(engine::Object& row, int place, const pc::LordIn
   const std::string id = e.LordID.value_or("");
   const bool own = !id.empty() && id == login::MyLordID();
   MarkOwnRow(row, own);
+  // A lord's row shows the lord's portrait; the alliance symbol's place stays empty.
+  widgets::FindOrCreatePath(row, "Symbol")->SetActive(false);
+  engine::Object* portrait = widgets::FindOrCreatePath(row, "LordIcon");
+  portrait->SetActive(true);
+  auto* texture = portrait->GetComponent<widgets::UITexture>();
+  if (!texture) texture = portrait->AddComponent<widgets::UITexture>();
+  login::SetProfileImageTexture(texture, id, nDataTables::GreatManType(e.MainGreatmanType), true,
+                                e.IsUsePortrait);
   RankingLabelAt(row, "Title")->SetText(widgets::EscapeMarkup(e.Nickname.value_or("")));
   const bool conquest =
       useLordRankingType || curRankingInfoType == eRankingInfoType::WorldConquest_All;
@@ -477,7 +493,10 @@ void RankingInfoUI::FillAllianceRow(engine::Object& row, int place,
   const std::string uuid = e.UUID.value_or("");
   const pc::AllianceInfo4Join* mine = G::CheckJoinAlliance() ? MyAllianceRecord() : nullptr;
   MarkOwnRow(row, mine && !uuid.empty() && mine->UUID.value_or("") == uuid);
-  if (e.Symbol) G::CreateAllianceSymbolIcon(widgets::FindOrCreatePath(row, "Symbol"), &*e.Symbol);
+  widgets::FindOrCreatePath(row, "LordIcon")->SetActive(false);
+  engine::Object* symbol = widgets::FindOrCreatePath(row, "Symbol");
+  symbol->SetActive(true);
+  if (e.Symbol) G::CreateAllianceSymbolIcon(symbol, &*e.Symbol);
   RankingLabelAt(row, "Title")->SetText(widgets::EscapeMarkup(e.Name.value_or("")));
   RankingLabelAt(row, "SubTitle")->SetText(widgets::EscapeMarkup(e.LeaderNickname.value_or("")));
   widgets::FindOrCreatePath(row, "TitleBG")->SetActive(true);

@@ -42,6 +42,9 @@ class LordRankingInfoUI : public ui::PopupController {
   widgets::Part<widgets::UILabel> AllianceKillLabel{this, "AllianceInfo/Kill"};
   widgets::Part<engine::Object> JoinAllianceObj{this, "JoinAlliance"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  widgets::Part<widgets::UIButton> closeAllButton{this, "CloseAllButton"};
+  // The large picture of the lord's main great man.
+  widgets::Part<widgets::UITexture> LordTexture{this, "LordTexture"};
 
   void InitUI();
   void SetLordInfo();
@@ -50,6 +53,7 @@ class LordRankingInfoUI : public ui::PopupController {
   void SelectJoinAllianceBtn();
   void OnRankerDecorationInfoPopup();
   void OnClickBackButton() override;
+  void OnClickCloseAllButton();
 
  protected:
   void Awake() override;
@@ -67,6 +71,7 @@ class RankingInfoUI : public ui::PopupController {
   widgets::Part<widgets::UILabel> SubText{this, "SubText"};
   widgets::Part<engine::Object> RankingGrid{this, "Grid"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  widgets::Part<widgets::UIButton> closeAllButton{this, "CloseAllButton"};
 
   bool useLordRankingType = false;
   nDataTables::LordRankingType lordRankingType{};
@@ -83,6 +88,7 @@ class RankingInfoUI : public ui::PopupController {
   void SelectJoinAllianceBtn();
   void SetQueuedArgs(const std::vector<std::any>& args) override;
   void OnClickBackButton() override;
+  void OnClickCloseAllButton();
 
  protected:
   void Awake() override;
