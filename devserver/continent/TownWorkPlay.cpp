@@ -303,7 +303,7 @@ base::Json ObjectOr(const base::Json& reply, const char* name) {
 
 }  // namespace
 
-void TownWorkPlay::Load(Context& ctx) {
+void TownWorkPlay::Load(Context& ctx, int64_t now) {
   if (loaded_) return;
   loaded_ = true;
   buildings_ = ListOr(ctx.scripted(CommandID::MyBuildingInfo), "Buildings");
@@ -327,7 +327,7 @@ void TownWorkPlay::Load(Context& ctx) {
     const bool known = std::any_of(farms_.begin(), farms_.end(), [pos](const base::Json& f) {
       return f.value("BuildingPos", 0) == pos;
     });
-    if (!known) farms_.push_back({{"BuildingPos", pos}, {"State", 1}, {"BeginTick", 0}});
+    if (!known) farms_.push_back({{"BuildingPos", pos}, {"State", 1}, {"BeginTick", now}});
   }
 }
 
@@ -489,7 +489,7 @@ std::optional<base::Json> TownWorkPlay::Reply(CommandID cmd, const base::Json& r
   if (!core::Resmanager::BuiltInResources() || !ctx.wallet || !ctx.scripted) return std::nullopt;
   if (!rules_) rules_ = std::make_shared<Rules>();
   datatables::DataTables::ThreadStore::Use use(rules_->store);
-  Load(ctx);
+  Load(ctx, now);
   Advance(now);
   switch (cmd) {
     case CommandID::MyBuildingInfo:

@@ -53,7 +53,7 @@ class TownWorkPlay {
 
  private:
   struct Rules;
-  void Load(Context& ctx);
+  void Load(Context& ctx, int64_t now);
   void Advance(int64_t now);
 
   base::Json Construct(packet_client2continent::CommandID cmd, const base::Json& request,
