@@ -346,6 +346,9 @@ struct ContinentServer::Impl {
   // request on it shortens.
   int64_t WorkEnd(const std::string& lordID, uint16_t helpType) const {
     if (helpType != 1 && helpType != 2) return 0;  // ALHT_Treat, ALHT_TownTech
+    // A research this server plays ends when its play says.
+    if (auto it = lordPlays.find(lordID); helpType == 2 && it != lordPlays.end())
+      if (auto end = it->second->work.ResearchEnd()) return *end;
     const CommandID cmd =
         helpType == 1 ? CommandID::MyTownTreatmentInfo : CommandID::MyTownTechResearchInfo;
     const LordEntry* lord = nullptr;

@@ -50,6 +50,11 @@ class TownWorkPlay {
   // has been read.
   std::optional<int> BuildingLevel(int type) const;
   bool Loaded() const { return loaded_; }
+  // When the running research ends (what an alliance help on it shortens); none without one.
+  std::optional<int64_t> ResearchEnd() const {
+    if (!loaded_ || research_.value("State", 0) != 2) return std::nullopt;  // TTRWS_Researching
+    return research_.value("EndTick", int64_t{0});
+  }
 
  private:
   struct Rules;
