@@ -40,6 +40,7 @@
 #include "devserver/continent/TerritoryPlay.h"
 #include "devserver/continent/ThiefPlay.h"
 #include "devserver/continent/TownPlay.h"
+#include "devserver/continent/TownWorkPlay.h"
 #include "devserver/continent/WonderPlay.h"
 #include "devserver/continent/WreckPlay.h"
 #include "tables/DataTables.h"
@@ -219,8 +220,9 @@ struct ContinentServer::Impl {
     std::unique_ptr<FountainPlay> fountain;                 // from the lord's first request
     std::unique_ptr<MiniGamePlay> minigames;                // when the fixture has mini-games
     WreckPlay wreck;                                        // the lord's shore
-    TownPlay town;    // the lord's rented work slot and prisoners
-    ThiefPlay thief;  // the rewards of the lord's caught thieves
+    TownPlay town;      // the lord's rented work slot and prisoners
+    TownWorkPlay work;  // the lord's buildings, research, crafts and statue
+    ThiefPlay thief;    // the rewards of the lord's caught thieves
     base::Json wallet;
     // The gold coins the lord bought and spent since the events began, when the fixture counts
     // them: its baseline, then what this server saw.
@@ -344,6 +346,9 @@ struct ContinentServer::Impl {
   // request on it shortens.
   int64_t WorkEnd(const std::string& lordID, uint16_t helpType) const {
     if (helpType != 1 && helpType != 2) return 0;  // ALHT_Treat, ALHT_TownTech
+    // A research this server plays ends when its play says.
+    if (auto it = lordPlays.find(lordID); helpType == 2 && it != lordPlays.end())
+      if (auto end = it->second->work.ResearchEnd()) return *end;
     const CommandID cmd =
         helpType == 1 ? CommandID::MyTownTreatmentInfo : CommandID::MyTownTechResearchInfo;
     const LordEntry* lord = nullptr;
@@ -504,6 +509,7 @@ struct ContinentServer::Impl {
       played = PlayMoveOut(s, request);
     if (!played && !error) played = MailReply(s, row->id, request);
     if (!played && !error) played = PlayFountain(s, row->id, request);
+    if (!played && !error) played = PlayTownWork(s, row->id, request);
     if (!played && !error) played = PlayTown(s, row->id, request);
     if (!played && !error) played = PlayFlowers(s, row->id, request);
     if (!played && !error) played = PlayDecorations(s, row->id);
@@ -1546,6 +1552,7 @@ struct ContinentServer::Impl {
 
   // The level of the lord's first building of a type, `none` without one.
   int BuildingLevel(Session& s, int type, int none) const {
+    if (s.play->work.Loaded()) return s.play->work.BuildingLevel(type).value_or(none);
     const std::optional<base::Json> reply = ScriptOf(CommandID::MyBuildingInfo, {}, s.lord);
     if (!reply || !reply->is_object()) return none;
     for (const base::Json& b : reply->value("Buildings", base::Json::array()))
@@ -1582,6 +1589,30 @@ struct ContinentServer::Impl {
     if (s.play->items)
       ctx.grantItem = [&s](uint16_t type, int64_t count) { s.play->items->Grant(type, count); };
     return FountainOf(s).Reply(cmd, request, Now(), ctx);
+  }
+
+  // The lord's buildings, production, research, crafts and statue, charged and timed by the
+  // sheets; each change is named in the log.
+  std::optional<base::Json> PlayTownWork(Session& s, CommandID cmd, const base::Json& request) {
+    std::string what;
+    const std::string lordID = LordOf(s);
+    TownWorkPlay::Context ctx;
+    ctx.wallet = &LordWallet(s);
+    const base::Json buffs = Script(CommandID::MyBuffEffectInfo, {}, s.lord);
+    ctx.buffs = buffs.value("BuffEffectInfo", base::Json::object());
+    ctx.scripted = [&](CommandID scripted) { return Script(scripted, {}, s.lord); };
+    ctx.rentedHammers = [&]() {
+      return s.play->town.Reply(CommandID::MyHammerInfo, {}, Now(), LordWallet(s), ctx.scripted);
+    };
+    ctx.grantBuff = [&](const base::Json& buff) {
+      if (s.play->items) s.play->items->GrantBuff(buff, Now());
+    };
+    ctx.addTownUnits = [this, lordID](const base::Json& units) {
+      if (world) world->AddTownUnits(lordID, units);
+    };
+    auto reply = s.play->work.Reply(cmd, request, Now(), ctx, &what);
+    if (!what.empty()) engine::log::Info("continent server: " + lordID + " " + what);
+    return reply;
   }
 
   // The lord's rented work slot and prisoners; each change is named in the log.

@@ -133,7 +133,10 @@ TEST_F(HubTownTest, UpgradingBuildingsGetNoProductionAndCollectRestarts) {
   hub_->ReqUpgradeBuilding(kFarm);  // collects first
   EXPECT_EQ(Commands(), (std::vector<std::string>{"CollectResource", "UpgradeBuilding"}));
   EXPECT_EQ(svc_.net.sent[0].sendType, net::SendType::NotIndicator);
-  svc_.net.Reply(0, std::make_shared<pc::RspCollectResource_data>());
+  // The reply names the point collected.
+  auto collected = std::make_shared<pc::RspCollectResource_data>();
+  collected->BuildingPos = kFarm;
+  svc_.net.Reply(0, collected);
   EXPECT_EQ(Farm().BeginTick, svc_.net.tick);
   EXPECT_EQ(Farm().BoostRatio, 0.5f);
   EXPECT_EQ(At(kFarm)->State, U16(BuildingState::BuildingState_ProduceResource));

@@ -26,6 +26,22 @@ TEST(ErrorDataTablesTest, FirstRowOfTheShippedSheetsAnswers) {
   EXPECT_EQ(toast->ErrorPopupActionType, ErrorPopupActionType::EPAT_NotiPopup);
   EXPECT_FALSE(errors.FindContinentError(packet_client2continent::CommandID::Login,
                                          nDataTables::ErrorCode::EC_None));
+  // A refused item use or short wallet names its own text, not the generic one.
+  using packet_client2continent::CommandID;
+  const struct {
+    CommandID command;
+    nDataTables::ErrorCode error;
+    int32_t key;
+  } own[] = {{CommandID::UseItem, nDataTables::ErrorCode::EC_InsufficientItem, 5},
+             {CommandID::AccelerateHammer, nDataTables::ErrorCode::EC_InsufficientItem, 5},
+             {CommandID::AccelerateTownTech, nDataTables::ErrorCode::EC_InsufficientItem, 5},
+             {CommandID::ConstructBuilding, nDataTables::ErrorCode::EC_InsufficientWallet, 25},
+             {CommandID::ResearchTownTech, nDataTables::ErrorCode::EC_InsufficientWallet, 25}};
+  for (const auto& c : own) {
+    const auto row = errors.FindContinentError(c.command, c.error);
+    ASSERT_TRUE(row) << base::EnumName(c.command);
+    EXPECT_EQ(row->StringKey, c.key) << base::EnumName(c.command);
+  }
   auto update =
       errors.FindWorldError(packet_client2login::WorldPacketType::LoginByExtAuth,
                             packet_client2login::Client2LoginErrorCode::CL2LG_EC_ServiceNotReady);

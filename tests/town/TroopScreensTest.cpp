@@ -552,7 +552,10 @@ TEST_F(TroopScreensTest, WeaponCapacityAllowsTheExactFillAndRefusesOneMore) {
   ui_->ClosePopup(ui::PopupType::OK);
   ui->SetUnitCount(15);
   ui->SelectTrainingBtn();
-  EXPECT_EQ(hub_calls_.calls, (std::vector<std::string>{"craft 0 1 x15"}));
+  // The capacity counts every weapon owned, whichever the list chose.
+  const int chosen = static_cast<int>(ui->curUnitLineUp->DefenseWeaponType);
+  EXPECT_EQ(hub_calls_.calls,
+            (std::vector<std::string>{"craft 0 " + std::to_string(chosen) + " x15"}));
 }
 
 TEST_F(TroopScreensTest, WeaponInformationDiscardsAtMostTheOwnedCountAndShowsABareModel) {

@@ -49,7 +49,7 @@ void HubTownMove::ReqBoostResourceBuildingInPos(bool bUseGoldCoin, int32_t build
   collect.BuildingPos = buildingPos;
   Send(collect, [this, bUseGoldCoin, buildingPos,
                  callBack](const std::shared_ptr<pc::RspCollectResource_data>& rsp) {
-    Self().RspCollectResource(buildingPos, rsp);
+    Self().RspCollectResource(rsp);
     if (bUseGoldCoin) {
       pc::ReqBoostResourceBuildingInPosByGoldCoin_data req;
       req.BuildingPos = buildingPos;

@@ -145,14 +145,13 @@ void HubTownProduction::ReqCollectResource(int32_t pointIdx) {
   req.BuildingPos = pointIdx;
   Send(
       req,
-      [this, pointIdx](const std::shared_ptr<pc::RspCollectResource_data>& rsp) {
-        RspCollectResource(pointIdx, rsp);
-      },
+      [this](const std::shared_ptr<pc::RspCollectResource_data>& rsp) { RspCollectResource(rsp); },
       net::SendType::NotIndicator);
 }
 
 void HubTownProduction::RspCollectResource(
-    int32_t pointIdx, const std::shared_ptr<pc::RspCollectResource_data>& rsp) {
+    const std::shared_ptr<pc::RspCollectResource_data>& rsp) {
+  const int32_t pointIdx = rsp->BuildingPos;
   pc::BuildingObj* building = TownInfo().GetBuildingObjAt(pointIdx);
   if (building) building->State = U16(BuildingState::BuildingState_None);
   if (pc::TownFarmInfo* farm = FarmAt(pointIdx)) {

@@ -14,8 +14,8 @@ class HubTownProduction : public virtual HubCore {
   void StopResourceProductionTimer(const packet_client2continent::BuildingObj& building);
   static std::shared_ptr<Countdown> ResourceProductionTimer(GameRoutine* self, int32_t pos);
   void ReqCollectResource(int32_t pointIdx);
+  // Applies a collection to the point the reply names.
   void RspCollectResource(
-      int32_t pointIdx,
       const std::shared_ptr<packet_client2continent::RspCollectResource_data>& rsp);
 };
 

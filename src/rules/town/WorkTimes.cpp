@@ -155,8 +155,8 @@ EffectValueData GetEffectedUnitTrainingResourceCost(nDataTables::UnitGroupType _
                                 4 * (g - 1) + r));
 }
 
-int64_t CalcEffectedArcademyTechResourceCost(StackableType _stackableType, int64_t _resourceCost,
-                                             nDataTables::TechnologyCategoryType _techType) {
+EffectGroupType GetArcademyTechResourceCostGroup(StackableType _stackableType,
+                                                 nDataTables::TechnologyCategoryType _techType) {
   using T = nDataTables::TechnologyCategoryType;
   const int r = ResourceIndex(_stackableType);
   int first = 0;
@@ -176,9 +176,15 @@ int64_t CalcEffectedArcademyTechResourceCost(StackableType _stackableType, int64
     default:
       break;
   }
-  if (first == 0 || r < 0) return _resourceCost;
-  return base::TruncSaturate<int64_t>(
-      CalcEffectedValue(static_cast<double>(_resourceCost), GroupAt(first + r)));
+  if (first == 0 || r < 0) return EffectGroupType::EG_None;
+  return GroupAt(first + r);
+}
+
+int64_t CalcEffectedArcademyTechResourceCost(StackableType _stackableType, int64_t _resourceCost,
+                                             nDataTables::TechnologyCategoryType _techType) {
+  const EffectGroupType group = GetArcademyTechResourceCostGroup(_stackableType, _techType);
+  if (group == EffectGroupType::EG_None) return _resourceCost;
+  return base::TruncSaturate<int64_t>(CalcEffectedValue(static_cast<double>(_resourceCost), group));
 }
 
 int CalcEffectedGreatManResearchCost(StackableType _stackableType, int _resourceCost) {

@@ -46,6 +46,9 @@ int GetAllianceHelpReduceTime(nDataTables::AllianceHelpType _helpType);
 
 EffectValueData GetEffectedUnitTrainingResourceCost(nDataTables::UnitGroupType _groupType,
                                                     nDataTables::StackableType _stackableType);
+// The effect group that changes a research's cost of one resource; EG_None for none.
+nDataTables::EffectGroupType GetArcademyTechResourceCostGroup(
+    nDataTables::StackableType _stackableType, nDataTables::TechnologyCategoryType _techType);
 int64_t CalcEffectedArcademyTechResourceCost(nDataTables::StackableType _stackableType,
                                              int64_t _resourceCost,
                                              nDataTables::TechnologyCategoryType _techType);

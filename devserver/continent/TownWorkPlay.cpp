@@ -1,0 +1,959 @@
+#include "devserver/continent/TownWorkPlay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "base/SaturatingCast.h"
+#include "core/GameConst.h"
+#include "core/Resmanager.h"
+#include "devserver/continent/ContinentItems.h"
+#include "rules/hero/EffectEngine.h"
+#include "rules/item/WalletUtils.h"
+#include "rules/town/TownUtils.h"
+#include "rules/town/WorkTimes.h"
+#include "tables/DataTables.h"
+#include "tables/groups/BuildingTable.h"
+#include "tables/groups/DefenseWeaponTable.h"
+#include "tables/groups/EffectTable.h"
+#include "tables/groups/ResourceTable.h"
+#include "tables/groups/StatueTable.h"
+#include "tables/groups/TechnologyTable.h"
+
+namespace devserver {
+
+using nDataTables::EffectGroupType;
+using nDataTables::StackableType;
+using packet_client2continent::CommandID;
+namespace pc = packet_client2continent;
+namespace GU = rules::GameUtils;
+
+struct TownWorkPlay::Rules {
+  datatables::DataTables::ThreadStore store;
+};
+
+namespace {
+
+constexpr int64_t kSec = 1000000000;
+constexpr int64_t kDay = 86400 * kSec;
+// TownBuildHammerWorkState
+constexpr int kIdle = 1, kUpgrading = 2, kDemolishing = 4;
+// BuildingState
+constexpr int kBuildingNone = 0, kBuildingUpgrading = 1, kBuildingDemolishing = 2;
+// TownTechResearchWorkState
+constexpr int kTechIdle = 1, kResearching = 2, kResearchDone = 4;
+constexpr int kPeriodHammer = 2;  // BHT_Period
+constexpr StackableType kResources[] = {StackableType::RT_Food, StackableType::RT_Wood,
+                                        StackableType::RT_Stone, StackableType::RT_Iron};
+
+base::Json Error(const char* code) { return base::Json{{"Error", code}}; }
+
+// The lord's effects as the client's effect rules read them, from the lord's own lists.
+class LordEffects {
+ public:
+  explicit LordEffects(const base::Json& info) {
+    for (const char* name : {"LordEffectList", "AllianceEffectList"}) {
+      auto& out = name[0] == 'L' ? lord_ : alliance_;
+      if (!info.is_object() || !info.contains(name) || !info[name].is_array()) continue;
+      for (const auto& e : info[name]) {
+        if (!e.is_object()) continue;
+        pc::Effect effect;
+        effect.EffectTypeID = e.value("EffectTypeID", uint16_t{0});
+        effect.EffectValue = e.value("EffectValue", 0.f);
+        out.push_back(effect);
+      }
+    }
+    auto table = datatables::EffectTable();
+    sources_.lordEffects = lord_;
+    sources_.allianceEffects = alliance_;
+    sources_.attributes = table->Effect_Attribute;
+    sources_.keepEffectTable = table;
+  }
+  rules::EffectValueData Of(EffectGroupType group) const {
+    if (group == EffectGroupType::EG_None) return {};
+    const auto types = GU::GetEffectTypeList(group);
+    return GU::GetEffectValue(sources_, types);
+  }
+
+ private:
+  std::vector<pc::Effect> lord_, alliance_;
+  GU::EffectSources sources_;
+};
+
+// A cost in the four resources, and gold.
+struct Cost {
+  int64_t amount[4] = {0, 0, 0, 0};
+  int64_t gold = 0;
+  base::Json ToJson() const {
+    base::Json list = base::Json::array();
+    for (int i = 0; i < 4; ++i)
+      if (amount[i] > 0)
+        list.push_back({{"Type", static_cast<int>(kResources[i])}, {"Amount", amount[i]}});
+    return base::Json{{"resources", list}, {"gold", gold}};
+  }
+};
+
+// The resources of the cost the wallet lacks, as the client lists them.
+std::vector<pc::Resource> Shortfall(const base::Json& wallet, const Cost& cost) {
+  std::vector<pc::Resource> out;
+  for (int i = 0; i < 4; ++i) {
+    const int64_t held = WalletAmount(wallet, static_cast<uint16_t>(kResources[i]));
+    if (cost.amount[i] > held) {
+      pc::Resource r;
+      r.Type = static_cast<uint16_t>(kResources[i]);
+      r.Amount = cost.amount[i] - held;
+      out.push_back(r);
+    }
+  }
+  return out;
+}
+
+// The effected cost of one piece, times n, truncated as the client's screens show it.
+int64_t Effected(const rules::EffectValueData& effect, int64_t base, int64_t n = 1) {
+  const double v = effect.GetEffectedValue(static_cast<double>(base)) * static_cast<double>(n);
+  if (!std::isfinite(v) || v <= 0) return 0;
+  return base::TruncSaturate<int64_t>(v);
+}
+
+// Whole seconds of work, at most a century (a speed brought to 0 never ends).
+int64_t WholeSeconds(double secs) {
+  constexpr double kMost = 100.0 * 365 * 86400;
+  if (!(secs < kMost)) return static_cast<int64_t>(kMost);
+  return secs > 0 ? static_cast<int64_t>(std::floor(secs)) : 0;
+}
+
+int64_t EndAfter(int64_t now, int64_t seconds) {
+  return base::SaturatingAdd(now, base::SaturatingMul(seconds, kSec));
+}
+
+enum class Pay { Resources, ResourcesOrGold, Instant };
+
+// The gold form buys what is missing; the instant form pays the time too.
+Pay PayOf(CommandID cmd) {
+  switch (cmd) {
+    case CommandID::ConstructBuildingWithGoldCoin:
+    case CommandID::UpgradeBuildingWithGoldCoin:
+    case CommandID::ResearchTownTechWithGoldCoin:
+    case CommandID::CraftDefenseWeaponWithGoldCoin:
+      return Pay::ResourcesOrGold;
+    case CommandID::ConstructBuildingImmediately:
+    case CommandID::UpgradeBuildingImmediately:
+    case CommandID::ResearchTownTechImmediately:
+    case CommandID::CraftDefenseWeaponImmediately:
+      return Pay::Instant;
+    default:
+      return Pay::Resources;
+  }
+}
+
+// Takes the cost from the wallet: the resources, or (ResourcesOrGold) the gold price of what is
+// missing, or (Instant) the gold price of the time and of what is missing; nothing when short.
+// The error code, or "" once paid; `charged` holds what was taken.
+std::string Charge(base::Json& wallet, const Cost& cost, Pay pay, int64_t timeGold, Cost* charged) {
+  const auto shortfall = Shortfall(wallet, cost);
+  int64_t gold = cost.gold;
+  if (pay == Pay::Resources && !shortfall.empty()) return "EC_InsufficientWallet";
+  if (pay != Pay::Resources && !shortfall.empty())
+    gold = base::SaturatingAdd(
+        gold, GU::ExchangeResourceToGoldCoin(
+                  datatables::ResourceTable()->AccelerationResourceToGoldCoin, shortfall));
+  if (pay == Pay::Instant) gold = base::SaturatingAdd(gold, timeGold);
+  if (gold > 0 && GoldCoinsOf(wallet) < gold) return "EC_InsufficientWallet";
+  if (gold > 0) PayGoldFrom(wallet, gold);
+  Cost taken;
+  for (int i = 0; i < 4; ++i) {
+    const int64_t held = WalletAmount(wallet, static_cast<uint16_t>(kResources[i]));
+    taken.amount[i] = std::min(held, cost.amount[i]);
+    if (taken.amount[i] > 0)
+      AddToWallet(wallet, static_cast<uint16_t>(kResources[i]), -taken.amount[i]);
+  }
+  taken.gold = gold;
+  if (charged) *charged = taken;
+  return {};
+}
+
+void Refund(base::Json& wallet, const base::Json& charged) {
+  for (const auto& r : charged.value("resources", base::Json::array()))
+    AddToWallet(wallet, r.value("Type", uint16_t{0}), r.value("Amount", int64_t{0}));
+}
+
+const nDataTables::cBuild_Buildings* BuildRow(int type, int level) {
+  for (const auto& row : datatables::BuildingTable()->Build_Buildings)
+    if (static_cast<int>(row.BuildingType) == type && row.Level == level) return &row;
+  return nullptr;
+}
+
+// The building prerequisites of a build row: each named type at its level in the town.
+bool TreeMet(const nDataTables::cBuild_Buildings& row, const base::Json& buildings) {
+  const std::pair<nDataTables::BuildingType, int> tree[] = {{row.BuildTree1, row.BuildingLevel1},
+                                                            {row.BuildTree2, row.BuildingLevel2},
+                                                            {row.BuildTree3, row.BuildingLevel3},
+                                                            {row.BuildTree4, row.BuildingLevel4},
+                                                            {row.BuildTree5, row.BuildingLevel5}};
+  for (const auto& [type, level] : tree) {
+    if (type == nDataTables::BuildingType::BT_None) continue;
+    int best = 0;
+    for (const auto& b : buildings)
+      if (b.value("Type", 0) == static_cast<int>(type)) best = std::max(best, b.value("Level", 0));
+    if (best < level) return false;
+  }
+  return true;
+}
+
+struct BuildWork {
+  Cost cost;
+  int64_t seconds = 0;
+  int64_t timeGold = 0;
+};
+
+BuildWork BuildWorkOf(const nDataTables::cBuild_Buildings& row, const LordEffects& effects) {
+  BuildWork w;
+  const EffectGroupType groups[] = {
+      EffectGroupType::EG_BuildFoodResource, EffectGroupType::EG_BuildWoodResource,
+      EffectGroupType::EG_BuildStoneResource, EffectGroupType::EG_BuildIronResource};
+  const int64_t bases[] = {row.Food, row.Wood, row.Stone, row.Iron};
+  for (int i = 0; i < 4; ++i) w.cost.amount[i] = Effected(effects.Of(groups[i]), bases[i]);
+  w.cost.gold = row.GoldCoin;
+  const rules::EffectValueData speed = effects.Of(EffectGroupType::EG_BuildingUpgradeSpeed);
+  w.seconds = WholeSeconds(speed.GetEffectedWorkSpeedValue(
+      row.WorkAmount, GU::GetWorkSpeed(nDataTables::WorkSpeedTypeGroup::WSTG_TownBuildingSpeed)));
+  // Building at once pays the time beyond the free-finish window.
+  const int64_t free = base::TruncSaturate<int64_t>(
+      effects.Of(EffectGroupType::EG_FreeBuildTime)
+          .GetEffectedValue(core::GameConst::FreeBuildCompleteTimeSec));
+  const int64_t paid = w.seconds - free;
+  w.timeGold = paid < 1 ? 0
+                        : GU::ExchangeSecToGoldCoin(
+                              datatables::ResourceTable()->AccelerationTimeToGoldCoin, paid);
+  return w;
+}
+
+// The production of a resource building since its production began, with its boost window.
+int64_t Produced(const base::Json& farm, int level, int type, int64_t now) {
+  const auto* table = datatables::BuildingTable().get();
+  int64_t hourly = 0, maxSave = 0;
+  const auto find = [&](const auto& rows) {
+    for (const auto& r : rows)
+      if (r.Level == level) {
+        hourly = r.HourlyOutput;
+        maxSave = r.MaxSave;
+        return;
+      }
+  };
+  switch (type) {
+    case 7:  // BT_Farm
+      find(table->BuildingAbility_Farm);
+      break;
+    case 8:  // BT_LumberCamp
+      find(table->BuildingAbility_LumberCamp);
+      break;
+    case 9:  // BT_Quarry
+      find(table->BuildingAbility_Quarry);
+      break;
+    case 10:  // BT_IronMine
+      find(table->BuildingAbility_Ironmine);
+      break;
+    default:
+      return 0;
+  }
+  const int64_t begin = farm.value("BeginTick", int64_t{0});
+  int64_t passed = std::max<int64_t>(0, now - begin);
+  const int64_t boostBegin = farm.value("BoostBeginTick", int64_t{0});
+  if (boostBegin > 0) {
+    const int64_t boostEnd = base::SaturatingAdd(
+        boostBegin, base::SaturatingMul<int64_t>(farm.value("BoostDurSec", 0), kSec));
+    if (begin < boostEnd) {
+      const float window =
+          static_cast<float>(std::min(now, boostEnd) - std::max(boostBegin, begin));
+      if (window > 0)
+        passed = base::SaturatingAdd(passed,
+                                     static_cast<int64_t>(window * farm.value("BoostRatio", 0.f)));
+    }
+  }
+  // hourly × passed seconds / 3600, within the storage.
+  const double made = static_cast<double>(hourly) * (static_cast<double>(passed) / kSec) / 3600.0;
+  return std::clamp<int64_t>(base::TruncSaturate<int64_t>(made), 0, maxSave);
+}
+
+uint16_t ResourceOf(int buildingType) {
+  switch (buildingType) {
+    case 7:
+      return static_cast<uint16_t>(StackableType::RT_Food);
+    case 8:
+      return static_cast<uint16_t>(StackableType::RT_Wood);
+    case 9:
+      return static_cast<uint16_t>(StackableType::RT_Stone);
+    case 10:
+      return static_cast<uint16_t>(StackableType::RT_Iron);
+    default:
+      return 0;
+  }
+}
+
+base::Json ListOr(const base::Json& reply, const char* name) {
+  if (reply.is_object() && reply.contains(name) && reply[name].is_array()) return reply[name];
+  return base::Json::array();
+}
+
+base::Json ObjectOr(const base::Json& reply, const char* name) {
+  if (reply.is_object() && reply.contains(name) && reply[name].is_object()) return reply[name];
+  return base::Json::object();
+}
+
+}  // namespace
+
+void TownWorkPlay::Load(Context& ctx, int64_t now) {
+  if (loaded_) return;
+  loaded_ = true;
+  buildings_ = ListOr(ctx.scripted(CommandID::MyBuildingInfo), "Buildings");
+  hammers_ = ListOr(ctx.scripted(CommandID::MyHammerInfo), "Hammers");
+  farms_ = ListOr(ctx.scripted(CommandID::MyTownFarmInfoList), "InfoList");
+  research_ = ObjectOr(ctx.scripted(CommandID::MyTownTechResearchInfo), "Info");
+  learned_ = ListOr(ctx.scripted(CommandID::MyLearnedTechnologies), "TechInfoList");
+  workshop_ = ObjectOr(ctx.scripted(CommandID::GetDefenseWeaponCraftInfo), "BattleWorkshopInfo");
+  weapons_ = ListOr(ctx.scripted(CommandID::GetMyDefenseWeaponInfo), "DefenseWeapon");
+  statue_ = ctx.scripted(CommandID::GetStatueInfo);
+  if (!statue_.is_object()) statue_ = base::Json::object();
+  if (!statue_.contains("RemainFreeCount"))
+    statue_["RemainFreeCount"] = core::GameConst::StatueDailyFreeCount;
+  if (!statue_.contains("StatueSkillList") || !statue_["StatueSkillList"].is_array())
+    statue_["StatueSkillList"] = base::Json::array();
+  // A resource building without a record of its production starts producing now.
+  for (const auto& b : buildings_) {
+    if (!GU::CheckResourceBuilding(b.value("Type", uint16_t{0})) || b.value("Level", 0) < 1)
+      continue;
+    const int pos = b.value("Pos", 0);
+    const bool known = std::any_of(farms_.begin(), farms_.end(), [pos](const base::Json& f) {
+      return f.value("BuildingPos", 0) == pos;
+    });
+    if (!known) farms_.push_back({{"BuildingPos", pos}, {"State", 1}, {"BeginTick", now}});
+  }
+}
+
+std::optional<int> TownWorkPlay::BuildingLevel(int type) const {
+  if (!loaded_) return std::nullopt;
+  for (const auto& b : buildings_)
+    if (b.value("Type", 0) == type) return b.value("Level", 0);
+  return std::nullopt;
+}
+
+base::Json* TownWorkPlay::BuildingAt(int pos) {
+  for (auto& b : buildings_)
+    if (b.value("Pos", 0) == pos) return &b;
+  return nullptr;
+}
+
+base::Json* TownWorkPlay::HammerOfSlot(int slot) {
+  for (auto& h : hammers_)
+    if (h.value("Slot", 0) == slot) return &h;
+  return nullptr;
+}
+
+// The period slot takes its rental from the rental play; the others are the town's own.
+base::Json TownWorkPlay::Hammers(Context& ctx) const {
+  base::Json list = hammers_;
+  if (!ctx.rentedHammers) return list;
+  const std::optional<base::Json> rented = ctx.rentedHammers();
+  if (!rented) return list;
+  for (const auto& r : ListOr(*rented, "Hammers")) {
+    if (r.value("Type", 0) != kPeriodHammer) continue;
+    for (auto& h : list)
+      if (h.value("Slot", 0) == r.value("Slot", 0)) {
+        h["IsActive"] = r.value("IsActive", false);
+        h["ActiveEndTick"] = r.value("ActiveEndTick", int64_t{0});
+      }
+  }
+  return list;
+}
+
+// The first idle slot the lord may use now, in the slot sheet's order of use.
+base::Json* TownWorkPlay::FreeHammer(int64_t now, Context& ctx) {
+  const base::Json shown = Hammers(ctx);
+  std::vector<std::pair<int, int>> order;  // (order of use, slot)
+  for (const auto& h : shown) {
+    if (h.value("State", 0) != kIdle || !h.value("IsActive", false)) continue;
+    if (h.value("Type", 0) == kPeriodHammer && h.value("ActiveEndTick", int64_t{0}) <= now)
+      continue;
+    int rank = h.value("Slot", 0);
+    for (const auto& row : datatables::BuildingTable()->BuildHammer_Attribute)
+      if (static_cast<int>(row.BuildHammerSlot) == h.value("Slot", 0)) rank = row.UseHammerOder;
+    order.emplace_back(rank, h.value("Slot", 0));
+  }
+  if (order.empty()) return nullptr;
+  std::sort(order.begin(), order.end());
+  return HammerOfSlot(order.front().second);
+}
+
+void TownWorkPlay::StartHammer(base::Json& hammer, int state, const base::Json& building,
+                               int64_t now, int64_t end) {
+  hammer["State"] = state;
+  hammer["BuildingPos"] = building.value("Pos", 0);
+  hammer["BuildingUUID"] = building.value("UUID", std::string());
+  hammer["BeginTick"] = now;
+  hammer["EndTick"] = end;
+}
+
+// The work on a slot ends: an upgrade raises its building a level, a demolition takes it away,
+// and a resource building produces again from the end.
+void TownWorkPlay::EndHammerWork(base::Json& hammer, int64_t end) {
+  const int state = hammer.value("State", 0);
+  const int pos = hammer.value("BuildingPos", 0);
+  hammer["State"] = kIdle;
+  charged_.erase("hammer:" + std::to_string(hammer.value("Slot", 0)));
+  base::Json* building = BuildingAt(pos);
+  if (!building) return;
+  if (state == kDemolishing) {
+    buildings_.erase(buildings_.begin() + (building - &buildings_[0]));
+    farms_.erase(
+        std::remove_if(farms_.begin(), farms_.end(),
+                       [pos](const base::Json& f) { return f.value("BuildingPos", 0) == pos; }),
+        farms_.end());
+    return;
+  }
+  if (state == kUpgrading) (*building)["Level"] = building->value("Level", 0) + 1;
+  (*building)["State"] = kBuildingNone;
+  RestartProduction(pos, end);
+}
+
+void TownWorkPlay::RestartProduction(int pos, int64_t now) {
+  const base::Json* building = BuildingAt(pos);
+  if (!building || !GU::CheckResourceBuilding(building->value("Type", uint16_t{0}))) return;
+  for (auto& f : farms_)
+    if (f.value("BuildingPos", 0) == pos) {
+      f["State"] = 1;
+      f["BeginTick"] = now;
+      return;
+    }
+  farms_.push_back({{"BuildingPos", pos}, {"State", 1}, {"BeginTick", now}});
+}
+
+void TownWorkPlay::Advance(int64_t now) {
+  for (auto& h : hammers_) {
+    const int state = h.value("State", 0);
+    if (state >= kUpgrading && h.value("EndTick", int64_t{0}) <= now)
+      EndHammerWork(h, h.value("EndTick", int64_t{0}));
+  }
+  if (research_.value("State", 0) == kResearching && research_.value("EndTick", int64_t{0}) <= now)
+    research_["State"] = kResearchDone;
+  // The statue's free uses come back each day.
+  const int64_t day = now / kDay;
+  if (statueDay_ != 0 && day != statueDay_) {
+    statue_["RemainFreeCount"] = core::GameConst::StatueDailyFreeCount;
+    for (auto& s : statue_["StatueSkillList"]) s["UsedCount"] = 0;
+  }
+  statueDay_ = day;
+}
+
+std::optional<base::Json> TownWorkPlay::Reply(CommandID cmd, const base::Json& request, int64_t now,
+                                              Context& ctx, std::string* what) {
+  switch (cmd) {
+    case CommandID::MyBuildingInfo:
+    case CommandID::MyHammerInfo:
+    case CommandID::MyTownFarmInfoList:
+    case CommandID::ConstructBuilding:
+    case CommandID::ConstructBuildingWithGoldCoin:
+    case CommandID::ConstructBuildingImmediately:
+    case CommandID::UpgradeBuilding:
+    case CommandID::UpgradeBuildingWithGoldCoin:
+    case CommandID::UpgradeBuildingImmediately:
+    case CommandID::DemolishBuilding:
+    case CommandID::DemolishBuildingImmediately:
+    case CommandID::FinishHammerTask:
+    case CommandID::FinishHammerTaskFree:
+    case CommandID::CancelHammerTask:
+    case CommandID::CollectResource:
+    case CommandID::MyTownTechResearchInfo:
+    case CommandID::MyLearnedTechnologies:
+    case CommandID::ResearchTownTech:
+    case CommandID::ResearchTownTechWithGoldCoin:
+    case CommandID::ResearchTownTechImmediately:
+    case CommandID::FinishResearchTownTechInProgress:
+    case CommandID::CancelResearchTownTech:
+    case CommandID::CollectTownTech:
+    case CommandID::GetDefenseWeaponCraftInfo:
+    case CommandID::GetMyDefenseWeaponInfo:
+    case CommandID::CraftDefenseWeapon:
+    case CommandID::CraftDefenseWeaponWithGoldCoin:
+    case CommandID::CraftDefenseWeaponImmediately:
+    case CommandID::FinishCraftDefenseWeapon:
+    case CommandID::CollectDefenseWeapon:
+    case CommandID::CancelCraftDefenseWeapon:
+    case CommandID::GetStatueInfo:
+    case CommandID::UseStatueSkill:
+      break;
+    default:
+      return std::nullopt;
+  }
+  // Without the built-in sheets there are no costs or times to play by.
+  if (!core::Resmanager::BuiltInResources() || !ctx.wallet || !ctx.scripted) return std::nullopt;
+  if (!rules_) rules_ = std::make_shared<Rules>();
+  datatables::DataTables::ThreadStore::Use use(rules_->store);
+  Load(ctx, now);
+  Advance(now);
+  switch (cmd) {
+    case CommandID::MyBuildingInfo:
+      return base::Json{{"Buildings", buildings_}};
+    case CommandID::MyHammerInfo:
+      return base::Json{{"Hammers", Hammers(ctx)}};
+    case CommandID::MyTownFarmInfoList:
+      return base::Json{{"InfoList", farms_}};
+    case CommandID::ConstructBuilding:
+    case CommandID::ConstructBuildingWithGoldCoin:
+    case CommandID::ConstructBuildingImmediately:
+      return Construct(cmd, request, now, ctx, what);
+    case CommandID::UpgradeBuilding:
+    case CommandID::UpgradeBuildingWithGoldCoin:
+    case CommandID::UpgradeBuildingImmediately:
+      return Upgrade(cmd, request, now, ctx, what);
+    case CommandID::DemolishBuilding:
+    case CommandID::DemolishBuildingImmediately:
+      return Demolish(cmd, request, now, ctx, what);
+    case CommandID::FinishHammerTask:
+    case CommandID::FinishHammerTaskFree:
+      return FinishHammer(cmd, request, now, ctx, what);
+    case CommandID::CancelHammerTask:
+      return CancelHammer(request, now, ctx, what);
+    case CommandID::CollectResource:
+      return Collect(request, now, ctx, what);
+    case CommandID::MyTownTechResearchInfo:
+      return base::Json{{"Info", research_}};
+    case CommandID::MyLearnedTechnologies:
+      return base::Json{{"TechInfoList", learned_}};
+    case CommandID::ResearchTownTech:
+    case CommandID::ResearchTownTechWithGoldCoin:
+    case CommandID::ResearchTownTechImmediately:
+      return Research(cmd, request, now, ctx, what);
+    case CommandID::FinishResearchTownTechInProgress:
+    case CommandID::CancelResearchTownTech:
+    case CommandID::CollectTownTech:
+      return ResearchDone(cmd, now, ctx, what);
+    case CommandID::GetDefenseWeaponCraftInfo:
+      return base::Json{{"BattleWorkshopInfo", workshop_}};
+    case CommandID::GetMyDefenseWeaponInfo:
+      // Until a collection adds some, the world's count of the weapons holds (fights spend them).
+      if (!weaponsChanged_) return std::nullopt;
+      return base::Json{{"DefenseWeapon", weapons_}};
+    case CommandID::CraftDefenseWeapon:
+    case CommandID::CraftDefenseWeaponWithGoldCoin:
+    case CommandID::CraftDefenseWeaponImmediately:
+      return Craft(cmd, request, now, ctx, what);
+    case CommandID::FinishCraftDefenseWeapon:
+    case CommandID::CollectDefenseWeapon:
+    case CommandID::CancelCraftDefenseWeapon:
+      return CraftDone(cmd, now, ctx, what);
+    case CommandID::GetStatueInfo:
+      return statue_;
+    case CommandID::UseStatueSkill:
+      return UseStatue(request, now, ctx, what);
+    default:
+      return std::nullopt;
+  }
+}
+
+base::Json TownWorkPlay::Construct(CommandID cmd, const base::Json& request, int64_t now,
+                                   Context& ctx, std::string* what) {
+  const int type = request.value("BuildingType", 0);
+  const int pos = request.value("BuildingPos", 0);
+  const bool instant = cmd == CommandID::ConstructBuildingImmediately;
+  if (const base::Json* locked = BuildingAt(pos)) {
+    // The instant form on a building of the type already there activates it.
+    if (!instant || locked->value("Type", 0) != type) return Error("EC_InvalidParam");
+    if (what) *what = "activated the building on point " + std::to_string(pos);
+    return base::Json{{"BuildingUUID", locked->value("UUID", std::string())}};
+  }
+  if (pos <= 0) return Error("EC_InvalidParam");
+  const auto* row = BuildRow(type, 1);
+  if (!row) return Error("EC_InvalidParam");
+  if (!TreeMet(*row, buildings_)) return Error("EC_NeedBuildingPrerequisite");
+  base::Json* hammer = instant ? nullptr : FreeHammer(now, ctx);
+  if (!instant && !hammer) return Error("EC_NoSpace");
+  const BuildWork work = BuildWorkOf(*row, LordEffects(ctx.buffs));
+  Cost charged;
+  const Pay pay = PayOf(cmd);
+  if (std::string err = Charge(*ctx.wallet, work.cost, pay, work.timeGold, &charged);
+      !err.empty()) {
+    if (what) *what = "could not build on point " + std::to_string(pos) + ": " + err;
+    return Error(err.c_str());
+  }
+  const std::string uuid = "b-built-" + std::to_string(nextUUID_++);
+  buildings_.push_back({{"UUID", uuid},
+                        {"Pos", pos},
+                        {"Type", type},
+                        {"Level", instant ? 1 : 0},
+                        {"State", instant ? kBuildingNone : kBuildingUpgrading}});
+  if (what)
+    *what = "builds a building of type " + std::to_string(type) + " on point " +
+            std::to_string(pos) + " for " + charged.ToJson().dump() +
+            (instant ? " at once" : ", " + std::to_string(work.seconds) + " s");
+  if (instant) {
+    RestartProduction(pos, now);
+    return base::Json{{"BuildingUUID", uuid}};
+  }
+  const int64_t end = EndAfter(now, work.seconds);
+  StartHammer(*hammer, kUpgrading, buildings_.back(), now, end);
+  charged_["hammer:" + std::to_string(hammer->value("Slot", 0))] = charged.ToJson();
+  return base::Json{
+      {"BuildingUUID", uuid}, {"HammerSlot", hammer->value("Slot", 0)}, {"EndTick", end}};
+}
+
+base::Json TownWorkPlay::Upgrade(CommandID cmd, const base::Json& request, int64_t now,
+                                 Context& ctx, std::string* what) {
+  const int pos = request.value("BuildingPos", 0);
+  base::Json* building = BuildingAt(pos);
+  if (!building) return Error("EC_ObjectNotFound");
+  if (building->value("State", 0) == kBuildingUpgrading ||
+      building->value("State", 0) == kBuildingDemolishing)
+    return Error("EC_InvalidObjectState");
+  const int type = building->value("Type", 0);
+  const auto* row = BuildRow(type, building->value("Level", 0) + 1);
+  if (!row) return Error("EC_InvalidObjectState");  // at its top level
+  if (!TreeMet(*row, buildings_)) return Error("EC_NeedBuildingPrerequisite");
+  const bool instant = cmd == CommandID::UpgradeBuildingImmediately;
+  base::Json* hammer = instant ? nullptr : FreeHammer(now, ctx);
+  if (!instant && !hammer) return Error("EC_NoSpace");
+  const BuildWork work = BuildWorkOf(*row, LordEffects(ctx.buffs));
+  Cost charged;
+  const Pay pay = PayOf(cmd);
+  if (std::string err = Charge(*ctx.wallet, work.cost, pay, work.timeGold, &charged);
+      !err.empty()) {
+    if (what) *what = "could not upgrade point " + std::to_string(pos) + ": " + err;
+    return Error(err.c_str());
+  }
+  if (what)
+    *what = "upgrades point " + std::to_string(pos) + " to level " + std::to_string(row->Level) +
+            " for " + charged.ToJson().dump() +
+            (instant ? " at once" : ", " + std::to_string(work.seconds) + " s");
+  if (instant) {
+    (*building)["Level"] = row->Level;
+    RestartProduction(pos, now);
+    return base::Json::object();
+  }
+  (*building)["State"] = kBuildingUpgrading;
+  const int64_t end = EndAfter(now, work.seconds);
+  StartHammer(*hammer, kUpgrading, *building, now, end);
+  charged_["hammer:" + std::to_string(hammer->value("Slot", 0))] = charged.ToJson();
+  return base::Json{{"HammerSlot", hammer->value("Slot", 0)}, {"EndTick", end}};
+}
+
+base::Json TownWorkPlay::Demolish(CommandID cmd, const base::Json& request, int64_t now,
+                                  Context& ctx, std::string* what) {
+  const int pos = request.value("BuildingPos", 0);
+  base::Json* building = BuildingAt(pos);
+  if (!building) return Error("EC_ObjectNotFound");
+  bool demolishable = false;
+  for (const auto& a : datatables::BuildingTable()->Building_Attribute)
+    if (static_cast<int>(a.BuildingType) == building->value("Type", 0))
+      demolishable = a.DemolishBuild > 0;
+  if (!demolishable || building->value("State", 0) == kBuildingUpgrading)
+    return Error("EC_InvalidObjectState");
+  // Taking down lasts as long as building the level did.
+  const auto* row = BuildRow(building->value("Type", 0), std::max(1, building->value("Level", 1)));
+  const BuildWork work = row ? BuildWorkOf(*row, LordEffects(ctx.buffs)) : BuildWork{};
+  if (cmd == CommandID::DemolishBuildingImmediately) {
+    if (work.timeGold > 0 && !PayGoldFrom(*ctx.wallet, work.timeGold))
+      return Error("EC_InsufficientWallet");
+    if (what) *what = "demolished point " + std::to_string(pos) + " at once";
+    base::Json hammer{{"Slot", 0}, {"State", kDemolishing}, {"BuildingPos", pos}};
+    EndHammerWork(hammer, now);
+    return base::Json::object();
+  }
+  base::Json* hammer = FreeHammer(now, ctx);
+  if (!hammer) return Error("EC_NoSpace");
+  (*building)["State"] = kBuildingDemolishing;
+  const int64_t end = EndAfter(now, work.seconds);
+  StartHammer(*hammer, kDemolishing, *building, now, end);
+  if (what)
+    *what = "demolishes point " + std::to_string(pos) + ", " + std::to_string(work.seconds) + " s";
+  return base::Json{{"HammerSlot", hammer->value("Slot", 0)}, {"EndTick", end}};
+}
+
+base::Json TownWorkPlay::FinishHammer(CommandID cmd, const base::Json& request, int64_t now,
+                                      Context& ctx, std::string* what) {
+  const int slot = request.value("HammerSlot", 0);
+  base::Json* hammer = HammerOfSlot(slot);
+  if (!hammer || hammer->value("State", 0) < kUpgrading) return Error("EC_InvalidObjectState");
+  const int64_t left = std::max<int64_t>(0, hammer->value("EndTick", int64_t{0}) - now);
+  const int64_t free = base::TruncSaturate<int64_t>(
+      LordEffects(ctx.buffs)
+          .Of(EffectGroupType::EG_FreeBuildTime)
+          .GetEffectedValue(core::GameConst::FreeBuildCompleteTimeSec));
+  if (cmd == CommandID::FinishHammerTaskFree) {
+    if (left > free * kSec) return Error("EC_TooEarlyRequest");
+  } else {
+    const int64_t gold = GU::ExchangeNanoSecToGoldCoin(
+        datatables::ResourceTable()->AccelerationTimeToGoldCoin, left);
+    if (gold > 0 && !PayGoldFrom(*ctx.wallet, gold)) return Error("EC_InsufficientWallet");
+  }
+  if (what) *what = "finished the work on slot " + std::to_string(slot);
+  (*hammer)["EndTick"] = now;
+  EndHammerWork(*hammer, now);
+  return base::Json::object();
+}
+
+base::Json TownWorkPlay::CancelHammer(const base::Json& request, int64_t now, Context& ctx,
+                                      std::string* what) {
+  const int slot = request.value("HammerSlot", 0);
+  base::Json* hammer = HammerOfSlot(slot);
+  if (!hammer || hammer->value("State", 0) < kUpgrading) return Error("EC_InvalidObjectState");
+  const std::string key = "hammer:" + std::to_string(slot);
+  if (auto it = charged_.find(key); it != charged_.end()) {
+    Refund(*ctx.wallet, it->second);
+    if (what)
+      *what =
+          "cancelled the work on slot " + std::to_string(slot) + ", refunded " + it->second.dump();
+    charged_.erase(it);
+  }
+  (*hammer)["State"] = kIdle;
+  const int pos = hammer->value("BuildingPos", 0);
+  if (base::Json* building = BuildingAt(pos)) {
+    if (building->value("Level", 0) == 0) {
+      buildings_.erase(buildings_.begin() + (building - &buildings_[0]));
+    } else {
+      (*building)["State"] = kBuildingNone;
+      RestartProduction(pos, now);
+    }
+  }
+  return base::Json::object();
+}
+
+base::Json TownWorkPlay::Collect(const base::Json& request, int64_t now, Context&,
+                                 std::string* what) {
+  const int pos = request.value("BuildingPos", 0);
+  const base::Json* building = BuildingAt(pos);
+  if (!building || !GU::CheckResourceBuilding(building->value("Type", uint16_t{0})))
+    return Error("EC_ObjectNotFound");
+  if (building->value("State", 0) == kBuildingUpgrading ||
+      building->value("State", 0) == kBuildingDemolishing)
+    return Error("EC_InvalidObjectState");
+  base::Json* farm = nullptr;
+  for (auto& f : farms_)
+    if (f.value("BuildingPos", 0) == pos) farm = &f;
+  if (!farm) return Error("EC_ObjectNotFound");
+  const int type = building->value("Type", 0);
+  const int64_t made = Produced(*farm, building->value("Level", 0), type, now);
+  const uint16_t resource = ResourceOf(type);
+  (*farm)["State"] = 1;
+  (*farm)["BeginTick"] = now;
+  if (what)
+    *what = "collected " + std::to_string(made) + " of resource " + std::to_string(resource) +
+            " on point " + std::to_string(pos);
+  // The server credits the collection to the wallet from this reply.
+  return base::Json{
+      {"BuildingPos", pos},
+      {"CollectedResource",
+       {{"Resource", {{"Type", resource}, {"Amount", made}}}, {"CollectedTick", now}}}};
+}
+
+base::Json TownWorkPlay::Research(CommandID cmd, const base::Json& request, int64_t now,
+                                  Context& ctx, std::string* what) {
+  const auto type = request.value("TechnologyType", uint16_t{0});
+  const int state = research_.value("State", 0);
+  if (state == kResearching || state == kResearchDone) return Error("EC_InvalidObjectState");
+  int level = 0;
+  for (const auto& t : learned_)
+    if (t.value("TechnologyType", 0) == type) level = t.value("Level", 0);
+  const auto tech = datatables::TechnologyTable();
+  const auto row =
+      tech->GetTechnologyData(static_cast<nDataTables::TechnologyType>(type), level + 1);
+  if (row.TechnologyLevel != level + 1) return Error("EC_InvalidParam");
+  const LordEffects effects(ctx.buffs);
+  Cost cost;
+  const int64_t bases[] = {row.Food, row.Wood, row.Stone, row.Iron};
+  for (int i = 0; i < 4; ++i)
+    cost.amount[i] = Effected(
+        effects.Of(GU::GetArcademyTechResourceCostGroup(kResources[i], row.TechnologyCategoryType)),
+        bases[i]);
+  const auto& speed = effects.Of(GU::GetMatchedEffectGroupType(row.TechnologyCategoryType));
+  const int64_t seconds = WholeSeconds(speed.GetEffectedWorkSpeedValue(
+      row.WorkAmount, GU::GetWorkSpeed(nDataTables::WorkSpeedTypeGroup::WSTG_TownResearchSpeed)));
+  const bool instant = cmd == CommandID::ResearchTownTechImmediately;
+  const int64_t timeGold =
+      GU::ExchangeSecToGoldCoin(datatables::ResourceTable()->AccelerationTimeToGoldCoin, seconds);
+  Cost charged;
+  const Pay pay = PayOf(cmd);
+  if (std::string err = Charge(*ctx.wallet, cost, pay, timeGold, &charged); !err.empty()) {
+    if (what) *what = "could not research technology " + std::to_string(type) + ": " + err;
+    return Error(err.c_str());
+  }
+  const int64_t end = instant ? now : EndAfter(now, seconds);
+  research_ = base::Json{{"State", instant ? kResearchDone : kResearching},
+                         {"Tech", {{"TechnologyType", type}, {"Level", level + 1}}},
+                         {"BeginTick", now},
+                         {"OriginalEndTick", end},
+                         {"EndTick", end}};
+  charged_["tech"] = charged.ToJson();
+  if (what)
+    *what = "researches technology " + std::to_string(type) + " level " +
+            std::to_string(level + 1) + " for " + charged.ToJson().dump() +
+            (instant ? " at once" : ", " + std::to_string(seconds) + " s");
+  if (instant) return base::Json::object();
+  return base::Json{{"EndTick", end}};
+}
+
+base::Json TownWorkPlay::ResearchDone(CommandID cmd, int64_t now, Context& ctx, std::string* what) {
+  const int state = research_.value("State", 0);
+  if (cmd == CommandID::CancelResearchTownTech) {
+    if (state != kResearching) return Error("EC_InvalidObjectState");
+    if (auto it = charged_.find("tech"); it != charged_.end()) Refund(*ctx.wallet, it->second);
+    charged_.erase("tech");
+    research_["State"] = kTechIdle;
+    if (what) *what = "cancelled the research";
+    return base::Json::object();
+  }
+  if (cmd == CommandID::FinishResearchTownTechInProgress) {
+    if (state != kResearching) return Error("EC_InvalidObjectState");
+    const int64_t left = std::max<int64_t>(0, research_.value("EndTick", int64_t{0}) - now);
+    const int64_t gold = GU::ExchangeNanoSecToGoldCoin(
+        datatables::ResourceTable()->AccelerationTimeToGoldCoin, left);
+    if (gold > 0 && !PayGoldFrom(*ctx.wallet, gold)) return Error("EC_InsufficientWallet");
+    research_["EndTick"] = now;
+    research_["State"] = kResearchDone;
+    if (what) *what = "finished the research for " + std::to_string(gold) + " gold";
+    return base::Json::object();
+  }
+  // Collect: the researched level is learned.
+  if (state != kResearchDone) return Error("EC_InvalidObjectState");
+  const base::Json tech = research_.value("Tech", base::Json::object());
+  bool known = false;
+  for (auto& t : learned_)
+    if (t.value("TechnologyType", 0) == tech.value("TechnologyType", 0)) {
+      t["Level"] = tech.value("Level", 0);
+      known = true;
+    }
+  if (!known) learned_.push_back(tech);
+  research_["State"] = kTechIdle;
+  charged_.erase("tech");
+  if (what) *what = "learned " + tech.dump();
+  return base::Json{{"Tech", tech}};
+}
+
+base::Json TownWorkPlay::Craft(CommandID cmd, const base::Json& request, int64_t now, Context& ctx,
+                               std::string* what) {
+  if (workshop_.value("IsCrafting", false)) return Error("EC_InvalidObjectState");
+  const base::Json weapon = request.value("DefenseWeapon", base::Json::object());
+  const int type = weapon.is_object() ? weapon.value("Type", 0) : 0;
+  const int count = weapon.is_object() ? weapon.value("Count", 0) : 0;
+  const auto table = datatables::DefenseWeaponTable();
+  const nDataTables::cDefenseWeapon_Attribute* row = nullptr;
+  for (const auto& r : table->DefenseWeapon_Attribute)
+    if (static_cast<int>(r.DefenseWeaponType) == type) row = &r;
+  if (!row || count < 1) return Error("EC_InvalidParam");
+  // At most the workshop's batch size at its level.
+  const std::optional<int> level = BuildingLevel(18);  // BT_BattleWorkshop
+  if (!level || *level < row->BattleWorkshopLevel) return Error("EC_NeedBuildingPrerequisite");
+  for (const auto& a : datatables::BuildingTable()->BuildingAbility_BattleWorkshop)
+    if (a.Level == *level && count > a.MaxWeaponCraftingVolume) return Error("EC_InvalidParam");
+  const LordEffects effects(ctx.buffs);
+  const EffectGroupType groups[] = {EffectGroupType::EG_DefenseWeaponCraftFoodResource,
+                                    EffectGroupType::EG_DefenseWeaponCraftWoodResource,
+                                    EffectGroupType::EG_DefenseWeaponCraftStoneResource,
+                                    EffectGroupType::EG_DefenseWeaponCraftIronResource};
+  const int64_t bases[] = {row->Food, row->Wood, row->Stone, row->Iron};
+  Cost cost;
+  for (int i = 0; i < 4; ++i) cost.amount[i] = Effected(effects.Of(groups[i]), bases[i], count);
+  cost.gold = base::SaturatingMul<int64_t>(row->GoldCoin, count);
+  const rules::EffectValueData speed = effects.Of(
+      GU::GetMatchedEffectGroupType(nDataTables::WorkSpeedTypeGroup::WSTG_DefenseWeaponCraftSpeed));
+  const double one = speed.GetEffectedWorkSpeedValue(
+      row->WorkAmount,
+      GU::GetWorkSpeed(nDataTables::WorkSpeedTypeGroup::WSTG_DefenseWeaponCraftSpeed));
+  const int64_t seconds = WholeSeconds(one * count);
+  const bool instant = cmd == CommandID::CraftDefenseWeaponImmediately;
+  const int64_t timeGold =
+      GU::ExchangeSecToGoldCoin(datatables::ResourceTable()->AccelerationTimeToGoldCoin, seconds);
+  Cost charged;
+  const Pay pay = PayOf(cmd);
+  if (std::string err = Charge(*ctx.wallet, cost, pay, timeGold, &charged); !err.empty()) {
+    if (what) *what = "could not craft: " + err;
+    return Error(err.c_str());
+  }
+  const int64_t end = instant ? now : EndAfter(now, seconds);
+  workshop_ = base::Json{{"IsCrafting", true},
+                         {"CraftStartTick", now},
+                         {"CraftEndTick", end},
+                         {"CraftDefenseWeapon", {{"Type", type}, {"Count", count}}}};
+  charged_["craft"] = charged.ToJson();
+  if (what)
+    *what = "crafts " + std::to_string(count) + " of weapon " + std::to_string(type) + " for " +
+            charged.ToJson().dump() +
+            (instant ? " at once" : ", " + std::to_string(seconds) + " s");
+  if (instant) return base::Json::object();
+  return base::Json{{"EndTick", end}};
+}
+
+base::Json TownWorkPlay::CraftDone(CommandID cmd, int64_t now, Context& ctx, std::string* what) {
+  if (!workshop_.value("IsCrafting", false)) return Error("EC_InvalidObjectState");
+  const int64_t end = workshop_.value("CraftEndTick", int64_t{0});
+  if (cmd == CommandID::CancelCraftDefenseWeapon) {
+    if (auto it = charged_.find("craft"); it != charged_.end()) Refund(*ctx.wallet, it->second);
+    charged_.erase("craft");
+    workshop_ = base::Json{{"IsCrafting", false}};
+    if (what) *what = "cancelled the craft";
+    return base::Json::object();
+  }
+  if (cmd == CommandID::FinishCraftDefenseWeapon) {
+    const int64_t gold = GU::ExchangeNanoSecToGoldCoin(
+        datatables::ResourceTable()->AccelerationTimeToGoldCoin, std::max<int64_t>(0, end - now));
+    if (gold > 0 && !PayGoldFrom(*ctx.wallet, gold)) return Error("EC_InsufficientWallet");
+    workshop_["CraftEndTick"] = now;
+    if (what) *what = "finished the craft for " + std::to_string(gold) + " gold";
+    return base::Json::object();
+  }
+  if (end > now) return Error("EC_TooEarlyRequest");
+  const base::Json made = workshop_.value("CraftDefenseWeapon", base::Json::object());
+  bool known = false;
+  for (auto& w : weapons_)
+    if (w.value("Type", 0) == made.value("Type", 0)) {
+      w["Count"] = base::SaturatingAdd<int64_t>(w.value("Count", 0), made.value("Count", 0));
+      known = true;
+    }
+  if (!known) weapons_.push_back(made);
+  weaponsChanged_ = true;
+  workshop_ = base::Json{{"IsCrafting", false}};
+  charged_.erase("craft");
+  if (what) *what = "collected the weapons " + made.dump();
+  return base::Json{{"CraftDefenseWeapon", made}, {"TotalDefenseWeapon", weapons_}};
+}
+
+base::Json TownWorkPlay::UseStatue(const base::Json& request, int64_t now, Context& ctx,
+                                   std::string* what) {
+  const auto type = request.value("StatueSkillType", uint16_t{0});
+  const nDataTables::cStatueAttribute* row = nullptr;
+  for (const auto& r : datatables::StatueTable()->StatueAttribute)
+    if (static_cast<uint16_t>(r.StatueBuffSkillType) == type) {
+      row = &r;
+      break;
+    }
+  if (!row) return Error("EC_InvalidParam");
+  base::Json& skills = statue_["StatueSkillList"];
+  base::Json* entry = nullptr;
+  for (auto& s : skills)
+    if (s.value("StatueSkillType", 0) == type) entry = &s;
+  // A skill whose buff still runs cannot be used again.
+  if (entry && entry->value("CooldownEndTick", int64_t{0}) > now)
+    return Error("EC_InvalidObjectState");
+  const int free = statue_.value("RemainFreeCount", 0);
+  int64_t gold = 0;
+  if (free > 0) {
+    statue_["RemainFreeCount"] = free - 1;
+  } else {
+    gold = core::GameConst::StatueBuffSkillUseGoldCoin;
+    if (!PayGoldFrom(*ctx.wallet, gold)) return Error("EC_InsufficientWallet");
+  }
+  if (!entry) {
+    skills.push_back({{"StatueSkillType", type}, {"UsedCount", 0}, {"CooldownEndTick", 0}});
+    entry = &skills.back();
+  }
+  (*entry)["UsedCount"] = entry->value("UsedCount", 0) + 1;
+  (*entry)["CooldownEndTick"] = EndAfter(now, row->StatueBuff1DurationTime);
+  if (ctx.grantBuff)
+    ctx.grantBuff(base::Json{{"BuffID", static_cast<int>(row->StatueBuff1)},
+                             {"seconds", row->StatueBuff1DurationTime}});
+  if (what)
+    *what = "used statue skill " + std::to_string(type) +
+            (gold > 0 ? " for " + std::to_string(gold) + " gold" : std::string(" free"));
+  return base::Json::object();
+}
+
+}  // namespace devserver
