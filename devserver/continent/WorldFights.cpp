@@ -3,8 +3,18 @@
 #include <algorithm>
 #include <map>
 
+#include <array>
+#include <cmath>
+#include "base/Enum.h"
+#include "devserver/continent/BattlePlay.h"
+#include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/ContinentWorld.h"
+#include "devserver/continent/FieldContentPlay.h"
 #include "devserver/continent/WorldCodes.h"
+#include "devserver/continent/WorldHelpers.h"
+#include "engine/Log.h"
+#include "tables/enums/ItemEnums.h"
+#include "tables/enums/SystemEnums.h"
 
 namespace devserver {
 
@@ -368,6 +378,158 @@ void ContinentWorld::FillRallyFight(const Rally& r, base::Json& body) const {
   for (const char* key : {"AttackerTotalBattleInfo", "AttackerStartRandomIdx", "MonsterUnits",
                           "MonsterStartRandomIdx", "IsWin"})
     if (fight.body.contains(key)) body[key] = fight.body[key];
+}
+
+using packet_client2continent::CommandID;
+using namespace worldhelp;
+
+void ContinentWorld::Sighted(const March& m, int64_t now) {
+  if (!m.mine || m.job == Job::Rally || m.job == Job::Support) return;
+  LordState* target = m.foType == kFoTown ? TownLordAt(m.dst) : nullptr;
+  if (!target || target->lordID == m.lordID) return;
+  base::Json w = base::Json::object();
+  w["SingleMarchUUID"] = m.uuid;
+  w["LordID"] = m.lordID;
+  w["LordNickname"] = m.nickname;
+  if (allianceOf) w["LordAllianceUUID"] = allianceOf(m.lordID);
+  w["DstPos"] = m.dst;
+  w["Purpose"] = m.purpose;
+  w["Line"] = Line(m.lineFrom, m.lineTo, m.begin, m.end, now);
+  w["WatchTowerLv"] = std::max(1, target->watchTowerLevel);
+  w["DstFOType"] = kFoTown;
+  w["SrcPos"] = m.from;
+  w["LordTownPos"] = m.from;
+  w["Units"] = m.units;
+  target->watched.push_back(w);
+  Emit(pending_, target->lordID, NotiID::CatchingBeganSingleMarchFromWatchTower,
+       base::Json{{"Info", w}});
+}
+
+// The fight's result for the lord's troop, and its report in the mailbox; a defending lord of
+// this world loses what the outcome says and gets the report too.
+void ContinentWorld::Fought(March& m, int64_t when, Pushes& out) {
+  if (!m.mine) return;
+  As(m.lordID);
+  LordState* defender = m.foType == kFoTown ? TownLordAt(m.dst) : nullptr;
+  if (defender == me_) defender = nullptr;
+  const Outcome outcome = Decide(m, defender);
+  const base::Json* target = ObjectAt(m.dst);
+  // The fight as the engine played it; the time, place and sides here.
+  base::Json report = outcome.body;
+  const bool hunting = outcome.kind == battleplay::Kind::Hunting;
+  if (hunting) {
+    report["IsWin"] = outcome.attackerWins;
+    report["MonsterType"] = m.foType;
+    report["MonsterLv"] = target ? target->value("Level", 1) : 1;
+    report["Pos"] = m.dst;
+    report["AttackerNickname"] = me_->nickname;
+    report["AttackerTownPos"] = me_->town;
+    report["AttackerAlIni"] = me_->alliance.value("Initial", std::string());
+    report["AttackerGreatmanType"] = me_->greatman;
+  } else {
+    report["BattleWinnerRole"] = outcome.attackerWins ? 1 : 2;  // the attacker, the defender
+    report["BattleTime"] = when;
+    report["BattlePos"] = m.dst;
+    report["BattleFOType"] = m.foType;
+    report["AttackerLordID"] = me_->lordID;
+    report["AttackerLordNickname"] = me_->nickname;
+    report["AttackerTownPos"] = me_->town;
+    if (!report.contains("Attackers"))
+      report["Attackers"] = base::Json::array({base::Json{{"LordID", me_->lordID},
+                                                          {"LordNickname", me_->nickname},
+                                                          {"LordGreatmanType", me_->greatman}}});
+    if (target && target->contains("LordID")) {
+      report["DefenserLordID"] = target->value("LordID", std::string());
+      report["DefenserLordNickname"] = target->value("LordNickname", std::string());
+      report["DefenserTownPos"] = m.dst;
+    }
+    if (defender) report["DefenserGreatmanType"] = defender->greatman;
+  }
+  base::Json mail = base::Json::object();
+  mail["ID"] = nextMail_++;
+  mail["UUID"] = "mail-report-" + m.uuid;
+  mail["SendTime"] = when;
+  mail["MailType"] = hunting ? 8 : 5;  // MT_HuntingResult, MT_FieldBattle
+  mail["Body"] = report.dump();
+  mail["Category"] = m.foType == kFoTown ? 2 : 3;  // MCT_PvPReport, MCT_PvEReport; not sent
+  std::optional<base::Json> monster;
+  if (!m.rally.empty()) monster = RallyMonsterMail(m, when, outcome);
+  me_->reports.insert(me_->reports.begin(), monster ? *monster : mail);
+  // A first kill only comes with a won hunt.
+  if (target && m.rally.empty() && outcome.attackerWins)
+    if (auto hunt = firstKills_.HuntingMail(*target, static_cast<uint16_t>(m.foType), when,
+                                            "mail-hunt-" + m.uuid, nextMail_++))
+      me_->reports.insert(me_->reports.begin(), *hunt);
+  const base::Json newMail{
+      {"Flags", uint64_t{1} << static_cast<int>(nDataTables::ChangeDataFlag::CDF_NewMail)}};
+  Emit(out, m.lordID, NotiID::UpdateChangedFlags, newMail);
+  base::Json result = base::Json::object();
+  result["TroopUUID"] = "troop-" + m.uuid;
+  result["FoType"] = m.foType;
+  result["BattleResult"] = outcome.attackerWins ? 1 : 2;
+  result["RemainUnits"] = outcome.attackerRemain;
+  result["TreatmentUnits"] = base::Json::array();
+  m.units = outcome.attackerRemain;
+  Merge(m.cargo, outcome.plunder, +1);
+  Emit(out, m.lordID, NotiID::FieldBattleResult, result);
+  if (!defender) return;
+  // The defender: troops and resources lost, the sighting over, the report in their mailbox.
+  As(defender->lordID);
+  // The supporters' copies, before the losses can send a wiped-out one home.
+  std::vector<std::string> supporters;
+  for (const March* s : SupportersAt(*defender))
+    if (s->mine && s->lordID != m.lordID &&
+        std::find(supporters.begin(), supporters.end(), s->lordID) == supporters.end())
+      supporters.push_back(s->lordID);
+  const std::map<std::string, base::Json> shares =
+      SettleTownSide(*me_, outcome.defenderLost, when, out);
+  SpendWeapons(*me_, outcome.weaponsSpent);
+  Merge(me_->wallet["RcsWallet"], outcome.plunder, -1);
+  base::Json watching = base::Json::array();
+  for (auto& w : me_->watched)
+    if (w.value("SingleMarchUUID", std::string()) != m.uuid) watching.push_back(std::move(w));
+  me_->watched = std::move(watching);
+  // Each lord of the town's side reads their own share of it; alone, the host's is the side.
+  const auto ownCopy = [&](const std::string& lordID) {
+    base::Json copy = mail;
+    if (!report.contains("DefenserTotalBattleInfo")) return copy;
+    base::Json body = report;
+    const auto it = shares.find(lordID);
+    if (shares.size() < 2 || it == shares.end())
+      body["MyBattleLordInfo"] = body["DefenserTotalBattleInfo"];
+    else
+      body["MyBattleLordInfo"] =
+          base::Json{{"Units", it->second}, {"KillUnit", base::Json::array()}};
+    copy["Body"] = body.dump();
+    return copy;
+  };
+  base::Json theirs = ownCopy(defender->lordID);
+  theirs["ID"] = nextMail_++;
+  theirs["UUID"] = "mail-report-" + m.uuid + "-defence";
+  me_->reports.insert(me_->reports.begin(), theirs);
+  const auto flag = [](nDataTables::ChangeDataFlag f) {
+    return uint64_t{1} << static_cast<int>(f);
+  };
+  // Each supporter fought on the town's side: the defence report is theirs too.
+  for (const std::string& lordID : supporters) {
+    LordState* supporter = StateOf(lordID);
+    if (!supporter || supporter->lordID != lordID) continue;
+    base::Json copy = ownCopy(lordID);
+    copy["ID"] = nextMail_++;
+    copy["UUID"] = "mail-report-" + m.uuid + "-support-" + lordID;
+    supporter->reports.insert(supporter->reports.begin(), copy);
+    Emit(out, lordID, NotiID::UpdateChangedFlags,
+         base::Json{{"Flags", flag(nDataTables::ChangeDataFlag::CDF_NewMail)}});
+  }
+  Emit(out, defender->lordID, NotiID::UpdateChangedFlags,
+       base::Json{{"Flags", flag(nDataTables::ChangeDataFlag::CDF_NewMail) |
+                                flag(nDataTables::ChangeDataFlag::CDF_ChangeResource)}});
+  base::Json defended = result;
+  defended["TroopUUID"] = "troop-town";
+  defended["FoType"] = kFoTown;
+  defended["RemainUnits"] = me_->troops;
+  Emit(out, defender->lordID, NotiID::FieldBattleResult, defended);
+  As(m.lordID);
 }
 
 }  // namespace devserver
