@@ -72,6 +72,7 @@ void ContinentWorld::AddLord(const std::string& lordID,
   l.lordID = lordID;
   ReadLord(l, lord);
   HomeTroopsOf(l);
+  PlaceTown(l);
   me_ = StateOf(owner_);  // the map may have moved
 }
 
@@ -144,6 +145,12 @@ std::string ContinentWorld::Load(const base::Json& world,
   marchSlots_ = world.value("marchSlots", marchSlots_);
   attackLeaderSeconds_ = world.value("attackLeaderSeconds", attackLeaderSeconds_);
   rallyReportUnits_ = world.value("rallyReportUnits", base::Json::object());
+  if (world.contains("defenders") && !world["defenders"].is_array())
+    return "\"defenders\" is not an array";
+  for (const auto& d : world.value("defenders", base::Json::array()))
+    if (const Pos at = d.is_object() ? ToPos(d.value("Pos", base::Json())) : Pos{};
+        at.size() == 2 && d["Units"].is_array())
+      defenders_[at] = d["Units"];
   homeTroops_ = world.value("homeTroops", base::Json::object());
   if (!homeTroops_.is_object()) homeTroops_ = base::Json::object();
   homeWeapons_ = world.value("homeWeapons", base::Json::object());
@@ -328,7 +335,8 @@ const base::Json* ContinentWorld::ObjectAt(const Pos& pos, std::string* group) c
 }
 
 bool ContinentWorld::FreeTile(const Pos& pos) const {
-  return OnContinent(pos) && pos != me_->town && ObjectAt(pos) == nullptr;
+  return OnContinent(pos) && pos != me_->town && !TownTaken(pos, me_->lordID) &&
+         ObjectAt(pos) == nullptr;
 }
 
 std::optional<base::Json> ContinentWorld::Reply(const std::string& lordID, CommandID cmd,
@@ -399,10 +407,10 @@ std::optional<base::Json> ContinentWorld::Reply(const std::string& lordID, Comma
               f["OccupyingMarchUUID"] = m.uuid;
               f["GatherStartTick"] = m.end;
               f["GatherEndTick"] = m.stayEnd;
-              // The whole load over the stay; the sample's fields weigh 1 a unit.
-              if (gatherSeconds_ > 0)
+              // The whole load over the stay.
+              if (m.stayEnd > m.end && m.load >= 0)
                 f["GatheringWeightPerSec"] =
-                    static_cast<double>(m.load < 0 ? gatherAmount_ : m.load) / gatherSeconds_;
+                    static_cast<double>(m.load) / (static_cast<double>(m.stayEnd - m.end) / kSec);
               f["LordNickname"] = m.nickname;
             }
           }

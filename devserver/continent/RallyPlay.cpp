@@ -24,7 +24,9 @@
 namespace devserver {
 
 using namespace worldcodes;
+using packet_client2continent::CommandID;
 using packet_client2continent::NotiID;
+using namespace worldhelp;
 
 namespace {
 // The map asks again for the marches in view: another lord's march came or went.
@@ -48,10 +50,10 @@ base::Json RallyUnitTotals(const base::Json& unitLists) {
         if (u.is_object() && u.value("Count", 0) > 0)
           byType[u.value("Type", 0)] += u.value("Count", int64_t{0});
   base::Json out = base::Json::array();
-  // One in ten is wounded; nobody dies against monsters here.
+  // What the rally brought; the fight's figures replace these once the engine played it.
   for (const auto& [type, count] : byType)
-    out.push_back(base::Json{
-        {"Type", type}, {"OriginCount", count}, {"InjuredCount", count / 10}, {"DeathCount", 0}});
+    out.push_back(
+        base::Json{{"Type", type}, {"OriginCount", count}, {"InjuredCount", 0}, {"DeathCount", 0}});
   return out;
 }
 // A cell as the fixture writes it, two integers; empty for anything else.
@@ -162,8 +164,6 @@ std::optional<base::Json> ContinentWorld::RallyMonsterMail(const March& m, int64
       all += u.is_object() ? u.value("Count", int64_t{0}) : 0;
   }
   const base::Json totals = RallyUnitTotals(unitLists);
-  base::Json kills = base::Json::array();
-  kills.push_back(base::Json{{"Type", 1}, {"KillCount", 100}});
   std::string group;
   const base::Json* target = ObjectAt(r->dst, &group);
   base::Json body = base::Json::object();
@@ -173,23 +173,16 @@ std::optional<base::Json> ContinentWorld::RallyMonsterMail(const March& m, int64
   body["RallyPos"] = r->from;
   body["AttackerLordNickname"] = r->nickname;
   body["Attackers"] = attackers;
-  body["AttackerTotalBattleInfo"] = base::Json{{"Units", totals}, {"KillUnit", kills}};
+  body["AttackerTotalBattleInfo"] =
+      base::Json{{"Units", totals}, {"KillUnit", base::Json::array()}};
   body["MyBattleLordInfo"] = base::Json{
       {"StartPowerRate", all > 0 ? static_cast<double>(mine) / static_cast<double>(all) : 0.0}};
-  // The monster's troop as the fixture has it for this kind of target; else it lost two in five.
-  base::Json units = base::Json::array(
-      {base::Json{{"Type", 1}, {"OriginCount", 500}, {"InjuredCount", 100}, {"DeathCount", 100}}});
-  if (rallyReportUnits_.is_object())
-    if (auto it = rallyReportUnits_.find(std::to_string(r->foType));
-        it != rallyReportUnits_.end() && it->is_array())
-      units = *it;
-  base::Json monster = base::Json::array();
-  monster.push_back(base::Json{{"Units", units}});
-  body["MonsterUnits"] = monster;
+  // The monster's side as the engine fought it (FillRallyFight below).
+  body["MonsterUnits"] = base::Json::array();
   uint16_t mailType = kMailAllianceMonsterAttackResult;
   if (r->foType == kRallyFoBanditNest) {
     mailType = kMailEliteBanditAttackResult;
-    body["IsWin"] = true;
+    body["IsWin"] = outcome.attackerWins;
     uint16_t bandit = r->subTarget;
     if (bandit == 0 && target) {
       const base::Json list = target->value("EliteBanditList", base::Json::array());
@@ -320,9 +313,6 @@ void ContinentWorld::ReportRallyMembers(Pushes& out) {
   }
 }
 
-using packet_client2continent::CommandID;
-using namespace worldhelp;
-
 std::vector<std::string> ContinentWorld::RallyLords(const Rally& r) const {
   std::vector<std::string> out;
   if (r.mine) out.push_back(r.lordID);
@@ -422,6 +412,7 @@ std::optional<base::Json> ContinentWorld::RallyReply(CommandID cmd, const base::
       const base::Json* target = ObjectAt(dst, &group);
       if (!target) return Error("EC_ObjectNotFound");
       if (target->value("IsShieldOn", false)) return Error("EC_ActionProhibited");
+      if (auto why = RefuseFight(dst, RallyTargetType(group, *target))) return Error(why->c_str());
       Rally r;
       r.uuid = "rally-" + std::to_string(next_++);
       r.lordID = me_->lordID;

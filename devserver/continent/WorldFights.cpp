@@ -1,7 +1,9 @@
 // The one place the local world decides its fights: every fight is played by the battle engine
 // (BattlePlay), so the report a lord reads and the replay the client plays of it agree.
 #include <algorithm>
+#include <limits>
 #include <map>
+#include <optional>
 
 #include <array>
 #include <cmath>
@@ -20,7 +22,9 @@ namespace devserver {
 
 using namespace worldcodes;
 using battleplay::Kind;
+using packet_client2continent::CommandID;
 using packet_client2continent::NotiID;
+using namespace worldhelp;
 
 namespace {
 
@@ -127,11 +131,21 @@ battleplay::Judge& ContinentWorld::Judge() const {
 
 base::Json ContinentWorld::DefendingTroop(const base::Json* target, uint16_t foType) const {
   if (target && target->contains("Units")) return TroopOf((*target)["Units"]);
+  if (target)
+    if (auto it = defenders_.find(ToPos(target->value("Pos", base::Json())));
+        it != defenders_.end())
+      return TroopOf(it->second);
   if (Hunted(foType) && target) return Judge().MonsterTroop(foType, target->value("Level", 1));
   if (auto it = rallyReportUnits_.find(std::to_string(foType)); it != rallyReportUnits_.end())
     return TroopOf(*it);
-  if (foType == kFightFoBanditNest || foType == kFightFoAllianceMonster)
-    return base::Json::array({base::Json{{"Type", 1}, {"Count", 500}}});
+  if (foType == kFightFoBanditNest && target) {
+    // The nest's first elite bandit defends it.
+    const base::Json list = target->value("EliteBanditList", base::Json::array());
+    if (list.is_array() && !list.empty() && list[0].is_number_integer())
+      return Judge().EliteBanditTroop(list[0].get<uint16_t>());
+  }
+  if (foType == kFightFoAllianceMonster && target)
+    return Judge().AllianceMonsterTroop(std::max(1, target->value("AllianceMonsterLevel", 1)));
   // The fixture's fight names the defender's troop for any other target.
   return FixtureDefender();
 }
@@ -180,13 +194,21 @@ ContinentWorld::Outcome ContinentWorld::Decide(const March& m, const LordState* 
   if (o.kind == Kind::Town || o.kind == Kind::Field)
     if (!o.body.contains("DefenserTownLv")) o.body["DefenserTownLv"] = TownLevelOf(target);
   o.attackerRemain = m.units;
-  if (troop.empty()) return o;  // nobody defends: no fight to play
+  if (troop.empty()) {
+    // A town nobody defends falls without a fight; anything else without a troop is no fight
+    // the engine can play.
+    o.played = o.attackerWins = defender != nullptr;
+    if (o.played && defender)
+      o.plunder = Tenth(defender->wallet.value("RcsWallet", base::Json::array()), "Amount");
+    return o;
+  }
   const battleplay::TownDefence town =
       defender ? TownDefenceOf(*defender) : battleplay::TownDefence{};
   const battleplay::Outcome fought = Judge().Fight(
       o.kind, o.body, m.units, troop, attacker ? attacker->effects : base::Json::array(),
       defenderEffects, defender ? &town : nullptr);
   if (!fought.played) return o;
+  o.played = true;
   o.attackerWins = fought.attackerWins;
   o.attackerRemain = fought.attackerLeft;
   o.defenderLost = fought.defenderLost;
@@ -248,7 +270,12 @@ const ContinentWorld::Outcome& ContinentWorld::RallyFight(const Rally& r) const 
     fought = Judge().Fight(o.kind, o.body, all, troop,
                            r.mine && leader ? leader->effects : base::Json::array(),
                            defenderEffects, defender ? &town : nullptr);
-  if (fought.played) {
+  if (troop.empty() && defender) {
+    o.played = o.attackerWins = true;  // a town nobody defends falls without a fight
+    o.attackerRemain = TroopOf(all);
+    o.plunder = Tenth(defender->wallet.value("RcsWallet", base::Json::array()), "Amount");
+  } else if (fought.played) {
+    o.played = true;
     o.attackerWins = fought.attackerWins;
     o.attackerRemain = fought.attackerLeft;
     o.defenderLost = fought.defenderLost;
@@ -264,6 +291,21 @@ const ContinentWorld::Outcome& ContinentWorld::RallyFight(const Rally& r) const 
   const std::vector<base::Json> shares = SplitLeft(parts, o.attackerRemain);
   for (std::size_t i = 0; i < members.size(); ++i) rallyShares_[members[i]->uuid] = shares[i];
   return o;
+}
+
+std::optional<std::string> ContinentWorld::RefuseFight(const Pos& dst, uint16_t foType) const {
+  for (const auto& [id, l] : lords_)
+    if (l.town == dst && foType == kFoTown) return std::nullopt;  // the lord's own troops
+  // A world without sheets plays no fight at all (Fought): its marches go and come back.
+  if (!battleplay::Judge::HasSheets()) return std::nullopt;
+  const base::Json* target = ObjectAt(dst);
+  if (Hunted(foType) && reportBody_.empty()) {
+    if (DefendingTroop(target, foType).empty()) return "EC_InvalidObjectState";
+    return std::nullopt;
+  }
+  if (!reportBody_.empty()) return std::nullopt;  // the world case's fight names the defender
+  if (DefendingTroop(target, foType).empty()) return "EC_InvalidObjectState";
+  return std::nullopt;
 }
 
 int ContinentWorld::RallyMonsterLevel(const Rally& r) const {
@@ -365,12 +407,27 @@ std::map<std::string, base::Json> ContinentWorld::SettleTownSide(LordState& host
 
 void ContinentWorld::LoadAt(March& m, const base::Json& field) const {
   const base::Json remain = field.value("RemainResource", base::Json());
-  if (!remain.is_object() || !remain.contains("Type") || !battleplay::Judge::HasSheets()) {
-    m.load = gatherAmount_;
+  const bool named = remain.is_object() && remain.contains("Type");
+  if (!battleplay::Judge::HasSheets()) {
+    m.load = std::max<int64_t>(0, gatherAmount_);
     return;
   }
-  m.load = Judge().GatherLoad(m.units, remain.value("Type", uint16_t{0}),
-                              remain.value("Amount", int64_t{0}));
+  const uint16_t type =
+      named ? remain.value("Type", uint16_t{0}) : ResourceOfField(field.value("Type", uint16_t{0}));
+  // A field that names no amount left holds the world case's amount, else as much as the
+  // troop can carry.
+  const int64_t farmable = named                ? remain.value("Amount", int64_t{0})
+                           : gatherAmount_ >= 0 ? gatherAmount_
+                                                : std::numeric_limits<int32_t>::max();
+  m.load = Judge().GatherLoad(m.units, type, farmable);
+}
+
+int64_t ContinentWorld::GatherStay(const March& m, uint16_t fieldType) const {
+  if (gatherSeconds_ >= 0) return gatherSeconds_;
+  if (!battleplay::Judge::HasSheets()) return 0;
+  const LordState* lord = StateOf(m.lordID);
+  return Judge().GatherSeconds(std::max<int64_t>(0, m.load), ResourceOfField(fieldType),
+                               lord ? lord->castleLevel : 1);
 }
 
 void ContinentWorld::FillRallyFight(const Rally& r, base::Json& body) const {
@@ -379,9 +436,6 @@ void ContinentWorld::FillRallyFight(const Rally& r, base::Json& body) const {
                           "MonsterStartRandomIdx", "IsWin"})
     if (fight.body.contains(key)) body[key] = fight.body[key];
 }
-
-using packet_client2continent::CommandID;
-using namespace worldhelp;
 
 void ContinentWorld::Sighted(const March& m, int64_t now) {
   if (!m.mine || m.job == Job::Rally || m.job == Job::Support) return;
@@ -413,6 +467,11 @@ void ContinentWorld::Fought(March& m, int64_t when, Pushes& out) {
   LordState* defender = m.foType == kFoTown ? TownLordAt(m.dst) : nullptr;
   if (defender == me_) defender = nullptr;
   const Outcome outcome = Decide(m, defender);
+  if (!outcome.played) {
+    // No fight the engine could play: nobody won, nothing was lost, no report is written.
+    engine::log::Warning("continent world: the fight of march " + m.uuid + " was not played");
+    return;
+  }
   const base::Json* target = ObjectAt(m.dst);
   // The fight as the engine played it; the time, place and sides here.
   base::Json report = outcome.body;

@@ -234,6 +234,8 @@ std::optional<base::Json> ContinentWorld::MarchReply(CommandID cmd, const base::
               : m.foType == kFoCamp        ? Job::Camp
               : m.foType == kFoTreasureBox ? Job::Scout
                                            : Job::Fight;
+      if (m.job == Job::Fight)
+        if (auto why = RefuseFight(dst, m.foType)) return Error(why->c_str());
       return sent(std::move(m));
     }
     case CommandID::SearchAndHuntMonster: {
@@ -265,6 +267,7 @@ std::optional<base::Json> ContinentWorld::MarchReply(CommandID cmd, const base::
       m.foType = static_cast<uint16_t>(type);
       m.units = units;
       m.job = Job::Fight;
+      if (auto why = RefuseFight(at, m.foType)) return Error(why->c_str());
       return sent(std::move(m));
     }
     case CommandID::SingleMarchToCamp: {
@@ -402,14 +405,18 @@ void ContinentWorld::AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone
         changed();
         continue;
       }
-      const int64_t stay = m.job == Job::Gather    ? gatherSeconds_ * kSec
+      uint16_t fieldType = 0;
+      if (m.job == Job::Gather)
+        for (const auto& f : viewport_.value("FieldFarmObjs", base::Json::array()))
+          if (ToPos(f.value("Pos", base::Json())) == m.dst) {
+            LoadAt(m, f);
+            fieldType = f.value("Type", uint16_t{0});
+          }
+      const int64_t stay = m.job == Job::Gather    ? GatherStay(m, fieldType) * kSec
                            : m.job == Job::Fight   ? battleSeconds_ * kSec
                            : m.job == Job::Explore ? m.exploreSeconds * kSec
                                                    : 0;
       m.stayEnd = m.job == Job::Camp || m.job == Job::Support ? 0 : m.end + stay;
-      if (m.job == Job::Gather)
-        for (const auto& f : viewport_.value("FieldFarmObjs", base::Json::array()))
-          if (ToPos(f.value("Pos", base::Json())) == m.dst) LoadAt(m, f);
       if (m.job == Job::Deliver && m.foType == kFoAllianceDepot) Merge(depot_, m.cargo, +1);
       if (m.job == Job::Deliver) m.cargo = base::Json::array();
       if (m.job == Job::Withdraw) Merge(depot_, m.cargo, -1);

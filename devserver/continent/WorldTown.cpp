@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "base/Enum.h"
 #include "devserver/continent/BattlePlay.h"
@@ -87,9 +88,67 @@ bool ContinentWorld::SendSupportHome(const std::string& lordID, const std::strin
 }
 
 ContinentWorld::LordState* ContinentWorld::TownLordAt(const Pos& pos) {
+  // Towns never share a cell (PlaceTown), so one lord at most lives here.
   for (auto& [id, l] : lords_)
     if (l.town == pos) return &l;
   return nullptr;
+}
+
+bool ContinentWorld::TownTaken(const Pos& pos, const std::string& lordID) const {
+  for (const auto& [id, l] : lords_)
+    if (id != lordID && l.town == pos) return true;
+  return false;
+}
+
+void ContinentWorld::PlaceTown(LordState& l) {
+  base::Json* mapped = nullptr;  // the lord's own town on the map, when the world names it
+  if (viewport_.contains("FieldTownObjs") && viewport_["FieldTownObjs"].is_array())
+    for (auto& t : viewport_["FieldTownObjs"])
+      if (t.is_object() && t.value("LordID", std::string()) == l.lordID) mapped = &t;
+  if (mapped)
+    if (const Pos at = ToPos(mapped->value("Pos", base::Json())); OnContinent(at)) l.town = at;
+  if (!TownTaken(l.town, l.lordID)) return;
+  // The nearest free cell a few tiles out from the owner's town, so the towns stay apart.
+  const Pos centre = StateOf(owner_) ? StateOf(owner_)->town : Pos{500, 500};
+  const Pos from = l.town;
+  std::optional<Pos> free;
+  for (int r = 4; r < 60 && !free; ++r)
+    for (int dy = -r; dy <= r && !free; ++dy)
+      for (int dx = -r; dx <= r && !free; ++dx) {
+        if (std::max(std::abs(dx), std::abs(dy)) != r) continue;
+        const Pos p{centre[0] + dx, centre[1] + dy};
+        if (OnContinent(p) && !TownTaken(p, l.lordID) && ObjectAt(p) == nullptr) free = p;
+      }
+  if (!free) {
+    engine::log::Warning("continent world: no free cell for the town of " + l.lordID);
+    return;
+  }
+  l.town = *free;
+  const std::string uuid = "town-" + l.lordID;
+  if (l.townInfo.is_object() && l.townInfo["TownInfo"].is_object()) {
+    l.townInfo["TownInfo"]["FieldPos"] = l.town;
+    l.townInfo["TownInfo"]["TownUUID"] = uuid;
+  }
+  base::Json town{{"TownUUID", uuid},
+                  {"Pos", l.town},
+                  {"LordID", l.lordID},
+                  {"LordNickname", l.nickname},
+                  {"CastleLevel", l.castleLevel}};
+  if (mapped && ToPos(mapped->value("Pos", base::Json())) == from) {
+    // The map's town on the cell it shared stays there as the town of the lord who keeps it.
+    if (const LordState* keeper = TownLordAt(from)) {
+      (*mapped)["LordID"] = keeper->lordID;
+      if (!keeper->nickname.empty()) (*mapped)["LordNickname"] = keeper->nickname;
+    }
+    mapped = nullptr;
+  }
+  if (mapped) {
+    (*mapped)["Pos"] = l.town;
+    return;
+  }
+  if (!viewport_.contains("FieldTownObjs") || !viewport_["FieldTownObjs"].is_array())
+    viewport_["FieldTownObjs"] = base::Json::array();
+  viewport_["FieldTownObjs"].push_back(std::move(town));
 }
 
 std::optional<base::Json> ContinentWorld::TownReply(CommandID cmd, const base::Json& request,

@@ -10,6 +10,7 @@
 #include "devserver/continent/ContinentLords.h"
 #include "devserver/continent/ContinentWorld.h"
 #include "protocol/Commands.h"
+#include "support/ShippedData.h"
 #include "support/Ticks.h"
 #include "tables/enums/SystemEnums.h"
 
@@ -144,6 +145,7 @@ TEST(RallyPlayTest, AScriptedRallyJoinWaitsOnlyForARally) {
 // each is listed among the outgoing rallies of its target's kind with what its row reads, and
 // the monsters' fights file their own reports, the wonder's a field battle.
 TEST(RallyPlayTest, RalliesAreListedByTargetAndMonsterFightsFileTheirReports) {
+  test::ShippedData shipped;  // every fight is the engine's, by the shipped sheets
   devserver::ContinentWorld world;
   ASSERT_EQ(
       world.Load(base::Json::parse(R"({"secondsPerTile": 1, "battleSeconds": 2,
@@ -156,6 +158,8 @@ TEST(RallyPlayTest, RalliesAreListedByTargetAndMonsterFightsFileTheirReports) {
                            "OwnerAllianceUUID": "al-1", "OwnerAllianceName": "Dawn Riders"}],
         "FieldAlFortress": [{"Pos": [510, 500], "Type": 19, "FortressStateType": 7}]},
       "rallyReportUnits": {"38": [{"Type": 1, "OriginCount": 100, "InjuredCount": 25}]},
+      "defenders": [{"Pos": [504, 495], "Units": [{"Type": 1, "Count": 5}]},
+                    {"Pos": [510, 500], "Units": [{"Type": 1, "Count": 5}]}],
       "rallies": [
         {"to": [506, 492], "units": [{"Type": 1, "Count": 40}], "leaderBuff": true},
         {"to": [494, 494], "units": [{"Type": 1, "Count": 40}]},
