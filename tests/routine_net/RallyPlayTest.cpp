@@ -211,6 +211,35 @@ TEST(RallyPlayTest, RalliesAreListedByTargetAndMonsterFightsFileTheirReports) {
   EXPECT_EQ(types, (std::vector<int>{5, 5, 65, 66}));  // the wonder's and the fortress's fights
 }
 
+// The war history records each rally's fight as the engine fought it: a rally of five axemen
+// on a fortress held by two hundred is lost, one of two hundred on a single one is won.
+TEST(RallyPlayTest, TheWarHistoryRecordsEachRallysRealOutcome) {
+  test::ShippedData shipped;
+  devserver::ContinentWorld world;
+  ASSERT_EQ(
+      world.Load(base::Json::parse(R"({"secondsPerTile": 1, "battleSeconds": 2,
+      "standbySeconds": {"1": 10},
+      "viewport": {
+        "FieldTownObjs": [{"Pos": [500, 500], "LordID": "lord-sample-1", "LordNickname": "Aldwin"}],
+        "FieldAlFortress": [{"Pos": [503, 500], "Type": 19}, {"Pos": [497, 500], "Type": 19}]},
+      "defenders": [{"Pos": [503, 500], "Units": [{"Type": 1, "Count": 200}]},
+                    {"Pos": [497, 500], "Units": [{"Type": 1, "Count": 1}]}],
+      "rallies": [{"to": [503, 500], "units": [{"Type": 1, "Count": 5}]},
+                  {"to": [497, 500], "units": [{"Type": 1, "Count": 200}]}]})"),
+                 {{"MyTroopInTown",
+                   base::Json::parse(R"({"Troop": {"Units": [{"Type": 1, "Count": 300}]}})")}}),
+      "");
+  for (int s = 0; s <= 30; ++s) world.Advance(kRallyStart + s * kSec);
+  const auto history = world.Reply(rp::CommandID::AllianceWarHistoryList, {}, kRallyStart);
+  ASSERT_TRUE(history);
+  const base::Json& wars = (*history)["WarList"];
+  ASSERT_EQ(wars.size(), 2u);
+  std::vector<bool> outcomes;
+  for (const auto& w : wars) outcomes.push_back(w["IsWin"].get<bool>());
+  std::sort(outcomes.begin(), outcomes.end());
+  EXPECT_EQ(outcomes, (std::vector<bool>{false, true}));
+}
+
 // Another alliance's rally on the lord's fortress is an incoming rally under that alliance's
 // initial, with the defending leader the fixture starts on the fortress; without one the
 // scripted incoming list still answers.
