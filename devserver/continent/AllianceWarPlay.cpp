@@ -203,7 +203,7 @@ void ContinentWorld::RecordRallyBattle(const Rally& r, int64_t when) {
     if (m.rally == r.uuid) ++lords;
   base::Json record = base::Json::object();
   record["IsAttack"] = true;
-  record["IsWin"] = true;  // the attacker wins every fight here
+  record["IsWin"] = RallyFight(r).attackerWins;
   record["WarTime"] = when;
   record["SrcAllianceInitial"] = me_->alliance.value("Initial", std::string());
   record["SrcLordNickname"] = r.nickname;

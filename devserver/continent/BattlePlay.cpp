@@ -4,6 +4,7 @@
 #include <map>
 
 #include "battle/BattleLogicPlayer.h"
+#include "core/GameConst.h"
 #include "core/Resmanager.h"
 #include "engine/Log.h"
 #include "protocol/CoreRecords.h"
@@ -12,10 +13,12 @@
 #include "rules/field/RuinRewards.h"
 #include "rules/march/GatherLoad.h"
 #include "rules/march/MarchTime.h"
+#include "rules/town/ResourceWeight.h"
 #include "tables/DataTables.h"
 #include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/DefenseWeaponTable.h"
+#include "tables/groups/EliteBanditTable.h"
 #include "tables/groups/MonsterTable.h"
 #include "tables/groups/RewardTable.h"
 #include "tables/groups/TreasureBoxTable.h"
@@ -148,6 +151,42 @@ base::Json Judge::AllianceMonsterTroop(int level) {
         out.push_back(
             base::Json{{"Type", static_cast<int>(u.UnitType)}, {"Count", u.UnitTypeCount}});
   return out;
+}
+
+base::Json Judge::EliteBanditTroop(uint16_t banditType) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  base::Json out = base::Json::array();
+  if (const auto t = datatables::EliteBanditTable())
+    for (const auto& u : t->EliteBandit_Unit)
+      if (static_cast<uint16_t>(u.EliteBanditType) == banditType &&
+          static_cast<int>(u.UnitType) > 0 && u.UnitTypeCount > 0)
+        out.push_back(
+            base::Json{{"Type", static_cast<int>(u.UnitType)}, {"Count", u.UnitTypeCount}});
+  return out;
+}
+
+int64_t Judge::GatherSeconds(int64_t load, uint16_t type, int castleLevel) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  using nd::StackableType;
+  const auto resource = static_cast<StackableType>(type);
+  const int castleValue = resource == StackableType::RT_Food    ? 1
+                          : resource == StackableType::RT_Wood  ? 2
+                          : resource == StackableType::RT_Stone ? 3
+                          : resource == StackableType::RT_Iron  ? 4
+                                                                : 0;
+  const int32_t weight = rules::GameUtils::GetResourceWeight(resource);
+  if (castleValue == 0 || weight <= 0 || load <= 0) return 0;
+  double perSec = static_cast<double>(core::GameConst::ResourceCollectAmountPerSec) / weight;
+  if (const auto t = datatables::BuildingTable())
+    for (const auto& row : t->BuildingAbility_Effect_Castle)
+      if (row.Level == castleLevel) {
+        const float values[] = {row.Effect1Value, row.Effect2Value, row.Effect3Value,
+                                row.Effect4Value};
+        perSec += values[castleValue - 1] / 3600.0f;
+        break;
+      }
+  if (!(perSec > 0)) return 0;
+  return static_cast<int64_t>(static_cast<double>(load) / perSec);
 }
 
 base::Json Judge::AllianceMonsterEffects(int level) {
@@ -408,14 +447,22 @@ Outcome Judge::Fight(Kind kind, base::Json& body, const base::Json& attacker,
   o.attackerWins = player.DefenseTroop.IsAllDead() && !player.AttackTroop.IsAllDead();
   Settle(atk, LeftOf(player.AttackTroop), o.attackerLeft, o.attackerLost);
   Settle(def, LeftOf(player.DefenseTroop), o.defenderLeft, o.defenderLost);
+  // Monsters wound the troops they strike; nobody dies: the report counts them one way.
+  if (monsterSide)
+    for (auto& u : atk) {
+      u["InjuredCount"] = u.value("DeathCount", int64_t{0});
+      u["DeathCount"] = 0;
+    }
   if (kind == Kind::Hunting) {
-    body["AttackerUnits"] = base::Json::array({base::Json{{"Units", atk}}});
+    body["AttackerUnits"] =
+        base::Json::array({base::Json{{"Units", atk}, {"KillUnit", Kills(o.defenderLost)}}});
   } else {
     body["AttackerTotalBattleInfo"]["Units"] = atk;
     body["AttackerTotalBattleInfo"]["KillUnit"] = Kills(o.defenderLost);
   }
   if (monsterSide) {
-    body["MonsterUnits"] = base::Json::array({base::Json{{"Units", def}}});
+    body["MonsterUnits"] =
+        base::Json::array({base::Json{{"Units", def}, {"KillUnit", Kills(o.attackerLost)}}});
   } else {
     body["DefenserTotalBattleInfo"]["Units"] = def;
     // The town's troops' own kills: what its towers and weapons struck is theirs, not the troops'.

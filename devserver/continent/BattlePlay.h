@@ -82,6 +82,11 @@ class Judge {
   // What a gathering march of `units` (UnitObj list) carries of resource `type` (StackableType
   // number) from a field with `farmable` left: the troop selection's load rule, without effects.
   int64_t GatherLoad(const base::Json& units, uint16_t type, int64_t farmable);
+  // Seconds a march gathering `load` of resource `type` stays on its field, at the gathering
+  // speed the troop selection shows for a lord of that castle level, without effects.
+  int64_t GatherSeconds(int64_t load, uint16_t type, int castleLevel);
+  // An elite bandit's troop from its unit sheet (EliteBanditType number); empty without rows.
+  base::Json EliteBanditTroop(uint16_t banditType);
   // Seconds a single march of `units` (UnitObj list; none for a march without troops) with
   // purpose `purpose` (SingleMarchPurpose number) takes from the town on tile `from` to the
   // object of type `foType` on tile `to`: the troop selection's march-time rule for its slowest

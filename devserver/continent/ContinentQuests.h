@@ -15,7 +15,8 @@
 //              "TrainUnit", "purpose": 5, "repeat": 3, "points": 10, "RepeatCount": 0,
 //              "locked": false}], "PointRewardStep2RewardInfo": [1],
 //              "steps": [{"step": 1, "need": 10, "reward": [...]}]},
-//    "recommend": {"LastRewardIdx": 0, "CurrentCount": 0, "chain": [{"QuestID": 1, "action": "TrainUnit",
+//    "recommend": {"LastRewardIdx": 0, "CurrentCount": 0, "chain": [{"QuestID": 1, "action":
+//    "TrainUnit",
 //                  "purpose": 10, "reward": [...]}]},
 //    "achievements": [{"AchievementType": 1, "LastRewardAchievementIdx": 0,
 //                      "AchievementCount": 0, "action": "TrainUnit",

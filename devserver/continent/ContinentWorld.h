@@ -255,8 +255,10 @@ class ContinentWorld {
   // monster's from the Monster sheet or the fixture, the fixture's report for others). A rally
   // fights once with all its members' troops; each member's march keeps its share of what is
   // left. A winner at a lord's town carries home a tenth of each of that lord's resources.
+  // A fight the engine could not play is not played (`played` false): nobody wins or loses.
   struct Outcome {
-    bool attackerWins = true;
+    bool played = false;
+    bool attackerWins = false;
     base::Json attackerRemain = base::Json::array();
     base::Json defenderLost = base::Json::array();  // UnitObj list
     base::Json plunder = base::Json::array();       // Resource list
@@ -265,6 +267,9 @@ class ContinentWorld {
     base::Json body = base::Json::object();  // the report body's fight: sides, indexes, figures
   };
   Outcome Decide(const March& m, const LordState* defender) const;
+  // Why a fight at `dst` (a target of kind `foType`) cannot be played by the engine; none when
+  // it can. A march or rally that would fight there is refused with it.
+  std::optional<std::string> RefuseFight(const Pos& dst, uint16_t foType) const;
   // The rally's one fight, fought when its first member's march is decided.
   const Outcome& RallyFight(const Rally& r) const;
   // The report body's fight of the rally's fight written into a rally report `body`.
@@ -293,13 +298,22 @@ class ContinentWorld {
   // An exploring march's finds up to `until`, carried home, and their mail to its lord.
   void Explored(March& m, int64_t until, Pushes& out);
   // A gathering march arrives at its field: its load by the load rule within the field's amount
-  // left (the fixture's "gatherAmount" for a field that names none, or a world without sheets).
+  // left (the world case's "gatherAmount" for a field that names none; without sheets, that
+  // amount or nothing).
   void LoadAt(March& m, const base::Json& field) const;
+  // Seconds a gathering march with its load set stays on the field of kind `fieldType`.
+  int64_t GatherStay(const March& m, uint16_t fieldType) const;
   mutable std::shared_ptr<battleplay::Judge> judge_;
   mutable std::map<std::string, Outcome> rallyFights_;     // rally UUID -> its fight
   mutable std::map<std::string, base::Json> rallyShares_;  // march UUID -> UnitObj left
   // The lord whose town stands at `pos`, when it is one of this world's.
   LordState* TownLordAt(const Pos& pos);
+  // Another lord than `lordID` has its town at `pos`.
+  bool TownTaken(const Pos& pos, const std::string& lordID) const;
+  // Gives a lord added after the owner a cell of its own: the map's town of that lord, else the
+  // town its replies name, else (when another lord's town stands there, as with a lord whose
+  // replies are the sample's) the nearest free cell, with its town added to the map.
+  void PlaceTown(LordState& l);
   // The defending lord's watch tower sees the march coming.
   void Sighted(const March& m, int64_t now);
   void Fought(March& m, int64_t when, Pushes& out);
@@ -350,6 +364,9 @@ class ContinentWorld {
   base::Json myRalliesAtStart_ = base::Json::array();       // "rallies"
   base::Json hostileRalliesAtStart_ = base::Json::array();  // "hostileRallies"
   int64_t attackLeaderSeconds_ = 600;                       // "attackLeaderSeconds"
+  // "defenders": the troops that hold the map's objects of lords and alliances this world does
+  // not play (a town, a fortress, a wonder), by cell: [{"Pos", "Units"}], UnitObj lists.
+  std::map<Pos, base::Json> defenders_;
   // "rallyReportUnits": FieldObjType number -> the monster's BattleUnitInfo list in its report.
   base::Json rallyReportUnits_ = base::Json::object();
   struct MemberSeen {
@@ -369,7 +386,9 @@ class ContinentWorld {
   LordState* me_ = nullptr;  // the lord a request or a march is played for
   double secondsPerTile_ = 2;
   bool ruleTimes_ = false;  // marches timed by the march-time rule (no "secondsPerTile")
-  int64_t gatherSeconds_ = 30, battleSeconds_ = 2, gatherAmount_ = 3000;
+  // A world case's fixed gathering stay and load ("gatherSeconds", "gatherAmount"); below 0,
+  // the load and gather-speed rules decide.
+  int64_t gatherSeconds_ = -1, battleSeconds_ = 2, gatherAmount_ = -1;
   int64_t marchSlots_ = 5;
   base::Json ruinRewardStarts_ = base::Json::array();  // "ruinRewardStart"
   int64_t explorations_ = 0;

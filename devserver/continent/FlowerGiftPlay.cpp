@@ -122,7 +122,8 @@ base::Json FlowerGiftPlay::PopularityTop(std::size_t count, const ContinentLords
   return out;
 }
 
-base::Json FlowerGiftPlay::RankingRow(const std::string& lordID, const ContinentLords& lords) const {
+base::Json FlowerGiftPlay::RankingRow(const std::string& lordID,
+                                      const ContinentLords& lords) const {
   const auto it = lords_.find(lordID);
   const Standing s = it == lords_.end() ? Standing{} : it->second;
   const ContinentLords::Lord* lord = lords.FindLord(lordID);
@@ -171,8 +172,7 @@ base::Json FlowerGiftPlay::Send(const std::string& lordID, const base::Json& req
   if (!target) return Refusal("EC_ObjectNotFound");
   const int32_t count = request.value("ItemCount", 0);
   if (target->lordID == lordID || count < 1) return Refusal("EC_InvalidParam");
-  if (!Season(now).value("IsStartPopularRankEvent", false))
-    return Refusal("EC_ActionProhibited");
+  if (!Season(now).value("IsStartPopularRankEvent", false)) return Refusal("EC_ActionProhibited");
   datatables::DataTables::ThreadStore::Use use(tables_->store);
   const auto type = static_cast<nd::GiftType>(request.value("GifType", 0));
   const nd::cGift_Attribute* row = nullptr;
@@ -222,10 +222,10 @@ std::optional<base::Json> FlowerGiftPlay::Reply(const std::string& lordID, Comma
                          HistoryPage(lordID, request.value("GiftHistorySaveType", 0),
                                      request.value("Page", 0), lords)}};
     case CommandID::GetNeighborBouquetGiftHistoryList:
-      return base::Json{{"LordBouquetGiftHistoryInfoList",
-                         HistoryPage(request.value("LordUUID", std::string()),
-                                     request.value("GiftHistorySaveType", 0),
-                                     request.value("Page", 0), lords)}};
+      return base::Json{
+          {"LordBouquetGiftHistoryInfoList",
+           HistoryPage(request.value("LordUUID", std::string()),
+                       request.value("GiftHistorySaveType", 0), request.value("Page", 0), lords)}};
     case CommandID::GetCurrentRankingBy:
       if (request.value("RankingType", 0) != kPopularityRanking) return std::nullopt;
       return base::Json{{"RankingType", kPopularityRanking},
@@ -234,7 +234,8 @@ std::optional<base::Json> FlowerGiftPlay::Reply(const std::string& lordID, Comma
       if (request.value("RankingType", 0) != kPopularityRanking) return std::nullopt;
       base::Json list = base::Json::array();
       const std::vector<std::string> ranked = Ranked();
-      const std::size_t first = static_cast<std::size_t>(std::max(0, request.value("Page", 0))) * kRankingPage;
+      const std::size_t first =
+          static_cast<std::size_t>(std::max(0, request.value("Page", 0))) * kRankingPage;
       for (std::size_t k = first; k < ranked.size() && k < first + kRankingPage; ++k)
         list.push_back(RankingRow(ranked[k], lords));
       return base::Json{{"RankingType", kPopularityRanking}, {"RankingInfoList", list}};

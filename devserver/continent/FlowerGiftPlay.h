@@ -43,9 +43,9 @@ class FlowerGiftPlay {
 
   // The reply of a flower command (491-495, and the rankings of the popularity type) for the
   // lord; none for other commands.
-  std::optional<base::Json> Reply(const std::string& lordID,
-                                  packet_client2continent::CommandID cmd, const base::Json& request,
-                                  int64_t now, ContinentItems* items, const ContinentLords& lords);
+  std::optional<base::Json> Reply(const std::string& lordID, packet_client2continent::CommandID cmd,
+                                  const base::Json& request, int64_t now, ContinentItems* items,
+                                  const ContinentLords& lords);
   // The most popular lords, at most `count`, as lord profiles (Nickname, MainGreatmanType).
   base::Json PopularityTop(std::size_t count, const ContinentLords& lords) const;
   // Another lord's public information carries the points kept here.

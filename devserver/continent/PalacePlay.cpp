@@ -136,7 +136,8 @@ std::optional<base::Json> PalacePlay::Reply(const std::string& lordID, CommandID
     case CommandID::ExecuteGreatmanAmnesty: {
       if (!IsEmperor(lordID)) return PalaceRefusal("EC_ActionProhibited");
       const int left = summary_.value("GreatmanAmnestyCount", 0);
-      if (left < 1 || Text(request, "AllianceUUID").empty()) return PalaceRefusal("EC_ActionProhibited");
+      if (left < 1 || Text(request, "AllianceUUID").empty())
+        return PalaceRefusal("EC_ActionProhibited");
       summary_["GreatmanAmnestyCount"] = left - 1;
       return base::Json::object();
     }
@@ -252,7 +253,8 @@ base::Json PalacePlay::Post(const std::string& lordID, CommandID cmd, const base
       post->value("ChangeTime", int64_t{0}) != 0)
     return PalaceRefusal("EC_ActionProhibited");
   for (const auto& p : posts_)
-    if (held(&p) && Text(p["LordProfile"], "LordID") == to) return PalaceRefusal("EC_ActionProhibited");
+    if (held(&p) && Text(p["LordProfile"], "LordID") == to)
+      return PalaceRefusal("EC_ActionProhibited");
   if (!post) {
     posts_.push_back(base::Json{{"PalacePostType", type}});
     post = &posts_.back();
@@ -285,7 +287,8 @@ base::Json PalacePlay::Setting(const std::string& lordID, CommandID cmd, const b
     }
     case CommandID::ChangeContinentName: {
       const std::string name = Text(request, "ContinentName");
-      if (summary_.value("UsedChangeContinentName", false)) return PalaceRefusal("EC_ActionProhibited");
+      if (summary_.value("UsedChangeContinentName", false))
+        return PalaceRefusal("EC_ActionProhibited");
       if (name.size() < kMinNameBytes || name.size() > kMaxNameBytes)
         return PalaceRefusal("EC_InvalidParam");
       summary_["ContinentName"] = name;

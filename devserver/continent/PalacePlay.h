@@ -14,8 +14,9 @@
 //
 // Only the emperor grants a gift (to another known lord, while grants are left), sets the one
 // message (once, 3 to 50 bytes) and changes the settings (the favoured resource once a UTC day,
-// the name and the look once), fills and clears the posts and pardons; the throne is taken only by a lord the fixture lets enthrone.
-// A refusal changes nothing. Not thread-safe: the server plays it on its I/O thread.
+// the name and the look once), fills and clears the posts and pardons; the throne is taken only by
+// a lord the fixture lets enthrone. A refusal changes nothing. Not thread-safe: the server plays it
+// on its I/O thread.
 #pragma once
 
 #include <cstdint>
@@ -45,9 +46,9 @@ class PalacePlay {
   std::string Load(const base::Json& fixture, const base::Json& detail, int64_t now);
 
   // The reply of a palace command (340-353) for the lord; none for other commands.
-  std::optional<base::Json> Reply(const std::string& lordID,
-                                  packet_client2continent::CommandID cmd, const base::Json& request,
-                                  int64_t now, const ContinentLords& lords, Effects& out);
+  std::optional<base::Json> Reply(const std::string& lordID, packet_client2continent::CommandID cmd,
+                                  const base::Json& request, int64_t now,
+                                  const ContinentLords& lords, Effects& out);
   // The palace summaries carry the emperor, his message and the gifts left kept here.
   void Overlay(packet_client2continent::CommandID cmd, base::Json& reply) const;
 

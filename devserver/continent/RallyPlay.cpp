@@ -8,14 +8,25 @@
 #include <map>
 #include <set>
 
+#include <array>
+#include <cmath>
+#include "base/Enum.h"
+#include "devserver/continent/BattlePlay.h"
+#include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/ContinentWorld.h"
+#include "devserver/continent/FieldContentPlay.h"
 #include "devserver/continent/WorldCodes.h"
+#include "devserver/continent/WorldHelpers.h"
+#include "engine/Log.h"
+#include "tables/enums/ItemEnums.h"
 #include "tables/enums/SystemEnums.h"
 
 namespace devserver {
 
 using namespace worldcodes;
+using packet_client2continent::CommandID;
 using packet_client2continent::NotiID;
+using namespace worldhelp;
 
 namespace {
 // The map asks again for the marches in view: another lord's march came or went.
@@ -39,10 +50,10 @@ base::Json RallyUnitTotals(const base::Json& unitLists) {
         if (u.is_object() && u.value("Count", 0) > 0)
           byType[u.value("Type", 0)] += u.value("Count", int64_t{0});
   base::Json out = base::Json::array();
-  // One in ten is wounded; nobody dies against monsters here.
+  // What the rally brought; the fight's figures replace these once the engine played it.
   for (const auto& [type, count] : byType)
-    out.push_back(base::Json{
-        {"Type", type}, {"OriginCount", count}, {"InjuredCount", count / 10}, {"DeathCount", 0}});
+    out.push_back(
+        base::Json{{"Type", type}, {"OriginCount", count}, {"InjuredCount", 0}, {"DeathCount", 0}});
   return out;
 }
 // A cell as the fixture writes it, two integers; empty for anything else.
@@ -153,8 +164,6 @@ std::optional<base::Json> ContinentWorld::RallyMonsterMail(const March& m, int64
       all += u.is_object() ? u.value("Count", int64_t{0}) : 0;
   }
   const base::Json totals = RallyUnitTotals(unitLists);
-  base::Json kills = base::Json::array();
-  kills.push_back(base::Json{{"Type", 1}, {"KillCount", 100}});
   std::string group;
   const base::Json* target = ObjectAt(r->dst, &group);
   base::Json body = base::Json::object();
@@ -164,23 +173,16 @@ std::optional<base::Json> ContinentWorld::RallyMonsterMail(const March& m, int64
   body["RallyPos"] = r->from;
   body["AttackerLordNickname"] = r->nickname;
   body["Attackers"] = attackers;
-  body["AttackerTotalBattleInfo"] = base::Json{{"Units", totals}, {"KillUnit", kills}};
+  body["AttackerTotalBattleInfo"] =
+      base::Json{{"Units", totals}, {"KillUnit", base::Json::array()}};
   body["MyBattleLordInfo"] = base::Json{
       {"StartPowerRate", all > 0 ? static_cast<double>(mine) / static_cast<double>(all) : 0.0}};
-  // The monster's troop as the fixture has it for this kind of target; else it lost two in five.
-  base::Json units = base::Json::array(
-      {base::Json{{"Type", 1}, {"OriginCount", 500}, {"InjuredCount", 100}, {"DeathCount", 100}}});
-  if (rallyReportUnits_.is_object())
-    if (auto it = rallyReportUnits_.find(std::to_string(r->foType));
-        it != rallyReportUnits_.end() && it->is_array())
-      units = *it;
-  base::Json monster = base::Json::array();
-  monster.push_back(base::Json{{"Units", units}});
-  body["MonsterUnits"] = monster;
+  // The monster's side as the engine fought it (FillRallyFight below).
+  body["MonsterUnits"] = base::Json::array();
   uint16_t mailType = kMailAllianceMonsterAttackResult;
   if (r->foType == kRallyFoBanditNest) {
     mailType = kMailEliteBanditAttackResult;
-    body["IsWin"] = true;
+    body["IsWin"] = outcome.attackerWins;
     uint16_t bandit = r->subTarget;
     if (bandit == 0 && target) {
       const base::Json list = target->value("EliteBanditList", base::Json::array());
@@ -308,6 +310,317 @@ void ContinentWorld::ReportRallyMembers(Pushes& out) {
     lordPending_.push_back(
         {it->second.lordID, NotiID::ChangeMultiMarch, base::Json{{"MarchInfo", std::move(info)}}});
     it = rallySeen_.erase(it);
+  }
+}
+
+std::vector<std::string> ContinentWorld::RallyLords(const Rally& r) const {
+  std::vector<std::string> out;
+  if (r.mine) out.push_back(r.lordID);
+  for (const March& m : marches_)
+    if (m.mine && m.rally == r.uuid && std::find(out.begin(), out.end(), m.lordID) == out.end())
+      out.push_back(m.lordID);
+  return out;
+}
+
+void ContinentWorld::TellRally(const Rally& r, Pushes& out) {
+  for (const std::string& lord : RallyLords(r))
+    Emit(out, lord, NotiID::ChangeMultiMarch, base::Json{{"MarchInfo", RallyInfo(r)}});
+}
+
+ContinentWorld::Rally* ContinentWorld::FindRally(const std::string& uuid) {
+  for (Rally& r : rallies_)
+    if (r.uuid == uuid && r.state != kDispersed) return &r;
+  return nullptr;
+}
+
+base::Json ContinentWorld::RallyInfo(const Rally& r) const {
+  base::Json j = base::Json::object();
+  j["MultiMarchUUID"] = r.uuid;
+  j["CommanderLordNickname"] = r.nickname;
+  j["CurrentState"] = r.state;
+  j["Purpose"] = r.purpose;
+  j["FOType"] = r.foType;
+  j["DstPos"] = r.dst;
+  j["MultiMarchStartTick"] = r.startTick;
+  j["RallyStandbyType"] = r.standby;
+  j["Line"] = Line(r.lineFrom, r.lineTo, r.begin, r.end, r.end);
+  return j;
+}
+
+base::Json ContinentWorld::FieldRally(const Rally& r) const {
+  base::Json j = base::Json::object();
+  j["MultiMarchUUID"] = r.uuid;
+  j["LordID"] = r.lordID;
+  j["LordNickname"] = r.nickname;
+  base::Json entries = r.allies;
+  for (const March& m : marches_)
+    if (m.rally == r.uuid)
+      entries.push_back(base::Json{
+          {"SingleMarchUUID", m.uuid}, {"LordNickname", m.nickname}, {"Units", m.units}});
+  j["EntryMarchObjs"] = entries;
+  j["DstFOType"] = r.foType;
+  j["CurrentState"] = r.state;
+  j["Purpose"] = r.purpose;
+  j["Line"] = Line(r.lineFrom, r.lineTo, r.begin, r.end, r.end);
+  return j;
+}
+
+base::Json ContinentWorld::WatchedRally(const Rally& r, int64_t now) const {
+  base::Json j = base::Json::object();
+  // A town without a tower of its own sees at the first level, as with single marches.
+  j["WatchTowerLv"] = std::max(1, me_->watchTowerLevel);
+  j["LordID"] = r.lordID;
+  j["LordNickname"] = r.nickname;
+  j["LordAllianceInitial"] = r.allianceInitial;
+  j["LordAllianceUUID"] = r.allianceUUID;
+  j["MultiMarchUUID"] = r.uuid;
+  j["MultiMarchCurrentState"] = r.state;
+  j["RallyStandbyTimeType"] = r.standby;
+  j["MarchStartTick"] = r.startTick;
+  j["MarchEndPredictionTick"] = r.state == kWaiting ? r.startTick : r.end;
+  j["DstFOType"] = r.foType;
+  j["SrcPos"] = r.from;
+  j["DstPos"] = r.dst;
+  j["Line"] = Line(r.lineFrom, r.lineTo, r.begin, r.end, now);
+  base::Json units = base::Json::array();
+  for (const auto& a : r.allies)
+    for (const auto& u : a.value("Units", base::Json::array())) units.push_back(u);
+  j["Units"] = units;
+  j["Purpose"] = r.purpose;
+  return j;
+}
+
+// The rally ends: its members' marches go home, each on its own.
+void ContinentWorld::Disperse(Rally& r, int64_t now, Pushes& out) {
+  r.state = kDispersed;
+  r.begin = r.end = now;
+  TellRally(r, out);
+  for (March& m : marches_)
+    if (m.rally == r.uuid) TurnHome(m, now, out);
+}
+
+std::optional<base::Json> ContinentWorld::RallyReply(CommandID cmd, const base::Json& request,
+                                                     int64_t now) {
+  const std::string rallyUUID = request.value(
+      cmd == CommandID::JoinMultiMarch ? "TargetMultiMarchUUID" : "MultiMarchUUID", std::string());
+  switch (cmd) {
+    case CommandID::RallyMultiMarch: {
+      const Pos dst = ToPos(request.value("FieldPos", base::Json()));
+      const base::Json units = request.value("Units", base::Json::array());
+      if (auto why = RefuseSend(units, dst)) return Error(why->c_str());
+      std::string group;
+      const base::Json* target = ObjectAt(dst, &group);
+      if (!target) return Error("EC_ObjectNotFound");
+      if (target->value("IsShieldOn", false)) return Error("EC_ActionProhibited");
+      if (auto why = RefuseFight(dst, RallyTargetType(group, *target))) return Error(why->c_str());
+      Rally r;
+      r.uuid = "rally-" + std::to_string(next_++);
+      r.lordID = me_->lordID;
+      r.nickname = me_->nickname.empty() ? std::string("Aldwin") : me_->nickname;
+      r.from = me_->town;
+      r.dst = dst;
+      r.foType = RallyTargetType(group, *target);
+      r.purpose = request.value("Purpose", uint16_t{1});
+      r.standby = request.value("StandbyTimeType", uint16_t{0});
+      r.subTarget = request.value("SubTargetType", uint16_t{0});
+      engine::log::Info("continent world: " + r.nickname + " declares a rally of purpose " +
+                        std::to_string(r.purpose) + " on object type " + std::to_string(r.foType) +
+                        " at X:" + std::to_string(dst.size() > 0 ? dst[0] : 0) +
+                        " Y:" + std::to_string(dst.size() > 1 ? dst[1] : 0));
+      if (request.value("UseLeaderBuff", false))
+        r.leaderBuffEnd = now + attackLeaderSeconds_ * kSec;
+      const std::string key = std::to_string(r.standby);
+      const int64_t wait = standbySeconds_.contains(key) && standbySeconds_[key].is_number()
+                               ? standbySeconds_[key].get<int64_t>()
+                               : DefaultStandbySeconds(r.standby);
+      r.state = kWaiting;
+      r.startTick = now + wait * kSec;
+      r.begin = r.end = now;
+      r.lineFrom = r.lineTo = Centre(me_->town);
+      for (const auto& a : allyJoins_)
+        if (a.is_object())
+          r.allies.push_back(base::Json{{"SingleMarchUUID", "ally-" + std::to_string(next_++)},
+                                        {"LordNickname", a.value("nickname", std::string())},
+                                        {"Units", a.value("units", base::Json::array())}});
+      // The leader's own troop waits in the town for the others.
+      March m;
+      m.dst = dst;
+      m.purpose = kJoinRally;
+      m.foType = r.foType;
+      m.units = units;
+      m.job = Job::Rally;
+      m.rally = r.uuid;
+      March& leader = Send(std::move(m), now);
+      r.leader = leader.uuid;
+      leader.state = kArrived;
+      leader.end = now;
+      leader.lineFrom = leader.lineTo = Centre(me_->town);
+      rallies_.push_back(r);
+      TellRally(rallies_.back(), pending_);
+      // Every member of the leader's alliance learns that an assembly runs.
+      const base::Json assemble{
+          {"Flags", uint64_t{1} << static_cast<int>(
+                        nDataTables::ChangeDataFlag::CDF_MyAllianceMultiMarchNoti)}};
+      for (const std::string& id : LordIDs())
+        if (SameAlliance(r.lordID, id)) Emit(pending_, id, NotiID::UpdateChangedFlags, assemble);
+      return base::Json{{"SingleMarchInfo", MarchInfo(leader)},
+                        {"MultiMarchStartTick", r.startTick}};
+    }
+    case CommandID::JoinMultiMarch: {
+      Rally* r = FindRally(rallyUUID);
+      if (!r) return Error("EC_ObjectNotFound");
+      // A lord's rally takes the members of the leader's alliance only.
+      if (r->mine && !SameAlliance(r->lordID, me_->lordID)) return Error("EC_ObjectNotFound");
+      if (r->state != kWaiting) return Error("EC_InvalidObjectState");
+      if (std::any_of(marches_.begin(), marches_.end(),
+                      [&](const March& m) { return Mine(m) && m.rally == r->uuid; }))
+        return Error("EC_MarchExist");
+      const base::Json units = request.value("Units", base::Json::array());
+      if (auto why = RefuseSend(units, r->from)) return Error(why->c_str());
+      March m;
+      m.dst = r->from;  // the leader's town, where the rally gathers
+      m.purpose = kJoinRally;
+      m.foType = kFoTown;
+      m.units = units;
+      m.job = Job::Rally;
+      m.rally = r->uuid;
+      const std::string joined = r->uuid;
+      base::Json info = MarchInfo(Send(std::move(m), now));
+      if (Rally* again = FindRally(joined)) TellRally(*again, pending_);
+      return base::Json{{"MarchInfo", info}};
+    }
+    case CommandID::CancelRallyMultiMarch:
+    case CommandID::CancelMultiMarchByItem:
+    case CommandID::CancelMultiMarchByGoldCoin: {
+      Rally* r = FindRally(rallyUUID);
+      if (!r || !Leads(*r)) return Error("EC_ObjectNotFound");
+      // Called off while it gathers; turned back while it moves.
+      const bool callOff = cmd == CommandID::CancelRallyMultiMarch;
+      if (r->state != (callOff ? kWaiting : kRallyMoving)) return Error("EC_InvalidObjectState");
+      if (cmd == CommandID::CancelMultiMarchByGoldCoin && !PayGold(GoldCost(cmd)))
+        return Error("EC_InsufficientWallet");
+      Disperse(*r, now, pending_);
+      return base::Json::object();
+    }
+    case CommandID::KickSingleMarchInRally: {
+      Rally* r = FindRally(rallyUUID);
+      if (!r || !Leads(*r)) return Error("EC_ObjectNotFound");
+      if (r->state != kWaiting) return Error("EC_InvalidObjectState");
+      const std::string kick = request.value("SingleMarchUUID", std::string());
+      for (auto it = r->allies.begin(); it != r->allies.end(); ++it) {
+        if (it->value("SingleMarchUUID", std::string()) != kick) continue;
+        r->allies.erase(it);
+        TellRally(*r, pending_);
+        return base::Json::object();
+      }
+      March* m = FindMarch(kick);
+      if (!m || m->rally != r->uuid) return Error("EC_ObjectNotFound");
+      if (m->uuid == r->leader) return Error("EC_InvalidParam");
+      TurnHome(*m, now, pending_);
+      TellRally(*r, pending_);
+      return base::Json::object();
+    }
+    case CommandID::MultiMarchAccelerationByItem:
+    case CommandID::MultiMarchAccelerationByGoldCoin: {
+      Rally* r = FindRally(rallyUUID);
+      if (!r || !Leads(*r)) return Error("EC_ObjectNotFound");
+      if (r->state != kRallyMoving || r->end <= now) return Error("EC_InvalidObjectState");
+      if (cmd == CommandID::MultiMarchAccelerationByGoldCoin && !PayGold(GoldCost(cmd)))
+        return Error("EC_InsufficientWallet");
+      SpeedUpLine(r->lineFrom, r->lineTo, r->begin, r->end, now,
+                  SpeedUpPercent(request.value("UseItemType", uint16_t{0})));
+      for (March& m : marches_) {
+        if (m.rally != r->uuid) continue;
+        m.lineFrom = r->lineFrom;
+        m.begin = r->begin;
+        m.end = r->end;
+      }
+      TellRally(*r, pending_);
+      return base::Json{{"MultiMarchEndTick", r->end}};
+    }
+    case CommandID::MultiMarchParticipantAccelerationByItem:
+    case CommandID::MultiMarchParticipantAccelerationByGoldCoin: {
+      Rally* r = FindRally(rallyUUID);
+      March* m = FindMarch(request.value("SingleMarchUUID", std::string()));
+      if (!r || !m || !Mine(*m) || m->rally != r->uuid) return Error("EC_ObjectNotFound");
+      if (m->state != kMoving || r->state != kWaiting || m->end <= now)
+        return Error("EC_InvalidObjectState");
+      if (cmd == CommandID::MultiMarchParticipantAccelerationByGoldCoin && !PayGold(GoldCost(cmd)))
+        return Error("EC_InsufficientWallet");
+      SpeedUpLine(m->lineFrom, m->lineTo, m->begin, m->end, now,
+                  SpeedUpPercent(request.value("UseItemType", uint16_t{0})));
+      Emit(pending_, m->lordID, NotiID::ChangeSingleMarch,
+           base::Json{{"MarchInfo", MarchInfo(*m)}});
+      return base::Json{{"ParticipantEndTick", m->end}};
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+void ContinentWorld::AdvanceRally(Rally& r, int64_t now, Pushes& out, bool& gone) {
+  As(r.mine ? r.lordID : owner_);
+  auto changed = [&] { TellRally(r, out); };
+  for (bool again = true; again;) {
+    again = false;
+    if (r.state == kWaiting && now >= r.startTick) {
+      // It leaves with the members that have reached it; the late ones go home.
+      r.state = kRallyMoving;
+      r.begin = r.startTick;
+      r.end = r.startTick + RallyWalk(r);
+      r.lineFrom = Centre(r.from);
+      r.lineTo = Centre(r.dst);
+      for (March& m : marches_) {
+        if (m.rally != r.uuid) continue;
+        if (m.state != kArrived) {
+          TurnHome(m, now, out);
+          continue;
+        }
+        m.state = kMoving;
+        m.dst = r.dst;
+        m.foType = r.foType;
+        m.begin = r.begin;
+        m.end = r.end;
+        m.lineFrom = r.lineFrom;
+        m.lineTo = r.lineTo;
+        if (m.mine)
+          Emit(out, m.lordID, NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(m)}});
+      }
+      changed();
+      again = true;
+    } else if (r.state == kRallyMoving && now >= r.end) {
+      r.state = kRallyArrived;
+      r.stayEnd = r.end + battleSeconds_ * kSec;
+      for (March& m : marches_)
+        if (m.rally == r.uuid) m.state = kArrived;
+      changed();
+      again = true;
+    } else if (r.state == kRallyArrived && now >= r.stayEnd) {
+      for (March& m : marches_)
+        if (m.rally == r.uuid) Fought(m, r.stayEnd, out);
+      As(r.mine ? r.lordID : owner_);
+      if (r.mine) RecordRallyBattle(r, r.stayEnd);
+      const std::vector<std::string> told = RallyLords(r);
+      // Each member goes home from the target, the whole way.
+      for (March& m : marches_) {
+        if (m.rally != r.uuid) continue;
+        m.rally.clear();
+        March back = m;  // the member's own way from the target, by its own troop
+        back.from = m.from;
+        back.dst = r.dst;
+        back.foType = r.foType;
+        back.purpose = 1;  // SMPP_Attack
+        ReturnTo(m, r.stayEnd, ruleTimes_ ? WayOut(back) : Duration(r.dst, m.from), Centre(r.dst));
+        if (m.mine)
+          Emit(out, m.lordID, NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(m)}});
+      }
+      r.state = kDispersed;
+      r.begin = r.end = r.stayEnd;
+      for (const std::string& lord : told)
+        Emit(out, lord, NotiID::ChangeMultiMarch, base::Json{{"MarchInfo", RallyInfo(r)}});
+      gone = true;
+      return;
+    }
   }
 }
 

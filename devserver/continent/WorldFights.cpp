@@ -1,16 +1,30 @@
 // The one place the local world decides its fights: every fight is played by the battle engine
 // (BattlePlay), so the report a lord reads and the replay the client plays of it agree.
 #include <algorithm>
+#include <limits>
 #include <map>
+#include <optional>
 
+#include <array>
+#include <cmath>
+#include "base/Enum.h"
+#include "devserver/continent/BattlePlay.h"
+#include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/ContinentWorld.h"
+#include "devserver/continent/FieldContentPlay.h"
 #include "devserver/continent/WorldCodes.h"
+#include "devserver/continent/WorldHelpers.h"
+#include "engine/Log.h"
+#include "tables/enums/ItemEnums.h"
+#include "tables/enums/SystemEnums.h"
 
 namespace devserver {
 
 using namespace worldcodes;
 using battleplay::Kind;
+using packet_client2continent::CommandID;
 using packet_client2continent::NotiID;
+using namespace worldhelp;
 
 namespace {
 
@@ -117,11 +131,21 @@ battleplay::Judge& ContinentWorld::Judge() const {
 
 base::Json ContinentWorld::DefendingTroop(const base::Json* target, uint16_t foType) const {
   if (target && target->contains("Units")) return TroopOf((*target)["Units"]);
+  if (target)
+    if (auto it = defenders_.find(ToPos(target->value("Pos", base::Json())));
+        it != defenders_.end())
+      return TroopOf(it->second);
   if (Hunted(foType) && target) return Judge().MonsterTroop(foType, target->value("Level", 1));
   if (auto it = rallyReportUnits_.find(std::to_string(foType)); it != rallyReportUnits_.end())
     return TroopOf(*it);
-  if (foType == kFightFoBanditNest || foType == kFightFoAllianceMonster)
-    return base::Json::array({base::Json{{"Type", 1}, {"Count", 500}}});
+  if (foType == kFightFoBanditNest && target) {
+    // The nest's first elite bandit defends it.
+    const base::Json list = target->value("EliteBanditList", base::Json::array());
+    if (list.is_array() && !list.empty() && list[0].is_number_integer())
+      return Judge().EliteBanditTroop(list[0].get<uint16_t>());
+  }
+  if (foType == kFightFoAllianceMonster && target)
+    return Judge().AllianceMonsterTroop(std::max(1, target->value("AllianceMonsterLevel", 1)));
   // The fixture's fight names the defender's troop for any other target.
   return FixtureDefender();
 }
@@ -170,13 +194,21 @@ ContinentWorld::Outcome ContinentWorld::Decide(const March& m, const LordState* 
   if (o.kind == Kind::Town || o.kind == Kind::Field)
     if (!o.body.contains("DefenserTownLv")) o.body["DefenserTownLv"] = TownLevelOf(target);
   o.attackerRemain = m.units;
-  if (troop.empty()) return o;  // nobody defends: no fight to play
+  if (troop.empty()) {
+    // A town nobody defends falls without a fight; anything else without a troop is no fight
+    // the engine can play.
+    o.played = o.attackerWins = defender != nullptr;
+    if (o.played && defender)
+      o.plunder = Tenth(defender->wallet.value("RcsWallet", base::Json::array()), "Amount");
+    return o;
+  }
   const battleplay::TownDefence town =
       defender ? TownDefenceOf(*defender) : battleplay::TownDefence{};
   const battleplay::Outcome fought = Judge().Fight(
       o.kind, o.body, m.units, troop, attacker ? attacker->effects : base::Json::array(),
       defenderEffects, defender ? &town : nullptr);
   if (!fought.played) return o;
+  o.played = true;
   o.attackerWins = fought.attackerWins;
   o.attackerRemain = fought.attackerLeft;
   o.defenderLost = fought.defenderLost;
@@ -238,7 +270,12 @@ const ContinentWorld::Outcome& ContinentWorld::RallyFight(const Rally& r) const 
     fought = Judge().Fight(o.kind, o.body, all, troop,
                            r.mine && leader ? leader->effects : base::Json::array(),
                            defenderEffects, defender ? &town : nullptr);
-  if (fought.played) {
+  if (troop.empty() && defender) {
+    o.played = o.attackerWins = true;  // a town nobody defends falls without a fight
+    o.attackerRemain = TroopOf(all);
+    o.plunder = Tenth(defender->wallet.value("RcsWallet", base::Json::array()), "Amount");
+  } else if (fought.played) {
+    o.played = true;
     o.attackerWins = fought.attackerWins;
     o.attackerRemain = fought.attackerLeft;
     o.defenderLost = fought.defenderLost;
@@ -254,6 +291,21 @@ const ContinentWorld::Outcome& ContinentWorld::RallyFight(const Rally& r) const 
   const std::vector<base::Json> shares = SplitLeft(parts, o.attackerRemain);
   for (std::size_t i = 0; i < members.size(); ++i) rallyShares_[members[i]->uuid] = shares[i];
   return o;
+}
+
+std::optional<std::string> ContinentWorld::RefuseFight(const Pos& dst, uint16_t foType) const {
+  for (const auto& [id, l] : lords_)
+    if (l.town == dst && foType == kFoTown) return std::nullopt;  // the lord's own troops
+  // A world without sheets plays no fight at all (Fought): its marches go and come back.
+  if (!battleplay::Judge::HasSheets()) return std::nullopt;
+  const base::Json* target = ObjectAt(dst);
+  if (Hunted(foType) && reportBody_.empty()) {
+    if (DefendingTroop(target, foType).empty()) return "EC_InvalidObjectState";
+    return std::nullopt;
+  }
+  if (!reportBody_.empty()) return std::nullopt;  // the world case's fight names the defender
+  if (DefendingTroop(target, foType).empty()) return "EC_InvalidObjectState";
+  return std::nullopt;
 }
 
 int ContinentWorld::RallyMonsterLevel(const Rally& r) const {
@@ -355,12 +407,27 @@ std::map<std::string, base::Json> ContinentWorld::SettleTownSide(LordState& host
 
 void ContinentWorld::LoadAt(March& m, const base::Json& field) const {
   const base::Json remain = field.value("RemainResource", base::Json());
-  if (!remain.is_object() || !remain.contains("Type") || !battleplay::Judge::HasSheets()) {
-    m.load = gatherAmount_;
+  const bool named = remain.is_object() && remain.contains("Type");
+  if (!battleplay::Judge::HasSheets()) {
+    m.load = std::max<int64_t>(0, gatherAmount_);
     return;
   }
-  m.load = Judge().GatherLoad(m.units, remain.value("Type", uint16_t{0}),
-                              remain.value("Amount", int64_t{0}));
+  const uint16_t type =
+      named ? remain.value("Type", uint16_t{0}) : ResourceOfField(field.value("Type", uint16_t{0}));
+  // A field that names no amount left holds the world case's amount, else as much as the
+  // troop can carry.
+  const int64_t farmable = named                ? remain.value("Amount", int64_t{0})
+                           : gatherAmount_ >= 0 ? gatherAmount_
+                                                : std::numeric_limits<int32_t>::max();
+  m.load = Judge().GatherLoad(m.units, type, farmable);
+}
+
+int64_t ContinentWorld::GatherStay(const March& m, uint16_t fieldType) const {
+  if (gatherSeconds_ >= 0) return gatherSeconds_;
+  if (!battleplay::Judge::HasSheets()) return 0;
+  const LordState* lord = StateOf(m.lordID);
+  return Judge().GatherSeconds(std::max<int64_t>(0, m.load), ResourceOfField(fieldType),
+                               lord ? lord->castleLevel : 1);
 }
 
 void ContinentWorld::FillRallyFight(const Rally& r, base::Json& body) const {
@@ -368,6 +435,160 @@ void ContinentWorld::FillRallyFight(const Rally& r, base::Json& body) const {
   for (const char* key : {"AttackerTotalBattleInfo", "AttackerStartRandomIdx", "MonsterUnits",
                           "MonsterStartRandomIdx", "IsWin"})
     if (fight.body.contains(key)) body[key] = fight.body[key];
+}
+
+void ContinentWorld::Sighted(const March& m, int64_t now) {
+  if (!m.mine || m.job == Job::Rally || m.job == Job::Support) return;
+  LordState* target = m.foType == kFoTown ? TownLordAt(m.dst) : nullptr;
+  if (!target || target->lordID == m.lordID) return;
+  base::Json w = base::Json::object();
+  w["SingleMarchUUID"] = m.uuid;
+  w["LordID"] = m.lordID;
+  w["LordNickname"] = m.nickname;
+  if (allianceOf) w["LordAllianceUUID"] = allianceOf(m.lordID);
+  w["DstPos"] = m.dst;
+  w["Purpose"] = m.purpose;
+  w["Line"] = Line(m.lineFrom, m.lineTo, m.begin, m.end, now);
+  w["WatchTowerLv"] = std::max(1, target->watchTowerLevel);
+  w["DstFOType"] = kFoTown;
+  w["SrcPos"] = m.from;
+  w["LordTownPos"] = m.from;
+  w["Units"] = m.units;
+  target->watched.push_back(w);
+  Emit(pending_, target->lordID, NotiID::CatchingBeganSingleMarchFromWatchTower,
+       base::Json{{"Info", w}});
+}
+
+// The fight's result for the lord's troop, and its report in the mailbox; a defending lord of
+// this world loses what the outcome says and gets the report too.
+void ContinentWorld::Fought(March& m, int64_t when, Pushes& out) {
+  if (!m.mine) return;
+  As(m.lordID);
+  LordState* defender = m.foType == kFoTown ? TownLordAt(m.dst) : nullptr;
+  if (defender == me_) defender = nullptr;
+  const Outcome outcome = Decide(m, defender);
+  if (!outcome.played) {
+    // No fight the engine could play: nobody won, nothing was lost, no report is written.
+    engine::log::Warning("continent world: the fight of march " + m.uuid + " was not played");
+    return;
+  }
+  const base::Json* target = ObjectAt(m.dst);
+  // The fight as the engine played it; the time, place and sides here.
+  base::Json report = outcome.body;
+  const bool hunting = outcome.kind == battleplay::Kind::Hunting;
+  if (hunting) {
+    report["IsWin"] = outcome.attackerWins;
+    report["MonsterType"] = m.foType;
+    report["MonsterLv"] = target ? target->value("Level", 1) : 1;
+    report["Pos"] = m.dst;
+    report["AttackerNickname"] = me_->nickname;
+    report["AttackerTownPos"] = me_->town;
+    report["AttackerAlIni"] = me_->alliance.value("Initial", std::string());
+    report["AttackerGreatmanType"] = me_->greatman;
+  } else {
+    report["BattleWinnerRole"] = outcome.attackerWins ? 1 : 2;  // the attacker, the defender
+    report["BattleTime"] = when;
+    report["BattlePos"] = m.dst;
+    report["BattleFOType"] = m.foType;
+    report["AttackerLordID"] = me_->lordID;
+    report["AttackerLordNickname"] = me_->nickname;
+    report["AttackerTownPos"] = me_->town;
+    if (!report.contains("Attackers"))
+      report["Attackers"] = base::Json::array({base::Json{{"LordID", me_->lordID},
+                                                          {"LordNickname", me_->nickname},
+                                                          {"LordGreatmanType", me_->greatman}}});
+    if (target && target->contains("LordID")) {
+      report["DefenserLordID"] = target->value("LordID", std::string());
+      report["DefenserLordNickname"] = target->value("LordNickname", std::string());
+      report["DefenserTownPos"] = m.dst;
+    }
+    if (defender) report["DefenserGreatmanType"] = defender->greatman;
+  }
+  base::Json mail = base::Json::object();
+  mail["ID"] = nextMail_++;
+  mail["UUID"] = "mail-report-" + m.uuid;
+  mail["SendTime"] = when;
+  mail["MailType"] = hunting ? 8 : 5;  // MT_HuntingResult, MT_FieldBattle
+  mail["Body"] = report.dump();
+  mail["Category"] = m.foType == kFoTown ? 2 : 3;  // MCT_PvPReport, MCT_PvEReport; not sent
+  std::optional<base::Json> monster;
+  if (!m.rally.empty()) monster = RallyMonsterMail(m, when, outcome);
+  me_->reports.insert(me_->reports.begin(), monster ? *monster : mail);
+  // A first kill only comes with a won hunt.
+  if (target && m.rally.empty() && outcome.attackerWins)
+    if (auto hunt = firstKills_.HuntingMail(*target, static_cast<uint16_t>(m.foType), when,
+                                            "mail-hunt-" + m.uuid, nextMail_++))
+      me_->reports.insert(me_->reports.begin(), *hunt);
+  const base::Json newMail{
+      {"Flags", uint64_t{1} << static_cast<int>(nDataTables::ChangeDataFlag::CDF_NewMail)}};
+  Emit(out, m.lordID, NotiID::UpdateChangedFlags, newMail);
+  base::Json result = base::Json::object();
+  result["TroopUUID"] = "troop-" + m.uuid;
+  result["FoType"] = m.foType;
+  result["BattleResult"] = outcome.attackerWins ? 1 : 2;
+  result["RemainUnits"] = outcome.attackerRemain;
+  result["TreatmentUnits"] = base::Json::array();
+  m.units = outcome.attackerRemain;
+  Merge(m.cargo, outcome.plunder, +1);
+  Emit(out, m.lordID, NotiID::FieldBattleResult, result);
+  if (!defender) return;
+  // The defender: troops and resources lost, the sighting over, the report in their mailbox.
+  As(defender->lordID);
+  // The supporters' copies, before the losses can send a wiped-out one home.
+  std::vector<std::string> supporters;
+  for (const March* s : SupportersAt(*defender))
+    if (s->mine && s->lordID != m.lordID &&
+        std::find(supporters.begin(), supporters.end(), s->lordID) == supporters.end())
+      supporters.push_back(s->lordID);
+  const std::map<std::string, base::Json> shares =
+      SettleTownSide(*me_, outcome.defenderLost, when, out);
+  SpendWeapons(*me_, outcome.weaponsSpent);
+  Merge(me_->wallet["RcsWallet"], outcome.plunder, -1);
+  base::Json watching = base::Json::array();
+  for (auto& w : me_->watched)
+    if (w.value("SingleMarchUUID", std::string()) != m.uuid) watching.push_back(std::move(w));
+  me_->watched = std::move(watching);
+  // Each lord of the town's side reads their own share of it; alone, the host's is the side.
+  const auto ownCopy = [&](const std::string& lordID) {
+    base::Json copy = mail;
+    if (!report.contains("DefenserTotalBattleInfo")) return copy;
+    base::Json body = report;
+    const auto it = shares.find(lordID);
+    if (shares.size() < 2 || it == shares.end())
+      body["MyBattleLordInfo"] = body["DefenserTotalBattleInfo"];
+    else
+      body["MyBattleLordInfo"] =
+          base::Json{{"Units", it->second}, {"KillUnit", base::Json::array()}};
+    copy["Body"] = body.dump();
+    return copy;
+  };
+  base::Json theirs = ownCopy(defender->lordID);
+  theirs["ID"] = nextMail_++;
+  theirs["UUID"] = "mail-report-" + m.uuid + "-defence";
+  me_->reports.insert(me_->reports.begin(), theirs);
+  const auto flag = [](nDataTables::ChangeDataFlag f) {
+    return uint64_t{1} << static_cast<int>(f);
+  };
+  // Each supporter fought on the town's side: the defence report is theirs too.
+  for (const std::string& lordID : supporters) {
+    LordState* supporter = StateOf(lordID);
+    if (!supporter || supporter->lordID != lordID) continue;
+    base::Json copy = ownCopy(lordID);
+    copy["ID"] = nextMail_++;
+    copy["UUID"] = "mail-report-" + m.uuid + "-support-" + lordID;
+    supporter->reports.insert(supporter->reports.begin(), copy);
+    Emit(out, lordID, NotiID::UpdateChangedFlags,
+         base::Json{{"Flags", flag(nDataTables::ChangeDataFlag::CDF_NewMail)}});
+  }
+  Emit(out, defender->lordID, NotiID::UpdateChangedFlags,
+       base::Json{{"Flags", flag(nDataTables::ChangeDataFlag::CDF_NewMail) |
+                                flag(nDataTables::ChangeDataFlag::CDF_ChangeResource)}});
+  base::Json defended = result;
+  defended["TroopUUID"] = "troop-town";
+  defended["FoType"] = kFoTown;
+  defended["RemainUnits"] = me_->troops;
+  Emit(out, defender->lordID, NotiID::FieldBattleResult, defended);
+  As(m.lordID);
 }
 
 }  // namespace devserver

@@ -20,6 +20,7 @@
 #include "protocol/SocialCommands.h"
 #include "routine/HubSend.h"
 #include "routine_net/LoopbackFixture.h"
+#include "support/ShippedData.h"
 #include "support/Ticks.h"
 
 namespace marchplay {
@@ -429,9 +430,11 @@ TEST_F(HubMarchLoopbackTest, AnAutoHuntMarchesOnTheNearestMonsterNotExcluded) {
 }
 
 TEST_F(HubMarchLoopbackTest, ARallyWaitsLeavesWithItsMembersFightsAndComesHome) {
-  ASSERT_EQ(continent_.LoadFixtureText(R"({"world": {"standbySeconds": {"1": 60},
+  test::ShippedData shipped;  // the rally's fight is the engine's, by the shipped sheets
+  ASSERT_EQ(
+      continent_.LoadFixtureText(R"({"world": {"standbySeconds": {"1": 60}, "secondsPerTile": 2,
       "allyJoins": [{"nickname": "Brenna", "units": [{"Type": 1, "Count": 80}]}]}})"),
-            "");
+      "");
   LogIn();
   std::vector<uint16_t> rallyPushes;
   std::vector<uint16_t> battles;

@@ -10,6 +10,7 @@
 #include "devserver/continent/ContinentLords.h"
 #include "devserver/continent/ContinentWorld.h"
 #include "protocol/Commands.h"
+#include "support/ShippedData.h"
 #include "support/Ticks.h"
 #include "tables/enums/SystemEnums.h"
 
@@ -144,6 +145,7 @@ TEST(RallyPlayTest, AScriptedRallyJoinWaitsOnlyForARally) {
 // each is listed among the outgoing rallies of its target's kind with what its row reads, and
 // the monsters' fights file their own reports, the wonder's a field battle.
 TEST(RallyPlayTest, RalliesAreListedByTargetAndMonsterFightsFileTheirReports) {
+  test::ShippedData shipped;  // every fight is the engine's, by the shipped sheets
   devserver::ContinentWorld world;
   ASSERT_EQ(
       world.Load(base::Json::parse(R"({"secondsPerTile": 1, "battleSeconds": 2,
@@ -156,6 +158,8 @@ TEST(RallyPlayTest, RalliesAreListedByTargetAndMonsterFightsFileTheirReports) {
                            "OwnerAllianceUUID": "al-1", "OwnerAllianceName": "Dawn Riders"}],
         "FieldAlFortress": [{"Pos": [510, 500], "Type": 19, "FortressStateType": 7}]},
       "rallyReportUnits": {"38": [{"Type": 1, "OriginCount": 100, "InjuredCount": 25}]},
+      "defenders": [{"Pos": [504, 495], "Units": [{"Type": 1, "Count": 5}]},
+                    {"Pos": [510, 500], "Units": [{"Type": 1, "Count": 5}]}],
       "rallies": [
         {"to": [506, 492], "units": [{"Type": 1, "Count": 40}], "leaderBuff": true},
         {"to": [494, 494], "units": [{"Type": 1, "Count": 40}]},
@@ -205,6 +209,35 @@ TEST(RallyPlayTest, RalliesAreListedByTargetAndMonsterFightsFileTheirReports) {
   }
   std::sort(types.begin(), types.end());
   EXPECT_EQ(types, (std::vector<int>{5, 5, 65, 66}));  // the wonder's and the fortress's fights
+}
+
+// The war history records each rally's fight as the engine fought it: a rally of five axemen
+// on a fortress held by two hundred is lost, one of two hundred on a single one is won.
+TEST(RallyPlayTest, TheWarHistoryRecordsEachRallysRealOutcome) {
+  test::ShippedData shipped;
+  devserver::ContinentWorld world;
+  ASSERT_EQ(
+      world.Load(base::Json::parse(R"({"secondsPerTile": 1, "battleSeconds": 2,
+      "standbySeconds": {"1": 10},
+      "viewport": {
+        "FieldTownObjs": [{"Pos": [500, 500], "LordID": "lord-sample-1", "LordNickname": "Aldwin"}],
+        "FieldAlFortress": [{"Pos": [503, 500], "Type": 19}, {"Pos": [497, 500], "Type": 19}]},
+      "defenders": [{"Pos": [503, 500], "Units": [{"Type": 1, "Count": 200}]},
+                    {"Pos": [497, 500], "Units": [{"Type": 1, "Count": 1}]}],
+      "rallies": [{"to": [503, 500], "units": [{"Type": 1, "Count": 5}]},
+                  {"to": [497, 500], "units": [{"Type": 1, "Count": 200}]}]})"),
+                 {{"MyTroopInTown",
+                   base::Json::parse(R"({"Troop": {"Units": [{"Type": 1, "Count": 300}]}})")}}),
+      "");
+  for (int s = 0; s <= 30; ++s) world.Advance(kRallyStart + s * kSec);
+  const auto history = world.Reply(rp::CommandID::AllianceWarHistoryList, {}, kRallyStart);
+  ASSERT_TRUE(history);
+  const base::Json& wars = (*history)["WarList"];
+  ASSERT_EQ(wars.size(), 2u);
+  std::vector<bool> outcomes;
+  for (const auto& w : wars) outcomes.push_back(w["IsWin"].get<bool>());
+  std::sort(outcomes.begin(), outcomes.end());
+  EXPECT_EQ(outcomes, (std::vector<bool>{false, true}));
 }
 
 // Another alliance's rally on the lord's fortress is an incoming rally under that alliance's

@@ -1,0 +1,225 @@
+// The world's towns: where each lord's stands, moving it, leaving the continent, the troops
+// other lords keep in it, and the town commands the world answers.
+#include "devserver/continent/ContinentWorld.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "base/Enum.h"
+#include "devserver/continent/BattlePlay.h"
+#include "devserver/continent/ContinentItems.h"
+#include "devserver/continent/FieldContentPlay.h"
+#include "devserver/continent/WorldCodes.h"
+#include "engine/Log.h"
+#include "tables/enums/ItemEnums.h"
+#include "tables/enums/SystemEnums.h"
+
+#include "devserver/continent/WorldHelpers.h"
+
+namespace devserver {
+
+using packet_client2continent::CommandID;
+using packet_client2continent::NotiID;
+using namespace worldhelp;
+
+void ContinentWorld::MoveTown(const Pos& to) {
+  if (viewport_.contains("FieldTownObjs") && viewport_["FieldTownObjs"].is_array())
+    for (auto& t : viewport_["FieldTownObjs"])
+      if (t.value("LordID", std::string()) == me_->lordID) t["Pos"] = to;
+  me_->town = to;
+  if (me_->townInfo.is_object() && me_->townInfo["TownInfo"].is_object())
+    me_->townInfo["TownInfo"]["FieldPos"] = to;
+  me_->watched = base::Json::array();  // nothing was heading for the new tile
+  me_->watchedMonsters = base::Json::array();
+}
+
+std::optional<base::Json> ContinentWorld::LeaveContinent(const std::string& lordID, bool leave) {
+  As(lordID);
+  if (!me_ || me_->lordID != lordID) return std::nullopt;
+  if (std::any_of(marches_.begin(), marches_.end(), [&](const March& m) { return Mine(m); }))
+    return std::nullopt;
+  base::Json state{
+      {"MyWalletInfo", {{"Wallet", me_->wallet}}},
+      {"MyTroopInTown", {{"Troop", {{"TroopUUID", "troop-town"}, {"Units", me_->troops}}}}}};
+  if (me_->townInfo.is_object()) state["MyTownInfo"] = me_->townInfo;
+  if (viewport_.contains("FieldTownObjs") && viewport_["FieldTownObjs"].is_array()) {
+    auto& towns = viewport_["FieldTownObjs"];
+    for (auto it = towns.begin(); it != towns.end(); ++it)
+      if (it->value("LordID", std::string()) == lordID) {
+        state["FieldTownObj"] = *it;
+        if (leave) towns.erase(it);
+        break;
+      }
+  }
+  if (!state.contains("FieldTownObj")) {
+    const base::Json info =
+        me_->townInfo.is_object() ? me_->townInfo.value("TownInfo", base::Json()) : base::Json();
+    state["FieldTownObj"] = {
+        {"TownUUID", info.is_object() ? info.value("TownUUID", std::string()) : std::string()},
+        {"LordID", lordID},
+        {"LordNickname", me_->nickname},
+        {"CastleLevel", me_->castleLevel}};
+  }
+  return state;
+}
+
+base::Json ContinentWorld::SupportIn(const std::string& lordID) const {
+  base::Json list = base::Json::array();
+  const LordState* host = StateOf(lordID);
+  if (!host) return list;
+  for (const March* m : SupportersAt(*host))
+    list.push_back(base::Json{{"MarchUUID", m->uuid},
+                              {"LordNickname", m->nickname},
+                              {"LordGreatmanType", 1},
+                              {"Units", m->units}});
+  return list;
+}
+
+bool ContinentWorld::SendSupportHome(const std::string& lordID, const std::string& marchUUID,
+                                     int64_t now) {
+  const LordState* host = StateOf(lordID);
+  March* m = FindMarch(marchUUID);
+  if (!host || !m || m->job != Job::Support || m->state != kArrived || m->dst != host->town)
+    return false;
+  TurnHome(*m, now, pending_);
+  return true;
+}
+
+ContinentWorld::LordState* ContinentWorld::TownLordAt(const Pos& pos) {
+  // Towns never share a cell (PlaceTown), so one lord at most lives here.
+  for (auto& [id, l] : lords_)
+    if (l.town == pos) return &l;
+  return nullptr;
+}
+
+bool ContinentWorld::TownTaken(const Pos& pos, const std::string& lordID) const {
+  for (const auto& [id, l] : lords_)
+    if (id != lordID && l.town == pos) return true;
+  return false;
+}
+
+void ContinentWorld::PlaceTown(LordState& l) {
+  base::Json* mapped = nullptr;  // the lord's own town on the map, when the world names it
+  if (viewport_.contains("FieldTownObjs") && viewport_["FieldTownObjs"].is_array())
+    for (auto& t : viewport_["FieldTownObjs"])
+      if (t.is_object() && t.value("LordID", std::string()) == l.lordID) mapped = &t;
+  if (mapped)
+    if (const Pos at = ToPos(mapped->value("Pos", base::Json())); OnContinent(at)) l.town = at;
+  if (!TownTaken(l.town, l.lordID)) return;
+  // The nearest free cell a few tiles out from the owner's town, so the towns stay apart.
+  const Pos centre = StateOf(owner_) ? StateOf(owner_)->town : Pos{500, 500};
+  const Pos from = l.town;
+  std::optional<Pos> free;
+  for (int r = 4; r < 60 && !free; ++r)
+    for (int dy = -r; dy <= r && !free; ++dy)
+      for (int dx = -r; dx <= r && !free; ++dx) {
+        if (std::max(std::abs(dx), std::abs(dy)) != r) continue;
+        const Pos p{centre[0] + dx, centre[1] + dy};
+        if (OnContinent(p) && !TownTaken(p, l.lordID) && ObjectAt(p) == nullptr) free = p;
+      }
+  if (!free) {
+    engine::log::Warning("continent world: no free cell for the town of " + l.lordID);
+    return;
+  }
+  l.town = *free;
+  const std::string uuid = "town-" + l.lordID;
+  if (l.townInfo.is_object() && l.townInfo["TownInfo"].is_object()) {
+    l.townInfo["TownInfo"]["FieldPos"] = l.town;
+    l.townInfo["TownInfo"]["TownUUID"] = uuid;
+  }
+  base::Json town{{"TownUUID", uuid},
+                  {"Pos", l.town},
+                  {"LordID", l.lordID},
+                  {"LordNickname", l.nickname},
+                  {"CastleLevel", l.castleLevel}};
+  if (mapped && ToPos(mapped->value("Pos", base::Json())) == from) {
+    // The map's town on the cell it shared stays there as the town of the lord who keeps it.
+    if (const LordState* keeper = TownLordAt(from)) {
+      (*mapped)["LordID"] = keeper->lordID;
+      if (!keeper->nickname.empty()) (*mapped)["LordNickname"] = keeper->nickname;
+    }
+    mapped = nullptr;
+  }
+  if (mapped) {
+    (*mapped)["Pos"] = l.town;
+    return;
+  }
+  if (!viewport_.contains("FieldTownObjs") || !viewport_["FieldTownObjs"].is_array())
+    viewport_["FieldTownObjs"] = base::Json::array();
+  viewport_["FieldTownObjs"].push_back(std::move(town));
+}
+
+std::optional<base::Json> ContinentWorld::TownReply(CommandID cmd, const base::Json& request,
+                                                    int64_t now) {
+  (void)now;
+  // The alliance's spot: the first free tile around its fortress.
+  auto alliancePos = [&]() -> std::optional<Pos> {
+    const base::Json forts = viewport_.value("FieldAlFortress", base::Json::array());
+    if (!forts.is_array() || forts.empty()) return std::nullopt;
+    const Pos at = ToPos(forts[0].value("Pos", base::Json()));
+    if (at.size() != 2) return std::nullopt;
+    for (int r = 1; r < 6; ++r)
+      for (int dx = -r; dx <= r; ++dx)
+        for (int dy = -r; dy <= r; ++dy)
+          if (Pos p{at[0] + dx, at[1] + dy}; FreeTile(p)) return p;
+    return std::nullopt;
+  };
+  if (cmd == CommandID::GetHomeTownAlliancePos) {
+    auto p = alliancePos();
+    if (!p) return Error("EC_NeedAllianceTerritory");
+    return base::Json{{"Pos", *p}};
+  }
+  if (cmd == CommandID::MyTownInfo) {
+    if (me_->townInfo.is_null()) return std::nullopt;
+    return me_->townInfo;
+  }
+  if (cmd == CommandID::DismissTroopInTown) {
+    // The dismissed units leave the town's troops; no more than the town holds.
+    const base::Json unit = request.value("Unit", base::Json::object());
+    const int64_t count = unit.is_object() ? unit.value("Count", int64_t{0}) : 0;
+    const auto type = unit.is_object() ? unit.value("Type", 0) : 0;
+    auto held = std::find_if(me_->troops.begin(), me_->troops.end(), [type](const base::Json& u) {
+      return u.is_object() && u.value("Type", 0) == type;
+    });
+    if (count < 1 || held == me_->troops.end() || held->value("Count", int64_t{0}) < count)
+      return Error("EC_InvalidParam");
+    const int64_t left = held->value("Count", int64_t{0}) - count;
+    AddUnits(base::Json::array({unit}), -1);
+    engine::log::Info("continent world: " + me_->lordID + " dismissed " + std::to_string(count) +
+                      " of unit " + std::to_string(type) + " in town, " + std::to_string(left) +
+                      " left");
+    return base::Json::object();
+  }
+  if (cmd != CommandID::MoveHomeTownRandomByItem &&
+      cmd != CommandID::MoveHomeTownRandomByGoldCoin && cmd != CommandID::MoveHomeTownXYByItem &&
+      cmd != CommandID::MoveHomeTownXYByGoldCoin && cmd != CommandID::MoveHomeTownAlliance)
+    return std::nullopt;
+  // A town with troops out stays where they will come back to.
+  if (std::any_of(marches_.begin(), marches_.end(), [&](const March& m) { return Mine(m); }))
+    return Error("EC_MarchExist");
+  Pos to;
+  if (cmd == CommandID::MoveHomeTownXYByItem || cmd == CommandID::MoveHomeTownXYByGoldCoin) {
+    to = ToPos(request.value("FieldPos", base::Json()));
+    if (!OnContinent(to)) return Error("EC_WrongCoordinate");
+    if (!FreeTile(to)) return Error("EC_FieldObjExist");
+  } else if (cmd == CommandID::MoveHomeTownAlliance) {
+    auto p = alliancePos();
+    if (!p) return Error("EC_NeedAllianceTerritory");
+    to = *p;
+  } else {
+    // Random: the first free tile on a ring some way out, so the move shows.
+    for (int r = 12; r < 40 && to.empty(); ++r)
+      for (int dx = -r; dx <= r && to.empty(); ++dx)
+        if (Pos p{me_->town[0] + dx, me_->town[1] + r}; FreeTile(p)) to = p;
+    if (to.empty()) return Error("EC_NoSpace");
+  }
+  const bool gold =
+      cmd == CommandID::MoveHomeTownRandomByGoldCoin || cmd == CommandID::MoveHomeTownXYByGoldCoin;
+  if (gold && !PayGold(GoldCost(cmd))) return Error("EC_InsufficientWallet");
+  MoveTown(to);
+  return base::Json::object();
+}
+
+}  // namespace devserver
