@@ -280,8 +280,11 @@ std::optional<base::Json> RankingPlay::ChargeTickets(const std::string& lordID,
   if (!row) return Error("EC_InvalidParam");
   // An event without tickets, or a lord without an inventory here, has nothing to fill: the
   // client takes this refusal as "nothing changed".
-  if (row->TicketItem == nd::ItemType::IT_None || row->TicketItemMaxcount <= 0 || !items)
+  if (row->TicketItem == nd::ItemType::IT_None || row->TicketItemMaxcount <= 0 || !items) {
+    engine::log::Info("continent server: ranking group " + std::to_string(group) +
+                      " charges no tickets to " + lordID);
     return Error("EC_ActionProhibited");
+  }
   const auto type = static_cast<uint16_t>(row->TicketItem);
   const int64_t held = items->Held(type);
   const std::string what = lordID + "'s tickets of ranking group " + std::to_string(group);
