@@ -516,7 +516,15 @@ struct ContinentServer::Impl {
     if (!played && !error) played = PlayPalace(s, row->id, request);
     if (!played && !error && s.play->minigames) played = PlayMiniGame(s, row->id, request);
     if (!played && !error && s.play->slotEquipment)
-      played = s.play->slotEquipment->Reply(row->id, request, LordWallet(s));
+      played = s.play->slotEquipment->Reply(row->id, request, LordWallet(s), [&] {
+        // The buildings as the lord's MyBuildingInfo shows them, insignia levels included.
+        base::Json buildings = Script(CommandID::MyBuildingInfo, {}, s.lord);
+        if (s.play->insignia) s.play->insignia->Overlay(buildings);
+        const base::Json lord = Script(CommandID::MyLordInfo, {}, s.lord);
+        return ContinentSlotEquipment::LordState{
+            buildings.value("Buildings", base::Json::array()),
+            lord.contains("LordInfo") ? lord["LordInfo"].value("Level", int64_t{0}) : 0};
+      });
     if (!played && !error && s.play->insignia)
       played = s.play->insignia->Reply(row->id, request, s.play->items.get());
     // The nation change by gold is paid at its price now, the sale's while one runs; the
