@@ -195,7 +195,7 @@ void ContinentLords::CarryProfiles(const std::string& askerID, CommandID cmd,
         if (row.contains(key) || (own && std::string(key) == "MainGreatManType"))
           row[key] = lord.mainGreatman;
       // A chat line names its speaker's figure as the great man type.
-      if (chat && row.contains("GreatmanType")) row["GreatmanType"] = lord.mainGreatman;
+      if (chat && !own && row.contains("ChatMessageType")) row["GreatmanType"] = lord.mainGreatman;
     }
     if (lord.usePortrait && row.contains("IsUsePortrait")) row["IsUsePortrait"] = *lord.usePortrait;
   };
