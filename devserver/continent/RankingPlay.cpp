@@ -261,9 +261,12 @@ std::vector<base::Json> RankingPlay::EventRows(uint16_t rankingType,
 base::Json RankingPlay::Top(uint16_t lordRankingType, std::size_t count,
                             const ContinentLords& roster) const {
   std::vector<base::Json> rows = Lords(roster);
-  SortBy(rows, LordKey(lordRankingType));
+  const char* key = LordKey(lordRankingType);
+  SortBy(rows, key);
+  // A lord with nothing to show for the kind holds no top place.
   base::Json out = base::Json::array();
-  for (std::size_t i = 0; i < rows.size() && i < count; ++i) out.push_back(rows[i]);
+  for (std::size_t i = 0; i < rows.size() && out.size() < count; ++i)
+    if (Int(rows[i], key) > 0) out.push_back(rows[i]);
   return out;
 }
 
@@ -304,6 +307,11 @@ std::optional<base::Json> RankingPlay::Reply(const std::string& lordID, CommandI
                                              const ContinentLords& roster, ContinentItems* items) {
   const auto kind = static_cast<uint16_t>(Int(request, "RankingType"));
   const int64_t page = Int(request, "Page");
+  // An event kind nobody scores here is the world's own script (or another play's).
+  const bool eventKind = cmd == CommandID::GetCurrentRankingBy ||
+                         cmd == CommandID::GetCurrentRankingList ||
+                         cmd == CommandID::GetRankingHistoryList;
+  if (eventKind && !points_.count(kind) && !history_.count(kind)) return std::nullopt;
   const ContinentLords::Lord* me = roster.FindLord(lordID);
   const std::string myAlliance = me ? me->allianceUUID : std::string();
   switch (cmd) {

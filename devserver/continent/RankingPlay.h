@@ -52,7 +52,7 @@ class RankingPlay {
   std::string Load(const base::Json& fixture);
 
   // The reply of a ranking command for `lordID`, as the reply record's JSON; none for other
-  // commands and for event kinds this play does not hold (the flower contest ranks its own).
+  // commands and for event kinds nobody scores here (the flower contest ranks its own).
   // `items` are the lord's, for the ticket charge (null: the lord holds no items here).
   std::optional<base::Json> Reply(const std::string& lordID, packet_client2continent::CommandID cmd,
                                   const base::Json& request, const ContinentLords& roster,
@@ -68,7 +68,8 @@ class RankingPlay {
   void AddKills(const std::string& lordID, int64_t kills);
   void AddPoints(uint16_t rankingType, const std::string& targetID, int64_t points);
 
-  // The first `count` lords of a standing ranking kind (LordInfo4Ranking JSON), best first.
+  // The first `count` lords of a standing ranking kind (LordInfo4Ranking JSON), best first;
+  // lords whose figure of the kind is 0 hold no place.
   base::Json Top(uint16_t lordRankingType, std::size_t count, const ContinentLords& roster) const;
 
  private:
