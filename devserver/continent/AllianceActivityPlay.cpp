@@ -299,29 +299,6 @@ std::optional<base::Json> AllianceActivityPlay::Reply(const std::string& lordID,
       if (MembersOf(uuid).empty()) return Error("EC_ObjectNotFound");
       return base::Json{{"Info", Info4Join(uuid)}};
     }
-    case CommandID::RankingAllianceListBy: {
-      // The power ranking from the alliances of this world, unless the world scripts one.
-      if (Number(request, "RankingType") != 1 ||
-          (scripted.is_object() && !scripted.value("AllianceList", base::Json::array()).empty()))
-        return played;
-      base::Json all = AllianceList({}, static_cast<int32_t>(Number(request, "Page")));
-      std::vector<base::Json> rows(all.begin(), all.end());
-      std::stable_sort(rows.begin(), rows.end(), [](const base::Json& a, const base::Json& b) {
-        return a.value("Power", int64_t{0}) > b.value("Power", int64_t{0});
-      });
-      base::Json list = base::Json::array();
-      int32_t ranking = 0;
-      for (const auto& a : rows) {
-        list.push_back({{"UUID", a["UUID"]},
-                        {"Name", a.value("Name", "")},
-                        {"Initial", a.value("Initial", "")},
-                        {"Symbol", a.value("Symbol", base::Json::array())},
-                        {"LeaderNickname", a.value("LeaderNickname", "")},
-                        {"Power", a.value("Power", int64_t{0})}});
-        if (Text(a, "UUID") == me->allianceUUID) ranking = static_cast<int32_t>(list.size());
-      }
-      return base::Json{{"Ranking", ranking}, {"AllianceList", list}};
-    }
     case CommandID::GetRecommendAllianceInfoList: {
       base::Json list = base::Json::array();
       for (const auto& a : AllianceList({}, 0))

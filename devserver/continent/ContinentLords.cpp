@@ -134,6 +134,95 @@ std::string ContinentLords::AddLord(Lord lord, const base::Json& script,
   return {};
 }
 
+bool ContinentLords::SetMainGreatman(const std::string& lordID, uint16_t type) {
+  const auto it = lords_.find(lordID);
+  if (it == lords_.end() || type == 0) return false;
+  it->second.mainGreatman = type;
+  return true;
+}
+
+bool ContinentLords::SetUsePortrait(const std::string& lordID, bool use) {
+  const auto it = lords_.find(lordID);
+  if (it == lords_.end()) return false;
+  it->second.usePortrait = use;
+  return true;
+}
+
+void ContinentLords::ObserveProfile(const std::string& lordID, CommandID cmd,
+                                    const base::Json& request) {
+  if (cmd == CommandID::ChangeMainGreatmanType && request.is_object()) {
+    const auto type = request.find("TargetType");
+    if (type != request.end() && type->is_number_unsigned() && type->get<uint64_t>() <= 0xffff)
+      SetMainGreatman(lordID, type->get<uint16_t>());
+  } else if (cmd == CommandID::SetPortrait)
+    SetUsePortrait(lordID, true);
+  else if (cmd == CommandID::DeletePortrait)
+    SetUsePortrait(lordID, false);
+}
+
+bool ContinentLords::CarriesProfiles(CommandID cmd) {
+  switch (cmd) {
+    case CommandID::MyLordInfo:
+    case CommandID::GetLordProfile:
+    case CommandID::GetNeighborLordInfo:
+    case CommandID::SearchLordListByNickname:
+    case CommandID::AllianceMemberPublicList:
+    case CommandID::AllianceMemberPrivateList:
+    case CommandID::NoAllianceLordList:
+    case CommandID::SearchNoAllianceLordList:
+    case CommandID::NoAllianceRecommendLordList:
+    case CommandID::GetLordRelationList:
+    case CommandID::GetRecommendFriendList:
+    case CommandID::RecentChatListByRoom:
+    case CommandID::ForwardChatListByRoom:
+    case CommandID::BackwardChatListByRoom:
+    case CommandID::GetDecorationList:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void ContinentLords::CarryProfiles(const std::string& askerID, CommandID cmd,
+                                   base::Json& reply) const {
+  if (!reply.is_object() || reply.contains("Error")) return;
+  const bool chat = cmd == CommandID::RecentChatListByRoom ||
+                    cmd == CommandID::ForwardChatListByRoom ||
+                    cmd == CommandID::BackwardChatListByRoom;
+  auto apply = [chat](const Lord& lord, base::Json& row, bool own) {
+    if (lord.mainGreatman) {
+      for (const char* key : {"MainGreatmanType", "MainGreatManType", "LordGreatmanType"})
+        if (row.contains(key) || (own && std::string(key) == "MainGreatManType"))
+          row[key] = lord.mainGreatman;
+      // A chat line names its speaker's figure as the great man type.
+      if (chat && !own && row.contains("ChatMessageType")) row["GreatmanType"] = lord.mainGreatman;
+    }
+    if (lord.usePortrait && row.contains("IsUsePortrait")) row["IsUsePortrait"] = *lord.usePortrait;
+  };
+  if (cmd == CommandID::MyLordInfo) {
+    const Lord* me = FindLord(askerID);
+    if (me && reply.contains("LordInfo") && reply["LordInfo"].is_object())
+      apply(*me, reply["LordInfo"], true);
+    return;
+  }
+  // Every object naming a lord, at any depth (bounded: the replies are our own records).
+  std::vector<std::pair<base::Json*, int>> todo{{&reply, 0}};
+  while (!todo.empty()) {
+    auto [j, depth] = todo.back();
+    todo.pop_back();
+    if (depth > 8) continue;
+    if (j->is_object()) {
+      if (auto id = j->find("LordID"); id != j->end() && id->is_string())
+        if (const Lord* lord = FindLord(id->get<std::string>())) apply(*lord, *j, false);
+      for (auto& [key, v] : j->items())
+        if (v.is_structured()) todo.push_back({&v, depth + 1});
+    } else if (j->is_array()) {
+      for (auto& v : *j)
+        if (v.is_structured()) todo.push_back({&v, depth + 1});
+    }
+  }
+}
+
 bool ContinentLords::Seat(const std::string& lordID, const std::string& allianceUUID,
                           int privilege) {
   auto lord = lords_.find(lordID);

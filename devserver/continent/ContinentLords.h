@@ -41,6 +41,9 @@ class ContinentLords {
     std::string allianceUUID, allianceName, allianceInitial;  // empty: in no alliance
     int privilege = 0;     // MyAlPrivilegeLevelGroup; 5 leads the alliance
     bool renamed = false;  // the nickname changed since the scripted replies were written
+    // The lord's figure as last chosen here; 0 and none: as the scripted replies have it.
+    uint16_t mainGreatman = 0;
+    std::optional<bool> usePortrait;
   };
   // A notification for every session of one lord.
   struct Push {
@@ -71,6 +74,20 @@ class ContinentLords {
     it->second.renamed = true;
     return true;
   }
+  // The lord's figure chosen here (the main great man, the picture's use), which every later
+  // reply about the lord carries; false for no such lord.
+  bool SetMainGreatman(const std::string& lordID, uint16_t type);
+  bool SetUsePortrait(const std::string& lordID, bool use);
+  // A played command that chose the lord's figure (the main great man, the picture set or
+  // removed) is kept for the lord.
+  void ObserveProfile(const std::string& lordID, packet_client2continent::CommandID cmd,
+                      const base::Json& request);
+  // Whether replies of `cmd` can name a lord's figure (CarryProfiles changes them).
+  static bool CarriesProfiles(packet_client2continent::CommandID cmd);
+  // Writes the figures chosen here into `reply`: the asker's own lord record (MyLordInfo), and
+  // every row about a lord (by its LordID) that chose one.
+  void CarryProfiles(const std::string& askerID, packet_client2continent::CommandID cmd,
+                     base::Json& reply) const;
   // Where a scripted lord's letter goes (ContinentMail::File); unset, the lords keep it.
   std::function<void(const std::string& to, uint16_t category, base::Json mail, Pushes& out)>
       fileMail;

@@ -37,6 +37,7 @@
 #include "devserver/continent/NationPlay.h"
 #include "devserver/continent/NicknamePlay.h"
 #include "devserver/continent/PalacePlay.h"
+#include "devserver/continent/RankingPlay.h"
 #include "devserver/continent/TerritoryPlay.h"
 #include "devserver/continent/ThiefPlay.h"
 #include "devserver/continent/TownPlay.h"
@@ -512,14 +513,24 @@ struct ContinentServer::Impl {
     if (!played && !error) played = PlayTownWork(s, row->id, request);
     if (!played && !error) played = PlayTown(s, row->id, request);
     if (!played && !error) played = PlayFlowers(s, row->id, request);
-    if (!played && !error) played = PlayDecorations(s, row->id);
+    if (!played && !error) played = PlayDecorations(row->id);
     if (!played && !error) played = PlayInvasion(s, row->id);
+    if (!played && !error)
+      played = Rankings().Reply(lordID, row->id, request, lords, s.play->items.get());
     if (!played && !error && missionEvents)
       played = missionEvents->Reply(row->id, LordOf(s), Now());
     if (!played && !error) played = PlayPalace(s, row->id, request);
     if (!played && !error && s.play->minigames) played = PlayMiniGame(s, row->id, request);
     if (!played && !error && s.play->slotEquipment)
-      played = s.play->slotEquipment->Reply(row->id, request, LordWallet(s));
+      played = s.play->slotEquipment->Reply(row->id, request, LordWallet(s), [&] {
+        // The buildings as the lord's MyBuildingInfo shows them, insignia levels included.
+        base::Json buildings = Script(CommandID::MyBuildingInfo, {}, s.lord);
+        if (s.play->insignia) s.play->insignia->Overlay(buildings);
+        const base::Json lord = Script(CommandID::MyLordInfo, {}, s.lord);
+        return ContinentSlotEquipment::LordState{
+            buildings.value("Buildings", base::Json::array()),
+            lord.contains("LordInfo") ? lord["LordInfo"].value("Level", int64_t{0}) : 0};
+      });
     if (!played && !error && s.play->insignia)
       played = s.play->insignia->Reply(row->id, request, s.play->items.get());
     // The nation change by gold is paid at its price now, the sale's while one runs; the
@@ -728,6 +739,17 @@ struct ContinentServer::Impl {
       base::Json buildings = played ? *played : Script(row->id, request, s.lord);
       s.play->insignia->Overlay(buildings);
       played = std::move(buildings);
+    }
+    if (!error) Rankings().Observe(lordID, row->id, request, played);
+    if (!error && !(played && played->contains("Error"))) {
+      // The lord's figure as chosen here, in every reply about the lord from now on.
+      lords.ObserveProfile(lordID, row->id, request);
+      if (ContinentLords::CarriesProfiles(row->id))
+        if (base::Json about = played ? *played : Script(row->id, request, s.lord);
+            about.is_object()) {
+          lords.CarryProfiles(lordID, row->id, about);
+          played = std::move(about);
+        }
     }
     const base::Json* wallet =
         world ? &world->Wallet(lordID) : (s.play->items ? &s.play->wallet : nullptr);
@@ -1011,6 +1033,11 @@ struct ContinentServer::Impl {
       if (!it->is_boolean()) return "monsterInvade: not a boolean";
       newInvade = it->get<bool>();
     }
+    std::optional<base::Json> newRankings;
+    if (auto it = j.find("rankings"); it != j.end()) {
+      if (std::string err = RankingPlay().Load(*it); !err.empty()) return err;
+      newRankings = *it;
+    }
     std::unique_ptr<MissionEventPlay> newMissionEvents;
     if (auto it = j.find("missionEvent"); it != j.end()) {
       newMissionEvents = std::make_unique<MissionEventPlay>();
@@ -1210,6 +1237,10 @@ struct ContinentServer::Impl {
       if (*newInvade) invasions = std::make_unique<MonsterInvadePlay>();
     }
     if (newMissionEvents) missionEvents = std::move(newMissionEvents);
+    if (newRankings) {
+      rankingFixture = std::move(*newRankings);
+      rankings.reset();
+    }
     if (newPalace) {
       palaceFixture = std::move(newPalace);
       palace.reset();
@@ -2052,6 +2083,16 @@ struct ContinentServer::Impl {
   // then, so a fixture's start is relative to the login).
   std::optional<base::Json> flowerFixture;
   std::unique_ptr<FlowerGiftPlay> flowers;
+  // The rankings, from the fixture's "rankings" start and the lords' live figures.
+  base::Json rankingFixture = base::Json::object();
+  std::unique_ptr<RankingPlay> rankings;
+  RankingPlay& Rankings() {
+    if (!rankings) {
+      rankings = std::make_unique<RankingPlay>();
+      rankings->Load(rankingFixture);
+    }
+    return *rankings;
+  }
   FlowerGiftPlay& Flowers() {
     if (!flowers) {
       flowers = std::make_unique<FlowerGiftPlay>();
@@ -2095,32 +2136,20 @@ struct ContinentServer::Impl {
   }
   // 451: the decorated places' holders, the tops of the standing rankings the lord is shown
   // (kill and power, by the kind's value) and of the flower contest.
-  std::optional<base::Json> PlayDecorations(Session& s, CommandID cmd) {
+  std::optional<base::Json> PlayDecorations(CommandID cmd) {
     if (cmd != CommandID::GetDecorationList) return std::nullopt;
     constexpr std::size_t kPlaces = 10;
-    auto top = [&](int rankingType, const char* value) {
-      std::vector<base::Json> ranked;
-      const auto reply = ScriptOf(CommandID::RankLordListBy,
-                                  base::Json{{"RankingType", rankingType}, {"Page", 0}}, s.lord);
-      if (reply && reply->is_object())
-        for (const auto& l : reply->value("LordList", base::Json::array()))
-          if (l.is_object()) ranked.push_back(l);
-      std::stable_sort(ranked.begin(), ranked.end(),
-                       [value](const base::Json& a, const base::Json& b) {
-                         return a.value(value, int64_t{0}) > b.value(value, int64_t{0});
-                       });
+    auto top = [&](uint16_t rankingType) {
       base::Json out = base::Json::array();
-      for (const auto& l : ranked) {
-        if (out.size() >= kPlaces) break;
+      for (const auto& l : Rankings().Top(rankingType, kPlaces, lords))
         out.push_back({{"LordID", l.value("LordID", std::string())},
                        {"Nickname", l.value("Nickname", std::string())},
                        {"MainGreatmanType", l.value("MainGreatmanType", 0)}});
-      }
       return out;
     };
     return base::Json{
-        {"KillRankDecorationLordList", top(4, "KillCount")},  // LordRankingByKillCount
-        {"PowerRankDecorationLordList", top(3, "Power")},     // LordRankingByPower
+        {"KillRankDecorationLordList", top(4)},   // LordRankingByKillCount
+        {"PowerRankDecorationLordList", top(3)},  // LordRankingByPower
         {"PopularPointRankDecorationLordList",
          flowerFixture ? Flowers().PopularityTop(kPlaces, lords) : base::Json::array()}};
   }

@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "devserver/continent/ContinentItems.h"
+#include "protocol/CoreRecords.h"
+#include "rules/hero/SlotEquipmentRules.h"
+#include "rules/town/TownUtils.h"
+#include "tables/DataTables.h"
 
 namespace devserver {
 
@@ -29,7 +33,7 @@ std::vector<std::pair<uint16_t, int64_t>> Pairs(const base::Json& list, const ch
 std::string ContinentSlotEquipment::Load(const base::Json& f) {
   if (!f.is_object()) return "\"slotEquipment\" is not an object";
   for (const char* key :
-       {"crafts", "slots", "stacks", "materials", "openable", "costs", "maxLevel", "maxGrade"})
+       {"crafts", "slots", "stacks", "materials", "costs", "maxLevel", "maxGrade"})
     if (f.contains(key) && !f[key].is_array())
       return std::string("\"slotEquipment\".\"") + key + "\" is not an array";
   auto keyOf = [](const base::Json& j) {
@@ -46,7 +50,6 @@ std::string ContinentSlotEquipment::Load(const base::Json& f) {
                        s.value("Grade", uint8_t{0}), s.value("Level", uint8_t{0}),
                        s.value("Count", int32_t{0})});
   materials_ = Pairs(f.value("materials", base::Json::array()), "ItemType", "ItemCount");
-  for (const auto& o : f.value("openable", base::Json::array())) openable_.push_back(keyOf(o));
   for (const auto& c : f.value("costs", base::Json::array())) {
     Cost cost;
     cost.function = c.value("function", std::string());
@@ -64,7 +67,7 @@ std::string ContinentSlotEquipment::Load(const base::Json& f) {
 }
 
 std::optional<base::Json> ContinentSlotEquipment::Reply(CommandID cmd, const base::Json& request,
-                                                        base::Json& wallet) {
+                                                        base::Json& wallet, const StateOf& state) {
   if (!loaded_) return std::nullopt;
   switch (cmd) {
     case CommandID::Inventory:
@@ -83,7 +86,7 @@ std::optional<base::Json> ContinentSlotEquipment::Reply(CommandID cmd, const bas
     case CommandID::UnLockSlotEQItemCraftTech:
     case CommandID::CraftSlotEQItem:
     case CommandID::SlotOpenSlotEQItem:
-      return Play(cmd, request, wallet);
+      return Play(cmd, request, wallet, state);
     default:
       return std::nullopt;
   }
@@ -205,7 +208,44 @@ void ContinentSlotEquipment::Grant(uint16_t item, int64_t count) {
   materials_.emplace_back(item, count);
 }
 
-base::Json ContinentSlotEquipment::Play(CommandID cmd, const base::Json& r, base::Json& wallet) {
+bool ContinentSlotEquipment::OpenConditionMet(const Key& key, const LordState& state) {
+  namespace nd = nDataTables;
+  if (!conditions_) {
+    datatables::DataTables::ThreadStore store;
+    datatables::DataTables::ThreadStore::Use use(store);
+    const auto table = datatables::SlotEquipmentTable();
+    conditions_ = table ? table->SlotEquipment_SlotOpenConditionalAttribute
+                        : std::vector<nd::cSlotEquipment_SlotOpenConditionalAttribute>{};
+  }
+  const auto category = static_cast<nd::SlotContentCategoryType>(key.category);
+  const std::string useType =
+      rules::GameUtils::ConvertSlotEQCategoryUseTypeToString(category, key.useType);
+  std::vector<packet_client2continent::BuildingObj> buildings;
+  if (state.buildings.is_array())
+    for (const auto& b : state.buildings) {
+      if (!b.is_object()) continue;
+      packet_client2continent::BuildingObj o;
+      o.Type = b.value("Type", uint16_t{0});
+      o.Level = b.value("Level", uint8_t{0});
+      o.InsigniaLv = b.value("InsigniaLv", uint8_t{0});
+      buildings.push_back(o);
+    }
+  for (const auto& row : *conditions_) {
+    if (static_cast<uint16_t>(row.SlotEquipmentGroupType) != key.group ||
+        static_cast<uint16_t>(row.SlotEquipmentSlotType) != key.slot)
+      continue;
+    if (category != nd::SlotContentCategoryType::SCCT_None &&
+        (row.SlotContentCategoryType != category || row.CategoryUseType != useType))
+      continue;
+    // The first row of the slot decides, as the client's rule reads it.
+    return rules::GameUtils::CheckOpenCondition(buildings, state.lordLevel, row.OpenConditionalType,
+                                                row.SlotOpenPurpose, row.ConditionalValue);
+  }
+  return true;
+}
+
+base::Json ContinentSlotEquipment::Play(CommandID cmd, const base::Json& r, base::Json& wallet,
+                                        const StateOf& state) {
   const Key key{r.value("GroupType", uint16_t{0}), r.value("CategoryType", uint16_t{0}),
                 r.value("UseType", uint16_t{0}), r.value("SlotType", uint16_t{0})};
   const uint16_t group = key.group;
@@ -218,8 +258,8 @@ base::Json ContinentSlotEquipment::Play(CommandID cmd, const base::Json& r, base
   switch (cmd) {
     case CommandID::SlotOpenSlotEQItem: {
       if (FindSlot(key)) return Error("EC_InvalidParam");
-      if (std::find(openable_.begin(), openable_.end(), key) == openable_.end())
-        return Error("EC_InvalidParam");  // its opening condition is not met
+      if (!OpenConditionMet(key, state ? state() : LordState{}))
+        return Error("EC_NeedBuildingPrerequisite");
       slots_.push_back({key, 0, 0, 0});
       return Done();
     }

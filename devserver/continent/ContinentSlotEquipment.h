@@ -10,7 +10,6 @@
 //   //  "slots": [{"GroupType": 1, "SlotType": 1, "EquipItemType": 1, "Grade": 1, "Level": 1}],
 //   //  "stacks": [{"GroupType": 1, "EquipItemType": 1, "Grade": 1, "Level": 1, "Count": 3}],
 //   //  "materials": [{"ItemType": 7100, "ItemCount": 2}],
-//   //  "openable": [{"GroupType": 1, "SlotType": 3}],
 //   //  "maxLevel": [{"EquipItemType": 1, "Grade": 1, "MaxLevel": 3}],
 //   //  "maxGrade": [{"EquipItemType": 1, "MaxGrade": 3}],
 //   //  "costs": [{"function": "craft", "EquipItemType": 1, "Grade": 1, "Level": 1,
@@ -22,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +30,7 @@
 
 #include "base/RecordJson.h"
 #include "protocol/Commands.h"
+#include "tables/groups/SlotEquipmentTable.h"
 
 namespace devserver {
 
@@ -38,10 +39,20 @@ class ContinentSlotEquipment {
   // Empty on success, else why the fixture was refused.
   std::string Load(const base::Json& fixture);
 
+  // What a slot's open condition is weighed against: the lord's buildings as MyBuildingInfo
+  // gives them (levels and insignia levels) and the lord's level.
+  struct LordState {
+    base::Json buildings = base::Json::array();
+    int64_t lordLevel = 0;
+  };
+  using StateOf = std::function<LordState()>;
+
   // The reply of a slot-equipment command (or of the slot-material Inventory list) as the reply
-  // record's JSON, the lord's `wallet` paying the resources; none for other commands.
+  // record's JSON, the lord's `wallet` paying the resources; none for other commands. A slot
+  // opens when its sheet's open condition holds on `state` (asked only then), as the client's
+  // own rule shows it openable; otherwise it is refused with EC_NeedBuildingPrerequisite.
   std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,
-                                  base::Json& wallet);
+                                  base::Json& wallet, const StateOf& state = {});
 
  private:
   struct Key {
@@ -82,13 +93,16 @@ class ContinentSlotEquipment {
   void Grant(uint16_t item, int64_t count);
 
   base::Json Play(packet_client2continent::CommandID cmd, const base::Json& request,
-                  base::Json& wallet);
+                  base::Json& wallet, const StateOf& state);
+  // The sheet's open condition of the slot (none: it opens freely) weighed on `state`.
+  bool OpenConditionMet(const Key& key, const LordState& state);
 
   std::vector<std::pair<uint16_t, uint8_t>> crafts_;
   std::vector<Slot> slots_;
   std::vector<Stack> stacks_;
   std::vector<std::pair<uint16_t, int64_t>> materials_;
-  std::vector<Key> openable_;
+  // The sheet's open conditions, read on first use.
+  std::optional<std::vector<nDataTables::cSlotEquipment_SlotOpenConditionalAttribute>> conditions_;
   std::vector<Cost> costs_;
   base::Json maxLevel_ = base::Json::array();
   base::Json maxGrade_ = base::Json::array();

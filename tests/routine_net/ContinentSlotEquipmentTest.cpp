@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ShippedData.h"
+
 namespace {
 
 using devserver::ContinentSlotEquipment;
@@ -17,7 +19,6 @@ base::Json GemFixture() {
               {"GroupType": 1, "SlotType": 2}],
     "stacks": [{"GroupType": 1, "EquipItemType": 1, "Grade": 1, "Level": 1, "Count": 2}],
     "materials": [{"ItemType": 7100, "ItemCount": 3}],
-    "openable": [{"GroupType": 1, "SlotType": 3}],
     "maxLevel": [{"EquipItemType": 1, "Grade": 1, "MaxLevel": 2}],
     "maxGrade": [{"EquipItemType": 1, "MaxGrade": 2}],
     "costs": [{"function": "craft", "EquipItemType": 1, "Grade": 1, "Level": 1,
@@ -81,15 +82,49 @@ TEST(ContinentSlotEquipmentTest, SlotsOpenEquipAndUnequipOnlyFromTheirState) {
   EXPECT_EQ(Stacks(gems)[0]["Count"], 3);
   EXPECT_EQ(GemErrorOf(*gems.Reply(CommandID::EquipSlotEQItem, full, wallet)), "");
   EXPECT_EQ(Stacks(gems)[0]["Count"], 2);
-  const base::Json unmet{{"GroupType", 1}, {"SlotType", 4}};
-  EXPECT_EQ(GemErrorOf(*gems.Reply(CommandID::SlotOpenSlotEQItem, unmet, wallet)),
-            "EC_InvalidParam");
-  const base::Json openable{{"GroupType", 1}, {"SlotType", 3}};
-  EXPECT_EQ(GemErrorOf(*gems.Reply(CommandID::SlotOpenSlotEQItem, openable, wallet)), "");
-  EXPECT_EQ(GemErrorOf(*gems.Reply(CommandID::SlotOpenSlotEQItem, openable, wallet)),
+  // A slot without a condition row opens freely; opened, it cannot open again.
+  const base::Json free{{"GroupType", 1}, {"SlotType", 3}};
+  EXPECT_EQ(GemErrorOf(*gems.Reply(CommandID::SlotOpenSlotEQItem, free, wallet)), "");
+  EXPECT_EQ(GemErrorOf(*gems.Reply(CommandID::SlotOpenSlotEQItem, free, wallet)),
             "EC_InvalidParam");
   const auto all = gems.Reply(CommandID::GetSlotEQItemAllInfo, base::Json::object(), wallet);
   EXPECT_EQ(all->at("OpenSlotItemList").size(), 3u);
+}
+
+// The sheet's open conditions weighed on the lord's buildings: the gem museum's fourth slot by
+// the castle's level, the castle's fourth emblem slot by its insignia level.
+TEST(ContinentSlotEquipmentTest, ALockedSlotOpensOnlyOnceItsSheetConditionHolds) {
+  test::ShippedData shipped;
+  ContinentSlotEquipment gems;
+  ASSERT_EQ(gems.Load(GemFixture()), "");
+  base::Json wallet;
+  auto castle = [](int level, int insignia) {
+    return [=] {
+      return ContinentSlotEquipment::LordState{
+          base::Json::array({{{"Type", 1}, {"Level", level}, {"InsigniaLv", insignia}}}), 5};
+    };
+  };
+  const base::Json gem4{{"GroupType", 1}, {"SlotType", 4}};
+  const base::Json emblem4{{"GroupType", 2}, {"CategoryType", 1}, {"UseType", 1}, {"SlotType", 4}};
+  struct Case {
+    const base::Json* slot;
+    int level, insignia;
+    const char* error;
+  } cases[] = {
+      {&gem4, 19, 3, "EC_NeedBuildingPrerequisite"},
+      {&emblem4, 20, 2, "EC_NeedBuildingPrerequisite"},
+      {&gem4, 20, 0, ""},
+      {&emblem4, 3, 3, ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(GemErrorOf(*gems.Reply(CommandID::SlotOpenSlotEQItem, *c.slot, wallet,
+                                     castle(c.level, c.insignia))),
+              c.error)
+        << c.slot->dump() << " castle " << c.level << " insignia " << c.insignia;
+  // Without the lord's buildings nothing conditioned opens.
+  const base::Json emblem3{{"GroupType", 2}, {"CategoryType", 1}, {"UseType", 1}, {"SlotType", 3}};
+  EXPECT_EQ(GemErrorOf(*gems.Reply(CommandID::SlotOpenSlotEQItem, emblem3, wallet)),
+            "EC_NeedBuildingPrerequisite");
 }
 
 TEST(ContinentSlotEquipmentTest, DecomposingGivesTheRowTimesTheCountAndNeverMoreThanHeld) {
