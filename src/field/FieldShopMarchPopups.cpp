@@ -68,7 +68,7 @@ void FieldShopMarchAccList::SetInfo(ItemType _ItemType) {
   heldCount = GU::GetItemCount(itemType);
   const bool held = heldCount > 0;
   nameLabel->SetText(ItemName(itemType));
-  countLabel->SetText(ui::LocalFormat("String_UI_InventoryShop", 10042, heldCount));
+  countLabel->SetText(ui::LocalFormat("String_UI_InventoryShop", 10090, heldCount));
   useButton->GetObject().SetActive(held);
   buyUseButton->GetObject().SetActive(!held);
   if (!held) {
@@ -325,7 +325,7 @@ void FieldShopMarchReturnPopup::SetPopup() {
   const int64_t count = GU::GetItemCount(itemType);
   held = count > 0;
   itemNameLabel->SetText(ItemName(itemType));
-  itemCountLabel->SetText(ui::LocalFormat("String_UI_InventoryShop", 10042, count));
+  itemCountLabel->SetText(ui::LocalFormat("String_UI_InventoryShop", 10090, count));
   useButton->GetObject().SetActive(held);
   buyUseButton->GetObject().SetActive(!held);
   if (!held) {

@@ -14,6 +14,7 @@
 #include "routine/HubCore.h"
 #include "routine/alliance/HubAllianceLookup.h"
 #include "routine/quest/HubQuest.h"
+#include "routine/session/HubAdmission.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/hero/UnitRules.h"
 #include "rules/text/LocalText.h"
@@ -21,9 +22,12 @@
 #include "rules/town/QuestNaviRules.h"
 #include "rules/town/TownNoticeRules.h"
 #include "tables/groups/BuildingTable.h"
+#include "tables/groups/TechnologyTable.h"
 #include "tables/groups/UnitTable.h"
 #include "town/MyTownUI.h"
 #include "town/TownCamera.h"
+#include "town/defence/DefenseWeaponUI.h"
+#include "town/research/AcademyTechTreeUI.h"
 #include "town/troops/UnitTrainingUI.h"
 #include "ui/UIManager.h"
 
@@ -82,6 +86,28 @@ void OpenUnitTraining(int32_t barrackPos, nDataTables::UnitType unit) {
   if (!barrack || !ui) return;
   if (auto* screen = ui->MakePopup<town::UnitTrainingUI>(PopupType::UnitTraining, true))
     screen->SetData(*barrack, unit);
+}
+
+nDataTables::TechnologyCategoryType CategoryOf(nDataTables::TechnologyType tech) {
+  for (const auto& row : datatables::TechnologyTable()->Technology_Attribute)
+    if (row.TechnologyType == tech) return row.TechnologyCategoryType;
+  return nDataTables::TechnologyCategoryType::TCT_None;
+}
+
+// The academy's tree on a category (and a technology in it), once the academy may open.
+void OpenTechTree(nDataTables::TechnologyCategoryType category,
+                  std::optional<nDataTables::TechnologyType> tech) {
+  auto* hub = routine::Hub<routine::HubAdmission>();
+  if (!hub) return;
+  hub->MakePopupAbleCheck(BuildingType::BT_Academy, [category, tech] {
+    auto* ui = ui::UIManager::instance();
+    auto* tree = ui ? ui->MakePopup<town::AcademyTechTreeUI>(PopupType::AcademyTechTree) : nullptr;
+    if (!tree) return;
+    if (tech)
+      tree->SetData(category, *tech);
+    else
+      tree->SetData(category);
+  });
 }
 
 void TrainByUnit(UserActionType type, const std::string& purpose) {
@@ -250,10 +276,20 @@ void _MoveToQuestTarget_Town(UserActionType type, const std::string& purpose,
     case U::UAT_ResearchSuccessCount:
     case U::UAT_ResearchTechStart:
       return ring(B::BT_Academy, A::ABT_Research);
-    case U::UAT_ResearchTechCollect:
-    case U::UAT_ResearchTechToCategoryTypeStart:
-      // The tech tree opens with the research screens; until then the camera shows the academy.
-      return FindTargetBuildingAndEvent(B::BT_Academy, PopupThen(PopupType::AcademyTechTree));
+    case U::UAT_ResearchTechCollect: {
+      const auto t = PurposeAs<nDataTables::TechnologyType>(purpose, type);
+      return FindTargetBuildingAndEvent(B::BT_Academy, [t] {
+        if (t == nDataTables::TechnologyType{}) return;
+        OpenTechTree(CategoryOf(t), t);
+      });
+    }
+    case U::UAT_ResearchTechToCategoryTypeStart: {
+      const auto c = PurposeAs<nDataTables::TechnologyCategoryType>(purpose, type);
+      return FindTargetBuildingAndEvent(B::BT_Academy, [c] {
+        if (c == nDataTables::TechnologyCategoryType::TCT_None) return;
+        OpenTechTree(c, std::nullopt);
+      });
+    }
     case U::UAT_GetResourceAnywhere:
     case U::UAT_GetResourceInTown:
     case U::UAT_CreatResourcePerHour: {
@@ -301,7 +337,13 @@ void _MoveToQuestTarget_Town(UserActionType type, const std::string& purpose,
       return ring(B::BT_TradingPost, A::ABT_Trade);
     case U::UAT_SupportUnitToAlliancemember:
     case U::UAT_SupportBattleWin:
-      if (CheckJoinAlliance()) return Popup(PopupType::AllianceLobby, true);
+      if (CheckJoinAlliance()) {
+        // The lobby opens on its support tab.
+        if (auto* ui = ui::UIManager::instance())
+          if (engine::Object* o = ui->MakePopup(PopupType::AllianceLobby, true))
+            if (auto* c = o->GetComponent<ui::PopupController>()) c->SetQueuedArgs({std::any(2)});
+        return;
+      }
       if (auto* hub = routine::Hub<routine::HubAllianceLookup>()) hub->OpenPopupForAllianceList();
       return;
     case U::UAT_AllianceSupportCount:
@@ -312,7 +354,11 @@ void _MoveToQuestTarget_Town(UserActionType type, const std::string& purpose,
     case U::UAT_DefenseWeaponCraftComplete: {
       const auto w = PurposeAs<nDataTables::DefenseWeaponType>(purpose, type);
       SetQuestNaviEffectValue(w);
-      return FindTargetBuildingAndEvent(B::BT_BattleWorkshop, PopupThen(PopupType::DefenseWeapon));
+      return FindTargetBuildingAndEvent(B::BT_BattleWorkshop, [w] {
+        if (auto* ui = ui::UIManager::instance())
+          if (auto* screen = ui->MakePopup<town::DefenseWeaponUI>(PopupType::DefenseWeapon))
+            screen->SetData(w);
+      });
     }
     case U::UAT_DefenseWeaponEnemyKillCount:
       return FindTargetBuildingAndEvent(B::BT_BattleWorkshop);

@@ -79,8 +79,14 @@ TEST_F(NoticeNamesTest, PurposeNamesByTheActionsUseType) {
       {.UserActionType = UserActionType::UAT_UnitTraining,
        .ClientQuestUseType = ClientQuestUseType::CQUT_int},
       {.UserActionType = UserActionType::UAT_BattleResult,
-       .ClientQuestUseType = ClientQuestUseType::CQUT_BattleResultType}};
+       .ClientQuestUseType = ClientQuestUseType::CQUT_BattleResultType},
+      {.UserActionType = UserActionType::UAT_JoinAlliance,
+       .ClientQuestUseType = ClientQuestUseType::CQUT_TechnologyCategoryType}};
   datatables::Install(user);
+  auto tech = std::make_shared<cTechnologyTable>();
+  tech->TechnologyCategory_Attribute = {
+      {.TechnologyCategoryType = TechnologyCategoryType::TCT_Combat, .CategoryNameKey = 12}};
+  datatables::Install(tech);
   auto buildings = std::make_shared<cBuildingTable>();
   buildings->BuildingDisplay_Data = {
       {.BuildingType = BuildingType::BT_Castle, .Building_Name = "4"}};
@@ -98,8 +104,26 @@ TEST_F(NoticeNamesTest, PurposeNamesByTheActionsUseType) {
       {UserActionType::UAT_UnitTraining, "25", "25"},
       {UserActionType::UAT_BattleResult, "3", ""},
       {UserActionType::UAT_GetResourceInTown, "1", ""},  // no attribute row
+      {UserActionType::UAT_JoinAlliance, "TCT_Combat", "String_UI_Academy:12"},
+      {UserActionType::UAT_JoinAlliance, "TCT_Nothing", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(G::GetPurposeStr(c.action, c.purpose), c.name) << c.purpose;
+
+  // The number form reads the same rows by the member's value.
+  const struct {
+    UserActionType action;
+    uint16_t purpose;
+    const char* name;
+  } numbers[] = {
+      {UserActionType::UAT_None, 1, ""},
+      {UserActionType::UAT_Build, 1, "String_Name_Building:4"},
+      {UserActionType::UAT_UnitTraining, 5, "5"},
+      {UserActionType::UAT_BattleResult, 5, ""},
+      {UserActionType::UAT_JoinAlliance, 3, "String_UI_Academy:12"},
+      {UserActionType::UAT_JoinAlliance, 99, ""},  // no such category
+  };
+  for (const auto& c : numbers)
+    EXPECT_EQ(G::GetPurposeStr(c.action, c.purpose), c.name) << c.purpose;
 }
 
 TEST_F(NoticeNamesTest, DailyMissionNameAndPointsAndBoardConditions) {

@@ -9,6 +9,7 @@
 #include "routine/event/HubEvents.h"
 #include "routine/package/HubCashPackage.h"
 #include "rules/event/EventRules.h"
+#include "rules/item/IconWidgets.h"
 #include "rules/item/ItemUtils.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/QuestTexts.h"
@@ -86,8 +87,8 @@ std::string SeasonalHistoryText(const pc::SeasonalEventActionResult& e) {
       G::GetItemName(nDataTables::ItemType(e.RewardItemType)).value_or(std::string());
   return rules::LocalText(
       "String_Explain_EventHistory", key,
-      G::GetPurposeStr(nDataTables::UserActionType(e.UserActionType), std::to_string(e.Purpose)),
-      eventName, item, std::to_string(e.RewardItemCount));
+      G::GetPurposeStr(nDataTables::UserActionType(e.UserActionType), e.Purpose), eventName, item,
+      std::to_string(e.RewardItemCount));
 }
 
 }  // namespace
@@ -127,24 +128,35 @@ void AccrueBaseRewardPopup::SetInfo(const std::string& _EventID, int64_t _value,
   Update();
   SetRecieveAll();
 
-  // One box per step along the bar, open once reached.
-  GetEngine().DestroyChildren(boxes.Get());
-  int reached = 0;
-  for (std::size_t i = 0; i < steps.size(); ++i) {
-    const bool done = G::IsAccrueStepReached(steps[i], value);
-    if (done) ++reached;
-    engine::Object* box = boxes->CreateChild(std::to_string(i));
-    auto* icon = widgets::FindOrCreatePath(*box, "Icon")->AddComponent<widgets::UISprite>();
-    icon->SetSpriteName(done ? "icon_DailyMission_BoxOpen" : "icon_DailyMission_BoxClose");
-    AccrueLabelAt(*box, "Point")->SetText(std::to_string(steps[i].CompleteValue));
-    auto* b = box->AddComponent<widgets::UIButton>();
-    auto weak = WeakAs<AccrueBaseRewardPopup>();
-    const pc::SeasonalEventAccumulateInfo step = steps[i];
-    widgets::EventDelegate::Set(b->onClick, [weak, step] {
-      if (auto* self = weak.Get()) self->OnClickBoxIcon(step);
-    });
+  // One box per step along the bar, open once reached; the bar fills whole steps and the part
+  // of the step under way.
+  widgets::UIProgressBar* progress = bar.Get();
+  if (!progress->foregroundWidget) {
+    auto* fg = widgets::FindOrCreatePath(progress->GetObject(), "Foreground")
+                   ->AddComponent<widgets::UISprite>();
+    fg->SetDimensions(static_cast<int>(widthPerOnce) * 3, 20);
+    progress->foregroundWidget = fg;
   }
-  if (!steps.empty()) bar->SetValue(static_cast<float>(reached) / static_cast<float>(steps.size()));
+  GetEngine().DestroyChildren(&progress->foregroundWidget->GetObject());
+  std::vector<int64_t> points;
+  for (const auto& step : steps) points.push_back(step.CompleteValue);
+  engine::Object* boxTemplate = widgets::FindOrCreatePath(GetObject(), "BoxTemplate");
+  if (!boxTemplate->GetComponent<AccrueBoxIcon>()) boxTemplate->AddComponent<AccrueBoxIcon>();
+  boxTemplate->SetActive(false);
+  const auto icons =
+      G::GetSliderBoxIconList<AccrueBoxIcon>(progress, boxTemplate, points, value, widthPerOnce);
+  auto weak = WeakAs<AccrueBaseRewardPopup>();
+  for (std::size_t i = 0; i < icons.size() && i < steps.size(); ++i) {
+    AccrueBoxIcon* icon = icons[i];
+    icon->GetObject().SetActive(true);
+    const pc::SeasonalEventAccumulateInfo step = steps[i];
+    icon->SetInfo(
+        value < step.CompleteValue ? ui::RewardState::CantReceive : ui::RewardState::Recieved,
+        std::to_string(step.CompleteValue));
+    icon->onTap = [weak, step] {
+      if (auto* self = weak.Get()) self->OnClickBoxIcon(step);
+    };
+  }
 
   // The rewards of each step; the first one not yet reached is marked as the one in view.
   GetEngine().DestroyChildren(table.Get());

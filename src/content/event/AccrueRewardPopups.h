@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "protocol/QuestEventRecords.h"
+#include "ui/RewardBoxIcon.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
@@ -23,6 +24,9 @@
 #include "widgets/Sprite.h"
 
 namespace content {
+
+// A step's box on the accrue bar (received or not yet reached; never ready to open here).
+class AccrueBoxIcon : public engine::Clonable<AccrueBoxIcon, ui::RewardBoxIcon> {};
 
 class AccrueBaseRewardPopup : public ui::PopupController {
  public:
@@ -32,9 +36,9 @@ class AccrueBaseRewardPopup : public ui::PopupController {
   widgets::Part<widgets::UILabel> remainTimeLabel{this, "Time"};
   widgets::Part<widgets::UILabel> helpLabel{this, "Help"};
   widgets::Part<widgets::UIProgressBar> bar{this, "Bar"};
-  widgets::Part<engine::Object> boxes{this, "Bar/Boxes"};
   widgets::Part<engine::Object> table{this, "Table"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  float widthPerOnce = 150.f;  // the bar's length per step
   std::string eventID;
   int64_t value = 0;
   bool isChargeEvent = false;

@@ -259,6 +259,7 @@ void EventHallUI::Awake() {
   widgets::EventDelegate::Set(closeButton->onClick, [this] { OnClickCloseButton(); });
   auto* o = GetObject().GetComponent<EventObserver>();
   if (!o) o = GetObject().AddComponent<EventObserver>();
+  o->hall = true;
   auto weak = WeakAs<EventHallUI>();
   o->on = [weak] {
     if (auto* self = weak.Get()) self->Init();
@@ -446,7 +447,10 @@ void EventListPopup::SetUI() {
   ListUpdate();
 }
 
-void EventListPopup::ListUpdate() { grid->Reposition(); }
+void EventListPopup::ListUpdate() {
+  grid->Reposition();
+  scroll->ResetPosition();
+}
 
 void RegisterEventHallScreens() {
   ui::UIManager::RegisterPopupController<EventHallUI>(ui::PopupType::EventHall);

@@ -26,19 +26,27 @@
 namespace content {
 
 // Calls `on` for each hook of the event screens.
+// The list follows four of them; the hall (`hall` set) also the mission, raid and ranking ones.
 class EventObserver : public core::GameNotification {
  public:
   std::function<void()> on;
-  void OnUpdateMissionEventRotationInfo() override { Fire(); }
-  void OnFinishMissionEvent() override { Fire(); }
+  bool hall = false;
+  void OnUpdateMissionEventRotationInfo() override { FireInHall(); }
+  void OnFinishMissionEvent() override { FireInHall(); }
   void OnUpdateNewbieEventInfo() override { Fire(); }
   void OnUpdateGetCashChargeEventInfo() override { Fire(); }
   void OnUpdateSeasonalEventInfo() override { Fire(); }
+  void OnAppearRaidMonster() override { FireInHall(); }
+  void OnEndRankingEvent(nDataTables::ActionPointRankingGroupType) override { FireInHall(); }
+  void OnGetRankingEventTime(nDataTables::ActionPointRankingGroupType) override { FireInHall(); }
   void OnUpdateAccumAttendEventInfo() override { Fire(); }
 
  private:
   void Fire() {
     if (on) on();
+  }
+  void FireInHall() {
+    if (hall) Fire();
   }
 };
 
@@ -116,6 +124,7 @@ class EventListItem : public widgets::View {
 
 class EventListPopup : public ui::PopupController {
  public:
+  widgets::Part<widgets::UIScrollView> scroll{this, "Scroll"};
   widgets::Part<widgets::UIGrid> grid{this, "Scroll/Grid"};
   widgets::Part<engine::Object> item{this, "Item"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};

@@ -38,7 +38,7 @@ void UseItemList::SetUI() {
   rules::GameUtils::SetItemIconSprite(spItemIcon.Get(), itemType);
   const int64_t held = rules::GameUtils::GetItemCount(rules::GameUtils::MyInventories(), itemType);
   lbItemCount->GetObject().SetActive(held > 0);
-  if (held > 0) lbItemCount->SetText(ui::LocalFormat("String_UI_InventoryShop", 10042, held));
+  if (held > 0) lbItemCount->SetText(ui::LocalFormat("String_UI_InventoryShop", 10090, held));
   if (goodsType != 0)
     m_UseBuyButton->SetButtonForGoods(goodsType);
   else

@@ -16,7 +16,7 @@ namespace pc = packet_client2continent;
 void ItemUseRow::SetData(const pc::InvenItem& item, std::function<void(uint16_t)> use) {
   const auto type = static_cast<nDataTables::ItemType>(item.ItemType);
   Name->SetText(rules::GameUtils::GetItemName(type).value_or(std::string()));
-  Count->SetText(ui::LocalFormat("String_UI_InventoryShop", 10042, item.ItemCount));
+  Count->SetText(ui::LocalFormat("String_UI_InventoryShop", 10090, item.ItemCount));
   UseLabel->SetText(ui::LocalText("String_UI_InventoryShop", 10030));
   widgets::EventDelegate::Set(UseButton->onClick, [use = std::move(use), t = item.ItemType] {
     if (use) use(t);

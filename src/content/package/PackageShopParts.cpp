@@ -6,6 +6,7 @@
 
 #include "content/package/AllianceGiftBoxDetailUI.h"
 #include "protocol/CoreRecords.h"
+#include "rules/device/DeviceSettings.h"
 #include "rules/device/TableCache.h"
 #include "rules/text/LocalText.h"
 #include "tables/groups/IntegratedShopTable.h"
@@ -24,7 +25,9 @@ std::string GetPackagePrefabPath(std::string_view name, bool goldShopFolder) {
   if (name.empty() || name == "0" || name.find_first_of("/\\") != std::string_view::npos ||
       name.find("..") != std::string_view::npos)
     return {};
-  return std::string(goldShopFolder ? "UI/GoldShop/" : "UI/Package/") + std::string(name);
+  // A right-to-left language has its own layout of each view.
+  return rules::GameUtils::GetUIPath(std::string(goldShopFolder ? "UI/GoldShop/" : "UI/Package/") +
+                                     std::string(name));
 }
 
 packet_client2continent::InvenItem PackageRewardItem(nDataTables::ItemType type, int64_t count) {

@@ -267,9 +267,9 @@ void TimeQuestList::SetListUI() {
 void TimeQuestList::SetButton() {
   TqShow(btnReceive.Get(), timeQuestState == State::Receivable);
   TqShow(btnStart.Get(), timeQuestState == State::CanStart || timeQuestState == State::CantStart);
-  // The running quest can be finished for gold or shortened with speed-up items.
-  TqShow(btnGoldBoost.Get(), timeQuestState == State::Current);
-  TqShow(btnItemBoost.Get(), timeQuestState == State::Current);
+  // The row offers no speed-ups: its boost buttons stay hidden whatever the state.
+  TqShow(btnGoldBoost.Get(), false);
+  TqShow(btnItemBoost.Get(), false);
 }
 
 void TimeQuestList::InitSlider() {

@@ -199,6 +199,12 @@ void IntegratedShopProductList::TickReset() {
       ui::LocalFormat(kIntegratedShopSheet, 8, GU::GetTimeTextUseNanoSec(left)));
 }
 
+void IntegratedShopProductList::OnEnable() {
+  View::OnEnable();
+  // A cell shown again picks its countdown up where the hidden one left it.
+  StartResetTimer();
+}
+
 void IntegratedShopProductList::OnDisable() {
   View::OnDisable();
   productTimer.Stop();
@@ -654,6 +660,10 @@ void IntegratedShopObserver::OnToggleIntegratedExchangeList(IntegrateShopType _T
 void IntegratedShopObserver::OnFinishHammerTimer(const pc::HammerObj&, const pc::BuildingObj&,
                                                  bool) {
   // A finished castle may lift a product's level lock.
+  if (auto* p = Popup()) p->ResetPage();
+}
+
+void IntegratedShopObserver::OnFinishPeriodHammerTimer(const pc::HammerObj&) {
   if (auto* p = Popup()) p->ResetPage();
 }
 

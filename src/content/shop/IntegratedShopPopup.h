@@ -62,6 +62,7 @@ class IntegratedShopProductList : public widgets::View {
   void TickReset();
 
  protected:
+  void OnEnable() override;
   void OnDisable() override;
 
  private:
@@ -215,6 +216,7 @@ class IntegratedShopObserver : public core::GameNotification {
   void OnToggleIntegratedExchangeList(IntegrateShopType _Type, int32_t _ProductIDX) override;
   void OnFinishHammerTimer(const packet_client2continent::HammerObj&,
                            const packet_client2continent::BuildingObj&, bool) override;
+  void OnFinishPeriodHammerTimer(const packet_client2continent::HammerObj&) override;
 
  private:
   IntegratedShopPopup* Popup();

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "base/NanoTicks.h"
+#include "core/EventInfo.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
@@ -254,8 +255,17 @@ void HubDailyReset::ReqGetLordDungeonInfo() {
 void HubDailyReset::ReqGetMissionEventRontationInfo() {
   ReqGetMissionEventRontationInfo(net::SendType::None, {});
 }
-void HubDailyReset::ReqGetEventNewbieLordInfo() {
-  Send(pc::ReqGetEventNewbieLordInfo_data{}, nullptr);
+void HubDailyReset::ReqGetEventNewbieLordInfo() { ReqGetEventNewbieLordInfo(net::SendType::None); }
+void HubDailyReset::ReqGetEventNewbieLordInfo(net::SendType sendType) {
+  // The reply replaces the kept info, so an open newbie screen and the HUD's mark move on.
+  Send(
+      pc::ReqGetEventNewbieLordInfo_data{},
+      [this](const std::shared_ptr<pc::RspGetEventNewbieLordInfo_data>& r) {
+        if (!r || !core::GameData::EventInfo) return;
+        core::GameData::EventInfo->rspGetEventNewbieLordInfo_data = r;
+        Self().NotifyUpdateNewbieEventInfo();
+      },
+      sendType);
 }
 void HubDailyReset::ReqGetFountainInfo() {
   Send(pc::ReqGetFountainInfo_data{},

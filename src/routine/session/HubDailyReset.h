@@ -31,6 +31,7 @@ class HubDailyReset : public virtual HubCore {
   void ReqGetLordDungeonInfo();
   void ReqGetMissionEventRontationInfo();
   void ReqGetEventNewbieLordInfo();
+  void ReqGetEventNewbieLordInfo(net::SendType sendType);
   // Requests of the alliance, statue and fountain families the daily reset sends.
   void ReqGetFountainInfo();
   void ReqGetStatueInfo();

@@ -4,10 +4,13 @@
 #include "core/services/HubRules.h"
 #include "core/services/Services.h"
 #include "engine/Log.h"
+#include "rules/hero/HeroAndArtifact.h"
+#include "rules/hero/UnitRules.h"
 #include "rules/item/ItemUtils.h"
 #include "rules/text/DisplayNames.h"
 #include "rules/text/LocalText.h"
 #include "rules/town/ResearchNames.h"
+#include "rules/town/SpiritsAndNation.h"
 #include "rules/town/TownUtils.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/DefenseWeaponTable.h"
@@ -40,10 +43,16 @@ std::optional<std::string> GetUnitName(nDataTables::UnitType type) {
   return std::nullopt;
 }
 
-std::string GetPurposeStr(nDataTables::UserActionType actionType, std::string_view purpose) {
+namespace {
+
+// One reading for both forms: `as<E>()` gives the purpose as a member of E, or none; `number`
+// is the purpose as the plain-number kind shows it.
+template <class As>
+std::string ReadPurpose(nDataTables::UserActionType actionType, As as, std::string number) {
   using Q = nDataTables::ClientQuestUseType;
-  if (actionType == nDataTables::UserActionType{}) return {};
-  const nDataTables::cUserActionType_Attribute* row = nullptr;
+  namespace T = nDataTables;
+  if (actionType == T::UserActionType{}) return {};
+  const T::cUserActionType_Attribute* row = nullptr;
   for (const auto& r : datatables::UserTable()->UserActionType_Attribute)
     if (r.UserActionType == actionType) {
       row = &r;
@@ -52,34 +61,65 @@ std::string GetPurposeStr(nDataTables::UserActionType actionType, std::string_vi
   if (!row) return {};
   switch (row->ClientQuestUseType) {
     case Q::CQUT_BuildingType:
-      if (auto t = Parse<nDataTables::BuildingType>(actionType, purpose))
+      if (auto t = as.template operator()<T::BuildingType>())
         return GetBuildingName(*datatables::BuildingTable(), *t);
       return {};
     case Q::CQUT_UnitType:
-      if (auto t = Parse<nDataTables::UnitType>(actionType, purpose))
-        return GetUnitName(*t).value_or("");
+      if (auto t = as.template operator()<T::UnitType>()) return GetUnitName(*t).value_or("");
       return {};
     case Q::CQUT_TechnologyType:
-      if (auto t = Parse<nDataTables::TechnologyType>(actionType, purpose))
+      if (auto t = as.template operator()<T::TechnologyType>())
         return GetTechnologyName(*t).value_or("");
       return {};
     case Q::CQUT_StackableType:
-      if (auto t = Parse<nDataTables::StackableType>(actionType, purpose)) return ResourceName(*t);
+      if (auto t = as.template operator()<T::StackableType>()) return ResourceName(*t);
       return {};
     case Q::CQUT_ItemType:
-      if (auto t = Parse<nDataTables::ItemType>(actionType, purpose))
-        return GetItemName(*t).value_or("");
+      if (auto t = as.template operator()<T::ItemType>()) return GetItemName(*t).value_or("");
       return {};
     case Q::CQUT_DefenseWeaponType:
-      if (auto t = Parse<nDataTables::DefenseWeaponType>(actionType, purpose))
+      if (auto t = as.template operator()<T::DefenseWeaponType>())
         return GetDefenseWeponName(datatables::DefenseWeaponTable()->DefenseWeaponLineUp, *t)
             .value_or("");
       return {};
     case Q::CQUT_int:
-      return std::string(purpose);
+      return number;
+    case Q::CQUT_NationType:
+      if (auto t = as.template operator()<T::NationType>()) return GetNationName(*t);
+      return {};
+    case Q::CQUT_GreatManType:
+      if (auto t = as.template operator()<T::GreatManType>()) return GetGreatmanName(*t);
+      return {};
+    case Q::CQUT_UnitGroupType:
+      if (auto t = as.template operator()<T::UnitGroupType>()) return GetUnitGroupName(*t);
+      return {};
+    case Q::CQUT_TechnologyCategoryType:
+      if (auto t = as.template operator()<T::TechnologyCategoryType>())
+        return GetTechnologyCategoryName(*t);
+      return {};
     default:
       return {};
   }
+}
+
+}  // namespace
+
+std::string GetPurposeStr(nDataTables::UserActionType actionType, std::string_view purpose) {
+  return ReadPurpose(
+      actionType, [&]<class E>() { return Parse<E>(actionType, purpose); }, std::string(purpose));
+}
+
+std::string GetPurposeStr(nDataTables::UserActionType actionType, uint16_t purpose) {
+  return ReadPurpose(
+      actionType,
+      [&]<class E>() -> std::optional<E> {
+        const auto value = static_cast<E>(purpose);
+        if (base::IsDefined(value)) return value;
+        engine::log::Warning("purpose " + std::to_string(purpose) + " of " +
+                             base::EnumName(actionType) + " names nothing");
+        return std::nullopt;
+      },
+      std::to_string(purpose));
 }
 
 QuestPointInfo GetQuestPointInfo(int32_t questID) {

@@ -21,9 +21,11 @@ namespace rules::GameUtils {
 std::optional<std::string> GetUnitName(nDataTables::UnitType type);
 // The display name of a purpose written as text (a member name or a number of the enumeration
 // the action type's ClientQuestUseType names). Empty for UAT_None, for the kinds that name
-// nothing and for the kinds not read here (nations, heroes, unit groups, technology
-// categories), and for a purpose the enumeration does not hold.
+// nothing, and for a purpose the enumeration does not hold.
 std::string GetPurposeStr(nDataTables::UserActionType actionType, std::string_view purpose);
+// The same for a purpose given as the enumeration's value; the plain-number kind shows it in
+// decimal.
+std::string GetPurposeStr(nDataTables::UserActionType actionType, uint16_t purpose);
 
 struct QuestPointInfo {
   nDataTables::QuestRecycleType recycleType{};
