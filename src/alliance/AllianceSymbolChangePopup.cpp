@@ -305,6 +305,7 @@ void AllianceSymbolChangePopup::SetShape(AllianceSymbolOptionType optionType) {
     }
   }
   HideRowsFrom(*shapeGrid, count);
+  shapeScroll->ResetPosition();
   Later([selected](AllianceSymbolChangePopup& s) {
     SwitchOnOnly<AllianceSymbolChangeShapeList>(*s.shapeGrid, selected);
   });
@@ -334,6 +335,7 @@ void AllianceSymbolChangePopup::SetColor(AllianceSymbolOptionType optionType) {
     }
   }
   HideRowsFrom(*colorGrid, count);
+  colorScroll->ResetPosition();
   Later([selected](AllianceSymbolChangePopup& s) {
     SwitchOnOnly<AllianceSymbolChangeColorList>(*s.colorGrid, selected);
   });
@@ -353,8 +355,10 @@ void AllianceSymbolChangePopup::SetPreset() {
     ++count;
   }
   HideRowsFrom(*shapeGrid, count);
+  // The presets return to their start only after the remembered cell is switched on.
   Later([selected](AllianceSymbolChangePopup& s) {
     SwitchOnOnly<AllianceSymbolChangeShapeList>(*s.shapeGrid, selected);
+    s.shapeScroll->ResetPosition();
   });
 }
 

@@ -37,6 +37,11 @@ class AllianceSymbolChangePopup : public ui::PopupController {
  public:
   widgets::Part<engine::Object> colorScrollRect{this, "ColorArea"};
   widgets::Part<engine::Object> shapeScrollRect{this, "ShapeArea"};
+  // The two lists' scroll views; a refill returns each to its start.
+  widgets::Part<widgets::UIPanel> colorClip{this, "ColorArea"};
+  widgets::Part<widgets::UIPanel> shapeClip{this, "ShapeArea"};
+  widgets::Part<widgets::UIScrollView> colorScroll{this, "ColorArea"};
+  widgets::Part<widgets::UIScrollView> shapeScroll{this, "ShapeArea"};
   widgets::Part<widgets::UISprite> useColorSprite{this, "ColorArea/UseColor"};
   widgets::Part<engine::Object> categoryGrid{this, "Categories"};
   widgets::Part<engine::Object> shapeGrid{this, "ShapeArea/Grid"};

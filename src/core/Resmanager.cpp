@@ -91,6 +91,21 @@ std::vector<std::shared_ptr<engine::Asset>> Resmanager::LoadAll(std::string_view
   return am ? am->GetAllAsset(*type) : std::vector<std::shared_ptr<engine::Asset>>{};
 }
 
+namespace {
+bool ExtensionIn(const engine::Asset& asset, std::initializer_list<std::string_view> kinds) {
+  for (std::string_view k : kinds)
+    if (asset.Extension() == k) return true;
+  return false;
+}
+}  // namespace
+
+bool TextAsset::Is(const engine::Asset& asset) {
+  return ExtensionIn(asset, {"csv", "txt", "json", "bytes", "xml"});
+}
+bool Texture2D::Is(const engine::Asset& asset) {
+  return ExtensionIn(asset, {"png", "jpg", "jpeg", "psd"});
+}
+
 void Resmanager::ClearPreLoadObjects() { PreLoadObjectDic.clear(); }
 
 }  // namespace core

@@ -11,6 +11,7 @@
 // Hazards: main thread only.
 #pragma once
 
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +24,14 @@ class Resources;
 }  // namespace engine
 
 namespace core {
+
+// Asset kinds for LoadAllToArray / LoadAllToList, told apart by the file kind.
+struct TextAsset {
+  static bool Is(const engine::Asset& asset);
+};
+struct Texture2D {
+  static bool Is(const engine::Asset& asset);
+};
 
 class Resmanager {
  public:
@@ -47,6 +56,19 @@ class Resmanager {
   // Every asset of the bundle named by the path's first segment. Throws std::invalid_argument
   // when that segment is no AssetType member name.
   static std::vector<std::shared_ptr<engine::Asset>> LoadAll(std::string_view path);
+  // LoadAll keeping only the assets of kind T (TextAsset, Texture2D): a fixed array, or a new
+  // list the caller may grow. Throws as LoadAll does.
+  template <class T>
+  static std::vector<std::shared_ptr<engine::Asset>> LoadAllToArray(std::string_view path) {
+    std::vector<std::shared_ptr<engine::Asset>> all = LoadAll(path);
+    std::erase_if(all, [](const std::shared_ptr<engine::Asset>& a) { return !a || !T::Is(*a); });
+    return all;
+  }
+  template <class T>
+  static std::list<std::shared_ptr<engine::Asset>> LoadAllToList(std::string_view path) {
+    std::vector<std::shared_ptr<engine::Asset>> kept = LoadAllToArray<T>(path);
+    return {kept.begin(), kept.end()};
+  }
 
   // The built-in file under "3_AssetBundle/<path>" as an asset, or null.
   static std::shared_ptr<engine::Asset> LoadBuiltIn(std::string_view path,

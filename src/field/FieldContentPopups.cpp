@@ -13,6 +13,7 @@
 #include "field/FieldShopMarchPopups.h"
 #include "field/MarchInfo.h"
 #include "field/RuinPopups.h"
+#include "login/ProfileImageUI.h"
 #include "protocol/AllianceWarCommands.h"
 #include "routine/HubAccess.h"
 #include "routine/march/HubFieldHooks.h"
@@ -125,8 +126,11 @@ void FieldScoutInfoPopup::SetPopup() {
     coordinateLabel->SetText(
         ui::LocalFormat(kContentSheet, 10143,
                         GU::GetCoordinateLinkURLText(pos[0], pos[1], std::string("95E91BFF"))));
-  // The owner's portrait comes with the lord's profile images; an ownerless target shows none.
+  // An ownerless target shows no portrait.
   greatManTexture->GetObject().SetActive(greatmanType != 0);
+  if (greatmanType != 0)
+    login::SetProfileImageTexture(greatManTexture.Get(), lordID,
+                                  static_cast<nDataTables::GreatManType>(greatmanType), false);
 }
 
 void FieldScoutInfoPopup::OnScout() {

@@ -208,8 +208,8 @@ void ChattingLordPopup::OnBlock() {
     rules::ShowToast(rules::LocalText("String_UI_Chatting", 40048));
     return;
   }
-  // A full list refuses at the cap itself, not one past it.
-  if (RelationCount(LordRelationType::LRT_Block) >=
+  // The cap itself is still allowed; only a list past it refuses.
+  if (RelationCount(LordRelationType::LRT_Block) >
       static_cast<size_t>(core::GameConst::MaxChatBlockLordCount)) {
     rules::ShowOKPopup(rules::LocalText("String_UI_Chatting", 40035));
     return;
@@ -409,7 +409,7 @@ void ChattingAdditionalFunction::OnBlock() {
     OnClickBackButton();
     return;
   }
-  if (RelationCount(LordRelationType::LRT_Block) >=
+  if (RelationCount(LordRelationType::LRT_Block) >
       static_cast<size_t>(core::GameConst::MaxChatBlockLordCount)) {
     rules::ShowOKPopup(rules::LocalText("String_UI_Chatting", 40035));
     return;

@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <list>
 
 #include "base/Text.h"
 #include "core/ApplicationData.h"
+#include "core/AssetManager.h"
 #include "core/Debug.h"
 #include "core/Resmanager.h"
 #include "core/services/Localization.h"
@@ -153,9 +155,25 @@ void QorLocal::SetLocalizeFile(std::string_view fileName, bool ReLoad) {
   LoadDictionary();
 }
 
+namespace {
+// The downloaded texts: the registered localization bundle is read through the resolver, so a
+// bundle unloaded since gives nothing; a bundle handed in directly is read as it is.
+std::list<std::shared_ptr<engine::Asset>> LocalizeAssets(
+    const std::shared_ptr<engine::AssetBundle>& bundle) {
+  if (!bundle) return {};
+  if (core::AssetManager::HasInstance()) {
+    const auto* info = core::AssetManager::instance()->GetAssetData(core::AssetType::Localization);
+    if (info && info->assetBundle == bundle)
+      return core::Resmanager::LoadAllToList<core::TextAsset>("Localization");
+  }
+  const auto all = bundle->LoadAllAssets();
+  return {all.begin(), all.end()};
+}
+}  // namespace
+
 void QorLocal::SetAssetLocalizeFile(const std::shared_ptr<engine::AssetBundle>& bundle) {
   if (bundle) {
-    for (const std::shared_ptr<engine::Asset>& asset : bundle->LoadAllAssets()) {
+    for (const std::shared_ptr<engine::Asset>& asset : LocalizeAssets(bundle)) {
       if (!asset || !IsTextAsset(asset->Extension())) continue;
       const std::string name = LowerName(asset->Name());
       mLocalizeFiles_.erase(name);

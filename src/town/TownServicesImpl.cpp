@@ -28,6 +28,7 @@
 #include "town/TownThieves.h"
 #include "town/rewards/PlayTimeRewardPopups.h"
 #include "ui/EffectManager.h"
+#include "ui/MainUI.h"
 #include "ui/Sound.h"
 #include "ui/UIManager.h"
 #include "widgets/Sprite.h"
@@ -109,6 +110,11 @@ class TownServicesImpl final : public TownServices {
     return ui::UIManager::instance()->GetCurGameState() == ui::GameState::MyTown;
   }
   void PlaySE(const std::string& name) override { ui::Sound::instance()->PlaySE(name); }
+  void MakeGetPowerEff(float screenX, float screenY) override {
+    engine::Object* hud = ui::UIManager::instance()->GetCurMainUIObj();
+    if (auto* main = hud ? hud->GetComponent<ui::MainUI>() : nullptr)
+      main->MakeGetPowerEff({screenX, screenY, 0});
+  }
   void OpenForestLevelNotice(int level) override {
     routine::Hub<routine::HubCore>()->OpenNotifyPopup(
         rules::LocalText(kBuildingMoveSheet, 20001, level));

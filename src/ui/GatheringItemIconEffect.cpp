@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "rules/item/IconWidgets.h"
 #include "ui/Sound.h"
 
 namespace ui {
@@ -33,8 +34,23 @@ void GatheringItemIcon::Awake() {
       scales.size() > 1 ? scales[1] : DisabledTween<widgets::TweenScale>(GetObject(), 0.5f);
 }
 
+void GatheringItemIcon2::Awake() {
+  GatheringItemIcon::Awake();
+  // A template with three or more scale tweens gives the grid entry all but the last, which
+  // is the flight's; with fewer, the grid entry has the one.
+  auto scales = GetObject().GetComponents<widgets::TweenScale>();
+  if (scales.size() >= 3) {
+    MoveToGridTwScaleList.assign(scales.begin(), scales.end() - 1);
+    MoveToTargetTwScale = scales.back();
+  } else {
+    MoveToGridTwScaleList = {MoveToGridTwScale};
+  }
+}
+
 void GatheringItemIcon::SetData(const GatheredItem& item) {
-  icon->SetSpriteName("item_" + std::to_string(item.itemType));
+  // The item table's icon on the item atlas, as every item cell shows it.
+  rules::GameUtils::SetItemIconSprite(icon.Get(),
+                                      static_cast<nDataTables::ItemType>(item.itemType));
   countLabel->SetText("x" + std::to_string(item.count));
 }
 
@@ -120,8 +136,8 @@ void GatheringItemIconEffectUI2::SetData(const std::vector<GatheredItem>& items,
   Sound::instance()->PlaySE("get_reward");
   target_ = target ? target->Weak() : AniTarget->Weak();
   for (const auto& item : items) {
-    auto* icon = widgets::CreateView<GatheringItemIcon>(GetEngine(), "", &grid->GetObject(),
-                                                        "GatheringItemIcon");
+    auto* icon = widgets::CreateView<GatheringItemIcon2>(GetEngine(), "", &grid->GetObject(),
+                                                         "GatheringItemIcon");
     GatheringItemList.push_back(icon);
     icon->SetData(item);
   }
@@ -133,23 +149,25 @@ void GatheringItemIconEffectUI2::Execute() {
   engine::Object* target = target_.Get();
   engine::Vec3 aim = target ? target->LocalPosition() : engine::Vec3{0, 0, 0};
   for (std::size_t i = 0; i < GatheringItemList.size(); ++i) {
-    GatheringItemIcon* icon = GatheringItemList[i];
+    GatheringItemIcon2* icon = GatheringItemList[i];
     engine::Vec3 p = icon->GetObject().LocalPosition();
     float extra = static_cast<float>(i) * MoveToGridDelay;
     icon->MoveToGridTwPos->from = {0, 0, 0};
     icon->MoveToGridTwPos->to = p;
     icon->MoveToGridTwPos->delay += extra;
-    icon->MoveToGridTwScale->delay += extra;
+    for (std::size_t k = 0; k < std::min<std::size_t>(2, icon->MoveToGridTwScaleList.size()); ++k)
+      icon->MoveToGridTwScaleList[k]->delay += extra;
     float b = std::max(icon->MoveToGridTwPos->delay, icon->MoveToGridTwScale->delay);
     float m = std::max(icon->MoveToGridTwPos->duration, icon->MoveToGridTwScale->duration);
     icon->MoveToTargetTwPos->from = p;
     icon->MoveToTargetTwPos->to = aim;
     icon->MoveToTargetTwPos->delay += b + m + 0.3f;
     icon->MoveToTargetTwScale->delay += b + m + 0.3f;
-    for (widgets::UITweener* t : {static_cast<widgets::UITweener*>(icon->MoveToGridTwPos),
-                                  static_cast<widgets::UITweener*>(icon->MoveToGridTwScale),
-                                  static_cast<widgets::UITweener*>(icon->MoveToTargetTwPos),
-                                  static_cast<widgets::UITweener*>(icon->MoveToTargetTwScale)}) {
+    std::vector<widgets::UITweener*> tweens = {icon->MoveToGridTwPos, icon->MoveToTargetTwPos,
+                                               icon->MoveToTargetTwScale};
+    for (std::size_t k = 0; k < std::min<std::size_t>(2, icon->MoveToGridTwScaleList.size()); ++k)
+      tweens.push_back(icon->MoveToGridTwScaleList[k]);
+    for (widgets::UITweener* t : tweens) {
       t->ResetToBeginning();
       t->PlayForward();
     }

@@ -37,6 +37,15 @@ class GatheringItemIcon : public widgets::View {
   void Awake() override;
 };
 
+// The grid variant's icon: its grid entry scales through a list of tweens, the first two used.
+class GatheringItemIcon2 : public GatheringItemIcon {
+ public:
+  std::vector<widgets::TweenScale*> MoveToGridTwScaleList;
+
+ protected:
+  void Awake() override;
+};
+
 class GatheringItemIconEffectUI : public PopupController {
  public:
   widgets::Part<engine::Object> Target{this, "Target"};
@@ -64,7 +73,7 @@ class GatheringItemIconEffectUI2 : public PopupController {
   widgets::Part<widgets::UIGrid> grid{this, "Grid"};
   widgets::Part<engine::Object> AniTarget{this, "AniTarget"};
   float MoveToGridDelay = 0.05f;
-  std::vector<GatheringItemIcon*> GatheringItemList;
+  std::vector<GatheringItemIcon2*> GatheringItemList;
 
   void SetData(const std::vector<GatheredItem>& items, engine::Object* target = nullptr);
   void Execute();

@@ -527,6 +527,10 @@ void MailRecyclingScroll::CheckEdges() {
 
 void MailRecyclingScroll::Place(Object* newRow, bool above) {
   if (!newRow) return;
+  // A recycled row still has the layout of what it showed before: its bounds are only right
+  // once its widgets follow their anchors again.
+  for (widgets::UIWidget* w : newRow->GetComponentsInChildren<widgets::UIWidget>(true))
+    w->ResetAndUpdateAnchors();
   std::vector<Object*> rows = ActiveRows();
   std::erase(rows, newRow);
   // With no other row there is nothing to place against: the row keeps its place.

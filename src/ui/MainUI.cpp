@@ -1,5 +1,5 @@
-#include "ui/HudSupport.h"
 #include "ui/MainUI.h"
+#include "ui/HudSupport.h"
 #include "ui/MainUIParts.h"
 
 #include <algorithm>
@@ -39,6 +39,7 @@
 #include "widgets/Label.h"
 #include "widgets/Markup.h"
 #include "widgets/Sprite.h"
+#include "widgets/UICamera.h"
 
 namespace ui {
 
@@ -151,13 +152,15 @@ void MainUI::Refresh(HudRefresh what) {
     case HudRefresh::LordPower: {
       // The count-up plays only when a toast names the gain and nothing covers the screen.
       auto* mgr = UIManager::instance();
-      if (mgr->ExistFullDisplayPopup() || !mgr->GetPopupObj(PopupType::Notify)) {
+      engine::Object* toastObj = mgr->GetPopupObj(PopupType::Notify);
+      auto* toast = toastObj ? toastObj->GetComponent<NotifyUI>() : nullptr;
+      if (mgr->ExistFullDisplayPopup() || !toast || !toast->experienceAndPowerLabel.Get()) {
         return SetLordPower();
       }
-      if (ShownNumber(view->LordPowerLabel->Text()) >= core::GameData::MyTownInfo->GetPower()) {
-        return SetLordPower();
-      }
-      return SetLordPower_Animation();
+      // The effect flies from the toast's power line.
+      engine::Object& from = toast->experienceAndPowerLabel->GetObject();
+      const engine::Vec2 screen = widgets::UICamera::WorldToScreen(from, from.Position());
+      return MakeGetPowerEff({screen.x, screen.y, 0});
     }
     case HudRefresh::LordPortrait:
       return SetLordThumbnail();

@@ -211,6 +211,9 @@ class MainUIView : public widgets::View {
   widgets::Part<widgets::UILabel> LordLevelLabel{this, "Panel/Lord/Level"};
   widgets::Part<widgets::UILabel> LordLevelNameLabel{this, "Panel/Lord/Name"};
   widgets::Part<widgets::UILabel> LordPowerLabel{this, "Panel/Lord/Power"};
+  // Where a flying power effect lands, and the effect's template (its tween flies it).
+  widgets::Part<engine::Object> LordPowerEffectTrans{this, "Panel/Lord/PowerEffect"};
+  widgets::Part<engine::Object> GetPowerEffObj{this, "Effects/GetPowerEff"};
   widgets::Part<widgets::UILabel> VIPLabel{this, "Panel/Lord/VIP/Active/On"};
   widgets::Part<widgets::UILabel> VipOffLabel{this, "Panel/Lord/VIP/Off"};
   widgets::Part<engine::Object> VipOn{this, "Panel/Lord/VIP/Active"};
@@ -467,6 +470,9 @@ class MainUI : public core::GameNotification {
   void SetLordPower();
   void SetLordLevelName();
   void SetRecieveAbleEventObj();
+  // Flies a power effect from a screen point (pixels) to the power label, whose count-up starts
+  // when it lands; without a gain the label just shows the power.
+  void MakeGetPowerEff(engine::Vec3 screenPoint);
   // Starts the count-up from the shown power to the lord's power.
   void SetLordPower_Animation();
   static engine::Routine LordPowerUpdateAnimation(MainUI* self);

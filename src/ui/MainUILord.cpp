@@ -42,6 +42,8 @@
 #include "widgets/Label.h"
 #include "widgets/Markup.h"
 #include "widgets/Sprite.h"
+#include "widgets/Tween.h"
+#include "widgets/UICamera.h"
 
 namespace ui {
 
@@ -112,13 +114,56 @@ void MainUI::SetStaminaBar() {
       lord ? lord->Stamina : 0, rules::GameUtils::GetLordStatus(level)));
 }
 
+void MainUI::MakeGetPowerEff(engine::Vec3 screenPoint) {
+  if (!view) return;
+  const int64_t power = core::GameData::MyTownInfo ? core::GameData::MyTownInfo->GetPower() : 0;
+  if (base::SaturatingSub(power, ShownNumber(view->LordPowerLabel->Text())) < 1)
+    return SetLordPower();
+  engine::Object* effectTemplate = view->GetPowerEffObj.Get();
+  engine::Object* landing = view->LordPowerEffectTrans.Get();
+  engine::Object* panel = view->EffectPanel.Get();
+  if (!effectTemplate || !landing || !panel) return SetLordPower_Animation();
+  effectTemplate->SetActive(false);
+  engine::Object* eff = GetEngine().Instantiate(*effectTemplate, panel);
+  eff->SetName(effectTemplate->Name());
+  auto* fly = eff->GetComponent<widgets::TweenPosition>();
+  if (!fly) {
+    fly = eff->AddComponent<widgets::TweenPosition>();
+    fly->duration = 0.6f;
+  }
+  const engine::Vec3 start =
+      widgets::UICamera::ScreenToWorld(*panel, {screenPoint.x, screenPoint.y});
+  const engine::Vec3 end = landing->Position();
+  fly->worldSpace = true;
+  fly->from = {start.x, start.y, end.z};
+  fly->to = end;
+  eff->SetPosition(fly->from);
+  auto weak = WeakAs<MainUI>();
+  auto landed = eff->Weak();
+  widgets::EventDelegate::Add(fly->onFinished, [weak, landed] {
+    if (auto* self = weak.Get()) self->SetLordPower_Animation();
+    // A landed effect has done its work.
+    if (engine::Object* o = landed.Get()) o->GetEngine().Destroy(o);
+  });
+  eff->SetActive(true);
+  fly->ResetToBeginning();
+  fly->PlayForward();
+}
+
 void MainUI::SetLordPower_Animation() { StartRoutine(LordPowerUpdateAnimation(this)); }
 
 engine::Routine MainUI::LordPowerUpdateAnimation(MainUI* self) {
   widgets::UILabel* label = self->view->LordPowerLabel.Get();
   engine::Object& obj = label->GetObject();
+  auto scaleHandle = [&obj]() -> widgets::TweenScale* {
+    return obj.GetComponent<widgets::TweenScale>();
+  };
   obj.SetLocalScale({0.5f, 0.5f, 0.5f});
   label->color = self->increasingPowerLabelColor;
+  if (auto* pulse = scaleHandle()) {
+    pulse->ResetToBeginning();
+    pulse->PlayForward();
+  }
   // Whole numbers throughout: a float would show 123,456,789 as 123,456,792.
   const int64_t before = ShownNumber(label->Text());
   const int64_t target = core::GameData::MyTownInfo ? core::GameData::MyTownInfo->GetPower() : 0;
@@ -136,6 +181,12 @@ engine::Routine MainUI::LordPowerUpdateAnimation(MainUI* self) {
     if (shown >= target) break;
     co_await engine::NextFrame{};
   }
+  if (auto* pulse = scaleHandle()) {
+    pulse->PlayReverse();
+    engine::WaitSeconds back{pulse->duration};
+    co_await back;
+  }
+  if (auto* pulse = scaleHandle()) pulse->SetEnabled(false);
   obj.SetLocalScale({0.5f, 0.5f, 0.5f});
   label->color = self->normalPowerLabelColor;
 }

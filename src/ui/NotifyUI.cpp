@@ -12,6 +12,7 @@
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/text/TextFormat.h"
 #include "ui/EffectManager.h"
+#include "ui/ExLabel.h"
 #include "ui/Sound.h"
 #include "ui/UIText.h"
 #include "widgets/Markup.h"
@@ -220,14 +221,42 @@ void NoticeLane::SetCB(core::voidDelegate onFinish, int repeatCount) {
   goalRepeatCount = repeatCount;
 }
 
+void NoticeLane::SetHornText(const std::string& text) {
+  label->pivot = widgets::Pivot::Left;
+  label->SetOverflow(widgets::Overflow::ResizeFreely);
+  engine::Object& o = label->GetObject();
+  auto* ex = o.GetComponent<ExLabel>();
+  if (!ex) ex = o.AddComponent<ExLabel>();
+  ex->arabic = isArabUI;
+  ex->SetText(text, kHornEmoticonSize, EmoticonSizeType::Param);
+  const widgets::Bounds b = widgets::CalculateRelativeWidgetBounds(o, o);
+  labelWidth = static_cast<int32_t>(std::max(b.size.x, label->PrintedSize().x));
+}
+
+void NoticeLane::Start(int repeatCount, core::voidDelegate onFinish) {
+  label->GetObject().SetLocalPosition({StartX(), 0, 0});
+  SetCB(std::move(onFinish), std::max(repeatCount, 1));
+}
+
 void NoticeLane::SetNotice(const std::string& text, int repeatCount, core::voidDelegate onFinish) {
   currentRepeatCount = 0;
   checkEnd = false;
   cb_ = nullptr;
   directoinValue = isArabUI ? -1 : 1;
+  // A ready text on a lane that showed a horn notice loses the old pieces.
+  if (auto* ex = label->GetObject().GetComponent<ExLabel>()) ex->SetText("", 0, ex->sizeType);
   SetText(text);
-  label->GetObject().SetLocalPosition({StartX(), 0, 0});
-  SetCB(std::move(onFinish), std::max(repeatCount, 1));
+  Start(repeatCount, std::move(onFinish));
+}
+
+void NoticeLane::SetHornNotice(const std::string& text, int repeatCount,
+                               core::voidDelegate onFinish) {
+  currentRepeatCount = 0;
+  checkEnd = false;
+  cb_ = nullptr;
+  directoinValue = isArabUI ? -1 : 1;
+  SetHornText(text);
+  Start(repeatCount, std::move(onFinish));
 }
 
 void NoticeLane::FixedUpdate() {
@@ -375,16 +404,20 @@ void NotifyUI::RestartAlphaTween(NotifyObjType slot) {
   tween->PlayForward();
 }
 
-void NotifyUI::ShowTicker(NoticeType lane, const std::string& text, int runs) {
+void NotifyUI::ShowTicker(NoticeType lane, const std::string& text, int runs, bool horn) {
   InitNotifyObj(NotifyObjType::Notice);
   GetNotifyObj(NotifyObjType::Notice)->SetActive(true);
   flowNoticeActiveButton->SetActive(true);
   NoticeLane* l = GetNotice(lane);
   l->GetObject().SetActive(true);
   auto weak = WeakAs<NotifyUI>();
-  l->SetNotice(text, runs, [weak] {
+  auto done = [weak] {
     if (auto* self = weak.Get()) self->OnFinishNotice(NotifyObjType::Notice);
-  });
+  };
+  if (horn)
+    l->SetHornNotice(text, runs, std::move(done));
+  else
+    l->SetNotice(text, runs, std::move(done));
 }
 
 void NotifyUI::SetPopup(const std::shared_ptr<NotifyObj>& notice) {
@@ -445,7 +478,7 @@ void NotifyUI::SetPopup(const std::shared_ptr<NotifyObj>& notice) {
       const std::string msg =
           rules::GameUtils::SetCoordinateLinkURLText(widgets::EscapeMarkup(h.Msg));
       ShowTicker(NoticeType::Notice, base::Format("{0} : {1}", sender, msg),
-                 core::GameConst::NoticeContinuousCount);
+                 core::GameConst::NoticeContinuousCount, true);
       break;
     }
     case E::RaidMonsterGen: {
@@ -467,7 +500,7 @@ void NotifyUI::SetPopup(const std::shared_ptr<NotifyObj>& notice) {
       int y = n.coordinate.size() > 1 ? n.coordinate[1] : 0;
       ShowTicker(NoticeType::AllianceAdvertise,
                  LocalFormat("String_UI_Alliance", 10122,
-                             "(" + std::to_string(x) + "," + std::to_string(y) + ")"),
+                             rules::GameUtils::GetCoordinateLinkURLText(x, y)),
                  core::GameConst::AlliancePromotionNoticeCount);
       break;
     }

@@ -155,12 +155,16 @@ class NoticeLane : public widgets::View {
   int32_t currentRepeatCount = 0;
   int32_t directoinValue = 1;
   int32_t labelWidth = 0;
+  static constexpr int kHornEmoticonSize = 32;
   // The strip's visible width when the view holds no clipping panel.
   static inline int defaultStripWidth = 720;
 
   void SetNotice(const std::string& text, int repeatCount, core::voidDelegate onFinish);
+  // A horn notice: its emoticon words show as pictures, and the width is the laid-out pieces'.
+  void SetHornNotice(const std::string& text, int repeatCount, core::voidDelegate onFinish);
   void SetCB(core::voidDelegate onFinish, int repeatCount);
   void SetText(const std::string& text);
+  void SetHornText(const std::string& text);
   // Ends a running ticker at once; nothing on one that has ended.
   void OnCloseNotifyObj();
   widgets::UIPanel* Panel();
@@ -174,6 +178,7 @@ class NoticeLane : public widgets::View {
 
  private:
   void End();
+  void Start(int repeatCount, core::voidDelegate onFinish);
   core::voidDelegate cb_;
 };
 
@@ -226,7 +231,8 @@ class NotifyUI : public PopupController {
 
  private:
   static engine::Routine AutoHide(NotifyUI* self, int slot, double seconds);
-  void ShowTicker(NoticeType lane, const std::string& text, int runs);
+  // `horn`: the text goes through the emoticon-aware label.
+  void ShowTicker(NoticeType lane, const std::string& text, int runs, bool horn = false);
   void RestartAlphaTween(NotifyObjType slot);
   void SetFlowerGift(const NotifyObj& n);
   void SetQuestBoardCompleteAble(const NotifyObj& n);

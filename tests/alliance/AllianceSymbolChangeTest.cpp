@@ -96,6 +96,22 @@ TEST_F(AllianceSymbolChangeTest, OpensOnTheFirstCategoryWithTheColourInUse) {
   EXPECT_FALSE(Shown(std::string(kEditor) + "ColorArea/Grid/1/Lock"));
 }
 
+TEST_F(AllianceSymbolChangeTest, ARefilledListReturnsToItsStart) {
+  auto* p = Open();
+  ASSERT_NE(p, nullptr);
+  p->colorClip->baseClipRegion = {0, 0, 100, 100};
+  p->colorClip->clipping = widgets::Clipping::SoftClip;
+  const engine::Vec3 start = p->colorScroll->GetObject().LocalPosition();
+  p->colorScroll->MoveRelative({-250, 0, 0});
+  ASSERT_NE(p->colorScroll->GetObject().LocalPosition().x, start.x);
+  p->SetColor(nDataTables::AllianceSymbolOptionType(2));
+  const engine::Vec3 refilled = p->colorScroll->GetObject().LocalPosition();
+  p->colorScroll->MoveRelative({-250, 0, 0});
+  p->SetColor(nDataTables::AllianceSymbolOptionType(2));
+  // Wherever it was dragged, the refill puts the list at the same start.
+  EXPECT_FLOAT_EQ(p->colorScroll->GetObject().LocalPosition().x, refilled.x);
+}
+
 TEST_F(AllianceSymbolChangeTest, AnApplyIsRefusedUnchangedLockedOrWithoutTheRight) {
   auto* p = Open();
   // Holding every saved value plus another part still counts as unchanged.

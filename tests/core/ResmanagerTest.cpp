@@ -70,6 +70,33 @@ TEST_F(ResmanagerTest, BundleTypeDecidesBetweenBundleAndBuiltIn) {
   engine.Destroy(&am->GetObject());
 }
 
+TEST_F(ResmanagerTest, LoadAllOfAKindKeepsOnlyThatKindAndAnUnloadedBundleGivesNone) {
+  AssetManager* am = AssetManager::instance();
+  am->AssetListLoad(
+      "Type,Name,Hash\n@,,\nType,Name,Hash\nPackageTexture,pictures,"
+      "00000000000000000000000000000002\n");
+  ASSERT_EQ(am->AssetInfoList.size(), 1u);
+  EXPECT_TRUE(Resmanager::LoadAllToArray<core::Texture2D>("PackageTexture").empty());
+  am->AssetInfoList[0].assetBundle =
+      engine::AssetBundle::OpenFromMemory("pictures", test::MakeZip({{"Package_1.png", "png"},
+                                                                     {"Package_2.jpg", "jpg"},
+                                                                     {"Notes.txt", "text"},
+                                                                     {"Layout.json", "{}"}}));
+  ASSERT_TRUE(am->AssetInfoList[0].assetBundle);
+  const auto pictures = Resmanager::LoadAllToArray<core::Texture2D>("PackageTexture/any");
+  ASSERT_EQ(pictures.size(), 2u);
+  EXPECT_EQ(pictures[0]->Name(), "Package_1");
+  EXPECT_EQ(pictures[1]->Name(), "Package_2");
+  auto texts = Resmanager::LoadAllToList<core::TextAsset>("PackageTexture");
+  EXPECT_EQ(texts.size(), 2u);
+  texts.push_back(nullptr);  // a new list, the caller's to grow
+  EXPECT_EQ(Resmanager::LoadAllToArray<core::TextAsset>("PackageTexture").size(), 2u);
+  EXPECT_THROW(Resmanager::LoadAllToList<core::Texture2D>("Sounds"), std::invalid_argument);
+  am->UnloadAssetBundle();
+  EXPECT_TRUE(Resmanager::LoadAllToList<core::Texture2D>("PackageTexture").empty());
+  engine.Destroy(&am->GetObject());
+}
+
 TEST_F(ResmanagerTest, SecondPreloadKeepsTheCachedObject) {
   const std::string key = "UI/Common/IncreaseResLabel";
   auto first = Resmanager::SetPreLoadObject(key, "json");

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/Resmanager.h"
+#include "engine/Resources.h"
+#include "support/ShippedData.h"
+
 #include "OptionUITest.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
@@ -323,10 +327,13 @@ TEST_F(OtherLordInfoTest, TheDictionaryListsNonBasicHeroesGreyWhenNotOwned) {
   for (int type : {1, 2, 1000}) {
     nDataTables::cGreatman_Attribute a;
     a.GreatManType = static_cast<nDataTables::GreatManType>(type);
-    a.GreatmanProfileIMG = "p" + std::to_string(type);
+    a.GreatmanProfileIMG = "greatman0" + std::to_string(type) + "_profile";
     heroes->Greatman_Attribute.push_back(a);
   }
   datatables::Install(heroes);
+  // The portraits are the shipped pictures.
+  engine::Resources shipped{test::SourceDir() / "resources/3_AssetBundle"};
+  core::Resmanager::SetBuiltInResources(&shipped);
   auto lord = Lord();
   lord->GreatmanShortInfoList = std::vector<pc::GreatmanShortInfo>(1);
   (*lord->GreatmanShortInfoList)[0].GreatmanType = 2;
@@ -343,9 +350,10 @@ TEST_F(OtherLordInfoTest, TheDictionaryListsNonBasicHeroesGreyWhenNotOwned) {
   Frames(30);  // a hero not owned greys in over half a second
   EXPECT_TRUE(dict->cells[0]->greatmanTexture->grey);
   EXPECT_FALSE(dict->cells[1]->greatmanTexture->grey);
-  EXPECT_EQ(dict->cells[1]->greatmanTexture->mainTexture, "LordProfileImage/p2");
+  EXPECT_EQ(dict->cells[1]->greatmanTexture->mainTexture, "LordProfileImage/greatman02_profile");
   dict->cells[0]->OnListClick();
   EXPECT_EQ(svc_->popups.Last(), "notify:String_Explain_NotiPopUp:44");
+  core::Resmanager::SetBuiltInResources(nullptr);
 }
 
 }  // namespace

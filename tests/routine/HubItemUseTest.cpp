@@ -161,7 +161,10 @@ TEST_F(HubItemUseTest, EveryUseTypeHasItsPreCheckAndAfterStep) {
     const bool sent = hub_->ReqUseItem_AfterCheck(kItem, 1);
     EXPECT_EQ(sent, c.pre == Send);
     if (c.pre == Placeholder) {
-      EXPECT_TRUE(svc_.popups.Last().find("의 사용방법은?") != std::string::npos);
+      // The placeholder speaks the game's language: no sample Korean, no code name.
+      ASSERT_FALSE(svc_.popups.Last().empty());
+      EXPECT_EQ(svc_.popups.Last().find("의 사용방법은?"), std::string::npos);
+      EXPECT_EQ(svc_.popups.Last().find(base::EnumName(ItemType(kItem))), std::string::npos);
     }
     if (!sent) {
       EXPECT_EQ(svc_.net.Count(C::UseItem), 0u);

@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "base/Enum.h"
+#include "core/Resmanager.h"
+#include "engine/Resources.h"
+#include "rules/hero/GreatmanRules.h"
 #include "support/CoreServices.h"
+#include "support/TempDir.h"
 #include "tables/DataTables.h"
 #include "tables/groups/GreatmanTable.h"
 
@@ -18,6 +25,13 @@ class HeroAndArtifactTest : public ::testing::Test {
  protected:
   void SetUp() override {
     store().Reset();
+    for (const char* picture :
+         {"LordImage/big5.png", "LordProfileImage/small5.png", "LordImage/big16.png",
+          "LordProfileImage/small16.png", "LordBackgroundImage/back5.png"})
+      WriteFile(picture, "png bytes");
+    WriteFile("LordImage/big3.json", "{}");  // a file of that name, but no picture
+    resources_ = std::make_unique<engine::Resources>(dir_.Path());
+    core::Resmanager::SetBuiltInResources(resources_.get());
     auto men = std::make_shared<nDataTables::cGreatmanTable>();
     men->Greatman_Attribute = {{.GreatManType = GreatManType(3),
                                 .GreatmanProfileIMG = "small3",
@@ -26,6 +40,7 @@ class HeroAndArtifactTest : public ::testing::Test {
                                {.GreatManType = GreatManType(5),
                                 .GreatmanProfileIMG = "small5",
                                 .GreatmanIMG = "big5",
+                                .GreatmanBackgroundIMG = "back5",
                                 .GreatmanNameString = 50},
                                {.GreatManType = GreatManType(16),
                                 .GreatmanProfileIMG = "small16",
@@ -48,9 +63,19 @@ class HeroAndArtifactTest : public ::testing::Test {
                                      level(1, 1, 2, 1), level(2, 1, 2, 10)};
     datatables::Install(artifacts);
   }
-  void TearDown() override { store().Reset(); }
+  void TearDown() override {
+    store().Reset();
+    core::Resmanager::SetBuiltInResources(nullptr);
+  }
+  void WriteFile(const std::string& path, const std::string& bytes) {
+    const auto file = dir_.Path() / "3_AssetBundle" / path;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << bytes;
+  }
   static datatables::DataTables& store() { return datatables::DataTables::instance(); }
   test::ScopedCoreServices services;
+  test::TempDir dir_;
+  std::unique_ptr<engine::Resources> resources_;
 };
 
 TEST_F(HeroAndArtifactTest, HeroNamesAndPortraitsWithTheirFallbacks) {
@@ -65,6 +90,12 @@ TEST_F(HeroAndArtifactTest, HeroNamesAndPortraitsWithTheirFallbacks) {
   men->Greatman_Attribute.pop_back();
   datatables::Install(men);
   EXPECT_EQ(G::GetSmallGreatManImage(GreatManType(9)), "");  // no type 16 row: no face
+
+  // Each picture is loaded: a missing one, or a file that is no picture, answers none.
+  EXPECT_EQ(G::GetGreatmanBGTexture(GreatManType(5)), "LordBackgroundImage/back5");
+  EXPECT_EQ(G::GetGreatmanBGTexture(GreatManType(3)), "");
+  EXPECT_EQ(G::GetBigGreatManImage(GreatManType(3)), "");
+  EXPECT_EQ(G::GetSmallGreatManImage(GreatManType(3)), "");
 
   EXPECT_FALSE(G::CheckBaseGreatmanType(GreatManType(999)));
   EXPECT_TRUE(G::CheckBaseGreatmanType(GreatManType(1000)));

@@ -472,6 +472,12 @@ class ChatLineMenuTest : public ChatScreensTest {
     return std::string(kWindow) + "/Scroll/ContinentTable/" + std::to_string(id);
   }
   social::ChattingPopup* window_ = nullptr;
+
+ public:
+  void PressLine(int64_t id, const std::string& part) {
+    Press(Line(id) + part);
+    Frames(1);
+  }
 };
 
 TEST_F(ChatLineMenuTest, ABubbleOpensTheMenuOfItsRowsAndASecondBubbleOnlyClosesIt) {
@@ -496,19 +502,29 @@ TEST_F(ChatLineMenuTest, ABubbleOpensTheMenuOfItsRowsAndASecondBubbleOnlyClosesI
   EXPECT_FALSE(Shows("/AdditionFunction/"));
 }
 
-TEST_F(ChatLineMenuTest, AFullBlockListRefusesABlockAndKeepsTheMenu) {
+// The cap itself is still allowed: only a list past it refuses.
+void PressBlockWithBlocked(ChatLineMenuTest& t, int count) {
   auto* blocked = login::RelationList(nDataTables::LordRelationType::LRT_Block);
   ASSERT_NE(blocked, nullptr);
-  for (int i = 0; i < 50; ++i) {
+  for (int i = 0; i < count; ++i) {
     pc::LordRelation r;
     r.DstLordID = "lord-" + std::to_string(i);
     blocked->push_back(r);
   }
-  Press(Line(100) + "/Other/Bubble");
-  Frames(1);
-  Press(Line(100) + "/AdditionFunction/Table/3_OnBlock");
-  Frames(1);
+  t.PressLine(100, "/Other/Bubble");
+  t.PressLine(100, "/AdditionFunction/Table/3_OnBlock");
+}
+
+TEST_F(ChatLineMenuTest, FiftyBlockedLordsStillOfferABlock) {
+  PressBlockWithBlocked(*this, 50);
+  EXPECT_TRUE(Shows("Their lines will no longer show.")) << Dump();
+  EXPECT_FALSE(Shows("text=\"Your block list is full\""));
+}
+
+TEST_F(ChatLineMenuTest, FiftyOneBlockedLordsRefuseABlockAndKeepTheMenu) {
+  PressBlockWithBlocked(*this, 51);
   EXPECT_TRUE(Shows("text=\"Your block list is full\"")) << Dump();
+  EXPECT_FALSE(Shows("Their lines will no longer show."));
   EXPECT_TRUE(Shows(Line(100) + "/AdditionFunction/Table"));
   EXPECT_EQ(svc_.net.Count(CommandID::AddLordRelation), 0u);
 }

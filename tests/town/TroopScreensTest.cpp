@@ -32,6 +32,7 @@
 #include "town/troops/TroopPopups.h"
 #include "town/troops/TroopPopupsOpen.h"
 #include "town/troops/UnitInfoUI.h"
+#include "town/troops/UnitInfoUIDrag.h"
 #include "town/troops/UnitTrainingUI.h"
 #include "town/troops/WorkCosts.h"
 
@@ -408,6 +409,32 @@ TEST_F(TroopScreensTest, UnitInformationPagesAroundAndClosesWhenNothingIsLeft) {
   OpenUnitInfo({UnitType::UT_Swordman}, UnitType::UT_Swordman, UnitInfoPopupType::DrillGround);
   Frames(2);
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::UnitInfo));
+}
+
+TEST_F(TroopScreensTest, AUnitInfoDragHandsItsWholeMovementOverWhenItEnds) {
+  engine::Object* pad = root_->CreateChild("DragPad");
+  pad->AddComponent<widgets::UIWidget>()->SetDimensions(600, 400);
+  pad->AddComponent<widgets::BoxCollider>();
+  auto* drag = pad->AddComponent<UnitInfoUIDrag>();
+  std::vector<engine::Vec2> ends;
+  // A drag with nothing bound ends quietly.
+  auto swipe = [&](float dx) {
+    using engine::TouchPhase;
+    widgets::UICamera::ProcessTouch(*engine_, 0, TouchPhase::Began, {640, 360});
+    widgets::UICamera::ProcessTouch(*engine_, 0, TouchPhase::Moved, {640 + dx / 2, 360});
+    widgets::UICamera::ProcessTouch(*engine_, 0, TouchPhase::Moved, {640 + dx, 360});
+    widgets::UICamera::ProcessTouch(*engine_, 0, TouchPhase::Ended, {640 + dx, 360});
+  };
+  swipe(120);
+  drag->SetOnDrag([&](engine::Vec2 d) { ends.push_back(d); });
+  swipe(120);
+  swipe(-80);
+  ASSERT_EQ(ends.size(), 2u);
+  EXPECT_GT(ends[0].x, 0);
+  EXPECT_FLOAT_EQ(ends[0].y, 0);
+  // Each drag starts again from nothing.
+  EXPECT_LT(ends[1].x, 0);
+  EXPECT_GT(ends[1].x, -80.5f);
 }
 
 // ---- the hospital ---------------------------------------------------------------------------

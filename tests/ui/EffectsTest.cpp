@@ -529,7 +529,7 @@ TEST_F(Gathering2Test, TheGridVariantFliesToItsOwnTargetAndAnEmptyListClosesAtOn
   fx->AniTarget->SetLocalPosition({400, 300, 0});
   fx->grid->maxPerLine = 2;
   fx->SetData({{1, 1}, {2, 1}, {3, 1}});
-  GatheringItemIcon* last = fx->GatheringItemList.back();
+  GatheringItemIcon2* last = fx->GatheringItemList.back();
   EXPECT_FLOAT_EQ(last->MoveToTargetTwPos->to.x, 400);
   EXPECT_FLOAT_EQ(last->MoveToGridTwPos->to.y, -200);  // the grid's second line
   EXPECT_FLOAT_EQ(last->MoveToGridTwPos->delay, 0.1f);

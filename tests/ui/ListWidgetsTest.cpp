@@ -369,6 +369,25 @@ TEST_F(EdgeFilledListTest, ReportsBothGapsOfOneRowAndPlacesNewRowsOneIntervalAwa
   EXPECT_TRUE(above->ActiveSelf());
 }
 
+TEST_F(EdgeFilledListTest, ARecycledRowFollowsItsAnchorsBeforeItIsPlaced) {
+  engine::Object* first = Row("First", 100, widgets::Pivot::Center);
+  // A row whose frame reaches 30 below its body: the body grew for its new text, the frame has
+  // not followed yet.
+  engine::Object* row = content_->CreateChild("Recycled");
+  auto* body = row->CreateChild("Body")->AddComponent<widgets::UIWidget>();
+  body->pivot = widgets::Pivot::Top;
+  body->SetDimensions(100, 100);
+  auto* frame = row->CreateChild("Frame")->AddComponent<widgets::UIWidget>();
+  frame->SetAnchor(&body->GetObject(), 0, 0, 0, -30, 1, 0, 1, 0);
+  frame->UpdateAnchors();
+  body->SetDimensions(100, 200);
+  scroll_->AddBottomList(row);
+  EXPECT_FLOAT_EQ(InContent(row).size.y, 230);
+  EXPECT_FLOAT_EQ(InContent(row).Max().y, InContent(first).Min().y - 10);
+  scroll_->AddTopList(row);
+  EXPECT_FLOAT_EQ(InContent(row).Min().y, InContent(first).Max().y + 10);
+}
+
 // Rows from a pool: a row whose lower edge is exactly 1.2 world units above the top marker stays,
 // one a little further is switched off and goes back to the pool; the position tests read the
 // row against the markers.

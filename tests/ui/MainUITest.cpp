@@ -26,6 +26,7 @@
 #include "ui/ResourceViewUI.h"
 #include "ui/UseGoldCoinUI.h"
 #include "widgets/Layout.h"
+#include "widgets/Tween.h"
 
 namespace ui::testing {
 namespace {
@@ -250,6 +251,57 @@ TEST_F(MainUITest, PowerCountUpEndsExactlyOnTheLordsPower) {
   }
 }
 
+// The HUD built from its shipped template instead of synthesized parts.
+void UseShippedHudTemplates() {
+  const char* root = std::getenv("CLIENT_SOURCE_DIR");
+  const std::filesystem::path dir =
+      std::filesystem::path(root ? root : ".") / "resources/3_AssetBundle";
+  widgets::ViewTemplates::SetLoader([dir](std::string_view path) -> std::optional<std::string> {
+    std::ifstream in(dir / (std::string(path) + ".json"));
+    if (!in) return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  });
+  UIManager::ClearStateViewFactories();
+}
+
+TEST_F(MainUITest, APowerGainFliesToTheLabelAndTheCountUpPulsesItsScale) {
+  core::GameData::MyTownInfo->TotalPower = 1000;
+  UseShippedHudTemplates();
+  MainUI* hud = EnterTown();
+  widgets::ViewTemplates::SetLoader(nullptr);
+  ASSERT_NE(hud, nullptr);
+  // No gain: the label just shows the power, nothing flies.
+  hud->MakeGetPowerEff({100, 100, 0});
+  EXPECT_EQ(hud->view->EffectPanel->Children().size(), 1u);  // the template only
+
+  core::GameData::MyTownInfo->TotalPower = 1500;
+  hud->MakeGetPowerEff({100, 100, 0});
+  ASSERT_EQ(hud->view->EffectPanel->Children().size(), 2u);
+  engine::Object* eff = hud->view->EffectPanel->Children().back();
+  auto* fly = eff->GetComponent<widgets::TweenPosition>();
+  ASSERT_NE(fly, nullptr);
+  EXPECT_TRUE(fly->worldSpace);
+  const engine::Vec3 landing = hud->view->LordPowerEffectTrans->Position();
+  EXPECT_FLOAT_EQ(fly->to.x, landing.x);
+  EXPECT_FLOAT_EQ(fly->from.z, landing.z);
+  EXPECT_EQ(Label(hud, "Panel/Lord/Power"), "1,000");  // counts only once landed
+  auto* pulse = hud->view->LordPowerLabel->GetObject().GetComponent<widgets::TweenScale>();
+  ASSERT_NE(pulse, nullptr);
+  bool grew = false;
+  for (int i = 0; i < 90; ++i) {
+    Frames(1);
+    grew = grew || hud->view->LordPowerLabel->GetObject().LocalScale().x > 0.5f + 1e-3f;
+  }
+  EXPECT_TRUE(grew) << "the scale tween plays while counting";
+  EXPECT_EQ(Label(hud, "Panel/Lord/Power"), "1,500");
+  EXPECT_FLOAT_EQ(hud->view->LordPowerLabel->GetObject().LocalScale().x, 0.5f);
+  EXPECT_FALSE(pulse->IsPlaying());
+  EXPECT_EQ(hud->view->LordPowerLabel->color, hud->normalPowerLabelColor);
+  EXPECT_EQ(hud->view->EffectPanel->Children().size(), 1u);  // the landed effect is gone
+}
+
 TEST_F(MainUITest, ChatPreviewStacksNewestLowestAndEscapesOtherPlayers) {
   core::GameData::curFocusChattingType = nDataTables::ChattingType::CTT_Continent;
   std::vector<MainUI::ChatLine> lines = {
@@ -456,17 +508,7 @@ TEST_F(MainUITest, EventHallButtonRoutesAndFreePlaysShowOneAtATime) {
 }
 
 TEST_F(MainUITest, ShippedTemplateBuildsTheHud) {
-  const char* root = std::getenv("CLIENT_SOURCE_DIR");
-  const std::filesystem::path dir =
-      std::filesystem::path(root ? root : ".") / "resources/3_AssetBundle";
-  widgets::ViewTemplates::SetLoader([dir](std::string_view path) -> std::optional<std::string> {
-    std::ifstream in(dir / (std::string(path) + ".json"));
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  });
-  UIManager::ClearStateViewFactories();
+  UseShippedHudTemplates();
   auto wallet = std::make_shared<packet_client2continent::RspMyWalletInfo_data>();
   wallet->Wallet = std::make_shared<packet_client2continent::Wallet>();
   packet_client2continent::Resource food;

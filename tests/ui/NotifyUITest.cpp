@@ -22,7 +22,9 @@
 #include "tables/groups/QuestTable.h"
 #include "tables/groups/TechnologyTable.h"
 #include "tables/groups/UnitTable.h"
+#include "ui/ExLabel.h"
 #include "ui/NotifyUI.h"
+#include "widgets/Sprite.h"
 #include "widgets/Tween.h"
 
 namespace ui {
@@ -158,6 +160,28 @@ TEST_F(NotifyUITest, TickerTextsNameTheSendersAllianceAndTheRaidCountdown) {
   Seconds(Pass(Lane(NoticeType::RaidMonsterGen)) * 2 + 0.5);
   Open(std::make_shared<NotifyObj>(E::RaidMonsterGen, 0));
   EXPECT_EQ(Lane(NoticeType::RaidMonsterGen)->label->Text(), "Raid now");
+}
+
+TEST_F(NotifyUITest, AHornNoticeShowsItsEmoticonsAndTheBookmarkAdvertLinksItsCell) {
+  const auto saved = ExLabel::emoticons;
+  ExLabel::emoticons = {{1, "emoticon_smile", ":smile:"}};
+  Open(std::make_shared<NotifyObj>(HornMessageInfo{"", "Ann", "ride :smile:"}));
+  NoticeLane* lane = Lane(NoticeType::Notice);
+  engine::Object& label = lane->label->GetObject();
+  engine::Object* face = label.Find(":smile:");
+  ASSERT_NE(face, nullptr) << Dump();
+  EXPECT_EQ(face->GetComponent<widgets::UISprite>()->SpriteName(), "emoticon_smile");
+  EXPECT_GT(lane->labelWidth, 0);
+  ExLabel::emoticons = saved;
+
+  services_.localization.texts[{"String_UI_Alliance", 10122}] = "Bookmark at {0}";
+  auto advert = std::make_shared<NotifyObj>(E::AddAllianceBookmark);
+  advert->coordinate = {500, 500};
+  Open(advert);
+  Seconds(Pass(lane) * 3 + 0.5);
+  const std::string shown = Lane(NoticeType::AllianceAdvertise)->label->Text();
+  EXPECT_NE(shown.find("[url="), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("(500,500)"), std::string::npos) << shown;
 }
 
 TEST_F(NotifyUITest, RaidAndInvasionBannersFadeInAgainEachTime) {

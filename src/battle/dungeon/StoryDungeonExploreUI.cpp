@@ -30,6 +30,7 @@
 #include "rules/text/LocalText.h"
 #include "tables/groups/RewardTable.h"
 #include "ui/Sound.h"
+#include "widgets/Tween.h"
 
 namespace battle {
 
@@ -122,6 +123,9 @@ void StoryDungeonExploreUI::Start() {
   isNeedGetRewardNoti = true;
   const auto& field = core::GameData::FieldInfo();
   displayAlertBtn = field && field->ExistBeAttackMarch;
+  widgets::TweenPosition* slide = AlertSlide();
+  slide->SetEnabled(false);
+  attackAlert->SetLocalPosition(displayAlertBtn ? slide->to : slide->from);
   attackAlert->SetActive(displayAlertBtn);
   warningFlash->SetActive(false);
   lossNotice->SetActive(false);
@@ -448,10 +452,37 @@ void StoryDungeonExploreUI::OnClickBackButton() {
   ui::UIManager::instance()->MakePopup(ui::PopupType::StoryDungeonReturnCheck);
 }
 
+widgets::TweenPosition* StoryDungeonExploreUI::AlertSlide() {
+  engine::Object& alert = *attackAlert;
+  if (auto* t = alert.GetComponent<widgets::TweenPosition>()) return t;
+  // Without a template's tween the alert slides down from above the screen's top.
+  auto* t = alert.AddComponent<widgets::TweenPosition>();
+  t->from = {0, 420, 0};
+  t->to = {0, 300, 0};
+  t->duration = 0.3f;
+  t->SetEnabled(false);
+  return t;
+}
+
 void StoryDungeonExploreUI::OnCangeExistMarchToWatchTower(bool /*isComing*/, bool withAttackMarch) {
   if (withAttackMarch == displayAlertBtn) return;
   displayAlertBtn = withAttackMarch;
-  attackAlert->SetActive(withAttackMarch);
+  widgets::TweenPosition* slide = AlertSlide();
+  slide->onFinished.clear();
+  if (withAttackMarch) {
+    attackAlert->SetActive(true);
+    attackAlert->SetLocalPosition(slide->from);
+    slide->ResetToBeginning();
+    slide->PlayForward();
+    return;
+  }
+  attackAlert->SetLocalPosition(slide->to);
+  widgets::EventDelegate::Set(slide->onFinished, [weak = WeakAs<StoryDungeonExploreUI>()] {
+    // An alert that came back in before the slide out ended stays.
+    if (auto* self = weak.Get(); self && !self->displayAlertBtn)
+      self->attackAlert->SetActive(false);
+  });
+  slide->PlayReverse();
 }
 
 // ---- Battles ----------------------------------------------------------------------------------
@@ -677,7 +708,8 @@ engine::Routine StoryDungeonExploreUI::Victory(StoryDungeonExploreUI* self) {
   co_await engine::WaitSeconds{self->makeGatheringRewardPopupTime};
   if (self->curExploreRewardData && self->curExploreRewardData->RewardItemList)
     if (auto* flight = core::services::Get<core::services::GatheringFlight>())
-      flight->MakeGatheringItemEff(*self->curExploreRewardData->RewardItemList, nullptr);
+      flight->MakeGatheringItemEff(*self->curExploreRewardData->RewardItemList,
+                                   &self->rewardInfoBtn->GetObject());
   co_await engine::WaitSeconds{self->returnCameraToOriginPosTime};
   self->PlayAllAnimationIdle();
 }

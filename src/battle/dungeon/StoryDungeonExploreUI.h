@@ -24,6 +24,7 @@
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Tween.h"
 
 namespace battle {
 
@@ -133,6 +134,8 @@ class StoryDungeonExploreUI : public ui::PopupController {
       const packet_client2continent::RspTakeRewardStoryDungeonExplore_data& reply);
   void OnStoryDungeonTreatment(const std::vector<packet_client2continent::UnitObj>& units);
   void OnCangeExistMarchToWatchTower(bool isComing, bool withAttackMarch);
+  // The attack alert's slide: the template's position tween, or a short one from above.
+  widgets::TweenPosition* AlertSlide();
 
   void OnClickStartExploreBtn();
   void OnClickAutoPlayButton();

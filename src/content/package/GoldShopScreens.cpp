@@ -21,6 +21,7 @@
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/event/AttendanceRules.h"
 #include "rules/item/IconUtils.h"
+#include "rules/item/IconWidgets.h"
 #include "rules/package/PackagePrices.h"
 #include "rules/package/PackageRows.h"
 #include "rules/text/LocalText.h"
@@ -331,7 +332,7 @@ void GoldShopFreeGiftInfo::SetInfo(const cGoldShopFreeGift_Display& row, bool de
 void GoldShopFreeGiftInfo::SetUI() {
   titleLabel->SetText(rules::LocalText("String_UI_GoldShopFreeGift", display.FreeGiftName));
   explainLabel->SetText(rules::LocalText("String_UI_GoldShopFreeGift", display.FreeGiftExplain));
-  texture->mainTexture = G::GetEventTexturePath(display.PackageTexture).path;
+  G::SetEventTexture(texture.Get(), display.PackageTexture);
   detailButton->GetObject().SetActive(!isDetailPopup);
   const auto* gift = GoldShopHeldGift();
   const auto count = gift && gift->RewardList ? gift->RewardList->size() : 0;

@@ -13,6 +13,7 @@
 #include "routine/event/HubAttendance.h"
 #include "routine/package/HubCashPackage.h"
 #include "rules/item/IconUtils.h"
+#include "rules/item/IconWidgets.h"
 #include "rules/package/CashPackageRules.h"
 #include "rules/package/PackagePrices.h"
 #include "rules/package/PackageRows.h"
@@ -138,7 +139,7 @@ void GrowthPackageProduct::SetInfo(const cGrowthCashPackageDisplay& _display) {
 }
 
 void GrowthPackageProduct::InitUI() {
-  packageTexture->mainTexture = G::GetPackageTexturePath(display.PackageTexture).path;
+  G::SetPackageTexture(packageTexture.Get(), display.PackageTexture);
   ReaminTimeObj->SetActive(!isPurchasedPackage);
   GoldValueLabel_small->SetText(rules::LocalText("String_UI_Package", display.GoldLabelStringKey,
                                                  base::Format("{0:##,0}", display.GoldValue)));
@@ -353,7 +354,7 @@ void LimitedGrowthPackageSmallList::SetCommon(const cGrowthCashPackageDisplay& r
   display = row;
   cashSalesGroupType = CashSalesGroupType::CSGT_GrowthCashPackage;
   nameLabel->SetText(rules::LocalText("String_Name_CashPackage", row.PackageName));
-  packageTexture->mainTexture = G::GetPackageTexturePath(row.PackageTexture).path;
+  G::SetPackageTexture(packageTexture.Get(), row.PackageTexture);
 }
 
 void LimitedGrowthPackageSmallList::SetInfo(const pc::GrowthCashPackageScheduleInfo& schedule,

@@ -12,6 +12,7 @@
 #include "routine/HubNet.h"
 #include "routine/package/HubCashPackage.h"
 #include "rules/item/IconUtils.h"
+#include "rules/item/IconWidgets.h"
 #include "rules/package/PackagePrices.h"
 #include "rules/package/PackageRows.h"
 #include "rules/text/LocalText.h"
@@ -145,7 +146,7 @@ void GoldShopPackageSmallList::SetInfo(const cNormalCashPackageDisplay& display,
   startTime = package.NormalCashPackageSalesOder;
   titleLabel->SetText(rules::LocalText("String_Name_CashPackage", display.PackageName));
   newNoti->SetActive(false);
-  texture->mainTexture = G::GetPackageTexturePath(display.PackageTexture).path;
+  G::SetPackageTexture(texture.Get(), display.PackageTexture);
   Update();
 }
 
@@ -187,7 +188,7 @@ void LimitedActionPackageList::SetInfo(const cActionCashPackageDisplay& _Display
         G::GetProductOriPrice(row->GoogleProudctID, row->OneStoreProudctID, row->IOSProductID));
   }
   explainLabel->SetText(G::GetActionPackageExplain(ActionCashPackageType(type)));
-  texture->mainTexture = G::GetPackageTexturePath(_Display.PackageTexture).path;
+  G::SetPackageTexture(texture.Get(), _Display.PackageTexture);
   const std::string value = rules::LocalText("String_UI_Package", 68, _Display.GoldValue);
   GoldValueLabel_small->SetText(value);
   GoldValueLabel_big->SetText(value);
@@ -239,7 +240,7 @@ void LimitedActionPackageSmallList::SetInfo(const cActionCashPackageDisplay& _Di
   cashSalesGroupType = CashSalesGroupType::CSGT_ActionCashPackage;
   titleLabel->SetText(G::GetActionPackageName(ActionCashPackageType(_State.ActionCashPackageType)));
   newNoti->SetActive(_State.IsNew);
-  texture->mainTexture = G::GetPackageTexturePath(_Display.PackageTexture).path;
+  G::SetPackageTexture(texture.Get(), _Display.PackageTexture);
   Update();
 }
 

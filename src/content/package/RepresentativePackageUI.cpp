@@ -11,6 +11,7 @@
 #include "routine/package/HubCashPackage.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/item/IconUtils.h"
+#include "rules/item/IconWidgets.h"
 #include "rules/package/PackagePrices.h"
 #include "rules/package/PackageRows.h"
 #include "rules/text/LocalText.h"
@@ -84,10 +85,9 @@ void RepresentativePackageUI::SetBG() {
   const auto& normal = core::GameData::NormalCashPackageInfoList;
   DiscountObj->SetActive(!(normal && normal->IsRemoveBand));
   DiscountLabel->SetText(rules::LocalText("String_UI_Package", 41, d.SaleValue));
-  PackageTexture->mainTexture = rules::GameUtils::GetPackageTexturePath(d.PackageTexture).path;
-  bgTexture->mainTexture = rules::GameUtils::GetBGTexturePath(
-                               data_->RepresentationDisplay.RepresentativePackageBackground)
-                               .path;
+  rules::GameUtils::SetPackageTexture(PackageTexture.Get(), d.PackageTexture);
+  rules::GameUtils::SetBGTexture(bgTexture.Get(),
+                                 data_->RepresentationDisplay.RepresentativePackageBackground);
   GoldIconSprite->SetSpriteName(d.IconName);
   const std::string value = rules::LocalText("String_UI_Package", 68, d.GoldValue);
   GoldValueLabel_small->SetText(value);

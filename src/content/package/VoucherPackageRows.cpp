@@ -12,6 +12,7 @@
 #include "routine/HubAccess.h"
 #include "routine/package/HubCashPackage.h"
 #include "rules/item/IconUtils.h"
+#include "rules/item/IconWidgets.h"
 #include "rules/package/PackagePrices.h"
 #include "rules/package/PackageRows.h"
 #include "rules/package/VoucherRules.h"
@@ -64,7 +65,7 @@ void VoucherPackageBaseList::KeepDisplay(const cVoucherCashPackageDisplay& displ
   voucherCashPackageDisplay = display;
   const auto* v = G::VoucherCashPackageRow(static_cast<int>(display.VoucherCashPackageType));
   voucherCashPackage = v ? *v : cVoucherCashPackage{};
-  texture->mainTexture = G::GetPackageTexturePath(display.PackageTexture).path;
+  G::SetPackageTexture(texture.Get(), display.PackageTexture);
 }
 
 void VoucherPackageBaseList::SetInfo(

@@ -32,10 +32,10 @@
 #include "routine/item/HubWallet.h"
 #include "routine/lord/HubVIP.h"
 #include "routine/march/FieldShopMarchTarget.h"
-#include "routine/quest/HubTimeQuest.h"
 #include "routine/march/HubFieldMarchAccel.h"
 #include "routine/march/HubFieldMarchRecall.h"
 #include "routine/march/HubFieldTownMove.h"
+#include "routine/quest/HubTimeQuest.h"
 #include "routine/session/HubSdk.h"
 #include "routine/social/HubChat.h"
 #include "routine/social/HubMail.h"
@@ -47,6 +47,7 @@
 #include "rules/device/TableCache.h"
 #include "rules/hero/EffectEngine.h"
 #include "rules/item/ItemGroups.h"
+#include "rules/item/ItemUtils.h"
 #include "rules/march/MyMarches.h"
 #include "rules/text/TimeUtils.h"
 #include "rules/town/Capacities.h"
@@ -483,7 +484,10 @@ void HubItemUse::NotifyOnUseItem(const pc::InvenItem& useItem,
 }
 
 void HubItemUse::DisableItemPopup(uint16_t itemType) {
-  OkPopup({}, base::Format("{0}의 사용방법은?", base::EnumName(static_cast<ItemType>(itemType))));
+  // A kind this client has no use screen for: the player reads the item's own name, never its
+  // code name.
+  const auto name = rules::GameUtils::GetItemName(static_cast<ItemType>(itemType));
+  OkPopup({}, QorLocal::Format("String_UI_InventoryShop", 100002, name.value_or(std::string())));
 }
 
 void HubItemUse::OpenUseItemNotiPopup(uint16_t itemType, int64_t itemCount) {

@@ -293,7 +293,9 @@ std::vector<CardBattleScenarioStep> GetCardBattleScenarioList(
     }
     steps.push_back(GetCardBattleScenarioStep(CardBattleDirectionOption::TurnStart, round, turn));
     const auto turnBuffs = GetTurnBuffList(buffs, round, turn);
-    // A run starts without a current step, so its first hit never merges into a closed turn.
+    // A run starts without a current step. Carried over from the last turn, a flow or splash
+    // hit that opens this turn would add its card to a step already closed by its AttackEnd
+    // and TurnEnd: the screen would show the hit a turn early and this turn with no attack.
     std::optional<size_t> current;
     for (size_t k = 0; begin + k < end; ++k) {
       const auto& hit = std::get<BattleLogEntry_Attack>(attacks[begin + k]->logObj);

@@ -103,7 +103,8 @@ std::string GetGreatmanLevelName(int level, GreatManType type) {
 
 std::string GetGreatmanBGTexture(GreatManType type) {
   const auto* row = GetGreatmanPictureRow(type);
-  return row ? "LordBackgroundImage/" + row->GreatmanBackgroundIMG : std::string();
+  return row ? LoadedGreatmanPicture("LordBackgroundImage", row->GreatmanBackgroundIMG)
+             : std::string();
 }
 
 std::string GetMyBigGreatManImage() {

@@ -5,6 +5,7 @@
 
 #include "base/Enum.h"
 #include "core/GameConst.h"
+#include "rules/item/IconWidgets.h"
 #include "rules/text/LocalText.h"
 #include "tables/groups/GreatmanTable.h"
 
@@ -32,14 +33,22 @@ std::string GetGreatmanName(nDataTables::GreatManType type) {
   return row ? LocalText("String_Name_Greatman", row->GreatmanNameString) : std::string();
 }
 
+std::string LoadedGreatmanPicture(const std::string& folder, const std::string& name) {
+  if (name.empty()) return {};
+  std::string path = folder + "/" + name;
+  // The texture widget takes the picture by its path; a missing file or one that is no picture
+  // leaves it without one.
+  return LoadTexture({path, "png"}) ? path : std::string();
+}
+
 std::string GetBigGreatManImage(nDataTables::GreatManType type) {
   const auto* row = GetGreatmanPictureRow(type);
-  return row ? "LordImage/" + row->GreatmanIMG : std::string();
+  return row ? LoadedGreatmanPicture("LordImage", row->GreatmanIMG) : std::string();
 }
 
 std::string GetSmallGreatManImage(nDataTables::GreatManType type) {
   const auto* row = GetGreatmanPictureRow(type);
-  return row ? "LordProfileImage/" + row->GreatmanProfileIMG : std::string();
+  return row ? LoadedGreatmanPicture("LordProfileImage", row->GreatmanProfileIMG) : std::string();
 }
 
 bool CheckBaseGreatmanType(nDataTables::GreatManType type) {

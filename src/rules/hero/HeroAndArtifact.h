@@ -20,9 +20,11 @@ namespace rules::GameUtils {
 std::string GetGreatmanName(nDataTables::GreatManType type);
 // The row the pictures of a great man come from: his own, else type 16's, else none.
 const nDataTables::cGreatman_Attribute* GetGreatmanPictureRow(nDataTables::GreatManType type);
-// "LordImage/<GreatmanIMG>".
+// "LordImage/<GreatmanIMG>" when that picture loads, else empty.
+// "<folder>/<name>" when that picture loads, else empty.
+std::string LoadedGreatmanPicture(const std::string& folder, const std::string& name);
 std::string GetBigGreatManImage(nDataTables::GreatManType type);
-// "LordProfileImage/<GreatmanProfileIMG>".
+// "LordProfileImage/<GreatmanProfileIMG>" when that picture loads, else empty.
 std::string GetSmallGreatManImage(nDataTables::GreatManType type);
 bool CheckBaseGreatmanType(nDataTables::GreatManType type);
 

@@ -193,4 +193,18 @@ std::shared_ptr<engine::Asset> GetGMBigProfileImage() {
   return LoadTexture(GetGMBigProfileImagePath());
 }
 
+void SetTexture(widgets::UITexture* texture, const std::shared_ptr<engine::Asset>& picture,
+                const TexturePath& path) {
+  if (texture) texture->mainTexture = picture ? path.path : std::string();
+}
+void SetEventTexture(widgets::UITexture* texture, std::string_view n) {
+  SetTexture(texture, GetEventTexture(n), GetEventTexturePath(n));
+}
+void SetBGTexture(widgets::UITexture* texture, std::string_view n) {
+  SetTexture(texture, GetBGTexture(n), GetBGTexturePath(n));
+}
+void SetPackageTexture(widgets::UITexture* texture, std::string_view n) {
+  SetTexture(texture, GetPackageTexture(n), GetPackageTexturePath(n));
+}
+
 }  // namespace rules::GameUtils

@@ -78,6 +78,12 @@ std::shared_ptr<engine::Asset> GetBGTexture(std::string_view _TextureName);
 std::shared_ptr<engine::Asset> GetPackageTexture(std::string_view _TextureName);
 std::shared_ptr<engine::Asset> GetGMProfileImage();
 std::shared_ptr<engine::Asset> GetGMBigProfileImage();
+// The widget shows the picture when it loads (its path is the texture's name), else none.
+void SetTexture(widgets::UITexture* texture, const std::shared_ptr<engine::Asset>& picture,
+                const TexturePath& path);
+void SetEventTexture(widgets::UITexture* texture, std::string_view _TextureName);
+void SetBGTexture(widgets::UITexture* texture, std::string_view _TextureName);
+void SetPackageTexture(widgets::UITexture* texture, std::string_view _TextureName);
 
 // --- Inputs ---
 inline void SetUIInput_Integer(widgets::UIInput* _input) {

@@ -730,7 +730,7 @@ CLIENT_ENUM(MailCategoryType, int32_t, NDT_ENUM_MailCategoryType)
   X(MT_ManyGiftMail, 90) \
   X(MT_SeasonEndPopularityPointResult, 91) \
   X(MT_GroupCashPackage_AllianceReward, 92)
-CLIENT_ENUM(MailType, uint16_t, NDT_ENUM_MailType)
+CLIENT_ENUM(MailType, int32_t, NDT_ENUM_MailType)
 
 #define NDT_ENUM_NetworkGetErrorType(X) \
   X(NGET_None, 0) \

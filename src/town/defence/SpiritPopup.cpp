@@ -641,5 +641,12 @@ void SpiritObserver::OnChangeInvenItem() {
 void SpiritObserver::OnChangeEffect() {
   if (auto* p = PopupOn<SpiritPopup>(GetObject())) p->SetPopup();
 }
+void SpiritObserver::OnFinishHammerTimer(const packet_client2continent::HammerObj&,
+                                         const packet_client2continent::BuildingObj&, bool) {
+  if (auto* p = PopupOn<SpiritPopup>(GetObject())) p->SetPopup();
+}
+void SpiritObserver::OnFinishPeriodHammerTimer(const packet_client2continent::HammerObj&) {
+  if (auto* p = PopupOn<SpiritPopup>(GetObject())) p->SetPopup();
+}
 
 }  // namespace town

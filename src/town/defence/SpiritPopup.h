@@ -186,6 +186,11 @@ class SpiritObserver : public core::GameNotification {
   void OnUpdateWalletInfo() override;
   void OnChangeInvenItem() override;
   void OnChangeEffect() override;
+  // A finished work may free a builder or change the resting place's level and effects.
+  void OnFinishHammerTimer(const packet_client2continent::HammerObj& hammer,
+                           const packet_client2continent::BuildingObj& building,
+                           bool demolish) override;
+  void OnFinishPeriodHammerTimer(const packet_client2continent::HammerObj& hammer) override;
   void OnGetVoucherCashPackageInfo() override;
 };
 

@@ -13,7 +13,7 @@
 namespace nDataTables {
 namespace {
 
-static_assert(std::is_same_v<std::underlying_type_t<MailType>, uint16_t>);
+static_assert(std::is_same_v<std::underlying_type_t<MailType>, int32_t>);
 static_assert(std::is_same_v<std::underlying_type_t<ItemType>, int32_t>);
 static_assert(base::EnumCount<ItemType>() == 2315);
 static_assert(static_cast<int32_t>(ItemType::IT_GoldCoin100000) == 10080);
@@ -463,6 +463,20 @@ TEST(EnumCountsTest, TypedAccessMatchesTheTables) {
   // Names are kept letter for letter, misspellings included.
   EXPECT_TRUE(base::ParseEnum<TutorialSpecialAtionType>("TSAT_None").has_value());
   EXPECT_TRUE(base::ParseEnum<ConstValueType>("CVT_Commuity_DefaultNationWord").has_value());
+}
+
+TEST(MailTypeWidth, IsThirtyTwoBitSignedAndStillReadsEveryWireAndSheetValue) {
+  const base::EnumInfo& info = base::EnumInfoFor<MailType>();
+  EXPECT_EQ(info.Bytes(), 4);
+  EXPECT_TRUE(info.IsSigned());
+  // The mail record carries the kind as an unsigned 16-bit number; every member's value widens
+  // to the same member, and the sheets' names and numbers still parse.
+  for (const base::EnumMember& m : info.Members()) {
+    const auto wire = static_cast<uint16_t>(m.value);
+    EXPECT_EQ(static_cast<int64_t>(static_cast<MailType>(wire)), m.value) << m.name;
+    EXPECT_EQ(base::ParseEnum<MailType>(m.name), static_cast<MailType>(m.value)) << m.name;
+    EXPECT_EQ(base::ParseEnum<MailType>(std::to_string(m.value)), static_cast<MailType>(m.value));
+  }
 }
 
 }  // namespace

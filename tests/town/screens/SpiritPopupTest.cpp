@@ -158,6 +158,22 @@ TEST_F(SpiritPopupTest, StatusWithoutSpiritsOnlyTellsSo) {
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::SpiritUnit));
 }
 
+TEST_F(SpiritPopupTest, AFinishedWorkRebuildsTheStatus) {
+  ui_->MakePopup(ui::PopupType::Spirit, true);
+  Frames(2);
+  engine::Object* o = ui_->GetPopupObj(ui::PopupType::Spirit);
+  ASSERT_NE(o, nullptr);
+  auto* observer = o->GetComponent<SpiritObserver>();
+  ASSERT_NE(observer, nullptr);
+  EXPECT_TRUE(Shown(o, "SpiritEffect"));
+  SetSpirits({}, 10);
+  observer->OnFinishHammerTimer(pc::HammerObj{}, pc::BuildingObj{}, false);
+  EXPECT_FALSE(Shown(o, "SpiritEffect"));
+  SetSpirits({{9001, 2}}, 10);
+  observer->OnFinishPeriodHammerTimer(pc::HammerObj{});
+  EXPECT_TRUE(Shown(o, "SpiritEffect"));
+}
+
 TEST_F(SpiritPopupTest, ThePackageButtonFollowsTheOfferAndTheCameraComesBack) {
   SetSpirits({{9001, 4}}, 10);
   MyTownUI* town = OpenTown();
