@@ -650,7 +650,10 @@ TEST(ContinentMoveTest, TheTownLeavesWithItsStateAndTheAccountSignsInOnTheNewCon
   ASSERT_EQ(seen.size(), 2u);
   const base::Json& state = seen[1].state;
   EXPECT_EQ(seen[1].lordID, "lord-sample-3");
-  EXPECT_EQ(state["MyTownInfo"]["TownInfo"]["FieldPos"], base::Json::array({500, 500}));
+  // The mover's own town, on its own cell beside the leader's at (500, 500).
+  const base::Json& pos = state["MyTownInfo"]["TownInfo"]["FieldPos"];
+  EXPECT_EQ(pos, base::Json::array({496, 496}));
+  EXPECT_EQ(state["FieldTownObj"]["Pos"], pos);
   EXPECT_EQ(state["FieldTownObj"]["LordID"], "lord-sample-3");
   // The item was spent before the stacks went along: only the relocations.
   const base::Json taken = state["Inventory"][0]["reply"]["Inven"];

@@ -57,7 +57,12 @@ TEST(AllCommandsTest, EveryCommandsDefaultReplyComesBackAndDecodes) {
     EXPECT_EQ(r.cmd, row.id) << row.name;
     EXPECT_EQ(r.record.desc, row.reply) << row.name;
     EXPECT_TRUE(r.record.ptr) << row.name;
-    EXPECT_EQ(r.error, nDataTables::ErrorCode::EC_None) << row.name;
+    // Plays that read the request refuse a default one with their own code; the reply still
+    // decodes. Every other command answers its default request without an error.
+    nDataTables::ErrorCode expected = nDataTables::ErrorCode::EC_None;
+    if (row.id == packet_client2continent::CommandID::ChargeItemForRankingByLord)
+      expected = nDataTables::ErrorCode::EC_InvalidParam;  // ranking group 0 is no group
+    EXPECT_EQ(r.error, expected) << row.name;
   }
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (!seen[i]) missing.push_back(rows[i].name);
