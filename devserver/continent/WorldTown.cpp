@@ -117,7 +117,15 @@ void ContinentWorld::PlaceTown(LordState& l) {
       for (int dx = -r; dx <= r && !free; ++dx) {
         if (std::max(std::abs(dx), std::abs(dy)) != r) continue;
         const Pos p{centre[0] + dx, centre[1] + dy};
-        if (OnContinent(p) && !TownTaken(p, l.lordID) && ObjectAt(p) == nullptr) free = p;
+        // A town spans more than its cell: keep a clear cell around it, so it never covers
+        // a neighbour's object or town.
+        bool clear = OnContinent(p);
+        for (int ny = -1; ny <= 1 && clear; ++ny)
+          for (int nx = -1; nx <= 1 && clear; ++nx) {
+            const Pos q{p[0] + nx, p[1] + ny};
+            clear = !TownTaken(q, l.lordID) && ObjectAt(q) == nullptr;
+          }
+        if (clear) free = p;
       }
   if (!free) {
     engine::log::Warning("continent world: no free cell for the town of " + l.lordID);

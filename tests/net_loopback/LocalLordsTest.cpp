@@ -652,7 +652,7 @@ TEST(ContinentMoveTest, TheTownLeavesWithItsStateAndTheAccountSignsInOnTheNewCon
   EXPECT_EQ(seen[1].lordID, "lord-sample-3");
   // The mover's own town, on its own cell beside the leader's at (500, 500).
   const base::Json& pos = state["MyTownInfo"]["TownInfo"]["FieldPos"];
-  EXPECT_EQ(pos, base::Json::array({496, 496}));
+  EXPECT_EQ(pos, base::Json::array({499, 496}));
   EXPECT_EQ(state["FieldTownObj"]["Pos"], pos);
   EXPECT_EQ(state["FieldTownObj"]["LordID"], "lord-sample-3");
   // The item was spent before the stacks went along: only the relocations.
