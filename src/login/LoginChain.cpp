@@ -399,8 +399,10 @@ void LoginChain::SendSeasonEvents() {
                         rsp->EventList.value_or(std::vector<p::SeasonalEventInfo>{});
                     events.seasonEventSubInfoList.clear();
                     auto ids = std::make_shared<std::vector<std::string>>();
-                    for (const auto& e : events.seasonalEventList)
+                    for (const auto& e : events.seasonalEventList) {
+                      if (ids->size() == core::kSeasonSubInfoAskedAhead) break;
                       ids->push_back(e.EventID.value_or(""));
+                    }
                     SendSeasonSub(generation, std::move(ids), 0);
                   });
 }
@@ -408,7 +410,10 @@ void LoginChain::SendSeasonEvents() {
 void LoginChain::SendSeasonSub(uint64_t generation, std::shared_ptr<std::vector<std::string>> ids,
                                size_t index) {
   if (state_ != State::Running) return;
-  if (index >= ids->size()) return Run(ChainStepId::Complete);
+  // Only the first events are asked here; the rest wait for their screen, so the town opens
+  // whatever the list holds.
+  if (index >= ids->size() || index >= core::kSeasonSubInfoAskedAhead)
+    return Run(ChainStepId::Complete);
   base::Json fields = base::Json::object();
   fields["EventID"] = (*ids)[index];
   std::weak_ptr<bool> alive = alive_;

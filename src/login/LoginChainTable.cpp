@@ -38,6 +38,8 @@
 #include "routine/alliance/HubAllianceWar.h"
 #include "routine/world/HubWorldBookmark.h"
 #include "rules/alliance/AllianceWarReplies.h"
+#include "rules/hero/ArtifactRules.h"
+#include "rules/hero/GreatmanRules.h"
 #include "rules/march/MarchKinds.h"
 #include "text/QorLocal.h"
 
@@ -276,7 +278,8 @@ const std::vector<ChainStep>& Steps() {
             "ReqGetGreatmanInfoList", CommandID::GetGreatmanInfoList,
             "GreatmanInfo.greatmanInfoList",
             [](const std::shared_ptr<p::RspGetGreatmanInfoList_data>& rsp, LoginChain&) {
-              G::GreatmanInfo->greatmanInfoList = ListOf(rsp->GreatmanInfoList);
+              G::GreatmanInfo->greatmanInfoList =
+                  rules::GameUtils::KeptGreatmen(ListOf(rsp->GreatmanInfoList));
             }),
         Row<p::RspGetGreatmanBuyConditionInfoList_data>(
             "ReqGetGreatmanBuyConditionInfoList", CommandID::GetGreatmanBuyConditionInfoList,
@@ -377,7 +380,13 @@ const std::vector<ChainStep>& Steps() {
        "ReqAfterTutoRequiredData5",
        {WHOLE("ReqGetGreatmanDocumentaryCollectionList", GetGreatmanDocumentaryCollectionList,
               GreatmanInfo, greatDocumentaryCollection),
-        WHOLE("ReqGetMyArtifactList", GetMyArtifactList, MyTownInfo, MyArtifactList),
+        Row<p::RspGetMyArtifactList_data>(
+            "ReqGetMyArtifactList", CommandID::GetMyArtifactList, "MyTownInfo.MyArtifactList",
+            [](const std::shared_ptr<p::RspGetMyArtifactList_data>& rsp, LoginChain&) {
+              if (rsp->HaveArtifactList)
+                rsp->HaveArtifactList = rules::GameUtils::KeptArtifacts(*rsp->HaveArtifactList);
+              G::MyTownInfo->MyArtifactList = rsp;
+            }),
         Next(STATIC("ReqGetArtifactCollectionList", GetArtifactCollectionList,
                     ArtifactCollectionList))},
        S::AfterTuto6},
