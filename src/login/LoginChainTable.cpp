@@ -40,6 +40,7 @@
 #include "rules/alliance/AllianceWarReplies.h"
 #include "rules/hero/ArtifactRules.h"
 #include "rules/hero/GreatmanRules.h"
+#include "rules/item/RewardUtils.h"
 #include "rules/march/MarchKinds.h"
 #include "text/QorLocal.h"
 
@@ -668,8 +669,14 @@ const std::vector<ChainStep>& Steps() {
                "GameData.lordActionCashPackageStateList", RspGetActionCashPackageStateInfo),
         WHOLE("ReqGetCashChargeEventInfo", GetCashChargeEventInfo, EventInfo,
               rspGetCashChargeEventInfo_data),
-        Next(WHOLE("ReqGetGoldShopFreeGiftInfo", GetGoldShopFreeGiftInfo, MyTownInfo,
-                   GetGoldShopFreeGiftInfo_data))},
+        Next(Row<p::RspGetGoldShopFreeGiftInfo_data>(
+            "ReqGetGoldShopFreeGiftInfo", CommandID::GetGoldShopFreeGiftInfo,
+            "MyTownInfo.GetGoldShopFreeGiftInfo_data",
+            [](const std::shared_ptr<p::RspGetGoldShopFreeGiftInfo_data>& rsp, LoginChain&) {
+              if (rsp->RewardList)
+                rsp->RewardList = rules::GameUtils::MergedByItem(*rsp->RewardList);
+              G::MyTownInfo->GetGoldShopFreeGiftInfo_data = rsp;
+            }))},
        S::Common8},
       // Not waited for: the seasonal-event requests that follow end the chain.
       {S::Common8,
