@@ -17,6 +17,7 @@
 #include "routine/HubNet.h"
 #include "routine/alliance/HubAllianceMembers.h"
 #include "rules/alliance/AlliancePrivileges.h"
+#include "rules/device/KeptOnce.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
@@ -186,7 +187,12 @@ void AllianceMemberListGroup::SetInfo(Profiles profiles, bool showOnline,
   isShowOnline = showOnline;
   const bool leaderCell = !shown.empty() && shown.front().PGLevel > 4 && leadersScript;
   if (leadersScript) leadersScript->GetObject().SetActive(leaderCell);
-  // The leader has a cell of his own: one leader only.
+  // The leader has a cell of his own: one leader only, and the count says so.
+  if (leaderCell && liAllianceLordProfile.size() > 1) {
+    engine::log::Warning("alliance members: " + std::to_string(liAllianceLordProfile.size()) +
+                         " listed as leader, the first shown");
+    liAllianceLordProfile.resize(1);
+  }
   if (leaderCell) leadersScript->SetInfo(shown.front(), showOnline, selectLordCB);
   SetRows(leaderCell ? 0 : static_cast<int>(shown.size()));
   // Opened expanded.
@@ -285,7 +291,11 @@ void AllianceMemberPopup::Start() {
 void AllianceMemberPopup::SetInfo(const Profiles& profiles,
                                   const std::vector<std::string>& levelNames, bool showOnline) {
   filled_ = true;
-  liAllianceLordProfile = profiles;
+  // A member is one lord: a list that repeats a lord shows him once, as the later entry says.
+  liAllianceLordProfile =
+      rules::KeptOnce(profiles, "alliance members", [](const pc::AllianceLordProfile& p) {
+        return p.LordID && !p.LordID->empty() ? *p.LordID : "~" + p.Nickname.value_or("");
+      });
   liPrivilegeLevelName = rules::GameUtils::GetAlliancePrivilegeLVNameList(levelNames);
   isShowOnline = showOnline;
   FillGroups();

@@ -4,6 +4,7 @@
 
 #include "base/DateTime.h"
 #include "base/Format.h"
+#include "base/SaturatingCast.h"
 #include "core/AllianceNotiInfo.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
@@ -42,7 +43,7 @@ bool CheckMission() {
       rules::GameUtils::GetNextResetDateTime(nDataTables::RepeatWorkType::RWT_AllianceMissionReset);
   // Without a scheduled reset there is no running period to have missed.
   if (next == base::DateTime::MaxValue()) return false;
-  return seenTime < next.ToServerTicks() - kDayNs;
+  return seenTime < base::SaturatingSub(next.ToServerTicks(), kDayNs);
 }
 
 int32_t WarCount() {

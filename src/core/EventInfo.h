@@ -4,6 +4,7 @@
 //   const auto& events = core::GameData::EventInfo->accumAttendEventInfo_data->AccumAttendInfoList;
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,6 +23,11 @@ struct RspGetSeasonEventSubInfo_data;
 }  // namespace packet_client2continent
 
 namespace core {
+
+// How many seasonal events have their sub information asked ahead, one reply after another,
+// by the login and the reload; any further one is asked when its screen opens, so a listed
+// flood of events never holds the login.
+inline constexpr std::size_t kSeasonSubInfoAskedAhead = 16;
 
 // One seasonal event's sub information, as its reply brought it.
 struct SeasonEventSubInfo {

@@ -15,6 +15,7 @@
 #include "core/services/HubTutorial.h"
 #include "core/services/NotificationHub.h"
 #include "core/services/Services.h"
+#include "engine/Log.h"
 #include "login/InitialDataShaping.h"
 #include "login/LordRelations.h"
 #include "login/SocialData.h"
@@ -386,29 +387,38 @@ void LoginChain::OnChat(uint64_t generation, ChattingType room, bool backward,
 void LoginChain::SendSeasonEvents() {
   std::weak_ptr<bool> alive = alive_;
   const uint64_t generation = generation_;
-  transport_.Send(CommandID::GetSeasonEventMainInfoList,
-                  MakeBody(CommandID::GetSeasonEventMainInfoList, nullptr, base::Json()),
-                  net::SendType::NotUseCommonErrorAction,
-                  [this, alive, generation](const std::any&, const std::any& reply) {
-                    if (alive.expired() || generation != generation_) return;
-                    const auto rsp = As<p::RspGetSeasonEventMainInfoList_data>(reply);
-                    const ErrorCode error = rsp ? rsp->Error : ErrorCode::EC_Apifail;
-                    if (Refused(CommandID::GetSeasonEventMainInfoList, error)) return;
-                    auto& events = *core::GameData::EventInfo;
-                    events.seasonalEventList =
-                        rsp->EventList.value_or(std::vector<p::SeasonalEventInfo>{});
-                    events.seasonEventSubInfoList.clear();
-                    auto ids = std::make_shared<std::vector<std::string>>();
-                    for (const auto& e : events.seasonalEventList)
-                      ids->push_back(e.EventID.value_or(""));
-                    SendSeasonSub(generation, std::move(ids), 0);
-                  });
+  transport_.Send(
+      CommandID::GetSeasonEventMainInfoList,
+      MakeBody(CommandID::GetSeasonEventMainInfoList, nullptr, base::Json()),
+      net::SendType::NotUseCommonErrorAction,
+      [this, alive, generation](const std::any&, const std::any& reply) {
+        if (alive.expired() || generation != generation_) return;
+        const auto rsp = As<p::RspGetSeasonEventMainInfoList_data>(reply);
+        const ErrorCode error = rsp ? rsp->Error : ErrorCode::EC_Apifail;
+        if (Refused(CommandID::GetSeasonEventMainInfoList, error)) return;
+        auto& events = *core::GameData::EventInfo;
+        events.seasonalEventList = rsp->EventList.value_or(std::vector<p::SeasonalEventInfo>{});
+        events.seasonEventSubInfoList.clear();
+        if (events.seasonalEventList.size() > core::kSeasonSubInfoAskedAhead)
+          engine::log::Info("seasonal events: " + std::to_string(events.seasonalEventList.size()) +
+                            " listed, the first " + std::to_string(core::kSeasonSubInfoAskedAhead) +
+                            " asked ahead");
+        auto ids = std::make_shared<std::vector<std::string>>();
+        for (const auto& e : events.seasonalEventList) {
+          if (ids->size() == core::kSeasonSubInfoAskedAhead) break;
+          ids->push_back(e.EventID.value_or(""));
+        }
+        SendSeasonSub(generation, std::move(ids), 0);
+      });
 }
 
 void LoginChain::SendSeasonSub(uint64_t generation, std::shared_ptr<std::vector<std::string>> ids,
                                size_t index) {
   if (state_ != State::Running) return;
-  if (index >= ids->size()) return Run(ChainStepId::Complete);
+  // Only the first events are asked here; the rest wait for their screen, so the town opens
+  // whatever the list holds.
+  if (index >= ids->size() || index >= core::kSeasonSubInfoAskedAhead)
+    return Run(ChainStepId::Complete);
   base::Json fields = base::Json::object();
   fields["EventID"] = (*ids)[index];
   std::weak_ptr<bool> alive = alive_;

@@ -39,6 +39,9 @@
 #include "routine/world/HubWorldBookmark.h"
 #include "rules/alliance/AllianceWarReplies.h"
 #include "rules/event/RankingEventRules.h"
+#include "rules/hero/ArtifactRules.h"
+#include "rules/hero/GreatmanRules.h"
+#include "rules/item/RewardUtils.h"
 #include "rules/march/MarchKinds.h"
 #include "text/QorLocal.h"
 
@@ -296,7 +299,8 @@ const std::vector<ChainStep>& Steps() {
             "ReqGetGreatmanInfoList", CommandID::GetGreatmanInfoList,
             "GreatmanInfo.greatmanInfoList",
             [](const std::shared_ptr<p::RspGetGreatmanInfoList_data>& rsp, LoginChain&) {
-              G::GreatmanInfo->greatmanInfoList = ListOf(rsp->GreatmanInfoList);
+              G::GreatmanInfo->greatmanInfoList =
+                  rules::GameUtils::KeptGreatmen(ListOf(rsp->GreatmanInfoList));
             }),
         Row<p::RspGetGreatmanBuyConditionInfoList_data>(
             "ReqGetGreatmanBuyConditionInfoList", CommandID::GetGreatmanBuyConditionInfoList,
@@ -399,7 +403,13 @@ const std::vector<ChainStep>& Steps() {
        "ReqAfterTutoRequiredData5",
        {WHOLE("ReqGetGreatmanDocumentaryCollectionList", GetGreatmanDocumentaryCollectionList,
               GreatmanInfo, greatDocumentaryCollection),
-        WHOLE("ReqGetMyArtifactList", GetMyArtifactList, MyTownInfo, MyArtifactList),
+        Row<p::RspGetMyArtifactList_data>(
+            "ReqGetMyArtifactList", CommandID::GetMyArtifactList, "MyTownInfo.MyArtifactList",
+            [](const std::shared_ptr<p::RspGetMyArtifactList_data>& rsp, LoginChain&) {
+              if (rsp->HaveArtifactList)
+                rsp->HaveArtifactList = rules::GameUtils::KeptArtifacts(*rsp->HaveArtifactList);
+              G::MyTownInfo->MyArtifactList = rsp;
+            }),
         Next(STATIC("ReqGetArtifactCollectionList", GetArtifactCollectionList,
                     ArtifactCollectionList))},
        S::AfterTuto6},
@@ -681,8 +691,14 @@ const std::vector<ChainStep>& Steps() {
                "GameData.lordActionCashPackageStateList", RspGetActionCashPackageStateInfo),
         WHOLE("ReqGetCashChargeEventInfo", GetCashChargeEventInfo, EventInfo,
               rspGetCashChargeEventInfo_data),
-        Next(WHOLE("ReqGetGoldShopFreeGiftInfo", GetGoldShopFreeGiftInfo, MyTownInfo,
-                   GetGoldShopFreeGiftInfo_data))},
+        Next(Row<p::RspGetGoldShopFreeGiftInfo_data>(
+            "ReqGetGoldShopFreeGiftInfo", CommandID::GetGoldShopFreeGiftInfo,
+            "MyTownInfo.GetGoldShopFreeGiftInfo_data",
+            [](const std::shared_ptr<p::RspGetGoldShopFreeGiftInfo_data>& rsp, LoginChain&) {
+              if (rsp->RewardList)
+                rsp->RewardList = rules::GameUtils::MergedByItem(*rsp->RewardList);
+              G::MyTownInfo->GetGoldShopFreeGiftInfo_data = rsp;
+            }))},
        S::Common8},
       // Not waited for: the seasonal-event requests that follow end the chain.
       {S::Common8,

@@ -197,6 +197,13 @@ class NetworkManager : public core::MonoSingleton<NetworkManager>,
   int32_t reconnectCount = 0;
   int32_t maxReconnectCount = 3;
   float reconnectDelaySec = 1.0f;
+  // A re-login whose link does not hold for stableLinkSec counts against the next: the pause
+  // before each doubles (up to reconnectDelayMaxSec), and past maxReconnectCount such re-logins
+  // the client stops and says so, however often each single re-login succeeds.
+  float stableLinkSec = 60.0f;
+  float reconnectDelayMaxSec = 30.0f;
+  int32_t UnheldRelinks() const;
+  float ReconnectDelay() const;
   bool existSubConnect = false;
   int32_t observeContinentNum = 0;
   bool checkOverResponseTime = false;
@@ -371,6 +378,10 @@ class NetworkManager : public core::MonoSingleton<NetworkManager>,
   engine::RoutineHandle TickTimer_;
   engine::RoutineHandle doubleLoginRoutine_;
   ServerClock clock_;
+  // The engine time of the last successful re-login and how many re-logins in a row came
+  // before their link had held.
+  double relinkedAt_ = -1;
+  int32_t relinkStreak_ = 0;
 
   std::vector<uint16_t> lateScratch_;
   std::vector<NotificationHandler> notificationHandlers_;

@@ -297,6 +297,18 @@ void NetworkManager::FailSendPacket(std::vector<std::shared_ptr<RemainReq>> reqs
     }
     return;
   }
+  if (reconnectCount == 0 && UnheldRelinks() > maxReconnectCount) {
+    // The link falls after every re-login: trying again at once would never end.
+    core::Debug::Log("FailSendPacket!! the link fell after " + std::to_string(relinkStreak_) +
+                     " re-logins in a row");
+    engine::log::Warning("reconnect: the link fell after each of " + std::to_string(relinkStreak_) +
+                         " re-logins; giving up");
+    for (const auto& r : reqs) LoseRequest(*r, "the link does not hold");
+    relinkStreak_ = 0;
+    relinkedAt_ = -1;
+    OpenDisconnectPopup();
+    return;
+  }
   if (reconnectCount <= maxReconnectCount) {
     if (isDoubleLoginState) return;
     ++reconnectCount;
@@ -403,7 +415,8 @@ engine::Routine NetworkManager::CoroutineReconnect(NetworkManager* self, uint64_
   self->failReconnect = true;
   if (self->existSubConnect) self->observeContinentNum = world->ObservedContinentNumber();
 
-  co_await engine::WaitSeconds{self->reconnectDelaySec};
+  const float pause = self->ReconnectDelay();
+  co_await engine::WaitSeconds{pause};
 
   self->CloseMainConnection();
   core::Debug::Log("FailSendPacket!! reset world login");
@@ -529,7 +542,23 @@ void NetworkManager::RspLogin(uint64_t generation) {
     hub->RestartPeriodTimer();
   }
   reconnectCount = 0;
+  // An observed continent that keeps cutting its link has a back-off of its own.
+  if (!existSubConnect) {
+    relinkStreak_ = UnheldRelinks() + 1;
+    relinkedAt_ = GetEngine().GetClock().Now();
+  }
   StartGetServerTickTimer();
+}
+
+int32_t NetworkManager::UnheldRelinks() const {
+  if (relinkedAt_ < 0) return 0;
+  return GetEngine().GetClock().Now() - relinkedAt_ < stableLinkSec ? relinkStreak_ : 0;
+}
+
+float NetworkManager::ReconnectDelay() const {
+  float pause = reconnectDelaySec;
+  for (int32_t i = 0; i < UnheldRelinks() && pause < reconnectDelayMaxSec; ++i) pause *= 2;
+  return std::min(pause, std::max(reconnectDelaySec, reconnectDelayMaxSec));
 }
 
 // ---- Double login ---------------------------------------------------------------------------

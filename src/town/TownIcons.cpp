@@ -26,12 +26,13 @@
 #include "routine/HubNet.h"
 #include "rules/device/DeviceSettings.h"
 #include "rules/event/AttendanceRules.h"
-#include "tables/enums/EffectEnums.h"
 #include "rules/shop/BankRules.h"
+#include "tables/enums/EffectEnums.h"
 #include "tables/groups/BankTable.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/MarketTable.h"
 #include "tables/groups/QuestTable.h"
+#include "tables/readers/ShopReaders.h"
 #include "town/MyTownUI.h"
 #include "town/TownActions.h"
 #include "town/TownCamera.h"
@@ -331,13 +332,12 @@ void MyTownUI::OnUpdateTownMarketInfo() {
       PointsOf(*this, BuildingType::BT_Marketplace, nDataTables::BuildingGroupType::BG_Marketplace);
   if (p.building < 0) return;
   const core::cMyTownInfo* t = Town();
-  const int32_t next =
-      (t && t->marketInfo && t->marketInfo->Info ? t->marketInfo->Info->RefreshCount : 0) + 1;
-  const auto& costs = datatables::MarketTable()->MarketrenewalCost;
-  auto row = std::find_if(costs.begin(), costs.end(),
-                          [next](const auto& r) { return r.MaketrenewalCount == next; });
+  const int32_t done =
+      t && t->marketInfo && t->marketInfo->Info ? t->marketInfo->Info->RefreshCount : 0;
+  const auto* row =
+      datatables::MarketRenewalRow(datatables::MarketTable()->MarketrenewalCost, done);
   const auto effect = DisplayEffect::DE_effect_MarketFreeReset;
-  if (row == costs.end() || row->GoldCoinCost != 0) {
+  if (!row || row->GoldCoinCost != 0) {
     RemoveBuildingParts(p.building, effect);
     if (p.group != p.building) RemoveBuildingParts(p.group, effect);
     return;

@@ -2,6 +2,7 @@
 // label under a popup.
 #include "core/services/UI.h"
 #include "protocol/CoreRecords.h"
+#include "rules/item/RewardUtils.h"
 #include "ui/GatheringItemIconEffect.h"
 #include "ui/MainUI.h"
 #include "ui/PopupType.h"
@@ -25,8 +26,10 @@ void UIManager::PlaySEOneShot(const std::string& clip) {
 namespace {
 
 void FlyItems(UIManager& ui, const std::vector<pc::InvenItem>& items, engine::Object* target) {
+  // One icon a kind, however many entries the reward repeats it in.
   std::vector<GatheredItem> icons;
-  for (const pc::InvenItem& item : items) icons.push_back({item.ItemType, item.ItemCount});
+  for (const pc::InvenItem& item : rules::GameUtils::MergedByItem(items))
+    icons.push_back({item.ItemType, item.ItemCount});
   if (!target && ui.ExistFullDisplayPopup()) {
     // A full-screen UI hides the HUD: the icons fly to a target of the effect's own view.
     if (auto* fx = ui.MakePopup<GatheringItemIconEffectUI2>(PopupType::GatheringItemIconEff2))

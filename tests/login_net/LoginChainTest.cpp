@@ -254,6 +254,36 @@ TEST_F(LoginChainTest, TheSeasonalEventsAndTheirSubInfoLandInTheEventHolder) {
   EXPECT_EQ(run.chain.Kept("hub:GetSeasonEventMainInfoList"), nullptr);  // not the chain's own
 }
 
+// A flood of listed events never holds the login: the first few are asked, the town opens after
+// as many requests as a short list takes, and the rest wait for their screens.
+TEST_F(LoginChainTest, TenThousandSeasonalEventsStillEndTheLoginInTheUsualRequests) {
+  const auto run = [](int listed) {
+    ChainRun r;
+    r.net.script = [listed](CommandID command,
+                            const base::Json& body) -> std::optional<base::Json> {
+      if (command == CommandID::GetSeasonEventMainInfoList) {
+        base::Json list = base::Json::array();
+        for (int i = 0; i < listed; ++i) list.push_back({{"EventID", "ev-" + std::to_string(i)}});
+        return base::Json{{"EventList", list}};
+      }
+      return FullChats(command, body);
+    };
+    r.chain.Start();
+    r.net.AnswerAll();
+    EXPECT_EQ(r.chain.state(), LoginChain::State::Complete) << listed;
+    std::size_t subs = 0;
+    for (const auto& s : r.net.sent) subs += s.command == CommandID::GetSeasonEventSubInfo;
+    EXPECT_EQ(core::GameData::EventInfo->seasonalEventList.size(), std::size_t(listed));
+    EXPECT_EQ(core::GameData::EventInfo->seasonEventSubInfoList.size(), subs);
+    return std::pair{r.net.sent.size(), subs};
+  };
+  const auto [usual, usualSubs] = run(2);
+  const auto [flooded, floodedSubs] = run(10'000);
+  EXPECT_EQ(usualSubs, 2u);
+  EXPECT_EQ(floodedSubs, core::kSeasonSubInfoAskedAhead);
+  EXPECT_EQ(flooded, usual - usualSubs + core::kSeasonSubInfoAskedAhead);
+}
+
 TEST_F(LoginChainTest, AMembersAllianceRepliesAreShapedBeforeTheyAreKept) {
   ChainRun run;
   run.net.script = [](CommandID command, const base::Json& body) -> std::optional<base::Json> {

@@ -226,6 +226,50 @@ TEST_F(ReconnectTest, UnreachableLoginServerGivesFourAttemptsThenTheDisconnectPo
   EXPECT_EQ(svc_.ui.stateChanges.back(), core::services::NetStateChange::Restart);
 }
 
+TEST_F(ReconnectTest, ALinkThatFallsAfterEveryLoginBacksOffAndThenGivesUp) {
+  LoggedIn();
+  // Each cut comes right after a successful re-login: the pause before the next one grows, and
+  // the fifth fall in a row ends in the disconnect popup rather than a sixth login.
+  std::vector<double> pauses;
+  for (int cut = 0; cut < 8 && !HasPopup(10001); ++cut) {
+    const int logins = login_.RequestCount("loginByExtAuth");
+    const double cutAt = clock_.Now();
+    continent_.CloseSessions();
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+          return HasPopup(10001) || (login_.RequestCount("loginByExtAuth") > logins &&
+                                     !net_->IsReconnecting() && core::GameData::bLoginState);
+        },
+        0.05))
+        << logs_.All();
+    if (!HasPopup(10001)) pauses.push_back(clock_.Now() - cutAt);
+  }
+  ASSERT_TRUE(HasPopup(10001)) << logs_.All();
+  EXPECT_EQ(login_.RequestCount("loginByExtAuth"), 1 + 4);
+  ASSERT_EQ(pauses.size(), 4u);
+  for (std::size_t i = 1; i < pauses.size(); ++i) EXPECT_GT(pauses[i], pauses[i - 1] * 1.5) << i;
+  EXPECT_TRUE(logs_.Contains("giving up"));
+  EXPECT_FALSE(net_->IsReconnecting());
+}
+
+TEST_F(ReconnectTest, ALinkThatHeldForgetsTheEarlierReLogins) {
+  LoggedIn();
+  net_->stableLinkSec = 0.5f;
+  for (int round = 0; round < 6; ++round) {
+    const int logins = login_.RequestCount("loginByExtAuth");
+    continent_.CloseSessions();
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+          return login_.RequestCount("loginByExtAuth") > logins && !net_->IsReconnecting() &&
+                 core::GameData::bLoginState;
+        },
+        0.05))
+        << round << logs_.All();
+    Frame(0.6);  // the link holds long enough
+  }
+  EXPECT_FALSE(HasPopup(10001));
+}
+
 TEST_F(ReconnectTest, ContinentAddressThatIsNotHostAndPortIsAFailedAttempt) {
   LoggedIn();
   login_.SetContinent("127.0.0.1:99999", 1);

@@ -50,6 +50,11 @@ class HubHeroTest : public HubItemFixture {
       men->Greatman_Grade.back().GreatmanGradeTypeGroup = g;
       men->Greatman_Grade.back().NeedGreatmanFragmentcount = 10 * g;
     }
+    // The kinds the sheet knows; the hub keeps no other.
+    for (auto kind : {kHeroA, kHeroB, GreatManType::GMT_Greatman03}) {
+      men->Greatman_Attribute.emplace_back();
+      men->Greatman_Attribute.back().GreatManType = kind;
+    }
     men->GreatmanGet_BuyCondition.push_back({});
     men->GreatmanGet_BuyCondition[0].GreatManType = kHeroA;
     men->GreatmanGet_BuyCondition[0].UseFragmentItem = nDataTables::ItemType(kFragmentA);
@@ -129,6 +134,18 @@ TEST_F(HubHeroTest, ARestorePaidMeanwhileEndsTheCountdownAtItsNextStep) {
   EXPECT_FALSE(hub_->GreatmanRestoreStep(kHeroA, svc_.net.tick));
   EXPECT_EQ(hooks_->updates, 1);
   EXPECT_EQ(hooks_->finished, 1);
+}
+
+TEST_F(HubHeroTest, AnUnlockOfAKindTheSheetDoesNotKnowOpensNothing) {
+  const auto opened = [&] {
+    return svc_.popups.Count(
+        "popup:" + std::to_string(static_cast<int>(core::services::HubPopup::GreatManNotify)));
+  };
+  hub_->NotifyGreatmanCompleteBuyCondition(GreatManType(999));
+  EXPECT_EQ(opened(), 0);
+  EXPECT_TRUE(logs_.Contains("unknown kind 999"));
+  hub_->NotifyGreatmanCompleteBuyCondition(kHeroB);
+  EXPECT_EQ(opened(), 1);
 }
 
 }  // namespace

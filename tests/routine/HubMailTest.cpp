@@ -105,6 +105,32 @@ TEST_F(HubMailTest, AMailThatComesTwiceIsStoredOnce) {
   EXPECT_EQ(journal_.back(), "new");
 }
 
+TEST_F(HubMailTest, AMailIsOneMailByItsUuidWhateverItsIdAndTheLaterCopyWins) {
+  pc::MailObj first = StoreMail(5);
+  pc::MailObj moved = StoreMail(5);
+  moved.ID = 9;  // the same mail, renumbered on the next page
+  moved.IsRead = true;
+  pc::MailObj other = StoreMail(9);  // another mail that took the old number's neighbour
+  pc::MailObj bare = StoreMail(3);
+  bare.UUID = "";
+  pc::MailObj bare2 = StoreMail(4);
+  bare2.UUID = "";
+  routine::HubMail::AddClaMailObjList(kSys, {routine::HubMail::ConvertMailObjToClaMailObj(first),
+                                             routine::HubMail::ConvertMailObjToClaMailObj(bare)});
+  routine::HubMail::AddClaMailObjList(kSys, {routine::HubMail::ConvertMailObjToClaMailObj(moved),
+                                             routine::HubMail::ConvertMailObjToClaMailObj(other),
+                                             routine::HubMail::ConvertMailObjToClaMailObj(bare2)});
+  ASSERT_EQ(Stored(kSys).size(), 4u);  // mail-5 once, mail-9, and the two without a UUID
+  int fives = 0;
+  for (const auto& m : Stored(kSys))
+    if (m.UUID() == "mail-5") {
+      ++fives;
+      EXPECT_EQ(m.mailObj->ID, 9);
+      EXPECT_TRUE(m.mailObj->IsRead);
+    }
+  EXPECT_EQ(fives, 1);
+}
+
 TEST_F(HubMailTest, GrowingCountsPullNewerMailOnlyForLoadedCategories) {
   LoadRecent(kPvE, 5, 3);
   auto counts = std::make_shared<pc::RspGetUnreadMailCount_data>();

@@ -4,6 +4,7 @@
 #include "protocol/ItemShopCommands.h"
 #include "protocol/NotificationRecords.h"
 #include "protocol/QuestEventRecords.h"
+#include "rules/event/RankingRows.h"
 #include "tables/DataTables.h"
 #include "tables/groups/RankingTable.h"
 
@@ -88,6 +89,22 @@ TEST_F(HubRankingsTest, PastRankingOpensWithItsCyclesOrANoticeWhenNoneIsKept) {
   EXPECT_EQ(svc_.popups.Last(), "popup:298");
   ASSERT_EQ(svc_.popups.popupArgs.size(), 4u);
   EXPECT_EQ(std::any_cast<int>(svc_.popups.popupArgs[3]), 20);
+}
+
+// A page that lists 10^5 rows keeps the rows a page shows; the rest are freed with the reply.
+TEST_F(HubRankingsTest, AFloodedPageKeepsItsPageSize) {
+  hub_->ReqRankingData(eRankingInfoType::LordRankingByGreatman, 1);
+  hub_->ReqRankingData(eRankingInfoType::AllianceRankingByKillCount, 1);
+  auto lords = std::make_shared<pc::RspRankLordListBy_data>();
+  lords->LordList = std::vector<pc::LordInfo4Ranking>(100'000);
+  auto alliances = std::make_shared<pc::RspRankingAllianceListBy_data>();
+  alliances->AllianceList = std::vector<pc::AllianceInfo4Ranking>(100'000);
+  svc_.net.Reply(0, lords);
+  svc_.net.Reply(1, alliances);
+  const auto rows = static_cast<std::size_t>(rules::GameUtils::kRankingPageRows);
+  EXPECT_EQ(lords->LordList->size(), rows);
+  EXPECT_EQ(lords->LordList->capacity(), rows);
+  EXPECT_EQ(alliances->AllianceList->size(), rows);
 }
 
 // The first page opens the screen with its request; a later page reaches the views with the

@@ -291,4 +291,21 @@ TEST_F(ArtifactRulesTest, FilterAndCategories) {
   EXPECT_EQ(G::GetArtifatctTypeString(kOrphan), "");
 }
 
+TEST_F(ArtifactRulesTest, AListIsKeptOnceByUuidWithoutWhatTheListsCannotShow) {
+  std::vector<pc::Artifact> listed = {
+      Art("a", kArtSword, 1, 0), Art("b", kOrphan, 1, 0),    // no display row
+      Art("c", kShield, 99, 0),                              // past the grades
+      Art("e", kShield, 0, 0),   Art("", kHelm, 1, 0),       // no grade; no UUID
+      Art("d", kRing, 2, 5),     Art("a", kArtSword, 2, 7),  // "a" again: the later wins
+  };
+  for (int i = 0; i < 1000; ++i) listed.push_back(Art("d", kRing, 1, i));  // one UUID, 1000 times
+  const auto kept = G::KeptArtifacts(listed);
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(kept[0].ArtifactUUID.value_or(""), "a");
+  EXPECT_EQ(kept[0].ArtifactGrade, 2);
+  EXPECT_EQ(kept[1].ArtifactUUID.value_or(""), "d");
+  EXPECT_EQ(kept[1].ArtifactAccumulratedCurrentExp, 999);
+  for (const auto& a : kept) EXPECT_TRUE(G::IsShownArtifact(a));
+}
+
 }  // namespace

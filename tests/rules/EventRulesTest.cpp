@@ -108,6 +108,37 @@ TEST_F(EventRulesTest, FirstChargeShowsUntilTheRotationTurnsOrTheEnd) {
         << c.type << " " << (c.end - now) / kEventDay;
 }
 
+TEST_F(EventRulesTest, FirstChargeStaysDefinedAtTheEndsOfTheTick) {
+  auto charge = std::make_shared<nDataTables::cCashchargeEventTable>();
+  charge->CashChargeEvent = {
+      {.CashChargeEventType = nDataTables::CashChargeEventType(1), .RewardRotationDay = 7},
+      {.CashChargeEventType = nDataTables::CashChargeEventType(2), .RewardRotationDay = 0},
+      {.CashChargeEventType = nDataTables::CashChargeEventType(3), .RewardRotationDay = INT32_MAX}};
+  datatables::Install(charge);
+  constexpr int64_t kMin = INT64_MIN, kMax = INT64_MAX;
+  const int64_t week = 7 * kEventDay;
+  // A rotation that began at INT64_MIN turns within a week, on a whole number of weeks from it.
+  const int64_t fromMin = G::GetFirstChrgetDisplayRemainTick(Schedule(1, kMin, kMax), now);
+  EXPECT_GE(fromMin, 0);
+  EXPECT_LT(fromMin, week);
+  EXPECT_EQ((static_cast<uint64_t>(now + fromMin) - static_cast<uint64_t>(kMin)) % week, 0u);
+  struct Case {
+    uint16_t type;
+    int64_t start, end, left;
+  } cases[] = {
+      {1, kMin, kMax, fromMin},
+      {1, kMin, kMin, kMin},        // ended before time began: clamps, never wraps
+      {1, kMax, kMax, kMax - now},  // starts at the end of time
+      {2, kMin, kMin, kMin},        // no rotation: the end alone
+      {2, kMin, kMax, kMax - now},
+      {3, now - kEventDay, kMax, kMax - now},  // a rotation longer than the tick can hold
+      {3, kMin, now + kEventDay, kEventDay},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(G::GetFirstChrgetDisplayRemainTick(Schedule(c.type, c.start, c.end), now), c.left)
+        << c.type << " " << c.start << " " << c.end;
+}
+
 TEST_F(EventRulesTest, BuffAndAccrueLookupsFollowTheSubInfos) {
   auto& info = *core::GameData::EventInfo;
   for (const char* id : {"e1", "e2", "e3"}) {

@@ -8,6 +8,7 @@
 #include "base/Enum.h"
 #include "core/Resmanager.h"
 #include "engine/Resources.h"
+#include "protocol/SocialRecords.h"
 #include "rules/hero/GreatmanRules.h"
 #include "support/CoreServices.h"
 #include "support/TempDir.h"
@@ -118,6 +119,26 @@ TEST_F(HeroAndArtifactTest, TheLevelReachedSumsTheRequiredExperienceInLevelOrder
         G::GetArtifactAttribute_usingExp(ArtifactFragmentNationType(2), c.grade, c.exp);
     EXPECT_EQ(row ? row->ArtifactLevel : 0, c.level) << "grade " << c.grade << " exp " << c.exp;
   }
+}
+
+TEST_F(HeroAndArtifactTest, GreatMenAreKeptOnceAKindAndUnknownKindsDropped) {
+  const auto man = [](uint16_t type, uint16_t level) {
+    packet_client2continent::GreatmanInfo g;
+    g.GreatmanType = type;
+    g.Level = level;
+    return g;
+  };
+  const std::vector<packet_client2continent::GreatmanInfo> listed = {
+      man(3, 1), man(999, 65535), man(5, 2), man(3, 4), man(0, 1), man(3, 9), man(16, 1)};
+  const auto kept = G::KeptGreatmen(listed);
+  ASSERT_EQ(kept.size(), 3u);
+  EXPECT_EQ(kept[0].GreatmanType, 3);
+  EXPECT_EQ(kept[0].Level, 9);  // the last of three wins
+  EXPECT_EQ(kept[1].GreatmanType, 5);
+  EXPECT_EQ(kept[2].GreatmanType, 16);
+  EXPECT_TRUE(G::IsKnownGreatmanType(5));
+  EXPECT_FALSE(G::IsKnownGreatmanType(999));
+  EXPECT_FALSE(G::IsKnownGreatmanType(0));
 }
 
 }  // namespace

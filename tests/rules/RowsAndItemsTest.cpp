@@ -191,6 +191,36 @@ TEST(RewardLists, MergingSkipsEmptyEntries) {
   EXPECT_EQ(wallet[0].Amount, 50);
 }
 
+TEST(RewardLists, OneMergeByItemForAnyRewardCountsSaturating) {
+  struct Case {
+    const char* what;
+    std::vector<InvenItem> in, out;
+  };
+  std::vector<InvenItem> flood;
+  for (int i = 0; i < 10'000; ++i)
+    flood.push_back(HeldItem(i % 3 == 0 ? A : i % 3 == 1 ? B : C, 1));
+  const Case cases[] = {
+      {"a claim of 10^4 items of three kinds",
+       flood,
+       {HeldItem(A, 3334), HeldItem(B, 3333), HeldItem(C, 3333)}},
+      {"counts at the top",
+       {HeldItem(A, INT64_MAX), HeldItem(A, INT64_MAX), HeldItem(B, 1)},
+       {HeldItem(A, INT64_MAX), HeldItem(B, 1)}},
+      {"nothing and less than nothing", {HeldItem(A, 0), HeldItem(B, INT64_MIN)}, {}},
+      {"first seen first",
+       {HeldItem(C, 1), HeldItem(A, 1), HeldItem(C, 2)},
+       {HeldItem(C, 3), HeldItem(A, 1)}},
+  };
+  for (const auto& c : cases) {
+    const auto merged = G::MergedByItem(c.in);
+    ASSERT_EQ(merged.size(), c.out.size()) << c.what;
+    for (std::size_t i = 0; i < merged.size(); ++i) {
+      EXPECT_EQ(merged[i].ItemType, c.out[i].ItemType) << c.what << " " << i;
+      EXPECT_EQ(merged[i].ItemCount, c.out[i].ItemCount) << c.what << " " << i;
+    }
+  }
+}
+
 TEST_F(RulesTablesTest, BoxesShownAsContentsAreExpandedFromTheEnd) {
   const G::FixRewardItems contents = [](int32_t idx) {
     return idx == 9 ? std::vector<InvenItem>{HeldItem(A, 10), HeldItem(B, 1)}

@@ -529,6 +529,47 @@ TEST_F(WorldConquestMapTest, PowerOfTheAreaKindsAndTheNextExploration) {
   EXPECT_FLOAT_EQ(G::GetWorldConquestExploreNeedPower(kRelic), 0.0f);
 }
 
+TEST_F(WorldConquestMapTest, IslandCountsCountOnlyKnownIslandsOnceAndNeverWrap) {
+  using nDataTables::WorldConquestIslandType;
+  const auto known1 = WorldConquestIslandType(1), known2 = WorldConquestIslandType(2);
+  for (const auto type : {known1, known2}) {
+    nDataTables::cWorldConquestArea_IslandAttribute attr;
+    attr.WorldConquestAreaType = kRelic;
+    attr.WorldConquestIslandType = type;
+    conquest->WorldConquestArea_IslandAttribute.push_back(attr);
+  }
+  const auto island = [](uint16_t type, int step) {
+    pc::IslandInfo i;
+    i.IslandType = type;
+    i.UpgradeStep = step;
+    return i;
+  };
+  struct Case {
+    std::vector<pc::IslandInfo> list;
+    int open, steps;
+  };
+  std::vector<pc::IslandInfo> flood(10'000, island(1, 2));  // one island listed 10^4 times
+  flood.push_back(island(77, 5));                           // a type the sheet does not hold
+  const Case cases[] = {
+      {{island(1, 3), island(2, 4)}, 2, 7},
+      {flood, 1, 2},
+      {{island(1, INT32_MAX), island(2, INT32_MAX)}, 2, INT32_MAX},  // the sum clamps
+      {{island(1, INT32_MIN), island(2, 5)}, 2, 0},                  // never below none
+      {{island(9, 4)}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    auto lord = std::make_shared<pc::RspGetLordConquestInfo_data>();
+    pc::LordConquestInfo entry;
+    entry.ExplorationType = static_cast<uint16_t>(kRelic);
+    entry.IslandList = c.list;
+    lord->ConquestInfo = std::vector<pc::LordConquestInfo>{entry};
+    core::GameData::WorldConquestData->LordConquestInfo = lord;
+    EXPECT_EQ(G::GetCurOpenIslandCnt(kRelic), c.open) << c.list.size();
+    EXPECT_LE(G::GetCurOpenIslandCnt(kRelic), G::GetIslandMaxCnt(kRelic));
+    EXPECT_EQ(G::GetTotalCurIslandUpgradeCnt(kRelic), c.steps) << c.list.size();
+  }
+}
+
 // ---- world treasures ----
 
 TEST_F(WorldContentTest, TreasureOwnersAndBuffTimes) {

@@ -118,6 +118,42 @@ TEST(PackageReaders, NormalPackageOfferAndRepresentativeCandidates) {
   EXPECT_FALSE(IsRepresentativeCandidate(table, rep, bought));
 }
 
+TEST(ShopReaders, BankAndMarketFiguresStayDefinedAtTheirLimits) {
+  constexpr int64_t kMax = INT64_MAX, kMin = INT64_MIN;
+  struct Payout {
+    int64_t amount;
+    int32_t interest;
+    int64_t paid;
+  } payouts[] = {
+      {kMax, 3, kMax},  // deposit plus interest past the top
+      {kMax, 0, kMax},
+      {kMin, 3, kMin},          // a negative deposit and its interest below the bottom
+      {kMax, INT32_MAX, kMax},  // the interest alone beyond int64
+      {kMax, INT32_MIN, kMin + kMax},
+      {0, INT32_MAX, 0},
+  };
+  for (const auto& c : payouts)
+    EXPECT_EQ(BankPayout(c.amount, c.interest), c.paid) << c.amount << " " << c.interest;
+
+  std::vector<cMarketrenewalCost> costs(3);
+  for (int i = 0; i < 3; ++i) {
+    costs[i].MaketrenewalCount = i + 1;
+    costs[i].GoldCoinCost = i * 50;
+  }
+  costs[2].MaketrenewalCount = INT32_MIN;  // a row no count reaches by wrapping
+  struct Renewal {
+    int32_t done;
+    const cMarketrenewalCost* row;
+  } renewals[] = {
+      {0, &costs[0]},       {1, &costs[1]},       {2, nullptr},
+      {INT32_MAX, nullptr}, {INT32_MIN, nullptr}, {-1, nullptr},
+  };
+  for (const auto& c : renewals) EXPECT_EQ(MarketRenewalRow(costs, c.done), c.row) << c.done;
+  EXPECT_EQ(MarketRefreshCost(costs, INT32_MAX), costs.back().GoldCoinCost);
+  EXPECT_EQ(MarketSalePrice(kMax, -1e30f), kMax);
+  EXPECT_EQ(MarketSalePrice(kMin, -1e30f), kMin);
+}
+
 TEST(ShopReaders, BankSpeedUpsAndTabs) {
   EXPECT_EQ(BankPayout(1000, 3), 1030);
   EXPECT_EQ(BankPayout(1000, 0), 1000);

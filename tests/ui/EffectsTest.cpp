@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include <gtest/gtest.h>
 
 #include "UITestSupport.h"
@@ -491,6 +493,28 @@ namespace ui {
 namespace {
 
 class Gathering2Test : public testing::UITest {};
+
+TEST_F(Gathering2Test, AClaimOfTenThousandItemsOfThreeKindsFliesOneIconAKind) {
+  std::vector<packet_client2continent::InvenItem> items(10'000);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    items[i].ItemType = static_cast<uint16_t>(i % 3 + 1);
+    items[i].ItemCount = 1;
+  }
+  auto* flight = core::services::Get<core::services::GatheringFlight>();
+  ASSERT_NE(flight, nullptr);
+  engine::Object* bag = root_->CreateChild("Bag");
+  const auto start = std::chrono::steady_clock::now();
+  flight->MakeGatheringItemEff(items, bag);
+  auto* fx = ui_->GetPopupObj(PopupType::GatheringItemIconEff);
+  ASSERT_NE(fx, nullptr);
+  const auto& icons = fx->GetComponent<GatheringItemIconEffectUI>()->GatheringItemList;
+  ASSERT_EQ(icons.size(), 3u);
+  EXPECT_NE(Dump().find("text=\"x3334\""), std::string::npos);
+  // The flight ends as a three-item one does.
+  for (int i = 0; i < 200 && ui_->IsOpenPopup(PopupType::GatheringItemIconEff); ++i) Frames(1);
+  EXPECT_FALSE(ui_->IsOpenPopup(PopupType::GatheringItemIconEff));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
 
 TEST_F(Gathering2Test, OneFlightCarriesTheWholeListToWhereItCanBeSeen) {
   std::vector<packet_client2continent::InvenItem> items(3);

@@ -169,13 +169,23 @@ void OpenEvent(const G::EventDataGroup& e, bool active, bool hall) {
     case Cat::SeasonalEvent: {
       if (!ui || !e.seasonalEventData) return;
       const std::string id = e.seasonalEventData->EventID.value_or("");
-      core::SeasonEventSubInfo shown{id, nullptr};
-      for (const auto& sub : core::GameData::EventInfo->seasonEventSubInfoList)
-        if (sub.eventID == id) {
-          shown = sub;
-          break;
-        }
-      if (auto* p = ui->MakePopup<SeasonalEventUI>(ui::PopupType::SeasonalEvent)) p->SetInfo(shown);
+      const auto open = [id] {
+        if (!ui::UIManager::HasInstance()) return;
+        auto* shownUi = ui::UIManager::instance();
+        core::SeasonEventSubInfo shown{id, nullptr};
+        for (const auto& sub : core::GameData::EventInfo->seasonEventSubInfoList)
+          if (sub.eventID == id) {
+            shown = sub;
+            break;
+          }
+        if (auto* p = shownUi->MakePopup<SeasonalEventUI>(ui::PopupType::SeasonalEvent))
+          p->SetInfo(shown);
+      };
+      // An event past those asked ahead is asked now and opens with its answer.
+      if (auto* events = routine::Hub<routine::HubEvents>())
+        events->EnsureSeasonEventSubInfo(id, open);
+      else
+        open();
       return;
     }
     case Cat::AccumAttendance:

@@ -212,10 +212,8 @@ void MarketMainPopup::SetItemList() {
 
 void MarketMainPopup::SetPopup() {
   const int32_t done = marketInfo && marketInfo->Info ? marketInfo->Info->RefreshCount : 0;
-  const auto& rows = datatables::MarketTable()->MarketrenewalCost;
-  const nDataTables::cMarketrenewalCost* next = nullptr;
-  for (const auto& r : rows)
-    if (r.MaketrenewalCount == done + 1) next = &r;
+  const nDataTables::cMarketrenewalCost* next =
+      datatables::MarketRenewalRow(datatables::MarketTable()->MarketrenewalCost, done);
   if (next) {
     iMarketItemResetValue = next->GoldCoinCost;
     lbMarketItemResetValue->SetText(
@@ -224,6 +222,7 @@ void MarketMainPopup::SetPopup() {
             : GU::CheckNeedAmountStr(StackableType::ST_GoldCoin, iMarketItemResetValue, false));
   } else {
     // Past the last row its cost applies, shown as plain digits.
+    const auto& rows = datatables::MarketTable()->MarketrenewalCost;
     iMarketItemResetValue = rows.empty() ? 0 : rows.back().GoldCoinCost;
     lbMarketItemResetValue->SetText(std::to_string(iMarketItemResetValue));
   }

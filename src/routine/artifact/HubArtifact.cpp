@@ -224,6 +224,8 @@ void HubArtifact::RspGetMyArtifaceList(
     const std::shared_ptr<pc::RspGetMyArtifactList_data>& result) {
   const auto& town = core::GameData::MyTownInfo;
   if (!result || !town) return;
+  if (result->HaveArtifactList)
+    result->HaveArtifactList = rules::GameUtils::KeptArtifacts(*result->HaveArtifactList);
   town->MyArtifactList = result;
   if (result->EquipArtifactList) {
     auto& e = *result->EquipArtifactList;

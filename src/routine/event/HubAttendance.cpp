@@ -14,6 +14,7 @@
 #include "routine/HubNet.h"
 #include "routine/HubSend.h"
 #include "routine/PastDueAsks.h"
+#include "rules/item/RewardUtils.h"
 #include "tables/groups/CashPackageTable.h"
 
 namespace routine {
@@ -143,6 +144,8 @@ void HubAttendance::ReqGetGoldShopFreeGiftInfo(net::SendType _SendType) {
   Send(
       pc::ReqGetGoldShopFreeGiftInfo_data{},
       [this](const std::shared_ptr<pc::RspGetGoldShopFreeGiftInfo_data>& rsp) {
+        // The gift is held merged by item: its cells, its count and its flight show kinds.
+        if (rsp->RewardList) rsp->RewardList = rules::GameUtils::MergedByItem(*rsp->RewardList);
         if (core::GameData::MyTownInfo)
           core::GameData::MyTownInfo->GetGoldShopFreeGiftInfo_data = rsp;
         StartGoldShopFreeGiftTimer();

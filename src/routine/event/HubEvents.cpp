@@ -170,9 +170,31 @@ void HubEvents::ReqGetSeasonEventMainInfoList(net::SendType _SendType, core::voi
         const std::string first = events.seasonalEventList.empty()
                                       ? std::string()
                                       : events.seasonalEventList.front().EventID.value_or("");
+        if (events.seasonalEventList.size() > core::kSeasonSubInfoAskedAhead)
+          engine::log::Info("seasonal events: " + std::to_string(events.seasonalEventList.size()) +
+                            " listed, the first " + std::to_string(core::kSeasonSubInfoAskedAhead) +
+                            " asked ahead");
         ReqGetSeasonEventSubInfo(_SendType, first, _CB);
       },
       _SendType);
+}
+
+void HubEvents::EnsureSeasonEventSubInfo(const std::string& _EventID, core::voidDelegate _CB) {
+  const auto& subs = Events().seasonEventSubInfoList;
+  if (_EventID.empty() ||
+      std::any_of(subs.begin(), subs.end(), [&](const auto& s) { return s.eventID == _EventID; })) {
+    if (_CB) _CB();
+    return;
+  }
+  pc::ReqGetSeasonEventSubInfo_data req;
+  req.EventID = _EventID;
+  Send(req, [_EventID, _CB](const std::shared_ptr<pc::RspGetSeasonEventSubInfo_data>& rsp) {
+    auto& list = Events().seasonEventSubInfoList;
+    // Two taps before the reply ask twice; the later answer wins.
+    std::erase_if(list, [&](const core::SeasonEventSubInfo& s) { return s.eventID == _EventID; });
+    list.push_back({_EventID, rsp});
+    if (_CB) _CB();
+  });
 }
 
 void HubEvents::ReqGetSeasonEventSubInfo(net::SendType _SendType, const std::string& _EventID,
@@ -193,9 +215,12 @@ void HubEvents::ReqGetSeasonEventSubInfo(net::SendType _SendType, const std::str
         const auto it = std::find_if(list.begin(), list.end(), [&](const auto& e) {
           return e.EventID.value_or("") == _EventID;
         });
-        // An answered event gone from the list starts the walk again from the first.
+        // An answered event gone from the list starts the walk again from the first. The walk
+        // stops after its bound in answers, whatever the list or its changes hold.
         const std::size_t next = it == list.end() ? 0 : std::size_t(it - list.begin()) + 1;
-        const std::string id = next < list.size() ? list[next].EventID.value_or("") : "";
+        const bool more = next < list.size() &&
+                          events.seasonEventSubInfoList.size() < core::kSeasonSubInfoAskedAhead;
+        const std::string id = more ? list[next].EventID.value_or("") : "";
         ReqGetSeasonEventSubInfo(_SendType, id, _CB);
       },
       _SendType);
@@ -242,6 +267,16 @@ void HubEvents::OpenPopupForAccrueEvent(const std::string& _EventID) {
   const auto* entries = it != subs.end() && it->rspGetSeasonEventSubInfo_data
                             ? &it->rspGetSeasonEventSubInfo_data->AccumulateTypeEventList
                             : nullptr;
+  if (it == subs.end()) {
+    // Not among the events asked ahead: ask it now, then open.
+    EnsureSeasonEventSubInfo(_EventID, [this, _EventID] {
+      const auto& held = Events().seasonEventSubInfoList;
+      if (std::any_of(held.begin(), held.end(),
+                      [&](const auto& s) { return s.eventID == _EventID; }))
+        OpenPopupForAccrueEvent(_EventID);
+    });
+    return;
+  }
   if (!entries || !*entries || (*entries)->empty()) {
     engine::log::Warning("accrue event: no accumulate entry for " + _EventID);
     return;

@@ -55,6 +55,9 @@ class HubEvents : public virtual HubCore {
   void ReqGetSeasonEventMainInfoList(net::SendType _SendType, core::voidDelegate _CB);
   void ReqGetSeasonEventSubInfo(net::SendType _SendType, const std::string& _EventID,
                                 core::voidDelegate _CB);
+  // The walk asks at most core::kSeasonSubInfoAskedAhead events; a screen of any other one
+  // asks its sub information here first (at once when held) and opens in `_CB`.
+  void EnsureSeasonEventSubInfo(const std::string& _EventID, core::voidDelegate _CB);
   void ReqGetSeasonalEventHistoryForOpenPopup();
   // Page 0 replaces the stored first page; every page reaches OnAddSeasonalEventHistory.
   void ReqGetLordSeasonalEventItemRewardHistory(int _Page = 0);

@@ -32,6 +32,7 @@ void HubEvents::ReqGetCurrentRankingList(ActionPointRankingType _Type, int _Page
   req.RankingType = static_cast<uint16_t>(_Type);
   req.Page = _Page;
   Send(req, [cb = std::move(_CB)](const std::shared_ptr<pc::RspGetCurrentRankingList_data>& rsp) {
+    rules::GameUtils::KeepRankingPage(rsp->RankingInfoList, core::GameConst::RankingListCount);
     if (cb) cb(rsp->RankingInfoList.value_or(std::vector<pc::RankingInfoForActionPoint>{}));
   });
 }
@@ -42,6 +43,7 @@ void HubEvents::ReqGetLastRankingList(ActionPointRankingType _Type, int _Page,
   req.RankingType = static_cast<uint16_t>(_Type);
   req.Page = _Page;
   Send(req, [cb = std::move(_CB)](const std::shared_ptr<pc::RspGetLastRankingList_data>& rsp) {
+    rules::GameUtils::KeepRankingPage(rsp->RankingInfoList, core::GameConst::RankingListCount);
     if (cb) cb(rsp->RankingInfoList.value_or(std::vector<pc::RankingInfoForActionPoint>{}));
   });
 }
@@ -113,6 +115,7 @@ void SendLordRanking(HubEvents& hub, uint16_t type, int page, HubEvents::Ranking
   req->RankingType = type;
   req->Page = page;
   hub.Send(*req, [req, cb = std::move(cb)](const std::shared_ptr<pc::RspRankLordListBy_data>& rsp) {
+    rules::GameUtils::KeepRankingPage(rsp->LordList, rules::GameUtils::kRankingPageRows);
     if (cb) cb(std::any(req), std::any(rsp));
   });
 }
@@ -124,6 +127,7 @@ void SendAllianceRanking(HubEvents& hub, uint16_t type, int page,
   req->Page = page;
   hub.Send(*req, [req, cb = std::move(cb)](
                      const std::shared_ptr<pc::RspRankingAllianceListBy_data>& rsp) {
+    rules::GameUtils::KeepRankingPage(rsp->AllianceList, rules::GameUtils::kRankingPageRows);
     if (cb) cb(std::any(req), std::any(rsp));
   });
 }

@@ -107,8 +107,8 @@ void HubHero::RspGetGreatmanInfoList(
     const std::shared_ptr<pc::RspGetGreatmanInfoList_data>& result) {
   const auto& men = core::GameData::GreatmanInfo;
   if (!result || !men) return;
-  std::vector<pc::GreatmanInfo> fresh =
-      result->GreatmanInfoList ? *result->GreatmanInfoList : std::vector<pc::GreatmanInfo>{};
+  std::vector<pc::GreatmanInfo> fresh = rules::GameUtils::KeptGreatmen(
+      result->GreatmanInfoList ? *result->GreatmanInfoList : std::vector<pc::GreatmanInfo>{});
   const std::vector<pc::GreatmanInfo>& old = men->greatmanInfoList;
   std::vector<GreatManType> plundered;
   for (const pc::GreatmanInfo& before : old) {
@@ -340,6 +340,12 @@ void HubHero::NotifyFinishGreatmanRestoreTime() {
 }
 
 void HubHero::NotifyGreatmanCompleteBuyCondition(GreatManType type) {
+  // A kind the sheet does not hold has no name to announce: nothing opens.
+  if (!rules::GameUtils::IsKnownGreatmanType(static_cast<uint16_t>(type))) {
+    engine::log::Warning("great man unlocked of unknown kind " +
+                         std::to_string(static_cast<int>(type)) + ": nothing shown");
+    return;
+  }
   if (auto* ui = Popups())
     ui->QueuePopupWithArgs(core::services::HubPopup::GreatManNotify,
                            {std::any(static_cast<int32_t>(type)), std::any(int32_t{0})});

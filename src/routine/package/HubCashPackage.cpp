@@ -7,6 +7,7 @@
 #include "core/GameNotification.h"
 #include "core/MyTownInfo.h"
 #include "core/services/HubPopups.h"
+#include "core/services/Localization.h"
 #include "core/services/Services.h"
 #include "engine/Log.h"
 #include "protocol/AllianceWarCommands.h"
@@ -383,12 +384,20 @@ void HubCashPackage::OpenPopup_CashPackageResult(int32_t _casPopupType,
         std::move(grant.buffs)});
 }
 
+namespace {
+constexpr const char* kNoStoreSheet = "String_UI_Package";
+constexpr int32_t kNoStoreKey = 3400;
+}  // namespace
+
 void HubCashPackage::ReqPurchaseCashPackage(CashSalesGroupType group, int32_t type) {
   const std::string productId = rules::GameUtils::GetProductId(group, type);
   const auto& purchase = GetCashPackageHooks().purchase;
   if (productId.empty() || !purchase) {
     engine::log::Warning("cash package " + std::to_string(static_cast<int>(group)) + "/" +
                          std::to_string(type) + " has no store product here");
+    // No store on this device, or its product list never came: the player reads why.
+    auto* texts = core::services::Get<core::services::Localization>();
+    Self().OpenNotifyPopup(texts ? texts->Get(kNoStoreSheet, kNoStoreKey) : std::string());
     return;
   }
   purchase(productId, [this, productId](const std::string& error) {

@@ -1,9 +1,9 @@
 #include "routine/social/HubMail.h"
+#include "rules/device/KeptOnce.h"
 
 #include <algorithm>
 #include <any>
 #include <limits>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -16,6 +16,7 @@
 #include "protocol/SocialRecords.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
+#include "rules/device/KeptOnce.h"
 #include "rules/social/MailConversion.h"
 #include "rules/social/MailRules.h"
 #include "rules/text/LocalText.h"
@@ -87,24 +88,19 @@ HubMail::Hooks& HubMail::GetMailHooks() {
 void HubMail::AddClaMailObjList(Category category, std::vector<core::ClaMailObj> mails) {
   if (category == MailCategoryType::MCT_None) return;
   auto& list = MailStore().DicClaMailObj[category];
-  // A mail is the same mail only by its id and its UUID together: servers reuse either.
-  using Key = std::pair<int64_t, std::string>;
-  std::set<Key> stored;
-  bool marked = false;
-  for (const auto& s : list) {
-    if (s.IsEndMarker())
-      marked = true;
-    else if (s.mailObj)
-      stored.emplace(s.mailObj->ID, s.UUID());
-  }
-  for (auto& m : mails) {
-    if (!m.mailObj) continue;
-    if (m.IsEndMarker()) {
-      if (!std::exchange(marked, true)) list.push_back(std::move(m));
-      continue;
-    }
-    if (stored.emplace(m.mailObj->ID, m.UUID()).second) list.push_back(std::move(m));
-  }
+  // A mail is the same mail by its UUID alone (its id may change between pages); the later copy
+  // wins. A mail without a UUID falls back to its id, so it is neither merged with others nor
+  // lost; the end marker is held once.
+  std::erase_if(mails, [](const core::ClaMailObj& m) { return !m.mailObj; });
+  const std::size_t repeated =
+      rules::MergeKeptOnce(list, std::move(mails), [](const core::ClaMailObj& m) -> std::string {
+        if (m.IsEndMarker()) return std::string("\x01end");
+        if (!m.mailObj) return "\x01none";
+        const std::string uuid = m.UUID();
+        return uuid.empty() ? "#" + std::to_string(m.mailObj->ID) : uuid;
+      });
+  if (repeated)
+    engine::log::Info("mail: " + std::to_string(repeated) + " mails already held kept once");
   auto& ids = KnownMailIDs(category);
   for (const auto& m : list) {
     if (!m.mailObj || m.IsEndMarker()) continue;

@@ -288,14 +288,20 @@ int64_t GetFirstChrgetDisplayRemainTick(const pc::CashChargeEventScheduleInfo& _
   int64_t p = 0;
   for (const auto& row : datatables::CashchargeEventTable()->CashChargeEvent)
     if (static_cast<int32_t>(row.CashChargeEventType) == _data.CashChargeEventType) {
-      p = int64_t{row.RewardRotationDay} * 86'400 * 1'000'000'000;
+      p = base::SaturatingMul(int64_t{row.RewardRotationDay}, int64_t{86'400'000'000'000});
       break;
     }
-  if (p <= 0) return _data.EndTime - now;
+  if (p <= 0) return base::SaturatingSub(_data.EndTime, now);
   int64_t b = _data.StartTime;
-  // Jump to the first rotation boundary at or after now in one step.
-  if (b < now) b += ((now - b + p - 1) / p) * p;
-  return std::min(_data.EndTime, b) - now;
+  // Jump to the first rotation boundary at or after now in one step; the distance is taken
+  // unsigned, where any start before now fits, so a start of INT64_MIN stays exact.
+  if (b < now) {
+    const uint64_t behind = static_cast<uint64_t>(now) - static_cast<uint64_t>(b);
+    const uint64_t up =
+        (static_cast<uint64_t>(p) - behind % static_cast<uint64_t>(p)) % static_cast<uint64_t>(p);
+    b = base::SaturatingAdd(now, static_cast<int64_t>(up));
+  }
+  return base::SaturatingSub(std::min(_data.EndTime, b), now);
 }
 
 int64_t GetFirstChrgetDisplayRemainTick(const pc::CashChargeEventScheduleInfo& _data) {

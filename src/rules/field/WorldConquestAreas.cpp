@@ -1,6 +1,11 @@
 #include "rules/field/WorldConquestAreas.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "base/SaturatingCast.h"
 
 #include "core/GameConst.h"
 #include "core/GameData.h"
@@ -46,6 +51,25 @@ const pc::IslandInfo* Island(WorldConquestAreaType area, WorldConquestIslandType
 std::span<const pc::IslandInfo> Islands(const pc::LordConquestInfo* e) {
   if (!e || !e->IslandList) return {};
   return *e->IslandList;
+}
+
+// The islands of the list that the area's sheet knows, each type once (the first, as Island()
+// finds it): a list that repeats or invents islands never counts past the sheet.
+std::vector<const pc::IslandInfo*> KnownIslands(WorldConquestAreaType area) {
+  std::vector<const pc::IslandInfo*> kept;
+  std::vector<uint16_t> seen;
+  const auto& attrs = ConquestTable().WorldConquestArea_IslandAttribute;
+  for (const auto& island : Islands(Entry(area))) {
+    if (std::find(seen.begin(), seen.end(), island.IslandType) != seen.end()) continue;
+    const bool known = std::any_of(attrs.begin(), attrs.end(), [&](const auto& r) {
+      return r.WorldConquestAreaType == area &&
+             static_cast<uint16_t>(r.WorldConquestIslandType) == island.IslandType;
+    });
+    if (!known) continue;
+    seen.push_back(island.IslandType);
+    kept.push_back(&island);
+  }
+  return kept;
 }
 
 template <class Row, class Pred>
@@ -172,7 +196,7 @@ int GetWorldConquestAreaTotalIslandCnt(WorldConquestAreaType area) {
 }
 
 int GetCurOpenIslandCnt(WorldConquestAreaType area) {
-  return static_cast<int>(Islands(Entry(area)).size());
+  return static_cast<int>(KnownIslands(area).size());
 }
 
 bool CheckWorldConquestIslandOpenState(WorldConquestAreaType area, WorldConquestIslandType island) {
@@ -191,9 +215,10 @@ int GetMaxIslandUpgradeCnt(WorldConquestAreaType area, WorldConquestIslandType i
 }
 
 int GetTotalCurIslandUpgradeCnt(WorldConquestAreaType area) {
-  int steps = 0;
-  for (const auto& island : Islands(Entry(area))) steps += island.UpgradeStep;
-  return steps;
+  int64_t steps = 0;
+  for (const pc::IslandInfo* island : KnownIslands(area))
+    steps = base::SaturatingAdd(steps, int64_t{island->UpgradeStep});
+  return static_cast<int>(std::clamp<int64_t>(steps, 0, std::numeric_limits<int>::max()));
 }
 
 int GetTotalMaxIslandUpgradeCnt(WorldConquestAreaType area) {

@@ -8,6 +8,7 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "protocol/HeroCommands.h"
+#include "rules/device/KeptOnce.h"
 #include "rules/hero/EffectTexts.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/text/LocalText.h"
@@ -355,6 +356,23 @@ std::vector<ArtifactDisplayCategoryType> GetAllArtifactNationTypeList() {
   std::vector<ArtifactDisplayCategoryType> list;
   for (int v = 1; v <= 9; ++v) list.push_back(static_cast<ArtifactDisplayCategoryType>(v));
   return list;
+}
+
+bool IsShownArtifact(const Artifact& artifact) {
+  const bool grade =
+      artifact.ArtifactGrade >= 1 && artifact.ArtifactGrade <= core::GameConst::ArtifactMaxGrade;
+  // Without the display sheet (not loaded yet) only the grade can be judged.
+  if (Table().ArtifactDisplay.empty()) return grade;
+  const int category = static_cast<int>(CategoryOf(TypeOf(artifact)));
+  return grade && GetArtifactDisplay(TypeOf(artifact)) != nullptr && category >= 1 && category <= 9;
+}
+
+std::vector<Artifact> KeptArtifacts(std::vector<Artifact> list) {
+  return rules::KeptOnce(
+      std::move(list), "artifacts", [](const Artifact& a) { return a.ArtifactUUID.value_or(""); },
+      [](const Artifact& a) {
+        return a.ArtifactUUID && !a.ArtifactUUID->empty() && IsShownArtifact(a);
+      });
 }
 
 std::vector<int> GetAllArtifactGradeList() {

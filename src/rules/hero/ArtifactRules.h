@@ -28,6 +28,14 @@ class UILabel;
 
 namespace rules::GameUtils {
 
+// An artifact the lists can show: a displayed type of a filtered category and a grade the
+// filter offers.
+bool IsShownArtifact(const packet_client2continent::Artifact& artifact);
+// The owned list as kept: one artifact a UUID (the later wins), none the lists cannot show;
+// what is merged or dropped is logged, so the counter is the rows shown.
+std::vector<packet_client2continent::Artifact> KeptArtifacts(
+    std::vector<packet_client2continent::Artifact> list);
+
 using packet_client2continent::Artifact;
 
 const Artifact* GetArtifact(const std::string& uuid);

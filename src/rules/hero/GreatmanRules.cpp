@@ -14,6 +14,7 @@
 #include "protocol/HeroCommands.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/SocialRecords.h"
+#include "rules/device/KeptOnce.h"
 #include "rules/device/TableCache.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/text/LocalText.h"
@@ -112,6 +113,18 @@ std::string GetMyBigGreatManImage() {
 }
 std::string GetMySmallGreatManImage() {
   return GetSmallGreatManImage(static_cast<GreatManType>(MainGreatmanType()));
+}
+
+bool IsKnownGreatmanType(uint16_t type) {
+  // Without the sheet (not loaded yet) no kind can be judged, and none is refused.
+  if (Table().Greatman_Attribute.empty()) return true;
+  return type != 0 && AttributeRow(static_cast<GreatManType>(type)) != nullptr;
+}
+
+std::vector<pc::GreatmanInfo> KeptGreatmen(std::vector<pc::GreatmanInfo> list) {
+  return rules::KeptOnce(
+      std::move(list), "great men", [](const pc::GreatmanInfo& g) { return g.GreatmanType; },
+      [](const pc::GreatmanInfo& g) { return IsKnownGreatmanType(g.GreatmanType); });
 }
 
 bool CheckExistGreatman(GreatManType type) { return GetMyGreatman(type) != nullptr; }

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "rules/hero/PowerScale.h"
 #include "tables/enums/BuffEnums.h"
@@ -35,6 +36,12 @@ std::string GetGreatmanLevelName(int level, nDataTables::GreatManType type);
 std::string GetGreatmanBGTexture(nDataTables::GreatManType type);
 std::string GetMyBigGreatManImage();
 std::string GetMySmallGreatManImage();
+
+// A kind the great-man sheet holds; a list or a push of any other kind shows nothing.
+bool IsKnownGreatmanType(uint16_t type);
+// The list as kept: one great man a kind (the later wins), none of unknown kinds (logged).
+std::vector<packet_client2continent::GreatmanInfo> KeptGreatmen(
+    std::vector<packet_client2continent::GreatmanInfo> list);
 
 bool CheckExistGreatman(nDataTables::GreatManType type);
 bool CheckMainGreatman(nDataTables::GreatManType type);

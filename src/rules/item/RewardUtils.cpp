@@ -3,6 +3,9 @@
 #include "tables/groups/RewardTable.h"
 
 #include <algorithm>
+#include <unordered_map>
+
+#include "base/SaturatingCast.h"
 
 #include "engine/Object.h"
 #include "rules/device/TableCache.h"
@@ -20,7 +23,7 @@ void AddCount(std::vector<InvenItem>& list, const InvenItem& item) {
   if (it == list.end())
     list.push_back(item);
   else
-    it->ItemCount += item.ItemCount;
+    it->ItemCount = base::SaturatingAdd(it->ItemCount, item.ItemCount);
 }
 
 const nDataTables::cItem_FixedRewardBox* FindBox(const nDataTables::cItemTable& items,
@@ -34,8 +37,25 @@ const nDataTables::cItem_FixedRewardBox* FindBox(const nDataTables::cItemTable& 
 
 void AddInvenItem(std::vector<InvenItem>& list, const std::vector<InvenItem>* added) {
   if (!added) return;
-  for (const InvenItem& item : *added)
-    if (item.ItemCount > 0) AddCount(list, item);
+  // Each kind's place in the list, found in constant time: a reward of 10^4 entries of few
+  // kinds costs its length, not its length times the kinds.
+  std::unordered_map<uint16_t, std::size_t> at;
+  at.reserve(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) at.emplace(list[i].ItemType, i);
+  for (const InvenItem& item : *added) {
+    if (item.ItemCount <= 0) continue;
+    const auto [it, fresh] = at.emplace(item.ItemType, list.size());
+    if (fresh)
+      list.push_back(item);
+    else
+      list[it->second].ItemCount = base::SaturatingAdd(list[it->second].ItemCount, item.ItemCount);
+  }
+}
+
+std::vector<InvenItem> MergedByItem(const std::vector<InvenItem>& items) {
+  std::vector<InvenItem> merged;
+  AddInvenItem(merged, &items);
+  return merged;
 }
 
 void AddResource(std::vector<Resource>& list, const std::vector<Resource>* added) {
@@ -49,7 +69,7 @@ void AddResource(std::vector<Resource>& list, const Resource* added) {
   auto it = std::find_if(list.begin(), list.end(),
                          [&](const Resource& e) { return e.Type == added->Type; });
   if (it != list.end())
-    it->Amount += added->Amount;
+    it->Amount = base::SaturatingAdd(it->Amount, added->Amount);
   else if (added->Amount != 0)
     list.push_back(*added);
 }

@@ -15,9 +15,13 @@ namespace rules::GameUtils {
 using packet_client2continent::InvenItem;
 using packet_client2continent::Resource;
 
-// Adds each item with a positive count to the first entry of its type, or appends it.
+// Adds each item with a positive count to the first entry of its type, or appends it; counts
+// saturate.
 void AddInvenItem(std::vector<InvenItem>& _InvenItemList,
                   const std::vector<InvenItem>* _AddedInvenItemList);
+// The one merge of a received list (mail, claim, gift) by item, in first-seen order, before any
+// flight, cell or log line is made of it: one entry a kind, positive counts only.
+std::vector<InvenItem> MergedByItem(const std::vector<InvenItem>& items);
 void AddResource(std::vector<Resource>& _ResourceList,
                  const std::vector<Resource>* _AddedResourceList);
 void AddResource(std::vector<Resource>& _ResourceList, const Resource* _AddedResource);

@@ -1,6 +1,7 @@
 #include "social/mail/MailRowTexts.h"
 #include "rules/alliance/AlliancePrivileges.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/Format.h"
@@ -73,8 +74,18 @@ int64_t Int(const protocol::MailBody& body, std::string_view name) {
 
 std::string Number(int64_t n) { return base::Format("{0:N0}", n); }
 
+// A value a body could not give reads as a dash: a mail whose body did not decode still shows
+// its kind's text, never an unfilled "{0}".
+constexpr const char* kMissingValue = "-";
+
 std::string Localized(std::string_view sheet, int key, const std::vector<std::string>& values) {
   std::vector<base::FormatArg> args(values.begin(), values.end());
+  const std::string pattern = rules::LocalText(sheet, key);
+  std::size_t wanted = 0;
+  for (std::size_t at = pattern.find('{'); at != std::string::npos; at = pattern.find('{', at + 1))
+    if (at + 1 < pattern.size() && pattern[at + 1] >= '0' && pattern[at + 1] <= '9')
+      wanted = std::max<std::size_t>(wanted, std::size_t(pattern[at + 1] - '0') + 1);
+  while (args.size() < wanted) args.emplace_back(std::string(kMissingValue));
   return rules::LocalText(sheet, key, std::span<const base::FormatArg>(args));
 }
 

@@ -21,6 +21,7 @@
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/alliance/AllianceSymbols.h"
 #include "rules/device/LordRules.h"
+#include "rules/event/RankingRows.h"
 #include "rules/field/WorldConquestAreas.h"
 #include "rules/hero/GreatmanRules.h"
 #include "rules/text/LocalText.h"
@@ -39,7 +40,7 @@ namespace {
 
 constexpr const char* kLordInfoTexts = "String_UI_LordInfo";
 constexpr const char* kConquestTexts = "String_UI_WorldConquest";
-constexpr int kPageRows = 10;   // rows of one page of a standing ranking
+constexpr int kPageRows = rules::GameUtils::kRankingPageRows;
 constexpr int kMostRows = 100;  // rows a standing ranking shows
 
 std::string Grouped(int64_t v) { return base::Format("{0:N0}", v); }

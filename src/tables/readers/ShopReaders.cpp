@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include <limits>
 #include "base/Format.h"
+
 #include "base/NanoTicks.h"
+#include "base/SaturatingCast.h"
 #include "base/Text.h"
 #include "tables/readers/WorldReaders.h"
 
@@ -118,7 +121,7 @@ int64_t RepresentativeRestartTick(const std::vector<cRepresentativePackageSchedu
 int64_t BankPayout(int64_t amount, int32_t interest) {
   // The screens compute the interest in single precision; the server pays the same figure.
   const float gain = static_cast<float>(amount) * static_cast<float>(interest) / 100.f;
-  return amount + static_cast<int64_t>(gain);
+  return base::SaturatingAdd(amount, base::TruncSaturate<int64_t>(gain));
 }
 
 std::vector<AccelerationType> AccelerationTypesFor(
@@ -200,15 +203,24 @@ bool IntegratedShopAllows(const cIntegratedShop_Attribute& product, int32_t boug
   return product.LimitedCount < 1 || boughtThisPeriod < product.LimitedCount;
 }
 
+const cMarketrenewalCost* MarketRenewalRow(const std::vector<cMarketrenewalCost>& rows,
+                                           int32_t refreshesDone) {
+  // A count at the top of its range has no next refresh (the sum would wrap to the first row).
+  if (refreshesDone == std::numeric_limits<int32_t>::max()) return nullptr;
+  const int32_t next = refreshesDone + 1;
+  for (const cMarketrenewalCost& row : rows)
+    if (row.MaketrenewalCount == next) return &row;
+  return nullptr;
+}
+
 int32_t MarketRefreshCost(const std::vector<cMarketrenewalCost>& rows, int32_t refreshesDone) {
-  for (const cMarketrenewalCost& row : rows) {
-    if (row.MaketrenewalCount == refreshesDone + 1) return row.GoldCoinCost;
-  }
+  if (const cMarketrenewalCost* row = MarketRenewalRow(rows, refreshesDone))
+    return row->GoldCoinCost;
   return rows.empty() ? 0 : rows.back().GoldCoinCost;
 }
 
 int64_t MarketSalePrice(int64_t itemPrice, float saleRate) {
-  return static_cast<int64_t>(static_cast<double>(itemPrice) * (100.0 - saleRate) / 100.0);
+  return base::TruncSaturate<int64_t>(static_cast<double>(itemPrice) * (100.0 - saleRate) / 100.0);
 }
 
 const cMarket_ItemList* FindMarketGoods(const std::vector<cMarket_ItemList>& rows,

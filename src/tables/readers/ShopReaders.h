@@ -135,6 +135,9 @@ std::vector<int32_t> GrowthRewardSteps(
 // 1: unlimited).
 bool IntegratedShopAllows(const nDataTables::cIntegratedShop_Attribute& product,
                           int32_t boughtThisPeriod);
+// The renewal row for the refresh after refreshesDone; none past the sheet or at the top of range.
+const nDataTables::cMarketrenewalCost* MarketRenewalRow(
+    const std::vector<nDataTables::cMarketrenewalCost>& rows, int32_t refreshesDone);
 // The gold price of the next market refresh: the row of the refresh count plus 1, past the
 // last row the last row's cost; 0 (free) for an empty sheet.
 int32_t MarketRefreshCost(const std::vector<nDataTables::cMarketrenewalCost>& rows,
