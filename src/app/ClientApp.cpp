@@ -139,7 +139,7 @@ ClientOptions ParseClientOptions(int argc, char** argv) {
         return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
       });
       if (!plain && o.error.empty())
-        o.error = "--lord takes a lord's name (sample, brenna, no_alliance)";
+        o.error = "--lord takes a lord's name (sample, brenna, no_alliance, edda)";
     } else if (a == "--port") {
       value(p);
       char* end = nullptr;

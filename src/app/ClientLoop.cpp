@@ -39,11 +39,27 @@ bool SplitPathAndNumber(std::string_view rest, std::string& path, double& number
 constexpr double kMaxWaitSeconds = 3600;
 constexpr double kMaxFrames = 250000;
 
-// The words the engine's own input takes ("tap X Y", "touch ...", "key ...").
-bool EngineCommand(std::string_view cmd) {
-  for (std::string_view c : {"tap", "drag", "touch", "key", "wheel", "frame"})
-    if (cmd == c) return true;
-  return false;
+// The words the engine's own input takes ("tap X Y", "touch ...", "key ...") with their right
+// forms, told back when a line of one is wrong.
+struct CommandForm {
+  std::string_view cmd;
+  std::string_view form;
+};
+constexpr CommandForm kEngineForms[] = {
+    {"tap", "tap PATH, or tap X Y (screen pixels)"},
+    {"drag", "drag PATH DX DY [STEPS], or drag X0 Y0 X1 Y1 [STEPS] (STEPS 1 to 1000)"},
+    {"touch", "touch ID PHASE X Y, with PHASE one of began, moved, stationary, ended, canceled"},
+    {"key",
+     "key NAME, with NAME one of escape (or back), return (or enter), backspace, tab, space, "
+     "up, down, left, right"},
+    {"wheel", "wheel DELTA"},
+    {"frame", "frame (nothing after it)"},
+};
+
+std::string_view EngineForm(std::string_view cmd) {
+  for (const CommandForm& f : kEngineForms)
+    if (cmd == f.cmd) return f.form;
+  return {};
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -72,12 +88,13 @@ const char* ClientLoop::HelpText() {
          "  --data DIR       the device's persistent data folder (device store)\n"
          "  --maintenance MINUTES  the local login server answers every login with a\n"
          "                   maintenance window ending MINUTES from now\n"
-         "  --world          the local continent server plays the sample world around the\n"
+         "  --world [CASE]   the local continent server plays the sample world around the\n"
          "                   town (its viewport, and marches on the server's clock);\n"
          "                   CASE adds fixtures/sample_world_CASE.json, one file a case\n"
-         "                   (march, hostile, rally, mail, chat, ...: see that folder)\n"
+         "                   (march, hostile, rally, mail, chat, ...: see that folder); an\n"
+         "                   unknown case ends the run with status 1\n"
          "  --lord NAME      the local lord a typed id signs in as, unless the id names one:\n"
-         "                   sample (Aldwin, by default), brenna, no_alliance\n"
+         "                   sample (Aldwin, by default), brenna, no_alliance, edda\n"
          "  --port PORT      the local servers listen on PORT (login), PORT+1 (continent) and\n"
          "                   PORT+2 (content), so that a second client can join them\n"
          "Lines (from the script, then standard input):\n"
@@ -254,8 +271,8 @@ bool ClientLoop::Run(const Line& line) {
       break;
   }
   if (engine_.GetInput().QueueScriptLine(text)) return true;
-  if (EngineCommand(cmd))
-    return Fail(line, "bad " + std::string(cmd) + " line; 'help' lists the forms");
+  if (const std::string_view form = EngineForm(cmd); !form.empty())
+    return Fail(line, "bad " + std::string(cmd) + " line; the form is: " + std::string(form));
   return Fail(line, "unknown command '" + std::string(cmd) + "'; 'help' lists the commands");
 }
 

@@ -173,6 +173,15 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder,
                          const std::filesystem::path& fixture, const Options& options) {
   const bool world = options.world;
   const std::string& worldCase = options.worldCase;
+  if (world && !worldCase.empty() && !fixture.empty()) {
+    // A mistyped case would play another world than the one asked for: refuse it.
+    const auto file = fixture.parent_path() / ("sample_world_" + worldCase + ".json");
+    if (std::error_code ec; !std::filesystem::is_regular_file(file, ec)) {
+      engine::log::Error("local servers: there is no world case '" + worldCase + "' (no " +
+                         file.filename().string() + " in " + fixture.parent_path().string() + ")");
+      return false;
+    }
+  }
   std::filesystem::path folder = contentFolder;
   if (std::string why = PrepareContent(folder); !why.empty()) {
     // The run goes on without keeping anything: the bundles are served from a scratch folder.

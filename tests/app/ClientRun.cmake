@@ -42,12 +42,32 @@ foreach(expected ${EXPECT})
     message(FATAL_ERROR "the dump lacks '${expected}':\n${out}")
   endif()
 endforeach()
-# No screen a script reaches shows a text by its key, and no effect lacks its display row.
-string(REGEX MATCH "text=\"[^\"]*String_[A-Za-z_]+ : -?[0-9]+[^\"]*\"" keyText "${out}")
-if(keyText)
-  message(FATAL_ERROR "a text is shown by its key: ${keyText}\n${out}")
-endif()
-# No placeholder shows its code name, and no fixed Korean text reaches a game in another language.
+# Every dump is checked for what a player must never read. Each kind has its option: an entry
+# whose screen must show one names the dump lines that may (regular expressions, a list), and
+# only those lines are passed over for that kind:
+# SHOWS_PLACEHOLDER (an unfilled "{0}"), SHOWS_KEY (a "String_" sheet name), SHOWS_CODE_NAME (an
+# enumeration member such as "ADCT_Japan"), SHOWS_DOUBLED_MARK ("xx5"), SHOWS_HANGUL (Korean in
+# another language), SHOWS_BLANK_VALUE (a named value left blank: a text ending in its colon).
+# Only the shown texts are read, so object paths and component names never count.
+function(dump_check kind pattern what)
+  set(lines "${out}")
+  foreach(allowed ${SHOWS_${kind}})
+    string(REGEX REPLACE "[^\n]*${allowed}[^\n]*" "" lines "${lines}")
+  endforeach()
+  string(REGEX MATCH "${pattern}" found "${lines}")
+  if(found)
+    message(FATAL_ERROR "${what} (SHOWS_${kind} names the lines that may): ${found}\n${out}")
+  endif()
+endfunction()
+set(inText "[^\n]* text=\"([^\"\n]*[^A-Za-z0-9_\"\n])?")
+dump_check(PLACEHOLDER "${inText}[{][0-9]+(:[^}\"\n]*)?[}][^\n]*" "a placeholder is not filled")
+dump_check(KEY "${inText}String_[A-Za-z][^\n]*" "a text is shown by its key")
+dump_check(CODE_NAME
+  "${inText}[A-Z][A-Z][A-Z]?[A-Z]?[A-Z]?_[A-Z][^\n]*" "a screen shows a code name")
+dump_check(DOUBLED_MARK "${inText}(xx|x×|×x|××) ?[0-9][^\n]*" "a count's mark is doubled")
+# A named value left blank: a text whose value after its name and colon is missing ("My rank: ";
+# a heading that ends in its colon has no blank after it).
+dump_check(BLANK_VALUE "[^\n]* text=\"[^\"\n]*[^ \"\n][:：] +\"[^\n]*" "a value is left blank")
 string(FIND "${out}" "PopupType " codeName)
 if(NOT codeName EQUAL -1)
   string(SUBSTRING "${out}" ${codeName} 80 shown)
@@ -64,27 +84,17 @@ if(NOT LANGUAGE STREQUAL "SLT_KR")
   string(ASCII 158 c9e)
   string(ASCII 176 cb0)
   string(ASCII 191 cbf)
-  # The language lists name each language in its own script.
-  string(REGEX REPLACE "[^\n]*OptionLanguagePopup[(]Clone[)]/Grid/SLT_[A-Z]+/Name [^\n]*" ""
-         shown "${out}")
-  string(REGEX REPLACE "[^\n]*ChangeAllianceLanguagePopup[(]Clone[)]/Table/[0-9]+/Label [^\n]*" ""
-         shown "${shown}")
-  # The developer's slot-equipment test screen and its button on the developer panel speak the
-  # developers' language; no player reaches them.
-  string(REGEX REPLACE "[^\n]*(UI Root/SlotEquipmentTest|LoginIDTest/Panel/SlotEquipmentTest/)[^\n]*"
-         "" shown "${shown}")
-  string(REGEX MATCH "(${ea}[${cb0}-${cbf}]|[${eb}${ec}][${c80}-${cbf}]|${ed}[${c80}-${c9e}])[${c80}-${cbf}][^\n]*"
-         hangul "${shown}")
-  if(hangul)
-    message(FATAL_ERROR "a Korean text shows in another language: ${hangul}\n${out}")
-  endif()
+  # The language lists name each language in its own script; the developers' slot-equipment
+  # test screens speak the developers' language.
+  set(SHOWS_HANGUL ${SHOWS_HANGUL}
+    "OptionLanguagePopup[(]Clone[)]/Grid/SLT_[A-Z]+/Name "
+    "ChangeAllianceLanguagePopup[(]Clone[)]/Table/[0-9]+/Label "
+    "UI Root/SlotEquipmentTest")
+  dump_check(HANGUL
+    "[^\n]*(${ea}[${cb0}-${cbf}]|[${eb}${ec}][${c80}-${cbf}]|${ed}[${c80}-${c9e}])[${c80}-${cbf}][^\n]*"
+    "a Korean text shows in another language")
 endif()
-# No view shows a table's code name (a field object, unit, unit group or hero kind), and no
-# label whose view gives it a text key stays empty.
-string(REGEX MATCH "text=\"([^\"\n]*[ (/])?(FO|UT|UGT|GMT)_[A-Za-z0-9_]+[^\n]*" codeText "${out}")
-if(codeText)
-  message(FATAL_ERROR "a view shows a code name: ${codeText}\n${out}")
-endif()
+# No label whose view gives it a text key stays empty.
 string(REGEX MATCH "[^\n]* [A-Za-z,]*QorLocalize[A-Za-z,]* [^\n]*text=\"\"" emptyKeyed "${out}")
 if(emptyKeyed)
   message(FATAL_ERROR "a keyed label is empty: ${emptyKeyed}\n${out}")

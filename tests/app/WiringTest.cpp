@@ -127,7 +127,9 @@ TEST_F(WiringTest, LeavingTheRootTakesItsHooksOutAgain) {
   root.reset();
   EXPECT_FALSE(ui::UseGoldCoinUI::rules().exchangeNanoSecToGoldCoin);
   for (const app::Seam& s : app::DeclaredSeams())
-    if (s.kind == app::SeamKind::Hook) EXPECT_FALSE(s.filled()) << s.name << " outlives the root";
+    if (s.kind == app::SeamKind::Hook) {
+      EXPECT_FALSE(s.filled()) << s.name << " outlives the root";
+    }
   EXPECT_FALSE(ui::UIManager::HasBuildingCheckOpener(ui::PopupType::MarketMain));
 }
 

@@ -130,14 +130,14 @@ TEST_F(EventRankingPopupsTest, RewardRangesShowASinglePlaceOrARange) {
   EXPECT_EQ(ranges[1].maxRank, 10);
 }
 
-TEST_F(EventRankingPopupsTest, AnUnrankedLordSeesThePlaceTextWithoutANumber) {
+TEST_F(EventRankingPopupsTest, AnUnrankedEntryReadsNotRankedAfterItsColon) {
   auto lord = std::make_shared<pc::RankingInfoForActionPoint>(Ranked(3, "Aldwin", "", 4500));
   content::BaseEventRewardPopup::Ranking none;
   Open(PopupType::RaidEventReward, {lord, none});
   EXPECT_EQ(Text("RaidEventRewardPopup(Clone)/PersonalRank"), "My rank: 3");
-  EXPECT_EQ(Text("RaidEventRewardPopup(Clone)/AllianceRank"), "Alliance rank: ");
+  EXPECT_EQ(Text("RaidEventRewardPopup(Clone)/AllianceRank"), "Alliance rank: not ranked");
   EXPECT_EQ(Text("RaidEventRewardPopup(Clone)/PersonalKill"), "Kill points: 4,500");
-  EXPECT_EQ(Text("RaidEventRewardPopup(Clone)/AllianceKill"), "Alliance kill points: ");
+  EXPECT_EQ(Text("RaidEventRewardPopup(Clone)/AllianceKill"), "Alliance kill points: not ranked");
   // The basic tab's reward picture and grade colour come from the raid's icon sheet.
   const std::string dump = Dump();
   const std::size_t at = dump.find("RaidEventRewardPopup(Clone)/Tables/Basic/BasicReward UISprite");

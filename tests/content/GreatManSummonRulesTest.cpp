@@ -52,7 +52,9 @@ TEST(GreatManSummonRules, FreeSummonStateAndCountdownTarget) {
     const int32_t regen = c.kind == rare ? 86'400 : 300;
     const auto s = CheckFreeSummon(c.kind, c.last, c.used, max, regen, now, c.reset);
     EXPECT_EQ(s.freeGachaAble, c.free) << c.last << " " << c.used;
-    if (!c.free) EXPECT_EQ(s.target, c.target) << c.last << " " << c.used;
+    if (!c.free) {
+      EXPECT_EQ(s.target, c.target) << c.last << " " << c.used;
+    }
   }
 }
 

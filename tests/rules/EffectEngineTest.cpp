@@ -208,7 +208,7 @@ TEST_F(EffectTest, ValueTextsFollowTheDisplayType) {
     float value;
     std::string plain, signed_;
   } cases[] = {
-      {D::EDT_PlusRatio, 12.5f, "13:c12.5", "15:c12.5"},
+      {D::EDT_PlusRatio, 12.5f, "13:c12.5", "15:c12.5%"},
       {D::EDT_PlusFixedValue, 0.125f, "11:c0.125", "15:c0.13"},
       {D::EDT_PlusFixedValue, 2500, "11:c2,500", "15:c2,500"},
       {D::EDT_MinusRatio, 3, "14:c3", "14:c3"},

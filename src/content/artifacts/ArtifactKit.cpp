@@ -144,6 +144,16 @@ std::string EffectSlotValue(const EffectSlots& effects, std::size_t i) {
 void SetEffectLabels(std::vector<widgets::UILabel*> names, std::vector<widgets::UILabel*> values,
                      const Artifact& a) {
   rules::GameUtils::SetArtifactEffectLabels(names, values, a);
+  ShowFilledEffectRows(names, values);
+}
+
+void ShowFilledEffectRows(const std::vector<widgets::UILabel*>& names,
+                          const std::vector<widgets::UILabel*>& values) {
+  for (std::size_t i = 0; i < names.size() && i < values.size(); ++i) {
+    if (!names[i] || !values[i]) continue;
+    const bool filled = !names[i]->Text().empty() || !values[i]->Text().empty();
+    Show(names[i]->GetObject().Parent(), filled);
+  }
 }
 
 void Notice(const std::string& text) {

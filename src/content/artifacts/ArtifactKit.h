@@ -130,6 +130,10 @@ std::string EffectSlotValue(const EffectSlots& effects, std::size_t i);
 // grade that opens them).
 void SetEffectLabels(std::vector<widgets::UILabel*> names, std::vector<widgets::UILabel*> values,
                      const Artifact& a);
+// Shows the row of each label pair that has a text and hides the unused ones, so a slot without
+// an effect leaves no blank line.
+void ShowFilledEffectRows(const std::vector<widgets::UILabel*>& names,
+                          const std::vector<widgets::UILabel*>& values);
 
 void Notice(const std::string& text);
 void OkMessage(const std::string& text, core::voidDelegate onOk = {});

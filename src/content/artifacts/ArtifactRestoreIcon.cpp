@@ -87,6 +87,7 @@ void ArtifactRestoreIcon::InitUI() {
     artifactEffectValueLabel[i]->SetText(
         GU::GetEffectValueString(effects[i].first, effects[i].second));
   }
+  ShowFilledEffectRows(artifactEffectLabel, artifactEffectValueLabel);
 }
 
 void ArtifactRestoreIcon::ShowOnly(widgets::UIButton* shown) {

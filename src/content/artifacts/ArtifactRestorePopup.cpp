@@ -414,6 +414,7 @@ void ArtifactRestorePopup::SetEffectLabels() {
   artifactNameLabel->SetText(GU::GetArtifactName(curType));
   const int exp = GU::GetArtifactAccumulrateExp(curType, curGrade, curLevel);
   GU::SetArtifactEffectLabels(effectNameLabels, effectValueLabels, curType, curGrade, exp);
+  ShowFilledEffectRows(effectNameLabels, effectValueLabels);
 }
 
 std::vector<InvenItem> ArtifactRestorePopup::GetSelectedFragmentList() const {

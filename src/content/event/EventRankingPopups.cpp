@@ -105,10 +105,12 @@ class RewardRankingObserver : public core::GameNotification {
   }
 };
 
+// Not ranked: the place reads "not ranked" rather than a 0 or nothing after the colon.
+std::string NotRanked() { return rules::LocalText(kRankTexts, 126); }
+
 std::string PlaceText(int key, const pc::RankingInfoForActionPoint& e) {
-  // Not ranked: the text with an empty place rather than a 0.
   return rules::LocalText(kRankTexts, key,
-                          e.Ranking == 0 ? std::string() : std::to_string(e.Ranking));
+                          e.Ranking == 0 ? NotRanked() : std::to_string(e.Ranking));
 }
 
 }  // namespace
@@ -469,7 +471,7 @@ void RaidEventRewardPopup::SetInfo(const pc::RankingInfoForActionPoint& _MyRankI
                                    const pc::RankingInfoForActionPoint& _AlRankInfo) {
   BaseEventRewardPopup::SetInfo(_MyRankInfo, _AlRankInfo);
   const auto points = [](const pc::RankingInfoForActionPoint& e) {
-    return e.Ranking == 0 ? std::string() : base::Format("{0:N0}", e.Point);
+    return e.Ranking == 0 ? NotRanked() : base::Format("{0:N0}", e.Point);
   };
   personalKillLabel->SetText(rules::LocalText(kRankTexts, 74, points(_MyRankInfo)));
   alKillLabel->SetText(rules::LocalText(kRankTexts, 79, points(_AlRankInfo)));

@@ -281,6 +281,8 @@ void GreatManManageDetailSkill::SetLevel(int level) {
             GU::GetEffectValueString(GreatmanEffectDisplay(row.EffectTypeID), row.EffectValue));
         break;
       }
+  // Only a passive skill has a value to show; the others leave no empty value line.
+  gm::Show(SkillEffValueLabel, !SkillEffValueLabel->Text().empty());
   const bool locked = level < unlock;
   lbSkillName->SetText(locked ? gm::Text(50032, unlock)
                               : GU::GetGreatmanSkillName(data.GreatmanSkillType));

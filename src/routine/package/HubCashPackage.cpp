@@ -408,6 +408,9 @@ void HubCashPackage::ReqPurchaseCashPackage(CashSalesGroupType group, int32_t ty
     }
     Notify([](core::GameNotification& v) { v.OnNotifySDK_PurchaseSuccess(); });
     OpenPopup_CashPackageResult(0, productId);
+    // The package's items went into the inventory with the purchase: read it again, so the
+    // counts the result lists show on every screen.
+    Self().UpdateInventory();
   });
 }
 

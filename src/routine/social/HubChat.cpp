@@ -305,8 +305,15 @@ void HubChat::ReqSendChat(ChatType type, LineType lineType, const std::string& t
     info.lastStickerconChattingTime = now;
   }
   std::string sent = text;
-  if (lineType == ChattingMessageType::CMT_Horn || lineType == ChattingMessageType::CMT_UserMessage)
-    sent = rules::GameUtils::GetFilteringText(rules::GameUtils::GetRemovedEmojiText(text));
+  if (lineType == ChattingMessageType::CMT_Horn ||
+      lineType == ChattingMessageType::CMT_UserMessage) {
+    // Emoji cannot travel: the sender hears so, and a line of emoji only is not sent at all.
+    const std::string kept = rules::GameUtils::GetRemovedEmojiText(text);
+    const auto notice = rules::GameUtils::GetEmojiNotice(text, kept);
+    if (!notice.text.empty()) OpenNotifyPopup(notice.text);
+    if (notice.refused) return;
+    sent = rules::GameUtils::GetFilteringText(kept);
+  }
   pc::ReqSendChat_data req;
   req.ChatType = static_cast<uint16_t>(type);
   req.ChatMessageType = static_cast<uint16_t>(lineType);

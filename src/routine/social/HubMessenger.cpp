@@ -417,8 +417,13 @@ void HubMessenger::ReqSendMessageToQuillTalkGroup(const std::string& groupUUID,
                                                   core::voidDelegate callback) {
   pc::ReqSendMessageToQuillTalkGroup_data req;
   req.GroupUUID = groupUUID;
-  // Every line goes out without emoji and with the filtered words masked.
-  req.Msg = rules::GameUtils::GetFilteringText(rules::GameUtils::GetRemovedEmojiText(text));
+  // Every line goes out without emoji (the sender hears so; emoji only are not sent) and with
+  // the filtered words masked.
+  const std::string kept = rules::GameUtils::GetRemovedEmojiText(text);
+  const auto notice = rules::GameUtils::GetEmojiNotice(text, kept);
+  if (!notice.text.empty()) OpenNotifyPopup(notice.text);
+  if (notice.refused) return;
+  req.Msg = rules::GameUtils::GetFilteringText(kept);
   Send(req, [this, callback](const std::shared_ptr<pc::RspSendMessageToQuillTalkGroup_data>&) {
     Notify([](core::GameNotification& v) { v.OnSendMessageToQuillTalkGroup(); });
     if (callback) callback();

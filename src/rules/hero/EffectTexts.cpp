@@ -43,6 +43,9 @@ std::string ValueText(EffectDisplayType type, float value, std::string_view colo
     number = GetTimeTextUseSec_HourFix(base::TruncSaturate<int32_t>(value));
   } else if (withSign) {
     number = GetNumberString(value, 2, true);
+    // The signed texts share one key for fixed values and ratios; a ratio keeps its "%" so
+    // that an effect reads the same on every screen.
+    if (type == EffectDisplayType::EDT_PlusRatio) number += "%";
   } else {
     number = base::ToString(base::FormatArg(value), "#,0.###");
   }

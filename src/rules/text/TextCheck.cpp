@@ -579,6 +579,12 @@ std::string GetRemovedEmojiText(std::string_view text) {
   return base::ToUtf8(units);
 }
 
+EmojiNotice GetEmojiNotice(std::string_view original, std::string_view keptText) {
+  if (original == keptText) return {};
+  const bool empty = keptText.find_first_not_of(" \t\r\n") == std::string_view::npos;
+  return {LocalText("String_UI_Chatting", empty ? 40106 : 40107), empty};
+}
+
 std::string GetFilteringText(const Filters& filters, std::string_view text) {
   std::string work = " " + std::string(text) + " ";
   // Lower-cased once, and again only after a word was masked.

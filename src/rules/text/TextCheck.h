@@ -174,6 +174,13 @@ std::string GetByteCountText(int _Byte, int _MaxByte);
 std::string GetUIInputLimitText(std::string_view text, int _Max);
 void SetUIInputLimitText(widgets::UIInput& _Input, int _Max);
 std::string GetRemovedEmojiText(std::string_view _Text);
+// What a sender is told about the emoji of a message: nothing when it has none, else the text
+// that they are left out (`keptText` is what remains); `refused` when nothing would be left.
+struct EmojiNotice {
+  std::string text;
+  bool refused = false;
+};
+EmojiNotice GetEmojiNotice(std::string_view original, std::string_view keptText);
 std::string GetFilteringText(const nDataTables::cTextFilterTable& filters, std::string_view _Text);
 std::string GetFilteringText(std::string_view _Text);
 
