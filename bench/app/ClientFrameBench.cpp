@@ -1,7 +1,8 @@
 // One idle frame of the whole client in the town, after the sample lord's login against the
 // local continent server on loopback: the HUD, the request hub and its countdowns, the network
 // manager on its connection and the town view, each installed as the running client installs
-// it. The anchor is a frame of an engine that holds nothing. Both time the main thread's CPU.
+// it. The anchor is a frame of an engine that holds nothing, timed before and after the town's
+// frames: "x_empty" is the town's frame over it. Both time the main thread's CPU.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "FrameAnchor.h"
 #include "ShippedResources.h"
 #include "core/GameData.h"
 #include "core/services/ErrorTables.h"
@@ -166,7 +168,7 @@ BENCHMARK(BM_EngineFrame_Empty)->UseManualTime();
 void BM_ClientFrame_TownIdle(benchmark::State& state) {
   Client& c = TheClient();
   if (!c.error.empty()) return state.SkipWithError(c.error.c_str());
-  for (auto _ : state) state.SetIterationTime(c.TimedFrame());
+  bench::TimeFrames(state, [&c] { return c.TimedFrame(); });
   // Still in the town on a live connection: otherwise the figures timed a client that left it.
   if (!town::MyTownUI::Current() || !net::NetworkManager::instance()->MainConnected()) {
     state.SkipWithError("the client left its town or lost its connection");

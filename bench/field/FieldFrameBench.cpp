@@ -5,9 +5,13 @@
 // - a crowded screen: every cell of the window covered (towns of 2 x 2 cells, resource fields,
 //   camps, monsters, alliance fortresses, farms and depots), 100 marches walking across it,
 //   rallies among them and battle icons on the towns they reached.
-// The anchor is a frame of an engine that holds nothing. All time the main thread's CPU.
+// The anchor is a frame of an engine that holds nothing, timed before and after each scene:
+// "x_empty" is the scene's frame over it. All time the main thread's CPU. A steady frame of a
+// scene (nothing raised, shown or hidden since the last one) finds what it needs without
+// dynamic_cast; the crowded screen's benchmark fails when one does.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <memory>
@@ -15,6 +19,7 @@
 #include <sstream>
 #include <string>
 
+#include "FrameAnchor.h"
 #include "ShippedResources.h"
 #include "base/RecordJson.h"
 #include "core/FieldInfo.h"
@@ -46,12 +51,7 @@ namespace {
 namespace pc = packet_client2continent;
 constexpr double kFrameSeconds = 1.0 / 30;
 constexpr int64_t kSec = 1000000000;
-
-double ThreadCpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+using bench::ThreadCpuSeconds;
 
 namespace marchcode = field::marchcode;
 using marchcode::kAttack;
@@ -387,7 +387,7 @@ void RunScene(benchmark::State& state, const Scene& scene, const std::string& sc
   if (!sceneError.empty()) return state.SkipWithError(sceneError.c_str());
   m.Show(scene);
   if (!m.error.empty()) return state.SkipWithError(m.error.c_str());
-  for (auto _ : state) state.SetIterationTime(m.TimedFrame());
+  bench::TimeFrames(state, [&m] { return m.TimedFrame(); });
   state.counters["objects"] = m.Shown();
   state.counters["marches"] = static_cast<double>(field::FieldMarches::Objects().size());
   state.counters["battle_icons"] = m.BattleIcons();
@@ -403,6 +403,22 @@ BENCHMARK(BM_FieldFrame_SampleWorld)->UseManualTime();
 void BM_FieldFrame_CrowdedScreen(benchmark::State& state) {
   static const Scene scene = CrowdedScreen();
   RunScene(state, scene, {});
+  if (state.error_occurred()) return;
+  // Steady frames, the icons neither raised nor timed out among them: what a frame needs was
+  // found when it appeared.
+  WorldMap& m = TheMap();
+  m.RaiseBattleIcons();
+  for (int i = 0; i < 5; ++i) m.Frame();
+  const long long before = bench::DynamicCasts();
+  bench::WatchDynamicCasts(true);
+  for (int i = 0; i < 30; ++i) m.Frame();
+  bench::WatchDynamicCasts(false);
+  if (const long long casts = bench::DynamicCasts() - before; casts > 0) {
+    static std::string why;
+    why = "30 steady frames of the crowded screen made " + std::to_string(casts) +
+          " dynamic_cast calls";
+    state.SkipWithError(why.c_str());
+  }
 }
 BENCHMARK(BM_FieldFrame_CrowdedScreen)->UseManualTime();
 

@@ -107,6 +107,7 @@ Object* Engine::CreateObject(std::string name, Object* parent) {
   objects_.emplace(o, std::move(owned));
   if (parent) {
     o->parent_ = parent;
+    o->activeInHierarchy_ = parent->activeInHierarchy_;
     parent->children_.push_back(o);
     if (parent->destroyed_) {
       // A child made under a dying parent dies with it.
@@ -157,6 +158,7 @@ Object* Engine::Instantiate(const Object& original, Object* parent) {
   CloneMap map;
   std::vector<Component*> added;
   Object* copy = CloneTree(original, map, added);
+  copy->RefreshActiveInHierarchy(true);  // a root until it is placed
   for (Component* c : added) Guarded(c, "OnCloned", [&] { c->OnCloned(map); });
   copy->parent_ = parent;
   if (parent) {
@@ -164,6 +166,7 @@ Object* Engine::Instantiate(const Object& original, Object* parent) {
   } else {
     roots_.push_back(copy);
   }
+  copy->RefreshActiveInHierarchy(true);
   for (Component* c : added) RegisterComponent(c);
   std::vector<Object*> order;
   PreOrder(copy, order);
@@ -210,6 +213,7 @@ uint8_t Engine::FrameHooksOf(Component& c) {
 }
 
 void Engine::RegisterComponent(Component* c) {
+  ++componentsAdded_;
   components_.push_back(c);
   c->serial_ = nextSerial_++;
   c->frameHooks_ = FrameHooksOf(*c);
@@ -339,6 +343,12 @@ void Engine::Detach(Object* o) {
   auto it = std::find(list.begin(), list.end(), o);
   if (it != list.end()) list.erase(it);
   o->parent_ = nullptr;
+  ++treeGeneration_;
+}
+
+void Engine::ComponentsChanged(Object* o) {
+  o->componentStamp_ = nextComponentStamp_++;
+  if (!o->children_.empty()) ++treeGeneration_;
 }
 
 void Engine::DestroyChildren(Object* parent, const std::function<bool(const Object&)>& keep) {
@@ -380,6 +390,7 @@ void Engine::Destroy(Object* o) {
 void Engine::Destroy(Component* c) {
   if (!c || c->destroyed_ || !c->object_ || c->object_->engine_ != this) return;
   c->destroyed_ = true;
+  ComponentsChanged(c->object_);
   c->anchor_.Invalidate();
   DeactivateComponent(c);
   delayed_->CancelAll(*c);

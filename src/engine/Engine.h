@@ -107,6 +107,13 @@ class Engine {
   }
   // Objects alive or waiting to be freed.
   size_t ObjectCount() const { return objects_.size(); }
+  // Moves whenever an object changes parent or a component is added to or destroyed on an
+  // object with children: a lookup up the tree made in the same generation still holds, with
+  // the object's own Object::ComponentStamp (see HeldComponent).
+  uint64_t TreeGeneration() const { return treeGeneration_; }
+  // Moves whenever a component is added anywhere (copies included): a lookup down the tree
+  // that found nothing still holds in the same count.
+  uint64_t ComponentsAdded() const { return componentsAdded_; }
 
   // Frames.
   void Frame();
@@ -163,6 +170,8 @@ class Engine {
   void DestroyComponentNow(Component* c);
   void FreeDestroyed();
   void Detach(Object* o);
+  // Its components changed: a new stamp, and lookups from below start again.
+  void ComponentsChanged(Object* o);
   void PropagateActivation(Object* o, bool nowActive);
   void NotifyParentChanged(Object* o);
   Object* CloneTree(const Object& src, CloneMap& map, std::vector<Component*>& added);
@@ -180,6 +189,9 @@ class Engine {
   std::unique_ptr<detail::RoutineScheduler> scheduler_;
 
   uint64_t nextId_ = 1;
+  uint64_t nextComponentStamp_ = 1;
+  uint64_t treeGeneration_ = 1;  // above zero: a held lookup stamped 0 is never current
+  uint64_t componentsAdded_ = 1;
   std::unordered_map<Object*, std::unique_ptr<Object>> objects_;
   std::vector<Object*> roots_;
   std::vector<Component*> components_;  // creation order

@@ -8,21 +8,28 @@
 namespace engine {
 
 Object::Object(Engine& engine, uint64_t id, std::string name)
-    : engine_(&engine), id_(id), name_(std::move(name)) {}
+    : engine_(&engine),
+      id_(id),
+      name_(std::move(name)),
+      componentStamp_(engine.nextComponentStamp_++) {}
 
 Object::~Object() = default;
 
-bool Object::ActiveInHierarchy() const {
-  for (const Object* o = this; o; o = o->parent_) {
-    if (!o->activeSelf_) return false;
-  }
-  return !destroyed_;
+uint64_t Object::TreeGeneration() const { return engine_->treeGeneration_; }
+
+void Object::RefreshActiveInHierarchy(bool all) {
+  const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  // The descendants agree with this object's old answer, so they keep theirs when it stays.
+  if (now == activeInHierarchy_ && !all) return;
+  activeInHierarchy_ = now;
+  for (Object* child : children_) child->RefreshActiveInHierarchy(all);
 }
 
 void Object::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool was = ActiveInHierarchy();
   activeSelf_ = active;
+  RefreshActiveInHierarchy();
   if (destroyed_) return;
   bool now = ActiveInHierarchy();
   if (was != now) engine_->PropagateActivation(this, now);
@@ -47,6 +54,8 @@ bool Object::SetParent(Object* parent, bool worldPositionStays) {
   } else {
     engine_->roots_.push_back(this);
   }
+  ++engine_->treeGeneration_;
+  RefreshActiveInHierarchy();
 
   if (worldPositionStays) {
     SetPosition(pos);
@@ -168,6 +177,7 @@ Component* Object::AttachComponent(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->object_ = this;
   components_.push_back(std::move(component));
+  engine_->ComponentsChanged(this);
   if (destroyed_) {
     // Dies with its object; never registered, never called.
     c->destroyed_ = true;

@@ -45,6 +45,11 @@ class Object {
 
   uint64_t Id() const { return id_; }
   Engine& GetEngine() const { return *engine_; }
+  // Changes whenever a component is added to or destroyed on this object; never the same for
+  // two objects of an engine.
+  uint64_t ComponentStamp() const { return componentStamp_; }
+  // The engine's TreeGeneration.
+  uint64_t TreeGeneration() const;
 
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
@@ -54,7 +59,9 @@ class Object {
   void SetLayer(int layer) { layer_ = layer; }
 
   bool ActiveSelf() const { return activeSelf_; }
-  bool ActiveInHierarchy() const;
+  // Kept up to date by every change of an active flag or a parent, so frames may ask it of
+  // every object.
+  bool ActiveInHierarchy() const { return activeInHierarchy_ && !destroyed_; }
   // Delivers Awake/OnEnable or OnDisable to the components whose effective state changes.
   void SetActive(bool active);
   bool IsDestroyed() const { return destroyed_; }
@@ -155,6 +162,10 @@ class Object {
   friend class Component;
   Object(Engine& engine, uint64_t id, std::string name);
 
+  // After the flag or the parent changed: this object's and its descendants' answers from the
+  // parent's (every one of them when `all`, else only while they change).
+  void RefreshActiveInHierarchy(bool all = false);
+
   template <class T>
   void CollectOwn(std::vector<T*>& out) const {
     for (const auto& c : components_) {
@@ -176,7 +187,9 @@ class Object {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;  // its and every parent's active flag
   bool destroyed_ = false;
+  uint64_t componentStamp_ = 0;
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -37,8 +37,9 @@ struct RspFieldViewport_data;
 }  // namespace packet_client2continent
 
 namespace widgets {
+class UIButton;
 class UILabel;
-}
+}  // namespace widgets
 
 namespace field {
 
@@ -69,6 +70,8 @@ struct SquadTypeInfo {
   };
   std::vector<MarchTroopInfo> liMarchTroopInfo;
   engine::WeakHandle<engine::Object> troopObject;
+  // The formation's tap area, held once found (the lines it enables come every few seconds).
+  engine::WeakHandle<widgets::UIButton> tapArea;
   int32_t grade = 1;
 };
 

@@ -183,10 +183,10 @@ Tile* FieldObject::GetTile(const std::vector<int32_t>& c) const {
 
 DraggableObject* FieldObject::GetDraggableObject() const {
   engine::Object* rig = rig_.Get();
-  return rig ? rig->GetComponent<DraggableObject>() : nullptr;
+  return rig ? drag_.On(*rig) : nullptr;
 }
 
-FieldCamera* FieldObject::GetFieldCamera() const { return GetObject().GetComponent<FieldCamera>(); }
+FieldCamera* FieldObject::GetFieldCamera() const { return camera_.On(GetObject()); }
 
 void FieldObject::SetCameraPos(std::vector<int32_t> c) {
   if (c.size() < 2) {

@@ -21,6 +21,7 @@
 
 #include "core/Delegates.h"
 #include "core/GameNotification.h"
+#include "engine/HeldComponent.h"
 #include "engine/Routine.h"
 #include "engine/WeakHandle.h"
 #include "tables/TileMapTable.h"
@@ -178,6 +179,9 @@ class FieldObject : public engine::Clonable<FieldObject, core::GameNotification>
 
   std::array<std::vector<uint8_t>, 3> grids_;
   engine::WeakHandle<engine::Object> rig_, collider_, tileMap_;
+  // Held: the march refresh and the camera follow ask for them every few seconds.
+  mutable engine::HeldComponent<DraggableObject> drag_;
+  mutable engine::HeldComponent<FieldCamera> camera_;
   engine::WeakHandle<widgets::UILabel> centreLabel_;
 };
 

@@ -89,6 +89,14 @@ widgets::UIButton* TapArea(engine::Object& o) {
   return b ? b : o.AddComponent<widgets::UIButton>();
 }
 
+// The tap area of a squad's formation, looked up once per formation.
+widgets::UIButton* TapArea(SquadTypeInfo& s, engine::Object& formation) {
+  if (widgets::UIButton* b = s.tapArea.Get(); b && &b->GetObject() == &formation) return b;
+  widgets::UIButton* b = TapArea(formation);
+  s.tapArea = b->WeakAs<widgets::UIButton>();
+  return b;
+}
+
 void BindTap(MarchObject& m, engine::Object& o, bool withSquad) {
   auto weak = m.WeakAs<MarchObject>();
   engine::WeakHandle<engine::Object> squad = o.Weak();
@@ -455,7 +463,7 @@ void MarchTroops::InitBattleTroops(MarchObject& m) {
           o->SetActive(any);
         }
       if (engine::Object* f = s.troopObject.Get())
-        TapArea(*f)->SetIsEnabled(any && !core::GameData::FieldInfo()->checkObserveContinent);
+        TapArea(s, *f)->SetIsEnabled(any && !core::GameData::FieldInfo()->checkObserveContinent);
     }
     m.curMarchState = MarchState::Gen;
   } else {
@@ -523,7 +531,7 @@ void MarchTroops::UpdateGen(MarchObject& m, float dt) {
         }
     if (any)
       if (engine::Object* f = s.troopObject.Get())
-        TapArea(*f)->SetIsEnabled(!core::GameData::FieldInfo()->checkObserveContinent);
+        TapArea(s, *f)->SetIsEnabled(!core::GameData::FieldInfo()->checkObserveContinent);
   }
   ++m.curActiveLine;
 }
@@ -532,7 +540,7 @@ void MarchTroops::SetAllUnitActive(MarchObject& m) {
   for (auto& s : m.liSquadTypeInfo) {
     for (auto& t : s.liMarchTroopInfo)
       if (engine::Object* o = t.troop.Get()) o->SetActive(true);
-    if (engine::Object* f = s.troopObject.Get()) TapArea(*f)->SetIsEnabled(true);
+    if (engine::Object* f = s.troopObject.Get()) TapArea(s, *f)->SetIsEnabled(true);
   }
 }
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "base/Enum.h"
-#include "engine/Animation.h"
 #include "engine/Camera.h"
 #include "engine/Object.h"
 #include "town/ResourceForest.h"
@@ -173,19 +172,6 @@ void RegisterTownTemplateKinds() {
         c.orthographic = B(j, "orthographic", c.orthographic);
         c.orthographicSize = F(j, "orthographicSize", c.orthographicSize);
         c.depth = F(j, "depth", c.depth);
-      });
-  Kind<engine::Animation>(
-      "Animation", +[](engine::Animation& a, const json& j, TemplateContext&) {
-        a.playAutomatically = B(j, "playAutomatically", a.playAutomatically);
-        auto clips = j.find("clips");
-        if (clips == j.end() || !clips->is_array()) return;
-        for (const json& c : *clips) {
-          std::string name = c.is_object() ? S(c, "name") : std::string();
-          if (name.empty()) continue;
-          a.AddClip(std::make_shared<engine::AnimationClip>(
-              name, F(c, "length", 1),
-              B(c, "loop", false) ? engine::WrapMode::Loop : engine::WrapMode::Once));
-        }
       });
   Kind<ui::DestroyTimer>(
       "DestroyTimer",

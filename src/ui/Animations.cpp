@@ -63,6 +63,8 @@ void BaseAnimation::InitAnimation() {
 
 void BaseAnimation::SetAnimation() {
   curAnimation = GetObject().GetComponentInChildren<engine::Animation>(true);
+  scannedClips_ = curAnimation ? curAnimation->GetClipCount() : -1;
+  scannedAdds_ = GetEngine().ComponentsAdded();
   if (!curAnimation) {
     core::Debug::Log(GetObject().Name() + " 애니메이션이 없음.");
     return;
@@ -80,7 +82,7 @@ EffectController* BaseAnimation::effectController() {
 }
 
 void BaseAnimation::PlayIndex(int index, bool once, bool callbacks) {
-  if (auto* t = GetObject().GetComponent<DestroyTimer>()) GetEngine().Destroy(t);
+  if (auto* t = destroyTimer_.On(GetObject())) GetEngine().Destroy(t);
   if (!bInit) {
     SetAnimation();
     bInit = true;
@@ -147,14 +149,21 @@ void BaseAnimation::DestroyAllEffect() {
   GetEngine().DestroyChildren(c->TargetObj);
 }
 
+void BaseAnimation::ScanFor(int index) {
+  if (index < static_cast<int>(AnimationNameList.size())) return;
+  const bool same = curAnimation ? curAnimation->GetClipCount() == scannedClips_
+                                 : GetEngine().ComponentsAdded() == scannedAdds_;
+  if (!same) SetAnimation();
+}
+
 bool BaseAnimation::CheckPlayAnimation(int index) {
-  if (index >= static_cast<int>(AnimationNameList.size())) SetAnimation();
+  ScanFor(index);
   return index >= 0 && index < static_cast<int>(AnimationNameList.size()) &&
          curAnimationName == AnimationNameList[index];
 }
 
 bool BaseAnimation::CheckPlayingAnimation(int index) {
-  if (index >= static_cast<int>(AnimationNameList.size())) SetAnimation();
+  ScanFor(index);
   return curAnimation && index >= 0 && index < static_cast<int>(AnimationNameList.size()) &&
          curAnimation->IsPlaying(AnimationNameList[index]);
 }

@@ -15,10 +15,13 @@
 #include "core/Delegates.h"
 #include "engine/Animation.h"
 #include "engine/Component.h"
+#include "engine/HeldComponent.h"
 #include "engine/Routine.h"
 #include "engine/WeakHandle.h"
 
 namespace ui {
+
+class DestroyTimer;
 
 class EffectController : public engine::Clonable<EffectController> {
  public:
@@ -79,7 +82,13 @@ class BaseAnimation : public engine::Component {
  private:
   int IndexOf(const std::string& name);
   void PlayIndex(int index, bool once, bool callbacks);
+  // A clip index past the list looks for the animation again, unless nothing it found could
+  // have changed since: the same clips, or no animation and no component added anywhere.
+  void ScanFor(int index);
   engine::WeakHandle<EffectController> effectController_;
+  int scannedClips_ = -1;
+  uint64_t scannedAdds_ = 0;
+  engine::HeldComponent<DestroyTimer> destroyTimer_;  // asked on every play
 };
 
 // Where the animations draw their random choices; tests seed it.

@@ -1,5 +1,7 @@
 #include "ui/RenderOrder.h"
 
+#include <algorithm>
+
 #include "engine/Object.h"
 #include "widgets/Widget.h"
 
@@ -21,6 +23,7 @@ void RenderQueueModifier::Start() {
   _renderers.clear();
   for (engine::Renderer* r : GetObject().GetComponentsInChildren<engine::Renderer>(true))
     _renderers.push_back(r->WeakAs<engine::Renderer>());
+  applied_ = false;
   UpdateTarget();
 }
 
@@ -49,16 +52,20 @@ void RenderQueueModifier::m_RenderQueue(int queue) {
 }
 
 void RenderQueueModifier::UpdateTarget() {
-  auto dc = DrawCallOf(m_Target);
-  if (!dc) {
-    Apply();
-    return;
+  if (auto dc = DrawCallOf(m_Target)) {
+    const int queue = dc->renderQueue + (_RenderPos == RenderPos::FRONT ? 1 : -1);
+    if (dc->sortingLayerName != _sortingLayerName || dc->sortingOrder != _sortingOrder ||
+        queue != _RenderQueue) {
+      _sortingLayerName = dc->sortingLayerName;
+      _sortingOrder = dc->sortingOrder;
+      _RenderQueue = queue;
+      applied_ = false;
+    }
   }
-  sortingLayerName(dc->sortingLayerName);
-  sortingOrder(dc->sortingOrder);
-  m_RenderPos(_RenderPos);
-  // Renderers added since the last change follow too.
-  Apply();
+  // A renderer destroyed since leaves the list.
+  const bool lost =
+      std::any_of(_renderers.begin(), _renderers.end(), [](const auto& r) { return !r.Get(); });
+  if (!applied_ || lost) Apply();
 }
 
 void RenderQueueModifier::Apply() {
@@ -69,6 +76,7 @@ void RenderQueueModifier::Apply() {
     r->sortingOrder = _sortingOrder;
     if (r->material) r->material->renderQueue = _RenderQueue;
   }
+  applied_ = true;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -28,7 +29,7 @@ namespace ui {
 
 // The draw call that holds a widget, as far as the drawing order needs it.
 struct WidgetDrawCall {
-  std::string sortingLayerName = "Default";
+  std::string_view sortingLayerName = "Default";
   int sortingOrder = 0;
   int renderQueue = 3000;
 };
@@ -50,6 +51,7 @@ class RenderQueueModifier : public engine::Clonable<RenderQueueModifier> {
   int m_RenderQueue() const { return _RenderQueue; }
   void m_RenderQueue(int queue);
 
+  // Follows the target's draw call; the renderers are written only when something changed.
   void UpdateTarget();
   const std::vector<engine::WeakHandle<engine::Renderer>>& Renderers() const { return _renderers; }
 
@@ -64,6 +66,7 @@ class RenderQueueModifier : public engine::Clonable<RenderQueueModifier> {
   RenderPos _RenderPos = RenderPos::FRONT;
   int _RenderQueue = 3010;
   std::vector<engine::WeakHandle<engine::Renderer>> _renderers;
+  bool applied_ = false;  // the renderers hold the values above
 };
 
 class UIParticleManager : public engine::Clonable<UIParticleManager> {

@@ -1,9 +1,10 @@
-// The template kinds of the model animations, the camera and scroll helpers, the render-order
-// and the material tweens: the settings their view templates give them.
+// The template kinds of the model animations and their clips, the camera and scroll helpers, the
+// render-order and the material tweens: the settings their view templates give them.
 #include "ui/ViewComponentKinds.h"
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Animation.h"
 #include "engine/Renderer.h"
 #include "ui/ObjectAnimations.h"
 #include "ui/RenderOrder.h"
@@ -101,6 +102,20 @@ void ApplyQueue(RenderQueueModifier& m, const json& j, TemplateContext& ctx) {
              [mp](engine::Object& o) { mp->m_Target = o.GetComponent<widgets::UIWidget>(); });
 }
 
+// Models on every screen carry their clips: the town's figures, the world map's monsters.
+void ApplyAnimation(engine::Animation& a, const json& j, TemplateContext&) {
+  a.playAutomatically = V::Bool(j, "playAutomatically", a.playAutomatically);
+  auto clips = j.find("clips");
+  if (clips == j.end() || !clips->is_array()) return;
+  for (const json& c : *clips) {
+    std::string name = c.is_object() ? V::String(c, "name") : std::string();
+    if (name.empty()) continue;
+    a.AddClip(std::make_shared<engine::AnimationClip>(
+        name, V::Float(c, "length", 1),
+        V::Bool(c, "loop", false) ? engine::WrapMode::Loop : engine::WrapMode::Once));
+  }
+}
+
 // The viewport helper's camera sits in popup templates, which load before any town.
 void ApplyCamera(engine::Camera& c, const json& j, TemplateContext&) {
   c.orthographic = V::Bool(j, "orthographic", c.orthographic);
@@ -157,6 +172,7 @@ void RegisterViewComponentKinds() {
                                                                      &ApplyQueue);
   widgets::ViewTemplates::RegisterComponentType<engine::Renderer>("Renderer", &ApplyRenderer);
   widgets::ViewTemplates::RegisterComponentType<engine::Camera>("Camera", &ApplyCamera);
+  widgets::ViewTemplates::RegisterComponentType<engine::Animation>("Animation", &ApplyAnimation);
 }
 
 }  // namespace ui

@@ -51,9 +51,7 @@ void UIButton::Awake() {
   }
 }
 
-UISprite* UIButton::Target() const {
-  return tweenTarget ? tweenTarget : GetObject().GetComponent<UISprite>();
-}
+UISprite* UIButton::Target() const { return tweenTarget ? tweenTarget : sprite_.On(GetObject()); }
 
 void UIButton::ShowSprite() {
   UISprite* s = Target();
@@ -74,12 +72,12 @@ void UIButton::SetNormalSprite(std::string name) {
 
 bool UIButton::IsEnabled() const {
   if (!IsActiveAndEnabled()) return false;
-  auto* c = GetObject().GetComponent<BoxCollider>();
+  auto* c = collider_.On(GetObject());
   return !c || c->Enabled();
 }
 
 void UIButton::SetIsEnabled(bool enabled) {
-  if (auto* c = GetObject().GetComponent<BoxCollider>()) c->SetEnabled(enabled);
+  if (auto* c = collider_.On(GetObject())) c->SetEnabled(enabled);
   disabledLook_ = !enabled;
   ShowSprite();
 }

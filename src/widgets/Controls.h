@@ -71,6 +71,9 @@ class UIButton : public engine::Clonable<UIButton>, public UIEventHandler {
   std::string normalSprite_;
   bool pressed_ = false;
   bool disabledLook_ = false;
+  // Held: marches enable their tap areas as their lines come in.
+  mutable engine::HeldComponent<BoxCollider> collider_;
+  mutable engine::HeldComponent<UISprite> sprite_;
 };
 
 class UIEventTrigger : public engine::Clonable<UIEventTrigger>, public UIEventHandler {

@@ -267,7 +267,7 @@ void UIWidget::OnCloned(const engine::CloneMap& map) {
   }
 }
 
-UIPanel* UIWidget::Panel() const { return GetObject().GetComponentInParent<UIPanel>(true); }
+UIPanel* UIWidget::Panel() const { return panel_.On(GetObject()); }
 
 int UIWidget::RaycastDepth() const {
   UIPanel* p = Panel();

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/HeldComponent.h"
 #include "engine/Math.h"
 
 namespace widgets {
@@ -131,7 +132,8 @@ class UIWidget : public engine::Clonable<UIWidget> {
     UpdateAnchors();
   }
 
-  // The panel this widget belongs to (nearest above, itself included), or nullptr.
+  // The panel this widget belongs to (nearest above, itself included), or nullptr. Held
+  // between calls: searched again only after components or parents changed somewhere.
   UIPanel* Panel() const;
   // Panel depth * 1000 + depth: what decides which widget is on top.
   int RaycastDepth() const;
@@ -155,6 +157,9 @@ class UIWidget : public engine::Clonable<UIWidget> {
   int width_ = 100;
   int height_ = 100;
   int changeCount_ = 0;
+
+ private:
+  mutable engine::HeldComponent<UIPanel, engine::Lookup::InParent> panel_;
 };
 
 enum class Clipping { None, SoftClip, ConstrainButDontClip };

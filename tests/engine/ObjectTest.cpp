@@ -4,6 +4,7 @@
 
 #include "VecExpect.h"
 #include "engine/Engine.h"
+#include "engine/HeldComponent.h"
 
 namespace {
 
@@ -180,6 +181,84 @@ TEST_F(Objects, DestroyChildrenTakesEveryChildOrKeepsTheChosen) {
   EXPECT_EQ(grid->Children()[0]->Name(), "4");
   engine.DestroyChildren(grid);
   EXPECT_TRUE(grid->Children().empty());
+}
+
+// The held answer against a walk of the parents after every kind of change, hooks included.
+TEST_F(Objects, ActiveInHierarchyFollowsFlagsParentsCopiesAndHooks) {
+  struct Flipper : engine::Component {
+    engine::Object* other = nullptr;
+    void OnDisable() override {
+      if (other) other->SetActive(!other->ActiveSelf());
+    }
+  };
+  engine::Object* root = engine.CreateObject("Root");
+  engine::Object* a = root->CreateChild("A");
+  engine::Object* b = a->CreateChild("B");
+  engine::Object* c = b->CreateChild("C");
+  engine::Object* side = engine.CreateObject("Side");
+  engine::Object* d = side->CreateChild("D");
+  b->AddComponent<Flipper>()->other = d;
+  std::vector<engine::Object*> all{root, a, b, c, side, d};
+  auto walked = [](const engine::Object* o) {
+    for (; o; o = o->Parent())
+      if (!o->ActiveSelf() || o->IsDestroyed()) return false;
+    return true;
+  };
+  auto check = [&](const char* step) {
+    for (const engine::Object* o : all)
+      EXPECT_EQ(o->ActiveInHierarchy(), walked(o)) << step << ": " << o->Path();
+  };
+  check("built");
+  a->SetActive(false);  // B's hook flips D
+  check("parent off");
+  engine::Object* e = c->CreateChild("E");
+  all.push_back(e);
+  check("child of an inactive parent");
+  ASSERT_TRUE(c->SetParent(side));
+  check("moved out");
+  a->SetActive(true);
+  side->SetActive(false);
+  check("flags swapped");
+  engine::Object* copy = engine.Instantiate(*b, side);
+  all.push_back(copy);
+  for (engine::Object* x : copy->Children()) all.push_back(x);
+  check("copied under an inactive parent");
+  side->SetActive(true);
+  ASSERT_TRUE(copy->SetParent(nullptr));
+  check("copy made a root");
+  engine.Destroy(a);
+  check("destroyed");
+}
+
+TEST_F(Objects, HeldLookupsFollowTheComponentsAndParentsTheyRead) {
+  engine::Object* top = engine.CreateObject("Top");
+  engine::Object* mid = top->CreateChild("Mid");
+  engine::Object* leaf = mid->CreateChild("Leaf");
+  engine::HeldComponent<Tagged> own;
+  engine::HeldComponent<Tagged, engine::Lookup::InParent> up;
+  EXPECT_EQ(own.On(*leaf), nullptr);
+  Tagged* high = top->AddComponent<Tagged>();
+  EXPECT_EQ(up.On(*leaf), high);
+  Tagged* near = mid->AddComponent<Tagged>();  // nearer, on an object with children
+  EXPECT_EQ(up.On(*leaf), near);
+  Tagged* self = leaf->AddComponent<Tagged>();
+  EXPECT_EQ(own.On(*leaf), self);
+  EXPECT_EQ(up.On(*leaf), self);
+  engine.Destroy(self);
+  EXPECT_EQ(own.On(*leaf), nullptr);
+  EXPECT_EQ(up.On(*leaf), near);
+  engine::Object* other = engine.CreateObject("Other");
+  ASSERT_TRUE(leaf->SetParent(other));
+  EXPECT_EQ(up.On(*leaf), nullptr);
+  ASSERT_TRUE(other->SetParent(top));
+  EXPECT_EQ(up.On(*leaf), high);
+  engine.Destroy(top->GetComponent<Tagged>());
+  EXPECT_EQ(up.On(*leaf), nullptr);
+  // A copy of a holder asks afresh.
+  Tagged* again = other->AddComponent<Tagged>();
+  engine::HeldComponent<Tagged, engine::Lookup::InParent> copied = up;
+  EXPECT_EQ(copied.On(*leaf), again);
+  EXPECT_EQ(own.On(*other), again);
 }
 
 }  // namespace
