@@ -192,6 +192,7 @@ uint8_t Engine::FrameHooksOf(Component& c) {
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpmf-conversions"
+#pragma GCC diagnostic ignored "-Wpedantic"
   using Fn = void (*)(Component*);
   static Component* const bare = new Component();  // kept for the process
   uint8_t hooks = 0;

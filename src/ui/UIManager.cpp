@@ -651,7 +651,7 @@ void UIManager::OpenServerCheckPopup(int64_t startTime, int64_t endTime) {
   engine::Object* o = MakePopup(PopupType::ServerCheck);
   if (!o) return;
   // The maintenance window, in server ticks, until the notice's own view lands.
-  if (auto* p = o->GetComponent<PlaceholderPopup>()) {
+  if (o->GetComponent<PlaceholderPopup>()) {
     core::Debug::Log("maintenance from " + std::to_string(startTime) + " to " +
                      std::to_string(endTime));
   } else if (auto* notice = o->GetComponent<PopupController>()) {

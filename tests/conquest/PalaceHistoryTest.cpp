@@ -71,7 +71,9 @@ TEST_F(PalaceHistoryPopupTest, AnOlderPageIsAskedOnlyAfterAFullFirstPage) {
     EXPECT_EQ(record->getable, c.getable) << c.first;
     EXPECT_EQ(record->emptyObj->ActiveSelf(), c.first == 0);
     // Newest first.
-    if (c.first > 0) EXPECT_EQ(record->historyList.front().ID, c.first);
+    if (c.first > 0) {
+      EXPECT_EQ(record->historyList.front().ID, c.first);
+    }
     ui_->ClosePopup(ui::PopupType::PalaceBattleRecord);
     Frames(1);
   }

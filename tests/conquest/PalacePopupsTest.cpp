@@ -177,7 +177,9 @@ TEST_F(PalacePopupsTest, TheTilePopupShowsWhatThePhaseAndTheOccupiersSideAllow) 
     if (c.myMarch) detail.OccupyingMarchInfoList = std::vector<pc::OccupyingMarchInfo>{mine};
     OpenField(&detail);
     EXPECT_EQ(Buttons(), c.buttons);
-    if (!c.block.empty()) EXPECT_EQ(Text(std::string(kField) + c.block), c.state);
+    if (!c.block.empty()) {
+      EXPECT_EQ(Text(std::string(kField) + c.block), c.state);
+    }
     EXPECT_EQ(Shown(std::string(kField) + "NoOccupier"), c.block == noOcc);
     ui_->ClosePopup(ui::PopupType::PalaceField);
     Frames(1);

@@ -153,7 +153,9 @@ TEST_F(SendTest, AReplyThatDoesNotDecodeFailsItsRequestAtOnceWithoutALoginAgain)
     ASSERT_EQ(svc_.ui.errorTexts.size(), popups + 1);
     EXPECT_EQ(svc_.ui.errorTexts.back(), PopupText(100051));
     EXPECT_EQ(lord.calls, type == SendType::None ? 0 : 1);
-    if (lord.calls) EXPECT_EQ(lord.Reply<pc::RspMyLordInfo_data>()->Error, ErrorCode::EC_Apifail);
+    if (lord.calls) {
+      EXPECT_EQ(lord.Reply<pc::RspMyLordInfo_data>()->Error, ErrorCode::EC_Apifail);
+    }
   }
   // Long past the link's time-out: the link stays and nobody logs in again.
   for (int i = 0; i < 200; ++i) Frame(0.1);

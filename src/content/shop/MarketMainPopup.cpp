@@ -44,12 +44,6 @@ const std::vector<pc::TownMarketGoodsInfo>* MarketGoods() {
   return &*town->marketInfo->Info->GoodsList;
 }
 
-MarketMainPopup* OpenMarket() {
-  if (!ui::UIManager::HasInstance()) return nullptr;
-  engine::Object* o = ui::UIManager::instance()->GetPopupObj(ui::PopupType::MarketMain);
-  return o ? o->GetComponent<MarketMainPopup>() : nullptr;
-}
-
 // The flag of each sale grade; NotSaleType and unknown grades show none.
 const char* SaleFlag(MarketSaleGradeType grade) {
   switch (grade) {

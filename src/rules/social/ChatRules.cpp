@@ -49,9 +49,6 @@ using T = ChattingMessageType;
 using Params = std::vector<std::string>;
 
 T Type(uint16_t value) { return static_cast<T>(value); }
-bool Is(const core::ClaMessage& m, T type) {
-  return m.ChatMessageType == static_cast<uint16_t>(type);
-}
 
 // Other players' words, made inert before they go into the client's own text.
 std::string Esc(const std::optional<std::string>& text) {

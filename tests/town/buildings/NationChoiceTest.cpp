@@ -306,9 +306,13 @@ TEST_F(NationChangeModeTest, ANationShowsTheGreatManAndUnitItBringsAndHidesWhatI
     ui->SetSelectNation(c.nation);
     SCOPED_TRACE(base::EnumName(c.nation));
     EXPECT_EQ(ui->greatmanPanel->ActiveSelf(), c.greatman != nullptr);
-    if (c.greatman) EXPECT_EQ(ui->greatmanNameLabel->Text(), c.greatman);
+    if (c.greatman) {
+      EXPECT_EQ(ui->greatmanNameLabel->Text(), c.greatman);
+    }
     EXPECT_EQ(ui->unitPanel->ActiveSelf(), c.unit != nullptr);
-    if (c.unit) EXPECT_EQ(ui->unitNameLabel->Text(), c.unit);
+    if (c.unit) {
+      EXPECT_EQ(ui->unitNameLabel->Text(), c.unit);
+    }
     EXPECT_FALSE(ui->Label_BuildingName->Text().empty());
   }
 }
