@@ -16,6 +16,7 @@
 #include "routine/town/HubTownCoach.h"
 #include "routine/town/HubTownThief.h"
 #include "routine/town/HubTownTroops.h"
+#include "routine/world/HubWorldConquest.h"
 #include "rules/device/LocalSave.h"
 #include "rules/device/TableCache.h"
 #include "rules/item/IconWidgets.h"
@@ -67,8 +68,11 @@ class TownServicesImpl final : public TownServices {
     auto* tutorial = core::services::Get<core::services::Tutorial>();
     return tutorial && tutorial->IsPlayingTuto();
   }
-  // The world-conquest layer watches this drag; the hub has no observers for it yet.
-  void NotifyOnDragStartWorldConquestObject() override {}
+  // The world-conquest scene's ship stops following the camera while the player drags.
+  void NotifyOnDragStartWorldConquestObject() override {
+    if (auto* hub = routine::HubIfAny<routine::HubWorldConquest>())
+      hub->NotifyOnDragStartWorldConquestObject();
+  }
   void StartTownCoachTimer() override {
     routine::Hub<routine::HubTownCoach>()->StartTownCoachTimer();
   }
