@@ -8,6 +8,7 @@
 #include "core/MyTownInfo.h"
 #include "core/services/HubTutorial.h"
 #include "core/services/Services.h"
+#include "protocol/TownCommands.h"
 #include "routine/HubAccess.h"
 #include "routine/HubNet.h"
 #include "routine/artifact/HubArtifact.h"

@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "core/GameNotification.h"
 #include "engine/Routine.h"
+#include "protocol/EventCommands.h"
 #include "routine/HubAccess.h"
 #include "routine/event/HubEvents.h"
 #include "routine/session/HubHudRequests.h"

@@ -19,6 +19,7 @@
 #include "content/event/EventRankingPopups.h"
 #include "protocol/EventCommands.h"
 #include "tables/groups/MissonEventTable.h"
+#include "ui/CommonList.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"

@@ -8,6 +8,7 @@
 #include "core/GameNotification.h"
 #include "core/MyTownInfo.h"
 #include "protocol/CoreRecords.h"
+#include "protocol/LoginCommands.h"
 #include "routine/HubNet.h"
 #include "rules/device/TableCache.h"
 #include "rules/hero/EffectTexts.h"
