@@ -224,8 +224,9 @@ struct ContinentServer::Impl {
     WreckPlay wreck;                                        // the lord's shore
     TownPlay town;      // the lord's rented work slot and prisoners
     TownWorkPlay work;  // the lord's buildings, research, crafts and statue
-    TroopWorkPlay troops;  // the lord's trainings, treatment, coach and shipwreck
     ThiefPlay thief;    // the rewards of the lord's caught thieves
+    // The lord's trainings, treatment, coach and shipwreck.
+    TroopWorkPlay troops;
     base::Json wallet;
     // The gold coins the lord bought and spent since the events began, when the fixture counts
     // them: its baseline, then what this server saw.
@@ -1656,7 +1657,8 @@ struct ContinentServer::Impl {
     const std::string lordID = LordOf(s);
     TroopWorkPlay::Context ctx;
     ctx.wallet = &LordWallet(s);
-    ctx.buffs = Script(CommandID::MyBuffEffectInfo, {}, s.lord).value("BuffEffectInfo", base::Json::object());
+    ctx.buffs = Script(CommandID::MyBuffEffectInfo, {}, s.lord)
+                    .value("BuffEffectInfo", base::Json::object());
     ctx.scripted = [&](CommandID scripted) { return Script(scripted, {}, s.lord); };
     ctx.buildings = [&]() {
       const auto shown = PlayTownWork(s, CommandID::MyBuildingInfo, {});

@@ -6,8 +6,10 @@
 #include "base/SaturatingCast.h"
 #include "devserver/continent/ContinentItems.h"
 #include "rules/item/WalletUtils.h"
+#include "tables/DataTables.h"
 #include "tables/groups/EffectTable.h"
 #include "tables/groups/ResourceTable.h"
+#include "tables/groups/UnitTable.h"
 
 namespace devserver::townwork {
 
@@ -156,6 +158,22 @@ bool TakeUnits(base::Json& list, int type, int64_t count, int64_t* left) {
   else
     list.erase(held);
   return true;
+}
+
+double HourlyFoodUpkeep(const base::Json& units, const base::Json& effects) {
+  thread_local datatables::DataTables::ThreadStore store;
+  datatables::DataTables::ThreadStore::Use use(store);
+  const auto table = datatables::UnitTable();
+  double hourly = 0;
+  for (const auto& u : units) {
+    if (!u.is_object()) continue;
+    const auto* attr =
+        table->FindUnitAttribute(static_cast<nDataTables::UnitType>(u.value("Type", uint16_t{0})));
+    if (attr) hourly += static_cast<double>(attr->FoodCost) * u.value("Count", 0.0);
+  }
+  const LordEffects lord(
+      base::Json{{"LordEffectList", effects.is_array() ? effects : base::Json::array()}});
+  return std::max(0.0, lord.Of(EffectGroupType::EG_TroopConsumeFood).GetEffectedValue(hourly));
 }
 
 }  // namespace devserver::townwork

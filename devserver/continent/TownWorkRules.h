@@ -76,4 +76,8 @@ void MergeUnits(base::Json& list, int type, int64_t count);
 // nothing taken) for a count below 1 or above what the list holds.
 bool TakeUnits(base::Json& list, int type, int64_t count, int64_t* left);
 
+// The food a troop eats in an hour: each unit's upkeep times its count, raised or cut by the
+// lord's upkeep effects (an Effect list). Reads the unit sheet on a store of its own thread.
+double HourlyFoodUpkeep(const base::Json& units, const base::Json& effects);
+
 }  // namespace devserver::townwork
