@@ -89,6 +89,11 @@ class ContinentItems {
   // False when `cmd` has no work or nothing was spent on it.
   bool OverlayWork(packet_client2continent::CommandID cmd, base::Json& reply) const;
   bool Shortened() const { return !shortened_.empty(); }
+  // Nanoseconds the items took off a town work ("train:<pos>", "treat", ...).
+  int64_t ShortenedBy(const std::string& key) const {
+    const auto it = shortened_.find(key);
+    return it == shortened_.end() ? 0 : it->second;
+  }
   // A resource building's production boost, paid with the boost item of the building's type
   // (the first Item_ResourceBoost row of `buildingType`) or with that item's Item_List gold
   // price: the reply starts the boost at `now`. EC_InvalidParam for a building no boost row

@@ -42,6 +42,7 @@
 #include "devserver/continent/ThiefPlay.h"
 #include "devserver/continent/TownPlay.h"
 #include "devserver/continent/TownWorkPlay.h"
+#include "devserver/continent/TroopWorkPlay.h"
 #include "devserver/continent/WonderPlay.h"
 #include "devserver/continent/WreckPlay.h"
 #include "tables/DataTables.h"
@@ -224,6 +225,8 @@ struct ContinentServer::Impl {
     TownPlay town;      // the lord's rented work slot and prisoners
     TownWorkPlay work;  // the lord's buildings, research, crafts and statue
     ThiefPlay thief;    // the rewards of the lord's caught thieves
+    // The lord's trainings, treatment, coach and shipwreck.
+    TroopWorkPlay troops;
     base::Json wallet;
     // The gold coins the lord bought and spent since the events began, when the fixture counts
     // them: its baseline, then what this server saw.
@@ -511,6 +514,7 @@ struct ContinentServer::Impl {
     if (!played && !error) played = MailReply(s, row->id, request);
     if (!played && !error) played = PlayFountain(s, row->id, request);
     if (!played && !error) played = PlayTownWork(s, row->id, request);
+    if (!played && !error) played = PlayTroopWork(s, row->id, request);
     if (!played && !error) played = PlayTown(s, row->id, request);
     if (!played && !error) played = PlayFlowers(s, row->id, request);
     if (!played && !error) played = PlayDecorations(row->id);
@@ -1642,6 +1646,40 @@ struct ContinentServer::Impl {
       if (world) world->AddTownUnits(lordID, units);
     };
     auto reply = s.play->work.Reply(cmd, request, Now(), ctx, &what);
+    if (!what.empty()) engine::log::Info("continent server: " + lordID + " " + what);
+    return reply;
+  }
+
+  // The lord's trainings, treatment, coach and shipwreck, charged and timed by the sheets; the
+  // troops join the world's town where a world keeps them.
+  std::optional<base::Json> PlayTroopWork(Session& s, CommandID cmd, const base::Json& request) {
+    std::string what;
+    const std::string lordID = LordOf(s);
+    TroopWorkPlay::Context ctx;
+    ctx.wallet = &LordWallet(s);
+    ctx.buffs = Script(CommandID::MyBuffEffectInfo, {}, s.lord)
+                    .value("BuffEffectInfo", base::Json::object());
+    ctx.scripted = [&](CommandID scripted) { return Script(scripted, {}, s.lord); };
+    ctx.buildings = [&]() {
+      const auto shown = PlayTownWork(s, CommandID::MyBuildingInfo, {});
+      return (shown ? *shown : Script(CommandID::MyBuildingInfo, {}, s.lord))
+          .value("Buildings", base::Json::array());
+    };
+    if (world) {
+      ctx.townUnits = [&]() {
+        const auto troop = world->Reply(lordID, CommandID::MyTroopInTown, {}, Now());
+        return troop ? (*troop)["Troop"].value("Units", base::Json::array()) : base::Json::array();
+      };
+      ctx.addTownUnits = [&](const base::Json& units) { world->AddTownUnits(lordID, units); };
+    }
+    if (auto* items = s.play->items.get()) {
+      ctx.heldItem = [items](uint16_t type) { return items->Held(type); };
+      ctx.takeItem = [items](uint16_t type, int64_t n) { items->Take(type, n); };
+      ctx.grantItem = [items](uint16_t type, int64_t n) { items->Grant(type, n); };
+      ctx.shortened = [items](const std::string& key) { return items->ShortenedBy(key); };
+    }
+    ctx.wreckKind = [&](uint16_t kind) { return s.play->wreck.Waiting(kind); };
+    auto reply = s.play->troops.Reply(cmd, request, Now(), ctx, &what);
     if (!what.empty()) engine::log::Info("continent server: " + lordID + " " + what);
     return reply;
   }

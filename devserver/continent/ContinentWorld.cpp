@@ -8,6 +8,7 @@
 #include "devserver/continent/BattlePlay.h"
 #include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/FieldContentPlay.h"
+#include "devserver/continent/TownWorkRules.h"
 #include "devserver/continent/WorldCodes.h"
 #include "engine/Log.h"
 #include "tables/enums/ItemEnums.h"
@@ -142,6 +143,7 @@ std::string ContinentWorld::Load(const base::Json& world,
   gatherSeconds_ = world.value("gatherSeconds", gatherSeconds_);
   battleSeconds_ = world.value("battleSeconds", battleSeconds_);
   gatherAmount_ = world.value("gatherAmount", gatherAmount_);
+  upkeep_ = world.value("troopUpkeep", false);
   marchSlots_ = world.value("marchSlots", marchSlots_);
   attackLeaderSeconds_ = world.value("attackLeaderSeconds", attackLeaderSeconds_);
   rallyReportUnits_ = world.value("rallyReportUnits", base::Json::object());
@@ -587,6 +589,29 @@ void ContinentWorld::SendMonsterMarch(const std::string& lordID, const base::Jso
   Emit(pending_, lordID, push.first, std::move(push.second));
 }
 
+void ContinentWorld::EatFood(int64_t now) {
+  if (upkeepAt_ == 0 || now <= upkeepAt_) {
+    upkeepAt_ = std::max(upkeepAt_, now);
+    return;
+  }
+  const double hours = static_cast<double>(now - upkeepAt_) / (3600.0 * kSec);
+  upkeepAt_ = now;
+  for (auto& [lordID, l] : lords_) {
+    // The troops at home and those out on the lord's marches all eat.
+    base::Json units = l.troops;
+    for (const March& m : marches_)
+      if (m.mine && m.lordID == lordID)
+        for (const auto& u : m.units) units.push_back(u);
+    double& owed = upkeepOwed_[lordID];
+    owed += townwork::HourlyFoodUpkeep(units, l.effects) * hours;
+    const auto eaten = static_cast<int64_t>(std::floor(owed));
+    if (eaten < 1) continue;
+    owed -= static_cast<double>(eaten);
+    constexpr uint16_t kFood = 3;  // RT_Food
+    AddToWallet(l.wallet, kFood, -std::min(eaten, WalletAmount(l.wallet, kFood)));
+  }
+}
+
 ContinentWorld::Pushes ContinentWorld::Advance(int64_t now) {
   Pushes out;
   if (!loaded_) return out;
@@ -611,6 +636,7 @@ ContinentWorld::Pushes ContinentWorld::Advance(int64_t now) {
     it->due = now + it->every * kSec;
     ++it;
   }
+  if (upkeep_) EatFood(now);
   // Rallies first: a rally that leaves or ends moves its members' marches.
   for (auto it = rallies_.begin(); it != rallies_.end();) {
     bool gone = it->state == kDispersed;

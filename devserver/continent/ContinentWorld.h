@@ -381,6 +381,12 @@ class ContinentWorld {
 
   bool loaded_ = false;
   bool started_ = false;
+  // The troops' food upkeep, when the fixture has the world charge it ("troopUpkeep"): eaten
+  // from each lord's wallet as time passes, the fractions owed kept per lord.
+  bool upkeep_ = false;
+  int64_t upkeepAt_ = 0;
+  std::map<std::string, double> upkeepOwed_;
+  void EatFood(int64_t now);
   std::map<std::string, LordState> lords_;
   std::string owner_;
   LordState* me_ = nullptr;  // the lord a request or a march is played for

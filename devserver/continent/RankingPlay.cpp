@@ -374,12 +374,13 @@ std::optional<base::Json> RankingPlay::Reply(const std::string& lordID, CommandI
   }
 }
 
-void RankingPlay::Observe(const std::string& lordID, CommandID cmd, const base::Json& request,
+void RankingPlay::Observe(const std::string& lordID, CommandID cmd, const base::Json&,
                           const std::optional<base::Json>& played) {
-  const bool training = cmd == CommandID::TrainUnit || cmd == CommandID::TrainUnitWithGoldCoin ||
-                        cmd == CommandID::TrainUnitImmediately;
-  if (!training || lordID.empty() || (played && played->contains("Error"))) return;
-  const base::Json unit = request.value("Unit", base::Json::object());
+  // Trained units count once they join the troops, as the troop screens show them.
+  if (cmd != CommandID::CollectTrainedUnit || lordID.empty() || !played || !played->is_object() ||
+      played->contains("Error"))
+    return;
+  const base::Json unit = played->value("TrainedUnit", base::Json::object());
   if (!unit.is_object() || !tables_->units) return;
   packet_client2continent::UnitObj u;
   u.Type = static_cast<uint16_t>(std::clamp<int64_t>(Int(unit, "Type"), 0, 0xffff));

@@ -11,7 +11,7 @@
 //   //  "history": {"1": [{"RankingCycle": 2, "HistoryTime": <tick>,
 //   //                     "points": {"lord-brenna": 30000}}]}}
 //   auto reply = rankings.Reply(lordID, CommandID::RankLordListBy, req, lords, items);
-//   rankings.Observe(lordID, CommandID::TrainUnit, req, reply);   // the lord's power rises
+//   rankings.Observe(lordID, CommandID::CollectTrainedUnit, req, reply);  // the power rises
 //
 // A lord's name, alliance and main great man are the roster's where the roster knows the lord;
 // an alliance's name, leader and power are the roster's record (the same the lobby and the list
@@ -58,8 +58,8 @@ class RankingPlay {
                                   const base::Json& request, const ContinentLords& roster,
                                   ContinentItems* items);
 
-  // What a played command changed in the lord's figures: units trained raise the lord's power
-  // by their rows' power. `played` is the reply sent (an error changes nothing).
+  // What a played command changed in the lord's figures: trained units collected raise the
+  // lord's power by their rows' power. `played` is the reply sent (an error changes nothing).
   void Observe(const std::string& lordID, packet_client2continent::CommandID cmd,
                const base::Json& request, const std::optional<base::Json>& played);
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "devserver/continent/ContinentItems.h"
+#include "devserver/continent/TownWorkRules.h"
 #include "tables/DataTables.h"
 #include "tables/enums/ItemEnums.h"
 #include "tables/groups/ConstValueTable.h"
@@ -14,6 +15,7 @@
 namespace devserver {
 
 using packet_client2continent::CommandID;
+using townwork::TakeUnits;
 
 struct TownPlay::Tables {
   datatables::DataTables::ThreadStore store;
@@ -39,21 +41,6 @@ base::Json* WaitingUnits(base::Json& reply) {
   base::Json& info = reply["Info"];
   if (!info.contains("WaitingTroop") || !info["WaitingTroop"].is_object()) return nullptr;
   return ListOf(info["WaitingTroop"], "Units");
-}
-
-// Takes `count` units of `type` from a UnitObj list, dropping an emptied entry; false (and
-// nothing taken) for a count below 1 or above what the list holds.
-bool TakeUnits(base::Json& list, int type, int64_t count, int64_t* left) {
-  const auto held = std::find_if(list.begin(), list.end(), [type](const base::Json& u) {
-    return u.is_object() && u.value("Type", 0) == type;
-  });
-  if (count < 1 || held == list.end() || held->value("Count", int64_t{0}) < count) return false;
-  *left = held->value("Count", int64_t{0}) - count;
-  if (*left > 0)
-    (*held)["Count"] = *left;
-  else
-    list.erase(held);
-  return true;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/GameConst.h"
 #include "core/Resmanager.h"
 #include "devserver/continent/ContinentItems.h"
+#include "devserver/continent/TownWorkRules.h"
 #include "rules/hero/EffectEngine.h"
 #include "rules/item/WalletUtils.h"
 #include "rules/town/TownUtils.h"
@@ -28,6 +29,7 @@ using nDataTables::StackableType;
 using packet_client2continent::CommandID;
 namespace pc = packet_client2continent;
 namespace GU = rules::GameUtils;
+using namespace townwork;
 
 struct TownWorkPlay::Rules {
   datatables::DataTables::ThreadStore store;
@@ -35,7 +37,6 @@ struct TownWorkPlay::Rules {
 
 namespace {
 
-constexpr int64_t kSec = 1000000000;
 constexpr int64_t kDay = 86400 * kSec;
 // TownBuildHammerWorkState
 constexpr int kIdle = 1, kUpgrading = 2, kDemolishing = 4;
@@ -44,90 +45,6 @@ constexpr int kBuildingNone = 0, kBuildingUpgrading = 1, kBuildingDemolishing = 
 // TownTechResearchWorkState
 constexpr int kTechIdle = 1, kResearching = 2, kResearchDone = 4;
 constexpr int kPeriodHammer = 2;  // BHT_Period
-constexpr StackableType kResources[] = {StackableType::RT_Food, StackableType::RT_Wood,
-                                        StackableType::RT_Stone, StackableType::RT_Iron};
-
-base::Json Error(const char* code) { return base::Json{{"Error", code}}; }
-
-// The lord's effects as the client's effect rules read them, from the lord's own lists.
-class LordEffects {
- public:
-  explicit LordEffects(const base::Json& info) {
-    for (const char* name : {"LordEffectList", "AllianceEffectList"}) {
-      auto& out = name[0] == 'L' ? lord_ : alliance_;
-      if (!info.is_object() || !info.contains(name) || !info[name].is_array()) continue;
-      for (const auto& e : info[name]) {
-        if (!e.is_object()) continue;
-        pc::Effect effect;
-        effect.EffectTypeID = e.value("EffectTypeID", uint16_t{0});
-        effect.EffectValue = e.value("EffectValue", 0.f);
-        out.push_back(effect);
-      }
-    }
-    auto table = datatables::EffectTable();
-    sources_.lordEffects = lord_;
-    sources_.allianceEffects = alliance_;
-    sources_.attributes = table->Effect_Attribute;
-    sources_.keepEffectTable = table;
-  }
-  rules::EffectValueData Of(EffectGroupType group) const {
-    if (group == EffectGroupType::EG_None) return {};
-    const auto types = GU::GetEffectTypeList(group);
-    return GU::GetEffectValue(sources_, types);
-  }
-
- private:
-  std::vector<pc::Effect> lord_, alliance_;
-  GU::EffectSources sources_;
-};
-
-// A cost in the four resources, and gold.
-struct Cost {
-  int64_t amount[4] = {0, 0, 0, 0};
-  int64_t gold = 0;
-  base::Json ToJson() const {
-    base::Json list = base::Json::array();
-    for (int i = 0; i < 4; ++i)
-      if (amount[i] > 0)
-        list.push_back({{"Type", static_cast<int>(kResources[i])}, {"Amount", amount[i]}});
-    return base::Json{{"resources", list}, {"gold", gold}};
-  }
-};
-
-// The resources of the cost the wallet lacks, as the client lists them.
-std::vector<pc::Resource> Shortfall(const base::Json& wallet, const Cost& cost) {
-  std::vector<pc::Resource> out;
-  for (int i = 0; i < 4; ++i) {
-    const int64_t held = WalletAmount(wallet, static_cast<uint16_t>(kResources[i]));
-    if (cost.amount[i] > held) {
-      pc::Resource r;
-      r.Type = static_cast<uint16_t>(kResources[i]);
-      r.Amount = cost.amount[i] - held;
-      out.push_back(r);
-    }
-  }
-  return out;
-}
-
-// The effected cost of one piece, times n, truncated as the client's screens show it.
-int64_t Effected(const rules::EffectValueData& effect, int64_t base, int64_t n = 1) {
-  const double v = effect.GetEffectedValue(static_cast<double>(base)) * static_cast<double>(n);
-  if (!std::isfinite(v) || v <= 0) return 0;
-  return base::TruncSaturate<int64_t>(v);
-}
-
-// Whole seconds of work, at most a century (a speed brought to 0 never ends).
-int64_t WholeSeconds(double secs) {
-  constexpr double kMost = 100.0 * 365 * 86400;
-  if (!(secs < kMost)) return static_cast<int64_t>(kMost);
-  return secs > 0 ? static_cast<int64_t>(std::floor(secs)) : 0;
-}
-
-int64_t EndAfter(int64_t now, int64_t seconds) {
-  return base::SaturatingAdd(now, base::SaturatingMul(seconds, kSec));
-}
-
-enum class Pay { Resources, ResourcesOrGold, Instant };
 
 // The gold form buys what is missing; the instant form pays the time too.
 Pay PayOf(CommandID cmd) {
@@ -145,37 +62,6 @@ Pay PayOf(CommandID cmd) {
     default:
       return Pay::Resources;
   }
-}
-
-// Takes the cost from the wallet: the resources, or (ResourcesOrGold) the gold price of what is
-// missing, or (Instant) the gold price of the time and of what is missing; nothing when short.
-// The error code, or "" once paid; `charged` holds what was taken.
-std::string Charge(base::Json& wallet, const Cost& cost, Pay pay, int64_t timeGold, Cost* charged) {
-  const auto shortfall = Shortfall(wallet, cost);
-  int64_t gold = cost.gold;
-  if (pay == Pay::Resources && !shortfall.empty()) return "EC_InsufficientWallet";
-  if (pay != Pay::Resources && !shortfall.empty())
-    gold = base::SaturatingAdd(
-        gold, GU::ExchangeResourceToGoldCoin(
-                  datatables::ResourceTable()->AccelerationResourceToGoldCoin, shortfall));
-  if (pay == Pay::Instant) gold = base::SaturatingAdd(gold, timeGold);
-  if (gold > 0 && GoldCoinsOf(wallet) < gold) return "EC_InsufficientWallet";
-  if (gold > 0) PayGoldFrom(wallet, gold);
-  Cost taken;
-  for (int i = 0; i < 4; ++i) {
-    const int64_t held = WalletAmount(wallet, static_cast<uint16_t>(kResources[i]));
-    taken.amount[i] = std::min(held, cost.amount[i]);
-    if (taken.amount[i] > 0)
-      AddToWallet(wallet, static_cast<uint16_t>(kResources[i]), -taken.amount[i]);
-  }
-  taken.gold = gold;
-  if (charged) *charged = taken;
-  return {};
-}
-
-void Refund(base::Json& wallet, const base::Json& charged) {
-  for (const auto& r : charged.value("resources", base::Json::array()))
-    AddToWallet(wallet, r.value("Type", uint16_t{0}), r.value("Amount", int64_t{0}));
 }
 
 const nDataTables::cBuild_Buildings* BuildRow(int type, int level) {
@@ -289,16 +175,6 @@ uint16_t ResourceOf(int buildingType) {
     default:
       return 0;
   }
-}
-
-base::Json ListOr(const base::Json& reply, const char* name) {
-  if (reply.is_object() && reply.contains(name) && reply[name].is_array()) return reply[name];
-  return base::Json::array();
-}
-
-base::Json ObjectOr(const base::Json& reply, const char* name) {
-  if (reply.is_object() && reply.contains(name) && reply[name].is_object()) return reply[name];
-  return base::Json::object();
 }
 
 }  // namespace

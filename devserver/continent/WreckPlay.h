@@ -27,6 +27,9 @@ class WreckPlay {
   // Pages a bottle may bring, in order (GreatmanDocumentaryType).
   static constexpr uint16_t kFirstPage = 1, kLastPage = 25;
 
+  // The kind of the box waiting on the shore, given the goods box that would otherwise wait.
+  uint16_t Waiting(uint16_t goods) const { return bottleNext_ ? kBottle : goods; }
+
   // True when the reply was changed.
   bool Overlay(packet_client2continent::CommandID cmd, base::Json& reply);
 
