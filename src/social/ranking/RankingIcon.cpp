@@ -5,6 +5,7 @@
 #include "core/MyAllianceInfo.h"
 #include "login/LordRelations.h"
 #include "login/ProfileImageUI.h"
+#include "protocol/AdminCommands.h"
 #include "routine/HubAccess.h"
 #include "routine/alliance/HubAllianceLookup.h"
 #include "rules/alliance/AlliancePrivileges.h"
