@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "base/Enum.h"
 #include "devserver/continent/ContinentLords.h"
 
 namespace devserver {
@@ -41,6 +42,13 @@ std::string PalacePlay::Load(const base::Json& fixture, const base::Json& detail
   treasures_ = fixture.value("treasures", base::Json::array());
   for (const auto& id : fixture.value("enthroneBy", base::Json::array()))
     if (id.is_string()) enthroneBy_.push_back(id.get<std::string>());
+  for (const auto& name : fixture.value("refuseOnce", base::Json::array())) {
+    const auto cmd = name.is_string()
+                         ? base::EnumInfoFor<CommandID>().ValueOf(name.get<std::string>())
+                         : std::nullopt;
+    if (!cmd) return "palace: \"refuseOnce\": no command " + name.dump();
+    refuseOnce_.push_back(static_cast<CommandID>(*cmd));
+  }
   // Written newest first in the fixture, kept oldest first: a repeated entry is that many
   // entries a second apart, older than the ones after it.
   const base::Json battles = fixture.value("battles", base::Json::array());
@@ -108,6 +116,10 @@ std::optional<base::Json> PalacePlay::Reply(const std::string& lordID, CommandID
     return e.body.value("RoyalGiftType", 0) == giftType;
   };
   const auto any = [](const Entry&) { return true; };
+  if (auto r = std::find(refuseOnce_.begin(), refuseOnce_.end(), cmd); r != refuseOnce_.end()) {
+    refuseOnce_.erase(r);
+    return PalaceRefusal("EC_InvalidParam");
+  }
   switch (cmd) {
     case CommandID::GetPalaceHistoryBattleRecentPage:
       return base::Json{{"PalaceHistoryBattleInfoList", Page(battles_, ofObject, std::nullopt, 0)}};

@@ -9,7 +9,8 @@
 //   //               "repeat": 40}],
 //   //  "grants": [{"RoyalGiftType": 1, "LordNickname": "Brenna", "secondsAgo": 600}],
 //   //  "emperors": [{"Generation": 2, "LordNickname": "Ragnar", "OneWord": "..."}],
-//   //  "enthroneBy": ["lord-sample-1"]}
+//   //  "enthroneBy": ["lord-sample-1"],
+//   //  "refuseOnce": ["GetPalaceHistoryBattleBackwardPage"]}   // its next request refused
 //   auto reply = palace.Reply(lordID, CommandID::UsePalaceTreasure, request, now, lords, out);
 //
 // Only the emperor grants a gift (to another known lord, while grants are left), sets the one
@@ -78,6 +79,8 @@ class PalacePlay {
   base::Json treasures_ = base::Json::array();
   base::Json posts_ = base::Json::array();
   std::vector<std::string> enthroneBy_;
+  // Commands whose next request is refused once (EC_InvalidParam), as a failing link would.
+  std::vector<packet_client2continent::CommandID> refuseOnce_;
   // Oldest first; ids grow with time (grants: one run of ids per gift type).
   std::vector<Entry> battles_, grants_, emperors_;
   int64_t nextBattleId_ = 1;

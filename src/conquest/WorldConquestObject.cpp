@@ -15,6 +15,7 @@
 #include "core/services/Services.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"
+#include "engine/Screen.h"
 #include "routine/GameRoutine.h"
 #include "rules/field/WorldConquestMap.h"
 #include "rules/field/WorldConquestPower.h"
@@ -102,12 +103,69 @@ engine::Routine ExploreMoveRoutine(WorldConquestObject* self, TilePos tile) {
 }
 
 engine::Routine BlendRoutine(WorldConquestObject* self) {
+  // The origin camera stands where the view is now, so the blend starts from there.
+  if (self->originVCam && self->mainCamera)
+    self->originVCam->SetPosition(self->mainCamera->GetObject().Position());
   Show(self->originVCam, true);
   co_await engine::NextFrame{};
   Show(self->followVCam, true);
 }
 
+// Eases in and out, so the view neither jumps off nor stops hard.
+float BlendCurve(float t) { return t * t * (3 - 2 * t); }
+
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The camera rig
+
+engine::Object* WorldConquestCameraBrain::Live() const {
+  // The follow camera wins while both are live: it is switched on last.
+  for (const auto* weak : {&followVCam, &originVCam})
+    if (auto* cam = weak->Get(); cam && cam->ActiveInHierarchy()) return cam;
+  return nullptr;
+}
+
+engine::Vec3 WorldConquestCameraBrain::PoseOf(engine::Object& vcam) const {
+  const auto* rig = vcam.GetComponent<WorldConquestVirtualCamera>();
+  engine::Object* target = rig ? rig->follow.Get() : nullptr;
+  engine::Object* centre = viewPortCenter.Get();
+  if (!target || !centre) return vcam.Position();
+  // The camera keeps its height; the point under the screen's middle goes onto the target.
+  const engine::Vec3 at = GetObject().Position();
+  const engine::Vec3 d = target->Position() - centre->Position();
+  return {at.x + d.x, at.y, at.z + d.z};
+}
+
+void WorldConquestCameraBrain::LateUpdate() { Follow(GetEngine().DeltaTime()); }
+
+void WorldConquestCameraBrain::Follow(float dt) {
+  engine::Object* live = Live();
+  engine::Object* before = live_.Get();
+  if (live != before) {
+    live_ = live ? live->Weak() : engine::WeakHandle<engine::Object>{};
+    blending_ = live && before;
+    blendElapsed_ = 0;
+    blendDuration_ = blendTime;
+    blendFrom_ = GetObject().Position();
+  }
+  // With no camera live the view rests where it was last placed.
+  if (!live) {
+    blending_ = false;
+    return;
+  }
+  const engine::Vec3 to = PoseOf(*live);
+  live->SetPosition(to);
+  if (!blending_) {
+    GetObject().SetPosition(to);
+    return;
+  }
+  blendElapsed_ += dt;
+  const float t = blendDuration_ > 0 ? std::min(blendElapsed_ / blendDuration_, 1.0f) : 1.0f;
+  const float k = BlendCurve(t);
+  GetObject().SetPosition(blendFrom_ + (to - blendFrom_) * k);
+  if (t >= 1.0f) blending_ = false;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Rules of the pool, the rim and the speed rows
@@ -378,8 +436,17 @@ void WorldConquestObject::Build() {
   dragCamera->scale = {kDragScale, kDragScale};
   dragCamera->cameraBoundsOffset = 1;
   cam->SetLocalPosition({0, kCameraHeight, 0});
+  // The camera looks straight down at the sea: screen right is +x, screen up is +z.
+  cam->SetLocalRotation(engine::Quat::Euler(90, 0, 0));
   originVCam = Child(o, "OriginVCam");
   followVCam = Child(o, "FollowVCam");
+  for (engine::Object* v : {originVCam, followVCam})
+    if (!v->GetComponent<WorldConquestVirtualCamera>())
+      v->AddComponent<WorldConquestVirtualCamera>();
+  brain = cam->GetComponent<WorldConquestCameraBrain>();
+  if (!brain) brain = cam->AddComponent<WorldConquestCameraBrain>();
+  brain->originVCam = originVCam->Weak();
+  brain->followVCam = followVCam->Weak();
 }
 
 void WorldConquestObject::Init() {
@@ -397,7 +464,13 @@ void WorldConquestObject::Init() {
   InitViewPortCenter();
   InitViewPortTile();
   InitShip();
+  // The follow camera looks at and follows the ship.
   isFollowCamera = false;
+  if (auto* rig = followVCam->GetComponent<WorldConquestVirtualCamera>()) {
+    rig->lookAt = shipObj->Weak();
+    rig->follow = shipObj->Weak();
+  }
+  if (viewPortCenterObj) brain->viewPortCenter = viewPortCenterObj->Weak();
   Show(originVCam, false);
   Show(followVCam, false);
   InitViewPortPosition();
@@ -501,11 +574,18 @@ void WorldConquestObject::SetDefaultTileObstacleState(int32_t x, int32_t y, bool
 void WorldConquestObject::InitViewPortCenter() {
   if (viewPortCenterObj) return;
   engine::Object& cam = mainCamera->GetObject();
-  // The ray through the screen's middle meets the sea straight below the camera.
+  // The ray through the screen's middle, met with the sea's plane.
+  const engine::Screen& screen = mainCamera->GetEngine().GetScreen();
+  const engine::Vec2 middle{screen.Width() * 0.5f, screen.Height() * 0.5f};
+  const engine::Ray ray = mainCamera->ScreenPointToRay(middle);
+  if (std::abs(ray.direction.y) < 1e-6f) return;
+  const float t = -ray.origin.y / ray.direction.y;
+  if (t < 0) return;
+  const engine::Vec3 hit = ray.origin + ray.direction * t;
   viewPortCenterObj = cam.CreateChild("viewPortCenter");
   viewPortCenterObj->SetLocalRotation(engine::Quat{});
   viewPortCenterObj->SetLocalScale(engine::Vec3::One());
-  viewPortCenterObj->SetLocalPosition({0, -cam.LocalPosition().y, 0});
+  viewPortCenterObj->SetPosition({hit.x, 0, hit.z});
   befViewPortCenterPos = TileUnder(viewPortCenterObj->Position());
   InitCameraBounds();
 }
@@ -624,6 +704,7 @@ void WorldConquestObject::SetFollowVirtualCamera(bool active) {
     blend_ = StartRoutine(BlendRoutine(this));
   } else {
     // The blend ends where it stands; the scene camera stays where it was last placed.
+    if (brain && brain->IsBlending()) brain->SetBlendDuration(brain->BlendElapsed());
     blend_.Stop();
     Show(originVCam, false);
     Show(followVCam, false);

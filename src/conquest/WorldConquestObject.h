@@ -24,8 +24,11 @@
 
 #include "core/GameNotification.h"
 #include "core/QuestEventHolders.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
 #include "engine/PathFinding.h"
 #include "engine/Routine.h"
+#include "engine/WeakHandle.h"
 #include "rules/field/WorldConquestAreas.h"
 #include "tables/enums/WorldEnums.h"
 #include "tables/groups/WorldConquestTable.h"
@@ -42,6 +45,42 @@ class UIDraggableWorldConquestCamera;
 }
 
 namespace conquest {
+
+// The camera rig of the scene. A virtual camera is a place the view can stand, live while its
+// object is active: the origin camera stands where it was put, the follow camera keeps the
+// viewport centre on its target. The brain on the scene camera moves the camera to the live one:
+// at once when none was live before, otherwise blended over `blendTime` from where it stood.
+class WorldConquestVirtualCamera : public engine::Clonable<WorldConquestVirtualCamera> {
+ public:
+  engine::WeakHandle<engine::Object> lookAt, follow;
+};
+
+class WorldConquestCameraBrain : public engine::Clonable<WorldConquestCameraBrain> {
+ public:
+  float blendTime = 1.0f;
+  engine::WeakHandle<engine::Object> originVCam, followVCam;
+  // The marker under the screen's middle, a child of the camera.
+  engine::WeakHandle<engine::Object> viewPortCenter;
+
+  bool IsBlending() const { return blending_; }
+  float BlendDuration() const { return blendDuration_; }
+  float BlendElapsed() const { return blendElapsed_; }
+  // A blend told to end now ends where it stands.
+  void SetBlendDuration(float seconds) { blendDuration_ = seconds; }
+  // Where the camera stands when the live camera is `vcam`.
+  engine::Vec3 PoseOf(engine::Object& vcam) const;
+  void Follow(float dt);
+
+ protected:
+  void LateUpdate() override;
+
+ private:
+  engine::Object* Live() const;
+  engine::WeakHandle<engine::Object> live_;
+  bool blending_ = false;
+  float blendDuration_ = 0, blendElapsed_ = 0;
+  engine::Vec3 blendFrom_{};
+};
 
 using TilePos = std::vector<int32_t>;
 using nDataTables::WorldConquestAreaType;
@@ -142,7 +181,8 @@ class WorldConquestObject : public core::GameNotification, public core::WorldCon
   engine::Object* shipOnIslandObj = nullptr;
   engine::Object* shipOnOceanObj = nullptr;
   engine::Object* waveObj = nullptr;
-  // The virtual cameras as two switches: the origin camera, then the one that follows the ship.
+  // The camera rig: the brain on the scene camera follows whichever virtual camera is live.
+  WorldConquestCameraBrain* brain = nullptr;
   engine::Object* originVCam = nullptr;
   engine::Object* followVCam = nullptr;
 

@@ -15,6 +15,7 @@
 #include "core/GameData.h"
 #include "core/GameNotification.h"
 #include "core/QuestEventHolders.h"
+#include "engine/Camera.h"
 #include "field/FieldPopupBinding.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/WorldContentCommands.h"
@@ -26,6 +27,7 @@
 #include "ui/CommonList.h"
 #include "ui/EffectManager.h"
 #include "ui/UIText.h"
+#include "widgets/ScreenDump.h"
 #include "widgets/Tween.h"
 #include "widgets/UICamera.h"
 
@@ -108,13 +110,17 @@ void AddHudObserver(engine::Object& o) {
   if (!o.GetComponent<ConquestHudObserver>()) o.AddComponent<ConquestHudObserver>();
 }
 
+// Where the coins set off, in screen pixels, on the moving effect's dump line.
+class CoinFlightStart : public engine::Component, public widgets::DumpDetail {
+ public:
+  engine::Vec2 screen{};
+  std::string DumpText() const override {
+    return "from=" + widgets::DumpFixed2(screen.x) + "," + widgets::DumpFixed2(screen.y);
+  }
+};
+
 engine::Routine CoinFlightRoutine(WorldConquestUI* self, std::vector<int32_t> tile) {
-  (void)tile;
-  Show(self->coinMove.Get(), true);
-  Show(self->coinStart.Get(), true);
-  auto* tween = widgets::UITweener::Begin<widgets::TweenPosition>(*self->coinMove.Get(), 0.5f);
-  tween->from = self->coinStart->LocalPosition();
-  tween->to = self->coinTarget->LocalPosition();
+  self->PlaceCoinFlight(tile);
   co_await engine::WaitSeconds{0.5};
   ui::EffectManager::instance()->Play(self->coinEnd.Get(), 0.f, 1.f, nullptr);
   self->CoinFlightArrived();
@@ -546,6 +552,37 @@ void WorldConquestUI::SetRewardInfoPopups(WorldConquestAreaType area,
 
 void WorldConquestUI::StartCoinFlight(std::vector<int32_t> tile) {
   coinFlight = StartRoutine(CoinFlightRoutine(this, std::move(tile)));
+}
+
+void WorldConquestUI::PlaceCoinFlight(const std::vector<int32_t>& tile) {
+  engine::Object& move = *coinMove.Get();
+  engine::Object& start = *coinStart.Get();
+  const engine::Vec3 to = coinTarget->Position();
+  engine::Vec3 from = start.Position();
+  auto* scene = dynamic_cast<WorldConquestObject*>(Scene());
+  if (scene && scene->mainCamera && tile.size() >= 2) {
+    // The tile in the sea, seen through the scene's camera, then placed under the HUD's camera
+    // at the target's depth.
+    const auto p = rules::GameUtils::GetTileWorldPos(tile[0], tile[1]);
+    const engine::Vec3 screen = scene->mainCamera->WorldToScreenPoint({p[0], p[1], p[2]});
+    from = widgets::UICamera::ScreenToWorld(move, {screen.x, screen.y});
+    from.z = to.z;
+    auto* mark = move.GetComponent<CoinFlightStart>();
+    if (!mark) mark = move.AddComponent<CoinFlightStart>();
+    mark->screen = {screen.x, screen.y};
+  }
+  move.SetPosition(from);
+  start.SetPosition(from);
+  auto* tween = move.GetComponent<widgets::TweenPosition>();
+  if (!tween) tween = move.AddComponent<widgets::TweenPosition>();
+  tween->duration = 0.5f;
+  tween->worldSpace = true;
+  tween->from = from;
+  tween->to = to;
+  Show(&move, true);
+  Show(&start, true);
+  tween->ResetToBeginning();
+  tween->PlayForward();
 }
 
 void WorldConquestUI::CoinFlightArrived() {

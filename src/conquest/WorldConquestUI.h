@@ -177,6 +177,8 @@ class WorldConquestUI : public ui::PopupController {
   bool CheckCanWorldConquestOut();
   void StartCoinFlight(std::vector<int32_t> tile);
   void CoinFlightArrived();
+  // Puts the flight's start on the tile as the HUD sees it and starts the move to the target.
+  void PlaceCoinFlight(const std::vector<int32_t>& tile);
 
   void OnClickIslandInfoBtn();
   void OnClickMoveShipPositionBtn();

@@ -1,5 +1,5 @@
 // The conquest scene's pool recycling, rim edges and speed rows; the minimap's pixels and taps;
-// the HUD's ship marker and badge; the exit popup's leave check.
+// the HUD's ship marker and badge; the exit popup's leave check; the follow camera's rig.
 #include <memory>
 #include <vector>
 
@@ -173,6 +173,72 @@ TEST_F(WorldConquestHudTest, ARefusingCheckKeepsTheExitPopupAndBackClosesIt) {
   exit->OnClickBackButton();
   Frames(2);
   EXPECT_EQ(ui_->GetPopupObj<ContentsExitUI>(ui::PopupType::ContentsExit), nullptr);
+}
+
+// The camera rig on its own: a camera with the brain, the two virtual cameras, the ship and the
+// marker under the screen's middle.
+class WorldConquestCameraRigTest : public ui::testing::UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    cam_ = engine_->CreateObject("Cam");
+    cam_->SetPosition({0, 10, 0});
+    centre_ = cam_->CreateChild("viewPortCenter");
+    centre_->SetPosition({0, 0, 0});
+    ship_ = engine_->CreateObject("Ship");
+    ship_->SetPosition({4, 0, 2});
+    origin_ = engine_->CreateObject("Origin");
+    follow_ = engine_->CreateObject("Follow");
+    origin_->AddComponent<WorldConquestVirtualCamera>();
+    follow_->AddComponent<WorldConquestVirtualCamera>()->follow = ship_->Weak();
+    brain_ = cam_->AddComponent<WorldConquestCameraBrain>();
+    brain_->blendTime = 1.0f;
+    brain_->originVCam = origin_->Weak();
+    brain_->followVCam = follow_->Weak();
+    brain_->viewPortCenter = centre_->Weak();
+    origin_->SetActive(false);
+    follow_->SetActive(false);
+  }
+  // Origin where the camera stands, then the follow camera a frame later.
+  void TurnOn() {
+    origin_->SetPosition(cam_->Position());
+    origin_->SetActive(true);
+    brain_->Follow(0);
+    follow_->SetActive(true);
+  }
+  engine::Object *cam_ = nullptr, *centre_ = nullptr, *ship_ = nullptr, *origin_ = nullptr,
+                 *follow_ = nullptr;
+  WorldConquestCameraBrain* brain_ = nullptr;
+};
+
+TEST_F(WorldConquestCameraRigTest, TheViewBlendsOntoTheShipThenKeepsItUnderTheMiddle) {
+  TurnOn();
+  brain_->Follow(0.5f);
+  EXPECT_TRUE(brain_->IsBlending());
+  EXPECT_NEAR(cam_->Position().x, 2.0f, 1e-4);  // half way, eased: 0.5
+  brain_->Follow(0.6f);
+  EXPECT_FALSE(brain_->IsBlending());
+  EXPECT_NEAR(cam_->Position().x, 4.0f, 1e-4);
+  EXPECT_NEAR(cam_->Position().z, 2.0f, 1e-4);
+  EXPECT_NEAR(cam_->Position().y, 10.0f, 1e-4);
+  ship_->SetPosition({6, 0, 3});
+  brain_->Follow(0.1f);
+  EXPECT_NEAR(centre_->Position().x, 6.0f, 1e-4);
+  EXPECT_NEAR(centre_->Position().z, 3.0f, 1e-4);
+}
+
+TEST_F(WorldConquestCameraRigTest, ABlendCutOffEndsWhereItStandsAndTheViewRests) {
+  TurnOn();
+  brain_->Follow(0.5f);
+  const engine::Vec3 at = cam_->Position();
+  brain_->SetBlendDuration(brain_->BlendElapsed());
+  origin_->SetActive(false);
+  follow_->SetActive(false);
+  ship_->SetPosition({9, 0, 5});
+  brain_->Follow(1.0f);
+  EXPECT_FALSE(brain_->IsBlending());
+  EXPECT_NEAR(cam_->Position().x, at.x, 1e-4);
+  EXPECT_NEAR(cam_->Position().z, at.z, 1e-4);
 }
 
 }  // namespace

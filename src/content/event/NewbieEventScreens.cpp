@@ -22,8 +22,10 @@
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
 #include "tables/groups/RewardTable.h"
+#include "ui/CommonList.h"
 #include "ui/Popups.h"
 #include "ui/RewardItemInfoPopup.h"
+#include "widgets/ScreenDump.h"
 
 namespace content {
 
@@ -55,6 +57,20 @@ void OnNewbieTap(widgets::UIButton* b, std::function<void()> f) {
 std::vector<pc::InvenItem> FixRewardItems(int32_t idx) {
   return datatables::RewardTable()->GetRewardItemList(
       nDataTables::CommonRewardTypeGroup::CRTG_FixReward, idx);
+}
+
+// The row's size and colours on its dump lines: a widget's height and colour.
+class NewbieRowLook : public engine::Component, public widgets::DumpDetail {
+ public:
+  std::string DumpText() const override {
+    const auto* w = GetObject().GetComponent<widgets::UIWidget>();
+    if (!w) return {};
+    return "height=" + std::to_string(w->Height()) + " color=" + w->color.ToHex(true);
+  }
+};
+
+void ShowRowLook(engine::Object& o) {
+  if (!o.GetComponent<NewbieRowLook>()) o.AddComponent<NewbieRowLook>();
 }
 
 // Forwards the event's hook to the screen on its object.
@@ -302,6 +318,10 @@ void NewbieEventUI::OnClickBackButton() {
 
 void NewbieEventList::Awake() {
   View::Awake();
+  for (widgets::UIWidget* w : {static_cast<widgets::UIWidget*>(ListBGSprite.Get()),
+                               static_cast<widgets::UIWidget*>(titleLabel.Get()),
+                               static_cast<widgets::UIWidget*>(RewardAbleCountBGSprite.Get())})
+    ShowRowLook(w->GetObject());
   auto weak = WeakAs<NewbieEventList>();
   OnNewbieTap(receiveBtn.Get(), [weak] {
     auto* s = weak.Get();
@@ -355,30 +375,59 @@ void NewbieEventList::SetInfo(const nDataTables::cEventNewbie_Mission& data,
   const int64_t shown = std::clamp<int64_t>(rewardInfo.Quantity, 0, data.PurposeValue);
   countLabel->SetText(base::Format("({0}/{1})", shown, data.PurposeValue));
   pointLabel->SetText(rules::LocalText(kHallSheet, 37, data.GetPoint));
-  engine::Object* grid = rewardItemGrid.Get();
-  GetEngine().DestroyChildren(grid);
-  const auto items = FixRewardItems(data.GetFixReward);
+  if (rewardState == kAble) {
+    titleLabel->color = RewardAbleTextColor;
+    RewardAbleCountBGSprite->color = RewardAblePointBGColor;
+  }
+  SetItemList();
+  SetListSize();
+}
+
+void NewbieEventList::SetItemList() {
+  widgets::UIGrid* grid = rewardItemGrid.Get();
+  // One line holds four cells unless the row's template says otherwise.
+  if (grid->maxPerLine <= 0) grid->maxPerLine = 4;
+  GetEngine().DestroyChildren(&grid->GetObject());
+  const auto items = FixRewardItems(eventNewbie_Mission.GetFixReward);
+  auto weak = WeakAs<NewbieEventList>();
   for (size_t i = 0; i < items.size(); ++i) {
-    const auto type = static_cast<nDataTables::ItemType>(items[i].ItemType);
-    engine::Object* cell = GetEngine().CreateObject(std::to_string(i + 1), grid);
-    GetEngine()
-        .CreateObject("Icon", cell)
-        ->AddComponent<widgets::UISprite>()
-        ->SetSpriteName(GU::GetItemIconName(type));
-    GetEngine()
-        .CreateObject("Count", cell)
-        ->AddComponent<widgets::UILabel>()
-        ->SetText(base::Format("{0:##,##0}", items[i].ItemCount));
+    engine::Object* cell = GetEngine().CreateObject(std::to_string(i + 1), &grid->GetObject());
+    GetEngine().CreateObject("ItemIcon", cell)->AddComponent<widgets::UISprite>();
+    GetEngine().CreateObject("ItemCount", cell)->AddComponent<widgets::UILabel>();
+    GetEngine().CreateObject("BlockIcon", cell)->AddComponent<widgets::UISprite>();
+    auto* item = cell->AddComponent<ui::CommonList>();
+    item->SetInfoForItem(items[i]);
     // Rewards not yet claimable show blocked.
-    ShowNewbiePart(GetEngine().CreateObject("Block", cell), rewardState != kAble);
-    const pc::InvenItem item = items[i];
-    OnNewbieTap(cell->AddComponent<widgets::UIButton>(), [item] {
-      auto* ui = ui::UIManager::instance();
-      if (auto* info =
-              ui ? ui->MakePopup<ui::RewardItemInfoPopup>(PopupType::RewardItemInfo) : nullptr)
-        info->SetInfo(item);
+    item->SetBlockForItem(rewardState != kAble);
+    item->SetOnClickListCB([weak](const pc::InvenItem& it) {
+      if (auto* s = weak.Get()) s->OnClickItem(it);
+    });
+    auto listWeak = item->WeakAs<ui::CommonList>();
+    OnNewbieTap(cell->AddComponent<widgets::UIButton>(), [listWeak] {
+      if (auto* l = listWeak.Get()) l->OnClickList();
     });
   }
+  grid->Reposition();
+}
+
+void NewbieEventList::SetListSize() {
+  const widgets::UIGrid* grid = rewardItemGrid.Get();
+  int cells = 0;
+  for (const engine::Object* c : grid->GetObject().Children()) cells += c->IsDestroyed() ? 0 : 1;
+  const bool tall = grid->maxPerLine > 0 && cells > grid->maxPerLine;
+  ListBGSprite->SetDimensions(ListBGSprite->Width(), tall ? bigBGHeight : smallBGHeight);
+  for (widgets::UIWidget* w : {static_cast<widgets::UIWidget*>(titleLabelWidget.Get()),
+                               static_cast<widgets::UIWidget*>(buttonWidget.Get()),
+                               static_cast<widgets::UIWidget*>(RewardAbleCountBGSprite.Get())})
+    w->ResetAndUpdateAnchors();
+  for (engine::Object* o : {blockSprite.Get(), RewardAbleBGSprite.Get()})
+    if (auto* w = o->GetComponent<widgets::UIWidget>()) w->ResetAndUpdateAnchors();
+}
+
+void NewbieEventList::OnClickItem(const pc::InvenItem& item) {
+  auto* ui = ui::UIManager::instance();
+  if (auto* info = ui ? ui->MakePopup<ui::RewardItemInfoPopup>(PopupType::RewardItemInfo) : nullptr)
+    info->SetInfo(item);
 }
 
 void NewbieEventList::OnClickReceiveButton() {

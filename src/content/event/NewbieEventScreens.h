@@ -13,11 +13,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "protocol/CoreRecords.h"
 #include "protocol/QuestEventRecords.h"
 #include "tables/groups/SpecialEventTable.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 
 namespace content {
@@ -33,13 +35,24 @@ class NewbieEventList : public widgets::View {
   widgets::Part<widgets::UILabel> titleLabel{this, "Title"};
   widgets::Part<widgets::UILabel> countLabel{this, "Count"};
   widgets::Part<widgets::UILabel> pointLabel{this, "Point"};
-  widgets::Part<engine::Object> rewardItemGrid{this, "Rewards"};
+  widgets::Part<widgets::UIGrid> rewardItemGrid{this, "Rewards"};
   widgets::Part<widgets::UIButton> receiveBtn{this, "ReceiveButton"};
   widgets::Part<widgets::UISprite> receiveBtnSprite{this, "ReceiveButton"};
   widgets::Part<widgets::UILabel> receiveBtnLabel{this, "ReceiveButton/Label"};
   widgets::Part<engine::Object> RewardAbleBGSprite{this, "RewardAbleBG"};
   widgets::Part<engine::Object> blockSprite{this, "Block"};
   widgets::Part<widgets::UILabel> blockLabel{this, "Block/Label"};
+  widgets::Part<widgets::UISprite> ListBGSprite{this, "ListBG"};
+  widgets::Part<widgets::UISprite> RewardAbleCountBGSprite{this, "CountBG"};
+  // The widgets whose anchors follow the background's height.
+  widgets::Part<widgets::UILabel> titleLabelWidget{this, "Title"};
+  widgets::Part<widgets::UISprite> buttonWidget{this, "ReceiveButton"};
+
+  // View settings: the background's two heights and the claimable row's colours.
+  int smallBGHeight = 150;
+  int bigBGHeight = 230;
+  widgets::Color RewardAbleTextColor{1.0f, 0.898f, 0.541f, 1.0f};
+  widgets::Color RewardAblePointBGColor{0.247f, 0.639f, 0.302f, 1.0f};
 
   nDataTables::cEventNewbie_Mission eventNewbie_Mission;
   packet_client2continent::EventNewbieLordRewardInfo eventNewbieLordRewardInfo;
@@ -50,11 +63,14 @@ class NewbieEventList : public widgets::View {
                const packet_client2continent::EventNewbieLordRewardInfo& rewardInfo, int day);
   void OnClickReceiveButton();
   void OnClickMoveToTargetButton();
+  void OnClickItem(const packet_client2continent::InvenItem& item);
 
  protected:
   void Awake() override;
 
  private:
+  void SetItemList();
+  void SetListSize();
   bool claim_ = false;
 };
 

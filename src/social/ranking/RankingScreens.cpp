@@ -1,20 +1,18 @@
 #include "social/ranking/RankingScreens.h"
 #include "social/ranking/RankerDecorationInfoPopup.h"
+#include "social/ranking/RankingIcon.h"
 
 #include "base/Format.h"
 #include "core/GameData.h"
 #include "core/GameNotification.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
-#include "login/LordRelations.h"
-#include "login/ProfileImageUI.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/EventCommands.h"
 #include "protocol/SocialRecords.h"
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
-#include "routine/alliance/HubAllianceLookup.h"
 #include "routine/alliance/HubAllianceMembership.h"
 #include "routine/event/HubEvents.h"
 #include "routine/event/HubFlowerGift.h"
@@ -46,18 +44,6 @@ constexpr int kMostRows = 100;  // rows a standing ranking shows
 std::string Grouped(int64_t v) { return base::Format("{0:N0}", v); }
 
 std::string LordText(int key) { return rules::LocalText(kLordInfoTexts, key); }
-
-widgets::UILabel* RankingLabelAt(engine::Object& parent, const char* path) {
-  engine::Object* o = widgets::FindOrCreatePath(parent, path);
-  auto* l = o->GetComponent<widgets::UILabel>();
-  return l ? l : o->AddComponent<widgets::UILabel>();
-}
-
-widgets::UISprite* RankingSpriteAt(engine::Object& parent, const char* path) {
-  engine::Object* o = widgets::FindOrCreatePath(parent, path);
-  auto* s = o->GetComponent<widgets::UISprite>();
-  return s ? s : o->AddComponent<widgets::UISprite>();
-}
 
 widgets::UIButton* RankingButtonOn(engine::Object& o) {
   auto* b = o.GetComponent<widgets::UIButton>();
@@ -378,137 +364,23 @@ void RankingInfoUI::RankingListUpdate() {
 void RankingInfoUI::AddRankingItems() {
   GetEngine().DestroyChildren(RankingGrid.Get());
   int place = 0;
+  const auto makeIcon = [this](int at) {
+    return RankingGrid->CreateChild(std::to_string(at))->AddComponent<RankingIcon>();
+  };
   for (const auto& e : LordRankingList) {
     if (place >= kMostRows) break;
     ++place;
-    FillLordRow(*RankingGrid->CreateChild(std::to_string(place)), place, e);
+    auto* icon = makeIcon(place);
+    if (useLordRankingType)
+      icon->SetData(lordRankingType, place, e);
+    else
+      icon->SetData(*curRankingInfoType, place, e);
   }
   for (const auto& e : AllianceRankingList) {
     if (place >= kMostRows) break;
     ++place;
-    FillAllianceRow(*RankingGrid->CreateChild(std::to_string(place)), place, e);
+    makeIcon(place)->SetData(*curRankingInfoType, place, e);
   }
-}
-
-namespace {
-
-void PaintRank(engine::Object& row, int place) {
-  const auto look = G::GetRankDisplay(datatables::RankingTable()->RankDisplay, place);
-  RankingLabelAt(row, "Rank")->SetText(std::to_string(place));
-  RankingSpriteAt(row, "RankBG")->SetSpriteName(look.RankSpriteName);
-  widgets::Color c;
-  if (widgets::Color::ParseHex(look.RankLabelColor, c)) RankingLabelAt(row, "Rank")->color = c;
-}
-
-void MarkOwnRow(engine::Object& row, bool own) {
-  widgets::FindOrCreatePath(row, "MyBoard")->SetActive(own);
-  if (!own) return;
-  const widgets::Color gold{254 / 255.0f, 224 / 255.0f, 112 / 255.0f, 1.0f};
-  for (const char* path : {"Title", "SubTitle", "Value"}) RankingLabelAt(row, path)->color = gold;
-}
-
-}  // namespace
-
-void RankingInfoUI::FillLordRow(engine::Object& row, int place, const pc::LordInfo4Ranking& e) {
-  PaintRank(row, place);
-  const std::string id = e.LordID.value_or("");
-  const bool own = !id.empty() && id == login::MyLordID();
-  MarkOwnRow(row, own);
-  // A lord's row shows the lord's portrait; the alliance symbol's place stays empty.
-  widgets::FindOrCreatePath(row, "Symbol")->SetActive(false);
-  engine::Object* portrait = widgets::FindOrCreatePath(row, "LordIcon");
-  portrait->SetActive(true);
-  auto* texture = portrait->GetComponent<widgets::UITexture>();
-  if (!texture) texture = portrait->AddComponent<widgets::UITexture>();
-  login::SetProfileImageTexture(texture, id, nDataTables::GreatManType(e.MainGreatmanType), true,
-                                e.IsUsePortrait);
-  RankingLabelAt(row, "Title")->SetText(widgets::EscapeMarkup(e.Nickname.value_or("")));
-  const bool conquest =
-      useLordRankingType || curRankingInfoType == eRankingInfoType::WorldConquest_All;
-  widgets::FindOrCreatePath(row, "TitleBG")->SetActive(conquest);
-  widgets::FindOrCreatePath(row, "SubTitleBG")->SetActive(!conquest);
-  std::string sub;
-  std::string sprite = "icon_power";
-  std::string value;
-  if (useLordRankingType) {
-    using LRT = nDataTables::LordRankingType;
-    switch (lordRankingType) {
-      case LRT::LDRT_WorldConquest_Relic:
-        sub = Grouped(e.WorldConquestRelicScore);
-        break;
-      case LRT::LDRT_WorldConquest_GreatMan:
-        sub = Grouped(e.WorldConquestGreatManScore);
-        break;
-      case LRT::LDRT_WorldConquest_Technology:
-        sub = Grouped(e.WorldConquestTechnologyScore);
-        break;
-      case LRT::LDRT_WorldConquest_Building:
-        sub = Grouped(e.WorldConquestBuildingScore);
-        break;
-      case LRT::LDRT_WorldConquest_GemMuseum:
-        sub = Grouped(e.WorldConquestGemMuseumScore);
-        break;
-      default:
-        break;
-    }
-    value = Grouped(e.Power);
-  } else {
-    const std::string alliance = e.AllianceName.value_or("");
-    sub = e.AllianceUUID.value_or("").empty() ? LordText(10098) : widgets::EscapeMarkup(alliance);
-    switch (*curRankingInfoType) {
-      case eRankingInfoType::LordRankingByTownLevel:
-        sprite = "icon_mail_Defense_Success";
-        value = std::to_string(e.TownLevel);
-        break;
-      case eRankingInfoType::LordRankingByLordLevel:
-        sprite = "icon_level";
-        value = std::to_string(e.LordLevel);
-        break;
-      case eRankingInfoType::LordRankingByKillCount:
-        sprite = "icon_mail_troop_dead";
-        value = Grouped(e.KillCount);
-        break;
-      case eRankingInfoType::LordRankingByGreatman:
-        value = Grouped(e.GreatmanPower);
-        break;
-      case eRankingInfoType::WorldConquest_All:
-        sub = Grouped(e.WorldConquestTotalScore);
-        value = Grouped(e.Power);
-        break;
-      default:
-        value = Grouped(e.Power);
-        break;
-    }
-  }
-  RankingLabelAt(row, "SubTitle")->SetText(sub);
-  RankingSpriteAt(row, "Type")->SetSpriteName(sprite);
-  RankingLabelAt(row, "Value")->SetText(value);
-  // The own row does nothing when tapped.
-  if (own) return;
-  widgets::EventDelegate::Set(RankingButtonOn(row)->onClick, [id] { login::OpenLordPopup(id); });
-}
-
-void RankingInfoUI::FillAllianceRow(engine::Object& row, int place,
-                                    const pc::AllianceInfo4Ranking& e) {
-  PaintRank(row, place);
-  const std::string uuid = e.UUID.value_or("");
-  const pc::AllianceInfo4Join* mine = G::CheckJoinAlliance() ? MyAllianceRecord() : nullptr;
-  MarkOwnRow(row, mine && !uuid.empty() && mine->UUID.value_or("") == uuid);
-  widgets::FindOrCreatePath(row, "LordIcon")->SetActive(false);
-  engine::Object* symbol = widgets::FindOrCreatePath(row, "Symbol");
-  symbol->SetActive(true);
-  if (e.Symbol) G::CreateAllianceSymbolIcon(symbol, &*e.Symbol);
-  RankingLabelAt(row, "Title")->SetText(widgets::EscapeMarkup(e.Name.value_or("")));
-  RankingLabelAt(row, "SubTitle")->SetText(widgets::EscapeMarkup(e.LeaderNickname.value_or("")));
-  widgets::FindOrCreatePath(row, "TitleBG")->SetActive(true);
-  widgets::FindOrCreatePath(row, "SubTitleBG")->SetActive(false);
-  const bool kills = curRankingInfoType == eRankingInfoType::AllianceRankingByKillCount;
-  RankingSpriteAt(row, "Type")->SetSpriteName(kills ? "icon_mail_troop_dead" : "icon_power");
-  RankingLabelAt(row, "Value")->SetText(Grouped(kills ? e.KillCount : e.Power));
-  widgets::EventDelegate::Set(RankingButtonOn(row)->onClick, [uuid] {
-    if (auto* hub = routine::Hub<routine::HubAllianceLookup>())
-      hub->OpenAllianceInfoPopupByUUID(uuid);
-  });
 }
 
 void RegisterRankingScreens() {

@@ -8,7 +8,7 @@
 // Menu parts: Castle, LordLevel, Power, Kill, GreatmanPower, AllianceInfo (Name, Master, Power,
 // Kill, Symbol), JoinAlliance (Button), Buttons/<kind>, DecorationButton, BackButton.
 // Screen parts: Title, MyRanking (Label), JoinAlliance (Button), ScoreName, MainText, SubText,
-// Grid/<n> (Rank, RankBG, Title, SubTitle, Type, Value, MyBoard), BackButton. Main thread only.
+// Grid/<n> (a RankingIcon each), BackButton. Main thread only.
 #pragma once
 
 #include <any>
@@ -97,10 +97,6 @@ class RankingInfoUI : public ui::PopupController {
   void InitUI();
   void RankingListUpdate();
   void AddRankingItems();
-  void FillLordRow(engine::Object& row, int place,
-                   const packet_client2continent::LordInfo4Ranking& e);
-  void FillAllianceRow(engine::Object& row, int place,
-                       const packet_client2continent::AllianceInfo4Ranking& e);
   bool IsAlliance() const;
   // The request a reply answers belongs to this screen's ranking.
   bool IsOwnRequest(const std::any& request) const;
