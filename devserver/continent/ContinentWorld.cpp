@@ -141,7 +141,6 @@ std::string ContinentWorld::Load(const base::Json& world,
   ruleTimes_ = !world.contains("secondsPerTile") && battleplay::Judge::HasSheets();
   gatherSeconds_ = world.value("gatherSeconds", gatherSeconds_);
   battleSeconds_ = world.value("battleSeconds", battleSeconds_);
-  gatherAmount_ = world.value("gatherAmount", gatherAmount_);
   marchSlots_ = world.value("marchSlots", marchSlots_);
   attackLeaderSeconds_ = world.value("attackLeaderSeconds", attackLeaderSeconds_);
   rallyReportUnits_ = world.value("rallyReportUnits", base::Json::object());

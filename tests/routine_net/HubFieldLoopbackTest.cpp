@@ -21,8 +21,12 @@
 #include "protocol/NotificationRecords.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
+#include "routine/HubSend.h"
 #include "routine/march/HubFieldHooks.h"
 #include "routine_net/LoopbackFixture.h"
+#include "rules/march/GatherLoad.h"
+#include "rules/town/ResourceRules.h"
+#include "support/ShippedData.h"
 #include "support/Ticks.h"
 
 namespace {
@@ -56,9 +60,10 @@ int32_t Count(uint16_t type) {
 
 // The world alone: a march's states on its clock, and what each reply says meanwhile.
 TEST(ContinentWorldTest, AGatherMarchGoesOutGathersAndComesHomeWithItsLoad) {
+  test::ShippedData shipped;  // the load is the cargo rule's
   devserver::ContinentWorld world;
   base::Json fixture = base::Json::parse(R"({"secondsPerTile": 2, "gatherSeconds": 30,
-      "gatherAmount": 3000, "viewport": {"FieldFarmObjs": [{"Pos": [503, 500], "Type": 1}]}})");
+      "viewport": {"FieldFarmObjs": [{"Pos": [503, 500], "Type": 1}]}})");
   std::map<std::string, base::Json> lord;
   lord["MyTroopInTown"] = base::Json::parse(R"({"Troop": {"Units": [{"Type": 1, "Count": 200}]}})");
   lord["MyWalletInfo"] =
@@ -106,8 +111,12 @@ TEST(ContinentWorldTest, AGatherMarchGoesOutGathersAndComesHomeWithItsLoad) {
   }
   EXPECT_TRUE((*world.Reply(CommandID::MyMarchList, {}, t0 + 42 * kSec))["SingleInfoList"].empty());
   EXPECT_EQ((*world.Reply(CommandID::MyTroopInTown, {}, 0))["Troop"]["Units"][0]["Count"], 200);
+  // A field that names no amount left gives all the troop carries.
+  const auto load = static_cast<int64_t>(rules::GameUtils::GatherLoad(
+      {{nDataTables::UnitType::UT_Axeman, 150}}, nDataTables::StackableType::RT_Food, INT32_MAX));
+  ASSERT_GT(load, 0);
   EXPECT_EQ((*world.Reply(CommandID::MyWalletInfo, {}, 0))["Wallet"]["RcsWallet"][0]["Amount"],
-            3010);
+            10 + load);
 }
 
 TEST(ContinentWorldTest, AHostileMarchOnRequestIsPushedAndWatched) {
@@ -131,6 +140,7 @@ TEST(ContinentWorldTest, AHostileMarchOnRequestIsPushedAndWatched) {
 using HubFieldLoopbackTest = test::HubWorldLoopbackFixture;
 
 TEST_F(HubFieldLoopbackTest, AGatherMarchComesHomeWithTheTownsTroopsAndResourcesRight) {
+  test::ShippedData shipped;  // the load and the stay are the sheets' rules
   ASSERT_EQ(continent_.LoadFixtureFile(Fixture("sample_lord.json")), "");
   ASSERT_EQ(continent_.LoadFixtureFile(Fixture("sample_world.json")), "");
   ASSERT_TRUE(ConnectAndLogIn());
@@ -141,6 +151,13 @@ TEST_F(HubFieldLoopbackTest, AGatherMarchComesHomeWithTheTownsTroopsAndResources
   hub_->ReqMyTroopInTown([&] { hub_->ReqMyMarchList([&] { ready = true; }); });
   ASSERT_TRUE(PumpUntil([&] { return ready; }, 0)) << logs_.All();
   ASSERT_EQ(Count(1), 200);
+  // The castle's level adds to the gathering speed.
+  auto& town = *core::GameData::MyTownInfo;
+  hub_->Send(pc::ReqMyBuildingInfo_data{},
+             [&town](const std::shared_ptr<pc::RspMyBuildingInfo_data>& r) {
+               town.MyBuildingInfo_data = r;
+             });
+  ASSERT_TRUE(PumpUntil([&] { return town.MyBuildingInfo_data != nullptr; }, 0)) << logs_.All();
 
   bool marched = false;
   pc::UnitObj axemen;
@@ -168,7 +185,19 @@ TEST_F(HubFieldLoopbackTest, AGatherMarchComesHomeWithTheTownsTroopsAndResources
             static_cast<uint16_t>(nDataTables::SingleMarchCurrentState::SMCS_ArrivedAtDest));
   ASSERT_FALSE(core::GameData::FieldInfo()->rspMySingleMarchStayingInfo_data->FarmInfo->empty());
 
-  Advance(31);  // gathered: on its way home
+  // The load and the stay follow the rules the troop selection shows: what 120 axemen carry of
+  // the field's 12,000 food, at the lord's gathering speed.
+  const auto load = static_cast<int64_t>(rules::GameUtils::GatherLoad(
+      {{nDataTables::UnitType::UT_Axeman, 120}}, nDataTables::StackableType::RT_Food, 12000));
+  const double perSec = rules::GameUtils::GetResourceGatheringAmountPerSec(
+      nDataTables::StackableType::RT_Food, false);
+  ASSERT_GT(load, 0);
+  ASSERT_GT(perSec, 0);
+  const auto stay = static_cast<int>(static_cast<double>(load) / perSec);
+  Advance(stay - 2, 0.5);  // still gathering
+  EXPECT_EQ((*marches->SingleInfoList)[0].CurrentState,
+            static_cast<uint16_t>(nDataTables::SingleMarchCurrentState::SMCS_ArrivedAtDest));
+  Advance(3);  // gathered: on its way home
   ASSERT_EQ(marches->SingleInfoList->size(), 1u);
   EXPECT_EQ((*marches->SingleInfoList)[0].CurrentState,
             static_cast<uint16_t>(nDataTables::SingleMarchCurrentState::SMCS_ReturningToHome));
@@ -180,7 +209,7 @@ TEST_F(HubFieldLoopbackTest, AGatherMarchComesHomeWithTheTownsTroopsAndResources
                        ? core::GameData::MyTownInfo->MyWalletInfo_data->Wallet
                        : nullptr,
                    3),
-            53000);
+            50000 + load);
 }
 
 }  // namespace
