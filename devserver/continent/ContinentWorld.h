@@ -385,9 +385,7 @@ class ContinentWorld {
   LordState* me_ = nullptr;  // the lord a request or a march is played for
   double secondsPerTile_ = 2;
   bool ruleTimes_ = false;  // marches timed by the march-time rule (no "secondsPerTile")
-  // A world case's fixed gathering stay ("gatherSeconds"); below 0, the gather-speed rule
-  // decides.
-  int64_t gatherSeconds_ = -1, battleSeconds_ = 2;
+  int64_t battleSeconds_ = 2;
   int64_t marchSlots_ = 5;
   base::Json ruinRewardStarts_ = base::Json::array();  // "ruinRewardStart"
   int64_t explorations_ = 0;

@@ -421,7 +421,6 @@ void ContinentWorld::LoadAt(March& m, const base::Json& field) const {
 }
 
 int64_t ContinentWorld::GatherStay(const March& m, uint16_t fieldType) const {
-  if (gatherSeconds_ >= 0) return gatherSeconds_;
   if (!battleplay::Judge::HasSheets()) return 0;
   const LordState* lord = StateOf(m.lordID);
   return Judge().GatherSeconds(std::max<int64_t>(0, m.load), ResourceOfField(fieldType),
