@@ -194,14 +194,9 @@ ContinentWorld::Outcome ContinentWorld::Decide(const March& m, const LordState* 
   if (o.kind == Kind::Town || o.kind == Kind::Field)
     if (!o.body.contains("DefenserTownLv")) o.body["DefenserTownLv"] = TownLevelOf(target);
   o.attackerRemain = m.units;
-  if (troop.empty()) {
-    // A town nobody defends falls without a fight; anything else without a troop is no fight
-    // the engine can play.
-    o.played = o.attackerWins = defender != nullptr;
-    if (o.played && defender)
-      o.plunder = Tenth(defender->wallet.value("RcsWallet", base::Json::array()), "Amount");
-    return o;
-  }
+  // A town fights with its towers and weapons even with no troops at home; anything else
+  // without a troop is no fight the engine can play.
+  if (troop.empty() && !defender) return o;
   const battleplay::TownDefence town =
       defender ? TownDefenceOf(*defender) : battleplay::TownDefence{};
   const battleplay::Outcome fought = Judge().Fight(
@@ -266,15 +261,12 @@ const ContinentWorld::Outcome& ContinentWorld::RallyFight(const Rally& r) const 
   const LordState* leader = StateOf(r.lordID);
   const battleplay::TownDefence town =
       defender ? TownDefenceOf(*defender) : battleplay::TownDefence{};
-  if (!troop.empty())
+  // A town fights with its towers and weapons even with no troops at home.
+  if (!troop.empty() || defender)
     fought = Judge().Fight(o.kind, o.body, all, troop,
                            r.mine && leader ? leader->effects : base::Json::array(),
                            defenderEffects, defender ? &town : nullptr);
-  if (troop.empty() && defender) {
-    o.played = o.attackerWins = true;  // a town nobody defends falls without a fight
-    o.attackerRemain = TroopOf(all);
-    o.plunder = Tenth(defender->wallet.value("RcsWallet", base::Json::array()), "Amount");
-  } else if (fought.played) {
+  if (fought.played) {
     o.played = true;
     o.attackerWins = fought.attackerWins;
     o.attackerRemain = fought.attackerLeft;
