@@ -201,14 +201,17 @@ void ContinentWorld::RecordRallyBattle(const Rally& r, int64_t when) {
   int32_t lords = static_cast<int32_t>(r.allies.size());
   for (const March& m : marches_)
     if (m.rally == r.uuid) ++lords;
+  const Outcome& fight = RallyFight(r);
   base::Json record = base::Json::object();
   record["IsAttack"] = true;
-  record["IsWin"] = RallyFight(r).attackerWins;
+  record["IsWin"] = fight.attackerWins;
   record["WarTime"] = when;
   record["SrcAllianceInitial"] = me_->alliance.value("Initial", std::string());
   record["SrcLordNickname"] = r.nickname;
   record["SrcLordCount"] = lords;
-  record["DstLordCount"] = 1;
+  // A town's side counts its lord and the lords whose troops stood with it.
+  const base::Json defenders = fight.body.value("Defensers", base::Json::array());
+  record["DstLordCount"] = std::max<int32_t>(1, static_cast<int32_t>(defenders.size()));
   if (const base::Json* target = ObjectAt(r.dst)) {
     record["DstAllianceInitial"] = target->value("AllianceInitial", std::string());
     record["DstLordNickname"] = target->value("LordNickname", std::string());

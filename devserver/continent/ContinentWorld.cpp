@@ -140,9 +140,7 @@ std::string ContinentWorld::Load(const base::Json& world,
   if (auto p = ToPos(world.value("townPos", base::Json())); p.size() == 2) me_->town = p;
   secondsPerTile_ = world.value("secondsPerTile", secondsPerTile_);
   ruleTimes_ = !world.contains("secondsPerTile") && battleplay::Judge::HasSheets();
-  gatherSeconds_ = world.value("gatherSeconds", gatherSeconds_);
   battleSeconds_ = world.value("battleSeconds", battleSeconds_);
-  gatherAmount_ = world.value("gatherAmount", gatherAmount_);
   upkeep_ = world.value("troopUpkeep", false);
   marchSlots_ = world.value("marchSlots", marchSlots_);
   attackLeaderSeconds_ = world.value("attackLeaderSeconds", attackLeaderSeconds_);

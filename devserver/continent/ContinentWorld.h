@@ -298,8 +298,7 @@ class ContinentWorld {
   // An exploring march's finds up to `until`, carried home, and their mail to its lord.
   void Explored(March& m, int64_t until, Pushes& out);
   // A gathering march arrives at its field: its load by the load rule within the field's amount
-  // left (the world case's "gatherAmount" for a field that names none; without sheets, that
-  // amount or nothing).
+  // left (all it can carry from a field that names none; without sheets, nothing).
   void LoadAt(March& m, const base::Json& field) const;
   // Seconds a gathering march with its load set stays on the field of kind `fieldType`.
   int64_t GatherStay(const March& m, uint16_t fieldType) const;
@@ -392,9 +391,7 @@ class ContinentWorld {
   LordState* me_ = nullptr;  // the lord a request or a march is played for
   double secondsPerTile_ = 2;
   bool ruleTimes_ = false;  // marches timed by the march-time rule (no "secondsPerTile")
-  // A world case's fixed gathering stay and load ("gatherSeconds", "gatherAmount"); below 0,
-  // the load and gather-speed rules decide.
-  int64_t gatherSeconds_ = -1, battleSeconds_ = 2, gatherAmount_ = -1;
+  int64_t battleSeconds_ = 2;
   int64_t marchSlots_ = 5;
   base::Json ruinRewardStarts_ = base::Json::array();  // "ruinRewardStart"
   int64_t explorations_ = 0;

@@ -22,10 +22,12 @@ std::string FirstKills::Load(const nlohmann::ordered_json& rewards) {
 }
 
 std::optional<nlohmann::ordered_json> FirstKills::HuntingMail(const nlohmann::ordered_json& target,
-                                                              uint16_t foType, int64_t when,
-                                                              const std::string& uuid, int64_t id) {
+                                                              uint16_t foType, bool won,
+                                                              int64_t when, const std::string& uuid,
+                                                              int64_t id) {
   // A world that names no first-kill rewards plays no first kills.
-  if (rewards_.empty() || (foType != kSmallMonster && foType != kLargeMonster)) return std::nullopt;
+  if (!won || rewards_.empty() || (foType != kSmallMonster && foType != kLargeMonster))
+    return std::nullopt;
   const int level = target.value("Level", 0);
   if (!killed_.insert({foType, level}).second) return std::nullopt;
   nlohmann::ordered_json items = nlohmann::ordered_json::array();
@@ -33,7 +35,7 @@ std::optional<nlohmann::ordered_json> FirstKills::HuntingMail(const nlohmann::or
     if (r.value("Type", 0) == foType && r.value("Level", 0) == level)
       items = r.value("Items", nlohmann::ordered_json::array());
   nlohmann::ordered_json body = nlohmann::ordered_json::object();
-  body["IsWin"] = true;
+  body["IsWin"] = won;
   body["IsFirstKill"] = true;
   body["MonsterType"] = foType;
   body["MonsterLv"] = level;

@@ -6,7 +6,7 @@
 //
 //   devserver::monsterhunt::FirstKills kills;
 //   kills.Load(world.value("firstKillRewards", base::Json::array()));
-//   if (auto mail = kills.HuntingMail(*target, now, "mail-hunt-7")) reports.insert(..., *mail);
+//   if (auto mail = kills.HuntingMail(*target, type, won, now, "mail-hunt-7", id)) ...;
 //
 // Not thread-safe: the world calls it on its I/O thread only.
 #pragma once
@@ -25,10 +25,11 @@ class FirstKills {
  public:
   // Why the list is refused; empty when it reads.
   std::string Load(const nlohmann::ordered_json& rewards);
-  // The hunting-result mail (a MailObj with its "Category") of a won fight against `target`
-  // (the monster's viewport record); none for any other kind, or once that kind and level fell.
+  // The hunting-result mail (a MailObj with its "Category") of a fight against `target` (the
+  // monster's viewport record) that the lord `won`; none for a lost fight, any other kind, or
+  // once that kind and level fell.
   std::optional<nlohmann::ordered_json> HuntingMail(const nlohmann::ordered_json& target,
-                                                    uint16_t foType, int64_t when,
+                                                    uint16_t foType, bool won, int64_t when,
                                                     const std::string& uuid, int64_t id);
 
  private:

@@ -194,14 +194,9 @@ ContinentWorld::Outcome ContinentWorld::Decide(const March& m, const LordState* 
   if (o.kind == Kind::Town || o.kind == Kind::Field)
     if (!o.body.contains("DefenserTownLv")) o.body["DefenserTownLv"] = TownLevelOf(target);
   o.attackerRemain = m.units;
-  if (troop.empty()) {
-    // A town nobody defends falls without a fight; anything else without a troop is no fight
-    // the engine can play.
-    o.played = o.attackerWins = defender != nullptr;
-    if (o.played && defender)
-      o.plunder = Tenth(defender->wallet.value("RcsWallet", base::Json::array()), "Amount");
-    return o;
-  }
+  // A town fights with its towers and weapons even with no troops at home; anything else
+  // without a troop is no fight the engine can play.
+  if (troop.empty() && !defender) return o;
   const battleplay::TownDefence town =
       defender ? TownDefenceOf(*defender) : battleplay::TownDefence{};
   const battleplay::Outcome fought = Judge().Fight(
@@ -266,15 +261,12 @@ const ContinentWorld::Outcome& ContinentWorld::RallyFight(const Rally& r) const 
   const LordState* leader = StateOf(r.lordID);
   const battleplay::TownDefence town =
       defender ? TownDefenceOf(*defender) : battleplay::TownDefence{};
-  if (!troop.empty())
+  // A town fights with its towers and weapons even with no troops at home.
+  if (!troop.empty() || defender)
     fought = Judge().Fight(o.kind, o.body, all, troop,
                            r.mine && leader ? leader->effects : base::Json::array(),
                            defenderEffects, defender ? &town : nullptr);
-  if (troop.empty() && defender) {
-    o.played = o.attackerWins = true;  // a town nobody defends falls without a fight
-    o.attackerRemain = TroopOf(all);
-    o.plunder = Tenth(defender->wallet.value("RcsWallet", base::Json::array()), "Amount");
-  } else if (fought.played) {
+  if (fought.played) {
     o.played = true;
     o.attackerWins = fought.attackerWins;
     o.attackerRemain = fought.attackerLeft;
@@ -409,21 +401,18 @@ void ContinentWorld::LoadAt(March& m, const base::Json& field) const {
   const base::Json remain = field.value("RemainResource", base::Json());
   const bool named = remain.is_object() && remain.contains("Type");
   if (!battleplay::Judge::HasSheets()) {
-    m.load = std::max<int64_t>(0, gatherAmount_);
+    m.load = 0;
     return;
   }
   const uint16_t type =
       named ? remain.value("Type", uint16_t{0}) : ResourceOfField(field.value("Type", uint16_t{0}));
-  // A field that names no amount left holds the world case's amount, else as much as the
-  // troop can carry.
-  const int64_t farmable = named                ? remain.value("Amount", int64_t{0})
-                           : gatherAmount_ >= 0 ? gatherAmount_
-                                                : std::numeric_limits<int32_t>::max();
+  // A field that names no amount left holds as much as the troop can carry.
+  const int64_t farmable =
+      named ? remain.value("Amount", int64_t{0}) : std::numeric_limits<int32_t>::max();
   m.load = Judge().GatherLoad(m.units, type, farmable);
 }
 
 int64_t ContinentWorld::GatherStay(const March& m, uint16_t fieldType) const {
-  if (gatherSeconds_ >= 0) return gatherSeconds_;
   if (!battleplay::Judge::HasSheets()) return 0;
   const LordState* lord = StateOf(m.lordID);
   return Judge().GatherSeconds(std::max<int64_t>(0, m.load), ResourceOfField(fieldType),
@@ -508,16 +497,22 @@ void ContinentWorld::Fought(March& m, int64_t when, Pushes& out) {
   mail["ID"] = nextMail_++;
   mail["UUID"] = "mail-report-" + m.uuid;
   mail["SendTime"] = when;
-  mail["MailType"] = hunting ? 8 : 5;  // MT_HuntingResult, MT_FieldBattle
+  // A town's fight is a town battle for both sides, won or lost as each reads it.
+  const bool townBattle = outcome.kind == battleplay::Kind::Town && m.foType == kFoTown;
+  mail["MailType"] = hunting ? kMailHuntingResult
+                     : townBattle
+                         ? (outcome.attackerWins ? kMailTownAttackWin : kMailTownAttackLose)
+                         : kMailFieldBattle;
   mail["Body"] = report.dump();
   mail["Category"] = m.foType == kFoTown ? 2 : 3;  // MCT_PvPReport, MCT_PvEReport; not sent
   std::optional<base::Json> monster;
   if (!m.rally.empty()) monster = RallyMonsterMail(m, when, outcome);
   me_->reports.insert(me_->reports.begin(), monster ? *monster : mail);
   // A first kill only comes with a won hunt.
-  if (target && m.rally.empty() && outcome.attackerWins)
-    if (auto hunt = firstKills_.HuntingMail(*target, static_cast<uint16_t>(m.foType), when,
-                                            "mail-hunt-" + m.uuid, nextMail_++))
+  if (target && m.rally.empty())
+    if (auto hunt =
+            firstKills_.HuntingMail(*target, static_cast<uint16_t>(m.foType), outcome.attackerWins,
+                                    when, "mail-hunt-" + m.uuid, nextMail_++))
       me_->reports.insert(me_->reports.begin(), *hunt);
   const base::Json newMail{
       {"Flags", uint64_t{1} << static_cast<int>(nDataTables::ChangeDataFlag::CDF_NewMail)}};
@@ -551,6 +546,8 @@ void ContinentWorld::Fought(March& m, int64_t when, Pushes& out) {
   // Each lord of the town's side reads their own share of it; alone, the host's is the side.
   const auto ownCopy = [&](const std::string& lordID) {
     base::Json copy = mail;
+    if (townBattle)
+      copy["MailType"] = outcome.attackerWins ? kMailTownDefenseLose : kMailTownDefenseWin;
     if (!report.contains("DefenserTotalBattleInfo")) return copy;
     base::Json body = report;
     const auto it = shares.find(lordID);

@@ -14,6 +14,7 @@
 
 #include "core/FieldInfo.h"
 #include "core/MyTownInfo.h"
+#include "devserver/continent/BattlePlay.h"
 #include "devserver/continent/ContinentWorld.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/FieldCommands.h"
@@ -21,8 +22,12 @@
 #include "protocol/NotificationRecords.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
+#include "routine/HubSend.h"
 #include "routine/march/HubFieldHooks.h"
 #include "routine_net/LoopbackFixture.h"
+#include "rules/march/GatherLoad.h"
+#include "rules/town/ResourceRules.h"
+#include "support/ShippedData.h"
 #include "support/Ticks.h"
 
 namespace {
@@ -56,14 +61,23 @@ int32_t Count(uint16_t type) {
 
 // The world alone: a march's states on its clock, and what each reply says meanwhile.
 TEST(ContinentWorldTest, AGatherMarchGoesOutGathersAndComesHomeWithItsLoad) {
+  test::ShippedData shipped;  // the load and the stay are the sheets' rules
   devserver::ContinentWorld world;
-  base::Json fixture = base::Json::parse(R"({"secondsPerTile": 2, "gatherSeconds": 30,
-      "gatherAmount": 3000, "viewport": {"FieldFarmObjs": [{"Pos": [503, 500], "Type": 1}]}})");
+  base::Json fixture = base::Json::parse(R"({"secondsPerTile": 2,
+      "viewport": {"FieldFarmObjs": [{"Pos": [503, 500], "Type": 1}]}})");
   std::map<std::string, base::Json> lord;
   lord["MyTroopInTown"] = base::Json::parse(R"({"Troop": {"Units": [{"Type": 1, "Count": 200}]}})");
   lord["MyWalletInfo"] =
       base::Json::parse(R"({"Wallet": {"RcsWallet": [{"Type": 3, "Amount": 10}]}})");
   ASSERT_EQ(world.Load(fixture, lord), "");
+  // A field that names no amount left gives all the troop carries, gathered at the castle's
+  // speed (a lord without buildings has a level-1 castle).
+  const auto load = static_cast<int64_t>(rules::GameUtils::GatherLoad(
+      {{nDataTables::UnitType::UT_Axeman, 150}}, nDataTables::StackableType::RT_Food, INT32_MAX));
+  ASSERT_GT(load, 0);
+  const int64_t stay = devserver::battleplay::Judge().GatherSeconds(
+      load, static_cast<uint16_t>(nDataTables::StackableType::RT_Food), 1);
+  ASSERT_GT(stay, 1);
   const int64_t t0 = kStart;
   auto sent = world.Reply(CommandID::SingleMarch,
                           base::Json::parse(R"({"Purpose": 1, "FieldPos": [503, 500],
@@ -78,8 +92,9 @@ TEST(ContinentWorldTest, AGatherMarchGoesOutGathersAndComesHomeWithItsLoad) {
     std::vector<uint16_t> states;  // of the march pushes at that moment
     bool fieldChanged;             // the field's occupier changed: the viewport is stale
   };
-  const Step steps[] = {{5, {}, false},  {6, {2}, true},  {35, {}, false},
-                        {36, {4}, true}, {41, {}, false}, {42, {4}, false}};
+  const int64_t done = 6 + stay;  // arrived at 6 s, then the stay
+  const Step steps[] = {{5, {}, false},    {6, {2}, true},        {done - 1, {}, false},
+                        {done, {4}, true}, {done + 5, {}, false}, {done + 6, {4}, false}};
   const uint64_t kMarches = uint64_t{1} << static_cast<int>(nDataTables::ChangeDataFlag::CDF_March);
   for (const Step& s : steps) {
     std::vector<uint16_t> got;
@@ -97,17 +112,18 @@ TEST(ContinentWorldTest, AGatherMarchGoesOutGathersAndComesHomeWithItsLoad) {
     EXPECT_EQ(flagged, s.fieldChanged) << "at " << s.at << " s";
     if (s.at == 6) {
       const auto staying = *world.Reply(CommandID::MySingleMarchStayingInfo, {}, t0 + 6 * kSec);
-      EXPECT_EQ(staying["FarmInfo"][0]["EndTick"], t0 + 36 * kSec);
+      EXPECT_EQ(staying["FarmInfo"][0]["EndTick"], t0 + done * kSec);
       // The map's record of the staying march runs from its arrival to the stay's end.
       const auto field = *world.Reply(CommandID::SingleMarchListByViewport, {}, t0 + 6 * kSec);
       EXPECT_EQ(field["SingleMarchList"][0]["Line"]["BeginTick"], t0 + 6 * kSec);
-      EXPECT_EQ(field["SingleMarchList"][0]["Line"]["EndTick"], t0 + 36 * kSec);
+      EXPECT_EQ(field["SingleMarchList"][0]["Line"]["EndTick"], t0 + done * kSec);
     }
   }
-  EXPECT_TRUE((*world.Reply(CommandID::MyMarchList, {}, t0 + 42 * kSec))["SingleInfoList"].empty());
+  EXPECT_TRUE(
+      (*world.Reply(CommandID::MyMarchList, {}, t0 + (done + 6) * kSec))["SingleInfoList"].empty());
   EXPECT_EQ((*world.Reply(CommandID::MyTroopInTown, {}, 0))["Troop"]["Units"][0]["Count"], 200);
   EXPECT_EQ((*world.Reply(CommandID::MyWalletInfo, {}, 0))["Wallet"]["RcsWallet"][0]["Amount"],
-            3010);
+            10 + load);
 }
 
 TEST(ContinentWorldTest, AHostileMarchOnRequestIsPushedAndWatched) {
@@ -131,6 +147,7 @@ TEST(ContinentWorldTest, AHostileMarchOnRequestIsPushedAndWatched) {
 using HubFieldLoopbackTest = test::HubWorldLoopbackFixture;
 
 TEST_F(HubFieldLoopbackTest, AGatherMarchComesHomeWithTheTownsTroopsAndResourcesRight) {
+  test::ShippedData shipped;  // the load and the stay are the sheets' rules
   ASSERT_EQ(continent_.LoadFixtureFile(Fixture("sample_lord.json")), "");
   ASSERT_EQ(continent_.LoadFixtureFile(Fixture("sample_world.json")), "");
   ASSERT_TRUE(ConnectAndLogIn());
@@ -141,6 +158,13 @@ TEST_F(HubFieldLoopbackTest, AGatherMarchComesHomeWithTheTownsTroopsAndResources
   hub_->ReqMyTroopInTown([&] { hub_->ReqMyMarchList([&] { ready = true; }); });
   ASSERT_TRUE(PumpUntil([&] { return ready; }, 0)) << logs_.All();
   ASSERT_EQ(Count(1), 200);
+  // The castle's level adds to the gathering speed.
+  auto& town = *core::GameData::MyTownInfo;
+  hub_->Send(pc::ReqMyBuildingInfo_data{},
+             [&town](const std::shared_ptr<pc::RspMyBuildingInfo_data>& r) {
+               town.MyBuildingInfo_data = r;
+             });
+  ASSERT_TRUE(PumpUntil([&] { return town.MyBuildingInfo_data != nullptr; }, 0)) << logs_.All();
 
   bool marched = false;
   pc::UnitObj axemen;
@@ -168,7 +192,19 @@ TEST_F(HubFieldLoopbackTest, AGatherMarchComesHomeWithTheTownsTroopsAndResources
             static_cast<uint16_t>(nDataTables::SingleMarchCurrentState::SMCS_ArrivedAtDest));
   ASSERT_FALSE(core::GameData::FieldInfo()->rspMySingleMarchStayingInfo_data->FarmInfo->empty());
 
-  Advance(31);  // gathered: on its way home
+  // The load and the stay follow the rules the troop selection shows: what 120 axemen carry of
+  // the field's 12,000 food, at the lord's gathering speed.
+  const auto load = static_cast<int64_t>(rules::GameUtils::GatherLoad(
+      {{nDataTables::UnitType::UT_Axeman, 120}}, nDataTables::StackableType::RT_Food, 12000));
+  const double perSec = rules::GameUtils::GetResourceGatheringAmountPerSec(
+      nDataTables::StackableType::RT_Food, false);
+  ASSERT_GT(load, 0);
+  ASSERT_GT(perSec, 0);
+  const auto stay = static_cast<int>(static_cast<double>(load) / perSec);
+  Advance(stay - 2, 0.5);  // still gathering
+  EXPECT_EQ((*marches->SingleInfoList)[0].CurrentState,
+            static_cast<uint16_t>(nDataTables::SingleMarchCurrentState::SMCS_ArrivedAtDest));
+  Advance(3);  // gathered: on its way home
   ASSERT_EQ(marches->SingleInfoList->size(), 1u);
   EXPECT_EQ((*marches->SingleInfoList)[0].CurrentState,
             static_cast<uint16_t>(nDataTables::SingleMarchCurrentState::SMCS_ReturningToHome));
@@ -180,7 +216,7 @@ TEST_F(HubFieldLoopbackTest, AGatherMarchComesHomeWithTheTownsTroopsAndResources
                        ? core::GameData::MyTownInfo->MyWalletInfo_data->Wallet
                        : nullptr,
                    3),
-            53000);
+            50000 + load);
 }
 
 }  // namespace

@@ -177,6 +177,25 @@ TEST_F(LordsWorldWeakTown, AnAttackOnALordsTownWarnsThemAndTakesTroopsAndResourc
   EXPECT_EQ(Troops(kAldwin), 300 - his);
 }
 
+// A town with no troops at home still fights with what defends it, by the engine.
+struct LordsWorldEmptyTown : LordsWorld {
+  int BrennasTroops() const override { return 0; }
+  test::ShippedData shipped;
+};
+
+TEST_F(LordsWorldEmptyTown, ATownWithoutTroopsIsFoughtByTheEngineAndPlundered) {
+  world.Reply(kAldwin, lw::CommandID::SingleMarch, base::Json::parse(R"({
+      "Purpose": 1, "FieldPos": [508, 496], "Units": [{"Type": 1, "Count": 100}]})"),
+              kLordsStart);
+  world.Advance(kLordsStart + 12 * kSec);
+  ASSERT_EQ(world.Reports(kAldwin).size(), 1u);
+  const base::Json body = base::Json::parse(world.Reports(kAldwin)[0]["Body"].get<std::string>());
+  EXPECT_EQ(body["BattleWinnerRole"], 1);
+  EXPECT_TRUE(body.contains("AttackerStartRandomIdx"));  // the engine's replay data
+  EXPECT_EQ(Deaths(body["AttackerTotalBattleInfo"]["Units"]), 0);
+  EXPECT_LT(Food(kBrenna), 30000);
+}
+
 TEST_F(LordsWorldWeakTown, TroopsStationedInATownFightBesideItAndShareItsLosses) {
   constexpr const char* kGarrick = "lord-raider-1";
   world.AddLord(kGarrick, LordReplies("Garrick", 512, 506, 200, 10000));

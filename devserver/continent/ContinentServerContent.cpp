@@ -1,0 +1,137 @@
+#include "devserver/continent/ContinentServerImpl.h"
+
+namespace devserver {
+
+// The mailboxes start from the fixture's at the first mail they hold; the world's reports and
+// the scripted lords' letters are filed as they come.
+void ContinentServer::Impl::StartMail() {
+  if (mailStarted) return;
+  mailStarted = true;
+  std::optional<base::Json> box;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    box = mailbox;
+  }
+  if (box) mail.Load(*box, PlayerID(), Now());
+  lords.fileMail = [this](const std::string& to, uint16_t category, base::Json m,
+                          ContinentLords::Pushes& out) {
+    mail.File(to, category, std::move(m), out);
+  };
+}
+
+std::optional<base::Json> ContinentServer::Impl::MailReply(Session& s, CommandID cmd,
+                                                           const base::Json& request) {
+  StartMail();
+  // Without lords the owner's reports go to the mailbox of a session that named none.
+  if (world)
+    for (const std::string& id : world->LordIDs())
+      mail.FileReports(id == world->Owner() ? PlayerID() : id, world->Reports(id));
+  ContinentLords::Pushes pushes;
+  if (cmd == CommandID::GetMailAttachedItems && s.play->items)
+    for (const auto& item : mail.AttachedItems(s.lord ? s.lord->lordID : PlayerID(), request))
+      s.play->items->Grant(item.ItemType, item.ItemCount);
+  auto reply =
+      mail.Reply(s.lord ? s.lord->lordID : PlayerID(), cmd, request, Now(), &lords, pushes);
+  Deliver(pushes);
+  return reply;
+}
+
+void ContinentServer::Impl::StartDungeon(Session& s) {
+  StartPlay(dungeon, s.play->dungeon, "dungeon");
+}
+
+void ContinentServer::Impl::StartGreatmen(Session& s) {
+  StartPlay(greatmen, s.play->greatmen, "great men");
+  if (!s.play->greatmen) return;
+  // A buff skill's buff joins the lord's own buffs, where the buff replies read it.
+  std::weak_ptr<LordPlay> weak = s.play;
+  s.play->greatmen->grantBuff = [weak](const base::Json& buff, int64_t now) {
+    if (auto play = weak.lock(); play && play->items) play->items->GrantBuff(buff, now);
+  };
+}
+
+void ContinentServer::Impl::StartQuests(Session& s) {
+  StartPlay(questFixture, s.play->quests, "quests");
+}
+
+// A jackpot is news for every lord on the continent, the winner too.
+std::optional<base::Json> ContinentServer::Impl::PlayMiniGame(Session& s, CommandID cmd,
+                                                              const base::Json& request) {
+  std::optional<MiniGamePlay::Jackpot> won;
+  auto reply = s.play->minigames->Reply(cmd, request, Now(), s.play->items.get(), &won);
+  if (won) {
+    const ContinentLords::Lord* lord = lords.FindLord(LordOf(s));
+    base::Json body{{"MinigameType", won->game},
+                    {"JackpotRewardType", won->rewardType},
+                    {"JackpotRewardValue", std::min<int64_t>(won->value, INT32_MAX)},
+                    {"LordNickname", lord ? lord->nickname : std::string()}};
+    std::vector<uint8_t> frame;
+    if (std::string err = Notification(NotiID::MinigameJackpot, body, frame); !err.empty())
+      engine::log::Error("continent server: jackpot notification: " + err);
+    else
+      Broadcast(std::move(frame));
+  }
+  return reply;
+}
+
+void ContinentServer::Impl::StartConquest(Session& s) {
+  if (!s.play->conquest) StartPlay(conquestFixture, s.play->conquest, "conquest");
+}
+
+// A lord's quest pushes reach every session of the lord, after the reply that caused them.
+void ContinentServer::Impl::PushQuests(Session& s,
+                                       const std::vector<ContinentQuests::Push>& pushes) {
+  for (const auto& push : pushes) {
+    std::vector<uint8_t> frame;
+    if (std::string err = Notification(push.id, push.body, frame); !err.empty()) {
+      engine::log::Error("continent server: quest notification: " + err);
+      continue;
+    }
+    for (auto& other : sessions)
+      if (other.get() == &s || (s.lord && other->lord && other->lord->lordID == s.lord->lordID))
+        SendTo(*other, frame);
+  }
+}
+
+// The lord's tutorial progress, read from its scripted replies on first use.
+ContinentTutorial& ContinentServer::Impl::TutorialOf(Session& s) {
+  if (!s.play->tutorial) {
+    s.play->tutorial = std::make_unique<ContinentTutorial>();
+    s.play->tutorial->Load(ScriptOf(CommandID::GetForcedTutorialStep, {}, s.lord),
+                           ScriptOf(CommandID::MyLordInfo, {}, s.lord));
+  }
+  return *s.play->tutorial;
+}
+
+// The tutorial's commands; while the lord plays the forced tutorial, the log shows each
+// command its client let through, and once it finished, what the client's restore asks.
+std::optional<base::Json> ContinentServer::Impl::PlayTutorial(Session& s, CommandID id,
+                                                              const base::Json& request) {
+  ContinentTutorial& tutorial = TutorialOf(s);
+  if (tutorial.InForcedTutorial() || tutorial.FinishedNow()) {
+    const protocol::CommandRow* row = protocol::FindCommand(static_cast<uint16_t>(id));
+    const std::string command = std::to_string(static_cast<int>(id)) + " " + (row ? row->name : "");
+    const bool during = tutorial.InForcedTutorial();
+    engine::log::Info(std::string("continent server: ") + (during ? "in" : "after") +
+                      " the forced tutorial " + LordOf(s) + " sent " + command);
+    if (during && !ContinentTutorial::LetThrough(id))
+      engine::log::Warning("continent server: the forced tutorial's filter let through " + command);
+  }
+  return tutorial.Reply(id, request,
+                        world ? world->TownOf(LordOf(s)) : std::vector<int32_t>{500, 500});
+}
+
+// The fixtures' raids on great men: a lord whose great man was carried off hears that its
+// great men changed.
+void ContinentServer::Impl::AdvanceGreatmen() {
+  ContinentLords::Pushes pushes;
+  const int64_t now = Now();
+  const base::Json flag{{"Flags", uint64_t{1} << static_cast<int>(
+                                      nDataTables::ChangeDataFlag::CDF_ChangeGreatmanState)}};
+  for (auto& [lordID, play] : lordPlays)
+    if (play->greatmen && play->greatmen->Advance(now))
+      pushes.push_back({lordID, NotiID::UpdateChangedFlags, flag});
+  Deliver(pushes);
+}
+
+}  // namespace devserver

@@ -1,0 +1,336 @@
+#include "devserver/continent/ContinentServerImpl.h"
+
+namespace devserver {
+
+// With `lordReplies`, only the fixture's replies are kept, there (a lord's own file).
+std::string ContinentServer::Impl::LoadFixture(const std::string& text,
+                                               std::map<CommandID, base::Json>* lordReplies) {
+  base::Json j = base::Json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) return "fixture is not a JSON object";
+  if (const std::string key = RepeatedKey(text); !key.empty())
+    return "fixture repeats the key \"" + key + "\"";
+  std::map<CommandID, base::Json> newReplies;
+  std::vector<std::vector<uint8_t>> newGreet;
+  std::optional<int64_t> newShift;
+  if (auto it = j.find("clock"); it != j.end()) {
+    if (!it->is_object() || !it->contains("now") || !(*it)["now"].is_number_integer()) {
+      return "\"clock\" is not {\"now\": <tick>}";
+    }
+    int64_t shift = 0;
+    if (__builtin_sub_overflow(Now(), (*it)["now"].get<int64_t>(), &shift)) {
+      return "\"clock\" \"now\" is too far from today's date";
+    }
+    newShift = shift;
+  }
+  if (auto it = j.find("replies"); it != j.end()) {
+    if (!it->is_object()) return "\"replies\" is not an object";
+    for (auto r = it->begin(); r != it->end(); ++r) {
+      const auto cmd = base::EnumInfoFor<CommandID>().ValueOf(r.key());
+      if (!cmd) return "no command \"" + r.key() + "\"";
+      const protocol::CommandRow* row = protocol::FindCommand(static_cast<uint16_t>(*cmd));
+      protocol::AnyRecord probe;
+      std::string err;
+      if (r.value().is_array()) {
+        // Cases chosen by the request's fields.
+        for (const base::Json& c : r.value()) {
+          if (!c.is_object() || (c.contains("if") && !c["if"].is_object())) {
+            return r.key() + ": a case is not {\"if\": {...}, \"reply\": {...}}";
+          }
+          const base::Json reply = c.contains("reply") ? c["reply"] : base::Json::object();
+          if (!BuildRecord(*row->reply, &reply, probe, err)) return err;
+        }
+      } else if (!BuildRecord(*row->reply, &r.value(), probe, err)) {
+        return err;
+      }
+      newReplies[row->id] = r.value();
+    }
+  }
+  std::optional<base::Json> newWorld;
+  if (auto it = j.find("world"); it != j.end()) {
+    ContinentWorld probe;
+    if (std::string err = probe.Load(*it, {}); !err.empty()) return err;
+    newWorld = *it;
+  }
+  std::map<std::string, base::Json> newLordScripts;
+  if (std::string err = TakeLordScripts(j, newLordScripts); !err.empty()) return err;
+  if (j.contains("seats") && !j["seats"].is_array()) return "\"seats\" is not a list";
+  std::optional<base::Json> newMailbox;
+  if (auto it = j.find("mailbox"); it != j.end()) {
+    if (std::string err = ContinentMail::Check(*it); !err.empty()) return err;
+    newMailbox = *it;
+  }
+  std::optional<base::Json> newActivity;
+  if (auto it = j.find("allianceActivity"); it != j.end()) {
+    AllianceActivityPlay probe({});
+    if (std::string err = probe.Load(*it); !err.empty()) return err;
+    newActivity = *it;
+  }
+  std::optional<base::Json> newAllianceWorld;
+  if (auto it = j.find("allianceWorld"); it != j.end()) {
+    AllianceWorldPlay probe({});
+    if (std::string err = probe.Load(*it); !err.empty()) return err;
+    newAllianceWorld = *it;
+  }
+  std::optional<base::Json> newFlowers;
+  if (auto it = j.find("flowerGift"); it != j.end()) {
+    FlowerGiftPlay probe;
+    if (std::string err = probe.Load(*it, 0); !err.empty()) return err;
+    newFlowers = *it;
+  }
+  // "monsterInvade": true plays the alliances' invasions (460 and both invasion records).
+  std::optional<bool> newInvade;
+  if (auto it = j.find("monsterInvade"); it != j.end()) {
+    if (!it->is_boolean()) return "monsterInvade: not a boolean";
+    newInvade = it->get<bool>();
+  }
+  std::optional<base::Json> newRankings;
+  if (auto it = j.find("rankings"); it != j.end()) {
+    if (std::string err = RankingPlay().Load(*it); !err.empty()) return err;
+    newRankings = *it;
+  }
+  std::unique_ptr<MissionEventPlay> newMissionEvents;
+  if (auto it = j.find("missionEvent"); it != j.end()) {
+    newMissionEvents = std::make_unique<MissionEventPlay>();
+    if (std::string err = newMissionEvents->Load(*it); !err.empty()) return err;
+  }
+  std::optional<base::Json> newPalace;
+  if (auto it = j.find("palace"); it != j.end()) {
+    PalacePlay probe;
+    if (std::string err = probe.Load(*it, base::Json::object(), 0); !err.empty()) return err;
+    newPalace = *it;
+  }
+  std::optional<base::Json> newWonders;
+  if (auto it = j.find("wonders"); it != j.end()) {
+    WonderPlay probe({});
+    if (std::string err = probe.Load(*it); !err.empty()) return err;
+    newWonders = *it;
+  }
+  std::optional<base::Json> newInventory;
+  if (auto it = j.find("inventory"); it != j.end()) {
+    ContinentItems probe;
+    if (std::string err = probe.Load(*it); !err.empty()) return err;
+    newInventory = *it;
+  }
+  std::optional<base::Json> newGreatmen;
+  if (auto it = j.find("greatmen"); it != j.end()) {
+    ContinentGreatmen probe;
+    if (std::string err = probe.Load(*it); !err.empty()) return err;
+    newGreatmen = *it;
+  }
+  std::optional<base::Json> newArtifacts;
+  if (auto it = j.find("artifacts"); it != j.end()) {
+    ContinentArtifacts probe;
+    if (std::string err = probe.Load(*it); !err.empty()) return err;
+    newArtifacts = *it;
+  }
+  std::optional<base::Json> newPackages;
+  if (auto it = j.find("packages"); it != j.end()) {
+    ContinentPackages probe;
+    if (std::string err = probe.Load(*it); !err.empty()) return err;
+    newPackages = *it;
+  }
+  std::optional<base::Json> newGoldCounted;
+  if (auto it = j.find("goldCounted"); it != j.end()) {
+    if (!it->is_object()) return "goldCounted is not an object";
+    newGoldCounted = *it;
+  }
+  std::optional<base::Json> newNewbie;
+  if (auto it = j.find("newbie"); it != j.end()) {
+    ContinentNewbie probe;
+    if (std::string err = probe.Load(*it); !err.empty()) return err;
+    newNewbie = *it;
+  }
+  std::optional<base::Json> newBank;
+  if (auto it = j.find("bank"); it != j.end()) {
+    ContinentBank probe;
+    if (std::string err = probe.Load(*it); !err.empty()) return err;
+    newBank = *it;
+  }
+  std::optional<base::Json> newVIP;
+  if (auto it = j.find("vip"); it != j.end()) {
+    ContinentVIP probe;
+    if (std::string err = probe.Load(*it); !err.empty()) return err;
+    newVIP = *it;
+  }
+  std::optional<base::Json> newAttendance;
+  if (auto it = j.find("attendance"); it != j.end()) {
+    ContinentAttendance probe;
+    if (std::string err = probe.Load(*it); !err.empty()) return err;
+    newAttendance = *it;
+  }
+  std::optional<base::Json> newLordSkills;
+  if (auto it = j.find("lordSkills"); it != j.end()) {
+    ContinentLordSkills probe;
+    if (std::string err = probe.Load(*it); !err.empty()) return err;
+    newLordSkills = *it;
+  }
+  std::optional<base::Json> newDungeon;
+  if (auto it = j.find("dungeon"); it != j.end()) {
+    ContinentDungeon probe;
+    if (std::string err = probe.Load(*it); !err.empty()) return err;
+    newDungeon = *it;
+  }
+  std::optional<base::Json> newSlotEquipment;
+  if (auto it = j.find("slotEquipment"); it != j.end()) {
+    ContinentSlotEquipment probe;
+    if (std::string err = probe.Load(*it); !err.empty()) return err;
+    newSlotEquipment = *it;
+  }
+  std::optional<base::Json> newInsignia;
+  if (auto it = j.find("insignia"); it != j.end()) {
+    ContinentInsignia probe;
+    if (std::string err = probe.Load(*it); !err.empty()) return err;
+    newInsignia = *it;
+  }
+  std::optional<base::Json> newMiniGames;
+  if (auto it = j.find("minigames"); it != j.end()) {
+    MiniGamePlay probe;
+    if (std::string err = probe.Load(*it); !err.empty()) return err;
+    newMiniGames = *it;
+  }
+  std::optional<base::Json> newShops;
+  if (auto it = j.find("shops"); it != j.end()) {
+    ContinentShops probe;
+    if (std::string err = probe.Load(*it); !err.empty()) return err;
+    newShops = *it;
+  }
+  std::optional<base::Json> newMarket;
+  if (auto it = j.find("market"); it != j.end()) {
+    ContinentMarket probe;
+    if (std::string err = probe.Load(*it); !err.empty()) return err;
+    newMarket = *it;
+  }
+  std::optional<base::Json> newConquest;
+  if (auto it = j.find("conquest"); it != j.end()) {
+    ContinentConquest probe;
+    if (std::string err = probe.Load(*it); !err.empty()) return err;
+    newConquest = *it;
+  }
+  // Requests left unanswered once (a link that stalls until the client reconnects).
+  std::vector<FaultEntry> newFaults;
+  if (auto it = j.find("withholdOnce"); it != j.end()) {
+    if (!it->is_array()) return "\"withholdOnce\" is not a list of commands";
+    for (const auto& name : *it) {
+      const auto cmd = name.is_string()
+                           ? base::EnumInfoFor<CommandID>().ValueOf(name.get<std::string>())
+                           : std::nullopt;
+      if (!cmd) return "\"withholdOnce\": no command " + name.dump();
+      newFaults.push_back(FaultEntry{static_cast<CommandID>(*cmd), Fault::Withhold, 1, 0});
+    }
+  }
+  std::optional<base::Json> newQuests;
+  if (auto it = j.find("quests"); it != j.end()) {
+    ContinentQuests probe;
+    if (std::string err = probe.Load(*it); !err.empty()) return err;
+    newQuests = *it;
+  }
+  if (auto it = j.find("onConnect"); it != j.end()) {
+    if (!it->is_array()) return "\"onConnect\" is not an array";
+    for (const base::Json& n : *it) {
+      if (!n.is_object() || !n.contains("notification") || !n["notification"].is_string()) {
+        return "an \"onConnect\" entry lacks \"notification\"";
+      }
+      const std::string name = n["notification"].get<std::string>();
+      const auto id = base::EnumInfoFor<NotiID>().ValueOf(name);
+      if (!id) return "no notification \"" + name + "\"";
+      std::vector<uint8_t> frame;
+      const base::Json body = n.contains("body") ? n["body"] : base::Json::object();
+      if (std::string err = Notification(static_cast<NotiID>(*id), body, frame); !err.empty()) {
+        return err;
+      }
+      newGreet.push_back(std::move(frame));
+    }
+  }
+  {
+    // Every moment must stay a date once moved by the clock: refused here, not when a reply
+    // is built on the I/O thread.
+    std::lock_guard<std::mutex> lock(mutex);
+    const std::optional<int64_t> shift = newShift ? newShift : clockShift;
+    auto check = [&](CommandID cmd, const base::Json& json) -> std::string {
+      if (!shift) return {};
+      const std::string key = MomentOutOfRange(json, *shift);
+      if (key.empty()) return {};
+      return std::string(base::EnumNameView(cmd)) + ": \"" + key +
+             "\" is out of range once moved to the fixture's clock";
+    };
+    for (const auto& [cmd, json] : newReplies)
+      if (std::string err = check(cmd, json); !err.empty()) return err;
+    if (newShift) {
+      for (const auto& [cmd, json] : replies)
+        if (!newReplies.contains(cmd))
+          if (std::string err = check(cmd, json); !err.empty()) return err;
+    }
+  }
+  std::lock_guard<std::mutex> lock(mutex);
+  if (lordReplies) {
+    for (auto& [cmd, json] : newReplies) (*lordReplies)[cmd] = std::move(json);
+    return {};
+  }
+  for (auto& [cmd, json] : newReplies) replies[cmd] = std::move(json);
+  for (auto& f : newGreet) onConnect.push_back(std::move(f));
+  for (auto& f : newFaults) faults.push_back(f);
+  if (j.contains("seats")) seats = j["seats"];
+  for (auto& [lordID, steps] : newLordScripts)
+    for (auto& step : steps) lordScripts[lordID].push_back(std::move(step));
+  if (newShift) clockShift = newShift;
+  if (newInventory) inventory = std::move(newInventory);
+  if (newMailbox) mailbox = std::move(newMailbox);
+  if (newActivity) activity.Load(*newActivity);
+  if (newAllianceWorld) allianceWorld.Load(*newAllianceWorld);
+  if (newWonders) wonders.Load(*newWonders);
+  if (newFlowers) {
+    flowerFixture = std::move(newFlowers);
+    flowers.reset();
+  }
+  if (newInvade) {
+    invasions.reset();
+    if (*newInvade) invasions = std::make_unique<MonsterInvadePlay>();
+  }
+  if (newMissionEvents) missionEvents = std::move(newMissionEvents);
+  if (newRankings) {
+    rankingFixture = std::move(*newRankings);
+    rankings.reset();
+  }
+  if (newPalace) {
+    palaceFixture = std::move(newPalace);
+    palace.reset();
+  }
+  if (newDungeon) dungeon = std::move(newDungeon);
+  if (newArtifacts) artifacts = std::move(newArtifacts);
+  if (newPackages) {
+    if (clockShift) ShiftMoments(*newPackages, *clockShift);
+    packageFixture = std::move(newPackages);
+  }
+  if (newGoldCounted) goldCountedFixture = std::move(newGoldCounted);
+  if (newNewbie) newbieFixture = std::move(newNewbie);
+  if (newBank) bankFixture = std::move(newBank);
+  if (newVIP) vipFixture = std::move(newVIP);
+  if (newAttendance) {
+    if (clockShift) ShiftMoments(*newAttendance, *clockShift);
+    attendanceFixture = std::move(newAttendance);
+  }
+  if (newLordSkills) lordSkills = std::move(newLordSkills);
+  if (newSlotEquipment) slotEquipment = std::move(newSlotEquipment);
+  if (newInsignia) insigniaFixture = std::move(newInsignia);
+  if (newGreatmen) {
+    if (clockShift) ShiftMoments(*newGreatmen, *clockShift);
+    greatmen = std::move(newGreatmen);
+  }
+  if (newQuests) questFixture = std::move(newQuests);
+  if (newShops) shopsFixture = std::move(newShops);
+  if (newMarket) marketFixture = std::move(newMarket);
+  if (newMiniGames) miniGameFixture = std::move(newMiniGames);
+  if (newConquest) conquestFixture = std::move(newConquest);
+  if (newWorld) {
+    if (clockShift) ShiftMoments(*newWorld, *clockShift);
+    // A later world replaces what it names and keeps the rest (a case on the sample world).
+    if (worldFixture && worldFixture->is_object() && newWorld->is_object()) {
+      for (auto& [key, value] : newWorld->items()) (*worldFixture)[key] = value;
+    } else {
+      worldFixture = std::move(newWorld);
+    }
+  }
+  return {};
+}
+
+}  // namespace devserver

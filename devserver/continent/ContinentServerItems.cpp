@@ -1,0 +1,161 @@
+#include "devserver/continent/ContinentServerImpl.h"
+
+namespace devserver {
+
+// A new connection keeps its own copy of the fixture's inventory, and of the lord's buffs and
+// wallet (a world, when one plays, holds the wallet).
+void ContinentServer::Impl::StartItems(Session& s) {
+  std::optional<base::Json> fixture;
+  base::Json buffs, wallet;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    fixture = inventory;
+    if (auto it = replies.find(CommandID::MyBuffEffectInfo); it != replies.end())
+      buffs = it->second;
+    if (auto it = replies.find(CommandID::MyWalletInfo);
+        it != replies.end() && it->second.is_object() && it->second.contains("Wallet"))
+      wallet = it->second["Wallet"];
+    if (clockShift && buffs.is_object()) ShiftMoments(buffs, *clockShift);
+  }
+  StartDungeon(s);
+  StartArtifacts(s);
+  StartPlay(packageFixture, s.play->packages, "packages");
+  StartPlay(attendanceFixture, s.play->attendance, "attendance");
+  StartPlay(bankFixture, s.play->bank, "bank");
+  StartPlay(vipFixture, s.play->vip, "vip");
+  StartPlay(newbieFixture, s.play->newbie, "newbie");
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (goldCountedFixture && !s.play->goldCounted) {
+      s.play->goldCounted = true;
+      s.play->goldBought = goldCountedFixture->value("bought", int64_t{0});
+      s.play->goldSpent = goldCountedFixture->value("spent", int64_t{0});
+    }
+  }
+  StartPlay(lordSkills, s.play->lordSkills, "lord skills");
+  StartSlotEquipment(s);
+  StartPlay(insigniaFixture, s.play->insignia, "insignia");
+  StartGreatmen(s);
+  StartQuests(s);
+  StartShops(s);
+  StartConquest(s);
+  StartPlay(miniGameFixture, s.play->minigames, "mini-games");
+  if (!fixture) return;
+  s.play->items = std::make_unique<ContinentItems>();
+  if (std::string err = s.play->items->Load(*fixture, buffs); !err.empty()) {
+    engine::log::Error("continent server: inventory refused: " + err);
+    s.play->items.reset();
+    return;
+  }
+  s.play->wallet = std::move(wallet);
+  if (s.play->conquest) s.play->conquest->GrantStartItems(*s.play->items);
+}
+
+void ContinentServer::Impl::StartSlotEquipment(Session& s) {
+  StartPlay(slotEquipment, s.play->slotEquipment, "slot equipment");
+}
+
+void ContinentServer::Impl::StartArtifacts(Session& s) {
+  StartPlay(artifacts, s.play->artifacts, "artifacts");
+}
+
+void ContinentServer::Impl::StartShops(Session& s) {
+  StartPlay(shopsFixture, s.play->shops, "shops");
+}
+
+ContinentMarket& ContinentServer::Impl::MarketOf(Session& s) {
+  if (!s.play->market) {
+    std::optional<base::Json> fixture;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      fixture = marketFixture;
+    }
+    s.play->market = std::make_unique<ContinentMarket>();
+    if (std::string err = s.play->market->Load(fixture.value_or(base::Json::object()));
+        !err.empty())
+      engine::log::Error("continent server: market refused: " + err);
+  }
+  return *s.play->market;
+}
+
+std::string ContinentServer::Impl::GrantItemsToLord(
+    const std::string& lordID, const std::vector<std::pair<uint16_t, int64_t>>& items) {
+  auto it = lordPlays.find(lordID);
+  if (it == lordPlays.end() || !it->second->items) return "no such lord";
+  for (const auto& [type, count] : items) it->second->items->Grant(type, count);
+  return {};
+}
+
+// A store purchase granted to a lord who has signed in: the offer's count, the gold into the
+// wallet and the items into the inventory; the lord hears that the wallet changed.
+std::string ContinentServer::Impl::PurchaseCashPackage(
+    const ContinentServer::CashPackagePurchase& p) {
+  auto it = lordPlays.find(p.lordID);
+  if (it == lordPlays.end() || !it->second->packages) return "EC_CashPackageBuyConditionFail";
+  LordPlay& play = *it->second;
+  const bool voucher =
+      p.group == static_cast<int>(nDataTables::CashSalesGroupType::CSGT_VoucherCashPackage);
+  if (std::string refused = voucher ? play.packages->BuyVoucher(p.type, Now())
+                                    : play.packages->Buy(p.group, p.type, p.maxBuy);
+      !refused.empty())
+    return refused;
+  if (play.items)
+    for (const auto& [id, seconds] : p.buffs)
+      play.items->GrantBuff(base::Json{{"BuffID", id}, {"seconds", seconds}}, Now());
+  base::Json& wallet = world ? world->MutableWallet(p.lordID) : play.wallet;
+  if (p.gold > 0) AddToWallet(wallet, 1, p.gold);  // gold coins
+  if (p.gold > 0) play.goldBought += p.gold;
+  if (p.gold > 0 && play.bank) play.bank->LiftLock();
+  if (play.items)
+    for (const auto& [type, count] : p.items) play.items->Grant(type, count);
+  ContinentLords::Pushes pushes;
+  uint64_t flags = uint64_t{1} << static_cast<int>(nDataTables::ChangeDataFlag::CDF_ChangeResource);
+  if (!p.buffs.empty())
+    flags |= uint64_t{1} << static_cast<int>(nDataTables::ChangeDataFlag::CDF_ChangeEffect);
+  const base::Json flag{{"Flags", flags}};
+  pushes.push_back({p.lordID, NotiID::UpdateChangedFlags, flag});
+  Deliver(pushes);
+  return {};
+}
+
+// The lord's level and experience, read from its scripted lord record on first use.
+LordGrowthPlay& ContinentServer::Impl::GrowthOf(Session& s) {
+  if (!s.play->growth) {
+    s.play->growth = std::make_unique<LordGrowthPlay>();
+    s.play->growth->Load(ScriptOf(CommandID::MyLordInfo, {}, s.lord).value_or(base::Json()));
+  }
+  return *s.play->growth;
+}
+
+// The skill reset item forgets the lord's skills. An experience item used: the lord hears the
+// experience, then each level it reached, whose skill points and fixed rewards it grants.
+void ContinentServer::Impl::PlayLordItem(Session& s, const std::string& lordID,
+                                         const base::Json& request) {
+  LordGrowthPlay& growth = GrowthOf(s);
+  if (s.play->lordSkills && growth.ResetsSkills(request)) s.play->lordSkills->Reset();
+  const LordGrowthPlay::Gain gain = growth.UseItems(request);
+  if (gain.exp <= 0) return;
+  growth.GrantRewards(gain, s.play->items.get(), LordWallet(s));
+  if (s.play->lordSkills) s.play->lordSkills->AddPoints(gain.skillPoints);
+  ContinentLords::Pushes pushes;
+  pushes.push_back({lordID, NotiID::GetExperience,
+                    base::Json{{"GetExp", gain.exp}, {"CurrentExp", growth.Experience()}}});
+  for (int32_t level : gain.levels)
+    pushes.push_back({lordID, NotiID::Levelup, base::Json{{"Level", level}}});
+  Deliver(pushes);
+}
+
+// A held-back action offer that joins a lord's offers is announced to that lord.
+void ContinentServer::Impl::OfferDueActions() {
+  ContinentLords::Pushes pushes;
+  const int64_t now = Now();
+  for (auto& [lordID, play] : lordPlays)
+    if (play->packages && play->packages->AddDueActions(now))
+      pushes.push_back(
+          {lordID, NotiID::UpdateChangedFlags,
+           base::Json{{"Flags", uint64_t{1} << static_cast<int>(
+                                    nDataTables::ChangeDataFlag::CDF_NewActionCashPackage)}}});
+  Deliver(pushes);
+}
+
+}  // namespace devserver

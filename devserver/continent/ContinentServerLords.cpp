@@ -1,0 +1,308 @@
+#include "devserver/continent/ContinentServerImpl.h"
+
+namespace devserver {
+
+// The lord's option data outlives the session, so what was saved comes back at the next login;
+// a refused save keeps nothing.
+void ContinentServer::Impl::KeepLordOption(CommandID cmd, const base::Json& request,
+                                           std::optional<base::Json>& played,
+                                           const LordEntry* lord) {
+  if (cmd != CommandID::SetLordOptionData && cmd != CommandID::GetLordOptionData) return;
+  if (!request.is_object() || !request.contains("LordOptionDataType")) return;
+  std::lock_guard<std::mutex> lock(mutex);
+  std::string key;
+  if (lord) {
+    key = lord->lordID;
+  } else if (auto it = replies.find(CommandID::Login);
+             it != replies.end() && it->second.is_object() && it->second.contains("LordID") &&
+             it->second["LordID"].is_string()) {
+    key = it->second["LordID"].get<std::string>();
+  }
+  key += "/" + request["LordOptionDataType"].dump();
+  if (cmd == CommandID::SetLordOptionData) {
+    const auto& text = request.contains("OptionData") ? request["OptionData"] : base::Json();
+    lordOptions[key] = text.is_string() ? text.get<std::string>() : std::string();
+    return;
+  }
+  // Reply cases are a test's own script and answer as written.
+  if (auto it = replies.find(CommandID::GetLordOptionData);
+      it != replies.end() && it->second.is_array())
+    return;
+  if (auto it = lordOptions.find(key); it != lordOptions.end())
+    played = base::Json{{"OptionData", it->second}};
+}
+
+// The clock reply carries the lord's wallet, and the client takes it as the wallet: without
+// a wallet of its own it sends the fixture's, so the heartbeat never empties the holdings. A
+// connection that plays the world sends the world's, so gathered loads stay.
+std::optional<base::Json> ContinentServer::Impl::WithLordWallet(std::optional<base::Json> script,
+                                                                const base::Json* worldWallet,
+                                                                const LordEntry* lord) const {
+  if (script && (!script->is_object() || script->contains("Wallet"))) return script;
+  if (worldWallet) {
+    base::Json merged = script ? *script : base::Json::object();
+    merged["Wallet"] = *worldWallet;
+    return merged;
+  }
+  const std::optional<base::Json> wallet = ScriptOf(CommandID::MyWalletInfo, {}, lord);
+  if (!wallet || !wallet->is_object() || !wallet->contains("Wallet")) return script;
+  base::Json merged = script ? *script : base::Json::object();
+  merged["Wallet"] = (*wallet)["Wallet"];
+  return merged;
+}
+
+std::string ContinentServer::Impl::PlayerID() const {
+  const LordEntry* player = DefaultLord();
+  return player ? player->lordID : std::string();
+}
+
+// The world holds every lord's wallet.
+base::Json& ContinentServer::Impl::LordWallet(Session& s) {
+  return world ? world->MutableWallet(LordOf(s)) : s.play->wallet;
+}
+
+// The lord a session plays: the lord its Login named, else the default lord.
+std::string ContinentServer::Impl::LordOf(const Session& s) const {
+  return s.lord ? s.lord->lordID : PlayerID();
+}
+
+const ContinentServer::Impl::LordEntry* ContinentServer::Impl::EntryOf(
+    const std::string& lordID) const {
+  for (const auto& [name, entry] : lordsByName)
+    if (entry.lordID == lordID) return &entry;
+  return nullptr;
+}
+
+const ContinentServer::Impl::LordEntry* ContinentServer::Impl::DefaultLord() const {
+  std::lock_guard<std::mutex> lock(mutex);
+  if (auto it = lordsByName.find(defaultLord); it != lordsByName.end()) return &it->second;
+  return nullptr;
+}
+
+// A Login names its session key: the session becomes the lord of the typed id it was handed
+// out for, or the default lord.
+void ContinentServer::Impl::SignIn(Session& s, const base::Json& request) {
+  const std::string key = request.is_object() && request.contains("WorldSessionkey") &&
+                                  request["WorldSessionkey"].is_string()
+                              ? request["WorldSessionkey"].get<std::string>()
+                              : std::string();
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (lordsByName.empty()) return;
+    std::string typed;
+    if (auto it = sessionKeys.find(key); it != sessionKeys.end()) typed = it->second;
+    s.lord = nullptr;
+    s.sessionKey = key;
+    for (const auto& [name, lord] : lordsByName)
+      if (std::count(lord.typedIds.begin(), lord.typedIds.end(), typed)) s.lord = &lord;
+    if (!s.lord)
+      if (auto it = lordsByName.find(defaultLord); it != lordsByName.end()) s.lord = &it->second;
+  }
+  lordsStarted = true;
+  SeatLords();
+  if (!s.lord) return;
+  // The lord's state outlives its sessions: a later session of the lord takes it up.
+  auto [it, fresh] = lordPlays.try_emplace(s.lord->lordID, s.play);
+  if (fresh) s.play->lordID = s.lord->lordID;
+  s.play = it->second;
+  MarkPlayed();
+}
+
+// A person plays each lord some session signed in as: the server's script for it waits.
+void ContinentServer::Impl::MarkPlayed() {
+  for (const ContinentLords::Lord& lord : lords.AllLords()) {
+    const bool played = std::any_of(sessions.begin(), sessions.end(), [&](const auto& s) {
+      return s->lord && s->lord->lordID == lord.lordID;
+    });
+    lords.SetPlayed(lord.lordID, played);
+  }
+}
+
+// The fixture's "seats" put lords in alliances before anyone signs in.
+void ContinentServer::Impl::SeatLords() {
+  base::Json list;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    list.swap(seats);
+  }
+  if (!list.is_array()) return;
+  for (const auto& seat : list)
+    if (seat.is_object())
+      lords.Seat(seat.value("lordID", std::string()), seat.value("alliance", std::string()),
+                 seat.value("privilege", 1));
+}
+
+base::Json ContinentServer::Impl::LordScriptOf(const std::string& lordID) {
+  std::lock_guard<std::mutex> lock(mutex);
+  const auto it = lordScripts.find(lordID);
+  return it == lordScripts.end() ? base::Json::array() : it->second;
+}
+
+// The server's lords as a test or the login server sets them up and reaches them.
+
+std::string ContinentServer::AddLord(const LordSetup& setup) {
+  if (setup.name.empty() || setup.lordID.empty()) return "a lord needs a name and a LordID";
+  Impl::LordEntry entry{setup.name, setup.lordID, setup.typedIds, {}};
+  base::Json script = base::Json::array();
+  for (const std::string& path : setup.fixtureFiles) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "cannot read " + path;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (std::string err = impl_->LoadFixture(text.str(), &entry.replies); !err.empty())
+      return path + ": " + err;
+    const base::Json j = base::Json::parse(text.str(), nullptr, false);
+    if (auto it = j.find("script"); it != j.end()) {
+      if (!it->is_array()) return path + ": \"script\" is not a list";
+      for (const auto& step : *it) script.push_back(step);
+    }
+  }
+  for (const auto& step : impl_->LordScriptOf(setup.lordID)) script.push_back(step);
+  const base::Json allianceInfo =
+      impl_->ScriptOf(CommandID::GetMyAllianceInfo, {}, &entry).value_or(base::Json());
+  const ContinentLords::Lord lord = ContinentLords::FromReplies(
+      setup.lordID, impl_->ScriptOf(CommandID::MyLordInfo, {}, &entry).value_or(base::Json()),
+      allianceInfo);
+  if (std::string err = ContinentLords().AddLord(lord, script); !err.empty()) return err;
+  {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    if (impl_->lordsByName.empty()) impl_->defaultLord = setup.name;
+    impl_->lordsByName[setup.name] = std::move(entry);
+  }
+  asio::post(impl_->io, [impl = impl_.get(), lord, script, allianceInfo] {
+    impl->lords.AddLord(lord, script, allianceInfo);
+    if (const auto* player = impl->DefaultLord()) impl->lords.SetPlayer(player->lordID);
+  });
+  return {};
+}
+
+void ContinentServer::OnMoveOut(std::function<std::string(const MoveOut& move)> hook) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->moveOutHook = std::move(hook);
+}
+
+std::string ContinentServer::AdoptLord(const LordSetup& setup, const base::Json& state,
+                                       std::array<int, 2> near) {
+  if (!state.is_object()) return "no state to take along";
+  if (std::string e = AddLord(setup); !e.empty()) return e;
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  const auto entry = impl_->lordsByName.find(setup.name);
+  if (entry == impl_->lordsByName.end()) return "the lord did not stay";
+  auto& replies = entry->second.replies;
+  // What this continent scripts for itself (its palace, its map) is its own, not the lord's.
+  for (const auto& [cmd, json] : impl_->replies) replies.erase(cmd);
+  replies.erase(CommandID::GetDetailPalaceSummaryInfo);
+  replies.erase(CommandID::GetContinentMinimap);
+  base::Json map = base::Json::object();
+  for (CommandID cmd : {CommandID::FieldViewport, CommandID::ObserverViewFO})
+    if (auto it = impl_->replies.find(cmd); it != impl_->replies.end() && it->second.is_object()) {
+      map = it->second;
+      break;
+    }
+  std::set<std::pair<int, int>> taken;
+  for (const auto& [key, list] : map.items())
+    if (list.is_array())
+      for (const auto& obj : list)
+        if (obj.is_object() && obj.contains("Pos") && obj["Pos"].is_array() &&
+            obj["Pos"].size() == 2 && obj["Pos"][0].is_number_integer() &&
+            obj["Pos"][1].is_number_integer())
+          taken.insert({obj["Pos"][0].get<int>(), obj["Pos"][1].get<int>()});
+  std::optional<std::array<int, 2>> at;
+  for (int r = 0; r < 50 && !at; ++r)
+    for (int dy = -r; dy <= r && !at; ++dy)
+      for (int dx = -r; dx <= r && !at; ++dx) {
+        if (std::max(std::abs(dx), std::abs(dy)) != r) continue;
+        const int x = near[0] + dx, y = near[1] + dy;
+        if (x >= 0 && y >= 0 && x < 1000 && y < 1000 && !taken.count({x, y})) at = {x, y};
+      }
+  if (!at) return "EC_NoSpace";
+  const base::Json pos = base::Json::array({(*at)[0], (*at)[1]});
+  for (CommandID cmd : {CommandID::MyTownInfo, CommandID::MyWalletInfo, CommandID::MyTroopInTown,
+                        CommandID::Inventory})
+    if (auto it = state.find(protocol::FindCommand(static_cast<uint16_t>(cmd))->name);
+        it != state.end())
+      replies[cmd] = *it;
+  if (replies[CommandID::MyTownInfo].is_object() &&
+      replies[CommandID::MyTownInfo].contains("TownInfo"))
+    replies[CommandID::MyTownInfo]["TownInfo"]["FieldPos"] = pos;
+  base::Json town = state.value("FieldTownObj", base::Json::object());
+  town["Pos"] = pos;
+  // The lord's town stands in the alliance of no one here: it left its own behind.
+  town.erase("AllianceUUID");
+  town.erase("AllianceInitial");
+  if (!map.contains("FieldTownObjs") || !map["FieldTownObjs"].is_array())
+    map["FieldTownObjs"] = base::Json::array();
+  map["FieldTownObjs"].push_back(std::move(town));
+  replies[CommandID::FieldViewport] = std::move(map);
+  return {};
+}
+
+void ContinentServer::SetDefaultLord(const std::string& name) {
+  {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->defaultLord = name;
+  }
+  asio::post(impl_->io, [impl = impl_.get()] {
+    if (const auto* player = impl->DefaultLord()) impl->lords.SetPlayer(player->lordID);
+  });
+}
+
+void ContinentServer::BindSession(const std::string& sessionKey, const std::string& typedId) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->sessionKeys[sessionKey] = typedId;
+}
+
+std::string ContinentServer::PurchaseCashPackage(const CashPackagePurchase& purchase) {
+  std::promise<std::string> done;
+  asio::post(impl_->io, [impl = impl_.get(), &purchase, &done] {
+    done.set_value(impl->PurchaseCashPackage(purchase));
+  });
+  return done.get_future().get();
+}
+
+std::string ContinentServer::GrantItemsToLord(
+    const std::string& lordID, const std::vector<std::pair<uint16_t, int64_t>>& items) {
+  std::promise<std::string> done;
+  asio::post(impl_->io, [impl = impl_.get(), &lordID, &items, &done] {
+    done.set_value(impl->GrantItemsToLord(lordID, items));
+  });
+  return done.get_future().get();
+}
+
+void ContinentServer::InspectLords(std::function<void(const ContinentLords&)> look) const {
+  std::promise<void> done;
+  asio::post(impl_->io, [impl = impl_.get(), &look, &done] {
+    look(impl->lords);
+    done.set_value();
+  });
+  done.get_future().wait();
+}
+
+std::string ContinentServer::PushToLord(const std::string& lordID, NotiID id,
+                                        const std::string& json) {
+  base::Json body = base::Json::parse(json, nullptr, false);
+  if (body.is_discarded()) return "notification is not JSON";
+  std::vector<uint8_t> probe;
+  if (std::string err = impl_->Notification(id, body, probe); !err.empty()) return err;
+  asio::post(impl_->io, [impl = impl_.get(), push = ContinentLords::Push{lordID, id, body}] {
+    impl->Deliver({push});
+  });
+  return {};
+}
+
+std::string ContinentServer::PushToAlliance(const std::string& allianceUUID, NotiID id,
+                                            const std::string& json) {
+  base::Json body = base::Json::parse(json, nullptr, false);
+  if (body.is_discarded()) return "notification is not JSON";
+  std::vector<uint8_t> probe;
+  if (std::string err = impl_->Notification(id, body, probe); !err.empty()) return err;
+  asio::post(impl_->io, [impl = impl_.get(), allianceUUID, id, body] {
+    ContinentLords::Pushes pushes;
+    for (const std::string& member : impl->lords.Members(allianceUUID))
+      pushes.push_back(ContinentLords::Push{member, id, body});
+    impl->Deliver(pushes);
+  });
+  return {};
+}
+
+}  // namespace devserver

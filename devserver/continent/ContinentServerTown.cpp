@@ -1,0 +1,232 @@
+#include "devserver/continent/ContinentServerImpl.h"
+
+namespace devserver {
+
+// When the lord's research or treatment ends, as the lord's scripted town has it: what a help
+// request on it shortens.
+int64_t ContinentServer::Impl::WorkEnd(const std::string& lordID, uint16_t helpType) const {
+  if (helpType != 1 && helpType != 2) return 0;  // ALHT_Treat, ALHT_TownTech
+  // A research this server plays ends when its play says.
+  if (auto it = lordPlays.find(lordID); helpType == 2 && it != lordPlays.end())
+    if (auto end = it->second->work.ResearchEnd()) return *end;
+  const CommandID cmd =
+      helpType == 1 ? CommandID::MyTownTreatmentInfo : CommandID::MyTownTechResearchInfo;
+  const LordEntry* lord = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    for (const auto& [name, entry] : lordsByName)
+      if (entry.lordID == lordID) lord = &entry;
+  }
+  const std::optional<base::Json> reply = ScriptOf(cmd, {}, lord, true);
+  if (!reply || !reply->is_object() || !reply->contains("Info") || !(*reply)["Info"].is_object())
+    return 0;
+  return (*reply)["Info"].value("EndTick", int64_t{0});
+}
+
+// A collected production joins the lord's wallet, so that the wallet the client asks for next
+// holds it.
+void ContinentServer::Impl::CreditCollection(const base::Json& reply, base::Json& wallet) {
+  if (!reply.is_object()) return;
+  const base::Json collected = reply.value("CollectedResource", base::Json::object());
+  const base::Json resource =
+      collected.is_object() ? collected.value("Resource", base::Json::object()) : base::Json();
+  if (!resource.is_object()) return;
+  const int64_t amount = resource.value("Amount", int64_t{0});
+  if (amount > 0) AddToWallet(wallet, resource.value("Type", uint16_t{0}), amount);
+}
+
+// A resource building's boost, by the type of the building on the request's point.
+base::Json ContinentServer::Impl::PlayResourceBoost(Session& s, CommandID cmd,
+                                                    const base::Json& request) {
+  const int pos = request.value("BuildingPos", 0);
+  int type = 0;
+  if (const auto reply = ScriptOf(CommandID::MyBuildingInfo, {}, s.lord);
+      reply && reply->is_object())
+    for (const base::Json& b : reply->value("Buildings", base::Json::array()))
+      if (b.is_object() && b.value("Pos", 0) == pos) {
+        type = b.value("Type", 0);
+        break;
+      }
+  base::Json reply = s.play->items->BoostBuilding(cmd, type, Now(), LordWallet(s));
+  engine::log::Info("continent server: " + LordOf(s) + " boosted the building on point " +
+                    std::to_string(pos) +
+                    (reply.contains("Error") ? " refused: " + reply["Error"].get<std::string>()
+                     : cmd == CommandID::BoostResourceBuildingInPosByGoldCoin ? " for gold"
+                                                                              : " with its item"));
+  return reply;
+}
+
+// A build-point group opens once, when the castle has reached the group's town level. A server
+// without the built-in sheets has no levels to check and keeps its scripted reply.
+std::optional<base::Json> ContinentServer::Impl::PlayOpenGroup(Session& s,
+                                                               const base::Json& request) {
+  const auto group = request.value("OpenBuildingPointGroup", uint16_t{0});
+  auto refused = [&](const char* why) {
+    engine::log::Info("continent server: " + LordOf(s) + " could not open build-point group " +
+                      std::to_string(group) + ": " + why);
+    return base::Json{{"Error", why}};
+  };
+  if (!core::Resmanager::BuiltInResources()) return std::nullopt;
+  int level = -1;
+  {
+    datatables::DataTables::ThreadStore::Use use(buildingTables);
+    for (const auto& row : datatables::BuildingTable()->BuildingPointGroup_Attribute)
+      if (static_cast<uint16_t>(row.BuildingPointGroup) == group)
+        level = row.BuildingPoingGroupActiveTownLevel;
+  }
+  if (group == 0 || level < 0) return refused("EC_InvalidParam");
+  const auto lord = ScriptOf(CommandID::MyLordInfo, {}, s.lord);
+  base::Json owned = lord && lord->is_object() && lord->contains("LordInfo")
+                         ? (*lord)["LordInfo"].value("OwnedBuildingPointList", base::Json::array())
+                         : base::Json::array();
+  for (uint16_t g : s.play->openedGroups) owned.push_back(g);
+  for (const base::Json& g : owned)
+    if (g.is_number() && g.get<int>() == group) return refused("EC_InvalidObjectState");
+  if (CastleLevel(s) < level) return refused("EC_InvalidObjectState");
+  s.play->openedGroups.push_back(group);
+  engine::log::Info("continent server: " + LordOf(s) + " opened build-point group " +
+                    std::to_string(group));
+  return base::Json::object();
+}
+
+// A caught thief pays the lord the next reward of the server's list once the castle has the
+// thief content's level. A server without the built-in sheets or the lord's items keeps its
+// scripted reply.
+std::optional<base::Json> ContinentServer::Impl::PlayCatchThief(Session& s) {
+  if (!core::Resmanager::BuiltInResources() || !s.play->items) return std::nullopt;
+  int openLevel = -1;
+  {
+    datatables::DataTables::ThreadStore::Use use(buildingTables);
+    for (const auto& row : datatables::BuildingTable()->ContentLimit_Data)
+      if (row.ContentTypeGroup == nDataTables::ContentTypeGroup::CTG_CatchTheThief) {
+        openLevel = row.OpenCastleLevel;
+        break;
+      }
+  }
+  std::string what;
+  base::Json reply =
+      s.play->thief.Catch(CastleLevel(s), openLevel, *s.play->items, LordWallet(s), &what);
+  engine::log::Info("continent server: " + LordOf(s) + " " + what);
+  return reply;
+}
+
+// The level of the lord's castle as its building list names it (1 without one).
+int ContinentServer::Impl::CastleLevel(Session& s) const { return BuildingLevel(s, 1, 1); }
+
+// The level of the lord's first building of a type, `none` without one.
+int ContinentServer::Impl::BuildingLevel(Session& s, int type, int none) const {
+  if (s.play->work.Loaded()) return s.play->work.BuildingLevel(type).value_or(none);
+  const std::optional<base::Json> reply = ScriptOf(CommandID::MyBuildingInfo, {}, s.lord);
+  if (!reply || !reply->is_object()) return none;
+  for (const base::Json& b : reply->value("Buildings", base::Json::array()))
+    if (b.is_object() && b.value("Type", 0) == type) return b.value("Level", 1);
+  return none;
+}
+
+// The lord's fountain and play-time rewards, from its scripted replies on first use.
+FountainPlay& ContinentServer::Impl::FountainOf(Session& s) {
+  if (!s.play->fountain) {
+    s.play->fountain = std::make_unique<FountainPlay>(LordOf(s));
+    s.play->fountain->Load(ScriptOf(CommandID::GetFountainInfo, {}, s.lord).value_or(base::Json()),
+                           ScriptOf(CommandID::MyLordInfo, {}, s.lord).value_or(base::Json()),
+                           Now());
+  }
+  return *s.play->fountain;
+}
+
+std::optional<base::Json> ContinentServer::Impl::PlayFountain(Session& s, CommandID cmd,
+                                                              const base::Json& request) {
+  switch (cmd) {
+    case CommandID::GetFountainInfo:
+    case CommandID::PrayForGoddess:
+    case CommandID::GetGoddessBonus:
+    case CommandID::TakePlaytimeReward:
+    case CommandID::TakeTipReward:
+      break;
+    default:
+      return std::nullopt;
+  }
+  FountainPlay::Context ctx;
+  ctx.wallet = &LordWallet(s);
+  ctx.castleLevel = CastleLevel(s);
+  ctx.fountainLevel = BuildingLevel(s, 28, 0);  // BT_FountainOfGoddess
+  if (s.play->items)
+    ctx.grantItem = [&s](uint16_t type, int64_t count) { s.play->items->Grant(type, count); };
+  return FountainOf(s).Reply(cmd, request, Now(), ctx);
+}
+
+// The lord's buildings, production, research, crafts and statue, charged and timed by the
+// sheets; each change is named in the log.
+std::optional<base::Json> ContinentServer::Impl::PlayTownWork(Session& s, CommandID cmd,
+                                                              const base::Json& request) {
+  std::string what;
+  const std::string lordID = LordOf(s);
+  TownWorkPlay::Context ctx;
+  ctx.wallet = &LordWallet(s);
+  const base::Json buffs = Script(CommandID::MyBuffEffectInfo, {}, s.lord);
+  ctx.buffs = buffs.value("BuffEffectInfo", base::Json::object());
+  ctx.scripted = [&](CommandID scripted) { return Script(scripted, {}, s.lord); };
+  ctx.rentedHammers = [&]() {
+    return s.play->town.Reply(CommandID::MyHammerInfo, {}, Now(), LordWallet(s), ctx.scripted);
+  };
+  ctx.grantBuff = [&](const base::Json& buff) {
+    if (s.play->items) s.play->items->GrantBuff(buff, Now());
+  };
+  ctx.addTownUnits = [this, lordID](const base::Json& units) {
+    if (world) world->AddTownUnits(lordID, units);
+  };
+  auto reply = s.play->work.Reply(cmd, request, Now(), ctx, &what);
+  if (!what.empty()) engine::log::Info("continent server: " + lordID + " " + what);
+  return reply;
+}
+
+// The lord's rented work slot and prisoners; each change is named in the log.
+std::optional<base::Json> ContinentServer::Impl::PlayTown(Session& s, CommandID cmd,
+                                                          const base::Json& request) {
+  std::string what;
+  const std::string lordID = LordOf(s);
+  // Revived spirits join the town's troops, which the world holds.
+  s.play->town.grantTroops = [this, lordID](const base::Json& units) {
+    if (world) world->AddTownUnits(lordID, units);
+  };
+  auto reply = s.play->town.Reply(
+      cmd, request, Now(), LordWallet(s),
+      [&](CommandID scripted) { return Script(scripted, {}, s.lord); }, &what);
+  if (!what.empty()) engine::log::Info("continent server: " + lordID + " " + what);
+  return reply;
+}
+
+std::optional<base::Json> ContinentServer::Impl::PlayTroopWork(Session& s, CommandID cmd,
+                                                               const base::Json& request) {
+  std::string what;
+  const std::string lordID = LordOf(s);
+  TroopWorkPlay::Context ctx;
+  ctx.wallet = &LordWallet(s);
+  ctx.buffs =
+      Script(CommandID::MyBuffEffectInfo, {}, s.lord).value("BuffEffectInfo", base::Json::object());
+  ctx.scripted = [&](CommandID scripted) { return Script(scripted, {}, s.lord); };
+  ctx.buildings = [&]() {
+    const auto shown = PlayTownWork(s, CommandID::MyBuildingInfo, {});
+    return (shown ? *shown : Script(CommandID::MyBuildingInfo, {}, s.lord))
+        .value("Buildings", base::Json::array());
+  };
+  if (world) {
+    ctx.townUnits = [&]() {
+      const auto troop = world->Reply(lordID, CommandID::MyTroopInTown, {}, Now());
+      return troop ? (*troop)["Troop"].value("Units", base::Json::array()) : base::Json::array();
+    };
+    ctx.addTownUnits = [&](const base::Json& units) { world->AddTownUnits(lordID, units); };
+  }
+  if (auto* items = s.play->items.get()) {
+    ctx.heldItem = [items](uint16_t type) { return items->Held(type); };
+    ctx.takeItem = [items](uint16_t type, int64_t n) { items->Take(type, n); };
+    ctx.grantItem = [items](uint16_t type, int64_t n) { items->Grant(type, n); };
+    ctx.shortened = [items](const std::string& key) { return items->ShortenedBy(key); };
+  }
+  ctx.wreckKind = [&](uint16_t kind) { return s.play->wreck.Waiting(kind); };
+  auto reply = s.play->troops.Reply(cmd, request, Now(), ctx, &what);
+  if (!what.empty()) engine::log::Info("continent server: " + lordID + " " + what);
+  return reply;
+}
+
+}  // namespace devserver
