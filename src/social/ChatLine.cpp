@@ -147,9 +147,9 @@ void MessageBaseList::Awake() {
     // A portrait follows the sender's picture when it arrives or changes.
     if (!side->txLordIcon->GetObject().GetComponent<login::ProfileTexture>())
       side->txLordIcon->GetObject().AddComponent<login::ProfileTexture>();
-    for (engine::Object* o : {&side->bubble->GetObject(), &side->chat->GetObject(),
-                              &side->translate->GetObject(), &side->name->GetObject(),
-                              &side->time->GetObject()})
+    for (engine::Object* o :
+         {&side->bubble->GetObject(), &side->chat->GetObject(), &side->translate->GetObject(),
+          &side->name->GetObject(), &side->time->GetObject()})
       updatedAnchorList.push_back(o->Weak());
   }
 }
@@ -229,7 +229,7 @@ void MessageBaseList::SetDeck(uint64_t decorationFlag) {
 void MessageBaseList::SetLabel(const std::string& text) {
   widgets::UILabel* label = Selected().chat.Get();
   if (auto* ex = label->GetObject().GetComponent<ui::ExLabel>()) {
-    ex->SetText(text, 22, ui::EmoticonSizeType::Param);
+    ex->SetText(text, 0, ui::EmoticonSizeType::Table_ConstValue);
   } else {
     label->SetText(text);
   }

@@ -370,7 +370,8 @@ TEST_F(ChatScreensTest, ALineShowsItsSendersPortraitAndTakesTextTapsOnlyWithLink
   const auto chatLine = [&](int id) {
     const std::string at = "ContinentTable/" + std::to_string(id) + "/Other/Chat ";
     const size_t from = dump.find(at);
-    return from == std::string::npos ? std::string() : dump.substr(from, dump.find('\n', from) - from);
+    return from == std::string::npos ? std::string()
+                                     : dump.substr(from, dump.find('\n', from) - from);
   };
   EXPECT_NE(chatLine(100).find("links=off"), std::string::npos) << chatLine(100);
   EXPECT_EQ(chatLine(101).find("links=off"), std::string::npos) << chatLine(101);

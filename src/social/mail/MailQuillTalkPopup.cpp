@@ -82,7 +82,7 @@ std::string QuillTimeText(int64_t tick) {
 ui::PopupType MailQuillTalkMessageList::GetPopup() const {
   auto* ui = ui::UIManager::instance();
   return ui && ui->IsOpenPopup(ui::PopupType::MailQuillTalk) ? ui::PopupType::MailQuillTalk
-                                                               : ui::PopupType::None;
+                                                             : ui::PopupType::None;
 }
 
 void MailQuillTalkMessageList::Awake() {
