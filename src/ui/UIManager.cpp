@@ -258,6 +258,7 @@ void UIManager::ViewTemplates_Register() {
   widgets::ViewTemplates::RegisterComponentType<ExLabel>("ExLabel");
   widgets::ViewTemplates::RegisterComponentType<TypewriterEffect_Arabic>("TypewriterEffect_Arabic");
   widgets::ViewTemplates::RegisterComponentType<UIInput_Arabic>("UIInput_Arabic");
+  widgets::ViewTemplates::RegisterComponentType<UIInputModifySubmit>("UIInputModifySubmit");
   widgets::ViewTemplates::RegisterComponentType<ResetInput>("ResetInput");
   widgets::ViewTemplates::RegisterComponentType<HelpButton>("HelpButton");
   widgets::ViewTemplates::RegisterComponentType<ItemInfoButton>("ItemInfoButton");
