@@ -42,6 +42,7 @@
 #include "ui/PopupType.h"
 #include "ui/UIGameUtils.h"
 #include "ui/UIText.h"
+#include "ui/ValueTweens.h"
 #include "widgets/Tween.h"
 
 namespace field {
@@ -133,15 +134,7 @@ void FieldRaidMonsterInfoPopup::OnDrawer() {
   engine::Object& section = contributionList->GetObject();
   auto* tween = section.GetComponent<widgets::TweenScale>();
   if (!tween) {
-    // Built open; the section folds up in a fifth of a second.
-    tween = section.AddComponent<widgets::TweenScale>();
-    tween->from = {1, 0, 1};
-    tween->to = {1, 1, 1};
-    tween->duration = 0.2f;
-    tween->Play(false);
-    tween->ResetToBeginning();
-    tween->Sample(1, false);
-    tween->SetEnabled(false);
+    tween = ui::AddFoldTween(section);  // built open
     auto self = WeakAs<FieldRaidMonsterInfoPopup>();
     widgets::EventDelegate::Add(tween->onFinished, [self] {
       auto* popup = self.Get();

@@ -185,12 +185,17 @@ TEST_F(IconWidgetsTest, BuildingUpgradeShopTabsTakeTheirIconFromTheItemAtlas) {
   auto shop = std::make_shared<nDataTables::cShopTable>();
   shop->BuildingUpgradeItemShop_Display = {
       {.BuildingUpgradeItemShopTapType = nDataTables::BuildingUpgradeItemShopTapType(2),
-       .TapIcon = "Tab_Hammer"}};
+       .TapIcon = "Tab_Hammer"},
+      {.BuildingUpgradeItemShopTapType = nDataTables::BuildingUpgradeItemShopTapType(4),
+       .TapIcon = "Elixir"}};
   datatables::Install(shop);
   auto* tab = Sprite("Tab");
   G::SetBuildingUpgradeShopTabSprite(tab, nDataTables::BuildingUpgradeItemShopTapType(2));
-  EXPECT_EQ(tab->Atlas()->Name(), "UIItem");
+  EXPECT_EQ(tab->Atlas()->Name(), "UIItem");  // a sprite the item sheet lacks stays on it
   EXPECT_EQ(tab->SpriteName(), "Tab_Hammer");
+  // An icon that lives on the item group's other sheet is drawn from that sheet.
+  G::SetBuildingUpgradeShopTabSprite(tab, nDataTables::BuildingUpgradeItemShopTapType(4));
+  EXPECT_EQ(tab->Atlas()->Name(), "UIItem_2");
   G::SetBuildingUpgradeShopTabSprite(tab, nDataTables::BuildingUpgradeItemShopTapType(3));
   EXPECT_EQ(tab->SpriteName(), "");
 }
@@ -202,22 +207,6 @@ TEST_F(IconWidgetsTest, AtlasesOfAGroupShareSpritesByName) {
   EXPECT_EQ(G::GetAtlasHaveSprite("icon_GoldCoin", item.get()), nullptr);  // another group
   auto stranger = Atlas("UIStranger", {"Elixir"});
   EXPECT_EQ(G::GetAtlasHaveSprite("Elixir", stranger.get()), nullptr);  // not registered
-
-  // An icon that lives on the group's other sheet is drawn from that sheet; a missing one stays
-  // on the kind's own atlas.
-  auto shop = std::make_shared<nDataTables::cShopTable>();
-  shop->BuildingUpgradeItemShop_Display = {
-      {.BuildingUpgradeItemShopTapType = nDataTables::BuildingUpgradeItemShopTapType(2),
-       .TapIcon = "Elixir"},
-      {.BuildingUpgradeItemShopTapType = nDataTables::BuildingUpgradeItemShopTapType(3),
-       .TapIcon = "Nowhere"}};
-  datatables::Install(shop);
-  auto* tab = Sprite("Tab");
-  G::SetBuildingUpgradeShopTabSprite(tab, nDataTables::BuildingUpgradeItemShopTapType(2));
-  EXPECT_EQ(tab->Atlas()->Name(), "UIItem_2");
-  G::SetBuildingUpgradeShopTabSprite(tab, nDataTables::BuildingUpgradeItemShopTapType(3));
-  EXPECT_EQ(tab->Atlas()->Name(), "UIItem");
-  EXPECT_EQ(tab->SpriteName(), "Nowhere");
 }
 
 TEST_F(IconWidgetsTest, TexturesAreOnlyPictureFiles) {

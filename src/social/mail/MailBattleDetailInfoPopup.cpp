@@ -18,6 +18,7 @@
 #include "social/mail/MailWidgets.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/NationTable.h"
+#include "ui/ValueTweens.h"
 
 namespace social {
 
@@ -240,22 +241,14 @@ void MailBattleDetailInfoLordList::OnClickExpand() {
   auto* tween = lines.GetComponent<widgets::TweenScale>();
   auto* turn = arrow->GetObject().GetComponent<widgets::TweenRotation>();
   if (!tween) {
-    // A row built without its template's animation opens and closes in a fifth of a second.
-    tween = lines.AddComponent<widgets::TweenScale>();
-    tween->from = {1, 0, 1};
-    tween->to = {1, 1, 1};
-    tween->duration = 0.2f;
+    // A row built without its template's animation opens and closes in a fifth of a second,
+    // built open with its arrow turned.
+    tween = ui::AddFoldTween(lines);
     turn = arrow->GetObject().AddComponent<widgets::TweenRotation>();
     turn->from = {0, 0, 0};
     turn->to = {0, 0, -180};
     turn->duration = tween->duration;
-    // Built open: both stand at their ends, ready to play back.
-    for (widgets::UITweener* t : std::initializer_list<widgets::UITweener*>{tween, turn}) {
-      t->Play(false);
-      t->ResetToBeginning();
-      t->Sample(1, false);
-      t->SetEnabled(false);
-    }
+    ui::StandAtEnd(*turn);
     auto self = WeakAs<MailBattleDetailInfoLordList>();
     widgets::EventDelegate::Add(tween->onFinished, [self] {
       if (auto* row = self.Get()) row->OnFinishTween();
