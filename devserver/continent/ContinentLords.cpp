@@ -87,8 +87,10 @@ ContinentLords::Lord ContinentLords::FromReplies(const std::string& lordID,
                                                  const base::Json& allianceInfo) {
   Lord lord;
   lord.lordID = lordID;
-  if (lordInfo.is_object() && lordInfo.contains("LordInfo") && lordInfo["LordInfo"].is_object())
+  if (lordInfo.is_object() && lordInfo.contains("LordInfo") && lordInfo["LordInfo"].is_object()) {
     lord.nickname = Text(lordInfo["LordInfo"], "Nickname");
+    lord.repliedGreatman = static_cast<uint16_t>(Number(lordInfo["LordInfo"], "MainGreatManType"));
+  }
   if (!allianceInfo.is_object() || !allianceInfo.contains("Info") ||
       !allianceInfo["Info"].is_object())
     return lord;
@@ -194,9 +196,11 @@ void ContinentLords::CarryProfiles(const std::string& askerID, CommandID cmd,
       for (const char* key : {"MainGreatmanType", "MainGreatManType", "LordGreatmanType"})
         if (row.contains(key) || (own && std::string(key) == "MainGreatManType"))
           row[key] = lord.mainGreatman;
-      // A chat line names its speaker's figure as the great man type.
-      if (chat && !own && row.contains("ChatMessageType")) row["GreatmanType"] = lord.mainGreatman;
     }
+    // A chat line names its speaker's figure as the great man type.
+    if (const uint16_t figure = lord.mainGreatman ? lord.mainGreatman : lord.repliedGreatman;
+        figure && chat && !own && row.contains("ChatMessageType"))
+      row["GreatmanType"] = figure;
     if (lord.usePortrait && row.contains("IsUsePortrait")) row["IsUsePortrait"] = *lord.usePortrait;
   };
   if (cmd == CommandID::MyLordInfo) {

@@ -43,6 +43,8 @@ class ContinentLords {
     bool renamed = false;  // the nickname changed since the scripted replies were written
     // The lord's figure as last chosen here; 0 and none: as the scripted replies have it.
     uint16_t mainGreatman = 0;
+    // The figure the lord's own replies name: its chat lines show it until another is chosen.
+    uint16_t repliedGreatman = 0;
     std::optional<bool> usePortrait;
   };
   // A notification for every session of one lord.

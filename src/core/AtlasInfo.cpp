@@ -31,9 +31,14 @@ bool cAtlasInfoList::IsLoadedFromCDN(IconDisplayAtlasType type) const {
 
 std::shared_ptr<widgets::UIAtlas> cAtlasInfoList::LoadAtlas(IconDisplayAtlasType type) const {
   const std::string path = AtlasPath(type);
-  auto asset = Resmanager::Load(path, "json");
+  const std::string name = path.substr(path.rfind('/') + 1);
+  // A preloaded atlas first; a bundled one is looked up by its bundle's type, a built-in one by
+  // its path.
+  const std::string where =
+      IsLoadedFromCDN(type) ? base::EnumName(LoadFromAssetDic.at(type)) : path;
+  auto asset = Resmanager::FindAndLoad(where, name, "json");
   if (!asset) return nullptr;
-  return ParseAtlas(path.substr(path.rfind('/') + 1), asset->Text());
+  return ParseAtlas(name, asset->Text());
 }
 
 std::shared_ptr<widgets::UIAtlas> cAtlasInfoList::ParseAtlas(const std::string& name,

@@ -38,9 +38,12 @@
 #include "tables/groups/RallyTable.h"
 #include "tables/groups/RankingTable.h"
 #include "tables/groups/RewardTable.h"
+#include "ui/CommonList.h"
 #include "ui/PopupType.h"
 #include "ui/UIGameUtils.h"
 #include "ui/UIText.h"
+#include "ui/ValueTweens.h"
+#include "widgets/Tween.h"
 
 namespace field {
 
@@ -106,6 +109,41 @@ void FieldRaidMonsterInfoPopup::Awake() {
   BindClick(explainButton.Get(), this, &FieldRaidMonsterInfoPopup::OnExplain);
   BindClick(rewardButton.Get(), this, &FieldRaidMonsterInfoPopup::OnReward);
   BindClick(backButton.Get(), this, &FieldRaidMonsterInfoPopup::OnClickBackButton);
+  BindClick(tabButton.Get(), this, &FieldRaidMonsterInfoPopup::OnTab);
+  BindClick(drawerButton.Get(), this, &FieldRaidMonsterInfoPopup::OnDrawer);
+}
+
+void FieldRaidMonsterInfoContributionList::SetInfo(const std::vector<pc::InvenItem>& items) {
+  engine::Object& cells = grid->GetObject();
+  GetEngine().DestroyChildren(&cells);
+  last_ = {};
+  for (const auto& item : items) {
+    if (item.ItemType == 0 || item.ItemCount <= 0) continue;
+    engine::Object* row = cells.CreateChild(std::to_string(item.ItemType));
+    // The item row's parts, as its template lays them out.
+    widgets::FindOrCreatePath(*row, "ItemIcon")->AddComponent<widgets::UISprite>();
+    widgets::FindOrCreatePath(*row, "ItemName")->AddComponent<widgets::UILabel>();
+    widgets::FindOrCreatePath(*row, "ItemCount")->AddComponent<widgets::UILabel>();
+    row->AddComponent<ui::CommonList>()->SetInfoForItem(item);
+    last_ = row->Weak();
+  }
+  grid->Reposition();
+}
+
+void FieldRaidMonsterInfoPopup::OnDrawer() {
+  engine::Object& section = contributionList->GetObject();
+  auto* tween = section.GetComponent<widgets::TweenScale>();
+  if (!tween) {
+    tween = ui::AddFoldTween(section);  // built open
+    auto self = WeakAs<FieldRaidMonsterInfoPopup>();
+    widgets::EventDelegate::Add(tween->onFinished, [self] {
+      auto* popup = self.Get();
+      if (!popup) return;
+      auto* t = popup->contributionList->GetObject().GetComponent<widgets::TweenScale>();
+      popup->OnFinishDrawer(*popup->drawerArrow, t ? t->Factor() : 1.0f);
+    });
+  }
+  tween->Play(tween->Factor() < 0.5f);
 }
 
 void FieldRaidMonsterInfoPopup::SetQueuedArgs(const std::vector<std::any>& args) {
@@ -145,6 +183,12 @@ void FieldRaidMonsterInfoPopup::SetInfo(const pc::FieldRaidMonsterDetailInfo& _D
 }
 
 void FieldRaidMonsterInfoPopup::SetPopup() {
+  // What an attack earns by taking part: the raid group's fixed join reward.
+  std::vector<pc::InvenItem> join;
+  if (const auto* group = RaidTicketGroup(); group && datatables::RewardTable())
+    join = datatables::RewardTable()->GetRewardItemList(
+        nDataTables::CommonRewardTypeGroup::CRTG_FixReward, group->JoinFixRewardIDX);
+  contributionList->SetInfo(join);
   const auto type = static_cast<nDataTables::RaidMonsterType>(info.RaidMonsterType);
   nameLabel->SetText(GU::GetRaidMonsterName(type));
   monsterMessageLabel->SetText(GU::GetRaidMonsterExplainText(type, info.Level));

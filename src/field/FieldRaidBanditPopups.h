@@ -48,6 +48,18 @@ class RaidRewardIconsPopup : public ui::PopupController {
   void SetRewardIcons();
 };
 
+// The items one contributes for: one item row per item in its grid; the last row is kept so a
+// caller can place what follows it.
+class FieldRaidMonsterInfoContributionList : public widgets::View {
+ public:
+  widgets::Part<widgets::UIGrid> grid{this, "Grid"};
+  void SetInfo(const std::vector<packet_client2continent::InvenItem>& items);
+  engine::Object* GetLastList() const { return last_.Get(); }
+
+ private:
+  engine::WeakHandle<engine::Object> last_;
+};
+
 class FieldRaidMonsterInfoPopup : public RaidRewardIconsPopup {
  public:
   widgets::Part<widgets::UILabel> nameLabel{this, "Name"};
@@ -62,6 +74,11 @@ class FieldRaidMonsterInfoPopup : public RaidRewardIconsPopup {
   widgets::Part<widgets::UIButton> explainButton{this, "ExplainButton"};
   widgets::Part<widgets::UIButton> rewardButton{this, "RewardButton"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  widgets::Part<widgets::UIButton> tabButton{this, "Tab"};
+  // The folding section of the rewards an attack earns by taking part.
+  widgets::Part<widgets::UIButton> drawerButton{this, "Contribution/Button"};
+  widgets::Part<widgets::UISprite> drawerArrow{this, "Contribution/Arrow"};
+  widgets::Part<FieldRaidMonsterInfoContributionList> contributionList{this, "Contribution/List"};
 
   packet_client2continent::FieldRaidMonsterDetailInfo info;
   std::vector<int32_t> pos;
@@ -83,6 +100,8 @@ class FieldRaidMonsterInfoPopup : public RaidRewardIconsPopup {
   // A folding section's tween ended open (`factor` above 0) or closed: its arrow turns, and the
   // popup's tables lay out again around the section's new size.
   void OnFinishDrawer(widgets::UISprite& arrow, float factor);
+  // Opens or closes the contribution section through its tween.
+  void OnDrawer();
   void OnClickBackButton() override;
   // False once the event has ended and the popup closed.
   bool SetTime();

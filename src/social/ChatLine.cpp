@@ -7,9 +7,12 @@
 #include "core/ChattingInfo.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
+#include "core/services/NotificationHub.h"
+#include "core/services/Services.h"
 #include "field/FieldMoves.h"
 #include "field/FieldPopupBinding.h"
 #include "login/LordRelations.h"
+#include "login/ProfileImageUI.h"
 #include "routine/HubAccess.h"
 #include "routine/alliance/HubAllianceWar.h"
 #include "rules/hero/EffectTexts.h"
@@ -30,6 +33,7 @@
 #include "text/TranslateManager.h"
 #include "ui/ExLabel.h"
 #include "ui/UIManager.h"
+#include "ui/ValueTweens.h"
 #include "widgets/Layout.h"
 #include "widgets/Markup.h"
 #include "widgets/Sprite.h"
@@ -127,6 +131,7 @@ MessageBaseList::Side::Side(widgets::View* owner, const std::string& p)
       bubble(owner, p + "/Bubble"),
       bubbleButton(owner, p + "/Bubble"),
       icon(owner, p + "/Icon"),
+      txLordIcon(owner, p + "/Icon/Portrait"),
       translateButton(owner, p + "/TranslateButton"),
       notice(owner, p + "/Notice"),
       share(owner, p + "/Share"),
@@ -136,10 +141,68 @@ MessageBaseList::Side::Side(widgets::View* owner, const std::string& p)
       secondMsg(owner, p + "/SecondMsg"),
       deckRoot(owner, p + "/Deck") {}
 
+void MessageBaseList::Awake() {
+  View::Awake();
+  for (Side* side : {&mine, &other}) {
+    // A portrait follows the sender's picture when it arrives or changes.
+    if (!side->txLordIcon->GetObject().GetComponent<login::ProfileTexture>())
+      side->txLordIcon->GetObject().AddComponent<login::ProfileTexture>();
+    for (engine::Object* o :
+         {&side->bubble->GetObject(), &side->chat->GetObject(), &side->translate->GetObject(),
+          &side->name->GetObject(), &side->time->GetObject()})
+      updatedAnchorList.push_back(o->Weak());
+  }
+}
+
 void MessageBaseList::SetInfo(const core::ClaMessage& message) {
   claMessage = message;
   hasMessage = true;
   GetObject().SetName(std::to_string(message.ID));
+  // Only a text with links takes taps on the text itself; others leave them to the bubble.
+  const bool links = message.Msg.find("[url=") != std::string::npos;
+  for (Side* side : {&mine, &other}) {
+    engine::Object& text = side->chat->GetObject();
+    auto* collider = text.GetComponent<widgets::BoxCollider>();
+    if (!collider) collider = text.AddComponent<widgets::BoxCollider>();
+    collider->SetEnabled(links);
+  }
+}
+
+void MessageBaseList::UpdateTable(bool fromThisLine, float amount) {
+  if (GetPopup() == ui::PopupType::None) return;
+  engine::Object* table = GetObject().Parent();
+  if (!table) return;
+  if (!fromThisLine) {
+    if (auto* t = table->GetComponent<widgets::UITable>()) t->Reposition();
+    return;
+  }
+  bool after = false;
+  for (engine::Object* row : table->Children()) {
+    if (row == &GetObject()) {
+      after = true;
+      continue;
+    }
+    if (!after) continue;
+    engine::Vec3 at = row->LocalPosition();
+    at.y += amount;
+    row->SetLocalPosition(at);
+  }
+}
+
+void MessageBaseList::UpdateAnchor() {
+  for (const auto& handle : updatedAnchorList)
+    if (engine::Object* o = handle.Get())
+      if (auto* w = o->GetComponent<widgets::UIWidget>()) w->ResetAndUpdateAnchors();
+}
+
+void MessageBaseList::UpdateAnchor(float delay) {
+  if (delay <= 0) return UpdateAnchor();
+  auto* hub = core::services::Get<core::services::NotificationHub>();
+  if (!hub) return UpdateAnchor();
+  hub->DelayVoidDelegate(delay, [line = GetObject().Weak()] {
+    if (engine::Object* o = line.Get())
+      if (auto* self = o->GetComponent<MessageBaseList>()) self->UpdateAnchor();
+  });
 }
 
 void MessageBaseList::SetCheckMyMessage(const std::string& lordID) {
@@ -166,7 +229,7 @@ void MessageBaseList::SetDeck(uint64_t decorationFlag) {
 void MessageBaseList::SetLabel(const std::string& text) {
   widgets::UILabel* label = Selected().chat.Get();
   if (auto* ex = label->GetObject().GetComponent<ui::ExLabel>()) {
-    ex->SetText(text, 22, ui::EmoticonSizeType::Param);
+    ex->SetText(text, 0, ui::EmoticonSizeType::Table_ConstValue);
   } else {
     label->SetText(text);
   }
@@ -281,9 +344,27 @@ void ChattingList::SetInfo(const core::ClaMessage& message, ChattingPopup* windo
                                Hex(&core::cChattingInfo::vipTextHexCode, "FFD93AFF"),
                                core::cMyTownInfo::GetVIPLevel(message.vipPoint), initial,
                                widgets::EscapeMarkup(message.SendLordNickname)));
+  login::SetProfileImageTexture(s.txLordIcon.Get(), message.SendLordID,
+                                static_cast<nDataTables::GreatManType>(message.greatManType),
+                                false);
   s.time->SetText(TimeText(message.SendTime));
   SetTransltate(false);
+  if (auto* stretched = GetObject().GetComponentInChildren<ui::StretchedList>()) {
+    stretched->Reposition();
+    stretched->SetEnabled(false);
+    stretched->SetEnabled(true);
+  }
   SetMessageShape();
+  // Label sizes settle within the frame; the bubble and its labels follow them after.
+  UpdateAnchor(0.1f);
+}
+
+ui::PopupType ChattingList::GetPopup() const {
+  auto* ui = ui::UIManager::instance();
+  if (!ui) return ui::PopupType::None;
+  if (ui->IsOpenPopup(ui::PopupType::Chatting_Vertical)) return ui::PopupType::Chatting_Vertical;
+  if (ui->IsOpenPopup(ui::PopupType::Chatting)) return ui::PopupType::Chatting;
+  return ui::PopupType::None;
 }
 
 namespace {
@@ -390,8 +471,8 @@ void ChattingList::SetTransltate(bool reposition) {
   SetLabel(rules::GameUtils::GetTextWithColor(translatable ? type : T::CMT_None, text));
   const bool sticker = rules::GameUtils::GetEmoticonShortInfo(claMessage.Msg).existSticker;
   ShowLinePart(&s.translateButton->GetObject(), !sticker && translatable && !isMine);
-  if (reposition && chattingPopup && s.chat->Height() != before)
-    chattingPopup->GetTable()->Reposition();
+  UpdateAnchor();
+  if (reposition && s.chat->Height() != before) UpdateTable(true, -(s.chat->Height() - before));
 }
 
 void ChattingList::OnTranslate() {

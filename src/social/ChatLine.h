@@ -12,11 +12,13 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/ClaMessage.h"
 #include "core/GameNotification.h"
 #include "engine/WeakHandle.h"
 #include "text/TranslateInfo.h"
+#include "ui/PopupType.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
@@ -54,6 +56,7 @@ class MessageBaseList : public widgets::View {
     widgets::Part<widgets::UISprite> bubble;
     widgets::Part<widgets::UIButton> bubbleButton;
     widgets::Part<widgets::UIButton> icon;
+    widgets::Part<widgets::UITexture> txLordIcon;  // the sender's portrait on the icon
     widgets::Part<widgets::UIButton> translateButton;
     widgets::Part<engine::Object> notice;
     widgets::Part<engine::Object> share;
@@ -74,6 +77,8 @@ class MessageBaseList : public widgets::View {
   engine::WeakHandle<engine::Object> deck;  // the shown decoration frame
   core::ClaMessage claMessage;
   bool hasMessage = false;
+  // The widgets that follow the text's size once it settled.
+  std::vector<engine::WeakHandle<engine::Object>> updatedAnchorList;
 
   Side& Selected() { return isMine ? mine : other; }
   virtual void SetInfo(const core::ClaMessage& message);
@@ -86,6 +91,17 @@ class MessageBaseList : public widgets::View {
   virtual void OnTranslate() {}
   void SetLabel(const std::string& text);
   float GetHeight();
+  // The window holding the line: a chat window, the messenger, or none.
+  virtual ui::PopupType GetPopup() const { return ui::PopupType::None; }
+  // Repositions the holding table: from the line after this one, shifted by `amount`, when
+  // `fromThisLine`; else the whole table. Nothing outside a holding window.
+  void UpdateTable(bool fromThisLine, float amount = 0);
+  void UpdateAnchor();
+  // After `delay` seconds (at once when not positive); a line gone by then is left alone.
+  void UpdateAnchor(float delay);
+
+ protected:
+  void Awake() override;
 };
 
 // One effect row of an artifact card.
@@ -114,6 +130,7 @@ class ChattingList : public MessageBaseList {
   // The artifact card of a restore, maximum-level or promotion line on the selected side: kind,
   // "LV n.name", icon on its grade colour and one row per effect at that grade and level.
   void SetArtifactCard();
+  ui::PopupType GetPopup() const override;
 
  protected:
   void Awake() override;

@@ -134,6 +134,7 @@ void URLOnClick::Init() {
   auto* sharp = GetObject().GetComponent<ui::UILabelSharp>();
   if (!sharp) return;
   sharp->SetSharp();
+  sharpened = true;
   // The sharpened label changed its size: the tap area follows it.
   widgets::UILabel* label = GetLabel();
   auto* collider = GetObject().GetComponent<widgets::BoxCollider>();
@@ -141,6 +142,13 @@ void URLOnClick::Init() {
   const auto c = label->LocalCorners();
   collider->center = {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2, 0};
   collider->size = {c[2].x - c[0].x, c[2].y - c[0].y, 0};
+}
+
+std::string URLOnClick::DumpText() const {
+  std::string out = sharpened ? "sharp" : "";
+  const auto* collider = GetObject().GetComponent<widgets::BoxCollider>();
+  if (collider && !collider->Enabled()) out += out.empty() ? "links=off" : " links=off";
+  return out;
 }
 
 widgets::UILabel* URLOnClick::GetLabel() { return GetObject().GetComponent<widgets::UILabel>(); }

@@ -22,6 +22,7 @@
 #include "core/ChatLinks.h"
 #include "tables/enums/SystemEnums.h"
 #include "widgets/Label.h"
+#include "widgets/ScreenDump.h"
 #include "widgets/UICamera.h"
 
 namespace social {
@@ -51,7 +52,9 @@ std::optional<LinkTarget> ReadLinkData(std::string_view data);
 // Every "[RRGGBBAA]" colour code of the text becomes `hex`; "00000000" keeps them.
 std::string RecolorLinks(std::string_view text, std::string_view hex);
 
-class URLOnClick : public engine::Clonable<URLOnClick>, public widgets::UIEventHandler {
+class URLOnClick : public engine::Clonable<URLOnClick>,
+                   public widgets::UIEventHandler,
+                   public widgets::DumpDetail {
  public:
   uint32_t color = 0;  // RGBA; 0 keeps the text's own colours
   std::string urlHexCode;
@@ -70,6 +73,9 @@ class URLOnClick : public engine::Clonable<URLOnClick>, public widgets::UIEventH
   void Act(const LinkTarget& target);
   // A label marked for sharp text is sharpened and its tap area resized with it.
   void Init();
+  bool sharpened = false;
+  // "sharp" once sharpened, "links=off" while the text takes no taps.
+  std::string DumpText() const override;
 
  protected:
   void Awake() override;

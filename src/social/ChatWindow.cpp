@@ -134,7 +134,8 @@ void ChattingPopup::Awake() {
   widgets::EventDelegate::Set(inputChat->onChange, [weak] {
     if (auto* s = weak.Get()) s->OnChangeInput();
   });
-  widgets::EventDelegate::Set(inputChat->onSubmit, [weak] {
+  // A keyboard closed by a tap beside it sends nothing.
+  widgets::EventDelegate::Set(inputChat->onSubmitExceptLostForcus, [weak] {
     if (auto* s = weak.Get()) s->OnSend();
   });
   field::BindClick(btSend.Get(), this, &ChattingPopup::OnSend);

@@ -24,6 +24,7 @@
 #include "engine/Routine.h"
 #include "social/ChatLine.h"
 #include "tables/enums/SystemEnums.h"
+#include "ui/UIInput_Arabic.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
@@ -66,7 +67,7 @@ class ChattingPopup : public ui::PopupController {
   widgets::Part<widgets::UIButton> gChangeNoticeIcon{this, "Horn"};
   widgets::Part<widgets::UIButton> allianceVoteSprite{this, "AllianceVote"};
   widgets::Part<widgets::UIButton> objVerticalChangeBtn{this, "Vertical"};
-  widgets::Part<widgets::UIInput> inputChat{this, "Input"};
+  widgets::Part<ui::UIInputModifySubmit> inputChat{this, "Input"};
   widgets::Part<widgets::UILabel> lbInput{this, "Input/Label"};
   widgets::Part<widgets::UIButton> btSend{this, "Send"};
   widgets::Part<widgets::UILabel> lbSend{this, "Send/Label"};

@@ -81,6 +81,7 @@ void UIInput_Arabic::Start() {
 
 void UIInput_Arabic::OnDisable() {
   if (selection == this) selection = nullptr;
+  HideCaret();
 }
 
 void UIInput_Arabic::SetDefaultText(std::string text) {
@@ -113,11 +114,13 @@ void UIInput_Arabic::SetSelected(bool on) {
     Init();
     const int end = static_cast<int>(base::ToUtf16(mValue).size());
     mSelectionStart = mSelectionEnd = end;
+    mSelectMe = !followed_;
     UpdateLabel();
     return;
   }
   if (selection != this) return;
   selection = nullptr;
+  mDrawStart = 0;
   UpdateLabel();
   if (submitOnUnselect) Submit();
 }
@@ -210,14 +213,168 @@ void UIInput_Arabic::UpdateLabel() {
   } else {
     shown = mValue;
   }
+  // A one-line clamped label scrolls so that the caret stays in sight.
+  if (focus && !mValue.empty() && label->GetOverflow() == widgets::Overflow::ClampContent &&
+      label->MaxLineCount() == 1) {
+    const int fit = label->CalculateOffsetToFit(shown);
+    const int caretAt = std::clamp(mSelectionEnd, 0, Length());
+    if (fit == 0) {
+      mDrawStart = 0;
+    } else if (caretAt < mDrawStart) {
+      mDrawStart = caretAt;
+    } else if (fit < mDrawStart) {
+      mDrawStart = fit;
+    } else {
+      const std::u16string all = base::ToUtf16(shown);
+      const int upToCaret = label->CalculateOffsetToFit(
+          base::ToUtf8(all.substr(0, static_cast<std::size_t>(caretAt))));
+      if (upToCaret > mDrawStart) mDrawStart = upToCaret;
+    }
+    const std::u16string all = base::ToUtf16(shown);
+    shown = base::ToUtf8(all.substr(std::min<std::size_t>(all.size(), mDrawStart)));
+  } else if (isSelected() || selection == nullptr) {
+    mDrawStart = 0;
+  }
   // Shaped exactly once, on its way to the label.
   const bool shape = !shapeOnlyRightToLeft || text::ArabicFixerTool::HasArabicChar(shown);
   label->SetText(shape ? FixArabicInput(shown) : shown);
+  if (focus) {
+    DrawCaret(mDrawStart);
+  } else {
+    HideCaret();
+  }
+}
+
+int UIInput_Arabic::Length() const { return static_cast<int>(base::ToUtf16(mValue).size()); }
+
+widgets::UITexture* UIInput_Arabic::caret() const {
+  engine::Object* o = mCaret.Get();
+  return o ? o->GetComponent<widgets::UITexture>() : nullptr;
+}
+
+void UIInput_Arabic::DrawCaret(int drawStart) {
+  auto widgetUnder = [this](engine::WeakHandle<engine::Object>& handle, const char* name) {
+    if (!handle.Get()) {
+      engine::Object* o = GetEngine().CreateObject(name, &label->GetObject());
+      auto* t = o->AddComponent<widgets::UITexture>();
+      t->mainTexture = "blank";
+      t->SetDepth(label->Depth() + 1);
+      handle = o->Weak();
+    }
+    return handle.Get()->GetComponent<widgets::UITexture>();
+  };
+  // The overlay covers the selected characters of the shown window.
+  const bool range = mSelectionStart != mSelectionEnd;
+  if (range || mHighlight.Get()) {
+    widgets::UITexture* highlight = widgetUnder(mHighlight, "Input Highlight");
+    highlight->color = selectionColor;
+    highlight->GetObject().SetActive(range);
+  }
+  widgets::UITexture* c = widgetUnder(mCaret, "Input Caret");
+  c->color = caretColor;
+  c->GetObject().SetActive(true);
+  (void)drawStart;
+  mNextBlink = GetEngine().UnscaledTime() + 0.5;
+}
+
+void UIInput_Arabic::HideCaret() {
+  for (engine::Object* o : {mCaret.Get(), mHighlight.Get()})
+    if (o && o->ActiveSelf()) o->SetActive(false);
+}
+
+std::string UIInput_Arabic::DumpText() const {
+  if (!isSelected()) return {};
+  return "caret=" + std::to_string(mSelectionEnd) +
+         " selection=" + std::to_string(std::min(mSelectionStart, mSelectionEnd)) + "-" +
+         std::to_string(std::max(mSelectionStart, mSelectionEnd)) +
+         " drawStart=" + std::to_string(mDrawStart);
+}
+
+void UIInput_Arabic::Update() {
+  if (!isSelected()) return;
+  Init();
+  engine::Engine& engine = GetEngine();
+  if (mSelectMe) {
+    // The frame after focus came: the whole text selected, or the caret at its end.
+    mSelectMe = false;
+    mSelectionEnd = Length();
+    mDrawStart = 0;
+    mSelectionStart = selectAllTextOnFocus ? 0 : mSelectionEnd;
+    if (label) label->color = activeTextColor;
+    UpdateLabel();
+    return;
+  }
+  // A field drawn for a toolkit input takes its keys and typing from that input.
+  if (!followed_) {
+    const engine::Input& in = engine.GetInput();
+    std::string typed;
+    for (char c : in.InputString())
+      if (c == '\b' || static_cast<unsigned char>(c) >= 0x20) typed += c;
+    if (!typed.empty()) Insert(typed);
+    if (in.GetKeyDown(engine::KeyCode::Backspace)) DoBackspace();
+    for (engine::KeyCode key :
+         {widgets::UICamera::submitKey0, widgets::UICamera::cancelKey0, engine::KeyCode::Tab})
+      if (in.GetKeyDown(key)) OnKey(key);
+    if (!isSelected()) return;
+  }
+  // The caret blinks every half second of real time.
+  if (engine::Object* c = mCaret.Get(); c && engine.UnscaledTime() >= mNextBlink) {
+    c->SetActive(!c->ActiveSelf());
+    mNextBlink = engine.UnscaledTime() + 0.5;
+  }
+}
+
+void UIInput_Arabic::OnKey(engine::KeyCode key) {
+  if (!isSelected()) return;
+  const int64_t frame = GetEngine().FrameCount();
+  if (mIgnoreKey == frame) return;
+  if (key == widgets::UICamera::submitKey0) {
+    mIgnoreKey = static_cast<int>(frame);
+    const bool multiLine = label && label->MaxLineCount() != 1;
+    // No Control key here: a many-line field breaks the line unless return is set to submit.
+    if (multiLine && onReturnKey != widgets::OnReturnKey::Submit) {
+      Insert("\n");
+    } else {
+      Submit();
+    }
+    return;
+  }
+  if (key == widgets::UICamera::cancelKey0) {
+    mIgnoreKey = static_cast<int>(frame);
+    RemoveFocus();
+    return;
+  }
+  if (key == engine::KeyCode::Tab) {
+    mIgnoreKey = static_cast<int>(frame);
+    RemoveFocus();
+    if (selectOnTab) widgets::UICamera::SetSelectedObject(selectOnTab);
+  }
+}
+
+int UIInput_Arabic::CharacterUnderPointer() const {
+  const widgets::TouchState* touch = widgets::UICamera::currentTouch;
+  if (!label || !touch || touch->forced) return Length();
+  const engine::Vec3 world = widgets::UICamera::ScreenToWorld(label->GetObject(), touch->pos);
+  const int at = label->GetCharacterIndexAtPosition(world);
+  return at < 0 ? 0 : std::min(at + mDrawStart, Length());
+}
+
+void UIInput_Arabic::OnPress(bool pressed) {
+  if (!pressed || !isSelected()) return;
+  mSelectionStart = mSelectionEnd = CharacterUnderPointer();
+  UpdateLabel();
+}
+
+void UIInput_Arabic::OnDrag(engine::Vec2) {
+  if (!isSelected()) return;
+  mSelectionEnd = CharacterUnderPointer();
+  UpdateLabel();
 }
 
 void UIInput_Arabic::Follow(widgets::UIInput& field) {
   if (!label) label = field.label;
   if (!label) return;
+  followed_ = true;
   field.label = label;
   // The field takes its prompt from the label before the drawer writes there.
   field.Set(field.Value(), false);
@@ -246,7 +403,8 @@ void UIInput_Arabic::Take(const widgets::UIInput& field) {
     selection = nullptr;
   }
   const int end = static_cast<int>(base::ToUtf16(mValue).size());
-  mSelectionStart = mSelectionEnd = end;
+  mSelectionStart = std::clamp(field.SelectionStart(), 0, end);
+  mSelectionEnd = std::clamp(field.SelectionEnd(), 0, end);
   UpdateLabel();
 }
 
@@ -292,6 +450,17 @@ void UIInput_Arabic::LoadValue() {
 }
 
 // ---------------------------------------------------------------------------------------------
+
+void UIInputModifySubmit::Awake() {
+  widgets::UIInput::Awake();
+  // The submit list runs through one guard: a keyboard that only lost focus sends nothing.
+  onSubmit.clear();
+  widgets::EventDelegate::Add(onSubmit, [self = WeakAs<UIInputModifySubmit>()] {
+    auto* box = self.Get();
+    if (!box || keyboardStatus == KeyboardStatus::LostFocus) return;
+    widgets::EventDelegate::Execute(box->onSubmitExceptLostForcus);
+  });
+}
 
 void ResetInput::Start() {
   if (!input) input = GetObject().GetComponent<widgets::UIInput>();

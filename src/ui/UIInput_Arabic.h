@@ -18,17 +18,24 @@
 // leaves it unchanged. Hazards: main thread only; at most one input has focus at a time.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/WeakHandle.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/ScreenDump.h"
+#include "widgets/Sprite.h"
+#include "widgets/UICamera.h"
 #include "widgets/UIInput.h"
 
 namespace ui {
 
-class UIInput_Arabic : public engine::Clonable<UIInput_Arabic> {
+class UIInput_Arabic : public engine::Clonable<UIInput_Arabic>,
+                       public widgets::UIEventHandler,
+                       public widgets::DumpDetail {
  public:
   UIInput_Arabic() = default;
   UIInput_Arabic(const UIInput_Arabic&) = default;
@@ -36,6 +43,8 @@ class UIInput_Arabic : public engine::Clonable<UIInput_Arabic> {
   // The input whose change or submit delegates are running; the input with focus.
   static inline UIInput_Arabic* current = nullptr;
   static inline UIInput_Arabic* selection = nullptr;
+  // The first character shown while a one-line clamped label scrolls with the caret.
+  static inline int mDrawStart = 0;
 
   widgets::UILabel* label = nullptr;
   widgets::InputType inputType = widgets::InputType::Standard;
@@ -44,6 +53,12 @@ class UIInput_Arabic : public engine::Clonable<UIInput_Arabic> {
   bool submitOnUnselect = false;
   std::string savedAs;  // device-store key; empty: not saved
   widgets::Color activeTextColor = widgets::Color::White();
+  widgets::OnReturnKey onReturnKey = widgets::OnReturnKey::Default;
+  bool selectAllTextOnFocus = true;
+  // Where Tab moves the focus; none: Tab only leaves the field.
+  engine::Object* selectOnTab = nullptr;
+  widgets::Color caretColor{1, 1, 1, 0.8f};
+  widgets::Color selectionColor{1, 0.8745098f, 0.5529412f, 0.5f};
   // A text without right-to-left letters reaches the label as given (a left-to-right
   // interface, where shaping would carry its closing punctuation to the front).
   bool shapeOnlyRightToLeft = false;
@@ -82,9 +97,19 @@ class UIInput_Arabic : public engine::Clonable<UIInput_Arabic> {
   static std::string FixArabicInput(std::string_view origin);
 
   void OnCloned(const engine::CloneMap& map) override;
+  void OnSelect(bool selected) override { SetSelected(selected); }
+  // Return submits or breaks the line, the cancel key and Tab leave the field.
+  void OnKey(engine::KeyCode key) override;
+  // A press on the focused field puts the caret under the pointer; a drag selects from it.
+  void OnPress(bool pressed) override;
+  void OnDrag(engine::Vec2 delta) override;
+  // "caret=3 selection=1-3 drawStart=0" while the field has focus.
+  std::string DumpText() const override;
+  widgets::UITexture* caret() const;
 
  protected:
   void Start() override;
+  void Update() override;
   void OnDisable() override;
 
  private:
@@ -98,6 +123,33 @@ class UIInput_Arabic : public engine::Clonable<UIInput_Arabic> {
   bool mLoadSavedValue = true;
   bool mStarted = false;
   int mSelectionStart = 0, mSelectionEnd = 0;
+  bool mSelectMe = false;  // focus came this frame: the next one selects
+  bool followed_ = false;  // draws a toolkit input's label
+  double mNextBlink = 0;
+  int mIgnoreKey = -1;  // the frame whose key was consumed
+  engine::WeakHandle<engine::Object> mCaret, mHighlight;
+  void DrawCaret(int drawStart);
+  void HideCaret();
+  int CharacterUnderPointer() const;
+  int Length() const;
+};
+
+// A toolkit input whose submits are dropped when the phone's keyboard merely lost focus (a tap
+// beside the keyboard closes it with that status): the chat box sends only on a real submit.
+//
+//   auto* box = obj->AddComponent<ui::UIInputModifySubmit>();
+//   widgets::EventDelegate::Add(box->onSubmitExceptLostForcus, [] { Send(); });
+class UIInputModifySubmit : public engine::Clonable<UIInputModifySubmit, widgets::UIInput> {
+ public:
+  enum class KeyboardStatus { Visible = 0, Done = 1, Canceled = 2, LostFocus = 3 };
+  UIInputModifySubmit() = default;
+  UIInputModifySubmit(const UIInputModifySubmit&) = default;
+  widgets::EventList onSubmitExceptLostForcus;
+  // The open on-screen keyboard's status; none while no keyboard is open (always, headless).
+  static inline std::optional<KeyboardStatus> keyboardStatus;
+
+ protected:
+  void Awake() override;
 };
 
 // Empties a toolkit input while it has focus and puts the earlier text back when the player

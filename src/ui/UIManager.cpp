@@ -258,11 +258,18 @@ void UIManager::ViewTemplates_Register() {
   widgets::ViewTemplates::RegisterComponentType<ExLabel>("ExLabel");
   widgets::ViewTemplates::RegisterComponentType<TypewriterEffect_Arabic>("TypewriterEffect_Arabic");
   widgets::ViewTemplates::RegisterComponentType<UIInput_Arabic>("UIInput_Arabic");
+  widgets::ViewTemplates::RegisterComponentType<UIInputModifySubmit>("UIInputModifySubmit");
   widgets::ViewTemplates::RegisterComponentType<ResetInput>("ResetInput");
   widgets::ViewTemplates::RegisterComponentType<HelpButton>("HelpButton");
   widgets::ViewTemplates::RegisterComponentType<ItemInfoButton>("ItemInfoButton");
   widgets::ViewTemplates::RegisterComponentType<ResourceViewUI>("ResourceViewUI");
-  widgets::ViewTemplates::RegisterComponentType<UILabelSharp>("UILabelSharp");
+  widgets::ViewTemplates::RegisterComponentType<UILabelSharp>(
+      "UILabelSharp", [](UILabelSharp& s, const nlohmann::json& j, widgets::TemplateContext&) {
+        using V = widgets::TemplateValues;
+        s.bActivate = V::Bool(j, "bActivate", s.bActivate);
+        s.start = V::Bool(j, "start", s.start);
+        s.awake = V::Bool(j, "awake", s.awake);
+      });
   widgets::ViewTemplates::RegisterComponentType<SetGameTipLabel>("SetGameTipLabel");
   widgets::ViewTemplates::RegisterComponentType(
       "UIProgressThumbCtr", typeid(UIProgressThumbCtr),

@@ -125,4 +125,20 @@ engine::Routine StretchedList::NextFrame(StretchedList* self) {
   self->Reposition();
 }
 
+void StandAtEnd(widgets::UITweener& tween) {
+  tween.Play(false);
+  tween.ResetToBeginning();
+  tween.Sample(1, false);
+  tween.SetEnabled(false);
+}
+
+widgets::TweenScale* AddFoldTween(engine::Object& section) {
+  auto* fold = section.AddComponent<widgets::TweenScale>();
+  fold->from = {1, 0, 1};
+  fold->to = {1, 1, 1};
+  fold->duration = 0.2f;
+  StandAtEnd(*fold);
+  return fold;
+}
+
 }  // namespace ui

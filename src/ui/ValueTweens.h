@@ -98,4 +98,10 @@ class StretchedList : public engine::Clonable<StretchedList> {
   static engine::Routine NextFrame(StretchedList* self);
 };
 
+// A tween standing at its end, ready to play back (a section built open).
+void StandAtEnd(widgets::UITweener& tween);
+// The scale tween that folds a section's height away and back in a fifth of a second, standing
+// open.
+widgets::TweenScale* AddFoldTween(engine::Object& section);
+
 }  // namespace ui

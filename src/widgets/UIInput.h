@@ -58,6 +58,9 @@ class UIInput : public engine::Clonable<UIInput>, public UIEventHandler {
 
   bool IsSelected() const { return selection == this; }
   void SetSelected(bool on);
+  // The caret and the selected range (UTF-16 units into Value()).
+  int SelectionStart() const { return selStart_; }
+  int SelectionEnd() const { return selEnd_; }
   void RemoveFocus() { SetSelected(false); }
 
   void Insert(std::string_view text);

@@ -309,6 +309,22 @@ TEST_F(FieldMonsterPopupsTest, TheAttackNeedsATicketAndClosesThePopupFirst) {
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::FieldRaidMonsterInfo));
 }
 
+TEST_F(FieldMonsterPopupsTest, TheContributionListShowsTheJoinRewardAndARefillReplacesIt) {
+  RaidRunning(true);
+  auto* popup = OpenRaid(1, 1);
+  ASSERT_NE(popup, nullptr);
+  auto& list = *popup->contributionList;
+  ASSERT_NE(list.GetLastList(), nullptr);
+  EXPECT_EQ(list.GetLastList()->Name(), "5");  // the raid's join reward: three stones
+  list.SetInfo({{.ItemType = 3, .ItemCount = 2},
+                {.ItemType = 0, .ItemCount = 9},
+                {.ItemType = 4, .ItemCount = 1}});
+  Frames(1);
+  ASSERT_NE(list.GetLastList(), nullptr);
+  EXPECT_EQ(list.GetLastList()->Name(), "4");
+  EXPECT_EQ(list.grid->GetObject().ChildCount(), 2u);
+}
+
 TEST_F(FieldMonsterPopupsTest, AnEndedRaidClosesThePopupWithItsNotice) {
   RaidRunning(false);
   OpenRaid(1, 1);

@@ -185,12 +185,17 @@ TEST_F(IconWidgetsTest, BuildingUpgradeShopTabsTakeTheirIconFromTheItemAtlas) {
   auto shop = std::make_shared<nDataTables::cShopTable>();
   shop->BuildingUpgradeItemShop_Display = {
       {.BuildingUpgradeItemShopTapType = nDataTables::BuildingUpgradeItemShopTapType(2),
-       .TapIcon = "Tab_Hammer"}};
+       .TapIcon = "Tab_Hammer"},
+      {.BuildingUpgradeItemShopTapType = nDataTables::BuildingUpgradeItemShopTapType(4),
+       .TapIcon = "Elixir"}};
   datatables::Install(shop);
   auto* tab = Sprite("Tab");
   G::SetBuildingUpgradeShopTabSprite(tab, nDataTables::BuildingUpgradeItemShopTapType(2));
-  EXPECT_EQ(tab->Atlas()->Name(), "UIItem");
+  EXPECT_EQ(tab->Atlas()->Name(), "UIItem");  // a sprite the item sheet lacks stays on it
   EXPECT_EQ(tab->SpriteName(), "Tab_Hammer");
+  // An icon that lives on the item group's other sheet is drawn from that sheet.
+  G::SetBuildingUpgradeShopTabSprite(tab, nDataTables::BuildingUpgradeItemShopTapType(4));
+  EXPECT_EQ(tab->Atlas()->Name(), "UIItem_2");
   G::SetBuildingUpgradeShopTabSprite(tab, nDataTables::BuildingUpgradeItemShopTapType(3));
   EXPECT_EQ(tab->SpriteName(), "");
 }

@@ -357,6 +357,49 @@ TEST_F(ChatScreensTest, ALinkLabelMarkedSharpIsSharpenedWithItsTapArea) {
   }
 }
 
+TEST_F(ChatScreensTest, ALineShowsItsSendersPortraitAndTakesTextTapsOnlyWithLinks) {
+  auto plain = ChatLine(100, "Brenna", "hello");
+  plain.greatManType = 1;
+  Room().push_back(plain);
+  Room().push_back(ChatLine(101, "Cedric", "[url=CMT_TileCoordinateLink,510:490]510:490[/url]"));
+  Open();
+  const std::string dump = Dump();
+  EXPECT_NE(dump.find("ContinentTable/100/Other/Icon/Portrait UITexture"), std::string::npos)
+      << dump;
+  EXPECT_NE(dump.find("texture=LordProfileImage/greatman01_profile"), std::string::npos);
+  const auto chatLine = [&](int id) {
+    const std::string at = "ContinentTable/" + std::to_string(id) + "/Other/Chat ";
+    const size_t from = dump.find(at);
+    return from == std::string::npos ? std::string()
+                                     : dump.substr(from, dump.find('\n', from) - from);
+  };
+  EXPECT_NE(chatLine(100).find("links=off"), std::string::npos) << chatLine(100);
+  EXPECT_EQ(chatLine(101).find("links=off"), std::string::npos) << chatLine(101);
+  auto* line = root_->Find("ChattingPopup(Clone)/Scroll/ContinentTable/100");
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->GetComponent<social::ChattingList>()->GetPopup(), ui::PopupType::Chatting);
+}
+
+TEST_F(ChatScreensTest, AGrownLineMovesOnlyTheLinesBelowItAndALineGoneMissesItsLateAnchor) {
+  Fill(3);
+  Open();
+  auto* table = root_->Find("ChattingPopup(Clone)/Scroll/ContinentTable");
+  ASSERT_NE(table, nullptr);
+  auto* first = table->Find("100")->GetComponent<social::ChattingList>();
+  auto* below = table->Find("102");
+  const float firstY = first->GetObject().LocalPosition().y;
+  const float belowY = below->LocalPosition().y;
+  first->UpdateTable(true, -30);
+  EXPECT_FLOAT_EQ(first->GetObject().LocalPosition().y, firstY);
+  EXPECT_FLOAT_EQ(below->LocalPosition().y, belowY - 30);
+
+  // A pooled line refilled and then destroyed before its late re-anchor runs.
+  first->SetInfo(ChatLine(100, "Brenna", "a longer greeting"), first->chattingPopup);
+  engine_->Destroy(&first->GetObject());
+  Frames(10);
+  EXPECT_EQ(table->Find("100"), nullptr);
+}
+
 TEST_F(ChatScreensTest, LinesUseTheTemplateOfTheirType) {
   using P = social::ObjectPoolTypeForChatting;
   const std::pair<uint16_t, P> cases[] = {

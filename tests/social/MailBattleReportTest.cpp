@@ -12,6 +12,7 @@
 #include "protocol/MailBodies.h"
 #include "routine/HubCore.h"
 #include "routine/social/HubMail.h"
+#include "rules/field/FieldNames.h"
 #include "rules/text/LocalText.h"
 #include "social/mail/MailBattleDetailInfoPopup.h"
 #include "social/mail/MailBattleMonsterPopups.h"
@@ -250,4 +251,75 @@ TEST_F(MailBattleReportTest, TheReplayDetailShowsTheMailRowsAndATruncatedPower) 
   EXPECT_EQ(Text("MailReplayCardBattleDetailPopup(Clone)/Ally/Result/RemainPower"),
             "Remaining power 1,234");
   EXPECT_EQ(Text("MailReplayCardBattleDetailPopup(Clone)/Ally/Result/Kill"), "1,000");
+}
+
+TEST_F(MailBattleReportTest, TheMailViewHasNoSummaryToFill) {
+  ui_->MakePopup<social::MailBattleDetailInfoPopup>(ui::PopupType::MailBattleDetailInfo)
+      ->SetShortBattleResultUI(true, 1234.9, 5, 6, 7, 1000);
+  Frames(1);
+  EXPECT_EQ(Dump().find("/Result/"), std::string::npos) << Dump();
+}
+
+// A row's header closes its lines and opens them again; the arrow tells which, and the table
+// follows the row while it moves.
+TEST_F(MailBattleReportTest, ALordRowCollapsesAndOpensThroughItsAnimation) {
+  auto* view =
+      ui_->MakePopup<social::MailBattleDetailInfoPopup>(ui::PopupType::MailBattleDetailInfo);
+  ASSERT_NE(view, nullptr);
+  view->allyTable->columns = 1;
+  rules::GameUtils::BattleDetailRow lord;
+  lord.nickname = "Aldwin";
+  pc::BattleUnitInfo swords{.Type = 1, .OriginCount = 10, .InjuredCount = 3, .DeathCount = 2};
+  lord.units = {swords};
+  view->AddRow(true, lord);
+  view->AddRow(true, lord);
+  Frames(1);
+  const std::string row = "MailBattleDetailInfoPopup(Clone)/Ally/Table/0";
+  engine::Object* second = root_->Find("MailBattleDetailInfoPopup(Clone)/Ally/Table/1");
+  ASSERT_NE(second, nullptr);
+  const float openY = second->LocalPosition().y;
+  Press(row + "/Button");
+  Frames(3);
+  EXPECT_NE(second->LocalPosition().y, openY);  // the table follows the row mid-way
+  Frames(10);
+  EXPECT_NE(Line("UI Root/" + row + "/Arrow").find("sprite=BigArrow2"), std::string::npos)
+      << Line("UI Root/" + row + "/Arrow");
+  Press(row + "/Button");
+  Frames(10);
+  EXPECT_TRUE(Line("UI Root/" + row + "/Arrow").ends_with("sprite=BigArrow"))
+      << Line("UI Root/" + row + "/Arrow");
+  EXPECT_FLOAT_EQ(second->LocalPosition().y, openY);
+}
+
+TEST_F(MailBattleReportTest, RowsFillThemselvesFromALordsTotalsOrAMonsters) {
+  engine::Object* table = engine_->CreateObject("Rows", root_);
+  pc::BattleTotalInfo total;
+  total.Units = std::vector<pc::BattleUnitInfo>{
+      {.Type = 1, .OriginCount = 10, .InjuredCount = 3, .DeathCount = 2}};
+  total.KillUnit = std::vector<pc::KillUnitInfo>{{.Type = 1, .KillCount = 4}};
+  auto* lordRow =
+      engine_->CreateObject("Lord", table)->AddComponent<social::MailBattleDetailInfoLordList>();
+  pc::BattleLordInfo lord;
+  lord.AllianceInitial = "DAWN";
+  lord.LordNickname = "Aldwin";
+  lord.LordID = "lord-me";
+  lord.LordGreatmanType = 1;
+  lordRow->SetInfo(total, 5, 3, nDataTables::NationType::NT_East, &lord);
+  auto* unnamed =
+      engine_->CreateObject("Total", table)->AddComponent<social::MailBattleDetailInfoLordList>();
+  unnamed->SetInfo(total, 0, 3, nDataTables::NationType::NT_East, nullptr);
+  auto* monster =
+      engine_->CreateObject("Monster", table)->AddComponent<social::MailBattleDetailInfoLordList>();
+  monster->SetInfoForMonster(total, nDataTables::FieldObjType::FO_SmallMonster, 2);
+  Frames(1);
+  EXPECT_EQ(Text("Rows/Lord/Name"), "(DAWN)Aldwin");
+  EXPECT_EQ(Text("Rows/Lord/Grid/UGT_Swordman/Survivor"), "5");
+  EXPECT_EQ(Text("Rows/Lord/Grid/UGT_Swordman/Kill"), "4");
+  EXPECT_EQ(Text("Rows/Lord/Grid/ArcherTower/Kill"), "5");
+  EXPECT_EQ(Text("Rows/Total/Name"), rules::LocalText("String_UI_Mail", 15));
+  EXPECT_EQ(Line("UI Root/Rows/Total/Portrait"), "");
+  EXPECT_EQ(Text("Rows/Total/Grid/ArcherTower/Kill"), "<none>");
+  EXPECT_EQ(Text("Rows/Monster/Name"),
+            rules::GameUtils::GetMonsterLevelName(nDataTables::FieldObjType::FO_SmallMonster, 2));
+  EXPECT_EQ(Line("UI Root/Rows/Monster/Portrait"), "");
 }

@@ -114,6 +114,91 @@ TEST_F(HudTextWidgetsTest, AFollowedFieldShowsShapedTextWhileTypingAndAfterFocus
   EXPECT_EQ(label->Text(), "!Hi");
 }
 
+// Focus selects the whole text the frame after it comes; the caret and the highlight are drawn
+// under the label, the caret blinks each half second, and the keys act on the field.
+TEST_F(HudTextWidgetsTest, AFocusedFieldDrawsItsCaretAndSelectionAndTakesItsKeys) {
+  UIInput_Arabic* in = MakeInput();
+  in->Set("hello", false);
+  int submitted = 0;
+  widgets::EventDelegate::Add(in->onSubmit, [&submitted] { ++submitted; });
+  in->SetSelected(true);
+  Frames(2);
+  EXPECT_EQ(in->DumpText(), "caret=5 selection=0-5 drawStart=0");
+  engine::Object* caret = in->label->GetObject().Find("Input Caret");
+  engine::Object* highlight = in->label->GetObject().Find("Input Highlight");
+  ASSERT_TRUE(caret && highlight);
+  EXPECT_TRUE(highlight->ActiveSelf());
+  in->SetSelection(5, 5);
+  EXPECT_FALSE(highlight->ActiveSelf());
+  EXPECT_TRUE(caret->ActiveSelf());
+  Frames(18);  // 0.6 s
+  EXPECT_FALSE(caret->ActiveSelf());
+  Frames(15);
+  EXPECT_TRUE(caret->ActiveSelf());
+
+  // One line: return submits and keeps the focus; the cancel key leaves without a submit.
+  in->label->SetMaxLineCount(1);
+  in->OnKey(widgets::UICamera::submitKey0);
+  EXPECT_EQ(submitted, 1);
+  Frames(1);
+  in->OnKey(widgets::UICamera::cancelKey0);
+  EXPECT_FALSE(in->isSelected());
+  EXPECT_FALSE(caret->ActiveSelf());
+  EXPECT_EQ(submitted, 1);
+  EXPECT_EQ(in->DumpText(), "");
+
+  // Many lines: return breaks the line unless it is set to submit; Tab hands the focus on.
+  in->label->SetMaxLineCount(0);
+  in->selectAllTextOnFocus = false;
+  in->SetSelected(true);
+  Frames(2);
+  in->OnKey(widgets::UICamera::submitKey0);
+  EXPECT_EQ(in->storedValue(), "hello\n");
+  in->onReturnKey = widgets::OnReturnKey::Submit;
+  Frames(1);
+  in->OnKey(widgets::UICamera::submitKey0);
+  EXPECT_EQ(submitted, 2);
+  engine::Object* next = engine_->CreateObject("Next");
+  in->selectOnTab = next;
+  Frames(1);
+  in->OnKey(engine::KeyCode::Tab);
+  EXPECT_FALSE(in->isSelected());
+}
+
+TEST_F(HudTextWidgetsTest, ASubmitFromAKeyboardThatOnlyLostFocusSendsNothing) {
+  auto* box = engine_->CreateObject("Box")->AddComponent<UIInputModifySubmit>();
+  int sent = 0;
+  widgets::EventDelegate::Add(box->onSubmitExceptLostForcus, [&sent] { ++sent; });
+  using Status = UIInputModifySubmit::KeyboardStatus;
+  for (const auto& [status, expected] :
+       {std::pair{std::optional<Status>{}, 1}, std::pair{std::optional{Status::Done}, 2},
+        std::pair{std::optional{Status::LostFocus}, 2}}) {
+    UIInputModifySubmit::keyboardStatus = status;
+    box->Submit();
+    EXPECT_EQ(sent, expected);
+  }
+  UIInputModifySubmit::keyboardStatus.reset();
+}
+
+TEST_F(HudTextWidgetsTest, AOneLineClampedFieldScrollsToKeepTheCaretInSight) {
+  UIInput_Arabic* in = MakeInput();
+  in->label->SetOverflow(widgets::Overflow::ClampContent);
+  in->label->SetMaxLineCount(1);
+  in->label->SetDimensions(60, 30);
+  in->selectAllTextOnFocus = false;
+  in->SetSelected(true);
+  Frames(2);
+  in->Insert("abcdefghijklmnopqrstuvwxyz");
+  const int start = UIInput_Arabic::mDrawStart;
+  EXPECT_GT(start, 0);
+  EXPECT_EQ(in->label->Text(), std::string("abcdefghijklmnopqrstuvwxyz").substr(start));
+  in->SetSelection(2, 2);  // the caret before the window: it starts there
+  EXPECT_EQ(UIInput_Arabic::mDrawStart, 2);
+  in->SetSelected(false);
+  EXPECT_EQ(UIInput_Arabic::mDrawStart, 0);
+  EXPECT_EQ(in->label->Text(), "abcdefghijklmnopqrstuvwxyz");
+}
+
 TEST_F(HudTextWidgetsTest, TypewriterSkipsTagsWholeAndPausesAfterSentences) {
   engine::Object* o = engine_->CreateObject("Speech");
   auto* label = o->AddComponent<widgets::UILabel>();

@@ -40,6 +40,21 @@ std::shared_ptr<widgets::UIAtlas> GetAtlasHaveSprite(const std::string& spriteNa
   return nullptr;
 }
 
+namespace {
+
+// The registry's atlas of that kind, or the atlas of its group that holds the sprite when the
+// sprite moved to another sheet of the group.
+void SetRegistrySprite(widgets::UISprite* sprite, IconDisplayAtlasType type,
+                       const std::string& spriteName) {
+  std::shared_ptr<widgets::UIAtlas> atlas = GetAtlas(type);
+  if (atlas && !spriteName.empty() && !atlas->GetSprite(spriteName))
+    if (auto sibling = GetAtlasHaveSprite(spriteName, atlas.get())) atlas = std::move(sibling);
+  sprite->SetAtlas(atlas);
+  sprite->SetSpriteName(spriteName);
+}
+
+}  // namespace
+
 std::shared_ptr<widgets::UIAtlas> GetNamedAtlas(const std::string& atlasName) {
   struct Parsed {
     std::shared_ptr<engine::Asset> file;
@@ -117,7 +132,6 @@ void SetUnitIconSprite(widgets::UISprite* sprite, nDataTables::UnitType type) {
 void SetBuildingUpgradeShopTabSprite(widgets::UISprite* sprite,
                                      nDataTables::BuildingUpgradeItemShopTapType type) {
   if (!sprite) return;
-  sprite->SetAtlas(GetAtlas(IconDisplayAtlasType::IDAT_Item));
   std::string name;
   for (const auto& row : datatables::ShopTable()->BuildingUpgradeItemShop_Display) {
     if (row.BuildingUpgradeItemShopTapType == type) {
@@ -125,12 +139,11 @@ void SetBuildingUpgradeShopTabSprite(widgets::UISprite* sprite,
       break;
     }
   }
-  sprite->SetSpriteName(name);
+  SetRegistrySprite(sprite, IconDisplayAtlasType::IDAT_Item, name);
 }
 
 void SetItemDisplayGroupIcon(widgets::UISprite* sprite, nDataTables::ItemDisplayGroupType group) {
   if (!sprite) return;
-  sprite->SetAtlas(GetAtlas(IconDisplayAtlasType::IDAT_Item));
   std::string name;
   for (const auto& row : datatables::ItemTable()->ItemGroup_Display) {
     if (row.ItemDisplayGroupType == group) {
@@ -138,7 +151,7 @@ void SetItemDisplayGroupIcon(widgets::UISprite* sprite, nDataTables::ItemDisplay
       break;
     }
   }
-  sprite->SetSpriteName(name);
+  SetRegistrySprite(sprite, IconDisplayAtlasType::IDAT_Item, name);
 }
 
 std::string GetResourceIcon(StackableType type) {
@@ -160,8 +173,7 @@ void SetResourceSprite(widgets::UISprite* sprite, StackableType type) {
       GetBuyConditionResourceType(table->BuyConditionResourceType_Mapping, type);
   for (const auto& row : table->BuyConditionResourceType_Display) {
     if (static_cast<int32_t>(row.DisplayResourceEnum) == display) {
-      sprite->SetAtlas(GetAtlas(row.IconDisplayAtlasType));
-      sprite->SetSpriteName(row.Icon_name);
+      SetRegistrySprite(sprite, row.IconDisplayAtlasType, row.Icon_name);
       return;
     }
   }

@@ -5,8 +5,10 @@
 #include "base/Enum.h"
 #include "base/Format.h"
 #include "core/Debug.h"
+#include "login/ProfileImageUI.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/battle/CardBattleCards.h"
+#include "rules/field/FieldNames.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/hero/UnitRules.h"
 #include "rules/item/IconUtils.h"
@@ -16,10 +18,12 @@
 #include "social/mail/MailWidgets.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/NationTable.h"
+#include "ui/ValueTweens.h"
 
 namespace social {
 
 namespace GU = rules::GameUtils;
+namespace pc = packet_client2continent;
 using mailui::Bind;
 using mailui::kMail;
 using mailui::Show;
@@ -153,8 +157,127 @@ void MailBattleDetailInfoLordList::SetInfo(const GU::BattleDetailRow& row) {
   if (auto* g = grid.Get()) g->Reposition();
 }
 
-void MailBattleDetailInfoLordList::OnFinishTween(bool open) {
+void MailBattleDetailInfoLordList::SetInfo(const pc::BattleTotalInfo& total, int killsByArcherTower,
+                                           int townLv, nDataTables::NationType nation,
+                                           const pc::BattleLordInfo* lord) {
+  Show(monsterIcon.Get(), false);
+  static const std::vector<pc::KillUnitInfo> kNoKills;
+  unitGroupInfoList =
+      GU::GetUnitGroupInfoList(total.Units.value_or(std::vector<pc::BattleUnitInfo>{}),
+                               total.KillUnit ? &*total.KillUnit : &kNoKills, true);
+  if (lord) {
+    SetDetailText(nameLabel.Get(),
+                  GU::GetAllianceInitialWithText(lord->AllianceInitial.value_or(""),
+                                                 lord->LordNickname.value_or("")));
+    if (auto* t = lordTexture.Get()) {
+      t->GetObject().SetActive(true);
+      login::SetProfileImageTexture(t, lord->LordID.value_or(""),
+                                    GreatManType(lord->LordGreatmanType), false);
+    }
+  } else {
+    SetDetailText(nameLabel.Get(), rules::LocalText(kMail, 15));
+    Show(lordTexture.Get(), false);
+  }
+  totalKillCountByArcherTower = killsByArcherTower;
+  defenserTownLv = townLv;
+  for (const auto& g : unitGroupInfoList) AddLine(base::EnumName(g.unitGroupType))->SetInfo(g);
+  if (totalKillCountByArcherTower > 0)
+    AddLine("ArcherTower")->SetInfo(totalKillCountByArcherTower, defenserTownLv, nation);
+  if (auto* g = grid.Get()) g->Reposition();
+}
+
+void MailBattleDetailInfoLordList::SetInfoForMonster(const pc::BattleTotalInfo& total,
+                                                     nDataTables::FieldObjType type,
+                                                     int monsterLV) {
+  Show(lordTexture.Get(), false);
+  static const std::vector<pc::KillUnitInfo> kNoKills;
+  unitGroupInfoList =
+      GU::GetUnitGroupInfoList(total.Units.value_or(std::vector<pc::BattleUnitInfo>{}),
+                               total.KillUnit ? &*total.KillUnit : &kNoKills, true);
+  SetDetailText(nameLabel.Get(), GU::GetMonsterLevelName(type, monsterLV));
+  if (auto* icon = monsterIcon.Get()) {
+    icon->GetObject().SetActive(true);
+    GU::SetMonsterSprite(icon, type, monsterLV);
+  }
+  for (const auto& g : unitGroupInfoList)
+    AddLine(base::EnumName(g.unitGroupType))->SetMonsterInfo(g);
+  if (auto* g = grid.Get()) g->Reposition();
+}
+
+void MailBattleDetailInfoLordList::Awake() {
+  View::Awake();
+  Bind(expandButton.Get(), this, &MailBattleDetailInfoLordList::OnClickExpand);
+}
+
+widgets::TweenScale* MailBattleDetailInfoLordList::ExpandTween() {
+  engine::Object* target = tweenTarget_.Get();
+  return target ? target->GetComponent<widgets::TweenScale>() : nullptr;
+}
+
+void MailBattleDetailInfoLordList::Update() {
+  // The tween is looked up once: its target is the row's grid, as the row is built.
+  if (!tweenLooked_) {
+    tweenLooked_ = true;
+    if (auto* g = grid.Get(); g && g->GetObject().GetComponent<widgets::TweenScale>())
+      tweenTarget_ = g->GetObject().Weak();
+  }
+  if (auto* tween = ExpandTween(); tween && tween->IsPlaying()) RepositionTablesAbove();
+}
+
+bool MailBattleDetailInfoLordList::IsOpen() {
+  // An open row has its arrow turned past its start.
+  const auto* arrow = arrowSprite.Get();
+  if (!arrow) return true;
+  const auto* turn = arrow->GetObject().GetComponent<widgets::TweenRotation>();
+  const float at = arrow->GetObject().LocalEulerAngles().z;
+  return !turn || std::abs(at - turn->from.z) > 0.5f;
+}
+
+void MailBattleDetailInfoLordList::OnClickExpand() {
+  auto* g = grid.Get();
+  auto* arrow = arrowSprite.Get();
+  if (!g || !arrow) return;
+  engine::Object& lines = g->GetObject();
+  auto* tween = lines.GetComponent<widgets::TweenScale>();
+  auto* turn = arrow->GetObject().GetComponent<widgets::TweenRotation>();
+  if (!tween) {
+    // A row built without its template's animation opens and closes in a fifth of a second,
+    // built open with its arrow turned.
+    tween = ui::AddFoldTween(lines);
+    turn = arrow->GetObject().AddComponent<widgets::TweenRotation>();
+    turn->from = {0, 0, 0};
+    turn->to = {0, 0, -180};
+    turn->duration = tween->duration;
+    ui::StandAtEnd(*turn);
+    auto self = WeakAs<MailBattleDetailInfoLordList>();
+    widgets::EventDelegate::Add(tween->onFinished, [self] {
+      if (auto* row = self.Get()) row->OnFinishTween();
+    });
+    tweenTarget_ = lines.Weak();
+    tweenLooked_ = true;
+  }
+  const bool open = IsOpen();
+  tween->Play(!open);
+  if (turn) turn->Play(!open);
+}
+
+void MailBattleDetailInfoLordList::RepositionTablesAbove() {
+  for (engine::Object* o = GetObject().Parent(); o; o = o->Parent())
+    if (auto* table = o->GetComponent<widgets::UITable>()) table->Reposition();
+}
+
+void MailBattleDetailInfoLordList::OnFinishTween() {
+  // The arrow's turn ends in the same frame; its end decides, whichever ran first.
+  if (auto* arrow = arrowSprite.Get())
+    if (auto* turn = arrow->GetObject().GetComponent<widgets::TweenRotation>();
+        turn && turn->IsPlaying())
+      turn->Sample(turn->Direction() > 0 ? 1.0f : 0.0f, true);
+  const bool open = IsOpen();
+  if (open)
+    for (engine::Object* o = GetObject().Parent(); o; o = o->Parent())
+      if (auto* scroll = o->GetComponent<widgets::UIScrollView>()) scroll->ResetPosition();
   if (auto* arrow = arrowSprite.Get()) arrow->SetSpriteName(open ? "BigArrow" : "BigArrow2");
+  RepositionTablesAbove();
 }
 
 // ---- The popup -----------------------------------------------------------------------------
@@ -206,11 +329,14 @@ void MailBattleDetailInfoPopup::SetShortBattleResultUI(bool mine, double remainP
                                                        int64_t injured, int64_t dead,
                                                        int64_t remain, int64_t kill) {
   const std::string at = mine ? "Ally/Result/" : "Enemy/Result/";
+  // Only the replay's view has the summary; on the mail's view nothing changes.
+  const bool replay = popupType == ui::PopupType::MailReplayCardBattleDetail;
   auto text = [&](const char* leaf, const std::string& value) {
-    engine::Object* o = widgets::FindOrCreatePath(GetObject(), at + leaf);
-    auto* label = o->GetComponent<widgets::UILabel>();
-    if (!label) label = o->AddComponent<widgets::UILabel>();
-    label->SetText(value);
+    engine::Object* o =
+        replay ? widgets::FindOrCreatePath(GetObject(), at + leaf) : GetObject().Find(at + leaf);
+    auto* label = o ? o->GetComponent<widgets::UILabel>() : nullptr;
+    if (!label && replay) label = o->AddComponent<widgets::UILabel>();
+    if (label) label->SetText(value);
   };
   // Truncated, not rounded: a side left with 1,234.9 power has 1,234.
   const double whole = std::isfinite(remainPower) ? std::trunc(remainPower) : 0.0;

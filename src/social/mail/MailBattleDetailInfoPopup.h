@@ -15,6 +15,7 @@
 
 #include <string>
 
+#include "protocol/BattleRecords.h"
 #include "rules/battle/BattleReportDetail.h"
 #include "rules/battle/BattleReportRecords.h"
 #include "rules/battle/BattleReportRules.h"
@@ -22,6 +23,7 @@
 #include "widgets/Label.h"
 #include "widgets/Layout.h"
 #include "widgets/Sprite.h"
+#include "widgets/Tween.h"
 #include "widgets/View.h"
 
 namespace social {
@@ -55,12 +57,40 @@ class MailBattleDetailInfoLordList : public widgets::View {
   widgets::Part<widgets::UITexture> lordTexture{this, "Portrait"};
   widgets::Part<widgets::UISprite> arrowSprite{this, "Arrow"};
   widgets::Part<widgets::UISprite> monsterIcon{this, "MonsterIcon"};
+  // The row's header: a tap opens or closes its lines.
+  widgets::Part<widgets::UIButton> expandButton{this, "Button"};
+  std::vector<rules::GameUtils::UnitGroupInfo> unitGroupInfoList;
+  int totalKillCountByArcherTower = 0;
+  int defenserTownLv = 0;
 
   // The row the report rules describe.
   void SetInfo(const rules::GameUtils::BattleDetailRow& row);
-  void OnFinishTween(bool open);
+  // A lord's own row from its totals (no lord: the side's unnamed total), its archer tower's
+  // kills and its town.
+  void SetInfo(const packet_client2continent::BattleTotalInfo& total,
+               int _TotalKillCountByArcherTower, int _DefenserTownLv,
+               nDataTables::NationType _NationType,
+               const packet_client2continent::BattleLordInfo* lord);
+  void SetInfoForMonster(const packet_client2continent::BattleTotalInfo& total,
+                         nDataTables::FieldObjType type, int _MonsterLV);
+  // Opens a closed row and closes an open one through its expand animation.
+  void OnClickExpand();
+  // The end of the expand animation: an opened row returns every scroll view above to its
+  // start; the arrow tells the state; the tables above follow the row's new height.
+  void OnFinishTween();
+  bool IsOpen();
 
   MailBattleDetailInfoUnitGroupList* AddLine(const std::string& name);
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  widgets::TweenScale* ExpandTween();
+  void RepositionTablesAbove();
+  engine::WeakHandle<engine::Object> tweenTarget_;
+  bool tweenLooked_ = false;
 };
 
 class MailBattleDetailInfoPopup : public ui::PopupController,

@@ -79,6 +79,12 @@ std::string QuillTimeText(int64_t tick) {
 
 // ---- A line ----------------------------------------------------------------------------------
 
+ui::PopupType MailQuillTalkMessageList::GetPopup() const {
+  auto* ui = ui::UIManager::instance();
+  return ui && ui->IsOpenPopup(ui::PopupType::MailQuillTalk) ? ui::PopupType::MailQuillTalk
+                                                             : ui::PopupType::None;
+}
+
 void MailQuillTalkMessageList::Awake() {
   MessageBaseList::Awake();
   if (!GetObject().GetComponent<QuillTalkLineHooks>())

@@ -41,6 +41,7 @@ class MailQuillTalkMessageList : public MessageBaseList {
   void OnOtherLordInfo();
   void OnLordInfo();
   bool IsNotice() const { return quillTalkMessage.Nickname.value_or("").empty(); }
+  ui::PopupType GetPopup() const override;
 
  protected:
   void Awake() override;
