@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "content/gems/GemMuseum.h"
 #include "content/gems/GemMuseumPopups.h"
 #include "core/GameData.h"
 #include "core/SmallHolders.h"
@@ -17,6 +18,7 @@
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
 #include "tables/StoreServices.h"
+#include "ui/TutorialTargetMark.h"
 #include "ui/UITestSupport.h"
 
 namespace {
@@ -115,6 +117,31 @@ TEST_F(GemPopupsTest, AStackOfOneHasTwoStepsAndTheReplyCloses) {
   Frames(2);
   EXPECT_EQ(ui_->GetPopupObj<GemMuseumDecompositionUI>(ui::PopupType::GemMuseumDecomposition),
             nullptr);
+}
+
+// The stands take the shadow of what they show (the held gem, else the slot's own kind at grade
+// 1) from the display sheet, and the first stand is the tutorial's target.
+TEST_F(GemPopupsTest, StandsTakeTheSheetsShadowAndTheFirstIsTheTutorialsTarget) {
+  pc::OpenSlotEQItemInfo open;
+  open.GroupType = 1;
+  open.SlotType = 2;
+  open.EquipItemType = static_cast<uint16_t>(SlotEquipItemType::SEQT_HopeDiamond);
+  open.Grade = 2;
+  core::GameData::SlotEquipmentData->slotEQOpenSlotInfoList = {open};
+  auto* museum = ui_->MakePopup<content::GemMuseumUI>(ui::PopupType::GemMuseum);
+  Frames(1);
+  ASSERT_GE(museum->gemMuseumSlotList.size(), 2u);
+  content::GemMuseumSlot* first = museum->gemMuseumSlotList[0].Get();
+  content::GemMuseumSlot* second = museum->gemMuseumSlotList[1].Get();
+  ASSERT_TRUE(first && second);
+  // 3C1E5A, the shipped shadow of the Hope Diamond.
+  const widgets::Color shadow{0x3C / 255.0f, 0x1E / 255.0f, 0x5A / 255.0f, 1};
+  EXPECT_EQ(second->shadowSprite->color, shadow);
+  const auto* target = first->GetObject().GetComponent<ui::TutorialTarget>();
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->actions,
+            std::vector{nDataTables::TutorialSpecialAtionType::TSAT_Cursor_GemMuseumSlot});
+  EXPECT_EQ(second->GetObject().GetComponent<ui::TutorialTarget>(), nullptr);
 }
 
 }  // namespace
