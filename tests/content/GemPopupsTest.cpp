@@ -144,4 +144,40 @@ TEST_F(GemPopupsTest, StandsTakeTheSheetsShadowAndTheFirstIsTheTutorialsTarget) 
   EXPECT_EQ(second->GetObject().GetComponent<ui::TutorialTarget>(), nullptr);
 }
 
+// The result popup shows the sections of its result: an unlock has no effect list, a craft
+// offers to place the gem, a level-up shows the raised gem in its own section.
+TEST_F(GemPopupsTest, TheResultPopupShowsTheSectionsOfItsResult) {
+  using content::GemMuseumCompleteUI;
+  using Group = nDataTables::SlotEquipmentGroupType;
+  using Slot = nDataTables::SlotEquipmentSlotType;
+  const auto open = [&](auto fill) {
+    ui_->ClosePopup(ui::PopupType::GemMuseumComplete);
+    Frames(1);
+    auto* p = ui_->MakePopup<GemMuseumCompleteUI>(ui::PopupType::GemMuseumComplete);
+    fill(*p);
+    Frames(1);
+    return p;
+  };
+  const auto shown = [](engine::Object& o) { return o.ActiveSelf(); };
+  pc::SlotEQItemCraftInfo craft;
+  craft.EquipItemType = stack_.EquipItemType;
+  craft.Grade = 1;
+  GemMuseumCompleteUI* p = open([&](GemMuseumCompleteUI& u) { u.SetInfoForCraftUnLock(craft); });
+  EXPECT_TRUE(shown(*p->gemInfoObj) && shown(*p->craftUnLockInfoObj));
+  EXPECT_FALSE(shown(*p->scrollObj) || shown(*p->gemLevelUpInfoObj));
+  p = open([&](GemMuseumCompleteUI& u) {
+    u.SetInfoForCraft(stack_, Group::SEGT_GemMuseum, Slot::SEST_01);
+  });
+  EXPECT_TRUE(shown(*p->gemInfoObj) && shown(*p->scrollObj) && shown(*p->gemInfoEffObj));
+  EXPECT_FALSE(shown(*p->craftUnLockInfoObj));
+  EXPECT_EQ(p->buttonLabel->Text(), "Place now");
+  p = open([&](GemMuseumCompleteUI& u) {
+    u.SetInfoForUpgrade(stack_, Group::SEGT_GemMuseum, Slot::SEST_01);
+  });
+  EXPECT_TRUE(shown(*p->gemLevelUpInfoObj) && shown(*p->gemUpgradeInfoEffObj) &&
+              shown(*p->scrollObj));
+  EXPECT_FALSE(shown(*p->gemInfoObj));
+  EXPECT_EQ(p->buttonLabel->Text(), "OK");
+}
+
 }  // namespace
