@@ -250,6 +250,15 @@ void BuildingInsigniaUI::InitTabList() {
       tab->toggle->Set(type == selectBuildingType, false);
   }
   HideRowsAfter(*tabGrid, tabDic.size());
+  // The selected tab is brought into view.
+  tabScrollView->ResetPosition();
+  if (auto it = tabDic.find(selectBuildingType); it != tabDic.end())
+    if (BuildingInsigniaTabList* tab = it->second.Get()) {
+      const float y =
+          tab->GetObject().LocalPosition().y + tabScrollView->GetObject().LocalPosition().y;
+      tabScrollView->MoveRelative({0, -y, 0});
+      tabScrollView->RestrictWithinBounds(true);
+    }
 }
 
 BuildingInsigniaTabList* BuildingInsigniaUI::SetTabUI(BuildingType type, const Rows& rows) {

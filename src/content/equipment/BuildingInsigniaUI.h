@@ -23,6 +23,7 @@
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 
 namespace content {
@@ -76,7 +77,8 @@ class BuildingInsigniaUI : public ui::PopupController {
  public:
   using BuildingInsigniaEffectGroup = content::BuildingInsigniaEffectGroup;
 
-  widgets::Part<engine::Object> tabGrid{this, "Tabs"};
+  widgets::Part<widgets::UIScrollView> tabScrollView{this, "TabScroll"};
+  widgets::Part<engine::Object> tabGrid{this, "TabScroll/Tabs"};
   widgets::Part<engine::Object> effectGrid{this, "Effects"};
   widgets::Part<engine::Object> effectInfoBoardObj{this, "EffectBoard"};
   widgets::Part<engine::Object> noLevelInfoObj{this, "NoLevelInfo"};
