@@ -12,8 +12,10 @@ bool PlayGreatmanTownEntrance(nDataTables::GreatManType type) {
   MyTownUI* view = MyTownUI::Current();
   engine::Object* model = view ? view->CreateGreatmanModel(type, false) : nullptr;
   if (!model) return false;
+  // The close-up's zoom is 0.3 of the screen's height in world units; the camera counts in
+  // pixels of size, so it is converted (and kept at the camera's closest zoom).
   if (auto* cam = view->GetEngine().FindComponent<UIDraggableTownCamera>())
-    cam->StartTrackingTarget(model, 0.3f, 2.5f, 0.7f, 0.7f);
+    cam->StartTrackingTarget(model, cam->SizeForWorldZoom(0.3f), 2.5f, 0.7f, 0.7f);
   if (ui::EffectManager::HasInstance())
     if (engine::Object* effect = ui::EffectManager::instance()->GetOriginalObject(
             nDataTables::DisplayEffect::DE_Town_GetGreatmanZoomIn))

@@ -59,6 +59,11 @@ void ZoomDragCamera::ZoomSize(float size) {
   if (c) c->orthographicSize = size;
 }
 
+float ZoomDragCamera::SizeForWorldZoom(float worldZoom) const {
+  float size = scale.y != 0 ? worldZoom / scale.y : worldZoom;
+  return Limits().Hard(size);
+}
+
 void ZoomDragCamera::StopTweens() {
   Disable(sp);
   Disable(tp);

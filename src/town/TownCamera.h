@@ -62,6 +62,9 @@ class ZoomDragCamera : public engine::Component {
   // The camera's orthographic size, with no limits and no tween.
   float ZoomSize() const;
   void ZoomSize(float size);
+  // The size for a zoom in world units, where 1 is the screen's normal height: `scale` is world
+  // units per unit of size, so the size is the zoom over it, kept inside the zoom limits.
+  float SizeForWorldZoom(float worldZoom) const;
   engine::Vec2 currentMomentum() const { return mMomentum; }
   void currentMomentum(engine::Vec2 m) { mMomentum = m; }
 

@@ -333,6 +333,7 @@ void TutorialPopup::SetSPActionScreen(bool run, TutorialSpecialAtionType action)
     if (object) SpecialActionObjDic[key] = object->Weak();
   }
   if (!object) return;
+  if (auto* cursor = object->GetComponent<TutorialCursor>()) cursor->pointedAt.Reset();
   object->SetActive(true);
   curSAObject = object->Weak();
   SetSPAction(action);
@@ -470,6 +471,13 @@ bool TutorialPopup::HitThief() {
 }
 
 // ---- The cursor --------------------------------------------------------------------------------
+
+std::string TutorialCursor::DumpText() const {
+  const engine::Object* at = pointedAt.Get();
+  if (!at) return {};
+  const engine::Object* parent = at->Parent();
+  return "at=" + (parent ? parent->Name() + "/" : std::string()) + at->Name();
+}
 
 void TutorialCursor::OnEnable() {
   if (!popup.Get())

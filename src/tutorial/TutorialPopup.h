@@ -24,6 +24,7 @@
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/ScreenDump.h"
 #include "widgets/Sprite.h"
 #include "widgets/View.h"
 
@@ -184,10 +185,15 @@ class TutorialPopup : public ui::PopupController {
 
 // On the cursor object: its extra effect shows while the scene's row asks for it
 // (CursorEffect 1), each time the cursor is shown; a monster scene leaves it as it is.
-class TutorialCursor : public widgets::View {
+class TutorialCursor : public widgets::View, public widgets::DumpDetail {
  public:
   widgets::Part<engine::Object> effect{this, "Effect"};
   engine::WeakHandle<TutorialPopup> popup;
+  // The control the cursor was placed on, if it was placed on one; the dump names it
+  // ("at=Categories/ADCT_Common").
+  engine::WeakHandle<engine::Object> pointedAt;
+
+  std::string DumpText() const override;
 
  protected:
   void OnEnable() override;

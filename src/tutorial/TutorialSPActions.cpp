@@ -984,6 +984,8 @@ bool TutorialPopup::SetCursorPosFromTarget(engine::Object* view, T type) {
   engine::Object* target = FindTutorialTarget(*view, type);
   if (!target) return false;
   PlaceAtWorldPoint(target->Position(), nullptr, false);
+  if (engine::Object* shown = curSAObject.Get())
+    if (auto* cursor = shown->GetComponent<TutorialCursor>()) cursor->pointedAt = target->Weak();
   return true;
 }
 

@@ -8,10 +8,8 @@
 // Main thread only; inactive controls are never targets.
 #pragma once
 
-#include <vector>
-
-#include "engine/Component.h"
 #include "tables/enums/ShopEventEnums.h"
+#include "ui/TutorialTargetMark.h"
 
 namespace engine {
 class Object;
@@ -19,10 +17,7 @@ class Object;
 
 namespace tutorial {
 
-class TutorialTarget : public engine::Component {
- public:
-  std::vector<nDataTables::TutorialSpecialAtionType> actions;
-};
+using ui::TutorialTarget;
 
 // The first active object under `view` (itself included) that is a target of the action.
 engine::Object* FindTutorialTarget(engine::Object& view,

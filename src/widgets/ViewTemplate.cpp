@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
+#include "widgets/CenterOnChild.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Layout.h"
@@ -463,6 +464,7 @@ void RegisterBuiltins(Registry& r) {
       {"UIGrid", Plain<UIGrid>(ApplyUIGrid)},
       {"UITable", Plain<UITable>(ApplyUITable)},
       {"UIScrollView", Plain<UIScrollView>(ApplyUIScrollView)},
+      {"UICenterOnChild", Plain<UICenterOnChild>(nullptr)},
       {"UIDragScrollView", Plain<UIDragScrollView>(ApplyUIDragScrollView)},
       {"UIWrapContent", Plain<UIWrapContent>(ApplyUIWrapContent)},
       {"UIInput", Plain<UIInput>(ApplyUIInput)},

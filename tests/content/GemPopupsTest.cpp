@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "content/gems/GemMuseum.h"
 #include "content/gems/GemMuseumPopups.h"
 #include "core/GameData.h"
 #include "core/SmallHolders.h"
@@ -17,6 +18,7 @@
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
 #include "tables/StoreServices.h"
+#include "ui/TutorialTargetMark.h"
 #include "ui/UITestSupport.h"
 
 namespace {
@@ -115,6 +117,67 @@ TEST_F(GemPopupsTest, AStackOfOneHasTwoStepsAndTheReplyCloses) {
   Frames(2);
   EXPECT_EQ(ui_->GetPopupObj<GemMuseumDecompositionUI>(ui::PopupType::GemMuseumDecomposition),
             nullptr);
+}
+
+// The stands take the shadow of what they show (the held gem, else the slot's own kind at grade
+// 1) from the display sheet, and the first stand is the tutorial's target.
+TEST_F(GemPopupsTest, StandsTakeTheSheetsShadowAndTheFirstIsTheTutorialsTarget) {
+  pc::OpenSlotEQItemInfo open;
+  open.GroupType = 1;
+  open.SlotType = 2;
+  open.EquipItemType = static_cast<uint16_t>(SlotEquipItemType::SEQT_HopeDiamond);
+  open.Grade = 2;
+  core::GameData::SlotEquipmentData->slotEQOpenSlotInfoList = {open};
+  auto* museum = ui_->MakePopup<content::GemMuseumUI>(ui::PopupType::GemMuseum);
+  Frames(1);
+  ASSERT_GE(museum->gemMuseumSlotList.size(), 2u);
+  content::GemMuseumSlot* first = museum->gemMuseumSlotList[0].Get();
+  content::GemMuseumSlot* second = museum->gemMuseumSlotList[1].Get();
+  ASSERT_TRUE(first && second);
+  // 3C1E5A, the shipped shadow of the Hope Diamond.
+  const widgets::Color shadow{0x3C / 255.0f, 0x1E / 255.0f, 0x5A / 255.0f, 1};
+  EXPECT_EQ(second->shadowSprite->color, shadow);
+  const auto* target = first->GetObject().GetComponent<ui::TutorialTarget>();
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->actions,
+            std::vector{nDataTables::TutorialSpecialAtionType::TSAT_Cursor_GemMuseumSlot});
+  EXPECT_EQ(second->GetObject().GetComponent<ui::TutorialTarget>(), nullptr);
+}
+
+// The result popup shows the sections of its result: an unlock has no effect list, a craft
+// offers to place the gem, a level-up shows the raised gem in its own section.
+TEST_F(GemPopupsTest, TheResultPopupShowsTheSectionsOfItsResult) {
+  using content::GemMuseumCompleteUI;
+  using Group = nDataTables::SlotEquipmentGroupType;
+  using Slot = nDataTables::SlotEquipmentSlotType;
+  const auto open = [&](auto fill) {
+    ui_->ClosePopup(ui::PopupType::GemMuseumComplete);
+    Frames(1);
+    auto* p = ui_->MakePopup<GemMuseumCompleteUI>(ui::PopupType::GemMuseumComplete);
+    fill(*p);
+    Frames(1);
+    return p;
+  };
+  const auto shown = [](engine::Object& o) { return o.ActiveSelf(); };
+  pc::SlotEQItemCraftInfo craft;
+  craft.EquipItemType = stack_.EquipItemType;
+  craft.Grade = 1;
+  GemMuseumCompleteUI* p = open([&](GemMuseumCompleteUI& u) { u.SetInfoForCraftUnLock(craft); });
+  EXPECT_TRUE(shown(*p->gemInfoObj) && shown(*p->craftUnLockInfoObj));
+  EXPECT_FALSE(shown(*p->scrollObj) || shown(*p->gemLevelUpInfoObj));
+  p = open([&](GemMuseumCompleteUI& u) {
+    u.SetInfoForCraft(stack_, Group::SEGT_GemMuseum, Slot::SEST_01);
+  });
+  EXPECT_TRUE(shown(*p->gemInfoObj) && shown(*p->scrollObj) && shown(*p->gemInfoEffObj));
+  EXPECT_FALSE(shown(*p->craftUnLockInfoObj));
+  EXPECT_EQ(p->buttonLabel->Text(), "Place now");
+  p = open([&](GemMuseumCompleteUI& u) {
+    u.SetInfoForUpgrade(stack_, Group::SEGT_GemMuseum, Slot::SEST_01);
+  });
+  EXPECT_TRUE(shown(*p->gemLevelUpInfoObj) && shown(*p->gemUpgradeInfoEffObj) &&
+              shown(*p->scrollObj));
+  EXPECT_FALSE(shown(*p->gemInfoObj));
+  EXPECT_EQ(p->buttonLabel->Text(), "OK");
 }
 
 }  // namespace

@@ -238,6 +238,24 @@ TEST_F(ArtifactRulesTest, SortPutsEquippedFirstThenGradeExperienceAndCount) {
   EXPECT_LT(G::ArtifactSortRule(same1, Art("z", kOrphan, 6, 0)), 0);  // no fragment row: last
 }
 
+// The server sends an empty slot as an entry with an empty UUID; a fragment, compared as an
+// artifact with an empty UUID, must not read as equipped in it.
+TEST_F(ArtifactRulesTest, AnEmptySlotEntryLeavesFragmentsSortedByGradeAndCount) {
+  Equip(1, 2, "");
+  const auto slot = [](uint16_t item, int64_t count) {
+    pc::InvenSlot s;
+    s.Item = std::make_shared<pc::InvenItem>();
+    s.Item->ItemType = item;
+    s.Item->ItemCount = count;
+    return s;
+  };
+  const auto grade1 = slot(501, 1), grade2 = slot(502, 1), many = slot(503, 9);
+  EXPECT_LT(G::ArtifactSortRule(grade2, grade1), 0);
+  EXPECT_GT(G::ArtifactSortRule(grade1, grade2), 0);
+  EXPECT_LT(G::ArtifactSortRule(many, grade1), 0);  // same grade: the larger count first
+  EXPECT_FALSE(G::CheckEquipArtifact(""));
+}
+
 TEST_F(ArtifactRulesTest, RestorationColumnsFollowTheLastFragment) {
   int32_t amount = 0;
   // 2×2 + 3 = 7 points either way.

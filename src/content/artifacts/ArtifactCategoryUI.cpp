@@ -16,6 +16,7 @@
 #include "routine/HubCore.h"
 #include "rules/hero/ArtifactRules.h"
 #include "tables/groups/ArtifactTable.h"
+#include "ui/TutorialTargetMark.h"
 #include "ui/UIText.h"
 
 namespace content::artifacts {
@@ -34,6 +35,21 @@ void ArtifactCategoryBtn::Awake() {
 void ArtifactCategoryBtn::SetBtn(ArtifactDisplayCategoryType t) {
   type = t;
   SetUI();
+  SetTutoTarget();
+}
+
+void ArtifactCategoryBtn::SetTutoTarget() {
+  using T = nDataTables::TutorialSpecialAtionType;
+  switch (type) {
+    case ArtifactDisplayCategoryType::ADCT_None:
+      return ui::AddTutorialTarget(GetObject(), T::TSAT_Cursor_CanRestoraion);
+    case ArtifactDisplayCategoryType::ADCT_Common:
+      return ui::AddTutorialTarget(GetObject(), T::TSAT_Cursor_NormalArtifact);
+    case ArtifactDisplayCategoryType::ADCT_Korea:
+      return ui::AddTutorialTarget(GetObject(), T::TSAT_Cursor_NationalArtifact);
+    default:
+      return;
+  }
 }
 
 void ArtifactCategoryBtn::SetUI() {

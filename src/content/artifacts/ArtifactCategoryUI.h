@@ -31,6 +31,9 @@ class ArtifactCategoryBtn : public widgets::View {
 
   void SetBtn(nDataTables::ArtifactDisplayCategoryType t);
   void SetUI();
+  // The restorable list's, the common category's and the first nation's buttons are where the
+  // restoration tutorial points.
+  void SetTutoTarget();
   void SetOnClickCB(std::function<void(nDataTables::ArtifactDisplayCategoryType)> cb) {
     onClick = std::move(cb);
   }

@@ -159,6 +159,11 @@ void ArtifactCollectionGroup::SetData(ArtifactDisplayCategoryType category,
   if (SpriteDirection) SpriteDirection->PlayReverse();
 }
 
+std::string ArtifactCollectionGroup::DumpText() const {
+  if (!SpriteDirection) return {};
+  return SpriteDirection->Direction() > 0 ? "hint=on" : "hint=off";
+}
+
 // --- The book ---
 
 void ArtifactCollectionPopup::Awake() {
@@ -166,6 +171,12 @@ void ArtifactCollectionPopup::Awake() {
   auto weak = WeakAs<ArtifactCollectionPopup>();
   scroll->onDragStarted = [weak] {
     if (auto* s = weak.Get()) s->StartScrollDrag();
+  };
+  engine::Object& pagesObj = grid->GetObject();
+  centerOnChild = pagesObj.GetComponent<widgets::UICenterOnChild>();
+  if (!centerOnChild) centerOnChild = pagesObj.AddComponent<widgets::UICenterOnChild>();
+  centerOnChild->onCenter = [weak](engine::Object* go) {
+    if (auto* s = weak.Get()) s->OnCenterChild(go);
   };
   OnClickAt(this, "BackButton", &ArtifactCollectionPopup::OnClickBackButton);
   OnClickAt(this, "CloseButton", &ArtifactCollectionPopup::OnCloseAllPopup);
@@ -219,7 +230,12 @@ void ArtifactCollectionPopup::InitData() {
     }
   }
   grid->Reposition();
-  if (!pages.empty()) OnCenterChild(&pages.front()->GetObject());
+  // The page in the middle (the first, as the book opens) shows its hint.
+  if (centerOnChild) centerOnChild->Recenter();
+}
+
+void ArtifactCollectionPopup::OnCenterChild() {
+  if (centerOnChild) OnCenterChild(centerOnChild->CenteredObject());
 }
 
 void ArtifactCollectionPopup::OnCenterChild(engine::Object* go) {

@@ -10,6 +10,7 @@
 // Icons keep their type and read the collection records from the store. Main thread only.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "content/artifacts/ArtifactKit.h"
@@ -17,7 +18,9 @@
 #include "tables/enums/HeroEnums.h"
 #include "tables/enums/TownEnums.h"
 #include "ui/UIManager.h"
+#include "widgets/CenterOnChild.h"
 #include "widgets/Layout.h"
+#include "widgets/ScreenDump.h"
 #include "widgets/Tween.h"
 #include "widgets/View.h"
 
@@ -52,7 +55,7 @@ class ArtifactCollectionIcon : public widgets::View {
   void Paint();
 };
 
-class ArtifactCollectionGroup : public widgets::View {
+class ArtifactCollectionGroup : public widgets::View, public widgets::DumpDetail {
  public:
   static constexpr int kIcons = 6;
 
@@ -66,6 +69,8 @@ class ArtifactCollectionGroup : public widgets::View {
   // A page with fewer rows than icons hides the icons left over.
   void SetData(nDataTables::ArtifactDisplayCategoryType category,
                const std::vector<const nDataTables::cArtifactDisplay*>& datas);
+  // The dump says whether the direction hint is fading in ("hint=on") or out.
+  std::string DumpText() const override;
 
  protected:
   void Awake() override;
@@ -77,6 +82,8 @@ class ArtifactCollectionPopup : public ui::PopupController {
 
   widgets::Part<widgets::UIScrollView> scroll{this, "Scroll"};
   widgets::Part<widgets::UIGrid> grid{this, "Scroll/Grid"};
+  // The grid's centring control: the page a drag settles on is snapped to the middle.
+  widgets::UICenterOnChild* centerOnChild = nullptr;
   std::vector<ArtifactCollectionGroup*> pages;
 
   void InitData();
@@ -84,6 +91,8 @@ class ArtifactCollectionPopup : public ui::PopupController {
       nDataTables::NationType nation);
   // The hint of the page on `go` fades in.
   void OnCenterChild(engine::Object* go);
+  // The same for the page the centring control holds.
+  void OnCenterChild();
   // Every page's hint fades out.
   void StartScrollDrag();
   void OnClickBackButton() override;

@@ -8,6 +8,7 @@
 #include "routine/artifact/HubArtifact.h"
 #include "rules/hero/ArtifactRules.h"
 #include "ui/UIText.h"
+#include "widgets/ScrollIntoView.h"
 
 namespace content::artifacts {
 
@@ -192,6 +193,11 @@ void ArtifactEquipGroupList::SetArtifactInfo(const Artifact* a) {
                                  a->ArtifactGrade, a->ArtifactAccumulratedCurrentExp);
     Show(reinforceButton.Get(), state == nDataTables::ArtifactStateType::AST_Upgrade);
     Show(promotionButton.Get(), state == nDataTables::ArtifactStateType::AST_Promotion);
+    // The opened panel is scrolled up into sight.
+    if (popup && selectArtifactInfo) {
+      popup->scrollView->DisableSpring();
+      widgets::ScrollLowerEdgeIntoView(*selectArtifactInfo);
+    }
   }
   const bool changed = (before.has_value() != artifact.has_value()) ||
                        (before && artifact && before->ArtifactUUID != artifact->ArtifactUUID);
@@ -364,6 +370,7 @@ void ArtifactEquipPopup::SetHaveArtifactList(std::vector<Artifact> list) {
     artifactEquipGroupList.push_back(line);
   }
   table->Reposition();
+  scrollView->ResetPosition();
 }
 
 void ArtifactEquipPopup::OnSelectArtifact(const Artifact* a) {
@@ -371,6 +378,7 @@ void ArtifactEquipPopup::OnSelectArtifact(const Artifact* a) {
   for (ArtifactEquipGroupList* line : artifactEquipGroupList)
     for (ArtifactEquipList* icon : line->artifactEquipList)
       if (icon->artifact.ArtifactUUID == a->ArtifactUUID) {
+        scrollView->ResetPosition();
         if (!icon->CheckAlreadyOpen()) icon->OnClickList();
         return;
       }

@@ -110,7 +110,8 @@ class ArtifactEquipGroupList : public widgets::View {
 
 class ArtifactEquipPopup : public ui::PopupController {
  public:
-  widgets::Part<widgets::UITable> table{this, "Table"};
+  widgets::Part<widgets::UIScrollView> scrollView{this, "Scroll"};
+  widgets::Part<widgets::UITable> table{this, "Scroll/Table"};
   widgets::Part<engine::Object> notHaveArtifact{this, "NotHave"};
   widgets::Part<widgets::UILabel> artifactCountLabel{this, "Count"};
   widgets::Part<engine::Object> ArtifactCategoryButtonObj{this, "CategoryButton"};

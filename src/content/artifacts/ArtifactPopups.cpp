@@ -17,6 +17,8 @@
 #include "content/artifacts/ArtifactUpgradeUI.h"
 #include "ui/UIManager.h"
 
+#include "widgets/ViewTemplate.h"
+
 namespace content::artifacts {
 
 void RegisterArtifactPopups() {
@@ -40,6 +42,7 @@ void RegisterArtifactPopups() {
   ui::UIManager::RegisterPopupController<ArtifactRuinResultPopup>(PopupType::ArtifactRuinResult);
   ui::UIManager::RegisterPopupController<ArtifactComposeSelectPopup>(
       PopupType::ArtifactComposeSelect);
+  widgets::ViewTemplates::RegisterComponentType<ArtifactCollectionGroup>("ArtifactCollectionGroup");
 }
 
 }  // namespace content::artifacts

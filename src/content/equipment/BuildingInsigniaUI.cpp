@@ -12,6 +12,7 @@
 #include "core/services/HubTutorial.h"
 #include "core/services/Services.h"
 #include "engine/Log.h"
+#include "field/EffectRow.h"
 #include "protocol/CoreRecords.h"
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
@@ -26,10 +27,13 @@
 #include "tables/groups/BuildingTable.h"
 #include "town/MyTownUI.h"
 #include "town/QuestNaviTown.h"
+#include "town/TownCamera.h"
 #include "town/buildings/BuildingUpgradeUI.h"
+#include "town/buildings/BuildingsCommon.h"
 #include "ui/CommonList.h"
 #include "ui/UIText.h"
 #include "widgets/Sprite.h"
+#include "widgets/Tween.h"
 
 namespace content {
 
@@ -111,6 +115,37 @@ void BuildingInsigniaTabList::InitUI() {
 
 void BuildingInsigniaTabList::OnClickTab() {
   if (clickCB) clickCB(buildingType);
+}
+
+// ---- An effect row ----------------------------------------------------------------------
+
+void BuildingInsigniaEffectList::SetInfo(const BuildingInsigniaEffectGroup& g, bool isMax) {
+  effectNameLabel->SetText(G::GetEffectExplainString(g.effectTypeID));
+  if (isMax) {
+    curValueLabel->GetObject().SetActive(false);
+    nextValueLabel->SetText(G::GetEffectValueString(g.effectTypeID, g.curValue));
+  } else {
+    curValueLabel->GetObject().SetActive(true);
+    curValueLabel->SetText(G::GetEffectValueString(g.effectTypeID, g.curValue));
+    nextValueLabel->SetText(g.nextValue > 0 ? G::GetEffectValueString(g.effectTypeID, g.nextValue)
+                                            : ui::LocalText("String_UI_Insignia", 24));
+  }
+  arrowObj->SetActive(!isMax);
+  glow_.Stop();
+  if (levelUpEffect->SpriteName().empty()) levelUpEffect->SetSpriteName("effect_list_glow");
+  levelUpEffect->GetObject().SetActive(false);
+}
+
+void BuildingInsigniaEffectList::PlayEffect() {
+  glow_.Stop();
+  glow_ = StartRoutine(Glow(WeakAs<BuildingInsigniaEffectList>()));
+}
+
+engine::Routine BuildingInsigniaEffectList::Glow(
+    engine::WeakHandle<BuildingInsigniaEffectList> weak) {
+  if (auto* s = weak.Get()) s->levelUpEffect->GetObject().SetActive(true);
+  co_await engine::WaitSeconds{2.0};
+  if (auto* s = weak.Get()) s->levelUpEffect->GetObject().SetActive(false);
 }
 
 // ---- The screen ------------------------------------------------------------------------
@@ -215,6 +250,15 @@ void BuildingInsigniaUI::InitTabList() {
       tab->toggle->Set(type == selectBuildingType, false);
   }
   HideRowsAfter(*tabGrid, tabDic.size());
+  // The selected tab is brought into view.
+  tabScrollView->ResetPosition();
+  if (auto it = tabDic.find(selectBuildingType); it != tabDic.end())
+    if (BuildingInsigniaTabList* tab = it->second.Get()) {
+      const float y =
+          tab->GetObject().LocalPosition().y + tabScrollView->GetObject().LocalPosition().y;
+      tabScrollView->MoveRelative({0, -y, 0});
+      tabScrollView->RestrictWithinBounds(true);
+    }
 }
 
 BuildingInsigniaTabList* BuildingInsigniaUI::SetTabUI(BuildingType type, const Rows& rows) {
@@ -265,20 +309,10 @@ void BuildingInsigniaUI::UpdateInfoUI(bool effect) {
   }
   size_t n = 0;
   for (const auto& g : groups) {
-    engine::Object& row = ShownRow(*effectGrid, ++n);
-    LabelAt(row, "Name").SetText(G::GetEffectExplainString(g.effectTypeID));
-    widgets::UILabel& cur = LabelAt(row, "Cur");
-    widgets::UILabel& next = LabelAt(row, "Next");
-    if (isMaxLv) {
-      cur.GetObject().SetActive(false);
-      next.SetText(G::GetEffectValueString(g.effectTypeID, g.curValue));
-    } else {
-      cur.SetText(G::GetEffectValueString(g.effectTypeID, g.curValue));
-      next.SetText(g.nextValue > 0 ? G::GetEffectValueString(g.effectTypeID, g.nextValue)
-                                   : ui::LocalText("String_UI_Insignia", 24));
-    }
-    ShowObject(widgets::FindOrCreatePath(row, "Arrow"), !isMaxLv);
-    ShowObject(widgets::FindOrCreatePath(row, "Glow"), effect);
+    auto& row = ComponentOf<BuildingInsigniaEffectList>(ShownRow(*effectGrid, ++n));
+    row.BindParts();
+    row.SetInfo(g, isMaxLv);
+    if (effect) row.PlayEffect();
   }
   HideRowsAfter(*effectGrid, n);
   if (isMaxLv) {
@@ -339,6 +373,12 @@ engine::Routine BuildingInsigniaUI::LevelUpEffect(engine::WeakHandle<BuildingIns
     s->effectCurLevelLabel->SetText(
         base::Format("[b]{0}", G::GetCurBuildingInsigniaLevel(s->selectBuildingType)));
     s->levelUpEffectObj->SetActive(true);
+    // Every tween of the effect starts over, so a second level-up plays it in full again.
+    for (widgets::UITweener* t :
+         s->levelUpEffectObj->GetComponentsInChildren<widgets::UITweener>()) {
+      t->ResetToBeginning();
+      t->PlayForward();
+    }
   }
   co_await engine::WaitSeconds{3.0};
   if (auto* s = weak.Get()) s->UpdateUIAfterEffect();
@@ -385,17 +425,26 @@ void BuildingInsigniaUI::OnClickBuildingUpgradeUI() {
   if (!town || !ui::UIManager::HasInstance()) return;
   ui::UIManager* ui = ui::UIManager::instance();
   const auto table = datatables::BuildingTable();
+  town::UIDraggableTownCamera* cam = town->TownCamera();
   if (const pc::BuildingObj* owned = InsigniaLordBuilding(selectBuildingType)) {
     const pc::BuildingObj b = *owned;
+    // A building at its last level has nowhere to go.
+    if (!town::buildings::BuildRow(selectBuildingType, b.Level) ||
+        !town::buildings::BuildRow(selectBuildingType, b.Level + 1))
+      return;
     ui->CloseAllPopup();
     using nDataTables::BuildingState;
     if (b.State == static_cast<uint16_t>(BuildingState::BuildingState_Upgrading) ||
         b.State == static_cast<uint16_t>(BuildingState::BuildingState_GateDamagedUpgrade)) {
-      G::MoveTownCamera(b.Pos, false, [b] {
+      engine::Object* point = town->FindBuildPoint(b.Pos);
+      if (!point || !cam) return;
+      // Zoom 1 is the screen's normal height in world units.
+      cam->ZoomToTarget(point->LocalPosition(), cam->SizeForWorldZoom(1), 0.3f, [b] {
         if (auto* t = town::MyTownUI::Current()) t->OpenBuildingBtns(b);
       });
       return;
     }
+    if (cam) cam->SaveCurrentPosZoom();
     if (auto* up = ui->MakePopup<town::BuildingUpgradeUI>(ui::PopupType::BuildingUpgrade, true))
       up->SetData(b.Pos, town->FindBuildPoint(b.Pos), &b, selectBuildingType);
     return;
@@ -424,6 +473,7 @@ void BuildingInsigniaUI::OnClickBuildingUpgradeUI() {
   }
   const int idx = point->Buildpoint_IDX;
   if (point->InactiveBuildingDisplayImg == BuildingType::BT_None) {
+    if (cam) cam->SaveCurrentPosZoom();
     if (auto* up = ui->MakePopup<town::BuildingUpgradeUI>(ui::PopupType::BuildingUpgrade, true))
       up->SetData(idx, town->FindBuildPoint(idx), nullptr, selectBuildingType);
   } else {
@@ -442,12 +492,8 @@ void BuildingInsigniaTotalEffectUI::Awake() {
 void BuildingInsigniaTotalEffectUI::SetList() {
   const auto list = G::GetBuildingInsigniaTotalEffectList();
   size_t n = 0;
-  for (const pc::Effect& e : list) {
-    engine::Object& row = ShownRow(*grid, ++n);
-    const auto id = static_cast<nDataTables::EffectTypeID>(e.EffectTypeID);
-    LabelAt(row, "Label")
-        .SetText(G::GetEffectExplainString(id) + " " + G::GetEffectValueString(id, e.EffectValue));
-  }
+  // Common effect rows: name and signed value in the effect's red or green.
+  for (const pc::Effect& e : list) field::EffectRow(*grid, ++n, e.EffectTypeID, e.EffectValue);
   HideRowsAfter(*grid, n);
   emptyEffectObj->SetActive(list.empty());
 }

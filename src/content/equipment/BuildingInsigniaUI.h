@@ -23,6 +23,8 @@
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
+#include "widgets/Sprite.h"
 
 namespace content {
 
@@ -47,14 +49,36 @@ class BuildingInsigniaTabList : public widgets::View {
   void OnClickTab();
 };
 
+// One effect at the current and at the next level.
+struct BuildingInsigniaEffectGroup {
+  nDataTables::EffectTypeID effectTypeID{};
+  float curValue = 0, nextValue = 0;
+};
+
+// An effect row ("Effects/<n>"): its name, the value now and at the next level; the glow after a
+// level-up lasts 2 s.
+class BuildingInsigniaEffectList : public widgets::View {
+ public:
+  widgets::Part<widgets::UILabel> effectNameLabel{this, "Name"};
+  widgets::Part<widgets::UILabel> curValueLabel{this, "Cur"};
+  widgets::Part<widgets::UILabel> nextValueLabel{this, "Next"};
+  widgets::Part<engine::Object> arrowObj{this, "Arrow"};
+  widgets::Part<widgets::UISprite> levelUpEffect{this, "Glow"};
+
+  void SetInfo(const BuildingInsigniaEffectGroup& group, bool isMax);
+  void PlayEffect();
+
+ private:
+  static engine::Routine Glow(engine::WeakHandle<BuildingInsigniaEffectList> self);
+  engine::RoutineHandle glow_;
+};
+
 class BuildingInsigniaUI : public ui::PopupController {
  public:
-  struct BuildingInsigniaEffectGroup {
-    nDataTables::EffectTypeID effectTypeID{};
-    float curValue = 0, nextValue = 0;
-  };
+  using BuildingInsigniaEffectGroup = content::BuildingInsigniaEffectGroup;
 
-  widgets::Part<engine::Object> tabGrid{this, "Tabs"};
+  widgets::Part<widgets::UIScrollView> tabScrollView{this, "TabScroll"};
+  widgets::Part<engine::Object> tabGrid{this, "TabScroll/Tabs"};
   widgets::Part<engine::Object> effectGrid{this, "Effects"};
   widgets::Part<engine::Object> effectInfoBoardObj{this, "EffectBoard"};
   widgets::Part<engine::Object> noLevelInfoObj{this, "NoLevelInfo"};

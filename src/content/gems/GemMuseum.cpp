@@ -17,6 +17,7 @@
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/OpenConditionalUseTable.h"
 #include "tables/groups/SlotEquipmentTable.h"
+#include "ui/TutorialTargetMark.h"
 #include "ui/UIText.h"
 
 namespace content {
@@ -69,6 +70,11 @@ void ShowSlotEQEffects(engine::Object& list, const std::vector<pc::Effect>& effe
 void GemMuseumSlot::SetInfo(SlotEquipmentGroupType group, SlotEquipmentSlotType slot) {
   slotEquipmentGroupType = group;
   slotEquipmentSlotType = slot;
+  // The museum's first stand is where its tutorial points.
+  if (group == SlotEquipmentGroupType::SEGT_GemMuseum &&
+      slot == nDataTables::SlotEquipmentSlotType::SEST_01)
+    ui::AddTutorialTarget(GetObject(),
+                          nDataTables::TutorialSpecialAtionType::TSAT_Cursor_GemMuseumSlot);
   auto weak = WeakAs<GemMuseumSlot>();
   widgets::EventDelegate::Set(button->onClick, [weak] {
     if (auto* self = weak.Get()) self->OnClickSlot();
@@ -112,6 +118,7 @@ void GemMuseumSlot::SetUI() {
     const auto type = static_cast<SlotEquipItemType>(open->EquipItemType);
     ShowObj(&gemAlphaSprite->GetObject(), false);
     gemSprite->SetSpriteName(rules::GameUtils::GetSlotEQSprite(type, open->Grade));
+    shadowSprite->color = rules::GameUtils::GetSlotEQShadowColor(type, open->Grade);
     if (engine::Object* h = Highlight(open->Grade)) {
       h->SetActive(true);
     } else {
@@ -127,6 +134,7 @@ void GemMuseumSlot::SetUI() {
     ShowObj(&gemAlphaSprite->GetObject(), true);
     gemAlphaSprite->SetSpriteName(sprite);
     gemSprite->SetSpriteName(sprite);
+    shadowSprite->color = rules::GameUtils::GetSlotEQShadowColor(row.SlotEquipItemType, 1);
     return;
   }
   ShowObj(&gemAlphaSprite->GetObject(), false);

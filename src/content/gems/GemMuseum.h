@@ -41,6 +41,7 @@ class GemMuseumSlot : public widgets::View {
   widgets::Part<engine::Object> gemObj{this, "Gem"};
   widgets::Part<widgets::UISprite> gemSprite{this, "Gem/Sprite"};
   widgets::Part<widgets::UISprite> gemAlphaSprite{this, "Gem/Faint"};
+  widgets::Part<widgets::UISprite> shadowSprite{this, "Gem/Shadow"};
   widgets::Part<engine::Object> lockObj{this, "Lock"};
   widgets::Part<engine::Object> effectObj{this, "Ready"};
   widgets::Part<engine::Object> unLockEffect{this, "UnLockEffect"};

@@ -19,6 +19,8 @@
 #include "rules/hero/EffectTexts.h"
 #include "rules/hero/SlotEquipmentCrafting.h"
 #include "rules/hero/SlotEquipmentRules.h"
+#include "rules/item/IconUtils.h"
+#include "rules/item/IconWidgets.h"
 #include "rules/item/ItemUtils.h"
 #include "rules/town/TownHolder.h"
 #include "tables/groups/SlotEquipmentTable.h"
@@ -351,10 +353,19 @@ void GemMuseumCraftUI::SetMaterialList() {
   const ClaSlotEQItemInfo& r = *selectItem;
   std::vector<pc::InvenItem> list;
   bool shown = true;
-  if (r.isCraft && !G::CheckSlotEQCraftUnLockState(r.slotEquipItemType, r.grade)) {
+  const bool locked = r.isCraft && !G::CheckSlotEQCraftUnLockState(r.slotEquipItemType, r.grade);
+  materialGrid->SetActive(!locked);
+  unlockMaterialScrollObj->SetActive(locked);
+  if (locked) {
     materialTitleLabel->SetText(ui::LocalText("String_UI_GemMuseum", 21));
-    list = G::GetSlotEQCraftUnLockNeedMaterialItemList(r.slotEquipItemType, r.grade);
-  } else if (r.isCraft) {
+    maxLevelInfoObj->SetActive(false);
+    FillMaterials(*unlockMaterialGrid,
+                  G::GetSlotEQCraftUnLockNeedMaterialItemList(r.slotEquipItemType, r.grade), true);
+    FillMaterials(*craftMaterailGrid,
+                  G::GetSlotEQCraftNeedMaterialItemList(r.slotEquipItemType, r.grade), false);
+    return;
+  }
+  if (r.isCraft) {
     materialTitleLabel->SetText(ui::LocalText("String_UI_GemMuseum", 13));
     list = G::GetSlotEQCraftNeedMaterialItemList(r.slotEquipItemType, r.grade);
   } else if (selectIsMaxLevel) {
@@ -365,32 +376,77 @@ void GemMuseumCraftUI::SetMaterialList() {
     list = G::GetSlotEQLevelUpNeedMaterialItemList(r.slotEquipItemType, r.grade, r.level);
   }
   maxLevelInfoObj->SetActive(!shown);
-  size_t n = 0;
-  for (const pc::InvenItem& need : list) {
-    const auto type = static_cast<nDataTables::ItemType>(need.ItemType);
-    const int64_t have = G::GetItemCount(type);
-    engine::Object* row = widgets::FindOrCreatePath(*materialGrid, std::to_string(++n));
-    row->SetActive(true);
-    ShowObject(widgets::FindByPath(*row, "BuyPackageButton"), false);
-    LabelAt(*row, "Name").GetObject().SetActive(true);
-    LabelAt(*row, "Count").GetObject().SetActive(true);
-    LabelAt(*row, "Name").SetText(G::GetItemName(type).value_or(std::string()));
-    LabelAt(*row, "Count")
-        .SetText(ui::LocalFormat("String_UI_GemMuseum", have >= need.ItemCount ? 16 : 17, have,
-                                 need.ItemCount));
-  }
+  size_t n = FillMaterials(*materialGrid, list, true);
   if (!r.isCraft && !selectIsMaxLevel &&
       !G::CheckEnoughSlotEQLevelUpMaterialItem(r.slotEquipItemType, r.grade, r.level) &&
       GemPackageOnSale(nDataTables::BuyGoldActionType::BGAT_GemMuseum_UpLevel)) {
-    engine::Object& row = ShownRow(*materialGrid, ++n);
-    ShowObject(widgets::FindByPath(row, "Name"), false);
-    ShowObject(widgets::FindByPath(row, "Count"), false);
-    widgets::UIButton& buy = ButtonAt(row, "BuyPackageButton");
-    buy.GetObject().SetActive(true);
-    LabelAt(buy.GetObject(), "Label").SetText(ui::LocalText("String_UI_GemMuseum", 1400));
-    OnClick(buy, this, [](GemMuseumCraftUI& self) { self.OnClickLevelUpPackage(); });
+    auto& cell = ComponentOf<GemMuseumMaterialItem>(ShownRow(*materialGrid, ++n));
+    cell.BindParts();
+    auto weak = WeakAs<GemMuseumCraftUI>();
+    cell.SetBuyPackageBtn([weak] {
+      if (auto* self = weak.Get()) self->OnClickLevelUpPackage();
+    });
   }
   HideRowsAfter(*materialGrid, n);
+}
+
+size_t GemMuseumCraftUI::FillMaterials(engine::Object& grid,
+                                       const std::vector<pc::InvenItem>& items, bool showHaveCnt) {
+  size_t n = 0;
+  for (const pc::InvenItem& need : items) {
+    auto& cell = ComponentOf<GemMuseumMaterialItem>(ShownRow(grid, ++n));
+    cell.BindParts();
+    cell.SetInfo(need, showHaveCnt);
+  }
+  HideRowsAfter(grid, n);
+  return n;
+}
+
+// ---- A material cell -------------------------------------------------------------------
+
+void GemMuseumMaterialItem::Awake() {
+  View::Awake();
+  auto weak = WeakAs<GemMuseumMaterialItem>();
+  widgets::EventDelegate::Set(materialItemObj->onClick, [weak] {
+    if (auto* self = weak.Get()) self->OnClickIcon();
+  });
+}
+
+void GemMuseumMaterialItem::SetInfo(const pc::InvenItem& need, bool showHaveCnt) {
+  needItem = need;
+  materialItemObj->GetObject().SetActive(true);
+  countLabel->GetObject().SetActive(true);
+  buyPackageBtnObj->GetObject().SetActive(false);
+  const auto type = static_cast<nDataTables::ItemType>(need.ItemType);
+  G::SetItemIconSprite(&*iconSprite, type);
+  if (const auto* display = G::GetItem_Display(type)) {
+    const auto c = G::GetItemBGColor(display->ItemIconGrade);
+    bgSprite->color = {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+  }
+  if (!showHaveCnt) {
+    countLabel->SetText(std::to_string(need.ItemCount));
+    return;
+  }
+  const int64_t have = G::GetItemCount(type);
+  countLabel->SetText(ui::LocalFormat("String_UI_GemMuseum", have >= need.ItemCount ? 16 : 17, have,
+                                      need.ItemCount));
+}
+
+void GemMuseumMaterialItem::SetBuyPackageBtn(std::function<void()> cb) {
+  materialItemObj->GetObject().SetActive(false);
+  countLabel->GetObject().SetActive(false);
+  buyPackageBtnObj->GetObject().SetActive(true);
+  LabelAt(buyPackageBtnObj->GetObject(), "Label")
+      .SetText(ui::LocalText("String_UI_GemMuseum", 1400));
+  CB = std::move(cb);
+  auto weak = WeakAs<GemMuseumMaterialItem>();
+  widgets::EventDelegate::Set(buyPackageBtnObj->onClick, [weak] {
+    if (auto* self = weak.Get()) self->OnClickIcon();
+  });
+}
+
+void GemMuseumMaterialItem::OnClickIcon() {
+  if (CB) CB();
 }
 
 void GemMuseumCraftUI::SetButtons() {

@@ -9,15 +9,18 @@
 //   w->SetInfo(SlotEquipmentGroupType::SEGT_GemMuseum, SlotEquipmentSlotType::SEST_01);
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
+#include "protocol/CoreRecords.h"
 #include "tables/enums/EffectEnums.h"
 #include "tables/enums/HeroEnums.h"
 #include "ui/CommonList.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Sprite.h"
 
 namespace content {
 
@@ -31,6 +34,33 @@ class GemCell : public widgets::View {
   widgets::Part<engine::Object> selected{this, "Selected"};
   widgets::Part<widgets::UIButton> button{this, "Button"};
   widgets::Part<engine::Object> redDot{this, "RedDot"};
+  // The gem's picture on its grade's colour, and its grade with the name: the designs of one
+  // gem differ by grade alone.
+  widgets::Part<widgets::UISprite> bg{this, "SlotEQBG"};
+  widgets::Part<widgets::UISprite> icon{this, "SlotEQIcon"};
+  widgets::Part<widgets::UILabel> nameGrade{this, "SlotEQNameGrade"};
+};
+
+// One material cell ("<grid>/<n>"): the item's icon on its grade's colour and the count owned
+// against the count needed (or the needed count alone); or a buy-package button in its place.
+class GemMuseumMaterialItem : public widgets::View {
+ public:
+  widgets::Part<widgets::UIButton> buyPackageBtnObj{this, "BuyPackageButton"};
+  widgets::Part<widgets::UIButton> materialItemObj{this, "Item"};
+  widgets::Part<widgets::UISprite> bgSprite{this, "Item/BG"};
+  widgets::Part<widgets::UISprite> iconSprite{this, "Item/Icon"};
+  widgets::Part<widgets::UILabel> countLabel{this, "Count"};
+
+  packet_client2continent::InvenItem needItem;
+  std::function<void()> CB;
+
+  void SetInfo(const packet_client2continent::InvenItem& need) { SetInfo(need, true); }
+  void SetInfo(const packet_client2continent::InvenItem& need, bool showHaveCnt);
+  void SetBuyPackageBtn(std::function<void()> cb);
+  void OnClickIcon();
+
+ protected:
+  void Awake() override;
 };
 
 // One effect row of the upgrade board: the effect's name, its value now and one level up.
@@ -62,6 +92,11 @@ class GemMuseumCraftUI : public ui::PopupController {
   widgets::Part<engine::Object> effectGrid_Upgrade{this, "UpgradeBoard/Effects"};
   widgets::Part<widgets::UILabel> materialTitleLabel{this, "MaterialTitle"};
   widgets::Part<engine::Object> materialGrid{this, "Materials"};
+  // A design whose technique is still locked: what unlocks it (owned and needed) and what each
+  // craft will then take (needed only).
+  widgets::Part<engine::Object> unlockMaterialScrollObj{this, "UnlockMaterials"};
+  widgets::Part<engine::Object> unlockMaterialGrid{this, "UnlockMaterials/Unlock"};
+  widgets::Part<engine::Object> craftMaterailGrid{this, "UnlockMaterials/Craft"};
   widgets::Part<engine::Object> maxLevelInfoObj{this, "MaxLevelInfo"};
   widgets::Part<widgets::UIButton> craftBtn{this, "CraftButton"};
   widgets::Part<widgets::UILabel> craftBtnLabel{this, "CraftButton/Label"};
@@ -112,6 +147,10 @@ class GemMuseumCraftUI : public ui::PopupController {
   void SetBoard();
   void SetUpgradeBoard();
   void SetMaterialList();
+  // Fills `grid` with a cell per item, hiding the cells left over; returns the cell count.
+  size_t FillMaterials(engine::Object& grid,
+                       const std::vector<packet_client2continent::InvenItem>& items,
+                       bool showHaveCnt);
   void SetButtons();
   void Select(const ui::ClaSlotEQItemInfo& record, GemCell* cell);
   const packet_client2continent::OpenSlotEQItemInfo* Slot() const;

@@ -10,6 +10,7 @@
 #include "content/gems/SlotEQItemDictionaryUI.h"
 #include "content/gems/SlotEquipmentTestUI.h"
 #include "content/gems/SlotItemInfoPopup.h"
+#include "field/EffectRow.h"
 #include "protocol/SocialRecords.h"
 #include "routine/HubAccess.h"
 #include "routine/item/HubSlotEquipment.h"
@@ -153,35 +154,64 @@ void GemMuseumCompleteUI::SetInfoForUpgrade(const pc::OpenSlotEQItemInfo& slot) 
   slotEquipmentSlotType = static_cast<nDataTables::SlotEquipmentSlotType>(slot.SlotType);
 }
 
-void GemMuseumCompleteUI::Start() {
-  ShowGemName(*gemName, slotEQItemCBInfo);
+void GemMuseumCompleteUI::InitUI() {
+  for (engine::Object* o : {&*gemInfoObj, &*gemLevelUpInfoObj, &*scrollObj, &*craftUnLockInfoObj,
+                            &*gemInfoEffObj, &*gemUpgradeInfoEffObj})
+    o->SetActive(false);
   auto weak = WeakAs<GemMuseumCompleteUI>();
   buttonLabel->SetText(ui::LocalText("String_UI_GemMuseum", 35));
   button->SetNormalSprite("button_blue");
-  auto close = [weak] {
+  widgets::EventDelegate::Set(button->onClick, [weak] {
     if (auto* self = weak.Get()) self->OnClickBackButton();
-  };
-  widgets::EventDelegate::Set(button->onClick, close);
+  });
   using T = GemMuseumCompleteType;
-  const int title = gemMuseumCompleteType == T::LevelUp ? 34
-                    : gemMuseumCompleteType == T::Craft ? 33
-                                                        : 32;
-  titleLabel->SetText(ui::LocalText("String_UI_GemMuseum", title));
-  if (gemMuseumCompleteType == T::Craft) {
-    buttonLabel->SetText(ui::LocalText("String_UI_GemMuseum", 36));
-    button->SetNormalSprite("button_green");
-    widgets::EventDelegate::Set(button->onClick, [weak] {
-      if (auto* self = weak.Get()) self->OnClickEquip();
-    });
+  ui::CommonList* gemRow = nullptr;
+  switch (gemMuseumCompleteType) {
+    case T::LevelUp:
+      titleLabel->SetText(ui::LocalText("String_UI_GemMuseum", 34));
+      for (engine::Object* o : {&*gemLevelUpInfoObj, &*gemUpgradeInfoEffObj, &*scrollObj})
+        o->SetActive(true);
+      gemRow = &*gemLevelUpInfo_Item;
+      break;
+    case T::Craft:
+      titleLabel->SetText(ui::LocalText("String_UI_GemMuseum", 33));
+      for (engine::Object* o : {&*gemInfoObj, &*gemInfoEffObj, &*scrollObj}) o->SetActive(true);
+      gemRow = &*gemInfo_Item;
+      buttonLabel->SetText(ui::LocalText("String_UI_GemMuseum", 36));
+      button->SetNormalSprite("button_green");
+      widgets::EventDelegate::Set(button->onClick, [weak] {
+        if (auto* self = weak.Get()) self->OnClickEquip();
+      });
+      break;
+    case T::CraftUnLock:
+      titleLabel->SetText(ui::LocalText("String_UI_GemMuseum", 32));
+      for (engine::Object* o : {&*gemInfoObj, &*gemInfoEffObj, &*craftUnLockInfoObj})
+        o->SetActive(true);
+      gemRow = &*gemInfo_Item;
+      break;
   }
-  if (gemMuseumCompleteType == T::CraftUnLock) {
-    effectGrid->SetActive(false);
-    return;
+  // The gem row's parts, for a row without its template.
+  for (const char* part : {"SlotEQIcon", "SlotEQBG"}) {
+    engine::Object* o = widgets::FindOrCreatePath(gemRow->GetObject(), part);
+    if (o && !o->GetComponent<widgets::UISprite>()) o->AddComponent<widgets::UISprite>();
   }
+  for (const char* part : {"SlotEQNameLevel", "SlotEQCount"}) {
+    engine::Object* o = widgets::FindOrCreatePath(gemRow->GetObject(), part);
+    if (o && !o->GetComponent<widgets::UILabel>()) o->AddComponent<widgets::UILabel>();
+  }
+  gemRow->SetInfoForSlotEQItem(slotEQItemCBInfo);
+  if (gemMuseumCompleteType == T::CraftUnLock) return;
   const auto& r = slotEQItemCBInfo;
-  ShowSlotEQEffects(*effectGrid,
-                    G::GetSlotEQPassiveEffect(slotEquipmentGroupType, slotEquipmentSlotType,
-                                              r.slotEquipItemType, r.grade, r.level));
+  const auto effects = G::GetSlotEQPassiveEffect(slotEquipmentGroupType, slotEquipmentSlotType,
+                                                 r.slotEquipItemType, r.grade, r.level);
+  size_t n = 0;
+  for (const pc::Effect& e : effects)
+    field::EffectRow(*effectGrid, ++n, e.EffectTypeID, e.EffectValue);
+  for (size_t i = n + 1;; ++i) {
+    engine::Object* o = widgets::FindByPath(*effectGrid, std::to_string(i));
+    if (!o) break;
+    o->SetActive(false);
+  }
 }
 
 void GemMuseumCompleteUI::OnClickEquip() {

@@ -62,8 +62,17 @@ class GemMuseumCompleteUI : public ui::PopupController {
  public:
   enum class GemMuseumCompleteType { CraftUnLock = 0, Craft = 1, LevelUp = 2 };
   widgets::Part<widgets::UILabel> titleLabel{this, "Title"};
-  widgets::Part<widgets::UILabel> gemName{this, "Gem/SlotEQNameLevel"};
-  widgets::Part<engine::Object> effectGrid{this, "Effects"};
+  // The sections by result: a new gem or technique (GemInfo with its effect), a level-up
+  // (GemLevelUpInfo with its own effect), the effect list (Scroll) and the unlock note.
+  widgets::Part<engine::Object> gemInfoObj{this, "GemInfo"};
+  widgets::Part<ui::CommonList> gemInfo_Item{this, "GemInfo/Item"};
+  widgets::Part<engine::Object> gemInfoEffObj{this, "GemInfo/Effect"};
+  widgets::Part<engine::Object> gemLevelUpInfoObj{this, "GemLevelUpInfo"};
+  widgets::Part<ui::CommonList> gemLevelUpInfo_Item{this, "GemLevelUpInfo/Item"};
+  widgets::Part<engine::Object> gemUpgradeInfoEffObj{this, "GemLevelUpInfo/Effect"};
+  widgets::Part<engine::Object> scrollObj{this, "Scroll"};
+  widgets::Part<engine::Object> effectGrid{this, "Scroll/Effects"};
+  widgets::Part<engine::Object> craftUnLockInfoObj{this, "CraftUnLockInfo"};
   widgets::Part<widgets::UIButton> button{this, "Button"};
   widgets::Part<widgets::UILabel> buttonLabel{this, "Button/Label"};
 
@@ -81,9 +90,10 @@ class GemMuseumCompleteUI : public ui::PopupController {
                          nDataTables::SlotEquipmentSlotType slot);
   void SetInfoForUpgrade(const packet_client2continent::OpenSlotEQItemInfo& slot);
   void OnClickEquip();
+  void InitUI();
 
  protected:
-  void Start() override;
+  void Start() override { InitUI(); }
 };
 
 // The gem screens' controllers, registered once before the town's popups open.

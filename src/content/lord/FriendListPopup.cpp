@@ -10,6 +10,7 @@
 #include "login/OtherLordInfo.h"
 #include "routine/HubAccess.h"
 #include "routine/social/HubMail.h"
+#include "rules/alliance/AllianceScreenRules.h"
 #include "ui/Popups.h"
 #include "ui/UIText.h"
 #include "widgets/Controls.h"
@@ -60,7 +61,8 @@ std::vector<pc::LordRelation> FriendListPopup::SortList(std::vector<pc::LordRela
   std::stable_partition(list.begin(), list.end(),
                         [](const pc::LordRelation& r) { return r.Online; });
   const auto byName = [](const pc::LordRelation& a, const pc::LordRelation& b) {
-    return a.Nickname.value_or("") < b.Nickname.value_or("");
+    // Lower and upper case sort together ("alice", "Bob", "carol").
+    return rules::GameUtils::CompareNicknames(a.Nickname.value_or(""), b.Nickname.value_or("")) < 0;
   };
   const auto offline =
       std::find_if(list.begin(), list.end(), [](const pc::LordRelation& r) { return !r.Online; });

@@ -271,8 +271,13 @@ void HubArtifact::ReqEquipArtifact(const std::string& _artifactUUID,
         slot = e.ArtifactEquipmentSlotType;
     }
   }
-  // No empty slot and nothing of the type to replace: there is no slot to ask for.
-  if (slot == 0 || !held) return;
+  if (!held) return;
+  // No empty slot and nothing of the type to replace: there is no slot to ask for, and the
+  // player is told why nothing happens.
+  if (slot == 0) {
+    OpenNotifyPopup(text::QorLocal::Get("String_UI_Artifact", 30109));
+    return;
+  }
   pc::ReqEquipArtifact_data req;
   req.EquipArtifact = std::make_shared<pc::MyEquipArtifactInfo>();
   req.EquipArtifact->ArtifactPresetType = held->EquipPresetType;

@@ -95,7 +95,8 @@ const nDataTables::cItem_Artifactfragment* FragmentRowOfItem(uint16_t item) {
 }
 
 const MyEquipArtifactInfo* FirstRecordOf(const std::optional<std::string>& uuid) {
-  if (!uuid) return nullptr;
+  // An empty UUID is an empty slot's entry or a display-only artifact: it names no artifact.
+  if (!uuid || uuid->empty()) return nullptr;
   for (const auto& r : EquipRecords())
     if (r.ArtifactUUID == uuid) return &r;
   return nullptr;
