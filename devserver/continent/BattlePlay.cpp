@@ -20,6 +20,7 @@
 #include "tables/groups/DefenseWeaponTable.h"
 #include "tables/groups/EliteBanditTable.h"
 #include "tables/groups/MonsterTable.h"
+#include "tables/groups/RaidMonsterTable.h"
 #include "tables/groups/RewardTable.h"
 #include "tables/groups/TreasureBoxTable.h"
 #include "tables/groups/UnitTable.h"
@@ -138,6 +139,20 @@ base::Json Judge::MonsterTroop(uint16_t foType, int level) {
   for (const auto& [type, count] : slots)
     if (static_cast<int>(type) > 0 && count > 0)
       out.push_back(base::Json{{"Type", static_cast<int>(type)}, {"Count", count}});
+  return out;
+}
+
+base::Json Judge::RaidMonsterTroop(uint16_t raidType, int level) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  base::Json out = base::Json::array();
+  if (const auto t = datatables::RaidMonsterTable())
+    for (const auto& row : t->RaidMonster_Composition)
+      if (static_cast<uint16_t>(row.RaidMonsterType) == raidType && row.MonsterLevel == level) {
+        for (const auto& u : nd::cRaidMonsterTable::GetCompositionUnitObj(row))
+          if (u.Type > 0 && u.Count > 0)
+            out.push_back(base::Json{{"Type", u.Type}, {"Count", u.Count}});
+        break;
+      }
   return out;
 }
 

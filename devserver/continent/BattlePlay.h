@@ -75,6 +75,9 @@ class Judge {
   double ArcherTowerDamage(const std::vector<int>& levels);
   // A monster's troop from the Monster sheet (FieldObjType number, level); empty without a row.
   base::Json MonsterTroop(uint16_t foType, int level);
+  // A raid monster's troop from its composition row (RaidMonsterType number, level); empty
+  // without a row.
+  base::Json RaidMonsterTroop(uint16_t raidType, int level);
   // A summoned alliance monster's troop and effects at its level, as its info popup lists them;
   // empty without rows.
   base::Json AllianceMonsterTroop(int level);

@@ -88,7 +88,11 @@ ContinentLords::Lord ContinentLords::FromReplies(const std::string& lordID,
   Lord lord;
   lord.lordID = lordID;
   if (lordInfo.is_object() && lordInfo.contains("LordInfo") && lordInfo["LordInfo"].is_object())
+  {
     lord.nickname = Text(lordInfo["LordInfo"], "Nickname");
+    const int64_t figure = Number(lordInfo["LordInfo"], "MainGreatManType");
+    if (figure > 0 && figure <= 0xffff) lord.scriptedGreatman = static_cast<uint16_t>(figure);
+  }
   if (!allianceInfo.is_object() || !allianceInfo.contains("Info") ||
       !allianceInfo["Info"].is_object())
     return lord;
@@ -350,13 +354,17 @@ std::optional<std::string> ContinentLords::Say(const std::string& lordID, uint16
   const Lord* lord = FindLord(lordID);
   ChatRoom* room = lord ? RoomFor(lordID, chatType) : nullptr;
   if (!room) return "EC_NoAllianceJoined";
-  room->lines.push_back({{"ID", next_++},
+  const int64_t id = next_++;
+  room->lines.push_back({{"ID", id},
                          {"LordID", lordID},
                          {"AllianceInitial", lord->allianceInitial},
                          {"Nickname", lord->nickname},
+                         {"GreatmanType", lord->Greatman()},
                          {"ChatMessageType", lineType},
                          {"Msg", text},
                          {"SendTime", now}});
+  engine::log::Info("continent server: chat line " + std::to_string(id) + " of " + lordID +
+                    " shows great man " + std::to_string(lord->Greatman()));
   if (room->allianceUUID.empty()) {
     Flag(Everyone(), static_cast<int>(ChangeDataFlag::CDF_ContinentChat), out);
   } else {

@@ -69,6 +69,13 @@ class ContinentWorld {
   // The level of the monster the lord's alliance has summoned at `pos` (0: none), which a rally
   // on it fights.
   std::function<int(const std::string& lordID, const Pos& pos)> allianceMonsterLevelAt;
+  // A lord's march fought at a target of kind `foType` (FieldObjType number) and killed
+  // `killed` (UnitObj list; a rally's kills come with its leader's march): the rankings count it.
+  std::function<void(const std::string& lordID, uint16_t foType, const base::Json& killed)>
+      scoreFight;
+  // Takes the lord's raid ticket for a hit on a raid monster; false: the lord holds none and the
+  // march is refused.
+  std::function<bool(const std::string& lordID)> spendRaidTicket;
   bool Loaded() const { return loaded_; }
   // A lord's wallet as this world has it (Wallet record JSON); the owner's without a lord.
   const base::Json& Wallet(const std::string& lordID = {}) const;

@@ -8,6 +8,7 @@
 #include "base/SaturatingCast.h"
 #include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/ContinentLords.h"
+#include "devserver/continent/WorldCodes.h"
 #include "engine/Log.h"
 #include "protocol/CoreRecords.h"
 #include "rules/hero/PowerRules.h"
@@ -23,6 +24,7 @@ using packet_client2continent::CommandID;
 struct RankingPlay::Tables {
   datatables::DataTables::ThreadStore store;
   std::vector<nd::cRankingGroup_Attribute> groups;
+  nd::ActionPointRankingGroupType raidGroup = nd::ActionPointRankingGroupType::APRGT_None;
   std::shared_ptr<nd::cUnitTable> units;
 };
 
@@ -101,7 +103,14 @@ int32_t PlaceOf(const std::vector<base::Json>& rows, const char* key, const std:
 
 RankingPlay::RankingPlay() : tables_(std::make_unique<Tables>()) {
   datatables::DataTables::ThreadStore::Use use(tables_->store);
-  if (auto t = datatables::RankingTable()) tables_->groups = t->RankingGroup_Attribute;
+  if (auto t = datatables::RankingTable()) {
+    tables_->groups = t->RankingGroup_Attribute;
+    for (const auto& row : t->Ranking_Attribute)
+      if (row.ActionPointRankingType == nd::ActionPointRankingType::APRT_RaidEvent_Lord) {
+        tables_->raidGroup = row.ActionPointRankingGroupType;
+        break;
+      }
+  }
   tables_->units = datatables::UnitTable();
 }
 
@@ -381,13 +390,51 @@ void RankingPlay::Observe(const std::string& lordID, CommandID cmd, const base::
   if (!training || lordID.empty() || (played && played->contains("Error"))) return;
   const base::Json unit = request.value("Unit", base::Json::object());
   if (!unit.is_object() || !tables_->units) return;
-  packet_client2continent::UnitObj u;
-  u.Type = static_cast<uint16_t>(std::clamp<int64_t>(Int(unit, "Type"), 0, 0xffff));
-  u.Count = static_cast<int32_t>(std::clamp<int64_t>(Int(unit, "Count"), 0, INT32_MAX));
-  const auto power = static_cast<int64_t>(rules::GameUtils::GetPower(*tables_->units, u));
+  const int64_t power = PowerOf(base::Json::array({unit}));
   LordRow& lord = lords_[lordID];
   if (lord.row.is_null()) lord.row = base::Json{{"LordID", lordID}, {"MainGreatmanType", 1}};
   lord.addedPower = base::SaturatingAdd(lord.addedPower, power);
+}
+
+int64_t RankingPlay::PowerOf(const base::Json& units) const {
+  if (!units.is_array() || !tables_->units) return 0;
+  int64_t power = 0;
+  for (const auto& unit : units) {
+    packet_client2continent::UnitObj u;
+    u.Type = static_cast<uint16_t>(std::clamp<int64_t>(Int(unit, "Type"), 0, 0xffff));
+    u.Count = static_cast<int32_t>(std::clamp<int64_t>(Int(unit, "Count"), 0, INT32_MAX));
+    power = base::SaturatingAdd(
+        power, static_cast<int64_t>(rules::GameUtils::GetPower(*tables_->units, u)));
+  }
+  return power;
+}
+
+bool RankingPlay::SpendRaidTicket(const std::string& lordID, ContinentItems* items) const {
+  const nd::cRankingGroup_Attribute* row = nullptr;
+  for (const auto& g : tables_->groups)
+    if (g.ActionPointRankingGroupType == tables_->raidGroup) row = &g;
+  if (!items || !row || row->TicketItem == nd::ItemType::IT_None) return true;
+  if (!items->Take(static_cast<uint16_t>(row->TicketItem), 1)) {
+    engine::log::Info("continent server: " + lordID + " holds no raid ticket; the hit is refused");
+    return false;
+  }
+  return true;
+}
+
+void RankingPlay::ScoreFight(const std::string& lordID, const std::string& allianceUUID,
+                             uint16_t foType, const base::Json& killed) {
+  if (lordID.empty() || !killed.is_array()) return;
+  int64_t kills = 0;
+  for (const auto& u : killed) kills = base::SaturatingAdd(kills, std::max<int64_t>(0, Int(u, "Count")));
+  AddKills(lordID, kills);
+  if (foType != worldcodes::kFoRaidMonster) return;
+  // A raid hit scores the damage it dealt: the power it took off the monster.
+  const int64_t damage = PowerOf(killed);
+  AddPoints(static_cast<uint16_t>(nd::ActionPointRankingType::APRT_RaidEvent_Lord), lordID, damage);
+  AddPoints(static_cast<uint16_t>(nd::ActionPointRankingType::APRT_RaidEvent_Alliance),
+            allianceUUID, damage);
+  engine::log::Info("continent server: " + lordID + "'s raid hit dealt " + std::to_string(damage) +
+                    " damage");
 }
 
 void RankingPlay::AddKills(const std::string& lordID, int64_t kills) {

@@ -68,6 +68,17 @@ class RankingPlay {
   void AddKills(const std::string& lordID, int64_t kills);
   void AddPoints(uint16_t rankingType, const std::string& targetID, int64_t points);
 
+  // A lord's fight that killed `killed` (UnitObj list) at a target of kind `foType`
+  // (FieldObjType number): the kills count for the lord, and a raid monster's hit raises the
+  // raid's lord and alliance points by the power it took off the monster.
+  void ScoreFight(const std::string& lordID, const std::string& allianceUUID, uint16_t foType,
+                  const base::Json& killed);
+  // Takes one raid ticket off the lord's items; false when the lord holds none. A lord without
+  // items here, or a raid without tickets, marches freely.
+  bool SpendRaidTicket(const std::string& lordID, ContinentItems* items) const;
+  // The power of a UnitObj list by the units' rows.
+  int64_t PowerOf(const base::Json& units) const;
+
   // The first `count` lords of a standing ranking kind (LordInfo4Ranking JSON), best first;
   // lords whose figure of the kind is 0 hold no place.
   base::Json Top(uint16_t lordRankingType, std::size_t count, const ContinentLords& roster) const;

@@ -15,7 +15,7 @@ constexpr uint16_t kAttack = 1, kScout = 2, kSupportTroop = 3, kSupportResource 
                    kWithdraw = 6, kDonate = 7, kExplore = 9;
 // FieldObjType
 constexpr uint16_t kFoTown = 5, kFoCamp = 6, kFoRuins = 11, kFoTreasureBox = 12,
-                   kFoAllianceDepot = 26;
+                   kFoRaidMonster = 18, kFoAllianceDepot = 26;
 // The room of every local alliance.
 constexpr int32_t kAllianceMaxMembers = 30;
 

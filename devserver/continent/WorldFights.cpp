@@ -136,6 +136,11 @@ base::Json ContinentWorld::DefendingTroop(const base::Json* target, uint16_t foT
         it != defenders_.end())
       return TroopOf(it->second);
   if (Hunted(foType) && target) return Judge().MonsterTroop(foType, target->value("Level", 1));
+  if (foType == kFoRaidMonster && target)
+    if (base::Json raid = Judge().RaidMonsterTroop(target->value("RaidMonsterType", uint16_t{0}),
+                                                   target->value("Level", 1));
+        !raid.empty())
+      return raid;
   if (auto it = rallyReportUnits_.find(std::to_string(foType)); it != rallyReportUnits_.end())
     return TroopOf(*it);
   if (foType == kFightFoBanditNest && target) {
@@ -473,6 +478,7 @@ void ContinentWorld::Fought(March& m, int64_t when, Pushes& out) {
     return;
   }
   const base::Json* target = ObjectAt(m.dst);
+  if (scoreFight) scoreFight(m.lordID, m.foType, outcome.defenderLost);
   // The fight as the engine played it; the time, place and sides here.
   base::Json report = outcome.body;
   const bool hunting = outcome.kind == battleplay::Kind::Hunting;
