@@ -82,6 +82,9 @@ class Judge {
   // empty without rows.
   base::Json AllianceMonsterTroop(int level);
   base::Json AllianceMonsterEffects(int level);
+  // An invasion stage's troop and the effects its monsters carry; empty without rows.
+  base::Json InvasionTroop(int stage);
+  base::Json InvasionEffects(int stage);
   // What a gathering march of `units` (UnitObj list) carries of resource `type` (StackableType
   // number) from a field with `farmable` left: the troop selection's load rule, without effects.
   int64_t GatherLoad(const base::Json& units, uint16_t type, int64_t farmable);

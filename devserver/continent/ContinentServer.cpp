@@ -1349,6 +1349,12 @@ struct ContinentServer::Impl {
       const ContinentLords::Lord* lord = lords.FindLord(lordID);
       Rankings().ScoreFight(lordID, lord ? lord->allianceUUID : std::string(), foType, killed);
     };
+    world->scoreInvasion = [this](const std::string& lordID, int stage, const base::Json& wave,
+                                  const base::Json& left) {
+      const ContinentLords::Lord* lord = lords.FindLord(lordID);
+      return Rankings().ScoreInvasion(lordID, lord ? lord->allianceUUID : std::string(), stage,
+                                      wave, left);
+    };
     world->spendRaidTicket = [this](const std::string& lordID) {
       const auto it = lordPlays.find(lordID);
       return Rankings().SpendRaidTicket(lordID, it == lordPlays.end() ? nullptr

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 
@@ -13,6 +14,7 @@
 #include "protocol/CoreRecords.h"
 #include "rules/hero/PowerRules.h"
 #include "tables/DataTables.h"
+#include "tables/groups/MonsterInvadeTable.h"
 #include "tables/groups/RankingTable.h"
 #include "tables/groups/UnitTable.h"
 
@@ -26,6 +28,7 @@ struct RankingPlay::Tables {
   std::vector<nd::cRankingGroup_Attribute> groups;
   nd::ActionPointRankingGroupType raidGroup = nd::ActionPointRankingGroupType::APRGT_None;
   std::shared_ptr<nd::cUnitTable> units;
+  std::map<int, double> invasionRates;  // by stage: its kind's point rate times defence rate
 };
 
 namespace {
@@ -112,6 +115,16 @@ RankingPlay::RankingPlay() : tables_(std::make_unique<Tables>()) {
       }
   }
   tables_->units = datatables::UnitTable();
+  if (auto t = datatables::MonsterInvadeTable())
+    for (const auto& stage : t->MonsterInvade_Stage) {
+      double rate = 1;  // a kind without a rate row scores the power itself
+      for (const auto& r : t->MonsterInvade_PointRate)
+        if (r.MonsterInvadeType == stage.MonsterInvadeType) {
+          rate = static_cast<double>(r.MonsterInvadePointRate) * r.DefensePointRate;
+          break;
+        }
+      tables_->invasionRates[stage.MonsterInvadeStage] = rate;
+    }
 }
 
 RankingPlay::~RankingPlay() = default;
@@ -407,6 +420,35 @@ int64_t RankingPlay::PowerOf(const base::Json& units) const {
         power, static_cast<int64_t>(rules::GameUtils::GetPower(*tables_->units, u)));
   }
   return power;
+}
+
+base::Json RankingPlay::ScoreInvasion(const std::string& lordID, const std::string& allianceUUID,
+                                      int stage, const base::Json& wave, const base::Json& left) {
+  // What the town killed of each unit type.
+  base::Json killed = base::Json::array();
+  if (wave.is_array())
+    for (const auto& u : wave) {
+      int64_t remain = 0;
+      if (left.is_array())
+        for (const auto& l : left)
+          if (Int(l, "Type") == Int(u, "Type")) remain += Int(l, "Count");
+      if (const int64_t dead = Int(u, "Count") - remain; dead > 0)
+        killed.push_back({{"Type", Int(u, "Type")}, {"Count", dead}});
+    }
+  ScoreFight(lordID, allianceUUID, 0, killed);
+  const auto rate = tables_->invasionRates.find(stage);
+  const double points = static_cast<double>(PowerOf(killed)) *
+                        (rate == tables_->invasionRates.end() ? 1.0 : rate->second);
+  const auto scored = base::TruncSaturate<int64_t>(points);
+  AddPoints(static_cast<uint16_t>(nd::ActionPointRankingType::APRT_MonsterInvadeEvent_Lord), lordID,
+            scored);
+  AddPoints(static_cast<uint16_t>(nd::ActionPointRankingType::APRT_MonsterInvadeEvent_Alliance),
+            allianceUUID, scored);
+  engine::log::Info("continent server: " + lordID + "'s town scored " + std::to_string(scored) +
+                    " invasion points on stage " + std::to_string(stage));
+  return base::Json{{"MyAddPoint", scored},
+                    {"TotalPower", static_cast<double>(PowerOf(wave))},
+                    {"RemainPower", static_cast<double>(PowerOf(left))}};
 }
 
 bool RankingPlay::SpendRaidTicket(const std::string& lordID, ContinentItems* items) const {

@@ -73,6 +73,12 @@ class RankingPlay {
   // raid's lord and alliance points by the power it took off the monster.
   void ScoreFight(const std::string& lordID, const std::string& allianceUUID, uint16_t foType,
                   const base::Json& killed);
+  // An invasion wave of `stage` fought at the lord's town, `left` of `wave` left (UnitObj
+  // lists): the lord and the alliance score the power the town took off it, at the stage
+  // kind's point and defence rates. Answers the report's "MyAddPoint", "TotalPower" and
+  // "RemainPower".
+  base::Json ScoreInvasion(const std::string& lordID, const std::string& allianceUUID, int stage,
+                           const base::Json& wave, const base::Json& left);
   // Takes one raid ticket off the lord's items; false when the lord holds none. A lord without
   // items here, or a raid without tickets, marches freely.
   bool SpendRaidTicket(const std::string& lordID, ContinentItems* items) const;
