@@ -4,6 +4,10 @@
 #include <limits>
 
 #include "devserver/continent/ContinentItems.h"
+#include "protocol/CoreRecords.h"
+#include "tables/DataTables.h"
+#include "tables/groups/RewardTable.h"
+#include "tables/groups/WorldConquestTable.h"
 
 namespace devserver {
 
@@ -47,6 +51,24 @@ int32_t ContinentConquest::DayOf(int64_t nanos) {
 
 std::string ContinentConquest::Load(const base::Json& conquest) {
   if (!conquest.is_object()) return "\"conquest\" is not an object";
+  // Each exploration row's first reward: the fixed reward of the step the explore count reaches.
+  stepRewards_.clear();
+  {
+    datatables::DataTables::ThreadStore store;
+    datatables::DataTables::ThreadStore::Use use(store);
+    const auto conquestTable = datatables::WorldConquestTable();
+    const auto rewardTable = datatables::RewardTable();
+    if (conquestTable && rewardTable)
+      for (const auto& row : conquestTable->WorldConquestArea_Explorations) {
+        if (row.FirstFixRewardIDX <= 0) continue;
+        base::Json items = base::Json::array();
+        for (const auto& item : rewardTable->GetRewardItemList(
+                 nDataTables::CommonRewardTypeGroup::CRTG_FixReward, row.FirstFixRewardIDX))
+          items.push_back({{"ItemType", item.ItemType}, {"ItemCount", item.ItemCount}});
+        stepRewards_[{static_cast<int32_t>(row.WorldConquestAreaType),
+                      row.ConquestCompletedAreaMinCount}] = std::move(items);
+      }
+  }
   const base::Json areas = conquest.value("areas", base::Json::array());
   if (!areas.is_array()) return "\"conquest\" \"areas\" is not an array";
   areas_.clear();
@@ -61,7 +83,6 @@ std::string ContinentConquest::Load(const base::Json& conquest) {
     area.taken = a.value("TakeProfit", false);
     for (const auto& row : a.value("grid", base::Json::array()))
       if (row.is_string()) area.grid.push_back(row.get<std::string>());
-    area.rewards = a.value("rewards", base::Json::array());
     area.refuse = Int(a, "refuseExplore");
     for (const auto& t : a.value("explored", base::Json::array())) {
       if (!t.is_array() || t.size() != 2 || !t[0].is_number_integer() || !t[1].is_number_integer())
@@ -274,7 +295,8 @@ base::Json ContinentConquest::Explore(const base::Json& request, int32_t today,
                     [&](const auto& t) { return area->Explored(t.first, t.second); }))
       island.open = true;
   base::Json rewards = base::Json::array();
-  for (const auto& r : area->rewards) {
+  const auto step = stepRewards_.find({area->type, area->exploreCount});
+  for (const auto& r : step == stepRewards_.end() ? base::Json::array() : step->second) {
     const int64_t type = Number(r, "ItemType"), count = Number(r, "ItemCount");
     if (type <= 0 || count <= 0) continue;
     if (items) items->Grant(static_cast<uint16_t>(type), count);

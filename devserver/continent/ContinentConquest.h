@@ -10,7 +10,6 @@
 //   //  "areas": [{"ExplorationType": 1, "Day": 1, "Profit": 1200, "ExploreCount": 3,
 //   //             "grid": ["0000", "0110", "0110"],          // rows of the area's sheet
 //   //             "explored": [[1, 1]],                     // tiles, the start tile first
-//   //             "rewards": [{"ItemType": 6618, "ItemCount": 5}],   // each exploration
 //   //             "refuseExplore": 1,                       // explorations refused first
 //   //             "islands": [{"IslandType": 1, "UpgradeStep": 3, "UseUpgradeCount": 0,
 //   //                          "steps": 5, "tries": 2, "resetCost": 3, "rate": 0.5,
@@ -22,13 +21,15 @@
 // then the bought ones. Upgrades and resets are refused outside the day's area, without a try
 // left or at the last step, and with too few tickets; a profit is refused for the day's area,
 // once taken, or at 0. An exploration sets the tile's bit, counts it, opens the island whose
-// tiles are then all explored and grants the area's rewards; it is refused for a tile outside
+// tiles are then all explored and grants the reward of the area's exploration row for the count
+// it reaches (the row's first fixed reward; none without one); it is refused for a tile outside
 // the area's grid, already explored or without an explored neighbour, and outside the day's
 // area. Refusals answer with an error and change nothing. Not thread-safe: the
 // server keeps one per lord on its I/O thread.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,7 +81,6 @@ class ContinentConquest {
     std::vector<Island> islands;
     std::vector<std::string> grid;   // row y, column x: '1' part of the area
     std::vector<uint64_t> explored;  // row y, bit x
-    base::Json rewards = base::Json::array();
     int32_t refuse = 0;
     bool InGrid(int32_t x, int32_t y) const;
     bool Explored(int32_t x, int32_t y) const;
@@ -97,6 +97,8 @@ class ContinentConquest {
   base::Json Explore(const base::Json& request, int32_t today, ContinentItems* items);
 
   std::vector<Area> areas_;
+  // The items an exploration grants, by area type and the explore count it reaches.
+  std::map<std::pair<int32_t, int32_t>, base::Json> stepRewards_;
   base::Json ranks_ = base::Json::array();
   base::Random rng_;
   int32_t freePerDay_ = 0;

@@ -87,8 +87,7 @@ ContinentLords::Lord ContinentLords::FromReplies(const std::string& lordID,
                                                  const base::Json& allianceInfo) {
   Lord lord;
   lord.lordID = lordID;
-  if (lordInfo.is_object() && lordInfo.contains("LordInfo") && lordInfo["LordInfo"].is_object())
-  {
+  if (lordInfo.is_object() && lordInfo.contains("LordInfo") && lordInfo["LordInfo"].is_object()) {
     lord.nickname = Text(lordInfo["LordInfo"], "Nickname");
     const int64_t figure = Number(lordInfo["LordInfo"], "MainGreatManType");
     if (figure > 0 && figure <= 0xffff) lord.scriptedGreatman = static_cast<uint16_t>(figure);

@@ -1357,8 +1357,8 @@ struct ContinentServer::Impl {
     };
     world->spendRaidTicket = [this](const std::string& lordID) {
       const auto it = lordPlays.find(lordID);
-      return Rankings().SpendRaidTicket(lordID, it == lordPlays.end() ? nullptr
-                                                                      : it->second->items.get());
+      return Rankings().SpendRaidTicket(lordID,
+                                        it == lordPlays.end() ? nullptr : it->second->items.get());
     };
     world->allianceMonsterBeaten = [this](const std::string& leaderID,
                                           const ContinentWorld::Pos& pos, int64_t when) {

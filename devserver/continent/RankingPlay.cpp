@@ -467,7 +467,8 @@ void RankingPlay::ScoreFight(const std::string& lordID, const std::string& allia
                              uint16_t foType, const base::Json& killed) {
   if (lordID.empty() || !killed.is_array()) return;
   int64_t kills = 0;
-  for (const auto& u : killed) kills = base::SaturatingAdd(kills, std::max<int64_t>(0, Int(u, "Count")));
+  for (const auto& u : killed)
+    kills = base::SaturatingAdd(kills, std::max<int64_t>(0, Int(u, "Count")));
   AddKills(lordID, kills);
   if (foType != worldcodes::kFoRaidMonster) return;
   // A raid hit scores the damage it dealt: the power it took off the monster.

@@ -136,13 +136,13 @@ base::Json ContinentWorld::DefendingTroop(const base::Json* target, uint16_t foT
         it != defenders_.end())
       return TroopOf(it->second);
   if (Hunted(foType) && target) return Judge().MonsterTroop(foType, target->value("Level", 1));
+  if (auto it = rallyReportUnits_.find(std::to_string(foType)); it != rallyReportUnits_.end())
+    return TroopOf(*it);
   if (foType == kFoRaidMonster && target)
     if (base::Json raid = Judge().RaidMonsterTroop(target->value("RaidMonsterType", uint16_t{0}),
                                                    target->value("Level", 1));
         !raid.empty())
       return raid;
-  if (auto it = rallyReportUnits_.find(std::to_string(foType)); it != rallyReportUnits_.end())
-    return TroopOf(*it);
   if (foType == kFightFoBanditNest && target) {
     // The nest's first elite bandit defends it.
     const base::Json list = target->value("EliteBanditList", base::Json::array());
@@ -615,8 +615,8 @@ void ContinentWorld::InvasionsArrive(int64_t now, Pushes& out) {
     lord.watchedMonsters = std::move(coming);
     As(id);
     for (const base::Json& w : arrived) {
-      const base::Json march = base::Json::parse(w.value("MonsterMarchJson", std::string("{}")),
-                                                 nullptr, false);
+      const base::Json march =
+          base::Json::parse(w.value("MonsterMarchJson", std::string("{}")), nullptr, false);
       const int stage = march.is_object() ? march.value("InvadeStage", 1) : 1;
       const std::string uuid = w.value("MarchUUID", std::string());
       Emit(out, id, NotiID::CancelMonsterMarchFromWatchTower, base::Json{{"MarchUUID", uuid}});
@@ -653,16 +653,13 @@ void ContinentWorld::InvasionsArrive(int64_t now, Pushes& out) {
         if (scored.is_object())
           for (const auto& [key, value] : scored.items()) report[key] = value;
       }
-      base::Json mail{{"ID", nextMail_++},
-                      {"UUID", "mail-invade-" + uuid},
-                      {"SendTime", now},
-                      {"MailType", 82},  // MT_MonsterInvadeBattleResult
-                      {"Body", report.dump()},
-                      {"Category", 3}};  // MCT_PvEReport
+      base::Json mail{{"ID", nextMail_++},     {"UUID", "mail-invade-" + uuid},
+                      {"SendTime", now},       {"MailType", 82},  // MT_MonsterInvadeBattleResult
+                      {"Body", report.dump()}, {"Category", 3}};  // MCT_PvEReport
       me_->reports.insert(me_->reports.begin(), mail);
       Emit(out, id, NotiID::UpdateChangedFlags,
-           base::Json{{"Flags", uint64_t{1} << static_cast<int>(
-                                    nDataTables::ChangeDataFlag::CDF_NewMail)}});
+           base::Json{{"Flags",
+                       uint64_t{1} << static_cast<int>(nDataTables::ChangeDataFlag::CDF_NewMail)}});
     }
   }
 }
