@@ -114,8 +114,6 @@ std::string ContinentConquest::Load(const base::Json& conquest) {
     }
     areas_.push_back(std::move(area));
   }
-  ranks_ = conquest.value("ranks", base::Json::array());
-  if (!ranks_.is_array()) return "\"conquest\" \"ranks\" is not an array";
   const base::Json tickets = conquest.value("tickets", base::Json::object());
   startFree_ = Int(tickets, "free");
   startBought_ = Int(tickets, "bought");
@@ -149,8 +147,6 @@ std::optional<base::Json> ContinentConquest::Reply(CommandID cmd, const base::Js
       return Reset(request, today, items);
     case CommandID::TakeConquestDailyProfitReward:
       return TakeProfit(request, today, items);
-    case CommandID::LordRankInfoListBy:
-      return Ranks(request);
     default:
       return std::nullopt;
   }
@@ -305,20 +301,10 @@ base::Json ContinentConquest::Explore(const base::Json& request, int32_t today,
   return base::Json{{"RewardItemList", rewards}};
 }
 
-base::Json ContinentConquest::Ranks(const base::Json& request) const {
-  base::Json list = base::Json::array();
-  const base::Json asked = request.is_object()
-                               ? request.value("RankingTypeList", base::Json::array())
-                               : base::Json::array();
-  if (!asked.is_array()) return base::Json{{"LordRankingList", list}};
-  for (const auto& type : asked) {
-    if (!type.is_number_integer()) continue;
-    for (const auto& r : ranks_)
-      if (r.is_object() && Number(r, "RankingType", -1) == type.get<int64_t>())
-        list.push_back(
-            base::Json{{"RankingType", Number(r, "RankingType")}, {"Ranking", Int(r, "Ranking")}});
-  }
-  return base::Json{{"LordRankingList", list}};
+std::map<int32_t, int32_t> ContinentConquest::ExploreCounts() const {
+  std::map<int32_t, int32_t> counts;
+  for (const Area& a : areas_) counts[a.type] = a.exploreCount;
+  return counts;
 }
 
 }  // namespace devserver

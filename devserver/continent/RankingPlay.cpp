@@ -14,9 +14,11 @@
 #include "protocol/CoreRecords.h"
 #include "rules/hero/PowerRules.h"
 #include "tables/DataTables.h"
+#include "tables/groups/ConstValueTable.h"
 #include "tables/groups/MonsterInvadeTable.h"
 #include "tables/groups/RankingTable.h"
 #include "tables/groups/UnitTable.h"
+#include "tables/groups/WorldConquestTable.h"
 
 namespace devserver {
 
@@ -28,7 +30,9 @@ struct RankingPlay::Tables {
   std::vector<nd::cRankingGroup_Attribute> groups;
   nd::ActionPointRankingGroupType raidGroup = nd::ActionPointRankingGroupType::APRGT_None;
   std::shared_ptr<nd::cUnitTable> units;
-  std::map<int, double> invasionRates;  // by stage: its kind's point rate times defence rate
+  std::map<int, double> invasionRates;    // by stage: its kind's point rate times defence rate
+  std::map<int32_t, uint16_t> areaKinds;  // WorldConquestAreaType -> its LordRankingType
+  int64_t tilePoint = 1;                  // a conquest ranking's points per explored tile
 };
 
 namespace {
@@ -66,8 +70,18 @@ const char* LordKey(uint16_t lordRankingType) {
       return "KillCount";
     case 5:
       return "GreatmanPower";
+    case 6:
+      return "WorldConquestRelicScore";
+    case 7:
+      return "WorldConquestGreatManScore";
+    case 8:
+      return "WorldConquestTechnologyScore";
+    case 9:
+      return "WorldConquestBuildingScore";
     case 10:
       return "WorldConquestTotalScore";
+    case 11:
+      return "WorldConquestGemMuseumScore";
     default:
       return "Power";
   }
@@ -115,6 +129,14 @@ RankingPlay::RankingPlay() : tables_(std::make_unique<Tables>()) {
       }
   }
   tables_->units = datatables::UnitTable();
+  if (auto t = datatables::WorldConquestTable())
+    for (const auto& row : t->WorldConquest_AreaDisplay)
+      tables_->areaKinds[static_cast<int32_t>(row.WorldConquestAreaType)] =
+          static_cast<uint16_t>(row.LordRankingType);
+  if (auto consts = datatables::ConstValueTable())
+    for (const auto& row : consts->ConstValue)
+      if (row.ConstValueType == nd::ConstValueType::CVT_WorldConquestTileRankingPoint)
+        tables_->tilePoint = row.Int_value;
   if (auto t = datatables::MonsterInvadeTable())
     for (const auto& stage : t->MonsterInvade_Stage) {
       double rate = 1;  // a kind without a rate row scores the power itself
@@ -349,6 +371,24 @@ std::optional<base::Json> RankingPlay::Reply(const std::string& lordID, CommandI
       return base::Json{{"Ranking", PlaceOf(rows, "UUID", myAlliance)},
                         {"AllianceList", PageOf(rows, StandingPage(page), kStandingPage)}};
     }
+    case CommandID::LordRankInfoListBy: {
+      // The own place in each kind asked, in the order asked; none where the lord holds none.
+      base::Json list = base::Json::array();
+      const base::Json asked = request.value("RankingTypeList", base::Json::array());
+      const std::vector<base::Json> lordRows = Lords(roster);
+      for (const auto& t : asked.is_array() ? asked : base::Json::array()) {
+        if (!t.is_number_integer() || t.get<int64_t>() < 0 || t.get<int64_t>() > 0xffff) continue;
+        const auto type = static_cast<uint16_t>(t.get<int64_t>());
+        const char* key = LordKey(type);
+        std::vector<base::Json> rows;
+        for (const auto& r : lordRows)
+          if (Int(r, key) > 0) rows.push_back(r);
+        SortBy(rows, key);
+        if (const int32_t place = PlaceOf(rows, "LordID", lordID); place >= 0)
+          list.push_back({{"RankingType", type}, {"Ranking", place}});
+      }
+      return base::Json{{"LordRankingList", list}};
+    }
     case CommandID::ChargeItemForRankingByLord:
       return ChargeTickets(lordID, request, items);
     case CommandID::GetCurrentRankingBy: {
@@ -478,6 +518,21 @@ void RankingPlay::ScoreFight(const std::string& lordID, const std::string& allia
             allianceUUID, damage);
   engine::log::Info("continent server: " + lordID + "'s raid hit dealt " + std::to_string(damage) +
                     " damage");
+}
+
+void RankingPlay::ObserveConquest(const std::string& lordID,
+                                  const std::map<int32_t, int32_t>& exploreCounts) {
+  if (lordID.empty()) return;
+  LordRow& lord = lords_[lordID];
+  if (lord.row.is_null()) lord.row = base::Json{{"LordID", lordID}, {"MainGreatmanType", 1}};
+  int64_t total = 0;
+  for (const auto& [area, count] : exploreCounts) {
+    const int64_t score = base::SaturatingMul(int64_t{std::max(0, count)}, tables_->tilePoint);
+    total = base::SaturatingAdd(total, score);
+    if (const auto kind = tables_->areaKinds.find(area); kind != tables_->areaKinds.end())
+      lord.row[LordKey(kind->second)] = score;
+  }
+  lord.row[LordKey(10)] = total;
 }
 
 void RankingPlay::AddKills(const std::string& lordID, int64_t kills) {

@@ -1,7 +1,7 @@
 // The continent's standing and event rankings, ranked afresh for every request from what each
 // lord and alliance holds now: the lord rankings by kind (283), the alliance rankings (189), the
 // event rankings' current places (444, 445) and their past seasons (448), and the event ticket
-// charge (443).
+// charge (443), and the lord's own places in the standing kinds (473).
 //
 //   devserver::RankingPlay rankings;
 //   rankings.Load(fixture["rankings"]);
@@ -62,6 +62,10 @@ class RankingPlay {
   // by their rows' power. `played` is the reply sent (an error changes nothing).
   void Observe(const std::string& lordID, packet_client2continent::CommandID cmd,
                const base::Json& request, const std::optional<base::Json>& played);
+
+  // The lord's world conquest scores from its explored tiles (by WorldConquestAreaType): each
+  // area's kind scores its tiles at the sheet's tile points, the total kind their sum.
+  void ObserveConquest(const std::string& lordID, const std::map<int32_t, int32_t>& exploreCounts);
 
   // Figures the other plays raise: a fight's kills, an event's points (an
   // ActionPointRankingType's, for a lord id or an alliance uuid). Sums saturate.

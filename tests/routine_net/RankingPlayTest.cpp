@@ -143,6 +143,31 @@ TEST(RankingPlayTest, FightsAndInvasionWavesCountTheLordsKills) {
   EXPECT_TRUE(rankings.SpendRaidTicket("lord-me", nullptr));
 }
 
+TEST(RankingPlayTest, TheOwnConquestPlacesFollowTheExploredTiles) {
+  ContinentLords roster;
+  ASSERT_EQ(roster.AddLord({"lord-me", "Aldwin"}), "");
+  RankingPlay rankings;
+  ASSERT_EQ(rankings.Load(base::Json::parse(R"({"lords": [
+      {"LordID": "lord-a", "WorldConquestTotalScore": 10, "WorldConquestRelicScore": 4},
+      {"LordID": "lord-b", "WorldConquestTotalScore": 3}]})")),
+            "");
+  const auto places = [&] {
+    return (*rankings.Reply("lord-me", CommandID::LordRankInfoListBy,
+                            {{"RankingTypeList", {10, "x", 6, 10}}}, roster,
+                            nullptr))["LordRankingList"];
+  };
+  // Nothing explored: no place at all.
+  EXPECT_TRUE(places().empty());
+  rankings.ObserveConquest("lord-me", {{1, 5}, {3, 2}});
+  // Seven tiles: second behind lord-a; asked twice, answered twice; a bad entry is passed over.
+  const base::Json list = places();
+  ASSERT_GE(list.size(), 2u);
+  EXPECT_EQ(list[0], (base::Json{{"RankingType", 10}, {"Ranking", 1}}));
+  EXPECT_EQ(list.back(), list[0]);
+  rankings.ObserveConquest("lord-me", {{1, 9}, {3, 2}});
+  EXPECT_EQ(places()[0]["Ranking"], 0);
+}
+
 TEST(RankingPlayTest, AFixtureThatCannotBeRankedIsRefusedWhole) {
   RankingPlay rankings;
   for (const char* bad :
