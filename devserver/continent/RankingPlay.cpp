@@ -226,7 +226,7 @@ std::vector<base::Json> RankingPlay::Lords(const ContinentLords& roster) const {
       row["AllianceUUID"] = l->allianceUUID;
       row["AllianceName"] = l->allianceName;
       row["AllianceInitial"] = l->allianceInitial;
-      if (l->mainGreatman) row["MainGreatmanType"] = l->mainGreatman;
+      if (l->Greatman()) row["MainGreatmanType"] = l->Greatman();
       if (l->usePortrait) row["IsUsePortrait"] = *l->usePortrait;
     }
     return row;
