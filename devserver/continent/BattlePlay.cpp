@@ -19,7 +19,9 @@
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/DefenseWeaponTable.h"
 #include "tables/groups/EliteBanditTable.h"
+#include "tables/groups/MonsterInvadeTable.h"
 #include "tables/groups/MonsterTable.h"
+#include "tables/groups/RaidMonsterTable.h"
 #include "tables/groups/RewardTable.h"
 #include "tables/groups/TreasureBoxTable.h"
 #include "tables/groups/UnitTable.h"
@@ -141,6 +143,20 @@ base::Json Judge::MonsterTroop(uint16_t foType, int level) {
   return out;
 }
 
+base::Json Judge::RaidMonsterTroop(uint16_t raidType, int level) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  base::Json out = base::Json::array();
+  if (const auto t = datatables::RaidMonsterTable())
+    for (const auto& row : t->RaidMonster_Composition)
+      if (static_cast<uint16_t>(row.RaidMonsterType) == raidType && row.MonsterLevel == level) {
+        for (const auto& u : nd::cRaidMonsterTable::GetCompositionUnitObj(row))
+          if (u.Type > 0 && u.Count > 0)
+            out.push_back(base::Json{{"Type", u.Type}, {"Count", u.Count}});
+        break;
+      }
+  return out;
+}
+
 base::Json Judge::AllianceMonsterTroop(int level) {
   datatables::DataTables::ThreadStore::Use use(tables_->store);
   base::Json out = base::Json::array();
@@ -195,6 +211,28 @@ base::Json Judge::AllianceMonsterEffects(int level) {
   if (const auto t = datatables::AllianceBuildingTable())
     for (const auto& e : t->AllianceMonster_Effect)
       if (e.AllianceMonsterLevel == level)
+        out.push_back(base::Json{{"EffectTypeID", static_cast<int>(e.EffectTypeID)},
+                                 {"EffectValue", e.EffectValue}});
+  return out;
+}
+
+base::Json Judge::InvasionTroop(int stage) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  base::Json out = base::Json::array();
+  if (const auto t = datatables::MonsterInvadeTable())
+    for (const auto& u : t->MonsterInvade_Unit)
+      if (u.MonsterInvadeStage == stage && static_cast<int>(u.UnitType) > 0 && u.UnitTypeCount > 0)
+        out.push_back(
+            base::Json{{"Type", static_cast<int>(u.UnitType)}, {"Count", u.UnitTypeCount}});
+  return out;
+}
+
+base::Json Judge::InvasionEffects(int stage) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  base::Json out = base::Json::array();
+  if (const auto t = datatables::MonsterInvadeTable())
+    for (const auto& e : t->MonsterInvade_Effect)
+      if (e.MonsterInvadeStage == stage)
         out.push_back(base::Json{{"EffectTypeID", static_cast<int>(e.EffectTypeID)},
                                  {"EffectValue", e.EffectValue}});
   return out;

@@ -75,10 +75,16 @@ class Judge {
   double ArcherTowerDamage(const std::vector<int>& levels);
   // A monster's troop from the Monster sheet (FieldObjType number, level); empty without a row.
   base::Json MonsterTroop(uint16_t foType, int level);
+  // A raid monster's troop from its composition row (RaidMonsterType number, level); empty
+  // without a row.
+  base::Json RaidMonsterTroop(uint16_t raidType, int level);
   // A summoned alliance monster's troop and effects at its level, as its info popup lists them;
   // empty without rows.
   base::Json AllianceMonsterTroop(int level);
   base::Json AllianceMonsterEffects(int level);
+  // An invasion stage's troop and the effects its monsters carry; empty without rows.
+  base::Json InvasionTroop(int stage);
+  base::Json InvasionEffects(int stage);
   // What a gathering march of `units` (UnitObj list) carries of resource `type` (StackableType
   // number) from a field with `farmable` left: the troop selection's load rule, without effects.
   int64_t GatherLoad(const base::Json& units, uint16_t type, int64_t farmable);

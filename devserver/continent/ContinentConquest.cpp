@@ -4,6 +4,10 @@
 #include <limits>
 
 #include "devserver/continent/ContinentItems.h"
+#include "protocol/CoreRecords.h"
+#include "tables/DataTables.h"
+#include "tables/groups/RewardTable.h"
+#include "tables/groups/WorldConquestTable.h"
 
 namespace devserver {
 
@@ -47,6 +51,24 @@ int32_t ContinentConquest::DayOf(int64_t nanos) {
 
 std::string ContinentConquest::Load(const base::Json& conquest) {
   if (!conquest.is_object()) return "\"conquest\" is not an object";
+  // Each exploration row's first reward: the fixed reward of the step the explore count reaches.
+  stepRewards_.clear();
+  {
+    datatables::DataTables::ThreadStore store;
+    datatables::DataTables::ThreadStore::Use use(store);
+    const auto conquestTable = datatables::WorldConquestTable();
+    const auto rewardTable = datatables::RewardTable();
+    if (conquestTable && rewardTable)
+      for (const auto& row : conquestTable->WorldConquestArea_Explorations) {
+        if (row.FirstFixRewardIDX <= 0) continue;
+        base::Json items = base::Json::array();
+        for (const auto& item : rewardTable->GetRewardItemList(
+                 nDataTables::CommonRewardTypeGroup::CRTG_FixReward, row.FirstFixRewardIDX))
+          items.push_back({{"ItemType", item.ItemType}, {"ItemCount", item.ItemCount}});
+        stepRewards_[{static_cast<int32_t>(row.WorldConquestAreaType),
+                      row.ConquestCompletedAreaMinCount}] = std::move(items);
+      }
+  }
   const base::Json areas = conquest.value("areas", base::Json::array());
   if (!areas.is_array()) return "\"conquest\" \"areas\" is not an array";
   areas_.clear();
@@ -61,7 +83,6 @@ std::string ContinentConquest::Load(const base::Json& conquest) {
     area.taken = a.value("TakeProfit", false);
     for (const auto& row : a.value("grid", base::Json::array()))
       if (row.is_string()) area.grid.push_back(row.get<std::string>());
-    area.rewards = a.value("rewards", base::Json::array());
     area.refuse = Int(a, "refuseExplore");
     for (const auto& t : a.value("explored", base::Json::array())) {
       if (!t.is_array() || t.size() != 2 || !t[0].is_number_integer() || !t[1].is_number_integer())
@@ -93,8 +114,6 @@ std::string ContinentConquest::Load(const base::Json& conquest) {
     }
     areas_.push_back(std::move(area));
   }
-  ranks_ = conquest.value("ranks", base::Json::array());
-  if (!ranks_.is_array()) return "\"conquest\" \"ranks\" is not an array";
   const base::Json tickets = conquest.value("tickets", base::Json::object());
   startFree_ = Int(tickets, "free");
   startBought_ = Int(tickets, "bought");
@@ -128,8 +147,6 @@ std::optional<base::Json> ContinentConquest::Reply(CommandID cmd, const base::Js
       return Reset(request, today, items);
     case CommandID::TakeConquestDailyProfitReward:
       return TakeProfit(request, today, items);
-    case CommandID::LordRankInfoListBy:
-      return Ranks(request);
     default:
       return std::nullopt;
   }
@@ -274,7 +291,8 @@ base::Json ContinentConquest::Explore(const base::Json& request, int32_t today,
                     [&](const auto& t) { return area->Explored(t.first, t.second); }))
       island.open = true;
   base::Json rewards = base::Json::array();
-  for (const auto& r : area->rewards) {
+  const auto step = stepRewards_.find({area->type, area->exploreCount});
+  for (const auto& r : step == stepRewards_.end() ? base::Json::array() : step->second) {
     const int64_t type = Number(r, "ItemType"), count = Number(r, "ItemCount");
     if (type <= 0 || count <= 0) continue;
     if (items) items->Grant(static_cast<uint16_t>(type), count);
@@ -283,20 +301,10 @@ base::Json ContinentConquest::Explore(const base::Json& request, int32_t today,
   return base::Json{{"RewardItemList", rewards}};
 }
 
-base::Json ContinentConquest::Ranks(const base::Json& request) const {
-  base::Json list = base::Json::array();
-  const base::Json asked = request.is_object()
-                               ? request.value("RankingTypeList", base::Json::array())
-                               : base::Json::array();
-  if (!asked.is_array()) return base::Json{{"LordRankingList", list}};
-  for (const auto& type : asked) {
-    if (!type.is_number_integer()) continue;
-    for (const auto& r : ranks_)
-      if (r.is_object() && Number(r, "RankingType", -1) == type.get<int64_t>())
-        list.push_back(
-            base::Json{{"RankingType", Number(r, "RankingType")}, {"Ranking", Int(r, "Ranking")}});
-  }
-  return base::Json{{"LordRankingList", list}};
+std::map<int32_t, int32_t> ContinentConquest::ExploreCounts() const {
+  std::map<int32_t, int32_t> counts;
+  for (const Area& a : areas_) counts[a.type] = a.exploreCount;
+  return counts;
 }
 
 }  // namespace devserver

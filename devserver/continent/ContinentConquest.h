@@ -1,16 +1,14 @@
 // The lord's world conquest as the server plays it for one lord: the area records (the day's
 // area by the fixture's clock, each area's daily profit and whether it was taken), the islands
 // with their upgrade steps and tries, the island-reset tickets and conquest coins (held in the
-// lord's items), and the lord's rank in each area.
+// lord's items), and each area's explored tiles, which the rankings score.
 //
 //   devserver::ContinentConquest conquest;
 //   conquest.Load(fixture["conquest"]);
 //   // {"seed": 7, "freeTicketsPerDay": 1, "tickets": {"free": 1, "bought": 5, "coins": 40},
-//   //  "ranks": [{"RankingType": 12, "Ranking": 4}],
 //   //  "areas": [{"ExplorationType": 1, "Day": 1, "Profit": 1200, "ExploreCount": 3,
 //   //             "grid": ["0000", "0110", "0110"],          // rows of the area's sheet
 //   //             "explored": [[1, 1]],                     // tiles, the start tile first
-//   //             "rewards": [{"ItemType": 6618, "ItemCount": 5}],   // each exploration
 //   //             "refuseExplore": 1,                       // explorations refused first
 //   //             "islands": [{"IslandType": 1, "UpgradeStep": 3, "UseUpgradeCount": 0,
 //   //                          "steps": 5, "tries": 2, "resetCost": 3, "rate": 0.5,
@@ -22,13 +20,15 @@
 // then the bought ones. Upgrades and resets are refused outside the day's area, without a try
 // left or at the last step, and with too few tickets; a profit is refused for the day's area,
 // once taken, or at 0. An exploration sets the tile's bit, counts it, opens the island whose
-// tiles are then all explored and grants the area's rewards; it is refused for a tile outside
+// tiles are then all explored and grants the reward of the area's exploration row for the count
+// it reaches (the row's first fixed reward; none without one); it is refused for a tile outside
 // the area's grid, already explored or without an explored neighbour, and outside the day's
 // area. Refusals answer with an error and change nothing. Not thread-safe: the
 // server keeps one per lord on its I/O thread.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,6 +56,9 @@ class ContinentConquest {
   std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,
                                   int64_t fixtureNow, ContinentItems* items);
 
+  // Each area's explored tile count (by WorldConquestAreaType), which its ranking scores.
+  std::map<int32_t, int32_t> ExploreCounts() const;
+
   // The schedule day (1 Sunday .. 7 Saturday) of a moment in nanoseconds since 1970, UTC.
   static int32_t DayOf(int64_t nanos);
 
@@ -80,7 +83,6 @@ class ContinentConquest {
     std::vector<Island> islands;
     std::vector<std::string> grid;   // row y, column x: '1' part of the area
     std::vector<uint64_t> explored;  // row y, bit x
-    base::Json rewards = base::Json::array();
     int32_t refuse = 0;
     bool InGrid(int32_t x, int32_t y) const;
     bool Explored(int32_t x, int32_t y) const;
@@ -92,12 +94,12 @@ class ContinentConquest {
   base::Json Upgrade(const base::Json& request, int32_t today);
   base::Json Reset(const base::Json& request, int32_t today, ContinentItems* items);
   base::Json TakeProfit(const base::Json& request, int32_t today, ContinentItems* items);
-  base::Json Ranks(const base::Json& request) const;
   base::Json Tiles(const base::Json& request);
   base::Json Explore(const base::Json& request, int32_t today, ContinentItems* items);
 
   std::vector<Area> areas_;
-  base::Json ranks_ = base::Json::array();
+  // The items an exploration grants, by area type and the explore count it reaches.
+  std::map<std::pair<int32_t, int32_t>, base::Json> stepRewards_;
   base::Random rng_;
   int32_t freePerDay_ = 0;
   int32_t startFree_ = 0, startBought_ = 0, startCoins_ = 0;

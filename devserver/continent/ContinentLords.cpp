@@ -89,7 +89,8 @@ ContinentLords::Lord ContinentLords::FromReplies(const std::string& lordID,
   lord.lordID = lordID;
   if (lordInfo.is_object() && lordInfo.contains("LordInfo") && lordInfo["LordInfo"].is_object()) {
     lord.nickname = Text(lordInfo["LordInfo"], "Nickname");
-    lord.repliedGreatman = static_cast<uint16_t>(Number(lordInfo["LordInfo"], "MainGreatManType"));
+    const int64_t figure = Number(lordInfo["LordInfo"], "MainGreatManType");
+    if (figure > 0 && figure <= 0xffff) lord.scriptedGreatman = static_cast<uint16_t>(figure);
   }
   if (!allianceInfo.is_object() || !allianceInfo.contains("Info") ||
       !allianceInfo["Info"].is_object())
@@ -198,7 +199,7 @@ void ContinentLords::CarryProfiles(const std::string& askerID, CommandID cmd,
           row[key] = lord.mainGreatman;
     }
     // A chat line names its speaker's figure as the great man type.
-    if (const uint16_t figure = lord.mainGreatman ? lord.mainGreatman : lord.repliedGreatman;
+    if (const uint16_t figure = lord.Greatman();
         figure && chat && !own && row.contains("ChatMessageType"))
       row["GreatmanType"] = figure;
     if (lord.usePortrait && row.contains("IsUsePortrait")) row["IsUsePortrait"] = *lord.usePortrait;
@@ -354,13 +355,17 @@ std::optional<std::string> ContinentLords::Say(const std::string& lordID, uint16
   const Lord* lord = FindLord(lordID);
   ChatRoom* room = lord ? RoomFor(lordID, chatType) : nullptr;
   if (!room) return "EC_NoAllianceJoined";
-  room->lines.push_back({{"ID", next_++},
+  const int64_t id = next_++;
+  room->lines.push_back({{"ID", id},
                          {"LordID", lordID},
                          {"AllianceInitial", lord->allianceInitial},
                          {"Nickname", lord->nickname},
+                         {"GreatmanType", lord->Greatman()},
                          {"ChatMessageType", lineType},
                          {"Msg", text},
                          {"SendTime", now}});
+  engine::log::Info("continent server: chat line " + std::to_string(id) + " of " + lordID +
+                    " shows great man " + std::to_string(lord->Greatman()));
   if (room->allianceUUID.empty()) {
     Flag(Everyone(), static_cast<int>(ChangeDataFlag::CDF_ContinentChat), out);
   } else {

@@ -43,9 +43,10 @@ class ContinentLords {
     bool renamed = false;  // the nickname changed since the scripted replies were written
     // The lord's figure as last chosen here; 0 and none: as the scripted replies have it.
     uint16_t mainGreatman = 0;
-    // The figure the lord's own replies name: its chat lines show it until another is chosen.
-    uint16_t repliedGreatman = 0;
+    uint16_t scriptedGreatman = 0;  // the figure the scripted replies give
     std::optional<bool> usePortrait;
+    // The figure every reply about the lord shows now.
+    uint16_t Greatman() const { return mainGreatman ? mainGreatman : scriptedGreatman; }
   };
   // A notification for every session of one lord.
   struct Push {

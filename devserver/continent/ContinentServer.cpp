@@ -253,6 +253,8 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
   if (!played && !error) played = PlayFlowers(s, row->id, request);
   if (!played && !error) played = PlayDecorations(row->id);
   if (!played && !error) played = PlayInvasion(s, row->id);
+  if (!played && !error && row->id == CommandID::LordRankInfoListBy && s.play->conquest)
+    Rankings().ObserveConquest(lordID, s.play->conquest->ExploreCounts());
   if (!played && !error)
     played = Rankings().Reply(lordID, row->id, request, lords, s.play->items.get());
   if (!played && !error && missionEvents) played = missionEvents->Reply(row->id, LordOf(s), Now());

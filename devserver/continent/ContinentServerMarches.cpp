@@ -105,6 +105,21 @@ void ContinentServer::Impl::StartWorld() {
     std::lock_guard<std::mutex> lock(mutex);
     return allianceWorld.SummonedMonsterLevel(lordID, pos);
   };
+  world->scoreFight = [this](const std::string& lordID, uint16_t foType, const base::Json& killed) {
+    const ContinentLords::Lord* lord = lords.FindLord(lordID);
+    Rankings().ScoreFight(lordID, lord ? lord->allianceUUID : std::string(), foType, killed);
+  };
+  world->scoreInvasion = [this](const std::string& lordID, int stage, const base::Json& wave,
+                                const base::Json& left) {
+    const ContinentLords::Lord* lord = lords.FindLord(lordID);
+    return Rankings().ScoreInvasion(lordID, lord ? lord->allianceUUID : std::string(), stage, wave,
+                                    left);
+  };
+  world->spendRaidTicket = [this](const std::string& lordID) {
+    const auto it = lordPlays.find(lordID);
+    return Rankings().SpendRaidTicket(lordID,
+                                      it == lordPlays.end() ? nullptr : it->second->items.get());
+  };
   world->allianceMonsterBeaten = [this](const std::string& leaderID, const ContinentWorld::Pos& pos,
                                         int64_t when) {
     ContinentLords::Pushes pushes;

@@ -646,6 +646,7 @@ ContinentWorld::Pushes ContinentWorld::Advance(int64_t now) {
     AdvanceMarch(*it, now, out, gone);
     it = gone ? marches_.erase(it) : it + 1;
   }
+  InvasionsArrive(now, out);
   ReportRallyMembers(out);
   As(owner_);
   return out;

@@ -69,6 +69,19 @@ class ContinentWorld {
   // The level of the monster the lord's alliance has summoned at `pos` (0: none), which a rally
   // on it fights.
   std::function<int(const std::string& lordID, const Pos& pos)> allianceMonsterLevelAt;
+  // A lord's march fought at a target of kind `foType` (FieldObjType number) and killed
+  // `killed` (UnitObj list; a rally's kills come with its leader's march): the rankings count it.
+  std::function<void(const std::string& lordID, uint16_t foType, const base::Json& killed)>
+      scoreFight;
+  // An invasion wave of `stage` fought at the lord's town: `wave` came, `left` of it is left
+  // (UnitObj lists). Answers the report's figures the rankings give ("MyAddPoint",
+  // "TotalPower", "RemainPower").
+  std::function<base::Json(const std::string& lordID, int stage, const base::Json& wave,
+                           const base::Json& left)>
+      scoreInvasion;
+  // Takes the lord's raid ticket for a hit on a raid monster; false: the lord holds none and the
+  // march is refused.
+  std::function<bool(const std::string& lordID)> spendRaidTicket;
   bool Loaded() const { return loaded_; }
   // A lord's wallet as this world has it (Wallet record JSON); the owner's without a lord.
   const base::Json& Wallet(const std::string& lordID = {}) const;
@@ -316,6 +329,9 @@ class ContinentWorld {
   // The defending lord's watch tower sees the march coming.
   void Sighted(const March& m, int64_t now);
   void Fought(March& m, int64_t when, Pushes& out);
+  // The invasion waves that reached their towns by `now` fight the towns' sides there; each
+  // leaves the watch tower, and its lord reads the report.
+  void InvasionsArrive(int64_t now, Pushes& out);
   // A scout by march at its target: the scout report, and the scouted lord's notice (WorldScouts).
   void Scouted(const March& m, int64_t when, Pushes& out);
   base::Json Staying() const;

@@ -2,18 +2,23 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 
 #include "base/SaturatingCast.h"
 #include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/ContinentLords.h"
+#include "devserver/continent/WorldCodes.h"
 #include "engine/Log.h"
 #include "protocol/CoreRecords.h"
 #include "rules/hero/PowerRules.h"
 #include "tables/DataTables.h"
+#include "tables/groups/ConstValueTable.h"
+#include "tables/groups/MonsterInvadeTable.h"
 #include "tables/groups/RankingTable.h"
 #include "tables/groups/UnitTable.h"
+#include "tables/groups/WorldConquestTable.h"
 
 namespace devserver {
 
@@ -23,7 +28,11 @@ using packet_client2continent::CommandID;
 struct RankingPlay::Tables {
   datatables::DataTables::ThreadStore store;
   std::vector<nd::cRankingGroup_Attribute> groups;
+  nd::ActionPointRankingGroupType raidGroup = nd::ActionPointRankingGroupType::APRGT_None;
   std::shared_ptr<nd::cUnitTable> units;
+  std::map<int, double> invasionRates;    // by stage: its kind's point rate times defence rate
+  std::map<int32_t, uint16_t> areaKinds;  // WorldConquestAreaType -> its LordRankingType
+  int64_t tilePoint = 1;                  // a conquest ranking's points per explored tile
 };
 
 namespace {
@@ -61,8 +70,18 @@ const char* LordKey(uint16_t lordRankingType) {
       return "KillCount";
     case 5:
       return "GreatmanPower";
+    case 6:
+      return "WorldConquestRelicScore";
+    case 7:
+      return "WorldConquestGreatManScore";
+    case 8:
+      return "WorldConquestTechnologyScore";
+    case 9:
+      return "WorldConquestBuildingScore";
     case 10:
       return "WorldConquestTotalScore";
+    case 11:
+      return "WorldConquestGemMuseumScore";
     default:
       return "Power";
   }
@@ -101,8 +120,33 @@ int32_t PlaceOf(const std::vector<base::Json>& rows, const char* key, const std:
 
 RankingPlay::RankingPlay() : tables_(std::make_unique<Tables>()) {
   datatables::DataTables::ThreadStore::Use use(tables_->store);
-  if (auto t = datatables::RankingTable()) tables_->groups = t->RankingGroup_Attribute;
+  if (auto t = datatables::RankingTable()) {
+    tables_->groups = t->RankingGroup_Attribute;
+    for (const auto& row : t->Ranking_Attribute)
+      if (row.ActionPointRankingType == nd::ActionPointRankingType::APRT_RaidEvent_Lord) {
+        tables_->raidGroup = row.ActionPointRankingGroupType;
+        break;
+      }
+  }
   tables_->units = datatables::UnitTable();
+  if (auto t = datatables::WorldConquestTable())
+    for (const auto& row : t->WorldConquest_AreaDisplay)
+      tables_->areaKinds[static_cast<int32_t>(row.WorldConquestAreaType)] =
+          static_cast<uint16_t>(row.LordRankingType);
+  if (auto consts = datatables::ConstValueTable())
+    for (const auto& row : consts->ConstValue)
+      if (row.ConstValueType == nd::ConstValueType::CVT_WorldConquestTileRankingPoint)
+        tables_->tilePoint = row.Int_value;
+  if (auto t = datatables::MonsterInvadeTable())
+    for (const auto& stage : t->MonsterInvade_Stage) {
+      double rate = 1;  // a kind without a rate row scores the power itself
+      for (const auto& r : t->MonsterInvade_PointRate)
+        if (r.MonsterInvadeType == stage.MonsterInvadeType) {
+          rate = static_cast<double>(r.MonsterInvadePointRate) * r.DefensePointRate;
+          break;
+        }
+      tables_->invasionRates[stage.MonsterInvadeStage] = rate;
+    }
 }
 
 RankingPlay::~RankingPlay() = default;
@@ -182,7 +226,7 @@ std::vector<base::Json> RankingPlay::Lords(const ContinentLords& roster) const {
       row["AllianceUUID"] = l->allianceUUID;
       row["AllianceName"] = l->allianceName;
       row["AllianceInitial"] = l->allianceInitial;
-      if (l->mainGreatman) row["MainGreatmanType"] = l->mainGreatman;
+      if (l->Greatman()) row["MainGreatmanType"] = l->Greatman();
       if (l->usePortrait) row["IsUsePortrait"] = *l->usePortrait;
     }
     return row;
@@ -327,6 +371,24 @@ std::optional<base::Json> RankingPlay::Reply(const std::string& lordID, CommandI
       return base::Json{{"Ranking", PlaceOf(rows, "UUID", myAlliance)},
                         {"AllianceList", PageOf(rows, StandingPage(page), kStandingPage)}};
     }
+    case CommandID::LordRankInfoListBy: {
+      // The own place in each kind asked, in the order asked; none where the lord holds none.
+      base::Json list = base::Json::array();
+      const base::Json asked = request.value("RankingTypeList", base::Json::array());
+      const std::vector<base::Json> lordRows = Lords(roster);
+      for (const auto& t : asked.is_array() ? asked : base::Json::array()) {
+        if (!t.is_number_integer() || t.get<int64_t>() < 0 || t.get<int64_t>() > 0xffff) continue;
+        const auto type = static_cast<uint16_t>(t.get<int64_t>());
+        const char* key = LordKey(type);
+        std::vector<base::Json> rows;
+        for (const auto& r : lordRows)
+          if (Int(r, key) > 0) rows.push_back(r);
+        SortBy(rows, key);
+        if (const int32_t place = PlaceOf(rows, "LordID", lordID); place >= 0)
+          list.push_back({{"RankingType", type}, {"Ranking", place}});
+      }
+      return base::Json{{"LordRankingList", list}};
+    }
     case CommandID::ChargeItemForRankingByLord:
       return ChargeTickets(lordID, request, items);
     case CommandID::GetCurrentRankingBy: {
@@ -382,13 +444,96 @@ void RankingPlay::Observe(const std::string& lordID, CommandID cmd, const base::
     return;
   const base::Json unit = played->value("TrainedUnit", base::Json::object());
   if (!unit.is_object() || !tables_->units) return;
-  packet_client2continent::UnitObj u;
-  u.Type = static_cast<uint16_t>(std::clamp<int64_t>(Int(unit, "Type"), 0, 0xffff));
-  u.Count = static_cast<int32_t>(std::clamp<int64_t>(Int(unit, "Count"), 0, INT32_MAX));
-  const auto power = static_cast<int64_t>(rules::GameUtils::GetPower(*tables_->units, u));
+  const int64_t power = PowerOf(base::Json::array({unit}));
   LordRow& lord = lords_[lordID];
   if (lord.row.is_null()) lord.row = base::Json{{"LordID", lordID}, {"MainGreatmanType", 1}};
   lord.addedPower = base::SaturatingAdd(lord.addedPower, power);
+}
+
+int64_t RankingPlay::PowerOf(const base::Json& units) const {
+  if (!units.is_array() || !tables_->units) return 0;
+  int64_t power = 0;
+  for (const auto& unit : units) {
+    packet_client2continent::UnitObj u;
+    u.Type = static_cast<uint16_t>(std::clamp<int64_t>(Int(unit, "Type"), 0, 0xffff));
+    u.Count = static_cast<int32_t>(std::clamp<int64_t>(Int(unit, "Count"), 0, INT32_MAX));
+    power = base::SaturatingAdd(
+        power, static_cast<int64_t>(rules::GameUtils::GetPower(*tables_->units, u)));
+  }
+  return power;
+}
+
+base::Json RankingPlay::ScoreInvasion(const std::string& lordID, const std::string& allianceUUID,
+                                      int stage, const base::Json& wave, const base::Json& left) {
+  // What the town killed of each unit type.
+  base::Json killed = base::Json::array();
+  if (wave.is_array())
+    for (const auto& u : wave) {
+      int64_t remain = 0;
+      if (left.is_array())
+        for (const auto& l : left)
+          if (Int(l, "Type") == Int(u, "Type")) remain += Int(l, "Count");
+      if (const int64_t dead = Int(u, "Count") - remain; dead > 0)
+        killed.push_back({{"Type", Int(u, "Type")}, {"Count", dead}});
+    }
+  ScoreFight(lordID, allianceUUID, 0, killed);
+  const auto rate = tables_->invasionRates.find(stage);
+  const double points = static_cast<double>(PowerOf(killed)) *
+                        (rate == tables_->invasionRates.end() ? 1.0 : rate->second);
+  const auto scored = base::TruncSaturate<int64_t>(points);
+  AddPoints(static_cast<uint16_t>(nd::ActionPointRankingType::APRT_MonsterInvadeEvent_Lord), lordID,
+            scored);
+  AddPoints(static_cast<uint16_t>(nd::ActionPointRankingType::APRT_MonsterInvadeEvent_Alliance),
+            allianceUUID, scored);
+  engine::log::Info("continent server: " + lordID + "'s town scored " + std::to_string(scored) +
+                    " invasion points on stage " + std::to_string(stage));
+  return base::Json{{"MyAddPoint", scored},
+                    {"TotalPower", static_cast<double>(PowerOf(wave))},
+                    {"RemainPower", static_cast<double>(PowerOf(left))}};
+}
+
+bool RankingPlay::SpendRaidTicket(const std::string& lordID, ContinentItems* items) const {
+  const nd::cRankingGroup_Attribute* row = nullptr;
+  for (const auto& g : tables_->groups)
+    if (g.ActionPointRankingGroupType == tables_->raidGroup) row = &g;
+  if (!items || !row || row->TicketItem == nd::ItemType::IT_None) return true;
+  if (!items->Take(static_cast<uint16_t>(row->TicketItem), 1)) {
+    engine::log::Info("continent server: " + lordID + " holds no raid ticket; the hit is refused");
+    return false;
+  }
+  return true;
+}
+
+void RankingPlay::ScoreFight(const std::string& lordID, const std::string& allianceUUID,
+                             uint16_t foType, const base::Json& killed) {
+  if (lordID.empty() || !killed.is_array()) return;
+  int64_t kills = 0;
+  for (const auto& u : killed)
+    kills = base::SaturatingAdd(kills, std::max<int64_t>(0, Int(u, "Count")));
+  AddKills(lordID, kills);
+  if (foType != worldcodes::kFoRaidMonster) return;
+  // A raid hit scores the damage it dealt: the power it took off the monster.
+  const int64_t damage = PowerOf(killed);
+  AddPoints(static_cast<uint16_t>(nd::ActionPointRankingType::APRT_RaidEvent_Lord), lordID, damage);
+  AddPoints(static_cast<uint16_t>(nd::ActionPointRankingType::APRT_RaidEvent_Alliance),
+            allianceUUID, damage);
+  engine::log::Info("continent server: " + lordID + "'s raid hit dealt " + std::to_string(damage) +
+                    " damage");
+}
+
+void RankingPlay::ObserveConquest(const std::string& lordID,
+                                  const std::map<int32_t, int32_t>& exploreCounts) {
+  if (lordID.empty()) return;
+  LordRow& lord = lords_[lordID];
+  if (lord.row.is_null()) lord.row = base::Json{{"LordID", lordID}, {"MainGreatmanType", 1}};
+  int64_t total = 0;
+  for (const auto& [area, count] : exploreCounts) {
+    const int64_t score = base::SaturatingMul(int64_t{std::max(0, count)}, tables_->tilePoint);
+    total = base::SaturatingAdd(total, score);
+    if (const auto kind = tables_->areaKinds.find(area); kind != tables_->areaKinds.end())
+      lord.row[LordKey(kind->second)] = score;
+  }
+  lord.row[LordKey(10)] = total;
 }
 
 void RankingPlay::AddKills(const std::string& lordID, int64_t kills) {

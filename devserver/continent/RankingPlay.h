@@ -1,7 +1,7 @@
 // The continent's standing and event rankings, ranked afresh for every request from what each
 // lord and alliance holds now: the lord rankings by kind (283), the alliance rankings (189), the
 // event rankings' current places (444, 445) and their past seasons (448), and the event ticket
-// charge (443).
+// charge (443), and the lord's own places in the standing kinds (473).
 //
 //   devserver::RankingPlay rankings;
 //   rankings.Load(fixture["rankings"]);
@@ -63,10 +63,31 @@ class RankingPlay {
   void Observe(const std::string& lordID, packet_client2continent::CommandID cmd,
                const base::Json& request, const std::optional<base::Json>& played);
 
+  // The lord's world conquest scores from its explored tiles (by WorldConquestAreaType): each
+  // area's kind scores its tiles at the sheet's tile points, the total kind their sum.
+  void ObserveConquest(const std::string& lordID, const std::map<int32_t, int32_t>& exploreCounts);
+
   // Figures the other plays raise: a fight's kills, an event's points (an
   // ActionPointRankingType's, for a lord id or an alliance uuid). Sums saturate.
   void AddKills(const std::string& lordID, int64_t kills);
   void AddPoints(uint16_t rankingType, const std::string& targetID, int64_t points);
+
+  // A lord's fight that killed `killed` (UnitObj list) at a target of kind `foType`
+  // (FieldObjType number): the kills count for the lord, and a raid monster's hit raises the
+  // raid's lord and alliance points by the power it took off the monster.
+  void ScoreFight(const std::string& lordID, const std::string& allianceUUID, uint16_t foType,
+                  const base::Json& killed);
+  // An invasion wave of `stage` fought at the lord's town, `left` of `wave` left (UnitObj
+  // lists): the lord and the alliance score the power the town took off it, at the stage
+  // kind's point and defence rates. Answers the report's "MyAddPoint", "TotalPower" and
+  // "RemainPower".
+  base::Json ScoreInvasion(const std::string& lordID, const std::string& allianceUUID, int stage,
+                           const base::Json& wave, const base::Json& left);
+  // Takes one raid ticket off the lord's items; false when the lord holds none. A lord without
+  // items here, or a raid without tickets, marches freely.
+  bool SpendRaidTicket(const std::string& lordID, ContinentItems* items) const;
+  // The power of a UnitObj list by the units' rows.
+  int64_t PowerOf(const base::Json& units) const;
 
   // The first `count` lords of a standing ranking kind (LordInfo4Ranking JSON), best first;
   // lords whose figure of the kind is 0 hold no place.

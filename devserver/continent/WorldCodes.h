@@ -15,7 +15,7 @@ constexpr uint16_t kAttack = 1, kScout = 2, kSupportTroop = 3, kSupportResource 
                    kWithdraw = 6, kDonate = 7, kExplore = 9;
 // FieldObjType
 constexpr uint16_t kFoTown = 5, kFoCamp = 6, kFoRuins = 11, kFoTreasureBox = 12,
-                   kFoAllianceDepot = 26;
+                   kFoRaidMonster = 18, kFoAllianceDepot = 26;
 // MailType of the fights' reports
 constexpr uint16_t kMailTownAttackWin = 1, kMailTownAttackLose = 2, kMailTownDefenseWin = 3,
                    kMailTownDefenseLose = 4, kMailFieldBattle = 5, kMailHuntingResult = 8;

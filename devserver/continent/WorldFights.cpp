@@ -138,6 +138,11 @@ base::Json ContinentWorld::DefendingTroop(const base::Json* target, uint16_t foT
   if (Hunted(foType) && target) return Judge().MonsterTroop(foType, target->value("Level", 1));
   if (auto it = rallyReportUnits_.find(std::to_string(foType)); it != rallyReportUnits_.end())
     return TroopOf(*it);
+  if (foType == kFoRaidMonster && target)
+    if (base::Json raid = Judge().RaidMonsterTroop(target->value("RaidMonsterType", uint16_t{0}),
+                                                   target->value("Level", 1));
+        !raid.empty())
+      return raid;
   if (foType == kFightFoBanditNest && target) {
     // The nest's first elite bandit defends it.
     const base::Json list = target->value("EliteBanditList", base::Json::array());
@@ -462,6 +467,7 @@ void ContinentWorld::Fought(March& m, int64_t when, Pushes& out) {
     return;
   }
   const base::Json* target = ObjectAt(m.dst);
+  if (scoreFight) scoreFight(m.lordID, m.foType, outcome.defenderLost);
   // The fight as the engine played it; the time, place and sides here.
   base::Json report = outcome.body;
   const bool hunting = outcome.kind == battleplay::Kind::Hunting;
@@ -586,6 +592,73 @@ void ContinentWorld::Fought(March& m, int64_t when, Pushes& out) {
   defended["RemainUnits"] = me_->troops;
   Emit(out, defender->lordID, NotiID::FieldBattleResult, defended);
   As(m.lordID);
+}
+
+void ContinentWorld::InvasionsArrive(int64_t now, Pushes& out) {
+  for (auto& [id, lord] : lords_) {
+    base::Json coming = base::Json::array();
+    std::vector<base::Json> arrived;
+    for (const auto& w : lord.watchedMonsters) {
+      const std::string uuid = w.value("MarchUUID", std::string());
+      const base::Json line = w.value("Line", base::Json::object());
+      // Only the invasion's own waves fight; a world case's sighting stays in view.
+      if (uuid.rfind("monster-invade-", 0) == 0 && line.is_object() &&
+          line.value("EndTick", int64_t{0}) <= now)
+        arrived.push_back(w);
+      else
+        coming.push_back(w);
+    }
+    if (arrived.empty()) continue;
+    lord.watchedMonsters = std::move(coming);
+    As(id);
+    for (const base::Json& w : arrived) {
+      const base::Json march =
+          base::Json::parse(w.value("MonsterMarchJson", std::string("{}")), nullptr, false);
+      const int stage = march.is_object() ? march.value("InvadeStage", 1) : 1;
+      const std::string uuid = w.value("MarchUUID", std::string());
+      Emit(out, id, NotiID::CancelMonsterMarchFromWatchTower, base::Json{{"MarchUUID", uuid}});
+      const base::Json wave = Judge().InvasionTroop(stage);
+      const base::Json side = TownSide(*me_);
+      if (wave.empty()) continue;
+      base::Json body{{"DefenserTownLv", std::clamp(me_->castleLevel, 1, 30)}};
+      const battleplay::TownDefence town = TownDefenceOf(*me_);
+      battleplay::Outcome fought;
+      if (!side.empty())
+        fought = Judge().Fight(battleplay::Kind::Town, body, wave, side,
+                               Judge().InvasionEffects(stage), me_->effects, &town);
+      if (!side.empty() && !fought.played) {
+        engine::log::Warning("continent world: the invasion wave " + uuid + " was not played");
+        continue;
+      }
+      // An empty town cannot hold: the wave is left whole.
+      const bool held = fought.played && !fought.attackerWins;
+      const base::Json left = fought.played ? fought.attackerLeft : wave;
+      if (fought.played) {
+        SettleTownSide(*me_, fought.defenderLost, now, out);
+        SpendWeapons(*me_, fought.weaponsSpent);
+      }
+      int64_t lost = 0;
+      for (const auto& u : fought.defenderLost) lost += u.value("Count", int64_t{0});
+      base::Json report{{"IsWin", held},
+                        {"DefenderType", 1},  // MIDT_Owner
+                        {"InvadeStage", stage},
+                        {"MyLoseCount", lost},
+                        {"SummonPos", w.value("SrcPos", base::Json::array())},
+                        {"DefenserApplyEffect", me_->effects}};
+      if (scoreInvasion) {
+        const base::Json scored = scoreInvasion(id, stage, wave, left);
+        if (scored.is_object())
+          for (const auto& [key, value] : scored.items()) report[key] = value;
+      }
+      base::Json mail{{"ID", nextMail_++},     {"UUID", "mail-invade-" + uuid},
+                      {"SendTime", now},       {"MailType", 82},  // MT_MonsterInvadeBattleResult
+                      {"Body", report.dump()}, {"Category", 3}};  // MCT_PvEReport
+      me_->reports.insert(me_->reports.begin(), mail);
+      Emit(out, id, NotiID::UpdateChangedFlags,
+           base::Json{{"Flags",
+                       uint64_t{1} << static_cast<int>(nDataTables::ChangeDataFlag::CDF_NewMail)}});
+    }
+  }
 }
 
 }  // namespace devserver

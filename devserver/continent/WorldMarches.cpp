@@ -227,6 +227,7 @@ std::optional<base::Json> ContinentWorld::MarchReply(CommandID cmd, const base::
       if (group == "FieldRuinsObjs") m.foType = kFoRuins;
       if (group == "FieldTreasureBoxObjs") m.foType = kFoTreasureBox;
       if (group == "FieldAlDepot") m.foType = kFoAllianceDepot;
+      if (group == "FieldRaidMonsterObjs") m.foType = kFoRaidMonster;
       const bool farm = group == "FieldFarmObjs";
       m.job = m.purpose == kScout          ? Job::Scout
               : m.purpose == kSupportTroop ? Job::Support
@@ -236,6 +237,10 @@ std::optional<base::Json> ContinentWorld::MarchReply(CommandID cmd, const base::
                                            : Job::Fight;
       if (m.job == Job::Fight)
         if (auto why = RefuseFight(dst, m.foType)) return Error(why->c_str());
+      // Every raid hit costs a ticket.
+      if (m.job == Job::Fight && m.foType == kFoRaidMonster && spendRaidTicket &&
+          !spendRaidTicket(me_->lordID))
+        return Error("EC_InsufficientItem");
       return sent(std::move(m));
     }
     case CommandID::SearchAndHuntMonster: {

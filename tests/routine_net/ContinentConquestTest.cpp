@@ -20,7 +20,6 @@ constexpr uint16_t kConquestFree = 6617, kConquestBought = 6616, kConquestCoin =
 base::Json ConquestFixture(int free, int bought) {
   base::Json f = base::Json::parse(R"({
     "seed": 3, "freeTicketsPerDay": 1,
-    "ranks": [{"RankingType": 6, "Ranking": 11}],
     "areas": [
       {"ExplorationType": 1, "Day": 1, "Profit": 1200, "ExploreCount": 5},
       {"ExplorationType": 2, "Day": 2, "Profit": 0},
@@ -111,12 +110,14 @@ TEST(ContinentConquestTest, AProfitIsTakenOnceAndNeverForTheDaysAreaOrAtZero) {
   EXPECT_EQ(p.items.Held(kConquestCoin), 1200);
 }
 
-TEST(ContinentConquestTest, RanksAnswerTheTypesAskedThatTheLordHas) {
+TEST(ContinentConquestTest, TheRankingsScoreEachAreasExploredTiles) {
   ConquestPlay p(0, 0);
-  const base::Json ranks =
-      p.Ask(CommandID::LordRankInfoListBy, base::Json{{"RankingTypeList", {6, 7, 8}}});
-  ASSERT_EQ(ranks["LordRankingList"].size(), 1u);
-  EXPECT_EQ(ranks["LordRankingList"][0]["Ranking"], 11);
+  // The places are the rankings' (RankingPlay); the conquest only counts the tiles.
+  EXPECT_FALSE(p.conquest.Reply(CommandID::LordRankInfoListBy, {{"RankingTypeList", {6}}},
+                                kConquestTuesday, &p.items));
+  const auto counts = p.conquest.ExploreCounts();
+  EXPECT_EQ(counts.at(1), 5);
+  EXPECT_EQ(counts.at(2), 0);
 }
 
 TEST(ContinentConquestTest, ANewDayTopsTheFreeTicketsUp) {

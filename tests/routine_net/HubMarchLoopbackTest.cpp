@@ -551,4 +551,35 @@ TEST(ContinentWorldMarchTest, TheWorldCasesPutOtherLordsMarchesAndAMonsterInvasi
   EXPECT_EQ(seen[0]["MonsterMarchUUID"], watched[0]["MarchUUID"]);
 }
 
+// (The fights themselves, which need the sheets, are the raid and invasion scripts'.)
+TEST(ContinentWorldMarchTest, ARaidHitCostsATicketAndAnInvasionWaveLeavesTheWatchTowerOnArrival) {
+  auto w = SmallWorld(R"({"viewport": {"FieldTownObjs": [{"Pos": [500, 500],
+      "LordID": "lord-sample-1"}],
+      "FieldRaidMonsterObjs": [{"Pos": [503, 503], "RaidMonsterType": 1, "Level": 2}]}})");
+  int tickets = 1;
+  w.spendRaidTicket = [&](const std::string& lordID) {
+    EXPECT_EQ(lordID, "lord-sample-1");
+    return tickets-- > 0;
+  };
+  ASSERT_FALSE(MarchTo(w, {503, 503}).empty());
+  // The second hit finds no ticket: refused, nothing sent.
+  const auto refused =
+      w.Reply(CommandID::SingleMarch,
+              J{{"Purpose", 1}, {"FieldPos", {503, 503}}, {"Units", Units(10)}}, kT0);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ((*refused)["Error"], "EC_InsufficientItem");
+  EXPECT_EQ((*w.Reply(CommandID::MyMarchList, {}, kT0))["SingleInfoList"].size(), 1u);
+
+  w.SendMonsterMarch("lord-sample-1", J{{"stage", 1}, {"from", {505, 505}}, {"seconds", 3}}, kT0);
+  w.Advance(kT0 + kSec);
+  EXPECT_EQ((*w.Reply(CommandID::DetectMarchingToWatchTower, {}, kT0))["MonsterMarchList"].size(),
+            1u);
+  const auto pushes = w.Advance(kT0 + 4 * kSec);
+  EXPECT_TRUE(std::any_of(pushes.begin(), pushes.end(), [](const auto& p) {
+    return p.first == NotiID::CancelMonsterMarchFromWatchTower;
+  }));
+  EXPECT_TRUE(
+      (*w.Reply(CommandID::DetectMarchingToWatchTower, {}, kT0))["MonsterMarchList"].empty());
+}
+
 }  // namespace marchplay

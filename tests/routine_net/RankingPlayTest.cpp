@@ -111,6 +111,63 @@ TEST(RankingPlayTest, EventPlacesHistoriesAndChosenFiguresComeFromTheLiveState) 
   EXPECT_EQ((*after)["LordList"][2]["Power"], 985);
 }
 
+// The points by power need the unit sheets, which the raid and invasion scripts play with; here
+// the kills each fight counts and what a wave's report is made of.
+TEST(RankingPlayTest, FightsAndInvasionWavesCountTheLordsKills) {
+  ContinentLords roster;
+  ASSERT_EQ(roster.AddLord({"lord-me", "Aldwin", "al-me", "Dawn Riders", "DAWN", 5}), "");
+  RankingPlay rankings;
+  ASSERT_EQ(rankings.Load(RankingStart()), "");
+  const auto kills = [&] {
+    const auto page = rankings.Reply("lord-me", CommandID::RankLordListBy,
+                                     {{"RankingType", 4}, {"Page", 0}}, roster, nullptr);
+    for (const auto& row : (*page)["LordList"])
+      if (row["LordID"] == "lord-me") return row.value("KillCount", int64_t{0});
+    return int64_t{-1};
+  };
+  const base::Json killed = base::Json::array({{{"Type", 1}, {"Count", 40}}});
+  rankings.ScoreFight("lord-me", "al-me", 7, killed);
+  rankings.ScoreFight("lord-me", "al-me", 18, killed);
+  EXPECT_EQ(kills(), 80);
+  // A wave counts what the town killed of it; a "left" larger than the wave is no negative kill.
+  const base::Json wave = base::Json::array({{{"Type", 1}, {"Count", 100}}});
+  const base::Json report = rankings.ScoreInvasion(
+      "lord-me", "al-me", 1, wave, base::Json::array({{{"Type", 1}, {"Count", 60}}}));
+  EXPECT_EQ(kills(), 120);
+  for (const char* key : {"MyAddPoint", "TotalPower", "RemainPower"})
+    EXPECT_TRUE(report.contains(key)) << key;
+  rankings.ScoreInvasion("lord-me", "al-me", 1, wave,
+                         base::Json::array({{{"Type", 1}, {"Count", 500}}}));
+  EXPECT_EQ(kills(), 120);
+  // Without an inventory here the raid ticket never stops a march.
+  EXPECT_TRUE(rankings.SpendRaidTicket("lord-me", nullptr));
+}
+
+TEST(RankingPlayTest, TheOwnConquestPlacesFollowTheExploredTiles) {
+  ContinentLords roster;
+  ASSERT_EQ(roster.AddLord({"lord-me", "Aldwin"}), "");
+  RankingPlay rankings;
+  ASSERT_EQ(rankings.Load(base::Json::parse(R"({"lords": [
+      {"LordID": "lord-a", "WorldConquestTotalScore": 10, "WorldConquestRelicScore": 4},
+      {"LordID": "lord-b", "WorldConquestTotalScore": 3}]})")),
+            "");
+  const auto places = [&] {
+    return (*rankings.Reply("lord-me", CommandID::LordRankInfoListBy,
+                            {{"RankingTypeList", {10, "x", 6, 10}}}, roster,
+                            nullptr))["LordRankingList"];
+  };
+  // Nothing explored: no place at all.
+  EXPECT_TRUE(places().empty());
+  rankings.ObserveConquest("lord-me", {{1, 5}, {3, 2}});
+  // Seven tiles: second behind lord-a; asked twice, answered twice; a bad entry is passed over.
+  const base::Json list = places();
+  ASSERT_GE(list.size(), 2u);
+  EXPECT_EQ(list[0], (base::Json{{"RankingType", 10}, {"Ranking", 1}}));
+  EXPECT_EQ(list.back(), list[0]);
+  rankings.ObserveConquest("lord-me", {{1, 9}, {3, 2}});
+  EXPECT_EQ(places()[0]["Ranking"], 0);
+}
+
 TEST(RankingPlayTest, AFixtureThatCannotBeRankedIsRefusedWhole) {
   RankingPlay rankings;
   for (const char* bad :
