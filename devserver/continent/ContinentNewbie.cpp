@@ -36,7 +36,31 @@ std::string ContinentNewbie::Load(const base::Json& j) {
             {"DayInfo", j.value("DayInfo", base::Json::array())}};
   missions_ = j.value("missions", base::Json::array());
   points_ = j.value("points", base::Json::array());
+  nextDayAt_.reset();
+  if (const double after = j.value("nextDayAfter", -1.0); after >= 0)
+    nextDayAt_ = std::chrono::steady_clock::now() +
+                 std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                     std::chrono::duration<double>(after));
   return {};
+}
+
+void ContinentNewbie::OpenDueDay() {
+  if (!nextDayAt_ || std::chrono::steady_clock::now() < *nextDayAt_) return;
+  nextDayAt_.reset();
+  for (const auto& m : missions_) {
+    if (!m.is_object() || !m.value("attendance", false)) continue;
+    for (auto& d : state_["DayInfo"]) {
+      if (!d.is_object() || d.value("Day", -1) != m.value("Day", -2) || !d.contains("RewardList"))
+        continue;
+      for (auto& r : d["RewardList"])
+        if (r.is_object() && r.value("MissionIDX", -1) == m.value("MissionIDX", -2) &&
+            r.value("RewardState", 0) == kNotDone) {
+          r["RewardState"] = kReady;
+          r["Quantity"] = 1;
+          return;
+        }
+    }
+  }
 }
 
 bool ContinentNewbie::Claim(const base::Json& mission, ContinentItems* items) {
@@ -95,6 +119,7 @@ void ContinentNewbie::Observe(CommandID cmd, const base::Json& request) {
 
 std::optional<base::Json> ContinentNewbie::Reply(CommandID cmd, const base::Json& request,
                                                  ContinentItems* items) {
+  OpenDueDay();
   switch (cmd) {
     case CommandID::GetEventNewbieLordInfo:
       return state_;

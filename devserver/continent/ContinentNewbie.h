@@ -8,7 +8,8 @@
 //   //  "missions": [{"MissionIDX": 1, "Day": 1, "attendance": true, "GetPoint": 10,
 //   //                "items": [{"ItemType": 3, "ItemCount": 5}]},
 //   //               {"MissionIDX": 101, "Day": 1, "action": "TrainUnit", "purpose": 10, ...}],
-//   //  "points": [{"RewardStep": 1, "need": 30, "items": [...]}]}
+//   //  "points": [{"RewardStep": 1, "need": 30, "items": [...]}],
+//   //  "nextDayAfter": 20}   // seconds after loading: the next day's attendance opens
 //   auto reply = newbie.Reply(CommandID::GetEventNewbieMissionReward, request, items);
 //
 // A mission is claimable while its state is 1 and is 3 once claimed, which adds its points and
@@ -17,6 +18,7 @@
 // it on its I/O thread.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -42,10 +44,13 @@ class ContinentNewbie {
  private:
   // Marks the mission claimed, adds its points and grants it; false when it is not ready.
   bool Claim(const base::Json& mission, ContinentItems* items);
+  // Once "nextDayAfter" has passed: the first day whose attendance is not yet open opens.
+  void OpenDueDay();
 
   base::Json state_ = base::Json::object();  // the GetEventNewbieLordInfo reply
   base::Json missions_ = base::Json::array();
   base::Json points_ = base::Json::array();
+  std::optional<std::chrono::steady_clock::time_point> nextDayAt_;
 };
 
 }  // namespace devserver

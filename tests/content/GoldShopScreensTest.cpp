@@ -1,9 +1,12 @@
 // The normal package view over small sheets of its own (the texts are the shipped ones): the
-// gold block, the reward cells, the sale band and the pages of a precedence group.
+// gold block, the reward cells, the detail mode's full list, the sale band and the pages of a
+// precedence group.
 #include <gtest/gtest.h>
 
 #include "content/items/ItemSlot.h"
 #include "content/package/GoldShopScreens.h"
+#include "content/package/PackageShopParts.h"
+#include "ui/CommonList.h"
 #include "core/GameData.h"
 #include "protocol/ItemShopCommands.h"
 #include "support/ShippedData.h"
@@ -82,11 +85,38 @@ TEST_F(GoldShopScreensTest, AllianceRewardsTakeTheFirstCellsAndSurplusRowsAreNot
   EXPECT_EQ(view->PackageExplainLabel->Text(), "100 gold + rewards: 5");
   auto cell = [&](int i) { return view->SlotRoot->Find(std::to_string(i)); };
   for (int i = 0; i < content::NormalCashPackageProduct::kSlots; ++i) ASSERT_TRUE(Shown(cell(i)));
-  EXPECT_TRUE(Shown(cell(0)->Find("AllianceMark")));
-  EXPECT_TRUE(Shown(cell(1)->Find("AllianceMark")));
-  EXPECT_FALSE(Shown(cell(2)->Find("AllianceMark")));
+  // Gift boxes open their contents from the cell; the highlight follows EffectUse.
+  EXPECT_TRUE(cell(0)->GetComponent<content::CashPackageItemSlot>()->alliancePackageReward);
+  EXPECT_TRUE(cell(1)->GetComponent<content::CashPackageItemSlot>()->alliancePackageReward);
+  EXPECT_FALSE(cell(2)->GetComponent<content::CashPackageItemSlot>()->alliancePackageReward);
+  EXPECT_FALSE(Shown(cell(0)->Find("Eff")));
+  EXPECT_TRUE(Shown(cell(1)->Find("Eff")));
   EXPECT_EQ(cell(3)->GetComponent<content::ItemSlot>()->Type(), ItemType(5960));
   EXPECT_EQ(view->SlotRoot->Find("4"), nullptr);
+}
+
+// The detail mode lists every reward, gift boxes first with their extra parts, and has no
+// detail button of its own.
+TEST_F(GoldShopScreensTest, TheDetailModeListsEveryRewardGiftBoxesFirst) {
+  auto e = Package(7, 7, 100);
+  const auto type = e.PackageData.NormalCashPackageType;
+  cash_->AllianceCashPackageMapping = {{type, ItemType(3), 1, 0}};
+  cash_->NormalCashPackageReward_Item = {{type, ItemType(8), 3, 0},
+                                         {type, ItemType(5960), 4, 0},
+                                         {type, ItemType(5991), 5, 0},
+                                         {type, ItemType(4), 6, 0}};
+  auto* view = View();
+  view->SetData(e, content::NormalCashPackageUIType::Detail);
+  Frames(1);
+  engine::Object* grid = view->GetObject().Find(content::NormalCashPackageProduct::kSubItemGrid);
+  ASSERT_NE(grid, nullptr);
+  ASSERT_EQ(grid->Children().size(), 5u);
+  EXPECT_EQ(grid->Children()[0]->GetComponent<ui::CommonList>()->invenItem.ItemType, 3);
+  EXPECT_EQ(grid->Children()[4]->GetComponent<ui::CommonList>()->invenItem.ItemCount, 6);
+  EXPECT_NE(grid->Children()[0]->GetComponent<widgets::UIButton>(), nullptr);
+  EXPECT_EQ(grid->Children()[1]->GetComponent<widgets::UIButton>(), nullptr);
+  EXPECT_FALSE(Shown(&view->DetailBtn->GetObject()));
+  EXPECT_FALSE(Shown(view->SlotRoot.Get()));
 }
 
 TEST_F(GoldShopScreensTest, PagesFollowTheirPrecedenceOrderAndWrap) {

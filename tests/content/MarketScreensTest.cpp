@@ -1,5 +1,6 @@
 // The town market and the gift goods shop on the shipped sheets and texts: the refresh cost's
-// three faces, a good without a sale, the goods shop's first tab and its price colours.
+// three faces, a good without a sale, the cells turning to new goods, the goods shop's first
+// tab and its price colours.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -108,6 +109,62 @@ TEST_F(MarketScreensTest, TheGoodsShopStartsOnTheFirstTabAndReddensWhatTheGoldCa
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->color, (widgets::Color{1, 0, 0, 1}));
   EXPECT_EQ(label->Text(), "99,999");
+}
+
+}  // namespace
+
+namespace {
+
+class MarketFlipTest : public MarketScreensTest {
+ protected:
+  content::MarketMainPopup* Open() {
+    Market({{1, 3}, {2, 5}, {3, 2}, {6, 5}}, 0);
+    auto* popup = ui_->MakePopup<content::MarketMainPopup>(ui::PopupType::MarketMain);
+    Frames(1);
+    return popup;
+  }
+  static std::string Name(content::MarketMainPopup* popup, std::size_t slot) {
+    engine::Object* o = popup->cells->Children()[slot];
+    return o->ActiveInHierarchy() ? o->Name() : "-";
+  }
+  static void NewGoods(content::MarketMainPopup* popup) {
+    Market({{4, 6}, {5, 1}, {6, 2}}, 1);
+    popup->GetObject().GetComponent<content::MarketObserver>()->OnRefreshTownMarketInfo();
+  }
+};
+
+// New goods turn in one cell at a time, 0.3 s apart, each showing its good half-way through the
+// turn; input stays blocked until the last has turned, and a slot left without goods is hidden.
+TEST_F(MarketFlipTest, NewGoodsTurnInOneCellAtATimeUnderAnInputBlock) {
+  auto* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  NewGoods(popup);
+  EXPECT_TRUE(ui_->IsBlockedInput());
+  EXPECT_EQ(Name(popup, 0) + Name(popup, 1) + Name(popup, 3), "12-");
+  Frames(8);  // 0.27 s: the first shows its new good, the second has not started
+  EXPECT_EQ(Name(popup, 0) + Name(popup, 1), "42");
+  EXPECT_TRUE(ui_->IsBlockedInput());
+  Frames(9);  // 0.57 s
+  EXPECT_EQ(Name(popup, 1) + Name(popup, 2), "53");
+  Frames(30);
+  EXPECT_EQ(Name(popup, 0) + Name(popup, 1) + Name(popup, 2) + Name(popup, 3), "456-");
+  EXPECT_FALSE(ui_->IsBlockedInput());
+  const std::string dump = Dump();
+  EXPECT_NE(dump.find("Cells/4/Sale UISprite depth=2/0 sprite=flag_blue"), std::string::npos)
+      << dump;
+  EXPECT_EQ(dump.find("turn="), std::string::npos) << dump;
+}
+
+// A popup closed while its cells turn gives the input back.
+TEST_F(MarketFlipTest, ClosingTheMarketMidTurnReleasesTheInputBlock) {
+  auto* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  NewGoods(popup);
+  Frames(3);
+  ASSERT_TRUE(ui_->IsBlockedInput());
+  ui_->ClosePopup(ui::PopupType::MarketMain);
+  Frames(2);
+  EXPECT_FALSE(ui_->IsBlockedInput());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "ui/CommonList.h"
 #include "ui/RecyclingScroll.h"
 #include "widgets/Markup.h"
+#include "widgets/ScreenDump.h"
 
 namespace content {
 
@@ -29,6 +30,16 @@ namespace {
 
 constexpr const char* kAccrueTexts = "String_UI_EventHall";
 constexpr int kSeasonalHistoryRowHeight = 90;
+constexpr float kAccrueCellWidth = 110;
+
+// The list's line in a dump adds how far it was scrolled to bring its target step up.
+class AccrueScrollMark : public engine::Clonable<AccrueScrollMark>, public widgets::DumpDetail {
+ public:
+  float scrolled = 0;
+  std::string DumpText() const override {
+    return scrolled == 0.0f ? std::string() : "scrolled=" + widgets::DumpFixed2(scrolled);
+  }
+};
 
 void CloseBothAccruePopups() {
   if (!ui::UIManager::HasInstance()) return;
@@ -99,6 +110,20 @@ void AccrueBaseRewardPopup::Awake() {
   PopupController::Awake();
   widgets::EventDelegate::Set(backButton->onClick, [this] { OnClickBackButton(); });
   if (!GetObject().GetComponent<AccrueObserver>()) GetObject().AddComponent<AccrueObserver>();
+  engine::Object& area = itemScroll->GetObject();
+  auto* clip = area.GetComponent<widgets::UIPanel>();
+  if (!clip) clip = area.AddComponent<widgets::UIPanel>();
+  if (!clip->HasClipping()) {
+    clip->clipping = widgets::Clipping::SoftClip;
+    clip->baseClipRegion = {0, 0, 900, 400};
+  }
+  if (!area.GetComponent<AccrueScrollMark>()) area.AddComponent<AccrueScrollMark>();
+  itemScroll->movement = widgets::Movement::Vertical;
+  if (!table->GetComponent<widgets::UITable>()) {
+    auto* layout = table->AddComponent<widgets::UITable>();
+    layout->columns = 1;
+    layout->padding = {0, 8};
+  }
 }
 
 void AccrueBaseRewardPopup::SetQueuedArgs(const std::vector<std::any>& args) {
@@ -158,25 +183,40 @@ void AccrueBaseRewardPopup::SetInfo(const std::string& _EventID, int64_t _value,
     };
   }
 
-  // The rewards of each step; the first one not yet reached is marked as the one in view.
+  // The rewards of each step; the list then scrolls to the first one not yet reached.
   GetEngine().DestroyChildren(table.Get());
-  bool targetSet = false;
+  std::optional<std::size_t> target;
   for (std::size_t i = 0; i < steps.size(); ++i) {
     engine::Object* group = table->CreateChild(std::to_string(i));
     AccrueLabelAt(*group, "Header")
         ->SetText(rules::LocalText(kAccrueTexts, isChargeEvent ? 48 : 63,
                                    AccrueGrouped(steps[i].CompleteValue)));
-    if (!targetSet && !G::IsAccrueStepReached(steps[i], value)) {
-      targetSet = true;
-      widgets::FindOrCreatePath(*group, "InView");
-    }
+    if (!target && !G::IsAccrueStepReached(steps[i], value)) target = i;
     engine::Object* grid = widgets::FindOrCreatePath(*group, "Grid");
     int m = 0;
     for (const auto& item : G::GetAccrueStepRewardItems(steps[i])) {
       engine::Object* cell = grid->CreateChild(std::to_string(m++));
       cell->AddComponent<ui::CommonList>()->SetInfoForItem(item);
+      cell->SetLocalPosition({kAccrueCellWidth * static_cast<float>(m - 1), 0, 0});
     }
   }
+  if (auto* layout = table->GetComponent<widgets::UITable>()) layout->Reposition();
+  itemScroll->ResetPosition();
+  if (auto* mark = itemScroll->GetObject().GetComponent<AccrueScrollMark>()) mark->scrolled = 0;
+  if (target) StartRoutine(ScrollToStep(this, *target));
+}
+
+engine::Routine AccrueBaseRewardPopup::ScrollToStep(AccrueBaseRewardPopup* self, std::size_t step) {
+  co_await engine::NextFrame{};
+  engine::Object& table = *self->table;
+  if (step >= table.Children().size() || table.Children().empty()) co_return;
+  const widgets::Bounds first = widgets::CalculateRelativeWidgetBounds(table, *table.Children()[0]);
+  const widgets::Bounds target =
+      widgets::CalculateRelativeWidgetBounds(table, *table.Children()[step]);
+  const float distance = first.Max().y - target.Max().y;
+  if (distance != 0.0f) self->itemScroll->MoveRelative({0, distance, 0});
+  if (auto* mark = self->itemScroll->GetObject().GetComponent<AccrueScrollMark>())
+    mark->scrolled = distance;
 }
 
 bool AccrueBaseRewardPopup::AllReached() const {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Routine.h"
 #include "protocol/QuestEventRecords.h"
 #include "ui/RewardBoxIcon.h"
 #include "ui/UIManager.h"
@@ -36,7 +37,8 @@ class AccrueBaseRewardPopup : public ui::PopupController {
   widgets::Part<widgets::UILabel> remainTimeLabel{this, "Time"};
   widgets::Part<widgets::UILabel> helpLabel{this, "Help"};
   widgets::Part<widgets::UIProgressBar> bar{this, "Bar"};
-  widgets::Part<engine::Object> table{this, "Table"};
+  widgets::Part<widgets::UIScrollView> itemScroll{this, "Scroll"};
+  widgets::Part<engine::Object> table{this, "Scroll/Table"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
   float widthPerOnce = 150.f;  // the bar's length per step
   std::string eventID;
@@ -58,6 +60,8 @@ class AccrueBaseRewardPopup : public ui::PopupController {
   bool AllReached() const;
 
  private:
+  // On the frame after the layout: the first step not yet reached moves to the first one's place.
+  static engine::Routine ScrollToStep(AccrueBaseRewardPopup* self, std::size_t step);
   bool closing_ = false;
 };
 

@@ -7,6 +7,7 @@
 
 #include "base/Format.h"
 #include "content/items/ItemSlot.h"
+#include "content/package/AllianceGiftBoxDetailUI.h"
 #include "content/package/PackageDetailInfoUI.h"
 #include "content/package/PackageShopParts.h"
 #include "core/GameData.h"
@@ -73,6 +74,7 @@ T* GoldShopChildView(engine::Object& parent, const std::string& name) {
 }
 
 // Fills the reward cells in order; surplus rows are not shown.
+template <class Slot = ItemSlot>
 struct GoldShopCellFill {
   engine::Object& root;
   int count;
@@ -81,9 +83,9 @@ struct GoldShopCellFill {
     for (int i = 0; i < count; ++i)
       GoldShopShow(widgets::FindOrCreatePath(root, std::to_string(i)), false);
   }
-  ItemSlot* Add(ItemType type, int64_t amount) {
+  Slot* Add(ItemType type, int64_t amount) {
     if (next >= count) return nullptr;
-    auto* slot = GoldShopChildView<ItemSlot>(root, std::to_string(next++));
+    auto* slot = GoldShopChildView<Slot>(root, std::to_string(next++));
     slot->SetData(type, amount);
     return slot;
   }
@@ -221,14 +223,41 @@ void NormalCashPackageProduct::InitUI() {
       hasGold ? rules::LocalText(kGoldShopPackageSheet, 115,
                                  base::Format("{0:##,##0}", gold->GoldAmount), rewards)
               : rules::LocalText(kGoldShopPackageSheet, 138, rewards));
-  GoldShopCellFill cells{*SlotRoot, kSlots};
+  if (UIType == NormalCashPackageUIType::Detail) {
+    // The detail body lists every reward; its own purchase button buys and no detail opens.
+    GoldShopShow(SlotRoot.Get(), false);
+    GoldShopShow(&DetailBtn->GetObject(), false);
+    engine::Object* grid = widgets::FindOrCreatePath(GetObject(), kSubItemGrid);
+    auto* layout = grid->GetComponent<widgets::UIGrid>();
+    if (!layout) layout = grid->AddComponent<widgets::UIGrid>();
+    ClearChildren(GetEngine(), *grid);
+    int n = 0;
+    auto onGift = [weak = WeakAs<NormalCashPackageProduct>()](const pc::InvenItem& box) {
+      if (auto* self = weak.Get()) self->OnClickAlliancePackageReward(box);
+    };
+    for (const auto* a : alliance)
+      AddPackageRewardLine(GetEngine(), *grid, n++, PackageRewardItem(a->ItemType, a->Amount), true,
+                           onGift);
+    for (const auto* i : items)
+      AddPackageRewardLine(GetEngine(), *grid, n++, PackageRewardItem(i->ItemType, i->Amount),
+                           false, {});
+    layout->Reposition();
+    GoldShopBindClick(this, *PurchaseBtn, &NormalCashPackageProduct::OnClickPurchaseBtn);
+    return;
+  }
+  GoldShopCellFill<CashPackageItemSlot> cells{*SlotRoot, kSlots};
   cells.Begin();
   for (const auto* a : alliance)
-    if (auto* slot = cells.Add(a->ItemType, a->Amount))
-      GoldShopShow(widgets::FindOrCreatePath(slot->GetObject(), "AllianceMark"), true);
+    if (auto* slot = cells.Add(a->ItemType, a->Amount)) {
+      slot->IsAlliancePackageReward(true);
+      slot->SetEffActive(a->EffectUse == 1);
+    }
   for (const auto* i : items)
-    if (auto* slot = cells.Add(i->ItemType, i->Amount))
-      GoldShopShow(widgets::FindOrCreatePath(slot->GetObject(), "AllianceMark"), false);
+    if (auto* slot = cells.Add(i->ItemType, i->Amount)) slot->SetEffActive(i->EffectUse == 1);
+}
+
+void NormalCashPackageProduct::OnClickAlliancePackageReward(const pc::InvenItem& item) {
+  OpenAllianceGiftBoxDetail(item);
 }
 
 void NormalCashPackageProduct::SetRemainTime() {
@@ -352,7 +381,7 @@ void GoldShopFreeGiftInfo::SetItemList() {
     grid->Reposition();
     return;
   }
-  GoldShopCellFill cells{*SlotRoot, kSlots};
+  GoldShopCellFill<> cells{*SlotRoot, kSlots};
   cells.Begin();
   if (!gift || !gift->RewardList) return;
   for (const auto& item : *gift->RewardList) {

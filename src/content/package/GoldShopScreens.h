@@ -56,6 +56,8 @@ class NormalCashPackageProduct : public widgets::View {
   widgets::Part<widgets::UIButton> DetailBtn{this, "Detail"};
   widgets::Part<widgets::UIButton> PurchaseBtn{this, "PurchaseButton"};
   widgets::Part<engine::Object> SlotRoot{this, "Slots"};
+  // The detail mode's full reward list (made only in that mode).
+  static constexpr const char* kSubItemGrid = "SubItemGrid";
 
   std::vector<rules::GameUtils::cDisplayNormalPackageData> PackageList;
   int curPackageIdx = 0;
@@ -76,6 +78,7 @@ class NormalCashPackageProduct : public widgets::View {
   void OnClickNextBtn();
   void OnClickDetailBtn();
   void OnClickPurchaseBtn();
+  void OnClickAlliancePackageReward(const packet_client2continent::InvenItem& item);
 
  protected:
   void Awake() override;

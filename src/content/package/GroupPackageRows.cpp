@@ -166,17 +166,8 @@ void GroupPackageDetailInfoGroup::SetData(const cGroupCashPackage& package,
   const auto tables = datatables::CashPackageTable();
   int n = 0;
   auto add = [&](const pc::InvenItem& item, bool gift) {
-    auto* line = AddRewardLine(GetEngine(), ItemGrid->GetObject(), n++, RewardLineKind::Item);
-    line->SetInfoForItem(item);
-    line->InactvieObject(gift);
-    if (!gift) return;
-    line->SetOnClickListCB([this](const pc::InvenItem& box) { OnClickAlliancePackageReward(box); });
-    // A bare line has no button of its own; the gift's line opens the box's contents.
-    engine::Object& o = line->GetObject();
-    auto* button = o.GetComponent<widgets::UIButton>();
-    if (!button) button = o.AddComponent<widgets::UIButton>();
-    EnsureButtonCollider(o);
-    widgets::EventDelegate::Set(button->onClick, [line] { line->OnClickList(); });
+    AddPackageRewardLine(GetEngine(), ItemGrid->GetObject(), n++, item, gift,
+                         [this](const pc::InvenItem& box) { OnClickAlliancePackageReward(box); });
   };
   for (const auto& r : tables->AllianceGroupCashPackageMapping)
     if (r.GroupCashPackageType == package.GroupCashPackageType)

@@ -84,6 +84,24 @@ ui::CommonList* AddRewardLine(engine::Engine& engine, engine::Object& parent, in
   return line;
 }
 
+ui::CommonList* AddPackageRewardLine(
+    engine::Engine& engine, engine::Object& parent, int index,
+    const packet_client2continent::InvenItem& item, bool gift,
+    std::function<void(const packet_client2continent::InvenItem&)> onGift) {
+  auto* line = AddRewardLine(engine, parent, index, RewardLineKind::Item);
+  line->SetInfoForItem(item);
+  line->InactvieObject(gift);
+  if (!gift) return line;
+  line->SetOnClickListCB(std::move(onGift));
+  // A bare line has no button of its own; the gift's line opens the box's contents.
+  engine::Object& o = line->GetObject();
+  auto* button = o.GetComponent<widgets::UIButton>();
+  if (!button) button = o.AddComponent<widgets::UIButton>();
+  EnsureButtonCollider(o);
+  widgets::EventDelegate::Set(button->onClick, [line] { line->OnClickList(); });
+  return line;
+}
+
 // ---- PackageShopTab ------------------------------------------------------------------------
 
 void PackageShopTab::Awake() {

@@ -9,6 +9,7 @@
 // object of the expected name, so rows run headless before their art exists.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,13 @@ void EnsureRewardLineParts(engine::Object& line, RewardLineKind kind);
 // A bare reward line named `index` under `parent`, its parts bound.
 ui::CommonList* AddRewardLine(engine::Engine& engine, engine::Object& parent, int index,
                               RewardLineKind kind);
+
+// A package's reward as a line: an alliance gift box shows its extra objects and opens the box's
+// contents on a tap; a plain reward hides them and takes no tap.
+ui::CommonList* AddPackageRewardLine(
+    engine::Engine& engine, engine::Object& parent, int index,
+    const packet_client2continent::InvenItem& item, bool gift,
+    std::function<void(const packet_client2continent::InvenItem&)> onGift);
 
 // A reward of a package row as an item and its count.
 packet_client2continent::InvenItem PackageRewardItem(nDataTables::ItemType type, int64_t count);

@@ -8,19 +8,23 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/services/HubPopups.h"
+#include "core/services/HubTown.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/ItemShopCommands.h"
 #include "routine/HubAccess.h"
+#include "routine/HubNet.h"
 #include "routine/item/HubWallet.h"
 #include "routine/session/HubDailyReset.h"
 #include "routine/session/HubHudRequests.h"
 #include "rules/item/IconWidgets.h"
 #include "rules/item/ItemUtils.h"
 #include "rules/text/TextFormat.h"
+#include "rules/text/TimeUtils.h"
 #include "rules/town/TownHolder.h"
 #include "tables/readers/ShopReaders.h"
 #include "ui/Popups.h"
 #include "ui/UIText.h"
+#include "widgets/Tween.h"
 
 namespace content {
 
@@ -64,6 +68,39 @@ const char* SaleFlag(MarketSaleGradeType grade) {
   }
 }
 
+// The one effect object of each sale grade; unknown grades light none.
+int SaleEffect(MarketSaleGradeType grade) {
+  switch (grade) {
+    case MarketSaleGradeType::MSGT_NotSaleType:
+      return 0;
+    case MarketSaleGradeType::MSGT_Normal:
+      return 1;
+    case MarketSaleGradeType::MSGT_Special:
+      return 2;
+    case MarketSaleGradeType::MSGT_SuperSpecial:
+      return 3;
+    case MarketSaleGradeType::MSGT_Big:
+      return 4;
+    case MarketSaleGradeType::MSGT_SpecialBig:
+      return 5;
+    case MarketSaleGradeType::MSGT_TodaySale:
+      return 6;
+    default:
+      return -1;
+  }
+}
+
+void TintByGrade(widgets::UISprite* sprite, nDataTables::ItemType item) {
+  const auto* display = GU::GetItem_Display(item);
+  if (!sprite || !display) return;
+  const rules::Color32 c = GU::GetItemBGColor(display->ItemIconGrade);
+  sprite->color = {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
+}
+
+void BlockInput(bool on) {
+  if (ui::UIManager::HasInstance()) ui::UIManager::instance()->SetBlockInput(on);
+}
+
 nDataTables::BuyConditionResourceType CurrencyKind(StackableType type) {
   using B = nDataTables::BuyConditionResourceType;
   switch (type) {
@@ -91,6 +128,23 @@ nDataTables::BuyConditionResourceType CurrencyKind(StackableType type) {
 void MarketMainList::Awake() {
   View::Awake();
   widgets::EventDelegate::Set(button->onClick, [this] { OnBuy(); });
+  if (!GetObject().GetComponent<MarketCellObserver>())
+    GetObject().AddComponent<MarketCellObserver>();
+}
+
+std::string MarketMainList::DumpText() const {
+  auto* self = const_cast<MarketMainList*>(this);
+  std::string text;
+  if (auto* bg = self->spItemBG.Get()) text = "bg=" + bg->color.ToHex();
+  if (const auto* t = GetObject().GetComponent<widgets::TweenRotation>(); t && t->IsPlaying())
+    text += " turn=" + widgets::DumpFixed2(t->from.x + (t->to.x - t->from.x) * t->Factor());
+  return text;
+}
+
+void MarketCellObserver::OnUpdateWalletInfo() {
+  if (auto* cell = GetObject().GetComponent<MarketMainList>();
+      cell && cell->marketItemList.MarketGoodsIDX)
+    cell->SetPrice();
 }
 
 int64_t MarketMainList::Price() const {
@@ -109,13 +163,18 @@ void MarketMainList::SetInfo(const nDataTables::cMarket_ItemList& row) {
       }
   GetObject().SetName(std::to_string(row.MarketGoodsIDX));
   GU::SetItemIconSprite(ItemIconSprite.Get(), row.ItemType);
+  AmountLabel->SetText(GU::GetItemAmount(row.ItemType));
   itemNameLabel->SetText(GU::GetItemName(row.ItemType).value_or(std::string()));
   itemCountLabel->SetText(std::to_string(row.ItemCount));
+  TintByGrade(spItemBG.Get(), row.ItemType);
   valueSprite->SetSpriteName(GU::GetResourceIcon(row.StackableType));
   const bool sale = marketSaleGradeType != MarketSaleGradeType::MSGT_NotSaleType;
   saleSprite->GetObject().SetActive(sale && *SaleFlag(marketSaleGradeType));
   objPriceCancel->SetActive(sale);
   saleSprite->SetSpriteName(SaleFlag(marketSaleGradeType));
+  const int effect = SaleEffect(marketSaleGradeType);
+  for (int i = 0; i < kEffectCount; ++i)
+    if (engine::Object* e = effectList[i].Get()) e->SetActive(i == effect);
   saleLabel->SetText({});
   for (const auto& g : datatables::MarketTable()->Market_SaleGrade)
     if (g.MarketSaleGradeType == marketSaleGradeType) {
@@ -124,6 +183,8 @@ void MarketMainList::SetInfo(const nDataTables::cMarket_ItemList& row) {
     }
   beforeValeLabel->SetText(base::Format("{0:##,##0}", row.ItemPrice));
   SetPrice();
+  // A sold slot is refilled at once, so the mark never shows.
+  gSoldOut->SetActive(false);
 }
 
 void MarketMainList::SetPrice() {
@@ -171,35 +232,52 @@ void MarketMainPopup::Awake() {
   widgets::EventDelegate::Set(refreshButton->onClick, [this] { OnShowOtherGoods(); });
   widgets::EventDelegate::Set(backButton->onClick, [this] { OnClickBackButton(); });
   if (!GetObject().GetComponent<MarketObserver>()) GetObject().AddComponent<MarketObserver>();
+}
+
+void MarketMainPopup::Start() {
+  PopupController::Start();
   Init();
 }
 
 void MarketMainPopup::Init() {
   if (built_) return;
   built_ = true;
+  ReadMarketInfo();
   spSelectItemIamgeBGFrame->GetObject().SetActive(false);
+  BlockInput(false);
   SetItemList();
   SetPopup();
+  if (auto* town = core::services::Get<core::services::HubTown>())
+    town->PlayContentsTuto(nDataTables::ContentsTutorialGroupType::CTGT_UIMarket);
+}
+
+void MarketMainPopup::ReadMarketInfo() {
+  const auto& town = core::GameData::MyTownInfo;
+  marketInfo = town ? town->marketInfo : nullptr;
+}
+
+MarketMainList* MarketMainPopup::Cell(std::size_t slot) {
+  engine::Object* o = nullptr;
+  // Cells keep their slot order; each takes its good's id as name once filled.
+  if (slot < cells->Children().size())
+    o = cells->Children()[slot];
+  else
+    o = widgets::FindOrCreatePath(*cells, "slot" + std::to_string(slot));
+  if (!o) return nullptr;
+  auto* cell = o->GetComponent<MarketMainList>();
+  return cell ? cell : o->AddComponent<MarketMainList>();
 }
 
 void MarketMainPopup::SetItemList() {
-  const auto& town = core::GameData::MyTownInfo;
-  marketInfo = town ? town->marketInfo : nullptr;
+  ReadMarketInfo();
   const auto* goods = MarketGoods();
-  for (int slot = 0; slot < core::GameConst::MaxMarketGoodsCount; ++slot) {
-    engine::Object* o = nullptr;
-    // Cells keep their slot order; each takes its good's id as name once filled.
-    if (static_cast<std::size_t>(slot) < cells->Children().size())
-      o = cells->Children()[slot];
-    else
-      o = widgets::FindOrCreatePath(*cells, "slot" + std::to_string(slot));
-    if (!o) continue;
-    auto* cell = o->GetComponent<MarketMainList>();
-    if (!cell) cell = o->AddComponent<MarketMainList>();
+  for (std::size_t slot = 0; slot < static_cast<std::size_t>(core::GameConst::MaxMarketGoodsCount);
+       ++slot) {
+    MarketMainList* cell = Cell(slot);
+    if (!cell) continue;
     const nDataTables::cMarket_ItemList* row =
-        goods && static_cast<std::size_t>(slot) < goods->size() ? MarketRow((*goods)[slot].GoodsID)
-                                                                : nullptr;
-    o->SetActive(row != nullptr);
+        goods && slot < goods->size() ? MarketRow((*goods)[slot].GoodsID) : nullptr;
+    cell->GetObject().SetActive(row != nullptr);
     if (row) cell->SetInfo(*row);
   }
 }
@@ -222,6 +300,14 @@ void MarketMainPopup::SetPopup() {
   }
 }
 
+void MarketMainPopup::Update() {
+  PopupController::Update();
+  const base::DateTime next =
+      GU::GetNextResetDateTime(nDataTables::RepeatWorkType::RWT_MarketGoodsResetTime);
+  const base::DateTime now = GU::ConvertNanoToUTCDateTime(routine::HubNet::CurrentServerTime());
+  lbMarketItemResetRemainTime->SetText(GU::GetTimeText(next - now));
+}
+
 void MarketMainPopup::OnShowOtherGoods() {
   auto* hub = routine::Hub<routine::HubHudRequests>();
   if (!hub) return;
@@ -238,23 +324,102 @@ void MarketMainPopup::OnShowOtherGoods() {
 
 void MarketMainPopup::OnBought(int32_t goodsID, int32_t slot) {
   const auto* row = MarketRow(goodsID);
-  if (row) {
+  EffectBuy(goodsID, slot, row ? row->ItemType : nDataTables::ItemType{}, row ? row->ItemCount : 0);
+}
+
+void MarketMainPopup::EffectBuy(int32_t goodsID, int32_t slot, nDataTables::ItemType itemType,
+                                int64_t count) {
+  ReadMarketInfo();
+  if (GU::GetItem_Display(itemType)) {
     spSelectItemIamgeBGFrame->GetObject().SetActive(true);
-    boughtCountLabel->SetText("x " + base::Format("{0:##,##0}", row->ItemCount));
-    GU::SetItemIconSprite(boughtIconSprite.Get(), row->ItemType);
+    TintByGrade(spSelectItemIamgeBGFrame.Get(), itemType);
+    boughtCountLabel->SetText("x " + base::Format("{0:##,##0}", count));
+    GU::SetItemIconSprite(boughtIconSprite.Get(), itemType);
   }
-  const auto& town = core::GameData::MyTownInfo;
-  marketInfo = town ? town->marketInfo : nullptr;
   const auto* goods = MarketGoods();
-  if (!goods || slot < 0 || static_cast<std::size_t>(slot) >= goods->size()) return;
-  const auto* next = MarketRow((*goods)[slot].GoodsID);
+  const bool refilled = goods && slot >= 0 && static_cast<std::size_t>(slot) < goods->size();
   for (engine::Object* o : cells->Children()) {
     auto* cell = o->GetComponent<MarketMainList>();
-    if (cell && cell->marketItemList.MarketGoodsIDX == goodsID && next) {
-      cell->SetInfo(*next);
-      break;
-    }
+    if (!cell || cell->marketItemList.MarketGoodsIDX != goodsID) continue;
+    if (refilled)
+      StartRoutine(Flip(this, (*goods)[slot].GoodsID, cell, false));
+    else
+      o->SetActive(false);  // nothing left to draw: the sold good must not stay on offer
+    break;
   }
+}
+
+void MarketMainPopup::OnNewGoods() {
+  ReadMarketInfo();
+  BlockInput(false);
+  SetPopup();
+  StopAllRoutines();
+  // Stopped flips gave up their input block above.
+  flipping_ = 0;
+  StartRoutine(FlipAll(this));
+}
+
+engine::Routine MarketMainPopup::FlipAll(MarketMainPopup* self) {
+  if (auto* ui = core::services::Get<core::services::HubPopups>())
+    ui->PlaySE("shop_product_refrash");
+  std::vector<int32_t> ids;
+  if (const auto* goods = MarketGoods())
+    for (const auto& g : *goods) ids.push_back(g.GoodsID);
+  const std::size_t n =
+      std::min(ids.size(), static_cast<std::size_t>(core::GameConst::MaxMarketGoodsCount));
+  // A slot the new list no longer fills shows nothing rather than a stale good.
+  for (std::size_t i = n; i < static_cast<std::size_t>(core::GameConst::MaxMarketGoodsCount); ++i)
+    if (MarketMainList* cell = self->Cell(i)) cell->GetObject().SetActive(false);
+  for (std::size_t i = 0; i < n; ++i) {
+    MarketMainList* cell = self->Cell(i);
+    if (!cell) continue;
+    cell->GetObject().SetActive(false);
+    self->StartRoutine(Flip(self, ids[i], cell, i + 1 == n));
+    if (i + 1 < n) co_await engine::WaitSeconds{0.3};
+  }
+}
+
+engine::Routine MarketMainPopup::Flip(MarketMainPopup* self, int32_t goodsID, MarketMainList* cell,
+                                      bool last) {
+  BlockInput(true);
+  ++self->flipping_;
+  const nDataTables::cMarket_ItemList* row = MarketRow(goodsID);
+  engine::Object& o = cell->GetObject();
+  o.SetActive(true);
+  auto* tween = o.GetComponent<widgets::TweenRotation>();
+  if (!tween) tween = o.AddComponent<widgets::TweenRotation>();
+  tween->from = {0, 0, 0};
+  tween->to = {360, 0, 0};
+  tween->duration = MarketMainList::kFlipSeconds;
+  tween->ResetToBeginning();
+  tween->PlayForward();
+  cell->button->SetIsEnabled(false);
+  co_await engine::WaitSeconds{MarketMainList::kFlipSeconds / 2};
+  if (row)
+    cell->SetInfo(*row);
+  else
+    o.SetActive(false);  // a good the sheets do not know cannot be sold
+  cell->button->SetIsEnabled(true);
+  co_await engine::WaitSeconds{MarketMainList::kFlipSeconds / 2};
+  (void)last;  // the cells keep fixed places: there is no grid to lay out again
+  if (--self->flipping_ == 0) BlockInput(false);
+}
+
+void MarketMainPopup::OnEnable() {
+  PopupController::OnEnable();
+  if (!cutShort_) return;
+  cutShort_ = false;
+  SetItemList();
+}
+
+void MarketMainPopup::OnDisable() {
+  // Routines die with the popup's activity: a flip cut short must not leave input blocked.
+  if (flipping_ > 0) {
+    flipping_ = 0;
+    cutShort_ = true;
+    BlockInput(false);
+  }
+  PopupController::OnDisable();
 }
 
 void MarketMainPopup::OnClickBackButton() {
@@ -263,21 +428,15 @@ void MarketMainPopup::OnClickBackButton() {
 }
 
 void MarketObserver::OnRefreshTownMarketInfo() {
-  if (auto* popup = GetObject().GetComponent<MarketMainPopup>()) {
-    popup->SetItemList();
-    popup->SetPopup();
-  }
+  if (auto* popup = GetObject().GetComponent<MarketMainPopup>()) popup->OnNewGoods();
 }
 void MarketObserver::OnResetTownMarkInfo() { OnRefreshTownMarketInfo(); }
 void MarketObserver::OnBuyTownMarketItem(int32_t goodsID, int32_t slot) {
   if (auto* popup = GetObject().GetComponent<MarketMainPopup>()) popup->OnBought(goodsID, slot);
 }
 void MarketObserver::OnUpdateWalletInfo() {
-  if (auto* popup = GetObject().GetComponent<MarketMainPopup>()) {
-    for (engine::Object* o : popup->cells->Children())
-      if (auto* cell = o->GetComponent<MarketMainList>()) cell->SetPrice();
-    popup->SetPopup();
-  }
+  // The cells recolour their own prices; the refresh cost turns red or back here.
+  if (auto* popup = GetObject().GetComponent<MarketMainPopup>()) popup->SetPopup();
 }
 
 void RegisterMarketPopup() {
