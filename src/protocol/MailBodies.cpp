@@ -340,6 +340,7 @@ MailBody DecodeMailBody(MailType type, std::string_view text) {
         (type == MailType::MT_TownMovedBySystem && text == "null")) {
       return Fresh(*kind.desc);
     }
+    body.unreadable = !text.empty() && text != "null";
   }
   return body;
 }

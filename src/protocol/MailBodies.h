@@ -71,6 +71,9 @@ struct MailBody {
   const base::RecordDesc* desc = nullptr;  // the type of `record`; null when there is none
   std::shared_ptr<void> record;
   std::optional<std::string> text;  // the text of a kText mail
+  // The mail carried a body that could not be read: its screens say so instead of showing
+  // the empty record's blanks.
+  bool unreadable = false;
 
   bool Empty() const noexcept { return !record && !text; }
   // The record when it is a T, else null.
