@@ -112,6 +112,21 @@ TEST_F(ChatStoreTest, LinesSharingAnIdStayOneRowAcrossRefreshes) {
   EXPECT_TRUE(log.Contains("chat: 3 lines sent again kept once"));
 }
 
+// A page of 10^5 lines keeps only what a room holds before any divider or conversion is made.
+TEST_F(ChatStoreTest, AFloodedPageCostsWhatARoomHolds) {
+  const auto cap = static_cast<size_t>(core::GameConst::MaxChatSaveMessage);
+  std::vector<pc::ChattingMessage> page;
+  page.reserve(100'000);
+  for (int64_t id = 100'000; id >= 1; --id) page.push_back(ChatLine(id, kLateNov14));
+  HubChat::StoreChatPage(page, ChattingType::CTT_Continent, false);
+  EXPECT_LE(page.size(), cap + 1);  // the newest lines and their day's divider
+  EXPECT_LE(page.capacity(), 2 * cap + 2);
+  const auto& room = Info().Chats[ChattingType::CTT_Continent];
+  ASSERT_EQ(room.size(), cap);
+  EXPECT_EQ(room.back().ID, 100'000);
+  EXPECT_EQ(Info().FirstKnownID(ChattingType::CTT_Continent), room.front().ID);
+}
+
 TEST_F(ChatStoreTest, ARoomKeepsItsNewestLinesAndPagesBackForTheRest) {
   const auto type = ChattingType::CTT_Alliance;
   const int cap = core::GameConst::MaxChatSaveMessage;

@@ -50,6 +50,13 @@ TEST_F(HubCashPackageTest, APurchaseWithoutAStoreOrProductSaysWhy) {
     EXPECT_EQ(bought, c.notice ? std::vector<std::string>{}
                                : std::vector<std::string>{"gold.pack.2"});
   }
+  // A store that refuses the product: its own words, and no result popup.
+  routine::GetCashPackageHooks().purchase = [](const std::string&, auto done) {
+    done("The payment was declined.");
+  };
+  svc_.popups.events.clear();
+  hub_->ReqPurchaseCashPackage(CashSalesGroupType::CSGT_GoldCashPackage, 2);
+  EXPECT_EQ(svc_.popups.events, std::vector<std::string>{"notify:The payment was declined."});
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "core/services/HubPopups.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/SocialCommands.h"
 #include "protocol/SocialRecords.h"
@@ -111,8 +112,21 @@ void HubChat::SortClaMessage(ChatLines& lines) {
   std::stable_sort(lines.begin(), lines.end(), Before<pc::ChattingMessage>);
 }
 
+size_t HubChat::KeepNewestChatLines(ChatLines& lines) {
+  const auto cap = static_cast<size_t>(std::max(1, core::GameConst::MaxChatSaveMessage));
+  if (lines.size() <= cap) return 0;
+  SortClaMessage(lines);
+  const size_t dropped = lines.size() - cap;
+  lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(dropped));
+  lines.shrink_to_fit();
+  engine::log::Warning("chat: a page of " + std::to_string(cap + dropped) + " lines, the newest " +
+                       std::to_string(cap) + " kept");
+  return dropped;
+}
+
 HubChat::ChatLines HubChat::AddChattingMessageForLoadingTime(ChatLines lines) {
   if (lines.empty()) return lines;
+  KeepNewestChatLines(lines);
   SortClaMessage(lines);
   const size_t count = lines.size();
   // Every text the list holds, dividers added on the way included: a set keeps a long page
@@ -263,6 +277,7 @@ void HubChat::ReqForwardChatListByRoom(int64_t baseChatID, ChatType type) {
   Send(
       req,
       [this, type](const std::shared_ptr<pc::RspForwardChatListByRoom_data>& rsp) {
+        if (rsp->Chats) KeepNewestChatLines(*rsp->Chats);
         const ChatLines& page = rsp->Chats ? *rsp->Chats : ChatLines{};
         SetChattingFirstAndLastID(page, type);
         auto lines = rules::GameUtils::ConvertChattingMessageToClaMessage(page);
