@@ -51,7 +51,8 @@ std::shared_ptr<pc::RspGetMyAllianceInfo_data> MyAlliance(const std::string& uui
 std::shared_ptr<pc::RspAllianceMemberPrivateList_data> Members(int count) {
   auto rsp = std::make_shared<pc::RspAllianceMemberPrivateList_data>();
   rsp->List.emplace(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) (*rsp->List)[static_cast<std::size_t>(i)].LordID = "lord-" + std::to_string(i);
+  for (int i = 0; i < count; ++i)
+    (*rsp->List)[static_cast<std::size_t>(i)].LordID = "lord-" + std::to_string(i);
   return rsp;
 }
 

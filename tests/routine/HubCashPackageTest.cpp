@@ -47,8 +47,8 @@ TEST_F(HubCashPackageTest, APurchaseWithoutAStoreOrProductSaysWhy) {
                 : nullptr;
     hub_->ReqPurchaseCashPackage(CashSalesGroupType::CSGT_GoldCashPackage, c.type);
     EXPECT_EQ(svc_.popups.Count("notify:no store here"), c.notice ? 1 : 0);
-    EXPECT_EQ(bought, c.notice ? std::vector<std::string>{}
-                               : std::vector<std::string>{"gold.pack.2"});
+    EXPECT_EQ(bought,
+              c.notice ? std::vector<std::string>{} : std::vector<std::string>{"gold.pack.2"});
   }
   // A store that refuses the product: its own words, and no result popup.
   routine::GetCashPackageHooks().purchase = [](const std::string&, auto done) {

@@ -12,9 +12,9 @@
 #include "protocol/SocialRecords.h"
 #include "routine/HubFixture.h"
 #include "routine/social/HubMail.h"
+#include "rules/social/MailConversion.h"
 #include "social/ChatLine.h"
 #include "social/mail/MailQuillTalkPopup.h"
-#include "rules/social/MailConversion.h"
 #include "social/mail/MailResultPopups.h"
 #include "social/mail/MailRowTexts.h"
 #include "social/mail/MailScoutPopup.h"
@@ -128,7 +128,8 @@ TEST_F(MailPopupsTest, AMailThatCannotBeReadSaysSo) {
     SCOPED_TRACE(body);
     const core::ClaMailObj scout = Mail(MailType::MT_Scout, body);
     EXPECT_TRUE(scout.data.unreadable);
-    EXPECT_EQ(rules::GameUtils::GetMailDetailPopup(scout), static_cast<int32_t>(ui::PopupType::MailText));
+    EXPECT_EQ(rules::GameUtils::GetMailDetailPopup(scout),
+              static_cast<int32_t>(ui::PopupType::MailText));
     const MailTextView v = TextMailView(scout);
     EXPECT_EQ(v.title, "Scout report");
     EXPECT_EQ(v.text, "unreadable");
@@ -142,10 +143,10 @@ TEST_F(MailPopupsTest, AMailThatCannotBeReadSaysSo) {
     std::size_t shown;
     bool unshown;
   };
-  for (const Case& c : {Case{R"([{"ItemType":1,"ItemCount":2},{"ItemType":999,"ItemCount":5}])", 1,
-                             true},
-                        Case{R"([{"ItemType":1,"ItemCount":-3}])", 0, true},
-                        Case{"not json", 0, true}, Case{"[]", 0, false}}) {
+  for (const Case& c :
+       {Case{R"([{"ItemType":1,"ItemCount":2},{"ItemType":999,"ItemCount":5}])", 1, true},
+        Case{R"([{"ItemType":1,"ItemCount":-3}])", 0, true}, Case{"not json", 0, true},
+        Case{"[]", 0, false}}) {
     SCOPED_TRACE(c.attach);
     pc::MailObj m;
     m.ID = 2;
@@ -156,8 +157,9 @@ TEST_F(MailPopupsTest, AMailThatCannotBeReadSaysSo) {
     const core::ClaMailObj gift = routine::HubMail::ConvertMailObjToClaMailObj(m, "lord-me");
     EXPECT_EQ(gift.invenItemList.size(), c.shown);
     EXPECT_EQ(gift.attachmentUnshown, c.unshown);
-    EXPECT_EQ(rules::GameUtils::GetMailDetailPopup(gift),
-              static_cast<int32_t>(c.unshown ? ui::PopupType::MailTextItem : ui::PopupType::MailText));
+    EXPECT_EQ(
+        rules::GameUtils::GetMailDetailPopup(gift),
+        static_cast<int32_t>(c.unshown ? ui::PopupType::MailTextItem : ui::PopupType::MailText));
     if (c.unshown) EXPECT_EQ(TextItemMailView(gift).text, "Welcome\nitems unshown");
   }
 }

@@ -6,17 +6,17 @@
 #include <utility>
 
 #include "core/GameConst.h"
-#include "engine/Log.h"
-#include "protocol/AllianceRecords.h"
-#include "rules/device/KeptOnce.h"
 #include "core/services/ErrorTables.h"
 #include "core/services/HubPopups.h"
 #include "core/services/Services.h"
+#include "engine/Log.h"
 #include "protocol/AllianceCommands.h"
+#include "protocol/AllianceRecords.h"
 #include "routine/alliance/HubAllianceMembership.h"
 #include "routine/alliance/HubAllianceSteps.h"
 #include "routine/item/HubWallet.h"
 #include "routine/world/HubWorldPalace.h"
+#include "rules/device/KeptOnce.h"
 #include "rules/text/LocalText.h"
 
 namespace routine {
@@ -33,8 +33,8 @@ void HubAllianceMembers::KeepMemberList(std::vector<pc::AllianceLordProfile>& li
   const auto cap = static_cast<std::size_t>(std::max(
       {core::GameConst::MaxAllianceMember, core::GameConst::BeginnigAllianceMaxMember, 1}));
   if (list.size() > cap) {
-    engine::log::Warning("alliance members: " + std::to_string(list.size()) + " listed, the first " +
-                         std::to_string(cap) + " kept");
+    engine::log::Warning("alliance members: " + std::to_string(list.size()) +
+                         " listed, the first " + std::to_string(cap) + " kept");
     list.resize(cap);
   }
   list.shrink_to_fit();

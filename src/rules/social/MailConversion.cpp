@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "core/GameData.h"
+#include "engine/Log.h"
 #include "protocol/BattleRecords.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/MailBodies.h"
 #include "protocol/MailBodyRecords.h"
 #include "rules/battle/BattleReportRules.h"
+#include "rules/device/TableCache.h"
 #include "rules/field/BanditRules.h"
 #include "rules/item/RewardUtils.h"
 #include "rules/social/MailRules.h"
-#include "engine/Log.h"
-#include "rules/device/TableCache.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/RewardTable.h"
 
