@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "base/RecordJson.h"
+#include "base/SaturatingCast.h"
 #include "core/ChatLinks.h"
 #include "core/ChattingInfo.h"
 #include "core/Debug.h"
@@ -313,7 +314,9 @@ void HubChat::ReqSendChat(ChatType type, LineType lineType, const std::string& t
   if (stickercon) {
     const int coolSec =
         rules::GameUtils::GetConstIntValue(nDataTables::ConstValueType::CVT_ChatSendCoolTime);
-    if (now < info.lastStickerconChattingTime + int64_t{coolSec} * 1'000'000'000) {
+    // The server's tick may sit at the end of its range: the cool-down's end saturates.
+    if (now < base::SaturatingAdd(info.lastStickerconChattingTime,
+                                  base::SaturatingMul(int64_t{coolSec}, int64_t{1'000'000'000}))) {
       OpenNotifyPopup(rules::LocalText("String_UI_Chatting", 10, coolSec));
       return;
     }
