@@ -66,6 +66,8 @@ struct MailPopupKind {
   int32_t otherwise = 0;
 };
 MailPopupKind MailPopupKindOf(nDataTables::MailType type) noexcept;
+// The plain text popup: where a mail whose body could not be read opens, whatever its kind.
+inline constexpr int32_t kMailTextPopup = 166;
 
 struct MailBody {
   const base::RecordDesc* desc = nullptr;  // the type of `record`; null when there is none

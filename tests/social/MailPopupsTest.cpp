@@ -136,6 +136,9 @@ TEST_F(MailPopupsTest, AMailThatCannotBeReadSaysSo) {
     EXPECT_EQ(MailRowTexts(scout).text, "unreadable");
   }
   EXPECT_FALSE(Mail(MailType::MT_Scout, "null").data.unreadable);
+  // A battle report that did not read opens the text popup too, not its own on an empty record.
+  EXPECT_EQ(rules::GameUtils::GetMailDetailPopup(Mail(MailType::MT_TownAttackWin, "{broken")),
+            static_cast<int32_t>(ui::PopupType::MailText));
 
   const auto system = R"({"AdminNickname":"GM","Subject":"Hi","Content":"Welcome"})";
   struct Case {

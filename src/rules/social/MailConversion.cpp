@@ -217,6 +217,11 @@ bool IsAllianceInvitationMail(const core::ClaMailObj& mail) {
 std::optional<int32_t> GetMailDetailPopup(const core::ClaMailObj& mail) {
   if (!mail.mailObj) return std::nullopt;
   const auto kind = protocol::MailPopupKindOf(static_cast<MailType>(mail.mailObj->MailType));
+  // A report whose body did not read has nothing for its own popup to show: the text popup says
+  // so under the kind's name.
+  if (mail.data.unreadable && kind.popup != 0 &&
+      kind.rule != protocol::MailPopupRule::kAllianceInvitation)
+    return protocol::kMailTextPopup;
   switch (kind.rule) {
     case protocol::MailPopupRule::kAllianceInvitation:
       return std::nullopt;
