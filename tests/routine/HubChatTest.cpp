@@ -5,6 +5,7 @@
 #include "protocol/DataLoadCommands.h"
 #include "protocol/SocialCommands.h"
 #include "protocol/SocialRecords.h"
+#include "support/ConstValues.h"
 #include "tables/DataTables.h"
 #include "tables/groups/ConstValueTable.h"
 
@@ -92,12 +93,7 @@ TEST_F(HubTest, AFailedRecentLoadLeavesNoContinuationForTheNext) {
 // A sticker's cool-down ends a few seconds after the last one, at any server tick: near the end
 // of the tick's range the end saturates, so a second sticker is still refused.
 TEST_F(HubTest, AStickerCoolDownHoldsAtTheEndOfTheServerClock) {
-  auto table = std::make_shared<nDataTables::cConstValueTable>(*datatables::ConstValueTable());
-  nDataTables::cConstValue row;
-  row.ConstValueType = nDataTables::ConstValueType::CVT_ChatSendCoolTime;
-  row.Int_value = 30;
-  table->ConstValue.push_back(row);
-  datatables::Install(table);
+  test::InstallConstInt(nDataTables::ConstValueType::CVT_ChatSendCoolTime, 30);
   for (const int64_t tick :
        {int64_t{1'000'000'000'000}, std::numeric_limits<int64_t>::max() - 1'000'000'000}) {
     SCOPED_TRACE(tick);
