@@ -770,6 +770,8 @@ bool ContinentLords::Play(const Action& a, int64_t now, Pushes& out, const JoinR
       // "decoration": the sender's ranker decoration flags on the line.
       if (s.contains("decoration"))
         RoomFor(a.lordID, type)->lines.back()["DecorationFlag"] = Number(s, "decoration");
+      // "id": a lying server's own id for the line, even one another line already has.
+      if (s.contains("id")) RoomFor(a.lordID, type)->lines.back()["ID"] = Number(s, "id");
       return true;
     }
     for (int64_t i = 1; i <= count; ++i)

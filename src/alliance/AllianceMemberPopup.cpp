@@ -17,7 +17,6 @@
 #include "routine/HubNet.h"
 #include "routine/alliance/HubAllianceMembers.h"
 #include "rules/alliance/AlliancePrivileges.h"
-#include "rules/device/KeptOnce.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
@@ -292,10 +291,8 @@ void AllianceMemberPopup::SetInfo(const Profiles& profiles,
                                   const std::vector<std::string>& levelNames, bool showOnline) {
   filled_ = true;
   // A member is one lord: a list that repeats a lord shows him once, as the later entry says.
-  liAllianceLordProfile =
-      rules::KeptOnce(profiles, "alliance members", [](const pc::AllianceLordProfile& p) {
-        return p.LordID && !p.LordID->empty() ? *p.LordID : "~" + p.Nickname.value_or("");
-      });
+  liAllianceLordProfile = profiles;
+  routine::HubAllianceMembers::KeepMemberList(liAllianceLordProfile);
   liPrivilegeLevelName = rules::GameUtils::GetAlliancePrivilegeLVNameList(levelNames);
   isShowOnline = showOnline;
   FillGroups();

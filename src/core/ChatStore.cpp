@@ -1,10 +1,12 @@
 // The chat holder's merges: lines into a room, and the room's known id range.
 #include <algorithm>
 #include <limits>
-#include <unordered_set>
+#include <string>
+#include <unordered_map>
 
 #include "core/ChattingInfo.h"
 #include "core/GameConst.h"
+#include "engine/Log.h"
 #include "protocol/SocialRecords.h"
 
 namespace core {
@@ -20,9 +22,14 @@ bool Before(const ClaMessage& a, const ClaMessage& b) {
   return a.ChatMessageType == kDivider && b.ChatMessageType != kDivider;
 }
 
+// A line is known by its id within its room; a date divider shares its line's id, so it is a
+// key of its own.
+using LineKey = std::pair<int64_t, bool>;
+LineKey KeyOf(const ClaMessage& m) { return {m.ID, m.ChatMessageType == kDivider}; }
+
 struct KeyHash {
-  size_t operator()(const std::pair<int64_t, uint16_t>& k) const {
-    return std::hash<int64_t>()(k.first) * 31 + k.second;
+  size_t operator()(const LineKey& k) const {
+    return std::hash<int64_t>()(k.first) * 31 + static_cast<size_t>(k.second);
   }
 };
 
@@ -39,12 +46,29 @@ void cChattingInfo::AddChattingMessage(std::vector<ClaMessage> lines,
                                        nDataTables::ChattingType type) {
   auto& room = Chats[type];
   if (lines.empty()) return;
-  std::unordered_set<std::pair<int64_t, uint16_t>, KeyHash> held;
-  held.reserve(room.size() + lines.size());
-  for (const auto& m : room) held.insert({m.ID, m.ChatMessageType});
-  std::erase_if(lines, [&](const ClaMessage& m) {
-    return !held.insert({m.ID, m.ChatMessageType}).second;
-  });
+  // A line sent again (the same id, in this page or already held) is kept once, as the later
+  // copy says: neither shown twice nor lost.
+  std::unordered_map<LineKey, std::pair<bool, size_t>, KeyHash> at;  // {in the room, index}
+  at.reserve(room.size() + lines.size());
+  for (size_t i = 0; i < room.size(); ++i) at.emplace(KeyOf(room[i]), std::pair{true, i});
+  std::vector<ClaMessage> fresh;
+  fresh.reserve(lines.size());
+  size_t repeated = 0;
+  for (ClaMessage& m : lines) {
+    const auto [it, added] = at.emplace(KeyOf(m), std::pair{false, fresh.size()});
+    if (added) {
+      fresh.push_back(std::move(m));
+      continue;
+    }
+    // Each page brings its days' dividers again: only a line sent twice is worth a word.
+    if (!it->first.second) ++repeated;
+    auto& [inRoom, index] = it->second;
+    (inRoom ? room[index] : fresh[index]) = std::move(m);
+  }
+  if (repeated > 0)
+    engine::log::Warning("chat: " + std::to_string(repeated) +
+                         " lines sent again kept once, as last sent");
+  lines = std::move(fresh);
   std::stable_sort(lines.begin(), lines.end(), Before);
   // A page of 20 into thousands: merge the two sorted runs instead of sorting them all again.
   const auto middle = static_cast<std::ptrdiff_t>(room.size());

@@ -33,8 +33,9 @@ class cChattingInfo {
 
   // Forgets what was loaded of one chat, as if it had never been opened.
   void ClearChat(nDataTables::ChattingType type);
-  // The lines without a stored twin (same ID and line type) join the room in order; the room
-  // then keeps its newest MaxChatSaveMessage entries.
+  // The lines join the room in order, each id once (a date divider apart from its line): a line
+  // already held or repeated in the page takes the later copy's place. The room then keeps its
+  // newest MaxChatSaveMessage entries.
   void AddChattingMessage(std::vector<ClaMessage> lines, nDataTables::ChattingType type);
   // Widens the chat type's known [first, last] ids with the lines; never narrows.
   void SetChattingFirstAndLastID(const std::vector<packet_client2continent::ChattingMessage>& lines,

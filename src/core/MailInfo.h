@@ -33,6 +33,9 @@ struct ClaMailObj {
   std::vector<packet_client2continent::InvenItem> invenItemList2;  // elite bandit win rewards
   protocol::MailBody data;
   bool isChecked = false;
+  // Attached items that could not be shown: an attachment text that does not read, or items
+  // of kinds the client does not know (dropped, logged). The mail still offers its receipt.
+  bool attachmentUnshown = false;
   std::string lordID;
   // The entry a short page ends with: the server holds nothing older. A mark of its own, since
   // every id is a value a server may send.

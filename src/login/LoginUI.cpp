@@ -33,10 +33,12 @@
 #include "protocol/EventCommands.h"
 #include "protocol/LoginCommands.h"
 #include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
 #include "rules/device/DeviceSettings.h"
 #include "rules/device/LocalSave.h"
 #include "rules/device/LordRules.h"
 #include "rules/event/RankingEventRules.h"
+#include "rules/text/TextCheck.h"
 #include "tables/DataTables.h"
 #include "tables/groups/QuestTable.h"
 #include "tables/groups/TitleMappingTable.h"
@@ -375,6 +377,12 @@ bool LoginUI::SetLoginData() {
   if (core::ApplicationData::bBypassSDK) {
     if (!net::IsTestLoginAllowed(server)) {
       core::Debug::LogError("LoginUI: the typed login id is refused on this server");
+      return false;
+    }
+    // An id the login server could not match (none, too long, spaces) is refused here, with why.
+    if (const auto refused = rules::GameUtils::AccountIdRefusal(LoginID)) {
+      core::Debug::Log("LoginUI: the typed login id is refused");
+      if (auto* hub = routine::Hub<routine::HubCore>()) hub->OpenNotifyPopup(*refused);
       return false;
     }
     platform::SdkUserInfo typed;

@@ -7,6 +7,7 @@
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
 #include "rules/device/TableCache.h"
+#include "rules/text/TextCheck.h"
 #include "text/QorLocal.h"
 #include "ui/UIText.h"
 
@@ -18,8 +19,8 @@ using ui::PopupType;
 
 void ReqUseCoupon(const std::string& code) {
   auto* hub = routine::Hub<routine::HubCore>();
-  if (code.empty()) {
-    if (hub) hub->OpenNotifyPopup(ui::LocalText("String_UI_OptionSetting", 30013));
+  if (const auto refused = rules::GameUtils::CouponRefusal(code)) {
+    if (hub) hub->OpenNotifyPopup(*refused);
     return;
   }
   auto* net = net::NetworkManager::instance();

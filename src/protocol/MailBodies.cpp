@@ -105,7 +105,7 @@ namespace {
 // Popup type numbers of the UI manager that mail details open.
 namespace P {
 constexpr int32_t MailBattle = 156, MailBattleAllianceMonster = 157, MailBattleBandit = 158,
-                  MailBattleInvadeMonster = 159, MailScout = 163, MailText = 166,
+                  MailBattleInvadeMonster = 159, MailScout = 163, MailText = kMailTextPopup,
                   MailTextImage = 167, MailTextItem = 168, MailTextItemImage = 169,
                   MailSupportTroop = 178, MailRuin = 180, MailBattleRaidMonster = 181,
                   MailBattleMonster = 182, MailEmperorsWay = 183;
@@ -340,6 +340,7 @@ MailBody DecodeMailBody(MailType type, std::string_view text) {
         (type == MailType::MT_TownMovedBySystem && text == "null")) {
       return Fresh(*kind.desc);
     }
+    body.unreadable = !text.empty() && text != "null";
   }
   return body;
 }

@@ -66,11 +66,16 @@ struct MailPopupKind {
   int32_t otherwise = 0;
 };
 MailPopupKind MailPopupKindOf(nDataTables::MailType type) noexcept;
+// The plain text popup: where a mail whose body could not be read opens, whatever its kind.
+inline constexpr int32_t kMailTextPopup = 166;
 
 struct MailBody {
   const base::RecordDesc* desc = nullptr;  // the type of `record`; null when there is none
   std::shared_ptr<void> record;
   std::optional<std::string> text;  // the text of a kText mail
+  // The mail carried a body that could not be read: its screens say so instead of showing
+  // the empty record's blanks.
+  bool unreadable = false;
 
   bool Empty() const noexcept { return !record && !text; }
   // The record when it is a T, else null.

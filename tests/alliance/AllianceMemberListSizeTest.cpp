@@ -1,11 +1,13 @@
 // The member panel of a huge alliance: each rank group keeps a few recycled cells whatever the
-// server lists, counts every member, and shows a member of a rank the client does not know.
+// server lists, counts the members kept (no more than an alliance holds), and shows a member of
+// a rank the client does not know.
 #include <string>
 #include <vector>
 
 #include "alliance/AllianceEntryFixture.h"
 #include "alliance/AllianceMemberPopup.h"
 #include "alliance/AllianceMemberScreens.h"
+#include "core/GameConst.h"
 
 namespace alliance_test {
 namespace {
@@ -38,7 +40,9 @@ TEST_F(AllianceMemberListSizeTest, AHundredThousandMembersMakeAFewCellsPerGroup)
   auto* panel = Open<alliance::AllianceMemberPopup>(ui::PopupType::AllianceMember);
   ASSERT_NE(panel, nullptr);
   engine::Object& o = panel->GetObject();
-  EXPECT_EQ(Text(o, "Table/Rank1/Header/Count"), "0/100000");
+  // The leader and the first of the rest, up to what an alliance holds.
+  EXPECT_EQ(Text(o, "Table/Rank1/Header/Count"),
+            "0/" + std::to_string(core::GameConst::MaxAllianceMember - 1));
   EXPECT_EQ(Text(o, "Table/Rank1/Grid/1/Name"), "m0");
   EXPECT_EQ(Text(o, "Table/Rank1/Grid/2/Name"), "m1");
   EXPECT_LE(CellsUnder(o, "Table/Rank1/Grid"), 12u);

@@ -4,6 +4,8 @@
 
 #include "alliance/AllianceNotification.h"
 #include "rules/alliance/AllianceDisplay.h"
+#include "support/CoreServices.h"
+#include "tables/groups/repeatperiodTable.h"
 #include "widgets/Label.h"
 
 namespace alliancetest {
@@ -83,6 +85,40 @@ TEST_F(AllianceNotificationTest, AMissionGradeNotSeenShowsItsDot) {
   seen.type = 3;  // a grade other than the one the points give now
   marker->Set();
   EXPECT_TRUE(marker->infoList[0].icon.Get()->ActiveSelf());
+}
+
+// The mission's dot compares the last look with the day before the next reset: at the ends of
+// the server clock's range that difference saturates instead of wrapping round.
+TEST_F(AllianceNotificationTest, AMissionLookAtTheClocksEndsNeverWraps) {
+  auto periods = std::make_shared<nDataTables::crepeatperiodTable>();
+  periods->RepeatPeriod_Hour.resize(1);
+  periods->RepeatPeriod_Hour[0].RepeatWorkType =
+      nDataTables::RepeatWorkType::RWT_AllianceMissionReset;
+  periods->RepeatPeriod_Hour[0].RepeatHour_00 = 1;
+  datatables::Install(periods);
+  test::FakeTransport transport;
+  auto* previous = core::services::Set<core::services::Transport>(&transport);
+  engine::Object* mission = engine_->CreateObject("Mission", root_);
+  auto* marker = AllianceNotification::Attach(*mission, Kind::Mission, false);
+  auto& seen = *core::GameData::MyAllianceInfo->allianceNotiInfo->missionNotiInfo;
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  const struct {
+    int64_t now, seenAt;
+    bool dot;
+  } cases[] = {{kMin, kMin, false},
+               {kMin + 1, kMin, false},
+               {kMax, kMax, false},
+               // 2026-12-28: a look from before the period began is news.
+               {1'798'416'000'000'000'000, kMin, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.now);
+    transport.serverTick = c.now;
+    seen.time = c.seenAt;
+    marker->Set();
+    EXPECT_EQ(marker->infoList[0].icon.Get()->ActiveSelf(), c.dot);
+  }
+  core::services::Set<core::services::Transport>(previous);
 }
 
 TEST_F(AllianceNotificationTest, ASingleMarkerShowsForItsOwnRowOnly) {

@@ -14,6 +14,7 @@
 #include "routine/social/HubChat.h"
 #include "rules/text/TimeUtils.h"
 #include "support/GameDataReset.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -80,10 +81,50 @@ TEST_F(ChatStoreTest, EachLocalDayGetsOneDividerBeforeItsFirstLine) {
 TEST_F(ChatStoreTest, TheRoomKeepsALineAndItsDividerButNoTwins) {
   const auto type = ChattingType::CTT_Continent;
   HubChat::AddChattingMessage({StoredLine(10, kChatDivider), StoredLine(10), StoredLine(11)}, type);
-  HubChat::AddChattingMessage({StoredLine(11), StoredLine(10)}, type);  // twins add nothing
+  // Twins add no row; the later copy's values stand, whatever its line type.
+  core::ClaMessage later = StoredLine(11, 3);
+  later.Msg = "edited";
+  HubChat::AddChattingMessage({StoredLine(11), later, StoredLine(10)}, type);
   HubChat::AddChattingMessage({StoredLine(5), StoredLine(12)}, type);
-  EXPECT_EQ(ChatShape(Info().Chats[type]),
-            (std::vector<ChatPair>{{5, 1}, {10, kChatDivider}, {10, 1}, {11, 1}, {12, 1}}));
+  const auto& room = Info().Chats[type];
+  EXPECT_EQ(ChatShape(room),
+            (std::vector<ChatPair>{{5, 1}, {10, kChatDivider}, {10, 1}, {11, 3}, {12, 1}}));
+  EXPECT_EQ(room[3].Msg, "edited");
+}
+
+// Three lines that all claim the largest id, sent again at each refresh: one row and its day's
+// divider, the last copy shown, however often the page comes; another room keeps its own.
+TEST_F(ChatStoreTest, LinesSharingAnIdStayOneRowAcrossRefreshes) {
+  test::LogCapture log;
+  for (int refresh = 0; refresh < 3; ++refresh) {
+    std::vector<pc::ChattingMessage> page{ChatLine(kChatMax, kLateNov14, "Aldwin"),
+                                          ChatLine(kChatMax, kLateNov14, "Brenna"),
+                                          ChatLine(kChatMax, kLateNov14, "Garrick")};
+    HubChat::StoreChatPage(page, ChattingType::CTT_Continent, false);
+  }
+  std::vector<pc::ChattingMessage> other{ChatLine(kChatMax, kLateNov14, "Edda")};
+  HubChat::StoreChatPage(other, ChattingType::CTT_Alliance, false);
+  const auto& room = Info().Chats[ChattingType::CTT_Continent];
+  EXPECT_EQ(ChatShape(room), (std::vector<ChatPair>{{kChatMax, kChatDivider}, {kChatMax, 1}}));
+  EXPECT_EQ(room[1].SendLordNickname, "Garrick");
+  EXPECT_EQ(Info().Chats[ChattingType::CTT_Alliance].size(), 2u);
+  EXPECT_TRUE(log.Contains("chat: 2 lines sent again kept once"));
+  EXPECT_TRUE(log.Contains("chat: 3 lines sent again kept once"));
+}
+
+// A page of 10^5 lines keeps only what a room holds before any divider or conversion is made.
+TEST_F(ChatStoreTest, AFloodedPageCostsWhatARoomHolds) {
+  const auto cap = static_cast<size_t>(core::GameConst::MaxChatSaveMessage);
+  std::vector<pc::ChattingMessage> page;
+  page.reserve(100'000);
+  for (int64_t id = 100'000; id >= 1; --id) page.push_back(ChatLine(id, kLateNov14));
+  HubChat::StoreChatPage(page, ChattingType::CTT_Continent, false);
+  EXPECT_LE(page.size(), cap + 1);  // the newest lines and their day's divider
+  EXPECT_LE(page.capacity(), 2 * cap + 2);
+  const auto& room = Info().Chats[ChattingType::CTT_Continent];
+  ASSERT_EQ(room.size(), cap);
+  EXPECT_EQ(room.back().ID, 100'000);
+  EXPECT_EQ(Info().FirstKnownID(ChattingType::CTT_Continent), room.front().ID);
 }
 
 TEST_F(ChatStoreTest, ARoomKeepsItsNewestLinesAndPagesBackForTheRest) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "OptionUITest.h"
 #include "core/ApplicationData.h"
 #include "core/GameData.h"
@@ -11,6 +14,7 @@
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
 #include "rules/device/LocalSave.h"
+#include "rules/text/TextCheck.h"
 #include "support/RoutineFakes.h"
 #include "tables/groups/GameConfigTable.h"
 #include "tables/groups/Push_DataTable.h"
@@ -174,6 +178,38 @@ TEST_F(OptionPagesTest, GiftCodePageClosesOnARedeemedCodeAndSendsNoEmptyCode) {
   routine::Hub<routine::HubCore>()->Notify([](core::GameNotification& v) { v.OnUseCoupon(); });
   EXPECT_FALSE(ui_->IsOpenPopup(PopupType::OptionGiftCode));
   EXPECT_TRUE(ui_->IsOpenPopup(PopupType::OptionInGame));
+}
+
+// A gift code and a typed account id are bounded before anything is sent: empty, too long (in
+// UTF-8 bytes) or, for an id, holding a space or a control character, each refused with why.
+TEST_F(OptionPagesTest, GiftCodesAndAccountIdsAreBoundedWithAReason) {
+  svc_->localization.texts[{"String_UI_OptionSetting", 30038}] = "code: at most {0}";
+  svc_->localization.texts[{"String_UI_Login", 30}] = "id: enter one";
+  svc_->localization.texts[{"String_UI_Login", 31}] = "id: at most {0}";
+  const std::string at64(64, 'A');
+  const struct {
+    std::string text;
+    std::optional<std::string> coupon, account;
+  } cases[] = {
+      {"", "String_UI_OptionSetting:30013", "id: enter one"},
+      {"GIFT & 42", std::nullopt, "id: at most 64"},  // a code's spaces are the server's
+      {at64, std::nullopt, std::nullopt},
+      {at64 + "A", "code: at most 64", "id: at most 64"},
+      {std::string(300, 'x'), "code: at most 64", "id: at most 64"},
+      {"guest\t", std::nullopt, "id: at most 64"},
+      {"\xED\x95\x9C", std::nullopt, std::nullopt},  // one Hangul syllable, three bytes
+      {std::string(62, 'x') + "\xED\x95\x9C", "code: at most 64", "id: at most 64"},  // 65 bytes
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(rules::GameUtils::CouponRefusal(c.text), c.coupon);
+    EXPECT_EQ(rules::GameUtils::AccountIdRefusal(c.text), c.account);
+  }
+  auto* page = ui_->MakePopup<OptionGiftCodeUI>(PopupType::OptionGiftCode);
+  Frames(1);
+  page->input->SetValue(std::string(300, 'x'));
+  page->OnUse();
+  EXPECT_EQ(svc_->popups.Last(), "notify:code: at most 64");
 }
 
 // The terms and the privacy policy open in the browser; a language without their address shows

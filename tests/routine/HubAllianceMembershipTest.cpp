@@ -5,6 +5,7 @@
 
 #include "HubFixture.h"
 #include "core/ChattingInfo.h"
+#include "core/GameConst.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
 #include "core/services/ErrorTables.h"
@@ -50,6 +51,8 @@ std::shared_ptr<pc::RspGetMyAllianceInfo_data> MyAlliance(const std::string& uui
 std::shared_ptr<pc::RspAllianceMemberPrivateList_data> Members(int count) {
   auto rsp = std::make_shared<pc::RspAllianceMemberPrivateList_data>();
   rsp->List.emplace(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i)
+    (*rsp->List)[static_cast<std::size_t>(i)].LordID = "lord-" + std::to_string(i);
   return rsp;
 }
 
@@ -468,6 +471,28 @@ TEST_F(HubAllianceMembershipTest,
   Answer<pc::RspAlliancePrivilegeLevelNamesByAllianceUUID_data>(
       CommandID::AlliancePrivilegeLevelNamesByAllianceUUID);
   EXPECT_EQ(Hooks("join"), 1u);
+}
+
+// A member list flooded with 10^5 entries (one lord repeated, or more lords than an alliance
+// holds) keeps each lord once and no more than an alliance can hold, its spare room freed.
+TEST_F(HubAllianceMembershipTest, AFloodedMemberListCostsWhatAnAllianceHolds) {
+  const auto cap = static_cast<std::size_t>(core::GameConst::MaxAllianceMember);
+  auto repeated = std::make_shared<pc::RspAllianceMemberPrivateList_data>();
+  repeated->List.emplace(100'000);
+  for (auto& p : *repeated->List) p.LordID = "lord-same";
+  repeated->List->back().Nickname = "the later";
+  hub().RspAllianceMemberPrivateList(repeated);
+  const auto& held = core::GameData::MyAllianceInfo->AllianceMemberPrivateList_data->List;
+  ASSERT_EQ(held->size(), 1u);
+  EXPECT_EQ(held->capacity(), 1u);
+  EXPECT_EQ(held->front().Nickname, "the later");
+
+  hub().RspAllianceMemberPrivateList(Members(100'000));
+  const auto& many = core::GameData::MyAllianceInfo->AllianceMemberPrivateList_data->List;
+  EXPECT_EQ(many->size(), cap);
+  EXPECT_EQ(many->capacity(), cap);
+  EXPECT_EQ(many->back().LordID, "lord-" + std::to_string(cap - 1));
+  EXPECT_EQ(Hooks("members"), 2u);
 }
 
 }  // namespace

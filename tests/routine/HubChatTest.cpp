@@ -5,6 +5,9 @@
 #include "protocol/DataLoadCommands.h"
 #include "protocol/SocialCommands.h"
 #include "protocol/SocialRecords.h"
+#include "support/ConstValues.h"
+#include "tables/DataTables.h"
+#include "tables/groups/ConstValueTable.h"
 
 namespace hubtest {
 namespace {
@@ -85,6 +88,25 @@ TEST_F(HubTest, AFailedRecentLoadLeavesNoContinuationForTheNext) {
   svc_.net.Reply(1, ChatReply<pc::RspRecentChatListByRoom_data>(100, 19));
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 1);
+}
+
+// A sticker's cool-down ends a few seconds after the last one, at any server tick: near the end
+// of the tick's range the end saturates, so a second sticker is still refused.
+TEST_F(HubTest, AStickerCoolDownHoldsAtTheEndOfTheServerClock) {
+  test::InstallConstInt(nDataTables::ConstValueType::CVT_ChatSendCoolTime, 30);
+  for (const int64_t tick :
+       {int64_t{1'000'000'000'000}, std::numeric_limits<int64_t>::max() - 1'000'000'000}) {
+    SCOPED_TRACE(tick);
+    core::GameData::ChattingInfo = std::make_shared<core::cChattingInfo>();
+    svc_.net.tick = tick;
+    svc_.net.sent.clear();
+    for (int i = 0; i < 2; ++i)
+      hub_->ReqSendChat(ChattingType::CTT_Continent,
+                        nDataTables::ChattingMessageType::CMT_UserMessage, "(sticker)", true,
+                        [] {});
+    EXPECT_EQ(svc_.net.Count(CommandID::SendChat), 1);
+  }
+  datatables::DataTables::instance().Reset();
 }
 
 }  // namespace

@@ -31,7 +31,11 @@ TEST(ItemCountsTest, TypedCountsAreSixtyFourBitOrZero) {
   EXPECT_EQ(rules::ParseCount64(" 42 "), 42);
   EXPECT_EQ(rules::ParseCount64("-3"), -3);
   EXPECT_EQ(rules::ParseCount64("5000000000"), 5000000000);
-  EXPECT_EQ(rules::ParseCount64("99999999999999999999"), 0);  // beyond 64 bits
+  // Beyond 64 bits: the bound on its side, so the count goes to its maximum, not back to 1.
+  EXPECT_EQ(rules::ParseCount64("99999999999999999999"), std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(rules::ParseCount64("-99999999999999999999"), std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(rules::ClampBuyNum(rules::ParseCount64("99999999999999999999"), 99), 99);
+  EXPECT_EQ(rules::ParseCount64("9999999999999999999x"), 0);
 }
 
 TEST(ItemCountsTest, BuyCountIsClampedBeforeItBecomesThirtyTwoBits) {

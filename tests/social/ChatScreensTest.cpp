@@ -37,6 +37,7 @@
 #include "social/ChatWindow.h"
 #include "social/EmoticonPicker.h"
 #include "social/ShareToChat.h"
+#include "support/ConstValues.h"
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
 #include "tables/StoreServices.h"
@@ -255,12 +256,7 @@ TEST_F(ChatScreensTest, HornModeBelowTheLordLevelStaysOffAndSaysWhy) {
 }
 
 TEST_F(ChatScreensTest, ASecondStickerInsideTheCoolDownIsRefusedWithItsToast) {
-  auto table = std::make_shared<nDataTables::cConstValueTable>(*datatables::ConstValueTable());
-  nDataTables::cConstValue row;
-  row.ConstValueType = nDataTables::ConstValueType::CVT_ChatSendCoolTime;
-  row.Int_value = 30;
-  table->ConstValue.push_back(row);
-  datatables::Install(table);
+  test::InstallConstInt(nDataTables::ConstValueType::CVT_ChatSendCoolTime, 30);
   svc_.net.tick = 1'000'000'000'000;
   Open();
   for (int i = 0; i < 2; ++i) {

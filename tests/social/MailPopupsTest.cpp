@@ -12,9 +12,11 @@
 #include "protocol/SocialRecords.h"
 #include "routine/HubFixture.h"
 #include "routine/social/HubMail.h"
+#include "rules/social/MailConversion.h"
 #include "social/ChatLine.h"
 #include "social/mail/MailQuillTalkPopup.h"
 #include "social/mail/MailResultPopups.h"
+#include "social/mail/MailRowTexts.h"
 #include "social/mail/MailScoutPopup.h"
 #include "social/mail/MailTextPopups.h"
 #include "social/mail/MailWidgets.h"
@@ -111,6 +113,58 @@ TEST_F(MailPopupsTest, TextMailShowsWhatItsBodyClassNames) {
       Mail(MailType::MT_AllianceContributionRank, R"({"RankerNicknames":["Aldwin"]})"));
   EXPECT_EQ(ranking.text, "Aldwin,,|||");
   EXPECT_EQ(ranking.action, MailTextAction::Contribution);
+}
+
+// A body or an attachment the client cannot read: the mail opens with the kind's name and says
+// so; the known items stay, unknown kinds are dropped, and the receipt is still offered.
+TEST_F(MailPopupsTest, AMailThatCannotBeReadSaysSo) {
+  Text(10022, "Scout report");
+  Text(10330, "unreadable");
+  Text(10332, "items unshown");
+  auto items = std::make_shared<nDataTables::cItemTable>();
+  items->Item_List.push_back({.ItemTypeNum = nDataTables::ItemType(1)});
+  datatables::Install(items);
+  for (const char* body : {"<html>502 Bad Gateway</html>", R"("a text")", R"({"Result":"x"})"}) {
+    SCOPED_TRACE(body);
+    const core::ClaMailObj scout = Mail(MailType::MT_Scout, body);
+    EXPECT_TRUE(scout.data.unreadable);
+    EXPECT_EQ(rules::GameUtils::GetMailDetailPopup(scout),
+              static_cast<int32_t>(ui::PopupType::MailText));
+    const MailTextView v = TextMailView(scout);
+    EXPECT_EQ(v.title, "Scout report");
+    EXPECT_EQ(v.text, "unreadable");
+    EXPECT_EQ(MailRowTexts(scout).text, "unreadable");
+  }
+  EXPECT_FALSE(Mail(MailType::MT_Scout, "null").data.unreadable);
+  // A battle report that did not read opens the text popup too, not its own on an empty record.
+  EXPECT_EQ(rules::GameUtils::GetMailDetailPopup(Mail(MailType::MT_TownAttackWin, "{broken")),
+            static_cast<int32_t>(ui::PopupType::MailText));
+
+  const auto system = R"({"AdminNickname":"GM","Subject":"Hi","Content":"Welcome"})";
+  struct Case {
+    const char* attach;
+    std::size_t shown;
+    bool unshown;
+  };
+  for (const Case& c :
+       {Case{R"([{"ItemType":1,"ItemCount":2},{"ItemType":999,"ItemCount":5}])", 1, true},
+        Case{R"([{"ItemType":1,"ItemCount":-3}])", 0, true}, Case{"not json", 0, true},
+        Case{"[]", 0, false}}) {
+    SCOPED_TRACE(c.attach);
+    pc::MailObj m;
+    m.ID = 2;
+    m.UUID = "mail-2";
+    m.MailType = static_cast<uint16_t>(MailType::MT_System);
+    m.Body = system;
+    m.AttachItems = c.attach;
+    const core::ClaMailObj gift = routine::HubMail::ConvertMailObjToClaMailObj(m, "lord-me");
+    EXPECT_EQ(gift.invenItemList.size(), c.shown);
+    EXPECT_EQ(gift.attachmentUnshown, c.unshown);
+    EXPECT_EQ(
+        rules::GameUtils::GetMailDetailPopup(gift),
+        static_cast<int32_t>(c.unshown ? ui::PopupType::MailTextItem : ui::PopupType::MailText));
+    if (c.unshown) EXPECT_EQ(TextItemMailView(gift).text, "Welcome\nitems unshown");
+  }
 }
 
 // ---- Scout report ---------------------------------------------------------------------------

@@ -181,7 +181,8 @@ TEST(TroopCountsTest, SlidersRoundHalvesToEvenInputsReadInt32AndNeedsTruncate) {
   EXPECT_EQ(ParseCount("abc"), 0);
   EXPECT_EQ(ParseCount(" 12 "), 12);
   EXPECT_EQ(ParseCount("-3"), -3);
-  EXPECT_EQ(ParseCount("99999999999"), 0);  // beyond 32 bits
+  EXPECT_EQ(ParseCount("99999999999"), INT32_MAX);  // beyond 32 bits: the most there is
+  EXPECT_EQ(ParseCount("-99999999999"), INT32_MIN);
   EXPECT_EQ(ParseCount("1.5"), 0);
   EXPECT_EQ(ClampCount(-4, 10), 0);
   EXPECT_EQ(ClampCount(11, 10), 10);

@@ -1,17 +1,22 @@
 // The own alliance's members, applications and leadership.
 #include "routine/alliance/HubAllianceMembers.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
+#include "core/GameConst.h"
 #include "core/services/ErrorTables.h"
 #include "core/services/HubPopups.h"
 #include "core/services/Services.h"
+#include "engine/Log.h"
 #include "protocol/AllianceCommands.h"
+#include "protocol/AllianceRecords.h"
 #include "routine/alliance/HubAllianceMembership.h"
 #include "routine/alliance/HubAllianceSteps.h"
 #include "routine/item/HubWallet.h"
 #include "routine/world/HubWorldPalace.h"
+#include "rules/device/KeptOnce.h"
 #include "rules/text/LocalText.h"
 
 namespace routine {
@@ -19,6 +24,21 @@ namespace routine {
 namespace pc = packet_client2continent;
 using alliance_steps::Holder;
 using core::services::HubPopup;
+
+void HubAllianceMembers::KeepMemberList(std::vector<pc::AllianceLordProfile>& list) {
+  list = rules::KeptOnce(std::move(list), "alliance members", [](const pc::AllianceLordProfile& p) {
+    return p.LordID && !p.LordID->empty() ? *p.LordID : "~" + p.Nickname.value_or("");
+  });
+  // No screen shows more members than an alliance can hold.
+  const auto cap = static_cast<std::size_t>(std::max(
+      {core::GameConst::MaxAllianceMember, core::GameConst::BeginnigAllianceMaxMember, 1}));
+  if (list.size() > cap) {
+    engine::log::Warning("alliance members: " + std::to_string(list.size()) +
+                         " listed, the first " + std::to_string(cap) + " kept");
+    list.resize(cap);
+  }
+  list.shrink_to_fit();
+}
 
 void HubAllianceMembers::ReqAllianceMemberPrivateList() {
   ReqAllianceMemberPrivateList(
@@ -33,6 +53,7 @@ void HubAllianceMembers::ReqAllianceMemberPrivateList(MemberListCallback callbac
 
 void HubAllianceMembers::RspAllianceMemberPrivateList(
     const std::shared_ptr<pc::RspAllianceMemberPrivateList_data>& rsp) {
+  if (rsp && rsp->List) KeepMemberList(*rsp->List);
   Holder().AllianceMemberPrivateList_data = rsp;
   As<HubWorldPalace>().SetPalaceWarType();
   As<HubAllianceMembership>().NotifyOnModifiedAllianceInfo();

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "routine/HubCore.h"
 
@@ -24,6 +25,10 @@ class HubAllianceMembers : public virtual HubCore {
  public:
   using MemberListCallback = std::function<void(
       const std::shared_ptr<packet_client2continent::RspAllianceMemberPrivateList_data>&)>;
+
+  // A member list as the client keeps it: each lord once (the later entry wins), at most as
+  // many as an alliance can hold, its spare room freed; what was dropped is logged.
+  static void KeepMemberList(std::vector<packet_client2continent::AllianceLordProfile>& list);
 
   void ReqAllianceMemberPrivateList();
   // The reply goes to `callback` only.

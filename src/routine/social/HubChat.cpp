@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "base/RecordJson.h"
+#include "base/SaturatingCast.h"
 #include "core/ChatLinks.h"
 #include "core/ChattingInfo.h"
 #include "core/Debug.h"
@@ -16,6 +17,7 @@
 #include "core/services/HubPopups.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/SocialCommands.h"
 #include "protocol/SocialRecords.h"
@@ -111,8 +113,21 @@ void HubChat::SortClaMessage(ChatLines& lines) {
   std::stable_sort(lines.begin(), lines.end(), Before<pc::ChattingMessage>);
 }
 
+size_t HubChat::KeepNewestChatLines(ChatLines& lines) {
+  const auto cap = static_cast<size_t>(std::max(1, core::GameConst::MaxChatSaveMessage));
+  if (lines.size() <= cap) return 0;
+  SortClaMessage(lines);
+  const size_t dropped = lines.size() - cap;
+  lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(dropped));
+  lines.shrink_to_fit();
+  engine::log::Warning("chat: a page of " + std::to_string(cap + dropped) + " lines, the newest " +
+                       std::to_string(cap) + " kept");
+  return dropped;
+}
+
 HubChat::ChatLines HubChat::AddChattingMessageForLoadingTime(ChatLines lines) {
   if (lines.empty()) return lines;
+  KeepNewestChatLines(lines);
   SortClaMessage(lines);
   const size_t count = lines.size();
   // Every text the list holds, dividers added on the way included: a set keeps a long page
@@ -263,6 +278,7 @@ void HubChat::ReqForwardChatListByRoom(int64_t baseChatID, ChatType type) {
   Send(
       req,
       [this, type](const std::shared_ptr<pc::RspForwardChatListByRoom_data>& rsp) {
+        if (rsp->Chats) KeepNewestChatLines(*rsp->Chats);
         const ChatLines& page = rsp->Chats ? *rsp->Chats : ChatLines{};
         SetChattingFirstAndLastID(page, type);
         auto lines = rules::GameUtils::ConvertChattingMessageToClaMessage(page);
@@ -298,7 +314,9 @@ void HubChat::ReqSendChat(ChatType type, LineType lineType, const std::string& t
   if (stickercon) {
     const int coolSec =
         rules::GameUtils::GetConstIntValue(nDataTables::ConstValueType::CVT_ChatSendCoolTime);
-    if (now < info.lastStickerconChattingTime + int64_t{coolSec} * 1'000'000'000) {
+    // The server's tick may sit at the end of its range: the cool-down's end saturates.
+    if (now < base::SaturatingAdd(info.lastStickerconChattingTime,
+                                  base::SaturatingMul(int64_t{coolSec}, int64_t{1'000'000'000}))) {
       OpenNotifyPopup(rules::LocalText("String_UI_Chatting", 10, coolSec));
       return;
     }

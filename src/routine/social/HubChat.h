@@ -39,6 +39,9 @@ class HubChat : public virtual HubCore {
   static void ClearChattingInfo(ChatType type);
   // The lines sorted, a date divider before the first line of each local day.
   static ChatLines AddChattingMessageForLoadingTime(ChatLines lines);
+  // A page longer than a room holds keeps its newest MaxChatSaveMessage lines, its spare room
+  // freed: a flooded page costs what the room can show. Returns how many were dropped.
+  static size_t KeepNewestChatLines(ChatLines& lines);
   static void SetChattingFirstAndLastID(const ChatLines& lines, ChatType type);
   // Drops the lines of lords blocked before the line was sent.
   static void RemoveBlockMessage(std::vector<core::ClaMessage>& lines);

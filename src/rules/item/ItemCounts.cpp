@@ -33,7 +33,12 @@ int64_t ParseCount64(std::string_view text) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   int64_t v = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return 0;
+  if (end != text.data() + text.size() || text.empty()) return 0;
+  // A number too long for its field asks for the most (or least) there is, never a reset.
+  if (ec == std::errc::result_out_of_range)
+    return text.front() == '-' ? std::numeric_limits<int64_t>::min()
+                               : std::numeric_limits<int64_t>::max();
+  if (ec != std::errc()) return 0;
   return v;
 }
 

@@ -20,7 +20,8 @@ int64_t RoundHalfEven64(double value);
 int64_t SliderCount(float position, int64_t maximum);
 // count ÷ maximum for the slider; `whenNoMaximum` below a maximum of 1.
 float SliderPosition(int64_t count, int64_t maximum, float whenNoMaximum);
-// A typed count: a signed 64-bit integer (spaces around it allowed), 0 when the text is not one.
+// A typed count: a signed 64-bit integer (spaces around it allowed), 0 when the text is not one;
+// digits beyond 64 bits give the bound on their side.
 int64_t ParseCount64(std::string_view text);
 // The buy popup's count: `num` held to 1 .. bound, and within 32 bits. A bound below 1 ("no
 // lower bound") leaves nothing to buy: 0.

@@ -3,14 +3,17 @@
 #include <algorithm>
 
 #include "core/GameData.h"
+#include "engine/Log.h"
 #include "protocol/BattleRecords.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/MailBodies.h"
 #include "protocol/MailBodyRecords.h"
 #include "rules/battle/BattleReportRules.h"
+#include "rules/device/TableCache.h"
 #include "rules/field/BanditRules.h"
 #include "rules/item/RewardUtils.h"
 #include "rules/social/MailRules.h"
+#include "tables/groups/ItemTable.h"
 #include "tables/groups/RewardTable.h"
 
 namespace rules::GameUtils {
@@ -138,6 +141,26 @@ void GainsByType(const protocol::MailBody& data, MailType type, const std::strin
   }
 }
 
+// The attached items the client can show: kinds missing from a loaded item sheet are dropped
+// with a log line. Returns whether anything could not be shown.
+bool ShownAttachment(std::string_view text, GainItems& items) {
+  if (text.empty() || text == "[]" || text == "null") return false;
+  auto attached = protocol::DecodeAttachItems(text);
+  if (!attached) return true;
+  const auto table = datatables::ItemTable();
+  const bool sheet = table && !table->Item_List.empty();
+  const std::size_t listed = attached->size();
+  const std::size_t dropped = std::erase_if(*attached, [&](const pc::InvenItem& i) {
+    return i.ItemCount <= 0 ||
+           (sheet && !GetItem_List(static_cast<nDataTables::ItemType>(i.ItemType)));
+  });
+  if (dropped > 0)
+    engine::log::Warning("mail attachment: " + std::to_string(dropped) + " of " +
+                         std::to_string(listed) + " items of unknown kinds or counts dropped");
+  AddInvenItem(items, &*attached);
+  return dropped > 0;
+}
+
 std::string SignedInLordID() {
   const auto& rsp = core::GameData::rspLogin_data;
   return rsp && rsp->LordID ? *rsp->LordID : std::string();
@@ -156,8 +179,7 @@ core::ClaMailObj ConvertMailObjToClaMailObj(const pc::MailObj& mail, const std::
   GainsByType(entry.data, type, lordID, resources, items, items2);
   const AttachMailItemType pending = CheckExistNotReceiveMailItem(mail);
   if (mail.AttachItemsReceived || pending == AttachMailItemType::AttachItem) {
-    const auto attached = protocol::DecodeAttachItems(mail.AttachItems.value_or(""));
-    AddInvenItem(items, attached ? &*attached : nullptr);
+    entry.attachmentUnshown = ShownAttachment(mail.AttachItems.value_or(""), items);
   }
   if (mail.CommonRewardReceived || pending == AttachMailItemType::Reward) {
     if (auto rewards = datatables::RewardTable()) {
@@ -195,6 +217,11 @@ bool IsAllianceInvitationMail(const core::ClaMailObj& mail) {
 std::optional<int32_t> GetMailDetailPopup(const core::ClaMailObj& mail) {
   if (!mail.mailObj) return std::nullopt;
   const auto kind = protocol::MailPopupKindOf(static_cast<MailType>(mail.mailObj->MailType));
+  // A report whose body did not read has nothing for its own popup to show: the text popup says
+  // so under the kind's name.
+  if (mail.data.unreadable && kind.popup != 0 &&
+      kind.rule != protocol::MailPopupRule::kAllianceInvitation)
+    return protocol::kMailTextPopup;
   switch (kind.rule) {
     case protocol::MailPopupRule::kAllianceInvitation:
       return std::nullopt;
@@ -203,7 +230,8 @@ std::optional<int32_t> GetMailDetailPopup(const core::ClaMailObj& mail) {
       return scout && scout->Result == 1 ? kind.popup : kind.otherwise;
     }
     case protocol::MailPopupRule::kItems:
-      return mail.invenItemList.empty() ? kind.otherwise : kind.popup;
+      // An attachment that could not be shown still opens with its receipt.
+      return mail.invenItemList.empty() && !mail.attachmentUnshown ? kind.otherwise : kind.popup;
     case protocol::MailPopupRule::kFixed:
       break;
   }

@@ -529,10 +529,28 @@ bool CheckDeleteMemberString(std::span<const nDataTables::cWithdrawal_InputWord>
   return !word.empty() && word == str;
 }
 
+std::optional<std::string> CouponRefusal(std::string_view code) {
+  if (code.empty()) return LocalText("String_UI_OptionSetting", 30013);
+  if (code.size() > static_cast<std::size_t>(kMaxCouponByteLen))
+    return LocalText("String_UI_OptionSetting", 30038, kMaxCouponByteLen);
+  return std::nullopt;
+}
+
+std::optional<std::string> AccountIdRefusal(std::string_view id) {
+  if (id.empty()) return LocalText("String_UI_Login", 30);
+  const bool plain = std::none_of(id.begin(), id.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u <= 0x20 || u == 0x7F;
+  });
+  if (id.size() > static_cast<std::size_t>(kMaxAccountIdByteLen) || !plain)
+    return LocalText("String_UI_Login", 31, kMaxAccountIdByteLen);
+  return std::nullopt;
+}
+
 bool CheckCoupon(std::string_view name) {
-  if (!name.empty()) return true;
-  ShowToast(LocalText("String_UI_OptionSetting", 30013));
-  return false;
+  const auto refused = CouponRefusal(name);
+  if (refused) ShowToast(*refused);
+  return !refused;
 }
 
 int GetByteCount(std::string_view text) { return static_cast<int>(text.size()); }

@@ -145,6 +145,15 @@ bool CheckStringQuillTalkMessage(const std::optional<std::string>& _Message,
 bool CheckStringBookmark(const std::optional<std::string>& _BeforeName,
                          const std::optional<std::string>& _Name);
 bool CheckCoupon(std::string_view _Name);
+// Longest gift code and typed account id the client sends, in UTF-8 bytes.
+inline constexpr int kMaxCouponByteLen = 64;
+inline constexpr int kMaxAccountIdByteLen = 64;
+// Why a gift code is not sent (empty, or longer than kMaxCouponByteLen), or nothing when it goes.
+// Any other character is the server's to judge: it travels escaped.
+std::optional<std::string> CouponRefusal(std::string_view code);
+// Why a typed account id is not signed in with (empty, longer than kMaxAccountIdByteLen, or
+// holding a space or a control character), or nothing when it is.
+std::optional<std::string> AccountIdRefusal(std::string_view id);
 bool CheckStringAllianceGradeName(const std::optional<std::string>& _BeforeName,
                                   const std::optional<std::string>& _Name, bool _IsNoti);
 bool CheckStringAllianceFlagName(const std::optional<std::string>& _Name);

@@ -613,15 +613,17 @@ MailRowText MailRowTexts(const core::ClaMailObj& mail) {
     out.title = Localized(kName, mapping->MailListTitleStringKey, values.title);
     out.text = Localized(kExplain, mapping->MailListExplainStringKey, values.text);
   }
-  if (SpecialTexts(mail, type, out)) return out;
-  for (const Replace& r : Replacements()) {
-    if (r.type != type) continue;
-    out.title = Apply(r.title, mail.data, r.titleArgs);
-    out.text = Apply(r.text, mail.data, r.textArgs);
-    if (r.portrait)
-      out.portrait = *r.portrait ? static_cast<uint16_t>(Int(mail.data, r.portrait)) : MainHero();
-    break;
-  }
+  if (!SpecialTexts(mail, type, out))
+    for (const Replace& r : Replacements()) {
+      if (r.type != type) continue;
+      out.title = Apply(r.title, mail.data, r.titleArgs);
+      out.text = Apply(r.text, mail.data, r.textArgs);
+      if (r.portrait)
+        out.portrait = *r.portrait ? static_cast<uint16_t>(Int(mail.data, r.portrait)) : MainHero();
+      break;
+    }
+  // A body that did not read leaves the kind's name and says so, not the empty record's blanks.
+  if (mail.data.unreadable) out.text = rules::LocalText("String_UI_Mail", 10330);
   return out;
 }
 

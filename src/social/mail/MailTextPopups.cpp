@@ -624,11 +624,33 @@ std::string ContributionRewardText(int32_t fixRewardIdx) {
   return out;
 }
 
+namespace {
+
+constexpr int kUnreadableBody = 10330;
+constexpr int kUnreadableTitle = 10331;
+constexpr int kUnshownItems = 10332;
+
+// What a mail says that the server sent in a form the client cannot read: the kind's name and
+// a plain sentence, never the blanks or keys of an empty record.
+MailTextView WithUnreadableParts(const core::ClaMailObj& mail, MailTextView v, bool items) {
+  if (mail.data.unreadable) {
+    const std::string kind = social::MailRowTexts(mail).title;
+    v.title = kind.empty() ? rules::LocalText(kMail, kUnreadableTitle) : kind;
+    v.text = rules::LocalText(kMail, kUnreadableBody);
+    v.action = MailTextAction::None;
+  }
+  if (items && mail.attachmentUnshown)
+    v.text += (v.text.empty() ? "" : "\n") + rules::LocalText(kMail, kUnshownItems);
+  return v;
+}
+
+}  // namespace
+
 MailTextView TextMailView(const core::ClaMailObj& mail) {
   MailTextView v;
   CategoryTexts(mail, TextTypeValues(), v);
   ApplyClassRow(TextClassRows(), mail, v);
-  return v;
+  return WithUnreadableParts(mail, std::move(v), false);
 }
 
 MailTextView TextItemMailView(const core::ClaMailObj& mail) {
@@ -640,7 +662,7 @@ MailTextView TextItemMailView(const core::ClaMailObj& mail) {
     v.action = MailTextAction::OpenStore;
     v.buttonText = Localized(kMail, 32, {Text(mail.data, "Version")});
   }
-  return v;
+  return WithUnreadableParts(mail, std::move(v), true);
 }
 
 MailTextView TextImageMailView(const core::ClaMailObj& mail) {
@@ -662,7 +684,7 @@ MailTextView TextImageMailView(const core::ClaMailObj& mail) {
     if (row.buttonKey) v.buttonText = rules::LocalText(kMail, row.buttonKey);
     break;
   }
-  return v;
+  return WithUnreadableParts(mail, std::move(v), false);
 }
 
 MailTextView TextItemImageMailView(const core::ClaMailObj& mail) {
@@ -683,12 +705,10 @@ MailTextView TextItemImageMailView(const core::ClaMailObj& mail) {
     v.nickname = gift->EmperorNickname.value_or("");
     v.portrait = gift->EmperorGreatmanType;
   }
-  return v;
+  return WithUnreadableParts(mail, std::move(v), true);
 }
 
 // ---- The popups ------------------------------------------------------------------------------
-
-namespace {}  // namespace
 
 widgets::UIButton* MailTextPopupBase::ActionButton() {
   return PartAt<widgets::UIButton>(GetObject(), "Button");

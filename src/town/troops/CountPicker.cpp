@@ -1,10 +1,11 @@
 #include "town/troops/CountPicker.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 
+#include "rules/item/ItemCounts.h"
 #include "widgets/Controls.h"
 #include "widgets/UIInput.h"
 
@@ -19,13 +20,9 @@ int32_t RoundHalfEven(double value) {
 }
 
 int32_t ParseCount(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  int32_t out = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  if (ec != std::errc() || end != text.data() + text.size()) return 0;
-  return out;
+  const int64_t typed = rules::ParseCount64(text);
+  return static_cast<int32_t>(std::clamp<int64_t>(typed, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
 }
 
 float SliderValueOf(int32_t count, int32_t maximum) {

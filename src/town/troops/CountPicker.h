@@ -21,7 +21,8 @@ namespace town {
 
 // Halves to even, as the sliders round (2.5 gives 2, 3.5 gives 4).
 int32_t RoundHalfEven(double value);
-// A typed count: a signed 32-bit integer, 0 when the text is not one.
+// A typed count: a signed 32-bit integer, 0 when the text is not one; digits beyond 32 bits
+// give the bound on their side.
 int32_t ParseCount(std::string_view text);
 // The slider's value for a count: count / maximum in single precision, 0 below a maximum of 1.
 float SliderValueOf(int32_t count, int32_t maximum);
