@@ -85,10 +85,10 @@ int64_t GoldCoinsOf(const base::Json& wallet) {
   return have;
 }
 
-void GiveGoldTo(base::Json& wallet, int64_t amount) {
+void GiveGoldTo(base::Json& wallet, int64_t amount, bool bought) {
   if (amount <= 0) return;
   if (!wallet.is_object()) wallet = base::Json::object();
-  auto& list = wallet["FreeGoldCoinWallet"];
+  auto& list = wallet[bought ? "GoldCoinWallet" : "FreeGoldCoinWallet"];
   if (!list.is_array()) list = base::Json::array();
   for (auto& r : list)
     if (r.is_object() && r.value("Type", 0) == 1) {

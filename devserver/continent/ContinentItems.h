@@ -162,8 +162,9 @@ int64_t GoldCoinsOf(const base::Json& wallet);
 // Takes `amount` gold coins from a Wallet record's JSON, free coins first; false, taking
 // nothing, when fewer are held.
 bool PayGoldFrom(base::Json& wallet, int64_t amount);
-// Adds `amount` (at least 0) free gold coins to a Wallet record's JSON.
-void GiveGoldTo(base::Json& wallet, int64_t amount);
+// Adds `amount` (at least 0) gold coins to a Wallet record's JSON: free ones, or `bought` ones
+// (the purchased list, which the client counts apart).
+void GiveGoldTo(base::Json& wallet, int64_t amount, bool bought = false);
 // The weighted items of a random-fix reward row in column order (rates as weights, none-items
 // left out), and the one a roll in [0, total weight] picks: the last item the roll has not yet
 // passed, so a roll of the total takes the last. Null for a row without weight.

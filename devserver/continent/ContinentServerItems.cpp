@@ -103,7 +103,7 @@ std::string ContinentServer::Impl::PurchaseCashPackage(
     for (const auto& [id, seconds] : p.buffs)
       play.items->GrantBuff(base::Json{{"BuffID", id}, {"seconds", seconds}}, Now());
   base::Json& wallet = world ? world->MutableWallet(p.lordID) : play.wallet;
-  if (p.gold > 0) AddToWallet(wallet, 1, p.gold);  // gold coins
+  GiveGoldTo(wallet, p.gold, /*bought*/ true);
   if (p.gold > 0) play.goldBought += p.gold;
   if (p.gold > 0 && play.bank) play.bank->LiftLock();
   if (play.items)

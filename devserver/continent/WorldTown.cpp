@@ -227,6 +227,8 @@ std::optional<base::Json> ContinentWorld::TownReply(CommandID cmd, const base::J
       cmd == CommandID::MoveHomeTownRandomByGoldCoin || cmd == CommandID::MoveHomeTownXYByGoldCoin;
   if (gold && !PayGold(GoldCost(cmd))) return Error("EC_InsufficientWallet");
   MoveTown(to);
+  engine::log::Info("continent world: " + me_->lordID + " moved the town to X:" +
+                    std::to_string(to[0]) + " Y:" + std::to_string(to[1]));
   return base::Json::object();
 }
 

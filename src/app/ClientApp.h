@@ -17,8 +17,9 @@ struct ClientOptions {
   std::filesystem::path resourceFolder;  // holds settings.default.json and 3_AssetBundle
   // The local login server is under maintenance for this many minutes from the start.
   std::optional<double> maintenanceMinutes;
-  // The local continent server plays the sample world around the town (marches on its clock).
-  bool world = false;
+  // The local continent server plays the sample world around the town (marches on its clock):
+  // the plain run too, so that a new player meets a living map.
+  bool world = true;
   // A case on that world: `sample_world_<worldCase>.json` beside it names what it changes.
   std::string worldCase;
   // The lord of the local servers that the typed id signs in as, unless it names another.

@@ -25,7 +25,6 @@
 #include "protocol/WorldContentCommands.h"
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
-#include "routine/march/HubFieldTownMove.h"
 #include "routine/world/HubWorldAllianceObjects.h"
 #include "routine/world/HubWorldPalaceAdmin.h"
 #include "routine/world/HubWorldWonder.h"
@@ -516,9 +515,9 @@ bool TileActionBtn::IsMyTown(const std::vector<int32_t>& cell) {
 }
 
 void TileActionBtn::OnClickTownMove() {
+  // The placement object opens on the ring's own cell, the tapped one, not on the town.
   Close();
-  if (auto* hub = routine::Hub<routine::HubFieldTownMove>())
-    hub->TownMoveByItem(nDataTables::ItemType::IT_TownMoveTarget);
+  if (troopActions) troopActions(*this, FieldActionButtonType::FABT_TownMove);
 }
 
 void TileActionBtn::SetButton(const char* name, int textKey, bool shown,

@@ -87,7 +87,7 @@ class TileActionBtn : public engine::Clonable<TileActionBtn, BaseTileActionBtn>,
   void OnClickGather();
   // Bookmark: the add popup for the ring's cell.
   void OnClickBookMark();
-  // My town: relocation with the targeted relocation item.
+  // Town move: the placement object on the ring's cell, through the troop handlers.
   void OnClickTownMove();
   static bool IsMyTown(const std::vector<int32_t>& cell);
 

@@ -3,6 +3,8 @@
 #include "base/Format.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
+#include "core/services/Hub.h"
+#include "core/services/Services.h"
 #include "engine/Engine.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/LoginCommands.h"
@@ -73,6 +75,14 @@ void ResourceViewUI::SetResBtn() {
     widgets::EventDelegate::Set(b->onClick, [weak, tab] {
       if (auto* self = weak.Get()) self->OpenResourcesShop(tab);
     });
+  }
+  // Gold coins are bought in the gold shop, not the resources shop.
+  for (const char* name : {"GoldCoin", "FreeGoldCoin", "PurchasedGoldCoin"}) {
+    if (widgets::UIButton* b = Button(name)) {
+      widgets::EventDelegate::Set(b->onClick, [] {
+        if (auto* hub = core::services::Get<core::services::Hub>()) hub->OpenGoldShop();
+      });
+    }
   }
 }
 

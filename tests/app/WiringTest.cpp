@@ -1048,8 +1048,10 @@ TEST_F(WiringTest, EveryTileActionDoesSomething) {
     const bool acted = net.sent.size() != sent ||
                        UI().PopupList().size() + UI().WaitPopupList().size() != popups ||
                        UI().GetCurGameState() != state ||
-                       core::GameData::FieldInfo()->centerCoordinate != centre;
+                       core::GameData::FieldInfo()->centerCoordinate != centre ||
+                       field::MoveObj::Current() != nullptr;  // the town move's placement
     if (!acted) idle.push_back(std::string(m.name));
+    if (field::MoveObj* placing = field::MoveObj::Current()) placing->OnClickBackButton();
     UI().CloseAllPopup();
     engine.Destroy(ring);
     Frames(1);

@@ -40,7 +40,8 @@ TEST(LoginServerApiTest, ServerSettingsComeFromTheSettingsText) {
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   net::ServerSettings shipped;
   EXPECT_TRUE(shipped.Load(text));
-  EXPECT_EQ(shipped.GameServer, net::eGameServer::Developer);
+  // A test server: the typed-id login works and the developer panel stays hidden.
+  EXPECT_EQ(shipped.GameServer, net::eGameServer::TestServer1);
   EXPECT_EQ(shipped.BaseAddress(net::eGameServer::Commercial), net::kLocalLoginServerAddress);
   net::ServerSettings bad;
   for (const char* text : {R"({"GameServer":"Nowhere"})", R"({"GameServer":4294967297})",
@@ -232,7 +233,8 @@ TEST_F(LoginServerTest, CouponFailuresShowTheTableTextOrTheServiceMessage) {
 // closes, and the next honest reply logs in.
 TEST_F(LoginServerTest, ALyingLoginReplyIsRefusedAndLeavesNoContinentLogin) {
   const std::string deep = std::string(20000, '[') + std::string(20000, ']');
-  const std::string huge = R"({"ErrCode":0,"WorldSessionkey":")" + std::string(3 << 20, 'k') + "\"}";
+  const std::string huge =
+      R"({"ErrCode":0,"WorldSessionkey":")" + std::string(3 << 20, 'k') + "\"}";
   struct Case {
     const char* name;
     std::string body;
