@@ -177,6 +177,9 @@ class MarchObject : public engine::Clonable<MarchObject> {
   std::array<int, 2> shownCell_{};
   bool shownCellValid_ = false;
   bool progressShown_ = false;
+  // The viewport test's last inputs (centre x, y, position x, y) and the state it left.
+  std::array<double, 4> viewInputs_{};
+  bool viewTested_ = false, viewInside_ = false;
   // The resource field the march stays on, looked up again only when the stored viewport
   // reply, its field list or the march's target changes.
   std::weak_ptr<const packet_client2continent::RspFieldViewport_data> farmReply_;

@@ -249,6 +249,16 @@ void MarchObject::Update() {
 }
 
 void MarchObject::UpdateCheckOutViewport() {
+  // The test reads the centre and the march's position only: while neither moved, and nothing
+  // else changed the state it left, its answer stands.
+  const auto& c = core::GameData::FieldInfo()->centerCoordinate;
+  const auto& p = marchInfo.curPos;
+  const std::array<double, 4> inputs{c.size() >= 2 ? c[0] : NAN, c.size() >= 2 ? c[1] : NAN,
+                                     p.size() >= 2 ? p[0] : NAN, p.size() >= 2 ? p[1] : NAN};
+  if (viewTested_ && checkObjInViewport == viewInside_ &&
+      std::equal(inputs.begin(), inputs.end(), viewInputs_.begin(),
+                 [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }))
+    return;
   const bool inside = CheckTroopInViewport();
   if (checkObjInViewport && !inside) {
     Clear(false);
@@ -257,6 +267,9 @@ void MarchObject::UpdateCheckOutViewport() {
     checkObjInViewport = true;
     InitInfo(marchInfo);
   }
+  viewTested_ = true;
+  viewInside_ = checkObjInViewport;
+  viewInputs_ = inputs;
 }
 
 void MarchObject::UpdateMovePath() {
