@@ -176,6 +176,9 @@ void BM_ClientFrame_TownIdle(benchmark::State& state) {
   state.counters["points"] = static_cast<double>(
       town::MyTownUI::Current() ? town::MyTownUI::Current()->BuildPointDic.size() : 0);
 }
-BENCHMARK(BM_ClientFrame_TownIdle)->UseManualTime();
+// A frame is 1/30 s of the client's clock and the server keeps real time: past an hour or so of
+// client time in one run the client's request clocks run out on the live connection, so the
+// frames are counted rather than left to fill a time.
+BENCHMARK(BM_ClientFrame_TownIdle)->UseManualTime()->Iterations(60000);
 
 }  // namespace

@@ -9,11 +9,13 @@ namespace engine {
 void Animation::AddClip(std::shared_ptr<AnimationClip> clip) {
   if (!clip) return;
   RemoveClip(clip->name);
+  if (!current_.empty() && clip->name == current_) currentClip_ = clip;
   clips_.push_back(std::move(clip));
 }
 
 void Animation::RemoveClip(const std::string& name) {
   std::erase_if(clips_, [&](const auto& c) { return c->name == name; });
+  if (!current_.empty() && name == current_) currentClip_.reset();
 }
 
 std::shared_ptr<AnimationClip> Animation::GetClip(const std::string& name) const {
@@ -36,6 +38,7 @@ float Animation::ClipLength(const std::string& name) const {
 void Animation::Begin(const std::string& name) {
   if (!current_.empty()) End();
   current_ = name;
+  currentClip_ = GetClip(name);
   time_ = 0;
   if (onStateEnter) onStateEnter(name);
 }
@@ -43,6 +46,7 @@ void Animation::Begin(const std::string& name) {
 void Animation::End() {
   std::string ended = std::move(current_);
   current_.clear();
+  currentClip_.reset();
   time_ = 0;
   fade_ = 0;
   if (onStateExit && !ended.empty()) onStateExit(ended);
@@ -90,7 +94,7 @@ void Animation::Advance(float dt) {
   if (current_.empty() || dt <= 0) return;
   time_ += dt;
   fade_ = std::max(0.f, fade_ - dt);
-  auto clip = GetClip(current_);
+  const AnimationClip* clip = currentClip_.get();
   if (!clip) {
     End();
     return;

@@ -84,6 +84,8 @@ class Animation : public Clonable<Animation> {
   std::vector<std::shared_ptr<AnimationClip>> clips_;
   std::string defaultClip_;
   std::string current_;
+  // The playing clip, held so that a frame's advance needs no lookup by name.
+  std::shared_ptr<AnimationClip> currentClip_;
   float time_ = 0;
   float fade_ = 0;
   std::deque<std::string> queue_;

@@ -22,6 +22,8 @@ Quat operator*(Quat a, Quat b) {
 }
 
 Vec3 operator*(Quat q, Vec3 v) {
+  // Most objects are not turned: the formula below leaves v as it is then.
+  if (q.x == 0 && q.y == 0 && q.z == 0) return v;
   // v' = v + 2w(u x v) + 2u x (u x v), u the vector part.
   Vec3 u{q.x, q.y, q.z};
   Vec3 t = Vec3::Cross(u, v) * 2.f;

@@ -163,7 +163,7 @@ class MarchObject : public engine::Clonable<MarchObject> {
   void ClearMonster();
   void SpreadStep(int64_t start, float seconds, int64_t now);
   const std::vector<int32_t>& DstPos();
-  void ShowProgress();
+  void ShowProgress(int64_t now);
   void ShowLine(bool shown);
   void ForgetShownProgress();
   const packet_client2continent::FieldFarmShortInfo* StayingFarm();
@@ -177,6 +177,11 @@ class MarchObject : public engine::Clonable<MarchObject> {
   std::array<int, 2> shownCell_{};
   bool shownCellValid_ = false;
   bool progressShown_ = false;
+  int64_t shownNow_ = 0, shownEnd_ = 0;
+  std::array<double, 2> shownAt_{};
+  // The viewport test's last inputs (centre x, y, position x, y) and the state it left.
+  std::array<double, 4> viewInputs_{};
+  bool viewTested_ = false, viewInside_ = false;
   // The resource field the march stays on, looked up again only when the stored viewport
   // reply, its field list or the march's target changes.
   std::weak_ptr<const packet_client2continent::RspFieldViewport_data> farmReply_;

@@ -258,7 +258,8 @@ std::array<double, 2> MarchInfo::CorrecCurpos(std::array<double, 2> pos) const {
 void MarchInfo::SetCurpos(int64_t now) {
   const int64_t ticks = base::SaturatingSub(now, curTick);
   curTick = now;
-  if (curPos.size() < 2 || speed == 0) return;
+  // The same tick leaves the march where the last step put it (already corrected).
+  if (ticks == 0 || curPos.size() < 2 || speed == 0) return;
   const double dtSec =
       static_cast<double>(static_cast<float>(static_cast<double>(ticks) * GU::BasePoint));
   const double cx = curPos[0], cy = curPos[1];

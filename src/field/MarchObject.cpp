@@ -245,10 +245,20 @@ void MarchObject::Update() {
         break;
     }
   }
-  if (!checkAllianceBookmarkMarch && curMarchState != MarchState::None) ShowProgress();
+  if (!checkAllianceBookmarkMarch && curMarchState != MarchState::None) ShowProgress(now);
 }
 
 void MarchObject::UpdateCheckOutViewport() {
+  // The test reads the centre and the march's position only: while neither moved, and nothing
+  // else changed the state it left, its answer stands.
+  const auto& c = core::GameData::FieldInfo()->centerCoordinate;
+  const auto& p = marchInfo.curPos;
+  const std::array<double, 4> inputs{c.size() >= 2 ? c[0] : NAN, c.size() >= 2 ? c[1] : NAN,
+                                     p.size() >= 2 ? p[0] : NAN, p.size() >= 2 ? p[1] : NAN};
+  if (viewTested_ && checkObjInViewport == viewInside_ &&
+      std::equal(inputs.begin(), inputs.end(), viewInputs_.begin(),
+                 [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }))
+    return;
   const bool inside = CheckTroopInViewport();
   if (checkObjInViewport && !inside) {
     Clear(false);
@@ -257,6 +267,9 @@ void MarchObject::UpdateCheckOutViewport() {
     checkObjInViewport = true;
     InitInfo(marchInfo);
   }
+  viewTested_ = true;
+  viewInside_ = checkObjInViewport;
+  viewInputs_ = inputs;
 }
 
 void MarchObject::UpdateMovePath() {
@@ -415,14 +428,25 @@ void MarchObject::OnActionBtn(engine::Object* squad) {
 
 // --- The dump -----------------------------------------------------------------------------------
 
-void MarchObject::ShowProgress() {
+void MarchObject::ShowProgress(int64_t now) {
   int64_t end = marchInfo.EndTick;
   // A march staying on a resource field counts down its gathering, which the field holds.
   const bool staying = curMarchState == MarchState::Gathering || marchInfo.Progress == kArrived;
   if (staying && marchInfo.PosTo.size() >= 2)
     if (const auto* farm = StayingFarm(); farm && farm->GatherEndTick > 0)
       end = farm->GatherEndTick;
-  const int64_t left = std::max<int64_t>(0, base::SaturatingSub(end, ObservedServerTick()));
+  // The texts follow the clock, the end and the position only: on the same ones they stand.
+  const auto& at = marchInfo.curPos;
+  const std::array<double, 2> shownAt =
+      at.size() >= 2 ? std::array<double, 2>{at[0], at[1]} : std::array<double, 2>{NAN, NAN};
+  auto samePos = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+  if (progressShown_ && now == shownNow_ && end == shownEnd_ && samePos(shownAt[0], shownAt_[0]) &&
+      samePos(shownAt[1], shownAt_[1]) && lbTime_.Get() && lbPos_.Get())
+    return;
+  shownNow_ = now;
+  shownEnd_ = end;
+  shownAt_ = shownAt;
+  const int64_t left = std::max<int64_t>(0, base::SaturatingSub(end, now));
   auto label = [this](engine::WeakHandle<widgets::UILabel>& handle, const char* name) {
     widgets::UILabel* l = handle.Get();
     if (l && l->GetObject().Parent() == &GetObject()) return l;

@@ -105,9 +105,7 @@ void MyTownUI::OnUpdateHammerTimer(const HammerObj& hammer, int64_t last, int64_
   (void)last;
   (void)total;
   const int32_t pos = hammer.BuildingPos;
-  if (engine::Object* gauge = FindBuildingParts(pos, "upgradeGauge")) {
-    if (auto* p = gauge->GetComponent<ui::ProgressUI>()) p->SetData(progress, remain);
-  }
+  SetWorkGauge(FindBuildingParts(pos, "upgradeGauge"), progress, remain);
   const BuildingObj* b = GetBuildingObjAtPoint(pos);
   // An upgrading resource building keeps showing a running boost.
   if (b && b->Type >= static_cast<uint16_t>(BuildingType::BT_Farm) &&

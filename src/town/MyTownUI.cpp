@@ -40,8 +40,8 @@
 #include "town/TownDragOptions.h"
 #include "town/TownEffectView.h"
 #include "town/TownPopups.h"
-#include "town/TownThieves.h"
 #include "town/TownServices.h"
+#include "town/TownThieves.h"
 #include "town/TownWidgets.h"
 #include "town/TownWorkParts.h"
 #include "town/buildings/BuildingBuildUI.h"
@@ -272,7 +272,7 @@ void MyTownUI::UpdateCheckTutorial() {
     tutor->PlayContentsTuto(G::CTGT_WreckBottle);
   }
   if (engine::Object* root = Child("ThiefObject")) {
-    const auto* thieves = root->GetComponent<TownThieves>();
+    const auto* thieves = thieves_.On(*root);
     if (thieves && !thieves->walkingThiefList.empty())
       tutor->PlayContentsTuto(G::CTGT_HuntingToTownThief);
   }

@@ -23,6 +23,7 @@
 
 #include "core/Delegates.h"
 #include "core/GameNotification.h"
+#include "engine/HeldComponent.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "engine/WeakHandle.h"
@@ -47,6 +48,7 @@ enum class DisplayEffect : int32_t;
 
 namespace town {
 
+class TownThieves;
 class UIDraggableTownCamera;
 
 // Whether a building in this state shows its active picture.
@@ -365,6 +367,8 @@ class MyTownUI : public core::GameNotification {
   // The camera's origin and drag callback, then the figures, anew (MyTownFigures.cpp).
   void InitTownFigures();
   std::map<std::string, engine::WeakHandle<engine::Object>> figureTemplates_;
+  // The thieves the tutorial check asks about every frame.
+  engine::HeldComponent<TownThieves> thieves_;
 };
 
 // Lets the UI manager build the town view for the game state MyTown.

@@ -1,11 +1,15 @@
 #include "town/TownWorkParts.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <utility>
 
 #include "base/Enum.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
+#include "engine/HeldComponent.h"
 #include "engine/Object.h"
 #include "protocol/CoreRecords.h"
 #include "tables/enums/EffectEnums.h"
@@ -108,9 +112,30 @@ void SetGaugeIcon(engine::Object& gauge, const pc::BuildingObj& building,
   }
 }
 
+namespace {
+
+// The timers refresh the same few gauges every frame, so their bars are held rather than
+// looked up. A miss is not kept: a gauge without its bar yet finds it once it has one.
+ui::ProgressUI* GaugeBar(engine::Object& gauge) {
+  using Held = engine::HeldComponent<ui::ProgressUI>;
+  static std::array<std::pair<const engine::Object*, Held>, 16> held;
+  static std::size_t next = 0;
+  auto* slot =
+      std::find_if(held.begin(), held.end(), [&gauge](const auto& h) { return h.first == &gauge; });
+  if (slot == held.end()) {
+    slot = &held[next++ % held.size()];
+    slot->first = &gauge;
+  }
+  ui::ProgressUI* bar = slot->second.On(gauge);
+  if (!bar) *slot = {};
+  return bar;
+}
+
+}  // namespace
+
 void SetWorkGauge(engine::Object* gauge, float progress, int64_t remain) {
   if (!gauge) return;
-  if (auto* p = gauge->GetComponent<ui::ProgressUI>()) p->SetData(progress, remain);
+  if (auto* p = GaugeBar(*gauge)) p->SetData(progress, remain);
 }
 
 void SetPartTap(engine::Object& part, std::function<void()> action, bool dragOver) {

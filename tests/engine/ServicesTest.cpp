@@ -217,4 +217,21 @@ TEST_F(Services, AnimationPlaysQueuesAndNotifies) {
   EXPECT_EQ(log, (std::vector<std::string>{"enter Open", "exit Open", "enter Idle", "exit Idle"}));
 }
 
+// The playing clip is held: one added again under its name plays on with the new length, and
+// one removed ends the play on the next frame.
+TEST_F(Services, AnimationFollowsItsClipReplacedOrRemovedWhilePlaying) {
+  auto* anim = engine.CreateObject("Anim")->AddComponent<engine::Animation>();
+  anim->AddClip(std::make_shared<engine::AnimationClip>("Open", 0.5f));
+  ASSERT_TRUE(anim->Play("Open"));
+  anim->AddClip(std::make_shared<engine::AnimationClip>("Open", 2.f));
+  Step(1);
+  EXPECT_TRUE(anim->IsPlaying("Open"));
+  Step(1.5);
+  EXPECT_FALSE(anim->IsPlaying());
+  ASSERT_TRUE(anim->Play("Open"));
+  anim->RemoveClip("Open");
+  Step(0.1);
+  EXPECT_FALSE(anim->IsPlaying());
+}
+
 }  // namespace
