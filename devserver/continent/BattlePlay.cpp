@@ -7,6 +7,7 @@
 #include "core/GameConst.h"
 #include "core/Resmanager.h"
 #include "engine/Log.h"
+#include "protocol/BattleRecords.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/MailBodyRecords.h"
 #include "rules/field/FieldCoordinates.h"
@@ -23,6 +24,7 @@
 #include "tables/groups/MonsterTable.h"
 #include "tables/groups/RaidMonsterTable.h"
 #include "tables/groups/RewardTable.h"
+#include "tables/groups/StoryDungeonTable.h"
 #include "tables/groups/TreasureBoxTable.h"
 #include "tables/groups/UnitTable.h"
 
@@ -512,6 +514,95 @@ Outcome Judge::Fight(Kind kind, base::Json& body, const base::Json& attacker,
     body["MyBattleLordInfo"]["KillUnit"] = body["AttackerTotalBattleInfo"]["KillUnit"];
   }
   if (kind == Kind::Hunting || kind == Kind::EliteBandit) body["IsWin"] = o.attackerWins;
+  return o;
+}
+
+namespace {
+
+// Writes a side's deaths into its BattleMonsterInfo entries, each type's dead taken from its
+// entries in order, and fills the side's left and lost UnitObj lists.
+void SettleEntries(base::Json& entries, const std::map<int, int64_t>& left, base::Json& leftOut,
+                   base::Json& lostOut) {
+  std::map<int, int64_t> origin;
+  std::vector<int> order;
+  for (const auto& e : entries)
+    for (const auto& u : e.value("Units", base::Json::array())) {
+      const int type = u.value("Type", 0);
+      if (!origin.count(type)) order.push_back(type);
+      origin[type] += u.value("OriginCount", int64_t{0});
+    }
+  std::map<int, int64_t> dead;
+  for (int type : order) {
+    const auto it = left.find(type);
+    const int64_t remain = std::clamp<int64_t>(it == left.end() ? 0 : it->second, 0, origin[type]);
+    dead[type] = origin[type] - remain;
+    if (remain > 0) leftOut.push_back(base::Json{{"Type", type}, {"Count", remain}});
+    if (dead[type] > 0) lostOut.push_back(base::Json{{"Type", type}, {"Count", dead[type]}});
+  }
+  for (auto& e : entries) {
+    if (!e.contains("Units") || !e["Units"].is_array()) continue;
+    for (auto& u : e["Units"]) {
+      int64_t& d = dead[u.value("Type", 0)];
+      const int64_t take = std::min(d, u.value("OriginCount", int64_t{0}));
+      u["DeathCount"] = take;
+      u["InjuredCount"] = 0;
+      d -= take;
+    }
+  }
+}
+
+}  // namespace
+
+Outcome Judge::StoryDungeon(base::Json& result, int32_t stage, bool boss) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  Outcome o;
+  const auto table = datatables::StoryDungeonTable();
+  int rounds = 0, effectIdx = -1;
+  // A stage without a row of its own for normal battles fights them at its boss's rounds.
+  if (table && !boss)
+    for (const auto& row : table->StoryDungeonExplore_BattleResult)
+      if (row.StoryDungeonStage_IDX == stage) {
+        rounds = row.BattleRound;
+        effectIdx = row.BattleEffect_IDX;
+        break;
+      }
+  if (table && rounds <= 0)
+    for (const auto& row : table->StoryDungeonExplore_Boss_BattleResult)
+      if (row.StoryDungeonStage_IDX == stage) {
+        rounds = row.BossBattleRound;
+        effectIdx = row.BattleEffect_IDX;
+        break;
+      }
+  if (rounds <= 0) o.fault = "no battle row for story dungeon stage " + std::to_string(stage);
+  base::Json effects = base::Json::array();
+  if (table)
+    for (const auto& e : table->StoryDungeon_Enemy_BattleEffect)
+      if (e.Effect_IDX == effectIdx)
+        effects.push_back(base::Json{{"EffectTypeID", static_cast<int>(e.EffectTypeID)},
+                                     {"EffectValue", e.EffectAmount_1}});
+  result["MonsterApplyEffect"] = EffectsOf(effects);
+  battle::BattleLogicPlayer player;
+  if (o.fault.empty()) {
+    pc::StoryDungeonBattleResult read;
+    if (base::ReadStatus st = base::FromJson(result, read); !st) {
+      o.fault = "the battle result does not read: " + st.error;
+    } else {
+      player.SetData(read, rounds);
+      player.PlayBattle();
+      if (player.Failed()) o.fault = player.FailureMessage();
+    }
+  }
+  if (!o.fault.empty()) {
+    engine::log::Warning("continent server: the battle engine could not play a fight: " + o.fault);
+    return o;
+  }
+  o.played = true;
+  o.attackerWins = player.DefenseTroop.IsAllDead() && !player.AttackTroop.IsAllDead();
+  SettleEntries(result["AttackerUnits"], LeftOf(player.AttackTroop), o.attackerLeft,
+                o.attackerLost);
+  SettleEntries(result["MonsterUnits"], LeftOf(player.DefenseTroop), o.defenderLeft,
+                o.defenderLost);
+  result["IsWin"] = o.attackerWins;
   return o;
 }
 

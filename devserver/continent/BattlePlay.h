@@ -71,6 +71,12 @@ class Judge {
                 const base::Json& attackerEffects = base::Json(),
                 const base::Json& defenderEffects = base::Json(),
                 const TownDefence* town = nullptr);
+  // Plays a story dungeon battle into `result` (a StoryDungeonBattleResult: its AttackerUnits
+  // and MonsterUnits entries and both start indexes), at the stage's round count for a normal
+  // or a boss battle (a stage with no normal row: its boss's) and with the stage's enemy effects,
+  // as the client replays it; writes each side's deaths and the winner. Left and lost lists sum
+  // each side's entries.
+  Outcome StoryDungeon(base::Json& result, int32_t stage, bool boss);
   // The damage archer towers of these levels deal before the first round.
   double ArcherTowerDamage(const std::vector<int>& levels);
   // A monster's troop from the Monster sheet (FieldObjType number, level); empty without a row.

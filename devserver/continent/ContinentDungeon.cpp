@@ -1,8 +1,9 @@
 #include "devserver/continent/ContinentDungeon.h"
 
 #include <algorithm>
-#include <cmath>
+#include <map>
 
+#include "devserver/continent/BattlePlay.h"
 #include "devserver/continent/ContinentItems.h"
 
 namespace devserver {
@@ -26,6 +27,11 @@ base::Json Items(const base::Json& list) {
 }
 
 }  // namespace
+
+ContinentDungeon::ContinentDungeon() : judge_(std::make_unique<battleplay::Judge>()) {}
+ContinentDungeon::~ContinentDungeon() = default;
+ContinentDungeon::ContinentDungeon(ContinentDungeon&&) noexcept = default;
+ContinentDungeon& ContinentDungeon::operator=(ContinentDungeon&&) noexcept = default;
 
 std::string ContinentDungeon::Load(const base::Json& dungeon) {
   if (!dungeon.is_object()) return "\"dungeon\" is not an object";
@@ -96,28 +102,53 @@ base::Json ContinentDungeon::Enter(const base::Json& request) {
   return base::Json::object();
 }
 
-base::Json ContinentDungeon::Battle(const base::Json& step) {
-  const double losses = std::clamp(step.value("losses", 0.0), 0.0, 1.0);
-  base::Json mine = base::Json::array();
-  for (auto& u : run_->units) {
-    const int32_t dead = static_cast<int32_t>(std::floor(u.standing * losses));
-    mine.push_back(
-        {{"Type", u.type}, {"OriginCount", u.standing}, {"InjuredCount", 0}, {"DeathCount", dead}});
-    u.standing -= dead;
+namespace {
+
+// A fixture's monster entry as the battle starts: each unit whole.
+base::Json Monsters(const base::Json& units) {
+  base::Json out = base::Json::array();
+  for (const auto& u : units.is_array() ? units : base::Json::array()) {
+    const int64_t count = u.value("OriginCount", u.value("Count", int64_t{0}));
+    if (u.value("Type", 0) > 0 && count > 0)
+      out.push_back(
+          {{"Type", u["Type"]}, {"OriginCount", count}, {"InjuredCount", 0}, {"DeathCount", 0}});
   }
+  return out;
+}
+
+}  // namespace
+
+base::Json ContinentDungeon::Battle(const base::Json& step, bool boss, bool& won) {
+  base::Json mine = base::Json::array();
+  for (const auto& u : run_->units)
+    if (u.standing > 0)
+      mine.push_back(
+          {{"Type", u.type}, {"OriginCount", u.standing}, {"InjuredCount", 0}, {"DeathCount", 0}});
   base::Json monsters = base::Json::array();
-  monsters.push_back({{"Units", step.value("monsters", base::Json::array())}});
+  monsters.push_back({{"Units", Monsters(step.value("monsters", base::Json::array()))}});
   base::Json attackers = base::Json::array();
   attackers.push_back({{"Units", mine}});
   if (step.contains("monsters2")) {
-    monsters.push_back({{"Units", step["monsters2"]}});
+    monsters.push_back({{"Units", Monsters(step["monsters2"])}});
     attackers.push_back({{"Units", base::Json::array()}});
   }
-  return {{"IsWin", step.value("win", true)},
-          {"AttackerUnits", attackers},
-          {"AttackerStartRandomIdx", step.value("attackerRandom", 1)},
-          {"MonsterUnits", monsters},
-          {"MonsterStartRandomIdx", step.value("monsterRandom", 2)}};
+  base::Json result{{"IsWin", false},
+                    {"AttackerUnits", attackers},
+                    {"AttackerStartRandomIdx", step.value("attackerRandom", 1)},
+                    {"MonsterUnits", monsters},
+                    {"MonsterStartRandomIdx", step.value("monsterRandom", 2)}};
+  // A battle the engine cannot play is lost with nobody lost: the run ends, nothing is made up.
+  const auto fight = judge_->StoryDungeon(result, run_->stage, boss);
+  won = fight.played && fight.attackerWins;
+  std::map<int, int64_t> lost;
+  for (const auto& u : fight.attackerLost) lost[u.value("Type", 0)] += u.value("Count", int64_t{0});
+  for (auto& u : run_->units) {
+    int64_t& dead = lost[u.type];
+    const int32_t take = static_cast<int32_t>(std::min<int64_t>(dead, u.standing));
+    u.standing -= take;
+    dead -= take;
+  }
+  return result;
 }
 
 base::Json ContinentDungeon::Explore() {
@@ -131,8 +162,9 @@ base::Json ContinentDungeon::Explore() {
   const int type = step.value("ExploreType", 0);
   base::Json reply{{"ExploreType", type}};
   if (type == kNormalBattle || type == kBossBattle) {
-    reply["BattleResult"] = Battle(step);
-    if (!step.value("win", true)) {
+    bool won = false;
+    reply["BattleResult"] = Battle(step, type == kBossBattle, won);
+    if (!won) {
       run_->lost = true;
       return reply;
     }

@@ -9,12 +9,14 @@
 //   //  "stages": [{"StoryDungeonStageID": 101, "ticket": 1, "chapterLast": true,
 //   //              "clearReward": [{"ItemType": 3, "ItemCount": 1}],
 //   //              "steps": [{"ExploreType": 2, "reward": [{"ItemType": 3, "ItemCount": 2}]},
-//   //                        {"ExploreType": 4, "win": true, "losses": 0.1,
-//   //                         "monsters": [{"Type": 10, "OriginCount": 4, "DeathCount": 4}]}]}]}
+//   //                        {"ExploreType": 4, "attackerRandom": 1, "monsterRandom": 2,
+//   //                         "monsters": [{"Type": 10, "OriginCount": 4}]}]}]}
 //   auto reply = dungeon.Reply(CommandID::StartStoryDungeonExplore, request, wallet);
 //
-// A battle's deaths are the step's "losses" share of each unit still standing; its monsters
-// are the step's "monsters" (a second monster entry when "monsters2" is given). The last
+// A battle is the units still standing against the step's "monsters" (a second monster entry
+// when "monsters2" is given) from the step's start indexes, fought by the replay engine the
+// client shows it with: its deaths and winner are the engine's, and a lost battle (or one the
+// engine cannot play) ends the run. The last
 // step's reward clears the stage (its first clear pays the table's reward on the client, a
 // later one the "clearReward" items). A cure costs the price of the first treatment row,
 // highest count first, at or below the cures bought, and brings back every unit lost.
@@ -22,6 +24,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,8 +36,17 @@
 
 namespace devserver {
 
+namespace battleplay {
+class Judge;
+}
+
 class ContinentDungeon {
  public:
+  ContinentDungeon();
+  ~ContinentDungeon();
+  ContinentDungeon(ContinentDungeon&&) noexcept;
+  ContinentDungeon& operator=(ContinentDungeon&&) noexcept;
+
   // Empty on success, else why the fixture was refused.
   std::string Load(const base::Json& dungeon);
 
@@ -64,7 +76,9 @@ class ContinentDungeon {
   base::Json Explore();
   base::Json TakeReward();
   base::Json Treat(base::Json& wallet);
-  base::Json Battle(const base::Json& step);
+  // Plays the step's battle by the replay engine; `won` says whether the run goes on.
+  base::Json Battle(const base::Json& step, bool boss, bool& won);
+  std::unique_ptr<battleplay::Judge> judge_;
 
   int32_t tickets_ = 0;
   int32_t lastClear_ = 0;
