@@ -259,6 +259,10 @@ class ContinentWorld {
   March* FindMarch(const std::string& uuid);
   Rally* FindRally(const std::string& uuid);
   void TurnHome(March& m, int64_t now, Pushes& out);
+  // The acting lord's marches can all be called home now: none leads or rides a rally under way.
+  bool Recallable() const;
+  // Every march of the acting lord home at once; how many there were.
+  int RecallAtOnce(int64_t now);
   void ReturnTo(March& m, int64_t begin, int64_t duration, const std::array<double, 2>& from);
   void Disperse(Rally& r, int64_t now, Pushes& out);
   // A march of the acting lord's (`me_`) and its lord.

@@ -35,6 +35,35 @@ void ContinentWorld::MoveTown(const Pos& to) {
   me_->watchedMonsters = base::Json::array();
 }
 
+bool ContinentWorld::Recallable() const {
+  if (std::any_of(rallies_.begin(), rallies_.end(), [&](const Rally& r) { return Leads(r); }))
+    return false;
+  return std::none_of(marches_.begin(), marches_.end(), [&](const March& m) {
+    if (!Mine(m) || m.rally.empty()) return false;
+    const auto r = std::find_if(rallies_.begin(), rallies_.end(),
+                                [&](const Rally& x) { return x.uuid == m.rally; });
+    return r != rallies_.end() && r->state != kWaiting;
+  });
+}
+
+int ContinentWorld::RecallAtOnce(int64_t now) {
+  int recalled = 0;
+  for (auto it = marches_.begin(); it != marches_.end();) {
+    if (!Mine(*it)) {
+      ++it;
+      continue;
+    }
+    // Turned home and home already: its troops, load and finds reach the town.
+    TurnHome(*it, now, pending_);
+    it->end = now;
+    bool gone = false;
+    AdvanceMarch(*it, now, pending_, gone);
+    ++recalled;
+    it = gone ? marches_.erase(it) : it + 1;
+  }
+  return recalled;
+}
+
 std::optional<base::Json> ContinentWorld::LeaveContinent(const std::string& lordID, bool leave) {
   As(lordID);
   if (!me_ || me_->lordID != lordID) return std::nullopt;
@@ -161,7 +190,6 @@ void ContinentWorld::PlaceTown(LordState& l) {
 
 std::optional<base::Json> ContinentWorld::TownReply(CommandID cmd, const base::Json& request,
                                                     int64_t now) {
-  (void)now;
   // The alliance's spot: the first free tile around its fortress.
   auto alliancePos = [&]() -> std::optional<Pos> {
     const base::Json forts = viewport_.value("FieldAlFortress", base::Json::array());
@@ -204,11 +232,15 @@ std::optional<base::Json> ContinentWorld::TownReply(CommandID cmd, const base::J
       cmd != CommandID::MoveHomeTownRandomByGoldCoin && cmd != CommandID::MoveHomeTownXYByItem &&
       cmd != CommandID::MoveHomeTownXYByGoldCoin && cmd != CommandID::MoveHomeTownAlliance)
     return std::nullopt;
-  // A town with troops out stays where they will come back to.
-  if (std::any_of(marches_.begin(), marches_.end(), [&](const March& m) { return Mine(m); }))
-    return Error("EC_MarchExist");
+  // A move to a chosen cell calls the marches home at once (its confirmation says so); the
+  // other moves wait for them. Marches bound up in a rally under way cannot be called back.
+  const bool chosenCell =
+      cmd == CommandID::MoveHomeTownXYByItem || cmd == CommandID::MoveHomeTownXYByGoldCoin;
+  const bool marchesOut =
+      std::any_of(marches_.begin(), marches_.end(), [&](const March& m) { return Mine(m); });
+  if (marchesOut && (!chosenCell || !Recallable())) return Error("EC_MarchExist");
   Pos to;
-  if (cmd == CommandID::MoveHomeTownXYByItem || cmd == CommandID::MoveHomeTownXYByGoldCoin) {
+  if (chosenCell) {
     to = ToPos(request.value("FieldPos", base::Json()));
     if (!OnContinent(to)) return Error("EC_WrongCoordinate");
     if (!FreeTile(to)) return Error("EC_FieldObjExist");
@@ -226,6 +258,11 @@ std::optional<base::Json> ContinentWorld::TownReply(CommandID cmd, const base::J
   const bool gold =
       cmd == CommandID::MoveHomeTownRandomByGoldCoin || cmd == CommandID::MoveHomeTownXYByGoldCoin;
   if (gold && !PayGold(GoldCost(cmd))) return Error("EC_InsufficientWallet");
+  if (marchesOut) {
+    const int recalled = RecallAtOnce(now);
+    engine::log::Info("continent world: " + me_->lordID + " called " + std::to_string(recalled) +
+                      " marches home for the town move");
+  }
   MoveTown(to);
   engine::log::Info("continent world: " + me_->lordID + " moved the town to X:" +
                     std::to_string(to[0]) + " Y:" + std::to_string(to[1]));

@@ -206,6 +206,21 @@ TEST(ContinentWorldMarchTest, TheTownMovesByCoordinateToTheAllianceAndAtRandomFo
   EXPECT_EQ((*w.Reply(CommandID::FieldViewport, {}, kT0))["FieldTownObjs"][0]["Pos"], townAt());
 }
 
+// A move to a chosen cell calls the marches home at once (a move at random waits for them): the
+// units are back in town, none is listed out, and the town stands on the cell.
+TEST(ContinentWorldMarchTest, AMoveToACellBringsTheMarchesHomeAtOnce) {
+  auto w = SmallWorld();
+  ASSERT_FALSE(MarchTo(w, {504, 503}).empty());
+  const int64_t now = kT0 + 2 * kSec;
+  EXPECT_EQ((*w.Reply(CommandID::MoveHomeTownRandomByItem, {}, now))["Error"], "EC_MarchExist");
+  EXPECT_EQ((*w.Reply(CommandID::MoveHomeTownXYByItem, J{{"FieldPos", {600, 610}}}, now)).dump(),
+            "{}");
+  EXPECT_TRUE((*w.Reply(CommandID::MyMarchList, {}, now))["SingleInfoList"].empty());
+  EXPECT_EQ((*w.Reply(CommandID::MyTroopInTown, {}, now))["Troop"]["Units"][0]["Count"], 200);
+  EXPECT_EQ((*w.Reply(CommandID::MyTownInfo, {}, now))["TownInfo"]["FieldPos"],
+            J::array({600, 610}));
+}
+
 // ---- Over loopback ----------------------------------------------------------------------------
 
 class HubMarchLoopbackTest : public test::HubWorldLoopbackFixture {

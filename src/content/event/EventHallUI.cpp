@@ -1,10 +1,12 @@
 #include "content/event/EventHallUI.h"
 
 #include <limits>
+#include <string>
 
 #include "content/event/SeasonalEventScreens.h"
 #include "core/EventInfo.h"
 #include "core/GameData.h"
+#include "engine/Log.h"
 #include "routine/HubAccess.h"
 #include "routine/event/HubEvents.h"
 #include "routine/session/HubDailyReset.h"
@@ -271,8 +273,12 @@ void EventHallUI::Awake() {
   if (!o) o = GetObject().AddComponent<EventObserver>();
   o->hall = true;
   auto weak = WeakAs<EventHallUI>();
-  o->on = [weak] {
-    if (auto* self = weak.Get()) self->Init();
+  o->on = [weak](std::string_view hook) {
+    auto* self = weak.Get();
+    if (!self) return;
+    self->Init();
+    engine::log::Info("event hall: rebuilt on " + std::string(hook) + ", " +
+                      std::to_string(self->list.size()) + " rows");
   };
 }
 
@@ -431,7 +437,7 @@ void EventListPopup::Awake() {
   auto* o = GetObject().GetComponent<EventObserver>();
   if (!o) o = GetObject().AddComponent<EventObserver>();
   auto weak = WeakAs<EventListPopup>();
-  o->on = [weak] {
+  o->on = [weak](std::string_view) {
     if (auto* self = weak.Get()) self->SetUI();
   };
 }

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/GameNotification.h"
@@ -29,24 +30,29 @@ namespace content {
 // The list follows four of them; the hall (`hall` set) also the mission, raid and ranking ones.
 class EventObserver : public core::GameNotification {
  public:
-  std::function<void()> on;
+  // Given the hook's name, so that a rebuild can say what caused it.
+  std::function<void(std::string_view hook)> on;
   bool hall = false;
-  void OnUpdateMissionEventRotationInfo() override { FireInHall(); }
-  void OnFinishMissionEvent() override { FireInHall(); }
-  void OnUpdateNewbieEventInfo() override { Fire(); }
-  void OnUpdateGetCashChargeEventInfo() override { Fire(); }
-  void OnUpdateSeasonalEventInfo() override { Fire(); }
-  void OnAppearRaidMonster() override { FireInHall(); }
-  void OnEndRankingEvent(nDataTables::ActionPointRankingGroupType) override { FireInHall(); }
-  void OnGetRankingEventTime(nDataTables::ActionPointRankingGroupType) override { FireInHall(); }
-  void OnUpdateAccumAttendEventInfo() override { Fire(); }
+  void OnUpdateMissionEventRotationInfo() override { FireInHall("mission rotation"); }
+  void OnFinishMissionEvent() override { FireInHall("mission end"); }
+  void OnUpdateNewbieEventInfo() override { Fire("newbie event"); }
+  void OnUpdateGetCashChargeEventInfo() override { Fire("cash charge"); }
+  void OnUpdateSeasonalEventInfo() override { Fire("seasonal events"); }
+  void OnAppearRaidMonster() override { FireInHall("raid monster appeared"); }
+  void OnEndRankingEvent(nDataTables::ActionPointRankingGroupType) override {
+    FireInHall("ranking event end");
+  }
+  void OnGetRankingEventTime(nDataTables::ActionPointRankingGroupType) override {
+    FireInHall("ranking event time");
+  }
+  void OnUpdateAccumAttendEventInfo() override { Fire("attendance event"); }
 
  private:
-  void Fire() {
-    if (on) on();
+  void Fire(std::string_view hook) {
+    if (on) on(hook);
   }
-  void FireInHall() {
-    if (hall) Fire();
+  void FireInHall(std::string_view hook) {
+    if (hall) Fire(hook);
   }
 };
 
