@@ -209,7 +209,8 @@ void UIInput_Arabic::UpdateLabel() {
   if (mValue.empty()) {
     shown = focus ? std::string() : mDefaultText;
   } else if (inputType == widgets::InputType::Password) {
-    shown.assign(base::ToUtf16(mValue).size(), '*');
+    // A bitmap font without a star masks with x.
+    shown.assign(base::ToUtf16(mValue).size(), label->HasGlyph("*") ? '*' : 'x');
   } else {
     shown = mValue;
   }
@@ -312,6 +313,13 @@ void UIInput_Arabic::Update() {
       if (c == '\b' || static_cast<unsigned char>(c) >= 0x20) typed += c;
     if (!typed.empty()) Insert(typed);
     if (in.GetKeyDown(engine::KeyCode::Backspace)) DoBackspace();
+    for (const auto& [key, step] :
+         {std::pair{engine::KeyCode::Left, -1}, std::pair{engine::KeyCode::Right, 1}})
+      if (in.GetKeyDown(key)) {
+        int start = mSelectionStart, end = mSelectionEnd;
+        widgets::UIInput::StepCaret(start, end, Length(), step, in.GetKey(engine::KeyCode::Shift));
+        MoveSelection(start, end);
+      }
     for (engine::KeyCode key :
          {widgets::UICamera::submitKey0, widgets::UICamera::cancelKey0, engine::KeyCode::Tab})
       if (in.GetKeyDown(key)) OnKey(key);
@@ -331,8 +339,10 @@ void UIInput_Arabic::OnKey(engine::KeyCode key) {
   if (key == widgets::UICamera::submitKey0) {
     mIgnoreKey = static_cast<int>(frame);
     const bool multiLine = label && label->MaxLineCount() != 1;
-    // No Control key here: a many-line field breaks the line unless return is set to submit.
-    if (multiLine && onReturnKey != widgets::OnReturnKey::Submit) {
+    // Control turns return around: a submitting field breaks the line, the others submit.
+    const bool control = GetEngine().GetInput().GetKey(engine::KeyCode::Control);
+    const bool newLine = onReturnKey == widgets::OnReturnKey::Submit ? control : !control;
+    if (multiLine && newLine) {
       Insert("\n");
     } else {
       Submit();
@@ -361,13 +371,25 @@ int UIInput_Arabic::CharacterUnderPointer() const {
 
 void UIInput_Arabic::OnPress(bool pressed) {
   if (!pressed || !isSelected()) return;
-  mSelectionStart = mSelectionEnd = CharacterUnderPointer();
-  UpdateLabel();
+  const int at = CharacterUnderPointer();
+  // With Shift held the press extends the selection from where it started.
+  const bool extend = GetEngine().GetInput().GetKey(engine::KeyCode::Shift);
+  MoveSelection(extend ? mSelectionStart : at, at);
 }
 
 void UIInput_Arabic::OnDrag(engine::Vec2) {
   if (!isSelected()) return;
-  mSelectionEnd = CharacterUnderPointer();
+  MoveSelection(mSelectionStart, CharacterUnderPointer());
+}
+
+void UIInput_Arabic::MoveSelection(int start, int end) {
+  // A followed field keeps the caret; its redraw brings it back here.
+  if (widgets::UIInput* field = followedField_.Get(); followed_ && field) {
+    field->SetSelection(start, end);
+    return;
+  }
+  mSelectionStart = start;
+  mSelectionEnd = end;
   UpdateLabel();
 }
 
@@ -375,6 +397,7 @@ void UIInput_Arabic::Follow(widgets::UIInput& field) {
   if (!label) label = field.label;
   if (!label) return;
   followed_ = true;
+  followedField_ = field.WeakAs<widgets::UIInput>();
   field.label = label;
   // The field takes its prompt from the label before the drawer writes there.
   field.Set(field.Value(), false);

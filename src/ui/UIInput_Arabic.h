@@ -100,7 +100,8 @@ class UIInput_Arabic : public engine::Clonable<UIInput_Arabic>,
   void OnSelect(bool selected) override { SetSelected(selected); }
   // Return submits or breaks the line, the cancel key and Tab leave the field.
   void OnKey(engine::KeyCode key) override;
-  // A press on the focused field puts the caret under the pointer; a drag selects from it.
+  // A press on the focused field puts the caret under the pointer (with Shift held it extends
+  // the selection); a drag selects from it.
   void OnPress(bool pressed) override;
   void OnDrag(engine::Vec2 delta) override;
   // "caret=3 selection=1-3 drawStart=0" while the field has focus.
@@ -125,12 +126,14 @@ class UIInput_Arabic : public engine::Clonable<UIInput_Arabic>,
   int mSelectionStart = 0, mSelectionEnd = 0;
   bool mSelectMe = false;  // focus came this frame: the next one selects
   bool followed_ = false;  // draws a toolkit input's label
+  engine::WeakHandle<widgets::UIInput> followedField_;
   double mNextBlink = 0;
   int mIgnoreKey = -1;  // the frame whose key was consumed
   engine::WeakHandle<engine::Object> mCaret, mHighlight;
   void DrawCaret(int drawStart);
   void HideCaret();
   int CharacterUnderPointer() const;
+  void MoveSelection(int start, int end);
   int Length() const;
 };
 
