@@ -59,6 +59,7 @@ void UIInput_Arabic::Init() {
   mDoInit = false;
   mDefaultText = label->Text();
   mDefaultColor = label->color;
+  mEllipsis = label->OverflowEllipsis();
   if (label->GetAlignment() == widgets::Alignment::Justified) {
     label->SetAlignment(widgets::Alignment::Left);
     core::Debug::LogWarning(
@@ -82,6 +83,11 @@ void UIInput_Arabic::Start() {
 void UIInput_Arabic::OnDisable() {
   if (selection == this) selection = nullptr;
   HideCaret();
+}
+
+void UIInput_Arabic::SetDefaultColor(widgets::Color color) {
+  mDefaultColor = color;
+  if (label && !isSelected()) label->color = color;
 }
 
 void UIInput_Arabic::SetDefaultText(std::string text) {
@@ -112,6 +118,12 @@ void UIInput_Arabic::SetSelected(bool on) {
     if (selection) selection->SetSelected(false);
     selection = this;
     Init();
+    if (label) {
+      // Typed brackets show as characters from now on.
+      if (label->SupportEncoding()) label->SetSupportEncoding(false);
+      mEllipsis = label->OverflowEllipsis();
+      label->SetOverflowEllipsis(false);
+    }
     const int end = static_cast<int>(base::ToUtf16(mValue).size());
     mSelectionStart = mSelectionEnd = end;
     mSelectMe = !followed_;
@@ -121,6 +133,7 @@ void UIInput_Arabic::SetSelected(bool on) {
   if (selection != this) return;
   selection = nullptr;
   mDrawStart = 0;
+  if (label) label->SetOverflowEllipsis(mEllipsis);
   UpdateLabel();
   if (submitOnUnselect) Submit();
 }

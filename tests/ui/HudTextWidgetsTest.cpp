@@ -227,6 +227,24 @@ TEST_F(HudTextWidgetsTest, APasswordMasksWithXWhenTheFontHasNoStar) {
   EXPECT_EQ(in->label->Text(), "******");
 }
 
+// Focus turns the label's mark-up off for good and its ellipsis off until focus leaves; the
+// caret reads the text's end without focus.
+TEST_F(HudTextWidgetsTest, FocusTurnsMarkupOffForGoodAndTheEllipsisOffWhileItLasts) {
+  UIInput_Arabic* in = MakeInput();
+  in->label->SetOverflowEllipsis(true);
+  in->Set("abc", false);
+  in->SetSelected(true);
+  in->SetSelection(1, 1);
+  EXPECT_EQ(in->cursorPosition(), 1);
+  EXPECT_FALSE(in->label->SupportEncoding());
+  EXPECT_FALSE(in->label->OverflowEllipsis());
+  in->SetSelected(false);
+  EXPECT_FALSE(in->label->SupportEncoding());
+  EXPECT_TRUE(in->label->OverflowEllipsis());
+  EXPECT_EQ(in->cursorPosition(), 3);
+  EXPECT_EQ(in->selectionStart(), 3);
+}
+
 TEST_F(HudTextWidgetsTest, ASubmitFromAKeyboardThatOnlyLostFocusSendsNothing) {
   auto* box = engine_->CreateObject("Box")->AddComponent<UIInputModifySubmit>();
   int sent = 0;
