@@ -289,6 +289,7 @@ void UIInput_Arabic::DrawCaret(int drawStart) {
   c->GetObject().SetActive(true);
   (void)drawStart;
   mNextBlink = GetEngine().UnscaledTime() + 0.5;
+  mLastAlpha = label->FinalAlpha();
 }
 
 void UIInput_Arabic::HideCaret() {
@@ -321,10 +322,11 @@ void UIInput_Arabic::Update() {
   // A field drawn for a toolkit input takes its keys and typing from that input.
   if (!followed_) {
     const engine::Input& in = engine.GetInput();
-    std::string typed;
-    for (char c : in.InputString())
-      if (c == '\b' || static_cast<unsigned char>(c) >= 0x20) typed += c;
-    if (!typed.empty()) Insert(typed);
+    // Control characters and the arrow and function keys some keyboards type are no text.
+    std::u16string typed;
+    for (char16_t c : base::ToUtf16(in.InputString()))
+      if ((c == u'\b' || c >= 0x20) && !(c >= 0xF700 && c <= 0xF703) && c != 0xF728) typed += c;
+    if (!typed.empty()) Insert(base::ToUtf8(typed));
     if (in.GetKeyDown(engine::KeyCode::Backspace)) DoBackspace();
     for (const auto& [key, step] :
          {std::pair{engine::KeyCode::Left, -1}, std::pair{engine::KeyCode::Right, 1}})
@@ -343,6 +345,8 @@ void UIInput_Arabic::Update() {
     c->SetActive(!c->ActiveSelf());
     mNextBlink = engine.UnscaledTime() + 0.5;
   }
+  // A label fading in or out takes its caret and highlight along.
+  if (label && label->FinalAlpha() != mLastAlpha) UpdateLabel();
 }
 
 void UIInput_Arabic::OnKey(engine::KeyCode key) {

@@ -141,7 +141,8 @@ class UIInput_Arabic : public engine::Clonable<UIInput_Arabic>,
   bool followed_ = false;  // draws a toolkit input's label
   engine::WeakHandle<widgets::UIInput> followedField_;
   double mNextBlink = 0;
-  int mIgnoreKey = -1;  // the frame whose key was consumed
+  float mLastAlpha = 1;  // the label's alpha when the caret was last drawn
+  int mIgnoreKey = -1;   // the frame whose key was consumed
   engine::WeakHandle<engine::Object> mCaret, mHighlight;
   void DrawCaret(int drawStart);
   void HideCaret();

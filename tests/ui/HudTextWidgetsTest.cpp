@@ -213,6 +213,19 @@ TEST_F(HudTextWidgetsTest, ShiftExtendsTheSelectionAndControlTurnsReturnAround) 
   EXPECT_EQ(shown->DumpText(), "caret=3 selection=1-3 drawStart=0");
 }
 
+// Typed control characters and the keyboard's arrow and function-key characters are no text.
+TEST_F(HudTextWidgetsTest, TypedFunctionKeyCharactersAreNotInserted) {
+  UIInput_Arabic* in = MakeInput();
+  in->SetSelected(true);
+  Frames(2);
+  engine_->GetInput().QueueText(
+      "a\t\xEF\x9C\x80"
+      "b\xEF\x9C\xA8"
+      "c");  // U+F700, U+F728
+  Frames(1);
+  EXPECT_EQ(in->storedValue(), "abc");
+}
+
 // A password shows stars, or x where the label's bitmap font has no star.
 TEST_F(HudTextWidgetsTest, APasswordMasksWithXWhenTheFontHasNoStar) {
   UIInput_Arabic* in = MakeInput();
