@@ -52,6 +52,8 @@ constexpr CommandForm kEngineForms[] = {
     {"key",
      "key NAME, with NAME one of escape (or back), return (or enter), backspace, tab, space, "
      "up, down, left, right"},
+    {"hold", "hold NAME (held until unhold NAME), with NAME shift, control or a key name"},
+    {"unhold", "unhold NAME, with NAME shift, control or a key name"},
     {"wheel", "wheel DELTA"},
     {"frame", "frame (nothing after it)"},
 };
@@ -109,6 +111,8 @@ const char* ClientLoop::HelpText() {
          "  back                      the device's back key\n"
          "  key NAME                  a keyboard key: escape (or back), return (or enter),\n"
          "                            backspace, tab, space, up, down, left, right\n"
+         "  hold NAME | unhold NAME   a key held until let go: shift, control or a key\n"
+         "                            name (a Shift-tap extends a field's selection)\n"
          "  tap X Y | drag X0 Y0 X1 Y1 [STEPS]  a touch at screen pixels, not at a widget\n"
          "  touch ID PHASE X Y        one finger's event (began, moved, stationary, ended,\n"
          "                            canceled)\n"

@@ -61,7 +61,8 @@ bool ParseKey(std::string_view s, KeyCode& out) {
       {"backspace", KeyCode::Backspace}, {"tab", KeyCode::Tab},
       {"space", KeyCode::Space},         {"up", KeyCode::Up},
       {"down", KeyCode::Down},           {"left", KeyCode::Left},
-      {"right", KeyCode::Right},
+      {"right", KeyCode::Right},         {"shift", KeyCode::Shift},
+      {"control", KeyCode::Control},     {"ctrl", KeyCode::Control},
   };
   for (auto& [name, key] : kKeys) {
     if (s == name) {
@@ -88,6 +89,13 @@ void Input::QueueTouch(int fingerId, TouchPhase phase, Vec2 position) {
 void Input::QueueKey(KeyCode key) {
   InputEvent e;
   e.kind = InputEvent::Kind::Key;
+  e.key = key;
+  Queue(std::move(e));
+}
+
+void Input::QueueHold(KeyCode key, bool down) {
+  InputEvent e;
+  e.kind = down ? InputEvent::Kind::Hold : InputEvent::Kind::Release;
   e.key = key;
   Queue(std::move(e));
 }
@@ -141,6 +149,12 @@ bool Input::QueueScriptLine(std::string_view line) {
     KeyCode k;
     if (!ParseKey(w[1], k)) return refuse();
     QueueKey(k);
+    return true;
+  }
+  if ((cmd == "hold" || cmd == "unhold") && w.size() == 2) {
+    KeyCode k;
+    if (!ParseKey(w[1], k)) return refuse();
+    QueueHold(k, cmd == "hold");
     return true;
   }
   if (cmd == "wheel" && w.size() == 2) {
@@ -263,6 +277,10 @@ bool Input::GetKeyDown(KeyCode key) const {
   return std::find(keys_.begin(), keys_.end(), key) != keys_.end();
 }
 
+bool Input::GetKey(KeyCode key) const {
+  return std::find(held_.begin(), held_.end(), key) != held_.end();
+}
+
 void Input::BeginFrame(double now) {
   touches_.clear();
   keys_.clear();
@@ -300,6 +318,12 @@ void Input::BeginFrame(double now) {
       }
       case InputEvent::Kind::Key:
         keys_.push_back(e.key);
+        break;
+      case InputEvent::Kind::Hold:
+        if (!GetKey(e.key)) held_.push_back(e.key);
+        break;
+      case InputEvent::Kind::Release:
+        std::erase(held_, e.key);
         break;
       case InputEvent::Kind::Wheel:
         wheel_ += e.wheel;

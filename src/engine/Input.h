@@ -11,7 +11,8 @@
 //
 // Script lines: "touch <id> began|moved|stationary|ended|canceled <x> <y>",
 // "tap <x> <y>", "drag <x0> <y0> <x1> <y1> [steps]", "back", "wheel <delta>",
-// "type <text>", "key <name>", "frame" (a frame break), "frames <n>", "wait <seconds>"
+// "type <text>", "key <name>", "hold <name>" and "unhold <name>" (shift, control or a key
+// name), "frame" (a frame break), "frames <n>", "wait <seconds>"
 // (nothing more is taken until that much unscaled time has passed), "#..." (a comment).
 // A bad line is refused (false) with a warning naming only its command; it never throws.
 // QueueScript and AttachStdin end the frame after every other line, so each command of a
@@ -41,10 +42,24 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-enum class KeyCode { None, Escape, Return, Backspace, Tab, Space, Up, Down, Left, Right };
+enum class KeyCode {
+  None,
+  Escape,
+  Return,
+  Backspace,
+  Tab,
+  Space,
+  Up,
+  Down,
+  Left,
+  Right,
+  // Modifiers: held and released rather than pressed.
+  Shift,
+  Control
+};
 
 struct InputEvent {
-  enum class Kind { Touch, Key, Wheel, Text, FrameBreak, Wait };
+  enum class Kind { Touch, Key, Hold, Release, Wheel, Text, FrameBreak, Wait };
   Kind kind = Kind::FrameBreak;
   Touch touch;
   KeyCode key = KeyCode::None;
@@ -61,6 +76,9 @@ class Input {
   void Queue(InputEvent event);
   void QueueTouch(int fingerId, TouchPhase phase, Vec2 position);
   void QueueKey(KeyCode key);
+  // A key held down from the next frame until its release (Shift while a tap extends a
+  // selection).
+  void QueueHold(KeyCode key, bool down);
   void QueueBack() { QueueKey(KeyCode::Escape); }
   void QueueWheel(float delta);
   void QueueText(std::string utf8);
@@ -78,6 +96,8 @@ class Input {
   const std::vector<Touch>& Touches() const { return touches_; }
   int TouchCount() const { return static_cast<int>(touches_.size()); }
   bool GetKeyDown(KeyCode key) const;
+  // True while the key is held ("hold NAME" until "unhold NAME").
+  bool GetKey(KeyCode key) const;
   // The back key of the device (Escape here).
   bool BackKeyDown() const { return GetKeyDown(KeyCode::Escape); }
   float WheelDelta() const { return wheel_; }
@@ -92,6 +112,7 @@ class Input {
   std::deque<InputEvent> queue_;
   std::vector<Touch> touches_;
   std::vector<KeyCode> keys_;
+  std::vector<KeyCode> held_;
   float wheel_ = 0;
   std::string text_;
   std::unordered_map<int, Vec2> lastPosition_;

@@ -59,6 +59,7 @@ void UIInput_Arabic::Init() {
   mDoInit = false;
   mDefaultText = label->Text();
   mDefaultColor = label->color;
+  mEllipsis = label->OverflowEllipsis();
   if (label->GetAlignment() == widgets::Alignment::Justified) {
     label->SetAlignment(widgets::Alignment::Left);
     core::Debug::LogWarning(
@@ -82,6 +83,11 @@ void UIInput_Arabic::Start() {
 void UIInput_Arabic::OnDisable() {
   if (selection == this) selection = nullptr;
   HideCaret();
+}
+
+void UIInput_Arabic::SetDefaultColor(widgets::Color color) {
+  mDefaultColor = color;
+  if (label && !isSelected()) label->color = color;
 }
 
 void UIInput_Arabic::SetDefaultText(std::string text) {
@@ -112,6 +118,12 @@ void UIInput_Arabic::SetSelected(bool on) {
     if (selection) selection->SetSelected(false);
     selection = this;
     Init();
+    if (label) {
+      // Typed brackets show as characters from now on.
+      if (label->SupportEncoding()) label->SetSupportEncoding(false);
+      mEllipsis = label->OverflowEllipsis();
+      label->SetOverflowEllipsis(false);
+    }
     const int end = static_cast<int>(base::ToUtf16(mValue).size());
     mSelectionStart = mSelectionEnd = end;
     mSelectMe = !followed_;
@@ -121,6 +133,7 @@ void UIInput_Arabic::SetSelected(bool on) {
   if (selection != this) return;
   selection = nullptr;
   mDrawStart = 0;
+  if (label) label->SetOverflowEllipsis(mEllipsis);
   UpdateLabel();
   if (submitOnUnselect) Submit();
 }
@@ -209,7 +222,8 @@ void UIInput_Arabic::UpdateLabel() {
   if (mValue.empty()) {
     shown = focus ? std::string() : mDefaultText;
   } else if (inputType == widgets::InputType::Password) {
-    shown.assign(base::ToUtf16(mValue).size(), '*');
+    // A bitmap font without a star masks with x.
+    shown.assign(base::ToUtf16(mValue).size(), label->HasGlyph("*") ? '*' : 'x');
   } else {
     shown = mValue;
   }
@@ -275,6 +289,7 @@ void UIInput_Arabic::DrawCaret(int drawStart) {
   c->GetObject().SetActive(true);
   (void)drawStart;
   mNextBlink = GetEngine().UnscaledTime() + 0.5;
+  mLastAlpha = label->FinalAlpha();
 }
 
 void UIInput_Arabic::HideCaret() {
@@ -307,11 +322,19 @@ void UIInput_Arabic::Update() {
   // A field drawn for a toolkit input takes its keys and typing from that input.
   if (!followed_) {
     const engine::Input& in = engine.GetInput();
-    std::string typed;
-    for (char c : in.InputString())
-      if (c == '\b' || static_cast<unsigned char>(c) >= 0x20) typed += c;
-    if (!typed.empty()) Insert(typed);
+    // Control characters and the arrow and function keys some keyboards type are no text.
+    std::u16string typed;
+    for (char16_t c : base::ToUtf16(in.InputString()))
+      if ((c == u'\b' || c >= 0x20) && !(c >= 0xF700 && c <= 0xF703) && c != 0xF728) typed += c;
+    if (!typed.empty()) Insert(base::ToUtf8(typed));
     if (in.GetKeyDown(engine::KeyCode::Backspace)) DoBackspace();
+    for (const auto& [key, step] :
+         {std::pair{engine::KeyCode::Left, -1}, std::pair{engine::KeyCode::Right, 1}})
+      if (in.GetKeyDown(key)) {
+        int start = mSelectionStart, end = mSelectionEnd;
+        widgets::UIInput::StepCaret(start, end, Length(), step, in.GetKey(engine::KeyCode::Shift));
+        MoveSelection(start, end);
+      }
     for (engine::KeyCode key :
          {widgets::UICamera::submitKey0, widgets::UICamera::cancelKey0, engine::KeyCode::Tab})
       if (in.GetKeyDown(key)) OnKey(key);
@@ -322,6 +345,8 @@ void UIInput_Arabic::Update() {
     c->SetActive(!c->ActiveSelf());
     mNextBlink = engine.UnscaledTime() + 0.5;
   }
+  // A label fading in or out takes its caret and highlight along.
+  if (label && label->FinalAlpha() != mLastAlpha) UpdateLabel();
 }
 
 void UIInput_Arabic::OnKey(engine::KeyCode key) {
@@ -331,8 +356,10 @@ void UIInput_Arabic::OnKey(engine::KeyCode key) {
   if (key == widgets::UICamera::submitKey0) {
     mIgnoreKey = static_cast<int>(frame);
     const bool multiLine = label && label->MaxLineCount() != 1;
-    // No Control key here: a many-line field breaks the line unless return is set to submit.
-    if (multiLine && onReturnKey != widgets::OnReturnKey::Submit) {
+    // Control turns return around: a submitting field breaks the line, the others submit.
+    const bool control = GetEngine().GetInput().GetKey(engine::KeyCode::Control);
+    const bool newLine = onReturnKey == widgets::OnReturnKey::Submit ? control : !control;
+    if (multiLine && newLine) {
       Insert("\n");
     } else {
       Submit();
@@ -361,13 +388,25 @@ int UIInput_Arabic::CharacterUnderPointer() const {
 
 void UIInput_Arabic::OnPress(bool pressed) {
   if (!pressed || !isSelected()) return;
-  mSelectionStart = mSelectionEnd = CharacterUnderPointer();
-  UpdateLabel();
+  const int at = CharacterUnderPointer();
+  // With Shift held the press extends the selection from where it started.
+  const bool extend = GetEngine().GetInput().GetKey(engine::KeyCode::Shift);
+  MoveSelection(extend ? mSelectionStart : at, at);
 }
 
 void UIInput_Arabic::OnDrag(engine::Vec2) {
   if (!isSelected()) return;
-  mSelectionEnd = CharacterUnderPointer();
+  MoveSelection(mSelectionStart, CharacterUnderPointer());
+}
+
+void UIInput_Arabic::MoveSelection(int start, int end) {
+  // A followed field keeps the caret; its redraw brings it back here.
+  if (widgets::UIInput* field = followedField_.Get(); followed_ && field) {
+    field->SetSelection(start, end);
+    return;
+  }
+  mSelectionStart = start;
+  mSelectionEnd = end;
   UpdateLabel();
 }
 
@@ -375,6 +414,7 @@ void UIInput_Arabic::Follow(widgets::UIInput& field) {
   if (!label) label = field.label;
   if (!label) return;
   followed_ = true;
+  followedField_ = field.WeakAs<widgets::UIInput>();
   field.label = label;
   // The field takes its prompt from the label before the drawer writes there.
   field.Set(field.Value(), false);

@@ -54,6 +54,9 @@ class UIInput_Arabic : public engine::Clonable<UIInput_Arabic>,
   std::string savedAs;  // device-store key; empty: not saved
   widgets::Color activeTextColor = widgets::Color::White();
   widgets::OnReturnKey onReturnKey = widgets::OnReturnKey::Default;
+  // Handed to a phone's on-screen keyboard; a headless run opens none.
+  int keyboardType = 0;  // Default 0 ... EmailAddress 7
+  bool hideInput = false;
   bool selectAllTextOnFocus = true;
   // Where Tab moves the focus; none: Tab only leaves the field.
   engine::Object* selectOnTab = nullptr;
@@ -71,13 +74,22 @@ class UIInput_Arabic : public engine::Clonable<UIInput_Arabic>,
   void Set(std::string_view text, bool notify);
   const std::string& defaultText() const { return mDefaultText; }
   void SetDefaultText(std::string text);
+  // The placeholder's colour, shown at once while the field has no focus.
+  void SetDefaultColor(widgets::Color color);
+  // The keyboard's own text box is hidden for a one-line field that is no password.
+  bool inputShouldBeHidden() const {
+    return hideInput && label && label->MaxLineCount() == 1 &&
+           inputType != widgets::InputType::Password;
+  }
 
   bool isSelected() const { return selection == this; }
   void SetSelected(bool on);
   void RemoveFocus() { SetSelected(false); }
-  // Character indices (UTF-16 units) into the stored text.
-  int selectionStart() const { return mSelectionStart; }
-  int selectionEnd() const { return mSelectionEnd; }
+  // Character indices (UTF-16 units) into the stored text while the field has focus; without
+  // it the caret reads the text's end.
+  int selectionStart() const { return isSelected() ? mSelectionStart : Length(); }
+  int selectionEnd() const { return isSelected() ? mSelectionEnd : Length(); }
+  int cursorPosition() const { return selectionEnd(); }
   void SetSelection(int start, int end);
 
   void Submit();
@@ -100,7 +112,8 @@ class UIInput_Arabic : public engine::Clonable<UIInput_Arabic>,
   void OnSelect(bool selected) override { SetSelected(selected); }
   // Return submits or breaks the line, the cancel key and Tab leave the field.
   void OnKey(engine::KeyCode key) override;
-  // A press on the focused field puts the caret under the pointer; a drag selects from it.
+  // A press on the focused field puts the caret under the pointer (with Shift held it extends
+  // the selection); a drag selects from it.
   void OnPress(bool pressed) override;
   void OnDrag(engine::Vec2 delta) override;
   // "caret=3 selection=1-3 drawStart=0" while the field has focus.
@@ -122,15 +135,19 @@ class UIInput_Arabic : public engine::Clonable<UIInput_Arabic>,
   bool mDoInit = true;
   bool mLoadSavedValue = true;
   bool mStarted = false;
+  bool mEllipsis = false;  // the label's own, off while the field has focus
   int mSelectionStart = 0, mSelectionEnd = 0;
   bool mSelectMe = false;  // focus came this frame: the next one selects
   bool followed_ = false;  // draws a toolkit input's label
+  engine::WeakHandle<widgets::UIInput> followedField_;
   double mNextBlink = 0;
-  int mIgnoreKey = -1;  // the frame whose key was consumed
+  float mLastAlpha = 1;  // the label's alpha when the caret was last drawn
+  int mIgnoreKey = -1;   // the frame whose key was consumed
   engine::WeakHandle<engine::Object> mCaret, mHighlight;
   void DrawCaret(int drawStart);
   void HideCaret();
   int CharacterUnderPointer() const;
+  void MoveSelection(int start, int end);
   int Length() const;
 };
 

@@ -70,6 +70,12 @@ class UILabel : public engine::Clonable<UILabel, UIWidget> {
   void SetText(std::string text);
   // Name of the font the template asked for; measuring does not depend on it.
   std::string font;
+  // The characters a bitmap font has glyphs for (UTF-8); empty for a dynamic font, which
+  // draws every character.
+  std::string bitmapGlyphs;
+  bool HasGlyph(std::string_view utf8Character) const {
+    return bitmapGlyphs.empty() || bitmapGlyphs.find(utf8Character) != std::string::npos;
+  }
 
   int FontSize() const { return fontSize_; }
   void SetFontSize(int size);

@@ -98,6 +98,8 @@ void Collect(Object& o, std::vector<Entry>& out, size_t& order) {
     }
     if (auto* s = o.GetComponent<UISprite>()) {
       if (!s->SpriteName().empty()) line += " sprite=" + s->SpriteName();
+      // Which sheet it comes from: a sprite may move to another atlas of its group.
+      if (!s->SpriteName().empty() && s->Atlas()) line += " atlas=" + s->Atlas()->Name();
     }
     if (auto* tex = o.GetComponent<UITexture>(); tex && !tex->mainTexture.empty())
       line += " texture=" + tex->mainTexture;

@@ -215,6 +215,27 @@ void UIInput::SetSelected(bool on) {
 
 void UIInput::OnSelect(bool selected) { SetSelected(selected); }
 
+void UIInput::SetSelection(int start, int end) {
+  if (!IsSelected()) return;
+  const int len = static_cast<int>(base::Utf16Length(value_));
+  selStart_ = std::clamp(start, 0, len);
+  selEnd_ = std::clamp(end, 0, len);
+  UpdateLabel();
+}
+
+void UIInput::StepCaret(int& start, int& end, int length, int step, bool shift) {
+  if (shift) {
+    end = std::clamp(end + step, 0, length);
+    return;
+  }
+  if (start != end) {
+    end = step < 0 ? std::min(start, end) : std::max(start, end);
+  } else {
+    end = std::clamp(end + step, 0, length);
+  }
+  start = end;
+}
+
 void UIInput::UpdateLabel() {
   if (!label) return;
   if (labelDrawer && labelDrawer()) return;
@@ -248,6 +269,14 @@ void UIInput::Update() {
     if (!keep.empty()) Insert(keep);
   }
   if (in.GetKeyDown(engine::KeyCode::Backspace)) DoBackspace();
+  for (const auto& [key, step] :
+       {std::pair{engine::KeyCode::Left, -1}, std::pair{engine::KeyCode::Right, 1}})
+    if (in.GetKeyDown(key)) {
+      int start = selStart_, end = selEnd_;
+      StepCaret(start, end, static_cast<int>(base::Utf16Length(value_)), step,
+                in.GetKey(engine::KeyCode::Shift));
+      SetSelection(start, end);
+    }
   if (in.GetKeyDown(UICamera::submitKey0)) {
     bool multiLine = label && label->MaxLineCount() != 1;
     if (multiLine && onReturnKey == OnReturnKey::NewLine) {

@@ -61,6 +61,12 @@ class UIInput : public engine::Clonable<UIInput>, public UIEventHandler {
   // The caret and the selected range (UTF-16 units into Value()).
   int SelectionStart() const { return selStart_; }
   int SelectionEnd() const { return selEnd_; }
+  // Moves the caret (end) and the selection's start while the field has focus; clamped.
+  void SetSelection(int start, int end);
+  // An arrow key's step (-1 left, +1 right) on a caret and selection within `length`: with
+  // Shift the caret moves and the start stays; without it a selection collapses to the side
+  // stepped to, and a lone caret moves one character.
+  static void StepCaret(int& start, int& end, int length, int step, bool shift);
   void RemoveFocus() { SetSelected(false); }
 
   void Insert(std::string_view text);

@@ -219,6 +219,7 @@ void ApplyUILabel(UILabel& l, const json& j, TemplateContext& ctx) {
   static constexpr std::string_view kAlign[] = {"Automatic", "Left", "Center", "Right",
                                                 "Justified"};
   l.font = S(j, "font", l.font);
+  l.bitmapGlyphs = S(j, "bitmapGlyphs", l.bitmapGlyphs);
   l.SetFontSize(I(j, "fontSize", l.FontSize()));
   l.SetSpacing(I(j, "spacingX", l.SpacingX()), I(j, "spacingY", l.SpacingY()));
   l.SetAlignment(Enum(j, "alignment", l.GetAlignment(), kAlign, ctx));

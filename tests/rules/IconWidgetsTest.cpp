@@ -137,11 +137,14 @@ TEST_F(IconWidgetsTest, ItemIconsPickTheirAtlasFromTheRowAndTheSpritesAtlas) {
   EXPECT_EQ(missing->SpriteName(), "");
 
   const std::string dump = Dump();
-  EXPECT_NE(dump.find("Root/Potion UISprite depth=0/0 sprite=HolyWater\n"), std::string::npos)
+  EXPECT_NE(dump.find("Root/Potion UISprite depth=0/0 sprite=HolyWater atlas=UIItem\n"),
+            std::string::npos)
       << dump;
-  EXPECT_NE(dump.find("Root/Fragment UISprite depth=0/0 sprite=Shard\n"), std::string::npos)
+  EXPECT_NE(dump.find("Root/Fragment UISprite depth=0/0 sprite=Shard atlas=UIArtifactIcon\n"),
+            std::string::npos)
       << dump;
-  EXPECT_NE(dump.find("Root/Second UISprite depth=0/0 sprite=HolyWater\n"), std::string::npos)
+  EXPECT_NE(dump.find("Root/Second UISprite depth=0/0 sprite=HolyWater atlas=UIItem_2\n"),
+            std::string::npos)
       << dump;
 }
 
@@ -178,7 +181,8 @@ TEST_F(IconWidgetsTest, ResourceAndGroupIconsFallBackToTheGoldCoin) {
   auto* group = Sprite("Group");
   G::SetItemDisplayGroupIcon(group, nDataTables::ItemDisplayGroupType(2));
   EXPECT_EQ(group->Atlas()->Name(), "UIItem");
-  EXPECT_NE(Dump().find("Root/Group UISprite depth=0/0 sprite=Group_Potion\n"), std::string::npos);
+  EXPECT_NE(Dump().find("Root/Group UISprite depth=0/0 sprite=Group_Potion atlas=UIItem\n"),
+            std::string::npos);
 }
 
 TEST_F(IconWidgetsTest, BuildingUpgradeShopTabsTakeTheirIconFromTheItemAtlas) {

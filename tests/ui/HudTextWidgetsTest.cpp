@@ -165,6 +165,99 @@ TEST_F(HudTextWidgetsTest, AFocusedFieldDrawsItsCaretAndSelectionAndTakesItsKeys
   EXPECT_FALSE(in->isSelected());
 }
 
+// Shift held keeps the selection's start on a press, and Control turns return around; a
+// followed field takes the caret from a press too. Without a touch the pointer is at the end.
+TEST_F(HudTextWidgetsTest, ShiftExtendsTheSelectionAndControlTurnsReturnAround) {
+  UIInput_Arabic* in = MakeInput();
+  in->Set("hello", false);
+  in->selectAllTextOnFocus = false;
+  in->SetSelected(true);
+  Frames(2);
+  in->SetSelection(1, 1);
+  auto& input = engine_->GetInput();
+  input.QueueHold(engine::KeyCode::Shift, true);
+  Frames(1);
+  in->OnPress(true);
+  EXPECT_EQ(in->DumpText(), "caret=5 selection=1-5 drawStart=0");
+  input.QueueHold(engine::KeyCode::Shift, false);
+  Frames(1);
+  in->SetSelection(1, 1);
+  in->OnPress(true);
+  EXPECT_EQ(in->DumpText(), "caret=5 selection=5-5 drawStart=0");
+
+  int submitted = 0;
+  widgets::EventDelegate::Add(in->onSubmit, [&submitted] { ++submitted; });
+  input.QueueHold(engine::KeyCode::Control, true);
+  Frames(1);
+  in->OnKey(widgets::UICamera::submitKey0);  // Default with Control: submits
+  EXPECT_EQ(submitted, 1);
+  in->onReturnKey = widgets::OnReturnKey::Submit;
+  Frames(1);
+  in->OnKey(widgets::UICamera::submitKey0);  // Submit with Control: a new line
+  EXPECT_EQ(in->storedValue(), "hello\n");
+  EXPECT_EQ(submitted, 1);
+
+  engine::Object* o = engine_->CreateObject("Box");
+  auto* box = o->AddComponent<widgets::UIInput>();
+  auto* shown = o->AddComponent<UIInput_Arabic>();
+  shown->label = engine_->CreateObject("Label", o)->AddComponent<widgets::UILabel>();
+  shown->Follow(*box);
+  box->SetSelected(true);
+  box->Insert("abc");
+  input.QueueHold(engine::KeyCode::Shift, true);
+  Frames(2);  // the box's own focus frame has passed
+  box->SetSelection(1, 1);
+  shown->OnPress(true);
+  EXPECT_EQ(box->SelectionStart(), 1);
+  EXPECT_EQ(box->SelectionEnd(), 3);
+  EXPECT_EQ(shown->DumpText(), "caret=3 selection=1-3 drawStart=0");
+}
+
+// Typed control characters and the keyboard's arrow and function-key characters are no text.
+TEST_F(HudTextWidgetsTest, TypedFunctionKeyCharactersAreNotInserted) {
+  UIInput_Arabic* in = MakeInput();
+  in->SetSelected(true);
+  Frames(2);
+  engine_->GetInput().QueueText(
+      "a\t\xEF\x9C\x80"
+      "b\xEF\x9C\xA8"
+      "c");  // U+F700, U+F728
+  Frames(1);
+  EXPECT_EQ(in->storedValue(), "abc");
+}
+
+// A password shows stars, or x where the label's bitmap font has no star.
+TEST_F(HudTextWidgetsTest, APasswordMasksWithXWhenTheFontHasNoStar) {
+  UIInput_Arabic* in = MakeInput();
+  in->inputType = widgets::InputType::Password;
+  in->Set("secret", false);
+  EXPECT_EQ(in->label->Text(), "******");
+  in->label->bitmapGlyphs = "0123456789abcdefghijklmnopqrstuvwxyz";
+  in->UpdateLabel();
+  EXPECT_EQ(in->label->Text(), "xxxxxx");
+  in->label->bitmapGlyphs += "*";
+  in->UpdateLabel();
+  EXPECT_EQ(in->label->Text(), "******");
+}
+
+// Focus turns the label's mark-up off for good and its ellipsis off until focus leaves; the
+// caret reads the text's end without focus.
+TEST_F(HudTextWidgetsTest, FocusTurnsMarkupOffForGoodAndTheEllipsisOffWhileItLasts) {
+  UIInput_Arabic* in = MakeInput();
+  in->label->SetOverflowEllipsis(true);
+  in->Set("abc", false);
+  in->SetSelected(true);
+  in->SetSelection(1, 1);
+  EXPECT_EQ(in->cursorPosition(), 1);
+  EXPECT_FALSE(in->label->SupportEncoding());
+  EXPECT_FALSE(in->label->OverflowEllipsis());
+  in->SetSelected(false);
+  EXPECT_FALSE(in->label->SupportEncoding());
+  EXPECT_TRUE(in->label->OverflowEllipsis());
+  EXPECT_EQ(in->cursorPosition(), 3);
+  EXPECT_EQ(in->selectionStart(), 3);
+}
+
 TEST_F(HudTextWidgetsTest, ASubmitFromAKeyboardThatOnlyLostFocusSendsNothing) {
   auto* box = engine_->CreateObject("Box")->AddComponent<UIInputModifySubmit>();
   int sent = 0;

@@ -295,3 +295,24 @@ TEST_F(InputTest, InputTakesTypedTextLimitAndSubmit) {
 
 }  // namespace
 }  // namespace widgets
+
+// The arrows: Shift moves only the caret; without it a selection collapses to the side stepped
+// to and a lone caret moves one character, never past either end.
+TEST(InputCaret, ArrowStepsWithAndWithoutShift) {
+  struct Case {
+    int start, end, step;
+    bool shift;
+    int wantStart, wantEnd;
+  };
+  const Case cases[] = {
+      {0, 5, -1, false, 0, 0}, {0, 5, 1, false, 5, 5}, {2, 2, -1, false, 1, 1},
+      {0, 0, -1, false, 0, 0}, {5, 5, 1, false, 5, 5}, {1, 1, 1, true, 1, 2},
+      {3, 1, -1, true, 3, 0},  {2, 5, 1, true, 2, 5},
+  };
+  for (const Case& c : cases) {
+    int start = c.start, end = c.end;
+    widgets::UIInput::StepCaret(start, end, 5, c.step, c.shift);
+    EXPECT_EQ(std::pair(start, end), std::pair(c.wantStart, c.wantEnd))
+        << c.start << "-" << c.end << " step " << c.step << (c.shift ? " shift" : "");
+  }
+}

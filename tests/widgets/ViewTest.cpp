@@ -95,8 +95,8 @@ TEST_F(ViewTest, DumpListsTheActiveScreenInDepthOrder) {
             "screen 1280x720\n"
             "UI Root UIRoot\n"
             "UI Root/OKPopup UIPanel,OKPopupView depth=3\n"
-            "UI Root/OKPopup/Background UISprite depth=3/0 sprite=popup_bg\n"
-            "UI Root/OKPopup/OkButton UISprite,UIButton depth=3/1 sprite=btn_ok\n"
+            "UI Root/OKPopup/Background UISprite depth=3/0 sprite=popup_bg atlas=TestAtlas\n"
+            "UI Root/OKPopup/OkButton UISprite,UIButton depth=3/1 sprite=btn_ok atlas=TestAtlas\n"
             "UI Root/OKPopup/Title UILabel depth=3/2 text=\"Notice\"\n"
             "UI Root/OKPopup/OkButton/Label UILabel depth=3/3 text=\"OK\"\n"
             "popups: OK\n");

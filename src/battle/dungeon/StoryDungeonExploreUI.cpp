@@ -30,6 +30,7 @@
 #include "rules/text/LocalText.h"
 #include "tables/groups/RewardTable.h"
 #include "ui/Sound.h"
+#include "widgets/ScreenDump.h"
 #include "widgets/Tween.h"
 
 namespace battle {
@@ -38,6 +39,19 @@ namespace {
 
 namespace GU = rules::GameUtils;
 namespace pc = packet_client2continent;
+
+// The attack alert tells where it stands and which way it slides, so a run shows the slide.
+class AttackAlertPlace : public engine::Clonable<AttackAlertPlace>, public widgets::DumpDetail {
+ public:
+  std::string DumpText() const override {
+    const engine::Vec3 at = GetObject().LocalPosition();
+    std::string text = "at=" + widgets::DumpFixed2(at.x) + "," + widgets::DumpFixed2(at.y);
+    if (const auto* slide = GetObject().GetComponent<widgets::TweenPosition>();
+        slide && slide->IsPlaying())
+      text += slide->Direction() > 0 ? " sliding=in" : " sliding=out";
+    return text;
+  }
+};
 using R = StoryDungeonResultType;
 using A = DungeonUnitAnimation;
 constexpr const char* kSheet = "String_UI_StoryDungeon";
@@ -454,6 +468,7 @@ void StoryDungeonExploreUI::OnClickBackButton() {
 
 widgets::TweenPosition* StoryDungeonExploreUI::AlertSlide() {
   engine::Object& alert = *attackAlert;
+  if (!alert.GetComponent<AttackAlertPlace>()) alert.AddComponent<AttackAlertPlace>();
   if (auto* t = alert.GetComponent<widgets::TweenPosition>()) return t;
   // Without a template's tween the alert slides down from above the screen's top.
   auto* t = alert.AddComponent<widgets::TweenPosition>();

@@ -178,6 +178,11 @@ void ReportDetail(const pc::BattleReportMailBody& b, const std::string& owner,
                              TotalRow(LordCount(b.Attackers), b.AttackerTotalBattleInfo));
 }
 
+std::string DetailSignedInLord() {
+  const auto& rsp = core::GameData::rspLogin_data;
+  return rsp && rsp->LordID ? *rsp->LordID : std::string();
+}
+
 void HuntingDetail(const pc::HuntingResultMailBody& b, BattleMailDetailPopup& popup) {
   popup.SetBattleExplainLabel(BattleTypeGroup::BTG_MonsterBattle);
   const auto mine = ToBattleUnitInfoList(OrEmpty(b.AttackerUnits));
@@ -191,26 +196,30 @@ void HuntingDetail(const pc::HuntingResultMailBody& b, BattleMailDetailPopup& po
                                   b.AttackerNickname.value_or(""), GetPower(mine), greatMan});
   SetInfoLeaderBattleDetailPopup(
       false, popup, {Leader::Form::Sprite, "", name, GetPower(monsters), GreatManType{}, sprite});
+  // The hunter's row is the signed-in lord's own, with the profile picture; the monster's row
+  // names its lines by the monster's unit groups.
   Row ally;
+  ally.form = Row::Form::Lord;
   ally.allianceInitial = b.AttackerAlIni.value_or("");
   ally.nickname = b.AttackerNickname.value_or("");
   ally.greatMan = greatMan;
   ally.units = mine;
   ally.kills = ToKillUnitInfoList(OrEmpty(b.AttackerUnits));
+  ally.lord.AllianceInitial = ally.allianceInitial;
+  ally.lord.LordID = DetailSignedInLord();
+  ally.lord.LordNickname = ally.nickname;
+  ally.lord.LordGreatmanType = b.AttackerGreatmanType;
   SetInfoBattleDetailPopup(true, popup, ally);
   Row enemy;
-  enemy.form = Row::Form::Sprite;
+  enemy.form = Row::Form::Monster;
   enemy.nickname = name;
   enemy.troopCount = 1;
   enemy.sprite = sprite;
   enemy.units = monsters;
   enemy.kills = ToKillUnitInfoList(OrEmpty(b.MonsterUnits));
+  enemy.monsterType = type;
+  enemy.monsterLv = b.MonsterLv;
   SetInfoBattleDetailPopup(false, popup, enemy);
-}
-
-std::string DetailSignedInLord() {
-  const auto& rsp = core::GameData::rspLogin_data;
-  return rsp && rsp->LordID ? *rsp->LordID : std::string();
 }
 
 // The elite bandit's and the alliance monster's reports share their ally column; the enemy row

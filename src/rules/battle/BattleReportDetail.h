@@ -19,6 +19,7 @@
 #include "tables/enums/HeroEnums.h"
 #include "tables/enums/SystemEnums.h"
 #include "tables/enums/UnitEnums.h"
+#include "tables/enums/WorldEnums.h"
 
 namespace core {
 struct ClaMailObj;
@@ -41,8 +42,10 @@ struct BattleDetailLeader {
 
 // A lord row: its troops by unit group with what they lost and killed; the town-defence form
 // adds the defender's town, archer-tower kills and defence weapons.
+// The Lord and Monster forms fill themselves from the units and kills: the lord's record
+// gives its name and profile picture, the monster's kind and level its name and sprite.
 struct BattleDetailRow {
-  enum class Form { GreatMan, Sprite, TownDefence } form = Form::GreatMan;
+  enum class Form { GreatMan, Sprite, TownDefence, Lord, Monster } form = Form::GreatMan;
   std::string allianceInitial, nickname;
   int32_t troopCount = 0;
   nDataTables::GreatManType greatMan{};
@@ -54,6 +57,9 @@ struct BattleDetailRow {
   int32_t defenserNation = 0;
   std::vector<packet_client2continent::DefenseWeaponObj> loseDefenseWeapon;
   std::vector<packet_client2continent::DefenseWeaponKillUnitInfo> defenseWeaponKillUnit;
+  packet_client2continent::BattleLordInfo lord;
+  nDataTables::FieldObjType monsterType{};
+  int32_t monsterLv = 0;
 };
 
 // What the detail popup offers; ally is the player's column.

@@ -121,6 +121,15 @@ MailBattleDetailInfoUnitGroupList* MailBattleDetailInfoLordList::AddLine(const s
 }
 
 void MailBattleDetailInfoLordList::SetInfo(const GU::BattleDetailRow& row) {
+  using Form = GU::BattleDetailRow::Form;
+  if (row.form == Form::Lord || row.form == Form::Monster) {
+    pc::BattleTotalInfo total;
+    total.Units = row.units;
+    total.KillUnit = row.kills;
+    if (row.form == Form::Monster) return SetInfoForMonster(total, row.monsterType, row.monsterLv);
+    return SetInfo(total, row.killCountFromArcherTower, row.defenserTownLv,
+                   static_cast<nDataTables::NationType>(row.defenserNation), &row.lord);
+  }
   // A row without a nickname is its side's total.
   SetDetailText(nameLabel.Get(), row.nickname.empty() ? rules::LocalText(kMail, 48, row.troopCount)
                                                       : GU::GetAllianceInitialWithText(
