@@ -4,6 +4,7 @@
 #include "devserver/HttpListen.h"
 
 #include <httplib.h>
+#include <zip.h>
 
 #include <algorithm>
 #include <cctype>
@@ -62,10 +63,11 @@ bool ContentServer::Start(const std::string& host, int port) {
   server_ = std::make_unique<httplib::Server>();
   // A stand-in for the web translation service: every text reads as German, and its English is
   // the text marked as translated.
-  server_->Get("/language/translate/v2/detect", [](const httplib::Request&, httplib::Response& res) {
-    res.set_content(R"({"data":{"detections":[[{"language":"de","confidence":1}]]}})",
-                    "application/json");
-  });
+  server_->Get("/language/translate/v2/detect",
+               [](const httplib::Request&, httplib::Response& res) {
+                 res.set_content(R"({"data":{"detections":[[{"language":"de","confidence":1}]]}})",
+                                 "application/json");
+               });
   server_->Get("/language/translate/v2", [](const httplib::Request& req, httplib::Response& res) {
     nlohmann::json reply;
     reply["data"]["translations"] =
@@ -203,6 +205,44 @@ void ContentServer::ClearFaults() {
     ++releaseGeneration_;
   }
   released_.notify_all();
+}
+
+std::string PublishBundles(const std::filesystem::path& folder,
+                           const std::vector<PublishedBundle>& bundles) {
+  std::string list = "Type,Name,Hash\n@,,\nType,Name,Hash\n";
+  for (const PublishedBundle& b : bundles) {
+    const bool plainName = !b.name.empty() && b.name.find_first_of("/\\") == std::string::npos &&
+                           b.name != "." && b.name != ".." && b.name != "AssetList_and.csv";
+    const bool hexHash =
+        b.hash.size() == 32 && std::all_of(b.hash.begin(), b.hash.end(), [](char c) {
+          return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+        });
+    if (!plainName || !hexHash || b.type.find(',') != std::string::npos)
+      return "the bundle \"" + b.name + "\" needs a plain name, a type and a 32-digit hash";
+    const std::string path = (folder / b.name).string();
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!archive) return "the bundle " + b.name + " cannot be written";
+    for (const auto& [entry, bytes] : b.files) {
+      // libzip copies nothing before zip_close: the source points into `bundles`, which lives
+      // until then.
+      zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+      if (!source || zip_file_add(archive, entry.c_str(), source, ZIP_FL_OVERWRITE) < 0) {
+        if (source) zip_source_free(source);
+        zip_discard(archive);
+        return "the bundle " + b.name + " cannot hold " + entry;
+      }
+    }
+    if (zip_close(archive) != 0) {
+      zip_discard(archive);
+      return "the bundle " + b.name + " cannot be written";
+    }
+    list += b.type + "," + b.name + "," + b.hash + "\n";
+  }
+  list += "@,,\n";
+  std::ofstream out(folder / "AssetList_and.csv", std::ios::binary | std::ios::trunc);
+  if (!(out << list) || !out.flush()) return "the asset list cannot be written";
+  return {};
 }
 
 }  // namespace devserver

@@ -30,6 +30,20 @@ class Server;
 
 namespace devserver {
 
+// A bundle the server publishes: its asset type, file name, version hash (32 hexadecimal
+// digits) and the files it holds.
+struct PublishedBundle {
+  std::string type;
+  std::string name;
+  std::string hash;
+  std::vector<std::pair<std::string, std::string>> files;  // entry name, bytes
+};
+
+// Writes each bundle as a zip archive into `folder` and an asset list naming them in order
+// ("AssetList_and.csv", replacing the one there). Empty when done, else what failed.
+std::string PublishBundles(const std::filesystem::path& folder,
+                           const std::vector<PublishedBundle>& bundles);
+
 struct ContentRequest {
   std::string path;  // without the leading "/"
   std::multimap<std::string, std::string> params;

@@ -54,7 +54,19 @@ FlowerGiftPlay& ContinentServer::Impl::Flowers() {
 std::optional<base::Json> ContinentServer::Impl::PlayFlowers(Session& s, CommandID cmd,
                                                              const base::Json& request) {
   if (!flowerFixture) return std::nullopt;
-  return Flowers().Reply(LordOf(s), cmd, request, Now(), s.play->items.get(), lords);
+  const std::string sender = LordOf(s);
+  std::optional<base::Json> reply =
+      Flowers().Reply(sender, cmd, request, Now(), s.play->items.get(), lords);
+  // The receiver hears of the flowers at once, with the sender's name and the points.
+  if (auto gift = Flowers().TakeLastGift()) {
+    const ContinentLords::Lord* from = lords.FindLord(sender);
+    Deliver({ContinentLords::Push{gift->to, NotiID::ManyGift,
+                                  base::Json{{"SendLordUUID", sender},
+                                             {"NickName", from ? from->nickname : std::string()},
+                                             {"GreatManType", gift->greatman},
+                                             {"Point", gift->points}}}});
+  }
+  return reply;
 }
 
 // 451: the decorated places' holders, the tops of the standing rankings the lord is shown

@@ -186,7 +186,9 @@ base::Json FlowerGiftPlay::Send(const std::string& lordID, const base::Json& req
   for (const auto& g : datatables::FlowerGiftTable()->Gift_PassionAttribute)
     if (me.passion >= g.PassionPoint) me.grade = std::max(me.grade, g.PassionGrade);
   Standing& them = lords_[target->lordID];
-  them.popular = Plus(them.popular, Times(count, row->AddPopularityPoint));
+  const int64_t points = Times(count, row->AddPopularityPoint);
+  them.popular = Plus(them.popular, points);
+  lastGift_ = Gift{target->lordID, points, target->Greatman() ? target->Greatman() : them.greatman};
   Entry e;
   e.time = now;
   e.itemType = material;

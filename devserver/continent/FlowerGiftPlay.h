@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -48,6 +49,14 @@ class FlowerGiftPlay {
                                   const ContinentLords& lords);
   // The most popular lords, at most `count`, as lord profiles (Nickname, MainGreatmanType).
   base::Json PopularityTop(std::size_t count, const ContinentLords& lords) const;
+  // The flowers the last successful SendBouquetGift gave: whom, how many points, to which of
+  // their great men. Taken once; the server pushes them to the receiver.
+  struct Gift {
+    std::string to;
+    int64_t points = 0;
+    uint16_t greatman = 0;
+  };
+  std::optional<Gift> TakeLastGift() { return std::exchange(lastGift_, std::nullopt); }
   // Another lord's public information carries the points kept here.
   void Overlay(packet_client2continent::CommandID cmd, const base::Json& request,
                base::Json& reply) const;
@@ -81,6 +90,7 @@ class FlowerGiftPlay {
   // Per lord, per history type (1 sent, 2 received), newest last.
   std::map<std::string, std::map<int, std::vector<Entry>>> history_;
   int64_t nextId_ = 1;
+  std::optional<Gift> lastGift_;
 };
 
 }  // namespace devserver

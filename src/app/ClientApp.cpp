@@ -17,12 +17,14 @@
 #include "app/DataFolder.h"
 #include "app/GameStarter.h"
 #include "app/LocalServers.h"
+#include "base/Enum.h"
 #include "core/ApplicationData.h"
 #include "core/AssetManager.h"
 #include "core/GameData.h"
 #include "core/MonoSingleton.h"
 #include "core/Resmanager.h"
 #include "core/services/Services.h"
+#include "engine/Application.h"
 #include "engine/BundleCache.h"
 #include "engine/Camera.h"
 #include "engine/Clock.h"
@@ -183,6 +185,45 @@ RunSettings ReadRunSettings(const std::string& jsonText) {
     if (auto it = j.find("AttributionAppId"); it != j.end() && it->is_string()) {
       s.AttributionAppId = it->get<std::string>();
     }
+    auto flag = [&j](const char* key, bool& out) {
+      if (auto it = j.find(key); it != j.end() && it->is_boolean()) out = it->get<bool>();
+    };
+    flag("useAPKExpansionFiles", s.useAPKExpansionFiles);
+    flag("SaveDebug", s.SaveDebug);
+    flag("ShutdownTutorial", s.ShutdownTutorial);
+    flag("ForcedTutoStartIdx", s.ForcedTutoStartIdx);
+    if (auto it = j.find("StartTutoIdx"); it != j.end() && it->is_string()) {
+      if (auto group =
+              base::ParseEnum<nDataTables::ForcedTutorialGroupType>(it->get<std::string>()))
+        s.StartTutoIdx = *group;
+    }
+    if (auto d = j.find("Device"); d != j.end() && d->is_object()) {
+      if (auto it = d->find("NetworkCountry"); it != d->end() && it->is_string())
+        s.NetworkCountry = it->get<std::string>();
+      if (auto it = d->find("ExpansionFile"); it != d->end() && it->is_string())
+        s.ExpansionFile = it->get<std::string>();
+      // Sizes outside a phone's are ignored rather than trusted.
+      auto number = [](const nlohmann::json& v, float& out) {
+        if (!v.is_number()) return false;
+        const double x = v.get<double>();
+        if (!(x >= 0 && x <= 16384)) return false;
+        out = static_cast<float>(x);
+        return true;
+      };
+      if (auto it = d->find("Screen"); it != d->end() && it->is_array() && it->size() == 2) {
+        float w = 0, h = 0;
+        if (number((*it)[0], w) && number((*it)[1], h) && w >= 1 && h >= 1) {
+          s.ScreenWidth = static_cast<int>(w);
+          s.ScreenHeight = static_cast<int>(h);
+        }
+      }
+      if (auto it = d->find("SafeArea"); it != d->end() && it->is_array() && it->size() == 4) {
+        engine::Rect r;
+        if (number((*it)[0], r.x) && number((*it)[1], r.y) && number((*it)[2], r.width) &&
+            number((*it)[3], r.height))
+          s.SafeArea = r;
+      }
+    }
   }
   // A key given at run time wins over the file's.
   if (const char* key = std::getenv("CLIENT_ATTRIBUTION_KEY"); key && *key) {
@@ -229,7 +270,15 @@ int RunClient(int argc, char** argv) {
 
   engine::RealClock clock;
   engine::Engine engine(clock);
-  engine.GetScreen().SetSize(1280, 720);
+  {
+    // The device's persistent data folder: the debug file, the chat background picture and the
+    // like belong beside the device store, never in the folder the client was started from.
+    engine::ApplicationConfig app = engine.GetApplication().Config();
+    app.persistentDataPath = options.dataFolder;
+    engine.GetApplication().Configure(std::move(app));
+  }
+  engine.GetScreen().SetSize(run.ScreenWidth, run.ScreenHeight);
+  if (run.SafeArea) engine.GetScreen().SetSafeArea(*run.SafeArea);
   engine::Resources resources(options.resourceFolder / "3_AssetBundle");
   core::Resmanager::SetBuiltInResources(&resources);
   widgets::ViewTemplates::UseResources(resources);
@@ -274,8 +323,12 @@ int RunClient(int argc, char** argv) {
   engine.CreateObject("UI Root", depthPopup)->AddComponent<widgets::UIRoot>();
   depthPopup->SetActive(false);
   // Every service, hook, source and opener the client runs with.
-  CompositionRoot root(engine, uiRoot,
-                       {&bundleCache, [] { return gStopSignal.load(); }, servers.StoreProducts()});
+  platform::LocalAndroidServicesOptions device;
+  device.networkCountry = run.NetworkCountry;
+  device.fetchedExpansionFilePath = run.ExpansionFile;
+  CompositionRoot root(
+      engine, uiRoot,
+      {&bundleCache, [] { return gStopSignal.load(); }, servers.StoreProducts(), device});
   if (run.LocalServers) {
     // The local store: a purchase is granted by the local continent server before it succeeds.
     routine::GetCashPackageHooks().purchase =
@@ -307,6 +360,11 @@ int RunClient(int argc, char** argv) {
     starter->NotShowAppearGreatman = A::NotShowAppearGreatman;
     starter->arabTest = A::arabTest;
     starter->TableCheck = A::TableCheck;
+    starter->useAPKExpansionFiles = run.useAPKExpansionFiles;
+    starter->SaveDebug = run.SaveDebug;
+    starter->ShutdownTutorial = run.ShutdownTutorial;
+    starter->ForcedTutoStartIdx = run.ForcedTutoStartIdx;
+    starter->StartTutoIdx = run.StartTutoIdx;
     starter->standardDepthPopup = depthPopup;
     starter->AttributionDevKey = run.AttributionDevKey;
     starter->AttributionAppId = run.AttributionAppId;

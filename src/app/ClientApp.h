@@ -8,6 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/Math.h"
+#include "tables/enums/ShopEventEnums.h"
+
 namespace app {
 
 struct ClientOptions {
@@ -37,6 +40,21 @@ struct RunSettings {
   bool LocalServers = false;
   std::string AttributionDevKey;
   std::string AttributionAppId;
+  // The start scene's switches that have no home in ApplicationData.
+  bool useAPKExpansionFiles = false;
+  bool SaveDebug = false;
+  bool ShutdownTutorial = false;
+  bool ForcedTutoStartIdx = false;
+  nDataTables::ForcedTutorialGroupType StartTutoIdx =
+      nDataTables::ForcedTutorialGroupType::FTGT_ViewTown;
+  // The phone the run stands for ("Device": {"NetworkCountry", "Screen": [w, h],
+  // "SafeArea": [x, y, w, h], "ExpansionFile"}): what its network reports, its screen and the
+  // part a notch leaves, and the expansion file its downloader delivers.
+  std::string NetworkCountry;
+  int ScreenWidth = 1280;
+  int ScreenHeight = 720;
+  std::optional<engine::Rect> SafeArea;
+  std::string ExpansionFile;
 };
 RunSettings ReadRunSettings(const std::string& jsonText);
 

@@ -603,6 +603,8 @@ void UninstallBuildingCheckOpeners() {
 }  // namespace
 
 struct CompositionRoot::Parts {
+  explicit Parts(platform::LocalAndroidServicesOptions deviceOptions)
+      : device(std::move(deviceOptions)) {}
   ui::StartupPopups startupPopups;
   // The tutorial's restore sends the login's requests again through a chain of its own, which
   // never runs, so that their replies lead nowhere.
@@ -639,7 +641,7 @@ struct CompositionRoot::Parts {
 };
 
 CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot, RunParts run)
-    : parts_(std::make_unique<Parts>()) {
+    : parts_(std::make_unique<Parts>(std::move(run.device))) {
   net::NetworkManager* network = net::NetworkManager::instance();  // the clock and sending
   network->contentCacheReady = [bundles = run.bundles] { return bundles && bundles->IsReady(); };
   network->stopRequested = std::move(run.stopRequested);

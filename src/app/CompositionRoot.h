@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/AndroidServices.h"
 #include "platform/PlatformSdk.h"
 
 namespace engine {
@@ -22,10 +23,6 @@ class BundleCache;
 class Engine;
 class Object;
 }  // namespace engine
-namespace platform {
-class LocalAndroidServices;
-}
-
 namespace app {
 
 // What the run owns that the network manager asks about.
@@ -36,6 +33,8 @@ struct RunParts {
   std::function<bool()> stopRequested;
   // The local store's product list.
   std::vector<platform::SdkProduct> storeProducts;
+  // What the local device reports (network country, expansion file).
+  platform::LocalAndroidServicesOptions device;
 };
 
 class CompositionRoot {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -34,6 +35,27 @@ std::string PrepareContent(const std::filesystem::path& folder) {
   if (!(out << "Type,Name,Hash\n@,,\nType,Name,Hash\n@,,\n") || !out.flush())
     return "the asset list cannot be written";
   return {};
+}
+
+// The bundles a world case publishes on the content server: {"content": {"bundles": [{"type":
+// "Localization", "name", "hash", "files": {"<entry>": "<text>"}}]}}.
+std::optional<std::vector<devserver::PublishedBundle>> ReadContentBundles(
+    const std::filesystem::path& file) {
+  std::ifstream in(file);
+  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (j.is_discarded() || !j.is_object() || !j.contains("content") || !j["content"].is_object())
+    return std::nullopt;
+  std::vector<devserver::PublishedBundle> bundles;
+  for (const nlohmann::json& b : j["content"].value("bundles", nlohmann::json::array())) {
+    if (!b.is_object()) continue;
+    devserver::PublishedBundle bundle{
+        b.value("type", ""), b.value("name", ""), b.value("hash", ""), {}};
+    const nlohmann::json files = b.value("files", nlohmann::json::object());
+    for (const auto& [entry, text] : files.items())
+      if (text.is_string()) bundle.files.emplace_back(entry, text.get<std::string>());
+    bundles.push_back(std::move(bundle));
+  }
+  return bundles;
 }
 
 // The lords of the sample continent; `player` is the one a typed id of no lord signs in as.
@@ -216,6 +238,13 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder,
     };
     continent_->SetClock(shiftedClock);
     login_->SetClockOffset(clockOffset);
+  }
+  if (world && !worldCase.empty() && !fixture.empty()) {
+    const auto file = fixture.parent_path() / ("sample_world_" + worldCase + ".json");
+    if (auto bundles = ReadContentBundles(file)) {
+      if (std::string e = devserver::PublishBundles(folder, *bundles); !e.empty())
+        engine::log::Error("local servers: the world case's bundles: " + e);
+    }
   }
   content_ = std::make_unique<devserver::ContentServer>(folder);
   if (!fixture.empty()) {

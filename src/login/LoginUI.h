@@ -20,6 +20,7 @@
 #include "core/GameNotification.h"
 #include "engine/Routine.h"
 #include "login/LoginChain.h"
+#include "ui/LoginErrorState.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/UIInput.h"
@@ -71,7 +72,7 @@ class LoginHooks : public core::GameNotification {
   void Init() override;
 };
 
-class LoginUI : public widgets::View {
+class LoginUI : public widgets::View, public ui::LoginErrorState {
  public:
   // Whether the device reports any internet connection; unset counts as connected.
   static inline std::function<bool()> internetReachable;
@@ -112,6 +113,8 @@ class LoginUI : public widgets::View {
   void OnNotifySDK_LoginFailure(const platform::SdkError& error);
   void OnNotifySDK_LoginCancel();
   void OnNotifyNetworkErrorPopup();
+  // The network error popup was answered: the screen accepts input again.
+  void CancelLoginNetworkLoading() override { isErrorState = false; }
 
   // The typed-id login is refused on the live service; false when it was.
   bool SetLoginData();

@@ -55,11 +55,11 @@ CLIENT_ENUM(LoginGetPacketType, int32_t, NET_ENUM_LoginGetPacketType)
   X(Commercial, 1) \
   X(LiveClone, 2) \
   X(Update, 3) \
-  X(TestServer1, 4) \
-  X(TestServer2, 5) \
-  X(TestServer3, 6) \
-  X(TestServer4, 7) \
-  X(TestServer5, 8)
+  X(DeveloperA, 4) \
+  X(DeveloperB, 5) \
+  X(DeveloperC, 6) \
+  X(DeveloperD, 7) \
+  X(DeveloperE, 8)
 CLIENT_ENUM(eGameServer, int32_t, NET_ENUM_eGameServer)
 // clang-format on
 

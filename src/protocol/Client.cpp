@@ -186,24 +186,39 @@ bool Client::HandleNotification(const net::ReceivedFrame& frame) {
   return true;
 }
 
+// The events' debug lines go out through the manager, the one that owns the debug switch; with
+// the manager gone there is nobody to tell and nothing to write.
 void Client::handleConnect(net::Connection&) {
   std::lock_guard<std::mutex> lock(listenerMutex_);
-  if (listener_) listener_->OnConnect();
+  if (!listener_) return;
+  listener_->DebugLine("연결 됨");
+  listener_->OnConnect();
 }
 
 void Client::handleFailToConnect(net::Connection&) {
   std::lock_guard<std::mutex> lock(listenerMutex_);
-  if (listener_) listener_->FailToConnect();
+  if (!listener_) return;
+  listener_->DebugLine("handleFailToConnect , True");
+  listener_->DebugLine("연결 안 됨");
+  listener_->FailToConnect();
 }
 
 void Client::handleCloseConnection(net::Connection&, const net::RemainReqPtr& req) {
   std::lock_guard<std::mutex> lock(listenerMutex_);
-  if (listener_) listener_->FailToConnect(req);
+  if (!listener_) return;
+  listener_->DebugLine(
+      std::string("handleCloseConnection(Connection conn, RemainReq req) , True , ") +
+      (req ? "False" : "True"));
+  listener_->DebugLine("connection 연결 닫힘");
+  listener_->FailToConnect(req);
 }
 
 void Client::handleCloseConnection(net::Connection&) {
   std::lock_guard<std::mutex> lock(listenerMutex_);
-  if (listener_) listener_->FailToConnect();
+  if (!listener_) return;
+  listener_->DebugLine("handleCloseConnection(Connection conn) , True");
+  listener_->DebugLine("connection 연결 닫힘");
+  listener_->FailToConnect();
 }
 
 void Client::StartDelayConnecting(net::Connection&, std::chrono::milliseconds wait) {

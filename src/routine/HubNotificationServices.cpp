@@ -15,7 +15,6 @@
 #include "core/Debug.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
-#include "protocol/QuestEventRecords.h"
 #include "core/GameNotification.h"
 #include "core/MailInfo.h"
 #include "core/MyTownInfo.h"
@@ -34,6 +33,7 @@
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/NotificationRecords.h"
+#include "protocol/QuestEventRecords.h"
 #include "protocol/SocialCommands.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
@@ -44,6 +44,7 @@
 #include "rules/field/WorldTreasureRules.h"
 #include "rules/march/MarchChecks.h"
 #include "rules/text/LocalText.h"
+#include "rules/text/TimeUtils.h"
 #include "tables/groups/EffectTable.h"
 #include "tables/groups/GreatmanTable.h"
 
@@ -453,6 +454,21 @@ void EndedBuff(GameRoutine& hub, uint16_t buffID) {
   }
 }
 
+// A buff of mine ends soon: its warning toast, when its notice row asks for one.
+void ForewarnedBuffEnd(GameRoutine& hub, const pc::NotiForewarnBuffEnd_data& noti) {
+  const auto effects = datatables::EffectTable();
+  if (!effects) return;
+  const auto group = static_cast<nDataTables::BuffEffectGroupType>(noti.BuffEffectGroupType);
+  for (const auto& inform : effects->Buff_AdvenceInform) {
+    if (inform.BuffEffectGroupType != group) continue;
+    if (inform.UseWarningNoti == 1)
+      hub.OpenNotifyPopup(
+          rules::LocalText("String_UI_BuffNoti", inform.WarningStringKey,
+                           rules::GameUtils::GetTimeTextUseSec4(noti.RemainTimeSec)));
+    return;
+  }
+}
+
 std::string MyLordID() {
   const auto& login = core::GameData::rspLogin_data;
   return login ? login->LordID.value_or("") : std::string();
@@ -626,6 +642,32 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
       case pc::NotiID::MinigameJackpot:
         Deliver(record, hub, &GameRoutine::OnContinentJackpotNoti);
         return;
+      case pc::NotiID::MarchFail:
+        if (auto fail = record.As<pc::NotiMarchFail_data>()) {
+          rules::GameUtils::OpenNotiPopupForMarchFail(
+              static_cast<nDataTables::MarchFailReasonType>(fail->FailReason));
+          return;
+        }
+        break;
+      case pc::NotiID::ForewarnBuffEnd:
+        if (auto warn = record.As<pc::NotiForewarnBuffEnd_data>()) {
+          if (hub) ForewarnedBuffEnd(*hub, *warn);
+          return;
+        }
+        break;
+      case pc::NotiID::ManyGift:
+        if (auto gift = record.As<pc::NotiManyGift_data>()) {
+          // Flowers from another lord: the toast with the sender, the points and their grade.
+          core::services::NotifyObj notice;
+          notice.notifyType = core::services::NotifyKind::FlowerGift;
+          notice.value = gift->Point;
+          notice.nickname = gift->NickName.value_or("");
+          notice.text = gift->SendLordUUID.value_or("");
+          notice.count = gift->GreatManType;
+          if (hub) hub->OpenNotifyPopup(notice);
+          return;
+        }
+        break;
       case pc::NotiID::TakeNewGreatman:
         if (hub) hub->ReqGetGreatmanInfoList([hub] { hub->ShowAppearGreatmanScene(); });
         return;

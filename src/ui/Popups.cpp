@@ -1,12 +1,17 @@
 #include "ui/Popups.h"
 
 #include "base/NanoTicks.h"
+#include "ui/LoginErrorState.h"
 #include "ui/UIText.h"
 
 #include "core/Debug.h"
 #include "core/services/Localization.h"
+#include "core/services/NetworkHub.h"
 #include "core/services/Services.h"
+#include "engine/Application.h"
 #include "engine/Camera.h"
+#include "rules/device/DeviceSettings.h"
+#include "tables/groups/LanguageTable.h"
 #include "ui/ZoomCamera.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
@@ -184,7 +189,9 @@ void NetworkErrorPopup::Awake() {
   widgets::EventDelegate::Set(OKButton->onClick, [weak] {
     if (auto* self = weak.Get()) self->OnClickOKButton();
   });
-  // Opening: the error must be answerable even during a transition.
+  // Opening: every observer hears of it (the login screen stops its loading), and the error
+  // must be answerable even during a transition.
+  if (auto* hub = core::services::Get<core::services::NetworkHub>()) hub->NotifyNetworkErrorPopup();
   if (UIManager* m = Manager()) {
     beforeBlockState = m->IsBlockedInput();
     m->SetBlockInput(false);
@@ -211,7 +218,13 @@ void NetworkErrorPopup::OnClickOKButton() {
 }
 
 void NetworkErrorPopup::CancelLoginNetworkLoading() {
-  // The login screen clears its error state itself when it lands (it observes the close).
+  UIManager* m = Manager();
+  if (!m || m->GetCurGameState() != GameState::Login) return;
+  engine::Object* screen = m->GetCurrentUIObject();
+  if (!screen) return;
+  for (engine::Component* c : screen->Components()) {
+    if (auto* login = dynamic_cast<LoginErrorState*>(c)) login->CancelLoginNetworkLoading();
+  }
 }
 
 void NetworkErrorPopup::OnFinishReconnect() {
@@ -223,6 +236,20 @@ void NetworkErrorPopup::OnFinishReconnect() {
   bool restore = beforeBlockState;
   m->ClosePopup(PopupType::NetworkError);
   m->SetBlockInput(restore);
+}
+
+void SDKErrorPopup::Awake() {
+  NetworkErrorPopup::Awake();
+  if (HelpLabel->Text().empty()) HelpLabel->SetText(LocalText("String_UI_OptionSetting", 30008));
+  auto weak = WeakAs<SDKErrorPopup>();
+  widgets::EventDelegate::Set(HelpButton->onClick, [weak] {
+    if (auto* self = weak.Get()) self->OnClickHelpBtn();
+  });
+}
+
+void SDKErrorPopup::OnClickHelpBtn() {
+  rules::GameUtils::OpenCSWebLink(GetEngine().GetApplication(),
+                                  datatables::LanguageTable()->WebSiteLink_LanguageMapping);
 }
 
 void SDKErrorPopup::OnClickOKButton() {

@@ -91,13 +91,21 @@ class NetworkErrorPopup : public PopupController {
 
  protected:
   void Awake() override;
-  // Tells the login screen to accept input again (the login screen installs it).
+  // In the Login state, tells the login screen to accept input again.
   void CancelLoginNetworkLoading();
 };
 
 class SDKErrorPopup : public NetworkErrorPopup {
  public:
+  widgets::Part<widgets::UIButton> HelpButton{this, "HelpButton"};
+  widgets::Part<widgets::UILabel> HelpLabel{this, "HelpButton/Label"};
+
   void OnClickOKButton() override;
+  // The customer-support page of the game language, in the browser.
+  void OnClickHelpBtn();
+
+ protected:
+  void Awake() override;
 };
 
 class ConnectIndicatorPopup : public PopupController {

@@ -752,6 +752,10 @@ void UIManager::OpenNotify(const core::services::NotifyObj& n) {
       notice = std::make_shared<NotifyObj>(eNotifyType::AddAllianceBookmark);
       notice->coordinate = n.coordinate;
       break;
+    case K::FlowerGift:
+      notice = std::make_shared<NotifyObj>(eNotifyType::FlowerGift, n.value, n.nickname, n.text,
+                                           static_cast<uint16_t>(n.count));
+      break;
     default:
       // The other kinds come with the text the hub made for them.
       notice = std::make_shared<NotifyObj>(n.text);

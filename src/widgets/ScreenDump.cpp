@@ -117,6 +117,19 @@ void Collect(Object& o, std::vector<Entry>& out, size_t& order) {
       line += " pos=" + DumpFixed2(at.x) + "," + DumpFixed2(at.y) +
               " zoom=" + DumpFixed2(cam->orthographic ? cam->orthographicSize : cam->fieldOfView);
     }
+    // A camera narrowed to part of the screen (the notch's ratio view) says which part, unless
+    // a component of its own describes it.
+    const std::vector<engine::Component*> parts = o.Components();
+    const bool described = std::any_of(parts.begin(), parts.end(), [](engine::Component* c) {
+      return dynamic_cast<const DumpDetail*>(c) != nullptr;
+    });
+    if (auto* cam = o.GetComponent<engine::Camera>();
+        cam && !described &&
+        (cam->rect.x != 0 || cam->rect.y != 0 || cam->rect.width != 1 || cam->rect.height != 1))
+      line += " viewport=" + DumpFixed2(cam->rect.x) + "," + DumpFixed2(cam->rect.y) + "," +
+              DumpFixed2(cam->rect.width) + "x" + DumpFixed2(cam->rect.height);
+    if (auto* root = o.GetComponent<UIRoot>(); root && root->manualWidth != UIRoot{}.manualWidth)
+      line += " manualWidth=" + std::to_string(root->manualWidth);
     // Models and effects draw by their material's queue; effects also say what they emit.
     if (auto* r = o.GetComponent<engine::Renderer>(); r && r->material)
       line += " queue=" + std::to_string(r->material->renderQueue);
@@ -265,6 +278,12 @@ std::string ScreenDump::Dump(engine::Engine& engine) {
   if (s.Orientation() == engine::ScreenOrientation::Portrait ||
       s.Orientation() == engine::ScreenOrientation::PortraitUpsideDown)
     out += " portrait";
+  // A notch leaves only part of the screen to draw on.
+  const engine::Rect safe = s.SafeArea();
+  if (safe.x != 0 || safe.y != 0 || safe.width != static_cast<float>(s.Width()) ||
+      safe.height != static_cast<float>(s.Height()))
+    out += " safe=" + DumpFixed2(safe.x) + "," + DumpFixed2(safe.y) + "," + DumpFixed2(safe.width) +
+           "x" + DumpFixed2(safe.height);
   out += "\n";
   for (const Entry& e : entries) out += e.line + "\n";
   if (Provider()) {

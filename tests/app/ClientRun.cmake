@@ -11,7 +11,8 @@
 # must capture the same text (a figure a screen shows and the one the log gives);
 # STDIN: play the script as lines typed at the terminal instead of with --script;
 # LANGUAGE: the game language the device starts with, such as SLT_DE;
-# UNWRITABLE_DATA: a file stands where the data folder goes, so nothing can be saved).
+# UNWRITABLE_DATA: a file stands where the data folder goes, so nothing can be saved;
+# NO_GDPR_CONSENT: the device is outside the GDPR countries, so only the terms are agreed to).
 if(NOT DEFINED EXPECT)
   set(EXPECT "popups: AccessTerms" "popups: AccessTerms, GDPRExplain" "UI Root/LoginUI/LoginPanel/IdInput")
 endif()
@@ -162,6 +163,15 @@ if(UNWRITABLE_DATA)
   return()
 endif()
 file(READ ${DATA}/DeviceStore.json store)
+if(NO_GDPR_CONSENT)
+  # A phone outside the GDPR countries agrees to the terms only.
+  string(FIND "${store}" "LSK_Terms" at)
+  string(FIND "${store}" "LSK_GDPR" gdpr)
+  if(at EQUAL -1 OR NOT gdpr EQUAL -1)
+    message(FATAL_ERROR "only the terms' consent should be saved:\n${store}")
+  endif()
+  return()
+endif()
 string(FIND "${store}" "LSK_GDPR" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "the consents were not saved:\n${store}")

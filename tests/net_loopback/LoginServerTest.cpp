@@ -41,7 +41,7 @@ TEST(LoginServerApiTest, ServerSettingsComeFromTheSettingsText) {
   net::ServerSettings shipped;
   EXPECT_TRUE(shipped.Load(text));
   // A test server: the typed-id login works and the developer panel stays hidden.
-  EXPECT_EQ(shipped.GameServer, net::eGameServer::TestServer1);
+  EXPECT_EQ(shipped.GameServer, net::eGameServer::DeveloperA);
   EXPECT_EQ(shipped.BaseAddress(net::eGameServer::Commercial), net::kLocalLoginServerAddress);
   net::ServerSettings bad;
   for (const char* text : {R"({"GameServer":"Nowhere"})", R"({"GameServer":4294967297})",

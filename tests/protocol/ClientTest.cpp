@@ -188,6 +188,9 @@ TEST_F(ClientTest, EventsAfterTheManagerIsGoneReachNobody) {
   client.handleCloseConnection(conn);
   EXPECT_EQ(listener.connects, 1);
   EXPECT_EQ(listener.failures, 1);
+  EXPECT_EQ(listener.debugLines,
+            (std::vector<std::string>{"연결 됨", "handleCloseConnection(Connection conn) , True",
+                                      "connection 연결 닫힘"}));
   client.SetListener(nullptr);
   client.handleConnect(conn);
   client.handleFailToConnect(conn);
@@ -195,6 +198,7 @@ TEST_F(ClientTest, EventsAfterTheManagerIsGoneReachNobody) {
   EXPECT_TRUE(client.ProcessFrame(LoginReply(1, "x")));  // decoded, handed to nobody
   EXPECT_EQ(listener.connects, 1);
   EXPECT_EQ(listener.failures, 1);
+  EXPECT_EQ(listener.debugLines.size(), 3u);  // nobody to write them for
   EXPECT_TRUE(listener.replies.empty());
 }
 

@@ -13,12 +13,12 @@
 #include "HubFixture.h"
 #include "base/Enum.h"
 #include "core/EventInfo.h"
-#include "protocol/EventCommands.h"
 #include "core/FieldInfo.h"
 #include "core/MailInfo.h"
 #include "core/MyTownInfo.h"
 #include "core/services/NotificationHub.h"
 #include "core/services/Services.h"
+#include "protocol/EventCommands.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/NotificationRecords.h"
@@ -272,6 +272,48 @@ TEST_F(HubNotificationTest, AnEndedBuffEndsItsSkillAndShowsItsEndNotice) {
   EXPECT_EQ(svc_.popups.Count("notify:"), 1);
   datatables::Install(greatmenBefore);
   datatables::Install(effectsBefore);
+}
+
+// A buff that ends soon warns only when its notice row asks for it, with the time left; flowers
+// from another lord show their toast with the sender and the points.
+TEST_F(HubNotificationTest, ABuffAboutToEndWarnsAndFlowersFromAnotherLordShowTheirToast) {
+  const auto effectsBefore = datatables::EffectTable();
+  auto effects = std::make_shared<nDataTables::cEffectTable>();
+  for (int group : {3, 4}) {
+    nDataTables::cBuff_AdvenceInform inform;
+    inform.BuffEffectGroupType = nDataTables::BuffEffectGroupType(group);
+    inform.UseWarningNoti = group == 3 ? 1 : 0;
+    inform.WarningStringKey = 11;
+    effects->Buff_AdvenceInform.push_back(inform);
+  }
+  datatables::Install(effects);
+  auto warn = [&](uint16_t group) {
+    pc::NotiForewarnBuffEnd_data noti;
+    noti.BuffEffectGroupType = group;
+    noti.RemainTimeSec = 300;
+    Noti()->HandOver(pc::NotiID::ForewarnBuffEnd, PushedRecordOf(noti));
+  };
+  warn(3);
+  ASSERT_EQ(svc_.popups.Count("notify:"), 1);
+  warn(4);  // its row shows no warning
+  warn(9);  // no row at all
+  EXPECT_EQ(svc_.popups.Count("notify:"), 1);
+  datatables::Install(effectsBefore);
+
+  pc::NotiManyGift_data gift;
+  gift.SendLordUUID = "lord-friend-1";
+  gift.NickName = "Brenna";
+  gift.GreatManType = 7;
+  gift.Point = 2500;
+  Noti()->HandOver(pc::NotiID::ManyGift, PushedRecordOf(gift));
+  ASSERT_EQ(svc_.popups.notices.size(), 2u);
+  const core::services::NotifyObj& shown = svc_.popups.notices.back();
+  EXPECT_EQ(shown.notifyType, core::services::NotifyKind::FlowerGift);
+  EXPECT_EQ(shown.value, 2500);
+  EXPECT_EQ(shown.nickname, "Brenna");
+  EXPECT_EQ(shown.text, "lord-friend-1");
+  EXPECT_EQ(shown.count, 7);
+  EXPECT_TRUE(svc_.net.sent.empty());
 }
 
 // More holy water than before shows its gain; the same amount shows nothing.

@@ -5,7 +5,9 @@
 #include "engine/Application.h"
 #include "engine/DeviceStore.h"
 #include "engine/Input.h"
+#include "support/NetworkFakes.h"
 #include "support/TempDir.h"
+#include "ui/LoginErrorState.h"
 #include "ui/ObjectPool.h"
 
 namespace ui {
@@ -125,6 +127,43 @@ TEST_F(OKPopupTest, TheNetworkLayerOpensItsPopupsThroughTheService) {
   EXPECT_TRUE(Screen().Tap("UI Root/SdkErrorPopup(Clone)/OkButton"));
   EXPECT_EQ(oks, 2);
   EXPECT_FALSE(ui_->IsOpenPopup(P::SdkError));
+}
+
+// The login screen's side of the network error popup, as the screen implements it.
+class LoginScreenErrorState : public engine::Component, public LoginErrorState {
+ public:
+  int cancels = 0;
+  void CancelLoginNetworkLoading() override { ++cancels; }
+};
+
+// Opening the popup tells every observer (the login screen stops loading on it); its OK frees
+// the login screen again, and only while the login screen is the current state.
+TEST_F(OKPopupTest, TheErrorPopupTellsTheObserversAndItsOkFreesTheLoginScreen) {
+  test::FakeNetworkHub hub;
+  auto* before = core::services::Set<core::services::NetworkHub>(&hub);
+  auto* net = core::services::Get<core::services::NetworkPopups>();
+  ui_->ChangeGameState(GameStateChangeType::Login);
+  Settle();
+  engine::Object* screen = ui_->GetCurrentUIObject();
+  ASSERT_NE(screen, nullptr);
+  auto* login = screen->AddComponent<LoginScreenErrorState>();
+  ASSERT_TRUE(net->OpenNetworkErrorPopup("Connection lost", nullptr));
+  EXPECT_EQ(hub.Count("NotifyNetworkErrorPopup"), 1);
+  EXPECT_TRUE(Screen().Tap("UI Root/NetworkErrorPopup(Clone)/OkButton"));
+  EXPECT_EQ(login->cancels, 1);
+
+  auto* sdk = ui_->MakePopup<SDKErrorPopup>(P::SdkError);
+  ASSERT_NE(sdk, nullptr);
+  EXPECT_EQ(hub.Count("NotifyNetworkErrorPopup"), 2);
+  EXPECT_TRUE(Screen().Tap("UI Root/SdkErrorPopup(Clone)/OkButton"));
+  EXPECT_EQ(login->cancels, 2);
+
+  ui_->ChangeGameState(GameStateChangeType::MyTown);
+  Settle();
+  ASSERT_TRUE(net->OpenNetworkErrorPopup("Connection lost", nullptr));
+  EXPECT_TRUE(Screen().Tap("UI Root/NetworkErrorPopup(Clone)/OkButton"));
+  EXPECT_EQ(login->cancels, 2);
+  core::services::Set<core::services::NetworkHub>(before);
 }
 
 TEST_F(OKPopupTest, TheIndicatorShowsItsFieldVariantOnlyOnAnUncoveredField) {

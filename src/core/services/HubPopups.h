@@ -47,6 +47,8 @@ enum class NotifyKind {
   ArtifactLift,              // text: the unequipped artifact's UUID
   DailyMissionClear,         // value: the mission's Quest_Normal index; count: completions
   QuestBoardCompleteAble,    // value: the board quest's index
+  FlowerGift,                // value: the points; nickname and text: the sender's name and
+                             // lord id; count: the great man the flowers went to
 };
 
 // The content of one notify toast.
