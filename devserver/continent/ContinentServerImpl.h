@@ -472,6 +472,13 @@ struct ContinentServer::Impl {
   std::unique_ptr<FlowerGiftPlay> flowers;
   // The rankings, from the fixture's "rankings" start and the lords' live figures.
   base::Json rankingFixture = base::Json::object();
+  // Lords nobody signs in as, whose profile others may see: each one's starting state by lord
+  // id, as the records its own client would read ({"<LordID>": {"MyLordInfo": ...,
+  // "MyBuildingInfo": ..., "MyTroopInTown": ..., "GetMyAllianceInfo": ...}}).
+  base::Json otherLords = base::Json::object();
+  // Another lord's profile (the GetNeighborLordInfo reply) from that lord's state now;
+  // EC_ObjectNotFound for a lord nobody knows (ContinentServerProfiles.cpp).
+  base::Json NeighborLordInfo(const std::string& lordID);
   std::unique_ptr<RankingPlay> rankings;
   RankingPlay& Rankings();
   FlowerGiftPlay& Flowers();

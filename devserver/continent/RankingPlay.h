@@ -89,6 +89,18 @@ class RankingPlay {
   // The power of a UnitObj list by the units' rows.
   int64_t PowerOf(const base::Json& units) const;
 
+  // A lord's power and kills as the power and kill rankings count them now: the start's
+  // figure and what the plays added here. A lord the start gives no figure starts from its own
+  // state's (`statePower`, `stateKills`).
+  struct Figures {
+    int64_t power = 0, kills = 0;
+  };
+  Figures FiguresOf(const std::string& lordID, int64_t statePower, int64_t stateKills) const;
+  // The lord's row at the start (LordInfo4Ranking JSON), null when the start does not rank it.
+  base::Json StartRow(const std::string& lordID) const;
+  // The power of a town's buildings (BuildingObj list) and troops (UnitObj list) by the sheets.
+  int64_t StatePower(const base::Json& buildings, const base::Json& units) const;
+
   // The first `count` lords of a standing ranking kind (LordInfo4Ranking JSON), best first;
   // lords whose figure of the kind is 0 hold no place.
   base::Json Top(uint16_t lordRankingType, std::size_t count, const ContinentLords& roster) const;
@@ -98,6 +110,7 @@ class RankingPlay {
   struct LordRow {
     base::Json row;  // LordInfo4Ranking as the start has it
     int64_t addedPower = 0, addedKills = 0;
+    bool started = false;  // the start ranks the lord
   };
   struct Season {
     int32_t cycle = 0;
