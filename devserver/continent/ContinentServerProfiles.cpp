@@ -34,27 +34,58 @@ void AddUnitsTo(base::Json& all, const base::Json& units) {
 
 }  // namespace
 
-base::Json ContinentServer::Impl::NeighborLordInfo(const std::string& lordID) {
+std::optional<base::Json> ContinentServer::Impl::OwnRecord(const std::string& lordID,
+                                                           CommandID cmd) const {
   const LordEntry* entry = nullptr;
   {
     std::lock_guard<std::mutex> lock(mutex);
     for (const auto& [name, lord] : lordsByName)
       if (lord.lordID == lordID) entry = &lord;
   }
-  const base::Json* other =
-      otherLords.contains(lordID) && otherLords[lordID].is_object() ? &otherLords[lordID] : nullptr;
+  if (entry) return ScriptOf(cmd, {}, entry, true).value_or(base::Json());
+  const auto other = otherLords.find(lordID);
+  if (other == otherLords.end() || !other->is_object()) return std::nullopt;
+  const auto it = other->find(std::string(base::EnumNameView(cmd)));
+  return it != other->end() ? *it : base::Json();
+}
+
+RankingPlay::Figures ContinentServer::Impl::StateFigures(const std::string& lordID) {
+  RankingPlay::Figures f;
+  const std::optional<base::Json> buildingReply = OwnRecord(lordID, CommandID::MyBuildingInfo);
+  if (!buildingReply) return f;  // nobody this server knows
+  const base::Json buildings = buildingReply->is_object()
+                                   ? buildingReply->value("Buildings", base::Json::array())
+                                   : base::Json::array();
+  // Its troops as the world has them: at home and out on marches.
+  base::Json units = base::Json::array();
+  if (world && world->HasLord(lordID)) {
+    const int64_t now = Now();
+    if (auto town = world->Reply(lordID, CommandID::MyTroopInTown, {}, now);
+        town && town->contains("Troop") && (*town)["Troop"].is_object())
+      AddUnitsTo(units, (*town)["Troop"].value("Units", base::Json::array()));
+    if (auto marches = world->Reply(lordID, CommandID::MyMarchList, {}, now); marches)
+      for (const auto& m : marches->value("SingleInfoList", base::Json::array()))
+        if (m.is_object() && m.contains("Troop") && m["Troop"].is_object())
+          AddUnitsTo(units, m["Troop"].value("Units", base::Json::array()));
+  } else if (const auto town = OwnRecord(lordID, CommandID::MyTroopInTown);
+             town && town->is_object() && town->contains("Troop") && (*town)["Troop"].is_object()) {
+    AddUnitsTo(units, (*town)["Troop"].value("Units", base::Json::array()));
+  }
+  f.power = Rankings().StatePower(buildings, units);
+  const base::Json lord = OwnRecord(lordID, CommandID::MyLordInfo).value_or(base::Json());
+  if (lord.is_object() && lord.contains("LordInfo"))
+    f.kills = IntOf(lord["LordInfo"], "KillUnitCount");
+  return f;
+}
+
+base::Json ContinentServer::Impl::NeighborLordInfo(const std::string& lordID) {
   const base::Json start = Rankings().StartRow(lordID);
-  if (lordID.empty() || (!entry && !other && !start.is_object()))
+  const bool known = OwnRecord(lordID, CommandID::MyLordInfo).has_value();
+  if (lordID.empty() || (!known && !start.is_object()))
     return base::Json{{"Error", "EC_ObjectNotFound"}};
   // The lord's own record of a command: its replies when it is a lord of this server, else
   // the starting state the fixture keeps for a lord nobody signs in as.
-  auto own = [&](CommandID cmd) -> base::Json {
-    if (entry) return ScriptOf(cmd, {}, entry, true).value_or(base::Json());
-    if (other)
-      if (auto it = other->find(std::string(base::EnumNameView(cmd))); it != other->end())
-        return *it;
-    return base::Json();
-  };
+  auto own = [&](CommandID cmd) { return OwnRecord(lordID, cmd).value_or(base::Json()); };
   const base::Json lordReply = own(CommandID::MyLordInfo);
   const base::Json lord = lordReply.is_object() ? lordReply.value("LordInfo", base::Json::object())
                                                 : base::Json::object();
@@ -101,30 +132,14 @@ base::Json ContinentServer::Impl::NeighborLordInfo(const std::string& lordID) {
       info["AllianceInitial"] = r->allianceInitial;
     }
   }
-  // The town: its castle as the lord's town work has it, its troops as the world has them.
+  // The town: its castle as the lord's town work has it.
   base::Json buildings = own(CommandID::MyBuildingInfo);
   buildings = buildings.is_object() ? buildings.value("Buildings", base::Json::array())
                                     : base::Json::array();
   int castle = LevelIn(buildings, 1, start.is_object() ? start.value("TownLevel", 1) : 1);
   if (play && play->work.Loaded()) castle = play->work.BuildingLevel(1).value_or(castle);
   info["TownLevel"] = std::clamp(castle, 1, 255);
-  base::Json units = base::Json::array();
-  if (world && world->HasLord(lordID)) {
-    const int64_t now = Now();
-    if (auto town = world->Reply(lordID, CommandID::MyTroopInTown, {}, now);
-        town && town->contains("Troop") && (*town)["Troop"].is_object())
-      AddUnitsTo(units, (*town)["Troop"].value("Units", base::Json::array()));
-    if (auto marches = world->Reply(lordID, CommandID::MyMarchList, {}, now); marches)
-      for (const auto& m : marches->value("SingleInfoList", base::Json::array()))
-        if (m.is_object() && m.contains("Troop") && m["Troop"].is_object())
-          AddUnitsTo(units, m["Troop"].value("Units", base::Json::array()));
-  } else {
-    const base::Json town = own(CommandID::MyTroopInTown);
-    if (town.is_object() && town.contains("Troop") && town["Troop"].is_object())
-      AddUnitsTo(units, town["Troop"].value("Units", base::Json::array()));
-  }
-  const RankingPlay::Figures figures = Rankings().FiguresOf(
-      lordID, Rankings().StatePower(buildings, units), IntOf(lord, "KillUnitCount"));
+  const RankingPlay::Figures figures = Rankings().FiguresOf(lordID);
   info["Power"] = figures.power;
   info["KillUnitCount"] = figures.kills;
   // Its great men as its dictionary would show them: those it holds, else the one it shows.

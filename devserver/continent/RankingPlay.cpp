@@ -235,14 +235,21 @@ std::vector<base::Json> RankingPlay::Lords(const ContinentLords& roster) const {
   };
   for (const auto& [id, l] : lords_) {
     base::Json row = withRoster(l.row, id);
-    row["Power"] = base::SaturatingAdd(Int(l.row, "Power"), l.addedPower);
-    row["KillCount"] = base::SaturatingAdd(Int(l.row, "KillCount"), l.addedKills);
+    // A lord the start does not figure counts from its own state, as its profile does.
+    const Figures f = FiguresOf(id);
+    row["Power"] = f.power;
+    row["KillCount"] = f.kills;
     rows.push_back(std::move(row));
     seen.insert(id);
   }
   for (const ContinentLords::Lord& l : roster.AllLords())
-    if (!seen.count(l.lordID))
-      rows.push_back(withRoster(base::Json{{"MainGreatmanType", 1}}, l.lordID));
+    if (!seen.count(l.lordID)) {
+      base::Json row = withRoster(base::Json{{"MainGreatmanType", 1}}, l.lordID);
+      const Figures f = FiguresOf(l.lordID);
+      row["Power"] = f.power;
+      row["KillCount"] = f.kills;
+      rows.push_back(std::move(row));
+    }
   return rows;
 }
 
@@ -457,16 +464,19 @@ void RankingPlay::Observe(const std::string& lordID, CommandID cmd, const base::
   lord.addedPower = base::SaturatingAdd(lord.addedPower, power);
 }
 
-RankingPlay::Figures RankingPlay::FiguresOf(const std::string& lordID, int64_t statePower,
-                                            int64_t stateKills) const {
-  Figures f{statePower, stateKills};
+RankingPlay::Figures RankingPlay::FiguresOf(const std::string& lordID) const {
   const auto it = lords_.find(lordID);
-  if (it == lords_.end()) return f;
-  const LordRow& l = it->second;
-  if (l.row.is_object() && l.row.contains("Power")) f.power = Int(l.row, "Power");
-  if (l.row.is_object() && l.row.contains("KillCount")) f.kills = Int(l.row, "KillCount");
-  f.power = base::SaturatingAdd(f.power, l.addedPower);
-  f.kills = base::SaturatingAdd(f.kills, l.addedKills);
+  const LordRow* l = it == lords_.end() ? nullptr : &it->second;
+  const bool power = l && l->started && l->row.contains("Power");
+  const bool kills = l && l->started && l->row.contains("KillCount");
+  Figures f;
+  if ((!power || !kills) && stateOf) f = stateOf(lordID);
+  if (power) f.power = Int(l->row, "Power");
+  if (kills) f.kills = Int(l->row, "KillCount");
+  if (l) {
+    f.power = base::SaturatingAdd(f.power, l->addedPower);
+    f.kills = base::SaturatingAdd(f.kills, l->addedKills);
+  }
   return f;
 }
 
