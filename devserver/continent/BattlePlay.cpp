@@ -1,8 +1,11 @@
 #include "devserver/continent/BattlePlay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <optional>
 
+#include "base/SaturatingCast.h"
 #include "battle/BattleLogicPlayer.h"
 #include "core/GameConst.h"
 #include "core/Resmanager.h"
@@ -12,6 +15,7 @@
 #include "protocol/MailBodyRecords.h"
 #include "rules/field/FieldCoordinates.h"
 #include "rules/field/RuinRewards.h"
+#include "rules/item/WalletUtils.h"
 #include "rules/march/GatherLoad.h"
 #include "rules/march/MarchTime.h"
 #include "rules/town/ResourceWeight.h"
@@ -23,6 +27,7 @@
 #include "tables/groups/MonsterInvadeTable.h"
 #include "tables/groups/MonsterTable.h"
 #include "tables/groups/RaidMonsterTable.h"
+#include "tables/groups/ResourceTable.h"
 #include "tables/groups/RewardTable.h"
 #include "tables/groups/StoryDungeonTable.h"
 #include "tables/groups/TreasureBoxTable.h"
@@ -250,6 +255,49 @@ int64_t Judge::GatherLoad(const base::Json& units, uint16_t type, int64_t farmab
                           u.value("Count", int64_t{0}));
   return static_cast<int64_t>(rules::GameUtils::GatherLoad(
       list, static_cast<nd::StackableType>(type), static_cast<double>(farmable)));
+}
+
+base::Json Judge::Plunder(const base::Json& units, const base::Json& wallet, int depotLevel) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  base::Json out = base::Json::array();
+  const auto resources = datatables::ResourceTable();
+  const auto buildings = datatables::BuildingTable();
+  packet_client2continent::Wallet held;
+  if (!resources || !buildings || !wallet.is_object() || !base::FromJson(wallet, held)) return out;
+  const auto* depot = rules::GameUtils::FindDepotRow(
+      buildings->BuildingAbility_Depot,
+      depotLevel > 0 ? std::optional<int32_t>(depotLevel) : std::nullopt);
+  const std::vector<packet_client2continent::Resource> open = rules::GameUtils::GetUseWallet(
+      resources->UseWallet_Attribute, static_cast<int32_t>(nd::UseWalletRoute::UWR_PlunderResource),
+      held, depot);
+  std::vector<const nd::cResource_Attribute*> rows;
+  for (const auto& row : resources->Resource_Attribute)
+    if (row.PossiblePlunder == 1) rows.push_back(&row);
+  std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) {
+    return a->PlunderPriority < b->PlunderPriority;
+  });
+  std::vector<std::pair<nd::UnitType, int64_t>> troop;
+  if (units.is_array())
+    for (const auto& u : units)
+      if (u.is_object() && u.value("Count", int64_t{0}) > 0)
+        troop.emplace_back(static_cast<nd::UnitType>(u.value("Type", 0)),
+                           u.value("Count", int64_t{0}));
+  // The share of the troop's load not yet filled: each resource taken fills its part of it.
+  double left = 1;
+  for (const auto* row : rows) {
+    int64_t amount = 0;
+    for (const auto& r : open)
+      if (r.Type == static_cast<uint16_t>(row->ResourceType))
+        amount = base::SaturatingAdd(amount, r.Amount);
+    if (amount <= 0 || left <= 0) continue;
+    const double full = rules::GameUtils::GatherLoad(troop, row->ResourceType, 1e18);
+    if (full < 1) continue;
+    const int64_t take = std::min(amount, static_cast<int64_t>(std::floor(full * left + 1e-9)));
+    if (take <= 0) continue;
+    left -= static_cast<double>(take) / full;
+    out.push_back(base::Json{{"Type", static_cast<int>(row->ResourceType)}, {"Amount", take}});
+  }
+  return out;
 }
 
 namespace {

@@ -94,6 +94,12 @@ class Judge {
   // What a gathering march of `units` (UnitObj list) carries of resource `type` (StackableType
   // number) from a field with `farmable` left: the troop selection's load rule, without effects.
   int64_t GatherLoad(const base::Json& units, uint16_t type, int64_t farmable);
+  // What a troop of `units` (UnitObj list) that won at a town carries off from the town's
+  // wallet (Wallet record JSON) with its depot at `depotLevel` (0: none), as a Resource list:
+  // what the plunder route may take (above the depot's protection), of each resource the
+  // resource sheet lets be plundered, in its plunder priority, each as much as the load rule
+  // lets the troop carry in the load it has left. Nothing without the sheets or survivors.
+  base::Json Plunder(const base::Json& units, const base::Json& wallet, int depotLevel);
   // Seconds a march gathering `load` of resource `type` stays on its field, at the gathering
   // speed the troop selection shows for a lord of that castle level, without effects.
   int64_t GatherSeconds(int64_t load, uint16_t type, int castleLevel);

@@ -63,6 +63,14 @@ class ContinentGreatmen {
 
   // The main great man a change named last (0: none yet).
   uint16_t MainGreatman() const { return main_; }
+  // The great men the lord holds now, in list order.
+  std::vector<uint16_t> Held() const {
+    std::vector<uint16_t> held;
+    for (const auto& man : list_)
+      if (man.is_object() && man.value("GreatmanType", uint16_t{0}) > 0)
+        held.push_back(man.value("GreatmanType", uint16_t{0}));
+    return held;
+  }
 
   // Where a buff skill's buff goes (the lord's buffs); unset: the buff is not kept.
   std::function<void(const base::Json& buff, int64_t now)> grantBuff;

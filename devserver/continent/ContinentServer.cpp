@@ -251,6 +251,11 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
   if (!played && !error) played = PlayTroopWork(s, row->id, request);
   if (!played && !error) played = PlayTown(s, row->id, request);
   if (!played && !error) played = PlayFlowers(s, row->id, request);
+  if (!played && !error && row->id == CommandID::GetNeighborLordInfo)
+    played = NeighborLordInfo(request.is_object() && request.contains("LordID") &&
+                                      request["LordID"].is_string()
+                                  ? request["LordID"].get<std::string>()
+                                  : std::string());
   if (!played && !error) played = PlayDecorations(row->id);
   if (!played && !error) played = PlayInvasion(s, row->id);
   if (!played && !error && row->id == CommandID::LordRankInfoListBy && s.play->conquest)

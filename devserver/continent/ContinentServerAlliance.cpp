@@ -39,6 +39,7 @@ RankingPlay& ContinentServer::Impl::Rankings() {
   if (!rankings) {
     rankings = std::make_unique<RankingPlay>();
     rankings->Load(rankingFixture);
+    rankings->stateOf = [this](const std::string& lordID) { return StateFigures(lordID); };
   }
   return *rankings;
 }

@@ -88,6 +88,22 @@ std::string ContinentServer::Impl::LoadFixture(const std::string& text,
     if (std::string err = RankingPlay().Load(*it); !err.empty()) return err;
     newRankings = *it;
   }
+  base::Json newOtherLords = base::Json::object();
+  if (auto it = j.find("otherLords"); it != j.end()) {
+    if (!it->is_object()) return "otherLords: not an object of lords by id";
+    for (const auto& [id, state] : it->items()) {
+      if (!state.is_object()) return "otherLords: " + id + " is not an object";
+      for (const auto& [name, reply] : state.items()) {
+        const auto cmd = base::EnumInfoFor<CommandID>().ValueOf(name);
+        if (!cmd) return "otherLords: " + id + ": no command \"" + name + "\"";
+        const protocol::CommandRow* row = protocol::FindCommand(static_cast<uint16_t>(*cmd));
+        protocol::AnyRecord probe;
+        std::string err;
+        if (!BuildRecord(*row->reply, &reply, probe, err)) return "otherLords: " + id + ": " + err;
+      }
+    }
+    newOtherLords = *it;
+  }
   std::unique_ptr<MissionEventPlay> newMissionEvents;
   if (auto it = j.find("missionEvent"); it != j.end()) {
     newMissionEvents = std::make_unique<MissionEventPlay>();
@@ -287,6 +303,7 @@ std::string ContinentServer::Impl::LoadFixture(const std::string& text,
     if (*newInvade) invasions = std::make_unique<MonsterInvadePlay>();
   }
   if (newMissionEvents) missionEvents = std::move(newMissionEvents);
+  for (const auto& [id, state] : newOtherLords.items()) otherLords[id] = state;
   if (newRankings) {
     rankingFixture = std::move(*newRankings);
     rankings.reset();

@@ -472,6 +472,18 @@ struct ContinentServer::Impl {
   std::unique_ptr<FlowerGiftPlay> flowers;
   // The rankings, from the fixture's "rankings" start and the lords' live figures.
   base::Json rankingFixture = base::Json::object();
+  // Lords nobody signs in as, whose profile others may see: each one's starting state by lord
+  // id, as the records its own client would read ({"<LordID>": {"MyLordInfo": ...,
+  // "MyBuildingInfo": ..., "MyTroopInTown": ..., "GetMyAllianceInfo": ...}}).
+  base::Json otherLords = base::Json::object();
+  // Another lord's profile (the GetNeighborLordInfo reply) from that lord's state now;
+  // EC_ObjectNotFound for a lord nobody knows (ContinentServerProfiles.cpp).
+  base::Json NeighborLordInfo(const std::string& lordID);
+  // A lord's own record of a command: its replies when it is a lord of this server, else its
+  // `otherLords` state (null where that names none); none for a lord nobody knows.
+  std::optional<base::Json> OwnRecord(const std::string& lordID, CommandID cmd) const;
+  // The figures of a lord's state now: its buildings' and troops' power, its kills.
+  RankingPlay::Figures StateFigures(const std::string& lordID);
   std::unique_ptr<RankingPlay> rankings;
   RankingPlay& Rankings();
   FlowerGiftPlay& Flowers();

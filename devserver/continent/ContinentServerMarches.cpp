@@ -120,6 +120,12 @@ void ContinentServer::Impl::StartWorld() {
     return Rankings().SpendRaidTicket(lordID,
                                       it == lordPlays.end() ? nullptr : it->second->items.get());
   };
+  world->buildingLevelOf = [this](const std::string& lordID,
+                                  int buildingType) -> std::optional<int> {
+    const auto it = lordPlays.find(lordID);
+    if (it == lordPlays.end() || !it->second->work.Loaded()) return std::nullopt;
+    return it->second->work.BuildingLevel(buildingType).value_or(0);
+  };
   world->allianceMonsterBeaten = [this](const std::string& leaderID, const ContinentWorld::Pos& pos,
                                         int64_t when) {
     ContinentLords::Pushes pushes;

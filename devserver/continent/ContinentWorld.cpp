@@ -47,9 +47,10 @@ void ContinentWorld::ReadLord(LordState& l, const std::map<std::string, base::Js
     for (const auto& b : it->second.value("Buildings", base::Json::array())) {
       if (!b.is_object()) continue;
       const int type = b.value("Type", 0);
-      if (type == 1) l.castleLevel = b.value("Level", 1);       // BT_Castle
-      if (type == 25) l.watchTowerLevel = b.value("Level", 1);  // BT_WatchTower
-      if (type == 22 || type == 35)                             // BT_ArcherTower, BT_ArcherTower2
+      if (type == 1) l.castleLevel = b.value("Level", 1);                       // BT_Castle
+      if (type == 25) l.watchTowerLevel = b.value("Level", 1);                  // BT_WatchTower
+      if (type == 16 && l.depotLevel == 0) l.depotLevel = b.value("Level", 1);  // BT_Depot
+      if (type == 22 || type == 35)  // BT_ArcherTower, BT_ArcherTower2
         l.archerTowerLevels.push_back(b.value("Level", 1));
     }
   if (auto it = lord.find("GetMyDefenseWeaponInfo"); it != lord.end() && it->second.is_object() &&

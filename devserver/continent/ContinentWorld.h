@@ -82,6 +82,9 @@ class ContinentWorld {
   // Takes the lord's raid ticket for a hit on a raid monster; false: the lord holds none and the
   // march is refused.
   std::function<bool(const std::string& lordID)> spendRaidTicket;
+  // The level of the lord's first building of a type as the lord's town work has it now
+  // (0: none); none while the town has not been played, when the start's list counts.
+  std::function<std::optional<int>(const std::string& lordID, int buildingType)> buildingLevelOf;
   bool Loaded() const { return loaded_; }
   // A lord's wallet as this world has it (Wallet record JSON); the owner's without a lord.
   const base::Json& Wallet(const std::string& lordID = {}) const;
@@ -172,6 +175,7 @@ class ContinentWorld {
     int castleLevel = 1;                               // by the scripted building list
     uint16_t greatman = 0;                             // the lord's main great man
     int watchTowerLevel = 0;                           // by the scripted building list
+    int depotLevel = 0;                                // by the scripted building list
     std::vector<int> archerTowerLevels;                // by the scripted building list
     base::Json defenseWeapons = base::Json::array();   // DefenseWeaponObj list in the town
     bool weaponsSpent = false;  // a fight spent some: the town's list is this world's, not scripted
@@ -271,7 +275,8 @@ class ContinentWorld {
   // battle engine, from the march's troops and the defender's (a lord's home troops, a
   // monster's from the Monster sheet or the fixture, the fixture's report for others). A rally
   // fights once with all its members' troops; each member's march keeps its share of what is
-  // left. A winner at a lord's town carries home a tenth of each of that lord's resources.
+  // left. A winner at a lord's town carries home what lies above the town's depot protection,
+  // as much as its survivors can load (battleplay::Judge::Plunder).
   // A fight the engine could not play is not played (`played` false): nobody wins or loses.
   struct Outcome {
     bool played = false;
@@ -302,6 +307,8 @@ class ContinentWorld {
   std::vector<const March*> SupportersAt(const LordState& host) const;
   // A town's whole defending side (its own troops and its supporters'), and the side's lords.
   base::Json TownSide(const LordState& host) const;
+  // The level of the host's depot now (0: none), whose protection the plunder leaves.
+  int DepotLevelOf(const LordState& host) const;
   // The host's archer towers and defence weapons, as its town fights with them.
   static battleplay::TownDefence TownDefenceOf(const LordState& host);
   // Takes the weapons a fight spent off the host's town.

@@ -14,6 +14,7 @@
 #include "protocol/CoreRecords.h"
 #include "rules/hero/PowerRules.h"
 #include "tables/DataTables.h"
+#include "tables/groups/BuildingTable.h"
 #include "tables/groups/ConstValueTable.h"
 #include "tables/groups/MonsterInvadeTable.h"
 #include "tables/groups/RankingTable.h"
@@ -162,6 +163,7 @@ std::string RankingPlay::Load(const base::Json& fixture) {
     if (id.empty()) return "rankings: a lord without a LordID";
     if (lords.count(id)) return "rankings: lord " + id + " is listed twice";
     lords[id].row = l;
+    lords[id].started = true;
   }
   for (const auto& a : fixture.value("alliances", base::Json::array())) {
     const std::string id = Text(a, "UUID");
@@ -233,14 +235,21 @@ std::vector<base::Json> RankingPlay::Lords(const ContinentLords& roster) const {
   };
   for (const auto& [id, l] : lords_) {
     base::Json row = withRoster(l.row, id);
-    row["Power"] = base::SaturatingAdd(Int(l.row, "Power"), l.addedPower);
-    row["KillCount"] = base::SaturatingAdd(Int(l.row, "KillCount"), l.addedKills);
+    // A lord the start does not figure counts from its own state, as its profile does.
+    const Figures f = FiguresOf(id);
+    row["Power"] = f.power;
+    row["KillCount"] = f.kills;
     rows.push_back(std::move(row));
     seen.insert(id);
   }
   for (const ContinentLords::Lord& l : roster.AllLords())
-    if (!seen.count(l.lordID))
-      rows.push_back(withRoster(base::Json{{"MainGreatmanType", 1}}, l.lordID));
+    if (!seen.count(l.lordID)) {
+      base::Json row = withRoster(base::Json{{"MainGreatmanType", 1}}, l.lordID);
+      const Figures f = FiguresOf(l.lordID);
+      row["Power"] = f.power;
+      row["KillCount"] = f.kills;
+      rows.push_back(std::move(row));
+    }
   return rows;
 }
 
@@ -402,8 +411,13 @@ std::optional<base::Json> RankingPlay::Reply(const std::string& lordID, CommandI
       const std::vector<base::Json> rows =
           it != points_.end() ? EventRows(kind, it->second, roster) : std::vector<base::Json>{};
       for (const auto& r : rows)
-        if (Text(r, "TargetUUID") == id)
+        if (Text(r, "TargetUUID") == id) {
+          engine::log::Info("continent server: " + id + " stands at place " +
+                            std::to_string(Int(r, "Ranking")) + " of event ranking " +
+                            std::to_string(kind) + " with " + std::to_string(Int(r, "Point")) +
+                            " points");
           return base::Json{{"RankingType", kind}, {"RankingInfo", r}};
+        }
       // Not ranked: place 0, no points, under the asker's own name.
       base::Json none{{"TargetUUID", id}, {"Ranking", 0}, {"Point", 0}};
       if (alliance && me) {
@@ -448,6 +462,41 @@ void RankingPlay::Observe(const std::string& lordID, CommandID cmd, const base::
   LordRow& lord = lords_[lordID];
   if (lord.row.is_null()) lord.row = base::Json{{"LordID", lordID}, {"MainGreatmanType", 1}};
   lord.addedPower = base::SaturatingAdd(lord.addedPower, power);
+}
+
+RankingPlay::Figures RankingPlay::FiguresOf(const std::string& lordID) const {
+  const auto it = lords_.find(lordID);
+  const LordRow* l = it == lords_.end() ? nullptr : &it->second;
+  const bool power = l && l->started && l->row.contains("Power");
+  const bool kills = l && l->started && l->row.contains("KillCount");
+  Figures f;
+  if ((!power || !kills) && stateOf) f = stateOf(lordID);
+  if (power) f.power = Int(l->row, "Power");
+  if (kills) f.kills = Int(l->row, "KillCount");
+  if (l) {
+    f.power = base::SaturatingAdd(f.power, l->addedPower);
+    f.kills = base::SaturatingAdd(f.kills, l->addedKills);
+  }
+  return f;
+}
+
+base::Json RankingPlay::StartRow(const std::string& lordID) const {
+  const auto it = lords_.find(lordID);
+  return it != lords_.end() && it->second.started ? it->second.row : base::Json();
+}
+
+int64_t RankingPlay::StatePower(const base::Json& buildings, const base::Json& units) const {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  std::vector<packet_client2continent::BuildingObj> list;
+  if (buildings.is_array())
+    for (const auto& b : buildings) {
+      packet_client2continent::BuildingObj obj;
+      if (b.is_object() && base::FromJson(b, obj)) list.push_back(std::move(obj));
+    }
+  double power = static_cast<double>(PowerOf(units));
+  if (const auto table = datatables::BuildingTable())
+    power += rules::GameUtils::GetBuildingPower(table->Build_Buildings, list);
+  return base::TruncSaturate<int64_t>(std::floor(power));
 }
 
 int64_t RankingPlay::PowerOf(const base::Json& units) const {

@@ -16,13 +16,15 @@
 // A lord's name, alliance and main great man are the roster's where the roster knows the lord;
 // an alliance's name, leader and power are the roster's record (the same the lobby and the list
 // show) where the roster knows it. The rows of the start are the figures of lords and alliances
-// nobody plays here. Places count from 0 in the standing rankings and from 1 in the event ones;
+// nobody plays here; a lord the start gives no power or kills counts its own state's (`stateOf`),
+// as its profile does. Places count from 0 in the standing rankings and from 1 in the event ones;
 // the asker's own place is the same on every page, whether its row is on that page or not.
 // Standing pages count from 1 (page 0 is the first too), event pages from 0.
 // Not thread-safe: the server calls it on its I/O thread only.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -89,6 +91,20 @@ class RankingPlay {
   // The power of a UnitObj list by the units' rows.
   int64_t PowerOf(const base::Json& units) const;
 
+  // A lord's power and kills as the power and kill rankings count them now: the start's
+  // figure and what the plays added here. A lord the start gives no figure starts from its own
+  // state's (`stateOf`; none: 0), so its profile and its ranking row show one figure.
+  struct Figures {
+    int64_t power = 0, kills = 0;
+  };
+  Figures FiguresOf(const std::string& lordID) const;
+  // The figures of a lord's own state now (its buildings' and troops' power, its kills).
+  std::function<Figures(const std::string& lordID)> stateOf;
+  // The lord's row at the start (LordInfo4Ranking JSON), null when the start does not rank it.
+  base::Json StartRow(const std::string& lordID) const;
+  // The power of a town's buildings (BuildingObj list) and troops (UnitObj list) by the sheets.
+  int64_t StatePower(const base::Json& buildings, const base::Json& units) const;
+
   // The first `count` lords of a standing ranking kind (LordInfo4Ranking JSON), best first;
   // lords whose figure of the kind is 0 hold no place.
   base::Json Top(uint16_t lordRankingType, std::size_t count, const ContinentLords& roster) const;
@@ -98,6 +114,7 @@ class RankingPlay {
   struct LordRow {
     base::Json row;  // LordInfo4Ranking as the start has it
     int64_t addedPower = 0, addedKills = 0;
+    bool started = false;  // the start ranks the lord
   };
   struct Season {
     int32_t cycle = 0;

@@ -34,16 +34,6 @@ constexpr uint16_t kFightFoBanditNest = 37, kFightFoAllianceMonster = 38;
 
 bool Hunted(uint16_t foType) { return foType >= kFoSmallMonster && foType <= kFoEvent2Monster; }
 
-// A tenth of each count or amount of a list, by its key ("Count" or "Amount").
-base::Json Tenth(const base::Json& list, const char* key) {
-  base::Json out = base::Json::array();
-  if (list.is_array())
-    for (const auto& e : list)
-      if (const int64_t n = e.value(key, int64_t{0}) / 10; n > 0)
-        out.push_back(base::Json{{"Type", e.value("Type", 0)}, {key, n}});
-  return out;
-}
-
 // A UnitObj list of a fixture's BattleUnitInfo list (its "OriginCount"s) or UnitObj list.
 base::Json TroopOf(const base::Json& units) {
   base::Json out = base::Json::array();
@@ -213,8 +203,10 @@ ContinentWorld::Outcome ContinentWorld::Decide(const March& m, const LordState* 
   o.attackerRemain = fought.attackerLeft;
   o.defenderLost = fought.defenderLost;
   o.weaponsSpent = fought.weaponsSpent;
-  if (defender && o.attackerWins)
-    o.plunder = Tenth(defender->wallet.value("RcsWallet", base::Json::array()), "Amount");
+  if (defender && o.attackerWins) {
+    o.plunder = Judge().Plunder(o.attackerRemain, defender->wallet, DepotLevelOf(*defender));
+    o.body["AttackerTotalBattleInfo"]["Resources"] = o.plunder;
+  }
   return o;
 }
 
@@ -277,8 +269,10 @@ const ContinentWorld::Outcome& ContinentWorld::RallyFight(const Rally& r) const 
     o.attackerRemain = fought.attackerLeft;
     o.defenderLost = fought.defenderLost;
     o.weaponsSpent = fought.weaponsSpent;
-    if (defender && o.attackerWins)
-      o.plunder = Tenth(defender->wallet.value("RcsWallet", base::Json::array()), "Amount");
+    if (defender && o.attackerWins) {
+      o.plunder = Judge().Plunder(o.attackerRemain, defender->wallet, DepotLevelOf(*defender));
+      o.body["AttackerTotalBattleInfo"]["Resources"] = o.plunder;
+    }
   } else {
     o.attackerRemain = TroopOf(all);
   }
@@ -341,6 +335,13 @@ base::Json ContinentWorld::TownSideLords(const LordState& host) const {
                    {"LordGreatmanType", lord && lord->lordID == m->lordID ? lord->greatman : 0}});
   }
   return lords;
+}
+
+int ContinentWorld::DepotLevelOf(const LordState& host) const {
+  if (buildingLevelOf)
+    if (const std::optional<int> level = buildingLevelOf(host.lordID, 16))  // BT_Depot
+      return *level;
+  return host.depotLevel;
 }
 
 battleplay::TownDefence ContinentWorld::TownDefenceOf(const LordState& host) {
@@ -498,6 +499,12 @@ void ContinentWorld::Fought(March& m, int64_t when, Pushes& out) {
       report["DefenserTownPos"] = m.dst;
     }
     if (defender) report["DefenserGreatmanType"] = defender->greatman;
+    // The attacker's own part: what this march carries off.
+    if (!outcome.plunder.empty()) {
+      if (!report["MyBattleLordInfo"].is_object())
+        report["MyBattleLordInfo"] = base::Json::object();
+      report["MyBattleLordInfo"]["Resources"] = outcome.plunder;
+    }
   }
   base::Json mail = base::Json::object();
   mail["ID"] = nextMail_++;

@@ -1,5 +1,5 @@
-// The second sample lord fetched from the local continent server and shown in the other lord's
-// popups, through the UI manager.
+// The second sample lord fetched from the local continent server (her profile from her own
+// records) and shown in the other lord's popups, through the UI manager.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -28,6 +28,14 @@ TEST_F(OtherLordInfoServerTest, TheSecondSampleLordShowsItsRateAndMedal) {
   test::ShippedData shipped;
   const auto fixture = test::SourceDir() / "devserver/fixtures/sample_lord.json";
   ASSERT_EQ(continent_.LoadFixtureFile(fixture.string()), "");
+  // Brenna is a lord of the server: her profile is read from her own records.
+  ASSERT_EQ(continent_.AddLord({"sample", "lord-sample-1", {"sample"}, {}}), "");
+  ASSERT_EQ(continent_.AddLord(
+                {"brenna",
+                 "lord-friend-1",
+                 {"brenna"},
+                 {(test::SourceDir() / "devserver/fixtures/sample_lord_brenna.json").string()}}),
+            "");
   LoginChain();
   routine::HubCore::InstallServices();
   auto* root = engine_->CreateObject("UI Root");
@@ -50,7 +58,7 @@ TEST_F(OtherLordInfoServerTest, TheSecondSampleLordShowsItsRateAndMedal) {
   EXPECT_TRUE(detail->starHaveNumSprite->GetObject().ActiveSelf());
   EXPECT_EQ(detail->starNumLabel->Text(), "7");
   EXPECT_EQ(detail->medalInfoLabel->Text(), "Farmer: Food production +14%");
-  EXPECT_EQ(detail->lvAndNicknameLabel->Text(), "Lv.7 Brenna");
+  EXPECT_EQ(detail->lvAndNicknameLabel->Text(), "Lv.12 Brenna");
 }
 
 }  // namespace

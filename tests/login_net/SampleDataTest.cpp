@@ -343,13 +343,15 @@ TEST_F(SampleDataTest, ConstantsReadAtLoginAndInTownHaveRows) {
 }
 
 TEST_F(SampleDataTest, TheOtherLordShownResolvesAgainstTheSheets) {
-  const base::Json lord = Fixture("sample_lord.json");
-  p::RspGetNeighborLordInfo_data rsp;
-  const auto& cases = lord.at("replies").at("GetNeighborLordInfo");
-  ASSERT_FALSE(cases.empty());
-  ASSERT_TRUE(base::FromJson(cases[0].at("reply"), rsp));
+  // Brenna's profile is read from her own records: her lord, her castle, her medal.
+  const base::Json brenna = Fixture("sample_lord_brenna.json");
+  p::RspMyLordInfo_data rsp;
+  ASSERT_TRUE(base::FromJson(brenna.at("replies").at("MyLordInfo"), rsp));
   ASSERT_TRUE(rsp.LordInfo);
   const auto& info = *rsp.LordInfo;
+  int castle = 0;
+  for (const auto& b : brenna.at("replies").at("MyBuildingInfo").at("Buildings"))
+    if (b.value("Type", 0) == 1) castle = b.value("Level", 0);
 
   const auto& heroes = datatables::GreatmanTable()->Greatman_Attribute;
   const auto hero = std::find_if(heroes.begin(), heroes.end(), [&](const auto& r) {
@@ -358,7 +360,7 @@ TEST_F(SampleDataTest, TheOtherLordShownResolvesAgainstTheSheets) {
   ASSERT_NE(hero, heroes.end());
   EXPECT_TRUE(HasText("String_Name_Greatman", hero->GreatmanNameString));
 
-  const auto* age = datatables::NationTable()->GetAge(info.TownLevel);
+  const auto* age = datatables::NationTable()->GetAge(castle);
   ASSERT_NE(age, nullptr);
   EXPECT_TRUE(HasText("String_Name_Age", age->StringKey));
 

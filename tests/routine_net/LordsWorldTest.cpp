@@ -165,7 +165,12 @@ TEST_F(LordsWorldWeakTown, AnAttackOnALordsTownWarnsThemAndTakesTroopsAndResourc
   const int64_t his = Deaths(body["AttackerTotalBattleInfo"]["Units"]);
   EXPECT_GT(hers, 0);
   EXPECT_EQ(Troops(kBrenna), 8 - hers);
-  EXPECT_EQ(Food(kBrenna), 27000);
+  // Her town has no depot: his survivors load all they can carry, ten food each.
+  const int64_t carried = (100 - his) * 10;
+  EXPECT_EQ(Food(kBrenna), 30000 - carried);
+  ASSERT_EQ(body["AttackerTotalBattleInfo"]["Resources"].size(), 1u);
+  EXPECT_EQ(body["AttackerTotalBattleInfo"]["Resources"][0]["Amount"], carried);
+  EXPECT_EQ(body["MyBattleLordInfo"]["Resources"], body["AttackerTotalBattleInfo"]["Resources"]);
   EXPECT_NE(world.Reports(kAldwin)[0]["UUID"], world.Reports(kBrenna)[0]["UUID"]);
   bool result = false;
   for (const auto& p : world.TakeLordPushes())
@@ -173,7 +178,7 @@ TEST_F(LordsWorldWeakTown, AnAttackOnALordsTownWarnsThemAndTakesTroopsAndResourc
   EXPECT_TRUE(result);
   // The plunder comes home with his troop.
   world.Advance(kLordsStart + 40 * kSec);
-  EXPECT_EQ(Food(kAldwin), 53000);
+  EXPECT_EQ(Food(kAldwin), 50000 + carried);
   EXPECT_EQ(Troops(kAldwin), 300 - his);
 }
 
@@ -270,6 +275,41 @@ TEST_F(LordsWorldWeakTown, AWorldCaseStationsATroopInATownAtTheStart) {
   const int64_t kept = left.empty() ? 0 : CountIn(left[0]["Units"], "Count");
   EXPECT_EQ(CountIn(body["MyBattleLordInfo"]["Units"], "OriginCount"), 40);
   EXPECT_EQ(Deaths(body["MyBattleLordInfo"]["Units"]), 40 - kept);
+}
+
+// What a winner carries off a town: what lies above the depot's protection, of the resources
+// the sheet lets be plundered in its priority, as far as the survivors' load goes (an axeman
+// carries 10; food and wood weigh 1, stone 4).
+TEST(LordsPlunderTest, TheDepotProtectsAndTheSurvivorsLoadCaps) {
+  test::ShippedData shipped;
+  struct Case {
+    const char* what;
+    int axemen, depotLevel;
+    const char* wallet;
+    const char* plunder;
+  } cases[] = {
+      {"stock under the protection", 100, 1,
+       R"({"RcsWallet": [{"Type": 3, "Amount": 4000}, {"Type": 4, "Amount": 5000},
+                          {"Type": 5, "Amount": 1500}, {"Type": 2, "Amount": 800}]})",
+       "[]"},
+      {"no depot, the load caps", 10, 0, R"({"RcsWallet": [{"Type": 3, "Amount": 30000}]})",
+       R"([{"Type": 3, "Amount": 100}])"},
+      {"by priority until the load is full", 100, 1,
+       R"({"RcsWallet": [{"Type": 2, "Amount": 1500}, {"Type": 5, "Amount": 2400},
+                          {"Type": 4, "Amount": 5200}, {"Type": 3, "Amount": 5600}]})",
+       R"([{"Type": 3, "Amount": 600}, {"Type": 4, "Amount": 200}, {"Type": 5, "Amount": 50}])"},
+      {"no survivors", 0, 0, R"({"RcsWallet": [{"Type": 3, "Amount": 30000}]})", "[]"},
+      {"the safe wallet is never taken", 100, 0,
+       R"({"RcsWallet": [], "SafeRcsWallet": [{"Type": 3, "Amount": 5000}]})", "[]"},
+  };
+  devserver::battleplay::Judge judge;
+  for (const Case& c : cases) {
+    const base::Json units =
+        c.axemen ? base::Json::array({{{"Type", 1}, {"Count", c.axemen}}}) : base::Json::array();
+    EXPECT_EQ(judge.Plunder(units, base::Json::parse(c.wallet), c.depotLevel),
+              base::Json::parse(c.plunder))
+        << c.what;
+  }
 }
 
 // The same fight with and without the attacker's troop-attack effect (42, +100 %): the effect is

@@ -62,6 +62,8 @@ TEST(AllCommandsTest, EveryCommandsDefaultReplyComesBackAndDecodes) {
     nDataTables::ErrorCode expected = nDataTables::ErrorCode::EC_None;
     if (row.id == packet_client2continent::CommandID::ChargeItemForRankingByLord)
       expected = nDataTables::ErrorCode::EC_InvalidParam;  // ranking group 0 is no group
+    if (row.id == packet_client2continent::CommandID::GetNeighborLordInfo)
+      expected = nDataTables::ErrorCode::EC_ObjectNotFound;  // a profile of nobody
     EXPECT_EQ(r.error, expected) << row.name;
   }
   for (std::size_t i = 0; i < rows.size(); ++i) {
