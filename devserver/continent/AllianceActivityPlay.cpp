@@ -54,6 +54,14 @@ AllianceActivityPlay::Roster AllianceRosterOf(ContinentLords& lords) {
     base::Json record = lords.AllianceRecord(uuid);
     return record.is_object() ? record : base::Json::object();
   };
+  roster.foundedInPlay = [&lords](const std::string& uuid) {
+    const ContinentLords::Alliance* a = lords.FindAlliance(uuid);
+    return a && a->founded;
+  };
+  roster.fileMail = [&lords](const std::string& to, uint16_t category, base::Json mail,
+                             ContinentLords::Pushes& out) {
+    if (lords.fileMail) lords.fileMail(to, category, std::move(mail), out);
+  };
   return roster;
 }
 
@@ -335,10 +343,26 @@ std::optional<base::Json> AllianceActivityPlay::Reply(const std::string& lordID,
           Find(Text(request, cmd == CommandID::SendAllianceInviteMail ? "LordID" : "InviteLordID"));
       if (!to) return Error("EC_ObjectNotFound");
       if (!to->allianceUUID.empty()) return Error("EC_AllianceJoined");
-      if (cmd == CommandID::SendAllianceInviteMail)
+      if (cmd == CommandID::SendAllianceInviteMail) {
         out.push_back({to->lordID,
                        NotiID::RecvAllianceInvite,
                        {{"LordNickname", me->nickname}, {"AllianceName", me->allianceName}}});
+        // The invitation mail whose code lets the lord in (AcceptAllianceInviteMail).
+        if (roster_.fileMail) {
+          constexpr uint16_t kAllianceMails = 5;  // MCT_Alliance
+          const base::Json settings =
+              roster_.settings ? roster_.settings(me->allianceUUID) : base::Json::object();
+          const base::Json body{
+              {"CouponCode", "INVITE-" + me->allianceUUID + "-" + std::to_string(++invites_)},
+              {"AllianceName", me->allianceName},
+              {"AllianceUUID", me->allianceUUID},
+              {"AllianceSymbol", settings.value("Symbol", base::Json::array())},
+              {"LordNickname", me->nickname}};
+          roster_.fileMail(to->lordID, kAllianceMails,
+                           base::Json{{"MailType", 15}, {"SendTime", now}, {"Body", body.dump()}},
+                           out);
+        }
+      }
       return base::Json::object();
     }
     case CommandID::AllianceAdvertiseByGoldCoin: {

@@ -43,6 +43,12 @@ class AllianceActivityPlay {
     // The alliance's record as every lord sees it (AllianceInfo4Join: members counted, power,
     // language, room, admission rule); an empty object when unknown.
     std::function<base::Json(const std::string& allianceUUID)> settings;
+    // Whether the alliance was founded during play (it starts with nothing of the fixture's).
+    std::function<bool(const std::string& allianceUUID)> foundedInPlay;
+    // Files a mail in the lord's box (ContinentMail::File); unset, no mail is filed.
+    std::function<void(const std::string& to, uint16_t category, base::Json mail,
+                       ContinentLords::Pushes& out)>
+        fileMail;
   };
 
   explicit AllianceActivityPlay(Roster roster);
@@ -91,6 +97,7 @@ class AllianceActivityPlay {
                                      ContinentLords::Pushes& out);
 
   Roster roster_;
+  int64_t invites_ = 0;                          // invitations sent, for their codes
   base::Json shop_ = base::Json::object();       // the fixture's shop: token, goods
   base::Json support_ = base::Json::object();    // the fixture's room per town
   base::Json warHistory_ = base::Json::array();  // the fixture's fought battles

@@ -172,6 +172,7 @@ std::optional<base::Json> ContinentLords::MembershipReply(const std::string& lor
       const std::string uuid = "alliance-made-" + std::to_string(next_++);
       Alliance& made = alliances_[uuid];
       made.uuid = uuid;
+      made.founded = true;
       made.name = name;
       made.initial = name.substr(0, 4);
       made.declare = Str(request, "Declare");
@@ -184,6 +185,18 @@ std::optional<base::Json> ContinentLords::MembershipReply(const std::string& lor
       const auto it = alliances_.find(Str(request, "AllianceUUID"));
       if (it == alliances_.end() || it->second.admissionType != 0) return std::nullopt;
       if (mine) return Refused("EC_AllianceJoined");
+      Join(lord, it->second, kFirstLevel);
+      Flag(it->second.members, changed, out);
+      return base::Json::object();
+    }
+    case CommandID::AcceptAllianceInviteMail: {
+      // An invitation lets the lord in whatever the alliance's admission rule, once the lord
+      // holds its mail.
+      const auto it = alliances_.find(Str(request, "AllianceUUID"));
+      if (it == alliances_.end()) return Refused("EC_ObjectNotFound");
+      if (mine) return Refused("EC_AllianceJoined");
+      if (!holdsInvitation || !holdsInvitation(lordID, it->first, Str(request, "CouponCode")))
+        return Refused("EC_InvalidParam");
       Join(lord, it->second, kFirstLevel);
       Flag(it->second.members, changed, out);
       return base::Json::object();

@@ -94,6 +94,11 @@ class ContinentLords {
   // Where a scripted lord's letter goes (ContinentMail::File); unset, the lords keep it.
   std::function<void(const std::string& to, uint16_t category, base::Json mail, Pushes& out)>
       fileMail;
+  // Whether the lord holds the alliance's invitation with this code (ContinentMail); unset, no
+  // invitation is held.
+  std::function<bool(const std::string& lordID, const std::string& allianceUUID,
+                     const std::string& couponCode)>
+      holdsInvitation;
   // When the lord's work of a help type ends (the help request's EndTick); 0 or unset: unknown.
   std::function<int64_t(const std::string& lordID, uint16_t helpType)> workEnd;
   // The lord the client plays: a script's `"leader": "player"` means it.
@@ -138,6 +143,7 @@ class ContinentLords {
     // The ranks' functions (AllianceGroup2Function); empty until first asked for, then the
     // default: the leader and rank 4 hold every function, the lower ranks none.
     base::Json privileges = base::Json::array();
+    bool founded = false;  // founded during play: none of the fixture's alliance content is its
   };
   // The roster the other alliance plays read; null when there is no such alliance.
   const Alliance* FindAlliance(const std::string& allianceUUID) const;
