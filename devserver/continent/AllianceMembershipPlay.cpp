@@ -110,6 +110,28 @@ void ContinentLords::Drop(Lord& lord) {
   lord.privilege = 0;
 }
 
+std::optional<std::string> ContinentLords::BuyLeadership(const std::string& buyerID, int64_t now,
+                                                         int64_t awayLimit,
+                                                         const std::function<bool(int rank)>& pay,
+                                                         Pushes& out) {
+  const auto found = lords_.find(buyerID);
+  Lord* buyer = found == lords_.end() ? nullptr : &found->second;
+  Alliance* mine = buyer ? AllianceOf(buyerID) : nullptr;
+  if (!mine || buyer->privilege == kLeaderLevel) return "EC_InvalidParam";
+  Lord* leader = nullptr;
+  for (const std::string& id : mine->members)
+    if (lords_[id].privilege == kLeaderLevel) leader = &lords_[id];
+  // Only a leader gone long enough can be replaced: one who plays, or left lately, keeps it.
+  if (!leader || Played(leader->lordID) || leader->lastLogoutTick == 0 ||
+      now - leader->lastLogoutTick < awayLimit)
+    return "EC_ActionProhibited";
+  if (!pay(buyer->privilege)) return "EC_InsufficientWallet";
+  leader->privilege = buyer->privilege;
+  buyer->privilege = kLeaderLevel;
+  Flag(mine->members, static_cast<int>(ChangeDataFlag::CDF_ChangeAlliance), out);
+  return std::nullopt;
+}
+
 std::optional<base::Json> ContinentLords::MembershipReply(const std::string& lordID, CommandID cmd,
                                                           const base::Json& request,
                                                           const base::Json& scripted, Pushes& out) {
@@ -145,11 +167,13 @@ std::optional<base::Json> ContinentLords::MembershipReply(const std::string& lor
       base::Json list = base::Json::array();
       for (const std::string& id : mine->members) {
         const Lord& m = lords_[id];
-        // The local lords are all playing.
+        // The local lords are playing, but for one a fixture seats as away while nobody plays it.
+        const bool away = m.lastLogoutTick != 0 && !Played(id);
         list.push_back({{"LordID", m.lordID},
                         {"Nickname", m.nickname},
                         {"PGLevel", m.privilege},
-                        {"Online", true}});
+                        {"Online", !away},
+                        {"LastLogoutTick", m.lastLogoutTick}});
       }
       return base::Json{{"List", list}};
     }

@@ -45,6 +45,8 @@ class ContinentLords {
     uint16_t mainGreatman = 0;
     uint16_t scriptedGreatman = 0;  // the figure the scripted replies give
     std::optional<bool> usePortrait;
+    // When a lord a fixture seats as away last signed out; 0: not away (listed online).
+    int64_t lastLogoutTick = 0;
     // The figure every reply about the lord shows now.
     uint16_t Greatman() const { return mainGreatman ? mainGreatman : scriptedGreatman; }
   };
@@ -114,6 +116,14 @@ class ContinentLords {
   bool Played(const std::string& lordID) const { return played_.count(lordID) > 0; }
   // A lord joins an alliance as a fixture seats it there; false when either is unknown.
   bool Seat(const std::string& lordID, const std::string& allianceUUID, int privilege);
+  // The lord signed out at `lastLogoutTick` and has not come back (a fixture's seat).
+  void SetAway(const std::string& lordID, int64_t lastLogoutTick);
+  // A member takes the leadership from a leader away at least `awayLimit` ns: the two swap ranks
+  // and every member hears of it. `pay` takes the price for the buyer's rank (false: too little
+  // gold). The refusal's error code, or none.
+  std::optional<std::string> BuyLeadership(const std::string& buyerID, int64_t now,
+                                           int64_t awayLimit,
+                                           const std::function<bool(int rank)>& pay, Pushes& out);
   std::vector<std::string> Members(const std::string& allianceUUID) const;
   // Every lord, by id.
   std::vector<Lord> AllLords() const;
