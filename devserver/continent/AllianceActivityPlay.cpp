@@ -132,10 +132,16 @@ base::Json AllianceActivityPlay::AllianceList(const std::string& word, int32_t p
           std::find(uuids.begin(), uuids.end(), m.allianceUUID) == uuids.end() &&
           (Contains(m.allianceName, word) || Contains(m.allianceInitial, word)))
         uuids.push_back(m.allianceUUID);
+  // The lists go by power, the strongest first; alliances of equal power keep the roster's order.
+  std::vector<base::Json> records;
+  for (const std::string& uuid : uuids) records.push_back(Info4Join(uuid));
+  std::stable_sort(records.begin(), records.end(), [](const base::Json& a, const base::Json& b) {
+    return Number(a, "Power") > Number(b, "Power");
+  });
   base::Json list = base::Json::array();
   for (std::size_t i = static_cast<std::size_t>(std::max(page, 0)) * kAlliancesPerPage;
-       i < uuids.size() && list.size() < kAlliancesPerPage; ++i)
-    list.push_back(Info4Join(uuids[i]));
+       i < records.size() && list.size() < kAlliancesPerPage; ++i)
+    list.push_back(records[i]);
   return list;
 }
 
