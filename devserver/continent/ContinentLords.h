@@ -116,6 +116,8 @@ class ContinentLords {
   bool Played(const std::string& lordID) const { return played_.count(lordID) > 0; }
   // A lord joins an alliance as a fixture seats it there; false when either is unknown.
   bool Seat(const std::string& lordID, const std::string& allianceUUID, int privilege);
+  // The alliance's admission rule as a fixture's seat sets it (0: anyone may join).
+  void SetAdmissionType(const std::string& allianceUUID, uint16_t admissionType);
   // The lord signed out at `lastLogoutTick` and has not come back (a fixture's seat).
   void SetAway(const std::string& lordID, int64_t lastLogoutTick);
   // A member takes the leadership from a leader away at least `awayLimit` ns: the two swap ranks

@@ -136,6 +136,10 @@ void ContinentServer::Impl::SeatLords() {
     if (!seat.is_object()) continue;
     const std::string lordID = seat.value("lordID", std::string());
     lords.Seat(lordID, seat.value("alliance", std::string()), seat.value("privilege", 1));
+    // "admissionType": the seat's alliance takes members by that rule from the start.
+    if (const auto it = seat.find("admissionType"); it != seat.end() && it->is_number_unsigned())
+      lords.SetAdmissionType(seat.value("alliance", std::string()),
+                             static_cast<uint16_t>(it->get<uint64_t>()));
     // "awaySeconds": the lord signed out that long before the world began.
     if (const int64_t away = seat.value("awaySeconds", int64_t{0}); away > 0)
       lords.SetAway(lordID, Now() - away * kNanoPerSec);
