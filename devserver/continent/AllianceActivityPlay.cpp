@@ -76,6 +76,8 @@ std::string AllianceActivityPlay::Load(const base::Json& activity) {
   shop_ = shop;
   support_ = activity.value("support", base::Json::object());
   warHistory_ = activity.value("warHistory", base::Json::array());
+  otherAlliances_ = activity.value("otherAlliances", base::Json::array());
+  if (!otherAlliances_.is_array()) return "allianceActivity.otherAlliances is not a list";
   if (!support_.is_object()) return "allianceActivity.support is not an object";
   if (!warHistory_.is_array()) return "allianceActivity.warHistory is not a list";
   return {};
@@ -135,6 +137,9 @@ base::Json AllianceActivityPlay::AllianceList(const std::string& word, int32_t p
   // The lists go by power, the strongest first; alliances of equal power keep the roster's order.
   std::vector<base::Json> records;
   for (const std::string& uuid : uuids) records.push_back(Info4Join(uuid));
+  for (const base::Json& a : otherAlliances_)
+    if (a.is_object() && (Contains(Text(a, "Name"), word) || Contains(Text(a, "Initial"), word)))
+      records.push_back(a);
   std::stable_sort(records.begin(), records.end(), [](const base::Json& a, const base::Json& b) {
     return Number(a, "Power") > Number(b, "Power");
   });
