@@ -78,6 +78,8 @@ std::string AllianceActivityPlay::Load(const base::Json& activity) {
   warHistory_ = activity.value("warHistory", base::Json::array());
   otherAlliances_ = activity.value("otherAlliances", base::Json::array());
   if (!otherAlliances_.is_array()) return "allianceActivity.otherAlliances is not a list";
+  otherLords_ = activity.value("otherLords", base::Json::array());
+  if (!otherLords_.is_array()) return "allianceActivity.otherLords is not a list";
   if (!support_.is_object()) return "allianceActivity.support is not an object";
   if (!warHistory_.is_array()) return "allianceActivity.warHistory is not a list";
   return {};
@@ -156,6 +158,8 @@ base::Json AllianceActivityPlay::LordsWithoutAlliance(const std::string& word, i
     for (const Member& m : roster_.lords())
       if (m.allianceUUID.empty() && Contains(m.nickname, word))
         all.push_back({{"LordID", m.lordID}, {"Nickname", m.nickname}, {"Online", true}});
+  for (const base::Json& l : otherLords_)
+    if (l.is_object() && Contains(Text(l, "Nickname"), word)) all.push_back(l);
   base::Json list = base::Json::array();
   for (std::size_t i = static_cast<std::size_t>(std::max(page, 0)) * kLordsPerPage;
        i < all.size() && list.size() < kLordsPerPage; ++i)

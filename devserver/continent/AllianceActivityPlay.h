@@ -103,6 +103,8 @@ class AllianceActivityPlay {
   base::Json warHistory_ = base::Json::array();  // the fixture's fought battles
   // Alliances of lords who never come here (AllianceInfo4Join records): listed, not visited.
   base::Json otherAlliances_ = base::Json::array();
+  // Lords without an alliance who never come here (NoAllianceLordInfo records): listed only.
+  base::Json otherLords_ = base::Json::array();
   std::map<std::string, Alliance> alliances_;
   std::map<std::string, int64_t> honour_;                // lord -> MyAlHonor, once it changed
   std::map<std::string, std::set<std::string>> helped_;  // helper -> help ids given
