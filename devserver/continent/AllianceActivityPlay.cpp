@@ -54,6 +54,14 @@ AllianceActivityPlay::Roster AllianceRosterOf(ContinentLords& lords) {
     base::Json record = lords.AllianceRecord(uuid);
     return record.is_object() ? record : base::Json::object();
   };
+  roster.foundedInPlay = [&lords](const std::string& uuid) {
+    const ContinentLords::Alliance* a = lords.FindAlliance(uuid);
+    return a && a->founded;
+  };
+  roster.fileMail = [&lords](const std::string& to, uint16_t category, base::Json mail,
+                             ContinentLords::Pushes& out) {
+    if (lords.fileMail) lords.fileMail(to, category, std::move(mail), out);
+  };
   return roster;
 }
 
@@ -68,6 +76,10 @@ std::string AllianceActivityPlay::Load(const base::Json& activity) {
   shop_ = shop;
   support_ = activity.value("support", base::Json::object());
   warHistory_ = activity.value("warHistory", base::Json::array());
+  otherAlliances_ = activity.value("otherAlliances", base::Json::array());
+  if (!otherAlliances_.is_array()) return "allianceActivity.otherAlliances is not a list";
+  otherLords_ = activity.value("otherLords", base::Json::array());
+  if (!otherLords_.is_array()) return "allianceActivity.otherLords is not a list";
   if (!support_.is_object()) return "allianceActivity.support is not an object";
   if (!warHistory_.is_array()) return "allianceActivity.warHistory is not a list";
   return {};
@@ -124,10 +136,19 @@ base::Json AllianceActivityPlay::AllianceList(const std::string& word, int32_t p
           std::find(uuids.begin(), uuids.end(), m.allianceUUID) == uuids.end() &&
           (Contains(m.allianceName, word) || Contains(m.allianceInitial, word)))
         uuids.push_back(m.allianceUUID);
+  // The lists go by power, the strongest first; alliances of equal power keep the roster's order.
+  std::vector<base::Json> records;
+  for (const std::string& uuid : uuids) records.push_back(Info4Join(uuid));
+  for (const base::Json& a : otherAlliances_)
+    if (a.is_object() && (Contains(Text(a, "Name"), word) || Contains(Text(a, "Initial"), word)))
+      records.push_back(a);
+  std::stable_sort(records.begin(), records.end(), [](const base::Json& a, const base::Json& b) {
+    return Number(a, "Power") > Number(b, "Power");
+  });
   base::Json list = base::Json::array();
   for (std::size_t i = static_cast<std::size_t>(std::max(page, 0)) * kAlliancesPerPage;
-       i < uuids.size() && list.size() < kAlliancesPerPage; ++i)
-    list.push_back(Info4Join(uuids[i]));
+       i < records.size() && list.size() < kAlliancesPerPage; ++i)
+    list.push_back(records[i]);
   return list;
 }
 
@@ -137,6 +158,8 @@ base::Json AllianceActivityPlay::LordsWithoutAlliance(const std::string& word, i
     for (const Member& m : roster_.lords())
       if (m.allianceUUID.empty() && Contains(m.nickname, word))
         all.push_back({{"LordID", m.lordID}, {"Nickname", m.nickname}, {"Online", true}});
+  for (const base::Json& l : otherLords_)
+    if (l.is_object() && Contains(Text(l, "Nickname"), word)) all.push_back(l);
   base::Json list = base::Json::array();
   for (std::size_t i = static_cast<std::size_t>(std::max(page, 0)) * kLordsPerPage;
        i < all.size() && list.size() < kLordsPerPage; ++i)
@@ -335,10 +358,26 @@ std::optional<base::Json> AllianceActivityPlay::Reply(const std::string& lordID,
           Find(Text(request, cmd == CommandID::SendAllianceInviteMail ? "LordID" : "InviteLordID"));
       if (!to) return Error("EC_ObjectNotFound");
       if (!to->allianceUUID.empty()) return Error("EC_AllianceJoined");
-      if (cmd == CommandID::SendAllianceInviteMail)
+      if (cmd == CommandID::SendAllianceInviteMail) {
         out.push_back({to->lordID,
                        NotiID::RecvAllianceInvite,
                        {{"LordNickname", me->nickname}, {"AllianceName", me->allianceName}}});
+        // The invitation mail whose code lets the lord in (AcceptAllianceInviteMail).
+        if (roster_.fileMail) {
+          constexpr uint16_t kAllianceMails = 5;  // MCT_Alliance
+          const base::Json settings =
+              roster_.settings ? roster_.settings(me->allianceUUID) : base::Json::object();
+          const base::Json body{
+              {"CouponCode", "INVITE-" + me->allianceUUID + "-" + std::to_string(++invites_)},
+              {"AllianceName", me->allianceName},
+              {"AllianceUUID", me->allianceUUID},
+              {"AllianceSymbol", settings.value("Symbol", base::Json::array())},
+              {"LordNickname", me->nickname}};
+          roster_.fileMail(to->lordID, kAllianceMails,
+                           base::Json{{"MailType", 15}, {"SendTime", now}, {"Body", body.dump()}},
+                           out);
+        }
+      }
       return base::Json::object();
     }
     case CommandID::AllianceAdvertiseByGoldCoin: {

@@ -43,6 +43,12 @@ class AllianceActivityPlay {
     // The alliance's record as every lord sees it (AllianceInfo4Join: members counted, power,
     // language, room, admission rule); an empty object when unknown.
     std::function<base::Json(const std::string& allianceUUID)> settings;
+    // Whether the alliance was founded during play (it starts with nothing of the fixture's).
+    std::function<bool(const std::string& allianceUUID)> foundedInPlay;
+    // Files a mail in the lord's box (ContinentMail::File); unset, no mail is filed.
+    std::function<void(const std::string& to, uint16_t category, base::Json mail,
+                       ContinentLords::Pushes& out)>
+        fileMail;
   };
 
   explicit AllianceActivityPlay(Roster roster);
@@ -91,9 +97,14 @@ class AllianceActivityPlay {
                                      ContinentLords::Pushes& out);
 
   Roster roster_;
+  int64_t invites_ = 0;                          // invitations sent, for their codes
   base::Json shop_ = base::Json::object();       // the fixture's shop: token, goods
   base::Json support_ = base::Json::object();    // the fixture's room per town
   base::Json warHistory_ = base::Json::array();  // the fixture's fought battles
+  // Alliances of lords who never come here (AllianceInfo4Join records): listed, not visited.
+  base::Json otherAlliances_ = base::Json::array();
+  // Lords without an alliance who never come here (NoAllianceLordInfo records): listed only.
+  base::Json otherLords_ = base::Json::array();
   std::map<std::string, Alliance> alliances_;
   std::map<std::string, int64_t> honour_;                // lord -> MyAlHonor, once it changed
   std::map<std::string, std::set<std::string>> helped_;  // helper -> help ids given

@@ -110,6 +110,28 @@ void ContinentLords::Drop(Lord& lord) {
   lord.privilege = 0;
 }
 
+std::optional<std::string> ContinentLords::BuyLeadership(const std::string& buyerID, int64_t now,
+                                                         int64_t awayLimit,
+                                                         const std::function<bool(int rank)>& pay,
+                                                         Pushes& out) {
+  const auto found = lords_.find(buyerID);
+  Lord* buyer = found == lords_.end() ? nullptr : &found->second;
+  Alliance* mine = buyer ? AllianceOf(buyerID) : nullptr;
+  if (!mine || buyer->privilege == kLeaderLevel) return "EC_InvalidParam";
+  Lord* leader = nullptr;
+  for (const std::string& id : mine->members)
+    if (lords_[id].privilege == kLeaderLevel) leader = &lords_[id];
+  // Only a leader gone long enough can be replaced: one who plays, or left lately, keeps it.
+  if (!leader || Played(leader->lordID) || leader->lastLogoutTick == 0 ||
+      now - leader->lastLogoutTick < awayLimit)
+    return "EC_ActionProhibited";
+  if (!pay(buyer->privilege)) return "EC_InsufficientWallet";
+  leader->privilege = buyer->privilege;
+  buyer->privilege = kLeaderLevel;
+  Flag(mine->members, static_cast<int>(ChangeDataFlag::CDF_ChangeAlliance), out);
+  return std::nullopt;
+}
+
 std::optional<base::Json> ContinentLords::MembershipReply(const std::string& lordID, CommandID cmd,
                                                           const base::Json& request,
                                                           const base::Json& scripted, Pushes& out) {
@@ -145,11 +167,13 @@ std::optional<base::Json> ContinentLords::MembershipReply(const std::string& lor
       base::Json list = base::Json::array();
       for (const std::string& id : mine->members) {
         const Lord& m = lords_[id];
-        // The local lords are all playing.
+        // The local lords are playing, but for one a fixture seats as away while nobody plays it.
+        const bool away = m.lastLogoutTick != 0 && !Played(id);
         list.push_back({{"LordID", m.lordID},
                         {"Nickname", m.nickname},
                         {"PGLevel", m.privilege},
-                        {"Online", true}});
+                        {"Online", !away},
+                        {"LastLogoutTick", m.lastLogoutTick}});
       }
       return base::Json{{"List", list}};
     }
@@ -172,6 +196,7 @@ std::optional<base::Json> ContinentLords::MembershipReply(const std::string& lor
       const std::string uuid = "alliance-made-" + std::to_string(next_++);
       Alliance& made = alliances_[uuid];
       made.uuid = uuid;
+      made.founded = true;
       made.name = name;
       made.initial = name.substr(0, 4);
       made.declare = Str(request, "Declare");
@@ -184,6 +209,18 @@ std::optional<base::Json> ContinentLords::MembershipReply(const std::string& lor
       const auto it = alliances_.find(Str(request, "AllianceUUID"));
       if (it == alliances_.end() || it->second.admissionType != 0) return std::nullopt;
       if (mine) return Refused("EC_AllianceJoined");
+      Join(lord, it->second, kFirstLevel);
+      Flag(it->second.members, changed, out);
+      return base::Json::object();
+    }
+    case CommandID::AcceptAllianceInviteMail: {
+      // An invitation lets the lord in whatever the alliance's admission rule, once the lord
+      // holds its mail.
+      const auto it = alliances_.find(Str(request, "AllianceUUID"));
+      if (it == alliances_.end()) return Refused("EC_ObjectNotFound");
+      if (mine) return Refused("EC_AllianceJoined");
+      if (!holdsInvitation || !holdsInvitation(lordID, it->first, Str(request, "CouponCode")))
+        return Refused("EC_InvalidParam");
       Join(lord, it->second, kFirstLevel);
       Flag(it->second.members, changed, out);
       return base::Json::object();

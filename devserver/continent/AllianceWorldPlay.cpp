@@ -161,6 +161,11 @@ AllianceWorldPlay::Alliance& AllianceWorldPlay::State(const std::string& uuid) {
   Alliance& a = alliances_[uuid];
   if (!a.seeded) {
     a.seeded = true;
+    // An alliance founded during play has no buildings, missions or research of the fixture's.
+    if (roster_.foundedInPlay && roster_.foundedInPlay(uuid)) {
+      a.fieldObjects = a.mission = a.weekly = a.fame = base::Json::object();
+      return a;
+    }
     a.fieldObjects = fixture_.value("fieldObjects", base::Json::object());
     a.mission = fixture_.value("mission", base::Json::object());
     a.weekly = fixture_.value("weeklyQuests", base::Json::object());

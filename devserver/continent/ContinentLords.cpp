@@ -238,6 +238,16 @@ bool ContinentLords::Seat(const std::string& lordID, const std::string& alliance
   return true;
 }
 
+void ContinentLords::SetAdmissionType(const std::string& allianceUUID, uint16_t admissionType) {
+  if (auto a = alliances_.find(allianceUUID); a != alliances_.end())
+    a->second.admissionType = admissionType;
+}
+
+void ContinentLords::SetAway(const std::string& lordID, int64_t lastLogoutTick) {
+  if (auto lord = lords_.find(lordID); lord != lords_.end())
+    lord->second.lastLogoutTick = lastLogoutTick;
+}
+
 const ContinentLords::Lord* ContinentLords::FindLord(const std::string& lordID) const {
   const auto it = lords_.find(lordID);
   return it == lords_.end() ? nullptr : &it->second;

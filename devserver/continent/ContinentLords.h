@@ -45,6 +45,8 @@ class ContinentLords {
     uint16_t mainGreatman = 0;
     uint16_t scriptedGreatman = 0;  // the figure the scripted replies give
     std::optional<bool> usePortrait;
+    // When a lord a fixture seats as away last signed out; 0: not away (listed online).
+    int64_t lastLogoutTick = 0;
     // The figure every reply about the lord shows now.
     uint16_t Greatman() const { return mainGreatman ? mainGreatman : scriptedGreatman; }
   };
@@ -94,6 +96,11 @@ class ContinentLords {
   // Where a scripted lord's letter goes (ContinentMail::File); unset, the lords keep it.
   std::function<void(const std::string& to, uint16_t category, base::Json mail, Pushes& out)>
       fileMail;
+  // Whether the lord holds the alliance's invitation with this code (ContinentMail); unset, no
+  // invitation is held.
+  std::function<bool(const std::string& lordID, const std::string& allianceUUID,
+                     const std::string& couponCode)>
+      holdsInvitation;
   // When the lord's work of a help type ends (the help request's EndTick); 0 or unset: unknown.
   std::function<int64_t(const std::string& lordID, uint16_t helpType)> workEnd;
   // The lord the client plays: a script's `"leader": "player"` means it.
@@ -109,6 +116,16 @@ class ContinentLords {
   bool Played(const std::string& lordID) const { return played_.count(lordID) > 0; }
   // A lord joins an alliance as a fixture seats it there; false when either is unknown.
   bool Seat(const std::string& lordID, const std::string& allianceUUID, int privilege);
+  // The alliance's admission rule as a fixture's seat sets it (0: anyone may join).
+  void SetAdmissionType(const std::string& allianceUUID, uint16_t admissionType);
+  // The lord signed out at `lastLogoutTick` and has not come back (a fixture's seat).
+  void SetAway(const std::string& lordID, int64_t lastLogoutTick);
+  // A member takes the leadership from a leader away at least `awayLimit` ns: the two swap ranks
+  // and every member hears of it. `pay` takes the price for the buyer's rank (false: too little
+  // gold). The refusal's error code, or none.
+  std::optional<std::string> BuyLeadership(const std::string& buyerID, int64_t now,
+                                           int64_t awayLimit,
+                                           const std::function<bool(int rank)>& pay, Pushes& out);
   std::vector<std::string> Members(const std::string& allianceUUID) const;
   // Every lord, by id.
   std::vector<Lord> AllLords() const;
@@ -138,6 +155,7 @@ class ContinentLords {
     // The ranks' functions (AllianceGroup2Function); empty until first asked for, then the
     // default: the leader and rank 4 hold every function, the lower ranks none.
     base::Json privileges = base::Json::array();
+    bool founded = false;  // founded during play: none of the fixture's alliance content is its
   };
   // The roster the other alliance plays read; null when there is no such alliance.
   const Alliance* FindAlliance(const std::string& allianceUUID) const;

@@ -101,6 +101,21 @@ void ContinentMail::File(const std::string& lordID, uint16_t category, base::Jso
   out.push_back({lordID, NotiID::UpdateChangedFlags, Flagged()});
 }
 
+bool ContinentMail::HoldsInvitation(const std::string& lordID, const std::string& allianceUUID,
+                                    const std::string& couponCode) const {
+  constexpr int kInviteMail = 15;  // MT_AllianceInviteMail
+  const auto box = boxes_.find(lordID);
+  if (box == boxes_.end() || couponCode.empty()) return false;
+  for (const Mail& m : box->second) {
+    if (Number(m.mail, "MailType") != kInviteMail) continue;
+    const base::Json body = base::Json::parse(Text(m.mail, "Body"), nullptr, false);
+    if (body.is_object() && Text(body, "AllianceUUID") == allianceUUID &&
+        Text(body, "CouponCode") == couponCode)
+      return true;
+  }
+  return false;
+}
+
 void ContinentMail::FileReports(const std::string& lordID, const base::Json& reports) {
   if (!reports.is_array()) return;
   // Kept newest first: filed oldest first, so ids grow with time.

@@ -37,6 +37,9 @@ class ContinentMail {
   // Files a mail in the lord's box under the next id (and a UUID when it has none) and tells the
   // lord's sessions.
   void File(const std::string& lordID, uint16_t category, base::Json mail, Pushes& out);
+  // Whether the lord's box holds an invitation mail of the alliance with this code.
+  bool HoldsInvitation(const std::string& lordID, const std::string& allianceUUID,
+                       const std::string& couponCode) const;
   // Reports kept elsewhere as MailObj JSON with their "Category"; those not filed yet are.
   void FileReports(const std::string& lordID, const base::Json& reports);
 

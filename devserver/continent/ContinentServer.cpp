@@ -367,7 +367,9 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
   if (!played && s.lord && !error) {
     ContinentLords::Pushes pushes;
     const base::Json scripted = Script(row->id, request, s.lord);
-    played = lords.Reply(s.lord->lordID, row->id, request, scripted, Now(), pushes);
+    played = row->id == CommandID::BuyAllianceLeader
+                 ? PlayBuyLeader(s, pushes)
+                 : lords.Reply(s.lord->lordID, row->id, request, scripted, Now(), pushes);
     played = activity.Reply(s.lord->lordID, row->id, request, played, scripted, Now(), pushes);
     if (auto refused = donations.Refuse(s.lord->lordID, row->id, Now()))
       played = refused;

@@ -17,6 +17,10 @@ void ContinentServer::Impl::StartMail() {
                           ContinentLords::Pushes& out) {
     mail.File(to, category, std::move(m), out);
   };
+  lords.holdsInvitation = [this](const std::string& lordID, const std::string& uuid,
+                                 const std::string& code) {
+    return mail.HoldsInvitation(lordID, uuid, code);
+  };
 }
 
 std::optional<base::Json> ContinentServer::Impl::MailReply(Session& s, CommandID cmd,

@@ -409,6 +409,9 @@ struct ContinentServer::Impl {
   void MarkPlayed();
 
   void SeatLords();
+  // A member buys the leadership of an alliance whose leader has long been away, paying the
+  // gold of the buyer's rank.
+  base::Json PlayBuyLeader(Session& s, ContinentLords::Pushes& pushes);
 
   std::optional<base::Json> ScriptOf(CommandID cmd, const base::Json& request,
                                      const LordEntry* lord, bool shifted = false,

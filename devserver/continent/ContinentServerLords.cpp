@@ -1,5 +1,7 @@
 #include "devserver/continent/ContinentServerImpl.h"
 
+#include "tables/groups/AllianceTable.h"
+
 namespace devserver {
 
 // The lord's option data outlives the session, so what was saved comes back at the next login;
@@ -118,6 +120,10 @@ void ContinentServer::Impl::MarkPlayed() {
   }
 }
 
+namespace {
+constexpr int64_t kNanoPerSec = 1'000'000'000;
+}  // namespace
+
 // The fixture's "seats" put lords in alliances before anyone signs in.
 void ContinentServer::Impl::SeatLords() {
   base::Json list;
@@ -126,10 +132,40 @@ void ContinentServer::Impl::SeatLords() {
     list.swap(seats);
   }
   if (!list.is_array()) return;
-  for (const auto& seat : list)
-    if (seat.is_object())
-      lords.Seat(seat.value("lordID", std::string()), seat.value("alliance", std::string()),
-                 seat.value("privilege", 1));
+  for (const auto& seat : list) {
+    if (!seat.is_object()) continue;
+    const std::string lordID = seat.value("lordID", std::string());
+    lords.Seat(lordID, seat.value("alliance", std::string()), seat.value("privilege", 1));
+    // "admissionType": the seat's alliance takes members by that rule from the start.
+    if (const auto it = seat.find("admissionType"); it != seat.end() && it->is_number_unsigned())
+      lords.SetAdmissionType(seat.value("alliance", std::string()),
+                             static_cast<uint16_t>(it->get<uint64_t>()));
+    // "awaySeconds": the lord signed out that long before the world began.
+    if (const int64_t away = seat.value("awaySeconds", int64_t{0}); away > 0)
+      lords.SetAway(lordID, Now() - away * kNanoPerSec);
+  }
+}
+
+base::Json ContinentServer::Impl::PlayBuyLeader(Session& s, ContinentLords::Pushes& pushes) {
+  const int64_t limit =
+      static_cast<int64_t>(core::GameConst::AvailableToBuyAllianceLeaderLimitTimeSec) * kNanoPerSec;
+  int64_t cost = 0;
+  const auto refused = lords.BuyLeadership(
+      s.lord->lordID, Now(), limit,
+      [&](int rank) {
+        if (const auto table = datatables::AllianceTable())
+          for (const auto& row : table->AllianceBuyLeaderCost)
+            if (static_cast<int>(row.AlliancePrivilegeLevelGroup) == rank) {
+              cost = row.BuyLeaderCost;
+              break;
+            }
+        return cost <= 0 || PayGoldFrom(LordWallet(s), cost);
+      },
+      pushes);
+  if (refused) return base::Json{{"Error", *refused}};
+  engine::log::Info("alliance play: " + s.lord->lordID + " bought the leadership for " +
+                    std::to_string(cost) + " gold");
+  return base::Json::object();
 }
 
 base::Json ContinentServer::Impl::LordScriptOf(const std::string& lordID) {

@@ -65,6 +65,8 @@ class BattleLogicPlayer {
   nDataTables::BattleTypeGroup battleType{};
   std::optional<packet_client2continent::BattleReportMailBody> battleReportMail;
   std::optional<packet_client2continent::HuntingResultMailBody> huntingReportMail;
+  // Raid reports are not replayed: nothing fills this.
+  std::optional<packet_client2continent::RaidMonsterAttackResultMailBody> raidReportMail;
   std::optional<packet_client2continent::StoryDungeonBattleResult> storyDungeonData;
   std::optional<packet_client2continent::AllianceMonsterAttackResultMailBody> alMonsterMail;
   std::optional<packet_client2continent::EliteBanditAttackResultMailBody> banditMail;

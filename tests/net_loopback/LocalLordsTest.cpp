@@ -471,6 +471,84 @@ TEST(ContinentLordsTest, MembershipChangesTheRosterAndTellsTheMembers) {
   EXPECT_EQ(lords.FindLord("lord-a")->allianceUUID, "");
 }
 
+// The leadership goes only to a member whose leader nobody plays and has been away long enough,
+// and only once the price is paid; the member list tells who is away since when.
+TEST(ContinentLordsTest, TheLeadershipIsBoughtOnlyFromALeaderLongAway) {
+  constexpr int64_t kDay = int64_t{86400} * 1'000'000'000;
+  constexpr int64_t kNow = 100 * kDay;
+  devserver::ContinentLords lords;
+  ASSERT_EQ(lords.AddLord({"lord-a", "Aldwin", "al-1", "Dawn Riders", "DAWN", 5}), "");
+  ASSERT_EQ(lords.AddLord({"lord-b", "Brenna"}), "");
+  ASSERT_TRUE(lords.Seat("lord-b", "al-1", 2));
+  int paidForRank = 0;
+  const auto pay = [&paidForRank](bool enough) {
+    return [&paidForRank, enough](int rank) {
+      paidForRank = rank;
+      return enough;
+    };
+  };
+  struct Case {
+    const char* buyer;
+    int64_t awayDays;  // 0: the leader was never away
+    bool leaderPlayed;
+    bool enoughGold;
+    std::optional<std::string> refusal;
+  };
+  const Case cases[] = {
+      {"lord-b", 0, false, true, "EC_ActionProhibited"},
+      {"lord-b", 10, true, true, "EC_ActionProhibited"},
+      {"lord-b", 6, false, true, "EC_ActionProhibited"},
+      {"lord-a", 10, false, true, "EC_InvalidParam"},
+      {"lord-b", 10, false, false, "EC_InsufficientWallet"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.buyer) + " away " + std::to_string(c.awayDays));
+    lords.SetAway("lord-a", c.awayDays ? kNow - c.awayDays * kDay : 0);
+    lords.SetPlayed("lord-a", c.leaderPlayed);
+    devserver::ContinentLords::Pushes pushes;
+    EXPECT_EQ(lords.BuyLeadership(c.buyer, kNow, 7 * kDay, pay(c.enoughGold), pushes), c.refusal);
+    EXPECT_EQ(lords.FindLord("lord-a")->privilege, 5);
+    EXPECT_TRUE(pushes.empty());
+  }
+  lords.SetAway("lord-a", kNow - 7 * kDay);
+  lords.SetPlayed("lord-a", false);
+  const auto members = LordsReply(lords, "lord-b", p::CommandID::AllianceMemberPrivateList, "{}");
+  ASSERT_EQ(members["List"].size(), 2u);
+  EXPECT_EQ(members["List"][0]["Online"], false);
+  EXPECT_EQ(members["List"][0]["LastLogoutTick"], kNow - 7 * kDay);
+  EXPECT_EQ(members["List"][1]["Online"], true);
+  devserver::ContinentLords::Pushes pushes;
+  EXPECT_EQ(lords.BuyLeadership("lord-b", kNow, 7 * kDay, pay(true), pushes), std::nullopt);
+  EXPECT_EQ(paidForRank, 2);
+  EXPECT_EQ(lords.FindLord("lord-b")->privilege, 5);
+  EXPECT_EQ(lords.FindLord("lord-a")->privilege, 2);
+  EXPECT_EQ(pushes.size(), 2u);
+}
+
+// An invitation lets the lord in only with the code of the mail the lord holds.
+TEST(ContinentLordsTest, AnInvitationIsTakenOnlyWithItsMail) {
+  devserver::ContinentLords lords;
+  ASSERT_EQ(lords.AddLord({"lord-a", "Aldwin", "al-1", "Dawn Riders", "DAWN", 5}), "");
+  ASSERT_EQ(lords.AddLord({"lord-b", "Brenna"}), "");
+  const std::string accept = R"({"AllianceUUID":"al-1","CouponCode":"INVITE-7"})";
+  EXPECT_EQ(LordsReply(lords, "lord-b", p::CommandID::AcceptAllianceInviteMail, accept)
+                .value("Error", std::string()),
+            "EC_InvalidParam");
+  lords.holdsInvitation = [](const std::string& lordID, const std::string& uuid,
+                             const std::string& code) {
+    return lordID == "lord-b" && uuid == "al-1" && code == "INVITE-7";
+  };
+  EXPECT_EQ(LordsReply(lords, "lord-b", p::CommandID::AcceptAllianceInviteMail,
+                       R"({"AllianceUUID":"al-1","CouponCode":"INVITE-8"})")
+                .value("Error", std::string()),
+            "EC_InvalidParam");
+  EXPECT_EQ(lords.Members("al-1"), std::vector<std::string>{"lord-a"});
+  EXPECT_EQ(LordsReply(lords, "lord-b", p::CommandID::AcceptAllianceInviteMail, accept)
+                .value("Error", std::string()),
+            "");
+  EXPECT_EQ(lords.Members("al-1"), (std::vector<std::string>{"lord-a", "lord-b"}));
+}
+
 TEST(ContinentLordsTest, TheOwnRecordAndMemberListComeFromTheRoster) {
   devserver::ContinentLords lords;
   ASSERT_EQ(lords.AddLord({"lord-a", "Aldwin", "al-1", "Dawn Riders", "DAWN", 5}), "");
