@@ -50,8 +50,9 @@ std::optional<SheetView> SheetOf(BuildingType type) {
       return View(t->BuildingAbilityDisplay_CallUpStation);
     case BuildingType::BT_Prison:
       return View(t->BuildingAbilityDisplay_Prison);
+    // The watch tower's LocalTable is a plain value, unlike the barracks' text keys.
     case BuildingType::BT_WatchTower:
-      return View(t->BuildingAbilityDisplay_WatchTower, "String_Explain_WatchTowerAbility");
+      return View(t->BuildingAbilityDisplay_WatchTower);
     case BuildingType::BT_FootmanBarrack:
       return View(t->BuildingAbilityDisplay_FootmanBarrack, "String_Explain_FootmanBarrack");
     case BuildingType::BT_ArcheryBarrack:

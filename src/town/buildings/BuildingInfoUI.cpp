@@ -240,7 +240,7 @@ void BuildingInfoUI::SetCurrentLevelDetailInfo(int level) {
   if (!cells) return;
   int row = 0;
   for (std::size_t n = 1; n < cells->size(); ++n) {
-    // The watch tower shows only its power; its text column is the detail table's.
+    // The watch tower shows only its power; its value column is the detail table's.
     if (type == BuildingType::BT_WatchTower && n != 2) continue;
     const AbilityCell& cell = (*cells)[n];
     const auto* desc = n < descs.size() ? descs[n] : nullptr;

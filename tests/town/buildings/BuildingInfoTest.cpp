@@ -182,6 +182,23 @@ TEST_F(BuildingInfoTest, TheDetailTableHasARowPerLevelAndShowsZeros) {
   EXPECT_EQ(Text(&b->GetObject(), "Grid/1/2"), "+0.05%");
 }
 
+TEST_F(BuildingInfoTest, TheWatchTowersReportsColumnIsTheSheetsNumber) {
+  for (int level = 1; level <= 3; ++level) {
+    nDataTables::cBuild_Buildings row{};
+    row.Level = level;
+    row.BuildingType = BuildingType::BT_WatchTower;
+    BuildingSheets().Build_Buildings.push_back(row);
+  }
+  auto* w = Open<DetailInfoPopup>(ui::PopupType::BuildingDetailInfo);
+  w->SetData(Building(10, BuildingType::BT_WatchTower, 1));
+  Frames(1);
+  engine::Object* root = &w->GetObject();
+  EXPECT_EQ(Text(root, "Title/1"), "Reports");
+  EXPECT_EQ(Text(root, "Grid/2/1"), "2");
+  EXPECT_EQ(Text(root, "Grid/3/1"), "3");
+  EXPECT_EQ(Text(root, "Grid/3/2"), "+30");
+}
+
 TEST_F(BuildingInfoTest, CompactRowsPlaceTheirLabelsByHowManyValuesTheyShow) {
   struct Case {
     std::array<int, 4> values;
