@@ -7,13 +7,16 @@
 #include "core/SmallHolders.h"
 #include "protocol/SocialRecords.h"
 #include "protocol/TownCommands.h"
+#include "rules/device/TableCache.h"
 #include "rules/hero/GreatmanRules.h"
 #include "rules/hero/GreatmanSkillRules.h"
 #include "rules/hero/UnitRules.h"
 #include "rules/march/AutoTroopSelection.h"
+#include "rules/text/TimeUtils.h"
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"
 #include "tables/DataTables.h"
+#include "tables/groups/EffectTable.h"
 #include "tables/groups/GreatmanTable.h"
 #include "tables/groups/UnitTable.h"
 
@@ -88,6 +91,71 @@ TEST_F(HeroesAndUnitsTest, GreatmanPowerLeavesOutAwayInjuredAndNonPlayerTypes) {
   men->greatmanInfoList = {man(1, GreatmanStateGroupType::GSGT_Idle, 2)};
   EXPECT_TRUE(G::CheckLearnedGreatmanSkill(GreatmanSkillType(1)));
   EXPECT_FALSE(G::CheckLearnedGreatmanSkill(GreatmanSkillType(2)));
+}
+
+// A buff skill (1) and a passive one (2) of hero 1: their value texts, the detail explanation
+// with count and duration for the buff only, and the cool-down by the hero's slot.
+TEST_F(HeroesAndUnitsTest, SkillValueTextsDetailAndCoolDown) {
+  auto& texts = services.localization.texts;
+  texts[{"String_UI_Common", 11}] = "{0}{1}";
+  texts[{"String_UI_Common", 13}] = "{0}{1}%";
+  texts[{"String_Explain_DetailGreatmanSkill", 7}] = "{0}|{1}|{2}";
+  auto effects = std::make_shared<nDataTables::cEffectTable>();
+  effects->Effect_Attribute.push_back(
+      {.EffectTypeID = nDataTables::EffectTypeID(42),
+       .EffectDisplayType = nDataTables::EffectDisplayType::EDT_PlusRatio});
+  for (auto [id, value] : {std::pair{40, 10.f}, {41, 0.f}})
+    effects->Buff_Attribute.push_back({.BuffEffectIDType = nDataTables::BuffEffectIDType(id),
+                                       .EffectTypeID = nDataTables::EffectTypeID(42),
+                                       .BuffEffectValue = value});
+  datatables::Install(effects);
+  G::DataDictionary().Reset();  // the effect rows are looked up through the dictionary
+  auto t = std::make_shared<nDataTables::cGreatmanTable>();
+  for (int skill : {1, 2}) {
+    t->GreatmanSkillDisplay.push_back(
+        {.GreatmanSkillType = GreatmanSkillType(skill), .GreatmanSkillExplainStringKey = 7});
+    t->Greatman_SkillMapping.push_back(
+        {.GreatManType = GreatManType(1),
+         .GreatmanSkillSlotType = nDataTables::GreatmanSkillSlotType(skill),
+         .GreatmanSkillGroup = skill == 1 ? nDataTables::GreatmanSkillTypeGroup::GSTG_Buff
+                                          : nDataTables::GreatmanSkillTypeGroup::GSTG_Passive,
+         .GreatmanSkillType = GreatmanSkillType(skill)});
+  }
+  t->GreatmanSkill_Buff = {{.GreatmanSkillType = GreatmanSkillType(1),
+                            .BuffEffectIDType = nDataTables::BuffEffectIDType(40),
+                            .EffectApplyCount = 3,
+                            .DurationTimeSec = 90,
+                            .SkillLev = 1}};
+  t->GreatmanSkill_Passive = {{.GreatmanSkillType = GreatmanSkillType(2),
+                               .EffectTypeID = nDataTables::EffectTypeID(42),
+                               .EffectValue = 5}};
+  datatables::Install(t);
+
+  auto buff = t->GreatmanSkill_Buff[0];
+  EXPECT_EQ(G::GetGreatManSkillEffectValueString(buff), "10%");
+  buff.SkillLev = 0;
+  EXPECT_EQ(G::GetGreatManSkillEffectValueString(buff), "0%");
+  buff.BuffEffectIDType = nDataTables::BuffEffectIDType(41);  // a buff worth nothing
+  EXPECT_EQ(G::GetGreatManSkillEffectValueString(buff), "");
+  EXPECT_EQ(G::GetGreatManSkillEffectValueString(t->GreatmanSkill_Passive[0]), "0%");  // level 0
+  EXPECT_EQ(G::GetGreatmanSkillDetailExplainString(GreatmanSkillType(1)),
+            "10%|3|" + G::GetTimeTextWithoutZero(90));
+  EXPECT_EQ(G::GetGreatmanSkillDetailExplainString(GreatmanSkillType(2)), "5%||");
+  EXPECT_EQ(G::GetGreatmanKillGroupTypeName(nDataTables::GreatmanSkillTypeGroup::GSTG_None), "");
+
+  auto& men = core::GameData::GreatmanInfo = std::make_shared<core::cGreatmanInfo>();
+  men->greatmanSkillCoolTimeInfoList = {
+      {.GreatmanType = 1, .GreatmanSkillSlotType = 1, .CooldownEndTick = 100}};
+  EXPECT_TRUE(G::CheckGreatmanSkillInCoolTime(GreatmanSkillType(1), 99));
+  EXPECT_FALSE(G::CheckGreatmanSkillInCoolTime(GreatmanSkillType(1), 100));  // ended, still held
+  EXPECT_FALSE(G::CheckGreatmanSkillInCoolTime(GreatmanSkillType(2), 0));
+  // Open only through a hero I own whose slot holds it open.
+  EXPECT_FALSE(G::CheckPossibleUseGreatmanSkill(GreatmanSkillType(1)));
+  men->greatmanInfoList = {pc::GreatmanInfo{
+      .GreatmanType = 1, .SkillList = std::vector<pc::GreatmanSkillInfo>{{1, true}, {2, false}}}};
+  EXPECT_TRUE(G::CheckPossibleUseGreatmanSkill(GreatmanSkillType(1)));
+  EXPECT_FALSE(G::CheckPossibleUseGreatmanSkill(GreatmanSkillType(2)));
+  G::DataDictionary().Reset();
 }
 
 // Two barracks of one kind: the rules read the first in the list, not the highest (a level-5
