@@ -5,6 +5,8 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/SmallHolders.h"
+#include "protocol/FieldCommands.h"
+#include "protocol/MarchRecords.h"
 #include "protocol/SocialRecords.h"
 #include "protocol/TownCommands.h"
 #include "rules/device/TableCache.h"
@@ -156,6 +158,63 @@ TEST_F(HeroesAndUnitsTest, SkillValueTextsDetailAndCoolDown) {
   EXPECT_TRUE(G::CheckPossibleUseGreatmanSkill(GreatmanSkillType(1)));
   EXPECT_FALSE(G::CheckPossibleUseGreatmanSkill(GreatmanSkillType(2)));
   G::DataDictionary().Reset();
+}
+
+// Units 1 (common, slot 1) and 2 (the East's own unit on slot 1) of the footman barrack, and
+// unit 3 (common, slot 2, a carrier): counts, what left the field, training and display order.
+TEST_F(HeroesAndUnitsTest, UnitCountsLeftTroopsTrainingAndOrder) {
+  using nDataTables::NationType;
+  auto units = std::make_shared<nDataTables::cUnitTable>();
+  units->Unit_Attribute = {
+      {.UnitTypeName = nDataTables::UnitType(1), .UnitTier = 1, .CargoCapacity = 1},
+      {.UnitTypeName = nDataTables::UnitType(2), .UnitTier = 1, .CargoCapacity = 1},
+      {.UnitTypeName = nDataTables::UnitType(3), .UnitTier = 1, .CargoCapacity = 9}};
+  const auto footman = nDataTables::BuildingType::BT_FootmanBarrack;
+  units->UnitLineUp = {
+      {.UnitTypeName = nDataTables::UnitType(1), .UnitLineUp = 1, .BuildingType = footman},
+      {.UnitTypeName = nDataTables::UnitType(2),
+       .UnitLineUp = 1,
+       .NationType = NationType::NT_East,
+       .BuildingType = footman},
+      {.UnitTypeName = nDataTables::UnitType(3), .UnitLineUp = 2, .BuildingType = footman}};
+  datatables::Install(units);
+
+  // An entry of no type counts nothing; huge counts stop at the largest int.
+  EXPECT_EQ(G::GetUnitCount(std::vector<pc::UnitObj>{{1, 5}, {0, 1000}}), 5);
+  EXPECT_EQ(G::GetUnitCount(std::vector<pc::UnitObj>{{1, INT32_MAX}, {2, 10}}), INT32_MAX);
+
+  auto list = [](std::vector<pc::UnitObj> troop) {
+    pc::RspMyMarchList_data l;
+    pc::SingleMarchInfo m;
+    m.Troop = std::make_shared<pc::TroopObj>();
+    m.Troop->Units = std::move(troop);
+    l.SingleInfoList = std::vector{m, m};  // two marches alike
+    return l;
+  };
+  // Type 2 came home whole; type 3 is only in the new list.
+  EXPECT_EQ(Counts(G::GetSubFieldTroops(list({{1, 10}, {2, 5}}), list({{1, 4}, {3, 7}}))),
+            (CountPairs{{1, 12}, {2, 10}}));
+
+  const pc::BuildingObj barrack{.Type = static_cast<uint16_t>(footman), .Level = 1};
+  auto trainable = [&](int i) {
+    return G::IsTrainingAbleUnit(barrack, units->UnitLineUp[i], units->Unit_Attribute[i]);
+  };
+  // Without a nation the common units pass and the East's unit fails; an East lord's own unit
+  // takes the common unit's slot.
+  EXPECT_TRUE(trainable(0));
+  EXPECT_FALSE(trainable(1));
+  core::GameData::MyTownInfo->MyTownInfo_data->TownInfo->Nation =
+      static_cast<uint16_t>(NationType::NT_East);
+  EXPECT_FALSE(trainable(0));
+  EXPECT_TRUE(trainable(1));
+  EXPECT_TRUE(trainable(2));
+
+  // The nation's unit before the common one of its tier; the carrier first by load.
+  EXPECT_LT(G::SortUnitObj({2, 1}, {1, 1}), 0);
+  EXPECT_LT(G::SortUnitObj({1, 1}, {3, 1}), 0);
+  EXPECT_LT(G::SortResourceUnitObj({3, 1}, {2, 1}), 0);
+  EXPECT_EQ(G::UnitGroupTypeToTrainingBuildingType(nDataTables::UnitGroupType::UGT_None),
+            nDataTables::BuildingType::BT_None);
 }
 
 // Two barracks of one kind: the rules read the first in the list, not the highest (a level-5
