@@ -9,6 +9,7 @@
 #include "protocol/MarchRecords.h"
 #include "protocol/SocialRecords.h"
 #include "protocol/TownCommands.h"
+#include "protocol/TroopCommands.h"
 #include "rules/device/TableCache.h"
 #include "rules/hero/GreatmanRules.h"
 #include "rules/hero/GreatmanSkillRules.h"
@@ -286,4 +287,40 @@ TEST_F(HeroesAndUnitsTest, PicksSpreadTheLastTierAndLeaveTheirInputAlone) {
   EXPECT_EQ(Counts(tier), (CountPairs{{1, 10}, {2, 4}, {3, 3}}));
 }
 
+// Tier 4 of a nation (2) before tier 4 common (1) before tier 3 (3); three tier-1 units of groups
+// 3, 1 and 2 for the balanced pick's smallest share; all the lord owns, town and marches.
+TEST_F(HeroesAndUnitsTest, PicksRankNationsFirstAndShareOneByGroupOrder) {
+  auto units = std::make_shared<nDataTables::cUnitTable>();
+  using UGT = nDataTables::UnitGroupType;
+  units->Unit_Attribute = {
+      {.UnitTypeName = nDataTables::UnitType(1), .UnitTier = 4},
+      {.UnitTypeName = nDataTables::UnitType(2),
+       .UnitTier = 4,
+       .NationType = nDataTables::NationType::NT_East},
+      {.UnitTypeName = nDataTables::UnitType(3), .UnitTier = 3},
+      {.UnitTypeName = nDataTables::UnitType(5), .UnitGroupTypeName = UGT(3), .UnitTier = 1},
+      {.UnitTypeName = nDataTables::UnitType(6), .UnitGroupTypeName = UGT(1), .UnitTier = 1},
+      {.UnitTypeName = nDataTables::UnitType(7), .UnitGroupTypeName = UGT(2), .UnitTier = 1}};
+  datatables::Install(units);
+  // Everything fits: strongest key first, count-ascending within a key.
+  EXPECT_EQ(Counts(G::GetAutoUnitObj({{3, 4}, {1, 3}, {2, 2}}, 100)),
+            (CountPairs{{2, 2}, {1, 3}, {3, 4}}));
+  EXPECT_EQ(Counts(G::GetAutoUnitObj({{3, 4}, {1, 3}, {2, 2}}, 4)), (CountPairs{{2, 2}, {1, 2}}));
+  // Fewer left than groups: one unit each to the lowest group values.
+  const std::vector<pc::UnitObj> ones{{5, 5}, {6, 5}, {7, 5}};
+  EXPECT_EQ(Counts(G::GetBalanceUnitObj(&ones, 2)), (CountPairs{{6, 1}, {7, 1}}));
+  EXPECT_TRUE(G::GetBalanceUnitObj(nullptr, 5).empty());
+
+  auto& town = *core::GameData::MyTownInfo;
+  town.MyTroopInTown_data->Troop = std::make_shared<pc::TroopObj>();
+  town.MyTroopInTown_data->Troop->Units = std::vector<pc::UnitObj>{{1, 10}};
+  EXPECT_EQ(Counts(G::GetTotalUnitObjList()), (CountPairs{{1, 10}}));
+  pc::SingleMarchInfo march;
+  march.Troop = std::make_shared<pc::TroopObj>();
+  march.Troop->Units = std::vector<pc::UnitObj>{{3, 2}, {1, 5}};
+  pc::MultiMarchInfo rally;
+  town.MyMarchList_data->SingleInfoList = std::vector{march};
+  town.MyMarchList_data->MultiInfoList = std::vector{rally};
+  EXPECT_EQ(Counts(G::GetTotalUnitObjList()), (CountPairs{{1, 15}, {3, 2}}));
+}
 }  // namespace
