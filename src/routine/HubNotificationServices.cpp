@@ -15,7 +15,6 @@
 #include "core/Debug.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
-#include "protocol/QuestEventRecords.h"
 #include "core/GameNotification.h"
 #include "core/MailInfo.h"
 #include "core/MyTownInfo.h"
@@ -34,6 +33,7 @@
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/NotificationRecords.h"
+#include "protocol/QuestEventRecords.h"
 #include "protocol/SocialCommands.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
@@ -44,6 +44,7 @@
 #include "rules/field/WorldTreasureRules.h"
 #include "rules/march/MarchChecks.h"
 #include "rules/text/LocalText.h"
+#include "rules/town/SpiritsAndNation.h"
 #include "tables/groups/EffectTable.h"
 #include "tables/groups/GreatmanTable.h"
 
@@ -514,7 +515,8 @@ bool ChangedFlag(GameRoutine& hub, core::services::NotificationHub& self, uint64
       const int64_t gain = HolyWater() - before;
       GameRoutine* h = GameRoutine::instance();
       if (gain < 1 || !h) return;
-      h->OpenNotifyPopup("IDAT_Item", "HolyWater", rules::LocalText("String_UI_Spirit", 58, gain));
+      h->OpenNotifyPopup("IDAT_Item", rules::GameUtils::GetHolyWaterSpriteName(),
+                         rules::LocalText("String_UI_Spirit", 58, gain));
     });
     return true;
   }
