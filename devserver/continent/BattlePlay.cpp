@@ -9,6 +9,7 @@
 #include "battle/BattleLogicPlayer.h"
 #include "core/GameConst.h"
 #include "core/Resmanager.h"
+#include "devserver/continent/TownWorkRules.h"
 #include "engine/Log.h"
 #include "protocol/BattleRecords.h"
 #include "protocol/CoreRecords.h"
@@ -18,6 +19,7 @@
 #include "rules/item/WalletUtils.h"
 #include "rules/march/GatherLoad.h"
 #include "rules/march/MarchTime.h"
+#include "rules/town/ResourceRules.h"
 #include "rules/town/ResourceWeight.h"
 #include "tables/DataTables.h"
 #include "tables/groups/AllianceBuildingTable.h"
@@ -188,26 +190,15 @@ base::Json Judge::EliteBanditTroop(uint16_t banditType) {
   return out;
 }
 
-int64_t Judge::GatherSeconds(int64_t load, uint16_t type, int castleLevel) {
+int64_t Judge::GatherSeconds(int64_t load, uint16_t type, int castleLevel,
+                             const base::Json& effects) {
   datatables::DataTables::ThreadStore::Use use(tables_->store);
-  using nd::StackableType;
-  const auto resource = static_cast<StackableType>(type);
-  const int castleValue = resource == StackableType::RT_Food    ? 1
-                          : resource == StackableType::RT_Wood  ? 2
-                          : resource == StackableType::RT_Stone ? 3
-                          : resource == StackableType::RT_Iron  ? 4
-                                                                : 0;
-  const int32_t weight = rules::GameUtils::GetResourceWeight(resource);
-  if (castleValue == 0 || weight <= 0 || load <= 0) return 0;
-  double perSec = static_cast<double>(core::GameConst::ResourceCollectAmountPerSec) / weight;
-  if (const auto t = datatables::BuildingTable())
-    for (const auto& row : t->BuildingAbility_Effect_Castle)
-      if (row.Level == castleLevel) {
-        const float values[] = {row.Effect1Value, row.Effect2Value, row.Effect3Value,
-                                row.Effect4Value};
-        perSec += values[castleValue - 1] / 3600.0f;
-        break;
-      }
+  if (load <= 0) return 0;
+  const devserver::townwork::LordEffects lord(
+      base::Json{{"LordEffectList", effects.is_array() ? effects : base::Json::array()}});
+  const double perSec = rules::GameUtils::GetResourceGatheringAmountPerSec(
+      static_cast<nd::StackableType>(type), false,
+      [&lord](nd::EffectGroupType group) { return lord.Of(group); }, castleLevel);
   if (!(perSec > 0)) return 0;
   return static_cast<int64_t>(static_cast<double>(load) / perSec);
 }

@@ -101,8 +101,9 @@ class Judge {
   // lets the troop carry in the load it has left. Nothing without the sheets or survivors.
   base::Json Plunder(const base::Json& units, const base::Json& wallet, int depotLevel);
   // Seconds a march gathering `load` of resource `type` stays on its field, at the gathering
-  // speed the troop selection shows for a lord of that castle level, without effects.
-  int64_t GatherSeconds(int64_t load, uint16_t type, int castleLevel);
+  // speed the troop selection shows for a lord of that castle level and `effects` (Effect list).
+  int64_t GatherSeconds(int64_t load, uint16_t type, int castleLevel,
+                        const base::Json& effects = base::Json::array());
   // An elite bandit's troop from its unit sheet (EliteBanditType number); empty without rows.
   base::Json EliteBanditTroop(uint16_t banditType);
   // Seconds a single march of `units` (UnitObj list; none for a march without troops) with

@@ -422,7 +422,8 @@ int64_t ContinentWorld::GatherStay(const March& m, uint16_t fieldType) const {
   if (!battleplay::Judge::HasSheets()) return 0;
   const LordState* lord = StateOf(m.lordID);
   return Judge().GatherSeconds(std::max<int64_t>(0, m.load), ResourceOfField(fieldType),
-                               lord ? lord->castleLevel : 1);
+                               lord ? lord->castleLevel : 1,
+                               lord ? lord->effects : base::Json::array());
 }
 
 void ContinentWorld::FillRallyFight(const Rally& r, base::Json& body) const {

@@ -99,6 +99,12 @@ base::Json ContinentWorld::FieldMarch(const March& m) const {
   else
     j["Line"] = Line(m.lineFrom, m.lineTo, m.begin, m.end, m.end);
   if (!m.rally.empty()) j["DstMultiMarchUUID"] = m.rally;
+  // A march flies its lord's decoration, the one the lord's town shows.
+  for (const auto& town : viewport_.value("FieldTownObjs", base::Json::array()))
+    if (town.is_object() && town.value("LordID", std::string()) == m.lordID) {
+      if (const auto deck = town.value("DecorationFlag", uint64_t{0})) j["DecorationFlag"] = deck;
+      break;
+    }
   return j;
 }
 

@@ -5,6 +5,7 @@
 #include "routine/item/HubIntegratedShop.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/item/IconUtils.h"
+#include "rules/town/SpiritsAndNation.h"
 #include "tables/enums/ShopEventEnums.h"
 #include "tables/groups/QuestTable.h"
 #include "tables/groups/RewardTable.h"
@@ -75,7 +76,8 @@ int FillStepRewards(engine::Object& grid, const nDataTables::cQuest_StepReward& 
       row->InactvieObject(greyed);
     }
   if (step.HolyWaterAddionalReward > 0) {
-    SetPlainRewardRow(grid, count, kHolyWaterSprite, step.HolyWaterAddionalReward, 0);
+    SetPlainRewardRow(grid, count, rules::GameUtils::GetHolyWaterSpriteName(),
+                      step.HolyWaterAddionalReward, 0);
     ItemRow(grid, count++)->InactvieObject(greyed);
   }
   if (step.AllianceFameExpReward > 0) {

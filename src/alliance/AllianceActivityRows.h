@@ -18,8 +18,6 @@ struct cQuest_StepReward;
 
 namespace alliance {
 
-inline constexpr const char* kHolyWaterSprite = "icon_holywater";
-
 // Row `index` under `grid` with an item's parts (icon, background, name, count).
 ui::CommonList* ItemRow(engine::Object& grid, int index);
 // Row `index` with an effect's parts (explanation and value).

@@ -18,6 +18,7 @@
 #include "rules/text/LocalText.h"
 #include "rules/text/QuestTexts.h"
 #include "rules/text/TimeUtils.h"
+#include "rules/town/SpiritsAndNation.h"
 #include "rules/town/TownHolder.h"
 #include "tables/groups/QuestTable.h"
 #include "tables/groups/RewardTable.h"
@@ -305,7 +306,8 @@ void AllianceWeeklyMissionRewardPopup::SetInfo(const nDataTables::cQuest_StepRew
                              display ? static_cast<int>(display->ItemIconGrade) : 0});
     }
   if (step.HolyWaterAddionalReward > 0)
-    displayList.push_back({kHolyWaterSprite, "Item", step.HolyWaterAddionalReward, 0});
+    displayList.push_back(
+        {rules::GameUtils::GetHolyWaterSpriteName(), "Item", step.HolyWaterAddionalReward, 0});
   if (step.AllianceFameExpReward > 0)
     displayList.push_back(
         {rules::GameUtils::GetFameExpSpriteName(), "Item", step.AllianceFameExpReward, 0});

@@ -45,6 +45,7 @@
 #include "rules/march/MarchChecks.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
+#include "rules/town/SpiritsAndNation.h"
 #include "tables/groups/EffectTable.h"
 #include "tables/groups/GreatmanTable.h"
 
@@ -530,7 +531,8 @@ bool ChangedFlag(GameRoutine& hub, core::services::NotificationHub& self, uint64
       const int64_t gain = HolyWater() - before;
       GameRoutine* h = GameRoutine::instance();
       if (gain < 1 || !h) return;
-      h->OpenNotifyPopup("IDAT_Item", "HolyWater", rules::LocalText("String_UI_Spirit", 58, gain));
+      h->OpenNotifyPopup("IDAT_Item", rules::GameUtils::GetHolyWaterSpriteName(),
+                         rules::LocalText("String_UI_Spirit", 58, gain));
     });
     return true;
   }

@@ -59,6 +59,16 @@ int32_t Count(uint16_t type) {
   return 0;
 }
 
+// The lord's gathering bonus shortens the stay the server keeps, as the troop selection shows it
+// (2,800 food at castle level 3: 03:47 plain, 01:55 at +100 %).
+TEST(ContinentWorldTest, AGatheringBonusShortensTheStayAsTheSelectionShows) {
+  test::ShippedData shipped;
+  const auto food = static_cast<uint16_t>(nDataTables::StackableType::RT_Food);
+  const base::Json bonus = base::Json::parse(R"([{"EffectTypeID": 6, "EffectValue": 100}])");
+  EXPECT_EQ(devserver::battleplay::Judge().GatherSeconds(2800, food, 3), 227);
+  EXPECT_EQ(devserver::battleplay::Judge().GatherSeconds(2800, food, 3, bonus), 115);
+}
+
 // The world alone: a march's states on its clock, and what each reply says meanwhile.
 TEST(ContinentWorldTest, AGatherMarchGoesOutGathersAndComesHomeWithItsLoad) {
   test::ShippedData shipped;  // the load and the stay are the sheets' rules

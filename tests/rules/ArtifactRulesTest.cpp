@@ -267,6 +267,10 @@ TEST_F(ArtifactRulesTest, RestorationColumnsFollowTheLastFragment) {
   EXPECT_EQ(amount, 100);
   EXPECT_EQ(G::GetArtifactRestoreResourceInfo({{501, 1}}, amount), StackableType{});
   EXPECT_EQ(amount, 0);
+  // A count whose points wrap past the int range must not land on the 7-point row.
+  EXPECT_EQ(G::GetArtifactRestoreResourceInfo({{501, 2'147'483'650}, {502, 1}}, amount),
+            StackableType{});
+  EXPECT_EQ(amount, 0);
 }
 
 TEST_F(ArtifactRulesTest, EffectLabelsShowOpenSlotsAndTheGradeThatOpensTheRest) {

@@ -18,6 +18,7 @@
 #include "support/FakeOwnTown.h"
 #include "support/Ticks.h"
 #include "tables/StoreServices.h"
+#include "tables/groups/ConstValueTable.h"
 #include "tables/groups/DeckManagerTable.h"
 #include "tables/groups/DefenseWeaponTable.h"
 #include "tables/groups/InsigniaTable.h"
@@ -159,6 +160,38 @@ TEST_F(DerivedNumbersTest, GatheringRateAddsTheCastleShareAndTheAllianceFarm) {
   // No weight row: nothing gathered rather than a division by zero.
   EXPECT_DOUBLE_EQ(G::GetResourceGatheringAmountPerSec(StackableType::RT_Wood, false), 0);
   EXPECT_DOUBLE_EQ(G::GetResourceGatheringAmountPerSec(StackableType::ST_GoldCoin, false), 0);
+}
+
+TEST_F(DerivedNumbersTest, DepotProtectionAndWishYieldFollowTheirBuildingsRow) {
+  EXPECT_DOUBLE_EQ(G::GetDepotsProtectableMaxAmount(StackableType::RT_Food), 0);  // no depot
+  EXPECT_EQ(G::GetWishResourceAmount(StackableType::RT_Food, 2), 0);              // no fountain
+  nDataTables::cBuildingAbility_Depot depot;
+  depot.Level = 3, depot.ProtectFoodRes = 5000, depot.ProtectIronRes = 700;
+  buildings_->BuildingAbility_Depot.push_back(depot);
+  Build(BuildingType::BT_Depot, 3);
+  nDataTables::cBuildingAbility_FountainOfGoddess fountain;
+  fountain.Level = 2, fountain.FirstGetFoodResource = 1000;
+  buildings_->BuildingAbility_FountainOfGoddess.push_back(fountain);
+  Build(BuildingType::BT_FountainOfGoddess, 2);
+  auto consts = std::make_shared<nDataTables::cConstValueTable>();
+  for (auto [type, value] :
+       {std::pair{nDataTables::ConstValueType::CVT_PayForGoddessAdditionalAmountFixedRate, 0.5f},
+        {nDataTables::ConstValueType::CVT_PayForGoddessAdditionalAmountLevelPerRate, 0.1f}}) {
+    nDataTables::cConstValue row;
+    row.ConstValueType = type, row.Float_value = value;
+    consts->ConstValue.push_back(row);
+  }
+  datatables::Install(consts);
+  Bonus(EffectGroupType::EG_DepotStorage, 20, 0);
+  Bonus(EffectGroupType::EG_GetResourceAmountbyWish, 10, 7);
+
+  EXPECT_DOUBLE_EQ(G::GetDepotsProtectableMaxAmount(StackableType::RT_Food), 6000);
+  EXPECT_DOUBLE_EQ(G::GetDepotsProtectableMaxAmount(StackableType::RT_Iron), 840);
+  EXPECT_DOUBLE_EQ(G::GetDepotsProtectableMaxAmount(StackableType::ST_GoldCoin), 0);
+  // 1000 + floor(2 x 10 x (0.5 + 2 x 0.1)) = 1014, raised by 10 % and 7, truncated.
+  EXPECT_EQ(G::GetWishResourceAmount(StackableType::RT_Food, 2), 1122);
+  // A resource the fountain does not give keeps only the fixed part of the wish bonus.
+  EXPECT_EQ(G::GetWishResourceAmount(StackableType::ST_GoldCoin, 2), 7);
 }
 
 TEST_F(DerivedNumbersTest, UpkeepCountsTownAndSingleMarchesButNotRallies) {

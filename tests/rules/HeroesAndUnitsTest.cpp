@@ -5,15 +5,21 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/SmallHolders.h"
+#include "protocol/FieldCommands.h"
+#include "protocol/MarchRecords.h"
 #include "protocol/SocialRecords.h"
 #include "protocol/TownCommands.h"
+#include "protocol/TroopCommands.h"
+#include "rules/device/TableCache.h"
 #include "rules/hero/GreatmanRules.h"
 #include "rules/hero/GreatmanSkillRules.h"
 #include "rules/hero/UnitRules.h"
 #include "rules/march/AutoTroopSelection.h"
+#include "rules/text/TimeUtils.h"
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"
 #include "tables/DataTables.h"
+#include "tables/groups/EffectTable.h"
 #include "tables/groups/GreatmanTable.h"
 #include "tables/groups/UnitTable.h"
 
@@ -90,6 +96,128 @@ TEST_F(HeroesAndUnitsTest, GreatmanPowerLeavesOutAwayInjuredAndNonPlayerTypes) {
   EXPECT_FALSE(G::CheckLearnedGreatmanSkill(GreatmanSkillType(2)));
 }
 
+// A buff skill (1) and a passive one (2) of hero 1: their value texts, the detail explanation
+// with count and duration for the buff only, and the cool-down by the hero's slot.
+TEST_F(HeroesAndUnitsTest, SkillValueTextsDetailAndCoolDown) {
+  auto& texts = services.localization.texts;
+  texts[{"String_UI_Common", 11}] = "{0}{1}";
+  texts[{"String_UI_Common", 13}] = "{0}{1}%";
+  texts[{"String_Explain_DetailGreatmanSkill", 7}] = "{0}|{1}|{2}";
+  auto effects = std::make_shared<nDataTables::cEffectTable>();
+  effects->Effect_Attribute.push_back(
+      {.EffectTypeID = nDataTables::EffectTypeID(42),
+       .EffectDisplayType = nDataTables::EffectDisplayType::EDT_PlusRatio});
+  for (auto [id, value] : {std::pair{40, 10.f}, {41, 0.f}})
+    effects->Buff_Attribute.push_back({.BuffEffectIDType = nDataTables::BuffEffectIDType(id),
+                                       .EffectTypeID = nDataTables::EffectTypeID(42),
+                                       .BuffEffectValue = value});
+  datatables::Install(effects);
+  G::DataDictionary().Reset();  // the effect rows are looked up through the dictionary
+  auto t = std::make_shared<nDataTables::cGreatmanTable>();
+  for (int skill : {1, 2}) {
+    t->GreatmanSkillDisplay.push_back(
+        {.GreatmanSkillType = GreatmanSkillType(skill), .GreatmanSkillExplainStringKey = 7});
+    t->Greatman_SkillMapping.push_back(
+        {.GreatManType = GreatManType(1),
+         .GreatmanSkillSlotType = nDataTables::GreatmanSkillSlotType(skill),
+         .GreatmanSkillGroup = skill == 1 ? nDataTables::GreatmanSkillTypeGroup::GSTG_Buff
+                                          : nDataTables::GreatmanSkillTypeGroup::GSTG_Passive,
+         .GreatmanSkillType = GreatmanSkillType(skill)});
+  }
+  t->GreatmanSkill_Buff = {{.GreatmanSkillType = GreatmanSkillType(1),
+                            .BuffEffectIDType = nDataTables::BuffEffectIDType(40),
+                            .EffectApplyCount = 3,
+                            .DurationTimeSec = 90,
+                            .SkillLev = 1}};
+  t->GreatmanSkill_Passive = {{.GreatmanSkillType = GreatmanSkillType(2),
+                               .EffectTypeID = nDataTables::EffectTypeID(42),
+                               .EffectValue = 5}};
+  datatables::Install(t);
+
+  auto buff = t->GreatmanSkill_Buff[0];
+  EXPECT_EQ(G::GetGreatManSkillEffectValueString(buff), "10%");
+  buff.SkillLev = 0;
+  EXPECT_EQ(G::GetGreatManSkillEffectValueString(buff), "0%");
+  buff.BuffEffectIDType = nDataTables::BuffEffectIDType(41);  // a buff worth nothing
+  EXPECT_EQ(G::GetGreatManSkillEffectValueString(buff), "");
+  EXPECT_EQ(G::GetGreatManSkillEffectValueString(t->GreatmanSkill_Passive[0]), "0%");  // level 0
+  EXPECT_EQ(G::GetGreatmanSkillDetailExplainString(GreatmanSkillType(1)),
+            "10%|3|" + G::GetTimeTextWithoutZero(90));
+  EXPECT_EQ(G::GetGreatmanSkillDetailExplainString(GreatmanSkillType(2)), "5%||");
+  EXPECT_EQ(G::GetGreatmanKillGroupTypeName(nDataTables::GreatmanSkillTypeGroup::GSTG_None), "");
+
+  auto& men = core::GameData::GreatmanInfo = std::make_shared<core::cGreatmanInfo>();
+  men->greatmanSkillCoolTimeInfoList = {
+      {.GreatmanType = 1, .GreatmanSkillSlotType = 1, .CooldownEndTick = 100}};
+  EXPECT_TRUE(G::CheckGreatmanSkillInCoolTime(GreatmanSkillType(1), 99));
+  EXPECT_FALSE(G::CheckGreatmanSkillInCoolTime(GreatmanSkillType(1), 100));  // ended, still held
+  EXPECT_FALSE(G::CheckGreatmanSkillInCoolTime(GreatmanSkillType(2), 0));
+  // Open only through a hero I own whose slot holds it open.
+  EXPECT_FALSE(G::CheckPossibleUseGreatmanSkill(GreatmanSkillType(1)));
+  men->greatmanInfoList = {pc::GreatmanInfo{
+      .GreatmanType = 1, .SkillList = std::vector<pc::GreatmanSkillInfo>{{1, true}, {2, false}}}};
+  EXPECT_TRUE(G::CheckPossibleUseGreatmanSkill(GreatmanSkillType(1)));
+  EXPECT_FALSE(G::CheckPossibleUseGreatmanSkill(GreatmanSkillType(2)));
+  G::DataDictionary().Reset();
+}
+
+// Units 1 (common, slot 1) and 2 (the East's own unit on slot 1) of the footman barrack, and
+// unit 3 (common, slot 2, a carrier): counts, what left the field, training and display order.
+TEST_F(HeroesAndUnitsTest, UnitCountsLeftTroopsTrainingAndOrder) {
+  using nDataTables::NationType;
+  auto units = std::make_shared<nDataTables::cUnitTable>();
+  units->Unit_Attribute = {
+      {.UnitTypeName = nDataTables::UnitType(1), .UnitTier = 1, .CargoCapacity = 1},
+      {.UnitTypeName = nDataTables::UnitType(2), .UnitTier = 1, .CargoCapacity = 1},
+      {.UnitTypeName = nDataTables::UnitType(3), .UnitTier = 1, .CargoCapacity = 9}};
+  const auto footman = nDataTables::BuildingType::BT_FootmanBarrack;
+  units->UnitLineUp = {
+      {.UnitTypeName = nDataTables::UnitType(1), .UnitLineUp = 1, .BuildingType = footman},
+      {.UnitTypeName = nDataTables::UnitType(2),
+       .UnitLineUp = 1,
+       .NationType = NationType::NT_East,
+       .BuildingType = footman},
+      {.UnitTypeName = nDataTables::UnitType(3), .UnitLineUp = 2, .BuildingType = footman}};
+  datatables::Install(units);
+
+  // An entry of no type counts nothing; huge counts stop at the largest int.
+  EXPECT_EQ(G::GetUnitCount(std::vector<pc::UnitObj>{{1, 5}, {0, 1000}}), 5);
+  EXPECT_EQ(G::GetUnitCount(std::vector<pc::UnitObj>{{1, INT32_MAX}, {2, 10}}), INT32_MAX);
+
+  auto list = [](std::vector<pc::UnitObj> troop) {
+    pc::RspMyMarchList_data l;
+    pc::SingleMarchInfo m;
+    m.Troop = std::make_shared<pc::TroopObj>();
+    m.Troop->Units = std::move(troop);
+    l.SingleInfoList = std::vector{m, m};  // two marches alike
+    return l;
+  };
+  // Type 2 came home whole; type 3 is only in the new list.
+  EXPECT_EQ(Counts(G::GetSubFieldTroops(list({{1, 10}, {2, 5}}), list({{1, 4}, {3, 7}}))),
+            (CountPairs{{1, 12}, {2, 10}}));
+
+  const pc::BuildingObj barrack{.Type = static_cast<uint16_t>(footman), .Level = 1};
+  auto trainable = [&](int i) {
+    return G::IsTrainingAbleUnit(barrack, units->UnitLineUp[i], units->Unit_Attribute[i]);
+  };
+  // Without a nation the common units pass and the East's unit fails; an East lord's own unit
+  // takes the common unit's slot.
+  EXPECT_TRUE(trainable(0));
+  EXPECT_FALSE(trainable(1));
+  core::GameData::MyTownInfo->MyTownInfo_data->TownInfo->Nation =
+      static_cast<uint16_t>(NationType::NT_East);
+  EXPECT_FALSE(trainable(0));
+  EXPECT_TRUE(trainable(1));
+  EXPECT_TRUE(trainable(2));
+
+  // The nation's unit before the common one of its tier; the carrier first by load.
+  EXPECT_LT(G::SortUnitObj({2, 1}, {1, 1}), 0);
+  EXPECT_LT(G::SortUnitObj({1, 1}, {3, 1}), 0);
+  EXPECT_LT(G::SortResourceUnitObj({3, 1}, {2, 1}), 0);
+  EXPECT_EQ(G::UnitGroupTypeToTrainingBuildingType(nDataTables::UnitGroupType::UGT_None),
+            nDataTables::BuildingType::BT_None);
+}
+
 // Two barracks of one kind: the rules read the first in the list, not the highest (a level-5
 // barrack behind a level-1 one once let level-3 units be trained and counted 5 for the hero).
 TEST_F(HeroesAndUnitsTest, BuildingConditionsReadTheFirstBuildingOfTheKind) {
@@ -159,4 +287,40 @@ TEST_F(HeroesAndUnitsTest, PicksSpreadTheLastTierAndLeaveTheirInputAlone) {
   EXPECT_EQ(Counts(tier), (CountPairs{{1, 10}, {2, 4}, {3, 3}}));
 }
 
+// Tier 4 of a nation (2) before tier 4 common (1) before tier 3 (3); three tier-1 units of groups
+// 3, 1 and 2 for the balanced pick's smallest share; all the lord owns, town and marches.
+TEST_F(HeroesAndUnitsTest, PicksRankNationsFirstAndShareOneByGroupOrder) {
+  auto units = std::make_shared<nDataTables::cUnitTable>();
+  using UGT = nDataTables::UnitGroupType;
+  units->Unit_Attribute = {
+      {.UnitTypeName = nDataTables::UnitType(1), .UnitTier = 4},
+      {.UnitTypeName = nDataTables::UnitType(2),
+       .UnitTier = 4,
+       .NationType = nDataTables::NationType::NT_East},
+      {.UnitTypeName = nDataTables::UnitType(3), .UnitTier = 3},
+      {.UnitTypeName = nDataTables::UnitType(5), .UnitGroupTypeName = UGT(3), .UnitTier = 1},
+      {.UnitTypeName = nDataTables::UnitType(6), .UnitGroupTypeName = UGT(1), .UnitTier = 1},
+      {.UnitTypeName = nDataTables::UnitType(7), .UnitGroupTypeName = UGT(2), .UnitTier = 1}};
+  datatables::Install(units);
+  // Everything fits: strongest key first, count-ascending within a key.
+  EXPECT_EQ(Counts(G::GetAutoUnitObj({{3, 4}, {1, 3}, {2, 2}}, 100)),
+            (CountPairs{{2, 2}, {1, 3}, {3, 4}}));
+  EXPECT_EQ(Counts(G::GetAutoUnitObj({{3, 4}, {1, 3}, {2, 2}}, 4)), (CountPairs{{2, 2}, {1, 2}}));
+  // Fewer left than groups: one unit each to the lowest group values.
+  const std::vector<pc::UnitObj> ones{{5, 5}, {6, 5}, {7, 5}};
+  EXPECT_EQ(Counts(G::GetBalanceUnitObj(&ones, 2)), (CountPairs{{6, 1}, {7, 1}}));
+  EXPECT_TRUE(G::GetBalanceUnitObj(nullptr, 5).empty());
+
+  auto& town = *core::GameData::MyTownInfo;
+  town.MyTroopInTown_data->Troop = std::make_shared<pc::TroopObj>();
+  town.MyTroopInTown_data->Troop->Units = std::vector<pc::UnitObj>{{1, 10}};
+  EXPECT_EQ(Counts(G::GetTotalUnitObjList()), (CountPairs{{1, 10}}));
+  pc::SingleMarchInfo march;
+  march.Troop = std::make_shared<pc::TroopObj>();
+  march.Troop->Units = std::vector<pc::UnitObj>{{3, 2}, {1, 5}};
+  pc::MultiMarchInfo rally;
+  town.MyMarchList_data->SingleInfoList = std::vector{march};
+  town.MyMarchList_data->MultiInfoList = std::vector{rally};
+  EXPECT_EQ(Counts(G::GetTotalUnitObjList()), (CountPairs{{1, 15}, {3, 2}}));
+}
 }  // namespace

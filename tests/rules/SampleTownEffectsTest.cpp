@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "base/Enum.h"
 #include "base/RecordJson.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
@@ -79,6 +80,15 @@ TEST(SampleTownEffects, BuildAndResearchTimesAndTheFreeWindowAreEffected) {
                    192);  // 240 / 1.25
 
   EXPECT_EQ(G::GetFreeBuildSecTime(), 360);
+
+  // Every kind of work runs at a shipped speed: a kind without its row never finishes (the
+  // stamina point came back every 2147483647 seconds).
+  for (const base::EnumMember& kind : base::EnumMembers<nDataTables::WorkSpeedTypeGroup>()) {
+    if (kind.value == 0) continue;
+    EXPECT_GT(G::GetWorkSpeed(static_cast<nDataTables::WorkSpeedTypeGroup>(kind.value)), 0)
+        << kind.name;
+  }
+  EXPECT_EQ(G::GetStaminaRegenTime(), 360);
 
   datatables::DataTables::instance().Reset();
   core::Resmanager::SetBuiltInResources(previous);

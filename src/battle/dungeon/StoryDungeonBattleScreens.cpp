@@ -54,13 +54,8 @@ cStoryDungeonDataGroup MakeStoryDungeonDataGroup(const nDataTables::cStoryDungeo
       group.mapDisplay = map;
       break;
     }
-  // Its place as the chapter's map counts it: the chapter's stages in index order.
-  for (const auto& other : DungeonTable().StoryDungeon_DATA)
-    if (other.StoryDungeonChapterType == row.StoryDungeonChapterType &&
-        other.StoryDungeonStage_IDX <= row.StoryDungeonStage_IDX)
-      ++group.indexInChapter;
-  group.indexInMap = StoryDungeonChapterList::GetIconIDX(group.mapDisplay.StoryDungeonMapX,
-                                                         group.mapDisplay.StoryDungeonMapY);
+  group.indexInChapter = rules::GameUtils::GetStoryDungeonIndexInChapter(row.StoryDungeonStage_IDX);
+  group.indexInMap = rules::GameUtils::GetStoryDungeonIndexInMap(row.StoryDungeonStage_IDX);
   return group;
 }
 

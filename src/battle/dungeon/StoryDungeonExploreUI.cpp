@@ -72,9 +72,7 @@ class ExploreObserver : public core::GameNotification {
   }
 };
 
-void PlaySE(const std::string& name) {
-  if (ui::Sound::HasInstance()) ui::Sound::instance()->PlaySE(name);
-}
+void PlaySE(const std::string& name) { rules::GameUtils::PlayStoryDungeonSE(name); }
 
 void PlayBGM(const std::string& name, const std::string& ext = "mp3") {
   if (ui::Sound::HasInstance()) ui::Sound::instance()->PlayBGM(name, ext);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Format.h"
+#include "base/SaturatingCast.h"
 #include "core/Debug.h"
 #include "core/MyAllianceInfo.h"
 #include "protocol/AllianceWarCommands.h"
@@ -268,7 +269,7 @@ void HubFieldSingleMarch::ConsumeSteminaForSinglemMarch(FieldObjType type, int l
                                                         SingleMarchPurpose purpose) {
   const int cost = rules::GameUtils::GetStaminaForSingle(type, level, purpose);
   // No lower bound: the next lord record from the server replaces the value.
-  if (pc::MyLordObj* lord = Lord()) lord->Stamina -= cost;
+  if (pc::MyLordObj* lord = Lord()) lord->Stamina = base::SaturatingSub(lord->Stamina, cost);
   core::Debug::Log("Consum Stamina = " + std::to_string(cost) + " / Obj: " +
                    std::to_string(static_cast<int>(type)) + "/ Level: " + std::to_string(level) +
                    "/ Purpose: " + std::to_string(static_cast<int>(purpose)));
@@ -279,7 +280,7 @@ void HubFieldSingleMarch::ConsumeSteminaForMultiMarch(FieldObjType type, int lev
   const int cost = rules::GameUtils::GetStaminaForMulti(type, level);
   core::Debug::Log("Consum Stamina = " + std::to_string(cost) + " / Obj: " +
                    std::to_string(static_cast<int>(type)) + "/ Level: " + std::to_string(level));
-  if (pc::MyLordObj* lord = Lord()) lord->Stamina -= cost;
+  if (pc::MyLordObj* lord = Lord()) lord->Stamina = base::SaturatingSub(lord->Stamina, cost);
   if (cost > 0) NotifyUpdateLordStamina();
 }
 

@@ -411,7 +411,10 @@ nDataTables::StackableType GetArtifactRestoreResourceInfo(
   for (const auto& item : fragments) {
     const auto* row = FragmentRowOfItem(item.ItemType);
     if (!row) continue;
-    points += static_cast<int32_t>(row->ArtifactPoint * item.ItemCount);
+    // Counts come from the server: the total stops at the int range instead of wrapping.
+    const int64_t add = base::SaturatingMul(int64_t{row->ArtifactPoint}, item.ItemCount);
+    points = static_cast<int32_t>(
+        std::clamp<int64_t>(base::SaturatingAdd(int64_t{points}, add), INT32_MIN, INT32_MAX));
     national = row->ArtifactFragmentNationType == ArtifactFragmentNationType::AFNT_National;
   }
   amount = 0;

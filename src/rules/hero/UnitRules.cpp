@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/SaturatingCast.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
@@ -59,7 +60,7 @@ bool LearnedTechnology(nDataTables::TechnologyType type) {
 void AddUnit(std::vector<UnitObj>& list, const UnitObj& unit) {
   for (UnitObj& u : list) {
     if (u.Type == unit.Type) {
-      u.Count += unit.Count;
+      u.Count = base::SaturatingAdd(u.Count, unit.Count);
       return;
     }
   }
@@ -109,7 +110,7 @@ double GetTroopPower() {
 int GetUnitCount(const std::vector<UnitObj>& units) {
   int sum = 0;
   for (const UnitObj& u : units)
-    if (static_cast<UnitType>(u.Type) != UnitType::UT_None) sum += u.Count;
+    if (static_cast<UnitType>(u.Type) != UnitType::UT_None) sum = base::SaturatingAdd(sum, u.Count);
   return sum;
 }
 
@@ -118,7 +119,7 @@ int GetUnitCount(const std::vector<pc::OccupyingMarchInfo>* marches) {
   if (!marches) return sum;
   for (const auto& m : *marches) {
     if (!m.Units) continue;
-    for (const UnitObj& u : *m.Units) sum += u.Count;
+    for (const UnitObj& u : *m.Units) sum = base::SaturatingAdd(sum, u.Count);
   }
   return sum;
 }
@@ -127,7 +128,7 @@ int GetUnitCountForMaxAttackAllianceBuilding(const pc::OccupyingMarchInfo* leade
   if (!leader) return 0;
   int sum = leader->MaxStayTroopCnt;
   if (leader->Units)
-    for (const UnitObj& u : *leader->Units) sum += u.Count;
+    for (const UnitObj& u : *leader->Units) sum = base::SaturatingAdd(sum, u.Count);
   return sum;
 }
 
@@ -138,7 +139,8 @@ std::vector<UnitObj> GetSubFieldTroops(const pc::RspMyMarchList_data& earlier,
   std::vector<UnitObj> out;
   for (const UnitObj& u : b) {
     auto it = std::find_if(a.begin(), a.end(), [&u](const UnitObj& x) { return x.Type == u.Type; });
-    out.push_back(UnitObj{u.Type, it == a.end() ? u.Count : u.Count - it->Count});
+    out.push_back(
+        UnitObj{u.Type, it == a.end() ? u.Count : base::SaturatingSub(u.Count, it->Count)});
   }
   return out;
 }

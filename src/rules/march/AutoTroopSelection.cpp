@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/SaturatingCast.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "protocol/FieldCommands.h"
@@ -171,7 +172,7 @@ std::vector<UnitObj> GetTotalUnitObjList() {
     if (!march.Troop || !march.Troop->Units) continue;
     for (const UnitObj& u : *march.Troop->Units) {
       if (UnitObj* r = RecordOf(out, u.Type)) {
-        r->Count += u.Count;
+        r->Count = base::SaturatingAdd(r->Count, u.Count);
       } else {
         out.push_back(UnitObj{u.Type, u.Count});
       }

@@ -178,6 +178,16 @@ bool CheckResourceGatherAble(const pc::TownFarmInfo& _farmInfo, int _needResouce
 }
 
 double GetResourceGatheringAmountPerSec(StackableType _stackableType, bool _AlFarm) {
+  const auto& town = core::GameData::MyTownInfo;
+  const pc::BuildingObj* castle = town ? town->GetBuildingObj(BuildingType::BT_Castle) : nullptr;
+  return GetResourceGatheringAmountPerSec(
+      _stackableType, _AlFarm, [](EffectGroupType group) { return GetEffectValue(group); },
+      castle ? castle->Level : -1);
+}
+
+double GetResourceGatheringAmountPerSec(
+    StackableType _stackableType, bool _AlFarm,
+    const std::function<EffectValueData(EffectGroupType)>& effectOf, int castleLevel) {
   EffectGroupType groupInt{};
   EffectGroupType groupPer{};
   int castleValue = 0;
@@ -203,19 +213,17 @@ double GetResourceGatheringAmountPerSec(StackableType _stackableType, bool _AlFa
       return 0;
   }
   const double base =
-      GetEffectValue(groupInt).GetEffectedValue(core::GameConst::ResourceCollectAmountPerSec);
-  double total = GetEffectValue(groupPer).GetEffectedValue(base);
+      effectOf(groupInt).GetEffectedValue(core::GameConst::ResourceCollectAmountPerSec);
+  double total = effectOf(groupPer).GetEffectedValue(base);
   if (_AlFarm) {
     total += base * (static_cast<float>(core::GameConst::AllianceFarmGatherSpeedEffect) * 0.01f);
   }
   const int32_t weight = GetResourceWeight(_stackableType);
   if (weight == 0) return 0;
   double perSec = total / weight;
-  const auto& town = core::GameData::MyTownInfo;
-  const pc::BuildingObj* castle = town ? town->GetBuildingObj(BuildingType::BT_Castle) : nullptr;
-  if (castle) {
+  if (castleLevel >= 0) {
     const auto* row = RowOfLevel<nDataTables::cBuildingAbility_Effect_Castle>(
-        datatables::BuildingTable()->BuildingAbility_Effect_Castle, castle->Level);
+        datatables::BuildingTable()->BuildingAbility_Effect_Castle, castleLevel);
     if (row) {
       const float values[] = {row->Effect1Value, row->Effect2Value, row->Effect3Value,
                               row->Effect4Value};

@@ -9,8 +9,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "protocol/CoreRecords.h"
+#include "rules/hero/EffectValueData.h"
+#include "tables/enums/EffectEnums.h"
 #include "tables/enums/TownEnums.h"
 
 namespace rules::GameUtils {
@@ -32,6 +35,11 @@ bool CheckResourceGatherAble(const packet_client2continent::TownFarmInfo& _farmI
 bool CheckResourceGatherAble(const packet_client2continent::TownFarmInfo& _farmInfo,
                              int _needResouceAmount);
 double GetResourceGatheringAmountPerSec(nDataTables::StackableType _stackableType, bool _AlFarm);
+// The same for any lord: its effect sum of a group and its castle level (below 0 for none). The
+// local server times its lords' gathering with it.
+double GetResourceGatheringAmountPerSec(
+    nDataTables::StackableType _stackableType, bool _AlFarm,
+    const std::function<EffectValueData(nDataTables::EffectGroupType)>& effectOf, int castleLevel);
 double GetDepotsProtectableMaxAmount(nDataTables::StackableType _resourceType);
 double GetTroopConsumeFood();
 int GetWishResourceAmount(nDataTables::StackableType _StackableType, int _WishCount);
