@@ -223,6 +223,7 @@ void InstallFieldHud() {
   auto& hud = field::FieldHud::hooks();
   hud.CheckActiveActionBtn = &field::FieldUI::CheckActiveActionBtn;
   hud.ClearActionBtn = &field::FieldUI::ClearActionBtn;
+  ui::UIManager::clearFieldActionBtn = &field::FieldUI::ClearActionBtn;
   hud.SetCurPos = [](const std::vector<int32_t>&) {
     if (auto* fieldHud = field::FieldUI::Current()) fieldHud->SetCurPos();
   };
