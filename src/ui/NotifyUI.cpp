@@ -313,6 +313,10 @@ void NotifyUI::Awake() {
   for (int lane = 0; lane < 4; ++lane) GetNotice(static_cast<NoticeType>(lane));
   if (!GetObject().GetComponent<NotifyQuestBoardObserver>())
     GetObject().AddComponent<NotifyQuestBoardObserver>();
+  auto weak = WeakAs<NotifyUI>();
+  widgets::EventDelegate::Set(questBoardButton->onClick, [weak] {
+    if (auto* self = weak.Get()) self->QuestBoardClearNotiClick();
+  });
 }
 
 engine::Object* NotifyUI::GetNotifyObj(NotifyObjType slot) {

@@ -401,6 +401,21 @@ TEST_F(NotifyKindsTest, ResearchRanksMissionsAndTheQuestBoardNameTheirRows) {
   EXPECT_TRUE(Shown(NotifyObjType::QuestBoardCompleteAble));
   Popup()->OnQuestBoardQuestComplete(4);
   EXPECT_FALSE(Shown(NotifyObjType::QuestBoardCompleteAble));
+
+  // A tap completes the quest through the hub, except over the story-dungeon exploration.
+  std::vector<int32_t> completed;
+  NotifyUI::completeQuestBoard = [&](int32_t idx) { completed.push_back(idx); };
+  widgets::ScreenDriver screen(*engine_);
+  Open(std::make_shared<NotifyObj>(quest));
+  ui_->MakePopup(PopupType::StoryDungeonExplore);
+  ASSERT_TRUE(screen.Tap("UI Root/NotifyPopup(Clone)/QuestBoardCompleteAble"));
+  EXPECT_TRUE(completed.empty());
+  EXPECT_TRUE(Shown(NotifyObjType::QuestBoardCompleteAble));
+  ui_->ClosePopup(PopupType::StoryDungeonExplore);
+  ASSERT_TRUE(screen.Tap("UI Root/NotifyPopup(Clone)/QuestBoardCompleteAble"));
+  EXPECT_EQ(completed, std::vector<int32_t>{4});
+  EXPECT_FALSE(Shown(NotifyObjType::QuestBoardCompleteAble));
+  NotifyUI::completeQuestBoard = nullptr;
 }
 
 TEST_F(NotifyKindsTest, ArtifactKindsNameTheLordsArtifactAndItsLevel) {
