@@ -269,6 +269,7 @@ const Seam kSeams[] = {
   HOOK_(ui::MainUI::battleMailSource, kMainUI),
   HOOK_(ui::MainUI::replayBattle, kMainUI),
   HOOK_(ui::NotifyUI::completeQuestBoard, "src/ui/NotifyUI.h"),
+  HOOK_(ui::NotifyUI::senderPortrait, "src/ui/NotifyUI.h"),
   HOOK_(ui::MainUI::eventBuffEnds, kMainUI),
   HOOK_(ui::MainUI::voucherBuffs, kMainUI),
   HOOK_(ui::MainUI::isGreatmanSkillBuff, kMainUI),

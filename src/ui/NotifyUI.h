@@ -211,7 +211,13 @@ class NotifyUI : public PopupController {
   widgets::Part<engine::Object> flowerGiftNoti{this, "FlowerGift"};
   widgets::Part<widgets::UILabel> nicknameLabel{this, "FlowerGift/Nickname"};
   widgets::Part<widgets::UILabel> pointLabel{this, "FlowerGift/Point"};
-  widgets::Part<widgets::UILabel> flowerTextureLabel{this, "FlowerGift/Texture"};
+  // The grade's background (`textureList` of the panel) and the sender's portrait.
+  widgets::Part<widgets::UITexture> flowerBackground{this, "FlowerGift/Background"};
+  widgets::Part<widgets::UITexture> profileTexture{this, "FlowerGift/Profile"};
+  // The sender's portrait on the panel (the profile pictures' own rule); the root installs it.
+  static inline std::function<void(widgets::UITexture&, const std::string& lordId,
+                                   nDataTables::GreatManType)>
+      senderPortrait;
 
   std::vector<std::shared_ptr<NotifyObj>> curNotifyObjList;
 
