@@ -151,6 +151,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/MainUI.h"
 #include "ui/MainUIHammer.h"
+#include "ui/NotifyUI.h"
 #include "ui/PopupType.h"
 #include "ui/ResourceViewUI.h"
 #include "ui/SmallPopups.h"
@@ -223,6 +224,7 @@ void InstallFieldHud() {
   auto& hud = field::FieldHud::hooks();
   hud.CheckActiveActionBtn = &field::FieldUI::CheckActiveActionBtn;
   hud.ClearActionBtn = &field::FieldUI::ClearActionBtn;
+  ui::UIManager::clearFieldActionBtn = &field::FieldUI::ClearActionBtn;
   hud.SetCurPos = [](const std::vector<int32_t>&) {
     if (auto* fieldHud = field::FieldUI::Current()) fieldHud->SetCurPos();
   };
@@ -284,6 +286,10 @@ void InstallHooks(platform::LocalAndroidServices& device) {
     return rules::GameUtils::GetGreatmanName(type);
   };
   ui::MainUI::lordThumbnail = &login::ShowOwnPortrait;
+  ui::NotifyUI::senderPortrait = [](widgets::UITexture& texture, const std::string& lordId,
+                                    nDataTables::GreatManType type) {
+    login::SetProfileImageTexture(&texture, lordId, type, false);
+  };
   login::SelectLordPopup::isInAlliance = &InAlliance;
   login::OptionGiftCodeUI::clipboardText = [&device] { return device.GetClipboardText(); };
   login::LoginUI::internetReachable = [&device] { return device.InternetReachable(); };
@@ -494,6 +500,7 @@ void UninstallHooks() {
   ui::ForceMovedTownUI::setForceMoveTownEffect = nullptr;
   ui::MainUI::greatmanName = nullptr;
   ui::MainUI::lordThumbnail = nullptr;
+  ui::NotifyUI::senderPortrait = nullptr;
   UninstallQuestHooks();
   login::SelectLordPopup::isInAlliance = nullptr;
   login::OptionGiftCodeUI::clipboardText = nullptr;

@@ -25,6 +25,7 @@
 #include "net/NetworkManager.h"
 #include "platform/AndroidServices.h"
 #include "protocol/AOTUtil.h"
+#include "rules/device/DeviceSettings.h"
 #include "tables/DataTables.h"
 #include "tables/groups/GDPRTable.h"
 #include "tables/groups/GameConfigTable.h"
@@ -37,99 +38,11 @@ namespace {
 
 using core::services::Get;
 
-engine::DeviceStore* Store() { return core::ApplicationData::DeviceStore(); }
-
-// Device options store bools as the integer 1.
-bool ReadBoolOption(const char* key) {
-  engine::DeviceStore* store = Store();
-  return store && store->GetInt(key) != 0;
-}
-
-nDataTables::SystemLanguageType FromSystemLanguage(engine::SystemLanguage l) {
-  using L = engine::SystemLanguage;
-  using T = nDataTables::SystemLanguageType;
-  switch (l) {
-    case L::Korean:
-      return T::SLT_KR;
-    case L::Japanese:
-      return T::SLT_JP;
-    case L::ChineseSimplified:
-      return T::SLT_CN;
-    case L::ChineseTraditional:
-      return T::SLT_TW;
-    case L::Arabic:
-      return T::SLT_AR;
-    case L::French:
-      return T::SLT_FR;
-    case L::German:
-      return T::SLT_DE;
-    case L::Portuguese:
-      return T::SLT_PT;
-    case L::Russian:
-      return T::SLT_RU;
-    case L::Spanish:
-      return T::SLT_ES;
-    case L::Thai:
-      return T::SLT_TH;
-    case L::Indonesian:
-      return T::SLT_ID;
-    case L::Vietnamese:
-      return T::SLT_VN;
-    case L::Italian:
-      return T::SLT_IT;
-    case L::Turkish:
-      return T::SLT_TR;
-    default:
-      return T::SLT_US;
-  }
-}
-
 engine::Camera* FirstCamera(engine::Object* root) {
   return root ? root->GetComponentInChildren<engine::Camera>(true) : nullptr;
 }
 
 }  // namespace
-
-namespace startup {
-
-int GetFPS() {
-  engine::DeviceStore* store = Store();
-  int fps = store ? store->GetInt("LSK_FPS") : 0;
-  return fps != 0 ? fps : core::GameConst::FrameStandardValue;
-}
-
-bool CheckAgreedAccessTerms() { return ReadBoolOption("LSK_Terms"); }
-bool CheckAgreedGDPR() { return ReadBoolOption("LSK_GDPR"); }
-
-bool CheckIsEUCountryCode(const std::string& countryCode) {
-  if (countryCode.empty()) return true;
-  const std::string upper = base::ToUpper(countryCode);
-  auto table = datatables::GDPRTable();
-  for (const auto& row : table->GDPR_NationList) {
-    if (row.LanguageCode == upper) return true;
-  }
-  return false;
-}
-
-void SetLanguageInLogin() {
-  engine::Engine* engine = engine::Engine::Current();
-  nDataTables::SystemLanguageType lang = FromSystemLanguage(
-      engine ? engine->GetApplication().GetSystemLanguage() : engine::SystemLanguage::English);
-  auto& tables = datatables::DataTables::instance();
-  tables.LoadSupportLanguageAtResFolder();
-  bool supported = false;
-  for (const auto& row : datatables::GameConfigTable()->SupportLanguage) {
-    supported = supported || row.SystemLanguageType == lang;
-  }
-  if (!supported) lang = nDataTables::SystemLanguageType::SLT_US;
-  core::Debug::Log("systemLanguage " + base::EnumName(lang));
-  if (core::ApplicationData::GameLanguage().empty()) {
-    core::ApplicationData::SetGameLanguage(base::EnumName(lang));
-  }
-  core::Debug::Log("GameLanguage " + core::ApplicationData::GameLanguage());
-}
-
-}  // namespace startup
 
 void GameStarter::Start() {
   auto self = WeakSelf();
@@ -186,7 +99,9 @@ bool GameStarter::CheckAndroidPermissionGranted(const std::vector<std::string>& 
 
 void GameStarter::InitAppState() {
   engine::Engine& engine = GetEngine();
-  engine.GetApplication().SetTargetFrameRate(startup::GetFPS());
+  // The bundles are never loaded this early: the saved rate or the built-in one, not saved.
+  engine.GetApplication().SetTargetFrameRate(
+      rules::GameUtils::GetFPS(engine.GetApplication(), false));
   engine.GetScreen().SetSleepTimeout(engine::Screen::kNeverSleep);
   if (bundleCache) bundleCache->SetMaximumCacheSize(1ull << 30);
 
@@ -229,20 +144,23 @@ void GameStarter::InitAppState() {
   if (GameServer != eGameServer::Commercial && ShowDebugLog) {
     if (auto* hub = Get<core::services::Hub>()) hub->RegisterLogCallback();
   }
-  startup::SetLanguageInLogin();
+  datatables::DataTables::instance().LoadSupportLanguageAtResFolder();
+  rules::GameUtils::SetLanguageInLogin(engine.GetApplication().GetSystemLanguage(),
+                                       datatables::GameConfigTable()->SupportLanguage);
   datatables::DataTables::instance().LoadWebSiteLinkDataAtResFolder();
   CheckAccessTerms();
 }
 
 void GameStarter::CheckAccessTerms() {
-  AskConsent(startup::CheckAgreedAccessTerms(), core::services::ConsentPopup::AccessTerms,
+  AskConsent(rules::GameUtils::CheckAgreedAccessTerms(), core::services::ConsentPopup::AccessTerms,
              &GameStarter::CheckGDPRState);
 }
 
 void GameStarter::CheckGDPRState() {
   datatables::DataTables::instance().LoadGDPRDataAtResFolder();
-  AskConsent(!startup::CheckIsEUCountryCode(core::ApplicationData::phoneState.Country) ||
-                 startup::CheckAgreedGDPR(),
+  AskConsent(!rules::GameUtils::CheckIsEUCountryCode(core::ApplicationData::phoneState.Country,
+                                                     datatables::GDPRTable()->GDPR_NationList) ||
+                 rules::GameUtils::CheckAgreedGDPR(),
              core::services::ConsentPopup::GDPRExplain, &GameStarter::InitGame);
 }
 

@@ -102,17 +102,4 @@ class GameStarter : public engine::Component {
   void AskConsent(bool settled, core::services::ConsentPopup popup, void (GameStarter::*next)());
 };
 
-// Device-option and start-up helpers the starter shares with the login screen.
-namespace startup {
-// LSK_FPS; when 0, GameConst::FrameStandardValue (the bundles are never loaded this early).
-int GetFPS();
-bool CheckAgreedAccessTerms();
-bool CheckAgreedGDPR();
-// True for an empty code and for one whose upper-case form is a LanguageCode of
-// GDPR_NationList.
-bool CheckIsEUCountryCode(const std::string& countryCode);
-// Picks the game language from the device's system language when none is stored yet.
-void SetLanguageInLogin();
-}  // namespace startup
-
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "core/QuestEventHolders.h"
 #include "field/QuestTargetMoves.h"
 #include "protocol/QuestEventRecords.h"
+#include "routine/HubAccess.h"
 #include "routine/quest/HubQuest.h"
 #include "rules/quest/PhaseQuestRules.h"
 #include "rules/quest/QuestBoardRules.h"
@@ -16,6 +17,7 @@
 #include "ui/HudWidgets.h"
 #include "ui/MainUI.h"
 #include "ui/MainUIHammer.h"
+#include "ui/NotifyUI.h"
 
 namespace app {
 
@@ -111,9 +113,16 @@ void InstallQuestHooks() {
   auto& npc = routine::GetQuestBoardNpcHooks();
   npc.setPart = &SetNpcPart;
   npc.hideAll = &HideAllNpcParts;
+  ui::NotifyUI::completeQuestBoard = [](int32_t questIDX) {
+    if (auto* quest = routine::Hub<routine::HubQuest>()) {
+      quest->OpenUI_QuestInfoPopup_QuestBoardTab();
+      quest->ReqTryCompleteQuestBoardQuest(questIDX);
+    }
+  };
 }
 
 void UninstallQuestHooks() {
+  ui::NotifyUI::completeQuestBoard = nullptr;
   auto& rules = ui::MainUI::questRules;
   rules.recommendQuestName = nullptr;
   rules.currentRecommendQuestCnt = nullptr;

@@ -97,6 +97,7 @@
 #include "ui/HudWidgets.h"
 #include "ui/MainUI.h"
 #include "ui/MainUIHammer.h"
+#include "ui/NotifyUI.h"
 #include "ui/PopupType.h"
 #include "ui/SmallPopups.h"
 #include "ui/UIManager.h"
@@ -267,6 +268,8 @@ const Seam kSeams[] = {
   HOOK_(routine::HubChat::ChatWindowHooks().sendNoticeUseGoldCoin, "src/routine/social/HubChat.h"),
   HOOK_(ui::MainUI::battleMailSource, kMainUI),
   HOOK_(ui::MainUI::replayBattle, kMainUI),
+  HOOK_(ui::NotifyUI::completeQuestBoard, "src/ui/NotifyUI.h"),
+  HOOK_(ui::NotifyUI::senderPortrait, "src/ui/NotifyUI.h"),
   HOOK_(ui::MainUI::eventBuffEnds, kMainUI),
   HOOK_(ui::MainUI::voucherBuffs, kMainUI),
   HOOK_(ui::MainUI::isGreatmanSkillBuff, kMainUI),

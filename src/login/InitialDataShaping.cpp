@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Random.h"
+#include "base/SaturatingCast.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
@@ -20,7 +21,9 @@ int32_t SetThiefData(base::Random& rng) {
   G::LoadLocalData(LocalSaveKey::LSK_ThiefCount, saved);
   const int32_t spawned = rng.Range(core::GameConst::LoginSpawnThiefCount_Min,
                                     core::GameConst::LoginSpawnThiefCount_Max + 1);
-  const int32_t count = std::clamp(saved + spawned, 0, core::GameConst::MaxSpawnThiefLimitCount);
+  // The store is the device's: a damaged count clamps like any other instead of overflowing.
+  const int32_t count =
+      std::clamp(base::SaturatingAdd(saved, spawned), 0, core::GameConst::MaxSpawnThiefLimitCount);
   core::GameData::MyTownInfo->TownThiefCount = count;
   G::SaveLocalData(LocalSaveKey::LSK_ThiefCount, count);
   return count;

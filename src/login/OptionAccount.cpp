@@ -17,6 +17,7 @@
 #include "rules/text/TextCheck.h"
 #include "tables/groups/LanguageTable.h"
 #include "ui/Popups.h"
+#include "ui/UIGameUtils.h"
 #include "ui/UIText.h"
 
 namespace login {
@@ -53,11 +54,9 @@ void Confirm(int textKey, core::voidDelegate ok) {
                    std::move(ok));
 }
 
+// The shared SDK error popup, which falls back to the report popup when it cannot be made.
 void SdkErrorPopup(int32_t code, core::voidDelegate ok) {
-  auto* p = UiManager()->MakePopup<ui::SDKErrorPopup>(PopupType::SdkError);
-  if (p)
-    p->SetPopup(rules::GameUtils::GetSDKErrString(static_cast<platform::SdkErrorCode>(code)),
-                std::move(ok));
+  ui::GameUtils::SDKErrPopup(static_cast<platform::SdkErrorCode>(code), std::move(ok));
 }
 
 void OkPopup(int title, int text) {

@@ -145,7 +145,22 @@ void ProfileImageCache::UpdateProfileImageData(ProfileImageInfo info) {
   } else {
     AppendEvictingOldest(std::move(info));
   }
+  if (core::ApplicationData::bShowDebugLog()) core::Debug::Log(DebugProfileImageData(others));
   NotifyChangeProfileImage(id);
+}
+
+std::string DebugProfileImageData(std::span<const ProfileImageInfo> data) {
+  if (!core::ApplicationData::bShowDebugLog()) return {};
+  std::string out;
+  for (const ProfileImageInfo& info : data) {
+    out += "로드ID-> " + info.LordID + ", 사용여부-> " + (info.IsUsed ? "True" : "False") +
+           ", 바뀐시간-> " + std::to_string(info.ChangeTime) + ", 통신시간-> " +
+           std::to_string(info.NetworkTime) + ", 이미지크기-> " +
+           (info.TextureDataList.empty() ? std::string("데이터가 null임")
+                                         : std::to_string(info.TextureDataList.size())) +
+           "\n";
+  }
+  return out;
 }
 
 void ProfileImageCache::RemoveProfileImageData(const std::string& lordId) {

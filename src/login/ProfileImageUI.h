@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,10 @@ struct ProfileImageCache {
   static void ReleaseProfileImageData(const std::string& lordId);
   static std::size_t MaxLocalSaveCount();
 };
+
+// A line per held picture for the debug log (lord, in use, change and network times, bytes);
+// the empty text while the debug log is off.
+std::string DebugProfileImageData(std::span<const ProfileImageInfo> _Data);
 
 // The own entry for the own lord id, else the cached entry of that lord, or none.
 std::optional<ProfileImageInfo> GetProfileImageInfo(const std::string& lordId);

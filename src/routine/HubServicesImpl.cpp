@@ -33,14 +33,14 @@
 #include "rules/device/DeviceSettings.h"
 #include "rules/device/TableCache.h"
 #include "rules/event/AttendanceRules.h"
-#include "rules/item/WalletUtils.h"
-#include "rules/package/CashPackageRules.h"
 #include "rules/field/FieldCoordinates.h"
 #include "rules/hero/ArtifactRules.h"
 #include "rules/hero/GreatmanRules.h"
 #include "rules/hero/PowerRules.h"
 #include "rules/hero/SlotEquipmentRules.h"
+#include "rules/item/WalletUtils.h"
 #include "rules/march/MarchKinds.h"
+#include "rules/package/CashPackageRules.h"
 #include "rules/package/RepresentativePackage.h"
 #include "rules/text/DisplayNames.h"
 #include "rules/text/LocalText.h"
@@ -118,7 +118,7 @@ class HubRulesImpl final : public core::services::HubRules {
     int32_t group = 0;
     if (!G::CheckOpenPackage<packet_client2continent::NormalCashPackageInfo>(
             datatables::CashPackageTable()->BuyGoldPopup, static_cast<int32_t>(type), buyable,
-            HubNet::CurrentServerTick(), group))
+            HubNet::CurrentServerTime(), group))
       return std::nullopt;
     return static_cast<nDataTables::NormalCashPackageGroupType>(group);
   }

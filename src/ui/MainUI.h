@@ -224,6 +224,7 @@ class MainUIView : public widgets::View {
   widgets::Part<engine::Object> RecieveAbleEventObj{this, "Panel/Lord/RewardReady"};
   widgets::Part<widgets::UISprite> chattingTypeIcon{this, "Panel/Chat/TypeIcon"};
   widgets::Part<engine::Object> beInvitedFromAlliance{this, "Panel/AllianceInvite"};
+  widgets::Part<widgets::UITexture> otherLordTexture{this, "Panel/AllianceInvite/Portrait"};
   widgets::Part<widgets::UILabel> otherLordNickname{this, "Panel/AllianceInvite/Nickname"};
   widgets::Part<widgets::UILabel> allianceInviteMessageLabel{this, "Panel/AllianceInvite/Message"};
   widgets::Part<engine::Object> battleVisualMenuObj{this, "Panel/BattleVisual"};

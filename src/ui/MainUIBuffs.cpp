@@ -44,6 +44,7 @@
 namespace ui {
 
 using hud::ServerTick;
+using hud::ServerTime;
 using hud::SetActive;
 
 namespace {
@@ -59,15 +60,23 @@ std::vector<MainUI::BuffEnd> LordBuffs() {
 }
 }  // namespace
 
-engine::Routine MainUI::BuffTimer(MainUI* self, int64_t end, widgets::UILabel* label) {
-  (void)self;
+namespace {
+// The countdown of one buff icon against the given clock: buffs end on the countdown tick,
+// seasonal events at a calendar moment.
+engine::Routine CountDownTo(int64_t end, widgets::UILabel* label, int64_t (*clock)()) {
   for (;;) {
     // Saturating: an end at either end of the range must not wrap around.
-    const int64_t remain = base::SaturatingSub(end, ServerTick());
+    const int64_t remain = base::SaturatingSub(end, clock());
     label->SetText(rules::GameUtils::GetTimeTextWithoutSecText(remain));
     if (remain < 1) co_return;
     co_await engine::WaitSeconds{1};
   }
+}
+}  // namespace
+
+engine::Routine MainUI::BuffTimer(MainUI* self, int64_t end, widgets::UILabel* label) {
+  (void)self;
+  return CountDownTo(end, label, &ServerTick);
 }
 
 void MainUI::SetBuffInfoGrid() {
@@ -82,7 +91,7 @@ void MainUI::SetEventBuffIcon() {
   eventBuffTimer_.Stop();
   if (ends.empty()) return;
   const int64_t end = *std::min_element(ends.begin(), ends.end());
-  eventBuffTimer_ = StartRoutine(BuffTimer(this, end, view->eventBuffTimeLabel.Get()));
+  eventBuffTimer_ = StartRoutine(CountDownTo(end, view->eventBuffTimeLabel.Get(), &ServerTime));
 }
 
 void MainUI::SetTownBuffIcon() {

@@ -24,6 +24,7 @@
 #include "protocol/TroopCommands.h"
 #include "rules/device/DeviceSettings.h"
 #include "rules/device/SceneUtils.h"
+#include "rules/hero/HeroAndArtifact.h"
 #include "rules/text/TimeUtils.h"
 #include "tables/enums/AllEnums.h"
 #include "ui/BuffListPopup.h"
@@ -39,6 +40,7 @@
 #include "widgets/Label.h"
 #include "widgets/Markup.h"
 #include "widgets/Sprite.h"
+#include "widgets/Tween.h"
 
 namespace ui {
 
@@ -94,6 +96,8 @@ void MainUI::SetAllianceInvite() {
   if (!invite_) return;
   const auto& noti = *invite_;
   invite_ = nullptr;
+  view->otherLordTexture->mainTexture = rules::GameUtils::GetSmallGreatManImage(
+      static_cast<nDataTables::GreatManType>(noti.LordGreatmanType));
   view->otherLordNickname->SetText(widgets::EscapeMarkup(noti.LordNickname.value_or("")));
   view->allianceInviteMessageLabel->SetText(LocalFormat(
       "String_UI_MainUI", 10001, widgets::EscapeMarkup(noti.AllianceName.value_or(""))));
@@ -127,7 +131,15 @@ void MainUI::StartBattleVisualBtn() {
 }
 
 engine::Routine MainUI::BattleVisualBtnVisible(MainUI* self, BattleMail mail) {
-  SetActive(self->view->battleVisualMenuObj.Get(), true);
+  engine::Object* button = self->view->battleVisualMenuObj.Get();
+  SetActive(button, true);
+  // The button slides in; its display time counts once it has arrived.
+  float slideSeconds = 0;
+  if (auto* slide = button ? button->GetComponent<widgets::TweenPosition>() : nullptr) {
+    slide->ResetToBeginning();
+    slide->PlayForward();
+    slideSeconds = slide->delay + slide->duration;
+  }
   widgets::UILabel* label = self->view->battleVisualMenuLabel.Get();
   if (mail.MailType == 8) {
     label->SetText(LocalFormat("String_UI_MainUI", 50007, mail.MonsterLv));
@@ -137,6 +149,10 @@ engine::Routine MainUI::BattleVisualBtnVisible(MainUI* self, BattleMail mail) {
   } else if (mail.ownLordDefended) {
     label->SetText(
         LocalFormat("String_UI_MainUI", 50006, widgets::EscapeMarkup(mail.AttackerLordNickname)));
+  }
+  if (slideSeconds > 0) {
+    engine::WaitSeconds arrive{slideSeconds};
+    co_await arrive;
   }
   while (core::GameData::MailInfo && core::GameData::MailInfo->isStopedBattleBtn) {
     co_await engine::WaitSeconds{1};

@@ -227,6 +227,7 @@ void NotifyUI::SetQuestBoardCompleteAble(const NotifyObj& n) {
   if (n.questBoard_Quest) {
     const auto& quest = *n.questBoard_Quest;
     completeAbleQuestBoardIDX = quest.QuestBoardQuestIDX;
+    txQuestBoardGreatman->mainTexture = rules::GameUtils::GetSmallGreatManImage(quest.GreatManType);
     // The goal count fills both counts: the quest is complete when this shows.
     const auto& info = core::GameData::QuestInfo;
     const core::QuestBoardProgressData* progress = nullptr;
@@ -243,6 +244,14 @@ void NotifyUI::SetQuestBoardCompleteAble(const NotifyObj& n) {
                       progress->purposeCount, progress->purposeCount));
   }
   Sound::instance()->PlaySE("mission_complete");
+}
+
+void NotifyUI::QuestBoardClearNotiClick() {
+  if (completeAbleQuestBoardIDX == 0) return;
+  // The exploration screen must not be left behind by a jump to the quest screen.
+  if (UIManager::instance()->IsOpenPopup(PopupType::StoryDungeonExplore)) return;
+  GetNotifyObj(NotifyObjType::QuestBoardCompleteAble)->SetActive(false);
+  if (completeQuestBoard) completeQuestBoard(completeAbleQuestBoardIDX);
 }
 
 void NotifyUI::OnQuestBoardQuestComplete(int32_t questIDX) {

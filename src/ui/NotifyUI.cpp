@@ -10,6 +10,7 @@
 #include "core/services/Services.h"
 #include "engine/DelayedCall.h"
 #include "rules/alliance/AlliancePrivileges.h"
+#include "rules/item/IconUtils.h"
 #include "rules/text/TextFormat.h"
 #include "ui/EffectManager.h"
 #include "ui/ExLabel.h"
@@ -313,6 +314,10 @@ void NotifyUI::Awake() {
   for (int lane = 0; lane < 4; ++lane) GetNotice(static_cast<NoticeType>(lane));
   if (!GetObject().GetComponent<NotifyQuestBoardObserver>())
     GetObject().AddComponent<NotifyQuestBoardObserver>();
+  auto weak = WeakAs<NotifyUI>();
+  widgets::EventDelegate::Set(questBoardButton->onClick, [weak] {
+    if (auto* self = weak.Get()) self->QuestBoardClearNotiClick();
+  });
 }
 
 engine::Object* NotifyUI::GetNotifyObj(NotifyObjType slot) {
@@ -559,7 +564,17 @@ void NotifyUI::SetFlowerGift(const NotifyObj& n) {
   flowerGiftNoti->SetActive(true);
   nicknameLabel->SetText(widgets::EscapeMarkup(n.text));
   pointLabel->SetText(base::Format("{0:N0}", n.value));
-  flowerTextureLabel->SetText(grade ? grade->NotiTexture : "");
+  flowerBackground->mainTexture =
+      grade ? rules::GameUtils::GetBGTexturePath(grade->NotiTexture).path : std::string();
+  if (senderPortrait)
+    senderPortrait(*profileTexture, n.text2, static_cast<nDataTables::GreatManType>(n.type));
+  // One effect a grade, "Effect1" for the first: only the grade's own shows.
+  const int shownEffects = std::max<int>(static_cast<int>(grades.size()), shownFlowerGrade + 1);
+  for (int i = 0; i < shownEffects; ++i) {
+    engine::Object* effect =
+        widgets::FindOrCreatePath(GetObject(), "FlowerGift/Effect" + std::to_string(i + 1));
+    effect->SetActive(i == shownFlowerGrade);
+  }
   // The timer runs on the manager, so it also fires when this popup is gone.
   auto weak = WeakAs<NotifyUI>();
   engine::CallLater(*UIManager::instance(), FlowerNotiDuration(), [weak] {

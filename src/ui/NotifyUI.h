@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,7 @@
 #include "tables/groups/QuestBoardTable.h"
 #include "tables/groups/QuestTable.h"
 #include "ui/UIManager.h"
+#include "widgets/Sprite.h"
 
 namespace widgets {
 class UISprite;
@@ -204,10 +206,18 @@ class NotifyUI : public PopupController {
   widgets::Part<widgets::UILabel> contentExplainLabel{this, "ContentsOpen/Label"};
   widgets::Part<widgets::UISprite> contentSprite{this, "ContentsOpen/Icon"};
   widgets::Part<widgets::UILabel> lbQuestboardProgress{this, "QuestBoardCompleteAble/Progress"};
+  widgets::Part<widgets::UITexture> txQuestBoardGreatman{this, "QuestBoardCompleteAble/Greatman"};
+  widgets::Part<widgets::UIButton> questBoardButton{this, "QuestBoardCompleteAble"};
   widgets::Part<engine::Object> flowerGiftNoti{this, "FlowerGift"};
   widgets::Part<widgets::UILabel> nicknameLabel{this, "FlowerGift/Nickname"};
   widgets::Part<widgets::UILabel> pointLabel{this, "FlowerGift/Point"};
-  widgets::Part<widgets::UILabel> flowerTextureLabel{this, "FlowerGift/Texture"};
+  // The grade's background (`textureList` of the panel) and the sender's portrait.
+  widgets::Part<widgets::UITexture> flowerBackground{this, "FlowerGift/Background"};
+  widgets::Part<widgets::UITexture> profileTexture{this, "FlowerGift/Profile"};
+  // The sender's portrait on the panel (the profile pictures' own rule); the root installs it.
+  static inline std::function<void(widgets::UITexture&, const std::string& lordId,
+                                   nDataTables::GreatManType)>
+      senderPortrait;
 
   std::vector<std::shared_ptr<NotifyObj>> curNotifyObjList;
 
@@ -222,6 +232,10 @@ class NotifyUI : public PopupController {
   // Quest index of the last quest-board notice; a completion of that quest hides it.
   int32_t completeAbleQuestBoardIDX = 0;
   void OnQuestBoardQuestComplete(int32_t questIDX);
+  // The quest-board notice's tap: opens the quest screen on its board tab and asks to complete
+  // the quest, through `completeQuestBoard` (the hub's quest family, installed by the root).
+  void QuestBoardClearNotiClick();
+  static inline std::function<void(int32_t questIDX)> completeQuestBoard;
   // The flower-gift effect shown (grade index), -1 for none.
   int shownFlowerGrade = -1;
   void OnClickBackButton() override {}

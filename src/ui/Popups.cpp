@@ -315,6 +315,7 @@ engine::Routine CloudPopup::Transition(CloudPopup* self) {
   }
   co_await engine::NextFrame{};
   self->playingClip = 1;
+  if (BaseAnimation* ani = self->CameraAni.Get()) ani->PlayAnimation(1);
   if (engine::Camera* town = TownCamera()) {
     // The new town view has placed its camera: start from afar and come down to that pose.
     engine::Object& o = town->GetObject();
@@ -327,6 +328,7 @@ engine::Routine CloudPopup::Transition(CloudPopup* self) {
   if (ZoomCamera* z = FieldZoom()) z->Zoom(self->FieldZoomFieldToTown, self->FieldOutDuraion);
   co_await engine::WaitSeconds{0.7};
   guard.done = true;
+  if (AnimationCB* cb = self->AniCB.Get()) cb->SetCallBack(nullptr);
   core::voidDelegate end = std::move(self->endCallBack);
   self->endCallBack = nullptr;
   self->callBack = nullptr;

@@ -18,6 +18,7 @@
 #include "core/Delegates.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "ui/Animations.h"
 #include "ui/UIManager.h"
 
 namespace ui {
@@ -131,6 +132,10 @@ class CloudPopup : public PopupController {
   float FieldOutDuraion = 1.0f;
   // The clip playing: 0 the start clip, 1 the uncovering clip.
   int playingClip = 0;
+  // The cloud's own animation (its start clip plays as it starts; clip 1 uncovers) and the
+  // holder of its animation-event callback, cleared when a transition ends.
+  widgets::Part<BaseAnimation> CameraAni{this, "CameraAni"};
+  widgets::Part<AnimationCB> AniCB{this, "CameraAni"};
 
   // Runs `callBack` (the change routine) under cover and `endCallBack` when the cloud lifts.
   // A transition already running is replaced; its end callback runs before this one's unless

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "rules/item/ItemUtils.h"
 #include "ui/CommonList.h"
 #include "ui/UIText.h"
 #include "widgets/Controls.h"
@@ -11,8 +12,10 @@ namespace ui {
 
 namespace {
 std::string NameCount(const packet_client2continent::InvenItem& item) {
-  std::string name = CommonList::texts().itemName(item.ItemType);
-  return item.ItemCount > 0 ? name + " " + base::Format("{0:N0}", item.ItemCount) : name;
+  return rules::GameUtils::GetNameCountLabel(item);
+}
+std::string Explain(const packet_client2continent::InvenItem& item) {
+  return rules::GameUtils::GetItemExplain(static_cast<nDataTables::ItemType>(item.ItemType));
 }
 widgets::UILabel* LabelAt(engine::Object* root, const char* path) {
   engine::Object* o = root ? widgets::FindByPath(*root, path) : nullptr;
@@ -32,7 +35,7 @@ void RewardItemInfoPopup::SetInfo(const packet_client2continent::InvenItem& item
   invenItemList = {item};
   SetPopupTitle(LocalText("String_UI_Common", 5));
   itemNameCountLabel->SetText(NameCount(item));
-  itemExplainLabel->SetText(CommonList::texts().itemName(item.ItemType));
+  itemExplainLabel->SetText(Explain(item));
   BuildRows();
 }
 
@@ -79,8 +82,7 @@ void RewardItemInfoPopup::OnClickRow(engine::Object& row) {
   if (!tip) return;
   if (auto* list = row.GetComponent<CommonList>()) currentClickItem = list->invenItem;
   if (auto* l = LabelAt(tip, "NameCount")) l->SetText(NameCount(currentClickItem));
-  if (auto* l = LabelAt(tip, "Explain"))
-    l->SetText(CommonList::texts().itemName(currentClickItem.ItemType));
+  if (auto* l = LabelAt(tip, "Explain")) l->SetText(Explain(currentClickItem));
   engine::Object& g = grid->GetObject();
   engine::Vec3 scroll = g.Parent() ? g.Parent()->LocalPosition() : engine::Vec3{0, 0, 0};
   tip->SetLocalPosition(row.LocalPosition() + g.LocalPosition() + scroll + toolTipPosOffset);

@@ -5,6 +5,7 @@
 #include "engine/AssetBundle.h"
 #include "engine/DeviceStore.h"
 #include "engine/Object.h"
+#include "rules/device/LocalSave.h"
 #include "widgets/Controls.h"
 
 namespace ui {
@@ -26,17 +27,24 @@ std::shared_ptr<engine::AudioClip> LoadClip(const std::string& path, const std::
 
 engine::DeviceStore* Store() { return core::ApplicationData::DeviceStore(); }
 
+float StoredVolume(float v) { return v >= 0.0f && v <= 1.0f ? v : 1.0f; }
+
 }  // namespace
 
 void Sound::SetClipLoader(ClipLoader loader) { Loader() = std::move(loader); }
 
 void Sound::InitSound() {
   if (bInit) return;
-  if (engine::DeviceStore* s = Store()) {
-    VolumeBGM = s->GetFloat("LSK_VolumeBGM", 1.0f);
-    VolumeSE = s->GetFloat("LSK_VolumeSE", 1.0f);
-    MuteBGM = s->GetInt("LSK_MuteBGM", 0) == 1;
-    MuteSE = s->GetInt("LSK_MuteSE", 0) == 1;
+  if (Store()) {
+    // The device scheme writes the defaults on the first read of a fresh store.
+    using nDataTables::LocalSaveKey;
+    rules::GameUtils::LoadDeviceOption(LocalSaveKey::LSK_VolumeBGM, VolumeBGM);
+    rules::GameUtils::LoadDeviceOption(LocalSaveKey::LSK_VolumeSE, VolumeSE);
+    rules::GameUtils::LoadDeviceOption(LocalSaveKey::LSK_MuteBGM, MuteBGM);
+    rules::GameUtils::LoadDeviceOption(LocalSaveKey::LSK_MuteSE, MuteSE);
+    // A damaged stored volume plays at full volume rather than out of range.
+    VolumeBGM = StoredVolume(VolumeBGM);
+    VolumeSE = StoredVolume(VolumeSE);
   }
   engine::Object& o = GetObject();
   if (!Listener2d) Listener2d = o.GetComponent<engine::AudioListener>();
@@ -129,7 +137,7 @@ void Sound::StopSE() {
 void Sound::SetVolumeBGM(float vol) {
   InitSound();
   VolumeBGM = vol;
-  if (auto* s = Store()) s->SetFloat("LSK_VolumeBGM", vol);
+  rules::GameUtils::SaveDeviceOption(nDataTables::LocalSaveKey::LSK_VolumeBGM, vol);
   SourceBGM->volume = vol;
 }
 
@@ -137,13 +145,13 @@ void Sound::SetMuteBGM(bool bMute) {
   InitSound();
   MuteBGM = bMute;
   SourceBGM->mute = bMute;
-  if (auto* s = Store()) s->SetInt("LSK_MuteBGM", bMute ? 1 : 0);
+  rules::GameUtils::SaveDeviceOption(nDataTables::LocalSaveKey::LSK_MuteBGM, bMute);
 }
 
 void Sound::SetVolumeSE(float vol) {
   InitSound();
   VolumeSE = vol;
-  if (auto* s = Store()) s->SetFloat("LSK_VolumeSE", vol);
+  rules::GameUtils::SaveDeviceOption(nDataTables::LocalSaveKey::LSK_VolumeSE, vol);
   SourceSE->volume = vol;
   SourceEnvironment->volume = vol;
 }
@@ -157,7 +165,7 @@ void Sound::SetMuteSE(bool bMute) {
   }
   SourceSE->mute = bMute;
   SourceEnvironment->mute = bMute;
-  if (auto* s = Store()) s->SetInt("LSK_MuteSE", bMute ? 1 : 0);
+  rules::GameUtils::SaveDeviceOption(nDataTables::LocalSaveKey::LSK_MuteSE, bMute);
 }
 
 void Sound::ApplyEffectSettings(engine::AudioSource& source) const {

@@ -219,6 +219,9 @@ class UIManager : public core::MonoSingleton<UIManager>,
   const std::vector<PopupData>& PopupList() const { return popupList; }
   bool ExistFullDisplayPopup() const;
   bool ExistFieldMoveablePopup() const;
+  // Clears the field HUD's action buttons; the field installs it. A popup that may not stay
+  // open while the player acts on the field clears them as it opens there.
+  static inline std::function<void()> clearFieldActionBtn;
   std::string GetPopupObjectPath(PopupType type) const;
   // The depth base of a state (the state change calls it with the main HUD).
   void InitPopup(engine::Object* MainUIObj);

@@ -264,6 +264,7 @@ engine::Object* UIManager::MakePopupWith(PopupType type, bool bHideBeforeUI,
       checkFullPopupInField = true;
       if (hub) hub->NotifyOnExistFullPopupInField();
     }
+    if (!IsFieldMoveablePopup(type) && clearFieldActionBtn) clearFieldActionBtn();
   }
   if (isNotchPhone && safeareaWidthRatio > 0) {
     if (auto* scaler = obj->GetComponent<widgets::UIRoot>()) {
@@ -556,8 +557,7 @@ void UIManager::Update() {
   if (GetEngine().GetInput().BackKeyDown()) HandleBackKey();
 }
 
-void UIManager::TakeBackKey(engine::WeakHandle<engine::Object> alive,
-                            core::voidDelegate onBack) {
+void UIManager::TakeBackKey(engine::WeakHandle<engine::Object> alive, core::voidDelegate onBack) {
   backTakers_.emplace_back(std::move(alive), std::move(onBack));
 }
 

@@ -30,7 +30,8 @@ TEST_F(InitialDataShapingTest, ThievesAddFiveToEightAndStopAtTwelve) {
   struct Case {
     std::optional<int> saved;
     int min, max;
-  } cases[] = {{std::nullopt, 5, 8}, {0, 5, 8}, {3, 8, 11}, {10, 12, 12}, {12, 12, 12}};
+  } cases[] = {{std::nullopt, 5, 8}, {0, 5, 8},           {3, 8, 11}, {10, 12, 12},
+               {12, 12, 12},         {INT32_MAX, 12, 12}, {-50, 0, 0}};
   for (const Case& c : cases) {
     for (uint32_t seed = 1; seed <= 40; ++seed) {
       store_.DeleteAll();

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "OptionUITest.h"
+#include "core/ApplicationData.h"
 #include "core/GameData.h"
 #include "login/ProfileImageUI.h"
 #include "platform/AndroidServices.h"
@@ -349,6 +350,26 @@ TEST_F(ProfileImageTest, APhotoIsCutToTheServerSizeAndAnEmptyCutIsNotSent) {
   EXPECT_TRUE(MyProfileImage::info->IsUsed);
   EXPECT_EQ(MyProfileImage::info->ChangeTime, 5 * kHour);
   EXPECT_EQ(svc_->popups.Last(), "notify:String_UI_LordInfo:5");
+}
+
+// The held pictures for the debug log: nothing while the log is off, a line a lord while it is on.
+TEST(ProfileImageDebugTest, ALineALordOnlyWithTheDebugLog) {
+  ProfileImageInfo shown{.LordID = "lord-7",
+                         .TextureDataList = {1, 2, 3},
+                         .ChangeTime = 5,
+                         .NetworkTime = 9,
+                         .IsUsed = true};
+  ProfileImageInfo waiting{.LordID = "lord-8"};
+  const std::vector<ProfileImageInfo> held = {shown, waiting};
+  const bool was = core::ApplicationData::bShowDebugLog();
+  core::ApplicationData::SetbShowDebugLog(false);
+  EXPECT_EQ(DebugProfileImageData(held), "");
+  core::ApplicationData::SetbShowDebugLog(true);
+  EXPECT_EQ(DebugProfileImageData(held),
+            "로드ID-> lord-7, 사용여부-> True, 바뀐시간-> 5, 통신시간-> 9, 이미지크기-> 3\n"
+            "로드ID-> lord-8, 사용여부-> False, 바뀐시간-> 0, 통신시간-> 0, 이미지크기-> "
+            "데이터가 null임\n");
+  core::ApplicationData::SetbShowDebugLog(was);
 }
 
 }  // namespace

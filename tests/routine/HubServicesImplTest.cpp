@@ -19,16 +19,19 @@
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/HeroCommands.h"
 #include "protocol/LoginServerRecords.h"
+#include "protocol/QuestEventRecords.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
 #include "routine/HubCore.h"
 #include "rules/device/TableCache.h"
 #include "support/CoreServices.h"
+#include "support/RoutineFakes.h"
 #include "tables/DataTables.h"
 #include "tables/groups/AccumAttendEventTable.h"
 #include "tables/groups/ArtifactTable.h"
 #include "tables/groups/BattleTable.h"
 #include "tables/groups/BuildingTable.h"
+#include "tables/groups/CashPackageTable.h"
 #include "tables/groups/EffectTable.h"
 #include "tables/groups/FieldTable.h"
 #include "tables/groups/FirstPopupTable.h"
@@ -356,6 +359,46 @@ TEST_F(HubServicesImplTest, ResourceNameAndStoreAddress) {
   EXPECT_EQ(rules_->GetMarketAddress(), "google");
   core::ApplicationData::MarketType = market;
   core::GameData::rspLoginByExtAuthkey = login;
+}
+
+// A package's end is a calendar moment: the offer reads the server time, not the countdown tick.
+TEST_F(HubServicesImplTest, PackageOfferEndsByTheServerTime) {
+  using nDataTables::NormalCashPackageGroupType;
+  using nDataTables::NormalCashPackageType;
+  const auto action = static_cast<nDataTables::BuyGoldActionType>(1);
+  const auto group = static_cast<NormalCashPackageGroupType>(4);
+  const auto type = static_cast<NormalCashPackageType>(7);
+  auto cash = std::make_shared<nDataTables::cCashPackageTable>();
+  cash->BuyGoldPopup = {{action, group, 1}};
+  nDataTables::cNormalCashPackage row;
+  row.NormalCashPackageType = type;
+  row.NormalCashPackageGroupType = group;
+  row.TownLevelMax = 99;
+  cash->NormalCashPackage = {row};
+  nDataTables::cNormalCashPackageDisplay display;
+  display.NormalCashPackageType = type;
+  cash->NormalCashPackageDisplay = {display};
+  datatables::Install(cash);
+  auto offers = std::make_shared<packet_client2continent::RspGetNormalCashPackageInfo_data>();
+  packet_client2continent::NormalCashPackageInfo offer;
+  offer.NormalCashPackageType = static_cast<uint16_t>(type);
+  offer.NormalCashPackageGroupType = static_cast<uint16_t>(group);
+  offer.EndTime = 2'000;
+  offers->PackageList = std::vector{offer};
+  const auto prevOffers = core::GameData::NormalCashPackageInfoList;
+  core::GameData::NormalCashPackageInfoList = offers;
+  test::FakeHubNet net;
+  auto* prevNet = S::Set<routine::HubNet>(&net);
+
+  net.tick = 1'000;  // the tick is before the end, the calendar past it
+  net.time = 3'000;
+  EXPECT_EQ(rules_->CheckOpenPackage(action), std::nullopt);
+  net.tick = 3'000;
+  net.time = 1'000;
+  EXPECT_EQ(rules_->CheckOpenPackage(action), group);
+
+  S::Set<routine::HubNet>(prevNet);
+  core::GameData::NormalCashPackageInfoList = prevOffers;
 }
 
 }  // namespace

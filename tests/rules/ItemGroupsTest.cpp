@@ -52,6 +52,10 @@ TEST(ItemGroups, UsefulCountsShieldsAndComposeEvents) {
   const std::vector<packet_client2continent::InvenItem> bag = {GroupItem(8, 3), GroupItem(9, 5)};
   EXPECT_EQ(G::GetCountResourceItem(res, &bag, nDataTables::StackableType::RT_Food), 3000);
   EXPECT_EQ(G::GetCountResourceItem(res, nullptr, nDataTables::StackableType::RT_Food), 0);
+  // Server counts past any real stock stay at the top rather than wrapping negative.
+  const std::vector<packet_client2continent::InvenItem> hoard = {GroupItem(8, INT64_MAX / 10),
+                                                                 GroupItem(8, 2)};
+  EXPECT_EQ(G::GetCountResourceItem(res, &hoard, nDataTables::StackableType::RT_Food), INT64_MAX);
 
   const std::vector<nDataTables::cItem_TimeBuffItem> buffs = {
       {.ItemTypeNum = static_cast<ItemType>(10),

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/ApplicationData.h"
+#include "core/ClaMessage.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "platform/ScriptedPlatformSdk.h"
@@ -67,6 +68,12 @@ TEST(FriendOrFoe, PlayerBeforeAlliance) {
   EXPECT_FALSE(G::CheckBlockUser(blocked, "Troll", 999));
   EXPECT_FALSE(G::CheckBlockUser(blocked, "Troll", 1000));  // the same nanosecond still shows
   EXPECT_TRUE(G::CheckBlockUser(blocked, "Troll", 1001));
+  core::ClaMessage line;
+  line.SendLordNickname = "Troll";
+  line.SendTime = 999;  // said before the block
+  EXPECT_FALSE(G::CheckBlockMessage(blocked, line));
+  line.SendTime = 1001;
+  EXPECT_TRUE(G::CheckBlockMessage(blocked, line));
 }
 
 // The lord's block list, the shipped steps and tables, and the market the build serves.

@@ -152,6 +152,9 @@ TEST_F(RulesTablesTest, ItemsAreCountedFromTheirOwnList) {
   EXPECT_EQ(lack[0].ItemCount, 2);
   EXPECT_EQ(lack[1].ItemCount, 2);
   EXPECT_EQ(G::ConvertItemListToGoldCoin(lack), 2 * 5 + 2 * 7);
+  // A count no one can own prices at the top instead of wrapping below zero.
+  const std::vector<InvenItem> huge = {HeldItem(A, INT64_MAX / 2), HeldItem(B, 1)};
+  EXPECT_EQ(G::ConvertItemListToGoldCoin(huge), INT64_MAX);
 }
 
 TEST_F(RulesTablesTest, NameCountLabelGroupsTheCount) {

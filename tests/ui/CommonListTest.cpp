@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "UITestSupport.h"
+#include "core/services/Localization.h"
 #include "engine/Input.h"
 #include "rules/device/TableCache.h"
+#include "support/CoreServices.h"
 #include "tables/DataTables.h"
 #include "tables/groups/EffectTable.h"
 #include "tables/groups/IntegratedShopTable.h"
@@ -366,8 +368,22 @@ namespace {
 class RewardItemInfoTest : public testing::UITest {};
 
 TEST_F(RewardItemInfoTest, RowsShowATooltipUntilTheNextTouch) {
+  rules::GameUtils::DataDictionary().Reset();
+  auto items = std::make_shared<nDataTables::cItemTable>();
+  items->Item_Display = {{.ItemTypeNum = nDataTables::ItemType(4),
+                          .ItemNameStringKey = 40,
+                          .ItemExplainStringKey = 41}};
+  datatables::Install(items);
+  test::FakeLocalization text;
+  text.texts[{"String_Name_Item", 40}] = "Bread";
+  text.texts[{"String_Explain_Item", 41}] = "Feeds a troop.";
+  text.texts[{"String_UI_InventoryShop", 20001}] = "{0} {1}";
+  text.texts[{"String_UI_InventoryShop", 10026}] = "x{0}";
+  auto* prevText = core::services::Set<core::services::Localization>(&text);
   auto* p = ui_->MakePopup<RewardItemInfoPopup>(PopupType::RewardItemGroupInfo);
-  p->GetObject().CreateChild("ToolTip")->CreateChild("NameCount")->AddComponent<widgets::UILabel>();
+  engine::Object* tip = p->GetObject().CreateChild("ToolTip");
+  tip->CreateChild("NameCount")->AddComponent<widgets::UILabel>();
+  tip->CreateChild("Explain")->AddComponent<widgets::UILabel>();
   packet_client2continent::InvenItem a{3, 2}, b{4, 1};
   p->SetInfo(std::vector<packet_client2continent::InvenItem>{a, b});
   EXPECT_TRUE(p->useToolTip);
@@ -376,7 +392,11 @@ TEST_F(RewardItemInfoTest, RowsShowATooltipUntilTheNextTouch) {
   ASSERT_TRUE(screen.Tap("UI Root/RewardItemGroupInfoPopup(Clone)/Scroll/Grid/Item[1]"));
   EXPECT_TRUE(p->ToolTip()->ActiveSelf());
   EXPECT_EQ(p->currentClickItem.ItemType, 4);
-  EXPECT_NE(Dump().find("text=\"Item 4 1\""), std::string::npos);
+  // The item's own name with its count, and its explanation rather than its name again.
+  EXPECT_NE(Dump().find("ToolTip/NameCount UILabel depth=2/0 text=\"Bread x1\""),
+            std::string::npos);
+  EXPECT_NE(Dump().find("ToolTip/Explain UILabel depth=2/0 text=\"Feeds a troop.\""),
+            std::string::npos);
   Frames(61);
   EXPECT_FALSE(p->ToolTip()->ActiveSelf());  // 2 seconds
 
@@ -391,6 +411,9 @@ TEST_F(RewardItemInfoTest, RowsShowATooltipUntilTheNextTouch) {
   p->OnClickBackButton();
   EXPECT_FALSE(ui_->IsOpenPopup(PopupType::RewardItemGroupInfo));
   EXPECT_TRUE(ui_->IsOpenPopup(PopupType::RewardItemInfo));
+  core::services::Set<core::services::Localization>(prevText);
+  datatables::DataTables::instance().Reset();
+  rules::GameUtils::DataDictionary().Reset();
 }
 
 }  // namespace

@@ -177,12 +177,19 @@ TEST_F(GameStateTest, TheCloudZoomsTheTownCameraOutAndBackToTheNewTownsPose) {
   };
   ui_->ChangeGameState(C::Login);
   Frames(1);
+  // A cloud whose animation has the two clips: the change reuses the open cloud.
+  auto* open = ui_->MakePopup<CloudPopup>(P::Cloud);
+  ASSERT_NE(open, nullptr);
+  auto* clips = open->CameraAni->GetObject().AddComponent<engine::Animation>();
+  clips->AddClip(std::make_shared<engine::AnimationClip>("CloudCover", 1.2f));
+  clips->AddClip(std::make_shared<engine::AnimationClip>("CloudUncover", 0.7f));
   ui_->ChangeGameState(C::MyTown);
   auto* cloud = ui_->GetPopupObj<CloudPopup>(P::Cloud);
-  ASSERT_NE(cloud, nullptr);
+  ASSERT_EQ(cloud, open);
   // 1.2 s of cover, the change and its frames, up to the uncovering.
   for (int i = 0; i < 90 && cloud->playingClip != 1; ++i) Frames(1);
   ASSERT_EQ(cloud->playingClip, 1);
+  EXPECT_EQ(clips->CurrentClip(), "CloudUncover");
   ASSERT_EQ(ui_->GetCurGameState(), GameState::MyTown);
   // Uncovering: from the out pose (the cloud's defaults) towards the view's own pose.
   auto* size = camera()->GetObject().GetComponent<widgets::TweenOrthoSize>();

@@ -17,6 +17,7 @@
 #include "protocol/LoginCommands.h"
 #include "protocol/NotificationRecords.h"
 #include "protocol/TownCommands.h"
+#include "rules/hero/HeroAndArtifact.h"
 #include "tables/enums/AllEnums.h"
 #include "tables/groups/EffectTable.h"
 #include "tables/groups/ItemTable.h"
@@ -26,6 +27,7 @@
 #include "ui/ResourceViewUI.h"
 #include "ui/UseGoldCoinUI.h"
 #include "widgets/Layout.h"
+#include "widgets/Markup.h"
 #include "widgets/Tween.h"
 
 namespace ui::testing {
@@ -333,6 +335,9 @@ TEST_F(MainUITest, BattleReportButtonShowsFifteenSecondsAndRestarts) {
   MainUI* hud = EnterTown();
   ASSERT_NE(hud, nullptr);
   const char* kButton = "Panel/BattleVisual";
+  auto* slide = hud->view->battleVisualMenuObj->AddComponent<widgets::TweenPosition>();
+  slide->duration = 0.3f;
+  slide->SetEnabled(false);
 
   // Other categories and scout reports never show it.
   hud->OnNewMailExceptQuillTalkGroup(nDataTables::MailCategoryType{});
@@ -344,6 +349,8 @@ TEST_F(MainUITest, BattleReportButtonShowsFifteenSecondsAndRestarts) {
   mail->MailType = 1;
   hud->OnNewMailExceptQuillTalkGroup(nDataTables::MailCategoryType::MCT_PvPReport);
   EXPECT_TRUE(Shown(hud, kButton));
+  // It slides in by its position tween.
+  EXPECT_TRUE(slide->IsPlaying());
   EXPECT_NE(Label(hud, "Panel/BattleVisual/Label").find("Dan"), std::string::npos);
   Frames(10 * 30);  // 10 s
   mail = MainUI::BattleMail{8, false, false, "", "", 33};
@@ -368,6 +375,25 @@ TEST_F(MainUITest, BattleReportButtonShowsFifteenSecondsAndRestarts) {
   hud->MainUIPanelActive(false);
   hud->MainUIPanelActive(true);
   EXPECT_FALSE(Shown(hud, kButton));
+}
+
+// The invitation banner names the inviting lord, shows his great man's portrait and the
+// alliance, and hides again once tapped.
+TEST_F(MainUITest, TheInvitationBannerShowsTheInvitingLord) {
+  MainUI* hud = EnterTown();
+  ASSERT_NE(hud, nullptr);
+  EXPECT_FALSE(Shown(hud, "Panel/AllianceInvite"));
+  packet_client2continent::NotiRecvAllianceInvite_data noti;
+  noti.LordNickname = "[FF0000]Rex";
+  noti.LordGreatmanType = 1;
+  noti.AllianceName = "Dawn";
+  hud->OnGetAllianceInvite(noti);
+  EXPECT_TRUE(Shown(hud, "Panel/AllianceInvite"));
+  EXPECT_EQ(Label(hud, "Panel/AllianceInvite/Nickname"), widgets::EscapeMarkup("[FF0000]Rex"));
+  EXPECT_EQ(hud->view->otherLordTexture->mainTexture,
+            rules::GameUtils::GetSmallGreatManImage(nDataTables::GreatManType(1)));
+  hud->OnOpenInviteAllianceMail();
+  EXPECT_FALSE(Shown(hud, "Panel/AllianceInvite"));
 }
 
 TEST_F(MainUITest, WorkingListFlagsFollowTheWork) {
@@ -469,6 +495,19 @@ TEST_F(MainUITest, TownBuffCountdownFollowsTheEarliestBuffAndEndsOnZero) {
   EXPECT_EQ(Label(hud, kTime), "00:00");
   EXPECT_TRUE(Shown(hud, "Panel/Buffs/Town"));
   EXPECT_FALSE(Shown(hud, "Panel/Buffs/Event"));
+
+  // A seasonal event ends at a calendar moment: its countdown reads the server time.
+  struct CalendarTransport : test::FakeTransport {
+    int64_t CurServerTime() const override { return 5'000 * kMinute; }
+  } calendar;
+  calendar.serverTick = services_.transport.serverTick;
+  auto* before = core::services::Set<core::services::Transport>(&calendar);
+  MainUI::eventBuffEnds = [&] { return std::vector<int64_t>{5'010 * kMinute}; };
+  hud->OnUpdateSeasonalEventInfo();
+  EXPECT_TRUE(Shown(hud, "Panel/Buffs/Event"));
+  EXPECT_EQ(Label(hud, "Panel/Buffs/Event/Time"), "10:00");
+  MainUI::eventBuffEnds = nullptr;
+  core::services::Set<core::services::Transport>(before);
 
   // The voucher icon shows the package listed first among equal ends.
   MainUI::voucherBuffs = [&] {

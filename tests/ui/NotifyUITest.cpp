@@ -197,21 +197,37 @@ TEST_F(NotifyUITest, RaidAndInvasionBannersFadeInAgainEachTime) {
 }
 
 TEST_F(NotifyUITest, FlowerGiftsShowBesideTheTickerAndTakeTheirGrade) {
+  std::vector<std::string> portraits;
+  NotifyUI::senderPortrait = [&](widgets::UITexture&, const std::string& lord,
+                                 nDataTables::GreatManType type) {
+    portraits.push_back(lord + ":" + std::to_string(static_cast<int>(type)));
+  };
   NotifyUI::flowerGiftGrades = {
       {1, 100, 0, "bg_none"}, {2, 500, 1, "bg_rose"}, {3, 1000, 1, "bg_gold"}};
   Open(GM("tick"));
   Open(std::make_shared<NotifyObj>(E::FlowerGift, 50, "Ann", "lord-1", 7));
   EXPECT_TRUE(Lane(NoticeType::NoticeGM)->GetObject().ActiveSelf());
   EXPECT_TRUE(Popup()->flowerGiftNoti->ActiveSelf());
-  EXPECT_EQ(Popup()->flowerTextureLabel->Text(), "bg_rose");  // below every grade: first row
+  // Below every grade: the first row's background and effect.
+  EXPECT_EQ(Popup()->flowerBackground->mainTexture, "BackgroundImage/bg_rose");
   EXPECT_EQ(Popup()->shownFlowerGrade, 1);
+  auto effectShown = [this](int n) {
+    engine::Object* e =
+        widgets::FindByPath(Popup()->GetObject(), "FlowerGift/Effect" + std::to_string(n));
+    return e && e->ActiveSelf();
+  };
+  EXPECT_FALSE(effectShown(1));
+  EXPECT_TRUE(effectShown(2));
+  EXPECT_FALSE(effectShown(3));
+  EXPECT_EQ(portraits, (std::vector<std::string>{"lord-1:7"}));
   EXPECT_EQ(Popup()->pointLabel->Text(), "50");
 
   Open(std::make_shared<NotifyObj>(E::FlowerGift, 2500, "Bob", "lord-2", 7));  // waits
   Seconds(NotifyUI::flowerNotiDuration + 0.1);
   EXPECT_EQ(Popup()->nicknameLabel->Text(), "Bob");
-  EXPECT_EQ(Popup()->flowerTextureLabel->Text(), "bg_gold");
+  EXPECT_EQ(Popup()->flowerBackground->mainTexture, "BackgroundImage/bg_gold");
   EXPECT_EQ(Popup()->pointLabel->Text(), "2,500");
+  NotifyUI::senderPortrait = nullptr;
 }
 
 TEST_F(NotifyUITest, TheNoticeSurvivesStateChangesAndTheQueueSurvivesThePopup) {
@@ -401,6 +417,21 @@ TEST_F(NotifyKindsTest, ResearchRanksMissionsAndTheQuestBoardNameTheirRows) {
   EXPECT_TRUE(Shown(NotifyObjType::QuestBoardCompleteAble));
   Popup()->OnQuestBoardQuestComplete(4);
   EXPECT_FALSE(Shown(NotifyObjType::QuestBoardCompleteAble));
+
+  // A tap completes the quest through the hub, except over the story-dungeon exploration.
+  std::vector<int32_t> completed;
+  NotifyUI::completeQuestBoard = [&](int32_t idx) { completed.push_back(idx); };
+  widgets::ScreenDriver screen(*engine_);
+  Open(std::make_shared<NotifyObj>(quest));
+  ui_->MakePopup(PopupType::StoryDungeonExplore);
+  ASSERT_TRUE(screen.Tap("UI Root/NotifyPopup(Clone)/QuestBoardCompleteAble"));
+  EXPECT_TRUE(completed.empty());
+  EXPECT_TRUE(Shown(NotifyObjType::QuestBoardCompleteAble));
+  ui_->ClosePopup(PopupType::StoryDungeonExplore);
+  ASSERT_TRUE(screen.Tap("UI Root/NotifyPopup(Clone)/QuestBoardCompleteAble"));
+  EXPECT_EQ(completed, std::vector<int32_t>{4});
+  EXPECT_FALSE(Shown(NotifyObjType::QuestBoardCompleteAble));
+  NotifyUI::completeQuestBoard = nullptr;
 }
 
 TEST_F(NotifyKindsTest, ArtifactKindsNameTheLordsArtifactAndItsLevel) {
@@ -443,7 +474,7 @@ TEST_F(NotifyKindsTest, ContentsOpenAndFlowerGiftsReadTheirSheets) {
   EXPECT_EQ(Popup()->contentExplainLabel->Text(), "Arena is open");
   EXPECT_EQ(Popup()->contentSprite->SpriteName(), "icon_arena");
   Open(std::make_shared<NotifyObj>(E::FlowerGift, 120, "Ann", "lord-1", 7));
-  EXPECT_EQ(Popup()->flowerTextureLabel->Text(), "bg_gold");
+  EXPECT_EQ(Popup()->flowerBackground->mainTexture, "BackgroundImage/bg_gold");
   EXPECT_EQ(Popup()->shownFlowerGrade, 1);
 }
 

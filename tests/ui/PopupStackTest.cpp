@@ -101,6 +101,26 @@ TEST_F(PopupStackTest, FullDisplayPopupsAreReportedOnTheField) {
   EXPECT_EQ(hub_.calls, (std::vector<std::string>{"ExistFull", "NotExistFull"}));
 }
 
+// A popup opened on the field clears the tile's action buttons, unless it may stay open while
+// the player acts there (a notice, the connection indicator); in the town nothing is cleared.
+TEST_F(PopupStackTest, FieldPopupsClearTheActionButtonsUnlessFieldMoveable) {
+  int cleared = 0;
+  UIManager::clearFieldActionBtn = [&] { ++cleared; };
+  ui_->ChangeGameState(GameStateChangeType::MyTown);
+  Settle();
+  ui_->MakePopup(P::Bank);
+  EXPECT_EQ(cleared, 0);
+  ui_->ChangeGameState(GameStateChangeType::Field);
+  Settle();
+  cleared = 0;
+  ui_->MakePopup(P::Notify);
+  ui_->MakePopup(P::ConnectIndicator);
+  EXPECT_EQ(cleared, 0);
+  ui_->MakePopup(P::MarchInfo);
+  EXPECT_EQ(cleared, 1);
+  UIManager::clearFieldActionBtn = nullptr;
+}
+
 TEST_F(PopupStackTest, HidingThePopupBelowAndRestoringIt) {
   ui_->MakePopup(P::Mail);
   ui_->MakePopup(P::Bank);

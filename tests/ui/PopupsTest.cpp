@@ -314,6 +314,9 @@ TEST_F(SoundTest, StoredSettingsApplyFromTheFirstNoteAndOneShotsAreNotCached) {
   s->PlayBGM("bgm_title");
   EXPECT_FLOAT_EQ(s->SourceBGM->EffectiveVolume(), 0.3f);
   EXPECT_TRUE(s->GetMuteSE());
+  // The first read of a missing setting leaves its default stored.
+  EXPECT_TRUE(store.HasKey("LSK_VolumeSE"));
+  EXPECT_FLOAT_EQ(store.GetFloat("LSK_VolumeSE"), 1.0f);
   s->SetVolumeSE(0.5f);
   EXPECT_FLOAT_EQ(store.GetFloat("LSK_VolumeSE"), 0.5f);
 
@@ -324,6 +327,13 @@ TEST_F(SoundTest, StoredSettingsApplyFromTheFirstNoteAndOneShotsAreNotCached) {
   s->PlaySE("default_touch");
   s->PlaySE("default_touch");
   EXPECT_EQ(*clipLoads_ - before, 3);
+
+  // A damaged stored volume plays at full volume, not out of range.
+  store.SetFloat("LSK_VolumeBGM", 7.0f);
+  engine_.reset();
+  engine_ = std::make_unique<engine::Engine>(clock_);
+  Sound::instance()->PlayBGM("bgm_title");
+  EXPECT_FLOAT_EQ(Sound::instance()->GetVolumeBGM(), 1.0f);
   core::ApplicationData::SetDeviceStore(nullptr);
 }
 

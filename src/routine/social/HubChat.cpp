@@ -166,7 +166,7 @@ void HubChat::RemoveBlockMessage(std::vector<core::ClaMessage>& lines) {
   const auto blocked = Blocked();
   if (blocked.empty()) return;
   std::erase_if(lines, [&](const core::ClaMessage& m) {
-    return rules::GameUtils::CheckBlockUser(blocked, m.SendLordNickname, m.SendTime);
+    return rules::GameUtils::CheckBlockMessage(blocked, m);
   });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "core/ClaMessage.h"
 #include "core/Debug.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
@@ -62,6 +63,10 @@ bool CheckBlockUser(std::span<const LordRelation> blocked, std::string_view name
     return true;
   }
   return false;
+}
+
+bool CheckBlockMessage(std::span<const LordRelation> blocked, const core::ClaMessage& message) {
+  return CheckBlockUser(blocked, message.SendLordNickname, message.SendTime);
 }
 
 bool CheckBlockQuillTalkMessage(std::span<const LordRelation> blocked,

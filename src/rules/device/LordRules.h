@@ -14,6 +14,10 @@
 #include "tables/groups/QuestTable.h"
 #include "tables/groups/RankingTable.h"
 
+namespace core {
+struct ClaMessage;
+}
+
 namespace rules {
 
 // Who the player is, and the members of the player's alliance.
@@ -50,6 +54,8 @@ bool CheckBlockUser(std::span<const LordRelation> blocked,
 bool CheckBlockUser(std::span<const LordRelation> blocked, std::string_view _Nickname,
                     int64_t _BlockTime);
 
+// A chat line is hidden when its sender was blocked before it was sent.
+bool CheckBlockMessage(std::span<const LordRelation> blocked, const core::ClaMessage& _ClaMessage);
 // A messenger message is hidden when its writer was blocked before it was written.
 bool CheckBlockQuillTalkMessage(std::span<const LordRelation> blocked,
                                 const packet_client2continent::QuillTalkMessage& _QuillTalkMessage);

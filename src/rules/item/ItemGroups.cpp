@@ -75,7 +75,7 @@ int64_t GetCountResourceItem(std::span<const nDataTables::cItem_ResourceItem> ro
     for (const auto& row : rows) {
       if (row.ResourceType != type || static_cast<uint16_t>(row.ItemTypeNum) != item.ItemType)
         continue;
-      sum += int64_t{row.ItemAmount} * item.ItemCount;
+      sum = base::SaturatingAdd(sum, base::SaturatingMul(int64_t{row.ItemAmount}, item.ItemCount));
       break;
     }
   }
@@ -97,8 +97,9 @@ int64_t GetCanUseEXPItemCount(std::span<const nDataTables::cItem_ExpItem> rows,
   if (!row) return 0;
   int64_t needed = 0;
   for (const auto& level : levels)
-    if (level.LordLevel > lordLevel) needed += level.LordRequiredExp;
-  return ItemsFor(static_cast<double>(needed - experience), static_cast<double>(row->ExpAmount));
+    if (level.LordLevel > lordLevel) needed = base::SaturatingAdd(needed, level.LordRequiredExp);
+  return ItemsFor(static_cast<double>(base::SaturatingSub(needed, experience)),
+                  static_cast<double>(row->ExpAmount));
 }
 
 bool CheckShieldItem(std::span<const nDataTables::cItem_TimeBuffItem> rows,

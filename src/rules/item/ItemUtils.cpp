@@ -1,5 +1,6 @@
 #include "rules/item/ItemUtils.h"
 
+#include "base/SaturatingCast.h"
 #include "core/Debug.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/Notices.h"
@@ -119,7 +120,8 @@ int64_t ConvertItemListToGoldCoin(std::span<const InvenItem> need) {
   for (const InvenItem& item : need) {
     const nDataTables::cItem_List* row = GetItem_List(static_cast<ItemType>(item.ItemType));
     if (!row) continue;
-    sum += int64_t{row->GoldCoinCost} * item.ItemCount;
+    // Counts come from the server: a huge one prices at the top, never wraps to a bargain.
+    sum = base::SaturatingAdd(sum, base::SaturatingMul(int64_t{row->GoldCoinCost}, item.ItemCount));
   }
   return sum;
 }

@@ -136,7 +136,7 @@ void MailList::SetInfo(const core::ClaQuillTalkGroup& group) {
   const pc::QuillTalkMessage* last = info.LastMsg.get();
   std::string text;
   if (last && last->Nickname && !last->Nickname->empty() &&
-      !GU::CheckBlockUser(Blocked(), *last->Nickname, last->WriteTime))
+      !GU::CheckBlockQuillTalkMessage(Blocked(), *last))
     text = last->Msg.value_or("");
   lbContent->SetText(text);
   if (last) {
