@@ -1,6 +1,7 @@
 #include "devserver/continent/ContinentDungeon.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include "devserver/continent/BattlePlay.h"
@@ -75,6 +76,12 @@ const base::Json* ContinentDungeon::Stage(int32_t id) const {
   for (const auto& s : stages_)
     if (s.value("StoryDungeonStageID", 0) == id) return &s;
   return nullptr;
+}
+
+void ContinentDungeon::AddTickets(int64_t count) {
+  if (count <= 0) return;
+  tickets_ = static_cast<int32_t>(
+      std::min<int64_t>(std::numeric_limits<int32_t>::max(), int64_t{tickets_} + count));
 }
 
 base::Json ContinentDungeon::Info() const {

@@ -54,6 +54,8 @@ class ContinentDungeon {
   // none for other commands.
   std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,
                                   base::Json& wallet);
+  // Tickets a used ticket item brought; the count stays within 32 bits.
+  void AddTickets(int64_t count);
 
  private:
   struct Unit {

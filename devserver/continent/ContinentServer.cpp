@@ -1,5 +1,8 @@
 #include "devserver/continent/ContinentServer.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "devserver/continent/ContinentServerImpl.h"
 
 namespace devserver {
@@ -426,9 +429,14 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
       if (!owned.is_array()) owned = base::Json::array();
       for (uint16_t g : s.play->openedGroups) owned.push_back(g);
     }
-    if (s.play->autoHuntsSpent > 0 && lord.is_object() && lord.contains("LordInfo") &&
-        lord["LordInfo"].is_object())
+    if ((s.play->autoHuntsSpent > 0 || s.play->autoHuntsGained > 0) && lord.is_object() &&
+        lord.contains("LordInfo") && lord["LordInfo"].is_object())
       lord["LordInfo"]["AutoHuntTicketCount"] = AutoHuntTickets(s);
+    if (s.play->staminaGained > 0 && lord.is_object() && lord.contains("LordInfo") &&
+        lord["LordInfo"].is_object()) {
+      const int64_t stamina = lord["LordInfo"].value("Stamina", int64_t{0}) + s.play->staminaGained;
+      lord["LordInfo"]["Stamina"] = std::min<int64_t>(stamina, std::numeric_limits<int32_t>::max());
+    }
     played = std::move(lord);
   }
   if (!error && palaceFixture &&

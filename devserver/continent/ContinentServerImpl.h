@@ -132,6 +132,8 @@ struct ContinentServer::Impl {
     std::optional<base::Json> medal;                        // the medal the lord equipped here
     std::vector<uint16_t> openedGroups;                     // build-point groups opened here
     int32_t autoHuntsSpent = 0;                             // tickets the auto hunts took
+    int64_t autoHuntsGained = 0;                            // tickets the hunt-ticket items gave
+    int64_t staminaGained = 0;                              // what the stamina items gave
     std::unique_ptr<ContinentTutorial> tutorial;            // from the lord's first request
     std::unique_ptr<ContinentConquest> conquest;            // when the fixture has a conquest
     std::unique_ptr<FountainPlay> fountain;                 // from the lord's first request

@@ -1,5 +1,7 @@
 #include "devserver/continent/ContinentServerImpl.h"
 
+#include <limits>
+
 namespace devserver {
 
 // A new connection keeps its own copy of the fixture's inventory, and of the lord's buffs and
@@ -127,12 +129,22 @@ LordGrowthPlay& ContinentServer::Impl::GrowthOf(Session& s) {
   return *s.play->growth;
 }
 
-// The skill reset item forgets the lord's skills. An experience item used: the lord hears the
-// experience, then each level it reached, whose skill points and fixed rewards it grants.
+// The skill reset item forgets the lord's skills; stamina and ticket items fill their counters. An
+// experience item used: the lord hears the experience, then each level it reached, whose skill
+// points and fixed rewards it grants.
 void ContinentServer::Impl::PlayLordItem(Session& s, const std::string& lordID,
                                          const base::Json& request) {
   LordGrowthPlay& growth = GrowthOf(s);
   if (s.play->lordSkills && growth.ResetsSkills(request)) s.play->lordSkills->Reset();
+  // Counters the item fills stay with the lord: a later lord or dungeon reply shows them.
+  const LordGrowthPlay::Charge charge = growth.Charges(request);
+  const auto add = [](int64_t& held, int64_t more) {
+    held = held > std::numeric_limits<int64_t>::max() - more ? std::numeric_limits<int64_t>::max()
+                                                             : held + more;
+  };
+  add(s.play->staminaGained, charge.stamina);
+  add(s.play->autoHuntsGained, charge.huntTickets);
+  if (s.play->dungeon) s.play->dungeon->AddTickets(charge.dungeonTickets);
   const LordGrowthPlay::Gain gain = growth.UseItems(request);
   if (gain.exp <= 0) return;
   growth.GrantRewards(gain, s.play->items.get(), LordWallet(s));

@@ -1,5 +1,8 @@
 #include "devserver/continent/ContinentServerImpl.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace devserver {
 
 // The town leaves for another continent: it needs the move item, a castle no higher than the
@@ -144,7 +147,8 @@ int32_t ContinentServer::Impl::AutoHuntTickets(Session& s) const {
   int32_t scripted = 0;
   if (lord && lord->is_object() && lord->contains("LordInfo") && (*lord)["LordInfo"].is_object())
     scripted = (*lord)["LordInfo"].value("AutoHuntTicketCount", 0);
-  return std::max(0, scripted - s.play->autoHuntsSpent);
+  const int64_t held = int64_t{scripted} + s.play->autoHuntsGained - s.play->autoHuntsSpent;
+  return static_cast<int32_t>(std::clamp<int64_t>(held, 0, std::numeric_limits<int32_t>::max()));
 }
 
 // The world's pushes concern the default lord's marches and town: its sessions hear them (and

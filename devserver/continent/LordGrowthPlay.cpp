@@ -54,6 +54,37 @@ LordGrowthPlay::Gain LordGrowthPlay::UseItems(const base::Json& request) {
   return Add(each * std::min(count, most));
 }
 
+LordGrowthPlay::Charge LordGrowthPlay::Charges(const base::Json& request) {
+  Charge charge;
+  if (!request.is_object() || !request.contains("UseItem") || !request["UseItem"].is_object() ||
+      !core::Resmanager::BuiltInResources())
+    return charge;
+  const uint16_t type = request["UseItem"].value("ItemType", uint16_t{0});
+  const int64_t count = request["UseItem"].value("ItemCount", int64_t{0});
+  if (type == 0 || count < 1) return charge;
+  const auto times = [count](int64_t each) {
+    if (each <= 0) return int64_t{0};
+    return each > std::numeric_limits<int64_t>::max() / count ? std::numeric_limits<int64_t>::max()
+                                                              : each * count;
+  };
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  const auto items = datatables::ItemTable();
+  if (!items) return charge;
+  const auto rowOf = [type](const auto& rows) {
+    const auto it = std::find_if(rows.begin(), rows.end(), [type](const auto& row) {
+      return static_cast<uint16_t>(row.ItemTypeNum) == type;
+    });
+    return it == rows.end() ? nullptr : &*it;
+  };
+  if (const auto* row = rowOf(items->Item_Stamina))
+    charge.stamina = times(row->StaminaRecoverAmount);
+  if (const auto* row = rowOf(items->Item_HuntTicket))
+    charge.huntTickets = times(row->TicketChargeCount);
+  if (const auto* row = rowOf(items->Item_StoryDungeonTicket))
+    charge.dungeonTickets = times(row->StoryDungeonTicketChargeCount);
+  return charge;
+}
+
 bool LordGrowthPlay::ResetsSkills(const base::Json& request) {
   if (!request.is_object() || !request.contains("UseItem") || !request["UseItem"].is_object() ||
       !core::Resmanager::BuiltInResources())

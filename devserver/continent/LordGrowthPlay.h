@@ -8,6 +8,7 @@
 //   // gained.exp, gained.levels (each reached level), gained.skillPoints, gained.fixRewards
 //   growth.Overlay(reply);                        // a later MyLordInfo reply shows them
 //   growth.ResetsSkills(request);                 // the skill reset item: the caller resets
+//   auto charged = growth.Charges(request);       // stamina, hunt and dungeon tickets it adds
 //
 // Experience is the lord's total, as the client reads it against the next level's required
 // experience. Without the built-in sheets nothing is gained. Not thread-safe: the server keeps
@@ -44,6 +45,15 @@ class LordGrowthPlay {
   // The experience of the items a use request names (none for an item that gives none).
   Gain UseItems(const base::Json& request);
   Gain Add(int64_t exp);
+
+  // What the items a use request names add to the lord's counters: each item's amount from its
+  // stamina, hunt-ticket or dungeon-ticket row, times the count (zero for other items).
+  struct Charge {
+    int64_t stamina = 0;
+    int64_t huntTickets = 0;
+    int64_t dungeonTickets = 0;
+  };
+  Charge Charges(const base::Json& request);
 
   // Whether a use request names the lord skill reset item (by its use type in the item sheet).
   bool ResetsSkills(const base::Json& request);

@@ -1,6 +1,7 @@
 // The local server's lord growth: an experience item's sheet amount, the levels its total
 // reaches by the status rows (several at once, none past the last row), their skill points and
-// fixed rewards granted into the inventory; items that give no experience change nothing.
+// fixed rewards granted into the inventory; items that give no experience change nothing; the
+// stamina and ticket items' charges by their sheet rows.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -81,6 +82,23 @@ TEST_F(LordGrowthPlayTest, ItemsThatGiveNoExperienceChangeNothing) {
         base::Json::object(), base::Json{{"UseItem", "x"}}})
     EXPECT_EQ(growth_.UseItems(request).exp, 0) << request.dump();
   EXPECT_EQ(growth_.Experience(), 1200);
+}
+
+TEST_F(LordGrowthPlayTest, StaminaAndTicketItemsChargeTheirSheetAmountPerItem) {
+  constexpr uint16_t kStamina1 = 8;          // 10 stamina each
+  constexpr uint16_t kDungeonTicket = 6520;  // 1 ticket each
+  const auto stamina = growth_.Charges(GrowthUse(kStamina1, 3));
+  EXPECT_EQ(stamina.stamina, 30);
+  EXPECT_EQ(stamina.dungeonTickets, 0);
+  const auto tickets = growth_.Charges(GrowthUse(kDungeonTicket, 2));
+  EXPECT_EQ(tickets.dungeonTickets, 2);
+  EXPECT_EQ(tickets.stamina, 0);
+  EXPECT_EQ(growth_.Charges(GrowthUse(kStamina1, INT64_MAX)).stamina, INT64_MAX);
+  for (const base::Json& request : {GrowthUse(kGrowthExp100, 1), GrowthUse(kStamina1, 0),
+                                    GrowthUse(kDungeonTicket, -1), base::Json::object()}) {
+    const auto none = growth_.Charges(request);
+    EXPECT_EQ(none.stamina + none.huntTickets + none.dungeonTickets, 0) << request.dump();
+  }
 }
 
 }  // namespace

@@ -127,13 +127,16 @@ void Announce(GameRoutine& hub, const Touched& touched) {
 }  // namespace
 
 void HubItems::ReqGetComposeItemEventInfoList() {
-  Send(pc::ReqGetComposeItemEventInfoList_data{},
-       [this](const std::shared_ptr<pc::RspGetComposeItemEventInfoList_data>& rsp) {
-         if (!core::GameData::EventInfo) return;
-         core::GameData::EventInfo->composeItemEventList =
-             rsp->EventList.value_or(std::vector<pc::ComposeItemEventInfo>{});
-         Notify([](core::GameNotification& v) { v.OnGetComposeItemEventInfoList(); });
-       });
+  // Asked in the background (pushes, the tutorial's end): no connection indicator.
+  Send(
+      pc::ReqGetComposeItemEventInfoList_data{},
+      [this](const std::shared_ptr<pc::RspGetComposeItemEventInfoList_data>& rsp) {
+        if (!core::GameData::EventInfo) return;
+        core::GameData::EventInfo->composeItemEventList =
+            rsp->EventList.value_or(std::vector<pc::ComposeItemEventInfo>{});
+        Notify([](core::GameNotification& v) { v.OnGetComposeItemEventInfoList(); });
+      },
+      net::SendType::NotIndicator);
 }
 
 void HubItems::IncreaseItem(uint16_t itemType, int64_t count) {

@@ -3,8 +3,8 @@
 #include "routine/town/HubFountain.h"
 
 #include "base/Format.h"
+#include "core/Debug.h"
 #include "core/GameConst.h"
-#include "engine/Log.h"
 #include "protocol/EventCommands.h"
 #include "protocol/LoginCommands.h"
 #include "routine/GameRoutine.h"
@@ -55,10 +55,10 @@ void HubFountain::ReqPrayForGoddess(StackableType type) {
     // The screens count the prayer from the record they share, before the wallet moves.
     NotifyPrayForGoddess(type, rsp->LuckyChances);
     const int64_t before = rules::GameUtils::GetMyTotalResourceAmount(type);
-    engine::log::Info(base::Format("(실제 값)소원의 샘 전 {0} x{1}", before, rsp->LuckyChances));
+    core::Debug::Log(base::Format("(실제 값)소원의 샘 전 {0} x{1}", before, rsp->LuckyChances));
     As<HubWallet>().UpdateWalletInfo([type, before] {
       const int64_t after = rules::GameUtils::GetMyTotalResourceAmount(type);
-      engine::log::Info(base::Format("(실제 값)소원의 샘 후 {0} (+{1})", after, after - before));
+      core::Debug::Log(base::Format("(실제 값)소원의 샘 후 {0} (+{1})", after, after - before));
     });
   });
 }
