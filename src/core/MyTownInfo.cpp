@@ -301,7 +301,10 @@ int64_t cMyTownInfo::GetMaxInjured() const {
 
 bool cMyTownInfo::IsLocked(uint16_t buildingType) const {
   const Tables* t = HolderTables();
-  return t && t->OpenCastleLevel(buildingType) > GetCastleLevel();
+  if (!t) return false;
+  // A castle level is never below 0: a type that opens at 0 or has no row needs no castle read.
+  const int32_t open = t->OpenCastleLevel(buildingType);
+  return open > 0 && open > GetCastleLevel();
 }
 
 // The lock is asked only of a type the town holds: it reads the castle and the tables.

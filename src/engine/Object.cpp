@@ -1,7 +1,8 @@
 #include "engine/Object.h"
 
 #include <algorithm>
-#include <cmath>
+#include <bit>
+#include <cstdint>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -167,10 +168,6 @@ namespace {
 // leaves a point exactly as it is, so the arithmetic is skipped.
 bool Unturned(Quat q) { return q.x == 0 && q.y == 0 && q.z == 0; }
 bool Unscaled(Vec3 s) { return s.x == 1 && s.y == 1 && s.z == 1; }
-// +0 only: subtracting it leaves every value, -0 included, as it is.
-bool AtPositiveZero(Vec3 p) {
-  return !std::signbit(p.x) && !std::signbit(p.y) && !std::signbit(p.z) && p == Vec3{};
-}
 
 }  // namespace
 
@@ -184,12 +181,22 @@ Vec3 Object::TransformPoint(Vec3 local) const {
 
 namespace {
 
+uint32_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
+
+// Exactly the plain place (+0, no turn, scale 1), read as bits: cheaper than comparing floats.
+bool Plain(Vec3 position, Quat rotation, Vec3 scale) {
+  constexpr uint32_t kOne = 0x3f800000;  // 1.0f
+  return (Bits(position.x) | Bits(position.y) | Bits(position.z) | Bits(rotation.x) |
+          Bits(rotation.y) | Bits(rotation.z) | (Bits(scale.x) ^ kOne) | (Bits(scale.y) ^ kOne) |
+          (Bits(scale.z) ^ kOne)) == 0;
+}
+
 // A point in a holder's parent space brought into the holder's own space.
 Vec3 InverseOfLocal(const Object& o, Vec3 p) {
   const Vec3 position = o.LocalPosition();
   const Quat rotation = o.LocalRotation();
   const Vec3 scale = o.LocalScale();
-  if (AtPositiveZero(position) && Unturned(rotation) && Unscaled(scale)) return p;
+  if (Plain(position, rotation, scale)) return p;
   p = rotation.Inverse() * (p - position);
   auto div = [](float a, float b) { return b == 0 ? 0.f : a / b; };
   return {div(p.x, scale.x), div(p.y, scale.y), div(p.z, scale.z)};
