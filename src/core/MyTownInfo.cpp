@@ -300,35 +300,41 @@ int64_t cMyTownInfo::GetMaxInjured() const {
 }
 
 bool cMyTownInfo::IsLocked(uint16_t buildingType) const {
-  const int castle = GetCastleLevel();
-  for (const auto& row : Rows<Tables::ContentLimit>(&Tables::ContentLimits)) {
-    if (row.OpenBuildingType == buildingType && row.OpenCastleLevel > castle) return true;
-  }
-  return false;
+  const Tables* t = HolderTables();
+  if (!t) return false;
+  // A castle level is never below 0: a type that opens at 0 or has no row needs no castle read.
+  const int32_t open = t->OpenCastleLevel(buildingType);
+  return open > 0 && open > GetCastleLevel();
 }
 
+// The lock is asked only of a type the town holds: it reads the castle and the tables.
 std::vector<pc::BuildingObj*> cMyTownInfo::GetBuildingObjList(BuildingType type) const {
   std::vector<pc::BuildingObj*> out;
   const auto t = static_cast<uint16_t>(type);
-  if (!MyBuildingInfo_data || !MyBuildingInfo_data->Buildings || IsLocked(t)) return out;
+  if (!MyBuildingInfo_data || !MyBuildingInfo_data->Buildings) return out;
   for (pc::BuildingObj& b : *MyBuildingInfo_data->Buildings) {
     if (b.Type == t) out.push_back(&b);
   }
+  if (!out.empty() && IsLocked(t)) out.clear();
   return out;
 }
 
 pc::BuildingObj* cMyTownInfo::GetBuildingObj(BuildingType type) const {
+  const auto t = static_cast<uint16_t>(type);
+  if (!MyBuildingInfo_data || !MyBuildingInfo_data->Buildings) return nullptr;
   pc::BuildingObj* best = nullptr;
-  for (pc::BuildingObj* b : GetBuildingObjList(type)) {
-    if (!best || b->Level >= best->Level) best = b;
+  for (pc::BuildingObj& b : *MyBuildingInfo_data->Buildings) {
+    if (b.Type == t && (!best || b.Level >= best->Level)) best = &b;
   }
-  return best;
+  return best && !IsLocked(t) ? best : nullptr;
 }
 
 pc::BuildingObj* cMyTownInfo::GetBuildingObj(BuildingType type, int level) const {
+  const auto t = static_cast<uint16_t>(type);
   const auto wanted = static_cast<uint8_t>(level);
-  for (pc::BuildingObj* b : GetBuildingObjList(type)) {
-    if (b->Level >= wanted) return b;
+  if (!MyBuildingInfo_data || !MyBuildingInfo_data->Buildings) return nullptr;
+  for (pc::BuildingObj& b : *MyBuildingInfo_data->Buildings) {
+    if (b.Type == t && b.Level >= wanted) return IsLocked(t) ? nullptr : &b;
   }
   return nullptr;
 }

@@ -280,6 +280,7 @@ void Engine::ActivateComponent(Component* c) {
   }
   if (c->enabled_ && !c->enabledEffective_ && !c->destroyed_ && c->object_->ActiveInHierarchy()) {
     c->enabledEffective_ = true;
+    if (!c->started_) startsPending_ = true;
     Guarded(c, "OnEnable", [c] { c->OnEnable(); });
   }
 }
@@ -534,7 +535,8 @@ void Engine::Frame() {
   };
 
   // 4. Starts.
-  {
+  if (startsPending_) {
+    startsPending_ = false;  // an enable during the pass asks for the next one
     size_t n = unstarted_.size();
     bool startedAny = false;
     for (size_t i = 0; i < n; ++i) {

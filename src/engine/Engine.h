@@ -202,6 +202,9 @@ class Engine {
   std::vector<Component*> updaters_;
   std::vector<Component*> lateUpdaters_;
   std::vector<Component*> unstarted_;
+  // Some listed unstarted component became enabled since the last Starts pass: most of the list
+  // sits on inactive objects, and an idle frame need not walk it.
+  bool startsPending_ = false;
   // Resumed during a pass: they join updaters_ in creation order after it.
   std::vector<Component*> resumedUpdaters_;
   bool pausedInList_ = false;  // some listed updater paused: compact after the pass

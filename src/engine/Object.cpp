@@ -1,6 +1,8 @@
 #include "engine/Object.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -160,16 +162,61 @@ Vec3 Object::LossyScale() const {
   return parent_ ? Vec3::Scale(parent_->LossyScale(), localScale_) : localScale_;
 }
 
+namespace {
+
+// Most holders in a view are unturned and unscaled: rotating by such a turn or scaling by ones
+// leaves a point exactly as it is, so the arithmetic is skipped.
+bool Unturned(Quat q) { return q.x == 0 && q.y == 0 && q.z == 0; }
+bool Unscaled(Vec3 s) { return s.x == 1 && s.y == 1 && s.z == 1; }
+
+}  // namespace
+
 Vec3 Object::TransformPoint(Vec3 local) const {
-  Vec3 p = localPosition_ + localRotation_ * Vec3::Scale(localScale_, local);
+  Vec3 p = local;
+  if (!Unscaled(localScale_)) p = Vec3::Scale(localScale_, p);
+  if (!Unturned(localRotation_)) p = localRotation_ * p;
+  p = localPosition_ + p;
   return parent_ ? parent_->TransformPoint(p) : p;
 }
 
-Vec3 Object::InverseTransformPoint(Vec3 world) const {
-  Vec3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
-  p = localRotation_.Inverse() * (p - localPosition_);
+namespace {
+
+uint32_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
+
+// Exactly the plain place (+0, no turn, scale 1), read as bits: cheaper than comparing floats.
+bool Plain(Vec3 position, Quat rotation, Vec3 scale) {
+  constexpr uint32_t kOne = 0x3f800000;  // 1.0f
+  return (Bits(position.x) | Bits(position.y) | Bits(position.z) | Bits(rotation.x) |
+          Bits(rotation.y) | Bits(rotation.z) | (Bits(scale.x) ^ kOne) | (Bits(scale.y) ^ kOne) |
+          (Bits(scale.z) ^ kOne)) == 0;
+}
+
+// A point in a holder's parent space brought into the holder's own space.
+Vec3 InverseOfLocal(const Object& o, Vec3 p) {
+  const Vec3 position = o.LocalPosition();
+  const Quat rotation = o.LocalRotation();
+  const Vec3 scale = o.LocalScale();
+  if (Plain(position, rotation, scale)) return p;
+  p = rotation.Inverse() * (p - position);
   auto div = [](float a, float b) { return b == 0 ? 0.f : a / b; };
-  return {div(p.x, localScale_.x), div(p.y, localScale_.y), div(p.z, localScale_.z)};
+  return {div(p.x, scale.x), div(p.y, scale.y), div(p.z, scale.z)};
+}
+
+}  // namespace
+
+Vec3 Object::InverseTransformPoint(Vec3 world) const {
+  // From the root down, in a loop: walking figures set their place every frame. A deeper
+  // chain than this goes through the recursion.
+  constexpr int kChain = 32;
+  const Object* chain[kChain];
+  int n = 0;
+  for (const Object* o = this; o; o = o->parent_) {
+    if (n == kChain) return InverseOfLocal(*this, parent_->InverseTransformPoint(world));
+    chain[n++] = o;
+  }
+  Vec3 p = world;
+  while (n > 0) p = InverseOfLocal(*chain[--n], p);
+  return p;
 }
 
 Component* Object::AttachComponent(std::unique_ptr<Component> component) {

@@ -266,6 +266,9 @@ void RoutineScheduler::RunFrame() {
       Stop(s);
       continue;
     }
+    // Most routines sleep on a time wait: one that is not yet due is passed over here, as
+    // Ready would refuse it.
+    if (s->wait == WaitKind::Scaled && engine_.Time() + kTimeEpsilon < s->deadline) continue;
     if (Ready(s)) Resume(s);
   }
   if (runDepth_ == 0) Compact();

@@ -119,6 +119,12 @@ class HubCore {
   void Notify(F&& hook) {
     GameNotificationList.Notify(std::forward<F>(hook));
   }
+  // The same for one hook, visiting only the views that override it: for the countdowns'
+  // every-step hooks.
+  template <class... P, class... A>
+  void NotifyHook(void (core::GameNotification::*hook)(P...), A&&... args) {
+    GameNotificationList.NotifyHook(hook, std::forward<A>(args)...);
+  }
 
   void NotifyUpdateLordPower();
   void NotifyTranslateResult(const ::TranslateInfo& info);

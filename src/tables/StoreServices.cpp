@@ -1,5 +1,8 @@
 #include "tables/StoreServices.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/services/Services.h"
@@ -36,6 +39,16 @@ std::vector<StoreHolderTables::ContentLimit> StoreHolderTables::ContentLimits() 
   return Project<ContentLimit>(table->ContentLimit_Data, [](const auto& r) {
     return ContentLimit{Num(r.OpenBuildingType), r.OpenCastleLevel};
   });
+}
+
+int32_t StoreHolderTables::OpenCastleLevel(int32_t buildingType) const {
+  // Read in place: the rows are not copied out as ContentLimits does.
+  const auto table = datatables::BuildingTable();
+  int32_t level = std::numeric_limits<int32_t>::min();
+  for (const auto& r : table->ContentLimit_Data) {
+    if (Num(r.OpenBuildingType) == buildingType) level = std::max(level, r.OpenCastleLevel);
+  }
+  return level;
 }
 
 std::vector<StoreHolderTables::VipLevel> StoreHolderTables::VipLevels() const {

@@ -18,6 +18,7 @@ namespace datatables {
 class StoreHolderTables : public core::services::HolderTables {
  public:
   std::vector<ContentLimit> ContentLimits() const override;
+  int32_t OpenCastleLevel(int32_t buildingType) const override;
   std::vector<VipLevel> VipLevels() const override;
   std::vector<TroopStateAttribute> TroopStateAttributes() const override;
   std::vector<HospitalAbility> HospitalAbilities() const override;

@@ -61,6 +61,14 @@ std::string EffectPartName(nDataTables::DisplayEffect effect) {
   return row && !row->PrefabName.empty() ? row->PrefabName : std::string(base::EnumName(effect));
 }
 
+// The same name handed to `use` without a copy: the town asks for some effects every frame.
+template <class Use>
+auto WithEffectPartName(nDataTables::DisplayEffect effect, Use&& use) {
+  const auto* row = EffectRow(effect);
+  if (row && !row->PrefabName.empty()) return use(std::string_view(row->PrefabName));
+  return use(std::string_view(base::EnumName(effect)));
+}
+
 }  // namespace
 
 engine::Object* AddNamedPart(MyTownUI& town, int pos, std::string_view templatePath,
@@ -150,11 +158,12 @@ void SetPartTap(engine::Object& part, std::function<void()> action, bool dragOve
 }
 
 engine::Object* MyTownUI::FindBuildingParts(int pointIdx, nDataTables::DisplayEffect effect) {
-  return FindBuildingParts(pointIdx, EffectPartName(effect));
+  return WithEffectPartName(
+      effect, [&](std::string_view name) { return FindBuildingParts(pointIdx, name); });
 }
 
 void MyTownUI::RemoveBuildingParts(int pointIdx, nDataTables::DisplayEffect effect) {
-  RemoveBuildingParts(pointIdx, EffectPartName(effect));
+  WithEffectPartName(effect, [&](std::string_view name) { RemoveBuildingParts(pointIdx, name); });
 }
 
 engine::Object* MyTownUI::FindBuildingParts(nDataTables::BuildingType type,

@@ -392,14 +392,8 @@ void ProgressUI::SetData(float progress, const std::string& text, bool thumbEnab
 }
 
 void ProgressUI::SetData(float progress, int64_t nanoSec) {
-  const int64_t sec = rules::GameUtils::ChangeNanoToSec(nanoSec);
-  if (timeLabel && sec == shownSec_ && !shownText_.empty() && timeLabel->Text() == shownText_) {
-    if (progressBar) progressBar->SetValue(progress);
-    return;
-  }
-  shownSec_ = sec;
-  shownText_ = rules::GameUtils::GetTimeTextUseSec(sec);
-  SetData(progress, shownText_);
+  if (progressBar) progressBar->SetValue(progress);
+  if (timeLabel) shownTime_.Show(*timeLabel, nanoSec);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/WeakHandle.h"
+#include "ui/ShownTimeText.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Layout.h"
@@ -179,8 +180,7 @@ class ProgressUI : public engine::Clonable<ProgressUI> {
   void SetData(float progress, int64_t nanoSec);
 
  private:
-  int64_t shownSec_ = 0;
-  std::string shownText_;
+  ShownTimeText shownTime_;
 };
 
 // A button that keeps firing while it is held (real time, whatever the time scale).

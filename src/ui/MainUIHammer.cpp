@@ -185,7 +185,7 @@ void MainUIHammer::OnStartHammerTimer(const packet_client2continent::HammerObj& 
 void MainUIHammer::OnUpdateHammerTimer(const packet_client2continent::HammerObj& hammer, int64_t,
                                        int64_t, int64_t remain, float) {
   if (hammer.Type != hammerType) return;
-  view->lbTimer->SetText(rules::GameUtils::GetTimeTextUseNanoSec(remain));
+  timerText_.Show(*view->lbTimer, remain);
 }
 
 void MainUIHammer::OnFinishHammerTimer(const packet_client2continent::HammerObj& hammer,
@@ -208,7 +208,7 @@ void MainUIHammer::OnStartPeriodHammerTimer(const packet_client2continent::Hamme
 void MainUIHammer::OnUpdatePeriodHammerTimer(const packet_client2continent::HammerObj&,
                                              int64_t remain) {
   if (hammerType != BHT_Period || !view->lbActiveTimer->GetObject().ActiveSelf()) return;
-  view->lbActiveTimer->SetText(rules::GameUtils::GetTimeTextUseNanoSec(remain));
+  activeTimerText_.Show(*view->lbActiveTimer, remain);
 }
 
 void MainUIHammer::OnFinishPeriodHammerTimer(const packet_client2continent::HammerObj&) {

@@ -14,6 +14,7 @@
 
 #include "core/GameNotification.h"
 #include "engine/Routine.h"
+#include "ui/ShownTimeText.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 #include "widgets/View.h"
@@ -89,6 +90,8 @@ class MainUIHammer : public core::GameNotification {
   int slot_ = -1;  // index into the lord's hammers
   bool started_ = false;
   engine::RoutineHandle BuildingEffect;
+  ShownTimeText timerText_;
+  ShownTimeText activeTimerText_;
 };
 
 }  // namespace ui

@@ -87,6 +87,24 @@ TEST_F(Objects, WorldTransformComposesTheParentChain) {
   ExpectNear(child->Position(), {16, 20, 0});
 }
 
+// Deep view trees mix plain holders with turned, scaled and moved ones; a chain deeper than the
+// inverse's loop holds goes the long way. Both must round-trip a world point.
+TEST_F(Objects, WorldPointRoundTripsThroughDeepMixedChains) {
+  for (int depth : {3, 31, 32, 33, 70}) {
+    engine::Object* node = engine.CreateObject("Root");
+    for (int i = 1; i < depth; ++i) {
+      node = node->CreateChild("N");
+      if (i % 7 == 0) node->SetLocalPosition({1, -2, 0});
+      if (i % 11 == 0) node->SetLocalEulerAngles({0, 0, 90});
+      if (i == 5) node->SetLocalScale({2, 2, 1});
+    }
+    engine::Object* leaf = node->CreateChild("Leaf");
+    leaf->SetPosition({3, 4, 5});
+    ExpectNear(leaf->Position(), {3, 4, 5});
+    ExpectNear(node->TransformPoint(node->InverseTransformPoint({-6, 1, 2})), {-6, 1, 2});
+  }
+}
+
 TEST_F(Objects, EulerAnglesRoundTrip) {
   for (engine::Vec3 e : {engine::Vec3{0, 0, 0}, engine::Vec3{30, 45, 60},
                          engine::Vec3{10, 200, 350}, engine::Vec3{0, 90, 0}}) {

@@ -48,21 +48,35 @@ TEST_F(HubTest, FanOutFollowsTheRegistrationList) {
       {"detaching an unregistered view changes nothing",
        [](engine::Engine&, auto* hub, View*, View*, View* c) { hub->DetachGameNotification(*c); },
        {"a", "b"}},
+      // The views of a hook that nobody here overrides, with the same empty signature, are
+      // found first: they are not taken for this hook's.
+      {"another hook's fan-out comes first",
+       [](engine::Engine&, auto* hub, View*, View*, View*) {
+         hub->NotifyHook(&core::GameNotification::OnUpdateLordInfo);
+       },
+       {"a", "b"}},
   };
-  for (const FanOutCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    hub_->GameNotificationList.Clear();
-    journal_.clear();
-    View* a = MakeView("a");
-    View* b = MakeView("b");
-    View* v = MakeView("c");
-    Frame(0.01);  // Start registers a, b and c
-    hub_->DetachGameNotification(*v);
-    c.arrange(*engine_, hub_, a, b, v);
-    hub_->NotifyUpdateLordPower();
-    EXPECT_EQ(journal_, c.expected);
-    for (View* view : {a, b, v}) engine_->Destroy(&view->GetObject());
-    Frame(0.01);
+  // The fan-out of a lambda and the one of a hook that visits only its overriders.
+  const std::vector<std::function<void(routine::GameRoutine*)>> fanOuts = {
+      [](auto* hub) { hub->NotifyUpdateLordPower(); },
+      [](auto* hub) { hub->NotifyHook(&core::GameNotification::OnUpdateLordPower); },
+  };
+  for (std::size_t f = 0; f < fanOuts.size(); ++f) {
+    for (const FanOutCase& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (f ? " (hook)" : ""));
+      hub_->GameNotificationList.Clear();
+      journal_.clear();
+      View* a = MakeView("a");
+      View* b = MakeView("b");
+      View* v = MakeView("c");
+      Frame(0.01);  // Start registers a, b and c
+      hub_->DetachGameNotification(*v);
+      c.arrange(*engine_, hub_, a, b, v);
+      fanOuts[f](hub_);
+      EXPECT_EQ(journal_, c.expected);
+      for (View* view : {a, b, v}) engine_->Destroy(&view->GetObject());
+      Frame(0.01);
+    }
   }
 }
 

@@ -8,7 +8,9 @@
 // A missing service reads as empty sheets.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace core::services {
@@ -46,6 +48,16 @@ class HolderTables {
 
   virtual ~HolderTables() = default;
   virtual std::vector<ContentLimit> ContentLimits() const = 0;
+  // The highest castle level a ContentLimit row of the building type asks for (the lowest int
+  // without a row): the town asks it of its buildings every frame, and a store can answer it
+  // without copying the rows.
+  virtual int32_t OpenCastleLevel(int32_t buildingType) const {
+    int32_t level = std::numeric_limits<int32_t>::min();
+    for (const ContentLimit& row : ContentLimits()) {
+      if (row.OpenBuildingType == buildingType) level = std::max(level, row.OpenCastleLevel);
+    }
+    return level;
+  }
   virtual std::vector<VipLevel> VipLevels() const = 0;
   virtual std::vector<TroopStateAttribute> TroopStateAttributes() const = 0;
   virtual std::vector<HospitalAbility> HospitalAbilities() const = 0;

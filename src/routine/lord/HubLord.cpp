@@ -286,7 +286,7 @@ void HubLord::NotifyLordLevelUp(const pc::NotiLevelup_data& noti) {
 }
 
 void HubLord::NotifyUpdateStaminaRegenTimer(int64_t remain) {
-  Notify([remain](core::GameNotification& v) { v.OnUpdateStaminaRegenTimer(remain); });
+  NotifyHook(&core::GameNotification::OnUpdateStaminaRegenTimer, remain);
 }
 
 void HubLord::NotifyChangeNicknameSuccess() {

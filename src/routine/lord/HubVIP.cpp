@@ -87,7 +87,7 @@ void HubVIP::NotifyStartVIPActiveTimer() {
 }
 
 void HubVIP::NotifyUpdateVIPActiveTimer(int64_t remain) {
-  Notify([remain](core::GameNotification& v) { v.OnUpdateVIPActiveTimer(remain); });
+  NotifyHook(&core::GameNotification::OnUpdateVIPActiveTimer, remain);
 }
 
 void HubVIP::NotifyFinishVIPActiveTimer() {

@@ -75,7 +75,7 @@ engine::Routine HubTownCoach::TownCoachTimer(GameRoutine* self) {
     self->Notify([](core::GameNotification& v) { v.OnStartTownCoachTimer(); });
   };
   countdown->onUpdate = [self](int64_t, int64_t, int64_t remain, float) {
-    self->Notify([remain](core::GameNotification& v) { v.OnUpdateTownCoachTimer(remain); });
+    self->NotifyHook(&core::GameNotification::OnUpdateTownCoachTimer, remain);
   };
   countdown->onFinish = [self](bool) {
     self->Notify([](core::GameNotification& v) { v.OnFinishTownCoachTimer(); });

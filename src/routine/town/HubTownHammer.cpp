@@ -539,9 +539,7 @@ void HubTownHammer::NotifyStartHammerTimer(const pc::HammerObj& hammer) {
 
 void HubTownHammer::NotifyUpdateHammerTimer(const pc::HammerObj& hammer, int64_t last,
                                             int64_t total, int64_t remain, float progress) {
-  Notify([&](core::GameNotification& v) {
-    v.OnUpdateHammerTimer(hammer, last, total, remain, progress);
-  });
+  NotifyHook(&core::GameNotification::OnUpdateHammerTimer, hammer, last, total, remain, progress);
 }
 
 void HubTownHammer::NotifyFreeBuildAbleHammerTimer(const pc::HammerObj& hammer) {
@@ -638,7 +636,7 @@ void HubTownHammer::NotifyStartPeriodHammerTimer(const pc::HammerObj& hammer) {
 }
 
 void HubTownHammer::NotifyUpdatePeriodHammerTimer(const pc::HammerObj& hammer, int64_t remain) {
-  Notify([&](core::GameNotification& v) { v.OnUpdatePeriodHammerTimer(hammer, remain); });
+  NotifyHook(&core::GameNotification::OnUpdatePeriodHammerTimer, hammer, remain);
 }
 
 void HubTownHammer::NotifyFinishPeriodHammerTimer(const pc::HammerObj& hammer) {

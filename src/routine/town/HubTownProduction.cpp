@@ -126,9 +126,8 @@ std::shared_ptr<HubCore::Countdown> HubTownProduction::ResourceProductionTimer(G
       field->announced = b->State;
       self->Notify([&](core::GameNotification& v) { v.OnStartResourceProductionTimer(shown); });
     }
-    self->Notify([&](core::GameNotification& v) {
-      v.OnUpdateResourceProductionTimer(shown, passed, total, remain, progress);
-    });
+    self->NotifyHook(&core::GameNotification::OnUpdateResourceProductionTimer, shown, passed, total,
+                     remain, progress);
   };
   countdown->onFinish = [self, pos](bool) {
     ClearTutoTimerPauseTick();

@@ -209,9 +209,8 @@ engine::Routine HubTownResearch::ResearchTownTechTimer(GameRoutine* self) {
   countdown->onUpdate = [self](int64_t, int64_t, int64_t remain, float progress) {
     if (pc::BuildingObj* academy = Academy()) {
       const pc::BuildingObj shown = *academy;
-      self->Notify([&](core::GameNotification& v) {
-        v.OnUpdateResearchTownTechTimer(shown, remain, progress);
-      });
+      self->NotifyHook(&core::GameNotification::OnUpdateResearchTownTechTimer, shown, remain,
+                       progress);
     }
   };
   // A research over before its countdown began (after a login) finishes without a notice.
@@ -226,7 +225,8 @@ void HubTownResearch::FinishResearchTech(bool needNoti, bool shownLastUpdate) {
   pc::BuildingObj* academy = Academy();
   int64_t remain = base::SaturatingSub(research.EndTick, ServerTick());
   if (remain < 1) remain = 0;
-  const float progress = Progress(base::SaturatingSub(research.EndTick, research.BeginTick), remain);
+  const float progress =
+      Progress(base::SaturatingSub(research.EndTick, research.BeginTick), remain);
   research.State = U16(TownTechResearchWorkState::TTRWS_ResearchDone);
   if (academy && !shownLastUpdate) {
     const pc::BuildingObj before = *academy;

@@ -107,7 +107,7 @@ std::shared_ptr<HubCore::Countdown> HubTownStatue::StatueBuffTimer(GameRoutine* 
   };
   countdown->onUpdate = [self, held](int64_t, int64_t, int64_t, float) {
     if (ServerTick() >= held->latestEnd) {
-      self->Notify([](core::GameNotification& v) { v.OnFinishStatueBuffState(); });
+      self->NotifyHook(&core::GameNotification::OnFinishStatueBuffState);
     }
   };
   return countdown;

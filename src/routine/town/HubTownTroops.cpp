@@ -289,8 +289,7 @@ engine::Routine HubTownTroops::UnitTrainingTimer(GameRoutine* self, int32_t pos)
   };
   countdown->onUpdate = [self, pos](int64_t, int64_t, int64_t remain, float progress) {
     const pc::TownTrainingInfo shown = *TrainingAt(pos);
-    self->Notify(
-        [&](core::GameNotification& v) { v.OnUpdateUnitTrainingTimer(shown, remain, progress); });
+    self->NotifyHook(&core::GameNotification::OnUpdateUnitTrainingTimer, shown, remain, progress);
   };
   countdown->onFinish = [self, pos](bool seenRunning) {
     ClearTutoTimerPauseTick();

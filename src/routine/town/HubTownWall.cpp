@@ -85,9 +85,8 @@ engine::Routine HubTownWall::WallHealTimer(GameRoutine* self) {
     self->Notify([](core::GameNotification& v) { v.OnStartWallHealTimer(); });
   };
   countdown->onUpdate = [self](int64_t elapsed, int64_t all, int64_t remain, float progress) {
-    self->Notify([&](core::GameNotification& v) {
-      v.OnUpdateWallHealTimer(elapsed, all, remain, progress);
-    });
+    self->NotifyHook(&core::GameNotification::OnUpdateWallHealTimer, elapsed, all, remain,
+                     progress);
   };
   countdown->onFinish = [self](bool) {
     self->SetGateBuildingState();

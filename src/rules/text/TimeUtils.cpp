@@ -1,5 +1,6 @@
 #include "rules/text/TimeUtils.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -27,6 +28,19 @@ constexpr auto SatSub = base::SaturatingSub<int64_t, int64_t>;
 
 std::string Local(std::string_view sheet, int key, int64_t number) {
   return LocalText(sheet, key, number);
+}
+
+// A count that is not negative, with at least two digits.
+void AppendTwoDigits(std::string& out, int value) {
+  if (value < 100) {
+    out += static_cast<char>('0' + value / 10);
+    out += static_cast<char>('0' + value % 10);
+    return;
+  }
+  char digits[12];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  if (end - digits < 2) out += '0';
+  out.append(digits, end);
 }
 
 }  // namespace
@@ -83,12 +97,21 @@ int64_t GetPackageDisplayEndTime(int64_t endTick, int32_t _displayStandardTime_D
 
 std::string GetTimeText(base::TimeSpan span) {
   if (span.Ticks() < 0) return "00:00";
-  if (span.Days() < 1) {
-    if (span.Hours() < 1) return base::Format("{0:d2}:{1:d2}", span.Minutes(), span.Seconds());
-    return base::Format("{0:d2}:{1:d2}:{2:d2}", span.Hours(), span.Minutes(), span.Seconds());
+  // Countdowns ask for this every step: the parts are written directly rather than through a
+  // format string ("{0:d2}d {1:d2}:{2:d2}:{3:d2}" and its shorter forms).
+  std::string out;  // "01d 02:03:04" fits the string's own buffer
+  if (span.Days() >= 1) {
+    AppendTwoDigits(out, span.Days());
+    out += "d ";
   }
-  return base::Format("{0:d2}d {1:d2}:{2:d2}:{3:d2}", span.Days(), span.Hours(), span.Minutes(),
-                      span.Seconds());
+  if (span.Days() >= 1 || span.Hours() >= 1) {
+    AppendTwoDigits(out, span.Hours());
+    out += ':';
+  }
+  AppendTwoDigits(out, span.Minutes());
+  out += ':';
+  AppendTwoDigits(out, span.Seconds());
+  return out;
 }
 
 std::string GetTimeTextUseSec(int32_t sec) { return GetTimeText(TimeSpan::FromSeconds(sec)); }
