@@ -15,6 +15,7 @@
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceWarCommands.h"
 #include "routine/march/HubFieldHooks.h"
+#include "rules/alliance/AllianceDisplay.h"
 #include "support/Ticks.h"
 #include "widgets/Markup.h"
 
@@ -200,6 +201,22 @@ TEST_F(AllianceWarBoardTest, APushedCountOfZeroEmptiesTheBoardWithoutARequest) {
   EXPECT_EQ(WarListRequests(), 5);
 }
 
+TEST_F(AllianceWarBoardTest, AKillNoticeRedrawsOnlyForARaidMonsterTheAllianceIsRallyingOn) {
+  pc::RaidMonsterMultiWarInfo raid;
+  raid.BaseWarInfo = TownRally("raid-1", "Aldwin", 60 * kSec, {}).BaseWarInfo;
+  raid.DstRaidMonsterType = 3;
+  Going().RaidMonsterWarList = std::vector{raid};
+  AllianceWarInfoUI* board = OpenBoard();
+  ASSERT_NE(board, nullptr);
+  ASSERT_TRUE(Shown(std::string(kBoard) + "Scroll/Table/RaidRally1"));
+  // A rally the board has not drawn yet shows only once a redraw happens.
+  Going().TownWarList = std::vector{TownRally("rally-1", "Aldwin", 60 * kSec, {})};
+  board->OnKillRaidMonster(4);
+  EXPECT_FALSE(Shown(std::string(kBoard) + "Scroll/Table/Rally1"));
+  board->OnKillRaidMonster(3);
+  EXPECT_TRUE(Shown(std::string(kBoard) + "Scroll/Table/Rally1"));
+}
+
 TEST_F(AllianceWarBoardTest, TheEndOfTheWaitAsksOnceForTheFiveLists) {
   Going().TownWarList = std::vector{TownRally("rally-1", "Aldwin", 2 * kSec, {})};
   ASSERT_NE(OpenBoard(), nullptr);
@@ -232,6 +249,42 @@ TEST_F(AllianceWarBoardTest, ZeroLengthsGiveEmptyBars) {
   EXPECT_EQ(B("Scroll/Table/Rally1/Progress/Time"), "Gathering 01:00");
   // An attack by an outsider: the member defends on the own side.
   EXPECT_EQ(B("Scroll/Table/Single1/Title"), "Defence");
+}
+
+TEST_F(AllianceWarBoardTest, UnheldBuildingsShowTheirIconAndNameAndHeldOnesTheirLord) {
+  auto on = [](auto entry, const std::string& id, uint16_t type, const std::string& lord) {
+    entry.BaseWarInfo = SingleAttack(id, "Garrick").BaseWarInfo;
+    entry.DstFOType = type;
+    entry.DstFieldPos = std::vector<int32_t>{504, 495};
+    if (!lord.empty()) {
+      entry.DstLordNickname = lord;
+      entry.DstAllianceInitial = "DAWN";
+    }
+    return entry;
+  };
+  auto& coming = *War()->rspAllianceCommingSingleMarchWarInfoList_data->SingleWarInfo;
+  coming.WonderWarList = std::vector{on(pc::AllianceWonderSingleWarInfo{}, "held", 30, "Aldwin"),
+                                     on(pc::AllianceWonderSingleWarInfo{}, "unheld", 31, "")};
+  coming.PalaceWarList = std::vector{on(pc::PalaceSingleWarInfo{}, "palace", 17, ""),
+                                     on(pc::PalaceSingleWarInfo{}, "ballista", 13, "")};
+  ASSERT_NE(OpenBoard(), nullptr);
+  const std::string rows = std::string(kBoard) + "Scroll/Table/";
+  EXPECT_EQ(B("Scroll/Table/Single1/Mine/Name"), "(DAWN)Aldwin");
+  EXPECT_TRUE(Shown(rows + "Single1/Mine/Icon"));
+  EXPECT_FALSE(Shown(rows + "Single1/Mine/Building"));
+  struct Case {
+    const char* row;
+    nDataTables::FieldObjType type;
+  } cases[] = {{"Single2", nDataTables::FieldObjType::FO_Wonder2},
+               {"Single3", nDataTables::FieldObjType::FO_Palace},
+               {"Single4", nDataTables::FieldObjType::FO_FootmanBallista}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Text(rows + c.row + "/Mine/Name"), rules::GameUtils::GetFieldObjectName(c.type))
+        << c.row;
+    EXPECT_FALSE(Shown(rows + c.row + "/Mine/Icon")) << c.row;
+    EXPECT_TRUE(Shown(rows + c.row + "/Mine/Building")) << c.row;
+    EXPECT_EQ(Text(rows + c.row + "/Other/Name"), "Garrick") << c.row;
+  }
 }
 
 TEST_F(AllianceWarBoardTest, FortressRalliesOfTheAlliancesOwnWorksGetTheirOwnRow) {

@@ -159,6 +159,12 @@ void AllianceWarList::Awake() {
 
 template <class E>
 void AllianceWarList::Take(const E& e, FieldObjType type) {
+  townSingleWarInfo.reset();
+  campSingleWarInfo.reset();
+  farmSingleWarInfo.reset();
+  allianceFortressSingleWarInfo.reset();
+  palaceSingleWarInfo.reset();
+  allianceWonderSingleWarInfo.reset();
   baseSingleWarInfo = e.BaseWarInfo;
   defenceFieldObjType = type;
   opponentAllianceInitial = e.DstAllianceInitial;
@@ -174,27 +180,33 @@ void AllianceWarList::Take(const E& e, FieldObjType type) {
 
 void AllianceWarList::SetInfo(const pc::TownSingleWarInfo& e) {
   Take(e, FieldObjType::FO_Town);
+  townSingleWarInfo = e;
   SetList();
 }
 void AllianceWarList::SetInfo(const pc::CampSingleWarInfo& e) {
   Take(e, FieldObjType::FO_Camp);
+  campSingleWarInfo = e;
   SetList();
 }
 void AllianceWarList::SetInfo(const pc::FarmSingleWarInfo& e) {
   Take(e, FieldObjType::FO_Food);
+  farmSingleWarInfo = e;
   SetList();
 }
 void AllianceWarList::SetInfo(const pc::AllianceFortressSingleWarInfo& e) {
   Take(e, FieldObjType::FO_AllianceFortress1);
+  allianceFortressSingleWarInfo = e;
   fortressName = e.FortressName;
   SetList();
 }
 void AllianceWarList::SetInfo(const pc::PalaceSingleWarInfo& e) {
   Take(e, static_cast<FieldObjType>(e.DstFOType));
+  palaceSingleWarInfo = e;
   SetList();
 }
 void AllianceWarList::SetInfo(const pc::AllianceWonderSingleWarInfo& e) {
   Take(e, static_cast<FieldObjType>(e.DstFOType));
+  allianceWonderSingleWarInfo = e;
   SetList();
 }
 

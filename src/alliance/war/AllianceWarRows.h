@@ -71,6 +71,14 @@ class AllianceWarList : public AllianceWarRow {
   widgets::Part<widgets::UIButton> otherButton{this, "Other/Coordinate"};
 
   AllianceWarListUserList myAllianceWarListUserList, otherAllianceWarListUserList;
+  // The entry shown, under its target kind; the other kinds stay empty.
+  std::optional<pc::TownSingleWarInfo> townSingleWarInfo;
+  std::optional<pc::CampSingleWarInfo> campSingleWarInfo;
+  std::optional<pc::FarmSingleWarInfo> farmSingleWarInfo;
+  std::optional<pc::MonsterInvadeWarInfo> monsterInvadeWarInfo;  // invasions have their own row
+  std::optional<pc::AllianceFortressSingleWarInfo> allianceFortressSingleWarInfo;
+  std::optional<pc::PalaceSingleWarInfo> palaceSingleWarInfo;
+  std::optional<pc::AllianceWonderSingleWarInfo> allianceWonderSingleWarInfo;
   std::shared_ptr<pc::BaseSingleWarInfo> baseSingleWarInfo;
   std::vector<int32_t> liMyAllianceMemberPos, liEnemyPos;
   std::optional<std::string> opponentAllianceInitial, opponentNickname, fortressName;
