@@ -16,6 +16,7 @@
 #include "protocol/AllianceWarCommands.h"
 #include "routine/march/HubFieldHooks.h"
 #include "rules/alliance/AllianceDisplay.h"
+#include "rules/text/LocalText.h"
 #include "support/Ticks.h"
 #include "widgets/Markup.h"
 
@@ -285,6 +286,74 @@ TEST_F(AllianceWarBoardTest, UnheldBuildingsShowTheirIconAndNameAndHeldOnesTheir
     EXPECT_TRUE(Shown(rows + c.row + "/Mine/Building")) << c.row;
     EXPECT_EQ(Text(rows + c.row + "/Other/Name"), "Garrick") << c.row;
   }
+}
+
+TEST_F(AllianceWarBoardTest, AnEnemyRallyRowCountsTheTownsSideAndMarksOnlyLiveLeaders) {
+  auto guard = [](const std::string& name, uint16_t greatman) {
+    auto e = WarMarch(name, kWarNow - kSec);
+    e.LordLordGreatmanType = greatman;
+    return e;
+  };
+  auto rally = TownRally("enemy", "Garrick", 60 * kSec,
+                         {WarMarch("Garrick", kWarNow + kSec), WarMarch("Hagen", kWarNow + kSec)});
+  rally.BaseWarInfo->SrcAllianceInitial = "IRON";
+  rally.BaseWarInfo->SrcLordLordGreatmanType = 0;  // no portrait
+  rally.DstLordNickname = "Aldwin";
+  rally.DstAllianceInitial = "DAWN";
+  rally.DstLordGreatmanType = 1;
+  rally.DstSupportMarches = std::vector{guard("Edda", 3), guard("Brenna", 1), guard("Cedric", 2)};
+  pc::PalaceMultiWarInfo palace;
+  palace.BaseWarInfo = TownRally("palace", "Garrick", 60 * kSec, {}).BaseWarInfo;
+  palace.BaseWarInfo->SrcAllianceInitial = "IRON";
+  palace.DstFOType = 17;
+  palace.LeaderBuffInfo->LeaderBuffType = 2;
+  palace.LeaderBuffInfo->LeaderBuffEndTick = kWarNow - kSec;  // run out
+  auto& coming = *War()->rspAllianceCommingMultiMarchWarInfoList_data->MultiWarInfo;
+  coming.TownWarList = std::vector{rally};
+  coming.PalaceWarList = std::vector{palace};
+  AllianceWarInfoUI* board = OpenBoard();
+  ASSERT_NE(board, nullptr);
+  ASSERT_EQ(board->allianceWarAssembleList.size(), 2u);
+  const std::string row = std::string(kBoard) + "Scroll/Table/Rally1/";
+  EXPECT_EQ(Text(row + "Title"), "Defence");
+  EXPECT_EQ(Text(row + "Mine/Name"), "(DAWN)Aldwin");
+  EXPECT_EQ(Text(row + "Mine/Count"), "4");  // the town's lord and three supporters
+  EXPECT_EQ(Text(row + "Other/Name"), "(IRON)Garrick");
+  EXPECT_EQ(Text(row + "Other/Count"), "2");
+  EXPECT_TRUE(Shown(row + "Mine/Lord"));
+  EXPECT_FALSE(Shown(row + "Other/Lord"));
+  // The supporters by nickname; the grid's remaining slots stay empty.
+  const auto& sorted = board->allianceWarAssembleList[0]->dstEntryMarchInfoList;
+  ASSERT_EQ(sorted.size(), 3u);
+  EXPECT_EQ(*sorted[0].LordNickname, "Brenna");
+  EXPECT_EQ(*sorted[2].LordNickname, "Edda");
+  EXPECT_TRUE(Shown(row + "Mine/Members/3"));
+  EXPECT_FALSE(Shown(row + "Mine/Members/4"));
+  // The other side's grid leaves out the rally's leader.
+  EXPECT_TRUE(Shown(row + "Other/Members/1"));
+  EXPECT_FALSE(Shown(row + "Other/Members/2"));
+  EXPECT_FALSE(Shown(std::string(kBoard) + "Scroll/Table/Rally2/Mine/Leader"));
+
+  // A buff without end marks the palace's defence leader on the own side.
+  palace.LeaderBuffInfo->LeaderBuffEndTick = -1;
+  coming.PalaceWarList = std::vector{palace};
+  Hub()->NotifyUpdateAllianceWarInfo();
+  Frames(1);
+  EXPECT_TRUE(Shown(std::string(kBoard) + "Scroll/Table/Rally2/Mine/Leader"));
+  EXPECT_EQ(Text(std::string(kBoard) + "Scroll/Table/Rally2/Mine/Leader/Label"), "Defence leader");
+}
+
+TEST_F(AllianceWarBoardTest, TheOtherSideOfTheAlliancesOwnRallyIsOnlyAMessage) {
+  Going().TownWarList = std::vector{TownRally("rally-1", "Aldwin", 60 * kSec, {})};
+  AllianceWarInfoUI* board = OpenBoard();
+  ASSERT_NE(board, nullptr);
+  board->allianceWarAssembleList.at(0)->SelectOpponentDetailInfoBtn();
+  Frames(1);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::AllianceWarDetailInfo));
+  EXPECT_EQ(Text("OKPopup(Clone)/Explain"), text::QorLocal::Get("String_UI_Alliance", 30059));
+  board->allianceWarAssembleList.at(0)->SelectMyDetailInfoBtn();
+  Frames(1);
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::AllianceWarDetailInfo));
 }
 
 TEST_F(AllianceWarBoardTest, FortressRalliesOfTheAlliancesOwnWorksGetTheirOwnRow) {

@@ -19,6 +19,7 @@
 #include "rules/field/PalaceRules.h"
 #include "rules/field/RaidMonsterRules.h"
 #include "rules/item/IconUtils.h"
+#include "rules/item/IconWidgets.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TextFormat.h"
 #include "rules/text/TimeUtils.h"
@@ -124,7 +125,7 @@ void AllianceWarListUserList::SetInfoDefender(const std::optional<std::string>& 
 void AllianceWarListUserList::SetFortress(const std::optional<std::string>& fortressName,
                                           const std::optional<std::vector<int32_t>>& p) {
   Show(iconSprite ? &iconSprite->GetObject() : nullptr, true);
-  SetSprite(iconSprite, GU::GetAllianceBuildingSpriteName(FieldObjType::FO_AllianceFortress1));
+  GU::SetAllianceBuildingSprite(iconSprite, FieldObjType::FO_AllianceFortress1);
   Show(txLordIcon ? &txLordIcon->GetObject() : nullptr, false);
   SetText(lbLordName,
           GU::GetAllianceFieldObjectName(Str(fortressName), FieldObjType::FO_AllianceFortress1));
@@ -364,6 +365,7 @@ void AllianceWarAssembleList::SetUI() {
   auto& base = *baseMultiWarInfo;
   Show(myLeaderSprite ? &myLeaderSprite->GetObject() : nullptr, false);
   Show(enemyLeaderSprite ? &enemyLeaderSprite->GetObject() : nullptr, false);
+  if (auto* icon = TargetIcon.Get()) icon->SetAtlas(GU::GetAtlas(targetAtlas));
   SetSprite(TargetIcon.Get(), targetIconSpriteName);
   const size_t defenders =
       dstEntryMarchInfoList.size() + (fieldObjType == FieldObjType::FO_Town ? 1 : 0);

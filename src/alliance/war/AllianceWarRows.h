@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "alliance/war/WarKit.h"
+#include "tables/enums/SystemEnums.h"
 #include "tables/enums/WorldEnums.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
@@ -169,6 +170,8 @@ class AllianceWarAssembleList : public AllianceWarRow {
   uint16_t dstLordGreatmanType = 0;
   std::vector<pc::EntryMarchInfo> dstEntryMarchInfoList;
   std::optional<std::vector<int32_t>> dstPos;
+  nDataTables::IconDisplayAtlasType targetAtlas =
+      nDataTables::IconDisplayAtlasType::IDAT_FieldBuilding;
   std::string targetIconSpriteName;
   FieldObjType fieldObjType = FieldObjType::FO_None;
   std::shared_ptr<pc::LeaderBuffInfo> defLeader = std::make_shared<pc::LeaderBuffInfo>();
