@@ -356,6 +356,50 @@ TEST_F(AllianceWarBoardTest, TheOtherSideOfTheAlliancesOwnRallyIsOnlyAMessage) {
   EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::AllianceWarDetailInfo));
 }
 
+TEST_F(AllianceWarBoardTest, AMonsterRallyPastItsWaitAsksAtOnceAndShowsAnEmptyGate) {
+  pc::AllianceMonsterMultiWarInfo gate;
+  gate.BaseWarInfo = TownRally("gate", "Aldwin", -kSec, {}).BaseWarInfo;  // the wait is over
+  gate.AllianceMonsterLevel = -1;
+  Going().AlMonsterWarList = std::vector{gate};
+  svc_.net.sent.clear();
+  ASSERT_NE(OpenBoard(), nullptr);
+  EXPECT_EQ(WarListRequests(), 5);
+  const std::string row = std::string(kBoard) + "Scroll/Table/MonsterRally1/";
+  EXPECT_TRUE(Shown(row + "EmptyOpponent"));
+  EXPECT_FALSE(Shown(row + "Opponent"));
+  EXPECT_EQ(Text(row + "AllyName"), "(DAWN)Aldwin");
+}
+
+TEST_F(AllianceWarBoardTest, TheWonderRowsLowerButtonFollowsWhoOwnsTheWonder) {
+  auto wonder = [](const std::string& id, const std::string& owner, uint16_t state) {
+    pc::AllianceWonderMultiWarInfo w;
+    w.BaseWarInfo = TownRally(id, "Aldwin", 60 * kSec, {}).BaseWarInfo;
+    w.DstFOType = 30;
+    w.OwnAllianceUUID = owner;
+    w.StateType = state;
+    w.DstLordNickname = "Brenna";
+    return w;
+  };
+  // The alliance's own wonder under construction, without defenders; a foreign one.
+  Going().WonderWarList =
+      std::vector{wonder("own", "alliance-sample-1", 2), wonder("foreign", "alliance-iron", 4)};
+  ASSERT_NE(OpenBoard(), nullptr);
+  const std::string own = std::string(kBoard) + "Scroll/Table/WonderRally1/";
+  const std::string foreign = std::string(kBoard) + "Scroll/Table/WonderRally2/";
+  EXPECT_EQ(Text(own + "Title"), text::QorLocal::Get("String_UI_Alliance", 30028));
+  EXPECT_EQ(Text(own + "DefenserCount"), "0");
+  EXPECT_EQ(Text(foreign + "Title"), "Attack");
+  Press(foreign + "DownButton");
+  Frames(1);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::AllianceWarDetailInfo));
+  EXPECT_EQ(Text("OKPopup(Clone)/Explain"), text::QorLocal::Get("String_UI_Alliance", 30059));
+  ui_->ClosePopup(ui::PopupType::OK);
+  Frames(1);
+  Press(own + "DownButton");
+  Frames(1);
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::AllianceWarDetailInfo));
+}
+
 TEST_F(AllianceWarBoardTest, FortressRalliesOfTheAlliancesOwnWorksGetTheirOwnRow) {
   auto fortress = [](const std::string& id, const std::string& leader, const std::string& owner) {
     pc::AllianceFortressMultiWarInfo f;

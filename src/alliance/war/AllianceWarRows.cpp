@@ -456,6 +456,7 @@ void AllianceWarBaseList::Awake() {
     widgets::EventDelegate::Set(b->onClick, [weak] {
       if (auto* s = weak.Get()) s->OnDefense();
     });
+  Bind(moveButton.Get(), this, &AllianceWarBaseList::OnMove);
 }
 
 std::string AllianceWarBaseList::MarchId() const {

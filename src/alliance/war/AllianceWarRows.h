@@ -212,6 +212,7 @@ class AllianceWarBaseList : public AllianceWarRow {
   widgets::Part<engine::Object> defenseLordTextureGroup{this, "DefenseLords"};
   widgets::Part<widgets::UIButton> attackButton{this, "AttackButton"};
   widgets::Part<widgets::UIButton> defenseButton{this, "DefenseButton"};
+  widgets::Part<widgets::UIButton> moveButton{this, "Coordinate"};
   WarType warType = WarType::Multi;
   std::shared_ptr<pc::BaseMultiWarInfo> baseMultiWarInfo;
   std::vector<pc::EntryMarchInfo> defenserMultiLordList;
@@ -257,6 +258,8 @@ class AllianceWarAssembleWonderList : public AllianceWarBaseList {
   widgets::Part<widgets::UILabel> atkLeaderLabel{this, "AtkLeader/Label"};
   widgets::Part<widgets::UIButton> upButton{this, "UpButton"};
   widgets::Part<widgets::UIButton> downButton{this, "DownButton"};
+  widgets::Part<widgets::UISprite> upSprite{this, "UpButton/Icon"};
+  widgets::Part<widgets::UISprite> downSprite{this, "DownButton/Icon"};
   pc::AllianceWonderMultiWarInfo info;
   bool sameAllianceWithOwner = false, sameAllianceWithAttack = true;
 
