@@ -422,6 +422,48 @@ TEST_F(AllianceWarBoardTest, FortressRalliesOfTheAlliancesOwnWorksGetTheirOwnRow
   EXPECT_EQ(board->allianceWarAssembleList[1]->MarchId(), "enemy");
 }
 
+TEST_F(AllianceWarBoardTest, AFortressWorkRowIsTitledByTheWorkAndARaidRowOffTheMapHasNoLink) {
+  struct Case {
+    uint16_t state;
+    uint8_t level;
+    int key;
+    int64_t buffEnd;  // 0: no leader buff
+    bool effect;
+  } cases[] = {{2, 1, 30028, 0, false},
+               {2, 3, 30029, 0, false},
+               {6, 2, 30031, 0, false},
+               {7, 2, 100024, -1, true},
+               {7, 2, 100024, kWarNow - 1, false}};
+  for (const auto& c : cases) {
+    pc::AllianceFortressMultiWarInfo f;
+    f.BaseWarInfo = TownRally("work", "Aldwin", 60 * kSec, {}).BaseWarInfo;
+    f.BaseWarInfo->DstFOLevel = c.level;
+    f.BaseWarInfo->LeaderBuffInfo->LeaderBuffEndTick = c.buffEnd;
+    f.OwnAllianceName = "Dawn Riders";
+    f.FortressStateType = c.state;
+    War() = std::make_shared<core::AllianceWarInfo>();
+    Going().AllianceBuildingWarList = std::vector{f};
+    ASSERT_NE(OpenBoard(), nullptr) << c.key;
+    const std::string row = std::string(kBoard) + "Scroll/Table/FortressWork1/";
+    EXPECT_EQ(Text(row + "Title"), text::QorLocal::Get("String_UI_Alliance", c.key)) << c.key;
+    EXPECT_EQ(Shown(row + "LeaderEffect"), c.effect) << c.key << " " << c.buffEnd;
+    ui_->ClosePopup(ui::PopupType::AllianceWarInfo);
+    Frames(1);
+  }
+
+  pc::RaidMonsterMultiWarInfo raid;
+  raid.BaseWarInfo = TownRally("raid", "Aldwin", 60 * kSec, {}).BaseWarInfo;
+  raid.DstFieldPos = std::vector<int32_t>{-3, 1200};
+  War() = std::make_shared<core::AllianceWarInfo>();
+  Going().RaidMonsterWarList = std::vector{raid};
+  ASSERT_NE(OpenBoard(), nullptr);
+  const std::string row = std::string(kBoard) + "Scroll/Table/RaidRally1/";
+  EXPECT_EQ(Text(row + "Coordinate"), text::QorLocal::Get("String_UI_Alliance", 5));
+  Press(row + "Coordinate");
+  Frames(1);
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::AllianceWarInfo));  // no move, the board stays
+}
+
 TEST_F(AllianceWarBoardTest, TheDetailsButtonsFollowWhoLooks) {
   const auto joiners = std::vector{WarMarch("Aldwin", kWarNow - kSec, 300),
                                    WarMarch("Brenna", kWarNow + 5 * kSec, 40),
