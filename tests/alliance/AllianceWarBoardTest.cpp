@@ -518,6 +518,31 @@ TEST_F(AllianceWarBoardTest, TheDetailsButtonsFollowWhoLooks) {
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::AllianceWarDetailInfo));
 }
 
+TEST_F(AllianceWarBoardTest, AMarchRowAsksOnceOnArrivalAndFollowsOnlyItsOwnSpeedUp) {
+  auto rally = TownRally("rally-1", "Aldwin", 60 * kSec,
+                         {WarMarch("Aldwin", kWarNow - kSec), WarMarch("Brenna", kWarNow + 2)});
+  Going().TownWarList = std::vector{rally};
+  auto* detail = ui_->MakePopup<AllianceWarDetailInfoUI>(ui::PopupType::AllianceWarDetailInfo);
+  detail->SetInfo_Town(rally, WarInfoDataAllyType::ally);
+  Frames(1);
+  auto* row = widgets::FindByPath(*root_, std::string(kDetail) + "Scroll/Grid/2")
+                  ->GetComponent<alliance::AllianceWarDetailList>();
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->allianceWarDetailInfoUI, detail);
+  // Another march's speed-up leaves this one alone.
+  Hub()->Notify([](core::GameNotification& v) {
+    v.OnAccelerateOtherMarchFromRally("rally-1", "march-Aldwin", kWarNow + 99);
+  });
+  EXPECT_EQ(row->entryMarchInfo->Line->EndTick, kWarNow + 2);
+  svc_.net.sent.clear();
+  services_.transport.serverTick = kWarNow + 3;  // end + 1 reached, not passed
+  Frames(2);
+  EXPECT_EQ(WarListRequests(), 0);
+  services_.transport.serverTick = kWarNow + 4;
+  Frames(3);
+  EXPECT_EQ(WarListRequests(), 5);
+}
+
 TEST_F(AllianceWarBoardTest, ReinforcingAThreatenedTownAsksItsRoomThenOpensTheSupport) {
   (*core::GameData::MyAllianceInfo->AllianceMemberPrivateList_data->List)[2].LordID = "lord-cedric";
   auto rally = TownRally("rally-9", "Garrick", 60 * kSec, {WarMarch("Garrick", kWarNow - kSec)});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/SaturatingCast.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
@@ -109,7 +110,7 @@ double GetTroopPower() {
 int GetUnitCount(const std::vector<UnitObj>& units) {
   int sum = 0;
   for (const UnitObj& u : units)
-    if (static_cast<UnitType>(u.Type) != UnitType::UT_None) sum += u.Count;
+    if (static_cast<UnitType>(u.Type) != UnitType::UT_None) sum = base::SaturatingAdd(sum, u.Count);
   return sum;
 }
 
