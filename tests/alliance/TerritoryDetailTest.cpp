@@ -2,6 +2,8 @@
 // (destruction by whole seconds, never below 0, no division by a zero durability), the farm's
 // figures (halves to even, the remainder clamped at 0) and its paced re-fetch, the effect
 // value's choice, and the popup's refresh, march rows and troop popup on the real hub.
+#include <limits>
+
 #include "AllianceScreensFixture.h"
 
 #include "alliance/territory/StayTroopPopup.h"
@@ -89,6 +91,9 @@ TEST(TerritoryDetailRulesTest, DestructionFallsByWholeSecondsAndStopsAtZero) {
   EXPECT_EQ(z.durability, 0.f);
   EXPECT_EQ(tr::TerritoryDurabilityFromWork(1000, 1200, 2), 0.f);
   EXPECT_FALSE(tr::WorkProgress(4, w, kTerritoryStart).working);
+  // An end tick from the far past gives no time left rather than a wrapped one.
+  w.currentStateEndTick = std::numeric_limits<int64_t>::min();
+  EXPECT_EQ(tr::WorkProgress(7, w, kTerritoryStart).remainNano, 0);
 }
 
 TEST(TerritoryDetailRulesTest, FarmFiguresRoundHalvesToEvenAndNeverGoBelowZero) {
