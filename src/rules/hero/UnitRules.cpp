@@ -119,7 +119,7 @@ int GetUnitCount(const std::vector<pc::OccupyingMarchInfo>* marches) {
   if (!marches) return sum;
   for (const auto& m : *marches) {
     if (!m.Units) continue;
-    for (const UnitObj& u : *m.Units) sum += u.Count;
+    for (const UnitObj& u : *m.Units) sum = base::SaturatingAdd(sum, u.Count);
   }
   return sum;
 }
