@@ -18,6 +18,7 @@ constexpr uint16_t kWarFoPalace = 17, kWarFoRaidMonster = 18, kWarFoBanditNest =
 bool WarTargetIsFortress(uint16_t t) { return t >= 19 && t <= 23; }
 bool WarTargetIsWonder(uint16_t t) { return t >= 30 && t <= 36; }
 bool WarTargetIsPalace(uint16_t t) { return t >= 13 && t <= kWarFoPalace; }
+constexpr uint16_t kWarFoFood = 1;
 
 // The rally list (outgoing or incoming) a rally on that kind of target belongs in.
 const char* RallyWarList(uint16_t foType) {
@@ -149,6 +150,8 @@ std::optional<base::Json> ContinentWorld::WarReply(CommandID cmd, int64_t now) c
       if (coming && !any) return std::nullopt;
       return base::Json{{"MultiWarInfo", lists}};
     }
+    case CommandID::AllianceGoingSingleMarchWarInfoList:
+      return base::Json{{"SingleWarInfo", GoingSingleWars(now)}};
     case CommandID::AllianceCommingSingleMarchWarInfoList: {
       // The hostile marches the watch tower sees coming at the town.
       base::Json towns = base::Json::array();
@@ -195,6 +198,62 @@ std::optional<base::Json> ContinentWorld::WarReply(CommandID cmd, int64_t now) c
     default:
       return std::nullopt;
   }
+}
+
+base::Json ContinentWorld::GoingSingleWars(int64_t now) const {
+  base::Json lists = base::Json::object();
+  for (const char* name : {"TownWarList", "CampWarList", "FarmWarList", "AllianceFortressWarList",
+                           "PalaceWarList", "WonderWarList"})
+    lists[name] = base::Json::array();
+  for (const March& m : marches_) {
+    // The members' own attacks still on their way; a rally's marches are the rally's.
+    if (!m.mine || !m.rally.empty() || m.purpose != kAttack || m.state != kMoving || m.end <= now ||
+        !SameAlliance(m.lordID, me_->lordID))
+      continue;
+    const LordState* src = StateOf(m.lordID);
+    if (!src) continue;
+    base::Json base{{"MarchUUID", m.uuid},
+                    {"Line", WarLine(m.begin, m.end)},
+                    {"SrcTownPos", m.from},
+                    {"SrcLordAllianceInitial", src->alliance.value("Initial", std::string())},
+                    {"SrcLordLordNickname", m.nickname.empty() ? src->nickname : m.nickname},
+                    {"SrcLordLordGreatmanType", std::max<uint16_t>(src->greatman, 1)}};
+    base::Json entry{{"BaseWarInfo", base}, {"DstFieldPos", m.dst}, {"DstFOType", m.foType}};
+    const auto lordAt = [&](const LordState& l) {
+      entry["DstLordNickname"] = l.nickname;
+      entry["DstAllianceInitial"] = l.alliance.value("Initial", std::string());
+      entry["DstLordGreatmanType"] = std::max<uint16_t>(l.greatman, 1);
+    };
+    const char* list = nullptr;
+    for (const auto& [id, l] : lords_)
+      if (l.town == m.dst && id != m.lordID) {
+        lordAt(l);
+        entry["DstFOLv"] = l.castleLevel;
+        list = "TownWarList";
+      }
+    if (!list)
+      // A lord's troop camping or gathering food on the tile.
+      for (const March& held : marches_) {
+        if (held.dst != m.dst || held.state != kArrived || held.lordID == m.lordID) continue;
+        const bool camp = held.job == Job::Camp;
+        if (!camp && !(held.job == Job::Gather && held.foType == kWarFoFood)) continue;
+        if (const LordState* l = StateOf(held.lordID)) lordAt(*l);
+        list = camp ? "CampWarList" : "FarmWarList";
+        break;
+      }
+    if (!list)
+      if (const base::Json* target = ObjectAt(m.dst)) {
+        if (WarTargetIsFortress(m.foType)) list = "AllianceFortressWarList";
+        if (WarTargetIsPalace(m.foType)) list = "PalaceWarList";
+        if (WarTargetIsWonder(m.foType)) list = "WonderWarList";
+        entry["DstLordNickname"] = target->value("OccupierLordNickname", std::string());
+        entry["DstAllianceInitial"] = target->value("OccupierAllianceInitial", std::string());
+        entry["OwnAllianceName"] = target->value("OwnerAllianceName", std::string());
+        entry["FortressName"] = target->value("FortressName", std::string());
+      }
+    if (list) lists[list].push_back(std::move(entry));
+  }
+  return lists;
 }
 
 void ContinentWorld::RecordRallyBattle(const Rally& r, int64_t when) {

@@ -15,6 +15,8 @@
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceWarCommands.h"
 #include "routine/march/HubFieldHooks.h"
+#include "rules/alliance/AllianceDisplay.h"
+#include "rules/text/LocalText.h"
 #include "support/Ticks.h"
 #include "widgets/Markup.h"
 
@@ -200,6 +202,22 @@ TEST_F(AllianceWarBoardTest, APushedCountOfZeroEmptiesTheBoardWithoutARequest) {
   EXPECT_EQ(WarListRequests(), 5);
 }
 
+TEST_F(AllianceWarBoardTest, AKillNoticeRedrawsOnlyForARaidMonsterTheAllianceIsRallyingOn) {
+  pc::RaidMonsterMultiWarInfo raid;
+  raid.BaseWarInfo = TownRally("raid-1", "Aldwin", 60 * kSec, {}).BaseWarInfo;
+  raid.DstRaidMonsterType = 3;
+  Going().RaidMonsterWarList = std::vector{raid};
+  AllianceWarInfoUI* board = OpenBoard();
+  ASSERT_NE(board, nullptr);
+  ASSERT_TRUE(Shown(std::string(kBoard) + "Scroll/Table/RaidRally1"));
+  // A rally the board has not drawn yet shows only once a redraw happens.
+  Going().TownWarList = std::vector{TownRally("rally-1", "Aldwin", 60 * kSec, {})};
+  board->OnKillRaidMonster(4);
+  EXPECT_FALSE(Shown(std::string(kBoard) + "Scroll/Table/Rally1"));
+  board->OnKillRaidMonster(3);
+  EXPECT_TRUE(Shown(std::string(kBoard) + "Scroll/Table/Rally1"));
+}
+
 TEST_F(AllianceWarBoardTest, TheEndOfTheWaitAsksOnceForTheFiveLists) {
   Going().TownWarList = std::vector{TownRally("rally-1", "Aldwin", 2 * kSec, {})};
   ASSERT_NE(OpenBoard(), nullptr);
@@ -234,6 +252,154 @@ TEST_F(AllianceWarBoardTest, ZeroLengthsGiveEmptyBars) {
   EXPECT_EQ(B("Scroll/Table/Single1/Title"), "Defence");
 }
 
+TEST_F(AllianceWarBoardTest, UnheldBuildingsShowTheirIconAndNameAndHeldOnesTheirLord) {
+  auto on = [](auto entry, const std::string& id, uint16_t type, const std::string& lord) {
+    entry.BaseWarInfo = SingleAttack(id, "Garrick").BaseWarInfo;
+    entry.DstFOType = type;
+    entry.DstFieldPos = std::vector<int32_t>{504, 495};
+    if (!lord.empty()) {
+      entry.DstLordNickname = lord;
+      entry.DstAllianceInitial = "DAWN";
+    }
+    return entry;
+  };
+  auto& coming = *War()->rspAllianceCommingSingleMarchWarInfoList_data->SingleWarInfo;
+  coming.WonderWarList = std::vector{on(pc::AllianceWonderSingleWarInfo{}, "held", 30, "Aldwin"),
+                                     on(pc::AllianceWonderSingleWarInfo{}, "unheld", 31, "")};
+  coming.PalaceWarList = std::vector{on(pc::PalaceSingleWarInfo{}, "palace", 17, ""),
+                                     on(pc::PalaceSingleWarInfo{}, "ballista", 13, "")};
+  ASSERT_NE(OpenBoard(), nullptr);
+  const std::string rows = std::string(kBoard) + "Scroll/Table/";
+  EXPECT_EQ(B("Scroll/Table/Single1/Mine/Name"), "(DAWN)Aldwin");
+  EXPECT_TRUE(Shown(rows + "Single1/Mine/Icon"));
+  EXPECT_FALSE(Shown(rows + "Single1/Mine/Building"));
+  struct Case {
+    const char* row;
+    nDataTables::FieldObjType type;
+  } cases[] = {{"Single2", nDataTables::FieldObjType::FO_Wonder2},
+               {"Single3", nDataTables::FieldObjType::FO_Palace},
+               {"Single4", nDataTables::FieldObjType::FO_FootmanBallista}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Text(rows + c.row + "/Mine/Name"), rules::GameUtils::GetFieldObjectName(c.type))
+        << c.row;
+    EXPECT_FALSE(Shown(rows + c.row + "/Mine/Icon")) << c.row;
+    EXPECT_TRUE(Shown(rows + c.row + "/Mine/Building")) << c.row;
+    EXPECT_EQ(Text(rows + c.row + "/Other/Name"), "Garrick") << c.row;
+  }
+}
+
+TEST_F(AllianceWarBoardTest, AnEnemyRallyRowCountsTheTownsSideAndMarksOnlyLiveLeaders) {
+  auto guard = [](const std::string& name, uint16_t greatman) {
+    auto e = WarMarch(name, kWarNow - kSec);
+    e.LordLordGreatmanType = greatman;
+    return e;
+  };
+  auto rally = TownRally("enemy", "Garrick", 60 * kSec,
+                         {WarMarch("Garrick", kWarNow + kSec), WarMarch("Hagen", kWarNow + kSec)});
+  rally.BaseWarInfo->SrcAllianceInitial = "IRON";
+  rally.BaseWarInfo->SrcLordLordGreatmanType = 0;  // no portrait
+  rally.DstLordNickname = "Aldwin";
+  rally.DstAllianceInitial = "DAWN";
+  rally.DstLordGreatmanType = 1;
+  rally.DstSupportMarches = std::vector{guard("Edda", 3), guard("Brenna", 1), guard("Cedric", 2)};
+  pc::PalaceMultiWarInfo palace;
+  palace.BaseWarInfo = TownRally("palace", "Garrick", 60 * kSec, {}).BaseWarInfo;
+  palace.BaseWarInfo->SrcAllianceInitial = "IRON";
+  palace.DstFOType = 17;
+  palace.LeaderBuffInfo->LeaderBuffType = 2;
+  palace.LeaderBuffInfo->LeaderBuffEndTick = kWarNow - kSec;  // run out
+  auto& coming = *War()->rspAllianceCommingMultiMarchWarInfoList_data->MultiWarInfo;
+  coming.TownWarList = std::vector{rally};
+  coming.PalaceWarList = std::vector{palace};
+  AllianceWarInfoUI* board = OpenBoard();
+  ASSERT_NE(board, nullptr);
+  ASSERT_EQ(board->allianceWarAssembleList.size(), 2u);
+  const std::string row = std::string(kBoard) + "Scroll/Table/Rally1/";
+  EXPECT_EQ(Text(row + "Title"), "Defence");
+  EXPECT_EQ(Text(row + "Mine/Name"), "(DAWN)Aldwin");
+  EXPECT_EQ(Text(row + "Mine/Count"), "4");  // the town's lord and three supporters
+  EXPECT_EQ(Text(row + "Other/Name"), "(IRON)Garrick");
+  EXPECT_EQ(Text(row + "Other/Count"), "2");
+  EXPECT_TRUE(Shown(row + "Mine/Lord"));
+  EXPECT_FALSE(Shown(row + "Other/Lord"));
+  // The supporters by nickname; the grid's remaining slots stay empty.
+  const auto& sorted = board->allianceWarAssembleList[0]->dstEntryMarchInfoList;
+  ASSERT_EQ(sorted.size(), 3u);
+  EXPECT_EQ(*sorted[0].LordNickname, "Brenna");
+  EXPECT_EQ(*sorted[2].LordNickname, "Edda");
+  EXPECT_TRUE(Shown(row + "Mine/Members/3"));
+  EXPECT_FALSE(Shown(row + "Mine/Members/4"));
+  // The other side's grid leaves out the rally's leader.
+  EXPECT_TRUE(Shown(row + "Other/Members/1"));
+  EXPECT_FALSE(Shown(row + "Other/Members/2"));
+  EXPECT_FALSE(Shown(std::string(kBoard) + "Scroll/Table/Rally2/Mine/Leader"));
+
+  // A buff without end marks the palace's defence leader on the own side.
+  palace.LeaderBuffInfo->LeaderBuffEndTick = -1;
+  coming.PalaceWarList = std::vector{palace};
+  Hub()->NotifyUpdateAllianceWarInfo();
+  Frames(1);
+  EXPECT_TRUE(Shown(std::string(kBoard) + "Scroll/Table/Rally2/Mine/Leader"));
+  EXPECT_EQ(Text(std::string(kBoard) + "Scroll/Table/Rally2/Mine/Leader/Label"), "Defence leader");
+}
+
+TEST_F(AllianceWarBoardTest, TheOtherSideOfTheAlliancesOwnRallyIsOnlyAMessage) {
+  Going().TownWarList = std::vector{TownRally("rally-1", "Aldwin", 60 * kSec, {})};
+  AllianceWarInfoUI* board = OpenBoard();
+  ASSERT_NE(board, nullptr);
+  board->allianceWarAssembleList.at(0)->SelectOpponentDetailInfoBtn();
+  Frames(1);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::AllianceWarDetailInfo));
+  EXPECT_EQ(Text("OKPopup(Clone)/Explain"), text::QorLocal::Get("String_UI_Alliance", 30059));
+  board->allianceWarAssembleList.at(0)->SelectMyDetailInfoBtn();
+  Frames(1);
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::AllianceWarDetailInfo));
+}
+
+TEST_F(AllianceWarBoardTest, AMonsterRallyPastItsWaitAsksAtOnceAndShowsAnEmptyGate) {
+  pc::AllianceMonsterMultiWarInfo gate;
+  gate.BaseWarInfo = TownRally("gate", "Aldwin", -kSec, {}).BaseWarInfo;  // the wait is over
+  gate.AllianceMonsterLevel = -1;
+  Going().AlMonsterWarList = std::vector{gate};
+  svc_.net.sent.clear();
+  ASSERT_NE(OpenBoard(), nullptr);
+  EXPECT_EQ(WarListRequests(), 5);
+  const std::string row = std::string(kBoard) + "Scroll/Table/MonsterRally1/";
+  EXPECT_TRUE(Shown(row + "EmptyOpponent"));
+  EXPECT_FALSE(Shown(row + "Opponent"));
+  EXPECT_EQ(Text(row + "AllyName"), "(DAWN)Aldwin");
+}
+
+TEST_F(AllianceWarBoardTest, TheWonderRowsLowerButtonFollowsWhoOwnsTheWonder) {
+  auto wonder = [](const std::string& id, const std::string& owner, uint16_t state) {
+    pc::AllianceWonderMultiWarInfo w;
+    w.BaseWarInfo = TownRally(id, "Aldwin", 60 * kSec, {}).BaseWarInfo;
+    w.DstFOType = 30;
+    w.OwnAllianceUUID = owner;
+    w.StateType = state;
+    w.DstLordNickname = "Brenna";
+    return w;
+  };
+  // The alliance's own wonder under construction, without defenders; a foreign one.
+  Going().WonderWarList =
+      std::vector{wonder("own", "alliance-sample-1", 2), wonder("foreign", "alliance-iron", 4)};
+  ASSERT_NE(OpenBoard(), nullptr);
+  const std::string own = std::string(kBoard) + "Scroll/Table/WonderRally1/";
+  const std::string foreign = std::string(kBoard) + "Scroll/Table/WonderRally2/";
+  EXPECT_EQ(Text(own + "Title"), text::QorLocal::Get("String_UI_Alliance", 30028));
+  EXPECT_EQ(Text(own + "DefenserCount"), "0");
+  EXPECT_EQ(Text(foreign + "Title"), "Attack");
+  Press(foreign + "DownButton");
+  Frames(1);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::AllianceWarDetailInfo));
+  EXPECT_EQ(Text("OKPopup(Clone)/Explain"), text::QorLocal::Get("String_UI_Alliance", 30059));
+  ui_->ClosePopup(ui::PopupType::OK);
+  Frames(1);
+  Press(own + "DownButton");
+  Frames(1);
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::AllianceWarDetailInfo));
+}
+
 TEST_F(AllianceWarBoardTest, FortressRalliesOfTheAlliancesOwnWorksGetTheirOwnRow) {
   auto fortress = [](const std::string& id, const std::string& leader, const std::string& owner) {
     pc::AllianceFortressMultiWarInfo f;
@@ -254,6 +420,48 @@ TEST_F(AllianceWarBoardTest, FortressRalliesOfTheAlliancesOwnWorksGetTheirOwnRow
   ASSERT_EQ(board->allianceWarAssembleList.size(), 2u);
   EXPECT_EQ(board->allianceWarAssembleList[0]->MarchId(), "foreign");
   EXPECT_EQ(board->allianceWarAssembleList[1]->MarchId(), "enemy");
+}
+
+TEST_F(AllianceWarBoardTest, AFortressWorkRowIsTitledByTheWorkAndARaidRowOffTheMapHasNoLink) {
+  struct Case {
+    uint16_t state;
+    uint8_t level;
+    int key;
+    int64_t buffEnd;  // 0: no leader buff
+    bool effect;
+  } cases[] = {{2, 1, 30028, 0, false},
+               {2, 3, 30029, 0, false},
+               {6, 2, 30031, 0, false},
+               {7, 2, 100024, -1, true},
+               {7, 2, 100024, kWarNow - 1, false}};
+  for (const auto& c : cases) {
+    pc::AllianceFortressMultiWarInfo f;
+    f.BaseWarInfo = TownRally("work", "Aldwin", 60 * kSec, {}).BaseWarInfo;
+    f.BaseWarInfo->DstFOLevel = c.level;
+    f.BaseWarInfo->LeaderBuffInfo->LeaderBuffEndTick = c.buffEnd;
+    f.OwnAllianceName = "Dawn Riders";
+    f.FortressStateType = c.state;
+    War() = std::make_shared<core::AllianceWarInfo>();
+    Going().AllianceBuildingWarList = std::vector{f};
+    ASSERT_NE(OpenBoard(), nullptr) << c.key;
+    const std::string row = std::string(kBoard) + "Scroll/Table/FortressWork1/";
+    EXPECT_EQ(Text(row + "Title"), text::QorLocal::Get("String_UI_Alliance", c.key)) << c.key;
+    EXPECT_EQ(Shown(row + "LeaderEffect"), c.effect) << c.key << " " << c.buffEnd;
+    ui_->ClosePopup(ui::PopupType::AllianceWarInfo);
+    Frames(1);
+  }
+
+  pc::RaidMonsterMultiWarInfo raid;
+  raid.BaseWarInfo = TownRally("raid", "Aldwin", 60 * kSec, {}).BaseWarInfo;
+  raid.DstFieldPos = std::vector<int32_t>{-3, 1200};
+  War() = std::make_shared<core::AllianceWarInfo>();
+  Going().RaidMonsterWarList = std::vector{raid};
+  ASSERT_NE(OpenBoard(), nullptr);
+  const std::string row = std::string(kBoard) + "Scroll/Table/RaidRally1/";
+  EXPECT_EQ(Text(row + "Coordinate"), text::QorLocal::Get("String_UI_Alliance", 5));
+  Press(row + "Coordinate");
+  Frames(1);
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::AllianceWarInfo));  // no move, the board stays
 }
 
 TEST_F(AllianceWarBoardTest, TheDetailsButtonsFollowWhoLooks) {
@@ -308,6 +516,31 @@ TEST_F(AllianceWarBoardTest, TheDetailsButtonsFollowWhoLooks) {
   Hub()->NotifyUpdateAllianceWarInfo();
   Frames(2);
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::AllianceWarDetailInfo));
+}
+
+TEST_F(AllianceWarBoardTest, AMarchRowAsksOnceOnArrivalAndFollowsOnlyItsOwnSpeedUp) {
+  auto rally = TownRally("rally-1", "Aldwin", 60 * kSec,
+                         {WarMarch("Aldwin", kWarNow - kSec), WarMarch("Brenna", kWarNow + 2)});
+  Going().TownWarList = std::vector{rally};
+  auto* detail = ui_->MakePopup<AllianceWarDetailInfoUI>(ui::PopupType::AllianceWarDetailInfo);
+  detail->SetInfo_Town(rally, WarInfoDataAllyType::ally);
+  Frames(1);
+  auto* row = widgets::FindByPath(*root_, std::string(kDetail) + "Scroll/Grid/2")
+                  ->GetComponent<alliance::AllianceWarDetailList>();
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->allianceWarDetailInfoUI, detail);
+  // Another march's speed-up leaves this one alone.
+  Hub()->Notify([](core::GameNotification& v) {
+    v.OnAccelerateOtherMarchFromRally("rally-1", "march-Aldwin", kWarNow + 99);
+  });
+  EXPECT_EQ(row->entryMarchInfo->Line->EndTick, kWarNow + 2);
+  svc_.net.sent.clear();
+  services_.transport.serverTick = kWarNow + 3;  // end + 1 reached, not passed
+  Frames(2);
+  EXPECT_EQ(WarListRequests(), 0);
+  services_.transport.serverTick = kWarNow + 4;
+  Frames(3);
+  EXPECT_EQ(WarListRequests(), 5);
 }
 
 TEST_F(AllianceWarBoardTest, ReinforcingAThreatenedTownAsksItsRoomThenOpensTheSupport) {

@@ -2,8 +2,11 @@
 // (destruction by whole seconds, never below 0, no division by a zero durability), the farm's
 // figures (halves to even, the remainder clamped at 0) and its paced re-fetch, the effect
 // value's choice, and the popup's refresh, march rows and troop popup on the real hub.
+#include <limits>
+
 #include "AllianceScreensFixture.h"
 
+#include "alliance/territory/AllianceMonsterActivationPopup.h"
 #include "alliance/territory/StayTroopPopup.h"
 #include "alliance/territory/TerritoryDetailInfoPopup.h"
 #include "alliance/territory/TerritoryDetailRules.h"
@@ -89,6 +92,9 @@ TEST(TerritoryDetailRulesTest, DestructionFallsByWholeSecondsAndStopsAtZero) {
   EXPECT_EQ(z.durability, 0.f);
   EXPECT_EQ(tr::TerritoryDurabilityFromWork(1000, 1200, 2), 0.f);
   EXPECT_FALSE(tr::WorkProgress(4, w, kTerritoryStart).working);
+  // An end tick from the far past gives no time left rather than a wrapped one.
+  w.currentStateEndTick = std::numeric_limits<int64_t>::min();
+  EXPECT_EQ(tr::WorkProgress(7, w, kTerritoryStart).remainNano, 0);
 }
 
 TEST(TerritoryDetailRulesTest, FarmFiguresRoundHalvesToEvenAndNeverGoBelowZero) {
@@ -288,6 +294,38 @@ TEST_F(TerritoryDetailScreenTest, EndedGatheringAsksOncePerPauseUntilANewRecordC
   Frames(90);
   EXPECT_EQ(Sent(pc::CommandID::GetAllianceFarmDetailInfo), 2);
   EXPECT_EQ(Text(std::string(kTerritoryPopup) + "FarmInfo/Speed"), "");
+}
+
+TEST_F(TerritoryDetailScreenTest, TheMonsterGateShowsItsPointsOrItsLifeLeft) {
+  alliance::RegisterAllianceMonsterActivationPopup();
+  core::GameData::MyAllianceInfo->MyAllianceInfo_data->Info->MyAlSummonsPoint = 250;
+  auto* p = ui_->MakePopup<alliance::AllianceTerritoryMonsterActivePopup>(
+      ui::PopupType::AllianceTerritoryMonsterActive);
+  ASSERT_NE(p, nullptr);
+  pc::FieldAllianceMonsterDetailInfo gate;
+  gate.Pos = std::vector<int32_t>{494, 494};
+  gate.Level = 1;
+  gate.StateType = 3;  // idle, gathering points
+  p->SetInfo(gate);
+  Frames(1);
+  const std::string popup = "AllianceTerritoryMonsterActivePopup(Clone)/";
+  EXPECT_EQ(Text(popup + "PointState/Points"), "250/1000");
+  EXPECT_FLOAT_EQ(p->pointProgressBar->Value(), 0.25f);
+  EXPECT_FALSE(Shown(popup + "SummonState"));
+  struct Case {
+    int64_t start;
+    float bar;
+    const char* left;
+  } cases[] = {{kTerritoryStart - 900 * kTerritorySec, 0.75f, "45:00"}, {0, 0.f, "00:00:00"}};
+  for (const auto& c : cases) {
+    gate.StateType = 4;  // summoned
+    gate.AllianceMonsterStartTick = c.start;
+    p->SetInfo(gate);
+    Frames(1);
+    EXPECT_TRUE(Shown(popup + "SummonState")) << c.left;
+    EXPECT_FLOAT_EQ(p->summonProgressBar->Value(), c.bar) << c.left;
+    EXPECT_EQ(Text(popup + "SummonState/Remain"), c.left);
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
 #include "tables/groups/AllianceBuildingTable.h"
+#include "widgets/Layout.h"
 #include "widgets/Markup.h"
 
 namespace alliance {
@@ -149,6 +150,8 @@ void AllianceTerritoryMonsterActivePopup::SetList(
                          GU::GetAllianceMonsterName(entry.AllianceMonsterLevel)));
   }
   HideRowsFrom(*grid, i);
+  // The list starts at its top when its template scrolls.
+  if (auto* scroll = notEmpty->GetComponent<widgets::UIScrollView>()) scroll->ResetPosition();
 }
 
 void AllianceTerritoryMonsterActivePopup::OnFieldViewport() {

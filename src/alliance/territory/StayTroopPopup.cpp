@@ -2,6 +2,7 @@
 
 #include "alliance/AllianceScreenKit.h"
 #include "base/Format.h"
+#include "base/SaturatingCast.h"
 #include "routine/HubAccess.h"
 #include "routine/alliance/HubAllianceTerritory.h"
 #include "routine/march/HubFieldSingleMarch.h"
@@ -29,7 +30,7 @@ const std::string& StayTroopStr(const std::optional<std::string>& s) {
 int64_t TerritoryMarchUnitCount(const pc::OccupyingMarchInfo& march) {
   int64_t sum = 0;
   if (march.Units)
-    for (const auto& u : *march.Units) sum += u.Count;
+    for (const auto& u : *march.Units) sum = base::SaturatingAdd(sum, u.Count);
   return sum;
 }
 

@@ -219,6 +219,7 @@ void AllianceTerritoryDetailInfoPopup::SetInfo(const pc::FieldAllianceMonsterDet
 void AllianceTerritoryDetailInfoPopup::SetInfo(const pc::FieldAllianceFarmDetailInfo& info) {
   if (IsDestroyed()) return;
   alFarmDetail = std::make_shared<pc::FieldAllianceFarmDetailInfo>(info);
+  allianceFarm_Attribute.reset();
   // A record whose gathering is still over (a server a moment behind) keeps the pause.
   const int64_t end = info.MyFarmingInfo ? info.MyFarmingInfo->EndTick : 0;
   if (end == 0 || end > GU::CurrentServerTick()) farmReset_.Replaced();
@@ -233,6 +234,7 @@ void AllianceTerritoryDetailInfoPopup::SetInfo(const pc::FieldAllianceFarmDetail
   for (const auto& row : datatables::AllianceBuildingTable()->AllianceFarm_Attribute)
     if (row.StackableType == resource) {
       iconName = row.IconName;
+      allianceFarm_Attribute = row;
       break;
     }
   progressUI->GetObject().SetActive(false);
@@ -285,6 +287,8 @@ void AllianceTerritoryDetailInfoPopup::SetWorkValue() {
       row = &r;
       break;
     }
+  allianceBuilding_RequirementsPerLevel.reset();
+  if (row) allianceBuilding_RequirementsPerLevel = *row;
   work.maxDurability = row ? row->Durability : 0.f;
   work.maxWorkAmount = row ? row->WorkAmount : 0.f;
   work.workAmountPerDurability =

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "tables/enums/HeroEnums.h"
 #include "tables/enums/ItemEnums.h"
 #include "tables/enums/WorldEnums.h"
+#include "tables/groups/AllianceBuildingTable.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
@@ -99,6 +101,10 @@ class AllianceTerritoryDetailInfoPopup : public ui::PopupController {
   std::string iconName;
   std::string occupierLordUUID;
   uint8_t level = 0;
+  // The rows the figures come from: the kind's level, and for a farm its resource.
+  std::optional<nDataTables::cAllianceBuilding_RequirementsPerLevel>
+      allianceBuilding_RequirementsPerLevel;
+  std::optional<nDataTables::cAllianceFarm_Attribute> allianceFarm_Attribute;
   territory::TerritoryWork work;
   std::shared_ptr<packet_client2continent::FieldAllianceFortressDetailInfo> alFortressDetail;
   std::shared_ptr<packet_client2continent::FieldAllianceFortressShortInfo> alFortressShort;

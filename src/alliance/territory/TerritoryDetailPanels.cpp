@@ -5,6 +5,7 @@
 #include "alliance/AllianceScreenKit.h"
 #include "alliance/territory/TerritoryDetailInfoPopup.h"
 #include "base/Format.h"
+#include "base/SaturatingCast.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "engine/Engine.h"
@@ -77,14 +78,15 @@ void AllianceTerritoryDetailInfoPopup::UpdateFarm() {
         base::Format("{0:F0} /h", static_cast<double>(mine->GatheringAmountPerSec) * 3600.0));
     alreadyGatherLabel->SetText(TerritoryPanelCount(
         territory::FarmGathered(mine->GatheringAmountPerSec, mine->StartTick, now)));
-    if (mine->EndTick - now <= 0) {
+    const int64_t left = base::SaturatingSub(mine->EndTick, now);
+    if (left <= 0) {
       // One request at a time; a reply that never comes is asked for again after a pause.
       auto* hub = routine::Hub<routine::HubAllianceTerritory>();
       if (hub && farmReset_.Ask(GetEngine().Time()))
         hub->ReqGetAllianceFarmDetailInfoForResetPopup(pos);
       gatherEndTimeLabel->SetText(GU::GetTimeTextUseNanoSec(int64_t{0}));
     } else {
-      gatherEndTimeLabel->SetText(GU::GetTimeTextUseNanoSec(mine->EndTick - now));
+      gatherEndTimeLabel->SetText(GU::GetTimeTextUseNanoSec(left));
     }
   } else {
     alreadyGatherLabel->SetText("");
@@ -179,7 +181,7 @@ void AllianceTerritoryDetailInfoDepotList::SetInfo(
   int64_t sum = 0;
   for (const auto& r : resources) {
     SetResourceAmountText(static_cast<StackableType>(r.Type), r.Amount, questionMark);
-    sum += r.Amount;
+    sum = base::SaturatingAdd(sum, r.Amount);
   }
   totalResourceValueLabel->SetText(
       rules::LocalText("String_UI_Alliance", 10089, TerritoryPanelCount(sum)));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/SaturatingCast.h"
 #include "rules/alliance/AllianceScreenRules.h"
 
 namespace alliance::territory {
@@ -60,7 +61,7 @@ TerritoryProgress WorkProgress(uint16_t state, const TerritoryWork& w, int64_t s
   p.working = state == kTerritoryStateBuilding || state == kTerritoryStateRepairing ||
               state == kTerritoryStateDestroying;
   if (p.working) {
-    p.remainNano = std::max<int64_t>(0, w.currentStateEndTick - serverTick);
+    p.remainNano = std::max<int64_t>(0, base::SaturatingSub(w.currentStateEndTick, serverTick));
     const float delta =
         static_cast<float>(TerritoryWholeSeconds(w.currentStateStartTick, serverTick)) *
         w.currentWorkerWps;

@@ -4,6 +4,7 @@
 
 #include "alliance/AllianceScreenKit.h"
 #include "alliance/LeaderBuffList.h"
+#include "base/SaturatingCast.h"
 #include "core/AllianceWarInfo.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
@@ -393,8 +394,9 @@ void AllianceWarDetailInfoUI::SetList() {
     engine::Object* o = grid->CreateChild(std::to_string(i + 1));
     o->SetLocalPosition({0, -120.0f * static_cast<float>(i), 0});
     auto* row = o->AddComponent<AllianceWarDetailList>();
-    row->SetInfo(baseMultiWarInfo, &(*list)[i], allyType, static_cast<int>(i + 1));
+    row->SetInfo(baseMultiWarInfo, &(*list)[i], this, allyType, static_cast<int>(i + 1));
   }
+  if (auto* scroll = scrollView.Get()) scroll->ResetPosition();
 }
 
 void AllianceWarDetailInfoUI::SetScrollView() {
@@ -528,12 +530,15 @@ void AllianceWarDetailInfoUI::OnSupport() {
       return;
     int32_t current = 0;
     for (const auto& e : entries)
-      current +=
-          static_cast<int32_t>(GU::GetUnitCount(e.Units ? *e.Units : std::vector<pc::UnitObj>{}));
+      current = base::SaturatingAdd(
+          current, GU::GetUnitCount(e.Units ? *e.Units : std::vector<pc::UnitObj>{}));
     auto purpose = nDataTables::MultiMarchPurpose::MMPP_None;
     if (const auto rally = datatables::RallyTable())
       for (const auto& row : rally->MultiMarchStartCondition)
-        if (row.TargetFieldObjectType == fieldObjType) purpose = row.MarchPurpose;
+        if (row.TargetFieldObjectType == fieldObjType) {
+          purpose = row.MarchPurpose;
+          break;
+        }
     const auto type = fieldObjType;
     const auto src = HasPos(b->SrcTownPos) ? *b->SrcTownPos : std::vector<int32_t>{};
     GU::CheckMarch_JoinMultiMarch(static_cast<MultiMarchCurrentState>(b->MarchCurrentState),
@@ -623,8 +628,9 @@ int64_t AllianceWarDetailList::EndTick() const {
 }
 
 void AllianceWarDetailList::SetInfo(const std::shared_ptr<pc::BaseMultiWarInfo>& rally,
-                                    pc::EntryMarchInfo* entry, WarInfoDataAllyType side,
-                                    int position) {
+                                    pc::EntryMarchInfo* entry, AllianceWarDetailInfoUI* detail,
+                                    WarInfoDataAllyType side, int position) {
+  allianceWarDetailInfoUI = detail;
   baseMultiWarInfo = rally;
   entryMarchInfo = entry;
   allyType = side;
@@ -754,6 +760,7 @@ void AllianceWarDetailUnitInfoPopup::SetInfo(const std::string& leader,
       widgets::FindOrCreatePath(*o, label)->AddComponent<widgets::UILabel>();
     o->AddComponent<ui::CommonList>()->SetInfoForUnit(unit);
   }
+  if (auto* scroll = scrollView.Get()) scroll->ResetPosition();
   Update();
 }
 

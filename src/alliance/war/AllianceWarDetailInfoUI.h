@@ -19,6 +19,7 @@
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 #include "widgets/Widget.h"
 
@@ -45,6 +46,7 @@ class AllianceWarDetailInfoUI : public ui::PopupController {
   widgets::Part<widgets::UIProgressBar> StateProgress{this, "State"};
   widgets::Part<widgets::UILabel> StateLabel{this, "State/Time"};
   widgets::Part<widgets::UIPanel> scrollRect{this, "Scroll"};
+  widgets::Part<widgets::UIScrollView> scrollView{this, "Scroll"};
   widgets::Part<engine::Object> grid{this, "Scroll/Grid"};
   widgets::Part<widgets::UIButton> DisbandBtn{this, "DisbandButton"};
   widgets::Part<widgets::UILabel> disbandLabel{this, "DisbandButton/Label"};
@@ -133,6 +135,7 @@ class AllianceWarDetailList : public widgets::View {
   widgets::Part<engine::Object> leaderEffect{this, "LeaderEffect"};
   widgets::Part<widgets::UILabel> actionBtnLabel{this, "ActionButton/Label"};
 
+  AllianceWarDetailInfoUI* allianceWarDetailInfoUI = nullptr;  // the detail that made the row
   std::shared_ptr<pc::BaseMultiWarInfo> baseMultiWarInfo;
   pc::EntryMarchInfo* entryMarchInfo = nullptr;  // inside the rally record the row was given
   pc::EntryMarchInfo ownEntry;                   // a defender's march, kept by the row
@@ -141,7 +144,7 @@ class AllianceWarDetailList : public widgets::View {
   bool isMarch = false;
 
   void SetInfo(const std::shared_ptr<pc::BaseMultiWarInfo>& rally, pc::EntryMarchInfo* entry,
-               WarInfoDataAllyType side, int position);
+               AllianceWarDetailInfoUI* detail, WarInfoDataAllyType side, int position);
   void OnClickActionBtn();
   void OnUnitInfoPopup();
   void OnAccelerateOtherMarchFromRally(const std::string& single, int64_t endTick);
@@ -159,6 +162,7 @@ class AllianceWarDetailList : public widgets::View {
 class AllianceWarDetailUnitInfoPopup : public ui::PopupController {
  public:
   widgets::Part<widgets::UILabel> allianceInitAndNicknameLabel{this, "Title"};
+  widgets::Part<widgets::UIScrollView> scrollView{this, "Scroll"};
   widgets::Part<engine::Object> grid{this, "Scroll/Grid"};
   widgets::Part<widgets::UIButton> returnButton{this, "ReturnButton"};
   widgets::Part<widgets::UILabel> returnLabel{this, "ReturnButton/Label"};

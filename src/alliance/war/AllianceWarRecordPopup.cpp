@@ -2,6 +2,7 @@
 
 #include "alliance/AllianceScreenKit.h"
 #include "alliance/war/WarKit.h"
+#include "base/SaturatingCast.h"
 #include "core/GameData.h"
 #include "core/GameNotification.h"
 #include "core/MyAllianceInfo.h"
@@ -35,14 +36,17 @@ void AllianceWarRecordList::SetInfo(const packet_client2continent::AllianceWarRe
   std::string icon;
   if (const auto table = datatables::AllianceTable())
     for (const auto& row : table->AllianceBattleRecord)
-      if (row.BattleScaleType == scale) icon = row.IconName;
+      if (row.BattleScaleType == scale) {
+        icon = row.IconName;
+        break;
+      }
   iconSprite->SetSpriteName(icon);
   attackerNicknameLabel->SetText(NameWithInitial(r.SrcAllianceInitial, r.SrcLordNickname));
   defenderNicknameLabel->SetText(NameWithInitial(r.DstAllianceInitial, r.DstLordNickname));
   const bool attackerWon = r.IsAttack == r.IsWin;
   attackerResultLabel->SetText(AllianceText(attackerWon ? 30052 : 30053));
   defenderResultLabel->SetText(AllianceText(attackerWon ? 30053 : 30052));
-  timeLabel->SetText(GU::CalcLastTime((Now() - r.WarTime) / kRecordNanoPerSec));
+  timeLabel->SetText(GU::CalcLastTime(base::SaturatingSub(Now(), r.WarTime) / kRecordNanoPerSec));
 }
 
 void AllianceWarRecordPopup::Awake() {

@@ -19,6 +19,7 @@
 #include "rules/field/PalaceRules.h"
 #include "rules/field/RaidMonsterRules.h"
 #include "rules/item/IconUtils.h"
+#include "rules/item/IconWidgets.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TextFormat.h"
 #include "rules/text/TimeUtils.h"
@@ -124,7 +125,7 @@ void AllianceWarListUserList::SetInfoDefender(const std::optional<std::string>& 
 void AllianceWarListUserList::SetFortress(const std::optional<std::string>& fortressName,
                                           const std::optional<std::vector<int32_t>>& p) {
   Show(iconSprite ? &iconSprite->GetObject() : nullptr, true);
-  SetSprite(iconSprite, GU::GetAllianceBuildingSpriteName(FieldObjType::FO_AllianceFortress1));
+  GU::SetAllianceBuildingSprite(iconSprite, FieldObjType::FO_AllianceFortress1);
   Show(txLordIcon ? &txLordIcon->GetObject() : nullptr, false);
   SetText(lbLordName,
           GU::GetAllianceFieldObjectName(Str(fortressName), FieldObjType::FO_AllianceFortress1));
@@ -159,6 +160,12 @@ void AllianceWarList::Awake() {
 
 template <class E>
 void AllianceWarList::Take(const E& e, FieldObjType type) {
+  townSingleWarInfo.reset();
+  campSingleWarInfo.reset();
+  farmSingleWarInfo.reset();
+  allianceFortressSingleWarInfo.reset();
+  palaceSingleWarInfo.reset();
+  allianceWonderSingleWarInfo.reset();
   baseSingleWarInfo = e.BaseWarInfo;
   defenceFieldObjType = type;
   opponentAllianceInitial = e.DstAllianceInitial;
@@ -174,27 +181,33 @@ void AllianceWarList::Take(const E& e, FieldObjType type) {
 
 void AllianceWarList::SetInfo(const pc::TownSingleWarInfo& e) {
   Take(e, FieldObjType::FO_Town);
+  townSingleWarInfo = e;
   SetList();
 }
 void AllianceWarList::SetInfo(const pc::CampSingleWarInfo& e) {
   Take(e, FieldObjType::FO_Camp);
+  campSingleWarInfo = e;
   SetList();
 }
 void AllianceWarList::SetInfo(const pc::FarmSingleWarInfo& e) {
   Take(e, FieldObjType::FO_Food);
+  farmSingleWarInfo = e;
   SetList();
 }
 void AllianceWarList::SetInfo(const pc::AllianceFortressSingleWarInfo& e) {
   Take(e, FieldObjType::FO_AllianceFortress1);
+  allianceFortressSingleWarInfo = e;
   fortressName = e.FortressName;
   SetList();
 }
 void AllianceWarList::SetInfo(const pc::PalaceSingleWarInfo& e) {
   Take(e, static_cast<FieldObjType>(e.DstFOType));
+  palaceSingleWarInfo = e;
   SetList();
 }
 void AllianceWarList::SetInfo(const pc::AllianceWonderSingleWarInfo& e) {
   Take(e, static_cast<FieldObjType>(e.DstFOType));
+  allianceWonderSingleWarInfo = e;
   SetList();
 }
 
@@ -352,6 +365,7 @@ void AllianceWarAssembleList::SetUI() {
   auto& base = *baseMultiWarInfo;
   Show(myLeaderSprite ? &myLeaderSprite->GetObject() : nullptr, false);
   Show(enemyLeaderSprite ? &enemyLeaderSprite->GetObject() : nullptr, false);
+  if (auto* icon = TargetIcon.Get()) icon->SetAtlas(GU::GetAtlas(targetAtlas));
   SetSprite(TargetIcon.Get(), targetIconSpriteName);
   const size_t defenders =
       dstEntryMarchInfoList.size() + (fieldObjType == FieldObjType::FO_Town ? 1 : 0);
@@ -442,6 +456,7 @@ void AllianceWarBaseList::Awake() {
     widgets::EventDelegate::Set(b->onClick, [weak] {
       if (auto* s = weak.Get()) s->OnDefense();
     });
+  Bind(moveButton.Get(), this, &AllianceWarBaseList::OnMove);
 }
 
 std::string AllianceWarBaseList::MarchId() const {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "alliance/war/WarKit.h"
+#include "tables/enums/SystemEnums.h"
 #include "tables/enums/WorldEnums.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
@@ -71,6 +72,14 @@ class AllianceWarList : public AllianceWarRow {
   widgets::Part<widgets::UIButton> otherButton{this, "Other/Coordinate"};
 
   AllianceWarListUserList myAllianceWarListUserList, otherAllianceWarListUserList;
+  // The entry shown, under its target kind; the other kinds stay empty.
+  std::optional<pc::TownSingleWarInfo> townSingleWarInfo;
+  std::optional<pc::CampSingleWarInfo> campSingleWarInfo;
+  std::optional<pc::FarmSingleWarInfo> farmSingleWarInfo;
+  std::optional<pc::MonsterInvadeWarInfo> monsterInvadeWarInfo;  // invasions have their own row
+  std::optional<pc::AllianceFortressSingleWarInfo> allianceFortressSingleWarInfo;
+  std::optional<pc::PalaceSingleWarInfo> palaceSingleWarInfo;
+  std::optional<pc::AllianceWonderSingleWarInfo> allianceWonderSingleWarInfo;
   std::shared_ptr<pc::BaseSingleWarInfo> baseSingleWarInfo;
   std::vector<int32_t> liMyAllianceMemberPos, liEnemyPos;
   std::optional<std::string> opponentAllianceInitial, opponentNickname, fortressName;
@@ -161,6 +170,8 @@ class AllianceWarAssembleList : public AllianceWarRow {
   uint16_t dstLordGreatmanType = 0;
   std::vector<pc::EntryMarchInfo> dstEntryMarchInfoList;
   std::optional<std::vector<int32_t>> dstPos;
+  nDataTables::IconDisplayAtlasType targetAtlas =
+      nDataTables::IconDisplayAtlasType::IDAT_FieldBuilding;
   std::string targetIconSpriteName;
   FieldObjType fieldObjType = FieldObjType::FO_None;
   std::shared_ptr<pc::LeaderBuffInfo> defLeader = std::make_shared<pc::LeaderBuffInfo>();
@@ -201,6 +212,7 @@ class AllianceWarBaseList : public AllianceWarRow {
   widgets::Part<engine::Object> defenseLordTextureGroup{this, "DefenseLords"};
   widgets::Part<widgets::UIButton> attackButton{this, "AttackButton"};
   widgets::Part<widgets::UIButton> defenseButton{this, "DefenseButton"};
+  widgets::Part<widgets::UIButton> moveButton{this, "Coordinate"};
   WarType warType = WarType::Multi;
   std::shared_ptr<pc::BaseMultiWarInfo> baseMultiWarInfo;
   std::vector<pc::EntryMarchInfo> defenserMultiLordList;
@@ -246,6 +258,8 @@ class AllianceWarAssembleWonderList : public AllianceWarBaseList {
   widgets::Part<widgets::UILabel> atkLeaderLabel{this, "AtkLeader/Label"};
   widgets::Part<widgets::UIButton> upButton{this, "UpButton"};
   widgets::Part<widgets::UIButton> downButton{this, "DownButton"};
+  widgets::Part<widgets::UISprite> upSprite{this, "UpButton/Icon"};
+  widgets::Part<widgets::UISprite> downSprite{this, "DownButton/Icon"};
   pc::AllianceWonderMultiWarInfo info;
   bool sameAllianceWithOwner = false, sameAllianceWithAttack = true;
 
