@@ -5,6 +5,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Object.h"
+#include "rules/device/TableCache.h"
+#include "tables/groups/EmoticonManagerTable.h"
 
 namespace ui {
 
@@ -73,7 +75,8 @@ void ExLabel::Set(const std::string& _Msg) {
 }
 
 void ExLabel::GetEmoticonSprite(const std::string& text) {
-  for (const EmoticonRow& row : emoticons) {
+  const auto table = datatables::EmoticonManagerTable();
+  for (const nDataTables::cEmoticon_Attribute& row : table->Emoticon_Attribute) {
     if (row.ReseverdWord.empty()) continue;  // an empty word would match everywhere
     for (std::size_t at = text.find(row.ReseverdWord); at != std::string::npos;
          at = text.find(row.ReseverdWord, at + row.ReseverdWord.size())) {
@@ -81,8 +84,7 @@ void ExLabel::GetEmoticonSprite(const std::string& text) {
       e.msg = row.ReseverdWord;
       e.startIndex = static_cast<int>(at);
       e.length = static_cast<int>(row.ReseverdWord.size());
-      e.sprite = GetSprite(row.ReseverdWord, row.EmoticonGroupType);
-      e.sprite->SetSpriteName(row.EmoticonFileName);
+      e.sprite = GetSprite(row.ReseverdWord);
       emoticonList.push_back(std::move(e));
     }
   }
@@ -126,14 +128,25 @@ void ExLabel::Sort() {
   }
 }
 
-widgets::UISprite* ExLabel::GetSprite(const std::string& word, int group) {
+widgets::UISprite* ExLabel::GetSprite(const std::string& word) {
+  // The search and the dictionary read the same rows, so a found word is always listed.
+  const auto table = datatables::EmoticonManagerTable();
+  const auto& dic = table->GetEmoticonDic();
+  const auto found = dic.find(word);
+  const nDataTables::EmoticonShortInfo info =
+      found != dic.end() ? found->second : nDataTables::EmoticonShortInfo{};
   engine::Object* o = GetEngine().CreateObject(word, &GetObject());
   auto* s = o->AddComponent<widgets::UISprite>();
   s->pivot = widgets::Pivot::Left;
   s->SetDepth(label->Depth());
+  s->SetSpriteName(info.spriteName);
   switch (sizeType) {
     case EmoticonSizeType::Table_ConstValue: {
-      const int size = group == 1 ? emoticonConstSize : stickerconConstSize;
+      using nDataTables::ConstValueType;
+      const int size = rules::GameUtils::GetConstIntValue(
+          info.groupType == nDataTables::EmoticonGroupType::EGT_Emoticon
+              ? ConstValueType::CVT_EmoticonSize
+              : ConstValueType::CVT_StickerconSize);
       s->SetDimensions(size, size);
       break;
     }
