@@ -55,6 +55,8 @@ class ExLabel : public engine::Clonable<ExLabel> {
   void GetEmoticonSprite(const std::string& text);
   void GetEmoticonLabel(const std::string& text);
   void Sort();
+  template <class W>
+  W* NewPiece(const std::string& templatePath, const std::string& name);
   widgets::UISprite* GetSprite(const std::string& word);
   widgets::UILabel* GetLabel(const std::string& text);
   void ChangeLabel(const std::string& text, EmoticonInfo& piece);
