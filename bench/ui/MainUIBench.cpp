@@ -4,9 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <tuple>
 
 #include "engine/Clock.h"
 #include "engine/Engine.h"
+#include "tables/groups/EmoticonManagerTable.h"
 #include "ui/ExLabel.h"
 #include "ui/MainUI.h"
 #include "ui/Sound.h"
@@ -60,7 +62,19 @@ struct ChatLine {
   engine::Engine engine{clock};
   ui::ExLabel* ex = nullptr;
   ChatLine() {
-    ui::ExLabel::emoticons = {{1, "emo_smile", ":)"}, {1, "emo_sad", ":("}, {2, "st_ok", "/ok"}};
+    using nDataTables::EmoticonGroupType;
+    auto table = std::make_shared<nDataTables::cEmoticonManagerTable>();
+    for (auto [group, sprite, word] :
+         {std::tuple{EmoticonGroupType::EGT_Emoticon, "emo_smile", ":)"},
+          std::tuple{EmoticonGroupType::EGT_Emoticon, "emo_sad", ":("},
+          std::tuple{EmoticonGroupType::EGT_Stickercon, "st_ok", "/ok"}}) {
+      nDataTables::cEmoticon_Attribute row;
+      row.EmoticonGroupType = group;
+      row.EmoticonFileName = sprite;
+      row.ReseverdWord = word;
+      table->Emoticon_Attribute.push_back(row);
+    }
+    datatables::Install(table);
     engine::Object* o = engine.CreateObject("Msg");
     auto* label = o->AddComponent<widgets::UILabel>();
     label->pivot = widgets::Pivot::TopLeft;
@@ -69,7 +83,7 @@ struct ChatLine {
     label->SetOverflow(widgets::Overflow::ResizeHeight);
     ex = o->AddComponent<ui::ExLabel>();
   }
-  ~ChatLine() { ui::ExLabel::emoticons.clear(); }
+  ~ChatLine() { datatables::Install(std::make_shared<nDataTables::cEmoticonManagerTable>()); }
   void Set(const std::string& text) {
     ex->SetText(text, 22, ui::EmoticonSizeType::Param);
     clock.Advance(1.0 / 30);

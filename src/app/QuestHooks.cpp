@@ -71,7 +71,13 @@ bool MoveToNextRecommendQuest() {
   const int32_t next = info ? info->LastRewardIdx + 1 : 1;
   const auto* row = rules::GameUtils::FindRecommendQuest(next);
   if (!row) return false;
-  rules::GameUtils::MoveToQuestTarget(*row);
+  // A goal already met is claimed instead of walked to.
+  if (rules::GameUtils::GetCurrentRecommendQuestCnt() >= row->QuestPurposeCount) {
+    if (auto* quest = routine::Hub<routine::HubQuest>())
+      quest->ReqGetRecommendQuestReward(row->QuestIDX);
+  } else {
+    rules::GameUtils::MoveToQuestTarget(*row);
+  }
   return true;
 }
 

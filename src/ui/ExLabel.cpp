@@ -3,8 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Debug.h"
+#include "core/GameData.h"
+#include "core/ObjectPathData.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
+#include "rules/device/DeviceSettings.h"
+#include "rules/device/TableCache.h"
+#include "tables/groups/EmoticonManagerTable.h"
+#include "widgets/ViewTemplate.h"
 
 namespace ui {
 
@@ -20,6 +27,24 @@ Box BoxOf(const widgets::UIWidget& w, bool child) {
   return {c[0].x + at.x, c[0].y + at.y, c[2].x + at.x, c[2].y + at.y};
 }
 }  // namespace
+
+// A piece from its view template; a bare object when the template is not there.
+template <class W>
+W* ExLabel::NewPiece(const std::string& templatePath, const std::string& name) {
+  engine::Object* o =
+      templatePath.empty() || !widgets::ViewTemplates::Exists(templatePath)
+          ? nullptr
+          : widgets::ViewTemplates::Instantiate(GetEngine(), templatePath, &GetObject());
+  if (!o) o = GetEngine().CreateObject(name, &GetObject());
+  o->SetName(name);
+  o->SetActive(true);
+  W* w = o->GetComponent<W>();
+  if (!w) {
+    w = o->AddComponent<W>();
+    w->pivot = widgets::Pivot::Left;
+  }
+  return w;
+}
 
 void ExLabel::SetText(const std::string& _Msg, int _Size, EmoticonSizeType _SizeType) {
   sizeType = _SizeType;
@@ -73,7 +98,8 @@ void ExLabel::Set(const std::string& _Msg) {
 }
 
 void ExLabel::GetEmoticonSprite(const std::string& text) {
-  for (const EmoticonRow& row : emoticons) {
+  const auto table = datatables::EmoticonManagerTable();
+  for (const nDataTables::cEmoticon_Attribute& row : table->Emoticon_Attribute) {
     if (row.ReseverdWord.empty()) continue;  // an empty word would match everywhere
     for (std::size_t at = text.find(row.ReseverdWord); at != std::string::npos;
          at = text.find(row.ReseverdWord, at + row.ReseverdWord.size())) {
@@ -81,8 +107,7 @@ void ExLabel::GetEmoticonSprite(const std::string& text) {
       e.msg = row.ReseverdWord;
       e.startIndex = static_cast<int>(at);
       e.length = static_cast<int>(row.ReseverdWord.size());
-      e.sprite = GetSprite(row.ReseverdWord, row.EmoticonGroupType);
-      e.sprite->SetSpriteName(row.EmoticonFileName);
+      e.sprite = GetSprite(row.ReseverdWord);
       emoticonList.push_back(std::move(e));
     }
   }
@@ -126,14 +151,24 @@ void ExLabel::Sort() {
   }
 }
 
-widgets::UISprite* ExLabel::GetSprite(const std::string& word, int group) {
-  engine::Object* o = GetEngine().CreateObject(word, &GetObject());
-  auto* s = o->AddComponent<widgets::UISprite>();
-  s->pivot = widgets::Pivot::Left;
+widgets::UISprite* ExLabel::GetSprite(const std::string& word) {
+  // The search and the dictionary read the same rows, so a found word is always listed.
+  const auto table = datatables::EmoticonManagerTable();
+  const auto& dic = table->GetEmoticonDic();
+  const auto found = dic.find(word);
+  const nDataTables::EmoticonShortInfo info =
+      found != dic.end() ? found->second : nDataTables::EmoticonShortInfo{};
+  const auto& paths = core::GameData::PathData();
+  auto* s = NewPiece<widgets::UISprite>(paths ? paths->EmoticonSpritePath : std::string(), word);
   s->SetDepth(label->Depth());
+  s->SetSpriteName(info.spriteName);
   switch (sizeType) {
     case EmoticonSizeType::Table_ConstValue: {
-      const int size = group == 1 ? emoticonConstSize : stickerconConstSize;
+      using nDataTables::ConstValueType;
+      const int size = rules::GameUtils::GetConstIntValue(
+          info.groupType == nDataTables::EmoticonGroupType::EGT_Emoticon
+              ? ConstValueType::CVT_EmoticonSize
+              : ConstValueType::CVT_StickerconSize);
       s->SetDimensions(size, size);
       break;
     }
@@ -148,9 +183,9 @@ widgets::UISprite* ExLabel::GetSprite(const std::string& word, int group) {
 }
 
 widgets::UILabel* ExLabel::GetLabel(const std::string& text) {
-  engine::Object* o = GetEngine().CreateObject(text, &GetObject());
-  auto* l = o->AddComponent<widgets::UILabel>();
-  l->pivot = widgets::Pivot::Left;
+  const auto& paths = core::GameData::PathData();
+  auto* l = NewPiece<widgets::UILabel>(
+      paths ? rules::GameUtils::GetUIPath(paths->EmoticonLabelPath) : std::string(), text);
   l->SetFontSize(label->FontSize());
   l->SetSpacing(label->SpacingX(), label->SpacingY());
   l->SetDepth(label->Depth());
@@ -277,6 +312,10 @@ void ExLabel::SetArabicClampPos() {
     sum += width;
     float x = -sum;
     p.widget()->GetObject().SetLocalPosition({x, 0, 0});
+    const Box b = BoxOf(*p.widget(), true);
+    core::Debug::Log("ExLabel " + std::to_string(i) + " " + p.widget()->GetObject().Name() + " [" +
+                     std::to_string(b.left) + ", " + std::to_string(b.bottom) + ", " +
+                     std::to_string(b.right) + ", " + std::to_string(b.top) + "]");
     if (x >= area.left) continue;
     keep = i + 1;
     if (p.label) {

@@ -6,8 +6,8 @@
 //   auto* ex = obj->AddComponent<ui::ExLabel>();     // next to a UILabel
 //   ex->SetText("hi :smile: there", 22, ui::EmoticonSizeType::Param);
 //
-// The emoticon rows come from ExLabel::emoticons (the emoticon table's reserved words and
-// sprite names). The pieces are children of the label's object, named after their text.
+// The reserved words are the emoticon table's rows (Emoticon_Attribute), their sprites and
+// groups its dictionary. The pieces are children of the label's object, named after their text.
 #pragma once
 
 #include <cstdint>
@@ -21,12 +21,6 @@
 namespace ui {
 
 enum class EmoticonSizeType { Free = 0, Param = 1, Table_ConstValue = 2 };
-
-struct EmoticonRow {
-  int32_t EmoticonGroupType = 1;  // EGT_Emoticon 1, EGT_Stickercon 2
-  std::string EmoticonFileName;
-  std::string ReseverdWord;
-};
 
 struct EmoticonInfo {
   widgets::UISprite* sprite = nullptr;
@@ -45,10 +39,6 @@ class ExLabel : public engine::Clonable<ExLabel> {
   ExLabel() = default;
   ExLabel(const ExLabel&) = default;
 
-  static inline std::vector<EmoticonRow> emoticons;
-  // The constant table's CVT_EmoticonSize and CVT_StickerconSize.
-  static inline int emoticonConstSize = 76, stickerconConstSize = 77;
-
   std::string msg;
   int forcedHeight = 0;
   int imageSize = 0;
@@ -65,7 +55,9 @@ class ExLabel : public engine::Clonable<ExLabel> {
   void GetEmoticonSprite(const std::string& text);
   void GetEmoticonLabel(const std::string& text);
   void Sort();
-  widgets::UISprite* GetSprite(const std::string& word, int group);
+  template <class W>
+  W* NewPiece(const std::string& templatePath, const std::string& name);
+  widgets::UISprite* GetSprite(const std::string& word);
   widgets::UILabel* GetLabel(const std::string& text);
   void ChangeLabel(const std::string& text, EmoticonInfo& piece);
   // The leading part of `text` that fits one line of `piece`; empty when all of it fits.

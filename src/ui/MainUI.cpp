@@ -39,6 +39,7 @@
 #include "widgets/Label.h"
 #include "widgets/Markup.h"
 #include "widgets/Sprite.h"
+#include "widgets/Tween.h"
 #include "widgets/UICamera.h"
 
 namespace ui {
@@ -318,6 +319,22 @@ void MainUI::Init() {
     engine::Object* button = widgets::FindOrCreatePath(*o, "Button");
     auto* b = button->GetComponent<widgets::UIButton>();
     if (!b) b = button->AddComponent<widgets::UIButton>();
+    // The flip and the hammering, when the template leaves them out.
+    if (!button->GetComponent<widgets::TweenScale>()) {
+      auto* flip = button->AddComponent<widgets::TweenScale>();
+      flip->SetEnabled(false);
+      flip->to = {-1, 1, 1};
+      flip->duration = 0.3f;
+    }
+    engine::Object* face = widgets::FindOrCreatePath(*button, "Hammer");
+    if (!face->GetComponent<widgets::TweenRotation>()) {
+      auto* swing = face->AddComponent<widgets::TweenRotation>();
+      swing->SetEnabled(false);
+      swing->from = {0, 0, -20};
+      swing->to = {0, 0, 25};
+      swing->duration = 0.25f;
+      swing->style = widgets::TweenStyle::PingPong;
+    }
     auto weak = hammer->WeakAs<MainUIHammer>();
     widgets::EventDelegate::Set(b->onClick, [weak] {
       if (auto* h = weak.Get()) h->OnClickHammerBtn();

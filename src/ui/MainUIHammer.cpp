@@ -31,7 +31,24 @@ void SetActive(engine::Component* c, bool on) {
   rules::GameUtils::SetActive(on, std::span<engine::Component* const>(&c, 1));
 }
 using hud::ServerTick;
+
+// Stopped and back at its first value.
+void Rewind(widgets::UITweener* t) {
+  if (!t) return;
+  t->SetEnabled(false);
+  t->ResetToBeginning();
+}
+void PlayForward(widgets::UITweener* t) {
+  if (!t) return;
+  t->ResetToBeginning();
+  t->PlayForward();
+}
 }  // namespace
+
+float MainUIHammer::FlipSeconds() const {
+  const auto* t = twButton.Get();
+  return t ? t->duration : flipSeconds;
+}
 
 const packet_client2continent::HammerObj* MainUIHammer::curHammer() const {
   auto& town = core::GameData::MyTownInfo;
@@ -56,6 +73,18 @@ void MainUIHammer::Init() {
   view = GetObject().GetComponent<MainUIHammerView>();
   if (!view) view = GetObject().AddComponent<MainUIHammerView>();
   view->BindParts();
+  if (engine::Object* b = view->objButton.Get()) {
+    if (auto* t = b->GetComponent<widgets::TweenScale>()) {
+      t->SetEnabled(false);
+      twButton = t->WeakAs<widgets::TweenScale>();
+    }
+  }
+  if (auto* h = view->spHammer.Get()) {
+    if (auto* t = h->GetObject().GetComponent<widgets::TweenRotation>()) {
+      t->SetEnabled(false);
+      twHammer = t->WeakAs<widgets::TweenRotation>();
+    }
+  }
   auto& town = core::GameData::MyTownInfo;
   if (town && town->MyHammerInfo_data && town->MyHammerInfo_data->Hammers) {
     const auto& hammers = *town->MyHammerInfo_data->Hammers;
@@ -96,7 +125,9 @@ void MainUIHammer::HammerEffectEnd(int type) {
   if (type != hammerType) return;
   SetActive(view->lbTimer.Get(), false);
   BuildingEffect.Stop();
-  view->objButton->SetLocalScale({1, 1, 1});
+  Rewind(twButton.Get());
+  Rewind(twHammer.Get());
+  if (!twButton.Get()) view->objButton->SetLocalScale({1, 1, 1});
   SetActive(view->spHammer.Get(), true);
   SetActive(view->spBuilding.Get(), false);
   SetActive(view->lbFree.Get(), false);
@@ -222,6 +253,7 @@ engine::Routine MainUIHammer::IEBuildingEffect(MainUIHammer* self) {
   const auto* h = self->curHammer();
   v->spBuilding->SetSpriteName(buildingIcon && h && h->BuildingUUID ? buildingIcon(*h->BuildingUUID)
                                                                     : std::string());
+  Rewind(self->twHammer.Get());
   for (;;) {
     if (remain <= 0) {
       self->HammerEffectEnd(self->hammerType);
@@ -238,13 +270,17 @@ engine::Routine MainUIHammer::IEBuildingEffect(MainUIHammer* self) {
     SetActive(v->lbFree.Get(), false);
     SetActive(v->spHammer.Get(), displayHammer);
     SetActive(v->spBuilding.Get(), !displayHammer);
+    if (auto* t = self->twHammer.Get(); t && !t->IsPlaying()) t->PlayForward();
     co_await engine::WaitSeconds{self->displayTime};
     // The flip: the faces swap half-way.
-    co_await engine::WaitSeconds{self->flipSeconds / 2};
+    PlayForward(self->twButton.Get());
+    co_await engine::WaitSeconds{self->FlipSeconds() / 2};
     SetActive(v->spHammer.Get(), !displayHammer);
     SetActive(v->spBuilding.Get(), displayHammer);
-    co_await engine::WaitSeconds{self->flipSeconds / 2};
-    v->objButton->SetLocalScale({1, 1, 1});
+    if (auto* t = self->twHammer.Get()) t->ResetToBeginning();
+    co_await engine::WaitSeconds{self->FlipSeconds() / 2};
+    Rewind(self->twButton.Get());
+    if (!self->twButton.Get()) v->objButton->SetLocalScale({1, 1, 1});
     co_await engine::WaitSeconds{self->displayTime};
     displayHammer = !displayHammer;
     co_await engine::NextFrame{};

@@ -17,6 +17,7 @@
 #include "ui/ShownTimeText.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
+#include "widgets/Tween.h"
 #include "widgets/View.h"
 
 namespace ui {
@@ -51,7 +52,9 @@ class MainUIHammer : public core::GameNotification {
   bool bShowTimer = false;
   float ShowTime = 0;
   float displayTime = 2.0f;
-  float flipSeconds = 0.3f;  // the flip tween's duration
+  float flipSeconds = 0.3f;  // the flip's length when the button carries no flip tween
+  engine::WeakHandle<widgets::TweenScale> twButton;     // the flip, on the button
+  engine::WeakHandle<widgets::TweenRotation> twHammer;  // the hammering, on the hammer sprite
   MainUIHammerView* view = nullptr;
 
   // The slot of this button's kind, found at set-up; null when the lord has none.
@@ -85,6 +88,7 @@ class MainUIHammer : public core::GameNotification {
 
  private:
   int64_t Remaining() const;
+  float FlipSeconds() const;
   void EnableStep();
   static engine::Routine IEBuildingEffect(MainUIHammer* self);
   int slot_ = -1;  // index into the lord's hammers

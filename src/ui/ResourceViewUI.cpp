@@ -1,6 +1,7 @@
 #include "ui/ResourceViewUI.h"
 
-#include "base/Format.h"
+#include <string>
+
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/services/Hub.h"
@@ -134,6 +135,10 @@ void ResourceViewUI::UpdateResView() {
                           *w, nDataTables::StackableType::ST_GoldCoin, unitStr)
                     : "0");
   }
+  if (widgets::UILabel* free = Label("FreeGoldCoin"))
+    free->SetText(w ? rules::GameUtils::GetMyFreeGoldCoinAmountStr(*w, unitStr) : "0");
+  if (widgets::UILabel* bought = Label("PurchasedGoldCoin"))
+    bought->SetText(w ? rules::GameUtils::GetMyPurchasedGoldCoinAmountStr(*w, unitStr) : "0");
 }
 
 void ResourceViewUI::CheckDifferenceValue(int kind, engine::Object& target) {
@@ -148,7 +153,8 @@ void ResourceViewUI::CheckDifferenceValue(int kind, engine::Object& target) {
     engine::Object* labelObj = widgets::FindOrCreatePath(*eff, "Label");
     auto* l = labelObj->GetComponent<widgets::UILabel>();
     if (!l) l = labelObj->AddComponent<widgets::UILabel>();
-    l->SetText((up ? "+" : "-") + base::Format("{0:##,##0}", up ? now - before : before - now));
+    // Plain digits: the floating label is short-lived and narrow.
+    l->SetText((up ? "+" : "-") + std::to_string(up ? now - before : before - now));
   }
   BeforeRes[kind] = now;  // recorded even when no label shows, so nothing replays later
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "support/ManualClock.h"
+#include "tables/groups/ConstValueTable.h"
+#include "tables/groups/EmoticonManagerTable.h"
 #include "text/ArabicFixer.h"
 #include "ui/ExLabel.h"
 #include "ui/TypewriterEffect_Arabic.h"
@@ -325,8 +327,35 @@ TEST_F(HudTextWidgetsTest, TypewriterSkipsTagsWholeAndPausesAfterSentences) {
   tw->onFinished.clear();
 }
 
+// The emoticon table with `:)` and the sticker `#go#`, and the constant table's picture sizes.
+void InstallEmoticons() {
+  using namespace nDataTables;
+  auto emoticons = std::make_shared<cEmoticonManagerTable>();
+  auto row = [](EmoticonGroupType group, const char* sprite, const char* word) {
+    cEmoticon_Attribute r;
+    r.EmoticonGroupType = group;
+    r.EmoticonFileName = sprite;
+    r.ReseverdWord = word;
+    return r;
+  };
+  emoticons->Emoticon_Attribute = {row(EmoticonGroupType::EGT_Emoticon, "emo_smile", ":)"),
+                                   row(EmoticonGroupType::EGT_Stickercon, "stk_go", "#go#"),
+                                   row(EmoticonGroupType::EGT_Emoticon, "never", "")};
+  datatables::Install(emoticons);
+  auto consts = std::make_shared<cConstValueTable>();
+  auto size = [](ConstValueType type, int value) {
+    cConstValue r;
+    r.ConstValueType = type;
+    r.Int_value = value;
+    return r;
+  };
+  consts->ConstValue = {size(ConstValueType::CVT_EmoticonSize, 30),
+                        size(ConstValueType::CVT_StickerconSize, 60)};
+  datatables::Install(consts);
+}
+
 TEST_F(HudTextWidgetsTest, EmoticonLabelSplitsAtTheLineEndAndGrows) {
-  ExLabel::emoticons = {{1, "emo_smile", ":)"}};
+  InstallEmoticons();
   engine::Object* o = engine_->CreateObject("Msg");
   auto* label = o->AddComponent<widgets::UILabel>();
   label->pivot = widgets::Pivot::TopLeft;
@@ -342,8 +371,18 @@ TEST_F(HudTextWidgetsTest, EmoticonLabelSplitsAtTheLineEndAndGrows) {
   ex->SetText(":):):)", 22, EmoticonSizeType::Param);
   Frames(1);
   ASSERT_EQ(ex->emoticonList.size(), 3u);
-  for (const auto& e : ex->emoticonList) EXPECT_NE(e.sprite, nullptr);
+  for (const auto& e : ex->emoticonList) {
+    ASSERT_NE(e.sprite, nullptr);
+    EXPECT_EQ(e.sprite->SpriteName(), "emo_smile");
+  }
   EXPECT_EQ(ex->emoticonList[2].startIndex, 4);
+
+  // Sized by the constant table: a sticker takes the sticker size, an emoticon its own.
+  ex->SetText(":)#go#", 0, EmoticonSizeType::Table_ConstValue);
+  ASSERT_EQ(ex->emoticonList.size(), 2u);
+  EXPECT_EQ(ex->emoticonList[0].sprite->Width(), 30);
+  EXPECT_EQ(ex->emoticonList[1].sprite->Width(), 60);
+  EXPECT_EQ(ex->emoticonList[1].sprite->SpriteName(), "stk_go");
 
   // 2 + 1 + 20 characters: the text piece is cut where the line ends and goes on below.
   ex->SetText(":) hello world and more words", 22, EmoticonSizeType::Param);
@@ -357,7 +396,8 @@ TEST_F(HudTextWidgetsTest, EmoticonLabelSplitsAtTheLineEndAndGrows) {
   EXPECT_EQ(joined, ":) hello world and more words");
   EXPECT_GT(label->Height(), 20);
   EXPECT_EQ(label->Text(), "");
-  ExLabel::emoticons.clear();
+  datatables::Install(std::make_shared<nDataTables::cEmoticonManagerTable>());
+  datatables::Install(std::make_shared<nDataTables::cConstValueTable>());
 }
 
 }  // namespace

@@ -679,6 +679,22 @@ TEST_F(MainUITest, WorkSlotAnimatesAtTheFreeThresholdAndOffersTheFreeFinishBelow
   ASSERT_TRUE(screen.Tap(std::string("UI Root/MainUI/") + kSlot + "/Button"));
   EXPECT_TRUE(hudHub_.freeFinishes.empty());  // at the threshold: not free yet
   EXPECT_EQ(focused.size(), 1u);
+  // The hammer swings while the slot works; after the hammer's turn the button flips.
+  auto* slot = hud->GetObject().Find(kSlot)->GetComponent<MainUIHammer>();
+  ASSERT_NE(slot->twHammer.Get(), nullptr);
+  ASSERT_NE(slot->twButton.Get(), nullptr);
+  EXPECT_TRUE(slot->twHammer.Get()->IsPlaying());
+  EXPECT_FALSE(slot->twButton.Get()->IsPlaying());
+  bool flipped = false;
+  for (int i = 0; i < 75 && !flipped; ++i) {
+    Frames(1);
+    flipped = slot->twButton.Get()->IsPlaying();
+  }
+  EXPECT_TRUE(flipped);
+  Frames(15);  // past the flip: stopped and square again, the building's face up
+  EXPECT_FALSE(slot->twButton.Get()->IsPlaying());
+  EXPECT_EQ(slot->twButton.Get()->GetObject().LocalScale().x, 1.0f);
+  EXPECT_TRUE(Shown(hud, "Panel/Town/Hammer1/Button/Building"));
 
   services_.transport.serverTick = kTick + 1;  // one tick less than the threshold left
   Frames(6 * 30);

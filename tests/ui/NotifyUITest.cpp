@@ -16,6 +16,7 @@
 #include "tables/groups/AllianceTable.h"
 #include "tables/groups/ArtifactTable.h"
 #include "tables/groups/BuildingTable.h"
+#include "tables/groups/EmoticonManagerTable.h"
 #include "tables/groups/FlowerGiftTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/QuestBoardTable.h"
@@ -163,8 +164,13 @@ TEST_F(NotifyUITest, TickerTextsNameTheSendersAllianceAndTheRaidCountdown) {
 }
 
 TEST_F(NotifyUITest, AHornNoticeShowsItsEmoticonsAndTheBookmarkAdvertLinksItsCell) {
-  const auto saved = ExLabel::emoticons;
-  ExLabel::emoticons = {{1, "emoticon_smile", ":smile:"}};
+  auto emoticons = std::make_shared<nDataTables::cEmoticonManagerTable>();
+  nDataTables::cEmoticon_Attribute smile;
+  smile.EmoticonGroupType = nDataTables::EmoticonGroupType::EGT_Emoticon;
+  smile.EmoticonFileName = "emoticon_smile";
+  smile.ReseverdWord = ":smile:";
+  emoticons->Emoticon_Attribute = {smile};
+  datatables::Install(emoticons);
   Open(std::make_shared<NotifyObj>(HornMessageInfo{"", "Ann", "ride :smile:"}));
   NoticeLane* lane = Lane(NoticeType::Notice);
   engine::Object& label = lane->label->GetObject();
@@ -172,7 +178,7 @@ TEST_F(NotifyUITest, AHornNoticeShowsItsEmoticonsAndTheBookmarkAdvertLinksItsCel
   ASSERT_NE(face, nullptr) << Dump();
   EXPECT_EQ(face->GetComponent<widgets::UISprite>()->SpriteName(), "emoticon_smile");
   EXPECT_GT(lane->labelWidth, 0);
-  ExLabel::emoticons = saved;
+  datatables::Install(std::make_shared<nDataTables::cEmoticonManagerTable>());
 
   services_.localization.texts[{"String_UI_Alliance", 10122}] = "Bookmark at {0}";
   auto advert = std::make_shared<NotifyObj>(E::AddAllianceBookmark);

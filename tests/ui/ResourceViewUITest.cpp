@@ -62,7 +62,7 @@ TEST_F(ResourceViewUITest, ChangesFloatOnceAndHiddenBarsOnlyRecord) {
   EXPECT_EQ(widgets::FindByPath(food, "Label/IncreaseResLabel/Label")
                 ->GetComponent<widgets::UILabel>()
                 ->Text(),
-            "+1,500");
+            "+1500");
   ASSERT_EQ(ChangeLabels(wood, "DecreaseResLabel"), 1);
   EXPECT_EQ(widgets::FindByPath(wood, "Label/DecreaseResLabel/Label")
                 ->GetComponent<widgets::UILabel>()
