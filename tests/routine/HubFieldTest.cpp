@@ -52,6 +52,7 @@ struct FieldView : core::GameNotification {
   void OnChangeFieldPalaceBallistaInfo() override { W("ballista"); }
   void OnMyMarchList() override { W("marchlist"); }
   void OnUpdateLordStamina() override { W("stamina"); }
+  void OnRecallSingleMarch(const std::string& uuid) override { W("recall " + uuid); }
   void OnCangeExistMarchToWatchTower(bool coming, bool attack) override {
     W(std::string("coming ") + (coming ? "1" : "0") + (attack ? "1" : "0"));
   }
@@ -538,6 +539,46 @@ TEST_F(HubFieldTest, AMarchReplyAddsTheMarchTakesTheUnitsAndChargesForTheServers
   const auto& units = *core::GameData::MyTownInfo->MyTroopInTown_data->Troop->Units;
   ASSERT_EQ(units.size(), 0u);  // 10 - 3 x 4 and 5 - 5: both types gone
   EXPECT_EQ(Sent(CommandID::MyLordInfo), 3u);
+}
+
+TEST_F(HubFieldTest, TheRecallAsksWithTheLeaderTextOnlyForTheBuffedOccupierAndTellsAfterTheStay) {
+  struct Case {
+    bool occupier, leader;
+    const char* text;
+  };
+  const Case cases[] = {{true, true, "String_UI_LeaderBuff:14"},
+                        {true, false, "String_UI_Alliance:10087"},
+                        {false, true, "String_UI_Alliance:10087"},
+                        {false, false, "String_UI_Alliance:10087"}};
+  for (const Case& c : cases) {
+    hub_->ReqRecallSingleMarch("m1", c.occupier, c.leader);
+    EXPECT_EQ(svc_.popups.Last(), std::string("ok:|") + c.text + "|") << c.occupier << c.leader;
+  }
+  EXPECT_EQ(Sent(CommandID::RecallSingleMarch), 0u);  // nothing leaves before the OK
+
+  MyList().SingleInfoList = std::vector<pc::SingleMarchInfo>{March(
+      "m1", SingleMarchCurrentState::SMCS_ArrivedAtDest, Now() + 50 * kSec, FieldObjType::FO_Food)};
+  for (const std::string uuid : {"m1", "gone"}) {
+    journal_.clear();
+    if (uuid == "m1") {
+      svc_.popups.okButton();
+    } else {
+      hub_->ReqRecallSingleMarch(uuid);
+    }
+    ASSERT_EQ(svc_.net.sent.back().command, CommandID::RecallSingleMarch);
+    auto rsp = std::make_shared<pc::RspRecallSingleMarch_data>();
+    *rsp->MarchInfo = March(uuid, SingleMarchCurrentState::SMCS_ReturningToHome, Now() + 20 * kSec,
+                            FieldObjType::FO_Food);
+    ReplyLast(rsp);
+    // The returning record replaces the staying one; an unknown march adds nothing.
+    ASSERT_EQ(MyList().SingleInfoList->size(), 1u) << uuid;
+    EXPECT_EQ(MyList().SingleInfoList->front().CurrentState,
+              U(SingleMarchCurrentState::SMCS_ReturningToHome));
+    ASSERT_EQ(svc_.net.sent.back().command, CommandID::MySingleMarchStayingInfo) << uuid;
+    EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "recall " + uuid), 0);
+    ReplyLast(std::make_shared<pc::RspMySingleMarchStayingInfo_data>());
+    EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "recall " + uuid), 1) << uuid;
+  }
 }
 
 // ---- Rallies --------------------------------------------------------------------------------
