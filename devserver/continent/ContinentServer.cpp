@@ -310,9 +310,13 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
     if (!played && row->id == CommandID::SearchAndHuntMonster && AutoHuntTickets(s) < 1)
       played = base::Json{{"Error", "EC_InsufficientItem"}};
     if (!played) {
+      world->itemGoldCost = [items = s.play->items.get()](uint16_t type) -> int64_t {
+        return items ? items->GoldCostOf(type) : 0;
+      };
       played = alliancePost.Around(
           lordID, row->id, request, *world, Now(),
           [&](const base::Json& r) { return world->Reply(lordID, row->id, r, Now()); });
+      world->itemGoldCost = nullptr;  // this lord's items only for this request
       if (played && s.play->items && !played->contains("Error"))
         s.play->items->SpendItemOf(row->id, request);
       if (played && row->id == CommandID::SearchAndHuntMonster && !played->contains("Error"))

@@ -309,6 +309,12 @@ int64_t ContinentWorld::GoldCost(CommandID cmd) const {
   const std::string name(base::EnumNameView(cmd));
   if (goldCosts_.contains(name) && goldCosts_[name].is_number_integer())
     return goldCosts_[name].get<int64_t>();
+  const uint16_t recallItem =
+      cmd == CommandID::CancelSingleMarchByGoldCoin  ? 5510  // IT_ReturnMarch
+      : cmd == CommandID::CancelMultiMarchByGoldCoin ? 5511  // IT_ReturnRegion
+                                                     : 0;
+  if (recallItem != 0 && itemGoldCost)
+    if (const int64_t price = itemGoldCost(recallItem); price > 0) return price;
   switch (cmd) {
     case CommandID::MoveHomeTownRandomByGoldCoin:
       return 200;

@@ -144,6 +144,9 @@ class ContinentWorld {
   void AddTownUnits(const std::string& lordID, const base::Json& units);
   // Moves every march to `now`; the notifications of the changes, in order.
   Pushes Advance(int64_t now);
+  // The gold price of an item in the shop's table (0 when not sold): a recall paid in gold
+  // costs what the recall popup shows for its item.
+  std::function<int64_t(uint16_t itemType)> itemGoldCost;
 
  private:
   // What a single march does where it arrives.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/AllianceWarInfo.h"
 #include "core/FieldInfo.h"
 #include "core/FieldMarches.h"
 #include "core/MyAllianceInfo.h"
@@ -52,6 +53,14 @@ struct FieldView : core::GameNotification {
   void OnChangeFieldPalaceBallistaInfo() override { W("ballista"); }
   void OnMyMarchList() override { W("marchlist"); }
   void OnUpdateLordStamina() override { W("stamina"); }
+  void OnRecallSingleMarch(const std::string& uuid) override { W("recall " + uuid); }
+  void OnAccelerateOtherMarchFromRally(const std::string& multi, const std::string& single,
+                                       int64_t end) override {
+    W("joined " + multi + " " + single + " " + std::to_string(end));
+  }
+  void OnUseDefenseLeaderBuff(const pc::SingleMarchInfo& m) override {
+    W("leader " + m.MarchUUID.value_or(""));
+  }
   void OnCangeExistMarchToWatchTower(bool coming, bool attack) override {
     W(std::string("coming ") + (coming ? "1" : "0") + (attack ? "1" : "0"));
   }
@@ -540,6 +549,46 @@ TEST_F(HubFieldTest, AMarchReplyAddsTheMarchTakesTheUnitsAndChargesForTheServers
   EXPECT_EQ(Sent(CommandID::MyLordInfo), 3u);
 }
 
+TEST_F(HubFieldTest, TheRecallAsksWithTheLeaderTextOnlyForTheBuffedOccupierAndTellsAfterTheStay) {
+  struct Case {
+    bool occupier, leader;
+    const char* text;
+  };
+  const Case cases[] = {{true, true, "String_UI_LeaderBuff:14"},
+                        {true, false, "String_UI_Alliance:10087"},
+                        {false, true, "String_UI_Alliance:10087"},
+                        {false, false, "String_UI_Alliance:10087"}};
+  for (const Case& c : cases) {
+    hub_->ReqRecallSingleMarch("m1", c.occupier, c.leader);
+    EXPECT_EQ(svc_.popups.Last(), std::string("ok:|") + c.text + "|") << c.occupier << c.leader;
+  }
+  EXPECT_EQ(Sent(CommandID::RecallSingleMarch), 0u);  // nothing leaves before the OK
+
+  MyList().SingleInfoList = std::vector<pc::SingleMarchInfo>{March(
+      "m1", SingleMarchCurrentState::SMCS_ArrivedAtDest, Now() + 50 * kSec, FieldObjType::FO_Food)};
+  for (const std::string uuid : {"m1", "gone"}) {
+    journal_.clear();
+    if (uuid == "m1") {
+      svc_.popups.okButton();
+    } else {
+      hub_->ReqRecallSingleMarch(uuid);
+    }
+    ASSERT_EQ(svc_.net.sent.back().command, CommandID::RecallSingleMarch);
+    auto rsp = std::make_shared<pc::RspRecallSingleMarch_data>();
+    *rsp->MarchInfo = March(uuid, SingleMarchCurrentState::SMCS_ReturningToHome, Now() + 20 * kSec,
+                            FieldObjType::FO_Food);
+    ReplyLast(rsp);
+    // The returning record replaces the staying one; an unknown march adds nothing.
+    ASSERT_EQ(MyList().SingleInfoList->size(), 1u) << uuid;
+    EXPECT_EQ(MyList().SingleInfoList->front().CurrentState,
+              U(SingleMarchCurrentState::SMCS_ReturningToHome));
+    ASSERT_EQ(svc_.net.sent.back().command, CommandID::MySingleMarchStayingInfo) << uuid;
+    EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "recall " + uuid), 0);
+    ReplyLast(std::make_shared<pc::RspMySingleMarchStayingInfo_data>());
+    EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "recall " + uuid), 1) << uuid;
+  }
+}
+
 // ---- Rallies --------------------------------------------------------------------------------
 
 TEST_F(HubFieldTest, ADeclaredRallyTakesItsUnitsOnlyOnceTheNewListIsIn) {
@@ -693,6 +742,75 @@ TEST_F(HubFieldTest, SpeedUpTapsCloserThanTheLockSendOnce) {
   hub_->RspSingleMarchAccelerationByItem(req, rsp);
   EXPECT_EQ(Commands(), (std::vector<std::string>{"MyMarchList"}));
   EXPECT_EQ(town_.fake.events.back(), "decrease:900x1");
+}
+
+TEST_F(HubFieldTest, RallySpeedUpsWriteTheWarListsTheirRulesNameAndTheLeaderBuffWaitsForTheField) {
+  core::GameData::rspLogin_data = std::make_shared<pc::RspLogin_data>();
+  core::GameData::rspLogin_data->LordID = "lord-1";
+  auto mine = std::make_shared<pc::RspGetMyAllianceInfo_data>();
+  mine->Info->MyAlliance = std::make_shared<pc::AllianceInfo4Join>();
+  mine->Info->MyAlliance->UUID = "al-1";
+  core::GameData::MyAllianceInfo->MyAllianceInfo_data = mine;
+  svc_.rules.inAlliance = true;
+  auto base = [](const std::string& uuid, int64_t end, int64_t entryEnd) {
+    auto b = std::make_shared<pc::BaseMultiWarInfo>();
+    b->MarchUUID = uuid;
+    b->Line->EndTick = end;
+    pc::EntryMarchInfo e;
+    e.SingleMarchUUID = "m1";
+    e.Line->EndTick = entryEnd;
+    b->SrcEntries = std::vector<pc::EntryMarchInfo>{e};
+    return b;
+  };
+  auto wars = std::make_shared<core::AllianceWarInfo>();
+  auto& coming = *wars->rspAllianceCommingMultiMarchWarInfoList_data->MultiWarInfo;
+  auto& going = *wars->rspAllianceGoingMultiMarchWarInfoList_data->MultiWarInfo;
+  pc::TownMultiWarInfo inTown, outTown;
+  inTown.BaseWarInfo = base("r1", 10, 5);
+  outTown.BaseWarInfo = base("r1", 10, 6);
+  coming.TownWarList = std::vector<pc::TownMultiWarInfo>{inTown};
+  going.TownWarList = std::vector<pc::TownMultiWarInfo>{outTown};
+  pc::RaidMonsterMultiWarInfo raid;
+  raid.BaseWarInfo = base("r2", 20, 0);
+  going.RaidMonsterWarList = std::vector<pc::RaidMonsterMultiWarInfo>{raid};
+  pc::AllianceFortressMultiWarInfo fort;
+  fort.BaseWarInfo = base("r3", 30, 0);
+  going.AllianceBuildingWarList = std::vector<pc::AllianceFortressMultiWarInfo>{fort};
+  core::GameData::MyAllianceInfo->AllianceWarInfo = wars;
+
+  // The first town rally and the raid rally take the server's end; a fortress rally waits.
+  hub_->SetMultiMarchAccelerationEndtick("r1", 11);
+  hub_->SetMultiMarchAccelerationEndtick("r2", 21);
+  hub_->SetMultiMarchAccelerationEndtick("r3", 31);
+  EXPECT_EQ(inTown.BaseWarInfo->Line->EndTick, 11);
+  EXPECT_EQ(outTown.BaseWarInfo->Line->EndTick, 10);
+  EXPECT_EQ(raid.BaseWarInfo->Line->EndTick, 21);
+  EXPECT_EQ(fort.BaseWarInfo->Line->EndTick, 30);
+  EXPECT_EQ(Sent(CommandID::MyMarchList), 3u);
+
+  // A participant in a rally listed twice: the last list's entry; one not listed is still told.
+  svc_.net.sent.clear();
+  hub_->SetMultiMarchParticipantAccelerationEndTick("r1", "m1", 4);
+  hub_->SetMultiMarchParticipantAccelerationEndTick("r1", "zz", 3);
+  EXPECT_EQ((*inTown.BaseWarInfo->SrcEntries)[0].Line->EndTick, 5);
+  EXPECT_EQ((*outTown.BaseWarInfo->SrcEntries)[0].Line->EndTick, 4);
+  EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "joined r1 m1 4"), 1);
+  EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "joined r1 zz 3"), 1);
+  EXPECT_TRUE(svc_.net.sent.empty());  // the own list is not asked for
+
+  auto buff = std::make_shared<pc::RspUseDefenseLeaderBuff_data>();
+  buff->SingleMarchInfo->MarchUUID = "m1";
+  svc_.ui.state = NetGameState::MyTown;
+  hub_->RspUseDefenseLeaderBuff(buff);
+  EXPECT_TRUE(svc_.net.sent.empty());  // outside the field: not even the wallet
+  svc_.ui.state = NetGameState::Field;
+  hub_->RspUseDefenseLeaderBuff(buff);
+  EXPECT_EQ(Sent(CommandID::MyWalletInfo), 1u);
+  EXPECT_EQ(Sent(CommandID::FieldViewport), 1u);
+  ASSERT_EQ(svc_.net.sent.back().command, CommandID::MyMarchList);
+  EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "leader m1"), 0);
+  ReplyLast(std::make_shared<pc::RspMyMarchList_data>());
+  EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "leader m1"), 1);
 }
 
 // ---- Watch tower -----------------------------------------------------------------------------

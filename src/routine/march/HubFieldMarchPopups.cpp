@@ -103,4 +103,11 @@ void HubFieldMarchPopups::NotifyChangeSelectUnitList() {
   Notify([](core::GameNotification& v) { v.OnChangeSelectUnitList(); });
 }
 
+void HubFieldMarchPopups::NotifyChangeTotalUnitCountInSelectUnitPopup(
+    int32_t curSelectedUnitCount, int32_t maxSelectedUnitCount) {
+  Notify([&](core::GameNotification& v) {
+    v.OnChangeTotalUnitCountInSelectUnitPopup(curSelectedUnitCount, maxSelectedUnitCount);
+  });
+}
+
 }  // namespace routine

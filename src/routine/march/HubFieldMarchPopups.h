@@ -52,6 +52,8 @@ class HubFieldMarchPopups : public virtual HubCore {
                                 const std::string& nickname, const std::string& lordID,
                                 bool onTownShield, int64_t constructedTick);
   void NotifyChangeSelectUnitList();
+  void NotifyChangeTotalUnitCountInSelectUnitPopup(int32_t curSelectedUnitCount,
+                                                   int32_t maxSelectedUnitCount);
 };
 
 }  // namespace routine
