@@ -512,9 +512,9 @@ TEST_F(WorkingListMarchTest, TheGoToMovesTheMapAsTheMarchSlotRowSays) {
   WorkingListItem::MoveToMarch(out);
   WorkingListItem::MoveToMarch(
       March("there", SMCS::SMCS_ArrivedAtDest, FieldObjType::FO_Food, {510, 500}, 0, 0));
-  // no row for a camp: the map stays
+  // no row for an alliance flag: the map stays
   WorkingListItem::MoveToMarch(
-      March("camp", SMCS::SMCS_ArrivedAtDest, FieldObjType::FO_Camp, {3, 4}, 0, 0));
+      March("flag", SMCS::SMCS_ArrivedAtDest, FieldObjType::FO_AllianceFlag, {3, 4}, 0, 0));
   // the map follows from the cell the march is over now, half way out
   const auto cell = rules::GameUtils::GetCoordinateUnderMarch(out, now);
   ASSERT_TRUE(cell.has_value());
