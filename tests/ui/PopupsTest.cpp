@@ -130,10 +130,11 @@ TEST_F(OKPopupTest, TheNetworkLayerOpensItsPopupsThroughTheService) {
 }
 
 // The login screen's side of the network error popup, as the screen implements it.
+// Counts into the test's own figure: the screen and its component go with the login state.
 class LoginScreenErrorState : public engine::Component, public LoginErrorState {
  public:
-  int cancels = 0;
-  void CancelLoginNetworkLoading() override { ++cancels; }
+  int* cancels = nullptr;
+  void CancelLoginNetworkLoading() override { ++*cancels; }
 };
 
 // Opening the popup tells every observer (the login screen stops loading on it); its OK frees
@@ -146,23 +147,24 @@ TEST_F(OKPopupTest, TheErrorPopupTellsTheObserversAndItsOkFreesTheLoginScreen) {
   Settle();
   engine::Object* screen = ui_->GetCurrentUIObject();
   ASSERT_NE(screen, nullptr);
-  auto* login = screen->AddComponent<LoginScreenErrorState>();
+  int cancels = 0;
+  screen->AddComponent<LoginScreenErrorState>()->cancels = &cancels;
   ASSERT_TRUE(net->OpenNetworkErrorPopup("Connection lost", nullptr));
   EXPECT_EQ(hub.Count("NotifyNetworkErrorPopup"), 1);
   EXPECT_TRUE(Screen().Tap("UI Root/NetworkErrorPopup(Clone)/OkButton"));
-  EXPECT_EQ(login->cancels, 1);
+  EXPECT_EQ(cancels, 1);
 
   auto* sdk = ui_->MakePopup<SDKErrorPopup>(P::SdkError);
   ASSERT_NE(sdk, nullptr);
   EXPECT_EQ(hub.Count("NotifyNetworkErrorPopup"), 2);
   EXPECT_TRUE(Screen().Tap("UI Root/SdkErrorPopup(Clone)/OkButton"));
-  EXPECT_EQ(login->cancels, 2);
+  EXPECT_EQ(cancels, 2);
 
   ui_->ChangeGameState(GameStateChangeType::MyTown);
   Settle();
   ASSERT_TRUE(net->OpenNetworkErrorPopup("Connection lost", nullptr));
   EXPECT_TRUE(Screen().Tap("UI Root/NetworkErrorPopup(Clone)/OkButton"));
-  EXPECT_EQ(login->cancels, 2);
+  EXPECT_EQ(cancels, 2);
   core::services::Set<core::services::NetworkHub>(before);
 }
 
