@@ -20,6 +20,7 @@
 #include "tables/groups/NationTable.h"
 #include "tables/groups/TroopTable.h"
 #include "tables/groups/UnitTable.h"
+#include "tables/readers/WorldReaders.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
@@ -189,8 +190,9 @@ std::vector<SquadTypeInfo> MarchTroops::SetLiSquadTypeInfo(const MarchInfo& info
         base::EnumName(static_cast<nDataTables::GreatManType>(info.plunderedGreatManType)));
     squads.push_back(last);
   } else if (info.invadeStage != 0) {
-    for (const auto& row : datatables::MonsterInvadeTable()->MonsterInvade_Stage)
-      if (row.MonsterInvadeStage == info.invadeStage) last.npcType = row.MonsterInvadePrefabName;
+    if (const auto* stage = datatables::FindInvadeStage(
+            datatables::MonsterInvadeTable()->MonsterInvade_Stage, info.invadeStage))
+      last.npcType = stage->MonsterInvadePrefabName;
     squads.push_back(last);
   }
   return squads;

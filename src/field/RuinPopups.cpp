@@ -20,14 +20,15 @@
 #include "routine/march/HubFieldMarchPopups.h"
 #include "routine/march/HubFieldSingleMarch.h"
 #include "routine/world/HubWorldBookmark.h"
-#include "rules/field/RuinRewards.h"
 #include "rules/field/FieldCoordinates.h"
+#include "rules/field/RuinRewards.h"
 #include "rules/march/MarchChecks.h"
 #include "rules/march/MyMarches.h"
 #include "rules/text/Notices.h"
 #include "rules/text/TimeUtils.h"
 #include "rules/town/Capacities.h"
 #include "rules/town/TownHolder.h"
+#include "tables/readers/WorldReaders.h"
 #include "ui/PopupType.h"
 #include "ui/UIText.h"
 
@@ -112,7 +113,8 @@ void RuinStartPopup::OnUpdateRuinTimer() {
   auto buttons = BtnExploreStart();
   // A time the ruin no longer lives through is never offered again.
   for (std::size_t i = 0; i < buttons.size(); ++i)
-    if (exploreOpen[i] && (i >= rows.size() || rows[i].Seconds >= ruinRemainSec)) {
+    if (exploreOpen[i] &&
+        (i >= rows.size() || datatables::RuinsDurationDisabled(rows[i], ruinRemainSec))) {
       exploreOpen[i] = false;
       buttons[i]->SetIsEnabled(false);
     }

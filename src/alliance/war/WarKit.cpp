@@ -27,8 +27,6 @@ namespace alliance::war {
 namespace GU = rules::GameUtils;
 using nDataTables::MultiMarchCurrentState;
 
-constexpr int64_t kNanoPerSec = 1000000000;
-
 int64_t Now() { return GU::CurrentServerTick(); }
 
 bool IsBallista(nDataTables::FieldObjType t) {
@@ -75,10 +73,7 @@ float Share(int64_t remaining, int64_t length) {
 int64_t StandbyLength(uint16_t standbyType) {
   const auto rally = datatables::RallyTable();
   if (!rally) return 0;
-  for (const auto& row : rally->RallyStandbyTime)
-    if (static_cast<uint16_t>(row.RallyStandbyTimeType) == standbyType)
-      return static_cast<int64_t>(row.Seconds) * kNanoPerSec;
-  return 0;
+  return rally->GetRallyStandByTime(static_cast<nDataTables::RallyStandbyTimeType>(standbyType));
 }
 
 bool BuffActive(const std::shared_ptr<pc::LeaderBuffInfo>& info) {

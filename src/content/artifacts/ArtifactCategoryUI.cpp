@@ -94,7 +94,8 @@ void ArtifactCategoryUI::Init() {
 void ArtifactCategoryUI::SetUI() {
   std::vector<ArtifactDisplayCategoryType> types = {ArtifactDisplayCategoryType::ADCT_None};
   if (auto t = datatables::ArtifactTable()) {
-    auto& rows = t->ArtifactCategory;
+    // Sorted on a copy: the sheet's rows are shared by every reader.
+    auto rows = t->ArtifactCategory;
     std::stable_sort(rows.begin(), rows.end(),
                      [](const auto& a, const auto& b) { return a.DisplayOder < b.DisplayOder; });
     for (const auto& r : rows) types.push_back(r.ArtifactDisplayCategoryType);

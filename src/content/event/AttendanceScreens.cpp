@@ -110,9 +110,16 @@ std::vector<T> AttendListOf(const std::optional<std::vector<T>>& list) {
   return list.value_or(std::vector<T>{});
 }
 
+// The town's highest building of the type that the castle does not lock; a town without one
+// meets no reward row.
+const pc::BuildingObj* AttendDecidingBuilding(nDataTables::BuildingType type) {
+  const auto* town = core::GameData::MyTownInfo.get();
+  return town ? town->GetBuildingObj(type) : nullptr;
+}
+
 void AttendDecidingWorkEnded(ContinuousRewardPopup* popup, const pc::HammerObj& hammer) {
   if (!popup) return;
-  const pc::BuildingObj* deciding = G::FirstBuilding(popup->needBuildngType);
+  const pc::BuildingObj* deciding = AttendDecidingBuilding(popup->needBuildngType);
   if (deciding && deciding->Pos == hammer.BuildingPos) popup->Init();
 }
 
@@ -170,7 +177,10 @@ void ContinuousRewardPopup::Init() {
   rewardItemList.clear();
   if (table && info)
     rewardItemList = table->GetSequentialAttendanceRewardItemList(
-        info->RewardGroupId, [](nDataTables::BuildingType t) { return G::GetBuildingLevel(t); });
+        info->RewardGroupId, [](nDataTables::BuildingType t) {
+          const pc::BuildingObj* b = AttendDecidingBuilding(t);
+          return b ? static_cast<int>(b->Level) : -1;
+        });
   GetEngine().DestroyChildren(days.Get());
   const int count = info ? info->AttendanceCount : 0;
   const int rewarded = info ? info->RewardCount : 0;

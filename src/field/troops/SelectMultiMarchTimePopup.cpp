@@ -7,6 +7,7 @@
 #include "routine/march/HubFieldMarchPopups.h"
 #include "rules/text/TimeUtils.h"
 #include "tables/groups/RallyTable.h"
+#include "tables/readers/WorldReaders.h"
 #include "ui/PopupType.h"
 #include "ui/Sound.h"
 
@@ -33,14 +34,12 @@ void SelectMultiMarchTimePopup::Start() {
 }
 
 std::vector<nDataTables::cRallyStandbyTime> SelectMultiMarchTimePopup::RowsFor(FieldObjType type) {
-  std::vector<nDataTables::cRallyStandbyTime> own, common;
+  std::vector<nDataTables::cRallyStandbyTime> rows;
   const auto table = datatables::RallyTable();
-  if (!table) return own;
-  for (const auto& row : table->RallyStandbyTime) {
-    if (row.FieldObjType == type) own.push_back(row);
-    if (row.FieldObjType == FieldObjType::FO_None) common.push_back(row);
-  }
-  return own.empty() ? common : own;
+  if (!table) return rows;
+  for (const auto* row : datatables::RallyStandbyChoices(table->RallyStandbyTime, type))
+    rows.push_back(*row);
+  return rows;
 }
 
 void SelectMultiMarchTimePopup::SetInfo(const std::vector<int32_t>& _DesPos,

@@ -14,6 +14,7 @@
 #include "rules/town/TownUtils.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/StoryDungeonTable.h"
+#include "tables/readers/WorldReaders.h"
 
 namespace rules::GameUtils {
 
@@ -125,7 +126,7 @@ bool CheckStoryDungeonEnterCondition(const cStoryDungeon_DATA& _storyDungeon_DAT
 
 int GetStoryDungeonIndexInMap(int _IDX) {
   for (const auto& row : Table().StoryDungeon_MapDisplay)
-    if (row.StoryDungeonType == _IDX) return row.StoryDungeonMapX + 4 * row.StoryDungeonMapY - 5;
+    if (row.StoryDungeonType == _IDX) return datatables::StoryDungeonMapCell(row);
   return -1;
 }
 

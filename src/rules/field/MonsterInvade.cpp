@@ -27,6 +27,7 @@
 #include "rules/text/TimeUtils.h"
 #include "tables/groups/MonsterInvadeTable.h"
 #include "tables/groups/RankingTable.h"
+#include "tables/readers/WorldReaders.h"
 
 namespace rules::GameUtils {
 
@@ -66,9 +67,7 @@ bool CanJoin() {
 }
 
 const nDataTables::cMonsterInvade_Stage* Stage(int stage) {
-  for (const auto& row : datatables::MonsterInvadeTable()->MonsterInvade_Stage)
-    if (row.MonsterInvadeStage == stage) return &row;
-  return nullptr;
+  return datatables::FindInvadeStage(datatables::MonsterInvadeTable()->MonsterInvade_Stage, stage);
 }
 
 }  // namespace
@@ -191,8 +190,8 @@ float GetMonsterInvadePower(int stage) {
 }
 
 Color32 GetMonsterInvadeGradeColor(int stage) {
-  const auto* row = Stage(stage);
-  return ConvertHexCodeToColor32(row ? std::string_view(row->GradeHexColor) : "ffffff");
+  return ConvertHexCodeToColor32(
+      datatables::InvadeStageColor(datatables::MonsterInvadeTable()->MonsterInvade_Stage, stage));
 }
 
 std::vector<cEffectDataGroup> GetMonsterInvadeEffectList(int stage) {
@@ -204,24 +203,20 @@ std::vector<cEffectDataGroup> GetMonsterInvadeEffectList(int stage) {
 
 const nDataTables::cMonsterInvade_RewardGrade* GetMonsterInvadeRewardGrade(int64_t lordPoint,
                                                                            int64_t alPoint) {
-  const auto& rows = datatables::MonsterInvadeTable()->MonsterInvade_RewardGrade;
-  if (rows.empty()) return nullptr;
-  for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-    if (lordPoint >= it->MonsterInvadeLordActionPoint &&
-        alPoint >= it->MonsterInvadeAllianceActionPoint)
-      return &*it;
-  return &rows.front();
+  return datatables::MonsterInvadeGradeReached(
+      datatables::MonsterInvadeTable()->MonsterInvade_RewardGrade, lordPoint, alPoint);
 }
 
 std::string GetMonsterInvadePrefabPath(int stage) {
-  static const std::string kElite = "FieldObject/FO_InvadeMonster/EliteInvadeMonster";
-  const auto* row = Stage(stage);
-  if (!row || row->MonsterInvadePrefabName.empty() || row->MonsterInvadePrefabName == "0")
-    return kElite;
+  // A stage the path data does not list keeps the default template.
+  std::string listed = datatables::InvadeMonsterTemplate(nullptr, {});
   if (const auto& paths = core::GameData::PathData())
     for (const auto& entry : paths->FieldMonsterInvadePathList)
-      if (entry.invadeStage == stage) return entry.path;
-  return kElite;
+      if (entry.invadeStage == stage) {
+        listed = entry.path;
+        break;
+      }
+  return datatables::InvadeMonsterTemplate(Stage(stage), listed);
 }
 
 }  // namespace rules::GameUtils

@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "core/GameData.h"
 #include "rules/device/DeviceSettings.h"
+#include "tables/readers/ShopReaders.h"
 
 namespace rules::GameUtils {
 
@@ -54,17 +55,9 @@ int TypeOfId(const std::vector<Row>& rows, Type Row::*column, std::string_view i
 const cOriginalPriceString* OriginalRow(std::string_view productId,
                                         std::span<const platform::SdkProduct> store,
                                         std::span<const cOriginalPriceString> rows) {
-  std::string currency = "USD";
-  if (const auto* entry = StoreEntry(store, productId))
-    currency = base::ToUpper(entry->CurrencyCode);
-  auto find = [&](std::string_view wanted) -> const cOriginalPriceString* {
-    for (const auto& r : rows) {
-      if (r.PID == productId && r.Currency == wanted) return &r;
-    }
-    return nullptr;
-  };
-  const auto* row = find(currency);
-  return row ? row : find("USD");
+  const auto* entry = StoreEntry(store, productId);
+  return datatables::FindOriginalPrice(
+      rows, productId, entry ? std::optional<std::string_view>(entry->CurrencyCode) : std::nullopt);
 }
 
 bool IsStoreMarket(AppMarketType market) {
@@ -167,17 +160,13 @@ std::string PackagePriceText(std::string_view productId, AppMarketType market,
 std::string ProductOriPriceText(std::string_view productId,
                                 std::span<const platform::SdkProduct> store,
                                 std::span<const cOriginalPriceString> rows) {
-  const auto* row = OriginalRow(productId, store, rows);
-  if (!row) return {};
-  return base::Format("{0} {1:#,0.##} {2}", row->BefSign, row->Amount, row->AftSign);
+  return datatables::PriceText(OriginalRow(productId, store, rows));
 }
 
 std::string WrapCurrencyCode(std::string_view productId, std::string_view price,
                              std::span<const platform::SdkProduct> store,
                              std::span<const cOriginalPriceString> rows) {
-  const auto* row = OriginalRow(productId, store, rows);
-  if (!row) return std::string(price);
-  return base::Format("{0} {1} {2}", row->BefSign, price, row->AftSign);
+  return datatables::WrapStorePrice(OriginalRow(productId, store, rows), price);
 }
 
 std::string GetPackagePriceStr(std::string_view g, std::string_view o, std::string_view i) {

@@ -9,6 +9,7 @@
 #include "core/services/Transport.h"
 #include "rules/text/LocalText.h"
 #include "tables/groups/repeatperiodTable.h"
+#include "tables/readers/ShopReaders.h"
 #include "tables/readers/WorldReaders.h"
 
 namespace rules::GameUtils {
@@ -88,11 +89,8 @@ double GetTotalSeconds(const base::DateTime& localNow) { return (localNow - yet(
 
 int64_t GetPackageDisplayEndTime(int64_t endTick, int32_t _displayStandardTime_Day,
                                  int64_t serverTime) {
-  int64_t remain = SatSub(endTick, serverTime);
-  if (remain < 1) remain = 0;
-  if (_displayStandardTime_Day < 1) return remain;
-  const int64_t cycle = int64_t{_displayStandardTime_Day} * BaseSec * 86'400;
-  return remain % cycle;
+  const int64_t remain = SatSub(endTick, serverTime);
+  return datatables::PackageDisplayRemaining(remain < 1 ? 0 : remain, _displayStandardTime_Day);
 }
 
 std::string GetTimeText(base::TimeSpan span) {

@@ -14,7 +14,7 @@ namespace datatables {
 
 using namespace nDataTables;
 
-const cOriginalPriceString* FindOriginalPrice(const std::vector<cOriginalPriceString>& rows,
+const cOriginalPriceString* FindOriginalPrice(std::span<const cOriginalPriceString> rows,
                                               std::string_view pid,
                                               std::optional<std::string_view> storeCurrency) {
   const std::string currency = storeCurrency ? base::ToUpper(*storeCurrency) : "USD";

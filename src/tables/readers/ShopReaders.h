@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +42,7 @@ std::optional<std::string> GetProductID(const PackageRow& row, int marketType) {
 // The price row of a product: its row in the store's currency (upper-cased; "USD" when the
 // store lists no such product), else its "USD" row; null without either.
 const nDataTables::cOriginalPriceString* FindOriginalPrice(
-    const std::vector<nDataTables::cOriginalPriceString>& rows, std::string_view pid,
+    std::span<const nDataTables::cOriginalPriceString> rows, std::string_view pid,
     std::optional<std::string_view> storeCurrency);
 // "{BefSign} {Amount:#,0.##} {AftSign}"; empty without a row.
 std::string PriceText(const nDataTables::cOriginalPriceString* row);
