@@ -34,6 +34,7 @@
 #include "protocol/LoginCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubAccess.h"
+#include "rules/device/AccountUtils.h"
 #include "rules/device/DeviceSettings.h"
 #include "rules/device/LocalSave.h"
 #include "rules/device/LordRules.h"
@@ -46,6 +47,7 @@
 #include "text/QorLocalize.h"
 #include "text/TranslateManager.h"
 #include "ui/Sound.h"
+#include "ui/UIGameUtils.h"
 #include "ui/UIManager.h"
 #include "widgets/ViewTemplate.h"
 
@@ -342,9 +344,7 @@ void LoginUI::OnNotifySDK_LoginSuccess() {
 void LoginUI::OnNotifySDK_LoginFailure(const platform::SdkError& error) {
   const bool notInit = error.Code == static_cast<int32_t>(platform::SdkErrorCode::NotInitialized);
   auto weak = WeakAs<LoginUI>();
-  auto* net = net::NetworkManager::instance();
-  if (!net) return;
-  net->ShowErrorPopup(NetworkErrorText(error.Code), [weak, notInit] {
+  core::voidDelegate ok = [weak, notInit] {
     auto* self = weak.Get();
     if (!self) return;
     if (notInit) {
@@ -352,7 +352,14 @@ void LoginUI::OnNotifySDK_LoginFailure(const platform::SdkError& error) {
     } else {
       self->RestartGame();
     }
-  });
+  };
+  // The SDK's codes have their own texts (and the support button); they are no network keys.
+  const auto code = static_cast<platform::SdkErrorCode>(error.Code);
+  if (ui::UIManager::HasInstance()) {
+    ui::GameUtils::SDKErrPopup(code, std::move(ok));
+  } else if (auto* net = net::NetworkManager::instance()) {
+    net->ShowErrorPopup(rules::GameUtils::GetSDKErrString(code), std::move(ok));
+  }
 }
 
 void LoginUI::OnNotifySDK_LoginCancel() {
