@@ -34,7 +34,6 @@
 #include "protocol/LoginCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubAccess.h"
-#include "rules/device/AccountUtils.h"
 #include "rules/device/DeviceSettings.h"
 #include "rules/device/LocalSave.h"
 #include "rules/device/LordRules.h"
@@ -47,7 +46,6 @@
 #include "text/QorLocalize.h"
 #include "text/TranslateManager.h"
 #include "ui/Sound.h"
-#include "ui/UIGameUtils.h"
 #include "ui/UIManager.h"
 #include "widgets/ViewTemplate.h"
 
@@ -353,13 +351,7 @@ void LoginUI::OnNotifySDK_LoginFailure(const platform::SdkError& error) {
       self->RestartGame();
     }
   };
-  // The SDK's codes have their own texts (and the support button); they are no network keys.
-  const auto code = static_cast<platform::SdkErrorCode>(error.Code);
-  if (ui::UIManager::HasInstance()) {
-    ui::GameUtils::SDKErrPopup(code, std::move(ok));
-  } else if (auto* net = net::NetworkManager::instance()) {
-    net->ShowErrorPopup(rules::GameUtils::GetSDKErrString(code), std::move(ok));
-  }
+  OpenSdkErrorPopup(error, std::move(ok));
 }
 
 void LoginUI::OnNotifySDK_LoginCancel() {
