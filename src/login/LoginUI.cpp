@@ -342,9 +342,7 @@ void LoginUI::OnNotifySDK_LoginSuccess() {
 void LoginUI::OnNotifySDK_LoginFailure(const platform::SdkError& error) {
   const bool notInit = error.Code == static_cast<int32_t>(platform::SdkErrorCode::NotInitialized);
   auto weak = WeakAs<LoginUI>();
-  auto* net = net::NetworkManager::instance();
-  if (!net) return;
-  net->ShowErrorPopup(NetworkErrorText(error.Code), [weak, notInit] {
+  core::voidDelegate ok = [weak, notInit] {
     auto* self = weak.Get();
     if (!self) return;
     if (notInit) {
@@ -352,7 +350,8 @@ void LoginUI::OnNotifySDK_LoginFailure(const platform::SdkError& error) {
     } else {
       self->RestartGame();
     }
-  });
+  };
+  OpenSdkErrorPopup(error, std::move(ok));
 }
 
 void LoginUI::OnNotifySDK_LoginCancel() {
@@ -556,7 +555,12 @@ void LoginUI::OnCompleteAssetbundleDownload() {
       core::GameData::isGetPurchaseItemsComplete = true;  // no hub, no store to wait for
     }
   }
-  if (!core::GameData::isPreLoadDataComplete) preload_ = StartRoutine(PreLoadData(this));
+  if (!core::GameData::isPreLoadDataComplete) StartPreLoadData();
+}
+
+void LoginUI::StartPreLoadData() {
+  preload_.Stop();
+  preload_ = StartRoutine(PreLoadData(this));
 }
 
 void LoginUI::OpenTableLoadError() {
@@ -623,9 +627,11 @@ const std::vector<WaitingLoginStep>& WaitingBackgroundSteps() {
 }
 
 void LoginUI::StartBackgroundRoutine() {
-  text::TranslateManager::instance();  // reads its tables once
   if (auto* town = core::services::Get<core::services::HubTown>())
     town->StartCoroutineMarchFromWatchTower();
+  text::TranslateManager::instance();  // reads its tables once
+  auto* hub = routine::GameRoutine::instance();
+  if (hub) hub->StartCoroutineNotiAppearRaidMonster();
   const auto& quest = core::GameData::QuestInfo;
   if (quest && quest->AchievementList_data) {
     const auto table = datatables::QuestTable();
@@ -639,12 +645,11 @@ void LoginUI::StartBackgroundRoutine() {
     core::GameData::bNewLordSkillPoint = rules::GameUtils::CheckNewLordSkillPoint(
         skills->SkillInfo->TotalSkillPoint, skills->SkillInfo->SpendSkillPoint);
   }
-  if (auto* hub = core::services::Get<core::services::NotificationHub>())
-    hub->SetRepresentativePackageData(true);
-  if (auto* hub = routine::GameRoutine::instance()) {
-    hub->ArtifactCollectionRewardNotiUpdate();
+  if (hub) hub->ArtifactCollectionRewardNotiUpdate();
+  if (auto* notices = core::services::Get<core::services::NotificationHub>())
+    notices->SetRepresentativePackageData(true);
+  if (hub) {
     hub->StartCoroutineRepeatPeriodTimer(true);
-    hub->StartCoroutineNotiAppearRaidMonster();
     // The chain stored the alliance's invasion record itself.
     hub->StartEndAllianceMonsterInvadeTimer();
     hub->StartWorldTreasureSkillTimer();
@@ -669,16 +674,18 @@ void LoginUI::ChangeGameState() {
   ++entries_;
   core::GameData::isLoginStateComplete = true;
   if (auto* net = net::NetworkManager::instance()) net->debugLog.ShowLoginDebug();
-  // The forced tutorial starts where its first group's background is.
+  // The forced tutorial starts where its first group's background is; its scenes own the
+  // screen, so neither the forced-move notice nor the event notices are scheduled.
   auto* tutorial = core::services::Get<core::services::HubTutorial>();
-  const bool field = tutorial && tutorial->IsForcedTutoState() && tutorial->StartsInField();
-  if (field) {
-    ChangeState(core::services::NetStateChange::Field);
+  if (tutorial && tutorial->IsForcedTutoState()) {
+    ChangeState(tutorial->StartsInField() ? core::services::NetStateChange::Field
+                                          : core::services::NetStateChange::MyTown);
     return;
   }
-  // The forced-move notice waits for the town: the state change closes every popup.
+  // The notices wait for the town: the state change closes every popup.
   auto entered = [] {
     if (auto* hub = routine::GameRoutine::instance()) hub->CheckForceMovedTown();
+    rules::GameUtils::SetNotifyPopupWithStartEventTime();
   };
   if (auto* views = core::services::Get<core::services::WorldViews>()) {
     views->ChangeGameState(core::services::NetGameState::MyTown, entered);
@@ -686,7 +693,6 @@ void LoginUI::ChangeGameState() {
     ChangeState(core::services::NetStateChange::MyTown);
     entered();
   }
-  rules::GameUtils::SetNotifyPopupWithStartEventTime();
 }
 
 void LoginUI::OnNotifyNetworkErrorPopup() {

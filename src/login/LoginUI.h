@@ -119,6 +119,8 @@ class LoginUI : public widgets::View, public ui::LoginErrorState {
   // The typed-id login is refused on the live service; false when it was.
   bool SetLoginData();
   void StartLogin();
+  // Loads the tables and the music over several frames (once per process).
+  void StartPreLoadData();
 
  protected:
   void Awake() override;

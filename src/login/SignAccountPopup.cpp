@@ -10,7 +10,10 @@
 #include "net/NetworkManager.h"
 #include "routine/HubAccess.h"
 #include "routine/session/HubSdk.h"
+#include "rules/device/AccountUtils.h"
 #include "rules/device/LocalSave.h"
+#include "ui/UIGameUtils.h"
+#include "ui/UIManager.h"
 
 namespace login {
 
@@ -82,15 +85,21 @@ void SignAccountPopup::OnLoginSuccess() {
   ui->ChangeGameState(core::services::NetStateChange::Restart);
 }
 
+void OpenSdkErrorPopup(const platform::SdkError& error, core::voidDelegate ok) {
+  // The SDK's codes have their own texts (and the support button); they are no network keys.
+  const auto code = static_cast<platform::SdkErrorCode>(error.Code);
+  if (ui::UIManager::HasInstance()) {
+    ui::GameUtils::SDKErrPopup(code, std::move(ok));
+  } else if (auto* net = net::NetworkManager::instance()) {
+    net->ShowErrorPopup(rules::GameUtils::GetSDKErrString(code), std::move(ok));
+  }
+}
+
 void SignAccountPopup::OnFailure(const platform::SdkError& error) {
   auto weak = WeakAs<SignAccountPopup>();
-  if (auto* net = net::NetworkManager::instance()) {
-    net->ShowErrorPopup(net::NetworkErrorActionManager::Text(
-                            net::NetworkErrorActionManager::kNetworkErrorSheet, error.Code),
-                        [weak] {
-                          if (auto* self = weak.Get()) self->Restart();
-                        });
-  }
+  OpenSdkErrorPopup(error, [weak] {
+    if (auto* self = weak.Get()) self->Restart();
+  });
 }
 
 void SignAccountPopup::OnLoginCancel() {

@@ -47,6 +47,10 @@ class SignAccountPopup : public ui::PopupController {
 };
 
 // Makes SignAccountPopup the controller of the SignAccount popup.
+// The SDK error popup with the SDK's text for the error's code; a second caller while it is
+// open replaces its text and its OK.
+void OpenSdkErrorPopup(const platform::SdkError& error, core::voidDelegate ok);
+
 void RegisterSignAccountPopup();
 
 }  // namespace login

@@ -11,6 +11,7 @@
 # must capture the same text (a figure a screen shows and the one the log gives);
 # STDIN: play the script as lines typed at the terminal instead of with --script;
 # LANGUAGE: the game language the device starts with, such as SLT_DE;
+# DEVICE_STORE: a device store file the device starts with (in place of LANGUAGE);
 # UNWRITABLE_DATA: a file stands where the data folder goes, so nothing can be saved;
 # NO_GDPR_CONSENT: the device is outside the GDPR countries, so only the terms are agreed to).
 if(NOT DEFINED EXPECT)
@@ -19,6 +20,8 @@ endif()
 file(REMOVE_RECURSE ${DATA})
 if(UNWRITABLE_DATA)
   file(WRITE ${DATA} "not a folder")
+elseif(DEFINED DEVICE_STORE)
+  configure_file(${DEVICE_STORE} ${DATA}/DeviceStore.json COPYONLY)
 elseif(DEFINED LANGUAGE)
   file(WRITE ${DATA}/DeviceStore.json
     "{\"version\": 1, \"strings\": {\"LSK_GameLanguage\": \"${LANGUAGE}\"}}\n")

@@ -1,14 +1,17 @@
 // The login screen's start over the shipped sheets and templates: the title background chosen
-// by the stored or the device language, and the sound settings applied from the device store.
+// by the stored or the device language, the sound settings applied from the device store, and
+// the logo, the gauge and the version label.
 #include <gtest/gtest.h>
 
-#include "support/ShippedData.h"
+#include "base/Enum.h"
 #include "core/ApplicationData.h"
 #include "engine/Application.h"
 #include "engine/DeviceStore.h"
 #include "engine/Engine.h"
 #include "login/LoginUI.h"
+#include "net/NetworkManager.h"
 #include "rules/device/LocalSave.h"
+#include "support/ShippedData.h"
 #include "support/TempDir.h"
 #include "ui/Sound.h"
 #include "ui/UITestSupport.h"
@@ -83,6 +86,53 @@ TEST_F(LoginScreenTest, TheStoredSoundSettingsReachTheSoundAndAbsentOnesGetTheir
   EXPECT_FALSE(sound->GetMuteSE());
   EXPECT_FLOAT_EQ(sound->GetVolumeBGM(), 1.0f);
   EXPECT_TRUE(store_.HasKey("LSK_VolumeBGM"));
+}
+
+// The logo belongs to the first screen of a process; the market picks the gauge or the
+// connecting indicator, and the gauge moves either way; the live service's label is the bare
+// version.
+TEST_F(LoginScreenTest, TheLogoShowsOnceAndTheMarketPicksGaugeOrIndicator) {
+  test::ShippedData shipped;
+  widgets::ViewTemplates::UseResources(shipped.resources());
+  const bool logo = core::ApplicationData::bShowLogo;
+  const auto market = core::ApplicationData::MarketType;
+  const std::string version = core::ApplicationData::GameVersion;
+  core::ApplicationData::bShowLogo = false;
+  core::ApplicationData::GameVersion = "1.2.3";
+  const struct {
+    nDataTables::AppMarketType market;
+    bool logo;
+    net::eGameServer server;
+  } cases[] = {
+      {nDataTables::AppMarketType::AMT_IOS, true, net::eGameServer::Developer},
+      {nDataTables::AppMarketType::AMT_IOS, false, net::eGameServer::Commercial},
+      {nDataTables::AppMarketType::AMT_Android_Google, false, net::eGameServer::Commercial}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(base::EnumName(c.market) + (c.logo ? " first" : " later"));
+    core::ApplicationData::MarketType = c.market;
+    auto* net = net::NetworkManager::instance();
+    ASSERT_NE(net, nullptr);
+    const auto server = net->serverSettings.GameServer;
+    net->serverSettings.GameServer = c.server;
+    LoginUI* screen = Open();
+    ASSERT_TRUE(screen->LogoObj.Get() && screen->ConnectingObj.Get() && screen->GaugeObj.Get() &&
+                screen->GaugeBar.Get());
+    EXPECT_EQ(screen->LogoObj->ActiveSelf(), c.logo);
+    const bool ios = c.market == nDataTables::AppMarketType::AMT_IOS;
+    EXPECT_EQ(screen->ConnectingObj->ActiveSelf(), ios);
+    EXPECT_EQ(screen->GaugeObj->ActiveSelf(), !ios);
+    screen->SetGaugeBar(45);
+    EXPECT_FLOAT_EQ(screen->GaugeBar->Value(), 0.45f);
+    ASSERT_NE(screen->VersionLabel.Get(), nullptr);
+    EXPECT_EQ(screen->VersionLabel->Text(),
+              c.server == net::eGameServer::Commercial ? "v1.2.3" : "Developer v1.2.3 QA v1");
+    net->serverSettings.GameServer = server;
+    engine_->Destroy(&screen->GetObject());
+    Frames(1);
+  }
+  core::ApplicationData::bShowLogo = logo;
+  core::ApplicationData::MarketType = market;
+  core::ApplicationData::GameVersion = version;
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "net/NetFixture.h"
 #include "net/NetworkErrorActionManager.h"
 #include "routine/HubCore.h"
+#include "rules/device/AccountUtils.h"
 #include "rules/device/LocalSave.h"
 #include "support/TempDir.h"
 #include "tables/DataTables.h"
@@ -133,6 +134,30 @@ TEST_F(LoginUITest, ACancelledSignInAsksAgainInsteadOfStalling) {
   Frame(0.01);
   EXPECT_FALSE(screen->isLoginState);
   EXPECT_TRUE(svc_.ui.IsPopupOpen(core::services::NetPopup::SignAccount));
+}
+
+// A failed SDK sign-in shows the SDK's own text for its code (not a network key): not
+// initialised quits on OK, any other code restarts.
+TEST_F(LoginUITest, AFailedSdkSignInShowsItsTextAndQuitsOnlyWhenNotInitialised) {
+  using platform::SdkErrorCode;
+  for (const auto code : {SdkErrorCode::NetworkError, SdkErrorCode::NotInitialized}) {
+    SCOPED_TRACE(static_cast<int>(code));
+    svc_.ui.stateChanges.clear();
+    svc_.ui.errorTexts.clear();
+    auto* screen = MakeScreen();
+    Frame(0.01);
+    screen->OnNotifySDK_LoginFailure({static_cast<int32_t>(code), "failed"});
+    Frame(0.01);
+    ASSERT_EQ(svc_.ui.errorTexts.size(), 1u);
+    EXPECT_EQ(svc_.ui.errorTexts.back(), rules::GameUtils::GetSDKErrString(code));
+    svc_.ui.PressOk();
+    const bool quits = code == SdkErrorCode::NotInitialized;
+    EXPECT_EQ(engine_->QuitRequested(), quits);
+    EXPECT_EQ(svc_.ui.stateChanges.empty(), quits);
+    if (quits) break;  // the last case: the engine is on its way out
+    engine_->Destroy(&screen->GetObject());
+    Frame(0.01);
+  }
 }
 
 // The sign-in popup never leaves the screen waiting: a success, a cancel and the back button

@@ -91,14 +91,22 @@ TEST_F(HubSdkTest, WithTheSignInBypassedALinkStillGetsItsAnswerAndGivesInputBack
   EXPECT_FALSE(svc_.ui.inputBlocked);
 }
 
+// Update-needed and maintenance answers both open the notice without a window and call no
+// view hook.
 TEST_F(HubSdkTest, MaintenanceOpensTheServerCheckWithoutAWindow) {
   hub_->ReqSDK_Init();
-  svc_.sdk.Script(SdkOperation::Login, SdkOutcome::Maintenance({"maint", "later"}));
-  hub_->ReqSDK_Login(SdkLoginType::Guest);
-  Frame(0.016);
-  ASSERT_EQ(svc_.ui.serverChecks.size(), 1u);
-  EXPECT_EQ(svc_.ui.serverChecks[0], (std::pair<int64_t, int64_t>{0, 0}));
-  EXPECT_FALSE(svc_.ui.inputBlocked);
+  for (const auto& outcome :
+       {SdkOutcome::Maintenance({"maint", "later"}), SdkOutcome::NeedUpdate({"update", "now"})}) {
+    svc_.ui.serverChecks.clear();
+    journal_.clear();
+    svc_.sdk.Script(SdkOperation::Login, outcome);
+    hub_->ReqSDK_Login(SdkLoginType::Guest);
+    Frame(0.016);
+    ASSERT_EQ(svc_.ui.serverChecks.size(), 1u);
+    EXPECT_EQ(svc_.ui.serverChecks[0], (std::pair<int64_t, int64_t>{0, 0}));
+    EXPECT_FALSE(svc_.ui.inputBlocked);
+    EXPECT_TRUE(journal_.empty());
+  }
 }
 
 TEST_F(HubSdkTest, AttributionEventsByKind) {
