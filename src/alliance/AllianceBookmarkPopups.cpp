@@ -63,12 +63,8 @@ std::string MarkTitle() { return rules::LocalText(kMarkSheet, 10121, MarkCount()
 void ShowMarkModel(engine::Object& anchor, AllianceMarkImage image) {
   const auto kids = anchor.Children();
   for (engine::Object* child : kids) child->GetEngine().Destroy(child);
-  std::string sprite;
-  if (const auto table = datatables::AllianceTable())
-    for (const auto& row : table->AllianceMark)
-      if (row.AllianceMarkImage == image) sprite = row.MarkImageName;
-  auto* model = anchor.CreateChild("MarkModel")->AddComponent<widgets::UISprite>();
-  model->SetSpriteName(sprite);
+  rules::GameUtils::SetAllianceBookMarkSprite(
+      anchor.CreateChild("MarkModel")->AddComponent<widgets::UISprite>(), image);
 }
 
 }  // namespace

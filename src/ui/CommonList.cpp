@@ -5,6 +5,7 @@
 #include "core/services/Services.h"
 #include "protocol/SocialRecords.h"
 #include "rules/device/TableCache.h"
+#include "rules/field/FieldNames.h"
 #include "rules/hero/EffectTexts.h"
 #include "rules/hero/SlotEquipmentCrafting.h"
 #include "rules/hero/SlotEquipmentRules.h"
@@ -71,10 +72,9 @@ CommonList::Texts& CommonList::texts() {
       return row && row->StringColorValue == 1;
     };
     d.unitName = [](uint16_t type) {
-      for (const auto& row : datatables::UnitTable()->UnitDisplay)
-        if (row.UnitTypeName == nDataTables::UnitType(type))
-          return LocalText("String_Name_Unit", row.Unit_Namestring_IDX);
-      return "Unit " + std::to_string(type);
+      // A unit the tables do not know still gets a row a player can tell apart.
+      std::string name = rules::GameUtils::GetMonsterUnitName(type);
+      return name.empty() ? "Unit " + std::to_string(type) : name;
     };
     d.monsterUnitSprite = [](uint16_t type) {
       for (const auto& row : datatables::UnitTable()->UnitDisplay)

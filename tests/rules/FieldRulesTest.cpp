@@ -10,9 +10,12 @@
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
+#include "core/SmallHolders.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
+#include "protocol/AllianceWarCommands.h"
+#include "protocol/BattleRecords.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/LoginCommands.h"
@@ -251,6 +254,35 @@ TEST_F(FieldRulesTest, BuildingAndTownFriendOrFoeAndShields) {
   EXPECT_EQ(G::GetFieldObjShield(FieldObjType::FO_Town, &town), 1);
   EXPECT_EQ(G::GetFieldObjShield(FieldObjType::FO_SiegeBallista, {}), 1);
   EXPECT_EQ(G::GetFieldObjShield(FieldObjType::FO_Camp, {}), 0);
+}
+
+TEST_F(FieldRulesTest, MembersTownsBallistasUnderSiegeAndOwnBuildings) {
+  Me("me", "Me", "A", {{"me", "Me"}, {"mate", "Mate"}});
+  core::GameData::MyAllianceInfo->AllianceMemberPrivateList_data->List->back().TownPos =
+      Coord{70, 70};
+  const auto mates = G::ConvertCoordinateToCenterPos({70, 70}, FieldObjType::FO_Town);
+  EXPECT_EQ(G::GetIdentificationFriendOrFoeTypeUseTownCoordinate(mates), IFFT::IFFT_Ally);
+  EXPECT_EQ(G::GetIdentificationFriendOrFoeTypeUseTownCoordinate({80.f, 80.f}), IFFT::IFFT_Enemy);
+
+  // While the siege runs a ballista is open to attack, whoever holds it.
+  core::GameData::PalaceInfo->shortPalaceSummaryInfo =
+      std::make_shared<pc::ShortPalaceSummaryInfo>();
+  core::GameData::PalaceInfo->shortPalaceSummaryInfo->IsStartSiege = true;
+  EXPECT_EQ(G::GetFieldObjShield(FieldObjType::FO_FootmanBallista, {}), 0);
+
+  auto& alliance = *core::GameData::MyAllianceInfo;
+  alliance.rspGetAllianceFieldObjInfo_data =
+      std::make_shared<pc::RspGetAllianceFieldObjInfo_data>();
+  auto& fo = *alliance.rspGetAllianceFieldObjInfo_data->AlFOInfo;
+  fo.FortressInfoList->emplace_back().Pos = Coord{1, 2};
+  fo.FarmInfoList->emplace_back().Pos = Coord{3, 4};
+  fo.DepotInfo->emplace_back().Pos = Coord{5, 6};
+  fo.WonderInfoList->emplace_back().Pos = Coord{7, 8};
+  EXPECT_TRUE(G::IsAlliancesOwnBuilding({1, 2}));
+  EXPECT_TRUE(G::IsAlliancesOwnBuilding({3, 4}));
+  EXPECT_TRUE(G::IsAlliancesOwnBuilding({5, 6}));
+  EXPECT_FALSE(G::IsAlliancesOwnBuilding({7, 8}));  // wonders are not looked at
+  EXPECT_FALSE(G::IsAlliancesOwnBuilding({1, 4}));
 }
 
 TEST_F(FieldRulesTest, PrivilegeMatrixGivesRanksInOrder) {

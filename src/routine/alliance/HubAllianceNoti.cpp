@@ -21,6 +21,7 @@
 #include "routine/HubNet.h"
 #include "routine/alliance/AllianceActivityData.h"
 #include "rules/alliance/AllianceDisplay.h"
+#include "rules/alliance/AllianceFieldBuildings.h"
 
 namespace routine {
 
@@ -35,8 +36,19 @@ constexpr uint16_t kFarm1 = 24;          // FO_AllianceFarm1
 constexpr uint16_t kDepot = 26;          // FO_AllianceDepot
 constexpr uint16_t kMonster1 = 38;       // FO_AllianceMonster1
 
-// None, Incomplete and Building are not built yet.
-bool Built(uint16_t state) { return state > 2; }
+// Completed (past None, Incomplete and Building) as the building rules judge each kind.
+bool FortressDone(uint16_t s) {
+  return rules::GameUtils::CheckCompleteAllianceFortress(nDataTables::AllanceFortressStateType(s));
+}
+bool FarmDone(uint16_t s) {
+  return rules::GameUtils::CheckCompleteAllianceFarm(nDataTables::AllianceFarmStateType(s));
+}
+bool DepotDone(uint16_t s) {
+  return rules::GameUtils::CheckCompleteAllianceDepot(nDataTables::AllianceDepotStateType(s));
+}
+bool MonsterDone(uint16_t s) {
+  return rules::GameUtils::CheckCompleteAllianceMonster(nDataTables::AllianceMonsterStateType(s));
+}
 
 const pc::AllianceFieldObjInfo* FieldObjects() {
   const auto& rsp = core::GameData::MyAllianceInfo->rspGetAllianceFieldObjInfo_data;
@@ -61,7 +73,7 @@ bool FortressBuilt(const pc::AllianceFieldObjInfo* fo, uint16_t type) {
   if (!fo) return false;
   const auto& list = ListOr(fo->FortressInfoList);
   return std::any_of(list.begin(), list.end(), [&](const pc::AllianceFortressInfo& f) {
-    return f.Type == type && Built(f.FortressStateType);
+    return f.Type == type && FortressDone(f.FortressStateType);
   });
 }
 
@@ -69,7 +81,7 @@ bool FarmBuilt(const pc::AllianceFieldObjInfo* fo, uint16_t type, uint16_t resou
   if (!fo) return false;
   const auto& list = ListOr(fo->FarmInfoList);
   return std::any_of(list.begin(), list.end(), [&](const pc::AllianceFarmInfo& f) {
-    return f.Type == type && f.ResourceType == resource && Built(f.FarmStateType);
+    return f.Type == type && f.ResourceType == resource && FarmDone(f.FarmStateType);
   });
 }
 
@@ -77,14 +89,14 @@ bool DepotBuilt(const pc::AllianceFieldObjInfo* fo) {
   if (!fo) return false;
   const auto& list = ListOr(fo->DepotInfo);
   return std::any_of(list.begin(), list.end(),
-                     [](const pc::AllianceDepotInfo& d) { return Built(d.DepotStateType); });
+                     [](const pc::AllianceDepotInfo& d) { return DepotDone(d.DepotStateType); });
 }
 
 bool MonsterBuilt(const pc::AllianceFieldObjInfo* fo) {
   if (!fo) return false;
   const auto& list = ListOr(fo->MonsterInfo);
   return std::any_of(list.begin(), list.end(),
-                     [](const pc::AllianceMonsterInfo& m) { return Built(m.StateType); });
+                     [](const pc::AllianceMonsterInfo& m) { return MonsterDone(m.StateType); });
 }
 
 }  // namespace
@@ -162,13 +174,13 @@ void HubAllianceNoti::SaveAllianceBuildingNotiInfo() {
   };
   if (const auto* fo = FieldObjects()) {
     for (const auto& f : ListOr(fo->FortressInfoList))
-      if (Built(f.FortressStateType)) add(f.Type, 0);
+      if (FortressDone(f.FortressStateType)) add(f.Type, 0);
     for (const auto& f : ListOr(fo->FarmInfoList))
-      if (Built(f.FarmStateType)) add(f.Type, f.ResourceType);
+      if (FarmDone(f.FarmStateType)) add(f.Type, f.ResourceType);
     for (const auto& d : ListOr(fo->DepotInfo))
-      if (Built(d.DepotStateType)) add(kDepot, 0);
+      if (DepotDone(d.DepotStateType)) add(kDepot, 0);
     for (const auto& m : ListOr(fo->MonsterInfo))
-      if (Built(m.StateType)) add(kMonster1, 0);
+      if (MonsterDone(m.StateType)) add(kMonster1, 0);
   }
   SaveAllianceNotiInfo();
 }

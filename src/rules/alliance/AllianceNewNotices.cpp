@@ -7,6 +7,7 @@
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/LoginCommands.h"
+#include "rules/alliance/AllianceFieldBuildings.h"
 
 namespace rules::GameUtils {
 
@@ -54,19 +55,25 @@ std::vector<core::AllianceBuildingNotiInfo> GetNewAllianceTerritoryNotiInfo() {
   const auto* own = Own();
   if (!own) return out;
   for (const auto& f : Items(own->FortressInfoList))
-    if (f.FortressStateType > 2 && !SeenKind(f.Type)) out.push_back({f.Type, 0});
+    if (CheckCompleteAllianceFortress(nDataTables::AllanceFortressStateType(f.FortressStateType)) &&
+        !SeenKind(f.Type))
+      out.push_back({f.Type, 0});
   const auto& seen = Seen().buildingNotiInfoList;
   for (const auto& f : Items(own->FarmInfoList)) {
-    if (f.FarmStateType <= 2) continue;
+    if (!CheckCompleteAllianceFarm(nDataTables::AllianceFarmStateType(f.FarmStateType))) continue;
     const bool known = std::any_of(seen.begin(), seen.end(), [&](const auto& e) {
       return e.type == f.Type && e.stackableType == f.ResourceType;
     });
     if (!known) out.push_back({f.Type, f.ResourceType});
   }
   for (const auto& d : Items(own->DepotInfo))
-    if (d.DepotStateType > 2 && !SeenKind(26)) out.push_back({26, 0});
+    if (CheckCompleteAllianceDepot(nDataTables::AllianceDepotStateType(d.DepotStateType)) &&
+        !SeenKind(26))
+      out.push_back({26, 0});
   for (const auto& m : Items(own->MonsterInfo))
-    if (m.StateType > 2 && !SeenKind(38)) out.push_back({38, 0});
+    if (CheckCompleteAllianceMonster(nDataTables::AllianceMonsterStateType(m.StateType)) &&
+        !SeenKind(38))
+      out.push_back({38, 0});
   return out;
 }
 
