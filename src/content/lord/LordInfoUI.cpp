@@ -6,6 +6,8 @@
 #include "content/lord/LordScreens.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
+#include "core/services/HubTutorial.h"
+#include "core/services/Services.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/DataLoadCommands.h"
@@ -87,6 +89,7 @@ void LordInfoUI::Awake() {
   OnClickAt(this, "CloseButton", &LordInfoUI::OnCloseAllPopup);
   OnClickAt(this, "EffectsButton", &LordInfoUI::OnClickEquipEffectedInfoPopup);
   OnClickAt(this, "PassionButton", &LordInfoUI::OnPassionInfo);
+  OnClickAt(this, "DisabledButton", &LordInfoUI::SelectDisableBtn);
 }
 
 void LordInfoUI::Start() {
@@ -94,6 +97,8 @@ void LordInfoUI::Start() {
   InitUI();
   Show(StaminaInfoObj.Get(), false);
   PlacePostIcon(GetEngine(), *panel);
+  if (auto* tutor = core::services::Get<core::services::HubTutorial>())
+    tutor->PlayContentsTuto(nDataTables::ContentsTutorialGroupType::CTGT_UILordInfo);
 }
 
 void LordInfoUI::InitUI() {
@@ -278,6 +283,9 @@ void LordInfoUI::OnCloseAllPopup() { artifacts::CloseAll(); }
 void LordInfoUI::OnClickEquipEffectedInfoPopup() {
   artifacts::Manager()->MakePopup(PopupType::ArtifactEquipEffected);
 }
+// A button of a feature this build does not offer yet.
+void LordInfoUI::SelectDisableBtn() { artifacts::Manager()->OpenNotYetRealization(); }
+
 void LordInfoUI::OnPassionInfo() {
   if (auto* hub = routine::Hub<routine::HubFlowerGift>()) hub->OpenPopup_FlowerGiftMyPassion(false);
 }
