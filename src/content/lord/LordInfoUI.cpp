@@ -4,6 +4,7 @@
 
 #include "content/artifacts/ArtifactKit.h"
 #include "content/lord/LordScreens.h"
+#include "core/Debug.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/services/HubTutorial.h"
@@ -139,6 +140,10 @@ void LordInfoUI::SetExp() {
 
 void LordInfoUI::OnUpdateLordStamina() {
   const int32_t stamina = LordInfo ? LordInfo->Stamina : 0;
+  // The screen's record against the store's, for a stamina that seems not to follow.
+  const auto* held = MyLord();
+  core::Debug::Log("LordInfoUI stamina: shown " + std::to_string(stamina) + ", held " +
+                   std::to_string(held ? held->Stamina : 0));
   StaminaLabel->SetText(ui::LocalFormat(kLordInfoSheet, 10086, stamina,
                                         curLordStatus ? curLordStatus->LordMaxRegenStamina : 0));
   StaminaProgress->SetValue(GU::LordStaminaProgress(stamina, curLordStatus));
