@@ -502,6 +502,7 @@ void GreatManSetClassPopup::UpdateEquippedBuffInfo() {
     gm::Show(objEquipEmpty, true);
     gm::Show(equippedBuff, false);
   }
+  ClassLayoutReposition(*tableBuff);
 }
 
 void GreatManSetClassPopup::UpdateBuffInfoOnSelected() {
@@ -526,6 +527,7 @@ void GreatManSetClassPopup::UpdateBuffInfoOnSelected() {
     }
     panel->baseClipRegion = r;
   }
+  ClassLayoutReposition(*tableBuff);
 }
 
 void GreatManSetClassPopup::OnClickGreatmaSetClass() {

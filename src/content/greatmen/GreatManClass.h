@@ -142,6 +142,7 @@ class GreatManSetClassPopup : public ui::PopupController {
   widgets::Part<engine::Object> objGreatmanEmpty{this, "GreatmanEmpty"};
   widgets::Part<widgets::UILabel> lbGreatmanEmpty{this, "GreatmanEmpty/Label"};
   widgets::Part<engine::Object> objEquipEmpty{this, "EquipEmpty"};
+  widgets::Part<engine::Object> tableBuff{this, "Buffs"};
   widgets::Part<GreatManSetClassBuffList> equippedBuff{this, "Buffs/Equipped"};
   widgets::Part<GreatManSetClassBuffList> selectedBuff{this, "Buffs/Selected"};
   widgets::Part<engine::Object> objBtns{this, "Buttons"};

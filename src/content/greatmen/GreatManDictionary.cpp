@@ -6,6 +6,7 @@
 #include "content/greatmen/GreatManManage.h"
 #include "content/greatmen/GreatManManageDetail.h"
 #include "content/greatmen/GreatmenCommon.h"
+#include "content/greatmen/GreatmenHooks.h"
 #include "core/services/HubTutorial.h"
 #include "core/services/Services.h"
 #include "engine/Log.h"
@@ -66,6 +67,12 @@ std::vector<GreatManType> DictionaryOrder() {
 void GreatManDictionaryList::Awake() {
   View::Awake();
   gm::BindClick(button.Get(), this, &GreatManDictionaryList::OnClickGreatmanIcon);
+  // A great man bought or lost while the dictionary is open turns his owned mark.
+  auto weak = WeakAs<GreatManDictionaryList>();
+  gm::HooksOf(GetObject())->onChangeGreatmanInfo = [weak] {
+    auto* self = weak.Get();
+    if (self && self->GetObject().ActiveInHierarchy()) self->SetUI();
+  };
 }
 
 void GreatManDictionaryList::SetData(GreatManType type) {

@@ -6,6 +6,7 @@
 #include "content/greatmen/GreatManManageDetail.h"
 #include "content/greatmen/GreatManPlunderInfo.h"
 #include "content/greatmen/GreatmenCommon.h"
+#include "content/greatmen/GreatmenHooks.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/SmallHolders.h"
@@ -62,6 +63,18 @@ void GreatManGradeProgress::SetStarGrade(int curGrade, int maxGrade) {
 void GreatManManageList::Awake() {
   View::Awake();
   gm::BindClick(button.Get(), this, &GreatManManageList::OnClickList);
+  // A row follows the hub itself, so the appointment popup's rows take a level-up or a changed
+  // record without a rebuild. Rows kept hidden for reuse stay as they are.
+  auto weak = WeakAs<GreatManManageList>();
+  auto* hooks = gm::HooksOf(GetObject());
+  hooks->onChangeGreatmanInfo = [weak] {
+    auto* self = weak.Get();
+    if (self && self->GetObject().ActiveInHierarchy()) self->OnChangeGreatmanInfo();
+  };
+  hooks->onLevelUp = [weak](GreatManType type, int64_t exp, int32_t lv) {
+    auto* self = weak.Get();
+    if (self && self->GetObject().ActiveInHierarchy()) self->OnLevelUpGreatman(type, exp, lv);
+  };
 }
 
 void GreatManManageList::SetData(const pc::GreatmanInfo& info) {

@@ -95,7 +95,7 @@ class GreatManManageList : public widgets::View {
   const packet_client2continent::GreatmanInfo& GetGreatmanInfo() const { return greatmanInfo; }
   void SetUI();
   void OnClickList();
-  // The row's own hooks (its popup forwards them).
+  // The row's own hooks.
   void OnChangeGreatmanInfo();
   void OnLevelUpGreatman(nDataTables::GreatManType type, int64_t addedExp, int32_t addedLv);
 

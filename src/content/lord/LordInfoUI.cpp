@@ -4,8 +4,11 @@
 
 #include "content/artifacts/ArtifactKit.h"
 #include "content/lord/LordScreens.h"
+#include "core/Debug.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
+#include "core/services/HubTutorial.h"
+#include "core/services/Services.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/DataLoadCommands.h"
@@ -87,6 +90,7 @@ void LordInfoUI::Awake() {
   OnClickAt(this, "CloseButton", &LordInfoUI::OnCloseAllPopup);
   OnClickAt(this, "EffectsButton", &LordInfoUI::OnClickEquipEffectedInfoPopup);
   OnClickAt(this, "PassionButton", &LordInfoUI::OnPassionInfo);
+  OnClickAt(this, "DisabledButton", &LordInfoUI::SelectDisableBtn);
 }
 
 void LordInfoUI::Start() {
@@ -94,6 +98,8 @@ void LordInfoUI::Start() {
   InitUI();
   Show(StaminaInfoObj.Get(), false);
   PlacePostIcon(GetEngine(), *panel);
+  if (auto* tutor = core::services::Get<core::services::HubTutorial>())
+    tutor->PlayContentsTuto(nDataTables::ContentsTutorialGroupType::CTGT_UILordInfo);
 }
 
 void LordInfoUI::InitUI() {
@@ -134,6 +140,10 @@ void LordInfoUI::SetExp() {
 
 void LordInfoUI::OnUpdateLordStamina() {
   const int32_t stamina = LordInfo ? LordInfo->Stamina : 0;
+  // The screen's record against the store's, for a stamina that seems not to follow.
+  const auto* held = MyLord();
+  core::Debug::Log("LordInfoUI stamina: shown " + std::to_string(stamina) + ", held " +
+                   std::to_string(held ? held->Stamina : 0));
   StaminaLabel->SetText(ui::LocalFormat(kLordInfoSheet, 10086, stamina,
                                         curLordStatus ? curLordStatus->LordMaxRegenStamina : 0));
   StaminaProgress->SetValue(GU::LordStaminaProgress(stamina, curLordStatus));
@@ -278,6 +288,9 @@ void LordInfoUI::OnCloseAllPopup() { artifacts::CloseAll(); }
 void LordInfoUI::OnClickEquipEffectedInfoPopup() {
   artifacts::Manager()->MakePopup(PopupType::ArtifactEquipEffected);
 }
+// A button of a feature this build does not offer yet.
+void LordInfoUI::SelectDisableBtn() { artifacts::Manager()->OpenNotYetRealization(); }
+
 void LordInfoUI::OnPassionInfo() {
   if (auto* hub = routine::Hub<routine::HubFlowerGift>()) hub->OpenPopup_FlowerGiftMyPassion(false);
 }

@@ -80,6 +80,7 @@ class LordInfoUI : public ui::PopupController {
   void SelectStaminaClick();
   void SelectDetailInfoBtn();
   void SelectArchievementsBtn();
+  void SelectDisableBtn();
   void OnClickBackButton() override;
   void OnCloseAllPopup();
   void OnClickEquipEffectedInfoPopup();

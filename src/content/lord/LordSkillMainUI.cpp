@@ -8,6 +8,8 @@
 #include "content/lord/LordSkillDetailUI.h"
 #include "core/GameData.h"
 #include "core/QuestEventHolders.h"
+#include "core/services/HubTutorial.h"
+#include "core/services/Services.h"
 #include "protocol/DataLoadCommands.h"
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
@@ -108,6 +110,8 @@ void LordSkillMainUI::Start() {
   curCatogory = C::LSCT_Combat;
   SwitchCategoryToggle(C::LSCT_Resource);
   ListDataUpdate();
+  if (auto* tutor = core::services::Get<core::services::HubTutorial>())
+    tutor->PlayContentsTuto(nDataTables::ContentsTutorialGroupType::CTGT_UILordSkill);
 }
 
 void LordSkillMainUI::MakeLists() {
@@ -188,6 +192,7 @@ void LordSkillMainUI::DrawSkillIcon() {
       bMoveToTarget = false;
       MainScrollView->ResetPosition();
       MainScrollView->MoveRelative({-target->GetObject().LocalPosition().x, 0, 0});
+      MainScrollView->RestrictWithinBounds(true);
     }
   } else {
     MainScrollView->ResetPosition();
