@@ -152,4 +152,16 @@ void HideRowsFrom(engine::Object& grid, int count) {
     if (RowNumber(*child) > count) child->SetActive(false);
 }
 
+void ResetScrollNextStep(widgets::UIScrollView& scroll) {
+  auto* hub = routine::Hub<routine::HubCore>();
+  if (!hub) {
+    scroll.ResetPosition();
+    return;
+  }
+  auto weak = scroll.WeakAs<widgets::UIScrollView>();
+  hub->DelayVoidDelegate(0, [weak] {
+    if (auto* s = weak.Get()) s->ResetPosition();
+  });
+}
+
 }  // namespace alliance

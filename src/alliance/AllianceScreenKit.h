@@ -58,6 +58,10 @@ const packet_client2continent::MyAllianceInfo* OwnAllianceInfo();
 
 // The notify toast with a text.
 void Toast(const std::string& text);
+
+// Puts the scroll view back at its start on the hub's next step, once the rows built this step
+// have settled; at once when there is no hub.
+void ResetScrollNextStep(widgets::UIScrollView& scroll);
 // The one-button popup; `title` may be empty.
 void OkPopup(const std::string& title, const std::string& text, const std::string& button,
              core::voidDelegate onOk = {});

@@ -476,11 +476,7 @@ void AllianceTerritoryPopup::SetPopup() {
             *this, nDataTables::ContentHelpGroupType::CHGT_Alliance_Ground, row.ContentHelpType);
         break;
       }
-  auto weak = WeakAs<AllianceTerritoryPopup>();
-  if (auto* hub = routine::Hub<routine::HubCore>())
-    hub->DelayVoidDelegate(0, [weak] {
-      if (auto* s = weak.Get()) s->contentScrollView->ResetPosition();
-    });
+  ResetScrollNextStep(*contentScrollView);
 }
 
 void AllianceTerritoryPopup::SetFortressTab() {

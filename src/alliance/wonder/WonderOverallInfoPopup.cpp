@@ -276,10 +276,10 @@ void WonderOverallInfoPopup::SetPopup() {
   Show(&wonderListScrollView->GetObject(), !history);
   if (history) {
     SetHistoryList();
-    historyListScrollView->ResetPosition();
+    ResetScrollNextStep(*historyListScrollView);
   } else {
     SetWonderList();
-    wonderListScrollView->ResetPosition();
+    ResetScrollNextStep(*wonderListScrollView);
   }
 }
 
