@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/SaturatingCast.h"
+#include "devserver/continent/TownWorkRules.h"
 #include "engine/Log.h"
 #include "net/wire/Zlib.h"
 #include "rules/device/ProfileImage.h"
@@ -129,6 +131,10 @@ std::string AllianceWorldPlay::Load(const base::Json& world) {
   if (!points.is_object()) return "allianceWorld.summonPoints is not an object";
   for (auto it = points.begin(); it != points.end(); ++it)
     if (it->is_number_integer()) lords_[it.key()].summonPoints = it->get<int64_t>();
+  const base::Json waits = world.value("contributeCooldownSec", base::Json::object());
+  if (!waits.is_object()) return "allianceWorld.contributeCooldownSec is not an object";
+  for (auto it = waits.begin(); it != waits.end(); ++it)
+    if (it->is_number_integer()) lords_[it.key()].startContributeWaitSec = it->get<int64_t>();
   for (auto it = portraits.begin(); it != portraits.end(); ++it) {
     Portrait p;
     p.isUse = it->value("IsUse", false);
@@ -394,9 +400,15 @@ std::optional<base::Json> AllianceWorldPlay::Technology(const Member& me, Comman
                   out);
       return base::Json::object();
     }
-    case CommandID::ResetContributeCooldownWithGoldCoin:
-      lords_[me.lordID].contributeCooldown = 0;
+    case CommandID::ResetContributeCooldownWithGoldCoin: {
+      // The wait left is bought at the time-to-gold price the client quotes for it.
+      LordState& lord = lords_[me.lordID];
+      if (lord.contributeCooldown > now)
+        spent_ = {static_cast<uint16_t>(nDataTables::StackableType::ST_GoldCoin),
+                  townwork::TimeGoldNs(lord.contributeCooldown - now)};
+      lord.contributeCooldown = 0;
       return base::Json::object();
+    }
     default:
       return std::nullopt;
   }
@@ -604,6 +616,12 @@ std::optional<base::Json> AllianceWorldPlay::Reply(const std::string& lordID, Co
                                                    const std::optional<base::Json>& played,
                                                    int64_t now, ContinentLords::Pushes& out) {
   if (!loaded_) return played;
+  if (auto lord = lords_.find(lordID);
+      lord != lords_.end() && lord->second.startContributeWaitSec > 0) {
+    lord->second.contributeCooldown = base::SaturatingAdd(
+        now, base::SaturatingMul(lord->second.startContributeWaitSec, kWorldNanoPerSec));
+    lord->second.startContributeWaitSec = 0;
+  }
   auto reply = PlayedReply(lordID, cmd, request, played, now, out);
   if (reply && !changedPortraits_.empty()) MarkPortraits(*reply);
   return reply;

@@ -105,6 +105,9 @@ class AllianceWorldPlay {
     int64_t summonPoints = 0;
     int64_t summonCooldown = 0;
     int64_t contributeCooldown = 0;
+    // A contribution wait the fixture starts the lord with, set on the server's clock at the
+    // lord's first request.
+    int64_t startContributeWaitSec = 0;
     std::optional<uint16_t> nation;
   };
   struct Portrait {

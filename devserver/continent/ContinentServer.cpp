@@ -400,8 +400,13 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
     }
     if (s.play->items && played && !played->contains("Error"))
       s.play->items->SpendItemOf(row->id, request);
-    if (auto spent = allianceWorld.TakeSpent())
-      AddToWallet(LordWallet(s), spent->first, -spent->second);
+    if (auto spent = allianceWorld.TakeSpent()) {
+      // Gold is held in its own wallets, free coins spent first.
+      if (spent->first == static_cast<uint16_t>(nDataTables::StackableType::ST_GoldCoin))
+        PayGoldFrom(LordWallet(s), spent->second);
+      else
+        AddToWallet(LordWallet(s), spent->first, -spent->second);
+    }
     Deliver(pushes);
   }
   if (!error && row->id == CommandID::ChangeNationByGoldCoin && nationPrice > 0 &&
