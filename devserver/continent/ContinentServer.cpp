@@ -374,8 +374,9 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
   if (!played && s.lord && !error) {
     ContinentLords::Pushes pushes;
     const base::Json scripted = Script(row->id, request, s.lord);
-    played = row->id == CommandID::BuyAllianceLeader
-                 ? PlayBuyLeader(s, pushes)
+    played = row->id == CommandID::BuyAllianceLeader ? PlayBuyLeader(s, pushes)
+             : row->id == CommandID::UseDefenseLeaderBuff
+                 ? PlayDefenseLeader(s, request)
                  : lords.Reply(s.lord->lordID, row->id, request, scripted, Now(), pushes);
     played = activity.Reply(s.lord->lordID, row->id, request, played, scripted, Now(), pushes);
     if (auto refused = donations.Refuse(s.lord->lordID, row->id, Now()))
@@ -387,6 +388,7 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
     played = PlayAllianceRanking(row->id, played);
     played = wonders.Reply(s.lord->lordID, row->id, request, played, Now());
     played = PlayTerritoryFarm(s.lord->lordID, row->id, played, scripted, Now());
+    played = WithDefenseLeader(row->id, played, scripted);
     played =
         alliancePost.Reply(s.lord->lordID, row->id, request, played, scripted, world.get(), Now());
     // The troops the world holds in the town are the ones staying there.

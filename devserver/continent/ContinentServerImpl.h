@@ -414,6 +414,11 @@ struct ContinentServer::Impl {
   // A member buys the leadership of an alliance whose leader has long been away, paying the
   // gold of the buyer's rank.
   base::Json PlayBuyLeader(Session& s, ContinentLords::Pushes& pushes);
+  // The occupier of a held fortress, with troops in it, buys the defence leader for gold; the
+  // buff is kept by cell and carried by the fortress's detail while it runs.
+  base::Json PlayDefenseLeader(Session& s, const base::Json& request);
+  std::optional<base::Json> WithDefenseLeader(CommandID cmd, std::optional<base::Json> played,
+                                              const base::Json& scripted) const;
 
   std::optional<base::Json> ScriptOf(CommandID cmd, const base::Json& request,
                                      const LordEntry* lord, bool shifted = false,
@@ -461,6 +466,7 @@ struct ContinentServer::Impl {
   std::optional<base::Json> mailbox;  // the fixture's "mailbox"
   // A world case's steps for the lords (ChatPlay.h), added with each lord.
   std::map<std::string, base::Json> lordScripts;
+  std::map<std::pair<int64_t, int64_t>, int64_t> defenseLeaders;  // cell -> end tick
   base::Json LordScriptOf(const std::string& lordID);
   std::map<std::string, std::shared_ptr<LordPlay>> lordPlays;               // by lord id
   std::function<std::string(const ContinentServer::MoveOut&)> moveOutHook;  // under mutex
