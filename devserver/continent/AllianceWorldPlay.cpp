@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/SaturatingCast.h"
+#include "core/GameConst.h"
 #include "devserver/continent/TownWorkRules.h"
 #include "engine/Log.h"
 #include "net/wire/Zlib.h"
@@ -305,7 +306,12 @@ std::optional<base::Json> AllianceWorldPlay::FieldObjects(const Member& me, Comm
     case CommandID::ChangeAllianceFortressName: {
       base::Json* e = entryOf(false);
       if (!e || type > 23) return Refusal("EC_ObjectNotFound");
-      (*e)["FortressName"] = WorldText(request, "Name");
+      // The name is a member's text: its length in bytes is checked here too.
+      const std::string name = WorldText(request, "Name");
+      if (name.size() < static_cast<std::size_t>(core::GameConst::MinAllianceFortressNameByteLen) ||
+          name.size() > static_cast<std::size_t>(core::GameConst::MaxAllianceFortressNameByteLen))
+        return Refusal("EC_InvalidParam");
+      (*e)["FortressName"] = name;
       return base::Json::object();
     }
     case CommandID::AllianceMemberForceRecall:

@@ -60,6 +60,35 @@ TEST_F(AllianceWorldPlayTest, BuildingsAreTheAlliancesOwnAndEveryChangeFlagsItsM
           .empty());
 }
 
+TEST_F(AllianceWorldPlayTest, AFortressNameOutsideThreeToFifteenBytesIsRefused) {
+  Ask("lord-a", CommandID::PlaceAllianceFieldObj, R"({"FOType": 19, "Pos": [520, 480]})");
+  for (const char* name : {"Su", "SixteenBytesName"})
+    EXPECT_EQ(Error(Ask("lord-a", CommandID::ChangeAllianceFortressName,
+                        base::Json{{"FOType", 19}, {"Name", name}}.dump().c_str())),
+              "EC_InvalidParam")
+        << name;
+  EXPECT_EQ(Error(Ask("lord-a", CommandID::ChangeAllianceFortressName,
+                      R"({"FOType": 19, "Name": "SunKeep"})")),
+            "");
+  const auto info = Ask("lord-c", CommandID::GetAllianceFieldObjInfo, "{}");
+  EXPECT_EQ(info["AlFOInfo"]["FortressInfoList"][0]["FortressName"], "SunKeep");
+}
+
+TEST_F(AllianceWorldPlayTest, BuyingOffTheContributionWaitChargesTheGoldOfWhatIsLeft) {
+  ASSERT_EQ(play_.Load(base::Json::parse(R"({"contributeCooldownSec": {"lord-c": 14700}})")), "");
+  // The fixture's wait starts on the server's clock at the lord's first request.
+  Ask("lord-c", CommandID::GetMyAllianceInfo, "{}", 0);
+  EXPECT_FALSE(play_.TakeSpent());
+  Ask("lord-c", CommandID::ResetContributeCooldownWithGoldCoin, "{}", 100 * kWorldSec);
+  const auto spent = play_.TakeSpent();
+  ASSERT_TRUE(spent);
+  EXPECT_EQ(spent->first, 1);  // gold coins
+  EXPECT_GT(spent->second, 0);
+  // Nothing left to buy: a second reset costs nothing.
+  Ask("lord-c", CommandID::ResetContributeCooldownWithGoldCoin, "{}", 101 * kWorldSec);
+  EXPECT_FALSE(play_.TakeSpent());
+}
+
 TEST_F(AllianceWorldPlayTest, ADonationWaitsOutItsCooldownAndOnlyALeaderSummons) {
   EXPECT_EQ(Error(Ask("lord-c", CommandID::ContributeSummonsPoint, R"({"ItemType": 6590})", 0)),
             "");
