@@ -144,7 +144,22 @@ struct Client {
   [[gnu::noinline]] double TimedFrame() {
     const double cpu0 = ThreadCpuSeconds();
     Frame();
-    return ThreadCpuSeconds() - cpu0;
+    const double cpu = ThreadCpuSeconds() - cpu0;
+    AwaitReplies();
+    return cpu;
+  }
+
+  // The client's clock runs a frame's 1/30 s in microseconds while the server answers in real
+  // time: a request a timer sends (an alliance's missions, say) would be overdue long before a
+  // loaded machine answers it, and the client would drop the link. Untimed frames that leave
+  // the clock where it is take the reply in.
+  void AwaitReplies() {
+    net::NetworkManager* net = net::NetworkManager::instance();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!net->liRemainReq.empty() && std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+      engine.Frame();
+    }
   }
 };
 
