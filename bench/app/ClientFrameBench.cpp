@@ -2,7 +2,9 @@
 // local continent server on loopback: the HUD, the request hub and its countdowns, the network
 // manager on its connection and the town view, each installed as the running client installs
 // it. The anchor is a frame of an engine that holds nothing, timed before and after the town's
-// frames: "x_empty" is the town's frame over it. Both time the main thread's CPU.
+// frames: "x_empty" is the town's frame over it. Both time the main thread's CPU. The client
+// reads the settings the plain run ships (countdowns step once a second); a second run times
+// the town with every countdown stepping each frame, the heaviest a settings file can ask.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 
 #include "FrameAnchor.h"
 #include "ShippedResources.h"
+#include "core/ApplicationData.h"
 #include "core/GameData.h"
 #include "core/services/ErrorTables.h"
 #include "core/services/Services.h"
@@ -25,6 +28,7 @@
 #include "engine/Screen.h"
 #include "login/LoginChain.h"
 #include "net/NetworkManager.h"
+#include "routine/GameRoutine.h"
 #include "routine/HubCore.h"
 #include "tables/ErrorDataTables.h"
 #include "tables/StoreServices.h"
@@ -73,6 +77,10 @@ struct Client {
 
   Client() {
     core::GameData::Reset();
+    if (!core::ApplicationData::LoadSettingsFile(CLIENT_SHIPPED_SETTINGS)) {
+      error = "the shipped settings did not load";
+      return;
+    }
     resources = bench::UseShippedResources();
     engine.GetScreen().SetSize(1280, 720);
     engine::Object* uiRoot = engine.CreateObject("UI Root");
@@ -144,7 +152,22 @@ struct Client {
   [[gnu::noinline]] double TimedFrame() {
     const double cpu0 = ThreadCpuSeconds();
     Frame();
-    return ThreadCpuSeconds() - cpu0;
+    const double cpu = ThreadCpuSeconds() - cpu0;
+    AwaitReplies();
+    return cpu;
+  }
+
+  // The client's clock runs a frame's 1/30 s in microseconds while the server answers in real
+  // time: a request a timer sends (an alliance's missions, say) would be overdue long before a
+  // loaded machine answers it, and the client would drop the link. Untimed frames that leave
+  // the clock where it is take the reply in.
+  void AwaitReplies() {
+    net::NetworkManager* net = net::NetworkManager::instance();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!net->liRemainReq.empty() && std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+      engine.Frame();
+    }
   }
 };
 
@@ -180,5 +203,18 @@ void BM_ClientFrame_TownIdle(benchmark::State& state) {
 // client time in one run the client's request clocks run out on the live connection, so the
 // frames are counted rather than left to fill a time.
 BENCHMARK(BM_ClientFrame_TownIdle)->UseManualTime()->Iterations(60000);
+
+// The same town with the hub's countdowns stepping every frame rather than every second.
+void BM_ClientFrame_TownIdle_CountdownsEveryFrame(benchmark::State& state) {
+  Client& c = TheClient();
+  if (!c.error.empty()) return state.SkipWithError(c.error.c_str());
+  routine::GameRoutine::instance()->UpdateTimeStamp = engine::WaitSeconds{0};
+  for (int i = 0; i < 60; ++i) c.TimedFrame();  // each countdown ends the wait it is in
+  bench::TimeFrames(state, [&c] { return c.TimedFrame(); });
+  if (!town::MyTownUI::Current() || !net::NetworkManager::instance()->MainConnected()) {
+    state.SkipWithError("the client left its town or lost its connection");
+  }
+}
+BENCHMARK(BM_ClientFrame_TownIdle_CountdownsEveryFrame)->UseManualTime()->Iterations(60000);
 
 }  // namespace

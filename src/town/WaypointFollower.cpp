@@ -210,6 +210,11 @@ engine::Routine WaypointFollower::MoveLeg(WaypointFollower* self, Vec3 start, Ve
   engine::Engine& eng = self->GetEngine();
   engine::Object& obj = self->GetObject();
   const float distance = Vec3::Distance(start, end);
+  // The leg's ends are brought into the holder's space once: a place between them is the same
+  // blend there, and the figure's holders stay put while it walks. A new holder brings them
+  // over again.
+  const engine::Object* holder = nullptr;
+  Vec3 from, to;
   float t = 0;
   while (t < 1) {
     if (self->PauseForAnimation) co_await HoldForAnimation(self);
@@ -218,7 +223,12 @@ engine::Routine WaypointFollower::MoveLeg(WaypointFollower* self, Vec3 start, Ve
       float legSec = self->MoveSpeed > 0 ? distance / self->MoveSpeed : INFINITY;
       t += legSec > 0 ? dt / legSec : 1.0f;
     }
-    obj.SetPosition(start + (end - start) * std::clamp(t, 0.0f, 1.0f));
+    if (const engine::Object* parent = obj.Parent(); parent != holder || !parent) {
+      holder = parent;
+      from = parent ? parent->InverseTransformPoint(start) : start;
+      to = parent ? parent->InverseTransformPoint(end) : end;
+    }
+    obj.SetLocalPosition(from + (to - from) * std::clamp(t, 0.0f, 1.0f));
     co_await engine::NextFrame{};
   }
 }
