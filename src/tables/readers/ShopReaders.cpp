@@ -199,7 +199,7 @@ std::vector<int32_t> GrowthRewardSteps(const std::vector<cGrowthCashPackageTownL
   return steps;
 }
 
-bool IntegratedShopAllows(const cIntegratedShop_Attribute& product, int32_t boughtThisPeriod) {
+bool IntegratedShopAllows(const cIntegratedShop_Attribute& product, int64_t boughtThisPeriod) {
   return product.LimitedCount < 1 || boughtThisPeriod < product.LimitedCount;
 }
 

@@ -135,7 +135,7 @@ std::vector<int32_t> GrowthRewardSteps(
 // Whether an integrated-shop product allows another purchase this period (LimitedCount below
 // 1: unlimited).
 bool IntegratedShopAllows(const nDataTables::cIntegratedShop_Attribute& product,
-                          int32_t boughtThisPeriod);
+                          int64_t boughtThisPeriod);
 // The renewal row for the refresh after refreshesDone; none past the sheet or at the top of range.
 const nDataTables::cMarketrenewalCost* MarketRenewalRow(
     const std::vector<nDataTables::cMarketrenewalCost>& rows, int32_t refreshesDone);
