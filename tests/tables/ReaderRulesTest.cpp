@@ -305,6 +305,8 @@ TEST(QuestReaders, BoardProgressAndRewardPanel) {
   EXPECT_EQ(ClampedProgress(0, 10'000), 0);
   EXPECT_EQ(ClampedProgress(-5, 10), 0);
   EXPECT_EQ(AddActionProgress(9, 5, 10), 10);
+  // A report near the top of the range stops at the target instead of wrapping below zero.
+  EXPECT_EQ(AddActionProgress(9, std::numeric_limits<int64_t>::max(), 10), 10);
   cQuestBoard_Quest quest;
   quest.RewardPer = 99.9f;
   EXPECT_FALSE(ShowsFixedReward(quest));
@@ -435,6 +437,8 @@ TEST(AllianceReaders, FameGradesAchievementsAndDonations) {
   EXPECT_EQ(FameGradeProgress(grades, 10, 99'999), 100);
   EXPECT_EQ(FameGradeProgress(grades, 1, 1500), 50);  // from 1,000 towards 2,000
   EXPECT_EQ(FameGradeProgress(grades, 0, 999), 99);   // towards grade 1, from 0
+  // An experience figure near the top of the range shows a full bar instead of wrapping.
+  EXPECT_EQ(FameGradeProgress(grades, 1, std::numeric_limits<int64_t>::max()), 100);
 
   std::vector<cAlliance_Achievement> steps(3);
   const int64_t counts[] = {10, 50, 100};
