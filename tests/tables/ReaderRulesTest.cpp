@@ -228,6 +228,13 @@ TEST(ShopReaders, PackagesMarketIntegratedShopAndSlotMachine) {
   cMiniGame_Ticket ticket;
   ticket.AdditionalRewardPer = 50;
   EXPECT_FLOAT_EQ(SlotMachineBonusMultiplier(ticket), 1.5f);
+
+  // Free tickets: the first row of the game; a game without a row gets nothing.
+  std::vector<cMiniGame_Free> frees(2);
+  frees[0].MiniGameType = frees[1].MiniGameType = MiniGameType::MGT_SlotMachine;
+  frees[0].ChargeCount = 3;
+  EXPECT_EQ(FreeTicketRow(frees, MiniGameType::MGT_SlotMachine), &frees[0]);
+  EXPECT_EQ(FreeTicketRow(frees, MiniGameType::MGT_CardGame), nullptr);
 }
 
 TEST(DeckReaders, DecorationsByBitThenPriorityAndCardSides) {

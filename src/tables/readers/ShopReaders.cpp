@@ -247,6 +247,12 @@ int64_t MarketGoodsPrice(const std::vector<cMarket_SaleApplyRate>& rates,
   return MarketSalePrice(good.ItemPrice, rate);
 }
 
+const cMiniGame_Free* FreeTicketRow(const std::vector<cMiniGame_Free>& rows, MiniGameType game) {
+  for (const cMiniGame_Free& row : rows)
+    if (row.MiniGameType == game) return &row;
+  return nullptr;
+}
+
 float SlotMachineBonusMultiplier(const cMiniGame_Ticket& row) {
   return static_cast<float>(row.AdditionalRewardPer + 100) * 0.01f;
 }

@@ -157,6 +157,9 @@ std::vector<const nDataTables::cMarket_ItemList*> TodaysGoodsRows(
 int64_t MarketGoodsPrice(const std::vector<nDataTables::cMarket_SaleApplyRate>& rates,
                          const nDataTables::cMarket_ItemList& good,
                          nDataTables::MarketSaleGradeType grade);
+// The free-ticket row of a mini-game: its first row; none for a game without free tickets.
+const nDataTables::cMiniGame_Free* FreeTicketRow(
+    const std::vector<nDataTables::cMiniGame_Free>& rows, nDataTables::MiniGameType game);
 // The slot machine's bonus multiplier of a ticket row: (AdditionalRewardPer + 100) x 0.01.
 float SlotMachineBonusMultiplier(const nDataTables::cMiniGame_Ticket& row);
 
