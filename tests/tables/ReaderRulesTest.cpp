@@ -187,6 +187,18 @@ TEST(ShopReaders, BankSpeedUpsAndTabs) {
   std::vector<cShop_HotSale> hot(2);
   hot[1].ShopUISign = 3;
   EXPECT_EQ(ShopTabRows(hot).size(), 1u);
+
+  // A purchase: the goods' tab from the goods-to-item mapping, the first row of that tab's sheet.
+  cShopTable shop;
+  shop.Shop_Resource = goods;
+  shop.Item_Goods_Mapping.resize(1);
+  shop.Item_Goods_Mapping[0].GoodsType = static_cast<GoodsType>(4);
+  shop.Item_Goods_Mapping[0].ShopTapType = ShopTapType::STT_Resource;
+  const auto* mapping = GoodsMapping(shop, static_cast<GoodsType>(4));
+  ASSERT_NE(mapping, nullptr);
+  EXPECT_EQ(GoodsPriceOnTab(shop, mapping->ShopTapType, mapping->GoodsType)->price, 50);
+  EXPECT_EQ(GoodsPriceOnTab(shop, ShopTapType::STT_Battle, mapping->GoodsType), std::nullopt);
+  EXPECT_EQ(GoodsMapping(shop, static_cast<GoodsType>(5)), nullptr);
 }
 
 TEST(ShopReaders, PackagesMarketIntegratedShopAndSlotMachine) {

@@ -157,6 +157,18 @@ std::vector<const nDataTables::cMarket_ItemList*> TodaysGoodsRows(
 int64_t MarketGoodsPrice(const std::vector<nDataTables::cMarket_SaleApplyRate>& rates,
                          const nDataTables::cMarket_ItemList& good,
                          nDataTables::MarketSaleGradeType grade);
+// What a unit of shop goods holds: the first goods-to-item row of the goods; none without.
+const nDataTables::cItem_Goods_Mapping* GoodsMapping(const nDataTables::cShopTable& shop,
+                                                     nDataTables::GoodsType goods);
+// The ribbon and price of goods on an item shop tab: the first row of the tab's sheet with the
+// goods (the gift shop's sheet for STT_GoodsPopup); none for another tab or goods not in it.
+struct GoodsTabPrice {
+  nDataTables::GoodsRibbonType ribbon{};
+  int64_t price = 0;
+};
+std::optional<GoodsTabPrice> GoodsPriceOnTab(const nDataTables::cShopTable& shop,
+                                             nDataTables::ShopTapType tab,
+                                             nDataTables::GoodsType goods);
 // The free-ticket row of a mini-game: its first row; none for a game without free tickets.
 const nDataTables::cMiniGame_Free* FreeTicketRow(
     const std::vector<nDataTables::cMiniGame_Free>& rows, nDataTables::MiniGameType game);
