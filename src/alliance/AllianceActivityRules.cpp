@@ -8,6 +8,7 @@
 #include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/AllianceTable.h"
 #include "tables/groups/FameGradeTable.h"
+#include "tables/readers/AllianceReaders.h"
 
 namespace alliance::activity {
 
@@ -127,21 +128,11 @@ int MissionGradeIndex(const std::vector<nDataTables::cAllianceMission_Data>& row
 AchievementStep CurrentAchievementStep(const std::vector<nDataTables::cAlliance_Achievement>& rows,
                                        uint16_t kind, int64_t count) {
   AchievementStep out;
-  const nDataTables::cAlliance_Achievement* last = nullptr;
-  for (const auto& r : rows) {
-    if (static_cast<uint16_t>(r.AllianceAchievementType) != kind) continue;
-    ++out.maxStep;
-    last = &r;
-    if (!out.row && r.PurposeCount > count) {
-      out.row = &r;
-      out.curStep = r.Step - 1;
-    }
-  }
-  if (!out.row && last) {
-    out.row = last;
-    out.isMaxStep = true;
-    out.curStep = last->Step;
-  }
+  const auto type = static_cast<nDataTables::AllianceAchievementType>(kind);
+  out.row = datatables::CurrentAllianceAchievement(rows, type, count, &out.isMaxStep);
+  for (const auto& r : rows)
+    if (r.AllianceAchievementType == type) ++out.maxStep;
+  if (out.row) out.curStep = out.isMaxStep ? out.row->Step : out.row->Step - 1;
   return out;
 }
 

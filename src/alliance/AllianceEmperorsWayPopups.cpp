@@ -30,6 +30,7 @@
 #include "tables/groups/AllianceTable.h"
 #include "tables/groups/FameGradeTable.h"
 #include "tables/groups/SymbolManagerTable.h"
+#include "tables/readers/AllianceReaders.h"
 #include "ui/HelpButton.h"
 
 namespace alliance {
@@ -123,8 +124,9 @@ void AllianceEmperorsWayPopup::Init() {
   curGradeNameLabel->SetText(rules::GameUtils::GetAllianceFameGradeName(g));
   curGradeLvLabel->SetText(std::to_string(g));
   accumulateExLabel->SetText(Grouped(fame.AlFameExp));
-  const activity::FameProgress p = activity::FameGradeProgress(FameRows(), g, fame.AlFameExp);
-  const int percent = p.top ? 100 : static_cast<int>(std::floor(p.ratio * 100));
+  const auto rows = FameRows();
+  const activity::FameProgress p = activity::FameGradeProgress(rows, g, fame.AlFameExp);
+  const int percent = datatables::FameGradeProgress(rows, g, fame.AlFameExp);
   progressLabel->SetText(rules::LocalText(kFameSheet, 90, percent));
   progressBar->SetValue(static_cast<float>(p.ratio));
   Show(missionNoti.Get(), rules::GameUtils::CheckExistGetableAllianceMissionReward());

@@ -25,6 +25,7 @@
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
 #include "tables/groups/ShopTable.h"
+#include "tables/readers/ShopReaders.h"
 #include "text/QorLocalize.h"
 #include "widgets/Markup.h"
 
@@ -51,9 +52,8 @@ std::vector<nDataTables::cAllianceTokenShop_GoodsMapping> GoodsInLineUp() {
 uint16_t ItemOfGoods(uint16_t goods) {
   const auto t = datatables::ShopTable();
   if (!t) return 0;
-  for (const auto& r : t->Item_Goods_Mapping)
-    if (static_cast<uint16_t>(r.GoodsType) == goods) return static_cast<uint16_t>(r.ItemType);
-  return 0;
+  const auto* row = datatables::GoodsMapping(*t, static_cast<nDataTables::GoodsType>(goods));
+  return row ? static_cast<uint16_t>(row->ItemType) : 0;
 }
 
 std::string ItemName(uint16_t item) {

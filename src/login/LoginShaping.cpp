@@ -37,6 +37,7 @@
 #include "tables/groups/CashPackageTable.h"
 #include "tables/groups/MiniGameTable.h"
 #include "tables/groups/PalaceTable.h"
+#include "tables/readers/ShopReaders.h"
 
 namespace login {
 
@@ -100,10 +101,9 @@ void RspGetSlotEQItemAllInfo(const pc::RspGetSlotEQItemAllInfo_data& rsp) {
 void RspResetMiniGameFreeTicket(const pc::RspResetMiniGameFreeTicket_data& rsp) {
   const auto& rows = datatables::MiniGameTable()->MiniGame_Free;
   for (uint16_t type : ListOf(rsp.ChargedMiniGameList)) {
-    auto row = std::find_if(rows.begin(), rows.end(), [&](const nDataTables::cMiniGame_Free& r) {
-      return static_cast<int32_t>(r.MiniGameType) == type;
-    });
-    if (row != rows.end()) IncreaseItem(static_cast<uint16_t>(row->ChargeItem), row->ChargeCount);
+    if (const auto* row =
+            datatables::FreeTicketRow(rows, static_cast<nDataTables::MiniGameType>(type)))
+      IncreaseItem(static_cast<uint16_t>(row->ChargeItem), row->ChargeCount);
   }
 }
 

@@ -65,6 +65,7 @@
 #include "tables/groups/UnitTable.h"
 #include "tables/groups/WreckBoxTable.h"
 #include "tables/groups/repeatperiodTable.h"
+#include "tables/readers/ContentReaders.h"
 #include "tables/readers/QuestReaders.h"
 
 namespace routine {
@@ -257,11 +258,10 @@ class HubTownImpl final : public core::services::HubTown {
     return nDataTables::cUnitTable::GetUnitName(unitType);
   }
   std::optional<int32_t> WreckItemGroupType(uint16_t wreckItemType) override {
-    const auto type = static_cast<nDataTables::WreckItemType>(wreckItemType);
-    for (const auto& row : datatables::WreckBoxTable()->Wreck_Attribute) {
-      if (row.WreckItemType == type) return static_cast<int32_t>(row.WreckItemGroupType);
-    }
-    return std::nullopt;
+    const auto group =
+        datatables::WreckGroupOf(datatables::WreckBoxTable()->Wreck_Attribute,
+                                 static_cast<nDataTables::WreckItemType>(wreckItemType));
+    return group ? std::optional<int32_t>(static_cast<int32_t>(*group)) : std::nullopt;
   }
   std::optional<int32_t> GetMaxWallHP(int gateLevel) override {
     for (const auto& row : datatables::BuildingTable()->BuildingAbility_Gate) {

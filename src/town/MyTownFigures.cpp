@@ -27,6 +27,7 @@
 #include "tables/groups/NationTable.h"
 #include "tables/groups/ThiefTable.h"
 #include "tables/groups/UnitTable.h"
+#include "tables/readers/ContentReaders.h"
 #include "town/DrillGround.h"
 #include "town/MyTownUI.h"
 #include "town/ResourceForest.h"
@@ -252,15 +253,9 @@ void MyTownUI::InitThief() {
   std::vector<const engine::Object*> templates;
   const auto* age = rules::GameUtils::GetMyAge();
   if (age) {
-    for (const auto& row : datatables::ThiefTable()->ThiefSpawn_DATA) {
-      if (row.AgeType != age->AgeType) continue;
-      for (const std::string* name : {&row.Thief1Name, &row.Thief2Name, &row.Thief3Name}) {
-        if (name->empty()) continue;
-        if (const engine::Object* tpl =
-                LoadFigureTemplate(base::Format("Town_Unit/Thief_Unit/{0}", *name)))
-          templates.push_back(tpl);
-      }
-      break;
+    for (const std::string& path :
+         datatables::ThiefTemplates(datatables::ThiefTable()->ThiefSpawn_DATA, age->AgeType)) {
+      if (const engine::Object* tpl = LoadFigureTemplate(path)) templates.push_back(tpl);
     }
   }
   thieves->InitThief(templates);

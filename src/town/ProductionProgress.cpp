@@ -18,6 +18,7 @@
 #include "tables/enums/EffectEnums.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/WreckBoxTable.h"
+#include "tables/readers/ContentReaders.h"
 #include "town/MyTownUI.h"
 #include "town/TownActions.h"
 #include "town/TownNPC.h"
@@ -71,12 +72,10 @@ const pc::MyTownShipwreckInfo* Shipwreck() {
 }
 
 std::optional<int32_t> WreckGroupOf(uint16_t wreckItemType) {
-  for (const auto& row : datatables::WreckBoxTable()->Wreck_Attribute) {
-    if (static_cast<uint16_t>(row.WreckItemType) == wreckItemType) {
-      return static_cast<int32_t>(row.WreckItemGroupType);
-    }
-  }
-  return std::nullopt;
+  const auto group =
+      datatables::WreckGroupOf(datatables::WreckBoxTable()->Wreck_Attribute,
+                               static_cast<nDataTables::WreckItemType>(wreckItemType));
+  return group ? std::optional<int32_t>(static_cast<int32_t>(*group)) : std::nullopt;
 }
 
 // The coach building and its point, when the point shows it.

@@ -7,6 +7,7 @@
 #include "rules/town/TownHolder.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/ShopTable.h"
+#include "tables/readers/ShopReaders.h"
 #include "ui/UIText.h"
 #include "ui/UseGoldCoinUI.h"
 #include "widgets/Controls.h"
@@ -56,43 +57,13 @@ void UseBuyButton::SetButton(int32_t itemType) {
   BuyLook(hooks().itemGoldCoinCost(itemType));
 }
 
-namespace {
-
-template <class Rows>
-int64_t SalesPriceOf(const Rows& rows, nDataTables::GoodsType goods) {
-  for (const auto& row : rows)
-    if (row.GoodsType == goods) return row.SalesPrice;
-  return 0;
-}
-
-const nDataTables::cItem_Goods_Mapping* MappingOf(const nDataTables::cShopTable& shop,
-                                                  nDataTables::GoodsType goods) {
-  for (const auto& row : shop.Item_Goods_Mapping)
-    if (row.GoodsType == goods) return &row;
-  return nullptr;
-}
-
-}  // namespace
-
 int64_t UseBuyButton::GetGoldCoinCost(const nDataTables::cShopTable& shop, int32_t goodsType) {
-  using T = nDataTables::ShopTapType;
   const auto goods = static_cast<nDataTables::GoodsType>(goodsType);
-  const auto* mapping = MappingOf(shop, goods);
-  if (!mapping) return 0;
-  switch (mapping->ShopTapType) {
-    case T::STT_HotSale:
-      return SalesPriceOf(shop.Shop_HotSale, goods);
-    case T::STT_Resource:
-      return SalesPriceOf(shop.Shop_Resource, goods);
-    case T::STT_Battle:
-      return SalesPriceOf(shop.Shop_Battle, goods);
-    case T::STT_Buff:
-      return SalesPriceOf(shop.Shop_Buff, goods);
-    case T::STT_Etc:
-      return SalesPriceOf(shop.Shop_Etc, goods);
-    default:
-      return 0;  // the goods popup's tab and unknown tabs have no list price
-  }
+  const auto* mapping = datatables::GoodsMapping(shop, goods);
+  // The goods popup's tab and unknown tabs have no list price.
+  if (!mapping || mapping->ShopTapType == nDataTables::ShopTapType::STT_GoodsPopup) return 0;
+  const auto price = datatables::GoodsPriceOnTab(shop, mapping->ShopTapType, goods);
+  return price ? price->price : 0;
 }
 
 int64_t UseBuyButton::GetGoldCoinCost(int32_t goodsType) {
@@ -105,7 +76,7 @@ void UseBuyButton::OnBuyOnShop(int32_t goodsType) {
   const bool sold = std::any_of(shop->BuildingUpgradeItemShop_Attribute.begin(),
                                 shop->BuildingUpgradeItemShop_Attribute.end(),
                                 [goods](const auto& row) { return row.GoodsType == goods; });
-  const auto* mapping = MappingOf(*shop, goods);
+  const auto* mapping = datatables::GoodsMapping(*shop, goods);
   if (!sold || !hooks().buyAtShopByGoldCoin) return;
   const auto tab = mapping ? mapping->ShopTapType : nDataTables::ShopTapType::STT_None;
   hooks().buyAtShopByGoldCoin(static_cast<int32_t>(tab), goodsType, 1);

@@ -133,14 +133,15 @@ class MarketFlipTest : public MarketScreensTest {
   }
 };
 
-// New goods turn in one cell at a time, 0.3 s apart, each showing its good half-way through the
-// turn; input stays blocked until the last has turned, and a slot left without goods is hidden.
+// New goods turn in one cell at a time, 0.3 s apart, each showing one of today's goods (the
+// sheet's only one, 7) as it turns away and its new good half-way through the turn; input stays
+// blocked until the last has turned, and a slot left without goods is hidden.
 TEST_F(MarketFlipTest, NewGoodsTurnInOneCellAtATimeUnderAnInputBlock) {
   auto* popup = Open();
   ASSERT_NE(popup, nullptr);
   NewGoods(popup);
   EXPECT_TRUE(ui_->IsBlockedInput());
-  EXPECT_EQ(Name(popup, 0) + Name(popup, 1) + Name(popup, 3), "12-");
+  EXPECT_EQ(Name(popup, 0) + Name(popup, 1) + Name(popup, 3), "72-");
   Frames(8);  // 0.27 s: the first shows its new good, the second has not started
   EXPECT_EQ(Name(popup, 0) + Name(popup, 1), "42");
   EXPECT_TRUE(ui_->IsBlockedInput());

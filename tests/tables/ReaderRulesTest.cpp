@@ -187,6 +187,18 @@ TEST(ShopReaders, BankSpeedUpsAndTabs) {
   std::vector<cShop_HotSale> hot(2);
   hot[1].ShopUISign = 3;
   EXPECT_EQ(ShopTabRows(hot).size(), 1u);
+
+  // A purchase: the goods' tab from the goods-to-item mapping, the first row of that tab's sheet.
+  cShopTable shop;
+  shop.Shop_Resource = goods;
+  shop.Item_Goods_Mapping.resize(1);
+  shop.Item_Goods_Mapping[0].GoodsType = static_cast<GoodsType>(4);
+  shop.Item_Goods_Mapping[0].ShopTapType = ShopTapType::STT_Resource;
+  const auto* mapping = GoodsMapping(shop, static_cast<GoodsType>(4));
+  ASSERT_NE(mapping, nullptr);
+  EXPECT_EQ(GoodsPriceOnTab(shop, mapping->ShopTapType, mapping->GoodsType)->price, 50);
+  EXPECT_EQ(GoodsPriceOnTab(shop, ShopTapType::STT_Battle, mapping->GoodsType), std::nullopt);
+  EXPECT_EQ(GoodsMapping(shop, static_cast<GoodsType>(5)), nullptr);
 }
 
 TEST(ShopReaders, PackagesMarketIntegratedShopAndSlotMachine) {
@@ -228,6 +240,13 @@ TEST(ShopReaders, PackagesMarketIntegratedShopAndSlotMachine) {
   cMiniGame_Ticket ticket;
   ticket.AdditionalRewardPer = 50;
   EXPECT_FLOAT_EQ(SlotMachineBonusMultiplier(ticket), 1.5f);
+
+  // Free tickets: the first row of the game; a game without a row gets nothing.
+  std::vector<cMiniGame_Free> frees(2);
+  frees[0].MiniGameType = frees[1].MiniGameType = MiniGameType::MGT_SlotMachine;
+  frees[0].ChargeCount = 3;
+  EXPECT_EQ(FreeTicketRow(frees, MiniGameType::MGT_SlotMachine), &frees[0]);
+  EXPECT_EQ(FreeTicketRow(frees, MiniGameType::MGT_CardGame), nullptr);
 }
 
 TEST(DeckReaders, DecorationsByBitThenPriorityAndCardSides) {
@@ -305,6 +324,8 @@ TEST(QuestReaders, BoardProgressAndRewardPanel) {
   EXPECT_EQ(ClampedProgress(0, 10'000), 0);
   EXPECT_EQ(ClampedProgress(-5, 10), 0);
   EXPECT_EQ(AddActionProgress(9, 5, 10), 10);
+  // A report near the top of the range stops at the target instead of wrapping below zero.
+  EXPECT_EQ(AddActionProgress(9, std::numeric_limits<int64_t>::max(), 10), 10);
   cQuestBoard_Quest quest;
   quest.RewardPer = 99.9f;
   EXPECT_FALSE(ShowsFixedReward(quest));
@@ -435,6 +456,8 @@ TEST(AllianceReaders, FameGradesAchievementsAndDonations) {
   EXPECT_EQ(FameGradeProgress(grades, 10, 99'999), 100);
   EXPECT_EQ(FameGradeProgress(grades, 1, 1500), 50);  // from 1,000 towards 2,000
   EXPECT_EQ(FameGradeProgress(grades, 0, 999), 99);   // towards grade 1, from 0
+  // An experience figure near the top of the range shows a full bar instead of wrapping.
+  EXPECT_EQ(FameGradeProgress(grades, 1, std::numeric_limits<int64_t>::max()), 100);
 
   std::vector<cAlliance_Achievement> steps(3);
   const int64_t counts[] = {10, 50, 100};

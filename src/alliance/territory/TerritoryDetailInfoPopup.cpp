@@ -33,6 +33,7 @@
 #include "rules/text/TextFormat.h"
 #include "rules/text/TimeUtils.h"
 #include "tables/groups/AllianceBuildingTable.h"
+#include "tables/readers/AllianceReaders.h"
 
 namespace alliance {
 
@@ -291,8 +292,12 @@ void AllianceTerritoryDetailInfoPopup::SetWorkValue() {
   if (row) allianceBuilding_RequirementsPerLevel = *row;
   work.maxDurability = row ? row->Durability : 0.f;
   work.maxWorkAmount = row ? row->WorkAmount : 0.f;
-  work.workAmountPerDurability =
-      territory::TerritoryWorkPerDurability(work.maxWorkAmount, work.maxDurability);
+  // Sheet figures add up over the levels: the ratio is that of this level's own work and
+  // durability (the same as the whole at level 1).
+  const auto& levels = datatables::AllianceBuildingTable()->AllianceBuilding_RequirementsPerLevel;
+  work.workAmountPerDurability = territory::TerritoryWorkPerDurability(
+      datatables::OwnWorkOfLevel(levels, fieldObjType, level),
+      datatables::OwnDurabilityOfLevel(levels, fieldObjType, level));
   const TerritoryKind kind = Kind();
   if (kind != TerritoryKind::Fortress && kind != TerritoryKind::Wonder)
     work.curDurability = territory::TerritoryDurabilityFromWork(

@@ -11,6 +11,7 @@
 #include "rules/text/LocalText.h"
 #include "tables/groups/CardBattle_DataTable.h"
 #include "tables/groups/UnitTable.h"
+#include "tables/readers/DeckReaders.h"
 
 namespace battle {
 
@@ -340,13 +341,9 @@ void CardBattleUnitIcon::InitCard() {
   iconSprite->SetSpriteName(battleCardData.CardSpriteName);
   if (!units.empty()) {
     const auto& lead = units.back().UnitAttr;
-    bool mirror = false;
-    for (const auto& row : datatables::CardBattle_DataTable()->CardDisplay)
-      if (row.UnitType == lead.UnitTypeName) {
-        // Drawn for the other side: mirrored.
-        mirror = (row.Standard == 0) != isLeftSideTroop;
-        break;
-      }
+    // A card drawn for the other side is mirrored.
+    const bool mirror = datatables::IsCardMirrored(datatables::CardBattle_DataTable()->CardDisplay,
+                                                   lead.UnitTypeName, !isLeftSideTroop);
     engine::Object& icon = iconSprite->GetObject();
     engine::Vec3 scale = icon.LocalScale();
     scale.x = mirror ? -std::abs(scale.x) : std::abs(scale.x);

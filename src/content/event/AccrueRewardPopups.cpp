@@ -16,6 +16,7 @@
 #include "rules/text/TimeUtils.h"
 #include "tables/groups/SeasonalEventTable.h"
 #include "tables/groups/UserTable.h"
+#include "tables/readers/QuestReaders.h"
 #include "ui/CommonList.h"
 #include "ui/RecyclingScroll.h"
 #include "widgets/Markup.h"
@@ -56,9 +57,8 @@ widgets::UILabel* AccrueLabelAt(engine::Object& parent, const char* path) {
 }
 
 const nDataTables::cSeasonalEvent_Display* AccrueDisplayRow(int32_t displayType) {
-  for (const auto& row : datatables::SeasonalEventTable()->SeasonalEvent_Display)
-    if (row.DisplayOder == displayType) return &row;
-  return nullptr;
+  return datatables::FindSeasonalEvent(datatables::SeasonalEventTable()->SeasonalEvent_Display,
+                                       displayType);
 }
 
 // Shuts the accrue popups once their event is gone.

@@ -19,6 +19,7 @@
 #include "tables/groups/CashchargeEventTable.h"
 #include "tables/groups/RankingTable.h"
 #include "tables/groups/SeasonalEventTable.h"
+#include "tables/readers/QuestReaders.h"
 #include "widgets/Markup.h"
 #include "widgets/ViewTemplate.h"
 
@@ -102,11 +103,10 @@ EventTexts TextsOf(const G::EventDataGroup& e) {
     case Cat::AccrueEvent:
     case Cat::SeasonalEvent:
       if (e.seasonalEventData)
-        for (const auto& row : datatables::SeasonalEventTable()->SeasonalEvent_Display)
-          if (row.DisplayOder == e.seasonalEventData->DisplayType) {
-            t = {EventName(row.EventName), EventExplain(row.EventShortInfo), row.EventImg};
-            break;
-          }
+        if (const auto* row = datatables::FindSeasonalEvent(
+                datatables::SeasonalEventTable()->SeasonalEvent_Display,
+                e.seasonalEventData->DisplayType))
+          t = {EventName(row->EventName), EventExplain(row->EventShortInfo), row->EventImg};
       break;
     case Cat::ActionRanking:
       if (e.actionRankingData)

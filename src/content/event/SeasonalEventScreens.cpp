@@ -13,6 +13,7 @@
 #include "rules/text/TimeUtils.h"
 #include "tables/groups/CashchargeEventTable.h"
 #include "tables/groups/SeasonalEventTable.h"
+#include "tables/readers/QuestReaders.h"
 #include "ui/CommonList.h"
 #include "ui/RewardItemInfoPopup.h"
 #include "widgets/Markup.h"
@@ -89,11 +90,8 @@ void SeasonalEventUI::SetInfo(const core::SeasonEventSubInfo& info) {
   const nDataTables::cSeasonalEvent_Display* display = nullptr;
   if (found) {
     eventInfo = *found;
-    for (const auto& row : datatables::SeasonalEventTable()->SeasonalEvent_Display)
-      if (row.DisplayOder == found->DisplayType) {
-        display = &row;
-        break;
-      }
+    display = datatables::FindSeasonalEvent(datatables::SeasonalEventTable()->SeasonalEvent_Display,
+                                            found->DisplayType);
   }
   if (!display) return;  // an event the hall no longer holds: the screen stays empty
   type = static_cast<int32_t>(display->SeasonalEventDisplayType);

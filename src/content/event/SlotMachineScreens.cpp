@@ -29,6 +29,7 @@
 #include "rules/text/TimeUtils.h"
 #include "rules/town/TownHolder.h"
 #include "tables/enums/SystemEnums.h"
+#include "tables/readers/ShopReaders.h"
 #include "ui/ListWidgets.h"
 #include "ui/Popups.h"
 #include "ui/RenderOrder.h"
@@ -209,13 +210,12 @@ void SlotMachineUI::SetUI() {
   G::SetItemIconSprite(spTicket.Get(), ItemType::IT_SlotMachineTicket);
   GetCrownCoinCount();
   SetGameModeType();
-  int32_t bonusPer = 0;
+  float rate = 1.0f;
   for (const auto& m : gameModeList)
     if (m.MiniGameModeType == MiniGameModeType::MGMT_SlotMachine_Bonus) {
-      bonusPer = m.AdditionalRewardPer;
+      rate = datatables::SlotMachineBonusMultiplier(m);
       break;
     }
-  const float rate = static_cast<float>(bonusPer + 100) * 0.01f;
   lbBonusRate->SetText(rules::LocalText(kSlotSheet, 9, base::Format("{0}", rate)));
   GetEngine().DestroyChildren(slotList.Get());
   slotItems.clear();

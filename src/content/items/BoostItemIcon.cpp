@@ -108,14 +108,14 @@ void BoostItemCarousel::Awake() {
   });
 }
 
-void BoostItemCarousel::SelectItems(
-    const std::function<bool(const cAccelerationITEM_UseAttribute&)>& accepts) {
+void BoostItemCarousel::SelectItems(const std::vector<nDataTables::AccelerationType>& kinds) {
   AccelerationITEM_UseAttributeList.clear();
   accItemList.clear();
   auto table = datatables::ItemTable();
   if (!table) return;
   for (const auto& row : table->AccelerationITEM_UseAttribute)
-    if (accepts(row)) AccelerationITEM_UseAttributeList.push_back(row);
+    if (std::find(kinds.begin(), kinds.end(), row.AccelerationType) != kinds.end())
+      AccelerationITEM_UseAttributeList.push_back(row);
   for (const auto& use : AccelerationITEM_UseAttributeList)
     for (const auto& item : table->Item_AccelerationItem)
       if (item.AccelerationItem == use.AccelerationType) accItemList.push_back(item);

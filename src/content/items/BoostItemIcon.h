@@ -86,9 +86,8 @@ class BoostItemCarousel : public ui::PopupController {
  protected:
   void Awake() override;
 
-  // Step 1: the items of the use-attribute rows that pass `accepts`, in table order.
-  void SelectItems(
-      const std::function<bool(const nDataTables::cAccelerationITEM_UseAttribute&)>& accepts);
+  // Step 1: the use-attribute rows of those speed-up kinds and their items, in table order.
+  void SelectItems(const std::vector<nDataTables::AccelerationType>& kinds);
   // Step 2: the owned ones, by sorting order; false when none is owned.
   bool UpdateInvenItemList();
   // Step 3: cells, default cell, bound and count; does nothing while the carousel is built.

@@ -24,6 +24,7 @@
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/ShopTable.h"
 #include "tables/groups/SoundTable.h"
+#include "tables/readers/ShopReaders.h"
 #include "ui/ListWidgets.h"
 #include "ui/MainUI.h"
 #include "ui/Popups.h"
@@ -694,21 +695,18 @@ void InventoryShopPopupUI::OnChangeInvenItem() {
 
 namespace {
 
-template <class Rows>
-void AddProducts(std::vector<InventoryShopPopupUI::ShopProductInfo>& out, const Rows& rows, STT tab,
-                 int castleLevel, bool byLevel) {
-  for (const auto& row : rows) {
-    if (row.ShopUISign == 0) continue;
+// `listed` holds the tab's rows the shop shows (datatables::ShopTabRows), in file order.
+template <class Row>
+void AddProducts(std::vector<InventoryShopPopupUI::ShopProductInfo>& out,
+                 const std::vector<const Row*>& listed, STT tab) {
+  for (const Row* row : listed) {
     InventoryShopPopupUI::ShopProductInfo p;
-    p.GoodsLineUp = row.GoodsLineUp;
-    p.GoodsType = row.GoodsType;
-    p.GoodsRibbonType = row.GoodsRibbonType;
-    p.DiscountRate = row.DiscountRate;
-    p.SalesPrice = row.SalesPrice;
-    if constexpr (requires { row.VisibleTownLevel; }) {
-      p.VisibleTownLevel = row.VisibleTownLevel;
-      if (byLevel && row.VisibleTownLevel > castleLevel) continue;
-    }
+    p.GoodsLineUp = row->GoodsLineUp;
+    p.GoodsType = row->GoodsType;
+    p.GoodsRibbonType = row->GoodsRibbonType;
+    p.DiscountRate = row->DiscountRate;
+    p.SalesPrice = row->SalesPrice;
+    if constexpr (requires { row->VisibleTownLevel; }) p.VisibleTownLevel = row->VisibleTownLevel;
     p.shopTapType = tab;
     out.push_back(p);
   }
@@ -725,19 +723,19 @@ std::vector<InventoryShopPopupUI::ShopProductInfo> InventoryShopPopupUI::GetShop
   const auto add = [&](STT t) {
     switch (t) {
       case STT::STT_HotSale:
-        AddProducts(out, shop->Shop_HotSale, t, castle, false);
+        AddProducts(out, datatables::ShopTabRows(shop->Shop_HotSale), t);
         break;
       case STT::STT_Resource:
-        AddProducts(out, shop->Shop_Resource, t, castle, true);
+        AddProducts(out, datatables::ShopTabRows(shop->Shop_Resource, castle), t);
         break;
       case STT::STT_Battle:
-        AddProducts(out, shop->Shop_Battle, t, castle, false);
+        AddProducts(out, datatables::ShopTabRows(shop->Shop_Battle), t);
         break;
       case STT::STT_Buff:
-        AddProducts(out, shop->Shop_Buff, t, castle, false);
+        AddProducts(out, datatables::ShopTabRows(shop->Shop_Buff), t);
         break;
       case STT::STT_Etc:
-        AddProducts(out, shop->Shop_Etc, t, castle, false);
+        AddProducts(out, datatables::ShopTabRows(shop->Shop_Etc), t);
         break;
       default:
         break;

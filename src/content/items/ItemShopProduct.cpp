@@ -9,6 +9,7 @@
 #include "rules/item/WalletUtils.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/ShopTable.h"
+#include "tables/readers/ShopReaders.h"
 
 namespace content {
 
@@ -20,12 +21,7 @@ void ItemShopProduct::Awake() {
 void ItemShopProduct::SetData(nDataTables::GoodsType _goodsType,
                               nDataTables::GoodsRibbonType ribbonType, int dcRate, int price) {
   goodsType = _goodsType;
-  Item_Goods_Mapping = nullptr;
-  for (const auto& row : datatables::ShopTable()->Item_Goods_Mapping) {
-    if (row.GoodsType != _goodsType) continue;
-    Item_Goods_Mapping = &row;
-    break;
-  }
+  Item_Goods_Mapping = datatables::GoodsMapping(*datatables::ShopTable(), _goodsType);
   const auto* display = Item_Goods_Mapping
                             ? rules::GameUtils::GetItem_Display(Item_Goods_Mapping->ItemType)
                             : nullptr;

@@ -26,6 +26,7 @@
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/ResourceTable.h"
 #include "tables/groups/ShopTable.h"
+#include "tables/readers/ShopReaders.h"
 #include "ui/UIText.h"
 
 namespace content {
@@ -183,11 +184,9 @@ void ItemBuyUI::SetData(BCRT cashType, nDataTables::GoodsType goodsType,
                         int64_t maxCount, OnSelectBuyBtnCallBack callback) {
   ItemType item{};
   ItemCount = 0;
-  for (const auto& row : datatables::ShopTable()->Item_Goods_Mapping) {
-    if (row.GoodsType != goodsType) continue;
-    item = row.ItemType;
-    ItemCount = row.Amount;
-    break;
+  if (const auto* row = datatables::GoodsMapping(*datatables::ShopTable(), goodsType)) {
+    item = row->ItemType;
+    ItemCount = row->Amount;
   }
   SetData(cashType, item, salesPrice, maxCount, std::move(callback));
   curGoodsRibbonType = goodsRibbonType;

@@ -14,6 +14,7 @@
 #include "rules/town/WorkTimes.h"
 #include "tables/enums/TownEnums.h"
 #include "tables/groups/ItemTable.h"
+#include "tables/readers/ShopReaders.h"
 #include "ui/Sound.h"
 #include "ui/UIText.h"
 
@@ -27,26 +28,29 @@ namespace {
 
 constexpr int64_t kBoostNanoPerSec = 1000000000;
 
-bool BoostAccepts(B type, const nDataTables::cAccelerationITEM_UseAttribute& row) {
+// The speed-up kinds usable on that work; a time quest takes the universal items only.
+std::vector<AccelerationType> BoostKinds(B type) {
+  using W = datatables::AccelerationWork;
+  const auto& rows = datatables::ItemTable()->AccelerationITEM_UseAttribute;
   switch (type) {
     case B::BuildingUpgrade:
-      return row.BuildBuilding == 1;
+      return datatables::AccelerationTypesFor(rows, W::BuildBuilding);
     case B::TownTechResearch:
-      return row.ResearchTech == 1;
+      return datatables::AccelerationTypesFor(rows, W::ResearchTech);
     case B::UnitTraining:
-      return row.TrainingUnit == 1;
+      return datatables::AccelerationTypesFor(rows, W::TrainingUnit);
     case B::UnitTreatment:
-      return row.TreatmentUnit == 1;
+      return datatables::AccelerationTypesFor(rows, W::TreatmentUnit);
     case B::BuildingDemolish:
-      return row.DemolishBuilding == 1;
+      return datatables::AccelerationTypesFor(rows, W::DemolishBuilding);
     case B::DefenseWeaponCraft:
-      return row.DefenseWeaponCraft == 1;
+      return datatables::AccelerationTypesFor(rows, W::DefenseWeaponCraft);
     case B::GreatmanSkillResearch:
-      return row.GreatmanResearch == 1;
+      return datatables::AccelerationTypesFor(rows, W::GreatmanResearch);
     case B::TimeQuest:
-      return row.AccelerationType == AccelerationType::AIT_All;
+      return {AccelerationType::AIT_All};
   }
-  return false;
+  return {};
 }
 
 // The hammer working on that point, if any.
@@ -79,7 +83,7 @@ void UseBoostItemUI::SetData(eBoostType boostType, const pc::BuildingObj* buildi
   // The academy's own screens pass no building: the research is the academy's.
   if (!buildingObjData && boostType == eBoostType::TownTechResearch)
     curBuildingObjData.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_Academy);
-  SelectItems([boostType](const auto& row) { return BoostAccepts(boostType, row); });
+  SelectItems(BoostKinds(boostType));
   if (!UpdateInvenItemList()) CloseForNoItem();
 }
 

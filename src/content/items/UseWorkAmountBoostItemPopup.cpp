@@ -6,6 +6,7 @@
 #include "rules/item/BoostItems.h"
 #include "rules/text/TextFormat.h"
 #include "tables/groups/ItemTable.h"
+#include "tables/readers/ShopReaders.h"
 #include "ui/Sound.h"
 #include "ui/UIText.h"
 
@@ -22,7 +23,9 @@ void UseWorkAmountBoostItemPopup::SetData(BoostType boostType,
   curBoostType = boostType;
   fieldObjType = territoryFieldObjType;
   // Alliance buildings take the items of building upgrades.
-  SelectItems([](const auto& row) { return row.BuildBuilding == 1; });
+  SelectItems(
+      datatables::AccelerationTypesFor(datatables::ItemTable()->AccelerationITEM_UseAttribute,
+                                       datatables::AccelerationWork::BuildBuilding));
   if (!UpdateInvenItemList()) CloseForNoItem();
 }
 

@@ -14,6 +14,7 @@
 #include "routine/session/HubHudRequests.h"
 #include "rules/text/LocalText.h"
 #include "tables/groups/RewardTable.h"
+#include "tables/readers/QuestReaders.h"
 #include "widgets/UICamera.h"
 
 namespace content {
@@ -82,13 +83,6 @@ const std::vector<pc::Achievement>* HeldAchievements() {
   return q && q->AchievementList_data && q->AchievementList_data->AchievementList
              ? &*q->AchievementList_data->AchievementList
              : nullptr;
-}
-
-const nd::cQuest_Achievement* AchievementRow(uint16_t type, int32_t seq) {
-  for (const auto& row : datatables::QuestTable()->Quest_Achievement)
-    if (static_cast<uint16_t>(row.AchievementQuestType) == type && row.AchievementSequence == seq)
-      return &row;
-  return nullptr;
 }
 
 }  // namespace
@@ -198,11 +192,12 @@ void AchievementInfoUI::InitAchievement() {
   for (const auto& a : achievementList) {
     AchievementDataGroup g;
     g.achievement = a;
-    g.Quest_Achievement = AchievementRow(a.AchievementType, a.LastRewardAchievementIdx + 1);
-    if (!g.Quest_Achievement) {
-      g.Quest_Achievement = AchievementRow(a.AchievementType, a.LastRewardAchievementIdx);
-      g.isFinishAchievement = true;
-    }
+    g.Quest_Achievement = datatables::OfferedAchievementStep(
+        datatables::QuestTable()->Quest_Achievement,
+        static_cast<nd::AchievementQuestType>(a.AchievementType), a.LastRewardAchievementIdx);
+    // Every step rewarded: the last one shows, done.
+    g.isFinishAchievement = !g.Quest_Achievement ||
+                            g.Quest_Achievement->AchievementSequence <= a.LastRewardAchievementIdx;
     achievementDataGroupList.push_back(g);
   }
   auto ready = [](const AchievementDataGroup& g) {

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "content/quest/AchievementScreens.h"
-#include "content/quest/QuestDetailInfoUI.h"
 #include "content/quest/PhaseQuestScreens.h"
+#include "content/quest/QuestDetailInfoUI.h"
 #include "core/GameData.h"
 #include "core/GameNotification.h"
 #include "protocol/QuestEventRecords.h"
@@ -27,6 +27,7 @@
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/QuestBoardTable.h"
 #include "tables/groups/RewardTable.h"
+#include "tables/readers/QuestReaders.h"
 #include "ui/CommonList.h"
 #include "widgets/View.h"
 
@@ -475,7 +476,7 @@ void QuestBoardDetailPopup::SetRewards() {
     }
   };
   const auto rewards = datatables::RewardTable();
-  const bool sure = row.RewardPer >= 100;
+  const bool sure = datatables::ShowsFixedReward(row);
   Show(objRandomRewardOnly.Get(), !sure);
   Show(objFixRndReward.Get(), sure && row.RandomRewardIDX != 0);
   Show(objFixRewardOnly.Get(), sure && row.RandomRewardIDX == 0);

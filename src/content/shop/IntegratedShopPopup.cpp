@@ -19,6 +19,7 @@
 #include "rules/text/TimeUtils.h"
 #include "rules/town/TownHolder.h"
 #include "tables/enums/TownEnums.h"
+#include "tables/readers/ShopReaders.h"
 #include "ui/Popups.h"
 #include "ui/UIText.h"
 
@@ -148,7 +149,7 @@ void IntegratedShopProductList::SetInfo(int32_t _productIDX, IntegrateShopType _
     buyable->SetActive(false);
   } else {
     buyable->SetActive(true);
-    buyButton->SetIsEnabled(purchased < attribute->LimitedCount);
+    buyButton->SetIsEnabled(datatables::IntegratedShopAllows(*attribute, purchased));
     int32_t key = 0;
     for (const auto& row : datatables::IntegratedShopTable()->IntegratedShop_StringMapping)
       if (row.RepeatWorkType == attribute->RepeatWorkType) {

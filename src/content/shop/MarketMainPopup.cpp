@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/Format.h"
+#include "base/Random.h"
 #include "content/items/ItemUseBuyPopups.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
@@ -370,21 +371,29 @@ engine::Routine MarketMainPopup::FlipAll(MarketMainPopup* self) {
   // A slot the new list no longer fills shows nothing rather than a stale good.
   for (std::size_t i = n; i < static_cast<std::size_t>(core::GameConst::MaxMarketGoodsCount); ++i)
     if (MarketMainList* cell = self->Cell(i)) cell->GetObject().SetActive(false);
+  // Each turning cell first shows one of today's goods drawn at random.
+  static base::Random faces(0x3a7c);
+  const auto todays = datatables::TodaysGoodsRows(datatables::MarketTable()->Market_ItemList);
   for (std::size_t i = 0; i < n; ++i) {
     MarketMainList* cell = self->Cell(i);
     if (!cell) continue;
     cell->GetObject().SetActive(false);
-    self->StartRoutine(Flip(self, ids[i], cell, i + 1 == n));
+    const nDataTables::cMarket_ItemList* face =
+        todays.empty()
+            ? nullptr
+            : todays[static_cast<std::size_t>(faces.Range(0, static_cast<int32_t>(todays.size())))];
+    self->StartRoutine(Flip(self, ids[i], cell, i + 1 == n, face));
     if (i + 1 < n) co_await engine::WaitSeconds{0.3};
   }
 }
 
 engine::Routine MarketMainPopup::Flip(MarketMainPopup* self, int32_t goodsID, MarketMainList* cell,
-                                      bool last) {
+                                      bool last, const nDataTables::cMarket_ItemList* face) {
   BlockInput(true);
   ++self->flipping_;
   const nDataTables::cMarket_ItemList* row = MarketRow(goodsID);
   engine::Object& o = cell->GetObject();
+  if (face) cell->SetInfo(*face);
   o.SetActive(true);
   auto* tween = o.GetComponent<widgets::TweenRotation>();
   if (!tween) tween = o.AddComponent<widgets::TweenRotation>();

@@ -109,8 +109,9 @@ class MarketMainPopup : public ui::PopupController {
 
  private:
   static engine::Routine FlipAll(MarketMainPopup* self);
+  // `face`: what the cell shows while it turns away (the reset's draw of today's goods).
   static engine::Routine Flip(MarketMainPopup* self, int32_t goodsID, MarketMainList* cell,
-                              bool last);
+                              bool last, const nDataTables::cMarket_ItemList* face = nullptr);
   MarketMainList* Cell(std::size_t slot);
   void ReadMarketInfo();
 

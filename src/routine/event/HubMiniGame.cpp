@@ -22,6 +22,7 @@
 #include "rules/text/LocalText.h"
 #include "tables/groups/MiniGameTable.h"
 #include "tables/groups/ShopTable.h"
+#include "tables/readers/ShopReaders.h"
 #include "widgets/Markup.h"
 
 namespace routine {
@@ -57,12 +58,7 @@ void HubMiniGame::ReqResetMiniGameFreeTicket(net::SendType sendType) {
         const auto& frees = datatables::MiniGameTable()->MiniGame_Free;
         for (uint16_t raw : rsp->ChargedMiniGameList.value_or(std::vector<uint16_t>{})) {
           const auto type = static_cast<MiniGameType>(raw);
-          const nDataTables::cMiniGame_Free* row = nullptr;
-          for (const auto& r : frees)
-            if (r.MiniGameType == type) {
-              row = &r;
-              break;
-            }
+          const nDataTables::cMiniGame_Free* row = datatables::FreeTicketRow(frees, type);
           if (!row) continue;
           As<HubItems>().IncreaseItem(static_cast<uint16_t>(row->ChargeItem), row->ChargeCount);
           NotifyResetMiniGameFreeTicket(type);

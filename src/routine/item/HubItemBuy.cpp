@@ -26,6 +26,7 @@
 #include "tables/groups/CashPackageTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/ShopTable.h"
+#include "tables/readers/ShopReaders.h"
 #include "text/QorLocal.h"
 
 namespace routine {
@@ -45,9 +46,7 @@ void OkPopup(const std::string& text) {
 }
 
 const nDataTables::cItem_Goods_Mapping* MappingOfGoods(GoodsType goods) {
-  for (const auto& row : datatables::ShopTable()->Item_Goods_Mapping)
-    if (row.GoodsType == goods) return &row;
-  return nullptr;
+  return datatables::GoodsMapping(*datatables::ShopTable(), goods);
 }
 
 const nDataTables::cItem_Goods_Mapping* MappingOfItem(uint16_t itemType) {
@@ -65,35 +64,12 @@ struct SheetPrice {
   int64_t price = 0;
 };
 
-template <class Rows>
-std::optional<SheetPrice> PriceIn(const Rows& rows, GoodsType goods) {
-  for (const auto& row : rows)
-    if (row.GoodsType == goods)
-      return SheetPrice{static_cast<int32_t>(row.GoodsRibbonType), row.SalesPrice};
-  return std::nullopt;
-}
-
 // The goods' ribbon and price in their tab's sheet; none for an unknown tab or missing goods.
 std::optional<SheetPrice> GoodsPrice(ShopTapType tab, GoodsType goods) {
-  const auto shop = datatables::ShopTable();
-  switch (tab) {
-    case ShopTapType::STT_None:
-      return SheetPrice{};
-    case ShopTapType::STT_HotSale:
-      return PriceIn(shop->Shop_HotSale, goods);
-    case ShopTapType::STT_Resource:
-      return PriceIn(shop->Shop_Resource, goods);
-    case ShopTapType::STT_Battle:
-      return PriceIn(shop->Shop_Battle, goods);
-    case ShopTapType::STT_Buff:
-      return PriceIn(shop->Shop_Buff, goods);
-    case ShopTapType::STT_Etc:
-      return PriceIn(shop->Shop_Etc, goods);
-    case ShopTapType::STT_GoodsPopup:
-      return PriceIn(shop->Shop_PublicStore, goods);
-    default:
-      return std::nullopt;
-  }
+  if (tab == ShopTapType::STT_None) return SheetPrice{};
+  const auto found = datatables::GoodsPriceOnTab(*datatables::ShopTable(), tab, goods);
+  if (!found) return std::nullopt;
+  return SheetPrice{static_cast<int32_t>(found->ribbon), found->price};
 }
 
 }  // namespace

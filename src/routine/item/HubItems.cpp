@@ -19,6 +19,7 @@
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/RewardTable.h"
 #include "tables/groups/ShopTable.h"
+#include "tables/readers/ShopReaders.h"
 
 namespace routine {
 
@@ -176,13 +177,7 @@ void HubItems::IncreaseItem(const pc::InvenItem& item) {
 void HubItems::IncreaseItem(nDataTables::GoodsType goods, int64_t goodsCount) {
   auto shop = datatables::ShopTable();
   if (!shop) return;
-  const nDataTables::cItem_Goods_Mapping* mapping = nullptr;
-  for (const auto& row : shop->Item_Goods_Mapping) {
-    if (row.GoodsType == goods) {
-      mapping = &row;
-      break;
-    }
-  }
+  const nDataTables::cItem_Goods_Mapping* mapping = datatables::GoodsMapping(*shop, goods);
   if (!mapping || goodsCount < 1) return;
   // One entry per unit of goods would be a list as long as the count; the sum is the same.
   pc::InvenItem item;

@@ -22,6 +22,7 @@
 #include "tables/groups/QuestBoardTable.h"
 #include "tables/groups/QuestTable.h"
 #include "tables/groups/UserTable.h"
+#include "tables/readers/QuestReaders.h"
 
 namespace routine {
 
@@ -55,8 +56,6 @@ bool SetPart(nDataTables::GreatManType gm, int part, bool visible) {
   auto& hooks = GetQuestBoardNpcHooks();
   return hooks.setPart && hooks.setPart(gm, part, visible);
 }
-
-int64_t Clamp(int64_t v, int64_t hi) { return std::clamp<int64_t>(v, 0, std::max<int64_t>(hi, 0)); }
 
 // The wallet's or the inventory's count behind a consumption quest; false for other objectives.
 bool HeldCount(const QuestBoardProgressData& e, int64_t& count) {
@@ -457,7 +456,7 @@ void HubQuest::QuestBoardDataUpdate(const std::vector<pc::QuestBoardQuestInfo>& 
       entry->resData = shared;
       int64_t held = 0;
       if (HeldCount(*entry, held))
-        entry->progressCount = Clamp(held, entry->purposeCount);
+        entry->progressCount = datatables::ClampedProgress(held, entry->purposeCount);
       else if (entry->tableData && (entry->tableData->QuestBoardObjectiveType ==
                                         QuestBoardObjectiveType::QBOT_UserAction ||
                                     entry->tableData->QuestBoardObjectiveType ==
@@ -509,7 +508,8 @@ void HubQuest::QuestBoardDataUpdate(const std::vector<pc::QuestBoardQuestInfo>& 
           break;
       }
       int64_t held = 0;
-      if (HeldCount(added, held)) added.progressCount = Clamp(held, added.purposeCount);
+      if (HeldCount(added, held))
+        added.progressCount = datatables::ClampedProgress(held, added.purposeCount);
       entries.push_back(std::move(added));
       entry = &entries.back();
     }
@@ -562,7 +562,7 @@ void HubQuest::UpdateQuestBoardProgressData() {
   std::vector<int32_t> announce;
   for (auto& e : entries) {
     int64_t held = 0;
-    if (HeldCount(e, held)) e.progressCount = Clamp(held, e.purposeCount);
+    if (HeldCount(e, held)) e.progressCount = datatables::ClampedProgress(held, e.purposeCount);
     const auto state = StateOf(e);
     if (state == QuestBoardProgressType::QBPT_Progress ||
         state == QuestBoardProgressType::QBPT_Complete) {
@@ -588,8 +588,7 @@ void HubQuest::AddQuestBoardProgressCount(nDataTables::UserActionType userAction
     const auto* row =
         rules::GameUtils::FindQuestBoardObjective(board->QuestBoard_UserAction, e.questIDX);
     if (!row || row->UserActionType != userActionType) continue;
-    e.progressCount =
-        Clamp(base::SaturatingAdd(e.progressCount, int64_t{addCount}), e.purposeCount);
+    e.progressCount = datatables::AddActionProgress(e.progressCount, addCount, e.purposeCount);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
 #include "routine/town/HubTownCommon.h"
+#include "tables/readers/ContentReaders.h"
 
 namespace routine {
 
@@ -24,8 +25,6 @@ std::shared_ptr<pc::MyTownShipwreckInfo> Shipwreck() {
   if (!data->Info) data->Info = std::make_shared<pc::MyTownShipwreckInfo>();
   return data->Info;
 }
-
-constexpr int32_t kWreckBottle = 2;  // WIGT_WreckBottle
 
 }  // namespace
 
@@ -50,7 +49,9 @@ void HubTownCoach::ReqGatherTownShipwreckItem() {
        [this](const std::shared_ptr<pc::RspGatherTownShipwreckItem_data>& rsp) {
          auto* t = Town();
          const auto group = t ? t->WreckItemGroupType(Shipwreck()->NextReward) : std::nullopt;
-         if (group && *group == kWreckBottle) t->ReqGetGreatmanDocumentaryCollectionList();
+         if (group && datatables::WreckRefreshesDocuments(
+                          static_cast<nDataTables::WreckItemGroupType>(*group)))
+           t->ReqGetGreatmanDocumentaryCollectionList();
          // The observers read the opened box's kind from the stored record: replace it after.
          Notify([&](core::GameNotification& v) { v.OnNotiGetCompleteWreckBox(*rsp); });
          TownInfo().TownShipwreck->Info = rsp->Info;

@@ -24,6 +24,7 @@
 #include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/FieldTable.h"
+#include "tables/readers/AllianceReaders.h"
 
 namespace rules::GameUtils {
 
@@ -154,21 +155,21 @@ bool CheckPossibleAllianceBuildingBuild(FieldObjType kind) {
   const auto* start = StartCondition(kind);
   const auto* first = Requirement(kind, 1);
   if (!start || !first) return false;
+  // The held list is left highest first, as the screens after this one read it.
   auto fortresses = Items(info->FortressInfoList);
   std::sort(fortresses.begin(), fortresses.end(),
             [](const auto& a, const auto& b) { return a.Level > b.Level; });
-  if (kind == FieldObjType::FO_AllianceFarm1 || kind == FieldObjType::FO_AllianceDepot ||
-      kind == FieldObjType::FO_AllianceMonster1) {
-    const bool started = std::any_of(fortresses.begin(), fortresses.end(),
-                                     [](const auto& f) { return f.FortressStateType > 1; });
-    if (!started) return false;
-  }
-  if (info->AllianceMemberCount < start->AllianceMemberCount ||
-      info->TotalAllianceTownLevel < start->TotalAllianceTownLevel ||
-      info->TotalAllianceTechnologyLevel < start->TotalAllianceTechnologyLevel)
-    return false;
-  if (first->RequiredFortressLevel == 0) return true;
-  return !fortresses.empty() && fortresses.front().Level >= first->RequiredFortressLevel;
+  datatables::AllianceBuildState alliance;
+  alliance.memberCount = info->AllianceMemberCount;
+  alliance.totalTownLevel = info->TotalAllianceTownLevel;
+  alliance.totalTechLevel = info->TotalAllianceTechnologyLevel;
+  if (!fortresses.empty()) alliance.highestFortressLevel = fortresses.front().Level;
+  alliance.hasFinishedFortress = std::any_of(fortresses.begin(), fortresses.end(),
+                                             [](const auto& f) { return f.FortressStateType > 1; });
+  const auto table = datatables::AllianceBuildingTable();
+  return datatables::CanStartAllianceBuilding(table->AllianceFieldBuilding_StartCondition,
+                                              table->AllianceBuilding_RequirementsPerLevel, kind,
+                                              alliance);
 }
 
 pc::AllianceFarmInfo* GeAllianceFarmInfo(const std::vector<int32_t>& c) {

@@ -15,6 +15,7 @@
 #include "rules/text/Notices.h"
 #include "rules/text/TimeUtils.h"
 #include "tables/groups/AllianceBuildingTable.h"
+#include "tables/readers/AllianceReaders.h"
 
 namespace rules::GameUtils {
 
@@ -78,9 +79,9 @@ bool CheckPossibleWonderBuild(nDataTables::FieldObjType type) {
   for (const auto& row :
        datatables::AllianceBuildingTable()->AllianceFieldBuilding_StartCondition) {
     if (row.FieldObjType != type) continue;
-    return info->AllianceMemberCount >= row.AllianceMemberCount &&
-           info->TotalAllianceTownLevel >= row.TotalAllianceTownLevel &&
-           info->TotalAllianceTechnologyLevel >= row.TotalAllianceTechnologyLevel;
+    return datatables::MeetsStartCondition(row, info->AllianceMemberCount,
+                                           info->TotalAllianceTownLevel,
+                                           info->TotalAllianceTechnologyLevel);
   }
   return false;  // no start condition: nothing tells that the alliance qualifies
 }

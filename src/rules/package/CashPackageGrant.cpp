@@ -1,6 +1,7 @@
 #include "rules/package/CashPackageGrant.h"
 
 #include "rules/package/PackageRows.h"
+#include "tables/readers/ShopReaders.h"
 
 namespace rules::GameUtils {
 
@@ -57,13 +58,13 @@ CashPackageGrant GetCashPackageGrant(const cCashPackageTable& t, CashSalesGroupT
                                      int type) {
   CashPackageGrant g;
   switch (group) {
-    case CashSalesGroupType::CSGT_GoldCashPackage:
-      for (const auto& r : t.GoldCashPackageReward) {
-        if (static_cast<int>(r.GoldCashPackageType) != type) continue;
-        if (r.CashUItype == CashUItype::CUT_Main && g.gold == 0) g.gold = r.GoldAmount;
-        if (r.CashUItype == CashUItype::CUT_Bounus && g.bonusGold == 0) g.bonusGold = r.GoldAmount;
-      }
+    case CashSalesGroupType::CSGT_GoldCashPackage: {
+      const auto gold = datatables::GoldPackageGold(
+          t.GoldCashPackageReward, static_cast<nDataTables::GoldCashPackageType>(type));
+      g.gold = gold.main;
+      g.bonusGold = gold.bonus;
       break;
+    }
     case CashSalesGroupType::CSGT_NormalCashPackage:
       g.gold = GoldOfType(t.NormalCashPackageReward_Gold,
                           &cNormalCashPackageReward_Gold::NormalCashPackageType, type);

@@ -8,6 +8,7 @@
 #include "rules/item/ItemUtils.h"
 #include "rules/town/TownHolder.h"
 #include "tables/groups/SeasonalEventTable.h"
+#include "tables/readers/QuestReaders.h"
 #include "text/QorLocal.h"
 
 namespace rules::GameUtils {
@@ -44,18 +45,16 @@ const pc::IntegratedShopInfo* GetIntegratedShopInfo(IntegrateShopType _Type) {
 }
 
 bool CheckOpenSeasonalEvent(IntegrateShopType _Type) {
-  const auto& rows = datatables::SeasonalEventTable()->SeasonalEvent_Display;
-  for (const auto& event : GetEnableSeasonalEventInfoList())
-    for (const auto& row : rows)
-      if (row.DisplayOder == event.DisplayType && row.IntegrateShopType == _Type) return true;
-  return false;
+  std::vector<int32_t> running;
+  for (const auto& event : GetEnableSeasonalEventInfoList()) running.push_back(event.DisplayType);
+  return datatables::IsSeasonalPageRunning(datatables::SeasonalEventTable()->SeasonalEvent_Display,
+                                           _Type, running);
 }
 
 std::string GetSeasonalEventName(IntegrateShopType _Type) {
-  for (const auto& row : datatables::SeasonalEventTable()->SeasonalEvent_Display)
-    if (row.IntegrateShopType == _Type)
-      return text::QorLocal::Get("String_Name_Event", row.EventName);
-  return {};
+  const auto* row =
+      datatables::SeasonalPageEvent(datatables::SeasonalEventTable()->SeasonalEvent_Display, _Type);
+  return row ? text::QorLocal::Get("String_Name_Event", row->EventName) : std::string();
 }
 
 std::string GetIntegratedShopName(IntegrateShopType _Type) {
@@ -68,9 +67,8 @@ bool CheckOpenIntegratedShop(IntegrateShopType _Type) {
   if (!info) return false;
   if (info->ShopGroupType != static_cast<uint16_t>(IntegrateShopGroupType::ISGT_Seasonal))
     return true;
-  const auto& rows = datatables::SeasonalEventTable()->SeasonalEvent_Display;
-  return std::any_of(rows.begin(), rows.end(),
-                     [_Type](const auto& row) { return row.IntegrateShopType == _Type; });
+  return datatables::IsSeasonalPageOffered(datatables::SeasonalEventTable()->SeasonalEvent_Display,
+                                           _Type);
 }
 
 int64_t GetRemainTimeIntegratedShop(IntegrateShopType _Type, int64_t now) {

@@ -6,6 +6,7 @@
 #include "tables/groups/RankingTable.h"
 #include "tables/groups/SeasonalEventTable.h"
 #include "tables/groups/SpecialEventTable.h"
+#include "tables/readers/QuestReaders.h"
 
 namespace rules::GameUtils {
 
@@ -16,8 +17,9 @@ std::string GetNewbieEventName(int eventIdx) {
 }
 
 std::string GetSeasonEventName(int displayType) {
-  for (const auto& row : datatables::SeasonalEventTable()->SeasonalEvent_Display)
-    if (row.DisplayOder == displayType) return LocalText("String_Name_Event", row.EventName);
+  if (const auto* row = datatables::FindSeasonalEvent(
+          datatables::SeasonalEventTable()->SeasonalEvent_Display, displayType))
+    return LocalText("String_Name_Event", row->EventName);
   return std::to_string(displayType) + " 디스플레이 타입 없음";
 }
 

@@ -9,6 +9,7 @@
 #include "rules/item/IconWidgets.h"
 #include "rules/text/LocalText.h"
 #include "tables/groups/DefenseWeaponTable.h"
+#include "tables/readers/DeckReaders.h"
 
 namespace rules::GameUtils {
 namespace pc = packet_client2continent;
@@ -53,22 +54,8 @@ std::string GetDefenseWeaponGroupName(nDataTables::DefenseWeaponGroupType _Defen
 }
 
 std::vector<const nDataTables::cDeck_Display*> ConvertDeckDisplayList(uint64_t _DeckFlag) {
-  std::vector<const nDataTables::cDeck_Display*> out;
-  if (_DeckFlag == 0) return out;
-  auto table = datatables::DeckManagerTable();
-  for (int bit = 63; bit >= 0; --bit) {
-    if (!(_DeckFlag & (uint64_t{1} << bit))) continue;
-    for (const auto& row : table->Deck_Display) {
-      if (row.RankFlag == bit) {
-        out.push_back(&row);
-        break;
-      }
-    }
-  }
-  // Equal priorities keep the high-bit-first order.
-  std::stable_sort(out.begin(), out.end(),
-                   [](const auto* a, const auto* b) { return a->Priority < b->Priority; });
-  return out;
+  if (_DeckFlag == 0) return {};
+  return datatables::LordDecorations(datatables::DeckManagerTable()->Deck_Display, _DeckFlag);
 }
 
 const nDataTables::cDeck_Display* ConvertDeckDisplay(uint64_t _DeckFlag) {
@@ -77,10 +64,7 @@ const nDataTables::cDeck_Display* ConvertDeckDisplay(uint64_t _DeckFlag) {
 }
 
 const nDataTables::cDeck_Display* ConvertShowableFlagDeckList(uint64_t _DeckFlag) {
-  for (const auto* row : ConvertDeckDisplayList(_DeckFlag)) {
-    if (row->MarchFlag == 1) return row;
-  }
-  return nullptr;
+  return datatables::MarchFlagDecoration(ConvertDeckDisplayList(_DeckFlag));
 }
 
 }  // namespace rules::GameUtils

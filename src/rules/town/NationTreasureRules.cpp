@@ -12,6 +12,7 @@
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/NationTable.h"
 #include "tables/groups/NationalTreasureTable.h"
+#include "tables/readers/ContentReaders.h"
 
 namespace rules::GameUtils {
 
@@ -40,13 +41,19 @@ AllianceNationalEffectInfo GetAllianceNationalEffectInfo(
     NationType nation, const std::vector<pc::AllianceNationalTreasure>& list) {
   AllianceNationalEffectInfo info;
   info.nationType = nation;
+  std::vector<datatables::HeldNationalTreasure> held;
   for (const auto& entry : list) {
     if (entry.Nation != static_cast<uint16_t>(nation)) continue;
-    const auto* row = GetNationalTreasureAttribute(nation, entry.Level);
-    if (!row) continue;
+    // Treasures of a level the sheet does not know count no members either.
+    if (!GetNationalTreasureAttribute(nation, entry.Level)) continue;
     info.userCount += entry.Count;
-    info.totalValue1 += static_cast<float>(entry.Count) * row->AllianceEffectValue1;
-    info.totalValue2 += static_cast<float>(entry.Count) * row->AllianceEffectValue2;
+    held.push_back({nation, entry.Level, entry.Count});
+  }
+  const auto sums = datatables::AllianceTreasureSums(
+      datatables::NationalTreasureTable()->NationalTreasureAttribute, held);
+  if (!sums.empty()) {
+    info.totalValue1 = sums.front().value1;
+    info.totalValue2 = sums.front().value2;
   }
   return info;
 }

@@ -29,6 +29,7 @@
 #include "tables/groups/QuestTable.h"
 #include "tables/groups/SymbolManagerTable.h"
 #include "tables/groups/WorldConquestTable.h"
+#include "tables/readers/QuestReaders.h"
 
 namespace rules::GameUtils {
 
@@ -61,32 +62,28 @@ int32_t GetDailyMissionRewardCnt() {
   if (!daily) return 0;
   const std::vector<uint16_t> taken =
       daily->PointRewardStep2RewardInfo.value_or(std::vector<uint16_t>{});
+  std::vector<nDataTables::PointRewardStepType> rewarded;
+  for (uint16_t step : taken)
+    rewarded.push_back(static_cast<nDataTables::PointRewardStepType>(step));
+  // The weekly alliance steps share the sheet and its group numbers: only the daily kind counts.
   const auto table = datatables::QuestTable();
-  int32_t count = 0;
-  for (const auto& step : table->Quest_StepReward) {
-    // The weekly alliance steps share the sheet and its group numbers.
-    if (step.QuestRecycleType != nDataTables::QuestRecycleType::QRT_Day ||
-        step.GroupIDX != daily->CurrentPointRewardGroupIdx)
-      continue;
-    const auto type = static_cast<uint16_t>(step.PointRewardStepType);
-    if (std::find(taken.begin(), taken.end(), type) != taken.end()) continue;
-    const auto& points = table->Quest_PointRewardStep;
-    auto need = std::find_if(points.begin(), points.end(), [&step](const auto& r) {
-      return r.QuestRecycleType == nDataTables::QuestRecycleType::QRT_Day &&
-             r.PointRewardStepType == step.PointRewardStepType;
-    });
-    if (need != points.end() && daily->LordQuestPoint >= need->NeedQuestPoint) ++count;
-  }
-  return count;
+  return datatables::ReadyMissionBoxes(
+      table->Quest_StepReward, table->Quest_PointRewardStep, nDataTables::QuestRecycleType::QRT_Day,
+      daily->CurrentPointRewardGroupIdx, daily->LordQuestPoint, rewarded);
 }
 
 RewardState GetRewardState(const nDataTables::cQuest_Achievement& row,
                            const pc::Achievement& achievement) {
-  if (achievement.LastRewardAchievementIdx >= row.AchievementSequence) {
-    return RewardState::Recieved;
+  switch (datatables::AchievementStepState(row, achievement.LastRewardAchievementIdx,
+                                           achievement.AchievementCount)) {
+    case datatables::QuestStepState::Rewarded:
+      return RewardState::Recieved;
+    case datatables::QuestStepState::Claimable:
+      return RewardState::Receivable;
+    case datatables::QuestStepState::InProgress:
+      break;
   }
-  return achievement.AchievementCount >= row.AchievementPurposeCount ? RewardState::Receivable
-                                                                     : RewardState::CantReceive;
+  return RewardState::CantReceive;
 }
 
 bool CheckCastleLevelUpRewardLeft() {

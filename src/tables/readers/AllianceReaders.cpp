@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/SaturatingCast.h"
 #include "protocol/CoreRecords.h"
 
 namespace datatables {
@@ -94,7 +95,9 @@ int32_t FameGradeProgress(const std::vector<cAllianceFameGrade_Attribute>& rows,
   }
   const int64_t span = next->NeedAlExp - base;
   if (span <= 0) return 100;
-  return static_cast<int32_t>((exp - base) * 100 / span);
+  // Server figures: the product saturates instead of wrapping.
+  const int64_t percent = base::SaturatingMul(base::SaturatingSub(exp, base), int64_t{100}) / span;
+  return static_cast<int32_t>(std::clamp<int64_t>(percent, 0, 100));
 }
 
 bool IsTopFameGrade(const std::vector<cAllianceFameGrade_Attribute>& rows, int32_t grade) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/SaturatingCast.h"
+
 namespace datatables {
 
 using namespace nDataTables;
@@ -57,7 +59,7 @@ int64_t ClampedProgress(int64_t value, int64_t target) {
 }
 
 int64_t AddActionProgress(int64_t current, int64_t reported, int64_t target) {
-  return ClampedProgress(current + reported, target);
+  return ClampedProgress(base::SaturatingAdd(current, reported), target);
 }
 
 bool ShowsFixedReward(const cQuestBoard_Quest& quest) { return quest.RewardPer >= 100.0f; }

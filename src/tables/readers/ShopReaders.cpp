@@ -199,7 +199,7 @@ std::vector<int32_t> GrowthRewardSteps(const std::vector<cGrowthCashPackageTownL
   return steps;
 }
 
-bool IntegratedShopAllows(const cIntegratedShop_Attribute& product, int32_t boughtThisPeriod) {
+bool IntegratedShopAllows(const cIntegratedShop_Attribute& product, int64_t boughtThisPeriod) {
   return product.LimitedCount < 1 || boughtThisPeriod < product.LimitedCount;
 }
 
@@ -230,6 +230,14 @@ const cMarket_ItemList* FindMarketGoods(const std::vector<cMarket_ItemList>& row
   return nullptr;
 }
 
+std::vector<const cMarket_ItemList*> TodaysGoodsRows(const std::vector<cMarket_ItemList>& rows) {
+  std::vector<const cMarket_ItemList*> out;
+  for (const cMarket_ItemList& row : rows)
+    if (row.MarketGoodsCategoryType == MarketGoodsCategoryType::MGCT_TodaysGoods)
+      out.push_back(&row);
+  return out;
+}
+
 int64_t MarketGoodsPrice(const std::vector<cMarket_SaleApplyRate>& rates,
                          const cMarket_ItemList& good, MarketSaleGradeType grade) {
   float rate = 0;
@@ -237,6 +245,47 @@ int64_t MarketGoodsPrice(const std::vector<cMarket_SaleApplyRate>& rates,
     if (r.MarketGoodsCategoryType == good.MarketGoodsCategoryType && r.SaleGrade == grade)
       rate = r.SaleRate;
   return MarketSalePrice(good.ItemPrice, rate);
+}
+
+const cItem_Goods_Mapping* GoodsMapping(const cShopTable& shop, GoodsType goods) {
+  for (const cItem_Goods_Mapping& row : shop.Item_Goods_Mapping)
+    if (row.GoodsType == goods) return &row;
+  return nullptr;
+}
+
+namespace {
+template <class Row>
+std::optional<GoodsTabPrice> PriceIn(const std::vector<Row>& rows, GoodsType goods) {
+  const Row* row = FindGoodsRow(rows, goods);
+  if (!row) return std::nullopt;
+  return GoodsTabPrice{row->GoodsRibbonType, row->SalesPrice};
+}
+}  // namespace
+
+std::optional<GoodsTabPrice> GoodsPriceOnTab(const cShopTable& shop, ShopTapType tab,
+                                             GoodsType goods) {
+  switch (tab) {
+    case ShopTapType::STT_HotSale:
+      return PriceIn(shop.Shop_HotSale, goods);
+    case ShopTapType::STT_Resource:
+      return PriceIn(shop.Shop_Resource, goods);
+    case ShopTapType::STT_Battle:
+      return PriceIn(shop.Shop_Battle, goods);
+    case ShopTapType::STT_Buff:
+      return PriceIn(shop.Shop_Buff, goods);
+    case ShopTapType::STT_Etc:
+      return PriceIn(shop.Shop_Etc, goods);
+    case ShopTapType::STT_GoodsPopup:
+      return PriceIn(shop.Shop_PublicStore, goods);
+    default:
+      return std::nullopt;
+  }
+}
+
+const cMiniGame_Free* FreeTicketRow(const std::vector<cMiniGame_Free>& rows, MiniGameType game) {
+  for (const cMiniGame_Free& row : rows)
+    if (row.MiniGameType == game) return &row;
+  return nullptr;
 }
 
 float SlotMachineBonusMultiplier(const cMiniGame_Ticket& row) {

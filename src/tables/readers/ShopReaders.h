@@ -135,7 +135,7 @@ std::vector<int32_t> GrowthRewardSteps(
 // Whether an integrated-shop product allows another purchase this period (LimitedCount below
 // 1: unlimited).
 bool IntegratedShopAllows(const nDataTables::cIntegratedShop_Attribute& product,
-                          int32_t boughtThisPeriod);
+                          int64_t boughtThisPeriod);
 // The renewal row for the refresh after refreshesDone; none past the sheet or at the top of range.
 const nDataTables::cMarketrenewalCost* MarketRenewalRow(
     const std::vector<nDataTables::cMarketrenewalCost>& rows, int32_t refreshesDone);
@@ -148,11 +148,30 @@ int64_t MarketSalePrice(int64_t itemPrice, float saleRate);
 // The first market row of a good's id, or none.
 const nDataTables::cMarket_ItemList* FindMarketGoods(
     const std::vector<nDataTables::cMarket_ItemList>& rows, int32_t goodsIDX);
+// The goods a reset of the market shows while its cells turn: the MGCT_TodaysGoods rows, in file
+// order.
+std::vector<const nDataTables::cMarket_ItemList*> TodaysGoodsRows(
+    const std::vector<nDataTables::cMarket_ItemList>& rows);
 // A market good's price to pay at a sale grade: the sale rate of its category and grade (none
 // taken off without a row).
 int64_t MarketGoodsPrice(const std::vector<nDataTables::cMarket_SaleApplyRate>& rates,
                          const nDataTables::cMarket_ItemList& good,
                          nDataTables::MarketSaleGradeType grade);
+// What a unit of shop goods holds: the first goods-to-item row of the goods; none without.
+const nDataTables::cItem_Goods_Mapping* GoodsMapping(const nDataTables::cShopTable& shop,
+                                                     nDataTables::GoodsType goods);
+// The ribbon and price of goods on an item shop tab: the first row of the tab's sheet with the
+// goods (the gift shop's sheet for STT_GoodsPopup); none for another tab or goods not in it.
+struct GoodsTabPrice {
+  nDataTables::GoodsRibbonType ribbon{};
+  int64_t price = 0;
+};
+std::optional<GoodsTabPrice> GoodsPriceOnTab(const nDataTables::cShopTable& shop,
+                                             nDataTables::ShopTapType tab,
+                                             nDataTables::GoodsType goods);
+// The free-ticket row of a mini-game: its first row; none for a game without free tickets.
+const nDataTables::cMiniGame_Free* FreeTicketRow(
+    const std::vector<nDataTables::cMiniGame_Free>& rows, nDataTables::MiniGameType game);
 // The slot machine's bonus multiplier of a ticket row: (AdditionalRewardPer + 100) x 0.01.
 float SlotMachineBonusMultiplier(const nDataTables::cMiniGame_Ticket& row);
 

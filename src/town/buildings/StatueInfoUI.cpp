@@ -18,6 +18,7 @@
 #include "rules/text/TimeUtils.h"
 #include "rules/town/TownHolder.h"
 #include "tables/groups/EffectTable.h"
+#include "tables/readers/ContentReaders.h"
 #include "town/MyTownUI.h"
 #include "town/TownActions.h"
 #include "town/TownCamera.h"
@@ -47,22 +48,7 @@ pc::StatueSkillInfo* FindSkill(nDataTables::StatueBuffSkillType type) {
   return nullptr;
 }
 
-int64_t Remaining(const cStatueAttribute& row, int64_t now) {
-  const pc::StatueSkillInfo* s = FindSkill(row.StatueBuffSkillType);
-  return base::SaturatingSub(s ? s->CooldownEndTick : 0, now);
-}
-
 }  // namespace
-
-void SortStatueAttributes(std::vector<cStatueAttribute>& rows, int64_t now) {
-  std::sort(rows.begin(), rows.end(), [now](const cStatueAttribute& a, const cStatueAttribute& b) {
-    const int64_t ra = Remaining(a, now), rb = Remaining(b, now);
-    const bool runA = ra >= 1, runB = rb >= 1;
-    if (runA && runB) return ra > rb;
-    if (runA != runB) return runA;
-    return a.OrderIDX < b.OrderIDX;
-  });
-}
 
 // ---------------------------------------------------------------------------------------------
 // An icon
@@ -232,11 +218,17 @@ void StatueInfoUI::InitUI() {
   engine::Object& parent = grid->GetObject();
   const std::vector<engine::Object*> old = parent.Children();
   for (engine::Object* child : old) GetEngine().Destroy(child);
-  SortStatueAttributes(table->StatueAttribute, ui::hud::ServerTick());
-  for (const cStatueAttribute& row : table->StatueAttribute) {
+  // Ordered through a list of its own: the sheet is shared and keeps its file order.
+  const int64_t now = ui::hud::ServerTick();
+  const auto order = datatables::StatueSkillOrder(
+      table->StatueAttribute, [now](nDataTables::StatueBuffSkillType type) {
+        const pc::StatueSkillInfo* s = FindSkill(type);
+        return base::SaturatingSub(s ? s->CooldownEndTick : 0, now);
+      });
+  for (const cStatueAttribute* row : order) {
     auto* icon = widgets::CreateView<StatueBuffIcon>(
-        GetEngine(), "", &parent, std::to_string(static_cast<int>(row.StatueBuffSkillType)));
-    icon->SetData(row);
+        GetEngine(), "", &parent, std::to_string(static_cast<int>(row->StatueBuffSkillType)));
+    icon->SetData(*row);
   }
   grid->Reposition();
 }

@@ -22,9 +22,6 @@
 
 namespace town {
 
-// The statue rows in list order: running skills first (later end first), then by OrderIDX.
-void SortStatueAttributes(std::vector<nDataTables::cStatueAttribute>& rows, int64_t serverTick);
-
 class StatueBuffIcon : public widgets::View {
  public:
   widgets::Part<widgets::UISprite> IconSprite{this, "Icon"};
