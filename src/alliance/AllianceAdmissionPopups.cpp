@@ -145,9 +145,16 @@ void AllianceMemberAdmissionPopup::OnClickBackButton() {
   if (auto* ui = ui::UIManager::instance()) ui->ClosePopup(ui::PopupType::AllianceMemberAdmission);
 }
 
+namespace {
+// The applicant's name as a confirmation shows it.
+std::string ApplicantName(const pc::AllianceAdmission& data) {
+  return widgets::EscapeMarkup(data.Lord ? data.Lord->Nickname.value_or("") : "");
+}
+}  // namespace
+
 void RejectAdmission(const pc::AllianceAdmission& data, core::voidDelegate done) {
   const std::string uuid = data.UUID.value_or("");
-  OkPopup("", rules::LocalText("String_UI_Alliance", 40127), OkText(),
+  OkPopup("", rules::LocalText("String_UI_Alliance", 40127, ApplicantName(data)), OkText(),
           [uuid, done = std::move(done)] {
             if (auto* hub = routine::Hub<routine::HubAllianceMembers>())
               hub->ReqRejectAllianceAdmission(uuid);
@@ -157,7 +164,7 @@ void RejectAdmission(const pc::AllianceAdmission& data, core::voidDelegate done)
 
 void ApproveAdmission(const pc::AllianceAdmission& data, core::voidDelegate done) {
   const std::string uuid = data.UUID.value_or("");
-  OkPopup("", rules::LocalText("String_UI_Alliance", 40125), OkText(),
+  OkPopup("", rules::LocalText("String_UI_Alliance", 40125, ApplicantName(data)), OkText(),
           [uuid, done = std::move(done)] {
             const pc::AllianceInfo4Join* own = rules::MyAllianceRecord();
             const int members = own ? own->MemberCount : 0;

@@ -72,7 +72,7 @@ TEST_F(AllianceAdmissionTest, TheReviewerListsApplicationsOrShowsNone) {
   ASSERT_NE(letter, nullptr);
   EXPECT_EQ(Text(*letter, "Intro"), "Let me in 0");
   Press(*letter, "RejectButton");
-  EXPECT_EQ(OkText(), Local("String_UI_Alliance", 40127));
+  EXPECT_EQ(OkText(), "Reject the application of Applicant0?");
   PressOk();
   auto reject = LastSent<pc::ReqRejectAllianceAdmission_data>();
   ASSERT_NE(reject, nullptr);
@@ -87,7 +87,7 @@ TEST_F(AllianceAdmissionTest, ApprovingAtTheCapSendsNothing) {
   own.MemberCount = 50;  // the cap without member-count effects
   auto* p = Open<alliance::AllianceMemberAdmissionPopup>(ui::PopupType::AllianceMemberAdmission);
   Press(p->GetObject(), "Grid/1/ApproveButton");
-  EXPECT_EQ(OkText(), Local("String_UI_Alliance", 40125));
+  EXPECT_EQ(OkText(), "Admit Applicant0 to the alliance?");
   PressOk();
   EXPECT_EQ(OkText(), Local("String_UI_Alliance", 40126));
   EXPECT_EQ(LastSent<pc::ReqApproveAllianceAdmission_data>(), nullptr);
