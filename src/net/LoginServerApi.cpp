@@ -73,8 +73,7 @@ const std::string& ServerSettings::BaseAddress(eGameServer server) const {
 std::string GetWorldURL(const ServerSettings& settings, WorldPacketType operation) {
   const std::string& base = settings.BaseAddress(settings.GameServer);
   if (base.empty()) return {};
-  std::string name = base::EnumName(operation);
-  if (!name.empty() && name[0] >= 'A' && name[0] <= 'Z') name[0] = static_cast<char>(name[0] + 32);
+  const std::string name = core::EditorUtil::ToLowerInit(base::EnumName(operation));
   return base.back() == '/' ? base + name : base + "/" + name;
 }
 

@@ -221,7 +221,8 @@ void OnNotiRecvAllianceHelp(const pc::NotiRecvAllianceHelp_data& noti) {
     default:
       break;
   }
-  Toast(noti.HelperNickname.value_or(""));
+  if (auto* net = NetHub())
+    net->OpenAllianceHelpNotify(noti.HelpType, noti.HelperNickname.value_or(""));
   Notify(HubEvent::OnUpdateAllianceHelpList);
 }
 

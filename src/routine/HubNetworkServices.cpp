@@ -134,6 +134,13 @@ class NetworkHubForwarderImpl final : public core::services::NetworkHub {
   void OpenNotifyPopup(const std::string& text) override {
     if (auto* hub = Hub()) hub->OpenNotifyPopup(text);
   }
+  void OpenAllianceHelpNotify(uint16_t helpType, const std::string& helper) override {
+    core::services::NotifyObj notice;
+    notice.notifyType = core::services::NotifyKind::AllianceSupportGet;
+    notice.value = helpType;
+    notice.nickname = helper;
+    if (auto* hub = Hub()) hub->OpenNotifyPopup(notice);
+  }
   void Quit() override {
     if (auto* engine = engine::Engine::Current()) engine->Quit();
   }

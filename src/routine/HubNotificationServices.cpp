@@ -671,7 +671,8 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
         }
         break;
       case pc::NotiID::TakeNewGreatman:
-        if (hub) hub->ReqGetGreatmanInfoList([hub] { hub->ShowAppearGreatmanScene(); });
+        // Handed over once the new hero list is stored: the scene plays from it.
+        if (hub) hub->ShowAppearGreatmanScene();
         return;
       default:
         break;

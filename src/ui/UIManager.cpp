@@ -756,6 +756,10 @@ void UIManager::OpenNotify(const core::services::NotifyObj& n) {
       notice = std::make_shared<NotifyObj>(eNotifyType::FlowerGift, n.value, n.nickname, n.text,
                                            static_cast<uint16_t>(n.count));
       break;
+    case K::AllianceSupportGet:
+      notice = std::make_shared<NotifyObj>(static_cast<nDataTables::AllianceHelpType>(n.value),
+                                           n.nickname);
+      break;
     default:
       // The other kinds come with the text the hub made for them.
       notice = std::make_shared<NotifyObj>(n.text);

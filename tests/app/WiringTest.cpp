@@ -1320,7 +1320,17 @@ TEST_F(WiringTest, TheHudsQuestionsAnswerFromTheRules) {
       {"MainUI::greatmanName",
        [] { return ui::MainUI::greatmanName(nDataTables::GreatManType::GMT_Greatman01); },
        rules::GameUtils::GetGreatmanName(nDataTables::GreatManType::GMT_Greatman01)},
-      {"MainUIHammer::buildingIcon", [] { return ui::MainUIHammer::buildingIcon("b-1"); },
+      {"MainUIHammer::buildingIcon",
+       [this, icon] {
+         auto* sprite = engine.CreateObject("Icon")->AddComponent<widgets::UISprite>();
+         ui::MainUIHammer::buildingIcon(*sprite, "b-1");
+         // The town's nation look of the building atlas comes before the icon's name.
+         const std::string name = sprite->SpriteName();
+         const std::string tail = "_" + icon->IconImageName;
+         const bool nationLook = name.size() > tail.size() &&
+                                 name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+         return nationLook ? icon->IconImageName : name;
+       },
        icon->IconImageName},
   };
   for (const Case& c : cases) {

@@ -207,7 +207,8 @@ TEST_F(NotificationHandlersTest, EveryNotificationDoesWhatItsHandlerSays) {
          EXPECT_EQ((*GameData::MyAllianceInfo->AllianceHelpList_data->HelpList)[0].RecvCount, 1);
          EXPECT_EQ(GameData::MyTownInfo->MyTownTreatmentInfo_data->Info->EndTick, 11)
              << "no end tick changes";
-         EXPECT_EQ(net.hub.toasts, std::vector<std::string>{"Friend"});
+         EXPECT_EQ(net.hub.toasts, std::vector<std::string>{"help 5 Friend"})
+             << "the help toast names the helper and the kind of job";
        }},
   };
   for (const Case& c : cases) {

@@ -144,6 +144,15 @@ TEST_F(HubNotificationTest, WorldPushesReachTheirFamilies) {
   EXPECT_FALSE(logs_.Contains("is not part of the hub yet"));
 }
 
+// A new great man is handed over once its list is stored: the scene plays without asking again.
+TEST_F(HubNotificationTest, ANewGreatmanPlaysItsSceneWithoutAskingForTheListAgain) {
+  Noti()->HandOver(pc::NotiID::TakeNewGreatman,
+                   protocol::AnyRecord{&pc::NotiTakeNewGreatman_data::kClientRecordDesc,
+                                       std::make_shared<pc::NotiTakeNewGreatman_data>()});
+  for (const auto& sent : svc_.net.sent)
+    EXPECT_NE(sent.command, CommandID::GetGreatmanInfoList) << "the net asked for it already";
+}
+
 // The skill refreshes a push asks for run its step once their reply is in.
 TEST_F(HubNotificationTest, SkillRefreshesRunAppliedAfterTheirReply) {
   int applied = 0;

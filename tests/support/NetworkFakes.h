@@ -137,6 +137,9 @@ class FakeNetworkHub : public core::services::NetworkHub {
   void ReqAccumAttendEvent() override { calls.push_back("ReqAccumAttendEvent"); }
   void ResetPower() override { calls.push_back("ResetPower"); }
   void OpenNotifyPopup(const std::string& text) override { toasts.push_back(text); }
+  void OpenAllianceHelpNotify(uint16_t helpType, const std::string& helper) override {
+    toasts.push_back("help " + std::to_string(helpType) + " " + helper);
+  }
   void Quit() override {
     ++quits;
     calls.push_back("Quit");

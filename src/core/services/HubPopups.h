@@ -49,6 +49,7 @@ enum class NotifyKind {
   QuestBoardCompleteAble,    // value: the board quest's index
   FlowerGift,                // value: the points; nickname and text: the sender's name and
                              // lord id; count: the great man the flowers went to
+  AllianceSupportGet,        // value: the AllianceHelpType helped; nickname: the helper
 };
 
 // The content of one notify toast.

@@ -60,6 +60,9 @@ class NetworkHub {
 
   // A toast with this text.
   virtual void OpenNotifyPopup(const std::string& text) = 0;
+  // The toast of alliance help received: the helper's nickname and the kind of job helped
+  // (an AllianceHelpType).
+  virtual void OpenAllianceHelpNotify(uint16_t helpType, const std::string& helper) = 0;
 
   // Rules: quit the application; open the application's store page.
   virtual void Quit() = 0;

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameConst.h"
 #include "core/QuestEventHolders.h"
 #include "routine/HubCore.h"
 #include "routine/PastDueAsks.h"
@@ -44,7 +45,8 @@ QuestBoardNpcHooks& GetQuestBoardNpcHooks();
 class HubQuest : public virtual HubCore {
  public:
   // The most board quests in progress or complete at once.
-  static constexpr int kQuestBoardMaxActiveQuestCount = 2;
+  static constexpr int kQuestBoardMaxActiveQuestCount =
+      core::GameConst::QuestBoardMaxActiveQuestCount;
 
   // ---- Lists and rewards
   void ReqGetNormalQuestList();
