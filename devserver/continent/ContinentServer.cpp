@@ -232,7 +232,10 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
 
   std::optional<int> error;
   if (fault && fault->fault == Fault::Error) error = fault->value;
-  if (row->id == CommandID::Login) SignIn(s, request);
+  if (row->id == CommandID::Login) {
+    SignIn(s, request);
+    if (!error) error = LoginWhileLoading(s);
+  }
   // Every play below is for this lord, from its state: the world's part, the roster's and the
   // session's `play`.
   const std::string lordID = LordOf(s);

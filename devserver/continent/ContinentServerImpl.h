@@ -149,6 +149,9 @@ struct ContinentServer::Impl {
     // them: its baseline, then what this server saw.
     bool goldCounted = false;
     int64_t goldBought = 0, goldSpent = 0;
+    // When the server began loading the data of a lord who had been away long (the world's
+    // "inactiveLoadSeconds"); 0 until the lord's first login.
+    int64_t loadingSince = 0;
   };
 
   struct Session : std::enable_shared_from_this<Session> {
@@ -409,6 +412,9 @@ struct ContinentServer::Impl {
   void SignIn(Session& s, const base::Json& request);
 
   void MarkPlayed();
+  // The login of a lord whose data is still loading: EC_InactiveDBLoading until the world's
+  // "inactiveLoadSeconds" have passed since the lord's first login.
+  std::optional<int> LoginWhileLoading(Session& s);
 
   void SeatLords();
   // A member buys the leadership of an alliance whose leader has long been away, paying the

@@ -1,5 +1,6 @@
 #include "devserver/continent/ContinentServerImpl.h"
 
+#include "tables/enums/SystemEnums.h"
 #include "tables/groups/AllianceTable.h"
 
 namespace devserver {
@@ -108,6 +109,21 @@ void ContinentServer::Impl::SignIn(Session& s, const base::Json& request) {
   if (fresh) s.play->lordID = s.lord->lordID;
   s.play = it->second;
   MarkPlayed();
+}
+
+std::optional<int> ContinentServer::Impl::LoginWhileLoading(Session& s) {
+  int64_t seconds = 0;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (worldFixture && worldFixture->is_object())
+      seconds = worldFixture->value("inactiveLoadSeconds", int64_t{0});
+  }
+  if (seconds <= 0 || !s.play) return std::nullopt;
+  const int64_t now = Now();
+  if (s.play->loadingSince == 0) s.play->loadingSince = now;
+  constexpr int64_t kNano = 1'000'000'000;
+  if (now - s.play->loadingSince >= seconds * kNano) return std::nullopt;
+  return static_cast<int>(nDataTables::ErrorCode::EC_InactiveDBLoading);
 }
 
 // A person plays each lord some session signed in as: the server's script for it waits.
