@@ -166,11 +166,13 @@ int64_t ReadClockOffset(const std::filesystem::path& file) {
       !j["serverClock"].is_object())
     return 0;
   const int hour = std::clamp(j["serverClock"].value("hourUtc", 0), 0, 23);
+  const int minute = std::clamp(j["serverClock"].value("minuteUtc", 0), 0, 59);
+  const int second = std::clamp(j["serverClock"].value("secondUtc", 0), 0, 59);
   constexpr int64_t kSec = 1'000'000'000, kDay = 86400 * kSec;
   const int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
                           std::chrono::system_clock::now().time_since_epoch())
                           .count();
-  return hour * 3600 * kSec - now % kDay;
+  return (hour * 3600 + minute * 60 + second) * kSec - now % kDay;
 }
 
 }  // namespace
