@@ -107,6 +107,28 @@ std::vector<platform::SdkProduct> ReadStoreProducts(const std::filesystem::path&
   return out;
 }
 
+// {"platformService": {"Type": "needUpdate" or "maintenance", "Message", "Url",
+// "UpdateVersion", "UpdateVersionCode"}}: the platform's answer to every sign-in.
+std::optional<platform::SdkAppStatus> ReadSdkServiceStatus(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) return std::nullopt;
+  const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (j.is_discarded() || !j.is_object() || !j.contains("platformService") ||
+      !j["platformService"].is_object())
+    return std::nullopt;
+  const nlohmann::json& e = j["platformService"];
+  platform::SdkAppStatus s;
+  s.Type = e.value("Type", "");
+  if (s.Type != "needUpdate" && s.Type != "maintenance") return std::nullopt;
+  s.Message = e.value("Message", "");
+  s.Url = e.value("Url", "");
+  s.CurrentVersion = e.value("CurrentVersion", "");
+  s.UpdateVersion = e.value("UpdateVersion", "");
+  s.CurrentVersionCode = e.value("CurrentVersionCode", 0);
+  s.UpdateVersionCode = e.value("UpdateVersionCode", 0);
+  return s;
+}
+
 // The gift codes the login server redeems: {"coupons": [{"code": "...", "items": [{"ItemType",
 // "ItemCount"}]}]}.
 std::string ReadCoupons(const std::filesystem::path& file, devserver::LoginServer& login) {
@@ -266,6 +288,7 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder,
         if (const std::string e = ApplyLoginLies(more, *login_); !e.empty())
           engine::log::Error("local servers: the world case's login lies: " + e);
         storeProducts_ = ReadStoreProducts(more);
+        sdkStatus_ = ReadSdkServiceStatus(more);
       }
       second_ = std::make_unique<devserver::ContinentServer>();
       if (shiftedClock) second_->SetClock(shiftedClock);
