@@ -262,6 +262,7 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
                                       request["LordID"].is_string()
                                   ? request["LordID"].get<std::string>()
                                   : std::string());
+  if (!played && !error) played = PlayPushConfig(s, row->id, request);
   if (!played && !error) played = PlayDecorations(row->id);
   if (!played && !error) played = PlayInvasion(s, row->id);
   if (!played && !error && row->id == CommandID::LordRankInfoListBy && s.play->conquest)
