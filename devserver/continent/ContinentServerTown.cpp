@@ -195,7 +195,9 @@ std::optional<base::Json> ContinentServer::Impl::PlayTown(Session& s, CommandID 
   const uint16_t usedType = used.is_object() ? used.value("ItemType", uint16_t{0}) : uint16_t{0};
   const int64_t usedCount = used.is_object() ? used.value("ItemCount", int64_t{0}) : 0;
   const bool byItem = cmd == CommandID::ExtendPeriodHammerByItem;
-  if (byItem && (!s.play->items || usedCount < 1 || !s.play->items->Take(usedType, usedCount)))
+  // Without the lord's inventory there is nothing to spend it from: left unplayed.
+  if (byItem && !s.play->items) return std::nullopt;
+  if (byItem && (usedCount < 1 || !s.play->items->Take(usedType, usedCount)))
     return base::Json{{"Error", "EC_InsufficientItem"}};
   auto reply = s.play->town.Reply(
       cmd, request, Now(), LordWallet(s),
