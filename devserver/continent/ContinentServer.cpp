@@ -232,7 +232,10 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
 
   std::optional<int> error;
   if (fault && fault->fault == Fault::Error) error = fault->value;
-  if (row->id == CommandID::Login) SignIn(s, request);
+  if (row->id == CommandID::Login) {
+    SignIn(s, request);
+    if (!error) error = LoginWhileLoading(s);
+  }
   // Every play below is for this lord, from its state: the world's part, the roster's and the
   // session's `play`.
   const std::string lordID = LordOf(s);
@@ -259,6 +262,7 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
                                       request["LordID"].is_string()
                                   ? request["LordID"].get<std::string>()
                                   : std::string());
+  if (!played && !error) played = PlayPushConfig(s, row->id, request);
   if (!played && !error) played = PlayDecorations(row->id);
   if (!played && !error) played = PlayInvasion(s, row->id);
   if (!played && !error && row->id == CommandID::LordRankInfoListBy && s.play->conquest)

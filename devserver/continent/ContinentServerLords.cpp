@@ -1,5 +1,8 @@
 #include "devserver/continent/ContinentServerImpl.h"
 
+#include <algorithm>
+
+#include "tables/enums/SystemEnums.h"
 #include "tables/groups/AllianceTable.h"
 
 namespace devserver {
@@ -108,6 +111,58 @@ void ContinentServer::Impl::SignIn(Session& s, const base::Json& request) {
   if (fresh) s.play->lordID = s.lord->lordID;
   s.play = it->second;
   MarkPlayed();
+}
+
+std::optional<int> ContinentServer::Impl::LoginWhileLoading(Session& s) {
+  int64_t seconds = 0;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (worldFixture && worldFixture->is_object())
+      seconds = worldFixture->value("inactiveLoadSeconds", int64_t{0});
+  }
+  if (seconds <= 0 || !s.play) return std::nullopt;
+  const int64_t now = Now();
+  if (s.play->loadingSince == 0) s.play->loadingSince = now;
+  constexpr int64_t kNano = 1'000'000'000;
+  if (now - s.play->loadingSince >= seconds * kNano) return std::nullopt;
+  return static_cast<int>(nDataTables::ErrorCode::EC_InactiveDBLoading);
+}
+
+std::optional<base::Json> ContinentServer::Impl::PlayPushConfig(Session& s, CommandID cmd,
+                                                                const base::Json& request) {
+  if (!s.play ||
+      (cmd != CommandID::GetLordPushConfigGroup && cmd != CommandID::SetLordPushConfigGroup))
+    return std::nullopt;
+  if (cmd == CommandID::GetLordPushConfigGroup) {
+    if (!s.play->pushGroups) return std::nullopt;
+    return base::Json{{"PushConfigGroupList", *s.play->pushGroups}};
+  }
+  if (!s.play->pushGroups) {
+    const base::Json start =
+        Script(CommandID::GetLordPushConfigGroup, base::Json::object(), s.lord);
+    s.play->pushGroups = start.is_object() && start.contains("PushConfigGroupList") &&
+                                 start["PushConfigGroupList"].is_array()
+                             ? start["PushConfigGroupList"]
+                             : base::Json::array();
+  }
+  base::Json& groups = *s.play->pushGroups;
+  if (request.is_object() && request.contains("PushConfigGroupList") &&
+      request["PushConfigGroupList"].is_array()) {
+    for (const base::Json& change : request["PushConfigGroupList"]) {
+      if (!change.is_object() || !change.contains("Type")) continue;
+      auto it = std::find_if(groups.begin(), groups.end(), [&](const base::Json& g) {
+        return g.is_object() && g.value("Type", -1) == change.value("Type", -2);
+      });
+      const base::Json entry{{"Type", change["Type"]},
+                             {"IsActive", change.value("IsActive", false)}};
+      if (it != groups.end()) {
+        *it = entry;
+      } else {
+        groups.push_back(entry);
+      }
+    }
+  }
+  return base::Json::object();
 }
 
 // A person plays each lord some session signed in as: the server's script for it waits.

@@ -189,9 +189,21 @@ std::optional<base::Json> ContinentServer::Impl::PlayTown(Session& s, CommandID 
   s.play->town.grantTroops = [this, lordID](const base::Json& units) {
     if (world) world->AddTownUnits(lordID, units);
   };
+  // A rental by item spends the lord's items: none held, none spent and no rental.
+  const base::Json used =
+      request.is_object() ? request.value("UseItem", base::Json::object()) : base::Json::object();
+  const uint16_t usedType = used.is_object() ? used.value("ItemType", uint16_t{0}) : uint16_t{0};
+  const int64_t usedCount = used.is_object() ? used.value("ItemCount", int64_t{0}) : 0;
+  const bool byItem = cmd == CommandID::ExtendPeriodHammerByItem;
+  // Without the lord's inventory there is nothing to spend it from: left unplayed.
+  if (byItem && !s.play->items) return std::nullopt;
+  if (byItem && (usedCount < 1 || !s.play->items->Take(usedType, usedCount)))
+    return base::Json{{"Error", "EC_InsufficientItem"}};
   auto reply = s.play->town.Reply(
       cmd, request, Now(), LordWallet(s),
       [&](CommandID scripted) { return Script(scripted, {}, s.lord); }, &what);
+  if (byItem && (!reply || (reply->is_object() && reply->contains("Error"))))
+    s.play->items->Grant(usedType, usedCount);
   if (!what.empty()) engine::log::Info("continent server: " + lordID + " " + what);
   return reply;
 }

@@ -61,7 +61,10 @@ std::optional<base::Json> TownPlay::Reply(CommandID cmd, const base::Json& reque
   switch (cmd) {
     case CommandID::ExtendPeriodHammerByGoldCoin:
       if (!load(hammers_, CommandID::MyHammerInfo, "Hammers")) return std::nullopt;
-      return ExtendRental(request, now, wallet, what);
+      return ExtendRental(request, now, &wallet, what);
+    case CommandID::ExtendPeriodHammerByItem:
+      if (!load(hammers_, CommandID::MyHammerInfo, "Hammers")) return std::nullopt;
+      return ExtendRental(request, now, nullptr, what);
     case CommandID::MyHammerInfo:
       return hammers_;
     case CommandID::ReleaseImprisonmentBySlot:
@@ -100,13 +103,14 @@ std::optional<base::Json> TownPlay::Reply(CommandID cmd, const base::Json& reque
   }
 }
 
-base::Json TownPlay::ExtendRental(const base::Json& request, int64_t now, base::Json& wallet,
+base::Json TownPlay::ExtendRental(const base::Json& request, int64_t now, base::Json* wallet,
                                   std::string* what) {
   const base::Json item = request.value("UseItem", base::Json::object());
   const auto hammerItem = static_cast<uint16_t>(nDataTables::ItemType::IT_BuildHammer2Day);
   const int64_t count = item.is_object() ? item.value("ItemCount", int64_t{0}) : 0;
-  if (!item.is_object() || item.value("ItemType", uint16_t{0}) != hammerItem || count < 1 ||
-      count > kMostItems)
+  const uint16_t type = item.is_object() ? item.value("ItemType", uint16_t{0}) : uint16_t{0};
+  // Gold buys the two-day rental; the inventory's rental items (the caller took them) give theirs.
+  if (!item.is_object() || (wallet && type != hammerItem) || count < 1 || count > kMostItems)
     return Error("EC_InvalidParam");
   base::Json* slots = ListOf(*hammers_, "Hammers");
   base::Json* period = nullptr;
@@ -123,12 +127,12 @@ base::Json TownPlay::ExtendRental(const base::Json& request, int64_t now, base::
   const auto items = datatables::ItemTable();
   int64_t seconds = 0, price = -1;
   for (const auto& row : items->Item_BuildHammer)
-    if (row.ItemTypeNum == nDataTables::ItemType::IT_BuildHammer2Day) seconds = row.UseItemTimeSec;
+    if (static_cast<uint16_t>(row.ItemTypeNum) == type) seconds = row.UseItemTimeSec;
   for (const auto& row : items->Item_List)
-    if (row.ItemTypeNum == nDataTables::ItemType::IT_BuildHammer2Day) price = row.GoldCoinCost;
-  if (seconds < 1 || price < 0) return Error("EC_InvalidParam");
-  const int64_t gold = price * count;
-  if (!PayGoldFrom(wallet, gold)) return Error("EC_InsufficientWallet");
+    if (static_cast<uint16_t>(row.ItemTypeNum) == type) price = row.GoldCoinCost;
+  if (seconds < 1 || (wallet && price < 0)) return Error("EC_InvalidParam");
+  const int64_t gold = wallet ? price * count : 0;
+  if (wallet && !PayGoldFrom(*wallet, gold)) return Error("EC_InsufficientWallet");
 
   // A running rental is lengthened; an expired one starts again now.
   const int64_t end = period->value("IsActive", false)
@@ -139,7 +143,8 @@ base::Json TownPlay::ExtendRental(const base::Json& request, int64_t now, base::
   (*period)["IsActive"] = true;
   if (what)
     *what = "rented the period work slot for " + std::to_string(count) + " item(s), " +
-            std::to_string(gold) + " gold, " + std::to_string((activeEnd - now) / kSec) + " s left";
+            (wallet ? std::to_string(gold) + " gold" : "item " + std::to_string(type)) + ", " +
+            std::to_string((activeEnd - now) / kSec) + " s left";
   return base::Json{{"ActiveEndTick", activeEnd}};
 }
 

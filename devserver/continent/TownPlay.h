@@ -42,7 +42,7 @@ class TownPlay {
                                   std::string* what = nullptr);
 
  private:
-  base::Json ExtendRental(const base::Json& request, int64_t now, base::Json& wallet,
+  base::Json ExtendRental(const base::Json& request, int64_t now, base::Json* wallet,
                           std::string* what);
   base::Json ReleaseBySlot(const base::Json& request, std::string* what);
   base::Json ReleaseAll(std::string* what);

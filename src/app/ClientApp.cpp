@@ -326,9 +326,9 @@ int RunClient(int argc, char** argv) {
   platform::LocalAndroidServicesOptions device;
   device.networkCountry = run.NetworkCountry;
   device.fetchedExpansionFilePath = run.ExpansionFile;
-  CompositionRoot root(
-      engine, uiRoot,
-      {&bundleCache, [] { return gStopSignal.load(); }, servers.StoreProducts(), device});
+  CompositionRoot root(engine, uiRoot,
+                       {&bundleCache, [] { return gStopSignal.load(); }, servers.StoreProducts(),
+                        servers.SdkServiceStatus(), device});
   if (run.LocalServers) {
     // The local store: a purchase is granted by the local continent server before it succeeds.
     routine::GetCashPackageHooks().purchase =

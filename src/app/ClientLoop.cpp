@@ -118,6 +118,8 @@ const char* ClientLoop::HelpText() {
          "                            canceled)\n"
          "  wheel DELTA | frame       the scroll wheel at the pointer; one frame's pause\n"
          "  wait SECONDS              up to 3600; quit still ends the run\n"
+         "  away SECONDS              the app in the background for SECONDS (up to 3600):\n"
+         "                            paused, its clock moved on, resumed\n"
          "  frames N                  wait N frames, up to 250000\n"
          "  waitfor PATH SECONDS      until the widget is on screen, up to 3600 s\n"
          "  waitgone PATH SECONDS     until the widget has left the screen, up to 3600 s\n"
@@ -220,6 +222,15 @@ bool ClientLoop::Run(const Line& line) {
     if (n > kMaxWaitSeconds) return Fail(line, "wait: at most 3600 seconds");
     wait_ = Wait::Seconds;
     waitUntil_ = engine_.UnscaledTime() + n;
+    return true;
+  }
+  if (cmd == "away") {
+    if (!ParseNumber(rest, n)) return Fail(line, "away needs a number of seconds: away SECONDS");
+    if (n > kMaxWaitSeconds) return Fail(line, "away: at most 3600 seconds");
+    // The platform pauses the app, the device sleeps, the platform resumes it.
+    engine_.SetPaused(true);
+    engine_.GetClock().Skip(n);
+    engine_.SetPaused(false);
     return true;
   }
   if (cmd == "frames") {

@@ -707,7 +707,9 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot,
   core::services::Set<platform::AndroidServices>(&parts_->device);  // profile-picture pickers
   parts_->previousAttribution = core::services::Set<platform::AttributionSdk>(&parts_->attribution);
   if (engine::DeviceStore* store = core::ApplicationData::DeviceStore()) {
-    parts_->sdk.emplace(*store, platform::LocalPlatformSdkOptions{.products = run.storeProducts});
+    parts_->sdk.emplace(*store,
+                        platform::LocalPlatformSdkOptions{.products = run.storeProducts,
+                                                          .serviceStatus = run.sdkServiceStatus});
     parts_->sdk->AttachTo(engine);
     parts_->previousSdk = core::services::Set<platform::PlatformSdk>(&*parts_->sdk);
   }

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/AndroidServices.h"
@@ -33,6 +34,8 @@ struct RunParts {
   std::function<bool()> stopRequested;
   // The local store's product list.
   std::vector<platform::SdkProduct> storeProducts;
+  // What the local platform service says of the application (an update asked for, maintenance).
+  std::optional<platform::SdkAppStatus> sdkServiceStatus;
   // What the local device reports (network country, expansion file).
   platform::LocalAndroidServicesOptions device;
 };

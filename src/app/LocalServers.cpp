@@ -107,6 +107,28 @@ std::vector<platform::SdkProduct> ReadStoreProducts(const std::filesystem::path&
   return out;
 }
 
+// {"platformService": {"Type": "needUpdate" or "maintenance", "Message", "Url",
+// "UpdateVersion", "UpdateVersionCode"}}: the platform's answer to every sign-in.
+std::optional<platform::SdkAppStatus> ReadSdkServiceStatus(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) return std::nullopt;
+  const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (j.is_discarded() || !j.is_object() || !j.contains("platformService") ||
+      !j["platformService"].is_object())
+    return std::nullopt;
+  const nlohmann::json& e = j["platformService"];
+  platform::SdkAppStatus s;
+  s.Type = e.value("Type", "");
+  if (s.Type != "needUpdate" && s.Type != "maintenance") return std::nullopt;
+  s.Message = e.value("Message", "");
+  s.Url = e.value("Url", "");
+  s.CurrentVersion = e.value("CurrentVersion", "");
+  s.UpdateVersion = e.value("UpdateVersion", "");
+  s.CurrentVersionCode = e.value("CurrentVersionCode", 0);
+  s.UpdateVersionCode = e.value("UpdateVersionCode", 0);
+  return s;
+}
+
 // The gift codes the login server redeems: {"coupons": [{"code": "...", "items": [{"ItemType",
 // "ItemCount"}]}]}.
 std::string ReadCoupons(const std::filesystem::path& file, devserver::LoginServer& login) {
@@ -166,11 +188,13 @@ int64_t ReadClockOffset(const std::filesystem::path& file) {
       !j["serverClock"].is_object())
     return 0;
   const int hour = std::clamp(j["serverClock"].value("hourUtc", 0), 0, 23);
+  const int minute = std::clamp(j["serverClock"].value("minuteUtc", 0), 0, 59);
+  const int second = std::clamp(j["serverClock"].value("secondUtc", 0), 0, 59);
   constexpr int64_t kSec = 1'000'000'000, kDay = 86400 * kSec;
   const int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
                           std::chrono::system_clock::now().time_since_epoch())
                           .count();
-  return hour * 3600 * kSec - now % kDay;
+  return (hour * 3600 + minute * 60 + second) * kSec - now % kDay;
 }
 
 }  // namespace
@@ -264,6 +288,7 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder,
         if (const std::string e = ApplyLoginLies(more, *login_); !e.empty())
           engine::log::Error("local servers: the world case's login lies: " + e);
         storeProducts_ = ReadStoreProducts(more);
+        sdkStatus_ = ReadSdkServiceStatus(more);
       }
       second_ = std::make_unique<devserver::ContinentServer>();
       if (shiftedClock) second_->SetClock(shiftedClock);

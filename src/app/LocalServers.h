@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ class LocalServers {
   std::string PurchaseCashPackage(const std::string& lordID, const std::string& productId);
   // The local store's product list: the world case's "store" entries (empty without them).
   const std::vector<platform::SdkProduct>& StoreProducts() const { return storeProducts_; }
+  // The world case's "platformService": what the local platform SDK answers every sign-in with.
+  const std::optional<platform::SdkAppStatus>& SdkServiceStatus() const { return sdkStatus_; }
 
   std::string LoginUrl() const;    // "http://127.0.0.1:<port>/"
   std::string ContentUrl() const;  // the same for the content server
@@ -78,6 +81,7 @@ class LocalServers {
   bool running_ = false;
   std::filesystem::path scratch_;  // the stand-in content folder, when one was needed
   std::vector<platform::SdkProduct> storeProducts_;
+  std::optional<platform::SdkAppStatus> sdkStatus_;
 };
 
 }  // namespace app

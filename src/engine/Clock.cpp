@@ -18,7 +18,16 @@ int64_t SteadyNanos() {
 
 RealClock::RealClock() : origin_(SteadyNanos()) {}
 
-double RealClock::Now() const { return static_cast<double>(SteadyNanos() - origin_) * 1e-9; }
+double RealClock::Now() const {
+  return static_cast<double>(SteadyNanos() - origin_ + skipped_) * 1e-9;
+}
+
+void RealClock::Skip(double seconds) {
+  if (seconds > 0 && std::isfinite(seconds)) {
+    skipped_ +=
+        static_cast<int64_t>(std::llround(seconds * static_cast<double>(base::kNanoPerSec)));
+  }
+}
 
 int64_t RealClock::UtcNowNanos() const {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(

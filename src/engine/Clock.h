@@ -27,6 +27,9 @@ class Clock {
   // Waits for the given seconds (the executable's frame pacing); the manual clock only
   // advances.
   virtual void Sleep(double seconds) = 0;
+  // Moves monotonic time on at once, as a device asleep in the background sees it on waking;
+  // the wall clock is left alone. Negative or NaN steps are ignored.
+  virtual void Skip(double seconds) = 0;
 };
 
 class RealClock final : public Clock {
@@ -35,9 +38,11 @@ class RealClock final : public Clock {
   double Now() const override;
   int64_t UtcNowNanos() const override;
   void Sleep(double seconds) override;
+  void Skip(double seconds) override;
 
  private:
-  int64_t origin_ = 0;  // steady_clock nanoseconds at construction
+  int64_t origin_ = 0;   // steady_clock nanoseconds at construction
+  int64_t skipped_ = 0;  // nanoseconds skipped since
 };
 
 class ManualClock final : public Clock {
@@ -49,6 +54,7 @@ class ManualClock final : public Clock {
   double Now() const override { return now_; }
   int64_t UtcNowNanos() const override;
   void Sleep(double seconds) override { Advance(seconds); }
+  void Skip(double seconds) override { Advance(seconds); }
 
   // Moves time forward; negative or NaN steps are ignored.
   void Advance(double seconds);

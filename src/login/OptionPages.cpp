@@ -32,6 +32,7 @@
 #include "text/ArabicFixer.h"
 #include "text/QorLocal.h"
 #include "text/TextComponents.h"
+#include "widgets/Sprite.h"
 #include "widgets/ViewTemplate.h"
 
 #include <nlohmann/json.hpp>
@@ -404,6 +405,8 @@ void OptionPushUI::SetOptionItemData() {
     auto* item = row.AddComponent<OptionPushItem>();
     item->button = GetEngine().CreateObject("Button", &row)->AddComponent<widgets::UIButton>();
     item->objCheck = GetEngine().CreateObject("Check", &item->button->GetObject());
+    // The tick a player sees on a group that is on.
+    item->objCheck->AddComponent<widgets::UISprite>()->SetSpriteName("icon_check");
     item->lbPushName = GetEngine().CreateObject("Name", &row)->AddComponent<widgets::UILabel>();
     item->lbPushExplain =
         GetEngine().CreateObject("Explain", &row)->AddComponent<widgets::UILabel>();

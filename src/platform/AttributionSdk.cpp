@@ -14,8 +14,10 @@ void LocalAttributionSdk::Init(const std::string& developerKey) {
 
 void LocalAttributionSdk::TrackEvent(const std::string& name, const AttributionValues& values) {
   ++events_;
-  engine::log::Info("attribution event " + name + " with " + std::to_string(values.size()) +
-                    " values" + (initialized_ ? "" : " (before Init)"));
+  std::string line = "attribution event " + name + " with " + std::to_string(values.size()) +
+                     " values" + (initialized_ ? "" : " (before Init)");
+  for (const auto& [key, value] : values) line += " " + key + "=" + value;
+  engine::log::Info(line);
 }
 
 }  // namespace platform

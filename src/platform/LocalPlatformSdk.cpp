@@ -64,6 +64,20 @@ void LocalPlatformSdk::Login(SdkLoginType type) {
     return;
   }
   if (type == SdkLoginType::None) type = SdkLoginType::Guest;
+  if (const auto& status = options_.serviceStatus) {
+    // The service turns every sign-in away while it asks for an update or is closed.
+    const bool update = status->Type == "needUpdate";
+    engine::log::Info(std::string("local platform SDK: the service ") +
+                      (update ? "asks for version " + status->UpdateVersion : "is in maintenance"));
+    Deliver([update, s = *status](PlatformSdkListener& l) {
+      if (update) {
+        l.onNeedUpdate(s);
+      } else {
+        l.onMainternance(s);
+      }
+    });
+    return;
+  }
   if (type == SdkLoginType::Facebook) {
     // This device has no Facebook: its sign-in fails as a missing provider would, and nobody
     // stays signed in.

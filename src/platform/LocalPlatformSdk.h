@@ -6,6 +6,7 @@
 //   platform::LocalPlatformSdk sdk(deviceStore, {.products = {{"gold_1", "$0.99", "USD"}}});
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ namespace platform {
 struct LocalPlatformSdkOptions {
   std::vector<SdkProduct> products;
   std::string displayName = "Guest";
+  // What the platform's service says of this application before any sign-in: Type
+  // "needUpdate" (a newer version is required) or "maintenance"; none lets the sign-in run.
+  std::optional<SdkAppStatus> serviceStatus;
 };
 
 class LocalPlatformSdk final : public PlatformSdk {

@@ -68,6 +68,11 @@ class HubForwarder final : public core::services::Hub {
       hub->SendAttributionLog(*kind, std::to_string(value));
     }
   }
+  void SendAttributionLog(const std::string& eventName, const std::string& text) override {
+    auto* hub = GameRoutine::instance();
+    auto kind = base::ParseEnum<AttributionLogType>(eventName);
+    if (hub && kind) hub->SendAttributionLog(*kind, text);
+  }
   void NotifyOnExistFullPopupInField() override {
     if (auto* hub = GameRoutine::instance()) hub->NotifyOnExistFullPopupInField();
   }

@@ -215,7 +215,7 @@ engine::Object* UIManager::MakePopupWith(PopupType type, bool bHideBeforeUI,
   core::Debug::Log("MakePopup  =====> " + TypeName(type));
   if (IsPackagePopup(type)) {
     if (auto* hub = core::services::Get<core::services::Hub>())
-      hub->SendAttributionLog("OpenPackagePopup", static_cast<int>(type));
+      hub->SendAttributionLog("OpenPackagePopup", TypeName(type));
   }
   PopupData entry;
   if (IsDuplicationAblePopup(type) || !IsOpenPopup(type)) {

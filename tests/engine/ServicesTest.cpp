@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "base/DateTime.h"
 #include "engine/Animation.h"
 #include "engine/Application.h"
@@ -44,6 +46,19 @@ TEST_F(Services, ClocksAndFrameServices) {
   engine.RemoveFrameService(id);
   Step(1);
   EXPECT_EQ(order.size(), 3u);
+}
+
+// A device asleep in the background: monotonic time jumps, the wall clock is its own.
+TEST_F(Services, ARealClockSkipsAwayTimeButNotTheWallClock) {
+  engine::RealClock real;
+  const double before = real.Now();
+  const int64_t utc = real.UtcNowNanos();
+  real.Skip(300);
+  real.Skip(-5);  // refused
+  real.Skip(std::numeric_limits<double>::quiet_NaN());
+  EXPECT_GE(real.Now() - before, 300.0);
+  EXPECT_LT(real.Now() - before, 310.0);
+  EXPECT_LT(real.UtcNowNanos() - utc, int64_t{10'000'000'000});
 }
 
 TEST_F(Services, CurrentEngineIsTheNewestLiveOne) {

@@ -1,6 +1,9 @@
 #include "HubFixture.h"
 #include "core/MyTownInfo.h"
+#include "core/QuestEventHolders.h"
 #include "protocol/LoginCommands.h"
+#include "protocol/QuestEventRecords.h"
+#include "tables/groups/QuestBoardTable.h"
 
 namespace hubtest {
 namespace {
@@ -29,6 +32,28 @@ TEST_F(HubTest, WalletFromTheClockReplyCreatesTheRecordAndRefreshesViews) {
   hub_->DetachResView(view);
   hub_->UpdateWalletInfo(WalletOf(11));
   EXPECT_EQ(refreshed, 3);
+}
+
+// A board quest to hold wood follows the wallet: counted up to its goal at each refresh.
+TEST_F(HubTest, AWalletChangeRecountsTheQuestsToHoldResources) {
+  auto row = std::make_shared<nDataTables::cQuestBoard_ConsumeResource>();
+  row->StackableType = StackableType::RT_Wood;
+  core::QuestBoardProgressData quest;
+  quest.questIDX = 2;
+  quest.purposeCount = 100;
+  quest.questBoard_ConsumeResource = row;
+  quest.resData = std::make_shared<pc::QuestBoardQuestInfo>();
+  quest.resData->Progress =
+      static_cast<uint16_t>(nDataTables::QuestBoardProgressType::QBPT_Progress);
+  core::GameData::QuestInfo->QuestBoardData = {quest};
+  auto& held = core::GameData::QuestInfo->QuestBoardData[0];
+  hub_->UpdateWalletInfo(WalletOf(40));
+  EXPECT_EQ(held.progressCount, 40);
+  hub_->UpdateWalletInfo(WalletOf(250));
+  EXPECT_EQ(held.progressCount, 100);
+  EXPECT_EQ(held.resData->Progress,
+            static_cast<uint16_t>(nDataTables::QuestBoardProgressType::QBPT_Complete));
+  core::GameData::QuestInfo->QuestBoardData.clear();
 }
 
 TEST_F(HubTest, WalletRequestReplacesTheReplyAndRunsTheCallbackOnlyOnSuccess) {
@@ -62,7 +87,9 @@ TEST_F(HubTest, ShortagePopupLeadsToAPackageOrFallsBackByType) {
   };
   const std::vector<Case> cases = {
       {StackableType::RT_Wood, false, "String_UI_WallInfo:10007", "resshop:1:0"},
-      {StackableType::ST_GoldCoin, false, "String_UI_WallInfo:10007", "buygoldcoin:BGAT_None"},
+      // The gold-coin offer: with no package either, the question that leads to the gold shop.
+      {StackableType::ST_GoldCoin, false, "String_UI_WallInfo:10007",
+       "ok:String_UI_Common:100004|String_UI_Common:100003|String_UI_Common:100005"},
       {StackableType::RT_SilverCoin, false, "String_UI_Common:100005", ""},
       {StackableType::RT_Iron, true, "String_UI_WallInfo:10007",
        "goldbuy:NCPAGT_Normal_Building_1"},

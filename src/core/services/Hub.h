@@ -45,6 +45,11 @@ class Hub {
     (void)eventName;
     (void)value;
   }
+  // The same with a text argument (a popup type's name).
+  virtual void SendAttributionLog(const std::string& eventName, const std::string& text) {
+    (void)eventName;
+    (void)text;
+  }
   // A full-screen popup opened over the field, or the last one closed.
   virtual void NotifyOnExistFullPopupInField() {}
   virtual void NotifyOnNotExistFullPopupInField() {}
