@@ -502,7 +502,8 @@ base::Json ContinentLords::GroupInfo(const Group& group, const std::string& lord
   for (const std::string& id : group.members) {
     const Lord* lord = FindLord(id);
     members.push_back({{"Nickname", lord ? lord->nickname : id},
-                       {"AllianceInitial", lord ? lord->allianceInitial : ""}});
+                       {"AllianceInitial", lord ? lord->allianceInitial : ""},
+                       {"GreatmanType", lord ? lord->Greatman() : 0}});
   }
   base::Json info{{"GroupUUID", group.uuid},
                   {"UnreadCount", group.unread.count(lordID) ? group.unread.at(lordID) : 0},
@@ -518,6 +519,7 @@ void ContinentLords::Write(Group& group, const std::string& from, const std::str
                      {"LordID", from},
                      {"AllianceInitial", sender.allianceInitial},
                      {"Nickname", sender.nickname},
+                     {"GreatmanType", sender.Greatman()},
                      {"Msg", text},
                      {"WriteTime", now}};
   group.messages.push_back(message);

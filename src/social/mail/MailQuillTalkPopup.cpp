@@ -10,6 +10,7 @@
 #include "core/GameNotification.h"
 #include "core/MyTownInfo.h"
 #include "login/LordRelations.h"
+#include "login/ProfileImageUI.h"
 #include "routine/HubAccess.h"
 #include "routine/social/HubMessenger.h"
 #include "rules/social/ChatRules.h"
@@ -22,6 +23,7 @@
 #include "tables/groups/MailTable.h"
 #include "text/TranslateManager.h"
 #include "ui/UIManager.h"
+#include "ui/ValueTweens.h"
 #include "widgets/Markup.h"
 #include "widgets/Widget.h"
 
@@ -130,8 +132,15 @@ void MailQuillTalkMessageList::SetInfo(const pc::QuillTalkMessage& entry) {
   s.name->SetText(rules::LocalText(
       kMail, 10229, core::cMyTownInfo::GetVIPLevel(entry.VipPoint),
       widgets::EscapeMarkup(rules::GameUtils::GetAllianceInitialWithText(initial, nick))));
+  login::SetProfileImageTexture(s.txLordIcon.Get(), entry.LordID.value_or(""),
+                                static_cast<nDataTables::GreatManType>(entry.GreatmanType), false);
   s.time->SetText(QuillTimeText(entry.WriteTime));
   SetTransltate(false);
+  if (auto* stretched = GetObject().GetComponentInChildren<ui::StretchedList>())
+    stretched->Reposition();
+  // Off and on again, so the row's size follows its new text.
+  GetObject().SetActive(false);
+  GetObject().SetActive(true);
 }
 
 void MailQuillTalkMessageList::SetTransltate(bool reposition) {
