@@ -439,8 +439,10 @@ void ContinentLords::SendMail(const std::string& from, const std::string& toNick
   if (!to) return;
   if (fileMail) {
     // A letter as the client reads it (MT_UserSendItem with its sender and text).
-    const base::Json body{
-        {"LordID", from}, {"LordNickname", lords_[from].nickname}, {"Content", text}};
+    const base::Json body{{"LordID", from},
+                          {"LordNickname", lords_[from].nickname},
+                          {"LordGreatmanType", lords_[from].Greatman()},
+                          {"Content", text}};
     fileMail(to->lordID, category,
              base::Json{{"MailType", 13}, {"SendTime", now}, {"Body", body.dump()}}, out);
     return;
