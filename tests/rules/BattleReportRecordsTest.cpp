@@ -1,6 +1,7 @@
 // The sides of a battle report as the report screens read them: who won, the kills a defender's
 // town adds, hunting sides with and without troops, and the lord row's unit and weapon groups.
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "core/GameData.h"
 #include "protocol/LoginCommands.h"
@@ -102,6 +103,10 @@ TEST_F(BattleReportRecordsTest, SidesCarryTheirLeaderPowerAndKills) {
   b.DefenserTotalBattleInfo->KillUnit =
       std::vector<pc::KillUnitInfo>{{.Type = 1, .KillCount = 100}};
   EXPECT_EQ(GU::MarchInfoInBattleReportMail(b, false).totalKillCount, 142);
+  // Server counts near the top stop there instead of wrapping to a negative total.
+  b.KillCountFromArcherTower = std::numeric_limits<int32_t>::max();
+  EXPECT_EQ(GU::MarchInfoInBattleReportMail(b, false).totalKillCount,
+            std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(BattleReportRecordsTest, TheOwnerPicksTheSides) {
