@@ -96,7 +96,7 @@ Filler ByArgs(std::vector<Arg> title, std::vector<Arg> text) {
   };
 }
 
-std::string FlowerButton() { return rules::LocalText("String_UI_flowergift", 24); }
+std::string FlowerButton() { return rules::LocalText("String_UI_FlowerGift", 24); }
 
 const std::vector<TypeValues>& TextTypeValues() {
   using M = MailType;
