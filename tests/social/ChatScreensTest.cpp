@@ -30,7 +30,9 @@
 #include "protocol/MailBodyRecords.h"
 #include "protocol/SocialCommands.h"
 #include "protocol/TownCommands.h"
+#include "routine/HubAccess.h"
 #include "routine/HubCore.h"
+#include "routine/social/HubChat.h"
 #include "social/ChatLine.h"
 #include "social/ChatLinkClick.h"
 #include "social/ChatLordPopup.h"
@@ -485,6 +487,11 @@ TEST_F(ChatScreensTest, TheAllianceTickNeedsAnAllianceAndTheShareGoesToTheTicked
   // Without an alliance the alliance tick refuses and the share goes to the continent alone.
   Press("UI Root/MailSharedPopup(Clone)/Alliance");
   EXPECT_FALSE(p->checkAllianceChatting);
+  // A chat send that finishes while the popup is up is told as a share.
+  EXPECT_FALSE(Shows("Shared to the chat."));
+  routine::Hub<routine::HubChat>()->Notify([](core::GameNotification& v) { v.OnSendChat(false); });
+  Frames(1);
+  EXPECT_TRUE(Shows("Shared to the chat.")) << Dump();
   Press("UI Root/MailSharedPopup(Clone)/Continent");
   Press("UI Root/MailSharedPopup(Clone)/ShareButton");
   ASSERT_EQ(svc_.net.Count(CommandID::SendChat), 1u);
