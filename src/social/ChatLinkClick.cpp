@@ -181,7 +181,8 @@ std::optional<std::string> URLOnClick::LinkUnderTouch() {
 void URLOnClick::OnClick() {
   const auto data = LinkUnderTouch();
   if (!data) {
-    if (auto* line = GetObject().GetComponentInParent<ChattingList>()) line->OnClick();
+    // Between the links the tap belongs to the chat or messenger line that holds the label.
+    if (auto* line = GetObject().GetComponentInParent<MessageBaseList>()) line->OnClick();
     return;
   }
   auto* ui = ui::UIManager::instance();

@@ -154,9 +154,9 @@ void MailQuillTalkMessageList::SetTransltate(bool reposition) {
       tm ? tm->Get(group, quillTalkMessage.ID, text::TranslateType::Mail) : nullptr;
   if (cached) {
     if (cached->check) text = cached->textAfterTranslate;
-    s.translate->SetText(cached->check
-                             ? rules::LocalText("String_UI_Chatting", 40065, cached->sourceLanguage)
-                             : rules::LocalText("String_UI_Chatting", 40031));
+    s.translate->SetText(cached->check ? rules::LocalText("String_UI_Chatting", 40065,
+                                                          LanguageName(cached->sourceLanguage))
+                                       : rules::LocalText("String_UI_Chatting", 40031));
   }
   Show(&s.translate->GetObject(), cached != nullptr);
   SetLabel(
