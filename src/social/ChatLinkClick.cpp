@@ -6,6 +6,7 @@
 #include "base/Enum.h"
 #include "base/Format.h"
 #include "field/FieldMoves.h"
+#include "field/Tile.h"
 #include "field/WorldTreasurePopups.h"
 #include "routine/HubAccess.h"
 #include "routine/alliance/HubAllianceLookup.h"
@@ -214,8 +215,10 @@ void URLOnClick::Act(const LinkTarget& t) {
     case LinkAction::TileCoordinate: {
       ui->CloseAllPopup();
       const auto state = ui->GetCurGameState();
-      if (state == ui::GameState::Field || state == ui::GameState::MyTown)
+      if (state == ui::GameState::Field || state == ui::GameState::MyTown) {
+        field::CloseActionButtons();  // a ring left open would sit on the old cell
         rules::GameUtils::MoveField(t.cell);
+      }
       return;
     }
     case LinkAction::MinigameReward:
