@@ -18,6 +18,7 @@
 #include "rules/text/TextCheck.h"
 #include "rules/text/TextFormat.h"
 #include "rules/text/TimeUtils.h"
+#include "social/ChatLinkClick.h"
 #include "social/ChatLordPopup.h"
 #include "social/mail/MailWidgets.h"
 #include "tables/groups/MailTable.h"
@@ -101,8 +102,12 @@ void MailQuillTalkMessageList::Awake() {
       if (auto* s = weak.Get()) s->OnTranslate();
     });
   }
-  for (Side* side : {&mine, &other})
+  for (Side* side : {&mine, &other}) {
     Bind(side->bubbleButton.Get(), this, &MailQuillTalkMessageList::OnClick);
+    // Cells in a line are links; a tap beside them opens the line's menu.
+    if (!side->chat->GetObject().GetComponent<URLOnClick>())
+      side->chat->GetObject().AddComponent<URLOnClick>();
+  }
   Bind(mine.icon.Get(), this, &MailQuillTalkMessageList::OnLordInfo);
   Bind(other.icon.Get(), this, &MailQuillTalkMessageList::OnOtherLordInfo);
 }
@@ -126,6 +131,13 @@ void MailQuillTalkMessageList::SetInfo(const pc::QuillTalkMessage& entry) {
   }
   SetCheckMyMessage(entry.LordID.value_or(""));
   SetDeck(entry.DecorationFlag);
+  // Only a text with links takes taps on the text itself.
+  for (Side* side : {&mine, &other}) {
+    engine::Object& text = side->chat->GetObject();
+    auto* collider = text.GetComponent<widgets::BoxCollider>();
+    if (!collider) collider = text.AddComponent<widgets::BoxCollider>();
+    collider->SetEnabled(msg.find("[url=") != std::string::npos);
+  }
   Side& s = Selected();
   const std::string initial = entry.AllianceInitial.value_or("");
   const std::string nick = entry.Nickname.value_or("");
