@@ -155,6 +155,14 @@ TEST_F(BattleReportRecordsTest, LordRowGroupsKeepTheirEntriesAndSortByGroup) {
   EXPECT_EQ(groups[1].battleUnitInfoList[0].Type, 3);  // in the order met
   EXPECT_EQ(groups[1].killCount, 9);
   EXPECT_EQ(GU::GetUnitGroupInfoList(units, nullptr, false)[0].unitGroupType, UnitGroupType(2));
+  // A monster entry groups the same way, unsorted, with its own kills.
+  pc::BattleMonsterInfo monster;
+  monster.Units = units;
+  monster.KillUnit = kills;
+  const auto monsterGroups = GU::GetUnitGroupInfoList(monster);
+  ASSERT_EQ(monsterGroups.size(), 2u);
+  EXPECT_EQ(monsterGroups[0].unitGroupType, UnitGroupType(2));
+  EXPECT_EQ(monsterGroups[0].killCount, 9);
 }
 
 TEST_F(BattleReportRecordsTest, LostWeaponsOfOneGroupAreNamedByTheHighest) {

@@ -178,18 +178,29 @@ std::vector<UnitGroupInfo> GetUnitGroupInfoList(const std::vector<pc::BattleUnit
     }
     it->battleUnitInfoList.push_back(u);
   }
-  if (sorted)
-    std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) {
-      return a.unitGroupType < b.unitGroupType;
-    });
+  if (sorted) SortUnitGroupInfoList(groups);
   return groups;
+}
+
+std::vector<UnitGroupInfo> GetUnitGroupInfoList(const pc::BattleMonsterInfo& monster) {
+  return GetUnitGroupInfoList(monster.Units.value_or(std::vector<pc::BattleUnitInfo>{}),
+                              monster.KillUnit ? &*monster.KillUnit : nullptr, false);
+}
+
+void SortUnitGroupInfoList(std::vector<UnitGroupInfo>& groups) {
+  std::stable_sort(groups.begin(), groups.end(),
+                   [](const auto& a, const auto& b) { return a.unitGroupType < b.unitGroupType; });
+}
+
+void SortDefenseWeaponObjLIst(std::vector<pc::DefenseWeaponObj>& lost) {
+  std::stable_sort(lost.begin(), lost.end(),
+                   [](const auto& a, const auto& b) { return a.Type > b.Type; });
 }
 
 std::vector<DefenseWeaponGroupInfo> GetDefenseWeaponGroupInfoList(
     std::vector<pc::DefenseWeaponObj>& lost,
     const std::vector<pc::DefenseWeaponKillUnitInfo>& kills) {
-  std::stable_sort(lost.begin(), lost.end(),
-                   [](const auto& a, const auto& b) { return a.Type > b.Type; });
+  SortDefenseWeaponObjLIst(lost);
   const auto table = datatables::DefenseWeaponTable();
   std::vector<DefenseWeaponGroupInfo> groups;
   for (const auto& w : lost) {
