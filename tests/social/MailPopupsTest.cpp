@@ -25,6 +25,7 @@
 #include "tables/groups/DeckManagerTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/MailTable.h"
+#include "widgets/Markup.h"
 #include "widgets/ViewTemplate.h"
 
 namespace social {
@@ -94,6 +95,13 @@ TEST_F(MailPopupsTest, TextMailShowsWhatItsBodyClassNames) {
   EXPECT_EQ(no.text, "Iron said no");
   EXPECT_EQ(no.action, MailTextAction::FindAlliance);
   EXPECT_TRUE(no.allianceSymbol);
+  // Names and letters from other lords stay plain text on the label.
+  const MailTextView marked = TextImageMailView(
+      Mail(MailType::MT_AllianceJoinRejection, R"({"AllianceName":"[ff0000]Iron"})"));
+  EXPECT_EQ(widgets::StripMarkup(marked.text), "[ff0000]Iron said no");
+  const MailTextView letter = TextItemImageMailView(
+      Mail(MailType::MT_UserSendItem, R"({"LordNickname":"Brenna","Content":"[url=x]go[/url]"})"));
+  EXPECT_EQ(widgets::StripMarkup(letter.text), "[url=x]go[/url]");
   MailTextView yes =
       TextImageMailView(Mail(MailType::MT_AllianceJoinAgree, R"({"AllianceName":"Iron"})"));
   EXPECT_EQ(yes.title, "accepted");
