@@ -14,6 +14,7 @@
 #include "routine/social/HubMail.h"
 #include "rules/social/MailConversion.h"
 #include "social/ChatLine.h"
+#include "social/mail/MailBattleBuffInfoPopup.h"
 #include "social/mail/MailQuillTalkPopup.h"
 #include "social/mail/MailResultPopups.h"
 #include "social/mail/MailRowTexts.h"
@@ -477,6 +478,21 @@ TEST_F(MailPopupsTest, ALineShowsTheFrameOfItsDecorationOnly) {
   }
   widgets::ViewTemplates::SetLoader(nullptr);
   widgets::ViewTemplates::ClearCache();
+}
+
+}  // namespace
+}  // namespace social
+
+namespace social {
+namespace {
+
+// A reported enemy's name is shown as written, never as the label's own mark-up.
+TEST_F(MailPopupsTest, TheBuffComparisonShowsNamesAsText) {
+  auto* buff = engine_->CreateObject("MailBattleBuffInfoPopup(Clone)")
+                   ->AddComponent<MailBattleBuffInfoPopup>();
+  Frame(0.01);
+  buff->SetInfo_Left("DAWN", "[ff0000]Aldwin", 10, nDataTables::GreatManType::GMT_None, {});
+  EXPECT_EQ(widgets::StripMarkup(buff->allyName->Text()), "(DAWN)[ff0000]Aldwin");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "tables/groups/FameGradeTable.h"
 #include "tables/groups/MailTable.h"
 #include "tables/groups/SymbolManagerTable.h"
+#include "widgets/Markup.h"
 
 namespace social {
 
@@ -119,14 +120,16 @@ void MailAllianceInvitePopup::SetInfo(const core::ClaMailObj& mail,
   if (!inviteToJoinAllianceMailBody) return;
   const auto& body = *inviteToJoinAllianceMailBody;
   SetAllianceMailText(titleLabel.Get(), rules::LocalText(kMail, 10218));
-  SetAllianceMailText(contentLabel.Get(),
-                      rules::LocalText(kMail, 10219, body.AllianceName.value_or("")));
+  SetAllianceMailText(
+      contentLabel.Get(),
+      rules::LocalText(kMail, 10219, widgets::EscapeMarkup(body.AllianceName.value_or(""))));
   SetTimeLabel(timeLabel.Get());
   // An invitation without an emblem shows the default one.
   GU::SymbolOptions symbol = body.AllianceSymbol.value_or(GU::SymbolOptions{});
   if (symbol.empty()) symbol = GU::GetDefaultAllianceSymbolDataList();
   GU::CreateAllianceSymbolIcon(symbolPos.Get(), &symbol);
-  SetAllianceMailText(allianceNameLabel.Get(), body.AllianceName.value_or(""));
+  SetAllianceMailText(allianceNameLabel.Get(),
+                      widgets::EscapeMarkup(body.AllianceName.value_or("")));
   const pc::AllianceInfo4Join info = rsp && rsp->Info ? *rsp->Info : pc::AllianceInfo4Join{};
   SetAllianceMailText(powerLabel.Get(), base::Format("{0:##,0}", info.Power));
   SetAllianceMailText(memberCountLabel.Get(), std::to_string(info.MemberCount));

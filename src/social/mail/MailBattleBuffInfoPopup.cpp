@@ -7,6 +7,7 @@
 #include "social/mail/MailWidgets.h"
 #include "ui/CommonList.h"
 #include "ui/ValueTweens.h"
+#include "widgets/Markup.h"
 #include "widgets/Tween.h"
 
 namespace social {
@@ -52,7 +53,8 @@ void MailBattleBuffInfoPopup::OnDrawer(bool ally) {
 
 void MailBattleBuffInfoPopup::SetSide(bool ally, const std::string& init, const std::string& name,
                                       float power, const Effects& effects) {
-  const std::string shown = rules::GameUtils::GetAllianceInitialWithText(init, name);
+  const std::string shown =
+      widgets::EscapeMarkup(rules::GameUtils::GetAllianceInitialWithText(init, name));
   widgets::UILabel* names[] = {ally ? allyName.Get() : enemyName.Get(),
                                ally ? allyListName.Get() : enemyListName.Get()};
   for (widgets::UILabel* label : names)

@@ -22,6 +22,7 @@
 #include "tables/groups/FieldTable.h"
 #include "ui/CommonList.h"
 #include "ui/Popups.h"
+#include "widgets/Markup.h"
 
 namespace social {
 
@@ -224,8 +225,9 @@ void MailBattlePopup::SetTableLabel() {
   SetBattleText(
       explainLabel.Get(),
       rules::LocalText(
-          kMail, pvpTable->MailBattleResultStringKey, body->DefenserLordNickname.value_or(""),
-          body->AttackerLordNickname.value_or(""),
+          kMail, pvpTable->MailBattleResultStringKey,
+          widgets::EscapeMarkup(body->DefenserLordNickname.value_or("")),
+          widgets::EscapeMarkup(body->AttackerLordNickname.value_or("")),
           rules::LocalText(kMail, resultType == BattleResultType::BRT_Win ? 10019 : 10020)));
 }
 
@@ -287,8 +289,8 @@ void MailBattlePopup::SetUnitColumn(bool mine) {
     const auto& other = attacked ? body->DefenserTotalBattleInfo : body->AttackerTotalBattleInfo;
     total = other ? GU::GetUnitCountBySituationInBattleReportMail(*other, S::Total) : 0;
   }
-  SetBattleText(col.name.Get(),
-                GU::GetAllianceInitialWithText(side.allianceInit, side.leaderNickname));
+  SetBattleText(col.name.Get(), widgets::EscapeMarkup(GU::GetAllianceInitialWithText(
+                                    side.allianceInit, side.leaderNickname)));
   SetBattleText(col.losePower.Get(), GetLosedPower(side.losePower));
   SetBattleText(col.kill.Get(), base::Format("{0:##,0}", kills));
   SetBattleText(col.loss.Get(), base::Format("{0:##,0}", losses));

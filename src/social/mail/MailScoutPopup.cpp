@@ -213,7 +213,7 @@ void MailScoutPopup::SetTargetLordInfo() {
   if (on) {
     txLordIcon->mainTexture = GU::GetSmallGreatManImage(
         static_cast<nDataTables::GreatManType>(body.TargetLordGreatmanType));
-    const std::string nick = body.TargetLordNickname.value_or("");
+    const std::string nick = widgets::EscapeMarkup(body.TargetLordNickname.value_or(""));
     lbTargetLordNickName->SetText(
         body.DefLeaderBuff ? rules::LocalText("String_UI_LeaderBuff", 20, nick) : nick);
   }
