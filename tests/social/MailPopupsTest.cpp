@@ -326,8 +326,12 @@ class QuillTalkPopupTest : public MailPopupsTest {
     return m;
   }
   MailQuillTalkPopup* Open() {
-    auto* p =
-        engine_->CreateObject("MailQuillTalkPopup(Clone)")->AddComponent<MailQuillTalkPopup>();
+    engine::Object* o = engine_->CreateObject("MailQuillTalkPopup(Clone)");
+    // The input field with its label, as the view template holds it.
+    engine::Object* field = o->CreateChild("Input");
+    field->AddComponent<widgets::UIInput>();
+    field->CreateChild("Label")->AddComponent<widgets::UILabel>();
+    auto* p = o->AddComponent<MailQuillTalkPopup>();
     Frame(0.01);
     p->SetInfo("group-1");
     return p;
@@ -344,6 +348,8 @@ TEST_F(QuillTalkPopupTest, OpensOnTheLastTwentyEntriesAndTheOwnSendRebuilds) {
   EXPECT_EQ(rows.front()->GetObject().Name(), "25");  // the newest at the bottom
   EXPECT_EQ(rows.back()->GetObject().Name(), "6");
   EXPECT_TRUE(rows.front()->isMine == false && rows[1]->isMine);
+  ASSERT_NE(p->input->label, nullptr);
+  EXPECT_EQ(p->input->label->MaxLineCount(), 1);
 
   p->input->Set("on my way", false);
   p->OnSend();

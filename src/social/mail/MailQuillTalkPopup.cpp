@@ -278,6 +278,8 @@ void MailQuillTalkPopup::SetInfo(const std::string& groupUUID) {
     if (auto* s = weak.Get()) s->OnTopEmptyList(row);
   };
   input->SetDefaultText(rules::LocalText(kMail, 10227));
+  // However long the message grows, the field shows one line of it.
+  if (input->label) input->label->SetMaxLineCount(1);
   SetScroll();
 }
 
