@@ -299,11 +299,11 @@ bool CloseOpenLineMenu() {
 }
 
 void OpenLineMenu(MessageBaseList& line, const LineMenuEntry& entry,
-                  const std::vector<AdditionFunctionType>& types) {
+                  const std::vector<AdditionFunctionType>& types, std::string_view templatePath) {
   // A second bubble tap only closes the open menu.
   if (CloseOpenLineMenu()) return;
   auto* menu = widgets::CreateView<ChattingAdditionalFunction>(
-      line.GetObject().GetEngine(), "UI/Chatting/AdditionFunction", &line.GetObject(),
+      line.GetObject().GetEngine(), std::string(templatePath), &line.GetObject(),
       "AdditionFunction");
   gMenu = menu->WeakAs<ChattingAdditionalFunction>();
   menu->SetInfo(line, entry, types);

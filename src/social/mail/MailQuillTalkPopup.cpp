@@ -194,8 +194,12 @@ void MailQuillTalkMessageList::OnTranslate() {
 void MailQuillTalkMessageList::OnClick() {
   if (IsNotice()) return;
   const auto& m = quillTalkMessage;
+  const std::string menu =
+      mailQuillTalkPopup ? mailQuillTalkPopup->GetAdditionalFunction(
+                               isMine ? AdditionFunctionShape::Mine : AdditionFunctionShape::Other)
+                         : std::string(kLineMenuTemplate);
   OpenLineMenu(*this, {m.Nickname.value_or(""), m.Msg.value_or(""), m.LordID.value_or(""), m.ID},
-               GetAdditionFunctionTypeArray());
+               GetAdditionFunctionTypeArray(), menu);
 }
 
 std::vector<nDataTables::AdditionFunctionType>
