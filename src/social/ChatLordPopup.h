@@ -106,8 +106,11 @@ void OpenChattingLord(const std::string& lordID, const std::string& nickname);
 void OpenLineMenu(ChattingList& line);
 // The one menu of chat and messenger lines, opened on `line`; a tap while one is open only
 // closes it.
+// The shared line menu's view template.
+inline constexpr std::string_view kLineMenuTemplate = "UI/Chatting/AdditionFunction";
 void OpenLineMenu(MessageBaseList& line, const LineMenuEntry& entry,
-                  const std::vector<nDataTables::AdditionFunctionType>& types);
+                  const std::vector<nDataTables::AdditionFunctionType>& types,
+                  std::string_view templatePath = kLineMenuTemplate);
 // Closes the open menu; false when none was open.
 bool CloseOpenLineMenu();
 // Texts the copy entry puts on the clipboard (the last one, for a run without a device).

@@ -14,6 +14,7 @@
 #include "routine/social/HubMail.h"
 #include "rules/social/MailConversion.h"
 #include "social/ChatLine.h"
+#include "social/mail/MailBattleBuffInfoPopup.h"
 #include "social/mail/MailQuillTalkPopup.h"
 #include "social/mail/MailResultPopups.h"
 #include "social/mail/MailRowTexts.h"
@@ -25,6 +26,7 @@
 #include "tables/groups/DeckManagerTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/MailTable.h"
+#include "widgets/Markup.h"
 #include "widgets/ViewTemplate.h"
 
 namespace social {
@@ -94,6 +96,13 @@ TEST_F(MailPopupsTest, TextMailShowsWhatItsBodyClassNames) {
   EXPECT_EQ(no.text, "Iron said no");
   EXPECT_EQ(no.action, MailTextAction::FindAlliance);
   EXPECT_TRUE(no.allianceSymbol);
+  // Names and letters from other lords stay plain text on the label.
+  const MailTextView marked = TextImageMailView(
+      Mail(MailType::MT_AllianceJoinRejection, R"({"AllianceName":"[ff0000]Iron"})"));
+  EXPECT_EQ(widgets::StripMarkup(marked.text), "[ff0000]Iron said no");
+  const MailTextView letter = TextItemImageMailView(
+      Mail(MailType::MT_UserSendItem, R"({"LordNickname":"Brenna","Content":"[url=x]go[/url]"})"));
+  EXPECT_EQ(widgets::StripMarkup(letter.text), "[url=x]go[/url]");
   MailTextView yes =
       TextImageMailView(Mail(MailType::MT_AllianceJoinAgree, R"({"AllianceName":"Iron"})"));
   EXPECT_EQ(yes.title, "accepted");
@@ -317,8 +326,12 @@ class QuillTalkPopupTest : public MailPopupsTest {
     return m;
   }
   MailQuillTalkPopup* Open() {
-    auto* p =
-        engine_->CreateObject("MailQuillTalkPopup(Clone)")->AddComponent<MailQuillTalkPopup>();
+    engine::Object* o = engine_->CreateObject("MailQuillTalkPopup(Clone)");
+    // The input field with its label, as the view template holds it.
+    engine::Object* field = o->CreateChild("Input");
+    field->AddComponent<widgets::UIInput>();
+    field->CreateChild("Label")->AddComponent<widgets::UILabel>();
+    auto* p = o->AddComponent<MailQuillTalkPopup>();
     Frame(0.01);
     p->SetInfo("group-1");
     return p;
@@ -335,6 +348,8 @@ TEST_F(QuillTalkPopupTest, OpensOnTheLastTwentyEntriesAndTheOwnSendRebuilds) {
   EXPECT_EQ(rows.front()->GetObject().Name(), "25");  // the newest at the bottom
   EXPECT_EQ(rows.back()->GetObject().Name(), "6");
   EXPECT_TRUE(rows.front()->isMine == false && rows[1]->isMine);
+  ASSERT_NE(p->input->label, nullptr);
+  EXPECT_EQ(p->input->label->MaxLineCount(), 1);
 
   p->input->Set("on my way", false);
   p->OnSend();
@@ -469,6 +484,21 @@ TEST_F(MailPopupsTest, ALineShowsTheFrameOfItsDecorationOnly) {
   }
   widgets::ViewTemplates::SetLoader(nullptr);
   widgets::ViewTemplates::ClearCache();
+}
+
+}  // namespace
+}  // namespace social
+
+namespace social {
+namespace {
+
+// A reported enemy's name is shown as written, never as the label's own mark-up.
+TEST_F(MailPopupsTest, TheBuffComparisonShowsNamesAsText) {
+  auto* buff = engine_->CreateObject("MailBattleBuffInfoPopup(Clone)")
+                   ->AddComponent<MailBattleBuffInfoPopup>();
+  Frame(0.01);
+  buff->SetInfo_Left("DAWN", "[ff0000]Aldwin", 10, nDataTables::GreatManType::GMT_None, {});
+  EXPECT_EQ(widgets::StripMarkup(buff->allyName->Text()), "(DAWN)[ff0000]Aldwin");
 }
 
 }  // namespace

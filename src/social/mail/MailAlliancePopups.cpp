@@ -13,6 +13,7 @@
 #include "tables/groups/FameGradeTable.h"
 #include "tables/groups/MailTable.h"
 #include "tables/groups/SymbolManagerTable.h"
+#include "widgets/Markup.h"
 
 namespace social {
 
@@ -34,6 +35,7 @@ void SetAllianceMailText(widgets::UILabel* label, const std::string& text) {
 
 void MailEmperorsWayPopup::Awake() {
   MailBasePopup::Awake();
+  mailui::EffectCell(effectRow.Get());
   Show(effectRow.Get(), false);
   Bind(moveButton.Get(), this, &MailEmperorsWayPopup::OnMoveEmperorsWayPopup);
   Bind(backButton.Get(), this, &MailBasePopup::OnClickBackButton);
@@ -41,6 +43,7 @@ void MailEmperorsWayPopup::Awake() {
 
 void MailEmperorsWayPopup::SetInfo(const core::ClaMailObj& mail) {
   MailBasePopup::SetInfo(mail);
+  HideItemParts();  // the grade carries no items to receive
   if (const auto* row = MailMappingOf(nDataTables::MailType::MT_AllianceFameGrade_Up)) {
     SetAllianceMailText(titleLabel.Get(),
                         rules::LocalText("String_Name_Mail", row->MailTitleStringKey));
@@ -117,14 +120,16 @@ void MailAllianceInvitePopup::SetInfo(const core::ClaMailObj& mail,
   if (!inviteToJoinAllianceMailBody) return;
   const auto& body = *inviteToJoinAllianceMailBody;
   SetAllianceMailText(titleLabel.Get(), rules::LocalText(kMail, 10218));
-  SetAllianceMailText(contentLabel.Get(),
-                      rules::LocalText(kMail, 10219, body.AllianceName.value_or("")));
+  SetAllianceMailText(
+      contentLabel.Get(),
+      rules::LocalText(kMail, 10219, widgets::EscapeMarkup(body.AllianceName.value_or(""))));
   SetTimeLabel(timeLabel.Get());
   // An invitation without an emblem shows the default one.
   GU::SymbolOptions symbol = body.AllianceSymbol.value_or(GU::SymbolOptions{});
   if (symbol.empty()) symbol = GU::GetDefaultAllianceSymbolDataList();
   GU::CreateAllianceSymbolIcon(symbolPos.Get(), &symbol);
-  SetAllianceMailText(allianceNameLabel.Get(), body.AllianceName.value_or(""));
+  SetAllianceMailText(allianceNameLabel.Get(),
+                      widgets::EscapeMarkup(body.AllianceName.value_or("")));
   const pc::AllianceInfo4Join info = rsp && rsp->Info ? *rsp->Info : pc::AllianceInfo4Join{};
   SetAllianceMailText(powerLabel.Get(), base::Format("{0:##,0}", info.Power));
   SetAllianceMailText(memberCountLabel.Get(), std::to_string(info.MemberCount));

@@ -19,6 +19,7 @@
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/NationTable.h"
 #include "ui/ValueTweens.h"
+#include "widgets/Markup.h"
 
 namespace social {
 
@@ -131,9 +132,10 @@ void MailBattleDetailInfoLordList::SetInfo(const GU::BattleDetailRow& row) {
                    static_cast<nDataTables::NationType>(row.defenserNation), &row.lord);
   }
   // A row without a nickname is its side's total.
-  SetDetailText(nameLabel.Get(), row.nickname.empty() ? rules::LocalText(kMail, 48, row.troopCount)
-                                                      : GU::GetAllianceInitialWithText(
-                                                            row.allianceInitial, row.nickname));
+  SetDetailText(nameLabel.Get(), row.nickname.empty()
+                                     ? rules::LocalText(kMail, 48, row.troopCount)
+                                     : widgets::EscapeMarkup(GU::GetAllianceInitialWithText(
+                                           row.allianceInitial, row.nickname)));
   const bool portrait = row.greatMan != GreatManType::GMT_None;
   if (auto* t = lordTexture.Get()) {
     t->GetObject().SetActive(portrait);
@@ -176,8 +178,8 @@ void MailBattleDetailInfoLordList::SetInfo(const pc::BattleTotalInfo& total, int
                                total.KillUnit ? &*total.KillUnit : &kNoKills, true);
   if (lord) {
     SetDetailText(nameLabel.Get(),
-                  GU::GetAllianceInitialWithText(lord->AllianceInitial.value_or(""),
-                                                 lord->LordNickname.value_or("")));
+                  widgets::EscapeMarkup(GU::GetAllianceInitialWithText(
+                      lord->AllianceInitial.value_or(""), lord->LordNickname.value_or(""))));
     if (auto* t = lordTexture.Get()) {
       t->GetObject().SetActive(true);
       login::SetProfileImageTexture(t, lord->LordID.value_or(""),
@@ -302,8 +304,9 @@ void MailBattleDetailInfoPopup::SetBattleExplainLabel(nDataTables::BattleTypeGro
 }
 
 void MailBattleDetailInfoPopup::SetLeader(bool ally, const GU::BattleDetailLeader& leader) {
-  SetDetailText(ally ? allyLeaderName.Get() : enemyLeaderName.Get(),
-                GU::GetAllianceInitialWithText(leader.allianceInitial, leader.name));
+  SetDetailText(
+      ally ? allyLeaderName.Get() : enemyLeaderName.Get(),
+      widgets::EscapeMarkup(GU::GetAllianceInitialWithText(leader.allianceInitial, leader.name)));
   SetDetailText(ally ? allyPower.Get() : enemyPower.Get(),
                 rules::LocalText(kMail, 10068, base::Format("{0:#,0.}", leader.power)));
   widgets::UITexture* portrait = ally ? allyLeaderTexture.Get() : enemyLeaderTexture.Get();

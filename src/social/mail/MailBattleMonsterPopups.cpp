@@ -20,6 +20,7 @@
 #include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/MailTable.h"
+#include "widgets/Markup.h"
 
 namespace social {
 
@@ -114,7 +115,7 @@ void MailBattleMonsterLayout::SetPlayer(const std::string& name, const std::vect
   }
   for (const auto& k : kills) killed += k.KillCount;
   myPower = GU::GetPower(units);
-  SetMonsterText(ally.name.Get(), name);
+  SetMonsterText(ally.name.Get(), widgets::EscapeMarkup(name));
   SetMonsterText(ally.coordinate.Get(), MailCoordinateText(pos));
   SetMonsterText(ally.losePower.Get(), rules::LocalText(kMail, 10065, PowerText(LostPower(units))));
   SetMonsterText(ally.total.Get(), PowerText(static_cast<double>(total)));
@@ -307,6 +308,7 @@ void MailBattleInvadeMonsterPopup::Awake() {
 
 void MailBattleInvadeMonsterPopup::SetInfo(const core::ClaMailObj& mail) {
   MailBasePopup::SetInfo(mail);
+  HideItemParts();  // an invasion's report has no items
   body = mail.data.As<pc::MonsterInvadeBattleResultMailBody>();
   if (!body) return;
   SetTimeLabel(timeLabel.Get());
@@ -322,7 +324,9 @@ void MailBattleInvadeMonsterPopup::SetInfo(const core::ClaMailObj& mail) {
     }
   SetMonsterText(coordinateLabel.Get(), MailCoordinateText(MonsterList(body->SummonPos)));
   SetMonsterText(nicknameLabel.Get(),
-                 body->MyBattleLordInfo ? body->MyBattleLordInfo->LordNickname.value_or("") : "");
+                 body->MyBattleLordInfo
+                     ? widgets::EscapeMarkup(body->MyBattleLordInfo->LordNickname.value_or(""))
+                     : "");
   SetMonsterText(defeatCountLabel.Get(), rules::LocalText(kMail, 71, body->MyLoseCount));
   if (auto* s = resultSprite.Get()) s->SetSpriteName(body->IsWin ? "text_victory" : "text_defeat");
   const auto monsters = MonsterList(body->MonsterUnits);

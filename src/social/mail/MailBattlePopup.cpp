@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Format.h"
+#include "base/SaturatingCast.h"
 #include "core/Debug.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/battle/BattleReportDetail.h"
@@ -21,6 +22,7 @@
 #include "tables/groups/FieldTable.h"
 #include "ui/CommonList.h"
 #include "ui/Popups.h"
+#include "widgets/Markup.h"
 
 namespace social {
 
@@ -223,8 +225,9 @@ void MailBattlePopup::SetTableLabel() {
   SetBattleText(
       explainLabel.Get(),
       rules::LocalText(
-          kMail, pvpTable->MailBattleResultStringKey, body->DefenserLordNickname.value_or(""),
-          body->AttackerLordNickname.value_or(""),
+          kMail, pvpTable->MailBattleResultStringKey,
+          widgets::EscapeMarkup(body->DefenserLordNickname.value_or("")),
+          widgets::EscapeMarkup(body->AttackerLordNickname.value_or("")),
           rules::LocalText(kMail, resultType == BattleResultType::BRT_Win ? 10019 : 10020)));
 }
 
@@ -286,8 +289,8 @@ void MailBattlePopup::SetUnitColumn(bool mine) {
     const auto& other = attacked ? body->DefenserTotalBattleInfo : body->AttackerTotalBattleInfo;
     total = other ? GU::GetUnitCountBySituationInBattleReportMail(*other, S::Total) : 0;
   }
-  SetBattleText(col.name.Get(),
-                GU::GetAllianceInitialWithText(side.allianceInit, side.leaderNickname));
+  SetBattleText(col.name.Get(), widgets::EscapeMarkup(GU::GetAllianceInitialWithText(
+                                    side.allianceInit, side.leaderNickname)));
   SetBattleText(col.losePower.Get(), GetLosedPower(side.losePower));
   SetBattleText(col.kill.Get(), base::Format("{0:##,0}", kills));
   SetBattleText(col.loss.Get(), base::Format("{0:##,0}", losses));
@@ -323,7 +326,8 @@ void MailBattlePopup::SetSpirit() {
   int64_t count = 0;
   uint16_t reason = 0;
   if (const auto& mine = body->MyBattleLordInfo) {
-    for (const auto& s : BattleList(mine->SpiritUnits)) count += s.Count;
+    for (const auto& s : BattleList(mine->SpiritUnits))
+      count = base::SaturatingAdd(count, int64_t{s.Count});
     reason = mine->CreateSpiritCaseType;
   }
   SetBattleText(spiritCountLabel.Get(),

@@ -10,6 +10,7 @@
 // shows the newest OnceGetQuilltalkCount entries. Main thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "core/SmallHolders.h"
 #include "protocol/SocialRecords.h"
 #include "social/ChatLine.h"
+#include "social/ChatLordPopup.h"
 #include "social/mail/MailBasePopup.h"
 #include "social/mail/MailWidgets.h"
 #include "ui/ListWidgets.h"
@@ -47,9 +49,19 @@ class MailQuillTalkMessageList : public MessageBaseList {
   void Awake() override;
 };
 
+// A line menu's look: for another lord's line or for the player's own.
+enum class AdditionFunctionShape : uint8_t { Other = 0, Mine = 1 };
+
 class MailQuillTalkPopup : public MailBasePopup {
  public:
   static constexpr float kRowHeight = 60;
+  // The line menu's view template for each shape; both the shared menu unless a view sets its
+  // own.
+  std::array<std::string, 2> gArrAdditionalFunction{std::string(kLineMenuTemplate),
+                                                    std::string(kLineMenuTemplate)};
+  const std::string& GetAdditionalFunction(AdditionFunctionShape shape) const {
+    return gArrAdditionalFunction[static_cast<size_t>(shape) % gArrAdditionalFunction.size()];
+  }
   ui::MailRecyclingScroll* mailRecyclingScroll = nullptr;
   core::ClaQuillTalkGroup claMailQuillTalkGroup;
   bool checkBackNetwork = false;

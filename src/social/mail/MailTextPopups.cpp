@@ -7,6 +7,7 @@
 #include "core/services/Services.h"
 #include "engine/Application.h"
 #include "field/FieldMoves.h"
+#include "login/ProfileImageUI.h"
 #include "protocol/MailBodies.h"
 #include "protocol/MailBodyRecords.h"
 #include "protocol/QuestEventRecords.h"
@@ -16,11 +17,13 @@
 #include "routine/social/HubMail.h"
 #include "routine/world/HubWorldPrison.h"
 #include "rules/alliance/AllianceDisplay.h"
+#include "rules/alliance/AlliancePrivileges.h"
 #include "rules/event/RankingEventRules.h"
 #include "rules/field/MonsterInvade.h"
 #include "rules/field/RaidMonsterRules.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/item/ItemUtils.h"
+#include "rules/social/MailNames.h"
 #include "rules/social/MailRules.h"
 #include "rules/text/LocalText.h"
 #include "social/mail/MailRowTexts.h"
@@ -33,6 +36,7 @@
 #include "tables/groups/RankingTable.h"
 #include "tables/groups/RewardTable.h"
 #include "tables/groups/TroopTable.h"
+#include "widgets/Markup.h"
 
 namespace social {
 
@@ -58,9 +62,25 @@ struct Txt {
   std::vector<Arg> args;
 };
 
+// A body's value as a label shows it: names and texts from a server or another lord stay plain
+// text; coordinates keep their links.
+std::string ShownValue(const protocol::MailBody& body, const Arg& arg) {
+  std::string v = Value(body, arg);
+  return arg.kind == ArgKind::Text || arg.kind == ArgKind::Lord ? widgets::EscapeMarkup(v) : v;
+}
+std::vector<std::string> ShownValues(const protocol::MailBody& body, const std::vector<Arg>& args) {
+  std::vector<std::string> out;
+  out.reserve(args.size());
+  for (const Arg& a : args) out.push_back(ShownValue(body, a));
+  return out;
+}
+std::string ShownText(const protocol::MailBody& body, std::string_view field) {
+  return widgets::EscapeMarkup(Text(body, field));
+}
+
 std::string Render(const Txt& t, const protocol::MailBody& body) {
-  if (t.key == kField) return t.args.empty() ? std::string() : Value(body, t.args.front());
-  return Localized(kMail, t.key, Values(body, t.args));
+  if (t.key == kField) return t.args.empty() ? std::string() : ShownValue(body, t.args.front());
+  return Localized(kMail, t.key, ShownValues(body, t.args));
 }
 
 template <class Row, class Key>
@@ -89,11 +109,11 @@ struct TypeValues {
 
 Filler ByArgs(std::vector<Arg> title, std::vector<Arg> text) {
   return [title, text](const core::ClaMailObj& m) {
-    return Filled{Values(m.data, title), Values(m.data, text)};
+    return Filled{ShownValues(m.data, title), ShownValues(m.data, text)};
   };
 }
 
-std::string FlowerButton() { return rules::LocalText("String_UI_flowergift", 24); }
+std::string FlowerButton() { return rules::LocalText("String_UI_FlowerGift", 24); }
 
 const std::vector<TypeValues>& TextTypeValues() {
   using M = MailType;
@@ -179,7 +199,7 @@ const std::vector<TypeValues>& ItemTypeValues() {
          const std::string item = row ? GU::GetItemName(row->ItemType).value_or("") : std::string();
          return Filled{
              {},
-             {std::string(base::EnumName(static_cast<nDataTables::GroupCashPackageType>(type))),
+             {GU::GetGroupCashPackageName(static_cast<nDataTables::GroupCashPackageType>(type)),
               item}};
        }},
   };
@@ -233,7 +253,7 @@ bool ApplyClassRow(const std::vector<ClassRow>& rows, const core::ClaMailObj& ma
     if (!cls || (row.when && !row.when(mail))) continue;
     if (row.title.key != -1) v.title = Render(row.title, body);
     if (row.text.key != -1) v.text = Render(row.text, body);
-    if (!row.desc) v.text = body.text.value_or("");
+    if (!row.desc) v.text = widgets::EscapeMarkup(body.text.value_or(""));
     v.hideReceive = row.hideReceive;
     if (row.more) row.more(mail, v);
     return true;
@@ -250,7 +270,7 @@ void MultiLanguageText(const core::ClaMailObj& m, MailTextView& v) {
   std::optional<std::vector<pc::MultiLanguageContent>> contents;
   if (auto gm = m.data.As<pc::GMSendMailMultiLanguageBody>()) contents = gm->ContentList;
   if (auto update = m.data.As<pc::UpdateMailBody>()) contents = update->ContentList;
-  v.text = GU::GetGMSendMailMultiLanguageMailContent(contents);
+  v.text = widgets::EscapeMarkup(GU::GetGMSendMailMultiLanguageMailContent(contents));
 }
 
 void MarchFailText(const core::ClaMailObj& m, MailTextView& v) {
@@ -268,7 +288,8 @@ void ContributionTexts(const core::ClaMailObj& m, MailTextView& v) {
   if (auto body = m.data.As<pc::AllianceContributionRankingMailBody>();
       body && body->RankerNicknames)
     rankers = *body->RankerNicknames;
-  for (std::size_t i = 0; i < 3; ++i) values.push_back(i < rankers.size() ? rankers[i] : "");
+  for (std::size_t i = 0; i < 3; ++i)
+    values.push_back(i < rankers.size() ? widgets::EscapeMarkup(rankers[i]) : "");
   const auto alliance = datatables::AllianceTable();
   for (std::size_t i = 0; i < 3; ++i)
     values.push_back(i < alliance->ContributeRankingReward.size()
@@ -282,13 +303,13 @@ void ContributionTexts(const core::ClaMailObj& m, MailTextView& v) {
 void SufferedScoutTexts(const core::ClaMailObj& m, MailTextView& v) {
   const bool seen = Int(m.data, "Result") == 1;
   v.title = rules::LocalText(kMail, seen ? 10026 : 10029);
-  v.text =
-      Localized(kMail, seen ? 10027 : 10028, {Value(m.data, FLord("AllianceInitial", "Nickname"))});
+  v.text = Localized(kMail, seen ? 10027 : 10028,
+                     {ShownValue(m.data, FLord("AllianceInitial", "Nickname"))});
 }
 
 void WonderStateTexts(const core::ClaMailObj& m, MailTextView& v) {
   const std::vector<std::string> f{Value(m.data, FField("FOType"))};
-  const std::string lord = Text(m.data, "LordNickname");
+  const std::string lord = ShownText(m.data, "LordNickname");
   switch (Int(m.data, "ActionType")) {
     case 2:
       v.title = Localized(kMail, 19, f), v.text = Localized(kMail, 20, f);
@@ -298,11 +319,12 @@ void WonderStateTexts(const core::ClaMailObj& m, MailTextView& v) {
       break;
     case 6:
       v.title = Localized(kMail, 23, f);
-      v.text = Text(m.data, "LordAllianceName").empty()
-                   ? Localized(kMail, 24, {f[0], lord})
-                   : Localized(kMail, 53,
-                               {f[0], lord,
-                                Value(m.data, FLord("LordAllianceInitial", "LordAllianceName"))});
+      v.text =
+          Text(m.data, "LordAllianceName").empty()
+              ? Localized(kMail, 24, {f[0], lord})
+              : Localized(kMail, 53,
+                          {f[0], lord,
+                           ShownValue(m.data, FLord("LordAllianceInitial", "LordAllianceName"))});
       break;
     case 7:
       v.title = Localized(kMail, 51, f), v.text = Localized(kMail, 52, f);
@@ -402,6 +424,16 @@ void PackageRewardTexts(const core::ClaMailObj& m, MailTextView& v) {
   v.text = Localized(kMail, 30001, {package, items});
 }
 
+// A seasonal or newbie event's reward: title and text name the event.
+void EventNameTexts(const core::ClaMailObj& m, MailTextView& v) {
+  const bool newbie = m.data.As<pc::EventNewbieEndRewardMailBody>() != nullptr;
+  const std::vector<std::string> name{
+      newbie ? GU::GetNewbieEventName(static_cast<int>(Int(m.data, "EventIDX")))
+             : GU::GetSeasonEventName(static_cast<int>(Int(m.data, "DiaplayType")))};
+  v.title = Localized(kMail, newbie ? 100012 : 100008, name);
+  v.text = Localized(kMail, newbie ? 100013 : 100009, name);
+}
+
 const std::vector<ClassRow>& ItemClassRows() {
   const auto raidName = [](const core::ClaMailObj& m) {
     return GU::GetRaidMonsterName(
@@ -467,9 +499,8 @@ const std::vector<ClassRow>& ItemClassRows() {
        true},
       {D<pc::CashChargeEventMailBody>(), {}, {}, nullptr, &CashChargeTexts},
       {D<pc::CouponRewardMailBody>(), {13}, {14}},
-      // The seasonal and newbie events have no names to read yet: their texts go without one.
-      {D<pc::SeasonalEventAccumulateReward>(), {100008, {}}, {100009, {}}},
-      {D<pc::EventNewbieEndRewardMailBody>(), {100012, {}}, {100013, {}}},
+      {D<pc::SeasonalEventAccumulateReward>(), {}, {}, nullptr, &EventNameTexts},
+      {D<pc::EventNewbieEndRewardMailBody>(), {}, {}, nullptr, &EventNameTexts},
       {D<pc::GMSendMailMultiLanguageBody>(), {10247}, {}, nullptr, &MultiLanguageText},
       {D<pc::UpdateMailBody>(), {10083, {FText("Version")}}, {}, nullptr, &MultiLanguageText},
       {D<pc::AllianceMonsterWinResultMailBody>(),
@@ -606,8 +637,12 @@ const std::vector<ImageRow>& ImageRows() {
   return rows;
 }
 
-// The alliance's own names for its ranks are not held for mail; the rank number stands in.
-std::string PrivilegeName(int64_t level) { return std::to_string(level); }
+// The rank's name in my alliance, or its default name where the alliance gave it none.
+std::string PrivilegeName(int64_t level) {
+  const auto group = static_cast<nDataTables::AlliancePrivilegeLevelGroup>(level);
+  std::string name = GU::GetAlliancePrivilegeLVName(group);
+  return name.empty() ? GU::GetAlliancePrivilegeCommonLVName(group) : name;
+}
 
 }  // namespace
 
@@ -675,7 +710,7 @@ MailTextView TextImageMailView(const core::ClaMailObj& mail) {
       v.text = Localized(
           kMail, row.text.key,
           {PrivilegeName(Int(mail.data, "BeforeLv")), PrivilegeName(Int(mail.data, "AfterLv"))});
-    v.nickname = Value(mail.data, row.name);
+    v.nickname = ShownValue(mail.data, row.name);
     if (row.portrait)
       v.portrait = static_cast<uint16_t>(Int(mail.data, row.portrait));
     else
@@ -690,10 +725,12 @@ MailTextView TextImageMailView(const core::ClaMailObj& mail) {
 MailTextView TextItemImageMailView(const core::ClaMailObj& mail) {
   MailTextView v;
   if (auto letter = mail.data.As<pc::SystemUseLetterMailBody>()) {
-    v.title = Localized(kMail, 10149, {letter->LordNickname.value_or("")});
-    v.text = letter->Content.value_or("");
-    v.nickname = letter->LordNickname.value_or("");
+    // A letter is another lord's words: plain text.
+    v.title = Localized(kMail, 10149, {widgets::EscapeMarkup(letter->LordNickname.value_or(""))});
+    v.text = widgets::EscapeMarkup(letter->Content.value_or(""));
+    v.nickname = widgets::EscapeMarkup(letter->LordNickname.value_or(""));
     v.portrait = letter->LordGreatmanType;
+    v.profileLordID = letter->LordID.value_or("");
   } else if (auto gift = mail.data.As<pc::SystemPalaceTreasureMailBody>()) {
     std::string names;
     for (const auto& item : mail.invenItemList) {
@@ -702,7 +739,7 @@ MailTextView TextItemImageMailView(const core::ClaMailObj& mail) {
     }
     v.title = rules::LocalText("String_UI_Palace", 145);
     v.text = rules::LocalText("String_UI_Palace", 146, names);
-    v.nickname = gift->EmperorNickname.value_or("");
+    v.nickname = widgets::EscapeMarkup(gift->EmperorNickname.value_or(""));
     v.portrait = gift->EmperorGreatmanType;
   }
   return WithUnreadableParts(mail, std::move(v), true);
@@ -741,9 +778,15 @@ void MailTextPopupBase::Draw(const MailTextView& v) {
   if (withImage_) {
     widgets::UITexture* portrait = LordTexture();
     Show(portrait, !v.allianceSymbol && v.portrait.has_value());
-    if (v.portrait)
+    if (v.portrait && v.profileLordID) {
+      if (!portrait->GetObject().GetComponent<login::ProfileTexture>())
+        portrait->GetObject().AddComponent<login::ProfileTexture>();
+      login::SetProfileImageTexture(portrait, *v.profileLordID,
+                                    static_cast<nDataTables::GreatManType>(*v.portrait), false);
+    } else if (v.portrait) {
       portrait->mainTexture =
           GU::GetSmallGreatManImage(static_cast<nDataTables::GreatManType>(*v.portrait));
+    }
     if (v.allianceSymbol) {
       std::optional<std::vector<pc::AllianceSymbolOptionData>> symbol;
       if (auto body = claMailObj.data.As<pc::AllianceAdmissionMailBody>())

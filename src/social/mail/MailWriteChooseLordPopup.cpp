@@ -18,6 +18,7 @@
 #include "rules/text/LocalText.h"
 #include "social/mail/MailWidgets.h"
 #include "social/mail/MailWritePopup.h"
+#include "widgets/Markup.h"
 
 namespace social {
 
@@ -75,7 +76,7 @@ void MailWriteChooseLordList::SetInfoForFriend(const pc::LordRelation& lord) {
   nickname = lord.Nickname.value_or("");
   if (auto* t = lordIconTexture.Get())
     t->mainTexture = GU::GetSmallGreatManImage(nDataTables::GreatManType(lord.GreatmanType));
-  if (auto* l = lordNameLabel.Get()) l->SetText(nickname);
+  if (auto* l = lordNameLabel.Get()) l->SetText(widgets::EscapeMarkup(nickname));
   Show(powerIconObj.Get(), false);
   Show(powerLabel.Get(), false);
   SetCheck(owner && std::count(owner->nicknameList.begin(), owner->nicknameList.end(), nickname),
@@ -86,7 +87,7 @@ void MailWriteChooseLordList::SetInfoForAllianceMember(const pc::AllianceLordPro
   nickname = member.Nickname.value_or("");
   if (auto* t = lordIconTexture.Get())
     t->mainTexture = GU::GetSmallGreatManImage(nDataTables::GreatManType(member.MainGreatmanType));
-  if (auto* l = lordNameLabel.Get()) l->SetText(nickname);
+  if (auto* l = lordNameLabel.Get()) l->SetText(widgets::EscapeMarkup(nickname));
   Show(powerIconObj.Get(), true);
   if (auto* l = powerLabel.Get()) {
     l->GetObject().SetActive(true);
