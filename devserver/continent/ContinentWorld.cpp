@@ -160,6 +160,12 @@ std::string ContinentWorld::Load(const base::Json& world,
   ruinRewardStarts_ = world.value("ruinRewardStart", base::Json::array());
   viewport_ = world.value("viewport", base::Json::object());
   if (!viewport_.is_object()) return "\"world\" \"viewport\" is not an object";
+  palaceTiles_.clear();
+  if (auto tile = lord.find("GetPalaceFieldObjDetailInfo");
+      tile != lord.end() && tile->second.is_object())
+    palaceTileSeed_ = tile->second;
+  else
+    palaceTileSeed_ = base::Json();
   for (const char* key : {"goldCosts", "standbySeconds"}) {
     if (world.contains(key) && !world[key].is_object())
       return std::string("\"") + key + "\" is not an object";
@@ -356,6 +362,7 @@ std::optional<base::Json> ContinentWorld::Reply(const std::string& lordID, Comma
   if (auto r = RallyReply(cmd, request, now)) return r;
   if (auto r = WarReply(cmd, now)) return r;
   if (auto r = TownReply(cmd, request, now)) return r;
+  if (auto r = PalaceTileReply(cmd, request)) return r;
   switch (cmd) {
     case CommandID::MyMarchList: {
       base::Json list = base::Json::array(), multi = base::Json::array();
