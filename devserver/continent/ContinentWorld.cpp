@@ -432,6 +432,28 @@ std::optional<base::Json> ContinentWorld::Reply(const std::string& lordID, Comma
       }
       return objects;
     }
+    case CommandID::GetRaidMonsterPos:
+    case CommandID::GetRaidMonsterDetailInfo: {
+      // The raid monsters standing on this world's map; a world without any keeps the script.
+      if (!viewport_.contains("FieldRaidMonsterObjs") ||
+          !viewport_["FieldRaidMonsterObjs"].is_array())
+        return std::nullopt;
+      const auto& raids = viewport_["FieldRaidMonsterObjs"];
+      if (cmd == CommandID::GetRaidMonsterPos) {
+        base::Json list = base::Json::array();
+        for (const auto& r : raids)
+          if (r.is_object() && ToPos(r.value("Pos", base::Json())).size() == 2)
+            list.push_back(base::Json{{"Pos", r["Pos"]}});
+        return base::Json{{"RaidMonsterPosInfo", list}};
+      }
+      const Pos at = ToPos(request.value("Pos", base::Json()));
+      for (const auto& r : raids)
+        if (r.is_object() && ToPos(r.value("Pos", base::Json())) == at)
+          return base::Json{
+              {"RaidInfo", base::Json{{"RaidMonsterType", r.value("RaidMonsterType", 0)},
+                                      {"Level", r.value("Level", 0)}}}};
+      return Error("EC_ObjectNotFound");
+    }
     case CommandID::SearchFO: {
       // The world's monsters and fields of the kind and level asked for; none: not found.
       const auto type = request.value("FOType", 0);
