@@ -333,6 +333,12 @@ TEST_F(PushedTreasureSkillTest, ABuffShowsOnlyWhereTheHoldersTownOrAllianceIsInV
   InView({{{3, 3}, "al-other"}});
   Use({8, 4});
   EXPECT_EQ(journal_, Journal{});
+  // The view left the holder's side while the show ran: its end asks for nothing.
+  InView({{{8, 4}, "al-dawn"}});
+  Use({8, 4});
+  InView({{{3, 3}, "al-other"}});
+  effects_.pending();
+  EXPECT_EQ(journal_, Journal{"field 2"});
 }
 
 TEST_F(PushedTreasureSkillTest, ADurationUseOnMyTownOutOfViewIsAppliedAtOnce) {

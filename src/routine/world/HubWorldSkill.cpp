@@ -651,7 +651,9 @@ void HubWorldSkill::ProgressAfterWorldTreasureSkill(
     if (auto* field = Field()) field->ReqFieldViewport();
   };
   if (!owner && !duration) {
-    refresh();
+    // Another lord's buff: the map changes only where his side's towns are in view.
+    if (rules::GameUtils::CheckWorldTreasureOwnerInField(mapping.WorldTreasureSkillType, true))
+      refresh();
     return;
   }
   if (!owner && duration) {
