@@ -10,9 +10,9 @@
 #include "core/services/Services.h"
 #include "protocol/LoginCommands.h"
 #include "routine/GameRoutine.h"
+#include "routine/HubPopupsAccess.h"
 #include "routine/HubSend.h"
 #include "rules/text/LocalText.h"
-#include "routine/HubPopupsAccess.h"
 
 namespace routine {
 
@@ -20,10 +20,7 @@ namespace pc = packet_client2continent;
 using core::services::ResourcesShopTab;
 using nDataTables::StackableType;
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 void HubWallet::UpdateWalletInfo() { UpdateWalletInfo(core::voidDelegate{}); }
 
@@ -50,6 +47,8 @@ void HubWallet::MyWalletInfoCB(const std::shared_ptr<pc::RspMyWalletInfo_data>& 
 }
 
 void HubWallet::NotifyResView() {
+  // The quest board counts resources: recounted before the views read it.
+  Self().UpdateQuestBoardProgressData();
   // By position with the length read afresh, like the observer fan-out: a view registered by
   // a refresh is refreshed in the same pass.
   for (std::size_t i = 0; i < onUpdateResView.size(); ++i) {

@@ -689,18 +689,18 @@ void HubWorldSkill::ProgressAfterActiveSkill(ActiveEffectType type, float value,
       Self().NotifyResView();
       break;
     case ActiveEffectType::AET_TakeArtifactFragment:
-      if (hubTown) {
+      if (hubTown)
         for (const pc::InvenItem& item : items)
           hubTown->MakeGatheringItemEff(item.ItemType, item.ItemCount);
-        hubTown->UpdateInventory();
-      }
+      // Only the fragment store changed.
+      Self().UpdateInventory(nDataTables::InventoryLocationType::ILT_ArtifactFragmentStoreroom);
       break;
     case ActiveEffectType::AET_CompleteSearchingTownRuin:
       if (town && town->TownRuinsInfo_data && town->TownRuinsInfo_data->Info) {
         --town->TownRuinsInfo_data->Info->RemainFinishCount;
         town->TownRuinsInfo_data->Info->ExploreEndTick = base::SaturatingAdd(Now(), 1);
       }
-      if (hubTown) hubTown->UpdateInventory();
+      Self().UpdateInventory(nDataTables::InventoryLocationType::ILT_ArtifactFragmentStoreroom);
       break;
     case ActiveEffectType::AET_AccelerationTownBuildTime:
       if (town && town->MyHammerInfo_data)
