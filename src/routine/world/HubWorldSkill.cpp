@@ -236,20 +236,6 @@ engine::Routine GreatmanCoolTimeRoutine(GameRoutine* self) {
   }
 }
 
-// A buff skill's effect end: the end of the running buff its row names.
-std::optional<int64_t> WorldTreasureSkillDurationEnd(WorldTreasureSkillType skill) {
-  const auto* row = First(Treasures().WorldTreasureSkill_Buff,
-                          &nDataTables::cWorldTreasureSkill_Buff::WorldTreasureSkillType, skill);
-  core::cMyTownInfo* town = Town();
-  if (!row || !town || !town->MyBuffEffectInfo_data || !town->MyBuffEffectInfo_data->BuffEffectInfo)
-    return std::nullopt;
-  for (const pc::Buff& b :
-       town->MyBuffEffectInfo_data->BuffEffectInfo->BuffList.value_or(std::vector<pc::Buff>{}))
-    if (b.BuffID == static_cast<uint16_t>(row->BuffEffectIDType) && b.EndTick > Now())
-      return b.EndTick;
-  return std::nullopt;
-}
-
 engine::Routine WorldTreasureRoutine(GameRoutine* self) {
   self->NotifyChangeWorldTreasureSkillCoolTime();
   std::vector<int64_t> coolEnds;
@@ -260,9 +246,9 @@ engine::Routine WorldTreasureRoutine(GameRoutine* self) {
              std::vector<pc::WorldTreasureSkillCoolTimeInfo>{})) {
       if (c.CooldownEndTick <= Now()) continue;
       coolEnds.push_back(c.CooldownEndTick);
-      if (auto end =
-              WorldTreasureSkillDurationEnd(static_cast<WorldTreasureSkillType>(c.SkillType)))
-        effectEnds.push_back(*end);
+      const auto skill = static_cast<WorldTreasureSkillType>(c.SkillType);
+      if (rules::GameUtils::CheckWorldTreasureSkillDurationTime(skill))
+        effectEnds.push_back(rules::GameUtils::GetWorldTreasureSkillDurationTime(skill));
     }
   for (;;) {
     // Effect ends still pending when the last cool-down ran out are announced before leaving.
