@@ -502,7 +502,11 @@ void NotifyObservers(FieldObject& self, F&& hook) {
 bool FieldObject::MoveViewport(const std::vector<int32_t>& _Coordinate, bool _SendMarchList,
                                bool _Point, core::voidDelegate _CB) {
   if (_Coordinate.size() < 2) return false;
-  if (auto* drag = GetDraggableObject()) drag->dragSpringPower = 0;
+  // Neither the action-button spring nor a slide may carry the rig off the cell afterwards.
+  if (auto* drag = GetDraggableObject()) {
+    drag->StopTileActionSpring();
+    drag->dragSpringPower = 0;
+  }
   const std::vector<int32_t> cell{_Coordinate[0], _Coordinate[1]};
   if (beforeCenterCoordinate.size() >= 2 && beforeCenterCoordinate[0] == cell[0] &&
       beforeCenterCoordinate[1] == cell[1]) {
