@@ -271,6 +271,7 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
     played = Rankings().Reply(lordID, row->id, request, lords, s.play->items.get());
   if (!played && !error && missionEvents) played = missionEvents->Reply(row->id, LordOf(s), Now());
   if (!played && !error) played = PlayPalace(s, row->id, request);
+  if (!played && !error) played = PlayTreasureSkills(s, row->id, request);
   if (!played && !error && s.play->minigames) played = PlayMiniGame(s, row->id, request);
   if (!played && !error && s.play->slotEquipment)
     played = s.play->slotEquipment->Reply(row->id, request, LordWallet(s), [&] {

@@ -31,6 +31,21 @@ std::optional<base::Json> ContinentServer::Impl::PlayPalace(Session& s, CommandI
   return reply;
 }
 
+std::optional<base::Json> ContinentServer::Impl::PlayTreasureSkills(Session& s, CommandID cmd,
+                                                                    const base::Json& request) {
+  if (cmd != CommandID::GetWorldTreasureSkillCoolTimeInfo &&
+      cmd != CommandID::UseWorldTreasureSkill && cmd != CommandID::GetDurationActiveSkillInfo)
+    return std::nullopt;
+  // Played for a fixture that asks for it; the others keep their scripted replies.
+  if (!treasureSkillsFixture.is_object()) return std::nullopt;
+  if (!treasureSkills) {
+    treasureSkills = std::make_unique<WorldTreasureSkills>();
+    treasureSkills->Load(Script(CommandID::GetWorldTreasureInfo, {}, s.lord),
+                         treasureSkillsFixture);
+  }
+  return treasureSkills->Reply(LordOf(s), cmd, request, Now());
+}
+
 std::optional<base::Json> ContinentServer::Impl::PlayInvasion(Session& s, CommandID cmd) {
   if (!invasions) return std::nullopt;
   const ContinentLords::Lord* lord = lords.FindLord(LordOf(s));

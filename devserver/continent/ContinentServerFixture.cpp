@@ -115,6 +115,11 @@ std::string ContinentServer::Impl::LoadFixture(const std::string& text,
     if (std::string err = probe.Load(*it, base::Json::object(), 0); !err.empty()) return err;
     newPalace = *it;
   }
+  std::optional<base::Json> newTreasureSkills;
+  if (auto it = j.find("worldTreasureSkills"); it != j.end()) {
+    if (!it->is_object()) return "\"worldTreasureSkills\" is not an object";
+    newTreasureSkills = *it;
+  }
   std::optional<base::Json> newWonders;
   if (auto it = j.find("wonders"); it != j.end()) {
     WonderPlay probe({});
@@ -311,6 +316,10 @@ std::string ContinentServer::Impl::LoadFixture(const std::string& text,
   if (newPalace) {
     palaceFixture = std::move(newPalace);
     palace.reset();
+  }
+  if (newTreasureSkills) {
+    treasureSkillsFixture = std::move(*newTreasureSkills);
+    treasureSkills.reset();
   }
   if (newDungeon) dungeon = std::move(newDungeon);
   if (newArtifacts) artifacts = std::move(newArtifacts);

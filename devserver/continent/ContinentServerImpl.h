@@ -48,6 +48,7 @@
 #include "devserver/continent/TownWorkPlay.h"
 #include "devserver/continent/TroopWorkPlay.h"
 #include "devserver/continent/WonderPlay.h"
+#include "devserver/continent/WorldTreasureSkills.h"
 #include "devserver/continent/WreckPlay.h"
 #include "tables/DataTables.h"
 #include "tables/enums/ShopEventEnums.h"
@@ -514,6 +515,12 @@ struct ContinentServer::Impl {
   std::unique_ptr<PalacePlay> palace;
   PalacePlay& PalaceOf(Session& s);
   std::optional<base::Json> PlayPalace(Session& s, CommandID cmd, const base::Json& request);
+  // The world treasures' skills, when the fixture has "worldTreasureSkills": from the first skill
+  // request on, with the scripted holders of that lord's GetWorldTreasureInfo.
+  base::Json treasureSkillsFixture;
+  std::unique_ptr<WorldTreasureSkills> treasureSkills;
+  std::optional<base::Json> PlayTreasureSkills(Session& s, CommandID cmd,
+                                               const base::Json& request);
   std::optional<base::Json> PlayFlowers(Session& s, CommandID cmd, const base::Json& request);
   std::optional<base::Json> PlayDecorations(CommandID cmd);
   // The alliances' monster invasions, when the fixture plays them.

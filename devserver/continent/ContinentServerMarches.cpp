@@ -69,10 +69,10 @@ void ContinentServer::Impl::StartWorld() {
     fixture = worldFixture;
   }
   const LordEntry* owner = DefaultLord();
-  for (CommandID cmd :
-       {CommandID::MyTownInfo, CommandID::MyTroopInTown, CommandID::MyWalletInfo,
-        CommandID::GetMyAllianceInfo, CommandID::MyLordInfo, CommandID::MyBuffEffectInfo,
-        CommandID::MyBuildingInfo, CommandID::GetMyDefenseWeaponInfo})
+  for (CommandID cmd : {CommandID::MyTownInfo, CommandID::MyTroopInTown, CommandID::MyWalletInfo,
+                        CommandID::GetMyAllianceInfo, CommandID::MyLordInfo,
+                        CommandID::MyBuffEffectInfo, CommandID::MyBuildingInfo,
+                        CommandID::GetMyDefenseWeaponInfo, CommandID::GetPalaceFieldObjDetailInfo})
     if (auto reply = ScriptOf(cmd, {}, owner, true); reply && reply->is_object())
       town[std::string(base::EnumNameView(cmd))] = std::move(*reply);
   if (!fixture) return;
@@ -92,9 +92,10 @@ void ContinentServer::Impl::StartWorld() {
   }
   for (const LordEntry* lord : others) {
     std::map<std::string, base::Json> state;
-    for (CommandID cmd : {CommandID::MyTownInfo, CommandID::MyTroopInTown, CommandID::MyWalletInfo,
-                          CommandID::MyLordInfo, CommandID::MyBuffEffectInfo,
-                          CommandID::MyBuildingInfo, CommandID::GetMyDefenseWeaponInfo})
+    for (CommandID cmd :
+         {CommandID::MyTownInfo, CommandID::MyTroopInTown, CommandID::MyWalletInfo,
+          CommandID::MyLordInfo, CommandID::MyBuffEffectInfo, CommandID::MyBuildingInfo,
+          CommandID::GetMyDefenseWeaponInfo, CommandID::GetPalaceFieldObjDetailInfo})
       if (auto reply = ScriptOf(cmd, {}, lord, true); reply && reply->is_object())
         state[std::string(base::EnumNameView(cmd))] = std::move(*reply);
     world->AddLord(lord->lordID, state);

@@ -160,6 +160,12 @@ std::string ContinentWorld::Load(const base::Json& world,
   ruinRewardStarts_ = world.value("ruinRewardStart", base::Json::array());
   viewport_ = world.value("viewport", base::Json::object());
   if (!viewport_.is_object()) return "\"world\" \"viewport\" is not an object";
+  palaceTiles_.clear();
+  if (auto tile = lord.find("GetPalaceFieldObjDetailInfo");
+      tile != lord.end() && tile->second.is_object())
+    palaceTileSeed_ = tile->second;
+  else
+    palaceTileSeed_ = base::Json();
   for (const char* key : {"goldCosts", "standbySeconds"}) {
     if (world.contains(key) && !world[key].is_object())
       return std::string("\"") + key + "\" is not an object";
@@ -356,6 +362,7 @@ std::optional<base::Json> ContinentWorld::Reply(const std::string& lordID, Comma
   if (auto r = RallyReply(cmd, request, now)) return r;
   if (auto r = WarReply(cmd, now)) return r;
   if (auto r = TownReply(cmd, request, now)) return r;
+  if (auto r = PalaceTileReply(cmd, request)) return r;
   switch (cmd) {
     case CommandID::MyMarchList: {
       base::Json list = base::Json::array(), multi = base::Json::array();
@@ -424,6 +431,28 @@ std::optional<base::Json> ContinentWorld::Reply(const std::string& lordID, Comma
         }
       }
       return objects;
+    }
+    case CommandID::GetRaidMonsterPos:
+    case CommandID::GetRaidMonsterDetailInfo: {
+      // The raid monsters standing on this world's map; a world without any keeps the script.
+      if (!viewport_.contains("FieldRaidMonsterObjs") ||
+          !viewport_["FieldRaidMonsterObjs"].is_array())
+        return std::nullopt;
+      const auto& raids = viewport_["FieldRaidMonsterObjs"];
+      if (cmd == CommandID::GetRaidMonsterPos) {
+        base::Json list = base::Json::array();
+        for (const auto& r : raids)
+          if (r.is_object() && ToPos(r.value("Pos", base::Json())).size() == 2)
+            list.push_back(base::Json{{"Pos", r["Pos"]}});
+        return base::Json{{"RaidMonsterPosInfo", list}};
+      }
+      const Pos at = ToPos(request.value("Pos", base::Json()));
+      for (const auto& r : raids)
+        if (r.is_object() && ToPos(r.value("Pos", base::Json())) == at)
+          return base::Json{
+              {"RaidInfo", base::Json{{"RaidMonsterType", r.value("RaidMonsterType", 0)},
+                                      {"Level", r.value("Level", 0)}}}};
+      return Error("EC_ObjectNotFound");
     }
     case CommandID::SearchFO: {
       // The world's monsters and fields of the kind and level asked for; none: not found.

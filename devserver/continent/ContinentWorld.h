@@ -359,6 +359,11 @@ class ContinentWorld {
   void RecordRallyBattle(const Rally& r, int64_t when);
   std::optional<base::Json> RallyReply(packet_client2continent::CommandID cmd,
                                        const base::Json& request, int64_t now);
+  // The palace and ballista tiles' details and the occupier's hand-over.
+  std::optional<base::Json> PalaceTileReply(packet_client2continent::CommandID cmd,
+                                            const base::Json& request);
+  base::Json& PalaceTile(const Pos& pos);
+  base::Json* PalaceTileOnMap(const Pos& pos);
   std::optional<base::Json> TownReply(packet_client2continent::CommandID cmd,
                                       const base::Json& request, int64_t now);
   void Start(int64_t now, Pushes& out);
@@ -428,6 +433,9 @@ class ContinentWorld {
   base::Json ruinRewardStarts_ = base::Json::array();  // "ruinRewardStart"
   int64_t explorations_ = 0;
   base::Json viewport_ = base::Json::object();
+  // The owner's scripted palace tile detail, each tile's own copy made on first use.
+  base::Json palaceTileSeed_;
+  std::map<Pos, base::Json> palaceTiles_;
   base::Json depot_ = base::Json::array();            // the alliance depot's stock (Resource list)
   base::Json alliancePost_ = base::Json::object();    // "alliancePost"
   base::Json goldCosts_ = base::Json::object();       // command name -> gold coins

@@ -179,6 +179,27 @@ std::optional<base::Json> WonderPlay::Reply(const std::string& lordID, CommandID
       info["WonderInfoForView"] = ViewsFor(uuid);
       return reply;
     }
+    case CommandID::GetAllianceWonderDetailInfo: {
+      // The tile's wonder as the records hold it now; what the records do not keep (the
+      // durability, the stationed marches) stays as scripted for that tile.
+      const base::Json pos = request.value("Pos", base::Json::array());
+      const auto at = std::find_if(records_.begin(), records_.end(), [&](const auto& r) {
+        return r.value("Pos", base::Json()) == pos;
+      });
+      if (at == records_.end()) return played;
+      base::Json info = base::Json::object();
+      if (played && played->is_object() && played->contains("WonderInfo") &&
+          (*played)["WonderInfo"].is_object() &&
+          (*played)["WonderInfo"].value("Pos", base::Json()) == pos)
+        info = (*played)["WonderInfo"];
+      info["Pos"] = pos;
+      info["Type"] = (*at)["FOType"];
+      for (const char* key :
+           {"StateType", "CurrentStateStartTick", "CurrentStateEndTick", "CurrentWorkerWps",
+            "RemainWorkAmount", "OwnerAllianceUUID", "OwnerAllianceInitial"})
+        if (at->contains(key)) info[key] = (*at)[key];
+      return base::Json{{"WonderInfo", info}};
+    }
     case CommandID::GetWonderInfoByFOType: {
       base::Json list = base::Json::array();
       for (const auto& r : records_)

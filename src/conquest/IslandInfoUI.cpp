@@ -9,6 +9,7 @@
 #include "conquest/AnimatorEvents.h"
 #include "conquest/ConquestKit.h"
 #include "core/GameConst.h"
+#include "engine/AssetBundle.h"
 #include "field/FieldPopupBinding.h"
 #include "protocol/WorldContentCommands.h"
 #include "routine/GameRoutine.h"
@@ -27,12 +28,6 @@ using field::BindClick;
 using nDataTables::IslandInfoCategoryType;
 
 namespace {
-
-const nDataTables::cWorldConquestArea_IslandDisplay* IslandDisplay(WorldConquestIslandType t) {
-  for (const auto& row : datatables::WorldConquestTable()->WorldConquestArea_IslandDisplay)
-    if (row.WorldConquestIslandType == t) return &row;
-  return nullptr;
-}
 
 std::string Grouped(int64_t v) { return base::Format("{0:N0}", v); }
 
@@ -66,9 +61,8 @@ void IslandInfoList::SetInfo(const nDataTables::cWorldConquestArea_IslandAttribu
 void IslandInfoList::SetUI() {
   const auto area = attribute.WorldConquestAreaType;
   const auto island = attribute.WorldConquestIslandType;
-  if (const auto* display = IslandDisplay(island))
-    ShowPicture(*iconTexture.Get(),
-                "WorldConquestObject/WorldConquestImage/" + display->IslandIcon);
+  const auto icon = rules::GameUtils::GetWorldConquestIslandTexture(island);
+  iconTexture->mainTexture = icon ? icon->Name() : std::string();
   std::string name = ui::LocalFormat(kConquestSheet, 47, attribute.IslandLevel,
                                      rules::GameUtils::GetWorldConquestIslandNameStr(island));
   const bool second = attribute.IslandInfoCategoryType == IslandInfoCategoryType::IICT_Category02;

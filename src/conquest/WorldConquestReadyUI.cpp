@@ -13,6 +13,7 @@
 #include "core/Resmanager.h"
 #include "core/services/HubTutorial.h"
 #include "core/services/Services.h"
+#include "engine/AssetBundle.h"
 #include "field/FieldPopupBinding.h"
 #include "protocol/WorldContentCommands.h"
 #include "routine/GameRoutine.h"
@@ -105,9 +106,8 @@ void WorldConquestReadyList::SetUI() {
   dayLabel->SetText(ui::LocalFormat(kConquestSheet, 14,
                                     rules::GameUtils::GetWorldConquestOpenDataStr(area),
                                     rules::GameUtils::GetWorldConquestNeedPowerStr(area)));
-  if (const auto* display = Display(area))
-    ShowPicture(*areaTexture.Get(),
-                "WorldConquestObject/WorldConquestImage/" + display->WorldConquestAreaImage);
+  const auto picture = rules::GameUtils::GetWorldConquestAreaTexture(area);
+  areaTexture->mainTexture = picture ? picture->Name() : std::string();
   const auto* row = Attribute(area);
   isLocked = IsAreaLocked(area);
   notTodayObj->SetActive(!isLocked && !isToday);

@@ -9,6 +9,7 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/ObjectPathData.h"
+#include "core/QuestEventHolders.h"
 #include "core/services/HubTutorial.h"
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
@@ -20,13 +21,16 @@
 #include "field/FieldHub.h"
 #include "field/MoveObj.h"
 #include "field/Tile.h"
+#include "protocol/EventCommands.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/TownCommands.h"
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
 #include "rules/march/MarchKinds.h"
+#include "rules/quest/QuestRules.h"
 #include "tables/DataTables.h"
 #include "tables/groups/FieldTable.h"
+#include "tables/groups/QuestTable.h"
 #include "text/QorLocal.h"
 #include "ui/UIManager.h"
 #include "ui/ZoomCamera.h"
@@ -336,6 +340,22 @@ void FieldObject::SetEnableState() {
   // A forced tutorial saved in the field opens over it, as the town's opens over the town.
   if (auto* tutorial = core::services::Get<core::services::HubTutorial>())
     tutorial->PlayForcedTuto();
+  InitTuto();
+}
+
+void FieldObject::InitTuto() {
+  // The recommended quest that asks for monster hunts teaches the search on arrival.
+  const auto& quests = core::GameData::QuestInfo;
+  if (!quests || !quests->RecommendQuestList_data) return;
+  const auto* row =
+      rules::GameUtils::FindRecommendQuest(quests->RecommendQuestList_data->LastRewardIdx + 1);
+  if (!row || rules::GameUtils::GetCurrentRecommendQuestCnt() >= row->QuestPurposeCount) return;
+  using nDataTables::UserActionType;
+  if (row->UserActionType != UserActionType::UAT_AttackMonsterCount &&
+      row->UserActionType != UserActionType::UAT_MonsterBattleWinCount)
+    return;
+  if (auto* tutorial = core::services::Get<core::services::HubTutorial>())
+    tutorial->PlayContentsTuto(nDataTables::ContentsTutorialGroupType::CTGT_UISearchFO);
 }
 
 void FieldObject::OnDisable() {
@@ -482,7 +502,11 @@ void NotifyObservers(FieldObject& self, F&& hook) {
 bool FieldObject::MoveViewport(const std::vector<int32_t>& _Coordinate, bool _SendMarchList,
                                bool _Point, core::voidDelegate _CB) {
   if (_Coordinate.size() < 2) return false;
-  if (auto* drag = GetDraggableObject()) drag->dragSpringPower = 0;
+  // Neither the action-button spring nor a slide may carry the rig off the cell afterwards.
+  if (auto* drag = GetDraggableObject()) {
+    drag->StopTileActionSpring();
+    drag->dragSpringPower = 0;
+  }
   const std::vector<int32_t> cell{_Coordinate[0], _Coordinate[1]};
   if (beforeCenterCoordinate.size() >= 2 && beforeCenterCoordinate[0] == cell[0] &&
       beforeCenterCoordinate[1] == cell[1]) {

@@ -90,6 +90,8 @@ class FieldObject : public engine::Clonable<FieldObject, core::GameNotification>
 
   // Entering and leaving the Field state.
   void SetEnableState();
+  // The search tutorial, when the next recommended quest hunts monsters.
+  void InitTuto();
   void SetDisableState();
   // The login's first fill (before the login completes).
   void InitFieldObject(core::voidDelegate callback);

@@ -14,6 +14,7 @@
 #include "field/FieldObject.h"
 #include "field/FieldObjects.h"
 #include "field/TroopObject.h"
+#include "rules/field/MonsterInvade.h"
 #include "rules/town/DefenseWeaponDeck.h"
 #include "tables/groups/DeckManagerTable.h"
 #include "tables/groups/MonsterInvadeTable.h"
@@ -394,8 +395,10 @@ void MarchTroops::InitBattleTroops(MarchObject& m) {
             hero ? PathOr(Paths().FieldGreatmanUnitPath, *hero, "FieldObject/Greatman/" + s.npcType)
                  : "";
       } else if (m.marchInfo.invadeStage != 0) {
-        formationPath = "FieldObject/March/MonsterInvadeMarch";
-        figurePath = "FieldObject/MonsterInvade/" + s.npcType;
+        formationPath = Paths().FieldMonsterInvadeMarchPath.empty()
+                            ? std::string("FieldObject/March/MonsterInvadeMarch")
+                            : Paths().FieldMonsterInvadeMarchPath;
+        figurePath = rules::GameUtils::GetMonsterInvadePrefabPath(m.marchInfo.invadeStage);
       } else {
         formationPath = "FieldObject/March/" + group + "_" + std::to_string(s.grade);
         for (const auto& r : Paths().FieldUnitMarchPathList)

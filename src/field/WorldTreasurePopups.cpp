@@ -365,9 +365,8 @@ void WorldTreasureInfoUI::InitUI() {
     ui::UIManager::instance()->ClosePopup(ui::PopupType::WorldTreasureInfo);
     return;
   }
-  nameLabel->SetText(ui::LocalText("String_Name_WorldTreasure", row->WorldTreasureNameString));
-  explainLabel->SetText(
-      ui::LocalText("String_Explain_WorldTreasure", row->WorldTreasureExplainString));
+  nameLabel->SetText(rules::GameUtils::GetWorldTreasureNameString(currenTreasureType));
+  explainLabel->SetText(rules::GameUtils::GetWorldTreasureExplainString(currenTreasureType));
   leftArrowObj->SetActive(UIType == WorldTreasureUIType::Dictionary);
   rightArrowObj->SetActive(UIType == WorldTreasureUIType::Dictionary);
   shareButtonObj->SetActive(UIType == WorldTreasureUIType::Get);

@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "engine/AssetBundle.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
+#include "rules/field/WorldConquestAreas.h"
 #include "rules/town/TownNoticeRules.h"
 #include "town/TownRandom.h"
 #include "town/TownWorkParts.h"
@@ -15,7 +17,10 @@ namespace town {
 void MyTownWorldConquestShipObj::SetInfo(uint16_t day) {
   if (contentScheduleDayType != day) {
     contentScheduleDayType = day;
-    shipMaterial = "WorldConquestShip_" + std::to_string(day);
+    // The day's ship look, as the path data names it; none listed: the template's own.
+    const auto material = rules::GameUtils::GetWorldConquestShipMaterial(
+        static_cast<nDataTables::ContentScheduleDayType>(day));
+    shipMaterial = material ? material->Name() : std::string();
   }
   if (rules::GameUtils::CheckContentsLimit(nDataTables::ContentTypeGroup::CTG_WorldConquest)) {
     SetIcons();

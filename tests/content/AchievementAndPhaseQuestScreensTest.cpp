@@ -208,7 +208,7 @@ TEST_F(AchievementAndPhaseQuestScreensTest, RecommendedTabShowsTheRealCountAndTh
 
   // The last task rewarded: the all-complete panel; the list keeps what it showed.
   quest->RecommendQuestList_data =
-      std::make_shared<pc::RspGetRecommendQuestList_data>(Chain(9, 10, 0));
+      std::make_shared<pc::RspGetRecommendQuestList_data>(Chain(10, 11, 0));
   tab->OnUpdateRecommendQuest();
   EXPECT_FALSE(Shown("Recommend/QuestPanel"));
   EXPECT_TRUE(Shown("Recommend/AllComplete"));

@@ -1,11 +1,13 @@
 // Viewport moves of the map and the moves to the map from anywhere.
 #include "core/FieldInfo.h"
 #include "core/FieldMarches.h"
+#include "field/DraggableObject.h"
 #include "field/FieldMarches.h"
 #include "field/FieldMoves.h"
 #include "field/FieldTestSupport.h"
 #include "protocol/MarchRecords.h"
 #include "ui/UIManager.h"
+#include "widgets/Tween.h"
 
 namespace field::testing {
 namespace {
@@ -58,6 +60,14 @@ TEST_F(FieldMovesTest, MovingToTheCurrentCellAsksNothingAndRunsTheCallbackAtOnce
   completing_.sent.clear();
   v->MoveViewport({540, 530}, false);
   EXPECT_EQ(completing_.sent, std::vector<std::string>{"ReqObjectByFieldViewportBoth(540,530)"});
+
+  // A spring still gliding to an action button would carry the rig off the new cell.
+  DraggableObject* drag = v->GetDraggableObject();
+  ASSERT_NE(drag, nullptr);
+  widgets::SpringPosition::Begin(drag->GetObject(), {0, 0, 0}, 8.0f);
+  ASSERT_TRUE(drag->TileActionSpringRunning());
+  v->MoveViewport({560, 530});
+  EXPECT_FALSE(drag->TileActionSpringRunning());
 }
 
 TEST_F(FieldMovesTest, APendingTileActionOpensAfterTheMarchReply) {

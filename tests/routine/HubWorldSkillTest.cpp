@@ -231,15 +231,14 @@ TEST_F(HubWorldSkillTest, DurationUseLowersTheCountAtOnceAndZeroLeavesTheTimer) 
 }
 
 TEST_F(HubWorldSkillTest, AnEffectEndPendingWhenTheCoolDownEndsIsStillAnnounced) {
+  // A buff that lasts 5 s and cools 2 s, used just now: its effect outlasts the cool-down.
+  nDataTables::cWorldTreasure_SkillMapping map;
+  map.WorldTreasureSkillType = kTreasure;
+  map.WorldTreasureSkillGroup = WorldTreasureSkillTypeGroup::WTSTG_Buff;
+  treasures_->WorldTreasure_SkillMapping.push_back(map);
   nDataTables::cWorldTreasureSkill_Buff buff;
-  buff.WorldTreasureSkillType = kTreasure, buff.BuffEffectIDType = nDataTables::BuffEffectIDType(9);
+  buff.WorldTreasureSkillType = kTreasure, buff.CoolTimeSec = 2, buff.DurationTimeSec = 5;
   treasures_->WorldTreasureSkill_Buff.push_back(buff);
-  auto buffs = std::make_shared<pc::RspMyBuffEffectInfo_data>();
-  buffs->BuffEffectInfo = std::make_shared<pc::MyBuffEffectObj>();
-  pc::Buff running;
-  running.BuffID = 9, running.EndTick = kSkillStart + 5 * kSec;
-  buffs->BuffEffectInfo->BuffList = std::vector<pc::Buff>{running};
-  core::GameData::MyTownInfo->MyBuffEffectInfo_data = buffs;
   auto cool = std::make_shared<pc::RspGetWorldTreasureSkillCoolTimeInfo_data>();
   pc::WorldTreasureSkillCoolTimeInfo entry;
   entry.SkillType = static_cast<uint16_t>(kTreasure),
@@ -333,6 +332,12 @@ TEST_F(PushedTreasureSkillTest, ABuffShowsOnlyWhereTheHoldersTownOrAllianceIsInV
   InView({{{3, 3}, "al-other"}});
   Use({8, 4});
   EXPECT_EQ(journal_, Journal{});
+  // The view left the holder's side while the show ran: its end asks for nothing.
+  InView({{{8, 4}, "al-dawn"}});
+  Use({8, 4});
+  InView({{{3, 3}, "al-other"}});
+  effects_.pending();
+  EXPECT_EQ(journal_, Journal{"field 2"});
 }
 
 TEST_F(PushedTreasureSkillTest, ADurationUseOnMyTownOutOfViewIsAppliedAtOnce) {

@@ -3,7 +3,7 @@
 // unit and what still fits under the popup's cap, and tells its popup of every change at once,
 // so the next row already sees the new total.
 //
-//   row->onChanged = [weak] { if (auto* p = weak.Get()) p->OnChangeSelectUnitList(); };
+//   row->onChanged = [] { hub->NotifyChangeSelectUnitList(); };  // the popup recounts
 //   row->SetInfo(unit, 0, onceUnitCount);
 //   row->SetValue(500);                  // held to the town's count and the cap
 //

@@ -14,6 +14,8 @@
 #include "field/troops/SelectUnitList.h"
 #include "field/troops/SelectUnitPopup_Manager.h"
 #include "protocol/TroopCommands.h"
+#include "routine/HubAccess.h"
+#include "routine/march/HubFieldMarchPopups.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/device/TableCache.h"
 #include "rules/field/FieldCoordinates.h"
@@ -179,8 +181,15 @@ void SelectUnitPopup_Base::SetList() {
     o->SetName(base::EnumName(static_cast<UnitType>(unit.Type)));
     auto* row = o->GetComponent<SelectUnitList>();
     if (!row) row = o->AddComponent<SelectUnitList>();
+    // Through the hub, so every view that shows the selection recounts with the popup; a
+    // popup the hub does not reach (none running, or not registered with it) recounts itself.
     row->onChanged = [weak] {
-      if (auto* s = weak.Get()) s->OnChangeSelectUnitList();
+      auto* s = weak.Get();
+      if (!s) return;
+      s->recounted_ = false;
+      if (auto* hub = routine::HubIfAny<routine::HubFieldMarchPopups>())
+        hub->NotifyChangeSelectUnitList();
+      if (auto* again = weak.Get(); again && !again->recounted_) again->OnChangeSelectUnitList();
     };
     row->SetInfo(unit, 0, onceUnitCount);
     unitList.push_back(row->WeakAs<SelectUnitList>());
@@ -208,6 +217,7 @@ void SelectUnitPopup_Base::SetCurSelectedUnitCount() {
 }
 
 void SelectUnitPopup_Base::OnChangeSelectUnitList() {
+  recounted_ = true;
   SetCurSelectedUnitCount();
   SetMarchInfo();
   for (auto* r : Rows()) r->SetUnitCount(curSelectedUnitCount, onceUnitCount);

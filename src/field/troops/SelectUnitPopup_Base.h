@@ -137,6 +137,8 @@ class SelectUnitPopup_Base : public core::GameNotification {
   static void FinishSend();
   // Whether the lord's castle allows the attack-leader row.
   bool AttackLeaderOffered() const;
+  // Set by each recount, so a row's change that the hub did not bring back is recounted here.
+  bool recounted_ = false;
 };
 
 }  // namespace field

@@ -16,6 +16,7 @@
 #include "protocol/WorldContentCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
+#include "rules/field/WorldConquestAreas.h"
 #include "rules/field/WorldConquestMap.h"
 #include "rules/item/ItemUtils.h"
 #include "rules/town/TownHolder.h"
@@ -60,17 +61,6 @@ void Decrease(ItemType type, int64_t count) {
   if (count <= 0) return;
   if (auto* town = core::services::Get<core::services::HubTown>())
     town->DecreaseItem(U16(type), count);
-}
-
-int64_t Held(ItemType type) {
-  return rules::GameUtils::GetItemCount(rules::GameUtils::MyInventories(), type);
-}
-
-int32_t NeedResetTickets(Area area, Island island) {
-  for (const auto& row : Table().WorldConquestArea_Island_UpgradeCost)
-    if (row.WorldConquestAreaType == area && row.WorldConquestIslandType == island)
-      return row.ResetItemCost;
-  return 0;
 }
 
 }  // namespace
@@ -220,8 +210,8 @@ void HubWorldConquest::ReqResetUpgradeByUseTicket(Area area, Island island) {
   req.IslandType = U16(island);
   Send(req,
        [this, area, island](const std::shared_ptr<pc::RspConquestResetUpgradeByUseTicket_data>&) {
-         const int64_t need = NeedResetTickets(area, island);
-         const int64_t free = Held(ItemType::IT_IslandUpgradeResetFreeTicket);
+         const int64_t need = rules::GameUtils::GetNeedIslandResetTicketCnt(area, island);
+         const int64_t free = rules::GameUtils::GetIslandResetFreeTicketCnt();
          if (free < need) {
            Decrease(ItemType::IT_IslandUpgradeResetFreeTicket, free);
            Decrease(ItemType::IT_IslandUpgradeResetTicket, need - free);

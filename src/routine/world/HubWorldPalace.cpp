@@ -254,11 +254,10 @@ void HubWorldPalace::UpdatePalaceBallistaAttack() {
 }
 
 void HubWorldPalace::CheckAttackPalaceBallista() {
-  const auto& view = core::GameData::FieldInfo()->RspFieldViewport_data;
-  if (!view) return;
-  const bool palace = view->FieldPalace && view->FieldPalace->FOType != 0;
-  const bool ballistas = view->FieldPalaceFortress && !view->FieldPalaceFortress->empty();
-  if (palace || ballistas) AttackPalaceBallista();
+  if (rules::GameUtils::CheckEmptyFieldPalaceObjShortInfo() &&
+      rules::GameUtils::CheckEmptyFieldPalaceBallistaInfo())
+    return;
+  AttackPalaceBallista();
 }
 
 void HubWorldPalace::AttackPalaceBallista() { NotifyFieldPalaceBallistaAttack(); }

@@ -236,20 +236,6 @@ engine::Routine GreatmanCoolTimeRoutine(GameRoutine* self) {
   }
 }
 
-// A buff skill's effect end: the end of the running buff its row names.
-std::optional<int64_t> WorldTreasureSkillDurationEnd(WorldTreasureSkillType skill) {
-  const auto* row = First(Treasures().WorldTreasureSkill_Buff,
-                          &nDataTables::cWorldTreasureSkill_Buff::WorldTreasureSkillType, skill);
-  core::cMyTownInfo* town = Town();
-  if (!row || !town || !town->MyBuffEffectInfo_data || !town->MyBuffEffectInfo_data->BuffEffectInfo)
-    return std::nullopt;
-  for (const pc::Buff& b :
-       town->MyBuffEffectInfo_data->BuffEffectInfo->BuffList.value_or(std::vector<pc::Buff>{}))
-    if (b.BuffID == static_cast<uint16_t>(row->BuffEffectIDType) && b.EndTick > Now())
-      return b.EndTick;
-  return std::nullopt;
-}
-
 engine::Routine WorldTreasureRoutine(GameRoutine* self) {
   self->NotifyChangeWorldTreasureSkillCoolTime();
   std::vector<int64_t> coolEnds;
@@ -260,9 +246,9 @@ engine::Routine WorldTreasureRoutine(GameRoutine* self) {
              std::vector<pc::WorldTreasureSkillCoolTimeInfo>{})) {
       if (c.CooldownEndTick <= Now()) continue;
       coolEnds.push_back(c.CooldownEndTick);
-      if (auto end =
-              WorldTreasureSkillDurationEnd(static_cast<WorldTreasureSkillType>(c.SkillType)))
-        effectEnds.push_back(*end);
+      const auto skill = static_cast<WorldTreasureSkillType>(c.SkillType);
+      if (rules::GameUtils::CheckWorldTreasureSkillDurationTime(skill))
+        effectEnds.push_back(rules::GameUtils::GetWorldTreasureSkillDurationTime(skill));
     }
   for (;;) {
     // Effect ends still pending when the last cool-down ran out are announced before leaving.
@@ -651,7 +637,9 @@ void HubWorldSkill::ProgressAfterWorldTreasureSkill(
     if (auto* field = Field()) field->ReqFieldViewport();
   };
   if (!owner && !duration) {
-    refresh();
+    // Another lord's buff: the map changes only where his side's towns are in view.
+    if (rules::GameUtils::CheckWorldTreasureOwnerInField(mapping.WorldTreasureSkillType, true))
+      refresh();
     return;
   }
   if (!owner && duration) {
@@ -687,18 +675,18 @@ void HubWorldSkill::ProgressAfterActiveSkill(ActiveEffectType type, float value,
       Self().NotifyResView();
       break;
     case ActiveEffectType::AET_TakeArtifactFragment:
-      if (hubTown) {
+      if (hubTown)
         for (const pc::InvenItem& item : items)
           hubTown->MakeGatheringItemEff(item.ItemType, item.ItemCount);
-        hubTown->UpdateInventory();
-      }
+      // Only the fragment store changed.
+      Self().UpdateInventory(nDataTables::InventoryLocationType::ILT_ArtifactFragmentStoreroom);
       break;
     case ActiveEffectType::AET_CompleteSearchingTownRuin:
       if (town && town->TownRuinsInfo_data && town->TownRuinsInfo_data->Info) {
         --town->TownRuinsInfo_data->Info->RemainFinishCount;
         town->TownRuinsInfo_data->Info->ExploreEndTick = base::SaturatingAdd(Now(), 1);
       }
-      if (hubTown) hubTown->UpdateInventory();
+      Self().UpdateInventory(nDataTables::InventoryLocationType::ILT_ArtifactFragmentStoreroom);
       break;
     case ActiveEffectType::AET_AccelerationTownBuildTime:
       if (town && town->MyHammerInfo_data)

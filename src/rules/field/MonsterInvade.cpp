@@ -130,6 +130,7 @@ std::string GetRemainTimeTextMonsterInvade(int64_t now) {
     return LocalText(kHall, 9,
                      GetTimeTextUseNanoSec(GetRemainActionRankingTime(kInvadeGroup, now)));
   const auto* e = GetActionRankingInfo(kInvadeGroup);
+  if (!e) return {};
   const int64_t joinLeft =
       base::SaturatingSub(base::SaturatingAdd(e->StartTime, base::SecToNano(JoinLimitSec())), now);
   if (joinLeft > 0) return LocalText(kHall, 116, GetTimeTextUseNanoSec(joinLeft));

@@ -1,0 +1,77 @@
+// The palace and its ballistas as tiles the alliances hold: each tile's occupier and the marches
+// stationed there, from the owner's scripted detail, and the occupier's hand-over to another lord
+// stationed on the tile, which the map's tile record follows.
+#include <algorithm>
+#include <string>
+
+#include "devserver/continent/ContinentWorld.h"
+#include "devserver/continent/WorldHelpers.h"
+
+namespace devserver {
+
+using packet_client2continent::CommandID;
+using namespace worldhelp;
+
+namespace {
+
+std::string Text(const base::Json& j, const char* key) {
+  return j.is_object() && j.contains(key) && j[key].is_string() ? j[key].get<std::string>()
+                                                                : std::string();
+}
+
+}  // namespace
+
+base::Json& ContinentWorld::PalaceTile(const Pos& pos) {
+  auto it = palaceTiles_.find(pos);
+  if (it == palaceTiles_.end()) it = palaceTiles_.emplace(pos, palaceTileSeed_).first;
+  return it->second;
+}
+
+base::Json* ContinentWorld::PalaceTileOnMap(const Pos& pos) {
+  if (viewport_.contains("FieldPalace") && viewport_["FieldPalace"].is_object() &&
+      ToPos(viewport_["FieldPalace"].value("Pos", base::Json())) == pos)
+    return &viewport_["FieldPalace"];
+  if (viewport_.contains("FieldPalaceFortress") && viewport_["FieldPalaceFortress"].is_array())
+    for (auto& b : viewport_["FieldPalaceFortress"])
+      if (b.is_object() && ToPos(b.value("Pos", base::Json())) == pos) return &b;
+  return nullptr;
+}
+
+std::optional<base::Json> ContinentWorld::PalaceTileReply(CommandID cmd,
+                                                          const base::Json& request) {
+  if (cmd != CommandID::GetPalaceFieldObjDetailInfo && cmd != CommandID::TransferOccupier)
+    return std::nullopt;
+  // Without a scripted detail the tiles are not this world's to play.
+  if (!palaceTileSeed_.is_object()) return std::nullopt;
+  const Pos pos = ToPos(request.value("Pos", base::Json()));
+  if (pos.size() != 2) return Error("EC_InvalidParam");
+  base::Json& tile = PalaceTile(pos);
+  if (cmd == CommandID::GetPalaceFieldObjDetailInfo) return tile;
+
+  // Only the occupier hands over, and only to a lord whose march stays on the tile with an
+  // embassy to lead it.
+  if (Text(tile, "OccupierLordUUID") != me_->lordID) return Error("EC_ActionProhibited");
+  const std::string to = Text(request, "LordID");
+  if (to.empty() || to == me_->lordID) return Error("EC_InvalidParam");
+  const base::Json stationed = tile.value("OccupyingMarchInfoList", base::Json::array());
+  const base::Json* march = nullptr;
+  for (const auto& m : stationed)
+    if (Text(m, "LordUUID") == to) march = &m;
+  if (!march) return Error("EC_ObjectNotFound");
+  const base::Json next = *march;
+  if (!next["EmbassyLv"].is_number() || next["EmbassyLv"].get<int>() < 1)
+    return Error("EC_ActionProhibited");
+  tile["OccupierLordUUID"] = to;
+  tile["DefLeaderNickname"] = Text(next, "LordNickname");
+  if (next.contains("EmbassyLv")) tile["EmbassyLv"] = next["EmbassyLv"];
+  if (base::Json* onMap = PalaceTileOnMap(pos)) {
+    (*onMap)["OccupierLordUUID"] = to;
+    (*onMap)["OccupierNickname"] = Text(next, "LordNickname");
+    if (next.contains("LordGreatmanType"))
+      (*onMap)["OccupierGreatmanType"] = next["LordGreatmanType"];
+    if (next.contains("AllianceInitial")) (*onMap)["AllianceInitial"] = next["AllianceInitial"];
+  }
+  return base::Json::object();
+}
+
+}  // namespace devserver

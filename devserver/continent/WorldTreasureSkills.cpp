@@ -1,0 +1,146 @@
+#include "devserver/continent/WorldTreasureSkills.h"
+
+#include <algorithm>
+
+#include "tables/DataTables.h"
+#include "tables/groups/WorldTreasureTable.h"
+
+namespace devserver {
+
+using nDataTables::WorldTreasureSkillTypeGroup;
+using packet_client2continent::CommandID;
+
+namespace {
+
+constexpr int64_t kSec = 1000000000;
+
+base::Json Refusal(const char* code) { return base::Json{{"Error", code}}; }
+
+int Number(const base::Json& j, const char* key) {
+  return j.is_object() && j.contains(key) && j[key].is_number_integer() ? j[key].get<int>() : 0;
+}
+
+}  // namespace
+
+void WorldTreasureSkills::Load(const base::Json& treasureInfo, const base::Json& settings) {
+  slots_.clear();
+  owners_.clear();
+  {
+    datatables::DataTables::ThreadStore store;
+    datatables::DataTables::ThreadStore::Use use(store);
+    if (const auto table = datatables::WorldTreasureTable())
+      for (const auto& row : table->WorldTreasure_SkillMapping) {
+        Slot s;
+        s.treasure = static_cast<int>(row.WorldTreasureType);
+        s.slot = static_cast<int>(row.WorldTreasureSkillSlotType);
+        s.group = static_cast<int>(row.WorldTreasureSkillGroup);
+        s.skill = static_cast<int>(row.WorldTreasureSkillType);
+        for (const auto& buff : table->WorldTreasureSkill_Buff)
+          if (buff.WorldTreasureSkillType == row.WorldTreasureSkillType) {
+            s.coolSeconds = buff.CoolTimeSec;
+            break;
+          }
+        for (const auto& active : table->WorldTreasureSkill_Active)
+          if (active.WorldTreasureSkillType == row.WorldTreasureSkillType) {
+            s.coolSeconds = active.CoolTimeSec;
+            s.activeEffect = static_cast<int>(active.ActiveEffectType);
+            s.durationType = static_cast<int>(active.DurationActiveSkillType);
+            break;
+          }
+        slots_.push_back(s);
+      }
+  }
+  if (treasureInfo.is_object() && treasureInfo.contains("OwnerInfos") &&
+      treasureInfo["OwnerInfos"].is_array())
+    for (const auto& o : treasureInfo["OwnerInfos"])
+      if (o.is_object() && o.contains("OwnerUUID") && o["OwnerUUID"].is_string())
+        owners_.emplace_back(Number(o, "WorldTreasureType"), o["OwnerUUID"].get<std::string>());
+  if (settings.is_object()) {
+    durationSeconds_ = std::max<int64_t>(1, settings.value("durationSeconds", durationSeconds_));
+    uses_ = std::max<int32_t>(1, settings.value("uses", uses_));
+  }
+}
+
+bool WorldTreasureSkills::Holds(const std::string& lordID, int treasure) const {
+  return std::any_of(owners_.begin(), owners_.end(),
+                     [&](const auto& o) { return o.first == treasure && o.second == lordID; });
+}
+
+const WorldTreasureSkills::Slot* WorldTreasureSkills::SlotOf(int treasure, int slot) const {
+  for (const Slot& s : slots_)
+    if (s.treasure == treasure && s.slot == slot) return &s;
+  return nullptr;
+}
+
+std::optional<base::Json> WorldTreasureSkills::Reply(const std::string& lordID, CommandID cmd,
+                                                     const base::Json& request, int64_t now) {
+  switch (cmd) {
+    case CommandID::GetWorldTreasureSkillCoolTimeInfo: {
+      // One entry per skill slot of every treasure the lord holds.
+      base::Json list = base::Json::array();
+      for (const Slot& s : slots_) {
+        if (!Holds(lordID, s.treasure)) continue;
+        const auto it = coolEnds_.find({lordID, {s.treasure, s.slot}});
+        list.push_back(base::Json{{"WorldTreasureType", s.treasure},
+                                  {"SkillSlotType", s.slot},
+                                  {"SkillType", s.skill},
+                                  {"CooldownEndTick", it == coolEnds_.end() ? 0 : it->second}});
+      }
+      return base::Json{{"SkillCoolTimeList", list}};
+    }
+    case CommandID::GetDurationActiveSkillInfo: {
+      const auto it = durations_.find(lordID);
+      return base::Json{
+          {"DurationActiveList", it == durations_.end() ? base::Json::array() : it->second}};
+    }
+    case CommandID::UseWorldTreasureSkill:
+      return Use(lordID, request, now);
+    default:
+      return std::nullopt;
+  }
+}
+
+base::Json WorldTreasureSkills::Use(const std::string& lordID, const base::Json& request,
+                                    int64_t now) {
+  const int treasure = Number(request, "WorldTreasureType");
+  const Slot* s = SlotOf(treasure, Number(request, "SlotType"));
+  if (!s) return Refusal("EC_InvalidParam");
+  if (!Holds(lordID, treasure)) return Refusal("EC_ActionProhibited");
+  const bool modeOn = request.value("IsModeOn", false);
+  const bool duration =
+      s->group == static_cast<int>(WorldTreasureSkillTypeGroup::WTSTG_DurationActive);
+  if (s->group == static_cast<int>(WorldTreasureSkillTypeGroup::WTSTG_Passive) ||
+      (modeOn && !duration))
+    return Refusal("EC_InvalidParam");
+  base::Json& list = durations_[lordID];
+  if (!list.is_array()) list = base::Json::array();
+  if (duration && !modeOn) {
+    // A use aimed at a town, within the switched-on time and while uses are left.
+    for (auto& d : list)
+      if (Number(d, "DurationActiveSkillType") == s->durationType &&
+          d.value("EndTick", int64_t{0}) >= now && Number(d, "RemainCount") > 0) {
+        d["RemainCount"] = Number(d, "RemainCount") - 1;
+        return base::Json::object();
+      }
+    return Refusal("EC_ActionProhibited");
+  }
+  int64_t& coolEnd = coolEnds_[{lordID, {s->treasure, s->slot}}];
+  if (coolEnd > now) return Refusal("EC_ActionProhibited");
+  coolEnd = now + s->coolSeconds * kSec;
+  if (duration) {
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&](const base::Json& d) {
+                                return Number(d, "DurationActiveSkillType") == s->durationType;
+                              }),
+               list.end());
+    list.push_back(base::Json{{"ActiveUUID", "duration-" + std::to_string(++serial_)},
+                              {"ActiveEffectType", s->activeEffect},
+                              {"DurationActiveSkillType", s->durationType},
+                              {"StartTick", now},
+                              {"EndTick", now + durationSeconds_ * kSec},
+                              {"RemainCount", uses_}});
+  }
+  return base::Json::object();
+}
+
+}  // namespace devserver

@@ -1,0 +1,57 @@
+// The world treasures' skills as the server keeps them for each lord who holds a treasure: one
+// cool-down per skill slot, the duration skill switched on with its uses left, and the uses
+// aimed at other towns while it lasts.
+//
+//   devserver::WorldTreasureSkills skills;
+//   skills.Load(treasureInfo, fixture.value("worldTreasureSkills", {}));  // GetWorldTreasureInfo
+//   // {"durationSeconds": 600, "uses": 3}
+//   auto reply = skills.Reply(lordID, CommandID::UseWorldTreasureSkill, request, now);
+//
+// Only the holder of a treasure uses its skills, each once its cool-down has run out; the
+// duration skill's aimed uses need it switched on, within its time and with uses left. A refusal
+// changes nothing. Not thread-safe: the server plays it on its I/O thread.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "base/RecordJson.h"
+#include "protocol/Commands.h"
+
+namespace devserver {
+
+class WorldTreasureSkills {
+ public:
+  // `treasureInfo` is the scripted GetWorldTreasureInfo reply (its OwnerInfos say who holds
+  // what); `settings` the fixture's "worldTreasureSkills" object, if any.
+  void Load(const base::Json& treasureInfo, const base::Json& settings);
+  // The reply of 455, 456 or 457 for the lord; none for other commands.
+  std::optional<base::Json> Reply(const std::string& lordID, packet_client2continent::CommandID cmd,
+                                  const base::Json& request, int64_t now);
+
+ private:
+  struct Slot {
+    int treasure = 0, slot = 0, group = 0, skill = 0;
+    int64_t coolSeconds = 0;
+    int activeEffect = 0, durationType = 0;  // duration skills only
+  };
+  bool Holds(const std::string& lordID, int treasure) const;
+  const Slot* SlotOf(int treasure, int slot) const;
+  base::Json Use(const std::string& lordID, const base::Json& request, int64_t now);
+
+  std::vector<Slot> slots_;                          // every skill slot of the treasure sheet
+  std::vector<std::pair<int, std::string>> owners_;  // (treasure, lord)
+  std::map<std::pair<std::string, std::pair<int, int>>, int64_t> coolEnds_;
+  std::map<std::string, base::Json> durations_;  // lord → DurationActive list
+  int64_t durationSeconds_ = 600;
+  int32_t uses_ = 3;
+  int64_t serial_ = 0;
+};
+
+}  // namespace devserver

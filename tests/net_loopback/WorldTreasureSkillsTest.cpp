@@ -1,0 +1,88 @@
+// The local server's world-treasure skills: only the holder uses them, each slot once its
+// cool-down ran out, and the duration skill's aimed uses only while it is on with uses left.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/Resmanager.h"
+#include "devserver/continent/WorldTreasureSkills.h"
+#include "engine/Resources.h"
+
+namespace {
+
+using packet_client2continent::CommandID;
+
+constexpr int64_t kSec = 1'000'000'000LL;
+constexpr int64_t kNow = 1699185600LL * kSec;
+
+std::string ErrorOf(const std::optional<base::Json>& reply) {
+  return reply ? reply->value("Error", std::string("EC_None")) : std::string("(none)");
+}
+
+base::Json Use(int slot, bool modeOn) {
+  return base::Json{{"WorldTreasureType", 1}, {"SlotType", slot}, {"IsModeOn", modeOn}};
+}
+
+// The shipped treasure sheet: Mjolnir's slot 1 a buff, slot 2 its duration skill.
+class WorldTreasureSkillsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = core::Resmanager::BuiltInResources();
+    core::Resmanager::SetBuiltInResources(&shipped_);
+  }
+  void TearDown() override { core::Resmanager::SetBuiltInResources(previous_); }
+  static std::filesystem::path SourceDir() {
+    const char* source = std::getenv("CLIENT_SOURCE_DIR");
+    return std::filesystem::path(source ? source : ".");
+  }
+  engine::Resources shipped_{SourceDir() / "resources/3_AssetBundle"};
+  const engine::Resources* previous_ = nullptr;
+};
+
+TEST_F(WorldTreasureSkillsTest, TheHolderUsesEachSlotOncePerCoolDownAndAimsWhileTheDurationLasts) {
+  devserver::WorldTreasureSkills skills;
+  skills.Load(
+      base::Json::parse(R"({"OwnerInfos": [{"OwnerUUID": "lord-a", "WorldTreasureType": 1}]})"),
+      base::Json{{"durationSeconds", 60}, {"uses", 1}});
+
+  // The holder's slots, none cooling down; another lord holds nothing.
+  const auto list = skills.Reply("lord-a", CommandID::GetWorldTreasureSkillCoolTimeInfo, {}, kNow);
+  ASSERT_TRUE(list);
+  ASSERT_FALSE((*list)["SkillCoolTimeList"].empty());
+  EXPECT_EQ((*list)["SkillCoolTimeList"][0].value("CooldownEndTick", int64_t{-1}), 0);
+  EXPECT_TRUE(skills.Reply("lord-b", CommandID::GetWorldTreasureSkillCoolTimeInfo, {}, kNow)
+                  ->at("SkillCoolTimeList")
+                  .empty());
+
+  struct Step {
+    const char* lord;
+    base::Json request;
+    int64_t at;
+    const char* error;
+  };
+  const Step steps[] = {
+      {"lord-b", Use(1, false), kNow, "EC_ActionProhibited"},  // not the holder
+      {"lord-a", Use(1, true), kNow, "EC_InvalidParam"},       // a buff has no mode
+      {"lord-a", Use(1, false), kNow, "EC_None"},
+      {"lord-a", Use(1, false), kNow + kSec, "EC_ActionProhibited"},  // cooling down
+      {"lord-a", Use(2, false), kNow, "EC_ActionProhibited"},         // aimed before it is on
+      {"lord-a", Use(2, true), kNow, "EC_None"},                      // on: one use
+      {"lord-a", Use(2, false), kNow + kSec, "EC_None"},
+      {"lord-a", Use(2, false), kNow + 2 * kSec, "EC_ActionProhibited"},  // no use left
+      {"lord-a", Use(9, false), kNow, "EC_InvalidParam"},                 // no such slot
+  };
+  for (const Step& s : steps)
+    EXPECT_EQ(ErrorOf(skills.Reply(s.lord, CommandID::UseWorldTreasureSkill, s.request, s.at)),
+              s.error)
+        << s.lord << " " << s.request.dump();
+
+  const auto cool = skills.Reply("lord-a", CommandID::GetWorldTreasureSkillCoolTimeInfo, {}, kNow);
+  EXPECT_GT((*cool)["SkillCoolTimeList"][0].value("CooldownEndTick", int64_t{0}), kNow);
+  const auto duration = skills.Reply("lord-a", CommandID::GetDurationActiveSkillInfo, {}, kNow);
+  ASSERT_EQ((*duration)["DurationActiveList"].size(), 1u);
+  EXPECT_EQ((*duration)["DurationActiveList"][0].value("RemainCount", -1), 0);
+  EXPECT_EQ((*duration)["DurationActiveList"][0].value("EndTick", int64_t{0}), kNow + 60 * kSec);
+}
+
+}  // namespace
