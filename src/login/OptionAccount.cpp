@@ -186,6 +186,7 @@ void OptionAccountUI::Awake() {
                               Bound(*this, [](OptionAccountUI& s) { s.OnClickNewAccountBtn(); }));
   widgets::EventDelegate::Set(deleteButton->onClick,
                               Bound(*this, [](OptionAccountUI& s) { s.OnClickDestroyAccount(); }));
+  BindButton("CloseAllButton", &OptionAccountUI::OnClickAllCloseButton);
 }
 
 void OptionAccountUI::EndRequest(bool deleted) {
@@ -281,6 +282,11 @@ OptionAccountItem* OptionAccountLinkageUI::AddChildItem(SdkLinkingType type) {
   item->SetUI();
   items.push_back(item);
   return item;
+}
+
+void OptionAccountAdvicePopup::Awake() {
+  OptionPage::Awake();
+  BindButton("MoveButton", &OptionAccountAdvicePopup::OnMove);
 }
 
 void OptionAccountAdvicePopup::OnMove() {
