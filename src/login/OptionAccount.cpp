@@ -194,7 +194,6 @@ void OptionAccountUI::Awake() {
                               Bound(*this, [](OptionAccountUI& s) { s.OnClickNewAccountBtn(); }));
   widgets::EventDelegate::Set(deleteButton->onClick,
                               Bound(*this, [](OptionAccountUI& s) { s.OnClickDestroyAccount(); }));
-  BindButton("CloseAllButton", &OptionAccountUI::OnClickAllCloseButton);
 }
 
 void OptionAccountUI::EndRequest(bool deleted) {
