@@ -468,6 +468,7 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
       (row->id == CommandID::UseItem || row->id == CommandID::BuyAndUseItem))
     PlayLordItem(s, lordID, request);
   if (!error) KeepLordOption(row->id, request, played, s.lord);
+  if (!error) KeepLordPushConfig(row->id, request, played, s.lord);
   if (!error && row->id == CommandID::CollectResource && (s.play->items || world))
     CreditCollection(played ? *played : ScriptOf(row->id, request, s.lord).value_or(base::Json()),
                      LordWallet(s));

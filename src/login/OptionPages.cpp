@@ -404,6 +404,8 @@ void OptionPushUI::SetOptionItemData() {
     auto* item = row.AddComponent<OptionPushItem>();
     item->button = GetEngine().CreateObject("Button", &row)->AddComponent<widgets::UIButton>();
     item->objCheck = GetEngine().CreateObject("Check", &item->button->GetObject());
+    // The mark a player sees for a group that is on.
+    item->objCheck->AddComponent<widgets::UISprite>()->SetSpriteName("check_on");
     item->lbPushName = GetEngine().CreateObject("Name", &row)->AddComponent<widgets::UILabel>();
     item->lbPushExplain =
         GetEngine().CreateObject("Explain", &row)->AddComponent<widgets::UILabel>();
