@@ -385,6 +385,14 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
           s.lord->lordID, row->id, request,
           allianceWorld.Reply(s.lord->lordID, row->id, request, played, Now(), pushes), Now());
     played = PlayAllianceRanking(row->id, played);
+    // A found or recommended lord's power is the one its profile and the rankings show.
+    const char* listed = row->id == CommandID::SearchLordListByNickname ? "LordList"
+                         : row->id == CommandID::GetRecommendFriendList ? "RecommendList"
+                                                                        : nullptr;
+    if (listed && played && played->contains(listed) && (*played)[listed].is_array())
+      for (auto& found : (*played)[listed])
+        if (found.is_object() && found.contains("LordID") && found["LordID"].is_string())
+          found["Power"] = Rankings().FiguresOf(found["LordID"].get<std::string>()).power;
     played = wonders.Reply(s.lord->lordID, row->id, request, played, Now());
     played = PlayTerritoryFarm(s.lord->lordID, row->id, played, scripted, Now());
     played =
