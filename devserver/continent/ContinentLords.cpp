@@ -1,6 +1,7 @@
 #include "devserver/continent/ContinentLords.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/Log.h"
 #include "tables/enums/SystemEnums.h"
@@ -654,6 +655,30 @@ std::optional<base::Json> ContinentLords::Reply(const std::string& lordID, Comma
                                   {"Online", true}});
       }
       return base::Json{{"RecommendList", list}};
+    }
+    case CommandID::SearchLordListByNickname: {
+      // The lords whose nickname holds the word (letters in any case), thirty to a page, in
+      // the roster's order; the asker is never among them.
+      constexpr std::size_t kSearchPage = 30;
+      const auto lower = [](std::string s) {
+        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+      };
+      const std::string word = lower(Text(request, "SearchWord"));
+      const auto page = static_cast<std::size_t>(std::max<int64_t>(0, Number(request, "Page")));
+      base::Json list = base::Json::array();
+      std::size_t found = 0;
+      for (const auto& [id, lord] : lords_) {
+        if (id == lordID || word.empty() || lower(lord.nickname).find(word) == std::string::npos)
+          continue;
+        if (found++ / kSearchPage != page) continue;
+        list.push_back(base::Json{{"LordID", id},
+                                  {"Nickname", lord.nickname},
+                                  {"MainGreatmanType", 1},
+                                  {"Power", 0},
+                                  {"UserLanguageData", ""}});
+      }
+      return base::Json{{"LordList", list}};
     }
     case CommandID::ApplyToAlliance:
       return done(Apply(lordID, Text(request, "AllianceUUID"), Text(request, "Intro"), now, out));

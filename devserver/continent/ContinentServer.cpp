@@ -391,6 +391,14 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
           s.lord->lordID, row->id, request,
           allianceWorld.Reply(s.lord->lordID, row->id, request, played, Now(), pushes), Now());
     played = PlayAllianceRanking(row->id, played);
+    // A found or recommended lord's power is the one its profile and the rankings show.
+    const char* listed = row->id == CommandID::SearchLordListByNickname ? "LordList"
+                         : row->id == CommandID::GetRecommendFriendList ? "RecommendList"
+                                                                        : nullptr;
+    if (listed && played && played->contains(listed) && (*played)[listed].is_array())
+      for (auto& found : (*played)[listed])
+        if (found.is_object() && found.contains("LordID") && found["LordID"].is_string())
+          found["Power"] = Rankings().FiguresOf(found["LordID"].get<std::string>()).power;
     played = wonders.Reply(s.lord->lordID, row->id, request, played, Now());
     played = PlayTerritoryFarm(s.lord->lordID, row->id, played, scripted, Now());
     played = WithDefenseLeader(row->id, played, scripted);
@@ -480,6 +488,7 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
       (row->id == CommandID::UseItem || row->id == CommandID::BuyAndUseItem))
     PlayLordItem(s, lordID, request);
   if (!error) KeepLordOption(row->id, request, played, s.lord);
+  if (!error) KeepLordPushConfig(row->id, request, played, s.lord);
   if (!error && row->id == CommandID::CollectResource && (s.play->items || world))
     CreditCollection(played ? *played : ScriptOf(row->id, request, s.lord).value_or(base::Json()),
                      LordWallet(s));

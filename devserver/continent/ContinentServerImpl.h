@@ -291,6 +291,8 @@ struct ContinentServer::Impl {
 
   void KeepLordOption(CommandID cmd, const base::Json& request, std::optional<base::Json>& played,
                       const LordEntry* lord);
+  void KeepLordPushConfig(CommandID cmd, const base::Json& request,
+                          std::optional<base::Json>& played, const LordEntry* lord);
 
   std::optional<base::Json> WithLordWallet(std::optional<base::Json> script,
                                            const base::Json* worldWallet,
@@ -458,10 +460,11 @@ struct ContinentServer::Impl {
   mutable std::condition_variable changed;
   std::vector<RecordedFrame> received;
   std::size_t sessionCount = 0;
-  mutable std::map<CommandID, base::Json> replies;  // "once" cases go as they answer
-  std::map<std::string, std::string> lordOptions;   // "<LordID>/<option type>" -> text
-  std::optional<int64_t> clockShift;                // wall clock minus the fixture's "now"
-  std::optional<base::Json> worldFixture;           // the fixture's "world", on the server's clock
+  mutable std::map<CommandID, base::Json> replies;   // "once" cases go as they answer
+  std::map<std::string, std::string> lordOptions;    // "<LordID>/<option type>" -> text
+  std::map<std::string, base::Json> lordPushConfig;  // LordID -> its push groups
+  std::optional<int64_t> clockShift;                 // wall clock minus the fixture's "now"
+  std::optional<base::Json> worldFixture;            // the fixture's "world", on the server's clock
   std::map<std::string, LordEntry> lordsByName;
   std::string defaultLord;
   std::map<std::string, std::string> sessionKeys;  // session key -> typed id; never logged

@@ -37,6 +37,42 @@ void ContinentServer::Impl::KeepLordOption(CommandID cmd, const base::Json& requ
     played = base::Json{{"OptionData", it->second}};
 }
 
+// The lord's push switches live on the server: a change of one group is kept over the
+// fixture's list, and the next login reads the kept list.
+void ContinentServer::Impl::KeepLordPushConfig(CommandID cmd, const base::Json& request,
+                                               std::optional<base::Json>& played,
+                                               const LordEntry* lord) {
+  if (cmd != CommandID::SetLordPushConfigGroup && cmd != CommandID::GetLordPushConfigGroup) return;
+  const std::string key = lord ? lord->lordID : PlayerID();
+  if (cmd == CommandID::GetLordPushConfigGroup) {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (auto it = lordPushConfig.find(key); it != lordPushConfig.end())
+      played = base::Json{{"PushConfigGroupList", it->second}};
+    return;
+  }
+  if (!request.is_object() || !request.contains("PushConfigGroupList") ||
+      !request["PushConfigGroupList"].is_array())
+    return;
+  base::Json start = base::Json::array();
+  if (const auto fixture = ScriptOf(CommandID::GetLordPushConfigGroup, base::Json::object(), lord);
+      fixture && fixture->is_object() && fixture->contains("PushConfigGroupList") &&
+      (*fixture)["PushConfigGroupList"].is_array())
+    start = (*fixture)["PushConfigGroupList"];
+  std::lock_guard<std::mutex> lock(mutex);
+  auto& kept = lordPushConfig.try_emplace(key, std::move(start)).first->second;
+  for (const auto& group : request["PushConfigGroupList"]) {
+    if (!group.is_object() || !group.contains("Type")) continue;
+    auto same = std::find_if(kept.begin(), kept.end(), [&](const base::Json& g) {
+      return g.is_object() && g.contains("Type") && g["Type"] == group["Type"];
+    });
+    if (same != kept.end()) {
+      (*same)["IsActive"] = group.value("IsActive", false);
+    } else {
+      kept.push_back({{"Type", group["Type"]}, {"IsActive", group.value("IsActive", false)}});
+    }
+  }
+}
+
 // The clock reply carries the lord's wallet, and the client takes it as the wallet: without
 // a wallet of its own it sends the fixture's, so the heartbeat never empties the holdings. A
 // connection that plays the world sends the world's, so gathered loads stay.

@@ -148,10 +148,36 @@ base::Json ContinentServer::Impl::NeighborLordInfo(const std::string& lordID) {
     for (uint16_t type : play->greatmen->Held())
       heroes.push_back(base::Json{{"GreatmanType", type}});
   if (heroes.empty()) heroes.push_back(base::Json{{"GreatmanType", info["MainGreatManType"]}});
-  info["IsShowGreatman"] = true;
+  // What the lord lets others see, as its settings saved it (shown until it says "false").
+  const auto shown = [&](int optionType) {
+    std::lock_guard<std::mutex> lock(mutex);
+    const auto it = lordOptions.find(lordID + "/" + std::to_string(optionType));
+    return it == lordOptions.end() || it->second != "false";
+  };
+  constexpr int kShowArtifactOption = 4, kShowGreatmanOption = 5;
+  info["IsShowGreatman"] = shown(kShowGreatmanOption);
   info["GreatmanShortInfoList"] = std::move(heroes);
-  info["IsShowArtifact"] = true;
-  info["EquipArtifactList"] = base::Json::array();
+  info["IsShowArtifact"] = shown(kShowArtifactOption);
+  // The artifacts of the preset the lord wears, with the grade and experience it holds them at.
+  base::Json equipped = base::Json::array();
+  if (const base::Json arts = own(CommandID::GetMyArtifactList); arts.is_object()) {
+    const int preset = arts.value("EquipPresetType", 1);
+    const base::Json have = arts.value("HaveArtifactList", base::Json::array());
+    for (const auto& e : arts.value("EquipArtifactList", base::Json::array())) {
+      if (!e.is_object() || e.value("ArtifactPresetType", 0) != preset) continue;
+      const std::string uuid = e.value("ArtifactUUID", std::string());
+      for (const auto& h : have) {
+        if (!h.is_object() || h.value("ArtifactUUID", std::string()) != uuid) continue;
+        equipped.push_back(
+            {{"ArtifactEquipmentSlotType", e.value("ArtifactEquipmentSlotType", 0)},
+             {"ArtifactType", h.value("ArtifactType", 0)},
+             {"ArtifactGrade", h.value("ArtifactGrade", 0)},
+             {"ArtifactAccumulratedCurrentExp", h.value("ArtifactAccumulratedCurrentExp", 0)}});
+        break;
+      }
+    }
+  }
+  info["EquipArtifactList"] = std::move(equipped);
   engine::log::Info("continent server: the profile of " + lordID + " shows power " +
                     std::to_string(figures.power) + " and great man " +
                     std::to_string(info["MainGreatManType"].get<int64_t>()));

@@ -275,6 +275,16 @@ std::string LoginServer::Reply(const std::string& operation, const std::string& 
         home = it->second;
         address = other->second;
       }
+    // An account without a home yet (a new guest after a deletion) goes where the sign-in asks.
+    const int32_t demand = req.is_object() && req.contains("DemandContinentNum") &&
+                                   req["DemandContinentNum"].is_number_integer()
+                               ? req["DemandContinentNum"].get<int32_t>()
+                               : 0;
+    if (demand != 0 && demand != home && !homes_.count(typedId))
+      if (auto other = others_.find(demand); other != others_.end()) {
+        home = demand;
+        address = other->second;
+      }
     const auto own = Continent(address, home, Now(), Palace(home));
     int64_t created = 0;
     if (!maintenance && code == 0) {

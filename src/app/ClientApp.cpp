@@ -152,6 +152,8 @@ ClientOptions ParseClientOptions(int argc, char** argv) {
       } else {
         o.port = static_cast<uint16_t>(port);
       }
+    } else if (a == "--deny-photos") {
+      o.denyPhotos = true;
     } else if (a == "--maintenance") {
       value(p);
       char* end = nullptr;
@@ -326,6 +328,7 @@ int RunClient(int argc, char** argv) {
   platform::LocalAndroidServicesOptions device;
   device.networkCountry = run.NetworkCountry;
   device.fetchedExpansionFilePath = run.ExpansionFile;
+  device.photosDenied = options.denyPhotos;
   CompositionRoot root(engine, uiRoot,
                        {&bundleCache, [] { return gStopSignal.load(); }, servers.StoreProducts(),
                         servers.SdkServiceStatus(), device});

@@ -20,6 +20,8 @@ struct ClientOptions {
   std::filesystem::path resourceFolder;  // holds settings.default.json and 3_AssetBundle
   // The local login server is under maintenance for this many minutes from the start.
   std::optional<double> maintenanceMinutes;
+  // The device refuses the camera and the gallery their permissions.
+  bool denyPhotos = false;
   // The local continent server plays the sample world around the town (marches on its clock):
   // the plain run too, so that a new player meets a living map.
   bool world = true;

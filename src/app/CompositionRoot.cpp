@@ -291,6 +291,28 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   login::SelectLordPopup::isInAlliance = &InAlliance;
   login::OptionGiftCodeUI::clipboardText = [&device] { return device.GetClipboardText(); };
   login::LoginUI::internetReachable = [&device] { return device.InternetReachable(); };
+  login::LoginUI::fieldPreloadBuild = [] {
+    auto* ui = ui::UIManager::instance();
+    if (!ui) return;
+    ui->LoadGameStateObject(ui::GameState::Field);
+    if (engine::Object* hud = ui->GetFieldUIObject()) hud->SetActive(false);
+    engine::log::Info("login: the field view is built during the loading");
+  };
+  login::LoginUI::fieldPreloadInit = [](core::voidDelegate done) {
+    engine::Object* view = core::GameData::FieldObject;
+    auto* field = view ? view->GetComponent<field::FieldObject>() : nullptr;
+    if (!field) {
+      if (done) done();
+      return;
+    }
+    auto handle = view->Weak();
+    field->InitFieldObject([handle, done] {
+      // Built ahead, shown only when the map is entered.
+      if (engine::Object* v = handle.Get()) v->SetActive(false);
+      engine::log::Info("login: the field view is filled and waits hidden");
+      if (done) done();
+    });
+  };
   ui::MainUI::existMonsterInvadeMarch = &rules::GameUtils::CheckExistMonsterInvadeMarch;
   ui::MainUI::usableSkillCount = [] {
     return rules::GameUtils::GetGreatmanUseableSkillCnt() +
@@ -503,6 +525,8 @@ void UninstallHooks() {
   login::SelectLordPopup::isInAlliance = nullptr;
   login::OptionGiftCodeUI::clipboardText = nullptr;
   login::LoginUI::internetReachable = nullptr;
+  login::LoginUI::fieldPreloadBuild = nullptr;
+  login::LoginUI::fieldPreloadInit = nullptr;
   ui::MainUI::existMonsterInvadeMarch = nullptr;
   ui::MainUI::usableSkillCount = nullptr;
   ui::MainUI::isGreatmanSkillBuff = nullptr;

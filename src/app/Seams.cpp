@@ -248,6 +248,8 @@ const Seam kSeams[] = {
   HOOK_(login::OptionGiftCodeUI::clipboardText, "src/login/OptionCommunity.h"),
   HOOK_(login::SelectLordPopup::isInAlliance, "src/login/LordPicker.h"),
   HOOK_(login::LoginUI::internetReachable, "src/login/LoginUI.h"),
+  HOOK_(login::LoginUI::fieldPreloadBuild, "src/login/LoginUI.h"),
+  HOOK_(login::LoginUI::fieldPreloadInit, "src/login/LoginUI.h"),
   HOOK_(town::ScreenRequests().reqRiseSpirit, kScreens),
   HOOK_(town::ScreenRequests().reqRiseSpiritWithGoldCoin, kScreens),
   HOOK_(town::ScreenRequests().openBuyPackage, kScreens),

@@ -25,6 +25,8 @@ void MainUI_LoginIDTest::Awake() {
   widgets::EventDelegate::Set(continueCloseButton->onClick, [weak] {
     if (auto* self = weak.Get()) self->OnContinueClose();
   });
+  // Hidden until Start has read the server set, so no other set ever shows it for a frame.
+  SetActive(false);
 }
 
 void MainUI_LoginIDTest::Start() {

@@ -554,6 +554,8 @@ const std::vector<ChainStep>& Steps() {
               G::MyAllianceInfo->goodsList = ListOf(rsp->GoodsInfo);
               const auto& mine = G::MyAllianceInfo->MyAllianceInfo_data;
               if (mine && mine->Info) mine->Info->AllianceToken = rsp->AllianceToken;
+              if (auto* notices = core::services::Get<core::services::NotificationHub>())
+                notices->RemoveAllianceShopNotiInfo();
             }),
         Row<p::RspGetAllianceMissionInfo_data>(
             "GameRoutine::ReqGetAllianceMissionInfo", CommandID::GetAllianceMissionInfo,
@@ -575,6 +577,8 @@ const std::vector<ChainStep>& Steps() {
                   G::MyAllianceInfo->recommendTechList =
                       rsp->CategoryInfo ? ListOf(rsp->CategoryInfo->RecommendTechType)
                                         : std::vector<uint16_t>{};
+                  if (auto* notices = core::services::Get<core::services::NotificationHub>())
+                    notices->RemoveAllianceTechNotiInfo();
                 }),
             R"({"CategoryType":1})"))},
        S::Alliance6},

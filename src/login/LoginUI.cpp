@@ -586,6 +586,7 @@ engine::Routine LoginUI::PreLoadData(LoginUI* self) {
   ui::Sound::instance()->PreLoadBGM();
   self->SetGaugeBar(70);
   co_await engine::NextFrame{};
+  if (core::ApplicationData::bFieldPreload && fieldPreloadBuild) fieldPreloadBuild();
   self->SetGaugeBar(85);
   co_await engine::NextFrame{};
   core::GameData::isPreLoadDataComplete = true;
@@ -602,6 +603,13 @@ engine::Routine LoginUI::CheckPreLoadData(LoginUI* self) {
     return core::GameData::isPreLoadDataComplete && core::GameData::isGetPurchaseItemsComplete;
   }};
   co_await loaded;
+  if (core::ApplicationData::bFieldPreload && fieldPreloadInit) {
+    auto weak = self->WeakAs<LoginUI>();
+    fieldPreloadInit([weak] {
+      if (auto* s = weak.Get(); s && !s->isErrorState) s->last_ = s->StartRoutine(PreLoadData2(s));
+    });
+    co_return;
+  }
   self->last_ = self->StartRoutine(PreLoadData2(self));
 }
 

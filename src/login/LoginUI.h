@@ -76,6 +76,10 @@ class LoginUI : public widgets::View, public ui::LoginErrorState {
  public:
   // Whether the device reports any internet connection; unset counts as connected.
   static inline std::function<bool()> internetReachable;
+  // With ApplicationData::bFieldPreload the field view is built during the loading (hidden) and
+  // filled before the last steps; the field area installs both.
+  static inline std::function<void()> fieldPreloadBuild;
+  static inline std::function<void(core::voidDelegate done)> fieldPreloadInit;
   float LogoTime = 3.0f;
   widgets::Part<engine::Object> LogoObj{this, "Logo"};
   widgets::Part<engine::Object> BGObj{this, "BG"};

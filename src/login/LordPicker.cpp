@@ -82,6 +82,11 @@ void SelectLordPopup::Awake() {
   if (topMarker.Synthesized()) topMarker->SetLocalPosition({0, 320, 0});
   if (bottomMarker.Synthesized()) bottomMarker->SetLocalPosition({0, -320, 0});
   gridStart_ = grid->GetObject().LocalPosition();
+  BindButton("SearchButton", &SelectLordPopup::OnSearch);
+  auto weak = WeakAs<SelectLordPopup>();
+  widgets::EventDelegate::Set(input->onChange, [weak] {
+    if (auto* s = weak.Get()) s->OnChangeInput();
+  });
 }
 
 void SelectLordPopup::FindRecyclingScroll() {

@@ -1,6 +1,7 @@
 #include "login/OptionAccount.h"
 
 #include "core/ApplicationData.h"
+#include "core/CashPackageHolders.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
@@ -44,6 +45,13 @@ int32_t ContinentNumber() {
 
 void Restart() {
   if (auto* m = UiManager()) m->ChangeGameState(ui::GameStateChangeType::Restart);
+}
+
+// The representative package was chosen for the lord being left; the next account chooses its
+// own.
+void RestartAsAnotherAccount() {
+  core::CashPackageHolders::RepresentativePackage = nullptr;
+  Restart();
 }
 
 // The OK-and-cancel confirmation of the account operations; cancel only closes it.
@@ -192,9 +200,10 @@ void OptionAccountUI::EndRequest(bool deleted) {
   thisPopupRequest = false;
   if (deleted) {
     core::GameData::DemandContinentNum = ContinentNumber();
-  } else {
-    rules::GameUtils::SaveDeviceOption(LocalSaveKey::LSK_LastSDKLoginType, kAskMarker);
+    RestartAsAnotherAccount();
+    return;
   }
+  rules::GameUtils::SaveDeviceOption(LocalSaveKey::LSK_LastSDKLoginType, kAskMarker);
   Restart();
 }
 
@@ -283,6 +292,11 @@ OptionAccountItem* OptionAccountLinkageUI::AddChildItem(SdkLinkingType type) {
   return item;
 }
 
+void OptionAccountAdvicePopup::Awake() {
+  OptionPage::Awake();
+  BindButton("MoveButton", &OptionAccountAdvicePopup::OnMove);
+}
+
 void OptionAccountAdvicePopup::OnMove() {
   UiManager()->ClosePopup(PopupType::OptionAccountAdvice);
   UiManager()->MakePopup(PopupType::OptionAccountLinkage);
@@ -331,7 +345,7 @@ void OptionAccountChangeUI::Awake() {
       if (auto* s = weak.Get()) s->OnClickBackButton();
     });
   };
-  relay->loginSuccess = [] { Restart(); };
+  relay->loginSuccess = [] { RestartAsAnotherAccount(); };
   relay->loginFailure = [weak](const platform::SdkError& e) {
     if (auto* s = weak.Get()) s->LoginFailed(e.Code);
   };
@@ -403,7 +417,7 @@ void OptionDeleteAccountUI::Awake() {
   relay->deleteMemberSuccess = [] {
     rules::GameUtils::SaveDeviceOption(LocalSaveKey::LSK_LastSDKLoginType, int32_t{0});
     core::GameData::DemandContinentNum = ContinentNumber();
-    Restart();
+    RestartAsAnotherAccount();
   };
   widgets::EventDelegate::Set(ConfirmInput->onChange,
                               Bound(*this, [](OptionDeleteAccountUI& s) { s.OnChangeInput(); }));

@@ -125,6 +125,9 @@ class OptionAccountLinkageUI : public OptionPage {
 class OptionAccountAdvicePopup : public OptionPage {
  public:
   void OnMove();
+
+ protected:
+  void Awake() override;
 };
 
 class OptionAccountChangeItem : public widgets::View {

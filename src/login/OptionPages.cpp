@@ -83,6 +83,7 @@ void OptionPage::OnClickAllCloseButton() {
 void OptionPage::Awake() {
   PopupController::Awake();
   BindButton("BackButton", &OptionPage::OnClickBackButton);
+  BindButton("CloseAllButton", &OptionPage::OnClickAllCloseButton);
 }
 
 void OptionPage::BindButtonAt(std::string_view path, std::function<void()> action) {
@@ -146,7 +147,6 @@ void OptionMainUI::Awake() {
   BindButton("TermsButton", &OptionMainUI::OnClickTermsBtn);
   BindButton("PrivacyButton", &OptionMainUI::OnClickPrivateInfoPlociyBtn);
   BindButton("HelpButton", &OptionMainUI::OnClickHelpBtn);
-  BindButton("CloseAllButton", &OptionMainUI::OnClickAllCloseButton);
 }
 
 void OptionMainUI::Start() {

@@ -14,6 +14,7 @@
 #include "routine/HubSend.h"
 #include "routine/event/HubFlowerGift.h"
 #include "routine/lord/HubLord.h"
+#include "routine/social/HubMail.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/item/IconUtils.h"
 #include "ui/Popups.h"
@@ -296,7 +297,9 @@ void OtherLordInfoPopup::OnGreatmanInfo() {
 
 // The mail and flower-gift pages are not in this client yet: their popups name themselves.
 void OtherLordInfoPopup::OnSendMail() {
-  if (!IsMine()) Ui()->MakePopup(PopupType::MailWrite);
+  if (IsMine()) return;
+  // The letter is addressed to the lord shown here.
+  if (auto* mail = routine::Hub<routine::HubMail>()) mail->OpenPopup_MailWrite(Nickname());
 }
 
 void OtherLordInfoPopup::OnSendFlowerGift() {

@@ -16,6 +16,10 @@ void LocalAndroidServices::RequestPermissions(const std::vector<std::string>& pe
   });
 }
 
+void LocalAndroidServices::OpenAppSettings() {
+  engine::log::Info("the device would open the application's settings");
+}
+
 void LocalAndroidServices::TakePicture(PictureCallback done) {
   std::optional<std::string> path;
   if (!options_.pictureFile.empty()) path = options_.pictureFile;

@@ -76,10 +76,13 @@ struct LocalAndroidServicesOptions {
   std::string fetchedExpansionFilePath;
   // What the camera and the gallery hand back; empty: the player backs out.
   std::string pictureFile;
+  // The player refused the camera and the gallery their permissions.
+  bool photosDenied = false;
 };
 
-// The executable's: every permission granted, an in-memory clipboard, pickers that return the
-// configured file, a browser that only logs.
+// The executable's: every permission granted (the camera and the gallery unless refused by the
+// options), an in-memory clipboard, pickers that return the configured file, a browser that only
+// logs.
 class LocalAndroidServices final : public AndroidServices {
  public:
   explicit LocalAndroidServices(LocalAndroidServicesOptions options = {});
@@ -88,12 +91,12 @@ class LocalAndroidServices final : public AndroidServices {
   bool IsPermissionGranted(const std::string&) const override { return true; }
   void RequestPermissions(const std::vector<std::string>& permissions,
                           PermissionCallback done) override;
-  PermissionState CameraPermission() const override { return PermissionState::Granted; }
-  PermissionState GalleryPermission() const override { return PermissionState::Granted; }
+  PermissionState CameraPermission() const override { return PhotoPermission(); }
+  PermissionState GalleryPermission() const override { return PhotoPermission(); }
   void TakePicture(PictureCallback done) override;
   void PickImage(const std::string& title, const std::string& mimeFilter,
                  PictureCallback done) override;
-  void OpenAppSettings() override {}
+  void OpenAppSettings() override;
   // What the camera and the gallery hand back from now on; empty: the player backs out.
   void SetPictureFile(std::string path) { options_.pictureFile = std::move(path); }
   std::string GetClipboardText() const override { return clipboard_; }
@@ -110,6 +113,9 @@ class LocalAndroidServices final : public AndroidServices {
   void AttachTo(engine::Engine& engine) override { queue_.AttachTo(engine); }
 
  private:
+  PermissionState PhotoPermission() const {
+    return options_.photosDenied ? PermissionState::Denied : PermissionState::Granted;
+  }
   LocalAndroidServicesOptions options_;
   std::string clipboard_;
   std::vector<std::string> opened_;

@@ -111,6 +111,7 @@ void LocalPlatformSdk::Logout() {
 }
 
 void LocalPlatformSdk::DeleteMember() {
+  engine::log::Info("local platform SDK deletes the signed-in member");
   loggedIn_ = false;
   token_.clear();
   store_.DeleteKey(kMemberIdKey);

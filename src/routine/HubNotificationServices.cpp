@@ -730,6 +730,12 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
       hub->RemoveAll();
     }
   }
+  void RemoveAllianceShopNotiInfo() override {
+    if (auto* hub = Hub()) hub->RemoveAllianceShopNotiInfo();
+  }
+  void RemoveAllianceTechNotiInfo() override {
+    if (auto* hub = Hub()) hub->RemoveAllianceTechNotiInfo();
+  }
   void SetRepresentativePackageData(bool skipNextPackage) override {
     if (auto* hub = Hub()) hub->SetRepresentativePackageData(skipNextPackage);
   }

@@ -51,6 +51,8 @@ class SendingHub : public core::services::NotificationHub {
   void ClearAllianceInfo() override {}
   void ClearAllianceNotiInfo() override {}
   void LoadAllianceNotiInfo() override {}
+  void RemoveAllianceShopNotiInfo() override {}
+  void RemoveAllianceTechNotiInfo() override {}
   void SetRepresentativePackageData(bool) override {}
   void SetPalaceWarType() override {}
   void RemoveSingleMarchFromWatchTower(const std::string&) override {}

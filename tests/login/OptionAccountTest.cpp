@@ -2,11 +2,13 @@
 
 #include "OptionUITest.h"
 #include "core/ApplicationData.h"
+#include "core/CashPackageHolders.h"
 #include "core/GameData.h"
 #include "login/OptionAccount.h"
 #include "protocol/LoginServerRecords.h"
 #include "routine/HubAccess.h"
 #include "routine/session/HubSdk.h"
+#include "rules/package/RepresentativePackage.h"
 #include "support/RoutineFakes.h"
 #include "tables/groups/LanguageTable.h"
 
@@ -169,6 +171,45 @@ TEST_F(OptionAccountTest, AnEndedNewAccountSequenceIgnoresLaterSignIns) {
   routine::Hub<routine::HubSdk>()->ReqSDK_Login(platform::SdkLoginType::Google);
   Frames(2);
   EXPECT_EQ(Calls("DeleteMember"), 1);
+}
+
+// Each way out of the account leaves the package chosen for the lord behind.
+TEST_F(OptionAccountTest, EveryAccountChangeForgetsTheRepresentativePackage) {
+  svc_->sdk.SetLinkedAccounts({SdkLinkingType::Google});
+  const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+      {"new account",
+       [&] {
+         auto* page = ui_->MakePopup<OptionAccountUI>(PopupType::OptionAccount);
+         Frames(1);
+         page->OnClickNewAccountBtn();
+         ConfirmAll();
+       }},
+      {"deletion",
+       [&] {
+         ui_->MakePopup<OptionAccountUI>(PopupType::OptionAccount)->OnClickDestroyAccount();
+         ConfirmAll();
+         auto* del = ui_->GetPopupObj<OptionDeleteAccountUI>(PopupType::OptionDeleteAccount);
+         Frames(1);
+         del->ConfirmInput->SetValue("Delete");
+         del->OnClickConfirmBtn();
+       }},
+      {"change",
+       [&] {
+         auto* change = ui_->MakePopup<OptionAccountChangeUI>(PopupType::OptionAccountChange);
+         Frames(1);
+         change->items[0]->OnClickChangeBtn();
+         ConfirmAll();
+       }},
+  };
+  for (const auto& [name, way] : ways) {
+    core::CashPackageHolders::RepresentativePackage =
+        std::make_shared<core::RepresentativePackageDataGroup>();
+    way();
+    Frames(8);
+    EXPECT_EQ(core::CashPackageHolders::RepresentativePackage, nullptr) << name;
+    ui_->CloseAllPopup();
+    svc_->sdk.SetLinkedAccounts({SdkLinkingType::Google});
+  }
 }
 
 }  // namespace

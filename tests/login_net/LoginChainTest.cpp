@@ -28,6 +28,7 @@
 #include "protocol/SocialCommands.h"
 #include "protocol/TownCommands.h"
 #include "support/GameDataReset.h"
+#include "support/NotificationFakes.h"
 
 namespace {
 
@@ -285,6 +286,7 @@ TEST_F(LoginChainTest, TenThousandSeasonalEventsStillEndTheLoginInTheUsualReques
 }
 
 TEST_F(LoginChainTest, AMembersAllianceRepliesAreShapedBeforeTheyAreKept) {
+  test::ScopedNotificationHub notices;
   ChainRun run;
   run.net.script = [](CommandID command, const base::Json& body) -> std::optional<base::Json> {
     auto war = [](int64_t start, int state) {
@@ -327,6 +329,14 @@ TEST_F(LoginChainTest, AMembersAllianceRepliesAreShapedBeforeTheyAreKept) {
   EXPECT_EQ(alliance.rspGetAllianceFieldObjInfo_data->AlFOInfo->MonsterInfo->size(), 1u);
   EXPECT_EQ(alliance.goodsList.size(), 2u);
   EXPECT_EQ(alliance.MyAllianceInfo_data->Info->AllianceToken, 77);
+  // The honour shop and the recommended technologies prune the notice snapshot held then; the
+  // stored one is loaded only with the continent chat.
+  const auto& calls = notices.fake.calls;
+  const auto at = [&](const char* call) { return std::find(calls.begin(), calls.end(), call); };
+  ASSERT_NE(at("RemoveAllianceShopNotiInfo"), calls.end());
+  EXPECT_LT(at("RemoveAllianceShopNotiInfo"), at("RemoveAllianceTechNotiInfo"));
+  ASSERT_NE(at("LoadAllianceNotiInfo"), calls.end());
+  EXPECT_LT(at("RemoveAllianceTechNotiInfo"), at("LoadAllianceNotiInfo"));
 }
 
 TEST_F(LoginChainTest, ALordWithoutAllianceSkipsTheAllianceGroupsAndChat) {

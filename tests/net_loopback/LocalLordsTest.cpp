@@ -20,11 +20,14 @@
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/Client.h"
 #include "protocol/DataLoadCommands.h"
+#include "protocol/EventCommands.h"
 #include "protocol/FakeListener.h"
 #include "protocol/FieldCommands.h"
+#include "protocol/FieldObjectRecords.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/NotificationRecords.h"
 #include "protocol/SocialCommands.h"
+#include "protocol/SocialRecords.h"
 #include "protocol/TownCommands.h"
 #include "support/LogCapture.h"
 #include "tables/enums/SystemEnums.h"
@@ -152,6 +155,37 @@ TEST_F(LocalLordsTest, TwoTypedIdsAreTwoLordsAndAPushAimedAtOneReachesOnlyItsSes
   // Neither the keys handed out nor the typed ids they stand for reach the log.
   EXPECT_FALSE(logs.Contains("session-"));
   EXPECT_FALSE(logs.Contains("brenna"));
+}
+
+// Another lord's profile shows what that lord lets others see, and the artifacts it wears.
+TEST_F(LocalLordsTest, AProfileShowsHeroesAndArtifactsOnlyAsItsLordAllows) {
+  LordLink aldwin, brenna;
+  ASSERT_EQ(SignIn(aldwin, "guest"), "lord-sample-1");
+  ASSERT_EQ(SignIn(brenna, "brenna"), "lord-friend-1");
+  const auto profile = [&] {
+    p::ReqGetNeighborLordInfo_data req;
+    req.LordID = "lord-friend-1";
+    const auto* rsp = aldwin.Ask(p::CommandID::GetNeighborLordInfo, req);
+    EXPECT_TRUE(rsp);
+    return rsp ? static_cast<const p::RspGetNeighborLordInfo_data*>(rsp->ptr.get())->LordInfo
+               : nullptr;
+  };
+  const auto before = profile();
+  ASSERT_TRUE(before);
+  EXPECT_TRUE(before->IsShowGreatman);
+  EXPECT_TRUE(before->IsShowArtifact);
+  ASSERT_FALSE(
+      before->EquipArtifactList.value_or(std::vector<p::NeighborEquipArtifactInfo>{}).empty());
+  for (uint16_t option : {uint16_t{4}, uint16_t{5}}) {
+    p::ReqSetLordOptionData_data hide;
+    hide.LordOptionDataType = option;
+    hide.OptionData = "false";
+    ASSERT_TRUE(brenna.Ask(p::CommandID::SetLordOptionData, hide));
+  }
+  const auto after = profile();
+  ASSERT_TRUE(after);
+  EXPECT_FALSE(after->IsShowGreatman);
+  EXPECT_FALSE(after->IsShowArtifact);
 }
 
 TEST_F(LocalLordsTest, TheScriptedLordsApplicationReachesThePlayersAdmissionList) {

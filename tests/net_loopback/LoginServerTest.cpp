@@ -187,6 +187,27 @@ TEST_F(LoginServerTest, TestLoginIsRefusedOnTheLiveServiceOnly) {
   }
 }
 
+// A member signing in after a deletion carries the old continent: the server places it there
+// when it knows that continent, and elsewhere at home.
+TEST_F(LoginServerTest, ASignInIsPlacedOnTheContinentItAsksFor) {
+  login_.AddContinent("127.0.0.1:1", 2);
+  struct Case {
+    int32_t demand;
+    int32_t placed;
+  };
+  for (const Case& c : {Case{2, 2}, Case{0, 1}, Case{9, 1}}) {
+    platform::SdkUserInfo user;
+    user.MemberId = "m-new";
+    Seen seen;
+    net_->WorldSend(WorldPacketType::LoginByExtAuth, net::MakeWorldLoginRequest(user, c.demand),
+                    seen.Callback(), nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return seen.calls == 1; }));
+    const auto rsp = seen.Reply<pl::RspLoginByExtAuthkey>();
+    ASSERT_TRUE(rsp && rsp->ContinentConn);
+    EXPECT_EQ(rsp->ContinentConn->ContinentNumber, c.placed) << c.demand;
+  }
+}
+
 TEST_F(LoginServerTest, CouponOkRefreshesInventoriesAndWalletAndHandsOnTheText) {
   core::GameData::rspLogin_data->LordID = "lord-9";
   Seen seen;

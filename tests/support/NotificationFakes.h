@@ -49,6 +49,8 @@ class FakeNotificationHub : public core::services::NotificationHub {
   void ClearAllianceInfo() override { calls.push_back("ClearAllianceInfo"); }
   void ClearAllianceNotiInfo() override { calls.push_back("ClearAllianceNotiInfo"); }
   void LoadAllianceNotiInfo() override { calls.push_back("LoadAllianceNotiInfo"); }
+  void RemoveAllianceShopNotiInfo() override { calls.push_back("RemoveAllianceShopNotiInfo"); }
+  void RemoveAllianceTechNotiInfo() override { calls.push_back("RemoveAllianceTechNotiInfo"); }
   void SetRepresentativePackageData(bool skip) override {
     calls.push_back(std::string("SetRepresentativePackageData ") + (skip ? "true" : "false"));
   }

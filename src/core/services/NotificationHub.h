@@ -119,6 +119,10 @@ class NotificationHub {
   virtual void ClearAllianceNotiInfo() = 0;
   // At login: the stored alliance snapshot is kept or rebuilt, then pruned to what exists.
   virtual void LoadAllianceNotiInfo() = 0;
+  // The notice snapshot forgets the goods no longer on sale and the technologies no longer
+  // recommended.
+  virtual void RemoveAllianceShopNotiInfo() = 0;
+  virtual void RemoveAllianceTechNotiInfo() = 0;
   virtual void SetRepresentativePackageData(bool skipNextPackage) = 0;
   virtual void SetPalaceWarType() = 0;
   // Removes the march from its watch-tower list and raises OnUpdateMarchFromWatchTower.
