@@ -280,6 +280,7 @@ TEST_F(HudTextWidgetsTest, AOneLineClampedFieldScrollsToKeepTheCaretInSight) {
   in->label->SetOverflow(widgets::Overflow::ClampContent);
   in->label->SetMaxLineCount(1);
   in->label->SetDimensions(60, 30);
+  in->label->SetAlignment(widgets::Alignment::Center);
   in->selectAllTextOnFocus = false;
   in->SetSelected(true);
   Frames(2);
@@ -287,11 +288,15 @@ TEST_F(HudTextWidgetsTest, AOneLineClampedFieldScrollsToKeepTheCaretInSight) {
   const int start = UIInput_Arabic::mDrawStart;
   EXPECT_GT(start, 0);
   EXPECT_EQ(in->label->Text(), std::string("abcdefghijklmnopqrstuvwxyz").substr(start));
+  // Scrolled to keep the caret at the end in sight, the text hangs from the right.
+  EXPECT_EQ(in->label->GetAlignment(), widgets::Alignment::Right);
   in->SetSelection(2, 2);  // the caret before the window: it starts there
   EXPECT_EQ(UIInput_Arabic::mDrawStart, 2);
+  EXPECT_EQ(in->label->GetAlignment(), widgets::Alignment::Left);
   in->SetSelected(false);
   EXPECT_EQ(UIInput_Arabic::mDrawStart, 0);
   EXPECT_EQ(in->label->Text(), "abcdefghijklmnopqrstuvwxyz");
+  EXPECT_EQ(in->label->GetAlignment(), widgets::Alignment::Center);
 }
 
 TEST_F(HudTextWidgetsTest, TypewriterSkipsTagsWholeAndPausesAfterSentences) {
