@@ -407,3 +407,33 @@ TEST_F(HudTextWidgetsTest, EmoticonLabelSplitsAtTheLineEndAndGrows) {
 
 }  // namespace
 }  // namespace ui
+
+namespace ui {
+namespace {
+
+// A focused field starts empty; leaving it untouched brings the earlier text back, while a typed
+// text stays (and is not undone on the next visit either).
+TEST_F(HudTextWidgetsTest, ResetInputRestoresAnUntouchedFieldAndKeepsATypedOne) {
+  engine::Object* o = engine_->CreateObject("Box");
+  auto* box = o->AddComponent<widgets::UIInput>();
+  box->Set("Aldwin", false);
+  auto* reset = o->AddComponent<ResetInput>();
+  Frames(2);
+  EXPECT_EQ(reset->textStorage, "Aldwin");
+  box->SetSelected(true);
+  Frames(1);
+  EXPECT_EQ(box->Value(), "");
+  box->SetSelected(false);
+  Frames(1);
+  EXPECT_EQ(box->Value(), "Aldwin");
+
+  box->SetSelected(true);
+  Frames(1);
+  box->Insert("Brenna");
+  box->SetSelected(false);
+  Frames(2);
+  EXPECT_EQ(box->Value(), "Brenna");
+}
+
+}  // namespace
+}  // namespace ui
