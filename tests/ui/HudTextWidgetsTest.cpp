@@ -332,6 +332,33 @@ TEST_F(HudTextWidgetsTest, TypewriterSkipsTagsWholeAndPausesAfterSentences) {
   tw->onFinished.clear();
 }
 
+// With a fade-in time each revealed character comes in under a growing alpha tag, and the full
+// text is shown once the last fade is done.
+TEST_F(HudTextWidgetsTest, TypewriterFadesEachCharacterIn) {
+  engine::Object* o = engine_->CreateObject("Speech");
+  auto* label = o->AddComponent<widgets::UILabel>();
+  label->SetText("ab");
+  auto* tw = o->AddComponent<TypewriterEffect_Arabic>();
+  tw->charsPerSecond = 5;  // one character every 0.2 s
+  tw->fadeInTime = 0.4f;
+  int finished = 0;
+  widgets::EventDelegate::Add(tw->onFinished, [&] { ++finished; });
+  std::vector<std::string> seen;
+  for (int i = 0; i < 40 && finished == 0; ++i) {
+    Frames(1, 0.1);
+    if (seen.empty() || seen.back() != label->Text()) seen.push_back(label->Text());
+  }
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(label->Text(), "ab");
+  ASSERT_GE(seen.size(), 4u);
+  EXPECT_TRUE(seen.front().starts_with("[") && seen.front().ends_with("]a")) << seen.front();
+  // The second character comes in while the first still fades.
+  bool both = false;
+  for (const std::string& s : seen) both = both || (s.find("]a[") != std::string::npos);
+  EXPECT_TRUE(both);
+  tw->onFinished.clear();
+}
+
 // The emoticon table with `:)` and the sticker `#go#`, and the constant table's picture sizes.
 void InstallEmoticons() {
   using namespace nDataTables;
