@@ -120,6 +120,7 @@
 #include "rules/hero/SkillUseChecks.h"
 #include "rules/item/WalletUtils.h"
 #include "rules/march/MarchPath.h"
+#include "rules/quest/QuestIcons.h"
 #include "rules/text/TextFormat.h"
 #include "rules/town/TownHolder.h"
 #include "rules/town/TownNoticeRules.h"
@@ -253,18 +254,15 @@ bool IsGreatmanSkillBuff(uint16_t buffId) {
 }
 
 // The icon of the building under work, by its UUID ("" without a building or an icon row).
-std::string BuildingIconOf(const std::string& uuid) {
+void BuildingIconOf(widgets::UISprite& sprite, const std::string& uuid) {
   const auto& info = core::GameData::MyTownInfo->MyBuildingInfo_data;
-  const auto rows = datatables::BuildingTable();
-  if (!info || !info->Buildings || !rows) return {};
+  if (!info || !info->Buildings) return;
   for (const auto& b : *info->Buildings) {
     if (b.UUID != uuid) continue;
-    std::string group;
-    const auto* icon =
-        rows->GetBuildingIconMappingData(static_cast<nDataTables::BuildingType>(b.Type), group);
-    return icon ? icon->IconImageName : std::string();
+    rules::GameUtils::SetOwnTownBuildingIcon(&sprite,
+                                             static_cast<nDataTables::BuildingType>(b.Type));
+    return;
   }
-  return {};
 }
 
 // The hammer's tap on a working slot: the town camera goes to the build point at its zoom, and

@@ -251,8 +251,8 @@ engine::Routine MainUIHammer::IEBuildingEffect(MainUIHammer* self) {
   bool displayHammer = true;
   int64_t remain = self->Remaining();
   const auto* h = self->curHammer();
-  v->spBuilding->SetSpriteName(buildingIcon && h && h->BuildingUUID ? buildingIcon(*h->BuildingUUID)
-                                                                    : std::string());
+  v->spBuilding->SetSpriteName("");
+  if (buildingIcon && h && h->BuildingUUID) buildingIcon(*v->spBuilding, *h->BuildingUUID);
   Rewind(self->twHammer.Get());
   for (;;) {
     if (remain <= 0) {

@@ -42,8 +42,10 @@ class MainUIHammer : public core::GameNotification {
   static inline std::function<int32_t()> freeBuildSecTime;
   // Takes the town camera to a build point and taps its building; unset outside the town.
   static inline std::function<void(int32_t buildPos)> focusBuildPoint;
-  // The icon sprite of the building with that UUID ("" when none).
-  static inline std::function<std::string(const std::string& uuid)> buildingIcon;
+  // Puts the icon of the building with that UUID on the sprite, from the atlas of the town's
+  // nations; leaves it alone when there is no such building.
+  static inline std::function<void(widgets::UISprite& sprite, const std::string& uuid)>
+      buildingIcon;
   // The permanent slot's idle tap: the next recommended quest; false when none is left.
   static inline std::function<bool()> goToNextRecommendQuest;
 
