@@ -8,9 +8,12 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Renderer.h"
+#include "field/DraggableObject.h"
 #include "field/FieldObject.h"
 #include "field/Tile.h"
 #include "protocol/TownCommands.h"
+#include "routine/HubAccess.h"
+#include "routine/march/HubFieldTownMove.h"
 #include "town/MyTownUI.h"
 #include "ui/MainUI.h"
 
@@ -105,7 +108,12 @@ engine::Object* SkillEffectScreens::GetTile(int32_t x, int32_t y) {
 }
 
 void SkillEffectScreens::MoveViewport(int32_t x, int32_t y) {
-  if (field::FieldObject* map = ShownField()) map->MoveViewport({x, y});
+  // Nothing may keep moving the map under the effect: the tile buttons nor a drag.
+  if (auto* hub = routine::Hub<routine::HubFieldTownMove>()) hub->StopTileActionButtonMoved();
+  field::FieldObject* map = ShownField();
+  if (!map) return;
+  map->MoveViewport({x, y});
+  if (field::DraggableObject* drag = map->GetDraggableObject()) drag->SetDragStop();
 }
 
 }  // namespace app

@@ -140,6 +140,9 @@ class HubForwarder final : public core::services::Hub {
   void OpenGoldShop() override {
     if (auto* hub = GameRoutine::instance()) hub->OpenGoldShop();
   }
+  void OpenUI_BuyGoldCoinPopup(nDataTables::BuyGoldActionType reason) override {
+    if (auto* hub = GameRoutine::instance()) hub->OpenUI_BuyGoldCoinPopup(reason);
+  }
 
   // The login chain's countdowns.
   void StartVoucherCashPackageTimer() override { Call(&GameRoutine::StartVoucherCashPackageTimer); }

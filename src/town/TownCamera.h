@@ -21,6 +21,7 @@
 #include "engine/Routine.h"
 #include "engine/WeakHandle.h"
 #include "town/DraggableCamera.h"
+#include "ui/ZoomCamera.h"
 #include "widgets/PinchZoom.h"
 
 namespace widgets {
@@ -32,7 +33,7 @@ class TweenOrthoSize;
 namespace town {
 
 // What the two zooming cameras share; each screen uses one of the classes below.
-class ZoomDragCamera : public engine::Component {
+class ZoomDragCamera : public engine::Component, public ui::BoundedDragCamera {
  public:
   ZoomDragCamera() = default;
   ZoomDragCamera(const ZoomDragCamera&) = default;
@@ -72,7 +73,7 @@ class ZoomDragCamera : public engine::Component {
   void Drag(engine::Vec2 delta);
   void Scroll(float delta);
   void StopMovement();
-  bool ConstrainToBounds(bool immediate);
+  bool ConstrainToBounds(bool immediate) override;
   engine::Vec3 CalculateConstrainOffset() const;
   engine::Vec3 CalculateConstrainOffset(const widgets::Bounds& bound, float topRate,
                                         float bottomRate, float leftRate, float rightRate) const;

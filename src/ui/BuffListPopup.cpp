@@ -108,8 +108,7 @@ void LobbyBuffInfoList::SetUI() {
     SetIcon(iconSprite.Get(), display->IconDisplayAtlasType, display->TownBuffIcon);
     return;
   }
-  std::string name =
-      effect ? LocalText("String_Explain_Effect", effect->EffectNameStringKey) : std::string();
+  std::string name = rules::GameUtils::GetEffectExplainString(buff->EffectTypeID);
   if (buff->EffectTypeID != nDataTables::EffectTypeID::ETI_User_SpecialBuff) {
     name = LocalFormat("String_UI_TownBuff", 3, name, value);
   }

@@ -15,6 +15,7 @@
 #include "rules/text/DisplayNames.h"
 #include "rules/text/TextFormat.h"
 #include "rules/text/TimeUtils.h"
+#include "rules/town/DefenseWeaponDeck.h"
 #include "tables/groups/DefenseWeaponTable.h"
 #include "tables/groups/EffectTable.h"
 #include "tables/groups/ItemTable.h"
@@ -75,11 +76,6 @@ CommonList::Texts& CommonList::texts() {
       // A unit the tables do not know still gets a row a player can tell apart.
       std::string name = rules::GameUtils::GetMonsterUnitName(type);
       return name.empty() ? "Unit " + std::to_string(type) : name;
-    };
-    d.monsterUnitSprite = [](uint16_t type) {
-      for (const auto& row : datatables::UnitTable()->UnitDisplay)
-        if (row.UnitTypeName == nDataTables::UnitType(type)) return row.UnitImage_File;
-      return "unit_" + std::to_string(type);
     };
     d.slotEQSprite = [](nDataTables::SlotEquipItemType t, int32_t g) {
       return rules::GameUtils::GetSlotEQSprite(t, g);
@@ -159,7 +155,7 @@ void CommonList::SetInfoForUnit(const packet_client2continent::UnitObj& unit) {
   if (auto* s = Find<widgets::UISprite>("UnitIcon")) rules::GameUtils::SetUnitIconSprite(s, type);
   if (auto* s = Find<widgets::UISprite>("MonsterUnitIcon")) {
     s->SetAtlas(rules::GameUtils::GetAtlas(nDataTables::IconDisplayAtlasType::IDAT_Unit));
-    s->SetSpriteName(texts().monsterUnitSprite(unit.Type));
+    rules::GameUtils::SetMonsterUnitSprite(s, unit.Type);
   }
   if (!unitTearLabel_.Get()) {
     engine::Object* tear = widgets::FindByPath(GetObject(), "UnitTear");
@@ -268,13 +264,9 @@ void CommonList::SetInfoForDefenseweapon(const packet_client2continent::DefenseW
                                          const std::string& _Count) {
   const auto type = nDataTables::DefenseWeaponType(weapon.Type);
   const auto table = datatables::DefenseWeaponTable();
-  // The weapon's picture from its line-up row; a type without one leaves the sprite alone.
-  const auto* lineUp =
-      FirstRow(table->DefenseWeaponLineUp, type, [](const auto& r) { return r.DefenseWeaponType; });
-  if (auto* s = Find<widgets::UISprite>("DefenseWeaponIcon"); s && lineUp) {
-    s->SetAtlas(rules::GameUtils::GetAtlas(nDataTables::IconDisplayAtlasType::IDAT_Unit));
-    s->SetSpriteName(lineUp->DefenseWeaponImage_File);
-  }
+  // A type without a line-up row leaves the sprite alone.
+  if (auto* s = Find<widgets::UISprite>("DefenseWeaponIcon"))
+    rules::GameUtils::SetDefenseWeaponSprite(*s, type);
   SetText(Find<widgets::UILabel>("DefenseWeaponName"),
           rules::GameUtils::GetDefenseWeponName(table->DefenseWeaponLineUp, type).value_or(""));
   SetText(Find<widgets::UILabel>("DefenseWeaponCount"), _Count);

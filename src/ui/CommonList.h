@@ -81,7 +81,6 @@ class CommonList : public widgets::View {
     std::function<bool(uint16_t effectId)> effectIsRed;
     // Units and monsters: the name and the icon's sprite name in the unit atlas.
     std::function<std::string(uint16_t unitType)> unitName;
-    std::function<std::string(uint16_t unitType)> monsterUnitSprite;
     // Slot equipment by type and grade.
     std::function<std::string(nDataTables::SlotEquipItemType, int32_t grade)> slotEQSprite;
     std::function<widgets::Color(nDataTables::SlotEquipItemType, int32_t grade)> slotEQBGColor;

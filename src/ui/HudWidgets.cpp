@@ -15,6 +15,7 @@
 #include "rules/item/IconWidgets.h"
 #include "rules/item/ItemUtils.h"
 #include "rules/town/TownHolder.h"
+#include "rules/town/TownNoticeRules.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/UnitTable.h"
@@ -33,16 +34,6 @@ using hud::ServerTick;
 int64_t AssembleEndTick() {
   const auto& alliance = core::GameData::MyAllianceInfo;
   return alliance ? alliance->assembleEndTick : 0;
-}
-
-// Content that opens at a castle level; open when the sheet names no level for it.
-bool ContentOpen(nDataTables::ContentTypeGroup group) {
-  const auto table = datatables::BuildingTable();
-  const int castle = core::GameData::MyTownInfo ? core::GameData::MyTownInfo->GetCastleLevel() : 0;
-  for (const auto& row : table->ContentLimit_Data) {
-    if (row.ContentTypeGroup == group) return castle >= row.OpenCastleLevel;
-  }
-  return true;
 }
 
 }  // namespace
@@ -72,7 +63,9 @@ bool QuestNotification::CheckNoti(QuestNotiType type) {
       return false;
     }
     case QuestNotiType::QuestBoard: {
-      if (!ContentOpen(nDataTables::ContentTypeGroup::CTG_QuestBoard)) return false;
+      if (!rules::GameUtils::CheckContentsLimit(nDataTables::ContentTypeGroup::CTG_QuestBoard)) {
+        return false;
+      }
       bool waiting = false;
       for (const std::optional<uint16_t>& progress :
            questBoardProgress ? questBoardProgress() : std::vector<std::optional<uint16_t>>{}) {

@@ -260,9 +260,14 @@ void GridContentAutoSetter::Start() {
   scrollViewWidth =
       h * static_cast<float>(screen.Width()) / static_cast<float>(screen.Height()) - left + right;
   scroll->movement = widgets::Movement::Vertical;
-  if (grid->arrangement != widgets::Arrangement::Horizontal ||
-      grid->pivot != widgets::Pivot::TopLeft) {
-    core::Debug::Log(GetObject().Name() + ": only a horizontal grid with a top-left pivot fits");
+  if (grid->arrangement != widgets::Arrangement::Horizontal) {
+    core::Debug::LogError(GetObject().Name() + ": a grid that is not horizontal is not fitted",
+                          &GetObject());
+    return;
+  }
+  if (grid->pivot != widgets::Pivot::TopLeft) {
+    core::Debug::LogError(GetObject().Name() + ": a grid whose pivot is not top-left is not fitted",
+                          &GetObject());
     return;
   }
   int n = static_cast<int>(scrollViewWidth / grid->cellWidth);

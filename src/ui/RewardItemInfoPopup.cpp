@@ -47,6 +47,14 @@ void RewardItemInfoPopup::SetInfo(const std::vector<packet_client2continent::Inv
 
 void RewardItemInfoPopup::BuildRows() {
   engine::Object* tip = ToolTip();
+  // A reward group names each of its items in a tooltip; a view without one gets a plain one.
+  if (!tip && popupType == PopupType::RewardItemGroupInfo) {
+    tip = GetObject().CreateChild("ToolTip");
+    for (const char* part : {"NameCount", "Explain"}) {
+      auto* label = tip->CreateChild(part)->AddComponent<widgets::UILabel>();
+      label->SetDepth(popupTitleLabel->Depth() + 2);
+    }
+  }
   if (tip) {
     useToolTip = true;
     tip->SetActive(false);

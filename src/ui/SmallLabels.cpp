@@ -6,6 +6,7 @@
 #include "core/GameConst.h"
 #include "engine/Object.h"
 #include "protocol/CoreRecords.h"
+#include "rules/item/IconWidgets.h"
 #include "ui/UIText.h"
 
 namespace ui {
@@ -83,11 +84,8 @@ int UIWidgetValue::SlotOf(uint16_t stackableType) {
 }
 
 void UIWidgetValue::Start() {
-  for (widgets::UIInput* in : Inputs) {
-    if (!in) continue;
-    // Submits on leaving the field; no digit filter, since the refusal texts go here too.
-    in->submitOnUnselect = true;
-  }
+  // Submits on leaving the field; no digit filter, since the refusal texts go here too.
+  for (widgets::UIInput* in : Inputs) rules::GameUtils::SetUIInput_Integer(in);
 }
 
 UIWidgetValue::PostResourceState UIWidgetValue::StateAt(std::size_t i) const {

@@ -1,6 +1,7 @@
 #include "ui/SmallPopups.h"
 
 #include "base/Format.h"
+#include "base/SaturatingCast.h"
 #include "core/services/Localization.h"
 #include "core/services/Services.h"
 #include "engine/Engine.h"
@@ -30,7 +31,7 @@ std::vector<BuyNeedResUI::Need> BuyNeedResUI::GetScarceResourceList(
     const std::vector<Need>& needed) {
   std::vector<Need> out;
   for (const auto& n : needed) {
-    int64_t lack = n.Amount - ownedResource(n.Type);
+    const int64_t lack = base::SaturatingSub(n.Amount, ownedResource(n.Type));
     out.push_back({n.Type, lack > 0 ? lack : 0});
   }
   return out;

@@ -66,6 +66,7 @@ void UIInput_Arabic::Init() {
         "Input fields using labels with justified alignment are not supported at this time",
         &GetObject());
   }
+  mAlignment = label->GetAlignment();
   UpdateLabel();
 }
 
@@ -98,6 +99,8 @@ void UIInput_Arabic::SetDefaultText(std::string text) {
 
 void UIInput_Arabic::Set(std::string_view text, bool notify) {
   Init();
+  if (text == mValue) return;
+  mDrawStart = 0;
   const std::string validated = Validate(text);
   if (validated == mValue) return;
   mValue = validated;
@@ -117,6 +120,7 @@ void UIInput_Arabic::SetSelected(bool on) {
     if (selection == this) return;
     if (selection) selection->SetSelected(false);
     selection = this;
+    mSelectTime = GetEngine().FrameCount();
     Init();
     if (label) {
       // Typed brackets show as characters from now on.
@@ -126,14 +130,19 @@ void UIInput_Arabic::SetSelected(bool on) {
     }
     const int end = static_cast<int>(base::ToUtf16(mValue).size());
     mSelectionStart = mSelectionEnd = end;
-    mSelectMe = !followed_;
+    if (!followed_ && label && Enabled() && GetObject().ActiveInHierarchy()) {
+      mSelectMe = GetEngine().FrameCount();
+    }
     UpdateLabel();
     return;
   }
   if (selection != this) return;
   selection = nullptr;
   mDrawStart = 0;
-  if (label) label->SetOverflowEllipsis(mEllipsis);
+  if (label) {
+    label->SetOverflowEllipsis(mEllipsis);
+    label->SetAlignment(mAlignment);
+  }
   UpdateLabel();
   if (submitOnUnselect) Submit();
 }
@@ -221,6 +230,7 @@ void UIInput_Arabic::UpdateLabel() {
   std::string shown;
   if (mValue.empty()) {
     shown = focus ? std::string() : mDefaultText;
+    label->SetAlignment(mAlignment);
   } else if (inputType == widgets::InputType::Password) {
     // A bitmap font without a star masks with x.
     shown.assign(base::ToUtf16(mValue).size(), label->HasGlyph("*") ? '*' : 'x');
@@ -234,20 +244,29 @@ void UIInput_Arabic::UpdateLabel() {
     const int caretAt = std::clamp(mSelectionEnd, 0, Length());
     if (fit == 0) {
       mDrawStart = 0;
+      label->SetAlignment(mAlignment);
     } else if (caretAt < mDrawStart) {
       mDrawStart = caretAt;
+      label->SetAlignment(widgets::Alignment::Left);
     } else if (fit < mDrawStart) {
       mDrawStart = fit;
+      label->SetAlignment(widgets::Alignment::Left);
     } else {
       const std::u16string all = base::ToUtf16(shown);
       const int upToCaret = label->CalculateOffsetToFit(
           base::ToUtf8(all.substr(0, static_cast<std::size_t>(caretAt))));
-      if (upToCaret > mDrawStart) mDrawStart = upToCaret;
+      if (upToCaret > mDrawStart) {
+        mDrawStart = upToCaret;
+        // The caret's end of the text is the one in sight.
+        label->SetAlignment(widgets::Alignment::Right);
+      }
     }
     const std::u16string all = base::ToUtf16(shown);
     shown = base::ToUtf8(all.substr(std::min<std::size_t>(all.size(), mDrawStart)));
-  } else if (isSelected() || selection == nullptr) {
-    mDrawStart = 0;
+  } else {
+    // The draw start is shared: only the focused field (or none) may reset it.
+    if (isSelected() || selection == nullptr) mDrawStart = 0;
+    label->SetAlignment(mAlignment);
   }
   // Shaped exactly once, on its way to the label.
   const bool shape = !shapeOnlyRightToLeft || text::ArabicFixerTool::HasArabicChar(shown);
@@ -307,11 +326,13 @@ std::string UIInput_Arabic::DumpText() const {
 
 void UIInput_Arabic::Update() {
   if (!isSelected()) return;
-  Init();
   engine::Engine& engine = GetEngine();
-  if (mSelectMe) {
+  // The frame in which focus came waits for the next.
+  if (mSelectTime == engine.FrameCount()) return;
+  Init();
+  if (mSelectMe != -1 && mSelectMe != engine.FrameCount()) {
     // The frame after focus came: the whole text selected, or the caret at its end.
-    mSelectMe = false;
+    mSelectMe = -1;
     mSelectionEnd = Length();
     mDrawStart = 0;
     mSelectionStart = selectAllTextOnFocus ? 0 : mSelectionEnd;

@@ -137,7 +137,11 @@ class UIInput_Arabic : public engine::Clonable<UIInput_Arabic>,
   bool mStarted = false;
   bool mEllipsis = false;  // the label's own, off while the field has focus
   int mSelectionStart = 0, mSelectionEnd = 0;
-  bool mSelectMe = false;  // focus came this frame: the next one selects
+  // The frame in which focus came (-1 when handled): the next frame selects.
+  int64_t mSelectMe = -1;
+  int64_t mSelectTime = -1;
+  // The label's own alignment; a scrolled one-line field aligns to the side it scrolls from.
+  widgets::Alignment mAlignment = widgets::Alignment::Left;
   bool followed_ = false;  // draws a toolkit input's label
   engine::WeakHandle<widgets::UIInput> followedField_;
   double mNextBlink = 0;

@@ -6,6 +6,7 @@
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
+#include "core/services/Hub.h"
 #include "core/services/HubPopups.h"
 #include "core/services/Localization.h"
 #include "core/services/Services.h"
@@ -71,8 +72,10 @@ UseGoldCoinUI::Rules& UseGoldCoinUI::rules() {
       return t ? t->CurServerTick() : int64_t{0};
     };
     d.timeText = [](int64_t ns) { return rules::GameUtils::GetTimeTextUseNanoSec(ns); };
-    d.openBuyGoldCoinPopup = [](nDataTables::BuyGoldActionType) {
-      if (UIManager* m = Manager()) m->MakePopup(PopupType::GoldBuy);
+    // The hub offers the package for the reason, or leads to the gold shop.
+    d.openBuyGoldCoinPopup = [](nDataTables::BuyGoldActionType reason) {
+      if (auto* hub = core::services::Get<core::services::Hub>())
+        hub->OpenUI_BuyGoldCoinPopup(reason);
     };
     d.greatmanName = [](nDataTables::GreatManType type) {
       return rules::GameUtils::GetGreatmanName(type);
@@ -208,7 +211,7 @@ void UseGoldCoinUI::OnUpdateHammerTimer(int32_t buildingPos, int64_t remain) {
   int key = TimerType == eTimerType::BuildBuilding ? 50010 : 50011;
   ExplainLabel->SetText(
       LocalFormat(kSheet, key, rules().timeText(remain), rules().timeText(freeNs)));
-  ShowPrice(PriceOfTime(remain - freeNs));
+  ShowPrice(PriceOfTime(base::SaturatingSub(remain, freeNs)));
   // Now free of charge: nothing left to pay for.
   if (remain < freeNs) OnClickBackButton();
 }

@@ -25,6 +25,11 @@ void ZoomCamera::OnEnable() {
     cam->GetObject().SetLocalPosition(camForward * static_cast<float>(defalutDistance));
     curDistance = static_cast<float>(defalutDistance);
   }
+  dragableCam = {};
+  if (auto* drag = GetObject().GetComponent<BoundedDragCamera>()) {
+    if (auto* c = dynamic_cast<engine::Component*>(drag))
+      dragableCam = c->WeakAs<engine::Component>();
+  }
 }
 
 void ZoomCamera::Zoom(float distance, float duration) {
@@ -73,6 +78,8 @@ void ZoomCamera::Update() {
   const widgets::ZoomLimits limits = Limits();
   if (cam->orthographic) {
     cam->orthographicSize = limits.Soft(cam->orthographicSize);
+    if (auto* drag = dynamic_cast<BoundedDragCamera*>(dragableCam.Get()))
+      drag->ConstrainToBounds(true);
   } else {
     curDistance = limits.Soft(curDistance);
     cam->GetObject().SetLocalPosition(camForward * curDistance);

@@ -25,6 +25,14 @@ class TweenPosition;
 
 namespace ui {
 
+// A drag camera that can be pulled back inside its bounds (the town's drag camera); a zoom on
+// the same object keeps it there.
+class BoundedDragCamera {
+ public:
+  virtual ~BoundedDragCamera() = default;
+  virtual bool ConstrainToBounds(bool immediate) = 0;
+};
+
 class ZoomCamera : public engine::Clonable<ZoomCamera> {
  public:
   engine::Vec3 camForward{0, 0, -1};
@@ -48,6 +56,8 @@ class ZoomCamera : public engine::Clonable<ZoomCamera> {
  private:
   void SpringBack();
   engine::WeakHandle<widgets::TweenPosition> tos;
+  // The drag camera on the same object, as a component so that its end is seen.
+  engine::WeakHandle<engine::Component> dragableCam;
 };
 
 // Fits the camera on its object to the screen rectangle of the widget on the same object.

@@ -61,6 +61,7 @@
 #include "routine/world/HubWorldSkill.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/hero/SkillUseChecks.h"
+#include "rules/quest/QuestIcons.h"
 #include "support/GameDataReset.h"
 #include "support/GreatmanSkillRows.h"
 #include "support/ManualClock.h"
@@ -1311,6 +1312,10 @@ TEST_F(WiringTest, TheHudsQuestionsAnswerFromTheRules) {
   const auto* icon = datatables::BuildingTable()->GetBuildingIconMappingData(
       nDataTables::BuildingType::BT_Castle, group);
   ASSERT_NE(icon, nullptr);
+  // The slot's icon is the castle's in the atlas of the town's nations, as the rule draws it.
+  auto* drawn = engine.CreateObject("Drawn")->AddComponent<widgets::UISprite>();
+  rules::GameUtils::SetOwnTownBuildingIcon(drawn, nDataTables::BuildingType::BT_Castle);
+  ASSERT_NE(drawn->SpriteName().find(icon->IconImageName), std::string::npos);
   struct Case {
     const char* name;
     std::function<std::string()> got;
@@ -1321,17 +1326,12 @@ TEST_F(WiringTest, TheHudsQuestionsAnswerFromTheRules) {
        [] { return ui::MainUI::greatmanName(nDataTables::GreatManType::GMT_Greatman01); },
        rules::GameUtils::GetGreatmanName(nDataTables::GreatManType::GMT_Greatman01)},
       {"MainUIHammer::buildingIcon",
-       [this, icon] {
-         auto* sprite = engine.CreateObject("Icon")->AddComponent<widgets::UISprite>();
+       [&] {
+         auto* sprite = engine.CreateObject("Building")->AddComponent<widgets::UISprite>();
          ui::MainUIHammer::buildingIcon(*sprite, "b-1");
-         // The town's nation look of the building atlas comes before the icon's name.
-         const std::string name = sprite->SpriteName();
-         const std::string tail = "_" + icon->IconImageName;
-         const bool nationLook = name.size() > tail.size() &&
-                                 name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
-         return nationLook ? icon->IconImageName : name;
+         return sprite->SpriteName();
        },
-       icon->IconImageName},
+       drawn->SpriteName()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -55,6 +55,10 @@ class FakeHub : public core::services::Hub {
   void StartVoucherCashPackageTimer() override { timersStarted.push_back("voucher"); }
   void LordActionCashPackageTimer() override { timersStarted.push_back("action"); }
   void StartEndActionRankingTimer() override { timersStarted.push_back("ranking"); }
+  std::vector<nDataTables::BuyGoldActionType> buyGoldReasons;
+  void OpenUI_BuyGoldCoinPopup(nDataTables::BuyGoldActionType reason) override {
+    buyGoldReasons.push_back(reason);
+  }
 };
 
 class FakeLocalization : public core::services::Localization {

@@ -280,6 +280,7 @@ TEST_F(HudTextWidgetsTest, AOneLineClampedFieldScrollsToKeepTheCaretInSight) {
   in->label->SetOverflow(widgets::Overflow::ClampContent);
   in->label->SetMaxLineCount(1);
   in->label->SetDimensions(60, 30);
+  in->label->SetAlignment(widgets::Alignment::Center);
   in->selectAllTextOnFocus = false;
   in->SetSelected(true);
   Frames(2);
@@ -287,11 +288,15 @@ TEST_F(HudTextWidgetsTest, AOneLineClampedFieldScrollsToKeepTheCaretInSight) {
   const int start = UIInput_Arabic::mDrawStart;
   EXPECT_GT(start, 0);
   EXPECT_EQ(in->label->Text(), std::string("abcdefghijklmnopqrstuvwxyz").substr(start));
+  // Scrolled to keep the caret at the end in sight, the text hangs from the right.
+  EXPECT_EQ(in->label->GetAlignment(), widgets::Alignment::Right);
   in->SetSelection(2, 2);  // the caret before the window: it starts there
   EXPECT_EQ(UIInput_Arabic::mDrawStart, 2);
+  EXPECT_EQ(in->label->GetAlignment(), widgets::Alignment::Left);
   in->SetSelected(false);
   EXPECT_EQ(UIInput_Arabic::mDrawStart, 0);
   EXPECT_EQ(in->label->Text(), "abcdefghijklmnopqrstuvwxyz");
+  EXPECT_EQ(in->label->GetAlignment(), widgets::Alignment::Center);
 }
 
 TEST_F(HudTextWidgetsTest, TypewriterSkipsTagsWholeAndPausesAfterSentences) {
@@ -324,6 +329,33 @@ TEST_F(HudTextWidgetsTest, TypewriterSkipsTagsWholeAndPausesAfterSentences) {
   tw->ResetToBeginning();
   EXPECT_EQ(label->Text(), "H[00]i. Yo");
   // The engine's teardown disables the effect, which finishes it; `finished` is gone by then.
+  tw->onFinished.clear();
+}
+
+// With a fade-in time each revealed character comes in under a growing alpha tag, and the full
+// text is shown once the last fade is done.
+TEST_F(HudTextWidgetsTest, TypewriterFadesEachCharacterIn) {
+  engine::Object* o = engine_->CreateObject("Speech");
+  auto* label = o->AddComponent<widgets::UILabel>();
+  label->SetText("ab");
+  auto* tw = o->AddComponent<TypewriterEffect_Arabic>();
+  tw->charsPerSecond = 5;  // one character every 0.2 s
+  tw->fadeInTime = 0.4f;
+  int finished = 0;
+  widgets::EventDelegate::Add(tw->onFinished, [&] { ++finished; });
+  std::vector<std::string> seen;
+  for (int i = 0; i < 40 && finished == 0; ++i) {
+    Frames(1, 0.1);
+    if (seen.empty() || seen.back() != label->Text()) seen.push_back(label->Text());
+  }
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(label->Text(), "ab");
+  ASSERT_GE(seen.size(), 4u);
+  EXPECT_TRUE(seen.front().starts_with("[") && seen.front().ends_with("]a")) << seen.front();
+  // The second character comes in while the first still fades.
+  bool both = false;
+  for (const std::string& s : seen) both = both || (s.find("]a[") != std::string::npos);
+  EXPECT_TRUE(both);
   tw->onFinished.clear();
 }
 
@@ -398,6 +430,36 @@ TEST_F(HudTextWidgetsTest, EmoticonLabelSplitsAtTheLineEndAndGrows) {
   EXPECT_EQ(label->Text(), "");
   datatables::Install(std::make_shared<nDataTables::cEmoticonManagerTable>());
   datatables::Install(std::make_shared<nDataTables::cConstValueTable>());
+}
+
+}  // namespace
+}  // namespace ui
+
+namespace ui {
+namespace {
+
+// A focused field starts empty; leaving it untouched brings the earlier text back, while a typed
+// text stays (and is not undone on the next visit either).
+TEST_F(HudTextWidgetsTest, ResetInputRestoresAnUntouchedFieldAndKeepsATypedOne) {
+  engine::Object* o = engine_->CreateObject("Box");
+  auto* box = o->AddComponent<widgets::UIInput>();
+  box->Set("Aldwin", false);
+  auto* reset = o->AddComponent<ResetInput>();
+  Frames(2);
+  EXPECT_EQ(reset->textStorage, "Aldwin");
+  box->SetSelected(true);
+  Frames(1);
+  EXPECT_EQ(box->Value(), "");
+  box->SetSelected(false);
+  Frames(1);
+  EXPECT_EQ(box->Value(), "Aldwin");
+
+  box->SetSelected(true);
+  Frames(1);
+  box->Insert("Brenna");
+  box->SetSelected(false);
+  Frames(2);
+  EXPECT_EQ(box->Value(), "Brenna");
 }
 
 }  // namespace

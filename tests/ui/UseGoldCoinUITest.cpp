@@ -96,6 +96,14 @@ TEST_F(UseGoldCoinUITest, ConfirmingPaysOrOpensBuyGoldWithTheKindsReason) {
     EXPECT_FALSE(ui_->IsOpenPopup(PopupType::UseGoldCoin));
   }
   EXPECT_EQ(oks, 1);
+  // The client's own rule hands the reason to the hub's gold-coin offer.
+  UseGoldCoinUI::rules().openBuyGoldCoinPopup = saved_.openBuyGoldCoinPopup;
+  p = Open();
+  p->SetData(int64_t{50}, T::BuildBuilding, 3, [&] { ++oks; });
+  p->OnClickOKButton();
+  EXPECT_EQ(hub_.buyGoldReasons,
+            (std::vector<BuyGoldActionType>{BuyGoldActionType::BGAT_Immediately_Build}));
+  EXPECT_FALSE(ui_->IsOpenPopup(PopupType::UseGoldCoin));
   gold_ = 50;
   p = Open();
   p->SetData(int64_t{50}, T::AcademyTech, 0, [&] { ++oks; });

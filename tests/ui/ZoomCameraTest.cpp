@@ -70,6 +70,28 @@ TEST_F(ZoomCameraTest, AScriptedZoomHoldsThePinchBack) {
   EXPECT_FLOAT_EQ(z->curDistance, 0.4f);
 }
 
+// A drag camera beside an orthographic zoom is pulled back inside its bounds on every two-finger
+// frame.
+class CountingDragCamera : public engine::Component, public BoundedDragCamera {
+ public:
+  int immediateConstrains = 0;
+  bool ConstrainToBounds(bool immediate) override {
+    immediateConstrains += immediate ? 1 : 0;
+    return true;
+  }
+};
+
+TEST_F(ZoomCameraTest, AnOrthographicPinchKeepsTheDragCameraInsideItsBounds) {
+  engine::Object* o = engine_->CreateObject("TownCamera");
+  o->SetActive(false);
+  o->AddComponent<engine::Camera>()->orthographic = true;
+  auto* drag = o->AddComponent<CountingDragCamera>();
+  o->AddComponent<ZoomCamera>();
+  o->SetActive(true);
+  Pinch(3, 1);
+  EXPECT_EQ(drag->immediateConstrains, 4);  // the fingers' first frame and three moves
+}
+
 TEST_F(ZoomCameraTest, EntriesShadeAndShrinkAwayFromTheCentre) {
   engine::Object* view = root_->CreateChild("Scroll");
   auto* panel = view->AddComponent<widgets::UIPanel>();

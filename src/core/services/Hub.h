@@ -15,6 +15,7 @@ namespace nDataTables {
 enum class WorkinglistNotiCountType : int32_t;
 enum class AllianceHelpType : int32_t;
 enum class StackableType : int32_t;
+enum class BuyGoldActionType : int32_t;
 }  // namespace nDataTables
 
 namespace core::services {
@@ -89,6 +90,9 @@ class Hub {
   virtual void ReqGetEventNewbieLordInfoForOpenPopup() {}
   virtual void OpenPopupForAllianceWarInfo() {}
   virtual void OpenGoldShop() {}
+  // The gold-coin offer for a purchase reason: its package when one is on sale, else the
+  // question that leads to the gold shop.
+  virtual void OpenUI_BuyGoldCoinPopup(nDataTables::BuyGoldActionType reason) { (void)reason; }
   // The offer to buy what a cost lacks (`lack` is the missing amount).
   virtual void OpenLackResourcePopup(nDataTables::StackableType type, int64_t lack) {
     (void)type;

@@ -35,6 +35,7 @@
 #include "town/troops/TroopPopupsOpen.h"
 #include "town/troops/TroopState.h"
 #include "town/troops/WorkCosts.h"
+#include "ui/HelpButton.h"
 #include "ui/Popups.h"
 #include "ui/SmallPopups.h"
 #include "ui/UIText.h"
@@ -188,6 +189,8 @@ void UnitTrainingUI::Awake() {
   BindClick(*this, NationalTreasureButton.Get(), &UnitTrainingUI::SelectNationalTreasureBtn);
   BindClick(*this, CloseButton.Get(), &UnitTrainingUI::OnClickBackButton);
   BindClick(*this, CloseAllButton.Get(), &UnitTrainingUI::OnCloseAllPopup);
+  ui::HelpButton::Ensure(GetObject(), "HelpButton")
+      ->SetInfo(nDataTables::ContentHelpGroupType::CHGT_Barracks_Main);
   widgets::UIButton* skills[] = {Skill1.Get(), Skill2.Get(), Skill3.Get(), Skill4.Get()};
   for (int i = 0; i < 4; ++i) {
     widgets::EventDelegate::Set(skills[i]->onClick, [weak, i] {
