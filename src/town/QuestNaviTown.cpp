@@ -151,21 +151,16 @@ void TrainByGroup(UserActionType type, const std::string& purpose) {
 
 void BoostableResourceBuilding() {
   const auto& town = core::GameData::MyTownInfo;
-  std::vector<pc::BuildingObj> list;
-  if (town && town->MyBuildingInfo_data && town->MyBuildingInfo_data->Buildings)
-    for (const auto& b : *town->MyBuildingInfo_data->Buildings) {
-      const auto t = static_cast<BuildingType>(b.Type);
-      const auto s = static_cast<nDataTables::BuildingState>(b.State);
-      if (ResourceBoostButtonOf(t) == ActionButtonType::ABT_None) continue;
-      if (s == nDataTables::BuildingState::BuildingState_Upgrading ||
-          s == nDataTables::BuildingState::BuildingState_Demolishing)
-        continue;
-      list.push_back(b);
-    }
-  if (list.empty()) return MoveTownCamera(BuildingType::BT_Farm, true, true);
-  std::stable_sort(list.begin(), list.end(),
-                   [](const auto& a, const auto& b) { return a.Level > b.Level; });
-  MoveTownCamera(list.front().Pos, true);
+  const BuildingList none;
+  const BuildingList& buildings =
+      town && town->MyBuildingInfo_data && town->MyBuildingInfo_data->Buildings
+          ? *town->MyBuildingInfo_data->Buildings
+          : none;
+  // A building whose boost still runs cannot take another one: the next one is shown instead.
+  const auto pos = PickBoostableResourceBuilding(
+      buildings, [](int32_t point) { return CheckPossibleReousrceBoost(point, false); });
+  if (!pos) return MoveTownCamera(BuildingType::BT_Farm, true, true);
+  MoveTownCamera(*pos, true);
 }
 
 void ExtendBuildPoint(int64_t group) {

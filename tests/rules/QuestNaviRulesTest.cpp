@@ -89,6 +89,19 @@ TEST(QuestNaviTargetTest, SmallMappings) {
   EXPECT_EQ(G::ResourceBuildingOf(nDataTables::StackableType::ST_GoldCoin), BuildingType::BT_None);
 }
 
+TEST(QuestNaviTargetTest, TheBoostTargetIsTheHighestResourceBuildingThatMayTakeABoost) {
+  const G::BuildingList town{NaviBuilding(1, BuildingType::BT_Castle, 9),
+                             NaviBuilding(10, BuildingType::BT_Farm, 5),
+                             NaviBuilding(11, BuildingType::BT_LumberCamp, 4),
+                             NaviBuilding(12, BuildingType::BT_Quarry, 6, kUpgrading),
+                             NaviBuilding(13, BuildingType::BT_IronMine, 3)};
+  const auto all = [](int32_t) { return true; };
+  EXPECT_EQ(G::PickBoostableResourceBuilding(town, all), 10);  // the upgrading quarry is passed
+  // the farm's boost still runs
+  EXPECT_EQ(G::PickBoostableResourceBuilding(town, [](int32_t p) { return p != 10; }), 11);
+  EXPECT_EQ(G::PickBoostableResourceBuilding(town, [](int32_t) { return false; }), std::nullopt);
+}
+
 TEST(QuestNaviTargetTest, TheTownsNationWinsATierButALowerTierNever) {
   using nDataTables::NationType;
   using nDataTables::UnitType;

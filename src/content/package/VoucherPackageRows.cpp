@@ -65,7 +65,8 @@ void VoucherPackageBaseList::KeepDisplay(const cVoucherCashPackageDisplay& displ
   voucherCashPackageDisplay = display;
   const auto* v = G::VoucherCashPackageRow(static_cast<int>(display.VoucherCashPackageType));
   voucherCashPackage = v ? *v : cVoucherCashPackage{};
-  G::SetPackageTexture(texture.Get(), display.PackageTexture);
+  G::SetPackageTexture(texture.Get(),
+                       G::GetVoucherPackageTextureName(display.VoucherCashPackageType));
 }
 
 void VoucherPackageBaseList::SetInfo(

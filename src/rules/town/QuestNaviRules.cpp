@@ -141,6 +141,25 @@ ActionButtonType ResourceBoostButtonOf(BuildingType type) {
   }
 }
 
+std::optional<int32_t> PickBoostableResourceBuilding(const BuildingList& buildings,
+                                                     const std::function<bool(int32_t)>& canBoost) {
+  BuildingList list;
+  for (const auto& b : buildings) {
+    const auto s = static_cast<nDataTables::BuildingState>(b.State);
+    if (ResourceBoostButtonOf(static_cast<nDataTables::BuildingType>(b.Type)) ==
+            nDataTables::ActionButtonType::ABT_None ||
+        s == nDataTables::BuildingState::BuildingState_Upgrading ||
+        s == nDataTables::BuildingState::BuildingState_Demolishing ||
+        (canBoost && !canBoost(b.Pos)))
+      continue;
+    list.push_back(b);
+  }
+  if (list.empty()) return std::nullopt;
+  std::stable_sort(list.begin(), list.end(),
+                   [](const auto& a, const auto& b) { return a.Level > b.Level; });
+  return list.front().Pos;
+}
+
 nDataTables::UnitType PickUnitForQuestNavi(std::vector<nDataTables::cUnit_Attribute> trainable,
                                            nDataTables::NationType townNation) {
   if (trainable.empty()) return nDataTables::UnitType::UT_None;

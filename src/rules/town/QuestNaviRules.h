@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -49,6 +50,10 @@ nDataTables::ActionButtonType BarrackTypeToTrainActionButtonType(nDataTables::Bu
 nDataTables::BuildingType ResourceBuildingOf(nDataTables::StackableType type);
 // The boost button of a resource building; ABT_None for any other building.
 nDataTables::ActionButtonType ResourceBoostButtonOf(nDataTables::BuildingType type);
+// The build point of the highest resource building that may take a boost now (`canBoost` of its
+// point) and is neither upgrading nor being demolished; none: nullopt.
+std::optional<int32_t> PickBoostableResourceBuilding(const BuildingList& buildings,
+                                                     const std::function<bool(int32_t)>& canBoost);
 // Of the trainable units, the highest tier only: the first of the town's nation, else the first
 // without a nation, else UT_None.
 nDataTables::UnitType PickUnitForQuestNavi(std::vector<nDataTables::cUnit_Attribute> trainable,

@@ -1,7 +1,5 @@
 #include "town/buildings/BuildingBuildUI.h"
 
-#include <typeindex>
-
 #include "core/Debug.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
@@ -9,6 +7,7 @@
 #include "core/services/Tutorial.h"
 #include "engine/Object.h"
 #include "protocol/TownCommands.h"
+#include "rules/town/TownNoticeRules.h"
 #include "text/QorLocal.h"
 #include "town/MyTownUI.h"
 #include "town/TownCamera.h"
@@ -24,15 +23,6 @@ using nDataTables::BuildingType;
 namespace {
 constexpr const char* kSheet = "String_UI_BuildingBuild";
 
-// Reading the quest-navigation kind consumes it.
-uint16_t TakeQuestNaviBuilding() {
-  auto& values = core::GameData::QuestNaviEffect;
-  auto it = values.find(typeid(BuildingType));
-  if (it == values.end()) return 0;
-  const uint16_t v = it->second;
-  values.erase(it);
-  return v;
-}
 }  // namespace
 
 void BuildingIcon::SetBuildingIcon(const nDataTables::cBuild_Buildings* building, bool buildAble,
@@ -95,7 +85,9 @@ void BuildingBuildUI::OnEnable() {
 void BuildingBuildUI::Start() {
   PopupController::Start();
   ExplainLabel->SetText(text::QorLocal::Get(kSheet, 90003));
-  const uint16_t questKind = TakeQuestNaviBuilding();
+  // Reading the quest-navigation kind consumes it.
+  const auto questKind =
+      static_cast<uint16_t>(rules::GameUtils::GetQuestNaviEffectValue<BuildingType>());
   auto* tutorial = core::services::Get<core::services::Tutorial>();
   auto weak = WeakAs<BuildingBuildUI>();
   for (const auto* attr : buildingAttrList) {
