@@ -98,6 +98,18 @@ std::optional<base::Json> TownPlay::Reply(CommandID cmd, const base::Json& reque
       return DismissWounded(request, what);
     case CommandID::MyTownTreatmentInfo:
       return treatment_;
+    case CommandID::HealHomeTownWall:
+    case CommandID::EndHomeTownWallFire:
+      if (!wall_) wall_ = scripted(CommandID::MyTownInfo);
+      if (!wall_->is_object() || !wall_->contains("TownInfo") ||
+          !(*wall_)["TownInfo"].is_object()) {
+        wall_.reset();
+        return std::nullopt;
+      }
+      return cmd == CommandID::HealHomeTownWall ? RepairWall(now, what)
+                                                : PutOutFire(now, wallet, what);
+    case CommandID::MyTownInfo:
+      return wall_;
     default:
       return std::nullopt;
   }
@@ -230,6 +242,49 @@ base::Json TownPlay::Revive(const base::Json& request, bool withGold, base::Json
     *what = "revived " + std::to_string(total) + " spirit(s) for " +
             std::to_string(static_cast<int64_t>(std::ceil(need))) + " holy water and " +
             std::to_string(gold) + " gold";
+  return base::Json::object();
+}
+
+int32_t TownPlay::ConstInt(nDataTables::ConstValueType type) {
+  if (!tables_) tables_ = std::make_shared<Tables>();
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  for (const auto& row : datatables::ConstValueTable()->ConstValue)
+    if (row.ConstValueType == type) return row.Int_value;
+  return 0;
+}
+
+// One repair restores the constant's points, then waits out its cooldown.
+base::Json TownPlay::RepairWall(int64_t now, std::string* what) {
+  base::Json& town = (*wall_)["TownInfo"];
+  const int64_t damage = town.value("WallDamage", int64_t{0});
+  const int64_t last = town.value("WallHealLastTick", int64_t{0});
+  const int64_t cooldown =
+      ConstInt(nDataTables::ConstValueType::CVT_RestorationCooldownTimeSec) * kSec;
+  if (damage < 1) return Error("EC_InvalidObjectState");
+  if (last > 0 && now < last + cooldown) return Error("EC_TooEarlyRequest");
+  const int64_t restore = ConstInt(nDataTables::ConstValueType::CVT_WallDefenseRestorationValue);
+  town["WallDamage"] = std::max<int64_t>(0, damage - restore);
+  town["WallHealLastTick"] = now;
+  if (what)
+    *what = "repaired the wall by " + std::to_string(damage - town["WallDamage"].get<int64_t>()) +
+            ", damage " + std::to_string(town["WallDamage"].get<int64_t>());
+  return base::Json::object();
+}
+
+// Putting the fire out costs the extinguishing item's gold price.
+base::Json TownPlay::PutOutFire(int64_t now, base::Json& wallet, std::string* what) {
+  base::Json& town = (*wall_)["TownInfo"];
+  if (town.value("FireEndTick", int64_t{0}) <= now) return Error("EC_InvalidObjectState");
+  if (!tables_) tables_ = std::make_shared<Tables>();
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  int64_t price = -1;
+  for (const auto& row : datatables::ItemTable()->Item_List)
+    if (row.ItemTypeNum == nDataTables::ItemType::IT_ImmediatelyExtinguish)
+      price = row.GoldCoinCost;
+  if (price < 0) return Error("EC_DataSheetError");
+  if (!PayGoldFrom(wallet, price)) return Error("EC_InsufficientWallet");
+  town["FireEndTick"] = now;
+  if (what) *what = "put the wall fire out for " + std::to_string(price) + " gold";
   return base::Json::object();
 }
 

@@ -21,6 +21,7 @@
 
 #include "base/RecordJson.h"
 #include "protocol/Commands.h"
+#include "tables/enums/SystemEnums.h"
 
 namespace devserver {
 
@@ -49,11 +50,15 @@ class TownPlay {
   base::Json Revive(const base::Json& request, bool withGold, base::Json& wallet,
                     std::string* what);
   base::Json DismissSpirits(const base::Json& request, std::string* what);
+  int32_t ConstInt(nDataTables::ConstValueType type);
+  base::Json RepairWall(int64_t now, std::string* what);
+  base::Json PutOutFire(int64_t now, base::Json& wallet, std::string* what);
   base::Json DismissWounded(const base::Json& request, std::string* what);
 
   std::optional<base::Json> hammers_;    // the MyHammerInfo reply, once a rental was bought
   std::optional<base::Json> prisoners_;  // the GetPrisonerInfoList reply, once one was released
   std::optional<base::Json> resting_;    // the GetRestingPlaceInfo reply, once one was revived
+  std::optional<base::Json> wall_;  // the MyTownInfo reply, once the wall was repaired or put out
   std::optional<base::Json> treatment_;  // the MyTownTreatmentInfo reply, once one was dismissed
   struct Tables;
   std::shared_ptr<Tables> tables_;

@@ -355,6 +355,7 @@ std::optional<base::Json> TownWorkPlay::Reply(CommandID cmd, const base::Json& r
     case CommandID::FinishCraftDefenseWeapon:
     case CommandID::CollectDefenseWeapon:
     case CommandID::CancelCraftDefenseWeapon:
+    case CommandID::DiscardDefenseWeapon:
     case CommandID::GetStatueInfo:
     case CommandID::UseStatueSkill:
       break;
@@ -418,6 +419,8 @@ std::optional<base::Json> TownWorkPlay::Reply(CommandID cmd, const base::Json& r
     case CommandID::CollectDefenseWeapon:
     case CommandID::CancelCraftDefenseWeapon:
       return CraftDone(cmd, now, ctx, what);
+    case CommandID::DiscardDefenseWeapon:
+      return Discard(request, what);
     case CommandID::GetStatueInfo:
       return statue_;
     case CommandID::UseStatueSkill:
@@ -790,6 +793,26 @@ base::Json TownWorkPlay::CraftDone(CommandID cmd, int64_t now, Context& ctx, std
   charged_.erase("craft");
   if (what) *what = "collected the weapons " + made.dump();
   return base::Json{{"CraftDefenseWeapon", made}, {"TotalDefenseWeapon", weapons_}};
+}
+
+base::Json TownWorkPlay::Discard(const base::Json& request, std::string* what) {
+  const base::Json asked = request.value("DefenseWeapon", base::Json::object());
+  const int type = asked.value("Type", 0);
+  const int64_t count = asked.value("Count", int64_t{0});
+  auto it = std::find_if(weapons_.begin(), weapons_.end(),
+                         [type](const base::Json& w) { return w.value("Type", 0) == type; });
+  const int64_t owned = it == weapons_.end() ? 0 : it->value("Count", int64_t{0});
+  // More than the stock holds is refused, so the client's count never drifts from the server's.
+  if (count < 1 || count > owned) return Error("EC_InvalidParam");
+  if (count == owned)
+    weapons_.erase(it);
+  else
+    (*it)["Count"] = owned - count;
+  weaponsChanged_ = true;
+  if (what)
+    *what = "discarded " + std::to_string(count) + " of weapon " + std::to_string(type) + ", " +
+            std::to_string(owned - count) + " left";
+  return base::Json::object();
 }
 
 base::Json TownWorkPlay::UseStatue(const base::Json& request, int64_t now, Context& ctx,

@@ -79,6 +79,7 @@ class TownWorkPlay {
                    Context& ctx, std::string* what);
   base::Json CraftDone(packet_client2continent::CommandID cmd, int64_t now, Context& ctx,
                        std::string* what);
+  base::Json Discard(const base::Json& request, std::string* what);
   base::Json UseStatue(const base::Json& request, int64_t now, Context& ctx, std::string* what);
 
   base::Json* BuildingAt(int pos);

@@ -70,6 +70,13 @@ TEST_F(HubTownTest, RaiseAndDismissToasts) {
        "notify:unit1 , unit2 x3 dismissed",
        {"DismissSpirit", "GetRestingPlaceInfo", "MyTroopInTown"},
        0},
+      // A nameless first unit keeps its separator.
+      {[this] {
+         hub_->ReqDismissSpirit({Unit(0, 1), Unit(2, 2)});
+       },
+       "notify: , unit2 x3 dismissed",
+       {"DismissSpirit", "GetRestingPlaceInfo", "MyTroopInTown"},
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.toast);

@@ -77,7 +77,8 @@ class FakeHubTown : public core::services::HubTown {
   int64_t gatherHourly = 3600;
   bool CheckResourceGatherAble(const packet_client2continent::TownFarmInfo& farm,
                                int32_t needAmount, int64_t now) override {
-    return base::SaturatingSub(now, farm.BeginTick) / 1000000000 * gatherHourly / 3600 >= needAmount;
+    return base::SaturatingSub(now, farm.BeginTick) / 1000000000 * gatherHourly / 3600 >=
+           needAmount;
   }
   std::optional<std::pair<int32_t, float>> GetResourceBoost(nDataTables::BuildingType) override {
     return resourceBoost;
@@ -90,7 +91,10 @@ class FakeHubTown : public core::services::HubTown {
     auto it = unitPower.find(type);
     return it == unitPower.end() ? std::nullopt : std::optional<double>(it->second);
   }
-  std::string GetUnitName(uint16_t type) override { return "unit" + std::to_string(type); }
+  // Type 0 has no name, as a unit without a row.
+  std::string GetUnitName(uint16_t type) override {
+    return type == 0 ? std::string() : "unit" + std::to_string(type);
+  }
   std::optional<int32_t> GetMaxWallHP(int) override { return maxWallHP; }
   std::optional<WallBurn> GetWallBurn(const std::vector<int32_t>&) override { return wallBurn; }
   int32_t CalcDecreaseWallDefenceValue(int32_t base) override { return base + wallBurnBonus; }

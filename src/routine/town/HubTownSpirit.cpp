@@ -137,9 +137,10 @@ void HubTownSpirit::ReqDismissSpirit(const UnitList& units) {
     const int64_t count = CountOf(*req.Units);
     std::string names;
     auto* t = Town();
-    for (const pc::UnitObj& u : *req.Units) {
-      if (!names.empty()) names += " , ";
-      names += t ? t->GetUnitName(u.Type) : std::string();
+    // Separated by position, so a unit without a name still keeps its place in the list.
+    for (size_t i = 0; i < req.Units->size(); ++i) {
+      if (i > 0) names += " , ";
+      names += t ? t->GetUnitName((*req.Units)[i].Type) : std::string();
     }
     SpiritToast(&Self(), 31, {names, count});
   });
