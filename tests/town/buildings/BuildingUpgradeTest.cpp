@@ -517,3 +517,31 @@ TEST_F(BuildingUpgradeTest, AnEffectChangeWhileOpenRecomputesNeedsAndWorkTime) {
 
 }  // namespace
 }  // namespace town::testing
+
+namespace town::testing {
+namespace {
+
+// The castle's level 4 needs the gate at 3; the gate at 1 is busy with its own work, so the
+// go-to cannot open its screen and shows the point with its marker instead.
+TEST_F(BuildingUpgradeTest, AGoToOnABusyPrerequisiteShowsItsPointWithTheMarker) {
+  Buildings()[1].Level = 1;
+  Buildings()[1].State = static_cast<uint16_t>(BuildingState::BuildingState_Upgrading);
+  SetHammers({Hammer(BuildHammerType::BHT_Permanent, BuildHammerSlot::BHS_First,
+                     TownBuildHammerWorkState::TBHWS_Upgrading, 2, 600 * kSec)});
+  town_ = OpenTown();
+  BuildingUpgradeUI* ui = OpenUpgrade(1);
+  engine::Object* gate = ui->GetObject().Find("Grid/2");  // after the work-slot row
+  ASSERT_NE(gate, nullptr);
+  EXPECT_EQ(gate->GetComponent<CommonConditionIcon>()->ConditionType,
+            CommonConditionIcon::eType::Building);
+  EXPECT_TRUE(gate->Find("Button")->ActiveSelf());
+  Tap(gate->Find("Button"));
+  Frames(30);  // the 0.3 s camera move
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::BuildingUpgrade));
+  engine::Object* marker = town_->FindBuildPoint(2)->Find("parts/buildingPointer");
+  ASSERT_NE(marker, nullptr);
+  EXPECT_TRUE(marker->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace town::testing
