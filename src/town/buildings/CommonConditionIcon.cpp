@@ -21,6 +21,7 @@
 #include "tables/groups/TechnologyTable.h"
 #include "text/QorLocal.h"
 #include "town/MyTownUI.h"
+#include "town/QuestNaviTown.h"
 #include "town/TownCamera.h"
 #include "town/TownData.h"
 #include "town/buildings/BuildingBuildUI.h"
@@ -355,10 +356,8 @@ void CommonConditionIcon::MoveToBuildPoint(int32_t pos, BuildingType type) {
       }
       return;
     }
-    // Anything else: show the point.
-    if (town && point) {
-      if (auto* cam = town->TownCamera()) cam->ZoomToTarget(point->LocalPosition());
-    }
+    // Anything else (a point not usable yet, a busy building): show the point with its marker.
+    rules::GameUtils::MoveTownCamera(pos, true);
   };
   auto* ui = ui::UIManager::instance();
   if (ui->GetCurGameState() == ui::GameState::MyTown) {

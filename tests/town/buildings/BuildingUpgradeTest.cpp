@@ -1,3 +1,4 @@
+#include <initializer_list>
 #include <limits>
 #include <string>
 
@@ -32,6 +33,24 @@ class BuildingUpgradeTest : public BuildingScreenTest {
     ui->SetData(pos, town_->FindBuildPoint(pos), b, static_cast<BuildingType>(b->Type));
     Frames(1);
     return ui;
+  }
+  // One ratio effect per group, its effect type numbered after its id.
+  struct RatioEffect {
+    int id;
+    nDataTables::EffectGroupType group;
+  };
+  static void InstallRatioEffects(std::initializer_list<RatioEffect> list) {
+    auto effects = std::make_shared<nDataTables::cEffectTable>();
+    for (const RatioEffect& e : list) {
+      const auto type = nDataTables::EffectType(e.id - 8100);
+      effects->Effect_Attribute.push_back(
+          {.EffectTypeID = nDataTables::EffectTypeID(e.id),
+           .EffectType = type,
+           .EffectArgApplyType = nDataTables::EffectArgApplyType::EAAT_PlusRatio});
+      effects->EffectGroupAttribute.push_back({.EffectGroupType = e.group, .EffectType1 = type});
+    }
+    datatables::Install(effects);
+    rules::GameUtils::SetDic_Effect_Attribute();
   }
   MyTownUI* town_ = nullptr;
 };
@@ -221,16 +240,7 @@ TEST_F(BuildingUpgradeTest, RentalItemsAreWholeAndOneSecondMoreBuysAnother) {
 // Effects that take the building speed to 0 leave a build that never ends: it has no gold price
 // and no finish-now button (it once offered to finish for about one coin).
 TEST_F(BuildingUpgradeTest, ABuildThatNeverEndsHasNoFinishNowButton) {
-  using nDataTables::EffectGroupType;
-  auto effects = std::make_shared<nDataTables::cEffectTable>();
-  effects->Effect_Attribute = {
-      {.EffectTypeID = nDataTables::EffectTypeID(9001),
-       .EffectType = nDataTables::EffectType(901),
-       .EffectArgApplyType = nDataTables::EffectArgApplyType::EAAT_PlusRatio}};
-  effects->EffectGroupAttribute = {{.EffectGroupType = EffectGroupType::EG_BuildingUpgradeSpeed,
-                                    .EffectType1 = nDataTables::EffectType(901)}};
-  datatables::Install(effects);
-  rules::GameUtils::SetDic_Effect_Attribute();
+  InstallRatioEffects({{9001, nDataTables::EffectGroupType::EG_BuildingUpgradeSpeed}});
   auto buffs = std::make_shared<pc::RspMyBuffEffectInfo_data>();
   buffs->BuffEffectInfo->LordEffectList = std::vector<pc::Effect>{{9001, -100.0f}};
   core::GameData::MyTownInfo->MyBuffEffectInfo_data = buffs;
@@ -473,6 +483,64 @@ TEST_F(BuildingUpgradeTest, TheShippedTemplateHoldsEveryPartAndBuildsWithoutAWar
   }
   engine_->Destroy(obj);
   Frames(1);
+}
+
+}  // namespace
+}  // namespace town::testing
+
+namespace town::testing {
+namespace {
+
+// Effects that change while the screen is open reprice the rows and the work time at once.
+TEST_F(BuildingUpgradeTest, AnEffectChangeWhileOpenRecomputesNeedsAndWorkTime) {
+  InstallRatioEffects({{9001, nDataTables::EffectGroupType::EG_BuildingUpgradeSpeed},
+                       {9002, nDataTables::EffectGroupType::EG_BuildFoodResource}});
+  auto buffs = std::make_shared<pc::RspMyBuffEffectInfo_data>();
+  core::GameData::MyTownInfo->MyBuffEffectInfo_data = buffs;
+  Buildings()[1].Level = 3;
+  SetWallet(100, 40000, 10000, 5000, 500);  // level 4 needs 1,600 food
+  town_ = OpenTown();
+  BuildingUpgradeUI* ui = OpenUpgrade(1);
+  Frames(1);
+  const int64_t before = ui->GetWholeWorkSeconds();
+  const std::string timeBefore = Text(&ui->GetObject(), "UpgradeButton/time");
+  EXPECT_EQ(Text(ui->GetObject().Find("Grid/2"), "Title"), "100/[FF2424]1,600");
+  buffs->BuffEffectInfo->LordEffectList = std::vector<pc::Effect>{{9001, 100.0f}, {9002, -50.0f}};
+  hub_.list.Notify([](core::GameNotification& v) { v.OnChangeEffect(); });
+  Frames(1);
+  EXPECT_EQ(ui->GetWholeWorkSeconds(), before / 2);
+  EXPECT_NE(Text(&ui->GetObject(), "UpgradeButton/time"), timeBefore);
+  EXPECT_EQ(Text(ui->GetObject().Find("Grid/2"), "Title"), "100/[FF2424]800");
+  buffs->BuffEffectInfo->LordEffectList = std::vector<pc::Effect>{};
+  rules::GameUtils::SetDic_Effect_Attribute();
+}
+
+}  // namespace
+}  // namespace town::testing
+
+namespace town::testing {
+namespace {
+
+// The castle's level 4 needs the gate at 3; the gate at 1 is busy with its own work, so the
+// go-to cannot open its screen and shows the point with its marker instead.
+TEST_F(BuildingUpgradeTest, AGoToOnABusyPrerequisiteShowsItsPointWithTheMarker) {
+  Buildings()[1].Level = 1;
+  Buildings()[1].State = static_cast<uint16_t>(BuildingState::BuildingState_Upgrading);
+  SetHammers({Hammer(BuildHammerType::BHT_Permanent, BuildHammerSlot::BHS_First,
+                     TownBuildHammerWorkState::TBHWS_Upgrading, 2, 600 * kSec)});
+  town_ = OpenTown();
+  BuildingUpgradeUI* ui = OpenUpgrade(1);
+  engine::Object* gate = ui->GetObject().Find("Grid/2");  // after the work-slot row
+  ASSERT_NE(gate, nullptr);
+  EXPECT_EQ(gate->GetComponent<CommonConditionIcon>()->ConditionType,
+            CommonConditionIcon::eType::Building);
+  EXPECT_TRUE(gate->Find("Button")->ActiveSelf());
+  Tap(gate->Find("Button"));
+  Frames(30);  // the 0.3 s camera move
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::BuildingUpgrade));
+  engine::Object* marker = town_->FindBuildPoint(2)->Find("parts/buildingPointer");
+  ASSERT_NE(marker, nullptr);
+  EXPECT_TRUE(marker->ActiveSelf());
 }
 
 }  // namespace
