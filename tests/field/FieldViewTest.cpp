@@ -192,6 +192,19 @@ TEST_F(FieldViewTest, UISpaceIsTheHudOrMainUIUnderTheFingerNotTheMap) {
   EXPECT_FALSE(drag->CheckUISpace({640, 360}));
 }
 
+TEST_F(FieldViewTest, TheSearchPopupOnTopLeavesTheMapAroundItUsable) {
+  FieldObject* v = Enter();
+  Reply().FieldTownObjs.emplace().push_back(Town(500, 500, "Sample", 5));
+  ui_->MakePopup(ui::PopupType::FindFieldObject);
+  EXPECT_TRUE(v->GetDraggableObject()->CheckDraggable({100, 100}));
+  auto* cam = v->GetFieldCamera();
+  cam->TouchBegan({100, 100}, {500, 500}, false);
+  cam->TouchEnded({100, 100});
+  // The tile takes the tap; with the search popup open it only closes the popup.
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::FindFieldObject));
+  EXPECT_FALSE(ActionRingShown());
+}
+
 TEST_F(FieldViewTest, TapsReachTheOriginTileButNotAfterALongPathOrUnderAPopup) {
   FieldObject* v = Enter();
   Reply().FieldTownObjs.emplace().push_back(Town(500, 500, "Sample", 5));
