@@ -14,11 +14,13 @@
 #include "engine/Screen.h"
 #include "field/FieldHub.h"
 #include "field/FieldObject.h"
+#include "field/FieldUI.h"
 #include "field/MoveObj.h"
 #include "tables/groups/TroopTable.h"
 #include "ui/HudSupport.h"
 #include "ui/UIManager.h"
 #include "widgets/Tween.h"
+#include "widgets/UICamera.h"
 
 namespace field {
 
@@ -144,6 +146,16 @@ bool DraggableObject::CheckDraggable(engine::Vec2) const {
   const auto& list = ui->PopupList();
   if (!list.empty() && list.back().popupType == ui::PopupType::FindFieldObject) return true;
   return !ui->IsOpenPopup() && !CheckOpenPopupExceptExceptedPopup();
+}
+
+bool DraggableObject::CheckUISpace(engine::Vec2 screen) const {
+  if (!FieldUI::Current() || TutorialPlaying()) return true;
+  for (const engine::Object* o = widgets::UICamera::Raycast(GetEngine(), screen); o;
+       o = o->Parent()) {
+    const std::string& name = o->Name();
+    if (name == "FieldUI" || name == "MainUI" || name == "MainUI(Clone)") return true;
+  }
+  return false;
 }
 
 float DraggableObject::GroundPerPixel() const {

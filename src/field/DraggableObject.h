@@ -76,6 +76,9 @@ class DraggableObject : public engine::Clonable<DraggableObject> {
   bool TileActionSpringRunning() const;
   bool CheckDraggable(engine::Vec2 screen) const;
   static bool CheckOpenPopupExceptExceptedPopup();
+  // True when the finger is over the field HUD or the main UI (or there is no HUD to ask, or a
+  // tutorial plays): the map leaves such a touch alone.
+  bool CheckUISpace(engine::Vec2 screen) const;
   engine::Vec3 GetFieldMousePos(engine::Vec2 screen) const;
   // The screen point over a point of the map's ground (the inverse of GetFieldMousePos).
   engine::Vec2 GetFieldScreenPos(engine::Vec3 ground) const;

@@ -7,6 +7,7 @@
 #include "core/MyTownInfo.h"
 #include "core/services/Services.h"
 #include "core/services/Tutorial.h"
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "field/FieldHub.h"
 #include "field/FieldObject.h"
@@ -81,6 +82,12 @@ void FieldCamera::TouchEnded(engine::Vec2 screen) {
   if (!tile) return;
   selectTile = tile;
   tile->OnTileClick();
+}
+
+void FieldCamera::Start() {
+  // A fingertip wanders farther than a mouse pointer during a tap.
+  if (GetEngine().GetApplication().IsMobilePlatform()) disconnectClickDistance *= 3;
+  liSelectCoordinate = {-1, -1};
 }
 
 void FieldCamera::Update() {

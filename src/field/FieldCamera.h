@@ -38,6 +38,7 @@ class FieldCamera : public engine::Clonable<FieldCamera> {
   void Cancel() { isClickDown = false; }
 
  protected:
+  void Start() override;
   void Update() override;
 };
 

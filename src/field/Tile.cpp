@@ -306,7 +306,7 @@ bool Tile::SetMountainObj() {
   Clear();
   engine::Object* o = widgets::ViewTemplates::Instantiate(GetEngine(), path, &GetObject());
   if (!o) o = GetObject().CreateChild(path.substr(path.rfind('/') + 1));
-  fieldObj = o->Weak();
+  SetFieldObj(o);
   return true;
 }
 
@@ -354,7 +354,7 @@ void Tile::AddChildFieldObject(const rules::FieldData& data) {
       path.empty() ? nullptr : widgets::ViewTemplates::Instantiate(GetEngine(), path, &GetObject());
   // Without the art a bare object of the kind's name stands in, so taps and the dump see it.
   if (!o) o = GetObject().CreateChild(std::string(base::EnumName(fieldObjType)));
-  fieldObj = o->Weak();
+  SetFieldObj(o);
   AddFieldObjectScript(*o, data)->Init(coordinate, data);
 }
 
@@ -425,10 +425,13 @@ engine::Object* Tile::GetMonsterObj() {
   return o;
 }
 
-void Tile::SetMonsterObj(engine::Object* monster) {
-  if (!monster) return;
+void Tile::SetMonsterObj(engine::Object* given) {
+  if (!given) return;
+  // The march may hand back a holder: the monster is the object that carries MonsterObject.
+  auto* component = given->GetComponentInChildren<MonsterObject>(true);
+  engine::Object* monster = component ? &component->GetObject() : given;
   monster->SetParent(&GetObject());
-  fieldObj = monster->Weak();
+  SetFieldObj(monster);
   if (CheckBattleMonster()) return;
   // Off and on again restarts its idle display.
   monster->SetActive(false);

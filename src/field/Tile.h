@@ -63,6 +63,9 @@ class Tile : public engine::Clonable<Tile> {
   void SetTileObject();
   void Clear();
   void ClearFieldObj();
+  void SetFieldObj(engine::Object* obj) {
+    fieldObj = obj ? obj->Weak() : engine::WeakHandle<engine::Object>{};
+  }
   engine::Object* GetMonsterObj();
   void SetMonsterObj(engine::Object* monster);
   // A march fights the monster on this tile now.

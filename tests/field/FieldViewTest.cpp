@@ -9,6 +9,7 @@
 #include "field/DraggableObject.h"
 #include "field/FieldCamera.h"
 #include "field/FieldTestSupport.h"
+#include "field/FieldUI.h"
 #include "field/Tile.h"
 
 namespace field::testing {
@@ -173,6 +174,35 @@ TEST_F(FieldViewTest, ADragMovesTheRigAgainstTheFingerAndAsksOnlyPastTheRange) {
   drag->StartPress({640, 360});
   drag->DragStep({640 + 100000, 360});
   EXPECT_EQ(v->cameraRotation()->LocalPosition().x, drag->limitLeftBottom.x);
+}
+
+TEST_F(FieldViewTest, UISpaceIsTheHudOrMainUIUnderTheFingerNotTheMap) {
+  FieldObject* v = Enter();
+  auto* drag = v->GetDraggableObject();
+  FieldUI* hud = FieldUI::Current();
+  ASSERT_NE(hud, nullptr);
+  // Over the bare map the finger is on the ground.
+  EXPECT_FALSE(drag->CheckUISpace({640, 360}));
+  engine::Object* button = hud->GetObject().CreateChild("Bookmark");
+  button->AddComponent<widgets::UIWidget>()->SetDimensions(100, 100);
+  button->AddComponent<widgets::BoxCollider>();
+  EXPECT_TRUE(drag->CheckUISpace({640, 360}));
+  EXPECT_FALSE(drag->CheckUISpace({640 + 300, 360}));
+  button->SetActive(false);
+  EXPECT_FALSE(drag->CheckUISpace({640, 360}));
+}
+
+TEST_F(FieldViewTest, TheSearchPopupOnTopLeavesTheMapAroundItUsable) {
+  FieldObject* v = Enter();
+  Reply().FieldTownObjs.emplace().push_back(Town(500, 500, "Sample", 5));
+  ui_->MakePopup(ui::PopupType::FindFieldObject);
+  EXPECT_TRUE(v->GetDraggableObject()->CheckDraggable({100, 100}));
+  auto* cam = v->GetFieldCamera();
+  cam->TouchBegan({100, 100}, {500, 500}, false);
+  cam->TouchEnded({100, 100});
+  // The tile takes the tap; with the search popup open it only closes the popup.
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::FindFieldObject));
+  EXPECT_FALSE(ActionRingShown());
 }
 
 TEST_F(FieldViewTest, TapsReachTheOriginTileButNotAfterALongPathOrUnderAPopup) {

@@ -6,6 +6,7 @@
 #include "field/BaseObject.h"
 #include "field/FieldCamera.h"
 #include "field/FieldMarches.h"
+#include "field/FieldObjects.h"
 #include "field/FieldTestSupport.h"
 #include "field/MoveObj.h"
 #include "field/Tile.h"
@@ -131,6 +132,24 @@ TEST_F(TileTest, MonstersHeldByAMarchAndWaitingTreasureBoxesShowNothingYet) {
   EXPECT_EQ(TileAt(504, 504)->fieldObj.Get(), nullptr);
   Frames(2 * 30);
   EXPECT_NE(TileAt(504, 504)->fieldObj.Get(), nullptr);
+}
+
+TEST_F(TileTest, AMonsterHandedBackInAHolderIsTheMonsterAndATownIsNeverHandedOut) {
+  Tile* tile = TileAt(502, 502);
+  tile->fieldObjType = FieldObjType::FO_SmallMonster;
+  engine::Object* holder = tile->GetEngine().CreateObject("Holder");
+  engine::Object* monster = holder->CreateChild("FO_SmallMonster");
+  monster->AddComponent<MonsterObject>();
+  tile->SetMonsterObj(holder);
+  EXPECT_EQ(tile->fieldObj.Get(), monster);
+  EXPECT_EQ(monster->Parent(), &tile->GetObject());
+  EXPECT_EQ(tile->GetMonsterObj(), monster);
+  EXPECT_EQ(tile->fieldObj.Get(), nullptr);
+
+  tile->fieldObjType = FieldObjType::FO_Town;
+  tile->SetFieldObj(monster);
+  EXPECT_EQ(tile->GetMonsterObj(), nullptr);
+  EXPECT_EQ(tile->fieldObj.Get(), monster);
 }
 
 TEST_F(TileTest, AnExpiredBanditNestSaysSoAndABlockedOneReportsTheInvasionWhateverItsLife) {
