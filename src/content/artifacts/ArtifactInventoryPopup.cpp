@@ -85,16 +85,8 @@ void ArtifactInventoryPopup::Awake() {
                                 });
   }
   // Each tab scrolls its own list; a rebuilt list starts at the top.
-  for (widgets::UIScrollView* sc :
-       {scArtifact.Get(), scFragment.Get(), promotionScrollView.Get()}) {
-    sc->movement = widgets::Movement::Vertical;
-    auto* clip = sc->GetObject().GetComponent<widgets::UIPanel>();
-    if (!clip) clip = sc->GetObject().AddComponent<widgets::UIPanel>();
-    if (!clip->HasClipping()) {
-      clip->clipping = widgets::Clipping::SoftClip;
-      clip->baseClipRegion = {0, 0, 900, 560};
-    }
-  }
+  for (widgets::UIScrollView* sc : {scArtifact.Get(), scFragment.Get(), promotionScrollView.Get()})
+    MakeVerticalScroll(*sc, 900, 560);
   OnClickAt(this, "FilterButton", &ArtifactInventoryPopup::OnClickFilterButton);
   OnClickAt(this, "RestoreButton", &ArtifactInventoryPopup::OnClickArtifactRestorButton);
   OnClickAt(this, "BackButton", &ArtifactInventoryPopup::OnClickBackButton);
