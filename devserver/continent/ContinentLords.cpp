@@ -439,8 +439,10 @@ void ContinentLords::SendMail(const std::string& from, const std::string& toNick
   if (!to) return;
   if (fileMail) {
     // A letter as the client reads it (MT_UserSendItem with its sender and text).
-    const base::Json body{
-        {"LordID", from}, {"LordNickname", lords_[from].nickname}, {"Content", text}};
+    const base::Json body{{"LordID", from},
+                          {"LordNickname", lords_[from].nickname},
+                          {"LordGreatmanType", lords_[from].Greatman()},
+                          {"Content", text}};
     fileMail(to->lordID, category,
              base::Json{{"MailType", 13}, {"SendTime", now}, {"Body", body.dump()}}, out);
     return;
@@ -502,7 +504,8 @@ base::Json ContinentLords::GroupInfo(const Group& group, const std::string& lord
   for (const std::string& id : group.members) {
     const Lord* lord = FindLord(id);
     members.push_back({{"Nickname", lord ? lord->nickname : id},
-                       {"AllianceInitial", lord ? lord->allianceInitial : ""}});
+                       {"AllianceInitial", lord ? lord->allianceInitial : ""},
+                       {"GreatmanType", lord ? lord->Greatman() : 0}});
   }
   base::Json info{{"GroupUUID", group.uuid},
                   {"UnreadCount", group.unread.count(lordID) ? group.unread.at(lordID) : 0},
@@ -518,6 +521,7 @@ void ContinentLords::Write(Group& group, const std::string& from, const std::str
                      {"LordID", from},
                      {"AllianceInitial", sender.allianceInitial},
                      {"Nickname", sender.nickname},
+                     {"GreatmanType", sender.Greatman()},
                      {"Msg", text},
                      {"WriteTime", now}};
   group.messages.push_back(message);

@@ -66,15 +66,14 @@ const std::string& Hex(std::string core::cChattingInfo::*field, const std::strin
   return info ? (*info).*field : fallback;
 }
 
-// The detected language's name, or its code when the sheet has no row for it.
+}  // namespace
+
 std::string LanguageName(const std::string& code) {
   if (const auto table = datatables::TranslationTable())
     for (const auto& row : table->Translation_SystemLanguageMapping)
       if (row.LanguageCode == code) return rules::LocalText("String_Name_Language", row.StringKey);
   return code;
 }
-
-}  // namespace
 
 ObjectPoolTypeForChatting TemplateOfMessageType(uint16_t v) {
   const T type = Type(v);

@@ -42,6 +42,8 @@ enum class ObjectPoolTypeForChatting {
   FlowerGift = 7,
 };
 ObjectPoolTypeForChatting TemplateOfMessageType(uint16_t messageType);
+// The name of a translation's detected language, or its code when the sheet has no row for it.
+std::string LanguageName(const std::string& code);
 const char* TemplateName(ObjectPoolTypeForChatting type);
 
 // The base of chat and messenger lines.

@@ -6,6 +6,7 @@
 #include "base/Enum.h"
 #include "base/Format.h"
 #include "field/FieldMoves.h"
+#include "field/Tile.h"
 #include "field/WorldTreasurePopups.h"
 #include "routine/HubAccess.h"
 #include "routine/alliance/HubAllianceLookup.h"
@@ -181,7 +182,8 @@ std::optional<std::string> URLOnClick::LinkUnderTouch() {
 void URLOnClick::OnClick() {
   const auto data = LinkUnderTouch();
   if (!data) {
-    if (auto* line = GetObject().GetComponentInParent<ChattingList>()) line->OnClick();
+    // Between the links the tap belongs to the chat or messenger line that holds the label.
+    if (auto* line = GetObject().GetComponentInParent<MessageBaseList>()) line->OnClick();
     return;
   }
   auto* ui = ui::UIManager::instance();
@@ -213,8 +215,10 @@ void URLOnClick::Act(const LinkTarget& t) {
     case LinkAction::TileCoordinate: {
       ui->CloseAllPopup();
       const auto state = ui->GetCurGameState();
-      if (state == ui::GameState::Field || state == ui::GameState::MyTown)
+      if (state == ui::GameState::Field || state == ui::GameState::MyTown) {
+        field::CloseActionButtons();  // a ring left open would sit on the old cell
         rules::GameUtils::MoveField(t.cell);
+      }
       return;
     }
     case LinkAction::MinigameReward:

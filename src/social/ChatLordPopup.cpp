@@ -9,6 +9,7 @@
 #include "core/services/Services.h"
 #include "field/FieldPopupBinding.h"
 #include "login/LordRelations.h"
+#include "login/ProfileImageUI.h"
 #include "platform/AndroidServices.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/EventCommands.h"
@@ -82,15 +83,10 @@ std::string OwnNickname() {
   return town->MyLordInfo_data->LordInfo->Nickname.value_or("");
 }
 
-// Portraits in use are learnt per lord from the portrait answers of the lord popup.
-std::map<std::string, bool>& PortraitInUse() {
-  static std::map<std::string, bool> known;
-  return known;
-}
-
+// The hub's cached portrait information of the lord, marked in use.
 bool HasProfilePicture(const std::string& lordID) {
-  const auto it = PortraitInUse().find(lordID);
-  return it != PortraitInUse().end() && it->second;
+  const auto info = login::GetProfileImageInfo(lordID);
+  return info && info->IsUsed;
 }
 
 }  // namespace
@@ -120,14 +116,10 @@ void ChattingLordPopup::SetInfo(const std::string& nick, const std::string& id,
   allianceUUID = alliance;
   nicknameLabel->SetText(widgets::EscapeMarkup(nick));
   report->GetObject().SetActive(false);
-  pc::ReqGetPortraitInfo_data req;
-  req.DstLordID = id;
-  Hub()->Send(req, [weak = WeakAs<ChattingLordPopup>()](
-                       const std::shared_ptr<pc::RspGetPortraitInfo_data>& rsp) {
+  login::ReqGetPortraitInfo(id, [weak = WeakAs<ChattingLordPopup>()](bool isUse) {
     auto* self = weak.Get();
     if (!self) return;
-    self->haveProfile = rsp->IsUse;
-    PortraitInUse()[self->lordID] = rsp->IsUse;
+    self->haveProfile = isUse;
     self->UpdateRelationCB();
   });
   UpdateRelationCB();

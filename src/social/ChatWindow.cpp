@@ -18,6 +18,7 @@
 #include "routine/social/HubChat.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/device/DeviceSettings.h"
+#include "rules/device/ProfileImage.h"
 #include "rules/device/TableCache.h"
 #include "rules/social/ChatRules.h"
 #include "rules/text/LocalText.h"
@@ -469,8 +470,21 @@ void ChattingPopup::StartCoroutineMomentPopup(const std::string& text) {
 
 void ChattingPopup::SetBG() {
   inputChat->SetDefaultText(rules::LocalText("String_UI_Chatting", 40059));
+  // The saved picture, decoded at the size of the widget that shows it; a damaged file is left
+  // for the normal background.
   const auto picture = rules::GameUtils::LoadChattingBackGround();
-  const bool hasPicture = picture && !picture->empty();
+  bool hasPicture = false;
+  if (picture && !picture->empty()) {
+    const rules::DecodedImage decoded = rules::DecodeImage(*picture);
+    if (decoded.image) {
+      widgets::UITexture* texture = txBackGround.Get();
+      texture->mainTexture = std::string(Info().BackgroundPicturePath) + "/" +
+                             rules::GameUtils::ChattingBackGroundFileName().value_or("");
+      texture->textureWidth = texture->Width() > 0 ? texture->Width() : decoded.image->width;
+      texture->textureHeight = texture->Height() > 0 ? texture->Height() : decoded.image->height;
+      hasPicture = true;
+    }
+  }
   SetActive(gChannel.Get(), RoomCount() != 1 && curChattingType == ChatType::CTT_Continent);
   lbChannel->SetText(rules::LocalText("String_UI_Chatting", 40003, Info().RoomNumber + 1));
   SetActive(spNoticeBG.Get(), isNoticeState);
@@ -487,7 +501,9 @@ void ChattingPopup::OnSend() {
   if (!rules::GameUtils::CheckCanChatting(curChattingType)) return;
   const std::string text = inputChat->Value();
   if (isNoticeState) {
-    // The hub's text check runs again when the horn is used.
+    // A horn notice is checked like a line before its item is offered; the hub checks again
+    // when the horn is used.
+    if (!routine::HubChat::CheckChatText(text)) return;
     cashingText = text;
     routine::Hub<routine::HubItemPopups>()->OpenPopupItemUseBuy(
         static_cast<uint16_t>(nDataTables::ItemType::IT_Notification_Horn));

@@ -62,7 +62,7 @@ class ChattingPopup : public ui::PopupController {
   widgets::Part<widgets::UILabel> lbMomentBottom{this, "MomentBottom"};
   widgets::Part<widgets::UISprite> spNormalBG{this, "NormalBG"};
   widgets::Part<widgets::UISprite> spNoticeBG{this, "NoticeBG"};
-  widgets::Part<widgets::UISprite> txBackGround{this, "PictureBG"};
+  widgets::Part<widgets::UITexture> txBackGround{this, "PictureBG"};
   widgets::Part<widgets::UISprite> spNormalTypeIcon{this, "Horn/Icon"};
   widgets::Part<widgets::UIButton> gChangeNoticeIcon{this, "Horn"};
   widgets::Part<widgets::UIButton> allianceVoteSprite{this, "AllianceVote"};

@@ -50,23 +50,46 @@ void EmoticonPopup::ShowGroup(EmoticonGroupType group) {
     // Cells are named after their row and reused while the tab changes.
     engine::Object* cell = widgets::FindOrCreatePath(root, std::to_string(i + 1));
     cell->SetActive(true);
-    auto* sprite = cell->GetComponent<widgets::UISprite>();
-    if (!sprite) sprite = cell->AddComponent<widgets::UISprite>();
-    sprite->SetSpriteName(attributeList[i].EmoticonFileName);
-    auto* button = cell->GetComponent<widgets::UIButton>();
-    if (!button) button = cell->AddComponent<widgets::UIButton>();
-    const auto row = attributeList[i];
-    widgets::EventDelegate::Set(button->onClick, [weak = WeakAs<EmoticonPopup>(), row] {
-      if (auto* s = weak.Get()) s->OnEmoticon(row);
-    });
+    auto* list = cell->GetComponent<EmoticonList>();
+    if (!list) {
+      // The picture first, then the button that takes its taps.
+      if (!cell->GetComponent<widgets::UISprite>()) cell->AddComponent<widgets::UISprite>();
+      if (!cell->GetComponent<widgets::UIButton>()) cell->AddComponent<widgets::UIButton>();
+      list = cell->AddComponent<EmoticonList>();
+      auto weak = list->WeakAs<EmoticonList>();
+      widgets::EventDelegate::Set(cell->GetComponent<widgets::UIButton>()->onClick, [weak] {
+        if (auto* l = weak.Get()) l->OnEmoticon();
+      });
+    }
+    list->SetInfo(attributeList[i], input.Get());
   }
   grid->Reposition();
+  if (engine::Object* scroll = grid->GetObject().Parent())
+    if (auto* view = scroll->GetComponent<widgets::UIScrollView>()) view->ResetPosition();
 }
 
 void EmoticonPopup::OnEmoticon(const nDataTables::cEmoticon_Attribute& row) {
-  if (row.EmoticonGroupType == EmoticonGroupType::EGT_Emoticon) {
+  for (engine::Object* cell : grid->GetObject().Children())
+    if (auto* list = cell->GetComponent<EmoticonList>();
+        list && cell->ActiveSelf() && list->attribute.ReseverdWord == row.ReseverdWord) {
+      list->OnEmoticon();
+      return;
+    }
+}
+
+void EmoticonList::SetInfo(const nDataTables::cEmoticon_Attribute& row, widgets::UIInput* in) {
+  attribute = row;
+  input = in ? in->WeakAs<widgets::UIInput>() : engine::WeakHandle<widgets::UIInput>{};
+  auto* s = GetObject().GetComponent<widgets::UISprite>();
+  if (!s) s = GetObject().AddComponent<widgets::UISprite>();
+  s->SetSpriteName(row.EmoticonFileName);
+  sprite = s->WeakAs<widgets::UISprite>();
+}
+
+void EmoticonList::OnEmoticon() {
+  if (attribute.EmoticonGroupType == EmoticonGroupType::EGT_Emoticon) {
     if (auto* in = input.Get())
-      in->Set(rules::GameUtils::GetUIInputLimitText(in->Value() + row.ReseverdWord,
+      in->Set(rules::GameUtils::GetUIInputLimitText(in->Value() + attribute.ReseverdWord,
                                                     core::GameConst::MaxChatMessageByteLen),
               true);
     return;
@@ -74,8 +97,8 @@ void EmoticonPopup::OnEmoticon(const nDataTables::cEmoticon_Attribute& row) {
   const auto room = core::GameData::curFocusChattingType;
   if (!rules::GameUtils::CheckCanChatting(room)) return;
   routine::Hub<routine::HubChat>()->ReqSendChat(
-      room, nDataTables::ChattingMessageType::CMT_UserMessage, row.ReseverdWord, true);
-  OnClickBackButton();
+      room, nDataTables::ChattingMessageType::CMT_UserMessage, attribute.ReseverdWord, true);
+  if (ui::UIManager::HasInstance()) ui::UIManager::instance()->ClosePopup(ui::PopupType::Emoticon);
 }
 
 void EmoticonPopup::OnClickBackButton() {

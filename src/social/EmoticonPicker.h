@@ -16,6 +16,18 @@
 
 namespace social {
 
+// One cell of the picker: the emoticon's or sticker's picture; a tap appends or sends it.
+class EmoticonList : public engine::Clonable<EmoticonList> {
+ public:
+  engine::WeakHandle<widgets::UISprite> sprite;
+  nDataTables::cEmoticon_Attribute attribute;
+  engine::WeakHandle<widgets::UIInput> input;
+
+  void SetInfo(const nDataTables::cEmoticon_Attribute& row, widgets::UIInput* in);
+  // An emoticon goes to the end of the send box; a sticker is sent at once and the picker closes.
+  void OnEmoticon();
+};
+
 class EmoticonPopup : public ui::PopupController {
  public:
   widgets::Part<widgets::UIToggle> tgEmoticon{this, "Tabs/tgEmoticon"};
@@ -30,6 +42,7 @@ class EmoticonPopup : public ui::PopupController {
   void ShowGroup(nDataTables::EmoticonGroupType group);
   void OnToggleEmoticon();
   void OnToggleStickercon();
+  // Taps the cell of `row` (as the cell itself does).
   void OnEmoticon(const nDataTables::cEmoticon_Attribute& row);
   void OnClickBackButton() override;
 

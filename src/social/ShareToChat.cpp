@@ -2,6 +2,7 @@
 
 #include "base/RecordJson.h"
 #include "core/ChatLinks.h"
+#include "core/GameNotification.h"
 #include "field/FieldPopupBinding.h"
 #include "protocol/MailBodies.h"
 #include "protocol/MailBodyRecords.h"
@@ -144,8 +145,27 @@ std::optional<SharedPayload> BuildMailSharePayload(const core::ClaMailObj& mail,
   }
 }
 
+namespace {
+
+// The hub's chat hooks, handed to the share popup beside it.
+class MailSharedPopupHooks : public core::GameNotification {
+ public:
+  engine::WeakHandle<MailSharedPopup> popup;
+  void OnSendChat(bool sticker) override {
+    if (auto* p = popup.Get()) p->OnSendChat(sticker);
+  }
+};
+
+}  // namespace
+
+void MailSharedPopup::OnSendChat(bool) {
+  if (GetObject().ActiveInHierarchy()) rules::ShowToast(rules::LocalText("String_UI_Mail", 10047));
+}
+
 void MailSharedPopup::Awake() {
   PopupController::Awake();
+  if (!GetObject().GetComponent<MailSharedPopupHooks>())
+    GetObject().AddComponent<MailSharedPopupHooks>()->popup = WeakAs<MailSharedPopup>();
   field::BindClick(normalButton.Get(), this, &MailSharedPopup::OnSelectNormalChatting);
   field::BindClick(allianceButton.Get(), this, &MailSharedPopup::OnSelectAllianceChatting);
   field::BindClick(shareButton.Get(), this, &MailSharedPopup::OnShared);

@@ -60,6 +60,8 @@ class MailSharedPopup : public ui::PopupController {
   void OnSelectAllianceChatting();
   void OnShared();
   void OnClickBackButton() override;
+  // A chat send finished while the popup is still up: the share went out.
+  void OnSendChat(bool sticker);
 
   // The bookmark list's and the world treasure popup's share buttons.
   static void ShareBookMark(const std::string& name, const std::vector<int32_t>& cell);

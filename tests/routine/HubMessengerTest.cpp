@@ -69,9 +69,13 @@ TEST_F(HubTest, AShortConversationStartsWithItsInvitationAndAsksForNothingOlder)
   hub_->ReqRecentMessageByQuillTalkGroup("g1");
   auto rsp = std::make_shared<pc::RspRecentMessageByQuillTalkGroup_data>();
   rsp->Msgs = Talk(10, 3);
+  // Another lord's mark-up stays text; a cell becomes a link.
+  (*rsp->Msgs)[2].Msg = "[ff0000]Meet at 508:496";
   svc_.net.Reply(0, rsp);
   const auto& lines = Talks().quillTalkMessageList;
   ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines.back().Msg.value_or("").find("[ff0000]"), std::string::npos);
+  EXPECT_NE(lines.back().Msg.value_or("").find("[url="), std::string::npos);
   EXPECT_EQ(lines[0].ID, std::numeric_limits<int64_t>::min());
   EXPECT_EQ(lines[1].ID, 0);
   EXPECT_EQ(lines[1].Msg, "You invited Brenna.");

@@ -1,6 +1,7 @@
 // The sides of a battle report as the report screens read them: who won, the kills a defender's
 // town adds, hunting sides with and without troops, and the lord row's unit and weapon groups.
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "core/GameData.h"
 #include "protocol/LoginCommands.h"
@@ -102,6 +103,10 @@ TEST_F(BattleReportRecordsTest, SidesCarryTheirLeaderPowerAndKills) {
   b.DefenserTotalBattleInfo->KillUnit =
       std::vector<pc::KillUnitInfo>{{.Type = 1, .KillCount = 100}};
   EXPECT_EQ(GU::MarchInfoInBattleReportMail(b, false).totalKillCount, 142);
+  // Server counts near the top stop there instead of wrapping to a negative total.
+  b.KillCountFromArcherTower = std::numeric_limits<int32_t>::max();
+  EXPECT_EQ(GU::MarchInfoInBattleReportMail(b, false).totalKillCount,
+            std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(BattleReportRecordsTest, TheOwnerPicksTheSides) {
@@ -150,6 +155,14 @@ TEST_F(BattleReportRecordsTest, LordRowGroupsKeepTheirEntriesAndSortByGroup) {
   EXPECT_EQ(groups[1].battleUnitInfoList[0].Type, 3);  // in the order met
   EXPECT_EQ(groups[1].killCount, 9);
   EXPECT_EQ(GU::GetUnitGroupInfoList(units, nullptr, false)[0].unitGroupType, UnitGroupType(2));
+  // A monster entry groups the same way, unsorted, with its own kills.
+  pc::BattleMonsterInfo monster;
+  monster.Units = units;
+  monster.KillUnit = kills;
+  const auto monsterGroups = GU::GetUnitGroupInfoList(monster);
+  ASSERT_EQ(monsterGroups.size(), 2u);
+  EXPECT_EQ(monsterGroups[0].unitGroupType, UnitGroupType(2));
+  EXPECT_EQ(monsterGroups[0].killCount, 9);
 }
 
 TEST_F(BattleReportRecordsTest, LostWeaponsOfOneGroupAreNamedByTheHighest) {

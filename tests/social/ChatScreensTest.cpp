@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/Resmanager.h"
+#include "engine/Application.h"
 #include "engine/Resources.h"
 #include "login/LordRelations.h"
 #include "protocol/LoginCommands.h"
@@ -30,7 +32,10 @@
 #include "protocol/MailBodyRecords.h"
 #include "protocol/SocialCommands.h"
 #include "protocol/TownCommands.h"
+#include "routine/HubAccess.h"
 #include "routine/HubCore.h"
+#include "routine/social/HubChat.h"
+#include "rules/device/ProfileImage.h"
 #include "social/ChatLine.h"
 #include "social/ChatLinkClick.h"
 #include "social/ChatLordPopup.h"
@@ -246,6 +251,34 @@ TEST_F(ChatScreensTest, TheChannelPopupTakesOnlyAnotherExistingChannel) {
   EXPECT_EQ(svc_.net.Request<pc::ReqChangeChatRoom_data>(svc_.net.sent.size() - 1)->RoomNumber, 1);
 }
 
+TEST_F(ChatScreensTest, ASavedPictureBecomesTheBackgroundAndADamagedOneDoesNot) {
+  const std::filesystem::path folder =
+      engine::Engine::Current()->GetApplication().PersistentDataPath() /
+      core::GameData::ChattingInfo->BackgroundPicturePath;
+  std::filesystem::create_directories(folder);
+  const auto write = [&](const std::vector<uint8_t>& bytes) {
+    std::ofstream(folder / "lord-Aldwin", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+  };
+  rules::Image image;
+  image.width = image.height = 2;
+  image.rgba.assign(16, 200);
+  write(rules::EncodePng(image));
+  auto* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->txBackGround->GetObject().ActiveSelf());
+  EXPECT_EQ(w->txBackGround->mainTexture, "ChattingBackGround/lord-Aldwin");
+  EXPECT_FALSE(w->spNormalBG->GetObject().ActiveSelf());
+  w->OnClickBackButton();
+  Frames(2);
+
+  write({'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'});
+  w = Open();
+  EXPECT_FALSE(w->txBackGround->GetObject().ActiveSelf());
+  EXPECT_TRUE(w->spNormalBG->GetObject().ActiveSelf());
+  std::filesystem::remove_all(folder);
+}
+
 TEST_F(ChatScreensTest, HornModeBelowTheLordLevelStaysOffAndSaysWhy) {
   auto* w = Open();
   ASSERT_NE(w, nullptr);
@@ -253,6 +286,20 @@ TEST_F(ChatScreensTest, HornModeBelowTheLordLevelStaysOffAndSaysWhy) {
   Frames(1);
   EXPECT_FALSE(w->isNoticeState);
   EXPECT_TRUE(Shows("Horn notices need lord level 10.")) << Dump();
+
+  // At the level, a notice of blanks is refused like a line before any horn is offered.
+  auto lord = std::make_shared<pc::RspMyLordInfo_data>();
+  lord->LordInfo = std::make_shared<pc::MyLordObj>();
+  lord->LordInfo->Level = 10;
+  core::GameData::MyTownInfo->MyLordInfo_data = lord;
+  Press(std::string(kWindow) + "/Horn");
+  Frames(1);
+  ASSERT_TRUE(w->isNoticeState);
+  w->inputChat->Set("   ", false);
+  Press(std::string(kWindow) + "/Send");
+  Frames(1);
+  EXPECT_TRUE(w->cashingText.empty());
+  EXPECT_TRUE(Shows("Write something first.")) << Dump();
 }
 
 TEST_F(ChatScreensTest, ASecondStickerInsideTheCoolDownIsRefusedWithItsToast) {
@@ -485,6 +532,11 @@ TEST_F(ChatScreensTest, TheAllianceTickNeedsAnAllianceAndTheShareGoesToTheTicked
   // Without an alliance the alliance tick refuses and the share goes to the continent alone.
   Press("UI Root/MailSharedPopup(Clone)/Alliance");
   EXPECT_FALSE(p->checkAllianceChatting);
+  // A chat send that finishes while the popup is up is told as a share.
+  EXPECT_FALSE(Shows("Shared to the chat."));
+  routine::Hub<routine::HubChat>()->Notify([](core::GameNotification& v) { v.OnSendChat(false); });
+  Frames(1);
+  EXPECT_TRUE(Shows("Shared to the chat.")) << Dump();
   Press("UI Root/MailSharedPopup(Clone)/Continent");
   Press("UI Root/MailSharedPopup(Clone)/ShareButton");
   ASSERT_EQ(svc_.net.Count(CommandID::SendChat), 1u);

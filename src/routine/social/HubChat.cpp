@@ -81,7 +81,7 @@ Emoticons EmoticonWordsOfTable() {
   return out;
 }
 
-bool CheckChatText(const std::string& text) {
+bool ChatTextPasses(const std::string& text) {
   const Emoticons words = EmoticonWordsOfTable();
   return rules::GameUtils::CheckStringChattingMessage(
       text, rules::GameUtils::GetConstIntValue(nDataTables::ConstValueType::CVT_LimitEmoticonCount),
@@ -97,6 +97,8 @@ std::filesystem::path BackgroundFolder() {
 }  // namespace
 
 // ---- The store ------------------------------------------------------------------------------
+
+bool HubChat::CheckChatText(const std::string& text) { return ChatTextPasses(text); }
 
 void HubChat::ClearChattingInfo(ChatType type) { Info().ClearChat(type); }
 

@@ -69,6 +69,8 @@ class HubChat : public virtual HubCore {
       const std::shared_ptr<packet_client2continent::RspBackwardChatListByRoom_data>& rsp);
   void ReqForwardChatListByRoom(int64_t baseChatID, ChatType type);
   void ReqChangeChatRoom(int32_t roomNumber);
+  // The typed-line check (length, emoticons, stickers, blanks); a refusal shows its notice.
+  static bool CheckChatText(const std::string& text);
   // Validated first; nothing goes out when the text fails.
   void ReqSendChat(ChatType type, LineType lineType, const std::string& text, bool stickercon);
   // The cool-down of sticker lines and the filter of typed text, then the send.

@@ -197,8 +197,12 @@ void HubMessenger::AddQuillTalkMessage(const pc::QuillTalkMessage& line) {
 }
 
 void HubMessenger::AddQuillTalkMessage(const Lines& lines) {
-  for (const pc::QuillTalkMessage& line : lines)
-    if (!IsStored(line)) Store().quillTalkMessageList.push_back(line);
+  for (const pc::QuillTalkMessage& line : lines) {
+    // Another lord's words are kept as plain text, with their cells made links.
+    pc::QuillTalkMessage shown = line;
+    ConvertQuillTalkMsgToCoordinateQuillTalkMsg(shown);
+    if (!IsStored(shown)) Store().quillTalkMessageList.push_back(std::move(shown));
+  }
   SortQuillTalkMessage();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/SaturatingCast.h"
 #include "core/GameData.h"
 #include "protocol/LoginCommands.h"
 #include "rules/field/FieldNames.h"
@@ -87,8 +88,12 @@ MarchInfoInBattleReportMail::MarchInfoInBattleReportMail(pc::BattleReportMailBod
     if (!myBattleLordInfo->KillUnit) myBattleLordInfo->KillUnit.emplace();
   }
   AddPowers(*this, battleTotalInfo->Units.value_or(std::vector<pc::BattleUnitInfo>{}));
-  for (const auto& k : *battleTotalInfo->KillUnit) totalKillCount += k.KillCount;
-  if (!_IsAttacker) totalKillCount += b.KillCountFromArcherTower + b.KillCountFromDefenseWeapon;
+  for (const auto& k : *battleTotalInfo->KillUnit)
+    totalKillCount = base::SaturatingAdd(totalKillCount, k.KillCount);
+  if (!_IsAttacker)
+    totalKillCount = base::SaturatingAdd(
+        totalKillCount,
+        base::SaturatingAdd(b.KillCountFromArcherTower, b.KillCountFromDefenseWeapon));
 }
 
 MarchInfoInBattleReportMail::MarchInfoInBattleReportMail(const pc::HuntingResultMailBody& h,
@@ -131,7 +136,8 @@ MarchInfoInBattleReportMail::MarchInfoInBattleReportMail(const pc::HuntingResult
   }
   AddPowers(*this, first.Units.value_or(std::vector<pc::BattleUnitInfo>{}));
   if (first.KillUnit)
-    for (const auto& k : *first.KillUnit) totalKillCount += k.KillCount;
+    for (const auto& k : *first.KillUnit)
+      totalKillCount = base::SaturatingAdd(totalKillCount, k.KillCount);
 }
 
 bool IsAttackerInBattleReport(const pc::BattleReportMailBody& body, const std::string& lordID) {
@@ -172,18 +178,29 @@ std::vector<UnitGroupInfo> GetUnitGroupInfoList(const std::vector<pc::BattleUnit
     }
     it->battleUnitInfoList.push_back(u);
   }
-  if (sorted)
-    std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) {
-      return a.unitGroupType < b.unitGroupType;
-    });
+  if (sorted) SortUnitGroupInfoList(groups);
   return groups;
+}
+
+std::vector<UnitGroupInfo> GetUnitGroupInfoList(const pc::BattleMonsterInfo& monster) {
+  return GetUnitGroupInfoList(monster.Units.value_or(std::vector<pc::BattleUnitInfo>{}),
+                              monster.KillUnit ? &*monster.KillUnit : nullptr, false);
+}
+
+void SortUnitGroupInfoList(std::vector<UnitGroupInfo>& groups) {
+  std::stable_sort(groups.begin(), groups.end(),
+                   [](const auto& a, const auto& b) { return a.unitGroupType < b.unitGroupType; });
+}
+
+void SortDefenseWeaponObjLIst(std::vector<pc::DefenseWeaponObj>& lost) {
+  std::stable_sort(lost.begin(), lost.end(),
+                   [](const auto& a, const auto& b) { return a.Type > b.Type; });
 }
 
 std::vector<DefenseWeaponGroupInfo> GetDefenseWeaponGroupInfoList(
     std::vector<pc::DefenseWeaponObj>& lost,
     const std::vector<pc::DefenseWeaponKillUnitInfo>& kills) {
-  std::stable_sort(lost.begin(), lost.end(),
-                   [](const auto& a, const auto& b) { return a.Type > b.Type; });
+  SortDefenseWeaponObjLIst(lost);
   const auto table = datatables::DefenseWeaponTable();
   std::vector<DefenseWeaponGroupInfo> groups;
   for (const auto& w : lost) {
@@ -205,8 +222,8 @@ std::vector<DefenseWeaponGroupInfo> GetDefenseWeaponGroupInfoList(
       groups.push_back({row->DefenseWeaponGroupType,
                         static_cast<nDataTables::DefenseWeaponType>(w.Type), w.Count, killed});
     } else {
-      it->loseCount += w.Count;
-      it->killCount += killed;
+      it->loseCount = base::SaturatingAdd(it->loseCount, w.Count);
+      it->killCount = base::SaturatingAdd(it->killCount, killed);
     }
   }
   return groups;

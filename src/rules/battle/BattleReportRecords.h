@@ -89,6 +89,14 @@ std::vector<UnitGroupInfo> GetUnitGroupInfoList(
     const std::vector<packet_client2continent::BattleUnitInfo>& units,
     const std::vector<packet_client2continent::KillUnitInfo>* kills, bool sorted);
 
+// The groups of one monster entry's units and kills, in order of their first entry.
+std::vector<UnitGroupInfo> GetUnitGroupInfoList(
+    const packet_client2continent::BattleMonsterInfo& monster);
+// Orders groups by group type, ascending (groups of equal type keep their order).
+void SortUnitGroupInfoList(std::vector<UnitGroupInfo>& groups);
+// Orders lost weapons by type, highest first.
+void SortDefenseWeaponObjLIst(std::vector<packet_client2continent::DefenseWeaponObj>& lost);
+
 // Sorts `lost` by weapon type, highest first, in place; groups in order of creation.
 std::vector<DefenseWeaponGroupInfo> GetDefenseWeaponGroupInfoList(
     std::vector<packet_client2continent::DefenseWeaponObj>& lost,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/SaturatingCast.h"
 #include "protocol/BattleRecords.h"
 #include "protocol/CoreRecords.h"
 #include "rules/hero/UnitRules.h"
@@ -115,13 +116,13 @@ std::vector<BattleUnitGroupInfo> ConvertBattleUnitGroupInfoList(
       info = &groups.back();
     }
     info->upperUnitType = static_cast<UnitType>(u.Type);
-    info->killedCount += u.DeathCount;
-    info->damagedCount += u.InjuredCount;
-    info->originCount += u.OriginCount;
+    info->killedCount = base::SaturatingAdd(info->killedCount, u.DeathCount);
+    info->damagedCount = base::SaturatingAdd(info->damagedCount, u.InjuredCount);
+    info->originCount = base::SaturatingAdd(info->originCount, u.OriginCount);
   }
   for (const auto& k : kills)
     if (BattleUnitGroupInfo* info = groupOf(static_cast<UnitGroupType>(k.Type)))
-      info->killCount += k.KillCount;
+      info->killCount = base::SaturatingAdd(info->killCount, k.KillCount);
   return groups;
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/SaturatingCast.h"
 #include "core/MailInfo.h"
 #include "protocol/BattleRecords.h"
 #include "protocol/MailBodyRecords.h"
@@ -66,14 +67,15 @@ ShortBattleResultInBattleMail GetShortBattleInfo(const protocol::MailBody& mail,
       Add(side, monster->MonsterUnits);
   }
   for (const auto& u : side.units) {
-    result.deathUnitCnt += u.DeathCount;
-    result.injuredUnitCnt += u.InjuredCount;
+    result.deathUnitCnt = base::SaturatingAdd(result.deathUnitCnt, u.DeathCount);
+    result.injuredUnitCnt = base::SaturatingAdd(result.injuredUnitCnt, u.InjuredCount);
     result.remainUnitCnt += int64_t{u.OriginCount} - u.DeathCount - u.InjuredCount;
     const double power = UnitPower(u.Type);
     result.totalPower += power * u.OriginCount;
     result.deathPower += power * (int64_t{u.DeathCount} + u.InjuredCount);
   }
-  for (const auto& k : side.kills) result.killUnitCnt += k.KillCount;
+  for (const auto& k : side.kills)
+    result.killUnitCnt = base::SaturatingAdd(result.killUnitCnt, k.KillCount);
   return result;
 }
 

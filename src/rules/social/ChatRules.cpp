@@ -8,6 +8,7 @@
 #include "base/Enum.h"
 #include "base/Format.h"
 #include "base/RecordJson.h"
+#include "base/SaturatingCast.h"
 #include "core/ChatLinks.h"
 #include "core/ChattingInfo.h"
 #include "core/Debug.h"
@@ -156,7 +157,8 @@ bool ReadPayload(core::ClaMessage& m, Params& p) {
       core::RaidMonsterAttackResultMailBodyLink l;
       if (!Read(msg, l)) return false;
       CopyMailLink(m, l);
-      p = {Esc(l.allianceInit), Esc(l.attackerLordNickname), std::to_string(l.attackLordCount - 1)};
+      p = {Esc(l.allianceInit), Esc(l.attackerLordNickname),
+           std::to_string(base::SaturatingSub(l.attackLordCount, 1))};
       return true;
     }
     case T::CMT_MonsterReportSystemLink: {

@@ -34,6 +34,7 @@ void SetAllianceMailText(widgets::UILabel* label, const std::string& text) {
 
 void MailEmperorsWayPopup::Awake() {
   MailBasePopup::Awake();
+  mailui::EffectCell(effectRow.Get());
   Show(effectRow.Get(), false);
   Bind(moveButton.Get(), this, &MailEmperorsWayPopup::OnMoveEmperorsWayPopup);
   Bind(backButton.Get(), this, &MailBasePopup::OnClickBackButton);
@@ -41,6 +42,7 @@ void MailEmperorsWayPopup::Awake() {
 
 void MailEmperorsWayPopup::SetInfo(const core::ClaMailObj& mail) {
   MailBasePopup::SetInfo(mail);
+  HideItemParts();  // the grade carries no items to receive
   if (const auto* row = MailMappingOf(nDataTables::MailType::MT_AllianceFameGrade_Up)) {
     SetAllianceMailText(titleLabel.Get(),
                         rules::LocalText("String_Name_Mail", row->MailTitleStringKey));

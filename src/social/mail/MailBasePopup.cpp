@@ -318,7 +318,7 @@ void MailButtonsPopup::Awake() {
   }
 }
 
-void MailButtonsPopup::HideItemParts() {
+void MailBasePopup::HideItemParts() {
   Show(receiveButton.Get(), false);
   for (const char* items : {"Items", "Items2"})
     Show(widgets::FindByPath(GetObject(), items), false);

@@ -69,6 +69,8 @@ class MailBasePopup : public ui::PopupController {
   void OnClickBackButton() override;
 
   void SetTimeLabel(widgets::UILabel* label) const;
+  // For a mail that carries nothing to receive: no receive button, no item grids.
+  void HideItemParts();
   void SetItem() { SetItem(1); }
   void SetItem(uint16_t num);
   void SetResource();
@@ -101,9 +103,6 @@ class MailButtonsPopup : public MailBasePopup {
   widgets::Part<widgets::UIButton> shareButton{this, "BottomButtons/ShareButton"};
   widgets::Part<widgets::UIButton> moveBackButton{this, "MoveButton/MoveBackButton"};
   widgets::Part<widgets::UIButton> moveForwardButton{this, "MoveButton/MoveForwardButton"};
-
-  // For a mail that carries nothing to receive: no receive button, no item grids.
-  void HideItemParts();
 
  protected:
   void Awake() override;

@@ -6,6 +6,8 @@
 #include "rules/text/LocalText.h"
 #include "social/mail/MailWidgets.h"
 #include "ui/CommonList.h"
+#include "ui/ValueTweens.h"
+#include "widgets/Tween.h"
 
 namespace social {
 
@@ -15,8 +17,37 @@ using mailui::Show;
 
 void MailBattleBuffInfoPopup::Awake() {
   PopupController::Awake();
+  mailui::EffectCell(effectRow.Get());
   Show(effectRow.Get(), false);
   Bind(backButton.Get(), this, &MailBattleBuffInfoPopup::OnClickBackButton);
+  auto weak = WeakAs<MailBattleBuffInfoPopup>();
+  for (const bool ally : {true, false}) {
+    widgets::UIButton* button = ally ? allyDrawerButton.Get() : enemyDrawerButton.Get();
+    if (!button) continue;
+    widgets::EventDelegate::Set(button->onClick, [weak, ally] {
+      if (auto* self = weak.Get()) self->OnDrawer(ally);
+    });
+    // Both lists start unfolded.
+    if (auto* arrow = ally ? allyArrow.Get() : enemyArrow.Get()) arrow->SetSpriteName("BigArrow");
+  }
+}
+
+void MailBattleBuffInfoPopup::OnDrawer(bool ally) {
+  widgets::UIGrid* grid = ally ? allyGrid.Get() : enemyGrid.Get();
+  if (!grid) return;
+  engine::Object& section = grid->GetObject();
+  auto* fold = section.GetComponent<widgets::TweenScale>();
+  if (!fold) {
+    fold = ui::AddFoldTween(section);
+    auto weak = WeakAs<MailBattleBuffInfoPopup>();
+    const std::string drawer = ally ? "AllyDrawer" : "EnemyDrawer";
+    widgets::EventDelegate::Add(fold->onFinished, [weak, drawer, &section] {
+      auto* self = weak.Get();
+      auto* t = self ? section.GetComponent<widgets::TweenScale>() : nullptr;
+      if (t) self->OnFinishDrawer(drawer, t->Factor() > 0.5f);
+    });
+  }
+  fold->Play(fold->Factor() < 0.5f);
 }
 
 void MailBattleBuffInfoPopup::SetSide(bool ally, const std::string& init, const std::string& name,

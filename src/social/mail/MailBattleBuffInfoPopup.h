@@ -42,6 +42,9 @@ class MailBattleBuffInfoPopup : public ui::PopupController {
   widgets::Part<widgets::UISprite> enemyArrow{this, "Enemy/Drawer/Arrow"};
   widgets::Part<widgets::UIGrid> enemyGrid{this, "Enemy/Drawer/Grid"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  // A side's drawer header: a tap folds or unfolds its effect list.
+  widgets::Part<widgets::UIButton> allyDrawerButton{this, "Ally/Drawer/Button"};
+  widgets::Part<widgets::UIButton> enemyDrawerButton{this, "Enemy/Drawer/Button"};
 
   void SetInfo_Left(const std::string& _AllianceInit, const std::string& _LordName, float _Power,
                     nDataTables::GreatManType _GreatmanType, const Effects& _EffectList);
@@ -52,6 +55,8 @@ class MailBattleBuffInfoPopup : public ui::PopupController {
                      const Effects& _EffectList);
   // The drawer named `drawer` ("Ally..." or the enemy's) finished opening or closing.
   void OnFinishDrawer(const std::string& drawer, bool open);
+  // Folds the side's open effect list, or unfolds a folded one.
+  void OnDrawer(bool ally);
   void OnClickBackButton() override;
 
  protected:

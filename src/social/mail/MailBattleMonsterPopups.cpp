@@ -307,6 +307,7 @@ void MailBattleInvadeMonsterPopup::Awake() {
 
 void MailBattleInvadeMonsterPopup::SetInfo(const core::ClaMailObj& mail) {
   MailBasePopup::SetInfo(mail);
+  HideItemParts();  // an invasion's report has no items
   body = mail.data.As<pc::MonsterInvadeBattleResultMailBody>();
   if (!body) return;
   SetTimeLabel(timeLabel.Get());

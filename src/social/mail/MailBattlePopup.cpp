@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Format.h"
+#include "base/SaturatingCast.h"
 #include "core/Debug.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/battle/BattleReportDetail.h"
@@ -323,7 +324,8 @@ void MailBattlePopup::SetSpirit() {
   int64_t count = 0;
   uint16_t reason = 0;
   if (const auto& mine = body->MyBattleLordInfo) {
-    for (const auto& s : BattleList(mine->SpiritUnits)) count += s.Count;
+    for (const auto& s : BattleList(mine->SpiritUnits))
+      count = base::SaturatingAdd(count, int64_t{s.Count});
     reason = mine->CreateSpiritCaseType;
   }
   SetBattleText(spiritCountLabel.Get(),

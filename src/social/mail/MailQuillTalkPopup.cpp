@@ -10,6 +10,7 @@
 #include "core/GameNotification.h"
 #include "core/MyTownInfo.h"
 #include "login/LordRelations.h"
+#include "login/ProfileImageUI.h"
 #include "routine/HubAccess.h"
 #include "routine/social/HubMessenger.h"
 #include "rules/social/ChatRules.h"
@@ -17,11 +18,13 @@
 #include "rules/text/TextCheck.h"
 #include "rules/text/TextFormat.h"
 #include "rules/text/TimeUtils.h"
+#include "social/ChatLinkClick.h"
 #include "social/ChatLordPopup.h"
 #include "social/mail/MailWidgets.h"
 #include "tables/groups/MailTable.h"
 #include "text/TranslateManager.h"
 #include "ui/UIManager.h"
+#include "ui/ValueTweens.h"
 #include "widgets/Markup.h"
 #include "widgets/Widget.h"
 
@@ -99,8 +102,12 @@ void MailQuillTalkMessageList::Awake() {
       if (auto* s = weak.Get()) s->OnTranslate();
     });
   }
-  for (Side* side : {&mine, &other})
+  for (Side* side : {&mine, &other}) {
     Bind(side->bubbleButton.Get(), this, &MailQuillTalkMessageList::OnClick);
+    // Cells in a line are links; a tap beside them opens the line's menu.
+    if (!side->chat->GetObject().GetComponent<URLOnClick>())
+      side->chat->GetObject().AddComponent<URLOnClick>();
+  }
   Bind(mine.icon.Get(), this, &MailQuillTalkMessageList::OnLordInfo);
   Bind(other.icon.Get(), this, &MailQuillTalkMessageList::OnOtherLordInfo);
 }
@@ -124,14 +131,28 @@ void MailQuillTalkMessageList::SetInfo(const pc::QuillTalkMessage& entry) {
   }
   SetCheckMyMessage(entry.LordID.value_or(""));
   SetDeck(entry.DecorationFlag);
+  // Only a text with links takes taps on the text itself.
+  for (Side* side : {&mine, &other}) {
+    engine::Object& text = side->chat->GetObject();
+    auto* collider = text.GetComponent<widgets::BoxCollider>();
+    if (!collider) collider = text.AddComponent<widgets::BoxCollider>();
+    collider->SetEnabled(msg.find("[url=") != std::string::npos);
+  }
   Side& s = Selected();
   const std::string initial = entry.AllianceInitial.value_or("");
   const std::string nick = entry.Nickname.value_or("");
   s.name->SetText(rules::LocalText(
       kMail, 10229, core::cMyTownInfo::GetVIPLevel(entry.VipPoint),
       widgets::EscapeMarkup(rules::GameUtils::GetAllianceInitialWithText(initial, nick))));
+  login::SetProfileImageTexture(s.txLordIcon.Get(), entry.LordID.value_or(""),
+                                static_cast<nDataTables::GreatManType>(entry.GreatmanType), false);
   s.time->SetText(QuillTimeText(entry.WriteTime));
   SetTransltate(false);
+  if (auto* stretched = GetObject().GetComponentInChildren<ui::StretchedList>())
+    stretched->Reposition();
+  // Off and on again, so the row's size follows its new text.
+  GetObject().SetActive(false);
+  GetObject().SetActive(true);
 }
 
 void MailQuillTalkMessageList::SetTransltate(bool reposition) {
@@ -145,9 +166,9 @@ void MailQuillTalkMessageList::SetTransltate(bool reposition) {
       tm ? tm->Get(group, quillTalkMessage.ID, text::TranslateType::Mail) : nullptr;
   if (cached) {
     if (cached->check) text = cached->textAfterTranslate;
-    s.translate->SetText(cached->check
-                             ? rules::LocalText("String_UI_Chatting", 40065, cached->sourceLanguage)
-                             : rules::LocalText("String_UI_Chatting", 40031));
+    s.translate->SetText(cached->check ? rules::LocalText("String_UI_Chatting", 40065,
+                                                          LanguageName(cached->sourceLanguage))
+                                       : rules::LocalText("String_UI_Chatting", 40031));
   }
   Show(&s.translate->GetObject(), cached != nullptr);
   SetLabel(

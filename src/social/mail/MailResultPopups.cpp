@@ -153,7 +153,7 @@ void MailRuinPopup::SetInfo(const core::ClaMailObj& mail) {
   int64_t count = 0;
   if (body.InjuredUnits) {
     AddUnitRows(*troopGrid, *body.InjuredUnits);
-    for (const auto& u : *body.InjuredUnits) count += u.Count;
+    for (const auto& u : *body.InjuredUnits) count = base::SaturatingAdd(count, int64_t{u.Count});
   }
   troopCountLabel->SetText(rules::LocalText(kMail, 10081, count));
   SetTimeLabel(timeLabel.Get());

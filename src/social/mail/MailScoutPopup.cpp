@@ -1,4 +1,5 @@
 #include "social/mail/MailScoutPopup.h"
+#include "widgets/Layout.h"
 
 #include <cmath>
 
@@ -181,6 +182,9 @@ void MailScoutPopup::Relayout() {
     if (g) g->Reposition();
   for (widgets::UITable* t : {table.Get(), supportTroopTable.Get()})
     if (t) t->Reposition();
+  // The report reads from its top again after a section came or went.
+  if (engine::Object* scroll = widgets::FindByPath(GetObject(), "Scroll"))
+    if (auto* view = scroll->GetComponent<widgets::UIScrollView>()) view->ResetPosition();
 }
 
 void MailScoutPopup::SetScoutTick() {

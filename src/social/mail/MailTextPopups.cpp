@@ -7,6 +7,7 @@
 #include "core/services/Services.h"
 #include "engine/Application.h"
 #include "field/FieldMoves.h"
+#include "login/ProfileImageUI.h"
 #include "protocol/MailBodies.h"
 #include "protocol/MailBodyRecords.h"
 #include "protocol/QuestEventRecords.h"
@@ -16,11 +17,13 @@
 #include "routine/social/HubMail.h"
 #include "routine/world/HubWorldPrison.h"
 #include "rules/alliance/AllianceDisplay.h"
+#include "rules/alliance/AlliancePrivileges.h"
 #include "rules/event/RankingEventRules.h"
 #include "rules/field/MonsterInvade.h"
 #include "rules/field/RaidMonsterRules.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/item/ItemUtils.h"
+#include "rules/social/MailNames.h"
 #include "rules/social/MailRules.h"
 #include "rules/text/LocalText.h"
 #include "social/mail/MailRowTexts.h"
@@ -93,7 +96,7 @@ Filler ByArgs(std::vector<Arg> title, std::vector<Arg> text) {
   };
 }
 
-std::string FlowerButton() { return rules::LocalText("String_UI_flowergift", 24); }
+std::string FlowerButton() { return rules::LocalText("String_UI_FlowerGift", 24); }
 
 const std::vector<TypeValues>& TextTypeValues() {
   using M = MailType;
@@ -179,7 +182,7 @@ const std::vector<TypeValues>& ItemTypeValues() {
          const std::string item = row ? GU::GetItemName(row->ItemType).value_or("") : std::string();
          return Filled{
              {},
-             {std::string(base::EnumName(static_cast<nDataTables::GroupCashPackageType>(type))),
+             {GU::GetGroupCashPackageName(static_cast<nDataTables::GroupCashPackageType>(type)),
               item}};
        }},
   };
@@ -402,6 +405,16 @@ void PackageRewardTexts(const core::ClaMailObj& m, MailTextView& v) {
   v.text = Localized(kMail, 30001, {package, items});
 }
 
+// A seasonal or newbie event's reward: title and text name the event.
+void EventNameTexts(const core::ClaMailObj& m, MailTextView& v) {
+  const bool newbie = m.data.As<pc::EventNewbieEndRewardMailBody>() != nullptr;
+  const std::vector<std::string> name{
+      newbie ? GU::GetNewbieEventName(static_cast<int>(Int(m.data, "EventIDX")))
+             : GU::GetSeasonEventName(static_cast<int>(Int(m.data, "DiaplayType")))};
+  v.title = Localized(kMail, newbie ? 100012 : 100008, name);
+  v.text = Localized(kMail, newbie ? 100013 : 100009, name);
+}
+
 const std::vector<ClassRow>& ItemClassRows() {
   const auto raidName = [](const core::ClaMailObj& m) {
     return GU::GetRaidMonsterName(
@@ -467,9 +480,8 @@ const std::vector<ClassRow>& ItemClassRows() {
        true},
       {D<pc::CashChargeEventMailBody>(), {}, {}, nullptr, &CashChargeTexts},
       {D<pc::CouponRewardMailBody>(), {13}, {14}},
-      // The seasonal and newbie events have no names to read yet: their texts go without one.
-      {D<pc::SeasonalEventAccumulateReward>(), {100008, {}}, {100009, {}}},
-      {D<pc::EventNewbieEndRewardMailBody>(), {100012, {}}, {100013, {}}},
+      {D<pc::SeasonalEventAccumulateReward>(), {}, {}, nullptr, &EventNameTexts},
+      {D<pc::EventNewbieEndRewardMailBody>(), {}, {}, nullptr, &EventNameTexts},
       {D<pc::GMSendMailMultiLanguageBody>(), {10247}, {}, nullptr, &MultiLanguageText},
       {D<pc::UpdateMailBody>(), {10083, {FText("Version")}}, {}, nullptr, &MultiLanguageText},
       {D<pc::AllianceMonsterWinResultMailBody>(),
@@ -606,8 +618,12 @@ const std::vector<ImageRow>& ImageRows() {
   return rows;
 }
 
-// The alliance's own names for its ranks are not held for mail; the rank number stands in.
-std::string PrivilegeName(int64_t level) { return std::to_string(level); }
+// The rank's name in my alliance, or its default name where the alliance gave it none.
+std::string PrivilegeName(int64_t level) {
+  const auto group = static_cast<nDataTables::AlliancePrivilegeLevelGroup>(level);
+  std::string name = GU::GetAlliancePrivilegeLVName(group);
+  return name.empty() ? GU::GetAlliancePrivilegeCommonLVName(group) : name;
+}
 
 }  // namespace
 
@@ -694,6 +710,7 @@ MailTextView TextItemImageMailView(const core::ClaMailObj& mail) {
     v.text = letter->Content.value_or("");
     v.nickname = letter->LordNickname.value_or("");
     v.portrait = letter->LordGreatmanType;
+    v.profileLordID = letter->LordID.value_or("");
   } else if (auto gift = mail.data.As<pc::SystemPalaceTreasureMailBody>()) {
     std::string names;
     for (const auto& item : mail.invenItemList) {
@@ -741,9 +758,15 @@ void MailTextPopupBase::Draw(const MailTextView& v) {
   if (withImage_) {
     widgets::UITexture* portrait = LordTexture();
     Show(portrait, !v.allianceSymbol && v.portrait.has_value());
-    if (v.portrait)
+    if (v.portrait && v.profileLordID) {
+      if (!portrait->GetObject().GetComponent<login::ProfileTexture>())
+        portrait->GetObject().AddComponent<login::ProfileTexture>();
+      login::SetProfileImageTexture(portrait, *v.profileLordID,
+                                    static_cast<nDataTables::GreatManType>(*v.portrait), false);
+    } else if (v.portrait) {
       portrait->mainTexture =
           GU::GetSmallGreatManImage(static_cast<nDataTables::GreatManType>(*v.portrait));
+    }
     if (v.allianceSymbol) {
       std::optional<std::vector<pc::AllianceSymbolOptionData>> symbol;
       if (auto body = claMailObj.data.As<pc::AllianceAdmissionMailBody>())

@@ -36,6 +36,8 @@ struct MailTextView {
   std::string title, text;
   std::optional<std::string> nickname;  // the name label of the image popups
   std::optional<uint16_t> portrait;     // a GreatManType shown small
+  // A lord whose own picture, when it has one, stands in for the portrait's hero.
+  std::optional<std::string> profileLordID;
   bool allianceSymbol = false;
   MailTextAction action = MailTextAction::None;
   std::string buttonText;

@@ -10,8 +10,8 @@
 #include "protocol/SocialRecords.h"
 #include "ui/CommonList.h"
 #include "widgets/Controls.h"
-#include "widgets/View.h"
 #include "widgets/Layout.h"
+#include "widgets/View.h"
 
 namespace social::mailui {
 
@@ -41,6 +41,14 @@ W* PartAt(engine::Object& root, const char* path) {
   engine::Object* o = widgets::FindOrCreatePath(root, path);
   auto* w = o->GetComponent<W>();
   return w ? w : o->AddComponent<W>();
+}
+
+// An effect row template with the explanation and value labels its common cell fills, made
+// when the view's template does not bring them.
+inline void EffectCell(engine::Object* row) {
+  if (!row) return;
+  PartAt<widgets::UILabel>(*row, "BuffExplain");
+  PartAt<widgets::UILabel>(*row, "BuffValue");
 }
 
 inline void ClearChildren(engine::Object* parent) {
