@@ -30,6 +30,7 @@
 #include "widgets/Label.h"
 #include "widgets/Layout.h"
 #include "widgets/Sprite.h"
+#include "widgets/UICamera.h"
 #include "widgets/UIInput.h"
 
 namespace social {
@@ -68,8 +69,11 @@ class ChattingPopup : public ui::PopupController {
   widgets::Part<widgets::UIButton> allianceVoteSprite{this, "AllianceVote"};
   widgets::Part<widgets::UIButton> objVerticalChangeBtn{this, "Vertical"};
   widgets::Part<ui::UIInputModifySubmit> inputChat{this, "Input"};
+  widgets::Part<widgets::BoxCollider> bcInputChat{this, "Input"};
   widgets::Part<widgets::UILabel> lbInput{this, "Input/Label"};
   widgets::Part<widgets::UIButton> btSend{this, "Send"};
+  // The button's touch area: switched off with the button outside an alliance.
+  widgets::Part<widgets::BoxCollider> bcSend{this, "Send"};
   widgets::Part<widgets::UILabel> lbSend{this, "Send/Label"};
   widgets::Part<widgets::UIButton> btEmoticon{this, "Emoticon"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
@@ -88,6 +92,7 @@ class ChattingPopup : public ui::PopupController {
   void OnTab(ChatType type);
   void SetContinentChat();
   void SetAllianceChat();
+  void EnableSending(bool on);
   void SetScroll();
   void ClearScroll();
   void UpdateScroll();
