@@ -21,7 +21,9 @@
 
 #include "core/ClaMessage.h"
 #include "core/GameNotification.h"
+#include "core/MonoSingleton.h"
 #include "engine/Routine.h"
+#include "protocol/SocialRecords.h"
 #include "social/ChatLine.h"
 #include "tables/enums/SystemEnums.h"
 #include "ui/UIInput_Arabic.h"
@@ -34,6 +36,15 @@
 #include "widgets/UIInput.h"
 
 namespace social {
+
+// The chat's manager in the scene; the chat window and the hub hold the chat's work.
+class ChattingManager : public core::MonoSingleton<ChattingManager> {};
+
+// A batch of chat lines with the server's answer, as a reply carries them.
+struct ChattingObj {
+  std::vector<packet_client2continent::ChattingMessage> chats;
+  nDataTables::ErrorCode error = nDataTables::ErrorCode::EC_None;
+};
 
 // The channel typed into the channel popup, 1-based, when it is one the lord may move to:
 // a whole number from 1 to `roomCount` other than the current channel (`roomNumber` 0-based).
