@@ -676,6 +676,7 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot,
   network->stopRequested = std::move(run.stopRequested);
   datatables::DataTables::instance();             // the table store (TableStore)
   ui::UIManager* ui = ui::UIManager::instance();  // NetworkPopups and HubPopups
+  social::ChattingManager::instance();            // the chat's manager in the scene
   ui->SetUIRoot(uiRoot);
   parts_->startupPopups.Install();
   login::RegisterLoginScreen();

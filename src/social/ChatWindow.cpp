@@ -217,8 +217,7 @@ void ChattingPopup::OnTab(ChatType type) {
 
 void ChattingPopup::SetContinentChat() {
   SetActive(lbBGMessage.Get(), false);
-  inputChat->GetObject().SetActive(true);
-  btSend->SetIsEnabled(true);
+  EnableSending(true);
   SetActive(allianceVoteSprite.Get(), false);
   SetActive(gChannel.Get(), RoomCount() != 1);
   SetScroll();
@@ -229,10 +228,17 @@ void ChattingPopup::SetAllianceChat() {
   SetActive(lbBGMessage.Get(), !member);
   if (!member) lbBGMessage->SetText(rules::LocalText("String_UI_Chatting", 40070));
   SetActive(allianceVoteSprite.Get(), member);
-  inputChat->GetObject().SetActive(member);
-  btSend->SetIsEnabled(member);
+  EnableSending(member);
   SetScroll();
   SetActive(gChannel.Get(), false);
+}
+
+// The box stays in sight, only out of reach: a lord outside an alliance still sees where the
+// alliance's lines would be written.
+void ChattingPopup::EnableSending(bool on) {
+  bcInputChat->SetEnabled(on);
+  if (!on && inputChat->IsSelected()) inputChat->RemoveFocus();
+  btSend->SetIsEnabled(on);
 }
 
 // ---- The list -------------------------------------------------------------------------------

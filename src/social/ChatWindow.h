@@ -21,7 +21,9 @@
 
 #include "core/ClaMessage.h"
 #include "core/GameNotification.h"
+#include "core/MonoSingleton.h"
 #include "engine/Routine.h"
+#include "protocol/SocialRecords.h"
 #include "social/ChatLine.h"
 #include "tables/enums/SystemEnums.h"
 #include "ui/UIInput_Arabic.h"
@@ -30,9 +32,19 @@
 #include "widgets/Label.h"
 #include "widgets/Layout.h"
 #include "widgets/Sprite.h"
+#include "widgets/UICamera.h"
 #include "widgets/UIInput.h"
 
 namespace social {
+
+// The chat's manager in the scene; the chat window and the hub hold the chat's work.
+class ChattingManager : public core::MonoSingleton<ChattingManager> {};
+
+// A batch of chat lines with the server's answer, as a reply carries them.
+struct ChattingObj {
+  std::vector<packet_client2continent::ChattingMessage> chats;
+  nDataTables::ErrorCode error = nDataTables::ErrorCode::EC_None;
+};
 
 // The channel typed into the channel popup, 1-based, when it is one the lord may move to:
 // a whole number from 1 to `roomCount` other than the current channel (`roomNumber` 0-based).
@@ -68,8 +80,11 @@ class ChattingPopup : public ui::PopupController {
   widgets::Part<widgets::UIButton> allianceVoteSprite{this, "AllianceVote"};
   widgets::Part<widgets::UIButton> objVerticalChangeBtn{this, "Vertical"};
   widgets::Part<ui::UIInputModifySubmit> inputChat{this, "Input"};
+  widgets::Part<widgets::BoxCollider> bcInputChat{this, "Input"};
   widgets::Part<widgets::UILabel> lbInput{this, "Input/Label"};
   widgets::Part<widgets::UIButton> btSend{this, "Send"};
+  // The button's touch area: switched off with the button outside an alliance.
+  widgets::Part<widgets::BoxCollider> bcSend{this, "Send"};
   widgets::Part<widgets::UILabel> lbSend{this, "Send/Label"};
   widgets::Part<widgets::UIButton> btEmoticon{this, "Emoticon"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
@@ -88,6 +103,7 @@ class ChattingPopup : public ui::PopupController {
   void OnTab(ChatType type);
   void SetContinentChat();
   void SetAllianceChat();
+  void EnableSending(bool on);
   void SetScroll();
   void ClearScroll();
   void UpdateScroll();

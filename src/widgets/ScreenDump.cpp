@@ -110,6 +110,10 @@ void Collect(Object& o, std::vector<Entry>& out, size_t& order) {
     if (auto* in = o.GetComponent<UIInput>()) line += " input=" + Quote(in->Value());
     if (auto* b = o.GetComponent<UIButton>()) {
       if (!b->IsEnabled()) line += " disabled";
+    } else if (auto* c = o.GetComponent<BoxCollider>();
+               c && !c->Enabled() && o.GetComponent<UIInput>()) {
+      // A field that no longer takes touches reads as off, like a button.
+      line += " disabled";
     }
     // Cameras that move (the town's, the field's) show where they look and how far out.
     if (auto* cam = o.GetComponent<engine::Camera>(); cam && !o.GetComponent<UICamera>()) {
