@@ -465,8 +465,10 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
     Deliver(pushes);
   }
   if (!error && played && !played->contains("Error") &&
-      (row->id == CommandID::UseItem || row->id == CommandID::BuyAndUseItem))
+      (row->id == CommandID::UseItem || row->id == CommandID::BuyAndUseItem)) {
     PlayLordItem(s, lordID, request);
+    PushStartedBuffs(s, lordID);
+  }
   if (!error) KeepLordOption(row->id, request, played, s.lord);
   if (!error && row->id == CommandID::CollectResource && (s.play->items || world))
     CreditCollection(played ? *played : ScriptOf(row->id, request, s.lord).value_or(base::Json()),
@@ -634,6 +636,7 @@ void ContinentServer::Impl::Tick() {
     AdvanceWorld();
     AdvanceGreatmen();
     OfferDueActions();
+    AdvanceBuffs();
     ContinentLords::Pushes research;
     {
       // A fixture loaded from another thread replaces the alliances' records under the lock.

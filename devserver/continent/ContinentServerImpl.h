@@ -400,6 +400,10 @@ struct ContinentServer::Impl {
 
   void OfferDueActions();
 
+  void AdvanceBuffs();
+
+  void PushStartedBuffs(Session& s, const std::string& lordID);
+
   void AdvanceWorld();
 
   void AdvanceGreatmen();
