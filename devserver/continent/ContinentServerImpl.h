@@ -412,6 +412,8 @@ struct ContinentServer::Impl {
 
   void SignIn(Session& s, const base::Json& request);
 
+  void KickEarlierSessions(const Session& s);
+
   void MarkPlayed();
 
   void SeatLords();

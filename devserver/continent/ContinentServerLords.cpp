@@ -103,11 +103,28 @@ void ContinentServer::Impl::SignIn(Session& s, const base::Json& request) {
   lordsStarted = true;
   SeatLords();
   if (!s.lord) return;
+  KickEarlierSessions(s);
   // The lord's state outlives its sessions: a later session of the lord takes it up.
   auto [it, fresh] = lordPlays.try_emplace(s.lord->lordID, s.play);
   if (fresh) s.play->lordID = s.lord->lordID;
   s.play = it->second;
   MarkPlayed();
+}
+
+// A lord plays from one device at a time: the sessions it signed in on before hear that another
+// login took over, and play no lord from then on.
+void ContinentServer::Impl::KickEarlierSessions(const Session& s) {
+  std::vector<uint8_t> frame;
+  if (std::string err = Notification(NotiID::KickedByDoubleLogin, base::Json::object(), frame);
+      !err.empty())
+    return engine::log::Error("continent server: double login notice: " + err);
+  for (auto& other : sessions) {
+    if (other.get() == &s || !other->lord || other->lord->lordID != s.lord->lordID) continue;
+    engine::log::Info("continent server: " + s.lord->lordID +
+                      " signed in again; the earlier session is let go");
+    SendTo(*other, frame);
+    other->lord = nullptr;
+  }
 }
 
 // A person plays each lord some session signed in as: the server's script for it waits.
