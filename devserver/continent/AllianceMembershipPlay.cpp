@@ -14,6 +14,7 @@ namespace devserver {
 
 using nDataTables::ChangeDataFlag;
 using packet_client2continent::CommandID;
+using packet_client2continent::NotiID;
 
 namespace {
 
@@ -242,7 +243,8 @@ std::optional<base::Json> ContinentLords::MembershipReply(const std::string& lor
     case CommandID::KickAllianceMember: {
       Lord* target = member(Str(request, "LordID"));
       if (!target || lord.privilege <= target->privilege) return Refused("EC_InvalidParam");
-      Flag({target->lordID}, changed, out);
+      // The one put out hears it as such: its client clears the alliance and says why.
+      out.push_back({target->lordID, NotiID::KickedFromAlliance, base::Json::object()});
       Drop(*target);
       Flag(mine->members, changed, out);
       return base::Json::object();

@@ -187,7 +187,7 @@ base::Json ContinentItems::Inventory(const base::Json& request) const {
   return base::Json{{"Inven", inven}};
 }
 
-void ContinentItems::AddBuff(const base::Json& buff, int64_t count, int64_t now) {
+void ContinentItems::AddBuff(const base::Json& buff, int64_t count, int64_t now, bool byLord) {
   auto& list = buffs_["BuffList"];
   if (!list.is_array()) list = base::Json::array();
   const uint16_t id = buff.value("BuffID", uint16_t{0});
@@ -202,9 +202,34 @@ void ContinentItems::AddBuff(const base::Json& buff, int64_t count, int64_t now)
       b["StartTick"] = now;
       b["EndTick"] = now + length;
     }
+    if (byLord) Started(b);
     return;
   }
   list.push_back(base::Json{{"BuffID", id}, {"StartTick", now}, {"EndTick", now + length}});
+  if (byLord) Started(list.back());
+}
+
+void ContinentItems::Started(const base::Json& buff) {
+  const uint16_t id = buff.value("BuffID", uint16_t{0});
+  started_.push_back(buff);
+  watched_.insert(id);
+}
+
+std::vector<base::Json> ContinentItems::TakeEndedBuffs(int64_t now) {
+  std::vector<base::Json> ended;
+  auto& list = buffs_["BuffList"];
+  if (watched_.empty() || !list.is_array()) return ended;
+  for (auto it = list.begin(); it != list.end();) {
+    const uint16_t id = it->value("BuffID", uint16_t{0});
+    if (!watched_.count(id) || it->value("EndTick", int64_t{0}) > now) {
+      ++it;
+      continue;
+    }
+    ended.push_back(*it);
+    watched_.erase(id);
+    it = list.erase(it);
+  }
+  return ended;
 }
 
 std::optional<base::Json> ContinentItems::UseItem(const base::Json& request, int64_t now,
@@ -287,7 +312,7 @@ void ContinentItems::Apply(const base::Json& use, int64_t count, int64_t now, ba
     const base::Json& r = use["resource"];
     AddToWallet(wallet, r.value("Type", uint16_t{0}), r.value("Amount", int64_t{0}) * count);
   }
-  if (use.contains("buff") && use["buff"].is_object()) AddBuff(use["buff"], count, now);
+  if (use.contains("buff") && use["buff"].is_object()) AddBuff(use["buff"], count, now, true);
 }
 
 void ContinentItems::Add(uint16_t type, int64_t count) {

@@ -35,7 +35,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -83,7 +85,11 @@ class ContinentItems {
   // are held.
   bool Take(uint16_t type, int64_t count) { return Spend(type, count); }
   // A timed buff from elsewhere (a great man's buff skill): {"BuffID", "seconds"}.
-  void GrantBuff(const base::Json& buff, int64_t now) { AddBuff(buff, 1, now); }
+  void GrantBuff(const base::Json& buff, int64_t now) { AddBuff(buff, 1, now, false); }
+  // The buffs the lord's own item uses started or lengthened since the last call, as they stand.
+  std::vector<base::Json> TakeStartedBuffs() { return std::exchange(started_, {}); }
+  // The buffs the lord started that ran out by `now`: gone from the lord's list, each once.
+  std::vector<base::Json> TakeEndedBuffs(int64_t now);
   // A town work's reply as the lord's speed-ups left it: the research's, the treatment's, a
   // training's, a hammer's and the workshop's craft end moved earlier by what was spent on it.
   // False when `cmd` has no work or nothing was spent on it.
@@ -124,7 +130,8 @@ class ContinentItems {
   // Takes `count` of a stack; false, taking nothing, when fewer are held.
   bool Spend(uint16_t type, int64_t count);
   Stack* Find(uint16_t type);
-  void AddBuff(const base::Json& buff, int64_t count, int64_t now);
+  void AddBuff(const base::Json& buff, int64_t count, int64_t now, bool byLord);
+  void Started(const base::Json& buff);
   void Apply(const base::Json& use, int64_t count, int64_t now, base::Json& wallet);
   void Add(uint16_t type, int64_t count);
   base::Json BuyAndUse(const base::Json& request, int64_t now, base::Json& wallet);
@@ -142,6 +149,8 @@ class ContinentItems {
   bool loaded_ = false;
   std::vector<Stack> stacks_;
   base::Json buffs_ = base::Json::object();  // BuffEffectInfo
+  std::vector<base::Json> started_;
+  std::set<uint16_t> watched_;  // buffs the lord started whose end it hears of
   base::Json sold_ = base::Json::array();
   base::Json goods_ = base::Json::array();
   base::Json gacha_ = base::Json::array();

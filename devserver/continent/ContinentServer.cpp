@@ -262,7 +262,6 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
                                       request["LordID"].is_string()
                                   ? request["LordID"].get<std::string>()
                                   : std::string());
-  if (!played && !error) played = PlayPushConfig(s, row->id, request);
   if (!played && !error) played = PlayDecorations(row->id);
   if (!played && !error) played = PlayInvasion(s, row->id);
   if (!played && !error && row->id == CommandID::LordRankInfoListBy && s.play->conquest)
@@ -485,8 +484,10 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
     Deliver(pushes);
   }
   if (!error && played && !played->contains("Error") &&
-      (row->id == CommandID::UseItem || row->id == CommandID::BuyAndUseItem))
+      (row->id == CommandID::UseItem || row->id == CommandID::BuyAndUseItem)) {
     PlayLordItem(s, lordID, request);
+    PushStartedBuffs(s, lordID);
+  }
   if (!error) KeepLordOption(row->id, request, played, s.lord);
   if (!error) KeepLordPushConfig(row->id, request, played, s.lord);
   if (!error && row->id == CommandID::CollectResource && (s.play->items || world))
@@ -655,6 +656,7 @@ void ContinentServer::Impl::Tick() {
     AdvanceWorld();
     AdvanceGreatmen();
     OfferDueActions();
+    AdvanceBuffs();
     ContinentLords::Pushes research;
     {
       // A fixture loaded from another thread replaces the alliances' records under the lock.

@@ -153,8 +153,6 @@ struct ContinentServer::Impl {
     // When the server began loading the data of a lord who had been away long (the world's
     // "inactiveLoadSeconds"); 0 until the lord's first login.
     int64_t loadingSince = 0;
-    // The lord's push groups once he changed one: the fixture's list with his changes.
-    std::optional<base::Json> pushGroups;
   };
 
   struct Session : std::enable_shared_from_this<Session> {
@@ -408,6 +406,10 @@ struct ContinentServer::Impl {
 
   void OfferDueActions();
 
+  void AdvanceBuffs();
+
+  void PushStartedBuffs(Session& s, const std::string& lordID);
+
   void AdvanceWorld();
 
   void AdvanceGreatmen();
@@ -416,12 +418,12 @@ struct ContinentServer::Impl {
 
   void SignIn(Session& s, const base::Json& request);
 
+  void KickEarlierSessions(const Session& s);
+
   void MarkPlayed();
   // The login of a lord whose data is still loading: EC_InactiveDBLoading until the world's
   // "inactiveLoadSeconds" have passed since the lord's first login.
   std::optional<int> LoginWhileLoading(Session& s);
-  // The lord's push groups: a change is kept per lord, and the next fetch returns it.
-  std::optional<base::Json> PlayPushConfig(Session& s, CommandID cmd, const base::Json& request);
 
   void SeatLords();
   // A member buys the leadership of an alliance whose leader has long been away, paying the

@@ -170,4 +170,25 @@ void ContinentServer::Impl::OfferDueActions() {
   Deliver(pushes);
 }
 
+// A buff the lord's item started or lengthened: the lord hears its new span.
+void ContinentServer::Impl::PushStartedBuffs(Session& s, const std::string& lordID) {
+  if (!s.play->items) return;
+  ContinentLords::Pushes pushes;
+  for (const base::Json& buff : s.play->items->TakeStartedBuffs())
+    pushes.push_back({lordID, NotiID::ChangeBuffInfo, base::Json{{"BuffInfo", buff}}});
+  Deliver(pushes);
+}
+
+// The lord's own buffs that ran out leave the lord's list, and the lord hears of each.
+void ContinentServer::Impl::AdvanceBuffs() {
+  const int64_t now = Now();
+  ContinentLords::Pushes pushes;
+  for (auto& [lordID, play] : lordPlays) {
+    if (!play->items) continue;
+    for (const base::Json& buff : play->items->TakeEndedBuffs(now))
+      pushes.push_back({lordID, NotiID::RemoveBuffInfo, base::Json{{"BuffInfo", buff}}});
+  }
+  Deliver(pushes);
+}
+
 }  // namespace devserver

@@ -142,6 +142,7 @@ void ContinentServer::Impl::SignIn(Session& s, const base::Json& request) {
   lordsStarted = true;
   SeatLords();
   if (!s.lord) return;
+  KickEarlierSessions(s);
   // The lord's state outlives its sessions: a later session of the lord takes it up.
   auto [it, fresh] = lordPlays.try_emplace(s.lord->lordID, s.play);
   if (fresh) s.play->lordID = s.lord->lordID;
@@ -164,41 +165,20 @@ std::optional<int> ContinentServer::Impl::LoginWhileLoading(Session& s) {
   return static_cast<int>(nDataTables::ErrorCode::EC_InactiveDBLoading);
 }
 
-std::optional<base::Json> ContinentServer::Impl::PlayPushConfig(Session& s, CommandID cmd,
-                                                                const base::Json& request) {
-  if (!s.play ||
-      (cmd != CommandID::GetLordPushConfigGroup && cmd != CommandID::SetLordPushConfigGroup))
-    return std::nullopt;
-  if (cmd == CommandID::GetLordPushConfigGroup) {
-    if (!s.play->pushGroups) return std::nullopt;
-    return base::Json{{"PushConfigGroupList", *s.play->pushGroups}};
+// A lord plays from one device at a time: the sessions it signed in on before hear that another
+// login took over, and play no lord from then on.
+void ContinentServer::Impl::KickEarlierSessions(const Session& s) {
+  std::vector<uint8_t> frame;
+  if (std::string err = Notification(NotiID::KickedByDoubleLogin, base::Json::object(), frame);
+      !err.empty())
+    return engine::log::Error("continent server: double login notice: " + err);
+  for (auto& other : sessions) {
+    if (other.get() == &s || !other->lord || other->lord->lordID != s.lord->lordID) continue;
+    engine::log::Info("continent server: " + s.lord->lordID +
+                      " signed in again; the earlier session is let go");
+    SendTo(*other, frame);
+    other->lord = nullptr;
   }
-  if (!s.play->pushGroups) {
-    const base::Json start =
-        Script(CommandID::GetLordPushConfigGroup, base::Json::object(), s.lord);
-    s.play->pushGroups = start.is_object() && start.contains("PushConfigGroupList") &&
-                                 start["PushConfigGroupList"].is_array()
-                             ? start["PushConfigGroupList"]
-                             : base::Json::array();
-  }
-  base::Json& groups = *s.play->pushGroups;
-  if (request.is_object() && request.contains("PushConfigGroupList") &&
-      request["PushConfigGroupList"].is_array()) {
-    for (const base::Json& change : request["PushConfigGroupList"]) {
-      if (!change.is_object() || !change.contains("Type")) continue;
-      auto it = std::find_if(groups.begin(), groups.end(), [&](const base::Json& g) {
-        return g.is_object() && g.value("Type", -1) == change.value("Type", -2);
-      });
-      const base::Json entry{{"Type", change["Type"]},
-                             {"IsActive", change.value("IsActive", false)}};
-      if (it != groups.end()) {
-        *it = entry;
-      } else {
-        groups.push_back(entry);
-      }
-    }
-  }
-  return base::Json::object();
 }
 
 // A person plays each lord some session signed in as: the server's script for it waits.

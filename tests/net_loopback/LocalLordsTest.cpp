@@ -500,6 +500,11 @@ TEST(ContinentLordsTest, MembershipChangesTheRosterAndTellsTheMembers) {
     if (!*s.error && s.cmd != p::CommandID::DisbandAlliance) {
       EXPECT_FALSE(pushes.empty());
     }
+    if (!*s.error && s.cmd == p::CommandID::KickAllianceMember) {
+      // Only the one put out hears the kick; the others hear the alliance changed.
+      for (const auto& push : pushes)
+        EXPECT_EQ(push.id == p::NotiID::KickedFromAlliance, push.lordID == "lord-c");
+    }
   }
   EXPECT_EQ(lords.FindAlliance(uuid), nullptr);
   EXPECT_EQ(lords.FindLord("lord-a")->allianceUUID, "");
