@@ -2,12 +2,8 @@
 // cool-down ran out, and the duration skill's aimed uses only while it is on with uses left.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "core/Resmanager.h"
 #include "devserver/continent/WorldTreasureSkills.h"
-#include "engine/Resources.h"
+#include "support/ShippedData.h"
 
 namespace {
 
@@ -27,17 +23,9 @@ base::Json Use(int slot, bool modeOn) {
 // The shipped treasure sheet: Mjolnir's slot 1 a buff, slot 2 its duration skill.
 class WorldTreasureSkillsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = core::Resmanager::BuiltInResources();
-    core::Resmanager::SetBuiltInResources(&shipped_);
-  }
-  void TearDown() override { core::Resmanager::SetBuiltInResources(previous_); }
-  static std::filesystem::path SourceDir() {
-    const char* source = std::getenv("CLIENT_SOURCE_DIR");
-    return std::filesystem::path(source ? source : ".");
-  }
-  engine::Resources shipped_{SourceDir() / "resources/3_AssetBundle"};
-  const engine::Resources* previous_ = nullptr;
+  test::ShippedData shipped_;
+};
+const engine::Resources* previous_ = nullptr;
 };
 
 TEST_F(WorldTreasureSkillsTest, TheHolderUsesEachSlotOncePerCoolDownAndAimsWhileTheDurationLasts) {
