@@ -203,7 +203,10 @@ TEST_F(AllianceCreateTest, PriceShowsOneButtonAndShortGoldOpensTheOffer) {
   Type(o, "NameInput", "IronWolves");
   Press(o, "ConsumeButton");
   EXPECT_EQ(LastSent<pc::ReqMakeAlliance_data>(), nullptr);
-  // The hub fetches the shop's offers before it opens the gold shop.
+  // Short of gold and no package offered: the hub asks first, then fetches the shop's offers
+  // before it opens the gold shop.
+  EXPECT_EQ(LastSent<pc::ReqGetNormalRecommendCashPackageInfo_data>(), nullptr);
+  PressOk();
   EXPECT_NE(LastSent<pc::ReqGetNormalRecommendCashPackageInfo_data>(), nullptr);
   Frames(1);
 

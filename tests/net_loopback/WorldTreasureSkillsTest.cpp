@@ -25,8 +25,6 @@ class WorldTreasureSkillsTest : public ::testing::Test {
  protected:
   test::ShippedData shipped_;
 };
-const engine::Resources* previous_ = nullptr;
-};
 
 TEST_F(WorldTreasureSkillsTest, TheHolderUsesEachSlotOncePerCoolDownAndAimsWhileTheDurationLasts) {
   devserver::WorldTreasureSkills skills;
