@@ -611,6 +611,9 @@ void ContinentWorld::Fought(March& m, int64_t when, Pushes& out) {
   defended["FoType"] = kFoTown;
   defended["RemainUnits"] = me_->troops;
   Emit(out, defender->lordID, NotiID::FieldBattleResult, defended);
+  // The town's own side of it: the holdings and the defence weapons the fight left.
+  Emit(out, defender->lordID, NotiID::TownBattleResult,
+       base::Json{{"Wallet", me_->wallet}, {"RemainDefenseWeapon", me_->defenseWeapons}});
   As(m.lordID);
 }
 
