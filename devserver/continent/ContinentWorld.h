@@ -342,6 +342,8 @@ class ContinentWorld {
   void PlaceTown(LordState& l);
   // The defending lord's watch tower sees the march coming.
   void Sighted(const March& m, int64_t now);
+  // The march no longer comes at `lord`'s town: its sighting ends, and the lord hears of it.
+  void Unsighted(LordState& lord, const std::string& marchUUID, Pushes& out);
   void Fought(March& m, int64_t when, Pushes& out);
   // The invasion waves that reached their towns by `now` fight the towns' sides there; each
   // leaves the watch tower, and its lord reads the report.

@@ -455,6 +455,21 @@ void ContinentWorld::Sighted(const March& m, int64_t now) {
        base::Json{{"Info", w}});
 }
 
+void ContinentWorld::Unsighted(LordState& lord, const std::string& marchUUID, Pushes& out) {
+  base::Json watching = base::Json::array();
+  bool seen = false;
+  for (auto& w : lord.watched) {
+    if (w.value("SingleMarchUUID", std::string()) == marchUUID)
+      seen = true;
+    else
+      watching.push_back(std::move(w));
+  }
+  if (!seen) return;
+  lord.watched = std::move(watching);
+  Emit(out, lord.lordID, NotiID::CancelSingleMarchFromWatchTower,
+       base::Json{{"SingleMarchUUID", marchUUID}});
+}
+
 // The fight's result for the lord's troop, and its report in the mailbox; a defending lord of
 // this world loses what the outcome says and gets the report too.
 void ContinentWorld::Fought(March& m, int64_t when, Pushes& out) {
@@ -553,10 +568,7 @@ void ContinentWorld::Fought(March& m, int64_t when, Pushes& out) {
       SettleTownSide(*me_, outcome.defenderLost, when, out);
   SpendWeapons(*me_, outcome.weaponsSpent);
   Merge(me_->wallet["RcsWallet"], outcome.plunder, -1);
-  base::Json watching = base::Json::array();
-  for (auto& w : me_->watched)
-    if (w.value("SingleMarchUUID", std::string()) != m.uuid) watching.push_back(std::move(w));
-  me_->watched = std::move(watching);
+  Unsighted(*me_, m.uuid, out);
   // Each lord of the town's side reads their own share of it; alone, the host's is the side.
   const auto ownCopy = [&](const std::string& lordID) {
     base::Json copy = mail;
@@ -599,6 +611,9 @@ void ContinentWorld::Fought(March& m, int64_t when, Pushes& out) {
   defended["FoType"] = kFoTown;
   defended["RemainUnits"] = me_->troops;
   Emit(out, defender->lordID, NotiID::FieldBattleResult, defended);
+  // The town's own side of it: the holdings and the defence weapons the fight left.
+  Emit(out, defender->lordID, NotiID::TownBattleResult,
+       base::Json{{"Wallet", me_->wallet}, {"RemainDefenseWeapon", me_->defenseWeapons}});
   As(m.lordID);
 }
 

@@ -124,6 +124,9 @@ void ContinentWorld::TurnHome(March& m, int64_t now, Pushes& out) {
                        : ruleTimes_ && m.way > 0 && tile == m.dst ? m.way
                                                                   : Duration(tile, m.from);
   m.rally.clear();
+  // Called back on its way, it no longer threatens the town it was heading for.
+  if (m.state == kMoving && m.foType == kFoTown)
+    if (LordState* target = TownLordAt(m.dst)) Unsighted(*target, m.uuid, out);
   ReturnTo(m, now, back, at);
   if (m.mine)
     Emit(out, m.lordID, NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(m)}});

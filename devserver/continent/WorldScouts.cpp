@@ -89,10 +89,7 @@ void ContinentWorld::Scouted(const March& m, int64_t when, Pushes& out) {
        base::Json{{"Flags", flag(nDataTables::ChangeDataFlag::CDF_NewMail)}});
   if (!lord) return;
   // The scouted lord: the sighting ends and the mailbox tells who looked.
-  base::Json watching = base::Json::array();
-  for (auto& w : lord->watched)
-    if (w.value("SingleMarchUUID", std::string()) != m.uuid) watching.push_back(std::move(w));
-  lord->watched = std::move(watching);
+  Unsighted(*lord, m.uuid, out);
   base::Json suffered = base::Json::object();
   suffered["Result"] = kScoutSuccess;
   suffered["ScoutTime"] = when;
