@@ -75,6 +75,8 @@ void ArtifactCategoryUI::Awake() {
   OnClickAt(this, "InventoryButton", &ArtifactCategoryUI::OnClickArtifactInventoryBtn);
   OnClickAt(this, "BackButton", &ArtifactCategoryUI::OnClickBackButton);
   OnClickAt(this, "CloseButton", &ArtifactCategoryUI::OnClickCloseAllButton);
+  MakeVerticalScroll(*scCategoryBtn, 200, 560);
+  MakeVerticalScroll(*scItems, 700, 560);
   lbEmptyRestorable->SetText(ui::LocalText(kArtifactSheet, 30106));
 }
 
@@ -113,6 +115,7 @@ void ArtifactCategoryUI::SetUI() {
     categoryBtnList.push_back(btn);
   }
   grCategoryBtn->Reposition();
+  scCategoryBtn->ResetPosition();
 }
 
 void ArtifactCategoryUI::OnClickCategoryBtnCB(ArtifactDisplayCategoryType type) {
@@ -149,6 +152,7 @@ void ArtifactCategoryUI::OnClickCategoryBtnCB(ArtifactDisplayCategoryType type) 
         listArtifactSlot);
   }
   tbItems->Reposition();
+  scItems->ResetPosition();
 }
 
 void ArtifactCategoryUI::SetCategoryBtnSelect(ArtifactDisplayCategoryType type) {

@@ -51,7 +51,9 @@ class ArtifactCategoryUI : public ui::PopupController {
     int64_t itemCount = 0;
   };
 
+  widgets::Part<widgets::UIScrollView> scCategoryBtn{this, "Categories"};
   widgets::Part<widgets::UIGrid> grCategoryBtn{this, "Categories"};
+  widgets::Part<widgets::UIScrollView> scItems{this, "Items"};
   widgets::Part<widgets::UITable> tbItems{this, "Items"};
   widgets::Part<engine::Object> objEmptyRestorable{this, "EmptyRestorable"};
   widgets::Part<widgets::UILabel> lbEmptyRestorable{this, "EmptyRestorable/Label"};

@@ -59,10 +59,11 @@ void ArtifactFilterUI::InitUI() {
 }
 
 void ArtifactFilterUI::InitNationTypeToggles() {
-  DestroyChildren(*nationTypeGrid);
+  DestroyChildren(nationTypeGrid->GetObject());
   auto weak = WeakAs<ArtifactFilterUI>();
   for (ArtifactDisplayCategoryType type : GU::GetAllArtifactNationTypeList()) {
-    engine::Object* o = nationTypeGrid->CreateChild(std::string(base::EnumNameView(type)));
+    engine::Object* o =
+        nationTypeGrid->GetObject().CreateChild(std::string(base::EnumNameView(type)));
     auto* toggle = o->AddComponent<widgets::UIToggle>();
     widgets::EventDelegate::Add(toggle->onChange, [weak] {
       if (auto* s = weak.Get()) s->OnChangeNationTypeToggle();
@@ -72,13 +73,14 @@ void ArtifactFilterUI::InitNationTypeToggles() {
                 false);
     o->CreateChild("Label")->AddComponent<widgets::UILabel>()->SetText(ShortName(type));
   }
+  nationTypeGrid->Reposition();
 }
 
 void ArtifactFilterUI::InitGradeToggles() {
-  DestroyChildren(*gradeGrid);
+  DestroyChildren(gradeGrid->GetObject());
   auto weak = WeakAs<ArtifactFilterUI>();
   for (int g = core::GameConst::ArtifactMaxGrade; g >= 1; --g) {
-    engine::Object* o = gradeGrid->CreateChild(std::to_string(g));
+    engine::Object* o = gradeGrid->GetObject().CreateChild(std::to_string(g));
     auto* toggle = o->AddComponent<widgets::UIToggle>();
     widgets::EventDelegate::Add(toggle->onChange, [weak] {
       if (auto* s = weak.Get()) s->OnChangeGradeToggle();
@@ -89,6 +91,7 @@ void ArtifactFilterUI::InitGradeToggles() {
     o->CreateChild("Label")->AddComponent<widgets::UILabel>()->SetText(
         ui::LocalFormat(kArtifactSheet, 30011, g));
   }
+  gradeGrid->Reposition();
 }
 
 void ArtifactFilterUI::OnChangeNationTypeToggle() {

@@ -13,6 +13,7 @@
 
 #include "tables/enums/HeroEnums.h"
 #include "ui/UIManager.h"
+#include "widgets/Layout.h"
 #include "widgets/View.h"
 
 namespace content::artifacts {
@@ -22,8 +23,8 @@ using ArtifactFilterCB =
 
 class ArtifactFilterUI : public ui::PopupController {
  public:
-  widgets::Part<engine::Object> nationTypeGrid{this, "Nations"};
-  widgets::Part<engine::Object> gradeGrid{this, "Grades"};
+  widgets::Part<widgets::UIGrid> nationTypeGrid{this, "Nations"};
+  widgets::Part<widgets::UIGrid> gradeGrid{this, "Grades"};
 
   std::vector<nDataTables::ArtifactDisplayCategoryType> filteringNationTypeList;
   std::vector<int> filteringGradeList;

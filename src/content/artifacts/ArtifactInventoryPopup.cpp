@@ -84,6 +84,9 @@ void ArtifactInventoryPopup::Awake() {
                                   if (s && t && t->Value()) s->OnTab(type);
                                 });
   }
+  // Each tab scrolls its own list; a rebuilt list starts at the top.
+  for (widgets::UIScrollView* sc : {scArtifact.Get(), scFragment.Get(), promotionScrollView.Get()})
+    MakeVerticalScroll(*sc, 900, 560);
   OnClickAt(this, "FilterButton", &ArtifactInventoryPopup::OnClickFilterButton);
   OnClickAt(this, "RestoreButton", &ArtifactInventoryPopup::OnClickArtifactRestorButton);
   OnClickAt(this, "BackButton", &ArtifactInventoryPopup::OnClickBackButton);
@@ -178,6 +181,7 @@ int ArtifactInventoryPopup::BuildFragments() {
     }));
   }
   grFragment->Reposition();
+  scFragment->ResetPosition();
   return made;
 }
 
@@ -216,6 +220,7 @@ int ArtifactInventoryPopup::BuildArtifacts() {
         if (auto* s = weak.Get()) s->AtifactTableReposition(row);
       },
       listArtifactSlot);
+  (promotion ? promotionScrollView : scArtifact)->ResetPosition();
   lbArtifactHaveCount->SetText(ui::LocalFormat(kArtifactSheet, 30056, held ? held->size() : 0,
                                                core::GameConst::MaxArtifactInventoryCount));
   return made;

@@ -26,6 +26,9 @@ class ArtifactInventoryPopup : public ui::PopupController {
   widgets::Part<engine::Object> emptyArtifact{this, "ArtifactPanel/Empty"};
   widgets::Part<engine::Object> emptyFragment{this, "FragmentPanel/Empty"};
   widgets::Part<engine::Object> emptyPromotion{this, "PromotionPanel/Empty"};
+  widgets::Part<widgets::UIScrollView> scArtifact{this, "ArtifactPanel"};
+  widgets::Part<widgets::UIScrollView> scFragment{this, "FragmentPanel"};
+  widgets::Part<widgets::UIScrollView> promotionScrollView{this, "PromotionPanel"};
   widgets::Part<widgets::UITable> tbArtifact{this, "ArtifactPanel/Table"};
   widgets::Part<widgets::UIGrid> grFragment{this, "FragmentPanel/Grid"};
   widgets::Part<widgets::UITable> tbPromotion{this, "PromotionPanel/Table"};
