@@ -157,15 +157,18 @@ TEST_F(ArtifactScreensTest, NineArtifactsMakeThreeRowsOfFourTheLastWithThreeEmpt
 TEST_F(ArtifactScreensTest, AnOpenedPanelBelowTheViewScrollsIntoItAndTheEarlierOneCloses) {
   for (int i = 0; i < 12; ++i) Own(MakeArtifact("s" + std::to_string(i), 1 + i % 6, 1));
   engine::Object& p = Open(ui::PopupType::ArtifactInventory);
-  Press(p, "Tabs/Artifact");
   engine::Object* view = p.Find("ArtifactPanel");
   ASSERT_NE(view, nullptr);
-  auto* panel = view->AddComponent<widgets::UIPanel>();
-  panel->clipping = widgets::Clipping::SoftClip;
+  // The screen's own clipped list, made short enough for the third row to lie below it once
+  // the tab's rebuild has put the list at its top.
+  auto* panel = view->GetComponent<widgets::UIPanel>();
+  auto* scroll = view->GetComponent<widgets::UIScrollView>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(scroll, nullptr);
+  ASSERT_EQ(scroll->movement, widgets::Movement::Vertical);
   panel->baseClipRegion = {0, 0, 600, 40};
-  auto* scroll = view->AddComponent<widgets::UIScrollView>();
-  scroll->movement = widgets::Movement::Vertical;
   scroll->restrictWithinPanel = false;
+  Press(p, "Tabs/Artifact");
   Press(p, "ArtifactPanel/Table/Row1/Items/1");
   Press(p, "ArtifactPanel/Table/Row3/Items/1");
   EXPECT_FALSE(Shown(p, "ArtifactPanel/Table/Row1/Info"));
