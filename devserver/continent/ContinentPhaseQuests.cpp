@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/Enum.h"
+#include "base/SaturatingCast.h"
 #include "core/Resmanager.h"
 #include "devserver/continent/ContinentItems.h"
 #include "protocol/CoreRecords.h"
@@ -166,8 +167,10 @@ std::optional<base::Json> ContinentPhaseQuests::Reply(CommandID cmd, const base:
   return base::Json::object();
 }
 
-void ContinentPhaseQuests::Observe(CommandID cmd, const base::Json& request) {
-  if (groups_.empty() || !request.is_object() || !core::Resmanager::BuiltInResources()) return;
+base::Json ContinentPhaseQuests::Observe(CommandID cmd, const base::Json& request) {
+  base::Json completed = base::Json::array();
+  if (groups_.empty() || !request.is_object() || !core::Resmanager::BuiltInResources())
+    return completed;
   nd::UserActionType action{};
   std::string purpose;
   int64_t amount = 1;
@@ -183,7 +186,7 @@ void ContinentPhaseQuests::Observe(CommandID cmd, const base::Json& request) {
     purpose = std::string(
         base::EnumNameView(static_cast<nd::BuildingType>(request.value("BuildingType", 0))));
   } else {
-    return;
+    return completed;
   }
   datatables::DataTables::ThreadStore::Use use(tables_->store);
   for (Group& g : groups_) {
@@ -193,12 +196,19 @@ void ContinentPhaseQuests::Observe(CommandID cmd, const base::Json& request) {
           row.PhaseQuestStep != g.grade || row.UserActionType != action ||
           row.QuestPurpose != purpose)
         continue;
-      for (Quest& q : g.quests)
-        if (q.id == row.QuestID && !q.rewarded)
-          q.quantity = action == nd::UserActionType::UAT_Build ? std::max<int64_t>(q.quantity, 1)
-                                                               : q.quantity + amount;
+      for (Quest& q : g.quests) {
+        if (q.id != row.QuestID || q.rewarded) continue;
+        const int64_t before = q.quantity;
+        q.quantity = action == nd::UserActionType::UAT_Build
+                         ? std::max<int64_t>(q.quantity, 1)
+                         : base::SaturatingAdd(q.quantity, amount);
+        const int64_t target = std::max<int64_t>(row.PurposeCount, 1);
+        if (before < target && q.quantity >= target)
+          completed.push_back(base::Json{{"QuestType", g.type}, {"QuestID", q.id}});
+      }
     }
   }
+  return completed;
 }
 
 }  // namespace devserver

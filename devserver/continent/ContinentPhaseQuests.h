@@ -39,7 +39,9 @@ class ContinentPhaseQuests {
   // None for other commands, and for all while the fixture names no group.
   std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,
                                   ContinentItems* items, base::Json& wallet);
-  void Observe(packet_client2continent::CommandID cmd, const base::Json& request);
+  // Counts a command the lord played; returns the quests it brought to their target, each
+  // {"QuestType", "QuestID"}.
+  base::Json Observe(packet_client2continent::CommandID cmd, const base::Json& request);
 
   struct Stage {
     int64_t purpose = 1;

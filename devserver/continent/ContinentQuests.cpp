@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/SaturatingCast.h"
 #include "devserver/continent/ContinentItems.h"
 
 namespace devserver {
@@ -211,7 +212,7 @@ std::optional<base::Json> ContinentQuests::Reply(CommandID cmd, const base::Json
         // A finished task counts for the quest-completion achievement.
         for (auto& a : achievements_)
           if (a.is_object() && a.value("AchievementType", 0) == kQuestCompleteAchievement)
-            a["AchievementCount"] = a.value("AchievementCount", int64_t{0}) + 1;
+            CountAchievement(a, 1, pushes);
         return base::Json::object();
       }
       return Refused("EC_InvalidParam");
@@ -231,16 +232,13 @@ std::optional<base::Json> ContinentQuests::Reply(CommandID cmd, const base::Json
         const int32_t seq = request.value("AchievementIdx", 0);
         if (seq != a.value("LastRewardAchievementIdx", 0) + 1 || seq < 1)
           return Refused("EC_InvalidParam");
-        const int64_t count = a.value("AchievementCount", int64_t{0});
+        const auto purpose = AchievementPurpose(a, seq);
+        if (!purpose || a.value("AchievementCount", int64_t{0}) < *purpose)
+          return Refused("EC_InvalidParam");
         if (a.contains("steps")) {
-          const auto steps = a.value("steps", base::Json::array());
-          if (seq > static_cast<int32_t>(steps.size()) ||
-              count < steps[seq - 1].value("purpose", int64_t{1}))
-            return Refused("EC_InvalidParam");
-          Grant(steps[seq - 1].value("reward", base::Json::array()), wallet, items);
-        } else {
-          const auto stage = phase_.AchievementStage(a.value("AchievementType", uint16_t{0}), seq);
-          if (!stage || count < stage->purpose) return Refused("EC_InvalidParam");
+          Grant(a["steps"][seq - 1].value("reward", base::Json::array()), wallet, items);
+        } else if (const auto stage =
+                       phase_.AchievementStage(a.value("AchievementType", uint16_t{0}), seq)) {
           phase_.GrantFixReward(stage->fixRewardIdx, items, wallet);
         }
         a["LastRewardAchievementIdx"] = seq;
@@ -299,6 +297,35 @@ std::optional<base::Json> ContinentQuests::Reply(CommandID cmd, const base::Json
   }
 }
 
+std::optional<int64_t> ContinentQuests::AchievementPurpose(const base::Json& a, int32_t seq) {
+  if (seq < 1) return std::nullopt;
+  if (a.contains("steps")) {
+    const auto& steps = a["steps"];
+    if (!steps.is_array() || seq > static_cast<int32_t>(steps.size()) ||
+        !steps[seq - 1].is_object())
+      return std::nullopt;
+    return steps[seq - 1].value("purpose", int64_t{1});
+  }
+  const auto stage = phase_.AchievementStage(a.value("AchievementType", uint16_t{0}), seq);
+  if (!stage) return std::nullopt;
+  return stage->purpose;
+}
+
+void ContinentQuests::CountAchievement(base::Json& a, int64_t amount, std::vector<Push>& pushes) {
+  const int64_t before = a.value("AchievementCount", int64_t{0});
+  const int64_t after = base::SaturatingAdd(before, amount);
+  a["AchievementCount"] = after;
+  // Each stage the count now reaches, from the first one not yet claimed, is complete.
+  for (int32_t seq = a.value("LastRewardAchievementIdx", 0) + 1;; ++seq) {
+    const auto purpose = AchievementPurpose(a, seq);
+    if (!purpose || *purpose > after) break;
+    if (*purpose > before)
+      pushes.push_back({NotiID::CompleteAchievement,
+                        base::Json{{"AchievementType", a.value("AchievementType", 0)},
+                                   {"AchievementIdx", seq}}});
+  }
+}
+
 void ContinentQuests::Observe(CommandID cmd, const base::Json& request, std::vector<Push>& pushes) {
   const std::string action(base::EnumNameView(cmd));
   const int64_t amount = Amount(request, cmd);
@@ -307,10 +334,11 @@ void ContinentQuests::Observe(CommandID cmd, const base::Json& request, std::vec
     if (used.is_object() && time_.IsResetTicket(used.value("ItemType", uint16_t{0})))
       time_.Redeal();
   }
-  phase_.Observe(cmd, request);
+  if (base::Json done = phase_.Observe(cmd, request); !done.empty())
+    pushes.push_back({NotiID::PahseQuestComplete, base::Json{{"CompleteList", std::move(done)}}});
   for (auto& a : achievements_)
     if (a.is_object() && a.value("action", std::string()) == action)
-      a["AchievementCount"] = a.value("AchievementCount", int64_t{0}) + amount;
+      CountAchievement(a, amount, pushes);
   if (chain_.size() > 0)
     for (const auto& c : chain_)
       if (c.id == lastRewardIdx_ + 1 && c.action == action) {

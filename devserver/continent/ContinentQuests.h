@@ -1,7 +1,8 @@
 // One lord's quests as the continent server plays them: the normal, daily, recommended and
 // achievement lists with their rewards, the quest board's six quests, and the progress that the
 // lord's own commands make (training and building count for the recommended chain, the daily
-// missions and the board's started user-action quests).
+// missions and the board's started user-action quests; an achievement stage or a hero quest that
+// the progress completes is pushed, CompleteAchievement / PahseQuestComplete).
 //
 //   devserver::ContinentQuests quests;
 //   quests.Load(fixture["quests"]);
@@ -102,6 +103,10 @@ class ContinentQuests {
   };
 
   base::Json BoardReply(int64_t now);
+  // The count a stage of achievement `a` needs (its fixture steps, else its sheet rows).
+  std::optional<int64_t> AchievementPurpose(const base::Json& a, int32_t seq);
+  // Adds to `a`'s count and pushes each stage that the count completes.
+  void CountAchievement(base::Json& a, int64_t amount, std::vector<Push>& pushes);
   BoardQuest* Find(int32_t idx);
   static BoardQuest ReadBoardQuest(const base::Json& j);
   void Grant(const base::Json& reward, base::Json& wallet, ContinentItems* items);
