@@ -484,7 +484,7 @@ std::optional<base::Json> ContinentWorld::Reply(const std::string& lordID, Comma
       for (const Rally& r : rallies_)
         if (r.lordID != me_->lordID && r.dst == me_->town && r.foType == kFoTown &&
             (r.state == kWaiting || r.state == kRallyMoving))
-          rallies.push_back(WatchedRally(r, now));
+          rallies.push_back(WatchedRally(r, *me_, now));
       return base::Json{
           {"SingleMarchList", list}, {"MultiMarchList", rallies}, {"MonsterMarchList", monsters}};
     }

@@ -244,8 +244,13 @@ class ContinentWorld {
   base::Json FieldMarch(const March& m) const;
   base::Json RallyInfo(const Rally& r) const;
   base::Json FieldRally(const Rally& r) const;
-  // Another lord's rally on the lord's town, as its watch tower sees it coming.
-  base::Json WatchedRally(const Rally& r, int64_t now) const;
+  // Another lord's rally on `watcher`'s town, as its watch tower sees it coming.
+  base::Json WatchedRally(const Rally& r, const LordState& watcher, int64_t now) const;
+  // The lord of this world whose town the rally goes for, other than its leader; none else.
+  LordState* RallyTargetLord(const Rally& r);
+  // The target lord's watch tower hears of the rally (again on each change), or of its end.
+  void WatchRally(const Rally& r, int64_t now, Pushes& out);
+  void UnwatchRally(const Rally& r, Pushes& out);
   int64_t Duration(const Pos& from, const Pos& to) const;
   // The time of a march's way out and of a rally's walk: the march-time rule the troop
   // selection shows, where the world plays by the sheets; else the fixture's seconds per tile.

@@ -365,10 +365,11 @@ base::Json ContinentWorld::FieldRally(const Rally& r) const {
   return j;
 }
 
-base::Json ContinentWorld::WatchedRally(const Rally& r, int64_t now) const {
+base::Json ContinentWorld::WatchedRally(const Rally& r, const LordState& watcher,
+                                        int64_t now) const {
   base::Json j = base::Json::object();
   // A town without a tower of its own sees at the first level, as with single marches.
-  j["WatchTowerLv"] = std::max(1, me_->watchTowerLevel);
+  j["WatchTowerLv"] = std::max(1, watcher.watchTowerLevel);
   j["LordID"] = r.lordID;
   j["LordNickname"] = r.nickname;
   j["LordAllianceInitial"] = r.allianceInitial;
@@ -390,11 +391,30 @@ base::Json ContinentWorld::WatchedRally(const Rally& r, int64_t now) const {
   return j;
 }
 
+ContinentWorld::LordState* ContinentWorld::RallyTargetLord(const Rally& r) {
+  if (!r.mine || r.foType != kFoTown) return nullptr;
+  LordState* target = TownLordAt(r.dst);
+  return target && target->lordID != r.lordID ? target : nullptr;
+}
+
+void ContinentWorld::WatchRally(const Rally& r, int64_t now, Pushes& out) {
+  if (LordState* target = RallyTargetLord(r))
+    Emit(out, target->lordID, NotiID::CatchingBeganMultiMarchFromWatchTower,
+         base::Json{{"Info", WatchedRally(r, *target, now)}});
+}
+
+void ContinentWorld::UnwatchRally(const Rally& r, Pushes& out) {
+  if (LordState* target = RallyTargetLord(r))
+    Emit(out, target->lordID, NotiID::CancelMultiMarchFromWatchTower,
+         base::Json{{"MultiMarchUUID", r.uuid}});
+}
+
 // The rally ends: its members' marches go home, each on its own.
 void ContinentWorld::Disperse(Rally& r, int64_t now, Pushes& out) {
   r.state = kDispersed;
   r.begin = r.end = now;
   TellRally(r, out);
+  UnwatchRally(r, out);
   for (March& m : marches_)
     if (m.rally == r.uuid) TurnHome(m, now, out);
 }
@@ -457,6 +477,7 @@ std::optional<base::Json> ContinentWorld::RallyReply(CommandID cmd, const base::
       leader.lineFrom = leader.lineTo = Centre(me_->town);
       rallies_.push_back(r);
       TellRally(rallies_.back(), pending_);
+      WatchRally(rallies_.back(), now, pending_);
       // Every member of the leader's alliance learns that an assembly runs.
       const base::Json assemble{
           {"Flags", uint64_t{1} << static_cast<int>(
@@ -536,6 +557,7 @@ std::optional<base::Json> ContinentWorld::RallyReply(CommandID cmd, const base::
         m.end = r->end;
       }
       TellRally(*r, pending_);
+      WatchRally(*r, now, pending_);
       return base::Json{{"MultiMarchEndTick", r->end}};
     }
     case CommandID::MultiMarchParticipantAccelerationByItem:
@@ -587,6 +609,7 @@ void ContinentWorld::AdvanceRally(Rally& r, int64_t now, Pushes& out, bool& gone
           Emit(out, m.lordID, NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(m)}});
       }
       changed();
+      WatchRally(r, now, out);  // on its way now, with its arrival
       again = true;
     } else if (r.state == kRallyMoving && now >= r.end) {
       r.state = kRallyArrived;
@@ -618,6 +641,7 @@ void ContinentWorld::AdvanceRally(Rally& r, int64_t now, Pushes& out, bool& gone
       r.begin = r.end = r.stayEnd;
       for (const std::string& lord : told)
         Emit(out, lord, NotiID::ChangeMultiMarch, base::Json{{"MarchInfo", RallyInfo(r)}});
+      UnwatchRally(r, out);
       gone = true;
       return;
     }

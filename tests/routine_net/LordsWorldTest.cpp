@@ -454,6 +454,39 @@ TEST_F(LordsWorld, AnAlliesRallyIsOnTheMembersWarBoardAndTakesTheirMarch) {
   EXPECT_EQ((*hers)["MultiInfoList"].size(), 1u);
 }
 
+// A rally on another lord's town: that lord's watch tower is told as it is declared (and with
+// its arrival once it leaves), and told again when it is called off.
+TEST_F(LordsWorld, ARallyOnALordsTownIsToldToTheirWatchTowerUntilCalledOff) {
+  world.TakeLordPushes();
+  const auto declared = world.Reply(kAldwin, lw::CommandID::RallyMultiMarch,
+                                    base::Json::parse(R"({"Purpose": 1, "FieldPos": [508, 496],
+                                      "StandbyTimeType": 1, "Units": [{"Type": 1, "Count": 50}]})"),
+                                    kLordsStart);
+  ASSERT_TRUE(declared && !declared->contains("Error"));
+  world.Advance(kLordsStart + kSec);
+  std::string rally;
+  for (const auto& p : world.TakeLordPushes()) {
+    if (p.lordID == kBrenna && p.id == lw::NotiID::CatchingBeganMultiMarchFromWatchTower) {
+      EXPECT_EQ(p.body["Info"]["LordNickname"], "Aldwin");
+      EXPECT_EQ(p.body["Info"]["WatchTowerLv"], 1);  // no tower of her own
+      rally = p.body["Info"]["MultiMarchUUID"].get<std::string>();
+    }
+  }
+  ASSERT_FALSE(rally.empty());
+  const auto cancelled = world.Reply(kAldwin, lw::CommandID::CancelRallyMultiMarch,
+                                     base::Json{{"MultiMarchUUID", rally}}, kLordsStart + 2 * kSec);
+  ASSERT_TRUE(cancelled && !cancelled->contains("Error"));
+  world.Advance(kLordsStart + 3 * kSec);
+  int told = 0;
+  for (const auto& p : world.TakeLordPushes())
+    if (p.id == lw::NotiID::CancelMultiMarchFromWatchTower) {
+      EXPECT_EQ(p.lordID, kBrenna);
+      EXPECT_EQ(p.body["MultiMarchUUID"], rally);
+      ++told;
+    }
+  EXPECT_EQ(told, 1);
+}
+
 TEST(LordsScriptTest, APlayedLordIsNotScripted) {
   devserver::ContinentLords lords;
   ASSERT_EQ(lords.AddLord({"lord-b", "Brenna"}, base::Json::parse(R"([
