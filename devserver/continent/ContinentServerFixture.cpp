@@ -120,6 +120,13 @@ std::string ContinentServer::Impl::LoadFixture(const std::string& text,
     if (!it->is_object()) return "\"worldTreasureSkills\" is not an object";
     newTreasureSkills = *it;
   }
+  std::optional<base::Json> newHolyWater;
+  if (auto it = j.find("holyWaterRecharge"); it != j.end()) {
+    if (!it->is_object() || !(*it)["seconds"].is_number_integer() ||
+        !(*it)["amount"].is_number_integer() || (*it)["seconds"].get<int64_t>() < 1)
+      return "\"holyWaterRecharge\" needs whole \"seconds\" (at least 1) and \"amount\"";
+    newHolyWater = *it;
+  }
   std::optional<base::Json> newWonders;
   if (auto it = j.find("wonders"); it != j.end()) {
     WonderPlay probe({});
@@ -321,6 +328,7 @@ std::string ContinentServer::Impl::LoadFixture(const std::string& text,
     treasureSkillsFixture = std::move(*newTreasureSkills);
     treasureSkills.reset();
   }
+  if (newHolyWater) holyWaterRecharge = std::move(*newHolyWater);
   if (newDungeon) dungeon = std::move(newDungeon);
   if (newArtifacts) artifacts = std::move(newArtifacts);
   if (newPackages) {

@@ -523,6 +523,9 @@ struct ContinentServer::Impl {
   // The world treasures' skills, when the fixture has "worldTreasureSkills": from the first skill
   // request on, with the scripted holders of that lord's GetWorldTreasureInfo.
   base::Json treasureSkillsFixture;
+  // The resting place's holy water comes back by "amount" every "seconds" from its scripted
+  // next recharge on, when the fixture has "holyWaterRecharge"; else it never does.
+  base::Json holyWaterRecharge;
   std::unique_ptr<WorldTreasureSkills> treasureSkills;
   std::optional<base::Json> PlayTreasureSkills(Session& s, CommandID cmd,
                                                const base::Json& request);

@@ -199,6 +199,9 @@ std::optional<base::Json> ContinentServer::Impl::PlayTown(Session& s, CommandID 
   if (byItem && !s.play->items) return std::nullopt;
   if (byItem && (usedCount < 1 || !s.play->items->Take(usedType, usedCount)))
     return base::Json{{"Error", "EC_InsufficientItem"}};
+  if (holyWaterRecharge.is_object())
+    s.play->town.SetHolyWaterRecharge(holyWaterRecharge.value("seconds", int64_t{0}),
+                                      holyWaterRecharge.value("amount", int64_t{0}));
   auto reply = s.play->town.Reply(
       cmd, request, Now(), LordWallet(s),
       [&](CommandID scripted) { return Script(scripted, {}, s.lord); }, &what);

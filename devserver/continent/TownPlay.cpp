@@ -4,6 +4,8 @@
 #include <cmath>
 #include <set>
 
+#include "base/NanoTicks.h"
+#include "base/SaturatingCast.h"
 #include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/TownWorkRules.h"
 #include "tables/DataTables.h"
@@ -83,11 +85,15 @@ std::optional<base::Json> TownPlay::Reply(CommandID cmd, const base::Json& reque
       [[fallthrough]];
     case CommandID::RiseSpiritWithGoldCoin:
       if (!load(resting_, CommandID::GetRestingPlaceInfo, "SpiritUnits")) return std::nullopt;
+      Recharge(now, what);
       return Revive(request, cmd == CommandID::RiseSpiritWithGoldCoin, wallet, what);
     case CommandID::GetRestingPlaceInfo:
+      if (rechargeSeconds_ > 0 && load(resting_, CommandID::GetRestingPlaceInfo, "SpiritUnits"))
+        Recharge(now, what);
       return resting_;
     case CommandID::DismissSpirit:
       if (!load(resting_, CommandID::GetRestingPlaceInfo, "SpiritUnits")) return std::nullopt;
+      Recharge(now, what);
       return DismissSpirits(request, what);
     case CommandID::DismissTroopWaitTreatmentTroop:
       if (!treatment_) treatment_ = scripted(CommandID::MyTownTreatmentInfo);
@@ -243,6 +249,26 @@ base::Json TownPlay::Revive(const base::Json& request, bool withGold, base::Json
             std::to_string(static_cast<int64_t>(std::ceil(need))) + " holy water and " +
             std::to_string(gold) + " gold";
   return base::Json::object();
+}
+
+void TownPlay::Recharge(int64_t now, std::string* what) {
+  if (rechargeSeconds_ < 1 || !resting_ || !resting_->is_object()) return;
+  base::Json& r = *resting_;
+  int64_t next = r.value("LastRechargeTick", int64_t{0});
+  if (next < 1 || next > now) return;
+  const int64_t max = r.value("MaxHolyWater", int64_t{0});
+  int64_t water = r.value("CurrentHolyWater", int64_t{0});
+  const int64_t step = base::SecToNano(rechargeSeconds_);
+  // Each recharge moment passed adds its amount; the count is capped by the room left.
+  const int64_t due = (now - next) / step + 1;
+  const int64_t room = std::max<int64_t>(0, max - water);
+  const int64_t added =
+      std::min(base::SaturatingMul(due, std::max<int64_t>(rechargeAmount_, 0)), room);
+  water += added;
+  next = water >= max ? 0 : base::SaturatingAdd(next, base::SaturatingMul(due, step));
+  r["CurrentHolyWater"] = water;
+  r["LastRechargeTick"] = next;
+  if (what && added > 0) *what = "recharged " + std::to_string(added) + " holy water";
 }
 
 int32_t TownPlay::ConstInt(nDataTables::ConstValueType type) {

@@ -1,6 +1,7 @@
 // One lord's town state that the continent server changes by the lord's own commands: the
 // rental of the period work slot bought with gold, the prisoners held and released, and the
-// spirits of the resting place revived with holy water or gold or dismissed, and the wounded
+// spirits of the resting place revived with holy water or gold or dismissed (and its holy water
+// recharged, when set), and the wounded
 // units waiting in the hospital dismissed. Until
 // a command changes a part, its replies stay the scripted ones; from then on they come from here.
 //
@@ -33,6 +34,13 @@ class TownPlay {
   TownPlay();
   ~TownPlay();
 
+  // Holy water comes back by `amount` every `seconds` from the resting place's next recharge
+  // on, up to its maximum (a full resting place has no recharge pending); 0 seconds: never.
+  void SetHolyWaterRecharge(int64_t seconds, int64_t amount) {
+    rechargeSeconds_ = seconds;
+    rechargeAmount_ = amount;
+  }
+
   // Receives the units a revival brings back to the town (a UnitObj list).
   std::function<void(const base::Json& units)> grantTroops;
 
@@ -54,12 +62,15 @@ class TownPlay {
   base::Json RepairWall(int64_t now, std::string* what);
   base::Json PutOutFire(int64_t now, base::Json& wallet, std::string* what);
   base::Json DismissWounded(const base::Json& request, std::string* what);
+  // The recharges due by `now`, applied to the held resting place.
+  void Recharge(int64_t now, std::string* what);
 
   std::optional<base::Json> hammers_;    // the MyHammerInfo reply, once a rental was bought
   std::optional<base::Json> prisoners_;  // the GetPrisonerInfoList reply, once one was released
   std::optional<base::Json> resting_;    // the GetRestingPlaceInfo reply, once one was revived
   std::optional<base::Json> wall_;  // the MyTownInfo reply, once the wall was repaired or put out
   std::optional<base::Json> treatment_;  // the MyTownTreatmentInfo reply, once one was dismissed
+  int64_t rechargeSeconds_ = 0, rechargeAmount_ = 0;
   struct Tables;
   std::shared_ptr<Tables> tables_;
 };

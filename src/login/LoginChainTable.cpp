@@ -36,6 +36,7 @@
 #include "routine/HubAccess.h"
 #include "routine/alliance/HubAllianceMission.h"
 #include "routine/alliance/HubAllianceWar.h"
+#include "routine/town/HubTownSpirit.h"
 #include "routine/world/HubWorldBookmark.h"
 #include "rules/alliance/AllianceWarReplies.h"
 #include "rules/event/RankingEventRules.h"
@@ -675,8 +676,16 @@ const std::vector<ChainStep>& Steps() {
        "ReqCommonRequiredData6",
        {WHOLE("ReqGetMonsterInvadeInfo", GetMonsterInvadeInfo, MonsterInvadeInfo,
               MonsterInvadeInfo),
-        WHOLE("GameRoutine::ReqGetRestingPlaceInfo_Login", GetRestingPlaceInfo, MyTownInfo,
-              SpiritInfo),
+        Row<p::RspGetRestingPlaceInfo_data>(
+            "GameRoutine::ReqGetRestingPlaceInfo_Login", CommandID::GetRestingPlaceInfo,
+            "MyTownInfo.SpiritInfo",
+            [](const std::shared_ptr<p::RspGetRestingPlaceInfo_data>& rsp, LoginChain&) {
+              // Sorted, and the holy water's recharge watched from the sign-in on.
+              if (auto* hub = routine::Hub<routine::HubTownSpirit>())
+                hub->RspGetRestingPlaceInfo_Login(rsp);
+              else
+                G::MyTownInfo->SpiritInfo = rsp;
+            }),
         Next(Row<p::RspGetLordConquestInfo_data>(
             "ReqGetLordConquestInfo", CommandID::GetLordConquestInfo,
             "WorldConquestData.LordConquestInfo",

@@ -138,6 +138,29 @@ TEST_F(TownPlayTest, ARevivalSpendsHolyWaterAndGoldForTheLackAndSendsTheUnitsToT
   EXPECT_TRUE(after["SpiritUnits"].empty());
 }
 
+// Holy water comes back by its amount at each recharge moment passed, never above the maximum;
+// a full resting place has no recharge pending.
+TEST_F(TownPlayTest, HolyWaterRechargesAtEachMomentPassedUpToItsMaximum) {
+  const base::Json resting = {{"SpiritUnits", {{{"Type", 1}, {"Count", 40}}}},
+                              {"CurrentHolyWater", 120},
+                              {"MaxHolyWater", 300},
+                              {"LastRechargeTick", kTownNow + 5 * kTownPlaySec}};
+  play_.SetHolyWaterRecharge(10, 50);
+  auto at = [&](int64_t seconds) {
+    return *play_.Reply(CommandID::GetRestingPlaceInfo, {}, kTownNow + seconds * kTownPlaySec,
+                        wallet_, [&](CommandID) { return resting; });
+  };
+  const struct {
+    int64_t seconds, water, next;
+  } steps[] = {{4, 120, 5}, {5, 170, 15}, {34, 270, 35}, {60, 300, 0}, {90, 300, 0}};
+  for (const auto& step : steps) {
+    const base::Json r = at(step.seconds);
+    EXPECT_EQ(r["CurrentHolyWater"], step.water) << step.seconds;
+    EXPECT_EQ(r["LastRechargeTick"], step.next ? kTownNow + step.next * kTownPlaySec : 0)
+        << step.seconds;
+  }
+}
+
 TEST_F(TownPlayTest, DismissalsTakeSpiritsAndWoundedFromTheLordsOwnState) {
   const base::Json scripted = {
       {"SpiritUnits", {{{"Type", 1}, {"Count", 40}}}},

@@ -68,8 +68,13 @@ void HubTownSpirit::ReqGetRestingPlaceInfo(core::voidDelegate callback) {
 void HubTownSpirit::ReqGetRestingPlaceInfo_Login() {
   Send(pc::ReqGetRestingPlaceInfo_data{},
        [this](const std::shared_ptr<pc::RspGetRestingPlaceInfo_data>& rsp) {
-         StoreRestingPlace(&Self(), rsp);
+         RspGetRestingPlaceInfo_Login(rsp);
        });
+}
+
+void HubTownSpirit::RspGetRestingPlaceInfo_Login(
+    const std::shared_ptr<pc::RspGetRestingPlaceInfo_data>& rsp) {
+  StoreRestingPlace(&Self(), rsp);
 }
 
 void HubTownSpirit::RspGetRestingPlaceInfo(

@@ -16,6 +16,9 @@ class HubTownSpirit : public virtual HubCore {
   void ReqGetRestingPlaceInfo();
   void ReqGetRestingPlaceInfo(core::voidDelegate callback);
   void ReqGetRestingPlaceInfo_Login();
+  // The sign-in's reply: stored sorted, and the recharge routine started.
+  void RspGetRestingPlaceInfo_Login(
+      const std::shared_ptr<packet_client2continent::RspGetRestingPlaceInfo_data>& rsp);
   void RspGetRestingPlaceInfo(
       const std::shared_ptr<packet_client2continent::RspGetRestingPlaceInfo_data>& rsp);
   void ReqRiseSpirit(const UnitList& units, bool useCoin);
