@@ -221,6 +221,12 @@ void VIPInfoUI::SetScroll() {
   const auto right = EffectsOf(RightVIP);
   FillPool(*Pool1, left, left);
   FillPool(*Pool2, right, left);
+  // The pages are laid out by then; both start from their top.
+  scrollReset_.Stop();
+  scrollReset_ = StartRoutine([](engine::WeakHandle<VIPInfoUI> self) -> engine::Routine {
+    co_await engine::WaitSeconds{0.01f};
+    if (auto* s = self.Get()) s->ScrollView1->ResetPosition();
+  }(WeakAs<VIPInfoUI>()));
 }
 
 void VIPInfoUI::OnClickRight() {

@@ -51,8 +51,9 @@ class VIPInfoUI : public ui::PopupController {
   widgets::Part<widgets::UILabel> Label_Scroll2{this, "Label_Scroll2"};
   widgets::Part<widgets::UISprite> Sprite_Scroll1{this, "Sprite_Scroll1"};
   widgets::Part<widgets::UISprite> Sprite_Scroll2{this, "Sprite_Scroll2"};
-  widgets::Part<widgets::UIGrid> Pool1{this, "Pool1"};
-  widgets::Part<widgets::UIGrid> Pool2{this, "Pool2"};
+  widgets::Part<widgets::UIScrollView> ScrollView1{this, "ScrollView1"};
+  widgets::Part<widgets::UIGrid> Pool1{this, "ScrollView1/Pool1"};
+  widgets::Part<widgets::UIGrid> Pool2{this, "ScrollView1/Pool2"};
   widgets::Part<widgets::UIButton> Button_Left{this, "Button_Left"};
   widgets::Part<widgets::UIButton> Button_Right{this, "Button_Right"};
   widgets::Part<widgets::UIButton> Button_Active{this, "Button_Active"};
@@ -79,6 +80,9 @@ class VIPInfoUI : public ui::PopupController {
 
  protected:
   void Awake() override;
+
+ private:
+  engine::RoutineHandle scrollReset_;
 };
 
 class VIPItemUseUI : public BaseUseItemPopup {
