@@ -31,6 +31,11 @@ void ItemInfoButton::SetIcon() {
 
 void ItemInfoButton::OnInfo() {
   if (!CheckOpenablePreview()) return;
+  OpenGreatmanFragmentPreview(type);
+}
+
+void OpenGreatmanFragmentPreview(nDataTables::ItemType type) {
+  if (!UIManager::HasInstance()) return;
   engine::Object* o = UIManager::instance()->MakePopup(PopupType::GreatmanFragmentPreview);
   if (auto* preview = o ? o->GetComponent<PopupController>() : nullptr)
     preview->SetQueuedArgs({std::any(type)});

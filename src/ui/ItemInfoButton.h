@@ -34,4 +34,7 @@ class ItemInfoButton : public engine::Clonable<ItemInfoButton> {
 // nothing without an object or a button.
 void SetItemInfoButton(engine::Object* obj, nDataTables::ItemType type);
 
+// Opens the great-man fragment preview on the item.
+void OpenGreatmanFragmentPreview(nDataTables::ItemType type);
+
 }  // namespace ui

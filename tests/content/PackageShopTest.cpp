@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "content/items/GreatmanFragmentPopups.h"
 #include "content/package/CashPackageResultUI.h"
 #include "content/package/GoldShopScreens.h"
 #include "content/package/LimitPackageShopUI.h"
@@ -261,6 +262,13 @@ TEST_F(PackageShopTest, RewardCellDetailButtonFollowsAllianceMarkAndFragmentPrev
   EXPECT_TRUE(detailShown());
   EXPECT_FALSE(cell->alliancePackageReward);
   EXPECT_FALSE(cell->EffObj->ActiveSelf());
+  // The preview opens on the cell's own item.
+  content::RegisterGreatmanFragmentPopups();
+  cell->DetailInfoBtn->OnClick();
+  auto* opened = ui_->GetPopupObj<content::GreatmanFragmentPreviewPopup>(
+      ui::PopupType::GreatmanFragmentPreview);
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(opened->type, ItemType(15));
   cell->SetData(ItemType(16), 2);
   EXPECT_FALSE(detailShown());
 }

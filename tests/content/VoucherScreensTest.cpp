@@ -5,11 +5,11 @@
 #include <limits>
 
 #include "content/package/AllianceGiftBoxDetailUI.h"
-#include "content/package/PackageShopParts.h"
-#include "content/package/VoucherPackageDetails.h"
-#include "content/package/PackageDetailInfoUI.h"
 #include "content/package/CashPackageResultUI.h"
+#include "content/package/PackageDetailInfoUI.h"
+#include "content/package/PackageShopParts.h"
 #include "content/package/VoucherBuffUI.h"
+#include "content/package/VoucherPackageDetails.h"
 #include "content/package/VoucherSelectPeriodPopup.h"
 #include "core/GameData.h"
 #include "core/services/Transport.h"
@@ -66,6 +66,7 @@ class VoucherScreensTest : public ui::testing::UITest {
       r.ItemType = ItemType(100 + order);
       r.Amount = order;
       r.MainDisplayImg = order;
+      r.EffectUse = order == 3 ? 1 : 0;
       cash_->VoucherCashPackageFixedReward_Item.push_back(r);
     }
     cVoucherCashPackage_BuyPopup p;
@@ -122,6 +123,9 @@ TEST_F(VoucherScreensTest, RowShowsTheLowestShownRewardsAndCountsThemAll) {
   EXPECT_EQ(popup->packageList->RepresentativeSlotList[0]->Type(), ItemType(102));
   EXPECT_EQ(popup->packageList->RepresentativeSlotList[1]->Type(), ItemType(103));
   EXPECT_EQ(popup->packageList->RepresentativeSlotList[2]->Type(), ItemType(104));
+  // Only the row marked for it lights its cell.
+  EXPECT_FALSE(popup->packageList->RepresentativeSlotList[0]->EffObj->ActiveSelf());
+  EXPECT_TRUE(popup->packageList->RepresentativeSlotList[1]->EffObj->ActiveSelf());
   EXPECT_EQ(popup->packageList->itemCountExplainLabel->Text(), "6 rewards every day");
   EXPECT_TRUE(Shown(row, "BuyButton"));
   EXPECT_FALSE(Shown(row, "ReceiveButton"));

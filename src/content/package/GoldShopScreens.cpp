@@ -521,6 +521,11 @@ void GoldPackageShopUI::InitTabs() {
   chosen->startsActive = true;
   chosen->Set(true, false);
   tabs[selected].open();
+  // The chosen tab stands at the start of the strip.
+  TabScroll->ResetPosition();
+  const auto at = chosen->GetObject().LocalPosition();
+  TabScroll->MoveRelative({-at.x, -at.y, 0});
+  TabScroll->RestrictWithinBounds(true);
 }
 
 void NormalCashPackageCategoryList::SetData(const cNormalCashPackageCategoryDisplay& category,
@@ -568,6 +573,7 @@ void GoldPackageShopUI::SetNormalCashPackage(NormalCashPackageUIGroupType catego
     row->SetData(rows[i].first, rows[i].second, NormalCashPackageUIType::GoldShop);
   }
   PackageTable->Reposition();
+  PackageScroll->ResetPosition();
 }
 
 void GoldPackageShopUI::InitGoldPackageObjectList() {
@@ -581,6 +587,7 @@ void GoldPackageShopUI::InitGoldPackageObjectList() {
     GoldShopChildView<GoldPackageProduct>(*products, std::to_string(i))
         ->SetData(displayGoldPackageDataList[i]);
   PackageTable->Reposition();
+  PackageScroll->ResetPosition();
 }
 
 void GoldPackageShopUI::OnUpdateGoldCashPackageStateList() {

@@ -148,8 +148,10 @@ class GoldPackageShopUI : public ui::PopupController {
   enum class ePackageTabType : int32_t { Normal = 0, Gold = 1 };
   static constexpr int kTabGroup = 3370;
 
+  widgets::Part<widgets::UIScrollView> TabScroll{this, "Tabs"};
   widgets::Part<widgets::UIGrid> TabGrid{this, "Tabs/Grid"};
-  widgets::Part<widgets::UITable> PackageTable{this, "Table"};
+  widgets::Part<widgets::UIScrollView> PackageScroll{this, "Scroll"};
+  widgets::Part<widgets::UITable> PackageTable{this, "Scroll/Table"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
   widgets::Part<widgets::UIButton> closeAllButton{this, "CloseAllButton"};
 

@@ -18,6 +18,7 @@
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
 #include "ui/CommonList.h"
+#include "widgets/Sprite.h"
 
 namespace content {
 
@@ -444,7 +445,9 @@ void LimitedPackageUI::SortGridChildObject(std::vector<LimitedPackageBaseList*>&
 }
 
 void LimitedPackageUI::AddInduceScrollPointer() {
-  GetEngine().CreateObject("ScrollPointer", PointerTargetObj.Get());
+  // A pointing hand telling the player that more offers lie further down the list.
+  auto* hint = GetEngine().CreateObject("ScrollPointer", PointerTargetObj.Get());
+  hint->AddComponent<widgets::UISprite>()->SetSpriteName("Common_ScrollPointer");
   if (auto* parent = PointerTargetObj->Parent())
     if (auto* panel = parent->GetComponent<widgets::UIPanel>()) panel->depth = 100;
   PlayedPointerAni = true;

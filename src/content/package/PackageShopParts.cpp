@@ -12,6 +12,7 @@
 #include "tables/groups/IntegratedShopTable.h"
 #include "tables/groups/ItemTable.h"
 #include "ui/CommonList.h"
+#include "ui/ItemInfoButton.h"
 #include "ui/RewardItemInfoPopup.h"
 #include "ui/UIManager.h"
 #include "widgets/Sprite.h"
@@ -170,10 +171,7 @@ void CashPackageItemSlot::OpenAllianceGiftBoxDetailPopup() {
   if (invenSlot && invenSlot->Item) OpenAllianceGiftBoxDetail(*invenSlot->Item);
 }
 
-void CashPackageItemSlot::OpenGreatmanFragmentPreview() {
-  if (ui::UIManager::HasInstance())
-    ui::UIManager::instance()->MakePopup(ui::PopupType::GreatmanFragmentPreview);
-}
+void CashPackageItemSlot::OpenGreatmanFragmentPreview() { ui::OpenGreatmanFragmentPreview(Type()); }
 
 void CashPackageItemSlot::OnClickRewardIconCB(ItemSlot& _item) {
   if (!_item.invenSlot || !_item.invenSlot->Item || !ui::UIManager::HasInstance()) return;

@@ -51,6 +51,7 @@ void RepresentativePackageUI::Awake() {
   widgets::EventDelegate::Set(PurchaseBtn->onClick, [this] { OnClickPurchaseBtn(); });
   widgets::EventDelegate::Set(DetailBtn->onClick, [this] { OnClickDetailBtn(); });
   widgets::EventDelegate::Set(backButton->onClick, [this] { OnClickBackButton(); });
+  widgets::EventDelegate::Set(closeButton->onClick, [this] { OnClickCloseButton(); });
   if (!GetObject().GetComponent<RepresentativePackageObserver>())
     GetObject().AddComponent<RepresentativePackageObserver>();
   // Opened by the hub alone: the package it holds.
@@ -75,6 +76,7 @@ void RepresentativePackageUI::SetItemList() {
   AddRewardLines(*this, *SubItemObj, grid->GetObject(), t->NormalCashPackageReward_Item, type,
                  index);
   grid->Reposition();
+  scrollView->ResetPosition();
 }
 
 void RepresentativePackageUI::SetBG() {
@@ -158,6 +160,10 @@ void RepresentativePackageUI::OnChangeRepresentativePackage() {
 void RepresentativePackageUI::OnClickBackButton() {
   if (ui::UIManager::HasInstance())
     ui::UIManager::instance()->ClosePopup(ui::PopupType::RepresentativePackage);
+}
+
+void RepresentativePackageUI::OnClickCloseButton() {
+  if (ui::UIManager::HasInstance()) ui::UIManager::instance()->CloseAllPopup();
 }
 
 void RepresentativePackageObserver::OnChangeRepresentativePackage() {

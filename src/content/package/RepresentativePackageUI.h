@@ -39,16 +39,19 @@ class RepresentativePackageUI : public ui::PopupController {
   widgets::Part<widgets::UILabel> OriPriceLabel{this, "OriPrice"};
   widgets::Part<widgets::UILabel> PriceLabel{this, "Price"};
   widgets::Part<widgets::UILabel> ReaminTimeLabel{this, "RemainTime"};
+  widgets::Part<widgets::UIScrollView> scrollView{this, "Scroll"};
   widgets::Part<widgets::UIGrid> grid{this, "Scroll/Grid"};
   widgets::Part<engine::Object> SubItemObj{this, "SubItemObj"};
   widgets::Part<widgets::UIButton> PurchaseBtn{this, "PurchaseButton"};
   widgets::Part<widgets::UIButton> DetailBtn{this, "DetailButton"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
 
   void SetData(const core::RepresentativePackageDataGroup& _representativePackageData);
   void OnClickPurchaseBtn();
   void OnClickDetailBtn();
   void OnClickBackButton() override;
+  void OnClickCloseButton();
   // The hub chose again: the new package, or close when none is left.
   void OnChangeRepresentativePackage();
 

@@ -33,13 +33,15 @@ std::string VoucherPackageText(int key) { return rules::LocalText("String_UI_Pac
 
 // The rows marked for the cells fill them, lowest mark first; the cells left stay hidden.
 template <class Row, std::size_t N>
-void FillMarkedCells(std::array<widgets::Part<ItemSlot>, N>& cells, std::vector<const Row*> rows) {
+void FillMarkedCells(std::array<widgets::Part<CashPackageItemSlot>, N>& cells,
+                     std::vector<const Row*> rows) {
   std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) {
     return a->MainDisplayImg < b->MainDisplayImg;
   });
   for (std::size_t i = 0; i < rows.size() && i < N; ++i) {
     cells[i]->SetData(rows[i]->ItemType, rows[i]->Amount);
     ShowVoucherPart(cells[i]->GetObject(), true);
+    cells[i]->SetEffActive(rows[i]->EffectUse == 1);
   }
 }
 

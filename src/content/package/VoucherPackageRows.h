@@ -18,6 +18,7 @@
 #include <string>
 
 #include "content/items/ItemSlot.h"
+#include "content/package/PackageShopParts.h"
 #include "protocol/QuestEventRecords.h"
 #include "tables/groups/CashPackageTable.h"
 #include "widgets/Controls.h"
@@ -90,7 +91,7 @@ class VoucherPackageBaseList : public widgets::View {
 // The same items every day: the shown cells and the count of every reward row.
 class VoucherFixPackageList : public VoucherPackageBaseList {
  public:
-  std::array<widgets::Part<ItemSlot>, 3> RepresentativeSlotList{
+  std::array<widgets::Part<CashPackageItemSlot>, 3> RepresentativeSlotList{
       {{this, "Slots/0"}, {this, "Slots/1"}, {this, "Slots/2"}}};
   widgets::Part<widgets::UILabel> itemCountExplainLabel{this, "ItemCount"};
 
@@ -112,7 +113,7 @@ class VoucherBuffPackageList : public VoucherFixPackageList {
 // name and sale while on offer.
 class VoucherFixDailyGoldPackageList : public VoucherPackageBaseList {
  public:
-  std::array<widgets::Part<ItemSlot>, 1> RepresentativeSlotList{{{this, "Slots/0"}}};
+  std::array<widgets::Part<CashPackageItemSlot>, 1> RepresentativeSlotList{{{this, "Slots/0"}}};
   std::array<widgets::Part<engine::Object>, 3> EffObjList{
       {{this, "Periods/0"}, {this, "Periods/1"}, {this, "Periods/2"}}};
   widgets::Part<widgets::UILabel> BuyTypeLabel{this, "BuyType"};
@@ -123,7 +124,7 @@ class VoucherFixDailyGoldPackageList : public VoucherPackageBaseList {
 // Items that change by day: the shown rewards of every day.
 class VoucherChangePackageList : public VoucherPackageBaseList {
  public:
-  std::array<widgets::Part<ItemSlot>, 3> RepresentativeSlotList{
+  std::array<widgets::Part<CashPackageItemSlot>, 3> RepresentativeSlotList{
       {{this, "Slots/0"}, {this, "Slots/1"}, {this, "Slots/2"}}};
 
   void SetList() override;

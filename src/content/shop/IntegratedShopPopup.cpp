@@ -12,6 +12,7 @@
 #include "routine/HubAccess.h"
 #include "routine/HubNet.h"
 #include "routine/item/HubIntegratedShop.h"
+#include "rules/device/DeviceSettings.h"
 #include "rules/item/IconWidgets.h"
 #include "rules/item/ItemUtils.h"
 #include "rules/shop/IntegratedShopRules.h"
@@ -482,18 +483,35 @@ void IntegratedShopPopup::SetQueuedArgs(const std::vector<std::any>& args) {
 IntegratedShopPageBase* IntegratedShopPopup::MakePage(
     const nDataTables::cIntegratedShop_GroupMatch& row) {
   const std::string name = std::to_string(static_cast<int>(row.IntegrateShopType));
-  engine::Object* o = widgets::FindOrCreatePath(*pageGroup, name);
-  if (!o) return nullptr;
-  if (auto* page = o->GetComponent<IntegratedShopPageBase>()) return page;
+  if (engine::Object* o = widgets::FindByPath(*pageGroup, name))
+    if (auto* page = o->GetComponent<IntegratedShopPageBase>()) return page;
   // The page's kind comes from the view template the shop names.
   const std::string& prefab = row.PagePrefabName;
+  const std::string path =
+      prefab.empty() ? std::string() : rules::GameUtils::GetUIPath("UI/IntegratedShop/" + prefab);
+  IntegratedShopPageBase* page = nullptr;
   if (prefab.find("CrownCoinExchange") != std::string::npos)
-    return o->AddComponent<CrownCoinExchangeShopPopup>();
-  if (prefab.find("Exchange") != std::string::npos)
-    return o->AddComponent<IntegratedShopPageExchange>();
-  if (prefab.find("Seasonal") != std::string::npos)
-    return o->AddComponent<IntegratedShopPageSeasonal>();
-  return o->AddComponent<IntegratedShopPageNormal>();
+    page =
+        widgets::CreateView<CrownCoinExchangeShopPopup>(GetEngine(), path, pageGroup.Get(), name);
+  else if (prefab.find("Exchange") != std::string::npos)
+    page =
+        widgets::CreateView<IntegratedShopPageExchange>(GetEngine(), path, pageGroup.Get(), name);
+  else if (prefab.find("Seasonal") != std::string::npos)
+    page =
+        widgets::CreateView<IntegratedShopPageSeasonal>(GetEngine(), path, pageGroup.Get(), name);
+  else
+    page = widgets::CreateView<IntegratedShopPageNormal>(GetEngine(), path, pageGroup.Get(), name);
+  page->GetObject().SetName(name);  // the tabs find their page by the shop's number
+  // A page's own panel draws just above the page group's.
+  int depth = 0;
+  for (engine::Object* o = pageGroup.Get(); o; o = o->Parent())
+    if (auto* panel = o->GetComponent<widgets::UIPanel>()) {
+      depth = panel->depth;
+      break;
+    }
+  const auto panels = page->GetObject().GetComponentsInChildren<widgets::UIPanel>(true);
+  if (!panels.empty()) panels.front()->depth = depth + 1;
+  return page;
 }
 
 void IntegratedShopPopup::Init() {

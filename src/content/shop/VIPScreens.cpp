@@ -71,8 +71,9 @@ const cVIP_Effect* SameEffect(const std::vector<cVIP_Effect>& list, const cVIP_E
 }
 
 // Pool rows are refilled in place by index; the rest are hidden.
-void FillPool(engine::Object& pool, const std::vector<cVIP_Effect>& shown,
+void FillPool(widgets::UIGrid& grid, const std::vector<cVIP_Effect>& shown,
               const std::vector<cVIP_Effect>& compared) {
+  engine::Object& pool = grid.GetObject();
   for (engine::Object* c : pool.Children()) c->SetActive(false);
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const std::string name = std::to_string(i);
@@ -83,6 +84,7 @@ void FillPool(engine::Object& pool, const std::vector<cVIP_Effect>& shown,
     if (!row) row = o->AddComponent<VIPEffList>();
     row->SetData(SameEffect(compared, shown[i]), shown[i]);
   }
+  grid.Reposition();
 }
 
 class VIPObserver : public core::GameNotification {
@@ -211,10 +213,20 @@ void VIPInfoUI::SetScroll() {
   Label_Scroll2->SetText(rules::LocalText(kVIPSheet, 40002, RightVIP));
   Sprite_Scroll1->SetSpriteName(LeftVIP == level ? "name_back2" : "name_back3");
   Sprite_Scroll2->SetSpriteName(RightVIP == level ? "name_back2" : "name_back3");
+  // The lord's own level stands out in white; the other page is greyed.
+  const widgets::Color grey{0.5f, 0.5f, 0.5f, 1};
+  Label_Scroll1->color = LeftVIP == level ? widgets::Color::White() : grey;
+  Label_Scroll2->color = RightVIP == level ? widgets::Color::White() : grey;
   const auto left = EffectsOf(LeftVIP);
   const auto right = EffectsOf(RightVIP);
   FillPool(*Pool1, left, left);
   FillPool(*Pool2, right, left);
+  // The pages are laid out by then; both start from their top.
+  scrollReset_.Stop();
+  scrollReset_ = StartRoutine([](engine::WeakHandle<VIPInfoUI> self) -> engine::Routine {
+    co_await engine::WaitSeconds{0.01f};
+    if (auto* s = self.Get()) s->ScrollView1->ResetPosition();
+  }(WeakAs<VIPInfoUI>()));
 }
 
 void VIPInfoUI::OnClickRight() {

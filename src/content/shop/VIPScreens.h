@@ -22,6 +22,7 @@
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 
 namespace content {
@@ -50,8 +51,9 @@ class VIPInfoUI : public ui::PopupController {
   widgets::Part<widgets::UILabel> Label_Scroll2{this, "Label_Scroll2"};
   widgets::Part<widgets::UISprite> Sprite_Scroll1{this, "Sprite_Scroll1"};
   widgets::Part<widgets::UISprite> Sprite_Scroll2{this, "Sprite_Scroll2"};
-  widgets::Part<engine::Object> Pool1{this, "Pool1"};
-  widgets::Part<engine::Object> Pool2{this, "Pool2"};
+  widgets::Part<widgets::UIScrollView> ScrollView1{this, "ScrollView1"};
+  widgets::Part<widgets::UIGrid> Pool1{this, "ScrollView1/Pool1"};
+  widgets::Part<widgets::UIGrid> Pool2{this, "ScrollView1/Pool2"};
   widgets::Part<widgets::UIButton> Button_Left{this, "Button_Left"};
   widgets::Part<widgets::UIButton> Button_Right{this, "Button_Right"};
   widgets::Part<widgets::UIButton> Button_Active{this, "Button_Active"};
@@ -78,6 +80,9 @@ class VIPInfoUI : public ui::PopupController {
 
  protected:
   void Awake() override;
+
+ private:
+  engine::RoutineHandle scrollReset_;
 };
 
 class VIPItemUseUI : public BaseUseItemPopup {
@@ -116,7 +121,7 @@ class VIPLevelUpUI : public ui::PopupController {
   widgets::Part<widgets::UILabel> levelLabel{this, "Level"};
   widgets::Part<widgets::UILabel> explainLabel{this, "Explain"};
   widgets::Part<widgets::UILabel> effectLabel{this, "Effect"};
-  widgets::Part<engine::Object> objectPool{this, "Pool"};
+  widgets::Part<widgets::UIGrid> objectPool{this, "Pool"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
   int32_t beforeLevel = 0;
   int32_t currentLevel = 0;

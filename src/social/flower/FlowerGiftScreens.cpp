@@ -30,6 +30,7 @@
 #include "rules/town/TownHolder.h"
 #include "ui/CommonList.h"
 #include "widgets/Markup.h"
+#include "widgets/Tween.h"
 
 namespace social {
 
@@ -506,13 +507,33 @@ void FlowerGiftSendPopup::StartEffect(GiftType type, int64_t point) {
       TintLabel(s->upLabel.Get(), t == GiftType::GFT_Flower ? s->flowerColor : s->eggColor);
     s->upLabel->SetText("+" + FlowerCount(p));
     s->upLabel->GetObject().SetActive(true);
+    // The points rise from where the label rests; a template may give its own path.
+    engine::Object& label = s->upLabel->GetObject();
+    auto* rise = label.GetComponent<widgets::TweenPosition>();
+    if (!rise) {
+      rise = label.AddComponent<widgets::TweenPosition>();
+      rise->from = label.LocalPosition();
+      rise->to = rise->from + engine::Vec3{0, 60, 0};
+      rise->duration = std::max(0.01f, s->upEffectSec);
+    }
+    rise->ResetToBeginning();
+    rise->PlayForward();
     co_await AfterSeconds(s->upEffectSec);
     if (auto* e = w.Get()) e->upLabel->GetObject().SetActive(false);
   };
   auto thanks = [](engine::WeakHandle<FlowerGiftSendPopup> w, GiftType t) -> engine::Routine {
-    if (auto* s = w.Get()) co_await AfterSeconds(s->appreciateEffectStartSec);
+    std::vector<engine::WeakHandle<widgets::UITweener>> tweens;
+    if (auto* s = w.Get()) {
+      for (auto* tw : s->appreciateMsg->GetComponentsInChildren<widgets::UITweener>(true)) {
+        tw->ResetToBeginning();
+        tweens.push_back(tw->WeakAs<widgets::UITweener>());
+      }
+      co_await AfterSeconds(s->appreciateEffectStartSec);
+    }
     auto* s = w.Get();
     if (!s) co_return;
+    for (auto& tw : tweens)
+      if (auto* on = tw.Get()) on->PlayForward();
     s->appreciateMsg->SetActive(false);
     if (t != GiftType::GFT_Flower) co_return;
     const auto& lord =
