@@ -83,12 +83,13 @@ TEST_F(GemPopupsTest, TheCountStaysWithinTheStackAndTheMaterialsFollowIt) {
   GemMuseumDecompositionUI* p = Open(3);
   EXPECT_EQ(p->slider->numberOfSteps, 4);
   EXPECT_EQ(p->curCnt, 1);
-  EXPECT_EQ(Label(*p, "GetItems/1/Label"), "Gem Dust x1");
+  EXPECT_EQ(Label(*p, "GetItems/1/ItemName"), "Gem Dust");
+  EXPECT_EQ(Label(*p, "GetItems/1/ItemCount"), "x1");
   p->OnClickMinus();
   EXPECT_EQ(p->curCnt, 1);
   p->OnClickPlus();
   EXPECT_EQ(p->curCnt, 2);
-  EXPECT_EQ(Label(*p, "GetItems/1/Label"), "Gem Dust x2");
+  EXPECT_EQ(Label(*p, "GetItems/1/ItemCount"), "x2");
   p->OnClickQuickSelect();
   EXPECT_EQ(p->curCnt, 3);
   p->OnClickQuickSelect();
