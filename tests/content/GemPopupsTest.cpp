@@ -9,6 +9,7 @@
 
 #include "content/gems/GemMuseum.h"
 #include "content/gems/GemMuseumPopups.h"
+#include "content/gems/SlotEQItemDictionaryUI.h"
 #include "core/GameData.h"
 #include "core/SmallHolders.h"
 #include "protocol/HeroCommands.h"
@@ -26,6 +27,23 @@ namespace {
 namespace pc = packet_client2continent;
 using content::GemMuseumDecompositionUI;
 using nDataTables::SlotEquipItemType;
+
+TEST(GemViewName, NamesItsPopupTypeWithoutSuffixesInEitherCaseRule) {
+  using ui::PopupType;
+  struct Case {
+    const char* name;
+    bool ignoreCase;
+    PopupType want;
+  } cases[] = {
+      {"EmblemDictionaryPopup(Clone)", false, PopupType::EmblemDictionary},
+      {"GemMuseumDictionary_ArPopup(Clone)", false, PopupType::GemMuseumDictionary},
+      {"gemmuseumdictionaryPopup(Clone)", true, PopupType::GemMuseumDictionary},
+      {"gemmuseumdictionaryPopup(Clone)", false, PopupType::None},
+      {"NoSuchScreenPopup(Clone)", true, PopupType::None},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(content::PopupTypeOfViewName(c.name, c.ignoreCase), c.want) << c.name;
+}
 
 TEST(GemTypedCount, IsParsedInSixtyFourBitsAndHeldToTheStack) {
   const struct {

@@ -72,8 +72,8 @@ ui::CommonList& SlotEQItemRow(engine::Object& parent, const std::string& path) {
   return RowWith(parent, path, {"SlotEQIcon", "SlotEQBG"}, {"SlotEQNameLevel", "SlotEQCount"});
 }
 
-ui::CommonList& ItemRowAt(engine::Object& list, size_t n) {
-  return RowWith(list, std::to_string(n), {"ItemIcon", "ItemBG"}, {"ItemName", "ItemCount"});
+ui::CommonList& ItemRowAt(engine::Object& parent, const std::string& path) {
+  return RowWith(parent, path, {"ItemIcon", "ItemBG"}, {"ItemName", "ItemCount"});
 }
 
 void ShowSlotEQEffects(engine::Object& list, const std::vector<pc::Effect>& effects) {

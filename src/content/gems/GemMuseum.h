@@ -142,8 +142,9 @@ std::string SlotOpenConditionText(nDataTables::SlotEquipmentGroupType group,
 // background, name with level, count), made when no template has them ("" is `parent`).
 ui::CommonList& SlotEQItemRow(engine::Object& parent, const std::string& path);
 
-// Row `n` (from 1) of `list` with an item's parts (icon, background, name, count), shown.
-ui::CommonList& ItemRowAt(engine::Object& list, size_t n);
+// The list row at `path` under `parent` with an item's parts (icon, background, name, count),
+// shown.
+ui::CommonList& ItemRowAt(engine::Object& parent, const std::string& path);
 
 // Effect rows under `list` ("<n>/Label": the effect's explanation and value), extra rows
 // hidden.

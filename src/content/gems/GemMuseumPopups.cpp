@@ -78,7 +78,7 @@ void GemMuseumDecompositionUI::SetCurCnt(int64_t n) {
   for (const pc::InvenItem& item : baseGetItemList) {
     pc::InvenItem total = item;
     total.ItemCount = base::SaturatingMul(item.ItemCount, static_cast<int64_t>(curCnt));
-    ItemRowAt(getItemGrid->GetObject(), ++i).SetInfoForItem(total);
+    ItemRowAt(getItemGrid->GetObject(), std::to_string(++i)).SetInfoForItem(total);
   }
   getItemGrid->Reposition();
 }
