@@ -73,9 +73,9 @@ class EmblemMainPopup : public ui::PopupController {
   static constexpr int listInBuildingGroupGroupNum = 15;
   static constexpr int invenNCraftGroupNum = 17;
 
-  widgets::Part<engine::Object> emptyGroup{this, "Kinds"};
-  widgets::Part<engine::Object> craftGroup{this, "Craft"};
-  widgets::Part<engine::Object> invenGroup{this, "Inven"};
+  widgets::Part<widgets::UIGrid> emptyGroup{this, "Kinds"};
+  widgets::Part<widgets::UIGrid> craftGroup{this, "Craft"};
+  widgets::Part<widgets::UIGrid> invenGroup{this, "Inven"};
   widgets::Part<engine::Object> emptyInven{this, "EmptyInven"};
   widgets::Part<widgets::UIScrollView> gridScrollView{this, "Scroll"};
   widgets::Part<engine::Object> emblemGridObj{this, "Scroll/Grid"};
