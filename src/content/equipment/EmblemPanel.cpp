@@ -225,14 +225,15 @@ void EmblemMainPopup::SetSelectedItemInfo_CraftTech(const ClaSlotEQItemInfo& rec
   size_t n = 0;
   for (const pc::InvenItem& m :
        G::GetSlotEQCraftNeedMaterialItemList(record.slotEquipItemType, record.grade)) {
-    engine::Object& row = ShownRow(*craftMaterialLineGroup, ++n);
-    const auto item = static_cast<nDataTables::ItemType>(m.ItemType);
-    LabelAt(row, "Name").SetText(G::GetItemName(item).value_or(std::string()));
-    LabelAt(row, "Label")
+    ui::CommonList& row = ItemRowAt(craftMaterialLineGroup->GetObject(), std::to_string(++n));
+    row.SetInfoForItem(m);
+    LabelAt(row.GetObject(), "Label")
         .SetText(ui::LocalFormat("String_UI_Emblem", 46,
                                  G::GetNumberString(int64_t{m.ItemCount}, true)));
   }
-  HideRowsAfter(*craftMaterialLineGroup, n);
+  HideRowsAfter(craftMaterialLineGroup->GetObject(), n);
+  craftMaterialLineGroup->Reposition();
+  table->Reposition();
   town::buildings::SetButtonEnabled(
       craftTechButton.Get(),
       G::CheckEnoughSlotEQCraftUnLockMaterialItem(record.slotEquipItemType, record.grade));

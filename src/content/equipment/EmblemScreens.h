@@ -80,6 +80,8 @@ class EmblemMainPopup : public ui::PopupController {
   widgets::Part<widgets::UIScrollView> gridScrollView{this, "Scroll"};
   widgets::Part<engine::Object> emblemGridObj{this, "Scroll/Grid"};
   widgets::Part<widgets::UIScrollView> infoScrollView{this, "Panel"};
+  // Stacks the panel's sections.
+  widgets::Part<widgets::UITable> table{this, "Panel"};
   widgets::Part<engine::Object> needItemInfo{this, "Panel/NeedItemInfo"};
   widgets::Part<widgets::UILabel> needItemTitleLabel{this, "Panel/NeedItemInfo/Title"};
   widgets::Part<engine::Object> needItemGroup{this, "Panel/NeedItemInfo/Items"};
@@ -90,7 +92,7 @@ class EmblemMainPopup : public ui::PopupController {
   widgets::Part<engine::Object> effectInfo{this, "Panel/EffectInfo"};
   widgets::Part<ui::EffectListGroup> effectListGroup{this, "Panel/EffectInfo/Effects"};
   widgets::Part<engine::Object> craftMaterialInfo{this, "Panel/CraftMaterialInfo"};
-  widgets::Part<engine::Object> craftMaterialLineGroup{this, "Panel/CraftMaterialInfo/Line"};
+  widgets::Part<widgets::UIGrid> craftMaterialLineGroup{this, "Panel/CraftMaterialInfo/Line"};
   widgets::Part<widgets::UIButton> decompositionButton{this, "Buttons/Decomposition"};
   widgets::Part<widgets::UIButton> upLevelButton{this, "Buttons/UpLevel"};
   widgets::Part<widgets::UIButton> unEquipButton{this, "Buttons/UnEquip"};
