@@ -426,13 +426,15 @@ void EmblemUpLevelPopup::SetInfo(const ClaSlotEQItemInfo& record, BuildingType b
   ComponentOf<ui::CommonList>(*beforeCommonList).SetInfoForSlotEQItem(info);
   ComponentOf<ui::CommonList>(*afterCommonList).SetInfoForSlotEQItem(afterInfo);
   beforeEffectListGroup->SetInfo(
-      EmblemEffects(building, slot, info.slotEquipItemType, info.grade, info.level));
+      EmblemEffects(building, slot, info.slotEquipItemType, info.grade, info.level), false, false);
   afterEffectListGroup->SetInfo(
-      EmblemEffects(building, slot, afterInfo.slotEquipItemType, afterInfo.grade, afterInfo.level));
+      EmblemEffects(building, slot, afterInfo.slotEquipItemType, afterInfo.grade, afterInfo.level),
+      false, false);
   ShowEmblemMaterials(
-      *materialGroup, *materialPackageGroup,
+      materialGroup->GetObject(), *materialPackageGroup,
       G::GetSlotEQLevelUpNeedMaterialItemList(info.slotEquipItemType, info.grade, info.level),
       BuyGoldActionType::BGAT_Emblem_UpLevel);
+  materialGroup->Reposition();
   town::buildings::SetButtonEnabled(
       button.Get(),
       G::CheckEnoughSlotEQLevelUpMaterialItem(info.slotEquipItemType, info.grade, info.level));
@@ -506,7 +508,7 @@ void EmblemDecompositionPopup::SetNum(int64_t n) {
   selectedCount = static_cast<int32_t>(std::clamp<int64_t>(n, 1, std::max(haveCount, 1)));
   size_t i = 0;
   for (const pc::InvenItem& item : resultItemList) {
-    engine::Object& row = ShownRow(*listGroup, ++i);
+    engine::Object& row = ShownRow(listGroup->GetObject(), ++i);
     pc::InvenItem shown = item;
     shown.ItemCount = item.ItemCount * selectedCount;
     ComponentOf<ui::CommonList>(row).SetInfoForItem(shown);
@@ -515,7 +517,8 @@ void EmblemDecompositionPopup::SetNum(int64_t n) {
         .SetText(G::GetItemName(type).value_or(std::string()) + " x" +
                  G::GetNumberString(shown.ItemCount, true));
   }
-  HideRowsAfter(*listGroup, i);
+  HideRowsAfter(listGroup->GetObject(), i);
+  listGroup->Reposition();
   drawing_ = true;
   input->Set(std::to_string(selectedCount), false);
   slider->SetValue(haveCount > 0 ? static_cast<float>(selectedCount) / static_cast<float>(haveCount)

@@ -88,7 +88,7 @@ void EmblemEquipmentPopup::Init() {
   size_t n = 0;
   auto weak = WeakAs<EmblemEquipmentPopup>();
   for (SlotEquipItemType kind : kinds) {
-    auto& grid = ComponentOf<EmblemEquipmentGrid>(ShownRow(*objectPool, ++n));
+    auto& grid = ComponentOf<EmblemEquipmentGrid>(ShownRow(objectPool->GetObject(), ++n));
     grid.BindParts();
     grid.SetInfo(kind);
     grid.ForEachGroup([weak](EmblemEquipmentGroup& g) {
@@ -102,7 +102,8 @@ void EmblemEquipmentPopup::Init() {
       });
     });
   }
-  HideRowsAfter(*objectPool, n);
+  HideRowsAfter(objectPool->GetObject(), n);
+  objectPool->Reposition();
 }
 
 void EmblemEquipmentPopup::OnBuildingGroup(BuildingType building) {

@@ -28,7 +28,7 @@ namespace content {
 
 class EmblemEquipmentPopup : public ui::PopupController {
  public:
-  widgets::Part<engine::Object> objectPool{this, "Grids"};
+  widgets::Part<widgets::UIGrid> objectPool{this, "Grids"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
   widgets::Part<widgets::UIButton> closeAllButton{this, "CloseAllButton"};
   widgets::Part<widgets::UIButton> dictionaryButton{this, "DictionaryButton"};
@@ -181,7 +181,7 @@ class EmblemUpLevelPopup : public ui::PopupController {
   widgets::Part<widgets::UILabel> afterName{this, "After/SlotEQNameLevel"};
   widgets::Part<ui::EffectListGroup> beforeEffectListGroup{this, "BeforeEffects"};
   widgets::Part<ui::EffectListGroup> afterEffectListGroup{this, "AfterEffects"};
-  widgets::Part<engine::Object> materialGroup{this, "Materials"};
+  widgets::Part<widgets::UIGrid> materialGroup{this, "Materials"};
   widgets::Part<engine::Object> materialPackageGroup{this, "Packages"};
   widgets::Part<widgets::UIButton> button{this, "LevelUpButton"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
@@ -203,7 +203,7 @@ class EmblemDecompositionPopup : public ui::PopupController {
  public:
   widgets::Part<engine::Object> commonList{this, "Emblem"};
   widgets::Part<widgets::UILabel> emblemName{this, "Emblem/SlotEQNameLevel"};
-  widgets::Part<engine::Object> listGroup{this, "Results"};
+  widgets::Part<widgets::UIGrid> listGroup{this, "Results"};
   widgets::Part<widgets::UILabel> haveCountLabel{this, "HaveCount"};
   widgets::Part<widgets::UIInput> input{this, "Input"};
   widgets::Part<widgets::UISlider> slider{this, "Slider"};
