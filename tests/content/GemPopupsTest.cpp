@@ -9,6 +9,7 @@
 
 #include "content/gems/GemMuseum.h"
 #include "content/gems/GemMuseumPopups.h"
+#include "content/gems/SlotEQItemDictionaryUI.h"
 #include "core/GameData.h"
 #include "core/SmallHolders.h"
 #include "protocol/HeroCommands.h"
@@ -26,6 +27,23 @@ namespace {
 namespace pc = packet_client2continent;
 using content::GemMuseumDecompositionUI;
 using nDataTables::SlotEquipItemType;
+
+TEST(GemViewName, NamesItsPopupTypeWithoutSuffixesInEitherCaseRule) {
+  using ui::PopupType;
+  struct Case {
+    const char* name;
+    bool ignoreCase;
+    PopupType want;
+  } cases[] = {
+      {"EmblemDictionaryPopup(Clone)", false, PopupType::EmblemDictionary},
+      {"GemMuseumDictionary_ArPopup(Clone)", false, PopupType::GemMuseumDictionary},
+      {"gemmuseumdictionaryPopup(Clone)", true, PopupType::GemMuseumDictionary},
+      {"gemmuseumdictionaryPopup(Clone)", false, PopupType::None},
+      {"NoSuchScreenPopup(Clone)", true, PopupType::None},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(content::PopupTypeOfViewName(c.name, c.ignoreCase), c.want) << c.name;
+}
 
 TEST(GemTypedCount, IsParsedInSixtyFourBitsAndHeldToTheStack) {
   const struct {
@@ -83,12 +101,13 @@ TEST_F(GemPopupsTest, TheCountStaysWithinTheStackAndTheMaterialsFollowIt) {
   GemMuseumDecompositionUI* p = Open(3);
   EXPECT_EQ(p->slider->numberOfSteps, 4);
   EXPECT_EQ(p->curCnt, 1);
-  EXPECT_EQ(Label(*p, "GetItems/1/Label"), "Gem Dust x1");
+  EXPECT_EQ(Label(*p, "GetItems/1/ItemName"), "Gem Dust");
+  EXPECT_EQ(Label(*p, "GetItems/1/ItemCount"), "x1");
   p->OnClickMinus();
   EXPECT_EQ(p->curCnt, 1);
   p->OnClickPlus();
   EXPECT_EQ(p->curCnt, 2);
-  EXPECT_EQ(Label(*p, "GetItems/1/Label"), "Gem Dust x2");
+  EXPECT_EQ(Label(*p, "GetItems/1/ItemCount"), "x2");
   p->OnClickQuickSelect();
   EXPECT_EQ(p->curCnt, 3);
   p->OnClickQuickSelect();

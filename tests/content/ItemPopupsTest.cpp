@@ -3,6 +3,7 @@
 // close that follow the reply, and the notice when nothing fits.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -34,6 +35,7 @@
 #include "tables/enums/TownEnums.h"
 #include "text/QorLocal.h"
 #include "ui/UITestSupport.h"
+#include "widgets/Layout.h"
 #include "widgets/ScreenDump.h"
 
 namespace {
@@ -203,6 +205,29 @@ TEST_F(BoostCarouselTest, TheLargestFittingItemIsOfferedAtItsBound) {
   EXPECT_EQ(Text(o, "Scroll/Grid/3/Count"), "3");
   // 300 s left: the building item beats the universal one of the same time.
   EXPECT_EQ(p->useInvenItem.ItemType, kBuildAcc5m);
+}
+
+TEST_F(BoostCarouselTest, AClippedCarouselCentresTheChosenCellAndSpringsToTheNext) {
+  Hold({{kAcc1m, 3}, {kBuildAcc5m, 2}, {kAcc5m, 5}, {kAcc10m, 2}, {kAcc1h, 1}});
+  UseBoostItemUI* p = OpenBoost(B::BuildingUpgrade, &farm);
+  ASSERT_NE(p, nullptr);
+  // A template's clipped scroll view over the grid, three cells wide.
+  engine::Object& view = *p->GetObject().Find("Scroll");
+  auto* panel = view.AddComponent<widgets::UIPanel>();
+  panel->clipping = widgets::Clipping::SoftClip;
+  panel->baseClipRegion = {0, 0, 600, 200};
+  view.AddComponent<widgets::UIScrollView>();
+  Report(15 * 60);
+  EXPECT_TRUE(On(p->GetObject(), 4));
+  auto* spring = view.GetComponent<widgets::SpringPanel>();
+  ASSERT_NE(spring, nullptr);
+  const float centred = spring->target.x;
+  EXPECT_LT(centred, 0.f);  // the fourth cell was brought to the middle
+  Press(p->GetObject(), "RightButton");
+  EXPECT_TRUE(On(p->GetObject(), 5));
+  EXPECT_EQ(spring->strength, 20.f);
+  EXPECT_EQ(spring->target.x, std::nearbyint(spring->target.x));
+  EXPECT_LE(spring->target.x, view.LocalPosition().x);
 }
 
 TEST_F(BoostCarouselTest, AnItemForTheWorkBeatsAUniversalOneAndReportsOfOtherWorkAreIgnored) {

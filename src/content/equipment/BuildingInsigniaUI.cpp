@@ -249,7 +249,8 @@ void BuildingInsigniaUI::InitTabList() {
     if (BuildingInsigniaTabList* tab = SetTabUI(type, rows))
       tab->toggle->Set(type == selectBuildingType, false);
   }
-  HideRowsAfter(*tabGrid, tabDic.size());
+  HideRowsAfter(tabGrid->GetObject(), tabDic.size());
+  tabGrid->Reposition();
   // The selected tab is brought into view.
   tabScrollView->ResetPosition();
   if (auto it = tabDic.find(selectBuildingType); it != tabDic.end())
@@ -265,7 +266,7 @@ BuildingInsigniaTabList* BuildingInsigniaUI::SetTabUI(BuildingType type, const R
   BuildingInsigniaTabList* tab = nullptr;
   if (auto it = tabDic.find(type); it != tabDic.end()) tab = it->second.Get();
   if (!tab) {
-    engine::Object& o = ShownRow(*tabGrid, tabDic.size() + 1);
+    engine::Object& o = ShownRow(tabGrid->GetObject(), tabDic.size() + 1);
     tab = &ComponentOf<BuildingInsigniaTabList>(o);
     tab->BindParts();
     tabDic[type] = tab->WeakAs<BuildingInsigniaTabList>();
@@ -309,12 +310,13 @@ void BuildingInsigniaUI::UpdateInfoUI(bool effect) {
   }
   size_t n = 0;
   for (const auto& g : groups) {
-    auto& row = ComponentOf<BuildingInsigniaEffectList>(ShownRow(*effectGrid, ++n));
+    auto& row = ComponentOf<BuildingInsigniaEffectList>(ShownRow(effectGrid->GetObject(), ++n));
     row.BindParts();
     row.SetInfo(g, isMaxLv);
     if (effect) row.PlayEffect();
   }
-  HideRowsAfter(*effectGrid, n);
+  HideRowsAfter(effectGrid->GetObject(), n);
+  effectGrid->Reposition();
   if (isMaxLv) {
     curLevelLabel->GetObject().SetActive(false);
     nextLevelLabel->SetText(ui::LocalFormat("String_UI_Insignia", 7, curInsigniaLv));
@@ -493,8 +495,10 @@ void BuildingInsigniaTotalEffectUI::SetList() {
   const auto list = G::GetBuildingInsigniaTotalEffectList();
   size_t n = 0;
   // Common effect rows: name and signed value in the effect's red or green.
-  for (const pc::Effect& e : list) field::EffectRow(*grid, ++n, e.EffectTypeID, e.EffectValue);
-  HideRowsAfter(*grid, n);
+  for (const pc::Effect& e : list)
+    field::EffectRow(grid->GetObject(), ++n, e.EffectTypeID, e.EffectValue);
+  HideRowsAfter(grid->GetObject(), n);
+  grid->Reposition();
   emptyEffectObj->SetActive(list.empty());
 }
 

@@ -78,8 +78,8 @@ class BuildingInsigniaUI : public ui::PopupController {
   using BuildingInsigniaEffectGroup = content::BuildingInsigniaEffectGroup;
 
   widgets::Part<widgets::UIScrollView> tabScrollView{this, "TabScroll"};
-  widgets::Part<engine::Object> tabGrid{this, "TabScroll/Tabs"};
-  widgets::Part<engine::Object> effectGrid{this, "Effects"};
+  widgets::Part<widgets::UIGrid> tabGrid{this, "TabScroll/Tabs"};
+  widgets::Part<widgets::UIGrid> effectGrid{this, "Effects"};
   widgets::Part<engine::Object> effectInfoBoardObj{this, "EffectBoard"};
   widgets::Part<engine::Object> noLevelInfoObj{this, "NoLevelInfo"};
   widgets::Part<widgets::UILabel> noLevelInfoLabel{this, "NoLevelInfo/Label"};
@@ -147,7 +147,7 @@ class BuildingInsigniaUI : public ui::PopupController {
 
 class BuildingInsigniaTotalEffectUI : public ui::PopupController {
  public:
-  widgets::Part<engine::Object> grid{this, "Effects"};
+  widgets::Part<widgets::UIGrid> grid{this, "Effects"};
   widgets::Part<engine::Object> emptyEffectObj{this, "Empty"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
 

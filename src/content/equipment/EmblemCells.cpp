@@ -264,14 +264,15 @@ void EmblemEquipmentGroup::SetInfo(SlotEquipItemType kind, BuildingType building
           G::ConvertSlotEQCategoryUseTypeToUshort(r.SlotContentCategoryType, r.CategoryUseType) !=
               static_cast<uint16_t>(building))
         continue;
-      auto& cell = ComponentOf<EmblemEquipmentList>(ShownRow(*slots, ++n));
+      auto& cell = ComponentOf<EmblemEquipmentList>(ShownRow(slots->GetObject(), ++n));
       cell.BindParts();
       cell.SetInfo(r.SlotEquipmentSlotType, kEmblemGroup);
     }
   } else {
     needBuilding->SetActive(true);
   }
-  HideRowsAfter(*slots, n);
+  HideRowsAfter(slots->GetObject(), n);
+  slots->Reposition();
   slotCount_ = n;
   SetNoti();
 }
@@ -329,7 +330,7 @@ void EmblemEquipmentGroup::OnMoveEmblemPopup() { OpenEmblemMain(firstSlotType); 
 
 void EmblemEquipmentGroup::ForEachSlot(const std::function<void(EmblemEquipmentList&)>& fn) {
   for (size_t i = 1; i <= slotCount_; ++i)
-    if (engine::Object* o = widgets::FindByPath(*slots, std::to_string(i)))
+    if (engine::Object* o = widgets::FindByPath(slots->GetObject(), std::to_string(i)))
       if (auto* c = o->GetComponent<EmblemEquipmentList>()) fn(*c);
 }
 
@@ -345,17 +346,18 @@ void EmblemEquipmentGrid::SetInfo(SlotEquipItemType kind) {
       seen.push_back(r.BuildingType);
   size_t n = 0;
   for (BuildingType b : seen) {
-    auto& group = ComponentOf<EmblemEquipmentGroup>(ShownRow(*buildings, ++n));
+    auto& group = ComponentOf<EmblemEquipmentGroup>(ShownRow(buildings->GetObject(), ++n));
     group.BindParts();
     group.SetInfo(kind, b);
   }
-  HideRowsAfter(*buildings, n);
+  HideRowsAfter(buildings->GetObject(), n);
+  buildings->Reposition();
   groupCount_ = n;
 }
 
 void EmblemEquipmentGrid::ForEachGroup(const std::function<void(EmblemEquipmentGroup&)>& fn) {
   for (size_t i = 1; i <= groupCount_; ++i)
-    if (engine::Object* o = widgets::FindByPath(*buildings, std::to_string(i)))
+    if (engine::Object* o = widgets::FindByPath(buildings->GetObject(), std::to_string(i)))
       if (auto* g = o->GetComponent<EmblemEquipmentGroup>()) fn(*g);
 }
 

@@ -21,6 +21,7 @@
 #include "ui/CommonList.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 
 namespace content {
@@ -81,7 +82,7 @@ class EmblemEquipmentGroup : public widgets::View {
   widgets::Part<engine::Object> needInsignia{this, "NeedInsignia"};
   widgets::Part<widgets::UIButton> insigniaButton{this, "InsigniaButton"};
   widgets::Part<widgets::UIButton> emblemButton{this, "EmblemButton"};
-  widgets::Part<engine::Object> slots{this, "Slots"};
+  widgets::Part<widgets::UIGrid> slots{this, "Slots"};
   widgets::Part<widgets::UIButton> button{this, "Button"};
   widgets::Part<widgets::UIToggle> toggle{this, "Toggle"};
   widgets::Part<engine::Object> noti{this, "RedDot"};
@@ -106,7 +107,7 @@ class EmblemEquipmentGroup : public widgets::View {
 
 class EmblemEquipmentGrid : public widgets::View {
  public:
-  widgets::Part<engine::Object> buildings{this, "Buildings"};
+  widgets::Part<widgets::UIGrid> buildings{this, "Buildings"};
   widgets::Part<widgets::UILabel> kindLabel{this, "Kind"};
   nDataTables::SlotEquipItemType type{};
 

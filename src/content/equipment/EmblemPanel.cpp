@@ -225,14 +225,15 @@ void EmblemMainPopup::SetSelectedItemInfo_CraftTech(const ClaSlotEQItemInfo& rec
   size_t n = 0;
   for (const pc::InvenItem& m :
        G::GetSlotEQCraftNeedMaterialItemList(record.slotEquipItemType, record.grade)) {
-    engine::Object& row = ShownRow(*craftMaterialLineGroup, ++n);
-    const auto item = static_cast<nDataTables::ItemType>(m.ItemType);
-    LabelAt(row, "Name").SetText(G::GetItemName(item).value_or(std::string()));
-    LabelAt(row, "Label")
+    ui::CommonList& row = ItemRowAt(craftMaterialLineGroup->GetObject(), std::to_string(++n));
+    row.SetInfoForItem(m);
+    LabelAt(row.GetObject(), "Label")
         .SetText(ui::LocalFormat("String_UI_Emblem", 46,
                                  G::GetNumberString(int64_t{m.ItemCount}, true)));
   }
-  HideRowsAfter(*craftMaterialLineGroup, n);
+  HideRowsAfter(craftMaterialLineGroup->GetObject(), n);
+  craftMaterialLineGroup->Reposition();
+  table->Reposition();
   town::buildings::SetButtonEnabled(
       craftTechButton.Get(),
       G::CheckEnoughSlotEQCraftUnLockMaterialItem(record.slotEquipItemType, record.grade));
@@ -425,13 +426,15 @@ void EmblemUpLevelPopup::SetInfo(const ClaSlotEQItemInfo& record, BuildingType b
   ComponentOf<ui::CommonList>(*beforeCommonList).SetInfoForSlotEQItem(info);
   ComponentOf<ui::CommonList>(*afterCommonList).SetInfoForSlotEQItem(afterInfo);
   beforeEffectListGroup->SetInfo(
-      EmblemEffects(building, slot, info.slotEquipItemType, info.grade, info.level));
+      EmblemEffects(building, slot, info.slotEquipItemType, info.grade, info.level), false, false);
   afterEffectListGroup->SetInfo(
-      EmblemEffects(building, slot, afterInfo.slotEquipItemType, afterInfo.grade, afterInfo.level));
+      EmblemEffects(building, slot, afterInfo.slotEquipItemType, afterInfo.grade, afterInfo.level),
+      false, false);
   ShowEmblemMaterials(
-      *materialGroup, *materialPackageGroup,
+      materialGroup->GetObject(), *materialPackageGroup,
       G::GetSlotEQLevelUpNeedMaterialItemList(info.slotEquipItemType, info.grade, info.level),
       BuyGoldActionType::BGAT_Emblem_UpLevel);
+  materialGroup->Reposition();
   town::buildings::SetButtonEnabled(
       button.Get(),
       G::CheckEnoughSlotEQLevelUpMaterialItem(info.slotEquipItemType, info.grade, info.level));
@@ -505,7 +508,7 @@ void EmblemDecompositionPopup::SetNum(int64_t n) {
   selectedCount = static_cast<int32_t>(std::clamp<int64_t>(n, 1, std::max(haveCount, 1)));
   size_t i = 0;
   for (const pc::InvenItem& item : resultItemList) {
-    engine::Object& row = ShownRow(*listGroup, ++i);
+    engine::Object& row = ShownRow(listGroup->GetObject(), ++i);
     pc::InvenItem shown = item;
     shown.ItemCount = item.ItemCount * selectedCount;
     ComponentOf<ui::CommonList>(row).SetInfoForItem(shown);
@@ -514,7 +517,8 @@ void EmblemDecompositionPopup::SetNum(int64_t n) {
         .SetText(G::GetItemName(type).value_or(std::string()) + " x" +
                  G::GetNumberString(shown.ItemCount, true));
   }
-  HideRowsAfter(*listGroup, i);
+  HideRowsAfter(listGroup->GetObject(), i);
+  listGroup->Reposition();
   drawing_ = true;
   input->Set(std::to_string(selectedCount), false);
   slider->SetValue(haveCount > 0 ? static_cast<float>(selectedCount) / static_cast<float>(haveCount)

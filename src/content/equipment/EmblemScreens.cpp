@@ -88,7 +88,7 @@ void EmblemEquipmentPopup::Init() {
   size_t n = 0;
   auto weak = WeakAs<EmblemEquipmentPopup>();
   for (SlotEquipItemType kind : kinds) {
-    auto& grid = ComponentOf<EmblemEquipmentGrid>(ShownRow(*objectPool, ++n));
+    auto& grid = ComponentOf<EmblemEquipmentGrid>(ShownRow(objectPool->GetObject(), ++n));
     grid.BindParts();
     grid.SetInfo(kind);
     grid.ForEachGroup([weak](EmblemEquipmentGroup& g) {
@@ -102,7 +102,8 @@ void EmblemEquipmentPopup::Init() {
       });
     });
   }
-  HideRowsAfter(*objectPool, n);
+  HideRowsAfter(objectPool->GetObject(), n);
+  objectPool->Reposition();
 }
 
 void EmblemEquipmentPopup::OnBuildingGroup(BuildingType building) {
@@ -298,14 +299,15 @@ void EmblemMainPopup::SetList_Empty() {
   size_t n = 0;
   auto weak = WeakAs<EmblemMainPopup>();
   for (SlotEquipItemType kind : kinds) {
-    auto& cell = ComponentOf<EmblemMainEmptyList>(ShownRow(*emptyGroup, ++n));
+    auto& cell = ComponentOf<EmblemMainEmptyList>(ShownRow(emptyGroup->GetObject(), ++n));
     cell.BindParts();
     cell.SetInfo(kind);
     cell.SetToggle([weak](SlotEquipItemType k) {
       if (auto* s = weak.Get()) s->OnToggle_Empty(k);
     });
   }
-  HideRowsAfter(*emptyGroup, n);
+  HideRowsAfter(emptyGroup->GetObject(), n);
+  emptyGroup->Reposition();
   kindCount_ = n;
 }
 
@@ -344,7 +346,7 @@ void EmblemMainPopup::SetList_Craft() {
     pc::SlotEQItemCraftInfo craft;
     craft.EquipItemType = static_cast<uint16_t>(r.SlotEquipItemType);
     craft.Grade = static_cast<uint8_t>(r.SlotEquipmentGrade);
-    auto& cell = ComponentOf<EmblemEquipmentList>(ShownRow(*craftGroup, ++n));
+    auto& cell = ComponentOf<EmblemEquipmentList>(ShownRow(craftGroup->GetObject(), ++n));
     cell.BindParts();
     cell.toggle->Set(false, false);
     cell.SetInfo(ClaSlotEQItemInfo(craft), EmblemEntryState::Craft);
@@ -353,7 +355,8 @@ void EmblemMainPopup::SetList_Craft() {
       if (auto* s = weak.Get()) s->OnToggle_Entry();
     });
   }
-  HideRowsAfter(*craftGroup, n);
+  HideRowsAfter(craftGroup->GetObject(), n);
+  craftGroup->Reposition();
   craftCount_ = n;
 }
 
@@ -374,7 +377,7 @@ void EmblemMainPopup::SetList_Inven() {
   size_t n = 0;
   auto weak = WeakAs<EmblemMainPopup>();
   auto add = [&](const ClaSlotEQItemInfo& record, EmblemEntryState state) {
-    auto& cell = ComponentOf<EmblemEquipmentList>(ShownRow(*invenGroup, ++n));
+    auto& cell = ComponentOf<EmblemEquipmentList>(ShownRow(invenGroup->GetObject(), ++n));
     cell.BindParts();
     cell.toggle->Set(false, false);
     cell.SetInfo(record, state);
@@ -387,7 +390,8 @@ void EmblemMainPopup::SetList_Inven() {
   const bool full = slot && slot->EquipItemType != 0;
   if (full) add(ClaSlotEQItemInfo(*slot), EmblemEntryState::EquipedInven);
   for (const auto& s : stacks) add(ClaSlotEQItemInfo(s), EmblemEntryState::Inven);
-  HideRowsAfter(*invenGroup, n);
+  HideRowsAfter(invenGroup->GetObject(), n);
+  invenGroup->Reposition();
   invenCount_ = n;
   emptyInven->SetActive(stacks.empty() && !full);
 }
@@ -399,8 +403,8 @@ std::vector<EmblemEquipmentList*> EmblemMainPopup::Entries() {
       if (engine::Object* o = widgets::FindByPath(list, std::to_string(i)))
         if (auto* c = o->GetComponent<EmblemEquipmentList>()) out.push_back(c);
   };
-  collect(*craftGroup, craftCount_);
-  collect(*invenGroup, invenCount_);
+  collect(craftGroup->GetObject(), craftCount_);
+  collect(invenGroup->GetObject(), invenCount_);
   return out;
 }
 
@@ -412,7 +416,7 @@ EmblemEquipmentList* EmblemMainPopup::GetInvenNCraftList() {
 
 void EmblemMainPopup::SetToggle_Empty() {
   for (size_t i = 1; i <= kindCount_; ++i)
-    if (engine::Object* o = widgets::FindByPath(*emptyGroup, std::to_string(i)))
+    if (engine::Object* o = widgets::FindByPath(emptyGroup->GetObject(), std::to_string(i)))
       if (auto* c = o->GetComponent<EmblemMainEmptyList>();
           c && c->itemType == selectedSlotItemType)
         c->toggle->Set(true, true);
@@ -464,6 +468,7 @@ void EmblemMainPopup::OnToggle_Empty(SlotEquipItemType kind) {
     s.SetToggle_Craft();
     s.SetToggle_Inven();
     s.SetSelectedItemInfo();
+    if (auto* view = s.gridScrollView.Get()) view->ResetPosition();
     if (!s.inited) {
       s.SetScroll();
       s.inited = true;
@@ -507,6 +512,10 @@ void EmblemMainPopup::OnToggle_Entry() {
   EmblemEquipmentList* on = GetInvenNCraftList();
   if (!on) return MainDebug("no entry selected");
   SetSelectedItemInfo();
+  if (on->slotInfo)
+    MainDebug("entry " + std::to_string(static_cast<int>(on->slotInfo->slotEquipItemType)) +
+              " grade " + std::to_string(on->slotInfo->grade) + " level " +
+              std::to_string(on->slotInfo->level));
 }
 
 void EmblemMainPopup::SetFirstInvenToggleList() {

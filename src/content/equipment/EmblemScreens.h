@@ -28,7 +28,7 @@ namespace content {
 
 class EmblemEquipmentPopup : public ui::PopupController {
  public:
-  widgets::Part<engine::Object> objectPool{this, "Grids"};
+  widgets::Part<widgets::UIGrid> objectPool{this, "Grids"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
   widgets::Part<widgets::UIButton> closeAllButton{this, "CloseAllButton"};
   widgets::Part<widgets::UIButton> dictionaryButton{this, "DictionaryButton"};
@@ -73,13 +73,15 @@ class EmblemMainPopup : public ui::PopupController {
   static constexpr int listInBuildingGroupGroupNum = 15;
   static constexpr int invenNCraftGroupNum = 17;
 
-  widgets::Part<engine::Object> emptyGroup{this, "Kinds"};
-  widgets::Part<engine::Object> craftGroup{this, "Craft"};
-  widgets::Part<engine::Object> invenGroup{this, "Inven"};
+  widgets::Part<widgets::UIGrid> emptyGroup{this, "Kinds"};
+  widgets::Part<widgets::UIGrid> craftGroup{this, "Craft"};
+  widgets::Part<widgets::UIGrid> invenGroup{this, "Inven"};
   widgets::Part<engine::Object> emptyInven{this, "EmptyInven"};
   widgets::Part<widgets::UIScrollView> gridScrollView{this, "Scroll"};
   widgets::Part<engine::Object> emblemGridObj{this, "Scroll/Grid"};
   widgets::Part<widgets::UIScrollView> infoScrollView{this, "Panel"};
+  // Stacks the panel's sections.
+  widgets::Part<widgets::UITable> table{this, "Panel"};
   widgets::Part<engine::Object> needItemInfo{this, "Panel/NeedItemInfo"};
   widgets::Part<widgets::UILabel> needItemTitleLabel{this, "Panel/NeedItemInfo/Title"};
   widgets::Part<engine::Object> needItemGroup{this, "Panel/NeedItemInfo/Items"};
@@ -90,7 +92,7 @@ class EmblemMainPopup : public ui::PopupController {
   widgets::Part<engine::Object> effectInfo{this, "Panel/EffectInfo"};
   widgets::Part<ui::EffectListGroup> effectListGroup{this, "Panel/EffectInfo/Effects"};
   widgets::Part<engine::Object> craftMaterialInfo{this, "Panel/CraftMaterialInfo"};
-  widgets::Part<engine::Object> craftMaterialLineGroup{this, "Panel/CraftMaterialInfo/Line"};
+  widgets::Part<widgets::UIGrid> craftMaterialLineGroup{this, "Panel/CraftMaterialInfo/Line"};
   widgets::Part<widgets::UIButton> decompositionButton{this, "Buttons/Decomposition"};
   widgets::Part<widgets::UIButton> upLevelButton{this, "Buttons/UpLevel"};
   widgets::Part<widgets::UIButton> unEquipButton{this, "Buttons/UnEquip"};
@@ -179,7 +181,7 @@ class EmblemUpLevelPopup : public ui::PopupController {
   widgets::Part<widgets::UILabel> afterName{this, "After/SlotEQNameLevel"};
   widgets::Part<ui::EffectListGroup> beforeEffectListGroup{this, "BeforeEffects"};
   widgets::Part<ui::EffectListGroup> afterEffectListGroup{this, "AfterEffects"};
-  widgets::Part<engine::Object> materialGroup{this, "Materials"};
+  widgets::Part<widgets::UIGrid> materialGroup{this, "Materials"};
   widgets::Part<engine::Object> materialPackageGroup{this, "Packages"};
   widgets::Part<widgets::UIButton> button{this, "LevelUpButton"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
@@ -201,7 +203,7 @@ class EmblemDecompositionPopup : public ui::PopupController {
  public:
   widgets::Part<engine::Object> commonList{this, "Emblem"};
   widgets::Part<widgets::UILabel> emblemName{this, "Emblem/SlotEQNameLevel"};
-  widgets::Part<engine::Object> listGroup{this, "Results"};
+  widgets::Part<widgets::UIGrid> listGroup{this, "Results"};
   widgets::Part<widgets::UILabel> haveCountLabel{this, "HaveCount"};
   widgets::Part<widgets::UIInput> input{this, "Input"};
   widgets::Part<widgets::UISlider> slider{this, "Slider"};

@@ -5,6 +5,7 @@
 
 #include "content/gems/GemMuseumCraftUI.h"
 #include "content/gems/SlotEQItemDictionaryUI.h"
+#include "core/Debug.h"
 #include "core/GameData.h"
 #include "core/SmallHolders.h"
 #include "engine/Log.h"
@@ -44,6 +45,35 @@ std::string SlotOpenConditionText(SlotEquipmentGroupType group, SlotEquipmentSlo
         row.ConditionalValue);
   }
   return {};
+}
+
+namespace {
+
+ui::CommonList& RowWith(engine::Object& parent, const std::string& path,
+                        std::initializer_list<const char*> sprites,
+                        std::initializer_list<const char*> labels) {
+  engine::Object* row = path.empty() ? &parent : widgets::FindOrCreatePath(parent, path);
+  row->SetActive(true);
+  for (const char* part : sprites) {
+    engine::Object* o = widgets::FindOrCreatePath(*row, part);
+    if (!o->GetComponent<widgets::UISprite>()) o->AddComponent<widgets::UISprite>();
+  }
+  for (const char* part : labels) {
+    engine::Object* o = widgets::FindOrCreatePath(*row, part);
+    if (!o->GetComponent<widgets::UILabel>()) o->AddComponent<widgets::UILabel>();
+  }
+  auto* list = row->GetComponent<ui::CommonList>();
+  return list ? *list : *row->AddComponent<ui::CommonList>();
+}
+
+}  // namespace
+
+ui::CommonList& SlotEQItemRow(engine::Object& parent, const std::string& path) {
+  return RowWith(parent, path, {"SlotEQIcon", "SlotEQBG"}, {"SlotEQNameLevel", "SlotEQCount"});
+}
+
+ui::CommonList& ItemRowAt(engine::Object& parent, const std::string& path) {
+  return RowWith(parent, path, {"ItemIcon", "ItemBG"}, {"ItemName", "ItemCount"});
 }
 
 void ShowSlotEQEffects(engine::Object& list, const std::vector<pc::Effect>& effects) {
@@ -187,9 +217,21 @@ void GemMuseumUI::Awake() {
   widgets::EventDelegate::Set(closeButton->onClick, [weak] {
     if (auto* self = weak.Get()) self->OnClickBackButton();
   });
+  widgets::EventDelegate::Set(closeAllButton->onClick, [weak] {
+    if (auto* self = weak.Get()) self->OnClickCloseAllPopup();
+  });
 }
 
 void GemMuseumUI::Start() { Init(); }
+
+void GemMuseumUI::OnClickBackButton() {
+  core::Debug::Log("gem museum closed");
+  PopupController::OnClickBackButton();
+}
+
+void GemMuseumUI::OnClickCloseAllPopup() {
+  if (ui::UIManager* m = GemPopupManager()) m->CloseAllPopup();
+}
 
 void GemMuseumUI::Init() {
   ShowObj(unLockEffect.Get(), false);

@@ -72,6 +72,7 @@ class GemMuseumUI : public ui::PopupController {
   widgets::Part<engine::Object> unLockEffect{this, "UnLockEffect"};
   widgets::Part<widgets::UIButton> infoButton{this, "InfoButton"};
   widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
+  widgets::Part<widgets::UIButton> closeAllButton{this, "CloseAllButton"};
 
   std::vector<engine::WeakHandle<GemMuseumSlot>> gemMuseumSlotList;
   bool isPlayEffect = false;
@@ -82,6 +83,8 @@ class GemMuseumUI : public ui::PopupController {
   void OnChangeSlotInfo();
   void OnUnLockSlot(const packet_client2continent::OpenSlotEQItemInfo& slot);
   void OnClickInfoUI();
+  void OnClickBackButton() override;
+  void OnClickCloseAllPopup();
 
  protected:
   void Awake() override;
@@ -134,6 +137,14 @@ inline ui::UIManager* GemPopupManager() {
 // empty without its row.
 std::string SlotOpenConditionText(nDataTables::SlotEquipmentGroupType group,
                                   nDataTables::SlotEquipmentSlotType slot);
+
+// The list row at `path` under `parent` with the parts a slot-equipment record shows (icon,
+// background, name with level, count), made when no template has them ("" is `parent`).
+ui::CommonList& SlotEQItemRow(engine::Object& parent, const std::string& path);
+
+// The list row at `path` under `parent` with an item's parts (icon, background, name, count),
+// shown.
+ui::CommonList& ItemRowAt(engine::Object& parent, const std::string& path);
 
 // Effect rows under `list` ("<n>/Label": the effect's explanation and value), extra rows
 // hidden.

@@ -60,6 +60,12 @@ std::string GemEffectColor(nDataTables::EffectTypeID id) {
   return row && row->StringColorValue == 1 ? "[FF0000]" : "[00FF00]";
 }
 
+// Rows after `n` hide and the grid lays the shown ones out.
+void Relayout(engine::Object& grid, size_t n) {
+  HideRowsAfter(grid, n);
+  if (auto* g = grid.GetComponent<widgets::UIGrid>()) g->Reposition();
+}
+
 }  // namespace
 
 void GemMuseumCraftUI::SetInfo(SlotEquipmentGroupType group,
@@ -141,6 +147,11 @@ void GemMuseumCraftUI::Awake() {
   bind(*levelUpBtn, &GemMuseumCraftUI::OnClickLevelUp);
   bind(*decompositionBtn, &GemMuseumCraftUI::OnClickDecomposition);
   bind(*backButton, &GemMuseumCraftUI::OnClickBackButton);
+  bind(*closeAllButton, &GemMuseumCraftUI::OnClickCloseAllPopup);
+}
+
+void GemMuseumCraftUI::OnClickCloseAllPopup() {
+  if (ui::UIManager* m = GemPopupManager()) m->CloseAllPopup();
 }
 
 void GemMuseumCraftUI::Start() { Init(); }
@@ -186,7 +197,7 @@ const pc::OpenSlotEQItemInfo* GemMuseumCraftUI::Slot() const {
 }
 
 GemCell* GemMuseumCraftUI::AddGemIcon(const ClaSlotEQItemInfo& record, size_t index) {
-  engine::Object& grid = record.isCraft ? *craftGrid : *inventoryGrid;
+  engine::Object& grid = record.isCraft ? craftGrid->GetObject() : inventoryGrid->GetObject();
   engine::Object* o = widgets::FindOrCreatePath(grid, std::to_string(index));
   o->SetActive(true);
   auto* cell = o->GetComponent<GemCell>();
@@ -214,7 +225,7 @@ GemCell* GemMuseumCraftUI::AddGemIcon(const ClaSlotEQItemInfo& record, size_t in
 }
 
 void GemMuseumCraftUI::Select(const ClaSlotEQItemInfo& record, GemCell* cell) {
-  for (engine::Object* grid : {&*craftGrid, &*inventoryGrid})
+  for (engine::Object* grid : {&craftGrid->GetObject(), &inventoryGrid->GetObject()})
     for (engine::Object* child : grid->Children())
       if (auto* c = child->GetComponent<GemCell>()) c->selected->SetActive(false);
   if (cell) cell->selected->SetActive(true);
@@ -247,7 +258,7 @@ void GemMuseumCraftUI::SetInventoryList() {
                        startToggleGrade == stack.Grade && startToggleLevel == stack.Level;
     if (startToggleItemType == SlotEquipItemType::SEQT_None || named) Select(record, cell);
   }
-  HideRowsAfter(*inventoryGrid, n);
+  Relayout(inventoryGrid->GetObject(), n);
   inventoryCells_ = n;
   emptyInvenLabelObj->SetActive(n == 0);
 }
@@ -271,7 +282,7 @@ void GemMuseumCraftUI::SetCraftList() {
     if (empty || named) Select(design, cell);
   }
   if (!selectItem && first) Select(designs.front().second, first);
-  HideRowsAfter(*craftGrid, n);
+  Relayout(craftGrid->GetObject(), n);
   craftCells_ = n;
 }
 
@@ -290,9 +301,15 @@ void GemMuseumCraftUI::SetBoard() {
   infoObj_Upgrade->SetActive(false);
   boardName->SetText(ui::LocalFormat("String_UI_GemMuseum", 8, r.level,
                                      G::GetSlotEQName(r.slotEquipItemType, r.grade)));
-  ShowSlotEQEffects(*effectGrid,
-                    G::GetSlotEQPassiveEffect(slotEquipmentGroupType, slotEquipmentSlotType,
-                                              r.slotEquipItemType, r.grade, r.level));
+  SlotEQItemRow(*gemItem_Common, "").SetInfoForSlotEQItem(r);
+  size_t n = 0;
+  for (const pc::Effect& e : G::GetSlotEQPassiveEffect(
+           slotEquipmentGroupType, slotEquipmentSlotType, r.slotEquipItemType, r.grade, r.level)) {
+    auto& row = ComponentOf<GemMuseumUpgradeEffectList>(ShownRow(effectGrid->GetObject(), ++n));
+    row.BindParts();
+    row.SetInfo(static_cast<nDataTables::EffectTypeID>(e.EffectTypeID), e.EffectValue, true);
+  }
+  Relayout(effectGrid->GetObject(), n);
 }
 
 void GemMuseumCraftUI::SetUpgradeBoard() {
@@ -307,6 +324,8 @@ void GemMuseumCraftUI::SetUpgradeBoard() {
   };
   befGemName->SetText(nameOf(before));
   aftGemName->SetText(nameOf(after));
+  SlotEQItemRow(*befGemItem_Upgrade, "").SetInfoForSlotEQItem(before);
+  SlotEQItemRow(*aftGemItem_Upgrade, "").SetInfoForSlotEQItem(after);
   const auto befList =
       G::GetSlotEQPassiveEffect(slotEquipmentGroupType, slotEquipmentSlotType,
                                 before.slotEquipItemType, before.grade, before.level);
@@ -321,12 +340,13 @@ void GemMuseumCraftUI::SetUpgradeBoard() {
         next = a.EffectValue;
         break;
       }
-    auto& row = ComponentOf<GemMuseumUpgradeEffectList>(ShownRow(*effectGrid_Upgrade, ++n));
+    auto& row =
+        ComponentOf<GemMuseumUpgradeEffectList>(ShownRow(effectGrid_Upgrade->GetObject(), ++n));
     row.BindParts();
     row.SetInfo(static_cast<nDataTables::EffectTypeID>(e.EffectTypeID), e.EffectValue, next, false,
                 true);
   }
-  HideRowsAfter(*effectGrid_Upgrade, n);
+  Relayout(effectGrid_Upgrade->GetObject(), n);
 }
 
 void GemMuseumUpgradeEffectList::SetInfo(nDataTables::EffectTypeID effectTypeID, float value,
@@ -354,14 +374,14 @@ void GemMuseumCraftUI::SetMaterialList() {
   std::vector<pc::InvenItem> list;
   bool shown = true;
   const bool locked = r.isCraft && !G::CheckSlotEQCraftUnLockState(r.slotEquipItemType, r.grade);
-  materialGrid->SetActive(!locked);
+  materialGrid->GetObject().SetActive(!locked);
   unlockMaterialScrollObj->SetActive(locked);
   if (locked) {
     materialTitleLabel->SetText(ui::LocalText("String_UI_GemMuseum", 21));
     maxLevelInfoObj->SetActive(false);
-    FillMaterials(*unlockMaterialGrid,
+    FillMaterials(unlockMaterialGrid->GetObject(),
                   G::GetSlotEQCraftUnLockNeedMaterialItemList(r.slotEquipItemType, r.grade), true);
-    FillMaterials(*craftMaterailGrid,
+    FillMaterials(craftMaterailGrid->GetObject(),
                   G::GetSlotEQCraftNeedMaterialItemList(r.slotEquipItemType, r.grade), false);
     return;
   }
@@ -376,18 +396,18 @@ void GemMuseumCraftUI::SetMaterialList() {
     list = G::GetSlotEQLevelUpNeedMaterialItemList(r.slotEquipItemType, r.grade, r.level);
   }
   maxLevelInfoObj->SetActive(!shown);
-  size_t n = FillMaterials(*materialGrid, list, true);
+  size_t n = FillMaterials(materialGrid->GetObject(), list, true);
   if (!r.isCraft && !selectIsMaxLevel &&
       !G::CheckEnoughSlotEQLevelUpMaterialItem(r.slotEquipItemType, r.grade, r.level) &&
       GemPackageOnSale(nDataTables::BuyGoldActionType::BGAT_GemMuseum_UpLevel)) {
-    auto& cell = ComponentOf<GemMuseumMaterialItem>(ShownRow(*materialGrid, ++n));
+    auto& cell = ComponentOf<GemMuseumMaterialItem>(ShownRow(materialGrid->GetObject(), ++n));
     cell.BindParts();
     auto weak = WeakAs<GemMuseumCraftUI>();
     cell.SetBuyPackageBtn([weak] {
       if (auto* self = weak.Get()) self->OnClickLevelUpPackage();
     });
   }
-  HideRowsAfter(*materialGrid, n);
+  Relayout(materialGrid->GetObject(), n);
 }
 
 size_t GemMuseumCraftUI::FillMaterials(engine::Object& grid,
@@ -398,7 +418,7 @@ size_t GemMuseumCraftUI::FillMaterials(engine::Object& grid,
     cell.BindParts();
     cell.SetInfo(need, showHaveCnt);
   }
-  HideRowsAfter(grid, n);
+  Relayout(grid, n);
   return n;
 }
 

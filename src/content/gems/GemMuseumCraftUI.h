@@ -20,6 +20,7 @@
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 
 namespace content {
@@ -79,24 +80,27 @@ class GemMuseumUpgradeEffectList : public widgets::View {
 
 class GemMuseumCraftUI : public ui::PopupController {
  public:
-  widgets::Part<engine::Object> craftGrid{this, "Craft"};
-  widgets::Part<engine::Object> inventoryGrid{this, "Inventory"};
+  widgets::Part<widgets::UIGrid> craftGrid{this, "Craft"};
+  widgets::Part<widgets::UIGrid> inventoryGrid{this, "Inventory"};
   widgets::Part<engine::Object> emptyInvenLabelObj{this, "EmptyInventory"};
   widgets::Part<engine::Object> infoObj_Common{this, "Board"};
   widgets::Part<widgets::UILabel> boardName{this, "Board/Name"};
-  widgets::Part<engine::Object> effectGrid{this, "Board/Effects"};
+  widgets::Part<engine::Object> gemItem_Common{this, "Board/Item"};
+  widgets::Part<widgets::UIGrid> effectGrid{this, "Board/Effects"};
   // Below the top level: the entry now and one level up, each effect with both values.
   widgets::Part<engine::Object> infoObj_Upgrade{this, "UpgradeBoard"};
   widgets::Part<widgets::UILabel> befGemName{this, "UpgradeBoard/Before/Name"};
   widgets::Part<widgets::UILabel> aftGemName{this, "UpgradeBoard/After/Name"};
-  widgets::Part<engine::Object> effectGrid_Upgrade{this, "UpgradeBoard/Effects"};
+  widgets::Part<engine::Object> befGemItem_Upgrade{this, "UpgradeBoard/Before/Item"};
+  widgets::Part<engine::Object> aftGemItem_Upgrade{this, "UpgradeBoard/After/Item"};
+  widgets::Part<widgets::UIGrid> effectGrid_Upgrade{this, "UpgradeBoard/Effects"};
   widgets::Part<widgets::UILabel> materialTitleLabel{this, "MaterialTitle"};
-  widgets::Part<engine::Object> materialGrid{this, "Materials"};
+  widgets::Part<widgets::UIGrid> materialGrid{this, "Materials"};
   // A design whose technique is still locked: what unlocks it (owned and needed) and what each
   // craft will then take (needed only).
   widgets::Part<engine::Object> unlockMaterialScrollObj{this, "UnlockMaterials"};
-  widgets::Part<engine::Object> unlockMaterialGrid{this, "UnlockMaterials/Unlock"};
-  widgets::Part<engine::Object> craftMaterailGrid{this, "UnlockMaterials/Craft"};
+  widgets::Part<widgets::UIGrid> unlockMaterialGrid{this, "UnlockMaterials/Unlock"};
+  widgets::Part<widgets::UIGrid> craftMaterailGrid{this, "UnlockMaterials/Craft"};
   widgets::Part<engine::Object> maxLevelInfoObj{this, "MaxLevelInfo"};
   widgets::Part<widgets::UIButton> craftBtn{this, "CraftButton"};
   widgets::Part<widgets::UILabel> craftBtnLabel{this, "CraftButton/Label"};
@@ -106,6 +110,7 @@ class GemMuseumCraftUI : public ui::PopupController {
   widgets::Part<widgets::UIButton> levelUpBtn{this, "LevelUpButton"};
   widgets::Part<widgets::UIButton> decompositionBtn{this, "DecompositionButton"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  widgets::Part<widgets::UIButton> closeAllButton{this, "CloseAllButton"};
 
   nDataTables::SlotEquipmentGroupType slotEquipmentGroupType{};
   nDataTables::SlotEquipmentSlotType slotEquipmentSlotType{};
@@ -135,6 +140,7 @@ class GemMuseumCraftUI : public ui::PopupController {
   void OnClickCraftUnLockPackage();
   void OnClickCraftPackage();
   void OnClickLevelUpPackage();
+  void OnClickCloseAllPopup();
 
  protected:
   void Awake() override;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "base/SaturatingCast.h"
 #include "content/gems/GemMuseum.h"
 #include "content/gems/GemMuseumCraftUI.h"
 #include "content/gems/SlotEQItemDictionaryUI.h"
@@ -23,15 +24,6 @@ namespace content {
 
 namespace pc = packet_client2continent;
 namespace G = rules::GameUtils;
-
-namespace {
-
-void ShowGemName(widgets::UILabel& label, const ui::ClaSlotEQItemInfo& r) {
-  label.SetText(ui::LocalFormat("String_UI_GemMuseum", 8, r.level,
-                                G::GetSlotEQName(r.slotEquipItemType, r.grade)));
-}
-
-}  // namespace
 
 int32_t ClampTypedCount(std::string_view text, int32_t maximum) {
   int64_t n = 0;
@@ -68,7 +60,7 @@ void GemMuseumDecompositionUI::Awake() {
 }
 
 void GemMuseumDecompositionUI::Start() {
-  ShowGemName(*gemName, slotEQItemCBInfo);
+  SlotEQItemRow(GetObject(), "Gem").SetInfoForSlotEQItem(slotEQItemCBInfo);
   maxCntLabel->SetText(ui::LocalFormat("String_UI_GemMuseum", 31, maxCnt));
   slider->numberOfSteps = maxCnt + 1;
   curCnt = 0;
@@ -84,13 +76,11 @@ void GemMuseumDecompositionUI::SetCurCnt(int64_t n) {
   showing_ = false;
   size_t i = 0;
   for (const pc::InvenItem& item : baseGetItemList) {
-    engine::Object* row = widgets::FindOrCreatePath(*getItemGrid, std::to_string(++i) + "/Label");
-    auto* label = row->GetComponent<widgets::UILabel>();
-    if (!label) label = row->AddComponent<widgets::UILabel>();
-    const auto type = static_cast<nDataTables::ItemType>(item.ItemType);
-    label->SetText(G::GetItemName(type).value_or(std::string()) + " x" +
-                   std::to_string(item.ItemCount * curCnt));
+    pc::InvenItem total = item;
+    total.ItemCount = base::SaturatingMul(item.ItemCount, static_cast<int64_t>(curCnt));
+    ItemRowAt(getItemGrid->GetObject(), std::to_string(++i)).SetInfoForItem(total);
   }
+  getItemGrid->Reposition();
 }
 
 void GemMuseumDecompositionUI::OnValueChageSlider() {
@@ -190,16 +180,8 @@ void GemMuseumCompleteUI::InitUI() {
       gemRow = &*gemInfo_Item;
       break;
   }
-  // The gem row's parts, for a row without its template.
-  for (const char* part : {"SlotEQIcon", "SlotEQBG"}) {
-    engine::Object* o = widgets::FindOrCreatePath(gemRow->GetObject(), part);
-    if (o && !o->GetComponent<widgets::UISprite>()) o->AddComponent<widgets::UISprite>();
-  }
-  for (const char* part : {"SlotEQNameLevel", "SlotEQCount"}) {
-    engine::Object* o = widgets::FindOrCreatePath(gemRow->GetObject(), part);
-    if (o && !o->GetComponent<widgets::UILabel>()) o->AddComponent<widgets::UILabel>();
-  }
-  gemRow->SetInfoForSlotEQItem(slotEQItemCBInfo);
+  SlotEQItemRow(*gemRow->GetObject().Parent(), gemRow->GetObject().Name())
+      .SetInfoForSlotEQItem(slotEQItemCBInfo);
   if (gemMuseumCompleteType == T::CraftUnLock) return;
   const auto& r = slotEQItemCBInfo;
   const auto effects = G::GetSlotEQPassiveEffect(slotEquipmentGroupType, slotEquipmentSlotType,

@@ -16,6 +16,7 @@
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/UIInput.h"
 
 namespace content {
@@ -33,7 +34,7 @@ class GemMuseumDecompositionUI : public ui::PopupController {
   widgets::Part<widgets::UIButton> minus{this, "Minus"};
   widgets::Part<widgets::UIButton> quick{this, "QuickSelect"};
   widgets::Part<widgets::UIButton> decompose{this, "DecompositionButton"};
-  widgets::Part<engine::Object> getItemGrid{this, "GetItems"};
+  widgets::Part<widgets::UIGrid> getItemGrid{this, "GetItems"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
 
   ui::ClaSlotEQItemInfo slotEQItemCBInfo;

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "base/Enum.h"
+#include "content/equipment/EquipmentKit.h"
 #include "content/gems/GemMuseum.h"
 #include "content/gems/GemMuseumPopups.h"
 #include "core/GameData.h"
 #include "core/SmallHolders.h"
+#include "field/EffectRow.h"
 #include "protocol/SocialRecords.h"
 #include "routine/HubAccess.h"
 #include "routine/item/HubSlotEquipment.h"
@@ -81,6 +83,13 @@ void SlotEquipmentTestSlot::SetInfo(SlotEquipmentGroupType g,
   widgets::EventDelegate::Set(button->onClick, [weak] {
     if (auto* self = weak.Get()) self->OnClickSlot();
   });
+  EquipObserverOf(GetObject())->onChangeSlotInfo = [weak](const pc::OpenSlotEQItemInfo& changed) {
+    if (auto* self = weak.Get()) self->OnChangeSlotInfo(changed);
+  };
+}
+
+void SlotEquipmentTestSlot::OnChangeSlotInfo(const pc::OpenSlotEQItemInfo& changed) {
+  if (changed.SlotType == static_cast<uint16_t>(slot)) SetInfo(group, category, useType, slot);
 }
 
 void SlotEquipmentTestSlot::OnClickSlot() {
@@ -113,6 +122,17 @@ void SlotEquipmentTestUI::Awake() {
   widgets::EventDelegate::Set(backButton->onClick, [weak] {
     if (auto* self = weak.Get()) self->OnClickBackButton();
   });
+  widgets::EventDelegate::Set(closeButton->onClick, [weak] {
+    if (auto* self = weak.Get()) self->OnClickCloseButton();
+  });
+}
+
+void SlotEquipmentTestUI::OnClickCloseButton() {
+  if (ui::UIManager* m = GemPopupManager()) m->CloseAllPopup();
+}
+
+void SlotEquipmentTestCraftUI::OnClickCloseButton() {
+  if (ui::UIManager* m = GemPopupManager()) m->CloseAllPopup();
 }
 
 void SlotEquipmentTestUI::Init() {
@@ -133,8 +153,11 @@ void SlotEquipmentTestUI::Init() {
                row.SlotEquipmentSlotType);
   }
   HideTestRowsFrom(*slotGrid, n);
-  ShowSlotEQEffects(*effectGrid,
-                    G::GetSlotEQAllPassiveEffect(SlotEquipmentGroupType::SEGT_GemMuseum));
+  size_t e = 0;
+  for (const pc::Effect& effect :
+       G::GetSlotEQAllPassiveEffect(SlotEquipmentGroupType::SEGT_GemMuseum))
+    field::EffectRow(*effectGrid, ++e, effect.EffectTypeID, effect.EffectValue);
+  HideRowsAfter(*effectGrid, e);
 }
 
 // ---- The test workshop -----------------------------------------------------------------
@@ -184,6 +207,7 @@ void SlotEquipmentTestCraftUI::Awake() {
   bind(*btn4_inven, &SlotEquipmentTestCraftUI::OnClickGradeUp);
   bind(*levelGradeChangeBtn, &SlotEquipmentTestCraftUI::OnClickLevelUpgradeChangeBtn);
   bind(*backButton, &SlotEquipmentTestCraftUI::OnClickBackButton);
+  bind(*closeButton, &SlotEquipmentTestCraftUI::OnClickCloseButton);
 }
 
 void SlotEquipmentTestCraftUI::Init() {

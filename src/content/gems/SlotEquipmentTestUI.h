@@ -34,6 +34,8 @@ class SlotEquipmentTestSlot : public widgets::View {
   void SetInfo(nDataTables::SlotEquipmentGroupType g, nDataTables::SlotContentCategoryType c,
                const std::string& use, nDataTables::SlotEquipmentSlotType s);
   void OnClickSlot();
+  // A change of the slot with this number (of any group) redraws the view.
+  void OnChangeSlotInfo(const packet_client2continent::OpenSlotEQItemInfo& changed);
 };
 
 class SlotEquipmentTestUI : public ui::PopupController {
@@ -41,7 +43,9 @@ class SlotEquipmentTestUI : public ui::PopupController {
   widgets::Part<engine::Object> slotGrid{this, "Slots"};
   widgets::Part<engine::Object> effectGrid{this, "Effects"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
   void Init();
+  void OnClickCloseButton();
 
  protected:
   void Awake() override;
@@ -73,6 +77,7 @@ class SlotEquipmentTestCraftUI : public ui::PopupController {
   widgets::Part<widgets::UIButton> btn4_inven{this, "ItemButtons/4"};
   widgets::Part<widgets::UILabel> btn4_inven_label{this, "ItemButtons/4/Label"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
 
   nDataTables::SlotEquipmentGroupType slotEquipmentGroupType{};
   nDataTables::SlotContentCategoryType slotContentCategoryType{};
@@ -95,6 +100,7 @@ class SlotEquipmentTestCraftUI : public ui::PopupController {
   void OnClickLevelUpgradeChangeBtn();
   void OnClickCraftUnLock();
   void OnClickCraft();
+  void OnClickCloseButton();
 
  protected:
   void Awake() override;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/gems/GemMuseum.h"
+#include "content/gems/SlotEQItemDictionaryUI.h"
 #include "core/services/HubRules.h"
 #include "core/services/Services.h"
 #include "routine/HubAccess.h"
@@ -36,8 +37,13 @@ void SlotItemInfoPopup::SetInfo(const ui::ClaSlotEQItemInfo& record,
       G::GetSlotEQPassiveEffect(group, slot, record.slotEquipItemType, record.grade, record.level));
 }
 
+void SlotItemInfoPopup::OnClickBackButton() { CloseViewNamedPopup(*this, false); }
+
 void SlotEquipmentCraftList::SetInfo(nDataTables::ItemType type, int64_t need) {
-  itemName->SetText(G::GetItemName(type).value_or(std::string()));
+  packet_client2continent::InvenItem one;
+  one.ItemType = static_cast<uint16_t>(type);
+  one.ItemCount = 1;
+  ItemRowAt(*commonList, "").SetInfoForItem(one);
   const int64_t owned = G::GetItemCount(type);
   std::string ownedText = G::GetNumberString(owned, true);
   if (owned < need) ownedText = ui::LocalFormat("String_UI_Emblem", 39, ownedText);

@@ -27,6 +27,8 @@ class SlotItemInfoPopup : public ui::PopupController {
 
   void SetInfo(const ui::ClaSlotEQItemInfo& record, nDataTables::SlotEquipmentGroupType group,
                nDataTables::SlotEquipmentSlotType slot);
+  // Closes the popup type the view's name stands for (exact letters).
+  void OnClickBackButton() override;
 
  protected:
   void Awake() override;
@@ -34,7 +36,8 @@ class SlotItemInfoPopup : public ui::PopupController {
 
 class SlotEquipmentCraftList : public widgets::View {
  public:
-  widgets::Part<widgets::UILabel> itemName{this, "Item/Name"};
+  // The item's list row (icon, background, name).
+  widgets::Part<engine::Object> commonList{this, "Item"};
   widgets::Part<widgets::UILabel> countLabel{this, "Count"};
 
   void SetInfo(nDataTables::ItemType type, int64_t need);

@@ -1,6 +1,7 @@
 #include "content/items/BoostItemIcon.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/services/HubTutorial.h"
 #include "core/services/Services.h"
@@ -158,7 +159,7 @@ void BoostItemCarousel::SetBoostItemList() {
   std::vector<rules::BoostCell> cells;
   size_t n = 0;
   for (; n < invenItemList.size(); ++n) {
-    engine::Object* o = widgets::FindOrCreatePath(*ItemGrid, std::to_string(n + 1));
+    engine::Object* o = widgets::FindOrCreatePath(ItemGrid->GetObject(), std::to_string(n + 1));
     o->SetActive(true);
     auto* cell = o->GetComponent<BoostItemIcon>();
     if (!cell) cell = o->AddComponent<BoostItemIcon>();
@@ -175,10 +176,11 @@ void BoostItemCarousel::SetBoostItemList() {
     cells.push_back({CellAmount(*row), row->AccelerationItem == AccelerationType::AIT_All});
   }
   for (size_t i = n + 1;; ++i) {
-    engine::Object* o = widgets::FindByPath(*ItemGrid, std::to_string(i));
+    engine::Object* o = widgets::FindByPath(ItemGrid->GetObject(), std::to_string(i));
     if (!o) break;
     o->SetActive(false);
   }
+  ItemGrid->Reposition();
   std::optional<size_t> pick = rules::DefaultBoostCell(cells, Remaining());
   if (ForcedTutorial()) {
     pick.reset();
@@ -188,7 +190,11 @@ void BoostItemCarousel::SetBoostItemList() {
   if (!pick) return;
   // The fresh record of the selected item stands for the one used before the rebuild.
   curInvenItem.reset();
-  BoostItemIconList[*pick]->curToggle->Set(true, true);
+  BoostItemIcon* chosen = BoostItemIconList[*pick];
+  chosen->curToggle->startsActive = true;
+  // Centring reports the cell, whose toggle then selects it.
+  ItemCenterOnChild->CenterOn(&chosen->GetObject());
+  if (!chosen->curToggle->Value()) chosen->curToggle->Set(true, true);
   useInvenItemMaxNum = CalcBound();
   ChangeUseNum(useInvenItemMaxNum);
 }
@@ -235,11 +241,55 @@ void BoostItemCarousel::OnChangeInput() {
   ChangeUseNum(rules::ParseCount64(ItemCountInput->Value()));
 }
 
+void BoostItemCarousel::BindCentring() {
+  auto weak = WeakAs<BoostItemCarousel>();
+  ItemCenterOnChild->onCenter = [weak](engine::Object* centred) {
+    if (auto* s = weak.Get()) s->OnCenterItem(centred);
+  };
+}
+
+void BoostItemCarousel::OnCenterItem(engine::Object* centred) {
+  auto* cell = centred ? centred->GetComponent<BoostItemIcon>() : nullptr;
+  if (cell && cell->curToggle) cell->curToggle->Set(true, true);
+}
+
+widgets::UIScrollView* BoostItemCarousel::ScrollView() const {
+  engine::Object* o = widgets::FindByPath(GetObject(), "Scroll");
+  return o ? o->GetComponent<widgets::UIScrollView>() : nullptr;
+}
+
+void BoostItemCarousel::SpringToCurrentCell() {
+  widgets::UIScrollView* scroll = ScrollView();
+  widgets::UIPanel* panel = scroll ? scroll->Panel() : nullptr;
+  if (!panel || curItemIconIdx >= static_cast<int>(BoostItemIconList.size())) return;
+  engine::Object& view = scroll->GetObject();
+  engine::Object* parent = view.Parent();
+  if (!parent) return;
+  float dx = 0;
+  if (panel->HasClipping()) {
+    // The visible area's side edges and the cell's, both in the scroll view's parent.
+    const float centre = panel->baseClipRegion.x + view.LocalPosition().x + panel->ClipOffset().x;
+    const float left = centre - panel->baseClipRegion.width / 2;
+    const float right = centre + panel->baseClipRegion.width / 2;
+    const widgets::Bounds cell = widgets::CalculateRelativeWidgetBounds(
+        *parent, BoostItemIconList[curItemIconIdx]->GetObject());
+    if (cell.Min().x < left)
+      dx = left - cell.Min().x;
+    else if (cell.Max().x > right)
+      dx = right - cell.Max().x;
+  }
+  engine::Vec3 to = view.LocalPosition() + engine::Vec3{dx, 0, 0};
+  to.x = std::nearbyint(to.x);
+  to.y = std::nearbyint(to.y);
+  widgets::SpringPanel::Begin(view, to, 20.0f);
+}
+
 void BoostItemCarousel::SelectLeftBtn() {
   if (BoostItemIconList.empty()) return;
   curItemIconIdx =
       std::clamp(curItemIconIdx - 1, 0, static_cast<int>(BoostItemIconList.size()) - 1);
   BoostItemIconList[curItemIconIdx]->curToggle->Set(true, true);
+  SpringToCurrentCell();
 }
 
 void BoostItemCarousel::SelectRightBtn() {
@@ -247,6 +297,7 @@ void BoostItemCarousel::SelectRightBtn() {
   curItemIconIdx =
       std::clamp(curItemIconIdx + 1, 0, static_cast<int>(BoostItemIconList.size()) - 1);
   BoostItemIconList[curItemIconIdx]->curToggle->Set(true, true);
+  SpringToCurrentCell();
 }
 
 void BoostItemCarousel::SelectUseBtn() {

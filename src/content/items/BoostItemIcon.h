@@ -19,8 +19,10 @@
 #include "protocol/CoreRecords.h"
 #include "tables/groups/ItemTable.h"
 #include "ui/UIManager.h"
+#include "widgets/CenterOnChild.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 #include "widgets/UIInput.h"
 #include "widgets/View.h"
@@ -51,7 +53,9 @@ class BoostItemIcon : public widgets::View {
 class BoostItemCarousel : public ui::PopupController {
  public:
   widgets::Part<widgets::UILabel> TitleLabel{this, "Title"};
-  widgets::Part<engine::Object> ItemGrid{this, "Scroll/Grid"};
+  widgets::Part<widgets::UIGrid> ItemGrid{this, "Scroll/Grid"};
+  // Centres the carousel on a cell and reports it (OnCenterItem).
+  widgets::Part<widgets::UICenterOnChild> ItemCenterOnChild{this, "Scroll/Grid"};
   widgets::Part<widgets::UISlider> ItemCountSlider{this, "CountSlider"};
   widgets::Part<widgets::UIInput> ItemCountInput{this, "CountInput"};
   widgets::Part<widgets::UILabel> ItemExplainLabel{this, "ItemExplain"};
@@ -82,6 +86,8 @@ class BoostItemCarousel : public ui::PopupController {
   void SelectUseBtn();
   void ChangeUseNum(int64_t num);
   void OnSelectBoostItem(BoostItemIcon& itemIcon);
+  // The centred cell's toggle turns on, which selects it.
+  void OnCenterItem(engine::Object* centred);
 
  protected:
   void Awake() override;
@@ -94,6 +100,8 @@ class BoostItemCarousel : public ui::PopupController {
   void SetBoostItemList();
   // Closes the popup with the no-item notice.
   void CloseForNoItem();
+  // Binds the centring report to OnCenterItem.
+  void BindCentring();
 
   virtual ui::PopupType OwnType() const = 0;
   virtual int toggleGroup() const = 0;
@@ -108,6 +116,10 @@ class BoostItemCarousel : public ui::PopupController {
   bool ForcedTutorial() const;
 
  private:
+  // Springs the carousel so the cell at curItemIconIdx lies inside the visible area.
+  void SpringToCurrentCell();
+  // The template's scroll view above the grid, when it has one.
+  widgets::UIScrollView* ScrollView() const;
   bool showingCount_ = false;  // the controls are being set, not used
 };
 

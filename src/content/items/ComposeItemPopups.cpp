@@ -58,6 +58,14 @@ engine::Object* AddRow(engine::Object& rowTemplate, engine::Object& parent, int 
 
 // --- composition ---
 
+void ComposeItemList::SetInfo(const pc::InvenItem& item) {
+  if (auto* list = GetObject().GetComponent<ui::CommonList>()) list->SetInfoForItem(item);
+  const int64_t owned = rules::GameUtils::GetItemCount(rules::GameUtils::MyInventories(),
+                                                       static_cast<ItemType>(item.ItemType));
+  countLabel->SetText(ui::LocalFormat(
+      "String_UI_InventoryShop", owned >= item.ItemCount ? 10053 : 10052, owned, item.ItemCount));
+}
+
 void ComposeItemPopup::Awake() {
   PopupController::Awake();
   rowObj->SetActive(false);
@@ -103,14 +111,12 @@ void ComposeItemPopup::SetInfo(const std::string& _uuid) {
     pc::InvenItem item;
     item.ItemType = r.ItemType;
     item.ItemCount = r.Count;
-    o->GetComponent<ui::CommonList>()->SetInfoForItem(item);
-    const int64_t owned = rules::GameUtils::GetItemCount(inv, static_cast<ItemType>(r.ItemType));
-    engine::Object* countObj = widgets::FindOrCreatePath(*o, "Count");
-    auto* label = countObj->GetComponent<widgets::UILabel>();
-    if (!label) label = countObj->AddComponent<widgets::UILabel>();
-    label->SetText(ui::LocalFormat("String_UI_InventoryShop", owned >= r.Count ? 10053 : 10052,
-                                   owned, r.Count));
-    ownedNeeded.emplace_back(owned, r.Count);
+    auto* row = o->GetComponent<ComposeItemList>();
+    if (!row) row = o->AddComponent<ComposeItemList>();
+    row->BindParts();
+    row->SetInfo(item);
+    ownedNeeded.emplace_back(rules::GameUtils::GetItemCount(inv, static_cast<ItemType>(r.ItemType)),
+                             r.Count);
   }
   grid->Reposition();
   scrollView->ResetPosition();

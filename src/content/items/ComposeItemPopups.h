@@ -29,6 +29,15 @@
 
 namespace content {
 
+// One ingredient row: the item with the count each composition needs, and owned against needed.
+class ComposeItemList : public widgets::View {
+ public:
+  widgets::Part<widgets::UILabel> countLabel{this, "Count"};
+
+  // The owned count, read from the lord's inventories.
+  void SetInfo(const packet_client2continent::InvenItem& item);
+};
+
 class ComposeItemPopup : public ui::PopupController {
  public:
   widgets::Part<widgets::UILabel> helpLabel{this, "Help"};

@@ -93,6 +93,7 @@ void UseBoostItemUI::Start() {
 }
 
 void UseBoostItemUI::InitUI() {
+  BindCentring();
   if (!UpdateInvenItemList()) {
     CloseForNoItem();
     return;

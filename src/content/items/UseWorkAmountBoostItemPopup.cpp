@@ -35,6 +35,7 @@ void UseWorkAmountBoostItemPopup::Start() {
 }
 
 void UseWorkAmountBoostItemPopup::InitUI() {
+  BindCentring();
   if (!UpdateInvenItemList()) {
     CloseForNoItem();
     return;

@@ -121,7 +121,8 @@ void WreckBoxItemPopup::Awake() {
 
 void WreckBoxItemPopup::SetData(const std::vector<pc::InvenItem>& items) {
   itemList = items;
-  ShowRewardRows(*ItemListGrid, itemList);
+  ShowRewardRows(ItemListGrid->GetObject(), itemList);
+  ItemListGrid->Reposition();
 }
 
 void WreckBoxItemPopup::SetQueuedArgs(const std::vector<std::any>& args) {
@@ -146,7 +147,8 @@ void WreckBoxRecievePopup::SetData(uint16_t type, const std::vector<pc::InvenIte
   bodyLabel->SetText(texts.body);
   WriterLabel->SetText(texts.writer);
   itemList = items;
-  ShowRewardRows(*itemGrid, itemList);
+  ShowRewardRows(itemGrid->GetObject(), itemList);
+  itemGrid->Reposition();
 }
 
 void WreckBoxRecievePopup::SetQueuedArgs(const std::vector<std::any>& args) {
@@ -224,7 +226,8 @@ void GreatmanDocumentaryCollectionPopup::InitButton() {
 
 void GreatmanDocumentaryCollectionPopup::SetScroll() {
   while (static_cast<int>(scriptList.size()) < oncePagingCount) {
-    engine::Object* o = widgets::FindOrCreatePath(*grid, std::to_string(scriptList.size() + 1));
+    engine::Object* o =
+        widgets::FindOrCreatePath(grid->GetObject(), std::to_string(scriptList.size() + 1));
     auto* cell = o->GetComponent<WreckBoxCollectionIcon>();
     if (!cell) cell = o->AddComponent<WreckBoxCollectionIcon>();
     scriptList.push_back(cell);
@@ -244,6 +247,10 @@ void GreatmanDocumentaryCollectionPopup::SetScroll() {
     cell->SetData(ui::LocalText("String_Name_GreatmanDocument", row.DocumentName), type, !entry,
                   entry && entry->IsNew);
   }
+  grid->Reposition();
+  // The template's scroll view, when it has one, starts at the top of the page.
+  if (engine::Object* view = widgets::FindByPath(GetObject(), "Scroll"))
+    if (auto* scroll = view->GetComponent<widgets::UIScrollView>()) scroll->ResetPosition();
 }
 
 void GreatmanDocumentaryCollectionPopup::OnClickRightButton() {

@@ -18,6 +18,7 @@
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 #include "widgets/View.h"
 
@@ -31,7 +32,7 @@ DocumentaryTexts DocumentaryTextsOf(uint16_t type);
 
 class WreckBoxItemPopup : public ui::PopupController {
  public:
-  widgets::Part<engine::Object> ItemListGrid{this, "ItemListGrid"};
+  widgets::Part<widgets::UIGrid> ItemListGrid{this, "ItemListGrid"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
   std::vector<packet_client2continent::InvenItem> itemList;
 
@@ -48,7 +49,7 @@ class WreckBoxRecievePopup : public ui::PopupController {
   widgets::Part<widgets::UILabel> titleLabel{this, "Title"};
   widgets::Part<widgets::UILabel> bodyLabel{this, "Body"};
   widgets::Part<widgets::UILabel> WriterLabel{this, "Writer"};
-  widgets::Part<engine::Object> itemGrid{this, "ItemGrid"};
+  widgets::Part<widgets::UIGrid> itemGrid{this, "ItemGrid"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
   std::vector<packet_client2continent::InvenItem> itemList;
 
@@ -78,7 +79,7 @@ class GreatmanDocumentaryCollectionPopup : public ui::PopupController {
 
   widgets::Part<widgets::UIButton> rightButton{this, "RightButton"};
   widgets::Part<widgets::UIButton> leftButton{this, "LeftButton"};
-  widgets::Part<engine::Object> grid{this, "Scroll/Grid"};
+  widgets::Part<widgets::UIGrid> grid{this, "Scroll/Grid"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
   widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
   std::vector<WreckBoxCollectionIcon*> scriptList;
