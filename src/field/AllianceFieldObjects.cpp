@@ -482,7 +482,7 @@ void PalaceObjectInfo::SetInfo(const pc::FieldPalaceObjShortInfo& record) {
   auto* label = FieldPart<widgets::UILabel>(root, "occupierLordInfo/nicknameLabel");
   label->SetText(GU::GetAllianceInitialWithText(initial, nick));
   if (!alliance.empty()) GU::CreateAllianceSymbolIcon(symbolPos, &symbol);
-  SetIdentify("", Opt(record.AllianceUUID), Opt(record.OccupierLordUUID), label, nullptr);
+  SetIdentify("", Opt(record.AllianceUUID), Opt(record.OccupierLordUUID), label);
   FieldChild(root, "protectInfo")->SetActive(!siege);
   Update();
 }
@@ -547,7 +547,7 @@ void PalaceBallistaObjectInfo::SetInfo(const pc::FieldPalaceObjShortInfo& record
     SetTimer(record.LeaderBuffInfo->LeaderBuffEndTick, leader);
   else
     leader->SetActive(false);
-  SetIdentify("", Opt(record.AllianceUUID), Opt(record.OccupierLordUUID), label, nullptr);
+  SetIdentify("", Opt(record.AllianceUUID), Opt(record.OccupierLordUUID), label);
   FieldChild(root, "battleInfo")->SetActive(SiegeRunning() && held);
 }
 

@@ -21,6 +21,7 @@
 #include "protocol/FieldObjectRecords.h"
 #include "tables/enums/EffectEnums.h"
 #include "tables/enums/WorldEnums.h"
+#include "tables/groups/DeckManagerTable.h"
 #include "widgets/Widget.h"
 
 namespace ui {
@@ -54,8 +55,18 @@ struct FieldWorldTreasure {
 
 class TownObjectInfo;
 
+enum class FlowerFrameType { Right = 0, Left = 1, Center = 2 };
+
+// One flower-gift frame slot around the castle: its parent and the frame now shown.
+struct FlowerFrameInfo {
+  engine::WeakHandle<engine::Object> root;
+  engine::WeakHandle<engine::Object> deck;
+  FlowerFrameType type = FlowerFrameType::Right;
+};
+
 class TownObject : public engine::Clonable<TownObject, BaseObject> {
  public:
+  std::vector<FlowerFrameInfo> flowerFrameList;
   packet_client2continent::FieldTownShortInfo fieldTownShortInfo;
   TownObjectInfo* townObjectInfo = nullptr;
   engine::WeakHandle<engine::Object> fireEffect, protectEffect, buffEffect;
@@ -73,6 +84,13 @@ class TownObject : public engine::Clonable<TownObject, BaseObject> {
   bool CheckFireTimming() const;
   void SetFieldTwonBuffEffect();
   void SetFlowerFrame();
+  void CreateFlowerFrame(engine::Object* _Root, engine::WeakHandle<engine::Object>& _Target,
+                         FlowerFrameType _Type, const nDataTables::cDeck_Display& _Display);
+  // Template preparation: the name-tag root, the effect root under the castle, the castle
+  // sprite. Nothing calls them while the game runs.
+  void AddRoot();
+  void AddEffectRoot();
+  void LinkTownSprite();
 
  private:
   engine::Object* EffectRoot();
