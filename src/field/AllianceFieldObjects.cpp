@@ -164,10 +164,14 @@ void AllianceFarmObject::OnMarchListByViewportOfBoth() {
   if (alFarm) Init(liCoordinate, rules::FieldData{&*alFarm});
 }
 
+void AllianceDepotObject::ActiveFalseAll() {
+  BuildingLooks::Show(GetObject(), false, false, false, false, kBuildingLooks);
+}
+
 void AllianceDepotObject::Init(const std::vector<int32_t>& _LiCoordinate,
                                const rules::FieldData& _ViewPortData) {
   engine::Object& root = GetObject();
-  BuildingLooks::Show(root, false, false, false, false, kBuildingLooks);
+  ActiveFalseAll();
   FieldChild(root, "info")->SetActive(true);
   BaseObject::Init(_LiCoordinate, _ViewPortData);
   auto* d = rules::FieldDataAs<pc::FieldAllianceDepotShortInfo>(_ViewPortData);
@@ -183,6 +187,7 @@ void AllianceDepotObject::Init(const std::vector<int32_t>& _LiCoordinate,
     if (s <= 1) l.damaged = true, l.key = 10204;
     if (s == 2) l.normal = l.building = true, l.key = 10203;
     if (s == 3) l.normal = true;
+    if (s > 3) return;  // an unknown state shows no look and keeps the text
   }
   Apply(root, l, kBuildingLooks);
   label->SetText(StateText(l.key, name));
@@ -243,10 +248,10 @@ void AllianceMonsterObject::Init(const std::vector<int32_t>& _LiCoordinate,
   FieldChild(root, "info")->SetActive(true);
   tag->SetInfo(*m);
   tag->Set();
-  const int depth = GetDepthByTableIndex();
-  for (int i = 0; i < 4; ++i)
-    FieldPart<widgets::UISprite>(root, std::string(kMonsterLooks[i]) + "/sprite")
-        ->SetDepth(i == 1 ? depth + 1 : depth);
+  SetSpriteDepth(
+      {FieldChild(root, "normal"), FieldChild(root, "damaged"), FieldChild(root, "destroying")});
+  SetSpriteDepth(1, {FieldChild(root, "building")});
+  AllActiveFalse();
   const std::string name = GU::GetAllianceInitialWithText(
       Opt(m->OwnerAllianceInitial), GU::GetFieldObjectName(FieldObjType::FO_AllianceMonster1));
   auto* label = FieldPart<widgets::UILabel>(root, "info/nameLabel");
@@ -288,6 +293,22 @@ void AllianceMonsterObject::Init(const std::vector<int32_t>& _LiCoordinate,
   engine::Object* hero = InstantiateOrBare(*heroRoot, path, "Greatman");
   if (auto* pose = hero->GetComponentInChildren<ui::FieldGreatmanAnimation>(true))
     pose->StartCoroutineAlMonster();
+}
+
+void AllianceMonsterObject::SetSpriteDepth(int _AddedDepth,
+                                           const std::vector<engine::Object*>& _Objs) {
+  const int depth = GetDepthByTableIndex() + _AddedDepth;
+  for (engine::Object* o : _Objs) {
+    if (!o) continue;
+    auto sprites = o->GetComponentsInChildren<widgets::UISprite>(true);
+    // Without the art the look's one sprite stands in.
+    if (sprites.empty()) sprites.push_back(FieldPart<widgets::UISprite>(*o, "sprite"));
+    for (auto* sp : sprites) sp->SetDepth(depth);
+  }
+}
+
+void AllianceMonsterObject::AllActiveFalse() {
+  BuildingLooks::Show(GetObject(), false, false, false, false, kMonsterLooks);
 }
 
 void AllianceMonsterObject::CreateEffect(DisplayEffect _DisplayEffect) {
@@ -353,6 +374,32 @@ void WonderObject::Init(const std::vector<int32_t>& _LiCoordinate,
                             [&](const auto& r) { return r.FieldObjType == kind; });
     if (row != rows.end())
       protectEffect = AddDisplayEffect(*FieldChild(root, "effectRoot"), row->DisplayEffect)->Weak();
+  }
+}
+
+void WonderObject::SetInspector() {
+  std::vector<engine::Object*> all;
+  std::vector<engine::Object*> open{&GetObject()};
+  while (!open.empty()) {
+    engine::Object* o = open.back();
+    open.pop_back();
+    for (engine::Object* c : o->Children()) {
+      all.push_back(c);
+      open.push_back(c);
+    }
+  }
+  auto endsWith = [](const std::string& n, std::string_view tail) {
+    return n.size() >= tail.size() && n.compare(n.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  // The looks keep their art's names; Init finds them under the names it uses.
+  for (engine::Object* o : all) {
+    if (endsWith(o->Name(), "building")) {
+      o->SetName("building");
+      o->SetActive(false);
+    } else if (endsWith(o->Name(), "Effect")) {
+      o->SetName("fire");
+      o->SetActive(false);
+    }
   }
 }
 
@@ -482,7 +529,7 @@ void PalaceObjectInfo::SetInfo(const pc::FieldPalaceObjShortInfo& record) {
   auto* label = FieldPart<widgets::UILabel>(root, "occupierLordInfo/nicknameLabel");
   label->SetText(GU::GetAllianceInitialWithText(initial, nick));
   if (!alliance.empty()) GU::CreateAllianceSymbolIcon(symbolPos, &symbol);
-  SetIdentify("", Opt(record.AllianceUUID), Opt(record.OccupierLordUUID), label, nullptr);
+  SetIdentify("", Opt(record.AllianceUUID), Opt(record.OccupierLordUUID), label);
   FieldChild(root, "protectInfo")->SetActive(!siege);
   Update();
 }
@@ -502,6 +549,10 @@ void PalaceBallistaObject::Init(const std::vector<int32_t>& _LiCoordinate,
   auto* b = rules::FieldDataAs<pc::FieldPalaceObjShortInfo>(_ViewPortData);
   if (!b) return;
   fieldPalaceFortressInfo = *b;
+  if (const auto* summary = PalaceSummary())
+    shortPalaceInfo = *summary;
+  else
+    shortPalaceInfo.reset();
   AddComponent();
   engine::Object& root = GetObject();
   const auto kind = static_cast<FieldObjType>(b->FOType);
@@ -521,7 +572,16 @@ void PalaceBallistaObject::Init(const std::vector<int32_t>& _LiCoordinate,
     if (engine::Object* s = shield.Get()) GetEngine().Destroy(s);
     shield = {};
   }
+  // The crew stands at its ballista only during a siege.
   FieldChild(root, "crew")->SetActive(siege);
+  for (const auto& h : unitAnimationList)
+    if (ui::UnitAnimation* a = h.Get()) a->GetObject().SetActive(siege);
+}
+
+void PalaceBallistaObject::SetAnimation() {
+  unitAnimationList.clear();
+  for (auto* a : GetObject().GetComponentsInChildren<ui::UnitAnimation>(true))
+    unitAnimationList.push_back(a->WeakAs<ui::UnitAnimation>());
 }
 
 void PalaceBallistaObject::Reinit() {
@@ -547,7 +607,7 @@ void PalaceBallistaObjectInfo::SetInfo(const pc::FieldPalaceObjShortInfo& record
     SetTimer(record.LeaderBuffInfo->LeaderBuffEndTick, leader);
   else
     leader->SetActive(false);
-  SetIdentify("", Opt(record.AllianceUUID), Opt(record.OccupierLordUUID), label, nullptr);
+  SetIdentify("", Opt(record.AllianceUUID), Opt(record.OccupierLordUUID), label);
   FieldChild(root, "battleInfo")->SetActive(SiegeRunning() && held);
 }
 

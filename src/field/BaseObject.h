@@ -57,6 +57,10 @@ class BaseObject : public core::GameNotification {
                    widgets::UILabel* _Label) {
     SetIdentify(_AllianceUUID, _OccupiedAllianceUUID, "", _Label, nullptr);
   }
+  void SetIdentify(const std::string& _AllianceUUID, const std::string& _OccupiedAllianceUUID,
+                   const std::string& _LordUUID, widgets::UILabel* _Label) {
+    SetIdentify(_AllianceUUID, _OccupiedAllianceUUID, _LordUUID, _Label, nullptr);
+  }
 
   void OnModifiedAllianceInfo() override { Reidentify(); }
   void OnLeaveAlliance() override { Reidentify(); }

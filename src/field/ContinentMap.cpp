@@ -12,6 +12,7 @@
 #include "core/QuestEventHolders.h"
 #include "core/SmallHolders.h"
 #include "core/services/HubTown.h"
+#include "core/services/HubTutorial.h"
 #include "core/services/Services.h"
 #include "field/ContinentMapIcon.h"
 #include "field/FieldHub.h"
@@ -23,10 +24,12 @@
 #include "protocol/LoginServerRecords.h"
 #include "protocol/TownCommands.h"
 #include "protocol/WorldContentCommands.h"
+#include "rules/alliance/AlliancePrivileges.h"
 #include "rules/field/FieldCoordinates.h"
 #include "rules/field/PalaceRules.h"
 #include "rules/text/ColorAndFlags.h"
 #include "rules/text/TimeUtils.h"
+#include "tables/groups/BuildingTable.h"
 #include "tables/groups/ResourceTable.h"
 #include "tables/groups/WorldTreasureTable.h"
 #include "town/TownCamera.h"
@@ -182,6 +185,21 @@ void ContinentMapPopup::Start() {
 void ContinentMapPopup::Update() {
   PopupController::Update();
   isStarted = true;
+  // Once the map's own tutorial is behind, a lord able to join raids is guided to a raid monster.
+  auto* tutorial = core::services::Get<core::services::HubTutorial>();
+  using nDataTables::ContentsTutorialGroupType;
+  if (!tutorial || tutorial->CheckPlayableTutorial(ContentsTutorialGroupType::CTGT_UIContinentMap))
+    return;
+  if (!rules::GameUtils::CheckJoinAlliance() || !mapInfo || !mapInfo->RaidMonsterPosInfo ||
+      mapInfo->RaidMonsterPosInfo->empty())
+    return;
+  const auto& rows = datatables::BuildingTable()->Build_Buildings;
+  auto hall = std::find_if(rows.begin(), rows.end(), [](const nDataTables::cBuild_Buildings& r) {
+    return r.BuildingType == nDataTables::BuildingType::BT_HallOfWar && r.Level == 1;
+  });
+  const auto& town = core::GameData::MyTownInfo;
+  if (hall == rows.end() || !town || town->GetCastleLevel() < hall->BuildingLevel1) return;
+  tutorial->PlayContentsTuto(ContentsTutorialGroupType::CTGT_GuideToRaidMonster);
 }
 
 void ContinentMapPopup::OnDestroy() {

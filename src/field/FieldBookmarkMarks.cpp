@@ -10,6 +10,8 @@
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
 #include "protocol/FieldCommands.h"
+#include "routine/HubAccess.h"
+#include "routine/alliance/HubAllianceShop.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/text/LocalText.h"
 
@@ -42,10 +44,22 @@ void AllianceBookmarkModifyList::Awake() {
     if (s && s->allianceBookmark && s->allianceBookmark->Pos && s->moveMapToCoordinate)
       s->moveMapToCoordinate(*s->allianceBookmark->Pos);
   });
+  widgets::EventDelegate::Set(delAllianceBookmark->onClick, [weak] {
+    if (auto* s = weak.Get()) s->OnDelAllianceBookmark();
+  });
 }
 
 void AllianceBookmarkModifyList::SetList() {
   msgLabel->SetText(allianceBookmark ? allianceBookmark->Msg.value_or("") : std::string());
+  delAllianceBookmark->GetObject().SetActive(rules::GameUtils::CheckPossiblePrivilegeGroup(
+      nDataTables::AlliancePrivilegeFunction::ALPF_DeleteAllianceMark, false));
+  leaderCheck->SetActive(allianceBookmark && allianceBookmark->AlPlv == 5);
+}
+
+void AllianceBookmarkModifyList::OnDelAllianceBookmark() {
+  if (!allianceBookmark || !allianceBookmark->Pos) return;
+  if (auto* hub = routine::Hub<routine::HubAllianceShop>())
+    hub->ReqDelAllianceBookmark(*allianceBookmark->Pos);
 }
 
 void AllianceBookmarkModifyInContinentMap::Start() {

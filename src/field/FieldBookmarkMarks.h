@@ -36,10 +36,15 @@ class AllianceBookmarkModifyList : public widgets::View {
  public:
   widgets::Part<widgets::UILabel> msgLabel{this, "Msg"};
   widgets::Part<widgets::UIButton> button{this, "Button"};
+  // Members allowed to remove marks may remove one from the map's list.
+  widgets::Part<widgets::UIButton> delAllianceBookmark{this, "DeleteButton"};
+  // The mark was set by the leader.
+  widgets::Part<engine::Object> leaderCheck{this, "Leader"};
   std::shared_ptr<const packet_client2continent::AllianceBookmark> allianceBookmark;
   std::function<void(const std::vector<int32_t>&)> moveMapToCoordinate;
 
   void SetList();
+  void OnDelAllianceBookmark();
 
  protected:
   void Awake() override;

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "field/FieldBookmark.h"
 #include "field/FieldContentRows.h"
+#include "field/FieldHub.h"
 #include "field/FieldMonsterPopups.h"
 #include "field/FieldPopupBinding.h"
 #include "field/FieldShopMarchPopups.h"
@@ -32,6 +33,7 @@
 #include "tables/groups/RewardTable.h"
 #include "tables/groups/TreasureBoxTable.h"
 #include "ui/PopupType.h"
+#include "ui/UIGameUtils.h"
 #include "ui/UIText.h"
 
 namespace field {
@@ -74,6 +76,19 @@ bool CellIsBookmarked(const std::vector<int32_t>& cell) {
   for (const auto& b : core::GameData::FieldInfo()->bookMarkInfoList)
     if (b.Coordinate && GU::CheckSamePos(*b.Coordinate, cell)) return true;
   return false;
+}
+
+void ToggleCellBookmark(const std::vector<int32_t>& cell, bool marked) {
+  if (cell.empty()) return;
+  if (!marked) {
+    OpenAddBookMark(cell, GU::GetFieldData(cell));
+    return;
+  }
+  auto& list = core::GameData::FieldInfo()->bookMarkInfoList;
+  std::erase_if(list, [&cell](const core::BookMarkInfo& b) {
+    return b.Coordinate && GU::CheckSamePos(*b.Coordinate, cell);
+  });
+  FieldRequests::Get().ReqSaveBookMarkData({});
 }
 
 // --- Scout -------------------------------------------------------------------------------------
@@ -166,6 +181,7 @@ void FieldTreasureBoxInfoPopup::Awake() {
   AddObserverOnce<FieldContentObserver>(GetObject());
   BindClick(collectButton.Get(), this, &FieldTreasureBoxInfoPopup::OnCollection);
   BindClick(bookmarkButton.Get(), this, &FieldTreasureBoxInfoPopup::OnAddBookmark);
+  BindClick(explainButton.Get(), this, &FieldTreasureBoxInfoPopup::OnExplain);
   BindClick(backButton.Get(), this, &FieldTreasureBoxInfoPopup::OnClickBackButton);
 }
 
@@ -253,7 +269,12 @@ void FieldTreasureBoxInfoPopup::OnUpdateBookMarkInfo() {
 }
 
 void FieldTreasureBoxInfoPopup::OnAddBookmark() {
-  OpenAddBookMark(coordinate, GU::GetFieldData(coordinate));
+  ToggleCellBookmark(coordinate, bookmarkSpriteObj->GetObject().ActiveSelf());
+  OnUpdateBookMarkInfo();
+}
+
+void FieldTreasureBoxInfoPopup::OnExplain() {
+  ui::GameUtils::OpenPopup_HelpTab(FieldObjType::FO_TreasureBox);
 }
 
 void FieldTreasureBoxInfoPopup::OnCollection() {

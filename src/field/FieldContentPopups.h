@@ -64,6 +64,9 @@ class FieldScoutInfoPopup : public ui::PopupController {
 
 // The bookmark mark of a content popup: shown while the cell is in the lord's bookmarks.
 bool CellIsBookmarked(const std::vector<int32_t>& cell);
+// The bookmark button of a content popup: a marked cell leaves the bookmarks (and the list is
+// saved); an unmarked one opens the add popup with the tile's record.
+void ToggleCellBookmark(const std::vector<int32_t>& cell, bool marked);
 
 class FieldTreasureBoxInfoPopup : public ui::PopupController {
  public:
@@ -74,6 +77,7 @@ class FieldTreasureBoxInfoPopup : public ui::PopupController {
   widgets::Part<engine::Object> grid{this, "Rewards"};
   widgets::Part<widgets::UIButton> collectButton{this, "CollectButton"};
   widgets::Part<widgets::UIButton> bookmarkButton{this, "BookmarkButton"};
+  widgets::Part<widgets::UIButton> explainButton{this, "ExplainButton"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
 
   packet_client2continent::FieldTreasureBoxShortInfo info;
@@ -84,6 +88,7 @@ class FieldTreasureBoxInfoPopup : public ui::PopupController {
   void SetInfo(const packet_client2continent::FieldTreasureBoxShortInfo& _Info);
   void OnCollection();
   void OnAddBookmark();
+  void OnExplain();
   void OnClickBackButton() override;
   void OnUpdateBookMarkInfo();
   void OnFieldViewport();

@@ -208,15 +208,7 @@ void FieldMonsterInfoPopup::OnFindMonster() {
 
 void FieldMonsterInfoPopup::OnAddBookmark() {
   if (coordinate.empty()) return;
-  if (!bookmarkSpriteObj->GetObject().ActiveSelf()) {
-    OpenAddBookMark(coordinate, GU::GetFieldData(coordinate));
-    return;
-  }
-  auto& list = core::GameData::FieldInfo()->bookMarkInfoList;
-  std::erase_if(list, [this](const core::BookMarkInfo& b) {
-    return b.Coordinate && GU::CheckSamePos(*b.Coordinate, coordinate);
-  });
-  FieldRequests::Get().ReqSaveBookMarkData({});
+  ToggleCellBookmark(coordinate, bookmarkSpriteObj->GetObject().ActiveSelf());
   SetBookmark();
 }
 

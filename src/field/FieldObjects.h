@@ -18,14 +18,18 @@
 #include "core/services/WorldViews.h"
 #include "engine/Routine.h"
 #include "field/BaseObject.h"
+#include "protocol/BattleRecords.h"
 #include "protocol/FieldObjectRecords.h"
 #include "tables/enums/EffectEnums.h"
 #include "tables/enums/WorldEnums.h"
+#include "tables/groups/DeckManagerTable.h"
 #include "widgets/Widget.h"
 
 namespace ui {
 class PalaceBallistaAnimation;
 class MonsterAnimation;
+class FoodAnimation;
+class UnitAnimation;
 class FieldGreatmanAnimation;
 }  // namespace ui
 
@@ -54,8 +58,18 @@ struct FieldWorldTreasure {
 
 class TownObjectInfo;
 
+enum class FlowerFrameType { Right = 0, Left = 1, Center = 2 };
+
+// One flower-gift frame slot around the castle: its parent and the frame now shown.
+struct FlowerFrameInfo {
+  engine::WeakHandle<engine::Object> root;
+  engine::WeakHandle<engine::Object> deck;
+  FlowerFrameType type = FlowerFrameType::Right;
+};
+
 class TownObject : public engine::Clonable<TownObject, BaseObject> {
  public:
+  std::vector<FlowerFrameInfo> flowerFrameList;
   packet_client2continent::FieldTownShortInfo fieldTownShortInfo;
   TownObjectInfo* townObjectInfo = nullptr;
   engine::WeakHandle<engine::Object> fireEffect, protectEffect, buffEffect;
@@ -73,6 +87,13 @@ class TownObject : public engine::Clonable<TownObject, BaseObject> {
   bool CheckFireTimming() const;
   void SetFieldTwonBuffEffect();
   void SetFlowerFrame();
+  void CreateFlowerFrame(engine::Object* _Root, engine::WeakHandle<engine::Object>& _Target,
+                         FlowerFrameType _Type, const nDataTables::cDeck_Display& _Display);
+  // Template preparation: the name-tag root, the effect root under the castle, the castle
+  // sprite. Nothing calls them while the game runs.
+  void AddRoot();
+  void AddEffectRoot();
+  void LinkTownSprite();
 
  private:
   engine::Object* EffectRoot();
@@ -127,6 +148,8 @@ class MonsterObject : public engine::Clonable<MonsterObject, BaseObject> {
   void PlayAnimation(int _AnimationType);
   // Gives every model with clips but no animation script one, then collects them all.
   void OnAddMonsterAnimation();
+  // Template preparation: where the name tag stands over the model.
+  void OnSPosSetting();
 
  protected:
   void Start() override { OnAddMonsterAnimation(); }
@@ -151,6 +174,9 @@ class ResourceObjectInfo;
 class ResourceObject : public engine::Clonable<ResourceObject, BaseObject> {
  public:
   ResourceObjectInfo* resourceInfo = nullptr;
+  // The farm's grazing animal, looked up once.
+  engine::WeakHandle<ui::FoodAnimation> foodAnimation;
+  bool foodAnimationLooked = false;
   void Init(const std::vector<int32_t>& _LiCoordinate,
             const rules::FieldData& _ViewPortData) override;
 };
@@ -166,6 +192,8 @@ class RuinObject : public engine::Clonable<RuinObject, BaseObject> {
   void Init(const std::vector<int32_t>& _LiCoordinate,
             const rules::FieldData& _ViewPortData) override;
   void CheckRuinExplor();
+  void OnPartExistMarch();
+  void OffPartExistMarch();
 
  protected:
   void Update() override { CheckRuinExplor(); }
@@ -211,6 +239,8 @@ class AllianceDepotObject : public engine::Clonable<AllianceDepotObject, BaseObj
   void Init(const std::vector<int32_t>& _LiCoordinate,
             const rules::FieldData& _ViewPortData) override;
   void OnMarchListByViewportOfBoth() override;
+  // Hides the four looks.
+  void ActiveFalseAll();
 };
 
 // The summoned monster's tag: remaining power and life while it is summoned.
@@ -242,6 +272,11 @@ class AllianceMonsterObject : public engine::Clonable<AllianceMonsterObject, Bas
   void OnFieldViewport() override;
   void OnMarchListByViewportOfBoth() override;
   void CreateEffect(nDataTables::DisplayEffect _DisplayEffect);
+  // Every sprite under the objects takes the object's depth plus the added depth.
+  void SetSpriteDepth(int _AddedDepth, const std::vector<engine::Object*>& _Objs);
+  void SetSpriteDepth(const std::vector<engine::Object*>& _Objs) { SetSpriteDepth(0, _Objs); }
+  // Hides the four looks.
+  void AllActiveFalse();
 };
 
 class WonderObjectInfo;
@@ -253,6 +288,8 @@ class WonderObject : public engine::Clonable<WonderObject, BaseObject> {
   engine::WeakHandle<engine::Object> protectEffect;
   void Init(const std::vector<int32_t>& _LiCoordinate,
             const rules::FieldData& _ViewPortData) override;
+  // Template preparation: the building look and the fire effect found by their names' ends.
+  void SetInspector();
 
  protected:
   void Update() override;
@@ -306,6 +343,10 @@ class PalaceBallistaObject : public engine::Clonable<PalaceBallistaObject, BaseO
   std::optional<packet_client2continent::FieldPalaceObjShortInfo> fieldPalaceFortressInfo;
   bool isEffect = false;
   PalaceBallistaObjectInfo* palaceBallistaObjectInfo = nullptr;
+  // The palace summary at the last Init.
+  std::optional<packet_client2continent::ShortPalaceSummaryInfo> shortPalaceInfo;
+  // The crew's animations, shown only during a siege.
+  std::vector<engine::WeakHandle<ui::UnitAnimation>> unitAnimationList;
   engine::WeakHandle<engine::Object> shield;
   // The attack's length when the ballista has no clip that reports its end.
   float attackSec = 2.0f;
@@ -318,6 +359,8 @@ class PalaceBallistaObject : public engine::Clonable<PalaceBallistaObject, BaseO
   void SetActive(bool _Active);
   ui::PalaceBallistaAnimation* GetBallistaAnimation();
   void AttackToPalace(const std::vector<PalaceBallistObjectEffect>& _PalaceBallistObjectEffectList);
+  // Template preparation: the crew's animations among the children.
+  void SetAnimation();
   bool Attacking() const { return attacking_; }
 
  protected:
@@ -341,6 +384,8 @@ class PalaceBallistaAttackObject : public engine::Clonable<PalaceBallistaAttackO
   std::vector<nDataTables::FieldObjType> fieldObjTypeList;
   // Registers and hides every proxy; a group without its art gets one bare proxy per kind.
   void Init();
+  // The proxy of each kind, named after it, turned and placed at its kind's spot.
+  void SetPos();
 };
 
 // The field view's volley: the attack group made on first use under the tile map, then every

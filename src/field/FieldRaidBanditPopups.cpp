@@ -460,7 +460,9 @@ void FieldBanditList::OnNext() {
 }
 
 void FieldBanditList::SetActiveFalseDetail() {
-  if (DetailOpen()) info->SetActive(false);
+  if (!DetailOpen()) return;
+  if (auto* fold = info->GetComponent<widgets::TweenScale>()) fold->Play(false);
+  info->SetActive(false);
 }
 
 void FieldBanditList::OnAttack() {

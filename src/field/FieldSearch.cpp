@@ -292,6 +292,12 @@ void FindFieldObjectPopup::SetScroll() {
     row->GetObject().SetActive(true);
   }
   grid->Reposition();
+  // A new answer is read from its first row (the template's list scrolls; the bare one does not).
+  if (engine::Object* parent = grid->GetObject().Parent())
+    if (auto* scrollView = parent->GetComponent<widgets::UIScrollView>())
+      scrollView->ResetPosition();
+  for (auto* w : grid->GetObject().GetComponentsInChildren<widgets::UIWidget>(true))
+    w->UpdateAnchors();
 }
 
 void FindFieldObjectPopup::SetLabel() {

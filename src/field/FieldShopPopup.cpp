@@ -242,6 +242,9 @@ void FieldShopPopup::SetPopup() {
     row->SetList(FieldItemInfoList[i].itemType);
   }
   grid->Reposition();
+  // A new tab is read from its first row (the template's list scrolls; the bare one does not).
+  if (engine::Object* area = parent.Parent())
+    if (auto* scrollView = area->GetComponent<widgets::UIScrollView>()) scrollView->ResetPosition();
 }
 
 void FieldShopPopup::Update() {

@@ -104,31 +104,33 @@ void PalaceBallistaObject::OnDestroy() {
   BaseObject::OnDestroy();
 }
 
-void PalaceBallistaAttackObject::Init() {
-  if (ballistaObjList.empty()) {
-    fieldObjTypeList.clear();
-    for (const ProxyPlace& p : kProxies) {
-      std::string name = base::EnumName(p.kind);
-      if (name.rfind("FO_", 0) == 0) name = name.substr(3);
-      // A group with its art names its proxies after their kinds.
-      engine::Object* o = nullptr;
-      for (engine::Object* c : GetObject().Children())
-        if (c->Name().find(name) != std::string::npos) {
-          o = c;
-          break;
-        }
-      if (!o) {
-        o = GetObject().CreateChild(name);
-        o->SetLocalPosition(p.position);
-        o->SetLocalEulerAngles({90, 0, 0});
+void PalaceBallistaAttackObject::SetPos() {
+  ballistaObjList.clear();
+  fieldObjTypeList.clear();
+  for (const ProxyPlace& p : kProxies) {
+    std::string name = base::EnumName(p.kind);
+    if (name.rfind("FO_", 0) == 0) name = name.substr(3);
+    // A group with its art names its proxies after their kinds.
+    engine::Object* o = nullptr;
+    for (engine::Object* c : GetObject().Children())
+      if (c->Name().find(name) != std::string::npos) {
+        o = c;
+        break;
       }
-      auto* b = o->GetComponent<PalaceBallistaObject>();
-      if (!b) b = o->AddComponent<PalaceBallistaObject>();
-      b->isEffect = true;
-      ballistaObjList.push_back(b);
-      fieldObjTypeList.push_back(p.kind);
-    }
+    if (!o) o = GetObject().CreateChild(name);
+    o->SetLocalPosition(p.position);
+    o->SetLocalEulerAngles({90, 0, 0});
+    auto* b = o->GetComponent<PalaceBallistaObject>();
+    if (!b) b = o->AddComponent<PalaceBallistaObject>();
+    b->isEffect = true;
+    ballistaObjList.push_back(b);
+    fieldObjTypeList.push_back(p.kind);
   }
+}
+
+void PalaceBallistaAttackObject::Init() {
+  // A group without its prepared proxies prepares them now.
+  if (ballistaObjList.empty()) SetPos();
   for (std::size_t i = 0; i < ballistaObjList.size(); ++i) {
     PalaceBallistaObject* b = ballistaObjList[i];
     if (!b) continue;

@@ -30,6 +30,7 @@
 #include "rules/town/TownHolder.h"
 #include "tables/readers/WorldReaders.h"
 #include "ui/PopupType.h"
+#include "ui/UIGameUtils.h"
 #include "ui/UIText.h"
 
 namespace field {
@@ -77,6 +78,7 @@ void RuinStartPopup::Awake() {
   BindClick(btn4Hour.Get(), this, &RuinStartPopup::OnClick4HourBtn);
   BindClick(btn8Hour.Get(), this, &RuinStartPopup::OnClick8HourBtn);
   BindClick(bookmarkButton.Get(), this, &RuinStartPopup::OnAddBookmark);
+  BindClick(explainButton.Get(), this, &RuinStartPopup::OnExplain);
   BindClick(backButton.Get(), this, &RuinStartPopup::OnClickBackButton);
 }
 
@@ -151,7 +153,12 @@ void RuinStartPopup::OnUpdateBookMarkInfo() {
   bookmarkSpriteObj->GetObject().SetActive(CellIsBookmarked(coordinate));
 }
 
-void RuinStartPopup::OnAddBookmark() { OpenAddBookMark(coordinate, GU::GetFieldData(coordinate)); }
+void RuinStartPopup::OnAddBookmark() {
+  ToggleCellBookmark(coordinate, bookmarkSpriteObj->GetObject().ActiveSelf());
+  OnUpdateBookMarkInfo();
+}
+
+void RuinStartPopup::OnExplain() { ui::GameUtils::OpenPopup_HelpTab(FieldObjType::FO_Ruins); }
 
 void RuinStartPopup::OnClickBackButton() {
   running = false;

@@ -34,6 +34,7 @@ class RuinStartPopup : public ui::PopupController {
   widgets::Part<widgets::UILabel> TimerLabel{this, "Timer"};
   widgets::Part<widgets::UISprite> bookmarkSpriteObj{this, "BookmarkSprite"};
   widgets::Part<widgets::UIButton> bookmarkButton{this, "BookmarkButton"};
+  widgets::Part<widgets::UIButton> explainButton{this, "ExplainButton"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
   // The explore buttons and their time labels, in the explore-time table's order.
   widgets::Part<widgets::UIButton> btn15Min{this, "Explore15Min"};
@@ -58,6 +59,7 @@ class RuinStartPopup : public ui::PopupController {
   void OnClick4HourBtn();
   void OnClick8HourBtn();
   void OnAddBookmark();
+  void OnExplain();
   void OnClickBackButton() override;
   void OnUpdateRuinTimer();
   void OnUpdateBookMarkInfo();

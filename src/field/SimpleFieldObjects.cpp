@@ -108,6 +108,10 @@ void MonsterObject::OnAddMonsterAnimation() {
     liMonsterAnimation.push_back(a->WeakAs<ui::MonsterAnimation>());
 }
 
+void MonsterObject::OnSPosSetting() {
+  FieldChild(GetObject(), "MonsterObjectInfoRoot")->SetLocalPosition({-60, -40, 0});
+}
+
 void MonsterObjectInfo::Init(const std::vector<int32_t>& _LiCoordinate,
                              const rules::FieldData& _ViewPortData) {
   BaseObject::Init(_LiCoordinate, _ViewPortData);
@@ -158,8 +162,16 @@ void ResourceObject::Init(const std::vector<int32_t>& _LiCoordinate,
         *FieldChild(GetObject(), "ResourceObjectInfoRoot"),
         GU::GetObjectNameTagPath(FieldObjType::FO_Food), "ResourceObjectInfo");
   // Only the farm's picture moves.
-  FieldChild(GetObject(), "FoodAnimation")
-      ->SetActive(farm->Type == static_cast<uint16_t>(FieldObjType::FO_Food));
+  const bool food = farm->Type == static_cast<uint16_t>(FieldObjType::FO_Food);
+  FieldChild(GetObject(), "FoodAnimation")->SetActive(food);
+  if (food) {
+    if (!foodAnimationLooked) {
+      foodAnimationLooked = true;
+      if (auto* a = GetObject().GetComponentInChildren<ui::FoodAnimation>(true))
+        foodAnimation = a->WeakAs<ui::FoodAnimation>();
+    }
+    if (ui::FoodAnimation* a = foodAnimation.Get()) a->Init();
+  }
   resourceInfo->Init(_LiCoordinate, _ViewPortData);
 }
 
@@ -209,7 +221,15 @@ void RuinObject::CheckRuinExplor() {
   const pc::SingleMarchInfo* march = GU::GetRuinExploreMarchCoordinate();
   const bool here = march && march->DstPos && liCoordinate.size() >= 2 &&
                     GU::CheckSamePos(*march->DstPos, liCoordinate);
-  FieldChild(GetObject(), "ExistMarchPart")->SetActive(here);
+  if (here)
+    OnPartExistMarch();
+  else
+    OffPartExistMarch();
+}
+
+void RuinObject::OnPartExistMarch() { FieldChild(GetObject(), "ExistMarchPart")->SetActive(true); }
+void RuinObject::OffPartExistMarch() {
+  FieldChild(GetObject(), "ExistMarchPart")->SetActive(false);
 }
 
 void CampObject::Init(const std::vector<int32_t>& _LiCoordinate,

@@ -36,10 +36,23 @@ bool Inside(const std::vector<int32_t>& c, const std::vector<float>& r) {
 
 }  // namespace
 
-std::vector<FieldTerritoryShortInfo> BuildTerritoryList(const pc::RspFieldViewport_data& viewport) {
+std::vector<FieldTerritoryShortInfo> GetFortressTerritoryShortInfo(
+    const pc::RspFieldViewport_data& viewport) {
   std::vector<FieldTerritoryShortInfo> out;
   AddClaims(viewport.FieldAlFortress, out);
+  return out;
+}
+
+std::vector<FieldTerritoryShortInfo> GetWonderTerritoryShortInfo(
+    const pc::RspFieldViewport_data& viewport) {
+  std::vector<FieldTerritoryShortInfo> out;
   AddClaims(viewport.FieldAlWonder, out);
+  return out;
+}
+
+std::vector<FieldTerritoryShortInfo> BuildTerritoryList(const pc::RspFieldViewport_data& viewport) {
+  std::vector<FieldTerritoryShortInfo> out = GetFortressTerritoryShortInfo(viewport);
+  for (auto& t : GetWonderTerritoryShortInfo(viewport)) out.push_back(std::move(t));
   std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
     return a.constructedTick < b.constructedTick;
   });
@@ -86,9 +99,16 @@ bool CheckDotTerritory(const std::vector<int32_t>& cell, const FieldTerritorySho
 bool CheckExistEnemyTerritoryFromThis(const std::vector<int32_t>& cell,
                                       const FieldTerritoryShortInfo& t,
                                       const std::vector<FieldTerritoryShortInfo>& list) {
+  const auto covering = GetConstructTickTerritoryShortInfo(cell, list);
+  return !covering.empty() && covering.front()->allianceUUID != t.allianceUUID;
+}
+
+std::vector<const FieldTerritoryShortInfo*> GetConstructTickTerritoryShortInfo(
+    const std::vector<int32_t>& cell, const std::vector<FieldTerritoryShortInfo>& list) {
+  std::vector<const FieldTerritoryShortInfo*> out;
   for (const auto& o : list)
-    if (CheckInTerritory(cell, o)) return o.allianceUUID != t.allianceUUID;
-  return false;
+    if (CheckInTerritory(cell, o)) out.push_back(&o);
+  return out;
 }
 
 TerritoryPiece GetTerritoryPiece(const std::vector<int32_t>& cell, TerritoryRotation rotation,

@@ -45,6 +45,11 @@ struct FieldTerritoryShortInfo {
   std::vector<float> range;  // x, y, z, w
 };
 
+// The territories the reply's completed fortresses (wonders) claim, in reply order.
+std::vector<FieldTerritoryShortInfo> GetFortressTerritoryShortInfo(
+    const packet_client2continent::RspFieldViewport_data& viewport);
+std::vector<FieldTerritoryShortInfo> GetWonderTerritoryShortInfo(
+    const packet_client2continent::RspFieldViewport_data& viewport);
 // The completed fortresses, then wonders, of the reply, sorted oldest first.
 std::vector<FieldTerritoryShortInfo> BuildTerritoryList(
     const packet_client2continent::RspFieldViewport_data& viewport);
@@ -56,6 +61,9 @@ int64_t GetConstructTickTerritory(const std::vector<int32_t>& cell,
                                   const std::vector<const FieldTerritoryShortInfo*>& list);
 bool CheckDotTerritory(const std::vector<int32_t>& cell, const FieldTerritoryShortInfo& t,
                        const std::vector<FieldTerritoryShortInfo>& list);
+// The territories of the list that contain the cell, in list order.
+std::vector<const FieldTerritoryShortInfo*> GetConstructTickTerritoryShortInfo(
+    const std::vector<int32_t>& cell, const std::vector<FieldTerritoryShortInfo>& list);
 bool CheckExistEnemyTerritoryFromThis(const std::vector<int32_t>& cell,
                                       const FieldTerritoryShortInfo& t,
                                       const std::vector<FieldTerritoryShortInfo>& list);

@@ -7,11 +7,13 @@
 #include "base/Enum.h"
 #include "core/Debug.h"
 #include "core/FieldInfo.h"
+#include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
 #include "core/ObjectPathData.h"
 #include "core/SmallHolders.h"
+#include "core/services/HubTutorial.h"
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
 #include "core/services/Tutorial.h"
@@ -41,12 +43,14 @@
 #include "routine/HubAccess.h"
 #include "routine/world/HubWorldRaid.h"
 #include "rules/alliance/AlliancePrivileges.h"
+#include "rules/device/DeviceSettings.h"
 #include "rules/field/BanditRules.h"
 #include "rules/field/FieldFriendOrFoe.h"
 #include "rules/field/FieldViewportChange.h"
 #include "rules/march/MarchChecks.h"
 #include "rules/march/MyMarches.h"
 #include "rules/text/Notices.h"
+#include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/SoundTable.h"
 #include "text/QorLocal.h"
 #include "ui/HudSupport.h"
@@ -133,6 +137,9 @@ const KindStep kKinds[] = {
     {&FindBallista, &SameAs<pc::FieldPalaceObjShortInfo, &GU::CheckSamePalaceBallistaInfo>},
 };
 
+// The Arabic UI has its own copy of some templates; an empty path stays empty.
+std::string UIPath(const std::string& path) { return path.empty() ? path : GU::GetUIPath(path); }
+
 template <class Rows, class Pred>
 std::string PathOf(const Rows& rows, Pred pred) {
   const auto* row = core::FindPathRow(rows, pred);
@@ -165,15 +172,29 @@ std::string TemplatePath(FieldObjType kind, const rules::FieldData& data) {
   if (rules::FieldDataAs<pc::FieldAllianceWonderShortInfo>(data))
     return PathOf(paths->FieldAllianceWonderPathList,
                   [&](const core::cFieldAllianceWonderPath& r) { return r.type == kind; });
-  if (auto* farm = rules::FieldDataAs<pc::FieldAllianceFarmShortInfo>(data))
-    return PathOf(paths->AllianceResourceBuilingPathList,
-                  [&](const core::cAllianceResourceBuilingPath& r) {
-                    return static_cast<int>(r.type) == farm->ResourceType;
-                  });
-  if (rules::FieldDataAs<pc::FieldAllianceFortressShortInfo>(data) ||
-      rules::FieldDataAs<pc::FieldAllianceDepotShortInfo>(data))
+  if (auto* farm = rules::FieldDataAs<pc::FieldAllianceFarmShortInfo>(data)) {
+    // The farm's look is keyed by the resource of its building row; a resource with no row
+    // has no look.
+    const nDataTables::cAllianceFarm_Attribute* attribute = nullptr;
+    for (const auto& row : datatables::AllianceBuildingTable()->AllianceFarm_Attribute)
+      if (static_cast<int>(row.StackableType) == farm->ResourceType) {
+        attribute = &row;
+        break;
+      }
+    if (!attribute) return {};
+    return UIPath(PathOf(paths->AllianceResourceBuilingPathList,
+                         [&](const core::cAllianceResourceBuilingPath& r) {
+                           return r.type == attribute->StackableType;
+                         }));
+  }
+  if (rules::FieldDataAs<pc::FieldAllianceFortressShortInfo>(data))
     return PathOf(paths->AllianceBuildingPathList,
                   [&](const core::cAllianceBuildingPath& r) { return r.type == kind; });
+  if (rules::FieldDataAs<pc::FieldAllianceDepotShortInfo>(data))
+    return UIPath(
+        PathOf(paths->AllianceBuildingPathList, [&](const core::cAllianceBuildingPath& r) {
+          return r.type == FieldObjType::FO_AllianceDepot;
+        }));
   if (kind == FieldObjType::FO_Palace && rules::FieldDataAs<pc::FieldPalaceObjShortInfo>(data)) {
     // The palace's look follows the continent's palace type, not the record.
     const auto& palace = core::GameData::PalaceInfo;
@@ -189,8 +210,14 @@ std::string TemplatePath(FieldObjType kind, const rules::FieldData& data) {
   if (kind == FieldObjType::FO_Camp) return paths->FieldCampPath;
   if (kind == FieldObjType::FO_Ruins) return paths->FieldRuinPath;
   if (kind == FieldObjType::FO_TreasureBox) return paths->FieldTreasureBoxPath;
-  if (kind == FieldObjType::FO_AllianceMonster1) return paths->FieldAllianceMonsterPath;
+  if (kind == FieldObjType::FO_AllianceMonster1) return UIPath(paths->FieldAllianceMonsterPath);
   return {};
+}
+
+// Seconds for the monster's death to play before its treasure box appears.
+double TreasureBoxDelay() {
+  return double(core::GameConst::GatheringTroopSpreadingSec) +
+         double(core::GameConst::AttackTroopSpreadingSec);
 }
 
 using ui::hud::ServerTick;
@@ -350,6 +377,12 @@ void Tile::IsSetMyTownDropEffectObj() {
 
 void Tile::AddChildFieldObject(const rules::FieldData& data) {
   const std::string path = TemplatePath(fieldObjType, data);
+  if (path.empty())
+    if (auto* town = rules::FieldDataAs<pc::FieldTownShortInfo>(data))
+      core::Debug::Log("field town without a look: castle level " +
+                       std::to_string(town->CastleLevel) + " nation " +
+                       std::to_string(town->NationType) + " at " + std::to_string(coordinate[0]) +
+                       "," + std::to_string(coordinate[1]));
   engine::Object* o =
       path.empty() ? nullptr : widgets::ViewTemplates::Instantiate(GetEngine(), path, &GetObject());
   // Without the art a bare object of the kind's name stands in, so taps and the dump see it.
@@ -397,8 +430,8 @@ void Tile::SetTileObject() {
       return;  // the fighting march holds its object and gives it back
     if (fieldObjType == FieldObjType::FO_TreasureBox) {
       // Shown once the monster's death has played.
-      const double delay = InForcedTutorial() ? timeAttackAndMove : 7.0;
-      if (!InForcedTutorial()) timeAttackAndMove = 7.0f;
+      const double delay = InForcedTutorial() ? timeAttackAndMove : TreasureBoxDelay();
+      if (!InForcedTutorial()) timeAttackAndMove = static_cast<float>(TreasureBoxDelay());
       auto* box = rules::FieldDataAs<pc::FieldTreasureBoxShortInfo>(found);
       const int64_t elapsed =
           box ? base::SaturatingSub(ServerTick(), box->LifeStartTick) / 1000000000 : 0;
@@ -406,16 +439,19 @@ void Tile::SetTileObject() {
       if (wait <= 0) {
         AddChildFieldObject(found);
       } else {
-        engine::CallLater(*this, wait, [this] {
-          if (!rules::FieldDataAs<pc::FieldTreasureBoxShortInfo>(shownData)) return;
-          ClearFieldObj();
-          AddChildFieldObject(shownData);
-        });
+        // Not cancelled when the cell changes: it acts on whatever record the tile holds then.
+        engine::CallLater(*this, wait, [this] { CreateTreasureBox(); });
       }
       continue;
     }
     AddChildFieldObject(found);
   }
+}
+
+void Tile::CreateTreasureBox() {
+  if (!rules::FieldDataAs<pc::FieldTreasureBoxShortInfo>(shownData)) return;
+  ClearFieldObj();
+  AddChildFieldObject(shownData);
 }
 
 engine::Object* Tile::GetMonsterObj() {
@@ -539,26 +575,33 @@ void Tile::SetAllianceTerritory() {
   for (const auto& t : list) {
     const auto rotation = GetTerritoryRotation(t.range, coordinate);
     if (rotation == TerritoryRotation::None) continue;
-    if (CheckExistEnemyTerritoryFromThis(coordinate, t, list)) continue;
     const auto iff = GU::GetIdentificationFriendOrFoeTypeUseAllianceUUID(t.allianceUUID);
     const bool enemy = iff == nDataTables::IdentificationFriendOrFoeType::IFFT_None ||
                        iff == nDataTables::IdentificationFriendOrFoeType::IFFT_Enemy;
-    const auto piece = GetTerritoryPiece(
-        coordinate, rotation, CheckDotTerritory(coordinate, t, list), enemy, t.fieldObjType);
-    const std::string path = GetTerritoryTilePath(piece.type);
-    engine::Object* o = widgets::ViewTemplates::Instantiate(GetEngine(), path, &GetObject());
-    if (!o) {
-      // Without the effect's template the piece still draws, as the sprite of its name.
-      const std::string name = path.substr(path.rfind('/') + 1);
-      o = GetObject().CreateChild(name);
-      o->AddComponent<widgets::UISprite>()->SetSpriteName(name);
-    }
-    o->SetLocalPosition({0, 0, 0});
-    o->SetLocalScale({float(size), float(size), float(size)});
-    o->SetLocalEulerAngles({0, 180, piece.angle});
-    allianceTerritoryTileList.push_back(o->Weak());
-    allianceTerritoryTypes.push_back(piece.type);
+    CreateTerritoryTile(rotation, CheckDotTerritory(coordinate, t, list), enemy,
+                        CheckExistEnemyTerritoryFromThis(coordinate, t, list), t.fieldObjType,
+                        size);
   }
+}
+
+void Tile::CreateTerritoryTile(TerritoryRotation rotation, bool dotted, bool enemy, bool blocked,
+                               FieldObjType kind, int size) {
+  // Another alliance's older territory owns the cell.
+  if (blocked) return;
+  const auto piece = GetTerritoryPiece(coordinate, rotation, dotted, enemy, kind);
+  const std::string path = GetTerritoryTilePath(piece.type);
+  engine::Object* o = widgets::ViewTemplates::Instantiate(GetEngine(), path, &GetObject());
+  if (!o) {
+    // Without the effect's template the piece still draws, as the sprite of its name.
+    const std::string name = path.substr(path.rfind('/') + 1);
+    o = GetObject().CreateChild(name);
+    o->AddComponent<widgets::UISprite>()->SetSpriteName(name);
+  }
+  o->SetLocalPosition({0, 0, 0});
+  o->SetLocalScale({float(size), float(size), float(size)});
+  o->SetLocalEulerAngles({0, 180, piece.angle});
+  allianceTerritoryTileList.push_back(o->Weak());
+  allianceTerritoryTypes.push_back(piece.type);
 }
 
 // --- Tap ---------------------------------------------------------------------------------------
@@ -574,7 +617,7 @@ void Tile::OnTileClick() {
       auto* monster = rules::FieldDataAs<pc::FieldMonsterShortInfo>(shownData);
       auto* tutorial = core::services::Get<core::services::Tutorial>();
       // A level the lord has not met yet is explained first; the popup follows the scenes.
-      if (monster && kind == FieldObjType::FO_SmallMonster && tutorial) {
+      if (monster && tutorial) {
         pc::FieldMonsterShortInfo tapped = *monster;
         tapped.Pos = coordinate;
         if (tutorial->TryMonsterTutorial(tapped)) return;
@@ -593,6 +636,8 @@ void Tile::OnTileClick() {
       return;
     }
     if (kind == FieldObjType::FO_TreasureBox) {
+      if (auto* hub = core::services::Get<core::services::HubTutorial>())
+        hub->PlayContentsTuto(nDataTables::ContentsTutorialGroupType::CTGT_SelectOBJTreasurBox);
       if (auto* box = rules::FieldDataAs<pc::FieldTreasureBoxShortInfo>(shownData))
         OpenTreasureBoxPopup(*box);
       else
@@ -637,6 +682,8 @@ void Tile::OnTileClick() {
 
 bool Tile::OnTileClick_Ruin(bool) {
   const auto* march = GU::GetRuinExploreMarchCoordinate();
+  if (auto* hub = core::services::Get<core::services::HubTutorial>())
+    hub->PlayContentsTuto(nDataTables::ContentsTutorialGroupType::CTGT_SelectOBJFieldRuin);
   if (!march) return false;
   if (march->DstPos && GU::CheckSamePos(*march->DstPos, coordinate)) {
     if (march->CurrentState == 2) {

@@ -17,6 +17,7 @@
 
 #include "engine/Component.h"
 #include "engine/WeakHandle.h"
+#include "field/Territory.h"
 #include "rules/field/FieldCoordinates.h"
 #include "widgets/UICamera.h"
 
@@ -61,6 +62,8 @@ class Tile : public engine::Clonable<Tile> {
   bool SetMountainObj();
 
   void SetTileObject();
+  // The delayed second half of a treasure box: shown once the monster's death has played.
+  void CreateTreasureBox();
   void Clear();
   void ClearFieldObj();
   void SetFieldObj(engine::Object* obj) {
@@ -83,6 +86,9 @@ class Tile : public engine::Clonable<Tile> {
 
   void SetAllianceTerritory();
   void ClearAllianceTerritory();
+  // One border piece for this cell; none where another alliance's older territory owns it.
+  void CreateTerritoryTile(TerritoryRotation rotation, bool dotted, bool enemy, bool blocked,
+                           nDataTables::FieldObjType kind, int size);
 
   void OnTileClick();
 

@@ -1,4 +1,6 @@
 #include "field/TileActionBtn.h"
+#include "rules/device/DeviceSettings.h"
+#include "widgets/ViewTemplate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,7 +105,12 @@ TileActionBtn* TileActionBtn::Get(Tile* tile) {
   if (!tile) return nullptr;
   engine::Object* ring = Ring().Get();
   if (!ring) {
-    ring = tile->GetObject().CreateChild("TileActionBtn");
+    // One ring serves every tile; its buttons are laid by InitInfo, so a bare object stands in
+    // where the template is missing.
+    ring = widgets::ViewTemplates::Instantiate(
+        tile->GetEngine(), rules::GameUtils::GetUIPath("UI/Field/ActionBtn/TileActionBtn"),
+        &tile->GetObject());
+    if (!ring) ring = tile->GetObject().CreateChild("TileActionBtn");
     Ring() = ring->Weak();
   }
   ring->SetParent(&tile->GetObject(), false);

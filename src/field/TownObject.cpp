@@ -16,6 +16,7 @@
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/alliance/AllianceSymbols.h"
+#include "rules/device/DeviceSettings.h"
 #include "rules/field/FieldFriendOrFoe.h"
 #include "rules/field/FieldNames.h"
 #include "rules/field/PalaceRules.h"
@@ -144,25 +145,60 @@ void TownObject::SetFlowerFrame() {
     return !r->LeftCastleDeckPrefabName.empty() && r->LeftCastleDeckPrefabName != "0";
   });
   if (it == rows.end()) return;
-  const nDataTables::cDeck_Display& row = **it;
-  // Slots: right, left and centre around the castle; each shows one frame at a time.
-  struct Slot {
-    const char* root;
-    const std::string* name;
-  } slots[] = {{"FlowerFrameRight", &row.RightCastleDeckPrefabName},
-               {"FlowerFrameLeft", &row.LeftCastleDeckPrefabName},
-               {"FlowerFrameCenter", &row.CenterCastleDeckPrefabName}};
-  for (const Slot& s : slots) {
-    engine::Object* root = FieldChild(GetObject(), s.root);
-    for (engine::Object* c : std::vector<engine::Object*>(root->Children())) GetEngine().Destroy(c);
-    const std::string path = "RankerDecoration/FlowerGiftFrame/" + *s.name;
-    engine::Object* frame = widgets::ViewTemplates::Instantiate(GetEngine(), path, root);
-    if (!frame) {
-      core::Debug::Log("missing flower frame " + path);
-      continue;
-    }
-    if (auto* w = frame->GetComponent<widgets::UIWidget>()) w->SetDepth(flowerFrameDepth);
+  // Without the template's slots, the three slots stand under named children.
+  if (flowerFrameList.empty())
+    for (auto [name, type] : {std::pair{"FlowerFrameRight", FlowerFrameType::Right},
+                              std::pair{"FlowerFrameLeft", FlowerFrameType::Left},
+                              std::pair{"FlowerFrameCenter", FlowerFrameType::Center}})
+      flowerFrameList.push_back({FieldChild(GetObject(), name)->Weak(), {}, type});
+  for (FlowerFrameInfo& slot : flowerFrameList)
+    CreateFlowerFrame(slot.root.Get(), slot.deck, slot.type, **it);
+}
+
+void TownObject::CreateFlowerFrame(engine::Object* _Root,
+                                   engine::WeakHandle<engine::Object>& _Target,
+                                   FlowerFrameType _Type,
+                                   const nDataTables::cDeck_Display& _Display) {
+  if (engine::Object* old = _Target.Get()) GetEngine().Destroy(old);
+  _Target = {};
+  if (!_Root) return;
+  std::string name;
+  switch (_Type) {
+    case FlowerFrameType::Center:
+      name = _Display.CenterCastleDeckPrefabName;
+      break;
+    case FlowerFrameType::Left:
+      name = _Display.LeftCastleDeckPrefabName;
+      break;
+    case FlowerFrameType::Right:
+      name = _Display.RightCastleDeckPrefabName;
+      break;
   }
+  const std::string path = "RankerDecoration/FlowerGiftFrame/" + name;
+  engine::Object* frame = widgets::ViewTemplates::Instantiate(GetEngine(), path, _Root);
+  if (!frame) {
+    core::Debug::Log("missing flower frame " + path);
+    return;
+  }
+  if (auto* w = frame->GetComponent<widgets::UIWidget>()) w->SetDepth(flowerFrameDepth);
+  _Target = frame->Weak();
+}
+
+void TownObject::AddRoot() {
+  engine::Object* root = GetObject().CreateChild("TownObjectInfoRoot");
+  root->SetLocalScale({1, 1, 1});
+}
+
+void TownObject::AddEffectRoot() {
+  engine::Object* root = FieldChild(GetObject(), "spTown")->CreateChild("EffectRoot");
+  root->SetLocalScale({1, 1, 1});
+  root->SetLocalPosition({0, 0, 0});
+  root->SetLocalEulerAngles({0, 0, 0});
+}
+
+void TownObject::LinkTownSprite() {
+  if (auto* sprite = GetObject().GetComponentInChildren<widgets::UISprite>(true))
+    core::Debug::Log("town sprite " + sprite->GetObject().Name());
 }
 
 // --- TownObjectInfo ----------------------------------------------------------------------------
@@ -304,7 +340,7 @@ void TownObjectInfo::SetDeck(uint64_t _DecorationFlag) {
     GetEngine().Destroy(c);
   const nDataTables::cDeck_Display* row = GU::ConvertDeckDisplay(_DecorationFlag);
   if (!row || row->NameTag.empty() || row->NameTag == "0") return;
-  const std::string path = "RankerDecoration/TownFrame/" + row->NameTag;
+  const std::string path = GU::GetUIPath("RankerDecoration/TownFrame/" + row->NameTag);
   if (!widgets::ViewTemplates::Instantiate(GetEngine(), path, deckRoot))
     core::Debug::Log("missing town frame " + path);
 }
@@ -326,7 +362,7 @@ void TownObjectInfo::SetInfoForAllianceBuilding(
     SetTimer(_LeaderBuffInfo->LeaderBuffEndTick, leader);
   else
     leader->SetActive(false);
-  SetIdentify(_AllianceUUID, _OppiedAllianceUUID, _OccupieredLordID, lbName, nullptr);
+  SetIdentify(_AllianceUUID, _OppiedAllianceUUID, _OccupieredLordID, lbName);
   int key = 0;
   switch (_State) {
     case 1:

@@ -11,9 +11,11 @@
 #include "protocol/BattleRecords.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/MarchRecords.h"
+#include "tables/groups/DeckManagerTable.h"
 #include "ui/ObjectAnimations.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
+#include "widgets/ViewTemplate.h"
 
 namespace field::testing {
 namespace {
@@ -61,6 +63,40 @@ TEST_F(FieldObjectsTest, DepthsFollowTheCoordinate) {
     EXPECT_EQ(Part<widgets::UILabel>(o, "TownObjectInfoRoot/TownObjectInfo/lbName")->Depth(),
               c.tag + 2);
   }
+}
+
+// Each flower-frame slot holds the frame of its side; drawing the town again replaces it.
+TEST_F(FieldObjectsTest, ASecondInitLeavesOneFlowerFrameInEachSlot) {
+  auto decks = std::make_shared<nDataTables::cDeckManagerTable>();
+  nDataTables::cDeck_Display row;
+  row.RankFlag = 1;
+  row.LeftCastleDeckPrefabName = "Left";
+  row.RightCastleDeckPrefabName = "Right";
+  row.CenterCastleDeckPrefabName = "Centre";
+  decks->Deck_Display = {row};
+  datatables::Install(decks);
+  widgets::ViewTemplates::SetLoader([](std::string_view path) -> std::optional<std::string> {
+    const std::string_view dir = "RankerDecoration/FlowerGiftFrame/";
+    if (path.substr(0, dir.size()) != dir) return std::nullopt;
+    return R"({"name": ")" + std::string(path.substr(dir.size())) + R"("})";
+  });
+  engine::Object* o = view_->GetObject().CreateChild("Town");
+  auto* town = o->AddComponent<TownObject>();
+  pc::FieldTownShortInfo rec = Town(505, 505, "Decked", 3);
+  rec.DecorationFlag = uint64_t{1} << 1;
+  town->Init({505, 505}, rules::FieldData{&rec});
+  town->Init({505, 505}, rules::FieldData{&rec});
+  Frames(1);
+  const std::pair<const char*, const char*> slots[] = {
+      {"FlowerFrameRight", "Right"}, {"FlowerFrameLeft", "Left"}, {"FlowerFrameCenter", "Centre"}};
+  for (const auto& [slot, frame] : slots) {
+    engine::Object* root = o->Find(slot);
+    ASSERT_NE(root, nullptr) << slot;
+    ASSERT_EQ(root->Children().size(), 1u) << slot;
+    EXPECT_EQ(root->Children().front()->Name(), frame);
+  }
+  ASSERT_EQ(town->flowerFrameList.size(), 3u);
+  EXPECT_EQ(town->flowerFrameList[1].deck.Get(), o->Find("FlowerFrameLeft")->Children().front());
 }
 
 TEST_F(FieldObjectsTest, TownFireWaitsForTheBattleAndShowsTwoSecondsAfterIt) {

@@ -11,6 +11,7 @@
 #include "rules/hero/EffectEngine.h"
 #include "rules/hero/UnitRules.h"
 #include "rules/march/TroopPresets.h"
+#include "rules/text/Notices.h"
 #include "rules/text/TextCheck.h"
 #include "rules/town/Capacities.h"
 #include "tables/enums/BuffEnums.h"
@@ -410,8 +411,7 @@ void DrillGroundPresetUI::ChangeTroopName(const std::string& str) {
 }
 
 void DrillGroundPresetUI::OnClickAddGoWarLimitBtn() {
-  // The field shop opens on its march-capacity tab once it is a screen of its own.
-  ui::UIManager::instance()->MakePopup(ui::PopupType::FieldShop);
+  rules::ShowPopupByName("FieldShop:IncreaseMarchUnitCount");
 }
 
 void DrillGroundPresetUI::OnClickCloseButton() { ui::UIManager::instance()->CloseAllPopup(); }
