@@ -201,6 +201,7 @@ void ArtifactUpgradeUI::InitUI(bool initFilter) {
     slotList.push_back(slot);
   }
   grSlot->Reposition();
+  scSlot->ResetPosition();
 
   DestroyChildren(grArtifact->GetObject());
   artifactList.clear();
@@ -224,6 +225,7 @@ void ArtifactUpgradeUI::InitUI(bool initFilter) {
     }
   }
   grArtifact->Reposition();
+  scArtifact->ResetPosition();
   lbArtifactHaveCount->SetText(ui::LocalFormat(kArtifactSheet, 30056,
                                                static_cast<int>(held ? held->size() : 0),
                                                core::GameConst::MaxArtifactInventoryCount));
@@ -249,6 +251,7 @@ void ArtifactUpgradeUI::UpdateFilteredArtifactList() {
   }
   Show(objEmpty.Get(), !any);
   grArtifact->Reposition();
+  scArtifact->ResetPosition();
 }
 
 void ArtifactUpgradeUI::UpdateSlotInfoUI() {
@@ -390,6 +393,7 @@ engine::Routine ArtifactUpgradeUI::PlayUpgradeEffect(ArtifactUpgradeUI* self) {
   self->isEffectPlaying = true;
   if (ui::UIManager* m = Manager()) m->SetBlockInput(true);
   self->blockedInput_ = true;
+  self->scSlot->ResetPosition();
   // Every material slides onto the first slot.
   if (!self->slotList.empty()) {
     const engine::Vec3 first = self->slotList.front()->GetObject().LocalPosition();
