@@ -491,6 +491,10 @@ void ArtifactUpgradeResultUI::Awake() {
   }
   OnClickAt(this, "Buttons/EquipButton", &ArtifactUpgradeResultUI::OnClickEquipBtn);
   OnClickAt(this, "Buttons/ChangeButton", &ArtifactUpgradeResultUI::OnClickEquipChangeBtn);
+  // The change button is disabled for an artifact worn in the current preset: it needs a
+  // collider to turn off.
+  if (engine::Object* change = widgets::FindByPath(root, "Buttons/ChangeButton"))
+    if (!change->GetComponent<widgets::BoxCollider>()) change->AddComponent<widgets::BoxCollider>();
   OnClickAt(this, "Buttons/UpgradeButton", &ArtifactUpgradeResultUI::SelectUpgradeBtn);
   OnClickAt(this, "BackButton", &ArtifactUpgradeResultUI::OnClickBackButton);
   WidgetAt<widgets::UILabel>(root, "Buttons/EquipButton/Label")
