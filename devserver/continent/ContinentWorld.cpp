@@ -39,8 +39,10 @@ void ContinentWorld::ReadLord(LordState& l, const std::map<std::string, base::Js
       it != lord.end() && it->second.contains("LordInfo") && it->second["LordInfo"].is_object())
     l.nickname = it->second["LordInfo"].value("Nickname", std::string());
   if (auto it = lord.find("MyLordInfo");
-      it != lord.end() && it->second.contains("LordInfo") && it->second["LordInfo"].is_object())
+      it != lord.end() && it->second.contains("LordInfo") && it->second["LordInfo"].is_object()) {
     l.greatman = it->second["LordInfo"].value("MainGreatManType", uint16_t{0});
+    l.lordLevel = it->second["LordInfo"].value("Level", 0);
+  }
   if (l.nickname.empty() && l.townInfo.is_object() && l.townInfo["TownInfo"].is_object())
     l.nickname = l.townInfo["TownInfo"].value("LordNickname", std::string());
   if (auto it = lord.find("MyBuildingInfo"); it != lord.end() && it->second.is_object())

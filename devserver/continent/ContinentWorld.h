@@ -177,6 +177,7 @@ class ContinentWorld {
     base::Json effects = base::Json::array();          // Effect list in force in the lord's fights
     int castleLevel = 1;                               // by the scripted building list
     uint16_t greatman = 0;                             // the lord's main great man
+    int lordLevel = 0;                                 // by the scripted lord information
     int watchTowerLevel = 0;                           // by the scripted building list
     int depotLevel = 0;                                // by the scripted building list
     std::vector<int> archerTowerLevels;                // by the scripted building list

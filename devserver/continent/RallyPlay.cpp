@@ -172,6 +172,7 @@ std::optional<base::Json> ContinentWorld::RallyMonsterMail(const March& m, int64
   body["AllianceInitial"] = initial;
   body["RallyPos"] = r->from;
   body["AttackerLordNickname"] = r->nickname;
+  if (r->lordID == me_->lordID) body["AttackerLordLv"] = me_->lordLevel;
   body["Attackers"] = attackers;
   body["AttackerTotalBattleInfo"] =
       base::Json{{"Units", totals}, {"KillUnit", base::Json::array()}};

@@ -494,6 +494,7 @@ void ContinentWorld::Fought(March& m, int64_t when, Pushes& out) {
     report["MonsterLv"] = target ? target->value("Level", 1) : 1;
     report["Pos"] = m.dst;
     report["AttackerNickname"] = me_->nickname;
+    report["AttackerLordLv"] = me_->lordLevel;
     report["AttackerTownPos"] = me_->town;
     report["AttackerAlIni"] = me_->alliance.value("Initial", std::string());
     report["AttackerGreatmanType"] = me_->greatman;
@@ -504,6 +505,7 @@ void ContinentWorld::Fought(March& m, int64_t when, Pushes& out) {
     report["BattleFOType"] = m.foType;
     report["AttackerLordID"] = me_->lordID;
     report["AttackerLordNickname"] = me_->nickname;
+    report["AttackerLordLv"] = me_->lordLevel;
     report["AttackerTownPos"] = me_->town;
     if (!report.contains("Attackers"))
       report["Attackers"] = base::Json::array({base::Json{{"LordID", me_->lordID},

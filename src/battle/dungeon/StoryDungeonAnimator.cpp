@@ -18,6 +18,8 @@ constexpr const char* kCameraNames[] = {"Monster", "MonsterBehit", "Treasure", "
 constexpr engine::Vec3 kCameraPlaces[] = {
     {0, 120, -300}, {0, 110, -280}, {-200, 80, -200}, {0, 200, -500}};
 constexpr const char* kMonsterModel = "FieldObject/Unit/PVE_Monster/{0}";
+// How long a clip played once lasts before the unit goes on with the next one.
+constexpr float kOnceClipSeconds = 1.0f;
 
 const char* AnimName(DungeonUnitAnimation a) {
   switch (a) {
@@ -150,9 +152,16 @@ void StoryDungeonAnimator::SetOneMonsterAnimation(DungeonUnitAnimation type, int
 
 void StoryDungeonAnimator::SetMonsterAnimationOnce(DungeonUnitAnimation type,
                                                    DungeonUnitAnimation after) {
-  // A headless animation ends at once: the unit rests in the one that follows.
-  (void)type;
-  SetMonsterAnimation(after);
+  SetMonsterAnimation(type);
+  once_.Stop();
+  once_ = StartRoutine(AfterOnce(this, after));
+}
+
+engine::Routine StoryDungeonAnimator::AfterOnce(StoryDungeonAnimator* self,
+                                                DungeonUnitAnimation after) {
+  co_await engine::WaitSeconds{kOnceClipSeconds};
+  // A monster killed meanwhile keeps lying.
+  self->SetMonsterAnimation(after);
 }
 
 void StoryDungeonAnimator::SwitchAll(int live) {

@@ -109,8 +109,10 @@ class StoryDungeonAnimator : public widgets::View {
   std::vector<engine::Object*> ShownMonsters();
   static engine::Routine IdleSwitch(StoryDungeonAnimator* self);
   static engine::Routine InstantSwitch(StoryDungeonAnimator* self, int state);
+  static engine::Routine AfterOnce(StoryDungeonAnimator* self, DungeonUnitAnimation after);
   void SwitchAll(int live);
   engine::RoutineHandle idleSwitch_;
+  engine::RoutineHandle once_;
 };
 
 }  // namespace battle

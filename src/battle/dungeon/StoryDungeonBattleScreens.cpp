@@ -113,6 +113,7 @@ void StoryDungeonMonsterInfoUI::SetRewardItemList() {
            dataGroup.storyDungeonData.FirstClearFixReward))
     AddItemRow(rewardItemGrid->GetObject(), item);
   rewardItemGrid->Reposition();
+  rewardItemScrollView->ResetPosition();
   if (stageCompletedObj->SpriteName().empty())
     stageCompletedObj->SetSpriteName("storymode_stage_clear");
   stageCompletedObj->GetObject().SetActive(state == StoryDungeonStageState::Clear);
@@ -136,6 +137,7 @@ void StoryDungeonMonsterInfoUI::SetBuffInfoList() {
   }
   emptyBuffLabelObj->SetActive(lines == 0);
   buffInfoGrid->Reposition();
+  buffInfoScrollView->ResetPosition();
 }
 
 void StoryDungeonMonsterInfoUI::SetButton() {

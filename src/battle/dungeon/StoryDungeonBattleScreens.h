@@ -43,7 +43,9 @@ class StoryDungeonMonsterInfoUI : public ui::PopupController {
   widgets::Part<widgets::UIButton> enterBtn{this, "EnterButton"};
   widgets::Part<widgets::UIButton> backBtn{this, "BackButton"};
   widgets::Part<widgets::UISprite> stageCompletedObj{this, "Completed"};
+  widgets::Part<widgets::UIScrollView> rewardItemScrollView{this, "Rewards"};
   widgets::Part<widgets::UIGrid> rewardItemGrid{this, "Rewards/Grid"};
+  widgets::Part<widgets::UIScrollView> buffInfoScrollView{this, "Effects"};
   widgets::Part<widgets::UIGrid> buffInfoGrid{this, "Effects/Grid"};
   widgets::Part<engine::Object> emptyBuffLabelObj{this, "Effects/Empty"};
 

@@ -208,30 +208,35 @@ void StoryDungeonStageUI::OnUpdateStoryDungeonClearInfo() {
 }
 
 void StoryDungeonStageUI::InitData() {
-  const auto& rows = DungeonTable().StoryDungeon_DATA;
+  // Stage order, whatever the sheet's order: chapters, pages and the coming stage follow it.
+  std::vector<const nd::cStoryDungeon_DATA*> rows;
+  for (const auto& row : DungeonTable().StoryDungeon_DATA) rows.push_back(&row);
+  std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) {
+    return a->StoryDungeonStage_IDX < b->StoryDungeonStage_IDX;
+  });
   lastClearDungeonData = nullptr;
   comingDungeonData = nullptr;
   const auto& held = core::GameData::StoryDungeonData;
   const int last = held && held->RspGetLordDungeonInfo
                        ? held->RspGetLordDungeonInfo->LastClearStoryDungeonStageID
                        : 0;
-  for (const auto& row : rows)
-    if (row.StoryDungeonStage_IDX == last) lastClearDungeonData = &row;
+  for (const auto* row : rows)
+    if (row->StoryDungeonStage_IDX == last) lastClearDungeonData = row;
   if (lastClearDungeonData) {
-    for (const auto& row : rows)
-      if (row.StoryDungeonStage_IDX == last + 1) comingDungeonData = &row;
+    for (const auto* row : rows)
+      if (row->StoryDungeonStage_IDX == last + 1) comingDungeonData = row;
   } else if (!rows.empty()) {
-    comingDungeonData = &rows.front();
+    comingDungeonData = rows.front();
   }
   dataGroupDic.clear();
-  for (const auto& row : rows) {
+  for (const auto* row : rows) {
     auto it = std::find_if(dataGroupDic.begin(), dataGroupDic.end(),
-                           [&](const auto& e) { return e.first == row.StoryDungeonChapterType; });
+                           [&](const auto& e) { return e.first == row->StoryDungeonChapterType; });
     if (it == dataGroupDic.end()) {
-      dataGroupDic.push_back({row.StoryDungeonChapterType, {}});
+      dataGroupDic.push_back({row->StoryDungeonChapterType, {}});
       it = dataGroupDic.end() - 1;
     }
-    it->second.push_back(MakeStoryDungeonDataGroup(row));
+    it->second.push_back(MakeStoryDungeonDataGroup(*row));
   }
 }
 

@@ -27,6 +27,8 @@ void ArtifactEquipEffectedUI::Start() {
   listCnt = 0;
   SetArtifactSetEffect();
   SetArtifactNormalEffect();
+  table->Reposition();
+  scrollView->ResetPosition();
   Show(emptyObj.Get(), listCnt < 1);
 }
 

@@ -24,10 +24,12 @@ class ArtifactEquipEffectedList : public widgets::View {
 class ArtifactEquipEffectedUI : public ui::PopupController {
  public:
   widgets::Part<engine::Object> emptyObj{this, "Empty"};
-  widgets::Part<engine::Object> setEffectObj{this, "SetEffects"};
-  widgets::Part<widgets::UIGrid> setGrid{this, "SetEffects/Grid"};
-  widgets::Part<engine::Object> normalEffectObj{this, "Effects"};
-  widgets::Part<widgets::UIGrid> normalGrid{this, "Effects/Grid"};
+  widgets::Part<widgets::UIScrollView> scrollView{this, "Scroll"};
+  widgets::Part<widgets::UITable> table{this, "Scroll/Table"};
+  widgets::Part<engine::Object> setEffectObj{this, "Scroll/Table/SetEffects"};
+  widgets::Part<widgets::UIGrid> setGrid{this, "Scroll/Table/SetEffects/Grid"};
+  widgets::Part<engine::Object> normalEffectObj{this, "Scroll/Table/Effects"};
+  widgets::Part<widgets::UIGrid> normalGrid{this, "Scroll/Table/Effects/Grid"};
   int listCnt = 0;
 
   void SetArtifactSetEffect();

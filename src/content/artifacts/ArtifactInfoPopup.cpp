@@ -14,6 +14,7 @@
 #include "tables/enums/SystemEnums.h"
 #include "tables/groups/ArtifactTable.h"
 #include "ui/UIText.h"
+#include "widgets/Tween.h"
 
 namespace content::artifacts {
 
@@ -59,6 +60,13 @@ void ArtifactInfoPopup::Awake() {
     objArtifactShine.push_back(o);
   }
   Show(objEffectLabel.Get(), false);
+  twOpenPopup = GetObject().GetComponent<widgets::TweenScale>();
+  if (!twOpenPopup) {
+    twOpenPopup = GetObject().AddComponent<widgets::TweenScale>();
+    twOpenPopup->from = {0.8f, 0.8f, 1};
+    twOpenPopup->duration = kOpenSeconds;
+  }
+  twOpenPopup->SetEnabled(false);
   OnClickAt(this, "Receive/EquipButton", &ArtifactInfoPopup::OnClickEquipBtn);
   OnClickAt(this, "Receive/ChangeButton", &ArtifactInfoPopup::OnClickEquipChangeBtn);
   OnClickAt(this, "BackButton", &ArtifactInfoPopup::OnClickBackButton);
@@ -81,6 +89,16 @@ void ArtifactInfoPopup::SetData(const Artifact& artifact, artifactInfopopupType 
           ? GU::GetArtifactAttribute_usingExp(nation, artifact.ArtifactGrade,
                                               artifact.ArtifactAccumulratedCurrentExp)
           : TopLevelRow(nation, artifact.ArtifactGrade);
+  const auto type = static_cast<nDataTables::ArtifactType>(artifact.ArtifactType);
+  artifactEff.reset();
+  if (auto t = datatables::ArtifactTable(); t && artifactAttribute)
+    artifactEff =
+        t->GetArtifactEffect(type, artifact.ArtifactGrade, artifactAttribute->ArtifactLevel);
+  displayData = GU::GetArtifactDisplay(type);
+  if (twOpenPopup) {
+    twOpenPopup->ResetToBeginning();
+    twOpenPopup->PlayForward();
+  }
 }
 
 void ArtifactInfoPopup::Start() {
@@ -110,11 +128,11 @@ void ArtifactInfoPopup::InitUI() {
   } else {
     Show(sharingToggleBtn.Get(), false);
   }
-  ItemSprite->SetSpriteName(ImageOf(artifactData));
+  ItemSprite->SetSpriteName(displayData ? displayData->ArtifactImg : std::string());
   PaintGrade(ItemBGSprite.Get(), artifactData.ArtifactGrade);
   ItemName->SetText(ui::LocalFormat(kArtifactSheet, 30030, level, NameOf(artifactData)));
   ItemGrade->SetText(ui::LocalFormat(kArtifactSheet, 30021, grade));
-  SetEffectLabels(AbilityNameLabelList, AbilityValueLabelList, artifactData);
+  if (artifactEff) SetEffectLabels(AbilityNameLabelList, AbilityValueLabelList, artifactData);
 }
 
 engine::Routine ArtifactInfoPopup::PlayRecieveEffect(ArtifactInfoPopup* self) {
@@ -124,7 +142,8 @@ engine::Routine ArtifactInfoPopup::PlayRecieveEffect(ArtifactInfoPopup* self) {
     Show(self->AbilityNameLabelList[i], false);
     Show(self->AbilityValueLabelList[i], false);
   }
-  engine::WaitSeconds open{kOpenSeconds};
+  engine::WaitSeconds open{
+      self->twOpenPopup ? self->twOpenPopup->delay + self->twOpenPopup->duration : kOpenSeconds};
   co_await open;
   const int shine = std::clamp(self->artifactData.ArtifactGrade, 1, 6) - 1;
   for (engine::Object* o : self->objArtifactShine) Show(o, false);

@@ -9,15 +9,22 @@
 //   p->SetData(artifact, content::artifacts::artifactInfopopupType::artifactRecieve);
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "content/artifacts/ArtifactKit.h"
 #include "engine/Routine.h"
+#include "tables/groups/ArtifactTable.h"
 #include "ui/UIManager.h"
 #include "widgets/View.h"
 
 namespace nDataTables {
 struct cArtifact_Attribute;
+struct cArtifactDisplay;
+}  // namespace nDataTables
+
+namespace widgets {
+class TweenScale;
 }
 
 namespace content::artifacts {
@@ -26,8 +33,10 @@ enum class artifactInfopopupType { artifactInfo = 0, artifactRecieve = 1 };
 
 class ArtifactInfoPopup : public ui::PopupController {
  public:
-  // The opening tween's delay and duration: the announcement's first wait.
-  static constexpr double kOpenSeconds = 0.3;
+  // The opening tween's length when the template brings none.
+  static constexpr float kOpenSeconds = 0.3f;
+
+  widgets::TweenScale* twOpenPopup = nullptr;
 
   widgets::Part<widgets::UISprite> ItemSprite{this, "Icon"};
   widgets::Part<widgets::UISprite> ItemBGSprite{this, "GradeBG"};
@@ -45,6 +54,8 @@ class ArtifactInfoPopup : public ui::PopupController {
   Artifact artifactData;
   artifactInfopopupType popupType = artifactInfopopupType::artifactInfo;
   const nDataTables::cArtifact_Attribute* artifactAttribute = nullptr;
+  std::shared_ptr<nDataTables::cArtifactTable::cArtifactEffect> artifactEff;
+  const nDataTables::cArtifactDisplay* displayData = nullptr;
   bool AllianceSharing = true;
   bool isEffectPlaying = false;
 

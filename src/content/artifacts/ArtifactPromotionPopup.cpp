@@ -18,6 +18,7 @@
 #include "tables/enums/SystemEnums.h"
 #include "tables/groups/ArtifactTable.h"
 #include "ui/UIText.h"
+#include "widgets/Tween.h"
 
 namespace content::artifacts {
 
@@ -260,6 +261,12 @@ engine::Routine ArtifactPromotionPopup::PlayPromotionEffect(ArtifactPromotionPop
   if (self->EffectIconSprite && self->curArtifactItem && self->curArtifactItem->spArtifact)
     self->EffectIconSprite->SetSpriteName(self->curArtifactItem->spArtifact->SpriteName());
   PaintGrade(self->EffectBGSprite.Get(), grade);
+  // Every tween of the effect plays from its start each time.
+  if (engine::Object* effect = self->EffectObj.Get())
+    for (auto* tween : effect->GetComponentsInChildren<widgets::UITweener>(true)) {
+      tween->ResetToBeginning();
+      tween->PlayForward();
+    }
   engine::WaitSeconds glow{3.0};
   co_await glow;
   PaintGrade(self->EffectBGSprite.Get(), grade + 1);

@@ -201,6 +201,7 @@ void ArtifactUpgradeUI::InitUI(bool initFilter) {
     slotList.push_back(slot);
   }
   grSlot->Reposition();
+  scSlot->ResetPosition();
 
   DestroyChildren(grArtifact->GetObject());
   artifactList.clear();
@@ -224,6 +225,7 @@ void ArtifactUpgradeUI::InitUI(bool initFilter) {
     }
   }
   grArtifact->Reposition();
+  scArtifact->ResetPosition();
   lbArtifactHaveCount->SetText(ui::LocalFormat(kArtifactSheet, 30056,
                                                static_cast<int>(held ? held->size() : 0),
                                                core::GameConst::MaxArtifactInventoryCount));
@@ -249,6 +251,7 @@ void ArtifactUpgradeUI::UpdateFilteredArtifactList() {
   }
   Show(objEmpty.Get(), !any);
   grArtifact->Reposition();
+  scArtifact->ResetPosition();
 }
 
 void ArtifactUpgradeUI::UpdateSlotInfoUI() {
@@ -390,6 +393,7 @@ engine::Routine ArtifactUpgradeUI::PlayUpgradeEffect(ArtifactUpgradeUI* self) {
   self->isEffectPlaying = true;
   if (ui::UIManager* m = Manager()) m->SetBlockInput(true);
   self->blockedInput_ = true;
+  self->scSlot->ResetPosition();
   // Every material slides onto the first slot.
   if (!self->slotList.empty()) {
     const engine::Vec3 first = self->slotList.front()->GetObject().LocalPosition();
@@ -487,6 +491,10 @@ void ArtifactUpgradeResultUI::Awake() {
   }
   OnClickAt(this, "Buttons/EquipButton", &ArtifactUpgradeResultUI::OnClickEquipBtn);
   OnClickAt(this, "Buttons/ChangeButton", &ArtifactUpgradeResultUI::OnClickEquipChangeBtn);
+  // The change button is disabled for an artifact worn in the current preset: it needs a
+  // collider to turn off.
+  if (engine::Object* change = widgets::FindByPath(root, "Buttons/ChangeButton"))
+    if (!change->GetComponent<widgets::BoxCollider>()) change->AddComponent<widgets::BoxCollider>();
   OnClickAt(this, "Buttons/UpgradeButton", &ArtifactUpgradeResultUI::SelectUpgradeBtn);
   OnClickAt(this, "BackButton", &ArtifactUpgradeResultUI::OnClickBackButton);
   WidgetAt<widgets::UILabel>(root, "Buttons/EquipButton/Label")

@@ -75,7 +75,9 @@ class ArtifactUpgradeUI : public ui::PopupController {
   widgets::Part<engine::Object> objMaster{this, "Master"};
   widgets::Part<widgets::UIProgressBar> pgExp{this, "Exp"};
   widgets::Part<widgets::UILabel> pgExpLabel{this, "Exp/Label"};
+  widgets::Part<widgets::UIScrollView> scSlot{this, "Slots"};
   widgets::Part<widgets::UIGrid> grSlot{this, "Slots"};
+  widgets::Part<widgets::UIScrollView> scArtifact{this, "Candidates"};
   widgets::Part<widgets::UIGrid> grArtifact{this, "Candidates"};
   widgets::Part<widgets::UIButton> btnUpgrade{this, "UpgradeButton"};
   widgets::Part<widgets::UILabel> lbNeedCoinLabel{this, "UpgradeButton/Cost"};
