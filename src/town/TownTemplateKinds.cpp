@@ -14,6 +14,7 @@
 #include "town/TownCoach.h"
 #include "town/TownNPC.h"
 #include "town/TownThieves.h"
+#include "town/TownWorkParts.h"
 #include "town/WaypointFollower.h"
 #include "town/defence/DefenseWeaponInfoUI.h"
 #include "ui/Timers.h"
@@ -193,6 +194,10 @@ void RegisterTownTemplateKinds() {
         t.isForTutorial = B(j, "isForTutorial", t.isForTutorial);
         RefComponent(ctx, j, "hpProgress", t.hpProgress);
         RefObject(ctx, j, "DamageTextTarget", t.DamageTextTarget);
+      });
+  Kind<BuildingActionIcon>(
+      "BuildingActionIcon", +[](BuildingActionIcon& b, const json& j, TemplateContext& ctx) {
+        RefComponent(ctx, j, "trigger", b.trigger);
       });
   Kind<ResourceForest>("ResourceForest", &ApplyForest);
   Kind<CoachMoving>("CoachMoving", &ApplyCoach);

@@ -146,6 +146,12 @@ void SetWorkGauge(engine::Object* gauge, float progress, int64_t remain) {
   if (auto* p = GaugeBar(*gauge)) p->SetData(progress, remain);
 }
 
+void BuildingActionIcon::SetOnClick(std::function<void()> onClick) {
+  if (!trigger) trigger = GetObject().GetComponent<widgets::UIEventTrigger>();
+  if (!trigger) trigger = GetObject().AddComponent<widgets::UIEventTrigger>();
+  widgets::EventDelegate::Set(trigger->onClick, std::move(onClick));
+}
+
 void SetPartTap(engine::Object& part, std::function<void()> action, bool dragOver) {
   auto* trigger = part.GetComponent<widgets::UIEventTrigger>();
   if (!trigger) trigger = part.AddComponent<widgets::UIEventTrigger>();
