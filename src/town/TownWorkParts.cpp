@@ -229,12 +229,14 @@ engine::Object* AddAllianceHelpIcon(MyTownUI& town, int pos, nDataTables::Allian
 }
 
 void ShowPowerGain(MyTownUI& town, int pos) {
-  (void)town;
-  (void)pos;
   ui::MainUI* hud = ui::MainUI::Current();
   if (!hud) return;
-  // The HUD has no flying power effect yet: with or without a popup the label is rewritten.
-  hud->SetLordPower();
+  // Under a popup the effect would fly behind it: the label is simply rewritten.
+  if (ui::UIManager::instance()->IsOpenPopup()) {
+    hud->SetLordPower();
+  } else {
+    town.FlyPowerGain(pos);
+  }
 }
 
 }  // namespace town
