@@ -9,6 +9,7 @@
 #include "base/Enum.h"
 #include "engine/Camera.h"
 #include "engine/Object.h"
+#include "town/DraggableCamera.h"
 #include "town/ResourceForest.h"
 #include "town/TownCamera.h"
 #include "town/TownCoach.h"
@@ -127,13 +128,27 @@ void ApplyFollower(WaypointFollower& f, const json& j, TemplateContext& ctx) {
   }
 }
 
-void ApplyDraggableTownCamera(UIDraggableTownCamera& c, const json& j, TemplateContext& ctx) {
+// The tuning fields every draggable camera shares.
+template <typename Camera>
+void ApplyDragTuning(Camera& c, const json& j, TemplateContext& ctx) {
   RefObject(ctx, j, "rootForBounds", c.rootForBounds);
   engine::Vec3 scale = V::Vector3(j, "scale", {c.scale.x, c.scale.y, 0});
   c.scale = {scale.x, scale.y};
   c.dragEffect = Named(j, "dragEffect", c.dragEffect, kDrag, ctx);
   c.smoothDragStart = B(j, "smoothDragStart", c.smoothDragStart);
   c.momentumAmount = F(j, "momentumAmount", c.momentumAmount);
+}
+
+void ApplyDraggableCameraExt(UIDraggableCameraExt& c, const json& j, TemplateContext& ctx) {
+  ApplyDragTuning(c, j, ctx);
+  c.scrollWheelFactor = F(j, "scrollWheelFactor", c.scrollWheelFactor);
+  c.resetPositionStart = B(j, "resetPositionStart", c.resetPositionStart);
+  RefObject(ctx, j, "viewportTopLeft", c.viewportTopLeft);
+  RefObject(ctx, j, "viewportBottomRight", c.viewportBottomRight);
+}
+
+void ApplyDraggableTownCamera(UIDraggableTownCamera& c, const json& j, TemplateContext& ctx) {
+  ApplyDragTuning(c, j, ctx);
   c.strength = F(j, "strength", c.strength);
   c.ZoomMin = F(j, "ZoomMin", c.ZoomMin);
   c.ZoomMax = F(j, "ZoomMax", c.ZoomMax);
@@ -202,6 +217,11 @@ void RegisterTownTemplateKinds() {
   Kind<ResourceForest>("ResourceForest", &ApplyForest);
   Kind<CoachMoving>("CoachMoving", &ApplyCoach);
   Kind<UIDraggableTownCamera>("UIDraggableTownCamera", &ApplyDraggableTownCamera);
+  Kind<UIDraggableCameraExt>("UIDraggableCameraExt", &ApplyDraggableCameraExt);
+  Kind<UIDragCameraExt>(
+      "UIDragCameraExt", +[](UIDragCameraExt& d, const json& j, TemplateContext& ctx) {
+        RefComponent(ctx, j, "draggableCamera", d.draggableCamera);
+      });
   Kind<BuildingCamPos>(
       "BuildingCamPos", +[](BuildingCamPos& m, const json& j, TemplateContext& ctx) {
         RefObject(ctx, j, "BuildingCamPoints", m.BuildingCamPoints);
