@@ -228,6 +228,12 @@ void RegisterTownTemplateKinds() {
         RefObject(ctx, j, "BigPos", m.BigPos);
         RefObject(ctx, j, "SmallPos", m.SmallPos);
       });
+  Kind<BGMovement>(
+      "BGMovement", +[](BGMovement& m, const json& j, TemplateContext& ctx) {
+        RefObject(ctx, j, "TargetCam", m.TargetCam);
+        m.moveXRate = F(j, "moveXRate", m.moveXRate);
+        m.moveYRate = F(j, "moveYRate", m.moveYRate);
+      });
   Kind<UIDragTownCamera>(
       "UIDragTownCamera", +[](UIDragTownCamera& d, const json& j, TemplateContext& ctx) {
         RefComponent(ctx, j, "draggableCamera", d.draggableCamera);
