@@ -888,6 +888,8 @@ void MyTownUI::OnABT_DetailInfo() {
 }
 
 void MyTownUI::OnABT_Upgrade() {
+  // Closing the upgrade screen brings the camera back here.
+  if (UIDraggableTownCamera* camera = TownCamera()) camera->SaveCurrentPosZoom();
   if (!NextLevelRow(curBuildingObjData)) return;  // at the top level
   if (auto* upgrade = ui::UIManager::instance()->MakePopup<BuildingUpgradeUI>(
           ui::PopupType::BuildingUpgrade, true)) {
