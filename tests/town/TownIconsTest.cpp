@@ -88,7 +88,8 @@ TEST_F(TownIconsTest, DocksShowAtMostOneIconInPriorityOrder) {
     t.MonthlyRewardInfo->Schedule->DayRewards = std::vector<pc::MonthlyRewardDayInfo>{day};
     town->checkBuyableVoucherPackage = c.voucher;
     town->OnGetSequentialAttendanceInfo();
-    EXPECT_EQ(PartNames(town, kDocksPoint), c.shown) << c.sequentialUntaken << c.monthlyToday << c.voucher;
+    EXPECT_EQ(PartNames(town, kDocksPoint), c.shown)
+        << c.sequentialUntaken << c.monthlyToday << c.voucher;
   }
   // A monthly reward taken today leaves the docks to the voucher.
   t.sequentialAttendanceInfo->RewardCount = 5;
@@ -99,7 +100,9 @@ TEST_F(TownIconsTest, DocksShowAtMostOneIconInPriorityOrder) {
   town->OnGetSequentialAttendanceInfo();
   EXPECT_EQ(PartNames(town, kDocksPoint), std::vector<std::string>{"BuyableVoucherPackageIconObj"});
   Tap(town->FindBuildingParts(kDocksPoint, "BuyableVoucherPackageIconObj"));
-  EXPECT_TRUE(Opened(ui::PopupType::LimitPackageShop));
+  // The shop opens from the package list its request brings.
+  ASSERT_FALSE(actions_.requests.empty());
+  EXPECT_EQ(actions_.requests.back().first, "OpenLimitPackageShop");
 }
 
 TEST_F(TownIconsTest, DocksStandingOffTheirGroupPointStillShowOneIcon) {
@@ -111,7 +114,8 @@ TEST_F(TownIconsTest, DocksStandingOffTheirGroupPointStillShowOneIcon) {
   MyTownUI* town = Open();
   town->OnGetSequentialAttendanceInfo();
   town->OnGetSequentialAttendanceInfo();
-  EXPECT_EQ(PartNames(town, kDocksPoint), std::vector<std::string>{"RecieveableSequentialRewardIcon"});
+  EXPECT_EQ(PartNames(town, kDocksPoint),
+            std::vector<std::string>{"RecieveableSequentialRewardIcon"});
   EXPECT_TRUE(PartNames(town, 21).empty());
   t.sequentialAttendanceInfo->AttendanceCount = 1;  // taken
   town->OnGetSequentialAttendanceInfo();
