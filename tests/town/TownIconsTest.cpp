@@ -129,7 +129,7 @@ TEST_F(TownIconsTest, StatueBuffTogglesItsStateAndEffectAndTheFreeUseIcon) {
   town->OnStartStatueBuff();
   EXPECT_EQ(town->GetBuildingObjAtPoint(20)->State,
             StateNo(BuildingState::BuildingState_ActivingStatue));
-  EXPECT_EQ(PartNames(town, 20), std::vector<std::string>{"DE_Town_Statue"});
+  EXPECT_EQ(PartNames(town, 20), std::vector<std::string>{"E_Town_Statue"});
   town->OnFinishStatueBuffState();
   EXPECT_EQ(town->GetBuildingObjAtPoint(20)->State, StateNo(BuildingState::BuildingState_None));
   EXPECT_EQ(town->FindBuildingParts(20, DisplayEffect::DE_Town_Statue), nullptr);
@@ -225,7 +225,7 @@ TEST_F(TownIconsTest, FountainMarkerNeedsAFreePrayAndNoUpgradeAndNoBonusYet) {
         c.upgrading ? StateNo(BuildingState::BuildingState_Upgrading) : 0;
     town->OnUpdateGetFountainInfo();
     const std::vector<std::string> expected =
-        c.shown ? std::vector<std::string>{"DE_effect_FreeOpportunityFountainOfGoddess_00",
+        c.shown ? std::vector<std::string>{"E_effect_FreeOpportunityFountainOfGoddess_00",
                                            "FreeFountainOfGoddessIcon"}
                 : std::vector<std::string>{};
     EXPECT_EQ(PartNames(town, 20), expected) << c.freePray << c.itemPray << c.prayed << c.bonus;

@@ -401,7 +401,7 @@ TEST_F(TownWorkTest, WaitingInjuredTroopsMarkTheIdleHospitalUntilTheLastLeaves) 
   info->Info->WaitingTroop = std::make_shared<pc::TroopObj>();
   info->Info->WaitingTroop->Units = std::vector<pc::UnitObj>{pc::UnitObj{}};
   MyTownUI* town = Open();
-  EXPECT_EQ(PartNames(town, 20), std::vector<std::string>{"DE_effect_Common_Hospital_00"});
+  EXPECT_EQ(PartNames(town, 20), std::vector<std::string>{"E_effect_Common_Hospital_00"});
   town->OnUpdateMyWaitTreatmentTroop();  // still waiting: not played twice
   EXPECT_EQ(PartNames(town, 20).size(), 1u);
   info->Info->WaitingTroop->Units->clear();
