@@ -38,9 +38,13 @@ using packet_client2continent::HammerObj;
 
 namespace {
 
-bool OnOutField(int32_t pos) {
-  const auto* row = PointAttribute(pos);
-  return row && row->BuildingGroup == nDataTables::BuildingGroupType::BG_OutField;
+// The building's own group, not the point's: it sizes the gauge and places the icons.
+bool OnOutField(const BuildingObj& b) {
+  for (const auto& row : datatables::BuildingTable()->Building_Attribute) {
+    if (row.BuildingType == static_cast<BuildingType>(b.Type))
+      return row.BuildingGroup == nDataTables::BuildingGroupType::BG_OutField;
+  }
+  return false;
 }
 
 }  // namespace
@@ -60,7 +64,7 @@ void MyTownUI::OnStartHammerTimer(const HammerObj& hammer) {
       scaffold->SetName("formBuilding");
     }
   }
-  const bool outField = OnOutField(pos);
+  const bool outField = OnOutField(*b);
   engine::Object* gauge = AddBuildingParts(
       pos, outField ? "UI/MyTown/Common/UpgradeGaugeShort" : "UI/MyTown/Common/UpgradeGauge");
   if (!gauge) {
@@ -130,7 +134,7 @@ void MyTownUI::OnUpdateHammerTimer(const HammerObj& hammer, int64_t last, int64_
     icon = parts->CreateChild("freeBuildIcon");
   }
   icon->SetName("freeBuildIcon");
-  if (OnOutField(pos)) icon->SetLocalPosition({0, -40, 0});
+  if (OnOutField(*b)) icon->SetLocalPosition({0, -40, 0});
   auto self = WeakAs<MyTownUI>();
   const HammerObj h = hammer;
   auto finishFree = [self, h] {

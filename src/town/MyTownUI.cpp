@@ -263,7 +263,7 @@ void MyTownUI::UpdateCheckActiveWatchTower() {
 void MyTownUI::UpdateCheckTutorial() {
   auto* tutor = core::services::Get<core::services::HubTutorial>();
   auto* s = Services();
-  if (!tutor || !s || s->IsOpenPopup()) return;
+  if (!tutor || !s || s->CheckOpenPopupForTuto()) return;
   using G = nDataTables::ContentsTutorialGroupType;
   using W = nDataTables::WreckItemGroupType;
   if (wreckGroupType == static_cast<int32_t>(W::WIGT_WreckGoods)) {
@@ -828,6 +828,14 @@ void MyTownUI::OpenBuildingBtns(int pointIdx, engine::Object& buildPoint,
   ring->SetLocalPosition({p.x, p.y + 30.0f, p.z});
   curBuildingBtns = ring->Weak();
   curBuildingObjData = buildingObjData;
+  curBuild_BuildingData = nullptr;
+  for (const auto& row : datatables::BuildingTable()->Build_Buildings) {
+    if (row.BuildingType == static_cast<BuildingType>(buildingObjData.Type) &&
+        row.Level == buildingObjData.Level) {
+      curBuild_BuildingData = &row;
+      break;
+    }
+  }
   auto* chain = ring->GetComponent<BuildingBtnChainUI>();
   if (!chain) chain = ring->AddComponent<BuildingBtnChainUI>();
   chain->SetData(buildingObjData);
@@ -872,18 +880,16 @@ void MyTownUI::MakePopupAfterBuildingCheck(ui::PopupType popup, BuildingType typ
 void MyTownUI::OnABT_GoldCoinResourceBoost() { ui::UIManager::instance()->OpenNotYetRealization(); }
 
 void MyTownUI::OnABT_DetailInfo() {
-  const auto type = static_cast<BuildingType>(curBuildingObjData.Type);
-  const nDataTables::cBuild_Buildings* levelRow = nullptr;
-  for (const auto& row : datatables::BuildingTable()->Build_Buildings) {
-    if (row.BuildingType == type && row.Level == curBuildingObjData.Level) levelRow = &row;
-  }
   if (auto* info =
           ui::UIManager::instance()->MakePopup<BuildingInfoUI>(ui::PopupType::BuildingInfo, true)) {
-    info->SetData(FindBuildPoint(curBuildingObjData.Pos), curBuildingObjData, levelRow);
+    info->SetData(FindBuildPoint(curBuildingObjData.Pos), curBuildingObjData,
+                  curBuild_BuildingData);
   }
 }
 
 void MyTownUI::OnABT_Upgrade() {
+  // Closing the upgrade screen brings the camera back here.
+  if (UIDraggableTownCamera* camera = TownCamera()) camera->SaveCurrentPosZoom();
   if (!NextLevelRow(curBuildingObjData)) return;  // at the top level
   if (auto* upgrade = ui::UIManager::instance()->MakePopup<BuildingUpgradeUI>(
           ui::PopupType::BuildingUpgrade, true)) {

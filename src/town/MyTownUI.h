@@ -40,6 +40,7 @@ namespace nDataTables {
 enum class GreatManType : int32_t;
 enum class UnitType : int32_t;
 struct cBuildingDisplay_Data;
+struct cBuild_Buildings;
 enum class BuildingType : int32_t;
 enum class BuildingState : int32_t;
 enum class AllianceHelpType : int32_t;
@@ -247,6 +248,8 @@ class MyTownUI : public core::GameNotification {
   // --- Taps and the action ring ---
   packet_client2continent::BuildingObj curBuildingObjData;  // the building of the last ring
   engine::WeakHandle<engine::Object> curBuildingBtns;       // the open ring, if any
+  // The ring's building's row at its current level; null when the sheet has none.
+  const nDataTables::cBuild_Buildings* curBuild_BuildingData = nullptr;
   void SelectBuildPoint(int pointIdx);
   bool SelectContentBuilding(const packet_client2continent::BuildingObj& b);
   void OpenBuildingBtns(int pointIdx, engine::Object& buildPoint,

@@ -307,13 +307,12 @@ void MyTownUI::OnFinishTownCoachTimer() {
   ClearBuildingParts(pos);
   if (engine::Object* icon =
           AddNamedPart(*this, pos, "UI/MyTown/Common/GatherTownCoachIcon", "GatherTownCoachIcon")) {
+    auto* action = icon->GetComponent<BuildingActionIcon>();
+    if (!action) action = icon->AddComponent<BuildingActionIcon>();
     auto weak = WeakAs<MyTownUI>();
-    SetPartTap(
-        *icon,
-        [weak] {
-          if (auto* self = weak.Get()) self->OpenGatherTownCoachPopup();
-        },
-        false);
+    action->SetOnClick([weak] {
+      if (auto* self = weak.Get()) self->OpenGatherTownCoachPopup();
+    });
   }
   coach->State = static_cast<uint16_t>(BuildingState::BuildingState_CoachGetRewardAble);
 }

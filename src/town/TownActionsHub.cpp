@@ -75,7 +75,7 @@ constexpr HubRequest kRequests[] = {
      h.ReqBoostResourceBuildingInPos(false, p, [p] { ShowUsedBoostItem(p); });
    }},
   {"ReqBoostResourceBuildingInPosWithGoldCoin", [](GameRoutine& h, int32_t p) {
-     h.ReqBoostResourceBuildingInPos(true, p);
+     h.ReqBoostResourceBuildingInPos(true, p, [p] { ShowUsedBoostItem(p); });
    }},
   {"ReqCollectDefenseWeapon", [](GameRoutine& h, int32_t) { h.ReqCollectDefenseWeapon(); }},
   {"ReqCollectResource", [](GameRoutine& h, int32_t p) { h.ReqCollectResource(p); }},

@@ -320,8 +320,9 @@ void MyTownUI::OnGetVoucherCashPackageInfo() {
     return;
   }
   if (!FindAt(*this, p, kVoucherIcon)) {
+    // The shop opens from a fresh package list.
     ShowIcon(*this, p.group, "UI/MyTown/Common/BuyableVoucherPackageIcon", kVoucherIcon,
-             [] { OpenPopup(ui::PopupType::LimitPackageShop); });
+             [pos = p.group] { TownActions::Get().Request("OpenLimitPackageShop", pos); });
   }
 }
 

@@ -34,7 +34,7 @@ void TownNPCObject::SetPartsVisible(TownNPCPartsType partsType, bool objActive) 
   auto* s = Services();
   if (partsType >= TownNPCPartsType::QuestBoardComplete && !(s && s->IsQuestBoardOpen())) return;
   TownNPCPartsData& part = partsList[idx];
-  const engine::Object* tpl = iconTemplates[idx];
+  const engine::Object* tpl = GetPartsObject(partsType);
   if (s && s->IsInTown() && objActive && !part.partObject && tpl && objPartsTarget) {
     part.partObject = GetEngine().Instantiate(*tpl, objPartsTarget);
     for (auto* w : part.partObject->GetComponentsInChildren<widgets::UIWidget>(true))
@@ -48,6 +48,11 @@ void TownNPCObject::SetPartsVisible(TownNPCPartsType partsType, bool objActive) 
   }
   part.visibleState = objActive;
   UpdatePartVisible();
+}
+
+const engine::Object* TownNPCObject::GetPartsObject(TownNPCPartsType partsType) const {
+  const auto idx = static_cast<int>(partsType);
+  return idx >= 0 && idx < static_cast<int>(iconTemplates.size()) ? iconTemplates[idx] : nullptr;
 }
 
 void TownNPCObject::UpdatePartVisible() {

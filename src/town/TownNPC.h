@@ -54,6 +54,8 @@ class TownNPCObject : public engine::Clonable<TownNPCObject> {
 
   void SetGreatmanType(int32_t type, int index, bool npc);
   void SetPartsVisible(TownNPCPartsType partsType, bool objActive);
+  // The icon's template; null for None or a template that is missing.
+  const engine::Object* GetPartsObject(TownNPCPartsType partsType) const;
   void UpdatePartVisible();
   void InitPartsList();
   void OnPartsClick();

@@ -27,6 +27,9 @@ class TownServices {
   virtual bool IsBlockedInput() const = 0;
   virtual void SetBlockInput(bool blocked) = 0;
   virtual bool IsOpenPopup() const = 0;
+  // UIManager::CheckOpenPopupForTuto: also the level-up, hero notice, age-advance, network-error
+  // and cloud popups.
+  virtual bool CheckOpenPopupForTuto() const { return IsOpenPopup(); }
   // TutorialManager::IsPlayingTuto.
   virtual bool IsPlayingTuto() const = 0;
   // GameRoutine::NotifyOnDragStartWorldConquestObject.

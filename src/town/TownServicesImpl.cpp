@@ -64,6 +64,9 @@ class TownServicesImpl final : public TownServices {
   bool IsBlockedInput() const override { return ui::UIManager::instance()->IsBlockedInput(); }
   void SetBlockInput(bool blocked) override { ui::UIManager::instance()->SetBlockInput(blocked); }
   bool IsOpenPopup() const override { return ui::UIManager::instance()->IsOpenPopup(); }
+  bool CheckOpenPopupForTuto() const override {
+    return ui::UIManager::instance()->CheckOpenPopupForTuto();
+  }
   bool IsPlayingTuto() const override {
     auto* tutorial = core::services::Get<core::services::Tutorial>();
     return tutorial && tutorial->IsPlayingTuto();

@@ -9,11 +9,13 @@
 #include "base/Enum.h"
 #include "engine/Camera.h"
 #include "engine/Object.h"
+#include "town/DraggableCamera.h"
 #include "town/ResourceForest.h"
 #include "town/TownCamera.h"
 #include "town/TownCoach.h"
 #include "town/TownNPC.h"
 #include "town/TownThieves.h"
+#include "town/TownWorkParts.h"
 #include "town/WaypointFollower.h"
 #include "town/defence/DefenseWeaponInfoUI.h"
 #include "ui/Timers.h"
@@ -126,13 +128,27 @@ void ApplyFollower(WaypointFollower& f, const json& j, TemplateContext& ctx) {
   }
 }
 
-void ApplyDraggableTownCamera(UIDraggableTownCamera& c, const json& j, TemplateContext& ctx) {
+// The tuning fields every draggable camera shares.
+template <typename Camera>
+void ApplyDragTuning(Camera& c, const json& j, TemplateContext& ctx) {
   RefObject(ctx, j, "rootForBounds", c.rootForBounds);
   engine::Vec3 scale = V::Vector3(j, "scale", {c.scale.x, c.scale.y, 0});
   c.scale = {scale.x, scale.y};
   c.dragEffect = Named(j, "dragEffect", c.dragEffect, kDrag, ctx);
   c.smoothDragStart = B(j, "smoothDragStart", c.smoothDragStart);
   c.momentumAmount = F(j, "momentumAmount", c.momentumAmount);
+}
+
+void ApplyDraggableCameraExt(UIDraggableCameraExt& c, const json& j, TemplateContext& ctx) {
+  ApplyDragTuning(c, j, ctx);
+  c.scrollWheelFactor = F(j, "scrollWheelFactor", c.scrollWheelFactor);
+  c.resetPositionStart = B(j, "resetPositionStart", c.resetPositionStart);
+  RefObject(ctx, j, "viewportTopLeft", c.viewportTopLeft);
+  RefObject(ctx, j, "viewportBottomRight", c.viewportBottomRight);
+}
+
+void ApplyDraggableTownCamera(UIDraggableTownCamera& c, const json& j, TemplateContext& ctx) {
+  ApplyDragTuning(c, j, ctx);
   c.strength = F(j, "strength", c.strength);
   c.ZoomMin = F(j, "ZoomMin", c.ZoomMin);
   c.ZoomMax = F(j, "ZoomMax", c.ZoomMax);
@@ -194,14 +210,29 @@ void RegisterTownTemplateKinds() {
         RefComponent(ctx, j, "hpProgress", t.hpProgress);
         RefObject(ctx, j, "DamageTextTarget", t.DamageTextTarget);
       });
+  Kind<BuildingActionIcon>(
+      "BuildingActionIcon", +[](BuildingActionIcon& b, const json& j, TemplateContext& ctx) {
+        RefComponent(ctx, j, "trigger", b.trigger);
+      });
   Kind<ResourceForest>("ResourceForest", &ApplyForest);
   Kind<CoachMoving>("CoachMoving", &ApplyCoach);
   Kind<UIDraggableTownCamera>("UIDraggableTownCamera", &ApplyDraggableTownCamera);
+  Kind<UIDraggableCameraExt>("UIDraggableCameraExt", &ApplyDraggableCameraExt);
+  Kind<UIDragCameraExt>(
+      "UIDragCameraExt", +[](UIDragCameraExt& d, const json& j, TemplateContext& ctx) {
+        RefComponent(ctx, j, "draggableCamera", d.draggableCamera);
+      });
   Kind<BuildingCamPos>(
       "BuildingCamPos", +[](BuildingCamPos& m, const json& j, TemplateContext& ctx) {
         RefObject(ctx, j, "BuildingCamPoints", m.BuildingCamPoints);
         RefObject(ctx, j, "BigPos", m.BigPos);
         RefObject(ctx, j, "SmallPos", m.SmallPos);
+      });
+  Kind<BGMovement>(
+      "BGMovement", +[](BGMovement& m, const json& j, TemplateContext& ctx) {
+        RefObject(ctx, j, "TargetCam", m.TargetCam);
+        m.moveXRate = F(j, "moveXRate", m.moveXRate);
+        m.moveYRate = F(j, "moveYRate", m.moveYRate);
       });
   Kind<UIDragTownCamera>(
       "UIDragTownCamera", +[](UIDragTownCamera& d, const json& j, TemplateContext& ctx) {

@@ -146,6 +146,12 @@ void SetWorkGauge(engine::Object* gauge, float progress, int64_t remain) {
   if (auto* p = GaugeBar(*gauge)) p->SetData(progress, remain);
 }
 
+void BuildingActionIcon::SetOnClick(std::function<void()> onClick) {
+  if (!trigger) trigger = GetObject().GetComponent<widgets::UIEventTrigger>();
+  if (!trigger) trigger = GetObject().AddComponent<widgets::UIEventTrigger>();
+  widgets::EventDelegate::Set(trigger->onClick, std::move(onClick));
+}
+
 void SetPartTap(engine::Object& part, std::function<void()> action, bool dragOver) {
   auto* trigger = part.GetComponent<widgets::UIEventTrigger>();
   if (!trigger) trigger = part.AddComponent<widgets::UIEventTrigger>();
@@ -223,12 +229,14 @@ engine::Object* AddAllianceHelpIcon(MyTownUI& town, int pos, nDataTables::Allian
 }
 
 void ShowPowerGain(MyTownUI& town, int pos) {
-  (void)town;
-  (void)pos;
   ui::MainUI* hud = ui::MainUI::Current();
   if (!hud) return;
-  // The HUD has no flying power effect yet: with or without a popup the label is rewritten.
-  hud->SetLordPower();
+  // Under a popup the effect would fly behind it: the label is simply rewritten.
+  if (ui::UIManager::instance()->IsOpenPopup()) {
+    hud->SetLordPower();
+  } else {
+    town.FlyPowerGain(pos);
+  }
 }
 
 }  // namespace town

@@ -14,10 +14,11 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/Component.h"
 #include "town/TownData.h"
 
-namespace engine {
-class Object;
+namespace widgets {
+class UIEventTrigger;
 }
 namespace nDataTables {
 enum class DisplayEffect : int32_t;
@@ -57,6 +58,18 @@ void SetWorkGauge(engine::Object* gauge, float progress, int64_t remain);
 // The part's one tap action (an earlier one is replaced); with dragOver a drag passing over
 // the part runs it too.
 void SetPartTap(engine::Object& part, std::function<void()> action, bool dragOver);
+
+// A part icon whose one tap its owner sets (the coach's collect icon); `trigger` is the icon's
+// event trigger, made on first use when the template has none.
+class BuildingActionIcon : public engine::Clonable<BuildingActionIcon, engine::Component> {
+ public:
+  BuildingActionIcon() = default;
+  BuildingActionIcon(const BuildingActionIcon&) = default;
+
+  widgets::UIEventTrigger* trigger = nullptr;
+  // Replaces the trigger's click list with that one callback.
+  void SetOnClick(std::function<void()> onClick);
+};
 
 // Display effects shown on a point: the effect's copy kept among the point's parts under the
 // effect's template name (a bare stand-in of that name when the effect has no template).

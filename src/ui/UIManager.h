@@ -201,6 +201,8 @@ class UIManager : public core::MonoSingleton<UIManager>,
 
   bool IsOpenPopup(PopupType type) const;
   bool IsOpenPopup() const;
+  // Any ordinary popup, or one of the few special ones a content tutorial must not cover.
+  bool CheckOpenPopupForTuto() const;
   // False (with the popup named in `why`) when an open popup above the object's panel covers
   // it: a popup takes the touches over everything below it, except the bar-like ones that
   // leave the screen under them free (the building move's).

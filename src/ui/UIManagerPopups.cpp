@@ -362,6 +362,22 @@ bool UIManager::IsOpenPopup() const {
                      [](const PopupData& p) { return !IsSpecialPopup(p.popupType); });
 }
 
+bool UIManager::CheckOpenPopupForTuto() const {
+  return std::any_of(popupList.begin(), popupList.end(), [](const PopupData& p) {
+    switch (p.popupType) {
+      case PopupType::LordLevelUp:
+      case PopupType::CastleLevelUp:
+      case PopupType::GreatManNotify:
+      case PopupType::ReplacePeriod:
+      case PopupType::NetworkError:
+      case PopupType::Cloud:
+        return true;
+      default:
+        return !IsSpecialPopup(p.popupType);
+    }
+  });
+}
+
 engine::Object* UIManager::GetPopupObj(PopupType type) const {
   for (auto it = popupList.rbegin(); it != popupList.rend(); ++it)
     if (it->popupType == type) return it->popupObject.Get();
@@ -487,19 +503,7 @@ bool UIManager::CheckPossible(PopupType type, const std::vector<std::any>& param
                              [](const PopupData& p) { return IsDontOverlapPopup(p.popupType); });
   if (!blocked && type == PopupType::Tutorial && tutor) {
     auto group = WaitArgAsInt(params, 0);
-    bool inTheWay = std::any_of(popupList.begin(), popupList.end(), [](const PopupData& p) {
-      switch (p.popupType) {
-        case PopupType::LordLevelUp:
-        case PopupType::CastleLevelUp:
-        case PopupType::GreatManNotify:
-        case PopupType::ReplacePeriod:
-        case PopupType::NetworkError:
-        case PopupType::Cloud:
-          return true;
-        default:
-          return !IsSpecialPopup(p.popupType);
-      }
-    });
+    bool inTheWay = CheckOpenPopupForTuto();
     blocked = group && tutor->CheckSuddenlyTutorial(static_cast<int>(*group)) && inTheWay;
   }
   if (!blocked) blocked = CheckMainVerticalPopupOpened();

@@ -47,7 +47,11 @@ TEST_F(ActionRingTest, TapOnTheCastleOpensItsRingAndUpgradeOpensTheUpgradeScreen
   ASSERT_NE(ring->Find("3"), nullptr);
   ASSERT_NE(ring->Find("4"), nullptr);
   EXPECT_LT(ring->Find("3")->LocalPosition().x, ring->Find("4")->LocalPosition().x);
+  // The upgrade keeps the zoom it was opened at, for the camera to come back to (the screen's
+  // own move then sets the place).
+  town->TownCamera()->ZoomSize(123);
   Tap(ring->Find("4"));
+  EXPECT_FLOAT_EQ(town->TownCamera()->OriginZoom, 123);
   EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::BuildingUpgrade));
   EXPECT_EQ(Ring(town), nullptr);  // a bound button closes the ring
   // The upgrade screen takes the taps over the town until it closes.

@@ -7,6 +7,7 @@
 #include "engine/Input.h"
 #include "town/DraggableCamera.h"
 #include "town/TownCamera.h"
+#include "widgets/ViewTemplate.h"
 
 namespace town {
 namespace {
@@ -248,6 +249,28 @@ TEST_F(CameraTest, GenericCameraWithoutSpringCorrectsDragsAtOnceAndReversedWheel
   ext->Scroll(2);
   ext->Scroll(-1);
   EXPECT_FLOAT_EQ(ext->mScroll, -1);
+}
+
+// The generic camera is attached by view templates only: its tuning and its touch surface come
+// from the template.
+TEST_F(CameraTest, GenericCameraAndItsSurfaceComeFromAViewTemplate) {
+  RegisterTownTemplateKinds();
+  engine::Object* view = widgets::ViewTemplates::InstantiateText(*engine_, R"({
+    "name": "Map",
+    "children": [
+      {"name": "Bounds"},
+      {"name": "Cam", "components": [{"type": "UIDraggableCameraExt", "rootForBounds": "Bounds",
+        "dragEffect": "None", "smoothDragStart": false, "scrollWheelFactor": 2}]},
+      {"name": "Surface", "components": [{"type": "UIDragCameraExt", "draggableCamera": "Cam"}]}
+    ]})");
+  ASSERT_NE(view, nullptr);
+  auto* cam = view->Find("Cam")->GetComponent<UIDraggableCameraExt>();
+  ASSERT_NE(cam, nullptr);
+  EXPECT_EQ(cam->rootForBounds, view->Find("Bounds"));
+  EXPECT_EQ(cam->dragEffect, DragEffect::None);
+  EXPECT_FALSE(cam->smoothDragStart);
+  EXPECT_FLOAT_EQ(cam->scrollWheelFactor, 2);
+  EXPECT_EQ(view->Find("Surface")->GetComponent<UIDragCameraExt>()->draggableCamera, cam);
 }
 
 TEST_F(CameraTest, GenericSpringBackSkipsAnAxisWithoutScale) {

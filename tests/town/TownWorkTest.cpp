@@ -299,8 +299,8 @@ TEST_F(TownWorkTest, TwoBarracksTrainIndependentlyAndTheirCollectIconsAnswerDrag
   ASSERT_EQ(actions_.requests.size(), 2u);
   EXPECT_EQ(actions_.requests[0], (std::pair<std::string, int32_t>{"ReqCollectTrainedUnit", 4}));
   EXPECT_EQ(actions_.requests[1], actions_.requests[0]);
-  // The training figures need their template: its absence is logged, nothing else is lost.
-  EXPECT_TRUE(logs_.Contains("Not Exist : Town_Unit/Unit_Training_"));
+  // The trained soldiers wait beside their collect icon.
+  EXPECT_NE(town->FindBuildingParts(4, "trainingUnit"), nullptr);
   Buildings()[3].State = 0;
   pc::RspCollectTrainedUnit_data collected;
   collected.BuildingPos = 4;
@@ -401,7 +401,7 @@ TEST_F(TownWorkTest, WaitingInjuredTroopsMarkTheIdleHospitalUntilTheLastLeaves) 
   info->Info->WaitingTroop = std::make_shared<pc::TroopObj>();
   info->Info->WaitingTroop->Units = std::vector<pc::UnitObj>{pc::UnitObj{}};
   MyTownUI* town = Open();
-  EXPECT_EQ(PartNames(town, 20), std::vector<std::string>{"DE_effect_Common_Hospital_00"});
+  EXPECT_EQ(PartNames(town, 20), std::vector<std::string>{"E_effect_Common_Hospital_00"});
   town->OnUpdateMyWaitTreatmentTroop();  // still waiting: not played twice
   EXPECT_EQ(PartNames(town, 20).size(), 1u);
   info->Info->WaitingTroop->Units->clear();

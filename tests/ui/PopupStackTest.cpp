@@ -53,8 +53,10 @@ TEST_F(PopupStackTest, ReopeningMovesTheSameObjectAndDuplicablesMakeCopies) {
 
 TEST_F(PopupStackTest, SpecialPopupsAreNotOpenPopupsAndSurviveCloseAll) {
   ui_->MakePopup(P::Notify);
+  EXPECT_FALSE(ui_->CheckOpenPopupForTuto());  // a toast does not hold a tutorial back
   ui_->MakePopup(P::Cloud);
   EXPECT_FALSE(ui_->IsOpenPopup());
+  EXPECT_TRUE(ui_->CheckOpenPopupForTuto());  // the cloud does
   ui_->MakePopup(P::Mail);
   EXPECT_TRUE(ui_->IsOpenPopup());
   ui_->CloseAllPopup();
