@@ -49,6 +49,7 @@
 #include "ui/UseGoldCoinUI.h"
 #include "ui/ViewComponentKinds.h"
 #include "ui/ZoomCamera.h"
+#include "widgets/Layout.h"
 #include "widgets/ScreenDump.h"
 #include "widgets/UICamera.h"
 #include "widgets/ViewTemplate.h"
@@ -256,7 +257,19 @@ void UIManager::ViewTemplates_Register() {
   widgets::ViewTemplates::RegisterComponentType<MainUIHammer>("MainUIHammer");
   widgets::ViewTemplates::RegisterComponentType<MainUIHammerView>("MainUIHammerView");
   widgets::ViewTemplates::RegisterComponentType<ExLabel>("ExLabel");
-  widgets::ViewTemplates::RegisterComponentType<TypewriterEffect_Arabic>("TypewriterEffect_Arabic");
+  widgets::ViewTemplates::RegisterComponentType<TypewriterEffect_Arabic>(
+      "TypewriterEffect_Arabic",
+      [](TypewriterEffect_Arabic& t, const nlohmann::json& j, widgets::TemplateContext& ctx) {
+        using V = widgets::TemplateValues;
+        t.charsPerSecond = V::Int(j, "charsPerSecond", t.charsPerSecond);
+        t.fadeInTime = V::Float(j, "fadeInTime", t.fadeInTime);
+        t.delayOnPeriod = V::Float(j, "delayOnPeriod", t.delayOnPeriod);
+        t.delayOnNewLine = V::Float(j, "delayOnNewLine", t.delayOnNewLine);
+        t.keepFullDimensions = V::Bool(j, "keepFullDimensions", t.keepFullDimensions);
+        LaterAt(ctx, j, "scrollView", [tw = &t](engine::Object& o) {
+          tw->scrollView = o.GetComponent<widgets::UIScrollView>();
+        });
+      });
   widgets::ViewTemplates::RegisterComponentType<UIInput_Arabic>("UIInput_Arabic");
   widgets::ViewTemplates::RegisterComponentType<UIInputModifySubmit>("UIInputModifySubmit");
   widgets::ViewTemplates::RegisterComponentType<ResetInput>("ResetInput");
