@@ -275,7 +275,16 @@ void UIManager::ViewTemplates_Register() {
   widgets::ViewTemplates::RegisterComponentType<ResetInput>("ResetInput");
   widgets::ViewTemplates::RegisterComponentType<HelpButton>("HelpButton");
   widgets::ViewTemplates::RegisterComponentType<ItemInfoButton>("ItemInfoButton");
-  widgets::ViewTemplates::RegisterComponentType<ResourceViewUI>("ResourceViewUI");
+  widgets::ViewTemplates::RegisterComponentType<ResourceViewUI>(
+      "ResourceViewUI", [](ResourceViewUI& r, const nlohmann::json& j, widgets::TemplateContext&) {
+        using V = widgets::TemplateValues;
+        r.unitStr = V::Bool(j, "unitStr", r.unitStr);
+        r.widthGrid = V::Bool(j, "widthGrid", r.widthGrid);
+        r.resize = V::Bool(j, "resize", r.resize);
+        r.onChangeEff = V::Bool(j, "onChangeEff", r.onChangeEff);
+        r.IncreaseResEffObj = V::String(j, "IncreaseResEffObj");
+        r.DecreaseResEffObj = V::String(j, "DecreaseResEffObj");
+      });
   widgets::ViewTemplates::RegisterComponentType<UILabelSharp>(
       "UILabelSharp", [](UILabelSharp& s, const nlohmann::json& j, widgets::TemplateContext&) {
         using V = widgets::TemplateValues;
