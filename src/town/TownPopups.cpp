@@ -4,6 +4,7 @@
 #include "routine/town/HubTownHooks.h"
 #include "town/BuildingMove.h"
 #include "town/GreatmanTownEntrance.h"
+#include "town/MyTownUI.h"
 #include "town/ReplacePeriodPopup.h"
 #include "town/buildings/BuildingPopups.h"
 #include "town/buildings/TownScreenPopups.h"
@@ -28,6 +29,9 @@ void RegisterTownPopups() {
   hooks.onBuildingMove = &OnBuildingMove;
   hooks.closeBuildingMovePopup = [] {
     ui::UIManager::instance()->ClosePopup(ui::PopupType::BuildingMove);
+  };
+  hooks.clearBuildingParts = [](int pointIdx) {
+    if (MyTownUI* town = MyTownUI::Current()) town->ClearBuildingParts(pointIdx);
   };
   routine::GetGreatmanSceneHooks().playTownEntrance = &PlayGreatmanTownEntrance;
 }

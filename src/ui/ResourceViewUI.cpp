@@ -60,6 +60,8 @@ widgets::UILabel* ResourceViewUI::Label(const char* name) const {
 }
 
 void ResourceViewUI::Init() {
+  if (IncreaseResEffObj.empty()) IncreaseResEffObj = "UI/Common/IncreaseResLabel";
+  if (DecreaseResEffObj.empty()) DecreaseResEffObj = "UI/Common/DecreaseResLabel";
   SetResBtn();
   SetUseableResource();
   SetBeforeRes();
@@ -148,7 +150,7 @@ void ResourceViewUI::CheckDifferenceValue(int kind, engine::Object& target) {
   if (GetObject().ActiveInHierarchy() && onChangeEff) {
     const bool up = now > before;
     engine::Object* eff = widgets::ViewTemplates::Instantiate(
-        GetEngine(), up ? "UI/Common/IncreaseResLabel" : "UI/Common/DecreaseResLabel", &target);
+        GetEngine(), up ? IncreaseResEffObj : DecreaseResEffObj, &target);
     if (!eff) eff = GetEngine().CreateObject(up ? "IncreaseResLabel" : "DecreaseResLabel", &target);
     engine::Object* labelObj = widgets::FindOrCreatePath(*eff, "Label");
     auto* l = labelObj->GetComponent<widgets::UILabel>();

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 
 #include "core/GameNotification.h"
 #include "widgets/Controls.h"
@@ -35,6 +36,9 @@ class ResourceViewUI : public core::GameNotification {
   bool widthGrid = true;
   bool resize = true;
   bool onChangeEff = true;
+  // Templates of the floating change labels; unset, the common ones.
+  std::string IncreaseResEffObj;
+  std::string DecreaseResEffObj;
   float totalGridInterval = -1;
   std::map<int, int64_t> BeforeRes;
 

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Object.h"
+#include "widgets/Layout.h"
 #include "widgets/Markup.h"
 
 namespace ui {
@@ -22,6 +23,18 @@ std::string AlphaTag(float alpha) {
   return buf;
 }
 }  // namespace
+
+void TypewriterEffect_Arabic::OnCloned(const engine::CloneMap& map) {
+  if (scrollView) scrollView = map.Map(scrollView);
+}
+
+// The text's size has changed: the view measures it again and stays within it.
+void TypewriterEffect_Arabic::UpdateScrollViewPosition() {
+  if (!scrollView) return;
+  scrollView->InvalidateBounds();
+  scrollView->RestrictWithinBounds(true);
+  scrollView->UpdateScrollbars();
+}
 
 void TypewriterEffect_Arabic::OnEnable() {
   mReset = true;
@@ -67,6 +80,7 @@ void TypewriterEffect_Arabic::Step() {
     mLabel = GetObject().GetComponent<widgets::UILabel>();
     mFullText = mLabel ? mLabel->Text() : std::string();
     mFade.clear();
+    if (keepFullDimensions) UpdateScrollViewPosition();
   }
   if (mFullText.empty() || !mLabel) return;
   const double now = GetEngine().RealtimeSinceStartup();
@@ -103,6 +117,7 @@ void TypewriterEffect_Arabic::Step() {
       std::string shown = mFullText.substr(0, next);
       if (keepFullDimensions) shown += "[00]" + mFullText.substr(next);
       mLabel->SetText(shown);
+      if (!keepFullDimensions) UpdateScrollViewPosition();
     }
   }
   if (static_cast<std::size_t>(mCurrentOffset) >= size && mFade.empty()) {

@@ -16,6 +16,10 @@
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 
+namespace widgets {
+class UIScrollView;
+}
+
 namespace ui {
 
 class TypewriterEffect_Arabic : public engine::Clonable<TypewriterEffect_Arabic> {
@@ -35,6 +39,8 @@ class TypewriterEffect_Arabic : public engine::Clonable<TypewriterEffect_Arabic>
   float fadeInTime = 0;
   float delayOnPeriod = 0;
   float delayOnNewLine = 0;
+  // Kept in place as the text grows; may be unset.
+  widgets::UIScrollView* scrollView = nullptr;
   bool keepFullDimensions = false;
   widgets::EventList onFinished;
 
@@ -43,6 +49,7 @@ class TypewriterEffect_Arabic : public engine::Clonable<TypewriterEffect_Arabic>
   void Finish();
 
  protected:
+  void OnCloned(const engine::CloneMap& map) override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
@@ -50,6 +57,7 @@ class TypewriterEffect_Arabic : public engine::Clonable<TypewriterEffect_Arabic>
  private:
   void Step();
   void RunFinished();
+  void UpdateScrollViewPosition();
   widgets::UILabel* mLabel = nullptr;
   std::string mFullText;
   int mCurrentOffset = 0;  // bytes of mFullText revealed (always at a character boundary)

@@ -49,6 +49,7 @@
 #include "ui/UseGoldCoinUI.h"
 #include "ui/ViewComponentKinds.h"
 #include "ui/ZoomCamera.h"
+#include "widgets/Layout.h"
 #include "widgets/ScreenDump.h"
 #include "widgets/UICamera.h"
 #include "widgets/ViewTemplate.h"
@@ -256,13 +257,34 @@ void UIManager::ViewTemplates_Register() {
   widgets::ViewTemplates::RegisterComponentType<MainUIHammer>("MainUIHammer");
   widgets::ViewTemplates::RegisterComponentType<MainUIHammerView>("MainUIHammerView");
   widgets::ViewTemplates::RegisterComponentType<ExLabel>("ExLabel");
-  widgets::ViewTemplates::RegisterComponentType<TypewriterEffect_Arabic>("TypewriterEffect_Arabic");
+  widgets::ViewTemplates::RegisterComponentType<TypewriterEffect_Arabic>(
+      "TypewriterEffect_Arabic",
+      [](TypewriterEffect_Arabic& t, const nlohmann::json& j, widgets::TemplateContext& ctx) {
+        using V = widgets::TemplateValues;
+        t.charsPerSecond = V::Int(j, "charsPerSecond", t.charsPerSecond);
+        t.fadeInTime = V::Float(j, "fadeInTime", t.fadeInTime);
+        t.delayOnPeriod = V::Float(j, "delayOnPeriod", t.delayOnPeriod);
+        t.delayOnNewLine = V::Float(j, "delayOnNewLine", t.delayOnNewLine);
+        t.keepFullDimensions = V::Bool(j, "keepFullDimensions", t.keepFullDimensions);
+        LaterAt(ctx, j, "scrollView", [tw = &t](engine::Object& o) {
+          tw->scrollView = o.GetComponent<widgets::UIScrollView>();
+        });
+      });
   widgets::ViewTemplates::RegisterComponentType<UIInput_Arabic>("UIInput_Arabic");
   widgets::ViewTemplates::RegisterComponentType<UIInputModifySubmit>("UIInputModifySubmit");
   widgets::ViewTemplates::RegisterComponentType<ResetInput>("ResetInput");
   widgets::ViewTemplates::RegisterComponentType<HelpButton>("HelpButton");
   widgets::ViewTemplates::RegisterComponentType<ItemInfoButton>("ItemInfoButton");
-  widgets::ViewTemplates::RegisterComponentType<ResourceViewUI>("ResourceViewUI");
+  widgets::ViewTemplates::RegisterComponentType<ResourceViewUI>(
+      "ResourceViewUI", [](ResourceViewUI& r, const nlohmann::json& j, widgets::TemplateContext&) {
+        using V = widgets::TemplateValues;
+        r.unitStr = V::Bool(j, "unitStr", r.unitStr);
+        r.widthGrid = V::Bool(j, "widthGrid", r.widthGrid);
+        r.resize = V::Bool(j, "resize", r.resize);
+        r.onChangeEff = V::Bool(j, "onChangeEff", r.onChangeEff);
+        r.IncreaseResEffObj = V::String(j, "IncreaseResEffObj");
+        r.DecreaseResEffObj = V::String(j, "DecreaseResEffObj");
+      });
   widgets::ViewTemplates::RegisterComponentType<UILabelSharp>(
       "UILabelSharp", [](UILabelSharp& s, const nlohmann::json& j, widgets::TemplateContext&) {
         using V = widgets::TemplateValues;

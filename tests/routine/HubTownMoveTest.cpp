@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "protocol/AdminCommands.h"
+#include "routine/town/HubTownHooks.h"
 
 #include "HubTownFixture.h"
 
@@ -68,9 +69,13 @@ TEST_F(HubTownTest, SwappedBuildingsKeepTheirSlots) {
   b.BuildingUUID = "b21";
   b.SrcPos = 21;
   b.DestPos = 20;
+  std::vector<int> cleared;  // the icons over both points of every move go
+  routine::GetTownMoveHooks().clearBuildingParts = [&cleared](int pos) { cleared.push_back(pos); };
   hub_->ReqMoveBuildings({a, b});
   EXPECT_EQ(svc_.net.Request<pc::ReqMoveBuildings_data>(0)->BuildingMoveInfoList->size(), 2u);
   svc_.net.Reply(0, std::make_shared<pc::RspMoveBuildings_data>());
+  routine::GetTownMoveHooks().clearBuildingParts = nullptr;
+  EXPECT_EQ(cleared, (std::vector<int>{20, 21, 21, 20}));
   EXPECT_EQ(Hammers()[0].BuildingPos, 20);  // the idle record stays where it was
   EXPECT_EQ(Hammers()[1].BuildingPos, 20);  // the running task follows its building
   EXPECT_EQ(At(20)->UUID, "b21");

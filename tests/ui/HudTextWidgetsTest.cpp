@@ -9,6 +9,7 @@
 #include "ui/ExLabel.h"
 #include "ui/TypewriterEffect_Arabic.h"
 #include "ui/UIInput_Arabic.h"
+#include "widgets/Layout.h"
 
 namespace ui {
 namespace {
@@ -356,6 +357,33 @@ TEST_F(HudTextWidgetsTest, TypewriterFadesEachCharacterIn) {
   bool both = false;
   for (const std::string& s : seen) both = both || (s.find("]a[") != std::string::npos);
   EXPECT_TRUE(both);
+  tw->onFinished.clear();
+}
+
+// A speech in a scroll view: the view measures the text again as it grows, so it can be
+// dragged to the lines revealed last.
+TEST_F(HudTextWidgetsTest, TypewriterKeepsItsScrollViewMeasuringTheGrowingText) {
+  engine::Object* view = engine_->CreateObject("View");
+  view->AddComponent<widgets::UIPanel>();
+  auto* scroll = view->AddComponent<widgets::UIScrollView>();
+  engine::Object* o = engine_->CreateObject("Speech", view);
+  auto* label = o->AddComponent<widgets::UILabel>();
+  label->SetOverflow(widgets::Overflow::ResizeHeight);
+  label->SetWidth(60);
+  label->SetText("one two three four five six seven eight");
+  const float fullHeight = static_cast<float>(label->Height());
+  label->SetText("one two three four five six seven eight");
+  auto* tw = o->AddComponent<TypewriterEffect_Arabic>();
+  tw->charsPerSecond = 100;
+  tw->scrollView = scroll;
+  int finished = 0;
+  widgets::EventDelegate::Add(tw->onFinished, [&] { ++finished; });
+  Frames(1, 0.01);
+  const float early = scroll->GetBounds().size.y;
+  for (int i = 0; i < 100 && finished == 0; ++i) Frames(1, 0.05);
+  ASSERT_EQ(finished, 1);
+  EXPECT_LT(early, fullHeight);
+  EXPECT_FLOAT_EQ(scroll->GetBounds().size.y, fullHeight);
   tw->onFinished.clear();
 }
 

@@ -8,6 +8,7 @@
 #include "protocol/LoginCommands.h"
 #include "ui/ResourceViewUI.h"
 #include "widgets/Layout.h"
+#include "widgets/ViewTemplate.h"
 
 namespace ui::testing {
 namespace {
@@ -77,6 +78,35 @@ TEST_F(ResourceViewUITest, ChangesFloatOnceAndHiddenBarsOnlyRecord) {
   bar->GetObject().SetActive(true);
   bar->UpdateResView();
   EXPECT_EQ(ChangeLabels(food, "IncreaseResLabel"), 1);  // recorded, not replayed
+}
+
+// A bar placed by a view template takes its settings there, its own change labels included.
+TEST_F(ResourceViewUITest, ATemplatesBarTakesItsSettingsAndChangeLabels) {
+  widgets::ViewTemplates::SetLoader([](std::string_view path) -> std::optional<std::string> {
+    if (path == "Test/Rise") return R"({"name": "Rise", "children": [{"name": "Label"}]})";
+    return std::nullopt;
+  });
+  SetWallet(1000, 500);
+  engine::Object* o = widgets::ViewTemplates::InstantiateText(*engine_, R"({"name": "Bar",
+    "components": [{"type": "ResourceViewUI", "unitStr": false, "resize": false,
+                    "IncreaseResEffObj": "Test/Rise"}],
+    "children": [{"name": "Food", "components": [{"type": "UIButton"}],
+                  "children": [{"name": "Label", "components": [{"type": "UILabel"}]}]}]})",
+                                                              root_);
+  ASSERT_NE(o, nullptr);
+  o->SetActive(true);
+  Frames(1);
+  auto* bar = o->GetComponent<ResourceViewUI>();
+  EXPECT_FALSE(bar->unitStr);
+  EXPECT_FALSE(bar->resize);
+  EXPECT_EQ(bar->DecreaseResEffObj, "UI/Common/DecreaseResLabel");
+  SetWallet(2500, 500);
+  bar->UpdateResView();
+  engine::Object& food = *widgets::FindByPath(*o, "Food");
+  EXPECT_EQ(ChangeLabels(food, "Rise"), 1);
+  EXPECT_EQ(widgets::FindByPath(food, "Label")->GetComponent<widgets::UILabel>()->Text(),
+            "2,500");  // in full
+  widgets::ViewTemplates::SetLoader(nullptr);
 }
 
 TEST_F(ResourceViewUITest, UsableKindsShareTheRow) {

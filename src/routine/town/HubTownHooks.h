@@ -9,6 +9,8 @@ namespace routine {
 struct TownMoveHooks {
   std::function<void(bool moving)> onBuildingMove;
   std::function<void()> closeBuildingMovePopup;
+  // Drops the icons and gauges over a build point; a moved building's belong to its old point.
+  std::function<void(int pointIdx)> clearBuildingParts;
 };
 TownMoveHooks& GetTownMoveHooks();
 

@@ -7,6 +7,7 @@
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
 #include "routine/town/HubTownCommon.h"
+#include "routine/town/HubTownHooks.h"
 
 namespace routine {
 
@@ -80,6 +81,10 @@ void HubTownMove::ReqMoveBuildings(const std::vector<pc::BuildingMoveInfo>& move
         Self().StopResourceProductionTimer(b);
         b.Pos = move.DestPos;
         break;
+      }
+      if (const auto& clear = GetTownMoveHooks().clearBuildingParts) {
+        clear(move.SrcPos);
+        clear(move.DestPos);
       }
       // The slot still working on the building: an idle one may keep the same id from before.
       for (pc::HammerObj& h : Hammers()) {
