@@ -79,6 +79,7 @@
 #include "engine/Engine.h"
 #include "field/ContinentMap.h"
 #include "field/DraggableObject.h"
+#include "field/FieldBookmarkMarks.h"
 #include "field/FieldContentScreens.h"
 #include "field/FieldHub.h"
 #include "field/FieldMarches.h"
@@ -604,6 +605,7 @@ void UninstallHooks() {
   alliance::AllianceInfoPopup::fillMemberPanel = nullptr;
   alliance::AllianceLobbyUI::setMemberPanel = nullptr;
   alliance::AllianceBookmarkModifyPopup::moveContinentMap = nullptr;
+  field::AllianceBookmarkModifyInContinentMap::fillMarkRow = nullptr;
   alliance::AllianceMonsterPopup::moveToGate = nullptr;
   alliance::AllianceTerritoryDetailInfoPopup::setUpWorkAmountBoost = nullptr;
 }
@@ -706,6 +708,12 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot,
         ui::PopupType::ContinentMap);
     if (map) map->MoveToCoordinate(cell);
   };
+  field::AllianceBookmarkModifyInContinentMap::fillMarkRow =
+      [](engine::Object& row, const packet_client2continent::AllianceBookmark& mark) {
+        auto* list = row.AddComponent<alliance::AllianceBookmarkModifyList>();
+        list->checkInContinentMap = true;  // the map draws the mark's image itself
+        list->SetInfo(mark);
+      };
   parts_->previousFieldRequests = field::FieldRequests::Set(&parts_->fieldRequests);
   parts_->previousWorldField = core::services::Set<core::services::WorldField>(&parts_->worldField);
   parts_->previousPalaceViews =

@@ -55,6 +55,7 @@
 #include "core/services/WorldViews.h"
 #include "field/ContinentMap.h"
 #include "field/FieldBookmark.h"
+#include "field/FieldBookmarkMarks.h"
 #include "field/FieldHub.h"
 #include "field/FieldMarches.h"
 #include "field/FieldObject.h"
@@ -386,6 +387,7 @@ const Seam kSeams[] = {
   HOOK_(routine::GetMarchPopupHooks().supportTroop, kField),
   HOOK_(alliance::AllianceLobbyUI::setMemberPanel, "src/alliance/AllianceLobbyUI.h"),
   HOOK_(alliance::AllianceBookmarkModifyPopup::moveContinentMap, "src/alliance/AllianceBookmarkPopups.h"),
+  HOOK_(field::AllianceBookmarkModifyInContinentMap::fillMarkRow, "src/field/FieldBookmarkMarks.h"),
   HOOK_(routine::GetMarchPopupHooks().allianceStorage, kField),
   HOOK_(routine::GetMarchPopupHooks().tradingPost, kField),
   HOOK_(routine::GetMarchPopupHooks().fieldScoutInfo, kField),

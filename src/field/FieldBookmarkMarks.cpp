@@ -10,8 +10,6 @@
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
 #include "protocol/FieldCommands.h"
-#include "routine/HubAccess.h"
-#include "routine/alliance/HubAllianceShop.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/text/LocalText.h"
 
@@ -35,32 +33,6 @@ void DestroyChildren(engine::Object& parent) {
 }
 
 }  // namespace
-
-void AllianceBookmarkModifyList::Awake() {
-  View::Awake();
-  auto weak = WeakAs<AllianceBookmarkModifyList>();
-  widgets::EventDelegate::Set(button->onClick, [weak] {
-    auto* s = weak.Get();
-    if (s && s->allianceBookmark && s->allianceBookmark->Pos && s->moveMapToCoordinate)
-      s->moveMapToCoordinate(*s->allianceBookmark->Pos);
-  });
-  widgets::EventDelegate::Set(delAllianceBookmark->onClick, [weak] {
-    if (auto* s = weak.Get()) s->OnDelAllianceBookmark();
-  });
-}
-
-void AllianceBookmarkModifyList::SetList() {
-  msgLabel->SetText(allianceBookmark ? allianceBookmark->Msg.value_or("") : std::string());
-  delAllianceBookmark->GetObject().SetActive(rules::GameUtils::CheckPossiblePrivilegeGroup(
-      nDataTables::AlliancePrivilegeFunction::ALPF_DeleteAllianceMark, false));
-  leaderCheck->SetActive(allianceBookmark && allianceBookmark->AlPlv == 5);
-}
-
-void AllianceBookmarkModifyList::OnDelAllianceBookmark() {
-  if (!allianceBookmark || !allianceBookmark->Pos) return;
-  if (auto* hub = routine::Hub<routine::HubAllianceShop>())
-    hub->ReqDelAllianceBookmark(*allianceBookmark->Pos);
-}
 
 void AllianceBookmarkModifyInContinentMap::Start() {
   View::Start();
@@ -89,10 +61,7 @@ void AllianceBookmarkModifyInContinentMap::SetAllianceMarkModify() {
   if (const auto* marks = Marks()) {
     for (std::size_t i = 0; i < marks->size(); ++i) {
       engine::Object* row = GetEngine().CreateObject(std::to_string(i), &table->GetObject());
-      auto* list = row->AddComponent<AllianceBookmarkModifyList>();
-      list->allianceBookmark = std::make_shared<pc::AllianceBookmark>((*marks)[i]);
-      list->moveMapToCoordinate = moveMapToCoordinate;
-      list->SetList();
+      if (fillMarkRow) fillMarkRow(*row, (*marks)[i]);
     }
   }
   table->Reposition();

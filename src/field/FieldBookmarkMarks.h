@@ -1,11 +1,10 @@
 // The alliance's marks on the continent map: a folding panel that lists them and one mark icon
 // per mark on the map's mark layer. The continent map adds this component to its popup object
-// and sets the two hooks; the panel redraws on start and whenever a mark is added or removed.
+// and sets its icon hook; the app sets the row hook. The panel redraws on start and whenever a
+// mark is added or removed.
 //
 //   auto* marks = popupObj.AddComponent<field::AllianceBookmarkModifyInContinentMap>();
 //   marks->setMarkIcon = [](engine::Object& icon, const pc::AllianceBookmark& m) { ... };
-//   marks->moveMapToCoordinate = [map](const std::vector<int32_t>& c) { map->MoveToCoordinate(c);
-//   };
 //
 // Hazards: main thread only; nothing is drawn while another continent is observed.
 #pragma once
@@ -31,25 +30,6 @@ struct RspGetContinentMinimap_data;
 
 namespace field {
 
-// One mark of the panel: its message; a tap shows the mark on the continent map.
-class AllianceBookmarkModifyList : public widgets::View {
- public:
-  widgets::Part<widgets::UILabel> msgLabel{this, "Msg"};
-  widgets::Part<widgets::UIButton> button{this, "Button"};
-  // Members allowed to remove marks may remove one from the map's list.
-  widgets::Part<widgets::UIButton> delAllianceBookmark{this, "DeleteButton"};
-  // The mark was set by the leader.
-  widgets::Part<engine::Object> leaderCheck{this, "Leader"};
-  std::shared_ptr<const packet_client2continent::AllianceBookmark> allianceBookmark;
-  std::function<void(const std::vector<int32_t>&)> moveMapToCoordinate;
-
-  void SetList();
-  void OnDelAllianceBookmark();
-
- protected:
-  void Awake() override;
-};
-
 class AllianceBookmarkModifyInContinentMap : public widgets::View {
  public:
   widgets::Part<engine::Object> group_AllianceBookmark{this, "Map/AllianceBookmark"};
@@ -61,10 +41,14 @@ class AllianceBookmarkModifyInContinentMap : public widgets::View {
 
   std::shared_ptr<packet_client2continent::RspGetContinentMinimap_data> continentMinimapInfo;
 
-  // Set by the continent map: fills a mark icon (its own icon class) and moves its camera.
+  // Set by the continent map: fills a mark icon (its own icon class).
   std::function<void(engine::Object& icon, const packet_client2continent::AllianceBookmark&)>
       setMarkIcon;
-  std::function<void(const std::vector<int32_t>&)> moveMapToCoordinate;
+  // Set by the app: makes one row of the panel, the alliance's own mark row (its move button
+  // moves the open continent map).
+  static inline std::function<void(engine::Object& row,
+                                   const packet_client2continent::AllianceBookmark&)>
+      fillMarkRow;
 
   void Init();
   void SetAllianceMarkModify();

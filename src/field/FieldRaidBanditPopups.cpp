@@ -43,6 +43,7 @@
 #include "ui/UIGameUtils.h"
 #include "ui/UIText.h"
 #include "ui/ValueTweens.h"
+#include "ui/ZoomCamera.h"
 #include "widgets/Tween.h"
 
 namespace field {
@@ -551,8 +552,12 @@ void FieldBanditPopup::Start() {
   FieldObject* field = FieldObject::Current();
   DraggableObject* drag = field ? field->GetDraggableObject() : nullptr;
   if (!drag || !filled) return;
-  // The field's camera keeps one zoom here, the closest.
-  const auto cell = PanTarget(1.0f);
+  // The offset grows as the camera pulls back, so the nest stays beside the popup.
+  float zoom = 1.0f;
+  engine::Object* mapCamera = drag->GetObject().Find("MapCamera");
+  if (auto* cam = mapCamera ? mapCamera->GetComponent<ui::ZoomCamera>() : nullptr)
+    if (cam->ZoomMin > 0) zoom = cam->curDistance / cam->ZoomMin;
+  const auto cell = PanTarget(zoom);
   panning = true;
   auto weak = WeakAs<FieldBanditPopup>();
   drag->MoveToTarget(cell[0], cell[1], moveSpeed, [weak] {

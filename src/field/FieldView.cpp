@@ -4,18 +4,18 @@
 #include "field/ContinentMapIcon.h"
 #include "field/FieldBookmark.h"
 #include "field/FieldBookmarkMarks.h"
+#include "field/FieldContentPopups.h"
 #include "field/FieldMarches.h"
 #include "field/FieldObject.h"
 #include "field/FieldObjects.h"
 #include "field/FieldSearch.h"
-#include "field/FieldContentPopups.h"
 #include "field/FieldUI.h"
 #include "field/MarchCountLackPopup.h"
-#include "field/WorldTreasurePopups.h"
 #include "field/MoveContinentPopup.h"
 #include "field/MoveObj.h"
 #include "field/MoveToCoordinate.h"
 #include "field/WorldMapListPopup.h"
+#include "field/WorldTreasurePopups.h"
 #include "ui/MainUI.h"
 #include "ui/UIManager.h"
 #include "widgets/ViewTemplate.h"
@@ -41,17 +41,13 @@ bool CloseMoveObj() {
 }
 
 // The alliance marks live on the continent map: their panel draws each mark with the map's own
-// icon and moves the map's camera.
+// icon.
 void AttachAllianceMarks(ContinentMapPopup& popup) {
   auto* marks = popup.GetObject().AddComponent<AllianceBookmarkModifyInContinentMap>();
   marks->setMarkIcon = [](engine::Object& icon,
                           const packet_client2continent::AllianceBookmark& mark) {
     widgets::CreateView<ContinentMapIcon>(icon.GetEngine(), "", &icon, "Icon")
         ->SetSpriteForAllianceBookmark(mark);
-  };
-  auto weak = popup.WeakAs<ContinentMapPopup>();
-  marks->moveMapToCoordinate = [weak](const std::vector<int32_t>& cell) {
-    if (auto* map = weak.Get()) map->MoveToCoordinate(cell);
   };
 }
 

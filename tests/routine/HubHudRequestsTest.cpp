@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 
 #include "HubFixture.h"
 #include "core/EventInfo.h"
@@ -17,6 +18,8 @@
 #include "protocol/ItemShopCommands.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
+#include "routine/HubAccess.h"
+#include "routine/event/HubEvents.h"
 #include "rules/device/TableCache.h"
 #include "rules/event/RankingEventRules.h"
 #include "tables/DataTables.h"
@@ -24,6 +27,7 @@
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/QuestTable.h"
 #include "tables/groups/RewardTable.h"
+#include "tables/groups/SpecialEventTable.h"
 
 namespace hubtest {
 namespace {
@@ -523,6 +527,38 @@ TEST_F(HubHudTest, ARankingEventRefreshOfEveryGroupCallsBackOnceAfterTheLastRepl
   hub_->ReqGetRankingEventTime();
   EXPECT_EQ(Commands(), (std::vector<CommandID>{CommandID::GetRankingEventTime,
                                                 CommandID::GetRankingEventTime}));
+}
+
+// A claimed newbie reward marks its entry and adds its points; points near the top stay there.
+TEST_F(HubHudTest, NewbieRewardRepliesMarkTheEntryAndSaturateThePoints) {
+  auto special = std::make_shared<nDataTables::cSpecialEventTable>();
+  nDataTables::cEventNewbie_Mission attend;
+  attend.EventNewbieIDX = 1, attend.DayCount = 2, attend.MissionIDX = 7, attend.GetPoint = 10;
+  attend.UserActionType = nDataTables::UserActionType::UAT_NewbieEventDaillyAttand;
+  nDataTables::cEventNewbie_Mission mission = attend;
+  mission.MissionIDX = 8, mission.UserActionType = nDataTables::UserActionType{};
+  special->EventNewbie_Mission = {attend, mission};
+  datatables::Install(special);
+  auto info = std::make_shared<pc::RspGetEventNewbieLordInfo_data>();
+  info->EventIDX = 1;
+  pc::EventNewbieLordRewardInfo a, m;
+  a.MissionIDX = 7, a.RewardState = 1, m.MissionIDX = 8, m.RewardState = 1;
+  pc::EventNewbieLordInfo day;
+  day.Day = 2, day.RewardList = std::vector{a, m};
+  info->DayInfo = std::vector{day};
+  info->Point = std::numeric_limits<int64_t>::max() - 5;
+  core::GameData::EventInfo->rspGetEventNewbieLordInfo_data = info;
+  auto* events = routine::Hub<routine::HubEvents>();
+  ASSERT_NE(events, nullptr);
+  events->ReqGetEventNewbieAttendanceReward(2);
+  svc_.net.Reply(0, std::make_shared<pc::RspGetEventNewbieAttendanceReward_data>());
+  EXPECT_EQ((*info->DayInfo)[0].RewardList->at(0).RewardState, 3);
+  EXPECT_EQ(info->Point, std::numeric_limits<int64_t>::max());
+  events->ReqGetEventNewbieMissionReward(8);
+  svc_.net.Reply(svc_.net.sent.size() - 1,
+                 std::make_shared<pc::RspGetEventNewbieMissionReward_data>());
+  EXPECT_EQ((*info->DayInfo)[0].RewardList->at(1).RewardState, 3);
+  EXPECT_EQ(info->Point, std::numeric_limits<int64_t>::max());
 }
 
 }  // namespace

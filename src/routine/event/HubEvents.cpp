@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <any>
 
+#include "base/SaturatingCast.h"
 #include "core/EventInfo.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
@@ -110,7 +111,7 @@ void HubEvents::ReqGetEventNewbieAttendanceReward(int _Day) {
       }
     if (row) {
       MarkClaimed(_Day, row->MissionIDX);
-      info.Point += row->GetPoint;
+      info.Point = base::SaturatingAdd(info.Point, int64_t{row->GetPoint});  // a server count
       Self().RecieveQuestReward(row->GetFixReward);
     } else {
       engine::log::Warning("newbie event: no attendance row for day " + std::to_string(_Day));
@@ -131,7 +132,7 @@ void HubEvents::ReqGetEventNewbieMissionReward(int _MissionIDX) {
       }
     if (row) {
       MarkClaimed(row->DayCount, _MissionIDX);
-      Newbie().Point += row->GetPoint;
+      Newbie().Point = base::SaturatingAdd(Newbie().Point, int64_t{row->GetPoint});
       Self().RecieveQuestReward(row->GetFixReward);
     } else {
       engine::log::Warning("newbie event: no mission row " + std::to_string(_MissionIDX));
