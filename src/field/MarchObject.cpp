@@ -32,6 +32,7 @@
 #include "ui/Sound.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
+#include "widgets/UICamera.h"
 
 namespace field {
 
@@ -411,7 +412,6 @@ void MarchObject::SetStopMoveCamera() {
 }
 
 void MarchObject::OnActionBtn(engine::Object* squad) {
-  (void)squad;
   if (!marchInfo.isMulti && marchInfo.Progress == kArrived) return;
   if (core::GameData::FieldInfo()->checkClickFieldObjectUnderMarch) return;
   auto& hud = FieldHud::hooks();
@@ -423,6 +423,14 @@ void MarchObject::OnActionBtn(engine::Object* squad) {
   if (FieldObject::openMarchActionButton)
     FieldObject::openMarchActionButton(marchInfo.isMulti ? marchInfo.multiMarchUUID
                                                          : marchInfo.MarchUUID);
+  // A tapped squad has the ring over it, along the march, not over the head of the column.
+  if (squad)
+    if (engine::Object* ring = Troops()->Find("MarchActionBtn"); ring && ring->ActiveSelf()) {
+      const auto* collider = squad->GetComponent<widgets::BoxCollider>();
+      const engine::Vec3 centre =
+          squad->TransformPoint(collider ? collider->center : engine::Vec3{});
+      ring->SetLocalPosition({0, 0, Troops()->InverseTransformPoint(centre).z});
+    }
   SetMoveToMarchState();
 }
 

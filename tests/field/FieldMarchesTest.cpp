@@ -452,6 +452,31 @@ TEST_F(FieldMarchesTest, ABattleMarchRevealsItsDueLinesAtOnceAndTheRestOneByOne)
   EXPECT_EQ(Dump().find("lbState"), std::string::npos);  // no state name over a march
 }
 
+TEST_F(FieldMarchesTest, ATappedSquadHasTheMarchRingOverIt) {
+  list_.push_back(Attack("in", {500.5f, 500.5f}));
+  view_->OnMarchListByViewportOfBoth();
+  Frames(2);
+  MarchObject* m = Find("in");
+  ASSERT_NE(m, nullptr);
+  engine::Object* troops = m->Troops();
+  engine::Object* squad = troops->Find("Squad0");
+  ASSERT_NE(squad, nullptr);
+  squad->SetLocalPosition({0, 0, -150});
+  engine::Object* ring = troops->CreateChild("MarchActionBtn");
+  FieldObject::openMarchActionButton = [ring](const std::string&) {
+    ring->SetActive(true);
+    ring->SetLocalPosition({});
+    return true;
+  };
+  m->OnActionBtn(squad);
+  EXPECT_FLOAT_EQ(ring->LocalPosition().z, -150);
+  // A tap on the march itself (no squad) leaves the ring at the head of the column.
+  ring->SetActive(false);
+  m->OnActionBtn();
+  EXPECT_FLOAT_EQ(ring->LocalPosition().z, 0);
+  FieldObject::openMarchActionButton = nullptr;
+}
+
 TEST_F(FieldMarchesTest, LeavingTheViewportDropsTheTroopsAndComingBackRebuildsThem) {
   list_.push_back(Attack("in", {500.5f, 500.5f}));
   view_->OnMarchListByViewportOfBoth();
