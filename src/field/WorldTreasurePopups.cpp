@@ -385,6 +385,9 @@ void WorldTreasureInfoUI::InitUI() {
   }
   nameLabel->SetText(rules::GameUtils::GetWorldTreasureNameString(currenTreasureType));
   explainLabel->SetText(rules::GameUtils::GetWorldTreasureExplainString(currenTreasureType));
+  // A new treasure's text reads from its first line.
+  if (auto* scroll = explainLabel->GetObject().GetComponentInParent<widgets::UIScrollView>(true))
+    scroll->ResetPosition();
   leftArrowObj->SetActive(UIType == WorldTreasureUIType::Dictionary);
   rightArrowObj->SetActive(UIType == WorldTreasureUIType::Dictionary);
   shareButtonObj->SetActive(UIType == WorldTreasureUIType::Get);
@@ -445,6 +448,9 @@ void WorldTreasureInfoUI::SetSkillInfoUI() {
       break;
     }
   }
+  // The skill lines changed length: the grid under them closes up.
+  if (auto* grid = activeSkillExplainLabel->GetObject().GetComponentInParent<widgets::UIGrid>(true))
+    grid->Reposition();
 }
 
 void WorldTreasureInfoUI::Page(int step) {
