@@ -4,6 +4,7 @@
 #include "core/MyAllianceInfo.h"
 #include "core/Resmanager.h"
 #include "engine/Animation.h"
+#include "engine/Renderer.h"
 #include "field/FieldMarches.h"
 #include "field/FieldTestSupport.h"
 #include "field/TroopObject.h"
@@ -253,6 +254,16 @@ TEST_F(FieldMarchesTest, AMarchMovesAlongItsLineByServerTime) {
   ASSERT_NE(m, nullptr);
   auto x = [&] { return m->marchInfo.curPos.at(0); };
   EXPECT_NEAR(x(), 500.5, 0.01);
+  // The line runs ten cells east from the start: 1280 units, twenty texture repeats, tinted.
+  engine::Object* line = m->GetObject().Find("MarchEffect/E_march_effect");
+  ASSERT_NE(line, nullptr);
+  EXPECT_FLOAT_EQ(line->LocalScale().x, 1280);
+  EXPECT_FLOAT_EQ(line->LocalPosition().z, 640);
+  EXPECT_NEAR(m->GetObject().Find("MarchEffect")->LocalEulerAngles().y, 90, 0.01);
+  const engine::Material& material = m->LineMaterial();
+  EXPECT_FLOAT_EQ(material.floats.at("_MainTex_ScaleX"), 20);
+  EXPECT_EQ(material.colors.at("_TintColor")[0], m->lineColor.r);
+  EXPECT_GT(material.floats.at("_MainTex_OffsetX"), 0);
   services_.transport.serverTick = 110 * kSec;
   Frames(1);
   const double half = x();
