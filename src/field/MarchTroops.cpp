@@ -10,16 +10,21 @@
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "core/ObjectPathData.h"
+#include "core/services/HubTutorial.h"
+#include "core/services/Services.h"
 #include "engine/Engine.h"
 #include "field/FieldObject.h"
 #include "field/FieldObjects.h"
 #include "field/TroopObject.h"
 #include "rules/field/MonsterInvade.h"
+#include "rules/item/IconWidgets.h"
 #include "rules/town/DefenseWeaponDeck.h"
+#include "tables/groups/ArtifactTable.h"
 #include "tables/groups/DeckManagerTable.h"
 #include "tables/groups/MonsterInvadeTable.h"
 #include "tables/groups/NationTable.h"
 #include "tables/groups/TroopTable.h"
+#include "tables/groups/TutorialTable.h"
 #include "tables/groups/UnitTable.h"
 #include "tables/readers/WorldReaders.h"
 #include "widgets/Controls.h"
@@ -474,8 +479,50 @@ void MarchTroops::InitBattleTroops(MarchObject& m) {
   } else {
     m.curMarchState = MarchState::March;
   }
+  SetPlunderedArtifact_Tutorial(m);
   SetLeaderMarch(m);
   m.Update();
+}
+
+void MarchTroops::SetPlunderedArtifact_Tutorial(MarchObject& m) {
+  auto* tuto = core::services::Get<core::services::HubTutorial>();
+  if (!tuto || !tuto->IsForcedTutoState()) return;
+  const auto group = tuto->CurForcedTutorialGroup();
+  const auto table = datatables::TutorialTable();
+  if (!group || !table || m.liSquadTypeInfo.empty()) return;
+  const nDataTables::cForcedTutorial_Scenario* scenario = nullptr;
+  for (const auto& r : table->ForcedTutorial_Scenario)
+    if (r.ForcedTutorialGroupType == *group) {
+      scenario = &r;
+      break;
+    }
+  if (!scenario) return;
+  const nDataTables::cForcedTutorial_Field_March* row = nullptr;
+  for (const auto& r : table->ForcedTutorial_Field_March)
+    if (r.StepIDX == scenario->StepIDX && r.MarchUUID == m.marchInfo.MarchUUID &&
+        r.ArtifactType != nDataTables::ArtifactType::AFT_None) {
+      row = &r;
+      break;
+    }
+  engine::Object* formation = m.liSquadTypeInfo.front().troopObject.Get();
+  if (!row || !formation) return;
+  std::string img;
+  if (const auto artifacts = datatables::ArtifactTable())
+    for (const auto& d : artifacts->ArtifactDisplay)
+      if (d.ArtifactType == row->ArtifactType) img = d.ArtifactImg;
+  engine::Object* icon = InstantiateOrBare(*formation, Paths().FieldFlunderedArtifactIconPath,
+                                           "PlunderedArtifactIcon");
+  const auto atlas =
+      rules::GameUtils::GetAtlas(nDataTables::IconDisplayAtlasType::IDAT_ArtifactIcon);
+  auto sprites = icon->GetComponentsInChildren<widgets::UISprite>(true);
+  // A bare icon (no template) is its one artifact picture.
+  if (sprites.empty()) {
+    auto* picture = FieldPart<widgets::UISprite>(*icon, "Icon");
+    picture->SetAtlas(atlas);
+    sprites.push_back(picture);
+  }
+  for (auto* sprite : sprites)
+    if (sprite->Atlas() == atlas) sprite->SetSpriteName(img);
 }
 
 void MarchTroops::SetTroopOrder(MarchObject& m) {
