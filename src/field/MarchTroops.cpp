@@ -30,6 +30,7 @@
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
+#include "widgets/UICamera.h"
 
 namespace field {
 
@@ -104,6 +105,16 @@ widgets::UIButton* TapArea(SquadTypeInfo& s, engine::Object& formation) {
   return b;
 }
 
+// A squad's tap area on or off (never on while another continent is looked at).
+void EnableTap(SquadTypeInfo& s, engine::Object& formation, bool on) {
+  if (auto* troop = formation.GetComponent<TroopObject>()) {
+    TapArea(s, formation);
+    troop->SetActiveCollider(on);
+    return;
+  }
+  TapArea(s, formation)->SetIsEnabled(on && !core::GameData::FieldInfo()->checkObserveContinent);
+}
+
 void BindTap(MarchObject& m, engine::Object& o, bool withSquad) {
   auto weak = m.WeakAs<MarchObject>();
   engine::WeakHandle<engine::Object> squad = o.Weak();
@@ -134,36 +145,6 @@ std::vector<int32_t> FormationLines(int32_t step) {
   else
     lines.push_back(1);
   return lines;
-}
-
-void SetFlag(engine::Object& formation, uint64_t decoration, UnitGroupType group, int32_t grade,
-             int order, bool first, const std::vector<int32_t>& lines) {
-  for (const char* name : {"Slot0/Flag1", "Flag2"})
-    if (engine::Object* old = formation.Find(name)) formation.GetEngine().Destroy(old);
-  const auto* deck = rules::GameUtils::ConvertShowableFlagDeckList(decoration);
-  if (!deck) return;
-  const nDataTables::cMarchFlag_Display* row = nullptr;
-  for (const auto& r : datatables::DeckManagerTable()->MarchFlag_Display)
-    if (r.DecorationFlagType == deck->DecorationFlagType && r.Rank == deck->Rank &&
-        r.UnitGroupType == group && r.ModelNumber == grade)
-      row = &r;
-  if (!row) {
-    core::Debug::Log("no march flag for decoration " +
-                     std::to_string(static_cast<int>(deck->DecorationFlagType)));
-    return;
-  }
-  const std::string name =
-      first ? row->FirstMarchPrefabName
-            : (order % 2 == 1 ? row->OddMarchPrefabName : row->EvenMarchPrefabName);
-  const std::string base = "RankerDecoration/Flag/" + row->FolderName + "/" + name;
-  if (engine::Object* slot0 = formation.Find("Slot0"))
-    FieldPart<widgets::UISprite>(*slot0, "Flag1")->SetSpriteName(base + "_1");
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    if (lines[i] == 2) {
-      if (engine::Object* slot = formation.Find("Slot" + std::to_string(i)))
-        FieldPart<widgets::UISprite>(*slot, "Flag2")->SetSpriteName(base + "_2");
-      break;
-    }
 }
 
 }  // namespace
@@ -452,8 +433,7 @@ void MarchTroops::InitBattleTroops(MarchObject& m) {
         s.liMarchTroopInfo.push_back(t);
       }
       if (!s.liUnitObj.empty())
-        SetFlag(*formation, m.marchInfo.decoration, s.squadType, s.grade, static_cast<int>(k) + 1,
-                k == 0, lines);
+        troop->SetFlag(m.marchInfo.decoration, static_cast<int>(k) + 1, k == 0);
       offset += *std::max_element(lines.begin(), lines.end());
     }
     SetTroopOrder(m);
@@ -472,8 +452,7 @@ void MarchTroops::InitBattleTroops(MarchObject& m) {
           any = t.lineUpByMarch <= b + 1;
           o->SetActive(any);
         }
-      if (engine::Object* f = s.troopObject.Get())
-        TapArea(s, *f)->SetIsEnabled(any && !core::GameData::FieldInfo()->checkObserveContinent);
+      if (engine::Object* f = s.troopObject.Get()) EnableTap(s, *f, any);
     }
     m.curMarchState = MarchState::Gen;
   } else {
@@ -531,7 +510,13 @@ void MarchTroops::SetTroopOrder(MarchObject& m) {
   for (auto& s : m.liSquadTypeInfo) {
     engine::Object* formation = s.troopObject.Get();
     if (!formation) continue;
-    const float d = kDefaultSize, e = kDefaultSize;
+    // The squad's sizes are its first figure's; a squad of bare figures takes the usual ones.
+    float d = kDefaultSize, e = kDefaultSize;
+    if (auto* troop = formation->GetComponent<TroopObject>(); troop)
+      if (const auto& units = troop->liUnitAnimation(); !units.empty()) {
+        d = units.front()->frontSize();
+        e = units.front()->backSize();
+      }
     const float f = c - d - b;
     bool two = false;
     for (const auto& t : s.liMarchTroopInfo)
@@ -549,13 +534,18 @@ void MarchTroops::SetTroopOrder(MarchObject& m) {
              z});
     };
     lay(line1, f);
+    // The tap area sits over the squad's lines.
+    auto* area = formation->GetComponent<widgets::BoxCollider>();
+    if (!area) area = formation->AddComponent<widgets::BoxCollider>();
     if (two) {
       lay(line2, second);
       m.lineCount += 2;
       c = second;
+      area->center = {0, 0, (f + second) * 0.5f};
     } else {
       m.lineCount += 1;
       c = f;
+      area->center = {0, 0, f};
     }
     b = e;
   }
@@ -582,8 +572,7 @@ void MarchTroops::UpdateGen(MarchObject& m, float dt) {
           any = true;
         }
     if (any)
-      if (engine::Object* f = s.troopObject.Get())
-        TapArea(s, *f)->SetIsEnabled(!core::GameData::FieldInfo()->checkObserveContinent);
+      if (engine::Object* f = s.troopObject.Get()) EnableTap(s, *f, true);
   }
   ++m.curActiveLine;
 }
@@ -592,15 +581,14 @@ void MarchTroops::SetAllUnitActive(MarchObject& m) {
   for (auto& s : m.liSquadTypeInfo) {
     for (auto& t : s.liMarchTroopInfo)
       if (engine::Object* o = t.troop.Get()) o->SetActive(true);
-    if (engine::Object* f = s.troopObject.Get()) TapArea(s, *f)->SetIsEnabled(true);
+    if (engine::Object* f = s.troopObject.Get()) EnableTap(s, *f, true);
   }
 }
 
 void MarchTroops::SetActiveFlags(MarchObject& m, bool shown) {
   for (auto& s : m.liSquadTypeInfo)
     if (engine::Object* f = s.troopObject.Get())
-      for (const char* name : {"Slot0/Flag1", "Flag2"})
-        if (engine::Object* flag = f->Find(name)) flag->SetActive(shown);
+      if (auto* troop = f->GetComponent<TroopObject>()) troop->SetActiveFlag(shown);
 }
 
 void MarchTroops::SetLeaderMarch(MarchObject& m) {

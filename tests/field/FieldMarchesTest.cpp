@@ -7,6 +7,7 @@
 #include "engine/Renderer.h"
 #include "field/FieldMarches.h"
 #include "field/FieldTestSupport.h"
+#include "field/MarchTroops.h"
 #include "field/TroopObject.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
@@ -15,7 +16,9 @@
 #include "rules/text/TimeUtils.h"
 #include "support/NotificationFakes.h"
 #include "support/Ticks.h"
+#include "ui/Animations.h"
 #include "widgets/Label.h"
+#include "widgets/UICamera.h"
 
 namespace field::testing {
 namespace {
@@ -473,6 +476,10 @@ TEST_F(FieldMarchesTest, ATappedSquadHasTheMarchRingOverIt) {
   engine::Object* squad = troops->Find("Squad0");
   ASSERT_NE(squad, nullptr);
   squad->SetLocalPosition({0, 0, -150});
+  // Its tap area lies over its two lines, behind the formation's origin.
+  auto* area = squad->GetComponent<widgets::BoxCollider>();
+  ASSERT_NE(area, nullptr);
+  area->center = {0, 0, -20};
   engine::Object* ring = troops->CreateChild("MarchActionBtn");
   FieldObject::openMarchActionButton = [ring](const std::string&) {
     ring->SetActive(true);
@@ -480,12 +487,47 @@ TEST_F(FieldMarchesTest, ATappedSquadHasTheMarchRingOverIt) {
     return true;
   };
   m->OnActionBtn(squad);
-  EXPECT_FLOAT_EQ(ring->LocalPosition().z, -150);
+  EXPECT_FLOAT_EQ(ring->LocalPosition().z, -170);
   // A tap on the march itself (no squad) leaves the ring at the head of the column.
   ring->SetActive(false);
   m->OnActionBtn();
   EXPECT_FLOAT_EQ(ring->LocalPosition().z, 0);
   FieldObject::openMarchActionButton = nullptr;
+}
+
+TEST_F(FieldMarchesTest, TheColumnStandsSquadBehindSquadByTheFiguresSizes) {
+  engine::Object* march = view_->GetObject().CreateChild("Column");
+  auto* m = march->AddComponent<MarchObject>();
+  // A one-line squad of the usual sizes, then a two-line one of front 40 and back 60.
+  auto squad = [&](const std::string& name, std::vector<int> lines, float front, float back) {
+    engine::Object* formation = march->CreateChild(name);
+    formation->AddComponent<TroopObject>();
+    SquadTypeInfo s;
+    s.troopObject = formation->Weak();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      engine::Object* figure =
+          formation->CreateChild("Slot" + std::to_string(i))->CreateChild("Figure");
+      if (front > 0) {
+        auto* unit = figure->AddComponent<ui::UnitAnimation>();
+        unit->_FrontSize = front;
+        unit->_BackSize = back;
+      }
+      s.liMarchTroopInfo.push_back({lines[i], figure->Weak()});
+    }
+    m->liSquadTypeInfo.push_back(s);
+    return formation;
+  };
+  engine::Object* first = squad("A", {1, 1}, 0, 0);
+  engine::Object* second = squad("B", {2, 2, 3, 3}, 40, 60);
+  MarchTroops::SetTroopOrder(*m);
+  EXPECT_FLOAT_EQ(first->Find("Slot0")->LocalPosition().z, -50);
+  EXPECT_FLOAT_EQ(second->Find("Slot0")->LocalPosition().z, -140);
+  EXPECT_FLOAT_EQ(second->Find("Slot2")->LocalPosition().z, -240);
+  EXPECT_FLOAT_EQ(first->GetComponent<widgets::BoxCollider>()->center.z, -50);
+  EXPECT_FLOAT_EQ(second->GetComponent<widgets::BoxCollider>()->center.z, -190);
+  EXPECT_EQ(m->lineCount, 3);
+  m->liSquadTypeInfo.clear();
+  view_->GetEngine().Destroy(march);
 }
 
 TEST_F(FieldMarchesTest, LeavingTheViewportDropsTheTroopsAndComingBackRebuildsThem) {
