@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "field/FieldObject.h"
 #include "field/FieldObjects.h"
+#include "field/MoveObj.h"
 #include "field/TroopObject.h"
 #include "rules/field/MonsterInvade.h"
 #include "rules/item/IconWidgets.h"
@@ -219,7 +220,15 @@ void MarchTroops::Build(MarchObject& m) {
     InitBattleTroops(m);
 }
 
+void MarchTroops::SetTroopMoving(MarchObject& m) {
+  const auto& d = m.marchInfo.direction;
+  // The column walks along its local +z: the troop root faces the way the march goes.
+  if (d[0] != 0 || d[2] != 0)
+    m.Troops()->SetLocalRotation(engine::Quat::LookRotation({d[0], 0, d[2]}));
+}
+
 void MarchTroops::InitScoutTroops(MarchObject& m) {
+  SetTroopMoving(m);
   m.checkObjInViewport = m.CheckTroopInViewport();
   if (m.checkObjInViewport) {
     std::string path;
@@ -262,6 +271,7 @@ std::string MarchTroops::GetGatheringUnit(const MarchObject& m, const std::strin
 
 void MarchTroops::InitGatheringTroops(MarchObject& m) {
   m.marchObjectType = MarchObjectType::Gathering;
+  SetTroopMoving(m);
   m.checkObjInViewport = m.CheckTroopInViewport();
   if (!m.checkObjInViewport) {
     m.curMarchState = MarchState::March;
@@ -297,6 +307,7 @@ void MarchTroops::InitGatheringTroops(MarchObject& m) {
     const std::string& path = paths[s];
     const std::string name = Leaf(path);
     engine::Object* figure = PlaceFigure(*slot, path, "");
+    PlayFigureClip(*figure, TroopObject::ClipName(ui::UnitAnimationType::Walk));
     SquadTypeInfo::MarchTroopInfo t;
     t.troop = figure->Weak();
     if (path.find("Npc") != std::string::npos || path.find("Wagon_obj") != std::string::npos) {
@@ -330,6 +341,7 @@ void MarchTroops::InitGatheringTroops(MarchObject& m) {
     same->liMarchTroopInfo.push_back(t);
   }
   if (!m.liSquadTypeInfo.empty()) m.liSquadTypeInfo.front().troopObject = formation->Weak();
+  formation->AddComponent<TroopObject>()->SetLiRootForBattleTroop();
   BindTap(m, *formation, false);
   if (!info.isMulti && info.Progress == kArrived) {
     for (auto& q : m.liSquadTypeInfo)
@@ -361,6 +373,7 @@ void MarchTroops::InitGatheringTroops(MarchObject& m) {
 
 void MarchTroops::InitBattleTroops(MarchObject& m) {
   m.marchObjectType = MarchObjectType::Battle;
+  SetTroopMoving(m);
   m.checkObjInViewport = m.CheckTroopInViewport();
   if (m.checkObjInViewport) {
     m.liSquadTypeInfo = SetLiSquadTypeInfo(m.marchInfo);
@@ -598,6 +611,9 @@ void MarchTroops::SetLeaderMarch(MarchObject& m) {
     mark = m.Troops()->CreateChild("LeaderIcon");
     FieldPart<widgets::UISprite>(*mark, "Icon")
         ->SetSpriteName(Leaf(Paths().FieldMarchLeaderIconPath));
+    // Drawn with the action buttons, facing the map camera.
+    mark->SetLayer(MoveObj::kTileActionBtnLayer);
+    if (FieldObject* v = FieldObject::Current()) v->LookCamera(*mark);
   }
   // Behind the troops along the line.
   mark->SetLocalPosition({0, 0, static_cast<float>(m.moveBackDistanceForLeaderIcon)});

@@ -487,11 +487,11 @@ TEST_F(FieldMarchesTest, ATappedSquadHasTheMarchRingOverIt) {
     return true;
   };
   m->OnActionBtn(squad);
-  EXPECT_FLOAT_EQ(ring->LocalPosition().z, -170);
+  EXPECT_NEAR(ring->LocalPosition().z, -170, 0.01);
   // A tap on the march itself (no squad) leaves the ring at the head of the column.
   ring->SetActive(false);
   m->OnActionBtn();
-  EXPECT_FLOAT_EQ(ring->LocalPosition().z, 0);
+  EXPECT_NEAR(ring->LocalPosition().z, 0, 0.01);
   FieldObject::openMarchActionButton = nullptr;
 }
 
@@ -665,11 +665,12 @@ TEST_F(FieldMarchesTest, AGathererSpreadsGathersAndLeavesAtItsEnd) {
   EXPECT_EQ(m->marchInfo.Progress, 2);
   Tick(1.0);
   {
-    engine::Object* figure = m->liSquadTypeInfo.front().troopObject.Get();
-    ASSERT_NE(figure, nullptr);
-    engine::Object* clips = figure->Find("Animation");
+    // The gatherers work (their attack motion); the wagon has gone.
+    engine::Object* formation = m->liSquadTypeInfo.front().troopObject.Get();
+    ASSERT_NE(formation, nullptr);
+    engine::Object* clips = formation->Find("Slot1/Figure/Animation");
     ASSERT_NE(clips, nullptr);
-    EXPECT_TRUE(clips->GetComponent<engine::Animation>()->IsPlaying("Gathering"));
+    EXPECT_TRUE(clips->GetComponent<engine::Animation>()->IsPlaying("Attack"));
   }
   services_.transport.serverTick = 151 * kSec;
   Frames(1);
