@@ -126,6 +126,14 @@ void BindTap(MarchObject& m, engine::Object& o, bool withSquad) {
   TapArea(o)->SetIsEnabled(!core::GameData::FieldInfo()->checkObserveContinent);
 }
 
+// A formation's widgets drawn above the field's tiles and marks.
+constexpr int kFormationDepth = 20;
+
+void SetFormationDepth(engine::Object& formation) {
+  for (widgets::UIWidget* w : formation.GetComponentsInChildren<widgets::UIWidget>(true))
+    w->SetDepth(kFormationDepth);
+}
+
 // A figure under a slot: a bare object named after its template, with its line in the dump.
 engine::Object* PlaceFigure(engine::Object& slot, const std::string& path,
                             const std::string& text) {
@@ -244,6 +252,7 @@ void MarchTroops::InitScoutTroops(MarchObject& m) {
     engine::Object* scout = m.Troops()->CreateChild("Scout");
     PlaceFigure(*scout, path.empty() ? "Camel" : path, "");
     BindTap(m, *scout, false);
+    SetFormationDepth(*scout);
   }
   m.curMarchState = MarchState::March;
   m.Update();
@@ -367,6 +376,7 @@ void MarchTroops::InitGatheringTroops(MarchObject& m) {
                        "FieldObject/Goods/" + std::string(base::EnumName(cargo)));
       if (!goods.empty()) PlaceFigure(*slot0->Find("Figure"), goods, "cartPoint");
     }
+  SetFormationDepth(*formation);
   m.curMarchState = MarchState::March;
   m.Update();
 }
@@ -447,6 +457,7 @@ void MarchTroops::InitBattleTroops(MarchObject& m) {
       }
       if (!s.liUnitObj.empty())
         troop->SetFlag(m.marchInfo.decoration, static_cast<int>(k) + 1, k == 0);
+      SetFormationDepth(*formation);
       offset += *std::max_element(lines.begin(), lines.end());
     }
     SetTroopOrder(m);
