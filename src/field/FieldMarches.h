@@ -30,6 +30,10 @@
 #include "tables/enums/UnitEnums.h"
 #include "widgets/Widget.h"
 
+namespace engine {
+struct Material;
+}
+
 namespace packet_client2continent {
 struct AllianceBookmark;
 struct FieldFarmShortInfo;
@@ -129,6 +133,8 @@ class MarchObject : public engine::Clonable<MarchObject> {
   void SetMoveToMarchState();
   void SetStopMoveCamera();
   void Clear(bool checkDestroyThis = true);
+  // The line's own material: its texture repeat, scroll and tint.
+  engine::Material& LineMaterial();
 
   engine::Vec3 GetCurPos() const;
   bool CheckTroopInViewport() const;
@@ -165,6 +171,7 @@ class MarchObject : public engine::Clonable<MarchObject> {
   const std::vector<int32_t>& DstPos();
   void ShowProgress(int64_t now);
   void ShowLine(bool shown);
+  void TintLine();
   void ForgetShownProgress();
   const packet_client2continent::FieldFarmShortInfo* StayingFarm();
   bool StillListed();

@@ -321,7 +321,8 @@ void MarchObject::UpdateGathering(int64_t now) {
     }
     if (!liSquadTypeInfo.empty())
       if (engine::Object* f = liSquadTypeInfo.front().troopObject.Get())
-        PlayFigureClip(*f, "Gathering");
+        if (auto* troop = f->GetComponent<TroopObject>())
+          troop->SetGatheringAnimation(static_cast<FieldObjType>(marchInfo.FOType));
     isStartGathering = false;
     ShowLine(false);
   }

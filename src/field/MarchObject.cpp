@@ -16,6 +16,7 @@
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
 #include "engine/Engine.h"
+#include "engine/Renderer.h"
 #include "field/DraggableObject.h"
 #include "field/FieldHub.h"
 #include "field/FieldMarches.h"
@@ -32,6 +33,7 @@
 #include "ui/Sound.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
+#include "widgets/UICamera.h"
 
 namespace field {
 
@@ -117,11 +119,43 @@ void MarchObject::InitInfo(const MarchInfo& info) {
   MarchTroops::Build(*this);
 }
 
+engine::Material& MarchObject::LineMaterial() {
+  engine::Object& line =
+      FieldPart<widgets::UISprite>(GetObject(), "MarchEffect/E_march_effect")->GetObject();
+  auto* renderer = line.GetComponent<engine::Renderer>();
+  if (!renderer) renderer = line.AddComponent<engine::Renderer>();
+  // Each line scrolls and tints on its own: a shared material would move every line at once.
+  if (!renderer->material || renderer->material.use_count() > 1)
+    renderer->material = std::make_shared<engine::Material>(
+        renderer->material ? *renderer->material : engine::Material{"march_line"});
+  return *renderer->material;
+}
+
+void MarchObject::TintLine() {
+  LineMaterial().colors["_TintColor"] = {lineColor.r, lineColor.g, lineColor.b, lineColor.a};
+}
+
 void MarchObject::InitMarch() {
   const auto& from = marchInfo.PosFrom;
   if (from.size() >= 2) GetObject().SetLocalPosition({from[0] * T - kHalf, 0, from[1] * T - kHalf});
+  // A unit quad stretched from the start point along the march, one texture repeat per 64 units.
+  float length = 0;
+  if (from.size() >= 2 && marchInfo.PosTo.size() >= 2)
+    length = std::hypot(marchInfo.PosTo[0] - from[0], marchInfo.PosTo[1] - from[1]) * T;
+  if (!std::isfinite(length)) length = 0;
+  engine::Object* effect = FieldChild(GetObject(), "MarchEffect");
+  const engine::Vec3 forward{marchInfo.direction[0], 0, marchInfo.direction[2]};
+  if (forward.x != 0 || forward.z != 0)
+    effect->SetLocalRotation(engine::Quat::LookRotation(forward));
   auto* line = FieldPart<widgets::UISprite>(GetObject(), "MarchEffect/E_march_effect");
+  line->SetDimensions(1, 1);
+  line->GetObject().SetLocalScale({length, 64, 0});
+  line->GetObject().SetLocalPosition({0, 0, length * 0.5f});
   line->color = lineColor;
+  engine::Material& material = LineMaterial();
+  material.floats["_MainTex_ScaleX"] = length * 0.015625f;
+  material.floats["_MainTex_ScaleY"] = 1;
+  TintLine();
   ShowLine(!CheckWaitState());
 }
 
@@ -174,6 +208,7 @@ void MarchObject::SetColor(rules::MarchType type) {
   auto* line = FieldPart<widgets::UISprite>(GetObject(), "MarchEffect/E_march_effect");
   line->SetSpriteName("march_line_" + std::to_string(static_cast<int>(type)));
   line->color = lineColor;
+  TintLine();
 }
 
 void MarchObject::SetMoveToBattle() {
@@ -280,6 +315,7 @@ void MarchObject::UpdateMovePath() {
   const float step = marchEffMinSpeed + (marchEffMaxSpeed - marchEffMinSpeed) * (r * 0.1f);
   lineOffset += step * 3;
   if (lineOffset > 50) lineOffset -= 50;
+  LineMaterial().floats["_MainTex_OffsetX"] = lineOffset;
 }
 
 void MarchObject::UpdateMarch(int64_t now) {
@@ -411,7 +447,6 @@ void MarchObject::SetStopMoveCamera() {
 }
 
 void MarchObject::OnActionBtn(engine::Object* squad) {
-  (void)squad;
   if (!marchInfo.isMulti && marchInfo.Progress == kArrived) return;
   if (core::GameData::FieldInfo()->checkClickFieldObjectUnderMarch) return;
   auto& hud = FieldHud::hooks();
@@ -423,6 +458,14 @@ void MarchObject::OnActionBtn(engine::Object* squad) {
   if (FieldObject::openMarchActionButton)
     FieldObject::openMarchActionButton(marchInfo.isMulti ? marchInfo.multiMarchUUID
                                                          : marchInfo.MarchUUID);
+  // A tapped squad has the ring over it, along the march, not over the head of the column.
+  if (squad)
+    if (engine::Object* ring = Troops()->Find("MarchActionBtn"); ring && ring->ActiveSelf()) {
+      const auto* collider = squad->GetComponent<widgets::BoxCollider>();
+      const engine::Vec3 centre =
+          squad->TransformPoint(collider ? collider->center : engine::Vec3{});
+      ring->SetLocalPosition({0, 0, Troops()->InverseTransformPoint(centre).z});
+    }
   SetMoveToMarchState();
 }
 

@@ -10,21 +10,28 @@
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "core/ObjectPathData.h"
+#include "core/services/HubTutorial.h"
+#include "core/services/Services.h"
 #include "engine/Engine.h"
 #include "field/FieldObject.h"
 #include "field/FieldObjects.h"
+#include "field/MoveObj.h"
 #include "field/TroopObject.h"
 #include "rules/field/MonsterInvade.h"
+#include "rules/item/IconWidgets.h"
 #include "rules/town/DefenseWeaponDeck.h"
+#include "tables/groups/ArtifactTable.h"
 #include "tables/groups/DeckManagerTable.h"
 #include "tables/groups/MonsterInvadeTable.h"
 #include "tables/groups/NationTable.h"
 #include "tables/groups/TroopTable.h"
+#include "tables/groups/TutorialTable.h"
 #include "tables/groups/UnitTable.h"
 #include "tables/readers/WorldReaders.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
+#include "widgets/UICamera.h"
 
 namespace field {
 
@@ -99,6 +106,16 @@ widgets::UIButton* TapArea(SquadTypeInfo& s, engine::Object& formation) {
   return b;
 }
 
+// A squad's tap area on or off (never on while another continent is looked at).
+void EnableTap(SquadTypeInfo& s, engine::Object& formation, bool on) {
+  if (auto* troop = formation.GetComponent<TroopObject>()) {
+    TapArea(s, formation);
+    troop->SetActiveCollider(on);
+    return;
+  }
+  TapArea(s, formation)->SetIsEnabled(on && !core::GameData::FieldInfo()->checkObserveContinent);
+}
+
 void BindTap(MarchObject& m, engine::Object& o, bool withSquad) {
   auto weak = m.WeakAs<MarchObject>();
   engine::WeakHandle<engine::Object> squad = o.Weak();
@@ -107,6 +124,14 @@ void BindTap(MarchObject& m, engine::Object& o, bool withSquad) {
   });
   // Another continent's marches are looked at, not touched.
   TapArea(o)->SetIsEnabled(!core::GameData::FieldInfo()->checkObserveContinent);
+}
+
+// A formation's widgets drawn above the field's tiles and marks.
+constexpr int kFormationDepth = 20;
+
+void SetFormationDepth(engine::Object& formation) {
+  for (widgets::UIWidget* w : formation.GetComponentsInChildren<widgets::UIWidget>(true))
+    w->SetDepth(kFormationDepth);
 }
 
 // A figure under a slot: a bare object named after its template, with its line in the dump.
@@ -129,36 +154,6 @@ std::vector<int32_t> FormationLines(int32_t step) {
   else
     lines.push_back(1);
   return lines;
-}
-
-void SetFlag(engine::Object& formation, uint64_t decoration, UnitGroupType group, int32_t grade,
-             int order, bool first, const std::vector<int32_t>& lines) {
-  for (const char* name : {"Slot0/Flag1", "Flag2"})
-    if (engine::Object* old = formation.Find(name)) formation.GetEngine().Destroy(old);
-  const auto* deck = rules::GameUtils::ConvertShowableFlagDeckList(decoration);
-  if (!deck) return;
-  const nDataTables::cMarchFlag_Display* row = nullptr;
-  for (const auto& r : datatables::DeckManagerTable()->MarchFlag_Display)
-    if (r.DecorationFlagType == deck->DecorationFlagType && r.Rank == deck->Rank &&
-        r.UnitGroupType == group && r.ModelNumber == grade)
-      row = &r;
-  if (!row) {
-    core::Debug::Log("no march flag for decoration " +
-                     std::to_string(static_cast<int>(deck->DecorationFlagType)));
-    return;
-  }
-  const std::string name =
-      first ? row->FirstMarchPrefabName
-            : (order % 2 == 1 ? row->OddMarchPrefabName : row->EvenMarchPrefabName);
-  const std::string base = "RankerDecoration/Flag/" + row->FolderName + "/" + name;
-  if (engine::Object* slot0 = formation.Find("Slot0"))
-    FieldPart<widgets::UISprite>(*slot0, "Flag1")->SetSpriteName(base + "_1");
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    if (lines[i] == 2) {
-      if (engine::Object* slot = formation.Find("Slot" + std::to_string(i)))
-        FieldPart<widgets::UISprite>(*slot, "Flag2")->SetSpriteName(base + "_2");
-      break;
-    }
 }
 
 }  // namespace
@@ -233,7 +228,15 @@ void MarchTroops::Build(MarchObject& m) {
     InitBattleTroops(m);
 }
 
+void MarchTroops::SetTroopMoving(MarchObject& m) {
+  const auto& d = m.marchInfo.direction;
+  // The column walks along its local +z: the troop root faces the way the march goes.
+  if (d[0] != 0 || d[2] != 0)
+    m.Troops()->SetLocalRotation(engine::Quat::LookRotation({d[0], 0, d[2]}));
+}
+
 void MarchTroops::InitScoutTroops(MarchObject& m) {
+  SetTroopMoving(m);
   m.checkObjInViewport = m.CheckTroopInViewport();
   if (m.checkObjInViewport) {
     std::string path;
@@ -249,6 +252,7 @@ void MarchTroops::InitScoutTroops(MarchObject& m) {
     engine::Object* scout = m.Troops()->CreateChild("Scout");
     PlaceFigure(*scout, path.empty() ? "Camel" : path, "");
     BindTap(m, *scout, false);
+    SetFormationDepth(*scout);
   }
   m.curMarchState = MarchState::March;
   m.Update();
@@ -276,6 +280,7 @@ std::string MarchTroops::GetGatheringUnit(const MarchObject& m, const std::strin
 
 void MarchTroops::InitGatheringTroops(MarchObject& m) {
   m.marchObjectType = MarchObjectType::Gathering;
+  SetTroopMoving(m);
   m.checkObjInViewport = m.CheckTroopInViewport();
   if (!m.checkObjInViewport) {
     m.curMarchState = MarchState::March;
@@ -311,6 +316,7 @@ void MarchTroops::InitGatheringTroops(MarchObject& m) {
     const std::string& path = paths[s];
     const std::string name = Leaf(path);
     engine::Object* figure = PlaceFigure(*slot, path, "");
+    PlayFigureClip(*figure, TroopObject::ClipName(ui::UnitAnimationType::Walk));
     SquadTypeInfo::MarchTroopInfo t;
     t.troop = figure->Weak();
     if (path.find("Npc") != std::string::npos || path.find("Wagon_obj") != std::string::npos) {
@@ -344,6 +350,7 @@ void MarchTroops::InitGatheringTroops(MarchObject& m) {
     same->liMarchTroopInfo.push_back(t);
   }
   if (!m.liSquadTypeInfo.empty()) m.liSquadTypeInfo.front().troopObject = formation->Weak();
+  formation->AddComponent<TroopObject>()->SetLiRootForBattleTroop();
   BindTap(m, *formation, false);
   if (!info.isMulti && info.Progress == kArrived) {
     for (auto& q : m.liSquadTypeInfo)
@@ -369,12 +376,14 @@ void MarchTroops::InitGatheringTroops(MarchObject& m) {
                        "FieldObject/Goods/" + std::string(base::EnumName(cargo)));
       if (!goods.empty()) PlaceFigure(*slot0->Find("Figure"), goods, "cartPoint");
     }
+  SetFormationDepth(*formation);
   m.curMarchState = MarchState::March;
   m.Update();
 }
 
 void MarchTroops::InitBattleTroops(MarchObject& m) {
   m.marchObjectType = MarchObjectType::Battle;
+  SetTroopMoving(m);
   m.checkObjInViewport = m.CheckTroopInViewport();
   if (m.checkObjInViewport) {
     m.liSquadTypeInfo = SetLiSquadTypeInfo(m.marchInfo);
@@ -447,8 +456,8 @@ void MarchTroops::InitBattleTroops(MarchObject& m) {
         s.liMarchTroopInfo.push_back(t);
       }
       if (!s.liUnitObj.empty())
-        SetFlag(*formation, m.marchInfo.decoration, s.squadType, s.grade, static_cast<int>(k) + 1,
-                k == 0, lines);
+        troop->SetFlag(m.marchInfo.decoration, static_cast<int>(k) + 1, k == 0);
+      SetFormationDepth(*formation);
       offset += *std::max_element(lines.begin(), lines.end());
     }
     SetTroopOrder(m);
@@ -467,15 +476,56 @@ void MarchTroops::InitBattleTroops(MarchObject& m) {
           any = t.lineUpByMarch <= b + 1;
           o->SetActive(any);
         }
-      if (engine::Object* f = s.troopObject.Get())
-        TapArea(s, *f)->SetIsEnabled(any && !core::GameData::FieldInfo()->checkObserveContinent);
+      if (engine::Object* f = s.troopObject.Get()) EnableTap(s, *f, any);
     }
     m.curMarchState = MarchState::Gen;
   } else {
     m.curMarchState = MarchState::March;
   }
+  SetPlunderedArtifact_Tutorial(m);
   SetLeaderMarch(m);
   m.Update();
+}
+
+void MarchTroops::SetPlunderedArtifact_Tutorial(MarchObject& m) {
+  auto* tuto = core::services::Get<core::services::HubTutorial>();
+  if (!tuto || !tuto->IsForcedTutoState()) return;
+  const auto group = tuto->CurForcedTutorialGroup();
+  const auto table = datatables::TutorialTable();
+  if (!group || !table || m.liSquadTypeInfo.empty()) return;
+  const nDataTables::cForcedTutorial_Scenario* scenario = nullptr;
+  for (const auto& r : table->ForcedTutorial_Scenario)
+    if (r.ForcedTutorialGroupType == *group) {
+      scenario = &r;
+      break;
+    }
+  if (!scenario) return;
+  const nDataTables::cForcedTutorial_Field_March* row = nullptr;
+  for (const auto& r : table->ForcedTutorial_Field_March)
+    if (r.StepIDX == scenario->StepIDX && r.MarchUUID == m.marchInfo.MarchUUID &&
+        r.ArtifactType != nDataTables::ArtifactType::AFT_None) {
+      row = &r;
+      break;
+    }
+  engine::Object* formation = m.liSquadTypeInfo.front().troopObject.Get();
+  if (!row || !formation) return;
+  std::string img;
+  if (const auto artifacts = datatables::ArtifactTable())
+    for (const auto& d : artifacts->ArtifactDisplay)
+      if (d.ArtifactType == row->ArtifactType) img = d.ArtifactImg;
+  engine::Object* icon = InstantiateOrBare(*formation, Paths().FieldFlunderedArtifactIconPath,
+                                           "PlunderedArtifactIcon");
+  const auto atlas =
+      rules::GameUtils::GetAtlas(nDataTables::IconDisplayAtlasType::IDAT_ArtifactIcon);
+  auto sprites = icon->GetComponentsInChildren<widgets::UISprite>(true);
+  // A bare icon (no template) is its one artifact picture.
+  if (sprites.empty()) {
+    auto* picture = FieldPart<widgets::UISprite>(*icon, "Icon");
+    picture->SetAtlas(atlas);
+    sprites.push_back(picture);
+  }
+  for (auto* sprite : sprites)
+    if (sprite->Atlas() == atlas) sprite->SetSpriteName(img);
 }
 
 void MarchTroops::SetTroopOrder(MarchObject& m) {
@@ -484,7 +534,13 @@ void MarchTroops::SetTroopOrder(MarchObject& m) {
   for (auto& s : m.liSquadTypeInfo) {
     engine::Object* formation = s.troopObject.Get();
     if (!formation) continue;
-    const float d = kDefaultSize, e = kDefaultSize;
+    // The squad's sizes are its first figure's; a squad of bare figures takes the usual ones.
+    float d = kDefaultSize, e = kDefaultSize;
+    if (auto* troop = formation->GetComponent<TroopObject>(); troop)
+      if (const auto& units = troop->liUnitAnimation(); !units.empty()) {
+        d = units.front()->frontSize();
+        e = units.front()->backSize();
+      }
     const float f = c - d - b;
     bool two = false;
     for (const auto& t : s.liMarchTroopInfo)
@@ -502,13 +558,18 @@ void MarchTroops::SetTroopOrder(MarchObject& m) {
              z});
     };
     lay(line1, f);
+    // The tap area sits over the squad's lines.
+    auto* area = formation->GetComponent<widgets::BoxCollider>();
+    if (!area) area = formation->AddComponent<widgets::BoxCollider>();
     if (two) {
       lay(line2, second);
       m.lineCount += 2;
       c = second;
+      area->center = {0, 0, (f + second) * 0.5f};
     } else {
       m.lineCount += 1;
       c = f;
+      area->center = {0, 0, f};
     }
     b = e;
   }
@@ -535,8 +596,7 @@ void MarchTroops::UpdateGen(MarchObject& m, float dt) {
           any = true;
         }
     if (any)
-      if (engine::Object* f = s.troopObject.Get())
-        TapArea(s, *f)->SetIsEnabled(!core::GameData::FieldInfo()->checkObserveContinent);
+      if (engine::Object* f = s.troopObject.Get()) EnableTap(s, *f, true);
   }
   ++m.curActiveLine;
 }
@@ -545,15 +605,14 @@ void MarchTroops::SetAllUnitActive(MarchObject& m) {
   for (auto& s : m.liSquadTypeInfo) {
     for (auto& t : s.liMarchTroopInfo)
       if (engine::Object* o = t.troop.Get()) o->SetActive(true);
-    if (engine::Object* f = s.troopObject.Get()) TapArea(s, *f)->SetIsEnabled(true);
+    if (engine::Object* f = s.troopObject.Get()) EnableTap(s, *f, true);
   }
 }
 
 void MarchTroops::SetActiveFlags(MarchObject& m, bool shown) {
   for (auto& s : m.liSquadTypeInfo)
     if (engine::Object* f = s.troopObject.Get())
-      for (const char* name : {"Slot0/Flag1", "Flag2"})
-        if (engine::Object* flag = f->Find(name)) flag->SetActive(shown);
+      if (auto* troop = f->GetComponent<TroopObject>()) troop->SetActiveFlag(shown);
 }
 
 void MarchTroops::SetLeaderMarch(MarchObject& m) {
@@ -563,6 +622,9 @@ void MarchTroops::SetLeaderMarch(MarchObject& m) {
     mark = m.Troops()->CreateChild("LeaderIcon");
     FieldPart<widgets::UISprite>(*mark, "Icon")
         ->SetSpriteName(Leaf(Paths().FieldMarchLeaderIconPath));
+    // Drawn with the action buttons, facing the map camera.
+    mark->SetLayer(MoveObj::kTileActionBtnLayer);
+    if (FieldObject* v = FieldObject::Current()) v->LookCamera(*mark);
   }
   // Behind the troops along the line.
   mark->SetLocalPosition({0, 0, static_cast<float>(m.moveBackDistanceForLeaderIcon)});

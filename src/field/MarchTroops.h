@@ -38,6 +38,9 @@ class MarchTroops {
   static void InitGatheringTroops(MarchObject& m);
   static void InitBattleTroops(MarchObject& m);
   static void SetLeaderMarch(MarchObject& m);
+  static void SetTroopMoving(MarchObject& m);
+  // The forced tutorial's march that plundered an artifact carries its icon over the first squad.
+  static void SetPlunderedArtifact_Tutorial(MarchObject& m);
 };
 
 }  // namespace field

@@ -5,8 +5,15 @@
 #include <functional>
 
 #include "core/Debug.h"
+#include "core/FieldInfo.h"
+#include "core/GameData.h"
+#include "engine/Engine.h"
 #include "engine/Object.h"
 #include "field/FieldObjects.h"
+#include "rules/town/DefenseWeaponDeck.h"
+#include "tables/groups/DeckManagerTable.h"
+#include "widgets/Controls.h"
+#include "widgets/Sprite.h"
 
 namespace field {
 
@@ -94,6 +101,91 @@ void TroopObject::SetGrade(const std::string& templateName) {
     return;
   }
   core::Debug::Log("TroopObject: no model number in " + templateName);
+}
+
+const std::vector<ui::UnitAnimation*>& TroopObject::liUnitAnimation() {
+  if (!unitAnimationsFound_) {
+    unitAnimations_ = GetObject().GetComponentsInChildren<ui::UnitAnimation>(true);
+    unitAnimationsFound_ = true;
+  }
+  return unitAnimations_;
+}
+
+widgets::UIButton* TroopObject::GetCollider() {
+  if (widgets::UIButton* b = collider_.Get()) return b;
+  auto* b = GetObject().GetComponent<widgets::UIButton>();
+  if (!b) {
+    core::Debug::Log("TroopObject: no tap area on " + GetObject().Name());
+    return nullptr;
+  }
+  collider_ = b->WeakAs<widgets::UIButton>();
+  return b;
+}
+
+void TroopObject::SetActiveCollider(bool on) {
+  if (widgets::UIButton* b = GetCollider())
+    b->SetIsEnabled(on && !core::GameData::FieldInfo()->checkObserveContinent);
+}
+
+void TroopObject::SetGatheringAnimation(nDataTables::FieldObjType type) {
+  (void)type;  // every field is worked the same way
+  if (liRoot.empty()) SetLiRootForBattleTroop();
+  for (const auto& slot : liRoot) {
+    engine::Object* s = slot.Get();
+    engine::Object* figure = s ? s->Find("Figure") : nullptr;
+    if (!figure) continue;
+    // A figure is named by its template; soldiers' templates carry their unit type.
+    std::string name = figure->Name();
+    if (engine::Object* model = figure->Find("Model"))
+      if (auto* sprite = model->GetComponent<widgets::UISprite>()) name = sprite->SpriteName();
+    PlayFigureClip(*figure,
+                   ClipName(name.find("UT") != std::string::npos ? ui::UnitAnimationType::Idle
+                                                                 : ui::UnitAnimationType::Attack));
+  }
+}
+
+void TroopObject::SetActiveFlag(bool on) {
+  for (auto* flag : {&flag1, &flag2})
+    if (engine::Object* f = flag->Get()) f->SetActive(on);
+}
+
+void TroopObject::SetFlag(uint64_t flags, int order, bool first) {
+  for (auto* flag : {&flag1, &flag2}) {
+    if (engine::Object* f = flag->Get()) f->GetEngine().Destroy(f);
+    *flag = {};
+  }
+  const auto* deck = rules::GameUtils::ConvertShowableFlagDeckList(flags);
+  if (!deck) return;
+  const nDataTables::cMarchFlag_Display* row = nullptr;
+  for (const auto& r : datatables::DeckManagerTable()->MarchFlag_Display)
+    if (r.DecorationFlagType == deck->DecorationFlagType && r.Rank == deck->Rank &&
+        r.UnitGroupType == squadType && r.ModelNumber == grade)
+      row = &r;
+  if (!row) {
+    core::Debug::Log("no march flag for decoration " +
+                     std::to_string(static_cast<int>(deck->DecorationFlagType)));
+    return;
+  }
+  const std::string name =
+      first ? row->FirstMarchPrefabName
+            : (order % 2 == 1 ? row->OddMarchPrefabName : row->EvenMarchPrefabName);
+  const std::string base = "RankerDecoration/Flag/" + row->FolderName + "/" + name;
+  if (liRoot.empty()) SetLiRootForBattleTroop();
+  if (!liRoot.empty())
+    if (engine::Object* slot0 = liRoot.front().Get()) {
+      auto* sprite = FieldPart<widgets::UISprite>(*slot0, "Flag1");
+      sprite->SetSpriteName(base + "_1");
+      flag1 = sprite->GetObject().Weak();
+    }
+  for (std::size_t i = 0; i < liRoot.size() && i < liLine.size(); ++i)
+    if (liLine[i] == 2) {
+      if (engine::Object* slot = liRoot[i].Get()) {
+        auto* sprite = FieldPart<widgets::UISprite>(*slot, "Flag2");
+        sprite->SetSpriteName(base + "_2");
+        flag2 = sprite->GetObject().Weak();
+      }
+      break;
+    }
 }
 
 }  // namespace field

@@ -18,7 +18,12 @@
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "tables/enums/UnitEnums.h"
+#include "tables/enums/WorldEnums.h"
 #include "ui/Animations.h"
+
+namespace widgets {
+class UIButton;
+}
 
 namespace field {
 
@@ -28,7 +33,21 @@ class TroopObject : public engine::Clonable<TroopObject> {
   nDataTables::UnitGroupType squadType{};
   std::vector<engine::WeakHandle<engine::Object>> liRoot;
   int32_t grade = 0;
-  std::vector<int32_t> liLine;  // 1 = the front line, 2 = the second
+  std::vector<int32_t> liLine;                      // 1 = the front line, 2 = the second
+  engine::WeakHandle<engine::Object> flag1, flag2;  // the rank flags now shown
+
+  // The figures' unit animations (inactive ones too), gathered on first use.
+  const std::vector<ui::UnitAnimation*>& liUnitAnimation();
+  // The squad's tap area; null (and a debug line) when the formation has none.
+  widgets::UIButton* GetCollider();
+  // On as asked, but never while another continent is looked at.
+  void SetActiveCollider(bool on);
+  // Soldiers stand by, gatherers work.
+  void SetGatheringAnimation(nDataTables::FieldObjType type);
+  void SetActiveFlag(bool on);
+  // The rank flags of the lord's decoration for this formation: the first squad's pair, else the
+  // odd or even one by its order.
+  void SetFlag(uint64_t flags, int order, bool first);
 
   // Each figure plays the kind after a wait of its own (0 to 0.3 s), so a squad does not move in
   // lockstep.
@@ -43,6 +62,9 @@ class TroopObject : public engine::Clonable<TroopObject> {
   static const char* ClipName(ui::UnitAnimationType type);
 
  private:
+  std::vector<ui::UnitAnimation*> unitAnimations_;
+  bool unitAnimationsFound_ = false;
+  engine::WeakHandle<widgets::UIButton> collider_;
   static engine::Routine PlayAfter(engine::WeakHandle<engine::Object> figure, float wait,
                                    std::string clip);
 };

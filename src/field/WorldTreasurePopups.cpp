@@ -10,6 +10,8 @@
 #include "core/services/Transport.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Renderer.h"
+#include "field/ContinentMapIcon.h"
 #include "field/FieldPopupBinding.h"
 #include "field/OwnMarchLists.h"
 #include "protocol/BattleRecords.h"
@@ -63,13 +65,15 @@ std::vector<nDataTables::cWorldTreasure_Attribute> SortedAttributes() {
   return list;
 }
 
-// Replaces the root's children by the treasure's model, when its template loads.
-void ShowModel(engine::Object& root, WorldTreasureType type) {
+// Replaces the root's children by the treasure's model, when its template loads; null when it
+// does not (the old model is gone all the same).
+engine::Object* ShowModel(engine::Object& root, WorldTreasureType type) {
   for (engine::Object* child : std::vector<engine::Object*>(root.Children()))
     root.GetEngine().Destroy(child);
   const std::string path = rules::GameUtils::GetWorldTreasure3dObjectPath(type);
-  if (engine::Object* model = widgets::ViewTemplates::Instantiate(root.GetEngine(), path, &root))
-    model->SetLayer(root.Layer());
+  engine::Object* model = widgets::ViewTemplates::Instantiate(root.GetEngine(), path, &root);
+  if (model) model->SetLayer(root.Layer());
+  return model;
 }
 
 bool Owned(WorldTreasureType type) {
@@ -136,6 +140,10 @@ void WorldTreasureUI::Awake() {
   BindClick(historyButton.Get(), this, &WorldTreasureUI::OnClickOpenHistoryButton);
   BindClick(backButton.Get(), this, &WorldTreasureUI::OnClickBackButton);
   BindClick(closeButton.Get(), this, &WorldTreasureUI::OnClickCloseButton);
+  // A map made without its template is the continent at one view unit a cell.
+  if (mapCollider.Synthesized()) mapCollider->size = {1000, 1000, 0};
+  engine::Object& cam = mapCamera->GetObject();
+  cam.SetLocalPosition({0, 0, static_cast<float>(mapCameraZValue)});
 }
 
 void WorldTreasureUI::Start() {
@@ -180,9 +188,10 @@ void WorldTreasureUI::SetLockedUI() {
   }(this));
 }
 
-engine::Vec3 WorldTreasureUI::CoordinateToPosition(int32_t x, int32_t y) const {
-  return {static_cast<float>(x) / static_cast<float>(core::GameConst::ContinentW) * mapSize.x,
-          static_cast<float>(y) / static_cast<float>(core::GameConst::ContinentH) * mapSize.y, 0};
+engine::Vec3 WorldTreasureUI::CoordinateToPosition(int32_t x, int32_t y) {
+  const engine::Vec3 size = mapCollider->size;
+  return {static_cast<float>(x) / static_cast<float>(core::GameConst::ContinentW) * size.x,
+          static_cast<float>(y) / static_cast<float>(core::GameConst::ContinentH) * size.y, 0};
 }
 
 void WorldTreasureUI::SetMapUI() {
@@ -193,12 +202,13 @@ void WorldTreasureUI::SetMapUI() {
   if (!rspData || !rspData->OwnerInfos) return;
   for (const auto& owner : *rspData->OwnerInfos) {
     const auto type = static_cast<WorldTreasureType>(owner.WorldTreasureType);
-    engine::Object* icon = GetEngine().CreateObject(std::string(base::EnumName(type)), &root);
+    auto* icon = widgets::CreateView<ContinentMapIcon_WorldTreasure>(
+        GetEngine(), "", &root, std::string(base::EnumName(type)));
     if (owner.FieldPos && owner.FieldPos->size() >= 2)
-      icon->SetLocalPosition(CoordinateToPosition((*owner.FieldPos)[0], (*owner.FieldPos)[1]));
-    auto* sprite = icon->AddComponent<widgets::UISprite>();
-    sprite->SetSpriteFromAtlases(rules::GameUtils::GetWorldTreasureSpriteName(type));
-    iconObjDic[type] = icon->Weak();
+      icon->GetObject().SetLocalPosition(
+          CoordinateToPosition((*owner.FieldPos)[0], (*owner.FieldPos)[1]));
+    icon->SetIcon(owner, 0);
+    iconObjDic[type] = icon->GetObject().Weak();
   }
   SortIconWidgetDepth();
 }
@@ -258,12 +268,20 @@ void WorldTreasureUI::SetSelectInfoUI() {
   if (placed)
     coordinateLabel->SetText(
         rules::GameUtils::GetCoordinateLinkURLText((*owner->FieldPos)[0], (*owner->FieldPos)[1]));
-  ShowModel(*treasureObjectRoot.Get(), selectTreasureType);
-  SetWorldTreasureAnimation(!isOpenDetailPopup);
+  treasureAnimator = {};
+  if (engine::Object* model = ShowModel(*treasureObjectRoot.Get(), selectTreasureType)) {
+    if (auto* anim = model->GetComponentInChildren<engine::Animation>(true))
+      treasureAnimator = anim->WeakAs<engine::Animation>();
+    if (!isOpenDetailPopup) SetWorldTreasureAnimation(true);
+  }
 }
 
+// The model stands still (and its light and particles go) while the information popup covers it.
 void WorldTreasureUI::SetWorldTreasureAnimation(bool on) {
-  for (engine::Object* child : treasureObjectRoot->Children()) child->SetActive(on);
+  if (auto* anim = treasureAnimator.Get()) anim->SetEnabled(on);
+  treasureLightObj->SetActive(on);
+  for (auto* particles : treasureObjectRoot->GetComponentsInChildren<engine::ParticleSystem>(true))
+    particles->GetObject().SetActive(on);
 }
 
 void WorldTreasureUI::OnChangeSelectType(WorldTreasureType type) {
@@ -367,6 +385,9 @@ void WorldTreasureInfoUI::InitUI() {
   }
   nameLabel->SetText(rules::GameUtils::GetWorldTreasureNameString(currenTreasureType));
   explainLabel->SetText(rules::GameUtils::GetWorldTreasureExplainString(currenTreasureType));
+  // A new treasure's text reads from its first line.
+  if (auto* scroll = explainLabel->GetObject().GetComponentInParent<widgets::UIScrollView>(true))
+    scroll->ResetPosition();
   leftArrowObj->SetActive(UIType == WorldTreasureUIType::Dictionary);
   rightArrowObj->SetActive(UIType == WorldTreasureUIType::Dictionary);
   shareButtonObj->SetActive(UIType == WorldTreasureUIType::Get);
@@ -427,6 +448,9 @@ void WorldTreasureInfoUI::SetSkillInfoUI() {
       break;
     }
   }
+  // The skill lines changed length: the grid under them closes up.
+  if (auto* grid = activeSkillExplainLabel->GetObject().GetComponentInParent<widgets::UIGrid>(true))
+    grid->Reposition();
 }
 
 void WorldTreasureInfoUI::Page(int step) {

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "core/GameNotification.h"
+#include "engine/Animation.h"
+#include "engine/Camera.h"
 #include "engine/Math.h"
 #include "protocol/BattleRecords.h"
 #include "protocol/WorldContentCommands.h"
@@ -26,6 +28,7 @@
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
+#include "widgets/UICamera.h"
 #include "widgets/View.h"
 
 namespace ui {
@@ -54,9 +57,12 @@ class WorldTreasureUI : public ui::PopupController {
  public:
   widgets::Part<engine::Object> lockedObj{this, "Locked"};
   widgets::Part<widgets::UILabel> lockedInfoLabel{this, "Locked/Info"};
+  widgets::Part<widgets::BoxCollider> mapCollider{this, "Map"};
+  widgets::Part<engine::Camera> mapCamera{this, "Map/Camera"};
   widgets::Part<engine::Object> mapIconRoot{this, "Map/Icons"};
   widgets::Part<engine::Object> bottomIconGrid{this, "Bottom/Grid"};
   widgets::Part<engine::Object> treasureObjectRoot{this, "Model"};
+  widgets::Part<engine::Object> treasureLightObj{this, "Light"};
   widgets::Part<widgets::UILabel> ownerNameLabel{this, "Owner"};
   widgets::Part<widgets::UILabel> treasureNameLabel{this, "Name"};
   widgets::Part<widgets::UILabel> coordinateLabel{this, "Coordinate"};
@@ -65,13 +71,13 @@ class WorldTreasureUI : public ui::PopupController {
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
   widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
 
-  // The map's size in view units (its collider's in the template).
-  engine::Vec2 mapSize{1000, 1000};
+  int32_t mapCameraZValue = 492;
   std::vector<nDataTables::cWorldTreasure_Attribute> attributeList;
   nDataTables::WorldTreasureType selectTreasureType = nDataTables::WorldTreasureType::WTT_None;
   std::shared_ptr<packet_client2continent::RspGetWorldTreasureInfo_data> rspData;
   std::map<nDataTables::WorldTreasureType, engine::WeakHandle<WorldTreasureIcon>> toggleDic;
   std::map<nDataTables::WorldTreasureType, engine::WeakHandle<engine::Object>> iconObjDic;
+  engine::WeakHandle<engine::Animation> treasureAnimator;
   bool isOpenDetailPopup = false;
 
   void SetUI();
@@ -82,7 +88,7 @@ class WorldTreasureUI : public ui::PopupController {
   void OnClickBackButton() override;
   void OnClickCloseButton();
   // A cell of the continent as a position on the small map.
-  engine::Vec3 CoordinateToPosition(int32_t x, int32_t y) const;
+  engine::Vec3 CoordinateToPosition(int32_t x, int32_t y);
 
  protected:
   void Awake() override;

@@ -4,8 +4,10 @@
 #include "core/MyAllianceInfo.h"
 #include "core/Resmanager.h"
 #include "engine/Animation.h"
+#include "engine/Renderer.h"
 #include "field/FieldMarches.h"
 #include "field/FieldTestSupport.h"
+#include "field/MarchTroops.h"
 #include "field/TroopObject.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
@@ -14,7 +16,9 @@
 #include "rules/text/TimeUtils.h"
 #include "support/NotificationFakes.h"
 #include "support/Ticks.h"
+#include "ui/Animations.h"
 #include "widgets/Label.h"
+#include "widgets/UICamera.h"
 
 namespace field::testing {
 namespace {
@@ -253,6 +257,16 @@ TEST_F(FieldMarchesTest, AMarchMovesAlongItsLineByServerTime) {
   ASSERT_NE(m, nullptr);
   auto x = [&] { return m->marchInfo.curPos.at(0); };
   EXPECT_NEAR(x(), 500.5, 0.01);
+  // The line runs ten cells east from the start: 1280 units, twenty texture repeats, tinted.
+  engine::Object* line = m->GetObject().Find("MarchEffect/E_march_effect");
+  ASSERT_NE(line, nullptr);
+  EXPECT_FLOAT_EQ(line->LocalScale().x, 1280);
+  EXPECT_FLOAT_EQ(line->LocalPosition().z, 640);
+  EXPECT_NEAR(m->GetObject().Find("MarchEffect")->LocalEulerAngles().y, 90, 0.01);
+  const engine::Material& material = m->LineMaterial();
+  EXPECT_FLOAT_EQ(material.floats.at("_MainTex_ScaleX"), 20);
+  EXPECT_EQ(material.colors.at("_TintColor")[0], m->lineColor.r);
+  EXPECT_GT(material.floats.at("_MainTex_OffsetX"), 0);
   services_.transport.serverTick = 110 * kSec;
   Frames(1);
   const double half = x();
@@ -452,6 +466,70 @@ TEST_F(FieldMarchesTest, ABattleMarchRevealsItsDueLinesAtOnceAndTheRestOneByOne)
   EXPECT_EQ(Dump().find("lbState"), std::string::npos);  // no state name over a march
 }
 
+TEST_F(FieldMarchesTest, ATappedSquadHasTheMarchRingOverIt) {
+  list_.push_back(Attack("in", {500.5f, 500.5f}));
+  view_->OnMarchListByViewportOfBoth();
+  Frames(2);
+  MarchObject* m = Find("in");
+  ASSERT_NE(m, nullptr);
+  engine::Object* troops = m->Troops();
+  engine::Object* squad = troops->Find("Squad0");
+  ASSERT_NE(squad, nullptr);
+  squad->SetLocalPosition({0, 0, -150});
+  // Its tap area lies over its two lines, behind the formation's origin.
+  auto* area = squad->GetComponent<widgets::BoxCollider>();
+  ASSERT_NE(area, nullptr);
+  area->center = {0, 0, -20};
+  engine::Object* ring = troops->CreateChild("MarchActionBtn");
+  FieldObject::openMarchActionButton = [ring](const std::string&) {
+    ring->SetActive(true);
+    ring->SetLocalPosition({});
+    return true;
+  };
+  m->OnActionBtn(squad);
+  EXPECT_NEAR(ring->LocalPosition().z, -170, 0.01);
+  // A tap on the march itself (no squad) leaves the ring at the head of the column.
+  ring->SetActive(false);
+  m->OnActionBtn();
+  EXPECT_NEAR(ring->LocalPosition().z, 0, 0.01);
+  FieldObject::openMarchActionButton = nullptr;
+}
+
+TEST_F(FieldMarchesTest, TheColumnStandsSquadBehindSquadByTheFiguresSizes) {
+  engine::Object* march = view_->GetObject().CreateChild("Column");
+  auto* m = march->AddComponent<MarchObject>();
+  // A one-line squad of the usual sizes, then a two-line one of front 40 and back 60.
+  auto squad = [&](const std::string& name, std::vector<int> lines, float front, float back) {
+    engine::Object* formation = march->CreateChild(name);
+    formation->AddComponent<TroopObject>();
+    SquadTypeInfo s;
+    s.troopObject = formation->Weak();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      engine::Object* figure =
+          formation->CreateChild("Slot" + std::to_string(i))->CreateChild("Figure");
+      if (front > 0) {
+        auto* unit = figure->AddComponent<ui::UnitAnimation>();
+        unit->_FrontSize = front;
+        unit->_BackSize = back;
+      }
+      s.liMarchTroopInfo.push_back({lines[i], figure->Weak()});
+    }
+    m->liSquadTypeInfo.push_back(s);
+    return formation;
+  };
+  engine::Object* first = squad("A", {1, 1}, 0, 0);
+  engine::Object* second = squad("B", {2, 2, 3, 3}, 40, 60);
+  MarchTroops::SetTroopOrder(*m);
+  EXPECT_FLOAT_EQ(first->Find("Slot0")->LocalPosition().z, -50);
+  EXPECT_FLOAT_EQ(second->Find("Slot0")->LocalPosition().z, -140);
+  EXPECT_FLOAT_EQ(second->Find("Slot2")->LocalPosition().z, -240);
+  EXPECT_FLOAT_EQ(first->GetComponent<widgets::BoxCollider>()->center.z, -50);
+  EXPECT_FLOAT_EQ(second->GetComponent<widgets::BoxCollider>()->center.z, -190);
+  EXPECT_EQ(m->lineCount, 3);
+  m->liSquadTypeInfo.clear();
+  view_->GetEngine().Destroy(march);
+}
+
 TEST_F(FieldMarchesTest, LeavingTheViewportDropsTheTroopsAndComingBackRebuildsThem) {
   list_.push_back(Attack("in", {500.5f, 500.5f}));
   view_->OnMarchListByViewportOfBoth();
@@ -587,11 +665,12 @@ TEST_F(FieldMarchesTest, AGathererSpreadsGathersAndLeavesAtItsEnd) {
   EXPECT_EQ(m->marchInfo.Progress, 2);
   Tick(1.0);
   {
-    engine::Object* figure = m->liSquadTypeInfo.front().troopObject.Get();
-    ASSERT_NE(figure, nullptr);
-    engine::Object* clips = figure->Find("Animation");
+    // The gatherers work (their attack motion); the wagon has gone.
+    engine::Object* formation = m->liSquadTypeInfo.front().troopObject.Get();
+    ASSERT_NE(formation, nullptr);
+    engine::Object* clips = formation->Find("Slot1/Figure/Animation");
     ASSERT_NE(clips, nullptr);
-    EXPECT_TRUE(clips->GetComponent<engine::Animation>()->IsPlaying("Gathering"));
+    EXPECT_TRUE(clips->GetComponent<engine::Animation>()->IsPlaying("Attack"));
   }
   services_.transport.serverTick = 151 * kSec;
   Frames(1);

@@ -171,8 +171,9 @@ bool CheckUseWorldTreasureSkill(WorldTreasureSkillType skill, bool withNotice) {
   if (!mapping || mapping->WorldTreasureSkillGroup == WorldTreasureSkillTypeGroup::WTSTG_Passive)
     return false;
   core::cMyTownInfo* town = Town();
-  if ((town ? town->GetCastleLevel() : 0) >= GetWorldTreasureSkillLimitLevel(skill)) return true;
-  if (withNotice) ShowToast(LocalText("String_UI_WorldTreasure", 21));
+  const int limit = GetWorldTreasureSkillLimitLevel(skill);
+  if ((town ? town->GetCastleLevel() : 0) >= limit) return true;
+  if (withNotice) ShowToast(LocalText("String_UI_WorldTreasure", 21, limit));
   return false;
 }
 
