@@ -1,4 +1,5 @@
 #include "widgets/Layout.h"
+#include "widgets/ClippedScroll.h"
 
 #include <algorithm>
 #include <cmath>
@@ -619,6 +620,16 @@ void UIWrapContent::WrapContent() {
 
 void UIWrapContent::UpdateItem(Object* item, int index) {
   if (onInitializeItem) onInitializeItem(item, index, RealIndex(*item));
+}
+
+void MakeClippedScroll(UIScrollView& sc, Movement movement, float w, float h) {
+  sc.movement = movement;
+  auto* clip = sc.GetObject().GetComponent<UIPanel>();
+  if (!clip) clip = sc.GetObject().AddComponent<UIPanel>();
+  if (!clip->HasClipping()) {
+    clip->clipping = Clipping::SoftClip;
+    clip->baseClipRegion = {0, 0, w, h};
+  }
 }
 
 }  // namespace widgets

@@ -211,12 +211,9 @@ TEST_F(BoostCarouselTest, AClippedCarouselCentresTheChosenCellAndSpringsToTheNex
   Hold({{kAcc1m, 3}, {kBuildAcc5m, 2}, {kAcc5m, 5}, {kAcc10m, 2}, {kAcc1h, 1}});
   UseBoostItemUI* p = OpenBoost(B::BuildingUpgrade, &farm);
   ASSERT_NE(p, nullptr);
-  // A template's clipped scroll view over the grid, three cells wide.
+  // The popup's own clipped scroll view over the grid, three cells wide.
   engine::Object& view = *p->GetObject().Find("Scroll");
-  auto* panel = view.AddComponent<widgets::UIPanel>();
-  panel->clipping = widgets::Clipping::SoftClip;
-  panel->baseClipRegion = {0, 0, 600, 200};
-  view.AddComponent<widgets::UIScrollView>();
+  ASSERT_NE(view.GetComponent<widgets::UIScrollView>(), nullptr);
   Report(15 * 60);
   EXPECT_TRUE(On(p->GetObject(), 4));
   auto* spring = view.GetComponent<widgets::SpringPanel>();

@@ -100,16 +100,6 @@ std::string ImageOf(const Artifact& a) {
   return d ? d->ArtifactImg : std::string();
 }
 
-void MakeVerticalScroll(widgets::UIScrollView& sc, float w, float h) {
-  sc.movement = widgets::Movement::Vertical;
-  auto* clip = sc.GetObject().GetComponent<widgets::UIPanel>();
-  if (!clip) clip = sc.GetObject().AddComponent<widgets::UIPanel>();
-  if (!clip->HasClipping()) {
-    clip->clipping = widgets::Clipping::SoftClip;
-    clip->baseClipRegion = {0, 0, w, h};
-  }
-}
-
 void PaintGrade(widgets::UISprite* sprite, int grade) {
   if (!sprite) return;
   const rules::Color32 c = rules::GameUtils::GetItemBGColor(grade);

@@ -19,6 +19,7 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/SocialRecords.h"
 #include "ui/UIManager.h"
+#include "widgets/ClippedScroll.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Layout.h"
@@ -84,8 +85,6 @@ void Observe(T* self, void (T::*method)(ArtifactHook)) {
 }
 
 void Show(engine::Object* o, bool on);
-// Makes `sc` a vertical list clipped to a w × h area (a template's own clipping is kept).
-void MakeVerticalScroll(widgets::UIScrollView& sc, float w, float h);
 // The widget at `path` below `root`, made when missing.
 template <class W>
 W* WidgetAt(engine::Object& root, const std::string& path) {

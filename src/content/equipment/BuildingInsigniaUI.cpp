@@ -32,6 +32,7 @@
 #include "town/buildings/BuildingsCommon.h"
 #include "ui/CommonList.h"
 #include "ui/UIText.h"
+#include "widgets/ClippedScroll.h"
 #include "widgets/Sprite.h"
 #include "widgets/Tween.h"
 
@@ -152,6 +153,7 @@ engine::Routine BuildingInsigniaEffectList::Glow(
 
 void BuildingInsigniaUI::Awake() {
   PopupController::Awake();
+  widgets::MakeVerticalScroll(*effectScrollView, 520, 300);
   OnClick(*insigniaLvUpgradeBtnObj, this, [](auto& s) { s.OnClickInsigniaLevelUp(); });
   OnClick(*buildingLvUpgradeBtnObj, this, [](auto& s) { s.OnClickBuildingUpgradeUI(); });
   OnClick(*buyPackageBtn, this, [](auto& s) { s.OnClickBuyPackageBtn(); });
@@ -317,6 +319,7 @@ void BuildingInsigniaUI::UpdateInfoUI(bool effect) {
   }
   HideRowsAfter(effectGrid->GetObject(), n);
   effectGrid->Reposition();
+  effectScrollView->ResetPosition();
   if (isMaxLv) {
     curLevelLabel->GetObject().SetActive(false);
     nextLevelLabel->SetText(ui::LocalFormat("String_UI_Insignia", 7, curInsigniaLv));
@@ -488,6 +491,7 @@ void BuildingInsigniaUI::OnClickBuildingUpgradeUI() {
 
 void BuildingInsigniaTotalEffectUI::Awake() {
   PopupController::Awake();
+  widgets::MakeVerticalScroll(*scrollView, 520, 500);
   OnClick(*backButton, this, [](auto& s) { s.OnClickBackButton(); });
 }
 
@@ -499,6 +503,7 @@ void BuildingInsigniaTotalEffectUI::SetList() {
     field::EffectRow(grid->GetObject(), ++n, e.EffectTypeID, e.EffectValue);
   HideRowsAfter(grid->GetObject(), n);
   grid->Reposition();
+  scrollView->ResetPosition();
   emptyEffectObj->SetActive(list.empty());
 }
 

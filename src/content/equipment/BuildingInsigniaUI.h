@@ -21,6 +21,7 @@
 #include "tables/enums/TownEnums.h"
 #include "tables/groups/InsigniaTable.h"
 #include "ui/UIManager.h"
+#include "widgets/ClippedScroll.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Layout.h"
@@ -80,6 +81,7 @@ class BuildingInsigniaUI : public ui::PopupController {
   widgets::Part<widgets::UIScrollView> tabScrollView{this, "TabScroll"};
   widgets::Part<widgets::UIGrid> tabGrid{this, "TabScroll/Tabs"};
   widgets::Part<widgets::UIGrid> effectGrid{this, "Effects"};
+  widgets::Part<widgets::UIScrollView> effectScrollView{this, "Effects"};
   widgets::Part<engine::Object> effectInfoBoardObj{this, "EffectBoard"};
   widgets::Part<engine::Object> noLevelInfoObj{this, "NoLevelInfo"};
   widgets::Part<widgets::UILabel> noLevelInfoLabel{this, "NoLevelInfo/Label"};
@@ -148,6 +150,7 @@ class BuildingInsigniaUI : public ui::PopupController {
 class BuildingInsigniaTotalEffectUI : public ui::PopupController {
  public:
   widgets::Part<widgets::UIGrid> grid{this, "Effects"};
+  widgets::Part<widgets::UIScrollView> scrollView{this, "Effects"};
   widgets::Part<engine::Object> emptyEffectObj{this, "Empty"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
 

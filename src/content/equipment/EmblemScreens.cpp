@@ -31,6 +31,7 @@
 #include "rules/town/TownHolder.h"
 #include "tables/groups/SlotEquipmentTable.h"
 #include "ui/UIText.h"
+#include "widgets/ClippedScroll.h"
 
 namespace content {
 
@@ -162,6 +163,8 @@ void EmblemMainEmptyList::SetToggle(std::function<void(SlotEquipItemType)> cb) {
 
 void EmblemMainPopup::Awake() {
   PopupController::Awake();
+  widgets::MakeVerticalScroll(*craftScrollView, 460, 420);
+  widgets::MakeVerticalScroll(*invenScrollView, 460, 420);
   OnClick(*backButton, this, [](auto& s) { s.OnClickBackButton(); });
   OnClick(*closeAllButton, this, [](auto& s) { s.OnCloseAllPopup(); });
   OnClick(*dictionaryButton, this, [](auto& s) { s.OnDictionary(); });
@@ -357,6 +360,7 @@ void EmblemMainPopup::SetList_Craft() {
   }
   HideRowsAfter(craftGroup->GetObject(), n);
   craftGroup->Reposition();
+  craftScrollView->ResetPosition();
   craftCount_ = n;
 }
 
@@ -392,6 +396,7 @@ void EmblemMainPopup::SetList_Inven() {
   for (const auto& s : stacks) add(ClaSlotEQItemInfo(s), EmblemEntryState::Inven);
   HideRowsAfter(invenGroup->GetObject(), n);
   invenGroup->Reposition();
+  invenScrollView->ResetPosition();
   invenCount_ = n;
   emptyInven->SetActive(stacks.empty() && !full);
 }

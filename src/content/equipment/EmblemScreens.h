@@ -76,6 +76,9 @@ class EmblemMainPopup : public ui::PopupController {
   widgets::Part<widgets::UIGrid> emptyGroup{this, "Kinds"};
   widgets::Part<widgets::UIGrid> craftGroup{this, "Craft"};
   widgets::Part<widgets::UIGrid> invenGroup{this, "Inven"};
+  // The craft and owned lists scroll on their own grids; each rebuild starts at the top.
+  widgets::Part<widgets::UIScrollView> craftScrollView{this, "Craft"};
+  widgets::Part<widgets::UIScrollView> invenScrollView{this, "Inven"};
   widgets::Part<engine::Object> emptyInven{this, "EmptyInven"};
   widgets::Part<widgets::UIScrollView> gridScrollView{this, "Scroll"};
   widgets::Part<engine::Object> emblemGridObj{this, "Scroll/Grid"};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "content/equipment/EquipmentKit.h"
 #include "content/gems/GemMuseum.h"
@@ -26,6 +27,7 @@
 #include "tables/groups/SlotEquipmentTable.h"
 #include "town/buildings/BuildingsCommon.h"
 #include "ui/UIText.h"
+#include "widgets/ClippedScroll.h"
 
 namespace content {
 
@@ -60,10 +62,12 @@ std::string GemEffectColor(nDataTables::EffectTypeID id) {
   return row && row->StringColorValue == 1 ? "[FF0000]" : "[00FF00]";
 }
 
-// Rows after `n` hide and the grid lays the shown ones out.
-void Relayout(engine::Object& grid, size_t n) {
+// Rows after `n` hide and the grid lays the shown ones out; its scroll view goes back to the
+// top unless a rebuild keeps the place the lord scrolled to.
+void Relayout(engine::Object& grid, size_t n, bool scrollReset = true) {
   HideRowsAfter(grid, n);
   if (auto* g = grid.GetComponent<widgets::UIGrid>()) g->Reposition();
+  if (auto* sc = grid.GetComponent<widgets::UIScrollView>(); sc && scrollReset) sc->ResetPosition();
 }
 
 }  // namespace
@@ -76,13 +80,21 @@ void GemMuseumCraftUI::SetInfo(SlotEquipmentGroupType group,
 
 void GemMuseumCraftUI::Awake() {
   PopupController::Awake();
+  for (auto [sc, w, h] : {std::tuple{craftScrollView.Get(), 420.f, 520.f},
+                          {inventoryScrollView.Get(), 420.f, 520.f},
+                          {effectScroll_Common.Get(), 460.f, 200.f},
+                          {effectScroll_Upgrade.Get(), 460.f, 200.f},
+                          {materialScrollView.Get(), 460.f, 140.f},
+                          {unlockMaterailScrollView.Get(), 460.f, 140.f},
+                          {craftMaterialScrollView.Get(), 460.f, 140.f}})
+    widgets::MakeVerticalScroll(*sc, w, h);
   auto* obs = GetObject().GetComponent<SlotEQObserver>();
   if (!obs) obs = GetObject().AddComponent<SlotEQObserver>();
   auto weak = WeakAs<GemMuseumCraftUI>();
   auto rebuild = [weak](bool craft, bool equip, uint16_t type, int grade, int level) {
     if (auto* self = weak.Get()) {
       self->SetStartToggleIcon(craft, equip, static_cast<SlotEquipItemType>(type), grade, level);
-      self->SetItemIcons();
+      self->SetItemIcons(false);
     }
   };
   auto result = [weak](auto fill) {
@@ -130,7 +142,7 @@ void GemMuseumCraftUI::Awake() {
     } else {
       self->ResetStartToggleIcon();
       self->startToggleIsEquip = true;
-      self->SetItemIcons();
+      self->SetItemIcons(false);
     }
   };
   obs->onMaterials = [weak] {
@@ -164,8 +176,8 @@ void GemMuseumCraftUI::Init() {
       slotAttriList.push_back(row.SlotEquipItemType);
   startToggleIsEquip = true;  // the placed gem first
   selectItem.reset();
-  SetInventoryList();
-  SetCraftList();
+  SetInventoryList(true);
+  SetCraftList(true);
   ResetStartToggleIcon();
 }
 
@@ -185,10 +197,10 @@ void GemMuseumCraftUI::ResetStartToggleIcon() {
   startToggleLevel = 0;
 }
 
-void GemMuseumCraftUI::SetItemIcons() {
+void GemMuseumCraftUI::SetItemIcons(bool scrollReset) {
   selectItem.reset();
-  SetInventoryList();
-  SetCraftList();
+  SetInventoryList(scrollReset);
+  SetCraftList(scrollReset);
   ResetStartToggleIcon();
 }
 
@@ -232,7 +244,7 @@ void GemMuseumCraftUI::Select(const ClaSlotEQItemInfo& record, GemCell* cell) {
   OnClickItemCB(record);
 }
 
-void GemMuseumCraftUI::SetInventoryList() {
+void GemMuseumCraftUI::SetInventoryList(bool scrollReset) {
   size_t n = 0;
   const pc::OpenSlotEQItemInfo* slot = Slot();
   if (slot && slot->EquipItemType != 0) {
@@ -258,12 +270,12 @@ void GemMuseumCraftUI::SetInventoryList() {
                        startToggleGrade == stack.Grade && startToggleLevel == stack.Level;
     if (startToggleItemType == SlotEquipItemType::SEQT_None || named) Select(record, cell);
   }
-  Relayout(inventoryGrid->GetObject(), n);
+  Relayout(inventoryGrid->GetObject(), n, scrollReset);
   inventoryCells_ = n;
   emptyInvenLabelObj->SetActive(n == 0);
 }
 
-void GemMuseumCraftUI::SetCraftList() {
+void GemMuseumCraftUI::SetCraftList(bool scrollReset) {
   std::vector<std::pair<int, ClaSlotEQItemInfo>> designs;
   for (SlotEquipItemType type : slotAttriList)
     for (int grade = 1; grade <= G::GetSlotEQMaxGrade(type); ++grade)
@@ -282,7 +294,7 @@ void GemMuseumCraftUI::SetCraftList() {
     if (empty || named) Select(design, cell);
   }
   if (!selectItem && first) Select(designs.front().second, first);
-  Relayout(craftGrid->GetObject(), n);
+  Relayout(craftGrid->GetObject(), n, scrollReset);
   craftCells_ = n;
 }
 
@@ -477,10 +489,9 @@ void GemMuseumCraftUI::SetButtons() {
       if (auto* self = weak.Get()) (self->*handler)();
     });
   };
-  craftBtn->GetObject().SetActive(r.isCraft);
-  equipBtn->GetObject().SetActive(!r.isCraft);
-  levelUpBtn->GetObject().SetActive(!r.isCraft && !selectIsMaxLevel);
-  decompositionBtn->GetObject().SetActive(!r.isCraft);
+  craftBtnGrid->GetObject().SetActive(r.isCraft);
+  itemBtnGrid->GetObject().SetActive(!r.isCraft);
+  levelUpBtn->GetObject().SetActive(!selectIsMaxLevel);
   buyPackageBtn->GetObject().SetActive(false);
   if (r.isCraft) {
     const bool unlocked = G::CheckSlotEQCraftUnLockState(r.slotEquipItemType, r.grade);
@@ -502,6 +513,7 @@ void GemMuseumCraftUI::SetButtons() {
     craftBtn->SetIsEnabled(unlocked
                                ? G::CheckPossibleSlotEQCraft(r.slotEquipItemType, r.grade)
                                : G::CheckPossibleSlotEQCraftUnLock(r.slotEquipItemType, r.grade));
+    craftBtnGrid->Reposition();
     return;
   }
   equipBtn->SetNormalSprite(r.isEquiped ? "button_red" : "button_blue");
@@ -509,6 +521,7 @@ void GemMuseumCraftUI::SetButtons() {
   bind(*equipBtn,
        r.isEquiped ? &GemMuseumCraftUI::OnClickUnEquip : &GemMuseumCraftUI::OnClickEquip);
   levelUpBtn->SetIsEnabled(G::CheckPossibleSlotEQLevelUp(r.slotEquipItemType, r.grade, r.level));
+  itemBtnGrid->Reposition();
 }
 
 void GemMuseumCraftUI::OnClickCraftUnLock() {

@@ -82,11 +82,15 @@ class GemMuseumCraftUI : public ui::PopupController {
  public:
   widgets::Part<widgets::UIGrid> craftGrid{this, "Craft"};
   widgets::Part<widgets::UIGrid> inventoryGrid{this, "Inventory"};
+  // Each list scrolls on its own grid, clipped to its area.
+  widgets::Part<widgets::UIScrollView> craftScrollView{this, "Craft"};
+  widgets::Part<widgets::UIScrollView> inventoryScrollView{this, "Inventory"};
   widgets::Part<engine::Object> emptyInvenLabelObj{this, "EmptyInventory"};
   widgets::Part<engine::Object> infoObj_Common{this, "Board"};
   widgets::Part<widgets::UILabel> boardName{this, "Board/Name"};
   widgets::Part<engine::Object> gemItem_Common{this, "Board/Item"};
   widgets::Part<widgets::UIGrid> effectGrid{this, "Board/Effects"};
+  widgets::Part<widgets::UIScrollView> effectScroll_Common{this, "Board/Effects"};
   // Below the top level: the entry now and one level up, each effect with both values.
   widgets::Part<engine::Object> infoObj_Upgrade{this, "UpgradeBoard"};
   widgets::Part<widgets::UILabel> befGemName{this, "UpgradeBoard/Before/Name"};
@@ -94,21 +98,28 @@ class GemMuseumCraftUI : public ui::PopupController {
   widgets::Part<engine::Object> befGemItem_Upgrade{this, "UpgradeBoard/Before/Item"};
   widgets::Part<engine::Object> aftGemItem_Upgrade{this, "UpgradeBoard/After/Item"};
   widgets::Part<widgets::UIGrid> effectGrid_Upgrade{this, "UpgradeBoard/Effects"};
+  widgets::Part<widgets::UIScrollView> effectScroll_Upgrade{this, "UpgradeBoard/Effects"};
   widgets::Part<widgets::UILabel> materialTitleLabel{this, "MaterialTitle"};
   widgets::Part<widgets::UIGrid> materialGrid{this, "Materials"};
+  widgets::Part<widgets::UIScrollView> materialScrollView{this, "Materials"};
   // A design whose technique is still locked: what unlocks it (owned and needed) and what each
   // craft will then take (needed only).
   widgets::Part<engine::Object> unlockMaterialScrollObj{this, "UnlockMaterials"};
   widgets::Part<widgets::UIGrid> unlockMaterialGrid{this, "UnlockMaterials/Unlock"};
   widgets::Part<widgets::UIGrid> craftMaterailGrid{this, "UnlockMaterials/Craft"};
+  widgets::Part<widgets::UIScrollView> unlockMaterailScrollView{this, "UnlockMaterials/Unlock"};
+  widgets::Part<widgets::UIScrollView> craftMaterialScrollView{this, "UnlockMaterials/Craft"};
   widgets::Part<engine::Object> maxLevelInfoObj{this, "MaxLevelInfo"};
-  widgets::Part<widgets::UIButton> craftBtn{this, "CraftButton"};
-  widgets::Part<widgets::UILabel> craftBtnLabel{this, "CraftButton/Label"};
-  widgets::Part<widgets::UIButton> buyPackageBtn{this, "BuyPackageButton"};
-  widgets::Part<widgets::UIButton> equipBtn{this, "EquipButton"};
-  widgets::Part<widgets::UILabel> equipBtnLabel{this, "EquipButton/Label"};
-  widgets::Part<widgets::UIButton> levelUpBtn{this, "LevelUpButton"};
-  widgets::Part<widgets::UIButton> decompositionBtn{this, "DecompositionButton"};
+  // A design's buttons and an owned gem's buttons, each row laid out after its buttons show.
+  widgets::Part<widgets::UIGrid> craftBtnGrid{this, "CraftButtons"};
+  widgets::Part<widgets::UIButton> buyPackageBtn{this, "CraftButtons/BuyPackageButton"};
+  widgets::Part<widgets::UIButton> craftBtn{this, "CraftButtons/CraftButton"};
+  widgets::Part<widgets::UILabel> craftBtnLabel{this, "CraftButtons/CraftButton/Label"};
+  widgets::Part<widgets::UIGrid> itemBtnGrid{this, "ItemButtons"};
+  widgets::Part<widgets::UIButton> decompositionBtn{this, "ItemButtons/DecompositionButton"};
+  widgets::Part<widgets::UIButton> equipBtn{this, "ItemButtons/EquipButton"};
+  widgets::Part<widgets::UILabel> equipBtnLabel{this, "ItemButtons/EquipButton/Label"};
+  widgets::Part<widgets::UIButton> levelUpBtn{this, "ItemButtons/LevelUpButton"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
   widgets::Part<widgets::UIButton> closeAllButton{this, "CloseAllButton"};
 
@@ -128,7 +139,7 @@ class GemMuseumCraftUI : public ui::PopupController {
   void SetStartToggleIcon(bool isCraft, bool isEquip, nDataTables::SlotEquipItemType type,
                           int32_t grade, int32_t level);
   void ResetStartToggleIcon();
-  void SetItemIcons();
+  void SetItemIcons(bool scrollReset);
   void OnClickItemCB(const ui::ClaSlotEQItemInfo& record);
 
   void OnClickCraftUnLock();
@@ -147,8 +158,8 @@ class GemMuseumCraftUI : public ui::PopupController {
   void Start() override;
 
  private:
-  void SetInventoryList();
-  void SetCraftList();
+  void SetInventoryList(bool scrollReset);
+  void SetCraftList(bool scrollReset);
   GemCell* AddGemIcon(const ui::ClaSlotEQItemInfo& record, size_t index);
   void SetBoard();
   void SetUpgradeBoard();

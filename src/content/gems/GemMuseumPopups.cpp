@@ -19,6 +19,7 @@
 #include "rules/hero/SlotEquipmentRules.h"
 #include "rules/item/ItemUtils.h"
 #include "ui/UIText.h"
+#include "widgets/ClippedScroll.h"
 
 namespace content {
 
@@ -44,6 +45,7 @@ void GemMuseumDecompositionUI::SetInfo(const ui::ClaSlotEQItemInfo& record) {
 
 void GemMuseumDecompositionUI::Awake() {
   PopupController::Awake();
+  widgets::MakeVerticalScroll(*getItemScrollView, 460, 160);
   auto weak = WeakAs<GemMuseumDecompositionUI>();
   auto bind = [weak](widgets::EventList& list, void (GemMuseumDecompositionUI::*handler)()) {
     widgets::EventDelegate::Set(list, [weak, handler] {
@@ -81,6 +83,7 @@ void GemMuseumDecompositionUI::SetCurCnt(int64_t n) {
     ItemRowAt(getItemGrid->GetObject(), std::to_string(++i)).SetInfoForItem(total);
   }
   getItemGrid->Reposition();
+  getItemScrollView->ResetPosition();
 }
 
 void GemMuseumDecompositionUI::OnValueChageSlider() {

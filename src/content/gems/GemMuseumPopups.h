@@ -14,6 +14,7 @@
 #include "protocol/CoreRecords.h"
 #include "ui/CommonList.h"
 #include "ui/UIManager.h"
+#include "widgets/ClippedScroll.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Layout.h"
@@ -35,6 +36,7 @@ class GemMuseumDecompositionUI : public ui::PopupController {
   widgets::Part<widgets::UIButton> quick{this, "QuickSelect"};
   widgets::Part<widgets::UIButton> decompose{this, "DecompositionButton"};
   widgets::Part<widgets::UIGrid> getItemGrid{this, "GetItems"};
+  widgets::Part<widgets::UIScrollView> getItemScrollView{this, "GetItems"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
 
   ui::ClaSlotEQItemInfo slotEQItemCBInfo;

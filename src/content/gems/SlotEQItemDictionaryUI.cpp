@@ -13,6 +13,7 @@
 #include "rules/hero/SlotEquipmentRules.h"
 #include "tables/groups/SlotEquipmentTable.h"
 #include "ui/UIText.h"
+#include "widgets/ClippedScroll.h"
 
 namespace content {
 
@@ -149,6 +150,7 @@ void SlotEQItemDictionaryGroup::SetIconList(bool isInit) {
 
 void SlotEQItemDictionaryUI::Awake() {
   PopupController::Awake();
+  widgets::MakeVerticalScroll(*groupScrollView, 520, 600);
   auto weak = WeakAs<SlotEQItemDictionaryUI>();
   widgets::EventDelegate::Set(backButton->onClick, [weak] {
     if (auto* self = weak.Get()) self->OnClickBackButton();
@@ -158,6 +160,7 @@ void SlotEQItemDictionaryUI::Awake() {
 void SlotEQItemDictionaryUI::Start() {
   InitData();
   SetList();
+  groupScrollView->ResetPosition();
 }
 
 void SlotEQItemDictionaryUI::InitData() {

@@ -16,6 +16,7 @@
 #include "tables/enums/HeroEnums.h"
 #include "ui/CommonList.h"
 #include "ui/UIManager.h"
+#include "widgets/ClippedScroll.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Layout.h"
@@ -58,6 +59,7 @@ class SlotEQItemDictionaryGroup : public widgets::View {
 class SlotEQItemDictionaryUI : public ui::PopupController {
  public:
   widgets::Part<widgets::UITable> groupTable{this, "Sections"};
+  widgets::Part<widgets::UIScrollView> groupScrollView{this, "Sections"};
   widgets::Part<widgets::UILabel> boardName{this, "Board/Name"};
   widgets::Part<engine::Object> infoBoardItem{this, "Board/Item"};
   widgets::Part<ui::EffectListGroup> effectListGroup{this, "Board/Effects"};

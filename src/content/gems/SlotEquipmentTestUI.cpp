@@ -19,6 +19,7 @@
 #include "rules/town/TownHolder.h"
 #include "tables/groups/SlotEquipmentTable.h"
 #include "ui/UIText.h"
+#include "widgets/ClippedScroll.h"
 #include "widgets/ViewTemplate.h"
 
 namespace content {
@@ -113,6 +114,8 @@ void SlotEquipmentTestSlot::OnClickSlot() {
 
 void SlotEquipmentTestUI::Awake() {
   PopupController::Awake();
+  widgets::MakeVerticalScroll(*slotScrollView, 700, 420);
+  widgets::MakeVerticalScroll(*effectScrollView, 400, 420);
   auto* obs = GetObject().GetComponent<SlotEQObserver>();
   if (!obs) obs = GetObject().AddComponent<SlotEQObserver>();
   auto weak = WeakAs<SlotEquipmentTestUI>();
@@ -153,11 +156,13 @@ void SlotEquipmentTestUI::Init() {
                row.SlotEquipmentSlotType);
   }
   HideTestRowsFrom(*slotGrid, n);
+  slotScrollView->ResetPosition();
   size_t e = 0;
   for (const pc::Effect& effect :
        G::GetSlotEQAllPassiveEffect(SlotEquipmentGroupType::SEGT_GemMuseum))
     field::EffectRow(*effectGrid, ++e, effect.EffectTypeID, effect.EffectValue);
   HideRowsAfter(*effectGrid, e);
+  effectScrollView->ResetPosition();
 }
 
 // ---- The test workshop -----------------------------------------------------------------
@@ -179,6 +184,8 @@ const pc::OpenSlotEQItemInfo* SlotEquipmentTestCraftUI::Slot() const {
 
 void SlotEquipmentTestCraftUI::Awake() {
   PopupController::Awake();
+  widgets::MakeVerticalScroll(*craftIconScrollView, 420, 420);
+  widgets::MakeVerticalScroll(*invenIconScrollView, 420, 420);
   auto* obs = GetObject().GetComponent<SlotEQObserver>();
   if (!obs) obs = GetObject().AddComponent<SlotEQObserver>();
   auto weak = WeakAs<SlotEquipmentTestCraftUI>();
@@ -262,6 +269,7 @@ void SlotEquipmentTestCraftUI::SetCraftList() {
   size_t n = 0;
   for (const auto& [order, design] : designs) AddCell(*craftGrid, ++n, design);
   HideTestRowsFrom(*craftGrid, n);
+  craftIconScrollView->ResetPosition();
 }
 
 void SlotEquipmentTestCraftUI::SetInventoryList() {
@@ -277,6 +285,7 @@ void SlotEquipmentTestCraftUI::SetInventoryList() {
     AddCell(*inventoryGrid, ++n, ClaSlotEQItemInfo(stack));
   }
   HideTestRowsFrom(*inventoryGrid, n);
+  invenIconScrollView->ResetPosition();
 }
 
 void SlotEquipmentTestCraftUI::OnClickItemCB(const ClaSlotEQItemInfo& record) {

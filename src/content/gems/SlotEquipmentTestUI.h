@@ -15,6 +15,7 @@
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 
 namespace content {
 
@@ -42,6 +43,8 @@ class SlotEquipmentTestUI : public ui::PopupController {
  public:
   widgets::Part<engine::Object> slotGrid{this, "Slots"};
   widgets::Part<engine::Object> effectGrid{this, "Effects"};
+  widgets::Part<widgets::UIScrollView> slotScrollView{this, "Slots"};
+  widgets::Part<widgets::UIScrollView> effectScrollView{this, "Effects"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
   widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
   void Init();
@@ -56,6 +59,8 @@ class SlotEquipmentTestCraftUI : public ui::PopupController {
  public:
   widgets::Part<engine::Object> craftGrid{this, "Craft"};
   widgets::Part<engine::Object> inventoryGrid{this, "Inventory"};
+  widgets::Part<widgets::UIScrollView> craftIconScrollView{this, "Craft"};
+  widgets::Part<widgets::UIScrollView> invenIconScrollView{this, "Inventory"};
   widgets::Part<widgets::UILabel> befName{this, "Board/Before"};
   widgets::Part<widgets::UILabel> aftName{this, "Board/After"};
   widgets::Part<widgets::UILabel> levelGradeChangeBtnLabel{this, "ChangeButton/Label"};

@@ -17,6 +17,7 @@
 #include "tables/enums/ItemEnums.h"
 #include "tables/groups/ItemTable.h"
 #include "ui/UIText.h"
+#include "widgets/ClippedScroll.h"
 #include "widgets/UICamera.h"
 
 namespace content {
@@ -90,6 +91,7 @@ void BoostItemIcon::OnChangeToggle() {
 
 void BoostItemCarousel::Awake() {
   PopupController::Awake();
+  widgets::MakeClippedScroll(*ItemScrollView, widgets::Movement::Horizontal, 600, 200);
   BoostOnClick(LeftButton.Get(), this, &BoostItemCarousel::SelectLeftBtn);
   BoostOnClick(RightButton.Get(), this, &BoostItemCarousel::SelectRightBtn);
   BoostOnClick(SubButton.Get(), this, &BoostItemCarousel::SelectSubBtn);
@@ -253,13 +255,8 @@ void BoostItemCarousel::OnCenterItem(engine::Object* centred) {
   if (cell && cell->curToggle) cell->curToggle->Set(true, true);
 }
 
-widgets::UIScrollView* BoostItemCarousel::ScrollView() const {
-  engine::Object* o = widgets::FindByPath(GetObject(), "Scroll");
-  return o ? o->GetComponent<widgets::UIScrollView>() : nullptr;
-}
-
 void BoostItemCarousel::SpringToCurrentCell() {
-  widgets::UIScrollView* scroll = ScrollView();
+  widgets::UIScrollView* scroll = ItemScrollView.Get();
   widgets::UIPanel* panel = scroll ? scroll->Panel() : nullptr;
   if (!panel || curItemIconIdx >= static_cast<int>(BoostItemIconList.size())) return;
   engine::Object& view = scroll->GetObject();

@@ -53,6 +53,8 @@ class BoostItemIcon : public widgets::View {
 class BoostItemCarousel : public ui::PopupController {
  public:
   widgets::Part<widgets::UILabel> TitleLabel{this, "Title"};
+  // The carousel scrolls sideways in a clip three cells wide.
+  widgets::Part<widgets::UIScrollView> ItemScrollView{this, "Scroll"};
   widgets::Part<widgets::UIGrid> ItemGrid{this, "Scroll/Grid"};
   // Centres the carousel on a cell and reports it (OnCenterItem).
   widgets::Part<widgets::UICenterOnChild> ItemCenterOnChild{this, "Scroll/Grid"};
@@ -118,8 +120,6 @@ class BoostItemCarousel : public ui::PopupController {
  private:
   // Springs the carousel so the cell at curItemIconIdx lies inside the visible area.
   void SpringToCurrentCell();
-  // The template's scroll view above the grid, when it has one.
-  widgets::UIScrollView* ScrollView() const;
   bool showingCount_ = false;  // the controls are being set, not used
 };
 

@@ -14,6 +14,7 @@
 #include "tables/groups/WreckBoxTable.h"
 #include "ui/CommonList.h"
 #include "ui/UIText.h"
+#include "widgets/ClippedScroll.h"
 #include "widgets/Sprite.h"
 #include "widgets/UICamera.h"
 
@@ -196,6 +197,7 @@ void WreckBoxCollectionIcon::OnClickIconBtn() {
 
 void GreatmanDocumentaryCollectionPopup::Awake() {
   PopupController::Awake();
+  widgets::MakeVerticalScroll(*scrollView, 900, 560);
   WreckOnClick(rightButton.Get(), this, &GreatmanDocumentaryCollectionPopup::OnClickRightButton);
   WreckOnClick(leftButton.Get(), this, &GreatmanDocumentaryCollectionPopup::OnClickLeftButton);
   WreckOnClick(backButton.Get(), this, &GreatmanDocumentaryCollectionPopup::OnClickBackButton);
@@ -248,9 +250,7 @@ void GreatmanDocumentaryCollectionPopup::SetScroll() {
                   entry && entry->IsNew);
   }
   grid->Reposition();
-  // The template's scroll view, when it has one, starts at the top of the page.
-  if (engine::Object* view = widgets::FindByPath(GetObject(), "Scroll"))
-    if (auto* scroll = view->GetComponent<widgets::UIScrollView>()) scroll->ResetPosition();
+  scrollView->ResetPosition();
 }
 
 void GreatmanDocumentaryCollectionPopup::OnClickRightButton() {

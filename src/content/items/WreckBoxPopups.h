@@ -79,6 +79,8 @@ class GreatmanDocumentaryCollectionPopup : public ui::PopupController {
 
   widgets::Part<widgets::UIButton> rightButton{this, "RightButton"};
   widgets::Part<widgets::UIButton> leftButton{this, "LeftButton"};
+  // A page of cells scrolls in its clip; each page starts at the top.
+  widgets::Part<widgets::UIScrollView> scrollView{this, "Scroll"};
   widgets::Part<widgets::UIGrid> grid{this, "Scroll/Grid"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
   widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};

@@ -6,6 +6,7 @@
 #include "routine/HubAccess.h"
 #include "routine/lord/HubLord.h"
 #include "rules/device/TableCache.h"
+#include "rules/item/ItemUtils.h"
 #include "rules/text/TextCheck.h"
 #include "rules/town/TownHolder.h"
 #include "tables/enums/ItemEnums.h"
@@ -64,8 +65,10 @@ void LordNicknameChangePopup::InitUI() {
   const int kMax = GameConst::MaxUserNickNameByteLen;
   input->SetDefaultText(ui::LocalFormat(kLordInfoSheet, 10013, kMin));
   const int64_t held = GU::GetItemCount(ItemType::IT_ChangeLordName);
-  hasItem = held > 0;
-  if (hasItem) {
+  ItemInfo.reset();
+  const auto* slot = GU::GetInvenSlot(GU::MyInventories(), ItemType::IT_ChangeLordName);
+  if (slot && held > 0) ItemInfo = *slot;
+  if (ItemInfo) {
     ItemTypeSprite->SetSpriteName("ChgLordName");
     ItemCountLabel->SetText(std::to_string(held));
   } else {
@@ -99,7 +102,7 @@ void LordNicknameChangePopup::OnClickChangeBtn() {
   auto* hub = routine::Hub<routine::HubLord>();
   if (!hub || !GU::CheckStringLordNickname(CurrentNickname(), inputNickName)) return;
   const std::string name = inputNickName;
-  if (hasItem) {
+  if (ItemInfo) {
     hub->ReqChangeNicknameByItem(name);
     return;
   }

@@ -10,9 +10,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/GameNotification.h"
+#include "protocol/CoreRecords.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
@@ -33,7 +35,8 @@ class LordNicknameChangePopup : public ui::PopupController {
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
 
   std::string inputNickName;
-  bool hasItem = false;  // the lord held the nickname-change item when first shown
+  // The lord's nickname-change item when first shown: it pays, else gold does.
+  std::optional<packet_client2continent::InvenSlot> ItemInfo;
   int32_t needGoldCoinValue = 0;
 
   void InitUI();
