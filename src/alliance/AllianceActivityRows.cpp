@@ -5,6 +5,7 @@
 #include "routine/item/HubIntegratedShop.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/item/IconUtils.h"
+#include "rules/item/IconWidgets.h"
 #include "rules/town/SpiritsAndNation.h"
 #include "tables/enums/ShopEventEnums.h"
 #include "tables/groups/QuestTable.h"
@@ -48,11 +49,19 @@ ui::CommonList* UnitRow(engine::Object& grid, int index) {
   return ActivityRowWith(grid, index, {"UnitName", "UnitCount"}, {});
 }
 
-void SetPlainRewardRow(engine::Object& grid, int index, const std::string& sprite, int64_t count,
-                       int grade) {
+void SetPlainRewardRow(engine::Object& grid, int index,
+                       const std::shared_ptr<widgets::UIAtlas>& atlas, const std::string& sprite,
+                       int64_t count, int grade) {
   ui::CommonList* row = ItemRow(grid, index);
   engine::Object& o = row->GetObject();
-  if (auto* s = EnsureRowPart<widgets::UISprite>(o, "ItemIcon")) s->SetSpriteName(sprite);
+  if (auto* s = EnsureRowPart<widgets::UISprite>(o, "ItemIcon")) {
+    std::shared_ptr<widgets::UIAtlas> own = atlas;
+    if (own && !sprite.empty() && !own->GetSprite(sprite))
+      if (auto sibling = rules::GameUtils::GetAtlasHaveSprite(sprite, own.get()))
+        own = std::move(sibling);
+    if (own) s->SetAtlas(own);
+    s->SetSpriteName(sprite);
+  }
   if (auto* l = EnsureRowPart<widgets::UILabel>(o, "ItemCount")) {
     l->GetObject().SetActive(true);
     l->SetText(std::to_string(count));
@@ -76,13 +85,13 @@ int FillStepRewards(engine::Object& grid, const nDataTables::cQuest_StepReward& 
       row->InactvieObject(greyed);
     }
   if (step.HolyWaterAddionalReward > 0) {
-    SetPlainRewardRow(grid, count, rules::GameUtils::GetHolyWaterSpriteName(),
-                      step.HolyWaterAddionalReward, 0);
+    SetPlainRewardRow(grid, count, rules::GameUtils::GetHolyWaterAtlas(),
+                      rules::GameUtils::GetHolyWaterSpriteName(), step.HolyWaterAddionalReward, 0);
     ItemRow(grid, count++)->InactvieObject(greyed);
   }
   if (step.AllianceFameExpReward > 0) {
-    SetPlainRewardRow(grid, count, rules::GameUtils::GetFameExpSpriteName(),
-                      step.AllianceFameExpReward, 0);
+    SetPlainRewardRow(grid, count, rules::GameUtils::GetFameExpAtlas(),
+                      rules::GameUtils::GetFameExpSpriteName(), step.AllianceFameExpReward, 0);
     ItemRow(grid, count++)->InactvieObject(greyed);
   }
   return count;

@@ -8,12 +8,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "ui/CommonList.h"
 
 namespace nDataTables {
 struct cQuest_StepReward;
+}
+namespace widgets {
+class UIAtlas;
 }
 
 namespace alliance {
@@ -24,9 +28,11 @@ ui::CommonList* ItemRow(engine::Object& grid, int index);
 ui::CommonList* EffectRow(engine::Object& grid, int index);
 // Row `index` with a unit's parts (name and count).
 ui::CommonList* UnitRow(engine::Object& grid, int index);
-// A row of a sprite and a plain count, its background tinted by a grade (0: none).
-void SetPlainRewardRow(engine::Object& grid, int index, const std::string& sprite, int64_t count,
-                       int grade);
+// A row of an icon and a plain count, its background tinted by a grade (0: none). The icon
+// comes from the atlas, or from the sheet of its group that holds the sprite.
+void SetPlainRewardRow(engine::Object& grid, int index,
+                       const std::shared_ptr<widgets::UIAtlas>& atlas, const std::string& sprite,
+                       int64_t count, int grade);
 // The step's fixed items, then holy water and fame experience when it gives them; the rows'
 // extra objects show `greyed`. Returns the number of rows.
 int FillStepRewards(engine::Object& grid, const nDataTables::cQuest_StepReward& step, bool greyed);

@@ -15,6 +15,7 @@
 #include "rules/alliance/AllianceScreenRules.h"
 #include "rules/device/DeviceSettings.h"
 #include "rules/device/TableCache.h"
+#include "rules/item/IconWidgets.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/QuestTexts.h"
 #include "rules/text/TimeUtils.h"
@@ -301,16 +302,17 @@ void AllianceWeeklyMissionRewardPopup::SetInfo(const nDataTables::cQuest_StepRew
     for (const auto& item : rewards->GetRewardItemList(
              nDataTables::CommonRewardTypeGroup::CRTG_FixReward, step.FixRewardIDX)) {
       const auto* display = rules::GameUtils::GetItem_Display(nDataTables::ItemType(item.ItemType));
-      displayList.push_back({display ? display->ItemIconName : std::string(), "Item",
-                             item.ItemCount,
-                             display ? static_cast<int>(display->ItemIconGrade) : 0});
+      displayList.push_back(
+          {display ? display->ItemIconName : std::string(),
+           rules::GameUtils::GetAtlas(nDataTables::IconDisplayAtlasType::IDAT_Item), item.ItemCount,
+           display ? static_cast<int>(display->ItemIconGrade) : 0});
     }
   if (step.HolyWaterAddionalReward > 0)
-    displayList.push_back(
-        {rules::GameUtils::GetHolyWaterSpriteName(), "Item", step.HolyWaterAddionalReward, 0});
+    displayList.push_back({rules::GameUtils::GetHolyWaterSpriteName(),
+                           rules::GameUtils::GetHolyWaterAtlas(), step.HolyWaterAddionalReward, 0});
   if (step.AllianceFameExpReward > 0)
-    displayList.push_back(
-        {rules::GameUtils::GetFameExpSpriteName(), "Item", step.AllianceFameExpReward, 0});
+    displayList.push_back({rules::GameUtils::GetFameExpSpriteName(),
+                           rules::GameUtils::GetFameExpAtlas(), step.AllianceFameExpReward, 0});
   titleLabel->SetText(
       rules::LocalText(kWeeklySheet, 135, static_cast<int>(step.PointRewardStepType)));
   SetReward();
@@ -319,7 +321,7 @@ void AllianceWeeklyMissionRewardPopup::SetInfo(const nDataTables::cQuest_StepRew
 void AllianceWeeklyMissionRewardPopup::SetReward() {
   int i = 0;
   for (const auto& d : displayList) {
-    SetPlainRewardRow(*grid, i++, d.spriteName, d.count, d.grade);
+    SetPlainRewardRow(*grid, i++, d.atlas, d.spriteName, d.count, d.grade);
   }
   HideRowsFrom(*grid, i);
 }

@@ -7,6 +7,7 @@
 // Every hook rebuilds the whole screen from GameData. Main thread only.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/Routine.h"
@@ -106,7 +107,7 @@ class AllianceWeeklyMissionRewardPopup : public ui::PopupController {
  public:
   struct DisplayInfo {
     std::string spriteName;
-    std::string atlas;
+    std::shared_ptr<widgets::UIAtlas> atlas;
     int64_t count = 0;
     int grade = 0;
   };

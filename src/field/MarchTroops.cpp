@@ -195,12 +195,19 @@ std::vector<SquadTypeInfo> MarchTroops::SetLiSquadTypeInfo(const MarchInfo& info
 }
 
 void MarchTroops::SetLiSquadTypeInfoLineUp(std::vector<SquadTypeInfo>& squads) {
-  std::vector<std::pair<int32_t, SquadTypeInfo>> ordered;
-  for (auto& s : squads) {
+  // Every row is looked up before any squad moves: a squad without a row keeps the whole
+  // list as it is, with nothing moved out of it.
+  std::vector<int32_t> places;
+  places.reserve(squads.size());
+  for (const auto& s : squads) {
     const auto* row = LineUpRow(s.squadType);
-    if (!row) return;  // a squad without a row keeps the order as it is
-    ordered.emplace_back(row->TroopLineUp, std::move(s));
+    if (!row) return;
+    places.push_back(row->TroopLineUp);
   }
+  std::vector<std::pair<int32_t, SquadTypeInfo>> ordered;
+  ordered.reserve(squads.size());
+  for (std::size_t i = 0; i < squads.size(); ++i)
+    ordered.emplace_back(places[i], std::move(squads[i]));
   std::stable_sort(ordered.begin(), ordered.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (std::size_t i = 0; i < ordered.size(); ++i) squads[i] = std::move(ordered[i].second);

@@ -635,6 +635,31 @@ TEST(TroopObjectTest, TemplatePreparationReadsLinesAndTheModelNumber) {
   for (const auto& c : cases) EXPECT_EQ(TroopObject::GradeOf(c.name), c.grade) << c.name;
 }
 
+TEST_F(FieldMarchesTest, SquadsLineUpByTheirRowsAndAreLeftWholeWhenOneHasNone) {
+  using nDataTables::UnitGroupType;
+  auto squad = [](UnitGroupType group, int32_t count) {
+    SquadTypeInfo s;
+    s.squadType = group;
+    s.count = count;
+    s.liUnitObj = {packet_client2continent::UnitObj{}};
+    return s;
+  };
+  std::vector<SquadTypeInfo> squads{squad(UnitGroupType::UGT_Archer, 300),
+                                    squad(UnitGroupType::UGT_Swordman, 900)};
+  MarchTroops::SetLiSquadTypeInfoLineUp(squads);
+  ASSERT_EQ(squads.size(), 2u);
+  EXPECT_EQ(squads[0].squadType, UnitGroupType::UGT_Swordman);
+  EXPECT_EQ(squads[1].squadType, UnitGroupType::UGT_Archer);
+
+  // The squad without a row comes last, so the ones before it were already looked up.
+  squads = {squad(UnitGroupType::UGT_Archer, 300), squad(UnitGroupType::UGT_None, 5)};
+  MarchTroops::SetLiSquadTypeInfoLineUp(squads);
+  EXPECT_EQ(squads[0].squadType, UnitGroupType::UGT_Archer);
+  EXPECT_EQ(squads[0].count, 300);
+  EXPECT_EQ(squads[0].liUnitObj.size(), 1u);
+  EXPECT_EQ(squads[1].squadType, UnitGroupType::UGT_None);
+}
+
 TEST_F(FieldMarchesTest, AnAttackWhoseTargetWentIsDestroyedWhenItArrives) {
   auto a = Attack("a", {500.5f, 500.5f});
   MarchObject* m = ArriveAfterItsEnd(a);

@@ -208,6 +208,10 @@ bool CheckExistGetableAllianceMissionReward() {
          quests->LordQuestPoint >= pick->NeedQuestPoint;
 }
 
+std::shared_ptr<widgets::UIAtlas> GetFameExpAtlas() {
+  return GetAtlas(nDataTables::IconDisplayAtlasType::IDAT_Item_2);
+}
+
 std::string GetFameExpSpriteName() {
   const auto* row =
       First(datatables::QuestTable()->Quest_AllianceQuestPointTarget, [](const auto& r) {

@@ -21,8 +21,9 @@ namespace engine {
 class Asset;
 }
 namespace widgets {
+class UIAtlas;
 class UISprite;
-}
+}  // namespace widgets
 namespace packet_client2continent {
 struct InvenItem;
 }
@@ -60,6 +61,8 @@ int AllianceTechExpToStarValue(int splitCount, int currentExp, int totalExp);
 nDataTables::AllianceMissionGradeType GetAlMissionGradeType(int _Point);
 bool ReceiveableNextAlMissionReward();
 bool CheckExistGetableAllianceMissionReward();
+// The fame experience icon of the weekly rewards: this atlas and sprite together.
+std::shared_ptr<widgets::UIAtlas> GetFameExpAtlas();
 std::string GetFameExpSpriteName();
 std::string GetAllianceFameGradeName(int _Grade);
 std::string GetAllianceFameGradeFullName(int _Grade);
