@@ -109,6 +109,7 @@ std::string SeasonalHistoryText(const pc::SeasonalEventActionResult& e) {
 void AccrueBaseRewardPopup::Awake() {
   PopupController::Awake();
   widgets::EventDelegate::Set(backButton->onClick, [this] { OnClickBackButton(); });
+  widgets::EventDelegate::Set(closeButton->onClick, [this] { OnCloseAllPopup(); });
   if (!GetObject().GetComponent<AccrueObserver>()) GetObject().AddComponent<AccrueObserver>();
   engine::Object& area = itemScroll->GetObject();
   auto* clip = area.GetComponent<widgets::UIPanel>();
@@ -139,17 +140,27 @@ void AccrueBaseRewardPopup::SetInfo(const std::string& _EventID, int64_t _value,
   value = _value;
   isChargeEvent = _isChargeEvent;
   if (auto* o = GetObject().GetComponent<AccrueObserver>()) o->eventID = eventID;
-  steps = G::GetSortedAccrueSteps(eventID);
+  seasonalEventInfo.reset();
+  display.reset();
+  seasonEventSubInfo = {eventID, nullptr};
   for (const auto& e : core::GameData::EventInfo->seasonalEventList)
     if (e.EventID.value_or("") == eventID) {
-      endTime = e.EndTime;
-      if (const auto* row = AccrueDisplayRow(e.DisplayType)) {
-        titleLabel->SetText(rules::LocalText("String_Name_Event", row->EventName));
-        helpLabel->SetText(rules::LocalText("String_Explain_Event", row->EventShortInfo));
-        picture->SetSpriteName(row->EventImg);
-      }
+      seasonalEventInfo = e;
+      if (const auto* row = AccrueDisplayRow(e.DisplayType)) display = *row;
       break;
     }
+  for (const auto& sub : core::GameData::EventInfo->seasonEventSubInfoList)
+    if (sub.eventID == eventID) {
+      seasonEventSubInfo = sub;
+      break;
+    }
+  steps = G::GetSortedAccrueSteps(eventID);
+  endTime = seasonalEventInfo ? seasonalEventInfo->EndTime : 0;
+  if (display) {
+    titleLabel->SetText(rules::LocalText("String_Name_Event", display->EventName));
+    helpLabel->SetText(rules::LocalText("String_Explain_Event", display->EventShortInfo));
+    picture->SetSpriteName(display->EventImg);
+  }
   Update();
   SetRecieveAll();
 
@@ -157,15 +168,15 @@ void AccrueBaseRewardPopup::SetInfo(const std::string& _EventID, int64_t _value,
   // of the step under way.
   widgets::UIProgressBar* progress = bar.Get();
   if (!progress->foregroundWidget) {
-    auto* fg = widgets::FindOrCreatePath(progress->GetObject(), "Foreground")
-                   ->AddComponent<widgets::UISprite>();
+    auto* fg = barForeground->GetComponent<widgets::UISprite>();
+    if (!fg) fg = barForeground->AddComponent<widgets::UISprite>();
     fg->SetDimensions(static_cast<int>(widthPerOnce) * 3, 20);
     progress->foregroundWidget = fg;
   }
   GetEngine().DestroyChildren(&progress->foregroundWidget->GetObject());
   std::vector<int64_t> points;
   for (const auto& step : steps) points.push_back(step.CompleteValue);
-  engine::Object* boxTemplate = widgets::FindOrCreatePath(GetObject(), "BoxTemplate");
+  engine::Object* boxTemplate = boxObj.Get();
   if (!boxTemplate->GetComponent<AccrueBoxIcon>()) boxTemplate->AddComponent<AccrueBoxIcon>();
   boxTemplate->SetActive(false);
   const auto icons =
@@ -174,20 +185,26 @@ void AccrueBaseRewardPopup::SetInfo(const std::string& _EventID, int64_t _value,
   for (std::size_t i = 0; i < icons.size() && i < steps.size(); ++i) {
     AccrueBoxIcon* icon = icons[i];
     icon->GetObject().SetActive(true);
-    const pc::SeasonalEventAccumulateInfo step = steps[i];
+    const pc::SeasonalEventAccumulateInfo& step = steps[i];
     icon->SetInfo(
         value < step.CompleteValue ? ui::RewardState::CantReceive : ui::RewardState::Recieved,
-        std::to_string(step.CompleteValue));
-    icon->onTap = [weak, step] {
-      if (auto* self = weak.Get()) self->OnClickBoxIcon(step);
-    };
+        std::to_string(step.CompleteValue), step, [weak](const std::any& d) {
+          auto* self = weak.Get();
+          const auto* tapped = std::any_cast<pc::SeasonalEventAccumulateInfo>(&d);
+          if (self && tapped) self->OnClickBoxIcon(*tapped);
+        });
   }
 
   // The rewards of each step; the list then scrolls to the first one not yet reached.
   GetEngine().DestroyChildren(table.Get());
+  groupObj->SetActive(false);
+  itemObj->SetActive(false);
+  if (!itemObj->GetComponent<ui::CommonList>()) itemObj->AddComponent<ui::CommonList>();
   std::optional<std::size_t> target;
   for (std::size_t i = 0; i < steps.size(); ++i) {
-    engine::Object* group = table->CreateChild(std::to_string(i));
+    engine::Object* group = GetEngine().Instantiate(*groupObj, table.Get());
+    group->SetName(std::to_string(i));
+    group->SetActive(true);
     AccrueLabelAt(*group, "Header")
         ->SetText(rules::LocalText(kAccrueTexts, isChargeEvent ? 48 : 63,
                                    AccrueGrouped(steps[i].CompleteValue)));
@@ -195,8 +212,12 @@ void AccrueBaseRewardPopup::SetInfo(const std::string& _EventID, int64_t _value,
     engine::Object* grid = widgets::FindOrCreatePath(*group, "Grid");
     int m = 0;
     for (const auto& item : G::GetAccrueStepRewardItems(steps[i])) {
-      engine::Object* cell = grid->CreateChild(std::to_string(m++));
-      cell->AddComponent<ui::CommonList>()->SetInfoForItem(item);
+      engine::Object* cell = GetEngine().Instantiate(*itemObj, grid);
+      cell->SetName(std::to_string(m++));
+      cell->SetActive(true);
+      auto* list = cell->GetComponent<ui::CommonList>();
+      if (!list) list = cell->AddComponent<ui::CommonList>();
+      list->SetInfoForItem(item);
       cell->SetLocalPosition({kAccrueCellWidth * static_cast<float>(m - 1), 0, 0});
     }
   }
@@ -238,6 +259,10 @@ void AccrueBaseRewardPopup::Update() {
 }
 
 void AccrueBaseRewardPopup::OnClickBackButton() { CloseBothAccruePopups(); }
+
+void AccrueBaseRewardPopup::OnCloseAllPopup() {
+  if (ui::UIManager::HasInstance()) ui::UIManager::instance()->CloseAllPopup();
+}
 
 void AccrueBaseRewardPopup::OnClickBoxIcon(const pc::SeasonalEventAccumulateInfo& step) {
   pc::InvenItem item;

@@ -7,16 +7,20 @@
 //   hub->ReqGetSeasonalEventHistoryForOpenPopup();   // the first page opens the history
 //
 // Accrue parts: Picture, Title, State, Time, Help, Bar (Bar/Boxes/<n>: Icon, Point), Table
-// (Table/<n>: Header, Grid/<m>), ChargeButton (the charge popup only), BackButton.
+// (Table/<n>: Header, Grid/<m>), ChargeButton (the charge popup only), BackButton, CloseButton;
+// the hidden templates GroupTemplate, BoxTemplate and ItemTemplate.
 // History parts: Scroll (Scroll/Grid/<n>: Text), Empty, BackButton. Main thread only.
 #pragma once
 
 #include <any>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/EventInfo.h"
 #include "engine/Routine.h"
 #include "protocol/QuestEventRecords.h"
+#include "tables/groups/SeasonalEventTable.h"
 #include "ui/RewardBoxIcon.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
@@ -39,8 +43,17 @@ class AccrueBaseRewardPopup : public ui::PopupController {
   widgets::Part<widgets::UIProgressBar> bar{this, "Bar"};
   widgets::Part<widgets::UIScrollView> itemScroll{this, "Scroll"};
   widgets::Part<engine::Object> table{this, "Scroll/Table"};
+  widgets::Part<engine::Object> barForeground{this, "Bar/Foreground"};
+  // Hidden templates a step's group, its box and a reward cell are copied from.
+  widgets::Part<engine::Object> groupObj{this, "GroupTemplate"};
+  widgets::Part<engine::Object> boxObj{this, "BoxTemplate"};
+  widgets::Part<engine::Object> itemObj{this, "ItemTemplate"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
   float widthPerOnce = 150.f;  // the bar's length per step
+  core::SeasonEventSubInfo seasonEventSubInfo;
+  std::optional<packet_client2continent::SeasonalEventInfo> seasonalEventInfo;
+  std::optional<nDataTables::cSeasonalEvent_Display> display;
   std::string eventID;
   int64_t value = 0;
   bool isChargeEvent = false;
@@ -51,6 +64,7 @@ class AccrueBaseRewardPopup : public ui::PopupController {
   // {EventID, amount, isCharge}
   void SetQueuedArgs(const std::vector<std::any>& args) override;
   void OnClickBackButton() override;
+  void OnCloseAllPopup();
   virtual void SetRecieveAll() {}
   void OnClickBoxIcon(const packet_client2continent::SeasonalEventAccumulateInfo& step);
 
