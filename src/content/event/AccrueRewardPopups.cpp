@@ -212,13 +212,10 @@ void AccrueBaseRewardPopup::SetInfo(const std::string& _EventID, int64_t _value,
     engine::Object* grid = widgets::FindOrCreatePath(*group, "Grid");
     int m = 0;
     for (const auto& item : G::GetAccrueStepRewardItems(steps[i])) {
-      engine::Object* cell = GetEngine().Instantiate(*itemObj, grid);
-      cell->SetName(std::to_string(m++));
-      cell->SetActive(true);
-      auto* list = cell->GetComponent<ui::CommonList>();
-      if (!list) list = cell->AddComponent<ui::CommonList>();
+      auto* list =
+          widgets::CopyTemplate<ui::CommonList>(GetEngine(), *itemObj, grid, std::to_string(m++));
       list->SetInfoForItem(item);
-      cell->SetLocalPosition({kAccrueCellWidth * static_cast<float>(m - 1), 0, 0});
+      list->GetObject().SetLocalPosition({kAccrueCellWidth * static_cast<float>(m - 1), 0, 0});
     }
   }
   if (auto* layout = table->GetComponent<widgets::UITable>()) layout->Reposition();

@@ -117,13 +117,8 @@ void EventHallRankInfoGroup::SetTitles(const std::string& _LeftTitle,
 }
 
 EventHallRankInfoList* EventHallRankInfoGroup::AddRow(int index) {
-  engine::Object* o = GetEngine().Instantiate(*listObj, &grid->GetObject());
-  o->SetName(std::to_string(index));
-  o->SetActive(true);
-  auto* row = o->GetComponent<EventHallRankInfoList>();
-  if (!row) row = o->AddComponent<EventHallRankInfoList>();
-  row->BindParts();
-  return row;
+  return widgets::CopyTemplate<EventHallRankInfoList>(GetEngine(), *listObj, &grid->GetObject(),
+                                                      std::to_string(index));
 }
 
 void EventHallRankInfoGroup::SetInfo(const std::vector<pc::MissionEventHistoryInfo>& list,
@@ -188,13 +183,8 @@ void EventHallRankInfoUI::SetQueuedArgs(const std::vector<std::any>& args) {
 }
 
 EventHallRankInfoGroup* EventHallRankInfoUI::AddGroup() {
-  engine::Object* o = GetEngine().Instantiate(*groupObj, &table->GetObject());
-  o->SetName(std::to_string(table->GetObject().ChildCount() - 1));
-  o->SetActive(true);
-  auto* g = o->GetComponent<EventHallRankInfoGroup>();
-  if (!g) g = o->AddComponent<EventHallRankInfoGroup>();
-  g->BindParts();
-  return g;
+  return widgets::CopyTemplate<EventHallRankInfoGroup>(
+      GetEngine(), *groupObj, &table->GetObject(), std::to_string(table->GetObject().ChildCount()));
 }
 
 void EventHallRankInfoUI::ShowEmpty(int key) {
@@ -295,10 +285,14 @@ void AllRewardInfoUI::SetInfo(const std::vector<RankRewardInfo>& list) {
 
 void AllRewardInfoUI::SetInfo(const std::vector<RankRewardInfo>& list, const std::string& title) {
   titleLabel->SetText(title);
+  titleObj->SetActive(false);
+  listObj->SetActive(false);
   GetEngine().DestroyChildren(table.Get());
   int n = 0;
   for (const auto& e : list) {
-    engine::Object* row = table->CreateChild(std::to_string(n++));
+    engine::Object* row = GetEngine().Instantiate(*titleObj, table.Get());
+    row->SetName(std::to_string(n++));
+    row->SetActive(true);
     RankLabelAt(*row, "Header")
         ->SetText(e.minRank == e.maxRank
                       ? rules::LocalText(kRankTexts, 12, std::to_string(e.minRank))
@@ -307,8 +301,10 @@ void AllRewardInfoUI::SetInfo(const std::vector<RankRewardInfo>& list, const std
     engine::Object* grid = widgets::FindOrCreatePath(*row, "Grid");
     int m = 0;
     for (const auto& item : datatables::RewardTable()->GetRewardItemList(
-             nDataTables::CommonRewardTypeGroup::CRTG_FixReward, e.fixRewardIDX))
-      grid->CreateChild(std::to_string(m++))->AddComponent<ui::CommonList>()->SetInfoForItem(item);
+             nDataTables::CommonRewardTypeGroup::CRTG_FixReward, e.fixRewardIDX)) {
+      widgets::CopyTemplate<ui::CommonList>(GetEngine(), *listObj, grid, std::to_string(m++))
+          ->SetInfoForItem(item);
+    }
   }
 }
 
@@ -428,12 +424,9 @@ void BaseEventRewardPopup::SetFirstReward(TabType tab, ActionPointRankingType ty
 
 void BaseEventRewardPopup::AddList(engine::Object& parent, const pc::InvenItem& item) {
   if (item.ItemType == 0 || item.ItemCount <= 0) return;
-  engine::Object* o = GetEngine().Instantiate(*listObj, &parent);
-  o->SetName(std::to_string(parent.ChildCount() - 1));
-  o->SetActive(true);
-  auto* cell = o->GetComponent<ui::CommonList>();
-  if (!cell) cell = o->AddComponent<ui::CommonList>();
-  cell->SetInfoForItem(item);
+  widgets::CopyTemplate<ui::CommonList>(GetEngine(), *listObj, &parent,
+                                        std::to_string(parent.ChildCount()))
+      ->SetInfoForItem(item);
 }
 
 void BaseEventRewardPopup::Timer() {

@@ -109,6 +109,9 @@ class AllRewardInfoUI : public ui::PopupController {
     int32_t rewardGroupIDX = 0;
     int32_t fixRewardIDX = 0;
   };
+  // Hidden templates of a place range's title row and of a reward cell.
+  widgets::Part<engine::Object> titleObj{this, "RowTemplate"};
+  widgets::Part<engine::Object> listObj{this, "CellTemplate"};
   widgets::Part<widgets::UILabel> titleLabel{this, "Title"};
   widgets::Part<engine::Object> table{this, "Table"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
