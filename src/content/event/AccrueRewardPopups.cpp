@@ -297,6 +297,7 @@ void AccrueConsumeRewardPopup::SetRecieveAll() {
 void SeasonalEventHistoryUI::Awake() {
   PopupController::Awake();
   widgets::EventDelegate::Set(backButton->onClick, [this] { OnClickBackButton(); });
+  widgets::EventDelegate::Set(closeButton->onClick, [this] { OnClickCloseButton(); });
   auto* o = GetObject().GetComponent<HistoryObserver>();
   if (!o) o = GetObject().AddComponent<HistoryObserver>();
   o->popup = WeakAs<SeasonalEventHistoryUI>();
@@ -326,50 +327,58 @@ void SeasonalEventHistoryUI::SetQueuedArgs(const std::vector<std::any>& args) {
   if (list) SetInfo(*list);
 }
 
+void SeasonalEventHistoryList::SetInfo(const pc::SeasonalEventActionResult& data) {
+  dateLabel->SetText(G::GetTimeTextUseNanoSec2(data.RewardTime, false));
+  infoLabel->SetText(SeasonalHistoryText(data));
+}
+
 void SeasonalEventHistoryUI::SetInfo(const std::vector<pc::SeasonalEventActionResult>& list) {
   core::GameData::EventInfo->checkNewSeasonalEventHistory = false;
   if (auto* events = routine::Hub<routine::HubEvents>())
     events->NotifyUpdateNewSeasonalEventHistory();
-  rows = list;
-  requestNewList =
-      list.size() < static_cast<std::size_t>(core::GameConst::OnceGetSEventHistoryCount);
-  if (auto* e = empty.Get()) e->SetActive(rows.empty());
+  historyList = list;
+  endOfList = list.size() < static_cast<std::size_t>(core::GameConst::OnceGetSEventHistoryCount);
+  if (auto* e = empty.Get()) e->SetActive(historyList.empty());
   auto weak = WeakAs<SeasonalEventHistoryUI>();
   grid->GetComponent<ui::RecyclingScroll>()->SetScroll(
-      static_cast<int>(rows.size()), [weak](engine::Object* cell, int index) {
+      static_cast<int>(historyList.size()), [weak](engine::Object* cell, int index) {
         auto* self = weak.Get();
-        if (!self || !cell) return false;
-        const int page = core::GameConst::OnceGetSEventHistoryCount;
-        if (index % page >= page - 2) self->OnScrollNearEnd();
-        if (index >= static_cast<int>(self->rows.size())) return false;
-        const auto& e = self->rows[static_cast<std::size_t>(index)];
-        AccrueLabelAt(*cell, "Date")->SetText(G::GetTimeTextUseNanoSec2(e.RewardTime, false));
-        AccrueLabelAt(*cell, "Text")->SetText(SeasonalHistoryText(e));
-        return true;
+        return self && self->SetDataCB(cell, index);
       });
 }
 
-void SeasonalEventHistoryUI::OnScrollNearEnd() {
-  // One page at a time; a short page ends the list, a failed one leaves the flag set.
-  if (requestNewList) return;
-  auto* events = routine::Hub<routine::HubEvents>();
-  if (!events) return;
-  requestNewList = true;
-  events->ReqGetLordSeasonalEventItemRewardHistory(static_cast<int>(rows.size()) /
-                                                   core::GameConst::OnceGetSEventHistoryCount);
+bool SeasonalEventHistoryUI::SetDataCB(engine::Object* row, int index) {
+  if (!row) return false;
+  const int page = core::GameConst::OnceGetSEventHistoryCount;
+  // One page at a time, asked as the rows near a page's end.
+  if (index % page >= page - 2 && !endOfList && !requestNewList)
+    if (auto* events = routine::Hub<routine::HubEvents>()) {
+      requestNewList = true;
+      events->ReqGetLordSeasonalEventItemRewardHistory(static_cast<int>(historyList.size()) / page);
+    }
+  if (index < 0 || index >= static_cast<int>(historyList.size())) return false;
+  auto* view = row->GetComponent<SeasonalEventHistoryList>();
+  if (!view) view = row->AddComponent<SeasonalEventHistoryList>();
+  view->SetInfo(historyList[static_cast<std::size_t>(index)]);
+  return true;
 }
 
 void SeasonalEventHistoryUI::AddList(const std::vector<pc::SeasonalEventActionResult>& list) {
   const std::size_t page = static_cast<std::size_t>(core::GameConst::OnceGetSEventHistoryCount);
   const std::size_t most = static_cast<std::size_t>(core::GameConst::MaxEventHistoryCount);
+  requestNewList = false;
+  if (list.size() < page) endOfList = true;
   auto* recycled = grid->GetComponent<ui::RecyclingScroll>();
   for (const auto& e : list) {
-    rows.push_back(e);
-    recycled->AddItem(static_cast<int>(rows.size()) - 1);
+    historyList.push_back(e);
+    recycled->AddItem(static_cast<int>(historyList.size()) - 1);
   }
-  // The list ends with a short page or once it is full; otherwise the next page may be asked.
-  requestNewList = list.size() < page || rows.size() >= most;
-  if (auto* e = empty.Get()) e->SetActive(rows.empty());
+  if (historyList.size() >= most) endOfList = true;
+  if (auto* e = empty.Get()) e->SetActive(historyList.empty());
+}
+
+void SeasonalEventHistoryUI::OnClickCloseButton() {
+  if (ui::UIManager::HasInstance()) ui::UIManager::instance()->CloseAllPopup();
 }
 
 void RegisterAccrueRewardScreens() {

@@ -9,7 +9,8 @@
 // Accrue parts: Picture, Title, State, Time, Help, Bar (Bar/Boxes/<n>: Icon, Point), Table
 // (Table/<n>: Header, Grid/<m>), ChargeButton (the charge popup only), BackButton, CloseButton;
 // the hidden templates GroupTemplate, BoxTemplate and ItemTemplate.
-// History parts: Scroll (Scroll/Grid/<n>: Text), Empty, BackButton. Main thread only.
+// History parts: Scroll (Scroll/Grid/<n>: Date, Text), Empty, BackButton, CloseButton. Main
+// thread only.
 #pragma once
 
 #include <any>
@@ -94,20 +95,33 @@ class AccrueConsumeRewardPopup : public AccrueBaseRewardPopup {
   void SetRecieveAll() override;
 };
 
+// One row of the seasonal reward history: when, and what was won for what.
+class SeasonalEventHistoryList : public widgets::View {
+ public:
+  widgets::Part<widgets::UILabel> dateLabel{this, "Date"};
+  widgets::Part<widgets::UILabel> infoLabel{this, "Text"};
+  void SetInfo(const packet_client2continent::SeasonalEventActionResult& data);
+};
+
 class SeasonalEventHistoryUI : public ui::PopupController {
  public:
   widgets::Part<widgets::UIScrollView> scroll{this, "Scroll"};
   widgets::Part<engine::Object> grid{this, "Scroll/Grid"};
   widgets::Part<engine::Object> empty{this, "Empty"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
-  std::vector<packet_client2continent::SeasonalEventActionResult> rows;
-  // Set while a page is asked; a short or failed page leaves it set, so nothing more is asked.
+  widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
+  std::vector<packet_client2continent::SeasonalEventActionResult> historyList;
+  // The last page was short, or the list is full: nothing more is asked.
+  bool endOfList = false;
+  // Set while a page is asked; a failed page leaves it set, so nothing more is asked.
   bool requestNewList = false;
 
   void SetInfo(const std::vector<packet_client2continent::SeasonalEventActionResult>& list);
+  // The recycled list's row callback: asks the next page near a page's end, fills the row.
+  bool SetDataCB(engine::Object* row, int index);
   void AddList(const std::vector<packet_client2continent::SeasonalEventActionResult>& list);
   void SetQueuedArgs(const std::vector<std::any>& args) override;
-  void OnScrollNearEnd();
+  void OnClickCloseButton();
 
  protected:
   void Awake() override;
