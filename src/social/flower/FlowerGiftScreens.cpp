@@ -124,8 +124,7 @@ class FlowerObserver : public core::GameNotification {
     if (auto* p = GetObject().GetComponent<FlowerGiftMyPassionPopup>()) p->Refresh(false);
   }
   void OnChangeInvenItem() override {
-    if (auto* p = GetObject().GetComponent<FlowerGiftSendPopup>())
-      p->OnToggleGiftType(p->giftType, false);
+    if (auto* p = GetObject().GetComponent<FlowerGiftSendPopup>()) p->OnChangeInvenItem();
   }
   void OnChangeBuffInfo() override {
     if (auto* p = GetObject().GetComponent<FlowerGiftMyPassionPopup>())
@@ -366,6 +365,48 @@ void FlowerGiftPassionGradeInfoPopup::Awake() {
 
 // ---- Sending -------------------------------------------------------------------------------
 
+void FlowerGiftSendList::Awake() {
+  View::Awake();
+  auto weak = WeakAs<FlowerGiftSendList>();
+  FlowerClick(sendButton.Get(), [weak] {
+    if (auto* self = weak.Get()) self->OnSend();
+  });
+  FlowerClick(buyButton.Get(), [weak] {
+    if (auto* self = weak.Get()) self->OnBuy();
+  });
+  FlowerText(buyButton->GetObject(), "Label", rules::LocalText(kFlowerTexts, 14));
+}
+
+void FlowerGiftSendList::SetInfo(const nDataTables::cGift_SendDisplay& _Info,
+                                 const std::string& _Nickname) {
+  info = _Info;
+  nickname = _Nickname;
+  const std::string bundle = std::to_string(info.BundleValue);
+  nameLabel->SetText(rules::LocalText(kFlowerTexts, info.BundleNamcCSV, bundle));
+  explainLabel->SetText(rules::LocalText(kFlowerTexts, info.BundleExplainCSV, bundle));
+  sendLabel->SetText(rules::LocalText(kFlowerTexts, info.BundleSendCSV));
+  const rules::Color32 c = G::GetItemBGColor(info.ItemGradeType);
+  backgroundSprite->color = {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+  itemSprite->SetSpriteName(info.Icon);
+  const bool affordable = G::GetItemCount(info.ItemType) >= info.BundleValue;
+  sendButton->GetObject().SetActive(affordable);
+  buyButton->GetObject().SetActive(!affordable);
+}
+
+void FlowerGiftSendList::OnSend() {
+  bool skip = false;
+  G::LoadLocalData(nDataTables::LocalSaveKey::LSK_GiftPopupSkip, skip);
+  if (skip) {
+    if (auto* hub = FlowerHub()) hub->ReqSendBouquetGift(nickname, info.GiftType, info.BundleValue);
+    return;
+  }
+  if (auto* ui = FlowerUi())
+    if (auto* confirm = ui->MakePopup<FlowerGiftSendConfirmPopup>(PopupType::FlowerGiftSendConfirm))
+      confirm->SetInfo(info, nickname);
+}
+
+void FlowerGiftSendList::OnBuy() { OpenGiftGoodsShop(info.GiftType); }
+
 void FlowerGiftSendPopup::Awake() {
   PopupController::Awake();
   FlowerObserve(GetObject());
@@ -374,30 +415,15 @@ void FlowerGiftSendPopup::Awake() {
   FlowerText(flowerTab->GetObject(), "Label", rules::LocalText(kFlowerTexts, 10));
   FlowerText(eggTab->GetObject(), "Label", rules::LocalText(kFlowerTexts, 11));
   FlowerText(skipToggle->GetObject(), "Label", rules::LocalText(kFlowerTexts, 12));
-  widgets::EventDelegate::Set(flowerTab->onChange, [this] {
-    if (!flowerTab->Value()) return;
-    giftType = GiftType::GFT_Flower;
-    OnToggleGiftType(giftType, true);
-  });
-  widgets::EventDelegate::Set(eggTab->onChange, [this] {
-    if (!eggTab->Value()) return;
-    giftType = GiftType::GFT_Egg;
-    OnToggleGiftType(giftType, true);
-  });
-  widgets::EventDelegate::Set(skipToggle->onChange, [this] {
-    G::SaveLocalData(nDataTables::LocalSaveKey::LSK_GiftPopupSkip, skipToggle->Value());
-  });
-  FlowerClick(historyButton.Get(), [this] {
-    if (auto* hub = FlowerHub()) hub->OpenPopup_FlowerGiftHistory(lordID);
-  });
-  FlowerClick(rankingButton.Get(), [] {
-    if (auto* hub = FlowerHub()) hub->OpenPopup_FlowerGiftRanking(false);
-  });
-  FlowerClick(previewButton.Get(), [] {
-    if (auto* ui = FlowerUi()) ui->MakePopup(PopupType::FlowerGiftPreview);
-  });
-  FlowerClick(shopButton.Get(), [this] { OpenGiftGoodsShop(giftType); });
+  widgets::EventDelegate::Set(flowerTab->onChange, [this] { OnToggleFlowerGift(); });
+  widgets::EventDelegate::Set(eggTab->onChange, [this] { OnToggleEggGift(); });
+  widgets::EventDelegate::Set(skipToggle->onChange, [this] { OnToggleConfirmSkip(); });
+  FlowerClick(historyButton.Get(), [this] { OnHistory(); });
+  FlowerClick(rankingButton.Get(), [this] { OnRanking(); });
+  FlowerClick(previewButton.Get(), [this] { OnSharePreview(); });
+  FlowerClick(shopButton.Get(), [this] { OnFlowerGiftShop(); });
   FlowerClick(backButton.Get(), [this] { OnClickBackButton(); });
+  FlowerClick(closeAllButton.Get(), [this] { OnCloseAllPopup(); });
   FlowerText(historyButton->GetObject(), "Label", rules::LocalText(kFlowerTexts, 50));
   FlowerText(rankingButton->GetObject(), "Label", rules::LocalText(kFlowerTexts, 1));
   FlowerText(previewButton->GetObject(), "Label", rules::LocalText(kFlowerTexts, 13));
@@ -405,6 +431,51 @@ void FlowerGiftSendPopup::Awake() {
   appreciateMsg->SetActive(false);
   flowerEffectObj->SetActive(false);
   eggEffectObj->SetActive(false);
+  rowTemplate->SetActive(false);
+  scrollView->movement = widgets::Movement::Vertical;
+  objectPool = grid->GetComponent<ui::ObjectPool>();
+  if (!objectPool) objectPool = grid->AddComponent<ui::ObjectPool>();
+  objectPool->Objects = {rowTemplate->Weak()};
+}
+
+void FlowerGiftSendPopup::OnToggleFlowerGift() {
+  if (!flowerTab->Value()) return;
+  giftType = GiftType::GFT_Flower;
+  OnToggleGiftType(giftType, true);
+}
+
+void FlowerGiftSendPopup::OnToggleEggGift() {
+  if (!eggTab->Value()) return;
+  giftType = GiftType::GFT_Egg;
+  OnToggleGiftType(giftType, true);
+}
+
+void FlowerGiftSendPopup::OnToggleConfirmSkip() {
+  if (auto* t = skipToggle.Get())
+    G::SaveLocalData(nDataTables::LocalSaveKey::LSK_GiftPopupSkip, t->Value());
+}
+
+void FlowerGiftSendPopup::OnHistory() {
+  if (auto* hub = FlowerHub()) hub->OpenPopup_FlowerGiftHistory(lordID);
+}
+
+void FlowerGiftSendPopup::OnRanking() {
+  if (auto* hub = FlowerHub()) hub->OpenPopup_FlowerGiftRanking(false);
+}
+
+void FlowerGiftSendPopup::OnSharePreview() {
+  if (auto* ui = FlowerUi()) ui->MakePopup(PopupType::FlowerGiftPreview);
+}
+
+void FlowerGiftSendPopup::OnFlowerGiftShop() { OpenGiftGoodsShop(giftType); }
+
+void FlowerGiftSendPopup::OnCloseAllPopup() {
+  if (auto* ui = FlowerUi()) ui->CloseAllPopup();
+}
+
+void FlowerGiftSendPopup::OnChangeInvenItem() {
+  SetHaveItem();
+  OnToggleGiftType(giftType, false);
 }
 
 void FlowerGiftSendPopup::SetQueuedArgs(const std::vector<std::any>& args) {
@@ -425,8 +496,7 @@ void FlowerGiftSendPopup::SetInfo(nDataTables::GreatManType type, int64_t popula
   seasonLabel->SetText(G::GetNextFlowerGiftTimeString());
   popularityLabel->SetText(FlowerCount(popularPoint));
   nicknameLabel->SetText(widgets::EscapeMarkup(nickname));
-  login::SetProfileImageTexture(FlowerAt<widgets::UITexture>(GetObject(), "Portrait"), lordID,
-                                greatmanType, false);
+  login::SetProfileImageTexture(portrait.Get(), lordID, greatmanType, false);
   bool skip = false;
   G::LoadLocalData(nDataTables::LocalSaveKey::LSK_GiftPopupSkip, skip);
   skipToggle->Set(skip, true);
@@ -443,55 +513,36 @@ void FlowerGiftSendPopup::SetHaveItem() {
   const auto* attribute = G::FlowerGiftAttribute(giftType);
   if (!attribute) return;
   haveCountLabel->SetText(FlowerCount(G::GetItemCount(attribute->GiftMaterialItemType)));
-  FlowerAt<widgets::UISprite>(GetObject(), "HaveIcon")
-      ->SetSpriteName(G::GetItemIconName(attribute->GiftMaterialItemType));
+  haveItemSprite->SetSpriteName(G::GetItemIconName(attribute->GiftMaterialItemType));
 }
 
 void FlowerGiftSendPopup::OnToggleGiftType(GiftType type, bool reset) {
-  (void)reset;  // the rows are made anew, so the list starts at its top either way
-  GetEngine().DestroyChildren(grid.Get());
+  objectPool->ReturnAll(false);
+  // A returned row must not answer to a shown row's name.
+  for (engine::Object* o : objectPool->GetObjectListAll()) o->SetName("Pooled");
   SetHaveItem();
   int i = 0;
   for (const auto* row : G::FlowerSendRows(type)) {
-    engine::Object* o = grid->CreateChild(std::to_string(++i));
-    const std::string bundle = std::to_string(row->BundleValue);
-    FlowerText(*o, "Name", rules::LocalText(kFlowerTexts, row->BundleNamcCSV, bundle));
-    FlowerText(*o, "Explain", rules::LocalText(kFlowerTexts, row->BundleExplainCSV, bundle));
-    FlowerAt<widgets::UISprite>(*o, "Icon")->SetSpriteName(row->Icon);
-    const bool affordable = G::GetItemCount(row->ItemType) >= row->BundleValue;
-    auto* send = FlowerAt<widgets::UIButton>(*o, "SendButton");
-    FlowerText(send->GetObject(), "Label", rules::LocalText(kFlowerTexts, row->BundleSendCSV));
-    send->GetObject().SetActive(affordable);
-    auto* buy = FlowerAt<widgets::UIButton>(*o, "BuyButton");
-    FlowerText(buy->GetObject(), "Label", rules::LocalText(kFlowerTexts, 14));
-    buy->GetObject().SetActive(!affordable);
-    const nDataTables::cGift_SendDisplay info = *row;
-    const std::string name = nickname;
-    FlowerClick(send, [info, name] {
-      bool skip = false;
-      G::LoadLocalData(nDataTables::LocalSaveKey::LSK_GiftPopupSkip, skip);
-      if (skip) {
-        if (auto* hub = FlowerHub()) hub->ReqSendBouquetGift(name, info.GiftType, info.BundleValue);
-        return;
-      }
-      if (auto* ui = FlowerUi())
-        if (auto* confirm =
-                ui->MakePopup<FlowerGiftSendConfirmPopup>(PopupType::FlowerGiftSendConfirm))
-          confirm->SetInfo(info, name);
-    });
-    FlowerClick(buy, [gift = info.GiftType] { OpenGiftGoodsShop(gift); });
+    engine::Object* o = objectPool->GetObject(0, true);
+    if (!o) continue;
+    o->SetName(std::to_string(++i));
+    auto* list = o->GetComponent<FlowerGiftSendList>();
+    if (!list) list = o->AddComponent<FlowerGiftSendList>();
+    list->BindParts();
+    list->SetInfo(*row, nickname);
   }
+  objectPool->Reposition();
+  if (reset) scrollView->ResetPosition();
 }
 
 void FlowerGiftSendPopup::Update() { seasonLabel->SetText(G::GetNextFlowerGiftTimeString()); }
 
-void FlowerGiftSendPopup::OnSendBouquetGift(nDataTables::GreatManType, int64_t popular,
-                                            const std::string&, GiftType gift, int64_t point,
+void FlowerGiftSendPopup::OnSendBouquetGift(nDataTables::GreatManType type, int64_t popular,
+                                            const std::string& name, GiftType gift, int64_t point,
                                             const std::string& lord) {
   if (lord != lordID) return;
-  popularPoint = popular;
-  popularityLabel->SetText(FlowerCount(popularPoint));
   StartEffect(gift, point);
+  SetInfo(type, popular, name, lordID);
 }
 
 void FlowerGiftSendPopup::StartEffect(GiftType type, int64_t point) {
@@ -578,24 +629,29 @@ void FlowerGiftSendConfirmPopup::SetInfo(const nDataTables::cGift_SendDisplay& r
                                          widgets::EscapeMarkup(name), bundle, std::to_string(n)));
   const int64_t passion = G::FlowerPoints(n, attribute ? attribute->AddPassionPoint : 0);
   const int64_t popular = G::FlowerPoints(n, attribute ? attribute->AddPopularityPoint : 0);
-  passionLabel->SetText(rules::LocalText(kFlowerTexts, 26, FlowerCount(passion)));
-  if (popular > 0)
-    popularityLabel->SetText(rules::LocalText(kFlowerTexts, 27, FlowerCount(popular)));
-  else
-    popularityLabel->SetText(rules::LocalText(kFlowerTexts, 29));
-  countLabel->SetText(FlowerCount(n));
+  itemSprite->SetSpriteName(row.Icon);
+  sentItemSprite->SetSpriteName(row.Icon);
+  const rules::Color32 c = G::GetItemBGColor(row.ItemGradeType);
+  backgroundSprite->color = {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+  passionLabel->SetText(rules::LocalText(kFlowerTexts, 16, FlowerCount(passion)));
+  const bool gains = attribute && attribute->AddPopularityPoint >= 1;
+  popularityLabel->SetText(rules::LocalText(kFlowerTexts, gains ? 17 : 29, FlowerCount(popular)));
+  countLabel->SetText(rules::LocalText(kFlowerTexts, 21, FlowerCount(n)));
   const auto* grade = G::FlowerShareGrade(row.GiftType, n);
   shareGrade->SetActive(grade != nullptr);
   chatShare->SetActive(grade && grade->ChatingUse == 1);
   noticeShare->SetActive(grade && grade->NotiUse == 1);
   if (grade)
-    shareGradeLabel->SetText(rules::LocalText(kFlowerTexts, 28, std::to_string(grade->Grade)));
+    shareGradeLabel->SetText(rules::LocalText(kFlowerTexts, 18, std::to_string(grade->Grade)));
   sendLabel->SetText(rules::LocalText(kFlowerTexts, row.BundleSendCSV));
 }
 
 void FlowerGiftSendConfirmPopup::OnSend() {
-  if (auto* hub = FlowerHub()) hub->ReqSendBouquetGift(nickname, info.GiftType, info.BundleValue);
+  // Closed first: the confirmation never waits for the answer.
+  const auto sent = info;
+  const std::string to = nickname;
   OnClickBackButton();
+  if (auto* hub = FlowerHub()) hub->ReqSendBouquetGift(to, sent.GiftType, sent.BundleValue);
 }
 
 void FlowerGiftSendConfirmPopup::OnClickBackButton() {
@@ -604,23 +660,61 @@ void FlowerGiftSendConfirmPopup::OnClickBackButton() {
 
 // ---- Announcement preview ------------------------------------------------------------------
 
+void FlowerGiftPreviewList::SetInfo(const nDataTables::cGift_ManyGiftFunction& _Info,
+                                    PreviewType _Type) {
+  const auto* attribute = G::FlowerGiftAttribute(_Info.GiftType);
+  const std::string points = std::to_string(
+      G::FlowerPoints(_Info.NeedItemCount, attribute ? attribute->AddPopularityPoint : 0));
+  notifyPointLabel->SetText(points);
+  chatPointLabel->SetText(points);
+  const bool notify = _Type == PreviewType::Notify;
+  titleLabel->SetText(rules::LocalText(kFlowerTexts, notify ? 61 : 60));
+  if (notify)
+    notifyTexture->mainTexture = "BackgroundImage/" + _Info.NotiTexture;
+  else
+    chatTexture->mainTexture = "BackgroundImage/" + _Info.ChatingTexture;
+  notifyTexture->GetObject().SetActive(notify);
+  chatTexture->GetObject().SetActive(!notify);
+  notifyPart->SetActive(notify);
+  chatPart->SetActive(!notify);
+}
+
+void FlowerGiftPreviewGroup::SetInfo(const nDataTables::cGift_ManyGiftFunction& _Info) {
+  bigList->SetActive(false);
+  smallList->SetActive(false);
+  const bool both = _Info.ChatingUse == 1 && _Info.NotiUse == 1;
+  const engine::Object& row = both ? *smallList : *bigList;
+  if (_Info.NotiUse == 1) CreateList(row, _Info, FlowerGiftPreviewList::PreviewType::Notify);
+  if (_Info.ChatingUse == 1) CreateList(row, _Info, FlowerGiftPreviewList::PreviewType::Chatting);
+  titleLabel->SetText(rules::LocalText(kFlowerTexts, 71, FlowerCount(_Info.NeedItemCount)));
+}
+
+void FlowerGiftPreviewGroup::CreateList(const engine::Object& _Template,
+                                        const nDataTables::cGift_ManyGiftFunction& _Info,
+                                        FlowerGiftPreviewList::PreviewType _Type) {
+  widgets::CopyTemplate<FlowerGiftPreviewList>(
+      GetEngine(), _Template, grid.Get(),
+      _Type == FlowerGiftPreviewList::PreviewType::Notify ? "Notify" : "Chatting")
+      ->SetInfo(_Info, _Type);
+}
+
 void FlowerGiftPreviewPopup::Awake() {
   PopupController::Awake();
-  FlowerClick(backButton.Get(), [this] {
-    if (auto* ui = FlowerUi()) ui->ClosePopup(PopupType::FlowerGiftPreview);
-  });
-  auto table = datatables::FlowerGiftTable();
-  if (!table) return;
+  FlowerClick(backButton.Get(), [this] { OnClickBackButton(); });
+  groupTemplate->SetActive(false);
+  auto gifts = datatables::FlowerGiftTable();
+  if (!gifts) return;
+  table->columns = 1;
   int i = 0;
-  for (const auto& row : table->Gift_ManyGiftFunction) {
-    engine::Object* group = grid->CreateChild(std::to_string(++i));
-    FlowerText(*group, "Grade", rules::LocalText(kFlowerTexts, 28, std::to_string(row.Grade)));
-    FlowerText(*group, "Need", rules::LocalText(kFlowerTexts, 15, FlowerCount(row.NeedItemCount)));
-    if (row.ChatingUse == 1)
-      FlowerAt<widgets::UISprite>(*group, "Chatting")->SetSpriteName(row.ChatingTexture);
-    if (row.NotiUse == 1)
-      FlowerAt<widgets::UISprite>(*group, "Notify")->SetSpriteName(row.NotiTexture);
-  }
+  for (const auto& row : gifts->Gift_ManyGiftFunction)
+    widgets::CopyTemplate<FlowerGiftPreviewGroup>(GetEngine(), *groupTemplate, &table->GetObject(),
+                                                  std::to_string(++i))
+        ->SetInfo(row);
+  table->Reposition();
+}
+
+void FlowerGiftPreviewPopup::OnClickBackButton() {
+  if (auto* ui = FlowerUi()) ui->ClosePopup(PopupType::FlowerGiftPreview);
 }
 
 // ---- History -------------------------------------------------------------------------------

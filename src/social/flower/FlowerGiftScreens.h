@@ -29,10 +29,12 @@
 #include "tables/enums/HeroEnums.h"
 #include "tables/enums/ShopEventEnums.h"
 #include "tables/groups/FlowerGiftTable.h"
+#include "ui/ObjectPool.h"
 #include "ui/RecycledHistoryList.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 
 namespace social {
@@ -107,12 +109,41 @@ class FlowerGiftPassionGradeInfoPopup : public ui::PopupController {
   void Awake() override;
 };
 
+// One offered bundle of the send popup: its name, explanation, picture and colour, and either
+// its send button (affordable) or its buy button.
+class FlowerGiftSendList : public widgets::View {
+ public:
+  widgets::Part<widgets::UILabel> nameLabel{this, "Name"};
+  widgets::Part<widgets::UILabel> explainLabel{this, "Explain"};
+  widgets::Part<widgets::UILabel> sendLabel{this, "SendButton/Label"};
+  widgets::Part<widgets::UISprite> backgroundSprite{this, "Background"};
+  widgets::Part<widgets::UISprite> itemSprite{this, "Icon"};
+  widgets::Part<widgets::UIButton> sendButton{this, "SendButton"};
+  widgets::Part<widgets::UIButton> buyButton{this, "BuyButton"};
+  nDataTables::cGift_SendDisplay info;
+  std::string nickname;
+
+  void SetInfo(const nDataTables::cGift_SendDisplay& _Info, const std::string& _Nickname);
+  void OnSend();
+  void OnBuy();
+
+ protected:
+  void Awake() override;
+};
+
 class FlowerGiftSendPopup : public ui::PopupController {
  public:
   widgets::Part<widgets::UILabel> seasonLabel{this, "SeasonTime"};
   widgets::Part<widgets::UILabel> nicknameLabel{this, "Nickname"};
   widgets::Part<widgets::UILabel> popularityLabel{this, "Popularity"};
   widgets::Part<widgets::UILabel> haveCountLabel{this, "HaveCount"};
+  widgets::Part<widgets::UISprite> haveItemSprite{this, "HaveIcon"};
+  widgets::Part<widgets::UITexture> portrait{this, "Portrait"};
+  widgets::Part<widgets::UIScrollView> scrollView{this, "Scroll"};
+  // The bundle rows: copies of the hidden RowTemplate pooled under the grid.
+  widgets::Part<engine::Object> rowTemplate{this, "RowTemplate"};
+  ui::ObjectPool* objectPool = nullptr;
+  widgets::Part<widgets::UIButton> closeAllButton{this, "CloseButton"};
   widgets::Part<widgets::UIToggle> flowerTab{this, "FlowerTab"};
   widgets::Part<widgets::UIToggle> eggTab{this, "EggTab"};
   widgets::Part<widgets::UIToggle> skipToggle{this, "SkipToggle"};
@@ -146,6 +177,15 @@ class FlowerGiftSendPopup : public ui::PopupController {
                const std::string& lord);
   void SetHaveItem();
   void OnToggleGiftType(nDataTables::GiftType type, bool reset);
+  void OnToggleFlowerGift();
+  void OnToggleEggGift();
+  void OnToggleConfirmSkip();
+  void OnHistory();
+  void OnRanking();
+  void OnSharePreview();
+  void OnFlowerGiftShop();
+  void OnCloseAllPopup();
+  void OnChangeInvenItem();
   void StartEffect(nDataTables::GiftType type, int64_t point);
   void OnSendBouquetGift(nDataTables::GreatManType type, int64_t popular, const std::string& name,
                          nDataTables::GiftType gift, int64_t point, const std::string& lord);
@@ -163,6 +203,9 @@ class FlowerGiftSendConfirmPopup : public ui::PopupController {
   widgets::Part<widgets::UILabel> passionLabel{this, "Passion"};
   widgets::Part<widgets::UILabel> popularityLabel{this, "Popularity"};
   widgets::Part<widgets::UILabel> countLabel{this, "Count"};
+  widgets::Part<widgets::UISprite> itemSprite{this, "Item"};
+  widgets::Part<widgets::UISprite> sentItemSprite{this, "SentItem"};
+  widgets::Part<widgets::UISprite> backgroundSprite{this, "Background"};
   widgets::Part<engine::Object> shareGrade{this, "ShareGrade"};
   widgets::Part<widgets::UILabel> shareGradeLabel{this, "ShareGrade/Label"};
   widgets::Part<engine::Object> chatShare{this, "ChatShare"};
@@ -183,10 +226,40 @@ class FlowerGiftSendConfirmPopup : public ui::PopupController {
   void Awake() override;
 };
 
+// One announcement of a grade: the notice's or the chat's picture and the popularity the
+// grade's smallest bundle gives.
+class FlowerGiftPreviewList : public widgets::View {
+ public:
+  enum class PreviewType { Chatting = 0, Notify = 1 };
+  widgets::Part<widgets::UILabel> titleLabel{this, "Title"};
+  widgets::Part<engine::Object> notifyPart{this, "NotifyPart"};
+  widgets::Part<widgets::UILabel> notifyPointLabel{this, "NotifyPart/Point"};
+  widgets::Part<widgets::UITexture> notifyTexture{this, "NotifyPart/Texture"};
+  widgets::Part<engine::Object> chatPart{this, "ChatPart"};
+  widgets::Part<widgets::UILabel> chatPointLabel{this, "ChatPart/Point"};
+  widgets::Part<widgets::UITexture> chatTexture{this, "ChatPart/Texture"};
+  void SetInfo(const nDataTables::cGift_ManyGiftFunction& _Info, PreviewType _Type);
+};
+
+// One announcement grade: its title and a notice and/or chat preview row.
+class FlowerGiftPreviewGroup : public widgets::View {
+ public:
+  widgets::Part<widgets::UILabel> titleLabel{this, "Title"};
+  widgets::Part<engine::Object> grid{this, "Grid"};
+  // Hidden row templates: the small one when a grade uses both channels.
+  widgets::Part<engine::Object> bigList{this, "BigTemplate"};
+  widgets::Part<engine::Object> smallList{this, "SmallTemplate"};
+  void SetInfo(const nDataTables::cGift_ManyGiftFunction& _Info);
+  void CreateList(const engine::Object& _Template, const nDataTables::cGift_ManyGiftFunction& _Info,
+                  FlowerGiftPreviewList::PreviewType _Type);
+};
+
 class FlowerGiftPreviewPopup : public ui::PopupController {
  public:
-  widgets::Part<engine::Object> grid{this, "Scroll/Grid"};
+  widgets::Part<widgets::UITable> table{this, "Scroll/Grid"};
+  widgets::Part<engine::Object> groupTemplate{this, "GroupTemplate"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  void OnClickBackButton() override;
 
  protected:
   void Awake() override;
