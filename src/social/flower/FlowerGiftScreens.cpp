@@ -150,11 +150,9 @@ engine::Routine AfterSeconds(float sec) {
 void FlowerGiftRankingPopup::Awake() {
   PopupController::Awake();
   FlowerClick(searchButton.Get(), [this] { OnSearchLord(); });
-  FlowerClick(benefitButton.Get(), [] {
-    if (auto* hub = routine::Hub<routine::HubEvents>())
-      hub->OpenPopup_RankerDecorationInfo(rules::GameUtils::RankerDecorationRankType::Popularity);
-  });
+  FlowerClick(benefitButton.Get(), [this] { OnFlowerBenefit(); });
   FlowerClick(backButton.Get(), [this] { OnClickBackButton(); });
+  FlowerClick(closeAllButton.Get(), [this] { OnCloseAllPopup(); });
   FlowerText(searchButton->GetObject(), "Label", rules::LocalText(kFlowerTexts, 3));
   FlowerText(benefitButton->GetObject(), "Label", rules::LocalText(kFlowerTexts, 5));
 }
@@ -171,41 +169,86 @@ void FlowerGiftRankingPopup::SetInfo(const std::vector<pc::RankingInfoForActionP
   myRankLabel->SetText(rules::LocalText(kFlowerTexts, 2, PlaceOf(mine)));
   empty->SetActive(list.empty());
   GetEngine().DestroyChildren(grid.Get());
-  auto table = datatables::FlowerGiftTable();
   for (std::size_t i = 0; i < list.size(); ++i) {
-    const auto& e = list[i];
-    engine::Object* row = grid->CreateChild(std::to_string(i + 1));
-    FlowerText(*row, "Rank", rules::LocalText(kFlowerTexts, 64, std::to_string(e.Ranking)));
-    const std::string alliance = e.TargetAllianceName.value_or("");
-    FlowerText(
-        *row, "Alliance",
-        alliance.empty() ? rules::LocalText(kFlowerTexts, 80) : widgets::EscapeMarkup(alliance));
-    FlowerText(*row, "Name", widgets::EscapeMarkup(e.TargetName.value_or("")));
-    FlowerText(*row, "Point", FlowerCount(e.Point));
-    login::SetProfileImageTexture(FlowerAt<widgets::UITexture>(*row, "Portrait"),
-                                  e.TargetUUID.value_or(""),
-                                  nDataTables::GreatManType(e.TargetMainGreatManType), false);
-    // A rank with a look of its own: its flags and colours; others plain white.
-    const nDataTables::cGift_RankMapping* look = nullptr;
-    if (table)
-      for (const auto& m : table->Gift_RankMapping)
-        if (m.Ranking == e.Ranking) look = &m;
-    auto* rank = FlowerAt<widgets::UILabel>(*row, "Rank");
-    rank->color = widgets::Color::White();
-    engine::Object* flag = widgets::FindOrCreatePath(*row, "Flag");
-    flag->SetActive(look != nullptr);
-    if (look) {
-      TintLabel(rank, look->LabelColor);
-      FlowerAt<widgets::UISprite>(*flag, "")->SetSpriteName(look->SpritesName);
-    }
-    const std::string lord = e.TargetUUID.value_or("");
-    FlowerClickAt(*row, "VisitButton", [lord] { login::OpenLordPopup(lord); });
+    auto* row = grid->CreateChild(std::to_string(i + 1))->AddComponent<FlowerGiftRankingList>();
+    row->BindParts();
+    row->SetInfo(list[i]);
   }
+  if (auto* layout = grid->GetComponent<widgets::UIGrid>()) layout->Reposition();
+}
+
+void FlowerGiftRankingList::Awake() {
+  View::Awake();
+  auto weak = WeakAs<FlowerGiftRankingList>();
+  FlowerClick(visitButton.Get(), [weak] {
+    if (auto* self = weak.Get()) self->OnOtherLordInfo();
+  });
+}
+
+void FlowerGiftRankingList::SetInfo(const pc::RankingInfoForActionPoint& _RankingInfo) {
+  rankingInfo = _RankingInfo;
+  const auto& e = rankingInfo;
+  rankLabel->SetText(rules::LocalText(kFlowerTexts, 64, std::to_string(e.Ranking)));
+  const std::string alliance = e.TargetAllianceName.value_or("");
+  allianceLabel->SetText(alliance.empty() ? rules::LocalText(kFlowerTexts, 80)
+                                          : widgets::EscapeMarkup(alliance));
+  login::SetProfileImageTexture(portrait.Get(), e.TargetUUID.value_or(""),
+                                nDataTables::GreatManType(e.TargetMainGreatManType), false);
+  nameLabel->SetText(widgets::EscapeMarkup(e.TargetName.value_or("")));
+  pointLabel->SetText(FlowerCount(e.Point));
+  SetRank();
+}
+
+void FlowerGiftRankingList::SetRank() {
+  // A rank with a look of its own: its flags and colours; others plain white.
+  const nDataTables::cGift_RankMapping* look = nullptr;
+  if (auto table = datatables::FlowerGiftTable())
+    for (const auto& m : table->Gift_RankMapping)
+      if (m.Ranking == rankingInfo.Ranking) {
+        look = &m;
+        break;
+      }
+  for (engine::Object* o : {&rankBackground->GetObject(), &flag1->GetObject(), &flag2->GetObject()})
+    o->SetActive(look != nullptr);
+  rankLabel->color = widgets::Color::White();
+  if (!look) return;
+  TintLabel(rankLabel.Get(), look->LabelColor);
+  const auto tint = [](std::string_view hex) {
+    const rules::Color32 c = G::ConvertHexCodeToColor32(hex);
+    return widgets::Color{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+  };
+  rankBackground->applyGradient = true;
+  rankBackground->gradientBottom = tint(look->ListBottomColor);
+  rankBackground->gradientTop = tint(look->ListTopColor);
+  flag1->SetSpriteName(look->SpritesName);
+  flag2->SetSpriteName(look->SpritesName);
+}
+
+void FlowerGiftRankingList::OnOtherLordInfo() {
+  login::OpenLordPopup(rankingInfo.TargetUUID.value_or(""));
 }
 
 void FlowerGiftRankingPopup::OnSearchLord() {
-  login::OpenPopup_SelectLord_Common(
-      [](const std::string& lordID, const std::string&) { login::OpenLordPopup(lordID); });
+  auto weak = WeakAs<FlowerGiftRankingPopup>();
+  login::OpenPopup_SelectLord_Common([weak](const std::string& lordID, const std::string& name) {
+    if (auto* self = weak.Get())
+      self->OnSearchLord_CB(lordID, name);
+    else
+      login::OpenLordPopup(lordID);
+  });
+}
+
+void FlowerGiftRankingPopup::OnSearchLord_CB(const std::string& _LordID, const std::string&) {
+  login::OpenLordPopup(_LordID);
+}
+
+void FlowerGiftRankingPopup::OnFlowerBenefit() {
+  if (auto* hub = routine::Hub<routine::HubEvents>())
+    hub->OpenPopup_RankerDecorationInfo(rules::GameUtils::RankerDecorationRankType::Popularity);
+}
+
+void FlowerGiftRankingPopup::OnCloseAllPopup() {
+  if (auto* ui = FlowerUi()) ui->CloseAllPopup();
 }
 
 void FlowerGiftRankingPopup::OnClickBackButton() {
@@ -218,27 +261,42 @@ void FlowerGiftMyPassionPopup::Awake() {
   PopupController::Awake();
   FlowerObserve(GetObject());
   for (int i = 0; i < kDecoCount; ++i) widgets::FindOrCreatePath(*deco, std::to_string(i));
-  FlowerClick(leftArrow.Get(), [this] {
-    decoIndex = decoIndex <= 0 ? kDecoCount - 1 : decoIndex - 1;
-    SetDeco(decoIndex);
-  });
-  FlowerClick(rightArrow.Get(), [this] {
-    decoIndex = decoIndex + 1 >= kDecoCount ? 0 : decoIndex + 1;
-    SetDeco(decoIndex);
-  });
-  FlowerClick(gradeButton.Get(), [] {
-    if (auto* ui = FlowerUi()) ui->MakePopup(PopupType::FlowerGiftPassionGradeInfo);
-  });
-  FlowerClick(rankingButton.Get(), [] {
-    if (auto* hub = FlowerHub()) hub->OpenPopup_FlowerGiftRanking(false);
-  });
-  FlowerClick(historyButton.Get(), [] {
-    if (auto* hub = FlowerHub()) hub->OpenPopup_FlowerGiftHistory();
-  });
+  FlowerClick(leftArrow.Get(), [this] { On1BenefitLeftArrow(); });
+  FlowerClick(rightArrow.Get(), [this] { On1BenefitRightArrow(); });
+  FlowerClick(gradeButton.Get(), [this] { OnGradeBenefit(); });
+  FlowerClick(rankingButton.Get(), [this] { OnRanking(); });
+  FlowerClick(historyButton.Get(), [this] { OnHistory(); });
   FlowerClick(backButton.Get(), [this] { OnClickBackButton(); });
+  FlowerClick(closeAllButton.Get(), [this] { OnCloseAllPopup(); });
   FlowerText(gradeButton->GetObject(), "Label", rules::LocalText(kFlowerTexts, 44));
   FlowerText(rankingButton->GetObject(), "Label", rules::LocalText(kFlowerTexts, 1));
   FlowerText(historyButton->GetObject(), "Label", rules::LocalText(kFlowerTexts, 50));
+}
+
+void FlowerGiftMyPassionPopup::On1BenefitLeftArrow() {
+  decoIndex = decoIndex <= 0 ? kDecoCount - 1 : decoIndex - 1;
+  SetDeco(decoIndex);
+}
+
+void FlowerGiftMyPassionPopup::On1BenefitRightArrow() {
+  decoIndex = decoIndex + 1 >= kDecoCount ? 0 : decoIndex + 1;
+  SetDeco(decoIndex);
+}
+
+void FlowerGiftMyPassionPopup::OnGradeBenefit() {
+  if (auto* ui = FlowerUi()) ui->MakePopup(PopupType::FlowerGiftPassionGradeInfo);
+}
+
+void FlowerGiftMyPassionPopup::OnRanking() {
+  if (auto* hub = FlowerHub()) hub->OpenPopup_FlowerGiftRanking(false);
+}
+
+void FlowerGiftMyPassionPopup::OnHistory() {
+  if (auto* hub = FlowerHub()) hub->OpenPopup_FlowerGiftHistory();
+}
+
+void FlowerGiftMyPassionPopup::OnCloseAllPopup() {
+  if (auto* ui = FlowerUi()) ui->CloseAllPopup();
 }
 
 void FlowerGiftMyPassionPopup::SetQueuedArgs(const std::vector<std::any>& args) {
@@ -350,17 +408,30 @@ void FlowerGiftPassionGradeInfoPopup::Awake() {
   if (!table || table->Gift_PassionBuff.empty()) return;
   const int last = table->Gift_PassionBuff.back().PassionGrade;
   for (int g = 1; g <= last; ++g) {
-    engine::Object* row = grid->CreateChild(std::to_string(g));
-    FlowerText(*row, "Grade", std::to_string(g));
-    int need = 0;
-    for (const auto& a : table->Gift_PassionAttribute)
-      if (a.PassionGrade == g) need = a.PassionPoint;
-    FlowerText(*row, "Point", FlowerCount(need));
-    int i = 0;
+    std::vector<nDataTables::cGift_PassionBuff> buffs;
     for (const auto& b : table->Gift_PassionBuff)
-      if (b.PassionGrade == g)
-        BuffRow(*widgets::FindOrCreatePath(*row, "Buffs"), std::to_string(i++), b.BuffEffectIDType);
+      if (b.PassionGrade == g) buffs.push_back(b);
+    auto* row =
+        grid->CreateChild(std::to_string(g))->AddComponent<FlowerGiftPassionGradeInfoList>();
+    row->BindParts();
+    row->SetInfo(buffs);
   }
+}
+
+void FlowerGiftPassionGradeInfoList::SetInfo(
+    const std::vector<nDataTables::cGift_PassionBuff>& _InfoList) {
+  // A grade without benefit rows has nothing to show.
+  if (_InfoList.empty()) return;
+  const int grade = _InfoList.front().PassionGrade;
+  gradeLabel->SetText(std::to_string(grade));
+  int need = 0;
+  if (auto table = datatables::FlowerGiftTable())
+    for (const auto& a : table->Gift_PassionAttribute)
+      if (a.PassionGrade == grade) need = a.PassionPoint;
+  pointLabel->SetText(FlowerCount(need));
+  GetEngine().DestroyChildren(buffGrid.Get());
+  int i = 0;
+  for (const auto& b : _InfoList) BuffRow(*buffGrid, std::to_string(i++), b.BuffEffectIDType);
 }
 
 // ---- Sending -------------------------------------------------------------------------------
@@ -727,13 +798,17 @@ void FlowerGiftHistoryPopup::Awake() {
   sendTab->group = kHistoryTabGroup;
   FlowerText(receiveTab->GetObject(), "Label", rules::LocalText(kFlowerTexts, 51));
   FlowerText(sendTab->GetObject(), "Label", rules::LocalText(kFlowerTexts, 53));
-  widgets::EventDelegate::Set(receiveTab->onChange, [this] {
-    if (receiveTab->Value()) SetList(GiftHistorySaveType::GHST_Reception);
-  });
-  widgets::EventDelegate::Set(sendTab->onChange, [this] {
-    if (sendTab->Value()) SetList(GiftHistorySaveType::GHST_Send);
-  });
+  widgets::EventDelegate::Set(receiveTab->onChange, [this] { OnToggleReceive(); });
+  widgets::EventDelegate::Set(sendTab->onChange, [this] { OnToggleSend(); });
   FlowerClick(backButton.Get(), [this] { OnClickBackButton(); });
+}
+
+void FlowerGiftHistoryPopup::OnToggleReceive() {
+  if (receiveTab->Value()) SetList(GiftHistorySaveType::GHST_Reception);
+}
+
+void FlowerGiftHistoryPopup::OnToggleSend() {
+  if (sendTab->Value()) SetList(GiftHistorySaveType::GHST_Send);
 }
 
 void FlowerGiftHistoryPopup::SetQueuedArgs(const std::vector<std::any>& args) {
@@ -796,26 +871,47 @@ void FlowerGiftHistoryPopup::FillRow(engine::Object& row, int64_t id) {
     for (engine::Object* other : parent->Children())
       if (other != &row && other->Name() == name) other->SetName("Row");
   row.SetName(name);
-  FlowerText(row, "Time", G::GetTimeTextUseNanoSec2(e.ActionTime, false));
-  FlowerText(row, "Name", widgets::EscapeMarkup(e.TargetNickname.value_or("")));
-  login::SetProfileImageTexture(FlowerAt<widgets::UITexture>(row, "Portrait"),
-                                e.TargetLordUUID.value_or(""),
+  auto* view = row.GetComponent<FlowerGiftHistoryList>();
+  if (!view) {
+    view = row.AddComponent<FlowerGiftHistoryList>();
+    view->BindParts();
+  }
+  view->SetInfo(e);
+}
+
+void FlowerGiftHistoryList::Awake() {
+  View::Awake();
+  auto weak = WeakAs<FlowerGiftHistoryList>();
+  FlowerClick(visitButton.Get(), [weak] {
+    if (auto* self = weak.Get()) self->OnVisit();
+  });
+}
+
+void FlowerGiftHistoryList::SetInfo(const pc::LordBouquetGiftHistoryInfo& _Info) {
+  info = _Info;
+  const auto& e = info;
+  timeLabel->SetText(G::GetTimeTextUseNanoSec2(e.ActionTime, false));
+  login::SetProfileImageTexture(portrait.Get(), e.TargetLordUUID.value_or(""),
                                 nDataTables::GreatManType(e.TargetGreatManType), false);
+  nameLabel->SetText(widgets::EscapeMarkup(e.TargetNickname.value_or("")));
   const auto* attribute = G::FlowerGiftAttributeOfItem(nDataTables::ItemType(e.ItemType));
   const bool passion = attribute && attribute->AddPassionPoint > 0;
-  auto* passionLabel = FlowerAt<widgets::UILabel>(row, "Passion");
   passionLabel->GetObject().SetActive(passion);
   if (passion)
     passionLabel->SetText(rules::LocalText(
         kFlowerTexts, 52, FlowerCount(G::FlowerPoints(e.ItemCount, attribute->AddPassionPoint))));
-  FlowerText(row, "Count", FlowerCount(e.ItemCount));
+  countLabel->SetText(FlowerCount(e.ItemCount));
   const auto* look = G::FlowerHistoryLook(nDataTables::ItemType(e.ItemType), e.ItemCount);
-  FlowerAt<widgets::UISprite>(row, "Icon")->SetSpriteName(look ? look->Icon : std::string());
-  const std::string lord = e.TargetLordUUID.value_or("");
-  FlowerClickAt(row, "VisitButton", [lord] {
-    if (auto* ui = FlowerUi()) ui->ClosePopup(PopupType::FlowerGiftHistory);
-    login::OpenLordPopup(lord);
-  });
+  iconSprite->SetSpriteName(look ? look->Icon : std::string());
+  if (look) {
+    const rules::Color32 c = G::GetItemBGColor(look->ItemGradeType);
+    backgroundSprite->color = {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+  }
+}
+
+void FlowerGiftHistoryList::OnVisit() {
+  if (auto* ui = FlowerUi()) ui->ClosePopup(PopupType::FlowerGiftHistory);
+  login::OpenLordPopup(info.TargetLordUUID.value_or(""));
 }
 
 void FlowerGiftHistoryPopup::MergePage(GiftHistorySaveType type,

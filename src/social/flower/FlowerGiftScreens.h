@@ -39,6 +39,28 @@
 
 namespace social {
 
+// One ranked lord: place, alliance, portrait, name and points, with the look of its place.
+class FlowerGiftRankingList : public widgets::View {
+ public:
+  widgets::Part<widgets::UILabel> rankLabel{this, "Rank"};
+  widgets::Part<widgets::UILabel> allianceLabel{this, "Alliance"};
+  widgets::Part<widgets::UILabel> nameLabel{this, "Name"};
+  widgets::Part<widgets::UILabel> pointLabel{this, "Point"};
+  widgets::Part<widgets::UITexture> portrait{this, "Portrait"};
+  widgets::Part<widgets::UISprite> rankBackground{this, "RankBG"};
+  widgets::Part<widgets::UISprite> flag1{this, "Flag"};
+  widgets::Part<widgets::UISprite> flag2{this, "Flag2"};
+  widgets::Part<widgets::UIButton> visitButton{this, "VisitButton"};
+  packet_client2continent::RankingInfoForActionPoint rankingInfo;
+
+  void SetInfo(const packet_client2continent::RankingInfoForActionPoint& _RankingInfo);
+  void SetRank();
+  void OnOtherLordInfo();
+
+ protected:
+  void Awake() override;
+};
+
 class FlowerGiftRankingPopup : public ui::PopupController {
  public:
   widgets::Part<widgets::UILabel> myRankLabel{this, "MyRank"};
@@ -47,12 +69,16 @@ class FlowerGiftRankingPopup : public ui::PopupController {
   widgets::Part<widgets::UIButton> searchButton{this, "SearchButton"};
   widgets::Part<widgets::UIButton> benefitButton{this, "BenefitButton"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  widgets::Part<widgets::UIButton> closeAllButton{this, "CloseButton"};
 
   // {vector<RankingInfoForActionPoint>, RankingInfoForActionPoint}
   void SetQueuedArgs(const std::vector<std::any>& args) override;
   void SetInfo(const std::vector<packet_client2continent::RankingInfoForActionPoint>& list,
                const packet_client2continent::RankingInfoForActionPoint& mine);
   void OnSearchLord();
+  void OnSearchLord_CB(const std::string& _LordID, const std::string& _Nickname);
+  void OnFlowerBenefit();
+  void OnCloseAllPopup();
   void OnClickBackButton() override;
 
  protected:
@@ -79,6 +105,7 @@ class FlowerGiftMyPassionPopup : public ui::PopupController {
   widgets::Part<widgets::UIButton> rankingButton{this, "RankingButton"};
   widgets::Part<widgets::UIButton> historyButton{this, "HistoryButton"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  widgets::Part<widgets::UIButton> closeAllButton{this, "CloseButton"};
   static constexpr int kDecoCount = 3;
 
   packet_client2continent::RankingInfoForActionPoint popularityInfo;
@@ -91,6 +118,12 @@ class FlowerGiftMyPassionPopup : public ui::PopupController {
   void SetPopularityInfo();
   void SetPassionInfo();
   void SetDeco(int active);
+  void On1BenefitRightArrow();
+  void On1BenefitLeftArrow();
+  void OnGradeBenefit();
+  void OnRanking();
+  void OnHistory();
+  void OnCloseAllPopup();
   void OnClickBackButton() override;
   // Re-asks the own ranking record, then shows it (after the standing or a send changed).
   void Refresh(bool standingToo);
@@ -98,6 +131,15 @@ class FlowerGiftMyPassionPopup : public ui::PopupController {
  protected:
   void Awake() override;
   void Update() override;
+};
+
+// One passion grade: its number, the passion it needs and its benefits.
+class FlowerGiftPassionGradeInfoList : public widgets::View {
+ public:
+  widgets::Part<widgets::UILabel> gradeLabel{this, "Grade"};
+  widgets::Part<widgets::UILabel> pointLabel{this, "Point"};
+  widgets::Part<engine::Object> buffGrid{this, "Buffs"};
+  void SetInfo(const std::vector<nDataTables::cGift_PassionBuff>& _InfoList);
 };
 
 class FlowerGiftPassionGradeInfoPopup : public ui::PopupController {
@@ -265,6 +307,25 @@ class FlowerGiftPreviewPopup : public ui::PopupController {
   void Awake() override;
 };
 
+// One gift of the history: when, with whom, what and how many, and a visit to that lord.
+class FlowerGiftHistoryList : public widgets::View {
+ public:
+  widgets::Part<widgets::UILabel> timeLabel{this, "Time"};
+  widgets::Part<widgets::UILabel> nameLabel{this, "Name"};
+  widgets::Part<widgets::UITexture> portrait{this, "Portrait"};
+  widgets::Part<widgets::UILabel> passionLabel{this, "Passion"};
+  widgets::Part<widgets::UILabel> countLabel{this, "Count"};
+  widgets::Part<widgets::UISprite> iconSprite{this, "Icon"};
+  widgets::Part<widgets::UISprite> backgroundSprite{this, "Background"};
+  widgets::Part<widgets::UIButton> visitButton{this, "VisitButton"};
+  packet_client2continent::LordBouquetGiftHistoryInfo info;
+  void SetInfo(const packet_client2continent::LordBouquetGiftHistoryInfo& _Info);
+  void OnVisit();
+
+ protected:
+  void Awake() override;
+};
+
 // Rows are pooled up to kPoolRows; an entry's id is its place in the tab's list, which only
 // grows at its end.
 class FlowerGiftHistoryPopup : public ui::RecycledHistoryList {
@@ -291,6 +352,8 @@ class FlowerGiftHistoryPopup : public ui::RecycledHistoryList {
   // Merges a page into the tab: repeated entries are dropped.
   void MergePage(nDataTables::GiftHistorySaveType type,
                  const std::vector<packet_client2continent::LordBouquetGiftHistoryInfo>& page);
+  void OnToggleReceive();
+  void OnToggleSend();
   void OnClickBackButton() override;
 
  protected:
