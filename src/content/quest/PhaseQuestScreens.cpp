@@ -67,6 +67,11 @@ void PqEnable(widgets::UIButton* b, bool on) {
   b->SetIsEnabled(on);
 }
 
+// The grid belongs to the art; a board without one keeps its cells where they were made.
+void PqReposition(engine::Object* grid) {
+  if (auto* g = grid ? grid->GetComponent<widgets::UIGrid>() : nullptr) g->Reposition();
+}
+
 void PqClick(widgets::UIButton* b, std::function<void()> f) {
   widgets::EventDelegate::Set(b->onClick, std::move(f));
 }
@@ -223,6 +228,7 @@ void HeroQuest::SetRewardBoard(const pc::PhaseQuestGroupInfo& group) {
   rewardTitle->SetText(rules::LocalText(kPhaseUISheet, 2, group.Grade));
   if (const auto* row = PqStepRewardRow(group.QuestType, group.Grade))
     FillRewardCells(row->FixRewardIDX);
+  PqReposition(rewardGrid.Get());
   PqEnable(claimButton.Get(), group.IsGetGradeReward);
 }
 
@@ -268,6 +274,7 @@ void HeroQuest::SetQuestBoard(const pc::PhaseQuestGroupInfo& group) {
     engine::Object* o = GetEngine().CreateObject(std::to_string(++n), questGrid.Get());
     o->AddComponent<HeroQuestItem>()->SetData(d);
   }
+  PqReposition(questGrid.Get());
 }
 
 void HeroQuest::SetLockBoard() {
