@@ -116,6 +116,9 @@ void HeroQuest::Awake() {
   PqClick(backButton.Get(), [weak] {
     if (auto* s = weak.Get()) s->OnClickBackButton();
   });
+  PqClick(closeAllButton.Get(), [weak] {
+    if (auto* s = weak.Get()) s->OnCloseAllPopup();
+  });
   // The template starts on the hero tab.
   if (!heroToggle->Value() && !nationToggle->Value()) heroToggle->Set(true, false);
 }
