@@ -56,6 +56,10 @@ class UISprite : public engine::Clonable<UISprite, UIWidget> {
   SpriteType type = SpriteType::Simple;
   FillDirection fillDirection = FillDirection::Radial360;
   bool invert = false;
+  // A vertical tint from top to bottom over the sprite's colour.
+  bool applyGradient = false;
+  Color gradientTop = Color::White();
+  Color gradientBottom = Color::White();
 
   const std::shared_ptr<UIAtlas>& Atlas() const { return atlas_; }
   void SetAtlas(std::shared_ptr<UIAtlas> atlas) { atlas_ = std::move(atlas); }

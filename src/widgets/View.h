@@ -138,4 +138,18 @@ T* CreateView(engine::Engine& engine, std::string_view templatePath, engine::Obj
   return v;
 }
 
+// An active copy of a hidden template object under parent, named `name`, with its T (added
+// when the copy lacks one; a view gets its parts bound).
+template <class T>
+T* CopyTemplate(engine::Engine& engine, const engine::Object& original, engine::Object* parent,
+                std::string name) {
+  engine::Object* o = engine.Instantiate(original, parent);
+  o->SetName(std::move(name));
+  o->SetActive(true);
+  T* c = o->GetComponent<T>();
+  if (!c) c = o->AddComponent<T>();
+  if constexpr (std::is_base_of_v<View, T>) c->BindParts();
+  return c;
+}
+
 }  // namespace widgets

@@ -65,9 +65,9 @@ TEST_F(EventRankingPopupsTest, CurrentRankingShowsNamesPointsAndBarePlacesWithSt
     rows.push_back(bare);
   }
   Open(PopupType::EventHallRankInfo, {rows, std::string("Now"), std::string("Lords")});
-  const std::string grid = "EventHallRankInfoPopup(Clone)/Table/0/Grid/";
+  const std::string grid = "EventHallRankInfoPopup(Clone)/Scroll/Table/0/Grid/";
   EXPECT_EQ(Text("EventHallRankInfoPopup(Clone)/Title"), "Now");
-  EXPECT_EQ(Text("EventHallRankInfoPopup(Clone)/Table/0/LeftTitle"), "Lords");
+  EXPECT_EQ(Text("EventHallRankInfoPopup(Clone)/Scroll/Table/0/LeftTitle"), "Lords");
   // Sorted by place; an initial goes before the name.
   EXPECT_EQ(Text(grid + "0/Two/Name"), "(DAWN)Aldwin");
   EXPECT_EQ(Text(grid + "0/Two/Point"), "12,000");
@@ -91,11 +91,11 @@ TEST_F(EventRankingPopupsTest, PastCyclesShowTheBestPlacesUpToThoseShown) {
   Open(PopupType::EventHallRankInfo,
        {std::vector<pc::RankingHistoryInfoForActionPoint>{cycle, shortCycle}, std::string("Last"),
         std::string("Lords"), 20});
-  const std::string first = "EventHallRankInfoPopup(Clone)/Table/0/Grid/";
+  const std::string first = "EventHallRankInfoPopup(Clone)/Scroll/Table/0/Grid/";
   EXPECT_EQ(Text(first + "0/Two/Name"), "L1");
   EXPECT_EQ(Text(first + "19/Rank"), "20");
   EXPECT_EQ(widgets::FindByPath(*root_, first + "20"), nullptr);
-  const std::string second = "EventHallRankInfoPopup(Clone)/Table/1/Grid/";
+  const std::string second = "EventHallRankInfoPopup(Clone)/Scroll/Table/1/Grid/";
   EXPECT_EQ(Text(second + "0/Two/Name"), "Solo");
   EXPECT_EQ(Text(second + "5/Rank"), "6");
   EXPECT_EQ(Text(second + "5/Two/Name"), "");

@@ -109,6 +109,7 @@ std::string SeasonalHistoryText(const pc::SeasonalEventActionResult& e) {
 void AccrueBaseRewardPopup::Awake() {
   PopupController::Awake();
   widgets::EventDelegate::Set(backButton->onClick, [this] { OnClickBackButton(); });
+  widgets::EventDelegate::Set(closeButton->onClick, [this] { OnCloseAllPopup(); });
   if (!GetObject().GetComponent<AccrueObserver>()) GetObject().AddComponent<AccrueObserver>();
   engine::Object& area = itemScroll->GetObject();
   auto* clip = area.GetComponent<widgets::UIPanel>();
@@ -139,17 +140,27 @@ void AccrueBaseRewardPopup::SetInfo(const std::string& _EventID, int64_t _value,
   value = _value;
   isChargeEvent = _isChargeEvent;
   if (auto* o = GetObject().GetComponent<AccrueObserver>()) o->eventID = eventID;
-  steps = G::GetSortedAccrueSteps(eventID);
+  seasonalEventInfo.reset();
+  display.reset();
+  seasonEventSubInfo = {eventID, nullptr};
   for (const auto& e : core::GameData::EventInfo->seasonalEventList)
     if (e.EventID.value_or("") == eventID) {
-      endTime = e.EndTime;
-      if (const auto* row = AccrueDisplayRow(e.DisplayType)) {
-        titleLabel->SetText(rules::LocalText("String_Name_Event", row->EventName));
-        helpLabel->SetText(rules::LocalText("String_Explain_Event", row->EventShortInfo));
-        picture->SetSpriteName(row->EventImg);
-      }
+      seasonalEventInfo = e;
+      if (const auto* row = AccrueDisplayRow(e.DisplayType)) display = *row;
       break;
     }
+  for (const auto& sub : core::GameData::EventInfo->seasonEventSubInfoList)
+    if (sub.eventID == eventID) {
+      seasonEventSubInfo = sub;
+      break;
+    }
+  steps = G::GetSortedAccrueSteps(eventID);
+  endTime = seasonalEventInfo ? seasonalEventInfo->EndTime : 0;
+  if (display) {
+    titleLabel->SetText(rules::LocalText("String_Name_Event", display->EventName));
+    helpLabel->SetText(rules::LocalText("String_Explain_Event", display->EventShortInfo));
+    picture->SetSpriteName(display->EventImg);
+  }
   Update();
   SetRecieveAll();
 
@@ -157,15 +168,15 @@ void AccrueBaseRewardPopup::SetInfo(const std::string& _EventID, int64_t _value,
   // of the step under way.
   widgets::UIProgressBar* progress = bar.Get();
   if (!progress->foregroundWidget) {
-    auto* fg = widgets::FindOrCreatePath(progress->GetObject(), "Foreground")
-                   ->AddComponent<widgets::UISprite>();
+    auto* fg = barForeground->GetComponent<widgets::UISprite>();
+    if (!fg) fg = barForeground->AddComponent<widgets::UISprite>();
     fg->SetDimensions(static_cast<int>(widthPerOnce) * 3, 20);
     progress->foregroundWidget = fg;
   }
   GetEngine().DestroyChildren(&progress->foregroundWidget->GetObject());
   std::vector<int64_t> points;
   for (const auto& step : steps) points.push_back(step.CompleteValue);
-  engine::Object* boxTemplate = widgets::FindOrCreatePath(GetObject(), "BoxTemplate");
+  engine::Object* boxTemplate = boxObj.Get();
   if (!boxTemplate->GetComponent<AccrueBoxIcon>()) boxTemplate->AddComponent<AccrueBoxIcon>();
   boxTemplate->SetActive(false);
   const auto icons =
@@ -174,20 +185,26 @@ void AccrueBaseRewardPopup::SetInfo(const std::string& _EventID, int64_t _value,
   for (std::size_t i = 0; i < icons.size() && i < steps.size(); ++i) {
     AccrueBoxIcon* icon = icons[i];
     icon->GetObject().SetActive(true);
-    const pc::SeasonalEventAccumulateInfo step = steps[i];
+    const pc::SeasonalEventAccumulateInfo& step = steps[i];
     icon->SetInfo(
         value < step.CompleteValue ? ui::RewardState::CantReceive : ui::RewardState::Recieved,
-        std::to_string(step.CompleteValue));
-    icon->onTap = [weak, step] {
-      if (auto* self = weak.Get()) self->OnClickBoxIcon(step);
-    };
+        std::to_string(step.CompleteValue), step, [weak](const std::any& d) {
+          auto* self = weak.Get();
+          const auto* tapped = std::any_cast<pc::SeasonalEventAccumulateInfo>(&d);
+          if (self && tapped) self->OnClickBoxIcon(*tapped);
+        });
   }
 
   // The rewards of each step; the list then scrolls to the first one not yet reached.
   GetEngine().DestroyChildren(table.Get());
+  groupObj->SetActive(false);
+  itemObj->SetActive(false);
+  if (!itemObj->GetComponent<ui::CommonList>()) itemObj->AddComponent<ui::CommonList>();
   std::optional<std::size_t> target;
   for (std::size_t i = 0; i < steps.size(); ++i) {
-    engine::Object* group = table->CreateChild(std::to_string(i));
+    engine::Object* group = GetEngine().Instantiate(*groupObj, table.Get());
+    group->SetName(std::to_string(i));
+    group->SetActive(true);
     AccrueLabelAt(*group, "Header")
         ->SetText(rules::LocalText(kAccrueTexts, isChargeEvent ? 48 : 63,
                                    AccrueGrouped(steps[i].CompleteValue)));
@@ -195,9 +212,10 @@ void AccrueBaseRewardPopup::SetInfo(const std::string& _EventID, int64_t _value,
     engine::Object* grid = widgets::FindOrCreatePath(*group, "Grid");
     int m = 0;
     for (const auto& item : G::GetAccrueStepRewardItems(steps[i])) {
-      engine::Object* cell = grid->CreateChild(std::to_string(m++));
-      cell->AddComponent<ui::CommonList>()->SetInfoForItem(item);
-      cell->SetLocalPosition({kAccrueCellWidth * static_cast<float>(m - 1), 0, 0});
+      auto* list =
+          widgets::CopyTemplate<ui::CommonList>(GetEngine(), *itemObj, grid, std::to_string(m++));
+      list->SetInfoForItem(item);
+      list->GetObject().SetLocalPosition({kAccrueCellWidth * static_cast<float>(m - 1), 0, 0});
     }
   }
   if (auto* layout = table->GetComponent<widgets::UITable>()) layout->Reposition();
@@ -239,6 +257,10 @@ void AccrueBaseRewardPopup::Update() {
 
 void AccrueBaseRewardPopup::OnClickBackButton() { CloseBothAccruePopups(); }
 
+void AccrueBaseRewardPopup::OnCloseAllPopup() {
+  if (ui::UIManager::HasInstance()) ui::UIManager::instance()->CloseAllPopup();
+}
+
 void AccrueBaseRewardPopup::OnClickBoxIcon(const pc::SeasonalEventAccumulateInfo& step) {
   pc::InvenItem item;
   item.ItemType = step.RewardItemType;
@@ -275,6 +297,7 @@ void AccrueConsumeRewardPopup::SetRecieveAll() {
 void SeasonalEventHistoryUI::Awake() {
   PopupController::Awake();
   widgets::EventDelegate::Set(backButton->onClick, [this] { OnClickBackButton(); });
+  widgets::EventDelegate::Set(closeButton->onClick, [this] { OnClickCloseButton(); });
   auto* o = GetObject().GetComponent<HistoryObserver>();
   if (!o) o = GetObject().AddComponent<HistoryObserver>();
   o->popup = WeakAs<SeasonalEventHistoryUI>();
@@ -304,50 +327,58 @@ void SeasonalEventHistoryUI::SetQueuedArgs(const std::vector<std::any>& args) {
   if (list) SetInfo(*list);
 }
 
+void SeasonalEventHistoryList::SetInfo(const pc::SeasonalEventActionResult& data) {
+  dateLabel->SetText(G::GetTimeTextUseNanoSec2(data.RewardTime, false));
+  infoLabel->SetText(SeasonalHistoryText(data));
+}
+
 void SeasonalEventHistoryUI::SetInfo(const std::vector<pc::SeasonalEventActionResult>& list) {
   core::GameData::EventInfo->checkNewSeasonalEventHistory = false;
   if (auto* events = routine::Hub<routine::HubEvents>())
     events->NotifyUpdateNewSeasonalEventHistory();
-  rows = list;
-  requestNewList =
-      list.size() < static_cast<std::size_t>(core::GameConst::OnceGetSEventHistoryCount);
-  if (auto* e = empty.Get()) e->SetActive(rows.empty());
+  historyList = list;
+  endOfList = list.size() < static_cast<std::size_t>(core::GameConst::OnceGetSEventHistoryCount);
+  if (auto* e = empty.Get()) e->SetActive(historyList.empty());
   auto weak = WeakAs<SeasonalEventHistoryUI>();
   grid->GetComponent<ui::RecyclingScroll>()->SetScroll(
-      static_cast<int>(rows.size()), [weak](engine::Object* cell, int index) {
+      static_cast<int>(historyList.size()), [weak](engine::Object* cell, int index) {
         auto* self = weak.Get();
-        if (!self || !cell) return false;
-        const int page = core::GameConst::OnceGetSEventHistoryCount;
-        if (index % page >= page - 2) self->OnScrollNearEnd();
-        if (index >= static_cast<int>(self->rows.size())) return false;
-        const auto& e = self->rows[static_cast<std::size_t>(index)];
-        AccrueLabelAt(*cell, "Date")->SetText(G::GetTimeTextUseNanoSec2(e.RewardTime, false));
-        AccrueLabelAt(*cell, "Text")->SetText(SeasonalHistoryText(e));
-        return true;
+        return self && self->SetDataCB(cell, index);
       });
 }
 
-void SeasonalEventHistoryUI::OnScrollNearEnd() {
-  // One page at a time; a short page ends the list, a failed one leaves the flag set.
-  if (requestNewList) return;
-  auto* events = routine::Hub<routine::HubEvents>();
-  if (!events) return;
-  requestNewList = true;
-  events->ReqGetLordSeasonalEventItemRewardHistory(static_cast<int>(rows.size()) /
-                                                   core::GameConst::OnceGetSEventHistoryCount);
+bool SeasonalEventHistoryUI::SetDataCB(engine::Object* row, int index) {
+  if (!row) return false;
+  const int page = core::GameConst::OnceGetSEventHistoryCount;
+  // One page at a time, asked as the rows near a page's end.
+  if (index % page >= page - 2 && !endOfList && !requestNewList)
+    if (auto* events = routine::Hub<routine::HubEvents>()) {
+      requestNewList = true;
+      events->ReqGetLordSeasonalEventItemRewardHistory(static_cast<int>(historyList.size()) / page);
+    }
+  if (index < 0 || index >= static_cast<int>(historyList.size())) return false;
+  auto* view = row->GetComponent<SeasonalEventHistoryList>();
+  if (!view) view = row->AddComponent<SeasonalEventHistoryList>();
+  view->SetInfo(historyList[static_cast<std::size_t>(index)]);
+  return true;
 }
 
 void SeasonalEventHistoryUI::AddList(const std::vector<pc::SeasonalEventActionResult>& list) {
   const std::size_t page = static_cast<std::size_t>(core::GameConst::OnceGetSEventHistoryCount);
   const std::size_t most = static_cast<std::size_t>(core::GameConst::MaxEventHistoryCount);
+  requestNewList = false;
+  if (list.size() < page) endOfList = true;
   auto* recycled = grid->GetComponent<ui::RecyclingScroll>();
   for (const auto& e : list) {
-    rows.push_back(e);
-    recycled->AddItem(static_cast<int>(rows.size()) - 1);
+    historyList.push_back(e);
+    recycled->AddItem(static_cast<int>(historyList.size()) - 1);
   }
-  // The list ends with a short page or once it is full; otherwise the next page may be asked.
-  requestNewList = list.size() < page || rows.size() >= most;
-  if (auto* e = empty.Get()) e->SetActive(rows.empty());
+  if (historyList.size() >= most) endOfList = true;
+  if (auto* e = empty.Get()) e->SetActive(historyList.empty());
+}
+
+void SeasonalEventHistoryUI::OnClickCloseButton() {
+  if (ui::UIManager::HasInstance()) ui::UIManager::instance()->CloseAllPopup();
 }
 
 void RegisterAccrueRewardScreens() {

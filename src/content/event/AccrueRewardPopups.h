@@ -7,16 +7,21 @@
 //   hub->ReqGetSeasonalEventHistoryForOpenPopup();   // the first page opens the history
 //
 // Accrue parts: Picture, Title, State, Time, Help, Bar (Bar/Boxes/<n>: Icon, Point), Table
-// (Table/<n>: Header, Grid/<m>), ChargeButton (the charge popup only), BackButton.
-// History parts: Scroll (Scroll/Grid/<n>: Text), Empty, BackButton. Main thread only.
+// (Table/<n>: Header, Grid/<m>), ChargeButton (the charge popup only), BackButton, CloseButton;
+// the hidden templates GroupTemplate, BoxTemplate and ItemTemplate.
+// History parts: Scroll (Scroll/Grid/<n>: Date, Text), Empty, BackButton, CloseButton. Main
+// thread only.
 #pragma once
 
 #include <any>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/EventInfo.h"
 #include "engine/Routine.h"
 #include "protocol/QuestEventRecords.h"
+#include "tables/groups/SeasonalEventTable.h"
 #include "ui/RewardBoxIcon.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
@@ -39,8 +44,17 @@ class AccrueBaseRewardPopup : public ui::PopupController {
   widgets::Part<widgets::UIProgressBar> bar{this, "Bar"};
   widgets::Part<widgets::UIScrollView> itemScroll{this, "Scroll"};
   widgets::Part<engine::Object> table{this, "Scroll/Table"};
+  widgets::Part<engine::Object> barForeground{this, "Bar/Foreground"};
+  // Hidden templates a step's group, its box and a reward cell are copied from.
+  widgets::Part<engine::Object> groupObj{this, "GroupTemplate"};
+  widgets::Part<engine::Object> boxObj{this, "BoxTemplate"};
+  widgets::Part<engine::Object> itemObj{this, "ItemTemplate"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
   float widthPerOnce = 150.f;  // the bar's length per step
+  core::SeasonEventSubInfo seasonEventSubInfo;
+  std::optional<packet_client2continent::SeasonalEventInfo> seasonalEventInfo;
+  std::optional<nDataTables::cSeasonalEvent_Display> display;
   std::string eventID;
   int64_t value = 0;
   bool isChargeEvent = false;
@@ -51,6 +65,7 @@ class AccrueBaseRewardPopup : public ui::PopupController {
   // {EventID, amount, isCharge}
   void SetQueuedArgs(const std::vector<std::any>& args) override;
   void OnClickBackButton() override;
+  void OnCloseAllPopup();
   virtual void SetRecieveAll() {}
   void OnClickBoxIcon(const packet_client2continent::SeasonalEventAccumulateInfo& step);
 
@@ -80,20 +95,33 @@ class AccrueConsumeRewardPopup : public AccrueBaseRewardPopup {
   void SetRecieveAll() override;
 };
 
+// One row of the seasonal reward history: when, and what was won for what.
+class SeasonalEventHistoryList : public widgets::View {
+ public:
+  widgets::Part<widgets::UILabel> dateLabel{this, "Date"};
+  widgets::Part<widgets::UILabel> infoLabel{this, "Text"};
+  void SetInfo(const packet_client2continent::SeasonalEventActionResult& data);
+};
+
 class SeasonalEventHistoryUI : public ui::PopupController {
  public:
   widgets::Part<widgets::UIScrollView> scroll{this, "Scroll"};
   widgets::Part<engine::Object> grid{this, "Scroll/Grid"};
   widgets::Part<engine::Object> empty{this, "Empty"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
-  std::vector<packet_client2continent::SeasonalEventActionResult> rows;
-  // Set while a page is asked; a short or failed page leaves it set, so nothing more is asked.
+  widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
+  std::vector<packet_client2continent::SeasonalEventActionResult> historyList;
+  // The last page was short, or the list is full: nothing more is asked.
+  bool endOfList = false;
+  // Set while a page is asked; a failed page leaves it set, so nothing more is asked.
   bool requestNewList = false;
 
   void SetInfo(const std::vector<packet_client2continent::SeasonalEventActionResult>& list);
+  // The recycled list's row callback: asks the next page near a page's end, fills the row.
+  bool SetDataCB(engine::Object* row, int index);
   void AddList(const std::vector<packet_client2continent::SeasonalEventActionResult>& list);
   void SetQueuedArgs(const std::vector<std::any>& args) override;
-  void OnScrollNearEnd();
+  void OnClickCloseButton();
 
  protected:
   void Awake() override;

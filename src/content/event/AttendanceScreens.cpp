@@ -400,10 +400,88 @@ void MonthlyRewardPopup::OnClickBackButton() {
 
 // ---- Attendance event --------------------------------------------------------------------
 
+void AttendanceEventList::Awake() {
+  View::Awake();
+  engine::Object& cell = *ItemObj;
+  AttendItemAt(cell, "Item");
+  AttendButtonOn(cell);
+  cell.SetActive(false);
+  auto weak = WeakAs<AttendanceEventList>();
+  widgets::EventDelegate::Set(Recevebtn->onClick, [weak] {
+    if (auto* self = weak.Get()) self->OnClickReceveBtn();
+  });
+}
+
+void AttendanceEventList::SetData(const pc::AccumAttendEventInfo& info,
+                                  const nDataTables::cAccumAttendEvent_Reward& reward) {
+  EventInfo = info;
+  RewardData = reward;
+}
+
+void AttendanceEventList::SetUI() {
+  TitleLabel->SetText(rules::LocalText(kAttendHall, RewardData.InfoString,
+                                       std::to_string(RewardData.PurposeCount)));
+  GetEngine().DestroyChildren(&ItemGrid->GetObject());
+  auto table = datatables::RewardTable();
+  const auto list =
+      table ? table->GetRewardItemList(nDataTables::CommonRewardTypeGroup::CRTG_FixReward,
+                                       RewardData.FixRewardIDX)
+            : std::vector<pc::InvenItem>{};
+  auto weak = WeakAs<AttendanceEventList>();
+  for (std::size_t m = 0; m < list.size(); ++m) {
+    auto* b = widgets::CopyTemplate<widgets::UIButton>(GetEngine(), *ItemObj,
+                                                       &ItemGrid->GetObject(), std::to_string(m));
+    AttendItemAt(b->GetObject(), "Item")->SetInfoForItem(list[m]);
+    const pc::InvenItem item = list[m];
+    widgets::EventDelegate::Set(b->onClick, [weak, item] {
+      if (auto* self = weak.Get()) self->OnClickItem(item);
+    });
+  }
+  ItemGrid->Reposition();
+  const auto state =
+      rules::AttendStepStateOf(EventInfo, RewardData.PurposeCount, G::GetEventServerTime());
+  Recevebtn->SetIsEnabled(state == rules::AttendStepState::Receivable);
+  Btnlabel->SetText(rules::LocalText(kAttendHall, state == rules::AttendStepState::Receivable ? 122
+                                                  : state == rules::AttendStepState::Received
+                                                      ? 124
+                                                      : 123));
+}
+
+void AttendanceEventList::OnClickReceveBtn() {
+  auto* hub = routine::HubIfAny<routine::HubAttendance>();
+  if (!hub) return;
+  auto weak = WeakAs<AttendanceEventList>();
+  hub->ReqGetAccumAttendEventReward(EventInfo.EventNum, RewardData.PurposeCount, [weak] {
+    if (auto* self = weak.Get()) self->RspGetAccumAttendEventReward();
+  });
+}
+
+void AttendanceEventList::RspGetAccumAttendEventReward() {
+  const auto& list = core::GameData::EventInfo->accumAttendEventInfo_data;
+  if (list && list->AccumAttendInfoList)
+    for (auto& e : *list->AccumAttendInfoList)
+      if (e.EventNum == EventInfo.EventNum) {
+        auto& taken = e.RewardedList;
+        if (!taken) taken.emplace();
+        if (std::find(taken->begin(), taken->end(), RewardData.PurposeCount) == taken->end())
+          taken->push_back(RewardData.PurposeCount);
+        EventInfo = e;
+      }
+  if (auto table = datatables::RewardTable())
+    AttendGather(table->GetRewardItemList(nDataTables::CommonRewardTypeGroup::CRTG_FixReward,
+                                          RewardData.FixRewardIDX));
+  SetUI();
+}
+
+void AttendanceEventList::OnClickItem(const pc::InvenItem& item) { OpenRewardItems({item}); }
+
 void AttendanceEventUI::Awake() {
   PopupController::Awake();
   widgets::EventDelegate::Set(backButton->onClick, [this] { OnClickBackButton(); });
   AttendObserve(GetObject());
+  if (!AttendanceListObj->GetComponent<AttendanceEventList>())
+    AttendanceListObj->AddComponent<AttendanceEventList>();
+  AttendanceListObj->SetActive(false);
 }
 
 void AttendanceEventUI::SetQueuedArgs(const std::vector<std::any>& args) {
@@ -438,80 +516,30 @@ void AttendanceEventUI::SetUI() {
       explainLabel->SetText(rules::LocalText("String_Explain_Event", d.EventDetailInfo));
       break;
     }
-  GetEngine().DestroyChildren(grid.Get());
-  claiming_.assign(rows.size(), false);
+  GetEngine().DestroyChildren(&grid->GetObject());
   firstUnclaimed = -1;
   const auto taken = AttendListOf(EventInfo.RewardedList);
+  std::vector<AttendanceEventList*> built;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    engine::Object* row = grid->CreateChild(std::to_string(i));
-    BuildRow(*row, rows[i]);
+    auto* row = widgets::CopyTemplate<AttendanceEventList>(GetEngine(), *AttendanceListObj,
+                                                           &grid->GetObject(), std::to_string(i));
+    row->EventInfo = EventInfo;
+    row->RewardData = rows[i];
+    row->SetUI();
+    built.push_back(row);
     if (firstUnclaimed < 0 &&
         std::find(taken.begin(), taken.end(), rows[i].PurposeCount) == taken.end())
       firstUnclaimed = static_cast<int>(i);
   }
-  // The first step still to collect leads the list.
-  if (firstUnclaimed > 0)
-    for (int i = 0; i < firstUnclaimed; ++i)
-      if (engine::Object* r = grid->Find(std::to_string(i))) r->SetSiblingIndex(-1);
-  Update();
-}
-
-void AttendanceEventUI::BuildRow(engine::Object& row,
-                                 const nDataTables::cAccumAttendEvent_Reward& reward) {
-  AttendLabelAt(row, "Title")
-      ->SetText(
-          rules::LocalText(kAttendHall, reward.InfoString, std::to_string(reward.PurposeCount)));
-  engine::Object* items = widgets::FindOrCreatePath(row, "Items");
-  GetEngine().DestroyChildren(items);
-  auto table = datatables::RewardTable();
-  const auto list =
-      table ? table->GetRewardItemList(nDataTables::CommonRewardTypeGroup::CRTG_FixReward,
-                                       reward.FixRewardIDX)
-            : std::vector<pc::InvenItem>{};
-  for (std::size_t m = 0; m < list.size(); ++m) {
-    engine::Object* cell = items->CreateChild(std::to_string(m));
-    AttendItemAt(*cell, "Item")->SetInfoForItem(list[m]);
-    const pc::InvenItem item = list[m];
-    widgets::EventDelegate::Set(AttendButtonOn(*cell)->onClick,
-                                [item] { OpenRewardItems({item}); });
+  grid->Reposition();
+  // The first step still to collect shows at the start of the list.
+  if (firstUnclaimed >= 0) {
+    const engine::Vec3 at =
+        built[static_cast<std::size_t>(firstUnclaimed)]->GetObject().LocalPosition();
+    AttendanceScrollView->MoveRelative({-at.x, -at.y, -at.z});
+    AttendanceScrollView->RestrictWithinBounds(true);
   }
-  engine::Object* button = widgets::FindOrCreatePath(row, "ReceiveButton");
-  const auto state =
-      rules::AttendStepStateOf(EventInfo, reward.PurposeCount, G::GetEventServerTime());
-  AttendButtonOn(*button)->SetIsEnabled(state == rules::AttendStepState::Receivable);
-  AttendLabelAt(*button, "Label")
-      ->SetText(rules::LocalText(kAttendHall, state == rules::AttendStepState::Receivable ? 122
-                                              : state == rules::AttendStepState::Received ? 124
-                                                                                          : 123));
-  const int index = std::stoi(row.Name());
-  auto weak = WeakAs<AttendanceEventUI>();
-  widgets::EventDelegate::Set(AttendButtonOn(*button)->onClick, [weak, index, reward] {
-    if (auto* self = weak.Get()) self->OnClickReceveBtn(index, reward);
-  });
-}
-
-void AttendanceEventUI::OnClickReceveBtn(int row, nDataTables::cAccumAttendEvent_Reward reward) {
-  auto* hub = routine::HubIfAny<routine::HubAttendance>();
-  if (!hub) return;
-  auto weak = WeakAs<AttendanceEventUI>();
-  hub->ReqGetAccumAttendEventReward(EventInfo.EventNum, reward.PurposeCount, [weak, row, reward] {
-    const auto& list = core::GameData::EventInfo->accumAttendEventInfo_data;
-    if (list && list->AccumAttendInfoList)
-      for (auto& e : *list->AccumAttendInfoList)
-        if (e.EventNum == reward.EventNum) {
-          auto& taken = e.RewardedList;
-          if (!taken) taken.emplace();
-          if (std::find(taken->begin(), taken->end(), reward.PurposeCount) == taken->end())
-            taken->push_back(reward.PurposeCount);
-          if (auto* self = weak.Get()) self->EventInfo = e;
-        }
-    auto table = datatables::RewardTable();
-    if (table)
-      AttendGather(table->GetRewardItemList(nDataTables::CommonRewardTypeGroup::CRTG_FixReward,
-                                            reward.FixRewardIDX));
-    if (auto* self = weak.Get())
-      if (engine::Object* r = self->grid->Find(std::to_string(row))) self->BuildRow(*r, reward);
-  });
+  Update();
 }
 
 void AttendanceEventUI::OnUpdateAccumAttendEventInfo() {

@@ -9,8 +9,8 @@
 // full variant), BackButton. Monthly parts: Scroll/Grid/<day> (Item, Day, Explain, Block,
 // TodayEffect, PassEffect; today's cell is named "Today", fillers "Empty<n>"), Count,
 // Accrue/<i> (Item, Count, Receivable, Check), BackButton, CloseButton. Event parts: Title,
-// Picture, RemainTime, Explain, Scroll/Grid/<i> (Title, Items/<m>, ReceiveButton/Label),
-// BackButton. Main thread only.
+// Picture, RemainTime, Explain, Scroll/Grid/<i> (Title, Items/<m>, ReceiveButton/Label; copies
+// of the hidden Row, whose cells copy its hidden ItemTemplate), BackButton. Main thread only.
 #pragma once
 
 #include <any>
@@ -21,6 +21,7 @@
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 
 namespace content {
@@ -79,13 +80,38 @@ class MonthlyRewardPopup : public ui::PopupController {
   int fillers_ = 0;
 };
 
+// One reward step of an attendance event: its title, its items and the receive button; it sends
+// its own claim and rebuilds itself from the answer.
+class AttendanceEventList : public widgets::View {
+ public:
+  widgets::Part<engine::Object> ItemObj{this, "ItemTemplate"};
+  widgets::Part<widgets::UILabel> TitleLabel{this, "Title"};
+  widgets::Part<widgets::UIButton> Recevebtn{this, "ReceiveButton"};
+  widgets::Part<widgets::UILabel> Btnlabel{this, "ReceiveButton/Label"};
+  widgets::Part<widgets::UIGrid> ItemGrid{this, "Items"};
+  packet_client2continent::AccumAttendEventInfo EventInfo;
+  nDataTables::cAccumAttendEvent_Reward RewardData;
+
+  void SetData(const packet_client2continent::AccumAttendEventInfo& info,
+               const nDataTables::cAccumAttendEvent_Reward& reward);
+  void SetUI();
+  void OnClickReceveBtn();
+  void RspGetAccumAttendEventReward();
+  void OnClickItem(const packet_client2continent::InvenItem& item);
+
+ protected:
+  void Awake() override;
+};
+
 class AttendanceEventUI : public ui::PopupController {
  public:
+  widgets::Part<engine::Object> AttendanceListObj{this, "Row"};
   widgets::Part<widgets::UILabel> titleLabel{this, "Title"};
   widgets::Part<widgets::UISprite> eventTexture{this, "Picture"};
   widgets::Part<widgets::UILabel> remainTimeLabel{this, "RemainTime"};
   widgets::Part<widgets::UILabel> explainLabel{this, "Explain"};
-  widgets::Part<engine::Object> grid{this, "Scroll/Grid"};
+  widgets::Part<widgets::UIScrollView> AttendanceScrollView{this, "Scroll"};
+  widgets::Part<widgets::UIGrid> grid{this, "Scroll/Grid"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
   packet_client2continent::AccumAttendEventInfo EventInfo;
   // The first step not yet collected (its row name), -1 when every step is.
@@ -97,8 +123,6 @@ class AttendanceEventUI : public ui::PopupController {
   void SetUI();
   void OnUpdateAccumAttendEventInfo();
   void OnClickBackButton() override;
-  void BuildRow(engine::Object& row, const nDataTables::cAccumAttendEvent_Reward& reward);
-  void OnClickReceveBtn(int row, nDataTables::cAccumAttendEvent_Reward reward);
 
  protected:
   void Awake() override;
@@ -106,7 +130,6 @@ class AttendanceEventUI : public ui::PopupController {
 
  private:
   bool closing_ = false;
-  std::vector<bool> claiming_;
 };
 
 void RegisterAttendanceScreens();

@@ -125,8 +125,24 @@ void CardGameSlot::Init() {
         &ItemCountLabel->GetObject(), &MulitpleLabel->GetObject(), &MulitCalcLabel->GetObject(),
         ChainPlusEffObj.Get(), ChainResultEffObj.Get()})
     CardShow(o, false);
+  MulitlpeLabelTween->ResetToBeginning();
   CardShow(BackObj.Get(), true);
+  CardShow(&ItemCardTween->GetObject(), true);
 }
+
+widgets::UITweener* CardGameSlot::TweenOn(engine::Object* o) {
+  return o ? o->GetComponent<widgets::UITweener>() : nullptr;
+}
+
+namespace {
+
+void ReplayTween(widgets::UITweener* t) {
+  if (!t) return;
+  t->ResetToBeginning();
+  t->PlayForward();
+}
+
+}  // namespace
 
 void CardGameSlot::SetData(int32_t index,
                            const std::vector<const nDataTables::cCardGame_SymbolMatchList*>& rows,
@@ -176,6 +192,8 @@ void CardGameSlot::PlayAni(eAnimationState state, float open, float chain, float
     case eAnimationState::MultipleEff:
       CardShow(MultipleEffObj.Get(), true);
       CardShow(MultipleCardObj.Get(), true);
+      ReplayTween(MulitlpeLabelTween.Get());
+      ReplayTween(MultipleCardTween.Get());
       return;
     case eAnimationState::Destroy:
       StopAnimation();
@@ -207,14 +225,18 @@ engine::Routine CardGameSlot::OpenAnimation(CardGameSlot* self) {
     case CardGameWinType::CGWT_MultipleType:
       CardShow(&self->MulitpleLabel->GetObject(), true);
       CardShow(self->MultipleCardObj.Get(), true);
+      self->MultipleCardTween->ResetToBeginning();
       CardSound("CardOpen");
       if (self->multipleValue > 0) {
         co_await engine::WaitSeconds{self->chainDelay};
         CardShow(self->ChainPlusEffObj.Get(), true);
+        ReplayTween(self->ChainPlusEffTween());
       }
       break;
     case CardGameWinType::CGWT_LoseType: {
       CardShow(self->OutObj.Get(), true);
+      for (auto* t : self->OutObj->GetComponentsInChildren<widgets::UITweener>(true))
+        ReplayTween(t);
       const int n =
           static_cast<int>(std::min(self->cardDataList.size(), self->cardSlotList.size()));
       for (int i = self->curIdx + 1; i < n; ++i) self->cardSlotList[i]->PlayAni(CardState::Destroy);
@@ -222,6 +244,7 @@ engine::Routine CardGameSlot::OpenAnimation(CardGameSlot* self) {
     }
     case CardGameWinType::CGWT_ItemType: {
       CardSound("CardOpen");
+      self->ItemCardTween->ResetToBeginning();
       CardShow(&self->ItemSprite->GetObject(), true);
       CardShow(&self->ItemAmountLabel->GetObject(), true);
       CardShow(&self->ItemCountLabel->GetObject(), true);
@@ -231,9 +254,12 @@ engine::Routine CardGameSlot::OpenAnimation(CardGameSlot* self) {
       const bool gold = value < standard;
       CardShow(gold ? self->GoldCardObj.Get() : self->RedCardObj.Get(), true);
       if (self->multipleValue > 0) {
+        ReplayTween(self->MultipleEffTween.Get());
         co_await engine::WaitSeconds{self->chainDelay};
         CardShow(self->ChainResultEffObj.Get(), true);
+        ReplayTween(self->ChainResultEffTween());
         co_await engine::WaitSeconds{self->multiCalcDelay};
+        self->ItemCardTween->PlayForward();
         CardShow(gold ? self->GoldCardEffObj.Get() : self->RedCardEffObj.Get(), true);
         CardShow(&self->MulitCalcLabel->GetObject(), true);
         co_await engine::WaitSeconds{self->multiCardEffDelay};
@@ -246,6 +272,7 @@ engine::Routine CardGameSlot::OpenAnimation(CardGameSlot* self) {
         }
       } else if (!gold) {
         CardShow(self->RedCardEffObj.Get(), true);
+        CardShow(&self->ItemCardTween->GetObject(), false);
       }
       break;
     }
@@ -301,12 +328,15 @@ void CardGameUI::Init() {
       PlayLimitCount = r.PlayLimitCount;
       break;
     }
+  CardGamePlayData = HeldCardRecord();
   SetUI();
 }
 
 void CardGameUI::SetUI() {
   LuckyCoinLabel->SetText(std::to_string(G::GetItemCount(ItemType::IT_LuckyCoin)));
-  const auto rec = HeldCardRecord();
+  // A recharge replaces the held record; the counts shown follow the one held now.
+  CardGamePlayData = HeldCardRecord();
+  const auto& rec = CardGamePlayData;
   const int64_t daily = rec ? rec->DailyPlayCount : 0;
   RemainCountLabel->SetText(rules::LocalText(
       kCardSheet, 28,
@@ -460,6 +490,7 @@ engine::Routine CardGameUI::CardResetAni(CardGameUI* self) {
   }
   co_await engine::WaitSeconds{self->CardResetDelay};
   for (CardGameSlot* slot : self->CardSlotList) slot->PlayAni(CardState::Idle);
+  self->AniTween->PlayForward();
   self->playing_ = false;
   self->BlockInput(false);
   self->SetUI();
@@ -496,9 +527,9 @@ void CardGameHelpUI::Awake() {
   std::stable_sort(rows.begin(), rows.end(),
                    [](const auto& a, const auto& b) { return a.OrderIDX < b.OrderIDX; });
   GetEngine().DestroyChildren(TargetGrid.Get());
+  ItemObj->SetActive(false);
   for (std::size_t i = 0; i < rows.size(); ++i)
-    TargetGrid->CreateChild(std::to_string(i + 1))
-        ->AddComponent<ItemSlot>()
+    widgets::CopyTemplate<ItemSlot>(GetEngine(), *ItemObj, TargetGrid.Get(), std::to_string(i + 1))
         ->SetData(rows[i].ItemType, rows[i].ItemCount);
 }
 

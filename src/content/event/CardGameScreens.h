@@ -24,6 +24,7 @@
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
+#include "widgets/Tween.h"
 
 namespace content {
 
@@ -50,6 +51,13 @@ class CardGameSlot : public widgets::View {
   widgets::Part<widgets::UILabel> MulitCalcLabel{this, "MultiCalc"};
   widgets::Part<engine::Object> ChainPlusEffObj{this, "ChainPlusEff"};
   widgets::Part<engine::Object> ChainResultEffObj{this, "ChainResultEff"};
+  widgets::Part<widgets::TweenScale> ItemCardTween{this, "ItemCard"};
+  widgets::Part<widgets::TweenScale> MultipleCardTween{this, "MultipleCard"};
+  widgets::Part<widgets::TweenScale> MultipleEffTween{this, "MultipleEff"};
+  widgets::Part<widgets::TweenScale> MulitlpeLabelTween{this, "Multiple"};
+  // The chain effects' tweens are optional parts of the art: found, never made.
+  widgets::UITweener* ChainPlusEffTween() { return TweenOn(ChainPlusEffObj.Get()); }
+  widgets::UITweener* ChainResultEffTween() { return TweenOn(ChainResultEffObj.Get()); }
 
   int32_t curIdx = 0;
   std::vector<const nDataTables::cCardGame_SymbolMatchList*> cardDataList;
@@ -76,6 +84,7 @@ class CardGameSlot : public widgets::View {
   static engine::Routine OpenAnimation(CardGameSlot* self);
   static engine::Routine DestroyAnimation(CardGameSlot* self, float delay);
   void End();
+  static widgets::UITweener* TweenOn(engine::Object* o);
   engine::RoutineHandle CardAnimation;
 };
 
@@ -92,6 +101,8 @@ class CardGameUI : public ui::PopupController {
   widgets::Part<widgets::UISprite> PlayBtnSprite{this, "PlayButton/Cost"};
   widgets::Part<widgets::UIToggle> AccelerationToggle{this, "Acceleration"};
   widgets::Part<engine::Object> Cards{this, "Cards"};
+  // Replayed when the table resets.
+  widgets::Part<widgets::TweenScale> AniTween{this, "Cards"};
   widgets::Part<widgets::UIButton> ExchangeStoreBtn{this, "ExchangeStoreButton"};
   widgets::Part<widgets::UIButton> HelpBtn{this, "HelpButton"};
   widgets::Part<widgets::UIButton> CloseBtn{this, "CloseButton"};
@@ -109,6 +120,8 @@ class CardGameUI : public ui::PopupController {
   std::vector<nDataTables::CardSymbolType> TestCardList;
 
   std::vector<CardGameSlot*> CardSlotList;
+  // The play record found when the screen started.
+  std::shared_ptr<packet_client2continent::RspGetLordMiniGameInfo_data> CardGamePlayData;
   int32_t PlayLimitCount = 0;
   std::optional<nDataTables::cMiniGame_Ticket> Need_ticket;
   nDataTables::ItemType useItemType = nDataTables::ItemType::IT_None;  // Use_InvenSlot's item
@@ -144,6 +157,8 @@ class CardGameUI : public ui::PopupController {
 class CardGameHelpUI : public ui::PopupController {
  public:
   widgets::Part<engine::Object> TargetGrid{this, "Grid"};
+  // The hidden item cell each reward is copied from.
+  widgets::Part<engine::Object> ItemObj{this, "ItemTemplate"};
   widgets::Part<widgets::UIButton> BackBtn{this, "BackButton"};
   void OnClickBackButton() override;
 

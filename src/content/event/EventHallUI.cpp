@@ -217,6 +217,9 @@ void EventHallList::SetInfo(const G::EventDataGroup& _data) {
   SetEventLabel(explainLabel.Get(), widgets::EscapeMarkup(t.explain));
   if (auto* p = picture.Get()) p->SetSpriteName(t.picture);
   if (auto* n = newObj.Get()) n->SetActive(false);
+  if (data.eventCategoryType == Cat::MissionEvent)
+    userActionType =
+        UserActionType(core::GameData::EventInfo->rspGetMissionEventInfo_data->CurrentMissionType);
   Refresh();
 }
 
@@ -321,6 +324,12 @@ void EventListItem::SetData(const G::EventDataGroup& _data, std::function<void()
   BindParts();  // a fresh copy of the row is filled before it starts
   data = _data;
   listUpdateCB = std::move(_listUpdateCB);
+  cashChargeData = data.cashChargeEventData;
+  seasonalEventInfo = data.seasonalEventData;
+  missionEventData = data.missionEventData;
+  if (data.eventCategoryType == Cat::MissionEvent)
+    missionEventUserActionType =
+        UserActionType(core::GameData::EventInfo->rspGetMissionEventInfo_data->CurrentMissionType);
   if (auto* n = objNoti.Get()) n->SetActive(false);
   if (data.eventCategoryType == Cat::NewbieEvent) return;
   const EventTexts t = TextsOf(data);
@@ -383,8 +392,7 @@ engine::Routine EventListItem::RemainRoutine(EventListItem* self) {
 engine::Routine EventListItem::MissionRoutine(EventListItem* self) {
   engine::WaitSeconds second{1.0};
   for (;;) {
-    const auto t =
-        UserActionType(core::GameData::EventInfo->rspGetMissionEventInfo_data->CurrentMissionType);
+    const auto t = self->missionEventUserActionType;
     const base::DateTime now = G::ConvertNanoToUTCDateTime(EventNow());
     const base::DateTime end = G::GetCurMissionEventEndTick(t);
     const base::DateTime next = G::GetNextMissionEventStartTick(t);

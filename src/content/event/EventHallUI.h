@@ -12,6 +12,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +75,8 @@ class EventHallList : public widgets::View {
   widgets::Part<engine::Object> newObj{this, "New"};
   rules::GameUtils::EventDataGroup data;
   bool isActiveEvent = false;
+  // The mission type current at fill, kept by mission rows.
+  nDataTables::UserActionType userActionType{};
 
   void SetInfo(const rules::GameUtils::EventDataGroup& _data);
   void OnClickList();
@@ -88,6 +91,7 @@ class EventHallList : public widgets::View {
 
 class EventHallUI : public ui::PopupController {
  public:
+  widgets::Part<widgets::UIScrollView> scroll{this, "Scroll"};
   widgets::Part<widgets::UIGrid> grid{this, "Scroll/Grid"};
   widgets::Part<engine::Object> row{this, "Row"};
   widgets::Part<engine::Object> empty{this, "Empty"};
@@ -110,6 +114,11 @@ class EventListItem : public widgets::View {
   widgets::Part<widgets::UILabel> lbTime{this, "Time"};
   widgets::Part<engine::Object> objNoti{this, "Noti"};
   rules::GameUtils::EventDataGroup data;
+  // The entry's own record, kept apart for its category.
+  std::optional<packet_client2continent::CashChargeEventScheduleInfo> cashChargeData;
+  std::optional<packet_client2continent::SeasonalEventInfo> seasonalEventInfo;
+  std::optional<nDataTables::cMissionEventRotations> missionEventData;
+  nDataTables::UserActionType missionEventUserActionType{};
   bool isActiveMissionEvent = false;
   std::function<void()> listUpdateCB;
 

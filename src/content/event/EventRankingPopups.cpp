@@ -43,45 +43,6 @@ widgets::UILabel* RankLabelAt(engine::Object& parent, const char* path) {
   return l ? l : o->AddComponent<widgets::UILabel>();
 }
 
-widgets::UISprite* RankSpriteAt(engine::Object& parent, const char* path) {
-  engine::Object* o = widgets::FindOrCreatePath(parent, path);
-  auto* s = o->GetComponent<widgets::UISprite>();
-  return s ? s : o->AddComponent<widgets::UISprite>();
-}
-
-// The rank part of a row: the number, and a star for the first three places.
-void SetRank(engine::Object& row, int rank) {
-  RankLabelAt(row, "Rank")->SetText(std::to_string(rank));
-  auto* medal = RankSpriteAt(row, "Medal");
-  const bool star = rank >= 1 && rank < 4;
-  medal->GetObject().SetActive(star);
-  if (star) medal->SetSpriteName("EventRanking_star" + std::to_string(rank));
-}
-
-void FillMissionRow(engine::Object& row, const pc::MissionEventHistoryInfo& e) {
-  widgets::FindOrCreatePath(row, "One")->SetActive(true);
-  widgets::FindOrCreatePath(row, "Two")->SetActive(false);
-  RankLabelAt(row, "One/Name")->SetText(widgets::EscapeMarkup(e.LordNickname.value_or("")));
-  SetRank(row, e.Rank);
-}
-
-void FillRankingRow(engine::Object& row, const pc::RankingInfoForActionPoint& e) {
-  widgets::FindOrCreatePath(row, "One")->SetActive(false);
-  widgets::FindOrCreatePath(row, "Two")->SetActive(true);
-  const std::string name = e.TargetName.value_or("");
-  // A padded place shows its rank only.
-  if (!name.empty()) {
-    RankLabelAt(row, "Two/Name")
-        ->SetText(widgets::EscapeMarkup(
-            G::GetAllianceInitialWithText(e.TargetInitial.value_or(""), name)));
-    RankLabelAt(row, "Two/Point")->SetText(base::Format("{0:N0}", e.Point));
-  } else {
-    RankLabelAt(row, "Two/Name")->SetText("");
-    RankLabelAt(row, "Two/Point")->SetText("");
-  }
-  SetRank(row, e.Ranking);
-}
-
 template <class Row, class Rank>
 std::vector<Row> SortedByRank(std::vector<Row> rows, Rank rank) {
   std::stable_sort(rows.begin(), rows.end(),
@@ -118,9 +79,78 @@ std::string PlaceText(int key, const pc::RankingInfoForActionPoint& e) {
 
 // ---- The rank table --------------------------------------------------------------------------
 
+void EventHallRankInfoList::SetRank(int32_t _Rank) {
+  rankLabel->SetText(std::to_string(_Rank));
+  const bool star = _Rank >= 1 && _Rank < 4;
+  medal->GetObject().SetActive(star);
+  if (star) medal->SetSpriteName("EventRanking_star" + std::to_string(_Rank));
+}
+
+void EventHallRankInfoList::SetInfo(const std::string& _Nickname, int32_t _Rank,
+                                    const std::string&) {
+  one->SetActive(true);
+  two->SetActive(false);
+  oneName->SetText(widgets::EscapeMarkup(_Nickname));
+  SetRank(_Rank);
+}
+
+void EventHallRankInfoList::SetInfo(const std::string& _Nickname, int32_t _Rank,
+                                    const std::string& _AlInitial, int64_t _Point) {
+  one->SetActive(false);
+  two->SetActive(true);
+  // A padded place shows its rank only.
+  if (!_Nickname.empty()) {
+    twoName->SetText(widgets::EscapeMarkup(G::GetAllianceInitialWithText(_AlInitial, _Nickname)));
+    twoPoint->SetText(base::Format("{0:N0}", _Point));
+  } else {
+    twoName->SetText("");
+    twoPoint->SetText("");
+  }
+  SetRank(_Rank);
+}
+
+void EventHallRankInfoGroup::SetTitles(const std::string& _LeftTitle,
+                                       const std::string& _RightTitle) {
+  leftTitle->SetText(_LeftTitle);
+  rightTitle->SetText(_RightTitle);
+  if (auto* t = listObj.Get()) t->SetActive(false);
+}
+
+EventHallRankInfoList* EventHallRankInfoGroup::AddRow(int index) {
+  return widgets::CopyTemplate<EventHallRankInfoList>(GetEngine(), *listObj, &grid->GetObject(),
+                                                      std::to_string(index));
+}
+
+void EventHallRankInfoGroup::SetInfo(const std::vector<pc::MissionEventHistoryInfo>& list,
+                                     const std::string& _LeftTitle,
+                                     const std::string& _RightTitle) {
+  SetTitles(_LeftTitle, _RightTitle);
+  int m = 0;
+  for (const auto& e :
+       SortedByRank(list, [](const pc::MissionEventHistoryInfo& r) { return r.Rank; }))
+    AddRow(m++)->SetInfo(e.LordNickname.value_or(""), e.Rank, e.AlInitial.value_or(""));
+  grid->Reposition();
+}
+
+void EventHallRankInfoGroup::SetInfo(const std::vector<pc::RankingInfoForActionPoint>& list,
+                                     const std::string& _LeftTitle,
+                                     const std::string& _RightTitle) {
+  SetTitles(_LeftTitle, _RightTitle);
+  int m = 0;
+  for (const auto& e :
+       SortedByRank(list, [](const pc::RankingInfoForActionPoint& r) { return r.Ranking; }))
+    AddRow(m++)->SetInfo(e.TargetName.value_or(""), e.Ranking, e.TargetInitial.value_or(""),
+                         e.Point);
+  grid->Reposition();
+}
+
 void EventHallRankInfoUI::Awake() {
   PopupController::Awake();
   widgets::EventDelegate::Set(backButton->onClick, [this] { OnClickBackButton(); });
+  if (auto* g = groupObj.Get()) {
+    if (!g->GetComponent<EventHallRankInfoGroup>()) g->AddComponent<EventHallRankInfoGroup>();
+    g->SetActive(false);
+  }
 }
 
 void EventHallRankInfoUI::OnClickBackButton() {
@@ -152,12 +182,9 @@ void EventHallRankInfoUI::SetQueuedArgs(const std::vector<std::any>& args) {
   }
 }
 
-engine::Object* EventHallRankInfoUI::AddGroup(const std::string& left, const std::string& right) {
-  engine::Object* group = table->CreateChild(std::to_string(table->ChildCount()));
-  RankLabelAt(*group, "LeftTitle")->SetText(left);
-  RankLabelAt(*group, "RightTitle")->SetText(right);
-  widgets::FindOrCreatePath(*group, "Grid");
-  return group;
+EventHallRankInfoGroup* EventHallRankInfoUI::AddGroup() {
+  return widgets::CopyTemplate<EventHallRankInfoGroup>(
+      GetEngine(), *groupObj, &table->GetObject(), std::to_string(table->GetObject().ChildCount()));
 }
 
 void EventHallRankInfoUI::ShowEmpty(int key) {
@@ -169,7 +196,7 @@ void EventHallRankInfoUI::SetInfo(const std::vector<pc::MissionEventHistoryListI
                                   bool rotation) {
   historyList = list;
   titleLabel->SetText(rules::LocalText(kRankTexts, rotation ? 16 : 15));
-  GetEngine().DestroyChildren(table.Get());
+  GetEngine().DestroyChildren(&table->GetObject());
   if (list.empty()) {
     ShowEmpty(rotation ? 19 : 18);
     return;
@@ -182,51 +209,45 @@ void EventHallRankInfoUI::SetInfo(const std::vector<pc::MissionEventHistoryListI
   else
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const auto& a, const auto& b) { return a.RegisterDate > b.RegisterDate; });
-  for (const auto& entry : sorted) {
+  for (const auto& entry : sorted)
     // A day's ranking is registered just after that day.
-    engine::Object* group = AddGroup(
+    AddGroup()->SetInfo(
+        entry.RankList.value_or(std::vector<pc::MissionEventHistoryInfo>{}),
         rotation ? rules::LocalText(kRankTexts, 17) : G::GetMissionEventHistoryTitleText(entry),
         G::GetTimeTextUseNanoSec4(entry.RegisterDate - kDayNs));
-    engine::Object* grid = group->Find("Grid");
-    int m = 0;
-    for (const auto& e :
-         SortedByRank(entry.RankList.value_or(std::vector<pc::MissionEventHistoryInfo>{}),
-                      [](const pc::MissionEventHistoryInfo& r) { return r.Rank; }))
-      FillMissionRow(*grid->CreateChild(std::to_string(m++)), e);
-  }
+  table->Reposition();
+  centerOnChild->SetEnabled(true);
+  centerOnChild->Recenter();
 }
 
 void EventHallRankInfoUI::SetInfo(const std::vector<pc::RankingInfoForActionPoint>& list,
                                   const std::string& _Title, const std::string& _Group) {
   titleLabel->SetText(_Title);
-  GetEngine().DestroyChildren(table.Get());
+  GetEngine().DestroyChildren(&table->GetObject());
   if (list.empty()) {
     ShowEmpty(70);
     return;
   }
   emptyObj->SetActive(false);
-  engine::Object* grid = AddGroup(_Group, "")->Find("Grid");
-  int m = 0;
-  for (const auto& e :
-       SortedByRank(list, [](const pc::RankingInfoForActionPoint& r) { return r.Ranking; }))
-    FillRankingRow(*grid->CreateChild(std::to_string(m++)), e);
+  AddGroup()->SetInfo(list, _Group, "");
+  table->Reposition();
+  centerOnChild->SetEnabled(false);
 }
 
 void EventHallRankInfoUI::SetInfo(const std::vector<pc::RankingHistoryInfoForActionPoint>& list,
                                   const std::string& _Title, const std::string& _Group, int shown) {
   titleLabel->SetText(_Title);
+  centerOnChild->SetEnabled(false);
   emptyObj->SetActive(false);
-  GetEngine().DestroyChildren(table.Get());
-  for (const auto& cycle : list) {
-    engine::Object* grid =
-        AddGroup(_Group, G::GetTimeTextUseNanoSec4(cycle.HistoryTime))->Find("Grid");
-    const auto rows = G::PadRankingRows(
-        SortedByRank(cycle.RankingList.value_or(std::vector<pc::RankingInfoForActionPoint>{}),
-                     [](const pc::RankingInfoForActionPoint& r) { return r.Ranking; }),
-        shown);
-    int m = 0;
-    for (const auto& e : rows) FillRankingRow(*grid->CreateChild(std::to_string(m++)), e);
-  }
+  GetEngine().DestroyChildren(&table->GetObject());
+  for (const auto& cycle : list)
+    AddGroup()->SetInfo(
+        G::PadRankingRows(
+            SortedByRank(cycle.RankingList.value_or(std::vector<pc::RankingInfoForActionPoint>{}),
+                         [](const pc::RankingInfoForActionPoint& r) { return r.Ranking; }),
+            shown),
+        _Group, G::GetTimeTextUseNanoSec4(cycle.HistoryTime));
+  table->Reposition();
 }
 
 // ---- The reward overview ---------------------------------------------------------------------
@@ -264,10 +285,14 @@ void AllRewardInfoUI::SetInfo(const std::vector<RankRewardInfo>& list) {
 
 void AllRewardInfoUI::SetInfo(const std::vector<RankRewardInfo>& list, const std::string& title) {
   titleLabel->SetText(title);
+  titleObj->SetActive(false);
+  listObj->SetActive(false);
   GetEngine().DestroyChildren(table.Get());
   int n = 0;
   for (const auto& e : list) {
-    engine::Object* row = table->CreateChild(std::to_string(n++));
+    engine::Object* row = GetEngine().Instantiate(*titleObj, table.Get());
+    row->SetName(std::to_string(n++));
+    row->SetActive(true);
     RankLabelAt(*row, "Header")
         ->SetText(e.minRank == e.maxRank
                       ? rules::LocalText(kRankTexts, 12, std::to_string(e.minRank))
@@ -276,8 +301,10 @@ void AllRewardInfoUI::SetInfo(const std::vector<RankRewardInfo>& list, const std
     engine::Object* grid = widgets::FindOrCreatePath(*row, "Grid");
     int m = 0;
     for (const auto& item : datatables::RewardTable()->GetRewardItemList(
-             nDataTables::CommonRewardTypeGroup::CRTG_FixReward, e.fixRewardIDX))
-      grid->CreateChild(std::to_string(m++))->AddComponent<ui::CommonList>()->SetInfoForItem(item);
+             nDataTables::CommonRewardTypeGroup::CRTG_FixReward, e.fixRewardIDX)) {
+      widgets::CopyTemplate<ui::CommonList>(GetEngine(), *listObj, grid, std::to_string(m++))
+          ->SetInfoForItem(item);
+    }
   }
 }
 
@@ -285,6 +312,7 @@ void AllRewardInfoUI::SetInfo(const std::vector<RankRewardInfo>& list, const std
 
 void BaseEventRewardPopup::Awake() {
   PopupController::Awake();
+  listObj->SetActive(false);
   widgets::EventDelegate::Set(backButton->onClick, [this] { OnClickBackButton(); });
   const std::pair<const char*, void (BaseEventRewardPopup::*)()> buttons[] = {
       {"Tables/Personal/CurrentRank", &BaseEventRewardPopup::OnPersonalCurrentRank},
@@ -396,8 +424,8 @@ void BaseEventRewardPopup::SetFirstReward(TabType tab, ActionPointRankingType ty
 
 void BaseEventRewardPopup::AddList(engine::Object& parent, const pc::InvenItem& item) {
   if (item.ItemType == 0 || item.ItemCount <= 0) return;
-  parent.CreateChild(std::to_string(parent.ChildCount()))
-      ->AddComponent<ui::CommonList>()
+  widgets::CopyTemplate<ui::CommonList>(GetEngine(), *listObj, &parent,
+                                        std::to_string(parent.ChildCount()))
       ->SetInfoForItem(item);
 }
 

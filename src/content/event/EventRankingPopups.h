@@ -6,8 +6,9 @@
 //       // joins the pages and opens EventHallRankInfo with {rows, title, group}
 //   hub->OpenRaidEventRewardPopup();   // the two current places open RaidEventReward
 //
-// Rank table parts: Title, Empty (Empty/Label), Table/<n> (LeftTitle, RightTitle,
-// Grid/<m>: Medal, Rank, One/Name, Two/Name, Two/Point), BackButton.
+// Rank table parts: Title, Empty (Empty/Label), Scroll/Table/<n> (LeftTitle, RightTitle,
+// Grid/<m>: Medal, Rank, One/Name, Two/Name, Two/Point), the hidden group template Group
+// (with its hidden row template Row), BackButton.
 // Reward overview parts: Title, Table/<n> (Header, Grid/<m>), BackButton.
 // Reward popup parts: RemainTime, PersonalRank, AllianceRank, Tabs/<Basic|Personal|Alliance>,
 // Tables/<tab>, the rank buttons, BackButton. Main thread only.
@@ -23,6 +24,7 @@
 #include "protocol/QuestEventRecords.h"
 #include "tables/enums/ShopEventEnums.h"
 #include "ui/UIManager.h"
+#include "widgets/CenterOnChild.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Layout.h"
@@ -30,12 +32,51 @@
 
 namespace content {
 
+// One row of a rank table: the place (with a star for the first three), and either the name
+// alone (`one`, mission histories) or the name with the points (`two`, action rankings).
+class EventHallRankInfoList : public widgets::View {
+ public:
+  widgets::Part<widgets::UISprite> medal{this, "Medal"};
+  widgets::Part<widgets::UILabel> rankLabel{this, "Rank"};
+  widgets::Part<engine::Object> one{this, "One"};
+  widgets::Part<widgets::UILabel> oneName{this, "One/Name"};
+  widgets::Part<engine::Object> two{this, "Two"};
+  widgets::Part<widgets::UILabel> twoName{this, "Two/Name"};
+  widgets::Part<widgets::UILabel> twoPoint{this, "Two/Point"};
+
+  void SetInfo(const std::string& _Nickname, int32_t _Rank, const std::string& _AlInitial);
+  void SetInfo(const std::string& _Nickname, int32_t _Rank, const std::string& _AlInitial,
+               int64_t _Point);
+  void SetRank(int32_t _Rank);
+};
+
+// One group of a rank table: two titles over a grid of rows sorted by place.
+class EventHallRankInfoGroup : public widgets::View {
+ public:
+  widgets::Part<engine::Object> listObj{this, "Row"};
+  widgets::Part<widgets::UILabel> leftTitle{this, "LeftTitle"};
+  widgets::Part<widgets::UILabel> rightTitle{this, "RightTitle"};
+  widgets::Part<widgets::UIGrid> grid{this, "Grid"};
+
+  void SetInfo(const std::vector<packet_client2continent::MissionEventHistoryInfo>& list,
+               const std::string& _LeftTitle, const std::string& _RightTitle);
+  void SetInfo(const std::vector<packet_client2continent::RankingInfoForActionPoint>& list,
+               const std::string& _LeftTitle, const std::string& _RightTitle);
+
+ private:
+  void SetTitles(const std::string& _LeftTitle, const std::string& _RightTitle);
+  EventHallRankInfoList* AddRow(int index);
+};
+
 class EventHallRankInfoUI : public ui::PopupController {
  public:
   widgets::Part<widgets::UILabel> titleLabel{this, "Title"};
   widgets::Part<engine::Object> emptyObj{this, "Empty"};
   widgets::Part<widgets::UILabel> emptyLabel{this, "Empty/Label"};
-  widgets::Part<engine::Object> table{this, "Table"};
+  widgets::Part<widgets::UIScrollView> scrollView{this, "Scroll"};
+  widgets::Part<widgets::UITable> table{this, "Scroll/Table"};
+  widgets::Part<widgets::UICenterOnChild> centerOnChild{this, "Scroll/Table"};
+  widgets::Part<engine::Object> groupObj{this, "Group"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
   std::vector<packet_client2continent::MissionEventHistoryListInfo> historyList;
 
@@ -55,7 +96,7 @@ class EventHallRankInfoUI : public ui::PopupController {
   void Awake() override;
 
  private:
-  engine::Object* AddGroup(const std::string& left, const std::string& right);
+  EventHallRankInfoGroup* AddGroup();
   void ShowEmpty(int key);
 };
 
@@ -68,6 +109,9 @@ class AllRewardInfoUI : public ui::PopupController {
     int32_t rewardGroupIDX = 0;
     int32_t fixRewardIDX = 0;
   };
+  // Hidden templates of a place range's title row and of a reward cell.
+  widgets::Part<engine::Object> titleObj{this, "RowTemplate"};
+  widgets::Part<engine::Object> listObj{this, "CellTemplate"};
   widgets::Part<widgets::UILabel> titleLabel{this, "Title"};
   widgets::Part<engine::Object> table{this, "Table"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
@@ -92,6 +136,8 @@ class BaseEventRewardPopup : public ui::PopupController {
   nDataTables::ActionPointRankingType personalRankType{};
   nDataTables::ActionPointRankingType alRankType{};
   nDataTables::ActionPointRankingGroupType groupType{};
+  // The hidden reward cell each reward item is copied from.
+  widgets::Part<engine::Object> listObj{this, "ListObj"};
   widgets::Part<widgets::UILabel> remainTimeLabel{this, "RemainTime"};
   widgets::Part<widgets::UILabel> personalRankLabel{this, "PersonalRank"};
   widgets::Part<widgets::UILabel> alRankLabel{this, "AllianceRank"};

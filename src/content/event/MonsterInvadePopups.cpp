@@ -158,13 +158,13 @@ void EventRewardMonsterInvadeGroup::SetInfo(const nDataTables::cMonsterInvade_Re
                        alliancePoint >= grade.MonsterInvadeAllianceActionPoint;
   achievedLabel->SetText(rules::LocalText(kInvadeTexts, reached ? 101 : 100));
   GetEngine().DestroyChildren(&rewardTable->GetObject());
+  listObj->SetActive(false);
   if (auto rewards = datatables::RewardTable())
     for (const auto& item : rewards->GetRewardItemList(
              nDataTables::CommonRewardTypeGroup::CRTG_FixReward, grade.FixRewardIDX))
       if (item.ItemType != 0 && item.ItemCount > 0)
-        rewardTable->GetObject()
-            .CreateChild(std::to_string(rewardTable->GetObject().ChildCount()))
-            ->AddComponent<ui::CommonList>()
+        widgets::CopyTemplate<ui::CommonList>(GetEngine(), *listObj, &rewardTable->GetObject(),
+                                              std::to_string(rewardTable->GetObject().ChildCount()))
             ->SetInfoForItem(item);
   rewardTable->Reposition();
 }
@@ -191,13 +191,12 @@ void EventRewardMonsterInvadePopup::SetPoint() {
   alPointLabel->SetText(ours);
   alRewardPointLabel->SetText(ours);
   GetEngine().DestroyChildren(gradeRoot.Get());
+  gradeObj->SetActive(false);
   if (auto table = datatables::MonsterInvadeTable())
-    for (const auto& grade : table->MonsterInvade_RewardGrade) {
-      engine::Object* row = gradeRoot->CreateChild(std::to_string(grade.MonsterInvadeRewardGrade));
-      auto* group = row->AddComponent<EventRewardMonsterInvadeGroup>();
-      group->BindParts();
-      group->SetInfo(grade, myRankInfo.Point, alRankInfo.Point);
-    }
+    for (const auto& grade : table->MonsterInvade_RewardGrade)
+      widgets::CopyTemplate<EventRewardMonsterInvadeGroup>(
+          GetEngine(), *gradeObj, gradeRoot.Get(), std::to_string(grade.MonsterInvadeRewardGrade))
+          ->SetInfo(grade, myRankInfo.Point, alRankInfo.Point);
   auto weak = WeakAs<EventRewardMonsterInvadePopup>();
   if (auto* hub = routine::HubIfAny<routine::HubCore>())
     hub->DelayVoidDelegate(0, [weak] {

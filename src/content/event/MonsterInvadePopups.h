@@ -5,11 +5,11 @@
 //   ui->MakePopup(ui::PopupType::EventMonsterInvade);   // the event hall's invasion row
 //   hub->OpenEventRewardMonsterInvadePopup();          // both places, then the reward popup
 //
-// Event parts: RemainTime, StartButton (StartButton/Effect), RewardButton, BackButton,
+// Event parts: RemainTime, Picture, StartButton (StartButton/Effect), RewardButton, BackButton,
 // CloseAllButton. Reward parts: those of the ranking-event reward popup, and PersonalPoint,
 // Tables/Personal/Point, AlliancePoint, Tables/Alliance/Point, Tables/Basic/Grades/<grade>
-// (Title, NeedPersonal, NeedAlliance, Achieved, Rewards). The event popup's refresh runs on the
-// hub and ends once the popup is gone. Main thread only.
+// (Title, NeedPersonal, NeedAlliance, Achieved, Rewards), copied from the hidden GradeTemplate. The
+// event popup's refresh runs on the hub and ends once the popup is gone. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +31,7 @@ namespace content {
 class EventMonsterInvadePopup : public ui::PopupController {
  public:
   widgets::Part<widgets::UILabel> remainTimeLabel{this, "RemainTime"};
+  widgets::Part<widgets::UISprite> picture{this, "Picture"};
   widgets::Part<widgets::UIButton> startButton{this, "StartButton"};
   widgets::Part<widgets::UISprite> startEffect{this, "StartButton/Effect"};
   widgets::Part<widgets::UIButton> rewardButton{this, "RewardButton"};
@@ -72,6 +73,8 @@ class EventRewardMonsterInvadeGroup : public widgets::View {
   widgets::Part<widgets::UILabel> needAllianceLabel{this, "NeedAlliance"};
   widgets::Part<widgets::UILabel> achievedLabel{this, "Achieved"};
   widgets::Part<widgets::UIGrid> rewardTable{this, "Rewards"};
+  // The hidden reward cell each reward item is copied from.
+  widgets::Part<engine::Object> listObj{this, "CellTemplate"};
 
   void SetInfo(const nDataTables::cMonsterInvade_RewardGrade& grade, int64_t lordPoint,
                int64_t alliancePoint);
@@ -84,6 +87,8 @@ class EventRewardMonsterInvadePopup : public BaseEventRewardPopup {
   widgets::Part<widgets::UILabel> alPointLabel{this, "AlliancePoint"};
   widgets::Part<widgets::UILabel> alRewardPointLabel{this, "Tables/Alliance/Point"};
   widgets::Part<engine::Object> gradeRoot{this, "Tables/Basic/Grades"};
+  // The hidden grade group each reward grade is copied from.
+  widgets::Part<engine::Object> gradeObj{this, "GradeTemplate"};
 
   EventRewardMonsterInvadePopup();
   void SetInfo(const packet_client2continent::RankingInfoForActionPoint& _myRankInfo,

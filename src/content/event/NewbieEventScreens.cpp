@@ -189,30 +189,31 @@ void NewbieEventUI::SetMissionListUI(int day) {
   if (info && info->DayInfo)
     for (const auto& d : *info->DayInfo)
       if (d.Day == day) entry = &d;
-  struct Pair {
-    const nDataTables::cEventNewbie_Mission* data;
-    pc::EventNewbieLordRewardInfo info;
-  };
-  std::vector<Pair> pairs;
+  std::vector<NewbieEventDataGroup> pairs;
   for (const auto& row : datatables::SpecialEventTable()->EventNewbie_Mission) {
     if (row.EventNewbieIDX != eventNewbieIDX || row.DayCount != day) continue;
-    const pc::EventNewbieLordRewardInfo* found = nullptr;
+    NewbieEventDataGroup pair{row, std::nullopt};
     if (entry && entry->RewardList)
       for (const auto& r : *entry->RewardList)
-        if (r.MissionIDX == row.MissionIDX) found = &r;
-    // A mission the server did not list is shown as not done.
-    pc::EventNewbieLordRewardInfo reward;
-    reward.MissionIDX = row.MissionIDX;
-    reward.RewardState = kUnable;
-    pairs.push_back({&row, found ? *found : reward});
+        if (r.MissionIDX == row.MissionIDX) pair.info = r;
+    pairs.push_back(std::move(pair));
   }
-  std::stable_sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) {
-    if (a.info.RewardState != b.info.RewardState) return a.info.RewardState < b.info.RewardState;
-    return a.data->ListOder < b.data->ListOder;
-  });
+  // A mission the server did not list is shown as not done.
+  const auto shown = [](const NewbieEventDataGroup& g) {
+    pc::EventNewbieLordRewardInfo reward;
+    reward.MissionIDX = g.data.MissionIDX;
+    reward.RewardState = kUnable;
+    return g.info ? *g.info : reward;
+  };
+  std::stable_sort(pairs.begin(), pairs.end(),
+                   [&shown](const NewbieEventDataGroup& a, const NewbieEventDataGroup& b) {
+                     const auto sa = shown(a).RewardState, sb = shown(b).RewardState;
+                     if (sa != sb) return sa < sb;
+                     return a.data.ListOder < b.data.ListOder;
+                   });
   for (size_t i = 0; i < pairs.size(); ++i) {
     engine::Object* row = GetEngine().CreateObject(std::to_string(i + 1), table);
-    row->AddComponent<NewbieEventList>()->SetInfo(*pairs[i].data, pairs[i].info, currentDay);
+    row->AddComponent<NewbieEventList>()->SetInfo(pairs[i].data, shown(pairs[i]), currentDay);
   }
   // The chosen day's tab shows its selection mark.
   for (engine::Object* tab : dayTabGrid->Children())

@@ -10,6 +10,8 @@
 // a refresh without days ends it with the end popup. Main thread only.
 #pragma once
 
+#include <optional>
+
 #include <cstdint>
 #include <vector>
 
@@ -76,6 +78,11 @@ class NewbieEventList : public widgets::View {
 
 class NewbieEventUI : public ui::PopupController {
  public:
+  // A mission of the chosen day and the lord's reward record for it, when the server sent one.
+  struct NewbieEventDataGroup {
+    nDataTables::cEventNewbie_Mission data;
+    std::optional<packet_client2continent::EventNewbieLordRewardInfo> info;
+  };
   widgets::Part<widgets::UILabel> titleLabel{this, "Title"};
   widgets::Part<widgets::UILabel> timeLabel{this, "Time"};
   widgets::Part<engine::Object> dayTabGrid{this, "DayTabs"};

@@ -65,6 +65,13 @@ void SeasonalEventUI::Awake() {
   if (!o) o = GetObject().AddComponent<SeasonalObserver>();
   o->popup = WeakAs<SeasonalEventUI>();
   for (int i = 0; i < kTabCount; ++i) Tab(i)->SetActive(false);
+  engine::Object* cell = listObj.Get();
+  for (const char* part : {"ItemName", "ItemCount"}) {
+    engine::Object* o = widgets::FindOrCreatePath(*cell, part);
+    if (!o->GetComponent<widgets::UILabel>()) o->AddComponent<widgets::UILabel>();
+  }
+  if (!cell->GetComponent<widgets::UIButton>()) cell->AddComponent<widgets::UIButton>();
+  cell->SetActive(false);
 }
 
 engine::Object* SeasonalEventUI::Tab(int index) {
@@ -87,11 +94,12 @@ void SeasonalEventUI::SetInfo(const core::SeasonEventSubInfo& info) {
       found = &e;
       break;
     }
-  const nDataTables::cSeasonalEvent_Display* display = nullptr;
+  display.reset();
   if (found) {
     eventInfo = *found;
-    display = datatables::FindSeasonalEvent(datatables::SeasonalEventTable()->SeasonalEvent_Display,
-                                            found->DisplayType);
+    if (const auto* row = datatables::FindSeasonalEvent(
+            datatables::SeasonalEventTable()->SeasonalEvent_Display, found->DisplayType))
+      display = *row;
   }
   if (!display) return;  // an event the hall no longer holds: the screen stays empty
   type = static_cast<int32_t>(display->SeasonalEventDisplayType);
@@ -116,10 +124,19 @@ void SeasonalEventUI::SetInfo(const core::SeasonEventSubInfo& info) {
     (s ? s : o->AddComponent<widgets::UISprite>())->SetSpriteName(display->EventImg);
   }
   if (kind == T::SEDT_NormalItem || kind == T::SEDT_CombinItem) FillRewardGrid(typeIndex);
+  engine::Object* table = widgets::FindOrCreatePath(*Tab(typeIndex), "Table");
+  auto* layout = table->GetComponent<widgets::UITable>();
+  if (!layout) {
+    layout = table->AddComponent<widgets::UITable>();
+    layout->columns = 1;
+  }
+  layout->Reposition();
 }
 
 void SeasonalEventUI::FillRewardGrid(int index) {
   engine::Object* grid = widgets::FindOrCreatePath(*Tab(index), "Table/Grid");
+  auto* layout = grid->GetComponent<widgets::UIGrid>();
+  if (!layout) layout = grid->AddComponent<widgets::UIGrid>();
   GetEngine().DestroyChildren(grid);
   const auto& reply = eventSubInfo.rspGetSeasonEventSubInfo_data;
   if (!reply) return;
@@ -127,16 +144,16 @@ void SeasonalEventUI::FillRewardGrid(int index) {
   auto weak = WeakAs<SeasonalEventUI>();
   for (const auto& item : G::GetSeasonalRewardItems(reply->ItemRewardTypeEventList.value_or(
            std::vector<pc::SeasonalEventItemRewardInfo>{}))) {
-    engine::Object* cell = grid->CreateChild(std::to_string(n++));
-    for (const char* part : {"ItemName", "ItemCount"})
-      cell->CreateChild(part)->AddComponent<widgets::UILabel>();
-    auto* list = cell->AddComponent<ui::CommonList>();
+    auto* list =
+        widgets::CopyTemplate<ui::CommonList>(GetEngine(), *listObj, grid, std::to_string(n++));
     list->SetInfoForItem(item);
-    auto* b = cell->AddComponent<widgets::UIButton>();
+    auto* b = list->GetObject().GetComponent<widgets::UIButton>();
+    if (!b) b = list->GetObject().AddComponent<widgets::UIButton>();
     widgets::EventDelegate::Set(b->onClick, [weak, item] {
       if (auto* self = weak.Get()) self->OnClickItemList(item);
     });
   }
+  layout->Reposition();
 }
 
 void SeasonalEventUI::Update() {
@@ -177,6 +194,7 @@ void FirstChargeEventPopup::Awake() {
   widgets::EventDelegate::Set(goButton->onClick, [this] { OnClickGoToCashChargeBtn(); });
   if (!GetObject().GetComponent<FirstChargeObserver>())
     GetObject().AddComponent<FirstChargeObserver>();
+  listObj->SetActive(false);
 }
 
 void FirstChargeEventPopup::SetData(const pc::CashChargeEventScheduleInfo& data) {
@@ -188,15 +206,16 @@ void FirstChargeEventPopup::SetData(const pc::CashChargeEventScheduleInfo& data)
           widgets::EscapeMarkup(rules::LocalText("String_Name_Event", row.EventName)));
       break;
     }
-  GetEngine().DestroyChildren(grid.Get());
+  GetEngine().DestroyChildren(&grid->GetObject());
   int n = 0;
   for (const auto& row : tables->CashChargeEventRewardGroup) {
     if (static_cast<int32_t>(row.CashChargeEventRewardType) != data.CashChargeEventRewardType)
       continue;
-    engine::Object* cell = grid->CreateChild(std::to_string(n++));
-    cell->AddComponent<FirstChargeEventItem>()->SetData(static_cast<uint16_t>(row.ItemType),
-                                                        row.Amount);
+    widgets::CopyTemplate<FirstChargeEventItem>(GetEngine(), *listObj, &grid->GetObject(),
+                                                std::to_string(n++))
+        ->SetData(static_cast<uint16_t>(row.ItemType), row.Amount);
   }
+  grid->Reposition();
   const int64_t now = G::GetEventServerTime();
   remain_ = G::GetFirstChrgetDisplayRemainTick(data, now);
   nextStep_ = now + kSeasonalSecond;
@@ -250,6 +269,8 @@ void FirstChargeEventItem::SetData(uint16_t type, int64_t count) {
   itemType = type;
   itemCount = count;
   const auto t = nDataTables::ItemType(type);
+  itemData.reset();
+  if (const auto* row = G::GetItem_List(t)) itemData = *row;
   G::SetItemIconSprite(icon.Get(), t);
   if (const auto* display = G::GetItem_Display(t)) {
     const rules::Color32 c = G::GetItemBGColor(display->ItemIconGrade);
@@ -263,8 +284,7 @@ void FirstChargeEventItem::SetData(uint16_t type, int64_t count) {
 
 void FirstChargeEventItem::OnClickItem() {
   if (itemType == 0) return;
-  const auto* row = G::GetItem_List(nDataTables::ItemType(itemType));
-  if (row && row->ItemUseType == nDataTables::ItemUseType::IUT_FixedRewardBox) {
+  if (itemData && itemData->ItemUseType == nDataTables::ItemUseType::IUT_FixedRewardBox) {
     if (auto items = G::GetFixedRewardBoxItems(itemType)) return OpenRewardItems(*items);
   }
   pc::InvenItem item;

@@ -8,20 +8,25 @@
 //
 // Seasonal parts: Tabs/<i> (i = display type - 1: 0 combine, 1 item, 2 buff), each with Name,
 // Info, Perform, Time and Table; Tabs/0/Table/Grid and Tabs/1/Table/Grid hold the reward cells
-// (Grid/<n>, a CommonList each), Tabs/1/Picture and Tabs/2/Picture; BackButton, CloseButton.
+// (Grid/<n>, a CommonList each, copied from the hidden CellTemplate), Tabs/1/Picture and
+// Tabs/2/Picture; BackButton, CloseButton.
 // First-charge parts: Name, Time, Grid (Grid/<n>: Icon, Grade, Name, Amount, Count),
-// GoButton, BackButton, CloseButton. Main thread only.
+// GoButton, BackButton, CloseButton; rows copied from the hidden ItemTemplate. Main thread only.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/EventInfo.h"
 #include "protocol/QuestEventRecords.h"
+#include "tables/groups/ItemTable.h"
+#include "tables/groups/SeasonalEventTable.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 
 namespace content {
@@ -31,8 +36,11 @@ class SeasonalEventUI : public ui::PopupController {
   static constexpr int kTabCount = 3;
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
   widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
+  // The hidden reward cell each reward item is copied from.
+  widgets::Part<engine::Object> listObj{this, "CellTemplate"};
   core::SeasonEventSubInfo eventSubInfo;
   packet_client2continent::SeasonalEventInfo eventInfo;
+  std::optional<nDataTables::cSeasonalEvent_Display> display;
   int32_t type = 0;  // SeasonalEventDisplayType
   int typeIndex = -1;
 
@@ -57,7 +65,9 @@ class FirstChargeEventPopup : public ui::PopupController {
  public:
   widgets::Part<widgets::UILabel> nameLabel{this, "Name"};
   widgets::Part<widgets::UILabel> timeLabel{this, "Time"};
-  widgets::Part<engine::Object> grid{this, "Grid"};
+  widgets::Part<widgets::UIGrid> grid{this, "Grid"};
+  // The hidden reward row each reward item is copied from.
+  widgets::Part<engine::Object> listObj{this, "ItemTemplate"};
   widgets::Part<widgets::UIButton> goButton{this, "GoButton"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
   widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
@@ -88,6 +98,7 @@ class FirstChargeEventItem : public widgets::View {
   widgets::Part<widgets::UILabel> countLabel{this, "Count"};
   uint16_t itemType = 0;
   int64_t itemCount = 0;
+  std::optional<nDataTables::cItem_List> itemData;
 
   void SetData(uint16_t type, int64_t count);
   void OnClickItem();

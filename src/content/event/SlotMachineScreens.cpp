@@ -133,22 +133,65 @@ void SlotMachineItem::SetSymbol(SlotMachineSymbolType type) {
   }
 }
 
-engine::Object* SlotMachineItem::AddMark(int j) {
-  engine::Object* mark = GetObject().CreateChild("Mark" + std::to_string(j));
-  mark->AddComponent<widgets::UISprite>()->SetSpriteName("fx_slot_win_" + std::to_string(j));
-  // The mark's particles draw with the cell they sit on.
-  mark->AddComponent<engine::Renderer>()->material = std::make_shared<engine::Material>();
-  mark->AddComponent<ui::UIParticleManager>();
-  SetEffectDepth(*mark);
-  return mark;
+void SlotMachineEffect::Collect() {
+  particleDepth1.clear();
+  particleDepth2.clear();
+  for (auto* p : GetObject().GetComponentsInChildren<ui::UIParticleManager>(true))
+    (&p->GetObject() == &GetObject() ? particleDepth1 : particleDepth2).push_back(p);
 }
 
-void SlotMachineItem::SetEffectDepth(engine::Object& effect) {
-  for (auto* particles : effect.GetComponentsInChildren<ui::UIParticleManager>(true)) {
-    particles->m_Target = spSymbol.Get();
+engine::Object* SlotMachineItem::AddMark(const engine::Object& mark, int j) {
+  auto* effect = widgets::CopyTemplate<SlotMachineEffect>(GetEngine(), mark, &GetObject(),
+                                                          "Mark" + std::to_string(j));
+  effect->Collect();
+  SetEffectDepth(*effect);
+  return &effect->GetObject();
+}
+
+void SlotMachineItem::SetEffectDepth(SlotMachineEffect& effect) {
+  for (auto* particles : effect.particleDepth1) {
+    particles->m_Target = effectDepthTarget1.Get();
+    particles->UpdateTarget();
+  }
+  for (auto* particles : effect.particleDepth2) {
+    particles->m_Target = effectDepthTarget2.Get();
     particles->UpdateTarget();
   }
 }
+
+namespace {
+
+// The win marks a view's art would hold: without it each is a named sprite whose particles draw
+// with the cell they sit on.
+void EnsureWinMarks(engine::Object& root) {
+  for (int j = 0; j < rules::kSlotMachineSymbolTypeCount; ++j) {
+    const std::string name = std::to_string(j);
+    if (root.Find(name)) continue;
+    engine::Object* mark = root.CreateChild(name);
+    mark->AddComponent<widgets::UISprite>()->SetSpriteName("fx_slot_win_" + name);
+    mark->AddComponent<engine::Renderer>()->material = std::make_shared<engine::Material>();
+    mark->AddComponent<ui::UIParticleManager>();
+    mark->AddComponent<SlotMachineEffect>();
+  }
+  root.SetActive(false);
+}
+
+// Marks every cell showing a matched symbol with the template of its place in the match list.
+template <class Cells>
+void MarkMatched(const std::vector<int>& matched, engine::Object& marks, Cells&& cellsOf,
+                 std::vector<engine::Object*>* added) {
+  for (std::size_t j = 0; j < matched.size(); ++j) {
+    const engine::Object* mark = marks.Find(std::to_string(j));
+    if (!mark) continue;
+    for (SlotMachineItem* cell : cellsOf())
+      if (static_cast<int>(cell->symbolType) == matched[j]) {
+        engine::Object* o = cell->AddMark(*mark, static_cast<int>(j));
+        if (added) added->push_back(o);
+      }
+  }
+}
+
+}  // namespace
 
 // ---- Machine -----------------------------------------------------------------------------
 
@@ -189,12 +232,23 @@ void SlotMachineUI::Awake() {
         objCrownCoinMoveEff.Get(), objCrownCoinRaiseEff.Get(), objGetBonusTicketEff.Get()})
     SlotShow(o, false);
   SlotComponentOn<SlotMachineObserver>(GetObject());
+  EnsureWinMarks(*objMatchedEff);
+  SlotComponentOn<SlotMachineItem>(*objSlotItem);
+  objSlotItem->SetActive(false);
+  tsCrowonCoin->duration = kCoinCountUpSec;
+  tsCrowonCoin->to = {1.2f, 1.2f, 1.0f};
+  tsCrowonCoin->SetEnabled(false);
+  tpCrownCoinMove->SetEnabled(false);
+  objCrownCoinMoveTarget.Get();
   Init();
 }
 
 void SlotMachineUI::Init() {
   auto table = datatables::MiniGameTable();
   gameModeList = rules::MiniGameModes(table->MiniGame_Ticket, MiniGameType::MGT_SlotMachine);
+  itemDisplayList.clear();
+  for (const auto& m : gameModeList)
+    if (const auto* display = G::GetItem_Display(m.ItemType)) itemDisplayList.push_back(*display);
   BigWinCrownCoinCount = SlotBigWinCount();
   PlayLimitCount = 0;
   for (const auto& r : table->MiniGame_Attribute)
@@ -220,6 +274,7 @@ void SlotMachineUI::SetUI() {
   GetEngine().DestroyChildren(slotList.Get());
   slotItems.clear();
   reels_.clear();
+  slotScrollViewList.clear();
   // Reels draw within the machine's own panel depth.
   const auto* own = GetObject().GetComponentInParent<widgets::UIPanel>(true);
   for (int r = 0; r < SlotCount; ++r) {
@@ -233,10 +288,11 @@ void SlotMachineUI::SetUI() {
     scroll->movement = widgets::Movement::Vertical;
     scroll->restrictWithinPanel = false;
     scroll->dragEffect = widgets::DragEffect::None;
+    slotScrollViewList.push_back(scroll);
     for (int k = 0; k < SlotItemCount; ++k) {
-      engine::Object* cell = reel->CreateChild(std::to_string(k));
-      cell->SetLocalPosition({0, -kItemSize * static_cast<float>(k), 0});
-      auto* item = cell->AddComponent<SlotMachineItem>();
+      auto* item = widgets::CopyTemplate<SlotMachineItem>(GetEngine(), *objSlotItem, reel,
+                                                          std::to_string(k));
+      item->GetObject().SetLocalPosition({0, -kItemSize * static_cast<float>(k), 0});
       item->SetSymbol(GetRandomSymbol());
       slotItems[r].push_back(item);
     }
@@ -324,8 +380,11 @@ void SlotMachineUI::SetGameCoinLabel() {
   lbGameMode->SetText(modeText);
   const ItemType iconItem =
       pick.heldItem == ItemType::IT_None ? pick.mode->ItemType : pick.heldItem;
-  if (const auto* display = G::GetItem_Display(iconItem))
-    spBtnItemIcon->SetSpriteName(display->ItemIconName);
+  for (const auto& display : itemDisplayList)
+    if (display.ItemTypeNum == iconItem) {
+      spBtnItemIcon->SetSpriteName(display.ItemIconName);
+      break;
+    }
   lbBtnItemCount->SetText(rules::LocalText(kSlotSheet, 5, std::to_string(pick.mode->Count)));
 }
 
@@ -514,14 +573,17 @@ engine::Routine SlotMachineUI::PlaySlotmachineEffect(SlotMachineUI* self,
   }
   const auto matched = rules::MatchedSlotSymbols(symbols, SlotRewardRows());
   if (!matched.empty()) {
-    for (std::size_t j = 0; j < matched.size(); ++j)
-      for (int reel = 0; reel < SlotCount; ++reel)
-        for (int c = 0; c < SlotResultCountPerSlot; ++c) {
-          auto& cells = self->slotItems[reel];
-          if (static_cast<std::size_t>(c) >= cells.size()) continue;
-          if (static_cast<int>(cells[c]->symbolType) != matched[j]) continue;
-          self->addedEffList.push_back(cells[c]->AddMark(static_cast<int>(j)));
-        }
+    MarkMatched(
+        matched, *self->objMatchedEff,
+        [self] {
+          std::vector<SlotMachineItem*> shown;
+          for (int reel = 0; reel < SlotCount; ++reel)
+            for (int c = 0; c < SlotResultCountPerSlot; ++c)
+              if (static_cast<std::size_t>(c) < self->slotItems[reel].size())
+                shown.push_back(self->slotItems[reel][c]);
+          return shown;
+        },
+        &self->addedEffList);
     SlotPlay("Slot_WinSymbol");
     co_await engine::WaitSeconds{0.8};
   }
@@ -587,25 +649,33 @@ engine::Routine SlotMachineUI::RecieveEffect(SlotMachineUI* self) {
     }
     SlotShow(self->objCoinGlowEff.Get(), true);
     SlotShow(self->objCrownCoinMoveEff.Get(), true);
+    widgets::TweenPosition* flight = self->tpCrownCoinMove.Get();
+    flight->from = self->objCrownCoinMoveEff->LocalPosition();
+    flight->to = self->objCrownCoinMoveTarget->LocalPosition();
+    flight->PlayForward();
     const int64_t amount = self->crownCoin->ItemCount;
     if (items) items->IncreaseItem(*self->crownCoin);
     self->crownCoin.reset();
     co_await engine::WaitSeconds{0.5};
     SlotShow(self->objCrownCoinRaiseEff.Get(), true);
     SlotPlay("Slot_DropCoin_Short");
+    self->tsCrowonCoin->PlayForward();
+    const float duration = self->tsCrowonCoin->duration;
     const float from = static_cast<float>(self->curCrownCoin);
     const float to = static_cast<float>(base::SaturatingAdd(self->curCrownCoin, amount));
-    for (float time = 0; time < kCoinCountUpSec; time += self->GetEngine().DeltaTime()) {
+    for (float time = 0; time < duration; time += self->GetEngine().DeltaTime()) {
       self->lbCrownCoin->SetText(
-          std::to_string(static_cast<int64_t>(from + (to - from) * (time / kCoinCountUpSec))));
+          std::to_string(static_cast<int64_t>(from + (to - from) * (time / duration))));
       co_await engine::NextFrame{};
     }
     self->curCrownCoin = base::SaturatingAdd(self->curCrownCoin, amount);
     self->lbCrownCoin->SetText(std::to_string(self->curCrownCoin));
+    self->tsCrowonCoin->ResetToBeginning();
     co_await engine::WaitSeconds{0.8};
     SlotShow(self->objCoinGlowEff.Get(), false);
     SlotShow(self->objCrownCoinMoveEff.Get(), false);
     SlotShow(self->objCrownCoinRaiseEff.Get(), false);
+    self->tpCrownCoinMove->ResetToBeginning();
   }
   self->playingRecievedCoinEffect = false;
   if (ticket) {
@@ -720,15 +790,22 @@ void SlotMachineHelpItem::SetData(SlotMachineSymbolType symbol) {
   auto sprite = [](engine::Object* o, const char* name) {
     return SlotComponentOn<widgets::UISprite>(*widgets::FindOrCreatePath(*o, name));
   };
+  // The three parallel lists, one entry per reward line.
+  lbNeedSymbolCount.clear();
+  spRewardIcon.clear();
+  lbRewardCount.clear();
+  for (int i = 0; i < kLines; ++i) {
+    lbNeedSymbolCount.push_back(label(line(i), "Need"));
+    spRewardIcon.push_back(sprite(line(i), "Icon"));
+    lbRewardCount.push_back(label(line(i), "Count"));
+  }
   if (symbol == SlotMachineSymbolType::SMST_Jackpot) {
-    engine::Object* l = line(0);
-    if (!rows.empty()) label(l, "Need")->SetText(std::to_string(rows.front().SymbolCount));
+    if (!rows.empty()) lbNeedSymbolCount[0]->SetText(std::to_string(rows.front().SymbolCount));
     for (const auto& j : datatables::MiniGameTable()->MiniGame_JackPot)
       if (j.MiniGameType == MiniGameType::MGT_SlotMachine) {
-        G::SetItemIconSprite(sprite(l, "Icon"), j.JackPotRewardType);
-        label(l, "Count")
-            ->SetText(rules::LocalText(kSlotSheet, 32, SlotN0(j.JackPotBasicRewardValue),
-                                       SlotN0(j.JackPotRewardMaxValue)));
+        G::SetItemIconSprite(spRewardIcon[0], j.JackPotRewardType);
+        lbRewardCount[0]->SetText(rules::LocalText(
+            kSlotSheet, 32, SlotN0(j.JackPotBasicRewardValue), SlotN0(j.JackPotRewardMaxValue)));
         break;
       }
     return;
@@ -736,18 +813,17 @@ void SlotMachineHelpItem::SetData(SlotMachineSymbolType symbol) {
   std::stable_sort(rows.begin(), rows.end(),
                    [](const auto& a, const auto& b) { return a.SymbolCount > b.SymbolCount; });
   for (int i = 0; i < kLines; ++i) {
-    engine::Object* l = line(i);
     const bool shown = i < static_cast<int>(rows.size());
-    for (const char* part : {"Need", "Icon", "Count"})
-      widgets::FindOrCreatePath(*l, part)->SetActive(shown);
+    lbNeedSymbolCount[i]->GetObject().SetActive(shown);
+    spRewardIcon[i]->GetObject().SetActive(shown);
+    lbRewardCount[i]->GetObject().SetActive(shown);
     if (!shown) continue;
     const auto& r = rows[i];
-    label(l, "Need")->SetText(std::to_string(r.SymbolCount));
-    G::SetItemIconSprite(sprite(l, "Icon"), r.RewardItem1);
-    label(l, "Count")
-        ->SetText(rules::LocalText(
-            kSlotSheet, r.RewardItem1 == ItemType::IT_SlotMachineBonusGameTicket ? 20 : 5,
-            SlotN0(r.RewardItem1Count)));
+    lbNeedSymbolCount[i]->SetText(std::to_string(r.SymbolCount));
+    G::SetItemIconSprite(spRewardIcon[i], r.RewardItem1);
+    lbRewardCount[i]->SetText(rules::LocalText(
+        kSlotSheet, r.RewardItem1 == ItemType::IT_SlotMachineBonusGameTicket ? 20 : 5,
+        SlotN0(r.RewardItem1Count)));
   }
 }
 
@@ -774,12 +850,16 @@ void SlotMachineHelpUI::Build() {
   SlotComponentOn<SlotMachineHelpItem>(*jackpotItem)->SetData(SlotMachineSymbolType::SMST_Jackpot);
   GetEngine().DestroyChildren(bigItemParent.Get());
   GetEngine().DestroyChildren(smallItemParent.Get());
-  bigItemParent->CreateChild("1")->AddComponent<SlotMachineHelpItem>()->SetData(
-      SlotMachineSymbolType::SMST_Bonus);
+  objHelpBigItem->SetActive(false);
+  objHelpSmallItem->SetActive(false);
+  widgets::CopyTemplate<SlotMachineHelpItem>(GetEngine(), *objHelpBigItem, bigItemParent.Get(), "1")
+      ->SetData(SlotMachineSymbolType::SMST_Bonus);
   for (int s = 3; s <= rules::kSlotMachineSymbolTypeCount; ++s)
-    smallItemParent->CreateChild(std::to_string(s))
-        ->AddComponent<SlotMachineHelpItem>()
+    widgets::CopyTemplate<SlotMachineHelpItem>(GetEngine(), *objHelpSmallItem,
+                                               smallItemParent.Get(), std::to_string(s))
         ->SetData(static_cast<SlotMachineSymbolType>(s));
+  SlotComponentOn<widgets::UIGrid>(*smallItemParent)->Reposition();
+  SlotComponentOn<widgets::UITable>(*this->table)->Reposition();
 }
 
 void SlotMachineHelpUI::OnClickBackButton() {
@@ -790,6 +870,9 @@ void SlotMachineHelpUI::OnClickBackButton() {
 
 void SlotMachineShareInfoPopup::Awake() {
   PopupController::Awake();
+  EnsureWinMarks(*effectList);
+  SlotComponentOn<SlotMachineItem>(*itemObj);
+  itemObj->SetActive(false);
   widgets::EventDelegate::Set(btnBack->onClick, [weak = WeakAs<SlotMachineShareInfoPopup>()] {
     if (auto* self = weak.Get()) self->OnClickBackButton();
   });
@@ -801,7 +884,7 @@ void SlotMachineShareInfoPopup::SetQueuedArgs(const std::vector<std::any>& args)
 }
 
 void SlotMachineShareInfoPopup::SetInfo(const std::vector<uint16_t>& symbols) {
-  GetEngine().DestroyChildren(grid.Get());
+  GetEngine().DestroyChildren(&grid->GetObject());
   slotInfo.clear();
   // Another lord's link: only a whole result of real symbols is drawn.
   const std::size_t cells = SlotMachineUI::SlotCount * SlotMachineUI::SlotResultCountPerSlot;
@@ -811,14 +894,15 @@ void SlotMachineShareInfoPopup::SetInfo(const std::vector<uint16_t>& symbols) {
   slotInfo = symbols;
   std::vector<SlotMachineItem*> items;
   for (std::size_t i = 0; i < symbols.size(); ++i) {
-    auto* item = grid->CreateChild(std::to_string(i))->AddComponent<SlotMachineItem>();
+    auto* item = widgets::CopyTemplate<SlotMachineItem>(GetEngine(), *itemObj, &grid->GetObject(),
+                                                        std::to_string(i));
     item->SetSymbol(static_cast<SlotMachineSymbolType>(symbols[i]));
     items.push_back(item);
   }
-  const auto matched = rules::MatchedSlotSymbols(symbols, SlotRewardRows());
-  for (std::size_t j = 0; j < matched.size(); ++j)
-    for (SlotMachineItem* item : items)
-      if (static_cast<int>(item->symbolType) == matched[j]) item->AddMark(static_cast<int>(j));
+  grid->Reposition();
+  MarkMatched(
+      rules::MatchedSlotSymbols(symbols, SlotRewardRows()), *effectList, [&items] { return items; },
+      nullptr);
 }
 
 void SlotMachineShareInfoPopup::OnClickBackButton() {

@@ -23,29 +23,48 @@
 #include "engine/Routine.h"
 #include "protocol/EventCommands.h"
 #include "protocol/QuestEventRecords.h"
+#include "tables/groups/ItemTable.h"
 #include "tables/groups/MiniGameTable.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
+#include "widgets/Tween.h"
 
 namespace ui {
+class UIParticleManager;
 class UIWrapContentExt;
-}
+}  // namespace ui
 
 namespace content {
+
+// The win mark's effect: its particle-depth components, those on the mark itself (drawn with
+// the cell's first target) and those below it (with the second).
+class SlotMachineEffect : public engine::Clonable<SlotMachineEffect> {
+ public:
+  SlotMachineEffect() = default;
+  // A copy gathers its own particles.
+  SlotMachineEffect(const SlotMachineEffect& other) : Clonable(other) {}
+  std::vector<ui::UIParticleManager*> particleDepth1;
+  std::vector<ui::UIParticleManager*> particleDepth2;
+  void Collect();
+};
 
 class SlotMachineItem : public widgets::View {
  public:
   widgets::Part<widgets::UISprite> spSymbol{this, "Symbol"};
+  // The widgets whose depth the attached effect's particles follow.
+  widgets::Part<widgets::UISprite> effectDepthTarget1{this, "Symbol"};
+  widgets::Part<widgets::UISprite> effectDepthTarget2{this, "Symbol"};
   nDataTables::SlotMachineSymbolType symbolType = nDataTables::SlotMachineSymbolType::SMST_None;
   std::optional<nDataTables::cSlotMachine_Display> displayData;
 
   void SetSymbol(nDataTables::SlotMachineSymbolType type);
-  // Adds win mark `j` under the cell (its template is a view setting: a named sprite).
-  engine::Object* AddMark(int j);
-  // Points the effect's particle-depth components at this cell's symbol.
-  void SetEffectDepth(engine::Object& effect);
+  // Adds a copy of the win-mark template `mark` (the j-th matched symbol's) under the cell.
+  engine::Object* AddMark(const engine::Object& mark, int j);
+  // Points the effect's particle-depth components at this cell's two targets.
+  void SetEffectDepth(SlotMachineEffect& effect);
 };
 
 class SlotMachineUI : public ui::PopupController {
@@ -62,9 +81,15 @@ class SlotMachineUI : public ui::PopupController {
   static constexpr float kCoinCountUpSec = 1.0f;
 
   widgets::Part<engine::Object> slotList{this, "Slots"};
+  // Hidden templates: a reel cell, and the win marks by matched position (MatchedEff/<j>).
+  widgets::Part<engine::Object> objSlotItem{this, "SlotItem"};
+  widgets::Part<engine::Object> objMatchedEff{this, "MatchedEff"};
+  std::vector<widgets::UIScrollView*> slotScrollViewList;
   widgets::Part<engine::Object> objRemainPlayCount{this, "RemainPlay"};
   widgets::Part<widgets::UILabel> lbRemainPlayCount{this, "RemainPlay/Label"};
   widgets::Part<widgets::UILabel> lbCrownCoin{this, "CrownCoin"};
+  // Its duration is the length of the coins' count-up.
+  widgets::Part<widgets::TweenScale> tsCrowonCoin{this, "CrownCoin"};
   widgets::Part<widgets::UILabel> lbJackpotAccum{this, "JackpotAccum"};
   widgets::Part<widgets::UISprite> spTicket{this, "Ticket/Icon"};
   widgets::Part<widgets::UILabel> lbTicket{this, "Ticket/Count"};
@@ -91,6 +116,8 @@ class SlotMachineUI : public ui::PopupController {
   widgets::Part<widgets::UIButton> btnJackpotClose{this, "Jackpot/Close"};
   widgets::Part<engine::Object> objCoinGlowEff{this, "CoinGlowEff"};
   widgets::Part<engine::Object> objCrownCoinMoveEff{this, "CrownCoinMoveEff"};
+  widgets::Part<widgets::TweenPosition> tpCrownCoinMove{this, "CrownCoinMoveEff"};
+  widgets::Part<engine::Object> objCrownCoinMoveTarget{this, "CrownCoinMoveTarget"};
   widgets::Part<engine::Object> objCrownCoinRaiseEff{this, "CrownCoinRaiseEff"};
   widgets::Part<engine::Object> objGetBonusTicketEff{this, "GetBonusTicketEff"};
   widgets::Part<engine::Object> objOnBunusGame1{this, "OnBonusGame1"};
@@ -110,6 +137,7 @@ class SlotMachineUI : public ui::PopupController {
   nDataTables::ItemType haveItemType = nDataTables::ItemType::IT_None;  // haveItem's item
   packet_client2continent::InvenItem useForPlay;
   std::vector<nDataTables::cMiniGame_Ticket> gameModeList;
+  std::vector<nDataTables::cItem_Display> itemDisplayList;
   std::shared_ptr<packet_client2continent::RspGetLordMiniGameInfo_data> playData;
   packet_client2continent::MiniGamePlayResult slotmachinePlayResult;
   bool playingSlotMachine = false;
@@ -168,6 +196,9 @@ class SlotMachineHelpItem : public widgets::View {
  public:
   static constexpr int kLines = 3;
   widgets::Part<widgets::UISprite> spSymbole{this, "Symbol"};
+  std::vector<widgets::UILabel*> lbNeedSymbolCount;
+  std::vector<widgets::UISprite*> spRewardIcon;
+  std::vector<widgets::UILabel*> lbRewardCount;
   // Line i: Lines/<i>/Need, Lines/<i>/Icon, Lines/<i>/Count.
   void SetData(nDataTables::SlotMachineSymbolType symbol);
 };
@@ -180,6 +211,9 @@ class SlotMachineHelpUI : public ui::PopupController {
   widgets::Part<widgets::UILabel> lbHowToPlay{this, "Table/HowToPlay"};
   widgets::Part<widgets::UILabel> lbJackpotInfo{this, "Table/JackpotInfo"};
   widgets::Part<engine::Object> jackpotItem{this, "Table/Jackpot"};
+  // Hidden line templates of the bonus symbol and of the ordinary ones.
+  widgets::Part<engine::Object> objHelpBigItem{this, "BigItem"};
+  widgets::Part<engine::Object> objHelpSmallItem{this, "SmallItem"};
   widgets::Part<widgets::UIButton> btnBack{this, "BackButton"};
 
   void Build();
@@ -191,7 +225,10 @@ class SlotMachineHelpUI : public ui::PopupController {
 
 class SlotMachineShareInfoPopup : public ui::PopupController {
  public:
-  widgets::Part<engine::Object> grid{this, "Grid"};
+  widgets::Part<widgets::UIGrid> grid{this, "Grid"};
+  // Hidden templates: a symbol cell, and the win marks by matched position (MatchedEff/<j>).
+  widgets::Part<engine::Object> itemObj{this, "SlotItem"};
+  widgets::Part<engine::Object> effectList{this, "MatchedEff"};
   widgets::Part<widgets::UIButton> btnBack{this, "BackButton"};
   std::vector<uint16_t> slotInfo;
 

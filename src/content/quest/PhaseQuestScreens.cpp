@@ -67,6 +67,11 @@ void PqEnable(widgets::UIButton* b, bool on) {
   b->SetIsEnabled(on);
 }
 
+// The grid belongs to the art; a board without one keeps its cells where they were made.
+void PqReposition(engine::Object* grid) {
+  if (auto* g = grid ? grid->GetComponent<widgets::UIGrid>() : nullptr) g->Reposition();
+}
+
 void PqClick(widgets::UIButton* b, std::function<void()> f) {
   widgets::EventDelegate::Set(b->onClick, std::move(f));
 }
@@ -110,6 +115,9 @@ void HeroQuest::Awake() {
   });
   PqClick(backButton.Get(), [weak] {
     if (auto* s = weak.Get()) s->OnClickBackButton();
+  });
+  PqClick(closeAllButton.Get(), [weak] {
+    if (auto* s = weak.Get()) s->OnCloseAllPopup();
   });
   // The template starts on the hero tab.
   if (!heroToggle->Value() && !nationToggle->Value()) heroToggle->Set(true, false);
@@ -223,6 +231,7 @@ void HeroQuest::SetRewardBoard(const pc::PhaseQuestGroupInfo& group) {
   rewardTitle->SetText(rules::LocalText(kPhaseUISheet, 2, group.Grade));
   if (const auto* row = PqStepRewardRow(group.QuestType, group.Grade))
     FillRewardCells(row->FixRewardIDX);
+  PqReposition(rewardGrid.Get());
   PqEnable(claimButton.Get(), group.IsGetGradeReward);
 }
 
@@ -268,6 +277,7 @@ void HeroQuest::SetQuestBoard(const pc::PhaseQuestGroupInfo& group) {
     engine::Object* o = GetEngine().CreateObject(std::to_string(++n), questGrid.Get());
     o->AddComponent<HeroQuestItem>()->SetData(d);
   }
+  PqReposition(questGrid.Get());
 }
 
 void HeroQuest::SetLockBoard() {

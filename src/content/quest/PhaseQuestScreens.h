@@ -60,6 +60,7 @@ class HeroQuest : public ui::PopupController {
   widgets::Part<widgets::UILabel> rewardDetailExplain{this, "RewardDetail/Explain"};
   widgets::Part<widgets::UIButton> rewardDetailClose{this, "RewardDetail/CloseButton"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  widgets::Part<widgets::UIButton> closeAllButton{this, "CloseAllButton"};
 
   HeroPopupType curPopupType = HeroPopupType::None;
   std::vector<packet_client2continent::PhaseQuestGroupInfo>* questData = nullptr;

@@ -115,7 +115,9 @@ void RecommendQuestUI::Init() {
 }
 
 void RecommendQuestUI::InitUI() {
-  const auto* info = HeldRecommendList();
+  questInfo =
+      core::GameData::QuestInfo ? core::GameData::QuestInfo->RecommendQuestList_data : nullptr;
+  const auto* info = questInfo.get();
   curQuest_RecommendData = info ? GU::FindRecommendQuest(info->LastRewardIdx + 1) : nullptr;
   if (!curQuest_RecommendData) {
     RqShow(questPanel.Get(), false);
@@ -144,18 +146,22 @@ void RecommendQuestUI::SetNextQuestList() {
   for (const auto& row : datatables::QuestTable()->Quest_Recommend) {
     if (row.QuestIDX <= current) continue;
     if (n == RecommendQuestDisplayCount) break;
-    engine::Object* o = widgets::FindOrCreatePath(*nextGrid.Get(), std::to_string(++n));
+    engine::Object* o = widgets::FindOrCreatePath(nextGrid->GetObject(), std::to_string(++n));
     RqShow(o, true);
     auto* item = o->GetComponent<RecommendQuestList>();
     if (!item) item = o->AddComponent<RecommendQuestList>();
     item->SetInfo(row);
   }
   for (int i = n + 1;; ++i) {
-    engine::Object* o = widgets::FindByPath(*nextGrid.Get(), std::to_string(i));
+    engine::Object* o = widgets::FindByPath(nextGrid->GetObject(), std::to_string(i));
     if (!o) break;
     RqShow(o, false);
   }
   RqShow(nextEmpty.Get(), n == 0);
+  nextGrid->Reposition();
+  // The list's scroll view belongs to the art; without one the grid stands still anyway.
+  if (auto* scroll = nextGrid->GetObject().GetComponentInParent<widgets::UIScrollView>())
+    scroll->ResetPosition();
 }
 
 void RecommendQuestUI::SetQuestCumulative() {
@@ -221,15 +227,16 @@ void RecommendQuestList::Awake() {
 
 void RecommendQuestList::SetInfo(const nd::cQuest_Recommend& row) {
   questData = &row;
+  questInfo.reset();
+  if (const auto* entry = RecommendEntry(row.QuestIDX)) questInfo = *entry;
   label->SetText(GU::GetRecommendQuestName(row));
   GU::SetQuestIcon(icon.Get(), row);
 }
 
 void RecommendQuestList::OnClickDetailBtn() {
   if (!questData) return;
-  const auto* entry = RecommendEntry(questData->QuestIDX);
   const int64_t count =
-      std::min<int64_t>(entry ? entry->CurrentCount : 0, questData->QuestPurposeCount);
+      std::min<int64_t>(questInfo ? questInfo->CurrentCount : 0, questData->QuestPurposeCount);
   OpenRecommendDetail(*questData, count);
 }
 

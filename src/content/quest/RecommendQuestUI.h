@@ -11,12 +11,16 @@
 // GameData on each hook; the buttons send through the hub only.
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include <cstdint>
 
 #include "protocol/EventCommands.h"
 #include "tables/groups/QuestTable.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 #include "widgets/Tween.h"
 #include "widgets/View.h"
@@ -43,9 +47,11 @@ class RecommendQuestUI : public widgets::View {
   widgets::Part<widgets::TweenRotation> boxTween{this, "Cumulative/Box"};
   widgets::Part<widgets::UIProgressBar> cumulativeBar{this, "Cumulative/Progress/Bar"};
   widgets::Part<widgets::UILabel> cumulativeLabel{this, "Cumulative/Progress/Label"};
-  widgets::Part<engine::Object> nextGrid{this, "Next/Scroll/Grid"};
+  widgets::Part<widgets::UIGrid> nextGrid{this, "Next/Scroll/Grid"};
   widgets::Part<engine::Object> nextEmpty{this, "Next/Empty"};
 
+  // The list reply the tab shows (read again on each hook).
+  std::shared_ptr<packet_client2continent::RspGetRecommendQuestList_data> questInfo;
   const nDataTables::cQuest_Recommend* curQuest_RecommendData = nullptr;
   const nDataTables::cQuest_Achievement* quest_AchievementData = nullptr;
 
@@ -72,6 +78,8 @@ class RecommendQuestList : public widgets::View {
   widgets::Part<widgets::UISprite> icon{this, "Icon"};
   widgets::Part<widgets::UILabel> label{this, "Name"};
   widgets::Part<widgets::UIButton> detailButton{this, "DetailButton"};
+  // Its progress entry, when the server sent one.
+  std::optional<packet_client2continent::RecommendQuest> questInfo;
   const nDataTables::cQuest_Recommend* questData = nullptr;
 
   void SetInfo(const nDataTables::cQuest_Recommend& _cQuest_Recommend);

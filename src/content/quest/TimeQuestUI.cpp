@@ -44,6 +44,15 @@ void TqLabel(widgets::UILabel* l, const std::string& text) {
   if (l && l->Text() != text) l->SetText(text);
 }
 
+// Lays the grid's rows out again; the list also goes back to its start when asked. The grid and
+// the scroll view belong to the art: a page without them stands still.
+void TqReposition(engine::Object* grid, bool toStart) {
+  if (!grid) return;
+  if (auto* g = grid->GetComponent<widgets::UIGrid>()) g->Reposition();
+  if (!toStart) return;
+  if (auto* scroll = grid->GetComponentInParent<widgets::UIScrollView>()) scroll->ResetPosition();
+}
+
 void TqClick(widgets::UIButton* b, std::function<void()> f) {
   widgets::EventDelegate::Set(b->onClick, std::move(f));
 }
@@ -146,6 +155,7 @@ void TimeQuestUI::SetQuestList() {
     }
   }
   TqShow(questEmpty.Get(), questList.empty());
+  TqReposition(grid, true);
   if (GetObject().ActiveInHierarchy()) StartRoutine(SelectFirstQuest(WeakAs<TimeQuestUI>()));
 }
 
@@ -186,6 +196,7 @@ void TimeQuestUI::SetRewardList() {
     }
   }
   TqShow(rewardEmpty.Get(), cells == 0);
+  TqReposition(grid, false);
 }
 
 void TimeQuestUI::OnClickRefreshTimeQuestBtn() {

@@ -20,6 +20,7 @@
 #include "tables/groups/TimeQuestTable.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 #include "widgets/View.h"
 

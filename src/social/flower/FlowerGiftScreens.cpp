@@ -125,8 +125,7 @@ class FlowerObserver : public core::GameNotification {
     if (auto* p = GetObject().GetComponent<FlowerGiftMyPassionPopup>()) p->Refresh(false);
   }
   void OnChangeInvenItem() override {
-    if (auto* p = GetObject().GetComponent<FlowerGiftSendPopup>())
-      p->OnToggleGiftType(p->giftType, false);
+    if (auto* p = GetObject().GetComponent<FlowerGiftSendPopup>()) p->OnChangeInvenItem();
   }
   void OnChangeBuffInfo() override {
     if (auto* p = GetObject().GetComponent<FlowerGiftMyPassionPopup>())
@@ -152,11 +151,9 @@ engine::Routine AfterSeconds(float sec) {
 void FlowerGiftRankingPopup::Awake() {
   PopupController::Awake();
   FlowerClick(searchButton.Get(), [this] { OnSearchLord(); });
-  FlowerClick(benefitButton.Get(), [] {
-    if (auto* hub = routine::Hub<routine::HubEvents>())
-      hub->OpenPopup_RankerDecorationInfo(rules::GameUtils::RankerDecorationRankType::Popularity);
-  });
+  FlowerClick(benefitButton.Get(), [this] { OnFlowerBenefit(); });
   FlowerClick(backButton.Get(), [this] { OnClickBackButton(); });
+  FlowerClick(closeAllButton.Get(), [this] { OnCloseAllPopup(); });
   FlowerText(searchButton->GetObject(), "Label", rules::LocalText(kFlowerTexts, 3));
   FlowerText(benefitButton->GetObject(), "Label", rules::LocalText(kFlowerTexts, 5));
 }
@@ -173,41 +170,86 @@ void FlowerGiftRankingPopup::SetInfo(const std::vector<pc::RankingInfoForActionP
   myRankLabel->SetText(rules::LocalText(kFlowerTexts, 2, PlaceOf(mine)));
   empty->SetActive(list.empty());
   GetEngine().DestroyChildren(grid.Get());
-  auto table = datatables::FlowerGiftTable();
   for (std::size_t i = 0; i < list.size(); ++i) {
-    const auto& e = list[i];
-    engine::Object* row = grid->CreateChild(std::to_string(i + 1));
-    FlowerText(*row, "Rank", rules::LocalText(kFlowerTexts, 64, std::to_string(e.Ranking)));
-    const std::string alliance = e.TargetAllianceName.value_or("");
-    FlowerText(
-        *row, "Alliance",
-        alliance.empty() ? rules::LocalText(kFlowerTexts, 80) : widgets::EscapeMarkup(alliance));
-    FlowerText(*row, "Name", widgets::EscapeMarkup(e.TargetName.value_or("")));
-    FlowerText(*row, "Point", FlowerCount(e.Point));
-    login::SetProfileImageTexture(FlowerAt<widgets::UITexture>(*row, "Portrait"),
-                                  e.TargetUUID.value_or(""),
-                                  nDataTables::GreatManType(e.TargetMainGreatManType), false);
-    // A rank with a look of its own: its flags and colours; others plain white.
-    const nDataTables::cGift_RankMapping* look = nullptr;
-    if (table)
-      for (const auto& m : table->Gift_RankMapping)
-        if (m.Ranking == e.Ranking) look = &m;
-    auto* rank = FlowerAt<widgets::UILabel>(*row, "Rank");
-    rank->color = widgets::Color::White();
-    engine::Object* flag = widgets::FindOrCreatePath(*row, "Flag");
-    flag->SetActive(look != nullptr);
-    if (look) {
-      TintLabel(rank, look->LabelColor);
-      FlowerAt<widgets::UISprite>(*flag, "")->SetSpriteName(look->SpritesName);
-    }
-    const std::string lord = e.TargetUUID.value_or("");
-    FlowerClickAt(*row, "VisitButton", [lord] { login::OpenLordPopup(lord); });
+    auto* row = grid->CreateChild(std::to_string(i + 1))->AddComponent<FlowerGiftRankingList>();
+    row->BindParts();
+    row->SetInfo(list[i]);
   }
+  if (auto* layout = grid->GetComponent<widgets::UIGrid>()) layout->Reposition();
+}
+
+void FlowerGiftRankingList::Awake() {
+  View::Awake();
+  auto weak = WeakAs<FlowerGiftRankingList>();
+  FlowerClick(visitButton.Get(), [weak] {
+    if (auto* self = weak.Get()) self->OnOtherLordInfo();
+  });
+}
+
+void FlowerGiftRankingList::SetInfo(const pc::RankingInfoForActionPoint& _RankingInfo) {
+  rankingInfo = _RankingInfo;
+  const auto& e = rankingInfo;
+  rankLabel->SetText(rules::LocalText(kFlowerTexts, 64, std::to_string(e.Ranking)));
+  const std::string alliance = e.TargetAllianceName.value_or("");
+  allianceLabel->SetText(alliance.empty() ? rules::LocalText(kFlowerTexts, 80)
+                                          : widgets::EscapeMarkup(alliance));
+  login::SetProfileImageTexture(portrait.Get(), e.TargetUUID.value_or(""),
+                                nDataTables::GreatManType(e.TargetMainGreatManType), false);
+  nameLabel->SetText(widgets::EscapeMarkup(e.TargetName.value_or("")));
+  pointLabel->SetText(FlowerCount(e.Point));
+  SetRank();
+}
+
+void FlowerGiftRankingList::SetRank() {
+  // A rank with a look of its own: its flags and colours; others plain white.
+  const nDataTables::cGift_RankMapping* look = nullptr;
+  if (auto table = datatables::FlowerGiftTable())
+    for (const auto& m : table->Gift_RankMapping)
+      if (m.Ranking == rankingInfo.Ranking) {
+        look = &m;
+        break;
+      }
+  for (engine::Object* o : {&rankBackground->GetObject(), &flag1->GetObject(), &flag2->GetObject()})
+    o->SetActive(look != nullptr);
+  rankLabel->color = widgets::Color::White();
+  if (!look) return;
+  TintLabel(rankLabel.Get(), look->LabelColor);
+  const auto tint = [](std::string_view hex) {
+    const rules::Color32 c = G::ConvertHexCodeToColor32(hex);
+    return widgets::Color{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+  };
+  rankBackground->applyGradient = true;
+  rankBackground->gradientBottom = tint(look->ListBottomColor);
+  rankBackground->gradientTop = tint(look->ListTopColor);
+  flag1->SetSpriteName(look->SpritesName);
+  flag2->SetSpriteName(look->SpritesName);
+}
+
+void FlowerGiftRankingList::OnOtherLordInfo() {
+  login::OpenLordPopup(rankingInfo.TargetUUID.value_or(""));
 }
 
 void FlowerGiftRankingPopup::OnSearchLord() {
-  login::OpenPopup_SelectLord_Common(
-      [](const std::string& lordID, const std::string&) { login::OpenLordPopup(lordID); });
+  auto weak = WeakAs<FlowerGiftRankingPopup>();
+  login::OpenPopup_SelectLord_Common([weak](const std::string& lordID, const std::string& name) {
+    if (auto* self = weak.Get())
+      self->OnSearchLord_CB(lordID, name);
+    else
+      login::OpenLordPopup(lordID);
+  });
+}
+
+void FlowerGiftRankingPopup::OnSearchLord_CB(const std::string& _LordID, const std::string&) {
+  login::OpenLordPopup(_LordID);
+}
+
+void FlowerGiftRankingPopup::OnFlowerBenefit() {
+  if (auto* hub = routine::Hub<routine::HubEvents>())
+    hub->OpenPopup_RankerDecorationInfo(rules::GameUtils::RankerDecorationRankType::Popularity);
+}
+
+void FlowerGiftRankingPopup::OnCloseAllPopup() {
+  if (auto* ui = FlowerUi()) ui->CloseAllPopup();
 }
 
 void FlowerGiftRankingPopup::OnClickBackButton() {
@@ -220,27 +262,42 @@ void FlowerGiftMyPassionPopup::Awake() {
   PopupController::Awake();
   FlowerObserve(GetObject());
   for (int i = 0; i < kDecoCount; ++i) widgets::FindOrCreatePath(*deco, std::to_string(i));
-  FlowerClick(leftArrow.Get(), [this] {
-    decoIndex = decoIndex <= 0 ? kDecoCount - 1 : decoIndex - 1;
-    SetDeco(decoIndex);
-  });
-  FlowerClick(rightArrow.Get(), [this] {
-    decoIndex = decoIndex + 1 >= kDecoCount ? 0 : decoIndex + 1;
-    SetDeco(decoIndex);
-  });
-  FlowerClick(gradeButton.Get(), [] {
-    if (auto* ui = FlowerUi()) ui->MakePopup(PopupType::FlowerGiftPassionGradeInfo);
-  });
-  FlowerClick(rankingButton.Get(), [] {
-    if (auto* hub = FlowerHub()) hub->OpenPopup_FlowerGiftRanking(false);
-  });
-  FlowerClick(historyButton.Get(), [] {
-    if (auto* hub = FlowerHub()) hub->OpenPopup_FlowerGiftHistory();
-  });
+  FlowerClick(leftArrow.Get(), [this] { On1BenefitLeftArrow(); });
+  FlowerClick(rightArrow.Get(), [this] { On1BenefitRightArrow(); });
+  FlowerClick(gradeButton.Get(), [this] { OnGradeBenefit(); });
+  FlowerClick(rankingButton.Get(), [this] { OnRanking(); });
+  FlowerClick(historyButton.Get(), [this] { OnHistory(); });
   FlowerClick(backButton.Get(), [this] { OnClickBackButton(); });
+  FlowerClick(closeAllButton.Get(), [this] { OnCloseAllPopup(); });
   FlowerText(gradeButton->GetObject(), "Label", rules::LocalText(kFlowerTexts, 44));
   FlowerText(rankingButton->GetObject(), "Label", rules::LocalText(kFlowerTexts, 1));
   FlowerText(historyButton->GetObject(), "Label", rules::LocalText(kFlowerTexts, 50));
+}
+
+void FlowerGiftMyPassionPopup::On1BenefitLeftArrow() {
+  decoIndex = decoIndex <= 0 ? kDecoCount - 1 : decoIndex - 1;
+  SetDeco(decoIndex);
+}
+
+void FlowerGiftMyPassionPopup::On1BenefitRightArrow() {
+  decoIndex = decoIndex + 1 >= kDecoCount ? 0 : decoIndex + 1;
+  SetDeco(decoIndex);
+}
+
+void FlowerGiftMyPassionPopup::OnGradeBenefit() {
+  if (auto* ui = FlowerUi()) ui->MakePopup(PopupType::FlowerGiftPassionGradeInfo);
+}
+
+void FlowerGiftMyPassionPopup::OnRanking() {
+  if (auto* hub = FlowerHub()) hub->OpenPopup_FlowerGiftRanking(false);
+}
+
+void FlowerGiftMyPassionPopup::OnHistory() {
+  if (auto* hub = FlowerHub()) hub->OpenPopup_FlowerGiftHistory();
+}
+
+void FlowerGiftMyPassionPopup::OnCloseAllPopup() {
+  if (auto* ui = FlowerUi()) ui->CloseAllPopup();
 }
 
 void FlowerGiftMyPassionPopup::SetQueuedArgs(const std::vector<std::any>& args) {
@@ -352,20 +409,75 @@ void FlowerGiftPassionGradeInfoPopup::Awake() {
   if (!table || table->Gift_PassionBuff.empty()) return;
   const int last = table->Gift_PassionBuff.back().PassionGrade;
   for (int g = 1; g <= last; ++g) {
-    engine::Object* row = grid->CreateChild(std::to_string(g));
-    FlowerText(*row, "Grade", std::to_string(g));
-    int need = 0;
-    for (const auto& a : table->Gift_PassionAttribute)
-      if (a.PassionGrade == g) need = a.PassionPoint;
-    FlowerText(*row, "Point", FlowerCount(need));
-    int i = 0;
+    std::vector<nDataTables::cGift_PassionBuff> buffs;
     for (const auto& b : table->Gift_PassionBuff)
-      if (b.PassionGrade == g)
-        BuffRow(*widgets::FindOrCreatePath(*row, "Buffs"), std::to_string(i++), b.BuffEffectIDType);
+      if (b.PassionGrade == g) buffs.push_back(b);
+    auto* row =
+        grid->CreateChild(std::to_string(g))->AddComponent<FlowerGiftPassionGradeInfoList>();
+    row->BindParts();
+    row->SetInfo(buffs);
   }
 }
 
+void FlowerGiftPassionGradeInfoList::SetInfo(
+    const std::vector<nDataTables::cGift_PassionBuff>& _InfoList) {
+  // A grade without benefit rows has nothing to show.
+  if (_InfoList.empty()) return;
+  const int grade = _InfoList.front().PassionGrade;
+  gradeLabel->SetText(std::to_string(grade));
+  int need = 0;
+  if (auto table = datatables::FlowerGiftTable())
+    for (const auto& a : table->Gift_PassionAttribute)
+      if (a.PassionGrade == grade) need = a.PassionPoint;
+  pointLabel->SetText(FlowerCount(need));
+  GetEngine().DestroyChildren(buffGrid.Get());
+  int i = 0;
+  for (const auto& b : _InfoList) BuffRow(*buffGrid, std::to_string(i++), b.BuffEffectIDType);
+}
+
 // ---- Sending -------------------------------------------------------------------------------
+
+void FlowerGiftSendList::Awake() {
+  View::Awake();
+  auto weak = WeakAs<FlowerGiftSendList>();
+  FlowerClick(sendButton.Get(), [weak] {
+    if (auto* self = weak.Get()) self->OnSend();
+  });
+  FlowerClick(buyButton.Get(), [weak] {
+    if (auto* self = weak.Get()) self->OnBuy();
+  });
+  FlowerText(buyButton->GetObject(), "Label", rules::LocalText(kFlowerTexts, 14));
+}
+
+void FlowerGiftSendList::SetInfo(const nDataTables::cGift_SendDisplay& _Info,
+                                 const std::string& _Nickname) {
+  info = _Info;
+  nickname = _Nickname;
+  const std::string bundle = std::to_string(info.BundleValue);
+  nameLabel->SetText(rules::LocalText(kFlowerTexts, info.BundleNamcCSV, bundle));
+  explainLabel->SetText(rules::LocalText(kFlowerTexts, info.BundleExplainCSV, bundle));
+  sendLabel->SetText(rules::LocalText(kFlowerTexts, info.BundleSendCSV));
+  const rules::Color32 c = G::GetItemBGColor(info.ItemGradeType);
+  backgroundSprite->color = {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+  itemSprite->SetSpriteName(info.Icon);
+  const bool affordable = G::GetItemCount(info.ItemType) >= info.BundleValue;
+  sendButton->GetObject().SetActive(affordable);
+  buyButton->GetObject().SetActive(!affordable);
+}
+
+void FlowerGiftSendList::OnSend() {
+  bool skip = false;
+  G::LoadLocalData(nDataTables::LocalSaveKey::LSK_GiftPopupSkip, skip);
+  if (skip) {
+    if (auto* hub = FlowerHub()) hub->ReqSendBouquetGift(nickname, info.GiftType, info.BundleValue);
+    return;
+  }
+  if (auto* ui = FlowerUi())
+    if (auto* confirm = ui->MakePopup<FlowerGiftSendConfirmPopup>(PopupType::FlowerGiftSendConfirm))
+      confirm->SetInfo(info, nickname);
+}
+
+void FlowerGiftSendList::OnBuy() { OpenGiftGoodsShop(info.GiftType); }
 
 void FlowerGiftSendPopup::Awake() {
   PopupController::Awake();
@@ -375,30 +487,15 @@ void FlowerGiftSendPopup::Awake() {
   FlowerText(flowerTab->GetObject(), "Label", rules::LocalText(kFlowerTexts, 10));
   FlowerText(eggTab->GetObject(), "Label", rules::LocalText(kFlowerTexts, 11));
   FlowerText(skipToggle->GetObject(), "Label", rules::LocalText(kFlowerTexts, 12));
-  widgets::EventDelegate::Set(flowerTab->onChange, [this] {
-    if (!flowerTab->Value()) return;
-    giftType = GiftType::GFT_Flower;
-    OnToggleGiftType(giftType, true);
-  });
-  widgets::EventDelegate::Set(eggTab->onChange, [this] {
-    if (!eggTab->Value()) return;
-    giftType = GiftType::GFT_Egg;
-    OnToggleGiftType(giftType, true);
-  });
-  widgets::EventDelegate::Set(skipToggle->onChange, [this] {
-    G::SaveLocalData(nDataTables::LocalSaveKey::LSK_GiftPopupSkip, skipToggle->Value());
-  });
-  FlowerClick(historyButton.Get(), [this] {
-    if (auto* hub = FlowerHub()) hub->OpenPopup_FlowerGiftHistory(lordID);
-  });
-  FlowerClick(rankingButton.Get(), [] {
-    if (auto* hub = FlowerHub()) hub->OpenPopup_FlowerGiftRanking(false);
-  });
-  FlowerClick(previewButton.Get(), [] {
-    if (auto* ui = FlowerUi()) ui->MakePopup(PopupType::FlowerGiftPreview);
-  });
-  FlowerClick(shopButton.Get(), [this] { OpenGiftGoodsShop(giftType); });
+  widgets::EventDelegate::Set(flowerTab->onChange, [this] { OnToggleFlowerGift(); });
+  widgets::EventDelegate::Set(eggTab->onChange, [this] { OnToggleEggGift(); });
+  widgets::EventDelegate::Set(skipToggle->onChange, [this] { OnToggleConfirmSkip(); });
+  FlowerClick(historyButton.Get(), [this] { OnHistory(); });
+  FlowerClick(rankingButton.Get(), [this] { OnRanking(); });
+  FlowerClick(previewButton.Get(), [this] { OnSharePreview(); });
+  FlowerClick(shopButton.Get(), [this] { OnFlowerGiftShop(); });
   FlowerClick(backButton.Get(), [this] { OnClickBackButton(); });
+  FlowerClick(closeAllButton.Get(), [this] { OnCloseAllPopup(); });
   FlowerText(historyButton->GetObject(), "Label", rules::LocalText(kFlowerTexts, 50));
   FlowerText(rankingButton->GetObject(), "Label", rules::LocalText(kFlowerTexts, 1));
   FlowerText(previewButton->GetObject(), "Label", rules::LocalText(kFlowerTexts, 13));
@@ -406,6 +503,51 @@ void FlowerGiftSendPopup::Awake() {
   appreciateMsg->SetActive(false);
   flowerEffectObj->SetActive(false);
   eggEffectObj->SetActive(false);
+  rowTemplate->SetActive(false);
+  scrollView->movement = widgets::Movement::Vertical;
+  objectPool = grid->GetComponent<ui::ObjectPool>();
+  if (!objectPool) objectPool = grid->AddComponent<ui::ObjectPool>();
+  objectPool->Objects = {rowTemplate->Weak()};
+}
+
+void FlowerGiftSendPopup::OnToggleFlowerGift() {
+  if (!flowerTab->Value()) return;
+  giftType = GiftType::GFT_Flower;
+  OnToggleGiftType(giftType, true);
+}
+
+void FlowerGiftSendPopup::OnToggleEggGift() {
+  if (!eggTab->Value()) return;
+  giftType = GiftType::GFT_Egg;
+  OnToggleGiftType(giftType, true);
+}
+
+void FlowerGiftSendPopup::OnToggleConfirmSkip() {
+  if (auto* t = skipToggle.Get())
+    G::SaveLocalData(nDataTables::LocalSaveKey::LSK_GiftPopupSkip, t->Value());
+}
+
+void FlowerGiftSendPopup::OnHistory() {
+  if (auto* hub = FlowerHub()) hub->OpenPopup_FlowerGiftHistory(lordID);
+}
+
+void FlowerGiftSendPopup::OnRanking() {
+  if (auto* hub = FlowerHub()) hub->OpenPopup_FlowerGiftRanking(false);
+}
+
+void FlowerGiftSendPopup::OnSharePreview() {
+  if (auto* ui = FlowerUi()) ui->MakePopup(PopupType::FlowerGiftPreview);
+}
+
+void FlowerGiftSendPopup::OnFlowerGiftShop() { OpenGiftGoodsShop(giftType); }
+
+void FlowerGiftSendPopup::OnCloseAllPopup() {
+  if (auto* ui = FlowerUi()) ui->CloseAllPopup();
+}
+
+void FlowerGiftSendPopup::OnChangeInvenItem() {
+  SetHaveItem();
+  OnToggleGiftType(giftType, false);
 }
 
 void FlowerGiftSendPopup::SetQueuedArgs(const std::vector<std::any>& args) {
@@ -426,8 +568,7 @@ void FlowerGiftSendPopup::SetInfo(nDataTables::GreatManType type, int64_t popula
   seasonLabel->SetText(G::GetNextFlowerGiftTimeString());
   popularityLabel->SetText(FlowerCount(popularPoint));
   nicknameLabel->SetText(widgets::EscapeMarkup(nickname));
-  login::SetProfileImageTexture(FlowerAt<widgets::UITexture>(GetObject(), "Portrait"), lordID,
-                                greatmanType, false);
+  login::SetProfileImageTexture(portrait.Get(), lordID, greatmanType, false);
   bool skip = false;
   G::LoadLocalData(nDataTables::LocalSaveKey::LSK_GiftPopupSkip, skip);
   skipToggle->Set(skip, true);
@@ -444,55 +585,36 @@ void FlowerGiftSendPopup::SetHaveItem() {
   const auto* attribute = G::FlowerGiftAttribute(giftType);
   if (!attribute) return;
   haveCountLabel->SetText(FlowerCount(G::GetItemCount(attribute->GiftMaterialItemType)));
-  FlowerAt<widgets::UISprite>(GetObject(), "HaveIcon")
-      ->SetSpriteName(G::GetItemIconName(attribute->GiftMaterialItemType));
+  haveItemSprite->SetSpriteName(G::GetItemIconName(attribute->GiftMaterialItemType));
 }
 
 void FlowerGiftSendPopup::OnToggleGiftType(GiftType type, bool reset) {
-  (void)reset;  // the rows are made anew, so the list starts at its top either way
-  GetEngine().DestroyChildren(grid.Get());
+  objectPool->ReturnAll(false);
+  // A returned row must not answer to a shown row's name.
+  for (engine::Object* o : objectPool->GetObjectListAll()) o->SetName("Pooled");
   SetHaveItem();
   int i = 0;
   for (const auto* row : G::FlowerSendRows(type)) {
-    engine::Object* o = grid->CreateChild(std::to_string(++i));
-    const std::string bundle = std::to_string(row->BundleValue);
-    FlowerText(*o, "Name", rules::LocalText(kFlowerTexts, row->BundleNamcCSV, bundle));
-    FlowerText(*o, "Explain", rules::LocalText(kFlowerTexts, row->BundleExplainCSV, bundle));
-    FlowerAt<widgets::UISprite>(*o, "Icon")->SetSpriteName(row->Icon);
-    const bool affordable = G::GetItemCount(row->ItemType) >= row->BundleValue;
-    auto* send = FlowerAt<widgets::UIButton>(*o, "SendButton");
-    FlowerText(send->GetObject(), "Label", rules::LocalText(kFlowerTexts, row->BundleSendCSV));
-    send->GetObject().SetActive(affordable);
-    auto* buy = FlowerAt<widgets::UIButton>(*o, "BuyButton");
-    FlowerText(buy->GetObject(), "Label", rules::LocalText(kFlowerTexts, 14));
-    buy->GetObject().SetActive(!affordable);
-    const nDataTables::cGift_SendDisplay info = *row;
-    const std::string name = nickname;
-    FlowerClick(send, [info, name] {
-      bool skip = false;
-      G::LoadLocalData(nDataTables::LocalSaveKey::LSK_GiftPopupSkip, skip);
-      if (skip) {
-        if (auto* hub = FlowerHub()) hub->ReqSendBouquetGift(name, info.GiftType, info.BundleValue);
-        return;
-      }
-      if (auto* ui = FlowerUi())
-        if (auto* confirm =
-                ui->MakePopup<FlowerGiftSendConfirmPopup>(PopupType::FlowerGiftSendConfirm))
-          confirm->SetInfo(info, name);
-    });
-    FlowerClick(buy, [gift = info.GiftType] { OpenGiftGoodsShop(gift); });
+    engine::Object* o = objectPool->GetObject(0, true);
+    if (!o) continue;
+    o->SetName(std::to_string(++i));
+    auto* list = o->GetComponent<FlowerGiftSendList>();
+    if (!list) list = o->AddComponent<FlowerGiftSendList>();
+    list->BindParts();
+    list->SetInfo(*row, nickname);
   }
+  objectPool->Reposition();
+  if (reset) scrollView->ResetPosition();
 }
 
 void FlowerGiftSendPopup::Update() { seasonLabel->SetText(G::GetNextFlowerGiftTimeString()); }
 
-void FlowerGiftSendPopup::OnSendBouquetGift(nDataTables::GreatManType, int64_t popular,
-                                            const std::string&, GiftType gift, int64_t point,
+void FlowerGiftSendPopup::OnSendBouquetGift(nDataTables::GreatManType type, int64_t popular,
+                                            const std::string& name, GiftType gift, int64_t point,
                                             const std::string& lord) {
   if (lord != lordID) return;
-  popularPoint = popular;
-  popularityLabel->SetText(FlowerCount(popularPoint));
   StartEffect(gift, point);
+  SetInfo(type, popular, name, lordID);
 }
 
 void FlowerGiftSendPopup::StartEffect(GiftType type, int64_t point) {
@@ -599,24 +721,29 @@ void FlowerGiftSendConfirmPopup::SetInfo(const nDataTables::cGift_SendDisplay& r
                                          widgets::EscapeMarkup(name), bundle, std::to_string(n)));
   const int64_t passion = G::FlowerPoints(n, attribute ? attribute->AddPassionPoint : 0);
   const int64_t popular = G::FlowerPoints(n, attribute ? attribute->AddPopularityPoint : 0);
-  passionLabel->SetText(rules::LocalText(kFlowerTexts, 26, FlowerCount(passion)));
-  if (popular > 0)
-    popularityLabel->SetText(rules::LocalText(kFlowerTexts, 27, FlowerCount(popular)));
-  else
-    popularityLabel->SetText(rules::LocalText(kFlowerTexts, 29));
-  countLabel->SetText(FlowerCount(n));
+  itemSprite->SetSpriteName(row.Icon);
+  sentItemSprite->SetSpriteName(row.Icon);
+  const rules::Color32 c = G::GetItemBGColor(row.ItemGradeType);
+  backgroundSprite->color = {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+  passionLabel->SetText(rules::LocalText(kFlowerTexts, 16, FlowerCount(passion)));
+  const bool gains = attribute && attribute->AddPopularityPoint >= 1;
+  popularityLabel->SetText(rules::LocalText(kFlowerTexts, gains ? 17 : 29, FlowerCount(popular)));
+  countLabel->SetText(rules::LocalText(kFlowerTexts, 21, FlowerCount(n)));
   const auto* grade = G::FlowerShareGrade(row.GiftType, n);
   shareGrade->SetActive(grade != nullptr);
   chatShare->SetActive(grade && grade->ChatingUse == 1);
   noticeShare->SetActive(grade && grade->NotiUse == 1);
   if (grade)
-    shareGradeLabel->SetText(rules::LocalText(kFlowerTexts, 28, std::to_string(grade->Grade)));
+    shareGradeLabel->SetText(rules::LocalText(kFlowerTexts, 18, std::to_string(grade->Grade)));
   sendLabel->SetText(rules::LocalText(kFlowerTexts, row.BundleSendCSV));
 }
 
 void FlowerGiftSendConfirmPopup::OnSend() {
-  if (auto* hub = FlowerHub()) hub->ReqSendBouquetGift(nickname, info.GiftType, info.BundleValue);
+  // Closed first: the confirmation never waits for the answer.
+  const auto sent = info;
+  const std::string to = nickname;
   OnClickBackButton();
+  if (auto* hub = FlowerHub()) hub->ReqSendBouquetGift(to, sent.GiftType, sent.BundleValue);
 }
 
 void FlowerGiftSendConfirmPopup::OnClickBackButton() {
@@ -625,23 +752,61 @@ void FlowerGiftSendConfirmPopup::OnClickBackButton() {
 
 // ---- Announcement preview ------------------------------------------------------------------
 
+void FlowerGiftPreviewList::SetInfo(const nDataTables::cGift_ManyGiftFunction& _Info,
+                                    PreviewType _Type) {
+  const auto* attribute = G::FlowerGiftAttribute(_Info.GiftType);
+  const std::string points = std::to_string(
+      G::FlowerPoints(_Info.NeedItemCount, attribute ? attribute->AddPopularityPoint : 0));
+  notifyPointLabel->SetText(points);
+  chatPointLabel->SetText(points);
+  const bool notify = _Type == PreviewType::Notify;
+  titleLabel->SetText(rules::LocalText(kFlowerTexts, notify ? 61 : 60));
+  if (notify)
+    notifyTexture->mainTexture = "BackgroundImage/" + _Info.NotiTexture;
+  else
+    chatTexture->mainTexture = "BackgroundImage/" + _Info.ChatingTexture;
+  notifyTexture->GetObject().SetActive(notify);
+  chatTexture->GetObject().SetActive(!notify);
+  notifyPart->SetActive(notify);
+  chatPart->SetActive(!notify);
+}
+
+void FlowerGiftPreviewGroup::SetInfo(const nDataTables::cGift_ManyGiftFunction& _Info) {
+  bigList->SetActive(false);
+  smallList->SetActive(false);
+  const bool both = _Info.ChatingUse == 1 && _Info.NotiUse == 1;
+  const engine::Object& row = both ? *smallList : *bigList;
+  if (_Info.NotiUse == 1) CreateList(row, _Info, FlowerGiftPreviewList::PreviewType::Notify);
+  if (_Info.ChatingUse == 1) CreateList(row, _Info, FlowerGiftPreviewList::PreviewType::Chatting);
+  titleLabel->SetText(rules::LocalText(kFlowerTexts, 71, FlowerCount(_Info.NeedItemCount)));
+}
+
+void FlowerGiftPreviewGroup::CreateList(const engine::Object& _Template,
+                                        const nDataTables::cGift_ManyGiftFunction& _Info,
+                                        FlowerGiftPreviewList::PreviewType _Type) {
+  widgets::CopyTemplate<FlowerGiftPreviewList>(
+      GetEngine(), _Template, grid.Get(),
+      _Type == FlowerGiftPreviewList::PreviewType::Notify ? "Notify" : "Chatting")
+      ->SetInfo(_Info, _Type);
+}
+
 void FlowerGiftPreviewPopup::Awake() {
   PopupController::Awake();
-  FlowerClick(backButton.Get(), [this] {
-    if (auto* ui = FlowerUi()) ui->ClosePopup(PopupType::FlowerGiftPreview);
-  });
-  auto table = datatables::FlowerGiftTable();
-  if (!table) return;
+  FlowerClick(backButton.Get(), [this] { OnClickBackButton(); });
+  groupTemplate->SetActive(false);
+  auto gifts = datatables::FlowerGiftTable();
+  if (!gifts) return;
+  table->columns = 1;
   int i = 0;
-  for (const auto& row : table->Gift_ManyGiftFunction) {
-    engine::Object* group = grid->CreateChild(std::to_string(++i));
-    FlowerText(*group, "Grade", rules::LocalText(kFlowerTexts, 28, std::to_string(row.Grade)));
-    FlowerText(*group, "Need", rules::LocalText(kFlowerTexts, 15, FlowerCount(row.NeedItemCount)));
-    if (row.ChatingUse == 1)
-      FlowerAt<widgets::UISprite>(*group, "Chatting")->SetSpriteName(row.ChatingTexture);
-    if (row.NotiUse == 1)
-      FlowerAt<widgets::UISprite>(*group, "Notify")->SetSpriteName(row.NotiTexture);
-  }
+  for (const auto& row : gifts->Gift_ManyGiftFunction)
+    widgets::CopyTemplate<FlowerGiftPreviewGroup>(GetEngine(), *groupTemplate, &table->GetObject(),
+                                                  std::to_string(++i))
+        ->SetInfo(row);
+  table->Reposition();
+}
+
+void FlowerGiftPreviewPopup::OnClickBackButton() {
+  if (auto* ui = FlowerUi()) ui->ClosePopup(PopupType::FlowerGiftPreview);
 }
 
 // ---- History -------------------------------------------------------------------------------
@@ -654,13 +819,17 @@ void FlowerGiftHistoryPopup::Awake() {
   sendTab->group = kHistoryTabGroup;
   FlowerText(receiveTab->GetObject(), "Label", rules::LocalText(kFlowerTexts, 51));
   FlowerText(sendTab->GetObject(), "Label", rules::LocalText(kFlowerTexts, 53));
-  widgets::EventDelegate::Set(receiveTab->onChange, [this] {
-    if (receiveTab->Value()) SetList(GiftHistorySaveType::GHST_Reception);
-  });
-  widgets::EventDelegate::Set(sendTab->onChange, [this] {
-    if (sendTab->Value()) SetList(GiftHistorySaveType::GHST_Send);
-  });
+  widgets::EventDelegate::Set(receiveTab->onChange, [this] { OnToggleReceive(); });
+  widgets::EventDelegate::Set(sendTab->onChange, [this] { OnToggleSend(); });
   FlowerClick(backButton.Get(), [this] { OnClickBackButton(); });
+}
+
+void FlowerGiftHistoryPopup::OnToggleReceive() {
+  if (receiveTab->Value()) SetList(GiftHistorySaveType::GHST_Reception);
+}
+
+void FlowerGiftHistoryPopup::OnToggleSend() {
+  if (sendTab->Value()) SetList(GiftHistorySaveType::GHST_Send);
 }
 
 void FlowerGiftHistoryPopup::SetQueuedArgs(const std::vector<std::any>& args) {
@@ -723,26 +892,47 @@ void FlowerGiftHistoryPopup::FillRow(engine::Object& row, int64_t id) {
     for (engine::Object* other : parent->Children())
       if (other != &row && other->Name() == name) other->SetName("Row");
   row.SetName(name);
-  FlowerText(row, "Time", G::GetTimeTextUseNanoSec2(e.ActionTime, false));
-  FlowerText(row, "Name", widgets::EscapeMarkup(e.TargetNickname.value_or("")));
-  login::SetProfileImageTexture(FlowerAt<widgets::UITexture>(row, "Portrait"),
-                                e.TargetLordUUID.value_or(""),
+  auto* view = row.GetComponent<FlowerGiftHistoryList>();
+  if (!view) {
+    view = row.AddComponent<FlowerGiftHistoryList>();
+    view->BindParts();
+  }
+  view->SetInfo(e);
+}
+
+void FlowerGiftHistoryList::Awake() {
+  View::Awake();
+  auto weak = WeakAs<FlowerGiftHistoryList>();
+  FlowerClick(visitButton.Get(), [weak] {
+    if (auto* self = weak.Get()) self->OnVisit();
+  });
+}
+
+void FlowerGiftHistoryList::SetInfo(const pc::LordBouquetGiftHistoryInfo& _Info) {
+  info = _Info;
+  const auto& e = info;
+  timeLabel->SetText(G::GetTimeTextUseNanoSec2(e.ActionTime, false));
+  login::SetProfileImageTexture(portrait.Get(), e.TargetLordUUID.value_or(""),
                                 nDataTables::GreatManType(e.TargetGreatManType), false);
+  nameLabel->SetText(widgets::EscapeMarkup(e.TargetNickname.value_or("")));
   const auto* attribute = G::FlowerGiftAttributeOfItem(nDataTables::ItemType(e.ItemType));
   const bool passion = attribute && attribute->AddPassionPoint > 0;
-  auto* passionLabel = FlowerAt<widgets::UILabel>(row, "Passion");
   passionLabel->GetObject().SetActive(passion);
   if (passion)
     passionLabel->SetText(rules::LocalText(
         kFlowerTexts, 52, FlowerCount(G::FlowerPoints(e.ItemCount, attribute->AddPassionPoint))));
-  FlowerText(row, "Count", FlowerCount(e.ItemCount));
+  countLabel->SetText(FlowerCount(e.ItemCount));
   const auto* look = G::FlowerHistoryLook(nDataTables::ItemType(e.ItemType), e.ItemCount);
-  FlowerAt<widgets::UISprite>(row, "Icon")->SetSpriteName(look ? look->Icon : std::string());
-  const std::string lord = e.TargetLordUUID.value_or("");
-  FlowerClickAt(row, "VisitButton", [lord] {
-    if (auto* ui = FlowerUi()) ui->ClosePopup(PopupType::FlowerGiftHistory);
-    login::OpenLordPopup(lord);
-  });
+  iconSprite->SetSpriteName(look ? look->Icon : std::string());
+  if (look) {
+    const rules::Color32 c = G::GetItemBGColor(look->ItemGradeType);
+    backgroundSprite->color = {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+  }
+}
+
+void FlowerGiftHistoryList::OnVisit() {
+  if (auto* ui = FlowerUi()) ui->ClosePopup(PopupType::FlowerGiftHistory);
+  login::OpenLordPopup(info.TargetLordUUID.value_or(""));
 }
 
 void FlowerGiftHistoryPopup::MergePage(GiftHistorySaveType type,

@@ -29,13 +29,37 @@
 #include "tables/enums/HeroEnums.h"
 #include "tables/enums/ShopEventEnums.h"
 #include "tables/groups/FlowerGiftTable.h"
+#include "ui/ObjectPool.h"
 #include "ui/RecycledHistoryList.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 
 namespace social {
+
+// One ranked lord: place, alliance, portrait, name and points, with the look of its place.
+class FlowerGiftRankingList : public widgets::View {
+ public:
+  widgets::Part<widgets::UILabel> rankLabel{this, "Rank"};
+  widgets::Part<widgets::UILabel> allianceLabel{this, "Alliance"};
+  widgets::Part<widgets::UILabel> nameLabel{this, "Name"};
+  widgets::Part<widgets::UILabel> pointLabel{this, "Point"};
+  widgets::Part<widgets::UITexture> portrait{this, "Portrait"};
+  widgets::Part<widgets::UISprite> rankBackground{this, "RankBG"};
+  widgets::Part<widgets::UISprite> flag1{this, "Flag"};
+  widgets::Part<widgets::UISprite> flag2{this, "Flag2"};
+  widgets::Part<widgets::UIButton> visitButton{this, "VisitButton"};
+  packet_client2continent::RankingInfoForActionPoint rankingInfo;
+
+  void SetInfo(const packet_client2continent::RankingInfoForActionPoint& _RankingInfo);
+  void SetRank();
+  void OnOtherLordInfo();
+
+ protected:
+  void Awake() override;
+};
 
 class FlowerGiftRankingPopup : public ui::PopupController {
  public:
@@ -45,12 +69,16 @@ class FlowerGiftRankingPopup : public ui::PopupController {
   widgets::Part<widgets::UIButton> searchButton{this, "SearchButton"};
   widgets::Part<widgets::UIButton> benefitButton{this, "BenefitButton"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  widgets::Part<widgets::UIButton> closeAllButton{this, "CloseButton"};
 
   // {vector<RankingInfoForActionPoint>, RankingInfoForActionPoint}
   void SetQueuedArgs(const std::vector<std::any>& args) override;
   void SetInfo(const std::vector<packet_client2continent::RankingInfoForActionPoint>& list,
                const packet_client2continent::RankingInfoForActionPoint& mine);
   void OnSearchLord();
+  void OnSearchLord_CB(const std::string& _LordID, const std::string& _Nickname);
+  void OnFlowerBenefit();
+  void OnCloseAllPopup();
   void OnClickBackButton() override;
 
  protected:
@@ -77,6 +105,7 @@ class FlowerGiftMyPassionPopup : public ui::PopupController {
   widgets::Part<widgets::UIButton> rankingButton{this, "RankingButton"};
   widgets::Part<widgets::UIButton> historyButton{this, "HistoryButton"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  widgets::Part<widgets::UIButton> closeAllButton{this, "CloseButton"};
   static constexpr int kDecoCount = 3;
 
   packet_client2continent::RankingInfoForActionPoint popularityInfo;
@@ -89,6 +118,12 @@ class FlowerGiftMyPassionPopup : public ui::PopupController {
   void SetPopularityInfo();
   void SetPassionInfo();
   void SetDeco(int active);
+  void On1BenefitRightArrow();
+  void On1BenefitLeftArrow();
+  void OnGradeBenefit();
+  void OnRanking();
+  void OnHistory();
+  void OnCloseAllPopup();
   void OnClickBackButton() override;
   // Re-asks the own ranking record, then shows it (after the standing or a send changed).
   void Refresh(bool standingToo);
@@ -96,6 +131,15 @@ class FlowerGiftMyPassionPopup : public ui::PopupController {
  protected:
   void Awake() override;
   void Update() override;
+};
+
+// One passion grade: its number, the passion it needs and its benefits.
+class FlowerGiftPassionGradeInfoList : public widgets::View {
+ public:
+  widgets::Part<widgets::UILabel> gradeLabel{this, "Grade"};
+  widgets::Part<widgets::UILabel> pointLabel{this, "Point"};
+  widgets::Part<engine::Object> buffGrid{this, "Buffs"};
+  void SetInfo(const std::vector<nDataTables::cGift_PassionBuff>& _InfoList);
 };
 
 class FlowerGiftPassionGradeInfoPopup : public ui::PopupController {
@@ -107,12 +151,41 @@ class FlowerGiftPassionGradeInfoPopup : public ui::PopupController {
   void Awake() override;
 };
 
+// One offered bundle of the send popup: its name, explanation, picture and colour, and either
+// its send button (affordable) or its buy button.
+class FlowerGiftSendList : public widgets::View {
+ public:
+  widgets::Part<widgets::UILabel> nameLabel{this, "Name"};
+  widgets::Part<widgets::UILabel> explainLabel{this, "Explain"};
+  widgets::Part<widgets::UILabel> sendLabel{this, "SendButton/Label"};
+  widgets::Part<widgets::UISprite> backgroundSprite{this, "Background"};
+  widgets::Part<widgets::UISprite> itemSprite{this, "Icon"};
+  widgets::Part<widgets::UIButton> sendButton{this, "SendButton"};
+  widgets::Part<widgets::UIButton> buyButton{this, "BuyButton"};
+  nDataTables::cGift_SendDisplay info;
+  std::string nickname;
+
+  void SetInfo(const nDataTables::cGift_SendDisplay& _Info, const std::string& _Nickname);
+  void OnSend();
+  void OnBuy();
+
+ protected:
+  void Awake() override;
+};
+
 class FlowerGiftSendPopup : public ui::PopupController {
  public:
   widgets::Part<widgets::UILabel> seasonLabel{this, "SeasonTime"};
   widgets::Part<widgets::UILabel> nicknameLabel{this, "Nickname"};
   widgets::Part<widgets::UILabel> popularityLabel{this, "Popularity"};
   widgets::Part<widgets::UILabel> haveCountLabel{this, "HaveCount"};
+  widgets::Part<widgets::UISprite> haveItemSprite{this, "HaveIcon"};
+  widgets::Part<widgets::UITexture> portrait{this, "Portrait"};
+  widgets::Part<widgets::UIScrollView> scrollView{this, "Scroll"};
+  // The bundle rows: copies of the hidden RowTemplate pooled under the grid.
+  widgets::Part<engine::Object> rowTemplate{this, "RowTemplate"};
+  ui::ObjectPool* objectPool = nullptr;
+  widgets::Part<widgets::UIButton> closeAllButton{this, "CloseButton"};
   widgets::Part<widgets::UIToggle> flowerTab{this, "FlowerTab"};
   widgets::Part<widgets::UIToggle> eggTab{this, "EggTab"};
   widgets::Part<widgets::UIToggle> skipToggle{this, "SkipToggle"};
@@ -146,6 +219,15 @@ class FlowerGiftSendPopup : public ui::PopupController {
                const std::string& lord);
   void SetHaveItem();
   void OnToggleGiftType(nDataTables::GiftType type, bool reset);
+  void OnToggleFlowerGift();
+  void OnToggleEggGift();
+  void OnToggleConfirmSkip();
+  void OnHistory();
+  void OnRanking();
+  void OnSharePreview();
+  void OnFlowerGiftShop();
+  void OnCloseAllPopup();
+  void OnChangeInvenItem();
   void StartEffect(nDataTables::GiftType type, int64_t point);
   void OnSendBouquetGift(nDataTables::GreatManType type, int64_t popular, const std::string& name,
                          nDataTables::GiftType gift, int64_t point, const std::string& lord);
@@ -163,6 +245,9 @@ class FlowerGiftSendConfirmPopup : public ui::PopupController {
   widgets::Part<widgets::UILabel> passionLabel{this, "Passion"};
   widgets::Part<widgets::UILabel> popularityLabel{this, "Popularity"};
   widgets::Part<widgets::UILabel> countLabel{this, "Count"};
+  widgets::Part<widgets::UISprite> itemSprite{this, "Item"};
+  widgets::Part<widgets::UISprite> sentItemSprite{this, "SentItem"};
+  widgets::Part<widgets::UISprite> backgroundSprite{this, "Background"};
   widgets::Part<engine::Object> shareGrade{this, "ShareGrade"};
   widgets::Part<widgets::UILabel> shareGradeLabel{this, "ShareGrade/Label"};
   widgets::Part<engine::Object> chatShare{this, "ChatShare"};
@@ -183,10 +268,59 @@ class FlowerGiftSendConfirmPopup : public ui::PopupController {
   void Awake() override;
 };
 
+// One announcement of a grade: the notice's or the chat's picture and the popularity the
+// grade's smallest bundle gives.
+class FlowerGiftPreviewList : public widgets::View {
+ public:
+  enum class PreviewType { Chatting = 0, Notify = 1 };
+  widgets::Part<widgets::UILabel> titleLabel{this, "Title"};
+  widgets::Part<engine::Object> notifyPart{this, "NotifyPart"};
+  widgets::Part<widgets::UILabel> notifyPointLabel{this, "NotifyPart/Point"};
+  widgets::Part<widgets::UITexture> notifyTexture{this, "NotifyPart/Texture"};
+  widgets::Part<engine::Object> chatPart{this, "ChatPart"};
+  widgets::Part<widgets::UILabel> chatPointLabel{this, "ChatPart/Point"};
+  widgets::Part<widgets::UITexture> chatTexture{this, "ChatPart/Texture"};
+  void SetInfo(const nDataTables::cGift_ManyGiftFunction& _Info, PreviewType _Type);
+};
+
+// One announcement grade: its title and a notice and/or chat preview row.
+class FlowerGiftPreviewGroup : public widgets::View {
+ public:
+  widgets::Part<widgets::UILabel> titleLabel{this, "Title"};
+  widgets::Part<engine::Object> grid{this, "Grid"};
+  // Hidden row templates: the small one when a grade uses both channels.
+  widgets::Part<engine::Object> bigList{this, "BigTemplate"};
+  widgets::Part<engine::Object> smallList{this, "SmallTemplate"};
+  void SetInfo(const nDataTables::cGift_ManyGiftFunction& _Info);
+  void CreateList(const engine::Object& _Template, const nDataTables::cGift_ManyGiftFunction& _Info,
+                  FlowerGiftPreviewList::PreviewType _Type);
+};
+
 class FlowerGiftPreviewPopup : public ui::PopupController {
  public:
-  widgets::Part<engine::Object> grid{this, "Scroll/Grid"};
+  widgets::Part<widgets::UITable> table{this, "Scroll/Grid"};
+  widgets::Part<engine::Object> groupTemplate{this, "GroupTemplate"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  void OnClickBackButton() override;
+
+ protected:
+  void Awake() override;
+};
+
+// One gift of the history: when, with whom, what and how many, and a visit to that lord.
+class FlowerGiftHistoryList : public widgets::View {
+ public:
+  widgets::Part<widgets::UILabel> timeLabel{this, "Time"};
+  widgets::Part<widgets::UILabel> nameLabel{this, "Name"};
+  widgets::Part<widgets::UITexture> portrait{this, "Portrait"};
+  widgets::Part<widgets::UILabel> passionLabel{this, "Passion"};
+  widgets::Part<widgets::UILabel> countLabel{this, "Count"};
+  widgets::Part<widgets::UISprite> iconSprite{this, "Icon"};
+  widgets::Part<widgets::UISprite> backgroundSprite{this, "Background"};
+  widgets::Part<widgets::UIButton> visitButton{this, "VisitButton"};
+  packet_client2continent::LordBouquetGiftHistoryInfo info;
+  void SetInfo(const packet_client2continent::LordBouquetGiftHistoryInfo& _Info);
+  void OnVisit();
 
  protected:
   void Awake() override;
@@ -218,6 +352,8 @@ class FlowerGiftHistoryPopup : public ui::RecycledHistoryList {
   // Merges a page into the tab: repeated entries are dropped.
   void MergePage(nDataTables::GiftHistorySaveType type,
                  const std::vector<packet_client2continent::LordBouquetGiftHistoryInfo>& page);
+  void OnToggleReceive();
+  void OnToggleSend();
   void OnClickBackButton() override;
 
  protected:

@@ -183,6 +183,11 @@ void PlayTimeRewardPopup::Awake() {
     if (auto* self = weak.Get()) self->OnClickBackButton();
   });
   titleLabel->SetText(ui::LocalText(kNpcSheet, 20001));
+  iconTemplate->SetActive(false);
+  if (!grid->GetComponent<widgets::UIGrid>()) grid->AddComponent<widgets::UIGrid>();
+  objectPool = grid->GetComponent<ui::ObjectPool>();
+  if (!objectPool) objectPool = grid->AddComponent<ui::ObjectPool>();
+  objectPool->Objects = {iconTemplate->Weak()};
 }
 
 void PlayTimeRewardPopup::Start() {
@@ -191,7 +196,9 @@ void PlayTimeRewardPopup::Start() {
 }
 
 void PlayTimeRewardPopup::Init() {
-  GetEngine().DestroyChildren(grid.Get());
+  objectPool->ReturnAll(false);
+  // A returned icon must not answer to a shown icon's name.
+  for (engine::Object* o : objectPool->GetObjectListAll()) o->SetName("Pooled");
   playTimeRewardIconList.clear();
   UpdatePlayTimeText();
   for (const auto* row : datatables::NPCTable()->GetPlaytimeRewardList()) {
@@ -199,14 +206,17 @@ void PlayTimeRewardPopup::Init() {
         nDataTables::CommonRewardTypeGroup::CRTG_FixReward, row->FixRewardIDX);
     int n = 0;
     for (const pc::InvenItem& item : items) {
-      auto* icon = widgets::CreateView<PlayTimeRewardIcon>(
-          GetEngine(), "", grid.Get(),
-          base::Format("{0}_{1}", static_cast<int>(row->PlayTimeRewardType), ++n));
+      engine::Object* o = objectPool->GetObject(0, true);
+      if (!o) continue;
+      o->SetName(base::Format("{0}_{1}", static_cast<int>(row->PlayTimeRewardType), ++n));
+      auto* icon = o->GetComponent<PlayTimeRewardIcon>();
+      if (!icon) icon = o->AddComponent<PlayTimeRewardIcon>();
+      icon->BindParts();
       icon->SetInfo(item, row->PlayTimeRewardType);
       playTimeRewardIconList.push_back(icon);
     }
   }
-  if (auto* g = grid->GetComponent<widgets::UIGrid>()) g->Reposition();
+  objectPool->Reposition();
   SetBottomLabel();
 }
 

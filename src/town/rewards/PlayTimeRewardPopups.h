@@ -19,6 +19,7 @@
 #include "engine/WeakHandle.h"
 #include "protocol/CoreRecords.h"
 #include "tables/enums/ShopEventEnums.h"
+#include "ui/ObjectPool.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
@@ -69,6 +70,9 @@ class PlayTimeRewardPopup : public ui::PopupController {
   widgets::Part<widgets::UILabel> explainLabel{this, "Explain"};
   widgets::Part<widgets::UILabel> refreshTimeLabel{this, "RefreshTime"};
   widgets::Part<engine::Object> grid{this, "Grid"};
+  // The icons, copies of the hidden IconTemplate kept under the grid and reused on each build.
+  widgets::Part<engine::Object> iconTemplate{this, "IconTemplate"};
+  ui::ObjectPool* objectPool = nullptr;
   widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
 
   std::vector<PlayTimeRewardIcon*> playTimeRewardIconList;
