@@ -53,6 +53,7 @@
 #include "content/items/GreatmanFragmentPopups.h"
 #include "content/items/InventoryShopPopupUI.h"
 #include "content/items/ItemPopups.h"
+#include "content/items/ItemSlot.h"
 #include "content/items/UseBoostItemUI.h"
 #include "content/items/UseWorkAmountBoostItemPopup.h"
 #include "content/lord/LordScreens.h"
@@ -151,6 +152,7 @@
 #include "town/buildings/WorkingListPopup.h"
 #include "town/troops/TroopPopups.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/GatheringItemIconEffect.h"
 #include "ui/MainUI.h"
 #include "ui/MainUIHammer.h"
 #include "ui/NotifyUI.h"
@@ -168,6 +170,16 @@ namespace app {
 namespace {
 
 using packet_client2continent::BuildingObj;
+
+// A flying reward icon shows the item as every item cell does: grade background, name, count.
+void GatheringItemCell(engine::Object& icon, const ui::GatheredItem& item) {
+  auto* cell = icon.GetComponent<content::ItemSlot>();
+  if (!cell) cell = icon.AddComponent<content::ItemSlot>();
+  packet_client2continent::InvenItem invenItem;
+  invenItem.ItemType = static_cast<uint16_t>(item.itemType);  // made from a uint16_t type
+  invenItem.ItemCount = item.count;
+  cell->SetData(invenItem);
+}
 
 // Gold-coin prices from the shipped price rows, read on every call so a reloaded store counts.
 int64_t PriceOfTime(int64_t nanoSec) {
@@ -327,6 +339,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   ui::MainUI::monsterInvadeLook = &InvasionLook;
   ui::MainUI::wallFireEndTick = &WallFireEndTick;
   ui::MainUI::chatSource = &LatestChatLines;
+  ui::GatheringItemIcon::itemCell = &GatheringItemCell;
   ui::MainUI::noticeRules.mayCallAllianceMonster = &rules::GameUtils::CheckMayCallAllianceMonster;
   ui::MainUI::noticeRules.moveFieldAndTapTile = [](const std::vector<int32_t>& pos) {
     rules::GameUtils::MoveFieldWithActionBtn(pos);
@@ -538,6 +551,7 @@ void UninstallHooks() {
   ui::MainUI::monsterInvadeLook = nullptr;
   ui::MainUI::wallFireEndTick = nullptr;
   ui::MainUI::chatSource = nullptr;
+  ui::GatheringItemIcon::itemCell = nullptr;
   ui::MainUI::noticeRules.moveFieldAndTapTile = nullptr;
   ui::MainUI::noticeRules.mayCallAllianceMonster = nullptr;
   rules::GameUtils::visibleMarchPos = nullptr;

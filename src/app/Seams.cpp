@@ -95,6 +95,7 @@
 #include "town/buildings/WorkingListPopup.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/BuffListPopup.h"
+#include "ui/GatheringItemIconEffect.h"
 #include "ui/HudWidgets.h"
 #include "ui/MainUI.h"
 #include "ui/MainUIHammer.h"
@@ -267,6 +268,7 @@ const Seam kSeams[] = {
   HOOK_(ui::MainUI::greatmanName, kMainUI),
   HOOK_(ui::MainUI::lordThumbnail, kMainUI),
   HOOK_(ui::MainUI::chatSource, kMainUI),
+  HOOK_(ui::GatheringItemIcon::itemCell, "src/ui/GatheringItemIconEffect.h"),
   HOOK_(routine::HubChat::ChatWindowHooks().sendNoticeUseHorn, "src/routine/social/HubChat.h"),
   HOOK_(routine::HubChat::ChatWindowHooks().sendNoticeUseGoldCoin, "src/routine/social/HubChat.h"),
   HOOK_(ui::MainUI::battleMailSource, kMainUI),

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
-#include "rules/item/IconWidgets.h"
 #include "ui/Sound.h"
 
 namespace ui {
@@ -48,10 +47,7 @@ void GatheringItemIcon2::Awake() {
 }
 
 void GatheringItemIcon::SetData(const GatheredItem& item) {
-  // The item table's icon on the item atlas, as every item cell shows it.
-  rules::GameUtils::SetItemIconSprite(icon.Get(),
-                                      static_cast<nDataTables::ItemType>(item.itemType));
-  countLabel->SetText("x" + std::to_string(item.count));
+  if (itemCell) itemCell(GetObject(), item);
 }
 
 void GatheringItemIconEffectUI::SetData(const std::vector<GatheredItem>& items,

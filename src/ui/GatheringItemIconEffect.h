@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/Routine.h"
@@ -22,11 +23,12 @@ struct GatheredItem {
   int64_t count = 0;
 };
 
-// One icon with its four tweens (from its template, or made with defaults).
+// One icon with its four tweens (from its template, or made with defaults). What it shows is
+// the shared item cell, which lives above this layer: the root installs itemCell, which puts
+// the cell on the icon and fills it as an old inventory slot of the item.
 class GatheringItemIcon : public widgets::View {
  public:
-  widgets::Part<widgets::UISprite> icon{this, "Icon"};
-  widgets::Part<widgets::UILabel> countLabel{this, "Count"};
+  static inline std::function<void(engine::Object& icon, const GatheredItem& item)> itemCell;
   widgets::TweenPosition* MoveToGridTwPos = nullptr;
   widgets::TweenPosition* MoveToTargetTwPos = nullptr;
   widgets::TweenScale* MoveToGridTwScale = nullptr;

@@ -403,9 +403,15 @@ class GatheringTest : public testing::UITest {};
 TEST_F(GatheringTest, IconsGatherInACentredGridAndThePopupClosesItself) {
   engine::Object* bag = root_->CreateChild("Bag");
   bag->SetLocalPosition({500, -300, 0});
+  // The cell each icon shows comes from the layer above: every icon asks for its own.
+  std::vector<std::pair<engine::Object*, int64_t>> cells;
+  GatheringItemIcon::itemCell = [&](engine::Object& o, const GatheredItem& item) {
+    cells.emplace_back(&o, item.count);
+  };
   auto* fx = ui_->MakePopup<GatheringItemIconEffectUI>(PopupType::GatheringItemIconEff);
   std::vector<GatheredItem> items(10, GatheredItem{7, 2});
   fx->SetData(items, bag);
+  GatheringItemIcon::itemCell = nullptr;
   EXPECT_EQ(fx->maxPerLine, 4);
   ASSERT_EQ(fx->GatheringItemList.size(), 10u);
   GatheringItemIcon* first = fx->GatheringItemList[0];
@@ -417,7 +423,9 @@ TEST_F(GatheringTest, IconsGatherInACentredGridAndThePopupClosesItself) {
   EXPECT_FLOAT_EQ(first->MoveToGridTwPos->to.y, 130);
   EXPECT_FLOAT_EQ(tenth->MoveToGridTwPos->to.x, -65);
   EXPECT_FLOAT_EQ(tenth->MoveToGridTwPos->to.y, -130);
-  EXPECT_NE(Dump().find("GatheringItemIcon/Count UILabel"), std::string::npos);
+  ASSERT_EQ(cells.size(), 10u);
+  EXPECT_EQ(cells[9].first, &tenth->GetObject());
+  EXPECT_EQ(cells[9].second, 2);
 
   Frames(static_cast<int>(fx->closingTime * 30) - 2);
   EXPECT_TRUE(ui_->IsOpenPopup(PopupType::GatheringItemIconEff));
@@ -503,13 +511,18 @@ TEST_F(Gathering2Test, AClaimOfTenThousandItemsOfThreeKindsFliesOneIconAKind) {
   auto* flight = core::services::Get<core::services::GatheringFlight>();
   ASSERT_NE(flight, nullptr);
   engine::Object* bag = root_->CreateChild("Bag");
+  std::vector<int64_t> counts;
+  GatheringItemIcon::itemCell = [&](engine::Object&, const GatheredItem& item) {
+    counts.push_back(item.count);
+  };
   const auto start = std::chrono::steady_clock::now();
   flight->MakeGatheringItemEff(items, bag);
+  GatheringItemIcon::itemCell = nullptr;
   auto* fx = ui_->GetPopupObj(PopupType::GatheringItemIconEff);
   ASSERT_NE(fx, nullptr);
   const auto& icons = fx->GetComponent<GatheringItemIconEffectUI>()->GatheringItemList;
   ASSERT_EQ(icons.size(), 3u);
-  EXPECT_NE(Dump().find("text=\"x3334\""), std::string::npos);
+  EXPECT_EQ(counts, (std::vector<int64_t>{3334, 3333, 3333}));
   // The flight ends as a three-item one does.
   for (int i = 0; i < 200 && ui_->IsOpenPopup(PopupType::GatheringItemIconEff); ++i) Frames(1);
   EXPECT_FALSE(ui_->IsOpenPopup(PopupType::GatheringItemIconEff));
