@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/items/InventoryShopPopupUI.h"
 #include "content/items/ItemPopups.h"
 #include "content/items/ItemSlot.h"
 #include "content/items/ResourcesShopUI.h"
@@ -367,6 +368,42 @@ TEST_F(ItemPopupsTest, AnItemCellIsBlankUntilSetAndAFragmentCardTurnsOverOnce) {
   card->GetObject().SetActive(true);
   Frames(1);
   EXPECT_TRUE(card->objFrontSide->ActiveSelf());
+}
+
+// The inventory grid keeps only eight rows of cells alive and opens a taller panel row under a
+// tapped item; an off-by-one here hides items the player can see or overlaps the panel.
+TEST(InventoryGridTest, BlanksPanelRowAndLiveWindow) {
+  namespace G = content::InventoryGrid;
+  EXPECT_EQ(G::BlankCount(13), 3);
+  EXPECT_EQ(G::BlankCount(8), 0);
+  EXPECT_EQ(G::BlankCount(0), 0);
+  EXPECT_EQ(G::PanelIndex(5), 8);
+  EXPECT_EQ(5 % G::kColumns, 1);
+  EXPECT_EQ(G::PanelIndex(4), 8);
+  EXPECT_EQ(G::PanelIndex(3), 4);
+
+  const auto pos = G::Positions(13 + 8);
+  ASSERT_EQ(pos.size(), 21u);
+  EXPECT_EQ(G::CellPosition(pos, 7, 8).y, pos[7].y);
+  EXPECT_EQ(G::CellPosition(pos, 8, 8).y, pos[12].y - 55);
+  EXPECT_EQ(G::CellPosition(pos, 8, 8).x, pos[12].x);
+  EXPECT_EQ(G::CellPosition(pos, 8, std::nullopt).y, pos[8].y);
+
+  struct Case {
+    float offset;
+    bool panel;
+    int first, end;
+  } const cases[] = {{600, false, 16, 48}, {0, false, -4, 28},  {600, true, 12, 44},
+                     {119, false, -4, 28}, {120, false, 0, 32}, {-60, false, -4, 28}};
+  for (const Case& c : cases) {
+    const G::Window w = G::LiveWindow(c.offset, c.panel);
+    EXPECT_EQ(w.first, c.first) << c.offset << " " << c.panel;
+    EXPECT_EQ(w.end, c.end) << c.offset << " " << c.panel;
+  }
+  EXPECT_TRUE(G::OutOfRange(-121, 60));
+  EXPECT_FALSE(G::OutOfRange(-120, 60));
+  EXPECT_FALSE(G::OutOfRange(1800, 60));
+  EXPECT_TRUE(G::OutOfRange(1801, 60));
 }
 
 }  // namespace
