@@ -289,6 +289,12 @@ void WorkingListItem::Awake() {
     GetObject().AddComponent<WorkingListItemObserver>();
 }
 
+void WorkingListItem::OnEnable() {
+  View::OnEnable();
+  // Shown again: laid out from the records as they are now (a row not yet set has nothing).
+  if (curWorkingType != Kind::None) SetParts();
+}
+
 void WorkingListItem::SetData(Kind _type, pc::BuildingObj& buidingObj) {
   curWorkingType = _type;
   curBuildingObj = &buidingObj;

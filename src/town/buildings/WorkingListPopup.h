@@ -144,6 +144,7 @@ class WorkingListItem : public widgets::View {
  protected:
   void Awake() override;
   void Start() override;
+  void OnEnable() override;
   void Update() override;
 
  private:
