@@ -470,6 +470,9 @@ TEST_F(HospitalTest, EachTypesTimeIsPricedOnItsOwnAndChooseAllToggles) {
   HospitalPopupUI* h = Open();
   ASSERT_NE(h, nullptr);
   ASSERT_EQ(h->injuredUnitIconList.size(), 2u);
+  Frames(1);  // the rows stand one under the other
+  EXPECT_LT(h->injuredUnitIconList[1].Get()->GetObject().LocalPosition().y,
+            h->injuredUnitIconList[0].Get()->GetObject().LocalPosition().y);
   EXPECT_NEAR(h->NeedTime, 118, 1e-3);
   EXPECT_EQ(h->NeedGoldCoin, 2 * rules::GameUtils::ExchangeSecToGoldCoin(int64_t{59}));
   h->OnClickChooseAllBtn();  // everything was chosen: clears
