@@ -571,7 +571,7 @@ TEST_F(TroopScreensTest, WeaponCapacityAllowsTheExactFillAndRefusesOneMore) {
   ASSERT_NE(ui, nullptr);
   ASSERT_TRUE(ui->curUnitLineUp);
   EXPECT_EQ(ui->OnceTrainingMaxCount, 20);
-  engine::Object* mark = ui->UnitGrid->Find("DWT_T1vsFootman/QuestMark");
+  engine::Object* mark = ui->UnitGrid->GetObject().Find("DWT_T1vsFootman/QuestMark");
   ASSERT_NE(mark, nullptr);
   EXPECT_TRUE(mark->ActiveSelf());  // handed out once
   EXPECT_TRUE(core::GameData::QuestNaviEffect.empty());
