@@ -705,13 +705,20 @@ TEST_F(TroopScreensTest, DrillGroundGroupsNewestAgeFirstWithTheWeaponsLast) {
       OpenByType<DrillGroundInfoUI>(ui::PopupType::DrillGroundInfo, "DrillGroundInfoPopup(Clone)");
   ASSERT_NE(ui, nullptr);
   std::vector<std::string> groups;
-  for (engine::Object* o : ui->Table->Children()) groups.push_back(o->Name());
+  for (engine::Object* o : ui->Table->GetObject().Children()) groups.push_back(o->Name());
   EXPECT_EQ(groups, (std::vector<std::string>{"AT_Renaissance", "AT_Middle", "AT_Bronze",
                                               "DefenseWeapons"}));
   EXPECT_EQ(ui->displayUnitTypeList,
             (std::vector<UnitType>{UnitType::UT_Swordman, UnitType::UT_Axeman, UnitType::UT_Archer,
                                    UnitType::UT_Swordman2}));
-  EXPECT_EQ(ui->PresetGrid->ChildCount(), 3);
+  EXPECT_EQ(ui->PresetGrid->GetObject().ChildCount(), 3);
+  // The groups stand one under the other.
+  Frames(1);
+  engine::Object& table = ui->Table->GetObject();
+  EXPECT_LT(table.Find("AT_Middle")->LocalPosition().y,
+            table.Find("AT_Renaissance")->LocalPosition().y);
+  EXPECT_LT(table.Find("DefenseWeapons")->LocalPosition().y,
+            table.Find("AT_Bronze")->LocalPosition().y);
 }
 
 // ---- troop presets and their names ----------------------------------------------------------
