@@ -787,6 +787,10 @@ TEST_F(TroopScreensTest, PresetSaveWritesJsonThatReadsBackAndRenameChecksTheName
   Frames(1);
   auto* editor = root_->Find("DrillGroundPresetPopup(Clone)")->GetComponent<DrillGroundPresetUI>();
   EXPECT_EQ(editor->NameLabel->Text(), "String_UI_DrillGround:20024");
+  Frames(1);  // the rows are laid out a frame later, one under the other
+  const auto rows = editor->Table->GetObject().Children();
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_LT(rows[1]->LocalPosition().y, rows[0]->LocalPosition().y);
   editor->OnClickSavePresetBtn();  // nothing changed
   EXPECT_FALSE(store_.HasKey("lord-7_LSK_TroopPresetSetting_2"));
   editor->OnUpdateTownUnit();  // a troop update is no edit of the player's
