@@ -254,13 +254,14 @@ void WatchTowerCommonList::Update() {
     timeBar->SetValue(
         Ratio(remainTick, base::SaturatingSub(endtickBeforeAccelerate, line.BeginTick)));
     show(remainTick);
-  } else if (multiMarchInfoFromWatchTower && multiMarchInfoFromWatchTower->Line) {
+  } else if (multiMarchInfoFromWatchTower) {
     const auto& r = *multiMarchInfoFromWatchTower;
     const int64_t w = base::SaturatingSub(r.MarchStartTick, now);
+    // A rally still gathering counts down to its start, with or without its line yet.
     if (w > 0) {
       timeBar->SetValue(Ratio(w, assembleWaitTick));
       show(w);
-    } else if (w < 0) {
+    } else if (w < 0 && r.Line) {
       const int64_t left = std::max<int64_t>(base::SaturatingSub(r.Line->EndTick, now), 0);
       timeBar->SetValue(
           Ratio(left, base::SaturatingSub(endtickBeforeAccelerate, r.Line->BeginTick)));
@@ -632,6 +633,11 @@ void WatchTowerMonsterInvadeList::Update() {
 
 void WatchTowerPopup::Awake() {
   PopupController::Awake();
+  // A grid the template does not arrange itself lists the cells downwards.
+  if (grid.Synthesized()) {
+    grid->arrangement = widgets::Arrangement::Vertical;
+    grid->cellHeight = 140;
+  }
   if (!GetObject().GetComponent<WatchTowerObserver>())
     GetObject().AddComponent<WatchTowerObserver>();
   widgets::EventDelegate::Set(closeButton->onClick,
@@ -650,7 +656,7 @@ void WatchTowerPopup::SetUI() {
 }
 
 void WatchTowerPopup::SetList() {
-  engine::Object& parent = *grid;
+  engine::Object& parent = grid->GetObject();
   const std::vector<engine::Object*> old = parent.Children();
   for (engine::Object* child : old) GetEngine().Destroy(child);
   const auto& w = core::GameData::FieldInfo()->watchMarchInfo;
@@ -664,7 +670,8 @@ void WatchTowerPopup::SetList() {
     widgets::CreateView<WatchTowerMonsterInvadeList>(GetEngine(), "", &parent, std::to_string(i++))
         ->SetInfo(m.monster);
   }
-  if (auto* g = parent.GetComponent<widgets::UIGrid>()) g->Reposition();
+  // Next frame, once the cells of the last fill are gone.
+  grid->repositionNow = true;
 }
 
 void WatchTowerPopup::OnClickBackButton() {

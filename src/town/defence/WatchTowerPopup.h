@@ -18,6 +18,7 @@
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 
 namespace town {
@@ -198,7 +199,7 @@ void RequestWatchTowerSupport();
 class WatchTowerPopup : public ui::PopupController {
  public:
   widgets::Part<widgets::UILabel> emptyLabel{this, "Empty"};
-  widgets::Part<engine::Object> grid{this, "Grid"};
+  widgets::Part<widgets::UIGrid> grid{this, "Grid"};
   widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
 
   void SetUI();

@@ -75,6 +75,8 @@ TEST_F(WatchTowerPopupTest, LevelsRevealMoreAndTheBarRunsOverTheBaseDuration) {
   engine::Object* p = Open();
   ASSERT_NE(p, nullptr);
   EXPECT_FALSE(Shown(p, "Empty"));
+  // The cells stand one under the other.
+  EXPECT_LT(At(p, "Grid/1")->LocalPosition().y, At(p, "Grid/0")->LocalPosition().y);
   // Level 0: no rows; full bar and the plain text.
   EXPECT_EQ(Label(p, "Grid/0/Purpose"), "Attack");
   EXPECT_EQ(Label(p, "Grid/0/Time"), "Coming");
