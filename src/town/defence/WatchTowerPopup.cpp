@@ -254,7 +254,9 @@ void WatchTowerCommonList::Update() {
     timeBar->SetValue(
         Ratio(remainTick, base::SaturatingSub(endtickBeforeAccelerate, line.BeginTick)));
     show(remainTick);
-  } else if (multiMarchInfoFromWatchTower) {
+  } else if (multiMarchInfoFromWatchTower &&
+             (!rallyTimeNeedsAttackTime ||
+              IsExistenceNotiInfoType(NotiInfoType::NIT_RemainingAssembleAttackTime))) {
     const auto& r = *multiMarchInfoFromWatchTower;
     const int64_t w = base::SaturatingSub(r.MarchStartTick, now);
     // A rally still gathering counts down to its start, with or without its line yet.
@@ -320,7 +322,9 @@ WatchTowerCommonList* WatchTowerDetailPopup::Seen() {
   // The popup reads its entry through a list cell of its own, so both tell the same.
   engine::Object* o = widgets::FindOrCreatePath(GetObject(), "Entry");
   auto* cell = o->GetComponent<WatchTowerCommonList>();
-  return cell ? cell : o->AddComponent<WatchTowerCommonList>();
+  if (!cell) cell = o->AddComponent<WatchTowerCommonList>();
+  cell->rallyTimeNeedsAttackTime = true;
+  return cell;
 }
 
 void WatchTowerDetailPopup::SetTroops(const std::vector<pc::UnitObj>& units) {

@@ -56,6 +56,8 @@ class WatchTowerCommonList : public widgets::View {
   int64_t endtickBeforeAccelerate = 0;
   int64_t assembleWaitTick = 0;
   std::optional<std::string> marchStateStringFormat;
+  // The detail popup shows a rally's countdown only where the tower reveals its attack time.
+  bool rallyTimeNeedsAttackTime = false;
 
   void SetSingMarch(const packet_client2continent::SingleMarchInfoFromWatchTower& march);
   void SetMultiMarch(const packet_client2continent::MultiMarchInfoFromWatchTower& rally);
