@@ -316,6 +316,8 @@ void WatchTowerDetailPopup::Awake() {
   widgets::EventDelegate::Set(supportButton->onClick, [weak] {
     if (auto* self = weak.Get()) self->OnRequestSupportTroop();
   });
+  widgets::EventDelegate::Set(closeButton->onClick,
+                              [] { ui::UIManager::instance()->CloseAllPopup(); });
 }
 
 WatchTowerCommonList* WatchTowerDetailPopup::Seen() {

@@ -117,6 +117,7 @@ class WatchTowerDetailPopup : public ui::PopupController {
   widgets::Part<widgets::UILabel> ageLabel{this, "Age"};
   widgets::Part<widgets::UILabel> nationLabel{this, "Nation"};
   widgets::Part<widgets::UIButton> supportButton{this, "SupportButton"};
+  widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
 
   void SetSingMarch(const packet_client2continent::SingleMarchInfoFromWatchTower& march);
   void SetMultiMarch(const packet_client2continent::MultiMarchInfoFromWatchTower& rally);
