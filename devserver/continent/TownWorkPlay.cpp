@@ -582,6 +582,9 @@ base::Json TownWorkPlay::CancelHammer(const base::Json& request, int64_t now, Co
       *what =
           "cancelled the work on slot " + std::to_string(slot) + ", refunded " + it->second.dump();
     charged_.erase(it);
+  } else if (what) {
+    // Work the lord's state began with was never charged here: nothing to give back.
+    *what = "cancelled the work on slot " + std::to_string(slot) + ", nothing to refund";
   }
   (*hammer)["State"] = kIdle;
   const int pos = hammer->value("BuildingPos", 0);

@@ -57,55 +57,6 @@ std::string OkText() { return rules::LocalText("String_UI_OK", 50003); }
 
 namespace {
 
-// A clipped vertical scroll view on `area`, five rows of `rowHeight` high.
-widgets::UIScrollView* ClipAndScroll(engine::Object& area, int rowHeight) {
-  if (!area.GetComponent<widgets::UIPanel>()) {
-    auto* panel = area.AddComponent<widgets::UIPanel>();
-    panel->clipping = widgets::Clipping::SoftClip;
-    panel->baseClipRegion = {0, 0, 900, 5.0f * static_cast<float>(rowHeight)};
-  }
-  auto* view = area.GetComponent<widgets::UIScrollView>();
-  if (!view) {
-    view = area.AddComponent<widgets::UIScrollView>();
-    view->movement = widgets::Movement::Vertical;
-  }
-  return view;
-}
-
-// The recycling list on `grid`, its cells copied from a hidden "Row" under `templateParent`.
-ui::RecyclingScroll* RecyclingRows(engine::Object& grid, engine::Object& templateParent,
-                                   int rowHeight) {
-  engine::Object* rowTemplate = templateParent.Find("Row");
-  if (!rowTemplate) rowTemplate = templateParent.CreateChild("Row");
-  rowTemplate->SetActive(false);
-  auto* list = grid.GetComponent<ui::RecyclingScroll>();
-  if (!list) list = grid.AddComponent<ui::RecyclingScroll>();
-  list->itemObject = rowTemplate->Weak();
-  list->columnLimit = 1;
-  list->cellWidth = 900;
-  list->cellHeight = rowHeight;
-  return list;
-}
-
-}  // namespace
-
-ui::RecyclingScroll* SetUpRowScroll(engine::Object& area, int rowHeight,
-                                    widgets::UIScrollView** scroll) {
-  widgets::UIScrollView* view = ClipAndScroll(area, rowHeight);
-  if (scroll) *scroll = view;
-  engine::Object* grid = area.Find("Grid");
-  if (!grid) grid = area.CreateChild("Grid");
-  return RecyclingRows(*grid, area, rowHeight);
-}
-
-ui::RecyclingScroll* SetUpRowScrollOnGrid(engine::Object& grid, int rowHeight) {
-  ClipAndScroll(grid, rowHeight);
-  engine::Object* above = grid.Parent();
-  return RecyclingRows(grid, above ? *above : grid, rowHeight);
-}
-
-namespace {
-
 // The number a row is named by; 0 for any other child.
 int RowNumber(const engine::Object& o) {
   const std::string& name = o.Name();

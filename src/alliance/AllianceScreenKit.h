@@ -16,6 +16,7 @@
 #include "core/Delegates.h"
 #include "engine/Object.h"
 #include "ui/PopupType.h"
+#include "ui/RecyclingScroll.h"
 #include "widgets/Controls.h"
 #include "widgets/UIInput.h"
 #include "widgets/View.h"
@@ -76,13 +77,8 @@ void DrawSymbol(
     engine::Object& parent,
     const std::optional<std::vector<packet_client2continent::AllianceSymbolOptionData>>& symbol);
 
-// A one-column recycling list of `rowHeight` rows in `area` (a clipped vertical scroll view
-// with a "Grid" of cells copied from a hidden "Row"); the scroll view goes to `scroll`.
-ui::RecyclingScroll* SetUpRowScroll(engine::Object& area, int rowHeight,
-                                    widgets::UIScrollView** scroll);
-// The same list where the grid itself is the clipped scroll view (its siblings stay put while it
-// scrolls); the hidden "Row" sits beside the grid.
-ui::RecyclingScroll* SetUpRowScrollOnGrid(engine::Object& grid, int rowHeight);
+using ui::SetUpRowScroll;
+using ui::SetUpRowScrollOnGrid;
 
 // Row `index` of a list laid out under `grid`: made with a T the first time, shown and reused
 // later, so a redraw makes nothing while the rows it keeps stay where they are.

@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Object.h"
+#include "widgets/Layout.h"
 #include "widgets/Widget.h"
 
 namespace ui {
@@ -208,6 +209,55 @@ void RecyclingScroll::ResetAllItems(int itemCount, bool reposition) {
     SetItemPosition(c, reposition ? static_cast<int>(k) : IndexAt(c->LocalPosition()));
   }
   if (reposition) ResetScrollView();
+}
+
+namespace {
+
+// A clipped vertical scroll view on `area`, five rows of `rowHeight` high.
+widgets::UIScrollView* ClipAndScroll(engine::Object& area, int rowHeight) {
+  if (!area.GetComponent<widgets::UIPanel>()) {
+    auto* panel = area.AddComponent<widgets::UIPanel>();
+    panel->clipping = widgets::Clipping::SoftClip;
+    panel->baseClipRegion = {0, 0, 900, 5.0f * static_cast<float>(rowHeight)};
+  }
+  auto* view = area.GetComponent<widgets::UIScrollView>();
+  if (!view) {
+    view = area.AddComponent<widgets::UIScrollView>();
+    view->movement = widgets::Movement::Vertical;
+  }
+  return view;
+}
+
+// The recycling list on `grid`, its cells copied from a hidden "Row" under `templateParent`.
+RecyclingScroll* RecyclingRows(engine::Object& grid, engine::Object& templateParent,
+                               int rowHeight) {
+  engine::Object* rowTemplate = templateParent.Find("Row");
+  if (!rowTemplate) rowTemplate = templateParent.CreateChild("Row");
+  rowTemplate->SetActive(false);
+  auto* list = grid.GetComponent<RecyclingScroll>();
+  if (!list) list = grid.AddComponent<RecyclingScroll>();
+  list->itemObject = rowTemplate->Weak();
+  list->columnLimit = 1;
+  list->cellWidth = 900;
+  list->cellHeight = rowHeight;
+  return list;
+}
+
+}  // namespace
+
+RecyclingScroll* SetUpRowScroll(engine::Object& area, int rowHeight,
+                                widgets::UIScrollView** scroll) {
+  widgets::UIScrollView* view = ClipAndScroll(area, rowHeight);
+  if (scroll) *scroll = view;
+  engine::Object* grid = area.Find("Grid");
+  if (!grid) grid = area.CreateChild("Grid");
+  return RecyclingRows(*grid, area, rowHeight);
+}
+
+RecyclingScroll* SetUpRowScrollOnGrid(engine::Object& grid, int rowHeight) {
+  ClipAndScroll(grid, rowHeight);
+  engine::Object* above = grid.Parent();
+  return RecyclingRows(grid, above ? *above : grid, rowHeight);
 }
 
 }  // namespace ui

@@ -21,6 +21,13 @@
 #include "engine/WeakHandle.h"
 #include "widgets/Layout.h"
 
+namespace widgets {
+class UIScrollView;
+}
+namespace engine {
+class Object;
+}
+
 namespace ui {
 
 class RecyclingScroll : public widgets::UIWrapContent {
@@ -67,5 +74,13 @@ class RecyclingScroll : public widgets::UIWrapContent {
   void ShownRange(int& lowest, int& highest) const;
   bool initializing_ = false;
 };
+
+// A one-column recycling list of `rowHeight` rows in `area` (a clipped vertical scroll view
+// with a "Grid" of cells copied from a hidden "Row"); the scroll view goes to `scroll`.
+RecyclingScroll* SetUpRowScroll(engine::Object& area, int rowHeight,
+                                widgets::UIScrollView** scroll);
+// The same list where the grid itself is the clipped scroll view (its siblings stay put while it
+// scrolls); the hidden "Row" sits beside the grid.
+RecyclingScroll* SetUpRowScrollOnGrid(engine::Object& grid, int rowHeight);
 
 }  // namespace ui

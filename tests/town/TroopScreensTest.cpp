@@ -470,6 +470,9 @@ TEST_F(HospitalTest, EachTypesTimeIsPricedOnItsOwnAndChooseAllToggles) {
   HospitalPopupUI* h = Open();
   ASSERT_NE(h, nullptr);
   ASSERT_EQ(h->injuredUnitIconList.size(), 2u);
+  Frames(1);  // the rows stand one under the other
+  EXPECT_LT(h->injuredUnitIconList[1].Get()->GetObject().LocalPosition().y,
+            h->injuredUnitIconList[0].Get()->GetObject().LocalPosition().y);
   EXPECT_NEAR(h->NeedTime, 118, 1e-3);
   EXPECT_EQ(h->NeedGoldCoin, 2 * rules::GameUtils::ExchangeSecToGoldCoin(int64_t{59}));
   h->OnClickChooseAllBtn();  // everything was chosen: clears
@@ -568,7 +571,7 @@ TEST_F(TroopScreensTest, WeaponCapacityAllowsTheExactFillAndRefusesOneMore) {
   ASSERT_NE(ui, nullptr);
   ASSERT_TRUE(ui->curUnitLineUp);
   EXPECT_EQ(ui->OnceTrainingMaxCount, 20);
-  engine::Object* mark = ui->UnitGrid->Find("DWT_T1vsFootman/QuestMark");
+  engine::Object* mark = ui->UnitGrid->GetObject().Find("DWT_T1vsFootman/QuestMark");
   ASSERT_NE(mark, nullptr);
   EXPECT_TRUE(mark->ActiveSelf());  // handed out once
   EXPECT_TRUE(core::GameData::QuestNaviEffect.empty());
@@ -702,13 +705,20 @@ TEST_F(TroopScreensTest, DrillGroundGroupsNewestAgeFirstWithTheWeaponsLast) {
       OpenByType<DrillGroundInfoUI>(ui::PopupType::DrillGroundInfo, "DrillGroundInfoPopup(Clone)");
   ASSERT_NE(ui, nullptr);
   std::vector<std::string> groups;
-  for (engine::Object* o : ui->Table->Children()) groups.push_back(o->Name());
+  for (engine::Object* o : ui->Table->GetObject().Children()) groups.push_back(o->Name());
   EXPECT_EQ(groups, (std::vector<std::string>{"AT_Renaissance", "AT_Middle", "AT_Bronze",
                                               "DefenseWeapons"}));
   EXPECT_EQ(ui->displayUnitTypeList,
             (std::vector<UnitType>{UnitType::UT_Swordman, UnitType::UT_Axeman, UnitType::UT_Archer,
                                    UnitType::UT_Swordman2}));
-  EXPECT_EQ(ui->PresetGrid->ChildCount(), 3);
+  EXPECT_EQ(ui->PresetGrid->GetObject().ChildCount(), 3);
+  // The groups stand one under the other.
+  Frames(1);
+  engine::Object& table = ui->Table->GetObject();
+  EXPECT_LT(table.Find("AT_Middle")->LocalPosition().y,
+            table.Find("AT_Renaissance")->LocalPosition().y);
+  EXPECT_LT(table.Find("DefenseWeapons")->LocalPosition().y,
+            table.Find("AT_Bronze")->LocalPosition().y);
 }
 
 // ---- troop presets and their names ----------------------------------------------------------
@@ -777,6 +787,10 @@ TEST_F(TroopScreensTest, PresetSaveWritesJsonThatReadsBackAndRenameChecksTheName
   Frames(1);
   auto* editor = root_->Find("DrillGroundPresetPopup(Clone)")->GetComponent<DrillGroundPresetUI>();
   EXPECT_EQ(editor->NameLabel->Text(), "String_UI_DrillGround:20024");
+  Frames(1);  // the rows are laid out a frame later, one under the other
+  const auto rows = editor->Table->GetObject().Children();
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_LT(rows[1]->LocalPosition().y, rows[0]->LocalPosition().y);
   editor->OnClickSavePresetBtn();  // nothing changed
   EXPECT_FALSE(store_.HasKey("lord-7_LSK_TroopPresetSetting_2"));
   editor->OnUpdateTownUnit();  // a troop update is no edit of the player's

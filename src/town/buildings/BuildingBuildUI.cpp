@@ -1,6 +1,5 @@
 #include "town/buildings/BuildingBuildUI.h"
 
-#include "core/Debug.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/services/Services.h"
@@ -13,8 +12,10 @@
 #include "town/TownCamera.h"
 #include "town/buildings/BuildingUpgradeUI.h"
 #include "town/buildings/BuildingsCommon.h"
+#include "ui/TutorialTargetMark.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 
 namespace town {
 
@@ -84,6 +85,8 @@ void BuildingBuildUI::OnEnable() {
 
 void BuildingBuildUI::Start() {
   PopupController::Start();
+  // The first enabling comes before SetData, so the first close-up is made here.
+  ZoomToPoint();
   ExplainLabel->SetText(text::QorLocal::Get(kSheet, 90003));
   // Reading the quest-navigation kind consumes it.
   const auto questKind =
@@ -103,7 +106,9 @@ void BuildingBuildUI::Start() {
                             if (auto* self = weak.Get()) self->SelectIcon(i, r);
                           });
     if (tutorial && tutorial->IsPlayingTuto() && attr->BuildingType == BuildingType::BT_Farm) {
-      core::Debug::Log("tutorial target TSAT_Highliting_SelectFarm: " + icon->GetObject().Name());
+      // The tutorial's highlight step finds the farm icon by this mark.
+      ui::AddTutorialTarget(icon->GetObject(),
+                            nDataTables::TutorialSpecialAtionType::TSAT_Highliting_SelectFarm);
     }
     if (questKind != 0 && static_cast<uint16_t>(attr->BuildingType) == questKind) {
       tStartBuilding = icon;
@@ -177,6 +182,9 @@ void BuildingBuildUI::SelectIcon(BuildingIcon* icon, const nDataTables::cBuild_B
   CheckBuildCondition = CheckBuildAble(*row);
   ConditionLabel->SetText(conditionText_);
   if (!CheckBuildCondition) ChooseLabel->SetText(buttonText_);
+  // A long explanation scrolled down for one kind must not hide the next kind's first lines.
+  if (auto* scroll = PictureSprite->GetObject().GetComponentInParent<widgets::UIScrollView>())
+    scroll->ResetPosition();
   SetChooseBtn();
 }
 

@@ -51,6 +51,8 @@ void BuildingInfoUI::Awake() {
   BindClick(RightButton.Get(), this, &BuildingInfoUI::SelectRightBtn);
   BindClick(DetailButton.Get(), this, &BuildingInfoUI::SelectDetailBtn);
   BindClick(CloseButton.Get(), this, &BuildingInfoUI::OnClickCloseButton);
+  // A table the template does not lay out itself stacks its rows downwards.
+  if (m_Table.Synthesized()) m_Table->columns = 1;
 }
 
 void BuildingInfoUI::SetData(engine::Object* buildPoint, const pc::BuildingObj& building,
@@ -235,7 +237,7 @@ void BuildingInfoUI::SetCurrentLevelDetailInfo(int level) {
   buildingLevel = std::clamp(level, 1, std::max(1, buildings::HighestLevel(type)));
   LevelLabel->SetText(text::QorLocal::Format(kBuildingInfoSheet, 40002, buildingLevel,
                                              buildings::BuildingName(type)));
-  GetEngine().DestroyChildren(m_Table.Get());
+  GetEngine().DestroyChildren(&m_Table->GetObject());
   const auto cells = AbilityColumns(type, buildingLevel, nation);
   if (!cells) return;
   int row = 0;
@@ -248,16 +250,18 @@ void BuildingInfoUI::SetCurrentLevelDetailInfo(int level) {
     if (cell.kind == AbilityCell::Kind::Text) {
       const std::string value = AbilityValueText(desc, cell);
       if (title.empty() || value.empty()) continue;
-      auto* icon = widgets::CreateView<BuildingInfoIcon>(GetEngine(), "", m_Table.Get(),
+      auto* icon = widgets::CreateView<BuildingInfoIcon>(GetEngine(), "", &m_Table->GetObject(),
                                                          std::to_string(++row));
       icon->SetData(title, value);
       continue;
     }
     if (cell.value == 0) continue;
-    auto* icon = widgets::CreateView<BuildingInfoIcon>(GetEngine(), "", m_Table.Get(),
+    auto* icon = widgets::CreateView<BuildingInfoIcon>(GetEngine(), "", &m_Table->GetObject(),
                                                        std::to_string(++row));
     icon->SetData(title, AbilityValueText(desc, cell));
   }
+  // Laid out on the next frame, once the rows of the previous level are gone.
+  m_Table->repositionNow = true;
 }
 
 void BuildingInfoUI::SelectDetailBtn() {

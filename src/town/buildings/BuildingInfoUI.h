@@ -16,6 +16,7 @@
 #include "protocol/CoreRecords.h"
 #include "tables/groups/BuildingTable.h"
 #include "ui/UIManager.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 
 namespace town {
@@ -36,7 +37,7 @@ class BuildingInfoUI : public ui::PopupController {
   widgets::Part<widgets::UIButton> FuncButton{this, "FuncButton"};
   widgets::Part<widgets::UILabel> FuncLabel{this, "FuncButton/Label"};
   widgets::Part<widgets::UILabel> CountLabel{this, "Count"};
-  widgets::Part<engine::Object> m_Table{this, "Table"};
+  widgets::Part<widgets::UITable> m_Table{this, "Table"};
   widgets::Part<widgets::UIButton> LeftButton{this, "LeftButton"};
   widgets::Part<widgets::UIButton> RightButton{this, "RightButton"};
   widgets::Part<widgets::UIButton> DetailButton{this, "DetailButton"};

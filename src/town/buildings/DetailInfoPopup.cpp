@@ -18,6 +18,23 @@ namespace {
 using nDataTables::BuildingType;
 }
 
+void DetailInfoPopup::Awake() {
+  PopupController::Awake();
+  // A grid the template does not arrange itself stacks the level rows downwards.
+  if (GridRoot.Synthesized()) {
+    GridRoot->arrangement = widgets::Arrangement::Vertical;
+    GridRoot->cellWidth = kDefaultRowWidth;
+    GridRoot->cellHeight = 64;
+  }
+}
+
+void DetailInfoPopup::LayOut() {
+  GridRoot->Reposition();
+  // The template's outer table, when it has one, holds the headings above the rows.
+  if (auto* table = GridRoot->GetObject().GetComponentInParent<widgets::UITable>())
+    table->Reposition();
+}
+
 int DetailInfoPopup::BackgroundWidth() const {
   return Sprite_GridBackground ? Sprite_GridBackground->Width() : kDefaultRowWidth;
 }
@@ -33,7 +50,7 @@ void DetailInfoPopup::PlaceCell(widgets::UILabel& label, const std::string& text
 }
 
 engine::Object* DetailInfoPopup::NewRow(int level) {
-  engine::Object* row = widgets::FindOrCreatePath(*GridRoot, std::to_string(level));
+  engine::Object* row = widgets::FindOrCreatePath(GridRoot->GetObject(), std::to_string(level));
   row->SetActive(true);
   auto* background = row->GetComponent<widgets::UISprite>();
   if (!background) {
@@ -73,6 +90,7 @@ void DetailInfoPopup::SetData(const packet_client2continent::BuildingObj& obj) {
   isValue = false;
   LastRatioPositionX = 0;
   FillBuildingLevel(levels);
+  LayOut();
 }
 
 void DetailInfoPopup::FillBuildingLevel(int level) {
@@ -141,6 +159,7 @@ void DetailInfoPopup::SetData(const nDataTables::cTechnology_Attribute& attribut
                                      descs[n]->BuildingAbility_Info_Key),
               descs[n]->TapRatio);
   }
+  GridRoot->Reposition();
 }
 
 void DetailInfoPopup::OnClickBackButton() {

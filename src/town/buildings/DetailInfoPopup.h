@@ -14,6 +14,7 @@
 
 #include "protocol/CoreRecords.h"
 #include "ui/UIManager.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 
 namespace nDataTables {
@@ -31,7 +32,7 @@ class DetailInfoPopup : public ui::PopupController {
   widgets::Part<widgets::UILabel> Label_Name{this, "Label_Name"};
   widgets::Part<widgets::UILabel> Label_Explain{this, "Label_Explain"};
   widgets::Part<engine::Object> TitleRoot{this, "Title"};
-  widgets::Part<engine::Object> GridRoot{this, "Grid"};
+  widgets::Part<widgets::UIGrid> GridRoot{this, "Grid"};
 
   bool isArabUI = false;
   engine::Object* ValuePool = nullptr;  // the level row being filled
@@ -48,8 +49,12 @@ class DetailInfoPopup : public ui::PopupController {
   void PlaceCell(widgets::UILabel& label, const std::string& text, float ratio);
   void OnClickBackButton() override;
 
+ protected:
+  void Awake() override;
+
  private:
   engine::Object* NewRow(int level);
+  void LayOut();
   widgets::UILabel* NewLabel(engine::Object& parent, int column);
   void FillBuildingLevel(int level);
   int BackgroundWidth() const;

@@ -1,5 +1,7 @@
 #include "town/buildings/PrisonerHistoryListPopup.h"
 
+#include "ui/RecyclingScroll.h"
+
 #include <string>
 
 #include "core/GameConst.h"
@@ -19,6 +21,7 @@ namespace {
 
 constexpr const char* kSheet = "String_UI_Prison";
 constexpr int kPage = core::GameConst::OncePagingPlunderGreatmanHistoryCount;
+constexpr int kRowHeight = 100;
 
 }  // namespace
 
@@ -63,14 +66,22 @@ void PrisonerHistoryListPopup::SetInfo(const std::vector<pc::TownPrisonResult>& 
   if (entries.size() < static_cast<std::size_t>(kPage)) endOfList = true;
   emptyObj->SetActive(entries.empty());
   infoLabel->SetText(ui::LocalFormat(kSheet, 100002, core::GameConst::PlunderGreatmanHistoryCount));
-  AddRows(0);
+  ShowRows();
 }
 
-void PrisonerHistoryListPopup::AddRows(std::size_t from) {
-  for (std::size_t i = from; i < townPrisonerResultList.size(); ++i) {
-    engine::Object* row = GetEngine().CreateObject(std::to_string(i), list.Get());
-    SetData(*row, static_cast<int>(i));
-  }
+void PrisonerHistoryListPopup::ShowRows() {
+  const int n = static_cast<int>(townPrisonerResultList.size());
+  // A row is filled only as it scrolls into view, so a page is asked for when its last rows show.
+  if (rows_) return rows_->ResetAllItems(n, false);
+  rows_ = ui::SetUpRowScrollOnGrid(*list, kRowHeight);
+  // The list's own clip panel draws at the popup's depth, over its back.
+  if (auto* mine = GetObject().GetComponent<widgets::UIPanel>())
+    if (auto* clip = list->GetComponent<widgets::UIPanel>()) clip->depth = mine->depth;
+  auto weak = WeakAs<PrisonerHistoryListPopup>();
+  rows_->SetScroll(n, [weak](engine::Object* cell, int index) {
+    auto* self = weak.Get();
+    return self && cell && self->SetData(*cell, index);
+  });
 }
 
 bool PrisonerHistoryListPopup::SetData(engine::Object& row, int index) {
@@ -106,9 +117,8 @@ void PrisonerHistoryListPopup::OnAddPrisonerHistory(
     const std::vector<pc::TownPrisonResult>& entries) {
   requestNewList = false;
   if (entries.size() < static_cast<std::size_t>(kPage)) endOfList = true;
-  const std::size_t from = townPrisonerResultList.size();
   townPrisonerResultList.insert(townPrisonerResultList.end(), entries.begin(), entries.end());
-  AddRows(from);
+  ShowRows();
 }
 
 void PrisonerHistoryListPopup::OnClickPrisonerListButton() {

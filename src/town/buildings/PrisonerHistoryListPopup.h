@@ -17,6 +17,10 @@
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 
+namespace ui {
+class RecyclingScroll;
+}
+
 namespace town {
 
 // The row text of one history entry.
@@ -44,7 +48,8 @@ class PrisonerHistoryListPopup : public ui::PopupController {
   void Awake() override;
 
  private:
-  void AddRows(std::size_t from);
+  void ShowRows();
+  ui::RecyclingScroll* rows_ = nullptr;
 };
 
 // Hands each further page to the history popup on its object.

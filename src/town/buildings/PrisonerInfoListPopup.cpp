@@ -296,19 +296,49 @@ bool InPrisonEffectRange(int rowLevel, const int* nextLevel, int total) {
   return rowLevel <= total && (!nextLevel || total <= *nextLevel - 1);
 }
 
+void PrisonerEffectDetailPopup::Awake() {
+  PopupController::Awake();
+  // A grid the template does not arrange itself lists the level rows downwards.
+  if (rows.Synthesized()) {
+    rows->arrangement = widgets::Arrangement::Vertical;
+    rows->cellHeight = 60;
+  }
+}
+
 void PrisonerEffectDetailPopup::SetInfo(int total) {
   totalLevel = total;
   titleLabel->SetText(ui::LocalText(kSheet, 9));
   levelCountLabel->SetText(ui::LocalFormat(kSheet, 4, total));
-  engine::Object& parent = *rows;
+  explainLabel->SetText(ui::LocalText(kSheet, 3));
+  levelExplainLabel->SetText(ui::LocalText(kSheet, 10));
+  engine::Object& parent = rows->GetObject();
   const std::vector<engine::Object*> old = parent.Children();
   for (engine::Object* child : old) GetEngine().Destroy(child);
-  const auto& table = datatables::BuildingTable()->Prison_Incarcerate_Effect;
+  const auto building = datatables::BuildingTable();
+  const auto& table = building->Prison_Incarcerate_Effect;
   auto label = [](engine::Object& row, const std::string& path) {
     engine::Object* o = widgets::FindOrCreatePath(row, path);
     auto* l = o->GetComponent<widgets::UILabel>();
     return l ? l : o->AddComponent<widgets::UILabel>();
   };
+  // The header names the three effects of the first row with their icons.
+  if (!table.empty()) {
+    const nDataTables::EffectTypeID ids[] = {table[0].EffectTypeID1, table[0].EffectTypeID2,
+                                             table[0].EffectTypeID3};
+    for (int i = 0; i < 3; ++i) {
+      engine::Object* head = widgets::FindOrCreatePath(GetObject(), "Header" + std::to_string(i));
+      engine::Object* iconObj = widgets::FindOrCreatePath(*head, "Icon");
+      auto* icon = iconObj->GetComponent<widgets::UISprite>();
+      if (!icon) icon = iconObj->AddComponent<widgets::UISprite>();
+      for (const auto& d : building->Prison_Incarcerate_Effect_Display) {
+        if (d.EffectTypeID != ids[i]) continue;
+        icon->SetSpriteName(d.EffectIconName);
+        label(*head, "Label")->SetText(ui::LocalText(kSheet, d.EffectStringKey));
+        break;
+      }
+    }
+  }
+  engine::Object* lit = nullptr;
   for (std::size_t i = 0; i < table.size(); ++i) {
     const auto& r = table[i];
     const int* next = i + 1 < table.size() ? &table[i + 1].PrisonGreatmanLv : nullptr;
@@ -319,8 +349,16 @@ void PrisonerEffectDetailPopup::SetInfo(int total) {
     const float values[] = {r.Effect1Value, r.Effect2Value, r.Effect3Value};
     for (int v = 0; v < 3; ++v)
       label(*row, "Value" + std::to_string(v))->SetText(ui::LocalFormat(kSheet, 7, values[v]));
-    widgets::FindOrCreatePath(*row, "Highlight")
-        ->SetActive(InPrisonEffectRange(r.PrisonGreatmanLv, next, total));
+    const bool active = InPrisonEffectRange(r.PrisonGreatmanLv, next, total);
+    widgets::FindOrCreatePath(*row, "Highlight")->SetActive(active);
+    if (active) lit = row;
+  }
+  rows->Reposition();
+  // The highlighted row comes into view.
+  if (lit) {
+    const engine::Vec3 p = lit->LocalPosition();
+    scrollView->MoveRelative({-p.x, -p.y, -p.z});
+    scrollView->RestrictWithinBounds(true);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 
 namespace town {
@@ -109,11 +110,17 @@ class PrisonerEffectDetailPopup : public ui::PopupController {
  public:
   widgets::Part<widgets::UILabel> titleLabel{this, "Title"};
   widgets::Part<widgets::UILabel> levelCountLabel{this, "LevelCount"};
-  widgets::Part<engine::Object> rows{this, "Rows"};
+  widgets::Part<widgets::UILabel> explainLabel{this, "Explain"};
+  widgets::Part<widgets::UILabel> levelExplainLabel{this, "LevelExplain"};
+  widgets::Part<widgets::UIScrollView> scrollView{this, "Scroll"};
+  widgets::Part<widgets::UIGrid> rows{this, "Rows"};
   int totalLevel = 0;
 
   void SetInfo(int total);
   void OnClickBackButton() override;
+
+ protected:
+  void Awake() override;
 };
 
 // Whether a total level falls in an effect row's range (up to the next row's level − 1; the

@@ -26,6 +26,11 @@ std::string PerHour(double v) { return ResourceAmountText(v) + "/h"; }
 
 std::string ResourceAmountText(double value) { return base::Format("{0:##,0}", value); }
 
+void ResourcesInfoValue::SetData(const std::string& title, double value) {
+  LabelTitle->SetText(title);
+  LabelValue->SetText(base::Format("{0}/h", base::Format("{0:N0}", value)));
+}
+
 void ResourcesInfoBuilding::SetData(const pc::BuildingObj& building) {
   buildings::SetBuildingIcon(SpriteBuilding.Get(), static_cast<BuildingType>(building.Type));
   LabelLevel->SetText(text::QorLocal::Format(kSheet, 40011, static_cast<int>(building.Level)));
@@ -38,6 +43,11 @@ void ResourcesInfoBuilding::SetData(const pc::BuildingObj& building) {
 
 void ResourcesInfoPopup::Awake() {
   PopupController::Awake();
+  // A grid the template does not arrange itself lists the building rows downwards.
+  if (Grid.Synthesized()) {
+    Grid->arrangement = widgets::Arrangement::Vertical;
+    Grid->cellHeight = 80;
+  }
   if (!GetObject().GetComponent<ResourcesInfoObserver>()) {
     GetObject().AddComponent<ResourcesInfoObserver>();
   }
@@ -71,7 +81,6 @@ void ResourcesInfoPopup::SetButton() {
 }
 
 void ResourcesInfoPopup::SetUI(BuildingType type, bool scrollReposition) {
-  (void)scrollReposition;  // the rows are laid out anew either way
   curBuildingType = type;
   LabelBuildingTitle->SetText(
       text::QorLocal::Format(kSheet, 40010, rules::GameUtils::GetBuildingName(type)));
@@ -81,7 +90,7 @@ void ResourcesInfoPopup::SetUI(BuildingType type, bool scrollReposition) {
       PerHour(rules::GameUtils::GetResourceCapacityAll(type, eResourceValueType::Effect)));
   ObjectTroopConsume->SetActive(type == BuildingType::BT_Farm);
   LabelTroopConsume->SetText(PerHour(rules::GameUtils::GetTroopConsumeFood()));
-  GetEngine().DestroyChildren(Grid.Get());
+  GetEngine().DestroyChildren(&Grid->GetObject());
   const auto& t = core::GameData::MyTownInfo;
   auto list = t ? t->GetBuildingObjList(type) : std::vector<pc::BuildingObj*>{};
   std::stable_sort(
@@ -90,10 +99,16 @@ void ResourcesInfoPopup::SetUI(BuildingType type, bool scrollReposition) {
   int n = 0;
   for (const pc::BuildingObj* b : list) {
     if (b->Level == 0) continue;
-    auto* row = widgets::CreateView<ResourcesInfoBuilding>(GetEngine(), "", Grid.Get(),
+    auto* row = widgets::CreateView<ResourcesInfoBuilding>(GetEngine(), "", &Grid->GetObject(),
                                                            std::to_string(++n));
     row->SetData(*b);
   }
+  // Next frame, once the rows of the last page are gone; then the template's scroll and table.
+  Grid->repositionNow = true;
+  engine::Object& grid = Grid->GetObject();
+  if (auto* scroll = grid.GetComponentInParent<widgets::UIScrollView>(); scroll && scrollReposition)
+    scroll->ResetPosition();
+  if (auto* table = grid.GetComponentInParent<widgets::UITable>()) table->repositionNow = true;
 }
 
 void ResourcesInfoPopup::Refresh() {

@@ -11,12 +11,21 @@
 #include "protocol/CoreRecords.h"
 #include "tables/enums/TownEnums.h"
 #include "ui/UIManager.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 
 namespace town {
 
 // "##,0": the nearest whole number with thousands grouped.
 std::string ResourceAmountText(double value);
+
+// A title and an hourly value ("{0}/h", "N0"); the screen keeps it for the template's rows.
+class ResourcesInfoValue : public widgets::View {
+ public:
+  widgets::Part<widgets::UILabel> LabelTitle{this, "Title"};
+  widgets::Part<widgets::UILabel> LabelValue{this, "Value"};
+  void SetData(const std::string& title, double value);
+};
 
 class ResourcesInfoBuilding : public widgets::View {
  public:
@@ -41,7 +50,7 @@ class ResourcesInfoPopup : public ui::PopupController {
   widgets::Part<engine::Object> ObjectTroopConsume{this, "TroopConsume"};
   widgets::Part<widgets::UILabel> LabelTroopConsume{this, "TroopConsume/Label"};
   widgets::Part<widgets::UILabel> LabelBuildingTitle{this, "BuildingTitle"};
-  widgets::Part<engine::Object> Grid{this, "Grid"};
+  widgets::Part<widgets::UIGrid> Grid{this, "Grid"};
   widgets::Part<widgets::UIButton> CloseButton{this, "CloseButton"};
 
   nDataTables::BuildingType curBuildingType = nDataTables::BuildingType::BT_Farm;

@@ -289,6 +289,12 @@ void WorkingListItem::Awake() {
     GetObject().AddComponent<WorkingListItemObserver>();
 }
 
+void WorkingListItem::OnEnable() {
+  View::OnEnable();
+  // Shown again: laid out from the records as they are now (a row not yet set has nothing).
+  if (curWorkingType != Kind::None) SetParts();
+}
+
 void WorkingListItem::SetData(Kind _type, pc::BuildingObj& buidingObj) {
   curWorkingType = _type;
   curBuildingObj = &buidingObj;
@@ -968,7 +974,7 @@ void WorkingListItem::Update() { UpdateSingleMarchGauge(); }
 // ---- Section title ---------------------------------------------------------------------------
 
 WorkingListItem* WorkingListTitleItem::NewRow() {
-  return widgets::CreateView<WorkingListItem>(GetEngine(), "", itemsGrid.Get(),
+  return widgets::CreateView<WorkingListItem>(GetEngine(), "", &itemsGrid->GetObject(),
                                               std::to_string(++rows_));
 }
 
@@ -983,6 +989,9 @@ bool WorkingListTitleItem::SetData(Kind _workingType, CallBack callback_ListRepo
   rows_ = 0;
   const Section* s = SectionOf(_workingType);
   if (!s) return isPoldedTitle;
+  // Only the work slots' icon names its atlas; the others use the template's.
+  if (_workingType == Kind::Construct)
+    titleIconSprite->SetAtlas(rules::GameUtils::GetNamedAtlas("UICommon"));
   titleIconSprite->SetSpriteName(s->icon);
   titleIconNameLabel->SetText(Text(s->title));
   checkCountTypes = s->counts;
@@ -1045,7 +1054,7 @@ bool WorkingListTitleItem::SetData(Kind _workingType, CallBack callback_ListRepo
 
 void WorkingListTitleItem::CheckEmptyTitle() {
   bool folded = true;
-  for (engine::Object* row : itemsGrid->Children()) {
+  for (engine::Object* row : itemsGrid->GetObject().Children()) {
     if (row->IsDestroyed()) continue;
     auto* item = row->GetComponent<WorkingListItem>();
     if (item && !item->isWaitingItem) folded = false;
@@ -1054,9 +1063,37 @@ void WorkingListTitleItem::CheckEmptyTitle() {
   listToggle->Set(!folded, false);
 }
 
+void WorkingListTitleItem::Awake() {
+  View::Awake();
+  // A grid the template does not arrange itself lists the rows downwards.
+  if (itemsGrid.Synthesized()) {
+    itemsGrid->arrangement = widgets::Arrangement::Vertical;
+    itemsGrid->cellHeight = 120;
+  }
+}
+
+void WorkingListTitleItem::Start() {
+  View::Start();
+  // The template's own handlers on the fold toggle run last-listed first.
+  std::reverse(listToggle->onChange.begin(), listToggle->onChange.end());
+}
+
+void WorkingListTitleItem::OnEnable() {
+  View::OnEnable();
+  // Shown again (the work page back in view): the section is rebuilt from the town as it is now.
+  CheckEmptyTitle();
+  UpdateTitleItem();
+}
+
 void WorkingListTitleItem::UpdateTitleItem() {
-  GetEngine().DestroyChildren(itemsGrid.Get());
+  GetEngine().DestroyChildren(&itemsGrid->GetObject());
   SetData(curWorkingType, listRepositonCB, switchMenuToggleCB);
+  ItemGridRefresh();
+}
+
+void WorkingListTitleItem::ItemGridRefresh() {
+  // Next frame: the rows just destroyed are gone by then.
+  itemsGrid->repositionNow = true;
   if (listRepositonCB) listRepositonCB();
 }
 
@@ -1078,6 +1115,14 @@ void WorkingListTitleItem::OnChangeWorkingListCount() {
 
 void WorkingListPopup::Awake() {
   PopupController::Awake();
+  // Layouts the template does not give: the sections one under the other, the shortcuts in
+  // rows of four.
+  if (LeftList.Synthesized()) LeftList->columns = 1;
+  if (shortcutGrid.Synthesized()) {
+    shortcutGrid->maxPerLine = 4;
+    shortcutGrid->cellWidth = 150;
+    shortcutGrid->cellHeight = 150;
+  }
   BindClick(*this, BackButton.Get(), &WorkingListPopup::OnClickBackButton);
   BindClick(*this, CloseButton.Get(), &WorkingListPopup::OnClickCloseButton);
 }
@@ -1091,8 +1136,36 @@ void WorkingListPopup::Start() {
   if (!existWorkingItem) switchToggleMenu();
 }
 
+void WorkingListShorcutItem::SetIcon(const std::string& _spriteName, const std::string& _labelName,
+                                     bool _isLock) {
+  iconSprite->SetSpriteName(_spriteName);
+  iconLabel->SetText(_labelName);
+  lockPart->SetActive(!_isLock);
+}
+
+void WorkingListShorcutItem::SetIcon(const std::string& _spriteName, const std::string& _labelName,
+                                     bool _isLock, widgets::EventDelegate _del) {
+  SetIcon(_spriteName, _labelName, _isLock);
+  button->onClick = {std::move(_del)};
+}
+
+void WorkingListShorcutItem::SetIcon(const std::string& _spriteName, const std::string& _labelName,
+                                     bool _isLock, std::function<void()> _CB) {
+  SetIcon(_spriteName, _labelName, _isLock);
+  widgets::EventDelegate::Set(button->onClick, std::move(_CB));
+}
+
+void WorkingListShorcutItem::SetIcon(
+    const std::string& _spriteName, const std::string& _labelName, bool _isLock,
+    std::function<void(ui::PopupType, nDataTables::BuildingType)> _CB, ui::PopupType _PopupType,
+    nDataTables::BuildingType _BuildingType) {
+  SetIcon(_spriteName, _labelName, _isLock, [cb = std::move(_CB), _PopupType, _BuildingType] {
+    if (cb) cb(_PopupType, _BuildingType);
+  });
+}
+
 void WorkingListPopup::SetListItem() {
-  GetEngine().DestroyChildren(LeftList.Get());
+  GetEngine().DestroyChildren(&LeftList->GetObject());
   for (Kind k : {Kind::Troop, Kind::Construct, Kind::Training, Kind::Crafting, Kind::Treatment,
                  Kind::Research})
     AddTitleItem(k);
@@ -1100,7 +1173,7 @@ void WorkingListPopup::SetListItem() {
 
 void WorkingListPopup::AddTitleItem(Kind _type) {
   if (_type == Kind::None) return;
-  auto* title = widgets::CreateView<WorkingListTitleItem>(GetEngine(), "", LeftList.Get(),
+  auto* title = widgets::CreateView<WorkingListTitleItem>(GetEngine(), "", &LeftList->GetObject(),
                                                           std::to_string(static_cast<int>(_type)));
   auto weak = WeakAs<WorkingListPopup>();
   if (!title->SetData(
@@ -1120,14 +1193,10 @@ void WorkingListPopup::SetShortcutList() {
   const auto& t = core::GameData::MyTownInfo;
   int n = 0;
   for (const auto& row : table->WorkingList_Data) {
-    engine::Object* item = GetEngine().CreateObject(std::to_string(++n), shortcutGrid.Get());
-    auto* button = item->AddComponent<widgets::UIButton>();
+    auto* item = widgets::CreateView<WorkingListShorcutItem>(
+        GetEngine(), "", &shortcutGrid->GetObject(), std::to_string(++n));
     bool usable =
         row.BuildingType == BuildingType::BT_None || (t && t->GetBuildingObj(row.BuildingType));
-    auto* icon = GetEngine().CreateObject("Icon", item)->AddComponent<widgets::UISprite>();
-    icon->SetSpriteName(row.WorkingListSpritename);
-    auto* label = GetEngine().CreateObject("Label", item)->AddComponent<widgets::UILabel>();
-    label->SetText(text::QorLocal::Format("String_Name_WorkingList", row.WorkingListNameStringKey));
     const auto popup = base::ParseEnum<ui::PopupType>(row.PopupType).value_or(ui::PopupType::None);
     const auto building = row.BuildingType;
     using WLT = nDataTables::WorkingListType;
@@ -1175,9 +1244,13 @@ void WorkingListPopup::SetShortcutList() {
         action = [popup, building] { OpenAfterCheck(popup, building); };
         break;
     }
-    GetEngine().CreateObject("Lock", item)->SetActive(!usable);
-    widgets::EventDelegate::Set(button->onClick, std::move(action));
+    item->SetIcon(row.WorkingListSpritename,
+                  text::QorLocal::Format("String_Name_WorkingList", row.WorkingListNameStringKey),
+                  usable, std::move(action));
   }
+  shortcutGrid->Reposition();
+  if (auto* scroll = shortcutGrid->GetObject().GetComponentInParent<widgets::UIScrollView>())
+    scroll->ResetPosition();
 }
 
 bool WorkingListPopup::CreatableEmblem() const {
@@ -1209,7 +1282,10 @@ void WorkingListPopup::MakeNotiPopup_waitCollect(BuildingType _buildType) {
 void WorkingListPopup::switchToggleMenu() {
   leftMenuToggleBtn->Set(!leftMenuToggleBtn->Value(), false);
   rightMenuToggleBtn->Set(!rightMenuToggleBtn->Value(), false);
+  ListReposition();
 }
+
+void WorkingListPopup::ListReposition() { LeftList->repositionNow = true; }
 
 void WorkingListPopup::OnClickBackButton() {
   ui::UIManager::instance()->ClosePopup(ui::PopupType::WorkingList);

@@ -18,6 +18,7 @@
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 
 namespace nDataTables {
@@ -143,6 +144,7 @@ class WorkingListItem : public widgets::View {
  protected:
   void Awake() override;
   void Start() override;
+  void OnEnable() override;
   void Update() override;
 
  private:
@@ -165,7 +167,7 @@ class WorkingListTitleItem : public widgets::View {
   using CallBack = std::function<void()>;
   widgets::Part<widgets::UISprite> titleIconSprite{this, "Icon"};
   widgets::Part<widgets::UILabel> titleIconNameLabel{this, "Name"};
-  widgets::Part<engine::Object> itemsGrid{this, "Items"};
+  widgets::Part<widgets::UIGrid> itemsGrid{this, "Items"};
   widgets::Part<widgets::UIToggle> listToggle{this, "Toggle"};
   widgets::Part<widgets::UILabel> notiCountLabel{this, "Noti"};
 
@@ -179,20 +181,45 @@ class WorkingListTitleItem : public widgets::View {
                CallBack callBack_switchToggle);
   void CheckEmptyTitle();
   void UpdateTitleItem();
+  void ItemGridRefresh();
   void OnChangeWorkingListCount();
   void OnStartAutoHuntMarch();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
 
  private:
   WorkingListItem* NewRow();
   int rows_ = 0;
 };
 
+// One shortcut of the shortcut page: its icon, name and lock; the lock shows when the third
+// argument (whether the facility is usable) is false, yet the shortcut still takes taps.
+class WorkingListShorcutItem : public widgets::View {
+ public:
+  widgets::Part<widgets::UISprite> iconSprite{this, "Icon"};
+  widgets::Part<widgets::UILabel> iconLabel{this, "Label"};
+  widgets::Part<engine::Object> lockPart{this, "Lock"};
+  widgets::Part<widgets::UIButton> button{this, ""};
+
+  void SetIcon(const std::string& _spriteName, const std::string& _labelName, bool _isLock);
+  void SetIcon(const std::string& _spriteName, const std::string& _labelName, bool _isLock,
+               widgets::EventDelegate _del);
+  void SetIcon(const std::string& _spriteName, const std::string& _labelName, bool _isLock,
+               std::function<void()> _CB);
+  void SetIcon(const std::string& _spriteName, const std::string& _labelName, bool _isLock,
+               std::function<void(ui::PopupType, nDataTables::BuildingType)> _CB,
+               ui::PopupType _PopupType, nDataTables::BuildingType _BuildingType);
+};
+
 class WorkingListPopup : public ui::PopupController {
  public:
-  widgets::Part<engine::Object> LeftList{this, "Left"};
+  widgets::Part<widgets::UITable> LeftList{this, "Left"};
   widgets::Part<widgets::UIToggle> leftMenuToggleBtn{this, "LeftToggle"};
   widgets::Part<widgets::UIToggle> rightMenuToggleBtn{this, "RightToggle"};
-  widgets::Part<engine::Object> shortcutGrid{this, "Shortcuts"};
+  widgets::Part<widgets::UIGrid> shortcutGrid{this, "Shortcuts"};
   widgets::Part<widgets::UIButton> BackButton{this, "BackButton"};
   widgets::Part<widgets::UIButton> CloseButton{this, "CloseButton"};
   bool existWorkingItem = false;
@@ -201,7 +228,7 @@ class WorkingListPopup : public ui::PopupController {
   void AddTitleItem(WorkingListPopupType _type);
   void SetShortcutList();
   void switchToggleMenu();
-  void ListReposition() {}
+  void ListReposition();
   void OnClickBackButton() override;
   void OnClickCloseButton();
   bool CreatableEmblem() const;

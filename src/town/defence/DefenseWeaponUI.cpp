@@ -163,6 +163,12 @@ void DefenseWeaponIcon::SetQuestEffect(bool on) { objTargetEff->SetActive(on); }
 
 void DefenseWeaponUI::Awake() {
   PopupController::Awake();
+  // A grid the template does not arrange itself sets the icons out in rows of four.
+  if (UnitGrid.Synthesized()) {
+    UnitGrid->maxPerLine = 4;
+    UnitGrid->cellWidth = 130;
+    UnitGrid->cellHeight = 130;
+  }
   if (!GetObject().GetComponent<DefenseWeaponObserver>())
     GetObject().AddComponent<DefenseWeaponObserver>();
   auto weak = WeakAs<DefenseWeaponUI>();
@@ -249,7 +255,7 @@ DefenseWeaponType DefenseWeaponUI::LoadLastTrainedUnit() const {
 }
 
 void DefenseWeaponUI::SetUnitList() {
-  const std::vector<engine::Object*> old = UnitGrid->Children();
+  const std::vector<engine::Object*> old = UnitGrid->GetObject().Children();
   for (engine::Object* o : old) GetEngine().Destroy(o);
   const DefenseWeaponType chosen = ChooseDefenseWeapon(
       openTargetUnitType, LoadLastTrainedUnit(), Building().Level, UnitLineUpList, &AttributeOf);
@@ -257,7 +263,7 @@ void DefenseWeaponUI::SetUnitList() {
   DefenseWeaponIcon* selected = nullptr;
   for (const auto& row : UnitLineUpList) {
     engine::Object* o =
-        UnitGrid->CreateChild(std::string(base::EnumNameView(row.DefenseWeaponType)));
+        UnitGrid->GetObject().CreateChild(std::string(base::EnumNameView(row.DefenseWeaponType)));
     auto* icon = o->AddComponent<DefenseWeaponIcon>();
     icon->SetData(Building(), row,
                   [weak](DefenseWeaponIcon& i, const nDataTables::cDefenseWeaponLineUp& unit) {
@@ -267,6 +273,8 @@ void DefenseWeaponUI::SetUnitList() {
     if (row.DefenseWeaponType == chosen && chosen != DefenseWeaponType::DWT_None) selected = icon;
   }
   if (selected) SeletUnitIcon(*selected, selected->curUnitLineUp);
+  // Next frame, once the icons of the last fill are gone.
+  UnitGrid->repositionNow = true;
 }
 
 void DefenseWeaponUI::SeletUnitIcon(DefenseWeaponIcon& icon,

@@ -22,6 +22,7 @@
 #include "tables/groups/DefenseWeaponTable.h"
 #include "town/troops/CountPicker.h"
 #include "ui/UIManager.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 #include "widgets/UIInput.h"
 
@@ -65,7 +66,7 @@ class DefenseWeaponIcon : public widgets::View {
 
 class DefenseWeaponUI : public ui::PopupController {
  public:
-  widgets::Part<engine::Object> UnitGrid{this, "Scroll/Grid"};
+  widgets::Part<widgets::UIGrid> UnitGrid{this, "Scroll/Grid"};
   widgets::Part<engine::Object> ModelAnchor{this, "Model"};
   widgets::Part<widgets::UILabel> NameLabel{this, "Weapon/Name"};
   widgets::Part<widgets::UILabel> GradeLabel{this, "Weapon/Grade"};

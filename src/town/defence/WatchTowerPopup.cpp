@@ -254,13 +254,16 @@ void WatchTowerCommonList::Update() {
     timeBar->SetValue(
         Ratio(remainTick, base::SaturatingSub(endtickBeforeAccelerate, line.BeginTick)));
     show(remainTick);
-  } else if (multiMarchInfoFromWatchTower && multiMarchInfoFromWatchTower->Line) {
+  } else if (multiMarchInfoFromWatchTower &&
+             (!rallyTimeNeedsAttackTime ||
+              IsExistenceNotiInfoType(NotiInfoType::NIT_RemainingAssembleAttackTime))) {
     const auto& r = *multiMarchInfoFromWatchTower;
     const int64_t w = base::SaturatingSub(r.MarchStartTick, now);
+    // A rally still gathering counts down to its start, with or without its line yet.
     if (w > 0) {
       timeBar->SetValue(Ratio(w, assembleWaitTick));
       show(w);
-    } else if (w < 0) {
+    } else if (w < 0 && r.Line) {
       const int64_t left = std::max<int64_t>(base::SaturatingSub(r.Line->EndTick, now), 0);
       timeBar->SetValue(
           Ratio(left, base::SaturatingSub(endtickBeforeAccelerate, r.Line->BeginTick)));
@@ -313,13 +316,17 @@ void WatchTowerDetailPopup::Awake() {
   widgets::EventDelegate::Set(supportButton->onClick, [weak] {
     if (auto* self = weak.Get()) self->OnRequestSupportTroop();
   });
+  widgets::EventDelegate::Set(closeButton->onClick,
+                              [] { ui::UIManager::instance()->CloseAllPopup(); });
 }
 
 WatchTowerCommonList* WatchTowerDetailPopup::Seen() {
   // The popup reads its entry through a list cell of its own, so both tell the same.
   engine::Object* o = widgets::FindOrCreatePath(GetObject(), "Entry");
   auto* cell = o->GetComponent<WatchTowerCommonList>();
-  return cell ? cell : o->AddComponent<WatchTowerCommonList>();
+  if (!cell) cell = o->AddComponent<WatchTowerCommonList>();
+  cell->rallyTimeNeedsAttackTime = true;
+  return cell;
 }
 
 void WatchTowerDetailPopup::SetTroops(const std::vector<pc::UnitObj>& units) {
@@ -632,6 +639,11 @@ void WatchTowerMonsterInvadeList::Update() {
 
 void WatchTowerPopup::Awake() {
   PopupController::Awake();
+  // A grid the template does not arrange itself lists the cells downwards.
+  if (grid.Synthesized()) {
+    grid->arrangement = widgets::Arrangement::Vertical;
+    grid->cellHeight = 140;
+  }
   if (!GetObject().GetComponent<WatchTowerObserver>())
     GetObject().AddComponent<WatchTowerObserver>();
   widgets::EventDelegate::Set(closeButton->onClick,
@@ -650,7 +662,7 @@ void WatchTowerPopup::SetUI() {
 }
 
 void WatchTowerPopup::SetList() {
-  engine::Object& parent = *grid;
+  engine::Object& parent = grid->GetObject();
   const std::vector<engine::Object*> old = parent.Children();
   for (engine::Object* child : old) GetEngine().Destroy(child);
   const auto& w = core::GameData::FieldInfo()->watchMarchInfo;
@@ -664,7 +676,8 @@ void WatchTowerPopup::SetList() {
     widgets::CreateView<WatchTowerMonsterInvadeList>(GetEngine(), "", &parent, std::to_string(i++))
         ->SetInfo(m.monster);
   }
-  if (auto* g = parent.GetComponent<widgets::UIGrid>()) g->Reposition();
+  // Next frame, once the cells of the last fill are gone.
+  grid->repositionNow = true;
 }
 
 void WatchTowerPopup::OnClickBackButton() {

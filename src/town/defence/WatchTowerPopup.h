@@ -18,6 +18,7 @@
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 
 namespace town {
@@ -55,6 +56,8 @@ class WatchTowerCommonList : public widgets::View {
   int64_t endtickBeforeAccelerate = 0;
   int64_t assembleWaitTick = 0;
   std::optional<std::string> marchStateStringFormat;
+  // The detail popup shows a rally's countdown only where the tower reveals its attack time.
+  bool rallyTimeNeedsAttackTime = false;
 
   void SetSingMarch(const packet_client2continent::SingleMarchInfoFromWatchTower& march);
   void SetMultiMarch(const packet_client2continent::MultiMarchInfoFromWatchTower& rally);
@@ -114,6 +117,7 @@ class WatchTowerDetailPopup : public ui::PopupController {
   widgets::Part<widgets::UILabel> ageLabel{this, "Age"};
   widgets::Part<widgets::UILabel> nationLabel{this, "Nation"};
   widgets::Part<widgets::UIButton> supportButton{this, "SupportButton"};
+  widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
 
   void SetSingMarch(const packet_client2continent::SingleMarchInfoFromWatchTower& march);
   void SetMultiMarch(const packet_client2continent::MultiMarchInfoFromWatchTower& rally);
@@ -198,7 +202,7 @@ void RequestWatchTowerSupport();
 class WatchTowerPopup : public ui::PopupController {
  public:
   widgets::Part<widgets::UILabel> emptyLabel{this, "Empty"};
-  widgets::Part<engine::Object> grid{this, "Grid"};
+  widgets::Part<widgets::UIGrid> grid{this, "Grid"};
   widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
 
   void SetUI();

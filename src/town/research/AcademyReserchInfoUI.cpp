@@ -96,6 +96,11 @@ int MaxLev(const nDataTables::cTechnology_Attribute* attr) {
 
 void AcademyReserchInfoUI::Awake() {
   PopupController::Awake();
+  // A grid the template does not arrange itself lists the requirement rows downwards.
+  if (ConditionGrid.Synthesized()) {
+    ConditionGrid->arrangement = widgets::Arrangement::Vertical;
+    ConditionGrid->cellHeight = 80;
+  }
   if (!GetObject().GetComponent<ResearchInfoObserver>())
     GetObject().AddComponent<ResearchInfoObserver>();
   BindClick(*this, ReserchBtn.Get(), &AcademyReserchInfoUI::SelectResearchTownTechBtn);
@@ -145,7 +150,7 @@ void AcademyReserchInfoUI::InitUI() {
     NextEffectLabel->SetText(Academy(50012, research::TechnologyEffectValueString(NextTechData)));
   }
 
-  GetEngine().DestroyChildren(ConditionGrid.Get());
+  GetEngine().DestroyChildren(&ConditionGrid->GetObject());
   rows_ = 0;
   AddInProgressTechConditionIcon();
   AddBuildingConditionIcon(NextTechData.Building1Type, NextTechData.Building1Lv);
@@ -177,6 +182,8 @@ void AcademyReserchInfoUI::InitUI() {
         StackableType::RT_Iron, StackableType::RT_SilverCoin, StackableType::ST_GoldCoin})
     AddResourceConditionIcon(t, NeedResources);
   AddItemConditionIcon(NextTechData.ItemType, NextTechData.ItemAmount);
+  // Next frame, once the rows of the last fill are gone.
+  ConditionGrid->repositionNow = true;
 
   const double secs = rules::GameUtils::CalcEffectedWorkAmountTime_AcademyTech(
       static_cast<double>(NextTechData.WorkAmount), NextTechData.TechnologyCategoryType);
@@ -197,25 +204,27 @@ void AcademyReserchInfoUI::InitUI() {
 void AcademyReserchInfoUI::AddInProgressTechConditionIcon() {
   if (!research::ResearchBusy() || research::ResearchTech() == curTechnologyType) return;
   const pc::TownTechResearchInfo* r = research::Research();
-  CommonConditionIcon::Create(*ConditionGrid, std::to_string(++rows_))
+  CommonConditionIcon::Create(ConditionGrid->GetObject(), std::to_string(++rows_))
       ->SetData(research::ResearchTech(), r && r->Tech ? r->Tech->Level : 0);
 }
 
 void AcademyReserchInfoUI::AddBuildingConditionIcon(BuildingType type, int level) {
   if (type == BuildingType::BT_None) return;
-  CommonConditionIcon::Create(*ConditionGrid, std::to_string(++rows_))->SetData(type, level);
+  CommonConditionIcon::Create(ConditionGrid->GetObject(), std::to_string(++rows_))
+      ->SetData(type, level);
 }
 
 void AcademyReserchInfoUI::AddTechConditionIcon(TechnologyType type, int level) {
   if (type == TechnologyType::TTG_None) return;
-  CommonConditionIcon::Create(*ConditionGrid, std::to_string(++rows_))->SetData(type, level);
+  CommonConditionIcon::Create(ConditionGrid->GetObject(), std::to_string(++rows_))
+      ->SetData(type, level);
 }
 
 void AcademyReserchInfoUI::AddResourceConditionIcon(StackableType type,
                                                     const std::vector<pc::Resource>& needResList) {
   for (const pc::Resource& r : needResList) {
     if (r.Type != static_cast<uint16_t>(type) || r.Amount <= 0) continue;
-    CommonConditionIcon::Create(*ConditionGrid, std::to_string(++rows_))
+    CommonConditionIcon::Create(ConditionGrid->GetObject(), std::to_string(++rows_))
         ->SetData(type, needResList);
     return;
   }
@@ -223,7 +232,8 @@ void AcademyReserchInfoUI::AddResourceConditionIcon(StackableType type,
 
 void AcademyReserchInfoUI::AddItemConditionIcon(ItemType type, int amount) {
   if (type == ItemType::IT_None) return;
-  CommonConditionIcon::Create(*ConditionGrid, std::to_string(++rows_))->SetData(type, amount);
+  CommonConditionIcon::Create(ConditionGrid->GetObject(), std::to_string(++rows_))
+      ->SetData(type, amount);
 }
 
 bool AcademyReserchInfoUI::CheckBuildingCondition(BuildingType type, int level) {

@@ -15,6 +15,7 @@
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 
 namespace town {
@@ -31,7 +32,7 @@ class AcademyReserchInfoUI : public ui::PopupController {
   widgets::Part<widgets::UILabel> CommentLabel{this, "Comment"};
   widgets::Part<widgets::UILabel> CurEffectLabel{this, "CurEffect"};
   widgets::Part<widgets::UILabel> NextEffectLabel{this, "NextEffect"};
-  widgets::Part<engine::Object> ConditionGrid{this, "Grid"};
+  widgets::Part<widgets::UIGrid> ConditionGrid{this, "Grid"};
   widgets::Part<widgets::UILabel> TimeLabel{this, "Time"};
   widgets::Part<widgets::UILabel> GoldCoinLabel{this, "ImmediatelyBtn/GoldCoin"};
   widgets::Part<widgets::UIButton> ImmediatelyBtn{this, "ImmediatelyBtn"};

@@ -122,6 +122,7 @@ void AcademyUI::Awake() {
   BindClick(*this, BoostButton.Get(), &AcademyUI::OnClickUseBoostItemButton);
   BindClick(*this, CollectButton.Get(), &AcademyUI::OnClickCollectButton);
   BindClick(*this, CloseButton.Get(), &AcademyUI::OnClickBackButton);
+  BindClick(*this, CloseAllButton.Get(), &AcademyUI::OnCloseAllPopup);
 }
 
 void AcademyUI::Start() {
@@ -214,5 +215,7 @@ void AcademyUI::OnClickCollectButton() {
 void AcademyUI::OnClickBackButton() {
   ui::UIManager::instance()->ClosePopup(ui::PopupType::Academy);
 }
+
+void AcademyUI::OnCloseAllPopup() { ui::UIManager::instance()->CloseAllPopup(); }
 
 }  // namespace town

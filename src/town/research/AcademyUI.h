@@ -55,6 +55,7 @@ class AcademyUI : public ui::PopupController {
   widgets::Part<engine::Object> ProgressDoneObj{this, "Research/Done"};
   widgets::Part<widgets::UIButton> CollectButton{this, "Research/Done/CollectButton"};
   widgets::Part<widgets::UIButton> CloseButton{this, "CloseButton"};
+  widgets::Part<widgets::UIButton> CloseAllButton{this, "CloseAllButton"};
 
   bool bInProgress = false;
   int64_t NeedGoldCoin = 0;
@@ -68,6 +69,7 @@ class AcademyUI : public ui::PopupController {
   void OnClickUseBoostItemButton();
   void OnClickCollectButton();
   void OnClickBackButton() override;
+  void OnCloseAllPopup();
 
  protected:
   void Awake() override;

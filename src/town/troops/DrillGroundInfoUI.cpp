@@ -109,8 +109,8 @@ void DrillGroundUnitGroup::SetData(AgeType age, std::vector<pc::UnitObj>& group,
   for (const auto& u : group) total += u.Count;
   TotalLabel->SetText(LocalFormat("String_UI_DrillGround", 20006, total));
   for (const auto& u : group) {
-    engine::Object* o =
-        Grid->CreateChild(std::string(base::EnumNameView(static_cast<UnitType>(u.Type))));
+    engine::Object* o = Grid->GetObject().CreateChild(
+        std::string(base::EnumNameView(static_cast<UnitType>(u.Type))));
     o->AddComponent<DrillGroundUnitIcon>()->SetData(u, cb);
   }
   const int key = age == AgeType::AT_Bronze    ? 20002
@@ -118,6 +118,27 @@ void DrillGroundUnitGroup::SetData(AgeType age, std::vector<pc::UnitObj>& group,
                   : age == AgeType::AT_Middle  ? 20004
                                                : 20005;
   AgeLabel->SetText(LocalText("String_UI_DrillGround", key));
+  Grid->Reposition();
+}
+
+namespace {
+// A grid the template does not arrange itself sets its icons out in rows of five.
+void IconRows(widgets::Part<widgets::UIGrid>& grid) {
+  if (!grid.Synthesized()) return;
+  grid->maxPerLine = 5;
+  grid->cellWidth = 130;
+  grid->cellHeight = 130;
+}
+}  // namespace
+
+void DrillGroundUnitGroup::Awake() {
+  View::Awake();
+  IconRows(Grid);
+}
+
+void DrillGroundDefenseWeaponGroup::Awake() {
+  View::Awake();
+  IconRows(Grid);
 }
 
 void DrillGroundDefenseWeaponIcon::Awake() {
@@ -145,16 +166,20 @@ void DrillGroundDefenseWeaponIcon::SelectIconBtn() {
 void DrillGroundDefenseWeaponGroup::SetData() {
   totalCount = 0;
   for (const pc::DefenseWeaponObj& w : troops::OwnedDefenseWeapons()) {
-    engine::Object* o = Grid->CreateChild(std::to_string(w.Type));
+    engine::Object* o = Grid->GetObject().CreateChild(std::to_string(w.Type));
     o->AddComponent<DrillGroundDefenseWeaponIcon>()->SetData(w);
     totalCount += w.Count;
   }
   GroupLabel->SetText(LocalText("String_UI_DrillGround", 20025));
   TotalLabel->SetText(LocalFormat("String_UI_DrillGround", 20006, totalCount));
+  Grid->Reposition();
 }
 
 void DrillGroundInfoUI::Awake() {
   PopupController::Awake();
+  // Layouts the template does not give: the groups one under the other, the presets in a row.
+  if (Table.Synthesized()) Table->columns = 1;
+  if (PresetGrid.Synthesized()) PresetGrid->cellWidth = 220;
   if (!GetObject().GetComponent<DrillGroundObserver>())
     GetObject().AddComponent<DrillGroundObserver>();
   auto weak = WeakAs<DrillGroundInfoUI>();
@@ -200,13 +225,13 @@ void DrillGroundInfoUI::SetInfoLabel() {
 }
 
 void DrillGroundInfoUI::SetPresetButton() {
-  Clear(*PresetGrid);
+  Clear(PresetGrid->GetObject());
   auto weak = WeakAs<DrillGroundInfoUI>();
   const std::pair<MarchPresetType, int> presets[] = {{MarchPresetType::MPT_First, 20030},
                                                      {MarchPresetType::MPT_Second, 20031},
                                                      {MarchPresetType::MPT_Third, 20032}};
   for (const auto& [type, key] : presets) {
-    engine::Object* o = PresetGrid->CreateChild(std::to_string(static_cast<int>(type)));
+    engine::Object* o = PresetGrid->GetObject().CreateChild(std::to_string(static_cast<int>(type)));
     auto* button = o->AddComponent<widgets::UIButton>();
     widgets::FindOrCreatePath(*o, "Label")
         ->AddComponent<widgets::UILabel>()
@@ -215,10 +240,12 @@ void DrillGroundInfoUI::SetPresetButton() {
       if (auto* self = weak.Get()) self->OnClickPresetIcon(type);
     });
   }
+  // Next frame, once the buttons of the last fill are gone.
+  PresetGrid->repositionNow = true;
 }
 
 void DrillGroundInfoUI::SetUnitList() {
-  Clear(*Table);
+  Clear(Table->GetObject());
   drillGroundUnitGroup = GroupUnitsByAge(troops::TroopsInTown());
   auto weak = WeakAs<DrillGroundInfoUI>();
   const auto info = [weak](UnitType type) {
@@ -228,10 +255,14 @@ void DrillGroundInfoUI::SetUnitList() {
     auto it = std::find_if(drillGroundUnitGroup.begin(), drillGroundUnitGroup.end(),
                            [&](const auto& e) { return static_cast<int>(e.first) == age; });
     if (it == drillGroundUnitGroup.end()) continue;
-    engine::Object* o = Table->CreateChild(std::string(base::EnumNameView(it->first)));
+    engine::Object* o = Table->GetObject().CreateChild(std::string(base::EnumNameView(it->first)));
     o->AddComponent<DrillGroundUnitGroup>()->SetData(it->first, it->second, info);
   }
-  Table->CreateChild("DefenseWeapons")->AddComponent<DrillGroundDefenseWeaponGroup>()->SetData();
+  Table->GetObject()
+      .CreateChild("DefenseWeapons")
+      ->AddComponent<DrillGroundDefenseWeaponGroup>()
+      ->SetData();
+  Table->repositionNow = true;
   // Paging follows the order in which the ages were first met, not the drawn order.
   displayUnitTypeList.clear();
   for (const auto& [age, units] : drillGroundUnitGroup)

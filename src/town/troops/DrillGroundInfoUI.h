@@ -14,6 +14,7 @@
 #include "tables/enums/TownEnums.h"
 #include "tables/enums/UnitEnums.h"
 #include "ui/UIManager.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 
 namespace town {
@@ -42,7 +43,7 @@ class DrillGroundUnitIcon : public widgets::View {
 
 class DrillGroundUnitGroup : public widgets::View {
  public:
-  widgets::Part<engine::Object> Grid{this, "Grid"};
+  widgets::Part<widgets::UIGrid> Grid{this, "Grid"};
   widgets::Part<widgets::UILabel> TotalLabel{this, "Total"};
   widgets::Part<widgets::UILabel> AgeLabel{this, "Age"};
   nDataTables::AgeType ageType = nDataTables::AgeType::AT_None;
@@ -50,6 +51,9 @@ class DrillGroundUnitGroup : public widgets::View {
   // Sorts `group` in place by line-up slot (the caller's list is the displayed order).
   void SetData(nDataTables::AgeType age, std::vector<packet_client2continent::UnitObj>& group,
                std::function<void(nDataTables::UnitType)> cb);
+
+ protected:
+  void Awake() override;
 };
 
 class DrillGroundDefenseWeaponIcon : public widgets::View {
@@ -67,11 +71,14 @@ class DrillGroundDefenseWeaponIcon : public widgets::View {
 
 class DrillGroundDefenseWeaponGroup : public widgets::View {
  public:
-  widgets::Part<engine::Object> Grid{this, "Grid"};
+  widgets::Part<widgets::UIGrid> Grid{this, "Grid"};
   widgets::Part<widgets::UILabel> GroupLabel{this, "Group"};
   widgets::Part<widgets::UILabel> TotalLabel{this, "Total"};
   int64_t totalCount = 0;
   void SetData();
+
+ protected:
+  void Awake() override;
 };
 
 class DrillGroundInfoUI : public ui::PopupController {
@@ -81,8 +88,8 @@ class DrillGroundInfoUI : public ui::PopupController {
   widgets::Part<widgets::UILabel> MarchLabel{this, "Summary/Marches"};
   widgets::Part<widgets::UILabel> WoundedLabel{this, "Summary/Wounded"};
   widgets::Part<widgets::UILabel> WeaponLabel{this, "Summary/Weapons"};
-  widgets::Part<engine::Object> PresetGrid{this, "Presets"};
-  widgets::Part<engine::Object> Table{this, "Scroll/Table"};
+  widgets::Part<widgets::UIGrid> PresetGrid{this, "Presets"};
+  widgets::Part<widgets::UITable> Table{this, "Scroll/Table"};
   widgets::Part<widgets::UIButton> BackButton{this, "BackButton"};
   widgets::Part<widgets::UIButton> CloseButton{this, "CloseButton"};
 

@@ -249,7 +249,7 @@ void DrillGroundPresetUI::SetData(MarchPresetType _type) {
 }
 
 void DrillGroundPresetUI::SetUnitList() {
-  const std::vector<engine::Object*> old = Table->Children();
+  const std::vector<engine::Object*> old = Table->GetObject().Children();
   for (engine::Object* o : old) GetEngine().Destroy(o);
   icons_.clear();
   selection.capacity = ReadCapacity();
@@ -276,7 +276,26 @@ void DrillGroundPresetUI::SetUnitList() {
     if (!selection.rows.empty()) selectType = SelectType::Preset;
   }
   Redraw();
+  Reposition();
   UpdateTroopInfo();
+}
+
+void DrillGroundPresetUI::Reposition() {
+  // A table the template does not lay out itself stacks the rows downwards.
+  if (Table.Synthesized()) Table->columns = 1;
+  StartRoutine(LayOutNextFrame(WeakAs<DrillGroundPresetUI>()));
+}
+
+engine::Routine DrillGroundPresetUI::LayOutNextFrame(engine::WeakHandle<DrillGroundPresetUI> weak) {
+  co_await engine::NextFrame{};
+  auto* self = weak.Get();
+  if (!self) co_return;
+  engine::Object& table = self->Table->GetObject();
+  // The rows' own tables first, then the row table that stacks them.
+  for (widgets::UITable* inner : table.GetComponentsInChildren<widgets::UITable>())
+    if (&inner->GetObject() != &table) inner->Reposition();
+  self->Table->Reposition();
+  if (auto* scroll = table.GetComponentInParent<widgets::UIScrollView>()) scroll->ResetPosition();
 }
 
 void DrillGroundPresetUI::Redraw() {
@@ -285,10 +304,10 @@ void DrillGroundPresetUI::Redraw() {
   for (size_t i = 0; i < selection.rows.size(); ++i) {
     const auto& row = selection.rows[i];
     const std::string name(base::EnumNameView(static_cast<UnitType>(row.unit.Type)));
-    engine::Object* o = Table->Find(name);
+    engine::Object* o = Table->GetObject().Find(name);
     DrillGroundPresetListIcon* icon = o ? o->GetComponent<DrillGroundPresetListIcon>() : nullptr;
     if (!icon) {
-      icon = Table->CreateChild(name)->AddComponent<DrillGroundPresetListIcon>();
+      icon = Table->GetObject().CreateChild(name)->AddComponent<DrillGroundPresetListIcon>();
       icon->InitInfo(row.unit);
       const uint16_t type = row.unit.Type;
       const auto indexOf = [weak, type]() -> size_t {

@@ -16,9 +16,11 @@
 
 #include "core/GameNotification.h"
 #include "core/MarchPreset.h"
+#include "engine/Routine.h"
 #include "protocol/CoreRecords.h"
 #include "tables/enums/UnitEnums.h"
 #include "ui/UIManager.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 #include "widgets/UIInput.h"
 
@@ -83,7 +85,7 @@ class DrillGroundPresetListIcon : public widgets::View {
 class DrillGroundPresetUI : public ui::PopupController {
  public:
   enum class SelectType { None = 0, Auto = 1, Preset = 2, Balance = 3 };
-  widgets::Part<engine::Object> Table{this, "Scroll/Table"};
+  widgets::Part<widgets::UITable> Table{this, "Scroll/Table"};
   widgets::Part<widgets::UILabel> NameLabel{this, "Name"};
   widgets::Part<widgets::UILabel> TotalLabel{this, "Total"};
   widgets::Part<widgets::UILabel> CargoLabel{this, "Cargo"};
@@ -114,12 +116,15 @@ class DrillGroundPresetUI : public ui::PopupController {
   void SetTotalUnitCountZero();
   void UpdateTroopInfo();
   void SetSelectType(SelectType type) { selectType = type; }
+  // Lays the row table out on the next frame and brings its scroll view back to the start.
+  void Reposition();
   // The rows' player edits.
   void OnRowAsked(size_t row, int64_t count, bool keepMode);
   void OnUpdateTownUnit();
   void OnBuffsChanged();
 
  private:
+  static engine::Routine LayOutNextFrame(engine::WeakHandle<DrillGroundPresetUI> weak);
   static int32_t ReadCapacity();
   std::string DefaultName() const;
   void SetUnitList();

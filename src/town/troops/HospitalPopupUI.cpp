@@ -172,6 +172,11 @@ void InjuredUnitIcon::SelectDismissTroopBtn() {
 
 void HospitalPopupUI::Awake() {
   PopupController::Awake();
+  // A grid the template does not arrange itself lists the injured units downwards.
+  if (GridObj.Synthesized()) {
+    GridObj->arrangement = widgets::Arrangement::Vertical;
+    GridObj->cellHeight = 110;
+  }
   if (!GetObject().GetComponent<HospitalObserver>()) GetObject().AddComponent<HospitalObserver>();
   auto weak = WeakAs<HospitalPopupUI>();
   BindClick(*this, ChooseAllButton.Get(), &HospitalPopupUI::OnClickChooseAllBtn);
@@ -279,8 +284,8 @@ void HospitalPopupUI::InitUI() {
     if (row) {
       row->SetData(u, change, CountOf(&TreatmentUnits, u.Type));
     } else {
-      engine::Object* o =
-          GridObj->CreateChild(std::string(base::EnumNameView(static_cast<UnitType>(u.Type))));
+      engine::Object* o = GridObj->GetObject().CreateChild(
+          std::string(base::EnumNameView(static_cast<UnitType>(u.Type))));
       row = o->AddComponent<InjuredUnitIcon>();
       row->SetData(u, change, [weak](UnitType type) {
         if (auto* self = weak.Get()) self->OnClickUnitInfo(type);
@@ -288,6 +293,10 @@ void HospitalPopupUI::InitUI() {
       injuredUnitIconList.push_back(row->WeakAs<InjuredUnitIcon>());
     }
   }
+  // Next frame, once the rows of types no longer injured are gone; the list starts at its top.
+  GridObj->repositionNow = true;
+  if (auto* scroll = GridObj->GetObject().GetComponentInParent<widgets::UIScrollView>())
+    scroll->ResetPosition();
   UpdateTreatmentResources();
   const bool running = Running(curTreatmentState);
   const pc::TownTreatmentInfo* t = troops::Treatment();

@@ -16,6 +16,7 @@
 #include "tables/enums/UnitEnums.h"
 #include "town/troops/CountPicker.h"
 #include "ui/UIManager.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 #include "widgets/UIInput.h"
 
@@ -68,7 +69,7 @@ class InjuredUnitIcon : public widgets::View {
 
 class HospitalPopupUI : public ui::PopupController {
  public:
-  widgets::Part<engine::Object> GridObj{this, "Scroll/Grid"};
+  widgets::Part<widgets::UIGrid> GridObj{this, "Scroll/Grid"};
   widgets::Part<engine::Object> EmptyObj{this, "Empty"};
   widgets::Part<engine::Object> TreatBoardObj{this, "TreatBoard"};
   widgets::Part<widgets::UILabel> TotalLabel{this, "TreatBoard/Total"};

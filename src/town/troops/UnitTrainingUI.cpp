@@ -175,6 +175,12 @@ void TrainingUnitIcon::SetQuestEffect(bool on) { objTargetEff->SetActive(on); }
 
 void UnitTrainingUI::Awake() {
   PopupController::Awake();
+  // A grid the template does not arrange itself sets the icons out in rows of four.
+  if (UnitGrid.Synthesized()) {
+    UnitGrid->maxPerLine = 4;
+    UnitGrid->cellWidth = 130;
+    UnitGrid->cellHeight = 130;
+  }
   if (!GetObject().GetComponent<UnitTrainingObserver>())
     GetObject().AddComponent<UnitTrainingObserver>();
   auto weak = WeakAs<UnitTrainingUI>();
@@ -299,7 +305,7 @@ nDataTables::UnitType UnitTrainingUI::LoadLastTrainedUnit(int32_t buildingPos) c
 }
 
 void UnitTrainingUI::SetUnitList() {
-  engine::Object& grid = *UnitGrid;
+  engine::Object& grid = UnitGrid->GetObject();
   const std::vector<engine::Object*> old = grid.Children();
   for (engine::Object* child : old) GetEngine().Destroy(child);
   const UnitType target = openTargetUnitType != UnitType::UT_None
@@ -322,6 +328,8 @@ void UnitTrainingUI::SetUnitList() {
   }
   if (target == UnitType::UT_None) chosen = first;
   if (chosen) SeletUnitIcon(*chosen, chosen->unitData.LineUp);
+  // Next frame, once the icons of the last fill are gone.
+  UnitGrid->repositionNow = true;
 }
 
 void UnitTrainingUI::SeletUnitIcon(TrainingUnitIcon& icon, const nDataTables::cUnitLineUp& unit) {

@@ -26,6 +26,7 @@
 #include "tables/groups/UnitTable.h"
 #include "town/troops/CountPicker.h"
 #include "ui/UIManager.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 #include "widgets/UIInput.h"
 
@@ -85,7 +86,7 @@ class TrainingUnitIcon : public widgets::View {
 class UnitTrainingUI : public ui::PopupController {
  public:
   widgets::Part<widgets::UILabel> TitleLabel{this, "Title"};
-  widgets::Part<engine::Object> UnitGrid{this, "Scroll/Grid"};
+  widgets::Part<widgets::UIGrid> UnitGrid{this, "Scroll/Grid"};
   widgets::Part<engine::Object> ModelAnchor{this, "Model"};
   widgets::Part<widgets::UILabel> NameLabel{this, "Unit/Name"};
   widgets::Part<widgets::UILabel> TierLabel{this, "Unit/Tier"};

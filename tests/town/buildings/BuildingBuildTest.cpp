@@ -1,10 +1,14 @@
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "core/GameData.h"
+#include "core/services/Services.h"
+#include "core/services/Tutorial.h"
 #include "town/buildings/BuildingBuildUI.h"
 #include "town/buildings/BuildingTestSupport.h"
 #include "town/buildings/BuildingUpgradeUI.h"
+#include "ui/TutorialTargetMark.h"
 
 namespace town::testing {
 namespace {
@@ -88,6 +92,33 @@ TEST_F(BuildingBuildTest, TheQuestKindWinsOnceAndAnUnmetPairNamesItsBuilding) {
   Tap(town_->FindBuildPoint(13));
   Frames(1);
   EXPECT_EQ(Menu()->curBuild_building->BuildingType, BuildingType::BT_Farm);
+}
+
+class PlayingTutorial : public core::services::Tutorial {
+ public:
+  bool IsPlayingTuto() const override { return true; }
+  bool IsPlayingContentsTuto() const override { return false; }
+  int PlayingForcedTutorialGroup() const override { return -1; }
+  bool CheckSuddenlyTutorial(int) const override { return false; }
+};
+
+// The tutorial points at the farm icon through its mark; outside a tutorial nothing is marked.
+TEST_F(BuildingBuildTest, DuringATutorialOnlyTheFarmIconIsItsHighlightTarget) {
+  using nDataTables::TutorialSpecialAtionType;
+  engine::Object* menu = OpenMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->Find("Grid/7")->GetComponent<ui::TutorialTarget>(), nullptr);
+  ui_->CloseAllPopup();
+  Frames(1);
+  PlayingTutorial playing;
+  auto* previous = core::services::Set<core::services::Tutorial>(&playing);
+  menu = OpenMenu();
+  ASSERT_NE(menu, nullptr);
+  auto* mark = menu->Find("Grid/7")->GetComponent<ui::TutorialTarget>();
+  ASSERT_NE(mark, nullptr);
+  EXPECT_EQ(mark->actions, std::vector{TutorialSpecialAtionType::TSAT_Highliting_SelectFarm});
+  EXPECT_EQ(menu->Find("Grid/8")->GetComponent<ui::TutorialTarget>(), nullptr);
+  core::services::Set<core::services::Tutorial>(previous);
 }
 
 }  // namespace

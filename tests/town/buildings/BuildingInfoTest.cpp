@@ -168,6 +168,11 @@ TEST_F(BuildingInfoTest, TheDetailTableHasARowPerLevelAndShowsZeros) {
     EXPECT_EQ(Text(root, "Grid/" + std::to_string(level) + "/0"), "" + std::to_string(level));
   }
   EXPECT_EQ(root->Find("Grid/22"), nullptr);
+  // The level rows stand one under the other, not on top of each other.
+  EXPECT_FLOAT_EQ(root->Find("Grid/2")->LocalPosition().y,
+                  root->Find("Grid/1")->LocalPosition().y - 64.0f);
+  EXPECT_FLOAT_EQ(root->Find("Grid/21")->LocalPosition().y,
+                  root->Find("Grid/1")->LocalPosition().y - 20 * 64.0f);
   EXPECT_EQ(Text(root, "Grid/2/2"), "+0");
   EXPECT_EQ(Text(root, "Grid/3/1"), "+3,000");
   EXPECT_EQ(Text(root, "Title/0"), "Level");
@@ -241,10 +246,15 @@ TEST_F(BuildingInfoTest, ResourceOutputRoundsGroupsAndListsTheHighestLevelFirst)
   EXPECT_EQ(Text(root, "Grid/2/Level"), "Lv.1");
   EXPECT_EQ(root->Find("Grid/3"), nullptr);
   EXPECT_TRUE(root->Find("TroopConsume")->ActiveSelf());
+  // The rows stand one under the other.
+  EXPECT_LT(root->Find("Grid/2")->LocalPosition().y, root->Find("Grid/1")->LocalPosition().y);
   p->OnClickWood();
   Frames(1);
   EXPECT_FALSE(root->Find("TroopConsume")->ActiveSelf());
   EXPECT_EQ(Text(root, "Grid/1/Level"), "Lv.2");
+  auto* value = widgets::CreateView<ResourcesInfoValue>(*engine_, "", root, "Probe");
+  value->SetData("Food", 1234.5);
+  EXPECT_EQ(value->LabelValue->Text(), "1,235/h");
 }
 
 }  // namespace

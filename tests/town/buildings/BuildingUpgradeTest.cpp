@@ -12,6 +12,7 @@
 #include "town/buildings/BuildingUpgradePopups.h"
 #include "town/buildings/BuildingUpgradeUI.h"
 #include "town/buildings/CommonConditionIcon.h"
+#include "town/buildings/UnlockIcon.h"
 #include "ui/Popups.h"
 #include "ui/SmallPopups.h"
 #include "ui/UseGoldCoinUI.h"
@@ -356,6 +357,47 @@ TEST_F(BuildingUpgradeTest, TheUnlockPanelKeepsItsIndexAndItsCardClosesByItself)
   Frames(15);
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::BuildingUpgradeOpenInfo));
   EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::BuildingUpgrade));
+}
+
+// One castle level short of a new age an unlocked building whose icon row asks for it shows the
+// common picture; inside one age, or without the flag, the age's own icon. A text card shows its
+// name and explanation and leaves the three pictures as the template has them.
+TEST_F(BuildingUpgradeTest, UnlockPicturesFollowTheNextAgeAndATextCardShowsOnlyItsWords) {
+  for (auto& row : BuildingSheets().BuildingIconMapping_DATA) {
+    if (row.BuildingType == BuildingType::BT_Farm) {
+      row.IsUseCommonImg = 1;
+      row.CommonImageName = "Common_Farm";
+    }
+  }
+  town_ = OpenTown();
+  auto* card = Open<BuildingUpgradeOpenInfoUI>(ui::PopupType::BuildingUpgradeOpenInfo);
+  Frames(1);
+  struct Case {
+    int castle;
+    bool common;
+  };
+  for (const Case& c : {Case{3, false}, Case{10, true}, Case{11, false}, Case{20, true}}) {
+    Buildings()[0].Level = c.castle;
+    SetUnlockBuildingIcon(card->ImageSprite_build.Get(), BuildingType::BT_Farm);
+    EXPECT_EQ(card->ImageSprite_build->SpriteName() == "Common_Farm", c.common) << c.castle;
+  }
+  Buildings()[0].Level = 10;
+  SetUnlockBuildingIcon(card->ImageSprite_build.Get(), BuildingType::BT_Gate);
+  EXPECT_NE(card->ImageSprite_build->SpriteName(), "");
+  EXPECT_NE(card->ImageSprite_build->SpriteName(), "Common_Farm");
+
+  nDataTables::cBuildnextLevelInfo_Buildings text;
+  text.BuildBuildingInfoType = nDataTables::BuildBuildingInfoType::BBIT_Text;
+  text.NextLevelInfoStringDataName = "String_UI_BuildingBuild";
+  text.OpenFuncNameString = 90001;
+  text.OpenFuncExplainString = 90001;
+  const bool build = card->ImageSprite_build->GetObject().ActiveSelf();
+  const bool unit = card->ImageSprite_unit->GetObject().ActiveSelf();
+  card->SetData(text);
+  EXPECT_EQ(card->NameLabel->Text(), "No data");
+  EXPECT_EQ(card->ExplainLabel->Text(), "No data");
+  EXPECT_EQ(card->ImageSprite_build->GetObject().ActiveSelf(), build);
+  EXPECT_EQ(card->ImageSprite_unit->GetObject().ActiveSelf(), unit);
 }
 
 TEST_F(BuildingUpgradeTest, AWorkThatNeverEndsShowsTheLongestTimeInsteadOfOverflowing) {

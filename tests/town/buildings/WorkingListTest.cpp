@@ -74,6 +74,44 @@ TEST_F(WorkingListTest, NoWorkOpensTheShortcutsAndOneResearchOnlyItsSection) {
     EXPECT_EQ(On(list, "Left/" + std::to_string(kind) + "/Toggle"), kind == 3) << kind;
 }
 
+// The sections stand one under the other, each section's rows too; only the work slots' icon
+// names its atlas (UICommon, which this build does not ship). A shortcut's lock shows when its
+// facility is not usable.
+TEST_F(WorkingListTest, SectionsAndRowsAreLaidOutAndTheShortcutItemSetsItsIcon) {
+  SetAcademy(BuildingState::BuildingState_Research);
+  engine::Object* list = OpenList();
+  ASSERT_NE(list, nullptr);
+  Frames(2);
+  float previous = 1e9f;
+  for (int kind : {1, 2, 4, 5, 6, 3}) {
+    const float y = list->Find("Left/" + std::to_string(kind))->LocalPosition().y;
+    EXPECT_LT(y, previous) << kind;
+    previous = y;
+  }
+  if (list->Find("Left/2/Items/2")) {
+    EXPECT_LT(list->Find("Left/2/Items/2")->LocalPosition().y,
+              list->Find("Left/2/Items/1")->LocalPosition().y);
+  }
+  EXPECT_EQ(list->Find("Left/2/Icon")->GetComponent<widgets::UISprite>()->SpriteName(),
+            "icon_buildhammer");
+
+  auto* item = widgets::CreateView<WorkingListShorcutItem>(*engine_, "", list, "Probe");
+  int taps = 0;
+  item->SetIcon("icon_x", "Somewhere", false, [&taps] { ++taps; });
+  EXPECT_TRUE(item->lockPart->ActiveSelf());
+  EXPECT_EQ(item->iconLabel->Text(), "Somewhere");
+  item->button->Click();
+  item->SetIcon(
+      "icon_x", "Somewhere", true,
+      [&taps](ui::PopupType p, BuildingType b) {
+        taps += p == ui::PopupType::WorkingList && b == BuildingType::BT_Academy ? 10 : 0;
+      },
+      ui::PopupType::WorkingList, BuildingType::BT_Academy);
+  EXPECT_FALSE(item->lockPart->ActiveSelf());
+  item->button->Click();
+  EXPECT_EQ(taps, 11);
+}
+
 TEST_F(WorkingListTest, TheBadgeAddsTheSectionsCountKinds) {
   core::GameData::WorkingListCountList[WorkinglistNotiCountType::Collect_FootmanBarrack] = 1;
   core::GameData::WorkingListCountList[WorkinglistNotiCountType::Collect_SiegeBarrack] = 1;

@@ -169,6 +169,25 @@ TEST_F(ResearchScreensTest, ATapOnANodeOpensWhatItsStateCallsFor) {
   }
 }
 
+// A target from another screen gets the pointer, even when learned; without a target the last
+// learned node is scrolled to and no pointer is made.
+TEST_F(ResearchScreensTest, ATargetedTreeMarksItsTechnologyAndAPlainOneOnlyScrolls) {
+  SetLearned({{A, 1}, {F, 1}});
+  OpenAcademyTechTree(nDataTables::TechnologyCategoryType::TCT_Combat, A);
+  Frames(2);
+  engine::Object* tree = ui_->GetPopupObj(ui::PopupType::AcademyTechTree);
+  ASSERT_NE(tree, nullptr);
+  const std::string a = "Scroll/Container/" + std::to_string(static_cast<int>(A));
+  EXPECT_NE(tree->Find(a + "/Pointer"), nullptr);
+  ui_->CloseAllPopup();
+  Frames(1);
+  tree = OpenTree();
+  ASSERT_NE(tree, nullptr);
+  for (TT t : {A, B, F})
+    EXPECT_EQ(tree->Find("Scroll/Container/" + std::to_string(static_cast<int>(t)) + "/Pointer"),
+              nullptr);
+}
+
 TEST_F(ResearchScreensTest, ABusyAcademyRefusesANewResearchWithItsToast) {
   SetResearch(A, 2, TownTechResearchWorkState::TTRWS_Researching);
   OpenResearchInfo(B);

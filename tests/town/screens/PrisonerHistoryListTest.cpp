@@ -40,25 +40,31 @@ TEST_F(PrisonerHistoryListTest, PagesAreAskedOnceEachUntilAShortPageEndsTheList)
   Frames(1);
 
   PrisonerHistoryListPopup* p = Open(Page(20));
+  Frames(2);
+  EXPECT_TRUE(pages.empty());  // only the first rows are in view
+  engine::Object& cell = *p->GetObject().CreateChild("Cell");
+  p->SetData(cell, 18);
+  p->SetData(cell, 19);
   EXPECT_EQ(pages, std::vector<int>{1});  // row 18 asked; row 19 waited for the reply
   p->OnAddPrisonerHistory(Page(20));
-  EXPECT_EQ(pages, (std::vector<int>{1, 2}));  // row 38
   EXPECT_EQ(p->townPrisonerResultList.size(), 40u);
+  p->SetData(cell, 38);
+  EXPECT_EQ(pages, (std::vector<int>{1, 2}));
   p->OnAddPrisonerHistory({});
   EXPECT_TRUE(p->endOfList);
-  p->SetData(*At(&p->GetObject(), "List/38"), 38);
+  p->SetData(cell, 38);
   EXPECT_EQ(pages.size(), 2u);
 }
 
 TEST_F(PrisonerHistoryListTest, AFailedPageCanBeAskedForAgain) {
   PrisonerHistoryListPopup* p = Open(Page(20));
+  engine::Object& cell = *p->GetObject().CreateChild("Cell");
+  p->SetData(cell, 18);
   ASSERT_EQ(pages.size(), 1u);
-  engine::Object* row = At(&p->GetObject(), "List/19");
-  ASSERT_NE(row, nullptr);
-  p->SetData(*row, 19);
+  p->SetData(cell, 19);
   EXPECT_EQ(pages.size(), 1u);
   fail();
-  p->SetData(*row, 19);
+  p->SetData(cell, 19);
   EXPECT_EQ(pages, (std::vector<int>{1, 1}));
 }
 

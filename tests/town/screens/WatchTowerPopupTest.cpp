@@ -75,6 +75,8 @@ TEST_F(WatchTowerPopupTest, LevelsRevealMoreAndTheBarRunsOverTheBaseDuration) {
   engine::Object* p = Open();
   ASSERT_NE(p, nullptr);
   EXPECT_FALSE(Shown(p, "Empty"));
+  // The cells stand one under the other.
+  EXPECT_LT(At(p, "Grid/1")->LocalPosition().y, At(p, "Grid/0")->LocalPosition().y);
   // Level 0: no rows; full bar and the plain text.
   EXPECT_EQ(Label(p, "Grid/0/Purpose"), "Attack");
   EXPECT_EQ(Label(p, "Grid/0/Time"), "Coming");
@@ -259,6 +261,43 @@ TEST_F(WatchTowerPopupTest, AnInvasionDetailClosesWithANoticeOnceItIsOver) {
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::WatchTowerDetailMonsterInvade));
   ASSERT_FALSE(actions_.toasts.empty());
   EXPECT_EQ(actions_.toasts.back(), "Over");
+}
+
+TEST_F(WatchTowerPopupTest, RallyDetailsCountDownOnlyWhereTheAttackTimeIsSeen) {
+  auto& rows = BuildingSheets().WatchTower_Multi;
+  rows.clear();
+  auto row = [&](int level, NotiInfoType info) {
+    nDataTables::cWatchTower_Multi r;
+    r.AssembleAttack = 1;
+    r.NotiInfoList = info;
+    r.WatchTowerLevel = level;
+    rows.push_back(r);
+  };
+  row(1, NotiInfoType::NIT_RemainingMarchTime);
+  row(3, NotiInfoType::NIT_RemainingAssembleAttackTime);
+  Text("String_UI_WatchTower", 40037, "Rally lands in {0}");
+  pc::MultiMarchInfoFromWatchTower r;
+  r.MultiMarchUUID = "r1";
+  r.Purpose = static_cast<uint16_t>(nDataTables::MultiMarchPurpose::MMPP_Plunder);
+  r.MarchStartTick = 950 * kSec;  // already marching
+  r.Line = std::make_shared<pc::MarchLineInfo>();
+  r.Line->BeginTick = 950 * kSec;
+  r.Line->EndTick = 1200 * kSec;
+  for (const auto& [level, counts] : {std::pair{1, false}, std::pair{3, true}}) {
+    r.WatchTowerLv = static_cast<uint8_t>(level);
+    core::GameData::FieldInfo()->watchMarchInfo.multi = {r};
+    ui_->ClosePopup(ui::PopupType::WatchTowerDetail);
+    Frames(1);
+    auto* d = ui_->MakePopup<WatchTowerDetailPopup>(ui::PopupType::WatchTowerDetail);
+    ASSERT_NE(d, nullptr);
+    d->SetMultiMarch(r);
+    Frames(2);
+    engine::Object* p = ui_->GetPopupObj(ui::PopupType::WatchTowerDetail);
+    ASSERT_NE(p, nullptr) << level;
+    EXPECT_EQ(Label(p, "Entry/Time").rfind("Rally lands in ", 0) == 0, counts)
+        << level << ": " << Label(p, "Entry/Time");
+  }
+  rows.clear();
 }
 
 }  // namespace
