@@ -37,13 +37,12 @@ engine::Object* EffectManager::GetOriginalObject(DisplayEffect effect) {
     return nullptr;
   }
   std::string path = ReplaceAll(row->PrefabRoute, "\\\\", "/") + "/" + row->PrefabName;
-  engine::Object* o = widgets::ViewTemplates::Instantiate(GetEngine(), path, &GetObject());
+  engine::Object* o = widgets::ViewTemplates::InstantiateHidden(GetEngine(), path, &GetObject());
   if (!o) {
     engine::log::Error("Can't find EffectPrefab! PrefabPath : " + path);
     return nullptr;
   }
-  // The cached template stays hidden; copies of it start hidden too.
-  o->SetActive(false);
+  // Built hidden and kept so: copies of it start hidden too.
   m_DicEffectObject[effect] = o->Weak();
   return o;
 }
@@ -52,6 +51,7 @@ engine::Object* EffectManager::GetCopyObject(DisplayEffect effect) {
   engine::Object* original = GetOriginalObject(effect);
   if (!original) return nullptr;
   engine::Object* copy = GetEngine().Instantiate(*original, nullptr);
+  if (!copy) return nullptr;
   copy->SetName(original->Name());
   return copy;
 }

@@ -488,8 +488,8 @@ void RegisterBuiltins(Registry& r) {
 bool Build(engine::Engine& engine, const json& node, Object* parent, TemplateContext* ctx,
            int depth, Object** out);
 
-Object* BuildTree(engine::Engine& engine, const json& node, Object* parent,
-                  std::string_view source) {
+Object* BuildTree(engine::Engine& engine, const json& node, Object* parent, std::string_view source,
+                  bool show = true) {
   Registry& r = Reg();
   if (r.nest >= kMaxTemplateNest) {
     engine::log::Error("view template nesting too deep at " + std::string(source));
@@ -502,7 +502,7 @@ Object* BuildTree(engine::Engine& engine, const json& node, Object* parent,
   bool ok = Build(engine, node, parent, &ctx, 0, &root);
   if (ok && root) {
     ctx.RunLater();
-    root->SetActive(B(node, "active", true));
+    if (show) root->SetActive(B(node, "active", true));
   } else if (root) {
     engine.Destroy(root);
     root = nullptr;
@@ -644,6 +644,13 @@ engine::Object* ViewTemplates::Instantiate(engine::Engine& engine, std::string_v
   std::shared_ptr<json> j = Load(path);
   if (!j) return nullptr;
   return BuildTree(engine, *j, parent, path);
+}
+
+engine::Object* ViewTemplates::InstantiateHidden(engine::Engine& engine, std::string_view path,
+                                                 engine::Object* parent) {
+  std::shared_ptr<json> j = Load(path);
+  if (!j) return nullptr;
+  return BuildTree(engine, *j, parent, path, false);
 }
 
 engine::Object* ViewTemplates::InstantiateText(engine::Engine& engine, std::string_view jsonText,

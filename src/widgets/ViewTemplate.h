@@ -66,6 +66,10 @@ class ViewTemplates {
   // The template's root under parent (inactive while it is built), or nullptr.
   static engine::Object* Instantiate(engine::Engine& engine, std::string_view path,
                                      engine::Object* parent = nullptr);
+  // The same, left hidden and never woken: for a template kept only to be copied, whose
+  // components (a self-destroy timer, say) must not react to it being switched off.
+  static engine::Object* InstantiateHidden(engine::Engine& engine, std::string_view path,
+                                           engine::Object* parent = nullptr);
   // Builds from JSON text directly (tests, nested use).
   static engine::Object* InstantiateText(engine::Engine& engine, std::string_view jsonText,
                                          engine::Object* parent = nullptr,

@@ -159,6 +159,11 @@ TEST_F(StoryDungeonTest, TheStageMapShowsClearedCurrentAndClosedStages) {
     EXPECT_EQ(Shown(page + "1-1/Clear"), !c.firstCurrent) << c.lastClear;
     EXPECT_EQ(Shown(page + "1-2/Clear"), !c.secondClosed) << c.lastClear;
     EXPECT_EQ(Shown(page + "1-3/ChapterReward"), c.rewardMark) << c.lastClear;
+    // The path into a closed stage keeps its base line and only hides the lit front.
+    const std::string line =
+        "StoryDungeonStagePopup(Clone)/Scroll/Chapters/SDCT_Chapter1/Lines/1-1>1-2/";
+    EXPECT_TRUE(Shown(line + "back")) << c.lastClear;
+    EXPECT_EQ(Shown(line + "front"), !c.secondClosed) << c.lastClear;
     EXPECT_EQ(Text("StoryDungeonStagePopup(Clone)/ChapterName"), "The Whispering Forest");
     // Chapter 1's first stage to play starts the chapter's tutorial and offers it a target.
     auto* first =

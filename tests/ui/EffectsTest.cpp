@@ -1,6 +1,7 @@
 #include <chrono>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "UITestSupport.h"
 #include "core/GameData.h"
@@ -257,6 +258,34 @@ TEST_F(EffectsTest, DestroyTimersEndTheirObjectInEveryCase) {
   Frames(40);
   EXPECT_FALSE(wb.Get());
   EXPECT_EQ(calls, 1);
+}
+
+// A one-shot effect ends itself with a timer; caching its template must not set that off.
+TEST_F(EffectsTest, ATimedEffectKeepsItsTemplateAndEachCopyEndsAfterItsTime) {
+  widgets::ViewTemplates::RegisterComponentType<DestroyTimer>(
+      "DestroyTimer", +[](DestroyTimer& t, const nlohmann::json& j, widgets::TemplateContext&) {
+        t.time = widgets::TemplateValues::Float(j, "time", t.time);
+      });
+  widgets::ViewTemplates::SetLoader([](std::string_view path) -> std::optional<std::string> {
+    if (path == "Effect/Common/PowerUp")
+      return R"({"name": "PowerUp", "components": [{"type": "DestroyTimer", "time": 0.5}]})";
+    return std::nullopt;
+  });
+  auto* fx = EffectManager::instance();
+  engine::Object* parent = root_->CreateChild("Slot");
+  for (int round = 0; round < 2; ++round) {
+    engine::Object* copy = fx->Play(DisplayEffect::DE_effect_combatpower_up_notipopup, parent);
+    ASSERT_NE(copy, nullptr);
+    auto weak = copy->Weak();
+    Frames(2);
+    EXPECT_TRUE(weak.Get());
+    Frames(20);
+    EXPECT_FALSE(weak.Get());
+    engine::Object* original =
+        fx->GetOriginalObject(DisplayEffect::DE_effect_combatpower_up_notipopup);
+    ASSERT_NE(original, nullptr);
+    EXPECT_FALSE(original->ActiveSelf());
+  }
 }
 
 TEST_F(EffectsTest, ActiveAndAutoActiveTimers) {

@@ -176,9 +176,15 @@ void StoryDungeonChapterList::SetDungeonIconLine() {
     const float dx = to.x - from.x, dy = to.y - from.y;
     line->SetPosition(from);
     line->SetLocalEulerAngles({0, 0, std::atan2(dy, dx) * 180.0f / 3.14159265f});
-    auto* sprite = line->CreateChild("front")->AddComponent<widgets::UISprite>();
-    sprite->SetWidth(static_cast<int>(std::sqrt(dx * dx + dy * dy)));
-    sprite->GetObject().SetActive(icons[i]->state != StoryDungeonStageState::Close);
+    // The base line always joins the two stages; its lit front only reaches an open one.
+    const int width = static_cast<int>(std::sqrt(dx * dx + dy * dy));
+    for (const char* part : {"back", "front"}) {
+      auto* sprite = line->CreateChild(part)->AddComponent<widgets::UISprite>();
+      sprite->SetSpriteName(std::string("storymode_line_") + part);
+      sprite->SetWidth(width);
+      if (std::string_view(part) == "front")
+        sprite->GetObject().SetActive(icons[i]->state != StoryDungeonStageState::Close);
+    }
   }
 }
 
