@@ -58,6 +58,8 @@ enum class MarchState {
   Gathering = 7
 };
 
+class TroopObject;
+
 // One squad of a march column (or one figure group of a gathering march).
 struct SquadTypeInfo {
   std::string npcType;
@@ -76,6 +78,9 @@ struct SquadTypeInfo {
   engine::WeakHandle<engine::Object> troopObject;
   // The formation's tap area, held once found (the lines it enables come every few seconds).
   engine::WeakHandle<widgets::UIButton> tapArea;
+  // The formation's own squad component, looked for once (a column without one has none).
+  engine::WeakHandle<TroopObject> troopComponent;
+  bool troopComponentLooked = false;
   int32_t grade = 1;
 };
 
@@ -134,7 +139,10 @@ class MarchObject : public engine::Clonable<MarchObject> {
   void SetStopMoveCamera();
   void Clear(bool checkDestroyThis = true);
   // The line's own material: its texture repeat, scroll and tint.
+  // The line's own material, found and made once: the move path scrolls it every frame.
   engine::Material& LineMaterial();
+  std::shared_ptr<engine::Material> lineMaterial_;
+  float* lineOffsetSlot_ = nullptr;  // the material's scroll offset (a map node: stays put)
 
   engine::Vec3 GetCurPos() const;
   bool CheckTroopInViewport() const;

@@ -120,6 +120,7 @@ void MarchObject::InitInfo(const MarchInfo& info) {
 }
 
 engine::Material& MarchObject::LineMaterial() {
+  if (lineMaterial_) return *lineMaterial_;
   engine::Object& line =
       FieldPart<widgets::UISprite>(GetObject(), "MarchEffect/E_march_effect")->GetObject();
   auto* renderer = line.GetComponent<engine::Renderer>();
@@ -128,7 +129,8 @@ engine::Material& MarchObject::LineMaterial() {
   if (!renderer->material || renderer->material.use_count() > 1)
     renderer->material = std::make_shared<engine::Material>(
         renderer->material ? *renderer->material : engine::Material{"march_line"});
-  return *renderer->material;
+  lineMaterial_ = renderer->material;
+  return *lineMaterial_;
 }
 
 void MarchObject::TintLine() {
@@ -315,7 +317,8 @@ void MarchObject::UpdateMovePath() {
   const float step = marchEffMinSpeed + (marchEffMaxSpeed - marchEffMinSpeed) * (r * 0.1f);
   lineOffset += step * 3;
   if (lineOffset > 50) lineOffset -= 50;
-  LineMaterial().floats["_MainTex_OffsetX"] = lineOffset;
+  if (!lineOffsetSlot_) lineOffsetSlot_ = &LineMaterial().floats["_MainTex_OffsetX"];
+  *lineOffsetSlot_ = lineOffset;
 }
 
 void MarchObject::UpdateMarch(int64_t now) {

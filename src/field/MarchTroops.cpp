@@ -108,7 +108,12 @@ widgets::UIButton* TapArea(SquadTypeInfo& s, engine::Object& formation) {
 
 // A squad's tap area on or off (never on while another continent is looked at).
 void EnableTap(SquadTypeInfo& s, engine::Object& formation, bool on) {
-  if (auto* troop = formation.GetComponent<TroopObject>()) {
+  if (!s.troopComponentLooked) {
+    s.troopComponentLooked = true;
+    if (auto* found = formation.GetComponent<TroopObject>())
+      s.troopComponent = found->WeakAs<TroopObject>();
+  }
+  if (auto* troop = s.troopComponent.Get()) {
     TapArea(s, formation);
     troop->SetActiveCollider(on);
     return;
