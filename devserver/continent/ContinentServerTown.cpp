@@ -1,5 +1,7 @@
 #include "devserver/continent/ContinentServerImpl.h"
 
+#include "tables/enums/ItemEnums.h"
+
 namespace devserver {
 
 // When the lord's research or treatment ends, as the lord's scripted town has it: what a help
@@ -189,6 +191,12 @@ std::optional<base::Json> ContinentServer::Impl::PlayTown(Session& s, CommandID 
   s.play->town.grantTroops = [this, lordID](const base::Json& units) {
     if (world) world->AddTownUnits(lordID, units);
   };
+  s.play->town.payCoins = nullptr;
+  if (s.play->items) {
+    s.play->town.payCoins = [items = s.play->items.get()](int64_t coins) {
+      return items->Take(static_cast<uint16_t>(nDataTables::ItemType::IT_RestingPlaceCoin), coins);
+    };
+  }
   // A rental by item spends the lord's items: none held, none spent and no rental.
   const base::Json used =
       request.is_object() ? request.value("UseItem", base::Json::object()) : base::Json::object();

@@ -80,13 +80,17 @@ std::optional<base::Json> TownPlay::Reply(CommandID cmd, const base::Json& reque
     case CommandID::GetPrisonerInfoList:
       return prisoners_;
     case CommandID::RiseSpirit:
-      // The resting-place coins are the items' business; holy water alone is played here.
-      if (request.value("IsUseCoint", false)) return std::nullopt;
-      [[fallthrough]];
-    case CommandID::RiseSpiritWithGoldCoin:
+    case CommandID::RiseSpiritWithGoldCoin: {
+      const bool coins = cmd == CommandID::RiseSpirit && request.value("IsUseCoint", false);
+      // Coins come from the lord's inventory; without one the revival is not played here.
+      if (coins && !payCoins) return std::nullopt;
       if (!load(resting_, CommandID::GetRestingPlaceInfo, "SpiritUnits")) return std::nullopt;
       Recharge(now, what);
-      return Revive(request, cmd == CommandID::RiseSpiritWithGoldCoin, wallet, what);
+      const Pay pay = coins
+                          ? Pay::Coins
+                          : (cmd == CommandID::RiseSpiritWithGoldCoin ? Pay::Gold : Pay::HolyWater);
+      return Revive(request, pay, wallet, what);
+    }
     case CommandID::GetRestingPlaceInfo:
       if (rechargeSeconds_ > 0 && load(resting_, CommandID::GetRestingPlaceInfo, "SpiritUnits"))
         Recharge(now, what);
@@ -198,7 +202,7 @@ base::Json TownPlay::ReleaseAll(std::string* what) {
   return base::Json::object();
 }
 
-base::Json TownPlay::Revive(const base::Json& request, bool withGold, base::Json& wallet,
+base::Json TownPlay::Revive(const base::Json& request, Pay pay, base::Json& wallet,
                             std::string* what) {
   base::Json* spirits = ListOf(*resting_, "SpiritUnits");
   const base::Json units = request.value("Units", base::Json::array());
@@ -226,14 +230,19 @@ base::Json TownPlay::Revive(const base::Json& request, bool withGold, base::Json
   }
   const int64_t water = resting_->value("CurrentHolyWater", int64_t{0});
   const float lack = std::max(need - static_cast<float>(water), 0.0f);
-  int64_t gold = 0;
-  if (withGold) {
+  auto priced = [lack](nDataTables::ConstValueType perHolyWater) {
     float rate = 0;
     for (const auto& row : datatables::ConstValueTable()->ConstValue)
-      if (row.ConstValueType == nDataTables::ConstValueType::CVT_GoldPerHolyWater)
-        rate = row.Float_value;
-    gold = static_cast<int64_t>(std::ceil(lack * rate));
+      if (row.ConstValueType == perHolyWater) rate = row.Float_value;
+    return static_cast<int64_t>(std::ceil(lack * rate));
+  };
+  int64_t gold = 0, coins = 0;
+  if (pay == Pay::Gold) {
+    gold = priced(nDataTables::ConstValueType::CVT_GoldPerHolyWater);
     if (!PayGoldFrom(wallet, gold)) return Error("EC_InsufficientWallet");
+  } else if (pay == Pay::Coins) {
+    coins = priced(nDataTables::ConstValueType::CVT_RestingPlaceCoinPerHolyWater);
+    if (coins > 0 && !payCoins(coins)) return Error("EC_InsufficientItem");
   } else if (lack > 0) {
     return Error("EC_InvalidObjectState");
   }
@@ -247,7 +256,8 @@ base::Json TownPlay::Revive(const base::Json& request, bool withGold, base::Json
   if (what)
     *what = "revived " + std::to_string(total) + " spirit(s) for " +
             std::to_string(static_cast<int64_t>(std::ceil(need))) + " holy water and " +
-            std::to_string(gold) + " gold";
+            (pay == Pay::Coins ? std::to_string(coins) + " resting-place coin(s)"
+                               : std::to_string(gold) + " gold");
   return base::Json::object();
 }
 

@@ -43,6 +43,9 @@ class TownPlay {
 
   // Receives the units a revival brings back to the town (a UnitObj list).
   std::function<void(const base::Json& units)> grantTroops;
+  // Spends the lord's resting-place coins: false, spending none, when fewer are held. Unset
+  // without an inventory, so a revival by coins is left unplayed.
+  std::function<bool(int64_t coins)> payCoins;
 
   // The reply to one of the commands played here; none for the others, or for a reply that
   // nothing here has changed yet. `what` tells the log what was done.
@@ -55,8 +58,8 @@ class TownPlay {
                           std::string* what);
   base::Json ReleaseBySlot(const base::Json& request, std::string* what);
   base::Json ReleaseAll(std::string* what);
-  base::Json Revive(const base::Json& request, bool withGold, base::Json& wallet,
-                    std::string* what);
+  enum class Pay { HolyWater, Gold, Coins };
+  base::Json Revive(const base::Json& request, Pay pay, base::Json& wallet, std::string* what);
   base::Json DismissSpirits(const base::Json& request, std::string* what);
   int32_t ConstInt(nDataTables::ConstValueType type);
   base::Json RepairWall(int64_t now, std::string* what);

@@ -138,6 +138,29 @@ TEST_F(TownPlayTest, ARevivalSpendsHolyWaterAndGoldForTheLackAndSendsTheUnitsToT
   EXPECT_TRUE(after["SpiritUnits"].empty());
 }
 
+TEST_F(TownPlayTest, ARevivalByCoinsPaysTheLackFromTheLordsCoins) {
+  base::Json resting = {{"SpiritUnits", {{{"Type", 1}, {"Count", 40}}}}, {"CurrentHolyWater", 120}};
+  auto revive = [&] {
+    return play_.Reply(CommandID::RiseSpirit,
+                       {{"Units", {{{"Type", 1}, {"Count", 40}}}}, {"IsUseCoint", true}}, kTownNow,
+                       wallet_, [&](CommandID) { return resting; });
+  };
+  // Without an inventory there are no coins to take: left to the scripted reply.
+  EXPECT_FALSE(revive());
+  // The 80 missing at a tenth of a coin each cost 8; five held are too few and nothing changes.
+  int64_t coins = 5;
+  play_.payCoins = [&](int64_t n) { return coins >= n ? (coins -= n, true) : false; };
+  EXPECT_EQ((*revive())["Error"], "EC_InsufficientItem");
+  coins = 10;
+  EXPECT_FALSE(revive()->contains("Error"));
+  EXPECT_EQ(coins, 2);
+  EXPECT_EQ(devserver::GoldCoinsOf(wallet_), 600);
+  const base::Json after = *play_.Reply(CommandID::GetRestingPlaceInfo, {}, kTownNow, wallet_,
+                                        [&](CommandID) { return resting; });
+  EXPECT_EQ(after["CurrentHolyWater"], 0);
+  EXPECT_TRUE(after["SpiritUnits"].empty());
+}
+
 // Holy water comes back by its amount at each recharge moment passed, never above the maximum;
 // a full resting place has no recharge pending.
 TEST_F(TownPlayTest, HolyWaterRechargesAtEachMomentPassedUpToItsMaximum) {

@@ -309,6 +309,7 @@ void SpiritUnitList::SetInfo(const pc::UnitObj& unit) {
   info = unit;
   hasInfo = true;
   SetMaxCount(unit.Count);
+  list->SetInfoForUnit(unit);
 }
 
 void SpiritUnitList::SetMaxCount(int n) {

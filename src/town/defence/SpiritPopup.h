@@ -15,10 +15,12 @@
 
 #include "core/GameNotification.h"
 #include "protocol/CoreRecords.h"
+#include "ui/CommonList.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Layout.h"
+#include "widgets/Sprite.h"
 #include "widgets/UIInput.h"
 
 namespace packet_client2continent {
@@ -80,6 +82,11 @@ class SpiritUnitList : public widgets::View {
  public:
   widgets::Part<widgets::UIInput> input{this, "Input"};
   widgets::Part<widgets::UISlider> slider{this, "Slider"};
+  // The unit card: icon, name and the spirits of the type.
+  widgets::Part<ui::CommonList> list{this, "Unit"};
+  widgets::Part<widgets::UISprite> unitIcon{this, "Unit/UnitIcon"};
+  widgets::Part<widgets::UILabel> unitName{this, "Unit/UnitName"};
+  widgets::Part<widgets::UILabel> unitCount{this, "Unit/UnitCount"};
   widgets::Part<widgets::UILabel> maxCountLabel{this, "Max"};
   widgets::Part<widgets::UIButton> minusButton{this, "Minus"};
   widgets::Part<widgets::UIButton> plusButton{this, "Plus"};

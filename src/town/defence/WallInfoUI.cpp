@@ -93,10 +93,12 @@ void WallInfoUI::UpdateWallHPGauge() {
           rules::GameUtils::GetItem_List(nDataTables::ItemType::IT_ImmediatelyExtinguish)) {
     fireOutItem = *item;
   }
-  const int32_t max = static_cast<int32_t>(rules::GameUtils::CalcEffectedValue(
+  // Effects and the server's damage can go out of range: both stay within 32 bits.
+  const int32_t max = base::TruncSaturate<int32_t>(rules::GameUtils::CalcEffectedValue(
       buildingAbility_Gate.MaxWallHP, nDataTables::EffectGroupType::EG_MaxWallPoint));
   const pc::MyTownObj* town = TownObj();
-  const int32_t hp = max - (town ? town->WallDamage : 0);
+  const int32_t hp =
+      base::TruncSaturate<int32_t>(static_cast<double>(max) - (town ? town->WallDamage : 0));
   // A gate without a level row has no durability to divide by.
   hpBar->SetValue(max != 0 ? static_cast<float>(hp) / static_cast<float>(max) : 0.0f);
   hpLabel->SetText(ui::LocalFormat("String_UI_WallInfo", 50002, hp, max));

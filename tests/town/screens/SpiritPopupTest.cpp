@@ -88,6 +88,8 @@ TEST_F(SpiritPopupTest, CostsOfAShortSelectionRoundUpAndOpenTheGoldAndCoinWays) 
   p->OnAllSelect();
   EXPECT_EQ(p->spiritList[0]->selectedCount, 3);
   engine::Object* o = &p->GetObject();
+  // The row's unit card holds the spirits of its type.
+  EXPECT_EQ(Label(o, "Grid/9001/Unit/UnitCount"), "3");
   EXPECT_EQ(Label(o, "HolyCost"), "<11>");
   EXPECT_TRUE(Enabled(o, "GoldButton"));
   EXPECT_TRUE(Enabled(o, "CoinButton"));

@@ -1,5 +1,7 @@
 // The wall popup: durability raised by effects, the cooldown minutes, the three wall states and
 // the two actions with their countdown hooks.
+#include <limits>
+
 #include "ScreenTestSupport.h"
 #include "protocol/TownCommands.h"
 #include "rules/text/Notices.h"
@@ -92,6 +94,11 @@ TEST_F(WallInfoUITest, DurabilityIsRaisedByEffectsAndAnIntactWallHidesItsState) 
   EXPECT_TRUE(Shown(p, "Perfect"));
   EXPECT_FALSE(Shown(p, "Damaged"));
   EXPECT_FALSE(Shown(p, "State"));
+
+  // A damage out of range saturates the durability instead of wrapping it.
+  TownObj().WallDamage = std::numeric_limits<int32_t>::min();
+  Hooks(p)->OnUpdateWallDamage();
+  EXPECT_EQ(Label(p, "HP/Label"), "2147483647/11500");
 
   // A gate without its level row shows an empty bar instead of dividing by zero.
   BuildingSheets().BuildingAbility_Gate.clear();
