@@ -15,6 +15,7 @@
 #include "rules/text/LocalText.h"
 #include "tables/groups/RewardTable.h"
 #include "tables/readers/QuestReaders.h"
+#include "widgets/Layout.h"
 #include "widgets/UICamera.h"
 
 namespace content {
@@ -128,6 +129,14 @@ void AchievementInfoUI::Awake() {
   AchClick(closeAllButton.Get(), [weak] {
     if (auto* s = weak.Get()) s->OnCloseAllPopup();
   });
+  // Rows stack downwards; a rebuild that shows fewer rows closes the gap they leave.
+  for (engine::Object* grid : {AchievementGrid.Get(), MedalGroupGrid.Get()})
+    if (grid && !grid->GetComponent<widgets::UIGrid>())
+      grid->AddComponent<widgets::UIGrid>()->arrangement = widgets::Arrangement::Vertical;
+}
+
+void AchievementInfoUI::GridRposition() {
+  if (auto* g = AchievementGrid->GetComponent<widgets::UIGrid>()) g->Reposition();
 }
 
 void AchievementInfoUI::Start() {
@@ -258,6 +267,7 @@ void AchievementInfoUI::InitMedal() {
   for (auto& group : MedalKindGroups())
     AchPooled<MedalGroup>(MedalGroupGrid.Get(), ++n)->SetData(std::move(group), earned);
   AchHideFrom(MedalGroupGrid.Get(), n + 1);
+  if (auto* g = MedalGroupGrid->GetComponent<widgets::UIGrid>()) g->repositionNow = true;
 }
 
 void AchievementInfoUI::OnClickBackButton() {

@@ -56,7 +56,7 @@ class AchievementInfoUI : public ui::PopupController {
   void InitUI();
   void InitAchievement();
   void InitMedal();
-  void GridRposition() {}
+  void GridRposition();
   void OnUpdateAchievement();
   void OnClickBackButton() override;
   void OnCloseAllPopup();

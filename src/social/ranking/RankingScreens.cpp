@@ -2,7 +2,10 @@
 #include "social/ranking/RankerDecorationInfoPopup.h"
 #include "social/ranking/RankingIcon.h"
 
+#include <cmath>
+
 #include "base/Format.h"
+#include "base/SaturatingCast.h"
 #include "core/GameData.h"
 #include "core/GameNotification.h"
 #include "core/MyAllianceInfo.h"
@@ -169,7 +172,9 @@ void LordRankingInfoUI::SetLordInfo() {
   LordKillLabel->SetText(
       rules::LocalText(kLordInfoTexts, 10026, Grouped(lord ? lord->KillUnitCount : 0)));
   greatmanPowerLabel->SetText(rules::LocalText(
-      kLordInfoTexts, 10131, Grouped(static_cast<int64_t>(G::GetGreatmanPower()))));
+      kLordInfoTexts, 10131,
+      // Written without decimals the figure rounds; a broken sum shows as 0, never undefined.
+      Grouped(base::TruncSaturate<int64_t>(std::round(G::GetGreatmanPower())))));
 }
 
 void LordRankingInfoUI::SetAllianceInfo() {
