@@ -173,8 +173,9 @@ class MarchObject : public engine::Clonable<MarchObject> {
   bool CheckExistObjectInFieldViewport();
   void InitMonsterObj();
   void MakeGatheringFormation(engine::Vec3 local);
-  void HideWagon(SquadTypeInfo& wagon);
+  void HideWagon(SquadTypeInfo& wagon, bool delayParticles = false);
   void ClearMonster();
+  void PlayBattleIcon();
   void SpreadStep(int64_t start, float seconds, int64_t now);
   const std::vector<int32_t>& DstPos();
   void ShowProgress(int64_t now);

@@ -111,8 +111,13 @@ void MarchObject::InitInfo(const MarchInfo& info) {
   GetObject().SetActive(true);
   if (auto* tuto = core::services::Get<core::services::HubTutorial>();
       tuto && tuto->IsForcedTutoState()) {
-    moveToBattlePosTime = core::GameConst::AttackTroopSpreadingSecForTutorial;
-    battleTime = core::GameConst::AttackTroopAttackingSecForTutorial;
+    // The first field scene holds the fight long enough to be watched.
+    const bool viewField =
+        tuto->CurForcedTutorialGroup() == nDataTables::ForcedTutorialGroupType::FTGT_ViewField;
+    moveToBattlePosTime = viewField ? core::GameConst::AttackTroopSpreadingSecForTutorial0
+                                    : core::GameConst::AttackTroopSpreadingSecForTutorial;
+    battleTime = viewField ? core::GameConst::AttackTroopAttackingSecForTutorial0
+                           : core::GameConst::AttackTroopAttackingSecForTutorial;
     moveToGatheringePosTime = core::GameConst::GatheringTroopSpreadingSecForTutorial;
   }
   InitMarch();

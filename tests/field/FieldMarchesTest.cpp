@@ -6,8 +6,11 @@
 #include "engine/Animation.h"
 #include "engine/Renderer.h"
 #include "field/FieldMarches.h"
+#include "field/FieldObjects.h"
 #include "field/FieldTestSupport.h"
+#include "field/MarchPosRoots.h"
 #include "field/MarchTroops.h"
+#include "field/Tile.h"
 #include "field/TroopObject.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
@@ -570,6 +573,86 @@ TEST_F(FieldMarchesTest, AnAttackSpreadsFightsAndLeaves) {
   Frames(1);
   EXPECT_EQ(Find("a"), nullptr);
   EXPECT_EQ(Dump().find("BattlePosRoot"), std::string::npos);
+}
+
+TEST_F(FieldMarchesTest, SpreadingFiguresEndOnTheirFormationsPlacesAndFightWithTheMonster) {
+  MonsterAt(505, 505);
+  view_->GetTile({505, 505})->SetTileObject();
+  MarchObject* m = ArriveAfterItsEnd(Attack("a", {500.5f, 500.5f}));
+  ASSERT_NE(m, nullptr);
+  Tick(0.1);
+  engine::Object* root = m->battlePosRootObject.Get();
+  ASSERT_NE(root, nullptr);
+  auto* formation = root->GetComponent<BattlePosRootObject>();
+  ASSERT_NE(formation, nullptr);
+  ASSERT_EQ(formation->liBattlePosBySquadTypeInfo.size(), 7u);
+  EXPECT_EQ(formation->liBattlePosBySquadTypeInfo.front().squadType,
+            nDataTables::UnitGroupType::UGT_Archer);
+  for (const auto& s : m->liSquadTypeInfo) {
+    const auto* places = formation->Places(s.squadType);
+    ASSERT_NE(places, nullptr);
+    for (std::size_t n = 0; n < s.liMarchTroopInfo.size() && n < places->size(); ++n) {
+      const auto& t = s.liMarchTroopInfo[n];
+      const engine::Vec3 end = t.startPos + t.direction * t.totalDistance;
+      EXPECT_LT((end - (*places)[n].Get()->Position()).Length(), 0.01f) << n;
+    }
+  }
+  // The tile lent its monster to the fight and has it back when the march goes.
+  Tile* tile = view_->GetTile({505, 505});
+  ASSERT_NE(tile, nullptr);
+  engine::Object* monster = m->monsterObj.Get();
+  ASSERT_NE(monster, nullptr);
+  EXPECT_EQ(monster->Parent(), &m->GetObject());
+  while (m->curMarchState != MarchState::Destroy) Tick(0.5);
+  Frames(1);
+  EXPECT_NE(tile->GetObject().GetComponentInChildren<MonsterObject>(true), nullptr);
+}
+
+TEST_F(FieldMarchesTest, AMonsterGoneFromTheReplyIsNotHandedBackToItsTile) {
+  MonsterAt(505, 505);
+  view_->GetTile({505, 505})->SetTileObject();
+  MarchObject* m = ArriveAfterItsEnd(Attack("a", {500.5f, 500.5f}));
+  ASSERT_NE(m, nullptr);
+  Tick(0.1);
+  engine::WeakHandle<engine::Object> monster = m->monsterObj;
+  ASSERT_NE(monster.Get(), nullptr);
+  Reply().FieldMonsterObjs->clear();
+  while (m->curMarchState != MarchState::Destroy) Tick(0.5);
+  Frames(2);
+  EXPECT_EQ(monster.Get(), nullptr);
+}
+
+TEST(MarchPosRootsTest, FormationsReadTheirPlacesFromTheUprightLayout) {
+  engine::ManualClock clock;
+  engine::Engine engine(clock);
+  engine::Object* root = engine.CreateObject("GatheringPosRoot");
+  for (const char* child : {"PosRevision/SDT_Archer", "PosRevision/Npc_Axe"}) {
+    engine::Object* at = root;
+    for (std::string_view part :
+         {std::string_view(child).substr(0, 11), std::string_view(child).substr(12)})
+      at = at->Find(part) ? at->Find(part) : at->CreateChild(std::string(part));
+    at->CreateChild("0")->SetLocalPosition({1, 2, 0});
+    at->CreateChild("1")->SetLocalPosition({3, 0, 4});
+  }
+  auto* gathering = root->AddComponent<GatheringPosRootObject>();
+  gathering->SetLiObjects();
+  gathering->SetYToZ();
+  struct Case {
+    const char* key;
+    std::size_t places;
+  } cases[] = {{"UGT_Archer", 2}, {"Npc_Axe", 2}, {"UGT_Swordman", 0}, {"SDT_Archer", 99}};
+  for (const auto& c : cases) {
+    const auto* places = gathering->Places(c.key);
+    if (c.places == 99) {
+      EXPECT_EQ(places, nullptr) << c.key;  // entries go by group name, not by child name
+      continue;
+    }
+    ASSERT_NE(places, nullptr) << c.key;
+    EXPECT_EQ(places->size(), c.places) << c.key;
+  }
+  const auto& archers = *gathering->Places("UGT_Archer");
+  EXPECT_EQ(archers[0].Get()->LocalPosition(), (engine::Vec3{1, 0, 2}));
+  EXPECT_EQ(archers[1].Get()->LocalPosition(), (engine::Vec3{3, 0, 4}));
 }
 
 // The clip each figure of the march plays now, by figure.
