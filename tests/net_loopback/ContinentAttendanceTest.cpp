@@ -5,6 +5,7 @@
 #include "devserver/continent/ContinentAttendance.h"
 #include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/ContinentNewbie.h"
+#include "support/ReplyError.h"
 
 namespace {
 
@@ -13,10 +14,6 @@ using packet_client2continent::CommandID;
 constexpr int64_t kAttendDay = 86'400'000'000'000LL;
 // 2023-11-05 12:00 UTC.
 constexpr int64_t kAttendNow = 1699185600'000'000'000LL;
-
-std::string AttendErrorOf(const std::optional<base::Json>& reply) {
-  return reply ? reply->value("Error", std::string("EC_None")) : std::string("(none)");
-}
 
 TEST(ContinentAttendanceTest, MonthClaimsFollowTheServersDay) {
   devserver::ContinentItems items;
@@ -28,7 +25,7 @@ TEST(ContinentAttendanceTest, MonthClaimsFollowTheServersDay) {
             "");
   base::Json wallet = base::Json::parse(R"({"GoldCoinWallet": [{"Type": 1, "Amount": 250}]})");
   auto take = [&](CommandID cmd, const char* key, int value) {
-    return AttendErrorOf(play.Reply(cmd, {{key, value}}, kAttendNow, wallet, &items, 1));
+    return test::ReplyError(play.Reply(cmd, {{key, value}}, kAttendNow, wallet, &items, 1));
   };
   const auto info =
       play.Reply(CommandID::GetLordMonthlyRewardInfo, {}, kAttendNow, wallet, &items, 1);
@@ -79,20 +76,20 @@ TEST(ContinentAttendanceTest, SequentialGiftAndEventStepsAreClaimedOnce) {
                    int64_t at = kAttendNow) {
     return play.Reply(cmd, request, at, wallet, &items, 1);
   };
-  EXPECT_EQ(AttendErrorOf(reply(CommandID::SequentialAttendanceReward)), "EC_None");
-  EXPECT_EQ(AttendErrorOf(reply(CommandID::SequentialAttendanceReward)), "EC_NoNeedAction");
+  EXPECT_EQ(test::ReplyError(reply(CommandID::SequentialAttendanceReward)), "EC_None");
+  EXPECT_EQ(test::ReplyError(reply(CommandID::SequentialAttendanceReward)), "EC_NoNeedAction");
   EXPECT_EQ((*reply(CommandID::GetSequentialAttendanceInfo))["AttendanceInfo"]["RewardCount"], 4);
   EXPECT_TRUE(items.Take(5, 2));
 
   EXPECT_EQ((*reply(CommandID::GetGoldShopFreeGiftInfo))["RewardList"].size(), 1u);
   const auto taken = reply(CommandID::TakeGoldShopFreeGiftItem);
   EXPECT_EQ((*taken)["NextTakeTime"], kAttendNow + 60'000'000'000LL);
-  EXPECT_EQ(AttendErrorOf(reply(CommandID::TakeGoldShopFreeGiftItem)), "EC_TooEarlyRequest");
+  EXPECT_EQ(test::ReplyError(reply(CommandID::TakeGoldShopFreeGiftItem)), "EC_TooEarlyRequest");
   EXPECT_TRUE(items.Take(3, 50));
 
   auto step = [&](int purpose, int64_t at = kAttendNow) {
-    return AttendErrorOf(reply(CommandID::GetAccumAttendEventReward,
-                         {{"EventNum", 1}, {"PurposeCount", purpose}}, at));
+    return test::ReplyError(reply(CommandID::GetAccumAttendEventReward,
+                                  {{"EventNum", 1}, {"PurposeCount", purpose}}, at));
   };
   EXPECT_EQ(step(5), "EC_NoNeedAction");                            // below the count
   EXPECT_EQ(step(1), "EC_NoNeedAction");                            // taken before
@@ -121,7 +118,7 @@ TEST(ContinentAttendanceTest, NewbieClaimsMarkAddPointsAndRefuseWhatIsNotReady) 
                {"RewardStep": 2, "need": 70}]})")),
             "");
   auto play = [&](CommandID cmd, base::Json request) {
-    return AttendErrorOf(newbie.Reply(cmd, request, &items));
+    return test::ReplyError(newbie.Reply(cmd, request, &items));
   };
   EXPECT_EQ(play(CommandID::GetEventNewbieMissionReward, {{"MissionIDX", 31}}), "EC_NoNeedAction");
   EXPECT_EQ(play(CommandID::GetEventNewbiePointReward, {{"RewardStep", 1}}), "EC_NoNeedAction");

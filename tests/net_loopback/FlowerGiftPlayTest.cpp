@@ -12,6 +12,7 @@
 #include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/ContinentLords.h"
 #include "devserver/continent/FlowerGiftPlay.h"
+#include "support/ReplyError.h"
 
 namespace {
 
@@ -19,10 +20,6 @@ using packet_client2continent::CommandID;
 
 constexpr int64_t kFlowerPlaySec = 1'000'000'000LL;
 constexpr int64_t kFlowerNow = 1699185600LL * kFlowerPlaySec;
-
-std::string FlowerErrorOf(const std::optional<base::Json>& reply) {
-  return reply ? reply->value("Error", std::string("EC_None")) : std::string("(none)");
-}
 
 std::filesystem::path FlowerPlaySourceDir() {
   const char* source = std::getenv("CLIENT_SOURCE_DIR");
@@ -39,7 +36,8 @@ class FlowerGiftPlayTest : public ::testing::Test {
     ASSERT_EQ(lords_.AddLord({"lord-a", "Aldwin"}), "");
     ASSERT_EQ(lords_.AddLord({"lord-b", "Brenna"}), "");
     ASSERT_EQ(lords_.AddLord({"lord-c", "Cedric"}), "");
-    ASSERT_EQ(items_.Load(base::Json::parse(R"({"items": [{"ItemType": 6631, "ItemCount": 15}]})")), "");
+    ASSERT_EQ(items_.Load(base::Json::parse(R"({"items": [{"ItemType": 6631, "ItemCount": 15}]})")),
+              "");
   }
   void Start(const char* season) {
     ASSERT_EQ(play_.Load(base::Json::parse(std::string(R"({"season": )") + season + R"(,
@@ -72,15 +70,17 @@ TEST_F(FlowerGiftPlayTest, AGiftMovesBothLordsPointsAndBothHistories) {
   EXPECT_EQ(me["PassionGrade"], 1);   // 10 points reach grade 1
   EXPECT_EQ(me["Ranking"], 0);        // no popularity of its own
   // Brenna's 120 + 10 x 10 passes Cedric's 150.
-  const auto list = (*Ask(CommandID::GetCurrentRankingList, {{"RankingType", 5}, {"Page", 0}}))["RankingInfoList"];
+  const auto list = (*Ask(CommandID::GetCurrentRankingList,
+                          {{"RankingType", 5}, {"Page", 0}}))["RankingInfoList"];
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0]["TargetName"], "Brenna");
   EXPECT_EQ(list[0]["Point"], 220);
   EXPECT_EQ(list[1]["Ranking"], 2);
   // Brenna's side of it, read as a neighbour's history.
   const auto theirs = (*Ask(CommandID::GetNeighborBouquetGiftHistoryList,
-                            {{"LordUUID", "lord-b"}, {"GiftHistorySaveType", 2}, {"Page", 0}}))
-                          ["LordBouquetGiftHistoryInfoList"];
+                            {{"LordUUID", "lord-b"},
+                             {"GiftHistorySaveType", 2},
+                             {"Page", 0}}))["LordBouquetGiftHistoryInfoList"];
   ASSERT_EQ(theirs.size(), 1u);
   EXPECT_EQ(theirs[0]["TargetNickname"], "Aldwin");
   EXPECT_EQ(theirs[0]["ItemCount"], 10);
@@ -91,12 +91,13 @@ TEST_F(FlowerGiftPlayTest, AGiftMovesBothLordsPointsAndBothHistories) {
 
 TEST_F(FlowerGiftPlayTest, RefusalsChangeNothing) {
   Start(R"({"startedSecondsAgo": 60})");
-  EXPECT_EQ(FlowerErrorOf(Send("Nobody", 1)), "EC_ObjectNotFound");
-  EXPECT_EQ(FlowerErrorOf(Send("Aldwin", 1)), "EC_InvalidParam");
-  EXPECT_EQ(FlowerErrorOf(Send("Brenna", 0)), "EC_InvalidParam");
-  EXPECT_EQ(FlowerErrorOf(Send("Brenna", 16)), "EC_InsufficientItem");
+  EXPECT_EQ(test::ReplyError(Send("Nobody", 1)), "EC_ObjectNotFound");
+  EXPECT_EQ(test::ReplyError(Send("Aldwin", 1)), "EC_InvalidParam");
+  EXPECT_EQ(test::ReplyError(Send("Brenna", 0)), "EC_InvalidParam");
+  EXPECT_EQ(test::ReplyError(Send("Brenna", 16)), "EC_InsufficientItem");
   EXPECT_EQ(items_.Held(6631), 15);
-  const auto list = (*Ask(CommandID::GetCurrentRankingList, {{"RankingType", 5}, {"Page", 0}}))["RankingInfoList"];
+  const auto list = (*Ask(CommandID::GetCurrentRankingList,
+                          {{"RankingType", 5}, {"Page", 0}}))["RankingInfoList"];
   EXPECT_EQ(list[1]["Point"], 120);
   // Another ranking type is not this play's.
   EXPECT_FALSE(Ask(CommandID::GetCurrentRankingBy, {{"RankingType", 1}}));
@@ -107,18 +108,18 @@ TEST_F(FlowerGiftPlayTest, TheSeasonStartsOnTheClockAndGiftsWaitForIt) {
   auto season = *Ask(CommandID::GetBouquetGiftInfo, {});
   EXPECT_FALSE(season["IsStartPopularRankEvent"]);
   EXPECT_EQ(season["NextStartPopularRankEventTime"], kFlowerNow + 20 * kFlowerPlaySec);
-  EXPECT_EQ(FlowerErrorOf(Send("Brenna", 1)), "EC_ActionProhibited");
+  EXPECT_EQ(test::ReplyError(Send("Brenna", 1)), "EC_ActionProhibited");
   season = *Ask(CommandID::GetBouquetGiftInfo, {}, kFlowerNow + 20 * kFlowerPlaySec);
   EXPECT_TRUE(season["IsStartPopularRankEvent"]);
   EXPECT_EQ(season["StartPopularRankEventTime"], kFlowerNow + 20 * kFlowerPlaySec);
-  EXPECT_EQ(FlowerErrorOf(Send("Brenna", 1, kFlowerNow + 21 * kFlowerPlaySec)), "EC_None");
+  EXPECT_EQ(test::ReplyError(Send("Brenna", 1, kFlowerNow + 21 * kFlowerPlaySec)), "EC_None");
 }
 
 TEST_F(FlowerGiftPlayTest, HistoriesComeNewestFirstInPagesOfThirty) {
   Start(R"({"startedSecondsAgo": 60})");
   auto page = [&](int p) {
-    return (*Ask(CommandID::GetBouquetGiftHistoryList, {{"GiftHistorySaveType", 2}, {"Page", p}}))
-        ["LordBouquetGiftHistoryInfoList"];
+    return (*Ask(CommandID::GetBouquetGiftHistoryList,
+                 {{"GiftHistorySaveType", 2}, {"Page", p}}))["LordBouquetGiftHistoryInfoList"];
   };
   const auto first = page(0);
   ASSERT_EQ(first.size(), 30u);

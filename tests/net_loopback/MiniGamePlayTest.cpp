@@ -7,6 +7,7 @@
 
 #include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/MiniGamePlay.h"
+#include "support/ReplyError.h"
 #include "support/ShippedData.h"
 
 namespace {
@@ -14,10 +15,6 @@ namespace {
 using packet_client2continent::CommandID;
 constexpr int64_t kMiniGameDay = 86'400'000'000'000;
 constexpr uint16_t kFreeSlot = 6511, kCoin = 6510;
-
-std::string ErrorOf(const std::optional<base::Json>& reply) {
-  return reply ? reply->value("Error", std::string("EC_None")) : "none";
-}
 
 TEST(MiniGamePlayTest, ChargesOnceADayPlaysWithinTheLimitAndPaysTheJackpot) {
   test::ShippedData shipped;
@@ -44,7 +41,7 @@ TEST(MiniGamePlayTest, ChargesOnceADayPlaysWithinTheLimitAndPaysTheJackpot) {
   std::optional<devserver::MiniGamePlay::Jackpot> won;
   // The free ticket goes before the paid one; the seeded results come in turn.
   auto first = play.Reply(CommandID::PlayMiniGame, slot, now, &items, &won);
-  ASSERT_EQ(ErrorOf(first), "EC_None");
+  ASSERT_EQ(test::ReplyError(first), "EC_None");
   EXPECT_EQ((*first)["MiniGamePlayResult"]["MiniGameModeType"], 3);
   EXPECT_EQ((*first)["MiniGamePlayResult"]["JackpotRewardValue"], 4210);
   EXPECT_EQ(items.Held(kFreeSlot), 2);
@@ -58,18 +55,20 @@ TEST(MiniGamePlayTest, ChargesOnceADayPlaysWithinTheLimitAndPaysTheJackpot) {
   EXPECT_FALSE((*second)["MiniGamePlayResult"].contains("jackpot"));
   EXPECT_EQ(items.Held(kCoin), 4227);
   // Ten a day: the fixture's eight and these two; the next day starts again.
-  EXPECT_EQ(ErrorOf(play.Reply(CommandID::PlayMiniGame, slot, now, &items)), "EC_NoNeedAction");
+  EXPECT_EQ(test::ReplyError(play.Reply(CommandID::PlayMiniGame, slot, now, &items)),
+            "EC_NoNeedAction");
   auto counter = play.Reply(CommandID::GetLordMiniGameInfo, slot, now, &items);
   EXPECT_EQ((*counter)["DailyPlayCount"], 10);
   EXPECT_EQ((*counter)["TotalPlayCount"], 7);
-  EXPECT_EQ(ErrorOf(play.Reply(CommandID::PlayMiniGame, slot, now + kMiniGameDay, &items)),
+  EXPECT_EQ(test::ReplyError(play.Reply(CommandID::PlayMiniGame, slot, now + kMiniGameDay, &items)),
             "EC_None");
-  EXPECT_EQ(ErrorOf(play.Reply(CommandID::PlayMiniGame, {{"MiniGameType", 2}}, now, &items)),
-            "EC_InvalidParam");  // no seeded result for that game
+  EXPECT_EQ(
+      test::ReplyError(play.Reply(CommandID::PlayMiniGame, {{"MiniGameType", 2}}, now, &items)),
+      "EC_InvalidParam");  // no seeded result for that game
 
   devserver::ContinentItems empty;
   ASSERT_EQ(empty.Load(base::Json::parse(R"({"items": []})")), "");
-  EXPECT_EQ(ErrorOf(play.Reply(CommandID::PlayMiniGame, slot, now + kMiniGameDay, &empty)),
+  EXPECT_EQ(test::ReplyError(play.Reply(CommandID::PlayMiniGame, slot, now + kMiniGameDay, &empty)),
             "EC_InsufficientItem");
 }
 
@@ -81,8 +80,8 @@ TEST(MiniGamePlayTest, CrownCoinGoodsCostPriceTimesCountOrAreRefused) {
   devserver::MiniGamePlay play;
   ASSERT_EQ(play.Load(base::Json::object()), "");
   auto buy = [&](int goods, int count) {
-    return ErrorOf(play.Reply(CommandID::BuyAtShopByCrownCoin,
-                              {{"GoodsType", goods}, {"Count", count}}, 0, &items));
+    return test::ReplyError(play.Reply(CommandID::BuyAtShopByCrownCoin,
+                                       {{"GoodsType", goods}, {"Count", count}}, 0, &items));
   };
   EXPECT_EQ(buy(601, 3), "EC_InsufficientItem");  // one coin short of 30: nothing taken
   EXPECT_EQ(items.Held(kCoin), 29);

@@ -5,16 +5,13 @@
 
 #include "devserver/continent/ContinentLords.h"
 #include "devserver/continent/PalacePlay.h"
+#include "support/ReplyError.h"
 
 namespace {
 
 using packet_client2continent::CommandID;
 
 constexpr int64_t kPalaceNow = 1699185600LL * 1'000'000'000LL;
-
-std::string PalaceErrorOf(const std::optional<base::Json>& reply) {
-  return reply ? reply->value("Error", std::string("EC_None")) : std::string("(none)");
-}
 
 std::vector<int64_t> IdsOf(const base::Json& list) {
   std::vector<int64_t> ids;
@@ -52,16 +49,17 @@ class PalacePlayTest : public ::testing::Test {
 };
 
 TEST_F(PalacePlayTest, HistoriesComeNewestFirstAndPageBelowTheOldestHeld) {
-  const auto recent = Ask("lord-a", CommandID::GetPalaceHistoryBattleRecentPage, R"({"FOType": 17})");
+  const auto recent =
+      Ask("lord-a", CommandID::GetPalaceHistoryBattleRecentPage, R"({"FOType": 17})");
   const auto ids = IdsOf(recent->at("PalaceHistoryBattleInfoList"));
   ASSERT_EQ(ids.size(), 30u);
   EXPECT_TRUE(std::is_sorted(ids.rbegin(), ids.rend()));
   EXPECT_EQ(recent->at("PalaceHistoryBattleInfoList")[0].value("PHBType", 0), 5);
   // The ballista's entry is its own record's.
-  const auto ballista = Ask("lord-a", CommandID::GetPalaceHistoryBattleRecentPage, R"({"FOType": 13})");
+  const auto ballista =
+      Ask("lord-a", CommandID::GetPalaceHistoryBattleRecentPage, R"({"FOType": 13})");
   EXPECT_EQ(ballista->at("PalaceHistoryBattleInfoList").size(), 1u);
-  const std::string older =
-      R"({"FOType": 17, "BaseID": )" + std::to_string(ids.back()) + "}";
+  const std::string older = R"({"FOType": 17, "BaseID": )" + std::to_string(ids.back()) + "}";
   const auto next = Ask("lord-a", CommandID::GetPalaceHistoryBattleBackwardPage, older.c_str());
   const auto nextIds = IdsOf(next->at("PalaceHistoryBattleInfoList"));
   ASSERT_EQ(nextIds.size(), 11u);  // 41 in all: the short page ends the list
@@ -77,19 +75,21 @@ TEST_F(PalacePlayTest, OnlyTheEmperorGrantsWhileGrantsAreLeft) {
     const char* request;
     const char* error;
   };
-  for (const Case& c : {Case{"lord-b", R"({"RoyalGiftType": 1, "LordUUID": "lord-a"})", "EC_ActionProhibited"},
-                        Case{"lord-a", R"({"RoyalGiftType": 1, "LordUUID": "lord-x"})", "EC_ObjectNotFound"},
-                        Case{"lord-a", R"({"RoyalGiftType": 2, "LordUUID": "lord-b"})", "EC_InvalidParam"},
-                        Case{"lord-a", R"({"RoyalGiftType": 1, "LordUUID": "lord-a"})", "EC_InvalidParam"}}) {
-    EXPECT_EQ(PalaceErrorOf(Ask(c.lord, CommandID::UsePalaceTreasure, c.request)), c.error)
+  for (const Case& c :
+       {Case{"lord-b", R"({"RoyalGiftType": 1, "LordUUID": "lord-a"})", "EC_ActionProhibited"},
+        Case{"lord-a", R"({"RoyalGiftType": 1, "LordUUID": "lord-x"})", "EC_ObjectNotFound"},
+        Case{"lord-a", R"({"RoyalGiftType": 2, "LordUUID": "lord-b"})", "EC_InvalidParam"},
+        Case{"lord-a", R"({"RoyalGiftType": 1, "LordUUID": "lord-a"})", "EC_InvalidParam"}}) {
+    EXPECT_EQ(test::ReplyError(Ask(c.lord, CommandID::UsePalaceTreasure, c.request)), c.error)
         << c.request;
     EXPECT_TRUE(effects_.itemsGranted.empty());
   }
   const char* grant = R"({"RoyalGiftType": 1, "LordUUID": "lord-b"})";
-  EXPECT_EQ(PalaceErrorOf(Ask("lord-a", CommandID::UsePalaceTreasure, grant)), "EC_None");
+  EXPECT_EQ(test::ReplyError(Ask("lord-a", CommandID::UsePalaceTreasure, grant)), "EC_None");
   ASSERT_EQ(effects_.itemsGranted.size(), 1u);
   EXPECT_EQ(effects_.itemsGranted[0], std::make_pair(std::string("lord-b"), uint16_t{10200}));
-  EXPECT_EQ(PalaceErrorOf(Ask("lord-a", CommandID::UsePalaceTreasure, grant)), "EC_ActionProhibited");
+  EXPECT_EQ(test::ReplyError(Ask("lord-a", CommandID::UsePalaceTreasure, grant)),
+            "EC_ActionProhibited");
   // The new grant heads the gift's history, one id above Cedric's.
   const auto history =
       Ask("lord-a", CommandID::GetPalaceHistoryTreasureRecentPage, R"({"RoyalGiftType": 1})");
@@ -103,19 +103,20 @@ TEST_F(PalacePlayTest, OnlyTheEmperorGrantsWhileGrantsAreLeft) {
 }
 
 TEST_F(PalacePlayTest, TheMessageIsSetOnceAndTheThroneOnlyByALordLetEnthrone) {
-  EXPECT_EQ(PalaceErrorOf(Ask("lord-a", CommandID::SetOneWord, R"({"OneWord": "ab"})")),
+  EXPECT_EQ(test::ReplyError(Ask("lord-a", CommandID::SetOneWord, R"({"OneWord": "ab"})")),
             "EC_InvalidParam");
-  EXPECT_EQ(PalaceErrorOf(Ask("lord-b", CommandID::SetOneWord, R"({"OneWord": "Salt"})")),
+  EXPECT_EQ(test::ReplyError(Ask("lord-b", CommandID::SetOneWord, R"({"OneWord": "Salt"})")),
             "EC_ActionProhibited");
-  EXPECT_EQ(PalaceErrorOf(Ask("lord-a", CommandID::SetOneWord, R"({"OneWord": "Salt"})")), "EC_None");
-  EXPECT_EQ(PalaceErrorOf(Ask("lord-a", CommandID::SetOneWord, R"({"OneWord": "Iron"})")),
+  EXPECT_EQ(test::ReplyError(Ask("lord-a", CommandID::SetOneWord, R"({"OneWord": "Salt"})")),
+            "EC_None");
+  EXPECT_EQ(test::ReplyError(Ask("lord-a", CommandID::SetOneWord, R"({"OneWord": "Iron"})")),
             "EC_ActionProhibited");
   const auto hall = Ask("lord-a", CommandID::GetPalaceHistoryEmperorPage, R"({"Offset": 0})");
   EXPECT_EQ(hall->at("PalaceHistoryEmperorInfoList")[0].value("OneWord", ""), "Salt");
 
-  EXPECT_EQ(PalaceErrorOf(Ask("lord-a", CommandID::ChangeEmperor, "{}")), "EC_ActionProhibited");
+  EXPECT_EQ(test::ReplyError(Ask("lord-a", CommandID::ChangeEmperor, "{}")), "EC_ActionProhibited");
   EXPECT_FALSE(effects_.emperorChanged);
-  EXPECT_EQ(PalaceErrorOf(Ask("lord-b", CommandID::ChangeEmperor, "{}")), "EC_None");
+  EXPECT_EQ(test::ReplyError(Ask("lord-b", CommandID::ChangeEmperor, "{}")), "EC_None");
   EXPECT_TRUE(effects_.emperorChanged);
   base::Json summary = base::Json::object();
   play_.Overlay(CommandID::GetShortPalaceSummaryInfo, summary);
@@ -124,29 +125,31 @@ TEST_F(PalacePlayTest, TheMessageIsSetOnceAndTheThroneOnlyByALordLetEnthrone) {
   EXPECT_EQ(s.value("Generation", 0), 3);
   EXPECT_EQ(s.value("OneWord", "x"), "");
   // Once taken, the throne is not taken again.
-  EXPECT_EQ(PalaceErrorOf(Ask("lord-b", CommandID::ChangeEmperor, "{}")), "EC_ActionProhibited");
+  EXPECT_EQ(test::ReplyError(Ask("lord-b", CommandID::ChangeEmperor, "{}")), "EC_ActionProhibited");
 }
 
 TEST_F(PalacePlayTest, SettingsChangeOnlyForTheEmperorAndOnlyAsOftenAsAllowed) {
-  EXPECT_EQ(PalaceErrorOf(Ask("lord-b", CommandID::ChangeResourceRate, R"({"FOType": 2})")),
+  EXPECT_EQ(test::ReplyError(Ask("lord-b", CommandID::ChangeResourceRate, R"({"FOType": 2})")),
             "EC_ActionProhibited");
-  EXPECT_EQ(PalaceErrorOf(Ask("lord-a", CommandID::ChangeResourceRate, R"({"FOType": 2})")), "EC_None");
+  EXPECT_EQ(test::ReplyError(Ask("lord-a", CommandID::ChangeResourceRate, R"({"FOType": 2})")),
+            "EC_None");
   // The same UTC day: refused.
-  EXPECT_EQ(PalaceErrorOf(Ask("lord-a", CommandID::ChangeResourceRate, R"({"FOType": 3})")),
+  EXPECT_EQ(test::ReplyError(Ask("lord-a", CommandID::ChangeResourceRate, R"({"FOType": 3})")),
             "EC_ActionProhibited");
-  EXPECT_EQ(PalaceErrorOf(Ask("lord-a", CommandID::ChangeContinentName, R"({"ContinentName": "Short"})")),
+  EXPECT_EQ(test::ReplyError(
+                Ask("lord-a", CommandID::ChangeContinentName, R"({"ContinentName": "Short"})")),
             "EC_InvalidParam");
-  EXPECT_EQ(PalaceErrorOf(Ask("lord-a", CommandID::ChangeContinentName,
-                              R"({"ContinentName": "Northern Reach"})")),
+  EXPECT_EQ(test::ReplyError(Ask("lord-a", CommandID::ChangeContinentName,
+                                 R"({"ContinentName": "Northern Reach"})")),
             "EC_None");
-  EXPECT_EQ(PalaceErrorOf(Ask("lord-a", CommandID::ChangeContinentName,
-                              R"({"ContinentName": "Southern Reach"})")),
+  EXPECT_EQ(test::ReplyError(Ask("lord-a", CommandID::ChangeContinentName,
+                                 R"({"ContinentName": "Southern Reach"})")),
             "EC_ActionProhibited");
-  EXPECT_EQ(PalaceErrorOf(Ask("lord-a", CommandID::ChangeContinentPalaceType,
-                              R"({"ContinentPalaceType": 2})")),
+  EXPECT_EQ(test::ReplyError(Ask("lord-a", CommandID::ChangeContinentPalaceType,
+                                 R"({"ContinentPalaceType": 2})")),
             "EC_None");
-  EXPECT_EQ(PalaceErrorOf(Ask("lord-a", CommandID::ChangeContinentPalaceType,
-                              R"({"ContinentPalaceType": 3})")),
+  EXPECT_EQ(test::ReplyError(Ask("lord-a", CommandID::ChangeContinentPalaceType,
+                                 R"({"ContinentPalaceType": 3})")),
             "EC_ActionProhibited");
   base::Json summary = base::Json::object();
   play_.Overlay(CommandID::GetShortPalaceSummaryInfo, summary);
@@ -159,21 +162,25 @@ TEST_F(PalacePlayTest, SettingsChangeOnlyForTheEmperorAndOnlyAsOftenAsAllowed) {
 
 TEST_F(PalacePlayTest, TheEmperorFillsAVacantPostOnceADayAndDismissesAHolder) {
   const char* appoint = R"({"PalacePostType": 3, "LordUUID": "lord-b"})";
-  EXPECT_EQ(PalaceErrorOf(Ask("lord-b", CommandID::SetPalacePost, appoint)), "EC_ActionProhibited");
-  EXPECT_EQ(PalaceErrorOf(Ask("lord-a", CommandID::SetPalacePost,
-                              R"({"PalacePostType": 3, "LordUUID": "lord-a"})")),
+  EXPECT_EQ(test::ReplyError(Ask("lord-b", CommandID::SetPalacePost, appoint)),
+            "EC_ActionProhibited");
+  EXPECT_EQ(test::ReplyError(Ask("lord-a", CommandID::SetPalacePost,
+                                 R"({"PalacePostType": 3, "LordUUID": "lord-a"})")),
             "EC_InvalidParam");
-  EXPECT_EQ(PalaceErrorOf(Ask("lord-a", CommandID::SetPalacePost, appoint)), "EC_None");
+  EXPECT_EQ(test::ReplyError(Ask("lord-a", CommandID::SetPalacePost, appoint)), "EC_None");
   base::Json detail = base::Json::object();
   play_.Overlay(CommandID::GetDetailPalaceSummaryInfo, detail);
   ASSERT_EQ(detail["PalacePostInfoList"].size(), 1u);
   EXPECT_EQ(detail["PalacePostInfoList"][0]["LordProfile"].value("Nickname", ""), "Brenna");
-  EXPECT_EQ(PalaceErrorOf(Ask("lord-a", CommandID::ClearPalacePostByType, R"({"PalacePostType": 3})")),
-            "EC_None");
+  EXPECT_EQ(
+      test::ReplyError(Ask("lord-a", CommandID::ClearPalacePostByType, R"({"PalacePostType": 3})")),
+      "EC_None");
   // Vacant again, but changed today.
-  EXPECT_EQ(PalaceErrorOf(Ask("lord-a", CommandID::SetPalacePost, appoint)), "EC_ActionProhibited");
-  EXPECT_EQ(PalaceErrorOf(Ask("lord-a", CommandID::ClearPalacePostByType, R"({"PalacePostType": 3})")),
-            "EC_ObjectNotFound");
+  EXPECT_EQ(test::ReplyError(Ask("lord-a", CommandID::SetPalacePost, appoint)),
+            "EC_ActionProhibited");
+  EXPECT_EQ(
+      test::ReplyError(Ask("lord-a", CommandID::ClearPalacePostByType, R"({"PalacePostType": 3})")),
+      "EC_ObjectNotFound");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "devserver/continent/WorldTreasureSkills.h"
+#include "support/ReplyError.h"
 #include "support/ShippedData.h"
 
 namespace {
@@ -11,10 +12,6 @@ using packet_client2continent::CommandID;
 
 constexpr int64_t kSec = 1'000'000'000LL;
 constexpr int64_t kNow = 1699185600LL * kSec;
-
-std::string ErrorOf(const std::optional<base::Json>& reply) {
-  return reply ? reply->value("Error", std::string("EC_None")) : std::string("(none)");
-}
 
 base::Json Use(int slot, bool modeOn) {
   return base::Json{{"WorldTreasureType", 1}, {"SlotType", slot}, {"IsModeOn", modeOn}};
@@ -59,8 +56,9 @@ TEST_F(WorldTreasureSkillsTest, TheHolderUsesEachSlotOncePerCoolDownAndAimsWhile
       {"lord-a", Use(9, false), kNow, "EC_InvalidParam"},                 // no such slot
   };
   for (const Step& s : steps)
-    EXPECT_EQ(ErrorOf(skills.Reply(s.lord, CommandID::UseWorldTreasureSkill, s.request, s.at)),
-              s.error)
+    EXPECT_EQ(
+        test::ReplyError(skills.Reply(s.lord, CommandID::UseWorldTreasureSkill, s.request, s.at)),
+        s.error)
         << s.lord << " " << s.request.dump();
 
   const auto cool = skills.Reply("lord-a", CommandID::GetWorldTreasureSkillCoolTimeInfo, {}, kNow);
