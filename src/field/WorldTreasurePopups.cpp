@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
+#include "field/ContinentMap.h"
 #include "field/ContinentMapIcon.h"
 #include "field/FieldPopupBinding.h"
 #include "field/OwnMarchLists.h"
@@ -27,6 +28,7 @@
 #include "rules/text/TimeUtils.h"
 #include "tables/groups/EffectTable.h"
 #include "tables/groups/WorldTreasureTable.h"
+#include "town/TownCamera.h"
 #include "ui/PopupType.h"
 #include "ui/RecyclingScroll.h"
 #include "ui/UIText.h"
@@ -144,6 +146,10 @@ void WorldTreasureUI::Awake() {
   if (mapCollider.Synthesized()) mapCollider->size = {1000, 1000, 0};
   engine::Object& cam = mapCamera->GetObject();
   cam.SetLocalPosition({0, 0, static_cast<float>(mapCameraZValue)});
+  auto* drag = cam.GetComponent<town::UIDraggableContinentMapCamera>();
+  if (!drag) drag = cam.AddComponent<town::UIDraggableContinentMapCamera>();
+  if (!drag->rootForBounds) drag->rootForBounds = &mapCollider->GetObject();
+  drag->mCam = mapCamera.Get();
 }
 
 void WorldTreasureUI::Start() {
@@ -192,6 +198,22 @@ engine::Vec3 WorldTreasureUI::CoordinateToPosition(int32_t x, int32_t y) {
   const engine::Vec3 size = mapCollider->size;
   return {static_cast<float>(x) / static_cast<float>(core::GameConst::ContinentW) * size.x,
           static_cast<float>(y) / static_cast<float>(core::GameConst::ContinentH) * size.y, 0};
+}
+
+engine::Vec3 WorldTreasureUI::GetCameraPosition(int32_t x, int32_t y) {
+  const engine::Object& map = mapCollider->GetObject();
+  // The map's own rectangle bounds the view, not the icons on it.
+  widgets::Bounds bounds;
+  bounds.center = map.TransformPoint({0, 0, 0});
+  bounds.Encapsulate(map.TransformPoint(mapCollider->size));
+  return field::ClampedMapCameraPosition(bounds, *mapCamera,
+                                         map.TransformPoint(CoordinateToPosition(x, y)),
+                                         GetObject(), mapCameraZValue);
+}
+
+void WorldTreasureUI::MoveToCoordinate(int32_t x, int32_t y) {
+  auto* drag = mapCamera->GetObject().GetComponent<town::UIDraggableContinentMapCamera>();
+  if (drag) field::GlideMapCamera(*drag, GetCameraPosition(x, y));
 }
 
 void WorldTreasureUI::SetMapUI() {
@@ -288,6 +310,8 @@ void WorldTreasureUI::OnChangeSelectType(WorldTreasureType type) {
   if (type == selectTreasureType) return;
   selectTreasureType = type;
   SetSelectInfoUI();
+  if (const auto* owner = OwnerOf(type); owner && owner->FieldPos && owner->FieldPos->size() >= 2)
+    MoveToCoordinate((*owner->FieldPos)[0], (*owner->FieldPos)[1]);
   SortIconWidgetDepth();
 }
 

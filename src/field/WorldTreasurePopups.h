@@ -89,6 +89,9 @@ class WorldTreasureUI : public ui::PopupController {
   void OnClickCloseButton();
   // A cell of the continent as a position on the small map.
   engine::Vec3 CoordinateToPosition(int32_t x, int32_t y);
+  // Glides the map camera to a cell over 0.3 s, keeping the view on the map.
+  void MoveToCoordinate(int32_t x, int32_t y);
+  engine::Vec3 GetCameraPosition(int32_t x, int32_t y);
 
  protected:
   void Awake() override;
