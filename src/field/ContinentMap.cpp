@@ -240,9 +240,12 @@ float ContinentMapPopup::GetContinentMap1TileSize_Y() {
   return MapSize().y / core::GameConst::ContinentH;
 }
 
-Vec3 ClampedMapCameraPosition(const widgets::Bounds& bounds, engine::Camera& cam, Vec3 world,
+Vec3 ClampedMapCameraPosition(town::UIDraggableContinentMapCamera& drag, Vec3 world,
                               const engine::Object& view, int32_t z) {
+  widgets::Bounds bounds;
+  if (drag.rootForBounds) bounds = widgets::CalculateAbsoluteWidgetBounds(*drag.rootForBounds);
   const Vec3 lo0 = bounds.Min(), hi0 = bounds.Max();
+  engine::Camera& cam = *drag.mCam;
   const engine::Rect px = cam.PixelRect();
   const Vec3 a = cam.ScreenToWorldPoint({px.x, px.y, 0});
   const Vec3 b = cam.ScreenToWorldPoint({px.xMax(), px.yMax(), 0});
@@ -261,10 +264,8 @@ void GlideMapCamera(town::UIDraggableContinentMapCamera& drag, Vec3 target) {
 
 Vec3 ContinentMapPopup::GetCameraPosition(const Cell& _Coordinate,
                                           town::UIDraggableContinentMapCamera& drag) {
-  widgets::Bounds bounds;
-  if (drag.rootForBounds) bounds = widgets::CalculateAbsoluteWidgetBounds(*drag.rootForBounds);
   const Vec3 p = mapCollider->GetObject().TransformPoint(CoordinateToPosition(_Coordinate));
-  return ClampedMapCameraPosition(bounds, *mapCamera, p, GetObject(), mapCameraZValue);
+  return ClampedMapCameraPosition(drag, p, GetObject(), mapCameraZValue);
 }
 
 void ContinentMapPopup::MoveToCoordinate(const Cell& _Coordinate) {

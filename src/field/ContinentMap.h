@@ -79,9 +79,9 @@ class ContinentMapResourceArea : public widgets::View {
 };
 
 // Where a map camera stands, in `view`'s space at depth z, to show a world point without
-// looking past the bounds.
-engine::Vec3 ClampedMapCameraPosition(const widgets::Bounds& bounds, engine::Camera& cam,
-                                      engine::Vec3 world, const engine::Object& view, int32_t z);
+// looking past its bounds root.
+engine::Vec3 ClampedMapCameraPosition(town::UIDraggableContinentMapCamera& drag, engine::Vec3 world,
+                                      const engine::Object& view, int32_t z);
 // Glides the camera there at its current zoom.
 void GlideMapCamera(town::UIDraggableContinentMapCamera& drag, engine::Vec3 target);
 

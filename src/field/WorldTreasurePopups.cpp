@@ -142,13 +142,25 @@ void WorldTreasureUI::Awake() {
   BindClick(historyButton.Get(), this, &WorldTreasureUI::OnClickOpenHistoryButton);
   BindClick(backButton.Get(), this, &WorldTreasureUI::OnClickBackButton);
   BindClick(closeButton.Get(), this, &WorldTreasureUI::OnClickCloseButton);
-  // A map made without its template is the continent at one view unit a cell.
-  if (mapCollider.Synthesized()) mapCollider->size = {1000, 1000, 0};
+  // A map made without its template is the continent at one view unit a cell, its origin at
+  // the lower left, seen a part at a time by a flat camera that starts over its middle.
+  if (mapCollider.Synthesized() || mapPicture.Synthesized()) {
+    mapCollider->size = {1000, 1000, 0};
+    mapPicture->pivot = widgets::Pivot::BottomLeft;
+    mapPicture->SetDimensions(1000, 1000);
+  }
   engine::Object& cam = mapCamera->GetObject();
-  cam.SetLocalPosition({0, 0, static_cast<float>(mapCameraZValue)});
+  engine::Vec3 camAt = cam.LocalPosition();
+  if (mapCamera.Synthesized()) {
+    mapCamera->orthographic = true;
+    mapCamera->orthographicSize = 150;
+    camAt = {500, 500, 0};
+  }
+  cam.SetLocalPosition({camAt.x, camAt.y, static_cast<float>(mapCameraZValue)});
   auto* drag = cam.GetComponent<town::UIDraggableContinentMapCamera>();
   if (!drag) drag = cam.AddComponent<town::UIDraggableContinentMapCamera>();
-  if (!drag->rootForBounds) drag->rootForBounds = &mapCollider->GetObject();
+  // The picture bounds both the glide and the camera's own keeping in bounds.
+  if (!drag->rootForBounds) drag->rootForBounds = &mapPicture->GetObject();
   drag->mCam = mapCamera.Get();
 }
 
@@ -200,20 +212,16 @@ engine::Vec3 WorldTreasureUI::CoordinateToPosition(int32_t x, int32_t y) {
           static_cast<float>(y) / static_cast<float>(core::GameConst::ContinentH) * size.y, 0};
 }
 
-engine::Vec3 WorldTreasureUI::GetCameraPosition(int32_t x, int32_t y) {
-  const engine::Object& map = mapCollider->GetObject();
-  // The map's own rectangle bounds the view, not the icons on it.
-  widgets::Bounds bounds;
-  bounds.center = map.TransformPoint({0, 0, 0});
-  bounds.Encapsulate(map.TransformPoint(mapCollider->size));
-  return field::ClampedMapCameraPosition(bounds, *mapCamera,
-                                         map.TransformPoint(CoordinateToPosition(x, y)),
-                                         GetObject(), mapCameraZValue);
+engine::Vec3 WorldTreasureUI::GetCameraPosition(town::UIDraggableContinentMapCamera& drag,
+                                                int32_t x, int32_t y) {
+  return field::ClampedMapCameraPosition(
+      drag, mapCollider->GetObject().TransformPoint(CoordinateToPosition(x, y)), GetObject(),
+      mapCameraZValue);
 }
 
 void WorldTreasureUI::MoveToCoordinate(int32_t x, int32_t y) {
   auto* drag = mapCamera->GetObject().GetComponent<town::UIDraggableContinentMapCamera>();
-  if (drag) field::GlideMapCamera(*drag, GetCameraPosition(x, y));
+  if (drag) field::GlideMapCamera(*drag, GetCameraPosition(*drag, x, y));
 }
 
 void WorldTreasureUI::SetMapUI() {
