@@ -245,11 +245,15 @@ Vec3 ClampedMapCameraPosition(town::UIDraggableContinentMapCamera& drag, Vec3 wo
   widgets::Bounds bounds;
   if (drag.rootForBounds) bounds = widgets::CalculateAbsoluteWidgetBounds(*drag.rootForBounds);
   const Vec3 lo0 = bounds.Min(), hi0 = bounds.Max();
-  engine::Camera& cam = *drag.mCam;
-  const engine::Rect px = cam.PixelRect();
-  const Vec3 a = cam.ScreenToWorldPoint({px.x, px.y, 0});
-  const Vec3 b = cam.ScreenToWorldPoint({px.xMax(), px.yMax(), 0});
-  const Vec2 half{(b.x - a.x) / 2, (b.y - a.y) / 2};
+  const engine::Camera* cam =
+      drag.mCam ? drag.mCam : drag.GetObject().GetComponent<engine::Camera>();
+  Vec2 half;
+  if (cam) {
+    const engine::Rect px = cam->PixelRect();
+    const Vec3 a = cam->ScreenToWorldPoint({px.x, px.y, 0});
+    const Vec3 b = cam->ScreenToWorldPoint({px.xMax(), px.yMax(), 0});
+    half = {(b.x - a.x) / 2, (b.y - a.y) / 2};
+  }
   const Vec2 lo{lo0.x + half.x, lo0.y + half.y}, hi{hi0.x - half.x, hi0.y - half.y};
   auto clamp = [](float v, float low, float high) { return v > high ? high : v < low ? low : v; };
   Vec3 local =
