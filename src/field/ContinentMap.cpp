@@ -240,28 +240,41 @@ float ContinentMapPopup::GetContinentMap1TileSize_Y() {
   return MapSize().y / core::GameConst::ContinentH;
 }
 
-Vec3 ContinentMapPopup::GetCameraPosition(const Cell& _Coordinate,
-                                          town::UIDraggableContinentMapCamera& drag) {
+Vec3 ClampedMapCameraPosition(town::UIDraggableContinentMapCamera& drag, Vec3 world,
+                              const engine::Object& view, int32_t z) {
   widgets::Bounds bounds;
   if (drag.rootForBounds) bounds = widgets::CalculateAbsoluteWidgetBounds(*drag.rootForBounds);
   const Vec3 lo0 = bounds.Min(), hi0 = bounds.Max();
-  const Vec3 p = mapCollider->GetObject().TransformPoint(CoordinateToPosition(_Coordinate));
-  engine::Camera& cam = *mapCamera;
-  const engine::Rect px = cam.PixelRect();
-  const Vec3 a = cam.ScreenToWorldPoint({px.x, px.y, 0});
-  const Vec3 b = cam.ScreenToWorldPoint({px.xMax(), px.yMax(), 0});
-  const Vec2 half{(b.x - a.x) / 2, (b.y - a.y) / 2};
+  const engine::Camera* cam =
+      drag.mCam ? drag.mCam : drag.GetObject().GetComponent<engine::Camera>();
+  Vec2 half;
+  if (cam) {
+    const engine::Rect px = cam->PixelRect();
+    const Vec3 a = cam->ScreenToWorldPoint({px.x, px.y, 0});
+    const Vec3 b = cam->ScreenToWorldPoint({px.xMax(), px.yMax(), 0});
+    half = {(b.x - a.x) / 2, (b.y - a.y) / 2};
+  }
   const Vec2 lo{lo0.x + half.x, lo0.y + half.y}, hi{hi0.x - half.x, hi0.y - half.y};
   auto clamp = [](float v, float low, float high) { return v > high ? high : v < low ? low : v; };
   Vec3 local =
-      GetObject().InverseTransformPoint({clamp(p.x, lo.x, hi.x), clamp(p.y, lo.y, hi.y), p.z});
-  local.z = static_cast<float>(mapCameraZValue);
+      view.InverseTransformPoint({clamp(world.x, lo.x, hi.x), clamp(world.y, lo.y, hi.y), world.z});
+  local.z = static_cast<float>(z);
   return local;
+}
+
+void GlideMapCamera(town::UIDraggableContinentMapCamera& drag, Vec3 target) {
+  drag.ZoomToTarget(target, drag.ZoomSize(), 0.3f);
+}
+
+Vec3 ContinentMapPopup::GetCameraPosition(const Cell& _Coordinate,
+                                          town::UIDraggableContinentMapCamera& drag) {
+  const Vec3 p = mapCollider->GetObject().TransformPoint(CoordinateToPosition(_Coordinate));
+  return ClampedMapCameraPosition(drag, p, GetObject(), mapCameraZValue);
 }
 
 void ContinentMapPopup::MoveToCoordinate(const Cell& _Coordinate) {
   auto* drag = MapCameraDrag();
-  drag->ZoomToTarget(GetCameraPosition(_Coordinate, *drag), drag->ZoomSize(), 0.3f);
+  GlideMapCamera(*drag, GetCameraPosition(_Coordinate, *drag));
 }
 
 void ContinentMapPopup::SetMapCamera(const Cell& cell) {

@@ -78,6 +78,13 @@ class ContinentMapResourceArea : public widgets::View {
   void SetDepth(int _areaDepth, int _labelBGDepth, int _labelDepth);
 };
 
+// Where a map camera stands, in `view`'s space at depth z, to show a world point without
+// looking past its bounds root.
+engine::Vec3 ClampedMapCameraPosition(town::UIDraggableContinentMapCamera& drag, engine::Vec3 world,
+                                      const engine::Object& view, int32_t z);
+// Glides the camera there at its current zoom.
+void GlideMapCamera(town::UIDraggableContinentMapCamera& drag, engine::Vec3 target);
+
 class ContinentMapPopup : public ui::PopupController {
  public:
   enum class visionState {

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
+#include "field/ContinentMap.h"
 #include "field/ContinentMapIcon.h"
 #include "field/FieldPopupBinding.h"
 #include "field/OwnMarchLists.h"
@@ -27,6 +28,7 @@
 #include "rules/text/TimeUtils.h"
 #include "tables/groups/EffectTable.h"
 #include "tables/groups/WorldTreasureTable.h"
+#include "town/TownCamera.h"
 #include "ui/PopupType.h"
 #include "ui/RecyclingScroll.h"
 #include "ui/UIText.h"
@@ -140,10 +142,26 @@ void WorldTreasureUI::Awake() {
   BindClick(historyButton.Get(), this, &WorldTreasureUI::OnClickOpenHistoryButton);
   BindClick(backButton.Get(), this, &WorldTreasureUI::OnClickBackButton);
   BindClick(closeButton.Get(), this, &WorldTreasureUI::OnClickCloseButton);
-  // A map made without its template is the continent at one view unit a cell.
-  if (mapCollider.Synthesized()) mapCollider->size = {1000, 1000, 0};
+  // A map made without its template is the continent at one view unit a cell, its origin at
+  // the lower left, seen a part at a time by a flat camera that starts over its middle.
+  if (mapCollider.Synthesized() || mapPicture.Synthesized()) {
+    mapCollider->size = {1000, 1000, 0};
+    mapPicture->pivot = widgets::Pivot::BottomLeft;
+    mapPicture->SetDimensions(1000, 1000);
+  }
   engine::Object& cam = mapCamera->GetObject();
-  cam.SetLocalPosition({0, 0, static_cast<float>(mapCameraZValue)});
+  engine::Vec3 camAt = cam.LocalPosition();
+  if (mapCamera.Synthesized()) {
+    mapCamera->orthographic = true;
+    mapCamera->orthographicSize = 150;
+    camAt = {500, 500, 0};
+  }
+  cam.SetLocalPosition({camAt.x, camAt.y, static_cast<float>(mapCameraZValue)});
+  auto* drag = cam.GetComponent<town::UIDraggableContinentMapCamera>();
+  if (!drag) drag = cam.AddComponent<town::UIDraggableContinentMapCamera>();
+  // The picture bounds both the glide and the camera's own keeping in bounds.
+  if (!drag->rootForBounds) drag->rootForBounds = &mapPicture->GetObject();
+  drag->mCam = mapCamera.Get();
 }
 
 void WorldTreasureUI::Start() {
@@ -192,6 +210,18 @@ engine::Vec3 WorldTreasureUI::CoordinateToPosition(int32_t x, int32_t y) {
   const engine::Vec3 size = mapCollider->size;
   return {static_cast<float>(x) / static_cast<float>(core::GameConst::ContinentW) * size.x,
           static_cast<float>(y) / static_cast<float>(core::GameConst::ContinentH) * size.y, 0};
+}
+
+engine::Vec3 WorldTreasureUI::GetCameraPosition(town::UIDraggableContinentMapCamera& drag,
+                                                int32_t x, int32_t y) {
+  return field::ClampedMapCameraPosition(
+      drag, mapCollider->GetObject().TransformPoint(CoordinateToPosition(x, y)), GetObject(),
+      mapCameraZValue);
+}
+
+void WorldTreasureUI::MoveToCoordinate(int32_t x, int32_t y) {
+  auto* drag = mapCamera->GetObject().GetComponent<town::UIDraggableContinentMapCamera>();
+  if (drag) field::GlideMapCamera(*drag, GetCameraPosition(*drag, x, y));
 }
 
 void WorldTreasureUI::SetMapUI() {
@@ -288,6 +318,8 @@ void WorldTreasureUI::OnChangeSelectType(WorldTreasureType type) {
   if (type == selectTreasureType) return;
   selectTreasureType = type;
   SetSelectInfoUI();
+  if (const auto* owner = OwnerOf(type); owner && owner->FieldPos && owner->FieldPos->size() >= 2)
+    MoveToCoordinate((*owner->FieldPos)[0], (*owner->FieldPos)[1]);
   SortIconWidgetDepth();
 }
 

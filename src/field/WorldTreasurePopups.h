@@ -34,6 +34,9 @@
 namespace ui {
 class RecyclingScroll;
 }
+namespace town {
+class UIDraggableContinentMapCamera;
+}
 
 namespace field {
 
@@ -58,6 +61,7 @@ class WorldTreasureUI : public ui::PopupController {
   widgets::Part<engine::Object> lockedObj{this, "Locked"};
   widgets::Part<widgets::UILabel> lockedInfoLabel{this, "Locked/Info"};
   widgets::Part<widgets::BoxCollider> mapCollider{this, "Map"};
+  widgets::Part<widgets::UISprite> mapPicture{this, "Map/Picture"};
   widgets::Part<engine::Camera> mapCamera{this, "Map/Camera"};
   widgets::Part<engine::Object> mapIconRoot{this, "Map/Icons"};
   widgets::Part<engine::Object> bottomIconGrid{this, "Bottom/Grid"};
@@ -89,6 +93,9 @@ class WorldTreasureUI : public ui::PopupController {
   void OnClickCloseButton();
   // A cell of the continent as a position on the small map.
   engine::Vec3 CoordinateToPosition(int32_t x, int32_t y);
+  // Glides the map camera to a cell over 0.3 s, keeping the view on the map.
+  void MoveToCoordinate(int32_t x, int32_t y);
+  engine::Vec3 GetCameraPosition(town::UIDraggableContinentMapCamera& drag, int32_t x, int32_t y);
 
  protected:
   void Awake() override;

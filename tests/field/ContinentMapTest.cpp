@@ -2,10 +2,12 @@
 #include <cmath>
 
 #include "core/MyAllianceInfo.h"
+#include "core/ObjectPathData.h"
 #include "core/QuestEventHolders.h"
 #include "field/ContinentMap.h"
 #include "field/ContinentMapIcon.h"
 #include "field/FieldBookmarkMarks.h"
+#include "field/FieldObjects.h"
 #include "field/FieldTestSupport.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
@@ -451,14 +453,44 @@ TEST_F(ContinentMapTest, TheFieldViewPutsTheAllianceMarksOnTheMapWithItsIcons) {
   pc::AllianceBookmark mark;
   mark.Pos = Cell{250, 500};
   mark.Msg = "gather";
-  alliance.rspGetAllianceBookmarkList->BookmarkList = std::vector<pc::AllianceBookmark>{mark};
+  mark.MarkImageType = static_cast<int32_t>(nDataTables::AllianceMarkImage::AMI_Sword);
+  pc::AllianceBookmark plain = mark;  // a kind with no model of its own
+  plain.Pos = Cell{260, 500};
+  plain.MarkImageType = static_cast<int32_t>(nDataTables::AllianceMarkImage::AMI_Shield);
+  alliance.rspGetAllianceBookmarkList->BookmarkList =
+      std::vector<pc::AllianceBookmark>{mark, plain};
+  // The sword's model comes from the path sheet; it waves on the field but stands still here.
+  core::GameData::PathData()->AllianceMarkPathList.push_back(
+      {nDataTables::AllianceMarkImage::AMI_Sword, "FieldObject/AllianceMark/Sword"});
+  const engine::Resources* res = core::Resmanager::BuiltInResources();
+  widgets::ViewTemplates::SetLoader([res](std::string_view path) -> std::optional<std::string> {
+    if (path == "FieldObject/AllianceMark/Sword")
+      return R"({"name": "SwordMark", "children": [{"name": "wavingEffect"}]})";
+    return res->LoadText(path, "json");
+  });
   Enter();
   ContinentMapPopup* map = Open();
   ASSERT_NE(map, nullptr);
   ASSERT_NE(map->GetObject().GetComponent<AllianceBookmarkModifyInContinentMap>(), nullptr);
-  auto* icon = map->group_AllianceBookmark->GetComponentInChildren<ContinentMapIcon>(true);
-  ASSERT_NE(icon, nullptr);
-  EXPECT_EQ(icon->curCoord, (Cell{250, 500}));
+  auto icons = map->group_AllianceBookmark->GetComponentsInChildren<ContinentMapIcon>(true);
+  ASSERT_EQ(icons.size(), 2u);
+  const std::pair<Cell, const char*> expected[] = {{{250, 500}, "SwordMark"},
+                                                   {{260, 500}, "AllianceMark"}};
+  for (std::size_t i = 0; i < 2; ++i) {
+    ContinentMapIcon* icon = icons[i];
+    EXPECT_EQ(icon->curCoord, expected[i].first);
+    engine::Object& holder = icon->AllianceBookmark->GetObject();
+    ASSERT_EQ(holder.Children().size(), 1u);
+    engine::Object* model = holder.Children().front();
+    EXPECT_EQ(model->Name(), expected[i].second);
+    EXPECT_NE(model->GetComponent<AllianceBookmarkObject>(), nullptr);
+    EXPECT_EQ(model->Layer(), holder.Layer());
+  }
+  engine::Object* waving =
+      icons[0]->AllianceBookmark->GetObject().Children().front()->Find("wavingEffect");
+  ASSERT_NE(waving, nullptr);
+  EXPECT_FALSE(waving->ActiveSelf());
+  core::GameData::PathData()->AllianceMarkPathList.clear();
 }
 
 TEST_F(ContinentMapTest, TheMarkLayerHookRunsForEachNewPopup) {

@@ -446,7 +446,11 @@ TEST_F(FieldMarchesTest, TheFirstStateFollowsTheViewportAndTheKindOfTroops) {
 }
 
 TEST_F(FieldMarchesTest, ABattleMarchRevealsItsDueLinesAtOnceAndTheRestOneByOne) {
-  list_.push_back(Attack("in", {500.5f, 500.5f}));
+  // Three squads, so lines are left after the first three.
+  auto attack = Attack("in", {500.5f, 500.5f});
+  attack.Troop->Units->push_back(pc::UnitObj{4, 900});
+  attack.Troop->Units->push_back(pc::UnitObj{6, 900});
+  list_.push_back(std::move(attack));
   view_->OnMarchListByViewportOfBoth();
   Frames(2);
   MarchObject* m = Find("in");
@@ -455,15 +459,18 @@ TEST_F(FieldMarchesTest, ABattleMarchRevealsItsDueLinesAtOnceAndTheRestOneByOne)
   // 100 s left for a few lines: 3 s apart; 7 s after the start lines 1 to 3 are out.
   EXPECT_FLOAT_EQ(m->marchIntervalTime, 3.0f);
   EXPECT_EQ(m->curActiveLine, 4);
-  int due = 0, all = 0;
+  int due = 0, next = 0;
   for (const auto& s : m->liSquadTypeInfo)
     for (const auto& t : s.liMarchTroopInfo) {
-      ++all;
       due += t.lineUpByMarch <= 3;
+      next += t.lineUpByMarch <= 4;
     }
+  ASSERT_GT(next, due);  // line 4 has figures to show
   EXPECT_EQ(ShownFigures(*m), due);
+  // 3 s on: line 4 and no further.
   Frames(3 * 30 + 2);
-  EXPECT_GE(ShownFigures(*m), std::min(all, due + 1));
+  EXPECT_EQ(m->curActiveLine, 5);
+  EXPECT_EQ(ShownFigures(*m), next);
   EXPECT_NE(Dump().find("tMarchGroup/March/Troops/Squad0/Slot0/Figure/Model UISprite"),
             std::string::npos);
   EXPECT_EQ(Dump().find("lbState"), std::string::npos);  // no state name over a march

@@ -1,11 +1,14 @@
 // The world-treasure popups headless: the history's paging (one request at a time, a failed page
 // that may be asked again, a short page that ends it), its lines, and the information popup's
-// paging round the treasures and its refusal of a treasure it does not know.
+// paging round the treasures and its refusal of a treasure it does not know, and the map camera's
+// glide to a chosen treasure.
 #include <any>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/QuestEventHolders.h"
 #include "field/FieldTestSupport.h"
 #include "field/WorldTreasurePopups.h"
 #include "protocol/WorldContentCommands.h"
@@ -139,6 +142,52 @@ TEST_F(WorldTreasurePopupsTest, InformationPagesRoundTheTreasuresAndRefusesAnUnk
   info->SetInfo(WorldTreasureType::WTT_CroceaMors, WorldTreasureUIType::Shared);
   Frames(2);
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::WorldTreasureInfo));
+}
+
+pc::WorldTreasureOwnerInfo Held(WorldTreasureType type, int x, int y) {
+  pc::WorldTreasureOwnerInfo o;
+  o.WorldTreasureType = static_cast<uint16_t>(type);
+  o.OwnerUUID = "lord-" + std::to_string(x);
+  o.Nickname = "Brenna";
+  o.FieldPos = std::vector<int32_t>{x, y};
+  return o;
+}
+
+TEST_F(WorldTreasurePopupsTest, ChoosingAHeldTreasureGlidesTheMapCameraInsideTheMap) {
+  auto rsp = std::make_shared<pc::RspGetWorldTreasureInfo_data>();
+  rsp->IsOn = true;
+  rsp->OwnerInfos = std::vector<pc::WorldTreasureOwnerInfo>{
+      Held(WorldTreasureType::WTT_Mjolnir, 995, 3), Held(WorldTreasureType::WTT_BanGobu, 512, 506)};
+  core::GameData::WorldTreasureData->RspGetWorldTreasureInfo = rsp;
+  auto* map = ui_->MakePopup<WorldTreasureUI>(ui::PopupType::WorldTreasure);
+  ASSERT_NE(map, nullptr);
+  Frames(2);
+  ASSERT_EQ(map->selectTreasureType, WorldTreasureType::WTT_Mjolnir);
+  engine::Object& cam = map->mapCamera->GetObject();
+  auto at = [&cam] {
+    const engine::Vec3 p = cam.LocalPosition();
+    return std::vector<float>{std::round(p.x * 100) / 100, std::round(p.y * 100) / 100, p.z};
+  };
+  EXPECT_EQ(at(), (std::vector<float>{500, 500, 492}));
+
+  // Over 0.3 s, not at once.
+  map->OnChangeSelectType(WorldTreasureType::WTT_BanGobu);
+  Frames(4);
+  EXPECT_GT(cam.LocalPosition().x, 500.5f);
+  EXPECT_LT(cam.LocalPosition().x, 511.5f);
+  Frames(12);
+  EXPECT_EQ(at(), (std::vector<float>{512, 506, 492}));
+
+  // Near the corner the view stops at the map's edges: the 300-unit-high view is 533 wide.
+  map->OnChangeSelectType(WorldTreasureType::WTT_Mjolnir);
+  Frames(16);
+  EXPECT_EQ(at(), (std::vector<float>{733.33f, 150, 492}));
+
+  // The chosen one again, or one nobody holds: the camera stays.
+  map->OnChangeSelectType(WorldTreasureType::WTT_Mjolnir);
+  map->OnChangeSelectType(WorldTreasureType::WTT_CroceaMors);
+  Frames(16);
+  EXPECT_EQ(at(), (std::vector<float>{733.33f, 150, 492}));
 }
 
 }  // namespace
