@@ -218,6 +218,9 @@ void NationalTreasureAllianceInfoPopup::Awake() {
   PopupController::Awake();
   BindClick<ui::PopupController>(BackButton.Get(), this, &ui::PopupController::OnClickBackButton);
   TitleLabel->SetText(text::QorLocal::Get(kNationSheet, 40021));
+  widgets::MakeVerticalScroll(*svList, 640, 420);
+  grLayout->arrangement = widgets::Arrangement::Vertical;
+  grLayout->cellHeight = 100;
 }
 
 void NationalTreasureAllianceInfoPopup::SetQueuedArgs(const std::vector<std::any>& args) {
@@ -234,7 +237,10 @@ void NationalTreasureAllianceInfoPopup::SetInfo(
         GetEngine(), "", &rows, std::string(base::EnumName(info.nationType)));
     row->SetInfo(info);
   }
-  if (auto* layout = rows.GetComponent<widgets::UIGrid>()) layout->Reposition();
+  // In the order of the list (largest membership first), not by name.
+  grLayout->sorting = widgets::Sorting::None;
+  grLayout->Reposition();
+  svList->ResetPosition();
 }
 
 // ---------------------------------------------------------------------------------------------

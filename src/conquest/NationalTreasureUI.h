@@ -100,6 +100,9 @@ class NationalTreasureAllianceInfoPopup : public ui::PopupController {
  public:
   widgets::Part<widgets::UILabel> TitleLabel{this, "Title"};
   widgets::Part<engine::Object> grList{this, "Rows"};
+  // The eight nations scroll in a clipped list, one under the other.
+  widgets::Part<widgets::UIScrollView> svList{this, "Rows"};
+  widgets::Part<widgets::UIGrid> grLayout{this, "Rows"};
   widgets::Part<widgets::UIButton> BackButton{this, "BackButton"};
 
   std::vector<rules::GameUtils::AllianceNationalEffectInfo> allianceNationalEffectInfoList;
