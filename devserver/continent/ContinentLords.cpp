@@ -114,11 +114,11 @@ std::string ContinentLords::AddLord(Lord lord, const base::Json& script,
   std::vector<Action> added;
   for (const base::Json& step : script) {
     static const std::vector<std::string> kKinds = {"apply",     "chat",      "help", "mail",
-                                                    "messenger", "joinRally", "horn"};
+                                                    "messenger", "joinRally", "horn", "enthrone"};
     const std::string kind = step.is_object() ? Text(step, "do") : std::string();
     if (std::find(kKinds.begin(), kKinds.end(), kind) == kKinds.end())
       return "a script step does not name what it does (\"do\": apply, chat, help, mail, "
-             "messenger, joinRally, horn)";
+             "messenger, joinRally, horn, enthrone)";
     added.push_back(Action{lord.lordID, step, Number(step, "after") * kSecond});
   }
   if (!lord.allianceUUID.empty()) {
@@ -780,10 +780,10 @@ std::optional<base::Json> ContinentLords::Reply(const std::string& lordID, Comma
   }
 }
 
-bool ContinentLords::Play(const Action& a, int64_t now, Pushes& out, const JoinRally& joinRally) {
+bool ContinentLords::Play(const Action& a, int64_t now, Pushes& out, const WorldStep& worldStep) {
   const base::Json& s = a.step;
   const std::string kind = Text(s, "do");
-  if (kind == "joinRally") return joinRally && joinRally(lords_[a.lordID], s);
+  if (kind == "joinRally" || kind == "enthrone") return worldStep && worldStep(lords_[a.lordID], s);
   if (kind == "apply") {
     // The alliance is named, or is the one its leader leads once there is one.
     std::string uuid = Text(s, "alliance");
@@ -839,7 +839,7 @@ bool ContinentLords::Play(const Action& a, int64_t now, Pushes& out, const JoinR
   return true;
 }
 
-ContinentLords::Pushes ContinentLords::Advance(int64_t now, const JoinRally& joinRally) {
+ContinentLords::Pushes ContinentLords::Advance(int64_t now, const WorldStep& worldStep) {
   Pushes out;
   if (started_ < 0) started_ = now;
   // Each lord's actions run in order: one that waits holds back those after it. A step marked
@@ -847,11 +847,12 @@ ContinentLords::Pushes ContinentLords::Advance(int64_t now, const JoinRally& joi
   // they neither wait for the others nor hold them back.
   std::map<std::string, bool> held;
   for (Action& a : actions_) {
-    const bool apart = a.step.value("apart", false) || Text(a.step, "do") == "joinRally";
+    const bool apart = a.step.value("apart", false) || Text(a.step, "do") == "joinRally" ||
+                       Text(a.step, "do") == "enthrone";
     // A played lord's steps wait, but for those at the very start: the world as it stood before
     // anyone signed in (a chat room's old lines).
     if (a.done || (held[a.lordID] && !apart) || (Played(a.lordID) && a.after > 0)) continue;
-    if (now - started_ < a.after || !Play(a, now, out, joinRally)) {
+    if (now - started_ < a.after || !Play(a, now, out, worldStep)) {
       // An answer waits for its cue without holding back the lord's other actions.
       if (!apart && !a.step.value("answer", false)) held[a.lordID] = true;
       continue;

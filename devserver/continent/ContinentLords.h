@@ -172,10 +172,11 @@ class ContinentLords {
                                   const base::Json& request, const base::Json& scripted,
                                   int64_t now, Pushes& out);
   // Plays the scripted lords' actions that are due at `now`. A "joinRally" step ({"units": [...]})
-  // is the world's: `joinRally` joins the player's waiting rally, false while none waits; it
-  // waits for nothing else and holds back no other step.
-  using JoinRally = std::function<bool(const Lord& lord, const base::Json& step)>;
-  Pushes Advance(int64_t now, const JoinRally& joinRally = {});
+  // and an "enthrone" step (the lord takes the palace's throne where the palace lets him) are
+  // the world's: `worldStep` plays them, false while they cannot be played yet; they wait for
+  // nothing else and hold back no other step.
+  using WorldStep = std::function<bool(const Lord& lord, const base::Json& step)>;
+  Pushes Advance(int64_t now, const WorldStep& worldStep = {});
 
  private:
   struct ChatRoom {
@@ -203,7 +204,7 @@ class ContinentLords {
   };
 
   // False while the action cannot happen yet.
-  bool Play(const Action& a, int64_t now, Pushes& out, const JoinRally& joinRally);
+  bool Play(const Action& a, int64_t now, Pushes& out, const WorldStep& worldStep);
   std::optional<std::string> Apply(const std::string& lordID, const std::string& allianceUUID,
                                    const std::string& intro, int64_t now, Pushes& out);
   std::optional<std::string> Admit(const std::string& leaderID, const std::string& uuid,

@@ -649,6 +649,7 @@ void ContinentServer::Impl::Tick() {
       StartMail();
       Deliver(
           lords.Advance(Now(), [this](const ContinentLords::Lord& lord, const base::Json& step) {
+            if (step.value("do", std::string()) == "enthrone") return EnthroneScripted(lord);
             return world && world->JoinWaitingRally(
                                 lord.nickname, step.value("units", base::Json::array()), Now());
           }));

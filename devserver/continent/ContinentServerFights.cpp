@@ -20,15 +20,28 @@ std::optional<base::Json> ContinentServer::Impl::PlayPalace(Session& s, CommandI
     auto it = lordPlays.find(lordID);
     if (it != lordPlays.end() && it->second->items) it->second->items->Grant(itemType, 1);
   }
-  if (effects.emperorChanged) {
-    // Every lord hears of the new emperor.
-    std::vector<uint8_t> frame;
-    const base::Json flag{
-        {"Flags", uint64_t{1} << static_cast<int>(nDataTables::ChangeDataFlag::CDF_ChangeEmperor)}};
-    if (Notification(NotiID::UpdateChangedFlags, flag, frame).empty())
-      for (auto& other : sessions) SendTo(*other, frame);
-  }
+  if (effects.emperorChanged) AnnounceNewEmperor();
   return reply;
+}
+
+void ContinentServer::Impl::AnnounceNewEmperor() {
+  // Every lord hears of the new emperor.
+  std::vector<uint8_t> frame;
+  const base::Json flag{
+      {"Flags", uint64_t{1} << static_cast<int>(nDataTables::ChangeDataFlag::CDF_ChangeEmperor)}};
+  if (Notification(NotiID::UpdateChangedFlags, flag, frame).empty())
+    for (auto& other : sessions) SendTo(*other, frame);
+}
+
+bool ContinentServer::Impl::EnthroneScripted(const ContinentLords::Lord& lord) {
+  // Only a palace some lord has looked at is in play.
+  if (!palaceFixture || !palace || !palace->MayEnthrone(lord.lordID)) return false;
+  PalacePlay::Effects effects;
+  const base::Json reply = *palace->Reply(lord.lordID, CommandID::ChangeEmperor,
+                                          base::Json::object(), Now(), lords, effects);
+  if (reply.contains("Error")) return false;
+  if (effects.emperorChanged) AnnounceNewEmperor();
+  return true;
 }
 
 std::optional<base::Json> ContinentServer::Impl::PlayTreasureSkills(Session& s, CommandID cmd,

@@ -520,6 +520,9 @@ struct ContinentServer::Impl {
   std::unique_ptr<PalacePlay> palace;
   PalacePlay& PalaceOf(Session& s);
   std::optional<base::Json> PlayPalace(Session& s, CommandID cmd, const base::Json& request);
+  // A scripted lord takes the throne, once the palace is in play and lets him; every lord hears.
+  bool EnthroneScripted(const ContinentLords::Lord& lord);
+  void AnnounceNewEmperor();
   // The world treasures' skills, when the fixture has "worldTreasureSkills": from the first skill
   // request on, with the scripted holders of that lord's GetWorldTreasureInfo.
   base::Json treasureSkillsFixture;

@@ -20,6 +20,8 @@
 // on its I/O thread.
 #pragma once
 
+#include <algorithm>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -52,6 +54,10 @@ class PalacePlay {
                                   const ContinentLords& lords, Effects& out);
   // The palace summaries carry the emperor, his message and the gifts left kept here.
   void Overlay(packet_client2continent::CommandID cmd, base::Json& reply) const;
+  // The lord may take the throne now (the siege's winner while the palace awaits its emperor).
+  bool MayEnthrone(const std::string& lordID) const {
+    return std::find(enthroneBy_.begin(), enthroneBy_.end(), lordID) != enthroneBy_.end();
+  }
 
  private:
   struct Entry {

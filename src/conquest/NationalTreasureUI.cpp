@@ -19,6 +19,7 @@
 #include "text/QorLocal.h"
 #include "text/QorLocalize.h"
 #include "ui/Popups.h"
+#include "widgets/ClippedScroll.h"
 #include "widgets/Layout.h"
 #include "widgets/ViewTemplate.h"
 
@@ -66,11 +67,19 @@ void NationalTreasureInfoUI::Awake() {
   BindClick(CloseButton.Get(), this, &NationalTreasureInfoUI::OnClickCloseButton);
   ChangeNationLabel->SetText(text::QorLocal::Get(kNationSheet, 40012));
   AllianceEffectButtonLabel->SetText(text::QorLocal::Get(kNationSheet, 40021));
+  widgets::MakeVerticalScroll(*EffectListScrollView, 560, 240);
+  EffectListGrid->arrangement = widgets::Arrangement::Vertical;
+  EffectListGrid->cellHeight = 80;
+  EffectListGrid->sorting = widgets::Sorting::Alphabetic;
 }
 
 void NationalTreasureInfoUI::SetData(std::vector<pc::AllianceNationalTreasure> list) {
   TreasureInfoList = std::move(list);
   isJoinedAlliance = true;
+  curBuildingObjData.reset();
+  if (const auto& town = core::GameData::MyTownInfo)
+    if (const auto* b = town->GetBuildingObj(nDataTables::BuildingType::BT_NationalTreasure))
+      curBuildingObjData = *b;
 }
 
 void NationalTreasureInfoUI::SetQueuedArgs(const std::vector<std::any>& args) {
@@ -92,6 +101,8 @@ void NationalTreasureInfoUI::OnDestroy() {
 }
 
 void NationalTreasureInfoUI::InitUI() {
+  EffectListGrid->Reposition();
+  EffectListScrollView->ResetPosition();
   curNationType = rules::GameUtils::GetMyNationType();
   const auto* attribute =
       rules::GameUtils::GetNationalTreasureAttribute(curNationType, TreasureLevel());
@@ -207,6 +218,9 @@ void NationalTreasureAllianceInfoPopup::Awake() {
   PopupController::Awake();
   BindClick<ui::PopupController>(BackButton.Get(), this, &ui::PopupController::OnClickBackButton);
   TitleLabel->SetText(text::QorLocal::Get(kNationSheet, 40021));
+  widgets::MakeVerticalScroll(*svList, 640, 420);
+  grLayout->arrangement = widgets::Arrangement::Vertical;
+  grLayout->cellHeight = 100;
 }
 
 void NationalTreasureAllianceInfoPopup::SetQueuedArgs(const std::vector<std::any>& args) {
@@ -223,7 +237,10 @@ void NationalTreasureAllianceInfoPopup::SetInfo(
         GetEngine(), "", &rows, std::string(base::EnumName(info.nationType)));
     row->SetInfo(info);
   }
-  if (auto* layout = rows.GetComponent<widgets::UIGrid>()) layout->Reposition();
+  // In the order of the list (largest membership first), not by name.
+  grLayout->sorting = widgets::Sorting::None;
+  grLayout->Reposition();
+  svList->ResetPosition();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,7 +6,8 @@
 //
 //   ui->MakePopup(ui::PopupType::NationalTreasureInfo, true, {std::any(list)});
 //
-// The dump shows "Name", "Explain", "Single/Label", "Alliance1/Label", "Alliance2/Label",
+// The dump shows "Name", "Explain", the effect lines "EffectList/Grid/1_Single/Label",
+// "EffectList/Grid/2_Alliance1/Label", "EffectList/Grid/3_Alliance2/Label",
 // "ChangeNationButton" and "AllianceEffectButton"; the list shows "Rows/<nation>/Name",
 // "Rows/<nation>/Public1" and "Rows/<nation>/Total1" (and 2). The screen's values are read once:
 // an item bought while it is open counts the next time it opens.
@@ -15,16 +16,19 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "protocol/AllianceRecords.h"
+#include "protocol/CoreRecords.h"
 #include "rules/town/NationTreasureRules.h"
 #include "tables/enums/TownEnums.h"
 #include "town/TownCameraTrips.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 
 namespace conquest {
@@ -33,14 +37,19 @@ class NationalTreasureInfoUI : public ui::PopupController {
  public:
   widgets::Part<widgets::UILabel> NameLabel{this, "Name"};
   widgets::Part<widgets::UILabel> ExplainLabel{this, "Explain"};
-  widgets::Part<widgets::UISprite> SingleEffectSprite{this, "Single/Icon"};
-  widgets::Part<widgets::UILabel> SingleEffectLabel{this, "Single/Label"};
-  widgets::Part<widgets::UISprite> AllianceEffectSprite1{this, "Alliance1/Icon"};
-  widgets::Part<widgets::UILabel> AllianceEffectLabel1{this, "Alliance1/Label"};
-  widgets::Part<widgets::UILabel> AllianceEffectTotalLabel1{this, "Alliance1/Total"};
-  widgets::Part<widgets::UISprite> AllianceEffectSprite2{this, "Alliance2/Icon"};
-  widgets::Part<widgets::UILabel> AllianceEffectLabel2{this, "Alliance2/Label"};
-  widgets::Part<widgets::UILabel> AllianceEffectTotalLabel2{this, "Alliance2/Total"};
+  // The three effect lines, one under the other in a clipped list.
+  widgets::Part<widgets::UIScrollView> EffectListScrollView{this, "EffectList"};
+  widgets::Part<widgets::UIGrid> EffectListGrid{this, "EffectList/Grid"};
+  widgets::Part<widgets::UISprite> SingleEffectSprite{this, "EffectList/Grid/1_Single/Icon"};
+  widgets::Part<widgets::UILabel> SingleEffectLabel{this, "EffectList/Grid/1_Single/Label"};
+  widgets::Part<widgets::UISprite> AllianceEffectSprite1{this, "EffectList/Grid/2_Alliance1/Icon"};
+  widgets::Part<widgets::UILabel> AllianceEffectLabel1{this, "EffectList/Grid/2_Alliance1/Label"};
+  widgets::Part<widgets::UILabel> AllianceEffectTotalLabel1{this,
+                                                            "EffectList/Grid/2_Alliance1/Total"};
+  widgets::Part<widgets::UISprite> AllianceEffectSprite2{this, "EffectList/Grid/3_Alliance2/Icon"};
+  widgets::Part<widgets::UILabel> AllianceEffectLabel2{this, "EffectList/Grid/3_Alliance2/Label"};
+  widgets::Part<widgets::UILabel> AllianceEffectTotalLabel2{this,
+                                                            "EffectList/Grid/3_Alliance2/Total"};
   widgets::Part<widgets::UIButton> ChangeNationButton{this, "ChangeNationButton"};
   widgets::Part<widgets::UILabel> ChangeNationLabel{this, "ChangeNationButton/Label"};
   widgets::Part<widgets::UIButton> AllianceEffectButton{this, "AllianceEffectButton"};
@@ -48,6 +57,8 @@ class NationalTreasureInfoUI : public ui::PopupController {
   widgets::Part<widgets::UIButton> BackButton{this, "BackButton"};
   widgets::Part<widgets::UIButton> CloseButton{this, "CloseButton"};
 
+  // The lord's treasure building, when the screen was given the alliance's list.
+  std::optional<packet_client2continent::BuildingObj> curBuildingObjData;
   std::vector<packet_client2continent::AllianceNationalTreasure> TreasureInfoList;
   bool isJoinedAlliance = false;
   int64_t nationChangeItemCount = 0;
@@ -89,6 +100,9 @@ class NationalTreasureAllianceInfoPopup : public ui::PopupController {
  public:
   widgets::Part<widgets::UILabel> TitleLabel{this, "Title"};
   widgets::Part<engine::Object> grList{this, "Rows"};
+  // The eight nations scroll in a clipped list, one under the other.
+  widgets::Part<widgets::UIScrollView> svList{this, "Rows"};
+  widgets::Part<widgets::UIGrid> grLayout{this, "Rows"};
   widgets::Part<widgets::UIButton> BackButton{this, "BackButton"};
 
   std::vector<rules::GameUtils::AllianceNationalEffectInfo> allianceNationalEffectInfoList;

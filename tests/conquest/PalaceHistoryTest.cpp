@@ -11,6 +11,7 @@
 #include "tables/groups/PalaceTable.h"
 #include "ui/PopupType.h"
 #include "ui/UITestSupport.h"
+#include "ui/UIText.h"
 
 namespace conquest {
 namespace {
@@ -97,6 +98,33 @@ TEST_F(PalaceHistoryPopupTest, ARecordWithoutItsSheetRowOrOfAnUnknownTypeHasNoWo
   EXPECT_EQ(PalaceBattleRecordText(e), "");
   e.PHBType = 1;  // words, but no row
   EXPECT_EQ(PalaceBattleRecordText(e), "");
+}
+
+TEST_F(PalaceHistoryPopupTest, TheHallWithoutEmperorsThenAFullPageWithAnEmperorWithoutWords) {
+  auto* hall = ui_->MakePopup<EmperorHallPopup>(ui::PopupType::EmperorHall);
+  ASSERT_NE(hall, nullptr);
+  hall->SetInfo({});
+  EXPECT_TRUE(hall->noEmperorObj->ActiveSelf());
+  EXPECT_FALSE(hall->emperorObj->ActiveSelf());
+  EXPECT_TRUE(hall->emptyObj->ActiveSelf());
+  EXPECT_FALSE(hall->getable);
+  std::vector<pc::PalaceHistoryEmperorInfo> page(30);
+  for (int i = 0; i < 30; ++i) {
+    page[static_cast<std::size_t>(i)].ID = i + 1;
+    page[static_cast<std::size_t>(i)].Generation = i + 1;
+    page[static_cast<std::size_t>(i)].LordNickname = "Aldwin";
+  }
+  hall->SetInfo(page);
+  EXPECT_TRUE(hall->getable);  // a full first page: older ones may exist
+  EXPECT_FALSE(hall->emptyObj->ActiveSelf());
+  EXPECT_EQ(hall->historyList.front().ID, 30);
+  Frames(1);
+  auto* top = widgets::FindByPath(hall->GetObject(), "Scroll/Table/Row");
+  ASSERT_NE(top, nullptr);
+  auto* row = top->GetComponent<EmperorHallList>();
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->entry.ID, 30);
+  EXPECT_EQ(row->messageLabel->Text(), ui::LocalText("String_UI_Palace", 135));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "core/services/Services.h"
 #include "rules/text/Notices.h"
 #include "support/CoreServices.h"
+#include "tables/groups/EmoticonManagerTable.h"
+#include "tables/groups/TextFilterTable.h"
 
 namespace {
 
@@ -214,6 +216,50 @@ TEST_F(TextCheckTest, AllianceInitialsAndTheDeletionWord) {
   EXPECT_TRUE(G::CheckDeleteMemberString(rows, "DELETE"));  // no game language: the SLT_US word
   EXPECT_FALSE(G::CheckDeleteMemberString(rows, "delete"));
   EXPECT_FALSE(G::CheckDeleteMemberString({}, ""));  // no word in the table: never
+}
+
+// The continent name and the emperor's message: the first failed check speaks, in order, and
+// any reserved word of the emoticon table (a sticker's too) is refused.
+TEST_F(TextCheckTest, ContinentNameAndEmperorMessageChecksInOrder) {
+  auto table = std::make_shared<nDataTables::cTextFilterTable>(filters);
+  datatables::Install(table);
+  auto emoticons = std::make_shared<nDataTables::cEmoticonManagerTable>();
+  nDataTables::cEmoticon_Attribute smile, sticker;
+  smile.ReseverdWord = "(smile)";
+  sticker.ReseverdWord = "(cat)";
+  sticker.EmoticonGroupType = nDataTables::EmoticonGroupType::EGT_Stickercon;
+  emoticons->Emoticon_Attribute = {smile, sticker};
+  datatables::Install(emoticons);
+  struct Case {
+    std::string name;
+    const char* toast;  // nullptr: valid
+  } cases[] = {
+      {"", "String_UI_Chatting:40059"},
+      {"Eightbyt", "bytes 9-30"},
+      {"Ninebytes", nullptr},
+      {std::string(30, 'n'), nullptr},
+      {std::string(31, 'n'), "bytes 9-30"},
+      {"North (smile)", "String_UI_Chatting:14"},
+      {"North (cat)", "String_UI_Chatting:14"},
+      {"North bad land", "String_UI_Chatting:40036"},
+      {"          ", "String_UI_Chatting:10011"},
+      {"Old Continent", "String_UI_Alliance:10210"},
+  };
+  for (const Case& c : cases) {
+    notices.toasts.clear();
+    EXPECT_EQ(G::CheckContinentName(std::string("Old Continent"), c.name, true), !c.toast)
+        << c.name;
+    if (c.toast) EXPECT_EQ(notices.toasts, std::vector<std::string>{c.toast}) << c.name;
+  }
+  notices.toasts.clear();
+  EXPECT_FALSE(G::CheckContinentName(std::nullopt, "Eightbyt", false));
+  EXPECT_TRUE(notices.toasts.empty());  // without notice, silent
+  EXPECT_FALSE(G::CheckEmperorMessage(std::nullopt, "ab", false));
+  EXPECT_TRUE(G::CheckEmperorMessage(std::nullopt, "abc", false));
+  EXPECT_FALSE(G::CheckEmperorMessage(std::nullopt, std::string(51, 'w'), false));
+  EXPECT_FALSE(G::CheckEmperorMessage(std::nullopt, "Hail (smile)", false));
+  datatables::Install(std::make_shared<nDataTables::cEmoticonManagerTable>());
+  datatables::Install(std::make_shared<nDataTables::cTextFilterTable>());
 }
 
 }  // namespace

@@ -147,6 +147,27 @@ class TutorialWorldTest : public ui::testing::UITest {
   std::shared_ptr<nDataTables::cTutorialTable> tutorial_;
 };
 
+// One finish travels at a time; a refused one leaves the tutorial as it was, and the next tap
+// asks again.
+TEST_F(TutorialWorldTest, OneFinishAtATimeAndARefusedOneKeepsTheTutorial) {
+  auto& m = TutorialManager::instance();
+  m.rspGetForcedTutorialStep = std::make_shared<pc::RspGetForcedTutorialStep_data>();
+  m.isForcedTutoState = m.isPlayingForcedTuto = true;
+  const std::size_t first = svc_.net.sent.size();
+  m.StartFinishForcedTutorial();
+  m.StartFinishForcedTutorial();
+  ASSERT_EQ(svc_.net.Count(pc::CommandID::FinishForcedTutorial), 1u);
+  ASSERT_EQ(svc_.net.sent.at(first).command, pc::CommandID::FinishForcedTutorial);
+  auto refused = std::make_shared<pc::RspFinishForcedTutorial_data>();
+  refused->Error = nDataTables::ErrorCode::EC_InvalidParam;
+  svc_.net.Reply(first, refused);
+  EXPECT_TRUE(m.isForcedTutoState);
+  EXPECT_TRUE(m.isPlayingForcedTuto);
+  EXPECT_FALSE(m.rspGetForcedTutorialStep->IsFinished);
+  m.StartFinishForcedTutorial();
+  EXPECT_EQ(svc_.net.Count(pc::CommandID::FinishForcedTutorial), 2u);
+}
+
 TEST_F(TutorialWorldTest, ObjectClockPlacesBurnsAndRemovesOnTime) {
   tutorial_->ForcedTutorial_Field_ObjPlace = {
       Obj(FieldObjType::FO_SmallMonster, 1, 0), Obj(FieldObjType::FO_SmallMonster, 2, 0),

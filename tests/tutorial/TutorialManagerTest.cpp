@@ -129,6 +129,25 @@ TEST_F(TutorialManagerTest, SavedStepResumesItsGroupOrTheNextOne) {
   EXPECT_FALSE(nDataTables::cTutorialTable{}.GetResumeGroup(0));
 }
 
+// The start scene's start group replaces the saved one; a group past the enumeration's last
+// member plays the group of the table's last row.
+TEST_F(TutorialManagerTest, AStartGroupFromTheSettingsAndOneBeyondTheLastMember) {
+  auto rsp = std::make_shared<pc::RspGetForcedTutorialStep_data>();
+  rsp->CurrentStep = 1;
+  Manager().SetForcedTutorialStep(rsp);
+  core::GameData::bForcedTutoStartIdx = true;
+  for (const auto& [start, played] : {std::pair{G::FTGT_ViewField, G::FTGT_ViewField},
+                                      std::pair{static_cast<G>(16), G::FTGT_BuildFarm}}) {
+    core::GameData::StartTutoIdx = start;
+    bool done = false;
+    Manager().ResumeForcedTuto([&done] { done = true; });
+    EXPECT_TRUE(done);
+    EXPECT_EQ(Manager().curForcedTutorialGroupType, played);
+  }
+  core::GameData::bForcedTutoStartIdx = false;
+  core::GameData::StartTutoIdx = G::FTGT_ViewTown;
+}
+
 TEST_F(TutorialManagerTest, LaterInstallsKeepTheLoginSnapshotAndTheRestoreGivesItBack) {
   auto& town = *core::GameData::MyTownInfo;
   pc::HammerObj* liveHammer = &(*town.MyHammerInfo_data->Hammers)[0];

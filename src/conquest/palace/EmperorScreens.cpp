@@ -244,6 +244,9 @@ void EmperorPrivilegePopup::Start() {
     for (const auto& row : table->Emperor_Effect)
       palace::EffectRow(*grid, ++n, static_cast<uint16_t>(row.EffectTypeID), row.Value);
   field::HideNumberedRowsAfter(*grid, n);
+  gridLayout->arrangement = widgets::Arrangement::Vertical;
+  gridLayout->cellHeight = 60;
+  gridLayout->Reposition();
 }
 
 void EmperorCelebrationPopup::Awake() {

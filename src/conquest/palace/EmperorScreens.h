@@ -19,6 +19,7 @@
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 #include "widgets/UIInput.h"
 #include "widgets/View.h"
@@ -92,6 +93,7 @@ class EmperorMessagePopup : public ui::PopupController {
 class EmperorPrivilegePopup : public ui::PopupController {
  public:
   widgets::Part<engine::Object> grid{this, "Effects"};
+  widgets::Part<widgets::UIGrid> gridLayout{this, "Effects"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
 
  protected:

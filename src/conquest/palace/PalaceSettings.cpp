@@ -18,6 +18,7 @@
 #include "tables/groups/PalaceTable.h"
 #include "ui/PopupType.h"
 #include "ui/UIText.h"
+#include "widgets/ClippedScroll.h"
 #include "widgets/Markup.h"
 
 namespace conquest {
@@ -66,7 +67,8 @@ void PalaceSettingResourceList::SetInfo(FieldObjType type, uint16_t chosen, bool
   GU::SetPalaceSettingResourceSprite(sprite.Get(), type);
   const bool isChosen = static_cast<uint16_t>(type) == chosen;
   Enable(changeButton.Get(), !isChosen && emperor);
-  selectedObj->SetActive(isChosen);
+  if (selectedObj->SpriteName().empty()) selectedObj->SetSpriteName("icon_check");
+  selectedObj->GetObject().SetActive(isChosen);
   field::BindClick(changeButton.Get(), this, &PalaceSettingResourceList::OnSelectResource);
 }
 
@@ -95,7 +97,16 @@ void PalaceSettingPopup::Awake() {
   field::BindClick(changeImageButton.Get(), this, &PalaceSettingPopup::OnSelectPalace);
   field::BindClick(changeNameButton.Get(), this, &PalaceSettingPopup::OnClickChangeContinentName);
   field::BindClick(closeAllButton.Get(), this, &PalaceSettingPopup::OnCloseAllPopup);
+  field::BindClick(resourceTab.Get(), this, &PalaceSettingPopup::OnChangeResourceTab);
+  field::BindClick(palaceTab.Get(), this, &PalaceSettingPopup::OnChangePalaceTab);
   BindBack(backButton.Get(), this);
+  widgets::MakeVerticalScroll(*resourceScroll, 600, 300);
+  widgets::MakeVerticalScroll(*palaceScroll, 600, 300);
+  for (widgets::UIGrid* grid : {resourceLayout.Get(), palaceLayout.Get()}) {
+    grid->maxPerLine = 4;
+    grid->cellWidth = 150;
+    grid->cellHeight = 150;
+  }
   auto weak = WeakAs<PalaceSettingPopup>();
   widgets::EventDelegate::Set(nameInput->onChange, [weak] {
     if (auto* self = weak.Get()) self->OnChangeInput();
@@ -124,6 +135,7 @@ void PalaceSettingPopup::Init() {
     if (auto* r = field::ShowNumberedRow<PalaceSettingResourceList>(*resourceGrid, ++n))
       r->SetInfo(row.FieldObjType, s.ResourceFOType, emperor_);
   field::HideNumberedRowsAfter(*resourceGrid, n);
+  resourceLayout->Reposition();
 
   palaceToggleList.clear();
   palaceTypes_.clear();
@@ -141,19 +153,22 @@ void PalaceSettingPopup::Init() {
         palaceTypes_.push_back(r->continentPalaceTypeGroup);
       }
   field::HideNumberedRowsAfter(*palaceGrid, n);
+  palaceLayout->Reposition();
 
   changeImageButton->GetObject().SetActive(emperor_);
   Enable(changeImageButton.Get(), !s.UsedChangeContinentPalaceType);
 
   beforeName = Str(s.ContinentName);
-  nameInput->onValidate = emperor_ ? nullptr
-                                   : std::function<char16_t(const std::u16string&, int, char16_t)>(
-                                         [](const std::u16string&, int, char16_t) {
-                                           return char16_t{0};
-                                         });
+  // The lock on typing goes on after the name is in: it would refuse the name's own letters.
+  nameInput->onValidate = nullptr;
   nameInput->SetValue(beforeName);
+  if (!emperor_)
+    nameInput->onValidate = [](const std::u16string&, int, char16_t) { return char16_t{0}; };
   nameChangeObj->SetActive(emperor_);
 }
+
+void PalaceSettingPopup::OnChangeResourceTab() { resourceScroll->ResetPosition(); }
+void PalaceSettingPopup::OnChangePalaceTab() { palaceScroll->ResetPosition(); }
 
 void PalaceSettingPopup::OnSelectPalace() {
   std::optional<ContinentPalaceTypeGroup> chosen;

@@ -14,6 +14,7 @@
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 #include "widgets/UIInput.h"
 #include "widgets/View.h"
@@ -24,7 +25,7 @@ class PalaceSettingResourceList : public widgets::ClonableView<PalaceSettingReso
  public:
   widgets::Part<widgets::UISprite> sprite{this, "Icon"};
   widgets::Part<widgets::UIButton> changeButton{this, "ChangeButton"};
-  widgets::Part<engine::Object> selectedObj{this, "Selected"};
+  widgets::Part<widgets::UISprite> selectedObj{this, "Selected"};
   nDataTables::FieldObjType fieldObjType = nDataTables::FieldObjType::FO_None;
 
   void SetInfo(nDataTables::FieldObjType type, uint16_t chosen, bool emperor);
@@ -43,8 +44,15 @@ class PalaceSettingList : public widgets::ClonableView<PalaceSettingList> {
 
 class PalaceSettingPopup : public ui::PopupController {
  public:
+  // Each list scrolls within its own clipped view; the rows are laid out on a grid there.
   widgets::Part<engine::Object> resourceGrid{this, "Resources"};
+  widgets::Part<widgets::UIScrollView> resourceScroll{this, "Resources"};
+  widgets::Part<widgets::UIGrid> resourceLayout{this, "Resources"};
   widgets::Part<engine::Object> palaceGrid{this, "Palaces"};
+  widgets::Part<widgets::UIScrollView> palaceScroll{this, "Palaces"};
+  widgets::Part<widgets::UIGrid> palaceLayout{this, "Palaces"};
+  widgets::Part<widgets::UIButton> resourceTab{this, "Tabs/ResourceTab"};
+  widgets::Part<widgets::UIButton> palaceTab{this, "Tabs/PalaceTab"};
   widgets::Part<engine::Object> nameChangeObj{this, "NameChange"};
   widgets::Part<widgets::UIInput> nameInput{this, "NameInput"};
   widgets::Part<widgets::UISprite> validSprite{this, "NameInput/Valid"};
@@ -57,6 +65,8 @@ class PalaceSettingPopup : public ui::PopupController {
   std::string beforeName;
 
   void Init();
+  void OnChangeResourceTab();
+  void OnChangePalaceTab();
   void OnSelectPalace();
   void OnSelectePalace_CB(nDataTables::ContinentPalaceTypeGroup type);
   void OnChangeInput();

@@ -66,23 +66,8 @@ std::span<const pc::LordRelation> Blocked() {
 
 int ChatPage() { return core::GameConst::OnceGetChatCount; }
 
-// The emoticon and sticker words of the emoticon table, for the text check.
-struct Emoticons {
-  std::vector<std::string> emoticons, stickers;
-  rules::EmoticonWords Words() const { return {emoticons, stickers}; }
-};
-Emoticons EmoticonWordsOfTable() {
-  Emoticons out;
-  if (const auto table = datatables::EmoticonManagerTable())
-    for (const auto& row : table->Emoticon_Attribute)
-      (row.EmoticonGroupType == nDataTables::EmoticonGroupType::EGT_Stickercon ? out.stickers
-                                                                               : out.emoticons)
-          .push_back(row.ReseverdWord);
-  return out;
-}
-
 bool ChatTextPasses(const std::string& text) {
-  const Emoticons words = EmoticonWordsOfTable();
+  const rules::TableEmoticons words = rules::GameUtils::EmoticonWordsOfTable();
   return rules::GameUtils::CheckStringChattingMessage(
       text, rules::GameUtils::GetConstIntValue(nDataTables::ConstValueType::CVT_LimitEmoticonCount),
       words.Words());

@@ -7,6 +7,7 @@
 #include "core/GameConst.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/Notices.h"
+#include "tables/groups/EmoticonManagerTable.h"
 #include "widgets/UIInput.h"
 
 namespace rules::GameUtils {
@@ -61,6 +62,20 @@ bool AllCodePoints(std::string_view text, Pred pred) {
 
 bool IsEnglish(char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+TableEmoticons EmoticonWordsOfTable() {
+  TableEmoticons out;
+  if (const auto table = datatables::EmoticonManagerTable())
+    for (const auto& row : table->Emoticon_Attribute)
+      (row.EmoticonGroupType == nDataTables::EmoticonGroupType::EGT_Stickercon ? out.stickers
+                                                                               : out.emoticons)
+          .push_back(row.ReseverdWord);
+  return out;
+}
+
+namespace {
 
 const Filters& TableFilters() {
   static std::shared_ptr<nDataTables::cTextFilterTable> held;
@@ -482,13 +497,26 @@ bool CheckStringAllianceVote(const Text& message) {
                             GameConst::MinAlliancePollMessageByteLen,
                             GameConst::MaxAlliancePollMessageByteLen, 0, true, true);
 }
+namespace {
+// A line that no emoticon may enter: every reserved word of the table, stickers too, counts as
+// an emoticon code.
+TableEmoticons NoEmoticons() {
+  TableEmoticons all = EmoticonWordsOfTable();
+  all.emoticons.insert(all.emoticons.end(), all.stickers.begin(), all.stickers.end());
+  all.stickers.clear();
+  return all;
+}
+}  // namespace
+
 bool CheckEmperorMessage(const Text& before, const Text& message, bool noti) {
+  const TableEmoticons words = NoEmoticons();
   return CheckMessageString(TableFilters(), before, message, GameConst::MinEmperorWordByteLen,
-                            GameConst::MaxEmperorWordByteLen, 0, true, noti);
+                            GameConst::MaxEmperorWordByteLen, 0, true, noti, words.Words());
 }
 bool CheckContinentName(const Text& before, const Text& name, bool noti) {
+  const TableEmoticons words = NoEmoticons();
   return CheckMessageString(TableFilters(), before, name, GameConst::MinContinentNameByteLen,
-                            GameConst::MaxContinentNameByteLen, 0, true, noti);
+                            GameConst::MaxContinentNameByteLen, 0, true, noti, words.Words());
 }
 
 bool CheckAllianceInitString(const Filters& filters, const Text& before, const Text& text, int min,

@@ -73,7 +73,15 @@ struct EmoticonWords {
   std::span<const std::string> stickers;
 };
 
+// The reserved words of the emoticon table, held for one check.
+struct TableEmoticons {
+  std::vector<std::string> emoticons, stickers;
+  EmoticonWords Words() const { return {emoticons, stickers}; }
+};
+
 namespace GameUtils {
+
+TableEmoticons EmoticonWordsOfTable();
 
 const std::vector<UniCodeInfo>& unicodeList();
 

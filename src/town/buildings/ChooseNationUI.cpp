@@ -80,6 +80,7 @@ void ChooseCivilizationUI::Awake() {
   });
   BindClick(ConfirmButton.Get(), this, &ChooseCivilizationUI::SelectConfirmBtn);
   BindClick(CloseButton.Get(), this, &ChooseCivilizationUI::OnClickCloseButton);
+  BindClick<ui::PopupController>(BackButton.Get(), this, &ui::PopupController::OnClickBackButton);
 }
 
 void ChooseCivilizationUI::Start() {
@@ -161,6 +162,11 @@ void ChooseNationUI::Awake() {
   BindClick(ChangeBtn.Get(), this, &ChooseNationUI::SelectConfirmBtn);
   BindClick(saleBtn.Get(), this, &ChooseNationUI::SelectConfirmBtn);
   BindClick(CloseButton.Get(), this, &ChooseNationUI::OnClickCloseButton);
+  BindClick<ui::PopupController>(BackButton.Get(), this, &ui::PopupController::OnClickBackButton);
+  // The tabs stand in a column at the screen's left, one under the other.
+  if (tabGrid.Synthesized()) tabGrid->SetLocalPosition({-520, 220, 0});
+  tabLayout->arrangement = widgets::Arrangement::Vertical;
+  tabLayout->cellHeight = 60;
   if (!GetObject().GetComponent<ChooseNationObserver>())
     GetObject().AddComponent<ChooseNationObserver>();
 }
@@ -180,6 +186,7 @@ void ChooseNationUI::Start() {
     icon->SetData(*this, *row);
     if (n == 1) icon->ThisToggle->Set(true, true);
   }
+  tabLayout->Reposition();
   ActiveConfirmBtn();
 }
 
@@ -218,6 +225,7 @@ void ChooseNationUI::ActiveConfirmBtn() {
   nationChangeItemCount = rules::GameUtils::GetItemCount(ItemType::IT_ChangeNation);
   if (nationChangeItemCount > 0) {
     updateRemainSaleTimer.Stop();
+    eventInfo.reset();
     ChangeBtn->GetObject().SetActive(true);
     rules::GameUtils::SetItemIconSprite(CostIcon.Get(), ItemType::IT_ChangeNation);
     CostIconlabel->SetText(std::to_string(nationChangeItemCount));
@@ -230,13 +238,14 @@ void ChooseNationUI::ActiveConfirmBtn() {
   if (!isSaleState) {
     ChangeBtn->GetObject().SetActive(true);
     updateRemainSaleTimer.Stop();
+    eventInfo.reset();
     needChangeNationGoldCoinCost = full;
     rules::GameUtils::SetResourceIcon(CostIcon.Get(), StackableType::ST_GoldCoin);
     CostIconlabel->SetText(rules::GameUtils::CheckNeedAmountStr(StackableType::ST_GoldCoin, full));
     return;
   }
   saleBtn->GetObject().SetActive(true);
-  saleEndTime = sale->event->EndTime;
+  eventInfo = *sale->event;
   needChangeNationGoldCoinCost = rules::GameUtils::GetChangeNationSalePrice(full, sale->percent);
   rules::GameUtils::SetResourceIcon(saleCostIcon.Get(), StackableType::ST_GoldCoin);
   saleCostLabel->SetText(rules::GameUtils::CheckNeedAmountStr(StackableType::ST_GoldCoin,
@@ -246,7 +255,7 @@ void ChooseNationUI::ActiveConfirmBtn() {
   SetSaleTime();
   updateRemainSaleTimer.Stop();
   updateRemainSaleTimer = StartRoutine([](ChooseNationUI* self) -> engine::Routine {
-    while (true) {
+    while (self->eventInfo) {
       engine::WaitSeconds wait{1.0f};
       co_await wait;
       self->SetSaleTime();
@@ -255,9 +264,11 @@ void ChooseNationUI::ActiveConfirmBtn() {
 }
 
 void ChooseNationUI::SetSaleTime() {
-  saleNameLabel->SetText(text::QorLocal::Format(
-      "String_UI_Nation", 10002,
-      rules::GameUtils::GetTimeTextUseNanoSec(std::max<int64_t>(0, saleEndTime - ServerNow()))));
+  if (!eventInfo) return;
+  saleNameLabel->SetText(
+      text::QorLocal::Format("String_UI_Nation", 10002,
+                             rules::GameUtils::GetTimeTextUseNanoSec(
+                                 std::max<int64_t>(0, eventInfo->EndTime - ServerNow()))));
 }
 
 void ChooseNationObserver::Refresh() {

@@ -23,12 +23,14 @@
 
 #include "core/GameNotification.h"
 #include "engine/Routine.h"
+#include "protocol/QuestEventRecords.h"
 #include "tables/enums/HeroEnums.h"
 #include "tables/enums/TownEnums.h"
 #include "tables/enums/UnitEnums.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 
 namespace nDataTables {
@@ -47,6 +49,7 @@ class ChooseCivilizationUI : public ui::PopupController {
   widgets::Part<widgets::UIButton> ConfirmButton{this, "ConfirmButton"};
   widgets::Part<widgets::UILabel> ConfirmLabel{this, "ConfirmButton/Label"};
   widgets::Part<widgets::UIButton> CloseButton{this, "CloseButton"};
+  widgets::Part<widgets::UIButton> BackButton{this, "BackButton"};
   // Each side's pictures: in colour while the side is chosen, grey otherwise.
   widgets::Part<engine::Object> eastGreatman{this, "East/Greatman"};
   widgets::Part<engine::Object> eastUnit{this, "East/Unit"};
@@ -97,6 +100,7 @@ class ChooseNationUI : public ui::PopupController {
 
   widgets::Part<widgets::UILabel> TitleLabel{this, "Title"};
   widgets::Part<engine::Object> tabGrid{this, "Tabs"};
+  widgets::Part<widgets::UIGrid> tabLayout{this, "Tabs"};
   widgets::Part<widgets::UILabel> Label_NationName{this, "NationName"};
   widgets::Part<widgets::UILabel> Label_NationEx{this, "NationExplain"};
   widgets::Part<widgets::UITexture> Texture_Nation{this, "Picture"};
@@ -126,13 +130,15 @@ class ChooseNationUI : public ui::PopupController {
   widgets::Part<widgets::UILabel> saleCostLabel{this, "SaleBtn/Cost/Value"};
   widgets::Part<widgets::UILabel> saleNameLabel{this, "SaleBtn/Time"};
   widgets::Part<widgets::UIButton> CloseButton{this, "CloseButton"};
+  widgets::Part<widgets::UIButton> BackButton{this, "BackButton"};
 
   nDataTables::NationType selectNationType = nDataTables::NationType::NT_None;
   eSelectType SelectType = eSelectType::Choose;
   int64_t nationChangeItemCount = 0;
   int64_t needChangeNationGoldCoinCost = 0;
   bool isSaleState = false;
-  int64_t saleEndTime = 0;  // the sale event's EndTime while one runs
+  // The seasonal event whose buff discounts the change, while its sale runs.
+  std::optional<packet_client2continent::SeasonalEventInfo> eventInfo;
 
   void SetData(eSelectType type) { SelectType = type; }
   void SetConfirmBtn(std::function<void()> del) { onConfirm = std::move(del); }
