@@ -391,5 +391,66 @@ TEST_F(TutorialWorldTest, TutorialTargetIsTheFirstActiveMarkedControl) {
   EXPECT_EQ(FindTutorialTarget(*view, T::TSAT_Cursor_GoAttack), nullptr);
 }
 
+TEST_F(TutorialWorldTest, ATargetTakesItsActionFromItsOwnName) {
+  const struct {
+    const char* name;
+    bool added;
+  } cases[] = {{"TSAT_Cursor_Train", true}, {"Cursor_Train", false}, {"", false}};
+  for (const auto& c : cases) {
+    engine::Object* o = engine_->CreateObject(c.name);
+    auto* target = o->AddComponent<TutorialTarget>();
+    EXPECT_EQ(SetTutorialTargetType(*target), c.added) << c.name;
+    EXPECT_EQ(target->actions.size(), c.added ? 1u : 0u) << c.name;
+  }
+}
+
+TEST_F(TutorialWorldTest, TheCursorLandsOnItsTargetWhereverTheTargetsViewSits) {
+  TutorialPopup* popup = Popup();
+  ASSERT_TRUE(popup);
+  engine::Object* cursor = popup->GetObject().CreateChild("cursor");
+  popup->curSAObject = cursor->Weak();
+  // A view of the interface, moved and scaled apart from the popup.
+  engine::Object* view = root_->CreateChild("view");
+  view->SetLocalPosition({40, -30, 0});
+  view->SetLocalScale({2, 2, 1});
+  engine::Object* button = view->CreateChild("button");
+  button->SetLocalPosition({100, 50, 0});
+  button->AddComponent<TutorialTarget>()->actions = {T::TSAT_Cursor_Train};
+
+  ASSERT_TRUE(popup->SetCursorPosFromTarget(view, T::TSAT_Cursor_Train));
+  EXPECT_NEAR(cursor->Position().x, button->Position().x, 0.01);
+  EXPECT_NEAR(cursor->Position().y, button->Position().y, 0.01);
+  // No target there: the cursor stays.
+  const engine::Vec3 before = cursor->Position();
+  EXPECT_FALSE(popup->SetCursorPosFromTarget(view, T::TSAT_Cursor_GoAttack));
+  EXPECT_EQ(cursor->Position().x, before.x);
+}
+
+// Stands in for the mission screen: what it was opened with.
+class MissionStandIn : public ui::PopupController {
+ public:
+  static inline std::vector<std::any> opened;
+  static inline int count = 0;
+  void SetQueuedArgs(const std::vector<std::any>& args) override {
+    opened = args;
+    ++count;
+  }
+};
+
+TEST_F(TutorialWorldTest, DailyMissionActionOpensTheMissionScreenOnItsDailyTab) {
+  ui::UIManager::RegisterPopupController<MissionStandIn>(ui::PopupType::Mission);
+  MissionStandIn::count = 0;
+  TutorialPopup* popup = Popup();
+  ASSERT_TRUE(popup);
+  popup->SetSPAction(T::TSAT_ShowUI_DailyMission);
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::Mission));
+  ASSERT_EQ(MissionStandIn::count, 1);
+  const auto* tab = MissionStandIn::opened.empty()
+                        ? nullptr
+                        : std::any_cast<std::string>(&MissionStandIn::opened.front());
+  ASSERT_TRUE(tab);
+  EXPECT_EQ(*tab, "Daily");
+}
+
 }  // namespace
 }  // namespace tutorial::testing
