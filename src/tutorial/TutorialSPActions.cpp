@@ -125,7 +125,8 @@ void CameraRightLeft(Popup& p, T t) {
   if (auto* hub = SpHub())
     hub->DelayVoidDelegate(0, [zoom, time] {
       if (auto* v = town::MyTownUI::Current())
-        if (auto* cam = v->TownCamera()) cam->ZoomToTarget({-1621, 6, 0}, zoom, time);
+        if (auto* cam = v->TownCamera())
+          cam->ZoomToTarget({-1621, 6, 0}, cam->SizeForWorldZoom(zoom), time);
     });
 }
 
@@ -417,7 +418,8 @@ void CameraWreckBox(Popup& p, T t) {
   auto* view = town::MyTownUI::Current();
   engine::Object* box = view ? view->WreckObj.Get() : nullptr;
   if (!box || !view->TownCamera()) return Skip(t, "wreck box");
-  view->TownCamera()->ZoomToTarget(box->LocalPosition(), 1, ContentSkipTime(p));
+  view->TownCamera()->ZoomToTarget(box->LocalPosition(), view->TownCamera()->SizeForWorldZoom(1),
+                                   ContentSkipTime(p));
 }
 void LocalOrigin(Popup& p, T) {
   if (auto* o = p.curSAObject.Get()) o->SetLocalPosition({0, 0, 0});
@@ -441,7 +443,8 @@ void CameraThief(Popup& p, T t) {
   auto* view = town::MyTownUI::Current();
   engine::Object* thief = p.thief.Get();
   if (!view || !view->TownCamera() || !thief) return Skip(t, "thief");
-  view->TownCamera()->ZoomToTarget(thief->LocalPosition(), 1, ContentSkipTime(p));
+  view->TownCamera()->ZoomToTarget(thief->LocalPosition(), view->TownCamera()->SizeForWorldZoom(1),
+                                   ContentSkipTime(p));
 }
 
 void ShowContinentMap(Popup&, T) {
@@ -1013,7 +1016,8 @@ bool TutorialPopup::ZoomToTarget(BuildingType type, core::voidDelegate done) {
     return false;
   }
   const engine::Vec3 target = point->LocalPosition() - engine::Vec3{-223, 310, 0};
-  view->TownCamera()->ZoomToTarget(target, 1, 0.3f, std::move(done));
+  view->TownCamera()->ZoomToTarget(target, view->TownCamera()->SizeForWorldZoom(1), 0.3f,
+                                   std::move(done));
   return true;
 }
 
@@ -1048,7 +1052,7 @@ void TutorialPopup::SetCamera(int sceneIdx, const nDataTables::cForcedTutorial_S
   auto* townCam = view ? view->TownCamera() : nullptr;
   if (!townCam) return;
   townCam->GetObject().SetLocalPosition({tuto.PosX, tuto.PosY, 0});
-  townCam->ZoomSize(tuto.Zoom);
+  townCam->ZoomSize(townCam->SizeForWorldZoom(tuto.Zoom));
 }
 
 }  // namespace tutorial

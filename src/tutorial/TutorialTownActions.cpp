@@ -168,7 +168,8 @@ void TutorialPopup::MoveToBuildPoint(int pointIdx, float time, float zoom) {
   engine::Object* point = view ? view->FindBuildPoint(pointIdx) : nullptr;
   auto* cam = view ? view->TownCamera() : nullptr;
   if (!point || !cam) return SimMissing("build point " + std::to_string(pointIdx));
-  cam->ZoomToTarget(point->LocalPosition(), zoom, time);
+  // The rows give the zoom as a share of the screen's normal height.
+  cam->ZoomToTarget(point->LocalPosition(), cam->SizeForWorldZoom(zoom), time);
 }
 
 void TutorialPopup::OpenBuildingUpgradeUI(BuildingType type, int pointIdx, bool savePos) {
@@ -318,12 +319,13 @@ void TutorialPopup::AppearThief() {
 engine::Routine TutorialPopup::ThiefCamera(TutorialPopup* self) {
   auto* view = town::MyTownUI::Current();
   if (!view || !view->TownCamera()) co_return;
-  view->TownCamera()->ZoomToTarget({-9, -250, 0}, 1, 1);
+  view->TownCamera()->ZoomToTarget({-9, -250, 0}, view->TownCamera()->SizeForWorldZoom(1), 1);
   engine::WaitSeconds wait{1};
   co_await wait;
   (void)self;
   view = town::MyTownUI::Current();
-  if (view && view->TownCamera()) view->TownCamera()->ZoomToTarget({-320, -38, 0}, 1, 2);
+  if (view && view->TownCamera())
+    view->TownCamera()->ZoomToTarget({-320, -38, 0}, view->TownCamera()->SizeForWorldZoom(1), 2);
 }
 
 void TutorialPopup::AttachThief() {
