@@ -175,7 +175,7 @@ class TutorialPopup : public ui::PopupController {
                        const std::string& text);
   void SetSPActionScreen(bool run, nDataTables::TutorialSpecialAtionType action);
   void SetSkipTimer(float seconds);
-  static engine::Routine ThiefCamera(TutorialPopup* self);
+  static engine::Routine CoroutineMoveAppearThiefCamera(TutorialPopup* self);
   // A tap of a thief scene hits the thief; true while the scene must stay.
   bool HitThief();
   static engine::Routine FieldCamTimer(TutorialPopup* self, int step);

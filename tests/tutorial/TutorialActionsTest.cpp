@@ -236,6 +236,10 @@ TEST_F(TutorialWorldTest, WalletAndExperienceChangesGoThroughTheHub) {
   EXPECT_EQ(Wallet(3), 1500);
   EXPECT_EQ(Wallet(4), 1000);
   EXPECT_EQ(Wallet(1, true), 100);
+  // No lower bound, and no wrap at the top.
+  popup->ChangeWallet(0, -1500, 0, INT64_MAX, 0);
+  EXPECT_EQ(Wallet(4), -500);
+  EXPECT_EQ(Wallet(2), INT64_MAX);
 
   auto lords = std::make_shared<nDataTables::cLordTable>();
   nDataTables::cLordStatus next;
