@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "base/Enum.h"
+#include "content/artifacts/ArtifactCategoryUI.h"
+#include "content/artifacts/ArtifactSetUI.h"
 #include "core/ApplicationData.h"
 #include "core/FieldInfo.h"
 #include "core/FieldMarches.h"
@@ -428,6 +430,23 @@ TEST_F(TutorialWorldTest, TheCursorLandsOnItsTargetWhereverTheTargetsViewSits) {
   const engine::Vec3 before = cursor->Position();
   EXPECT_FALSE(popup->SetCursorPosFromTarget(view, T::TSAT_Cursor_GoAttack));
   EXPECT_EQ(cursor->Position().x, before.x);
+}
+
+TEST_F(TutorialWorldTest, SetEffectActionOpensTheSetScreenOnTheCategoryScreensList) {
+  ui::UIManager::RegisterPopupController<content::artifacts::ArtifactCategoryUI>(
+      ui::PopupType::ArtifactCategory);
+  ui::UIManager::RegisterPopupController<content::artifacts::ArtifactSetUI>(
+      ui::PopupType::ArtifactSet);
+  TutorialPopup* popup = Popup();
+  ASSERT_TRUE(popup);
+  auto* category =
+      ui_->MakePopup<content::artifacts::ArtifactCategoryUI>(ui::PopupType::ArtifactCategory);
+  ASSERT_TRUE(category);
+  category->curListType = nDataTables::ArtifactDisplayCategoryType::ADCT_Korea;
+  popup->SetSPAction(T::TSAT_ShowUI_SetEffectDetailPopup);
+  auto* set = ui_->GetPopupObj<content::artifacts::ArtifactSetUI>(ui::PopupType::ArtifactSet);
+  ASSERT_TRUE(set);
+  EXPECT_EQ(set->curCategorytype, nDataTables::ArtifactDisplayCategoryType::ADCT_Korea);
 }
 
 // Stands in for the mission screen: what it was opened with.
