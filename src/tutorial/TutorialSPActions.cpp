@@ -416,9 +416,10 @@ void Finish(Popup&, T) { SpManager().StartFinishForcedTutorial(); }
 
 void CameraWreckBox(Popup& p, T t) {
   auto* view = town::MyTownUI::Current();
-  engine::Object* box = view ? view->WreckObj.Get() : nullptr;
-  if (!box || !view->TownCamera()) return Skip(t, "wreck box");
-  view->TownCamera()->ZoomToTarget(box->LocalPosition(), view->TownCamera()->SizeForWorldZoom(1),
+  // The point the goods wash up at, not the goods inside it.
+  const auto point = view ? view->WreckObjPoint() : std::nullopt;
+  if (!point || !view->TownCamera()) return Skip(t, "wreck box");
+  view->TownCamera()->ZoomToTarget(*point, view->TownCamera()->SizeForWorldZoom(1),
                                    ContentSkipTime(p));
 }
 void LocalOrigin(Popup& p, T) {
