@@ -121,6 +121,9 @@ std::optional<base::Json> ContinentServer::Impl::PlayTutorial(Session& s, Comman
     if (during && !ContinentTutorial::LetThrough(id))
       engine::log::Warning("continent server: the forced tutorial's filter let through " + command);
   }
+  if (id == CommandID::ConfirmContentTutorial)
+    engine::log::Info("continent server: " + LordOf(s) + " confirmed the content tutorial " +
+                      std::to_string(request.value("ContentType", 0)));
   return tutorial.Reply(id, request,
                         world ? world->TownOf(LordOf(s)) : std::vector<int32_t>{500, 500});
 }

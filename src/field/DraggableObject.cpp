@@ -288,6 +288,11 @@ void DraggableObject::MoveToTarget(int posX, int posY, float time, core::voidDel
   }
 }
 
+void DraggableObject::StopMoveToTarget() {
+  if (auto* tween = Rig().GetComponent<widgets::TweenPosition>()) GetEngine().Destroy(tween);
+  isMoveToTarget = false;
+}
+
 void DraggableObject::Update() {
   if (isMoveToMarchState || ui::UIManager::instance()->IsBlockedInput()) return;
   if (core::GameData::FieldInfo()->checkZoomState || GetEngine().GetInput().TouchCount() > 1) {

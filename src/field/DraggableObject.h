@@ -64,6 +64,8 @@ class DraggableObject : public engine::Clonable<DraggableObject> {
   void UpdateMoveToMarchState(engine::Vec3 move);
   void MoveToTarget(int posX, int posY, float time, core::voidDelegate callback = nullptr);
   void SetMoveToTarget(bool value) { isMoveToTarget = value; }
+  // Ends a glide where it stands: its tween is removed, its finish callback never runs.
+  void StopMoveToTarget();
   // The shift that brings bounds in the map's plane (x, and z as y) inside the visible
   // area. The map has one ground plane, so the related transform and the depth only name
   // where the bounds were measured and change nothing here.

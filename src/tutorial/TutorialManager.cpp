@@ -24,14 +24,14 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/EventCommands.h"
-#include "protocol/HeroCommands.h"
-#include "protocol/ItemShopCommands.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
+#include "protocol/HeroCommands.h"
+#include "protocol/ItemShopCommands.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/QuestEventRecords.h"
-#include "protocol/SocialRecords.h"
 #include "protocol/SocialCommands.h"
+#include "protocol/SocialRecords.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
 #include "protocol/WorldContentCommands.h"
@@ -521,7 +521,8 @@ void TutorialManager::SetFreshRecords() {
   if (const auto& heroes = core::GameData::GreatmanInfo)
     heroes->greatDocumentaryCollection =
         std::make_shared<pc::RspGetGreatmanDocumentaryCollectionList_data>();
-  core::GameData::ArtifactCollectionList = std::make_shared<pc::RspGetArtifactCollectionList_data>();
+  core::GameData::ArtifactCollectionList =
+      std::make_shared<pc::RspGetArtifactCollectionList_data>();
   if (const auto& field = core::GameData::FieldInfo()) {
     field->rspMySingleMarchStayingInfo_data =
         std::make_shared<pc::RspMySingleMarchStayingInfo_data>();
@@ -537,25 +538,42 @@ void TutorialManager::SetFreshRecords() {
 // events, the seasonal events (the hub pages their sub-lists), those after; the palace summary
 // follows them and its reply ends the restore.
 constexpr std::string_view kRestoreRequestsBeforeSeasonal[] = {
-    "ReqChargeItemForRaidRankingByLord", "ReqTicketInventory",
-    "ReqGetRankingEventTime", "ReqMyTownInfo",
-    "ReqGetSequentialAttendanceInfo", "ReqGetLordMonthlyRewardInfo",
-    "ReqGetGrowthCashPackage", "ReqGetComposeItemEventInfoList",
-    "ReqGetActionCashPackageStateInfo", "ReqGetEventNewbieLordInfo",
-    "ReqGetMissionEventInfo", "ReqGetCashChargeEventInfo",
-    "ReqGetVoucherCashPackageInfo", "ReqGetNormalCashPackageInfo",
+    "ReqChargeItemForRaidRankingByLord",
+    "ReqTicketInventory",
+    "ReqGetRankingEventTime",
+    "ReqMyTownInfo",
+    "ReqGetSequentialAttendanceInfo",
+    "ReqGetLordMonthlyRewardInfo",
+    "ReqGetGrowthCashPackage",
+    "ReqGetComposeItemEventInfoList",
+    "ReqGetActionCashPackageStateInfo",
+    "ReqGetEventNewbieLordInfo",
+    "ReqGetMissionEventInfo",
+    "ReqGetCashChargeEventInfo",
+    "ReqGetVoucherCashPackageInfo",
+    "ReqGetNormalCashPackageInfo",
 };
 constexpr std::string_view kRestoreRequestsAfterSeasonal[] = {
-    "ReqGetAccumAttendEventInfo", "ReqGetGoldShopFreeGiftInfo",
-    "ReqRecentChatListByContinent", "ReqResetMiniGameFreeTicket",
-    "ReqGetPhaseQuestInfo", "ReqGetLordDungeonInfo",
-    "ReqTimeQuestInfo", "ReqGetGachaGreatmanInfo",
-    "ReqGetGreatmanClassList", "ReqGetTrainingGreatmanInfoList",
-    "ReqGetRecommendQuestList", "ReqGetAchievementList",
-    "ReqWorldTreasureInfo", "ReqGetMonsterInvadeInfo",
-    "ReqGetRestingPlaceInfo_Login", "ReqGetLordConquestInfo",
-    "ReqGetRecommendAllianceInfoList", "ReqGetSlotEQItemAllInfo",
-    "ReqGetBouquetGiftInfo", "ReqGetLordBouquetGiftInfo",
+    "ReqGetAccumAttendEventInfo",
+    "ReqGetGoldShopFreeGiftInfo",
+    "ReqRecentChatListByContinent",
+    "ReqResetMiniGameFreeTicket",
+    "ReqGetPhaseQuestInfo",
+    "ReqGetLordDungeonInfo",
+    "ReqTimeQuestInfo",
+    "ReqGetGachaGreatmanInfo",
+    "ReqGetGreatmanClassList",
+    "ReqGetTrainingGreatmanInfoList",
+    "ReqGetRecommendQuestList",
+    "ReqGetAchievementList",
+    "ReqWorldTreasureInfo",
+    "ReqGetMonsterInvadeInfo",
+    "ReqGetRestingPlaceInfo_Login",
+    "ReqGetLordConquestInfo",
+    "ReqGetRecommendAllianceInfoList",
+    "ReqGetSlotEQItemAllInfo",
+    "ReqGetBouquetGiftInfo",
+    "ReqGetLordBouquetGiftInfo",
 };
 
 void TutorialManager::SetAddedData(bool skip) {
@@ -701,10 +719,15 @@ void TutorialManager::SaveContentsTutoStep(ContentsGroup type, core::voidDelegat
 
 void TutorialManager::SkipContentsTuto(ContentsGroup type, core::voidDelegate done) {
   isPlayingContentsTuto = false;
-  // A refused confirmation is reported by the common error action; the tutorial ends anyway,
-  // so the player is never left on a scene no tap moves.
-  SaveContentsTutoStep(type);
-  if (done) done();
+  // The popup ends on the confirmation's reply; a refused one is reported by the common error
+  // action and leaves the popup on its scene, where a tap still moves on.
+  SaveContentsTutoStep(type, std::move(done));
+}
+
+void TutorialManager::CheckBeforeSaveContentsTutorial(ContentsGroup) {}
+
+bool TutorialManager::CheckTestContentsTutorial(ContentsGroup type) {
+  return static_cast<int>(type) >= 82 || type == ContentsTutorialGroupType::CTGT_GetFirstGreatman;
 }
 
 bool TutorialManager::TryMonsterTutorial(const pc::FieldMonsterShortInfo& monster) {

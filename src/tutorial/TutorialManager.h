@@ -113,9 +113,13 @@ class TutorialManager final : public core::services::HubTutorial, public core::s
   void PlayContentsTutoAfterCheck(ContentsGroup type);
   // Confirms the tutorial locally and on the server; `done` after a reply without error.
   void SaveContentsTutoStep(ContentsGroup type, core::voidDelegate done = nullptr);
-  // Ends the tutorial at once and confirms it; `done` runs whatever the reply.
+  // Ends the play at once and confirms the tutorial; `done` after a reply without error.
   void SkipContentsTuto(ContentsGroup type, core::voidDelegate done);
   void FinishContentsTuto();
+  // Kept for the content groups' own checks before a confirmation; none needs one yet.
+  static void CheckBeforeSaveContentsTutorial(ContentsGroup type);
+  // The groups still being tried out (the later ones and the first great man's); no caller.
+  static bool CheckTestContentsTutorial(ContentsGroup type);
   bool CheckPlayableMonsterTutorial(int monsterLevel) const;
   void PlayMonsterTutorial(int monsterLevel,
                            const packet_client2continent::FieldMonsterShortInfo& monster);

@@ -9,10 +9,13 @@
 #include "core/Debug.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"
+#include "field/DraggableObject.h"
 #include "field/FieldMonsterPopups.h"
+#include "field/FieldObject.h"
 #include "routine/GameRoutine.h"
 #include "rules/text/LocalText.h"
 #include "town/TownThieves.h"
+#include "tutorial/ScreenPositionViewer.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialTarget.h"
 #include "widgets/ViewTemplate.h"
@@ -327,9 +330,8 @@ void TutorialPopup::SetSPActionScreen(bool run, TutorialSpecialAtionType action)
   if (auto it = SpecialActionObjDic.find(key); it != SpecialActionObjDic.end())
     object = it->second.Get();
   if (!object) {
-    const std::string path = "UI/Tutorial/" + key;
-    object = widgets::ViewTemplates::Exists(path) ? widgets::AddChild(*target, path)
-                                                  : widgets::FindOrCreatePath(*target, key);
+    const auto path = GetActionObeject(key);
+    object = path ? widgets::AddChild(*target, *path) : widgets::FindOrCreatePath(*target, key);
     if (object) SpecialActionObjDic[key] = object->Weak();
   }
   if (!object) return;
@@ -337,6 +339,12 @@ void TutorialPopup::SetSPActionScreen(bool run, TutorialSpecialAtionType action)
   object->SetActive(true);
   curSAObject = object->Weak();
   SetSPAction(action);
+}
+
+std::optional<std::string> TutorialPopup::GetActionObeject(const std::string& _ObjName) {
+  const std::string path = ui::UIManager::LayoutPath("UI/Tutorial/" + _ObjName);
+  if (!widgets::ViewTemplates::Exists(path)) return std::nullopt;
+  return path;
 }
 
 // ---- Advancing --------------------------------------------------------------------------------
@@ -409,7 +417,13 @@ void TutorialPopup::SelectSkipBtn() {
       if (OKPopupObj) OKPopupObj->SetActive(true);
       return;
     }
+    // The rest of the step: its field clocks and a camera glide they started end here.
+    fieldCameraCoroutine.Stop();
+    fieldObjectCoroutine.Stop();
     StopRoutines();
+    if (auto* field = field::FieldObject::Current())
+      if (auto* drag = field->GetDraggableObject()) drag->StopMoveToTarget();
+    engine::log::Info("TutorialPopup: the rest of the step is skipped");
     ScenarioSceneIdx = static_cast<int>(ScenarioList.size()) - 1;
     SetScreen(ScenarioSceneIdx);
     return;
@@ -423,6 +437,7 @@ void TutorialPopup::SelectSkipBtn() {
     if (!self) return;
     self->StopRoutines();
     if (auto* object = self->curSAObject.Get()) object->SetActive(false);
+    self->DestroyThief();
     self->SetScreen(static_cast<int>(self->ScenarioList.size()));
   });
 }
@@ -501,6 +516,7 @@ void RegisterTutorialPopup() {
   ui::UIManager::RegisterPopupController<TutorialPopup>(ui::PopupType::Tutorial);
   static const bool kinds = [] {
     RegisterTutorialTargetKind();
+    RegisterScreenPositionViewerKind();
     widgets::ViewTemplates::RegisterComponentType<TutorialCursor>("TutorialCursor");
     return true;
   }();

@@ -117,7 +117,11 @@ class TutorialPopup : public ui::PopupController {
   void PlaceAtWorldPoint(engine::Vec3 world, const engine::Camera* shownBy, bool keepZ);
   // On the field tile the field view shows at the cell.
   void SetSpecialActionObjUseFieldTile(const std::vector<int32_t>& cell);
+  // The town camera onto the first building of the type; false, and no move, without one.
+  bool ZoomToTarget(nDataTables::BuildingType type, core::voidDelegate done);
   void ZoomToTargetAndActive(nDataTables::BuildingType type);
+  // The layout's path of a special-action template ("UI/Tutorial/{name}"), when there is one.
+  static std::optional<std::string> GetActionObeject(const std::string& _ObjName);
   // The town camera of a step's first scene, once per popup.
   void SetCamera(int sceneIdx, const nDataTables::cForcedTutorial_Scenario& tuto);
   bool bNeedInitCamera = true;
@@ -171,7 +175,7 @@ class TutorialPopup : public ui::PopupController {
                        const std::string& text);
   void SetSPActionScreen(bool run, nDataTables::TutorialSpecialAtionType action);
   void SetSkipTimer(float seconds);
-  static engine::Routine ThiefCamera(TutorialPopup* self);
+  static engine::Routine CoroutineMoveAppearThiefCamera(TutorialPopup* self);
   // A tap of a thief scene hits the thief; true while the scene must stay.
   bool HitThief();
   static engine::Routine FieldCamTimer(TutorialPopup* self, int step);

@@ -12,6 +12,7 @@
 #include "content/artifacts/ArtifactCategoryUI.h"
 #include "content/artifacts/ArtifactInventoryPopup.h"
 #include "content/artifacts/ArtifactRestorePopup.h"
+#include "content/artifacts/ArtifactSetUI.h"
 #include "content/gems/GemMuseumCraftUI.h"
 #include "content/greatmen/GreatManDictionary.h"
 #include "content/greatmen/GreatManManage.h"
@@ -40,12 +41,14 @@
 #include "town/TownCamera.h"
 #include "town/buildings/BuildingBuildUI.h"
 #include "town/troops/UnitTrainingUI.h"
+#include "tutorial/ScreenPositionViewer.h"
 #include "tutorial/TutorialField.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialPopup.h"
 #include "tutorial/TutorialTarget.h"
 #include "ui/MainUI.h"
 #include "ui/UIManager.h"
+#include "widgets/UICamera.h"
 
 namespace tutorial {
 namespace {
@@ -122,7 +125,8 @@ void CameraRightLeft(Popup& p, T t) {
   if (auto* hub = SpHub())
     hub->DelayVoidDelegate(0, [zoom, time] {
       if (auto* v = town::MyTownUI::Current())
-        if (auto* cam = v->TownCamera()) cam->ZoomToTarget({-1621, 6, 0}, zoom, time);
+        if (auto* cam = v->TownCamera())
+          cam->ZoomToTarget({-1621, 6, 0}, cam->SizeForWorldZoom(zoom), time);
     });
 }
 
@@ -412,9 +416,11 @@ void Finish(Popup&, T) { SpManager().StartFinishForcedTutorial(); }
 
 void CameraWreckBox(Popup& p, T t) {
   auto* view = town::MyTownUI::Current();
-  engine::Object* box = view ? view->WreckObj.Get() : nullptr;
-  if (!box || !view->TownCamera()) return Skip(t, "wreck box");
-  view->TownCamera()->ZoomToTarget(box->LocalPosition(), 1, ContentSkipTime(p));
+  // The point the goods wash up at, not the goods inside it.
+  const auto point = view ? view->WreckObjPoint() : std::nullopt;
+  if (!point || !view->TownCamera()) return Skip(t, "wreck box");
+  view->TownCamera()->ZoomToTarget(*point, view->TownCamera()->SizeForWorldZoom(1),
+                                   ContentSkipTime(p));
 }
 void LocalOrigin(Popup& p, T) {
   if (auto* o = p.curSAObject.Get()) o->SetLocalPosition({0, 0, 0});
@@ -438,7 +444,8 @@ void CameraThief(Popup& p, T t) {
   auto* view = town::MyTownUI::Current();
   engine::Object* thief = p.thief.Get();
   if (!view || !view->TownCamera() || !thief) return Skip(t, "thief");
-  view->TownCamera()->ZoomToTarget(thief->LocalPosition(), 1, ContentSkipTime(p));
+  view->TownCamera()->ZoomToTarget(thief->LocalPosition(), view->TownCamera()->SizeForWorldZoom(1),
+                                   ContentSkipTime(p));
 }
 
 void ShowContinentMap(Popup&, T) {
@@ -455,8 +462,6 @@ ui::PopupType OpenTypeOf(T t) {
       return ui::PopupType::GemMuseum;
     case T::TSAT_ShowUI_StoryDungeon:
       return ui::PopupType::StoryDungeonStage;
-    case T::TSAT_ShowUI_SetEffectDetailPopup:
-      return ui::PopupType::ArtifactSet;
     default:
       return ui::PopupType::GemMuseumCraft;
   }
@@ -492,7 +497,10 @@ void ShowUniversity(Popup&, T) {
     ui->MakePopup_AfterBuildingCheck(ui::PopupType::AllianceManage, BuildingType::BT_University);
 }
 void DailyMission(Popup&, T) {
-  if (auto* ui = SpUI()) ui->MakePopup(ui::PopupType::Mission, false, {std::any(1)});
+  // An ordinary open with its tab: the mission screen is no kind of the wait queue.
+  if (auto* ui = SpUI())
+    ui->OpenPopupWithArgs(static_cast<core::services::HubPopup>(ui::PopupType::Mission), false,
+                          {std::any(std::string("Daily"))});
   if (auto* view = town::MyTownUI::Current()) view->CloseBuildingBtns();
 }
 void LockBattle(Popup&, T t) {
@@ -533,6 +541,14 @@ template <class C>
 C* OpenScreen(ui::PopupType type) {
   auto* ui = SpUI();
   return ui ? ui->GetPopupObj<C>(type) : nullptr;
+}
+void SetEffectDetail(Popup&, T t) {
+  auto* category =
+      OpenScreen<content::artifacts::ArtifactCategoryUI>(ui::PopupType::ArtifactCategory);
+  if (!category) return Skip(t, "artifact category screen");
+  const auto listType = category->curListType;
+  if (auto* set = SpUI()->MakePopup<content::artifacts::ArtifactSetUI>(ui::PopupType::ArtifactSet))
+    set->SetData(listType);
 }
 void ClickArtifactCategory(Popup&, T t) {
   auto* screen =
@@ -756,7 +772,7 @@ constexpr SPActionRow kSPActions[] = {
   {T::TSAT_ShowUI_NationalArtifact, ClickArtifactCategory},
   {T::TSAT_Highliting_SetEffect_Info, NoAction},
   {T::TSAT_Cursor_SetEffect_Info, TargetOnly},
-  {T::TSAT_ShowUI_SetEffectDetailPopup, OpenPopupOf},
+  {T::TSAT_ShowUI_SetEffectDetailPopup, SetEffectDetail},
   {T::TSAT_Highliting_SetEffectDetailPopup_SetEffect, NoAction},
   {T::TSAT_Highliting_DetailPopup_Tip, NoAction},
   {T::TSAT_Cursor_SetEffectDetailPopup_CloseBtn, TargetOnly},
@@ -919,8 +935,10 @@ void TutorialPopup::SetSPAction(T type) {
 void TutorialPopup::PlaceAtScreenPoint(engine::Vec3 screen, bool keepZ) {
   engine::Object* object = curSAObject.Get();
   if (!object) return;
+  // Without a camera of its own the popup is drawn by the interface's.
   const engine::Camera* own = cam();
-  engine::Vec3 world = own ? own->ScreenToWorldPoint({screen.x, screen.y, 0}) : screen;
+  engine::Vec3 world = own ? own->ScreenToWorldPoint({screen.x, screen.y, 0})
+                           : widgets::UICamera::ScreenToWorld(*object, {screen.x, screen.y});
   if (keepZ) world.z = object->Position().z;
   object->SetPosition(world);
 }
@@ -983,22 +1001,33 @@ bool TutorialPopup::SetCursorPosFromTarget(engine::Object* view, T type) {
   if (!view || !view->ActiveInHierarchy()) return false;
   engine::Object* target = FindTutorialTarget(*view, type);
   if (!target) return false;
-  PlaceAtWorldPoint(target->Position(), nullptr, false);
+  // Where the target shows on the screen, then that point under the popup.
+  if (const auto screen = ScreenPointOf(*target)) PlaceAtScreenPoint(*screen, false);
   if (engine::Object* shown = curSAObject.Get())
     if (auto* cursor = shown->GetComponent<TutorialCursor>()) cursor->pointedAt = target->Weak();
   return true;
 }
 
-void TutorialPopup::ZoomToTargetAndActive(BuildingType type) {
+bool TutorialPopup::ZoomToTarget(BuildingType type, core::voidDelegate done) {
   const pc::BuildingObj* b = FirstBuilding(type);
   auto* view = town::MyTownUI::Current();
   engine::Object* point = b && view ? view->FindBuildPoint(b->Pos) : nullptr;
-  if (!point || !view->TownCamera()) return Skip(T::TSAT_ActivePubBG, base::EnumName(type));
-  if (auto* o = curSAObject.Get()) o->SetActive(false);
-  if (auto* ui = SpUI()) ui->SetBlockInput(true);
+  if (!point || !view->TownCamera()) {
+    Skip(T::TSAT_ActivePubBG, base::EnumName(type));
+    return false;
+  }
   const engine::Vec3 target = point->LocalPosition() - engine::Vec3{-223, 310, 0};
+  view->TownCamera()->ZoomToTarget(target, view->TownCamera()->SizeForWorldZoom(1), 0.3f,
+                                   std::move(done));
+  return true;
+}
+
+void TutorialPopup::ZoomToTargetAndActive(BuildingType type) {
+  engine::Object* shown = curSAObject.Get();
+  if (shown) shown->SetActive(false);
+  if (auto* ui = SpUI()) ui->SetBlockInput(true);
   auto weak = WeakAs<TutorialPopup>();
-  view->TownCamera()->ZoomToTarget(target, 1, 0.3f, [weak, type] {
+  const bool moving = ZoomToTarget(type, [weak, type] {
     if (auto* hub = SpHub())
       hub->DelayVoidDelegate(0.1f, [weak, type] {
         if (auto* ui = SpUI()) ui->SetBlockInput(false);
@@ -1008,6 +1037,10 @@ void TutorialPopup::ZoomToTargetAndActive(BuildingType type) {
         self->SetSpecialActionObjUseBuildingType(type);
       });
   });
+  if (moving) return;
+  // Nothing to zoom to: the scene goes on with the object where it was.
+  if (auto* ui = SpUI()) ui->SetBlockInput(false);
+  if (shown) shown->SetActive(true);
 }
 
 void TutorialPopup::SetCamera(int sceneIdx, const nDataTables::cForcedTutorial_Scenario& tuto) {
@@ -1020,7 +1053,7 @@ void TutorialPopup::SetCamera(int sceneIdx, const nDataTables::cForcedTutorial_S
   auto* townCam = view ? view->TownCamera() : nullptr;
   if (!townCam) return;
   townCam->GetObject().SetLocalPosition({tuto.PosX, tuto.PosY, 0});
-  townCam->ZoomSize(tuto.Zoom);
+  townCam->ZoomSize(townCam->SizeForWorldZoom(tuto.Zoom));
 }
 
 }  // namespace tutorial

@@ -27,6 +27,17 @@ engine::Object* FindTutorialTarget(engine::Object& view,
   return nullptr;
 }
 
+bool SetTutorialTargetType(TutorialTarget& target) {
+  const auto action =
+      base::ParseEnum<nDataTables::TutorialSpecialAtionType>(target.GetObject().Name());
+  if (!action) {
+    engine::log::Warning("TutorialTarget: " + target.GetObject().Name() + " names no action");
+    return false;
+  }
+  ui::AddTutorialTarget(target.GetObject(), *action);
+  return true;
+}
+
 void RegisterTutorialTargetKind() {
   widgets::ViewTemplates::RegisterComponentType(
       "TutorialTarget", typeid(TutorialTarget),
@@ -44,6 +55,8 @@ void RegisterTutorialTargetKind() {
             else
               engine::log::Warning("TutorialTarget: an unknown action is left out");
           }
+        if (j.contains("fromName") && j["fromName"].is_boolean() && j["fromName"].get<bool>())
+          SetTutorialTargetType(*t);
         return t;
       });
 }

@@ -22,6 +22,10 @@ using ui::TutorialTarget;
 // The first active object under `view` (itself included) that is a target of the action.
 engine::Object* FindTutorialTarget(engine::Object& view,
                                    nDataTables::TutorialSpecialAtionType action);
+// Reads the object's own name as an action ("TSAT_Cursor_Train") and adds it to the target's
+// list; false, and nothing added, for a name that is no action. A template asks for it with
+// "TutorialTarget": {"fromName": true}.
+bool SetTutorialTargetType(TutorialTarget& target);
 // The template kind "TutorialTarget" (once; the tutorial registers it at start-up).
 void RegisterTutorialTargetKind();
 

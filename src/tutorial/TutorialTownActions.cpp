@@ -126,7 +126,7 @@ void TutorialPopup::ChangeWallet(int64_t food, int64_t wood, int64_t stone, int6
   auto add = [](std::optional<std::vector<pc::Resource>>& list, uint16_t type, int64_t amount) {
     if (!list) return;
     for (pc::Resource& r : *list)
-      if (r.Type == type) r.Amount += amount;
+      if (r.Type == type) r.Amount = base::SaturatingAdd(r.Amount, amount);
   };
   add(wallet->RcsWallet, 3, food);
   add(wallet->RcsWallet, 4, wood);
@@ -168,7 +168,8 @@ void TutorialPopup::MoveToBuildPoint(int pointIdx, float time, float zoom) {
   engine::Object* point = view ? view->FindBuildPoint(pointIdx) : nullptr;
   auto* cam = view ? view->TownCamera() : nullptr;
   if (!point || !cam) return SimMissing("build point " + std::to_string(pointIdx));
-  cam->ZoomToTarget(point->LocalPosition(), zoom, time);
+  // The rows give the zoom as a share of the screen's normal height.
+  cam->ZoomToTarget(point->LocalPosition(), cam->SizeForWorldZoom(zoom), time);
 }
 
 void TutorialPopup::OpenBuildingUpgradeUI(BuildingType type, int pointIdx, bool savePos) {
@@ -312,18 +313,19 @@ void TutorialPopup::AppearThief() {
   AttachThief();
   auto* view = town::MyTownUI::Current();
   if (!view || !view->TownCamera()) return SimMissing("the town camera");
-  StartRoutine(ThiefCamera(this));
+  StartRoutine(CoroutineMoveAppearThiefCamera(this));
 }
 
-engine::Routine TutorialPopup::ThiefCamera(TutorialPopup* self) {
+engine::Routine TutorialPopup::CoroutineMoveAppearThiefCamera(TutorialPopup* self) {
   auto* view = town::MyTownUI::Current();
   if (!view || !view->TownCamera()) co_return;
-  view->TownCamera()->ZoomToTarget({-9, -250, 0}, 1, 1);
+  view->TownCamera()->ZoomToTarget({-9, -250, 0}, view->TownCamera()->SizeForWorldZoom(1), 1);
   engine::WaitSeconds wait{1};
   co_await wait;
   (void)self;
   view = town::MyTownUI::Current();
-  if (view && view->TownCamera()) view->TownCamera()->ZoomToTarget({-320, -38, 0}, 1, 2);
+  if (view && view->TownCamera())
+    view->TownCamera()->ZoomToTarget({-320, -38, 0}, view->TownCamera()->SizeForWorldZoom(1), 2);
 }
 
 void TutorialPopup::AttachThief() {
@@ -352,10 +354,10 @@ void TutorialPopup::ClearAlertObject() {
 void TutorialPopup::SetAlert(bool on) {
   ClearAlertObject();
   if (on && continuingObjectRoot) {
-    const std::string path = "UI/Tutorial/TSAT_Alert";
-    engine::Object* made = widgets::ViewTemplates::Exists(path)
-                               ? widgets::AddChild(*continuingObjectRoot, path)
-                               : widgets::FindOrCreatePath(*continuingObjectRoot, "TSAT_Alert");
+    // The start action's name without "_Start" names the alert's template.
+    const auto path = GetActionObeject("TSAT_Alert");
+    engine::Object* made = path ? widgets::AddChild(*continuingObjectRoot, *path)
+                                : widgets::FindOrCreatePath(*continuingObjectRoot, "TSAT_Alert");
     if (made) {
       made->SetActive(true);
       alert = made->Weak();

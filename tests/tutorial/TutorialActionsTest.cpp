@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "base/Enum.h"
+#include "content/artifacts/ArtifactCategoryUI.h"
+#include "content/artifacts/ArtifactSetUI.h"
 #include "core/ApplicationData.h"
 #include "core/FieldInfo.h"
 #include "core/FieldMarches.h"
@@ -257,6 +259,10 @@ TEST_F(TutorialWorldTest, WalletAndExperienceChangesGoThroughTheHub) {
   EXPECT_EQ(Wallet(3), 1500);
   EXPECT_EQ(Wallet(4), 1000);
   EXPECT_EQ(Wallet(1, true), 100);
+  // No lower bound, and no wrap at the top.
+  popup->ChangeWallet(0, -1500, 0, INT64_MAX, 0);
+  EXPECT_EQ(Wallet(4), -500);
+  EXPECT_EQ(Wallet(2), INT64_MAX);
 
   auto lords = std::make_shared<nDataTables::cLordTable>();
   nDataTables::cLordStatus next;
@@ -410,6 +416,84 @@ TEST_F(TutorialWorldTest, TutorialTargetIsTheFirstActiveMarkedControl) {
                                                     T::TSAT_Cursor_Train};
   EXPECT_EQ(FindTutorialTarget(*view, T::TSAT_Cursor_Train), shown);
   EXPECT_EQ(FindTutorialTarget(*view, T::TSAT_Cursor_GoAttack), nullptr);
+}
+
+TEST_F(TutorialWorldTest, ATargetTakesItsActionFromItsOwnName) {
+  const struct {
+    const char* name;
+    bool added;
+  } cases[] = {{"TSAT_Cursor_Train", true}, {"Cursor_Train", false}, {"", false}};
+  for (const auto& c : cases) {
+    engine::Object* o = engine_->CreateObject(c.name);
+    auto* target = o->AddComponent<TutorialTarget>();
+    EXPECT_EQ(SetTutorialTargetType(*target), c.added) << c.name;
+    EXPECT_EQ(target->actions.size(), c.added ? 1u : 0u) << c.name;
+  }
+}
+
+TEST_F(TutorialWorldTest, TheCursorLandsOnItsTargetWhereverTheTargetsViewSits) {
+  TutorialPopup* popup = Popup();
+  ASSERT_TRUE(popup);
+  engine::Object* cursor = popup->GetObject().CreateChild("cursor");
+  popup->curSAObject = cursor->Weak();
+  // A view of the interface, moved and scaled apart from the popup.
+  engine::Object* view = root_->CreateChild("view");
+  view->SetLocalPosition({40, -30, 0});
+  view->SetLocalScale({2, 2, 1});
+  engine::Object* button = view->CreateChild("button");
+  button->SetLocalPosition({100, 50, 0});
+  button->AddComponent<TutorialTarget>()->actions = {T::TSAT_Cursor_Train};
+
+  ASSERT_TRUE(popup->SetCursorPosFromTarget(view, T::TSAT_Cursor_Train));
+  EXPECT_NEAR(cursor->Position().x, button->Position().x, 0.01);
+  EXPECT_NEAR(cursor->Position().y, button->Position().y, 0.01);
+  // No target there: the cursor stays.
+  const engine::Vec3 before = cursor->Position();
+  EXPECT_FALSE(popup->SetCursorPosFromTarget(view, T::TSAT_Cursor_GoAttack));
+  EXPECT_EQ(cursor->Position().x, before.x);
+}
+
+TEST_F(TutorialWorldTest, SetEffectActionOpensTheSetScreenOnTheCategoryScreensList) {
+  ui::UIManager::RegisterPopupController<content::artifacts::ArtifactCategoryUI>(
+      ui::PopupType::ArtifactCategory);
+  ui::UIManager::RegisterPopupController<content::artifacts::ArtifactSetUI>(
+      ui::PopupType::ArtifactSet);
+  TutorialPopup* popup = Popup();
+  ASSERT_TRUE(popup);
+  auto* category =
+      ui_->MakePopup<content::artifacts::ArtifactCategoryUI>(ui::PopupType::ArtifactCategory);
+  ASSERT_TRUE(category);
+  category->curListType = nDataTables::ArtifactDisplayCategoryType::ADCT_Korea;
+  popup->SetSPAction(T::TSAT_ShowUI_SetEffectDetailPopup);
+  auto* set = ui_->GetPopupObj<content::artifacts::ArtifactSetUI>(ui::PopupType::ArtifactSet);
+  ASSERT_TRUE(set);
+  EXPECT_EQ(set->curCategorytype, nDataTables::ArtifactDisplayCategoryType::ADCT_Korea);
+}
+
+// Stands in for the mission screen: what it was opened with.
+class MissionStandIn : public ui::PopupController {
+ public:
+  static inline std::vector<std::any> opened;
+  static inline int count = 0;
+  void SetQueuedArgs(const std::vector<std::any>& args) override {
+    opened = args;
+    ++count;
+  }
+};
+
+TEST_F(TutorialWorldTest, DailyMissionActionOpensTheMissionScreenOnItsDailyTab) {
+  ui::UIManager::RegisterPopupController<MissionStandIn>(ui::PopupType::Mission);
+  MissionStandIn::count = 0;
+  TutorialPopup* popup = Popup();
+  ASSERT_TRUE(popup);
+  popup->SetSPAction(T::TSAT_ShowUI_DailyMission);
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::Mission));
+  ASSERT_EQ(MissionStandIn::count, 1);
+  const auto* tab = MissionStandIn::opened.empty()
+                        ? nullptr
+                        : std::any_cast<std::string>(&MissionStandIn::opened.front());
+  ASSERT_TRUE(tab);
+  EXPECT_EQ(*tab, "Daily");
 }
 
 }  // namespace
