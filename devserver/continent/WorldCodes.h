@@ -16,6 +16,8 @@ constexpr uint16_t kAttack = 1, kScout = 2, kSupportTroop = 3, kSupportResource 
 // FieldObjType
 constexpr uint16_t kFoTown = 5, kFoCamp = 6, kFoRuins = 11, kFoTreasureBox = 12,
                    kFoRaidMonster = 18, kFoAllianceDepot = 26;
+// AllanceFortressStateType
+constexpr uint16_t kFortressOccupied = 4;
 // MailType of the fights' reports
 constexpr uint16_t kMailTownAttackWin = 1, kMailTownAttackLose = 2, kMailTownDefenseWin = 3,
                    kMailTownDefenseLose = 4, kMailFieldBattle = 5, kMailHuntingResult = 8;

@@ -167,7 +167,7 @@ void ContinentWorld::Explored(March& m, int64_t until, Pushes& out) {
 
 base::Json ContinentWorld::Staying() const {
   base::Json farms = base::Json::array(), ruins = base::Json::array(), camps = base::Json::array(),
-             support = base::Json::array();
+             support = base::Json::array(), fortresses = base::Json::array();
   for (const March& m : marches_) {
     if (!Mine(m) || m.state != kArrived) continue;
     switch (m.job) {
@@ -184,9 +184,20 @@ base::Json ContinentWorld::Staying() const {
       case Job::Camp:
         camps.push_back(base::Json{{"MarchUUID", m.uuid}});
         break;
-      case Job::Support:
+      case Job::Support: {
         support.push_back(base::Json{{"MarchUUID", m.uuid}});
+        // Troops stationed in an alliance fortress stay with the fortress's state; a built
+        // fortress without a state of its own counts as occupied by them.
+        std::string group;
+        const base::Json* at = ObjectAt(m.dst, &group);
+        if (at && group == "FieldAlFortress")
+          fortresses.push_back(
+              base::Json{{"MarchUUID", m.uuid},
+                         {"FortressStateType", at->value("FortressStateType", kFortressOccupied)},
+                         {"CurrentStateStartTick", at->value("CurrentStateStartTick", int64_t{0})},
+                         {"CurrentStateEndTick", at->value("CurrentStateEndTick", int64_t{0})}});
         break;
+      }
       default:
         break;
     }
@@ -194,7 +205,8 @@ base::Json ContinentWorld::Staying() const {
   return base::Json{{"FarmInfo", farms},
                     {"RuinsInfo", ruins},
                     {"CampInfo", camps},
-                    {"TroopSupportInfo", support}};
+                    {"TroopSupportInfo", support},
+                    {"AlFortressInfo", fortresses}};
 }
 
 std::optional<base::Json> ContinentWorld::MarchReply(CommandID cmd, const base::Json& request,

@@ -34,10 +34,15 @@ std::vector<FieldSingleMarch_Cla> GetFieldSingleMarch_ClaList(
 // absent, unreadable or without the stage.
 int32_t ReadMonsterInvadeStage(const std::optional<std::string>& json);
 
-// A monster-invasion march the watch tower sees, with the stage its JSON text names.
+// The JSON text of a monster-invasion march, decoded.
+struct MonsterMarchJsonMonsterInvade {
+  int32_t InvadeStage = 0;
+};
+
+// A monster-invasion march the watch tower sees, with its decoded JSON text.
 struct MarchInfoFromWatchTower_MonsterInvade {
   packet_client2continent::MonsterMarchInfoFromWatchTower monster;
-  int32_t InvadeStage = 0;
+  MonsterMarchJsonMonsterInvade invade;
 };
 
 // The marches that cross the viewport, replaced whole by each viewport march reply.

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "field/FieldObject.h"
 #include "field/FieldObjects.h"
+#include "field/MoveObj.h"
 #include "field/Tile.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
@@ -267,6 +268,7 @@ void FieldBattleIcon::CreateBattleIcon(const std::vector<FieldBattleIconInfo>& _
     if (!tile) continue;
     Clear(tile);
     engine::Object* root = tile->GetObject().CreateChild(battleIconRootName);
+    root->SetLayer(MoveObj::kTileActionBtnLayer);
     root->SetLocalPosition({});
     root->SetLocalScale(engine::Vec3::One());
     const auto& paths = core::GameData::PathData();

@@ -92,6 +92,8 @@ void FieldUI::Awake() {
           widgets::CreateView<MarchUI>(GetEngine(), "", &table, "MarchUI" + std::to_string(i)));
   for (MarchUI* row : liMarchUI) row->Clear();
   view->buttonPointerObj->SetActive(false);
+  if (auto* second = GetObject().GetComponentInChildren<TileActionBtn>(true))
+    tileActionBtn_33 = second->WeakAs<TileActionBtn>();
   BindClick(view->returnTownButton.Get(), this, &FieldUI::OnReturnTown);
   BindClick(view->ReturnMyContinentButton.Get(), this, &FieldUI::OnReturnMyContinentTown);
   BindClick(view->marchListMoreInfoButton.Get(), this, &FieldUI::OnMarchListMoreInfo);
@@ -464,11 +466,18 @@ bool FieldUI::CheckActiveActionBtn() {
   return CheckActiveTileActionBtn() || (marchActionBtnShown && marchActionBtnShown());
 }
 
-bool FieldUI::CheckActiveTileActionBtn() { return TileActionBtn::Shown(); }
+bool FieldUI::CheckActiveTileActionBtn() {
+  if (TileActionBtn::Shown()) return true;
+  const FieldUI* hud = Current();
+  const TileActionBtn* second = hud ? hud->tileActionBtn_33.Get() : nullptr;
+  return second && second->GetObject().ActiveSelf();
+}
 
 void FieldUI::ClearActionBtn() {
   TileActionBtn::Close();
   if (closeMarchActionBtn) closeMarchActionBtn();
+  if (FieldUI* hud = Current())
+    if (TileActionBtn* second = hud->tileActionBtn_33.Get()) second->OnClickBackButton();
 }
 
 void FieldUI::SetButtonPointer(engine::Object* buttonObj, bool flag) {

@@ -24,6 +24,8 @@
 
 namespace field {
 
+class TileActionBtn;
+
 class FieldUIView : public widgets::View {
  public:
   static constexpr int kRows = 8;
@@ -52,6 +54,8 @@ class FieldUI : public core::GameNotification {
   std::vector<engine::Vec2> liViewPortOffset;
   bool checkMarchListMoreInfo = false;
   int marchListFoldCount = 2;
+  // A second tile ring that only a view template carries; the open test and the closing see it.
+  engine::WeakHandle<TileActionBtn> tileActionBtn_33;
 
   void SetCurPos();
   void SetMarchUI();

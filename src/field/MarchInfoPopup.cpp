@@ -44,6 +44,8 @@ void MarchInfoPopup::Awake() {
   if (!GetObject().GetComponent<MarchInfoObserver>()) GetObject().AddComponent<MarchInfoObserver>();
   BindClick(gatherSpeedShopButton.Get(), this, &MarchInfoPopup::OnOpenGatherSpeedShopPopup);
   BindClick(backButton.Get(), this, &MarchInfoPopup::OnClickBackButton);
+  for (auto* sprite : resourceRoot->GetComponentsInChildren<widgets::UISprite>(true))
+    if (sprite->GetObject().Name().rfind("Icon", 0) == 0) resourceIconSpriteList.push_back(sprite);
   resourceRoot->SetActive(false);
 }
 
@@ -72,7 +74,7 @@ void MarchInfoPopup::SetInfoForResource(const pc::FieldFarmShortInfo& farm,
   const auto stackable =
       GU::ConvertFieldObjTypeToStackableType(static_cast<nDataTables::FieldObjType>(farm.Type));
   resourceWeight = GU::GetResourceWeight(stackable);
-  resourceIcon->SetSpriteName(GU::GetResourceIcon(stackable));
+  for (auto* sprite : resourceIconSpriteList) sprite->SetSpriteName(GU::GetResourceIcon(stackable));
   totalResourceValueLabel->SetText(
       base::Format("{0:##,0}", farm.RemainResource ? farm.RemainResource->Amount : 0));
   UpdateGathering(ObservedServerTick());

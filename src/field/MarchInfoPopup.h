@@ -49,6 +49,8 @@ class MarchInfoPopup : public ui::PopupController {
   packet_client2continent::FieldMultiMarch fieldMultiMarch;
   packet_client2continent::FieldFarmShortInfo fieldFarmShortInfo;
   int32_t resourceWeight = 1;
+  // Every resource icon of the resource layout (the template may carry more than one).
+  std::vector<widgets::UISprite*> resourceIconSpriteList;
 
   void SetInfo(const packet_client2continent::FieldMultiMarch& _FieldMultiMarch);
   void SetInfo(const packet_client2continent::FieldSingleMarch& _FieldSingleMarch);

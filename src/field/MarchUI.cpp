@@ -180,6 +180,7 @@ void MarchUI::SetInfo(const pc::SingleMarchInfo& march) {
     const auto* attack = SingleSlotRow(march.FOType, march.CurrentState,
                                        static_cast<uint16_t>(SingleMarchPurpose::SMPP_Attack));
     troopSlotType = attack ? attack->TroopSlotType : TroopSlotType::TST_None;
+    if (attack) troopSlotUI_SingleMarch = *attack;
   }
   marchUIStateText =
       troopSlotUI_SingleMarch

@@ -145,7 +145,7 @@ void OnNotiCatchingBeganMonsterMarchFromWatchTower(
       return m.monster.MarchUUID == noti.Info->MarchUUID;
     });
     core::MarchInfoFromWatchTower_MonsterInvade entry{
-        *noti.Info, core::ReadMonsterInvadeStage(noti.Info->MonsterMarchJson)};
+        *noti.Info, {core::ReadMonsterInvadeStage(noti.Info->MonsterMarchJson)}};
     if (it != list.end()) {
       *it = std::move(entry);
     } else {

@@ -428,7 +428,7 @@ TEST_F(WiringTest, TheHudsHolderQuestionsAnswerFromTheRules) {
          const auto& stages = datatables::MonsterInvadeTable()->MonsterInvade_Stage;
          ASSERT_FALSE(stages.empty());
          core::MarchInfoFromWatchTower_MonsterInvade invasion;
-         invasion.InvadeStage = stages.front().MonsterInvadeStage;
+         invasion.invade.InvadeStage = stages.front().MonsterInvadeStage;
          core::GameData::FieldInfo()->watchMarchInfo.monsterInvade.push_back(invasion);
        },
        [] {

@@ -871,7 +871,7 @@ TEST_F(HubWatchTowerTest, TheWatchListKeepsInvasionsWithTheirStage) {
   const auto& list = Field().watchMarchInfo.monsterInvade;
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].monster.MarchUUID, std::optional<std::string>("i"));
-  EXPECT_EQ(list[0].InvadeStage, 3);  // once left for every reader to dig out of the text
+  EXPECT_EQ(list[0].invade.InvadeStage, 3);  // once left for every reader to dig out of the text
 }
 
 TEST_F(HubWatchTowerTest, AMembersMarchIsComingButNotHostile) {

@@ -480,7 +480,7 @@ TEST_F(WorldRulesTest, WatchTowerKeepsOnlyInvasionsAndReadsTheirStage) {
   EXPECT_EQ(info.single.size(), 1u);
   ASSERT_EQ(info.monsterInvade.size(), 1u);
   EXPECT_FALSE(G::GetMonsterInavadeMarchInfoFromWatchTower(plain));
-  EXPECT_EQ(G::GetMonsterInavadeMarchInfoFromWatchTower(invade)->InvadeStage, 4);
+  EXPECT_EQ(G::GetMonsterInavadeMarchInfoFromWatchTower(invade)->invade.InvadeStage, 4);
 
   core::GameData::FieldInfo()->watchMarchInfo = info;
   EXPECT_TRUE(G::CheckExistMonsterInvadeMarch());

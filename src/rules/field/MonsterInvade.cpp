@@ -146,7 +146,7 @@ bool CheckExistMonsterInvadeMarch() {
 
 int GetMonsterInvadeStage() {
   if (!CheckExistMonsterInvadeMarch()) return 0;
-  return core::GameData::_FieldInfo->watchMarchInfo.monsterInvade.front().InvadeStage;
+  return core::GameData::_FieldInfo->watchMarchInfo.monsterInvade.front().invade.InvadeStage;
 }
 
 int ReadMonsterInvadeStage(std::string_view json) {

@@ -255,7 +255,7 @@ std::optional<core::MarchInfoFromWatchTower_MonsterInvade> GetMonsterInavadeMarc
   if (info.MarchType != static_cast<uint16_t>(nDataTables::MonsterMarchType::MMT_MonsterInvade))
     return std::nullopt;
   return core::MarchInfoFromWatchTower_MonsterInvade{
-      info, core::ReadMonsterInvadeStage(info.MonsterMarchJson)};
+      info, {core::ReadMonsterInvadeStage(info.MonsterMarchJson)}};
 }
 
 void SetMarchLeaderBuffIcon(const packet_client2continent::LeaderBuffInfo* info,

@@ -257,7 +257,11 @@ void AcademyTechTreeUI::InitUI() {
 void AcademyTechTreeUI::MoveScrollToTechTarget(engine::Object* _target, bool _setPointObj) {
   ScrollView->MoveRelative({-_target->LocalPosition().x, 0, 0});
   ScrollView->RestrictWithinBounds(true);
-  if (_setPointObj) Template(*_target, "Pointer");
+  // The marker that shows which research the opener points at.
+  if (_setPointObj)
+    Template(*_target, "Pointer")
+        ->AddComponent<widgets::UISprite>()
+        ->SetSpriteName("Common_ScrollPointer");
 }
 
 void AcademyTechTreeUI::SetTechProgressLabel() {
