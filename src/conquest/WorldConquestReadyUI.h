@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Renderer.h"
 #include "protocol/BattleRecords.h"
 #include "protocol/SocialRecords.h"
 #include "tables/enums/WorldEnums.h"
@@ -26,12 +27,21 @@
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Layout.h"
+#include "widgets/ScreenDump.h"
 #include "widgets/Sprite.h"
 #include "widgets/View.h"
 
 namespace conquest {
 
 using nDataTables::WorldConquestAreaType;
+
+// A ship model of the entry screen's board: it wears the selected area's ship material, which
+// the dump names (nothing draws headless).
+class ConquestShipModel : public engine::Clonable<ConquestShipModel, engine::Renderer>,
+                          public widgets::DumpDetail {
+ public:
+  std::string DumpText() const override;
+};
 
 // One area cell of the entry screen.
 class WorldConquestReadyList : public widgets::ClonableView<WorldConquestReadyList> {
@@ -88,6 +98,8 @@ class WorldConquestReadyUI : public ui::PopupController {
   widgets::Part<widgets::UIButton> progressButton{this, "ProgressButton"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
   widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
+  // The ship models on the board; without a template one stand-in model.
+  widgets::Part<engine::Object> shipModels{this, "Board/Ships"};
   // The selected area's resources, tickets and coins.
   widgets::Part<engine::Object> resourceBar{this, "ResourceBar"};
 
@@ -117,6 +129,8 @@ class WorldConquestReadyUI : public ui::PopupController {
   void Start() override;
 
  private:
+  // Every ship model renderer under the board's ship holder.
+  std::vector<engine::Renderer*> ShipRenderers();
   // The castle's level is below the area's opening level: says so and answers true.
   bool RefuseLocked() const;
 };
