@@ -1,7 +1,6 @@
 #include "conquest/WorldConquestReadyUI.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "base/Enum.h"
 #include "base/Format.h"
@@ -26,7 +25,6 @@
 #include "rules/text/TextFormat.h"
 #include "tables/groups/WorldConquestTable.h"
 #include "ui/UIText.h"
-#include "widgets/ViewTemplate.h"
 
 namespace conquest {
 
@@ -80,10 +78,6 @@ std::vector<WorldConquestAreaType> ConquestAreas() {
   for (const auto& row : datatables::WorldConquestTable()->WorldConquest_AreaAttribute)
     areas.push_back(row.WorldConquestAreaType);
   return areas;
-}
-
-std::string ConquestShipModel::DumpText() const {
-  return material && !material->name.empty() ? "material=" + material->name : std::string();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -156,18 +150,7 @@ void WorldConquestReadyList::OnClickRankingButton() {
 
 void WorldConquestReadyUI::Awake() {
   PopupController::Awake();
-  static const bool registered = [] {
-    widgets::ViewTemplates::RegisterComponentType<ConquestShipModel>(
-        "ConquestShipModel",
-        [](ConquestShipModel& r, const nlohmann::json& j, widgets::TemplateContext&) {
-          auto it = j.find("material");
-          if (it == j.end() || !it->is_object() || !(*it)["name"].is_string()) return;
-          r.material = std::make_shared<engine::Material>();
-          r.material->name = (*it)["name"].get<std::string>();
-        });
-    return true;
-  }();
-  (void)registered;
+  RegisterConquestModelKind();
   AddConquestObserver(GetObject());
   BindClick(enterButton.Get(), this, &WorldConquestReadyUI::OnClickExploreButton);
   BindClick(islandButton.Get(), this, &WorldConquestReadyUI::OnClickIslandInfoButton);
@@ -263,13 +246,7 @@ void WorldConquestReadyUI::SetInfoBoard() {
   enterLabel->SetText(ui::LocalText(
       kConquestSheet, rules::GameUtils::CheckWorldConquestTodaysAreaType(area) ? 30 : 108));
   const auto look = rules::GameUtils::GetWorldConquestShipMaterial(area);
-  for (engine::Renderer* ship : ShipRenderers()) {
-    auto material = std::make_shared<engine::Material>();
-    if (ship->material) *material = *ship->material;
-    // No material listed for the area: the model keeps the look it has.
-    if (look) material->name = look->Name();
-    ship->material = std::move(material);
-  }
+  for (engine::Renderer* ship : ShipRenderers()) WearMaterial(*ship, look);
   engine::Object& barObj = *resourceBar.Get();
   auto* bar = barObj.GetComponent<WorldConquestResourceUI>();
   if (!bar) bar = barObj.AddComponent<WorldConquestResourceUI>();
@@ -281,13 +258,7 @@ void WorldConquestReadyUI::SetInfoBoard() {
 }
 
 std::vector<engine::Renderer*> WorldConquestReadyUI::ShipRenderers() {
-  engine::Object& holder = *shipModels.Get();
-  std::vector<engine::Renderer*> found = holder.GetComponentsInChildren<engine::Renderer>(true);
-  if (found.empty()) {
-    engine::Object* stand = widgets::FindOrCreatePath(holder, "Ship");
-    found.push_back(stand->AddComponent<ConquestShipModel>());
-  }
-  return found;
+  return ModelRenderers(*shipModels.Get(), "Ship");
 }
 
 void WorldConquestReadyUI::OnClickAreaList(WorldConquestAreaType area) {

@@ -19,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Renderer.h"
+#include "conquest/ConquestKit.h"
 #include "protocol/BattleRecords.h"
 #include "protocol/SocialRecords.h"
 #include "tables/enums/WorldEnums.h"
@@ -27,21 +27,12 @@
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Layout.h"
-#include "widgets/ScreenDump.h"
 #include "widgets/Sprite.h"
 #include "widgets/View.h"
 
 namespace conquest {
 
 using nDataTables::WorldConquestAreaType;
-
-// A ship model of the entry screen's board: it wears the selected area's ship material, which
-// the dump names (nothing draws headless).
-class ConquestShipModel : public engine::Clonable<ConquestShipModel, engine::Renderer>,
-                          public widgets::DumpDetail {
- public:
-  std::string DumpText() const override;
-};
 
 // One area cell of the entry screen.
 class WorldConquestReadyList : public widgets::ClonableView<WorldConquestReadyList> {
