@@ -8,6 +8,7 @@
 #include "core/Resmanager.h"
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
+#include "engine/AssetBundle.h"
 #include "engine/Object.h"
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
@@ -18,6 +19,10 @@
 #include "widgets/Controls.h"
 #include "widgets/Sprite.h"
 #include "widgets/UICamera.h"
+#include "widgets/View.h"
+#include "widgets/ViewTemplate.h"
+
+#include <nlohmann/json.hpp>
 
 namespace conquest {
 
@@ -64,6 +69,38 @@ class ConquestObserver : public core::GameNotification {
 };
 
 }  // namespace
+
+std::string ConquestModel::DumpText() const {
+  return material && !material->name.empty() ? "material=" + material->name : std::string();
+}
+
+void RegisterConquestModelKind() {
+  static const bool registered = [] {
+    widgets::ViewTemplates::RegisterComponentType<ConquestModel>(
+        "ConquestModel", [](ConquestModel& r, const nlohmann::json& j, widgets::TemplateContext&) {
+          auto it = j.find("material");
+          if (it == j.end() || !it->is_object() || !(*it)["name"].is_string()) return;
+          r.material = std::make_shared<engine::Material>();
+          r.material->name = (*it)["name"].get<std::string>();
+        });
+    return true;
+  }();
+  (void)registered;
+}
+
+std::vector<engine::Renderer*> ModelRenderers(engine::Object& holder, const char* standIn) {
+  std::vector<engine::Renderer*> found = holder.GetComponentsInChildren<engine::Renderer>(true);
+  if (found.empty())
+    found.push_back(widgets::FindOrCreatePath(holder, standIn)->AddComponent<ConquestModel>());
+  return found;
+}
+
+void WearMaterial(engine::Renderer& renderer, const std::shared_ptr<engine::Asset>& material) {
+  auto worn = std::make_shared<engine::Material>();
+  if (renderer.material) *worn = *renderer.material;
+  if (material) worn->name = material->Name();
+  renderer.material = std::move(worn);
+}
 
 void AddConquestObserver(engine::Object& object) {
   if (!object.GetComponent<ConquestObserver>()) object.AddComponent<ConquestObserver>();

@@ -7,13 +7,19 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/Renderer.h"
 
 #include "tables/enums/WorldEnums.h"
+#include "widgets/ScreenDump.h"
 
 namespace engine {
+class Asset;
 class Object;
-}
+}  // namespace engine
 namespace widgets {
 class UIButton;
 class UITexture;
@@ -26,6 +32,20 @@ inline constexpr const char* kConquestSheet = "String_UI_WorldConquest";
 inline constexpr int kAreaToggleGroup = 420;
 // The island list's cells.
 inline constexpr int kIslandToggleGroup = 422;
+
+// A model renderer of a conquest screen (a ship, a coin): the dump names the material it wears,
+// as nothing draws headless. Templates carry it as "ConquestModel".
+class ConquestModel : public engine::Clonable<ConquestModel, engine::Renderer>,
+                      public widgets::DumpDetail {
+ public:
+  std::string DumpText() const override;
+};
+// Registers the template kind of ConquestModel, once.
+void RegisterConquestModelKind();
+// The model renderers under the holder; without any, one stand-in model at the named child.
+std::vector<engine::Renderer*> ModelRenderers(engine::Object& holder, const char* standIn);
+// The renderer wears the material asset; none listed: it keeps the look it has.
+void WearMaterial(engine::Renderer& renderer, const std::shared_ptr<engine::Asset>& material);
 
 // Adds, once, the component that forwards the hub's conquest hooks to the conquest views on
 // the object.

@@ -56,6 +56,13 @@ void IslandInfoList::SetInfo(const nDataTables::cWorldConquestArea_IslandAttribu
     if (auto* self = weak.Get(); self && self->toggle->Value()) self->OnClickList();
   });
   SetUI();
+  // A closed island cannot be chosen; its tap still says why.
+  toggle->validator = [weak](bool on) {
+    auto* self = weak.Get();
+    if (!on || !self || self->isOpen) return true;
+    self->OnClickList();
+    return false;
+  };
 }
 
 void IslandInfoList::SetUI() {
@@ -168,8 +175,6 @@ void IslandInfoUI::InitList(bool resetScroll) {
     cell->SetInfo(row, [weak](WorldConquestIslandType island) {
       if (auto* self = weak.Get()) self->OnClickIslandCB(island);
     });
-    // A closed island cannot be chosen; its tap still says why.
-    cell->toggle->validator = [open = cell->isOpen](bool on) { return !on || open; };
     if (cell->isOpen && selectWorldConquestIslandType == WorldConquestIslandType::WCIT_None) {
       cell->toggle->Set(true, false);
       selectWorldConquestIslandType = row.WorldConquestIslandType;
@@ -285,6 +290,7 @@ void IslandUpgradeAnimator::SetTrigger(const std::string& name) {
 
 void IslandUpgradeUI::Awake() {
   PopupController::Awake();
+  RegisterConquestModelKind();
   AddConquestObserver(GetObject());
   MakeSwitchable(*upgradeButton.Get());
   MakeSwitchable(*resetButton.Get());
@@ -359,6 +365,9 @@ void IslandUpgradeUI::SetInfoUI() {
   upgradeButton->SetIsEnabled(!atMax);
   resetLabelGroup->SetActive(!atMax);
   disableResetLabel->GetObject().SetActive(atMax);
+  const auto coin = rules::GameUtils::GetIslandCoinMaterial(island);
+  for (engine::Renderer* model : ModelRenderers(*coinModel.Get(), "Coin"))
+    WearMaterial(*model, coin);
 }
 
 void IslandUpgradeUI::InitStepList() {

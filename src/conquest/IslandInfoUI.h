@@ -149,6 +149,8 @@ class IslandUpgradeUI : public ui::PopupController {
   widgets::Part<widgets::UIButton> upgradeButton{this, "UpgradeButton"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
   widgets::Part<IslandUpgradeAnimator> effectAnimator{this, "Effect"};
+  // The coin model wears the island's coin material; without a template one stand-in model.
+  widgets::Part<engine::Object> coinModel{this, "CoinModel"};
 
   WorldConquestAreaType worldConquestAreaType = WorldConquestAreaType::WCAT_None;
   WorldConquestIslandType worldConquestIslandType = WorldConquestIslandType::WCIT_None;

@@ -150,6 +150,7 @@ void WorldConquestReadyList::OnClickRankingButton() {
 
 void WorldConquestReadyUI::Awake() {
   PopupController::Awake();
+  RegisterConquestModelKind();
   AddConquestObserver(GetObject());
   BindClick(enterButton.Get(), this, &WorldConquestReadyUI::OnClickExploreButton);
   BindClick(islandButton.Get(), this, &WorldConquestReadyUI::OnClickIslandInfoButton);
@@ -244,6 +245,8 @@ void WorldConquestReadyUI::SetInfoBoard() {
   percentLabel->SetText(percent);
   enterLabel->SetText(ui::LocalText(
       kConquestSheet, rules::GameUtils::CheckWorldConquestTodaysAreaType(area) ? 30 : 108));
+  const auto look = rules::GameUtils::GetWorldConquestShipMaterial(area);
+  for (engine::Renderer* ship : ShipRenderers()) WearMaterial(*ship, look);
   engine::Object& barObj = *resourceBar.Get();
   auto* bar = barObj.GetComponent<WorldConquestResourceUI>();
   if (!bar) bar = barObj.AddComponent<WorldConquestResourceUI>();
@@ -252,6 +255,10 @@ void WorldConquestReadyUI::SetInfoBoard() {
     bar->SetInfo(area);
     if (bar->HasStarted()) bar->SetUI(true);
   }
+}
+
+std::vector<engine::Renderer*> WorldConquestReadyUI::ShipRenderers() {
+  return ModelRenderers(*shipModels.Get(), "Ship");
 }
 
 void WorldConquestReadyUI::OnClickAreaList(WorldConquestAreaType area) {

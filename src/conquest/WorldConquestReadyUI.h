@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "conquest/ConquestKit.h"
 #include "protocol/BattleRecords.h"
 #include "protocol/SocialRecords.h"
 #include "tables/enums/WorldEnums.h"
@@ -88,6 +89,8 @@ class WorldConquestReadyUI : public ui::PopupController {
   widgets::Part<widgets::UIButton> progressButton{this, "ProgressButton"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
   widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
+  // The ship models on the board; without a template one stand-in model.
+  widgets::Part<engine::Object> shipModels{this, "Board/Ships"};
   // The selected area's resources, tickets and coins.
   widgets::Part<engine::Object> resourceBar{this, "ResourceBar"};
 
@@ -117,6 +120,8 @@ class WorldConquestReadyUI : public ui::PopupController {
   void Start() override;
 
  private:
+  // Every ship model renderer under the board's ship holder.
+  std::vector<engine::Renderer*> ShipRenderers();
   // The castle's level is below the area's opening level: says so and answers true.
   bool RefuseLocked() const;
 };

@@ -146,7 +146,7 @@ void WorldConquestResourceUI::SetEffect(widgets::UILabel& label, int64_t change)
   widgets::UILabel* text = nullptr;
   if (engine::Object* child = effect->Find("Label")) text = child->GetComponent<widgets::UILabel>();
   if (!text) text = GetEngine().CreateObject("Label", effect)->AddComponent<widgets::UILabel>();
-  text->SetText(base::Format(change < 1 ? "{0:##,##0}" : "+{0:##,##0}", change));
+  text->SetText(base::Format(change < 1 ? "{0}" : "+{0}", change));
 }
 
 void WorldConquestResourceUI::OnFinishWorldConquestExplore(WorldConquestAreaType area) {
