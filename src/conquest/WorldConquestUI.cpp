@@ -242,8 +242,11 @@ class MiniMapTouch : public engine::Clonable<MiniMapTouch>, public widgets::UIEv
 void WorldConquestMiniMap::Awake() {
   widgets::View::Awake();
   engine::Object& tex = minimapTexture->GetObject();
-  if (!tex.GetComponent<widgets::BoxCollider>()) tex.AddComponent<widgets::BoxCollider>();
+  minimapCollider = tex.GetComponent<widgets::BoxCollider>();
+  if (!minimapCollider) minimapCollider = tex.AddComponent<widgets::BoxCollider>();
   if (!tex.GetComponent<MiniMapTouch>()) tex.AddComponent<MiniMapTouch>();
+  const auto cameras = widgets::UICamera::List();
+  uiCamera = cameras.empty() ? nullptr : cameras.front();
 }
 
 void WorldConquestMiniMap::Start() {
@@ -260,6 +263,7 @@ void WorldConquestMiniMap::Init() {
   minimapTexture->mainTexture = "MapTex";
   minimapTexture->textureWidth = mapX;
   minimapTexture->textureHeight = mapY;
+  islandData = rules::GameUtils::GetIslandMapData(worldConquestAreaType);
   core::WorldConquestScene* scene = Scene();
   if (scene && scene->Initialised()) {
     shipPos = scene->ShipTile();
@@ -293,8 +297,7 @@ MiniMapColor WorldConquestMiniMap::GetPixelsColor(PixelType type) {
 
 void WorldConquestMiniMap::DrawTile(int32_t x, int32_t y) {
   bool island = false;
-  auto islands = rules::GameUtils::GetIslandMapData(worldConquestAreaType);
-  for (const auto& i : islands)
+  for (const auto& i : islandData)
     for (const auto& t : i.tilePos)
       if (t.size() >= 2 && t[0] == x && t[1] == y) island = true;
   PixelType type = PixelType::WCMPT_MapOverUnusedTile;
@@ -726,16 +729,18 @@ void WorldConquestMapUI::Start() {
   std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
     return a.MapInfoDisplayOrder < b.MapInfoDisplayOrder;
   });
+  engine::Object& rowTemplate = *pixelInfoListObj.Get();
+  rowTemplate.SetActive(false);
   for (const auto& row : rows) {
-    engine::Object* o =
-        grid.CreateChild(std::string(base::EnumName(row.WorldConquestMinimapPixelType)));
-    engine::Object* icon = o->CreateChild("Icon");
-    auto* sprite = icon->AddComponent<widgets::UISprite>();
-    sprite->SetSpriteName("wc_pixel");
+    engine::Object* o = GetEngine().Instantiate(rowTemplate, &grid);
+    o->SetName(std::string(base::EnumName(row.WorldConquestMinimapPixelType)));
+    o->SetActive(true);
+    auto* item = o->GetComponent<WorldConquestMapPixelList>();
+    if (!item) item = o->AddComponent<WorldConquestMapPixelList>();
     const MiniMapColor c = MiniMapColorOf(row.MinimapPixelColor);
-    sprite->color = {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
-    o->CreateChild("Name")->AddComponent<widgets::UILabel>()->SetText(
-        ui::LocalText(kConquestSheet, row.MapInfoStringKey));
+    item->iconSprite->SetSpriteName("wc_pixel");
+    item->iconSprite->color = {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
+    item->nameLabel->SetText(ui::LocalText(kConquestSheet, row.MapInfoStringKey));
   }
   Reposition(&grid);
 }

@@ -22,12 +22,14 @@
 #include <vector>
 
 #include "engine/Routine.h"
+#include "rules/field/WorldConquestAreas.h"
 #include "tables/enums/WorldEnums.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Layout.h"
 #include "widgets/Sprite.h"
+#include "widgets/UICamera.h"
 #include "widgets/View.h"
 
 namespace packet_client2continent {
@@ -94,6 +96,11 @@ class WorldConquestMiniMap : public widgets::View {
   std::map<nDataTables::WorldConquestMinimapPixelType, MiniMapColor> pixelColorDic;
   WorldConquestAreaType worldConquestAreaType{};
   std::vector<int32_t> shipPos, viewPortCenterPos, mapMaxSize{0, 0};
+  // The area's islands, read once: every tile drawn asks whether it is an island's.
+  std::vector<rules::GameUtils::WorldConquestIslandMapData> islandData;
+  widgets::BoxCollider* minimapCollider = nullptr;
+  // The camera that draws the widget (the UI camera of its root).
+  widgets::UICamera* uiCamera = nullptr;
   // The designed size of the widget, for a whole map of 64 × 30.
   float designWidth = 256, designHeight = 120;
 
@@ -226,9 +233,18 @@ class ContentsExitUI : public ui::PopupController {
   bool MayLeave() const { return !contentOutCheckCB || contentOutCheckCB(); }
 };
 
+// A legend row of the area map: the pixel colour and its name.
+class WorldConquestMapPixelList : public widgets::View {
+ public:
+  widgets::Part<widgets::UISprite> iconSprite{this, "Icon"};
+  widgets::Part<widgets::UILabel> nameLabel{this, "Name"};
+};
+
 class WorldConquestMapUI : public ui::PopupController {
  public:
   widgets::Part<widgets::UILabel> titleLabel{this, "Title"};
+  // The legend row template.
+  widgets::Part<engine::Object> pixelInfoListObj{this, "LegendRow"};
   widgets::Part<engine::Object> pixelInfoGrid{this, "Legend"};
   widgets::Part<engine::Object> miniMap{this, "MiniMap"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
