@@ -3,8 +3,8 @@
 #include "conquest/IslandInfoUI.h"
 #include "conquest/NationalTreasureUI.h"
 #include "conquest/WorldConquestReadyUI.h"
-#include "conquest/WorldConquestResourceUI.h"
 #include "conquest/WorldConquestUI.h"
+#include "conquest/WorldConquestResourceUI.h"
 #include "ui/UIManager.h"
 
 namespace conquest {
