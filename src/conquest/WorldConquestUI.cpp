@@ -16,6 +16,7 @@
 #include "core/GameNotification.h"
 #include "core/QuestEventHolders.h"
 #include "engine/Camera.h"
+#include "engine/Renderer.h"
 #include "field/FieldPopupBinding.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/WorldContentCommands.h"
@@ -105,6 +106,33 @@ class ConquestHudObserver : public core::GameNotification {
     if (auto* v = GetObject().GetComponent<WorldConquestUI>()) v->SetInfoLabels(false);
   }
 };
+
+// Particle effects start over: a system whose object wakes emits from its start.
+void ReplayParticles(engine::Object* root) {
+  if (!root) return;
+  for (auto* p : root->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+    p->GetObject().SetActive(false);
+    p->GetObject().SetActive(true);
+  }
+}
+
+// A particle effect under an object, made once for a view without its own.
+void AddParticles(engine::Object* parent, const std::string& name, const std::string& particle) {
+  if (!parent || parent->Find(name)) return;
+  auto* p = parent->CreateChild(name)->AddComponent<engine::ParticleSystem>();
+  p->particles = {particle};
+}
+
+template <class T>
+T* PanelTween(engine::Object* panel) {
+  if (!panel) return nullptr;
+  T* t = panel->GetComponent<T>();
+  if (!t) {
+    t = panel->AddComponent<T>();
+    t->SetEnabled(false);
+  }
+  return t;
+}
 
 void AddHudObserver(engine::Object& o) {
   if (!o.GetComponent<ConquestHudObserver>()) o.AddComponent<ConquestHudObserver>();
@@ -388,6 +416,24 @@ void WorldConquestUI::Awake() {
   BindClick(backButton.Get(), this, &WorldConquestUI::OnClickBackButton);
   engine::Object& mm = *miniMap.Get();
   if (!mm.GetComponent<WorldConquestMiniMap>()) mm.AddComponent<WorldConquestMiniMap>();
+  normalProfitTween = PanelTween<widgets::TweenAlpha>(normalProfit.Get());
+  islandOpenNotiTween = PanelTween<widgets::TweenAlpha>(islandOpenNoti.Get());
+  islandProfitTween = PanelTween<widgets::TweenAlpha>(islandProfit.Get());
+  islandProfitScaleTween = PanelTween<widgets::TweenScale>(islandProfit.Get());
+  rewardInfoTween = PanelTween<widgets::TweenAlpha>(rewardInfo.Get());
+  rewardInfoScaleTween = PanelTween<widgets::TweenScale>(rewardInfo.Get());
+  for (widgets::TweenAlpha* t :
+       {normalProfitTween, islandOpenNotiTween, islandProfitTween, rewardInfoTween})
+    if (t) t->duration = panelSeconds;
+  for (widgets::TweenScale* t : {islandProfitScaleTween, rewardInfoScaleTween}) {
+    if (!t) continue;
+    t->from = {0.8f, 0.8f, 1};
+    t->to = engine::Vec3::One();
+    t->duration = 0.2f;
+  }
+  AddParticles(islandOpenNoti.Get(), "Sparkle", "wc_island_open_sparkle");
+  AddParticles(coinMove.Get(), "Trail", "wc_coin_trail");
+  AddParticles(coinStart.Get(), "Burst", "wc_coin_burst");
 }
 
 void WorldConquestUI::Start() {
@@ -488,17 +534,25 @@ void WorldConquestUI::InitRewardInfoPopups() {
   Show(coinEnd.Get(), false);
 }
 
-void WorldConquestUI::PlayTween(engine::Object* panel) {
-  if (!panel) return;
-  panel->SetActive(true);
-  auto* t = widgets::UITweener::Begin<widgets::TweenAlpha>(*panel, panelSeconds);
+void WorldConquestUI::PlayTween(widgets::UITweener* t) {
+  if (!t) return;
+  engine::Object& panel = t->GetObject();
+  panel.SetActive(true);
   t->ResetToBeginning();
   t->PlayForward();
-  auto weak = panel->Weak();
+  auto weak = panel.Weak();
   widgets::EventDelegate::Set(t->onFinished, [weak] {
     if (engine::Object* o = weak.Get()) o->SetActive(false);
   });
 }
+
+namespace {
+void RestartScale(widgets::TweenScale* t) {
+  if (!t) return;
+  t->ResetToBeginning();
+  t->PlayForward();
+}
+}  // namespace
 
 void WorldConquestUI::SetRewardInfoPopups(WorldConquestAreaType area,
                                           const std::vector<int32_t>& tile,
@@ -522,7 +576,8 @@ void WorldConquestUI::SetRewardInfoPopups(WorldConquestAreaType area,
     for (const auto& row : table.WorldConquestArea_Explorations)
       if (row.WorldConquestAreaType == area && row.ConquestCompletedAreaMinCount == n)
         rewardInfoName->SetText(ui::LocalText("String_Name_WorldConquest", row.RewardStringKey));
-    PlayTween(rewardInfo.Get());
+    PlayTween(rewardInfoTween);
+    RestartScale(rewardInfoScaleTween);
     Reposition(bottomInfoGrid.Get());
   }
   const int increase = after - before + island;
@@ -530,7 +585,7 @@ void WorldConquestUI::SetRewardInfoPopups(WorldConquestAreaType area,
     const int total = rules::GameUtils::GetWorldConquestAreaTotalProfit(area);
     normalProfitLabel->SetText(
         ui::LocalFormat(kConquestSheet, 149, Grouped(total - increase), Grouped(increase)));
-    PlayTween(normalProfit.Get());
+    PlayTween(normalProfitTween);
     coinFlight.Stop();
     StartCoinFlight(tile);
   }
@@ -545,11 +600,13 @@ void WorldConquestUI::SetRewardInfoPopups(WorldConquestAreaType area,
       coin.ItemCount = island;
       row->SetInfoForItem(coin);
       islandProfitName->SetText(name);
-      PlayTween(islandProfit.Get());
+      PlayTween(islandProfitTween);
+      RestartScale(islandProfitScaleTween);
       Reposition(bottomInfoGrid.Get());
     }
     islandOpenNotiLabel->SetText(ui::LocalFormat(kConquestSheet, 132, name));
-    PlayTween(islandOpenNoti.Get());
+    PlayTween(islandOpenNotiTween);
+    ReplayParticles(islandOpenNoti.Get());
   }
 }
 
@@ -586,6 +643,8 @@ void WorldConquestUI::PlaceCoinFlight(const std::vector<int32_t>& tile) {
   Show(&start, true);
   tween->ResetToBeginning();
   tween->PlayForward();
+  ReplayParticles(&move);
+  ReplayParticles(&start);
 }
 
 void WorldConquestUI::CoinFlightArrived() {

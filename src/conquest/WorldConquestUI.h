@@ -29,6 +29,7 @@
 #include "widgets/Label.h"
 #include "widgets/Layout.h"
 #include "widgets/Sprite.h"
+#include "widgets/Tween.h"
 #include "widgets/UICamera.h"
 #include "widgets/View.h"
 
@@ -165,6 +166,13 @@ class WorldConquestUI : public ui::PopupController {
   std::vector<int32_t> shipPos{0, 0}, viewPortCenterPos{0, 0};
   bool EnoughPower = false;
   engine::RoutineHandle coinFlight;
+  // Each panel shows through its own tween; the reward and island-profit panels also pop in.
+  widgets::TweenAlpha* normalProfitTween = nullptr;
+  widgets::TweenAlpha* islandOpenNotiTween = nullptr;
+  widgets::TweenAlpha* islandProfitTween = nullptr;
+  widgets::TweenScale* islandProfitScaleTween = nullptr;
+  widgets::TweenAlpha* rewardInfoTween = nullptr;
+  widgets::TweenScale* rewardInfoScaleTween = nullptr;
   // Seconds a panel stays up.
   float panelSeconds = 3.0f;
 
@@ -180,7 +188,7 @@ class WorldConquestUI : public ui::PopupController {
   void SetRewardInfoPopups(WorldConquestAreaType area, const std::vector<int32_t>& tile,
                            const std::vector<packet_client2continent::InvenItem>& rewards,
                            WorldConquestIslandType openIsland);
-  void PlayTween(engine::Object* panel);
+  void PlayTween(widgets::UITweener* tween);
   bool CheckCanWorldConquestOut();
   void StartCoinFlight(std::vector<int32_t> tile);
   void CoinFlightArrived();

@@ -11,6 +11,7 @@
 #include "town/TownRandom.h"
 #include "town/TownWorkParts.h"
 #include "ui/UIManager.h"
+#include "widgets/Sprite.h"
 #include "widgets/View.h"
 
 namespace town {
@@ -46,6 +47,8 @@ void MyTownWorldConquestShipObj::SetIcons() {
       std::string(icon == ConquestShipIcon::TakeReward ? kTakeRewardIcon : kEnterIcon));
   // The gold pile shows only with a profit to take.
   rewardGoldObj = widgets::FindOrCreatePath(*shown, "goldPile");
+  if (!rewardGoldObj->GetComponent<widgets::UISprite>())
+    rewardGoldObj->AddComponent<widgets::UISprite>()->SetSpriteName("town_conquest_goldpile");
   rewardGoldObj->SetActive(icon == ConquestShipIcon::TakeReward);
   SetPartTap(
       *shown, [] { ui::UIManager::instance()->MakePopup(ui::PopupType::WorldConquestReady); },
