@@ -11,15 +11,19 @@
 #include "core/Debug.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
+#include "core/ObjectPathData.h"
 #include "core/services/HubTutorial.h"
 #include "core/services/Services.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"
+#include "engine/Renderer.h"
 #include "engine/Screen.h"
 #include "routine/GameRoutine.h"
+#include "rules/device/DeviceSettings.h"
 #include "rules/field/WorldConquestMap.h"
 #include "rules/field/WorldConquestPower.h"
 #include "town/DraggableCamera.h"
+#include "town/MaterialLook.h"
 #include "ui/EffectManager.h"
 #include "ui/Sound.h"
 #include "ui/UIText.h"
@@ -27,6 +31,7 @@
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 #include "widgets/UICamera.h"
+#include "widgets/ViewTemplate.h"
 
 namespace conquest {
 
@@ -79,6 +84,15 @@ void PlayTutorial(nDataTables::ContentsTutorialGroupType type) {
 base::Random& TileRandom() {
   static base::Random random{7};
   return random;
+}
+
+// The drawing layers of the sea's ship and of the walking figure.
+constexpr int kShipLayer = 10;      // "Ship"
+constexpr int kCharacterLayer = 9;  // "3DCharacter"
+
+void SetLayerRecursively(engine::Object& o, int layer) {
+  o.SetLayer(layer);
+  for (engine::Object* c : o.Children()) SetLayerRecursively(*c, layer);
 }
 
 routine::GameRoutine* Hub() {
@@ -296,9 +310,17 @@ void WorldConquestTile::SetEdgeLine() {
 
 void IslandNameTag::Build() {
   engine::Object& o = GetObject();
-  infoObj = Child(o, "Info");
-  nameLabel = Child(o, "Name", true)->AddComponent<widgets::UILabel>();
-  upgradeLabel = Child(*infoObj, "Upgrade", true)->AddComponent<widgets::UILabel>();
+  // The tag's template brings its own parts; a bare tag gets them made.
+  infoObj = o.Find("Info");
+  if (!infoObj) infoObj = Child(o, "Info");
+  auto label = [](engine::Object& parent, const std::string& name) {
+    engine::Object* l = parent.Find(name);
+    if (!l) l = Child(parent, name, true);
+    auto* c = l->GetComponent<widgets::UILabel>();
+    return c ? c : l->AddComponent<widgets::UILabel>();
+  };
+  nameLabel = label(o, "Name");
+  upgradeLabel = label(*infoObj, "Upgrade");
 }
 
 void IslandNameTag::SetInfo(WorldConquestAreaType area, WorldConquestIslandType island) {
@@ -336,9 +358,15 @@ void WorldConquestIslandObject::AddTargetObj() {
 void WorldConquestIslandObject::AddNameTag(const std::string& templatePath, int layer) {
   if (!nameTagTargetObj) AddTargetObj();
   engine::Object* tag = nameTagTargetObj->Find("NameTag");
-  if (!tag) tag = nameTagTargetObj->CreateChild("NameTag");
-  tag->SetLayer(layer);
-  // The tag's art differs by island size; the parts are the same.
+  if (!tag) {
+    // The tag's art differs by island size; the parts are the same.
+    tag = widgets::AddChild(*nameTagTargetObj, templatePath);
+    if (tag)
+      tag->SetName("NameTag");
+    else
+      tag = nameTagTargetObj->CreateChild("NameTag");
+  }
+  SetLayerRecursively(*tag, layer);
   tag->SetTag(templatePath);
   nameTag = tag->GetComponent<IslandNameTag>();
   if (!nameTag) {
@@ -357,8 +385,13 @@ void WorldConquestIslandObject::SetMaxLevelEffect() {
       rules::GameUtils::GetCurIslandUpgradeCnt(worldConquestAreaType, worldConquestIslandType);
   const int steps =
       rules::GameUtils::GetMaxIslandUpgradeCnt(worldConquestAreaType, worldConquestIslandType);
-  if (cur >= steps && steps > 0)
-    max->CreateChild(std::string(base::EnumName(display.IslandUpgradeMaxEffect)));
+  if (cur < steps || display.IslandUpgradeMaxEffect == nDataTables::DisplayEffect::DE_None) return;
+  if (engine::Object* original =
+          ui::EffectManager::instance()->GetOriginalObject(display.IslandUpgradeMaxEffect)) {
+    engine::Object* copy = GetEngine().Instantiate(*original, max);
+    copy->SetName(original->Name());
+    copy->SetActive(true);
+  }
 }
 
 void WorldConquestIslandObject::SetOpenEffect(nDataTables::DisplayEffect effect) {
@@ -412,9 +445,17 @@ void WorldConquestObject::Build() {
   agent = shipObj->GetComponent<engine::NavAgent>();
   if (!agent) agent = shipObj->AddComponent<engine::NavAgent>();
   shipOnOceanObj = Look(*shipObj, "OnOcean", "wc_ship");
+  shipRenderer = town::ModelRenderer(*shipOnOceanObj);
+  flagRenderer = town::ModelRenderer(*Child(*shipOnOceanObj, "Flag", true));
   shipOnIslandObj = Look(*shipObj, "OnIsland", "wc_ship_walker");
   Child(*shipOnIslandObj, "Walk");
   waveObj = Child(*shipObj, "Wave", true);
+  if (engine::Object* foam = Child(*waveObj, "Foam", true);
+      !foam->GetComponent<engine::ParticleSystem>()) {
+    auto* p = foam->AddComponent<engine::ParticleSystem>();
+    p->loop = true;
+    p->particles = {"wc_wave_foam"};
+  }
   waveEffectObj = Child(*shipObj, "WaveEffect", true);
   tileButtonObj = Child(o, "TileButton");
   if (!tileButtonObj->GetComponent<widgets::BoxCollider>())
@@ -547,10 +588,22 @@ void WorldConquestObject::InitDefaultTile() {
   for (const auto& island : islandMapData) {
     if (!InMap(island.objectPos)) continue;
     engine::Object* anchor = mapTileObjects[island.objectPos[0]][island.objectPos[1]];
-    engine::Object* io =
-        anchor->CreateChild(std::string(base::EnumName(island.worldConquestIslandType)));
-    auto* obj = io->AddComponent<WorldConquestIslandObject>();
-    obj->AddTargetObj();
+    const std::string name(base::EnumName(island.worldConquestIslandType));
+    engine::Object* io = nullptr;
+    if (const auto& paths = core::GameData::PathData())
+      for (const auto& row : paths->WorldConquestIslandPathList)
+        if (row.worldConquestIslandType == island.worldConquestIslandType) {
+          io = widgets::AddChild(*anchor, row.path);
+          break;
+        }
+    if (!io) io = anchor->CreateChild(name);
+    io->SetName(name);
+    auto* obj = io->GetComponent<WorldConquestIslandObject>();
+    if (!obj) obj = io->AddComponent<WorldConquestIslandObject>();
+    // The template's anchors; a bare island gets them made.
+    obj->nameTagTargetObj = io->Find("nameTagTarget");
+    obj->effectTargetObj = io->Find("effectTarget");
+    if (!obj->nameTagTargetObj || !obj->effectTargetObj) obj->AddTargetObj();
     obj->SetInfo(worldConquestAreaType, island.worldConquestIslandType);
     obj->AddNameTag(GetIslandNameTagObj(static_cast<int>(island.tilePos.size())), 5);
     islandObjectDic[island.worldConquestIslandType] = obj;
@@ -562,7 +615,7 @@ std::string WorldConquestObject::GetIslandNameTagObj(int tileCount) const {
                                                    {3, "WorldConquestObject/UI/IslandNameTag_3"},
                                                    {7, "WorldConquestObject/UI/IslandNameTag_7"}};
   auto it = kTags.find(tileCount);
-  return it != kTags.end() ? it->second : kTags.at(1);
+  return rules::GameUtils::GetUIPath(it != kTags.end() ? it->second : kTags.at(1));
 }
 
 void WorldConquestObject::SetDefaultTileObstacleState(int32_t x, int32_t y, bool active) {
@@ -716,7 +769,15 @@ void WorldConquestObject::SetFollowVirtualCamera(bool active) {
 // The ship
 
 void WorldConquestObject::InitShip() {
+  town::WearMaterial(shipRenderer,
+                     rules::GameUtils::GetWorldConquestShipMaterial(worldConquestAreaType));
+  town::WearMaterial(flagRenderer,
+                     rules::GameUtils::GetWorldConquestFlagMaterial(worldConquestAreaType));
+  SetLayerRecursively(*shipOnOceanObj, kShipLayer);
+  SetLayerRecursively(*waveObj, kShipLayer);
+  SetLayerRecursively(*shipOnIslandObj, kCharacterLayer);
   curShipOnTilePos = rules::GameUtils::GetWorldConquestLastShipTilePos(worldConquestAreaType);
+  waveParticleSystems = waveObj->GetComponentsInChildren<engine::ParticleSystem>(true);
   ShipInstantMove(curShipOnTilePos);
 }
 
@@ -740,7 +801,8 @@ void WorldConquestObject::UpdateShipModelObj() {
   isShipOnIsland = GetIslandTypeInPos(curShipOnTilePos) != WorldConquestIslandType::WCIT_None;
   Show(shipOnIslandObj, isShipOnIsland);
   Show(shipOnOceanObj, !isShipOnIsland);
-  Show(waveObj, !isShipOnIsland);
+  // A stopped wave emits nothing: its object rests until the ship is at sea again.
+  for (engine::ParticleSystem* p : waveParticleSystems) Show(&p->GetObject(), !isShipOnIsland);
 }
 
 void WorldConquestObject::OnClickMap(const TilePos& tile) {
@@ -983,6 +1045,15 @@ void WorldConquestObject::OnUpdateLordPower() {
   if (p == enoughPower) return;
   enoughPower = p;
   ResetAllViewPortTile();
+}
+
+void WorldConquestObject::DrawPath(const engine::NavPath& path) const {
+  const char* colour = path.status == engine::NavPath::Status::Complete ? "green" : "red";
+  for (size_t i = 1; i < path.corners.size(); ++i) {
+    const engine::Vec3 a = path.corners[i - 1], b = path.corners[i];
+    core::Debug::Log(base::Format("path {0}: ({1}, {2}, {3}) -> ({4}, {5}, {6})", colour, a.x, a.y,
+                                  a.z, b.x, b.y, b.z));
+  }
 }
 
 std::optional<TilePos> WorldConquestObject::GetCanExploreTile() const {

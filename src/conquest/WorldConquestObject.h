@@ -35,7 +35,9 @@
 
 namespace engine {
 class Camera;
-}
+class ParticleSystem;
+class Renderer;
+}  // namespace engine
 namespace widgets {
 class UIButton;
 class UILabel;
@@ -181,6 +183,10 @@ class WorldConquestObject : public core::GameNotification, public core::WorldCon
   engine::Object* shipOnIslandObj = nullptr;
   engine::Object* shipOnOceanObj = nullptr;
   engine::Object* waveObj = nullptr;
+  // The hull and the flag wear the area's materials.
+  engine::Renderer* shipRenderer = nullptr;
+  engine::Renderer* flagRenderer = nullptr;
+  std::vector<engine::ParticleSystem*> waveParticleSystems;
   // The camera rig: the brain on the scene camera follows whichever virtual camera is live.
   WorldConquestCameraBrain* brain = nullptr;
   engine::Object* originVCam = nullptr;
@@ -241,6 +247,8 @@ class WorldConquestObject : public core::GameNotification, public core::WorldCon
   void SetFollowVirtualCamera(bool active);
   void SetExploreEffect(const TilePos& tile, WorldConquestIslandType openIsland);
   std::string GetIslandNameTagObj(int tileCount) const;
+  // A developer's aid: the path's corners as debug lines, red when the path does not reach.
+  void DrawPath(const engine::NavPath& path) const;
 
   void OnDragStartWorldConquestObject() override { SetFollowVirtualCamera(false); }
   void OnChangeCurrentWorldConquestAreaType() override;
@@ -283,6 +291,12 @@ class WorldConquestObject : public core::GameNotification, public core::WorldCon
 
   engine::WaypointGraph graph_;
   engine::RoutineHandle exploreMove_, blend_;
+};
+
+// The exploration result panel of the scene's template; the HUD's panels show the result.
+class WorldConquestExploreResultUI : public engine::Clonable<WorldConquestExploreResultUI> {
+ public:
+  void SetInfo(int64_t /*profitAmount*/, int32_t /*fixRewardIDX*/) {}
 };
 
 // Builds the scene at the state change to WorldConquest.

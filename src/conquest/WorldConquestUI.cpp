@@ -16,6 +16,7 @@
 #include "core/GameNotification.h"
 #include "core/QuestEventHolders.h"
 #include "engine/Camera.h"
+#include "engine/Renderer.h"
 #include "field/FieldPopupBinding.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/WorldContentCommands.h"
@@ -105,6 +106,33 @@ class ConquestHudObserver : public core::GameNotification {
     if (auto* v = GetObject().GetComponent<WorldConquestUI>()) v->SetInfoLabels(false);
   }
 };
+
+// Particle effects start over: a system whose object wakes emits from its start.
+void ReplayParticles(engine::Object* root) {
+  if (!root) return;
+  for (auto* p : root->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+    p->GetObject().SetActive(false);
+    p->GetObject().SetActive(true);
+  }
+}
+
+// A particle effect under an object, made once for a view without its own.
+void AddParticles(engine::Object* parent, const std::string& name, const std::string& particle) {
+  if (!parent || parent->Find(name)) return;
+  auto* p = parent->CreateChild(name)->AddComponent<engine::ParticleSystem>();
+  p->particles = {particle};
+}
+
+template <class T>
+T* PanelTween(engine::Object* panel) {
+  if (!panel) return nullptr;
+  T* t = panel->GetComponent<T>();
+  if (!t) {
+    t = panel->AddComponent<T>();
+    t->SetEnabled(false);
+  }
+  return t;
+}
 
 void AddHudObserver(engine::Object& o) {
   if (!o.GetComponent<ConquestHudObserver>()) o.AddComponent<ConquestHudObserver>();
@@ -242,8 +270,11 @@ class MiniMapTouch : public engine::Clonable<MiniMapTouch>, public widgets::UIEv
 void WorldConquestMiniMap::Awake() {
   widgets::View::Awake();
   engine::Object& tex = minimapTexture->GetObject();
-  if (!tex.GetComponent<widgets::BoxCollider>()) tex.AddComponent<widgets::BoxCollider>();
+  minimapCollider = tex.GetComponent<widgets::BoxCollider>();
+  if (!minimapCollider) minimapCollider = tex.AddComponent<widgets::BoxCollider>();
   if (!tex.GetComponent<MiniMapTouch>()) tex.AddComponent<MiniMapTouch>();
+  const auto cameras = widgets::UICamera::List();
+  uiCamera = cameras.empty() ? nullptr : cameras.front();
 }
 
 void WorldConquestMiniMap::Start() {
@@ -260,6 +291,7 @@ void WorldConquestMiniMap::Init() {
   minimapTexture->mainTexture = "MapTex";
   minimapTexture->textureWidth = mapX;
   minimapTexture->textureHeight = mapY;
+  islandData = rules::GameUtils::GetIslandMapData(worldConquestAreaType);
   core::WorldConquestScene* scene = Scene();
   if (scene && scene->Initialised()) {
     shipPos = scene->ShipTile();
@@ -293,8 +325,7 @@ MiniMapColor WorldConquestMiniMap::GetPixelsColor(PixelType type) {
 
 void WorldConquestMiniMap::DrawTile(int32_t x, int32_t y) {
   bool island = false;
-  auto islands = rules::GameUtils::GetIslandMapData(worldConquestAreaType);
-  for (const auto& i : islands)
+  for (const auto& i : islandData)
     for (const auto& t : i.tilePos)
       if (t.size() >= 2 && t[0] == x && t[1] == y) island = true;
   PixelType type = PixelType::WCMPT_MapOverUnusedTile;
@@ -385,6 +416,24 @@ void WorldConquestUI::Awake() {
   BindClick(backButton.Get(), this, &WorldConquestUI::OnClickBackButton);
   engine::Object& mm = *miniMap.Get();
   if (!mm.GetComponent<WorldConquestMiniMap>()) mm.AddComponent<WorldConquestMiniMap>();
+  normalProfitTween = PanelTween<widgets::TweenAlpha>(normalProfit.Get());
+  islandOpenNotiTween = PanelTween<widgets::TweenAlpha>(islandOpenNoti.Get());
+  islandProfitTween = PanelTween<widgets::TweenAlpha>(islandProfit.Get());
+  islandProfitScaleTween = PanelTween<widgets::TweenScale>(islandProfit.Get());
+  rewardInfoTween = PanelTween<widgets::TweenAlpha>(rewardInfo.Get());
+  rewardInfoScaleTween = PanelTween<widgets::TweenScale>(rewardInfo.Get());
+  for (widgets::TweenAlpha* t :
+       {normalProfitTween, islandOpenNotiTween, islandProfitTween, rewardInfoTween})
+    if (t) t->duration = panelSeconds;
+  for (widgets::TweenScale* t : {islandProfitScaleTween, rewardInfoScaleTween}) {
+    if (!t) continue;
+    t->from = {0.8f, 0.8f, 1};
+    t->to = engine::Vec3::One();
+    t->duration = 0.2f;
+  }
+  AddParticles(islandOpenNoti.Get(), "Sparkle", "wc_island_open_sparkle");
+  AddParticles(coinMove.Get(), "Trail", "wc_coin_trail");
+  AddParticles(coinStart.Get(), "Burst", "wc_coin_burst");
 }
 
 void WorldConquestUI::Start() {
@@ -485,17 +534,25 @@ void WorldConquestUI::InitRewardInfoPopups() {
   Show(coinEnd.Get(), false);
 }
 
-void WorldConquestUI::PlayTween(engine::Object* panel) {
-  if (!panel) return;
-  panel->SetActive(true);
-  auto* t = widgets::UITweener::Begin<widgets::TweenAlpha>(*panel, panelSeconds);
+void WorldConquestUI::PlayTween(widgets::UITweener* t) {
+  if (!t) return;
+  engine::Object& panel = t->GetObject();
+  panel.SetActive(true);
   t->ResetToBeginning();
   t->PlayForward();
-  auto weak = panel->Weak();
+  auto weak = panel.Weak();
   widgets::EventDelegate::Set(t->onFinished, [weak] {
     if (engine::Object* o = weak.Get()) o->SetActive(false);
   });
 }
+
+namespace {
+void RestartScale(widgets::TweenScale* t) {
+  if (!t) return;
+  t->ResetToBeginning();
+  t->PlayForward();
+}
+}  // namespace
 
 void WorldConquestUI::SetRewardInfoPopups(WorldConquestAreaType area,
                                           const std::vector<int32_t>& tile,
@@ -519,7 +576,8 @@ void WorldConquestUI::SetRewardInfoPopups(WorldConquestAreaType area,
     for (const auto& row : table.WorldConquestArea_Explorations)
       if (row.WorldConquestAreaType == area && row.ConquestCompletedAreaMinCount == n)
         rewardInfoName->SetText(ui::LocalText("String_Name_WorldConquest", row.RewardStringKey));
-    PlayTween(rewardInfo.Get());
+    PlayTween(rewardInfoTween);
+    RestartScale(rewardInfoScaleTween);
     Reposition(bottomInfoGrid.Get());
   }
   const int increase = after - before + island;
@@ -527,7 +585,7 @@ void WorldConquestUI::SetRewardInfoPopups(WorldConquestAreaType area,
     const int total = rules::GameUtils::GetWorldConquestAreaTotalProfit(area);
     normalProfitLabel->SetText(
         ui::LocalFormat(kConquestSheet, 149, Grouped(total - increase), Grouped(increase)));
-    PlayTween(normalProfit.Get());
+    PlayTween(normalProfitTween);
     coinFlight.Stop();
     StartCoinFlight(tile);
   }
@@ -542,11 +600,13 @@ void WorldConquestUI::SetRewardInfoPopups(WorldConquestAreaType area,
       coin.ItemCount = island;
       row->SetInfoForItem(coin);
       islandProfitName->SetText(name);
-      PlayTween(islandProfit.Get());
+      PlayTween(islandProfitTween);
+      RestartScale(islandProfitScaleTween);
       Reposition(bottomInfoGrid.Get());
     }
     islandOpenNotiLabel->SetText(ui::LocalFormat(kConquestSheet, 132, name));
-    PlayTween(islandOpenNoti.Get());
+    PlayTween(islandOpenNotiTween);
+    ReplayParticles(islandOpenNoti.Get());
   }
 }
 
@@ -583,6 +643,8 @@ void WorldConquestUI::PlaceCoinFlight(const std::vector<int32_t>& tile) {
   Show(&start, true);
   tween->ResetToBeginning();
   tween->PlayForward();
+  ReplayParticles(&move);
+  ReplayParticles(&start);
 }
 
 void WorldConquestUI::CoinFlightArrived() {
@@ -726,16 +788,18 @@ void WorldConquestMapUI::Start() {
   std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
     return a.MapInfoDisplayOrder < b.MapInfoDisplayOrder;
   });
+  engine::Object& rowTemplate = *pixelInfoListObj.Get();
+  rowTemplate.SetActive(false);
   for (const auto& row : rows) {
-    engine::Object* o =
-        grid.CreateChild(std::string(base::EnumName(row.WorldConquestMinimapPixelType)));
-    engine::Object* icon = o->CreateChild("Icon");
-    auto* sprite = icon->AddComponent<widgets::UISprite>();
-    sprite->SetSpriteName("wc_pixel");
+    engine::Object* o = GetEngine().Instantiate(rowTemplate, &grid);
+    o->SetName(std::string(base::EnumName(row.WorldConquestMinimapPixelType)));
+    o->SetActive(true);
+    auto* item = o->GetComponent<WorldConquestMapPixelList>();
+    if (!item) item = o->AddComponent<WorldConquestMapPixelList>();
     const MiniMapColor c = MiniMapColorOf(row.MinimapPixelColor);
-    sprite->color = {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
-    o->CreateChild("Name")->AddComponent<widgets::UILabel>()->SetText(
-        ui::LocalText(kConquestSheet, row.MapInfoStringKey));
+    item->iconSprite->SetSpriteName("wc_pixel");
+    item->iconSprite->color = {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
+    item->nameLabel->SetText(ui::LocalText(kConquestSheet, row.MapInfoStringKey));
   }
   Reposition(&grid);
 }

@@ -22,12 +22,15 @@
 #include <vector>
 
 #include "engine/Routine.h"
+#include "rules/field/WorldConquestAreas.h"
 #include "tables/enums/WorldEnums.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Layout.h"
 #include "widgets/Sprite.h"
+#include "widgets/Tween.h"
+#include "widgets/UICamera.h"
 #include "widgets/View.h"
 
 namespace packet_client2continent {
@@ -94,6 +97,11 @@ class WorldConquestMiniMap : public widgets::View {
   std::map<nDataTables::WorldConquestMinimapPixelType, MiniMapColor> pixelColorDic;
   WorldConquestAreaType worldConquestAreaType{};
   std::vector<int32_t> shipPos, viewPortCenterPos, mapMaxSize{0, 0};
+  // The area's islands, read once: every tile drawn asks whether it is an island's.
+  std::vector<rules::GameUtils::WorldConquestIslandMapData> islandData;
+  widgets::BoxCollider* minimapCollider = nullptr;
+  // The camera that draws the widget (the UI camera of its root).
+  widgets::UICamera* uiCamera = nullptr;
   // The designed size of the widget, for a whole map of 64 × 30.
   float designWidth = 256, designHeight = 120;
 
@@ -158,6 +166,13 @@ class WorldConquestUI : public ui::PopupController {
   std::vector<int32_t> shipPos{0, 0}, viewPortCenterPos{0, 0};
   bool EnoughPower = false;
   engine::RoutineHandle coinFlight;
+  // Each panel shows through its own tween; the reward and island-profit panels also pop in.
+  widgets::TweenAlpha* normalProfitTween = nullptr;
+  widgets::TweenAlpha* islandOpenNotiTween = nullptr;
+  widgets::TweenAlpha* islandProfitTween = nullptr;
+  widgets::TweenScale* islandProfitScaleTween = nullptr;
+  widgets::TweenAlpha* rewardInfoTween = nullptr;
+  widgets::TweenScale* rewardInfoScaleTween = nullptr;
   // Seconds a panel stays up.
   float panelSeconds = 3.0f;
 
@@ -173,7 +188,7 @@ class WorldConquestUI : public ui::PopupController {
   void SetRewardInfoPopups(WorldConquestAreaType area, const std::vector<int32_t>& tile,
                            const std::vector<packet_client2continent::InvenItem>& rewards,
                            WorldConquestIslandType openIsland);
-  void PlayTween(engine::Object* panel);
+  void PlayTween(widgets::UITweener* tween);
   bool CheckCanWorldConquestOut();
   void StartCoinFlight(std::vector<int32_t> tile);
   void CoinFlightArrived();
@@ -226,9 +241,18 @@ class ContentsExitUI : public ui::PopupController {
   bool MayLeave() const { return !contentOutCheckCB || contentOutCheckCB(); }
 };
 
+// A legend row of the area map: the pixel colour and its name.
+class WorldConquestMapPixelList : public widgets::View {
+ public:
+  widgets::Part<widgets::UISprite> iconSprite{this, "Icon"};
+  widgets::Part<widgets::UILabel> nameLabel{this, "Name"};
+};
+
 class WorldConquestMapUI : public ui::PopupController {
  public:
   widgets::Part<widgets::UILabel> titleLabel{this, "Title"};
+  // The legend row template.
+  widgets::Part<engine::Object> pixelInfoListObj{this, "LegendRow"};
   widgets::Part<engine::Object> pixelInfoGrid{this, "Legend"};
   widgets::Part<engine::Object> miniMap{this, "MiniMap"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};

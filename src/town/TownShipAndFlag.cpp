@@ -7,9 +7,11 @@
 #include "engine/Object.h"
 #include "rules/field/WorldConquestAreas.h"
 #include "rules/town/TownNoticeRules.h"
+#include "town/MaterialLook.h"
 #include "town/TownRandom.h"
 #include "town/TownWorkParts.h"
 #include "ui/UIManager.h"
+#include "widgets/Sprite.h"
 #include "widgets/View.h"
 
 namespace town {
@@ -21,6 +23,9 @@ void MyTownWorldConquestShipObj::SetInfo(uint16_t day) {
     const auto material = rules::GameUtils::GetWorldConquestShipMaterial(
         static_cast<nDataTables::ContentScheduleDayType>(day));
     shipMaterial = material ? material->Name() : std::string();
+    if (!shipRenderer)
+      shipRenderer = ModelRenderer(*widgets::FindOrCreatePath(GetObject(), "Hull"));
+    WearMaterial(shipRenderer, material);
   }
   if (rules::GameUtils::CheckContentsLimit(nDataTables::ContentTypeGroup::CTG_WorldConquest)) {
     SetIcons();
@@ -41,7 +46,10 @@ void MyTownWorldConquestShipObj::SetIcons() {
   engine::Object* shown = root->CreateChild(
       std::string(icon == ConquestShipIcon::TakeReward ? kTakeRewardIcon : kEnterIcon));
   // The gold pile shows only with a profit to take.
-  widgets::FindOrCreatePath(*shown, "goldPile")->SetActive(icon == ConquestShipIcon::TakeReward);
+  rewardGoldObj = widgets::FindOrCreatePath(*shown, "goldPile");
+  if (!rewardGoldObj->GetComponent<widgets::UISprite>())
+    rewardGoldObj->AddComponent<widgets::UISprite>()->SetSpriteName("town_conquest_goldpile");
+  rewardGoldObj->SetActive(icon == ConquestShipIcon::TakeReward);
   SetPartTap(
       *shown, [] { ui::UIManager::instance()->MakePopup(ui::PopupType::WorldConquestReady); },
       false);

@@ -12,6 +12,11 @@
 
 #include "engine/Component.h"
 
+namespace engine {
+class Object;
+class Renderer;
+}  // namespace engine
+
 namespace town {
 
 class MyTownWorldConquestShipObj : public engine::Component {
@@ -19,10 +24,13 @@ class MyTownWorldConquestShipObj : public engine::Component {
   static constexpr std::string_view kTakeRewardIcon = "recieveRewardIconObj";
   static constexpr std::string_view kEnterIcon = "enterConquestIconObj";
 
-  // The day whose look the hull shows; -1 before the first SetInfo.
-  int contentScheduleDayType = -1;
+  // The day whose look the hull shows (CSDT_None before the first SetInfo: no sail of a day).
+  int contentScheduleDayType = 0;
   // The hull's material for the day.
   std::string shipMaterial;
+  engine::Renderer* shipRenderer = nullptr;
+  // The gold pile of the reward icon.
+  engine::Object* rewardGoldObj = nullptr;
 
   void SetInfo(uint16_t day);
 
