@@ -240,6 +240,23 @@ TEST_F(SelectUnitPopupTest, TheFactsFollowTheChosenUnits) {
   EXPECT_EQ(Dump().find("String_"), std::string::npos) << "a text shown by its key";
 }
 
+// A speed buff or effect that lands while the popup is open reaches the march time: the cached
+// times are dropped, never shown stale.
+TEST_F(SelectUnitPopupTest, AChangedEffectRecomputesTheCachedMarchTimes) {
+  SmallTown();
+  auto* popup = OpenSingle(FieldObjType::FO_SmallMonster, SingleMarchPurpose::SMPP_Attack);
+  popup->manager.Get()->OnSort_Speed();
+  const std::string fresh = Label(*popup, Host::MarchInfoType::MarchTime);
+  for (auto& [type, secs] : popup->marchTimeDic) secs = 7200;  // times from before the change
+  popup->SetMarchInfo();
+  EXPECT_EQ(Label(*popup, Host::MarchInfoType::MarchTime), "02:00:00");
+  popup->OnChangeEffect();
+  EXPECT_EQ(Label(*popup, Host::MarchInfoType::MarchTime), fresh);
+  for (auto& [type, secs] : popup->marchTimeDic) secs = 7200;
+  popup->OnChangeBuffInfo();
+  EXPECT_EQ(Label(*popup, Host::MarchInfoType::MarchTime), fresh);
+}
+
 TEST_F(SelectUnitPopupTest, TheLoadFillTakesTheFewestStrongCarriersThatEmptyTheField) {
   Town({{UnitType::UT_Swordman, 3, 6, 20, 100, 50},
         {UnitType::UT_Axeman, 1, 2, 30, 10, 1000},
