@@ -22,6 +22,7 @@
 #include "rules/text/TimeUtils.h"
 #include "rules/town/Capacities.h"
 #include "support/RoutineFakes.h"
+#include "tables/groups/BuildingTable.h"
 #include "tables/groups/ResourceTable.h"
 #include "tables/groups/UnitTable.h"
 
@@ -255,6 +256,38 @@ TEST_F(SelectUnitPopupTest, AChangedEffectRecomputesTheCachedMarchTimes) {
   for (auto& [type, secs] : popup->marchTimeDic) secs = 7200;
   popup->OnChangeBuffInfo();
   EXPECT_EQ(Label(*popup, Host::MarchInfoType::MarchTime), fresh);
+}
+
+// The attack leader is refused below the level its row asks (a bandit nest: level 3): the OK
+// popup names the level and nothing is sent; without the leader the same rally goes.
+TEST_F(SelectUnitPopupTest, TheAttackLeaderWaitsForTheTargetsLevel) {
+  SmallTown();
+  // A hall of war, so a rally carries units at all.
+  auto buildings = std::make_shared<nDataTables::cBuildingTable>(*datatables::BuildingTable());
+  nDataTables::cBuildingAbility_HallOfWar hallRow;
+  hallRow.Level = 1;
+  hallRow.MaxRallyTroop = 2000;
+  buildings->BuildingAbility_HallOfWar = {hallRow};
+  datatables::Install(buildings);
+  pc::BuildingObj hall;
+  hall.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_HallOfWar);
+  hall.Level = 1;
+  core::GameData::MyTownInfo->MyBuildingInfo_data = std::make_shared<pc::RspMyBuildingInfo_data>();
+  core::GameData::MyTownInfo->MyBuildingInfo_data->Buildings = std::vector<pc::BuildingObj>{hall};
+  auto* popup = Open<SelectUnitPopup_Bandit>(FieldObjType::FO_BanditNest);
+  ASSERT_NE(popup, nullptr);
+  popup->SetInfo(FieldObjType::FO_BanditNest, 0, rules::GameUtils::GetOnceMarchMaxUnitCount(),
+                 {506, 492}, nDataTables::RallyStandbyTimeType::RSTT_EliteBandit_3min,
+                 nDataTables::EliteBanditType::EBT_Monster1, 1);
+  popup->OnToggle_AttackLeader(true);
+  RecordingNotices notices;
+  popup->OnMarch();
+  EXPECT_EQ(notices.toasts,
+            std::vector<std::string>{"The target must be level 3 or more for an attack leader."});
+  EXPECT_TRUE(net_.sent.empty());
+  popup->OnToggle_AttackLeader(false);
+  popup->OnMarch();
+  EXPECT_EQ(net_.sent.size(), 1u);
 }
 
 TEST_F(SelectUnitPopupTest, TheLoadFillTakesTheFewestStrongCarriersThatEmptyTheField) {
