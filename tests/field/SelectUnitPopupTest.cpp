@@ -290,6 +290,65 @@ TEST_F(SelectUnitPopupTest, TheAttackLeaderWaitsForTheTargetsLevel) {
   EXPECT_EQ(net_.sent.size(), 1u);
 }
 
+// Marching onto a field someone holds: the lord's own march and an ally's refuse it with their
+// notices; anyone else's is asked about first, and only the OK sends.
+class HeldFieldPrompts : public RecordingNotices {
+ public:
+  std::vector<std::string> prompts;
+  std::function<void()> ok;
+  void OpenTitledActionPopup(const std::string& title, const std::string& explain,
+                             const std::string& okText, std::function<void()> onOk) override {
+    prompts.push_back(title + " | " + explain + " | " + okText);
+    ok = std::move(onOk);
+  }
+};
+
+TEST_F(SelectUnitPopupTest, AHeldFieldIsRefusedForOwnAndAllyAndAskedForOthers) {
+  SmallTown();
+  Enter();
+  core::GameData::rspLogin_data->LordID = "me";
+  auto& alliance = *core::GameData::MyAllianceInfo;
+  alliance.MyAllianceInfo_data->Info->MyAlliance->UUID = "A";
+  pc::AllianceLordProfile friendLord;
+  friendLord.LordID = "ally";
+  alliance.AllianceMemberPrivateList_data->List->push_back(friendLord);
+  struct HeldCase {
+    const char* occupier;
+    const char* notice;  // empty: asked first
+  } cases[] = {{"me", "Your own march already holds or heads for this field."},
+               {"ally", "An alliance member holds this field."},
+               {"foe", ""}};
+  for (const auto& c : cases) {
+    pc::FieldFarmShortInfo food;
+    food.Pos = std::vector<int32_t>{503, 500};
+    food.Type = static_cast<uint16_t>(FieldObjType::FO_Food);
+    food.Level = 1;
+    food.OccupierLordUUID = c.occupier;
+    Reply().FieldFarmObjs = std::vector<pc::FieldFarmShortInfo>{food};
+    auto* farm = Open<SelectUnitPopup_Farm>(FieldObjType::FO_Food);
+    farm->SetInfo(FieldObjType::FO_Food, 0, 1200, {503, 500}, SingleMarchPurpose::SMPP_Attack, 1,
+                  -1, nDataTables::StackableType::RT_Food);
+    HeldFieldPrompts notices;
+    farm->OnMarch();
+    if (*c.notice) {
+      EXPECT_EQ(notices.toasts, std::vector<std::string>{c.notice}) << c.occupier;
+      EXPECT_TRUE(notices.prompts.empty()) << c.occupier;
+      EXPECT_TRUE(net_.sent.empty()) << c.occupier;
+    } else {
+      EXPECT_EQ(notices.prompts,
+                std::vector<std::string>{"Warning | Another lord holds this field. March on it "
+                                         "anyway? | March"});
+      EXPECT_TRUE(net_.sent.empty());
+      ASSERT_TRUE(notices.ok);
+      notices.ok();
+      ASSERT_EQ(net_.sent.size(), 1u);
+      EXPECT_EQ(net_.sent[0].command, pc::CommandID::SingleMarch);
+    }
+    farm->manager.Get()->OnClickBackButton();
+    Frames(2);
+  }
+}
+
 TEST_F(SelectUnitPopupTest, TheLoadFillTakesTheFewestStrongCarriersThatEmptyTheField) {
   Town({{UnitType::UT_Swordman, 3, 6, 20, 100, 50},
         {UnitType::UT_Axeman, 1, 2, 30, 10, 1000},
