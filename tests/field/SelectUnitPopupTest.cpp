@@ -349,6 +349,30 @@ TEST_F(SelectUnitPopupTest, AHeldFieldIsRefusedForOwnAndAllyAndAskedForOthers) {
   }
 }
 
+// A depot trip and a reinforcement of an allied wonder send single marches with the purpose
+// the opener passed.
+TEST_F(SelectUnitPopupTest, DepotAndWonderSingleMarchesKeepTheOpenersPurpose) {
+  SmallTown();
+  struct PurposeCase {
+    FieldObjType kind;
+    SingleMarchPurpose purpose;
+  } cases[] = {{FieldObjType::FO_AllianceDepot, SingleMarchPurpose::SMPP_SupportTroop},
+               {FieldObjType::FO_Wonder1, SingleMarchPurpose::SMPP_SupportTroop},
+               {FieldObjType::FO_AllianceFortress1, SingleMarchPurpose::SMPP_Attack}};
+  for (const auto& c : cases) {
+    net_.sent.clear();
+    auto* popup = OpenSingle(c.kind, c.purpose);
+    popup->OnMarch();
+    ASSERT_EQ(net_.sent.size(), 1u) << static_cast<int>(c.kind);
+    auto req = net_.Request<pc::ReqSingleMarch_data>(0);
+    ASSERT_TRUE(req);
+    EXPECT_EQ(req->Purpose, static_cast<uint16_t>(c.purpose)) << static_cast<int>(c.kind);
+    EXPECT_EQ(req->FieldPos, (std::vector<int32_t>{505, 505}));
+    popup->manager.Get()->OnClickBackButton();
+    Frames(2);
+  }
+}
+
 TEST_F(SelectUnitPopupTest, TheLoadFillTakesTheFewestStrongCarriersThatEmptyTheField) {
   Town({{UnitType::UT_Swordman, 3, 6, 20, 100, 50},
         {UnitType::UT_Axeman, 1, 2, 30, 10, 1000},
