@@ -191,6 +191,12 @@ TEST_F(SelectUnitPopupTest, ARowHoldsItsCountWithinTheTownAndWhatStillFits) {
   popup->RowOf(UnitType::UT_Archer)->OnDecrease();
   EXPECT_EQ(popup->RowOf(UnitType::UT_Archer)->Count(), 0);
   EXPECT_EQ(axe->inputCurTroopCount->Value(), "1000");
+  // The hub's total-count notice reaches the row through the observer beside it.
+  auto* observer = sword->GetObject().GetComponent<SelectUnitListObserver>();
+  ASSERT_NE(observer, nullptr);
+  observer->OnChangeTotalUnitCountInSelectUnitPopup(7, 900);
+  EXPECT_EQ(sword->curSelectedUnitCount, 7);
+  EXPECT_EQ(sword->maxSelectedUnitCount, 900);
 }
 
 TEST_F(SelectUnitPopupTest, ATroopChangeKeepsEachRowsChoiceCutToWhatTheTownStillHolds) {
