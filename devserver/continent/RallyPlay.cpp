@@ -18,6 +18,7 @@
 #include "devserver/continent/WorldCodes.h"
 #include "devserver/continent/WorldHelpers.h"
 #include "engine/Log.h"
+#include "rules/device/TableCache.h"
 #include "tables/enums/ItemEnums.h"
 #include "tables/enums/SystemEnums.h"
 
@@ -80,7 +81,9 @@ void ContinentWorld::DeclareRalliesAtStart(int64_t now) {
                        {"Purpose", entry.value("purpose", uint16_t{1})},
                        {"StandbyTimeType", entry.value("standby", uint16_t{1})},
                        {"SubTargetType", entry.value("subTarget", uint16_t{0})},
-                       {"UseLeaderBuff", entry.value("leaderBuff", false)}};
+                       {"UseLeaderBuff", entry.value("leaderBuff", false)},
+                       // The world starts with it: its leader was paid before.
+                       {"LeaderBuffPaid", true}};
     // A rally the world refuses (no target, too few troops) is not declared.
     (void)RallyReply(packet_client2continent::CommandID::RallyMultiMarch, request, now);
   }
@@ -434,6 +437,11 @@ std::optional<base::Json> ContinentWorld::RallyReply(CommandID cmd, const base::
       if (!target) return Error("EC_ObjectNotFound");
       if (target->value("IsShieldOn", false)) return Error("EC_ActionProhibited");
       if (auto why = RefuseFight(dst, RallyTargetType(group, *target))) return Error(why->c_str());
+      // The attack leader's buff is bought with the rally, at the sheet's price.
+      if (request.value("UseLeaderBuff", false) && !request.value("LeaderBuffPaid", false) &&
+          !PayGold(rules::GameUtils::GetConstIntValue(
+              nDataTables::ConstValueType::CVT_AttackLeaderGoldCost)))
+        return Error("EC_InsufficientWallet");
       Rally r;
       r.uuid = "rally-" + std::to_string(next_++);
       r.lordID = me_->lordID;

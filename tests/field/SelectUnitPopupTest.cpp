@@ -22,6 +22,7 @@
 #include "rules/text/TimeUtils.h"
 #include "rules/town/Capacities.h"
 #include "support/RoutineFakes.h"
+#include "tables/groups/BuildingTable.h"
 #include "tables/groups/ResourceTable.h"
 #include "tables/groups/UnitTable.h"
 
@@ -190,6 +191,12 @@ TEST_F(SelectUnitPopupTest, ARowHoldsItsCountWithinTheTownAndWhatStillFits) {
   popup->RowOf(UnitType::UT_Archer)->OnDecrease();
   EXPECT_EQ(popup->RowOf(UnitType::UT_Archer)->Count(), 0);
   EXPECT_EQ(axe->inputCurTroopCount->Value(), "1000");
+  // The hub's total-count notice reaches the row through the observer beside it.
+  auto* observer = sword->GetObject().GetComponent<SelectUnitListObserver>();
+  ASSERT_NE(observer, nullptr);
+  observer->OnChangeTotalUnitCountInSelectUnitPopup(7, 900);
+  EXPECT_EQ(sword->curSelectedUnitCount, 7);
+  EXPECT_EQ(sword->maxSelectedUnitCount, 900);
 }
 
 TEST_F(SelectUnitPopupTest, ATroopChangeKeepsEachRowsChoiceCutToWhatTheTownStillHolds) {
@@ -238,6 +245,138 @@ TEST_F(SelectUnitPopupTest, TheFactsFollowTheChosenUnits) {
   EXPECT_EQ(notices.toasts, std::vector<std::string>{"Choose the troops to send first."});
   EXPECT_TRUE(net_.sent.empty());
   EXPECT_EQ(Dump().find("String_"), std::string::npos) << "a text shown by its key";
+}
+
+// A speed buff or effect that lands while the popup is open reaches the march time: the cached
+// times are dropped, never shown stale.
+TEST_F(SelectUnitPopupTest, AChangedEffectRecomputesTheCachedMarchTimes) {
+  SmallTown();
+  auto* popup = OpenSingle(FieldObjType::FO_SmallMonster, SingleMarchPurpose::SMPP_Attack);
+  popup->manager.Get()->OnSort_Speed();
+  const std::string fresh = Label(*popup, Host::MarchInfoType::MarchTime);
+  for (auto& [type, secs] : popup->marchTimeDic) secs = 7200;  // times from before the change
+  popup->SetMarchInfo();
+  EXPECT_EQ(Label(*popup, Host::MarchInfoType::MarchTime), "02:00:00");
+  popup->OnChangeEffect();
+  EXPECT_EQ(Label(*popup, Host::MarchInfoType::MarchTime), fresh);
+  for (auto& [type, secs] : popup->marchTimeDic) secs = 7200;
+  popup->OnChangeBuffInfo();
+  EXPECT_EQ(Label(*popup, Host::MarchInfoType::MarchTime), fresh);
+}
+
+// The attack leader is refused below the level its row asks (a bandit nest: level 3): the OK
+// popup names the level and nothing is sent; without the leader the same rally goes.
+TEST_F(SelectUnitPopupTest, TheAttackLeaderWaitsForTheTargetsLevel) {
+  SmallTown();
+  // A hall of war, so a rally carries units at all.
+  auto buildings = std::make_shared<nDataTables::cBuildingTable>(*datatables::BuildingTable());
+  nDataTables::cBuildingAbility_HallOfWar hallRow;
+  hallRow.Level = 1;
+  hallRow.MaxRallyTroop = 2000;
+  buildings->BuildingAbility_HallOfWar = {hallRow};
+  datatables::Install(buildings);
+  pc::BuildingObj hall;
+  hall.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_HallOfWar);
+  hall.Level = 1;
+  core::GameData::MyTownInfo->MyBuildingInfo_data = std::make_shared<pc::RspMyBuildingInfo_data>();
+  core::GameData::MyTownInfo->MyBuildingInfo_data->Buildings = std::vector<pc::BuildingObj>{hall};
+  auto* popup = Open<SelectUnitPopup_Bandit>(FieldObjType::FO_BanditNest);
+  ASSERT_NE(popup, nullptr);
+  popup->SetInfo(FieldObjType::FO_BanditNest, 0, rules::GameUtils::GetOnceMarchMaxUnitCount(),
+                 {506, 492}, nDataTables::RallyStandbyTimeType::RSTT_EliteBandit_3min,
+                 nDataTables::EliteBanditType::EBT_Monster1, 1);
+  popup->OnToggle_AttackLeader(true);
+  RecordingNotices notices;
+  popup->OnMarch();
+  EXPECT_EQ(notices.toasts,
+            std::vector<std::string>{"The target must be level 3 or more for an attack leader."});
+  EXPECT_TRUE(net_.sent.empty());
+  popup->OnToggle_AttackLeader(false);
+  popup->OnMarch();
+  EXPECT_EQ(net_.sent.size(), 1u);
+}
+
+// Marching onto a field someone holds: the lord's own march and an ally's refuse it with their
+// notices; anyone else's is asked about first, and only the OK sends.
+class HeldFieldPrompts : public RecordingNotices {
+ public:
+  std::vector<std::string> prompts;
+  std::function<void()> ok;
+  void OpenTitledActionPopup(const std::string& title, const std::string& explain,
+                             const std::string& okText, std::function<void()> onOk) override {
+    prompts.push_back(title + " | " + explain + " | " + okText);
+    ok = std::move(onOk);
+  }
+};
+
+TEST_F(SelectUnitPopupTest, AHeldFieldIsRefusedForOwnAndAllyAndAskedForOthers) {
+  SmallTown();
+  Enter();
+  core::GameData::rspLogin_data->LordID = "me";
+  auto& alliance = *core::GameData::MyAllianceInfo;
+  alliance.MyAllianceInfo_data->Info->MyAlliance->UUID = "A";
+  pc::AllianceLordProfile friendLord;
+  friendLord.LordID = "ally";
+  alliance.AllianceMemberPrivateList_data->List->push_back(friendLord);
+  struct HeldCase {
+    const char* occupier;
+    const char* notice;  // empty: asked first
+  } cases[] = {{"me", "Your own march already holds or heads for this field."},
+               {"ally", "An alliance member holds this field."},
+               {"foe", ""}};
+  for (const auto& c : cases) {
+    pc::FieldFarmShortInfo food;
+    food.Pos = std::vector<int32_t>{503, 500};
+    food.Type = static_cast<uint16_t>(FieldObjType::FO_Food);
+    food.Level = 1;
+    food.OccupierLordUUID = c.occupier;
+    Reply().FieldFarmObjs = std::vector<pc::FieldFarmShortInfo>{food};
+    auto* farm = Open<SelectUnitPopup_Farm>(FieldObjType::FO_Food);
+    farm->SetInfo(FieldObjType::FO_Food, 0, 1200, {503, 500}, SingleMarchPurpose::SMPP_Attack, 1,
+                  -1, nDataTables::StackableType::RT_Food);
+    HeldFieldPrompts notices;
+    farm->OnMarch();
+    if (*c.notice) {
+      EXPECT_EQ(notices.toasts, std::vector<std::string>{c.notice}) << c.occupier;
+      EXPECT_TRUE(notices.prompts.empty()) << c.occupier;
+      EXPECT_TRUE(net_.sent.empty()) << c.occupier;
+    } else {
+      EXPECT_EQ(notices.prompts,
+                std::vector<std::string>{"Warning | Another lord holds this field. March on it "
+                                         "anyway? | March"});
+      EXPECT_TRUE(net_.sent.empty());
+      ASSERT_TRUE(notices.ok);
+      notices.ok();
+      ASSERT_EQ(net_.sent.size(), 1u);
+      EXPECT_EQ(net_.sent[0].command, pc::CommandID::SingleMarch);
+    }
+    farm->manager.Get()->OnClickBackButton();
+    Frames(2);
+  }
+}
+
+// A depot trip and a reinforcement of an allied wonder send single marches with the purpose
+// the opener passed.
+TEST_F(SelectUnitPopupTest, DepotAndWonderSingleMarchesKeepTheOpenersPurpose) {
+  SmallTown();
+  struct PurposeCase {
+    FieldObjType kind;
+    SingleMarchPurpose purpose;
+  } cases[] = {{FieldObjType::FO_AllianceDepot, SingleMarchPurpose::SMPP_SupportTroop},
+               {FieldObjType::FO_Wonder1, SingleMarchPurpose::SMPP_SupportTroop},
+               {FieldObjType::FO_AllianceFortress1, SingleMarchPurpose::SMPP_Attack}};
+  for (const auto& c : cases) {
+    net_.sent.clear();
+    auto* popup = OpenSingle(c.kind, c.purpose);
+    popup->OnMarch();
+    ASSERT_EQ(net_.sent.size(), 1u) << static_cast<int>(c.kind);
+    auto req = net_.Request<pc::ReqSingleMarch_data>(0);
+    ASSERT_TRUE(req);
+    EXPECT_EQ(req->Purpose, static_cast<uint16_t>(c.purpose)) << static_cast<int>(c.kind);
+    EXPECT_EQ(req->FieldPos, (std::vector<int32_t>{505, 505}));
+    popup->manager.Get()->OnClickBackButton();
+    Frames(2);
+  }
 }
 
 TEST_F(SelectUnitPopupTest, TheLoadFillTakesTheFewestStrongCarriersThatEmptyTheField) {

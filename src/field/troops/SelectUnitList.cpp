@@ -31,6 +31,9 @@ int64_t ParseRowCount(const std::string& text) {
 void SelectUnitList::Awake() {
   View::Awake();
   auto weak = WeakAs<SelectUnitList>();
+  auto* observer = GetObject().GetComponent<SelectUnitListObserver>();
+  if (!observer) observer = GetObject().AddComponent<SelectUnitListObserver>();
+  observer->row = weak;
   widgets::EventDelegate::Set(slider->onChange, [weak] {
     if (auto* s = weak.Get(); s && !s->showing_) s->OnChangeSlider();
   });

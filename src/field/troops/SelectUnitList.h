@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/GameNotification.h"
 #include "protocol/CoreRecords.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
@@ -51,6 +52,11 @@ class SelectUnitList : public widgets::ClonableView<SelectUnitList> {
   void SetList();
   void SetValue(int64_t count);
   void SetUnitCount(int32_t _CurSelectedUnitCount, int32_t _MaxSelectedUnitCount);
+  // The hub's word of the popup's new total and cap: stored as SetUnitCount does.
+  void OnChangeTotalUnitCountInSelectUnitPopup(int32_t _CurSelectedUnitCount,
+                                               int32_t _MaxSelectedUnitCount) {
+    SetUnitCount(_CurSelectedUnitCount, _MaxSelectedUnitCount);
+  }
   void OnChangeSlider();
   void OnChangeInput();
   void OnIncrease() { SetValue(int64_t{curTroopCount} + 1); }
@@ -63,6 +69,17 @@ class SelectUnitList : public widgets::ClonableView<SelectUnitList> {
 
  private:
   bool showing_ = false;
+};
+
+// Beside each row: takes the hub's total-count notice for it (a view is not itself an observer).
+class SelectUnitListObserver : public core::GameNotification {
+ public:
+  engine::WeakHandle<SelectUnitList> row;
+  void OnChangeTotalUnitCountInSelectUnitPopup(int32_t _CurSelectedUnitCount,
+                                               int32_t _MaxSelectedUnitCount) override {
+    if (auto* r = row.Get())
+      r->OnChangeTotalUnitCountInSelectUnitPopup(_CurSelectedUnitCount, _MaxSelectedUnitCount);
+  }
 };
 
 }  // namespace field

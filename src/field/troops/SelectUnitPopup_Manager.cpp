@@ -117,6 +117,7 @@ void SelectUnitPopup_Manager::Awake() {
   BindSelectUnitClick<M>(*this, preset3Button.Get(), &M::OnSort_Preset3);
   BindSelectUnitClick<M>(*this, marchButton.Get(), &M::OnMarch);
   BindSelectUnitClick<M>(*this, backButton.Get(), &M::OnClickBackButton);
+  BindSelectUnitClick<M>(*this, closeButton.Get(), &M::OnCloseAllPopup);
   BindSelectUnitClick<M>(*this, loadageHelpButton.Get(), &M::OnLoadageHelp);
   BindSelectUnitClick<M>(*this, shopTroopCountButton.Get(), &M::OnShop_IncreaseTroopCount);
   BindSelectUnitClick<M>(*this, shopStaminaButton.Get(), &M::OnShop_Stamina);

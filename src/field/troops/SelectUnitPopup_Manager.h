@@ -89,6 +89,7 @@ class SelectUnitPopup_Manager : public ui::PopupController {
   widgets::Part<widgets::UIGrid> unitGrid{this, "Scroll/Grid"};
   widgets::Part<widgets::UIButton> marchButton{this, "MarchButton"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
   widgets::Part<widgets::UIButton> loadageHelpButton{this, "MarchInfoGrid/Loadage/HelpButton"};
   widgets::Part<widgets::UIButton> shopTroopCountButton{this, "MarchInfoGrid/UnitCount/ShopButton"};
   widgets::Part<widgets::UIButton> shopStaminaButton{this, "MarchInfoGrid/Stamina/ShopButton"};
