@@ -197,5 +197,24 @@ TEST_F(StoryDungeonSceneTest, TheBattleResultsPanelPlaysItsIntroAndShowsTheDefea
   EXPECT_FLOAT_EQ(target.LocalScale().x, intro.toScale.x);
 }
 
+TEST_F(StoryDungeonSceneTest, TheResultLaysEachRewardGroupOutCellByCell) {
+  battle::StoryDungeonCardBattleResultUI::Open(/*win=*/true, /*canReplay=*/false, false);
+  auto* result = ui_->GetPopupObj<battle::StoryDungeonCardBattleResultUI>(
+      ui::PopupType::StoryDungeonCardBattleResult);
+  ASSERT_NE(result, nullptr);
+  // No exploration screen is open, so the lists set here are the ones shown.
+  result->exploreResourceRewardList = {{.Type = 1, .Amount = 500}};
+  result->exploreRewardList = {{.ItemType = 5960, .ItemCount = 2}};
+  Frames(1);
+  engine::Object* grid = widgets::FindByPath(
+      *root_, "StoryDungeonCardBattleResultPopup(Clone)/Panel/Rewards/Explore/Grid");
+  ASSERT_NE(grid, nullptr);
+  ASSERT_NE(grid->GetComponent<widgets::UIGrid>(), nullptr);
+  const auto cells = grid->Children();
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(cells[0]->Name(), "Resource");  // resources before items
+  EXPECT_NE(cells[0]->LocalPosition().x, cells[1]->LocalPosition().x);
+}
+
 }  // namespace
 }  // namespace dungeontest

@@ -30,6 +30,7 @@ namespace GU = rules::GameUtils;
 namespace pc = packet_client2continent;
 constexpr const char* kSheet = "String_UI_StoryDungeon";
 constexpr const char* kNames = "String_Name_StoryDungeon";
+constexpr float kRewardHeaderHeight = 40;
 
 void ClearChildren(engine::Object& o) {
   const auto kids = o.Children();
@@ -279,29 +280,33 @@ void StoryDungeonCardBattleResultUI::SetRewardList() {
   ClearChildren(under);
   auto* hub = routine::HubIfAny<routine::HubItems>();
   int groups = 0;
-  auto group = [&](const char* name, int header) -> engine::Object& {
+  // A group: its header over a grid of reward cells, laid out once filled.
+  auto group = [&](const char* name, int header) -> widgets::UIGrid& {
     engine::Object* g = under.CreateChild(name);
     g->CreateChild("Header")->AddComponent<widgets::UILabel>()->SetText(
         rules::LocalText(kSheet, header));
     ++groups;
-    return *g->CreateChild("Grid");
+    engine::Object* grid = g->CreateChild("Grid");
+    grid->SetLocalPosition({0, -kRewardHeaderHeight, 0});
+    return *grid->AddComponent<widgets::UIGrid>();
   };
   if (!chapterClearRewardList.empty()) {
-    engine::Object& grid = group("ChapterClear", 38);
-    for (const auto& item : chapterClearRewardList) AddItemRow(grid, item);
+    widgets::UIGrid& grid = group("ChapterClear", 38);
+    for (const auto& item : chapterClearRewardList) AddItemRow(grid.GetObject(), item);
+    grid.Reposition();
     if (needIncreaseItem && hub) hub->IncreaseItem(chapterClearRewardList);
   }
   if (!dungeonClearRewardList.empty()) {
-    engine::Object& grid = group("StageClear", isFirstClearDungeon ? 40 : 39);
-    for (const auto& item : dungeonClearRewardList) AddItemRow(grid, item);
+    widgets::UIGrid& grid = group("StageClear", isFirstClearDungeon ? 40 : 39);
+    for (const auto& item : dungeonClearRewardList) AddItemRow(grid.GetObject(), item);
+    grid.Reposition();
     if (needIncreaseItem && hub) hub->IncreaseItem(dungeonClearRewardList);
   }
   if (!exploreRewardList.empty() || !exploreResourceRewardList.empty()) {
-    engine::Object& grid = group("Explore", 41);
-    for (const auto& r : exploreResourceRewardList) {
-      AddResourceRow(grid, r);
-    }
-    for (const auto& item : exploreRewardList) AddItemRow(grid, item);
+    widgets::UIGrid& grid = group("Explore", 41);
+    for (const auto& r : exploreResourceRewardList) AddResourceRow(grid.GetObject(), r);
+    for (const auto& item : exploreRewardList) AddItemRow(grid.GetObject(), item);
+    grid.Reposition();
     if (needIncreaseItem && hub) hub->IncreaseItem(exploreRewardList);
   }
   emptyRewardObj->SetActive(groups == 0);
