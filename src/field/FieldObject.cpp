@@ -358,6 +358,18 @@ void FieldObject::InitTuto() {
     tutorial->PlayContentsTuto(nDataTables::ContentsTutorialGroupType::CTGT_UISearchFO);
 }
 
+void FieldObject::Update() {
+  // While the tutorial holds its timers, each frame's length is what the march rows add to their
+  // held time, so they stand still with the tutorial.
+  auto* tutorial = core::services::Get<core::services::HubTutorial>();
+  if (!tutorial || !tutorial->IsPlayingForcedTuto()) return;
+  if (tutorial->IsPauseTimer())
+    tutorial->SetTutoTimerPauseTick(
+        static_cast<int64_t>(static_cast<double>(GetEngine().UnscaledDeltaTime()) * 1e9));
+  else
+    tutorial->ClearTutoTimerPauseTick();
+}
+
 void FieldObject::OnDisable() {
   SetDisableState();
   core::GameNotification::OnDisable();

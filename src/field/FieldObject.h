@@ -171,6 +171,7 @@ class FieldObject : public engine::Clonable<FieldObject, core::GameNotification>
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
 
  private:
   void CreateMarchObject(bool withButton);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "base/SaturatingCast.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
@@ -141,9 +142,8 @@ void MarchUI::Update() {
 int64_t MarchUI::TutorialHold() {
   auto* town = core::services::Get<core::services::HubTown>();
   if (!town || !town->IsPlayingForcedTuto()) return 0;
-  // While the tutorial holds its timers, this row's clock stands still with them.
-  if (town->IsPauseTimer())
-    tutoFlowTick += static_cast<int64_t>(static_cast<double>(GetEngine().DeltaTime()) * 1e9);
+  // The field view sets the tick to each frame's length while the tutorial holds its timers.
+  tutoFlowTick = base::SaturatingAdd(tutoFlowTick, town->TutoTimerPauseTick());
   return tutoFlowTick;
 }
 

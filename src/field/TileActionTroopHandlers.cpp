@@ -32,6 +32,7 @@
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/field/FieldCoordinates.h"
 #include "rules/field/FieldFriendOrFoe.h"
+#include "rules/hero/SkillUseChecks.h"
 #include "rules/march/MarchChecks.h"
 #include "rules/march/MarchKinds.h"
 #include "rules/march/MarchSupport.h"
@@ -505,14 +506,14 @@ void WorldTreasureSkillAttack(const RingTarget& t) {
   const auto* town = As<pc::FieldTownShortInfo>(t);
   if (!town) return;
   const pc::FieldTownShortInfo kept = *town;
-  rules::ShowActionPopup(ui::LocalFormat("String_UI_WorldTreasure", 24,
-                                         GU::GetAllianceInitialWithText(Str(town->AllianceInitial),
-                                                                        Str(town->LordNickname))),
-                         ui::LocalText("String_UI_OK", 50003), [kept] {
-                           if (auto* hub = routine::HubIfAny<routine::HubWorldSkill>())
-                             hub->ReqUseWorldTreasureDurationSkill(
-                                 nDataTables::WorldTreasureSkillType::WTST_MjolnirSkill_1, kept);
-                         });
+  rules::ShowActionPopup(
+      ui::LocalFormat(
+          "String_UI_WorldTreasure", 24,
+          GU::GetAllianceInitialWithText(Str(town->AllianceInitial), Str(town->LordNickname))),
+      ui::LocalText("String_UI_OK", 50003), [kept] {
+        if (auto* hub = routine::HubIfAny<routine::HubWorldSkill>())
+          hub->ReqUseWorldTreasureDurationSkill(rules::GameUtils::GetRunningDurationSkill(), kept);
+      });
 }
 
 }  // namespace

@@ -99,6 +99,7 @@ class TutorialManager final : public core::services::HubTutorial, public core::s
   int64_t TutoTimerPauseTick() const override { return tutoTimerPauseTick; }
   void AddTutoTimerPauseTick(int64_t nanoseconds) override;
   void ClearTutoTimerPauseTick() override { tutoTimerPauseTick = 0; }
+  void SetTutoTimerPauseTick(int64_t nanoseconds) override { tutoTimerPauseTick = nanoseconds; }
   void Clear() override;
 
   // ---- Content and monster tutorials -------------------------------------------------------

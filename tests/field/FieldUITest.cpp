@@ -193,6 +193,8 @@ TEST_F(FieldUITest, ACountdownStandsStillWhileTheForcedTutorialHoldsItsTimers) {
   test::ScopedHubTown town;
   town.fake.forcedTuto = true;
   town.fake.pauseTimer = true;
+  // What the field view leaves in the tick each frame of the hold: the frame's length.
+  town.fake.pauseTick = kSec / 30;
   Singles() = {
       HudMarch("m", FieldObjType::FO_Food, SingleMarchCurrentState::SMCS_MovingToDest, 0, 60)};
   Rebuild();
@@ -201,6 +203,7 @@ TEST_F(FieldUITest, ACountdownStandsStillWhileTheForcedTutorialHoldsItsTimers) {
   Frames(60);  // two seconds of frames, and two of the server's clock: the hold takes both
   EXPECT_EQ(RowOf("m")->lbMarchState->Text(), held);
   town.fake.pauseTimer = false;
+  town.fake.pauseTick = 0;
   services_.transport.serverTick += 10 * kSec;
   Frames(1);
   EXPECT_NE(RowOf("m")->lbMarchState->Text(), held);

@@ -180,7 +180,9 @@ TEST_F(SkillUseChecksTest, DurationSkillAimsAtShieldlessTownsOfOtherAlliancesWhi
   town.IsShieldOn = false;
   EXPECT_TRUE(G::CheckUseWorldTreasureSkill(kTreasureSkill, town, true));
   EXPECT_TRUE(G::CheckWorldtreasureDurationSkillActiveTime());
-  Duration(kNow + kSec, 0);  // no uses left
+  EXPECT_EQ(G::GetRunningDurationSkill(), kTreasureSkill);  // the town tile's attack aims it
+  Duration(kNow + kSec, 0);                                 // no uses left
+  EXPECT_EQ(G::GetRunningDurationSkill(), nDataTables::WorldTreasureSkillType::WTST_MjolnirSkill_1);
   EXPECT_FALSE(G::CheckUseWorldTreasureSkill(kTreasureSkill, town, true));
   EXPECT_FALSE(G::CheckUseWorldTreasureSkill(kTreasureSkill, town, false));
   EXPECT_EQ(toasts_.shown, (std::vector<std::string>{"ok:String_UI_WorldTreasure:25",

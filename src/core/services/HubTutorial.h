@@ -55,6 +55,7 @@ class HubTutorial {
   virtual int64_t TutoTimerPauseTick() const { return 0; }
   virtual void AddTutoTimerPauseTick(int64_t nanoseconds) { (void)nanoseconds; }
   virtual void ClearTutoTimerPauseTick() {}
+  virtual void SetTutoTimerPauseTick(int64_t nanoseconds) { (void)nanoseconds; }
   virtual bool IsPauseTimer() const { return false; }
 };
 

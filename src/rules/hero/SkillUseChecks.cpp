@@ -214,6 +214,13 @@ bool CheckDurationActiveskillActive(nDataTables::DurationActiveSkillType type) {
   return it != list->end() && it->EndTick >= CurrentServerTick() && it->RemainCount > 0;
 }
 
+WorldTreasureSkillType GetRunningDurationSkill() {
+  for (const auto& row : Treasures().WorldTreasureSkill_Active)
+    if (CheckDurationActiveskillActive(row.DurationActiveSkillType))
+      return row.WorldTreasureSkillType;
+  return WorldTreasureSkillType::WTST_MjolnirSkill_1;
+}
+
 bool CheckWorldtreasureDurationSkillActiveTime() {
   for (const auto& row : Treasures().WorldTreasureSkill_Active)
     if (CheckDurationActiveskillActive(row.DurationActiveSkillType)) return true;

@@ -29,6 +29,9 @@ bool CheckUseWorldTreasureSkill(nDataTables::WorldTreasureSkillType skill,
                                 bool withNotice);
 int32_t GetWorldTreasureSkillLimitLevel(nDataTables::WorldTreasureSkillType skill);
 bool CheckDurationActiveskillActive(nDataTables::DurationActiveSkillType type);
+// The skill a town tile's treasure attack aims: the one whose timed mode is running, Mjolnir's
+// first skill when none runs (the check then refuses it with its own notice).
+nDataTables::WorldTreasureSkillType GetRunningDurationSkill();
 bool CheckWorldtreasureDurationSkillActiveTime();
 // CheckWorldTreasureSkillCoolTime: rules/field/WorldTreasureRules.h.
 core::services::NetGameState GetGameStateByDisplayDirection(
