@@ -25,6 +25,10 @@ void RecycledHistoryList::Awake() {
   engine::Object* bg = widgets::FindOrCreatePath(row, "BG");
   if (!bg->GetComponent<widgets::UISprite>())
     bg->AddComponent<widgets::UISprite>()->SetDimensions(kHistoryRowWidth, kHistoryRowHeight);
+  // A marker without a template: a plain sprite, so an empty list shows something.
+  engine::Object& empty = *emptyObj.Get();
+  if (emptyObj.Synthesized() && !empty.GetComponent<widgets::UISprite>())
+    empty.AddComponent<widgets::UISprite>();
   ObjectPool& pool = *objectPool.Get();
   if (pool.Objects.empty()) {
     pool.Objects = {row.Weak()};

@@ -21,6 +21,7 @@
 #include "rules/town/TownHolder.h"
 #include "tables/enums/TownEnums.h"
 #include "tables/readers/ShopReaders.h"
+#include "ui/CommonList.h"
 #include "ui/Popups.h"
 #include "ui/UIText.h"
 
@@ -41,6 +42,21 @@ routine::HubIntegratedShop* IntegratedShopHub() {
 
 std::string IntegratedItemName(nDataTables::ItemType type) {
   return GU::GetItemName(type).value_or(std::string());
+}
+
+// An item cell (icon, name, count) on `cell`, its parts made the first time.
+void ShowItemCell(engine::Object& cell, nDataTables::ItemType type, int64_t count) {
+  auto* row = cell.GetComponent<ui::CommonList>();
+  if (!row) {
+    widgets::FindOrCreatePath(cell, "ItemIcon")->AddComponent<widgets::UISprite>();
+    for (const char* part : {"ItemName", "ItemCount"})
+      widgets::FindOrCreatePath(cell, part)->AddComponent<widgets::UILabel>();
+    row = cell.AddComponent<ui::CommonList>();
+  }
+  pc::InvenItem item;
+  item.ItemType = static_cast<uint16_t>(type);
+  item.ItemCount = count;
+  row->SetInfoForItem(item);
 }
 
 std::vector<nDataTables::cIntegratedShop_Category> IntegratedCategoryRows(IntegrateShopType type) {
@@ -371,6 +387,10 @@ void IntegratedShopPageExchange::SetList() {
   HideCellsFrom(activeCells + 1);
   SetProduct(owned.front());
   SetNum(amount);
+  // Cells hidden from an earlier, longer list must not leave holes.
+  auto* grid = list->GetComponent<widgets::UIGrid>();
+  if (!grid) grid = list->AddComponent<widgets::UIGrid>();
+  grid->Reposition();
   // The first cell goes on once laid out, so that the selection is told to every view.
   if (auto* hub = IntegratedShopHub())
     hub->DelayVoidDelegate(0.0f, [weak = WeakAs<IntegratedShopPageExchange>()] {
@@ -405,10 +425,8 @@ void IntegratedShopPageExchange::SetNum(int64_t value) {
   const auto* attribute = GU::GetIntegratedShopAttribute(productIDX);
   if (!attribute) return;
   const int64_t n = std::max<int64_t>(amount, 1);
-  beforeItemLabel->SetText(IntegratedItemName(attribute->CostItemType) + " x " +
-                           GU::GetNumberString(attribute->CostCount * n, true));
-  afterItemLabel->SetText(IntegratedItemName(attribute->BuyItemType) + " x " +
-                          GU::GetNumberString(n * attribute->BuyCount, true));
+  ShowItemCell(*beforeItemList, attribute->CostItemType, attribute->CostCount * n);
+  ShowItemCell(*afterItemList, attribute->BuyItemType, n * attribute->BuyCount);
 }
 
 void IntegratedShopPageExchange::OnFastSelect() {

@@ -124,8 +124,9 @@ class IntegratedShopPageExchange : public IntegratedShopPageBase {
  public:
   widgets::Part<engine::Object> on{this, "On"};
   widgets::Part<engine::Object> empty{this, "Empty"};
-  widgets::Part<widgets::UILabel> beforeItemLabel{this, "On/Before"};
-  widgets::Part<widgets::UILabel> afterItemLabel{this, "On/After"};
+  // Item cells of the total cost and the total gain.
+  widgets::Part<engine::Object> beforeItemList{this, "On/Before"};
+  widgets::Part<engine::Object> afterItemList{this, "On/After"};
   widgets::Part<widgets::UIInput> input{this, "On/Input"};
   widgets::Part<widgets::UISlider> slider{this, "On/Slider"};
   widgets::Part<widgets::UILabel> maxCountLabel{this, "On/MaxCount"};
