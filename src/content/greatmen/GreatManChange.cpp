@@ -14,6 +14,8 @@
 #include "tables/groups/GreatmanTable.h"
 #include "ui/Popups.h"
 #include "ui/Sound.h"
+#include "widgets/UICamera.h"
+#include "widgets/Widget.h"
 
 namespace content {
 
@@ -23,10 +25,13 @@ using nDataTables::GreatManType;
 
 namespace {
 
-// Cells stand this far apart in the row; the row moves so the centred one sits at 0.
+// Cells stand this far apart in the row; the row is dragged so the centred one sits mid-screen.
 constexpr float kChangeCellSpacing = 500.0f;
-// The screen's right edge from its centre, in the UI's units.
-constexpr float kChangeScreenEdge = 640.0f;
+// The carousel's visible strip.
+constexpr float kChangeClipWidth = 1280.0f;
+constexpr float kChangeClipHeight = 720.0f;
+// A tap's move to the middle when no centring is found.
+constexpr float kChangeTapSpring = 6.0f;
 
 }  // namespace
 
@@ -51,7 +56,10 @@ bool GreatManChangeList::CheckExistGreatman() const { return GU::CheckExistGreat
 void GreatManChangeList::SetInfo(GreatManType type, ListClickCallback cb) {
   greatManType = type;
   listClickCallback = std::move(cb);
-  sceenWidthInWorld = kChangeScreenEdge;
+  const engine::Object& o = GetObject();
+  sceenWidthInWorld = widgets::UICamera::ScreenToWorld(
+                          o, {static_cast<float>(o.GetEngine().GetScreen().Width()), 0})
+                          .x;
   topTexture->mainTexture = GU::GetBigGreatManImage(type);
   topTexture->grey = !CheckExistGreatman();
   ApplyScale();
@@ -64,16 +72,62 @@ void GreatManChangeList::OnCenter(GreatManType type) {
 
 void GreatManChangeList::OnClickList() {
   if (listClickCallback) listClickCallback(&GetObject());
+  OnMoveCenter();
+}
+
+void GreatManChangeList::OnMoveCenter() {
+  engine::Object& cell = GetObject();
+  auto* centring = cell.GetComponentInParent<widgets::UICenterOnChild>();
+  if (centring && centring->Enabled()) {
+    centring->CenterOn(&cell);
+    return;
+  }
+  widgets::UIPanel* panel = nullptr;
+  for (engine::Object* o = cell.Parent(); o && !panel; o = o->Parent()) {
+    auto* p = o->GetComponent<widgets::UIPanel>();
+    if (p && p->HasClipping()) panel = p;
+  }
+  if (!panel) return;
+  engine::Object& po = panel->GetObject();
+  const auto corners = panel->WorldCorners();
+  const engine::Vec3 mid = po.InverseTransformPoint((corners[0] + corners[2]) * 0.5f);
+  const engine::Vec3 at = po.InverseTransformPoint(cell.Position());
+  engine::Vec3 offset = mid - at;
+  auto* scroll = po.GetComponent<widgets::UIScrollView>();
+  if (!scroll || !scroll->CanMoveHorizontally()) offset.x = 0;
+  if (!scroll || !scroll->CanMoveVertically()) offset.y = 0;
+  offset.z = 0;
+  widgets::SpringPanel::Begin(po, po.LocalPosition() + offset, kChangeTapSpring);
+}
+
+float GreatManChangeList::ScreenCentreInWorld() const {
+  const engine::Object& o = GetObject();
+  const engine::Screen& screen = o.GetEngine().GetScreen();
+  return widgets::UICamera::ScreenToWorld(
+             o, {static_cast<float>(screen.Width()) / 2, static_cast<float>(screen.Height()) / 2})
+      .x;
+}
+
+void GreatManChangeList::FindMovers() {
+  if (!uiScrollView) uiScrollView = GetObject().GetComponentInParent<widgets::UIScrollView>();
+  if (!springPanel && uiScrollView)
+    springPanel = uiScrollView->GetObject().GetComponent<widgets::SpringPanel>();
 }
 
 void GreatManChangeList::ApplyScale() {
-  const engine::Object& cell = GetObject();
-  const float rowX = cell.Parent() ? cell.Parent()->LocalPosition().x : 0.0f;
-  const float d = std::fabs(rowX + cell.LocalPosition().x);
-  const GreatManChangeScale s = GreatManChangeScaleAt(d, sceenWidthInWorld, oriTopTextureDepth);
+  const float centre = ScreenCentreInWorld();
+  const float d = std::fabs(GetObject().Position().x - centre);
+  const GreatManChangeScale s =
+      GreatManChangeScaleAt(d, sceenWidthInWorld - centre, oriTopTextureDepth);
   // Only a change is written, so an idle row costs nothing.
   if (topTexture->Width() != s.width) topTexture->SetWidth(s.width);
   if (topTexture->Depth() != s.depth) topTexture->SetDepth(s.depth);
+  if (d <= 0.1f) return;
+  // A centred cell that drifted (a drag let go near it) settles exactly.
+  FindMovers();
+  if (springPanel && !springPanel->Enabled() && uiScrollView && !uiScrollView->IsDragging() &&
+      curCenterGreatmanType == greatManType)
+    springPanel->SetEnabled(true);
 }
 
 // --- Popup ---------------------------------------------------------------------------------------
@@ -96,6 +150,14 @@ void GreatManChangePopup::Awake() {
   gm::BindClick(chooseButton.Get(), this, &GreatManChangePopup::OnChange);
   gm::BindClick(backButton.Get(), this, &GreatManChangePopup::OnClickBackButton);
   gm::BindClick(closeAllButton.Get(), this, &GreatManChangePopup::OnAllClosePopup);
+  widgets::MakeClippedScroll(*scrollView, widgets::Movement::Horizontal, kChangeClipWidth,
+                             kChangeClipHeight);
+  // The centring, not the content's ends, decides where a drag stops.
+  scrollView->restrictWithinPanel = false;
+  auto weak = WeakAs<GreatManChangePopup>();
+  centerOnChild->onCenter = [weak](engine::Object* centred) {
+    if (auto* self = weak.Get()) self->OnCenter(centred);
+  };
 }
 
 void GreatManChangePopup::Start() {
@@ -104,14 +166,14 @@ void GreatManChangePopup::Start() {
   auto weak = WeakAs<GreatManChangePopup>();
   float x = 0;
   for (GreatManType type : ChangeOrder()) {
-    engine::Object* o = widgets::FindOrCreatePath(*centerOnChild, base::EnumName(type));
+    engine::Object* o = widgets::FindOrCreatePath(centerOnChild->GetObject(), base::EnumName(type));
     if (!o) continue;
     o->SetLocalPosition({x, 0, 0});
     x += kChangeCellSpacing;
     auto* cell = o->GetComponent<GreatManChangeList>();
     if (!cell) cell = o->AddComponent<GreatManChangeList>();
     cell->SetInfo(type, [weak](engine::Object* target) {
-      if (auto* self = weak.Get()) self->OnReCenter(target);
+      if (auto* self = weak.Get()) self->OnCenter(target);
     });
     greatManChangeList.push_back(cell);
   }
@@ -119,8 +181,7 @@ void GreatManChangePopup::Start() {
 }
 
 void GreatManChangePopup::OnReCenter(engine::Object* target) {
-  if (target) centerOnChild->SetLocalPosition({-target->LocalPosition().x, 0, 0});
-  OnCenter(target);
+  if (target) centerOnChild->CenterOn(target);
 }
 
 void GreatManChangePopup::OnCenter(engine::Object* centred) {

@@ -1,7 +1,8 @@
 // The main great man change (PopupType GreatManChange): the great men allowed as the lord's
-// figure ("Carousel/<GMT name>", GreatManChangeList), the main one first and the others by type,
-// in a row whose cells grow and come forward as they near the centre (580 wide and depth 30 at
-// the centre, 450 and the template depth at the screen's edge). The centred one's name,
+// figure ("Scroll/Carousel/<GMT name>", GreatManChangeList), the main one first and the others by
+// type, in a row dragged sideways that snaps the nearest cell to the centre; cells grow and come
+// forward as they near the centre (580 wide and depth 30 at the centre, 450 and the template
+// depth at the screen's edge). The centred one's name,
 // explanation and a help line show; the choose button works only for an owned great man who is
 // not the main one, and after a confirmation sends the change.
 //
@@ -13,8 +14,10 @@
 
 #include "tables/enums/HeroEnums.h"
 #include "ui/UIManager.h"
+#include "widgets/CenterOnChild.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 #include "widgets/View.h"
 
@@ -41,15 +44,26 @@ class GreatManChangeList : public widgets::View {
   int oriTopTextureDepth = 10;
   nDataTables::GreatManType greatManType{};
   nDataTables::GreatManType curCenterGreatmanType{};
-  float sceenWidthInWorld = 360;
+  // World x of the screen's right edge, measured through the UI camera when the cell is filled.
+  float sceenWidthInWorld = 0;
+  widgets::SpringPanel* springPanel = nullptr;
+  widgets::UIScrollView* uiScrollView = nullptr;
   ListClickCallback listClickCallback;
 
   void SetInfo(nDataTables::GreatManType type, ListClickCallback cb);
   void OnCenter(nDataTables::GreatManType type);
   void OnClickList();
+  // Brings this cell to the middle: through the carousel's centring when there is one, else by
+  // springing the clipping panel.
+  void OnMoveCenter();
   bool CheckExistGreatman() const;
   bool CheckSameGreatman(nDataTables::GreatManType type) const { return type == greatManType; }
   void ApplyScale();
+
+ private:
+  // The screen centre's world x, through the UI camera.
+  float ScreenCentreInWorld() const;
+  void FindMovers();
 
  protected:
   void Awake() override;
@@ -58,7 +72,8 @@ class GreatManChangeList : public widgets::View {
 
 class GreatManChangePopup : public ui::PopupController {
  public:
-  widgets::Part<engine::Object> centerOnChild{this, "Carousel"};
+  widgets::Part<widgets::UIScrollView> scrollView{this, "Scroll"};
+  widgets::Part<widgets::UICenterOnChild> centerOnChild{this, "Scroll/Carousel"};
   widgets::Part<widgets::UILabel> nameLabel{this, "Name"};
   widgets::Part<widgets::UILabel> explainLabel{this, "Explain"};
   widgets::Part<widgets::UILabel> helpLabel{this, "Help"};

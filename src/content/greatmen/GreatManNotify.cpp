@@ -7,6 +7,7 @@
 #include "core/GameData.h"
 #include "core/SmallHolders.h"
 #include "routine/GameRoutine.h"
+#include "rules/device/DeviceSettings.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TextFormat.h"
@@ -171,12 +172,27 @@ void GreatManAppearPopup::SetInfo(GreatManType type) {
 
 void GreatManAppearPopup::RestartTypeEffect() {
   typeEffect.Stop();
+  if (GU::CheckIsArabUI()) {
+    engine::Object& label = messageLabel->GetObject();
+    auto* arabic = label.GetComponent<ui::TypewriterEffect_Arabic>();
+    if (!arabic) arabic = label.AddComponent<ui::TypewriterEffect_Arabic>();
+    TypeEffectArabic = arabic->WeakAs<ui::TypewriterEffect_Arabic>();
+    // The page before it is typed: the earlier page's end must not count as this one's.
+    arabic->onFinished.clear();
+    messageLabel->SetText(Page());
+    arabic->ResetToBeginning();
+    widgets::EventDelegate::Add(arabic->onFinished, [weak = WeakAs<GreatManAppearPopup>()] {
+      if (auto* self = weak.Get()) self->bFinishTypeEffect = true;
+    });
+    return;
+  }
   messageLabel->SetText("");
   typeEffect = StartRoutine(GreatmanTypewriter(WeakAs<GreatManAppearPopup>()));
 }
 
 void GreatManAppearPopup::OnFinishTypeEffect() {
   typeEffect.Stop();
+  if (auto* arabic = TypeEffectArabic.Get(); arabic && arabic->isActive()) arabic->Finish();
   messageLabel->SetText(Page());
   bFinishTypeEffect = true;
 }

@@ -8,6 +8,8 @@
 //   ui->MakePopup(ui::PopupType::GreatManNotify, true, {std::any(int32_t(type)), std::any(1)});
 #pragma once
 
+#include "ui/TypewriterEffect_Arabic.h"
+
 #include <string>
 #include <vector>
 
@@ -63,6 +65,8 @@ class GreatManAppearPopup : public ui::PopupController {
   bool bFinishTypeEffect = false;
   bool blocking = false;
   engine::RoutineHandle typeEffect;
+  // The right-to-left twin of the typewriter, put on the message label when the UI is Arabic.
+  engine::WeakHandle<ui::TypewriterEffect_Arabic> TypeEffectArabic;
 
   void SetInfo(nDataTables::GreatManType type);
   void OnNext();

@@ -26,6 +26,7 @@
 #include "rules/town/TownHolder.h"
 #include "ui/RewardItemInfoPopup.h"
 #include "ui/Sound.h"
+#include "widgets/ClippedScroll.h"
 #include "widgets/Layout.h"
 
 namespace content {
@@ -73,6 +74,10 @@ template <class T>
 T* AddCell(engine::Object& grid, std::size_t n) {
   return gm::ShowRow<T>(grid, n);
 }
+
+// The reward panel's two scrolling lists.
+constexpr float kRewardListWidth = 600.0f;
+constexpr float kRewardListHeight = 260.0f;
 
 void RepositionGrid(engine::Object& grid) {
   if (auto* g = grid.GetComponent<widgets::UIGrid>()) g->Reposition();
@@ -268,6 +273,9 @@ void GreatManSummonObject::OnClick10SummonButton() {
 
 void GreatManSummonRewardObject::Awake() {
   View::Awake();
+  // A long list of what a kind can give scrolls inside its part of the panel.
+  widgets::MakeVerticalScroll(*scGreatmanPiece, kRewardListWidth, kRewardListHeight);
+  widgets::MakeVerticalScroll(*scItem, kRewardListWidth, kRewardListHeight);
   gm::BindClick(closeButton.Get(), this, &GreatManSummonRewardObject::RewardObjClose);
 }
 
@@ -298,6 +306,7 @@ void GreatManSummonRewardObject::SetRewardList() {
     }
   gm::HideRowsAfter(*gridGreatmanPiece, n);
   RepositionGrid(*gridGreatmanPiece);
+  scGreatmanPiece->ResetPosition();
   n = 0;
   for (const auto& row : table.GreatmanFragment_GetItem) {
     if (row.GreatmanFragmentSummonType != summonType) continue;
@@ -308,6 +317,7 @@ void GreatManSummonRewardObject::SetRewardList() {
   }
   gm::HideRowsAfter(*gridItem, n);
   RepositionGrid(*gridItem);
+  scItem->ResetPosition();
 }
 
 void GreatManSummonRewardObject::RewardObjOpen() { GetObject().SetActive(true); }

@@ -27,6 +27,7 @@
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 #include "widgets/View.h"
 
@@ -93,8 +94,10 @@ void OpenSummonTicketBuy(const nDataTables::cItem_GreatmanSummon* ticket, int64_
 
 class GreatManSummonRewardObject : public widgets::View {
  public:
-  widgets::Part<engine::Object> gridGreatmanPiece{this, "Fragments"};
-  widgets::Part<engine::Object> gridItem{this, "Items"};
+  widgets::Part<widgets::UIScrollView> scGreatmanPiece{this, "Fragments"};
+  widgets::Part<engine::Object> gridGreatmanPiece{this, "Fragments/Grid"};
+  widgets::Part<widgets::UIScrollView> scItem{this, "Items"};
+  widgets::Part<engine::Object> gridItem{this, "Items/Grid"};
   widgets::Part<widgets::UIButton> rewardRateInfoBtn{this, "RateButton"};
   widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
 

@@ -92,6 +92,13 @@ void LordInfoPostIcon::Set() {
     shown = true;
   }
   field::HideNumberedRowsAfter(*effectGrid, n);
+  // The balloon's background ends just below its last effect row.
+  if (n > 0) {
+    if (engine::Object* last = effectGrid->Find(std::to_string(n))) {
+      infoBGSprite->bottomAnchor.Set(last, 1, -23);
+      infoBGSprite->ResetAndUpdateAnchors();
+    }
+  }
   postIcon->SetActive(shown);
 }
 

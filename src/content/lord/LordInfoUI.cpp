@@ -9,6 +9,7 @@
 #include "core/MyTownInfo.h"
 #include "core/services/HubTutorial.h"
 #include "core/services/Services.h"
+#include "engine/Renderer.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/DataLoadCommands.h"
@@ -29,6 +30,7 @@
 #include "tables/groups/LordTable.h"
 #include "ui/UIText.h"
 #include "widgets/Markup.h"
+#include "widgets/Tween.h"
 #include "widgets/ViewTemplate.h"
 
 namespace content::lord {
@@ -213,11 +215,24 @@ void LordInfoUI::SetEquipArtifact() {
           GU::GetArtifactLevel(type, a->ArtifactGrade, a->ArtifactAccumulratedCurrentExp);
       if (level < attr->ActiveLimitLevel_Min || a->ArtifactGrade != attr->ArtifactGradeType)
         continue;
-      Show(widgets::FindOrCreatePath(liArtifactInventoryList[i]->GetObject(),
-                                     "Item/e_effect_ArtifactInventoryList"),
-           true);
+      ReplaySetGlow(widgets::FindOrCreatePath(liArtifactInventoryList[i]->GetObject(),
+                                              "Item/e_effect_ArtifactInventoryList"));
       --n;
     }
+  }
+}
+
+// A glow shown again plays from its start: its particles anew, its tweens from factor 0.
+void LordInfoUI::ReplaySetGlow(engine::Object* glow) {
+  if (!glow) return;
+  Show(glow, true);
+  for (auto* ps : glow->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+    ps->SetEnabled(false);
+    ps->SetEnabled(true);
+  }
+  for (auto* tween : glow->GetComponentsInChildren<widgets::UITweener>(true)) {
+    tween->ResetToBeginning();
+    tween->PlayForward();
   }
 }
 

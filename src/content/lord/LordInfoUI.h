@@ -62,6 +62,7 @@ class LordInfoUI : public ui::PopupController {
   void SetEquipArtifact();
   void SetPresetToggle();
   void SetStaminaProgressEffect();
+  void ReplaySetGlow(engine::Object* glow);
   void SetMainGreatman();
   void OnUpdateLordLevelUp();
   void SelectEquipArtifact(artifacts::ArtifactInventoryList& cell);

@@ -99,6 +99,14 @@ void LordSkillMainUI::Awake() {
   bind(CombatToggleBtn.Get(), &LordSkillMainUI::OnClickCombatBtn);
   bind(GrowToggleBtn.Get(), &LordSkillMainUI::OnClickGrowBtn);
   bind(ResourceToggleBtn.Get(), &LordSkillMainUI::OnClickResourceBtn);
+  // The visible area: the scroll view's clip, or the whole screen where it does not clip.
+  if (widgets::UIPanel* panel = MainScrollView->Panel(); panel && panel->HasClipping()) {
+    scrollRect->SetDimensions(static_cast<int>(panel->baseClipRegion.width),
+                              static_cast<int>(panel->baseClipRegion.height));
+  } else {
+    const engine::Vec2 screen = widgets::ScreenSizeInUnits(GetObject());
+    scrollRect->SetDimensions(static_cast<int>(screen.x), static_cast<int>(screen.y));
+  }
   artifacts::OnClickAt(this, "ResetButton", &LordSkillMainUI::OnClickSkillPointReset);
   artifacts::OnClickAt(this, "BackButton", &LordSkillMainUI::OnClickBackButton);
   artifacts::OnClickAt(this, "CloseButton", &LordSkillMainUI::OnCloseAllPopup);
@@ -228,8 +236,20 @@ void LordSkillMainUI::SetOpenEffect(int nodeIdx) {
   }
   if (!names || !mastered || !cells_[nodeIdx]) return;
   cells_[nodeIdx]->StartOpenEffect();
-  // The view brings the opened skill in: the next drawing does not jump back.
-  MainScrollView->MoveRelative({-cells_[nodeIdx]->GetObject().LocalPosition().x, 0, 0});
+  MoveEffectPos(*cells_[nodeIdx]);
+}
+
+void LordSkillMainUI::MoveEffectPos(const LordSkillFloorItem& cell) {
+  const engine::Object& area = scrollRect->GetObject();
+  const widgets::Bounds r = widgets::CalculateRelativeWidgetBounds(area, area);
+  const widgets::Bounds c = widgets::CalculateRelativeWidgetBounds(area, cell.GetObject());
+  MainScrollView->MoveRelative({-((c.Max().x - r.Max().x) + c.size.x * 0.5f), 0, 0});
+}
+
+std::string LordSkillMainUI::DumpText() const {
+  auto* self = const_cast<LordSkillMainUI*>(this);
+  widgets::UIScrollView* scroll = self->MainScrollView.Get();
+  return scroll ? "scroll=" + widgets::DumpFixed2(scroll->GetObject().LocalPosition().x) : "";
 }
 
 void LordSkillMainUI::SwitchCategoryToggle(C category) {

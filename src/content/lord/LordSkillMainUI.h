@@ -18,6 +18,7 @@
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Layout.h"
+#include "widgets/ScreenDump.h"
 #include "widgets/Sprite.h"
 
 namespace content::lord {
@@ -51,7 +52,7 @@ class LordSkillFloorItem : public widgets::View {
   void Awake() override;
 };
 
-class LordSkillMainUI : public ui::PopupController {
+class LordSkillMainUI : public ui::PopupController, public widgets::DumpDetail {
  public:
   static constexpr float FloorWidth = 500;
 
@@ -65,6 +66,8 @@ class LordSkillMainUI : public ui::PopupController {
   widgets::Part<widgets::UIScrollView> MainScrollView{this, "Scroll"};
   widgets::Part<widgets::UIGrid> MainGridObj{this, "Scroll/Grid"};
   widgets::Part<engine::Object> ConnectorBoard{this, "Scroll/Connectors"};
+  // The visible area the tree scrolls in.
+  widgets::Part<widgets::UIWidget> scrollRect{this, "ScrollRect"};
   engine::Vec3 addedStraigntLinePos{0, 0, 0};
   engine::Vec3 addedBreakLinePos{0, 0, 0};
   int addedBreakSameLineHeight = 0;
@@ -96,6 +99,10 @@ class LordSkillMainUI : public ui::PopupController {
   void DrawSkillIcon();
   void DrawSkillConnector(engine::Vec3 from, engine::Vec3 to, bool on, int n);
   void SetOpenEffect(int nodeIdx);
+  // Scrolls the view so the opened cell comes in from the visible area's right edge.
+  void MoveEffectPos(const LordSkillFloorItem& cell);
+  // Where the tree is scrolled to ("scroll=x").
+  std::string DumpText() const override;
   std::vector<LordSkillFloorItem*> cells_;
 };
 
