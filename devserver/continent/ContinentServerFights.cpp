@@ -40,9 +40,9 @@ std::optional<base::Json> ContinentServer::Impl::PlayTreasureSkills(Session& s, 
   if (!treasureSkillsFixture.is_object()) return std::nullopt;
   if (!treasureSkills) {
     treasureSkills = std::make_unique<WorldTreasureSkills>();
-    treasureSkills->Load(treasures ? treasures->Info()
-                                   : Script(CommandID::GetWorldTreasureInfo, {}, s.lord),
-                         treasureSkillsFixture);
+    treasureSkills->Load(
+        treasures ? treasures->Info() : Script(CommandID::GetWorldTreasureInfo, {}, s.lord),
+        treasureSkillsFixture);
   }
   if (treasures) treasureSkills->SetOwners(treasures->Info());
   std::optional<base::Json> reply = treasureSkills->Reply(LordOf(s), cmd, request, Now());
@@ -88,13 +88,14 @@ WorldTreasures::Holder ContinentServer::Impl::TreasureOwner(const std::string& l
   return h;
 }
 
-void ContinentServer::Impl::TakeTreasures(const std::string& winnerID,
-                                          const std::string& loserID, int64_t when) {
+void ContinentServer::Impl::TakeTreasures(const std::string& winnerID, const std::string& loserID,
+                                          int64_t when) {
   if (!treasures) return;
   const std::vector<base::Json> taken = treasures->TakeFrom(loserID, TreasureOwner(winnerID), when);
   if (taken.empty()) return;
   ContinentLords::Pushes pushes;
-  for (const base::Json& body : taken) pushes.push_back({winnerID, NotiID::TakeWorldTreasure, body});
+  for (const base::Json& body : taken)
+    pushes.push_back({winnerID, NotiID::TakeWorldTreasure, body});
   // The one who lost it hears that the treasures changed hands.
   pushes.push_back(
       {loserID, NotiID::UpdateChangedFlags,

@@ -56,7 +56,8 @@ base::Json WorldTreasures::Info() const {
 base::Json WorldTreasures::History(int64_t offset) const {
   base::Json page = base::Json::array();
   const int64_t size = static_cast<int64_t>(history_.size());
-  for (int64_t i = std::max<int64_t>(0, offset); i < size && i < offset + pageSize_; ++i)
+  const int64_t from = std::clamp<int64_t>(offset, 0, size);
+  for (int64_t i = from; i < size && i < from + pageSize_; ++i)
     page.push_back(history_[static_cast<std::size_t>(i)]);
   return base::Json{{"Historys", page}};
 }
@@ -70,7 +71,9 @@ bool WorldTreasures::Advance(int64_t now) {
 
 void WorldTreasures::Record(int type, int treasure, const base::Json* owner, const base::Json* lost,
                             int64_t now) {
-  base::Json e{{"ID", nextID_++}, {"HistoryType", type}, {"WorldTreasureType", treasure},
+  base::Json e{{"ID", nextID_++},
+               {"HistoryType", type},
+               {"WorldTreasureType", treasure},
                {"HistoryTime", now}};
   if (owner) {
     e["OwnerUUID"] = Text(*owner, "OwnerUUID");

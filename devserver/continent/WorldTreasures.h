@@ -52,12 +52,11 @@ class WorldTreasures {
   std::vector<int32_t> TownOf(const std::string& lordID) const;
 
  private:
-  void Record(int type, int treasure, const base::Json* owner, const base::Json* lost,
-              int64_t now);
+  void Record(int type, int treasure, const base::Json* owner, const base::Json* lost, int64_t now);
 
   bool on_ = true;
   int64_t startTime_ = 0;
-  bool starting_ = false;  // off until startTime_
+  bool starting_ = false;                     // off until startTime_
   base::Json owners_ = base::Json::array();   // WorldTreasureOwnerInfo list
   base::Json history_ = base::Json::array();  // WorldTreasureHistoryInfo list, newest first
   int64_t pageSize_ = 30;
