@@ -90,7 +90,7 @@ WorldTreasures::Holder ContinentServer::Impl::TreasureOwner(const std::string& l
 
 void ContinentServer::Impl::TakeTreasures(const std::string& winnerID, const std::string& loserID,
                                           int64_t when) {
-  if (!treasures) return;
+  if (!treasures || !treasures->TakenInFights()) return;
   const std::vector<base::Json> taken = treasures->TakeFrom(loserID, TreasureOwner(winnerID), when);
   if (taken.empty()) return;
   ContinentLords::Pushes pushes;

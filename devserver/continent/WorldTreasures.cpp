@@ -37,6 +37,7 @@ std::string WorldTreasures::Load(const base::Json& state, int64_t now) {
   });
   nextID_ = history_.empty() ? 1 : history_[0].value("ID", int64_t{0}) + 1;
   pageSize_ = std::max<int64_t>(1, state.value("pageSize", int64_t{30}));
+  takenInFights_ = state.value("takenInFights", false);
   on_ = state.value("on", true);
   startTime_ = state.value("startTime", int64_t{0});
   starting_ = false;

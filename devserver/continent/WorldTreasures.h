@@ -4,7 +4,8 @@
 //
 //   devserver::WorldTreasures treasures;
 //   treasures.Load(fixture["worldTreasures"], now);
-//   // {"on": false, "startsAfter": 4, "owners": [WorldTreasureOwnerInfo...],
+//   // {"on": false, "startsAfter": 4, "takenInFights": true, "owners":
+//   [WorldTreasureOwnerInfo...],
 //   //  "history": [WorldTreasureHistoryInfo...]}
 //   auto info = treasures.Info();                     // the GetWorldTreasureInfo reply
 //   auto page = treasures.History(30);                // the GetWorldTreasureHistory reply
@@ -40,6 +41,9 @@ class WorldTreasures {
   base::Json History(int64_t offset) const;
   // True once, at the first call at or after the content's start.
   bool Advance(int64_t now);
+  // Whether a won town fight takes the loser's treasures ("takenInFights"); off, a world's
+  // holders keep theirs whatever their towns go through.
+  bool TakenInFights() const { return takenInFights_; }
   // Every treasure `loserID` holds goes to `winner` (a plunder in the history). The
   // TakeWorldTreasure bodies for the winner, one per treasure.
   std::vector<base::Json> TakeFrom(const std::string& loserID, const Holder& winner, int64_t now);
@@ -56,7 +60,8 @@ class WorldTreasures {
 
   bool on_ = true;
   int64_t startTime_ = 0;
-  bool starting_ = false;                     // off until startTime_
+  bool starting_ = false;  // off until startTime_
+  bool takenInFights_ = false;
   base::Json owners_ = base::Json::array();   // WorldTreasureOwnerInfo list
   base::Json history_ = base::Json::array();  // WorldTreasureHistoryInfo list, newest first
   int64_t pageSize_ = 30;

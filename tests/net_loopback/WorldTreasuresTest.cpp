@@ -21,6 +21,7 @@ TEST(WorldTreasuresTest, ALaterContentIsOffUntilItsStartAndStartsOnce) {
   devserver::WorldTreasures t;
   ASSERT_EQ(t.Load(base::Json{{"startsAfter", 5}}, kNow), "");
   EXPECT_FALSE(t.Info()["IsOn"].get<bool>());
+  EXPECT_FALSE(t.TakenInFights());  // holders keep theirs unless the world says so
   EXPECT_EQ(t.Info()["StartTime"].get<int64_t>(), kNow + 5 * kSec);  // the locked countdown's end
   EXPECT_FALSE(t.Advance(kNow + 4 * kSec));
   EXPECT_TRUE(t.Advance(kNow + 5 * kSec));
@@ -51,9 +52,11 @@ TEST(WorldTreasuresTest, TheWinnerTakesEveryTreasureOfTheLoserAndALapseFreesThem
   ASSERT_EQ(t.Load(base::Json{{"owners",
                                {Owner(1, "lord-b", "Garrick"), Owner(2, "lord-b", "Garrick"),
                                 Owner(3, "lord-c", "Cedric")}},
-                              {"history", {{{"ID", 7}, {"HistoryType", 1}}}}},
+                              {"history", {{{"ID", 7}, {"HistoryType", 1}}}},
+                              {"takenInFights", true}},
                    kNow),
             "");
+  EXPECT_TRUE(t.TakenInFights());
   const devserver::WorldTreasures::Holder me{"lord-a", "Aldwin", "al-1", "DAWN", {500, 500}};
   EXPECT_TRUE(t.TakeFrom("lord-a", me, kNow).empty());  // its own town
   EXPECT_TRUE(t.TakeFrom("lord-d", me, kNow).empty());  // holds none
