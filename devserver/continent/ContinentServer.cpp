@@ -270,6 +270,7 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
     played = Rankings().Reply(lordID, row->id, request, lords, s.play->items.get());
   if (!played && !error && missionEvents) played = missionEvents->Reply(row->id, LordOf(s), Now());
   if (!played && !error) played = PlayPalace(s, row->id, request);
+  if (!played && !error) played = PlayTreasures(s, row->id, request);
   if (!played && !error) played = PlayTreasureSkills(s, row->id, request);
   if (!played && !error && s.play->minigames) played = PlayMiniGame(s, row->id, request);
   if (!played && !error && s.play->slotEquipment)
@@ -655,6 +656,7 @@ void ContinentServer::Impl::Tick() {
           }));
     }
     AdvanceWorld();
+    AdvanceTreasures();
     AdvanceGreatmen();
     OfferDueActions();
     AdvanceBuffs();

@@ -53,10 +53,78 @@ std::optional<base::Json> ContinentServer::Impl::PlayTreasureSkills(Session& s, 
   if (!treasureSkillsFixture.is_object()) return std::nullopt;
   if (!treasureSkills) {
     treasureSkills = std::make_unique<WorldTreasureSkills>();
-    treasureSkills->Load(Script(CommandID::GetWorldTreasureInfo, {}, s.lord),
-                         treasureSkillsFixture);
+    treasureSkills->Load(
+        treasures ? treasures->Info() : Script(CommandID::GetWorldTreasureInfo, {}, s.lord),
+        treasureSkillsFixture);
   }
-  return treasureSkills->Reply(LordOf(s), cmd, request, Now());
+  if (treasures) treasureSkills->SetOwners(treasures->Info());
+  std::optional<base::Json> reply = treasureSkills->Reply(LordOf(s), cmd, request, Now());
+  if (auto used = treasureSkills->TakeUse()) {
+    // The others see it at its target, the holder's town unless the use named one.
+    if ((*used)["Pos"].empty()) {
+      const std::vector<int32_t> town =
+          treasures ? treasures->TownOf(LordOf(s)) : std::vector<int32_t>{};
+      (*used)["Pos"] = !town.empty() ? town : world ? world->TownOf(LordOf(s)) : town;
+    }
+    SendToAll(NotiID::WorldTreasureUseSkill, *used, &s);
+  }
+  return reply;
+}
+
+std::optional<base::Json> ContinentServer::Impl::PlayTreasures(Session& s, CommandID cmd,
+                                                               const base::Json& request) {
+  if (!treasures ||
+      (cmd != CommandID::GetWorldTreasureInfo && cmd != CommandID::GetWorldTreasureHistory))
+    return std::nullopt;
+  // A scripted case that matches the request still answers it (a refused page).
+  if (auto scripted = ScriptOf(cmd, request, s.lord, true, true)) return scripted;
+  if (cmd == CommandID::GetWorldTreasureInfo) return treasures->Info();
+  return treasures->History(request.value("Offset", int64_t{0}));
+}
+
+void ContinentServer::Impl::AdvanceTreasures() {
+  if (!treasures || !treasures->Advance(Now())) return;
+  const base::Json info = treasures->Info();
+  SendToAll(NotiID::StartWorldTreasureContent,
+            base::Json{{"StartTime", info["StartTime"]}, {"IsOn", info["IsOn"]}});
+}
+
+WorldTreasures::Holder ContinentServer::Impl::TreasureOwner(const std::string& lordID) {
+  WorldTreasures::Holder h;
+  h.lordID = lordID;
+  if (const ContinentLords::Lord* lord = lords.FindLord(lordID)) {
+    h.nickname = lord->nickname;
+    h.allianceUUID = lord->allianceUUID;
+    h.allianceInitial = lord->allianceInitial;
+  }
+  if (world) h.town = world->TownOf(lordID);
+  return h;
+}
+
+void ContinentServer::Impl::TakeTreasures(const std::string& winnerID, const std::string& loserID,
+                                          int64_t when) {
+  if (!treasures || !treasures->TakenInFights()) return;
+  const std::vector<base::Json> taken = treasures->TakeFrom(loserID, TreasureOwner(winnerID), when);
+  if (taken.empty()) return;
+  ContinentLords::Pushes pushes;
+  for (const base::Json& body : taken)
+    pushes.push_back({winnerID, NotiID::TakeWorldTreasure, body});
+  // The one who lost it hears that the treasures changed hands.
+  pushes.push_back(
+      {loserID, NotiID::UpdateChangedFlags,
+       base::Json{{"Flags", uint64_t{1} << static_cast<int>(
+                                nDataTables::ChangeDataFlag::CDF_WorldTreasureInfo)}}});
+  Deliver(pushes);
+}
+
+void ContinentServer::Impl::SendToAll(NotiID id, const base::Json& body, const Session* except) {
+  std::vector<uint8_t> frame;
+  if (std::string err = Notification(id, body, frame); !err.empty()) {
+    engine::log::Error("continent server: notification: " + err);
+    return;
+  }
+  for (auto& other : sessions)
+    if (other.get() != except) SendTo(*other, frame);
 }
 
 std::optional<base::Json> ContinentServer::Impl::PlayInvasion(Session& s, CommandID cmd) {

@@ -120,6 +120,11 @@ std::string ContinentServer::Impl::LoadFixture(const std::string& text,
     if (!it->is_object()) return "\"worldTreasureSkills\" is not an object";
     newTreasureSkills = *it;
   }
+  std::unique_ptr<WorldTreasures> newTreasures;
+  if (auto it = j.find("worldTreasures"); it != j.end()) {
+    newTreasures = std::make_unique<WorldTreasures>();
+    if (std::string err = newTreasures->Load(*it, Now()); !err.empty()) return err;
+  }
   std::optional<base::Json> newHolyWater;
   if (auto it = j.find("holyWaterRecharge"); it != j.end()) {
     if (!it->is_object() || !(*it)["seconds"].is_number_integer() ||
@@ -326,6 +331,10 @@ std::string ContinentServer::Impl::LoadFixture(const std::string& text,
   }
   if (newTreasureSkills) {
     treasureSkillsFixture = std::move(*newTreasureSkills);
+    treasureSkills.reset();
+  }
+  if (newTreasures) {
+    treasures = std::move(newTreasures);
     treasureSkills.reset();
   }
   if (newHolyWater) holyWaterRecharge = std::move(*newHolyWater);

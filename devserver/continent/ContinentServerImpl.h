@@ -49,6 +49,7 @@
 #include "devserver/continent/TroopWorkPlay.h"
 #include "devserver/continent/WonderPlay.h"
 #include "devserver/continent/WorldTreasureSkills.h"
+#include "devserver/continent/WorldTreasures.h"
 #include "devserver/continent/WreckPlay.h"
 #include "tables/DataTables.h"
 #include "tables/enums/ShopEventEnums.h"
@@ -532,6 +533,16 @@ struct ContinentServer::Impl {
   std::unique_ptr<WorldTreasureSkills> treasureSkills;
   std::optional<base::Json> PlayTreasureSkills(Session& s, CommandID cmd,
                                                const base::Json& request);
+  // The world treasures, when the fixture has "worldTreasures": their holders, the content's
+  // start and the history of takes and losses.
+  std::unique_ptr<WorldTreasures> treasures;
+  std::optional<base::Json> PlayTreasures(Session& s, CommandID cmd, const base::Json& request);
+  // The content's start reaches every lord.
+  void AdvanceTreasures();
+  // A lord's march beat another's town: the winner takes the loser's treasures.
+  void TakeTreasures(const std::string& winnerID, const std::string& loserID, int64_t when);
+  WorldTreasures::Holder TreasureOwner(const std::string& lordID);
+  void SendToAll(NotiID id, const base::Json& body, const Session* except = nullptr);
   std::optional<base::Json> PlayFlowers(Session& s, CommandID cmd, const base::Json& request);
   std::optional<base::Json> PlayDecorations(CommandID cmd);
   // The alliances' monster invasions, when the fixture plays them.

@@ -47,6 +47,8 @@ std::optional<base::Json> ContinentServer::Impl::PlayMoveOut(Session& s,
     return refuse(why);
   }
   world->LeaveContinent(lordID, true);
+  // A treasure does not leave with its holder.
+  if (treasures) treasures->LapseFrom(lordID, Now());
   engine::log::Info("continent server: " + lordID + " moved to continent " +
                     std::to_string(move.continent));
   for (auto& other : sessions)
@@ -113,6 +115,8 @@ void ContinentServer::Impl::StartWorld() {
     const ContinentLords::Lord* lord = lords.FindLord(lordID);
     Rankings().ScoreFight(lordID, lord ? lord->allianceUUID : std::string(), foType, killed);
   };
+  world->townBeaten = [this](const std::string& winnerID, const std::string& loserID,
+                             int64_t when) { TakeTreasures(winnerID, loserID, when); };
   world->scoreInvasion = [this](const std::string& lordID, int stage, const base::Json& wave,
                                 const base::Json& left) {
     const ContinentLords::Lord* lord = lords.FindLord(lordID);

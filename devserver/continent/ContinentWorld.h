@@ -73,6 +73,9 @@ class ContinentWorld {
   // `killed` (UnitObj list; a rally's kills come with its leader's march): the rankings count it.
   std::function<void(const std::string& lordID, uint16_t foType, const base::Json& killed)>
       scoreFight;
+  // A lord's march beat the town of `loserID` (a lord of the continent, this world's or not).
+  std::function<void(const std::string& winnerID, const std::string& loserID, int64_t when)>
+      townBeaten;
   // An invasion wave of `stage` fought at the lord's town: `wave` came, `left` of it is left
   // (UnitObj lists). Answers the report's figures the rankings give ("MyAddPoint",
   // "TotalPower", "RemainPower").

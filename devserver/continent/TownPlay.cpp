@@ -26,9 +26,11 @@ struct TownPlay::Tables {
 namespace {
 
 constexpr int64_t kSec = 1000000000;
-constexpr int kPeriodHammer = 2;      // BuildHammerType BHT_Period
-constexpr int kHeldWithoutTerm = 1;   // a prisoner's State without a running term
-constexpr int64_t kMostItems = 1000;  // far beyond any work, far below an overflow
+constexpr int kPeriodHammer = 2;                      // BuildHammerType BHT_Period
+constexpr int kHeldWithoutTerm = 1;                   // a prisoner's State without a running term
+constexpr int64_t kMostItems = 1000;                  // far beyond any work, far below an overflow
+constexpr int64_t kHistoryPage = 20;                  // the prison history's entries a page
+constexpr int kPGHTRelease = 2, kPGHTReleaseAll = 4;  // PlunderGreatmanHistoryType
 
 base::Json Error(const char* name) { return base::Json{{"Error", name}}; }
 
@@ -72,13 +74,27 @@ std::optional<base::Json> TownPlay::Reply(CommandID cmd, const base::Json& reque
     case CommandID::ReleaseImprisonmentBySlot:
       if (!load(prisoners_, CommandID::GetPrisonerInfoList, "PrisonerInfoList"))
         return std::nullopt;
-      return ReleaseBySlot(request, what);
+      return ReleaseBySlot(request, now, scripted, what);
     case CommandID::AllReleasedPrisoner:
       if (!load(prisoners_, CommandID::GetPrisonerInfoList, "PrisonerInfoList"))
         return std::nullopt;
-      return ReleaseAll(what);
+      return ReleaseAll(now, scripted, what);
     case CommandID::GetPrisonerInfoList:
       return prisoners_;
+    case CommandID::GetPrisonHistory: {
+      if (!history_) {
+        // The scripted history is the start while it is one list; until a release: scripted.
+        base::Json start = scripted(CommandID::GetPrisonHistory);
+        if (!ListOf(start, "TownPrisonResultList")) return std::nullopt;
+        history_ = std::move(start["TownPrisonResultList"]);
+      }
+      const int64_t page = std::max<int64_t>(0, request.value("Page", int64_t{0}));
+      const auto size = static_cast<int64_t>(history_->size());
+      base::Json entries = base::Json::array();
+      for (int64_t i = page * kHistoryPage; i < size && i < (page + 1) * kHistoryPage; ++i)
+        entries.push_back((*history_)[static_cast<std::size_t>(i)]);
+      return base::Json{{"TownPrisonResultList", std::move(entries)}};
+    }
     case CommandID::RiseSpirit:
     case CommandID::RiseSpiritWithGoldCoin: {
       const bool coins = cmd == CommandID::RiseSpirit && request.value("IsUseCoint", false);
@@ -170,7 +186,17 @@ base::Json TownPlay::ExtendRental(const base::Json& request, int64_t now, base::
   return base::Json{{"ActiveEndTick", activeEnd}};
 }
 
-base::Json TownPlay::ReleaseBySlot(const base::Json& request, std::string* what) {
+void TownPlay::Record(base::Json entry, const Scripted& scripted) {
+  if (!history_) {
+    base::Json start = scripted(CommandID::GetPrisonHistory);
+    history_ = ListOf(start, "TownPrisonResultList") ? std::move(start["TownPrisonResultList"])
+                                                     : base::Json::array();
+  }
+  history_->insert(history_->begin(), std::move(entry));
+}
+
+base::Json TownPlay::ReleaseBySlot(const base::Json& request, int64_t now, const Scripted& scripted,
+                                   std::string* what) {
   base::Json* list = ListOf(*prisoners_, "PrisonerInfoList");
   const int slot = request.value("Slot", 0);
   if (!list) return Error("EC_InvalidParam");
@@ -181,11 +207,20 @@ base::Json TownPlay::ReleaseBySlot(const base::Json& request, std::string* what)
   if (what)
     *what = "released the prisoner of slot " + std::to_string(slot) + ", " +
             it->value("GreatmanOwnerNickname", std::string()) + "'s great man";
+  const int64_t since = it->value("PlunderStartTick", int64_t{0});
+  Record(base::Json{{"HistoryType", kPGHTRelease},
+                    {"HistoryTime", now},
+                    {"GreatmanType", it->value("GreatmanType", 0)},
+                    {"GreatmanOwnerNickname", it->value("GreatmanOwnerNickname", std::string())},
+                    {"GreatmanOwnerAllianceInitial",
+                     it->value("GreatmanOwnerAllianceInitial", std::string())},
+                    {"PlunderdDur", since > 0 && now > since ? (now - since) / kSec : 0}},
+         scripted);
   list->erase(it);
   return base::Json::object();
 }
 
-base::Json TownPlay::ReleaseAll(std::string* what) {
+base::Json TownPlay::ReleaseAll(int64_t now, const Scripted& scripted, std::string* what) {
   base::Json* list = ListOf(*prisoners_, "PrisonerInfoList");
   if (!list) return Error("EC_InvalidParam");
   const std::size_t before = list->size();
@@ -196,6 +231,10 @@ base::Json TownPlay::ReleaseAll(std::string* what) {
                              }),
               list->end());
   if (before == list->size()) return Error("EC_InvalidObjectState");
+  Record(base::Json{{"HistoryType", kPGHTReleaseAll},
+                    {"HistoryTime", now},
+                    {"ReleasedCnt", static_cast<int32_t>(before - list->size())}},
+         scripted);
   if (what)
     *what = "released all prisoners with a term: " + std::to_string(before - list->size()) + ", " +
             std::to_string(list->size()) + " held";

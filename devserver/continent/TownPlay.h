@@ -1,5 +1,6 @@
 // One lord's town state that the continent server changes by the lord's own commands: the
-// rental of the period work slot bought with gold, the prisoners held and released, and the
+// rental of the period work slot bought with gold, the prisoners held and released (and the
+// prison's history of it, newest first, paged as the client asks), and the
 // spirits of the resting place revived with holy water or gold or dismissed (and its holy water
 // recharged, when set), and the wounded
 // units waiting in the hospital dismissed. Until
@@ -56,8 +57,11 @@ class TownPlay {
  private:
   base::Json ExtendRental(const base::Json& request, int64_t now, base::Json* wallet,
                           std::string* what);
-  base::Json ReleaseBySlot(const base::Json& request, std::string* what);
-  base::Json ReleaseAll(std::string* what);
+  base::Json ReleaseBySlot(const base::Json& request, int64_t now, const Scripted& scripted,
+                           std::string* what);
+  base::Json ReleaseAll(int64_t now, const Scripted& scripted, std::string* what);
+  // A TownPrisonResult entry on top of the prison's history.
+  void Record(base::Json entry, const Scripted& scripted);
   enum class Pay { HolyWater, Gold, Coins };
   base::Json Revive(const base::Json& request, Pay pay, base::Json& wallet, std::string* what);
   base::Json DismissSpirits(const base::Json& request, std::string* what);
@@ -70,6 +74,7 @@ class TownPlay {
 
   std::optional<base::Json> hammers_;    // the MyHammerInfo reply, once a rental was bought
   std::optional<base::Json> prisoners_;  // the GetPrisonerInfoList reply, once one was released
+  std::optional<base::Json> history_;    // the TownPrisonResult list, newest first
   std::optional<base::Json> resting_;    // the GetRestingPlaceInfo reply, once one was revived
   std::optional<base::Json> wall_;  // the MyTownInfo reply, once the wall was repaired or put out
   std::optional<base::Json> treatment_;  // the MyTownTreatmentInfo reply, once one was dismissed

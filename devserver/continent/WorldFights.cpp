@@ -557,6 +557,8 @@ void ContinentWorld::Fought(March& m, int64_t when, Pushes& out) {
   m.units = outcome.attackerRemain;
   Merge(m.cargo, outcome.plunder, +1);
   Emit(out, m.lordID, NotiID::FieldBattleResult, result);
+  if (townBattle && outcome.attackerWins && townBeaten && target && target->contains("LordID"))
+    townBeaten(m.lordID, target->value("LordID", std::string()), when);
   if (!defender) return;
   // The defender: troops and resources lost, the sighting over, the report in their mailbox.
   As(defender->lordID);

@@ -50,15 +50,26 @@ void WorldTreasureSkills::Load(const base::Json& treasureInfo, const base::Json&
         slots_.push_back(s);
       }
   }
+  SetOwners(treasureInfo);
+  if (settings.is_object()) {
+    durationSeconds_ = std::max<int64_t>(1, settings.value("durationSeconds", durationSeconds_));
+    uses_ = std::max<int32_t>(1, settings.value("uses", uses_));
+  }
+}
+
+void WorldTreasureSkills::SetOwners(const base::Json& treasureInfo) {
+  owners_.clear();
   if (treasureInfo.is_object() && treasureInfo.contains("OwnerInfos") &&
       treasureInfo["OwnerInfos"].is_array())
     for (const auto& o : treasureInfo["OwnerInfos"])
       if (o.is_object() && o.contains("OwnerUUID") && o["OwnerUUID"].is_string())
         owners_.emplace_back(Number(o, "WorldTreasureType"), o["OwnerUUID"].get<std::string>());
-  if (settings.is_object()) {
-    durationSeconds_ = std::max<int64_t>(1, settings.value("durationSeconds", durationSeconds_));
-    uses_ = std::max<int32_t>(1, settings.value("uses", uses_));
-  }
+}
+
+std::optional<base::Json> WorldTreasureSkills::TakeUse() {
+  std::optional<base::Json> used = std::move(used_);
+  used_.reset();
+  return used;
 }
 
 bool WorldTreasureSkills::Holds(const std::string& lordID, int treasure) const {
@@ -107,6 +118,13 @@ base::Json WorldTreasureSkills::Use(const std::string& lordID, const base::Json&
   if (!s) return Refusal("EC_InvalidParam");
   if (!Holds(lordID, treasure)) return Refusal("EC_ActionProhibited");
   const bool modeOn = request.value("IsModeOn", false);
+  const base::Json target =
+      request.contains("Pos") && request["Pos"].is_array() ? request["Pos"] : base::Json::array();
+  const auto used = [&] {
+    used_ = base::Json{
+        {"WorldTreasureSkillType", s->skill}, {"EffectType", s->activeEffect}, {"Pos", target}};
+    return base::Json::object();
+  };
   const bool duration =
       s->group == static_cast<int>(WorldTreasureSkillTypeGroup::WTSTG_DurationActive);
   if (s->group == static_cast<int>(WorldTreasureSkillTypeGroup::WTSTG_Passive) ||
@@ -120,7 +138,7 @@ base::Json WorldTreasureSkills::Use(const std::string& lordID, const base::Json&
       if (Number(d, "DurationActiveSkillType") == s->durationType &&
           d.value("EndTick", int64_t{0}) >= now && Number(d, "RemainCount") > 0) {
         d["RemainCount"] = Number(d, "RemainCount") - 1;
-        return base::Json::object();
+        return used();
       }
     return Refusal("EC_ActionProhibited");
   }
@@ -139,8 +157,10 @@ base::Json WorldTreasureSkills::Use(const std::string& lordID, const base::Json&
                               {"StartTick", now},
                               {"EndTick", now + durationSeconds_ * kSec},
                               {"RemainCount", uses_}});
+    // Switched on: the aimed uses are what others see.
+    return base::Json::object();
   }
-  return base::Json::object();
+  return used();
 }
 
 }  // namespace devserver

@@ -31,9 +31,14 @@ class WorldTreasureSkills {
   // `treasureInfo` is the scripted GetWorldTreasureInfo reply (its OwnerInfos say who holds
   // what); `settings` the fixture's "worldTreasureSkills" object, if any.
   void Load(const base::Json& treasureInfo, const base::Json& settings);
+  // Who holds what now (a GetWorldTreasureInfo reply): a treasure taken changes its skills' user.
+  void SetOwners(const base::Json& treasureInfo);
   // The reply of 455, 456 or 457 for the lord; none for other commands.
   std::optional<base::Json> Reply(const std::string& lordID, packet_client2continent::CommandID cmd,
                                   const base::Json& request, int64_t now);
+  // The last use that succeeded, once, as the WorldTreasureUseSkill others hear of: the skill,
+  // its effect and the request's target ("Pos" empty when it named none).
+  std::optional<base::Json> TakeUse();
 
  private:
   struct Slot {
@@ -52,6 +57,7 @@ class WorldTreasureSkills {
   int64_t durationSeconds_ = 600;
   int32_t uses_ = 3;
   int64_t serial_ = 0;
+  std::optional<base::Json> used_;
 };
 
 }  // namespace devserver

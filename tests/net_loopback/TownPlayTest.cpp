@@ -36,6 +36,7 @@ class TownPlayTest : public ::testing::Test {
 
   std::optional<base::Json> Ask(CommandID cmd, const base::Json& request) {
     return play_.Reply(cmd, request, kTownNow, wallet_, [this](CommandID c) {
+      if (c == CommandID::GetPrisonHistory) return history_;
       ++scriptedReads_;
       return c == CommandID::MyHammerInfo ? hammers_ : prisoners_;
     });
@@ -64,6 +65,7 @@ class TownPlayTest : public ::testing::Test {
                             {{{"PrisonerSlotIndex", 1}, {"State", 1}},
                              {{"PrisonerSlotIndex", 2}, {"State", 2}},
                              {{"PrisonerSlotIndex", 3}, {"State", 2}}}}};
+  base::Json history_ = base::Json::object();  // none scripted
   int scriptedReads_ = 0;
 };
 
@@ -107,6 +109,35 @@ TEST_F(TownPlayTest, ReleasesTakePrisonersByTheirSlotAndAllButThoseHeldWithoutAT
   EXPECT_FALSE(Ask(CommandID::ReleaseImprisonmentBySlot, {{"Slot", 1}})->contains("Error"));
   EXPECT_EQ(Held(), 0u);
   EXPECT_EQ(scriptedReads_, 1);  // the scripted list is read once, then played here
+}
+
+// The prison's history pages by 20 from the scripted one, each release on top; a refused
+// release writes nothing.
+TEST_F(TownPlayTest, ReleasesGoOnTopOfThePrisonHistoryPagedByTwenty) {
+  history_ = {{"TownPrisonResultList", base::Json::array()}};
+  for (int i = 0; i < 20; ++i)
+    history_["TownPrisonResultList"].push_back({{"HistoryType", 1}, {"GreatmanType", 1}});
+  prisoners_["PrisonerInfoList"][1]["PlunderStartTick"] = kTownNow - 7200 * kTownPlaySec;
+  prisoners_["PrisonerInfoList"][1]["GreatmanOwnerNickname"] = "Grimbold";
+  const auto page = [&](int n) {
+    return (*Ask(CommandID::GetPrisonHistory, {{"Page", n}}))["TownPrisonResultList"];
+  };
+  EXPECT_EQ(page(0).size(), 20u);
+  EXPECT_TRUE(page(1).empty());
+
+  Ask(CommandID::ReleaseImprisonmentBySlot, {{"Slot", 9}});  // refused
+  Ask(CommandID::ReleaseImprisonmentBySlot, {{"Slot", 2}});
+  Ask(CommandID::AllReleasedPrisoner, {});
+  const base::Json first = page(0);
+  ASSERT_EQ(first.size(), 20u);
+  EXPECT_EQ(first[0]["HistoryType"], 4);  // the release of all, newest
+  EXPECT_EQ(first[0]["ReleasedCnt"], 1);
+  EXPECT_EQ(first[0]["HistoryTime"], kTownNow);
+  EXPECT_EQ(first[1]["HistoryType"], 2);
+  EXPECT_EQ(first[1]["GreatmanOwnerNickname"], "Grimbold");
+  EXPECT_EQ(first[1]["PlunderdDur"], 7200);  // seconds held
+  EXPECT_EQ(page(1).size(), 2u);             // the scripted ones pushed down
+  EXPECT_EQ(page(-1).size(), 20u);
 }
 
 TEST_F(TownPlayTest, ARevivalSpendsHolyWaterAndGoldForTheLackAndSendsTheUnitsToTown) {

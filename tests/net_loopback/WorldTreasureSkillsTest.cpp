@@ -69,4 +69,35 @@ TEST_F(WorldTreasureSkillsTest, TheHolderUsesEachSlotOncePerCoolDownAndAimsWhile
   EXPECT_EQ((*duration)["DurationActiveList"][0].value("EndTick", int64_t{0}), kNow + 60 * kSec);
 }
 
+// What the other lords hear: a use that went through, aimed where the request said; a refusal or
+// the duration skill's switching on is none.
+TEST_F(WorldTreasureSkillsTest, OnlyAUseThatWentThroughIsHeardOnce) {
+  devserver::WorldTreasureSkills skills;
+  skills.Load(
+      base::Json::parse(R"({"OwnerInfos": [{"OwnerUUID": "lord-a", "WorldTreasureType": 1}]})"),
+      base::Json::object());
+  skills.Reply("lord-b", CommandID::UseWorldTreasureSkill, Use(1, false), kNow);
+  EXPECT_FALSE(skills.TakeUse());
+  skills.Reply("lord-a", CommandID::UseWorldTreasureSkill, Use(2, true), kNow);
+  EXPECT_FALSE(skills.TakeUse());
+  base::Json aimed = Use(2, false);
+  aimed["Pos"] = {508, 496};
+  skills.Reply("lord-a", CommandID::UseWorldTreasureSkill, aimed, kNow + kSec);
+  const auto heard = skills.TakeUse();
+  ASSERT_TRUE(heard);
+  EXPECT_EQ((*heard)["Pos"], (base::Json{508, 496}));
+  EXPECT_NE((*heard).value("WorldTreasureSkillType", 0), 0);
+  EXPECT_FALSE(skills.TakeUse());
+
+  // A new holder uses the skills; the old one no longer does.
+  skills.SetOwners(
+      base::Json::parse(R"({"OwnerInfos": [{"OwnerUUID": "lord-b", "WorldTreasureType": 1}]})"));
+  skills.Reply("lord-b", CommandID::UseWorldTreasureSkill, Use(1, false), kNow);
+  const auto buff = skills.TakeUse();
+  ASSERT_TRUE(buff);
+  EXPECT_TRUE((*buff)["Pos"].empty());  // the server puts the holder's town
+  skills.Reply("lord-a", CommandID::UseWorldTreasureSkill, Use(1, false), kNow);
+  EXPECT_FALSE(skills.TakeUse());
+}
+
 }  // namespace
