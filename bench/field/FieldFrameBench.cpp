@@ -278,6 +278,7 @@ struct WorldMap {
   const Scene* shown = nullptr;
   std::string error;  // why the map did not show its scene
   int framesSinceIcons = 0;
+  long long castsBetweenFrames = 0;  // made by raising the icons, outside the timed frames
 
   WorldMap() {
     core::GameData::Reset();
@@ -358,7 +359,11 @@ struct WorldMap {
   // One timed frame; the icons are raised again between frames, outside the time. Kept out of
   // line so that a profiler can collect it alone (valgrind --toggle-collect='*TimedFrame*').
   [[gnu::noinline]] double TimedFrame() {
-    if (++framesSinceIcons >= 90) RaiseBattleIcons();
+    if (++framesSinceIcons >= 90) {
+      const long long casts0 = bench::DynamicCasts();
+      RaiseBattleIcons();
+      castsBetweenFrames += bench::DynamicCasts() - casts0;
+    }
     const double cpu0 = ThreadCpuSeconds();
     Frame();
     return ThreadCpuSeconds() - cpu0;
@@ -387,7 +392,13 @@ void RunScene(benchmark::State& state, const Scene& scene, const std::string& sc
   if (!sceneError.empty()) return state.SkipWithError(sceneError.c_str());
   m.Show(scene);
   if (!m.error.empty()) return state.SkipWithError(m.error.c_str());
+  const long long casts0 = bench::DynamicCasts();
+  m.castsBetweenFrames = 0;
   bench::TimeFrames(state, [&m] { return m.TimedFrame(); });
+  // The frames' own casts: raising the icons between them is not a frame's work.
+  state.counters["casts/frame"] =
+      static_cast<double>(bench::DynamicCasts() - casts0 - m.castsBetweenFrames) /
+      static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
   state.counters["objects"] = m.Shown();
   state.counters["marches"] = static_cast<double>(field::FieldMarches::Objects().size());
   state.counters["battle_icons"] = m.BattleIcons();
