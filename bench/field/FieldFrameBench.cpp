@@ -8,7 +8,7 @@
 // The anchor is a frame of an engine that holds nothing, timed before and after each scene:
 // "x_empty" is the scene's frame over it. All time the main thread's CPU. A steady frame of a
 // scene (nothing raised, shown or hidden since the last one) finds what it needs without
-// dynamic_cast; the crowded screen's benchmark fails when one does.
+// dynamic_cast; a scene's benchmark fails when one does.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -278,6 +278,7 @@ struct WorldMap {
   const Scene* shown = nullptr;
   std::string error;  // why the map did not show its scene
   int framesSinceIcons = 0;
+  long long castsBetweenFrames = 0;  // made by raising the icons, outside the timed frames
 
   WorldMap() {
     core::GameData::Reset();
@@ -358,7 +359,11 @@ struct WorldMap {
   // One timed frame; the icons are raised again between frames, outside the time. Kept out of
   // line so that a profiler can collect it alone (valgrind --toggle-collect='*TimedFrame*').
   [[gnu::noinline]] double TimedFrame() {
-    if (++framesSinceIcons >= 90) RaiseBattleIcons();
+    if (++framesSinceIcons >= 90) {
+      const long long casts0 = bench::DynamicCasts();
+      RaiseBattleIcons();
+      castsBetweenFrames += bench::DynamicCasts() - casts0;
+    }
     const double cpu0 = ThreadCpuSeconds();
     Frame();
     return ThreadCpuSeconds() - cpu0;
@@ -387,10 +392,29 @@ void RunScene(benchmark::State& state, const Scene& scene, const std::string& sc
   if (!sceneError.empty()) return state.SkipWithError(sceneError.c_str());
   m.Show(scene);
   if (!m.error.empty()) return state.SkipWithError(m.error.c_str());
+  const long long casts0 = bench::DynamicCasts();
+  m.castsBetweenFrames = 0;
   bench::TimeFrames(state, [&m] { return m.TimedFrame(); });
+  // The frames' own casts: raising the icons between them is not a frame's work.
+  state.counters["casts/frame"] =
+      static_cast<double>(bench::DynamicCasts() - casts0 - m.castsBetweenFrames) /
+      static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
   state.counters["objects"] = m.Shown();
   state.counters["marches"] = static_cast<double>(field::FieldMarches::Objects().size());
   state.counters["battle_icons"] = m.BattleIcons();
+  // Steady frames, the icons neither raised nor timed out among them: what a frame needs was
+  // found when it appeared.
+  m.RaiseBattleIcons();
+  for (int i = 0; i < 5; ++i) m.Frame();
+  const long long before = bench::DynamicCasts();
+  bench::WatchDynamicCasts(true);
+  for (int i = 0; i < 30; ++i) m.Frame();
+  bench::WatchDynamicCasts(false);
+  if (const long long casts = bench::DynamicCasts() - before; casts > 0) {
+    static std::string why;
+    why = "30 steady frames of the scene made " + std::to_string(casts) + " dynamic_cast calls";
+    state.SkipWithError(why.c_str());
+  }
 }
 
 void BM_FieldFrame_SampleWorld(benchmark::State& state) {
@@ -403,22 +427,6 @@ BENCHMARK(BM_FieldFrame_SampleWorld)->UseManualTime();
 void BM_FieldFrame_CrowdedScreen(benchmark::State& state) {
   static const Scene scene = CrowdedScreen();
   RunScene(state, scene, {});
-  if (state.error_occurred()) return;
-  // Steady frames, the icons neither raised nor timed out among them: what a frame needs was
-  // found when it appeared.
-  WorldMap& m = TheMap();
-  m.RaiseBattleIcons();
-  for (int i = 0; i < 5; ++i) m.Frame();
-  const long long before = bench::DynamicCasts();
-  bench::WatchDynamicCasts(true);
-  for (int i = 0; i < 30; ++i) m.Frame();
-  bench::WatchDynamicCasts(false);
-  if (const long long casts = bench::DynamicCasts() - before; casts > 0) {
-    static std::string why;
-    why = "30 steady frames of the crowded screen made " + std::to_string(casts) +
-          " dynamic_cast calls";
-    state.SkipWithError(why.c_str());
-  }
 }
 BENCHMARK(BM_FieldFrame_CrowdedScreen)->UseManualTime();
 

@@ -3,17 +3,48 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/UpdatePass.h"
 
 namespace engine {
 
+float Animation::PlayTime::Now() const {
+  return engine_ ? landed_ + static_cast<float>(engine_->Time() - since_) : landed_;
+}
+
+void Animation::PlayTime::Coast(const Engine& engine) {
+  landed_ = Now();
+  engine_ = &engine;
+  since_ = engine.Time();
+}
+
+bool Animation::Steady() const {
+  const AnimationClip* clip = currentClip_.get();
+  return clip && fade_ <= 0 && clip->wrapMode != WrapMode::Once &&
+         clip->wrapMode != WrapMode::Default;
+}
+
+void Animation::Land() {
+  if (!time_.Coasting()) return;
+  time_.Land();
+  Engine& engine = GetEngine();
+  // Its Update would still have come in this pass: the next one makes the frame's time up.
+  if (UpdateTurnAhead(*this)) {
+    owed_ = engine.DeltaTime();
+    owedFrame_ = engine.FrameCount();
+  }
+  ResumeUpdate();
+}
+
 void Animation::AddClip(std::shared_ptr<AnimationClip> clip) {
   if (!clip) return;
+  Land();
   RemoveClip(clip->name);
   if (!current_.empty() && clip->name == current_) currentClip_ = clip;
   clips_.push_back(std::move(clip));
 }
 
 void Animation::RemoveClip(const std::string& name) {
+  Land();
   std::erase_if(clips_, [&](const auto& c) { return c->name == name; });
   if (!current_.empty() && name == current_) currentClip_.reset();
 }
@@ -39,7 +70,7 @@ void Animation::Begin(const std::string& name) {
   if (!current_.empty()) End();
   current_ = name;
   currentClip_ = GetClip(name);
-  time_ = 0;
+  time_.Set(0);
   if (onStateEnter) onStateEnter(name);
 }
 
@@ -47,7 +78,7 @@ void Animation::End() {
   std::string ended = std::move(current_);
   current_.clear();
   currentClip_.reset();
-  time_ = 0;
+  time_.Set(0);
   fade_ = 0;
   if (onStateExit && !ended.empty()) onStateExit(ended);
 }
@@ -59,6 +90,7 @@ bool Animation::Play() {
 
 bool Animation::Play(const std::string& name) {
   if (!GetClip(name)) return false;
+  Land();
   queue_.clear();
   fade_ = 0;
   Begin(name);
@@ -73,6 +105,7 @@ bool Animation::CrossFade(const std::string& name, float fadeLength) {
 
 bool Animation::PlayQueued(const std::string& name) {
   if (!GetClip(name)) return false;
+  Land();
   if (current_.empty()) {
     Begin(name);
   } else {
@@ -82,6 +115,7 @@ bool Animation::PlayQueued(const std::string& name) {
 }
 
 void Animation::Stop() {
+  Land();
   queue_.clear();
   End();
 }
@@ -92,7 +126,8 @@ void Animation::Stop(const std::string& name) {
 
 void Animation::Advance(float dt) {
   if (current_.empty() || dt <= 0) return;
-  time_ += dt;
+  Land();
+  time_.Add(dt);
   fade_ = std::max(0.f, fade_ - dt);
   const AnimationClip* clip = currentClip_.get();
   if (!clip) {
@@ -100,14 +135,14 @@ void Animation::Advance(float dt) {
     return;
   }
   bool ends = clip->wrapMode == WrapMode::Once || clip->wrapMode == WrapMode::Default;
-  if (ends && time_ >= clip->length) {
-    float over = time_ - clip->length;
+  if (ends && time_.Now() >= clip->length) {
+    float over = time_.Now() - clip->length;
     End();
     if (!queue_.empty()) {
       std::string next = queue_.front();
       queue_.pop_front();
       Begin(next);
-      time_ = over;
+      time_.Set(over);
     }
   }
 }
@@ -118,6 +153,16 @@ void Animation::OnEnable() {
 
 void Animation::OnDisable() { Stop(); }
 
-void Animation::Update() { Advance(GetEngine().DeltaTime()); }
+void Animation::Update() {
+  Engine& engine = GetEngine();
+  float dt = engine.DeltaTime();
+  if (owed_ > 0 && owedFrame_ + 1 == engine.FrameCount()) dt += owed_;
+  owed_ = 0;
+  Advance(dt);
+  if (Steady()) {
+    time_.Coast(engine);
+    PauseUpdate();
+  }
+}
 
 }  // namespace engine

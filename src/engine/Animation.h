@@ -10,8 +10,14 @@
 //
 // State notifications: onStateEnter when a clip starts, onStateExit when it ends or is
 // replaced or stopped. Looping clips never end by themselves.
+//
+// A clip that cannot end (looping, ping-pong, clamped) with no fade in progress coasts: the
+// component leaves the frame's Update pass and its time is read off the engine's scaled time,
+// so hundreds of walking figures cost nothing a frame. Any call that changes the state lands
+// the time first and brings the Update back.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -64,7 +70,9 @@ class Animation : public Clonable<Animation> {
   bool IsPlaying() const { return !current_.empty(); }
   bool IsPlaying(const std::string& name) const { return current_ == name; }
   const std::string& CurrentClip() const { return current_; }
-  float CurrentTime() const { return time_; }
+  float CurrentTime() const { return time_.Now(); }
+  // Coasting: out of the Update pass until the state changes.
+  bool Coasting() const { return time_.Coasting(); }
   // Fade in progress after CrossFade (seconds left); 0 otherwise.
   float FadeRemaining() const { return fade_; }
   // Length of a clip by name, 0 for an unknown one.
@@ -79,15 +87,52 @@ class Animation : public Clonable<Animation> {
   void Update() override;
 
  private:
+  // The playing clip's time. While coasting it is the time landed plus the engine's scaled time
+  // since; a copy (Instantiate) takes the time reached and does not coast.
+  class PlayTime {
+   public:
+    PlayTime() = default;
+    PlayTime(const PlayTime& other) : landed_(other.Now()) {}
+    PlayTime& operator=(const PlayTime& other) {
+      landed_ = other.Now();
+      engine_ = nullptr;
+      return *this;
+    }
+    float Now() const;
+    bool Coasting() const { return engine_ != nullptr; }
+    void Coast(const Engine& engine);
+    void Land() {
+      landed_ = Now();
+      engine_ = nullptr;
+    }
+    void Set(float t) {
+      landed_ = t;
+      engine_ = nullptr;
+    }
+    void Add(float dt) { landed_ += dt; }
+
+   private:
+    float landed_ = 0;
+    double since_ = 0;
+    const Engine* engine_ = nullptr;
+  };
+
   void Begin(const std::string& name);
   void End();
+  // Before a change of state: the coasted time landed, the Update back.
+  void Land();
+  // The clip cannot end and nothing fades: nothing a frame would do changes what it shows.
+  bool Steady() const;
   std::vector<std::shared_ptr<AnimationClip>> clips_;
   std::string defaultClip_;
   std::string current_;
   // The playing clip, held so that a frame's advance needs no lookup by name.
   std::shared_ptr<AnimationClip> currentClip_;
-  float time_ = 0;
+  PlayTime time_;
   float fade_ = 0;
+  // Landed during the Update pass before this component's turn: the frame's time it missed.
+  float owed_ = 0;
+  int64_t owedFrame_ = 0;
   std::deque<std::string> queue_;
 };
 

@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Screen.h"
+#include "engine/UpdatePass.h"
 
 namespace engine {
 
@@ -25,6 +26,14 @@ std::vector<Engine*>& LiveEngines() {
   static std::vector<Engine*> engines;
   return engines;
 }
+
+// The Update pass running now: its engine and the creation serial of the component in its
+// Update (none outside the pass; frames never nest).
+const Engine* updatingEngine = nullptr;
+uint64_t updatingSerial = 0;
+// A component's creation serial, read where the engine's access to it holds (set once by the
+// first engine).
+uint64_t (*serialOf)(const Component&) = nullptr;
 
 // More fixed steps than this in one frame are dropped, so that one long frame (a paused
 // debugger, a 120-second test step) cannot stall the next ones.
@@ -71,6 +80,7 @@ Engine::Engine(Clock& clock)
   start_ = clock.Now();
   lastNow_ = start_;
   LiveEngines().push_back(this);
+  serialOf = [](const Component& c) { return c.serial_; };
 }
 
 Engine::~Engine() {
@@ -565,9 +575,14 @@ void Engine::Frame() {
 
   // 6. Update.
   JoinResumedUpdates();
+  updatingEngine = this;
   pass(updaters_, [](Component* c) {
-    if (!c->updatePaused_) Guarded(c, "Update", [c] { c->Update(); });
+    if (c->updatePaused_) return;
+    updatingSerial = c->serial_;
+    Guarded(c, "Update", [c] { c->Update(); });
   });
+  updatingEngine = nullptr;
+  updatingSerial = 0;
   JoinResumedUpdates();
 
   // 7. Routines and delayed calls.
@@ -582,6 +597,10 @@ void Engine::Frame() {
   // 9. Deferred destruction.
   FreeDestroyed();
   inFrame_ = false;
+}
+
+bool UpdateTurnAhead(const Component& c) {
+  return updatingSerial != 0 && &c.GetEngine() == updatingEngine && serialOf(c) > updatingSerial;
 }
 
 void Engine::RunRealTime(const std::function<bool()>& keepRunning) {

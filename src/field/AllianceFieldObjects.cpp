@@ -457,7 +457,7 @@ void WonderObjectInfo::Update() {
           GU::BaseSec);
   const int64_t remain = base::SaturatingSub(end, ObservedTick());
   if (remain > 0) {
-    FieldPart<widgets::UILabel>(GetObject(), "protectInfo/protectTimeLabel")
+    protectTime_.On(GetObject(), "protectInfo/protectTimeLabel")
         ->SetText(GU::GetTimeTextUseNanoSec(remain));
     return;
   }
@@ -539,7 +539,7 @@ void PalaceObjectInfo::Update() {
   if (!summary || summary->IsStartSiege) return;
   const int64_t left =
       std::max<int64_t>(0, base::SaturatingSub(summary->SiegeNextTick, ObservedTick()));
-  FieldPart<widgets::UILabel>(GetObject(), "protectInfo/protectTimeLabel")
+  protectTime_.On(GetObject(), "protectInfo/protectTimeLabel")
       ->SetText(GU::GetTimeTextUseNanoSec(left));
 }
 

@@ -18,6 +18,7 @@
 #include "core/services/WorldViews.h"
 #include "engine/Routine.h"
 #include "field/BaseObject.h"
+#include "field/FieldParts.h"
 #include "protocol/BattleRecords.h"
 #include "protocol/FieldObjectRecords.h"
 #include "tables/enums/EffectEnums.h"
@@ -32,6 +33,10 @@ class FoodAnimation;
 class UnitAnimation;
 class FieldGreatmanAnimation;
 }  // namespace ui
+
+namespace widgets {
+class UILabel;
+}
 
 namespace field {
 
@@ -303,6 +308,9 @@ class WonderObjectInfo : public engine::Clonable<WonderObjectInfo, BaseObject> {
 
  protected:
   void Update() override;
+
+ private:
+  HeldFieldPart<widgets::UILabel> protectTime_;
 };
 
 class PalaceObjectInfo;
@@ -328,6 +336,9 @@ class PalaceObjectInfo : public engine::Clonable<PalaceObjectInfo, BaseObject> {
 
  protected:
   void Update() override;
+
+ private:
+  HeldFieldPart<widgets::UILabel> protectTime_;
 };
 
 class PalaceBallistaObjectInfo;
@@ -419,15 +430,6 @@ class AllianceBookmarkObject : public engine::Clonable<AllianceBookmarkObject> {
 // plain name tag stands in for kinds without a script of their own.
 BaseObject* AddFieldObjectScript(engine::Object& obj, const rules::FieldData& data);
 
-// A child of a field object by path, made segment by segment when missing.
-engine::Object* FieldChild(engine::Object& root, const std::string& name);
-// A child part of a field object: found by path, else made with the widget kind.
-template <class T>
-T* FieldPart(engine::Object& root, const std::string& name) {
-  engine::Object* o = FieldChild(root, name);
-  auto* c = o->template GetComponent<T>();
-  return c ? c : o->template AddComponent<T>();
-}
 // Plays a figure's clip (a soldier's attack, a worker's gathering) on its "Animation" child,
 // adding the clip on first use.
 void PlayFigureClip(engine::Object& figure, const std::string& clip);

@@ -326,7 +326,7 @@ void MarchActionBtn::Update() {
   const bool present = isMulti ? multi != nullptr : single != nullptr;
   if (present && Owner() != IFFT::IFFT_User) {
     const int64_t end = MarchRingEnd(isMulti ? multi->Line : single->Line);
-    FieldPart<widgets::UILabel>(GetObject(), "lbCoordinate")
+    lbCoordinate_.On(GetObject(), "lbCoordinate")
         ->SetText(GU::GetTimeTextUseNanoSec(end - ObservedServerTick()));
   }
   // A march that left the list or changed its state there is not the one the ring shows.

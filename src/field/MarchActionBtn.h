@@ -21,12 +21,17 @@
 #include <vector>
 
 #include "field/BaseTileActionBtn.h"
+#include "field/FieldParts.h"
 #include "tables/enums/WorldEnums.h"
 
 namespace packet_client2continent {
 struct FieldSingleMarch;
 struct FieldMultiMarch;
 }  // namespace packet_client2continent
+
+namespace widgets {
+class UILabel;
+}
 
 namespace field {
 
@@ -84,6 +89,8 @@ class MarchActionBtn : public engine::Clonable<MarchActionBtn, BaseTileActionBtn
   void SetStateLabel();
   void ReturnToShop();
   void Return_CB();
+
+  HeldFieldPart<widgets::UILabel> lbCoordinate_;  // the countdown a frame writes
 };
 
 // Fills the march objects' tap and the field HUD's ring hooks with this ring.

@@ -249,4 +249,68 @@ TEST_F(Services, AnimationFollowsItsClipReplacedOrRemovedWhilePlaying) {
   EXPECT_FALSE(anim->IsPlaying());
 }
 
+// A clip that cannot end leaves the frame's Update pass and reads its time off the engine's; a
+// fade keeps it updating until the fade is over, and a copy goes on from the time reached.
+TEST_F(Services, ALoopingClipCoastsWithTheEngineTime) {
+  engine::Object* o = engine.CreateObject("Walker");
+  auto* anim = o->AddComponent<engine::Animation>();
+  anim->AddClip(std::make_shared<engine::AnimationClip>("Walk", 1.f, engine::WrapMode::Loop));
+  ASSERT_TRUE(anim->Play("Walk"));
+  Step(0.125);
+  EXPECT_TRUE(anim->Coasting());
+  for (int i = 0; i < 3; ++i) Step(0.25);
+  EXPECT_FLOAT_EQ(anim->CurrentTime(), 0.875f);
+  engine::Object* copy = engine.Instantiate(*o);
+  auto* copied = copy->GetComponent<engine::Animation>();
+  EXPECT_FALSE(copied->Coasting());
+  EXPECT_FLOAT_EQ(copied->CurrentTime(), 0.875f);
+  ASSERT_TRUE(anim->CrossFade("Walk", 0.3f));
+  Step(0.25);
+  EXPECT_FALSE(anim->Coasting());
+  Step(0.25);
+  EXPECT_TRUE(anim->Coasting());
+  EXPECT_FLOAT_EQ(anim->CurrentTime(), 0.5f);
+  Step(0.25);
+  EXPECT_FLOAT_EQ(copied->CurrentTime(), 1.625f);
+  o->SetActive(false);
+  EXPECT_FALSE(anim->IsPlaying());
+  EXPECT_FALSE(anim->Coasting());
+}
+
+// A clip played over a coasting one ends on the frame it would have ended on had the animation
+// been updated all along: a caller earlier in the Update pass than the animation sees the
+// animation's update still come in that frame, a later one does not.
+TEST_F(Services, AClipPlayedOverACoastingOneEndsOnTime) {
+  struct Caller : engine::Component {
+    engine::Animation* anim = nullptr;
+    int64_t atFrame = 0;
+    void Update() override {
+      if (anim && GetEngine().FrameCount() == atFrame) anim->Play("Hit");
+    }
+  };
+  for (const bool early : {true, false}) {
+    SCOPED_TRACE(early ? "caller before the animation" : "caller after the animation");
+    engine::Engine e{clock};
+    auto* before = e.CreateObject("Before")->AddComponent<Caller>();
+    auto* anim = e.CreateObject("Anim")->AddComponent<engine::Animation>();
+    auto* after = e.CreateObject("After")->AddComponent<Caller>();
+    anim->AddClip(std::make_shared<engine::AnimationClip>("Walk", 1.f, engine::WrapMode::Loop));
+    anim->AddClip(std::make_shared<engine::AnimationClip>("Hit", 0.5f));
+    anim->PlayQueued("Walk");
+    int64_t ended = 0;
+    anim->onStateExit = [&](const std::string& c) {
+      if (c == "Hit") ended = e.FrameCount();
+    };
+    Caller* caller = early ? before : after;
+    caller->anim = anim;
+    caller->atFrame = 5;
+    for (int i = 0; i < 12; ++i) {
+      clock.Advance(0.125);
+      e.Frame();
+    }
+    // Four steps of 0.125 s after the play, the first of them in the play's own frame or not.
+    EXPECT_EQ(ended, early ? 8 : 9);
+  }
+}
+
 }  // namespace
