@@ -88,6 +88,21 @@ std::string ContinentServer::Impl::LoadFixture(const std::string& text,
     if (std::string err = RankingPlay().Load(*it); !err.empty()) return err;
     newRankings = *it;
   }
+  // More lords on the continent, each only a name the searches and lists find.
+  std::vector<ContinentLords::Lord> newRoster;
+  if (auto it = j.find("roster"); it != j.end()) {
+    if (!it->is_array()) return "roster: not a list of {\"LordID\", \"Nickname\"}";
+    for (const auto& l : *it) {
+      if (!l.is_object() || !l.value("LordID", base::Json()).is_string() ||
+          !l.value("Nickname", base::Json()).is_string())
+        return "roster: a lord is not {\"LordID\", \"Nickname\"}";
+      ContinentLords::Lord lord;
+      lord.lordID = l["LordID"].get<std::string>();
+      lord.nickname = l["Nickname"].get<std::string>();
+      if (lord.lordID.empty()) return "roster: a lord needs a LordID";
+      newRoster.push_back(std::move(lord));
+    }
+  }
   base::Json newOtherLords = base::Json::object();
   if (auto it = j.find("otherLords"); it != j.end()) {
     if (!it->is_object()) return "otherLords: not an object of lords by id";
@@ -321,6 +336,11 @@ std::string ContinentServer::Impl::LoadFixture(const std::string& text,
   }
   if (newMissionEvents) missionEvents = std::move(newMissionEvents);
   for (const auto& [id, state] : newOtherLords.items()) otherLords[id] = state;
+  if (!newRoster.empty())
+    asio::post(io, [this, roster = std::move(newRoster)] {
+      for (const auto& lord : roster) lords.AddLord(lord, base::Json::array(), {});
+    });
+
   if (newRankings) {
     rankingFixture = std::move(*newRankings);
     rankings.reset();

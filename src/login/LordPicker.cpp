@@ -79,6 +79,15 @@ void SelectLordPopup::Awake() {
     grid->arrangement = widgets::Arrangement::Vertical;
     grid->cellHeight = 110;
   }
+  if (scrollView.Synthesized()) {
+    // The list area clips what scrolls past its edges, and drags move it up and down.
+    engine::Object& area = scrollView->GetObject();
+    auto* panel = area.GetComponent<widgets::UIPanel>();
+    if (!panel) panel = area.AddComponent<widgets::UIPanel>();
+    panel->clipping = widgets::Clipping::SoftClip;
+    panel->baseClipRegion = {0, 0, 640, 640};
+    scrollView->movement = widgets::Movement::Vertical;
+  }
   if (topMarker.Synthesized()) topMarker->SetLocalPosition({0, 320, 0});
   if (bottomMarker.Synthesized()) bottomMarker->SetLocalPosition({0, -320, 0});
   gridStart_ = grid->GetObject().LocalPosition();
@@ -209,7 +218,8 @@ void SelectLordPopup::OnSearch() {
         s->SetInfo(rsp->LordList.value_or(std::vector<pc::SearchLordInfo>{}), s->popupType,
                    s->selectLordCB);
         s->searchNickname = text;
-        s->grid->GetObject().SetLocalPosition(s->gridStart_);  // back to the start
+        s->scrollView->ResetPosition();  // back to the start
+        s->grid->GetObject().SetLocalPosition(s->gridStart_);
         s->grid->Reposition();
       });
 }

@@ -10,6 +10,7 @@
 #include "login/OptionPages.h"
 #include "protocol/SocialRecords.h"
 #include "ui/ListWidgets.h"
+#include "widgets/Layout.h"
 #include "widgets/UIInput.h"
 
 namespace login {
@@ -62,7 +63,8 @@ class SelectLordPopup : public OptionPage {
   // Whether the lord is in an alliance (the alliance holder installs it).
   static inline std::function<bool()> isInAlliance;
 
-  widgets::Part<widgets::UIGrid> grid{this, "Grid"};
+  widgets::Part<widgets::UIScrollView> scrollView{this, "Scroll"};
+  widgets::Part<widgets::UIGrid> grid{this, "Scroll/Grid"};
   widgets::Part<widgets::UILabel> titleLabel{this, "Title"};
   widgets::Part<widgets::UIInput> input{this, "Input"};
   widgets::Part<widgets::UILabel> emptyLabel{this, "Empty/Label"};  // shown with its marker
