@@ -30,6 +30,7 @@
 #include "tables/groups/LordTable.h"
 #include "ui/UIText.h"
 #include "widgets/Markup.h"
+#include "widgets/Sprite.h"
 #include "widgets/Tween.h"
 #include "widgets/ViewTemplate.h"
 
@@ -225,6 +226,15 @@ void LordInfoUI::SetEquipArtifact() {
 // A glow shown again plays from its start: its particles anew, its tweens from factor 0.
 void LordInfoUI::ReplaySetGlow(engine::Object* glow) {
   if (!glow) return;
+  // A bare glow (the cell's template has none) gets a pulsing light to play.
+  if (!glow->GetComponent<widgets::UISprite>()) {
+    glow->AddComponent<widgets::UISprite>()->SetSpriteName("effect_artifact_set");
+    auto* pulse = glow->AddComponent<widgets::TweenAlpha>();
+    pulse->from = 0.4f;
+    pulse->to = 1;
+    pulse->duration = 1;
+    pulse->style = widgets::TweenStyle::PingPong;
+  }
   Show(glow, true);
   for (auto* ps : glow->GetComponentsInChildren<engine::ParticleSystem>(true)) {
     ps->SetEnabled(false);
