@@ -8,6 +8,7 @@
 #include "protocol/CoreRecords.h"
 #include "tables/DataTables.h"
 #include "tables/enums/ItemEnums.h"
+#include "tables/groups/EffectTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/RewardTable.h"
 
@@ -213,6 +214,8 @@ void ContinentItems::Started(const base::Json& buff) {
   const uint16_t id = buff.value("BuffID", uint16_t{0});
   started_.push_back(buff);
   watched_.insert(id);
+  // A lengthened buff is warned again when its new end comes near.
+  forewarned_.erase(id);
 }
 
 std::vector<base::Json> ContinentItems::TakeEndedBuffs(int64_t now) {
@@ -227,9 +230,44 @@ std::vector<base::Json> ContinentItems::TakeEndedBuffs(int64_t now) {
     }
     ended.push_back(*it);
     watched_.erase(id);
+    forewarned_.erase(id);
     it = list.erase(it);
   }
   return ended;
+}
+
+std::vector<base::Json> ContinentItems::TakeForewarnedBuffs(int64_t now) {
+  std::vector<base::Json> warned;
+  const auto& list = buffs_["BuffList"];
+  if (watched_.size() == forewarned_.size() || !list.is_array()) return warned;
+  if (!core::Resmanager::BuiltInResources()) return warned;
+  if (!tables_) tables_ = std::make_shared<Tables>();
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  const auto effects = datatables::EffectTable();
+  if (!effects) return warned;
+  for (const auto& buff : list) {
+    const uint16_t id = buff.value("BuffID", uint16_t{0});
+    if (!watched_.count(id) || forewarned_.count(id)) continue;
+    const int64_t remain = buff.value("EndTick", int64_t{0}) - now;
+    if (remain <= 0) continue;
+    for (const auto& attr : effects->Buff_Attribute) {
+      if (static_cast<uint16_t>(attr.BuffEffectIDType) != id) continue;
+      for (const auto& inform : effects->Buff_AdvenceInform) {
+        if (inform.BuffEffectGroupType != attr.BuffEffectGroupType) continue;
+        if (inform.ForewarnNotificationTime > 0 &&
+            remain <= int64_t{inform.ForewarnNotificationTime} * kSec) {
+          // Whole seconds left, rounded up: a warning never says less than is left.
+          warned.push_back(
+              {{"BuffEffectGroupType", static_cast<uint16_t>(inform.BuffEffectGroupType)},
+               {"RemainTimeSec", static_cast<int32_t>((remain + kSec - 1) / kSec)}});
+          forewarned_.insert(id);
+        }
+        break;
+      }
+      break;
+    }
+  }
+  return warned;
 }
 
 std::optional<base::Json> ContinentItems::UseItem(const base::Json& request, int64_t now,

@@ -90,6 +90,9 @@ class ContinentItems {
   std::vector<base::Json> TakeStartedBuffs() { return std::exchange(started_, {}); }
   // The buffs the lord started that ran out by `now`: gone from the lord's list, each once.
   std::vector<base::Json> TakeEndedBuffs(int64_t now);
+  // The buffs the lord started now within their group's warning lead (Buff_AdvenceInform), each
+  // once per run: {"BuffEffectGroupType", "RemainTimeSec"}.
+  std::vector<base::Json> TakeForewarnedBuffs(int64_t now);
   // A town work's reply as the lord's speed-ups left it: the research's, the treatment's, a
   // training's, a hammer's and the workshop's craft end moved earlier by what was spent on it.
   // False when `cmd` has no work or nothing was spent on it.
@@ -150,7 +153,8 @@ class ContinentItems {
   std::vector<Stack> stacks_;
   base::Json buffs_ = base::Json::object();  // BuffEffectInfo
   std::vector<base::Json> started_;
-  std::set<uint16_t> watched_;  // buffs the lord started whose end it hears of
+  std::set<uint16_t> watched_;     // buffs the lord started whose end it hears of
+  std::set<uint16_t> forewarned_;  // of those, the ones already warned of their end
   base::Json sold_ = base::Json::array();
   base::Json goods_ = base::Json::array();
   base::Json gacha_ = base::Json::array();

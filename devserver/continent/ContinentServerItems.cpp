@@ -179,12 +179,15 @@ void ContinentServer::Impl::PushStartedBuffs(Session& s, const std::string& lord
   Deliver(pushes);
 }
 
-// The lord's own buffs that ran out leave the lord's list, and the lord hears of each.
+// The lord's own buffs that ran out leave the lord's list, and the lord hears of each; a buff
+// whose end is within its group's warning lead is told once before.
 void ContinentServer::Impl::AdvanceBuffs() {
   const int64_t now = Now();
   ContinentLords::Pushes pushes;
   for (auto& [lordID, play] : lordPlays) {
     if (!play->items) continue;
+    for (base::Json& warned : play->items->TakeForewarnedBuffs(now))
+      pushes.push_back({lordID, NotiID::ForewarnBuffEnd, std::move(warned)});
     for (const base::Json& buff : play->items->TakeEndedBuffs(now))
       pushes.push_back({lordID, NotiID::RemoveBuffInfo, base::Json{{"BuffInfo", buff}}});
   }

@@ -225,3 +225,34 @@ TEST_F(ContinentItemsWorkTest, ResourceBoostPaysWithTheItemOrItsGoldPrice) {
             "EC_InvalidParam");
   EXPECT_EQ(wallet["GoldCoinWallet"][0].value("Amount", 0), 50);
 }
+
+namespace {
+
+// A started buff is warned of once inside its group's lead, again after it is lengthened; a buff
+// whose group has no warning row never is.
+TEST_F(ContinentItemsWorkTest, BuffsAreForewarnedOnceInsideTheirGroupsLead) {
+  devserver::ContinentItems items;
+  ASSERT_EQ(items.Load(base::Json::parse(R"({"items": [
+    {"ItemType": 5300, "ItemCount": 2, "use": {"buff": {"BuffID": 5, "seconds": 20}}},
+    {"ItemType": 5301, "ItemCount": 1, "use": {"buff": {"BuffID": 1, "seconds": 5}}}]})")),
+            "");
+  base::Json wallet = base::Json::object();
+  const auto use = [&](int type, int64_t at) {
+    items.Reply(packet_client2continent::CommandID::UseItem,
+                {{"UseItem", {{"ItemType", type}, {"ItemCount", 1}}}}, at, wallet);
+  };
+  const auto sec = testsupport::kSec;
+  use(5300, 0);
+  use(5301, 0);
+  EXPECT_TRUE(items.TakeForewarnedBuffs(9 * sec).empty());  // 11 s left, the lead is 10 s
+  const auto warned = items.TakeForewarnedBuffs(12 * sec + 1);
+  ASSERT_EQ(warned.size(), 1u);
+  EXPECT_EQ(warned[0], base::Json::parse(R"({"BuffEffectGroupType": 10, "RemainTimeSec": 8})"));
+  EXPECT_TRUE(items.TakeForewarnedBuffs(13 * sec).empty());
+  use(5300, 13 * sec);  // now ends at 40 s
+  EXPECT_TRUE(items.TakeForewarnedBuffs(29 * sec).empty());
+  EXPECT_EQ(items.TakeForewarnedBuffs(31 * sec).size(), 1u);
+  EXPECT_TRUE(items.TakeForewarnedBuffs(39 * sec).empty());
+}
+
+}  // namespace
