@@ -74,9 +74,11 @@ TEST_F(ActionRingTest, TheRingFollowsTheBuildingsStateAndLevel) {
   MyTownUI* town = OpenTown();
   town->SelectBuildPoint(1);
   auto* chain = Ring(town)->GetComponent<BuildingBtnChainUI>();
-  ASSERT_EQ(chain->BuildingBtnList.size(), 2u);
+  // The two speed-ups, then the details, where the upgrade can be cancelled.
+  ASSERT_EQ(chain->BuildingBtnList.size(), 3u);
   EXPECT_EQ(chain->BuildingBtnList[0]->Name(), "11");
   EXPECT_EQ(chain->BuildingBtnList[1]->Name(), "5");
+  EXPECT_EQ(chain->BuildingBtnList[2]->Name(), "3");
   // At its top level the upgrade button is left out.
   for (auto& row : BuildingSheets().Building_Attribute) {
     if (row.BuildingType == BuildingType::BT_Gate) row.BuildingLimitMaxLevel = 2;
