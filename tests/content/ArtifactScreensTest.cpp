@@ -13,6 +13,7 @@
 #include "content/artifacts/ArtifactCollectionPopup.h"
 #include "content/artifacts/ArtifactComposePopup.h"
 #include "content/artifacts/ArtifactEquipChangePopup.h"
+#include "content/artifacts/ArtifactEquipPopup.h"
 #include "content/artifacts/ArtifactFilterUI.h"
 #include "content/artifacts/ArtifactInfoPopup.h"
 #include "content/artifacts/ArtifactInventoryPopup.h"
@@ -286,6 +287,27 @@ TEST_F(ArtifactScreensTest, TheFilterRefusesAnEmptyChoiceAndBackLeavesTheOpeners
   EXPECT_TRUE(Shown(inv, "ArtifactPanel/Table/Row1/Items/1/Icon"));
   EXPECT_FALSE(Shown(inv, "ArtifactPanel/Table/Row1/Items/2/Icon"));
   EXPECT_EQ(Text(inv, "Count/Label"), "2/200");
+}
+
+// The slot cells are item cells drawn from an artifact: the worn one fills the cell's parts with
+// no cover over it, an empty one shows its empty mark, and either takes the tap.
+TEST_F(ArtifactScreensTest, EquipSlotCellsAreItemCellsDrawnFromTheirArtifact) {
+  Own(MakeArtifact("worn", 4, 6));
+  Wear(1, 1, "worn");
+  auto* p = ui_->MakePopup<art::ArtifactEquipPopup>(ui::PopupType::ArtifactEquip);
+  Frames(2);
+  engine::Object& root = p->GetObject();
+  ASSERT_FALSE(p->equipArtifactInventoryList.empty());
+  const content::ItemSlot* cell = p->equipArtifactInventoryList[0];
+  EXPECT_EQ(cell->NumLabel.Path(), "Item/Num");
+  EXPECT_EQ(Text(root, "Slots/1/Item/Num"), "Lv.1");
+  EXPECT_FALSE(Shown(root, "Slots/1/Blind"));
+  EXPECT_FALSE(Shown(root, "Slots/1/Empty"));
+  EXPECT_FALSE(Shown(root, "Slots/2/Item"));
+  EXPECT_TRUE(Shown(root, "Slots/2/Empty"));
+  EXPECT_FALSE(Shown(root, "Slots/2/Blind"));
+  Press(root, "Slots/1");  // selects the worn artifact: its line's panel opens
+  EXPECT_TRUE(Shown(root, "Scroll/Table/Line1/Info"));
 }
 
 TEST_F(ArtifactScreensTest, AWornSameTypeIsTheOnlyCandidateAndNoChoiceAsksForOne) {

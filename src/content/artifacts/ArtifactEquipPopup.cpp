@@ -34,13 +34,15 @@ void SetButtonText(widgets::UIButton* b, const std::string& text) {
 // ---- the slot cell ---------------------------------------------------------------------------
 
 void ArtifactInventoryList::Awake() {
-  View::Awake();
+  ItemSlot::Awake();
+  // Only the item forms are filled through SetData, which is what lifts the cover.
+  SetBlind(false);
   auto* b = ComponentOn<widgets::UIButton>(GetObject());
   OnClick(b, this, &ArtifactInventoryList::SelectIcon);
 }
 
 void ArtifactInventoryList::Start() {
-  View::Start();
+  ItemSlot::Start();
   SetIcon();
 }
 
@@ -51,9 +53,10 @@ void ArtifactInventoryList::SetArtifactData(const Artifact* artifact, OnSelectIc
   OnSelect = std::move(onSelect);
 }
 
-void ArtifactInventoryList::SetFragmentData(const pc::InvenSlot& slot, OnSelectIcon onSelect) {
+void ArtifactInventoryList::SetFragmentData(std::shared_ptr<pc::InvenSlot> slot,
+                                            OnSelectIcon onSelect) {
   type = eItemType::Fragment;
-  invenSlot = slot;
+  invenSlot = std::move(slot);
   OnSelect = std::move(onSelect);
 }
 
@@ -89,7 +92,7 @@ void ArtifactInventoryList::OnUnEquipArtifact_CB() {
 // ---- an icon of a line -----------------------------------------------------------------------
 
 void ArtifactEquipList::Awake() {
-  View::Awake();
+  ArtifactInventoryList::Awake();
   auto* b = ComponentOn<widgets::UIButton>(GetObject());
   OnClick(b, this, &ArtifactEquipList::OnClickList);
 }

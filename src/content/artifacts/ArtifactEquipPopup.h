@@ -12,10 +12,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "content/artifacts/ArtifactKit.h"
+#include "content/items/ItemSlot.h"
 #include "tables/enums/HeroEnums.h"
 #include "ui/UIManager.h"
 #include "widgets/Layout.h"
@@ -23,27 +25,24 @@
 
 namespace content::artifacts {
 
-class ArtifactInventoryList : public widgets::View {
+// An artifact slot cell: the item cell drawn from an artifact instead of an item. The cell's own
+// object takes the tap, so an empty slot can still be chosen.
+class ArtifactInventoryList : public ItemSlot {
  public:
   enum class eItemType { Artifact = 0, Fragment = 1 };
   using OnSelectIcon = std::function<void(ArtifactInventoryList&)>;
 
-  widgets::Part<engine::Object> ItemObj{this, "Item"};
-  widgets::Part<engine::Object> SelectObj{this, "Select"};
-  widgets::Part<widgets::UISprite> IconSprite{this, "Item/Icon"};
-  widgets::Part<widgets::UISprite> BGSprite{this, "Item/GradeBG"};
-  widgets::Part<widgets::UILabel> NumLabel{this, "Item/Level"};
   widgets::Part<engine::Object> empty{this, "Empty"};
   widgets::Part<widgets::UILabel> equipLabel{this, "Item/Equip"};
 
   eItemType type = eItemType::Artifact;
   std::optional<Artifact> artifactData;
-  packet_client2continent::InvenSlot invenSlot;
   OnSelectIcon OnSelect;
 
   void SetArtifactData(const Artifact* artifact, OnSelectIcon onSelect);
-  void SetFragmentData(const packet_client2continent::InvenSlot& slot, OnSelectIcon onSelect);
-  virtual void SetIcon();
+  void SetFragmentData(std::shared_ptr<packet_client2continent::InvenSlot> slot,
+                       OnSelectIcon onSelect);
+  void SetIcon() override;
   void SetCheckSprite(bool on) { Show(SelectObj.Get(), on); }
   void SetSelectIcon(OnSelectIcon cb) { OnSelect = std::move(cb); }
   void SelectIcon();
