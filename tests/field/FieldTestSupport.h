@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <set>
 
@@ -24,6 +25,7 @@
 #include "protocol/TownCommands.h"
 #include "rules/text/Notices.h"
 #include "support/ShippedData.h"
+#include "tables/groups/BuildingTable.h"
 #include "tables/groups/FieldTable.h"
 #include "ui/UITestSupport.h"
 #include "widgets/ViewTemplate.h"
@@ -169,5 +171,20 @@ class FieldViewTest : public ui::testing::UITest {
   RecordingRequests requests_;
   RecordingNotices notices_;
 };
+
+// A level-1 hall of war in the lord's town, whose row lets a rally take up to maxRallyTroop units.
+inline void GiveHallOfWar(int32_t maxRallyTroop) {
+  auto buildings = std::make_shared<nDataTables::cBuildingTable>(*datatables::BuildingTable());
+  nDataTables::cBuildingAbility_HallOfWar hallRow;
+  hallRow.Level = 1;
+  hallRow.MaxRallyTroop = maxRallyTroop;
+  buildings->BuildingAbility_HallOfWar = {hallRow};
+  datatables::Install(buildings);
+  pc::BuildingObj hall;
+  hall.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_HallOfWar);
+  hall.Level = 1;
+  core::GameData::MyTownInfo->MyBuildingInfo_data = std::make_shared<pc::RspMyBuildingInfo_data>();
+  core::GameData::MyTownInfo->MyBuildingInfo_data->Buildings = std::vector<pc::BuildingObj>{hall};
+}
 
 }  // namespace field::testing

@@ -73,18 +73,7 @@ class RallyTimePopupTest : public FieldViewTest {
     core::GameData::MyTownInfo->MyTroopInTown_data = std::make_shared<pc::RspMyTroopInTown_data>();
     core::GameData::MyTownInfo->MyTroopInTown_data->Troop = troop;
     // A hall of war: a rally takes up to 2,000 of the lord's units.
-    auto buildings = std::make_shared<nDataTables::cBuildingTable>(*datatables::BuildingTable());
-    nDataTables::cBuildingAbility_HallOfWar hallRow;
-    hallRow.Level = 1;
-    hallRow.MaxRallyTroop = 2000;
-    buildings->BuildingAbility_HallOfWar = {hallRow};
-    datatables::Install(buildings);
-    pc::BuildingObj hall;
-    hall.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_HallOfWar);
-    hall.Level = 1;
-    core::GameData::MyTownInfo->MyBuildingInfo_data =
-        std::make_shared<pc::RspMyBuildingInfo_data>();
-    core::GameData::MyTownInfo->MyBuildingInfo_data->Buildings = std::vector<pc::BuildingObj>{hall};
+    GiveHallOfWar(2000);
   }
   void TearDown() override {
     UninstallTroopSelection();

@@ -269,17 +269,7 @@ TEST_F(SelectUnitPopupTest, AChangedEffectRecomputesTheCachedMarchTimes) {
 TEST_F(SelectUnitPopupTest, TheAttackLeaderWaitsForTheTargetsLevel) {
   SmallTown();
   // A hall of war, so a rally carries units at all.
-  auto buildings = std::make_shared<nDataTables::cBuildingTable>(*datatables::BuildingTable());
-  nDataTables::cBuildingAbility_HallOfWar hallRow;
-  hallRow.Level = 1;
-  hallRow.MaxRallyTroop = 2000;
-  buildings->BuildingAbility_HallOfWar = {hallRow};
-  datatables::Install(buildings);
-  pc::BuildingObj hall;
-  hall.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_HallOfWar);
-  hall.Level = 1;
-  core::GameData::MyTownInfo->MyBuildingInfo_data = std::make_shared<pc::RspMyBuildingInfo_data>();
-  core::GameData::MyTownInfo->MyBuildingInfo_data->Buildings = std::vector<pc::BuildingObj>{hall};
+  GiveHallOfWar(2000);
   auto* popup = Open<SelectUnitPopup_Bandit>(FieldObjType::FO_BanditNest);
   ASSERT_NE(popup, nullptr);
   popup->SetInfo(FieldObjType::FO_BanditNest, 0, rules::GameUtils::GetOnceMarchMaxUnitCount(),
