@@ -92,6 +92,7 @@
 #include "field/MarchActionBtn.h"
 #include "field/MarchCountLackPopup.h"
 #include "field/MarchUI.h"
+#include "field/Tile.h"
 #include "field/TileActionBtn.h"
 #include "field/TileActionInfoHandlers.h"
 #include "field/troops/SelectUnitPopup_Manager.h"
@@ -122,6 +123,7 @@
 #include "rules/hero/SkillUseChecks.h"
 #include "rules/item/WalletUtils.h"
 #include "rules/march/MarchPath.h"
+#include "rules/march/MyMarches.h"
 #include "rules/quest/QuestIcons.h"
 #include "rules/text/TextFormat.h"
 #include "rules/town/TownHolder.h"
@@ -156,6 +158,7 @@
 #include "ui/MainUI.h"
 #include "ui/MainUIHammer.h"
 #include "ui/NotifyUI.h"
+#include "ui/ObjectAnimations.h"
 #include "ui/PopupType.h"
 #include "ui/ResourceViewUI.h"
 #include "ui/SmallPopups.h"
@@ -352,6 +355,18 @@ void InstallHooks(platform::LocalAndroidServices& device) {
       };
   rules::GameUtils::visibleMarchPos = &ShownMarchPos;
   InstallFieldHud();
+  auto& food = ui::FoodAnimation::field();
+  food.tileSize = [] {
+    field::FieldObject* view = field::FieldObject::Current();
+    return view ? static_cast<float>(view->tileSize) : 1.f;
+  };
+  food.foodCollectMarchExist = [](engine::Object& tileObject) {
+    auto* tile = tileObject.GetComponentInParent<field::Tile>(true);
+    return tile && rules::GameUtils::CheckFoodCollectMarchExist(tile->coordinate);
+  };
+  food.lookCamera = [](engine::Object& sprite) {
+    if (field::FieldObject* view = field::FieldObject::Current()) view->LookCamera(sprite);
+  };
   auto& treasures = field::FieldWorldTreasure::hooks();
   treasures.GetUsersWorldTreasureTypeList = [](const std::string& lordId) {
     return rules::GameUtils::GetUsersWorldTreasureTypeList(lordId);
@@ -573,6 +588,7 @@ void UninstallHooks() {
   field.openForceMovedTown = nullptr;
   field.openContinentMap = nullptr;
   field::FieldWorldTreasure::hooks() = {};
+  ui::FoodAnimation::field() = {};
   ::field::ContinentMapHooks::hooks().ReqGetContinentMinimap = nullptr;
   ::field::ContinentMapHooks::hooks().StartContinentMapRaidTimer = nullptr;
   ::field::ContinentMapHooks::hooks().StopContinentMapRaidTimer = nullptr;

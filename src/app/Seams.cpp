@@ -100,6 +100,7 @@
 #include "ui/MainUI.h"
 #include "ui/MainUIHammer.h"
 #include "ui/NotifyUI.h"
+#include "ui/ObjectAnimations.h"
 #include "ui/PopupType.h"
 #include "ui/SmallPopups.h"
 #include "ui/UIManager.h"
@@ -235,6 +236,9 @@ const Seam kSeams[] = {
   HOOK_(field::FieldObject::battleIcons.GetMoveInfoList, "src/field/FieldObject.h"),
   HOOK_(field::FieldObject::battleIcons.SetMoveInfoList, "src/field/FieldObject.h"),
   HOOK_(field::FieldObject::battleIcons.Clear, "src/field/FieldObject.h"),
+  HOOK_(ui::FoodAnimation::field().tileSize, "src/ui/ObjectAnimations.h"),
+  HOOK_(ui::FoodAnimation::field().foodCollectMarchExist, "src/ui/ObjectAnimations.h"),
+  HOOK_(ui::FoodAnimation::field().lookCamera, "src/ui/ObjectAnimations.h"),
   HOOK_(field::FieldWorldTreasure::hooks().GetUsersWorldTreasureTypeList, "src/field/FieldObjects.h"),
   HOOK_(field::FieldWorldTreasure::hooks().GetWorldTreasureSpriteName, "src/field/FieldObjects.h"),
   HOOK_(field::FieldWorldTreasure::hooks().CheckWorldtreasureDurationSkillActiveTime, "src/field/FieldObjects.h"),

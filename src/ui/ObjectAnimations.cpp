@@ -104,15 +104,20 @@ void PalaceBallistaAnimation::PlayAttackSound() {
 // Food animal
 
 FoodAnimation::Field& FoodAnimation::field() {
-  static Field f = [] {
-    Field d;
-    d.tileSize = [] { return 1.f; };
-    d.foodCollectMarchExist = [](engine::Object&) { return false; };
-    d.lookCamera = [](engine::Object&) {};
-    return d;
-  }();
+  static Field f;
   return f;
 }
+
+namespace {
+float TileSize() {
+  const auto& f = FoodAnimation::field();
+  return f.tileSize ? f.tileSize() : 1.f;
+}
+bool Gathered(engine::Object& tile) {
+  const auto& f = FoodAnimation::field();
+  return f.foodCollectMarchExist && f.foodCollectMarchExist(tile);
+}
+}  // namespace
 
 engine::Vec3 FoodAnimation::RandomPointInTile() {
   auto between = [](float a, float b) {
@@ -134,7 +139,7 @@ void FoodAnimation::Init() {
   if (!animationTrans || !tile) return;
   animationTrans->SetLocalEulerAngles({0, -90, 90});
   PlayAnimation(static_cast<int>(AniType::Idle));
-  const float s = field().tileSize() * 0.5f;
+  const float s = TileSize() * 0.5f;
   worldBottomLeft = tile->TransformPoint({-s, -s, 0});
   worldTopRight = tile->TransformPoint({s, s, 0});
   worldPositionForLookAt = RandomPointInTile();
@@ -149,18 +154,22 @@ void FoodAnimation::Init() {
 
 void FoodAnimation::Update() {
   UpdateMove();
-  if (!spriteInInfoTrans && tile)
-    if (engine::Object* info = tile->Find("ResourceObjectInfo"); info && !info->Children().empty())
-      spriteInInfoTrans = info->Children().front();
-  if (spriteInInfoTrans) field().lookCamera(*spriteInInfoTrans);
+  if (!spriteInInfoTrans && tile) {
+    // The label sits under its root, which the template names; else straight under the tile.
+    engine::Object* info = resourceObjectInfoRootTrans
+                               ? resourceObjectInfoRootTrans->Find("ResourceObjectInfo")
+                               : tile->Find("ResourceObjectInfo");
+    if (info && !info->Children().empty()) spriteInInfoTrans = info->Children().front();
+  }
+  if (spriteInInfoTrans && field().lookCamera) field().lookCamera(*spriteInInfoTrans);
 }
 
 void FoodAnimation::UpdateMove() {
   if (!animationTrans || !tile) return;
   remainTime += GetEngine().DeltaTime() * moveSpeed * AnimationRandom().Range(0.5f, 1.5f);
-  if (field().foodCollectMarchExist(*tile)) {
+  if (Gathered(*tile)) {
     // Grazing beside the gathering troops.
-    PlayAnimation(2);
+    PlayAnimation(kGrazeClip);
     animationTrans->SetLocalPosition({});
     return;
   }

@@ -18,10 +18,14 @@ namespace ui {
 class FoodAnimation : public BaseAnimation {
  public:
   enum class AniType { Walk = 0, Idle = 1 };
-  // What the animal needs of the field view, which installs it.
+  // The clip beside a gathering troop.
+  static constexpr int kGrazeClip = 2;
+  // What the animal needs of the field view, installed by the composition root. Unset, the
+  // tile is one unit wide, nobody gathers and the label keeps its turn.
   struct Field {
     std::function<float()> tileSize;
-    std::function<bool(engine::Object& tile)> foodCollectMarchExist;
+    // Whether one of the lord's marches gathers on the tile holding this object.
+    std::function<bool(engine::Object& tileObject)> foodCollectMarchExist;
     std::function<void(engine::Object& sprite)> lookCamera;
   };
   static Field& field();

@@ -51,6 +51,14 @@ void ApplyMonster(MonsterAnimation& m, const json& j, TemplateContext&) {
   m.rotationAnimationIndex.assign(pool.begin(), pool.end());
 }
 
+void ApplyFood(FoodAnimation& f, const json& j, TemplateContext& ctx) {
+  ApplyAnimationBase(f, j);
+  f.moveSpeed = V::Float(j, "moveSpeed", f.moveSpeed);
+  FoodAnimation* fp = &f;
+  if (std::string root = V::String(j, "resourceObjectInfoRoot"); !root.empty())
+    V::Later(ctx, root, [fp](engine::Object& o) { fp->resourceObjectInfoRootTrans = &o; });
+}
+
 void ApplyGreatman(FieldGreatmanAnimation& g, const json& j, TemplateContext&) {
   ApplyAnimationBase(g, j);
   g.animationSec = Numbers(j, "animationSec", g.animationSec);
@@ -158,6 +166,7 @@ void RegisterViewComponentKinds() {
   widgets::ViewTemplates::RegisterComponentType<UITextListExt>("UITextListExt", &ApplyTextList);
   widgets::ViewTemplates::RegisterComponentType<MonsterAnimation>("MonsterAnimation",
                                                                   &ApplyMonster);
+  widgets::ViewTemplates::RegisterComponentType<FoodAnimation>("FoodAnimation", &ApplyFood);
   widgets::ViewTemplates::RegisterComponentType<FieldGreatmanAnimation>("FieldGreatmanAnimation",
                                                                         &ApplyGreatman);
   widgets::ViewTemplates::RegisterComponentType<ViewPortWidgetCamera>("ViewPortWidgetCamera",
