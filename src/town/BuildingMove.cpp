@@ -123,7 +123,7 @@ void BuildingMovePopup::Start() {
 void BuildingMovePopup::Init() {
   if (auto* t = TownInfo()) t->townBuildingMoving = true;
   if (auto* cam = GetEngine().FindComponent<UIDraggableTownCamera>()) {
-    cam->ZoomToTarget({1117.0f, 178.0f, 0.0f}, 1.4f, 0.3f);
+    cam->ZoomToTarget({1117.0f, 178.0f, 0.0f}, cam->SizeForWorldZoom(1.4f), 0.3f);
   }
   openPointAttriList.clear();
   const std::vector<uint16_t> groups = OwnedGroups();
