@@ -91,8 +91,9 @@ void CloseAllPopupsAndReturnCamera(bool returnCamera) {
     if (auto* cam = view->TownCamera()) cam->MoveToOriginPos();
 }
 
-// The hub works on listed slots only; a slot the simulated town lacks joins a new copy of the
-// list, so that the hammers running meanwhile keep the records they point into.
+// The build slot is listed: the scene that ends a build finds its hammer there. A slot the
+// simulated town lacks joins a new copy of the list, so that the hammers running meanwhile keep
+// the records they point into.
 void ListHammerSlot(uint16_t slot) {
   core::cMyTownInfo* town = SimTown();
   if (!town) return;
@@ -214,8 +215,10 @@ void TutorialPopup::ActivateBuilding(BuildingType type, int buildPoint, bool mov
   PlayBuildStart();
   if (auto* hub = TownHub()) {
     // Activations stay off the two build slots: the free slot is searched from the top down.
+    // Its record stays off the list, as a made-up slot's does: listing it would copy the list
+    // under a running activation, whose finish would then leave the listed copy working, to be
+    // started again when the town view comes back.
     const uint16_t slot = hub->FindUnUsedHammerSlot();
-    ListHammerSlot(slot);
     const auto hammer = hub->SetHammerInfo(type, buildPoint,
                                            nDataTables::TownBuildHammerWorkState::TBHWS_Activating,
                                            slot, TownNow() + 3 * kTownNanoPerSec, std::string());

@@ -104,6 +104,29 @@ TEST_F(HubTownTest, ForcedTutorialBuildRunsOnItsOwnClockAndHoldsWhilePaused) {
   EXPECT_EQ(journal_.back(), "hfinish 2 lv3");
 }
 
+// Two tutorial activations side by side, with the field view rewriting the shared tick every
+// frame: each counts its own 3 s, so neither the second's start nor the first's end nor the
+// field view sets the other back.
+TEST_F(HubTownTest, ForcedTutorialActivationsSideBySideEachCountTheirOwnTime) {
+  town_.fake.forcedTuto = true;
+  Step();  // from here every frame is a hub step that counts 2 s of tutorial time
+  auto activate = [&](BuildingType type, int32_t pos) {
+    hub_->ReqActivateLockedBuilding(type, pos);
+    ReplyLast(std::make_shared<pc::RspConstructBuildingImmediately_data>());
+  };
+  activate(BuildingType::BT_Bank, 60);
+  Step();
+  activate(BuildingType::BT_Marketplace, 61);
+  const struct { int32_t bank, market; } levels[] = {{1, 0}, {1, 1}};
+  for (const auto& want : levels) {
+    town_.fake.pauseTick = 0;
+    Step();
+    EXPECT_EQ(At(60)->Level, want.bank);
+    EXPECT_EQ(At(61)->Level, want.market);
+  }
+  EXPECT_TRUE(hub_->HammerTimerDic.empty());
+}
+
 TEST_F(HubTownTest, SpeedUpPastTheEndCompletesAtTheNextStep) {
   town_.fake.shorten[7001] = 60;
   hub_->ReqUpgradeBuilding(kAcademy);

@@ -306,10 +306,16 @@ TEST_F(TutorialWorldTest, UpgradeTakesTheNextLevelsCostsOnTheSecondSlotAndActiva
 
   popup->ActivateBuilding(nDataTables::BuildingType::BT_Docks, 20, false);
   popup->ActivateBuilding(nDataTables::BuildingType::BT_WatchTower, 21, false);
-  ASSERT_NE(HammerOfSlot(65535), nullptr);
-  ASSERT_NE(HammerOfSlot(65534), nullptr);
-  EXPECT_EQ(HammerOfSlot(65535)->BuildingPos, 20);
-  EXPECT_EQ(HammerOfSlot(65534)->BuildingPos, 21);
+  const auto& timers = routine::GameRoutine::instance()->HammerTimerDic;
+  EXPECT_EQ(timers.count(65535), 1u);
+  EXPECT_EQ(timers.count(65534), 1u);
+  // The activations' records stay off the list: a copy of it made under the first one would
+  // keep it working there after it ends.
+  EXPECT_EQ(HammerOfSlot(65535), nullptr);
+  EXPECT_EQ(HammerOfSlot(65534), nullptr);
+  const auto* site = core::GameData::MyTownInfo->GetBuildingObjAt(21);
+  ASSERT_NE(site, nullptr);
+  EXPECT_EQ(site->Type, static_cast<uint16_t>(nDataTables::BuildingType::BT_WatchTower));
 }
 
 TEST_F(TutorialWorldTest, SpeedUpsShortenTrainingAndACancelRefundsNothing) {

@@ -152,14 +152,21 @@ engine::Routine HubTownHammer::HammerTimer(GameRoutine* self, HammerPtr hammer) 
     return SecToNano(town ? town->GetFreeBuildSecTime() : base);
   };
   countdown->onFreeBelow = [self, hammer] { self->NotifyFreeBuildAbleHammerTimer(*hammer); };
-  // The tutorial's build runs on a clock that advances only while the tutorial lets it.
-  countdown->ownClock = [self, town](int64_t total, int64_t& remain) {
+  // The tutorial's build runs on a clock that advances only while the tutorial lets it. Each build
+  // counts its own time on it: the shared tick is cleared whenever another timer starts or ends
+  // and rewritten by the field view every frame, so two activations side by side, or one still
+  // running when the field opens, would lose their time there. The shared tick still advances
+  // for what measures by it (the scene that ends a build, the farms' production).
+  auto tutoElapsed = std::make_shared<int64_t>(0);
+  countdown->ownClock = [self, town, tutoElapsed](int64_t total, int64_t& remain) {
     if (!PlayingForcedTuto() || !town) return false;
     if (!town->IsPauseTimer()) {
-      remain = base::SaturatingSub(total, town->TutoTimerPauseTick());
+      remain = base::SaturatingSub(total, *tutoElapsed);
       auto* engine = engine::Engine::Current();
       const double frame = engine ? engine->UnscaledDeltaTime() : 0.0;
-      town->AddTutoTimerPauseTick(SecToNano(self->UpdateTimeStamp.seconds + frame));
+      const int64_t step = SecToNano(self->UpdateTimeStamp.seconds + frame);
+      *tutoElapsed = base::SaturatingAdd(*tutoElapsed, step);
+      town->AddTutoTimerPauseTick(step);
     }
     return true;
   };
