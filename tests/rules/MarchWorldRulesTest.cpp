@@ -234,6 +234,19 @@ TEST_F(WorldRulesTest, AttackWarningByLevelAndByPower) {
   EXPECT_EQ(sink.ok.size(), 1u);
 }
 
+TEST_F(WorldRulesTest, AMarchFacesMeAtMyTownsCentreOrAtAMarchsDestination) {
+  Town().MyTownInfo_data->TownInfo->FieldPos = std::vector<int32_t>{10, 20};
+  pc::SingleMarchInfo m;
+  m.DstPos = std::vector<int32_t>{7, 8};
+  Town().MyMarchList_data->SingleInfoList->push_back(m);
+  // A town without a size row is one tile: its centre is half a tile in on both axes.
+  EXPECT_TRUE(G::CheckMarchWhichFaceToMe({10.5f, 20.5f}));
+  EXPECT_FALSE(G::CheckMarchWhichFaceToMe({10.0f, 20.0f}));
+  EXPECT_FALSE(G::CheckMarchWhichFaceToMe({10.5f, 21.5f}));
+  EXPECT_TRUE(G::CheckMarchWhichFaceToMe({7.0f, 8.0f}));
+  EXPECT_FALSE(G::CheckMarchWhichFaceToMe({8.0f, 7.0f}));
+}
+
 TEST_F(WorldRulesTest, TownMoveAsksAboutLeaderBuffThenInvasion) {
   int moved = 0;
   const auto move = [&] { ++moved; };
