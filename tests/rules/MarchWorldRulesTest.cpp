@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/EventInfo.h"
@@ -30,7 +31,9 @@
 #include "rules/device/TableCache.h"
 #include "rules/field/BanditRules.h"
 #include "rules/field/MonsterInvade.h"
+#include "rules/hero/UnitRules.h"
 #include "rules/march/MarchKinds.h"
+#include "rules/march/MarchPath.h"
 #include "rules/march/MarchSupport.h"
 #include "rules/march/MarchWarnings.h"
 #include "rules/march/MyMarches.h"
@@ -232,6 +235,30 @@ TEST_F(WorldRulesTest, AttackWarningByLevelAndByPower) {
   G::CheckAttackWarning(BattleTypeGroup::BTG_MonsterBattle, m.FieldObjType, 2, 79.9f, send);
   EXPECT_EQ(sent, 4);
   EXPECT_EQ(sink.ok.size(), 1u);
+}
+
+TEST_F(WorldRulesTest, SlowestSpeedIsTheLargestRowSpeedAndAttackRoomAddsTheLeadersUnits) {
+  auto units = std::make_shared<nDataTables::cUnitTable>();
+  for (auto [type, speed] : {std::pair{1, 30}, std::pair{2, 55}, std::pair{3, 40}}) {
+    nDataTables::cUnit_Attribute row;
+    row.UnitTypeName = nDataTables::UnitType(type);
+    row.Speed = speed;
+    units->Unit_Attribute.push_back(row);
+  }
+  datatables::Install(units);
+  const auto unit = [](int type) {
+    pc::UnitObj u;
+    u.Type = type;
+    u.Count = 1;
+    return u;
+  };
+  EXPECT_EQ(G::GetSlowestUnitMarchSpeed(std::vector<pc::UnitObj>{}), 0);
+  EXPECT_EQ(G::GetSlowestUnitMarchSpeed(std::vector{unit(1), unit(3)}), 40);
+  EXPECT_EQ(G::GetSlowestUnitMarchSpeed(std::vector{unit(3), unit(2), unit(9)}), 55);
+
+  EXPECT_EQ(G::GetUnitCountForMaxAttackAllianceBuilding(nullptr), 0);
+  const auto leader = Stay("h", "Holder", 500, {30, 20});
+  EXPECT_EQ(G::GetUnitCountForMaxAttackAllianceBuilding(&leader), 550);
 }
 
 TEST_F(WorldRulesTest, AMarchFacesMeAtMyTownsCentreOrAtAMarchsDestination) {
