@@ -45,6 +45,7 @@
 #include "support/Ticks.h"
 #include "tables/DataTables.h"
 #include "tables/groups/BattleTable.h"
+#include "tables/groups/BuildingTable.h"
 #include "tables/groups/ConstValueTable.h"
 #include "tables/groups/EliteBanditTable.h"
 #include "tables/groups/ItemTable.h"
@@ -259,6 +260,25 @@ TEST_F(WorldRulesTest, SlowestSpeedIsTheLargestRowSpeedAndAttackRoomAddsTheLeade
   EXPECT_EQ(G::GetUnitCountForMaxAttackAllianceBuilding(nullptr), 0);
   const auto leader = Stay("h", "Holder", 500, {30, 20});
   EXPECT_EQ(G::GetUnitCountForMaxAttackAllianceBuilding(&leader), 550);
+}
+
+TEST_F(WorldRulesTest, RallyJoinRoomIsTheSmallerOfTheHallOfWarAndOneMarch) {
+  EXPECT_EQ(G::CalcMaxMultiMarchJoinUnit(), 0);  // no hall of war: no rally to join
+  auto buildings = std::make_shared<nDataTables::cBuildingTable>();
+  nDataTables::cBuildingAbility_HallOfWar hall;
+  hall.Level = 1;
+  hall.MaxRallyTroop = 7;
+  buildings->BuildingAbility_HallOfWar = {hall};
+  datatables::Install(buildings);
+  pc::BuildingObj b;
+  b.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_HallOfWar);
+  b.Level = 1;
+  Town().MyBuildingInfo_data->Buildings->push_back(b);
+  const int once = G::GetOnceMarchMaxUnitCount();
+  ASSERT_GT(once, 7);
+  EXPECT_EQ(G::CalcMaxMultiMarchJoinUnit(), 7);
+  buildings->BuildingAbility_HallOfWar.front().MaxRallyTroop = once + 1;
+  EXPECT_EQ(G::CalcMaxMultiMarchJoinUnit(), once);
 }
 
 TEST_F(WorldRulesTest, AMarchFacesMeAtMyTownsCentreOrAtAMarchsDestination) {
