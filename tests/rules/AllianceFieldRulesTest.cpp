@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/AllianceWarInfo.h"
@@ -470,6 +471,57 @@ TEST_F(AllianceFieldRulesTest, NewNoticesAgainstTheSeenCache) {
   alliance.recommendTechList = {3, 5};
   alliance.allianceNotiInfo->techNotiInfoList = {5};
   EXPECT_EQ(G::GetNewAllianceTechNotiInfo(), (std::vector<uint16_t>{3}));
+}
+
+TEST_F(AllianceFieldRulesTest, LordIdByNicknameTakesTheFirstMatchInListOrder) {
+  auto& members = *core::GameData::MyAllianceInfo->AllianceMemberPrivateList_data->List;
+  for (auto [id, nick] : {std::pair{"a", "Ann"}, std::pair{"b", "Bob"}, std::pair{"c", "Bob"}}) {
+    pc::AllianceLordProfile lord;
+    lord.LordID = id;
+    lord.Nickname = nick;
+    members.push_back(lord);
+  }
+  EXPECT_EQ(G::GetAllianceLordId("Bob"), "b");
+  EXPECT_EQ(G::GetAllianceLordId("bob"), "");
+  EXPECT_EQ(G::GetAllianceLordId(""), "");
+}
+
+TEST_F(AllianceFieldRulesTest, FarmAtACoordinateNeedsBothAxesAndAnAlliance) {
+  for (const Coord& at : {Coord{30, 30}, Coord{30, 31}}) {
+    pc::AllianceFarmInfo farm;
+    farm.Pos = at;
+    Own().FarmInfoList->push_back(farm);
+  }
+  EXPECT_EQ(G::GeAllianceFarmInfo({30, 31}), &(*Own().FarmInfoList)[1]);
+  EXPECT_EQ(G::GeAllianceFarmInfo({31, 30}), nullptr);
+  EXPECT_EQ(G::GeAllianceFarmInfo({30}), nullptr);
+  core::GameData::MyAllianceInfo->MyAllianceInfo_data->Info->MyAlliance->UUID = "";
+  EXPECT_EQ(G::GeAllianceFarmInfo({30, 30}), nullptr);
+}
+
+TEST_F(AllianceFieldRulesTest, DepotDailyCapacityRisesByTheDepotLevelAndRoundsHalvesToEven) {
+  for (auto [castle, daily] : {std::pair{5, 1001}, std::pair{6, 1003}}) {
+    nDataTables::cAllianceDepot_CapacityPerCastleLevel row;
+    row.CastleLevel = castle;
+    row.DailyCapacity = daily;
+    buildings->AllianceDepot_CapacityPerCastleLevel.push_back(row);
+  }
+  nDataTables::cAllianceDepot_CapacityPerDepotLevel level;
+  level.AllianceDepotLevel = 2;
+  level.CapacityIncreaseRatio = 50;
+  buildings->AllianceDepot_CapacityPerDepotLevel.push_back(level);
+  pc::BuildingObj castle;
+  castle.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_Castle);
+  castle.Level = 5;
+  core::GameData::MyTownInfo->MyBuildingInfo_data->Buildings->push_back(castle);
+  EXPECT_EQ(G::GetDailyCapacityInAllianceDepot(), 1001);  // no depot record: no rise
+
+  pc::AllianceDepotInfo depot;
+  depot.Level = 2;
+  Own().DepotInfo->push_back(depot);
+  EXPECT_EQ(G::GetDailyCapacityInAllianceDepot(), 1502);  // 1501.5 goes up to the even 1502
+  core::GameData::MyTownInfo->MyBuildingInfo_data->Buildings->back().Level = 6;
+  EXPECT_EQ(G::GetDailyCapacityInAllianceDepot(), 1504);  // 1504.5 goes down to the even 1504
 }
 
 }  // namespace

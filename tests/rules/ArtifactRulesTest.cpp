@@ -200,11 +200,14 @@ TEST_F(ArtifactRulesTest, EquipSlotsOfTheActivePresetOnly) {
 TEST_F(ArtifactRulesTest, SetTiersPiecesAndPower) {
   // c is one experience point short of level 10, so three pieces count: tier 2 only.
   Equip(1, 1, "a");
+  EXPECT_FALSE(G::CheckHaveArtifactSetEffect());  // one piece reaches no tier
   Equip(1, 2, "b");
   Equip(1, 3, "c");
   Equip(1, 4, "");
   Equip(1, 5, "ghost");
   EXPECT_EQ(G::GetLiArtifactSetEffectInSet().size(), 1u);
+  EXPECT_EQ(G::GetHaveArtifactSetEffect().size(), 1u);
+  EXPECT_TRUE(G::CheckHaveArtifactSetEffect());
   EXPECT_EQ(G::GetEffectedArtifactSetInfo().at(kSet), 2);
   Equip(1, 6, "d");
   list_->HaveArtifactList->at(2).ArtifactAccumulratedCurrentExp = 90;

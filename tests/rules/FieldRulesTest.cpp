@@ -3,6 +3,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Record.h"
@@ -98,6 +99,15 @@ TEST_F(FieldRulesTest, CoordinatesClampCentreAndIndex) {
 
   EXPECT_EQ(G::ConvertCsvIndexToPos(0), (Coord{0, 999}));
   EXPECT_EQ(G::ConvertCsvIndexToPos(1001), (Coord{1, 998}));
+}
+
+TEST(FarmStateTest, GatheringIsOpenWhileIdleOrGatheringAndForStatesPastExhausted) {
+  const std::vector<std::pair<int, bool>> cases = {{0, false}, {1, false}, {2, false}, {3, true},
+                                                   {4, true},  {5, false}, {6, true},  {9, true}};
+  for (auto [state, open] : cases)
+    EXPECT_EQ(G::CheckFarmStateTypePossibleGathering(nDataTables::AllianceFarmStateType(state)),
+              open)
+        << state;
 }
 
 TEST_F(FieldRulesTest, DistanceRingsRoundHalvesToEven) {

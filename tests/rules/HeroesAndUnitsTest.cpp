@@ -22,6 +22,7 @@
 #include "tables/groups/EffectTable.h"
 #include "tables/groups/GreatmanTable.h"
 #include "tables/groups/UnitTable.h"
+#include "tables/groups/VIPTable.h"
 
 namespace {
 
@@ -220,6 +221,20 @@ TEST_F(HeroesAndUnitsTest, UnitCountsLeftTroopsTrainingAndOrder) {
 
 // Two barracks of one kind: the rules read the first in the list, not the highest (a level-5
 // barrack behind a level-1 one once let level-3 units be trained and counted 5 for the hero).
+TEST_F(HeroesAndUnitsTest, MonsterAndRaidMarchSpeedShareTheFirstVipLevelOfTheEffect) {
+  using nDataTables::EffectTypeID;
+  auto vip = std::make_shared<nDataTables::cVIPTable>();
+  vip->VIP_Effect = {
+      {.VipLevel = 2, .VipEffect = EffectTypeID::ETI_User_IncreaseFreeBuildTime_Int},
+      {.VipLevel = 5, .VipEffect = EffectTypeID::ETI_User_IncreaseMonsterMarchSpeed_Per},
+      {.VipLevel = 3, .VipEffect = EffectTypeID::ETI_User_IncreaseMonsterMarchSpeed_Per}};
+  datatables::Install(vip);
+  EXPECT_EQ(G::GetVipLvIncreaseMonsterMarchSpeed(), 5);
+  EXPECT_EQ(G::GetVipLvIncreaseRaidmonsterMarchSpeed(), 5);
+  vip->VIP_Effect.erase(vip->VIP_Effect.begin() + 1, vip->VIP_Effect.end());
+  EXPECT_EQ(G::GetVipLvIncreaseRaidmonsterMarchSpeed(), 0);
+}
+
 TEST_F(HeroesAndUnitsTest, BuildingConditionsReadTheFirstBuildingOfTheKind) {
   using nDataTables::BuildingType;
   auto& town = core::GameData::MyTownInfo = std::make_shared<core::cMyTownInfo>();

@@ -9,18 +9,23 @@
 #include "core/Resmanager.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
+#include "protocol/FieldObjectRecords.h"
 #include "rules/device/TableCache.h"
 #include "rules/device/WidgetEvents.h"
+#include "rules/field/FieldNames.h"
+#include "rules/march/MarchKinds.h"
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"
 #include "support/ManualClock.h"
 #include "support/TempDir.h"
 #include "tables/DataTables.h"
+#include "tables/groups/FieldTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/NationTable.h"
 #include "tables/groups/ResourceTable.h"
 #include "tables/groups/ShopTable.h"
 #include "tables/groups/UnitTable.h"
+#include "widgets/Label.h"
 #include "widgets/ScreenDump.h"
 #include "widgets/Widget.h"
 
@@ -303,6 +308,69 @@ TEST_F(IconWidgetsTest, BoundEventsCallTheViewWithTheirValueAndARebindReplaces) 
   engine_->Destroy(&view->GetObject());
   test::RunFrames(*engine_, clock_, 1, 0.1);
   widgets::EventDelegate::Execute(onClick);  // the view is gone: nothing runs
+}
+
+TEST_F(IconWidgetsTest, TownSpriteJoinsItsAgeCentreAndLevelNameOnTheFieldBuildingAtlas) {
+  auto nations = std::make_shared<nDataTables::cNationTable>();
+  nDataTables::cAges age;
+  age.AgeType = static_cast<nDataTables::AgeType>(2);
+  age.AgeReqLv = 5;
+  age.BuildingType = nDataTables::BuildingType::BT_Castle;
+  nations->Ages = {age};
+  datatables::Install(nations);
+  auto field = std::make_shared<nDataTables::cFieldTable>();
+  nDataTables::cFieldTownObject_LastName last;
+  last.TownLevel = 7;
+  last.LastPrefabName = "_07";
+  field->FieldTownObject_LastName = {last};
+  nDataTables::cFieldTownObject_CenterName centre;
+  centre.NationType = NationType::NT_Korea;
+  centre.AgeType = age.AgeType;
+  centre.CenterPrefabName = "Town_Korea";
+  field->FieldTownObject_CenterName = {centre};
+  datatables::Install(field);
+  core::GameData::AtlasInfo->list.push_back({IconDisplayAtlasType::IDAT_FieldBuilding,
+                                             IconDisplayAtlasGroupType(0),
+                                             Atlas("FieldBuilding", {"Town_Korea_07"})});
+
+  auto* town = Sprite("Town");
+  G::SetTownSprite(town, 7, NationType::NT_Korea);
+  ASSERT_NE(town->Atlas(), nullptr);
+  EXPECT_EQ(town->Atlas()->Name(), "FieldBuilding");
+  EXPECT_EQ(town->SpriteName(), "Town_Korea_07");
+  EXPECT_TRUE(town->HasSprite());
+}
+
+TEST_F(IconWidgetsTest, LeaderBuffIconShowsOnlyWhileTheBuffLastsWithItsKindsTexts) {
+  test::ScopedCoreServices services;
+  services.localization.texts[{"String_UI_LeaderBuff", 8}] = "Attack led by {0}";
+  services.localization.texts[{"String_UI_LeaderBuff", 11}] = "Defence led by {0}";
+  services.transport.serverTick = 1'000;
+  auto* icon = Sprite("Leader");
+  auto* label = engine_->CreateObject("Text", root_)->AddComponent<widgets::UILabel>();
+  packet_client2continent::LeaderBuffInfo buff;
+  buff.LeaderBuffType = 1;
+  buff.LeaderBuffEndTick = -1;  // lasts until taken away
+  G::SetMarchLeaderBuffIcon(&buff, icon, label, "");
+  EXPECT_TRUE(icon->GetObject().ActiveSelf());
+  EXPECT_EQ(icon->SpriteName(), "Leader_Attack");
+  EXPECT_EQ(label->Text(), "String_UI_LeaderBuff:1");
+  G::SetMarchLeaderBuffIcon(&buff, icon, label, "Ann");
+  EXPECT_EQ(label->Text(), "Attack led by Ann");
+
+  buff.LeaderBuffType = 2;
+  buff.LeaderBuffEndTick = 1'001;
+  G::SetMarchLeaderBuffIcon(&buff, icon, label, "");
+  EXPECT_EQ(icon->SpriteName(), "Leader_Defense");
+  EXPECT_EQ(label->Text(), "String_UI_LeaderBuff:9");
+  G::SetMarchLeaderBuffIcon(&buff, icon, label, "Bob");
+  EXPECT_EQ(label->Text(), "Defence led by Bob");
+
+  buff.LeaderBuffEndTick = 1'000;  // ended at this tick
+  G::SetMarchLeaderBuffIcon(&buff, icon, label, "Bob");
+  EXPECT_FALSE(icon->GetObject().ActiveSelf());
+  G::SetMarchLeaderBuffIcon(nullptr, icon, label, "Bob");
+  EXPECT_FALSE(icon->GetObject().ActiveSelf());
 }
 
 }  // namespace

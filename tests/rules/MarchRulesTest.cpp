@@ -672,6 +672,27 @@ TEST(MarchRecords, SameMarchComparesBothCoordinatesOfTheLine) {
   EXPECT_FALSE(G::CheckSameFieldSingleMarch(a, b));
 }
 
+TEST(MarchRecords, SameRallyComparesTheEntryCountAndTheLine) {
+  pc::FieldMultiMarch a;
+  a.MultiMarchUUID = "r";
+  a.Line = std::make_shared<pc::MarchLineInfo>();
+  a.Line->PosFrom = std::make_shared<pc::MarchLinePos>();
+  a.Line->PosTo = std::make_shared<pc::MarchLinePos>();
+  a.Line->PosFrom->Pos = std::vector<float>{1, 2};
+  a.Line->PosTo->Pos = std::vector<float>{3, 4};
+  a.EntryMarchObjs.emplace(2);
+  pc::FieldMultiMarch b = a;
+  b.Line = std::make_shared<pc::MarchLineInfo>(*a.Line);
+  b.Line->PosFrom = std::make_shared<pc::MarchLinePos>(*a.Line->PosFrom);
+  b.EntryMarchObjs->front().SingleMarchUUID = "another";  // only the count is compared
+  EXPECT_TRUE(G::CheckSameFieldMultiMarch(a, b));
+  b.EntryMarchObjs->pop_back();
+  EXPECT_FALSE(G::CheckSameFieldMultiMarch(a, b));
+  b.EntryMarchObjs.emplace(2);
+  b.Line->PosFrom->Pos = std::vector<float>{1, 7};
+  EXPECT_FALSE(G::CheckSameFieldMultiMarch(a, b));
+}
+
 TEST(MarchRecords, AttackApproachAndLeaderTime) {
   using S = nDataTables::SingleMarchCurrentState;
   EXPECT_TRUE(G::CheckAttackMarchForAnimation(S::SMCS_MovingToDest, FOT::FO_Iron, SMP::SMPP_Scout));

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/EventInfo.h"
@@ -30,7 +31,9 @@
 #include "rules/device/TableCache.h"
 #include "rules/field/BanditRules.h"
 #include "rules/field/MonsterInvade.h"
+#include "rules/hero/UnitRules.h"
 #include "rules/march/MarchKinds.h"
+#include "rules/march/MarchPath.h"
 #include "rules/march/MarchSupport.h"
 #include "rules/march/MarchWarnings.h"
 #include "rules/march/MyMarches.h"
@@ -42,6 +45,7 @@
 #include "support/Ticks.h"
 #include "tables/DataTables.h"
 #include "tables/groups/BattleTable.h"
+#include "tables/groups/BuildingTable.h"
 #include "tables/groups/ConstValueTable.h"
 #include "tables/groups/EliteBanditTable.h"
 #include "tables/groups/ItemTable.h"
@@ -232,6 +236,62 @@ TEST_F(WorldRulesTest, AttackWarningByLevelAndByPower) {
   G::CheckAttackWarning(BattleTypeGroup::BTG_MonsterBattle, m.FieldObjType, 2, 79.9f, send);
   EXPECT_EQ(sent, 4);
   EXPECT_EQ(sink.ok.size(), 1u);
+}
+
+TEST_F(WorldRulesTest, SlowestSpeedIsTheLargestRowSpeedAndAttackRoomAddsTheLeadersUnits) {
+  auto units = std::make_shared<nDataTables::cUnitTable>();
+  for (auto [type, speed] : {std::pair{1, 30}, std::pair{2, 55}, std::pair{3, 40}}) {
+    nDataTables::cUnit_Attribute row;
+    row.UnitTypeName = nDataTables::UnitType(type);
+    row.Speed = speed;
+    units->Unit_Attribute.push_back(row);
+  }
+  datatables::Install(units);
+  const auto unit = [](int type) {
+    pc::UnitObj u;
+    u.Type = type;
+    u.Count = 1;
+    return u;
+  };
+  EXPECT_EQ(G::GetSlowestUnitMarchSpeed(std::vector<pc::UnitObj>{}), 0);
+  EXPECT_EQ(G::GetSlowestUnitMarchSpeed(std::vector{unit(1), unit(3)}), 40);
+  EXPECT_EQ(G::GetSlowestUnitMarchSpeed(std::vector{unit(3), unit(2), unit(9)}), 55);
+
+  EXPECT_EQ(G::GetUnitCountForMaxAttackAllianceBuilding(nullptr), 0);
+  const auto leader = Stay("h", "Holder", 500, {30, 20});
+  EXPECT_EQ(G::GetUnitCountForMaxAttackAllianceBuilding(&leader), 550);
+}
+
+TEST_F(WorldRulesTest, RallyJoinRoomIsTheSmallerOfTheHallOfWarAndOneMarch) {
+  EXPECT_EQ(G::CalcMaxMultiMarchJoinUnit(), 0);  // no hall of war: no rally to join
+  auto buildings = std::make_shared<nDataTables::cBuildingTable>();
+  nDataTables::cBuildingAbility_HallOfWar hall;
+  hall.Level = 1;
+  hall.MaxRallyTroop = 7;
+  buildings->BuildingAbility_HallOfWar = {hall};
+  datatables::Install(buildings);
+  pc::BuildingObj b;
+  b.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_HallOfWar);
+  b.Level = 1;
+  Town().MyBuildingInfo_data->Buildings->push_back(b);
+  const int once = G::GetOnceMarchMaxUnitCount();
+  ASSERT_GT(once, 7);
+  EXPECT_EQ(G::CalcMaxMultiMarchJoinUnit(), 7);
+  buildings->BuildingAbility_HallOfWar.front().MaxRallyTroop = once + 1;
+  EXPECT_EQ(G::CalcMaxMultiMarchJoinUnit(), once);
+}
+
+TEST_F(WorldRulesTest, AMarchFacesMeAtMyTownsCentreOrAtAMarchsDestination) {
+  Town().MyTownInfo_data->TownInfo->FieldPos = std::vector<int32_t>{10, 20};
+  pc::SingleMarchInfo m;
+  m.DstPos = std::vector<int32_t>{7, 8};
+  Town().MyMarchList_data->SingleInfoList->push_back(m);
+  // A town without a size row is one tile: its centre is half a tile in on both axes.
+  EXPECT_TRUE(G::CheckMarchWhichFaceToMe({10.5f, 20.5f}));
+  EXPECT_FALSE(G::CheckMarchWhichFaceToMe({10.0f, 20.0f}));
+  EXPECT_FALSE(G::CheckMarchWhichFaceToMe({10.5f, 21.5f}));
+  EXPECT_TRUE(G::CheckMarchWhichFaceToMe({7.0f, 8.0f}));
+  EXPECT_FALSE(G::CheckMarchWhichFaceToMe({8.0f, 7.0f}));
 }
 
 TEST_F(WorldRulesTest, TownMoveAsksAboutLeaderBuffThenInvasion) {

@@ -33,7 +33,8 @@ class NoticeNamesTest : public ::testing::Test {
 
 TEST_F(NoticeNamesTest, TechnologyNamesNeedTheirRows) {
   auto tech = std::make_shared<cTechnologyTable>();
-  tech->Technology_Attribute = {{.TechnologyType = TechnologyType(101), .TechNameStringKey = 7}};
+  tech->Technology_Attribute = {
+      {.TechnologyType = TechnologyType(101), .TechNameStringKey = 7, .TechExplainStringKey = 9}};
   datatables::Install(tech);
   auto alliance = std::make_shared<cAllianceTable>();
   alliance->AllianceTechnologyAttribute = {
@@ -42,6 +43,8 @@ TEST_F(NoticeNamesTest, TechnologyNamesNeedTheirRows) {
 
   EXPECT_EQ(G::GetTechnologyName(TechnologyType(101)), "String_Name_Technology:7");
   EXPECT_FALSE(G::GetTechnologyName(TechnologyType(102)).has_value());
+  EXPECT_EQ(G::GetTechExplain(TechnologyType(101)), "String_Explain_Technology:9");
+  EXPECT_EQ(G::GetTechExplain(TechnologyType(102)), "");
   EXPECT_EQ(G::GetAllianceTechnologyName(AllianceTechnologyType(3)),
             "String_Name_AllianceTechnology:30");
   // Without a row the member's own name shows.

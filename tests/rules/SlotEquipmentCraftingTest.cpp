@@ -114,6 +114,10 @@ TEST_F(SlotEquipmentCraftingTest, LevelUpBelowTheCapUpgradeOnlyAtIt) {
   // No cap row: counts as fully levelled.
   EXPECT_EQ(G::GetSlotEQMaxLevel(kHope, 3), 0);
   EXPECT_TRUE(G::CheckSlotEQMaxLevelState(kHope, 3, 1));
+  // The grade cap is reached at the sheet's grade, and an item without a cap row is at it.
+  EXPECT_FALSE(G::CheckSlotEQMaxGradeState(kHope, 1));
+  EXPECT_TRUE(G::CheckSlotEQMaxGradeState(kHope, 2));
+  EXPECT_TRUE(G::CheckSlotEQMaxGradeState(SlotEquipItemType{}, 0));
 }
 
 TEST_F(SlotEquipmentCraftingTest, CostsMaterialsAndDecomposition) {

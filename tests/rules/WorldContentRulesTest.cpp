@@ -538,6 +538,16 @@ TEST_F(WorldConquestMapTest, IslandCountsCountOnlyKnownIslandsOnceAndNeverWrap) 
     attr.WorldConquestIslandType = type;
     conquest->WorldConquestArea_IslandAttribute.push_back(attr);
   }
+  // The area's island total counts its reward rows, apart from the attribute rows above.
+  const auto other = nDataTables::WorldConquestAreaType(static_cast<int>(kRelic) + 1);
+  for (const auto area : {kRelic, other, kRelic, kRelic}) {
+    nDataTables::cWorldConquestArea_IslandReward reward;
+    reward.WorldConquestAreaType = area;
+    conquest->WorldConquestArea_IslandReward.push_back(reward);
+  }
+  EXPECT_EQ(G::GetWorldConquestAreaTotalIslandCnt(kRelic), 3);
+  EXPECT_EQ(G::GetWorldConquestAreaTotalIslandCnt(other), 1);
+  EXPECT_EQ(G::GetIslandMaxCnt(kRelic), 2);
   const auto island = [](uint16_t type, int step) {
     pc::IslandInfo i;
     i.IslandType = type;

@@ -89,8 +89,7 @@ void GreatManSkillInfoPopup::SetData(nDataTables::GreatmanSkillType skill, Group
       if (const auto* row = SkillInfoRowOf(table.GreatmanSkill_Active, skill)) {
         unlock = row->ActivSkillGreatmanLv;
         AddEffItem(gm::Text(30009), GU::GetTimeTextUseSec_HourFix(row->CoolTimeSec), false);
-        AddEffItem(gm::Text(30010),
-                   GU::GetEffectValueString(row->EffectDisplayType, row->EffectValue), true);
+        AddEffItem(gm::Text(30010), GU::GetGreatManSkillEffectValueString(*row), true);
       }
       break;
     default:

@@ -349,11 +349,7 @@ void HubWorldSkill::ReqUseWorldTreasureSkill(WorldTreasureSkillType skill, const
           c.CooldownEndTick = base::SaturatingAdd(base::SecToNano(coolSec), Now());
     StartWorldTreasureSkillTimer();
     NotifyChangeWorldTreasureSkillCoolTime();
-    const auto* display =
-        First(Treasures().WorldTreasureSkillDisplay,
-              &nDataTables::cWorldTreasureSkillDisplay::WorldTreasureSkillType, skill);
-    const NetGameState target = rules::GameUtils::GetGameStateByDisplayDirection(
-        display ? display->WorldTreasureDisplayDirection : DisplayDirection::DD_None);
+    const NetGameState target = rules::GameUtils::GetGameStateByWorldTreasureSkillType(skill);
     const nDataTables::cWorldTreasure_SkillMapping mapping = *row;
     const Pos pos = req.Pos.value_or(Pos{});
     ChangeGameStateForSkillEffect(
