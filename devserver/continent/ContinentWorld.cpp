@@ -559,7 +559,13 @@ void ContinentWorld::Start(int64_t now, Pushes& out) {
     m.dst = ToPos(entry.value("to", base::Json()));
     m.purpose = entry.value("purpose", uint16_t{1});
     m.units = entry.value("units", base::Json::array());
-    if (const base::Json* f = ObjectAt(m.dst)) m.foType = f->value("Type", uint16_t{0});
+    std::string group;
+    if (const base::Json* f = ObjectAt(m.dst, &group)) m.foType = f->value("Type", uint16_t{0});
+    // Another lord's march at a treasure box goes to take it.
+    if (group == "FieldTreasureBoxObjs") {
+      m.foType = kFoTreasureBox;
+      m.job = Job::Scout;
+    }
     if (m.from.size() == 2 && m.dst.size() == 2) Send(std::move(m), now);
   }
   for (const auto& entry : ralliesAtStart_) {

@@ -217,6 +217,7 @@ class ContinentWorld {
     int64_t load = -1;                       // a gathering's load, set on arrival
     int64_t way = 0;                         // the way out's time, which the way back takes too
     base::Json items = base::Json::array();  // items carried home (a treasure box's rewards)
+    bool aimed = false;  // sent at an object of the map, which may be gone when it gets there
   };
 
   struct Rally {
@@ -383,6 +384,8 @@ class ContinentWorld {
                                                                       const std::string& uuid,
                                                                       int64_t now);
   void AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone);
+  // The lord's march sent to fight, gather at or open an object finds none on its tile.
+  bool TargetGone(const March& m) const;
   void AdvanceRally(Rally& r, int64_t now, Pushes& out, bool& gone);
 
   // Rally play (RallyPlay.cpp): after each move of the clock, the other lords' rally marches

@@ -46,6 +46,7 @@ ContinentWorld::March& ContinentWorld::Send(March m, int64_t now) {
   m.end = now + m.way;
   m.lineFrom = Centre(m.from);
   m.lineTo = Centre(m.dst);
+  m.aimed = ObjectAt(m.dst) != nullptr;
   if (m.mine) AddUnits(m.units, -1);
   marches_.push_back(std::move(m));
   Sighted(marches_.back(), now);
@@ -404,6 +405,11 @@ std::optional<base::Json> ContinentWorld::MarchReply(CommandID cmd, const base::
   }
 }
 
+bool ContinentWorld::TargetGone(const March& m) const {
+  const bool aimsAtObject = m.job == Job::Fight || m.job == Job::Gather || m.job == Job::Scout;
+  return m.mine && m.aimed && m.rally.empty() && aimsAtObject && ObjectAt(m.dst) == nullptr;
+}
+
 void ContinentWorld::AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone) {
   As(m.mine ? m.lordID : owner_);
   auto changed = [&] {
@@ -422,7 +428,16 @@ void ContinentWorld::AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone
   };
   for (bool again = true; again;) {
     again = false;
-    if (m.state == kMoving && now >= m.end) {
+    if (m.state == kMoving && now >= m.end && TargetGone(m)) {
+      // Its target left the map on the way (another lord took it, a town moved): the lord hears
+      // why, and the march turns home from the empty tile.
+      Emit(out, m.lordID, NotiID::MarchFail, base::Json{{"FailReason", kFailTargetChanged}});
+      ReturnTo(m, m.end, ruleTimes_ && m.way > 0 ? m.way : Duration(m.dst, m.from), Centre(m.dst));
+      again = true;
+      changed();
+      Emit(out, m.lordID, NotiID::UpdateChangedFlags,
+           ChangedFlag(nDataTables::ChangeDataFlag::CDF_Fieldobj));
+    } else if (m.state == kMoving && now >= m.end) {
       m.state = kArrived;
       again = true;
       if (m.job == Job::Rally) {
@@ -450,7 +465,10 @@ void ContinentWorld::AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone
         // The box's rewards from the reward sheets its level names, carried home.
         if (const base::Json* box = ObjectAt(m.dst); box && battleplay::Judge::HasSheets())
           m.items = Judge().BoxRewards(box->value("Level", 1));
-        fieldcontent::TakeTreasureBox(viewport_, m.dst);
+        // Taken by another lord: the box leaves the lord's map too.
+        if (fieldcontent::TakeTreasureBox(viewport_, m.dst) && !m.mine)
+          Emit(out, owner_, NotiID::UpdateChangedFlags,
+               ChangedFlag(nDataTables::ChangeDataFlag::CDF_Fieldobj));
       } else if (m.job == Job::Scout)
         Scouted(m, m.end, out);
       changed();

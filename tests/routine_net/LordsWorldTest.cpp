@@ -280,6 +280,48 @@ TEST_F(LordsWorldWeakTown, AWorldCaseStationsATroopInATownAtTheStart) {
 // What a winner carries off a town: what lies above the depot's protection, of the resources
 // the sheet lets be plundered in its priority, as far as the survivors' load goes (an axeman
 // carries 10; food and wood weigh 1, stone 4).
+// Brenna's march takes the treasure box first: Aldwin's, sent at it too, finds the tile empty,
+// hears why, and turns home with its troop whole.
+TEST(LordsTargetGoneTest, AMarchWhoseTargetWasTakenFailsAndTurnsHome) {
+  devserver::ContinentWorld world;
+  ASSERT_EQ(world.Load(base::Json::parse(R"({"secondsPerTile": 1,
+      "viewport": {"FieldTreasureBoxObjs": [{"Pos": [500, 506], "Level": 1}]},
+      "otherMarches": [{"lordID": "lord-friend-1", "from": [500, 509], "to": [500, 506],
+                        "units": [{"Type": 1, "Count": 5}]}]})"),
+                       LordReplies("Aldwin", 500, 500, 300, 50000), kAldwin),
+            "");
+  world.Advance(kLordsStart);
+  const auto sent = world.Reply(kAldwin, lw::CommandID::SingleMarch, base::Json::parse(R"({
+      "Purpose": 1, "FieldPos": [500, 506], "Units": [{"Type": 1, "Count": 100}]})"),
+                                kLordsStart);
+  ASSERT_TRUE(sent && !sent->contains("Error"));
+  const auto heard = [&](int64_t at, lw::NotiID id) -> std::optional<base::Json> {
+    for (auto& [pushed, body] : world.Advance(at))
+      if (pushed == id) return body;
+    return std::nullopt;
+  };
+  // Hers arrives first: the box leaves the map, and Aldwin's map is told.
+  const auto boxGone = heard(kLordsStart + 4 * kSec, lw::NotiID::UpdateChangedFlags);
+  ASSERT_TRUE(boxGone);
+  EXPECT_EQ((*boxGone)["Flags"], uint64_t{1} << 0);  // CDF_Fieldobj
+  EXPECT_FALSE(heard(kLordsStart + 5 * kSec, lw::NotiID::MarchFail));
+  const auto pushes = world.Advance(kLordsStart + 7 * kSec);
+  std::optional<base::Json> fail, change;
+  for (const auto& [id, body] : pushes) {
+    if (id == lw::NotiID::MarchFail) fail = body;
+    if (id == lw::NotiID::ChangeSingleMarch) change = body;
+  }
+  ASSERT_TRUE(fail);
+  EXPECT_EQ((*fail)["FailReason"], 1);  // MFRT_ChangeTargetObj
+  ASSERT_TRUE(change);
+  EXPECT_EQ((*change)["MarchInfo"]["CurrentState"], 4);  // returning, without a fight or a box
+  world.Advance(kLordsStart + 20 * kSec);
+  EXPECT_EQ(CountIn((*world.Reply(kAldwin, lw::CommandID::MyTroopInTown, {},
+                                  kLordsStart))["Troop"]["Units"],
+                    "Count"),
+            300);
+}
+
 TEST(LordsPlunderTest, TheDepotProtectsAndTheSurvivorsLoadCaps) {
   test::ShippedData shipped;
   struct Case {
