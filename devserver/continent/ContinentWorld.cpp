@@ -496,6 +496,25 @@ std::optional<base::Json> ContinentWorld::Reply(const std::string& lordID, Comma
 }
 
 // What the fixture sets going at the first moment of the clock.
+void ContinentWorld::SendOthers(const base::Json& entry, int64_t now) {
+  March m;
+  m.mine = false;
+  m.lordID = entry.value("lordID", std::string("lord-other"));
+  m.nickname = entry.value("nickname", std::string());
+  m.from = ToPos(entry.value("from", base::Json()));
+  m.dst = ToPos(entry.value("to", base::Json()));
+  m.purpose = entry.value("purpose", uint16_t{1});
+  m.units = entry.value("units", base::Json::array());
+  std::string group;
+  if (const base::Json* f = ObjectAt(m.dst, &group)) m.foType = f->value("Type", uint16_t{0});
+  // Another lord's march at a treasure box goes to take it.
+  if (group == "FieldTreasureBoxObjs") {
+    m.foType = kFoTreasureBox;
+    m.job = Job::Scout;
+  }
+  if (m.from.size() == 2 && m.dst.size() == 2) Send(std::move(m), now);
+}
+
 void ContinentWorld::Start(int64_t now, Pushes& out) {
   As(owner_);
   DeclareRalliesAtStart(now);
@@ -551,22 +570,10 @@ void ContinentWorld::Start(int64_t now, Pushes& out) {
   As(owner_);
   for (const auto& entry : othersAtStart_) {
     if (!entry.is_object()) continue;
-    March m;
-    m.mine = false;
-    m.lordID = entry.value("lordID", std::string("lord-other"));
-    m.nickname = entry.value("nickname", std::string());
-    m.from = ToPos(entry.value("from", base::Json()));
-    m.dst = ToPos(entry.value("to", base::Json()));
-    m.purpose = entry.value("purpose", uint16_t{1});
-    m.units = entry.value("units", base::Json::array());
-    std::string group;
-    if (const base::Json* f = ObjectAt(m.dst, &group)) m.foType = f->value("Type", uint16_t{0});
-    // Another lord's march at a treasure box goes to take it.
-    if (group == "FieldTreasureBoxObjs") {
-      m.foType = kFoTreasureBox;
-      m.job = Job::Scout;
-    }
-    if (m.from.size() == 2 && m.dst.size() == 2) Send(std::move(m), now);
+    if (const int64_t after = entry.value("after", int64_t{0}); after > 0)
+      othersLater_.emplace_back(now + after * kSec, entry);
+    else
+      SendOthers(entry, now);
   }
   for (const auto& entry : ralliesAtStart_) {
     std::optional<Rally> r = OthersRally(entry, now, "lord-ally", 0);
@@ -660,6 +667,15 @@ ContinentWorld::Pushes ContinentWorld::Advance(int64_t now) {
   if (!started_) {
     started_ = true;
     Start(now, out);
+  }
+  // Before what waits is sent: what these marches cause goes out with it.
+  for (auto it = othersLater_.begin(); it != othersLater_.end();) {
+    if (now < it->first) {
+      ++it;
+      continue;
+    }
+    SendOthers(it->second, now);
+    it = othersLater_.erase(it);
   }
   out.insert(out.end(), std::make_move_iterator(pending_.begin()),
              std::make_move_iterator(pending_.end()));

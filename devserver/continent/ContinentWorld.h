@@ -458,6 +458,17 @@ class ContinentWorld {
   base::Json allyJoins_ = base::Json::array();        // allies that join the lord's rallies
   base::Json sendAtStart_ = base::Json::array();      // marches sent at the first move of the clock
   base::Json othersAtStart_ = base::Json::array();    // other lords' marches
+  // Other lords' marches that leave "after" seconds past the first moment: when, and the entry.
+  std::vector<std::pair<int64_t, base::Json>> othersLater_;
+  // Sends another lord's march from a fixture entry (`from`, `to`, `lordID`, `nickname`,
+  // `purpose`, `units`).
+  void SendOthers(const base::Json& entry, int64_t now);
+  // The alliance a lord is of: a lord of this world's by the roster, another's by the town the
+  // map shows.
+  std::string AllianceOfLord(const std::string& lordID) const;
+  // A march heading into an alliance's territory (a built fortress's or wonder's) from outside
+  // the alliance: the alliance's lords here hear who comes and to which tile.
+  void TellTerritory(const March& m);
   base::Json stationedAtStart_ = base::Json::array();  // lords' troops already in another's town
   base::Json ralliesAtStart_ = base::Json::array();    // allies' rallies
   std::vector<March> marches_;

@@ -49,9 +49,36 @@ ContinentWorld::March& ContinentWorld::Send(March m, int64_t now) {
   m.aimed = ObjectAt(m.dst) != nullptr;
   if (m.mine) AddUnits(m.units, -1);
   marches_.push_back(std::move(m));
+  TellTerritory(marches_.back());
   Sighted(marches_.back(), now);
   ShowToOthers(marches_.back(), pending_);
   return marches_.back();
+}
+
+std::string ContinentWorld::AllianceOfLord(const std::string& lordID) const {
+  if (lords_.count(lordID)) return allianceOf ? allianceOf(lordID) : std::string();
+  for (const auto& town : viewport_.value("FieldTownObjs", base::Json::array()))
+    if (town.is_object() && town.value("LordID", std::string()) == lordID)
+      return town.value("AllianceUUID", std::string());
+  return {};
+}
+
+void ContinentWorld::TellTerritory(const March& m) {
+  if (!battleplay::Judge::HasSheets() || m.dst.size() != 2) return;
+  const std::string comer = AllianceOfLord(m.lordID);
+  for (const bool wonder : {false, true})
+    for (const auto& b :
+         viewport_.value(wonder ? "FieldAlWonder" : "FieldAlFortress", base::Json::array())) {
+      const std::string owner = b.is_object() ? b.value("OwnerAllianceUUID", std::string()) : "";
+      if (owner.empty() || owner == comer || b.value("ConstructedTick", int64_t{0}) <= 0 ||
+          !Judge().InTerritory(ToPos(b.value("Pos", base::Json())), wonder, m.dst))
+        continue;
+      for (const auto& [id, lord] : lords_)
+        if (AllianceOfLord(id) == owner)
+          Emit(pending_, id, NotiID::EnemyMoveOnAllianceTerritory,
+               base::Json{{"Pos", m.dst}, {"LordNickname", m.nickname}});
+      return;
+    }
 }
 
 void ContinentWorld::ShowToOthers(const March& m, Pushes& out) {

@@ -322,6 +322,54 @@ TEST(LordsTargetGoneTest, AMarchWhoseTargetWasTakenFailsAndTurnsHome) {
             300);
 }
 
+// A march heading into the alliance's fortress territory from outside the alliance is told to
+// the alliance's lords when it leaves; one of the alliance's own, or one outside the territory,
+// is not.
+TEST(LordsTerritoryTest, AnEnemyMarchIntoTheAlliancesTerritoryIsToldToItsLords) {
+  test::ShippedData shipped;
+  struct Case {
+    const char* what;
+    const char* lordID;
+    std::vector<int32_t> to;
+    bool told;
+  } cases[] = {
+      {"an enemy at the fortress", "lord-raider-1", {520, 480}, true},
+      {"an enemy beside it", "lord-raider-1", {521, 480}, false},
+      {"an ally at the fortress", kBrenna, {520, 480}, false},
+  };
+  for (const Case& c : cases) {
+    devserver::ContinentWorld world;
+    base::Json fixture = base::Json::parse(R"({"secondsPerTile": 1, "viewport": {
+        "FieldTownObjs": [{"Pos": [512, 506], "LordID": "lord-raider-1", "LordNickname": "Garrick",
+                           "AllianceUUID": "alliance-iron"}],
+        "FieldAlFortress": [{"Pos": [520, 480], "Type": 19, "ConstructedTick": 1,
+                             "OwnerAllianceUUID": "alliance-1"}]}})");
+    fixture["otherMarches"] =
+        base::Json::array({{{"lordID", c.lordID},
+                            {"nickname", "Garrick"},
+                            {"from", {512, 506}},
+                            {"to", c.to},
+                            {"after", 5},
+                            {"units", base::Json::parse(R"([{"Type": 1, "Count": 5}])")}}});
+    ASSERT_EQ(world.Load(fixture, LordReplies("Aldwin", 500, 500, 300, 50000), kAldwin), "");
+    world.AddLord(kBrenna, LordReplies("Brenna", 508, 496, 150, 30000));
+    world.allianceOf = [](const std::string& id) {
+      return id == kAldwin || id == kBrenna ? std::string("alliance-1") : std::string();
+    };
+    const auto told = [&](int64_t at) -> std::optional<base::Json> {
+      for (auto& [id, body] : world.Advance(at))
+        if (id == lw::NotiID::EnemyMoveOnAllianceTerritory) return body;
+      return std::nullopt;
+    };
+    EXPECT_FALSE(told(kLordsStart)) << c.what;
+    const auto notice = told(kLordsStart + 5 * kSec);
+    ASSERT_EQ(notice.has_value(), c.told) << c.what;
+    if (!notice) continue;
+    EXPECT_EQ((*notice)["LordNickname"], "Garrick");
+    EXPECT_EQ((*notice)["Pos"], base::Json::array({520, 480}));
+  }
+}
+
 TEST(LordsPlunderTest, TheDepotProtectsAndTheSurvivorsLoadCaps) {
   test::ShippedData shipped;
   struct Case {
