@@ -59,14 +59,20 @@ std::optional<base::Json> ContinentServer::Impl::PlayTreasureSkills(Session& s, 
   }
   if (treasures) treasureSkills->SetOwners(treasures->Info());
   std::optional<base::Json> reply = treasureSkills->Reply(LordOf(s), cmd, request, Now());
+  const auto holdersTown = [&] {
+    const std::vector<int32_t> town =
+        treasures ? treasures->TownOf(LordOf(s)) : std::vector<int32_t>{};
+    return !town.empty() ? town : world ? world->TownOf(LordOf(s)) : town;
+  };
   if (auto used = treasureSkills->TakeUse()) {
     // The others see it at its target, the holder's town unless the use named one.
-    if ((*used)["Pos"].empty()) {
-      const std::vector<int32_t> town =
-          treasures ? treasures->TownOf(LordOf(s)) : std::vector<int32_t>{};
-      (*used)["Pos"] = !town.empty() ? town : world ? world->TownOf(LordOf(s)) : town;
-    }
+    if ((*used)["Pos"].empty()) (*used)["Pos"] = holdersTown();
     SendToAll(NotiID::WorldTreasureUseSkill, *used, &s);
+  }
+  // A duration skill switched on shows at the holder's town.
+  if (auto started = treasureSkills->TakeStart()) {
+    (*started)["Pos"] = holdersTown();
+    SendToAll(NotiID::StartDurationActiveSkill, *started, &s);
   }
   return reply;
 }
@@ -83,6 +89,13 @@ std::optional<base::Json> ContinentServer::Impl::PlayTreasures(Session& s, Comma
 }
 
 void ContinentServer::Impl::AdvanceTreasures() {
+  // A duration skill that ran out: its holder hears of it.
+  if (treasureSkills) {
+    ContinentLords::Pushes ended;
+    for (auto& [lordID, skill] : treasureSkills->TakeEnded(Now()))
+      ended.push_back({lordID, NotiID::EndDurationActiveSkill, base::Json{{"SkillInfo", skill}}});
+    Deliver(ended);
+  }
   if (!treasures || !treasures->Advance(Now())) return;
   const base::Json info = treasures->Info();
   SendToAll(NotiID::StartWorldTreasureContent,
