@@ -657,6 +657,7 @@ void ContinentServer::Impl::Tick() {
     }
     AdvanceWorld();
     AdvanceTreasures();
+    AdvanceSeasonal();
     AdvanceGreatmen();
     OfferDueActions();
     AdvanceBuffs();

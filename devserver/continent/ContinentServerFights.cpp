@@ -102,6 +102,30 @@ void ContinentServer::Impl::AdvanceTreasures() {
             base::Json{{"StartTime", info["StartTime"]}, {"IsOn", info["IsOn"]}});
 }
 
+void ContinentServer::Impl::AdvanceSeasonal() {
+  const int64_t now = Now();
+  if (now < seasonalCheckAt) return;
+  seasonalCheckAt = now + base::SecToNano(1) / 4;
+  if (!seasonalSince) seasonalSince = now;
+  const LordEntry* lord = DefaultLord();
+  const base::Json calendar = Script(CommandID::GetSeasonEventMainInfoList, {}, lord);
+  for (const auto& event : calendar.value("EventList", base::Json::array())) {
+    if (!event.is_object()) continue;
+    const int64_t start = event.value("StartTime", int64_t{0});
+    const std::string id = event.value("EventID", std::string());
+    if (start <= seasonalSince || start > now || !seasonalAnnounced.insert(id).second) continue;
+    const base::Json sub = Script(CommandID::GetSeasonEventSubInfo, {{"EventID", id}}, lord);
+    SendToAll(
+        NotiID::SeasonalEventStart,
+        base::Json{
+            {"EventType", sub.value("EventType", 0)},
+            {"EventInfo", event},
+            {"ItemTypeInfo", sub.value("ItemRewardTypeEventList", base::Json::array())},
+            {"BuffTypeInfo", sub.value("BuffTypeEventList", base::Json::array())},
+            {"AccumulateTypeInfo", sub.value("AccumulateTypeEventList", base::Json::array())}});
+  }
+}
+
 WorldTreasures::Holder ContinentServer::Impl::TreasureOwner(const std::string& lordID) {
   WorldTreasures::Holder h;
   h.lordID = lordID;

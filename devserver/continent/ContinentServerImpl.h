@@ -539,6 +539,12 @@ struct ContinentServer::Impl {
   std::optional<base::Json> PlayTreasures(Session& s, CommandID cmd, const base::Json& request);
   // The content's start reaches every lord.
   void AdvanceTreasures();
+  // A seasonal event of the calendar (the event list the lords are answered) whose start comes
+  // while the server runs: every lord hears it start, with its reward, buff and accumulation
+  // lists. Events that had begun before the server started are no news.
+  void AdvanceSeasonal();
+  int64_t seasonalSince = 0, seasonalCheckAt = 0;
+  std::set<std::string> seasonalAnnounced;
   // A lord's march beat another's town: the winner takes the loser's treasures.
   void TakeTreasures(const std::string& winnerID, const std::string& loserID, int64_t when);
   WorldTreasures::Holder TreasureOwner(const std::string& lordID);
