@@ -148,12 +148,14 @@ std::string ContinentWorld::Load(const base::Json& world,
   marchSlots_ = world.value("marchSlots", marchSlots_);
   attackLeaderSeconds_ = world.value("attackLeaderSeconds", attackLeaderSeconds_);
   rallyReportUnits_ = world.value("rallyReportUnits", base::Json::object());
-  if (world.contains("defenders") && !world["defenders"].is_array())
-    return "\"defenders\" is not an array";
-  for (const auto& d : world.value("defenders", base::Json::array()))
-    if (const Pos at = d.is_object() ? ToPos(d.value("Pos", base::Json())) : Pos{};
-        at.size() == 2 && d["Units"].is_array())
-      defenders_[at] = d["Units"];
+  for (const char* key : {"defenders", "raidLeft"}) {
+    if (world.contains(key) && !world[key].is_array())
+      return std::string("\"") + key + "\" is not an array";
+    for (const auto& d : world.value(key, base::Json::array()))
+      if (const Pos at = d.is_object() ? ToPos(d.value("Pos", base::Json())) : Pos{};
+          at.size() == 2 && d["Units"].is_array())
+        (key == std::string("defenders") ? defenders_ : raidLeft_)[at] = d["Units"];
+  }
   homeTroops_ = world.value("homeTroops", base::Json::object());
   if (!homeTroops_.is_object()) homeTroops_ = base::Json::object();
   homeWeapons_ = world.value("homeWeapons", base::Json::object());

@@ -417,6 +417,12 @@ class ContinentWorld {
   // "defenders": the troops that hold the map's objects of lords and alliances this world does
   // not play (a town, a fortress, a wonder), by cell: [{"Pos", "Units"}], UnitObj lists.
   std::map<Pos, base::Json> defenders_;
+  // What each raid monster hit before has left of its troop, by cell (UnitObj lists); a world
+  // case's "raidLeft" ([{"Pos", "Units"}]) starts one worn down.
+  std::map<Pos, base::Json> raidLeft_;
+  // A raid monster's troop after a hit: what is left stays for the next; none left (or the hit
+  // won), it dies and leaves the map, and every lord hears who killed it.
+  void RaidHit(const March& m, const base::Json& target, const Outcome& outcome, Pushes& out);
   // "rallyReportUnits": FieldObjType number -> the monster's BattleUnitInfo list in its report.
   base::Json rallyReportUnits_ = base::Json::object();
   struct MemberSeen {

@@ -370,6 +370,45 @@ TEST(LordsTerritoryTest, AnEnemyMarchIntoTheAlliancesTerritoryIsToldToItsLords) 
   }
 }
 
+// A raid monster keeps what each hit leaves of its troop: a hit on its whole composition leaves
+// it standing, worn down; a hit that kills what is left kills it, and every lord hears who did.
+TEST(LordsRaidTest, ARaidMonsterDiesOfTheHitThatKillsWhatIsLeftOfIt) {
+  test::ShippedData shipped;
+  struct Case {
+    const char* what;
+    const char* raidLeft;  // none: the composition row's troop
+    bool dies;
+  } cases[] = {
+      {"whole", nullptr, false},
+      {"worn down to three axemen", R"([{"Pos": [500, 503], "Units": [{"Type": 1, "Count": 3}]}])",
+       true},
+  };
+  for (const Case& c : cases) {
+    devserver::ContinentWorld world;
+    base::Json fixture = base::Json::parse(R"({"secondsPerTile": 1, "battleSeconds": 1,
+        "viewport": {"FieldRaidMonsterObjs": [{"Pos": [500, 503], "RaidMonsterType": 1,
+                                               "Level": 2}]}})");
+    if (c.raidLeft) fixture["raidLeft"] = base::Json::parse(c.raidLeft);
+    ASSERT_EQ(world.Load(fixture, LordReplies("Aldwin", 500, 500, 300, 50000), kAldwin), "");
+    world.Advance(kLordsStart);
+    const auto sent = world.Reply(kAldwin, lw::CommandID::SingleMarch, base::Json::parse(R"({
+        "Purpose": 1, "FieldPos": [500, 503], "Units": [{"Type": 1, "Count": 100}]})"),
+                                  kLordsStart);
+    ASSERT_TRUE(sent && !sent->contains("Error")) << c.what;
+    std::optional<base::Json> kill;
+    for (int64_t s = 1; s <= 10; ++s)
+      for (auto& [id, body] : world.Advance(kLordsStart + s * kSec))
+        if (id == lw::NotiID::KillRaidMonster) kill = body;
+    EXPECT_EQ(kill.has_value(), c.dies) << c.what;
+    const auto standing = world.Reply(kAldwin, lw::CommandID::GetRaidMonsterPos, {}, kLordsStart);
+    EXPECT_EQ((*standing)["RaidMonsterPosInfo"].size(), c.dies ? 0u : 1u) << c.what;
+    if (kill) {
+      EXPECT_EQ((*kill)["KillerLordNickname"], "Aldwin");
+      EXPECT_EQ((*kill)["RaidMonsterType"], 1);
+    }
+  }
+}
+
 TEST(LordsPlunderTest, TheDepotProtectsAndTheSurvivorsLoadCaps) {
   test::ShippedData shipped;
   struct Case {
