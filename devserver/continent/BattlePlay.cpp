@@ -14,6 +14,7 @@
 #include "protocol/BattleRecords.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/MailBodyRecords.h"
+#include "rules/alliance/AllianceFieldBuildings.h"
 #include "rules/field/FieldCoordinates.h"
 #include "rules/field/RuinRewards.h"
 #include "rules/item/WalletUtils.h"
@@ -234,6 +235,14 @@ base::Json Judge::InvasionEffects(int stage) {
         out.push_back(base::Json{{"EffectTypeID", static_cast<int>(e.EffectTypeID)},
                                  {"EffectValue", e.EffectValue}});
   return out;
+}
+
+bool Judge::InTerritory(const std::vector<int32_t>& building, bool wonder,
+                        const std::vector<int32_t>& tile) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  return rules::GameUtils::CheckInAllianceBuildingRange(
+      building, tile,
+      wonder ? nd::FieldObjType::FO_Wonder1 : nd::FieldObjType::FO_AllianceFortress1);
 }
 
 int64_t Judge::GatherLoad(const base::Json& units, uint16_t type, int64_t farmable) {

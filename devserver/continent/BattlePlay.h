@@ -121,6 +121,10 @@ class Judge {
   // What a ruin exploration from `startTick` with reward start `startIdx` found by `until`, at
   // the lord's castle level ({"ItemType", "ItemCount"} entries): its popup's reward cycle.
   base::Json RuinRewards(int32_t startIdx, int64_t startTick, int64_t until, int castleLevel);
+  // Whether the territory of an alliance's fortress (or, `wonder`, wonder) on tile `building`
+  // holds tile `tile`: the alliance-building rule the map draws it by.
+  bool InTerritory(const std::vector<int32_t>& building, bool wonder,
+                   const std::vector<int32_t>& tile);
   // Whether the built-in sheets are there to play by (a world run without them plays no fight).
   static bool HasSheets();
   // Seeds the start-index draws (tests).

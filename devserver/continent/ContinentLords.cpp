@@ -113,12 +113,13 @@ std::string ContinentLords::AddLord(Lord lord, const base::Json& script,
   if (!script.is_array()) return "\"script\" is not a list";
   std::vector<Action> added;
   for (const base::Json& step : script) {
-    static const std::vector<std::string> kKinds = {"apply",     "chat",      "help", "mail",
-                                                    "messenger", "joinRally", "horn", "enthrone"};
+    static const std::vector<std::string> kKinds = {"apply", "chat",      "help",
+                                                    "mail",  "messenger", "joinRally",
+                                                    "horn",  "enthrone",  "treasureSkill"};
     const std::string kind = step.is_object() ? Text(step, "do") : std::string();
     if (std::find(kKinds.begin(), kKinds.end(), kind) == kKinds.end())
       return "a script step does not name what it does (\"do\": apply, chat, help, mail, "
-             "messenger, joinRally, horn, enthrone)";
+             "messenger, joinRally, horn, enthrone, treasureSkill)";
     added.push_back(Action{lord.lordID, step, Number(step, "after") * kSecond});
   }
   if (!lord.allianceUUID.empty()) {
@@ -783,7 +784,8 @@ std::optional<base::Json> ContinentLords::Reply(const std::string& lordID, Comma
 bool ContinentLords::Play(const Action& a, int64_t now, Pushes& out, const WorldStep& worldStep) {
   const base::Json& s = a.step;
   const std::string kind = Text(s, "do");
-  if (kind == "joinRally" || kind == "enthrone") return worldStep && worldStep(lords_[a.lordID], s);
+  if (kind == "joinRally" || kind == "enthrone" || kind == "treasureSkill")
+    return worldStep && worldStep(lords_[a.lordID], s);
   if (kind == "apply") {
     // The alliance is named, or is the one its leader leads once there is one.
     std::string uuid = Text(s, "alliance");
@@ -847,8 +849,9 @@ ContinentLords::Pushes ContinentLords::Advance(int64_t now, const WorldStep& wor
   // they neither wait for the others nor hold them back.
   std::map<std::string, bool> held;
   for (Action& a : actions_) {
-    const bool apart = a.step.value("apart", false) || Text(a.step, "do") == "joinRally" ||
-                       Text(a.step, "do") == "enthrone";
+    const std::string kind = Text(a.step, "do");
+    const bool apart = a.step.value("apart", false) || kind == "joinRally" || kind == "enthrone" ||
+                       kind == "treasureSkill";
     // A played lord's steps wait, but for those at the very start: the world as it stood before
     // anyone signed in (a chat room's old lines).
     if (a.done || (held[a.lordID] && !apart) || (Played(a.lordID) && a.after > 0)) continue;

@@ -63,10 +63,10 @@ class ContinentLords {
                           const base::Json& allianceInfo);
 
   // `script` is a list of actions ({"after": s, "do": "apply"|"chat"|"help"|"mail"|"messenger"|
-  // "joinRally", ...}); empty on success, else why it was refused (nothing is added then).
-  // `allianceInfo` is the lord's scripted GetMyAllianceInfo: a leader's (or the first member's)
-  // record of the alliance seeds what the roster shows of it to every lord (language, power,
-  // room, flag, symbol, notice).
+  // "joinRally"|"treasureSkill", ...}); empty on success, else why it was refused (nothing is added
+  // then). `allianceInfo` is the lord's scripted GetMyAllianceInfo: a leader's (or the first
+  // member's) record of the alliance seeds what the roster shows of it to every lord (language,
+  // power, room, flag, symbol, notice).
   std::string AddLord(Lord lord, const base::Json& script = base::Json::array(),
                       const base::Json& allianceInfo = base::Json());
   const Lord* FindLord(const std::string& lordID) const;
@@ -171,10 +171,11 @@ class ContinentLords {
   std::optional<base::Json> Reply(const std::string& lordID, packet_client2continent::CommandID cmd,
                                   const base::Json& request, const base::Json& scripted,
                                   int64_t now, Pushes& out);
-  // Plays the scripted lords' actions that are due at `now`. A "joinRally" step ({"units": [...]})
-  // and an "enthrone" step (the lord takes the palace's throne where the palace lets him) are
-  // the world's: `worldStep` plays them, false while they cannot be played yet; they wait for
-  // nothing else and hold back no other step.
+  // Plays the scripted lords' actions that are due at `now`. A "joinRally" step ({"units": [...]}),
+  // an "enthrone" step (the lord takes the palace's throne where the palace lets him) and a
+  // "treasureSkill" step (the lord uses a treasure skill: "WorldTreasureType", "SlotType",
+  // "IsModeOn", "Pos") are the world's: `worldStep` plays them, false while they cannot be played
+  // yet; they wait for nothing else and hold back no other step.
   using WorldStep = std::function<bool(const Lord& lord, const base::Json& step)>;
   Pushes Advance(int64_t now, const WorldStep& worldStep = {});
 

@@ -651,12 +651,15 @@ void ContinentServer::Impl::Tick() {
       Deliver(
           lords.Advance(Now(), [this](const ContinentLords::Lord& lord, const base::Json& step) {
             if (step.value("do", std::string()) == "enthrone") return EnthroneScripted(lord);
+            if (step.value("do", std::string()) == "treasureSkill")
+              return UseScriptedTreasureSkill(lord.lordID, step);
             return world && world->JoinWaitingRally(
                                 lord.nickname, step.value("units", base::Json::array()), Now());
           }));
     }
     AdvanceWorld();
     AdvanceTreasures();
+    AdvanceSeasonal();
     AdvanceGreatmen();
     OfferDueActions();
     AdvanceBuffs();

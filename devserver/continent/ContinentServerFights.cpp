@@ -44,6 +44,51 @@ bool ContinentServer::Impl::EnthroneScripted(const ContinentLords::Lord& lord) {
   return true;
 }
 
+WorldTreasureSkills& ContinentServer::Impl::TreasureSkills(const LordEntry* lord) {
+  if (!treasureSkills) {
+    treasureSkills = std::make_unique<WorldTreasureSkills>();
+    treasureSkills->Load(
+        treasures ? treasures->Info() : Script(CommandID::GetWorldTreasureInfo, {}, lord),
+        treasureSkillsFixture);
+  }
+  if (treasures) treasureSkills->SetOwners(treasures->Info());
+  return *treasureSkills;
+}
+
+void ContinentServer::Impl::AnnounceTreasureSkill(const std::string& lordID,
+                                                  const Session* except) {
+  const auto holdersTown = [&] {
+    const std::vector<int32_t> town =
+        treasures ? treasures->TownOf(lordID) : std::vector<int32_t>{};
+    return !town.empty() ? town : world ? world->TownOf(lordID) : town;
+  };
+  if (auto used = treasureSkills->TakeUse()) {
+    // The others see it at its target, the holder's town unless the use named one.
+    if ((*used)["Pos"].empty()) (*used)["Pos"] = holdersTown();
+    SendToAll(NotiID::WorldTreasureUseSkill, *used, except);
+  }
+  // A duration skill switched on shows at the holder's town.
+  if (auto started = treasureSkills->TakeStart()) {
+    (*started)["Pos"] = holdersTown();
+    SendToAll(NotiID::StartDurationActiveSkill, *started, except);
+  }
+}
+
+bool ContinentServer::Impl::UseScriptedTreasureSkill(const std::string& lordID,
+                                                     const base::Json& step) {
+  if (!treasureSkillsFixture.is_object()) return false;
+  base::Json request = base::Json::object();
+  for (const char* key : {"WorldTreasureType", "SlotType", "IsModeOn", "Pos"})
+    if (step.contains(key)) request[key] = step[key];
+  const auto reply = TreasureSkills(EntryOf(lordID))
+                         .Reply(lordID, CommandID::UseWorldTreasureSkill, request, Now());
+  if (reply && reply->contains("Error"))
+    engine::log::Warning("continent server: " + lordID +
+                         "'s scripted treasure skill was refused: " + (*reply)["Error"].dump());
+  AnnounceTreasureSkill(lordID, nullptr);
+  return true;
+}
+
 std::optional<base::Json> ContinentServer::Impl::PlayTreasureSkills(Session& s, CommandID cmd,
                                                                     const base::Json& request) {
   if (cmd != CommandID::GetWorldTreasureSkillCoolTimeInfo &&
@@ -51,23 +96,8 @@ std::optional<base::Json> ContinentServer::Impl::PlayTreasureSkills(Session& s, 
     return std::nullopt;
   // Played for a fixture that asks for it; the others keep their scripted replies.
   if (!treasureSkillsFixture.is_object()) return std::nullopt;
-  if (!treasureSkills) {
-    treasureSkills = std::make_unique<WorldTreasureSkills>();
-    treasureSkills->Load(
-        treasures ? treasures->Info() : Script(CommandID::GetWorldTreasureInfo, {}, s.lord),
-        treasureSkillsFixture);
-  }
-  if (treasures) treasureSkills->SetOwners(treasures->Info());
-  std::optional<base::Json> reply = treasureSkills->Reply(LordOf(s), cmd, request, Now());
-  if (auto used = treasureSkills->TakeUse()) {
-    // The others see it at its target, the holder's town unless the use named one.
-    if ((*used)["Pos"].empty()) {
-      const std::vector<int32_t> town =
-          treasures ? treasures->TownOf(LordOf(s)) : std::vector<int32_t>{};
-      (*used)["Pos"] = !town.empty() ? town : world ? world->TownOf(LordOf(s)) : town;
-    }
-    SendToAll(NotiID::WorldTreasureUseSkill, *used, &s);
-  }
+  std::optional<base::Json> reply = TreasureSkills(s.lord).Reply(LordOf(s), cmd, request, Now());
+  AnnounceTreasureSkill(LordOf(s), &s);
   return reply;
 }
 
@@ -83,10 +113,41 @@ std::optional<base::Json> ContinentServer::Impl::PlayTreasures(Session& s, Comma
 }
 
 void ContinentServer::Impl::AdvanceTreasures() {
+  // A duration skill that ran out: its holder hears of it.
+  if (treasureSkills) {
+    ContinentLords::Pushes ended;
+    for (auto& [lordID, skill] : treasureSkills->TakeEnded(Now()))
+      ended.push_back({lordID, NotiID::EndDurationActiveSkill, base::Json{{"SkillInfo", skill}}});
+    Deliver(ended);
+  }
   if (!treasures || !treasures->Advance(Now())) return;
   const base::Json info = treasures->Info();
   SendToAll(NotiID::StartWorldTreasureContent,
             base::Json{{"StartTime", info["StartTime"]}, {"IsOn", info["IsOn"]}});
+}
+
+void ContinentServer::Impl::AdvanceSeasonal() {
+  const int64_t now = Now();
+  if (now < seasonalCheckAt) return;
+  seasonalCheckAt = now + base::SecToNano(1) / 4;
+  if (!seasonalSince) seasonalSince = now;
+  const LordEntry* lord = DefaultLord();
+  const base::Json calendar = Script(CommandID::GetSeasonEventMainInfoList, {}, lord);
+  for (const auto& event : calendar.value("EventList", base::Json::array())) {
+    if (!event.is_object()) continue;
+    const int64_t start = event.value("StartTime", int64_t{0});
+    const std::string id = event.value("EventID", std::string());
+    if (start <= seasonalSince || start > now || !seasonalAnnounced.insert(id).second) continue;
+    const base::Json sub = Script(CommandID::GetSeasonEventSubInfo, {{"EventID", id}}, lord);
+    SendToAll(
+        NotiID::SeasonalEventStart,
+        base::Json{
+            {"EventType", sub.value("EventType", 0)},
+            {"EventInfo", event},
+            {"ItemTypeInfo", sub.value("ItemRewardTypeEventList", base::Json::array())},
+            {"BuffTypeInfo", sub.value("BuffTypeEventList", base::Json::array())},
+            {"AccumulateTypeInfo", sub.value("AccumulateTypeEventList", base::Json::array())}});
+  }
 }
 
 WorldTreasures::Holder ContinentServer::Impl::TreasureOwner(const std::string& lordID) {

@@ -531,6 +531,14 @@ struct ContinentServer::Impl {
   // next recharge on, when the fixture has "holyWaterRecharge"; else it never does.
   base::Json holyWaterRecharge;
   std::unique_ptr<WorldTreasureSkills> treasureSkills;
+  // The treasure skills, made on first use from the scripted holders `lord` is answered.
+  WorldTreasureSkills& TreasureSkills(const LordEntry* lord);
+  // What the others hear of `lordID`'s treasure skill use that went through, and of a timed
+  // skill it switched on; `except` (its own session) hears nothing.
+  void AnnounceTreasureSkill(const std::string& lordID, const Session* except);
+  // A lord the server plays uses a treasure skill as its script step says (the use's request
+  // fields); false while the fixture plays no treasure skills.
+  bool UseScriptedTreasureSkill(const std::string& lordID, const base::Json& step);
   std::optional<base::Json> PlayTreasureSkills(Session& s, CommandID cmd,
                                                const base::Json& request);
   // The world treasures, when the fixture has "worldTreasures": their holders, the content's
@@ -539,6 +547,12 @@ struct ContinentServer::Impl {
   std::optional<base::Json> PlayTreasures(Session& s, CommandID cmd, const base::Json& request);
   // The content's start reaches every lord.
   void AdvanceTreasures();
+  // A seasonal event of the calendar (the event list the lords are answered) whose start comes
+  // while the server runs: every lord hears it start, with its reward, buff and accumulation
+  // lists. Events that had begun before the server started are no news.
+  void AdvanceSeasonal();
+  int64_t seasonalSince = 0, seasonalCheckAt = 0;
+  std::set<std::string> seasonalAnnounced;
   // A lord's march beat another's town: the winner takes the loser's treasures.
   void TakeTreasures(const std::string& winnerID, const std::string& loserID, int64_t when);
   WorldTreasures::Holder TreasureOwner(const std::string& lordID);

@@ -148,12 +148,14 @@ std::string ContinentWorld::Load(const base::Json& world,
   marchSlots_ = world.value("marchSlots", marchSlots_);
   attackLeaderSeconds_ = world.value("attackLeaderSeconds", attackLeaderSeconds_);
   rallyReportUnits_ = world.value("rallyReportUnits", base::Json::object());
-  if (world.contains("defenders") && !world["defenders"].is_array())
-    return "\"defenders\" is not an array";
-  for (const auto& d : world.value("defenders", base::Json::array()))
-    if (const Pos at = d.is_object() ? ToPos(d.value("Pos", base::Json())) : Pos{};
-        at.size() == 2 && d["Units"].is_array())
-      defenders_[at] = d["Units"];
+  for (const char* key : {"defenders", "raidLeft"}) {
+    if (world.contains(key) && !world[key].is_array())
+      return std::string("\"") + key + "\" is not an array";
+    for (const auto& d : world.value(key, base::Json::array()))
+      if (const Pos at = d.is_object() ? ToPos(d.value("Pos", base::Json())) : Pos{};
+          at.size() == 2 && d["Units"].is_array())
+        (key == std::string("defenders") ? defenders_ : raidLeft_)[at] = d["Units"];
+  }
   homeTroops_ = world.value("homeTroops", base::Json::object());
   if (!homeTroops_.is_object()) homeTroops_ = base::Json::object();
   homeWeapons_ = world.value("homeWeapons", base::Json::object());
@@ -496,6 +498,25 @@ std::optional<base::Json> ContinentWorld::Reply(const std::string& lordID, Comma
 }
 
 // What the fixture sets going at the first moment of the clock.
+void ContinentWorld::SendOthers(const base::Json& entry, int64_t now) {
+  March m;
+  m.mine = false;
+  m.lordID = entry.value("lordID", std::string("lord-other"));
+  m.nickname = entry.value("nickname", std::string());
+  m.from = ToPos(entry.value("from", base::Json()));
+  m.dst = ToPos(entry.value("to", base::Json()));
+  m.purpose = entry.value("purpose", uint16_t{1});
+  m.units = entry.value("units", base::Json::array());
+  std::string group;
+  if (const base::Json* f = ObjectAt(m.dst, &group)) m.foType = f->value("Type", uint16_t{0});
+  // Another lord's march at a treasure box goes to take it.
+  if (group == "FieldTreasureBoxObjs") {
+    m.foType = kFoTreasureBox;
+    m.job = Job::Scout;
+  }
+  if (m.from.size() == 2 && m.dst.size() == 2) Send(std::move(m), now);
+}
+
 void ContinentWorld::Start(int64_t now, Pushes& out) {
   As(owner_);
   DeclareRalliesAtStart(now);
@@ -551,16 +572,10 @@ void ContinentWorld::Start(int64_t now, Pushes& out) {
   As(owner_);
   for (const auto& entry : othersAtStart_) {
     if (!entry.is_object()) continue;
-    March m;
-    m.mine = false;
-    m.lordID = entry.value("lordID", std::string("lord-other"));
-    m.nickname = entry.value("nickname", std::string());
-    m.from = ToPos(entry.value("from", base::Json()));
-    m.dst = ToPos(entry.value("to", base::Json()));
-    m.purpose = entry.value("purpose", uint16_t{1});
-    m.units = entry.value("units", base::Json::array());
-    if (const base::Json* f = ObjectAt(m.dst)) m.foType = f->value("Type", uint16_t{0});
-    if (m.from.size() == 2 && m.dst.size() == 2) Send(std::move(m), now);
+    if (const int64_t after = entry.value("after", int64_t{0}); after > 0)
+      othersLater_.emplace_back(now + after * kSec, entry);
+    else
+      SendOthers(entry, now);
   }
   for (const auto& entry : ralliesAtStart_) {
     std::optional<Rally> r = OthersRally(entry, now, "lord-ally", 0);
@@ -654,6 +669,15 @@ ContinentWorld::Pushes ContinentWorld::Advance(int64_t now) {
   if (!started_) {
     started_ = true;
     Start(now, out);
+  }
+  // Before what waits is sent: what these marches cause goes out with it.
+  for (auto it = othersLater_.begin(); it != othersLater_.end();) {
+    if (now < it->first) {
+      ++it;
+      continue;
+    }
+    SendOthers(it->second, now);
+    it = othersLater_.erase(it);
   }
   out.insert(out.end(), std::make_move_iterator(pending_.begin()),
              std::make_move_iterator(pending_.end()));

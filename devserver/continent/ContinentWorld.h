@@ -217,6 +217,7 @@ class ContinentWorld {
     int64_t load = -1;                       // a gathering's load, set on arrival
     int64_t way = 0;                         // the way out's time, which the way back takes too
     base::Json items = base::Json::array();  // items carried home (a treasure box's rewards)
+    bool aimed = false;  // sent at an object of the map, which may be gone when it gets there
   };
 
   struct Rally {
@@ -383,6 +384,8 @@ class ContinentWorld {
                                                                       const std::string& uuid,
                                                                       int64_t now);
   void AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone);
+  // The lord's march sent to fight, gather at or open an object finds none on its tile.
+  bool TargetGone(const March& m) const;
   void AdvanceRally(Rally& r, int64_t now, Pushes& out, bool& gone);
 
   // Rally play (RallyPlay.cpp): after each move of the clock, the other lords' rally marches
@@ -414,6 +417,12 @@ class ContinentWorld {
   // "defenders": the troops that hold the map's objects of lords and alliances this world does
   // not play (a town, a fortress, a wonder), by cell: [{"Pos", "Units"}], UnitObj lists.
   std::map<Pos, base::Json> defenders_;
+  // What each raid monster hit before has left of its troop, by cell (UnitObj lists); a world
+  // case's "raidLeft" ([{"Pos", "Units"}]) starts one worn down.
+  std::map<Pos, base::Json> raidLeft_;
+  // A raid monster's troop after a hit: what is left stays for the next; none left (or the hit
+  // won), it dies and leaves the map, and every lord hears who killed it.
+  void RaidHit(const March& m, const base::Json& target, const Outcome& outcome, Pushes& out);
   // "rallyReportUnits": FieldObjType number -> the monster's BattleUnitInfo list in its report.
   base::Json rallyReportUnits_ = base::Json::object();
   struct MemberSeen {
@@ -455,6 +464,17 @@ class ContinentWorld {
   base::Json allyJoins_ = base::Json::array();        // allies that join the lord's rallies
   base::Json sendAtStart_ = base::Json::array();      // marches sent at the first move of the clock
   base::Json othersAtStart_ = base::Json::array();    // other lords' marches
+  // Other lords' marches that leave "after" seconds past the first moment: when, and the entry.
+  std::vector<std::pair<int64_t, base::Json>> othersLater_;
+  // Sends another lord's march from a fixture entry (`from`, `to`, `lordID`, `nickname`,
+  // `purpose`, `units`).
+  void SendOthers(const base::Json& entry, int64_t now);
+  // The alliance a lord is of: a lord of this world's by the roster, another's by the town the
+  // map shows.
+  std::string AllianceOfLord(const std::string& lordID) const;
+  // A march heading into an alliance's territory (a built fortress's or wonder's) from outside
+  // the alliance: the alliance's lords here hear who comes and to which tile.
+  void TellTerritory(const March& m);
   base::Json stationedAtStart_ = base::Json::array();  // lords' troops already in another's town
   base::Json ralliesAtStart_ = base::Json::array();    // allies' rallies
   std::vector<March> marches_;

@@ -16,6 +16,8 @@ constexpr uint16_t kAttack = 1, kScout = 2, kSupportTroop = 3, kSupportResource 
 // FieldObjType
 constexpr uint16_t kFoTown = 5, kFoCamp = 6, kFoRuins = 11, kFoTreasureBox = 12,
                    kFoRaidMonster = 18, kFoAllianceDepot = 26;
+// MarchFailReasonType MFRT_ChangeTargetObj
+constexpr uint16_t kFailTargetChanged = 1;
 // AllanceFortressStateType
 constexpr uint16_t kFortressOccupied = 4;
 // MailType of the fights' reports

@@ -121,6 +121,15 @@ battleplay::Judge& ContinentWorld::Judge() const {
 
 base::Json ContinentWorld::DefendingTroop(const base::Json* target, uint16_t foType) const {
   if (target && target->contains("Units")) return TroopOf((*target)["Units"]);
+  // A raid monster fights with what its hits left of it, at first its composition row's troop.
+  if (foType == kFoRaidMonster && target)
+    if (auto it = raidLeft_.find(ToPos(target->value("Pos", base::Json()))); it != raidLeft_.end())
+      return TroopOf(it->second);
+  if (foType == kFoRaidMonster && target)
+    if (base::Json raid = Judge().RaidMonsterTroop(target->value("RaidMonsterType", uint16_t{0}),
+                                                   target->value("Level", 1));
+        !raid.empty())
+      return raid;
   if (target)
     if (auto it = defenders_.find(ToPos(target->value("Pos", base::Json())));
         it != defenders_.end())
@@ -128,11 +137,6 @@ base::Json ContinentWorld::DefendingTroop(const base::Json* target, uint16_t foT
   if (Hunted(foType) && target) return Judge().MonsterTroop(foType, target->value("Level", 1));
   if (auto it = rallyReportUnits_.find(std::to_string(foType)); it != rallyReportUnits_.end())
     return TroopOf(*it);
-  if (foType == kFoRaidMonster && target)
-    if (base::Json raid = Judge().RaidMonsterTroop(target->value("RaidMonsterType", uint16_t{0}),
-                                                   target->value("Level", 1));
-        !raid.empty())
-      return raid;
   if (foType == kFightFoBanditNest && target) {
     // The nest's first elite bandit defends it.
     const base::Json list = target->value("EliteBanditList", base::Json::array());
@@ -485,6 +489,13 @@ void ContinentWorld::Fought(March& m, int64_t when, Pushes& out) {
   }
   const base::Json* target = ObjectAt(m.dst);
   if (scoreFight) scoreFight(m.lordID, m.foType, outcome.defenderLost);
+  // A raid monster the hit kills leaves the map: the report still reads it.
+  std::optional<base::Json> raid;
+  if (m.foType == kFoRaidMonster && target && m.rally.empty()) {
+    raid = *target;
+    target = &*raid;
+    RaidHit(m, *raid, outcome, out);
+  }
   // The fight as the engine played it; the time, place and sides here.
   base::Json report = outcome.body;
   const bool hunting = outcome.kind == battleplay::Kind::Hunting;
@@ -619,6 +630,34 @@ void ContinentWorld::Fought(March& m, int64_t when, Pushes& out) {
   Emit(out, defender->lordID, NotiID::TownBattleResult,
        base::Json{{"Wallet", me_->wallet}, {"RemainDefenseWeapon", me_->defenseWeapons}});
   As(m.lordID);
+}
+
+void ContinentWorld::RaidHit(const March& m, const base::Json& target, const Outcome& outcome,
+                             Pushes& out) {
+  const Pos at = ToPos(target.value("Pos", base::Json()));
+  const base::Json left = Minus(DefendingTroop(&target, kFoRaidMonster), outcome.defenderLost);
+  const bool dead = outcome.attackerWins || left.empty();
+  if (!dead) {
+    raidLeft_[at] = left;
+    return;
+  }
+  raidLeft_.erase(at);
+  auto& raids = viewport_["FieldRaidMonsterObjs"];
+  if (raids.is_array())
+    for (auto it = raids.begin(); it != raids.end(); ++it)
+      if (ToPos(it->value("Pos", base::Json())) == at) {
+        raids.erase(it);
+        break;
+      }
+  const base::Json kill{{"RaidMonsterType", target.value("RaidMonsterType", 0)},
+                        {"KillerLordNickname", m.nickname},
+                        {"AllianceName", me_->alliance.value("Name", std::string())},
+                        {"AllianceIni", me_->alliance.value("Initial", std::string())}};
+  for (const auto& [id, lord] : lords_) {
+    Emit(out, id, NotiID::KillRaidMonster, kill);
+    Emit(out, id, NotiID::UpdateChangedFlags,
+         ChangedFlag(nDataTables::ChangeDataFlag::CDF_Fieldobj));
+  }
 }
 
 void ContinentWorld::InvasionsArrive(int64_t now, Pushes& out) {

@@ -10,6 +10,7 @@
 #include "devserver/continent/ContinentWorld.h"
 #include "devserver/continent/WorldCodes.h"
 #include "tables/enums/ItemEnums.h"
+#include "tables/enums/SystemEnums.h"
 
 namespace devserver::worldhelp {
 
@@ -20,6 +21,11 @@ constexpr int32_t kContinentSize = 1000;
 inline const base::Json kNoFields = base::Json::object();
 
 inline base::Json Error(const char* code) { return base::Json{{"Error", code}}; }
+
+// The changed-data push body of one flag.
+inline base::Json ChangedFlag(nDataTables::ChangeDataFlag flag) {
+  return base::Json{{"Flags", uint64_t{1} << static_cast<int>(flag)}};
+}
 
 inline ContinentWorld::Pos ToPos(const base::Json& j) {
   ContinentWorld::Pos out;

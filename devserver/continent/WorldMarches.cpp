@@ -46,11 +46,39 @@ ContinentWorld::March& ContinentWorld::Send(March m, int64_t now) {
   m.end = now + m.way;
   m.lineFrom = Centre(m.from);
   m.lineTo = Centre(m.dst);
+  m.aimed = ObjectAt(m.dst) != nullptr;
   if (m.mine) AddUnits(m.units, -1);
   marches_.push_back(std::move(m));
+  TellTerritory(marches_.back());
   Sighted(marches_.back(), now);
   ShowToOthers(marches_.back(), pending_);
   return marches_.back();
+}
+
+std::string ContinentWorld::AllianceOfLord(const std::string& lordID) const {
+  if (lords_.count(lordID)) return allianceOf ? allianceOf(lordID) : std::string();
+  for (const auto& town : viewport_.value("FieldTownObjs", base::Json::array()))
+    if (town.is_object() && town.value("LordID", std::string()) == lordID)
+      return town.value("AllianceUUID", std::string());
+  return {};
+}
+
+void ContinentWorld::TellTerritory(const March& m) {
+  if (!battleplay::Judge::HasSheets() || m.dst.size() != 2) return;
+  const std::string comer = AllianceOfLord(m.lordID);
+  for (const bool wonder : {false, true})
+    for (const auto& b :
+         viewport_.value(wonder ? "FieldAlWonder" : "FieldAlFortress", base::Json::array())) {
+      const std::string owner = b.is_object() ? b.value("OwnerAllianceUUID", std::string()) : "";
+      if (owner.empty() || owner == comer || b.value("ConstructedTick", int64_t{0}) <= 0 ||
+          !Judge().InTerritory(ToPos(b.value("Pos", base::Json())), wonder, m.dst))
+        continue;
+      for (const auto& [id, lord] : lords_)
+        if (AllianceOfLord(id) == owner)
+          Emit(pending_, id, NotiID::EnemyMoveOnAllianceTerritory,
+               base::Json{{"Pos", m.dst}, {"LordNickname", m.nickname}});
+      return;
+    }
 }
 
 void ContinentWorld::ShowToOthers(const March& m, Pushes& out) {
@@ -404,6 +432,11 @@ std::optional<base::Json> ContinentWorld::MarchReply(CommandID cmd, const base::
   }
 }
 
+bool ContinentWorld::TargetGone(const March& m) const {
+  const bool aimsAtObject = m.job == Job::Fight || m.job == Job::Gather || m.job == Job::Scout;
+  return m.mine && m.aimed && m.rally.empty() && aimsAtObject && ObjectAt(m.dst) == nullptr;
+}
+
 void ContinentWorld::AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone) {
   As(m.mine ? m.lordID : owner_);
   auto changed = [&] {
@@ -422,7 +455,16 @@ void ContinentWorld::AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone
   };
   for (bool again = true; again;) {
     again = false;
-    if (m.state == kMoving && now >= m.end) {
+    if (m.state == kMoving && now >= m.end && TargetGone(m)) {
+      // Its target left the map on the way (another lord took it, a town moved): the lord hears
+      // why, and the march turns home from the empty tile.
+      Emit(out, m.lordID, NotiID::MarchFail, base::Json{{"FailReason", kFailTargetChanged}});
+      ReturnTo(m, m.end, ruleTimes_ && m.way > 0 ? m.way : Duration(m.dst, m.from), Centre(m.dst));
+      again = true;
+      changed();
+      Emit(out, m.lordID, NotiID::UpdateChangedFlags,
+           ChangedFlag(nDataTables::ChangeDataFlag::CDF_Fieldobj));
+    } else if (m.state == kMoving && now >= m.end) {
       m.state = kArrived;
       again = true;
       if (m.job == Job::Rally) {
@@ -450,7 +492,10 @@ void ContinentWorld::AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone
         // The box's rewards from the reward sheets its level names, carried home.
         if (const base::Json* box = ObjectAt(m.dst); box && battleplay::Judge::HasSheets())
           m.items = Judge().BoxRewards(box->value("Level", 1));
-        fieldcontent::TakeTreasureBox(viewport_, m.dst);
+        // Taken by another lord: the box leaves the lord's map too.
+        if (fieldcontent::TakeTreasureBox(viewport_, m.dst) && !m.mine)
+          Emit(out, owner_, NotiID::UpdateChangedFlags,
+               ChangedFlag(nDataTables::ChangeDataFlag::CDF_Fieldobj));
       } else if (m.job == Job::Scout)
         Scouted(m, m.end, out);
       changed();

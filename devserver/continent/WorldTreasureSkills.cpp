@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tables/DataTables.h"
+#include "tables/groups/EffectTable.h"
 #include "tables/groups/WorldTreasureTable.h"
 
 namespace devserver {
@@ -45,16 +46,23 @@ void WorldTreasureSkills::Load(const base::Json& treasureInfo, const base::Json&
             s.coolSeconds = active.CoolTimeSec;
             s.activeEffect = static_cast<int>(active.ActiveEffectType);
             s.durationType = static_cast<int>(active.DurationActiveSkillType);
+            if (const auto effects = datatables::EffectTable())
+              for (const auto& d : effects->DurationActiveEffect)
+                if (d.DurationActiveSkillType == active.DurationActiveSkillType) {
+                  s.durationSeconds = d.DurationTimeSec;
+                  s.uses = d.EffectApplyCount;
+                  break;
+                }
             break;
           }
         slots_.push_back(s);
       }
   }
   SetOwners(treasureInfo);
-  if (settings.is_object()) {
-    durationSeconds_ = std::max<int64_t>(1, settings.value("durationSeconds", durationSeconds_));
-    uses_ = std::max<int32_t>(1, settings.value("uses", uses_));
-  }
+  if (settings.is_object() && settings.contains("durationSeconds"))
+    durationSeconds_ = std::max<int64_t>(1, settings.value("durationSeconds", int64_t{1}));
+  if (settings.is_object() && settings.contains("uses"))
+    uses_ = std::max<int32_t>(1, settings.value("uses", int32_t{1}));
 }
 
 void WorldTreasureSkills::SetOwners(const base::Json& treasureInfo) {
@@ -70,6 +78,28 @@ std::optional<base::Json> WorldTreasureSkills::TakeUse() {
   std::optional<base::Json> used = std::move(used_);
   used_.reset();
   return used;
+}
+
+std::optional<base::Json> WorldTreasureSkills::TakeStart() {
+  std::optional<base::Json> started = std::move(started_);
+  started_.reset();
+  return started;
+}
+
+std::vector<std::pair<std::string, base::Json>> WorldTreasureSkills::TakeEnded(int64_t now) {
+  std::vector<std::pair<std::string, base::Json>> ended;
+  for (auto& [lordID, list] : durations_) {
+    if (!list.is_array()) continue;
+    for (auto it = list.begin(); it != list.end();) {
+      if (it->value("EndTick", int64_t{0}) > now) {
+        ++it;
+        continue;
+      }
+      ended.emplace_back(lordID, *it);
+      it = list.erase(it);
+    }
+  }
+  return ended;
 }
 
 bool WorldTreasureSkills::Holds(const std::string& lordID, int treasure) const {
@@ -151,13 +181,15 @@ base::Json WorldTreasureSkills::Use(const std::string& lordID, const base::Json&
                                 return Number(d, "DurationActiveSkillType") == s->durationType;
                               }),
                list.end());
+    const int64_t seconds = durationSeconds_.value_or(s->durationSeconds);
     list.push_back(base::Json{{"ActiveUUID", "duration-" + std::to_string(++serial_)},
                               {"ActiveEffectType", s->activeEffect},
                               {"DurationActiveSkillType", s->durationType},
                               {"StartTick", now},
-                              {"EndTick", now + durationSeconds_ * kSec},
-                              {"RemainCount", uses_}});
-    // Switched on: the aimed uses are what others see.
+                              {"EndTick", now + std::max<int64_t>(1, seconds) * kSec},
+                              {"RemainCount", uses_.value_or(s->uses)}});
+    // Switched on: others see it start; its aimed uses are told one by one.
+    started_ = base::Json{{"SkillInfo", list.back()}};
     return base::Json::object();
   }
   return used();

@@ -17,6 +17,15 @@ base::Json Use(int slot, bool modeOn) {
   return base::Json{{"WorldTreasureType", 1}, {"SlotType", slot}, {"IsModeOn", modeOn}};
 }
 
+// Mjolnir held by lord-a, with a world case's settings.
+devserver::WorldTreasureSkills HeldByA(const base::Json& settings = base::Json::object()) {
+  devserver::WorldTreasureSkills skills;
+  skills.Load(
+      base::Json::parse(R"({"OwnerInfos": [{"OwnerUUID": "lord-a", "WorldTreasureType": 1}]})"),
+      settings);
+  return skills;
+}
+
 // The shipped treasure sheet: Mjolnir's slot 1 a buff, slot 2 its duration skill.
 class WorldTreasureSkillsTest : public ::testing::Test {
  protected:
@@ -24,10 +33,7 @@ class WorldTreasureSkillsTest : public ::testing::Test {
 };
 
 TEST_F(WorldTreasureSkillsTest, TheHolderUsesEachSlotOncePerCoolDownAndAimsWhileTheDurationLasts) {
-  devserver::WorldTreasureSkills skills;
-  skills.Load(
-      base::Json::parse(R"({"OwnerInfos": [{"OwnerUUID": "lord-a", "WorldTreasureType": 1}]})"),
-      base::Json{{"durationSeconds", 60}, {"uses", 1}});
+  devserver::WorldTreasureSkills skills = HeldByA(base::Json{{"durationSeconds", 60}, {"uses", 1}});
 
   // The holder's slots, none cooling down; another lord holds nothing.
   const auto list = skills.Reply("lord-a", CommandID::GetWorldTreasureSkillCoolTimeInfo, {}, kNow);
@@ -69,13 +75,10 @@ TEST_F(WorldTreasureSkillsTest, TheHolderUsesEachSlotOncePerCoolDownAndAimsWhile
   EXPECT_EQ((*duration)["DurationActiveList"][0].value("EndTick", int64_t{0}), kNow + 60 * kSec);
 }
 
-// What the other lords hear: a use that went through, aimed where the request said; a refusal or
-// the duration skill's switching on is none.
+// What the other lords hear of uses: a use that went through, aimed where the request said; a
+// refusal or the duration skill's switching on is none.
 TEST_F(WorldTreasureSkillsTest, OnlyAUseThatWentThroughIsHeardOnce) {
-  devserver::WorldTreasureSkills skills;
-  skills.Load(
-      base::Json::parse(R"({"OwnerInfos": [{"OwnerUUID": "lord-a", "WorldTreasureType": 1}]})"),
-      base::Json::object());
+  devserver::WorldTreasureSkills skills = HeldByA();
   skills.Reply("lord-b", CommandID::UseWorldTreasureSkill, Use(1, false), kNow);
   EXPECT_FALSE(skills.TakeUse());
   skills.Reply("lord-a", CommandID::UseWorldTreasureSkill, Use(2, true), kNow);
@@ -98,6 +101,31 @@ TEST_F(WorldTreasureSkillsTest, OnlyAUseThatWentThroughIsHeardOnce) {
   EXPECT_TRUE((*buff)["Pos"].empty());  // the server puts the holder's town
   skills.Reply("lord-a", CommandID::UseWorldTreasureSkill, Use(1, false), kNow);
   EXPECT_FALSE(skills.TakeUse());
+}
+
+// The duration skill switched on lasts its duration-effect row's time with its uses (the shipped
+// row: an hour, three), is heard as started once, and leaves its holder's list as run out once
+// its time is over.
+TEST_F(WorldTreasureSkillsTest, TheDurationSkillLastsItsRowsTimeAndIsHeardToStartAndEnd) {
+  devserver::WorldTreasureSkills skills = HeldByA();
+  skills.Reply("lord-a", CommandID::UseWorldTreasureSkill, Use(2, true), kNow);
+  const auto started = skills.TakeStart();
+  ASSERT_TRUE(started);
+  EXPECT_FALSE(skills.TakeStart());
+  const base::Json& info = (*started)["SkillInfo"];
+  EXPECT_EQ(info.value("EndTick", int64_t{0}), kNow + 3600 * kSec);
+  EXPECT_EQ(info.value("RemainCount", 0), 3);
+  EXPECT_EQ(info.value("DurationActiveSkillType", 0), 1);  // DAST_WorldTreasure
+
+  EXPECT_TRUE(skills.TakeEnded(kNow + 3599 * kSec).empty());
+  const auto ended = skills.TakeEnded(kNow + 3600 * kSec);
+  ASSERT_EQ(ended.size(), 1u);
+  EXPECT_EQ(ended[0].first, "lord-a");
+  EXPECT_EQ(ended[0].second, info);
+  EXPECT_TRUE(skills.TakeEnded(kNow + 3601 * kSec).empty());
+  EXPECT_TRUE(skills.Reply("lord-a", CommandID::GetDurationActiveSkillInfo, {}, kNow)
+                  ->at("DurationActiveList")
+                  .empty());
 }
 
 }  // namespace

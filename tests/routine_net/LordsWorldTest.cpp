@@ -280,6 +280,135 @@ TEST_F(LordsWorldWeakTown, AWorldCaseStationsATroopInATownAtTheStart) {
 // What a winner carries off a town: what lies above the depot's protection, of the resources
 // the sheet lets be plundered in its priority, as far as the survivors' load goes (an axeman
 // carries 10; food and wood weigh 1, stone 4).
+// Brenna's march takes the treasure box first: Aldwin's, sent at it too, finds the tile empty,
+// hears why, and turns home with its troop whole.
+TEST(LordsTargetGoneTest, AMarchWhoseTargetWasTakenFailsAndTurnsHome) {
+  devserver::ContinentWorld world;
+  ASSERT_EQ(world.Load(base::Json::parse(R"({"secondsPerTile": 1,
+      "viewport": {"FieldTreasureBoxObjs": [{"Pos": [500, 506], "Level": 1}]},
+      "otherMarches": [{"lordID": "lord-friend-1", "from": [500, 509], "to": [500, 506],
+                        "units": [{"Type": 1, "Count": 5}]}]})"),
+                       LordReplies("Aldwin", 500, 500, 300, 50000), kAldwin),
+            "");
+  world.Advance(kLordsStart);
+  const auto sent = world.Reply(kAldwin, lw::CommandID::SingleMarch, base::Json::parse(R"({
+      "Purpose": 1, "FieldPos": [500, 506], "Units": [{"Type": 1, "Count": 100}]})"),
+                                kLordsStart);
+  ASSERT_TRUE(sent && !sent->contains("Error"));
+  const auto heard = [&](int64_t at, lw::NotiID id) -> std::optional<base::Json> {
+    for (auto& [pushed, body] : world.Advance(at))
+      if (pushed == id) return body;
+    return std::nullopt;
+  };
+  // Hers arrives first: the box leaves the map, and Aldwin's map is told.
+  const auto boxGone = heard(kLordsStart + 4 * kSec, lw::NotiID::UpdateChangedFlags);
+  ASSERT_TRUE(boxGone);
+  EXPECT_EQ((*boxGone)["Flags"], uint64_t{1} << 0);  // CDF_Fieldobj
+  EXPECT_FALSE(heard(kLordsStart + 5 * kSec, lw::NotiID::MarchFail));
+  const auto pushes = world.Advance(kLordsStart + 7 * kSec);
+  std::optional<base::Json> fail, change;
+  for (const auto& [id, body] : pushes) {
+    if (id == lw::NotiID::MarchFail) fail = body;
+    if (id == lw::NotiID::ChangeSingleMarch) change = body;
+  }
+  ASSERT_TRUE(fail);
+  EXPECT_EQ((*fail)["FailReason"], 1);  // MFRT_ChangeTargetObj
+  ASSERT_TRUE(change);
+  EXPECT_EQ((*change)["MarchInfo"]["CurrentState"], 4);  // returning, without a fight or a box
+  world.Advance(kLordsStart + 20 * kSec);
+  EXPECT_EQ(CountIn((*world.Reply(kAldwin, lw::CommandID::MyTroopInTown, {},
+                                  kLordsStart))["Troop"]["Units"],
+                    "Count"),
+            300);
+}
+
+// A march heading into the alliance's fortress territory from outside the alliance is told to
+// the alliance's lords when it leaves; one of the alliance's own, or one outside the territory,
+// is not.
+TEST(LordsTerritoryTest, AnEnemyMarchIntoTheAlliancesTerritoryIsToldToItsLords) {
+  test::ShippedData shipped;
+  struct Case {
+    const char* what;
+    const char* lordID;
+    std::vector<int32_t> to;
+    bool told;
+  } cases[] = {
+      {"an enemy at the fortress", "lord-raider-1", {520, 480}, true},
+      {"an enemy beside it", "lord-raider-1", {521, 480}, false},
+      {"an ally at the fortress", kBrenna, {520, 480}, false},
+  };
+  for (const Case& c : cases) {
+    devserver::ContinentWorld world;
+    base::Json fixture = base::Json::parse(R"({"secondsPerTile": 1, "viewport": {
+        "FieldTownObjs": [{"Pos": [512, 506], "LordID": "lord-raider-1", "LordNickname": "Garrick",
+                           "AllianceUUID": "alliance-iron"}],
+        "FieldAlFortress": [{"Pos": [520, 480], "Type": 19, "ConstructedTick": 1,
+                             "OwnerAllianceUUID": "alliance-1"}]}})");
+    fixture["otherMarches"] =
+        base::Json::array({{{"lordID", c.lordID},
+                            {"nickname", "Garrick"},
+                            {"from", {512, 506}},
+                            {"to", c.to},
+                            {"after", 5},
+                            {"units", base::Json::parse(R"([{"Type": 1, "Count": 5}])")}}});
+    ASSERT_EQ(world.Load(fixture, LordReplies("Aldwin", 500, 500, 300, 50000), kAldwin), "");
+    world.AddLord(kBrenna, LordReplies("Brenna", 508, 496, 150, 30000));
+    world.allianceOf = [](const std::string& id) {
+      return id == kAldwin || id == kBrenna ? std::string("alliance-1") : std::string();
+    };
+    const auto told = [&](int64_t at) -> std::optional<base::Json> {
+      for (auto& [id, body] : world.Advance(at))
+        if (id == lw::NotiID::EnemyMoveOnAllianceTerritory) return body;
+      return std::nullopt;
+    };
+    EXPECT_FALSE(told(kLordsStart)) << c.what;
+    const auto notice = told(kLordsStart + 5 * kSec);
+    ASSERT_EQ(notice.has_value(), c.told) << c.what;
+    if (!notice) continue;
+    EXPECT_EQ((*notice)["LordNickname"], "Garrick");
+    EXPECT_EQ((*notice)["Pos"], base::Json::array({520, 480}));
+  }
+}
+
+// A raid monster keeps what each hit leaves of its troop: a hit on its whole composition leaves
+// it standing, worn down; a hit that kills what is left kills it, and every lord hears who did.
+TEST(LordsRaidTest, ARaidMonsterDiesOfTheHitThatKillsWhatIsLeftOfIt) {
+  test::ShippedData shipped;
+  struct Case {
+    const char* what;
+    const char* raidLeft;  // none: the composition row's troop
+    bool dies;
+  } cases[] = {
+      {"whole", nullptr, false},
+      {"worn down to three axemen", R"([{"Pos": [500, 503], "Units": [{"Type": 1, "Count": 3}]}])",
+       true},
+  };
+  for (const Case& c : cases) {
+    devserver::ContinentWorld world;
+    base::Json fixture = base::Json::parse(R"({"secondsPerTile": 1, "battleSeconds": 1,
+        "viewport": {"FieldRaidMonsterObjs": [{"Pos": [500, 503], "RaidMonsterType": 1,
+                                               "Level": 2}]}})");
+    if (c.raidLeft) fixture["raidLeft"] = base::Json::parse(c.raidLeft);
+    ASSERT_EQ(world.Load(fixture, LordReplies("Aldwin", 500, 500, 300, 50000), kAldwin), "");
+    world.Advance(kLordsStart);
+    const auto sent = world.Reply(kAldwin, lw::CommandID::SingleMarch, base::Json::parse(R"({
+        "Purpose": 1, "FieldPos": [500, 503], "Units": [{"Type": 1, "Count": 100}]})"),
+                                  kLordsStart);
+    ASSERT_TRUE(sent && !sent->contains("Error")) << c.what;
+    std::optional<base::Json> kill;
+    for (int64_t s = 1; s <= 10; ++s)
+      for (auto& [id, body] : world.Advance(kLordsStart + s * kSec))
+        if (id == lw::NotiID::KillRaidMonster) kill = body;
+    EXPECT_EQ(kill.has_value(), c.dies) << c.what;
+    const auto standing = world.Reply(kAldwin, lw::CommandID::GetRaidMonsterPos, {}, kLordsStart);
+    EXPECT_EQ((*standing)["RaidMonsterPosInfo"].size(), c.dies ? 0u : 1u) << c.what;
+    if (kill) {
+      EXPECT_EQ((*kill)["KillerLordNickname"], "Aldwin");
+      EXPECT_EQ((*kill)["RaidMonsterType"], 1);
+    }
+  }
+}
+
 TEST(LordsPlunderTest, TheDepotProtectsAndTheSurvivorsLoadCaps) {
   test::ShippedData shipped;
   struct Case {
