@@ -41,10 +41,15 @@ int64_t FieldNow() { return routine::HubNet::CurrentServerTick(); }
 
 int64_t SecToTicks(double seconds) { return static_cast<int64_t>(seconds * kFieldNanoPerSec); }
 
+// The viewport to change, as a new reply in place of the shown one: tiles hold records of the
+// reply they show (and keep that reply alive), so a list they point into must never grow or
+// shrink under them.
 pc::RspFieldViewport_data& Viewport() {
   auto& field = core::GameData::FieldInfo();
-  if (!field->RspFieldViewport_data)
-    field->RspFieldViewport_data = std::make_shared<pc::RspFieldViewport_data>();
+  field->RspFieldViewport_data =
+      field->RspFieldViewport_data
+          ? std::make_shared<pc::RspFieldViewport_data>(*field->RspFieldViewport_data)
+          : std::make_shared<pc::RspFieldViewport_data>();
   return *field->RspFieldViewport_data;
 }
 
