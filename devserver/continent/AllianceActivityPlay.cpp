@@ -1,6 +1,7 @@
 #include "devserver/continent/AllianceActivityPlay.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "devserver/continent/WorldCodes.h"
@@ -209,12 +210,19 @@ std::optional<base::Json> AllianceActivityPlay::Help(const Member& me, CommandID
   auto& given = helped_[me.lordID];
   // The requests a lord sees: the lords' state's and the script's, less those he has helped.
   // The lord's own are among them: the client finds there what a help given to it counts.
+  // The script's requests are those of its help list, which a help given to all counts too.
+  base::Json& scriptedHelps = scriptedHelps_[me.lordID];
+  if (cmd == CommandID::GetAllianceHelpList) scriptedHelps = ListOf(scripted, "HelpList");
   auto visible = [&] {
     base::Json reply = scripted.is_object() ? scripted : base::Json::object();
     base::Json all = base::Json::array();
     if (base::Json* helps = roster_.helps ? roster_.helps(me.lordID) : nullptr)
       for (const auto& h : *helps) all.push_back(h);
-    for (const auto& h : ListOf(reply, "HelpList")) all.push_back(h);
+    // One request to an id: a scripted one under the id of a played one is that one.
+    for (const auto& h : scriptedHelps)
+      if (std::none_of(all.begin(), all.end(),
+                       [&](const base::Json& x) { return Text(x, "UUID") == Text(h, "UUID"); }))
+        all.push_back(h);
     base::Json list = base::Json::array();
     for (const auto& h : all)
       if (!given.contains(Text(h, "UUID"))) list.push_back(h);
@@ -241,6 +249,22 @@ std::optional<base::Json> AllianceActivityPlay::Help(const Member& me, CommandID
   switch (cmd) {
     case CommandID::GetAllianceHelpList:
       return visible();
+    case CommandID::GetMyRequestAllianceHelpList: {
+      // The kinds of work the lord has asked help for while that work still runs and can
+      // still be helped: the town offers no second request for them.
+      std::set<uint16_t> asked;
+      for (const auto& t : ListOf(scripted, "AlreadyRequestHelpTypes"))
+        if (t.is_number()) asked.insert(t.get<uint16_t>());
+      if (base::Json* helps = roster_.helps ? roster_.helps(me.lordID) : nullptr)
+        for (const auto& h : *helps)
+          if (Text(h, "LordID") == me.lordID && Number(h, "EndTick") > now &&
+              Number(h, "RecvCount") < Number(h, "MaxCount"))
+            asked.insert(static_cast<uint16_t>(Number(h, "HelpType")));
+      base::Json reply = scripted.is_object() ? scripted : base::Json::object();
+      reply["AlreadyRequestHelpTypes"] =
+          base::Json(std::vector<uint16_t>(asked.begin(), asked.end()));
+      return reply;
+    }
     case CommandID::GiveAllianceHelp:
       count(Text(request, "HelpUUID"));
       return base::Json::object();
@@ -397,6 +421,7 @@ std::optional<base::Json> AllianceActivityPlay::Reply(const std::string& lordID,
 
     // ---- Help ----
     case CommandID::GetAllianceHelpList:
+    case CommandID::GetMyRequestAllianceHelpList:
     case CommandID::GiveAllianceHelp:
     case CommandID::GiveAllAllianceHelp:
       return Help(*me, cmd, request, played, scripted, now, out);

@@ -108,6 +108,7 @@ class AllianceActivityPlay {
   std::map<std::string, Alliance> alliances_;
   std::map<std::string, int64_t> honour_;                // lord -> MyAlHonor, once it changed
   std::map<std::string, std::set<std::string>> helped_;  // helper -> help ids given
+  std::map<std::string, base::Json> scriptedHelps_;      // lord -> its script's help list
   int32_t nextPoll_ = 1;
   base::Json advertisement_;  // the last AllianceAdvertiseMessage; null before any
 };

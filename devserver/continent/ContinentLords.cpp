@@ -718,6 +718,20 @@ std::optional<base::Json> ContinentLords::Reply(const std::string& lordID, Comma
                                                                        : Paging::Recent;
       return base::Json{{"Chats", Page(room->lines, paging, Number(request, "BaseChatID"))}};
     }
+    case CommandID::ReportChatMessage: {
+      // A report names another lord and the line; the same one reported twice counts once.
+      const std::string reported = Text(request, "LordID");
+      const std::string line = Text(request, "ChatMessage");
+      if (reported.empty() || reported == lordID || line.empty()) return Error("EC_InvalidParam");
+      const base::Json report{
+          {"Reporter", lordID}, {"LordID", reported}, {"ChatMessage", line}, {"Tick", now}};
+      for (const auto& r : chatReports_)
+        if (r["Reporter"] == lordID && r["LordID"] == reported && r["ChatMessage"] == line)
+          return Error("EC_ResourceAlreadyUsed");
+      chatReports_.push_back(report);
+      engine::log::Info("continent server: " + lordID + " reported a chat line of " + reported);
+      return base::Json::object();
+    }
     case CommandID::RequestAllianceHelp: {
       const auto helpType = static_cast<uint16_t>(Number(request, "HelpType"));
       if (auto error = AskHelp(lordID, helpType, now, out)) return Error(*error);

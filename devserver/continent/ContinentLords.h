@@ -70,6 +70,8 @@ class ContinentLords {
   std::string AddLord(Lord lord, const base::Json& script = base::Json::array(),
                       const base::Json& allianceInfo = base::Json());
   const Lord* FindLord(const std::string& lordID) const;
+  // The chat lines reported by lords, in order.
+  const base::Json& ChatReports() const { return chatReports_; }
   const Lord* FindLordByNickname(const std::string& nickname) const { return ByNickname(nickname); }
   // A changed nickname, which every later reply about the lord shows; false for no such lord.
   bool Rename(const std::string& lordID, const std::string& nickname) {
@@ -260,6 +262,7 @@ class ContinentLords {
   int64_t started_ = -1;  // the first Advance
   int64_t next_ = 1;      // ids of chat lines, mails, admissions and helps
   base::Json horn_;       // the last horn notice (HornMessage), null before the first
+  base::Json chatReports_ = base::Json::array();  // {Reporter, LordID, ChatMessage, Tick}
 };
 
 }  // namespace devserver

@@ -427,6 +427,14 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
   if (!error && row->id == CommandID::ChangeNationByGoldCoin && nationPrice > 0 &&
       !(played && played->contains("Error")))
     PayGoldFrom(LordWallet(s), nationPrice);
+  if (!error &&
+      (row->id == CommandID::ChangeNationByGoldCoin || row->id == CommandID::ChangeNationByItem) &&
+      !(played && played->contains("Error")))
+    s.play->work.SetNation(request.value("Nation", uint16_t{0}));
+  // The town's nation is the one its castle's upgrades and changes brought.
+  if (!error && row->id == CommandID::MyTownInfo && played &&
+      PlayTownWork(s, CommandID::MyBuildingInfo, {}))
+    s.play->work.OverlayTown(*played);
   if (!error && s.play->quests && !(played && played->contains("Error")))
     s.play->quests->Observe(row->id, request, questPushes);
   if (!error && s.play->newbie && !(played && played->contains("Error")))

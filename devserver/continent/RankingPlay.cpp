@@ -361,9 +361,9 @@ std::optional<base::Json> RankingPlay::Reply(const std::string& lordID, CommandI
   const auto kind = static_cast<uint16_t>(Int(request, "RankingType"));
   const int64_t page = Int(request, "Page");
   // An event kind nobody scores here is the world's own script (or another play's).
-  const bool eventKind = cmd == CommandID::GetCurrentRankingBy ||
-                         cmd == CommandID::GetCurrentRankingList ||
-                         cmd == CommandID::GetRankingHistoryList;
+  const bool eventKind =
+      cmd == CommandID::GetCurrentRankingBy || cmd == CommandID::GetCurrentRankingList ||
+      cmd == CommandID::GetRankingHistoryList || cmd == CommandID::GetLastRankingList;
   if (eventKind && !points_.count(kind) && !history_.count(kind)) return std::nullopt;
   const ContinentLords::Lord* me = roster.FindLord(lordID);
   const std::string myAlliance = me ? me->allianceUUID : std::string();
@@ -432,6 +432,16 @@ std::optional<base::Json> RankingPlay::Reply(const std::string& lordID, CommandI
       const auto it = points_.find(kind);
       const std::vector<base::Json> rows =
           it != points_.end() ? EventRows(kind, it->second, roster) : std::vector<base::Json>{};
+      return base::Json{{"RankingType", kind}, {"RankingInfoList", PageOf(rows, page, kEventPage)}};
+    }
+    case CommandID::GetLastRankingList: {
+      // The cycle that ended last, its places paged as the running one's.
+      const Season* last = nullptr;
+      if (const auto it = history_.find(kind); it != history_.end())
+        for (const Season& s : it->second)
+          if (!last || s.cycle > last->cycle) last = &s;
+      const std::vector<base::Json> rows =
+          last ? EventRows(kind, last->points, roster) : std::vector<base::Json>{};
       return base::Json{{"RankingType", kind}, {"RankingInfoList", PageOf(rows, page, kEventPage)}};
     }
     case CommandID::GetRankingHistoryList: {

@@ -18,6 +18,7 @@
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/DefenseWeaponTable.h"
 #include "tables/groups/EffectTable.h"
+#include "tables/groups/NationTable.h"
 #include "tables/groups/ResourceTable.h"
 #include "tables/groups/StatueTable.h"
 #include "tables/groups/TechnologyTable.h"
@@ -45,6 +46,7 @@ constexpr int kBuildingNone = 0, kBuildingUpgrading = 1, kBuildingDemolishing = 
 // TownTechResearchWorkState
 constexpr int kTechIdle = 1, kResearching = 2, kResearchDone = 4;
 constexpr int kPeriodHammer = 2;  // BHT_Period
+constexpr int kCastle = 1;        // BT_Castle
 
 // The gold form buys what is missing; the instant form pays the time too.
 Pay PayOf(CommandID cmd) {
@@ -189,6 +191,9 @@ void TownWorkPlay::Load(Context& ctx, int64_t now) {
   learned_ = ListOr(ctx.scripted(CommandID::MyLearnedTechnologies), "TechInfoList");
   workshop_ = ObjectOr(ctx.scripted(CommandID::GetDefenseWeaponCraftInfo), "BattleWorkshopInfo");
   weapons_ = ListOr(ctx.scripted(CommandID::GetMyDefenseWeaponInfo), "DefenseWeapon");
+  const base::Json town = ObjectOr(ctx.scripted(CommandID::MyTownInfo), "TownInfo");
+  nation_ = town.value("Nation", uint16_t{0});
+  wannabe_ = town.value("WannabeNation", uint16_t{0});
   statue_ = ctx.scripted(CommandID::GetStatueInfo);
   if (!statue_.is_object()) statue_ = base::Json::object();
   if (!statue_.contains("RemainFreeCount"))
@@ -287,7 +292,10 @@ void TownWorkPlay::EndHammerWork(base::Json& hammer, int64_t end) {
         farms_.end());
     return;
   }
-  if (state == kUpgrading) (*building)["Level"] = building->value("Level", 0) + 1;
+  if (state == kUpgrading) {
+    (*building)["Level"] = building->value("Level", 0) + 1;
+    if (building->value("Type", 0) == kCastle) ApplyWannabeNation();
+  }
   (*building)["State"] = kBuildingNone;
   RestartProduction(pos, end);
 }
@@ -358,6 +366,10 @@ std::optional<base::Json> TownWorkPlay::Reply(CommandID cmd, const base::Json& r
     case CommandID::DiscardDefenseWeapon:
     case CommandID::GetStatueInfo:
     case CommandID::UseStatueSkill:
+    case CommandID::WannabeNation:
+    case CommandID::WannabeNationWithGoldCoin:
+    case CommandID::WannabeNationImmediately:
+    case CommandID::MoveBuildings:
       break;
     default:
       return std::nullopt;
@@ -425,6 +437,12 @@ std::optional<base::Json> TownWorkPlay::Reply(CommandID cmd, const base::Json& r
       return statue_;
     case CommandID::UseStatueSkill:
       return UseStatue(request, now, ctx, what);
+    case CommandID::WannabeNation:
+    case CommandID::WannabeNationWithGoldCoin:
+    case CommandID::WannabeNationImmediately:
+      return Wannabe(cmd, request, now, ctx, what);
+    case CommandID::MoveBuildings:
+      return Move(request, what);
     default:
       return std::nullopt;
   }
@@ -566,7 +584,9 @@ base::Json TownWorkPlay::FinishHammer(CommandID cmd, const base::Json& request, 
   }
   if (what) *what = "finished the work on slot " + std::to_string(slot);
   (*hammer)["EndTick"] = now;
+  const uint16_t nation = nation_;
   EndHammerWork(*hammer, now);
+  if (what && nation_ != nation) *what += ", the town now of nation " + std::to_string(nation_);
   return base::Json::object();
 }
 
@@ -855,6 +875,96 @@ base::Json TownWorkPlay::UseStatue(const base::Json& request, int64_t now, Conte
   if (what)
     *what = "used statue skill " + std::to_string(type) +
             (gold > 0 ? " for " + std::to_string(gold) + " gold" : std::string(" free"));
+  return base::Json::object();
+}
+
+// A nation is wished for with the castle's upgrade to the level its sheet row names, from the
+// nation it grows out of; the upgrade is charged and timed as any other, and the nation is the
+// town's when the castle reaches that level.
+base::Json TownWorkPlay::Wannabe(CommandID cmd, const base::Json& request, int64_t now,
+                                 Context& ctx, std::string* what) {
+  const int wished = request.value("Nation", 0);
+  const base::Json* castle = nullptr;
+  for (const auto& b : buildings_)
+    if (b.value("Type", 0) == kCastle) castle = &b;
+  if (!castle) return Error("EC_ObjectNotFound");
+  const int nextLevel = castle->value("Level", 0) + 1;
+  const nDataTables::cNation* row = nullptr;
+  for (const auto& r : datatables::NationTable()->Nation)
+    if (static_cast<int>(r.NationType) == wished) row = &r;
+  if (!row || static_cast<int>(row->NationReq) != nation_ || row->CastleLv != nextLevel) {
+    if (what)
+      *what = "may not wish for nation " + std::to_string(wished) + " from nation " +
+              std::to_string(nation_) + " at castle level " + std::to_string(nextLevel);
+    return Error("EC_InvalidParam");
+  }
+  const CommandID upgrade =
+      cmd == CommandID::WannabeNationImmediately    ? CommandID::UpgradeBuildingImmediately
+      : cmd == CommandID::WannabeNationWithGoldCoin ? CommandID::UpgradeBuildingWithGoldCoin
+                                                    : CommandID::UpgradeBuilding;
+  base::Json reply =
+      Upgrade(upgrade, base::Json{{"BuildingPos", castle->value("Pos", 0)}}, now, ctx, what);
+  if (reply.contains("Error")) return reply;
+  wannabe_ = static_cast<uint16_t>(wished);
+  if (what) *what += ", wishing for nation " + std::to_string(wished);
+  if (upgrade == CommandID::UpgradeBuildingImmediately) {
+    ApplyWannabeNation();
+    if (what) *what += ", the town now of nation " + std::to_string(nation_);
+  }
+  return reply;
+}
+
+void TownWorkPlay::ApplyWannabeNation() {
+  if (wannabe_ == 0) return;
+  nation_ = wannabe_;
+  wannabe_ = 0;
+}
+
+void TownWorkPlay::OverlayTown(base::Json& townReply) const {
+  if (!loaded_ || !townReply.is_object() || !townReply.contains("TownInfo") ||
+      !townReply["TownInfo"].is_object())
+    return;
+  townReply["TownInfo"]["Nation"] = nation_;
+  townReply["TownInfo"]["WannabeNation"] = wannabe_;
+}
+
+// The town rearranged: every move names a building on its point; the buildings, their work
+// slots and their production go to the new points together, or the town stays as it was.
+base::Json TownWorkPlay::Move(const base::Json& request, std::string* what) {
+  const base::Json moves = request.value("BuildingMoveInfoList", base::Json::array());
+  if (!moves.is_array() || moves.empty()) return Error("EC_InvalidParam");
+  base::Json buildings = buildings_;
+  std::map<int, int> farmMoves;  // old point -> new point
+  std::string done;
+  for (const auto& m : moves) {
+    const std::string uuid = m.value("BuildingUUID", std::string());
+    const int src = m.value("SrcPos", 0), dest = m.value("DestPos", 0);
+    auto b = std::find_if(buildings_.begin(), buildings_.end(), [&](const base::Json& x) {
+      return x.value("UUID", std::string()) == uuid;
+    });
+    if (b == buildings_.end() || b->value("Pos", 0) != src || dest <= 0 || farmMoves.count(src) > 0)
+      return Error("EC_InvalidParam");
+    buildings[b - buildings_.begin()]["Pos"] = dest;
+    farmMoves[src] = dest;
+    done +=
+        (done.empty() ? "" : ", ") + uuid + " " + std::to_string(src) + "->" + std::to_string(dest);
+  }
+  // Two buildings never share a point.
+  std::vector<int> taken;
+  for (const auto& b : buildings) taken.push_back(b.value("Pos", 0));
+  std::sort(taken.begin(), taken.end());
+  if (std::adjacent_find(taken.begin(), taken.end()) != taken.end())
+    return Error("EC_InvalidParam");
+  buildings_ = std::move(buildings);
+  for (auto& h : hammers_) {
+    const auto it = farmMoves.find(h.value("BuildingPos", 0));
+    if (it != farmMoves.end() && h.value("State", 0) != kIdle) h["BuildingPos"] = it->second;
+  }
+  for (auto& f : farms_) {
+    const auto it = farmMoves.find(f.value("BuildingPos", 0));
+    if (it != farmMoves.end()) f["BuildingPos"] = it->second;
+  }
+  if (what) *what = "moved buildings " + done;
   return base::Json::object();
 }
 

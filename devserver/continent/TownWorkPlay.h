@@ -50,6 +50,13 @@ class TownWorkPlay {
   // has been read.
   std::optional<int> BuildingLevel(int type) const;
   bool Loaded() const { return loaded_; }
+  // The town's nation and the one its castle's upgrade waits to bring, over a MyTownInfo reply.
+  void OverlayTown(base::Json& townReply) const;
+  // A nation change bought outright.
+  void SetNation(uint16_t nation) {
+    nation_ = nation;
+    wannabe_ = 0;
+  }
   // When the running research ends (what an alliance help on it shortens); none without one.
   std::optional<int64_t> ResearchEnd() const {
     if (!loaded_ || research_.value("State", 0) != 2) return std::nullopt;  // TTRWS_Researching
@@ -81,6 +88,10 @@ class TownWorkPlay {
                        std::string* what);
   base::Json Discard(const base::Json& request, std::string* what);
   base::Json UseStatue(const base::Json& request, int64_t now, Context& ctx, std::string* what);
+  base::Json Wannabe(packet_client2continent::CommandID cmd, const base::Json& request, int64_t now,
+                     Context& ctx, std::string* what);
+  void ApplyWannabeNation();
+  base::Json Move(const base::Json& request, std::string* what);
 
   base::Json* BuildingAt(int pos);
   base::Json* HammerOfSlot(int slot);
@@ -101,7 +112,8 @@ class TownWorkPlay {
   base::Json workshop_;                         // MyTownBattleWorkshopInfo
   base::Json weapons_ = base::Json::array();    // DefenseWeaponObj list
   bool weaponsChanged_ = false;
-  base::Json statue_;  // RspGetStatueInfo_data
+  base::Json statue_;                  // RspGetStatueInfo_data
+  uint16_t nation_ = 0, wannabe_ = 0;  // the town's NationType and the wished one (0: none)
   int64_t statueDay_ = 0;
   // What each running work was charged, by the key of the work ("hammer:<slot>", "tech",
   // "craft"): a cancel gives it back.

@@ -101,6 +101,45 @@ TEST_F(AllianceActivityPlayTest, HelpingEveryoneHidesWhatWasHelpedAndCountsIt) {
                             1, none));
 }
 
+// The script's requests, listed once, are helped by a help to all whose own script names none,
+// and one of them under the id of a played request is that request, counted once.
+TEST_F(AllianceActivityPlayTest, HelpToAllCountsTheListedScriptedRequestsOnce) {
+  devserver::ContinentLords::Pushes asked;
+  lords_.Reply("lord-c", CommandID::RequestAllianceHelp, base::Json::parse(R"({"HelpType":2})"),
+               base::Json::object(), 1, asked);
+  const std::string played = (*lords_.AllianceHelpsOf("lord-c"))[0]["UUID"];
+  const base::Json scripted = base::Json::parse(R"({"HelpList":[
+      {"UUID":"help-s","LordID":"lord-x","LordNickname":"Xan","HelpType":1},
+      {"UUID":")" + played + R"(","LordID":"lord-c","LordNickname":"Cedric","HelpType":2}]})");
+  EXPECT_EQ(Ask("lord-a", CommandID::GetAllianceHelpList, "{}", scripted)["HelpList"].size(), 2u);
+  EXPECT_EQ(Error(Ask("lord-a", CommandID::GiveAllAllianceHelp, "{}")), "");
+  EXPECT_EQ(pushes_.size(), 1u);  // Cedric hears of one help
+  EXPECT_EQ((*lords_.AllianceHelpsOf("lord-c"))[0]["RecvCount"], 1);
+  EXPECT_TRUE(Ask("lord-a", CommandID::GetAllianceHelpList, "{}", scripted)["HelpList"].empty());
+}
+
+// The kinds of work a lord asked help for, while the work runs and can still be helped.
+TEST_F(AllianceActivityPlayTest, TheLordsOwnRequestsAreListedWhileTheyCanBeHelped) {
+  devserver::ContinentLords::Pushes asked;
+  for (int type : {1, 2})
+    lords_.Reply("lord-c", CommandID::RequestAllianceHelp, base::Json{{"HelpType", type}},
+                 base::Json::object(), 1, asked);
+  base::Json& helps = *lords_.AllianceHelpsOf("lord-c");
+  auto mine = [&](int64_t now, const base::Json& scripted = base::Json::object()) {
+    pushes_.clear();
+    return (*play_.Reply("lord-c", CommandID::GetMyRequestAllianceHelpList, base::Json::object(),
+                         std::nullopt, scripted, now, pushes_))["AlreadyRequestHelpTypes"];
+  };
+  EXPECT_EQ(mine(42), base::Json::parse("[1, 2]"));
+  EXPECT_EQ(mine(42, base::Json::parse(R"({"AlreadyRequestHelpTypes":[5]})")),
+            base::Json::parse("[1, 2, 5]"));
+  EXPECT_EQ(Ask("lord-a", CommandID::GetMyRequestAllianceHelpList, "{}")["AlreadyRequestHelpTypes"],
+            base::Json::array());                // another member's are not his
+  helps[0]["RecvCount"] = helps[0]["MaxCount"];  // helped all it can be
+  EXPECT_EQ(mine(42), base::Json::parse("[2]"));
+  EXPECT_EQ(mine(helps[1]["EndTick"].get<int64_t>()), base::Json::array());  // its work is over
+}
+
 TEST_F(AllianceActivityPlayTest, HonourAndTokenPurchasesSpendTheirBalanceAndTheStock) {
   const base::Json info = base::Json::parse(R"({"Info":{"MyAlHonor":200,"AllianceToken":0}})");
   EXPECT_EQ(Ask("lord-a", CommandID::GetMyAllianceInfo, "{}", info)["Info"]["AllianceToken"], 100);

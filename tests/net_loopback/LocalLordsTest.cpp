@@ -385,6 +385,31 @@ std::vector<int64_t> Ids(const base::Json& list) {
 
 }  // namespace
 
+// A chat line's report is kept once, and only of another lord's line.
+TEST(ContinentLordsTest, AReportedChatLineIsKeptOnce) {
+  devserver::ContinentLords lords;
+  ASSERT_EQ(lords.AddLord({"lord-a", "Aldwin"}), "");
+  struct Case {
+    const char* request;
+    const char* error;
+  } cases[] = {
+      {R"({"LordID":"lord-a","ChatMessage":"spam"})", "EC_InvalidParam"},  // his own
+      {R"({"LordID":"lord-b","ChatMessage":""})", "EC_InvalidParam"},
+      {R"({"ChatMessage":"spam"})", "EC_InvalidParam"},
+      {R"({"LordID":"lord-b","ChatMessage":"spam"})", ""},
+      {R"({"LordID":"lord-b","ChatMessage":"spam"})", "EC_ResourceAlreadyUsed"},
+      {R"({"LordID":"lord-b","ChatMessage":"more spam"})", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(LordsReply(lords, "lord-a", p::CommandID::ReportChatMessage, c.request)
+                  .value("Error", std::string()),
+              c.error)
+        << c.request;
+  ASSERT_EQ(lords.ChatReports().size(), 2u);
+  EXPECT_EQ(lords.ChatReports()[1]["ChatMessage"], "more spam");
+  EXPECT_EQ(lords.ChatReports()[1]["Reporter"], "lord-a");
+}
+
 TEST(ContinentLordsTest, ChatRoomsAndMessengerGroupsPageAsTheClientAsks) {
   devserver::ContinentLords lords;
   ASSERT_EQ(lords.AddLord({"lord-a", "Aldwin"}), "");

@@ -98,6 +98,14 @@ TEST(RankingPlayTest, EventPlacesHistoriesAndChosenFiguresComeFromTheLiveState) 
   EXPECT_EQ((*history)["RankingHistoryInfoList"].size(), 2u);
   EXPECT_EQ((*history)["RankingHistoryInfoList"][0]["RankingCycle"], 2);
   EXPECT_EQ((*history)["RankingHistoryInfoList"][0]["RankingList"][0]["TargetName"], "Aldwin");
+  // The last cycle's places are those of the latest cycle the history holds.
+  const auto last = rankings.Reply("lord-me", CommandID::GetLastRankingList,
+                                   {{"RankingType", 1}, {"Page", 0}}, roster, nullptr);
+  EXPECT_EQ((*last)["RankingInfoList"], (*history)["RankingHistoryInfoList"][0]["RankingList"]);
+  EXPECT_TRUE(
+      (*rankings.Reply("lord-me", CommandID::GetLastRankingList, {{"RankingType", 1}, {"Page", 1}},
+                       roster, nullptr))["RankingInfoList"]
+          .empty());
   // A chosen figure shows in the rows.
   ASSERT_TRUE(roster.SetMainGreatman("lord-me", 7));
   const auto page = rankings.Reply("lord-me", CommandID::RankLordListBy,

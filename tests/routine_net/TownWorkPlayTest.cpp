@@ -1,0 +1,138 @@
+// The local server's town work: a rearrangement moves the buildings with their work and
+// production or leaves the town as it was, and a nation wish rides on the castle's upgrade to
+// the level its row names, from the nation it grows out of.
+#include "devserver/continent/TownWorkPlay.h"
+
+#include <gtest/gtest.h>
+
+#include "support/ShippedData.h"
+
+namespace {
+
+using devserver::TownWorkPlay;
+using packet_client2continent::CommandID;
+
+constexpr int64_t kNow = 1700000000000000000;
+
+std::string Key(CommandID cmd) { return std::to_string(static_cast<int>(cmd)); }
+
+struct Town {
+  base::Json wallet = base::Json::parse(R"({"RcsWallet": [
+      {"Type": 3, "Amount": 100000}, {"Type": 4, "Amount": 100000},
+      {"Type": 5, "Amount": 100000}, {"Type": 6, "Amount": 100000}],
+      "GoldCoinWallet": [{"Type": 1, "Amount": 100000}]})");
+  base::Json scripted = base::Json::object();
+  TownWorkPlay work;
+  TownWorkPlay::Context ctx;
+
+  Town(int castleLevel, int nation) {
+    scripted[Key(CommandID::MyBuildingInfo)] =
+        base::Json{{"Buildings",
+                    {{{"UUID", "b-1"}, {"Pos", 1}, {"Type", 1}, {"Level", castleLevel}},
+                     {{"UUID", "b-2"}, {"Pos", 2}, {"Type", 2}, {"Level", 3}},
+                     {{"UUID", "b-12"}, {"Pos", 12}, {"Type", 8}, {"Level", 2}},
+                     {{"UUID", "b-14"}, {"Pos", 14}, {"Type", 7}, {"Level", 1}}}}};
+    scripted[Key(CommandID::MyHammerInfo)] =
+        base::Json::parse(R"({"Hammers": [{"Slot": 1, "Type": 1, "State": 1, "IsActive": true}]})");
+    scripted[Key(CommandID::MyTownInfo)] = base::Json{{"TownInfo", {{"Nation", nation}}}};
+    ctx.wallet = &wallet;
+    ctx.buffs = base::Json::object();
+    ctx.scripted = [this](CommandID cmd) {
+      const auto it = scripted.find(Key(cmd));
+      return it == scripted.end() ? base::Json::object() : *it;
+    };
+  }
+  std::string Error(CommandID cmd, const base::Json& request) {
+    const auto reply = work.Reply(cmd, request, kNow, ctx);
+    return reply ? reply->value("Error", std::string("EC_None")) : "no reply";
+  }
+  base::Json Shown(CommandID cmd, const char* list) {
+    return (*work.Reply(cmd, base::Json::object(), kNow, ctx))[list];
+  }
+  base::Json TownInfo() {
+    base::Json reply{{"TownInfo", base::Json::object()}};
+    work.OverlayTown(reply);
+    return reply["TownInfo"];
+  }
+};
+
+base::Json Moves(std::initializer_list<std::tuple<const char*, int, int>> moves) {
+  base::Json list = base::Json::array();
+  for (const auto& [uuid, src, dest] : moves)
+    list.push_back({{"BuildingUUID", uuid}, {"SrcPos", src}, {"DestPos", dest}});
+  return base::Json{{"BuildingMoveInfoList", list}};
+}
+
+int PosOf(const base::Json& buildings, const std::string& uuid) {
+  for (const auto& b : buildings)
+    if (b["UUID"] == uuid) return b["Pos"];
+  return -1;
+}
+
+TEST(TownWorkPlayTest, ABuildingMoveTakesItsWorkAndProductionAlongOrNothingMoves) {
+  test::ShippedData shipped;
+  Town town(5, 0);
+  // The lumber camp's upgrade runs while it moves.
+  ASSERT_EQ(town.Error(CommandID::UpgradeBuilding, {{"BuildingPos", 12}}), "EC_None");
+  struct Case {
+    const char* what;
+    base::Json request;
+  } refused[] = {
+      {"unknown building", Moves({{"b-99", 12, 13}})},
+      {"not on its point", Moves({{"b-12", 11, 13}})},
+      {"onto another building", Moves({{"b-12", 12, 14}})},
+      {"no point", Moves({{"b-12", 12, 0}})},
+      {"nothing", base::Json{{"BuildingMoveInfoList", base::Json::array()}}},
+  };
+  for (const auto& c : refused)
+    EXPECT_EQ(town.Error(CommandID::MoveBuildings, c.request), "EC_InvalidParam") << c.what;
+  EXPECT_EQ(PosOf(town.Shown(CommandID::MyBuildingInfo, "Buildings"), "b-12"), 12);
+  // Two buildings trade places in one rearrangement.
+  EXPECT_EQ(town.Error(CommandID::MoveBuildings, Moves({{"b-12", 12, 14}, {"b-14", 14, 12}})),
+            "EC_None");
+  const base::Json buildings = town.Shown(CommandID::MyBuildingInfo, "Buildings");
+  EXPECT_EQ(PosOf(buildings, "b-12"), 14);
+  EXPECT_EQ(PosOf(buildings, "b-14"), 12);
+  EXPECT_EQ(town.Shown(CommandID::MyHammerInfo, "Hammers")[0]["BuildingPos"], 14);
+  std::map<int, int> farms;  // point -> count
+  for (const auto& f : town.Shown(CommandID::MyTownFarmInfoList, "InfoList"))
+    ++farms[f["BuildingPos"].get<int>()];
+  EXPECT_EQ(farms, (std::map<int, int>{{12, 1}, {14, 1}}));
+}
+
+TEST(TownWorkPlayTest, ANationWishRidesOnTheCastleUpgradeItsRowNames) {
+  test::ShippedData shipped;
+  struct Case {
+    const char* what;
+    int castle, nation, wished;
+    const char* error;
+  } cases[] = {
+      {"a civilization at castle 10", 10, 0, 2, "EC_None"},
+      {"a civilization too early", 9, 0, 2, "EC_InvalidParam"},
+      {"a country before a civilization", 20, 0, 3, "EC_InvalidParam"},
+      {"a western country from the East", 20, 1, 7, "EC_InvalidParam"},
+      {"an eastern country from the East", 20, 1, 3, "EC_None"},
+      {"no nation", 10, 0, 0, "EC_InvalidParam"},
+  };
+  for (const auto& c : cases) {
+    Town town(c.castle, c.nation);
+    EXPECT_EQ(town.Error(CommandID::WannabeNation, {{"Nation", c.wished}}), c.error) << c.what;
+    const bool taken = std::string(c.error) == "EC_None";
+    EXPECT_EQ(town.TownInfo()["WannabeNation"], taken ? c.wished : 0) << c.what;
+    EXPECT_EQ(town.TownInfo()["Nation"], c.nation) << c.what;
+  }
+  // The timed wish becomes the town's nation when the castle's work is finished.
+  Town timed(10, 0);
+  const int64_t food = timed.wallet["RcsWallet"][0]["Amount"];
+  ASSERT_EQ(timed.Error(CommandID::WannabeNation, {{"Nation", 2}}), "EC_None");
+  EXPECT_EQ(food - timed.wallet["RcsWallet"][0]["Amount"].get<int64_t>(), 5500);  // the row's
+  ASSERT_EQ(timed.Error(CommandID::FinishHammerTask, {{"HammerSlot", 1}}), "EC_None");
+  EXPECT_EQ(timed.TownInfo(), base::Json::parse(R"({"Nation": 2, "WannabeNation": 0})"));
+  // At once: the castle is up a level and the town of its nation on the spot.
+  Town now(10, 0);
+  ASSERT_EQ(now.Error(CommandID::WannabeNationImmediately, {{"Nation", 1}}), "EC_None");
+  EXPECT_EQ(now.TownInfo(), base::Json::parse(R"({"Nation": 1, "WannabeNation": 0})"));
+  EXPECT_EQ(now.Shown(CommandID::MyBuildingInfo, "Buildings")[0]["Level"], 11);
+}
+
+}  // namespace
