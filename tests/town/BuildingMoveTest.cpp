@@ -4,8 +4,10 @@
 #include "protocol/TownCommands.h"
 #include "support/RoutineFakes.h"
 #include "town/BuildingMove.h"
+#include "town/TownCamera.h"
 #include "town/TownViewTestSupport.h"
 #include "widgets/Sprite.h"
+#include "widgets/Tween.h"
 
 namespace town::testing {
 namespace {
@@ -83,6 +85,20 @@ TEST_F(BuildingMoveTest, PicksShowMarkersAndTheSamePairSwappedTwiceSendsNothing)
   EXPECT_EQ(MovesSent(), 0u);
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::BuildingMove));
   EXPECT_FALSE(core::GameData::MyTownInfo->townBuildingMoving);
+}
+
+TEST_F(BuildingMoveTest, OpeningPullsTheCameraOutOverTheMoveArea) {
+  UIDraggableTownCamera* camera = town_->TownCamera();
+  ASSERT_NE(camera, nullptr);
+  Open();
+  auto* size = camera->GetObject().GetComponent<widgets::TweenOrthoSize>();
+  auto* place = camera->GetObject().GetComponent<widgets::TweenPosition>();
+  ASSERT_NE(size, nullptr);
+  ASSERT_NE(place, nullptr);
+  // 1.4 is a zoom, not a camera size: the view takes in 1.4 times the town's usual span.
+  EXPECT_FLOAT_EQ(size->to, camera->SizeForWorldZoom(1.4f));
+  EXPECT_GT(size->to, camera->SizeForWorldZoom(1.0f));
+  EXPECT_EQ(place->to, (engine::Vec3{1117, 178, 0}));
 }
 
 TEST_F(BuildingMoveTest, MovesToAnEmptyPointAndSwapsSendOneMoveEach) {
