@@ -15,8 +15,6 @@
 #include "engine/BundleCache.h"
 #include "engine/BundleDownload.h"
 #include "engine/Http.h"
-#include "widgets/Controls.h"
-#include "widgets/Label.h"
 
 namespace core {
 
@@ -44,25 +42,6 @@ std::string Lower(std::string_view text) {
 }
 
 }  // namespace
-
-AssetDownloadView AssetDownloadView::Of(widgets::UIProgressBar* totalBar,
-                                        widgets::UILabel* flowLabel, std::string flowSheet) {
-  AssetDownloadView view;
-  if (totalBar) {
-    view.setBar = [bar = totalBar->WeakAs<widgets::UIProgressBar>()](float v) {
-      if (auto* b = bar.Get()) b->SetValue(v);
-    };
-  }
-  if (flowLabel) {
-    view.showFlowText = [label = flowLabel->WeakAs<widgets::UILabel>(),
-                         sheet = std::move(flowSheet)](int key) {
-      auto* l = label.Get();
-      auto* local = services::Get<services::Localization>();
-      if (l && local) l->SetText(local->Get(sheet, key));
-    };
-  }
-  return view;
-}
 
 AssetManager::AssetManager() = default;
 AssetManager::~AssetManager() = default;

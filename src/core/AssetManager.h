@@ -36,11 +36,6 @@ class BundleDownloader;
 class HttpClient;
 }  // namespace engine
 
-namespace widgets {
-class UILabel;
-class UIProgressBar;
-}  // namespace widgets
-
 namespace core {
 
 #define CORE_ENUM_AssetType(X) \
@@ -56,15 +51,11 @@ CLIENT_ENUM(AssetType, int32_t, CORE_ENUM_AssetType)
 // An exact member name of AssetType (no numbers, no combinations), or nothing.
 std::optional<AssetType> AssetTypeFromName(std::string_view name);
 
-// What the download shows while it runs: the total bar and the flow label's texts 2, 3 and 4.
+// What the download shows while it runs: the total bar (0 to 1) and the flow caption's texts
+// 2, 3 and 4; the screen that starts it decides how.
 struct AssetDownloadView {
   std::function<void(float value)> setBar;
   std::function<void(int textKey)> showFlowText;
-
-  // A bar and a flow label of the toolkit; the label's texts are the keys of `flowSheet`,
-  // looked up through localization. Either widget may be null; a destroyed one is left alone.
-  static AssetDownloadView Of(widgets::UIProgressBar* totalBar, widgets::UILabel* flowLabel,
-                              std::string flowSheet);
 };
 
 class AssetManager : public MonoSingleton<AssetManager> {
@@ -95,12 +86,6 @@ class AssetManager : public MonoSingleton<AssetManager> {
   // download routine.
   void StartAssetbundleDownload(AssetDownloadView view, float begin, float end,
                                 voidDelegate callback, voidDelegate errCallback);
-  void StartAssetbundleDownload(widgets::UIProgressBar* totalBar, float begin, float end,
-                                widgets::UILabel* flowLabel, std::string flowSheet,
-                                voidDelegate callback, voidDelegate errCallback) {
-    StartAssetbundleDownload(AssetDownloadView::Of(totalBar, flowLabel, std::move(flowSheet)),
-                             begin, end, std::move(callback), std::move(errCallback));
-  }
   bool IsDownloading() const;
 
   // Replaces AssetInfoList with the rows of an asset-list text; bad rows are skipped.

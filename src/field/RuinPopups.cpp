@@ -169,9 +169,10 @@ void RuinStartPopup::OnClickBackButton() {
 // --- Exploration rows --------------------------------------------------------------------------
 
 void RuinExploreInfoItem::SetData(int32_t _round, const nDataTables::cRuins_Reward& reward,
-                                  float _rewardValue) {
+                                  float _rewardValue, bool _receivable) {
   round = _round;
   rewardValue = static_cast<int32_t>(std::floor(_rewardValue));
+  receivable = _receivable;
   SetData(reward);
 }
 
@@ -181,6 +182,9 @@ void RuinExploreInfoItem::SetData(const nDataTables::cRuins_Reward& reward) {
   spItemIcon->GetObject().SetActive(reward.ItemType != ItemType::IT_None);
   if (reward.ItemType != ItemType::IT_None)
     spItemIcon->SetSpriteName("item_" + std::to_string(static_cast<int>(reward.ItemType)));
+  const bool locked = reward.ItemType != ItemType::IT_None && !receivable;
+  spNotReceivable->GetObject().SetActive(locked);
+  if (locked) spNotReceivable->SetSpriteName("icon_lock");
   auto show = [&](int info, int amount) {
     lbInfo->SetText(ui::LocalText(kRuinSheet, info));
     lbReward->SetText(ui::LocalFormat(kRuinSheet, amount, rewardValue));
@@ -309,7 +313,9 @@ void RuinExploreInfoPopup::Start() {
 
 void RuinExploreInfoPopup::AddInfoItem(int32_t round, const nDataTables::cRuins_Reward& reward) {
   auto* row = ShowNumberedRow<RuinExploreInfoItem>(objGrid->GetObject(), round + 1);
-  if (row) row->SetData(round, reward, static_cast<float>(RewardAmount(reward, myCastleLevel)));
+  if (row)
+    row->SetData(round, reward, static_cast<float>(RewardAmount(reward, myCastleLevel)),
+                 GU::RuinRewardReceivable(reward.ItemType, myCastleLevel));
 }
 
 void RuinExploreInfoPopup::SetViewRewardListToScrollView(int32_t start) {

@@ -81,10 +81,14 @@ class RuinExploreInfoItem : public widgets::View {
   widgets::Part<widgets::UILabel> lbReward{this, "Reward"};
   widgets::Part<widgets::UILabel> lbExploreGrade{this, "Round"};
   widgets::Part<widgets::UISprite> spItemIcon{this, "Icon"};
+  // Shown over a reward the lord's castle is still too low to receive.
+  widgets::Part<widgets::UISprite> spNotReceivable{this, "Lock"};
   int32_t round = 0;
   int32_t rewardValue = 0;
+  bool receivable = true;
 
-  void SetData(int32_t _round, const nDataTables::cRuins_Reward& reward, float _rewardValue);
+  void SetData(int32_t _round, const nDataTables::cRuins_Reward& reward, float _rewardValue,
+               bool _receivable = true);
   void SetData(const nDataTables::cRuins_Reward& reward);
 };
 

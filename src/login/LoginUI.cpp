@@ -253,7 +253,7 @@ void LoginUI::SetGaugeBar(float percent) {
 }
 
 void LoginUI::SetLoginFlowLabel(int idx) {
-  if (LoginFlowLabel) LoginFlowLabel->SetText(text::QorLocal::Get(kFlowSheet, idx));
+  if (LoginFlowLabel) text::LocalizeLabel(*LoginFlowLabel, kFlowSheet, idx);
 }
 
 void LoginUI::RestartGame() { ChangeState(core::services::NetStateChange::Restart); }
@@ -503,9 +503,16 @@ void LoginUI::RspLogin() {
     OnCompleteAssetbundleDownload();
     return;
   }
+  // The download moves the gauge and writes its own steps (keys 2 to 4) on the flow caption.
+  core::AssetDownloadView view;
+  view.setBar = [weak](float value) {
+    if (auto* self = weak.Get()) self->SetGaugeBar(value * 100.0f);
+  };
+  view.showFlowText = [weak](int key) {
+    if (auto* self = weak.Get()) self->SetLoginFlowLabel(key);
+  };
   am->StartAssetbundleDownload(
-      GaugeBar ? &*GaugeBar : nullptr, 0.3f, 0.45f, LoginFlowLabel ? &*LoginFlowLabel : nullptr,
-      kFlowSheet,
+      std::move(view), 0.3f, 0.45f,
       [weak] {
         if (auto* self = weak.Get()) self->OnCompleteAssetbundleDownload();
       },

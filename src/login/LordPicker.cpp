@@ -8,6 +8,7 @@
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
 #include "routine/HubSend.h"
+#include "routine/event/HubFlowerGift.h"
 #include "rules/text/TextCheck.h"
 #include "ui/UIText.h"
 #include "widgets/Markup.h"
@@ -68,6 +69,11 @@ std::string SelectLordListGroup::GetLastLordID() const {
 
 void SelectLordPalaceObserver::Close() {
   if (auto* popup = GetObject().GetComponent<SelectLordPopup>()) popup->OnClickBackButton();
+}
+
+void SelectLordPopup::OnClickBackButton() {
+  OptionPage::OnClickBackButton();
+  if (auto* hub = routine::HubIfAny<routine::HubFlowerGift>()) hub->RefreshFlowerGiftRankingOnTop();
 }
 
 void SelectLordPopup::Awake() {

@@ -95,6 +95,7 @@ class SelectLordPopup : public OptionPage {
   void OnChangeInput();
   void OnTopEmptyList(SelectLordListGroup* edge);
   void OnBottomEmptyList(SelectLordListGroup* edge);
+  void OnClickBackButton() override;
 
  protected:
   void Awake() override;

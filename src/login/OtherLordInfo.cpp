@@ -311,9 +311,7 @@ void OtherLordInfoPopup::OnSendFlowerGift() {
 
 void OtherLordInfoPopup::OnClickBackButton() {
   Ui()->ClosePopup(PopupType::OtherLordInfo);
-  // The ranking below shows the points a gift may have changed.
-  if (Ui()->GetLastPopupType() == PopupType::FlowerGiftRanking)
-    if (auto* hub = routine::Hub<routine::HubFlowerGift>()) hub->OpenPopup_FlowerGiftRanking(true);
+  if (auto* hub = routine::Hub<routine::HubFlowerGift>()) hub->RefreshFlowerGiftRankingOnTop();
 }
 
 void OtherLordInfoObserver::Refresh() {

@@ -470,15 +470,14 @@ void GreatmanState() {
 }
 
 void MultiMarch() {
-  const auto* tables = core::services::Get<core::services::HolderTables>();
-  auto seconds = tables ? tables->RallyStandbySeconds() : std::vector<int32_t>{};
+  auto* tables = core::services::Get<core::services::HolderTables>();
+  const auto seconds = tables ? tables->SortRallyStandbyTimes() : std::vector<int32_t>{};
   if (seconds.empty()) {
     core::Debug::Log("MyAllianceMultiMarchNoti: no rally standby time");
     return;
   }
-  const int32_t shortest = *std::min_element(seconds.begin(), seconds.end());
   if (auto* hub = Hub())
-    hub->SetAssembleEndTick(base::SaturatingAdd(ServerTick(), base::SecToNano(shortest)));
+    hub->SetAssembleEndTick(base::SaturatingAdd(ServerTick(), base::SecToNano(seconds.front())));
 }
 
 void PalaceShort() {

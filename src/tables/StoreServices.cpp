@@ -83,9 +83,13 @@ StoreHolderTables::AllianceFieldBuildingStarts() const {
       });
 }
 
-std::vector<int32_t> StoreHolderTables::RallyStandbySeconds() const {
+std::vector<int32_t> StoreHolderTables::SortRallyStandbyTimes() {
   const auto table = datatables::RallyTable();
-  return Project<int32_t>(table->RallyStandbyTime, [](const auto& r) { return r.Seconds; });
+  if (!table) return {};
+  auto& rows = table->RallyStandbyTime;
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const auto& a, const auto& b) { return a.Seconds < b.Seconds; });
+  return Project<int32_t>(rows, [](const auto& r) { return r.Seconds; });
 }
 
 std::vector<core::services::HolderTables::AtlasGroup> StoreHolderTables::AtlasGroups() const {

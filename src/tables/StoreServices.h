@@ -23,7 +23,7 @@ class StoreHolderTables : public core::services::HolderTables {
   std::vector<TroopStateAttribute> TroopStateAttributes() const override;
   std::vector<HospitalAbility> HospitalAbilities() const override;
   std::vector<AllianceFieldBuildingStart> AllianceFieldBuildingStarts() const override;
-  std::vector<int32_t> RallyStandbySeconds() const override;
+  std::vector<int32_t> SortRallyStandbyTimes() override;
   std::vector<AtlasGroup> AtlasGroups() const override;
 };
 

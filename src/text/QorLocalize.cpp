@@ -75,16 +75,21 @@ void QorLocalize::set_value(const std::string& value) {
   if (auto* button = object.GetComponent<widgets::UIButton>()) button->SetNormalSprite(value);
 }
 
-widgets::UILabel* KeyedLabel(engine::Object& root, std::string_view path,
-                             std::string_view sheet, int32_t key) {
+widgets::UILabel* KeyedLabel(engine::Object& root, std::string_view path, std::string_view sheet,
+                             int32_t key) {
   engine::Object* o = widgets::FindOrCreatePath(root, path);
   auto* label = o->GetComponent<widgets::UILabel>();
   if (!label) label = o->AddComponent<widgets::UILabel>();
-  auto* local = o->GetComponent<QorLocalize>();
-  if (!local) local = o->AddComponent<QorLocalize>();
+  LocalizeLabel(*label, sheet, key);
+  return label;
+}
+
+void LocalizeLabel(widgets::UILabel& label, std::string_view sheet, int32_t key) {
+  engine::Object& o = label.GetObject();
+  auto* local = o.GetComponent<QorLocalize>();
+  if (!local) local = o.AddComponent<QorLocalize>();
   local->LocalFileName = std::string(sheet);
   local->OnLocalize(key);
-  return label;
 }
 
 }  // namespace text

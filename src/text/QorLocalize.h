@@ -46,9 +46,12 @@ class QorLocalize : public engine::Clonable<QorLocalize> {
   void Start() override;
 };
 
+// Re-localizes the label through its component (added when missing) with the sheet's `key`.
+void LocalizeLabel(widgets::UILabel& label, std::string_view sheet, int32_t key);
+
 // A fixed caption made in code where no view template gives one: the label at `path` under
 // `root` (made when missing) shows the sheet's text for `key` and follows the language.
-widgets::UILabel* KeyedLabel(engine::Object& root, std::string_view path,
-                             std::string_view sheet, int32_t key);
+widgets::UILabel* KeyedLabel(engine::Object& root, std::string_view path, std::string_view sheet,
+                             int32_t key);
 
 }  // namespace text

@@ -326,6 +326,9 @@ class UIManager : public core::MonoSingleton<UIManager>,
   bool IsPopupOfTypeOpen(core::services::HubPopup popup) const override {
     return IsOpenPopup(static_cast<PopupType>(popup));
   }
+  bool IsTopPopupOfType(core::services::HubPopup popup) const override {
+    return GetLastPopupType() == static_cast<PopupType>(popup);
+  }
   bool RefillOpenPopup(core::services::HubPopup popup, const std::vector<std::any>& args) override {
     auto* c = ControllerOf(GetPopupObj(static_cast<PopupType>(popup)));
     if (c) c->SetQueuedArgs(args);

@@ -202,6 +202,28 @@ TEST_F(PalacePopupsTest, TheHelpOfAProtectedPalaceWithoutEmperorAndTheEmperorsBl
   EXPECT_FALSE(Shown("PalacePopup(Clone)/Lord/Message"));
 }
 
+TEST_F(PalacePopupsTest, TheHelpsTabsShareOneContentViewThatStartsFromTheTop) {
+  auto table = std::make_shared<nDataTables::cPalaceTable>();
+  nDataTables::cPalaceHelp_Display row;
+  row.PalaceHelpType = nDataTables::PalaceHelpType::PHT_Palace;
+  table->PalaceHelp_Display.push_back(row);
+  row.PalaceHelpType = nDataTables::PalaceHelpType::PHT_Ballista;
+  table->PalaceHelp_Display.push_back(row);
+  datatables::Install(table);
+  OpenPalaceHelp(nDataTables::PalaceHelpType::PHT_Ballista);
+  Frames(2);
+  auto* help = ui_->GetPopupObj<PalaceHelpPopup>(ui::PopupType::PalaceHelp);
+  ASSERT_NE(help, nullptr);
+  EXPECT_FALSE(Shown("PalaceHelpPopup(Clone)/Scroll/1"));
+  EXPECT_TRUE(Shown("PalaceHelpPopup(Clone)/Scroll/2"));
+  auto& scroll = *help->contentScroll;
+  const auto top = scroll.GetObject().LocalPosition();
+  scroll.MoveRelative({0, 120, 0});  // the player read down the ballista text
+  help->Select(nDataTables::PalaceHelpType::PHT_Palace);
+  EXPECT_EQ(scroll.GetObject().LocalPosition().y, top.y);
+  EXPECT_TRUE(Shown("PalaceHelpPopup(Clone)/Scroll/1"));
+}
+
 TEST_F(PalacePopupsTest, InASiegeThePalaceScreenShowsNoLordAndRunsNoCountdown) {
   core::GameData::PalaceInfo->palaceWarType = PalaceWarType::War;
   summary_->EmperorLordUUID = "lord-mate";

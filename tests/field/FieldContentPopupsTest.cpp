@@ -16,6 +16,7 @@
 #include "protocol/TownCommands.h"
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
+#include "rules/field/RuinRewards.h"
 #include "support/RoutineFakes.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/RuinsTable.h"
@@ -332,6 +333,21 @@ TEST_F(RuinExploreTest, AStartAtTheLastIndexWrapsAndAMissingCorrectionGivesZero)
   EXPECT_EQ(rows[0]->lbInfo->Text(), "Experience");
   EXPECT_EQ(rows[1]->lbInfo->Text(), "Food") << "after the last IDX comes IDX 0";
   EXPECT_EQ(rows[1]->lbReward->Text(), "+0");
+}
+
+TEST_F(RuinExploreTest, ARewardTheCastleIsTooLowForIsLocked) {
+  // The sample iron asks for castle 10; gold and experience for castle 1.
+  auto* popup = Explore(2 * 180 + 10, 3);
+  ASSERT_NE(popup, nullptr);
+  auto rows = popup->Rows();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0]->lbInfo->Text(), "Iron");
+  EXPECT_TRUE(rows[0]->spNotReceivable->GetObject().ActiveSelf());
+  EXPECT_FALSE(rows[1]->spNotReceivable->GetObject().ActiveSelf()) << "gold";
+  EXPECT_FALSE(rows[2]->spNotReceivable->GetObject().ActiveSelf()) << "the round being explored";
+  // Only a level whose correction row names the item holds it back.
+  EXPECT_TRUE(rules::GameUtils::RuinRewardReceivable(ItemType::IT_Iron1, 4));
+  EXPECT_FALSE(rules::GameUtils::RuinRewardReceivable(ItemType::IT_Iron1, 3));
 }
 
 TEST_F(RuinExploreTest, ThirtyRoundsShowTheNewestPageAndADragToTheTopAddsTheNextOlder) {

@@ -25,6 +25,7 @@ void SetBuildings(std::vector<std::pair<BuildingType, BuildingState>> list) {
 }
 
 TEST_F(HubTest, AdmissionPicksTheFreestBuildingAndExplainsRefusals) {
+  svc_.localization.texts[{"String_UI_WorkingList", 0}] = "The {0} has finished";
   svc_.localization.texts[{"String_UI_WorkingList", 10008}] = "{0} is upgrading";
   svc_.localization.texts[{"String_UI_WorkingList", 10009}] = "No {0}";
   svc_.localization.texts[{"String_UI_WorkingList", 10010}] = "Treating";
@@ -49,6 +50,9 @@ TEST_F(HubTest, AdmissionPicksTheFreestBuildingAndExplainsRefusals) {
       {"great-man research done waits for collection",
        {{A, BuildingState::BuildingState_GreatmanResearchDone}},
        "notify:Collect at bld:BT_Academy"},
+      {"treatment done names the building",
+       {{A, BuildingState::BuildingState_TreatmentInjuredDone}},
+       "notify:The bld:BT_Academy has finished"},
       {"gate upgrade refuses",
        {{A, BuildingState::BuildingState_GateDamagedUpgrade}},
        "notify:bld:BT_Academy is upgrading"},

@@ -6,6 +6,7 @@
 // Header-only: only test programs that link core include it.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "core/services/HolderTables.h"
@@ -32,7 +33,10 @@ class FakeHolderTables : public core::services::HolderTables {
     ++fieldBuildingReads;
     return fieldBuildings;
   }
-  std::vector<int32_t> RallyStandbySeconds() const override { return rallyStandbySeconds; }
+  std::vector<int32_t> SortRallyStandbyTimes() override {
+    std::stable_sort(rallyStandbySeconds.begin(), rallyStandbySeconds.end());
+    return rallyStandbySeconds;
+  }
   std::vector<AtlasGroup> AtlasGroups() const override { return atlasGroups; }
 };
 

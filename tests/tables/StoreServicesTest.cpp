@@ -12,7 +12,9 @@
 #include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/NationTable.h"
+#include "tables/groups/RallyTable.h"
 #include "tables/groups/UnitTable.h"
+#include "tables/readers/WorldReaders.h"
 
 namespace {
 
@@ -119,6 +121,31 @@ TEST_F(StoreServicesTest, OwnTownFollowsTheTownHolder) {
   EXPECT_EQ(town.BuildingLevel(static_cast<int32_t>(BuildingType::BT_Castle)), 10);
   EXPECT_TRUE(town.HasLearnedTechnology(7));
   EXPECT_FALSE(town.HasLearnedTechnology(8));
+}
+
+TEST_F(StoreServicesTest, TheRallyWaitsAreSortedInPlaceSoLaterChoicesFollowThatOrder) {
+  auto rally = std::make_shared<cRallyTable>();
+  auto row = [](int32_t seconds, FieldObjType target) {
+    cRallyStandbyTime r;
+    r.Seconds = seconds;
+    r.FieldObjType = target;
+    return r;
+  };
+  rally->RallyStandbyTime = {row(600, FieldObjType::FO_None), row(300, FieldObjType::FO_None),
+                             row(180, FieldObjType::FO_BanditNest),
+                             row(300, FieldObjType::FO_BanditNest)};
+  datatables::Install(rally);
+  EXPECT_EQ(services.holderTables.SortRallyStandbyTimes(),
+            (std::vector<int32_t>{180, 300, 300, 600}));
+  // Equal waits keep their sheet order, and the common choices now run 5 then 10 minutes.
+  EXPECT_EQ(rally->RallyStandbyTime[1].FieldObjType, FieldObjType::FO_None);
+  const auto common =
+      datatables::RallyStandbyChoices(rally->RallyStandbyTime, FieldObjType::FO_Town);
+  ASSERT_EQ(common.size(), 2u);
+  EXPECT_EQ(common[0]->Seconds, 300);
+  EXPECT_EQ(common[1]->Seconds, 600);
+  datatables::Install(std::shared_ptr<cRallyTable>());
+  EXPECT_TRUE(services.holderTables.SortRallyStandbyTimes().empty());
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "login/ProfileImageUI.h"
 #include "routine/HubAccess.h"
 #include "routine/world/HubWorldPalaceAdmin.h"
-#include "rules/alliance/AllianceSymbols.h"
 #include "rules/text/Notices.h"
 #include "rules/text/TextCheck.h"
 #include "rules/text/TimeUtils.h"
@@ -29,6 +28,7 @@ using palace::Confirm;
 using palace::NameWithInitial;
 using palace::Plain;
 using palace::SetPicture;
+using palace::ShowAllianceSymbol;
 using palace::Str;
 using palace::Summary;
 
@@ -49,12 +49,6 @@ class EmperorMessageObserver : public core::GameNotification {
     if (auto* popup = GetObject().GetComponent<EmperorMessagePopup>()) popup->OnClickBackButton();
   }
 };
-
-void ShowSymbol(engine::Object* anchor, const pc::ShortPalaceSummaryInfo& s) {
-  if (!anchor) return;
-  const std::vector<pc::AllianceSymbolOptionData> none;
-  GU::CreateAllianceSymbolIcon(anchor, s.AllianceSymbolType ? &*s.AllianceSymbolType : &none);
-}
 
 }  // namespace
 
@@ -106,7 +100,7 @@ void EmperorHallPopup::SetPopup() {
   nicknameLabel->SetText(NameWithInitial(s.AllianceInitial, s.EmperorNickname));
   SetPicture(pictureTexture.Get(), s.EmperorGreatmanType);
   if (!Str(s.AllianceUUID).empty()) {
-    ShowSymbol(symbolAnchor.Get(), s);
+    ShowAllianceSymbol(symbolAnchor.Get(), s.AllianceSymbolType);
     allianceNameLabel->SetText(Plain(s.AllianceName));
   }
   if (!Str(s.OneWord).empty()) messageLabel->SetText(Plain(s.OneWord));
@@ -261,7 +255,7 @@ void EmperorCelebrationPopup::Start() {
   const pc::ShortPalaceSummaryInfo& s = summary ? *summary : none;
   const bool alliance = !Str(s.AllianceUUID).empty();
   symbolAnchor->SetActive(alliance);
-  if (alliance) ShowSymbol(symbolAnchor.Get(), s);
+  if (alliance) ShowAllianceSymbol(symbolAnchor.Get(), s.AllianceSymbolType);
   SetPicture(pictureTexture.Get(), s.EmperorGreatmanType);
   generationLabel->SetText(ui::LocalFormat(kEmperorSheet, 2, s.Generation));
   celebrationLabel->SetText(ui::LocalFormat(kEmperorSheet, 27, s.Generation));

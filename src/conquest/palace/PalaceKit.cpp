@@ -6,9 +6,11 @@
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
 #include "field/FieldPopupBinding.h"
-#include "protocol/CoreRecords.h"
+#include "protocol/AllianceRecords.h"
 #include "protocol/BattleRecords.h"
+#include "protocol/CoreRecords.h"
 #include "rules/alliance/AlliancePrivileges.h"
+#include "rules/alliance/AllianceSymbols.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "ui/CommonList.h"
 #include "ui/UIText.h"
@@ -33,8 +35,22 @@ std::shared_ptr<packet_client2continent::ShortPalaceSummaryInfo> Summary() {
 
 void SetPicture(widgets::UITexture* texture, uint16_t greatman) {
   if (texture)
-    texture->mainTexture = rules::GameUtils::GetBigGreatManImage(
-        static_cast<nDataTables::GreatManType>(greatman));
+    texture->mainTexture =
+        rules::GameUtils::GetBigGreatManImage(static_cast<nDataTables::GreatManType>(greatman));
+}
+
+void SetSmallPicture(widgets::UITexture* texture, uint16_t greatman) {
+  if (texture)
+    texture->mainTexture =
+        rules::GameUtils::GetSmallGreatManImage(static_cast<nDataTables::GreatManType>(greatman));
+}
+
+void ShowAllianceSymbol(
+    engine::Object* anchor,
+    const std::optional<std::vector<packet_client2continent::AllianceSymbolOptionData>>& symbol) {
+  if (!anchor) return;
+  const std::vector<packet_client2continent::AllianceSymbolOptionData> none;
+  rules::GameUtils::CreateAllianceSymbolIcon(anchor, symbol ? &*symbol : &none);
 }
 
 int64_t ServerTick() {

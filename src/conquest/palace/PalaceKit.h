@@ -27,7 +27,8 @@ class UITexture;
 }
 namespace packet_client2continent {
 struct ShortPalaceSummaryInfo;
-}
+struct AllianceSymbolOptionData;
+}  // namespace packet_client2continent
 
 namespace conquest::palace {
 
@@ -59,6 +60,12 @@ std::string NameWithInitial(const std::optional<std::string>& initial,
 std::shared_ptr<packet_client2continent::ShortPalaceSummaryInfo> Summary();
 // The big picture of a great man.
 void SetPicture(widgets::UITexture* texture, uint16_t greatman);
+// The small picture of a great man, as on list rows.
+void SetSmallPicture(widgets::UITexture* texture, uint16_t greatman);
+// The alliance's symbol under the anchor (its children replaced); none given draws the plain one.
+void ShowAllianceSymbol(
+    engine::Object* anchor,
+    const std::optional<std::vector<packet_client2continent::AllianceSymbolOptionData>>& symbol);
 
 int64_t ServerTick();
 int64_t ServerTime();

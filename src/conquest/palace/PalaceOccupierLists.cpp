@@ -52,6 +52,16 @@ int64_t UnitsOf(const pc::OccupyingMarchInfo& m) {
 }
 std::string Count(int64_t n) { return base::Format("{0:##,0}", n); }
 
+// A march row's power, units and its lord's small picture.
+void MarchFigures(const pc::OccupyingMarchInfo& m, widgets::UILabel* power, widgets::UILabel* units,
+                  widgets::UITexture* picture) {
+  if (power)
+    power->SetText(
+        ui::LocalFormat(kPalaceSheet, 114, Count(static_cast<int64_t>(GU::GetPower(&m)))));
+  if (units) units->SetText(ui::LocalFormat(kPalaceSheet, 115, Count(UnitsOf(m))));
+  palace::SetSmallPicture(picture, m.LordGreatmanType);
+}
+
 void Show(widgets::UIButton* b, bool on) {
   if (b) b->GetObject().SetActive(on);
 }
@@ -187,9 +197,7 @@ void PalaceOccupierList::SetInfo(const pc::OccupyingMarchInfo& march,
   possibleTransfer = meOccupier && !mine;
   const std::string name = widgets::EscapeMarkup(Str(march.LordNickname));
   nicknameLabel->SetText(occupierMarch ? ui::LocalFormat(kFieldSheet, 29, name) : name);
-  powerLabel->SetText(ui::LocalFormat(
-      kPalaceSheet, 114, Count(static_cast<int64_t>(GU::GetPower(&occupyingMarchInfo)))));
-  unitLabel->SetText(ui::LocalFormat(kPalaceSheet, 115, Count(UnitsOf(march))));
+  MarchFigures(march, powerLabel.Get(), unitLabel.Get(), pictureTexture.Get());
   Show(transferButton.Get(), possibleTransfer);
   Show(returnButton.Get(), mine);
   if (auto* o = defLeaderEffect.Get()) o->SetActive(leaderBuff && occupierMarch);
@@ -273,9 +281,7 @@ void FieldObjOccupierTransferList::SetInfo(const pc::OccupyingMarchInfo& march,
   nickName = Str(march.LordNickname);
   onDefLeader = leaderBuff;
   nicknameLabel->SetText(widgets::EscapeMarkup(nickName));
-  powerLabel->SetText(ui::LocalFormat(
-      kPalaceSheet, 114, Count(static_cast<int64_t>(GU::GetPower(&occupyingMarchInfo)))));
-  unitLabel->SetText(ui::LocalFormat(kPalaceSheet, 115, Count(UnitsOf(march))));
+  MarchFigures(march, powerLabel.Get(), unitLabel.Get(), pictureTexture.Get());
 }
 
 void FieldObjOccupierTransferList::OnTransfer() { Transfer(pos, occupyingMarchInfo, onDefLeader); }

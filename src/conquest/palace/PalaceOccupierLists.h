@@ -30,6 +30,7 @@ class PalaceOccupierList : public widgets::ClonableView<PalaceOccupierList> {
   widgets::Part<widgets::UILabel> nicknameLabel{this, "Nickname"};
   widgets::Part<widgets::UILabel> powerLabel{this, "Power"};
   widgets::Part<widgets::UILabel> unitLabel{this, "Units"};
+  widgets::Part<widgets::UITexture> pictureTexture{this, "Picture"};
   widgets::Part<widgets::UIButton> returnButton{this, "ReturnButton"};
   widgets::Part<widgets::UIButton> troopInfoButton{this, "TroopInfoButton"};
   widgets::Part<widgets::UIButton> transferButton{this, "TransferButton"};
@@ -80,6 +81,7 @@ class FieldObjOccupierTransferList : public widgets::ClonableView<FieldObjOccupi
   widgets::Part<widgets::UILabel> nicknameLabel{this, "Nickname"};
   widgets::Part<widgets::UILabel> powerLabel{this, "Power"};
   widgets::Part<widgets::UILabel> unitLabel{this, "Units"};
+  widgets::Part<widgets::UITexture> pictureTexture{this, "Picture"};
   widgets::Part<widgets::UIButton> transferButton{this, "TransferButton"};
 
   packet_client2continent::OccupyingMarchInfo occupyingMarchInfo;

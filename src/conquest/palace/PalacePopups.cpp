@@ -63,6 +63,7 @@ using palace::Plain;
 using palace::ServerTick;
 using palace::ServerTime;
 using palace::SetPicture;
+using palace::ShowAllianceSymbol;
 using palace::Str;
 using palace::Summary;
 
@@ -226,6 +227,7 @@ void PalacePopup::SetPopup() {
         if (!Str(s.AllianceUUID).empty()) {
           Show(allianceObj, true);
           SetText(allianceNameLabel.Get(), Plain(s.AllianceName));
+          ShowAllianceSymbol(symbolAnchor.Get(), s.AllianceSymbolType);
         }
         SetText(generationLabel.Get(), ui::LocalFormat(kPalaceSheet, 2, s.Generation));
         SetText(nicknameLabel.Get(),
@@ -252,6 +254,7 @@ void PalacePopup::SetPopup() {
       if (!Str(p->AllianceUUID).empty()) {
         Show(allianceObj, true);
         SetText(allianceNameLabel.Get(), Plain(p->AllianceName));
+        ShowAllianceSymbol(symbolAnchor.Get(), p->AllianceSymbolType);
       }
       SetText(nicknameLabel.Get(),
               ui::LocalFormat(kPalaceSheet, 4,
@@ -388,13 +391,16 @@ void PalaceFieldPopup::ShowButtons(std::initializer_list<widgets::UIButton*> but
     if (b) b->GetObject().SetActive(true);
 }
 
-void PalaceFieldPopup::SetOccupierLabels() {
-  const bool alliance = palaceShort && !Str(palaceShort->AllianceUUID).empty();
+void PalaceFieldPopup::SetOccupierLabels(
+    const std::optional<std::string>& allianceUUID, const std::optional<std::string>& initial,
+    const std::optional<std::string>& name,
+    const std::optional<std::vector<pc::AllianceSymbolOptionData>>& symbol) {
+  const bool alliance = !Str(allianceUUID).empty();
   Show(noAllianceObj, !alliance);
   Show(allianceObj, alliance);
   if (alliance) {
-    SetText(allianceNameLabel.Get(),
-            NameWithInitial(palaceShort->AllianceInitial, palaceShort->AllianceName));
+    SetText(allianceNameLabel.Get(), NameWithInitial(initial, name));
+    ShowAllianceSymbol(symbolAnchor.Get(), symbol);
     commonNicknameLabel = nicknameLabel.Get();
     commonStateLabel = stateLabel.Get();
   } else {
@@ -460,7 +466,7 @@ void PalaceFieldPopup::SetPopup() {
   };
   auto occupied = [&](int stateKey, const std::string& left) {
     Show(occupierObj, true);
-    SetOccupierLabels();
+    SetOccupierLabels(p.AllianceUUID, p.AllianceInitial, p.AllianceName, p.AllianceSymbolType);
     SetText(commonStateLabel, ui::LocalFormat(kPalaceSheet, stateKey, left));
     SetText(commonNicknameLabel, ui::LocalFormat(kPalaceSheet, 4, Plain(p.OccupierNickname)));
     showPicture(p.OccupierGreatmanType);
@@ -484,17 +490,7 @@ void PalaceFieldPopup::SetPopup() {
       ShowButtons({showPalaceButton.Get()});
       Show(generationLabel, true);
       SetText(generationLabel.Get(), ui::LocalFormat(kPalaceSheet, 2, s.Generation));
-      const bool alliance = !Str(s.AllianceUUID).empty();
-      Show(allianceObj, alliance);
-      Show(noAllianceObj, !alliance);
-      if (alliance) {
-        SetText(allianceNameLabel.Get(), NameWithInitial(s.AllianceInitial, s.AllianceName));
-        commonNicknameLabel = nicknameLabel.Get();
-        commonStateLabel = stateLabel.Get();
-      } else {
-        commonNicknameLabel = noAllianceNicknameLabel.Get();
-        commonStateLabel = noAllianceStateLabel.Get();
-      }
+      SetOccupierLabels(s.AllianceUUID, s.AllianceInitial, s.AllianceName, s.AllianceSymbolType);
       SetText(commonStateLabel, state);
       SetText(commonNicknameLabel, ui::LocalFormat(kPalaceSheet, 4, Plain(s.EmperorNickname)));
       showPicture(s.EmperorGreatmanType);
@@ -773,7 +769,10 @@ void PalaceBallistaFieldPopup::SetInfo(const pc::FieldPalaceObjShortInfo& info) 
   const bool alliance = !Str(info.AllianceUUID).empty();
   Show(allianceObj, alliance);
   Show(noAllianceNicknameLabel, !alliance);
-  if (alliance) SetText(allianceNameLabel.Get(), Plain(info.AllianceName));
+  if (alliance) {
+    SetText(allianceNameLabel.Get(), Plain(info.AllianceName));
+    ShowAllianceSymbol(symbolAnchor.Get(), info.AllianceSymbolType);
+  }
   const std::string name = NameWithInitial(info.AllianceInitial, info.OccupierNickname);
   SetText(nicknameLabel.Get(), name);
   SetText(noAllianceNicknameLabel.Get(), name);
@@ -836,6 +835,10 @@ void PalaceHelpPopup::Start() {
       auto* list = field::ShowNumberedRow<PalaceHelpList>(*grid, ++n);
       if (!list) continue;
       list->SetInfo(row.PalaceHelpType, row.HelpTitleName, row.HelpString, row.HelpDetailString);
+      if (auto* content = list->contentObj.Get(); content && contentScroll) {
+        content->SetParent(&contentScroll->GetObject(), false);
+        content->SetName(std::to_string(n));
+      }
       const PalaceHelpType type = row.PalaceHelpType;
       auto weak = WeakAs<PalaceHelpPopup>();
       widgets::EventDelegate::Set(list->toggle->onChange, [weak, type, t = list->toggle.Get()] {
@@ -845,6 +848,7 @@ void PalaceHelpPopup::Start() {
       if (first == PalaceHelpType::PHT_None) first = type;
     }
   field::HideNumberedRowsAfter(*grid, n);
+  if (contentScroll) contentScroll->movement = widgets::Movement::Vertical;
   Select(startPalaceHelpType != PalaceHelpType::PHT_None ? startPalaceHelpType : first);
 }
 
@@ -855,6 +859,7 @@ void PalaceHelpPopup::Select(PalaceHelpType type) {
       if (on != row->toggle->Value()) row->toggle->Set(on, false);
       row->Show(on);
     }
+  if (contentScroll) contentScroll->ResetPosition();
 }
 
 void RegisterPalacePopups() {

@@ -24,6 +24,7 @@
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 #include "widgets/View.h"
 
@@ -37,6 +38,7 @@ class PalacePopup : public ui::PopupController {
   widgets::Part<widgets::UILabel> generationLabel{this, "Generation"};
   widgets::Part<widgets::UILabel> nicknameLabel{this, "Lord/Nickname"};
   widgets::Part<widgets::UILabel> allianceNameLabel{this, "Lord/Alliance/Name"};
+  widgets::Part<engine::Object> symbolAnchor{this, "Lord/Alliance/Symbol"};
   widgets::Part<widgets::UILabel> messageLabel{this, "Lord/Message/Label"};
   widgets::Part<widgets::UILabel> stateLabel{this, "State"};
   widgets::Part<widgets::UITexture> lordTexture{this, "Lord/Picture"};
@@ -86,6 +88,7 @@ class PalaceFieldPopup : public ui::PopupController {
   widgets::Part<engine::Object> noAllianceObj{this, "Occupier/NoAlliance"};
   widgets::Part<widgets::UILabel> generationLabel{this, "Occupier/Generation"};
   widgets::Part<widgets::UILabel> allianceNameLabel{this, "Occupier/Alliance/Name"};
+  widgets::Part<engine::Object> symbolAnchor{this, "Occupier/Alliance/Symbol"};
   widgets::Part<widgets::UILabel> nicknameLabel{this, "Occupier/Alliance/Nickname"};
   widgets::Part<widgets::UILabel> stateLabel{this, "Occupier/Alliance/State"};
   widgets::Part<widgets::UILabel> noAllianceNicknameLabel{this, "Occupier/NoAlliance/Nickname"};
@@ -146,7 +149,11 @@ class PalaceFieldPopup : public ui::PopupController {
 
  private:
   void ShowButtons(std::initializer_list<widgets::UIButton*> buttons);
-  void SetOccupierLabels();
+  // The alliance or no-alliance block of the lord shown, and the labels the countdown writes.
+  void SetOccupierLabels(
+      const std::optional<std::string>& allianceUUID, const std::optional<std::string>& initial,
+      const std::optional<std::string>& name,
+      const std::optional<std::vector<packet_client2continent::AllianceSymbolOptionData>>& symbol);
   bool MyMarchStationed() const;
   void WriteCountdown();
 };
@@ -157,6 +164,7 @@ class PalaceBallistaFieldPopup : public ui::PopupController {
   widgets::Part<engine::Object> occupierObj{this, "Occupier"};
   widgets::Part<engine::Object> allianceObj{this, "Occupier/Alliance"};
   widgets::Part<widgets::UILabel> allianceNameLabel{this, "Occupier/Alliance/Name"};
+  widgets::Part<engine::Object> symbolAnchor{this, "Occupier/Alliance/Symbol"};
   widgets::Part<widgets::UILabel> nicknameLabel{this, "Occupier/Alliance/Nickname"};
   widgets::Part<widgets::UILabel> noAllianceNicknameLabel{this, "Occupier/Nickname"};
   widgets::Part<widgets::UILabel> attackTimeLabel{this, "AttackTime"};
@@ -199,6 +207,8 @@ class PalaceHelpList : public widgets::ClonableView<PalaceHelpList> {
 class PalaceHelpPopup : public ui::PopupController {
  public:
   widgets::Part<engine::Object> grid{this, "Tabs"};
+  // Every tab's content sits here; a tab turned on starts from the top.
+  widgets::Part<widgets::UIScrollView> contentScroll{this, "Scroll"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
   nDataTables::PalaceHelpType startPalaceHelpType = nDataTables::PalaceHelpType::PHT_None;
 

@@ -69,9 +69,7 @@ void PalacePositionList::SetInfo(const nDataTables::cPalacePost_Display& row, bo
       if (p.PalacePostType == static_cast<uint16_t>(row.PalacePostType)) palacePost = p;
   const bool held = Held(palacePost);
   holderTexture->GetObject().SetActive(held);
-  if (held)
-    holderTexture->mainTexture = GU::GetSmallGreatManImage(
-        static_cast<nDataTables::GreatManType>(palacePost->LordProfile->MainGreatmanType));
+  if (held) palace::SetSmallPicture(holderTexture.Get(), palacePost->LordProfile->MainGreatmanType);
   postName = ui::LocalText("String_Name_PalacePost", row.PalacePostName);
   const std::string holder =
       held ? GU::GetAllianceInitialWithText(

@@ -26,6 +26,7 @@
 #include "rules/text/TimeUtils.h"
 #include "rules/town/TownHolder.h"
 #include "tables/enums/SystemEnums.h"
+#include "ui/HelpPopups.h"
 #include "ui/Popups.h"
 #include "widgets/Layout.h"
 #include "widgets/ViewTemplate.h"
@@ -502,7 +503,9 @@ void CardGameUI::OnClickExchangeStoreBtn() {
 }
 
 void CardGameUI::OnClickHelpBtn() {
-  if (auto* m = CardManager()) m->MakePopup(PopupType::CardGameHelp);
+  if (auto* m = CardManager())
+    if (auto* help = m->MakePopup<ui::HelpPopup>(PopupType::Help))
+      help->SetInfo(nDataTables::ContentHelpGroupType::CHGT_CardGame);
 }
 
 void CardGameUI::OnClickCloseButton() {

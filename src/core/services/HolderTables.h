@@ -62,8 +62,10 @@ class HolderTables {
   virtual std::vector<TroopStateAttribute> TroopStateAttributes() const = 0;
   virtual std::vector<HospitalAbility> HospitalAbilities() const = 0;
   virtual std::vector<AllianceFieldBuildingStart> AllianceFieldBuildingStarts() const = 0;
-  // RallyStandbyTime: the assembly waits a rally may choose, in seconds.
-  virtual std::vector<int32_t> RallyStandbySeconds() const = 0;
+  // RallyStandbyTime: the assembly waits a rally may choose, in seconds. The sheet's list is
+  // put in ascending order of its seconds first (stable), and the choices offered from then on
+  // follow that order.
+  virtual std::vector<int32_t> SortRallyStandbyTimes() = 0;
   // Atlas_Group: the group of each icon atlas kind.
   struct AtlasGroup {
     int32_t IconDisplayAtlasType = 0;

@@ -286,6 +286,11 @@ class HubPopups {
     (void)popup;
     return false;
   }
+  // The popup on top is of that type.
+  virtual bool IsTopPopupOfType(HubPopup popup) const {
+    (void)popup;
+    return false;
+  }
   // Hands an open popup of that type new arguments; false when none is open.
   virtual bool RefillOpenPopup(HubPopup popup, const std::vector<std::any>& args) {
     (void)popup;

@@ -238,6 +238,11 @@ void HubFlowerGift::OpenPopup_FlowerGiftRanking(bool _Reset) {
       });
 }
 
+void HubFlowerGift::RefreshFlowerGiftRankingOnTop() {
+  auto* ui = FlowerPopups();
+  if (ui && ui->IsTopPopupOfType(HubPopup::FlowerGiftRanking)) OpenPopup_FlowerGiftRanking(true);
+}
+
 void HubFlowerGift::OpenPopup_FlowerGiftMyPassion(bool _Reset) {
   if (!CheckFlowerGiftEntry()) return;
   ReqGetLordBouquetGiftInfo([this, _Reset] {

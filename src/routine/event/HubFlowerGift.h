@@ -39,7 +39,8 @@ class HubFlowerGift : public virtual HubCore {
   void ReqGetBouquetGiftInfo(core::voidDelegate _CB = {});
   void StartFlowergiftTimer();
   void ReqGetLordBouquetGiftInfo(core::voidDelegate _CB = {});
-  void ReqSendBouquetGift(const std::string& _Nickname, nDataTables::GiftType _Type, int32_t _Count);
+  void ReqSendBouquetGift(const std::string& _Nickname, nDataTables::GiftType _Type,
+                          int32_t _Count);
   void ReqGetBouquetGiftHistoryList(nDataTables::GiftHistorySaveType _Type, int32_t _Page,
                                     HistoryCallBack _CB);
   void ReqGetNeighborBouquetGiftHistoryList(const std::string& _LordID,
@@ -54,6 +55,8 @@ class HubFlowerGift : public virtual HubCore {
   bool CheckFlowerGiftEntry();
 
   void OpenPopup_FlowerGiftRanking(bool _Reset);
+  // A popup closed over the ranking: the points it shows may have changed meanwhile.
+  void RefreshFlowerGiftRankingOnTop();
   void OpenPopup_FlowerGiftMyPassion(bool _Reset);
   void OpenPopup_FlowerGiftHistory();
   void OpenPopup_FlowerGiftHistory(const std::string& _LordID);

@@ -80,7 +80,11 @@ void HubAdmission::CheckFailNotiPopup_Upgrading(BuildingType type) {
   OpenNotifyPopup(Fill(Text(10008), BuildingName(type)));
 }
 void HubAdmission::CheckFailNotiPopup_Treatmenting(BuildingType) { OpenNotifyPopup(Text(10010)); }
-void HubAdmission::CheckFailNotiPopup_TreatmenDone(BuildingType) { OpenNotifyPopup(Text(0)); }
+// The shipped text names the building ("The {0} has finished treating…"); left unfilled the
+// player would read the bare placeholder.
+void HubAdmission::CheckFailNotiPopup_TreatmenDone(BuildingType type) {
+  OpenNotifyPopup(Fill(Text(0), BuildingName(type)));
+}
 void HubAdmission::CheckFailNotiPopup_WaitCollect(BuildingType type) {
   OpenNotifyPopup(Fill(Text(10011), BuildingName(type)));
 }

@@ -6,6 +6,7 @@
 
 #include "core/GameConst.h"
 #include "engine/Log.h"
+#include "rules/device/TableCache.h"
 
 namespace rules::GameUtils {
 
@@ -52,9 +53,19 @@ int32_t RuinRewardAmount(const nDataTables::cRuins_Reward& reward, int32_t castl
   return 0;
 }
 
+bool RuinRewardReceivable(nDataTables::ItemType item, int32_t castleLevel) {
+  const auto table = datatables::RuinsTable();
+  if (!table) return true;
+  const bool named = std::any_of(
+      table->Ruins_CorrectionValue.begin(), table->Ruins_CorrectionValue.end(),
+      [&](const auto& c) { return c.ItemType == item && c.CastleLevel == castleLevel; });
+  if (!named) return true;
+  const auto* row = GetItem_List(item);
+  return !row || row->UseItemLimitTownLevel <= castleLevel;
+}
+
 std::vector<packet_client2continent::InvenItem> RuinExploreRewards(int32_t startIdx,
-                                                                   int64_t startTick,
-                                                                   int64_t until,
+                                                                   int64_t startTick, int64_t until,
                                                                    int32_t castleLevel) {
   std::vector<packet_client2continent::InvenItem> out;
   const auto table = datatables::RuinsTable();
@@ -65,7 +76,8 @@ std::vector<packet_client2continent::InvenItem> RuinExploreRewards(int32_t start
     const int32_t amount = RuinRewardAmount(reward, castleLevel);
     const auto type = static_cast<uint16_t>(reward.ItemType);
     if (amount <= 0 || type == 0) continue;
-    auto it = std::find_if(out.begin(), out.end(), [type](const auto& i) { return i.ItemType == type; });
+    auto it =
+        std::find_if(out.begin(), out.end(), [type](const auto& i) { return i.ItemType == type; });
     if (it == out.end()) {
       packet_client2continent::InvenItem item;
       item.ItemType = type;

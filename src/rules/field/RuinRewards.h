@@ -22,11 +22,13 @@ std::vector<nDataTables::cRuins_Reward> GetRuinRewardList(
 int32_t RuinClearedRounds(int64_t startTick, int64_t now);
 // The reward's amount at a castle level: the base times the level's factor, 0 without a row.
 int32_t RuinRewardAmount(const nDataTables::cRuins_Reward& reward, int32_t castleLevel);
+// Whether the lord may receive a reward of this item: an item the castle level's correction
+// row names is held back while the item asks for a higher castle than the lord's.
+bool RuinRewardReceivable(nDataTables::ItemType item, int32_t castleLevel);
 // What an exploration from `startTick` found by `until`: the rounds' rewards as items, one
 // entry per item type in the order first found, nothing for a round worth 0.
 std::vector<packet_client2continent::InvenItem> RuinExploreRewards(int32_t startIdx,
-                                                                   int64_t startTick,
-                                                                   int64_t until,
+                                                                   int64_t startTick, int64_t until,
                                                                    int32_t castleLevel);
 
 }  // namespace rules::GameUtils

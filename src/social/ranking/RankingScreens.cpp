@@ -207,9 +207,7 @@ void LordRankingInfoUI::OnRankerDecorationInfoPopup() {
 void LordRankingInfoUI::OnClickBackButton() {
   auto* ui = ui::UIManager::instance();
   ui->ClosePopup(ui::PopupType::LordRankingInfo);
-  // The menu may have changed what the flower ranking shows beneath it.
-  if (ui->GetLastPopupType() == ui::PopupType::FlowerGiftRanking)
-    if (auto* hub = routine::Hub<routine::HubFlowerGift>()) hub->OpenPopup_FlowerGiftRanking(true);
+  if (auto* hub = routine::Hub<routine::HubFlowerGift>()) hub->RefreshFlowerGiftRankingOnTop();
 }
 
 void LordRankingInfoUI::OnClickCloseAllButton() { ui::UIManager::instance()->CloseAllPopup(); }
