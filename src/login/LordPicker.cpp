@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "core/GameData.h"
+#include "login/LordRelations.h"
 #include "net/NetworkErrorActionManager.h"
 #include "protocol/FieldCommands.h"
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
 #include "routine/HubSend.h"
 #include "routine/event/HubFlowerGift.h"
+#include "rules/hero/HeroAndArtifact.h"
 #include "rules/text/TextCheck.h"
 #include "ui/UIText.h"
 #include "widgets/Markup.h"
@@ -29,12 +31,32 @@ void SelectLordList::Awake() {
 void SelectLordList::SetInfo(SelectLordCB cb, const pc::SearchLordInfo& info) {
   selectLordCB = std::move(cb);
   searchLordInfo = info;
+  lordProfile.reset();
+  SetList();
+}
+
+void SelectLordList::SetInfo(SelectLordCB cb, const pc::AllianceLordProfile& profile) {
+  selectLordCB = std::move(cb);
+  lordProfile = profile;
+  // The click and the labels read one record whatever the source.
+  searchLordInfo = pc::SearchLordInfo{};
+  searchLordInfo.LordID = profile.LordID;
+  searchLordInfo.Nickname = profile.Nickname;
+  searchLordInfo.MainGreatmanType = profile.MainGreatmanType;
+  searchLordInfo.Power = profile.Power;
   SetList();
 }
 
 void SelectLordList::SetList() {
   nicknameLabel->SetText(widgets::EscapeMarkup(searchLordInfo.Nickname.value_or("")));
   powerLabel->SetText(std::to_string(searchLordInfo.Power));
+  lordTexture->mainTexture = rules::GameUtils::GetBigGreatManImage(
+      static_cast<nDataTables::GreatManType>(searchLordInfo.MainGreatmanType));
+  // A member's profile carries no language to show.
+  if (lordProfile) {
+    languageLabel->SetText("");
+    return;
+  }
   std::string lang = searchLordInfo.UserLanguageData.value_or("");
   auto type = base::ParseEnum<nDataTables::SystemLanguageType>(lang).value_or(
       nDataTables::SystemLanguageType::SLT_None);

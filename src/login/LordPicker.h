@@ -3,11 +3,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/GameNotification.h"
 #include "login/OptionPages.h"
+#include "protocol/AllianceRecords.h"
 #include "protocol/SocialRecords.h"
 #include "ui/ListWidgets.h"
 #include "widgets/Layout.h"
@@ -21,11 +23,15 @@ class SelectLordList : public widgets::View {
   widgets::Part<widgets::UILabel> nicknameLabel{this, "Nickname"};
   widgets::Part<widgets::UILabel> powerLabel{this, "Power"};
   widgets::Part<widgets::UILabel> languageLabel{this, "Language"};
+  widgets::Part<widgets::UITexture> lordTexture{this, "Portrait"};
   widgets::Part<widgets::UIButton> button{this, "Button"};
   SelectLordCB selectLordCB;
   packet_client2continent::SearchLordInfo searchLordInfo;
+  // Set when the cell shows an alliance member's profile in place of a search entry.
+  std::optional<packet_client2continent::AllianceLordProfile> lordProfile;
 
   void SetInfo(SelectLordCB cb, const packet_client2continent::SearchLordInfo& info);
+  void SetInfo(SelectLordCB cb, const packet_client2continent::AllianceLordProfile& profile);
   void SetList();
   void OnClickList();
 
@@ -93,9 +99,10 @@ class SelectLordPopup : public OptionPage {
   void SetList();
   void OnSearch();
   void OnChangeInput();
+  // Closes the picker; a flower-gift ranking under it is fetched again.
+  void OnClickBackButton() override;
   void OnTopEmptyList(SelectLordListGroup* edge);
   void OnBottomEmptyList(SelectLordListGroup* edge);
-  void OnClickBackButton() override;
 
  protected:
   void Awake() override;

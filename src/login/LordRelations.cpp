@@ -15,11 +15,15 @@
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
 #include "routine/HubSend.h"
+#include "routine/alliance/HubAllianceLookup.h"
 #include "routine/alliance/HubAllianceMembers.h"
+#include "routine/alliance/HubAllianceMembership.h"
+#include "routine/event/HubFlowerGift.h"
 #include "routine/lord/HubLord.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/field/FieldFriendOrFoe.h"
 #include "ui/UIManager.h"
+#include "ui/UIText.h"
 
 namespace login {
 
@@ -268,6 +272,22 @@ void OpenPopup_SelectLord_AlMemeber(SelectLordCB selected, int popupType) {
     return;
   }
   OpenPicker(AllianceMembersToPick(), popupType, std::move(selected));
+}
+
+void OpenLordAlliance(const std::string& allianceUUID) {
+  if (allianceUUID.empty()) {
+    routine::Hub<routine::HubCore>()->OpenNotifyPopup(
+        ui::LocalText("String_UI_OtherLordInfo", 10016));
+    return;
+  }
+  if (rules::GameUtils::CheckMyAlliance(allianceUUID)) {
+    auto* ui = ui::UIManager::instance();
+    ui->ClosePopup(ui::PopupType::AllianceLobby);
+    ui->ClosePopup(ui::PopupType::AllianceMemberActionBtn);
+    routine::Hub<routine::HubAllianceMembership>()->OpenAlliancePopup();
+    return;
+  }
+  routine::Hub<routine::HubAllianceLookup>()->OpenAllianceInfoPopupByUUID(allianceUUID);
 }
 
 void OpenLordPopup(const std::string& lordId) {

@@ -102,4 +102,9 @@ std::string MyLordID();
 // popup (one at a time: a new reply replaces the open one).
 void OpenLordPopup(const std::string& lordId);
 
+// A lord's alliance button: no alliance -> its notice; the own alliance -> the lobby (a lobby
+// or member menu already open is closed first, so the fresh one is on top); another -> its
+// information popup.
+void OpenLordAlliance(const std::string& allianceUUID);
+
 }  // namespace login

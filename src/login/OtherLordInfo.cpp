@@ -5,7 +5,6 @@
 #include "base/Enum.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
-#include "core/MyAllianceInfo.h"
 #include "login/LordRelations.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/EventCommands.h"
@@ -34,12 +33,6 @@ constexpr const char* kSheet = "String_UI_OtherLordInfo";
 
 ui::UIManager* Ui() { return ui::UIManager::instance(); }
 void Toast(const std::string& text) { routine::Hub<routine::HubCore>()->OpenNotifyPopup(text); }
-
-std::string OwnAllianceUUID() {
-  const auto& holder = core::GameData::MyAllianceInfo;
-  if (!holder || !holder->IsAllianceMember()) return {};
-  return holder->MyAllianceInfo_data->Info->MyAlliance->UUID.value_or("");
-}
 
 template <class Fn>
 void Confirm(const std::string& title, const std::string& text, const std::string& okText,
@@ -199,19 +192,7 @@ void OtherLordInfoPopup::CloseAllInfoIcons() {
 }
 
 void OtherLordInfoPopup::OnAlliance() {
-  const std::string uuid = neighborLordInfo ? neighborLordInfo->AllianceUUID.value_or("") : "";
-  if (uuid.empty()) {
-    Toast(ui::LocalText(kSheet, 10016));
-    return;
-  }
-  if (uuid == OwnAllianceUUID()) {
-    Ui()->ClosePopup(PopupType::AllianceLobby);
-    Ui()->ClosePopup(PopupType::AllianceMemberActionBtn);
-    Ui()->MakePopup(PopupType::AllianceLobby);
-    return;
-  }
-  // The alliance pages are not in this client yet: their popup names itself.
-  Ui()->MakePopup(PopupType::AllianceInfo);
+  OpenLordAlliance(neighborLordInfo ? neighborLordInfo->AllianceUUID.value_or("") : "");
 }
 
 void OtherLordInfoPopup::OnAddFriend() {

@@ -20,7 +20,6 @@
 #include "protocol/TownCommands.h"
 #include "routine/HubAccess.h"
 #include "routine/HubSend.h"
-#include "routine/alliance/HubAllianceLookup.h"
 #include "routine/alliance/HubAllianceMembership.h"
 #include "routine/lord/HubLord.h"
 #include "routine/social/HubChat.h"
@@ -175,20 +174,7 @@ void ChattingLordPopup::OnRemoveFriend() {
       });
 }
 
-void ChattingLordPopup::OnAlliance() {
-  if (allianceUUID.empty()) {
-    rules::ShowToast(rules::LocalText("String_UI_OtherLordInfo", 10016));
-    return;
-  }
-  if (rules::GameUtils::CheckMyAlliance(allianceUUID)) {
-    auto* ui = ui::UIManager::instance();
-    ui->ClosePopup(ui::PopupType::AllianceLobby);
-    ui->ClosePopup(ui::PopupType::AllianceMemberActionBtn);
-    Hub()->OpenAlliancePopup();
-    return;
-  }
-  routine::Hub<routine::HubAllianceLookup>()->OpenAllianceInfoPopupByUUID(allianceUUID);
-}
+void ChattingLordPopup::OnAlliance() { login::OpenLordAlliance(allianceUUID); }
 
 void ChattingLordPopup::OnBlockButton() {
   if (Relation(LordRelationType::LRT_Block, lordID)) return OnRemoveBlock();

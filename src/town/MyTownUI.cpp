@@ -736,15 +736,11 @@ void MyTownUI::SelectBuildPoint(int pointIdx) {
     return;
   }
   if (castle < attr->Open_level) {
+    // Only a point for one kind has a building to name; one for several stays silent.
     const auto types = TypesOfGroup(attr->BuildingGroup);
-    if (types.size() == 1) {
+    if (types.size() == 1)
       TownActions::Get().Notify(text::QorLocal::Format(
           "String_UI_BuildingMove", 20005, BuildingName(types[0]->BuildingType), attr->Open_level));
-    } else {
-      // A point for several kinds names no building, but still says when it opens.
-      TownActions::Get().Notify(
-          text::QorLocal::Format("String_UI_BuildingBuild", 90002, attr->Open_level));
-    }
     return;
   }
   if (b) {

@@ -253,6 +253,8 @@ void MainUI::Init() {
   view = GetObject().GetComponent<MainUIView>();
   if (!view) view = GetObject().AddComponent<MainUIView>();
   view->BindParts();
+  if (engine::Object* events = view->nonRegularEventBtnObj->GetObject().Parent())
+    view->eventGridList = events->GetComponentsInChildren<widgets::UIGrid>(true);
   auto bind = [this](widgets::UIButton* b, void (MainUI::*handler)()) {
     auto weak = WeakAs<MainUI>();
     widgets::EventDelegate::Set(b->onClick, [weak, handler] {

@@ -29,6 +29,7 @@
 #include "ui/EventHall.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 #include "widgets/View.h"
 #include "widgets/Widget.h"
@@ -295,6 +296,10 @@ class MainUIView : public widgets::View {
   widgets::Part<widgets::UILabel> latelyLimitedPackageTimeLabel{this,
                                                                 "Panel/Events/LimitedPackage/Time"};
   widgets::Part<engine::Object> nonRegularEventNotiObj{this, "Panel/Events/EventHall/Noti"};
+  // The grids that lay the event buttons out (found under the column at set-up), and the one
+  // of the buff icons; each closes the gaps of hidden buttons when repositioned.
+  std::vector<widgets::UIGrid*> eventGridList;
+  widgets::Part<widgets::UIGrid> buffInfoGrid{this, "Panel/Buffs"};
   widgets::Part<widgets::UIButton> newbieEventBtnObj{this, "Panel/Events/Newbie"};
   widgets::Part<engine::Object> newbieEventNotiObj{this, "Panel/Events/Newbie/Noti"};
   widgets::Part<widgets::UIButton> canBuyVoucherCashPackageBtnObj{this,
@@ -499,6 +504,7 @@ class MainUI : public core::GameNotification {
   void OnAlertOtherMarch();
   void SelectFireAlertIcon();
   void SetEventButtonGrid();
+  void RepositionEventGrids();
   void SetNonRegularEventButton();
   void SetFreeMiniGameButton();
   void OnClickNonRegularEventBtn();

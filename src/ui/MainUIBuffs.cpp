@@ -79,6 +79,14 @@ engine::Routine MainUI::BuffTimer(MainUI* self, int64_t end, widgets::UILabel* l
   return CountDownTo(end, label, &ServerTick);
 }
 
+namespace {
+// min_element keeps the first of equals.
+const MainUI::BuffEnd& Earliest(const std::vector<MainUI::BuffEnd>& list) {
+  return *std::min_element(list.begin(), list.end(),
+                           [](const auto& a, const auto& b) { return a.EndTick < b.EndTick; });
+}
+}  // namespace
+
 void MainUI::SetBuffInfoGrid() {
   SetEventBuffIcon();
   SetTownBuffIcon();
@@ -89,9 +97,11 @@ void MainUI::SetEventBuffIcon() {
   const std::vector<int64_t> ends = eventBuffEnds ? eventBuffEnds() : std::vector<int64_t>{};
   SetActive(&view->eventBuffIcon->GetObject(), !ends.empty());
   eventBuffTimer_.Stop();
-  if (ends.empty()) return;
-  const int64_t end = *std::min_element(ends.begin(), ends.end());
-  eventBuffTimer_ = StartRoutine(CountDownTo(end, view->eventBuffTimeLabel.Get(), &ServerTime));
+  if (!ends.empty()) {
+    const int64_t end = *std::min_element(ends.begin(), ends.end());
+    eventBuffTimer_ = StartRoutine(CountDownTo(end, view->eventBuffTimeLabel.Get(), &ServerTime));
+  }
+  view->buffInfoGrid->Reposition();
 }
 
 void MainUI::SetTownBuffIcon() {
@@ -102,25 +112,24 @@ void MainUI::SetTownBuffIcon() {
   }
   SetActive(&view->townBuffIcon->GetObject(), !list.empty());
   townBuffTimer_.Stop();
-  if (list.empty()) return;
-  const auto first =
-      std::min_element(list.begin(), list.end(),
-                       [](const BuffEnd& a, const BuffEnd& b) { return a.EndTick < b.EndTick; });
-  townBuffTimer_ = StartRoutine(BuffTimer(this, first->EndTick, view->townBuffTimeLabel.Get()));
+  if (!list.empty())
+    townBuffTimer_ =
+        StartRoutine(BuffTimer(this, Earliest(list).EndTick, view->townBuffTimeLabel.Get()));
+  view->buffInfoGrid->Reposition();
 }
 
 void MainUI::SetVoucherPackageBuffIcon() {
   const std::vector<BuffEnd> list = voucherBuffs ? voucherBuffs() : std::vector<BuffEnd>{};
   SetActive(&view->voucherBuffIcon->GetObject(), !list.empty());
-  if (list.empty()) return;
-  // min_element keeps the first of equals: the icon of the package listed first.
-  const auto first =
-      std::min_element(list.begin(), list.end(),
-                       [](const BuffEnd& a, const BuffEnd& b) { return a.EndTick < b.EndTick; });
-  view->voucerBuffSprite->SetSpriteName(first->packageIcon);
-  voucherBuffTimer_.Stop();
-  voucherBuffTimer_ =
-      StartRoutine(BuffTimer(this, first->EndTick, view->voucherBuffTimeLabel.Get()));
+  if (!list.empty()) {
+    // The icon of the package listed first among equal ends.
+    const BuffEnd& first = Earliest(list);
+    view->voucerBuffSprite->SetSpriteName(first.packageIcon);
+    voucherBuffTimer_.Stop();
+    voucherBuffTimer_ =
+        StartRoutine(BuffTimer(this, first.EndTick, view->voucherBuffTimeLabel.Get()));
+  }
+  view->buffInfoGrid->Reposition();
 }
 
 namespace {

@@ -24,6 +24,7 @@
 #include "protocol/TroopCommands.h"
 #include "rules/device/DeviceSettings.h"
 #include "rules/device/SceneUtils.h"
+#include "rules/event/EventRules.h"
 #include "rules/text/TimeUtils.h"
 #include "tables/enums/AllEnums.h"
 #include "ui/BuffListPopup.h"
@@ -56,9 +57,15 @@ void MainUI::SetEventButtonGrid() {
   SetFreeMiniGameButton();
 }
 
+void MainUI::RepositionEventGrids() {
+  for (widgets::UIGrid* grid : view->eventGridList) grid->Reposition();
+}
+
 void MainUI::SetNonRegularEventButton() {
   const bool on = eventHallOffers && !NonRegularEventCategories(eventHallOffers()).empty();
   SetActive(&view->nonRegularEventBtnObj->GetObject(), on);
+  SetActive(view->nonRegularEventNotiObj.Get(),
+            rules::GameUtils::CheckNonRegularEventNotiEnableState());
 }
 
 void MainUI::SetFreeMiniGameButton() {
@@ -66,6 +73,8 @@ void MainUI::SetFreeMiniGameButton() {
   const bool slot = freeSlotMachine && freeSlotMachine();
   SetActive(&view->objFreeSlotmachine->GetObject(), slot);
   SetActive(&view->objFreeCardGame->GetObject(), !slot && freeCardGame && freeCardGame());
+  // The last button of the column: every refresh of it, alone or in the whole set, ends here.
+  RepositionEventGrids();
 }
 
 void MainUI::OnClickNonRegularEventBtn() {

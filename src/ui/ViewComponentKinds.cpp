@@ -1,13 +1,16 @@
 // The template kinds of the model animations and their clips, the camera and scroll helpers, the
-// render-order and the material tweens: the settings their view templates give them.
+// render-order, the material tweens and the views' own sounds: the settings their view templates
+// give them.
 #include "ui/ViewComponentKinds.h"
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Animation.h"
+#include "engine/Audio.h"
 #include "engine/Renderer.h"
 #include "ui/ObjectAnimations.h"
 #include "ui/RenderOrder.h"
+#include "ui/Sound.h"
 #include "ui/UITextListExt.h"
 #include "ui/ValueTweens.h"
 #include "ui/ZoomCamera.h"
@@ -160,9 +163,43 @@ void ApplyTextList(UITextListExt& l, const json& j, TemplateContext& ctx) {
     });
 }
 
+void ApplyButtonSound(PlayButtonSound& b, const json& j, TemplateContext& ctx) {
+  static constexpr std::string_view kTrigger[] = {"OnClick",  "OnMouseOver", "OnMouseOut",
+                                                  "OnPress",  "OnRelease",   "Custom",
+                                                  "OnEnable", "OnDisable",   "OnChange"};
+  b.SoundName = V::String(j, "SoundName", b.SoundName);
+  b.trigger = static_cast<PlayButtonSound::Trigger>(
+      V::Named(j, "trigger", static_cast<int>(b.trigger), kTrigger, ctx));
+}
+
+void ApplyEnvironmentSound(PlaySoundEnvironment& e, const json& j, TemplateContext&) {
+  e.sound = V::String(j, "sound", e.sound);
+}
+
+// The source is the named object's (this object's when none is named), made when missing.
+void ApplyEffectSound(PlaySoundSE& s, const json& j, TemplateContext& ctx) {
+  s.SoundDelay = V::Float(j, "SoundDelay", s.SoundDelay);
+  s.isSoundTestMode = V::Bool(j, "isSoundTestMode", s.isSoundTestMode);
+  auto take = [ps = &s](engine::Object& o) {
+    ps->SoundSoruce = o.GetComponent<engine::AudioSource>();
+    if (!ps->SoundSoruce) ps->SoundSoruce = o.AddComponent<engine::AudioSource>();
+  };
+  const std::string source = V::String(j, "SoundSoruce");
+  if (source.empty()) {
+    take(s.GetObject());
+  } else {
+    V::Later(ctx, source, take);
+  }
+}
+
 }  // namespace
 
 void RegisterViewComponentKinds() {
+  widgets::ViewTemplates::RegisterComponentType<PlayButtonSound>("PlayButtonSound",
+                                                                 &ApplyButtonSound);
+  widgets::ViewTemplates::RegisterComponentType<PlaySoundEnvironment>("PlaySoundEnvironment",
+                                                                      &ApplyEnvironmentSound);
+  widgets::ViewTemplates::RegisterComponentType<PlaySoundSE>("PlaySoundSE", &ApplyEffectSound);
   widgets::ViewTemplates::RegisterComponentType<UITextListExt>("UITextListExt", &ApplyTextList);
   widgets::ViewTemplates::RegisterComponentType<MonsterAnimation>("MonsterAnimation",
                                                                   &ApplyMonster);

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "OptionUITest.h"
+#include "core/Resmanager.h"
+#include "engine/Resources.h"
 #include "login/LordPicker.h"
 #include "protocol/FieldCommands.h"
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
 #include "support/RoutineFakes.h"
+#include "support/ShippedData.h"
+#include "tables/groups/GreatmanTable.h"
 
 namespace login {
 namespace {
@@ -69,6 +73,43 @@ TEST_F(LordPickerTest, GroupsHoldGroupCountLordsAndAChoiceKeepsThePickerOpen) {
   EXPECT_EQ(chosen, "a3");
   EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::SelectLord));
   EXPECT_EQ(picker_->emptyLabel->Text(), "String_UI_Docks:1");
+}
+
+TEST_F(LordPickerTest, ACellShowsTheHeroPortraitAndAMemberProfileHasNoLanguage) {
+  auto heroes = std::make_shared<nDataTables::cGreatmanTable>();
+  for (int type : {1, 2}) {
+    nDataTables::cGreatman_Attribute a;
+    a.GreatManType = static_cast<nDataTables::GreatManType>(type);
+    a.GreatmanIMG = "greatman0" + std::to_string(type);
+    heroes->Greatman_Attribute.push_back(a);
+  }
+  datatables::Install(heroes);
+  engine::Resources shipped{test::SourceDir() / "resources/3_AssetBundle"};
+  core::Resmanager::SetBuiltInResources(&shipped);
+  std::string chosen;
+  auto lords = Lords(1, "s");
+  lords[0].MainGreatmanType = 2;
+  lords[0].UserLanguageData = "SLT_English";
+  picker_->SetInfo(lords, Type::Common, [&](const std::string& id, const std::string& nick) {
+    chosen = id + "/" + nick;
+  });
+  SelectLordList* cell = picker_->groups.at(0)->list.at(0);
+  EXPECT_EQ(cell->lordTexture->mainTexture, "LordImage/greatman02");
+  EXPECT_NE(cell->languageLabel->Text(), "");
+
+  pc::AllianceLordProfile member;
+  member.LordID = "m1";
+  member.Nickname = "Edda";
+  member.MainGreatmanType = 1;
+  member.Power = 4200;
+  member.UserLanguageData = "SLT_English";
+  cell->SetInfo(cell->selectLordCB, member);
+  EXPECT_EQ(cell->lordTexture->mainTexture, "LordImage/greatman01");
+  EXPECT_EQ(cell->powerLabel->Text(), "4200");
+  EXPECT_EQ(cell->languageLabel->Text(), "");
+  cell->OnClickList();
+  EXPECT_EQ(chosen, "m1/Edda");
+  core::Resmanager::SetBuiltInResources(nullptr);
 }
 
 TEST_F(LordPickerTest, PagingStopsAfterAShortPageAndSurvivesAFailedOne) {

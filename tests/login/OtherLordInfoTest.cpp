@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/Resmanager.h"
 #include "engine/Resources.h"
 #include "support/ShippedData.h"
@@ -11,6 +13,7 @@
 #include "login/LordRelations.h"
 #include "login/OtherLordInfo.h"
 #include "protocol/AdminCommands.h"
+#include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
 #include "protocol/EventCommands.h"
 #include "protocol/LoginCommands.h"
@@ -156,20 +159,32 @@ TEST_F(OtherLordInfoTest, TheAllianceButtonFollowsWhoseAllianceItIs) {
   mine->Info->MyAlliance->UUID = "al-own";
   core::GameData::MyAllianceInfo = std::make_shared<core::cMyAllianceInfo>();
   core::GameData::MyAllianceInfo->MyAllianceInfo_data = mine;
+  // The own alliance reloads itself into a fresh lobby (one already open goes first); another
+  // is fetched by its UUID; none is a notice and no request.
   struct Case {
     const char* uuid;
-    PopupType opens;
+    std::optional<pc::CommandID> sends;
   };
-  for (const Case& c : {Case{"", PopupType::None}, Case{"al-own", PopupType::AllianceLobby},
-                        Case{"al-other", PopupType::AllianceInfo}}) {
+  for (const Case& c : {Case{"", std::nullopt}, Case{"al-own", pc::CommandID::GetMyAllianceInfo},
+                        Case{"al-other", pc::CommandID::AllianceInfoByUUID}}) {
     auto lord = Lord();
     lord->AllianceUUID = c.uuid;
     auto* p = Open(lord, "lord-2");
+    ui_->MakePopup(PopupType::AllianceLobby);
+    const size_t before = svc_->net.sent.size();
     p->allianceButton->Click();
-    if (c.opens == PopupType::None)
+    if (!c.sends) {
       EXPECT_EQ(svc_->popups.Last(), "notify:String_UI_OtherLordInfo:10016");
-    else
-      EXPECT_TRUE(ui_->IsOpenPopup(c.opens)) << c.uuid;
+      EXPECT_EQ(svc_->net.sent.size(), before);
+    } else {
+      ASSERT_GT(svc_->net.sent.size(), before) << c.uuid;
+      EXPECT_EQ(svc_->net.sent.back().command, *c.sends) << c.uuid;
+      EXPECT_EQ(ui_->IsOpenPopup(PopupType::AllianceLobby),
+                *c.sends != pc::CommandID::GetMyAllianceInfo)
+          << c.uuid;
+    }
+    if (auto req = svc_->net.Request<pc::ReqAllianceInfoByUUID_data>(svc_->net.sent.size() - 1))
+      EXPECT_EQ(req->AllianceUUID.value_or(""), c.uuid);
     ui_->CloseAllPopup();
     Frames(1);
   }

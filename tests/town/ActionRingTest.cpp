@@ -164,10 +164,13 @@ TEST_F(ActionRingTest, PointsWithoutABuildingShowTheBuildMenuOrALocalizedNotice)
   EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::OK));
   EXPECT_NE(Dump().find("String_UI_BuildingBuild"), std::string::npos);
   EXPECT_TRUE(logs.Contains("allows no building type"));
-  // The locked point 14 with two types in its group names no building but says when it opens.
+  // A locked point names its building and opening level; point 14, for two kinds, stays silent.
   town->SelectBuildPoint(14);
+  EXPECT_TRUE(actions_.toasts.empty());
+  Buildings()[0].Level = 1;  // the archery barrack's point 5 opens at castle level 2
+  town->SelectBuildPoint(5);
   ASSERT_EQ(actions_.toasts.size(), 1u);
-  EXPECT_NE(actions_.toasts[0].find("90002"), std::string::npos) << actions_.toasts[0];
+  EXPECT_NE(actions_.toasts[0].find("20005"), std::string::npos) << actions_.toasts[0];
 }
 
 TEST_F(ActionRingTest, EveryBoundButtonRunsItsHandlerThroughTheTable) {

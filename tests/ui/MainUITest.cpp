@@ -558,9 +558,17 @@ TEST_F(MainUITest, ShippedTemplateBuildsTheHud) {
   ResourceViewUI::resourceUseAble = [](int kind) {
     return kind == ResourceViewUI::RT_Food || kind == ResourceViewUI::RT_Wood;
   };
+  // Alone in their grids, the free play and the voucher icon close up to the first place.
+  MainUI::freeSlotMachine = [] { return true; };
+  MainUI::voucherBuffs = [] { return std::vector<MainUI::BuffEnd>{{5, 1, "pkg_a"}}; };
   MainUI* hud = EnterTown();
   widgets::ViewTemplates::SetLoader(nullptr);
+  MainUI::freeSlotMachine = nullptr;
+  MainUI::voucherBuffs = nullptr;
   ASSERT_NE(hud, nullptr);
+  EXPECT_EQ(hud->view->eventGridList.size(), 1u);
+  EXPECT_EQ(hud->view->objFreeSlotmachine->GetObject().LocalPosition(), (engine::Vec3{0, 0, 0}));
+  EXPECT_EQ(hud->view->voucherBuffIcon->GetObject().LocalPosition(), (engine::Vec3{0, 0, 0}));
   EXPECT_EQ(hud->view->spResources->Width(), 127 + 2 * 88);
   const std::string dump = Dump();
   EXPECT_NE(dump.find("MainUI/Panel/Lord/Power UILabel"), std::string::npos) << dump;

@@ -9,6 +9,8 @@
 #include "support/TempDir.h"
 #include "ui/LoginErrorState.h"
 #include "ui/ObjectPool.h"
+#include "ui/Sound.h"
+#include "widgets/ViewTemplate.h"
 
 namespace ui {
 namespace {
@@ -278,6 +280,47 @@ TEST_F(SoundTest, MutingEffectsStopsTheAmbienceForGood) {
   EXPECT_FALSE(s->SourceEnvironment->IsPlaying());
   EXPECT_EQ(s->SourceEnvironment->EffectiveVolume(), 0);
   s->SetMuteSE(false);
+  EXPECT_FALSE(s->SourceEnvironment->IsPlaying());
+}
+
+TEST_F(SoundTest, ViewsPlayTheirOwnSoundsAsTheirTemplatesSay) {
+  Sound* s = Sound::instance();
+  s->SetVolumeSE(0.4f);
+  engine::Object* view = widgets::ViewTemplates::InstantiateText(*engine_, R"({
+    "name": "View",
+    "components": [{"type": "PlaySoundEnvironment", "sound": "wind"}],
+    "children": [
+      {"name": "Button", "components": [{"type": "UISprite"}, {"type": "UIButton"},
+                                        {"type": "PlayButtonSound"}]},
+      {"name": "Pressed", "components": [{"type": "UISprite"}, {"type": "UIButton"},
+                                         {"type": "PlayButtonSound", "trigger": "OnPress"}]},
+      {"name": "Bell", "components": [{"type": "PlaySoundSE", "SoundDelay": 0.5,
+                                        "isSoundTestMode": true}]}
+    ]})",
+                                                                 root_);
+  ASSERT_NE(view, nullptr);
+  view->SetActive(true);
+  Frames(1);
+  EXPECT_TRUE(s->SourceEnvironment->IsPlaying());
+  EXPECT_EQ(s->SourceEnvironment->clip->name, "Sounds/SE/wind");
+
+  auto shots = [s] { return s->SourceSE->OneShots().size(); };
+  auto* button = view->Find("Button")->GetComponent<widgets::UIButton>();
+  const size_t before = shots();
+  button->Click();
+  ASSERT_EQ(shots(), before + 1);
+  EXPECT_EQ(s->SourceSE->OneShots().back().clipName, "Sounds/SE/default_touch");
+  button->SetEnabled(false);  // a disabled button is silent, as is a trigger other than the click
+  button->Click();
+  view->Find("Pressed")->GetComponent<widgets::UIButton>()->Click();
+  EXPECT_EQ(shots(), before + 1);
+
+  // The effect source took the effect volume; with no clip of its own nothing plays.
+  auto* bell = view->Find("Bell")->GetComponent<PlaySoundSE>();
+  ASSERT_NE(bell->SoundSoruce, nullptr);
+  EXPECT_FLOAT_EQ(bell->SoundSoruce->volume, 0.4f);
+
+  view->SetActive(false);
   EXPECT_FALSE(s->SourceEnvironment->IsPlaying());
 }
 

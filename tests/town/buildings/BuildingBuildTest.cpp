@@ -69,6 +69,22 @@ TEST_F(BuildingBuildTest, AKindAtItsLimitIsLockedAndItsButtonSaysSo) {
   EXPECT_FALSE(Menu()->ChooseButton->IsEnabled());
 }
 
+TEST_F(BuildingBuildTest, WithNoBuildableKindTheExplanationIsTheLocalizedNotice) {
+  // Every kind the point offers built up to its limit and beyond.
+  ASSERT_NE(OpenMenu(), nullptr);
+  std::vector<BuildingType> kinds;
+  for (const auto* attr : Menu()->buildingAttrList) kinds.push_back(attr->BuildingType);
+  ui_->CloseAllPopup();
+  Frames(1);
+  int pos = 60;
+  for (BuildingType kind : kinds)
+    for (int i = 0; i < 10; ++i) Buildings().push_back(Building(pos++, kind, 1));
+  engine::Object* menu = OpenMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(Menu()->curBuild_building, nullptr);  // nothing chosen for the player
+  EXPECT_EQ(Text(menu, "Info/Explain"), "No building can be built here.");
+}
+
 TEST_F(BuildingBuildTest, TheQuestKindWinsOnceAndAnUnmetPairNamesItsBuilding) {
   // The lumber camp's level 1 now needs the gate at 5 as its second pair.
   for (auto& r : BuildingSheets().Build_Buildings) {
