@@ -99,6 +99,18 @@ void PopupController::OnClickBackButton() {
   if (UIManager::HasInstance()) UIManager::instance()->ClosePopup(popupType);
 }
 
+void PopupController::OnCloseAllPopup() {
+  if (UIManager::HasInstance()) UIManager::instance()->CloseAllPopup();
+}
+
+void PopupController::BindCloseAll(widgets::UIButton* button) {
+  if (!button) return;
+  auto weak = WeakAs<PopupController>();
+  widgets::EventDelegate::Set(button->onClick, [weak] {
+    if (auto* self = weak.Get()) self->OnCloseAllPopup();
+  });
+}
+
 std::string PlaceholderPopup::Title(PopupType type) {
   return LocalFormat("String_UI_Common", 90001,
                      LocalText("String_Name_PopupFeature", static_cast<int>(type)));
@@ -827,9 +839,10 @@ void UIManager::OpenBuyGoldCoin(nDataTables::BuyGoldActionType reason) {
 }
 
 void UIManager::OpenResourcesShop(core::services::ResourcesShopTab tab,
-                                  const std::vector<core::services::NeededResource>& needed) {
+                                  const std::vector<core::services::NeededResource>& needed,
+                                  bool hideBelow) {
   // The shop's controller takes the tab and the shortfall as its arguments.
-  engine::Object* shop = MakePopup(PopupType::ResourcesShop, true);
+  engine::Object* shop = MakePopup(PopupType::ResourcesShop, hideBelow);
   if (PopupController* c = shop ? ControllerOf(shop) : nullptr) c->SetQueuedArgs({tab, needed});
 }
 

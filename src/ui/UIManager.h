@@ -80,6 +80,10 @@ class PopupController : public widgets::View {
   PopupType popupType = PopupType::None;
   // Most popups close themselves by type.
   virtual void OnClickBackButton();
+  // A screen's close-all button: every open popup goes, the screen's own with them.
+  void OnCloseAllPopup();
+  // Wires the screen's close-all button, when its view has one, to OnCloseAllPopup.
+  void BindCloseAll(widgets::UIButton* button);
   // The arguments of a queued request (level, hero type ...), handed over after opening.
   virtual void SetQueuedArgs(const std::vector<std::any>& args) { (void)args; }
 };
@@ -296,7 +300,12 @@ class UIManager : public core::MonoSingleton<UIManager>,
   void OpenGoldBuy(nDataTables::NormalCashPackageGroupType group) override;
   void OpenBuyGoldCoin(nDataTables::BuyGoldActionType reason) override;
   void OpenResourcesShop(core::services::ResourcesShopTab tab,
-                         const std::vector<core::services::NeededResource>& needed) override;
+                         const std::vector<core::services::NeededResource>& needed) override {
+    OpenResourcesShop(tab, needed, true);
+  }
+  // hideBelow false keeps the screen that asked shown under the shop.
+  void OpenResourcesShop(core::services::ResourcesShopTab tab,
+                         const std::vector<core::services::NeededResource>& needed, bool hideBelow);
   void OpenEventHall() override { MakePopup(PopupType::EventHall); }
   void OpenRepresentativePackage() override { MakePopup(PopupType::RepresentativePackage); }
   void QueueAttendanceEvent(int32_t eventNum) override;

@@ -213,6 +213,33 @@ bool IsNumber(const std::string& s, float& v) {
 int Steps(float steps) { return static_cast<int>(std::clamp(steps, 1.0f, 1000.0f)); }
 }  // namespace
 
+namespace {
+class ColourOnDump : public engine::Clonable<ColourOnDump>, public DumpDetail {
+ public:
+  std::string DumpText() const override {
+    const auto* w = GetObject().GetComponent<UIWidget>();
+    return w ? "color=" + w->color.ToHex(true) : std::string();
+  }
+};
+class ScrollOnDump : public engine::Clonable<ScrollOnDump>, public DumpDetail {
+ public:
+  std::string DumpText() const override {
+    const auto* p = GetObject().GetComponent<UIPanel>();
+    if (!p) return {};
+    const Vec2 at = p->ClipOffset();
+    return "clipOffset=" + DumpFixed2(at.x) + "," + DumpFixed2(at.y);
+  }
+};
+}  // namespace
+
+void ShowColourOnDump(engine::Object& obj) {
+  if (!obj.GetComponent<ColourOnDump>()) obj.AddComponent<ColourOnDump>();
+}
+
+void ShowScrollOnDump(engine::Object& obj) {
+  if (!obj.GetComponent<ScrollOnDump>()) obj.AddComponent<ScrollOnDump>();
+}
+
 std::string DumpFixed2(float v) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(v));

@@ -49,6 +49,11 @@ class DumpDetail {
   // Words after the line's own, without a leading blank; empty adds nothing.
   virtual std::string DumpText() const = 0;
 };
+// Puts the object's widget colour on its dump line ("color=rrggbbaa"), for widgets whose colour
+// is what tells their states apart; added once however often it is called.
+void ShowColourOnDump(engine::Object& obj);
+// Puts the panel's clip offset on its dump line ("clipOffset=x,y"): where a scroll view stands.
+void ShowScrollOnDump(engine::Object& obj);
 // A number as the dump writes it: two decimals.
 std::string DumpFixed2(float v);
 

@@ -6,11 +6,12 @@
 #include "content/items/ItemSlot.h"
 #include "content/package/GoldShopScreens.h"
 #include "content/package/PackageShopParts.h"
-#include "ui/CommonList.h"
 #include "core/GameData.h"
 #include "protocol/ItemShopCommands.h"
 #include "support/ShippedData.h"
+#include "ui/CommonList.h"
 #include "ui/UITestSupport.h"
+#include "widgets/ViewTemplate.h"
 
 namespace {
 
@@ -133,6 +134,34 @@ TEST_F(GoldShopScreensTest, PagesFollowTheirPrecedenceOrderAndWrap) {
     view->OnClickNextBtn();
   }
   EXPECT_EQ(seen, (std::vector<int>{18, 7, 40, 18}));
+}
+
+// The shop copies each row from its group's template, loading it once while it lives: a
+// second build reuses the kept template instead of piling up another.
+TEST_F(GoldShopScreensTest, RowsAreCopiesOfTheirGroupsTemplateLoadedOnce) {
+  widgets::ViewTemplates::SetLoader([](std::string_view path) -> std::optional<std::string> {
+    if (path != "UI/Package/TestRow") return std::nullopt;
+    return R"({"name": "TestRow", "children": [{"name": "Frame", "components": [)"
+           R"({"type": "UISprite", "sprite": "row_frame"}]}]})";
+  });
+  cash_->NormalCashPackagePrecedenceGroupDisplay = {{5501, "TestRow", "TestRow"},
+                                                    {5502, "TestRow", "TestRow"}};
+  auto* shop = root_->CreateChild("Shop")->AddComponent<content::GoldPackageShopUI>();
+  const G::PrecedenceDic dic{
+      {5501, {Package(7, 7, 0)}}, {5502, {Package(8, 8, 0)}}, {5503, {Package(9, 9, 0)}}};
+  for (int build = 0; build < 2; ++build)
+    shop->SetNormalCashPackage(NormalCashPackageUIGroupType(2), dic);
+  engine::Object& table = shop->PackageTable->GetObject();
+  EXPECT_TRUE(table.Find("Row0") && table.Find("Row0")->Find("Frame"));
+  EXPECT_TRUE(table.Find("Row1") && table.Find("Row1")->Find("Frame"));
+  // A group without a template row gets a bare row.
+  ASSERT_TRUE(table.Find("Row2"));
+  EXPECT_FALSE(table.Find("Row2")->Find("Frame"));
+  engine::Object* kept = shop->GetObject().Find("Templates");
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->Children().size(), 1u);
+  widgets::ViewTemplates::SetLoader(nullptr);
+  widgets::ViewTemplates::ClearCache();
 }
 
 }  // namespace

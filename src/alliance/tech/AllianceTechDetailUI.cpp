@@ -365,7 +365,8 @@ void AllianceTechDetailUI::MoveResourcesShop() {
   auto* ui = ui::UIManager::instance();
   if (!ui) return;
   ui->ClosePopup(ui::PopupType::OK);
-  ui->OpenResourcesShop(tech::ShopTabOf(reqRscType), {{reqRscType, reqRscAmount}});
+  // Over the technology screen, on the lacking resource's tab, with its protected amount.
+  ui->OpenResourcesShop(tech::ShopTabOf(reqRscType), {}, false);
 }
 
 void AllianceTechDetailUI::ReqContributeCoolDownReset() {

@@ -27,6 +27,7 @@
 #include "ui/CommonList.h"
 #include "ui/UseGoldCoinUI.h"
 #include "widgets/Layout.h"
+#include "widgets/ScreenDump.h"
 #include "widgets/ScrollIntoView.h"
 
 namespace content {
@@ -288,8 +289,12 @@ void MonthlyRewardPopup::SetMonthlyRewardList() {
     cell->SetActive(true);
     const auto state = rules::MonthlyDayState(d.Day, today, taken);
     using S = rules::MonthlyRecieveState;
-    AttendLabelAt(*cell, "Day")
-        ->SetText(rules::LocalText(kAttendDocks, 20002, std::to_string(d.Day)));
+    auto* dayLabel = AttendLabelAt(*cell, "Day");
+    dayLabel->SetText(rules::LocalText(kAttendDocks, 20002, std::to_string(d.Day)));
+    dayLabel->color = state == S::Unreceived    ? passLabelColor
+                      : state == S::RecieveAble ? todayLabelColor
+                                                : normaLabellColor;
+    widgets::ShowColourOnDump(dayLabel->GetObject());
     if (d.Reward) AttendItemAt(*cell, "Item")->SetInfoForItem(*d.Reward);
     AttendMarkAt(*cell, "Block", state == S::Recieved);
     AttendMarkAt(*cell, "TodayEffect", state == S::RecieveAble);

@@ -63,6 +63,10 @@ class MonthlyRewardPopup : public ui::PopupController {
   widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
   int month = 0;
   int today = 0;
+  // The day label's colour tells a missed day, today and the rest apart at a glance.
+  widgets::Color normaLabellColor{1.0f, 1.0f, 1.0f, 1.0f};
+  widgets::Color passLabelColor{0.6f, 0.6f, 0.6f, 1.0f};
+  widgets::Color todayLabelColor{1.0f, 0.898f, 0.541f, 1.0f};
 
   void Init();
   void SetMonthlyRewardList();

@@ -136,7 +136,6 @@ void NewbieEventUI::Init() {
 }
 
 void NewbieEventUI::InitUI(int day, bool scrollReset) {
-  (void)scrollReset;
   const auto* info = NewbieInfo();
   if (!info) return;
   eventNewbieIDX = info->EventIDX;
@@ -147,7 +146,7 @@ void NewbieEventUI::InitUI(int day, bool scrollReset) {
     }
   endTick = GU::GetNewbieEventEndTime().ToServerTicks();
   InitDayTabButton();
-  SetMissionListUI(day);
+  SetMissionListUI(day, scrollReset);
   SetPointRewardUI();
 }
 
@@ -178,9 +177,9 @@ void NewbieEventUI::InitDayTabButton() {
   }
 }
 
-void NewbieEventUI::OnClickDayTabButton(int day) { SetMissionListUI(day); }
+void NewbieEventUI::OnClickDayTabButton(int day) { SetMissionListUI(day, true); }
 
-void NewbieEventUI::SetMissionListUI(int day) {
+void NewbieEventUI::SetMissionListUI(int day, bool scrollReset) {
   currentDay = day;
   engine::Object* table = missionTable.Get();
   GetEngine().DestroyChildren(table);
@@ -215,6 +214,9 @@ void NewbieEventUI::SetMissionListUI(int day) {
     engine::Object* row = GetEngine().CreateObject(std::to_string(i + 1), table);
     row->AddComponent<NewbieEventList>()->SetInfo(pairs[i].data, shown(pairs[i]), currentDay);
   }
+  if (auto* layout = table->GetComponent<widgets::UIGrid>()) layout->Reposition();
+  widgets::ShowScrollOnDump(scrollView->GetObject());
+  if (scrollReset) scrollView->ResetPosition();
   // The chosen day's tab shows its selection mark.
   for (engine::Object* tab : dayTabGrid->Children())
     ShowNewbiePart(widgets::FindOrCreatePath(*tab, "Selected"), tab->Name() == std::to_string(day));

@@ -86,7 +86,8 @@ class NewbieEventUI : public ui::PopupController {
   widgets::Part<widgets::UILabel> titleLabel{this, "Title"};
   widgets::Part<widgets::UILabel> timeLabel{this, "Time"};
   widgets::Part<engine::Object> dayTabGrid{this, "DayTabs"};
-  widgets::Part<engine::Object> missionTable{this, "Missions"};
+  widgets::Part<widgets::UIScrollView> scrollView{this, "Scroll"};
+  widgets::Part<engine::Object> missionTable{this, "Scroll/Missions"};
   widgets::Part<widgets::UIProgressBar> slider{this, "PointBar"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
   widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
@@ -97,7 +98,8 @@ class NewbieEventUI : public ui::PopupController {
 
   void Init();
   void InitUI(int day, bool scrollReset);
-  void SetMissionListUI(int day);
+  // A new day's rows start at the top; a refresh of the same day keeps the place.
+  void SetMissionListUI(int day, bool scrollReset);
   void SetPointRewardUI();
   void OnClickDayTabButton(int day);
   void OnClickReceivePointReward(const nDataTables::cEventNewbie_PointMission& row);

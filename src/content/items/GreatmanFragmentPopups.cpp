@@ -80,6 +80,7 @@ void GreatmanFragmentExchangePopup::Awake() {
   BindFragmentClick(this, exchangeButton.Get(), &GreatmanFragmentExchangePopup::OnExchange);
   BindFragmentClick(this, packageButton.Get(), &GreatmanFragmentExchangePopup::OnPackage);
   BindFragmentClick(this, backButton.Get(), &GreatmanFragmentExchangePopup::OnClickBackButton);
+  BindCloseAll(closeAllButton.Get());
   auto weak = WeakAs<GreatmanFragmentExchangePopup>();
   widgets::EventDelegate::Set(slider->onChange, [weak] {
     if (auto* s = weak.Get()) s->OnSlider();

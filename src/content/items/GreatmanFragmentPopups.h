@@ -59,6 +59,7 @@ class GreatmanFragmentExchangePopup : public ui::PopupController {
   widgets::Part<engine::Object> costItemPackage{this, "Package/On"};
   widgets::Part<engine::Object> costItemNoPackage{this, "Package/Off"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  widgets::Part<widgets::UIButton> closeAllButton{this, "CloseAllButton"};
 
   std::vector<nDataTables::cIntegratedShop_Category> categoryList;
   nDataTables::IntegrateShopType type = nDataTables::IntegrateShopType::IST_None;

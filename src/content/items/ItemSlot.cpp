@@ -24,15 +24,6 @@ widgets::Color ToWidgetColor(rules::Color32 c) {
   return {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
 }
 
-// The background's dump line carries its grade tint, the one thing that tells grades apart.
-class GradeTint : public engine::Clonable<GradeTint>, public widgets::DumpDetail {
- public:
-  std::string DumpText() const override {
-    const auto* w = GetObject().GetComponent<widgets::UIWidget>();
-    return w ? "color=" + w->color.ToHex(true) : std::string();
-  }
-};
-
 std::shared_ptr<pc::InvenSlot> SlotOf(ItemType type, int64_t count) {
   auto slot = std::make_shared<pc::InvenSlot>();
   slot->Item = std::make_shared<pc::InvenItem>();
@@ -101,8 +92,8 @@ void ItemSlot::SetIcon() {
     AmountLabel->SetText(rules::GameUtils::GetItemAmount(displayData));
     IconSprite_copy->SetSpriteName(displayData->ItemIconName);
     BGSprite->color = ToWidgetColor(rules::GameUtils::GetItemBGColor(displayData->ItemIconGrade));
-    if (!BGSprite->GetObject().GetComponent<GradeTint>())
-      BGSprite->GetObject().AddComponent<GradeTint>();
+    // The grade tint is the one thing that tells grades apart on the dump.
+    widgets::ShowColourOnDump(BGSprite->GetObject());
   } else {
     core::Debug::Log("ItemSlot: no display row for item type " +
                      std::to_string(static_cast<int>(type)));

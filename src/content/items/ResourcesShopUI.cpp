@@ -112,6 +112,7 @@ void ResourcesShopUI::Awake() {
   if (!GetObject().GetComponent<ResourcesShopObserver>())
     GetObject().AddComponent<ResourcesShopObserver>();
   widgets::EventDelegate::Set(BackButton->onClick, [this] { OnClickBackButton(); });
+  widgets::EventDelegate::Set(CloseAllButton->onClick, [this] { OnClickCloseAllButton(); });
   for (std::size_t i = 0; i < kTabNames.size(); ++i) {
     const auto tab = static_cast<eTabType>(i);
     widgets::UIToggle* t = TabToggle(tab);

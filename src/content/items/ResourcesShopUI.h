@@ -73,6 +73,7 @@ class ResourcesShopUI : public ui::PopupController {
   widgets::Part<engine::Object> NotiObject{this, "Noti"};
   widgets::Part<widgets::UILabel> NotiLabel{this, "Noti/Label"};
   widgets::Part<widgets::UIButton> BackButton{this, "BackButton"};
+  widgets::Part<widgets::UIButton> CloseAllButton{this, "CloseAllButton"};
 
   eTabType curTabType = eTabType::Food;
   eInfoType curInfoType = eInfoType::Safety;
@@ -92,6 +93,7 @@ class ResourcesShopUI : public ui::PopupController {
   widgets::UIToggle* TabToggle(eTabType tab);
   widgets::UIGrid* ShopGrid(eTabType tab);
   void OnClickBackButton() override;
+  void OnClickCloseAllButton() { OnCloseAllPopup(); }
 
  protected:
   void Awake() override;

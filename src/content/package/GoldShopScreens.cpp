@@ -190,6 +190,8 @@ void NormalCashPackageProduct::InitUI() {
   TitleLabel->SetText(rules::LocalText("String_Name_CashPackage", DisplayData.PackageName));
   GoldShopShow(&DiscountLabel->GetObject(), !GoldShopRemoveBand());
   DiscountLabel->SetText(rules::LocalText(kGoldShopPackageSheet, 41, DisplayData.SaleValue));
+  G::SetPackageTexture(PackageTexture.Get(), DisplayData.PackageTexture);
+  GoldIconSprite->SetSpriteName(DisplayData.IconName);
   const auto* gold = FirstOfType(tables->NormalCashPackageReward_Gold,
                                  &cNormalCashPackageReward_Gold::NormalCashPackageType, type);
   const bool hasGold = gold && gold->GoldAmount >= 1;
@@ -545,13 +547,37 @@ void NormalCashPackageCategoryList::OnClickObject() {
 }
 
 void GoldPackageShopUI::ClearTable() {
-  for (engine::Object* c : PackageTable->GetObject().Children()) c->SetActive(false);
+  // Detached at once, so the new entries take the freed names.
+  GetEngine().DestroyChildren(&PackageTable->GetObject());
+}
+
+engine::Object* GoldPackageShopUI::CachedTemplate(const std::string& prefabName) {
+  auto it = templateCache_.find(prefabName);
+  if (it != templateCache_.end()) return it->second.Get();
+  engine::Object* loaded = nullptr;
+  const std::string path = GetPackagePrefabPath(prefabName);
+  if (!path.empty() && widgets::ViewTemplates::Exists(path)) {
+    engine::Object* holder = widgets::FindOrCreatePath(GetObject(), "Templates");
+    holder->SetActive(false);
+    loaded = widgets::ViewTemplates::InstantiateHidden(GetEngine(), path, holder);
+  }
+  // A missing template is remembered too, so it is looked up once.
+  templateCache_[prefabName] = loaded ? loaded->Weak() : engine::WeakHandle<engine::Object>();
+  return loaded;
+}
+
+template <class T>
+T* GoldPackageShopUI::AddTableView(const std::string& prefabName, const std::string& name) {
+  engine::Object& table = PackageTable->GetObject();
+  if (engine::Object* t = CachedTemplate(prefabName))
+    return widgets::CopyTemplate<T>(GetEngine(), *t, &table, name);
+  return GoldShopChildView<T>(table, name);
 }
 
 void GoldPackageShopUI::AddGoldShopFreeGiftList() {
   const auto& rows = datatables::ShopFreeGiftTable()->GoldShopFreeGift_Display;
   if (rows.empty() || !rules::CheckCanTakeGoldShopFreeGift()) return;
-  auto* block = GoldShopChildView<GoldShopFreeGiftInfo>(PackageTable->GetObject(), "FreeGift");
+  auto* block = AddTableView<GoldShopFreeGiftInfo>(rows.front().PrefabName, "FreeGift");
   block->display = rows.front();
   block->isDetailPopup = false;
   block->SetUI();
@@ -567,9 +593,14 @@ void GoldPackageShopUI::SetNormalCashPackage(NormalCashPackageUIGroupType catego
   G::PrecedenceDic rows = dic;
   G::SortPrecedenceDicByMapping(rows,
                                 datatables::CashPackageTable()->NormalCashPackageCategoryMapping);
+  const auto& groups = datatables::CashPackageTable()->NormalCashPackagePrecedenceGroupDisplay;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    auto* row = GoldShopChildView<NormalCashPackageProduct>(PackageTable->GetObject(),
-                                                            "Row" + std::to_string(i));
+    const auto* display = FirstOfType(groups,
+                                      &nDataTables::cNormalCashPackagePrecedenceGroupDisplay::
+                                          NormalCashPackagePrecedenceGroupType,
+                                      rows[i].first);
+    auto* row = AddTableView<NormalCashPackageProduct>(display ? display->PrefabName : "",
+                                                       "Row" + std::to_string(i));
     row->SetData(rows[i].first, rows[i].second, NormalCashPackageUIType::GoldShop);
   }
   PackageTable->Reposition();

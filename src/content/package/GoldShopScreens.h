@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Layout.h"
+#include "widgets/Sprite.h"
 
 namespace content {
 
@@ -43,6 +45,8 @@ class NormalCashPackageProduct : public widgets::View {
   widgets::Part<widgets::UILabel> DiscountLabel{this, "Discount"};
   widgets::Part<widgets::UILabel> GoldAmountLabel{this, "GoldAmount/Label"};
   widgets::Part<engine::Object> GoldAmountObj{this, "GoldAmount"};
+  widgets::Part<widgets::UITexture> PackageTexture{this, "Texture"};
+  widgets::Part<widgets::UISprite> GoldIconSprite{this, "GoldIcon"};
   widgets::Part<widgets::UILabel> GoldValueLabel_small{this, "GoldValueSmall"};
   widgets::Part<widgets::UILabel> GoldValueLabel_big{this, "GoldValueBig/Label"};
   widgets::Part<widgets::UILabel> LimitBuyLabel{this, "LimitBuy/Label"};
@@ -179,6 +183,13 @@ class GoldPackageShopUI : public ui::PopupController {
  private:
   void ClearTable();
   void AddGoldShopFreeGiftList();
+  // The package folder's template of that name, loaded on first use and kept hidden under the
+  // shop until it closes; null when there is none.
+  engine::Object* CachedTemplate(const std::string& prefabName);
+  // A table entry named `name`: a copy of the cached template, or a bare view without one.
+  template <class T>
+  T* AddTableView(const std::string& prefabName, const std::string& name);
+  std::map<std::string, engine::WeakHandle<engine::Object>> templateCache_;
   bool started_ = false;
 };
 

@@ -189,7 +189,7 @@ void LimitedActionPackageList::SetInfo(const cActionCashPackageDisplay& _Display
         G::GetProductOriPrice(row->GoogleProudctID, row->OneStoreProudctID, row->IOSProductID));
   }
   explainLabel->SetText(G::GetActionPackageExplain(ActionCashPackageType(type)));
-  G::SetPackageTexture(texture.Get(), _Display.PackageTexture);
+  G::SetActionPackageTexture(texture.Get(), ActionCashPackageType(type));
   const std::string value = rules::LocalText("String_UI_Package", 68, _Display.GoldValue);
   GoldValueLabel_small->SetText(value);
   GoldValueLabel_big->SetText(value);
@@ -241,7 +241,7 @@ void LimitedActionPackageSmallList::SetInfo(const cActionCashPackageDisplay& _Di
   cashSalesGroupType = CashSalesGroupType::CSGT_ActionCashPackage;
   titleLabel->SetText(G::GetActionPackageName(ActionCashPackageType(_State.ActionCashPackageType)));
   newNoti->SetActive(_State.IsNew);
-  G::SetPackageTexture(texture.Get(), _Display.PackageTexture);
+  G::SetActionPackageTexture(texture.Get(), ActionCashPackageType(_State.ActionCashPackageType));
   Update();
 }
 
@@ -372,6 +372,10 @@ void LimitedPackageUI::Awake() {
     GetObject().AddComponent<LimitedPackageObserver>();
   widgets::EventDelegate::Set(backButton->onClick, [this] { OnClickBackButton(); });
   widgets::EventDelegate::Set(closeButton->onClick, [this] { OnClickCloseButton(); });
+  // A pointing hand telling the player that more offers lie further down the list.
+  if (!ScrollPointerObj->GetComponent<widgets::UISprite>())
+    ScrollPointerObj->AddComponent<widgets::UISprite>()->SetSpriteName("Common_ScrollPointer");
+  ScrollPointerObj->SetActive(false);
 }
 
 void LimitedPackageUI::Start() {
@@ -445,9 +449,9 @@ void LimitedPackageUI::SortGridChildObject(std::vector<LimitedPackageBaseList*>&
 }
 
 void LimitedPackageUI::AddInduceScrollPointer() {
-  // A pointing hand telling the player that more offers lie further down the list.
-  auto* hint = GetEngine().CreateObject("ScrollPointer", PointerTargetObj.Get());
-  hint->AddComponent<widgets::UISprite>()->SetSpriteName("Common_ScrollPointer");
+  engine::Object* hint = GetEngine().Instantiate(*ScrollPointerObj, PointerTargetObj.Get());
+  hint->SetName("ScrollPointer");
+  hint->SetActive(true);
   if (auto* parent = PointerTargetObj->Parent())
     if (auto* panel = parent->GetComponent<widgets::UIPanel>()) panel->depth = 100;
   PlayedPointerAni = true;

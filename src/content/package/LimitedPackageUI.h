@@ -191,6 +191,8 @@ class LimitedPackageUI : public ui::PopupController {
  public:
   widgets::Part<widgets::UIScrollView> scrollView{this, "Scroll"};
   widgets::Part<widgets::UIGrid> listGrid{this, "Scroll/Grid"};
+  // The scroll hint's template (kept hidden) and the place its copy goes.
+  widgets::Part<engine::Object> ScrollPointerObj{this, "Pointer/Template"};
   widgets::Part<engine::Object> PointerTargetObj{this, "Pointer/Target"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
   widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};

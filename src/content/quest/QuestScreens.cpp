@@ -267,6 +267,7 @@ void QuestBoardItem::OnClickGetQuestBtn() {
 
 void QuestInfoUI::Awake() {
   PopupController::Awake();
+  BindCloseAll(closeAllButton.Get());
   auto weak = WeakAs<QuestInfoUI>();
   auto& obs = ObserverOn(GetObject());
   obs.questMarkers = [weak] {

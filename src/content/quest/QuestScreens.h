@@ -97,6 +97,7 @@ class QuestInfoUI : public ui::PopupController {
   widgets::Part<TimeQuestUI> pageTimeQuest{this, "Pages/TimeQuest"};
   widgets::Part<QuestBoardInfo> pageQuestBoard{this, "Pages/QuestBoard"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  widgets::Part<widgets::UIButton> closeAllButton{this, "CloseAllButton"};
 
   void SetOpenRecommandQuestTab();
   void SetOpenTimeQuestTab();

@@ -18,6 +18,7 @@
 #include "ui/UseBuyButton.h"
 #include "widgets/Layout.h"
 #include "widgets/Markup.h"
+#include "widgets/ScreenDump.h"
 
 namespace content {
 
@@ -208,6 +209,9 @@ void CrownCoinExchangeShopPopup::SetItem(CrownCoinShopTapType tab) {
     item->SetData(row);
   }
   if (auto* grid = itemGrid->GetComponent<widgets::UIGrid>()) grid->Reposition();
+  // Every tab's goods start from the first row.
+  widgets::ShowScrollOnDump(scrollView->GetObject());
+  scrollView->ResetPosition();
 }
 
 }  // namespace content

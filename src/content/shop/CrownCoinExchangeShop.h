@@ -66,7 +66,8 @@ class CrownCoinBuyItem : public widgets::View {
 class CrownCoinExchangeShopPopup : public IntegratedShopPageBase {
  public:
   widgets::Part<engine::Object> tabGrid{this, "Tabs"};
-  widgets::Part<engine::Object> itemGrid{this, "Items"};
+  widgets::Part<widgets::UIScrollView> scrollView{this, "Scroll"};
+  widgets::Part<engine::Object> itemGrid{this, "Scroll/Items"};
   widgets::Part<engine::Object> ticketGrid{this, "Tickets"};
   static constexpr const char* kTabGroup = "CrownCoinExchangeTabs";
 

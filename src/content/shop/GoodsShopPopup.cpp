@@ -60,6 +60,7 @@ void GoodsShopTabList::OnToggleTab() {
 void GoodsShopPopup::Awake() {
   PopupController::Awake();
   widgets::EventDelegate::Set(backButton->onClick, [this] { OnClickBackButton(); });
+  BindCloseAll(closeAllButton.Get());
   if (!GetObject().GetComponent<GoodsShopObserver>()) GetObject().AddComponent<GoodsShopObserver>();
 }
 

@@ -43,6 +43,7 @@ class GoodsShopPopup : public ui::PopupController {
   widgets::Part<widgets::UIGrid> tabGrid{this, "Tabs"};
   widgets::Part<widgets::UIGrid> goodsGrid{this, "Goods"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  widgets::Part<widgets::UIButton> closeAllButton{this, "CloseAllButton"};
 
   nDataTables::GoodsPopupType popupType = nDataTables::GoodsPopupType::GSPT_None;
   nDataTables::GoodsPopupTabType tabType = nDataTables::GoodsPopupTabType::GPTT_None;

@@ -472,6 +472,7 @@ void IntegratedShopTabList::OnToggleTab() {
 
 void IntegratedShopPopup::Awake() {
   PopupController::Awake();
+  BindCloseAll(closeAllButton.Get());
   if (!GetObject().GetComponent<IntegratedShopObserver>())
     GetObject().AddComponent<IntegratedShopObserver>();
 }

@@ -176,6 +176,7 @@ class IntegratedShopPopup : public ui::PopupController {
   widgets::Part<widgets::UIGrid> tabGrid{this, "Tabs"};
   widgets::Part<engine::Object> pageGroup{this, "Pages"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  widgets::Part<widgets::UIButton> closeAllButton{this, "CloseAllButton"};
 
   static constexpr int kTabGroup = 200;
   std::optional<nDataTables::cIntegratedShop_GroupMatch> curGroupMatch;

@@ -232,6 +232,7 @@ void MarketMainPopup::Awake() {
   PopupController::Awake();
   widgets::EventDelegate::Set(refreshButton->onClick, [this] { OnShowOtherGoods(); });
   widgets::EventDelegate::Set(backButton->onClick, [this] { OnClickBackButton(); });
+  BindCloseAll(closeAllButton.Get());
   if (!GetObject().GetComponent<MarketObserver>()) GetObject().AddComponent<MarketObserver>();
 }
 

@@ -85,6 +85,7 @@ class MarketMainPopup : public ui::PopupController {
   widgets::Part<widgets::UISprite> boughtIconSprite{this, "Bought/Icon"};
   widgets::Part<engine::Object> cells{this, "Cells"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  widgets::Part<widgets::UIButton> closeAllButton{this, "CloseAllButton"};
 
   std::shared_ptr<packet_client2continent::RspTownMarketInfo_data> marketInfo;
   int32_t iMarketItemResetValue = 0;

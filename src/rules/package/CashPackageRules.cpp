@@ -7,6 +7,7 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "protocol/ItemShopCommands.h"
+#include "rules/item/IconWidgets.h"
 #include "rules/package/GoldShopRules.h"
 #include "rules/package/PackageRows.h"
 #include "rules/text/TimeUtils.h"
@@ -99,8 +100,11 @@ std::optional<cDisplayNormalPackageData> GetDisplayNormalPackage(
   });
   auto pickRow = [](const cNormalCashPackage& r) {
     const auto* mine = MyNormalCashPackageInfo(static_cast<int>(r.NormalCashPackageType));
-    return PackagePickRow{static_cast<int>(r.NormalCashPackageType), r.LimitBuy, r.MaxBuyCount,
-                          r.LimitBuyCondition, static_cast<int>(r.LimitBuyConditionPackage),
+    return PackagePickRow{static_cast<int>(r.NormalCashPackageType),
+                          r.LimitBuy,
+                          r.MaxBuyCount,
+                          r.LimitBuyCondition,
+                          static_cast<int>(r.LimitBuyConditionPackage),
                           mine ? mine->BuyCnt : 0};
   };
   std::vector<PackagePickRow> rows;
@@ -174,6 +178,15 @@ int64_t GetStartTimeActionPackage(std::string_view _UUID) {
 std::string GetActionPackageName(ActionCashPackageType type) {
   const auto* d = ActionCashPackageDisplayRow(static_cast<int>(type));
   return d ? text::QorLocal::Format("String_Name_CashPackage", d->PackageName) : std::string();
+}
+std::shared_ptr<engine::Asset> GetActionPackageTexture(ActionCashPackageType type) {
+  const auto* d = ActionCashPackageDisplayRow(static_cast<int>(type));
+  return d ? GetPackageTexture(d->PackageTexture) : nullptr;
+}
+void SetActionPackageTexture(widgets::UITexture* texture, ActionCashPackageType type) {
+  const auto* d = ActionCashPackageDisplayRow(static_cast<int>(type));
+  const std::string name = d ? d->PackageTexture : std::string();
+  SetTexture(texture, GetActionPackageTexture(type), GetPackageTexturePath(name));
 }
 std::string GetActionPackageExplain(ActionCashPackageType type) {
   const auto* d = ActionCashPackageDisplayRow(static_cast<int>(type));

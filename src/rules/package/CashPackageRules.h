@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,13 @@
 
 #include "protocol/QuestEventRecords.h"
 #include "tables/groups/CashPackageTable.h"
+
+namespace engine {
+class Asset;
+}
+namespace widgets {
+class UITexture;
+}
 
 namespace rules::GameUtils {
 
@@ -64,6 +72,10 @@ std::vector<LordActionCashPackageState> FilterAndSortActionCashPackage(
     std::vector<LordActionCashPackageState> states);
 int64_t GetStartTimeActionPackage(std::string_view _UUID);  // 0 for no such offer
 std::string GetActionPackageName(nDataTables::ActionCashPackageType type);
+// The package picture its display row names: null without a row or a picture.
+std::shared_ptr<engine::Asset> GetActionPackageTexture(nDataTables::ActionCashPackageType type);
+// Shows that picture on the widget (none when it is missing).
+void SetActionPackageTexture(widgets::UITexture* texture, nDataTables::ActionCashPackageType type);
 std::string GetActionPackageExplain(nDataTables::ActionCashPackageType type);
 std::string GetActionPackageSummaryExplain(nDataTables::ActionCashPackageType type);
 // The group package name is GetGroupCashPackageName (rules/social/MailNames.h).

@@ -90,10 +90,6 @@ void OpenBuyGold(nDataTables::BuyGoldActionType reason) {
     popups->OpenBuyGoldCoin(reason);
 }
 
-void BindCloseAll(widgets::UIButton& button) {
-  widgets::EventDelegate::Set(button.onClick, [] { ui::UIManager::instance()->CloseAllPopup(); });
-}
-
 template <class Self>
 void Bind(Self* self, widgets::UIButton& button, void (Self::*fn)()) {
   auto weak = self->template WeakAs<Self>();
@@ -145,7 +141,7 @@ void SpiritPopup::Awake() {
   if (!GetObject().GetComponent<SpiritObserver>()) GetObject().AddComponent<SpiritObserver>();
   Bind(this, *revivalButton, &SpiritPopup::OnRevival);
   Bind(this, *packageButton, &SpiritPopup::OnPackage);
-  BindCloseAll(*closeButton);
+  BindCloseAll(closeButton.Get());
 }
 
 namespace {

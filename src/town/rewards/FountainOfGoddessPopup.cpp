@@ -248,6 +248,7 @@ void FountainOfGoddessPopup::Awake() {
   widgets::EventDelegate::Set(closeButton->onClick, [weak] {
     if (auto* self = weak.Get()) self->OnClickBackButton();
   });
+  BindCloseAll(closeAllButton.Get());
   engine::Object* effect = widgets::FindOrCreatePath(GetObject(), "Effect");
   banner_ = effect->GetComponent<FountainOfGoddessEffect>();
   if (!banner_) {

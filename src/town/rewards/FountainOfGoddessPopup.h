@@ -103,6 +103,7 @@ class FountainOfGoddessPopup : public ui::PopupController {
   widgets::Part<widgets::UISprite> spRecieveBox{this, "ReceiveBox/Icon"};
   widgets::Part<engine::Object> grid{this, "Grid"};
   widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
+  widgets::Part<widgets::UIButton> closeAllButton{this, "CloseAllButton"};
   widgets::Part<engine::Object> waterDropEffect{this, "Particles/WaterDrop"};
   widgets::Part<engine::Object> explosionEffect{this, "Particles/Explosion"};
   widgets::Part<engine::Object> explosionEffect2{this, "Particles/Explosion2"};
