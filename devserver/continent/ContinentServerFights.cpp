@@ -113,17 +113,22 @@ std::optional<base::Json> ContinentServer::Impl::PlayTreasures(Session& s, Comma
 }
 
 void ContinentServer::Impl::AdvanceTreasures() {
-  // A duration skill that ran out: its holder hears of it.
-  if (treasureSkills) {
-    ContinentLords::Pushes ended;
-    for (auto& [lordID, skill] : treasureSkills->TakeEnded(Now()))
-      ended.push_back({lordID, NotiID::EndDurationActiveSkill, base::Json{{"SkillInfo", skill}}});
-    Deliver(ended);
+  // A fixture loaded from another thread replaces both records under the lock.
+  const int64_t now = Now();
+  ContinentLords::Pushes ended;
+  base::Json started;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    // A duration skill that ran out: its holder hears of it.
+    if (treasureSkills)
+      for (auto& [lordID, skill] : treasureSkills->TakeEnded(now))
+        ended.push_back({lordID, NotiID::EndDurationActiveSkill, base::Json{{"SkillInfo", skill}}});
+    if (treasures && treasures->Advance(now)) started = treasures->Info();
   }
-  if (!treasures || !treasures->Advance(Now())) return;
-  const base::Json info = treasures->Info();
+  Deliver(ended);
+  if (started.is_null()) return;
   SendToAll(NotiID::StartWorldTreasureContent,
-            base::Json{{"StartTime", info["StartTime"]}, {"IsOn", info["IsOn"]}});
+            base::Json{{"StartTime", started["StartTime"]}, {"IsOn", started["IsOn"]}});
 }
 
 void ContinentServer::Impl::AdvanceSeasonal() {
