@@ -53,6 +53,7 @@
 #include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/SoundTable.h"
 #include "text/QorLocal.h"
+#include "ui/EffectManager.h"
 #include "ui/HudSupport.h"
 #include "ui/Sound.h"
 #include "ui/UIManager.h"
@@ -293,7 +294,11 @@ void Tile::SetLimitLine() {
     }
     engine::Object* o = line.Get();
     if (!o) {
-      o = GetObject().CreateChild(name);
+      engine::Object* fire = ui::EffectManager::instance()->GetOriginalObject(
+          nDataTables::DisplayEffect::DE_fire_tile);
+      o = fire ? GetEngine().Instantiate(*fire, &GetObject()) : GetObject().CreateChild(name);
+      o->SetName(name);
+      o->SetActive(true);
       line = o->Weak();
     }
     o->SetLocalPosition(pos);

@@ -58,6 +58,10 @@ TEST_F(TileTest, EdgeCellsCarryTheirLimitLinesAndCellsOutsideAreGrey) {
     EXPECT_EQ(ly != nullptr, c.y) << c.cell[0] << "," << c.cell[1];
     if (lx) {
       EXPECT_EQ(lx->LocalPosition().x, c.xPos);
+      // The line is the burning-edge effect's own copy, shown.
+      ASSERT_NE(lx->GetComponent<widgets::UISprite>(), nullptr);
+      EXPECT_EQ(lx->GetComponent<widgets::UISprite>()->SpriteName(), "effect_fire_tile");
+      EXPECT_TRUE(lx->ActiveSelf());
     }
     if (ly) {
       EXPECT_EQ(ly->LocalPosition().y, c.yPos);
