@@ -621,20 +621,31 @@ void AllianceBookmarkObject::SetInfo(const std::vector<int32_t>& _Pos) {
                          [&](const std::vector<int32_t>& c) { return GU::CheckSamePos(c, _Pos); });
   if (it == created.end()) {
     waving->SetActive(true);
-    playing = Animation::Waving;
     return;
   }
   waving->SetActive(false);
   created.erase(it);
-  playing = Animation::Fall;
+  EnsureClips();
+  PlayAnimation(static_cast<int>(AllianceBookmarkAnimationType::Fall));
   fall_.Stop();
   fall_ = StartRoutine(FallThenWave(this));
 }
 
+// A flag model without its clips gets a fall that ends and a wave that loops, so the fall
+// still hands over to the wave.
+void AllianceBookmarkObject::EnsureClips() {
+  if (GetObject().GetComponentInChildren<engine::Animation>(true)) return;
+  auto* anim = FieldPart<engine::Animation>(GetObject(), "Animation");
+  anim->playAutomatically = false;
+  anim->AddClip(std::make_shared<engine::AnimationClip>("Fall", fallSec, engine::WrapMode::Once));
+  anim->AddClip(std::make_shared<engine::AnimationClip>("Waving", 1.0f, engine::WrapMode::Loop));
+  InitAnimation();
+}
+
 engine::Routine AllianceBookmarkObject::FallThenWave(AllianceBookmarkObject* self) {
-  const double length = self->fallSec;
-  co_await engine::WaitSeconds{length};
-  self->playing = Animation::Waving;
+  while (self->CheckPlayingAnimation(static_cast<int>(AllianceBookmarkAnimationType::Fall)))
+    co_await engine::NextFrame{};
+  self->PlayAnimation(static_cast<int>(AllianceBookmarkAnimationType::Waving));
   FieldChild(self->GetObject(), "wavingEffect")->SetActive(true);
 }
 

@@ -132,6 +132,7 @@ void FieldObject::Build() {
   for (int i = 0; i < kViewPort; ++i) {
     for (int j = 0; j < kViewPort; ++j) {
       engine::Object* o = map->CreateChild("Tile");
+      o->SetLocalEulerAngles({90, 0, 0});  // lies on the ground plane
       auto* tile = o->AddComponent<Tile>();
       tile->coordinate = {j + 200 - kHalf, i + 300 - kHalf};
       liTile.push_back(tile);

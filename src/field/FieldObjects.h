@@ -24,6 +24,7 @@
 #include "tables/enums/EffectEnums.h"
 #include "tables/enums/WorldEnums.h"
 #include "tables/groups/DeckManagerTable.h"
+#include "ui/Animations.h"
 #include "widgets/Widget.h"
 
 namespace ui {
@@ -413,15 +414,20 @@ class PalaceBallistaObjectInfo : public engine::Clonable<PalaceBallistaObjectInf
 
 // The flag on a tile my alliance bookmarked: it falls when the bookmark was just added in view,
 // then waves.
-class AllianceBookmarkObject : public engine::Clonable<AllianceBookmarkObject> {
+class AllianceBookmarkObject : public engine::Clonable<AllianceBookmarkObject, ui::BaseAnimation> {
  public:
-  enum class Animation { None = -1, Fall = 0, Waving = 1 };
+  enum class AllianceBookmarkAnimationType { Fall = 0, Waving = 1 };
   std::vector<int32_t> pos;
-  Animation playing = Animation::None;
-  float fallSec = 1.0f;  // the fall's length without its animation clip
+  float fallSec = 1.0f;  // the fall's length when the flag's model brings no clips of its own
   void SetInfo(const std::vector<int32_t>& _Pos);
+  // A flag plays only what its bookmark asks for.
+  void OverrideStart() override {}
+  bool Playing(AllianceBookmarkAnimationType kind) {
+    return CheckPlayAnimation(static_cast<int>(kind));
+  }
 
  private:
+  void EnsureClips();
   static engine::Routine FallThenWave(AllianceBookmarkObject* self);
   engine::RoutineHandle fall_;
 };

@@ -58,15 +58,19 @@ void Confirm(const std::string& title, const std::string& explain, const std::st
   popup->SetPopupTitle(title, explain, ok, std::move(next));
 }
 
-bool MarchesInField() {
+}  // namespace
+
+bool MoveObj::CheckPossibleMoveTown(const std::vector<int32_t>& _Coordinate) {
+  return std::holds_alternative<std::monostate>(GU::GetFieldData(_Coordinate));
+}
+
+bool MoveObj::CheckExistMarchInField() {
   const auto& town = core::GameData::MyTownInfo;
   const auto* marches = town ? town->MyMarchList_data.get() : nullptr;
   if (!marches) return false;
   return (marches->SingleInfoList && !marches->SingleInfoList->empty()) ||
          (marches->MultiInfoList && !marches->MultiInfoList->empty());
 }
-
-}  // namespace
 
 MoveObj* MoveObj::Current() {
   engine::Object* o = core::GameData::FieldInfo()->MoveTown.Get();
@@ -222,8 +226,7 @@ bool MoveObj::SetTileColor(widgets::UISprite& _Sprite, const std::vector<int32_t
     _Sprite.color = colorCanNot;
     return false;
   }
-  const bool free = std::holds_alternative<std::monostate>(GU::GetFieldData(_Coordinate));
-  _Sprite.color = free ? colorCan : colorCanNot;
+  _Sprite.color = CheckPossibleMoveTown(_Coordinate) ? colorCan : colorCanNot;
   const auto* tile = GU::GetTileAttribute(_Coordinate);
   std::vector<int32_t> probe = _Coordinate;
   bool ok = tile && tile->Tile_UserObject != 0 && !GU::CheckNoneFieldObject(probe);
@@ -411,7 +414,7 @@ void MoveObj::OnMoveTownButton() {
   };
   auto afterTerritory = [weak, afterMarches] {
     if (!weak.Get()) return;
-    if (!MarchesInField()) return afterMarches();
+    if (!CheckExistMarchInField()) return afterMarches();
     Confirm(text::QorLocal::Get("String_UI_OK", 100041),
             text::QorLocal::Get("String_UI_OK", 100040),
             text::QorLocal::Get("String_UI_OK", 100042), afterMarches);

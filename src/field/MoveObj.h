@@ -71,6 +71,10 @@ class MoveObj : public engine::Clonable<MoveObj, core::GameNotification> {
                nDataTables::StackableType _StackableType, bool _Preview);
   void UpdateTileColor();
   bool SetTileColor(widgets::UISprite& _Sprite, const std::vector<int32_t>& _Coordinate);
+  // No field object has its origin on the cell.
+  static bool CheckPossibleMoveTown(const std::vector<int32_t>& _Coordinate);
+  // I have a single or a rally march out on the field.
+  static bool CheckExistMarchInField();
   nDataTables::IdentificationFriendOrFoeType GetOwnerAllianceTerritory(
       const std::vector<int32_t>& _Coordinate) const;
   void OnDragStart() {

@@ -12,11 +12,13 @@
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
 #include "core/ObjectPathData.h"
+#include "core/Resmanager.h"
 #include "core/SmallHolders.h"
 #include "core/services/HubTutorial.h"
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
 #include "core/services/Tutorial.h"
+#include "engine/AssetBundle.h"
 #include "engine/DelayedCall.h"
 #include "engine/Engine.h"
 #include "field/BaseObject.h"
@@ -53,6 +55,7 @@
 #include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/SoundTable.h"
 #include "text/QorLocal.h"
+#include "ui/EffectManager.h"
 #include "ui/HudSupport.h"
 #include "ui/Sound.h"
 #include "ui/UIManager.h"
@@ -293,7 +296,11 @@ void Tile::SetLimitLine() {
     }
     engine::Object* o = line.Get();
     if (!o) {
-      o = GetObject().CreateChild(name);
+      engine::Object* fire = ui::EffectManager::instance()->GetOriginalObject(
+          nDataTables::DisplayEffect::DE_fire_tile);
+      o = fire ? GetEngine().Instantiate(*fire, &GetObject()) : GetObject().CreateChild(name);
+      o->SetName(name);
+      o->SetActive(true);
       line = o->Weak();
     }
     o->SetLocalPosition(pos);
@@ -590,7 +597,12 @@ void Tile::CreateTerritoryTile(TerritoryRotation rotation, bool dotted, bool ene
   if (blocked) return;
   const auto piece = GetTerritoryPiece(coordinate, rotation, dotted, enemy, kind);
   const std::string path = GetTerritoryTilePath(piece.type);
-  engine::Object* o = widgets::ViewTemplates::Instantiate(GetEngine(), path, &GetObject());
+  // Kept for the run: the pool lays the same few pieces over and over as the map scrolls.
+  std::shared_ptr<engine::Asset> piecePrefab = core::Resmanager::FindPreLoadObject(path);
+  if (!piecePrefab) piecePrefab = core::Resmanager::SetPreLoadObject(path, "json");
+  engine::Object* o = piecePrefab ? widgets::ViewTemplates::InstantiateText(
+                                        GetEngine(), piecePrefab->Text(), &GetObject(), path)
+                                  : nullptr;
   if (!o) {
     // Without the effect's template the piece still draws, as the sprite of its name.
     const std::string name = path.substr(path.rfind('/') + 1);

@@ -540,13 +540,18 @@ TEST_F(FieldObjectsTest, ABookmarkAddedInViewFallsThenWavesAndAnOldOneOnlyWaves)
   };
   AllianceBookmarkObject* old = flagAt(502);
   AllianceBookmarkObject* fresh = flagAt(503);
-  EXPECT_EQ(old->playing, AllianceBookmarkObject::Animation::Waving);
+  using Clip = AllianceBookmarkObject::AllianceBookmarkAnimationType;
+  EXPECT_FALSE(old->Playing(Clip::Fall));
   EXPECT_TRUE(old->GetObject().Find("wavingEffect")->ActiveSelf());
-  EXPECT_EQ(fresh->playing, AllianceBookmarkObject::Animation::Fall);
+  EXPECT_TRUE(fresh->Playing(Clip::Fall));
   EXPECT_FALSE(fresh->GetObject().Find("wavingEffect")->ActiveSelf());
   EXPECT_TRUE(mine->bookmarkToCreated.empty());
-  Frames(35);
-  EXPECT_EQ(fresh->playing, AllianceBookmarkObject::Animation::Waving);
+  Frames(20);  // the fall is still playing: no wave yet
+  EXPECT_FALSE(fresh->GetObject().Find("wavingEffect")->ActiveSelf());
+  Frames(20);
+  EXPECT_TRUE(fresh->Playing(Clip::Waving));
+  EXPECT_EQ(fresh->GetObject().Find("Animation")->GetComponent<engine::Animation>()->CurrentClip(),
+            "Waving");
   EXPECT_TRUE(fresh->GetObject().Find("wavingEffect")->ActiveSelf());
 }
 

@@ -49,6 +49,8 @@ TEST_F(FieldViewTest, AfterRandomMovesEveryWindowCellHasExactlyOneTile) {
     const auto& c = core::GameData::FieldInfo()->centerCoordinate;
     ASSERT_TRUE(CoversWindow(*v, c[0], c[1])) << "move " << i;
   }
+  // Recycled tiles still lie flat on the ground.
+  for (const Tile* t : v->liTile) ASSERT_NEAR(t->GetObject().LocalEulerAngles().x, 90, 0.1);
 }
 
 TEST_F(FieldViewTest, SmallMovesRelabelOnlyWhatLeftTheWindowAndJumpsShiftEveryTile) {

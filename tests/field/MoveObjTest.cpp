@@ -126,6 +126,7 @@ TEST_F(MoveObjTest, TheFingerCarriesTheGhostFromWhereItStandsAndTheButtonPlacesI
   MoveObj* m = rules::GameUtils::CreateMoveObj(FieldObjType::FO_Town, StackableType::ST_None,
                                                {503, 498}, false);
   ASSERT_TRUE(m->checkHaveItem);
+  EXPECT_EQ(m->Ghost()->Layer(), MoveObj::kTileActionBtnLayer);  // drawn above the map
   auto* handle = m->GetObject().Find("tileGroup")->GetComponent<MoveObjDragHandle>();
   ASSERT_NE(handle, nullptr);
   const float upp = view_->GetDraggableObject()->unitsPerPixel;

@@ -3,6 +3,7 @@
 
 #include "core/FieldInfo.h"
 #include "core/ObjectPathData.h"
+#include "core/Resmanager.h"
 #include "field/BaseObject.h"
 #include "field/FieldCamera.h"
 #include "field/FieldMarches.h"
@@ -58,6 +59,10 @@ TEST_F(TileTest, EdgeCellsCarryTheirLimitLinesAndCellsOutsideAreGrey) {
     EXPECT_EQ(ly != nullptr, c.y) << c.cell[0] << "," << c.cell[1];
     if (lx) {
       EXPECT_EQ(lx->LocalPosition().x, c.xPos);
+      // The line is the burning-edge effect's own copy, shown.
+      ASSERT_NE(lx->GetComponent<widgets::UISprite>(), nullptr);
+      EXPECT_EQ(lx->GetComponent<widgets::UISprite>()->SpriteName(), "effect_fire_tile");
+      EXPECT_TRUE(lx->ActiveSelf());
     }
     if (ly) {
       EXPECT_EQ(ly->LocalPosition().y, c.yPos);
@@ -389,7 +394,14 @@ TEST_F(TileTest, CompletedFortressesDrawTheirBorderOnTheirTiles) {
   view_->OnFieldViewport();
   // Without territory sizes a claim covers its own cell: one enemy corner piece.
   EXPECT_EQ(TileAt(505, 505)->allianceTerritoryTypes, std::vector<int32_t>{11});
-  EXPECT_NE(TileAt(505, 505)->GetObject().Find("e_enemyTile_out"), nullptr);
+  engine::Object* piece = TileAt(505, 505)->GetObject().Find("e_enemyTile_out");
+  ASSERT_NE(piece, nullptr);
+  EXPECT_EQ(piece->GetComponent<widgets::UISprite>()->SpriteName(), "e_enemyTile_out");
+  // The piece's template stays cached: the next lay of that piece reads nothing again.
+  auto cached = core::Resmanager::FindPreLoadObject("Effect/Field/Tile_Line/e_enemyTile_out");
+  ASSERT_NE(cached, nullptr);
+  view_->OnFieldViewport();
+  EXPECT_EQ(core::Resmanager::FindPreLoadObject("Effect/Field/Tile_Line/e_enemyTile_out"), cached);
   EXPECT_TRUE(TileAt(507, 505)->allianceTerritoryTypes.empty());
   EXPECT_TRUE(TileAt(506, 505)->allianceTerritoryTypes.empty());
   // Laid on another cell, the tile drops its pieces.
