@@ -315,16 +315,17 @@ bool ContinentWorld::HasResources(const base::Json& resources) const {
 // Free coins are spent before bought ones.
 bool ContinentWorld::PayGold(int64_t amount) { return PayGoldFrom(me_->wallet, amount); }
 
-int64_t ContinentWorld::GoldCost(CommandID cmd) const {
+int64_t ContinentWorld::GoldCost(CommandID cmd, uint16_t boughtItem) const {
   const std::string name(base::EnumNameView(cmd));
   if (goldCosts_.contains(name) && goldCosts_[name].is_number_integer())
     return goldCosts_[name].get<int64_t>();
-  const uint16_t recallItem =
-      cmd == CommandID::CancelSingleMarchByGoldCoin  ? 5510  // IT_ReturnMarch
-      : cmd == CommandID::CancelMultiMarchByGoldCoin ? 5511  // IT_ReturnRegion
-                                                     : 0;
-  if (recallItem != 0 && itemGoldCost)
-    if (const int64_t price = itemGoldCost(recallItem); price > 0) return price;
+  // A command that buys an item costs that item's price: the one the client's button shows.
+  const uint16_t item = boughtItem != 0                                 ? boughtItem
+                        : cmd == CommandID::CancelSingleMarchByGoldCoin ? 5510  // IT_ReturnMarch
+                        : cmd == CommandID::CancelMultiMarchByGoldCoin  ? 5511  // IT_ReturnRegion
+                                                                        : 0;
+  if (item != 0 && itemGoldCost)
+    if (const int64_t price = itemGoldCost(item); price > 0) return price;
   switch (cmd) {
     case CommandID::MoveHomeTownRandomByGoldCoin:
       return 200;

@@ -266,7 +266,7 @@ class ContinentWorld {
   bool HasUnits(const base::Json& units) const;
   bool HasResources(const base::Json& resources) const;
   bool PayGold(int64_t amount);
-  int64_t GoldCost(packet_client2continent::CommandID cmd) const;
+  int64_t GoldCost(packet_client2continent::CommandID cmd, uint16_t boughtItem = 0) const;
   std::optional<std::string> RefuseSend(const base::Json& units, const Pos& dst,
                                         bool needUnits = true) const;
   const base::Json* ObjectAt(const Pos& pos, std::string* group = nullptr) const;

@@ -555,7 +555,8 @@ std::optional<base::Json> ContinentWorld::RallyReply(CommandID cmd, const base::
       Rally* r = FindRally(rallyUUID);
       if (!r || !Leads(*r)) return Error("EC_ObjectNotFound");
       if (r->state != kRallyMoving || r->end <= now) return Error("EC_InvalidObjectState");
-      if (cmd == CommandID::MultiMarchAccelerationByGoldCoin && !PayGold(GoldCost(cmd)))
+      if (cmd == CommandID::MultiMarchAccelerationByGoldCoin &&
+          !PayGold(GoldCost(cmd, request.value("UseItemType", uint16_t{0}))))
         return Error("EC_InsufficientWallet");
       SpeedUpLine(r->lineFrom, r->lineTo, r->begin, r->end, now,
                   SpeedUpPercent(request.value("UseItemType", uint16_t{0})));
@@ -576,7 +577,8 @@ std::optional<base::Json> ContinentWorld::RallyReply(CommandID cmd, const base::
       if (!r || !m || !Mine(*m) || m->rally != r->uuid) return Error("EC_ObjectNotFound");
       if (m->state != kMoving || r->state != kWaiting || m->end <= now)
         return Error("EC_InvalidObjectState");
-      if (cmd == CommandID::MultiMarchParticipantAccelerationByGoldCoin && !PayGold(GoldCost(cmd)))
+      if (cmd == CommandID::MultiMarchParticipantAccelerationByGoldCoin &&
+          !PayGold(GoldCost(cmd, request.value("UseItemType", uint16_t{0}))))
         return Error("EC_InsufficientWallet");
       SpeedUpLine(m->lineFrom, m->lineTo, m->begin, m->end, now,
                   SpeedUpPercent(request.value("UseItemType", uint16_t{0})));

@@ -404,7 +404,8 @@ std::optional<base::Json> ContinentWorld::MarchReply(CommandID cmd, const base::
       if (!m || !Mine(*m)) return Error("EC_ObjectNotFound");
       if ((m->state != kMoving && m->state != kReturning) || m->end <= now)
         return Error("EC_InvalidObjectState");
-      if (cmd == CommandID::SingleMarchAccelerationByGoldCoin && !PayGold(GoldCost(cmd)))
+      if (cmd == CommandID::SingleMarchAccelerationByGoldCoin &&
+          !PayGold(GoldCost(cmd, request.value("UseItemType", uint16_t{0}))))
         return Error("EC_InsufficientWallet");
       SpeedUpLine(m->lineFrom, m->lineTo, m->begin, m->end, now,
                   SpeedUpPercent(request.value("UseItemType", uint16_t{0})));
