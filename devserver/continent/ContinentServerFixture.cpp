@@ -254,16 +254,20 @@ std::string ContinentServer::Impl::LoadFixture(const std::string& text,
     if (std::string err = probe.Load(*it); !err.empty()) return err;
     newConquest = *it;
   }
-  // Requests left unanswered once (a link that stalls until the client reconnects).
+  // Requests left unanswered once (a link that stalls until the client reconnects), or every
+  // time (a link that never holds, however often the client logs in again).
   std::vector<FaultEntry> newFaults;
-  if (auto it = j.find("withholdOnce"); it != j.end()) {
-    if (!it->is_array()) return "\"withholdOnce\" is not a list of commands";
+  for (const auto& [key, times] : {std::pair<const char*, int>{"withholdOnce", 1},
+                                   std::pair<const char*, int>{"withholdAlways", -1}}) {
+    const auto it = j.find(key);
+    if (it == j.end()) continue;
+    if (!it->is_array()) return "\"" + std::string(key) + "\" is not a list of commands";
     for (const auto& name : *it) {
       const auto cmd = name.is_string()
                            ? base::EnumInfoFor<CommandID>().ValueOf(name.get<std::string>())
                            : std::nullopt;
-      if (!cmd) return "\"withholdOnce\": no command " + name.dump();
-      newFaults.push_back(FaultEntry{static_cast<CommandID>(*cmd), Fault::Withhold, 1, 0});
+      if (!cmd) return "\"" + std::string(key) + "\": no command " + name.dump();
+      newFaults.push_back(FaultEntry{static_cast<CommandID>(*cmd), Fault::Withhold, times, 0});
     }
   }
   std::optional<base::Json> newQuests;

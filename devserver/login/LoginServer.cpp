@@ -143,9 +143,9 @@ void LoginServer::SetErrCode(const std::string& operation, int32_t errCode) {
   errCodes_[operation] = errCode;
 }
 
-void LoginServer::FailNext(const std::string& operation, int status, int times) {
+void LoginServer::FailNext(const std::string& operation, int status, int times, int after) {
   std::lock_guard<std::mutex> lock(mutex_);
-  faults_[operation] = Fault{status, times};
+  faults_[operation] = Fault{status, times, after};
 }
 
 void LoginServer::SetMaintenance(int64_t startTime, int64_t endTime) {
@@ -238,6 +238,10 @@ int LoginServer::Record(const std::string& operation, std::string body) {
   requests_[operation].push_back(std::move(body));
   auto it = faults_.find(operation);
   if (it == faults_.end() || it->second.times == 0) return 0;
+  if (it->second.after > 0) {
+    --it->second.after;
+    return 0;
+  }
   if (it->second.times > 0) --it->second.times;
   return it->second.status;
 }

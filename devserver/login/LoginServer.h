@@ -72,8 +72,9 @@ class LoginServer {
   // The servers are under maintenance from `startTime` to `endTime` (server ticks): both login
   // operations answer CL2LG_EC_ServiceNotReady with the window. (0, 0) ends it.
   void SetMaintenance(int64_t startTime, int64_t endTime);
-  // The next `times` requests of the operation ("coupon" for the GET) answer this status.
-  void FailNext(const std::string& operation, int status, int times = 1);
+  // The next `times` requests of the operation ("coupon" for the GET) answer this status, once
+  // `after` more have been answered as usual (a server that goes down later in the run).
+  void FailNext(const std::string& operation, int status, int times = 1, int after = 0);
   // The next `times` replies to the operation are this text as it stands, with status 200: a
   // server that lies (text that is not JSON, fields of the wrong kind, absurd values). Lies
   // told for one operation queue up, each after the one before.
@@ -109,6 +110,7 @@ class LoginServer {
   struct Fault {
     int status = 0;
     int times = 0;
+    int after = 0;
   };
   // The status to fail with, or 0; records the request.
   int Record(const std::string& operation, std::string body);

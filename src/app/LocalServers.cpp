@@ -88,6 +88,8 @@ std::string AddLords(devserver::ContinentServer& continent, const std::filesyste
 // A world case may name the greeting popup ({"login": {"firstPopupType": 3}}) and make the
 // login server lie: {"login": {"lies": [{"operation": "loginByExtAuth",
 // "body": "<the reply's text>", "times": 1}]}} (a case that plays a broken or hostile server).
+// It may also fail an operation with an HTTP status from some request on: {"login": {"fails":
+// [{"operation": "loginByExtAuthForTest", "status": 503, "times": 8, "after": 1}]}}.
 // The store's prices of a world case: [{"ProductId", "Price", "CurrencyCode"}].
 std::vector<platform::SdkProduct> ReadStoreProducts(const std::filesystem::path& file) {
   std::vector<platform::SdkProduct> out;
@@ -164,17 +166,36 @@ std::string ApplyLoginLies(const std::filesystem::path& file, devserver::LoginSe
       return "\"login\" \"firstPopupType\" is not a 16-bit number";
     login.SetFirstPopupType(first.get<uint16_t>());
   }
-  const nlohmann::json& lies = j["login"].value("lies", nlohmann::json::array());
-  if (!lies.is_array()) return "\"login\" \"lies\" is not an array";
-  for (const nlohmann::json& lie : lies) {
-    if (!lie.is_object() || !lie.contains("operation") || !lie["operation"].is_string() ||
-        !lie.contains("body") || !lie["body"].is_string())
-      return "a lie is not {\"operation\": \"...\", \"body\": \"...\"}";
-    const int times =
-        lie.contains("times") && lie["times"].is_number_integer() ? lie["times"].get<int>() : 1;
-    login.LieNext(lie["operation"].get<std::string>(), lie["body"].get<std::string>(), times);
-  }
-  return {};
+  // Each entry names an operation and what it answers: a status (fails) or a text (lies).
+  const auto entries = [&j](const char* key, const char* what, auto&& takes,
+                            auto&& use) -> std::string {
+    const nlohmann::json& list = j["login"].value(key, nlohmann::json::array());
+    if (!list.is_array()) return std::string("\"login\" \"") + key + "\" is not an array";
+    for (const nlohmann::json& e : list) {
+      if (!e.is_object() || !e.contains("operation") || !e["operation"].is_string() || !takes(e))
+        return std::string("a ") + what + " is not {\"operation\": \"...\", ...}";
+      const auto count = [&e](const char* name, int fallback) {
+        return e.contains(name) && e[name].is_number_integer() ? e[name].get<int>() : fallback;
+      };
+      use(e["operation"].get<std::string>(), e, count);
+    }
+    return {};
+  };
+  std::string err = entries(
+      "fails", "fail",
+      [](const nlohmann::json& e) {
+        return e.contains("status") && e["status"].is_number_integer();
+      },
+      [&login](const std::string& op, const nlohmann::json& e, auto&& count) {
+        login.FailNext(op, e["status"].get<int>(), count("times", 1), count("after", 0));
+      });
+  if (!err.empty()) return err;
+  return entries(
+      "lies", "lie",
+      [](const nlohmann::json& e) { return e.contains("body") && e["body"].is_string(); },
+      [&login](const std::string& op, const nlohmann::json& e, auto&& count) {
+        login.LieNext(op, e["body"].get<std::string>(), count("times", 1));
+      });
 }
 
 // A world case may set the servers' time of day, {"serverClock": {"hourUtc": 12}}, so that what

@@ -127,6 +127,9 @@ class cWorldConquestData {
   std::vector<std::vector<bool>> curWorldConquestServerTileMap;
   // The map sheet of each area read so far, [x][y], by area type; kept for the run.
   std::map<int32_t, std::vector<std::vector<uint8_t>>> mapTileTabelDic;
+  // A grid of no particular area; the map screens read the per-area cache above, so it stays
+  // empty unless a tool fills it.
+  std::vector<std::vector<uint8_t>> mapData;
   // The live scene, cleared when it is destroyed.
   WorldConquestScene* curWorldConquestObj = nullptr;
 };

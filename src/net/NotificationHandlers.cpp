@@ -654,10 +654,16 @@ void OnNotiUpdateChangedFlag(int flag) {
   for (uint8_t i = 0; i < row.count; ++i) Request(row.requests[i]);
 }
 
+std::vector<nDataTables::ChangeDataFlag> SplitChangedFlags(uint64_t flags) {
+  std::vector<nDataTables::ChangeDataFlag> out;
+  for (int bit = 0; bit < 64; ++bit)
+    if (flags >> bit & 1u) out.push_back(static_cast<nDataTables::ChangeDataFlag>(bit));
+  return out;
+}
+
 void OnNotiUpdateChangedFlags(uint64_t flags) {
-  for (int bit = 0; bit < 64; ++bit) {
-    if (flags >> bit & 1u) OnNotiUpdateChangedFlag(bit);
-  }
+  for (const nDataTables::ChangeDataFlag flag : SplitChangedFlags(flags))
+    OnNotiUpdateChangedFlag(static_cast<int>(flag));
 }
 
 std::span<const NotiID> HandedOverNotifications() {

@@ -11,8 +11,10 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "protocol/Commands.h"
+#include "tables/enums/SystemEnums.h"
 
 namespace net {
 
@@ -23,6 +25,8 @@ void InstallNotificationHandlers(NetworkManager& manager);
 // The notifications whose record goes whole to the hub's operation of the same purpose.
 std::span<const packet_client2continent::NotiID> HandedOverNotifications();
 
+// The ChangeDataFlag values of the word's set bits, lowest first (bit n is the value n).
+std::vector<nDataTables::ChangeDataFlag> SplitChangedFlags(uint64_t flags);
 // The changed-flags word: each set bit, lowest first, handled to completion before the next.
 void OnNotiUpdateChangedFlags(uint64_t flags);
 // One bit of it (a ChangeDataFlag value); values above 49 are ignored.

@@ -1,10 +1,20 @@
 #include "protocol/AOTUtil.h"
 
+#include <span>
 #include <vector>
 
 #include "engine/Log.h"
 #include "net/wire/QuillSerializer.h"
+#include "protocol/AdminCommands.h"
+#include "protocol/AllianceRecords.h"
+#include "protocol/BattleRecords.h"
+#include "protocol/CoreRecords.h"
 #include "protocol/Dispatch.h"
+#include "protocol/FieldObjectRecords.h"
+#include "protocol/MailBodyRecords.h"
+#include "protocol/MarchRecords.h"
+#include "protocol/QuestEventRecords.h"
+#include "protocol/SocialRecords.h"
 
 namespace protocol {
 
@@ -41,6 +51,16 @@ void AOTUtil::PrepareAll() {
     check(row.reply);
   }
   for (const NotiRow& row : NotiRows()) check(row.record);
+  namespace pc = ::packet_client2continent;
+  check(&pc::ReqAccelerateGreatmanSkillUpgrade_data::kClientRecordDesc);
+  check(&pc::RspAccelerateGreatmanSkillUpgrade_data::kClientRecordDesc);
+  // Mail bodies travel as JSON, and some shared records sit in no message; they are walked too
+  // so that a record the codec could not carry shows at start-up, not at its first use.
+  using Catalogue = std::span<const base::RecordDesc* const> (*)() noexcept;
+  for (Catalogue records :
+       {MailBodyRecordDescs, CoreRecordDescs, FieldObjectRecordDescs, MarchRecordDescs,
+        BattleRecordDescs, AllianceRecordDescs, SocialRecordDescs, QuestEventRecordDescs})
+    for (const base::RecordDesc* desc : records()) check(desc);
   state.count = visited.size();
   state.done = true;
 }

@@ -1,7 +1,7 @@
 // Start-up preparation of the MessagePack codec: one walk over every record the dispatch table
-// names and everything they nest, checking that each descriptor is one the codec can carry
-// (names present and unique, supported field kinds). The codec itself keeps no per-type state,
-// so this is all there is to build; it runs once per process.
+// names, the mail bodies and the shared records, and everything they nest, checking that each
+// descriptor is one the codec can carry (names present and unique, supported field kinds). The
+// codec itself keeps no per-type state, so this is all there is to build; it runs once per process.
 //
 //   protocol::AOTUtil::PrepareAll();           // early in start-up
 //   protocol::AOTUtil::PreparedCount();        // records checked

@@ -50,8 +50,9 @@ TEST(Dispatch, StartUpPreparationChecksEveryReachableRecordOnce) {
   protocol::AOTUtil::PrepareAll();
   const std::size_t count = protocol::AOTUtil::PreparedCount();
   EXPECT_EQ(protocol::AOTUtil::LastError(), "");
-  // Every request, reply and notification record, plus the shared records they hold.
-  EXPECT_GT(count, 494u * 2 + 51);
+  // 51 notifications, 495 request and reply pairs (one without a command), 78 mail bodies and
+  // 245 shared records, each once; nothing else (no login-server or client-side record).
+  EXPECT_EQ(count, 51u + 495 * 2 + 78 + 245);
   protocol::AOTUtil::PrepareAll();
   EXPECT_EQ(protocol::AOTUtil::PreparedCount(), count);
 }

@@ -117,6 +117,7 @@ TEST_F(HubSdkTest, AttributionEventsByKind) {
             (std::vector<std::string>{"SetDeveloperKey", "SetAppId", "Init"}));
   EXPECT_EQ(svc_.attribution.AppId(), "com.example.app");
   EXPECT_FALSE(logs_.Contains("devKey0123456789abcdef"));
+  EXPECT_TRUE(logs_.Contains("ReqSDK_InitAttribution : com.example.app"));
 
   hub_->SendAttributionLog(K::OpenPackagePopup, std::string("GoldBuy"));
   hub_->SendAttributionLog(K::War_attack);

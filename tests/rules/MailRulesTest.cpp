@@ -222,6 +222,45 @@ TEST_F(MailRulesTest, APlunderedDefenderSeesHisLossesNegativeWithoutSilver) {
                   .resourceList.empty());
 }
 
+// Lists given as null are absent after decoding; the report screens get empty ones for the
+// battle parts of the report types that need them, and nothing else changes.
+TEST_F(MailRulesTest, BattleReportListsAreRepairedByType) {
+  constexpr const char* kReport =
+      R"({"Attackers":null,"MyBattleLordInfo":{"Units":null,"Items":null},)"
+      R"("AttackerTotalBattleInfo":{"Units":null},"DefenserTotalBattleInfo":{"KillUnit":null}})";
+  struct Case {
+    int type;
+    bool lordRepaired, attackerRepaired, defenderRepaired;
+  };
+  const Case cases[] = {{1, true, true, true},     {5, true, true, true},
+                        {89, false, false, false}, {30, true, false, false},
+                        {65, true, true, false},   {66, true, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    const protocol::MailBody body =
+        GU::ConvertMailObjToClaMailObj(RulesMail(c.type, kReport), "lord-me").data;
+    ASSERT_NE(body.record, nullptr);
+    // Every type here decodes into a record with these parts; read them by field.
+    auto nested = [&](const char* name) -> void* {
+      const base::FieldDesc* f = body.desc->FindField(name);
+      return f ? f->type->record->ops->shared_get(f->In(body.record.get())) : nullptr;
+    };
+    if (auto* lord = static_cast<pc::BattleLordDetailInfo*>(nested("MyBattleLordInfo"))) {
+      EXPECT_EQ(lord->Units.has_value(), c.lordRepaired);
+      EXPECT_EQ(lord->Items.has_value(), c.lordRepaired);
+    }
+    if (auto* total = static_cast<pc::BattleTotalInfo*>(nested("AttackerTotalBattleInfo"))) {
+      EXPECT_EQ(total->Units.has_value(), c.attackerRepaired);
+    }
+    if (auto* total = static_cast<pc::BattleTotalInfo*>(nested("DefenserTotalBattleInfo"))) {
+      EXPECT_EQ(total->KillUnit.has_value(), c.defenderRepaired);
+    }
+    if (auto report = body.As<pc::BattleReportMailBody>()) {
+      EXPECT_FALSE(report->Attackers.has_value()) << "only the battle parts are repaired";
+    }
+  }
+}
+
 TEST_F(MailRulesTest, GainsAndLossesThatCancelOutAreStillListed) {
   const auto mail = GU::ConvertMailObjToClaMailObj(
       RulesMail(28, R"({"Resources":[{"Type":2,"Amount":40},{"Type":3,"Amount":-40}]})"), "");

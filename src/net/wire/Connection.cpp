@@ -9,6 +9,7 @@
 #include <future>
 #include <limits>
 #include <mutex>
+#include <sstream>
 #include <thread>
 #include <utility>
 
@@ -19,6 +20,13 @@ namespace net {
 namespace {
 
 enum class State : uint8_t { Idle, Connecting, Connected, Closed };
+
+// The I/O thread that saw the link go, for matching lines of several connections.
+std::string ThisThread() {
+  std::ostringstream id;
+  id << std::this_thread::get_id();
+  return id.str();
+}
 
 }  // namespace
 
@@ -217,8 +225,9 @@ struct Connection::Impl {
   void OnRead(const asio::error_code& ec, std::size_t n) {
     if (state != State::Connected) return;
     if (ec || n == 0) {
-      const std::string what = readingHeader ? "Connection:handleReadHeader(): connection lost"
-                                             : "Connection:handleReadBody(): connection lost";
+      const std::string what = std::string(readingHeader ? "Connection:handleReadHeader()"
+                                                         : "Connection:handleReadBody()") +
+                               ": connection lost, thread: " + ThisThread();
       Fail(ec && ec != asio::error::eof ? what + " exception : " + ec.message() : what, nullptr,
            false);
       return;
@@ -272,7 +281,8 @@ struct Connection::Impl {
                       [this](const asio::error_code& ec, std::size_t) {
                         if (state != State::Connected) return;
                         if (ec) {
-                          Fail("Connection:handleSendPacket(): connection lost / " + ec.message(),
+                          Fail("Connection:handleSendPacket(): connection lost, thread: " +
+                                   ThisThread() + " / " + ec.message(),
                                sendQueue.front().req, false);
                           return;
                         }

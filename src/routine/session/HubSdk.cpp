@@ -321,7 +321,7 @@ CLIENT_ENUM_DEFINE(LogType, ROUTINE_ENUM_LogType)
 
 void HubSdk::InitAttribution() {
   const AttributionSettings& s = attributionSettings;
-  core::Debug::Log("InitAttribution " + s.applicationId);
+  core::Debug::Log("ReqSDK_InitAttribution : " + s.applicationId);
   auto* attribution = Attribution();
   if (!attribution) return;
   attribution->SetDeveloperKey(s.developerKey);

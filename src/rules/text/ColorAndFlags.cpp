@@ -5,6 +5,7 @@
 #include "base/Enum.h"
 #include "base/Format.h"
 #include "net/NetDebugLog.h"
+#include "net/NotificationHandlers.h"
 
 namespace rules::GameUtils {
 
@@ -40,10 +41,7 @@ std::string ConvertColor32ToHexCode(const Color32& c) {
 }
 
 std::vector<nDataTables::ChangeDataFlag> GetULongToArrChangeDataFlag(uint64_t noti) {
-  std::vector<nDataTables::ChangeDataFlag> out;
-  for (int bit = 0; bit < 64; ++bit)
-    if (noti & (uint64_t{1} << bit)) out.push_back(static_cast<nDataTables::ChangeDataFlag>(bit));
-  return out;
+  return net::SplitChangedFlags(noti);
 }
 
 std::string GetChangeDataFlagLog(uint64_t noti) {

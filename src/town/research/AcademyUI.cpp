@@ -1,6 +1,5 @@
 #include "town/research/AcademyUI.h"
 
-#include "core/Resmanager.h"
 #include "core/services/HubTown.h"
 #include "core/services/Services.h"
 #include "routine/HubAccess.h"
@@ -85,8 +84,7 @@ void AcademyCategoryIcon::SetData(const nDataTables::cTechnologyCategory_Attribu
 
 void AcademyCategoryIcon::InitUI() {
   const auto& cat = TechnologyCategory_Attribute;
-  const std::string path = "BackgroundImage/" + cat.CategoryBG;
-  BGTexture->mainTexture = core::Resmanager::Load(path, "png") ? path : std::string();
+  rules::GameUtils::SetBGTexture(BGTexture.Get(), cat.CategoryBG);
   TitleLabel->SetText(rules::GameUtils::GetTechnologyCategoryName(cat.TechnologyCategoryType));
   TechExplainLabel->SetText(text::QorLocal::Format(kSheet, cat.CategoryExplainKey));
   const auto [learned, max] = research::CategoryTotals(cat.TechnologyCategoryType);

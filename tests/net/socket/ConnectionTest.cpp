@@ -315,7 +315,7 @@ TEST_F(LinkTest, CloseInTheMiddleOfAFrameIsALostLinkAndDeliversNothing) {
   ASSERT_TRUE(PumpUntil([&] { return conn.PartialFrameId() != 0; }));
   server.CloseSessions();
   ASSERT_TRUE(PumpUntil([&] { return listener.failures == 1; }));
-  EXPECT_TRUE(logs.Contains("handleReadBody(): connection lost"));
+  EXPECT_TRUE(logs.Contains("handleReadBody(): connection lost, thread: "));
   EXPECT_TRUE(listener.notis.empty());
   EXPECT_TRUE(conn.GetQueuedRecvPackets().empty());
 }
