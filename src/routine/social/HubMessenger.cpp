@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <set>
 #include <unordered_set>
 
 #include "core/GameConst.h"
