@@ -256,6 +256,17 @@ TEST_F(ProfileImageTest, AHeldLordAnswersFromTheCacheAndTheOwnLordAlwaysAsks) {
   EXPECT_EQ(svc_->net.Request<pc::ReqGetPortraitInfo_data>(before)->DstLordID.value_or(""), "me");
 }
 
+TEST_F(ProfileImageTest, APictureLargerThanAnyPortraitIsNotKept) {
+  pc::RspGetPortraitData_data rsp;
+  rsp.PictureData = std::vector<uint8_t>(rules::kMaxImageBytes + 1, 0);
+  RspGetPortraitData("lord-2", rsp);
+  ASSERT_TRUE(GetProfileImageInfo("lord-2"));
+  EXPECT_TRUE(GetProfileImageInfo("lord-2")->TextureDataList.empty());
+  rsp.PictureData = rules::EncodeJpeg(Photo(16, 16));
+  RspGetPortraitData("lord-2", rsp);
+  EXPECT_EQ(GetProfileImageInfo("lord-2")->TextureDataList, *rsp.PictureData);
+}
+
 TEST_F(ProfileImageTest, TheFiftyFirstLordEvictsTheFirstCachedOne) {
   for (int i = 0; i < 50; ++i) {
     ProfileImageInfo info;
