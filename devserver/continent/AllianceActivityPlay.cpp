@@ -381,6 +381,11 @@ std::optional<base::Json> AllianceActivityPlay::Reply(const std::string& lordID,
       const auto to =
           Find(Text(request, cmd == CommandID::SendAllianceInviteMail ? "LordID" : "InviteLordID"));
       if (!to) return Error("EC_ObjectNotFound");
+      // Moving near is asked of a fellow member; the invitation mail of a lord outside any.
+      if (cmd == CommandID::SendAllianceInviteTownMoveNearfield)
+        return to->allianceUUID == me->allianceUUID && to->lordID != me->lordID
+                   ? base::Json::object()
+                   : Error("EC_ActionProhibited");
       if (!to->allianceUUID.empty()) return Error("EC_AllianceJoined");
       if (cmd == CommandID::SendAllianceInviteMail) {
         out.push_back({to->lordID,

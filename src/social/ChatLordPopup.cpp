@@ -232,9 +232,7 @@ void ChattingLordPopup::OnReportProfile() {
       rules::LocalText("String_UI_Common", 100005), [weak] {
         auto* self = weak.Get();
         if (!self) return;
-        pc::ReqReportPortrait_data req;
-        req.DstLordID = self->lordID;
-        Hub()->Send(req, [](const std::shared_ptr<pc::RspReportPortrait_data>&) {});
+        login::ReqReportPortrait(self->lordID);
         self->OnClickBackButton();
       });
 }
@@ -414,9 +412,7 @@ void ChattingAdditionalFunction::OnReportProfile() {
   Ask(rules::LocalText("String_UI_LordInfo", 13),
       rules::LocalText("String_UI_LordInfo", 14, widgets::EscapeMarkup(nickname)),
       rules::LocalText("String_UI_Common", 100005), [id] {
-        pc::ReqReportPortrait_data req;
-        req.DstLordID = id;
-        Hub()->Send(req, [](const std::shared_ptr<pc::RspReportPortrait_data>&) {});
+        login::ReqReportPortrait(id);
         CloseOpenLineMenu();
       });
 }

@@ -86,6 +86,8 @@ class MyTownUI : public core::GameNotification {
   engine::Object* FindBuildingPartsTarget(int pointIdx);
   engine::Object* FindBuildingParts(int pointIdx, std::string_view partsName);
   engine::Object* FindBuildingObj(int pointIdx);
+  // The collect icon of a barrack's finished training; empty for other buildings.
+  static std::string_view GetUnitTrainingIconObj(nDataTables::BuildingType buildingType);
   // A copy of the template under the point's "parts", named as the template's root.
   engine::Object* AddBuildingParts(int pointIdx, std::string_view templatePath);
   // A shown copy of a loaded template (an effect's) under the point's "parts".

@@ -44,22 +44,6 @@ UnitGroupType GroupOf(uint16_t unitType) {
   return UnitGroupType::UGT_None;
 }
 
-// The barrack types' collect icons.
-std::string_view CollectUnitIcon(uint16_t buildingType) {
-  switch (static_cast<BuildingType>(buildingType)) {
-    case BuildingType::BT_FootmanBarrack:
-      return "UI/MyTown/Common/CollectUnitIcon_Footman";
-    case BuildingType::BT_ArcheryBarrack:
-      return "UI/MyTown/Common/CollectUnitIcon_Archery";
-    case BuildingType::BT_RiderBarrack:
-      return "UI/MyTown/Common/CollectUnitIcon_Rider";
-    case BuildingType::BT_SiegeBarrack:
-      return "UI/MyTown/Common/CollectUnitIcon_Siege";
-    default:
-      return {};
-  }
-}
-
 constexpr int kTownLayer = 8;  // the "Town" layer of the town's models
 
 void SetLayerRecursively(engine::Object& o, int layer) {
@@ -139,6 +123,21 @@ void MyTownUI::OnStartUnitTrainingTimer(const pc::TownTrainingInfo& info) {
   DrawTrainingUnits(*this, info, ui::UnitAnimationType::Attack);
 }
 
+std::string_view MyTownUI::GetUnitTrainingIconObj(BuildingType buildingType) {
+  switch (buildingType) {
+    case BuildingType::BT_FootmanBarrack:
+      return "UI/MyTown/Common/CollectUnitIcon_Footman";
+    case BuildingType::BT_ArcheryBarrack:
+      return "UI/MyTown/Common/CollectUnitIcon_Archery";
+    case BuildingType::BT_RiderBarrack:
+      return "UI/MyTown/Common/CollectUnitIcon_Rider";
+    case BuildingType::BT_SiegeBarrack:
+      return "UI/MyTown/Common/CollectUnitIcon_Siege";
+    default:
+      return {};
+  }
+}
+
 void MyTownUI::OnUpdateUnitTrainingTimer(const pc::TownTrainingInfo& info, int64_t remain,
                                          float progress) {
   SetWorkGauge(FindBuildingParts(info.BuildingPos, "upgradeGauge"), progress, remain);
@@ -149,7 +148,9 @@ void MyTownUI::OnFinishUnitTrainingTimer(const pc::TownTrainingInfo& info) {
   ClearBuildingParts(pos);
   DrawTrainingUnits(*this, info, ui::UnitAnimationType::Idle);
   const pc::BuildingObj* barrack = GetBuildingObjAtPoint(pos);
-  const std::string_view icon = barrack ? CollectUnitIcon(barrack->Type) : std::string_view{};
+  const std::string_view icon =
+      barrack ? GetUnitTrainingIconObj(static_cast<BuildingType>(barrack->Type))
+              : std::string_view{};
   if (icon.empty()) return;
   if (engine::Object* collect = AddNamedPart(*this, pos, icon, "collectUnitIcon")) {
     auto self = WeakAs<MyTownUI>();

@@ -10,6 +10,7 @@
 #include "alliance/AllianceVotePopups.h"
 #include "base/RecordJson.h"
 #include "core/ChatLinks.h"
+#include "protocol/AllianceWarCommands.h"
 
 namespace alliance_test {
 namespace {
@@ -108,6 +109,21 @@ TEST_F(AllianceMemberScreensTest, BuyingTheLeadershipShowsOnlyWhileTheLeaderIsAw
   leader.Online = false;
   p = Actions(leader);
   EXPECT_TRUE(Shown(p->GetObject(), "Buttons/BuyLeader"));
+}
+
+TEST_F(AllianceMemberScreensTest, ARefusedStayCountShowsItsErrorAndOpensNoSupport) {
+  Join(3);
+  auto* p = Actions(Member("Brenna", 1));
+  p->OnSupportUnit();
+  ASSERT_FALSE(svc_.net.sent.empty());
+  ASSERT_EQ(svc_.net.sent.back().command, pc::CommandID::GetAllianceSupportTroopCount);
+  auto refused = std::make_shared<pc::RspGetAllianceSupportTroopCount_data>();
+  refused->Error = nDataTables::ErrorCode::EC_ActionProhibited;
+  svc_.net.Reply(svc_.net.sent.size() - 1, refused);
+  Frames(1);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::SupportTroop));
+  ASSERT_EQ(svc_.net.errors.size(), 1u);
+  EXPECT_EQ(svc_.net.errors[0].first, pc::CommandID::GetAllianceSupportTroopCount);
 }
 
 TEST_F(AllianceMemberScreensTest, TheLeadershipCanBeBoughtAfterExactlySevenDaysAway) {

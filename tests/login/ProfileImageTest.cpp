@@ -240,6 +240,33 @@ TEST_F(ProfileImageTest, OneFramesAsksMakeOneBatchAndAFailedBatchStillEnds) {
   EXPECT_EQ(svc_->net.sent.size(), 3u);
 }
 
+TEST_F(ProfileImageTest, AHeldLordAnswersFromTheCacheAndTheOwnLordAlwaysAsks) {
+  ProfileImageInfo held;
+  held.LordID = "lord-2";
+  held.IsUsed = true;
+  ProfileImageCache::AddProfileImageInfo(held);  // queues its download
+  const size_t before = svc_->net.sent.size();
+  std::vector<bool> answers;
+  ReqGetPortraitInfo("lord-2", [&](bool isUse) { answers.push_back(isUse); });
+  EXPECT_EQ(answers, std::vector<bool>{true});
+  EXPECT_EQ(svc_->net.sent.size(), before);
+
+  ReqGetPortraitInfo("me", [&](bool isUse) { answers.push_back(isUse); });
+  ASSERT_EQ(svc_->net.sent.size(), before + 1);
+  EXPECT_EQ(svc_->net.Request<pc::ReqGetPortraitInfo_data>(before)->DstLordID.value_or(""), "me");
+}
+
+TEST_F(ProfileImageTest, APictureLargerThanAnyPortraitIsNotKept) {
+  pc::RspGetPortraitData_data rsp;
+  rsp.PictureData = std::vector<uint8_t>(rules::kMaxImageBytes + 1, 0);
+  RspGetPortraitData("lord-2", rsp);
+  ASSERT_TRUE(GetProfileImageInfo("lord-2"));
+  EXPECT_TRUE(GetProfileImageInfo("lord-2")->TextureDataList.empty());
+  rsp.PictureData = rules::EncodeJpeg(Photo(16, 16));
+  RspGetPortraitData("lord-2", rsp);
+  EXPECT_EQ(GetProfileImageInfo("lord-2")->TextureDataList, *rsp.PictureData);
+}
+
 TEST_F(ProfileImageTest, TheFiftyFirstLordEvictsTheFirstCachedOne) {
   for (int i = 0; i < 50; ++i) {
     ProfileImageInfo info;

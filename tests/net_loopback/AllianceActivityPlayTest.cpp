@@ -188,6 +188,16 @@ TEST_F(AllianceActivityPlayTest, SupportGoesOnlyToAnotherTownOfTheOwnAlliance) {
         << host;
 }
 
+TEST_F(AllianceActivityPlayTest, MovingNearIsAskedOnlyOfAFellowMember) {
+  EXPECT_FALSE(
+      Ask("lord-a", CommandID::SendAllianceInviteTownMoveNearfield, R"({"InviteLordID":"lord-c"})")
+          .contains("Error"));
+  for (const char* lord : {R"({"InviteLordID":"lord-e"})", R"({"InviteLordID":"lord-a"})"})
+    EXPECT_EQ(Error(Ask("lord-a", CommandID::SendAllianceInviteTownMoveNearfield, lord)),
+              "EC_ActionProhibited")
+        << lord;
+}
+
 TEST_F(AllianceActivityPlayTest, PollsAndBookmarksReachEveryMember) {
   Ask("lord-c", CommandID::AllianceStartNewPoll, R"({"Msg":"{\"voteType\":4,\"msg\":\"Go?\"}"})");
   EXPECT_EQ(PushedTo(NotiID::StartNewPoll), (std::vector<std::string>{"lord-a", "lord-c"}));

@@ -1,6 +1,6 @@
 // The chat family through the hub: a recent page that pulls older ones until the room holds a
 // page or its history ends, and a failed load that leaves nothing for the next one.
-#include "HubFixture.h"
+#include "HubItemFixture.h"
 #include "core/ChattingInfo.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/SocialCommands.h"
@@ -107,6 +107,29 @@ TEST_F(HubTest, AStickerCoolDownHoldsAtTheEndOfTheServerClock) {
     EXPECT_EQ(svc_.net.Count(CommandID::SendChat), 1);
   }
   datatables::DataTables::instance().Reset();
+}
+
+using HubHornTest = HubItemFixture;
+
+TEST_F(HubHornTest, AHornNoticeNeedsAHornAndSpendsOne) {
+  svc_.localization.texts[{"String_UI_Chatting", 40069}] = "You have no horn to announce with.";
+  const auto horn = static_cast<uint16_t>(nDataTables::ItemType::IT_Notification_Horn);
+  hub_->ReqUseHornByItem("Riders gather tonight");
+  EXPECT_EQ(svc_.popups.Last(), "notify:You have no horn to announce with.");
+  EXPECT_EQ(svc_.net.Count(CommandID::UseHornByItem), 0);
+
+  items_->Item_List.emplace_back();
+  items_->Item_List.back().ItemTypeNum = nDataTables::ItemType::IT_Notification_Horn;
+  items_->Item_List.back().InventoryLocationType =
+      nDataTables::InventoryLocationType::ILT_Inventory;
+  Install();
+  Hold(horn, 2);
+  hub_->ReqUseHornByItem("Riders gather tonight");
+  ASSERT_EQ(svc_.net.Count(CommandID::UseHornByItem), 1);
+  EXPECT_EQ(svc_.net.sent.back().record.As<pc::ReqUseHornByItem_data>()->Msg,
+            "Riders gather tonight");
+  svc_.net.Reply(svc_.net.sent.size() - 1, std::make_shared<pc::RspUseHornByItem_data>());
+  EXPECT_EQ(Held(horn), 1);
 }
 
 }  // namespace

@@ -177,11 +177,10 @@ TEST_F(HubTest, ANewGroupOpensNamingTheLordsItTookAndItsLinesGoOutFiltered) {
   // Cedric was refused: he is named by the notice, never by the invitation.
   EXPECT_EQ(lines[1].Msg, "You invited Aldwin, Brenna.");
   EXPECT_EQ(hub_->OpenQuillTalkGroup(), "g7");
-  // A later letter to Brenna goes on in that conversation: no second group.
+  // A later letter is a group of its own, whoever it goes to.
   hub_->MakeQuillTalkGroupUseLordNickname({"Brenna"}, "And at dusk");
   ASSERT_EQ(svc_.net.sent.size(), 4u);
-  EXPECT_EQ(svc_.net.sent[3].command, CommandID::SendMessageToQuillTalkGroup);
-  EXPECT_EQ(svc_.net.Request<pc::ReqSendMessageToQuillTalkGroup_data>(3)->GroupUUID, "g7");
+  EXPECT_EQ(svc_.net.sent[3].command, CommandID::MakeQuillTalkGroupByNickname);
 }
 
 TEST_F(HubTest, ALetterToLordsWithoutTheirOwnGroupMakesOne) {

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <set>
 #include <unordered_set>
 
 #include "core/GameConst.h"
@@ -95,21 +94,6 @@ std::string KnownNickname(const std::string& lordID) {
   if (const auto& town = core::GameData::MyTownInfo)
     for (const auto& f : town->FriendLordList)
       if (f.DstLordID.value_or("") == lordID) return f.Nickname.value_or("");
-  return {};
-}
-
-// The stored group whose members are exactly the player and these lords; empty when none is.
-std::string GroupOfMembers(const std::vector<std::string>& nicknames) {
-  std::set<std::string> wanted(nicknames.begin(), nicknames.end());
-  wanted.insert(MyNickname());
-  if (wanted.size() < 2 || wanted.count(std::string())) return {};
-  for (const core::ClaQuillTalkGroup& g : Store().claQuillTalkGroupList) {
-    if (UUIDOf(g).empty() || !g.QuillTalkGroupInfo->MemberShortInfo) continue;
-    std::set<std::string> members;
-    for (const auto& m : *g.QuillTalkGroupInfo->MemberShortInfo)
-      members.insert(m.Nickname.value_or(""));
-    if (members == wanted) return UUIDOf(g);
-  }
   return {};
 }
 
@@ -328,12 +312,6 @@ void HubMessenger::MakeQuillTalkGroupUseLordNickname(const std::vector<std::stri
     OpenNotifyPopup(rules::LocalText("String_UI_Mail", 10141));
     return;
   }
-  // A conversation with exactly these lords goes on rather than starting a second one.
-  if (const std::string held = GroupOfMembers(nicknames); !held.empty()) {
-    CloseMailWrite();
-    PostFirstLine(held, firstLine);
-    return;
-  }
   std::vector<Invitee> invited;
   for (const std::string& n : nicknames) invited.push_back({n, n});
   pc::ReqMakeQuillTalkGroupByNickname_data req;
@@ -355,16 +333,7 @@ void HubMessenger::MakeQuillTalkGroupUseLordID(const std::vector<std::string>& l
       return;
     }
   std::vector<Invitee> invited;
-  std::vector<std::string> names;
-  for (const std::string& id : lordIDs) {
-    invited.push_back({id, KnownNickname(id)});
-    names.push_back(invited.back().nickname);
-  }
-  if (const std::string held = GroupOfMembers(names); !held.empty()) {
-    CloseMailWrite();
-    PostFirstLine(held, firstLine);
-    return;
-  }
+  for (const std::string& id : lordIDs) invited.push_back({id, KnownNickname(id)});
   pc::ReqMakeQuillTalkGroupByLordID_data req;
   req.InviteLordIDs = lordIDs;
   Send(
