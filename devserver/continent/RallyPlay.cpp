@@ -532,6 +532,8 @@ std::optional<base::Json> ContinentWorld::RallyReply(CommandID cmd, const base::
         if (!PayGold(gold)) return Error("EC_InsufficientWallet");
         engine::log::Info("continent world: " + r->nickname + " turns the rally back for " +
                           std::to_string(gold) + " gold");
+      } else if (cmd == CommandID::CancelMultiMarchByItem) {
+        engine::log::Info("continent world: " + r->nickname + " turns the rally back by an item");
       }
       Disperse(*r, now, pending_);
       return base::Json::object();
