@@ -527,8 +527,14 @@ std::optional<base::Json> ContinentWorld::RallyReply(CommandID cmd, const base::
       // Called off while it gathers; turned back while it moves.
       const bool callOff = cmd == CommandID::CancelRallyMultiMarch;
       if (r->state != (callOff ? kWaiting : kRallyMoving)) return Error("EC_InvalidObjectState");
-      if (cmd == CommandID::CancelMultiMarchByGoldCoin && !PayGold(GoldCost(cmd)))
-        return Error("EC_InsufficientWallet");
+      if (cmd == CommandID::CancelMultiMarchByGoldCoin) {
+        const int64_t gold = GoldCost(cmd);
+        if (!PayGold(gold)) return Error("EC_InsufficientWallet");
+        engine::log::Info("continent world: " + r->nickname + " turns the rally back for " +
+                          std::to_string(gold) + " gold");
+      } else if (cmd == CommandID::CancelMultiMarchByItem) {
+        engine::log::Info("continent world: " + r->nickname + " turns the rally back by an item");
+      }
       Disperse(*r, now, pending_);
       return base::Json::object();
     }

@@ -335,6 +335,8 @@ base::Json TroopWorkPlay::TrainingDone(CommandID cmd, const base::Json& request,
       if (what)
         *what = "cancelled the training on point " + std::to_string(pos) + ", refunded " +
                 it->second.dump();
+    } else if (what) {
+      *what = "cancelled the training on point " + std::to_string(pos) + ", nothing to refund";
     }
     drop();
     return base::Json::object();

@@ -547,6 +547,18 @@ TEST_F(HubFieldTest, AMarchReplyAddsTheMarchTakesTheUnitsAndChargesForTheServers
   const auto& units = *core::GameData::MyTownInfo->MyTroopInTown_data->Troop->Units;
   ASSERT_EQ(units.size(), 0u);  // 10 - 3 x 4 and 5 - 5: both types gone
   EXPECT_EQ(Sent(CommandID::MyLordInfo), 3u);
+
+  // A success without its march record is ignored whole: no march, no charge, no callback.
+  bool called = false;
+  hub_->ReqSingleMarch(FieldObjType::FO_Town, 3, SingleMarchPurpose::SMPP_Scout, {5, 5},
+                       {Unit(3, 4)}, core::voidDelegate([&] { called = true; }));
+  auto bare = std::make_shared<pc::RspSingleMarch_data>();
+  bare->MarchInfo.reset();
+  ReplyLast(bare);
+  EXPECT_FALSE(called);
+  EXPECT_EQ(MyList().SingleInfoList->size(), 3u);
+  EXPECT_EQ(lord->LordInfo->Stamina, 13);
+  EXPECT_EQ(Sent(CommandID::MyLordInfo), 3u);
 }
 
 TEST_F(HubFieldTest, TheRecallAsksWithTheLeaderTextOnlyForTheBuffedOccupierAndTellsAfterTheStay) {

@@ -67,11 +67,11 @@ class HubWorldInvasionTest : public HubWorldTest {
     core::GameData::MyAllianceInfo->MyAllianceInfo_data.reset();
   }
   // The alliance record: running since `startedAgo` seconds when `running`.
-  void AllianceRecord(bool running, int64_t startedAgo) {
+  void AllianceRecord(bool running, int64_t startedAgo, uint16_t condition = 1) {
     hub_->ReqGetAllianceMonsterInvadeInfo();
     auto rsp = std::make_shared<pc::RspGetAllianceMonsterInvadeInfo_data>();
     rsp->IsStart = running;
-    rsp->MonsterInvadeConditionType = 1;
+    rsp->MonsterInvadeConditionType = condition;
     rsp->StartTime = svc_.net.time - startedAgo * kSec;
     ReplyLast(rsp);
   }
@@ -124,6 +124,21 @@ TEST_F(HubWorldInvasionTest, TheEndOfTheRunAsksBothRecordsOnce) {
   Frames(10, 1.0);
   EXPECT_EQ(svc_.net.Count(CommandID::GetMonsterInvadeInfo), 1u);
   EXPECT_EQ(svc_.net.Count(CommandID::GetAllianceMonsterInvadeInfo), 2u);
+}
+
+TEST_F(HubWorldInvasionTest, PendingRewardsAreWaitedOutThenBothRecordsAskedOnce) {
+  ranking_->RankingGroup_Attribute.back().EndDelayAddSec = 5;
+  AllianceRecord(true, 12, 3);  // run of 10 s over, rewards due 3 s from now
+  Frames(2, 1.0);
+  EXPECT_EQ(svc_.net.Count(CommandID::GetMonsterInvadeInfo), 0u);
+  Frames(10, 1.0);
+  EXPECT_EQ(svc_.net.Count(CommandID::GetMonsterInvadeInfo), 1u);
+  EXPECT_EQ(svc_.net.Count(CommandID::GetAllianceMonsterInvadeInfo), 2u);
+  // A reply still reporting the delay after it passed ends the routine without asking again.
+  AllianceRecord(true, 20, 3);
+  Frames(10, 1.0);
+  EXPECT_EQ(svc_.net.Count(CommandID::GetMonsterInvadeInfo), 1u);
+  EXPECT_EQ(svc_.net.Count(CommandID::GetAllianceMonsterInvadeInfo), 3u);
 }
 
 TEST_F(HubWorldInvasionTest, TheCameraLeadsTheInvadingMarchByTheTablesMarchTime) {

@@ -96,12 +96,30 @@ void HubWorldInvasion::StartEndAllianceMonsterInvadeTimer() {
 
 engine::Routine HubWorldInvasion::EndAllianceMonsterInvadeTimer(GameRoutine* self) {
   bool testAlliance = true;
+  bool waitedForRewards = false;
   for (;;) {
     if (testAlliance && !InAlliance()) {
       // Asked once: the run check below answers for a lord who left meanwhile.
       testAlliance = false;
       engine::WaitSeconds second{1};
       co_await second;
+    }
+    if (rules::GameUtils::CheckWaitRewardTimeMonsterInvade()) {
+      // The rewards come after the delay; the records are asked again only after a wait here,
+      // so a server still reporting the delay cannot make the reply restart this in a loop.
+      if (rules::GameUtils::GetWaitRewardTimeMonsterInvade(HubNet::CurrentServerTime()) > 0) {
+        waitedForRewards = true;
+        engine::WaitSeconds second{1};
+        co_await second;
+        testAlliance = true;
+        continue;
+      }
+      if (waitedForRewards) {
+        core::Debug::Log("EndAllianceMonsterInvadeTimer: the invasion's rewards are due");
+        self->ReqGetMonsterInvadeInfo();
+        self->ReqGetAllianceMonsterInvadeInfo();
+      }
+      co_return;
     }
     if (!rules::GameUtils::CheckMonsterInvadeEventStartInAlliance()) {
       core::Debug::Log("EndAllianceMonsterInvadeTimer: no invasion runs");

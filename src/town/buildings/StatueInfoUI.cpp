@@ -136,8 +136,10 @@ void StatueBuffIcon::Update() {
   const int64_t now = ui::hud::ServerTick();
   if (endTick < now) {
     bActive = false;
+    // The open statue screen rebuilds its icons on this notice, this one among them.
+    auto self = WeakAs<StatueBuffIcon>();
     if (routine::HubExists()) routine::Hub<routine::HubTownStatue>()->NotifyOnFinishStatueBuff();
-    InitUI();
+    if (self.Get()) InitUI();
     return;
   }
   TimeLabel->SetText(rules::GameUtils::GetTimeTextUseNanoSec(base::SaturatingSub(endTick, now)));

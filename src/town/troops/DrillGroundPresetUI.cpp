@@ -373,13 +373,12 @@ void DrillGroundPresetUI::OnAutoSelect() {
   switch (selectType) {
     case SelectType::None:
     case SelectType::Balance:
-      selection.Reset();
+      SetTotalUnitCountZero();
       selection.GreedyFill(selection.capacity);
       selectType = SelectType::Auto;
       break;
     case SelectType::Auto:
-      selection.Reset();
-      selectType = SelectType::None;
+      SetTotalUnitCountZero();  // a second press clears the selection
       break;
     case SelectType::Preset:
       selection.ScalePresetFill();
@@ -393,6 +392,7 @@ void DrillGroundPresetUI::OnAutoSelect() {
 
 void DrillGroundPresetUI::OnBalanceSelect() {
   for (auto& row : selection.rows) row.touched = true;
+  SetTotalUnitCountZero();
   selection.capacity = ReadCapacity();
   selection.BalancedFill();
   selectType = SelectType::Balance;
