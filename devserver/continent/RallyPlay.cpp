@@ -580,7 +580,9 @@ std::optional<base::Json> ContinentWorld::RallyReply(CommandID cmd, const base::
     case CommandID::MultiMarchParticipantAccelerationByGoldCoin: {
       Rally* r = FindRally(rallyUUID);
       March* m = FindMarch(request.value("SingleMarchUUID", std::string()));
-      if (!r || !m || !Mine(*m) || m->rally != r->uuid) return Error("EC_ObjectNotFound");
+      // The march's own lord or the rally's leader hurries a member on the way to the rally.
+      if (!r || !m || m->rally != r->uuid || !(Mine(*m) || Leads(*r)))
+        return Error("EC_ObjectNotFound");
       if (m->state != kMoving || r->state != kWaiting || m->end <= now)
         return Error("EC_InvalidObjectState");
       if (cmd == CommandID::MultiMarchParticipantAccelerationByGoldCoin &&

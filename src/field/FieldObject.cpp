@@ -324,6 +324,9 @@ engine::Routine FieldObject::WaitFullPopup(FieldObject* self) {
 void FieldObject::SetEnableState() {
   if (!core::GameData::isLoginStateComplete) return;
   if (auto* drag = GetDraggableObject()) drag->SetDragStop();
+  // A forced tutorial saved in the field opens first; the field is laid out beneath it.
+  if (auto* tutorial = core::services::Get<core::services::HubTutorial>())
+    tutorial->PlayForcedTuto();
   auto& info = *core::GameData::FieldInfo();
   std::vector<int32_t> centre = info.centerCoordinate;
   SetCameraPos(centre);
@@ -338,9 +341,6 @@ void FieldObject::SetEnableState() {
   req.ReqMarchListByViewportOfBothForInitField();
   marchRefresh.Stop();
   marchRefresh = StartRoutine(MarchRefresh(this));
-  // A forced tutorial saved in the field opens over it, as the town's opens over the town.
-  if (auto* tutorial = core::services::Get<core::services::HubTutorial>())
-    tutorial->PlayForcedTuto();
   InitTuto();
 }
 

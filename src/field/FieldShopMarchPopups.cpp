@@ -241,7 +241,7 @@ void FieldShopMarchAccPopup::OnMyMarchList() {
     for (const auto& m : *town->MyMarchList_data->SingleInfoList)
       if (m.MarchUUID.value_or("") == target.singleMarchUUID) found = &m;
   if (!found) {
-    engine::log::Info("FieldShopMarchAccPopup OnMyMarchList: the march is gone");
+    engine::log::Info("FieldShopMarchAccPopup OnMyMarchList 행군이 없어짐");
     OnClickBackButton();
     return;
   }

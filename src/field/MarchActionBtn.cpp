@@ -341,8 +341,8 @@ void MarchActionBtn::Update() {
   FieldObject* view = FieldObject::Current();
   DraggableObject* drag = view ? view->GetDraggableObject() : nullptr;
   if (!listed && !(drag && drag->isMoveToMarchState)) {
-    engine::log::Info(isMulti ? "MarchActionBtn: closed, the rally left the viewport list"
-                              : "MarchActionBtn: closed, the march left the viewport list");
+    engine::log::Info(isMulti ? "멀티 행군 뷰포트 정보에서 없어짐"
+                              : "싱글 행군 뷰포트 정보에서 없어짐");
     OnClickBackButton();
     return;
   }

@@ -184,8 +184,8 @@ void MarchInfo::Place(int64_t now, const std::vector<float>* serverPos) {
     SetPos(at[0], at[1]);
     const double span = piece.time - prevEnd;
     speed = span > 0 ? static_cast<float>(Length(piece.StartPos, piece.EndPos) / span) : 0.0f;
-    tileSpeed = GU::GetTileSpeedAt(static_cast<int32_t>(std::floor(curPos[0])),
-                                   static_cast<int32_t>(std::floor(curPos[1])));
+    tileSpeed = GU::GetTileSpeed(static_cast<float>(std::floor(curPos[0])),
+                                 static_cast<float>(std::floor(curPos[1])));
     return;
   }
   core::Debug::Log("tileList == null");
@@ -284,7 +284,7 @@ void MarchInfo::SetCurpos(int64_t now) {
     onBorder = false;
     if (px > maxX || px < 0 || py < 0 || py > maxY) break;
     const double cellX = std::floor(px), cellY = std::floor(py);
-    const float ts = GU::GetTileSpeedAt(static_cast<int32_t>(cellX), static_cast<int32_t>(cellY));
+    const float ts = GU::GetTileSpeed(static_cast<float>(cellX), static_cast<float>(cellY));
     if (ts > 0 && ts != tileSpeed) {
       if (tileSpeed > 0) speed = ts / tileSpeed * speed;
       tileSpeed = ts;
@@ -324,8 +324,8 @@ void MarchInfo::SetCurpos(int64_t now) {
   // A frame that ends right on a border leaves the march in the new cell: its speed is that
   // cell's from now on, or the next frame would cross the whole cell at the old one.
   if (onBorder && dt <= 0 && px >= 0 && py >= 0 && px <= maxX && py <= maxY) {
-    const float ts = GU::GetTileSpeedAt(static_cast<int32_t>(std::floor(px)),
-                                        static_cast<int32_t>(std::floor(py)));
+    const float ts =
+        GU::GetTileSpeed(static_cast<float>(std::floor(px)), static_cast<float>(std::floor(py)));
     if (ts > 0 && tileSpeed > 0 && ts != tileSpeed) {
       speed = ts / tileSpeed * speed;
       tileSpeed = ts;

@@ -270,12 +270,18 @@ TileGridStatus cTileMapTable::LoadTileData(TileMapType type, TileGrid& out) {
 
 int cTileMapTable::GetTileMapImageIndex(const std::vector<int>& coordinate,
                                         TileMapType type) const {
-  if (coordinate.size() < 2 || !IsCorrectAxis(coordinate[0]) || !IsCorrectAxis(coordinate[1])) {
-    return 2;
-  }
+  if (coordinate.size() < 2) return 2;
+  return GetTileMapImageIndex(coordinate[0], coordinate[1], type);
+}
+
+int cTileMapTable::GetTileMapImageIndex(int x, int y, TileMapType type) const {
+  if (!IsCorrectAxis(x) || !IsCorrectAxis(y)) return 2;
   const TileMapInfo* info = GetTileMapInfo(type);
-  if (!info || info->tileData.Empty()) return 2;
-  return info->tileData.At(coordinate[0], coordinate[1]);
+  // A grid read smaller than the continent answers 2 past its edge, never past its cells.
+  if (!info || info->tileData.Empty() || x >= info->tileData.Width() ||
+      y >= info->tileData.Height())
+    return 2;
+  return info->tileData.At(x, y);
 }
 
 bool cTileMapTable::SaveTileData(TileMapType type, const TileGrid& grid,

@@ -97,6 +97,7 @@ class cTileMapTable {
   // The byte at [x, y] of that grid; 2 when x or y lies outside the continent (or the grid was
   // never loaded). `coordinate` holds x then y.
   int GetTileMapImageIndex(const std::vector<int>& coordinate, datatables::TileMapType type) const;
+  int GetTileMapImageIndex(int x, int y, datatables::TileMapType type) const;
 
   // Writes a grid back as "<assetRoot>/<path>.csv" in the form Load reads.
   bool SaveTileData(datatables::TileMapType type, const datatables::TileGrid& grid,

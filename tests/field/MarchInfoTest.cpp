@@ -8,6 +8,7 @@
 #include "core/GameData.h"
 #include "field/MarchInfo.h"
 #include "protocol/MarchRecords.h"
+#include "rules/field/FieldCoordinates.h"
 #include "support/CoreServices.h"
 #include "support/Ticks.h"
 #include "tables/DataTables.h"
@@ -94,6 +95,23 @@ TEST_F(MarchModelTest, TheTerrainSpeedChangesExactlyAtEachBorderCrossed) {
     EXPECT_EQ(m.curPos[1], 10.5);
     EXPECT_NEAR(m.speed, c.speed, 1e-5);
   }
+}
+
+TEST_F(MarchModelTest, TheTerrainSpeedIsTheFlooredCellsAndTwoPastTheGridsEdge) {
+  namespace GU = rules::GameUtils;
+  Terrain(12, 7, kSlowTile);
+  EXPECT_EQ(GU::GetTileSpeed(std::vector<float>{12.99f, 7.0f}), 0.5f);
+  EXPECT_EQ(GU::GetTileSpeed(std::vector<double>{12.5, 7.99}), 0.5f);
+  EXPECT_EQ(GU::GetTileSpeed(std::vector<float>{13.0f, 7.0f}), 1.0f);
+  EXPECT_EQ(GU::GetTileSpeed(std::vector<float>{-0.5f, 7.0f}), 1.0f);
+  // A grid read smaller than the continent: past its cells every tile is 2, the fast one.
+  datatables::TileGrid small(20, 20);
+  for (int x = 0; x < 20; ++x)
+    for (int y = 0; y < 20; ++y) small.Set(x, y, kSlowTile);
+  map_->GetTileMapInfo(datatables::TileMapType::Attribute)->tileData = small;
+  EXPECT_EQ(GU::GetTileSpeed(5.0f, 5.0f), 0.5f);
+  EXPECT_EQ(GU::GetTileSpeed(500.0f, 500.0f), 1.0f);
+  EXPECT_EQ(GU::GetTileSpeed(5.0f, 500.0f), 1.0f);
 }
 
 TEST_F(MarchModelTest, WestwardTheBorderPointBelongsToTheCellOnItsLargerSide) {

@@ -42,7 +42,7 @@ class MoveContinentPopupTest : public FieldViewTest {
 TEST_F(MoveContinentPopupTest, AccountAgeCountsDownToTheLimitThenShowsTheLimit) {
   auto* young = Open(600);
   EXPECT_EQ(young->createTimeLimitLabel->Text(), "Time left to move your town: 50:00");
-  EXPECT_EQ(young->levelLimitLabel->Text(), "Castle level up to 6");
+  EXPECT_EQ(young->levelLimitLabel->Text(), "Castle level below 6");
   // A second later the line follows the clock.
   services_.transport.serverTick += kSec;
   Frames(35);

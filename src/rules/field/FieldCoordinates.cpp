@@ -112,44 +112,40 @@ bool CheckSamePos(const std::vector<float>& a, const Coordinate& b) {
          a[1] == static_cast<float>(b[1]);
 }
 
-const nDataTables::cTile_Attribute* GetTileAttribute(const Coordinate& _Coordinate) {
-  // The terrain grid the map view draws; outside the continent (or unread) every tile is 2.
+namespace {
+// The terrain grid the map view draws; outside the continent (or unread) every tile is 2.
+const nDataTables::cTile_Attribute* TileAttributeAt(int32_t x, int32_t y) {
   int value = 2;
   if (auto map = datatables::DataTables::instance().TileMapTable())
-    value = map->GetTileMapImageIndex(_Coordinate, datatables::TileMapType::Attribute);
+    value = map->GetTileMapImageIndex(x, y, datatables::TileMapType::Attribute);
   for (const auto& row : datatables::FieldTable()->Tile_Attribute)
     if (row.Tile_IDX == value) return &row;
   return nullptr;
 }
+int32_t FloorCell(float v) { return base::TruncSaturate<int32_t>(std::floor(v)); }
+}  // namespace
+
+const nDataTables::cTile_Attribute* GetTileAttribute(const Coordinate& _Coordinate) {
+  if (_Coordinate.size() < 2) return TileAttributeAt(-1, -1);
+  return TileAttributeAt(_Coordinate[0], _Coordinate[1]);
+}
+
+float GetTileSpeed(float x, float y) {
+  const auto* row = TileAttributeAt(FloorCell(x), FloorCell(y));
+  return row ? row->Tile_MarchSpeed : 1.0f;
+}
 
 float GetTileSpeed(const std::vector<float>& _Pos) {
   if (_Pos.size() < 2) return 1.0f;
-  const Coordinate c{base::TruncSaturate<int32_t>(std::floor(_Pos[0])),
-                     base::TruncSaturate<int32_t>(std::floor(_Pos[1]))};
-  const auto* row = GetTileAttribute(c);
-  if (!row) {
-    core::Debug::Log("GetTileSpeed: no terrain row at " + std::to_string(c[0]) + "," +
-                     std::to_string(c[1]));
-    return 1.0f;
-  }
-  return row->Tile_MarchSpeed;
+  if (!TileAttributeAt(FloorCell(_Pos[0]), FloorCell(_Pos[1])))
+    core::Debug::Log("GetTileSpeed: no terrain row at " + std::to_string(FloorCell(_Pos[0])) + "," +
+                     std::to_string(FloorCell(_Pos[1])));
+  return GetTileSpeed(_Pos[0], _Pos[1]);
 }
 
 float GetTileSpeed(const std::vector<double>& _Pos) {
   if (_Pos.size() < 2) return 1.0f;
   return GetTileSpeed(std::vector<float>{static_cast<float>(_Pos[0]), static_cast<float>(_Pos[1])});
-}
-
-float GetTileSpeedAt(int32_t x, int32_t y) {
-  int value = 2;
-  if (auto map = datatables::DataTables::instance().TileMapTable())
-    if (const auto* info = map->GetTileMapInfo(datatables::TileMapType::Attribute);
-        info && !info->tileData.Empty() && x >= 0 && y >= 0 && x < info->tileData.Width() &&
-        y < info->tileData.Height())
-      value = info->tileData.At(x, y);
-  for (const auto& row : datatables::FieldTable()->Tile_Attribute)
-    if (row.Tile_IDX == value) return row.Tile_MarchSpeed;
-  return 1.0f;
 }
 
 bool CheckCoordinateInViewport(const Coordinate& _Coordinate) {

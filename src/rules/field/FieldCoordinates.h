@@ -97,8 +97,8 @@ const nDataTables::cTile_Attribute* GetTileAttribute(const Coordinate& _Coordina
 // terrain has no row, so a march is never stopped by a missing row.
 float GetTileSpeed(const std::vector<float>& _Pos);
 float GetTileSpeed(const std::vector<double>& _Pos);
-// The same for the cell (x, y), without building a coordinate (the per-frame march walk).
-float GetTileSpeedAt(int32_t x, int32_t y);
+// The same without building a list (the per-frame march walk allocates nothing).
+float GetTileSpeed(float x, float y);
 bool CheckCoordinateInViewport(const Coordinate& _Coordinate);
 
 // The ring index (0..rows - 1) of a position, measured from the continent's centre; 0 without
