@@ -348,7 +348,7 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
   if (!played && s.play->attendance && !error)
     played = s.play->attendance->Reply(row->id, request, Now(), LordWallet(s), s.play->items.get(),
                                        CastleLevel(s));
-  if (!played && s.play->lordSkills) played = s.play->lordSkills->Reply(row->id, request);
+  if (!played && !error && s.play->lordSkills) played = s.play->lordSkills->Reply(row->id, request);
   if (!played && !error)
     played =
         PlayNicknameChange(row->id, request, lordID, lords, s.play->items.get(), LordWallet(s));
