@@ -302,7 +302,7 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
   if (!played && !error && row->id == CommandID::TakeCatchThiefReward) played = PlayCatchThief(s);
   if (!played && !error && row->id == CommandID::MyAllianceNationalTreasureInfo)
     played = NationalTreasures(lordID);
-  if (!played && world) {
+  if (!played && !error && world) {
     AdvanceWorld();
     // What the lord's marches brought home joins the lord's items.
     if (s.play->items)
@@ -330,9 +330,9 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
   }
   // The map's towns show the alliance their lords are in now.
   if (played && row->id == CommandID::FieldViewport) lords.TagTowns(*played);
-  if (!played && s.play->artifacts)
+  if (!played && !error && s.play->artifacts)
     played = s.play->artifacts->Reply(row->id, request, LordWallet(s), Now(), CastleLevel(s));
-  if (!played && s.play->packages) {
+  if (!played && !error && s.play->packages) {
     auto* items = s.play->items.get();
     played = s.play->packages->Reply(
         row->id, request, Now(),
@@ -348,13 +348,14 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
   if (!played && s.play->attendance && !error)
     played = s.play->attendance->Reply(row->id, request, Now(), LordWallet(s), s.play->items.get(),
                                        CastleLevel(s));
-  if (!played && s.play->lordSkills) played = s.play->lordSkills->Reply(row->id, request);
+  if (!played && !error && s.play->lordSkills) played = s.play->lordSkills->Reply(row->id, request);
   if (!played && !error)
     played =
         PlayNicknameChange(row->id, request, lordID, lords, s.play->items.get(), LordWallet(s));
-  if (!played && s.play->items)
+  if (!played && !error && s.play->items)
     played = s.play->items->Reply(row->id, request, Now(), LordWallet(s));
-  if (!played && s.play->dungeon) played = s.play->dungeon->Reply(row->id, request, LordWallet(s));
+  if (!played && !error && s.play->dungeon)
+    played = s.play->dungeon->Reply(row->id, request, LordWallet(s));
   if (!played && s.play->shops && !error)
     played = s.play->shops->Reply(row->id, request, Now(), s.play->items.get(), CastleLevel(s));
   if (!played && !error)

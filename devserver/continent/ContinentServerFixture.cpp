@@ -1,4 +1,5 @@
 #include "devserver/continent/ContinentServerImpl.h"
+#include "tables/enums/SystemEnums.h"
 
 namespace devserver {
 
@@ -268,6 +269,23 @@ std::string ContinentServer::Impl::LoadFixture(const std::string& text,
                            : std::nullopt;
       if (!cmd) return "\"" + std::string(key) + "\": no command " + name.dump();
       newFaults.push_back(FaultEntry{static_cast<CommandID>(*cmd), Fault::Withhold, times, 0});
+    }
+  }
+  // Requests refused once with the error named (a server that says no, then yes): the refusal
+  // plays nothing, so the world is as it was when the same request comes again.
+  if (auto it = j.find("errorOnce"); it != j.end()) {
+    if (!it->is_object()) return "\"errorOnce\" is not an object of commands and errors";
+    for (auto e = it->begin(); e != it->end(); ++e) {
+      const auto cmd = base::EnumInfoFor<CommandID>().ValueOf(e.key());
+      if (!cmd) return "\"errorOnce\": no command \"" + e.key() + "\"";
+      const auto code =
+          e.value().is_string()
+              ? base::EnumInfoFor<nDataTables::ErrorCode>().ValueOf(e.value().get<std::string>())
+              : std::nullopt;
+      if (!code || *code == 0)
+        return "\"errorOnce\": " + e.key() + ": no error code " + e.value().dump();
+      newFaults.push_back(
+          FaultEntry{static_cast<CommandID>(*cmd), Fault::Error, 1, static_cast<int>(*code)});
     }
   }
   std::optional<base::Json> newQuests;

@@ -165,6 +165,17 @@ TEST_F(GemPopupsTest, StandsTakeTheSheetsShadowAndTheFirstIsTheTutorialsTarget) 
 
 // The result popup shows the sections of its result: an unlock has no effect list, a craft
 // offers to place the gem, a level-up shows the raised gem in its own section.
+// A template whose name is no popup type must not leave the screen stuck open or take another
+// popup down: the view closes itself.
+TEST_F(GemPopupsTest, AViewNamedForNoPopupTypeClosesItself) {
+  GemMuseumDecompositionUI* p = Open(3);
+  p->GetObject().SetName("NoSuchScreenPopup(Clone)");
+  content::CloseViewNamedPopup(*p, true);
+  Frames(2);
+  EXPECT_EQ(ui_->GetPopupObj<GemMuseumDecompositionUI>(ui::PopupType::GemMuseumDecomposition),
+            nullptr);
+}
+
 TEST_F(GemPopupsTest, TheResultPopupShowsTheSectionsOfItsResult) {
   using content::GemMuseumCompleteUI;
   using Group = nDataTables::SlotEquipmentGroupType;

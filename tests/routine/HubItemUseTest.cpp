@@ -240,6 +240,8 @@ TEST_F(HubItemUseTest, StacksSpendSaturateAndAnnounceTheirList) {
   EXPECT_TRUE(logs_.Contains("no item row"));
   hub_->DecreaseItem(InventoryLocationType::ILT_Ticket, {});
   EXPECT_EQ(journal_, std::vector<std::string>{"ticket"});
+  hub_->IncreaseItem(kItem);  // one when no count is given
+  EXPECT_EQ(Held(kItem), 1);
   hub_->IncreaseItem(kItem, INT64_MAX);
   hub_->IncreaseItem(kItem, 10);
   EXPECT_EQ(Held(kItem), INT64_MAX);

@@ -27,7 +27,7 @@ class HubItems : public virtual HubCore {
   // Adds to the lord's stack of the type in the list its item row names (general inventory,
   // artifact fragments, tickets, slot materials) and tells that list's views; items used at
   // once, without a row or without such a list are not stored.
-  void IncreaseItem(uint16_t itemType, int64_t count);
+  void IncreaseItem(uint16_t itemType, int64_t count = 1);
   // The running item-composition events: the reply replaces the list and tells the views.
   void ReqGetComposeItemEventInfoList();
   // A batch: each touched list's views hear once, after the whole batch.

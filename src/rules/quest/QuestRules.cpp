@@ -53,14 +53,18 @@ std::string _GetRecommenQuest(nDataTables::UserActionType actionType, const std:
   return LocalText(fileName, stringKey, GetPurposeStr(actionType, purpose), purposeCount);
 }
 
+std::string _GetRecommendQuest(const nDataTables::cQuest_Recommend& row,
+                               const std::string& fileName, int stringKey) {
+  return _GetRecommenQuest(row.UserActionType, row.QuestPurpose, row.QuestPurposeCount, fileName,
+                           stringKey);
+}
+
 std::string GetRecommendQuestName(const nDataTables::cQuest_Recommend& row) {
-  return _GetRecommenQuest(row.UserActionType, row.QuestPurpose, row.QuestPurposeCount,
-                           "String_Name_RecommendQuest", row.QuestStringKey);
+  return _GetRecommendQuest(row, "String_Name_RecommendQuest", row.QuestStringKey);
 }
 
 std::string GetRecommendQuestExplain(const nDataTables::cQuest_Recommend& row) {
-  return _GetRecommenQuest(row.UserActionType, row.QuestPurpose, row.QuestPurposeCount,
-                           "String_Explain_RecommendQuest", row.QuestExplainStringKey);
+  return _GetRecommendQuest(row, "String_Explain_RecommendQuest", row.QuestExplainStringKey);
 }
 
 std::string _GetNormalQuest(const nDataTables::cQuest_Normal& row, const std::string& fileName,

@@ -37,6 +37,8 @@ std::string GetRecommendQuestName(const nDataTables::cQuest_Recommend& row);
 std::string GetRecommendQuestExplain(const nDataTables::cQuest_Recommend& row);
 std::string _GetRecommenQuest(nDataTables::UserActionType actionType, const std::string& purpose,
                               int64_t purposeCount, const std::string& fileName, int stringKey);
+std::string _GetRecommendQuest(const nDataTables::cQuest_Recommend& row,
+                               const std::string& fileName, int stringKey);
 // Purpose name, purpose count, reward points, repeat count.
 std::string GetNormalQuestName(const nDataTables::cQuest_Normal& row);
 std::string GetNormalQuestExplain(const nDataTables::cQuest_Normal& row);
