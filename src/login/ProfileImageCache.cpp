@@ -195,8 +195,10 @@ void NotifyChangeProfileImage(const std::string& lordId) {
 void ReqGetPortraitInfo(const std::string& lordId, std::function<void(bool)> callback) {
   if (lordId.empty()) return;
   const bool mine = lordId == MyLordID();
-  if (!mine && FindOther(lordId) != ProfileImageCache::others.end()) {
-    if (callback) callback(false);
+  // A held entry answers at once with what it says: answering "not used" would hide the
+  // report button of every lord whose picture a chat line has already shown.
+  if (auto it = FindOther(lordId); !mine && it != ProfileImageCache::others.end()) {
+    if (callback) callback(it->IsUsed);
     return;
   }
   auto* hub = PortraitHub();

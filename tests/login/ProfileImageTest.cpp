@@ -240,6 +240,29 @@ TEST_F(ProfileImageTest, OneFramesAsksMakeOneBatchAndAFailedBatchStillEnds) {
   EXPECT_EQ(svc_->net.sent.size(), 3u);
 }
 
+// A held entry answers whether the lord's picture is in use without asking; another lord is
+// asked for.
+TEST_F(ProfileImageTest, APortraitAskIsAnsweredByTheHeldEntryElseByTheServer) {
+  for (bool used : {true, false})
+    ProfileImageCache::AddProfileImageInfo(
+        ProfileImageInfo{used ? "in-use" : "unused", {}, 0, 0, used});
+  const size_t before = svc_->net.sent.size();  // the picture in use may already be on its way
+  for (bool used : {true, false}) {
+    std::optional<bool> answer;
+    ReqGetPortraitInfo(used ? "in-use" : "unused", [&](bool isUse) { answer = isUse; });
+    EXPECT_EQ(answer, std::optional<bool>(used));
+  }
+  EXPECT_EQ(svc_->net.sent.size(), before);
+  std::optional<bool> answer;
+  ReqGetPortraitInfo("unknown", [&](bool isUse) { answer = isUse; });
+  ASSERT_EQ(svc_->net.sent.size(), before + 1);
+  EXPECT_FALSE(answer);
+  auto rsp = std::make_shared<pc::RspGetPortraitInfo_data>();
+  rsp->IsUse = true;
+  svc_->net.Reply(before, rsp);
+  EXPECT_EQ(answer, std::optional<bool>(true));
+}
+
 TEST_F(ProfileImageTest, TheFiftyFirstLordEvictsTheFirstCachedOne) {
   for (int i = 0; i < 50; ++i) {
     ProfileImageInfo info;
