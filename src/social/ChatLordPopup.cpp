@@ -375,8 +375,13 @@ void ChattingAdditionalFunction::OnCopy() {
   LastCopiedText() = text;
   if (auto* device = core::services::Get<platform::AndroidServices>())
     device->SetClipboardText(text);
-  if (auto* w = ChattingPopup::Current())
-    w->StartCoroutineMomentPopup(rules::LocalText("String_UI_Chatting", 40034));
+  // A chat line says so at the window's foot; the messenger has no such place, so a toast.
+  const std::string copied = rules::LocalText("String_UI_Chatting", 40034);
+  auto* w = dynamic_cast<ChattingList*>(chattingList) ? ChattingPopup::Current() : nullptr;
+  if (w)
+    w->StartCoroutineMomentPopup(copied);
+  else
+    rules::ShowToast(copied);
   OnClickBackButton();
 }
 
