@@ -195,10 +195,10 @@ void NotifyChangeProfileImage(const std::string& lordId) {
 void ReqGetPortraitInfo(const std::string& lordId, std::function<void(bool)> callback) {
   if (lordId.empty()) return;
   const bool mine = lordId == MyLordID();
-  // A lord already held answers from the cache, with what it says: every lord a chat row shows is
-  // held, so a flat "no" would hide the report button from every one of them.
-  if (auto held = FindOther(lordId); !mine && held != ProfileImageCache::others.end()) {
-    if (callback) callback(held->IsUsed);
+  // A held entry answers at once with what it says: answering "not used" would hide the
+  // report button of every lord whose picture a chat line has already shown.
+  if (auto it = FindOther(lordId); !mine && it != ProfileImageCache::others.end()) {
+    if (callback) callback(it->IsUsed);
     return;
   }
   auto* hub = PortraitHub();

@@ -82,6 +82,22 @@ std::string OwnNickname() {
   return town->MyLordInfo_data->LordInfo->Nickname.value_or("");
 }
 
+// The lord popup and the line menu report a portrait alike: never the own one, and only once
+// the player confirms; the report's own reply handles a report made too soon.
+void AskReportPortrait(const std::string& nickname, const std::string& lordID,
+                       core::voidDelegate onReported) {
+  if (nickname == OwnNickname()) {
+    rules::ShowOKPopup(rules::LocalText("String_UI_Chatting", 40047));
+    return;
+  }
+  Ask(rules::LocalText("String_UI_LordInfo", 13),
+      rules::LocalText("String_UI_LordInfo", 14, widgets::EscapeMarkup(nickname)),
+      rules::LocalText("String_UI_Common", 100005), [lordID, onReported = std::move(onReported)] {
+        login::ReqReportPortrait(lordID);
+        if (onReported) onReported();
+      });
+}
+
 // The hub's cached portrait information of the lord, marked in use.
 bool HasProfilePicture(const std::string& lordID) {
   const auto info = login::GetProfileImageInfo(lordID);
@@ -222,19 +238,9 @@ void ChattingLordPopup::OnMail() {
 }
 
 void ChattingLordPopup::OnReportProfile() {
-  if (nickname == OwnNickname()) {
-    rules::ShowOKPopup(rules::LocalText("String_UI_Chatting", 40047));
-    return;
-  }
-  auto weak = WeakAs<ChattingLordPopup>();
-  Ask(rules::LocalText("String_UI_LordInfo", 13),
-      rules::LocalText("String_UI_LordInfo", 14, widgets::EscapeMarkup(nickname)),
-      rules::LocalText("String_UI_Common", 100005), [weak] {
-        auto* self = weak.Get();
-        if (!self) return;
-        login::ReqReportPortrait(self->lordID);
-        self->OnClickBackButton();
-      });
+  AskReportPortrait(nickname, lordID, [weak = WeakAs<ChattingLordPopup>()] {
+    if (auto* self = weak.Get()) self->OnClickBackButton();
+  });
 }
 
 void ChattingLordPopup::OnClickBackButton() {
@@ -369,8 +375,13 @@ void ChattingAdditionalFunction::OnCopy() {
   LastCopiedText() = text;
   if (auto* device = core::services::Get<platform::AndroidServices>())
     device->SetClipboardText(text);
-  if (auto* w = ChattingPopup::Current())
-    w->StartCoroutineMomentPopup(rules::LocalText("String_UI_Chatting", 40034));
+  // A chat line says so at the window's foot; the messenger has no such place, so a toast.
+  const std::string copied = rules::LocalText("String_UI_Chatting", 40034);
+  auto* w = dynamic_cast<ChattingList*>(chattingList) ? ChattingPopup::Current() : nullptr;
+  if (w)
+    w->StartCoroutineMomentPopup(copied);
+  else
+    rules::ShowToast(copied);
   OnClickBackButton();
 }
 
@@ -408,13 +419,7 @@ void ChattingAdditionalFunction::OnBlock() {
 }
 
 void ChattingAdditionalFunction::OnReportProfile() {
-  const std::string id = lordID;
-  Ask(rules::LocalText("String_UI_LordInfo", 13),
-      rules::LocalText("String_UI_LordInfo", 14, widgets::EscapeMarkup(nickname)),
-      rules::LocalText("String_UI_Common", 100005), [id] {
-        login::ReqReportPortrait(id);
-        CloseOpenLineMenu();
-      });
+  AskReportPortrait(nickname, lordID, [] { CloseOpenLineMenu(); });
 }
 
 void ChattingAdditionalFunction::OnMessageAccusation() {

@@ -240,20 +240,32 @@ TEST_F(ProfileImageTest, OneFramesAsksMakeOneBatchAndAFailedBatchStillEnds) {
   EXPECT_EQ(svc_->net.sent.size(), 3u);
 }
 
-TEST_F(ProfileImageTest, AHeldLordAnswersFromTheCacheAndTheOwnLordAlwaysAsks) {
-  ProfileImageInfo held;
-  held.LordID = "lord-2";
-  held.IsUsed = true;
-  ProfileImageCache::AddProfileImageInfo(held);  // queues its download
-  const size_t before = svc_->net.sent.size();
-  std::vector<bool> answers;
-  ReqGetPortraitInfo("lord-2", [&](bool isUse) { answers.push_back(isUse); });
-  EXPECT_EQ(answers, std::vector<bool>{true});
+// A held entry answers whether the lord's picture is in use without asking; another lord is
+// asked for.
+TEST_F(ProfileImageTest, APortraitAskIsAnsweredByTheHeldEntryElseByTheServer) {
+  for (bool used : {true, false})
+    ProfileImageCache::AddProfileImageInfo(
+        ProfileImageInfo{used ? "in-use" : "unused", {}, 0, 0, used});
+  const size_t before = svc_->net.sent.size();  // the picture in use may already be on its way
+  for (bool used : {true, false}) {
+    std::optional<bool> answer;
+    ReqGetPortraitInfo(used ? "in-use" : "unused", [&](bool isUse) { answer = isUse; });
+    EXPECT_EQ(answer, std::optional<bool>(used));
+  }
   EXPECT_EQ(svc_->net.sent.size(), before);
-
-  ReqGetPortraitInfo("me", [&](bool isUse) { answers.push_back(isUse); });
+  std::optional<bool> answer;
+  ReqGetPortraitInfo("unknown", [&](bool isUse) { answer = isUse; });
   ASSERT_EQ(svc_->net.sent.size(), before + 1);
-  EXPECT_EQ(svc_->net.Request<pc::ReqGetPortraitInfo_data>(before)->DstLordID.value_or(""), "me");
+  EXPECT_FALSE(answer);
+  auto rsp = std::make_shared<pc::RspGetPortraitInfo_data>();
+  rsp->IsUse = true;
+  svc_->net.Reply(before, rsp);
+  EXPECT_EQ(answer, std::optional<bool>(true));
+  // The own lord is always asked for.
+  ReqGetPortraitInfo("me", [&](bool) {});
+  ASSERT_EQ(svc_->net.sent.size(), before + 2);
+  EXPECT_EQ(svc_->net.Request<pc::ReqGetPortraitInfo_data>(before + 1)->DstLordID.value_or(""),
+            "me");
 }
 
 TEST_F(ProfileImageTest, APictureLargerThanAnyPortraitIsNotKept) {

@@ -253,6 +253,21 @@ TEST_F(MailBattleReportTest, TheReplayDetailShowsTheMailRowsAndATruncatedPower) 
   EXPECT_EQ(Text("MailReplayCardBattleDetailPopup(Clone)/Ally/Result/Kill"), "1,000");
 }
 
+// Back closes a mail popup by the type it was opened as; a controller the manager never opened
+// has no type, so its back is logged and closes nothing rather than raising from a button.
+TEST_F(MailBattleReportTest, BackClosesByTheOpenedTypeAndAnUnopenedPopupClosesNothing) {
+  const core::ClaMailObj mail = Report(MailType::MT_TownAttackWin, "{}");
+  auto* opened = Open<social::MailBattlePopup>(ui::PopupType::MailBattle, mail);
+  ASSERT_NE(opened, nullptr);
+  auto* loose =
+      engine_->CreateObject("MailBattlePopup(Clone)")->AddComponent<social::MailBattlePopup>();
+  EXPECT_NO_THROW(loose->OnClickBackButton());
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::MailBattle));
+  opened->OnClickBackButton();
+  Frames(1);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::MailBattle));
+}
+
 TEST_F(MailBattleReportTest, TheMailViewHasNoSummaryToFill) {
   ui_->MakePopup<social::MailBattleDetailInfoPopup>(ui::PopupType::MailBattleDetailInfo)
       ->SetShortBattleResultUI(true, 1234.9, 5, 6, 7, 1000);
