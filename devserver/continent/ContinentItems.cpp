@@ -310,6 +310,27 @@ base::Json ContinentItems::BoostBuilding(CommandID cmd, int buildingType, int64_
   return base::Json{{"BoostBeginTick", now}};
 }
 
+std::optional<base::Json> ContinentItems::PayForHorn(CommandID cmd, base::Json& wallet) {
+  constexpr auto kHorn = static_cast<uint16_t>(nDataTables::ItemType::IT_Notification_Horn);
+  if (!loaded_) return std::nullopt;
+  if (cmd == CommandID::UseHornByItem) {
+    if (!Spend(kHorn, 1)) return Error("EC_InsufficientItem");
+    return std::nullopt;
+  }
+  if (cmd != CommandID::UseHornByGoldCoin || !core::Resmanager::BuiltInResources())
+    return std::nullopt;
+  if (!tables_) tables_ = std::make_shared<Tables>();
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  const auto items = datatables::ItemTable();
+  if (!items) return Error("EC_InvalidParam");
+  for (const auto& row : items->Item_List)
+    if (static_cast<uint16_t>(row.ItemTypeNum) == kHorn && row.GoldCoinCost > 0) {
+      if (!PayGoldFrom(wallet, row.GoldCoinCost)) return Error("EC_InsufficientWallet");
+      return std::nullopt;
+    }
+  return Error("EC_InvalidParam");
+}
+
 int32_t ContinentItems::RandomFixBoxOf(uint16_t type) {
   if (!core::Resmanager::BuiltInResources()) return 0;
   if (!tables_) tables_ = std::make_shared<Tables>();

@@ -109,6 +109,10 @@ class ContinentItems {
   // serves, EC_InsufficientItem / EC_InsufficientWallet when short; nothing changes then.
   base::Json BoostBuilding(packet_client2continent::CommandID cmd, int buildingType, int64_t now,
                            base::Json& wallet);
+  // A horn notice's price: one horn item (UseHornByItem) or the horn's Item_List gold price
+  // (UseHornByGoldCoin), taken from the stacks or `wallet`. The refusal when short, taking
+  // nothing; none once paid, and for other commands.
+  std::optional<base::Json> PayForHorn(packet_client2continent::CommandID cmd, base::Json& wallet);
   // The gold price of a type from the fixture's "sold" list; 0 when it is not sold.
   int64_t GoldCostOf(uint16_t type) const;
   // The general inventory's Inventory reply as the stacks stand.

@@ -377,6 +377,9 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
   if (!played && !error && s.play->quests)
     played = s.play->quests->Reply(row->id, request, Now(), LordWallet(s), s.play->items.get(),
                                    questPushes);
+  // A horn notice is paid for before every lord hears it.
+  if (!played && !error && s.play->items)
+    played = s.play->items->PayForHorn(row->id, LordWallet(s));
   if (!played && s.lord && !error) {
     ContinentLords::Pushes pushes;
     const base::Json scripted = Script(row->id, request, s.lord);

@@ -226,6 +226,27 @@ TEST_F(ContinentItemsWorkTest, ResourceBoostPaysWithTheItemOrItsGoldPrice) {
   EXPECT_EQ(wallet["GoldCoinWallet"][0].value("Amount", 0), 50);
 }
 
+// A horn notice takes a horn, or the horn's 50 gold of Item_List; short of either it is refused
+// and nothing is taken.
+TEST_F(ContinentItemsWorkTest, AHornNoticeTakesAHornOrItsGoldPrice) {
+  using packet_client2continent::CommandID;
+  constexpr uint16_t kHorn = 6210;
+  devserver::ContinentItems items;
+  ASSERT_EQ(items.Load(base::Json::parse(R"({"items": [{"ItemType": 6210, "ItemCount": 1}]})")),
+            "");
+  base::Json wallet = base::Json::parse(R"({"GoldCoinWallet": [{"Type": 1, "Amount": 70}]})");
+  EXPECT_EQ(items.PayForHorn(CommandID::UseHornByItem, wallet), std::nullopt);
+  EXPECT_EQ(items.Held(kHorn), 0);
+  EXPECT_EQ(items.PayForHorn(CommandID::UseHornByItem, wallet)->value("Error", ""),
+            "EC_InsufficientItem");
+  EXPECT_EQ(items.PayForHorn(CommandID::UseHornByGoldCoin, wallet), std::nullopt);
+  EXPECT_EQ(wallet["GoldCoinWallet"][0].value("Amount", 0), 20);
+  EXPECT_EQ(items.PayForHorn(CommandID::UseHornByGoldCoin, wallet)->value("Error", ""),
+            "EC_InsufficientWallet");
+  EXPECT_EQ(wallet["GoldCoinWallet"][0].value("Amount", 0), 20);
+  EXPECT_EQ(items.PayForHorn(CommandID::SendChat, wallet), std::nullopt);
+}
+
 namespace {
 
 // A started buff is warned of once inside its group's lead, again after it is lengthened; a buff
