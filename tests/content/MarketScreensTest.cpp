@@ -124,7 +124,7 @@ class MarketFlipTest : public MarketScreensTest {
     return popup;
   }
   static std::string Name(content::MarketMainPopup* popup, std::size_t slot) {
-    engine::Object* o = popup->cells->Children()[slot];
+    engine::Object* o = popup->cells->GetObject().Children()[slot];
     return o->ActiveInHierarchy() ? o->Name() : "-";
   }
   static void NewGoods(content::MarketMainPopup* popup) {
@@ -133,15 +133,14 @@ class MarketFlipTest : public MarketScreensTest {
   }
 };
 
-// New goods turn in one cell at a time, 0.3 s apart, each showing one of today's goods (the
-// sheet's only one, 7) as it turns away and its new good half-way through the turn; input stays
-// blocked until the last has turned, and a slot left without goods is hidden.
+// New goods turn in one cell at a time, 0.3 s apart, each showing its good half-way through the
+// turn; input stays blocked until the last has turned, and a slot left without goods is hidden.
 TEST_F(MarketFlipTest, NewGoodsTurnInOneCellAtATimeUnderAnInputBlock) {
   auto* popup = Open();
   ASSERT_NE(popup, nullptr);
   NewGoods(popup);
   EXPECT_TRUE(ui_->IsBlockedInput());
-  EXPECT_EQ(Name(popup, 0) + Name(popup, 1) + Name(popup, 3), "72-");
+  EXPECT_EQ(Name(popup, 0) + Name(popup, 1) + Name(popup, 3), "12-");
   Frames(8);  // 0.27 s: the first shows its new good, the second has not started
   EXPECT_EQ(Name(popup, 0) + Name(popup, 1), "42");
   EXPECT_TRUE(ui_->IsBlockedInput());
@@ -154,6 +153,22 @@ TEST_F(MarketFlipTest, NewGoodsTurnInOneCellAtATimeUnderAnInputBlock) {
   EXPECT_NE(dump.find("Cells/4/Sale UISprite depth=2/0 sprite=flag_blue"), std::string::npos)
       << dump;
   EXPECT_EQ(dump.find("turn="), std::string::npos) << dump;
+}
+
+// Cells hidden at opening and shown by new goods are placed by the last turn's layout.
+TEST_F(MarketFlipTest, TheLastTurnLaysOutTheCellsItShowed) {
+  Market({{1, 3}}, 0);
+  auto* popup = ui_->MakePopup<content::MarketMainPopup>(ui::PopupType::MarketMain);
+  Frames(1);
+  ASSERT_NE(popup, nullptr);
+  NewGoods(popup);
+  Frames(50);
+  ASSERT_EQ(Name(popup, 0) + Name(popup, 1) + Name(popup, 2), "456");
+  const auto x = [&](std::size_t i) {
+    return popup->cells->GetObject().Children()[i]->LocalPosition().x;
+  };
+  EXPECT_LT(x(0), x(1));
+  EXPECT_LT(x(1), x(2));
 }
 
 // A popup closed while its cells turn gives the input back.

@@ -15,6 +15,8 @@
 #include "support/ShippedData.h"
 #include "tables/StoreServices.h"
 #include "ui/UITestSupport.h"
+#include "widgets/Layout.h"
+#include "widgets/View.h"
 
 namespace {
 
@@ -118,6 +120,24 @@ TEST_F(MissionEventUITest, TheChosenPageSurvivesANewReply) {
   Open(2, 3000);
   EXPECT_TRUE(Shown("MissionEventPopup(Clone)/Pages/OverallRank"));
   EXPECT_EQ(Text("MissionEventPopup(Clone)/Tabs/Point/Label"), "My points: 3,000");
+}
+
+// A page pulled down and left comes back at its start.
+TEST_F(MissionEventUITest, ATabShowsItsPageFromTheStart) {
+  Open(1, 2600);
+  Press("MissionEventPopup(Clone)/Tabs/Stage");
+  Frames(1);
+  engine::Object* page = widgets::FindByPath(*root_, "MissionEventPopup(Clone)/Pages/StageRank");
+  ASSERT_NE(page, nullptr);
+  auto* scroll = page->GetComponentInChildren<widgets::UIScrollView>();
+  ASSERT_NE(scroll, nullptr);
+  const float start = scroll->GetObject().LocalPosition().y;
+  scroll->MoveRelative({0, 120, 0});
+  ASSERT_NE(scroll->GetObject().LocalPosition().y, start);
+  Press("MissionEventPopup(Clone)/Tabs/Point");
+  Press("MissionEventPopup(Clone)/Tabs/Stage");
+  Frames(1);
+  EXPECT_EQ(scroll->GetObject().LocalPosition().y, start);
 }
 
 }  // namespace

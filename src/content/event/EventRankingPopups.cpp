@@ -524,6 +524,11 @@ void RaidEventRewardPopup::SetBasic() {
   if (auto* t = GetTable(TabType::Basic)) t->Reposition();
 }
 
+void RaidEventRewardPopup::Awake() {
+  BaseEventRewardPopup::Awake();
+  BindCloseAll(closeAllButton.Get());
+}
+
 void RaidEventRewardPopup::OnClickBackButton() {
   ui::UIManager::instance()->ClosePopup(ui::PopupType::RaidEventReward);
 }

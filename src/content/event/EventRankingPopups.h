@@ -192,6 +192,7 @@ class RaidEventRewardPopup : public BaseEventRewardPopup {
   // The basic reward's picture and its grade's colour.
   widgets::Part<widgets::UISprite> basicRewardSprite{this, "Tables/Basic/BasicReward"};
   widgets::Part<widgets::UISprite> basicRewardBGSprite{this, "Tables/Basic/BasicRewardBG"};
+  widgets::Part<widgets::UIButton> closeAllButton{this, "CloseAllButton"};
 
   RaidEventRewardPopup();
   void SetInfo(const packet_client2continent::RankingInfoForActionPoint& _MyRankInfo,
@@ -200,6 +201,9 @@ class RaidEventRewardPopup : public BaseEventRewardPopup {
   void OnAppearRaidMonster() override { Reset(); }
   void OnClickBackButton() override;
   void OnCloseAllPopup() override;
+
+ protected:
+  void Awake() override;
 };
 
 // Calls the popup's Timer at once and then every second, until the popup is gone or marked

@@ -167,6 +167,10 @@ void MissionEventPoinRewardIcon::OnClickIcon() {
 
 void MissionEventUI::Awake() {
   PopupController::Awake();
+  // The point lines and the rank tables run down the page.
+  for (widgets::UIScrollView* scroll :
+       {pointInfoScrollView.Get(), stageRankScroll.Get(), overallRankScroll.Get()})
+    scroll->movement = widgets::Movement::Vertical;
   auto weak = WeakAs<MissionEventUI>();
   auto* observer = GetObject().AddComponent<MissionEventObserver>();
   observer->rotationUpdated = [weak] {
@@ -303,6 +307,7 @@ void MissionEventUI::SetPointInfoLabel() {
                              missionDisplay.GetPointExplainString, row.Purpose, row.Point);
   }
   pointInfoLabel->SetText(text);
+  pointInfoScrollView->ResetPosition();
 }
 
 void MissionEventUI::SetTimeLabel() {
@@ -346,6 +351,12 @@ void MissionEventUI::SetOverallRankTab() {
 void MissionEventUI::ShowPage(engine::Object* page) {
   for (engine::Object* p : {myPointObj.Get(), stageRankObj.Get(), overallRankObj.Get()})
     if (p->ActiveSelf() != (p == page)) p->SetActive(p == page);
+  // A page comes back from its start, not where it was left.
+  widgets::UIScrollView* scroll = page == myPointObj.Get()     ? pointInfoScrollView.Get()
+                                  : page == stageRankObj.Get() ? stageRankScroll.Get()
+                                                               : overallRankScroll.Get();
+  widgets::ShowScrollOnDump(scroll->GetObject());
+  scroll->ResetPosition();
 }
 
 void MissionEventUI::OnToggleValueChange(const std::string& name) {

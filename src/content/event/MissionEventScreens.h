@@ -6,8 +6,8 @@
 //   hub->ReqGetMyMissionEventInfoForOpenPopup();   // the reply opens MissionEvent with {reply}
 //
 // Parts: MissionName, Time, State, Tabs/<Point|Stage|Overall> (Label), Pages/MyPoint (PointBar
-// with Foreground/Line<i>, Steps/<i>, PointInfo, HelpButton), Pages/StageRank and
-// Pages/OverallRank (Table, RewardButton, HistoryButton), BackButton, CloseButton.
+// with Foreground/Line<i>, Steps/<i>, Scroll/PointInfo, HelpButton), Pages/StageRank and
+// Pages/OverallRank (Scroll/Table, RewardButton, HistoryButton), BackButton, CloseButton.
 // Running or waiting is decided in SetInfo only. Main thread only.
 #pragma once
 
@@ -23,6 +23,8 @@
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
+#include "widgets/ScreenDump.h"
 #include "widgets/Sprite.h"
 
 namespace content {
@@ -86,10 +88,13 @@ class MissionEventUI : public ui::PopupController {
   widgets::Part<engine::Object> overallRankObj{this, "Pages/OverallRank"};
   widgets::Part<widgets::UIProgressBar> progressBar{this, "Pages/MyPoint/PointBar"};
   widgets::Part<engine::Object> stepsObj{this, "Pages/MyPoint/Steps"};
-  widgets::Part<widgets::UILabel> pointInfoLabel{this, "Pages/MyPoint/PointInfo"};
+  widgets::Part<widgets::UIScrollView> pointInfoScrollView{this, "Pages/MyPoint/Scroll"};
+  widgets::Part<widgets::UILabel> pointInfoLabel{this, "Pages/MyPoint/Scroll/PointInfo"};
   widgets::Part<widgets::UIButton> pointInfoButton{this, "Pages/MyPoint/HelpButton"};
-  widgets::Part<engine::Object> stageRankTable{this, "Pages/StageRank/Table"};
-  widgets::Part<engine::Object> overallRankTable{this, "Pages/OverallRank/Table"};
+  widgets::Part<widgets::UIScrollView> stageRankScroll{this, "Pages/StageRank/Scroll"};
+  widgets::Part<engine::Object> stageRankTable{this, "Pages/StageRank/Scroll/Table"};
+  widgets::Part<widgets::UIScrollView> overallRankScroll{this, "Pages/OverallRank/Scroll"};
+  widgets::Part<engine::Object> overallRankTable{this, "Pages/OverallRank/Scroll/Table"};
   widgets::Part<widgets::UIButton> missionRewardButton{this, "Pages/StageRank/RewardButton"};
   widgets::Part<widgets::UIButton> missionRankButton{this, "Pages/StageRank/HistoryButton"};
   widgets::Part<widgets::UIButton> overallRewardButton{this, "Pages/OverallRank/RewardButton"};

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "base/Format.h"
-#include "base/Random.h"
 #include "content/items/ItemUseBuyPopups.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
@@ -261,10 +260,10 @@ void MarketMainPopup::ReadMarketInfo() {
 MarketMainList* MarketMainPopup::Cell(std::size_t slot) {
   engine::Object* o = nullptr;
   // Cells keep their slot order; each takes its good's id as name once filled.
-  if (slot < cells->Children().size())
-    o = cells->Children()[slot];
+  if (slot < cells->GetObject().Children().size())
+    o = cells->GetObject().Children()[slot];
   else
-    o = widgets::FindOrCreatePath(*cells, "slot" + std::to_string(slot));
+    o = widgets::FindOrCreatePath(cells->GetObject(), "slot" + std::to_string(slot));
   if (!o) return nullptr;
   auto* cell = o->GetComponent<MarketMainList>();
   return cell ? cell : o->AddComponent<MarketMainList>();
@@ -282,6 +281,7 @@ void MarketMainPopup::SetItemList() {
     cell->GetObject().SetActive(row != nullptr);
     if (row) cell->SetInfo(*row);
   }
+  cells->Reposition();
 }
 
 void MarketMainPopup::SetPopup() {
@@ -340,7 +340,7 @@ void MarketMainPopup::EffectBuy(int32_t goodsID, int32_t slot, nDataTables::Item
   }
   const auto* goods = MarketGoods();
   const bool refilled = goods && slot >= 0 && static_cast<std::size_t>(slot) < goods->size();
-  for (engine::Object* o : cells->Children()) {
+  for (engine::Object* o : cells->GetObject().Children()) {
     auto* cell = o->GetComponent<MarketMainList>();
     if (!cell || cell->marketItemList.MarketGoodsIDX != goodsID) continue;
     if (refilled)
@@ -372,29 +372,21 @@ engine::Routine MarketMainPopup::FlipAll(MarketMainPopup* self) {
   // A slot the new list no longer fills shows nothing rather than a stale good.
   for (std::size_t i = n; i < static_cast<std::size_t>(core::GameConst::MaxMarketGoodsCount); ++i)
     if (MarketMainList* cell = self->Cell(i)) cell->GetObject().SetActive(false);
-  // Each turning cell first shows one of today's goods drawn at random.
-  static base::Random faces(0x3a7c);
-  const auto todays = datatables::TodaysGoodsRows(datatables::MarketTable()->Market_ItemList);
   for (std::size_t i = 0; i < n; ++i) {
     MarketMainList* cell = self->Cell(i);
     if (!cell) continue;
     cell->GetObject().SetActive(false);
-    const nDataTables::cMarket_ItemList* face =
-        todays.empty()
-            ? nullptr
-            : todays[static_cast<std::size_t>(faces.Range(0, static_cast<int32_t>(todays.size())))];
-    self->StartRoutine(Flip(self, ids[i], cell, i + 1 == n, face));
+    self->StartRoutine(Flip(self, ids[i], cell, i + 1 == n));
     if (i + 1 < n) co_await engine::WaitSeconds{0.3};
   }
 }
 
 engine::Routine MarketMainPopup::Flip(MarketMainPopup* self, int32_t goodsID, MarketMainList* cell,
-                                      bool last, const nDataTables::cMarket_ItemList* face) {
+                                      bool last) {
   BlockInput(true);
   ++self->flipping_;
   const nDataTables::cMarket_ItemList* row = MarketRow(goodsID);
   engine::Object& o = cell->GetObject();
-  if (face) cell->SetInfo(*face);
   o.SetActive(true);
   auto* tween = o.GetComponent<widgets::TweenRotation>();
   if (!tween) tween = o.AddComponent<widgets::TweenRotation>();
@@ -411,7 +403,8 @@ engine::Routine MarketMainPopup::Flip(MarketMainPopup* self, int32_t goodsID, Ma
     o.SetActive(false);  // a good the sheets do not know cannot be sold
   cell->button->SetIsEnabled(true);
   co_await engine::WaitSeconds{MarketMainList::kFlipSeconds / 2};
-  (void)last;  // the cells keep fixed places: there is no grid to lay out again
+  // A cell hidden or shown again by the new goods moves the others.
+  if (last) self->cells->Reposition();
   if (--self->flipping_ == 0) BlockInput(false);
 }
 

@@ -23,6 +23,7 @@
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/ScreenDump.h"
 #include "widgets/Sprite.h"
 
@@ -83,7 +84,7 @@ class MarketMainPopup : public ui::PopupController {
   widgets::Part<widgets::UISprite> spSelectItemIamgeBGFrame{this, "Bought"};
   widgets::Part<widgets::UILabel> boughtCountLabel{this, "Bought/lbItemCount"};
   widgets::Part<widgets::UISprite> boughtIconSprite{this, "Bought/Icon"};
-  widgets::Part<engine::Object> cells{this, "Cells"};
+  widgets::Part<widgets::UIGrid> cells{this, "Cells"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
   widgets::Part<widgets::UIButton> closeAllButton{this, "CloseAllButton"};
 
@@ -110,9 +111,8 @@ class MarketMainPopup : public ui::PopupController {
 
  private:
   static engine::Routine FlipAll(MarketMainPopup* self);
-  // `face`: what the cell shows while it turns away (the reset's draw of today's goods).
   static engine::Routine Flip(MarketMainPopup* self, int32_t goodsID, MarketMainList* cell,
-                              bool last, const nDataTables::cMarket_ItemList* face = nullptr);
+                              bool last);
   MarketMainList* Cell(std::size_t slot);
   void ReadMarketInfo();
 

@@ -627,7 +627,7 @@ void FlowerGiftSendPopup::StartEffect(GiftType type, int64_t point) {
     if (!s) co_return;
     if (t != GiftType::GFT_None)
       TintLabel(s->upLabel.Get(), t == GiftType::GFT_Flower ? s->flowerColor : s->eggColor);
-    s->upLabel->SetText("+" + FlowerCount(p));
+    s->upLabel->SetText(FlowerCount(p));
     s->upLabel->GetObject().SetActive(true);
     // The points rise from where the label rests; a template may give its own path.
     engine::Object& label = s->upLabel->GetObject();

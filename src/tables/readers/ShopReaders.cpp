@@ -230,14 +230,6 @@ const cMarket_ItemList* FindMarketGoods(const std::vector<cMarket_ItemList>& row
   return nullptr;
 }
 
-std::vector<const cMarket_ItemList*> TodaysGoodsRows(const std::vector<cMarket_ItemList>& rows) {
-  std::vector<const cMarket_ItemList*> out;
-  for (const cMarket_ItemList& row : rows)
-    if (row.MarketGoodsCategoryType == MarketGoodsCategoryType::MGCT_TodaysGoods)
-      out.push_back(&row);
-  return out;
-}
-
 int64_t MarketGoodsPrice(const std::vector<cMarket_SaleApplyRate>& rates,
                          const cMarket_ItemList& good, MarketSaleGradeType grade) {
   float rate = 0;

@@ -148,10 +148,6 @@ int64_t MarketSalePrice(int64_t itemPrice, float saleRate);
 // The first market row of a good's id, or none.
 const nDataTables::cMarket_ItemList* FindMarketGoods(
     const std::vector<nDataTables::cMarket_ItemList>& rows, int32_t goodsIDX);
-// The goods a reset of the market shows while its cells turn: the MGCT_TodaysGoods rows, in file
-// order.
-std::vector<const nDataTables::cMarket_ItemList*> TodaysGoodsRows(
-    const std::vector<nDataTables::cMarket_ItemList>& rows);
 // A market good's price to pay at a sale grade: the sale rate of its category and grade (none
 // taken off without a row).
 int64_t MarketGoodsPrice(const std::vector<nDataTables::cMarket_SaleApplyRate>& rates,
