@@ -406,15 +406,9 @@ std::optional<base::Json> AllianceWorldPlay::Technology(const Member& me, Comman
                   out);
       return base::Json::object();
     }
-    case CommandID::ResetContributeCooldownWithGoldCoin: {
-      // The wait left is bought at the time-to-gold price the client quotes for it.
-      LordState& lord = lords_[me.lordID];
-      if (lord.contributeCooldown > now)
-        spent_ = {static_cast<uint16_t>(nDataTables::StackableType::ST_GoldCoin),
-                  townwork::TimeGoldNs(lord.contributeCooldown - now)};
-      lord.contributeCooldown = 0;
+    case CommandID::ResetContributeCooldownWithGoldCoin:
+      BuyOffWait(lords_[me.lordID].contributeCooldown, now);
       return base::Json::object();
-    }
     default:
       return std::nullopt;
   }
@@ -512,6 +506,13 @@ base::Json AllianceWorldPlay::MonsterDetail(const Member& me, const base::Json& 
         {"AllianceMonsterLevel", summoned ? WorldNumber(den, "AllianceMonsterLevel") : 0},
         {"AllianceMonsterStartTick",
          summoned ? WorldNumber(den, "AllianceMonsterStartTick") : 0}}}};
+}
+
+void AllianceWorldPlay::BuyOffWait(int64_t& until, int64_t now) {
+  if (until > now)
+    spent_ = {static_cast<uint16_t>(nDataTables::StackableType::ST_GoldCoin),
+              townwork::TimeGoldNs(until - now)};
+  until = 0;
 }
 
 std::optional<std::pair<uint16_t, int64_t>> AllianceWorldPlay::TakeSpent() {
@@ -752,7 +753,7 @@ std::optional<base::Json> AllianceWorldPlay::PlayedReply(const std::string& lord
       return base::Json::object();
     }
     case CommandID::ResetSummonsPointCooldownWithGoldCoin:
-      lord.summonCooldown = 0;
+      BuyOffWait(lord.summonCooldown, now);
       return base::Json::object();
     case CommandID::UpdateAllianceNotice:
       a.notice = WorldText(request, "Notice");

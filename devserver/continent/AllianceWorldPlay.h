@@ -146,6 +146,9 @@ class AllianceWorldPlay {
                                       packet_client2continent::CommandID cmd,
                                       const base::Json& request, int64_t now);
   void PatchAllianceRecord(const Member& me, base::Json& reply);
+  // Ends a wait bought with gold: what is left of it is charged at the time-to-gold price the
+  // client quotes for it.
+  void BuyOffWait(int64_t& until, int64_t now);
 
   Roster roster_;
   bool loaded_ = false;

@@ -10,7 +10,6 @@
 #include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
-#include "core/services/HubPopups.h"
 #include "protocol/AllianceRecords.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/FieldObjectRecords.h"
@@ -26,6 +25,7 @@
 #include "rules/town/Capacities.h"
 #include "rules/town/TownHolder.h"
 #include "tables/groups/AllianceBuildingTable.h"
+#include "ui/UseGoldCoinUI.h"
 
 namespace alliance {
 
@@ -427,22 +427,20 @@ void AllianceMonsterDonationPopup::OnDonation() {
       return Toast(rules::LocalText(kMonsterSheet, 84));
     case activity::SummonDonate::PayCooldown: {
       const int64_t left = std::max<int64_t>(0, mine->MyAlSummonsPointCooldown - now);
-      core::services::GoldCoinOffer offer{
+      auto* gold =
+          ui::UIManager::instance()->MakePopup<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin);
+      if (!gold) return;
+      // The popup re-prices the cooldown itself; this routine only ticks it while it is open.
+      gold->SetData(
           rules::LocalText(kMonsterSheet, 85),
           rules::LocalText(kMonsterSheet, 69, rules::GameUtils::GetTimeTextUseNanoSec(left)),
           rules::LocalText(kMonsterSheet, 88), rules::GameUtils::ExchangeNanoSecToGoldCoin(left),
-          [] {
+          ui::UseGoldCoinUI::eTimerType::BuyAllianceMonsterDonationInitTime, 0, [] {
             if (auto* hub = routine::Hub<routine::HubAllianceSummon>())
               hub->ReqResetSummonsPointCooldownWithGoldCoin();
-          }};
-      if (auto* ui = ui::UIManager::instance()) {
-        ui->OpenPopupWithArgs(core::services::HubPopup::UseGoldCoin, false, {offer});
-        if (engine::Object* gold = ui->GetPopupObj(ui::PopupType::UseGoldCoin))
-          if (auto* c = gold->GetComponent<ui::PopupController>()) {
-            coolTime_.Stop();
-            coolTime_ = c->StartRoutine(RefreshCoolTime());
-          }
-      }
+          });
+      coolTime_.Stop();
+      coolTime_ = gold->StartRoutine(RefreshCoolTime());
       return;
     }
     case activity::SummonDonate::Send:

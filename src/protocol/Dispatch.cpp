@@ -104,7 +104,8 @@ bool IsRequestOf(uint16_t cmd, const base::RecordDesc* desc) noexcept {
   if (desc == row->request) return true;
   namespace p = packet_client2continent;
   using C = p::CommandID;
-  // The login sends these three with another record's body, and the server reads those keys.
+  // These go with another record's body, and the server reads those keys: three of the login's,
+  // and the summons cooldown's reset, which shares the technology cooldown's single Dummy.
   struct Other {
     C id;
     const base::RecordDesc* body;
@@ -113,6 +114,8 @@ bool IsRequestOf(uint16_t cmd, const base::RecordDesc* desc) noexcept {
       {C::GetMyAllianceInfo, &p::RspRequestAllianceHelp_data::kClientRecordDesc},
       {C::AlliancePrivilegeFunction, &p::ReqAllianceStartNewPoll_data::kClientRecordDesc},
       {C::GetBouquetGiftInfo, &p::ReqGetLordBouquetGiftInfo_data::kClientRecordDesc},
+      {C::ResetSummonsPointCooldownWithGoldCoin,
+       &p::ReqResetContributeCooldownWithGoldCoin_data::kClientRecordDesc},
   };
   for (const Other& o : kOthers)
     if (static_cast<uint16_t>(o.id) == cmd && o.body == desc) return true;

@@ -169,6 +169,8 @@ class UIManager : public core::MonoSingleton<UIManager>,
   T* MakePopup(PopupType type, bool bHideBeforeUI = false);
   template <class T>
   T* MakePopupAfterClosePopup(PopupType type);
+  // An open popup of the type is told to go back and is closed, so it opens anew.
+  void CloseBeforeReopen(PopupType type);
   // The queued opener: waits while a popup that must not be covered is showing.
   void MakePopup(PopupType type, bool _CheckSame, std::vector<std::any> _ParamArray);
   bool CheckExistWaitPopup(PopupType type) const;
@@ -419,10 +421,7 @@ T* UIManager::MakePopup(PopupType type, bool bHideBeforeUI) {
 
 template <class T>
 T* UIManager::MakePopupAfterClosePopup(PopupType type) {
-  if (IsOpenPopup(type)) {
-    if (auto* c = ControllerOf(GetPopupObj(type))) c->OnClickBackButton();
-    ClosePopup(type);
-  }
+  CloseBeforeReopen(type);
   return MakePopup<T>(type);
 }
 

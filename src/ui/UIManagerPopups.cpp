@@ -532,13 +532,16 @@ void UIManager::OpenQueued(PopupType type, const std::vector<std::any>& params) 
       if (curGameState == GameState::MyTown) CloseAllPopup();
       checkViewingAppearScene = true;
     }
-    if (IsOpenPopup(type)) {
-      if (auto* c = ControllerOf(GetPopupObj(type))) c->OnClickBackButton();
-      ClosePopup(type);
-    }
+    CloseBeforeReopen(type);
   }
   engine::Object* o = MakePopup(type);
   if (auto* c = ControllerOf(o)) c->SetQueuedArgs(params);
+}
+
+void UIManager::CloseBeforeReopen(PopupType type) {
+  if (!IsOpenPopup(type)) return;
+  if (auto* c = ControllerOf(GetPopupObj(type))) c->OnClickBackButton();
+  ClosePopup(type);
 }
 
 void UIManager::PlayWaitPopup() {

@@ -34,6 +34,13 @@ class AllianceWorldPlayTest : public allianceplay::AlliancePlayFixture {
     auto reply = play_.Reply(lord, cmd, base::Json::parse(request), played, now, pushes_);
     return reply ? *reply : base::Json();
   }
+  // The last request took gold coins from the lord's wallet.
+  void ExpectGoldSpent() {
+    const auto spent = play_.TakeSpent();
+    ASSERT_TRUE(spent);
+    EXPECT_EQ(spent->first, 1);  // gold coins
+    EXPECT_GT(spent->second, 0);
+  }
   // A SetPortrait request carrying a grey JPEG square of the side.
   static std::string Upload(int side) {
     rules::Image grey{side, side, std::vector<uint8_t>(static_cast<size_t>(side) * side * 4, 128)};
@@ -80,10 +87,7 @@ TEST_F(AllianceWorldPlayTest, BuyingOffTheContributionWaitChargesTheGoldOfWhatIs
   Ask("lord-c", CommandID::GetMyAllianceInfo, "{}", 0);
   EXPECT_FALSE(play_.TakeSpent());
   Ask("lord-c", CommandID::ResetContributeCooldownWithGoldCoin, "{}", 100 * kWorldSec);
-  const auto spent = play_.TakeSpent();
-  ASSERT_TRUE(spent);
-  EXPECT_EQ(spent->first, 1);  // gold coins
-  EXPECT_GT(spent->second, 0);
+  ExpectGoldSpent();
   // Nothing left to buy: a second reset costs nothing.
   Ask("lord-c", CommandID::ResetContributeCooldownWithGoldCoin, "{}", 101 * kWorldSec);
   EXPECT_FALSE(play_.TakeSpent());
@@ -95,7 +99,10 @@ TEST_F(AllianceWorldPlayTest, ADonationWaitsOutItsCooldownAndOnlyALeaderSummons)
   EXPECT_EQ(Error(Ask("lord-c", CommandID::ContributeSummonsPoint, R"({"ItemType": 6590})",
                       10 * kWorldSec)),
             "EC_ActionProhibited");
-  Ask("lord-c", CommandID::ResetSummonsPointCooldownWithGoldCoin, "{}");
+  EXPECT_FALSE(play_.TakeSpent());
+  // The reset is bought with gold for the 590 s still to wait.
+  Ask("lord-c", CommandID::ResetSummonsPointCooldownWithGoldCoin, "{}", 10 * kWorldSec);
+  ExpectGoldSpent();
   EXPECT_EQ(Error(Ask("lord-c", CommandID::ContributeSummonsPoint, R"({"ItemType": 6590})",
                       11 * kWorldSec)),
             "");

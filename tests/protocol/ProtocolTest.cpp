@@ -6,6 +6,9 @@
 #include "net/wire/Hex.h"
 #include "net/wire/QuillSerializer.h"
 #include "protocol/AOTUtil.h"
+#include "protocol/AdminCommands.h"
+#include "protocol/AllianceWarCommands.h"
+#include "protocol/DataLoadCommands.h"
 #include "protocol/Dispatch.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/LoginServerRecords.h"
@@ -44,6 +47,17 @@ TEST(Dispatch, EveryRowHoldsTheRecordsNamedAfterItsMember) {
   for (const protocol::NotiRow& row : protocol::NotiRows()) {
     EXPECT_EQ(std::string(row.record->name), "Noti" + std::string(row.name) + "_data");
   }
+}
+
+// A command sent with another record's body goes only where that body is known to fit.
+TEST(Dispatch, ASharedBodyIsTheRequestOnlyOfTheCommandsThatUseIt) {
+  const auto reset = static_cast<uint16_t>(CommandID::ResetSummonsPointCooldownWithGoldCoin);
+  const auto* shared = &ReqResetContributeCooldownWithGoldCoin_data::kClientRecordDesc;
+  EXPECT_TRUE(protocol::IsRequestOf(
+      reset, &ReqResetSummonsPointCooldownWithGoldCoin_data::kClientRecordDesc));
+  EXPECT_TRUE(protocol::IsRequestOf(reset, shared));
+  EXPECT_FALSE(protocol::IsRequestOf(reset, &ReqGetLordBouquetGiftInfo_data::kClientRecordDesc));
+  EXPECT_FALSE(protocol::IsRequestOf(static_cast<uint16_t>(CommandID::GetBouquetGiftInfo), shared));
 }
 
 TEST(Dispatch, StartUpPreparationChecksEveryReachableRecordOnce) {

@@ -245,7 +245,7 @@ void TimeQuestList::Awake() {
   TqClick(btnItemBoost.Get(), [weak] {
     if (auto* s = weak.Get()) s->OnClickItemBoostBtn();
   });
-  // Hidden from the first frame: only the running quest offers them.
+  // Hidden from the first frame: only the running quest offers the gold finish.
   TqShow(btnGoldBoost.Get(), false);
   TqShow(btnItemBoost.Get(), false);
 }
@@ -278,8 +278,8 @@ void TimeQuestList::SetListUI() {
 void TimeQuestList::SetButton() {
   TqShow(btnReceive.Get(), timeQuestState == State::Receivable);
   TqShow(btnStart.Get(), timeQuestState == State::CanStart || timeQuestState == State::CantStart);
-  // The row offers no speed-ups: its boost buttons stay hidden whatever the state.
-  TqShow(btnGoldBoost.Get(), false);
+  // Only a running quest can be finished for gold; the speed-up items are not offered here.
+  TqShow(btnGoldBoost.Get(), timeQuestState == State::Current);
   TqShow(btnItemBoost.Get(), false);
 }
 

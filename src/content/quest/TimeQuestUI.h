@@ -5,9 +5,8 @@
 //   Part<TimeQuestUI> page{this, "Pages/TimeQuest"};   // builds itself when first shown
 //
 // A row shows what its state allows: start, receive, or the running quest's bar with its gold
-// finish and its speed-up items. Starting while
-// another quest runs or waits for its reward sends nothing and says why. The rows send through
-// the hub only; every info reply rebuilds the tab.
+// finish. Starting while another quest runs or waits for its reward sends nothing and says why.
+// The rows send through the hub only; every info reply rebuilds the tab.
 #pragma once
 
 #include <cstdint>
@@ -62,7 +61,8 @@ class TimeQuestList : public widgets::View {
   void OnClickQuestList();
   void OnClickReceiveButton();
   void OnClickStartButton();
-  // The speed-ups of a running quest; their buttons stay hidden.
+  // The speed-ups of a running quest: the gold finish shows on its row, the item popup's button
+  // stays hidden.
   void OnClickGoldBoostBtn();
   void OnClickItemBoostBtn();
 

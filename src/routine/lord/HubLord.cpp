@@ -79,8 +79,9 @@ void HubLord::UpdateLordLevel(const pc::NotiLevelup_data& noti) {
     skills->SkillInfo->TotalSkillPoint = base::TruncSaturate<int32_t>(static_cast<double>(total));
     RecomputeNewSkillPoint();
   }
+  // Unasked: it waits behind whatever must not be covered (the portrait chat, a hero scene).
   if (auto* p = Popups())
-    p->OpenPopupWithArgs(core::services::HubPopup::LordLevelUp, false, {noti.Level});
+    p->QueuePopupWithArgs(core::services::HubPopup::LordLevelUp, {noti.Level});
   NotifyLordLevelUp(noti);
 }
 

@@ -36,7 +36,7 @@ void HubVIP::UpdateVIPPoint() {
     if (!change.levelUp) return;
     if (auto* ui = core::services::Get<core::services::HubPopups>()) {
       if (!ui->IsPopupOfTypeOpen(kVIPLevelUpPopup))
-        ui->OpenPopupWithArgs(kVIPLevelUpPopup, false, {std::any(change.fromLevel)});
+        ui->QueuePopupWithArgs(kVIPLevelUpPopup, {std::any(change.fromLevel)});
     }
     StartVIPActiveTimer();
   });
