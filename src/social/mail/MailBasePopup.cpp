@@ -171,8 +171,9 @@ void MailBasePopup::OnShared() {
   const auto type = static_cast<MailType>(claMailObj.mailObj->MailType);
   const auto selector = MailShareSelector(type);
   if (!selector) {
-    // The share button is offered by the category's CanShare; a type without a chat line is
-    // not opened at all rather than opening an empty share popup.
+    // The category's CanShare offered the button, but the type has no chat line yet: the share
+    // popup still opens, with nothing handed to it, so its share button sends nothing.
+    ui->MakePopup(PopupType::MailShared);
     core::Debug::Log(std::to_string(claMailObj.mailObj->MailType) + " 메일의 공유가 필요함");
     return;
   }
