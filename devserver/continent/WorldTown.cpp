@@ -196,10 +196,22 @@ std::optional<base::Json> ContinentWorld::TownReply(CommandID cmd, const base::J
     if (!forts.is_array() || forts.empty()) return std::nullopt;
     const Pos at = ToPos(forts[0].value("Pos", base::Json()));
     if (at.size() != 2) return std::nullopt;
+    // The town stands on a 2 x 2 footprint (+x, +y from its cell) that must clear the
+    // fortress's own cells as well as every other object's.
+    auto fits = [&](const Pos& p) {
+      for (int cx = 0; cx < 2; ++cx)
+        for (int cy = 0; cy < 2; ++cy) {
+          const Pos q{p[0] + cx, p[1] + cy};
+          const bool onFortress =
+              q[0] >= at[0] && q[0] <= at[0] + 2 && q[1] >= at[1] && q[1] <= at[1] + 2;
+          if (onFortress || !FreeTile(q)) return false;
+        }
+      return true;
+    };
     for (int r = 1; r < 6; ++r)
       for (int dx = -r; dx <= r; ++dx)
         for (int dy = -r; dy <= r; ++dy)
-          if (Pos p{at[0] + dx, at[1] + dy}; FreeTile(p)) return p;
+          if (Pos p{at[0] + dx, at[1] + dy}; fits(p)) return p;
     return std::nullopt;
   };
   if (cmd == CommandID::GetHomeTownAlliancePos) {

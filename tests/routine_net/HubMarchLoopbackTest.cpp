@@ -196,7 +196,10 @@ TEST(ContinentWorldMarchTest, TheTownMovesByCoordinateToTheAllianceAndAtRandomFo
   const J spot = (*w.Reply(CommandID::GetHomeTownAlliancePos, {}, kT0))["Pos"];
   w.Reply(CommandID::MoveHomeTownAlliance, {}, kT0);
   EXPECT_EQ(townAt(), spot);
-  EXPECT_LE(std::abs(spot[0].get<int>() - 520), 1);
+  // Near the fortress at X:520 Y:520, with the town's 2 x 2 footprint clear of the fortress.
+  const int sx = spot[0].get<int>(), sy = spot[1].get<int>();
+  EXPECT_LE(std::max(std::abs(sx - 520), std::abs(sy - 520)), 5);
+  EXPECT_TRUE(sx + 1 < 520 || sx > 522 || sy + 1 < 520 || sy > 522) << spot.dump();
   w.Reply(CommandID::MoveHomeTownRandomByGoldCoin, {}, kT0);
   EXPECT_NE(townAt(), spot);
   EXPECT_EQ(w.Wallet()["FreeGoldCoinWallet"][0]["Amount"], 0);
