@@ -297,9 +297,9 @@ std::string LoginServer::Reply(const std::string& operation, const std::string& 
       created = created_.try_emplace(typedId, Now()).first->second;
     }
     rsp = {{"ErrCode", maintenance ? kServiceNotReady : code},
-           {"IosAddress", ""},
-           {"GoogleAddress", ""},
-           {"OneStoreAddress", ""},
+           {"IosAddress", "https://store.example.com/ios"},
+           {"GoogleAddress", "https://store.example.com/google"},
+           {"OneStoreAddress", "https://store.example.com/onestore"},
            {"WorldSessionkey", key},
            {"ContinentConn", own},
            {"CouponUrl", BaseUrl().substr(0, BaseUrl().size() - 1)},
