@@ -2,6 +2,7 @@
 
 #include "core/ChattingInfo.h"
 #include "core/GameData.h"
+#include "text/TranslateManager.h"
 #include "widgets/Markup.h"
 
 namespace app {
@@ -14,8 +15,15 @@ std::vector<ui::MainUI::ChatLine> LatestChatLines(nDataTables::ChattingType type
   if (it == info->Chats.end()) return out;
   constexpr auto kDivider =
       static_cast<uint16_t>(nDataTables::ChattingMessageType::CMT_LoadingTime);
+  // A line the player translated in the chat window reads translated here too.
+  auto* tm = text::TranslateManager::instance();
+  const auto translateType = type == nDataTables::ChattingType::CTT_Alliance
+                                 ? text::TranslateType::AllianceChatting
+                                 : text::TranslateType::Chatting;
   for (const core::ClaMessage& m : it->second) {
     ui::MainUI::ChatLine line;
+    if (auto cached = tm ? tm->Get(m.ID, translateType) : nullptr; cached && cached->check)
+      line.translated = widgets::StripMarkup(cached->textAfterTranslate);
     line.ID = m.ID;
     line.loadingTime = m.ChatMessageType == kDivider;
     line.SendLordNickname = m.SendLordNickname;
