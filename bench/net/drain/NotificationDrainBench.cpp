@@ -31,7 +31,9 @@ struct World {
     net = net::NetworkManager::instance();
     bool connected = false;
     net->StartMainConnect("127.0.0.1", server.Port(), [&connected] { connected = true; });
-    for (int i = 0; i < 5000 && !connected; ++i) {
+    // The client's connect completes before the server's accept has registered the session, and
+    // a push broadcast before that reaches no one.
+    for (int i = 0; i < 5000 && !(connected && server.SessionCount() > 0); ++i) {
       Frame();
       std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
@@ -40,7 +42,7 @@ struct World {
     // Counted here rather than handed to the hub: the drain itself is measured.
     net->SetNotificationHandler(pc::NotiID::UpdateChangedFlags,
                                 [this](const protocol::AnyRecord&) { ++handled; });
-    ok = connected;
+    ok = connected && server.SessionCount() > 0;
   }
   // The clock stands still: no deadline of the link may pass while the flood is drained.
   void Frame() { engine.Frame(); }
