@@ -2,7 +2,8 @@
 # Builds everything and runs every test: the normal build with every entry, the sanitizer
 # build (clang, which also builds the fuzz targets) with the unit programs and a chosen set of
 # client scripts, the ThreadSanitizer build of the threaded tests, and each fuzz target for a
-# bounded time. Exits non-zero on the first failure.
+# bounded time. The two sanitizer builds compile beside the tests before them. Exits non-zero on
+# the first failure.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 fuzz_seconds=${FUZZ_SECONDS:-20}
@@ -40,25 +41,71 @@ built() { # build dir, cmake --build arguments...
   hit_rate "$dir/ccache-stats.log"
 }
 
+# A build that runs beside the stages after it, at the lowest priority: the client scripts spend
+# their time waiting on the game's clock, so the build takes the cores they leave idle and the
+# scripts keep every core they ask for. `joined` waits for it and reports it as a stage.
+beside_pid="" beside_name="" beside_log="" beside_start=0
+beside() { # name, log file, command...
+  beside_name=$1 beside_log=$2; shift 2
+  echo "=== $beside_name: started beside the next stages"
+  beside_start=$SECONDS
+  ( renice -n 19 -p "$BASHPID" >/dev/null; "$@" ) >"$beside_log" 2>&1 &
+  beside_pid=$!
+}
+kill_tree() { # pid: stopped first, so it starts no child while its children are killed
+  local child
+  kill -STOP "$1" 2>/dev/null || return 0
+  for child in $(pgrep -P "$1" || true); do kill_tree "$child"; done
+  kill "$1" 2>/dev/null || true
+  kill -CONT "$1" 2>/dev/null || true
+}
+# A failing stage exits the script; the build beside it must not outlive it.
+trap '[ -n "$beside_pid" ] && kill_tree "$beside_pid"' EXIT
+joined() {
+  local rc=0
+  wait "$beside_pid" || rc=$?
+  beside_pid=""
+  cat "$beside_log"
+  if [ "$rc" -eq 0 ]; then
+    echo "=== $beside_name: ok in $(( SECONDS - beside_start )) s (beside the stages above)"
+  else
+    echo "=== $beside_name: FAILED (exit $rc) after $(( SECONDS - beside_start )) s"
+    exit "$rc"
+  fi
+}
+
 stage "install packages" "$root/tools/install-deps.sh"
 stats() { echo "-DCLIENT_UNIT_STATS=$root/$1/unit-stats.txt"; }
 stage "configure" configure build/release -DCMAKE_CXX_COMPILER=g++ "$(stats build/release)"
 stage "build" built build/release
-# The client scripts spend their time waiting on the game's clock (a few per cent of a core
-# each), so they run three times as many side by side as the unit programs; the entries that
-# time the client under a storm (label "timed") run after them.
-script_jobs=$(( jobs * 3 ))
-release_tests() {
-  ctest --test-dir build/release --output-on-failure -LE script -j "$jobs" &&
-    ctest --test-dir build/release --output-on-failure -L script -LE timed -j "$script_jobs" &&
-    ctest --test-dir build/release --output-on-failure -L timed -j "$jobs"
-}
-stage "tests" release_tests
 
 # One clang build for the sanitizer tests and the fuzz targets: its units compile in about 0.7
 # times the g++ sanitizer build's time, and the fuzz targets need no build of their own.
-stage "configure sanitizers" configure build/sanitize -DCMAKE_C_COMPILER=clang-19 -DCMAKE_CXX_COMPILER=clang++-19 -DCLIENT_SANITIZE=ON -DCLIENT_BENCH=OFF "$(stats build/sanitize)"
-stage "build sanitizers and fuzz targets" built build/sanitize
+sanitize_build() {
+  configure build/sanitize -DCMAKE_C_COMPILER=clang-19 -DCMAKE_CXX_COMPILER=clang++-19 -DCLIENT_SANITIZE=ON -DCLIENT_BENCH=OFF "$(stats build/sanitize)" &&
+    built build/sanitize
+}
+mkdir -p build
+beside "configure and build sanitizers and fuzz targets" build/sanitize-build.log sanitize_build
+
+# The client scripts spend their time waiting on the game's clock (a few per cent of a core
+# each), so they run three times as many side by side as the unit programs.
+script_jobs=$(( jobs * 3 ))
+release_tests() {
+  ctest --test-dir build/release --output-on-failure -LE script -j "$jobs" &&
+    ctest --test-dir build/release --output-on-failure -L script -LE timed -j "$script_jobs"
+}
+stage "tests" release_tests
+joined
+# The entries that time the client under a storm run alone, once the build beside is done.
+stage "timed tests" ctest --test-dir build/release --output-on-failure -L timed -j "$jobs"
+
+tsan_build() {
+  configure build/tsan -DCMAKE_CXX_COMPILER=g++ -DCLIENT_TSAN=ON -DCLIENT_BENCH=OFF "$(stats build/tsan)" &&
+    built build/tsan
+}
+beside "configure and build thread sanitizer" build/tsan-build.log tsan_build
+
 # Under the sanitizers: every unit program, and of the client scripts (all played by the release
 # stage) the chosen few labelled "sanitize" in tests/app/CMakeLists.txt, twice as many side by
 # side as the unit programs (a client takes about half a gigabyte here).
@@ -67,9 +114,7 @@ sanitizer_tests() {
     ctest --test-dir build/sanitize --output-on-failure -L sanitize -j "$(( jobs * 2 ))"
 }
 stage "tests under sanitizers" sanitizer_tests
-
-stage "configure thread sanitizer" configure build/tsan -DCMAKE_CXX_COMPILER=g++ -DCLIENT_TSAN=ON -DCLIENT_BENCH=OFF "$(stats build/tsan)"
-stage "build thread sanitizer" built build/tsan
+joined
 stage "threaded tests under thread sanitizer" ctest --test-dir build/tsan --output-on-failure -L threaded -j "$jobs"
 
 fuzz_one() { # target
