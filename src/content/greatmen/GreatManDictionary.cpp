@@ -163,6 +163,7 @@ void GreatManDictionaryDetailPopup::Awake() {
   gm::BindClick(pageButton.Get(), this, &GreatManDictionaryDetailPopup::OnClickPageBtn);
   gm::BindClick(backButton.Get(), this, &GreatManDictionaryDetailPopup::OnClickBackButton);
   gm::BindClick(closeAllButton.Get(), this, &GreatManDictionaryDetailPopup::OnCloseAllPopup);
+  ui::HelpButton::Ensure(GetObject(), "HelpButton");
 }
 
 void GreatManDictionaryDetailPopup::SetData(GreatManType type) {
