@@ -114,8 +114,6 @@ sanitizer_tests() {
     ctest --test-dir build/sanitize --output-on-failure -L sanitize -j "$(( jobs * 2 ))"
 }
 stage "tests under sanitizers" sanitizer_tests
-joined
-stage "threaded tests under thread sanitizer" ctest --test-dir build/tsan --output-on-failure -L threaded -j "$jobs"
 
 fuzz_one() { # target
   local target=$1 corpus seeds seconds extra=()
@@ -150,6 +148,9 @@ run_fuzz() {
   while [ "$running" -gt 0 ]; do wait -n || failed=1; running=$((running - 1)); done
   return $failed
 }
+# The fuzz targets need only the sanitizer build: they run while the thread sanitizer's compiles.
 stage "fuzz targets" run_fuzz
+joined
+stage "threaded tests under thread sanitizer" ctest --test-dir build/tsan --output-on-failure -L threaded -j "$jobs"
 
 echo "=== all stages passed in $(( SECONDS - total_start )) s"
