@@ -148,8 +148,10 @@ run_fuzz() {
   while [ "$running" -gt 0 ]; do wait -n || failed=1; running=$((running - 1)); done
   return $failed
 }
-# The fuzz targets need only the sanitizer build: they run while the thread sanitizer's compiles.
-stage "fuzz targets" run_fuzz
+# The fuzz targets need only the sanitizer build: they run while the thread sanitizer's compiles,
+# in a subshell of their own so that their `wait -n` sees only the targets, never that build.
+fuzz_apart() { (run_fuzz); }
+stage "fuzz targets" fuzz_apart
 joined
 stage "threaded tests under thread sanitizer" ctest --test-dir build/tsan --output-on-failure -L threaded -j "$jobs"
 
