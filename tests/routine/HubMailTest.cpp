@@ -4,6 +4,7 @@
 // version block, protection with a failure and a letter to nobody.
 #include "HubFixture.h"
 #include "core/MailInfo.h"
+#include "core/SmallHolders.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/MailBodyRecords.h"
@@ -136,6 +137,21 @@ TEST_F(HubMailTest, TheEndMarkerWidensTheKnownIdsSoBackwardPagesStop) {
   hub_->ReqBackwardMailList(kSys, [&] { ++done; });
   EXPECT_EQ(done, 1);
   EXPECT_EQ(svc_.net.sent.size(), sent);
+}
+
+TEST_F(HubMailTest, ClearingSelectionsUnticksEveryCategoryAndEveryMessengerGroup) {
+  LoadRecent(kSys, 20, 2);
+  LoadRecent(kPvE, 9, 2);
+  for (auto c : {kSys, kPvE})
+    for (auto& m : Stored(c)) m.isChecked = true;
+  ASSERT_TRUE(core::GameData::QuillTalkInfo);
+  core::GameData::QuillTalkInfo->claQuillTalkGroupList.resize(2);
+  for (auto& g : core::GameData::QuillTalkInfo->claQuillTalkGroupList) g.isChecked = true;
+  routine::HubMail::SetCheckOffAllMail();
+  for (auto c : {kSys, kPvE})
+    for (const auto& m : Stored(c)) EXPECT_FALSE(m.isChecked);
+  for (const auto& g : core::GameData::QuillTalkInfo->claQuillTalkGroupList)
+    EXPECT_FALSE(g.isChecked);
 }
 
 TEST_F(HubMailTest, GrowingCountsPullNewerMailOnlyForLoadedCategories) {
