@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "devserver/continent/WorldCodes.h"
+#include "engine/Log.h"
 #include "tables/enums/SystemEnums.h"
 
 namespace devserver {
@@ -489,6 +490,8 @@ std::optional<base::Json> AllianceActivityPlay::Reply(const std::string& lordID,
       if (me->allianceUUID.empty()) return Error("EC_NoAllianceJoined");
       const int32_t id = nextPoll_++;
       State(me->allianceUUID).votes[id];
+      engine::log::Info("alliance play: poll " + std::to_string(id) +
+                        " started: " + Text(request, "Msg"));
       PushToMembers(me->allianceUUID, NotiID::StartNewPoll,
                     {{"PollID", id}, {"Msg", Text(request, "Msg")}, {"StartTime", now}}, out);
       return base::Json::object();

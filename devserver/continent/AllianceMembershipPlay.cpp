@@ -103,6 +103,19 @@ void ContinentLords::Join(Lord& lord, Alliance& alliance, int privilege) {
     alliance.members.push_back(lord.lordID);
 }
 
+ContinentLords::Alliance* ContinentLords::Found(Lord& lord, const std::string& name) {
+  for (const auto& [uuid, a] : alliances_)
+    if (a.name == name) return nullptr;
+  const std::string uuid = "alliance-made-" + std::to_string(next_++);
+  Alliance& made = alliances_[uuid];
+  made.uuid = uuid;
+  made.founded = true;
+  made.name = name;
+  made.initial = name.substr(0, 4);
+  Join(lord, made, kLeaderLevel);
+  return &made;
+}
+
 void ContinentLords::Drop(Lord& lord) {
   if (Alliance* a = AllianceOf(lord.lordID)) std::erase(a->members, lord.lordID);
   lord.allianceUUID.clear();
@@ -191,19 +204,11 @@ std::optional<base::Json> ContinentLords::MembershipReply(const std::string& lor
     }
     case CommandID::MakeAlliance: {
       if (mine) return Refused("EC_AllianceJoined");
-      const std::string name = Str(request, "Name");
-      for (const auto& [uuid, a] : alliances_)
-        if (a.name == name) return Refused("EC_ResourceAlreadyUsed");
-      const std::string uuid = "alliance-made-" + std::to_string(next_++);
-      Alliance& made = alliances_[uuid];
-      made.uuid = uuid;
-      made.founded = true;
-      made.name = name;
-      made.initial = name.substr(0, 4);
-      made.declare = Str(request, "Declare");
-      made.language = static_cast<uint16_t>(Int(request, "Language"));
-      Join(lord, made, kLeaderLevel);
-      return base::Json{{"AllianceUUID", uuid}};
+      Alliance* made = Found(lord, Str(request, "Name"));
+      if (!made) return Refused("EC_ResourceAlreadyUsed");
+      made->declare = Str(request, "Declare");
+      made->language = static_cast<uint16_t>(Int(request, "Language"));
+      return base::Json{{"AllianceUUID", made->uuid}};
     }
     case CommandID::ApplyToAlliance: {
       // A free alliance takes the lord at once; one by application keeps it for its leader.

@@ -113,12 +113,12 @@ std::string ContinentLords::AddLord(Lord lord, const base::Json& script,
   if (!script.is_array()) return "\"script\" is not a list";
   std::vector<Action> added;
   for (const base::Json& step : script) {
-    static const std::vector<std::string> kKinds = {"apply", "chat",      "help",
-                                                    "mail",  "messenger", "joinRally",
-                                                    "horn",  "enthrone",  "treasureSkill"};
+    static const std::vector<std::string> kKinds = {"apply",    "found",        "chat",      "help",
+                                                    "mail",     "messenger",    "joinRally", "horn",
+                                                    "enthrone", "treasureSkill"};
     const std::string kind = step.is_object() ? Text(step, "do") : std::string();
     if (std::find(kKinds.begin(), kKinds.end(), kind) == kKinds.end())
-      return "a script step does not name what it does (\"do\": apply, chat, help, mail, "
+      return "a script step does not name what it does (\"do\": apply, found, chat, help, mail, "
              "messenger, joinRally, horn, enthrone, treasureSkill)";
     added.push_back(Action{lord.lordID, step, Number(step, "after") * kSecond});
   }
@@ -335,6 +335,12 @@ std::optional<std::string> ContinentLords::Admit(const std::string& leaderID,
   const std::string applicant = (*it)["Lord"]["LordID"].get<std::string>();
   a->admissions.erase(it);
   Lord* lord = lords_.count(applicant) ? &lords_[applicant] : nullptr;
+  // An applicant who has joined another alliance since is no longer there to admit.
+  if (approve && lord && !lord->allianceUUID.empty() && lord->allianceUUID != a->uuid) {
+    engine::log::Info("alliance play: the application of " + lord->nickname +
+                      " is stale: " + lord->nickname + " is in " + lord->allianceName);
+    return "EC_ResourceAlreadyUsed";
+  }
   engine::log::Info("alliance play: the application of " + (lord ? lord->nickname : applicant) +
                     (approve ? " approved" : " rejected"));
   if (approve && lord && lord->allianceUUID.empty()) {
@@ -811,6 +817,11 @@ bool ContinentLords::Play(const Action& a, int64_t now, Pushes& out, const World
     if (uuid.empty() || !alliances_.count(uuid)) return false;
     Apply(a.lordID, uuid, Text(s, "intro"), now, out);
     return true;
+  }
+  if (kind == "found") {
+    // The lord founds an alliance of its own; it waits while the lord is in one.
+    Lord& lord = lords_[a.lordID];
+    return lord.allianceUUID.empty() && Found(lord, Text(s, "name"));
   }
   if (kind == "chat") {
     const auto type = static_cast<uint16_t>(

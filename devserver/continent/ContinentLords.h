@@ -245,6 +245,8 @@ class ContinentLords {
                                             const base::Json& request, const base::Json& scripted,
                                             Pushes& out);
   void Join(Lord& lord, Alliance& alliance, int privilege);
+  // The lord founds and leads a new alliance; null when another alliance holds the name.
+  Alliance* Found(Lord& lord, const std::string& name);
   void Drop(Lord& lord);
   const Lord* ByNickname(const std::string& nickname) const;
   void Flag(const std::vector<std::string>& lordIDs, int flag, Pushes& out) const;

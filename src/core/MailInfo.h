@@ -37,13 +37,15 @@ struct ClaMailObj {
   // of kinds the client does not know (dropped, logged). The mail still offers its receipt.
   bool attachmentUnshown = false;
   std::string lordID;
-  // The entry a short page ends with: the server holds nothing older. A mark of its own, since
-  // every id is a value a server may send.
+  // The entry a short page ends with: the server holds nothing older. Its id -1 joins the
+  // category's known ids, so the first id tells that no older page is left.
+  static constexpr int64_t kEndMarkerID = -1;
   bool endMarker = false;
 
   static ClaMailObj EndMarker() {
     ClaMailObj m;
     m.mailObj = std::make_shared<packet_client2continent::MailObj>();
+    m.mailObj->ID = kEndMarkerID;
     m.endMarker = true;
     return m;
   }

@@ -363,6 +363,29 @@ TEST(ContinentLordsTest, RefusedRequestsAnswerTheirErrorAndChangeNothing) {
   EXPECT_EQ(lords.Members("al-1"), (std::vector<std::string>{"lord-a", "lord-c"}));
 }
 
+// An applicant who founded an alliance of her own since is refused, and her application goes.
+TEST(ContinentLordsTest, AnApplicantWhoFoundedHerOwnAllianceIsNoLongerAdmitted) {
+  devserver::ContinentLords lords;
+  ASSERT_EQ(lords.AddLord({"lord-a", "Aldwin", "al-1", "Dawn Riders", "DAWN", 5}), "");
+  ASSERT_EQ(lords.AddLord({"lord-b", "Brenna"}, base::Json::parse(R"([
+    {"after": 0, "do": "apply", "alliance": "al-1"},
+    {"after": 1, "do": "found", "name": "Red Hawks"}])")),
+            "");
+  lords.Advance(0);
+  lords.Advance(1'000'000'000);
+  ASSERT_EQ(lords.Admissions("al-1").size(), 1u);
+  const std::string uuid = lords.Admissions("al-1")[0]["UUID"].get<std::string>();
+  devserver::ContinentLords::Pushes pushes;
+  const auto reply =
+      lords.Reply("lord-a", p::CommandID::ApproveAllianceAdmission,
+                  base::Json{{"AllianceAdmissionUUID", uuid}}, base::Json::object(), 0, pushes);
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->value("Error", std::string()), "EC_ResourceAlreadyUsed");
+  EXPECT_TRUE(lords.Admissions("al-1").empty());
+  EXPECT_EQ(lords.Members("al-1"), (std::vector<std::string>{"lord-a"}));
+  EXPECT_EQ(lords.FindLord("lord-b")->allianceName, "Red Hawks");
+}
+
 }  // namespace
 
 namespace {

@@ -4,6 +4,7 @@
 // version block, protection with a failure and a letter to nobody.
 #include "HubFixture.h"
 #include "core/MailInfo.h"
+#include "core/SmallHolders.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/MailBodyRecords.h"
@@ -105,30 +106,52 @@ TEST_F(HubMailTest, AMailThatComesTwiceIsStoredOnce) {
   EXPECT_EQ(journal_.back(), "new");
 }
 
-TEST_F(HubMailTest, AMailIsOneMailByItsUuidWhateverItsIdAndTheLaterCopyWins) {
-  pc::MailObj first = StoreMail(5);
-  pc::MailObj moved = StoreMail(5);
-  moved.ID = 9;  // the same mail, renumbered on the next page
-  moved.IsRead = true;
-  pc::MailObj other = StoreMail(9);  // another mail that took the old number's neighbour
-  pc::MailObj bare = StoreMail(3);
-  bare.UUID = "";
-  pc::MailObj bare2 = StoreMail(4);
-  bare2.UUID = "";
-  routine::HubMail::AddClaMailObjList(kSys, {routine::HubMail::ConvertMailObjToClaMailObj(first),
-                                             routine::HubMail::ConvertMailObjToClaMailObj(bare)});
-  routine::HubMail::AddClaMailObjList(kSys, {routine::HubMail::ConvertMailObjToClaMailObj(moved),
-                                             routine::HubMail::ConvertMailObjToClaMailObj(other),
-                                             routine::HubMail::ConvertMailObjToClaMailObj(bare2)});
-  ASSERT_EQ(Stored(kSys).size(), 4u);  // mail-5 once, mail-9, and the two without a UUID
-  int fives = 0;
-  for (const auto& m : Stored(kSys))
-    if (m.UUID() == "mail-5") {
-      ++fives;
-      EXPECT_EQ(m.mailObj->ID, 9);
-      EXPECT_TRUE(m.mailObj->IsRead);
-    }
-  EXPECT_EQ(fives, 1);
+TEST_F(HubMailTest, AMailIsKnownByItsIdAndTheHeldCopyStays) {
+  LoadRecent(kSys, 20, 7);
+  hub_->SetClaMailObjRead(kSys, "mail-20");
+  pc::MailObj again = StoreMail(20);  // the server's copy, still unread
+  pc::MailObj renamed = StoreMail(19);
+  renamed.UUID = "mail-19-other";
+  routine::HubMail::AddClaMailObjList(kSys,
+                                      {routine::HubMail::ConvertMailObjToClaMailObj(again),
+                                       routine::HubMail::ConvertMailObjToClaMailObj(renamed)});
+  ASSERT_EQ(Stored(kSys).size(), 7u);
+  EXPECT_TRUE(Stored(kSys).front().mailObj->IsRead);  // the local read mark is kept
+  EXPECT_EQ(Stored(kSys)[1].UUID(), "mail-19");
+}
+
+TEST_F(HubMailTest, TheEndMarkerWidensTheKnownIdsSoBackwardPagesStop) {
+  LoadRecent(kSys, 20, 3);  // short: the end marker comes with it
+  ASSERT_EQ(core::GameData::MailInfo->firstAndLastID[kSys], (std::vector<int64_t>{-1, 20}));
+  // A second short page stores no second marker.
+  hub_->ReqForwardMailList(kSys);
+  svc_.net.Reply(1, MailPage<pc::RspForwardMailList_data>(22, 2));
+  routine::HubMail::AddClaMailObjList(kSys, {core::ClaMailObj::EndMarker()});
+  EXPECT_EQ(Stored(kSys).size(), 6u);
+  // Emptied by a category delete, the ids stay and older pages are still not asked.
+  hub_->ReqDeleteMailByCategory(kSys);
+  svc_.net.Reply(svc_.net.sent.size() - 1, std::make_shared<pc::RspDeleteMailByCategory_data>());
+  EXPECT_TRUE(Stored(kSys).empty());
+  const std::size_t sent = svc_.net.sent.size();
+  int done = 0;
+  hub_->ReqBackwardMailList(kSys, [&] { ++done; });
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(svc_.net.sent.size(), sent);
+}
+
+TEST_F(HubMailTest, ClearingSelectionsUnticksEveryCategoryAndEveryMessengerGroup) {
+  LoadRecent(kSys, 20, 2);
+  LoadRecent(kPvE, 9, 2);
+  for (auto c : {kSys, kPvE})
+    for (auto& m : Stored(c)) m.isChecked = true;
+  ASSERT_TRUE(core::GameData::QuillTalkInfo);
+  core::GameData::QuillTalkInfo->claQuillTalkGroupList.resize(2);
+  for (auto& g : core::GameData::QuillTalkInfo->claQuillTalkGroupList) g.isChecked = true;
+  routine::HubMail::SetCheckOffAllMail();
+  for (auto c : {kSys, kPvE})
+    for (const auto& m : Stored(c)) EXPECT_FALSE(m.isChecked);
+  for (const auto& g : core::GameData::QuillTalkInfo->claQuillTalkGroupList)
+    EXPECT_FALSE(g.isChecked);
 }
 
 TEST_F(HubMailTest, GrowingCountsPullNewerMailOnlyForLoadedCategories) {

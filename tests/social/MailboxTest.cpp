@@ -415,13 +415,11 @@ TEST_F(MailWindowTest, ATabLoadsOnceAndTheListEndPagesUntilAShortPage) {
   EXPECT_EQ(Sent(CommandID::BackwardMailList), 1u);  // the short page ended the list
 }
 
-TEST_F(MailWindowTest, EveryIdAServerSendsListsAndOneIdWithTwoUUIDsIsTwoMails) {
+TEST_F(MailWindowTest, EveryIdListsAndAMailThatComesAgainIsHeldOnce) {
   box_->GetObject().Find("Tabs")->Find("MCT_System")->GetComponent<widgets::UIToggle>()->Set(true);
   auto rsp = Page<pc::RspRecentMailList_data>(0, 0);
-  const std::pair<int64_t, const char*> mails[] = {{7, "twin-a"},
-                                                   {7, "twin-b"},
-                                                   {-1, "minus-one"},
-                                                   {std::numeric_limits<int64_t>::min(), "lowest"}};
+  const std::pair<int64_t, const char*> mails[] = {
+      {7, "seven"}, {0, "zero"}, {std::numeric_limits<int64_t>::min(), "lowest"}};
   int64_t sent = 100;
   for (const auto& [id, uuid] : mails) {
     pc::MailObj m = Mail(0, MailType::MT_System);
@@ -430,18 +428,22 @@ TEST_F(MailWindowTest, EveryIdAServerSendsListsAndOneIdWithTwoUUIDsIsTwoMails) {
     m.SendTime = sent--;
     rsp->Mails->push_back(m);
   }
-  const auto again = std::make_shared<pc::RspRecentMailList_data>(*rsp);
+  auto again = std::make_shared<pc::RspRecentMailList_data>(*rsp);
+  (*again->Mails)[0].UUID = "seven-again";  // the id decides: still the held mail
   svc_.net.Reply(Last(CommandID::RecentMailList), rsp);
   Frame(0.01);
   for (const auto& [id, uuid] : mails) EXPECT_NE(Row(uuid), nullptr) << uuid;
-  EXPECT_EQ(box_->ListedCount(), 4u);
+  EXPECT_EQ(box_->ListedCount(), 3u);
   // The same mails again are the same mails; the short pages leave one end marker.
   routine::HubMail::AddClaMailObjList(kSys, routine::HubMail::Page(&*again->Mails, true));
   const auto& stored = rules::GameUtils::MailListOf(kSys);
-  EXPECT_EQ(stored.size(), 5u);
+  EXPECT_EQ(stored.size(), 4u);
   EXPECT_EQ(std::count_if(stored.begin(), stored.end(),
                           [](const core::ClaMailObj& m) { return m.IsEndMarker(); }),
             1);
+  EXPECT_EQ(std::count_if(stored.begin(), stored.end(),
+                          [](const core::ClaMailObj& m) { return m.UUID() == "seven-again"; }),
+            0);
 }
 
 TEST_F(MailWindowTest, AHugePageOpensWithAFewRowsAndScrollingReachesEveryMailBothWays) {

@@ -1,10 +1,10 @@
 #include "routine/social/HubMail.h"
-#include "rules/device/KeptOnce.h"
 
 #include <algorithm>
 #include <any>
 #include <limits>
 #include <string>
+#include <unordered_set>
 #include <utility>
 
 #include "core/GameConst.h"
@@ -16,7 +16,6 @@
 #include "protocol/SocialRecords.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
-#include "rules/device/KeptOnce.h"
 #include "rules/social/MailConversion.h"
 #include "rules/social/MailRules.h"
 #include "rules/text/LocalText.h"
@@ -88,22 +87,26 @@ HubMail::Hooks& HubMail::GetMailHooks() {
 void HubMail::AddClaMailObjList(Category category, std::vector<core::ClaMailObj> mails) {
   if (category == MailCategoryType::MCT_None) return;
   auto& list = MailStore().DicClaMailObj[category];
-  // A mail is the same mail by its UUID alone (its id may change between pages); the later copy
-  // wins. A mail without a UUID falls back to its id, so it is neither merged with others nor
-  // lost; the end marker is held once.
-  std::erase_if(mails, [](const core::ClaMailObj& m) { return !m.mailObj; });
-  const std::size_t repeated =
-      rules::MergeKeptOnce(list, std::move(mails), [](const core::ClaMailObj& m) -> std::string {
-        if (m.IsEndMarker()) return std::string("\x01end");
-        if (!m.mailObj) return "\x01none";
-        const std::string uuid = m.UUID();
-        return uuid.empty() ? "#" + std::to_string(m.mailObj->ID) : uuid;
-      });
+  // A mail is known by its id: a copy that comes again (a forward page overlapping a backward
+  // one) leaves the held mail, with its local read mark and selection, as it is. The end
+  // marker's id -1 makes it one entry too.
+  std::unordered_set<int64_t> held;
+  for (const auto& m : list)
+    if (m.mailObj) held.insert(m.mailObj->ID);
+  std::size_t repeated = 0;
+  for (auto& m : mails) {
+    if (!m.mailObj) continue;
+    if (held.insert(m.mailObj->ID).second)
+      list.push_back(std::move(m));
+    else
+      ++repeated;
+  }
   if (repeated)
     engine::log::Info("mail: " + std::to_string(repeated) + " mails already held kept once");
+  // The end marker widens the ids too: a first id of -1 is what stops backward pages.
   auto& ids = KnownMailIDs(category);
   for (const auto& m : list) {
-    if (!m.mailObj || m.IsEndMarker()) continue;
+    if (!m.mailObj) continue;
     ids[0] = std::min(ids[0], m.mailObj->ID);
     ids[1] = std::max(ids[1], m.mailObj->ID);
   }
@@ -177,7 +180,7 @@ void HubMail::ReqRecentdMailList(Category category, core::voidDelegate callback)
 
 void HubMail::ReqBackwardMailList(Category category, core::voidDelegate callback) {
   const int64_t first = KnownMailIDs(category)[0];
-  if (rules::GameUtils::CheckMailListEndNetwork(category)) {
+  if (first == core::ClaMailObj::kEndMarkerID) {
     if (callback) callback();
     return;
   }
