@@ -198,10 +198,11 @@ bool BaseTileActionBtn::CheckVisuableInScreen() {
   const engine::Vec3 at = parent->LocalPosition();
   const engine::Vec3 local = GetObject().LocalPosition();
   const engine::Vec3 lo = b.Min(), hi = b.Max();
+  const engine::Camera* cam = view->actionButtonCamera.Get();
   const engine::Vec2 smin =
-      drag->GetFieldScreenPos({at.x + local.x + lo.x, 0, at.z + local.y + lo.y});
+      drag->GetFieldScreenPos({at.x + local.x + lo.x, 0, at.z + local.y + lo.y}, cam);
   const engine::Vec2 smax =
-      drag->GetFieldScreenPos({at.x + local.x + hi.x, 0, at.z + local.y + hi.y});
+      drag->GetFieldScreenPos({at.x + local.x + hi.x, 0, at.z + local.y + hi.y}, cam);
   const auto& screen = GetEngine().GetScreen();
   const auto w = static_cast<float>(screen.Width()), h = static_cast<float>(screen.Height());
   return !(smin.x - 80 > w || smax.x + 80 < 0 || smin.y + 90 > h || smax.y - 140 < 0);

@@ -158,12 +158,17 @@ bool DraggableObject::CheckUISpace(engine::Vec2 screen) const {
   return false;
 }
 
-float DraggableObject::GroundPerPixel() const {
+const engine::Camera* DraggableObject::TileCamera() const {
+  if (FieldObject* view = FieldObject::Current())
+    if (const engine::Camera* cam = view->tileCamera.Get()) return cam;
+  const engine::Object* o = Rig().Find("MapCamera");
+  return o ? o->GetComponent<engine::Camera>() : nullptr;
+}
+
+float DraggableObject::GroundPerPixel(const engine::Camera* cam) const {
   // A zoomed-in camera shows less ground per pixel.
   float scale = unitsPerPixel;
-  if (engine::Object* o = Rig().Find("MapCamera"))
-    if (auto* cam = o->GetComponent<engine::Camera>(); cam && cam->orthographic)
-      scale *= cam->orthographicSize;
+  if (cam && cam->orthographic) scale *= cam->orthographicSize;
   return scale;
 }
 
@@ -171,15 +176,16 @@ engine::Vec3 DraggableObject::GetFieldMousePos(engine::Vec2 screen) const {
   // The tile camera looks straight down on the rig: the screen's centre is the rig's point.
   const auto& s = GetEngine().GetScreen();
   const engine::Vec3 c = Rig().LocalPosition();
-  const float scale = GroundPerPixel();
+  const float scale = GroundPerPixel(TileCamera());
   return {c.x + (screen.x - s.Width() / 2.0f) * scale, 0,
           c.z + (screen.y - s.Height() / 2.0f) * scale};
 }
 
-engine::Vec2 DraggableObject::GetFieldScreenPos(engine::Vec3 ground) const {
+engine::Vec2 DraggableObject::GetFieldScreenPos(engine::Vec3 ground,
+                                                const engine::Camera* camera) const {
   const auto& s = GetEngine().GetScreen();
   const engine::Vec3 c = Rig().LocalPosition();
-  const float scale = GroundPerPixel();
+  const float scale = GroundPerPixel(camera ? camera : TileCamera());
   return {(ground.x - c.x) / scale + s.Width() / 2.0f,
           (ground.z - c.z) / scale + s.Height() / 2.0f};
 }

@@ -22,6 +22,10 @@
 #include "engine/Routine.h"
 #include "widgets/Widget.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace field {
 
 class DraggableObject : public engine::Clonable<DraggableObject> {
@@ -82,8 +86,9 @@ class DraggableObject : public engine::Clonable<DraggableObject> {
   // tutorial plays): the map leaves such a touch alone.
   bool CheckUISpace(engine::Vec2 screen) const;
   engine::Vec3 GetFieldMousePos(engine::Vec2 screen) const;
-  // The screen point over a point of the map's ground (the inverse of GetFieldMousePos).
-  engine::Vec2 GetFieldScreenPos(engine::Vec3 ground) const;
+  // The screen point over a point of the map's ground as a camera of the rig shows it (the
+  // tile camera when none is named: the inverse of GetFieldMousePos).
+  engine::Vec2 GetFieldScreenPos(engine::Vec3 ground, const engine::Camera* camera = nullptr) const;
 
   void StartPress(engine::Vec2 screen);
   void DragStep(engine::Vec2 screen);
@@ -100,7 +105,9 @@ class DraggableObject : public engine::Clonable<DraggableObject> {
 
  private:
   engine::Object& Rig() const;
-  float GroundPerPixel() const;
+  // The view's tile camera, or the rig's map camera when the rig stands alone.
+  const engine::Camera* TileCamera() const;
+  float GroundPerPixel(const engine::Camera* camera) const;
   static engine::Routine FollowSpring(DraggableObject* self);
   void FinishSpring();
   engine::RoutineHandle springUpdate_;

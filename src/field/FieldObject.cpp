@@ -72,7 +72,7 @@ int32_t RoundCell(float units, int32_t size) {
 FieldObject* FieldObject::Current() { return CurrentHandle().Get(); }
 
 void FieldObject::LookCamera(engine::Object& target) const {
-  if (engine::Object* rig = rig_.Get()) target.SetRotation(rig->Rotation());
+  if (engine::Object* cam = tMapCamera.Get()) target.SetRotation(cam->Rotation());
 }
 
 void LookAtFieldCamera::Start() {
@@ -94,12 +94,25 @@ void FieldObject::Build() {
   // The map camera looks down on the rig; two fingers zoom it.
   engine::Object* mapCamera = rig->Find("MapCamera");
   if (!mapCamera) mapCamera = rig->CreateChild("MapCamera");
-  if (!mapCamera->GetComponent<engine::Camera>()) {
-    auto* cam = mapCamera->AddComponent<engine::Camera>();
+  tMapCamera = mapCamera->Weak();
+  auto* cam = mapCamera->GetComponent<engine::Camera>();
+  if (!cam) {
+    cam = mapCamera->AddComponent<engine::Camera>();
     cam->orthographic = true;
     cam->orthographicSize = 1;
   }
+  tileCamera = cam->WeakAs<engine::Camera>();
   if (!mapCamera->GetComponent<ui::ZoomCamera>()) mapCamera->AddComponent<ui::ZoomCamera>();
+  engine::Object* buttons = mapCamera->Find("ActionButtonCamera");
+  if (!buttons) buttons = mapCamera->CreateChild("ActionButtonCamera");
+  auto* buttonCam = buttons->GetComponent<engine::Camera>();
+  if (!buttonCam) {
+    buttonCam = buttons->AddComponent<engine::Camera>();
+    buttonCam->orthographic = true;
+    buttonCam->orthographicSize = cam->orthographicSize;
+    buttonCam->depth = cam->depth + 1;
+  }
+  actionButtonCamera = buttonCam->WeakAs<engine::Camera>();
   engine::Object* collider = self.Find("TileCollider");
   if (!collider) collider = self.CreateChild("TileCollider");
   collider_ = collider->Weak();
@@ -112,7 +125,7 @@ void FieldObject::Build() {
 
   engine::Object* map = self.Find("TileMap");
   if (!map) map = self.CreateChild("TileMap");
-  tileMap_ = map->Weak();
+  tileGroup = map->Weak();
   LoadGrids();
   auto fieldTable = datatables::FieldTable();
   for (const auto& row : fieldTable->TileViewPort)
@@ -360,6 +373,9 @@ void FieldObject::InitTuto() {
 }
 
 void FieldObject::Update() {
+  if (engine::Camera* tiles = tileCamera.Get())
+    if (engine::Camera* buttons = actionButtonCamera.Get())
+      buttons->orthographicSize = tiles->orthographicSize;
   // While the tutorial holds its timers, each frame's length is what the march rows add to their
   // held time, so they stand still with the tutorial.
   auto* tutorial = core::services::Get<core::services::HubTutorial>();

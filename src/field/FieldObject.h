@@ -28,6 +28,9 @@
 #include "tables/enums/TownEnums.h"
 #include "tables/enums/WorldEnums.h"
 
+namespace engine {
+class Camera;
+}
 namespace nDataTables {
 struct cTileViewPort;
 }
@@ -43,6 +46,7 @@ namespace field {
 class Tile;
 class DraggableObject;
 class FieldCamera;
+class PalaceBallistaAttackObject;
 
 // The action button a viewport move opens once the new place's data has arrived.
 enum class FieldActionBtnType { None = 0, Tile = 1, March = 2 };
@@ -67,6 +71,18 @@ class FieldObject : public engine::Clonable<FieldObject, core::GameNotification>
 
   engine::Object* cameraRotation() const { return rig_.Get(); }
   engine::Object* tileCollider() const { return collider_.Get(); }
+  // The volley effect over the palace, made on the first volley and kept while the view lives.
+  engine::WeakHandle<PalaceBallistaAttackObject> palaceBallistaAttackObject;
+  // The map camera on the rig: billboards face the way it looks.
+  engine::WeakHandle<engine::Object> tMapCamera;
+  // Parent of the tiles and of the volley effect.
+  engine::WeakHandle<engine::Object> tileGroup;
+  // The map camera's own camera: the ground under a finger is picked through it, and it
+  // carries the zoom.
+  engine::WeakHandle<engine::Camera> tileCamera;
+  // Draws the tile and march rings; kept at the tile camera's zoom so a ring scrolled off the
+  // screen is found where the player sees it.
+  engine::WeakHandle<engine::Camera> actionButtonCamera;
 
   // Grids: byte y of record x, per grid type.
   uint8_t GetTileIndex(const std::vector<int32_t>& _Coordinate, datatables::TileMapType type) const;
@@ -181,7 +197,7 @@ class FieldObject : public engine::Clonable<FieldObject, core::GameNotification>
   void UpdateCentreLabel();
 
   std::array<std::vector<uint8_t>, 3> grids_;
-  engine::WeakHandle<engine::Object> rig_, collider_, tileMap_;
+  engine::WeakHandle<engine::Object> rig_, collider_;
   // Held: the march refresh and the camera follow ask for them every few seconds.
   mutable engine::HeldComponent<DraggableObject> drag_;
   mutable engine::HeldComponent<FieldCamera> camera_;

@@ -554,7 +554,7 @@ void FieldBanditPopup::Start() {
   if (!drag || !filled) return;
   // The offset grows as the camera pulls back, so the nest stays beside the popup.
   float zoom = 1.0f;
-  engine::Object* mapCamera = drag->GetObject().Find("MapCamera");
+  engine::Object* mapCamera = field->tMapCamera.Get();
   if (auto* cam = mapCamera ? mapCamera->GetComponent<ui::ZoomCamera>() : nullptr)
     if (cam->ZoomMin > 0) zoom = cam->curDistance / cam->ZoomMin;
   const auto cell = PanTarget(zoom);

@@ -4,6 +4,7 @@
 #include "field/DraggableObject.h"
 #include "field/FieldCamera.h"
 #include "field/FieldObject.h"
+#include "field/FieldObjects.h"
 #include "field/Tile.h"
 #include "widgets/ViewTemplate.h"
 
@@ -47,6 +48,7 @@ void ApplyTile(Tile& t, const json& j, TemplateContext&) {
 
 void ApplyButton(FieldButton&, const json&, TemplateContext&) {}
 void ApplyLook(LookAtFieldCamera&, const json&, TemplateContext&) {}
+void ApplyVolley(PalaceBallistaAttackObject&, const json&, TemplateContext&) {}
 
 }  // namespace
 
@@ -59,6 +61,8 @@ void RegisterFieldTemplateKinds() {
   Kind<Tile>("Tile", &ApplyTile);
   Kind<FieldButton>("FieldButton", &ApplyButton);
   Kind<LookAtFieldCamera>("LookAtFieldCamera", &ApplyLook);
+  // The palace volley's effect group, which its template carries.
+  Kind<PalaceBallistaAttackObject>("PalaceBallistaAttackObject", &ApplyVolley);
 }
 
 }  // namespace field

@@ -308,7 +308,8 @@ bool MarchActionBtn::MarchOnScreen() const {
   const MarchObject* march = marchObj ? marchObj->GetComponent<MarchObject>() : nullptr;
   if (!drag || !march) return true;
   // The ring hangs on the troops, which walk the march's line: test where the march stands.
-  const engine::Vec2 at = drag->GetFieldScreenPos(march->GetCurPos());
+  const engine::Vec2 at =
+      drag->GetFieldScreenPos(march->GetCurPos(), view->actionButtonCamera.Get());
   const auto& screen = GetEngine().GetScreen();
   const auto w = static_cast<float>(screen.Width()), h = static_cast<float>(screen.Height());
   return !(at.x - kSlotRadius - 80 > w || at.x + kSlotRadius + 80 < 0 ||

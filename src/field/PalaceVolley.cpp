@@ -44,12 +44,6 @@ void Prune(std::vector<engine::WeakHandle<PalaceBallistaObject>>& list) {
              list.end());
 }
 
-// The group kept by the field view while it lives.
-engine::WeakHandle<PalaceBallistaAttackObject>& AttackGroup() {
-  static engine::WeakHandle<PalaceBallistaAttackObject> group;
-  return group;
-}
-
 }  // namespace
 
 std::vector<engine::WeakHandle<PalaceBallistaObject>>& FieldPalaceBallistaList() {
@@ -146,15 +140,16 @@ void PalaceBallistaAttackObject::Init() {
 void FieldPalaceVolley::AttackPalaceBallista(const std::vector<uint16_t>& shooterTypes) {
   FieldObject* view = FieldObject::Current();
   if (!view) return;
-  if (!AttackGroup().Get()) {
-    engine::Object* map = FieldChild(view->GetObject(), "TileMap");
+  if (!view->palaceBallistaAttackObject.Get()) {
+    engine::Object* map = view->tileGroup.Get();
+    if (!map) map = FieldChild(view->GetObject(), "TileMap");
     const auto& paths = core::GameData::PathData();
     engine::Object* o = InstantiateOrBare(
         *map, paths ? paths->FieldBallistaAttackPath : std::string(), "BallistaAttack");
     auto* group = o->GetComponent<PalaceBallistaAttackObject>();
     if (!group) group = o->AddComponent<PalaceBallistaAttackObject>();
     group->Init();
-    AttackGroup() = group->WeakAs<PalaceBallistaAttackObject>();
+    view->palaceBallistaAttackObject = group->WeakAs<PalaceBallistaAttackObject>();
   }
   auto& list = FieldPalaceBallistaList();
   Prune(list);

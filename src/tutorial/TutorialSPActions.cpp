@@ -969,9 +969,7 @@ void TutorialPopup::SetSpecialActionObjUseFieldTile(const std::vector<int32_t>& 
   auto* field = field::FieldObject::Current();
   field::Tile* tile = field ? field->GetTile(cell) : nullptr;
   if (!tile) return Skip(T::TSAT_Cursor_Monster, "tile in view");
-  const auto* fieldCam = field->GetFieldCamera();
-  const engine::Camera* shownBy =
-      fieldCam ? fieldCam->GetObject().GetComponentInChildren<engine::Camera>() : nullptr;
+  const engine::Camera* shownBy = field->tileCamera.Get();
   PlaceAtWorldPoint(tile->GetObject().Position(), shownBy, true);
 }
 

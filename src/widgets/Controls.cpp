@@ -196,7 +196,7 @@ void UIProgressBar::ForceUpdate() {
     }
   }
   if (thumb) {
-    UIWidget* ref = backgroundWidget ? backgroundWidget : foregroundWidget;
+    UIWidget* ref = MeasureWidget();
     if (!ref) return;
     auto wc = ref->WorldCorners();  // bl, tl, tr, br
     float t = value_;
@@ -224,8 +224,16 @@ void UIProgressBar::ForceUpdate() {
   }
 }
 
+UIWidget* UIProgressBar::MeasureWidget() const {
+  if (backgroundWidget) return backgroundWidget;
+  if (foregroundWidget) return foregroundWidget;
+  // A bar drawn by its own sprite (a settings row's slider) measures touches against it;
+  // without this every press and drag read as no change.
+  return GetObject().GetComponent<UIWidget>();
+}
+
 float UIProgressBar::LocalToValue(Vec3 world) const {
-  UIWidget* ref = backgroundWidget ? backgroundWidget : foregroundWidget;
+  UIWidget* ref = MeasureWidget();
   if (!ref) return value_;
   Vec3 p = ref->GetObject().InverseTransformPoint(world);
   auto c = ref->LocalCorners();

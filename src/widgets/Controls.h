@@ -156,6 +156,9 @@ class UIProgressBar : public engine::Clonable<UIProgressBar> {
   void Start() override { ForceUpdate(); }
   // Value for a world point over the bar.
   float LocalToValue(engine::Vec3 world) const;
+  // The widget a touch and the thumb are placed against: the background, the foreground, or
+  // the bar's own widget.
+  UIWidget* MeasureWidget() const;
   float value_ = 1;
 };
 

@@ -150,5 +150,19 @@ TEST_F(WidgetBaseTest, ProgressBarAndSliderValues) {
       std::string::npos);
 }
 
+// A slider drawn by its own sprite, with no background or foreground named, still measures a
+// drag against that sprite (a settings row's volume bar once ignored every drag).
+TEST_F(WidgetBaseTest, SliderWithoutNamedBarsMeasuresAgainstItsOwnSprite) {
+  Object* o = root_->CreateChild("Volume");
+  o->AddComponent<UISprite>()->SetDimensions(240, 20);
+  o->AddComponent<BoxCollider>();
+  auto* slider = o->AddComponent<UISlider>();
+  ScreenDriver driver(*engine_);
+  driver.Drag("UI Root/Volume", -3000, 0);
+  EXPECT_FLOAT_EQ(slider->Value(), 0);
+  driver.Drag("UI Root/Volume", 60, 0);
+  EXPECT_FLOAT_EQ(slider->Value(), 0.75f);
+}
+
 }  // namespace
 }  // namespace widgets
