@@ -268,7 +268,16 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
     Rankings().ObserveConquest(lordID, s.play->conquest->ExploreCounts());
   if (!played && !error)
     played = Rankings().Reply(lordID, row->id, request, lords, s.play->items.get());
-  if (!played && !error && missionEvents) played = missionEvents->Reply(row->id, LordOf(s), Now());
+  if (!played && !error && missionEvents) {
+    played = missionEvents->Reply(row->id, LordOf(s), Now());
+    // The kept places name the lords as the roster knows them now.
+    if (played && played->contains("HistoryList"))
+      for (auto& entry : (*played)["HistoryList"])
+        for (auto& place : entry["RankList"])
+          if (const ContinentLords::Lord* l = lords.FindLord(place.value("LordID", std::string())))
+            place.update(
+                base::Json{{"LordNickname", l->nickname}, {"AlInitial", l->allianceInitial}});
+  }
   if (!played && !error) played = PlayPalace(s, row->id, request);
   if (!played && !error) played = PlayTreasures(s, row->id, request);
   if (!played && !error) played = PlayTreasureSkills(s, row->id, request);

@@ -24,10 +24,9 @@ namespace {
 constexpr int64_t kNanoPerDay = 86'400'000'000'000;
 
 // 0 Sunday … 6 Saturday; the epoch's first day was a Thursday.
-int WeekDay(int64_t now) {
-  const int64_t days = now / kNanoPerDay - (now % kNanoPerDay < 0 ? 1 : 0);
-  return static_cast<int>(((days + 4) % 7 + 7) % 7);
-}
+int64_t DayOf(int64_t now) { return now / kNanoPerDay - (now % kNanoPerDay < 0 ? 1 : 0); }
+
+int WeekDay(int64_t now) { return static_cast<int>(((DayOf(now) + 4) % 7 + 7) % 7); }
 
 }  // namespace
 
@@ -51,10 +50,18 @@ std::string MissionEventPlay::Load(const base::Json& fixture) {
                                  [this](const auto& r) { return r.RotationNo == rotation_; });
   if (!known) return "missionEvent: no rotation row " + std::to_string(rotation_);
   lords_.clear();
+  day_ = -1;
+  rotationNum_ = fixture.value("rotationNum", int64_t{0});
+  for (auto [key, into] : {std::pair{"missionHistory", &missionHistory_},
+                           std::pair{"rotationHistory", &rotationHistory_}}) {
+    *into = fixture.value(key, base::Json::array());
+    if (!into->is_array()) return std::string("missionEvent: ") + key + " is not a list";
+  }
   if (auto it = fixture.find("lords"); it != fixture.end() && it->is_object())
     for (const auto& [id, l] : it->items()) {
       if (!l.is_object()) return "missionEvent: lord " + id + " is not an object";
-      lords_[id] = {l.value("Point", int64_t{0}), l.value("RotationPoint", int64_t{0})};
+      lords_[id] = {l.value("Point", int64_t{0}), l.value("RotationPoint", int64_t{0}),
+                    l.value("LordNickname", std::string()), l.value("AlInitial", std::string())};
     }
   return {};
 }
@@ -86,9 +93,60 @@ int32_t MissionEventPlay::StepsReached(int64_t point, uint16_t type) const {
   return n;
 }
 
+base::Json MissionEventPlay::Places(bool rotation) const {
+  std::vector<std::pair<std::string, int64_t>> ranked;
+  for (const auto& [id, l] : lords_)
+    if (const int64_t p = rotation ? l.rotationPoint : l.point; p > 0) ranked.emplace_back(id, p);
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](const auto& a, const auto& b) { return a.second > b.second; });
+  base::Json list = base::Json::array();
+  for (const auto& [id, point] : ranked) {
+    const Lord& l = lords_.at(id);
+    list.push_back(base::Json{{"LordID", id},
+                              {"Rank", Place(id, rotation)},
+                              {"Point", point},
+                              {"LordNickname", l.nickname},
+                              {"AlInitial", l.initial}});
+  }
+  return list;
+}
+
+void MissionEventPlay::Turn(int64_t now) {
+  const int64_t today = DayOf(now);
+  if (day_ < 0 || today <= day_) {
+    day_ = std::max(day_, today);
+    return;
+  }
+  // Days with no points leave no history; a week's turn passed over closes the rotation once.
+  for (; day_ < today; ++day_) {
+    const int64_t turn = (day_ + 1) * kNanoPerDay;
+    const uint16_t ended = MissionType(day_ * kNanoPerDay);
+    auto keep = [&](bool rotation) {
+      base::Json places = Places(rotation);
+      if (!places.empty())
+        (rotation ? rotationHistory_ : missionHistory_)
+            .push_back(base::Json{{"RotationNum", rotationNum_},
+                                  {"RotationType", rotation_},
+                                  {"MissionType", ended},
+                                  {"RegisterDate", turn},
+                                  {"RankList", std::move(places)}});
+      for (auto& [id, l] : lords_) (rotation ? l.rotationPoint : l.point) = 0;
+    };
+    keep(false);
+    if (WeekDay(turn) != 0) continue;
+    keep(true);
+    ++rotationNum_;
+  }
+}
+
 std::optional<base::Json> MissionEventPlay::Reply(CommandID cmd, const std::string& lordID,
-                                                  int64_t now) const {
+                                                  int64_t now) {
+  Turn(now);
   switch (cmd) {
+    case CommandID::GetMissionEventMissionHistory:
+      return base::Json{{"HistoryList", missionHistory_}};
+    case CommandID::GetMissionEventRotationHistory:
+      return base::Json{{"HistoryList", rotationHistory_}};
     case CommandID::GetMissionEventInfo:
       return base::Json{{"CurrentRotationType", rotation_},
                         {"CurrentMissionType", MissionType(now)},
@@ -110,6 +168,7 @@ std::vector<int32_t> MissionEventPlay::Observe(CommandID cmd, const base::Json& 
                                                const std::string& lordID, int64_t now,
                                                ContinentItems* items, base::Json& wallet) {
   std::vector<int32_t> rewards;
+  Turn(now);
   const uint16_t type = MissionType(now);
   if (cmd != CommandID::TrainUnit ||
       type != static_cast<uint16_t>(nd::UserActionType::UAT_UnitTraining) || lordID.empty())

@@ -10,6 +10,13 @@
 //   auto reply = missions.Reply(CommandID::GetMyMissionEventInfo, lordID, now);
 //   missions.Observe(CommandID::TrainUnit, request, lordID, now, items, wallet);
 //
+// At each day's turn the ended mission's places are kept in the mission history and its points
+// start again from 0; at the week's turn (the rotation's first day, Sunday) the rotation's places
+// go to the rotation history the same way. A fixture may give the histories before the run
+// ("missionHistory", "rotationHistory": lists of MissionEventHistoryListInfo). Kept places name
+// the lord as the fixture does ("LordNickname", "AlInitial"); the server puts the roster's names
+// over them.
+//
 // A lord without points is unranked (-1). Not thread-safe: the server plays it on its I/O thread.
 #pragma once
 
@@ -35,9 +42,9 @@ class MissionEventPlay {
   ~MissionEventPlay();
 
   std::string Load(const base::Json& fixture);
-  // 329 and 330; none for any other command.
+  // 333, 334, 335 and 336; none for any other command.
   std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const std::string& lordID,
-                                  int64_t now) const;
+                                  int64_t now);
   // Counts a command the lord played and grants the fixed rewards of the steps it reached;
   // returns those rewards.
   std::vector<int32_t> Observe(packet_client2continent::CommandID cmd, const base::Json& request,
@@ -51,14 +58,22 @@ class MissionEventPlay {
   struct Lord {
     int64_t point = 0;
     int64_t rotationPoint = 0;
+    std::string nickname, initial;  // the fixture's, for a lord the roster lacks
   };
   // 1 + the lords ahead; -1 without points.
   int32_t Place(const std::string& lordID, bool rotation) const;
   int32_t StepsReached(int64_t point, uint16_t type) const;
+  // Closes every day (and week) that ended before `now`.
+  void Turn(int64_t now);
+  base::Json Places(bool rotation) const;
 
   std::unique_ptr<Tables> tables_;
   int32_t rotation_ = 0;
   std::map<std::string, Lord> lords_;
+  int64_t day_ = -1;  // the day (since the epoch) last played; -1 before the first look
+  int64_t rotationNum_ = 0;
+  base::Json missionHistory_ = base::Json::array();
+  base::Json rotationHistory_ = base::Json::array();
 };
 
 }  // namespace devserver

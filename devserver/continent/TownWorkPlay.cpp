@@ -577,12 +577,17 @@ base::Json TownWorkPlay::FinishHammer(CommandID cmd, const base::Json& request, 
           .GetEffectedValue(core::GameConst::FreeBuildCompleteTimeSec));
   if (cmd == CommandID::FinishHammerTaskFree) {
     if (left > free * kSec) return Error("EC_TooEarlyRequest");
-  } else {
-    const int64_t gold = GU::ExchangeNanoSecToGoldCoin(
-        datatables::ResourceTable()->AccelerationTimeToGoldCoin, left);
-    if (gold > 0 && !PayGoldFrom(*ctx.wallet, gold)) return Error("EC_InsufficientWallet");
   }
-  if (what) *what = "finished the work on slot " + std::to_string(slot);
+  // As building at once: only the time beyond the free-finish window is paid for.
+  const int64_t gold =
+      cmd == CommandID::FinishHammerTaskFree
+          ? 0
+          : GU::ExchangeNanoSecToGoldCoin(datatables::ResourceTable()->AccelerationTimeToGoldCoin,
+                                          std::max<int64_t>(0, left - free * kSec));
+  if (gold > 0 && !PayGoldFrom(*ctx.wallet, gold)) return Error("EC_InsufficientWallet");
+  if (what)
+    *what = "finished the work on slot " + std::to_string(slot) + " for " + std::to_string(gold) +
+            " gold";
   (*hammer)["EndTick"] = now;
   const uint16_t nation = nation_;
   EndHammerWork(*hammer, now);

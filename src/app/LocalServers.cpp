@@ -215,7 +215,14 @@ int64_t ReadClockOffset(const std::filesystem::path& file) {
   const int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
                           std::chrono::system_clock::now().time_since_epoch())
                           .count();
-  return (hour * 3600 + minute * 60 + second) * kSec - now % kDay;
+  int64_t offset = (hour * 3600 + minute * 60 + second) * kSec - now % kDay;
+  // A weekday (0 Sunday … 6 Saturday) moves the clock forward to that day of this week's turn.
+  if (j["serverClock"].contains("weekDayUtc")) {
+    const int want = std::clamp(j["serverClock"].value("weekDayUtc", 0), 0, 6);
+    const int today = static_cast<int>((now / kDay + 4) % 7);  // the epoch began on a Thursday
+    offset += ((want - today + 7) % 7) * kDay;
+  }
+  return offset;
 }
 
 }  // namespace

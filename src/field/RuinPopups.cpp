@@ -77,6 +77,8 @@ void RuinStartPopup::Awake() {
   BindClick(btn1Hour.Get(), this, &RuinStartPopup::OnClick1HourBtn);
   BindClick(btn4Hour.Get(), this, &RuinStartPopup::OnClick4HourBtn);
   BindClick(btn8Hour.Get(), this, &RuinStartPopup::OnClick8HourBtn);
+  // The times the ruin no longer lives through are turned off through the buttons' colliders.
+  for (auto* button : BtnExploreStart()) widgets::EnsureCollider(button);
   BindClick(bookmarkButton.Get(), this, &RuinStartPopup::OnAddBookmark);
   BindClick(explainButton.Get(), this, &RuinStartPopup::OnExplain);
   BindClick(backButton.Get(), this, &RuinStartPopup::OnClickBackButton);

@@ -82,6 +82,11 @@ void UIButton::SetIsEnabled(bool enabled) {
   ShowSprite();
 }
 
+void EnsureCollider(UIButton* button) {
+  if (button && !button->GetObject().GetComponent<BoxCollider>())
+    button->GetObject().AddComponent<BoxCollider>();
+}
+
 void UIButton::OnPress(bool pressed) {
   pressed_ = pressed && IsEnabled();
   ShowSprite();

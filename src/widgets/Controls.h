@@ -76,6 +76,10 @@ class UIButton : public engine::Clonable<UIButton>, public UIEventHandler {
   mutable engine::HeldComponent<UISprite> sprite_;
 };
 
+// A button that is switched on and off needs its collider, which a synthesized one lacks: without
+// it SetIsEnabled only changes the look and the button still reads as enabled.
+void EnsureCollider(UIButton* button);
+
 class UIEventTrigger : public engine::Clonable<UIEventTrigger>, public UIEventHandler {
  public:
   UIEventTrigger() = default;

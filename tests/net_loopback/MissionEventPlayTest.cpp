@@ -72,8 +72,40 @@ TEST_F(MissionEventPlayTest, PlacesComeFromTheLordsPointsAndAnUnknownLordIsUnran
   EXPECT_EQ(stranger["MissionRank"], -1);
   EXPECT_EQ(stranger["RotationRank"], -1);
   EXPECT_EQ(stranger["RewardCount"], 0);
-  EXPECT_FALSE(play_->Reply(CommandID::GetMissionEventMissionHistory, "me", kMissionSunday));
+  EXPECT_FALSE(play_->Reply(CommandID::MyLordInfo, "me", kMissionSunday));
   EXPECT_NE(Load(99), "");  // no such rotation row
+}
+
+TEST_F(MissionEventPlayTest, EachTurnKeepsTheEndedPlacesAndStartsThePointsAgain) {
+  constexpr int64_t kDay = 86'400'000'000'000LL;
+  const int64_t saturday = kMissionSunday + 6 * kDay;
+  ASSERT_EQ(Load(2), "");
+  auto history = [&](CommandID cmd, int64_t now) {
+    return (*play_->Reply(cmd, "me", now))["HistoryList"];
+  };
+  EXPECT_EQ(history(CommandID::GetMissionEventMissionHistory, saturday).size(), 0u);
+  // Saturday's turn is the week's: the day and the rotation are both kept, best first.
+  const int64_t sunday = saturday + kDay;
+  const base::Json days = history(CommandID::GetMissionEventMissionHistory, sunday);
+  ASSERT_EQ(days.size(), 1u);
+  EXPECT_EQ(days[0]["RegisterDate"], sunday - sunday % kDay);
+  EXPECT_EQ(days[0]["MissionType"], 2);
+  const base::Json& ranks = days[0]["RankList"];
+  ASSERT_EQ(ranks.size(), 3u);
+  EXPECT_EQ(ranks[0]["LordID"], "a");
+  EXPECT_EQ(ranks[2]["LordID"], "me");
+  EXPECT_EQ(ranks[2]["Rank"], 3);
+  EXPECT_EQ(ranks[2]["Point"], 2600);
+  const base::Json weeks = history(CommandID::GetMissionEventRotationHistory, sunday);
+  ASSERT_EQ(weeks.size(), 1u);
+  EXPECT_EQ(weeks[0]["RankList"][1]["LordID"], "me");
+  EXPECT_EQ(weeks[0]["RankList"][1]["Point"], 9000);
+  const base::Json me = *play_->Reply(CommandID::GetMyMissionEventInfo, "me", sunday);
+  EXPECT_EQ(me["Point"], 0);
+  EXPECT_EQ(me["MissionRank"], -1);
+  // A day without points adds nothing; a clock that goes back closes nothing.
+  EXPECT_EQ(history(CommandID::GetMissionEventMissionHistory, sunday + 2 * kDay).size(), 1u);
+  EXPECT_EQ(history(CommandID::GetMissionEventRotationHistory, saturday).size(), 1u);
 }
 
 TEST_F(MissionEventPlayTest, TrainingEarnsPointsAndEachStepIsGrantedOnce) {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/item/WalletUtils.h"
 #include "support/ShippedData.h"
+#include "tables/groups/ResourceTable.h"
 
 namespace {
 
@@ -133,6 +135,25 @@ TEST(TownWorkPlayTest, ANationWishRidesOnTheCastleUpgradeItsRowNames) {
   ASSERT_EQ(now.Error(CommandID::WannabeNationImmediately, {{"Nation", 1}}), "EC_None");
   EXPECT_EQ(now.TownInfo(), base::Json::parse(R"({"Nation": 1, "WannabeNation": 0})"));
   EXPECT_EQ(now.Shown(CommandID::MyBuildingInfo, "Buildings")[0]["Level"], 11);
+}
+
+TEST(TownWorkPlayTest, AGoldFinishPaysOnlyTheTimeBeyondTheFreeWindow) {
+  test::ShippedData shipped;
+  constexpr int64_t kSec = 1'000'000'000;
+  auto gold = [](const Town& t) { return t.wallet["GoldCoinWallet"][0]["Amount"].get<int64_t>(); };
+  Town town(5, 0);
+  ASSERT_EQ(town.Error(CommandID::UpgradeBuilding, {{"BuildingPos", 1}}), "EC_None");
+  const base::Json hammer = town.Shown(CommandID::MyHammerInfo, "Hammers")[0];
+  const int64_t left = hammer["EndTick"].get<int64_t>() - kNow;
+  ASSERT_GT(left, 300 * kSec);  // longer than the free window
+  const int64_t before = gold(town);
+  ASSERT_EQ(town.Error(CommandID::FinishHammerTask, {{"HammerSlot", 1}}), "EC_None");
+  EXPECT_EQ(before - gold(town),
+            rules::GameUtils::ExchangeNanoSecToGoldCoin(
+                datatables::ResourceTable()->AccelerationTimeToGoldCoin, left - 300 * kSec));
+  EXPECT_LT(before - gold(town),
+            rules::GameUtils::ExchangeNanoSecToGoldCoin(
+                datatables::ResourceTable()->AccelerationTimeToGoldCoin, left));
 }
 
 }  // namespace

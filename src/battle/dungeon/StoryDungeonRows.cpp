@@ -41,9 +41,4 @@ ui::CommonList* AddResourceRow(engine::Object& under,
   return list;
 }
 
-void EnsureCollider(widgets::UIButton* button) {
-  if (button && !button->GetObject().GetComponent<widgets::BoxCollider>())
-    button->GetObject().AddComponent<widgets::BoxCollider>();
-}
-
 }  // namespace battle

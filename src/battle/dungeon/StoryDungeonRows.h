@@ -31,7 +31,4 @@ void BindTo(widgets::UIButton* b, engine::WeakHandle<T> weak, Fn fn) {
 ui::CommonList* AddItemRow(engine::Object& under, const packet_client2continent::InvenItem& item);
 ui::CommonList* AddResourceRow(engine::Object& under,
                                const packet_client2continent::Resource& resource);
-// A button that is switched on and off needs its collider, which a synthesized one lacks.
-void EnsureCollider(widgets::UIButton* button);
-
 }  // namespace battle
