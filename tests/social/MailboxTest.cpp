@@ -100,7 +100,12 @@ TEST_F(MailboxTest, RowTextsFollowTheTypeTables) {
   for (int k : {10022, 10025, 10026, 10029, 10247, 10019, 10020}) Text(kM, k, 0);
   for (int k : {10023, 10024, 10027, 10028, 10149}) Text(kM, k, 1);
   for (int k : {25, 26}) Text(kM, k, 2);
+  for (int k : {21, 22}) Text(kM, k, 3);
   for (int k : {49, 50}) Text(kM, k, 1);
+  // A kind mapped to key 0 takes its first value as the text, or shows nothing.
+  datatables::MailTable()->Mail_CategoryMapping.push_back(
+      {.MailType = MailType::MT_AllianceBuildingForcedReturn,
+       .MailCategoryType = MailCategoryType::MCT_Alliance});
   Text("String_Name_Mail", 2, 2);
   Text("String_Name_Mail", 7, 0);
   Text("String_Explain_Mail", 1, 2);
@@ -133,6 +138,15 @@ TEST_F(MailboxTest, RowTextsFollowTheTypeTables) {
        "50(" + keep + ")"},
       {MailType::MT_DestroyWonder, R"({"FOType":5,"LordAllianceName":"Iron Fist"})",
        "25(" + keep + "|Iron Fist)", "26(" + keep + "|Iron Fist)"},
+      // A wonder lost by a change of state names its taker as the destroy mail does.
+      {MailType::MT_ChangeWonderStateMail,
+       R"({"FOType":5,"ActionType":5,"LordAllianceName":"Iron Fist"})",
+       "25(" + keep + "|Iron Fist)", "26(" + keep + "|Iron Fist)"},
+      {MailType::MT_ChangeWonderStateMail,
+       R"({"FOType":5,"ActionType":6,"LordAllianceInitial":"IRON","LordNickname":"Garrick",
+           "LordAllianceName":"Iron Fist"})",
+       "21(" + keep + "|(IRON)Garrick|Iron Fist)", "22(" + keep + "|(IRON)Garrick|Iron Fist)"},
+      {MailType::MT_AllianceBuildingForcedReturn, R"({"FieldObjType":5})", "", keep},
       // The owner defended and the defenders won: a victory, with the defending side's figures.
       {MailType::MT_TownDefenseWin,
        R"({"BattleWinnerRole":2,"Attackers":[{"LordID":"lord-x"}],

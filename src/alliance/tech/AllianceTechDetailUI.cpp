@@ -222,6 +222,8 @@ void AllianceTechDetailUI::PopupSetting() {
 
 void AllianceTechDetailUI::UpdateExpBar(int64_t exp) {
   const int64_t need = curPopupState.groupInfo ? curPopupState.groupInfo->NeedContributeExp : 0;
+  // A mastered technology opens without a detail record: its bar stands full, not at 0.
+  if (curPopupState.allianceTechState == TechState::Master) exp = std::max(exp, need);
   const auto bar = tech::ExpBarOf(exp, need, curAttrTableData.SplitContributePhase);
   expPoint = bar.expPoint;
   ExpProgressLabel->SetText(base::Format("{0}/{1}", bar.shown, bar.per));

@@ -195,7 +195,8 @@ void MailList::SetIcon() {
         for (const auto& row : datatables::MailTable()->Mail_RankMailMapping)
           if (static_cast<uint16_t>(row.ActionPointRankingType) == body->RankingType)
             sprite = row.MailCategoryTypeIMG;
-    if (!sprite.empty()) {
+    // The sheet's blank cell reads "0": such a kind has no icon of its own.
+    if (!sprite.empty() && sprite != "0") {
       Show(spTitleIcon.Get(), true);
       spTitleIcon->SetSpriteName(sprite);
     }

@@ -453,7 +453,29 @@ Defaults DefaultValues(const core::ClaMailObj& mail, MailType type) {
   }
 }
 
+// Kinds whose row text comes whole from another sheet (a ranking's own row) map to key 0, which
+// no sheet holds: their first value is the text, and a kind with none shows nothing rather than
+// the sheet's name and key.
+std::string MappedText(std::string_view sheet, int key, const std::vector<std::string>& values) {
+  if (key != 0) return Localized(sheet, key, values);
+  return values.empty() ? std::string() : values.front();
+}
+
 // ---- Texts that depend on more than the table ------------------------------------------------
+
+// A wonder lost: by an alliance alone, or by one of its lords.
+void WonderDestroyedTexts(const protocol::MailBody& body, bool byLord, MailRowText& out) {
+  const std::string field = Value(body, FField("FOType"));
+  const std::string alliance = Text(body, "LordAllianceName");
+  if (!byLord) {
+    out.title = Localized(kMail, 25, {field, alliance});
+    out.text = Localized(kMail, 26, {field, alliance});
+    return;
+  }
+  const std::string lord = Value(body, FLord("LordAllianceInitial", "LordNickname"));
+  out.title = Localized(kMail, 21, {field, lord, alliance});
+  out.text = Localized(kMail, 22, {field, lord, alliance});
+}
 
 bool SpecialTexts(const core::ClaMailObj& mail, MailType type, MailRowText& out) {
   const protocol::MailBody& body = mail.data;
@@ -495,19 +517,9 @@ bool SpecialTexts(const core::ClaMailObj& mail, MailType type, MailRowText& out)
       out.title = rules::GameUtils::GetAccessEventMailTitleString(Text(body, "TitleKey"));
       out.text = rules::GameUtils::GetAccessEventMailContentString(Text(body, "ContentKey"));
       return true;
-    case MailType::MT_DestroyWonder: {
-      const std::string field = Value(body, FField("FOType"));
-      const std::string alliance = Text(body, "LordAllianceName");
-      if (Text(body, "LordNickname").empty()) {
-        out.title = Localized(kMail, 25, {field, alliance});
-        out.text = Localized(kMail, 26, {field, alliance});
-      } else {
-        const std::string lord = Value(body, FLord("LordAllianceInitial", "LordNickname"));
-        out.title = Localized(kMail, 21, {field, lord, alliance});
-        out.text = Localized(kMail, 22, {field, lord, alliance});
-      }
+    case MailType::MT_DestroyWonder:
+      WonderDestroyedTexts(body, !Text(body, "LordNickname").empty(), out);
       return true;
-    }
     case MailType::MT_AllianceMonsterWinReward:
       out.title = rules::LocalText(kMail, 38);
       out.text = Localized(kMail, 39,
@@ -558,12 +570,14 @@ bool SpecialTexts(const core::ClaMailObj& mail, MailType type, MailRowText& out)
         case 2:
           title = 17, text = 18;
           break;
+        // A wonder lost names the alliance (and the lord) that took it, as the destroy mail does:
+        // the field alone left those places as dashes.
         case 5:
-          title = 25, text = 26;
-          break;
+          WonderDestroyedTexts(body, false, out);
+          return true;
         case 6:
-          title = 21, text = 22;
-          break;
+          WonderDestroyedTexts(body, true, out);
+          return true;
         case 7:
           title = 49, text = 50;
           break;
@@ -610,8 +624,8 @@ MailRowText MailRowTexts(const core::ClaMailObj& mail) {
   const auto* mapping = MailMappingOf(type);
   const Defaults values = DefaultValues(mail, type);
   if (mapping) {
-    out.title = Localized(kName, mapping->MailListTitleStringKey, values.title);
-    out.text = Localized(kExplain, mapping->MailListExplainStringKey, values.text);
+    out.title = MappedText(kName, mapping->MailListTitleStringKey, values.title);
+    out.text = MappedText(kExplain, mapping->MailListExplainStringKey, values.text);
   }
   if (!SpecialTexts(mail, type, out))
     for (const Replace& r : Replacements()) {
