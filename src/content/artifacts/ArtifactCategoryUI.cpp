@@ -78,6 +78,8 @@ void ArtifactCategoryUI::Awake() {
   MakeVerticalScroll(*scCategoryBtn, 200, 560);
   MakeVerticalScroll(*scItems, 700, 560);
   lbEmptyRestorable->SetText(ui::LocalText(kArtifactSheet, 30106));
+  // Hidden until the list is built: the first frame must not say nothing can be restored.
+  Show(objEmptyRestorable.Get(), false);
 }
 
 void ArtifactCategoryUI::Start() {

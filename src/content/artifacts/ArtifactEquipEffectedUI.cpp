@@ -14,6 +14,8 @@ void ArtifactEquipEffectedUI::Awake() {
   PopupController::Awake();
   OnClickAt(this, "BackButton", &ArtifactEquipEffectedUI::OnClickBackButton);
   lbEmpty()->SetText(ui::LocalText(kArtifactSheet, 30107));
+  // Hidden until the rows are counted: the first frame must not say no effect is active.
+  Show(emptyObj.Get(), false);
 }
 
 widgets::UILabel* ArtifactEquipEffectedUI::lbEmpty() {

@@ -216,7 +216,8 @@ void ArtifactInventorySlot::SetInfoUI(const Artifact& artifact) {
     SetAction(btnAction1.Get(), spAction1.Get(), lbAction1.Get(),
               ui::LocalText(kArtifactSheet, 30017), "button_red",
               &ArtifactInventorySlot::ArtifactUnEquip, artifact);
-  else if (GU::CheckEquipSameArtifactType(uuid) || entries.size() >= 6)
+  // Full means six worn artifacts, as on the equip popup: an empty-slot entry leaves room.
+  else if (GU::CheckEquipSameArtifactType(uuid) || GU::CheckFullEquipArtifact())
     SetAction(btnAction1.Get(), spAction1.Get(), lbAction1.Get(),
               ui::LocalText(kArtifactSheet, 30008), "button_blue",
               &ArtifactInventorySlot::ArtifactChange, artifact);

@@ -235,6 +235,9 @@ void EmblemMainPopup::Awake() {
     s.SetList_Inven();
     if (!s.SelectOwned(static_cast<SlotEquipItemType>(st.EquipItemType), st.Grade, st.Level))
       if (EmblemEquipmentList* on = s.GetInvenNCraftList()) on->toggle->Set(false, true);
+    // The owned rows are pooled, not destroyed, so the panel can follow at once: the frame
+    // that shows the notice must not still name the stack that is gone.
+    s.SetSelectedItemInfo();
     s.Later([](EmblemMainPopup& p) { p.SetSelectedItemInfo(); });
   });
   obs->onAllInfo = with([](EmblemMainPopup& s) {

@@ -252,7 +252,7 @@ void GreatManClassList::OnClickListIcon() {
 
 void GreatManClassGroupList::SetData(const nDataTables::cGreatmanClass_Attribute& attr) {
   classAttr = &attr;
-  lbTitle->SetText(rules::LocalText("String_Name_GreatManClass", attr.DisplayStringKey));
+  lbTitle->SetText(GU::GetGreatmanClassBareName(attr.GreatManGroupType));
   spClass->SetSpriteName(attr.GreatmanClassIcon);
 }
 
@@ -456,7 +456,7 @@ void GreatManSetClassPopup::SetUI() {
   gm::Show(objGreatmanEmpty, n == 0);
   if (n == 0)
     lbGreatmanEmpty->SetText(gm::Text(
-        50057, GU::GetGreatmanClassName(static_cast<GreatManGroupType>(slotInfo.ClassType))));
+        50057, GU::GetGreatmanClassBareName(static_cast<GreatManGroupType>(slotInfo.ClassType))));
   SelectObjUpdate();
   UpdateEquippedBuffInfo();
   UpdateBuffInfoOnSelected();

@@ -168,12 +168,15 @@ std::string GetGreatmanClassIconName(GreatManType type) {
   return row ? row->GreatmanClassIcon : std::string();
 }
 
-std::string GetGreatmanClassName(nDataTables::GreatManGroupType group) {
+std::string GetGreatmanClassBareName(nDataTables::GreatManGroupType group) {
   const auto* row = FirstRow(Table().GreatmanClass_Attribute,
                              [group](auto& r) { return r.GreatManGroupType == group; });
-  if (!row) return {};
-  return LocalText("String_UI_GreatMan", 50078,
-                   LocalText("String_Name_GreatmanClass", row->DisplayStringKey));
+  return row ? LocalText("String_Name_GreatmanClass", row->DisplayStringKey) : std::string();
+}
+
+std::string GetGreatmanClassName(nDataTables::GreatManGroupType group) {
+  auto name = GetGreatmanClassBareName(group);
+  return name.empty() ? name : LocalText("String_UI_GreatMan", 50078, name);
 }
 
 std::string GetGreatmanClassName(GreatManType type) {

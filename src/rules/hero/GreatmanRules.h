@@ -52,6 +52,8 @@ bool CheckGreatmanRestoreState(nDataTables::GreatManType type, int64_t serverTic
 bool IsSetGreatmanClass(nDataTables::GreatManType type);
 nDataTables::GreatManGroupType GetGreatmanClass(nDataTables::GreatManType type);
 std::string GetGreatmanClassIconName(nDataTables::GreatManType type);
+// The class's own name; the overloads below put it in the "Class: …" label form.
+std::string GetGreatmanClassBareName(nDataTables::GreatManGroupType group);
 std::string GetGreatmanClassName(nDataTables::GreatManGroupType group);
 std::string GetGreatmanClassName(nDataTables::GreatManType type);
 // The server's progress count, or for a building condition the level of the named building.
