@@ -211,6 +211,9 @@ TEST_F(PalacePopupsTest, TheHelpsTabsShareOneContentViewThatStartsFromTheTop) {
   table->PalaceHelp_Display.push_back(row);
   datatables::Install(table);
   OpenPalaceHelp(nDataTables::PalaceHelpType::PHT_Ballista);
+  // The chosen tab is there as the help opens, not a frame later.
+  EXPECT_TRUE(Shown("PalaceHelpPopup(Clone)/Tabs/2"));
+  EXPECT_TRUE(Shown("PalaceHelpPopup(Clone)/Scroll/2"));
   Frames(2);
   auto* help = ui_->GetPopupObj<PalaceHelpPopup>(ui::PopupType::PalaceHelp);
   ASSERT_NE(help, nullptr);

@@ -816,20 +816,25 @@ void PalaceHelpList::Show(bool on) {
 void PalaceHelpPopup::Awake() {
   PopupController::Awake();
   BindBack(backButton.Get(), this);
+  // Filled as it opens: a help waiting for its first frame would show bare tabs.
+  Build();
 }
 
-void PalaceHelpPopup::SetStartTab(PalaceHelpType type) { startPalaceHelpType = type; }
+void PalaceHelpPopup::SetStartTab(PalaceHelpType type) {
+  startPalaceHelpType = type;
+  Select(type != PalaceHelpType::PHT_None ? type : firstType_);
+}
 
 void PalaceHelpPopup::SetQueuedArgs(const std::vector<std::any>& args) {
   if (const auto* type = ArgAs<PalaceHelpType>(args, 0)) SetStartTab(*type);
 }
 
-void PalaceHelpPopup::Start() {
-  PopupController::Start();
+void PalaceHelpPopup::Build() {
   BindParts();
   rows_.clear();
+  firstType_ = PalaceHelpType::PHT_None;
+  if (!grid) return;
   std::size_t n = 0;
-  PalaceHelpType first = PalaceHelpType::PHT_None;
   if (const auto table = datatables::PalaceTable())
     for (const auto& row : table->PalaceHelp_Display) {
       auto* list = field::ShowNumberedRow<PalaceHelpList>(*grid, ++n);
@@ -845,11 +850,11 @@ void PalaceHelpPopup::Start() {
         if (auto* self = weak.Get(); self && t->Value()) self->Select(type);
       });
       rows_.push_back(list->WeakAs<PalaceHelpList>());
-      if (first == PalaceHelpType::PHT_None) first = type;
+      if (firstType_ == PalaceHelpType::PHT_None) firstType_ = type;
     }
   field::HideNumberedRowsAfter(*grid, n);
   if (contentScroll) contentScroll->movement = widgets::Movement::Vertical;
-  Select(startPalaceHelpType != PalaceHelpType::PHT_None ? startPalaceHelpType : first);
+  Select(firstType_);
 }
 
 void PalaceHelpPopup::Select(PalaceHelpType type) {

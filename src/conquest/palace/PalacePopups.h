@@ -218,10 +218,11 @@ class PalaceHelpPopup : public ui::PopupController {
 
  protected:
   void Awake() override;
-  void Start() override;
 
  private:
+  void Build();
   std::vector<engine::WeakHandle<PalaceHelpList>> rows_;
+  nDataTables::PalaceHelpType firstType_ = nDataTables::PalaceHelpType::PHT_None;
 };
 
 // Opens the palace help on a tab.

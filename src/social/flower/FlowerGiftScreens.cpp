@@ -363,8 +363,9 @@ void FlowerGiftMyPassionPopup::SetPassionInfo() {
 
 void FlowerGiftMyPassionPopup::SetDeco(int active) {
   active = std::clamp(active, 0, kDecoCount - 1);
+  // Each panel is a picture of its own, so the one shown is the one seen.
   for (int i = 0; i < kDecoCount; ++i)
-    widgets::FindOrCreatePath(*deco, std::to_string(i))->SetActive(i == active);
+    FlowerAt<widgets::UISprite>(*deco, std::to_string(i))->GetObject().SetActive(i == active);
 }
 
 void FlowerGiftMyPassionPopup::Update() {
