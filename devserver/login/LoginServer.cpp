@@ -84,6 +84,10 @@ bool LoginServer::Start(const std::string& host, int port) {
       res.status = status;
       return;
     }
+    if (auto lie = TakeLie("coupon")) {
+      res.set_content(*lie, "text/plain");
+      return;
+    }
     res.set_content(CouponReply(req.get_param_value("couponid"), req.get_param_value("lorduuid")),
                     "text/plain");
   });
