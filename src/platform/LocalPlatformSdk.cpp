@@ -89,6 +89,10 @@ void LocalPlatformSdk::Login(SdkLoginType type) {
     });
     return;
   }
+  if (type != SdkLoginType::Guest && BacksOut(SdkLoginTypeName(type))) {
+    Deliver([](PlatformSdkListener& l) { l.onLoginCancel(); });
+    return;
+  }
   SdkUserInfo user = User();
   loggedIn_ = true;
   store_.SetInt(kLastLoginTypeKey, static_cast<int32_t>(type));
@@ -152,6 +156,10 @@ void LocalPlatformSdk::CreateLinking(SdkLinkingType type) {
     });
     return;
   }
+  if (BacksOut(SdkLoginTypeName(LoginTypeOfLinking(type)))) {
+    Deliver([](PlatformSdkListener& l) { l.onCreateLinkingCancel(); });
+    return;
+  }
   auto links = GetLinkedAccounts();
   if (std::find(links.begin(), links.end(), type) == links.end()) links.push_back(type);
   SetLinks(links);
@@ -159,6 +167,16 @@ void LocalPlatformSdk::CreateLinking(SdkLinkingType type) {
   store_.Save();
   SdkUserInfo user = User();
   Deliver([user](PlatformSdkListener& l) { l.onCreateLinkingSuccess(user); });
+}
+
+bool LocalPlatformSdk::BacksOut(std::string_view provider) {
+  const int32_t left = store_.GetInt(kBackOutKey, 0);
+  if (left <= 0) return false;
+  store_.SetInt(kBackOutKey, left - 1);
+  store_.Save();
+  engine::log::Info("local platform SDK: the user backs out of the " + std::string(provider) +
+                    " page");
+  return true;
 }
 
 void LocalPlatformSdk::DeleteLinking(SdkLinkingType type) {

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/FrameQueue.h"
@@ -33,6 +34,9 @@ class LocalPlatformSdk final : public PlatformSdk {
   static constexpr const char* kMemberIdKey = "LocalSdk_MemberId";
   static constexpr const char* kLastLoginTypeKey = "LocalSdk_LastLoginType";
   static constexpr const char* kLinksKey = "LocalSdk_Links";
+  // How many more times the user backs out of a provider's sign-in or link page (a device that
+  // starts with it set): each such sign-in or link is cancelled. A guest has no page.
+  static constexpr const char* kBackOutKey = "LocalSdk_BackOutCount";
 
   explicit LocalPlatformSdk(engine::DeviceStore& store, LocalPlatformSdkOptions options = {});
 
@@ -58,6 +62,8 @@ class LocalPlatformSdk final : public PlatformSdk {
   void Deliver(F f);
   SdkUserInfo User();
   void SetLinks(const std::vector<SdkLinkingType>& links);
+  // True when the user backs out of this provider's page, counting it off.
+  bool BacksOut(std::string_view provider);
 
   engine::DeviceStore& store_;
   LocalPlatformSdkOptions options_;

@@ -163,6 +163,33 @@ TEST(LocalPlatformSdkTest, GuestMemberIdIsMadeOnceAndKeptInTheDeviceStore) {
   EXPECT_EQ(sdk.GetLastLoginType(), SdkLoginType::Guest);
 }
 
+// A user who backs out of the provider's page twice: two cancels (a sign-in, a link), and only
+// then the sign-in goes through; a guest sign-in has no page and never counts one off.
+TEST(LocalPlatformSdkTest, BackingOutOfAProvidersPageCancelsAsOftenAsTheDeviceSays) {
+  test::TempDir dir;
+  engine::DeviceStore store(dir.Path() / "DeviceStore.json");
+  store.SetInt(platform::LocalPlatformSdk::kBackOutKey, 2);
+  platform::LocalPlatformSdk sdk(store);
+  auto listener = std::make_shared<Recorder>();
+  sdk.Init(listener);
+  listener->events.clear();
+  sdk.Login(SdkLoginType::Guest);
+  sdk.Update();
+  sdk.Login(SdkLoginType::Google);
+  sdk.Update();
+  sdk.CreateLinking(SdkLinkingType::Google);
+  sdk.Update();
+  sdk.Login(SdkLoginType::Google);
+  sdk.Update();
+  ASSERT_EQ(listener->events.size(), 4u);
+  EXPECT_EQ(listener->events[0].rfind("LoginSuccess", 0), 0u) << listener->events[0];
+  EXPECT_EQ(listener->events[1], "LoginCancel");
+  EXPECT_EQ(listener->events[2], "CreateLinkingCancel");
+  EXPECT_EQ(listener->events[3].rfind("LoginSuccess", 0), 0u) << listener->events[3];
+  EXPECT_EQ(sdk.GetLastLoginType(), SdkLoginType::Google);
+  EXPECT_EQ(store.GetInt(platform::LocalPlatformSdk::kBackOutKey, -1), 0);
+}
+
 TEST(PlatformSecretsTest, NoSecretReachesTheLog) {
   test::TempDir dir;
   test::LogCapture logs;
