@@ -179,6 +179,11 @@ std::string ApplyLoginLies(const std::filesystem::path& file, devserver::LoginSe
       return "\"login\" \"firstPopupType\" is not a 16-bit number";
     login.SetFirstPopupType(first.get<uint16_t>());
   }
+  if (const auto& country = j["login"].value("countryFromIP", nlohmann::json());
+      !country.is_null()) {
+    if (!country.is_string()) return "\"login\" \"countryFromIP\" is not a text";
+    login.SetCountryFromIP(country.get<std::string>());
+  }
   // Each entry names an operation and what it answers: a status (fails) or a text (lies).
   const auto entries = [&j](const char* key, const char* what, auto&& takes,
                             auto&& use) -> std::string {
