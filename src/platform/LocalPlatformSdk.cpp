@@ -109,6 +109,15 @@ SdkLoginType LocalPlatformSdk::GetLastLoginType() const {
 }
 
 void LocalPlatformSdk::Logout() {
+  if (const int32_t fails = store_.GetInt(kLogoutFailKey, 0); fails > 0) {
+    store_.SetInt(kLogoutFailKey, fails - 1);
+    store_.Save();
+    engine::log::Info("local platform SDK: the sign-out fails, the network is gone");
+    Deliver([](PlatformSdkListener& l) {
+      l.onLogoutFailure({static_cast<int32_t>(SdkErrorCode::NetworkError), "network lost"});
+    });
+    return;
+  }
   loggedIn_ = false;
   token_.clear();
   Deliver([](PlatformSdkListener& l) { l.onLogoutSuccess(); });

@@ -37,6 +37,9 @@ class LocalPlatformSdk final : public PlatformSdk {
   // How many more times the user backs out of a provider's sign-in or link page (a device that
   // starts with it set): each such sign-in or link is cancelled. A guest has no page.
   static constexpr const char* kBackOutKey = "LocalSdk_BackOutCount";
+  // How many more sign-outs fail as a lost connection would (a device that starts with it set);
+  // the member stays signed in.
+  static constexpr const char* kLogoutFailKey = "LocalSdk_LogoutFailCount";
 
   explicit LocalPlatformSdk(engine::DeviceStore& store, LocalPlatformSdkOptions options = {});
 

@@ -37,6 +37,9 @@ struct Recorder : platform::PlatformSdkListener {
   }
   void onLoginCancel() override { Note("LoginCancel"); }
   void onLogoutSuccess() override { Note("LogoutSuccess"); }
+  void onLogoutFailure(const platform::SdkError& e) override {
+    Note("LogoutFailure " + std::to_string(e.Code) + " " + e.Message);
+  }
   void onDeleteMemberSuccess() override { Note("DeleteMemberSuccess"); }
   void onCreateLinkingSuccess(const platform::SdkUserInfo& u) override {
     lastUser = u;
@@ -188,6 +191,30 @@ TEST(LocalPlatformSdkTest, BackingOutOfAProvidersPageCancelsAsOftenAsTheDeviceSa
   EXPECT_EQ(listener->events[3].rfind("LoginSuccess", 0), 0u) << listener->events[3];
   EXPECT_EQ(sdk.GetLastLoginType(), SdkLoginType::Google);
   EXPECT_EQ(store.GetInt(platform::LocalPlatformSdk::kBackOutKey, -1), 0);
+}
+
+// A sign-out the device fails once: the failure with the network's code, the member still signed
+// in (a link works), and the next sign-out goes through.
+TEST(LocalPlatformSdkTest, AFailedSignOutKeepsTheMemberSignedIn) {
+  test::TempDir dir;
+  engine::DeviceStore store(dir.Path() / "DeviceStore.json");
+  store.SetInt(platform::LocalPlatformSdk::kLogoutFailKey, 1);
+  platform::LocalPlatformSdk sdk(store);
+  auto listener = std::make_shared<Recorder>();
+  sdk.Init(listener);
+  sdk.Login(SdkLoginType::Guest);
+  sdk.Update();
+  listener->events.clear();
+  sdk.Logout();
+  sdk.Update();
+  sdk.CreateLinking(SdkLinkingType::Google);
+  sdk.Update();
+  sdk.Logout();
+  sdk.Update();
+  ASSERT_EQ(listener->events.size(), 3u);
+  EXPECT_EQ(listener->events[0], "LogoutFailure 7 network lost");
+  EXPECT_EQ(listener->events[1], "CreateLinkingSuccess");
+  EXPECT_EQ(listener->events[2], "LogoutSuccess");
 }
 
 TEST(PlatformSecretsTest, NoSecretReachesTheLog) {
