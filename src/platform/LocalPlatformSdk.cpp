@@ -109,10 +109,7 @@ SdkLoginType LocalPlatformSdk::GetLastLoginType() const {
 }
 
 void LocalPlatformSdk::Logout() {
-  if (const int32_t fails = store_.GetInt(kLogoutFailKey, 0); fails > 0) {
-    store_.SetInt(kLogoutFailKey, fails - 1);
-    store_.Save();
-    engine::log::Info("local platform SDK: the sign-out fails, the network is gone");
+  if (FailsOnce(kLogoutFailKey, "sign-out")) {
     Deliver([](PlatformSdkListener& l) {
       l.onLogoutFailure({static_cast<int32_t>(SdkErrorCode::NetworkError), "network lost"});
     });
@@ -124,6 +121,12 @@ void LocalPlatformSdk::Logout() {
 }
 
 void LocalPlatformSdk::DeleteMember() {
+  if (FailsOnce(kDeleteFailKey, "member deletion")) {
+    Deliver([](PlatformSdkListener& l) {
+      l.onDeleteMemberFailure({static_cast<int32_t>(SdkErrorCode::NetworkError), "network lost"});
+    });
+    return;
+  }
   engine::log::Info("local platform SDK deletes the signed-in member");
   loggedIn_ = false;
   token_.clear();
@@ -176,6 +179,15 @@ void LocalPlatformSdk::CreateLinking(SdkLinkingType type) {
   store_.Save();
   SdkUserInfo user = User();
   Deliver([user](PlatformSdkListener& l) { l.onCreateLinkingSuccess(user); });
+}
+
+bool LocalPlatformSdk::FailsOnce(const char* key, std::string_view what) {
+  const int32_t left = store_.GetInt(key, 0);
+  if (left <= 0) return false;
+  store_.SetInt(key, left - 1);
+  store_.Save();
+  engine::log::Info("local platform SDK: the " + std::string(what) + " fails, the network is gone");
+  return true;
 }
 
 bool LocalPlatformSdk::BacksOut(std::string_view provider) {

@@ -40,6 +40,8 @@ class LocalPlatformSdk final : public PlatformSdk {
   // How many more sign-outs fail as a lost connection would (a device that starts with it set);
   // the member stays signed in.
   static constexpr const char* kLogoutFailKey = "LocalSdk_LogoutFailCount";
+  // How many more member deletions fail the same way; the member and its links stay.
+  static constexpr const char* kDeleteFailKey = "LocalSdk_DeleteFailCount";
 
   explicit LocalPlatformSdk(engine::DeviceStore& store, LocalPlatformSdkOptions options = {});
 
@@ -67,6 +69,8 @@ class LocalPlatformSdk final : public PlatformSdk {
   void SetLinks(const std::vector<SdkLinkingType>& links);
   // True when the user backs out of this provider's page, counting it off.
   bool BacksOut(std::string_view provider);
+  // True when the device's count for `key` says this call fails, counting it off.
+  bool FailsOnce(const char* key, std::string_view what);
 
   engine::DeviceStore& store_;
   LocalPlatformSdkOptions options_;

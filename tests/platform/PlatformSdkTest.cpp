@@ -41,6 +41,9 @@ struct Recorder : platform::PlatformSdkListener {
     Note("LogoutFailure " + std::to_string(e.Code) + " " + e.Message);
   }
   void onDeleteMemberSuccess() override { Note("DeleteMemberSuccess"); }
+  void onDeleteMemberFailure(const platform::SdkError& e) override {
+    Note("DeleteMemberFailure " + std::to_string(e.Code) + " " + e.Message);
+  }
   void onCreateLinkingSuccess(const platform::SdkUserInfo& u) override {
     lastUser = u;
     Note("CreateLinkingSuccess");
@@ -194,8 +197,8 @@ TEST(LocalPlatformSdkTest, BackingOutOfAProvidersPageCancelsAsOftenAsTheDeviceSa
 }
 
 // A sign-out the device fails once: the failure with the network's code, the member still signed
-// in (a link works), and the next sign-out goes through.
-TEST(LocalPlatformSdkTest, AFailedSignOutKeepsTheMemberSignedIn) {
+// in (a link works), and the next sign-out goes through; a failed deletion forgets nothing.
+TEST(LocalPlatformSdkTest, AFailedSignOutOrDeletionKeepsTheMember) {
   test::TempDir dir;
   engine::DeviceStore store(dir.Path() / "DeviceStore.json");
   store.SetInt(platform::LocalPlatformSdk::kLogoutFailKey, 1);
@@ -215,6 +218,14 @@ TEST(LocalPlatformSdkTest, AFailedSignOutKeepsTheMemberSignedIn) {
   EXPECT_EQ(listener->events[0], "LogoutFailure 7 network lost");
   EXPECT_EQ(listener->events[1], "CreateLinkingSuccess");
   EXPECT_EQ(listener->events[2], "LogoutSuccess");
+
+  // A failed deletion keeps the member and its link.
+  store.SetInt(platform::LocalPlatformSdk::kDeleteFailKey, 1);
+  listener->events.clear();
+  sdk.DeleteMember();
+  sdk.Update();
+  EXPECT_EQ(listener->events, std::vector<std::string>{"DeleteMemberFailure 7 network lost"});
+  EXPECT_EQ(sdk.GetLinkedAccounts(), std::vector<SdkLinkingType>{SdkLinkingType::Google});
 }
 
 TEST(PlatformSecretsTest, NoSecretReachesTheLog) {
