@@ -105,6 +105,7 @@ std::optional<base::Json> ContinentServer::Impl::PlayCatchThief(Session& s) {
         break;
       }
   }
+  if (world) s.play->thief.EscapeFirst(world->ThiefEscapes());
   std::string what;
   base::Json reply =
       s.play->thief.Catch(CastleLevel(s), openLevel, *s.play->items, LordWallet(s), &what);

@@ -198,6 +198,10 @@ std::string ContinentWorld::Load(const base::Json& world,
     if (!world[k.name].is_array()) return std::string("\"") + k.name + "\" is not an array";
     *k.into = world[k.name];
   }
+  if (world.contains("thiefEscapes")) {
+    if (!world["thiefEscapes"].is_number_integer()) return "\"thiefEscapes\" is not a number";
+    thiefEscapes_ = world["thiefEscapes"].get<int>();
+  }
   for (const char* key : {"hostileMarch", "monsterMarch"}) {
     if (!world.contains(key)) continue;
     if (!world[key].is_object()) return std::string("\"") + key + "\" is not an object";

@@ -112,6 +112,8 @@ class ContinentWorld {
   // The alliance depot's stock of the lord, the viewport's objects and the "alliancePost"
   // settings (AlliancePostPlay).
   const base::Json& DepotStock() const { return depot_; }
+  // How many of each lord's first thieves get away ("thiefEscapes"), 0 by default.
+  int ThiefEscapes() const { return thiefEscapes_; }
   const base::Json& Viewport() const { return viewport_; }
   const base::Json& AlliancePost() const { return alliancePost_; }
 
@@ -456,7 +458,8 @@ class ContinentWorld {
   // The owner's scripted palace tile detail, each tile's own copy made on first use.
   base::Json palaceTileSeed_;
   std::map<Pos, base::Json> palaceTiles_;
-  base::Json depot_ = base::Json::array();            // the alliance depot's stock (Resource list)
+  base::Json depot_ = base::Json::array();  // the alliance depot's stock (Resource list)
+  int thiefEscapes_ = 0;
   base::Json alliancePost_ = base::Json::object();    // "alliancePost"
   base::Json goldCosts_ = base::Json::object();       // command name -> gold coins
   base::Json standbySeconds_ = base::Json::object();  // RallyStandbyTimeType -> seconds

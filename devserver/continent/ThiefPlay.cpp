@@ -1,5 +1,6 @@
 #include "devserver/continent/ThiefPlay.h"
 
+#include <algorithm>
 #include <array>
 
 #include "devserver/continent/ContinentItems.h"
@@ -23,6 +24,11 @@ base::Json ThiefPlay::Catch(int castleLevel, int openLevel, ContinentItems& item
     if (what) *what = "has no thief to catch below castle level " + std::to_string(openLevel);
     return base::Json{{"Error", "EC_InvalidObjectState"}};
   }
+  if (escapesLeft_ > 0) {
+    --escapesLeft_;
+    if (what) *what = "let a thief get away";
+    return base::Json{{"RewardItem", {{"ItemType", 0}, {"ItemCount", 0}}}};
+  }
   const Reward& reward = kThiefRewards[caught_++ % kThiefRewards.size()];
   if (reward.itemType == kGoldCoinReward)
     GiveGoldTo(wallet, reward.count);
@@ -32,6 +38,10 @@ base::Json ThiefPlay::Catch(int castleLevel, int openLevel, ContinentItems& item
     *what = "caught a thief: item " + std::to_string(reward.itemType) + " x" +
             std::to_string(reward.count);
   return base::Json{{"RewardItem", {{"ItemType", reward.itemType}, {"ItemCount", reward.count}}}};
+}
+
+void ThiefPlay::EscapeFirst(int count) {
+  if (escapesLeft_ < 0) escapesLeft_ = std::max(count, 0);
 }
 
 }  // namespace devserver

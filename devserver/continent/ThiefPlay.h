@@ -6,6 +6,7 @@
 //   devserver::ThiefPlay thief;
 //   base::Json reply = thief.Catch(castleLevel, openLevel, items, wallet, &what);
 //   // {"RewardItem": {"ItemType": 3, "ItemCount": 1}}, or {"Error": ...} below the open level
+//   thief.EscapeFirst(1);  // the next thief gets away: {"RewardItem": {"ItemCount": 0}}
 //
 // Not thread-safe: the server keeps one per lord on its I/O thread.
 #pragma once
@@ -34,9 +35,13 @@ class ThiefPlay {
   // `what` tells the log what was paid or why not.
   base::Json Catch(int castleLevel, int openLevel, ContinentItems& items, base::Json& wallet,
                    std::string* what = nullptr);
+  // The lord's first `count` thieves get away: their catch pays nothing (a reward of count 0).
+  // Only the first call counts, so a world case sets it once per lord.
+  void EscapeFirst(int count);
 
  private:
   std::size_t caught_ = 0;
+  int escapesLeft_ = -1;  // -1 until set
 };
 
 }  // namespace devserver

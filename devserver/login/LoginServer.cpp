@@ -84,6 +84,10 @@ bool LoginServer::Start(const std::string& host, int port) {
       res.status = status;
       return;
     }
+    if (auto lie = TakeLie("coupon")) {
+      res.set_content(*lie, "text/plain");
+      return;
+    }
     res.set_content(CouponReply(req.get_param_value("couponid"), req.get_param_value("lorduuid")),
                     "text/plain");
   });
@@ -206,6 +210,11 @@ void LoginServer::SetFirstPopupType(uint16_t type) {
   firstPopupType_ = type;
 }
 
+void LoginServer::SetCountryFromIP(std::string country) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  countryFromIP_ = std::move(country);
+}
+
 int LoginServer::RequestCount(const std::string& operation) const {
   std::lock_guard<std::mutex> lock(mutex_);
   auto it = requests_.find(operation);
@@ -312,7 +321,7 @@ std::string LoginServer::Reply(const std::string& operation, const std::string& 
            {"IsShowLimitCashPackageIcon", true},
            {"IsShowAccumAttendEventPopup", false},
            {"FirstRecommandPopupType", firstPopupType_},
-           {"CountryCodeFromIP", "KR"},
+           {"CountryCodeFromIP", countryFromIP_},
            {"AccountCreateTime", created}};
     for (const auto& [name, on] : switches_)
       if (rsp.contains(name) && rsp[name].is_boolean()) rsp[name] = on;

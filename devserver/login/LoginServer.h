@@ -93,6 +93,8 @@ class LoginServer {
   void SetSwitch(const std::string& name, bool on);
   // The popup the client greets the lord with after login (FirstRecommandPopupType, 0 for none).
   void SetFirstPopupType(uint16_t type);
+  // The country the login reply says the player's address is in ("KR" by default).
+  void SetCountryFromIP(std::string country);
 
   // Every login hands out a fresh session key for the typed id it names (`ExtAuthkey`); the
   // hook hears each pair (the local continent server maps the key to the id's lord). It runs on
@@ -150,6 +152,7 @@ class LoginServer {
   std::function<std::string(const std::string&, const CouponItems&)> couponGrant_;
   std::map<std::string, bool> switches_;
   uint16_t firstPopupType_ = 0;
+  std::string countryFromIP_ = "KR";
   int64_t maintenanceStart_ = 0;
   int64_t maintenanceEnd_ = 0;
   uint64_t sessions_ = 0;

@@ -399,6 +399,7 @@ int RunClient(int argc, char** argv) {
     root.Device().SetPictureFile(path.string());
     return {};
   });
+  loop.SetNetworkSink([&root](bool reachable) { root.Device().SetInternetReachable(reachable); });
   loop.AddScriptLines(std::move(scriptLines));
   loop.QuitEndsWaits(isatty(STDIN_FILENO) == 1);
   std::thread([input = loop.Input()] {

@@ -126,6 +126,7 @@ const char* ClientLoop::HelpText() {
          "  waitgone PATH SECONDS     until the widget has left the screen, up to 3600 s\n"
          "  picture [FILE]            the file the camera and the gallery hand back from now\n"
          "                            on (beside the script when relative); none: they back out\n"
+         "  network on|off            the device reports internet reachability, or none\n"
          "  dump                      print the screen\n"
          "  help | quit               (# starts a comment)\n"
          "PATH is a widget path of the screen dump, in double quotes when it holds spaces.\n"
@@ -261,6 +262,12 @@ bool ClientLoop::Run(const Line& line) {
       file = file.substr(1, file.size() - 2);
     const std::string why = pictureSink_ ? pictureSink_(file) : "picture: this run has no camera";
     if (!why.empty()) return Fail(line, why);
+    return true;
+  }
+  if (cmd == "network") {
+    if (rest != "on" && rest != "off") return Fail(line, "network needs on or off: network on|off");
+    if (!networkSink_) return Fail(line, "network: this run has no device");
+    networkSink_(rest == "on");
     return true;
   }
   switch (driver_.RunLine(text)) {

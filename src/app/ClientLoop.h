@@ -69,6 +69,8 @@ class ClientLoop {
   void SetPictureSink(std::function<std::string(const std::string& file)> sink) {
     pictureSink_ = std::move(sink);
   }
+  // The device's internet reachability for the "network on|off" line.
+  void SetNetworkSink(std::function<void(bool reachable)> sink) { networkSink_ = std::move(sink); }
   // From a signal handler or another thread: end at the next step with status 0.
   void RequestStop() { stop_ = true; }
 
@@ -100,6 +102,7 @@ class ClientLoop {
   std::ostream& err_;
   std::function<int()> counter_;
   std::function<std::string(const std::string&)> pictureSink_;
+  std::function<void(bool)> networkSink_;
   std::deque<std::string> script_;
   std::shared_ptr<LineQueue> input_ = std::make_shared<LineQueue>();
   std::atomic<bool> stop_{false};

@@ -58,6 +58,19 @@ std::optional<std::vector<devserver::PublishedBundle>> ReadContentBundles(
   return bundles;
 }
 
+// Files the content server fails to hand out: {"content": {"fails": [{"path": "<file>",
+// "status": 503}]}}, a bundle host that is down for one file.
+void ApplyContentFails(const std::filesystem::path& file, devserver::ContentServer& content) {
+  std::ifstream in(file);
+  const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (j.is_discarded() || !j.is_object() || !j.contains("content") || !j["content"].is_object())
+    return;
+  for (const nlohmann::json& f : j["content"].value("fails", nlohmann::json::array())) {
+    if (f.is_object() && f.value("path", "") != "" && f.value("status", 0) != 0)
+      content.FailPath(f.value("path", ""), f.value("status", 0));
+  }
+}
+
 // The lords of the sample continent; `player` is the one a typed id of no lord signs in as.
 std::vector<devserver::ContinentServer::LordSetup> LordSetups(const std::filesystem::path& folder) {
   return {
@@ -165,6 +178,11 @@ std::string ApplyLoginLies(const std::filesystem::path& file, devserver::LoginSe
     if (!first.is_number_unsigned() || first.get<uint64_t>() > 0xFFFF)
       return "\"login\" \"firstPopupType\" is not a 16-bit number";
     login.SetFirstPopupType(first.get<uint16_t>());
+  }
+  if (const auto& country = j["login"].value("countryFromIP", nlohmann::json());
+      !country.is_null()) {
+    if (!country.is_string()) return "\"login\" \"countryFromIP\" is not a text";
+    login.SetCountryFromIP(country.get<std::string>());
   }
   // Each entry names an operation and what it answers: a status (fails) or a text (lies).
   const auto entries = [&j](const char* key, const char* what, auto&& takes,
@@ -299,6 +317,8 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder,
     }
   }
   content_ = std::make_unique<devserver::ContentServer>(folder);
+  if (world && !worldCase.empty() && !fixture.empty())
+    ApplyContentFails(fixture.parent_path() / ("sample_world_" + worldCase + ".json"), *content_);
   if (!fixture.empty()) {
     const std::string error = continent_->LoadFixtureFile(fixture.string());
     if (!error.empty()) engine::log::Error("local servers: the fixture did not load: " + error);

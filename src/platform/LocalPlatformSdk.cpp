@@ -89,6 +89,10 @@ void LocalPlatformSdk::Login(SdkLoginType type) {
     });
     return;
   }
+  if (type != SdkLoginType::Guest && BacksOut(SdkLoginTypeName(type))) {
+    Deliver([](PlatformSdkListener& l) { l.onLoginCancel(); });
+    return;
+  }
   SdkUserInfo user = User();
   loggedIn_ = true;
   store_.SetInt(kLastLoginTypeKey, static_cast<int32_t>(type));
@@ -105,12 +109,24 @@ SdkLoginType LocalPlatformSdk::GetLastLoginType() const {
 }
 
 void LocalPlatformSdk::Logout() {
+  if (FailsOnce(kLogoutFailKey, "sign-out")) {
+    Deliver([](PlatformSdkListener& l) {
+      l.onLogoutFailure({static_cast<int32_t>(SdkErrorCode::NetworkError), "network lost"});
+    });
+    return;
+  }
   loggedIn_ = false;
   token_.clear();
   Deliver([](PlatformSdkListener& l) { l.onLogoutSuccess(); });
 }
 
 void LocalPlatformSdk::DeleteMember() {
+  if (FailsOnce(kDeleteFailKey, "member deletion")) {
+    Deliver([](PlatformSdkListener& l) {
+      l.onDeleteMemberFailure({static_cast<int32_t>(SdkErrorCode::NetworkError), "network lost"});
+    });
+    return;
+  }
   engine::log::Info("local platform SDK deletes the signed-in member");
   loggedIn_ = false;
   token_.clear();
@@ -152,6 +168,10 @@ void LocalPlatformSdk::CreateLinking(SdkLinkingType type) {
     });
     return;
   }
+  if (BacksOut(SdkLoginTypeName(LoginTypeOfLinking(type)))) {
+    Deliver([](PlatformSdkListener& l) { l.onCreateLinkingCancel(); });
+    return;
+  }
   auto links = GetLinkedAccounts();
   if (std::find(links.begin(), links.end(), type) == links.end()) links.push_back(type);
   SetLinks(links);
@@ -159,6 +179,25 @@ void LocalPlatformSdk::CreateLinking(SdkLinkingType type) {
   store_.Save();
   SdkUserInfo user = User();
   Deliver([user](PlatformSdkListener& l) { l.onCreateLinkingSuccess(user); });
+}
+
+bool LocalPlatformSdk::FailsOnce(const char* key, std::string_view what) {
+  const int32_t left = store_.GetInt(key, 0);
+  if (left <= 0) return false;
+  store_.SetInt(key, left - 1);
+  store_.Save();
+  engine::log::Info("local platform SDK: the " + std::string(what) + " fails, the network is gone");
+  return true;
+}
+
+bool LocalPlatformSdk::BacksOut(std::string_view provider) {
+  const int32_t left = store_.GetInt(kBackOutKey, 0);
+  if (left <= 0) return false;
+  store_.SetInt(kBackOutKey, left - 1);
+  store_.Save();
+  engine::log::Info("local platform SDK: the user backs out of the " + std::string(provider) +
+                    " page");
+  return true;
 }
 
 void LocalPlatformSdk::DeleteLinking(SdkLinkingType type) {

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/FrameQueue.h"
@@ -33,6 +34,14 @@ class LocalPlatformSdk final : public PlatformSdk {
   static constexpr const char* kMemberIdKey = "LocalSdk_MemberId";
   static constexpr const char* kLastLoginTypeKey = "LocalSdk_LastLoginType";
   static constexpr const char* kLinksKey = "LocalSdk_Links";
+  // How many more times the user backs out of a provider's sign-in or link page (a device that
+  // starts with it set): each such sign-in or link is cancelled. A guest has no page.
+  static constexpr const char* kBackOutKey = "LocalSdk_BackOutCount";
+  // How many more sign-outs fail as a lost connection would (a device that starts with it set);
+  // the member stays signed in.
+  static constexpr const char* kLogoutFailKey = "LocalSdk_LogoutFailCount";
+  // How many more member deletions fail the same way; the member and its links stay.
+  static constexpr const char* kDeleteFailKey = "LocalSdk_DeleteFailCount";
 
   explicit LocalPlatformSdk(engine::DeviceStore& store, LocalPlatformSdkOptions options = {});
 
@@ -58,6 +67,10 @@ class LocalPlatformSdk final : public PlatformSdk {
   void Deliver(F f);
   SdkUserInfo User();
   void SetLinks(const std::vector<SdkLinkingType>& links);
+  // True when the user backs out of this provider's page, counting it off.
+  bool BacksOut(std::string_view provider);
+  // True when the device's count for `key` says this call fails, counting it off.
+  bool FailsOnce(const char* key, std::string_view what);
 
   engine::DeviceStore& store_;
   LocalPlatformSdkOptions options_;

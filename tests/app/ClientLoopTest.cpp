@@ -65,6 +65,8 @@ TEST_F(ClientLoopTest, ScriptFailuresEndTheRunWithStatusOne) {
       {{"waitfor \"UI Root\" 4000"}, 1, "at most 3600"},
       {{"waitgone \"UI Root\""}, 1, "waitgone PATH SECONDS"},
       {{"picture photo.jpg"}, 1, "this run has no camera"},
+      {{"network maybe"}, 1, "network on|off"},
+      {{"network off"}, 1, "this run has no device"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script.front());
@@ -138,6 +140,7 @@ TEST_F(ClientLoopTest, HelpGoesToStandardOutputAndNamesEveryCommand) {
                            "waitfor PATH SECONDS",
                            "waitgone PATH SECONDS",
                            "picture [FILE]",
+                           "network on|off",
                            "dump",
                            "quit",
                            "key NAME",
@@ -162,6 +165,15 @@ TEST_F(ClientLoopTest, APictureLineNamesWhatThePickersHandBack) {
   EXPECT_EQ(handed, (std::vector<std::string>{"my photo.jpg", "", "missing.jpg"}));
   EXPECT_EQ(loop.ExitCode(), 1);
   EXPECT_NE(err.str().find("no file at missing.jpg"), std::string::npos) << err.str();
+}
+
+TEST_F(ClientLoopTest, ANetworkLineSetsTheDevicesReachability) {
+  std::vector<bool> set;
+  loop.SetNetworkSink([&set](bool reachable) { set.push_back(reachable); });
+  loop.AddScriptLines({"network off", "network on", "quit"});
+  Run();
+  EXPECT_EQ(set, (std::vector<bool>{false, true}));
+  EXPECT_EQ(loop.ExitCode(), 0);
 }
 
 TEST_F(ClientLoopTest, TerminalErrorsGoOnAndEndOfInputQuits) {

@@ -44,4 +44,21 @@ TEST(ThiefPlayTest, CatchesPayTheListInTurnIntoTheItemsAndTheWallet) {
   EXPECT_EQ(items.Held(1), 0);
 }
 
+// An escape pays nothing and does not move the reward list on; only the first setting counts.
+TEST(ThiefPlayTest, ThievesThatGetAwayPayNothingAndKeepTheTurn) {
+  devserver::ContinentItems items;
+  ASSERT_EQ(items.Load({{"items", base::Json::array()}}), "");
+  base::Json wallet = base::Json::object();
+  ThiefPlay thief;
+  thief.EscapeFirst(1);
+  thief.EscapeFirst(5);
+  std::string what;
+  const base::Json away = thief.Catch(2, 2, items, wallet, &what);
+  EXPECT_EQ(away["RewardItem"].value("ItemCount", int64_t{-1}), 0);
+  EXPECT_NE(what.find("get away"), std::string::npos) << what;
+  const base::Json caught = thief.Catch(2, 2, items, wallet);
+  EXPECT_EQ(caught["RewardItem"].value("ItemType", 0), kThiefFood);
+  EXPECT_EQ(items.Held(kThiefFood), 1);
+}
+
 }  // namespace

@@ -37,7 +37,13 @@ struct Recorder : platform::PlatformSdkListener {
   }
   void onLoginCancel() override { Note("LoginCancel"); }
   void onLogoutSuccess() override { Note("LogoutSuccess"); }
+  void onLogoutFailure(const platform::SdkError& e) override {
+    Note("LogoutFailure " + std::to_string(e.Code) + " " + e.Message);
+  }
   void onDeleteMemberSuccess() override { Note("DeleteMemberSuccess"); }
+  void onDeleteMemberFailure(const platform::SdkError& e) override {
+    Note("DeleteMemberFailure " + std::to_string(e.Code) + " " + e.Message);
+  }
   void onCreateLinkingSuccess(const platform::SdkUserInfo& u) override {
     lastUser = u;
     Note("CreateLinkingSuccess");
@@ -161,6 +167,65 @@ TEST(LocalPlatformSdkTest, GuestMemberIdIsMadeOnceAndKeptInTheDeviceStore) {
   sdk.Update();
   EXPECT_EQ(listener->events, std::vector<std::string>{"LoginFailure 1 no Facebook"});
   EXPECT_EQ(sdk.GetLastLoginType(), SdkLoginType::Guest);
+}
+
+// A user who backs out of the provider's page twice: two cancels (a sign-in, a link), and only
+// then the sign-in goes through; a guest sign-in has no page and never counts one off.
+TEST(LocalPlatformSdkTest, BackingOutOfAProvidersPageCancelsAsOftenAsTheDeviceSays) {
+  test::TempDir dir;
+  engine::DeviceStore store(dir.Path() / "DeviceStore.json");
+  store.SetInt(platform::LocalPlatformSdk::kBackOutKey, 2);
+  platform::LocalPlatformSdk sdk(store);
+  auto listener = std::make_shared<Recorder>();
+  sdk.Init(listener);
+  listener->events.clear();
+  sdk.Login(SdkLoginType::Guest);
+  sdk.Update();
+  sdk.Login(SdkLoginType::Google);
+  sdk.Update();
+  sdk.CreateLinking(SdkLinkingType::Google);
+  sdk.Update();
+  sdk.Login(SdkLoginType::Google);
+  sdk.Update();
+  ASSERT_EQ(listener->events.size(), 4u);
+  EXPECT_EQ(listener->events[0].rfind("LoginSuccess", 0), 0u) << listener->events[0];
+  EXPECT_EQ(listener->events[1], "LoginCancel");
+  EXPECT_EQ(listener->events[2], "CreateLinkingCancel");
+  EXPECT_EQ(listener->events[3].rfind("LoginSuccess", 0), 0u) << listener->events[3];
+  EXPECT_EQ(sdk.GetLastLoginType(), SdkLoginType::Google);
+  EXPECT_EQ(store.GetInt(platform::LocalPlatformSdk::kBackOutKey, -1), 0);
+}
+
+// A sign-out the device fails once: the failure with the network's code, the member still signed
+// in (a link works), and the next sign-out goes through; a failed deletion forgets nothing.
+TEST(LocalPlatformSdkTest, AFailedSignOutOrDeletionKeepsTheMember) {
+  test::TempDir dir;
+  engine::DeviceStore store(dir.Path() / "DeviceStore.json");
+  store.SetInt(platform::LocalPlatformSdk::kLogoutFailKey, 1);
+  platform::LocalPlatformSdk sdk(store);
+  auto listener = std::make_shared<Recorder>();
+  sdk.Init(listener);
+  sdk.Login(SdkLoginType::Guest);
+  sdk.Update();
+  listener->events.clear();
+  sdk.Logout();
+  sdk.Update();
+  sdk.CreateLinking(SdkLinkingType::Google);
+  sdk.Update();
+  sdk.Logout();
+  sdk.Update();
+  ASSERT_EQ(listener->events.size(), 3u);
+  EXPECT_EQ(listener->events[0], "LogoutFailure 7 network lost");
+  EXPECT_EQ(listener->events[1], "CreateLinkingSuccess");
+  EXPECT_EQ(listener->events[2], "LogoutSuccess");
+
+  // A failed deletion keeps the member and its link.
+  store.SetInt(platform::LocalPlatformSdk::kDeleteFailKey, 1);
+  listener->events.clear();
+  sdk.DeleteMember();
+  sdk.Update();
+  EXPECT_EQ(listener->events, std::vector<std::string>{"DeleteMemberFailure 7 network lost"});
+  EXPECT_EQ(sdk.GetLinkedAccounts(), std::vector<SdkLinkingType>{SdkLinkingType::Google});
 }
 
 TEST(PlatformSecretsTest, NoSecretReachesTheLog) {
