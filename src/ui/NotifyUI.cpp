@@ -10,6 +10,7 @@
 #include "core/services/Services.h"
 #include "engine/DelayedCall.h"
 #include "rules/alliance/AlliancePrivileges.h"
+#include "rules/device/DeviceSettings.h"
 #include "rules/item/IconUtils.h"
 #include "rules/text/TextFormat.h"
 #include "ui/EffectManager.h"
@@ -17,6 +18,7 @@
 #include "ui/Sound.h"
 #include "ui/UIText.h"
 #include "widgets/Markup.h"
+#include "widgets/ScreenDump.h"
 #include "widgets/Sprite.h"
 #include "widgets/Tween.h"
 
@@ -195,6 +197,18 @@ const FlowerGiftGrade* ChooseFlowerGiftGrade(const std::vector<FlowerGiftGrade>&
 // ---------------------------------------------------------------------------------------------
 // Ticker lane
 
+namespace {
+// Says on the label's dump line that a running text moves rightwards, as only the right-to-left
+// layout does.
+class NoticeFlowOnDump : public engine::Clonable<NoticeFlowOnDump>, public widgets::DumpDetail {
+ public:
+  std::string DumpText() const override {
+    const auto* lane = GetObject().GetComponentInParent<NoticeLane>();
+    return lane && !lane->checkEnd && lane->directoinValue < 0 ? "flow=right" : std::string();
+  }
+};
+}  // namespace
+
 widgets::UIPanel* NoticeLane::Panel() {
   if (auto* p = GetObject().GetComponentInChildren<widgets::UIPanel>(true)) return p;
   auto* p = GetObject().AddComponent<widgets::UIPanel>();
@@ -244,6 +258,7 @@ void NoticeLane::SetNotice(const std::string& text, int repeatCount, core::voidD
   checkEnd = false;
   cb_ = nullptr;
   directoinValue = isArabUI ? -1 : 1;
+  ShowFlowOnDump();
   // A ready text on a lane that showed a horn notice loses the old pieces.
   if (auto* ex = label->GetObject().GetComponent<ExLabel>()) ex->SetText("", 0, ex->sizeType);
   SetText(text);
@@ -256,8 +271,14 @@ void NoticeLane::SetHornNotice(const std::string& text, int repeatCount,
   checkEnd = false;
   cb_ = nullptr;
   directoinValue = isArabUI ? -1 : 1;
+  ShowFlowOnDump();
   SetHornText(text);
   Start(repeatCount, std::move(onFinish));
+}
+
+void NoticeLane::ShowFlowOnDump() {
+  engine::Object& o = label->GetObject();
+  if (!o.GetComponent<NoticeFlowOnDump>()) o.AddComponent<NoticeFlowOnDump>();
 }
 
 void NoticeLane::FixedUpdate() {
@@ -341,7 +362,11 @@ NoticeLane* NotifyUI::GetNotice(NoticeType lane) {
   engine::Object* o =
       widgets::FindOrCreatePath(GetObject(), "Notice/" + std::string(base::EnumName(lane)));
   auto* l = o->GetComponent<NoticeLane>();
-  if (!l) l = o->AddComponent<NoticeLane>();
+  if (!l) {
+    l = o->AddComponent<NoticeLane>();
+    // The right-to-left variant of the strip goes with the Arabic layout.
+    l->isArabUI = rules::GameUtils::CheckIsArabUI();
+  }
   return l;
 }
 

@@ -181,6 +181,7 @@ class NoticeLane : public widgets::View {
  private:
   void End();
   void Start(int repeatCount, core::voidDelegate onFinish);
+  void ShowFlowOnDump();
   core::voidDelegate cb_;
 };
 

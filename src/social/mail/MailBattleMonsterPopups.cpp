@@ -21,6 +21,7 @@
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/MailTable.h"
 #include "widgets/Markup.h"
+#include "widgets/ScreenDump.h"
 
 namespace social {
 
@@ -148,6 +149,9 @@ void MailBattleMonsterLayout::SetResults(std::optional<bool> won) {
   if (auto* s = enemyResult.Get()) s->SetSpriteName(*won ? "text_defeat" : "text_victory");
   if (auto* s = ally.band.Get()) s->color = MailResultWidgetColor(mine);
   if (auto* s = enemyBand.Get()) s->color = MailResultWidgetColor(theirs);
+  // The bands tell the result by colour alone.
+  for (auto* s : {ally.band.Get(), enemyBand.Get()})
+    if (s) widgets::ShowColourOnDump(s->GetObject());
 }
 
 void MailBattleMonsterLayout::SetContributionResources(
