@@ -97,16 +97,14 @@ void RuinStartPopup::SetData(const pc::FieldRuinsShortInfo& fieldData) {
   curRuinInfo = fieldData;
   coordinate = fieldData.Pos.value_or(std::vector<int32_t>{});
   OnUpdateBookMarkInfo();
-  running = true;
-  StartTimer();
-}
-
-void RuinStartPopup::Start() {
-  PopupController::Start();
+  // Filled as it opens: waiting for the first frame would show bare times and no life left.
   const auto rows = ExploreTimes();
   auto labels = exploreTimeLabel();
   for (std::size_t i = 0; i < labels.size() && i < rows.size(); ++i)
     labels[i]->SetText(GU::GetTimeTextUseSec4(rows[i].Seconds));
+  running = true;
+  StartTimer();
+  OnUpdateRuinTimer();
 }
 
 void RuinStartPopup::OnUpdateRuinTimer() {

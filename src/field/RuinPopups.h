@@ -68,7 +68,6 @@ class RuinStartPopup : public ui::PopupController {
 
  protected:
   void Awake() override;
-  void Start() override;
 
  private:
   void RuinMarch(nDataTables::RuinsExploreTimeType _Type, std::size_t button);

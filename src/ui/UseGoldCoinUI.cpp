@@ -42,6 +42,17 @@ int64_t SummonsPointCooldown() {
   return alliance->MyAllianceInfo_data->Info->MyAlSummonsPointCooldown;
 }
 
+// The running build or demolition on that point, if any.
+const packet_client2continent::HammerObj* WorkingHammerAt(int32_t pos) {
+  const auto& town = core::GameData::MyTownInfo;
+  if (!town || !town->MyHammerInfo_data || !town->MyHammerInfo_data->Hammers) return nullptr;
+  for (const auto& h : *town->MyHammerInfo_data->Hammers)
+    if (h.BuildingPos == pos &&
+        h.State >= static_cast<uint16_t>(nDataTables::TownBuildHammerWorkState::TBHWS_Upgrading))
+      return &h;
+  return nullptr;
+}
+
 }  // namespace
 
 int64_t UseGoldCoinUI::PriceOfTime(int64_t nanoSec) {
@@ -142,6 +153,11 @@ void UseGoldCoinUI::SetTimer(eTimerType type, int32_t pos) {
       buyGoldActionType = B::BGAT_None;
       break;
   }
+  // Priced as it opens: the hammer's first step comes a frame later, and until then the popup
+  // would show no time and a price of 0.
+  if (type == eTimerType::BuildBuilding || type == eTimerType::BuildDestroing)
+    if (const auto* hammer = WorkingHammerAt(pos))
+      OnUpdateHammerTimer(pos, base::SaturatingSub(hammer->EndTick, rules().serverTick()));
 }
 
 void UseGoldCoinUI::SetData(const std::string& explain, int64_t price, core::voidDelegate ok,

@@ -204,6 +204,8 @@ TEST_F(BoostCarouselTest, TheLargestFittingItemIsOfferedAtItsBound) {
   svc_.net.Reply(0, std::make_shared<pc::RspAccelerateHammer_data>());
   Frames(1);
   EXPECT_EQ(Text(o, "Scroll/Grid/3/Count"), "3");
+  // The popup's own timer shows the shortened time, not the last report's 14:00.
+  EXPECT_EQ(Text(o, "Timer/Label"), "05:00");
   // 300 s left: the building item beats the universal one of the same time.
   EXPECT_EQ(p->useInvenItem.ItemType, kBuildAcc5m);
 }

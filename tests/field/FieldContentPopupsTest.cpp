@@ -241,11 +241,11 @@ TEST_F(FieldContentPopupsTest, TheRuinOffersOnlyTimesItLivesThrough) {
     OpenRuinStartPopup(ruin);
     auto* popup = ui_->GetPopupObj<RuinStartPopup>(ui::PopupType::RuinStart);
     ASSERT_NE(popup, nullptr);
-    Frames(1);
-    popup->OnUpdateRuinTimer();
+    // Before any frame: the popup is whole as it opens.
     EXPECT_EQ(popup->exploreOpen, c.enabled) << c.leftSec << " s left";
     EXPECT_EQ(popup->label15Min->Text(), "15 min");
     EXPECT_EQ(popup->label8Hour->Text(), "8 h");
+    EXPECT_NE(popup->TimerLabel->Text(), "");
     popup->OnClickBackButton();
     Frames(1);
   }
@@ -253,7 +253,6 @@ TEST_F(FieldContentPopupsTest, TheRuinOffersOnlyTimesItLivesThrough) {
   ending.Pos = std::vector<int32_t>{494, 502};
   ending.LifeEndTick = kContentNow;
   OpenRuinStartPopup(ending);
-  ui_->GetPopupObj<RuinStartPopup>(ui::PopupType::RuinStart)->OnUpdateRuinTimer();
   Frames(1);
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::RuinStart));
 }

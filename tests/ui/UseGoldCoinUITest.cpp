@@ -73,6 +73,28 @@ TEST_F(UseGoldCoinUITest, TheBuildTimerRepricesEachStepAndClosesWhenFree) {
   EXPECT_FALSE(ui_->IsOpenPopup(PopupType::UseGoldCoin));
 }
 
+TEST_F(UseGoldCoinUITest, TheBuildTimerIsPricedAsItOpens) {
+  services_.localization.texts[{"String_UI_UseGoldCoin", 50010}] = "{0} left, free under {1}";
+  core::GameData::MyTownInfo = std::make_shared<core::cMyTownInfo>();
+  auto info = std::make_shared<packet_client2continent::RspMyHammerInfo_data>();
+  packet_client2continent::HammerObj h;
+  h.BuildingPos = 7;
+  h.State = static_cast<uint16_t>(nDataTables::TownBuildHammerWorkState::TBHWS_Upgrading);
+  h.EndTick = tick_ + 900'000'000'000LL;
+  info->Hammers = std::vector<packet_client2continent::HammerObj>{h};
+  core::GameData::MyTownInfo->MyHammerInfo_data = info;
+  auto* p = ui_->MakePopup<UseGoldCoinUI>(PopupType::UseGoldCoin);
+  p->SetData(T::BuildBuilding, 7, nullptr);
+  // No frame yet: the first dump already shows the time and the price.
+  EXPECT_EQ(p->ExplainLabel->Text(), "15:00 left, free under 05:00");
+  EXPECT_EQ(p->needGoldCoin, 10);
+  EXPECT_EQ(p->GoldCoinLabel->Text(), "[FF2424]10");
+  // A point with no running work waits for its timer as before.
+  p->SetData(T::BuildDestroing, 8, nullptr);
+  EXPECT_EQ(p->needGoldCoin, 0);
+  core::GameData::MyTownInfo.reset();
+}
+
 TEST_F(UseGoldCoinUITest, ConfirmingPaysOrOpensBuyGoldWithTheKindsReason) {
   int oks = 0;
   UseGoldCoinUI* p = Open();

@@ -1,5 +1,7 @@
 #include "content/items/UseBoostItemUI.h"
 
+#include <algorithm>
+
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "protocol/TownCommands.h"
@@ -175,6 +177,9 @@ void UseBoostItemUI::OnChangeInvenItem() { SetBoostItemList(); }
 
 void UseBoostItemUI::OnUsedBoosItem(int64_t remain) {
   remainTime = remain;
+  // The work's timer may not step again (building work now inside its free window), so the
+  // popup shows the shortened time itself.
+  TimerLabel->SetText(rules::GameUtils::GetTimeTextUseNanoSec(std::max<int64_t>(remain, 0)));
   bSetList = false;
 }
 
