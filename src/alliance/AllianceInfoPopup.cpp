@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "alliance/AllianceMemberPopup.h"
 #include "alliance/AllianceScreenKit.h"
 #include "base/Format.h"
 #include "core/GameData.h"
@@ -154,6 +155,9 @@ void AllianceInfoPopup::DrawButtons() {
   changeDecalareButton->GetObject().SetActive(false);
   admissionBtton->GetObject().SetActive(false);
   messageToLeaderButton->GetObject().SetActive(false);
+  // Another alliance's member list offers none of its applications or rights.
+  if (auto* panel = memberPanel->GetComponent<AllianceMemberPopup>())
+    panel->ShowOwnAllianceControls(Own());
   if (isShowOnline) return;
   const auto& mine = core::GameData::MyAllianceInfo;
   const auto* profile = mine ? mine->GetMyProfile() : nullptr;

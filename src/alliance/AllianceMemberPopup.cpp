@@ -322,6 +322,12 @@ void AllianceMemberPopup::SetAdmissionButton() {
   MemberButton->SetNormalSprite(lit ? "button_red" : "button_gray");
 }
 
+void AllianceMemberPopup::ShowOwnAllianceControls(bool show) {
+  MemberButton->GetObject().SetActive(show);
+  settingsButton->GetObject().SetActive(show);
+  detailButton->GetObject().SetActive(show);
+}
+
 void AllianceMemberPopup::ResetScroll() {
   if (auto* hub = routine::Hub<routine::HubAllianceMembers>()) hub->ReqAllianceMemberPrivateList();
 }

@@ -103,6 +103,8 @@ class AllianceMemberPopup : public ui::PopupController {
   // `levelNames` as stored (rank 5 first, empty for the default name).
   void SetInfo(const Profiles& profiles, const std::vector<std::string>& levelNames,
                bool showOnline);
+  // Applications and the rights table act on the lord's own alliance only.
+  void ShowOwnAllianceControls(bool show);
   void ResetScroll();
   void OnUpdateAllianceMemberPrivateList();
   void OnUpdateAllianceAdmissionList();

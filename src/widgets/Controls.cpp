@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Object.h"
+#include "widgets/View.h"
 
 namespace widgets {
 
@@ -275,6 +276,15 @@ void UISlider::OnPress(bool pressed) {
 }
 
 void UISlider::OnDrag(engine::Vec2) { FromTouch(); }
+
+void GiveSliderABar(UISlider& slider, int width, int height) {
+  if (slider.backgroundWidget) return;
+  engine::Object* o = FindOrCreatePath(slider.GetObject(), "Background");
+  auto* bar = o->GetComponent<UISprite>();
+  if (!bar) bar = o->AddComponent<UISprite>();
+  bar->SetDimensions(width, height);
+  slider.backgroundWidget = bar;
+}
 
 // ---- UIScrollBar ---------------------------------------------------------------------------
 

@@ -177,6 +177,10 @@ class UISlider : public engine::Clonable<UISlider, UIProgressBar>, public UIEven
   void FromTouch();
 };
 
+// A slider built without its template still needs a bar to measure a touch against, or it
+// reads every press and drag as no change. Gives it a background of the size when it has none.
+void GiveSliderABar(UISlider& slider, int width = 300, int height = 24);
+
 class UIScrollBar : public engine::Clonable<UIScrollBar, UIProgressBar> {
  public:
   UIScrollBar() = default;

@@ -5,6 +5,7 @@
 #include "alliance/AllianceCreatePopup.h"
 #include "alliance/AllianceInfoPopup.h"
 #include "alliance/AllianceListPopup.h"
+#include "alliance/AllianceMemberPopup.h"
 #include "protocol/ItemShopCommands.h"
 
 namespace alliance_test {
@@ -226,6 +227,7 @@ class AllianceInfoTest : public AllianceEntryTest {
  protected:
   alliance::AllianceInfoPopup* OpenInfo(const pc::AllianceInfo4Join& a) {
     auto* p = Open<alliance::AllianceInfoPopup>(ui::PopupType::AllianceInfo);
+    alliance::AllianceMemberPopup::On(*p->memberPanel);
     p->SetInfo(a, {}, {}, false);
     Frames(1);
     return p;
@@ -290,11 +292,17 @@ TEST_F(AllianceInfoTest, ButtonsFollowOwnershipRankAndLeader) {
   auto* mine = OpenInfo(own);
   EXPECT_TRUE(Shown(mine->GetObject(), "DeclareButton"));
   EXPECT_FALSE(Shown(mine->GetObject(), "JoinButton"));
+  EXPECT_TRUE(Shown(mine->GetObject(), "MemberPanel/MemberButton"));
+  EXPECT_TRUE(Shown(mine->GetObject(), "MemberPanel/SettingsButton"));
   ui_->ClosePopup(ui::PopupType::AllianceInfo);
   Frames(1);
   auto* foreign = OpenInfo(Alliance("al-other", "Other"));
   EXPECT_FALSE(Shown(foreign->GetObject(), "DeclareButton"));
   EXPECT_TRUE(Shown(foreign->GetObject(), "MessageButton"));
+  // Another alliance's applications and rights are none of this lord's business.
+  for (const char* path :
+       {"MemberPanel/MemberButton", "MemberPanel/SettingsButton", "MemberPanel/DetailButton"})
+    EXPECT_FALSE(Shown(foreign->GetObject(), path)) << path;
   ui_->ClosePopup(ui::PopupType::AllianceInfo);
   Frames(1);
 

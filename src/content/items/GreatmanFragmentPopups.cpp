@@ -81,6 +81,7 @@ void GreatmanFragmentExchangePopup::Awake() {
   BindFragmentClick(this, packageButton.Get(), &GreatmanFragmentExchangePopup::OnPackage);
   BindFragmentClick(this, backButton.Get(), &GreatmanFragmentExchangePopup::OnClickBackButton);
   BindCloseAll(closeAllButton.Get());
+  widgets::GiveSliderABar(*slider);
   auto weak = WeakAs<GreatmanFragmentExchangePopup>();
   widgets::EventDelegate::Set(slider->onChange, [weak] {
     if (auto* s = weak.Get()) s->OnSlider();

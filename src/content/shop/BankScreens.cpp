@@ -259,6 +259,7 @@ void BankSavingWithdrawUI::Awake() {
   bind(*withdrawButton, &BankSavingWithdrawUI::OnClickWithdrawButton);
   bind(*earlyWithdrawButton, &BankSavingWithdrawUI::OnClickEarlyWithdrawButton);
   bind(*backButton, &BankSavingWithdrawUI::OnClickBackButton);
+  widgets::GiveSliderABar(*slider);
   widgets::EventDelegate::Set(slider->onChange, [weak] {
     if (auto* s = weak.Get(); s && !s->setting_) s->OnChangeSlider();
   });

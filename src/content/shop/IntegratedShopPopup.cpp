@@ -354,6 +354,7 @@ void IntegratedShopPageExchange::Awake() {
   bind(decreaseButton->onClick, &IntegratedShopPageExchange::OnDecrease);
   bind(fastSelectButton->onClick, &IntegratedShopPageExchange::OnFastSelect);
   bind(input->onSubmit, &IntegratedShopPageExchange::OnInput);
+  widgets::GiveSliderABar(*slider);
   bind(slider->onChange, &IntegratedShopPageExchange::OnSlider);
 }
 

@@ -26,22 +26,11 @@ int64_t ParseRowCount(const std::string& text) {
   return text[0] == '-' ? -v : v;
 }
 
-// A row built without its template still needs a bar to measure a touch against, or the
-// slider reads every press and drag as no change.
-void GiveSliderABar(widgets::UISlider& slider) {
-  if (slider.backgroundWidget) return;
-  engine::Object* o = widgets::FindOrCreatePath(slider.GetObject(), "Background");
-  auto* bar = o->GetComponent<widgets::UISprite>();
-  if (!bar) bar = o->AddComponent<widgets::UISprite>();
-  bar->SetDimensions(300, 24);
-  slider.backgroundWidget = bar;
-}
-
 }  // namespace
 
 void SelectUnitList::Awake() {
   View::Awake();
-  if (slider) GiveSliderABar(*slider);
+  if (slider) widgets::GiveSliderABar(*slider);
   auto weak = WeakAs<SelectUnitList>();
   auto* observer = GetObject().GetComponent<SelectUnitListObserver>();
   if (!observer) observer = GetObject().AddComponent<SelectUnitListObserver>();
