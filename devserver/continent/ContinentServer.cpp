@@ -278,6 +278,7 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
             place.update(
                 base::Json{{"LordNickname", l->nickname}, {"AlInitial", l->allianceInitial}});
   }
+  if (!played && !error) played = PlaySeasonalHistory(s, row->id, request);
   if (!played && !error) played = PlayPalace(s, row->id, request);
   if (!played && !error) played = PlayTreasures(s, row->id, request);
   if (!played && !error) played = PlayTreasureSkills(s, row->id, request);
@@ -454,6 +455,7 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
     s.play->newbie->Observe(row->id, request);
   if (!error && missionEvents && !(played && played->contains("Error")))
     missionEvents->Observe(row->id, request, LordOf(s), Now(), s.play->items.get(), LordWallet(s));
+  if (!error && !(played && played->contains("Error"))) GrantSeasonalRewards(s, row->id, request);
   if (!error && row->id == CommandID::MyLordInfo) {
     base::Json lord = played ? *played : Script(row->id, request, s.lord);
     TutorialOf(s).Apply(row->id, lord);

@@ -155,6 +155,45 @@ void ContinentServer::Impl::AdvanceSeasonal() {
   }
 }
 
+void ContinentServer::Impl::GrantSeasonalRewards(Session& s, CommandID cmd,
+                                                 const base::Json& request) {
+  const auto action = SeasonalRewardPlay::ActionOf(cmd, request);
+  const std::string lordID = LordOf(s);
+  if (!action || lordID.empty()) return;
+  const int64_t now = Now();
+  base::Json running = base::Json::array();
+  const base::Json calendar = Script(CommandID::GetSeasonEventMainInfoList, {}, s.lord);
+  for (const auto& event : calendar.value("EventList", base::Json::array())) {
+    if (!event.is_object()) continue;
+    if (event.value("StartTime", int64_t{0}) > now || event.value("EndTime", int64_t{0}) <= now)
+      continue;
+    const base::Json sub = Script(CommandID::GetSeasonEventSubInfo,
+                                  {{"EventID", event.value("EventID", std::string())}}, s.lord);
+    running.push_back(
+        base::Json{{"DisplayType", event.value("DisplayType", 0)},
+                   {"Rows", sub.value("ItemRewardTypeEventList", base::Json::array())}});
+  }
+  ContinentLords::Pushes pushes;
+  for (const auto& g : seasonalRewards.Observe(lordID, *action, running, now)) {
+    if (g.item == static_cast<uint16_t>(nDataTables::ItemType::IT_GoldCoin1Reward))
+      GiveGoldTo(LordWallet(s), g.count);
+    else if (s.play->items)
+      s.play->items->Grant(g.item, g.count);
+    pushes.push_back(
+        {lordID, NotiID::SeasonalEventItemReward,
+         base::Json{{"UserActionType", g.action}, {"ItemType", g.item}, {"Count", g.count}}});
+  }
+  Deliver(pushes);
+}
+
+std::optional<base::Json> ContinentServer::Impl::PlaySeasonalHistory(Session& s, CommandID cmd,
+                                                                     const base::Json& request) {
+  if (cmd != CommandID::GetLordSeasonalEventItemRewardHistory) return std::nullopt;
+  const std::string lordID = LordOf(s);
+  if (!seasonalRewards.Granted(lordID) && ScriptOf(cmd, request, s.lord)) return std::nullopt;
+  return seasonalRewards.History(lordID, request.value("Page", 0));
+}
+
 WorldTreasures::Holder ContinentServer::Impl::TreasureOwner(const std::string& lordID) {
   WorldTreasures::Holder h;
   h.lordID = lordID;

@@ -42,6 +42,7 @@
 #include "devserver/continent/NicknamePlay.h"
 #include "devserver/continent/PalacePlay.h"
 #include "devserver/continent/RankingPlay.h"
+#include "devserver/continent/SeasonalRewardPlay.h"
 #include "devserver/continent/TerritoryPlay.h"
 #include "devserver/continent/ThiefPlay.h"
 #include "devserver/continent/TownPlay.h"
@@ -553,6 +554,14 @@ struct ContinentServer::Impl {
   void AdvanceSeasonal();
   int64_t seasonalSince = 0, seasonalCheckAt = 0;
   std::set<std::string> seasonalAnnounced;
+  // The running seasonal events' item rewards a lord's played command earned: granted, kept in
+  // the lord's history and pushed to the lord.
+  void GrantSeasonalRewards(Session& s, CommandID cmd, const base::Json& request);
+  // The lord's seasonal reward history; a world's scripted earlier pages stand for a lord not
+  // yet granted one here.
+  std::optional<base::Json> PlaySeasonalHistory(Session& s, CommandID cmd,
+                                                const base::Json& request);
+  SeasonalRewardPlay seasonalRewards;
   // A lord's march beat another's town: the winner takes the loser's treasures.
   void TakeTreasures(const std::string& winnerID, const std::string& loserID, int64_t when);
   WorldTreasures::Holder TreasureOwner(const std::string& lordID);
