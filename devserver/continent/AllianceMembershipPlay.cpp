@@ -271,6 +271,7 @@ std::optional<base::Json> ContinentLords::MembershipReply(const std::string& lor
       if (!leads || !target) return Refused("EC_InvalidParam");
       target->privilege = kLeaderLevel;
       lord.privilege = kTopMemberLevel;
+      engine::log::Info("alliance play: " + lordID + " handed the leadership to " + target->lordID);
       Flag(mine->members, changed, out);
       return base::Json::object();
     }

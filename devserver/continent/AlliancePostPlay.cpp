@@ -29,7 +29,9 @@ int64_t LoadOf(const base::Json& resources, bool& negative) {
   return sum;
 }
 
-std::optional<base::Json> TownOf(const ContinentWorld& world, const std::string& lordID) {
+}  // namespace
+
+std::optional<base::Json> PlacedTownOf(const ContinentWorld& world, const std::string& lordID) {
   const auto& viewport = world.Viewport();
   auto towns = viewport.find("FieldTownObjs");
   if (towns == viewport.end() || !towns->is_array()) return std::nullopt;
@@ -37,8 +39,6 @@ std::optional<base::Json> TownOf(const ContinentWorld& world, const std::string&
     if (t.is_object() && t.value("LordID", std::string()) == lordID) return t;
   return std::nullopt;
 }
-
-}  // namespace
 
 void AlliancePostPlay::Seed(const ContinentWorld& world) {
   if (seeded_) return;
@@ -154,13 +154,13 @@ std::optional<base::Json> AlliancePostPlay::Reply(const std::string& lordID, Com
       if (!list.is_array()) return played;
       for (auto& m : list) {
         if (!m.is_object()) continue;
-        const auto town = TownOf(*world, m.value("LordID", std::string()));
+        const auto town = PlacedTownOf(*world, m.value("LordID", std::string()));
         if (!town) continue;
         if (!m.contains("TownPos")) m["TownPos"] = town->value("Pos", base::Json::array());
         if (!m.contains("TownLv")) m["TownLv"] = town->value("CastleLevel", 1);
       }
       // The alliance's towns the world places whose lords play no membership here.
-      const auto mine = TownOf(*world, lordID);
+      const auto mine = PlacedTownOf(*world, lordID);
       if (settings_.value("viewportMembers", false) && mine) {
         const std::string uuid = mine->value("AllianceUUID", std::string());
         const base::Json towns = world->Viewport().value("FieldTownObjs", base::Json::array());

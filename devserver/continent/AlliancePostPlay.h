@@ -29,6 +29,9 @@ namespace devserver {
 
 class ContinentWorld;
 
+// The lord's town as the world's map places it, if it does.
+std::optional<base::Json> PlacedTownOf(const ContinentWorld& world, const std::string& lordID);
+
 class AlliancePostPlay {
  public:
   // Plays a command of the world through `play` (given the request without its empty resource

@@ -393,7 +393,13 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
   if (!played && s.lord && !error) {
     ContinentLords::Pushes pushes;
     const base::Json scripted = Script(row->id, request, s.lord);
+    // The castle the client asks of a new leader is the server's rule too.
+    const bool castleShort = row->id == CommandID::GiveAllianceLeader &&
+                             CastleLevelOf(request.value("LordID", std::string()))
+                                     .value_or(core::GameConst::MakeAllianceLimitCastleLevel_Min) <
+                                 core::GameConst::MakeAllianceLimitCastleLevel_Min;
     played = row->id == CommandID::BuyAllianceLeader ? PlayBuyLeader(s, pushes)
+             : castleShort ? base::Json{{"Error", "EC_NeedBuildingPrerequisite"}}
              : row->id == CommandID::UseDefenseLeaderBuff
                  ? PlayDefenseLeader(s, request)
                  : lords.Reply(s.lord->lordID, row->id, request, scripted, Now(), pushes);
@@ -418,6 +424,7 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
     played = WithDefenseLeader(row->id, played, scripted);
     played =
         alliancePost.Reply(s.lord->lordID, row->id, request, played, scripted, world.get(), Now());
+    if (played && row->id == CommandID::AllianceMemberPrivateList) WithMemberTownLevels(*played);
     // The troops the world holds in the town are the ones staying there.
     if (world && played && row->id == CommandID::GetAllianceSupportTroopCount &&
         !played->contains("Error")) {

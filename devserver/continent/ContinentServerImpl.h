@@ -361,6 +361,10 @@ struct ContinentServer::Impl {
   int CastleLevel(Session& s) const;
 
   int BuildingLevel(Session& s, int type, int none) const;
+  // A lord's castle as its own state has it, signed in or not; none for a lord nobody knows.
+  std::optional<int> CastleLevelOf(const std::string& lordID) const;
+  // Each listed lord of the roster with the castle level of its own town.
+  void WithMemberTownLevels(base::Json& memberList) const;
 
   FountainPlay& FountainOf(Session& s);
 

@@ -113,6 +113,16 @@ std::optional<base::Json> ContinentServer::Impl::PlayCatchThief(Session& s) {
   return reply;
 }
 
+namespace {
+// The level of the first building of a type in a MyBuildingInfo reply, `none` without one.
+int LevelIn(const base::Json& reply, int type, int none) {
+  if (!reply.is_object()) return none;
+  for (const base::Json& b : reply.value("Buildings", base::Json::array()))
+    if (b.is_object() && b.value("Type", 0) == type) return b.value("Level", 1);
+  return none;
+}
+}  // namespace
+
 // The level of the lord's castle as its building list names it (1 without one).
 int ContinentServer::Impl::CastleLevel(Session& s) const { return BuildingLevel(s, 1, 1); }
 
@@ -120,10 +130,29 @@ int ContinentServer::Impl::CastleLevel(Session& s) const { return BuildingLevel(
 int ContinentServer::Impl::BuildingLevel(Session& s, int type, int none) const {
   if (s.play->work.Loaded()) return s.play->work.BuildingLevel(type).value_or(none);
   const std::optional<base::Json> reply = ScriptOf(CommandID::MyBuildingInfo, {}, s.lord);
-  if (!reply || !reply->is_object()) return none;
-  for (const base::Json& b : reply->value("Buildings", base::Json::array()))
-    if (b.is_object() && b.value("Type", 0) == type) return b.value("Level", 1);
-  return none;
+  return reply ? LevelIn(*reply, type, none) : none;
+}
+
+std::optional<int> ContinentServer::Impl::CastleLevelOf(const std::string& lordID) const {
+  // A town the map shows is the one every lord sees, so its level is the one that counts.
+  if (world)
+    if (const auto town = PlacedTownOf(*world, lordID)) return town->value("CastleLevel", 1);
+  if (const auto it = lordPlays.find(lordID); it != lordPlays.end() && it->second->work.Loaded())
+    return it->second->work.BuildingLevel(1).value_or(1);
+  const std::optional<base::Json> reply = OwnRecord(lordID, CommandID::MyBuildingInfo);
+  if (!reply) return std::nullopt;  // nobody this server knows
+  return LevelIn(*reply, 1, 1);
+}
+
+// The leadership goes only to a member whose castle is high enough, so the list carries each
+// member's real level rather than none at all.
+void ContinentServer::Impl::WithMemberTownLevels(base::Json& memberList) const {
+  if (!memberList.is_object() || !memberList.contains("List") || !memberList["List"].is_array())
+    return;
+  for (base::Json& m : memberList["List"]) {
+    if (!m.is_object() || !m.contains("LordID") || !m["LordID"].is_string()) continue;
+    if (const auto level = CastleLevelOf(m["LordID"].get<std::string>())) m["TownLv"] = *level;
+  }
 }
 
 // The lord's fountain and play-time rewards, from its scripted replies on first use.

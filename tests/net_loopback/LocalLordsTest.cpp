@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "devserver/continent/ContinentLords.h"
@@ -322,6 +324,45 @@ TEST_F(LocalLordsTest, AMembersBookmarkAndPollReachTheOtherMembersConnection) {
   ASSERT_TRUE(room);
   EXPECT_EQ(static_cast<const p::RspGetAllianceSupportTroopCount_data*>(room->ptr.get())->Error,
             nDataTables::ErrorCode::EC_ActionProhibited);
+}
+
+// The member list carries each member's castle, from its town on the map or else that lord's own
+// buildings, which the leadership handover is judged by; the handover then moves both ranks.
+TEST_F(LocalLordsTest, TheMemberListShowsEachMembersOwnCastleAndTheHandoverMovesBothRanks) {
+  ASSERT_EQ(continent_.LoadFixtureFile(FixturePath("sample_world_handover.json")), "");
+  LordLink aldwin;
+  ASSERT_EQ(SignIn(aldwin, "sample"), "lord-sample-1");
+  const auto members = [&] {
+    std::map<std::string, std::pair<int, int>> byId;  // castle, rank
+    p::ReqAllianceMemberPrivateList_data req;
+    const auto* rsp = aldwin.Ask(p::CommandID::AllianceMemberPrivateList, req);
+    if (!rsp) return byId;
+    const auto* list = static_cast<const p::RspAllianceMemberPrivateList_data*>(rsp->ptr.get());
+    for (const auto& m : list->List.value_or(std::vector<p::AllianceLordProfile>{}))
+      byId[m.LordID.value_or("")] = {m.TownLv, m.PGLevel};
+    return byId;
+  };
+  using Row = std::pair<int, int>;
+  auto before = members();
+  EXPECT_EQ(before["lord-sample-1"], Row(3, 5));  // his town on the map
+  EXPECT_EQ(before["lord-far-8"], Row(2, 1));     // lords nobody plays: their own buildings
+  EXPECT_EQ(before["lord-far-7"], Row(6, 2));
+
+  const auto give = [&](const char* lordID) -> std::optional<nDataTables::ErrorCode> {
+    p::ReqGiveAllianceLeader_data req;
+    req.LordID = lordID;
+    const auto* rsp = aldwin.Ask(p::CommandID::GiveAllianceLeader, req);
+    if (!rsp) return std::nullopt;
+    return static_cast<const p::RspGiveAllianceLeader_data*>(rsp->ptr.get())->Error;
+  };
+  // A castle below the minimum is refused here too, whatever the client let through.
+  EXPECT_EQ(give("lord-far-8"), nDataTables::ErrorCode::EC_NeedBuildingPrerequisite);
+  EXPECT_EQ(members(), before);
+  EXPECT_EQ(give("lord-far-7"), nDataTables::ErrorCode::EC_None);
+  auto after = members();
+  EXPECT_EQ(after["lord-far-7"], Row(6, 5));
+  EXPECT_EQ(after["lord-sample-1"], Row(3, 4));
+  EXPECT_EQ(after["lord-far-8"], Row(2, 1));
 }
 
 // The state's refusals, without a socket.
