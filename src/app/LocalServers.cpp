@@ -243,6 +243,34 @@ int64_t ReadClockOffset(const std::filesystem::path& file) {
   return offset;
 }
 
+// A world case may start from another: {"extends": "other"} plays `other` first and this case's
+// changes over it. The files base-first; empty, with why, for a missing case or a loop.
+std::vector<std::filesystem::path> CaseFiles(const std::filesystem::path& folder,
+                                             std::string worldCase, std::string& why) {
+  std::vector<std::filesystem::path> chain;
+  std::vector<std::string> seen;
+  while (!worldCase.empty()) {
+    if (std::find(seen.begin(), seen.end(), worldCase) != seen.end()) {
+      why = "the world case '" + worldCase + "' extends itself";
+      return {};
+    }
+    seen.push_back(worldCase);
+    const auto file = folder / ("sample_world_" + worldCase + ".json");
+    if (std::error_code ec; !std::filesystem::is_regular_file(file, ec)) {
+      why = "there is no world case '" + worldCase + "' (no " + file.filename().string() + " in " +
+            folder.string() + ")";
+      return {};
+    }
+    chain.insert(chain.begin(), file);
+    std::ifstream in(file);
+    const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    worldCase = j.is_object() && j.contains("extends") && j["extends"].is_string()
+                    ? j["extends"].get<std::string>()
+                    : std::string();
+  }
+  return chain;
+}
+
 }  // namespace
 
 LocalServers::LocalServers() = default;
@@ -265,12 +293,13 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder,
                          const std::filesystem::path& fixture, const Options& options) {
   const bool world = options.world;
   const std::string& worldCase = options.worldCase;
+  std::vector<std::filesystem::path> caseFiles;
   if (world && !worldCase.empty() && !fixture.empty()) {
     // A mistyped case would play another world than the one asked for: refuse it.
-    const auto file = fixture.parent_path() / ("sample_world_" + worldCase + ".json");
-    if (std::error_code ec; !std::filesystem::is_regular_file(file, ec)) {
-      engine::log::Error("local servers: there is no world case '" + worldCase + "' (no " +
-                         file.filename().string() + " in " + fixture.parent_path().string() + ")");
+    std::string why;
+    caseFiles = CaseFiles(fixture.parent_path(), worldCase, why);
+    if (caseFiles.empty()) {
+      engine::log::Error("local servers: " + why);
       return false;
     }
   }
@@ -294,10 +323,10 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder,
   if (options.port) continentOptions.port = static_cast<uint16_t>(options.port + 1);
   continent_ = std::make_unique<devserver::ContinentServer>(continentOptions);
   login_ = std::make_unique<devserver::LoginServer>();
-  const int64_t clockOffset =
-      world && !worldCase.empty()
-          ? ReadClockOffset(fixture.parent_path() / ("sample_world_" + worldCase + ".json"))
-          : 0;
+  // The case nearest the one asked for that sets the clock sets it.
+  int64_t clockOffset = 0;
+  for (const auto& file : caseFiles)
+    if (const int64_t offset = ReadClockOffset(file)) clockOffset = offset;
   std::function<int64_t()> shiftedClock;
   if (clockOffset) {
     shiftedClock = [clockOffset] {
@@ -309,16 +338,14 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder,
     continent_->SetClock(shiftedClock);
     login_->SetClockOffset(clockOffset);
   }
-  if (world && !worldCase.empty() && !fixture.empty()) {
-    const auto file = fixture.parent_path() / ("sample_world_" + worldCase + ".json");
+  for (const auto& file : caseFiles) {
     if (auto bundles = ReadContentBundles(file)) {
       if (std::string e = devserver::PublishBundles(folder, *bundles); !e.empty())
         engine::log::Error("local servers: the world case's bundles: " + e);
     }
   }
   content_ = std::make_unique<devserver::ContentServer>(folder);
-  if (world && !worldCase.empty() && !fixture.empty())
-    ApplyContentFails(fixture.parent_path() / ("sample_world_" + worldCase + ".json"), *content_);
+  for (const auto& file : caseFiles) ApplyContentFails(file, *content_);
   if (!fixture.empty()) {
     const std::string error = continent_->LoadFixtureFile(fixture.string());
     if (!error.empty()) engine::log::Error("local servers: the fixture did not load: " + error);
@@ -328,15 +355,14 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder,
       const std::string worldError = continent_->LoadFixtureFile(file.string());
       if (!worldError.empty())
         engine::log::Error("local servers: the world did not load: " + worldError);
-      if (!worldCase.empty()) {
-        const std::filesystem::path more =
-            fixture.parent_path() / ("sample_world_" + worldCase + ".json");
+      for (const auto& more : caseFiles) {
         if (const std::string e = continent_->LoadFixtureFile(more.string()); !e.empty())
           engine::log::Error("local servers: the world case did not load: " + e);
         if (const std::string e = ApplyLoginLies(more, *login_); !e.empty())
           engine::log::Error("local servers: the world case's login lies: " + e);
-        storeProducts_ = ReadStoreProducts(more);
-        sdkStatus_ = ReadSdkServiceStatus(more);
+        if (auto products = ReadStoreProducts(more); !products.empty())
+          storeProducts_ = std::move(products);
+        if (auto status = ReadSdkServiceStatus(more)) sdkStatus_ = std::move(status);
       }
       second_ = std::make_unique<devserver::ContinentServer>();
       if (shiftedClock) second_->SetClock(shiftedClock);
