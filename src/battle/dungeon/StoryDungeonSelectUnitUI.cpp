@@ -38,6 +38,8 @@ void Toast(const std::string& text) {
 void StoryDungeonSelectUnitList::InitInfo(const pc::UnitObj& unit,
                                           StoryDungeonSelectUnitUI* popup) {
   GU::SetUIInput_Integer(inputCurTroopCount.Get());
+  // The row's template has no bar of its own: without one a drag reads as no change.
+  widgets::GiveSliderABar(*slider);
   selectUnitPopup = popup->WeakAs<StoryDungeonSelectUnitUI>();
   auto weak = WeakAs<StoryDungeonSelectUnitList>();
   auto on = [weak](void (StoryDungeonSelectUnitList::*fn)()) {
@@ -90,7 +92,12 @@ void StoryDungeonSelectUnitList::SetValue(int64_t count) {
 }
 
 void StoryDungeonSelectUnitList::OnChangeSlide() {
-  if (quiet_) return;
+  if (quiet_) {
+    // The slider's first event comes from the row's own set-up; left pending, it would swallow
+    // the player's first drag and keep the owner's total stale, so the cap would not hold.
+    checkInit = false;
+    return;
+  }
   SetValue(
       static_cast<int64_t>(std::nearbyint(static_cast<double>(unitObj.Count) * slider->Value())));
   if (checkInit) {
