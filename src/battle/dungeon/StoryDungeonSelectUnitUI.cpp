@@ -38,6 +38,8 @@ void Toast(const std::string& text) {
 void StoryDungeonSelectUnitList::InitInfo(const pc::UnitObj& unit,
                                           StoryDungeonSelectUnitUI* popup) {
   GU::SetUIInput_Integer(inputCurTroopCount.Get());
+  // Without a bar the slider measures no touch: a press or a drag would change nothing.
+  if (slider) widgets::GiveSliderABar(*slider);
   selectUnitPopup = popup->WeakAs<StoryDungeonSelectUnitUI>();
   auto weak = WeakAs<StoryDungeonSelectUnitList>();
   auto on = [weak](void (StoryDungeonSelectUnitList::*fn)()) {
