@@ -366,6 +366,9 @@ base::Json ContinentWorld::FieldRally(const Rally& r) const {
   j["CurrentState"] = r.state;
   j["Purpose"] = r.purpose;
   j["Line"] = Line(r.lineFrom, r.lineTo, r.begin, r.end, r.end);
+  // The map shows the leader's mark and warns before a recall ends the buff.
+  if (r.leaderBuffEnd > 0)
+    j["LeaderBuffInfo"] = base::Json{{"LeaderBuffType", 1}, {"LeaderBuffEndTick", r.leaderBuffEnd}};
   return j;
 }
 

@@ -38,8 +38,8 @@ void Toast(const std::string& text) {
 void StoryDungeonSelectUnitList::InitInfo(const pc::UnitObj& unit,
                                           StoryDungeonSelectUnitUI* popup) {
   GU::SetUIInput_Integer(inputCurTroopCount.Get());
-  // The row's template has no bar of its own: without one a drag reads as no change.
-  widgets::GiveSliderABar(*slider);
+  // Without a bar the slider measures no touch: a press or a drag would change nothing.
+  if (slider) widgets::GiveSliderABar(*slider);
   selectUnitPopup = popup->WeakAs<StoryDungeonSelectUnitUI>();
   auto weak = WeakAs<StoryDungeonSelectUnitList>();
   auto on = [weak](void (StoryDungeonSelectUnitList::*fn)()) {
