@@ -81,8 +81,11 @@ void ContinentMail::Load(const base::Json& mailbox, const std::string& playerID,
       base::Json mail = MailObjOf(entry);
       if (count > 1 && mail.contains("UUID"))
         mail["UUID"] = mail["UUID"].get<std::string>() + "-" + std::to_string(i + 1);
-      // Copies are a second apart, the first the oldest.
-      mail["SendTime"] = now - (Number(entry, "ago") + count - 1 - i) * kSecond;
+      // Copies are a second apart, the first the oldest; a written time (a mail of no date,
+      // 0) is kept as it is.
+      mail["SendTime"] = entry.contains("SendTime")
+                             ? Number(entry, "SendTime")
+                             : now - (Number(entry, "ago") + count - 1 - i) * kSecond;
       Pushes none;
       File(to, category, std::move(mail), none);
     }

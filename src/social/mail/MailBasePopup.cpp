@@ -226,6 +226,15 @@ void MailBasePopup::SetResource() {
   for (const auto& r : claMailObj.resourceList) {
     engine::Object* o = GetEngine().Instantiate(*cell, &grid->GetObject());
     o->SetActive(true);
+    // The cell is the item template: give it the resource parts it lacks, or the gathered
+    // resource shows as a blank cell, and keep its item texts out of sight.
+    for (const char* part : {"ResourceName", "ResourceValue"})
+      if (!widgets::FindByPath(*o, part))
+        widgets::FindOrCreatePath(*o, part)->AddComponent<widgets::UILabel>();
+    if (!widgets::FindByPath(*o, "ResourceIcon"))
+      widgets::FindOrCreatePath(*o, "ResourceIcon")->AddComponent<widgets::UISprite>();
+    for (const char* part : {"ItemName", "ItemNameCount", "ItemCount", "ItemIcon"})
+      Show(widgets::FindByPath(*o, part), false);
     auto* list = o->GetComponent<ui::CommonList>();
     if (!list) list = o->AddComponent<ui::CommonList>();
     list->SetInfoForResource(r.Type, r.Amount);

@@ -22,6 +22,7 @@
 #include "rules/social/MailRules.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TextFormat.h"
+#include "rules/text/TimeUtils.h"
 #include "social/mail/MailTables.h"
 #include "social/mail/MailWidgets.h"
 #include "tables/groups/CashPackageTable.h"
@@ -99,6 +100,7 @@ Arg FField(const char* f) { return {ArgKind::Field, f}; }
 Arg FTreasure(const char* f) { return {ArgKind::Treasure, f}; }
 Arg FGroup(const char* f) { return {ArgKind::Grouped, f}; }
 Arg FPos(const char* f) { return {ArgKind::Pos, f}; }
+Arg FTime(const char* f) { return {ArgKind::Time, f}; }
 
 std::string PosText(const protocol::MailBody& body, std::string_view name) {
   const base::TypeDesc* t = nullptr;
@@ -132,6 +134,8 @@ std::string Value(const protocol::MailBody& body, const Arg& arg) {
     case ArgKind::Treasure:
       return rules::GameUtils::GetWorldTreasureNameString(
           static_cast<nDataTables::WorldTreasureType>(Int(body, arg.a)));
+    case ArgKind::Time:
+      return rules::GameUtils::GetTimeTextUseSec(Int(body, arg.a));
   }
   return {};
 }

@@ -47,7 +47,7 @@ std::string Number(int64_t n);  // thousands separators
 std::string Localized(std::string_view sheet, int key, const std::vector<std::string>& values);
 
 // Number is the plain decimal, Grouped with thousands separators.
-enum class ArgKind { Text, Number, Grouped, Lord, Hero, Field, Treasure, Pos };
+enum class ArgKind { Text, Number, Grouped, Lord, Hero, Field, Treasure, Pos, Time };
 struct Arg {
   ArgKind kind;
   const char* a;
@@ -61,6 +61,7 @@ Arg FLord(const char* initial, const char* nick);
 Arg FHero(const char* f);
 Arg FField(const char* f);
 Arg FTreasure(const char* f);
+Arg FTime(const char* f);  // seconds shown as a duration
 std::string Value(const protocol::MailBody& body, const Arg& arg);
 std::vector<std::string> Values(const protocol::MailBody& body, const std::vector<Arg>& args);
 

@@ -18,6 +18,7 @@
 #include "routine/world/HubWorldPrison.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/alliance/AlliancePrivileges.h"
+#include "rules/alliance/AllianceSymbols.h"
 #include "rules/event/RankingEventRules.h"
 #include "rules/field/MonsterInvade.h"
 #include "rules/field/RaidMonsterRules.h"
@@ -532,7 +533,7 @@ struct ImageRow {
 const std::vector<ImageRow>& ImageRows() {
   const Arg plundered = FHero("PlunderedGreatmanType");
   const Arg plunderedLord = FLord("PlunderedAllianceInitial", "PlunderedNickname");
-  const Arg tick = {ArgKind::Number, "PlunderedTick"};
+  const Arg tick = FTime("PlunderedTick");
   static const std::vector<ImageRow> rows = {
       {D<pc::GreatmanBePlunderMailBody>(),
        {10154},
@@ -788,9 +789,11 @@ void MailTextPopupBase::Draw(const MailTextView& v) {
           GU::GetSmallGreatManImage(static_cast<nDataTables::GreatManType>(*v.portrait));
     }
     if (v.allianceSymbol) {
-      std::optional<std::vector<pc::AllianceSymbolOptionData>> symbol;
+      std::vector<pc::AllianceSymbolOptionData> symbol;
       if (auto body = claMailObj.data.As<pc::AllianceAdmissionMailBody>())
-        symbol = body->AllianceSymbol;
+        symbol = body->AllianceSymbol.value_or(symbol);
+      // An alliance that never chose a symbol still shows a banner, not an empty frame.
+      if (symbol.empty()) symbol = GU::GetDefaultAllianceSymbolDataList();
       alliance::DrawSymbol(*SymbolPos(), symbol);
     }
   }
