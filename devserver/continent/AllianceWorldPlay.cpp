@@ -164,6 +164,11 @@ std::vector<std::string> AllianceWorldPlay::MembersOf(const std::string& uuid) c
   return out;
 }
 
+// The experience is the alliance's total; each grade needs another hundred.
+void AllianceWorldPlay::RaiseFameGrade(Alliance& a) {
+  while (a.fameExp >= kFameExpPerGrade * a.fameGrade) ++a.fameGrade;
+}
+
 AllianceWorldPlay::Alliance& AllianceWorldPlay::State(const std::string& uuid) {
   Alliance& a = alliances_[uuid];
   if (!a.seeded) {
@@ -177,6 +182,9 @@ AllianceWorldPlay::Alliance& AllianceWorldPlay::State(const std::string& uuid) {
     a.mission = fixture_.value("mission", base::Json::object());
     a.weekly = fixture_.value("weeklyQuests", base::Json::object());
     a.fame = fixture_.value("fame", base::Json::object());
+    // A world may start the alliance part-way up the fame grades.
+    a.fameExp = WorldNumber(a.fame, "exp", 0);
+    RaiseFameGrade(a);
     const base::Json tech = fixture_.value("technology", base::Json::object());
     a.categories = tech.value("categories", base::Json::object());
   }
@@ -712,8 +720,7 @@ std::optional<base::Json> AllianceWorldPlay::PlayedReply(const std::string& lord
     case CommandID::ContributeForAlFameGrade:
       a.fameExp +=
           WorldNumber(fixture_.value("fame", base::Json::object()), "expPerContribution", 40);
-      // The experience is the alliance's total; each grade needs another hundred.
-      while (a.fameExp >= kFameExpPerGrade * a.fameGrade) ++a.fameGrade;
+      RaiseFameGrade(a);
       return base::Json{{"AlFameGradeContributeSlotInfoList", base::Json::array()}};
     case CommandID::ResetAlFameGradeContributeCoolTime:
       return base::Json::object();

@@ -127,6 +127,7 @@ class AllianceWorldPlay {
   std::optional<Member> Find(const std::string& lordID) const;
   std::vector<std::string> MembersOf(const std::string& uuid) const;
   Alliance& State(const std::string& uuid);
+  static void RaiseFameGrade(Alliance& a);
   void FlagMembers(const std::string& uuid, int flag, ContinentLords::Pushes& out) const;
   void PushDueResearch(const std::string& uuid, int64_t now, ContinentLords::Pushes& out);
   // A summoned monster whose life ran out flees: the gate idles again and the history says so.

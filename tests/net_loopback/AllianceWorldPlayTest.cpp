@@ -288,4 +288,18 @@ TEST_F(AllianceWorldPlayTest, ContributionsAddUpTheirCooldownAndResearchEndsOnTh
   EXPECT_EQ(due.size(), 2u) << "every member hears the end without asking";
 }
 
+TEST_F(AllianceWorldPlayTest, AWorldsFameExperienceSetsTheStartingGradeAndDonationsRaiseIt) {
+  ASSERT_EQ(play_.Load(base::Json::parse(R"({"fame": {"exp": 260, "expPerContribution": 40}})")),
+            "");
+  const base::Json played =
+      base::Json::parse(R"({"Info": {"MyAlliance": {"Name": "Dawn Riders"}}})");
+  auto grade = [&] {
+    return Ask("lord-a", CommandID::GetMyAllianceInfo, "{}", 0,
+               played)["Info"]["MyAlliance"]["FameInfo"]["AlFameGrade"];
+  };
+  EXPECT_EQ(grade(), 3);
+  Ask("lord-a", CommandID::ContributeForAlFameGrade, R"({"SlotType": 1})");
+  EXPECT_EQ(grade(), 4);
+}
+
 }  // namespace
