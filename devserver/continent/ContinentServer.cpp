@@ -477,6 +477,9 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
       lord["LordInfo"]["ActiveMedalInfo"] = *s.play->medal;
     if (s.play->vip) s.play->vip->Overlay(lord);
     GrowthOf(s).Overlay(lord);
+    if (const uint16_t forced = world ? world->TakeForcedMove(lordID) : 0;
+        forced && lord.is_object() && lord.contains("LordInfo") && lord["LordInfo"].is_object())
+      lord["LordInfo"]["ForceMoveTown"] = forced;
     if (!s.play->openedGroups.empty() && lord.is_object() && lord.contains("LordInfo") &&
         lord["LordInfo"].is_object()) {
       base::Json& owned = lord["LordInfo"]["OwnedBuildingPointList"];

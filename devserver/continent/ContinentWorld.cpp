@@ -222,6 +222,16 @@ std::string ContinentWorld::Load(const base::Json& world,
       pushes_.push_back(std::move(push));
     }
   }
+  if (world.contains("forcedMove")) {
+    const base::Json& f = world["forcedMove"];
+    if (!f.is_object()) return "\"forcedMove\" is not an object";
+    ForcedMove move;
+    move.to = ToPos(f.value("to", base::Json()));
+    if (move.to.size() != 2) return "\"forcedMove\" names no \"to\" tile";
+    move.type = f.value("type", move.type);
+    move.after = std::max<int64_t>(0, f.value("after", int64_t{0}));
+    forced_ = std::move(move);
+  }
   loaded_ = true;
   return {};
 }
@@ -701,6 +711,7 @@ ContinentWorld::Pushes ContinentWorld::Advance(int64_t now) {
     it->due = now + it->every * kSec;
     ++it;
   }
+  ForceMoveTown(now, out);
   if (upkeep_) EatFood(now);
   // Rallies first: a rally that leaves or ends moves its members' marches.
   for (auto it = rallies_.begin(); it != rallies_.end();) {

@@ -149,6 +149,9 @@ class ContinentWorld {
   void AddTownUnits(const std::string& lordID, const base::Json& units);
   // Moves every march to `now`; the notifications of the changes, in order.
   Pushes Advance(int64_t now);
+  // Why the system last moved the lord's town (a ForceMoveTownType number), told once: the lord
+  // record carries it until the lord has heard it, then 0 again.
+  uint16_t TakeForcedMove(const std::string& lordID);
   // The gold price of an item in the shop's table (0 when not sold): a recall paid in gold
   // costs what the recall popup shows for its item.
   std::function<int64_t(uint16_t itemType)> itemGoldCost;
@@ -188,6 +191,7 @@ class ContinentWorld {
     std::vector<int> archerTowerLevels;                // by the scripted building list
     base::Json defenseWeapons = base::Json::array();   // DefenseWeaponObj list in the town
     bool weaponsSpent = false;  // a fight spent some: the town's list is this world's, not scripted
+    uint16_t forceMoved = 0;    // the system moved the town and the lord has not heard why
   };
   static void ReadLord(LordState& l, const std::map<std::string, base::Json>& lord);
   LordState* StateOf(const std::string& lordID);
@@ -274,6 +278,9 @@ class ContinentWorld {
   const base::Json* ObjectAt(const Pos& pos, std::string* group = nullptr) const;
   bool FreeTile(const Pos& pos) const;
   void MoveTown(const Pos& to);
+  // The fixture's forced move, once its moment has come: the town burns down and stands
+  // elsewhere, its marches home, and the lord hears the changed flag.
+  void ForceMoveTown(int64_t now, Pushes& out);
   March& Send(March m, int64_t now);
   March* FindMarch(const std::string& uuid);
   Rally* FindRally(const std::string& uuid);
@@ -500,6 +507,15 @@ class ContinentWorld {
     int64_t due = -1;   // set at the first move of the clock
   };
   std::vector<TimedPush> pushes_;
+
+  // The fixture's forced town move: `after` seconds past the first move of the clock.
+  struct ForcedMove {
+    Pos to;
+    uint16_t type = 1;  // FMTT_BurnCastle
+    int64_t after = 0;
+    int64_t due = -1;
+  };
+  std::optional<ForcedMove> forced_;
 };
 
 }  // namespace devserver

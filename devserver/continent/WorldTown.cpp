@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "base/Enum.h"
 #include "devserver/continent/BattlePlay.h"
@@ -33,6 +34,27 @@ void ContinentWorld::MoveTown(const Pos& to) {
     me_->townInfo["TownInfo"]["FieldPos"] = to;
   me_->watched = base::Json::array();  // nothing was heading for the new tile
   me_->watchedMonsters = base::Json::array();
+}
+
+void ContinentWorld::ForceMoveTown(int64_t now, Pushes& out) {
+  if (!forced_) return;
+  if (forced_->due < 0) forced_->due = now + forced_->after * kSec;
+  if (now < forced_->due) return;
+  As(owner_);
+  RecallAtOnce(now);
+  MoveTown(forced_->to);
+  me_->forceMoved = forced_->type;
+  engine::log::Info("continent world: " + me_->lordID + "'s town moved by the system to X:" +
+                    std::to_string(forced_->to[0]) + " Y:" + std::to_string(forced_->to[1]));
+  forced_.reset();
+  out.emplace_back(NotiID::UpdateChangedFlags,
+                   base::Json{{"Flags", uint64_t{1} << static_cast<int>(
+                                            nDataTables::ChangeDataFlag::CDF_TownMovedBySystem)}});
+}
+
+uint16_t ContinentWorld::TakeForcedMove(const std::string& lordID) {
+  auto it = lords_.find(lordID);  // never the owner's for another lord
+  return it == lords_.end() ? 0 : std::exchange(it->second.forceMoved, uint16_t{0});
 }
 
 bool ContinentWorld::Recallable() const {

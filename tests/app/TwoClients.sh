@@ -9,6 +9,8 @@
 # "!b" lines that it must not match. An eighth argument names the world case the first client's
 # servers play (--world CASE). A ninth names a third client's script, played once the second
 # has ended while the first still holds the servers; "c" and "!c" lines check its output.
+# "la PATTERN" and "!la PATTERN" lines check the first's log; a line "firstquits" waits up to
+# 30 s for the first client to end by itself instead of stopping it.
 set -u
 client=$1
 scripts=$2
@@ -58,7 +60,13 @@ for _ in $(seq 1 400); do
   grep -Eq "$ready" "$work/a.out" 2>/dev/null && break
   sleep 0.05
 done
-kill -TERM "$first"
+if [ -n "$checks" ] && grep -q '^firstquits' "$checks"; then
+  for _ in $(seq 1 600); do
+    kill -0 "$first" 2>/dev/null || break
+    sleep 0.05
+  done
+fi
+kill -TERM "$first" 2>/dev/null
 wait "$first"
 firstRc=$?
 trap - EXIT
@@ -76,6 +84,8 @@ if [ -n "$checks" ]; then
       !b) ! grep -Eq "$pattern" "$work/b.out" || fail "the second shows: $pattern" ;;
       c) grep -Eq "$pattern" "$work/c.out" || fail "the third does not show: $pattern" ;;
       !c) ! grep -Eq "$pattern" "$work/c.out" || fail "the third shows: $pattern" ;;
+      la) grep -Eq "$pattern" "$work/a.err" || fail "the first's log lacks: $pattern" ;;
+      !la) ! grep -Eq "$pattern" "$work/a.err" || fail "the first's log holds: $pattern" ;;
     esac
   done <"$checks"
   exit 0

@@ -154,6 +154,32 @@ TEST(ContinentWorldTest, AHostileMarchOnRequestIsPushedAndWatched) {
                   .empty());
 }
 
+// A forced move waits for its moment, then moves the town record and flags it; the lord record
+// tells why once, so a later refresh does not open the notice again.
+TEST(ContinentWorldTest, AForcedMoveFlagsTheLordMovesTheTownAndTellsWhyOnce) {
+  devserver::ContinentWorld world;
+  const std::map<std::string, base::Json> lord{
+      {"MyTownInfo", base::Json::parse(R"({"TownInfo": {"FieldPos": [500, 500]}})")}};
+  ASSERT_EQ(
+      world.Load(base::Json::parse(R"({"forcedMove": {"after": 4, "to": [524, 476], "type": 2}})"),
+                 lord),
+      "");
+  EXPECT_TRUE(world.Advance(kStart).empty());
+  EXPECT_EQ(world.TakeForcedMove("lord-sample-1"), 0);
+  auto pushes = world.Advance(kStart + 4 * kSec);
+  ASSERT_EQ(pushes.size(), 1u);
+  EXPECT_EQ(pushes[0].first, NotiID::UpdateChangedFlags);
+  EXPECT_EQ(pushes[0].second["Flags"], uint64_t{1} << 12);  // CDF_TownMovedBySystem
+  EXPECT_EQ((*world.Reply(CommandID::MyTownInfo, {}, kStart + 4 * kSec))["TownInfo"]["FieldPos"],
+            base::Json::parse("[524, 476]"));
+  EXPECT_EQ(world.TakeForcedMove("lord-other"), 0);
+  EXPECT_EQ(world.TakeForcedMove("lord-sample-1"), 2);
+  EXPECT_EQ(world.TakeForcedMove("lord-sample-1"), 0);
+  EXPECT_TRUE(world.Advance(kStart + 10 * kSec).empty());
+  devserver::ContinentWorld nowhere;
+  EXPECT_NE(nowhere.Load(base::Json::parse(R"({"forcedMove": {"after": 1}})"), lord), "");
+}
+
 using HubFieldLoopbackTest = test::HubWorldLoopbackFixture;
 
 TEST_F(HubFieldLoopbackTest, AGatherMarchComesHomeWithTheTownsTroopsAndResourcesRight) {
