@@ -210,6 +210,11 @@ void LoginServer::SetFirstPopupType(uint16_t type) {
   firstPopupType_ = type;
 }
 
+void LoginServer::SetAccountAge(int64_t seconds) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  accountAgeNs_ = seconds * 1'000'000'000;
+}
+
 void LoginServer::SetCountryFromIP(std::string country) {
   std::lock_guard<std::mutex> lock(mutex_);
   countryFromIP_ = std::move(country);
@@ -303,7 +308,7 @@ std::string LoginServer::Reply(const std::string& operation, const std::string& 
     if (!maintenance && code == 0) {
       typedIds_[key] = typedId;
       if (onSession_) onSession_(key, typedId);
-      created = created_.try_emplace(typedId, Now()).first->second;
+      created = created_.try_emplace(typedId, Now() - accountAgeNs_).first->second;
     }
     rsp = {{"ErrCode", maintenance ? kServiceNotReady : code},
            {"IosAddress", "https://store.example.com/ios"},

@@ -95,6 +95,8 @@ class LoginServer {
   void SetFirstPopupType(uint16_t type);
   // The country the login reply says the player's address is in ("KR" by default).
   void SetCountryFromIP(std::string country);
+  // How long before its first login each account was made (0: made at that login).
+  void SetAccountAge(int64_t seconds);
 
   // Every login hands out a fresh session key for the typed id it names (`ExtAuthkey`); the
   // hook hears each pair (the local continent server maps the key to the id's lord). It runs on
@@ -153,6 +155,7 @@ class LoginServer {
   std::map<std::string, bool> switches_;
   uint16_t firstPopupType_ = 0;
   std::string countryFromIP_ = "KR";
+  int64_t accountAgeNs_ = 0;
   int64_t maintenanceStart_ = 0;
   int64_t maintenanceEnd_ = 0;
   uint64_t sessions_ = 0;

@@ -179,6 +179,11 @@ std::string ApplyLoginLies(const std::filesystem::path& file, devserver::LoginSe
       return "\"login\" \"firstPopupType\" is not a 16-bit number";
     login.SetFirstPopupType(first.get<uint16_t>());
   }
+  if (const auto& age = j["login"].value("accountAgeSeconds", nlohmann::json()); !age.is_null()) {
+    if (!age.is_number_unsigned() || age.get<uint64_t>() > (uint64_t{1} << 32))
+      return "\"login\" \"accountAgeSeconds\" is not a number of seconds";
+    login.SetAccountAge(age.get<int64_t>());
+  }
   if (const auto& country = j["login"].value("countryFromIP", nlohmann::json());
       !country.is_null()) {
     if (!country.is_string()) return "\"login\" \"countryFromIP\" is not a text";

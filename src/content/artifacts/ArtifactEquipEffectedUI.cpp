@@ -18,11 +18,7 @@ void ArtifactEquipEffectedUI::Awake() {
   Show(emptyObj.Get(), false);
 }
 
-widgets::UILabel* ArtifactEquipEffectedUI::lbEmpty() {
-  engine::Object* o = widgets::FindOrCreatePath(GetObject(), "Empty/Label");
-  auto* l = o->GetComponent<widgets::UILabel>();
-  return l ? l : o->AddComponent<widgets::UILabel>();
-}
+widgets::UILabel* ArtifactEquipEffectedUI::lbEmpty() { return LabelAt(GetObject(), "Empty/Label"); }
 
 void ArtifactEquipEffectedUI::Start() {
   PopupController::Start();

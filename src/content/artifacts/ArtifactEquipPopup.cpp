@@ -255,6 +255,9 @@ void ArtifactEquipGroupList::OnPromotion() {
 
 void ArtifactEquipPopup::Awake() {
   PopupController::Awake();
+  LabelAt(GetObject(), "NotHave/Label")->SetText(ui::LocalText(kArtifactSheet, 30111));
+  // Hidden until the list is counted, so the first frame never says nothing is held.
+  Show(notHaveArtifact.Get(), false);
   Observe(this, &ArtifactEquipPopup::OnHook);
   equipArtifactInventoryList.clear();
   for (int i = 1; i <= 6; ++i) {

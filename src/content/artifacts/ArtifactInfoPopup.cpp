@@ -23,12 +23,6 @@ using nDataTables::LocalSaveKey;
 
 namespace {
 
-widgets::UILabel* LabelAt(engine::Object& root, const std::string& path) {
-  engine::Object* o = widgets::FindOrCreatePath(root, path);
-  auto* l = o->GetComponent<widgets::UILabel>();
-  return l ? l : o->AddComponent<widgets::UILabel>();
-}
-
 // The top level row of the nation and grade.
 const nDataTables::cArtifact_Attribute* TopLevelRow(nDataTables::ArtifactFragmentNationType nation,
                                                     int grade) {

@@ -95,11 +95,13 @@ void ArtifactInventoryPopup::Awake() {
                            {"Tabs/Artifact/Label", 30102},
                            {"Tabs/Promotion/Label", 30103},
                            {"FilterButton/Label", 30104},
-                           {"RestoreButton/Label", 30105}}) {
-    engine::Object* o = widgets::FindOrCreatePath(GetObject(), path);
-    auto* l = o->GetComponent<widgets::UILabel>();
-    (l ? l : o->AddComponent<widgets::UILabel>())->SetText(ui::LocalText(kArtifactSheet, key));
-  }
+                           {"RestoreButton/Label", 30105},
+                           {"ArtifactPanel/Empty/Label", 30110},
+                           {"PromotionPanel/Empty/Label", 30110},
+                           {"FragmentPanel/Empty/Label", 30112}})
+    LabelAt(GetObject(), path)->SetText(ui::LocalText(kArtifactSheet, key));
+  // Hidden until a tab is built, so the first frame never says the list is empty.
+  SetEmptyLabel(1);
 }
 
 void ArtifactInventoryPopup::Start() {

@@ -85,6 +85,8 @@ void Observe(T* self, void (T::*method)(ArtifactHook)) {
 }
 
 void Show(engine::Object* o, bool on);
+// The label at `path` below `root` (made when missing).
+widgets::UILabel* LabelAt(engine::Object& root, const std::string& path);
 // The widget at `path` below `root`, made when missing.
 template <class W>
 W* WidgetAt(engine::Object& root, const std::string& path) {

@@ -65,6 +65,8 @@ class PromotionHooks : public core::GameNotification {
 void ArtifactPromotionPopup::Awake() {
   PopupController::Awake();
   engine::Object& root = GetObject();
+  LabelAt(root, "Empty/Label")->SetText(ui::LocalText(kArtifactSheet, 30110));
+  Show(emptyLabelObj.Get(), false);  // until the list is filtered
   effectNameList.clear();
   beforeEffectValueList.clear();
   afterEffectValueList.clear();

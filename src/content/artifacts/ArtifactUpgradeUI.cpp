@@ -119,6 +119,8 @@ void ArtifactSlot::OnClickSlotIcon() {
 void ArtifactUpgradeUI::Awake() {
   PopupController::Awake();
   engine::Object& root = GetObject();
+  LabelAt(root, "Empty/Label")->SetText(ui::LocalText(kArtifactSheet, 30110));
+  Show(objEmpty.Get(), false);  // until the candidates are filtered
   lbEffectNames.clear();
   lbEffectBeforeValue.clear();
   lbEffectAfterValue.clear();

@@ -32,6 +32,8 @@
 #include "tables/groups/SlotEquipmentTable.h"
 #include "ui/UIText.h"
 #include "widgets/ClippedScroll.h"
+#include "widgets/Label.h"
+#include "widgets/View.h"
 
 namespace content {
 
@@ -133,6 +135,11 @@ void EmblemEquipmentPopup::OnEffectInfo() {
 void EmblemEquipmentEffectPopup::Awake() {
   PopupController::Awake();
   OnClick(*backButton, this, [](auto& s) { s.OnClickBackButton(); });
+  engine::Object* label = widgets::FindOrCreatePath(*emptyObj.Get(), "Label");
+  auto* text = label->GetComponent<widgets::UILabel>();
+  if (!text) text = label->AddComponent<widgets::UILabel>();
+  text->SetText(ui::LocalText("String_UI_Emblem", 62));
+  emptyObj->SetActive(false);  // until the effects are summed
 }
 
 void EmblemEquipmentEffectPopup::Start() {
