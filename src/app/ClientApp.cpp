@@ -10,7 +10,9 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string_view>
 #include <thread>
+#include <utility>
 
 #include "app/ClientLoop.h"
 #include "app/CompositionRoot.h"
@@ -88,6 +90,35 @@ std::optional<std::string> ReadText(const std::filesystem::path& file) {
   return s.str();
 }
 
+// A phone language by its English name.
+std::optional<engine::SystemLanguage> DeviceLanguageNamed(std::string_view name) {
+  using L = engine::SystemLanguage;
+  static constexpr std::pair<std::string_view, L> kNames[] = {
+      {"Arabic", L::Arabic},
+      {"Chinese", L::Chinese},
+      {"ChineseSimplified", L::ChineseSimplified},
+      {"ChineseTraditional", L::ChineseTraditional},
+      {"English", L::English},
+      {"French", L::French},
+      {"German", L::German},
+      {"Indonesian", L::Indonesian},
+      {"Italian", L::Italian},
+      {"Japanese", L::Japanese},
+      {"Korean", L::Korean},
+      {"Portuguese", L::Portuguese},
+      {"Romanian", L::Romanian},
+      {"Russian", L::Russian},
+      {"Spanish", L::Spanish},
+      {"Swedish", L::Swedish},
+      {"Thai", L::Thai},
+      {"Turkish", L::Turkish},
+      {"Ukrainian", L::Ukrainian},
+      {"Vietnamese", L::Vietnamese}};
+  for (const auto& [n, l] : kNames)
+    if (n == name) return l;
+  return std::nullopt;
+}
+
 }  // namespace
 
 ClientOptions ParseClientOptions(int argc, char** argv) {
@@ -154,6 +185,11 @@ ClientOptions ParseClientOptions(int argc, char** argv) {
       }
     } else if (a == "--deny-photos") {
       o.denyPhotos = true;
+    } else if (a == "--device-language") {
+      value(p);
+      o.deviceLanguage = DeviceLanguageNamed(p.string());
+      if (!o.deviceLanguage && o.error.empty())
+        o.error = "--device-language takes a language's English name, such as German";
     } else if (a == "--maintenance") {
       value(p);
       char* end = nullptr;
@@ -277,6 +313,7 @@ int RunClient(int argc, char** argv) {
     // like belong beside the device store, never in the folder the client was started from.
     engine::ApplicationConfig app = engine.GetApplication().Config();
     app.persistentDataPath = options.dataFolder;
+    if (options.deviceLanguage) app.systemLanguage = *options.deviceLanguage;
     engine.GetApplication().Configure(std::move(app));
   }
   engine.GetScreen().SetSize(run.ScreenWidth, run.ScreenHeight);

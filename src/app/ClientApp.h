@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/Application.h"
 #include "engine/Math.h"
 #include "tables/enums/ShopEventEnums.h"
 
@@ -22,6 +23,8 @@ struct ClientOptions {
   std::optional<double> maintenanceMinutes;
   // The device refuses the camera and the gallery their permissions.
   bool denyPhotos = false;
+  // The phone's own language (the first game language and the target of translations).
+  std::optional<engine::SystemLanguage> deviceLanguage;
   // The local continent server plays the sample world around the town (marches on its clock):
   // the plain run too, so that a new player meets a living map.
   bool world = true;

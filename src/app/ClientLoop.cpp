@@ -82,7 +82,8 @@ ClientLoop::ClientLoop(engine::Engine& engine, std::ostream& out, std::ostream& 
 
 const char* ClientLoop::HelpText() {
   return "usage: client [--settings FILE] [--script FILE] [--data DIR] [--maintenance MINUTES]\n"
-         "              [--world [CASE]] [--lord NAME] [--port PORT] [--deny-photos] [--help]\n"
+         "              [--world [CASE]] [--lord NAME] [--port PORT] [--deny-photos]\n"
+         "              [--device-language LANGUAGE] [--help]\n"
          "  --settings FILE  settings (JSON); without it the shipped defaults, which start\n"
          "                   local login, continent and content servers on loopback\n"
          "  --script FILE    run these lines first; a failed line or a waitfor time-out\n"
@@ -100,6 +101,9 @@ const char* ClientLoop::HelpText() {
          "  --port PORT      the local servers listen on PORT (login), PORT+1 (continent) and\n"
          "                   PORT+2 (content), so that a second client can join them\n"
          "  --deny-photos    the device refuses the camera and the gallery their permissions\n"
+         "  --device-language LANGUAGE  the phone's own language by its English name\n"
+         "                   (English by default; German, Korean, ChineseTraditional, ...):\n"
+         "                   the first game language and the one chat lines are translated into\n"
          "Lines (from the script, then standard input):\n"
          "  tap PATH                  press and release: a click\n"
          "  press PATH | release PATH half a tap\n"

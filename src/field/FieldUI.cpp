@@ -91,7 +91,10 @@ void FieldUI::Awake() {
       liMarchUI.push_back(
           widgets::CreateView<MarchUI>(GetEngine(), "", &table, "MarchUI" + std::to_string(i)));
   for (MarchUI* row : liMarchUI) row->Clear();
-  view->buttonPointerObj->SetActive(false);
+  if (widgets::UISprite* marker = view->buttonPointerObj.Get()) {
+    if (marker->SpriteName().empty()) marker->SetSpriteName("icon_BuildingPointer");
+    marker->GetObject().SetActive(false);
+  }
   if (auto* second = GetObject().GetComponentInChildren<TileActionBtn>(true))
     tileActionBtn_33 = second->WeakAs<TileActionBtn>();
   BindClick(view->returnTownButton.Get(), this, &FieldUI::OnReturnTown);
@@ -482,7 +485,9 @@ void FieldUI::ClearActionBtn() {
 
 void FieldUI::SetButtonPointer(engine::Object* buttonObj, bool flag) {
   if (!buttonObj) return;
-  engine::Object* pointer = view->buttonPointerObj.Get();
+  widgets::UISprite* marker = view->buttonPointerObj.Get();
+  if (!marker) return;
+  engine::Object* pointer = &marker->GetObject();
   for (engine::Object* child : buttonObj->Children())
     if (child->Name() == pointer->Name()) {
       GetEngine().Destroy(child);

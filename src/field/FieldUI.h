@@ -40,7 +40,8 @@ class FieldUIView : public widgets::View {
   widgets::Part<widgets::UILabel> marchListMoreInfoLabel{this, "MarchList/MoreInfoButton/Label"};
   widgets::Part<widgets::UISprite> marchListMoreInfoArrowSprite{this,
                                                                 "MarchList/MoreInfoButton/Arrow"};
-  widgets::Part<engine::Object> buttonPointerObj{this, "ButtonPointer"};
+  // The marker a quest hangs on a HUD button; without a template it is the town's pointer sprite.
+  widgets::Part<widgets::UISprite> buttonPointerObj{this, "ButtonPointer"};
   widgets::Part<engine::Object> tRangeLeftBottom{this, "RangeLeftBottom"};
   widgets::Part<engine::Object> tRangeRightTop{this, "RangeRightTop"};
 };

@@ -368,4 +368,13 @@ TEST_F(MailRulesTest, NamesJoinAndVersionsCompare) {
     EXPECT_EQ(GU::ReceiveableUpdateMail(c.mail, c.game), c.ok) << c.mail << " / " << c.game;
 }
 
+TEST_F(MailRulesTest, AccessEventTextsTakeOnlyAWhole32BitKey) {
+  EXPECT_EQ(GU::GetAccessEventMailTitleString("7"), "String_Name_AccessEventMail:7");
+  EXPECT_EQ(GU::GetAccessEventMailContentString("-3"), "String_Explain_AccessEventMail:-3");
+  for (const char* key : {"", "x1", "1x", "1.5", " 1", "2147483648"}) {
+    EXPECT_EQ(GU::GetAccessEventMailTitleString(key), "") << '"' << key << '"';
+    EXPECT_EQ(GU::GetAccessEventMailContentString(key), "") << '"' << key << '"';
+  }
+}
+
 }  // namespace
