@@ -23,6 +23,13 @@ void GrantAll(ContinentItems* items, const base::Json& list) {
       items->Grant(item.value("ItemType", uint16_t{0}), item.value("ItemCount", int64_t{0}));
 }
 
+std::optional<std::chrono::steady_clock::time_point> SecondsFromNow(double seconds) {
+  if (seconds < 0) return std::nullopt;
+  return std::chrono::steady_clock::now() +
+         std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+             std::chrono::duration<double>(seconds));
+}
+
 }  // namespace
 
 std::string ContinentNewbie::Load(const base::Json& j) {
@@ -36,12 +43,15 @@ std::string ContinentNewbie::Load(const base::Json& j) {
             {"DayInfo", j.value("DayInfo", base::Json::array())}};
   missions_ = j.value("missions", base::Json::array());
   points_ = j.value("points", base::Json::array());
-  nextDayAt_.reset();
-  if (const double after = j.value("nextDayAfter", -1.0); after >= 0)
-    nextDayAt_ = std::chrono::steady_clock::now() +
-                 std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                     std::chrono::duration<double>(after));
+  nextDayAt_ = SecondsFromNow(j.value("nextDayAfter", -1.0));
+  endAt_ = SecondsFromNow(j.value("endAfter", -1.0));
   return {};
+}
+
+void ContinentNewbie::EndWhenDue() {
+  if (!endAt_ || std::chrono::steady_clock::now() < *endAt_) return;
+  endAt_.reset();
+  state_["DayInfo"] = base::Json::array();
 }
 
 void ContinentNewbie::OpenDueDay() {
@@ -120,6 +130,7 @@ void ContinentNewbie::Observe(CommandID cmd, const base::Json& request) {
 std::optional<base::Json> ContinentNewbie::Reply(CommandID cmd, const base::Json& request,
                                                  ContinentItems* items) {
   OpenDueDay();
+  EndWhenDue();
   switch (cmd) {
     case CommandID::GetEventNewbieLordInfo:
       return state_;

@@ -46,11 +46,14 @@ class ContinentNewbie {
   bool Claim(const base::Json& mission, ContinentItems* items);
   // Once "nextDayAfter" has passed: the first day whose attendance is not yet open opens.
   void OpenDueDay();
+  // Once "endAfter" has passed the event is over: the lord's info holds no days.
+  void EndWhenDue();
 
   base::Json state_ = base::Json::object();  // the GetEventNewbieLordInfo reply
   base::Json missions_ = base::Json::array();
   base::Json points_ = base::Json::array();
   std::optional<std::chrono::steady_clock::time_point> nextDayAt_;
+  std::optional<std::chrono::steady_clock::time_point> endAt_;
 };
 
 }  // namespace devserver

@@ -229,8 +229,6 @@ class MyTownUI : public core::GameNotification {
   engine::Routine PlayArtifactSkillEffect_blessing(core::voidDelegate callBack);
   void OnBlessingSkillEffectOn();
   void OnBlessingSkillEffectOff();
-  // A voucher package can be bought: the docks then offer the limited package shop.
-  bool checkBuyableVoucherPackage = false;
 
   // --- Upgrade arrows ---
   // Shows the arrow on a building object while its next level could be started as far as the

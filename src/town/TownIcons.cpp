@@ -26,6 +26,7 @@
 #include "routine/HubNet.h"
 #include "rules/device/DeviceSettings.h"
 #include "rules/event/AttendanceRules.h"
+#include "rules/package/VoucherRules.h"
 #include "rules/shop/BankRules.h"
 #include "tables/enums/EffectEnums.h"
 #include "tables/groups/BankTable.h"
@@ -315,7 +316,7 @@ void MyTownUI::OnGetVoucherCashPackageInfo() {
       PointsOf(*this, BuildingType::BT_Docks, nDataTables::BuildingGroupType::BG_Docks);
   if (p.building < 0) return;
   if (FindAt(*this, p, kSequentialIcon) || FindAt(*this, p, kMonthlyIcon)) return;
-  if (!checkBuyableVoucherPackage) {
+  if (!rules::GameUtils::CheckBuyableVoucherPackage()) {
     RemoveAt(*this, p, kVoucherIcon);
     return;
   }

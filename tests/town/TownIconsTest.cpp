@@ -1,4 +1,6 @@
 #include <chrono>
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,20 @@ class TownIconsTest : public TownPointsTest {
     net_.time = duration_cast<nanoseconds>(sys_days{2026y / 12 / 27}.time_since_epoch()).count();
     net_.tick = net_.time;
   }
+  // A buff voucher on sale until the end of time, or none.
+  static void SetVoucherOnSale(bool onSale) {
+    auto& list = core::GameData::LimitCashPackageList;
+    if (!list) list = std::make_shared<std::decay_t<decltype(*list)>>();
+    std::vector<pc::VoucherCashPackageScheduleInfo> sale;
+    if (onSale) {
+      pc::VoucherCashPackageScheduleInfo s;
+      s.VoucherCashPackageType =
+          static_cast<uint16_t>(nDataTables::VoucherCashPackageType::VCPT_BuffVoucher_1);
+      s.EndTime = std::numeric_limits<int64_t>::max();
+      sale.push_back(s);
+    }
+    list->VoucherCashPackageList = sale;
+  }
   bool Opened(ui::PopupType type) {
     return ui_->IsOpenPopup(type) || ui_->CheckExistWaitPopup(type);
   }
@@ -86,7 +102,7 @@ TEST_F(TownIconsTest, DocksShowAtMostOneIconInPriorityOrder) {
     pc::MonthlyRewardDayInfo day;
     day.Day = c.monthlyToday ? 27 : 26;
     t.MonthlyRewardInfo->Schedule->DayRewards = std::vector<pc::MonthlyRewardDayInfo>{day};
-    town->checkBuyableVoucherPackage = c.voucher;
+    SetVoucherOnSale(c.voucher);
     town->OnGetSequentialAttendanceInfo();
     EXPECT_EQ(PartNames(town, kDocksPoint), c.shown)
         << c.sequentialUntaken << c.monthlyToday << c.voucher;
