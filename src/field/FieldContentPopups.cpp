@@ -233,7 +233,7 @@ void FieldTreasureBoxInfoPopup::SetRewards() {
   for (int32_t g : GU::GetItemDisplayGroupTypeList(groups, items))
     ShowRow(*grid, ++n,
             GU::GetItemDisplayGroupName(static_cast<nDataTables::ItemDisplayGroupType>(g)), 0);
-  for (const auto& item : ItemsOutsideGroups(groups, items))
+  for (const auto& item : GU::GetInvenItemListExceptGroup(groups, items))
     ShowRow(*grid, ++n,
             GU::GetItemName(static_cast<nDataTables::ItemType>(item.ItemType)).value_or(""),
             item.ItemCount);

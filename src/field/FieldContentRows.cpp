@@ -55,19 +55,4 @@ void ShowFieldNotice(const std::string& text) {
   if (auto* sink = core::services::Get<rules::NoticeSink>()) sink->OpenNotifyPopup(text);
 }
 
-std::vector<packet_client2continent::InvenItem> ItemsOutsideGroups(
-    std::span<const nDataTables::cItemGroup_List> groups,
-    const std::vector<packet_client2continent::InvenItem>& items) {
-  std::vector<packet_client2continent::InvenItem> out;
-  for (const auto& item : items) {
-    const auto row = std::find_if(groups.begin(), groups.end(), [&](const auto& g) {
-      return static_cast<uint16_t>(g.ItemTypeNum) == item.ItemType;
-    });
-    if (row == groups.end() ||
-        row->ItemDisplayGroupType == nDataTables::ItemDisplayGroupType::IDGT_None)
-      out.push_back(item);
-  }
-  return out;
-}
-
 }  // namespace field

@@ -30,10 +30,4 @@ std::size_t ShownContentRows(const engine::Object& list);
 // The short notice of the field popups (a refusal, an ended event).
 void ShowFieldNotice(const std::string& text);
 
-// The items shown one by one beside the group rows: those of group none and those without an
-// item-group row at all.
-std::vector<packet_client2continent::InvenItem> ItemsOutsideGroups(
-    std::span<const nDataTables::cItemGroup_List> groups,
-    const std::vector<packet_client2continent::InvenItem>& items);
-
 }  // namespace field

@@ -145,7 +145,7 @@ void FieldMonsterInfoPopup::SetRewards() {
   for (int32_t g : GU::GetItemDisplayGroupTypeList(groups, items))
     if (auto* row = ContentRow(list, ++n, RowKind::ItemGroup))
       row->SetInfoForItemGroup(static_cast<nDataTables::ItemDisplayGroupType>(g));
-  for (const auto& item : ItemsOutsideGroups(groups, items))
+  for (const auto& item : GU::GetInvenItemListExceptGroup(groups, items))
     if (auto* row = ContentRow(list, ++n, RowKind::Item)) row->SetInfoForItem(item);
   rewardInfoGrid->Reposition();
 }

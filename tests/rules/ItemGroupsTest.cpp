@@ -23,9 +23,11 @@ TEST(ItemGroups, GroupsInFirstMetOrder) {
   const std::vector<packet_client2continent::InvenItem> items = {
       GroupItem(1, 1), GroupItem(2, 1), GroupItem(3, 1), GroupItem(4, 1), GroupItem(9, 1)};
   EXPECT_EQ(G::GetItemDisplayGroupTypeList(groups, items), (std::vector<int32_t>{20, 10}));
+  // Item 9 has no group row: it is still listed, so no reward goes unseen.
   const auto ungrouped = G::GetInvenItemListExceptGroup(groups, items);
-  ASSERT_EQ(ungrouped.size(), 1u);
+  ASSERT_EQ(ungrouped.size(), 2u);
   EXPECT_EQ(ungrouped[0].ItemType, 4);
+  EXPECT_EQ(ungrouped[1].ItemType, 9);
   EXPECT_TRUE(G::CheckExistItemDisplayGroupType(groups, 10, items));
   EXPECT_FALSE(G::CheckExistItemDisplayGroupType(groups, 30, items));
 }

@@ -60,8 +60,10 @@ std::vector<InvenItem> GetInvenItemListExceptGroup(
     std::span<const nDataTables::cItemGroup_List> groups, std::span<const InvenItem> items) {
   std::vector<InvenItem> out;
   for (const InvenItem& item : items) {
+    // An item the group sheet lacks still shows on its own row: skipping it would hide a reward
+    // the player can win (the shipped resource rewards have no group row).
     const auto* row = GroupOf(groups, item, true);
-    if (row && row->ItemDisplayGroupType == nDataTables::ItemDisplayGroupType::IDGT_None)
+    if (!row || row->ItemDisplayGroupType == nDataTables::ItemDisplayGroupType::IDGT_None)
       out.push_back(item);
   }
   return out;

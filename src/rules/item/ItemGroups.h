@@ -28,6 +28,7 @@ bool CheckExistItemDisplayGroupType(std::span<const nDataTables::cItemGroup_List
 std::vector<int32_t> GetItemDisplayGroupTypeList(
     std::span<const nDataTables::cItemGroup_List> groups,
     std::span<const InvenItem> _InvenItemList);
+// The items outside every group, in order, with those that have no group row at all (logged).
 std::vector<InvenItem> GetInvenItemListExceptGroup(
     std::span<const nDataTables::cItemGroup_List> groups,
     std::span<const InvenItem> _InvenItemList);
