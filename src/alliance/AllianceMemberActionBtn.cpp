@@ -14,7 +14,9 @@
 #include "login/LordRelations.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceWarCommands.h"
+#include "protocol/EventCommands.h"
 #include "protocol/FieldCommands.h"
+#include "protocol/FieldObjectRecords.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/MarchRecords.h"
 #include "protocol/SocialRecords.h"
@@ -25,11 +27,9 @@
 #include "routine/alliance/HubAllianceMembers.h"
 #include "routine/alliance/HubAllianceMembership.h"
 #include "routine/alliance/HubAllianceShop.h"
-#include "protocol/EventCommands.h"
-#include "protocol/FieldObjectRecords.h"
 #include "routine/event/HubFlowerGift.h"
-#include "routine/lord/HubLord.h"
 #include "routine/item/HubWallet.h"
+#include "routine/lord/HubLord.h"
 #include "routine/march/HubFieldMarchPopups.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/hero/HeroAndArtifact.h"
@@ -249,10 +249,17 @@ void AllianceMemberActionBtn::OnSupportUnit() {
     }
   }
   if (!ActionHub()) return;
-  const uint8_t townLv = profile.TownLv;
-  routine::Hub<routine::HubAllianceShop>()->ReqGetAllianceSupportTroopCount(
-      profile.LordID.value_or(""),
+  SendSupportTroopToTown(profile.LordID.value_or(""), townPos, profile.TownLv);
+}
+
+void SendSupportTroopToTown(const std::string& lordID, const std::vector<int32_t>& townPos,
+                            uint8_t townLv) {
+  auto* shop = routine::Hub<routine::HubAllianceShop>();
+  if (!shop) return;
+  shop->ReqGetAllianceSupportTroopCount(
+      lordID,
       [townPos, townLv](const std::shared_ptr<pc::RspGetAllianceSupportTroopCount_data>& rsp) {
+        if (!rsp) return;
         // A refused count shows its error and opens nothing.
         if (rsp->Error != nDataTables::ErrorCode::EC_None) {
           if (auto* net = routine::HubNet::Current())
@@ -429,7 +436,8 @@ void AllianceMemberActionBtn::OnFlowerGift() {
   auto* flowers = routine::Hub<routine::HubFlowerGift>();
   if (!lords || !flowers || lord.empty() || !flowers->CheckFlowerGiftEntry()) return;
   lords->ReqGetNeighborLordInfo(
-      lord, [lord](const std::shared_ptr<packet_client2continent::RspGetNeighborLordInfo_data>& rsp) {
+      lord,
+      [lord](const std::shared_ptr<packet_client2continent::RspGetNeighborLordInfo_data>& rsp) {
         auto* gifts = routine::Hub<routine::HubFlowerGift>();
         if (!gifts || !rsp->LordInfo) return;
         const auto& info = *rsp->LordInfo;

@@ -12,6 +12,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "protocol/AllianceRecords.h"
 #include "ui/UIManager.h"
@@ -22,6 +24,11 @@
 namespace alliance {
 
 enum class AllianceActionBtnType { AllianceMember = 0, AllianceInvite = 1 };
+
+// Asks the room left in a member's town, then opens the station popup with it; a refusal shows
+// its error and opens nothing.
+void SendSupportTroopToTown(const std::string& lordID, const std::vector<int32_t>& townPos,
+                            uint8_t townLv);
 
 class AllianceMemberActionBtn : public ui::PopupController {
  public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "alliance/AllianceMemberActionBtn.h"
 #include "alliance/AllianceScreenKit.h"
 #include "alliance/LeaderBuffList.h"
 #include "base/SaturatingCast.h"
@@ -19,6 +20,7 @@
 #include "protocol/WorldContentCommands.h"
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
+#include "routine/alliance/HubAllianceMembers.h"
 #include "routine/alliance/HubAllianceShop.h"
 #include "routine/alliance/HubAllianceTech.h"
 #include "routine/alliance/HubAllianceWar.h"
@@ -600,17 +602,25 @@ void AllianceWarDetailInfoUI::OnSupport() {
     default:
       return;
   }
-  std::string lordID;
-  for (const auto& m : rules::MyAllianceMembers())
-    if (Str(m.Nickname) == Str(dstLordNickname)) lordID = Str(m.LordID);
-  routine::Hub<routine::HubAllianceShop>()->ReqGetAllianceSupportTroopCount(
-      lordID,
-      [cell, type, lv](const std::shared_ptr<pc::RspGetAllianceSupportTroopCount_data>& rsp) {
-        auto* h = routine::Hub<routine::HubFieldMarchPopups>();
-        if (!h || !rsp) return;
-        h->OpenPopup_SupportTroop_Single(cell, type, lv, rsp->CurrentStayTroopCnt,
-                                         rsp->MaxStayTroopCnt, 0,
-                                         nDataTables::SingleMarchPurpose::SMPP_SupportTroop, 0);
+  // The board is often opened before the member list was ever loaded: fetch it then.
+  const std::string target = Str(dstLordNickname);
+  auto send = [cell, lv, target](std::span<const pc::AllianceLordProfile> members) {
+    for (const auto& m : members)
+      if (Str(m.Nickname) == target) {
+        SendSupportTroopToTown(Str(m.LordID), cell, lv);
+        return;
+      }
+    SendSupportTroopToTown({}, cell, lv);
+  };
+  const auto loaded = rules::MyAllianceMembers();
+  if (std::any_of(loaded.begin(), loaded.end(),
+                  [&](const auto& m) { return Str(m.Nickname) == target; })) {
+    send(loaded);
+    return;
+  }
+  routine::Hub<routine::HubAllianceMembers>()->ReqAllianceMemberPrivateList(
+      [send](const std::shared_ptr<pc::RspAllianceMemberPrivateList_data>& rsp) {
+        if (rsp && rsp->List) send(*rsp->List);
       });
 }
 
