@@ -448,7 +448,14 @@ void WorldConquestObject::Build() {
   shipRenderer = town::ModelRenderer(*shipOnOceanObj);
   flagRenderer = town::ModelRenderer(*Child(*shipOnOceanObj, "Flag", true));
   shipOnIslandObj = Look(*shipObj, "OnIsland", "wc_ship_walker");
-  Child(*shipOnIslandObj, "Walk");
+  shipOnIslandObjAnimator = shipOnIslandObj->GetComponent<engine::Animation>();
+  if (!shipOnIslandObjAnimator) {
+    shipOnIslandObjAnimator = shipOnIslandObj->AddComponent<engine::Animation>();
+    for (const char* clip : {"Idle", "Walk"})
+      shipOnIslandObjAnimator->AddClip(
+          std::make_shared<engine::AnimationClip>(clip, 1.0f, engine::WrapMode::Loop));
+    shipOnIslandObjAnimator->Play("Idle");
+  }
   waveObj = Child(*shipObj, "Wave", true);
   if (engine::Object* foam = Child(*waveObj, "Foam", true);
       !foam->GetComponent<engine::ParticleSystem>()) {
@@ -861,8 +868,14 @@ void WorldConquestObject::StartMove(const TilePos& tile, bool forExplore) {
   } else {
     SetSailingDestination(tile);
   }
-  Show(shipOnIslandObj->Find("Walk"), true);
+  SetWalk(true);
   SetFollowVirtualCamera(true);
+}
+
+void WorldConquestObject::SetWalk(bool walk) {
+  if (!shipOnIslandObjAnimator) return;
+  const char* clip = walk ? "Walk" : "Idle";
+  if (!shipOnIslandObjAnimator->IsPlaying(clip)) shipOnIslandObjAnimator->Play(clip);
 }
 
 void WorldConquestObject::StopMove() {
@@ -919,7 +932,7 @@ void WorldConquestObject::StopSailing() {
   destinationTilePos.clear();
   Show(destinationEffect, false);
   Show(tileButtonObj, false);
-  Show(shipOnIslandObj->Find("Walk"), false);
+  SetWalk(false);
   SetFollowVirtualCamera(false);
 }
 

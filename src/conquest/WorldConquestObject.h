@@ -24,6 +24,7 @@
 
 #include "core/GameNotification.h"
 #include "core/QuestEventHolders.h"
+#include "engine/Animation.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/PathFinding.h"
@@ -181,6 +182,8 @@ class WorldConquestObject : public core::GameNotification, public core::WorldCon
   engine::Camera* mainCamera = nullptr;
   town::UIDraggableWorldConquestCamera* dragCamera = nullptr;
   engine::Object* shipOnIslandObj = nullptr;
+  // The figure's walk: "Walk" while the ship moves, "Idle" otherwise.
+  engine::Animation* shipOnIslandObjAnimator = nullptr;
   engine::Object* shipOnOceanObj = nullptr;
   engine::Object* waveObj = nullptr;
   // The hull and the flag wear the area's materials.
@@ -240,6 +243,7 @@ class WorldConquestObject : public core::GameNotification, public core::WorldCon
   void SetTileButton(const TilePos& tile);
   void StartMove(const TilePos& tile, bool forExplore);
   void StopMove();
+  void SetWalk(bool walk);
   void ShipInstantMove(const TilePos& tile);
   void OpenActionBtn_Tuto();
   WorldConquestIslandType GetTutorialIslandType() const { return tutorialIslandType; }

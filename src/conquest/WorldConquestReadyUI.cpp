@@ -25,6 +25,7 @@
 #include "rules/text/TextFormat.h"
 #include "tables/groups/WorldConquestTable.h"
 #include "ui/UIText.h"
+#include "widgets/ScreenDump.h"
 
 namespace conquest {
 
@@ -220,6 +221,7 @@ void WorldConquestReadyUI::SetAreaList(bool initial) {
     const float s = areaScroll->GetObject().LocalPosition().y;
     areaScroll->MoveRelative({0, -y - h * 0.6f - s, 0});
     areaScroll->RestrictWithinBounds(true);
+    widgets::ShowScrollOnDump(areaScroll->GetObject());
   }
 }
 
@@ -351,6 +353,7 @@ void WorldConquestProgressList::InitUI() {
   if (const auto* display = Display(area)) {
     const rules::Color32 c = rules::GameUtils::ConvertHexCodeToColor32(display->AreaGraphColor);
     progressSprite->color = {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
+    widgets::ShowColourOnDump(progressSprite->GetObject());
   }
 }
 

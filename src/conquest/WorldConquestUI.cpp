@@ -241,6 +241,15 @@ std::vector<int32_t> MiniMapTileAt(float localX, float localY, float width, floa
 // ---------------------------------------------------------------------------------------------
 // The minimap
 
+// The ship's blinking pixel on the texture's dump line, which the picture alone does not show.
+class MiniMapShipOnDump : public engine::Clonable<MiniMapShipOnDump>, public widgets::DumpDetail {
+ public:
+  std::string DumpText() const override {
+    const auto* map = GetObject().GetComponentInParent<WorldConquestMiniMap>();
+    return map ? (map->disableShipPos ? "ship=off" : "ship=on") : std::string();
+  }
+};
+
 // Passes the texture's taps and drags to its minimap with the point they were at.
 class MiniMapTouch : public engine::Clonable<MiniMapTouch>, public widgets::UIEventHandler {
  public:
@@ -350,6 +359,8 @@ void WorldConquestMiniMap::DrawTile(int32_t x, int32_t y) {
 }
 
 void WorldConquestMiniMap::UpdateTexture() {
+  if (engine::Object& tex = minimapTexture->GetObject(); !tex.GetComponent<MiniMapShipOnDump>())
+    tex.AddComponent<MiniMapShipOnDump>();
   MapTex = mapBoard;
   if (!disableShipPos && shipPos.size() >= 2)
     MapTex.FillTile(shipPos[0], shipPos[1], GetPixelsColor(PixelType::WCMPT_CurrentLocation));

@@ -20,6 +20,7 @@
 #include "ui/UIText.h"
 #include "widgets/ClippedScroll.h"
 #include "widgets/Markup.h"
+#include "widgets/ScreenDump.h"
 
 namespace conquest {
 
@@ -102,6 +103,8 @@ void PalaceSettingPopup::Awake() {
   BindBack(backButton.Get(), this);
   widgets::MakeVerticalScroll(*resourceScroll, 600, 300);
   widgets::MakeVerticalScroll(*palaceScroll, 600, 300);
+  widgets::ShowScrollOnDump(resourceScroll->GetObject());
+  widgets::ShowScrollOnDump(palaceScroll->GetObject());
   for (widgets::UIGrid* grid : {resourceLayout.Get(), palaceLayout.Get()}) {
     grid->maxPerLine = 4;
     grid->cellWidth = 150;

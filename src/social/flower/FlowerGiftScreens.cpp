@@ -30,6 +30,7 @@
 #include "rules/town/TownHolder.h"
 #include "ui/CommonList.h"
 #include "widgets/Markup.h"
+#include "widgets/ScreenDump.h"
 #include "widgets/Tween.h"
 
 namespace social {
@@ -212,6 +213,7 @@ void FlowerGiftRankingList::SetRank() {
   for (engine::Object* o : {&rankBackground->GetObject(), &flag1->GetObject(), &flag2->GetObject()})
     o->SetActive(look != nullptr);
   rankLabel->color = widgets::Color::White();
+  widgets::ShowColourOnDump(rankLabel->GetObject());
   if (!look) return;
   TintLabel(rankLabel.Get(), look->LabelColor);
   const auto tint = [](std::string_view hex) {
