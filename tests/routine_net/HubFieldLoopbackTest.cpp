@@ -180,6 +180,33 @@ TEST(ContinentWorldTest, AForcedMoveFlagsTheLordMovesTheTownAndTellsWhyOnce) {
   EXPECT_NE(nowhere.Load(base::Json::parse(R"({"forcedMove": {"after": 1}})"), lord), "");
 }
 
+// A building or repair in the viewport ends on the clock in the finished building; a state with
+// no end is left alone.
+TEST(ContinentWorldTest, TimedAllianceBuildingStatesEndInTheFinishedBuilding) {
+  devserver::ContinentWorld world;
+  ASSERT_EQ(world.Load(base::Json::parse(R"({
+      "viewport": {
+        "FieldAlFortress": [ { "Pos": [520, 480], "FortressStateType": 3 },
+                             { "Pos": [530, 470], "FortressStateType": 5 } ],
+        "FieldAlDepot": [ { "Pos": [516, 484], "DepotStateType": 1 } ] },
+      "buildingWork": [ { "Pos": [520, 480], "state": 2, "seconds": 5 },
+                        { "Pos": [530, 470], "state": 6, "seconds": 8 } ]})"),
+                       {}),
+            "");
+  world.Advance(kStart);
+  auto view = [&](int64_t at) { return *world.Reply(CommandID::FieldViewport, {}, at); };
+  auto before = view(kStart + 4 * kSec);
+  EXPECT_EQ(before["FieldAlFortress"][0]["FortressStateType"], 2);
+  EXPECT_EQ(before["FieldAlFortress"][0]["CurrentStateEndTick"], kStart + 5 * kSec);
+  auto built = view(kStart + 5 * kSec);
+  EXPECT_EQ(built["FieldAlFortress"][0]["FortressStateType"], 3);
+  EXPECT_EQ(built["FieldAlFortress"][0]["CurrentStateEndTick"], 0);
+  EXPECT_EQ(built["FieldAlFortress"][1]["FortressStateType"], 6);
+  auto repaired = view(kStart + 8 * kSec);
+  EXPECT_EQ(repaired["FieldAlFortress"][1]["FortressStateType"], 3);
+  EXPECT_EQ(repaired["FieldAlDepot"][0]["DepotStateType"], 1);
+}
+
 using HubFieldLoopbackTest = test::HubWorldLoopbackFixture;
 
 TEST_F(HubFieldLoopbackTest, AGatherMarchComesHomeWithTheTownsTroopsAndResourcesRight) {
