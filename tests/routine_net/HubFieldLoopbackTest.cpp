@@ -16,6 +16,7 @@
 #include "core/MyTownInfo.h"
 #include "devserver/continent/BattlePlay.h"
 #include "devserver/continent/ContinentWorld.h"
+#include "devserver/continent/MonsterInvadePlay.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/LoginCommands.h"
@@ -205,6 +206,27 @@ TEST(ContinentWorldTest, TimedAllianceBuildingStatesEndInTheFinishedBuilding) {
   auto repaired = view(kStart + 8 * kSec);
   EXPECT_EQ(repaired["FieldAlFortress"][1]["FortressStateType"], 3);
   EXPECT_EQ(repaired["FieldAlDepot"][0]["DepotStateType"], 1);
+}
+
+// An invasion a fixture ran already waits for its rewards until the due moment, then has ended;
+// it cannot be started again, and other alliances have none.
+TEST(MonsterInvadePlayTest, AnInvasionRunAlreadyWaitsForItsRewardsThenHasEnded) {
+  test::ShippedData shipped;  // the run's and the wait's lengths are the sheets'
+  devserver::MonsterInvadePlay refused;
+  EXPECT_NE(refused.Load(base::Json::parse(R"({"rewardsDueIn": {"a": -1}})")), "");
+  EXPECT_NE(refused.Load(base::Json::parse(R"({"rewardsDueIn": [25]})")), "");
+  devserver::MonsterInvadePlay invasions;
+  ASSERT_EQ(invasions.Load(base::Json::parse(R"({"rewardsDueIn": {"a": 25}})")), "");
+  auto condition = [&](const std::string& alliance, int64_t at) {
+    return (*invasions.Reply(CommandID::GetAllianceMonsterInvadeInfo, alliance, {},
+                             at))["MonsterInvadeConditionType"];
+  };
+  EXPECT_EQ(condition("a", kStart), 3);
+  EXPECT_EQ(condition("a", kStart + 24 * kSec), 3);
+  EXPECT_EQ(condition("a", kStart + 25 * kSec), 2);
+  EXPECT_EQ(condition("b", kStart), 0);
+  EXPECT_EQ((*invasions.Reply(CommandID::StartMonsterInvade, "a", {}, kStart))["Error"],
+            "EC_ActionProhibited");
 }
 
 using HubFieldLoopbackTest = test::HubWorldLoopbackFixture;
