@@ -78,11 +78,20 @@ std::string ContinentServer::Impl::LoadFixture(const std::string& text,
     if (std::string err = probe.Load(*it, 0); !err.empty()) return err;
     newFlowers = *it;
   }
-  // "monsterInvade": true plays the alliances' invasions (460 and both invasion records).
+  // "monsterInvade": true plays the alliances' invasions (460 and both invasion records); an
+  // object plays them too, with the invasions it names run already.
   std::optional<bool> newInvade;
+  std::optional<base::Json> invadeRun;
   if (auto it = j.find("monsterInvade"); it != j.end()) {
-    if (!it->is_boolean()) return "monsterInvade: not a boolean";
-    newInvade = it->get<bool>();
+    if (it->is_object()) {
+      if (std::string err = MonsterInvadePlay().Load(*it); !err.empty()) return err;
+      invadeRun = *it;
+      newInvade = true;
+    } else if (it->is_boolean()) {
+      newInvade = it->get<bool>();
+    } else {
+      return "monsterInvade: not a boolean or an object";
+    }
   }
   std::optional<base::Json> newRankings;
   if (auto it = j.find("rankings"); it != j.end()) {
@@ -355,6 +364,7 @@ std::string ContinentServer::Impl::LoadFixture(const std::string& text,
   if (newInvade) {
     invasions.reset();
     if (*newInvade) invasions = std::make_unique<MonsterInvadePlay>();
+    if (invasions && invadeRun) invasions->Load(*invadeRun);
   }
   if (newMissionEvents) missionEvents = std::move(newMissionEvents);
   for (const auto& [id, state] : newOtherLords.items()) otherLords[id] = state;

@@ -192,8 +192,8 @@ std::string ContinentWorld::Load(const base::Json& world,
        {ListKey{"marches", &sendAtStart_}, ListKey{"otherMarches", &othersAtStart_},
         ListKey{"stationed", &stationedAtStart_}, ListKey{"allyRallies", &ralliesAtStart_},
         ListKey{"allyJoins", &allyJoins_}, ListKey{"depotStock", &depot_},
-        ListKey{"rallies", &myRalliesAtStart_},
-        ListKey{"hostileRallies", &hostileRalliesAtStart_}}) {
+        ListKey{"rallies", &myRalliesAtStart_}, ListKey{"hostileRallies", &hostileRalliesAtStart_},
+        ListKey{"buildingWork", &buildingWork_}}) {
     if (!world.contains(k.name)) continue;
     if (!world[k.name].is_array()) return std::string("\"") + k.name + "\" is not an array";
     *k.into = world[k.name];
@@ -427,6 +427,7 @@ std::optional<base::Json> ContinentWorld::Reply(const std::string& lordID, Comma
       return base::Json{{"MultiMarchList", list}};
     }
     case CommandID::FieldViewport: {
+      EndBuildingStates(now);
       base::Json objects = viewport_;
       // A tile a march of the lord stays on shows its occupier.
       for (const char* group : {"FieldFarmObjs", "FieldCampObjs"}) {
@@ -534,6 +535,7 @@ void ContinentWorld::SendOthers(const base::Json& entry, int64_t now) {
 
 void ContinentWorld::Start(int64_t now, Pushes& out) {
   As(owner_);
+  StartBuildingWork(now);
   DeclareRalliesAtStart(now);
   for (const auto& entry : sendAtStart_) {
     if (!entry.is_object()) continue;
@@ -712,6 +714,7 @@ ContinentWorld::Pushes ContinentWorld::Advance(int64_t now) {
     ++it;
   }
   ForceMoveTown(now, out);
+  EndBuildingStates(now);
   if (upkeep_) EatFood(now);
   // Rallies first: a rally that leaves or ends moves its members' marches.
   for (auto it = rallies_.begin(); it != rallies_.end();) {

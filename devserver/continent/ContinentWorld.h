@@ -281,6 +281,10 @@ class ContinentWorld {
   // The fixture's forced move, once its moment has come: the town burns down and stands
   // elsewhere, its marches home, and the lord hears the changed flag.
   void ForceMoveTown(int64_t now, Pushes& out);
+  // The fixture's alliance buildings in a timed state from the first moment, and each timed
+  // state that is over moved on: a building or repair ends in the finished building.
+  void StartBuildingWork(int64_t now);
+  void EndBuildingStates(int64_t now);
   March& Send(March m, int64_t now);
   March* FindMarch(const std::string& uuid);
   Rally* FindRally(const std::string& uuid);
@@ -473,6 +477,7 @@ class ContinentWorld {
   base::Json warHistory_ = base::Json::array();       // AllianceWarResult, newest first
   base::Json allyJoins_ = base::Json::array();        // allies that join the lord's rallies
   base::Json sendAtStart_ = base::Json::array();      // marches sent at the first move of the clock
+  base::Json buildingWork_ = base::Json::array();     // alliance buildings' timed states at start
   base::Json othersAtStart_ = base::Json::array();    // other lords' marches
   // Other lords' marches that leave "after" seconds past the first moment: when, and the entry.
   std::vector<std::pair<int64_t, base::Json>> othersLater_;

@@ -1,5 +1,7 @@
 #include "devserver/continent/MonsterInvadePlay.h"
 
+#include <algorithm>
+
 #include "tables/DataTables.h"
 #include "tables/groups/ConstValueTable.h"
 #include "tables/groups/MonsterInvadeTable.h"
@@ -45,6 +47,18 @@ MonsterInvadePlay::MonsterInvadePlay() : tables_(std::make_unique<Tables>()) {
 
 MonsterInvadePlay::~MonsterInvadePlay() = default;
 
+std::string MonsterInvadePlay::Load(const base::Json& fixture) {
+  if (!fixture.is_object()) return "monsterInvade: not an object";
+  const base::Json due = fixture.value("rewardsDueIn", base::Json::object());
+  if (!due.is_object()) return "monsterInvade.rewardsDueIn: not an object";
+  for (const auto& [alliance, seconds] : due.items()) {
+    if (!seconds.is_number_integer() || seconds.get<int64_t>() < 0)
+      return "monsterInvade.rewardsDueIn: not a count of seconds";
+    rewardsDueIn_[alliance] = seconds.get<int64_t>();
+  }
+  return {};
+}
+
 base::Json MonsterInvadePlay::FirstWave(const std::vector<int32_t>& town) const {
   if (tables_->firstStage == 0 || town.size() < 2) return nullptr;
   // Far enough to be seen coming, close enough to arrive within the run.
@@ -73,6 +87,10 @@ uint16_t MonsterInvadePlay::Condition(int64_t start, int64_t now) const {
 
 std::optional<base::Json> MonsterInvadePlay::Reply(CommandID cmd, const std::string& allianceUUID,
                                                    const base::Json& eventTime, int64_t now) {
+  for (const auto& [alliance, seconds] : rewardsDueIn_)
+    started_[alliance] =
+        now - std::max<int64_t>(0, runSec_ + rewardWaitSec_ - seconds) * kNanoPerSec;
+  rewardsDueIn_.clear();
   const std::optional<int64_t> started = StartedAt(allianceUUID);
   switch (cmd) {
     case CommandID::GetMonsterInvadeInfo:

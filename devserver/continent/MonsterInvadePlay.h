@@ -32,6 +32,10 @@ class MonsterInvadePlay {
  public:
   MonsterInvadePlay();
   ~MonsterInvadePlay();
+  // A fixture's invasions run already: {"rewardsDueIn": {"<alliance uuid>": seconds}}, each
+  // alliance's run over and its rewards due that many seconds after the first invasion request.
+  // An error for anything else.
+  std::string Load(const base::Json& fixture);
 
   // `eventTime` is the lord's GetRankingEventTime reply of the invasion group (IsStart,
   // StartTime, EndTime on the server clock).
@@ -52,6 +56,7 @@ class MonsterInvadePlay {
   std::unique_ptr<Tables> tables_;
   int64_t windowSec_ = 0, runSec_ = 0, rewardWaitSec_ = 0;
   std::map<std::string, int64_t> started_;
+  std::map<std::string, int64_t> rewardsDueIn_;  // resolved on the first request's clock
 };
 
 }  // namespace devserver

@@ -57,6 +57,65 @@ uint16_t ContinentWorld::TakeForcedMove(const std::string& lordID) {
   return it == lords_.end() ? 0 : std::exchange(it->second.forceMoved, uint16_t{0});
 }
 
+namespace {
+
+// The alliance buildings of the viewport with a timed state, the field naming it, and the
+// repair state of the kinds that are repaired (0: none).
+struct TimedBuilding {
+  const char* group;
+  const char* stateKey;
+  int repairing;
+};
+constexpr std::array<TimedBuilding, 3> kTimedBuildings{{
+    {"FieldAlFortress", "FortressStateType", 6},  // AFST_Repairing
+    {"FieldAlFarm", "FarmStateType", 0},
+    {"FieldAlDepot", "DepotStateType", 0},
+}};
+constexpr int kStateBuilding = 2;  // AFST_Building, AFAST_Building, ADST_Building
+constexpr int kStateFinished = 3;  // AFST_Empty, AFAST_Idle, ADST_Active
+
+}  // namespace
+
+void ContinentWorld::StartBuildingWork(int64_t now) {
+  for (const auto& work : buildingWork_) {
+    if (!work.is_object()) continue;
+    const Pos at = ToPos(work.value("Pos", base::Json()));
+    for (const auto& [group, stateKey, repairing] : kTimedBuildings) {
+      if (!viewport_.contains(group) || !viewport_[group].is_array()) continue;
+      for (auto& b : viewport_[group]) {
+        if (!b.is_object() || ToPos(b.value("Pos", base::Json())) != at) continue;
+        b[stateKey] = work.value("state", kStateBuilding);
+        b["CurrentStateStartTick"] = now;
+        b["CurrentStateEndTick"] =
+            now + std::max<int64_t>(1, work.value("seconds", int64_t{1})) * kSec;
+      }
+    }
+  }
+  buildingWork_ = base::Json::array();
+}
+
+void ContinentWorld::EndBuildingStates(int64_t now) {
+  for (const auto& [group, stateKey, repairing] : kTimedBuildings) {
+    if (!viewport_.contains(group) || !viewport_[group].is_array()) continue;
+    for (auto& b : viewport_[group]) {
+      if (!b.is_object()) continue;
+      const int64_t end = b.value("CurrentStateEndTick", int64_t{0});
+      if (end == 0 || end > now) continue;
+      const int state = b.value(stateKey, 0);
+      if (state == kStateBuilding || (repairing && state == repairing))
+        b[stateKey] = kStateFinished;
+      b["CurrentStateStartTick"] = end;
+      b["CurrentStateEndTick"] = 0;
+      const Pos at = ToPos(b.value("Pos", base::Json()));
+      engine::log::Info(std::string("continent world: ") + group + " at " +
+                        (at.size() == 2 ? std::to_string(at[0]) + "," + std::to_string(at[1])
+                                        : std::string("?")) +
+                        " left state " + std::to_string(state) + " for " +
+                        std::to_string(b.value(stateKey, 0)));
+    }
+  }
+}
+
 bool ContinentWorld::Recallable() const {
   if (std::any_of(rallies_.begin(), rallies_.end(), [&](const Rally& r) { return Leads(r); }))
     return false;

@@ -16,6 +16,7 @@
 #include "core/MyTownInfo.h"
 #include "devserver/continent/BattlePlay.h"
 #include "devserver/continent/ContinentWorld.h"
+#include "devserver/continent/MonsterInvadePlay.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/LoginCommands.h"
@@ -178,6 +179,54 @@ TEST(ContinentWorldTest, AForcedMoveFlagsTheLordMovesTheTownAndTellsWhyOnce) {
   EXPECT_TRUE(world.Advance(kStart + 10 * kSec).empty());
   devserver::ContinentWorld nowhere;
   EXPECT_NE(nowhere.Load(base::Json::parse(R"({"forcedMove": {"after": 1}})"), lord), "");
+}
+
+// A building or repair in the viewport ends on the clock in the finished building; a state with
+// no end is left alone.
+TEST(ContinentWorldTest, TimedAllianceBuildingStatesEndInTheFinishedBuilding) {
+  devserver::ContinentWorld world;
+  ASSERT_EQ(world.Load(base::Json::parse(R"({
+      "viewport": {
+        "FieldAlFortress": [ { "Pos": [520, 480], "FortressStateType": 3 },
+                             { "Pos": [530, 470], "FortressStateType": 5 } ],
+        "FieldAlDepot": [ { "Pos": [516, 484], "DepotStateType": 1 } ] },
+      "buildingWork": [ { "Pos": [520, 480], "state": 2, "seconds": 5 },
+                        { "Pos": [530, 470], "state": 6, "seconds": 8 } ]})"),
+                       {}),
+            "");
+  world.Advance(kStart);
+  auto view = [&](int64_t at) { return *world.Reply(CommandID::FieldViewport, {}, at); };
+  auto before = view(kStart + 4 * kSec);
+  EXPECT_EQ(before["FieldAlFortress"][0]["FortressStateType"], 2);
+  EXPECT_EQ(before["FieldAlFortress"][0]["CurrentStateEndTick"], kStart + 5 * kSec);
+  auto built = view(kStart + 5 * kSec);
+  EXPECT_EQ(built["FieldAlFortress"][0]["FortressStateType"], 3);
+  EXPECT_EQ(built["FieldAlFortress"][0]["CurrentStateEndTick"], 0);
+  EXPECT_EQ(built["FieldAlFortress"][1]["FortressStateType"], 6);
+  auto repaired = view(kStart + 8 * kSec);
+  EXPECT_EQ(repaired["FieldAlFortress"][1]["FortressStateType"], 3);
+  EXPECT_EQ(repaired["FieldAlDepot"][0]["DepotStateType"], 1);
+}
+
+// An invasion a fixture ran already waits for its rewards until the due moment, then has ended;
+// it cannot be started again, and other alliances have none.
+TEST(MonsterInvadePlayTest, AnInvasionRunAlreadyWaitsForItsRewardsThenHasEnded) {
+  test::ShippedData shipped;  // the run's and the wait's lengths are the sheets'
+  devserver::MonsterInvadePlay refused;
+  EXPECT_NE(refused.Load(base::Json::parse(R"({"rewardsDueIn": {"a": -1}})")), "");
+  EXPECT_NE(refused.Load(base::Json::parse(R"({"rewardsDueIn": [25]})")), "");
+  devserver::MonsterInvadePlay invasions;
+  ASSERT_EQ(invasions.Load(base::Json::parse(R"({"rewardsDueIn": {"a": 25}})")), "");
+  auto condition = [&](const std::string& alliance, int64_t at) {
+    return (*invasions.Reply(CommandID::GetAllianceMonsterInvadeInfo, alliance, {},
+                             at))["MonsterInvadeConditionType"];
+  };
+  EXPECT_EQ(condition("a", kStart), 3);
+  EXPECT_EQ(condition("a", kStart + 24 * kSec), 3);
+  EXPECT_EQ(condition("a", kStart + 25 * kSec), 2);
+  EXPECT_EQ(condition("b", kStart), 0);
+  EXPECT_EQ((*invasions.Reply(CommandID::StartMonsterInvade, "a", {}, kStart))["Error"],
+            "EC_ActionProhibited");
 }
 
 using HubFieldLoopbackTest = test::HubWorldLoopbackFixture;
