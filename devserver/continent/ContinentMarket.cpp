@@ -6,7 +6,9 @@
 #include "devserver/continent/ContinentItems.h"
 #include "tables/DataTables.h"
 #include "tables/groups/MarketTable.h"
+#include "tables/groups/repeatperiodTable.h"
 #include "tables/readers/ShopReaders.h"
+#include "tables/readers/WorldReaders.h"
 
 namespace devserver {
 
@@ -67,15 +69,28 @@ void ContinentMarket::Draw(int castleLevel, bool all) {
   }
 }
 
+void ContinentMarket::TurnPeriod(int castleLevel, int64_t now) {
+  const auto periods = datatables::repeatperiodTable();
+  const auto type = nDataTables::RepeatWorkType::RWT_MarketGoodsResetTime;
+  if (!periods) return;
+  if (periodEnd_ != 0 && now >= periodEnd_) {
+    refreshes_ = 0;
+    Draw(castleLevel, true);
+  }
+  if (periodEnd_ == 0 || now >= periodEnd_)
+    periodEnd_ = datatables::NextRepeatReset(*periods, type, now);
+}
+
 std::optional<base::Json> ContinentMarket::Reply(CommandID cmd, const base::Json& request,
                                                  base::Json& wallet, ContinentItems* items,
-                                                 int castleLevel) {
+                                                 int castleLevel, int64_t now) {
   if (cmd != CommandID::TownMarketInfo && cmd != CommandID::TownMarketRefresh &&
       cmd != CommandID::BuyTownMarketItem)
     return std::nullopt;
   // Without the sheets there is no market to play: the default replies answer.
   if (!core::Resmanager::BuiltInResources()) return std::nullopt;
   datatables::DataTables::ThreadStore::Use use(tables_->store);
+  TurnPeriod(castleLevel, now);
   if (cmd == CommandID::TownMarketInfo) {
     Draw(castleLevel, false);
     base::Json goods = base::Json::array();

@@ -8,7 +8,8 @@
 // goods not on the shelf already. A buy is refused (EC_InvalidParam) for a good not in its slot,
 // (EC_InsufficientWallet) when the lord holds less of the good's currency than its sale price;
 // else the price is taken, the item added and the slot drawn again. A redraw takes the refresh
-// cost in gold coins, then draws every slot.
+// cost in gold coins, then draws every slot. Once the market's period (RWT_MarketGoodsResetTime)
+// turns on the server's clock, the next request finds every slot drawn again and no redraw used.
 // Not thread-safe: the server keeps one per lord on its I/O thread.
 #pragma once
 
@@ -36,7 +37,8 @@ class ContinentMarket {
   std::string Load(const base::Json& market);
 
   std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,
-                                  base::Json& wallet, ContinentItems* items, int castleLevel);
+                                  base::Json& wallet, ContinentItems* items, int castleLevel,
+                                  int64_t now);
 
  private:
   struct Tables;
@@ -47,10 +49,13 @@ class ContinentMarket {
   // Fills the empty slots; `all` draws every slot again.
   void Draw(int castleLevel, bool all);
   Slot DrawOne(int castleLevel);
+  // A new period restocks the shelf and gives the redraws back.
+  void TurnPeriod(int castleLevel, int64_t now);
 
   std::unique_ptr<Tables> tables_;
   std::vector<Slot> slots_;
   int32_t refreshes_ = 0;
+  int64_t periodEnd_ = 0;  // 0 until the first request reads the clock
   std::mt19937 random_;
 };
 

@@ -369,8 +369,8 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
   if (!played && s.play->shops && !error)
     played = s.play->shops->Reply(row->id, request, Now(), s.play->items.get(), CastleLevel(s));
   if (!played && !error)
-    played =
-        MarketOf(s).Reply(row->id, request, LordWallet(s), s.play->items.get(), CastleLevel(s));
+    played = MarketOf(s).Reply(row->id, request, LordWallet(s), s.play->items.get(), CastleLevel(s),
+                               Now());
   if (!played && !error && row->id == CommandID::ActiveMedal) {
     s.play->medal = base::Json{{"MedalType", request.value("MedalType", 0)},
                                {"Grade", request.value("Grade", 0)}};

@@ -11,6 +11,8 @@ namespace {
 
 using packet_client2continent::CommandID;
 constexpr uint16_t kMarketIron = 2, kMarketFood5000 = 11006;
+// 2023-11-14 22:13:20 UTC; the market's goods turn at midnight.
+constexpr int64_t kEvening = 1700000000000000000, kNextMorning = kEvening + 3LL * 3600 * 1000000000;
 
 std::string MarketError(const std::optional<base::Json>& reply) {
   return reply ? reply->value("Error", std::string("EC_None")) : "none";
@@ -27,14 +29,15 @@ TEST(ContinentMarketTest, BuysAtTheSalePriceRedrawsForGoldAndRefusesWhatItCannot
             "");
   base::Json wallet = base::Json::parse(
       R"({"RcsWallet": [{"Type": 2, "Amount": 699}], "FreeGoldCoinWallet": [{"Type": 1, "Amount": 120}]})");
-  auto info = market.Reply(CommandID::TownMarketInfo, {}, wallet, &items, 5);
+  auto info = market.Reply(CommandID::TownMarketInfo, {}, wallet, &items, 5, kEvening);
   ASSERT_TRUE(info);
   const base::Json& goods = (*info)["Info"]["GoodsList"];
   ASSERT_EQ(goods.size(), 4u);
   EXPECT_EQ(goods[0]["GoodsID"], 1);
   const auto buy = [&](int goodsID, int slot) {
     return MarketError(market.Reply(CommandID::BuyTownMarketItem,
-                                    {{"GoodsID", goodsID}, {"Slot", slot}}, wallet, &items, 5));
+                                    {{"GoodsID", goodsID}, {"Slot", slot}}, wallet, &items, 5,
+                                    kEvening));
   };
   EXPECT_EQ(buy(1, 0), "EC_InsufficientWallet");  // 699 iron against 700
   EXPECT_EQ(buy(1, 1), "EC_InvalidParam");        // not in that slot
@@ -48,13 +51,24 @@ TEST(ContinentMarketTest, BuysAtTheSalePriceRedrawsForGoldAndRefusesWhatItCannot
   const std::pair<const char*, int64_t> redraws[] = {
       {"EC_None", 120}, {"EC_None", 70}, {"EC_InsufficientWallet", 70}};
   for (const auto& [error, left] : redraws) {
-    EXPECT_EQ(MarketError(market.Reply(CommandID::TownMarketRefresh, {}, wallet, &items, 5)),
-              error);
+    EXPECT_EQ(
+        MarketError(market.Reply(CommandID::TownMarketRefresh, {}, wallet, &items, 5, kEvening)),
+        error);
     EXPECT_EQ(devserver::GoldCoinsOf(wallet), left);
   }
-  const auto after = market.Reply(CommandID::TownMarketInfo, {}, wallet, &items, 5);
+  const auto after = market.Reply(CommandID::TownMarketInfo, {}, wallet, &items, 5, kEvening);
   EXPECT_EQ((*after)["Info"]["RefreshCount"], 2);
   EXPECT_EQ((*after)["Info"]["GoodsList"].size(), 4u);
+
+  // Past midnight the shelf is drawn again and the first redraw is free once more.
+  const auto morning = market.Reply(CommandID::TownMarketInfo, {}, wallet, &items, 5, kNextMorning);
+  EXPECT_EQ((*morning)["Info"]["RefreshCount"], 0);
+  EXPECT_EQ((*morning)["Info"]["GoodsList"].size(), 4u);
+  EXPECT_NE((*morning)["Info"]["GoodsList"], (*after)["Info"]["GoodsList"]);
+  EXPECT_EQ(
+      MarketError(market.Reply(CommandID::TownMarketRefresh, {}, wallet, &items, 5, kNextMorning)),
+      "EC_None");
+  EXPECT_EQ(devserver::GoldCoinsOf(wallet), 70);
 }
 
 }  // namespace
