@@ -450,6 +450,12 @@ void MainUI::SetUIRoot() {
 }
 
 void MainUI::MainUIPanelActive(bool onOff) {
+  // A HUD hidden in the frame it is built has no parts bound yet: only its panel switches, and
+  // its set-up fills the preview.
+  if (!view) {
+    SetActive(GetObject().Find("Panel"), onOff);
+    return;
+  }
   SetActive(view->UIPanelObj.Get(), onOff);
   if (onOff) {
     SetChatting();

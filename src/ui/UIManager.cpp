@@ -410,9 +410,14 @@ int UIManager::ForcedTutorialGroup() const {
 }
 
 void UIManager::SetMainUIPanelActive(bool active) {
-  // The main HUD's panel is its "Panel" child when it has one, else the whole HUD.
   engine::Object* hud = curMainUIObj.Get();
   if (!hud || curGameState == GameState::Login) return;
+  // The HUD's own switch also refreshes the chat preview and drops the battle-report button.
+  if (auto* main = hud->GetComponent<MainUI>()) {
+    main->MainUIPanelActive(active);
+    return;
+  }
+  // A HUD without its component: its "Panel" child when it has one, else the whole HUD.
   engine::Object* panel = hud->Find("Panel");
   (panel ? panel : hud)->SetActive(active);
 }
