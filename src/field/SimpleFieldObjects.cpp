@@ -1,7 +1,5 @@
 // Monsters, raid monsters, resource fields, ruins, camps and bandit nests, and the helpers every
 // field-object script shares (parts, name tags, effects, the script for a record).
-#include <algorithm>
-
 #include "base/Enum.h"
 #include "core/FieldInfo.h"
 #include "core/GameConst.h"
@@ -16,7 +14,6 @@
 #include "rules/field/FieldNames.h"
 #include "rules/field/FieldViewportChange.h"
 #include "rules/march/MyMarches.h"
-#include "tables/groups/DisplayEffectTable.h"
 #include "tables/groups/MonsterTable.h"
 #include "ui/EffectManager.h"
 #include "ui/ObjectAnimations.h"
@@ -66,12 +63,9 @@ engine::Object* InstantiateOrBare(engine::Object& parent, const std::string& pat
 engine::Object* AddDisplayEffect(engine::Object& parent, nDataTables::DisplayEffect effect) {
   const std::string name(base::EnumName(effect));
   // Only an effect the mapping sheet names has a template; the rest stay a bare marker.
-  const auto table = datatables::DisplayEffectTable();
-  const bool mapped =
-      table && std::any_of(table->DisplayEffectMapping.begin(), table->DisplayEffectMapping.end(),
-                           [&](const auto& r) { return r.DisplayEffect == effect; });
-  engine::Object* original =
-      mapped ? ui::EffectManager::instance()->GetOriginalObject(effect) : nullptr;
+  engine::Object* original = ui::EffectManager::HasTemplate(effect)
+                                 ? ui::EffectManager::instance()->GetOriginalObject(effect)
+                                 : nullptr;
   if (!original) return parent.CreateChild(name);
   engine::Object* o = parent.GetEngine().Instantiate(*original, &parent);
   o->SetName(name);

@@ -18,19 +18,22 @@ std::string ReplaceAll(std::string s, const std::string& from, const std::string
     s.replace(at, from.size(), to);
   return s;
 }
+
+const nDataTables::cDisplayEffectMapping* MappingRow(nDataTables::DisplayEffect effect) {
+  auto table = datatables::DisplayEffectTable();
+  if (!table) return nullptr;
+  for (const auto& r : table->DisplayEffectMapping)
+    if (r.DisplayEffect == effect) return &r;
+  return nullptr;
+}
 }  // namespace
+
+bool EffectManager::HasTemplate(DisplayEffect effect) { return MappingRow(effect) != nullptr; }
 
 engine::Object* EffectManager::GetOriginalObject(DisplayEffect effect) {
   auto it = m_DicEffectObject.find(effect);
   if (it != m_DicEffectObject.end() && it->second.Get()) return it->second.Get();
-  auto table = datatables::DisplayEffectTable();
-  const nDataTables::cDisplayEffectMapping* row = nullptr;
-  for (const auto& r : table->DisplayEffectMapping) {
-    if (r.DisplayEffect == effect) {
-      row = &r;
-      break;
-    }
-  }
+  const nDataTables::cDisplayEffectMapping* row = MappingRow(effect);
   if (!row) {
     engine::log::Error("Can't find DisplayEffectMapping! DisplayEffect : " +
                        std::string(base::EnumName(effect)));

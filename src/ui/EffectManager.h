@@ -55,6 +55,9 @@ class EffectManager : public core::MonoSingleton<EffectManager> {
   using DisplayEffect = nDataTables::DisplayEffect;
   float m_StartDelay = 0.5f;
 
+  // Whether the mapping sheet names a template for the effect (asking for one it lacks is logged
+  // as an error).
+  static bool HasTemplate(DisplayEffect effect);
   engine::Object* GetOriginalObject(DisplayEffect effect);
   engine::Object* GetCopyObject(DisplayEffect effect);
   static void AttachObject(engine::Object& obj, engine::Object& parent);

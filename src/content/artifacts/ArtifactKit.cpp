@@ -19,12 +19,6 @@ namespace content::artifacts {
 
 namespace pc = packet_client2continent;
 
-widgets::UILabel* LabelAt(engine::Object& root, const std::string& path) {
-  engine::Object* o = widgets::FindOrCreatePath(root, path);
-  auto* l = o->GetComponent<widgets::UILabel>();
-  return l ? l : o->AddComponent<widgets::UILabel>();
-}
-
 void Show(engine::Object* o, bool on) {
   if (o && o->ActiveSelf() != on) o->SetActive(on);
 }

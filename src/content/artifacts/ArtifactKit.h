@@ -85,14 +85,15 @@ void Observe(T* self, void (T::*method)(ArtifactHook)) {
 }
 
 void Show(engine::Object* o, bool on);
-// The label at `path` below `root` (made when missing).
-widgets::UILabel* LabelAt(engine::Object& root, const std::string& path);
 // The widget at `path` below `root`, made when missing.
 template <class W>
 W* WidgetAt(engine::Object& root, const std::string& path) {
   engine::Object* o = widgets::FindOrCreatePath(root, path);
   auto* w = o->template GetComponent<W>();
   return w ? w : o->template AddComponent<W>();
+}
+inline widgets::UILabel* LabelAt(engine::Object& root, const std::string& path) {
+  return WidgetAt<widgets::UILabel>(root, path);
 }
 // Destroys every child of `parent` (detached at once, freed at the frame's end).
 void DestroyChildren(engine::Object& parent);

@@ -135,10 +135,7 @@ void EmblemEquipmentPopup::OnEffectInfo() {
 void EmblemEquipmentEffectPopup::Awake() {
   PopupController::Awake();
   OnClick(*backButton, this, [](auto& s) { s.OnClickBackButton(); });
-  engine::Object* label = widgets::FindOrCreatePath(*emptyObj.Get(), "Label");
-  auto* text = label->GetComponent<widgets::UILabel>();
-  if (!text) text = label->AddComponent<widgets::UILabel>();
-  text->SetText(ui::LocalText("String_UI_Emblem", 62));
+  LabelAt(*emptyObj.Get(), "Label").SetText(ui::LocalText("String_UI_Emblem", 62));
   emptyObj->SetActive(false);  // until the effects are summed
 }
 
