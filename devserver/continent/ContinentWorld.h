@@ -388,6 +388,7 @@ class ContinentWorld {
   std::optional<base::Json> PalaceTileReply(packet_client2continent::CommandID cmd,
                                             const base::Json& request);
   base::Json& PalaceTile(const Pos& pos);
+  base::Json PalaceTileSeed(const Pos& pos);
   base::Json* PalaceTileOnMap(const Pos& pos);
   std::optional<base::Json> TownReply(packet_client2continent::CommandID cmd,
                                       const base::Json& request, int64_t now);

@@ -23,8 +23,26 @@ std::string Text(const base::Json& j, const char* key) {
 
 base::Json& ContinentWorld::PalaceTile(const Pos& pos) {
   auto it = palaceTiles_.find(pos);
-  if (it == palaceTiles_.end()) it = palaceTiles_.emplace(pos, palaceTileSeed_).first;
+  if (it == palaceTiles_.end()) it = palaceTiles_.emplace(pos, PalaceTileSeed(pos)).first;
   return it->second;
+}
+
+// The scripted detail belongs to its occupier's tiles; a tile the map gives to another lord, or
+// to nobody, holds only that lord's stationed marches under the same embassy rules.
+base::Json ContinentWorld::PalaceTileSeed(const Pos& pos) {
+  const base::Json* onMap = PalaceTileOnMap(pos);
+  if (!onMap) return palaceTileSeed_;
+  const std::string holder = Text(*onMap, "OccupierLordUUID");
+  if (holder == Text(palaceTileSeed_, "OccupierLordUUID")) return palaceTileSeed_;
+  base::Json tile = palaceTileSeed_;
+  tile["OccupierLordUUID"] = holder;
+  tile["DefLeaderNickname"] = Text(*onMap, "OccupierNickname");
+  base::Json stationed = base::Json::array();
+  if (!holder.empty())
+    for (const auto& m : palaceTileSeed_.value("OccupyingMarchInfoList", base::Json::array()))
+      if (Text(m, "LordUUID") == holder) stationed.push_back(m);
+  tile["OccupyingMarchInfoList"] = std::move(stationed);
+  return tile;
 }
 
 base::Json* ContinentWorld::PalaceTileOnMap(const Pos& pos) {

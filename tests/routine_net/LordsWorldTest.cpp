@@ -629,3 +629,50 @@ TEST(LordsScriptTest, APlayedLordIsNotScripted) {
 }
 
 }  // namespace
+
+// The scripted detail of a palace tile is its occupier's: a ballista the map gives to another
+// lord, or to nobody, lists only that lord's stationed marches, and the hand-over stays the
+// occupier's alone.
+TEST(PalaceTiles, EachTileDetailFollowsTheOccupierTheMapNames) {
+  devserver::ContinentWorld world;
+  ASSERT_EQ(world.Load(base::Json::parse(R"({"viewport": {"FieldPalaceFortress": [
+      {"Pos": [497, 497], "FOType": 16, "OccupierLordUUID": "lord-raider-1",
+       "OccupierNickname": "Garrick"},
+      {"Pos": [501, 497], "FOType": 14},
+      {"Pos": [502, 502], "FOType": 15, "OccupierLordUUID": "lord-sample-1",
+       "OccupierNickname": "Aldwin"}]}})"),
+                       {{"GetPalaceFieldObjDetailInfo", base::Json::parse(R"({
+      "OccupierLordUUID": "lord-sample-1", "DefLeaderNickname": "Aldwin", "EmbassyLv": 1,
+      "MaxStayTroopCnt": 50000, "OccupyingMarchInfoList": [
+        {"MarchUUID": "m-aldwin", "LordUUID": "lord-sample-1", "LordNickname": "Aldwin",
+         "EmbassyLv": 1, "Units": [{"Type": 1, "Count": 1200}]},
+        {"MarchUUID": "m-garrick", "LordUUID": "lord-raider-1", "LordNickname": "Garrick",
+         "EmbassyLv": 1, "Units": [{"Type": 1, "Count": 700}]}]})")}},
+                       kAldwin),
+            "");
+  const auto detail = [&](int x, int y) {
+    return *world.Reply(lw::CommandID::GetPalaceFieldObjDetailInfo, {{"Pos", {x, y}}}, 0);
+  };
+  struct Case {
+    int x, y;
+    const char* holder;
+    const char* leader;
+    int64_t stationed;
+  };
+  for (const Case& c : {Case{502, 502, kAldwin, "Aldwin", 1900},
+                        Case{497, 497, "lord-raider-1", "Garrick", 700},
+                        Case{501, 497, "", "", 0}}) {
+    const base::Json d = detail(c.x, c.y);
+    SCOPED_TRACE(c.x);
+    EXPECT_EQ(d.value("OccupierLordUUID", std::string()), c.holder);
+    EXPECT_EQ(d.value("DefLeaderNickname", std::string()), c.leader);
+    EXPECT_EQ(d["MaxStayTroopCnt"], 50000);
+    int64_t units = 0;
+    for (const auto& m : d["OccupyingMarchInfoList"]) units += CountIn(m["Units"], "Count");
+    EXPECT_EQ(units, c.stationed);
+  }
+  // Aldwin holds only his own tile's command.
+  EXPECT_EQ((*world.Reply(lw::CommandID::TransferOccupier,
+                          {{"Pos", {497, 497}}, {"LordID", kBrenna}}, 0))["Error"],
+            "EC_ActionProhibited");
+}
