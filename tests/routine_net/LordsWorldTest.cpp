@@ -659,9 +659,9 @@ TEST(PalaceTiles, EachTileDetailFollowsTheOccupierTheMapNames) {
     const char* leader;
     int64_t stationed;
   };
-  for (const Case& c : {Case{502, 502, kAldwin, "Aldwin", 1900},
-                        Case{497, 497, "lord-raider-1", "Garrick", 700},
-                        Case{501, 497, "", "", 0}}) {
+  for (const Case& c :
+       {Case{502, 502, kAldwin, "Aldwin", 1900}, Case{497, 497, "lord-raider-1", "Garrick", 700},
+        Case{501, 497, "", "", 0}}) {
     const base::Json d = detail(c.x, c.y);
     SCOPED_TRACE(c.x);
     EXPECT_EQ(d.value("OccupierLordUUID", std::string()), c.holder);
