@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <vector>
 
 #include "core/ApplicationData.h"
@@ -155,6 +157,19 @@ TEST(LordScreens, AchievementsRanksAndBars) {
             nDataTables::BuildingType::BT_Farm);
   EXPECT_EQ(static_cast<int>(G::TryParseEnum<nDataTables::BuildingType>("7")), 0);
   EXPECT_EQ(static_cast<int>(G::TryParseEnum<nDataTables::BuildingType>("Castle")), 0);
+
+  // A shallow copy into an existing object: handles stay shared with the source.
+  struct Holder {
+    int level = 0;
+    std::string name;
+    std::shared_ptr<int> shared;
+  };
+  const Holder source{3, "Keep", std::make_shared<int>(7)};
+  Holder target{9, "Old", nullptr};
+  G::CopyInnerValueable(source, target);
+  EXPECT_EQ(target.level, 3);
+  EXPECT_EQ(target.name, "Keep");
+  EXPECT_EQ(target.shared, source.shared);
 }
 
 TEST(Accounts, SdkErrorsAndLinkAdvice) {

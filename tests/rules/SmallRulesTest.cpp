@@ -27,7 +27,7 @@ TEST(ColorCodes, LengthCountsTheDigitsAfterThePrefix) {
       {"#FF000080", {255, 0, 0, 128}},  {"0x00FF0040", {0, 255, 0, 64}},
       {"FFFFF", {0, 0, 0, 0}},          {"GGGGGG", {0, 0, 0, 0}},
       {"#FFFFFFF", {0, 0, 0, 0}},       {"0x#FFFF", {0, 0, 0, 0}},  // one prefix only
-      {"00FF0x", {0, 0, 0, 0}},  // a prefix counts only in front
+      {"00FF0x", {0, 0, 0, 0}},                                     // a prefix counts only in front
   };
   for (const Case& c : cases) EXPECT_EQ(G::ConvertHexCodeToColor32(c.code), c.color) << c.code;
   EXPECT_EQ(G::ConvertColor32ToHexCode({255, 36, 10, 128}), "FF240A80");
@@ -39,6 +39,9 @@ TEST(ChangeFlags, BitsLowestFirst) {
   EXPECT_EQ(static_cast<int>(flags[0]), 0);
   EXPECT_EQ(static_cast<int>(flags[1]), 63);
   EXPECT_TRUE(G::GetULongToArrChangeDataFlag(0).empty());
+  // The log line names each raised flag, lowest first, each followed by " , ".
+  EXPECT_EQ(G::GetChangeDataFlagLog(0b100011), "CDF_Fieldobj , CDF_March , CDF_NewMail , ");
+  EXPECT_EQ(G::GetChangeDataFlagLog(0), "");
 }
 
 TEST(NotifyLayouts, EachKindHasItsToast) {

@@ -88,6 +88,9 @@ TEST_F(TextFormatTest, NumbersTagsAndWeekdays) {
   EXPECT_FALSE(G::CheckTextInTag(chunks, 1));
   const std::vector<std::optional<std::string>> texts = {"a", " "};
   EXPECT_TRUE(G::CheckNullOrEmptyOrSpace(texts));
+  EXPECT_TRUE(G::CheckTextTag("a]"));
+  EXPECT_FALSE(G::CheckTextTag("[a"));
+  EXPECT_EQ(G::RemoveEnterString("one\ntwo\n\nthree"), "one two  three");
 
   services.localization.texts[{"String_Name_DayName", 7}] = "Sunday";
   services.localization.texts[{"String_Name_DayName", 1}] = "Monday";
