@@ -270,6 +270,10 @@ TEST_F(SoundTest, TheSameMusicGoesOnWithoutRestarting) {
   s->PlayBGM("bgm_worldmap");
   EXPECT_LT(s->SourceBGM->PlaybackTime(), 0.1f);
   EXPECT_EQ(s->SourceBGM->clip->name, "Sounds/BGM/bgm_worldmap");
+  s->StopBGM();
+  EXPECT_FALSE(s->SourceBGM->IsPlaying());
+  s->PlayBGM("bgm_town");
+  EXPECT_TRUE(s->SourceBGM->IsPlaying());
 }
 
 TEST_F(SoundTest, MutingEffectsStopsTheAmbienceForGood) {
