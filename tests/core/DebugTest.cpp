@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <fstream>
 
 #include "base/Record.h"
@@ -103,6 +105,20 @@ TEST(Debug, DebugMessageCarriesTheServerTickAndEveryMessage) {
             "<color=cyan> CurServerTick:1234 ==> </color> SLT_FR , ");
 }
 
+TEST(Debug, ExceptionsAreLoggedAsErrorsWhileTheSwitchIsOn) {
+  test::ScopedCoreReset reset;
+  core::ApplicationData::SetbShowDebugLog(true);
+  test::LogCapture logs;
+  Debug::LogException(std::runtime_error("bad reply"));
+  core::nQorDebug::QorDebug::bShowDebug = true;
+  core::nQorDebug::QorDebug::LogFormat("{0} of {1}", 2, "three");
+  core::nQorDebug::QorDebug::bShowDebug = false;
+  ASSERT_EQ(logs.Lines().size(), 2u);
+  EXPECT_EQ(logs.Lines()[0].level, engine::LogLevel::Error);
+  EXPECT_EQ(logs.Lines()[0].text, "bad reply");
+  EXPECT_EQ(logs.Lines()[1].text, "2 of three");
+}
+
 TEST(Debug, SwitchedOffNothingIsFormattedOrLogged) {
   test::ScopedCoreReset reset;
   test::ScopedCoreServices services;
@@ -115,6 +131,11 @@ TEST(Debug, SwitchedOffNothingIsFormattedOrLogged) {
   Debug::LogWarning("quiet");
   Debug::Log(debugtest::Costly{});
   core::nQorDebug::QorDebug::LogFormat("{0}", 1);
+  Debug::LogException(std::runtime_error("quiet"));
+  Debug::DrawLine({0, 0, 0}, {1, 1, 1});
+  Debug::DrawRay({0, 0, 0}, {0, 1, 0});
+  Debug::Assert(false, "quiet");
+  Debug::Break();
   EXPECT_EQ(EditorUtil::DebugMessage(debugtest::Costly{}, "x"), "");
   EXPECT_EQ(EditorUtil::GetMember(debugtest::Credentials{}), "");
   EXPECT_EQ(debugtest::costlyTexts, 0);
