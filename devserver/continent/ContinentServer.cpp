@@ -592,6 +592,14 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
     return true;
   }
   out.bodyLen = static_cast<uint16_t>(reply.size());
+  if (fault && fault->fault == Fault::CutMidFrame) {
+    // The link drops inside the frame: the client has read its header and waits for the rest.
+    std::vector<uint8_t> frame = FrameBytes(out, reply);
+    frame.resize(net::PacketHeader::kSize + reply.size() / 2);
+    s.closeWhenSent = true;
+    SendTo(s, std::move(frame));
+    return true;
+  }
   SendTo(s, FrameBytes(out, reply));
   PushQuests(s, questPushes);
   return true;

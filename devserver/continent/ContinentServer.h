@@ -40,12 +40,13 @@ struct RecordedFrame {
 };
 
 enum class Fault : uint8_t {
-  Withhold,    // no reply
-  Close,       // close the link instead of replying
-  UnknownCmd,  // reply under `value` as the command number (600 when 0)
-  BadPtype,    // reply with `value` as the packet type (5 when 0)
-  BadZlib,     // flag the reply compressed and send bytes that do not inflate
-  Error,       // reply with Error = `value` (an ErrorCode number)
+  Withhold,     // no reply
+  Close,        // close the link instead of replying
+  UnknownCmd,   // reply under `value` as the command number (600 when 0)
+  BadPtype,     // reply with `value` as the packet type (5 when 0)
+  BadZlib,      // flag the reply compressed and send bytes that do not inflate
+  Error,        // reply with Error = `value` (an ErrorCode number)
+  CutMidFrame,  // send the reply's header and half its body, then close the link
 };
 
 class ContinentLords;

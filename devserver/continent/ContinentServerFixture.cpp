@@ -265,10 +265,17 @@ std::string ContinentServer::Impl::LoadFixture(const std::string& text,
     newConquest = *it;
   }
   // Requests left unanswered once (a link that stalls until the client reconnects), or every
-  // time (a link that never holds, however often the client logs in again).
+  // time (a link that never holds, however often the client logs in again); replies whose link
+  // drops once in the middle of the frame.
   std::vector<FaultEntry> newFaults;
-  for (const auto& [key, times] : {std::pair<const char*, int>{"withholdOnce", 1},
-                                   std::pair<const char*, int>{"withholdAlways", -1}}) {
+  struct FaultKey {
+    const char* key;
+    Fault fault;
+    int times;
+  };
+  for (const auto& [key, fault, times] : {FaultKey{"withholdOnce", Fault::Withhold, 1},
+                                          FaultKey{"withholdAlways", Fault::Withhold, -1},
+                                          FaultKey{"cutOnce", Fault::CutMidFrame, 1}}) {
     const auto it = j.find(key);
     if (it == j.end()) continue;
     if (!it->is_array()) return "\"" + std::string(key) + "\" is not a list of commands";
@@ -277,7 +284,7 @@ std::string ContinentServer::Impl::LoadFixture(const std::string& text,
                            ? base::EnumInfoFor<CommandID>().ValueOf(name.get<std::string>())
                            : std::nullopt;
       if (!cmd) return "\"" + std::string(key) + "\": no command " + name.dump();
-      newFaults.push_back(FaultEntry{static_cast<CommandID>(*cmd), Fault::Withhold, times, 0});
+      newFaults.push_back(FaultEntry{static_cast<CommandID>(*cmd), fault, times, 0});
     }
   }
   // Requests refused once with the error named (a server that says no, then yes): the refusal

@@ -240,6 +240,11 @@ RunSettings ReadRunSettings(const std::string& jsonText) {
         s.NetworkCountry = it->get<std::string>();
       if (auto it = d->find("ExpansionFile"); it != d->end() && it->is_string())
         s.ExpansionFile = it->get<std::string>();
+      if (auto it = d->find("StoragePermission"); it != d->end() && it->is_string()) {
+        const std::string answer = it->get<std::string>();
+        if (answer == "when asked") s.StoragePermission = platform::StorageAnswer::GrantedWhenAsked;
+        if (answer == "refused") s.StoragePermission = platform::StorageAnswer::Refused;
+      }
       // Sizes outside a phone's are ignored rather than trusted.
       auto number = [](const nlohmann::json& v, float& out) {
         if (!v.is_number()) return false;
@@ -366,9 +371,14 @@ int RunClient(int argc, char** argv) {
   device.networkCountry = run.NetworkCountry;
   device.fetchedExpansionFilePath = run.ExpansionFile;
   device.photosDenied = options.denyPhotos;
+  device.storage = run.StoragePermission;
   CompositionRoot root(engine, uiRoot,
                        {&bundleCache, [] { return gStopSignal.load(); }, servers.StoreProducts(),
                         servers.SdkServiceStatus(), device});
+  if (run.StoragePermission != platform::StorageAnswer::Granted) {
+    core::Resmanager::SetBuiltInReadable(
+        [&device = root.Device()] { return device.StorageReadable(); });
+  }
   if (run.LocalServers) {
     // The local store: a purchase is granted by the local continent server before it succeeds.
     routine::GetCashPackageHooks().purchase =
@@ -453,6 +463,7 @@ int RunClient(int argc, char** argv) {
   engine.Quit();  // OnApplicationQuit: the device store is saved
   store.SaveIfDirty();
   servers.Stop();
+  core::Resmanager::SetBuiltInReadable(nullptr);
   core::ApplicationData::SetDeviceStore(nullptr);
   std::cout << std::flush;
   return loop.ExitCode();

@@ -10,6 +10,7 @@
 
 #include "engine/Application.h"
 #include "engine/Math.h"
+#include "platform/AndroidServices.h"
 #include "tables/enums/ShopEventEnums.h"
 
 namespace app {
@@ -53,13 +54,15 @@ struct RunSettings {
   nDataTables::ForcedTutorialGroupType StartTutoIdx =
       nDataTables::ForcedTutorialGroupType::FTGT_ViewTown;
   // The phone the run stands for ("Device": {"NetworkCountry", "Screen": [w, h],
-  // "SafeArea": [x, y, w, h], "ExpansionFile"}): what its network reports, its screen and the
-  // part a notch leaves, and the expansion file its downloader delivers.
+  // "SafeArea": [x, y, w, h], "ExpansionFile", "StoragePermission"}): what its network reports,
+  // its screen and the part a notch leaves, the expansion file its downloader delivers, and how
+  // it answers for its storage ("granted", "when asked", "refused").
   std::string NetworkCountry;
   int ScreenWidth = 1280;
   int ScreenHeight = 720;
   std::optional<engine::Rect> SafeArea;
   std::string ExpansionFile;
+  platform::StorageAnswer StoragePermission = platform::StorageAnswer::Granted;
 };
 RunSettings ReadRunSettings(const std::string& jsonText);
 

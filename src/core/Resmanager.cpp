@@ -12,6 +12,7 @@ namespace core {
 namespace {
 
 const engine::Resources* gBuiltIn = nullptr;
+std::function<bool()> gBuiltInReadable;
 
 std::string_view FirstSegment(std::string_view path) { return path.substr(0, path.find('/')); }
 std::string_view LastSegment(std::string_view path) {
@@ -25,10 +26,14 @@ AssetManager* Manager() { return AssetManager::HasInstance() ? AssetManager::ins
 
 void Resmanager::SetBuiltInResources(const engine::Resources* resources) { gBuiltIn = resources; }
 const engine::Resources* Resmanager::BuiltInResources() { return gBuiltIn; }
+void Resmanager::SetBuiltInReadable(std::function<bool()> readable) {
+  gBuiltInReadable = std::move(readable);
+}
 
 std::shared_ptr<engine::Asset> Resmanager::LoadBuiltIn(std::string_view path,
                                                        std::string_view extensionHint) {
   if (!gBuiltIn || !engine::IsSafeRelativePath(path)) return nullptr;
+  if (gBuiltInReadable && !gBuiltInReadable()) return nullptr;
   const std::string full = "3_AssetBundle/" + std::string(path);
   auto file = gBuiltIn->Resolve(full, extensionHint);
   if (!file) return nullptr;

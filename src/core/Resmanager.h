@@ -11,6 +11,7 @@
 // Hazards: main thread only.
 #pragma once
 
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -40,6 +41,9 @@ class Resmanager {
   // The built-in resources (the folder holding "3_AssetBundle"'s content); null: none.
   static void SetBuiltInResources(const engine::Resources* resources);
   static const engine::Resources* BuiltInResources();
+  // On a device whose data file sits on shared storage the built-in data reads as absent until
+  // the storage may be read; null: always readable.
+  static void SetBuiltInReadable(std::function<bool()> readable);
 
   static std::shared_ptr<engine::Asset> Load(std::string_view path, std::string_view extension);
   // Load without looking at the preload cache.

@@ -4,14 +4,39 @@
 
 namespace platform {
 
+namespace {
+
+bool IsStoragePermission(const std::string& permission) {
+  return permission == "android.permission.READ_EXTERNAL_STORAGE" ||
+         permission == "android.permission.WRITE_EXTERNAL_STORAGE";
+}
+
+}  // namespace
+
 LocalAndroidServices::LocalAndroidServices(LocalAndroidServicesOptions options)
-    : options_(std::move(options)) {}
+    : options_(std::move(options)), storageGranted_(options_.storage == StorageAnswer::Granted) {}
+
+bool LocalAndroidServices::IsPermissionGranted(const std::string& permission) const {
+  return !IsStoragePermission(permission) || storageGranted_;
+}
 
 void LocalAndroidServices::RequestPermissions(const std::vector<std::string>& permissions,
                                               PermissionCallback done) {
   std::vector<PermissionResult> results;
-  for (const auto& p : permissions) results.push_back({p, true});
-  queue_.Post(1, [done = std::move(done), results] {
+  bool asksStorage = false;
+  // The storage answer is the device's own; every other permission is granted.
+  const bool grantStorage = options_.storage != StorageAnswer::Refused;
+  for (const auto& p : permissions) {
+    asksStorage = asksStorage || IsStoragePermission(p);
+    results.push_back({p, !IsStoragePermission(p) || grantStorage});
+  }
+  if (asksStorage) {
+    engine::log::Info(std::string("the device asks the player for its storage: ") +
+                      (grantStorage ? "granted" : "refused"));
+  }
+  // The queue is this object's own, so the work never outlives it.
+  queue_.Post(1, [this, done = std::move(done), results, grant = asksStorage && grantStorage] {
+    if (grant) storageGranted_ = true;
     if (done) done(results);
   });
 }

@@ -25,6 +25,10 @@ namespace platform {
 
 enum class PermissionState { Denied, Granted, ShouldAsk };
 
+// How a device answers for its shared storage, where a phone build's data file lives: already
+// granted, granted once asked, or refused when asked.
+enum class StorageAnswer { Granted, GrantedWhenAsked, Refused };
+
 struct PermissionResult {
   std::string permission;
   bool granted = false;
@@ -78,6 +82,7 @@ struct LocalAndroidServicesOptions {
   std::string pictureFile;
   // The player refused the camera and the gallery their permissions.
   bool photosDenied = false;
+  StorageAnswer storage = StorageAnswer::Granted;
 };
 
 // The executable's: every permission granted (the camera and the gallery unless refused by the
@@ -88,9 +93,11 @@ class LocalAndroidServices final : public AndroidServices {
   explicit LocalAndroidServices(LocalAndroidServicesOptions options = {});
 
   std::string GetNetworkCountryIso() override { return options_.networkCountry; }
-  bool IsPermissionGranted(const std::string&) const override { return true; }
+  bool IsPermissionGranted(const std::string& permission) const override;
   void RequestPermissions(const std::vector<std::string>& permissions,
                           PermissionCallback done) override;
+  // Whether the device's shared storage, and the data file on it, may be read.
+  bool StorageReadable() const { return storageGranted_; }
   PermissionState CameraPermission() const override { return PhotoPermission(); }
   PermissionState GalleryPermission() const override { return PhotoPermission(); }
   void TakePicture(PictureCallback done) override;
@@ -117,6 +124,7 @@ class LocalAndroidServices final : public AndroidServices {
     return options_.photosDenied ? PermissionState::Denied : PermissionState::Granted;
   }
   LocalAndroidServicesOptions options_;
+  bool storageGranted_ = true;
   std::string clipboard_;
   std::vector<std::string> opened_;
   bool reachable_ = true;

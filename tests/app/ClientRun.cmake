@@ -13,7 +13,8 @@
 # LANGUAGE: the game language the device starts with, such as SLT_DE;
 # DEVICE_STORE: a device store file the device starts with (in place of LANGUAGE);
 # UNWRITABLE_DATA: a file stands where the data folder goes, so nothing can be saved;
-# NO_GDPR_CONSENT: the device is outside the GDPR countries, so only the terms are agreed to).
+# NO_GDPR_CONSENT: the device is outside the GDPR countries, so only the terms are agreed to;
+# NO_CONSENT: the run ends before any consent is asked, so none is saved).
 if(NOT DEFINED EXPECT)
   set(EXPECT "popups: AccessTerms" "popups: AccessTerms, GDPRExplain" "UI Root/LoginUI/LoginPanel/IdInput")
 endif()
@@ -163,6 +164,16 @@ foreach(pair ${SAME_FIGURES})
   endif()
 endforeach()
 if(UNWRITABLE_DATA)
+  return()
+endif()
+if(NO_CONSENT)
+  if(EXISTS ${DATA}/DeviceStore.json)
+    file(READ ${DATA}/DeviceStore.json store)
+    string(FIND "${store}" "LSK_Terms" at)
+    if(NOT at EQUAL -1)
+      message(FATAL_ERROR "no consent should be saved:\n${store}")
+    endif()
+  endif()
   return()
 endif()
 file(READ ${DATA}/DeviceStore.json store)

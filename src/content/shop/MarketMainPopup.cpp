@@ -49,6 +49,12 @@ const std::vector<pc::TownMarketGoodsInfo>* MarketGoods() {
 }
 
 // The flag of each sale grade; NotSaleType and unknown grades show none.
+// The goods of each slot, in slot order: a slot number is its goods' index here.
+std::vector<int32_t> SlotGoodsIds() {
+  const auto& town = core::GameData::MyTownInfo;
+  return town ? town->GetPermissionMarketItem() : std::vector<int32_t>{};
+}
+
 const char* SaleFlag(MarketSaleGradeType grade) {
   switch (grade) {
     case MarketSaleGradeType::MSGT_Normal:
@@ -216,10 +222,10 @@ void MarketMainList::OnBuy() {
   // One purchase buys the whole slot: the count the popup offers is not used.
   buy->SetDataForMarketItem(CurrencyKind(currency), marketItemList.ItemType,
                             static_cast<int>(marketItemList.ItemCount), price, [goods](int) {
+                              const std::vector<int32_t> ids = SlotGoodsIds();
                               int32_t slot = 0;
-                              if (const auto* list = MarketGoods())
-                                for (std::size_t i = 0; i < list->size(); ++i)
-                                  if ((*list)[i].GoodsID == goods) slot = static_cast<int32_t>(i);
+                              for (std::size_t i = 0; i < ids.size(); ++i)
+                                if (ids[i] == goods) slot = static_cast<int32_t>(i);
                               if (auto* hub = routine::Hub<routine::HubHudRequests>())
                                 hub->ReqBuyTownMarketItem(goods, slot);
                             });
@@ -271,13 +277,12 @@ MarketMainList* MarketMainPopup::Cell(std::size_t slot) {
 
 void MarketMainPopup::SetItemList() {
   ReadMarketInfo();
-  const auto* goods = MarketGoods();
+  const std::vector<int32_t> ids = SlotGoodsIds();
   for (std::size_t slot = 0; slot < static_cast<std::size_t>(core::GameConst::MaxMarketGoodsCount);
        ++slot) {
     MarketMainList* cell = Cell(slot);
     if (!cell) continue;
-    const nDataTables::cMarket_ItemList* row =
-        goods && slot < goods->size() ? MarketRow((*goods)[slot].GoodsID) : nullptr;
+    const nDataTables::cMarket_ItemList* row = slot < ids.size() ? MarketRow(ids[slot]) : nullptr;
     cell->GetObject().SetActive(row != nullptr);
     if (row) cell->SetInfo(*row);
   }
