@@ -108,6 +108,8 @@ void TimeQuestUI::Awake() {
   TqClick(btnRefresh.Get(), [weak] {
     if (auto* s = weak.Get()) s->OnClickRefreshTimeQuestBtn();
   });
+  TqLabel(questEmptyLabel.Get(), rules::LocalText(kTimeQuestSheet, 12));
+  TqLabel(rewardEmptyLabel.Get(), rules::LocalText(kTimeQuestSheet, 13));
 }
 
 void TimeQuestUI::Start() {
