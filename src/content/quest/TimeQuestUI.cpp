@@ -280,9 +280,9 @@ void TimeQuestList::SetListUI() {
 void TimeQuestList::SetButton() {
   TqShow(btnReceive.Get(), timeQuestState == State::Receivable);
   TqShow(btnStart.Get(), timeQuestState == State::CanStart || timeQuestState == State::CantStart);
-  // Only a running quest can be finished for gold; the speed-up items are not offered here.
+  // Only a running quest can be sped up, for gold or with speed-up items.
   TqShow(btnGoldBoost.Get(), timeQuestState == State::Current);
-  TqShow(btnItemBoost.Get(), false);
+  TqShow(btnItemBoost.Get(), timeQuestState == State::Current);
 }
 
 void TimeQuestList::InitSlider() {
