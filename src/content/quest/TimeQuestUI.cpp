@@ -247,7 +247,7 @@ void TimeQuestList::Awake() {
   TqClick(btnItemBoost.Get(), [weak] {
     if (auto* s = weak.Get()) s->OnClickItemBoostBtn();
   });
-  // Hidden from the first frame: only the running quest offers the gold finish.
+  // Hidden from the first frame: only the running quest offers its speed-ups.
   TqShow(btnGoldBoost.Get(), false);
   TqShow(btnItemBoost.Get(), false);
 }
