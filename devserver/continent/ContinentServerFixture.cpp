@@ -294,14 +294,18 @@ std::string ContinentServer::Impl::LoadFixture(const std::string& text,
     for (auto e = it->begin(); e != it->end(); ++e) {
       const auto cmd = base::EnumInfoFor<CommandID>().ValueOf(e.key());
       if (!cmd) return "\"errorOnce\": no command \"" + e.key() + "\"";
+      // A name alone refuses the next request; {"error": name, "after": n} lets n pass first.
+      const base::Json& name =
+          e.value().is_object() ? e.value().value("error", base::Json()) : e.value();
+      const int after = e.value().is_object() ? e.value().value("after", 0) : 0;
       const auto code =
-          e.value().is_string()
-              ? base::EnumInfoFor<nDataTables::ErrorCode>().ValueOf(e.value().get<std::string>())
+          name.is_string()
+              ? base::EnumInfoFor<nDataTables::ErrorCode>().ValueOf(name.get<std::string>())
               : std::nullopt;
-      if (!code || *code == 0)
+      if (!code || *code == 0 || after < 0)
         return "\"errorOnce\": " + e.key() + ": no error code " + e.value().dump();
-      newFaults.push_back(
-          FaultEntry{static_cast<CommandID>(*cmd), Fault::Error, 1, static_cast<int>(*code)});
+      newFaults.push_back(FaultEntry{static_cast<CommandID>(*cmd), Fault::Error, 1,
+                                     static_cast<int>(*code), after});
     }
   }
   std::optional<base::Json> newQuests;

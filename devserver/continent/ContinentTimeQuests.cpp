@@ -39,6 +39,7 @@ base::Json Refused(const char* name) { return base::Json{{"Error", name}}; }
 void ContinentTimeQuests::Load(const base::Json& time) {
   const int64_t sec = time.is_object() ? time.value("resetSeconds", int64_t{86400}) : 86400;
   resetNanos_ = base::SaturatingMul(std::max<int64_t>(sec, 1), kNanoPerSec);
+  doneToday_ = time.is_object() ? std::max(time.value("doneToday", 0), 0) : 0;
 }
 
 bool ContinentTimeQuests::IsResetTicket(uint16_t itemType) {
@@ -61,6 +62,11 @@ void ContinentTimeQuests::Deal(int64_t now, int castleLevel) {
     if (list_.size() >= kDealt) break;
     list_.push_back(Entry{row->TimeQuestID, false});
   }
+  // The quests the lord finished and took before the server started count only for the first
+  // list of the day.
+  for (std::size_t k = 0; k < list_.size() && doneToday_ > 0; ++k, --doneToday_)
+    list_[k].rewarded = true;
+  doneToday_ = 0;
   nextReset_ = base::SaturatingAdd(now, resetNanos_);
 }
 

@@ -4,7 +4,7 @@
 // list dealt anew at the reset time or when a reset ticket is used.
 //
 //   devserver::ContinentTimeQuests time;
-//   time.Load(fixture["quests"]["time"]);   // {"resetSeconds": 86400}
+//   time.Load(fixture["quests"]["time"]);   // {"resetSeconds": 86400, "doneToday": 0}
 //   auto reply = time.Reply(CommandID::StartTimeQuest, request, now, wallet, items, castleLevel);
 //
 // Refusals answer with an error and change nothing. Not thread-safe: one per lord.
@@ -57,6 +57,7 @@ class ContinentTimeQuests {
   int64_t resetNanos_ = 0, nextReset_ = 0;
   int32_t current_ = 0;
   int64_t endTick_ = 0;
+  int doneToday_ = 0;  // of the first list, already taken before the server started
 };
 
 }  // namespace devserver

@@ -93,6 +93,13 @@ void HeroQuest::Awake() {
     if (auto* s = weak.Get()) s->OnUpdatePhaseQuestData();
   };
   heroToggle->group = nationToggle->group = kTabGroup;
+  // A template without its own completion marks still shows one; none shows before the chains
+  // are read.
+  for (engine::Object* mark : {heroCompleteMark.Get(), nationCompleteMark.Get()}) {
+    if (!mark->GetComponent<widgets::UIWidget>())
+      mark->AddComponent<widgets::UISprite>()->SetSpriteName("icon_check");
+    mark->SetActive(false);
+  }
   heroToggle->validator = [weak](bool on) {
     auto* s = weak.Get();
     return !on || !s || !s->heroComplete_;
@@ -290,6 +297,8 @@ void HeroQuest::SetLockBoard() {
   lockLabel->SetText(rules::LocalText(kPhaseUISheet, 3));
   for (const auto& row : datatables::PhaseQuestTable()->PhaseQuest_PhaseReward)
     if (row.PhaseQuestGroupType == nd::PhaseQuestGroupType::PQGT_NationKR) {
+      // The title names the step shown, not the one the previous board left.
+      rewardTitle->SetText(rules::LocalText(kPhaseUISheet, 2, row.PhaseQuestStep));
       FillRewardCells(row.FixRewardIDX);
       break;
     }

@@ -108,6 +108,8 @@ void TimeQuestUI::Awake() {
   TqClick(btnRefresh.Get(), [weak] {
     if (auto* s = weak.Get()) s->OnClickRefreshTimeQuestBtn();
   });
+  TqLabel(questEmptyLabel.Get(), rules::LocalText(kTimeQuestSheet, 12));
+  TqLabel(rewardEmptyLabel.Get(), rules::LocalText(kTimeQuestSheet, 13));
 }
 
 void TimeQuestUI::Start() {
@@ -245,7 +247,7 @@ void TimeQuestList::Awake() {
   TqClick(btnItemBoost.Get(), [weak] {
     if (auto* s = weak.Get()) s->OnClickItemBoostBtn();
   });
-  // Hidden from the first frame: only the running quest offers the gold finish.
+  // Hidden from the first frame: only the running quest offers its speed-ups.
   TqShow(btnGoldBoost.Get(), false);
   TqShow(btnItemBoost.Get(), false);
 }
@@ -278,9 +280,9 @@ void TimeQuestList::SetListUI() {
 void TimeQuestList::SetButton() {
   TqShow(btnReceive.Get(), timeQuestState == State::Receivable);
   TqShow(btnStart.Get(), timeQuestState == State::CanStart || timeQuestState == State::CantStart);
-  // Only a running quest can be finished for gold; the speed-up items are not offered here.
+  // Only a running quest can be sped up, for gold or with speed-up items.
   TqShow(btnGoldBoost.Get(), timeQuestState == State::Current);
-  TqShow(btnItemBoost.Get(), false);
+  TqShow(btnItemBoost.Get(), timeQuestState == State::Current);
 }
 
 void TimeQuestList::InitSlider() {

@@ -78,6 +78,8 @@ class TimeQuestUI : public widgets::View {
   widgets::Part<engine::Object> questEmpty{this, "Empty"};
   widgets::Part<engine::Object> rewardGrid{this, "Reward/Grid"};
   widgets::Part<engine::Object> rewardEmpty{this, "Reward/Empty"};
+  widgets::Part<widgets::UILabel> questEmptyLabel{this, "Empty/Label"};
+  widgets::Part<widgets::UILabel> rewardEmptyLabel{this, "Reward/Empty/Label"};
   widgets::Part<widgets::UILabel> lbResetTime{this, "ResetTime"};
   widgets::Part<widgets::UIButton> btnRefresh{this, "RefreshButton"};
 

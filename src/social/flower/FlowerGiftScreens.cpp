@@ -503,9 +503,16 @@ void FlowerGiftSendPopup::Awake() {
   FlowerText(rankingButton->GetObject(), "Label", rules::LocalText(kFlowerTexts, 1));
   FlowerText(previewButton->GetObject(), "Label", rules::LocalText(kFlowerTexts, 13));
   upLabel->GetObject().SetActive(false);
+  // The rising points take the gift's colour: a flower's and an egg's read apart.
+  widgets::ShowColourOnDump(upLabel->GetObject());
   appreciateMsg->SetActive(false);
-  flowerEffectObj->SetActive(false);
-  eggEffectObj->SetActive(false);
+  // A template without its own burst still shows one.
+  for (auto [obj, sprite] : {std::pair{flowerEffectObj.Get(), "fx_gift_flower"},
+                             std::pair{eggEffectObj.Get(), "fx_gift_egg"}}) {
+    if (!obj->GetComponent<widgets::UIWidget>())
+      obj->AddComponent<widgets::UISprite>()->SetSpriteName(sprite);
+    obj->SetActive(false);
+  }
   rowTemplate->SetActive(false);
   scrollView->movement = widgets::Movement::Vertical;
   objectPool = grid->GetComponent<ui::ObjectPool>();
