@@ -344,9 +344,7 @@ void BuildingBtnChainUI::SetBuildingBtns() {
     }
     BuildingBtnList.push_back(button);
     if (highlighted != ActionButtonType::ABT_None && row.ActionButtonName == highlighted) {
-      engine::Object* eff = widgets::ViewTemplates::Instantiate(GetEngine(), kQuestEffPath, button);
-      if (!eff) eff = button->CreateChild("QuestEff");
-      eff->SetActive(true);
+      widgets::AddQuestNaviEffect(*button);
     }
     SetTuto(*button, row.ActionButtonName);
   }

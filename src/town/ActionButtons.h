@@ -61,7 +61,6 @@ class BuildingBtnChainUI : public core::GameNotification {
   static constexpr const char* kTemplatePath = "UI/MyTown/BuildingBtnChain";
   static constexpr const char* kButtonPath = "UI/MyTown/Common/BuildingBtn";
   // The highlight the quest navigation asks for, put on one button.
-  static constexpr const char* kQuestEffPath = "UI/MyTown/Common/QuestEff";
   float modifyY = -60.0f;
   float distance = 140.0f;
   float degree = 40.0f;

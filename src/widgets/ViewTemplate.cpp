@@ -718,4 +718,11 @@ engine::Object* AddChild(engine::Object& parent, std::string_view templatePath) 
   return o;
 }
 
+engine::Object& AddQuestNaviEffect(engine::Object& parent) {
+  engine::Object* o = AddChild(parent, "UI/MyTown/Common/QuestEff");
+  if (!o) o = parent.CreateChild("QuestEff");
+  o->SetActive(true);
+  return *o;
+}
+
 }  // namespace widgets

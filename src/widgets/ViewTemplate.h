@@ -122,4 +122,8 @@ struct TemplateValues {
 // Instantiates a template under parent and gives it the parent's layer.
 engine::Object* AddChild(engine::Object& parent, std::string_view templatePath);
 
+// The quest navigation's marker on what it points at, shown; a bare "QuestEff" object when the
+// template is missing, so the mark is still found by name.
+engine::Object& AddQuestNaviEffect(engine::Object& parent);
+
 }  // namespace widgets

@@ -189,11 +189,11 @@ TEST_F(ArtifactScreensTest, ThePromotionPointerShowsOnceForItsNavigation) {
   rules::GameUtils::SetQuestNaviEffectValue(
       nDataTables::UserActionType::UAT_ArtifactPromotionCount);
   engine::Object& first = Open(ui::PopupType::ArtifactInventory);
-  EXPECT_NE(first.Find("PromotionTab/NaviTarget/QuestNaviEff"), nullptr);
+  EXPECT_NE(first.Find("PromotionTab/NaviTarget/QuestEff"), nullptr);
   ui_->CloseAllPopup();
   Frames(1);
   engine::Object& again = Open(ui::PopupType::ArtifactInventory);
-  EXPECT_EQ(again.Find("PromotionTab/NaviTarget/QuestNaviEff"), nullptr);
+  EXPECT_EQ(again.Find("PromotionTab/NaviTarget/QuestEff"), nullptr);
 }
 
 TEST_F(ArtifactScreensTest, APanelOffersWhatTheArtifactAllowsAndTheTopGradeAnswersWithNotices) {

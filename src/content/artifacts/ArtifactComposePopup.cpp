@@ -18,6 +18,7 @@
 #include "tables/groups/ItemTable.h"
 #include "ui/EffectManager.h"
 #include "ui/UIText.h"
+#include "widgets/Sprite.h"
 
 namespace content::artifacts {
 
@@ -128,6 +129,12 @@ void ArtifactComposePopup::OnDestroy() {
 }
 
 void ArtifactComposePopup::Init() {
+  // The effect is built bare; without a picture the player would see nothing of it.
+  if (engine::Object* eff = composeEffect.Get()) {
+    auto* sprite = eff->GetComponent<widgets::UISprite>();
+    if (!sprite) sprite = eff->AddComponent<widgets::UISprite>();
+    if (sprite->SpriteName().empty()) sprite->SetSpriteName("effect_artifact_compose");
+  }
   if (auto* tutor = core::services::Get<core::services::HubTutorial>())
     tutor->PlayContentsTuto(nDataTables::ContentsTutorialGroupType::CTGT_UIArtifactFragment);
 }

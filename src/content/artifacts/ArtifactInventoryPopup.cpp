@@ -16,6 +16,7 @@
 #include "tables/groups/ItemTable.h"
 #include "ui/UIText.h"
 #include "widgets/ScrollIntoView.h"
+#include "widgets/ViewTemplate.h"
 
 namespace content::artifacts {
 
@@ -120,7 +121,7 @@ void ArtifactInventoryPopup::Init() {
     UIType = ArtifactInventoryUIType::Artifact;
   } else if (navi == nDataTables::UserActionType::UAT_ArtifactPromotionCount) {
     engine::Object* target = objQuestNaviTarget.Get();
-    if (target && !target->Find("QuestNaviEff")) target->CreateChild("QuestNaviEff");
+    if (target && !target->Find("QuestEff")) widgets::AddQuestNaviEffect(*target);
   }
   nationFilterList = GU::GetAllArtifactNationTypeList();
   gradeFilterList = GU::GetAllArtifactGradeList();

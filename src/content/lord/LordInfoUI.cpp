@@ -189,7 +189,7 @@ void LordInfoUI::SetEquipArtifact() {
     Show(lock, !artifact);
     if (!artifact && targetArtifactGrade != 0) {
       targetArtifactGrade = 0;
-      GetEngine().CreateObject(objPointEff, &cell->GetObject());
+      widgets::AddQuestNaviEffect(cell->GetObject());
     }
     cell->SetArtifactData(artifact, select);
     cell->SetIcon();

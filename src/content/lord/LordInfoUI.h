@@ -47,8 +47,6 @@ class LordInfoUI : public ui::PopupController {
   widgets::Part<engine::Object> RecieveAbleArtifactCollectionObj{this, "CollectionButton/RedDot"};
   std::vector<widgets::UIToggle*> PresetToggleBtns;
   std::vector<artifacts::ArtifactInventoryList*> liArtifactInventoryList;
-  // The quest navigation's pointer, placed once on the first empty cell.
-  std::string objPointEff = "PointEffect";
 
   packet_client2continent::MyLordObj* LordInfo = nullptr;
   const nDataTables::cLordStatus* curLordStatus = nullptr;

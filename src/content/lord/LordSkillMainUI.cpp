@@ -76,7 +76,12 @@ void LordSkillFloorItem::SetData(int nodeIdx) {
   artifacts::Show(openEffect.Get(), false);
 }
 
-void LordSkillFloorItem::StartOpenEffect() { artifacts::Show(openEffect.Get(), true); }
+void LordSkillFloorItem::StartOpenEffect() {
+  widgets::UISprite* eff = openEffect.Get();
+  if (!eff) return;
+  if (eff->SpriteName().empty()) eff->SetSpriteName("effect_lordskill_open");
+  artifacts::Show(&eff->GetObject(), true);
+}
 
 void LordSkillFloorItem::OnClickSkillIcon() {
   if (auto* d = artifacts::Open<LordSkillDetailUI>(ui::PopupType::LordSkillDetail))
@@ -304,7 +309,7 @@ void LordSkillMainUI::OnNotiLordSkillUpgrade(LordSkillType skillType) {
 void LordSkillMainUI::OnClickBackButton() { artifacts::Close(ui::PopupType::LordSkillMain); }
 void LordSkillMainUI::OnCloseAllPopup() { artifacts::CloseAll(); }
 
-void LordSkillMainObserver::Update() {
+void LordSkillMainObserver::Refresh() {
   if (auto* s = GetObject().GetComponent<LordSkillMainUI>()) s->ListDataUpdate();
 }
 

@@ -108,16 +108,18 @@ class LordSkillMainUI : public ui::PopupController, public widgets::DumpDetail {
 
 class LordSkillMainObserver : public core::GameNotification {
  public:
-  void OnNotiLordSkillReset() override { Update(); }
+  void OnNotiLordSkillReset() override { Refresh(); }
   void OnNotiUseItem(const packet_client2continent::InvenItem&,
                      const std::vector<packet_client2continent::InvenItem>&) override {
-    Update();
+    Refresh();
   }
-  void OnNotiBuyAndUseItem(nDataTables::ItemType, int64_t) override { Update(); }
+  void OnNotiBuyAndUseItem(nDataTables::ItemType, int64_t) override { Refresh(); }
   void OnNotiLordSkillUpgrade(int32_t, nDataTables::LordSkillType type) override;
 
  private:
-  void Update();
+  // Not `Update`: that name is the engine's per-frame call, which would rebuild the tree (and
+  // hide its open effect) every frame.
+  void Refresh();
 };
 
 }  // namespace content::lord
