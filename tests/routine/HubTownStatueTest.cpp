@@ -75,6 +75,13 @@ TEST_F(HubTownStatueTest, DailyResetComesAtTheFirstStepAfterItsMoment) {
   EXPECT_EQ(journal_, (Journal{"sfree", "sreset", "sover"}));
   EXPECT_EQ(Statue().RemainFreeCount, 1);
   EXPECT_EQ((*Statue().StatueSkillList)[0].UsedCount, 0);
+  // Stopped, the timer tells nothing more, a reset passing included.
+  hub_->StopStatueBuffTimer();
+  journal_.clear();
+  svc_.rules.nextReset[nDataTables::RepeatWorkType::RWT_LeaderStatueBuffResetTime] =
+      svc_.net.time + kSec;
+  Step(3);
+  EXPECT_TRUE(journal_.empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/AssetBundle.h"
 #include "engine/BundleZip.h"
 #include "engine/Resources.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "text/QorLocal.h"
 
@@ -136,6 +137,26 @@ TEST_F(QorLocalTest, ExistsLooksAtTheCurrentSheetOnly) {
   SetLanguage("SLT_KR");
   QorLocal::Get("String_UI_NoKR", 1);
   EXPECT_FALSE(QorLocal::Exists(1));
+}
+
+TEST_F(QorLocalTest, DeveloperSearchLogsTheRowsWhoseFirstTextHoldsTheWords) {
+  QorLocal::Get("String_UI_Field", 100);  // the sheets' own load lines out of the way
+  core::ApplicationData::SetbShowDebugLog(true);
+  test::LogCapture logs;
+  EXPECT_EQ(QorLocal::GetFindStringFileAndIndex("k"), "\xEB\x81\x9D");
+  core::ApplicationData::SetbShowDebugLog(false);
+  std::vector<std::string> lines;
+  for (const auto& l : logs.Lines()) lines.push_back(l.text);
+  // 104 reads "k" exactly; no other first-column text contains it.
+  EXPECT_EQ(lines, std::vector<std::string>{"string_ui_field[104] ==> k"});
+  test::LogCapture more;
+  core::ApplicationData::SetbShowDebugLog(true);
+  QorLocal::GetFindStringFileAndIndex("dup1");
+  QorLocal::GetFindStringFileAndIndex("line");
+  core::ApplicationData::SetbShowDebugLog(false);
+  ASSERT_EQ(more.Lines().size(), 2u);
+  EXPECT_EQ(more.Lines()[0].text, "string_ui_field[103] ==> dup1");
+  EXPECT_EQ(more.Lines()[1].text.rfind("string_ui_field[102] ==> line1", 0), 0u);
 }
 
 TEST_F(QorLocalTest, DebugSwitches) {
