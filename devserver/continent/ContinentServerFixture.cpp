@@ -435,6 +435,15 @@ std::string ContinentServer::Impl::LoadFixture(const std::string& text,
     } else {
       worldFixture = std::move(newWorld);
     }
+    // "viewportOver" replaces only the object groups it names, keeping the rest of the map.
+    if (auto over =
+            worldFixture->is_object() ? worldFixture->find("viewportOver") : worldFixture->end();
+        over != worldFixture->end() && over->is_object()) {
+      base::Json& viewport = (*worldFixture)["viewport"];
+      if (!viewport.is_object()) viewport = base::Json::object();
+      for (auto& [group, objects] : over->items()) viewport[group] = objects;
+      worldFixture->erase(over);
+    }
   }
   return {};
 }
