@@ -175,25 +175,34 @@ void AllianceActivityPlay::PushToMembers(const std::string& uuid, NotiID id, con
 }
 
 std::optional<base::Json> AllianceActivityPlay::Buy(const Member& me, const base::Json& request,
-                                                    bool byHonor, int64_t now) {
+                                                    bool byHonor, int64_t now,
+                                                    ContinentLords::Pushes& out) {
   Alliance& a = State(me.allianceUUID);
   const int64_t type = Number(request, "GoodsType");
   const int64_t amount = Number(request, "Amount");
+  // The fixture's goods are the alliance's price list; their amounts the stock.
   auto goods = std::find_if(a.goods.begin(), a.goods.end(),
                             [&](const base::Json& g) { return Number(g, "GoodsType") == type; });
   if (amount < 1 || goods == a.goods.end()) return Error("EC_ObjectNotFound");
-  if (Number(*goods, "Amount") < amount) return Error("EC_InsufficientItem");
   const int64_t cost = Number(*goods, byHonor ? "Honor" : "Token") * amount;
   if (byHonor) {
+    // A member buys out of the stock with honour.
+    if (Number(*goods, "Amount") < amount) return Error("EC_InsufficientItem");
     auto held = honour_.find(me.lordID);
     if (held == honour_.end()) return Error("EC_InsufficientWallet");
     if (held->second < cost) return Error("EC_InsufficientWallet");
     held->second -= cost;
+    (*goods)["Amount"] = Number(*goods, "Amount") - amount;
   } else {
+    // The alliance's tokens stock the shop; the other members hear of the new stock.
     if (a.token < cost) return Error("EC_InsufficientWallet");
     a.token -= cost;
+    (*goods)["Amount"] = Number(*goods, "Amount") + amount;
+    const base::Json flag{{"Flags", uint64_t{1} << static_cast<int>(
+                                        nDataTables::ChangeDataFlag::CDF_NewAllianceShop)}};
+    for (const Member& m : MembersOf(me.allianceUUID))
+      if (m.lordID != me.lordID) out.push_back({m.lordID, NotiID::UpdateChangedFlags, flag});
   }
-  (*goods)["Amount"] = Number(*goods, "Amount") - amount;
   (byHonor ? a.honorHistory : a.tokenHistory)
       .push_back({{"LordNickname", me.nickname},
                   {"GoodsType", type},
@@ -446,7 +455,7 @@ std::optional<base::Json> AllianceActivityPlay::Reply(const std::string& lordID,
     case CommandID::BuyAtShopByAllianceHonor: {
       if (me->allianceUUID.empty()) return Error("EC_NoAllianceJoined");
       // The honour held is what the alliance information last told the lord.
-      return Buy(*me, request, cmd == CommandID::BuyAtShopByAllianceHonor, now);
+      return Buy(*me, request, cmd == CommandID::BuyAtShopByAllianceHonor, now, out);
     }
     case CommandID::GetHistoryShopByAllianceToken:
     case CommandID::GetHistoryShopByAllianceHonor: {

@@ -86,7 +86,7 @@ class AllianceActivityPlay {
   void PushToMembers(const std::string& uuid, packet_client2continent::NotiID id,
                      const base::Json& body, ContinentLords::Pushes& out) const;
   std::optional<base::Json> Buy(const Member& me, const base::Json& request, bool byHonor,
-                                int64_t now);
+                                int64_t now, ContinentLords::Pushes& out);
   // A help given shortens the asker's work by a minute and tells the asker (RecvAllianceHelp).
   std::optional<base::Json> Help(const Member& me, packet_client2continent::CommandID cmd,
                                  const base::Json& request, const std::optional<base::Json>& played,

@@ -248,6 +248,8 @@ class ContinentWorld {
   bool Leads(const Rally& r) const { return r.mine && me_ && r.lordID == me_->lordID; }
   // The lords of this world in a rally (its leader, its members' lords); each hears its changes.
   std::vector<std::string> RallyLords(const Rally& r) const;
+  // The members of the leader's alliance: their war lists changed (plus any other flags).
+  void FlagRallyAlliance(const std::string& leaderID, uint64_t moreFlags);
   void TellRally(const Rally& r, Pushes& out);
   // The other lords' maps ask again for the marches in view: a lord's march came, changed or went.
   void ShowToOthers(const March& m, Pushes& out);

@@ -326,6 +326,14 @@ std::vector<std::string> ContinentWorld::RallyLords(const Rally& r) const {
   return out;
 }
 
+void ContinentWorld::FlagRallyAlliance(const std::string& leaderID, uint64_t moreFlags) {
+  const uint64_t war = uint64_t{1}
+                       << static_cast<int>(nDataTables::ChangeDataFlag::CDF_AllianceWarUpdated);
+  const base::Json flags{{"Flags", war | moreFlags}};
+  for (const std::string& id : LordIDs())
+    if (SameAlliance(leaderID, id)) Emit(pending_, id, NotiID::UpdateChangedFlags, flags);
+}
+
 void ContinentWorld::TellRally(const Rally& r, Pushes& out) {
   for (const std::string& lord : RallyLords(r))
     Emit(out, lord, NotiID::ChangeMultiMarch, base::Json{{"MarchInfo", RallyInfo(r)}});
@@ -490,12 +498,10 @@ std::optional<base::Json> ContinentWorld::RallyReply(CommandID cmd, const base::
       rallies_.push_back(r);
       TellRally(rallies_.back(), pending_);
       WatchRally(rallies_.back(), now, pending_);
-      // Every member of the leader's alliance learns that an assembly runs.
-      const base::Json assemble{
-          {"Flags", uint64_t{1} << static_cast<int>(
-                        nDataTables::ChangeDataFlag::CDF_MyAllianceMultiMarchNoti)}};
-      for (const std::string& id : LordIDs())
-        if (SameAlliance(r.lordID, id)) Emit(pending_, id, NotiID::UpdateChangedFlags, assemble);
+      // Every member of the leader's alliance learns that an assembly runs, and that its war
+      // lists changed.
+      FlagRallyAlliance(r.lordID, uint64_t{1} << static_cast<int>(
+                                      nDataTables::ChangeDataFlag::CDF_MyAllianceMultiMarchNoti));
       return base::Json{{"SingleMarchInfo", MarchInfo(leader)},
                         {"MultiMarchStartTick", r.startTick}};
     }
@@ -538,7 +544,9 @@ std::optional<base::Json> ContinentWorld::RallyReply(CommandID cmd, const base::
       } else if (cmd == CommandID::CancelMultiMarchByItem) {
         engine::log::Info("continent world: " + r->nickname + " turns the rally back by an item");
       }
+      const std::string leader = r->lordID;
       Disperse(*r, now, pending_);
+      FlagRallyAlliance(leader, 0);
       return base::Json::object();
     }
     case CommandID::KickSingleMarchInRally: {

@@ -140,7 +140,7 @@ TEST_F(AllianceActivityPlayTest, TheLordsOwnRequestsAreListedWhileTheyCanBeHelpe
   EXPECT_EQ(mine(helps[1]["EndTick"].get<int64_t>()), base::Json::array());  // its work is over
 }
 
-TEST_F(AllianceActivityPlayTest, HonourAndTokenPurchasesSpendTheirBalanceAndTheStock) {
+TEST_F(AllianceActivityPlayTest, HonourBuysOutOfTheStockAndTokensStockIt) {
   const base::Json info = base::Json::parse(R"({"Info":{"MyAlHonor":200,"AllianceToken":0}})");
   EXPECT_EQ(Ask("lord-a", CommandID::GetMyAllianceInfo, "{}", info)["Info"]["AllianceToken"], 100);
   EXPECT_EQ(
@@ -154,8 +154,8 @@ TEST_F(AllianceActivityPlayTest, HonourAndTokenPurchasesSpendTheirBalanceAndTheS
   } refused[] = {
       {CommandID::BuyAtShopByAllianceHonor, R"({"GoodsType":501,"Amount":3})",
        "EC_InsufficientItem"},
-      {CommandID::BuyAtShopByAllianceToken, R"({"GoodsType":501,"Amount":3})",
-       "EC_InsufficientItem"},
+      {CommandID::BuyAtShopByAllianceToken, R"({"GoodsType":501,"Amount":7})",
+       "EC_InsufficientWallet"},
       {CommandID::BuyAtShopByAllianceToken, R"({"GoodsType":777,"Amount":1})", "EC_ObjectNotFound"},
   };
   for (const Case& c : refused)
@@ -164,12 +164,18 @@ TEST_F(AllianceActivityPlayTest, HonourAndTokenPurchasesSpendTheirBalanceAndTheS
   EXPECT_EQ(
       Error(Ask("lord-c", CommandID::BuyAtShopByAllianceHonor, R"({"GoodsType":501,"Amount":1})")),
       "EC_InsufficientWallet");
+  // Tokens add to the stock, and only the alliance's other members hear of it.
   EXPECT_EQ(
       Error(Ask("lord-c", CommandID::BuyAtShopByAllianceToken, R"({"GoodsType":501,"Amount":2})")),
       "");
+  ASSERT_EQ(pushes_.size(), 1u);
+  EXPECT_EQ(pushes_[0].lordID, "lord-a");
+  EXPECT_EQ(pushes_[0].id, NotiID::UpdateChangedFlags);
+  EXPECT_EQ(pushes_[0].body["Flags"], uint64_t{1} << 37);
   const auto shop = Ask("lord-a", CommandID::GetListShopByAllianceHonor, "{}");
   EXPECT_EQ(shop["AllianceToken"], 70);
-  EXPECT_TRUE(shop["GoodsInfo"].empty());  // sold out
+  ASSERT_EQ(shop["GoodsInfo"].size(), 1u);
+  EXPECT_EQ(shop["GoodsInfo"][0]["Amount"], 4);
   const auto honour = Ask("lord-c", CommandID::GetHistoryShopByAllianceHonor, "{}");
   ASSERT_EQ(honour["ShopHistory"].size(), 1u);
   EXPECT_EQ(honour["ShopHistory"][0]["LordNickname"], "Aldwin");

@@ -268,6 +268,7 @@ void VIPItemUseUI::Awake() {
   VIPBind(*activeButton, this, &VIPItemUseUI::OnClickActive);
   VIPBind(*pointButton, this, &VIPItemUseUI::OnClickPoint);
   VIPBind(*backButton, this, &VIPItemUseUI::OnClickBackButton);
+  VIPBind(*closeAllButton, this, &VIPItemUseUI::OnClickCloseAllButton);
   VIPObserve(GetObject());
   InitUI();
 }

@@ -9,8 +9,8 @@
 // (Label_Timer), Label_Scroll1/2, Sprite_Scroll1/2, Pool1/<i>, Pool2/<i> (effect rows: Icon,
 // Name, Value, Arrow, New), Button_Left, Button_Right, Button_Active, Button_Point,
 // Button_Close. VIPItemUseUI adds PointObj/PointLabel, TimerObj (TimerLabel, TimerSprite),
-// Button_Active, Button_Point, BackButton to the use-item rows. VIPLevelUpUI: Level, Explain,
-// Effect, Pool/<i>, BackButton. Main thread only.
+// Button_Active, Button_Point, BackButton, CloseAllButton to the use-item rows. VIPLevelUpUI:
+// Level, Explain, Effect, Pool/<i>, BackButton. Main thread only.
 #pragma once
 
 #include <any>
@@ -101,6 +101,7 @@ class VIPItemUseUI : public BaseUseItemPopup {
   widgets::Part<widgets::UIButton> activeButton{this, "Button_Active"};
   widgets::Part<widgets::UIButton> pointButton{this, "Button_Point"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  widgets::Part<widgets::UIButton> closeAllButton{this, "CloseAllButton"};
   eType UIType = eType::Active;
 
   void SetData(eType type);
