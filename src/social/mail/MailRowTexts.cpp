@@ -26,7 +26,6 @@
 #include "social/mail/MailTables.h"
 #include "social/mail/MailWidgets.h"
 #include "tables/groups/CashPackageTable.h"
-#include "tables/groups/CashchargeEventTable.h"
 #include "tables/groups/FieldTable.h"
 
 namespace social {
@@ -541,11 +540,8 @@ bool SpecialTexts(const core::ClaMailObj& mail, MailType type, MailRowText& out)
       return true;
     }
     case MailType::MT_CashChargeEventReward: {
-      std::string event;
-      const auto table = datatables::CashchargeEventTable();
-      for (const auto& row : table->CashChargeEvent)
-        if (static_cast<int64_t>(row.CashChargeEventType) == Int(body, "CashChargeEventType"))
-          event = rules::LocalText(kMail, row.EventName);
+      const std::string event =
+          rules::GameUtils::GetCashChargeEventName(Int(body, "CashChargeEventType"));
       out.title = Localized(kMail, 11, {event});
       out.text = Localized(kMail, 12, {event});
       return true;

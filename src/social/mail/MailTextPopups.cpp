@@ -32,7 +32,6 @@
 #include "social/mail/MailWidgets.h"
 #include "tables/groups/AllianceTable.h"
 #include "tables/groups/CashPackageTable.h"
-#include "tables/groups/CashchargeEventTable.h"
 #include "tables/groups/MonsterInvadeTable.h"
 #include "tables/groups/RankingTable.h"
 #include "tables/groups/RewardTable.h"
@@ -400,12 +399,7 @@ const std::vector<ClassRow>& TextClassRows() {
 }
 
 void CashChargeTexts(const core::ClaMailObj& m, MailTextView& v) {
-  std::string event;
-  const auto table = datatables::CashchargeEventTable();
-  if (const auto* row =
-          FindMailRow(table->CashChargeEvent, &nDataTables::cCashChargeEvent::CashChargeEventType,
-                      Int(m.data, "CashChargeEventType")))
-    event = rules::LocalText(kMail, row->EventName);
+  const std::string event = GU::GetCashChargeEventName(Int(m.data, "CashChargeEventType"));
   v.title = Localized(kMail, 11, {event});
   v.text = Localized(kMail, 12, {event});
 }
