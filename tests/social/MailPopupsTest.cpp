@@ -117,6 +117,11 @@ TEST_F(MailPopupsTest, TextMailShowsWhatItsBodyClassNames) {
       TextMailView(Mail(MailType::MT_ChangeWonderStateMail, R"({"ActionType":3})"));
   EXPECT_EQ(wonder.title, "category title");
   EXPECT_EQ(wonder.text, "category text");
+  // A wonder lost by its alliance names the alliance, as a destroy mail does.
+  Text(28, "{0} of {1} was destroyed.");
+  MailTextView lost = TextMailView(Mail(MailType::MT_ChangeWonderStateMail,
+                                        R"({"ActionType":5,"LordAllianceName":"Iron Fist"})"));
+  EXPECT_NE(lost.text.find("of Iron Fist was destroyed."), std::string::npos) << lost.text;
   // A ranking with fewer rankers than the text names leaves the missing ones empty.
   MailTextView ranking = TextMailView(
       Mail(MailType::MT_AllianceContributionRank, R"({"RankerNicknames":["Aldwin"]})"));

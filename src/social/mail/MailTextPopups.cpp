@@ -314,9 +314,13 @@ void WonderStateTexts(const core::ClaMailObj& m, MailTextView& v) {
     case 2:
       v.title = Localized(kMail, 19, f), v.text = Localized(kMail, 20, f);
       break;
-    case 5:
-      v.title = Localized(kMail, 27, f), v.text = Localized(kMail, 28, f);
+    case 5: {
+      // The text names the alliance that lost it, as a destroy mail's does; left out it reads
+      // "of -".
+      const std::vector<std::string> lost{f[0], ShownText(m.data, "LordAllianceName")};
+      v.title = Localized(kMail, 27, lost), v.text = Localized(kMail, 28, lost);
       break;
+    }
     case 6:
       v.title = Localized(kMail, 23, f);
       v.text =
