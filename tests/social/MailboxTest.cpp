@@ -498,6 +498,51 @@ TEST_F(MailWindowTest, AHugePageOpensWithAFewRowsAndScrollingReachesEveryMailBot
   sweep(-400, "mail-10000");
 }
 
+// A hard drag carries every row out of the view at once; once the list settles it shows as many
+// rows as fit again, short list or long, at either end.
+struct HardDrag {
+  int mails;
+  float dy;  // a negative drag starts from the far end
+  std::size_t rows;
+  const char* shown;
+};
+
+class MailHardDragTest : public MailWindowTest, public ::testing::WithParamInterface<HardDrag> {};
+
+TEST_P(MailHardDragTest, TheViewFillsAgainOnceTheListSettles) {
+  const HardDrag& c = GetParam();
+  OpenSystem(c.mails);
+  // A finger's drag in five quick steps, as a hard swipe makes it, then the list left alone.
+  const auto fling = [&](float dy) {
+    box_->scrollView->Press(true);
+    for (int step = 0; step < 5; ++step) {
+      box_->scrollView->MoveRelative({0, dy / 5, 0});
+      Frame(1.0 / 30);
+    }
+    box_->scrollView->Press(false);
+    Frames(600, 1.0 / 30);
+  };
+  if (c.dy < 0) fling(-c.dy);
+  fling(c.dy);
+  const float top = box_->tScrollViewTop->Position().y;
+  const float bottom = box_->tScrollViewBottom->Position().y;
+  std::set<std::string> shown;
+  for (MailList* row : box_->ShownRows()) {
+    const widgets::Bounds b = widgets::CalculateAbsoluteWidgetBounds(row->GetObject());
+    if (b.Max().y > bottom && b.Min().y < top) shown.insert(row->GetObject().Name());
+  }
+  std::string names;
+  for (const std::string& n : shown) names += n + " ";
+  EXPECT_GE(shown.size(), c.rows) << names;
+  EXPECT_TRUE(shown.contains(c.shown)) << names;
+}
+
+INSTANTIATE_TEST_SUITE_P(ShortAndLong, MailHardDragTest,
+                         ::testing::Values(HardDrag{5, 3000, 5, "mail-20"},
+                                           HardDrag{5, -3000, 5, "mail-16"},
+                                           HardDrag{20, 3000, 6, "mail-1"},
+                                           HardDrag{20, -3000, 6, "mail-20"}));
+
 TEST_F(MailWindowTest, DeletingKeepsProtectedAndItemHoldingMailAndSendsNothingEmpty) {
   OpenSystem(3);
   Stored("mail-20").mailObj->IsProtectedByDelete = true;

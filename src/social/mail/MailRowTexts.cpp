@@ -145,6 +145,11 @@ std::vector<std::string> Values(const protocol::MailBody& body, const std::vecto
   return out;
 }
 
+std::string MappedText(std::string_view sheet, int key, const std::vector<std::string>& values) {
+  if (key != 0) return Localized(sheet, key, values);
+  return values.empty() ? std::string() : values.front();
+}
+
 }  // namespace mailbody
 
 namespace {
@@ -454,14 +459,6 @@ Defaults DefaultValues(const core::ClaMailObj& mail, MailType type) {
     default:
       return {};
   }
-}
-
-// Kinds whose row text comes whole from another sheet (a ranking's own row) map to key 0, which
-// no sheet holds: their first value is the text, and a kind with none shows nothing rather than
-// the sheet's name and key.
-std::string MappedText(std::string_view sheet, int key, const std::vector<std::string>& values) {
-  if (key != 0) return Localized(sheet, key, values);
-  return values.empty() ? std::string() : values.front();
 }
 
 // ---- Texts that depend on more than the table ------------------------------------------------

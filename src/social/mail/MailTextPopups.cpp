@@ -218,8 +218,8 @@ void CategoryTexts(const core::ClaMailObj& mail, const std::vector<TypeValues>& 
     if (row.button) v.buttonText = row.button();
   }
   if (const auto* mapping = MailMappingOf(type)) {
-    v.title = Localized(kTextName, mapping->MailTitleStringKey, values.title);
-    v.text = Localized(kTextExplain, mapping->MailExplainStringKey, values.text);
+    v.title = MappedText(kTextName, mapping->MailTitleStringKey, values.title);
+    v.text = MappedText(kTextExplain, mapping->MailExplainStringKey, values.text);
   }
 }
 
