@@ -519,9 +519,53 @@ void MailRecyclingScroll::CheckEdges() {
   const Vec3 bottomLocal = bottomMark->Parent() == topMark->Parent()
                                ? bottomMark->LocalPosition()
                                : widgets::CalculateRelativeWidgetBounds(space, *bottomMark).center;
-  if (topMark->LocalPosition().y - high.Max().y > emptyInterval) topEmptyEvent(highest);
+  const bool topOpen = topMark->LocalPosition().y - high.Max().y > emptyInterval;
+  const bool bottomOpen = low.Min().y - bottomLocal.y > emptyInterval;
+  if (topOpen) topEmptyEvent(highest);
+  const bool nothingAbove = topOpen && ActiveRows().back() == highest;
   // The top callback may have changed the rows; the lowest is still the one measured.
-  if (low.Min().y - bottomLocal.y > emptyInterval && lowest->ActiveSelf()) bottomEmptyEvent(lowest);
+  if (bottomOpen && lowest->ActiveSelf()) bottomEmptyEvent(lowest);
+  const bool nothingBelow = bottomOpen && ActiveRows().front() == lowest;
+  // With both ends open and nothing beyond either, the whole list shows: nothing to settle.
+  if (nothingAbove != nothingBelow && !(topOpen && bottomOpen) && Settled())
+    SettleAtTheEnd(nothingAbove);
+}
+
+bool MailRecyclingScroll::Settled() const {
+  auto* view = GetObject().GetComponentInParent<widgets::UIScrollView>();
+  // Without a scroll view nothing pulls the rows back into the view, so nothing strands them.
+  // While it still springs or glides the rows may yet come right (a page that arrives fills the
+  // gap the pull opened); a glide too slow to see counts as still.
+  if (!view || view->IsDragging() || view->CurrentMomentum().Length() > 0.5f) return false;
+  const auto* spring = view->GetObject().GetComponent<widgets::SpringPanel>();
+  return !spring || !spring->Enabled();
+}
+
+// The scroll view keeps only the active rows inside the view, so the few rows a fling leaves at
+// a list's end would stay where it put them with the view half empty and the other edge already
+// covered: they are put back against the marker of that end, so the other edge opens and fills.
+void MailRecyclingScroll::SettleAtTheEnd(bool atTop) {
+  std::vector<Object*> rows = ActiveRows();
+  if (rows.empty()) return;
+  const float span = widgets::CalculateAbsoluteWidgetBounds(*rows.back()).Max().y -
+                     widgets::CalculateAbsoluteWidgetBounds(*rows.front()).Min().y;
+  if (span >= top.Get()->Position().y - bottom.Get()->Position().y) return;
+  // Only when the other side has a row to show: a list shorter than the view stays put.
+  Object* edge = atTop ? rows.front() : rows.back();
+  (atTop ? bottomEmptyEvent : topEmptyEvent)(edge);
+  rows = ActiveRows();
+  if ((atTop ? rows.front() : rows.back()) == edge) return;
+  const float shift =
+      atTop ? top.Get()->Position().y - widgets::CalculateAbsoluteWidgetBounds(*rows.back()).Max().y
+            : bottom.Get()->Position().y -
+                  widgets::CalculateAbsoluteWidgetBounds(*rows.front()).Min().y;
+  for (Object* row : rows) row->SetPosition(row->Position() + Vec3{0, shift, 0});
+  // The fling has met the list's end: it stops there.
+  if (auto* view = GetObject().GetComponentInParent<widgets::UIScrollView>()) {
+    view->InvalidateBounds();
+    view->SetCurrentMomentum({});
+    view->DisableSpring();
+  }
 }
 
 void MailRecyclingScroll::Place(Object* newRow, bool above) {

@@ -244,6 +244,8 @@ class MailRecyclingScroll : public engine::Clonable<MailRecyclingScroll> {
 
  private:
   std::vector<engine::Object*> ActiveRows() const;  // lowest first
+  bool Settled() const;                             // a scroll view above that no finger drags
+  void SettleAtTheEnd(bool atTop);
   void Place(engine::Object* newRow, bool above);
 };
 

@@ -42,6 +42,14 @@ class LordPickerTest : public testing::OptionUITest {
   // (and for the next page) as room opens below the lowest one.
   void ScrollToEnd() {
     engine::Object& list = picker_->grid->GetObject();
+    // A finger holds the list the whole way, so it may be pulled past its end.
+    widgets::UIScrollView& view = *picker_->scrollView;
+    view.Press(true);
+    view.Drag({0, 0});
+    struct Release {
+      widgets::UIScrollView& view;
+      ~Release() { view.Press(false); }
+    } release{view};
     const float bottom = picker_->bottomMarker->LocalPosition().y;
     for (int frame = 0; frame < 400; ++frame) {
       const size_t sent = svc_->net.sent.size();

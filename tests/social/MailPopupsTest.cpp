@@ -71,6 +71,19 @@ class MailPopupsTest : public hubtest::HubTest {
 
 // ---- Text mail ------------------------------------------------------------------------------
 
+// A kind whose mapping names key 0 (no sheet row) shows its value, or nothing, never the sheet's
+// name and key.
+TEST_F(MailPopupsTest, AKindMappedToKeyZeroShowsNoSheetKey) {
+  auto mail = std::make_shared<nDataTables::cMailTable>();
+  mail->Mail_CategoryMapping.push_back({.MailType = MailType::MT_AllianceBuildingForcedReturn});
+  datatables::Install(mail);
+  const MailTextView v = TextMailView(
+      Mail(MailType::MT_AllianceBuildingForcedReturn, R"({"FieldObjType":1,"FieldObjPos":0})"));
+  EXPECT_EQ(v.title, "");
+  EXPECT_EQ(v.text.find("String_"), std::string::npos) << v.text;
+  EXPECT_FALSE(v.text.empty());
+}
+
 TEST_F(MailPopupsTest, TextMailShowsWhatItsBodyClassNames) {
   Text(10015, "{0}: {1}");
   Text(10088, "rejected");
@@ -117,6 +130,11 @@ TEST_F(MailPopupsTest, TextMailShowsWhatItsBodyClassNames) {
       TextMailView(Mail(MailType::MT_ChangeWonderStateMail, R"({"ActionType":3})"));
   EXPECT_EQ(wonder.title, "category title");
   EXPECT_EQ(wonder.text, "category text");
+  // A wonder lost by its alliance names the alliance, as a destroy mail does.
+  Text(28, "{0} of {1} was destroyed.");
+  MailTextView lost = TextMailView(Mail(MailType::MT_ChangeWonderStateMail,
+                                        R"({"ActionType":5,"LordAllianceName":"Iron Fist"})"));
+  EXPECT_NE(lost.text.find("of Iron Fist was destroyed."), std::string::npos) << lost.text;
   // A ranking with fewer rankers than the text names leaves the missing ones empty.
   MailTextView ranking = TextMailView(
       Mail(MailType::MT_AllianceContributionRank, R"({"RankerNicknames":["Aldwin"]})"));

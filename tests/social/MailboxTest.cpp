@@ -24,6 +24,7 @@
 #include "social/mail/MailUnreadCount.h"
 #include "tables/DataTables.h"
 #include "tables/groups/CashPackageTable.h"
+#include "tables/groups/CashchargeEventTable.h"
 #include "tables/groups/ConstValueTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/MailTable.h"
@@ -198,6 +199,10 @@ TEST_F(MailboxTest, EventPackageAndRankingRowsNameWhatTheyAreFor) {
   auto newbie = std::make_shared<nDataTables::cSpecialEventTable>();
   newbie->EventNewbie_Attribute.push_back({.EventNewbieIDX = 4, .EventName = 1});
   datatables::Install(newbie);
+  auto charge = std::make_shared<nDataTables::cCashchargeEventTable>();
+  charge->CashChargeEvent.push_back(
+      {.CashChargeEventType = nDataTables::CashChargeEventType(1), .EventName = 3});
+  datatables::Install(charge);
   auto seasonal = std::make_shared<nDataTables::cSeasonalEventTable>();
   seasonal->SeasonalEvent_Display.push_back({.DisplayOder = 2, .EventName = 2});
   datatables::Install(seasonal);
@@ -208,6 +213,7 @@ TEST_F(MailboxTest, EventPackageAndRankingRowsNameWhatTheyAreFor) {
   rules::GameUtils::DataDictionary().Reset();
   svc_.localization.texts[{"String_Name_Event", 1}] = "Newcomer's Week";
   svc_.localization.texts[{"String_Name_Event", 2}] = "Harvest Festival";
+  svc_.localization.texts[{"String_Name_Event", 3}] = "First Purchase Bonus";
   svc_.localization.texts[{"String_Name_CashPackage", 1}] = "Bounty Pack";
   svc_.localization.texts[{"String_Name_Item", 8}] = "Stamina 10";
   Text("String_Name_Mail", 7, 0);
@@ -216,7 +222,7 @@ TEST_F(MailboxTest, EventPackageAndRankingRowsNameWhatTheyAreFor) {
   Text("String_Explain_Mail", 6, 0);
   Text("String_Name_Mail", 9, 1);
   Text("String_Explain_Mail", 7, 1);
-  for (int k : {100006, 100007, 100010, 100011}) Text(kM, k, 1);
+  for (int k : {11, 12, 100006, 100007, 100010, 100011}) Text(kM, k, 1);
   struct Case {
     MailType type;
     const char* body;
@@ -232,6 +238,9 @@ TEST_F(MailboxTest, EventPackageAndRankingRowsNameWhatTheyAreFor) {
        "100011(Newcomer's Week)"},
       {MT::MT_AccumulateEventMail, R"({"DiaplayType":2})", "100006(Harvest Festival)",
        "100007(Harvest Festival)"},
+      // The event's name as the event hall shows it, not a mail text of the same key.
+      {MT::MT_CashChargeEventReward, R"({"CashChargeEventType":1})", "11(First Purchase Bonus)",
+       "12(First Purchase Bonus)"},
       // Rows the sheets lack say so rather than leaving the name out.
       {MT::MT_AccumulateEventMail, R"({"DiaplayType":9})", "100006(9 디스플레이 타입 없음)",
        "100007(9 디스플레이 타입 없음)"},
@@ -488,6 +497,51 @@ TEST_F(MailWindowTest, AHugePageOpensWithAFewRowsAndScrollingReachesEveryMailBot
   sweep(400, "mail-1");
   sweep(-400, "mail-10000");
 }
+
+// A hard drag carries every row out of the view at once; once the list settles it shows as many
+// rows as fit again, short list or long, at either end.
+struct HardDrag {
+  int mails;
+  float dy;  // a negative drag starts from the far end
+  std::size_t rows;
+  const char* shown;
+};
+
+class MailHardDragTest : public MailWindowTest, public ::testing::WithParamInterface<HardDrag> {};
+
+TEST_P(MailHardDragTest, TheViewFillsAgainOnceTheListSettles) {
+  const HardDrag& c = GetParam();
+  OpenSystem(c.mails);
+  // A finger's drag in five quick steps, as a hard swipe makes it, then the list left alone.
+  const auto fling = [&](float dy) {
+    box_->scrollView->Press(true);
+    for (int step = 0; step < 5; ++step) {
+      box_->scrollView->MoveRelative({0, dy / 5, 0});
+      Frame(1.0 / 30);
+    }
+    box_->scrollView->Press(false);
+    Frames(600, 1.0 / 30);
+  };
+  if (c.dy < 0) fling(-c.dy);
+  fling(c.dy);
+  const float top = box_->tScrollViewTop->Position().y;
+  const float bottom = box_->tScrollViewBottom->Position().y;
+  std::set<std::string> shown;
+  for (MailList* row : box_->ShownRows()) {
+    const widgets::Bounds b = widgets::CalculateAbsoluteWidgetBounds(row->GetObject());
+    if (b.Max().y > bottom && b.Min().y < top) shown.insert(row->GetObject().Name());
+  }
+  std::string names;
+  for (const std::string& n : shown) names += n + " ";
+  EXPECT_GE(shown.size(), c.rows) << names;
+  EXPECT_TRUE(shown.contains(c.shown)) << names;
+}
+
+INSTANTIATE_TEST_SUITE_P(ShortAndLong, MailHardDragTest,
+                         ::testing::Values(HardDrag{5, 3000, 5, "mail-20"},
+                                           HardDrag{5, -3000, 5, "mail-16"},
+                                           HardDrag{20, 3000, 6, "mail-1"},
+                                           HardDrag{20, -3000, 6, "mail-20"}));
 
 TEST_F(MailWindowTest, DeletingKeepsProtectedAndItemHoldingMailAndSendsNothingEmpty) {
   OpenSystem(3);

@@ -3,6 +3,7 @@
 
 #include "rules/text/LocalText.h"
 #include "tables/groups/CashPackageTable.h"
+#include "tables/groups/CashchargeEventTable.h"
 #include "tables/groups/RankingTable.h"
 #include "tables/groups/SeasonalEventTable.h"
 #include "tables/groups/SpecialEventTable.h"
@@ -21,6 +22,13 @@ std::string GetSeasonEventName(int displayType) {
           datatables::SeasonalEventTable()->SeasonalEvent_Display, displayType))
     return LocalText("String_Name_Event", row->EventName);
   return std::to_string(displayType) + " 디스플레이 타입 없음";
+}
+
+std::string GetCashChargeEventName(int64_t eventType) {
+  for (const auto& row : datatables::CashchargeEventTable()->CashChargeEvent)
+    if (static_cast<int64_t>(row.CashChargeEventType) == eventType)
+      return LocalText("String_Name_Event", row.EventName);
+  return {};
 }
 
 std::string GetGroupCashPackageName(nDataTables::GroupCashPackageType type) {

@@ -26,7 +26,6 @@
 #include "social/mail/MailTables.h"
 #include "social/mail/MailWidgets.h"
 #include "tables/groups/CashPackageTable.h"
-#include "tables/groups/CashchargeEventTable.h"
 #include "tables/groups/FieldTable.h"
 
 namespace social {
@@ -144,6 +143,11 @@ std::vector<std::string> Values(const protocol::MailBody& body, const std::vecto
   std::vector<std::string> out;
   for (const Arg& a : args) out.push_back(Value(body, a));
   return out;
+}
+
+std::string MappedText(std::string_view sheet, int key, const std::vector<std::string>& values) {
+  if (key != 0) return Localized(sheet, key, values);
+  return values.empty() ? std::string() : values.front();
 }
 
 }  // namespace mailbody
@@ -457,14 +461,6 @@ Defaults DefaultValues(const core::ClaMailObj& mail, MailType type) {
   }
 }
 
-// Kinds whose row text comes whole from another sheet (a ranking's own row) map to key 0, which
-// no sheet holds: their first value is the text, and a kind with none shows nothing rather than
-// the sheet's name and key.
-std::string MappedText(std::string_view sheet, int key, const std::vector<std::string>& values) {
-  if (key != 0) return Localized(sheet, key, values);
-  return values.empty() ? std::string() : values.front();
-}
-
 // ---- Texts that depend on more than the table ------------------------------------------------
 
 // A wonder lost: by an alliance alone, or by one of its lords.
@@ -541,11 +537,8 @@ bool SpecialTexts(const core::ClaMailObj& mail, MailType type, MailRowText& out)
       return true;
     }
     case MailType::MT_CashChargeEventReward: {
-      std::string event;
-      const auto table = datatables::CashchargeEventTable();
-      for (const auto& row : table->CashChargeEvent)
-        if (static_cast<int64_t>(row.CashChargeEventType) == Int(body, "CashChargeEventType"))
-          event = rules::LocalText(kMail, row.EventName);
+      const std::string event =
+          rules::GameUtils::GetCashChargeEventName(Int(body, "CashChargeEventType"));
       out.title = Localized(kMail, 11, {event});
       out.text = Localized(kMail, 12, {event});
       return true;

@@ -45,6 +45,10 @@ int64_t Int(const protocol::MailBody& body, std::string_view name);
 std::string PosText(const protocol::MailBody& body, std::string_view name);
 std::string Number(int64_t n);  // thousands separators
 std::string Localized(std::string_view sheet, int key, const std::vector<std::string>& values);
+// Kinds whose text comes whole from another sheet (a ranking's own row) map to key 0, which no
+// sheet holds: their first value is the text, and a kind with none shows nothing rather than the
+// sheet's name and key.
+std::string MappedText(std::string_view sheet, int key, const std::vector<std::string>& values);
 
 // Number is the plain decimal, Grouped with thousands separators.
 enum class ArgKind { Text, Number, Grouped, Lord, Hero, Field, Treasure, Pos, Time };

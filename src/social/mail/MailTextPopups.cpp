@@ -32,7 +32,6 @@
 #include "social/mail/MailWidgets.h"
 #include "tables/groups/AllianceTable.h"
 #include "tables/groups/CashPackageTable.h"
-#include "tables/groups/CashchargeEventTable.h"
 #include "tables/groups/MonsterInvadeTable.h"
 #include "tables/groups/RankingTable.h"
 #include "tables/groups/RewardTable.h"
@@ -219,8 +218,8 @@ void CategoryTexts(const core::ClaMailObj& mail, const std::vector<TypeValues>& 
     if (row.button) v.buttonText = row.button();
   }
   if (const auto* mapping = MailMappingOf(type)) {
-    v.title = Localized(kTextName, mapping->MailTitleStringKey, values.title);
-    v.text = Localized(kTextExplain, mapping->MailExplainStringKey, values.text);
+    v.title = MappedText(kTextName, mapping->MailTitleStringKey, values.title);
+    v.text = MappedText(kTextExplain, mapping->MailExplainStringKey, values.text);
   }
 }
 
@@ -315,9 +314,13 @@ void WonderStateTexts(const core::ClaMailObj& m, MailTextView& v) {
     case 2:
       v.title = Localized(kMail, 19, f), v.text = Localized(kMail, 20, f);
       break;
-    case 5:
-      v.title = Localized(kMail, 27, f), v.text = Localized(kMail, 28, f);
+    case 5: {
+      // The text names the alliance that lost it, as a destroy mail's does; left out it reads
+      // "of -".
+      const std::vector<std::string> lost{f[0], ShownText(m.data, "LordAllianceName")};
+      v.title = Localized(kMail, 27, lost), v.text = Localized(kMail, 28, lost);
       break;
+    }
     case 6:
       v.title = Localized(kMail, 23, f);
       v.text =
@@ -400,12 +403,7 @@ const std::vector<ClassRow>& TextClassRows() {
 }
 
 void CashChargeTexts(const core::ClaMailObj& m, MailTextView& v) {
-  std::string event;
-  const auto table = datatables::CashchargeEventTable();
-  if (const auto* row =
-          FindMailRow(table->CashChargeEvent, &nDataTables::cCashChargeEvent::CashChargeEventType,
-                      Int(m.data, "CashChargeEventType")))
-    event = rules::LocalText(kMail, row->EventName);
+  const std::string event = GU::GetCashChargeEventName(Int(m.data, "CashChargeEventType"));
   v.title = Localized(kMail, 11, {event});
   v.text = Localized(kMail, 12, {event});
 }
