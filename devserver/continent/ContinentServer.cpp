@@ -213,6 +213,10 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
     if (row) {
       for (FaultEntry& f : faults) {
         if (f.cmd != row->id || f.times == 0) continue;
+        if (f.skip > 0) {
+          --f.skip;
+          break;
+        }
         if (f.times > 0) --f.times;
         fault = f;
         break;

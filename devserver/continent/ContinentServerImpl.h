@@ -92,6 +92,7 @@ struct ContinentServer::Impl {
     Fault fault;
     int times;  // < 0: always
     int value;
+    int skip = 0;  // requests answered normally before the fault applies
   };
 
   static std::string RepeatedKey(const std::string& text);
