@@ -117,6 +117,9 @@ base::Json ContinentWorld::WarEntry(const Rally& r) const {
       entry["DstLordNickname"] = target->value("OccupierLordNickname", std::string());
       entry["DstAllianceInitial"] = target->value("OccupierAllianceInitial", std::string());
     }
+    // The palace and its ballistas name their holder their own way.
+    if (WarTargetIsPalace(r.foType))
+      entry["DstLordNickname"] = target->value("OccupierNickname", std::string());
     if (target->contains("LeaderBuffInfo")) entry["LeaderBuffInfo"] = (*target)["LeaderBuffInfo"];
     // -1: the gate holds no monster yet.
     entry["AllianceMonsterLevel"] = target->value("AllianceMonsterLevel", -1);
@@ -248,6 +251,11 @@ base::Json ContinentWorld::GoingSingleWars(int64_t now) const {
         if (WarTargetIsWonder(m.foType)) list = "WonderWarList";
         entry["DstLordNickname"] = target->value("OccupierLordNickname", std::string());
         entry["DstAllianceInitial"] = target->value("OccupierAllianceInitial", std::string());
+        if (WarTargetIsPalace(m.foType)) {
+          entry["DstLordNickname"] = target->value("OccupierNickname", std::string());
+          entry["DstAllianceInitial"] = target->value("AllianceInitial", std::string());
+          entry["DstLordGreatmanType"] = target->value("OccupierGreatmanType", 1);
+        }
         entry["OwnAllianceName"] = target->value("OwnerAllianceName", std::string());
         entry["FortressName"] = target->value("FortressName", std::string());
       }

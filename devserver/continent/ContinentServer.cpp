@@ -215,7 +215,7 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
         if (f.cmd != row->id || f.times == 0) continue;
         if (f.after > 0) {
           --f.after;
-          continue;
+          break;
         }
         if (f.times > 0) --f.times;
         fault = f;

@@ -294,18 +294,22 @@ std::string ContinentServer::Impl::LoadFixture(const std::string& text,
     for (auto e = it->begin(); e != it->end(); ++e) {
       const auto cmd = base::EnumInfoFor<CommandID>().ValueOf(e.key());
       if (!cmd) return "\"errorOnce\": no command \"" + e.key() + "\"";
-      // A name alone refuses the next request; {"error": name, "after": n} lets n pass first.
+      // {"error": NAME, "after": N} lets N requests through first (a later page refused).
       const base::Json& name =
           e.value().is_object() ? e.value().value("error", base::Json()) : e.value();
-      const int after = e.value().is_object() ? e.value().value("after", 0) : 0;
+      const base::Json after =
+          e.value().is_object() ? e.value().value("after", base::Json(0)) : base::Json(0);
       const auto code =
           name.is_string()
               ? base::EnumInfoFor<nDataTables::ErrorCode>().ValueOf(name.get<std::string>())
               : std::nullopt;
       if (!code || *code == 0 || after < 0)
         return "\"errorOnce\": " + e.key() + ": no error code " + e.value().dump();
+      if (!after.is_number_integer() || after.get<int64_t>() < 0)
+        return "\"errorOnce\": " + e.key() + ": \"after\" is not a count";
       newFaults.push_back(FaultEntry{static_cast<CommandID>(*cmd), Fault::Error, 1,
-                                     static_cast<int>(*code), after});
+                                     static_cast<int>(*code),
+                                     static_cast<int>(after.get<int64_t>())});
     }
   }
   std::optional<base::Json> newQuests;

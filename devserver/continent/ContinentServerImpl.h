@@ -92,7 +92,7 @@ struct ContinentServer::Impl {
     Fault fault;
     int times;  // < 0: always
     int value;
-    int after = 0;  // requests of the command answered as usual first
+    int after = 0;  // requests answered normally before the fault applies
   };
 
   static std::string RepeatedKey(const std::string& text);

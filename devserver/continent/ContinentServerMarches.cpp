@@ -115,6 +115,12 @@ void ContinentServer::Impl::StartWorld() {
     const ContinentLords::Lord* lord = lords.FindLord(lordID);
     Rankings().ScoreFight(lordID, lord ? lord->allianceUUID : std::string(), foType, killed);
   };
+  world->wonderFought = [this](const ContinentWorld::Pos& pos, const base::Json& attacker,
+                               bool attackerWins, int64_t when) {
+    const auto news = wonders.Fought(base::Json(pos), attacker, attackerWins, when);
+    if (!news) return base::Json();
+    return base::Json{{"heldBy", news->heldBy}, {"push", news->push}, {"record", news->record}};
+  };
   world->townBeaten = [this](const std::string& winnerID, const std::string& loserID,
                              int64_t when) { TakeTreasures(winnerID, loserID, when); };
   world->scoreInvasion = [this](const std::string& lordID, int stage, const base::Json& wave,

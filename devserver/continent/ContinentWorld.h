@@ -73,6 +73,13 @@ class ContinentWorld {
   // `killed` (UnitObj list; a rally's kills come with its leader's march): the rankings count it.
   std::function<void(const std::string& lordID, uint16_t foType, const base::Json& killed)>
       scoreFight;
+  // Another lord's march fought the wonder at `pos`: `attacker` holds its "LordID",
+  // "LordNickname", "AllianceUUID" and "AllianceInitial". Answers {"heldBy": the alliance that
+  // held it, "push": the NotiChangeWonderState body, "record": the wonder's record now}, or null
+  // when no wonder record stands there.
+  std::function<base::Json(const Pos& pos, const base::Json& attacker, bool attackerWins,
+                           int64_t when)>
+      wonderFought;
   // A lord's march beat the town of `loserID` (a lord of the continent, this world's or not).
   std::function<void(const std::string& winnerID, const std::string& loserID, int64_t when)>
       townBeaten;
@@ -370,6 +377,8 @@ class ContinentWorld {
   // The march no longer comes at `lord`'s town: its sighting ends, and the lord hears of it.
   void Unsighted(LordState& lord, const std::string& marchUUID, Pushes& out);
   void Fought(March& m, int64_t when, Pushes& out);
+  // Another lord's march at an alliance's wonder: its fight, and the news for the alliance.
+  void OthersFoughtWonder(const March& m, int64_t when, Pushes& out);
   // The invasion waves that reached their towns by `now` fight the towns' sides there; each
   // leaves the watch tower, and its lord reads the report.
   void InvasionsArrive(int64_t now, Pushes& out);

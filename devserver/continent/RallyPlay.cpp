@@ -100,13 +100,19 @@ void ContinentWorld::DeclareRalliesAtStart(int64_t now) {
     r->allies.push_back(base::Json{{"SingleMarchUUID", "hostile-" + std::to_string(next_++)},
                                    {"LordNickname", r->nickname},
                                    {"Units", entry.value("units", base::Json::array())}});
-    if (const int64_t seconds = entry.value("defenseLeaderSeconds", int64_t{0}); seconds > 0)
+    if (const int64_t seconds = entry.value("defenseLeaderSeconds", int64_t{0}); seconds > 0) {
+      const auto lead = [&](base::Json& object) {
+        if (object.is_object() && RallyFixturePos(object.value("Pos", base::Json())) == r->dst)
+          object["LeaderBuffInfo"] =
+              base::Json{{"LeaderBuffType", 2}, {"LeaderBuffEndTick", now + seconds * kSec}};
+      };
+      // A group is a list, but for the one palace.
       for (auto& [name, list] : viewport_.items())
         if (name == group && list.is_array())
-          for (auto& object : list)
-            if (object.is_object() && RallyFixturePos(object.value("Pos", base::Json())) == r->dst)
-              object["LeaderBuffInfo"] =
-                  base::Json{{"LeaderBuffType", 2}, {"LeaderBuffEndTick", now + seconds * kSec}};
+          for (auto& object : list) lead(object);
+        else if (name == group)
+          lead(list);
+    }
     rallies_.push_back(std::move(*r));
   }
 }

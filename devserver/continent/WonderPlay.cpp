@@ -155,6 +155,82 @@ base::Json WonderPlay::HistoryPage(int64_t offset, std::optional<int64_t> kind) 
   return base::Json{{"WonderHistoryInfoList", page}};
 }
 
+std::optional<WonderPlay::FightNews> WonderPlay::Fought(const base::Json& pos,
+                                                        const base::Json& attacker,
+                                                        bool attackerWins, int64_t now) {
+  if (!loaded_) return std::nullopt;
+  if (!begun_) Begin(now);
+  const auto at = std::find_if(records_.begin(), records_.end(),
+                               [&](const auto& r) { return r.value("Pos", base::Json()) == pos; });
+  if (at == records_.end()) return std::nullopt;
+  base::Json& r = *at;
+  const std::string comerUUID = WonderString(attacker, "AllianceUUID");
+  std::string comerName = WonderString(attacker, "AllianceName");
+  std::string comerInitial = WonderString(attacker, "AllianceInitial");
+  // What the attacker's own wonder records say of its alliance (its name, leader, power).
+  base::Json comer = base::Json::object();
+  for (const auto& other : records_)
+    if (!comerUUID.empty() && WonderString(other, "OwnerAllianceUUID") == comerUUID)
+      for (auto it = other.begin(); it != other.end(); ++it)
+        if (it.key().rfind("OwnerAlliance", 0) == 0) comer[it.key()] = *it;
+  if (comerName.empty()) comerName = WonderString(comer, "OwnerAllianceName");
+  if (comerInitial.empty()) comerInitial = WonderString(comer, "OwnerAllianceInitial");
+  if (!comer.contains("OwnerAllianceLeaderNickname"))
+    comer["OwnerAllianceLeaderNickname"] = WonderString(attacker, "LordNickname");
+  FightNews news;
+  news.heldBy = WonderString(r, "OwnerAllianceUUID");
+  const std::string heldName = WonderString(r, "OwnerAllianceName");
+  const std::string heldInitial = WonderString(r, "OwnerAllianceInitial");
+  const bool standing = WonderCompleted(r);
+  const bool taken = attackerWins && standing && !comerUUID.empty() && comerUUID != news.heldBy;
+  // The state the fight leaves (WonderFieldObjStateType): taken, it is the new holder's to
+  // repair; held, it stands damaged; a wonder still being built stays so.
+  const int64_t action = taken ? 6 : !attackerWins ? 5 : 2;
+  base::Json& push = news.push;
+  push["FOType"] = r.value("FOType", 0);
+  push["ActionType"] = action;
+  push["LordNickname"] = WonderString(attacker, "LordNickname");
+  // The toast reads "<owner> took <wonder> from <lord's alliance>": the new holder first.
+  push["OwnerAllianceName"] = action == 5 ? heldName : comerName;
+  push["OwnerAllianceInitial"] = action == 5 ? heldInitial : comerInitial;
+  push["LordAllianceName"] = taken ? heldName : comerName;
+  push["LordAllianceInitial"] = taken ? heldInitial : comerInitial;
+  if (action != 2) {
+    r["StateType"] = action;
+    r["CurrentStateStartTick"] = now;
+  }
+  if (taken) {
+    for (auto it = r.begin(); it != r.end();)
+      it = it.key().rfind("OwnerAlliance", 0) == 0 ? r.erase(it) : std::next(it);
+    for (auto it = comer.begin(); it != comer.end(); ++it) r[it.key()] = *it;
+    r["OwnerAllianceUUID"] = comerUUID;
+    r["OwnerAllianceName"] = comerName;
+    r["OwnerAllianceInitial"] = comerInitial;
+    // The new holder's guardians are its own to appoint.
+    guardians_.erase(std::to_string(WonderNumber(r, "FOType")));
+  }
+  if (taken) {
+    // The history names the alliance that held it and the lord who took it.
+    base::Json line{{"ID", static_cast<int64_t>(history_.size()) + 1},
+                    {"FOType", r.value("FOType", 0)},
+                    {"ActionType", action},
+                    {"OwnerAllianceUUID", news.heldBy},
+                    {"OwnerAllianceName", heldName},
+                    {"OwnerAllianceInitial", heldInitial},
+                    {"LordUUID", WonderString(attacker, "LordID")},
+                    {"LordNickname", WonderString(attacker, "LordNickname")},
+                    {"LordAllianceName", comerName},
+                    {"LordAllianceInitial", comerInitial},
+                    {"HistoryTime", now}};
+    history_.insert(history_.begin(), std::move(line));
+  }
+  engine::log::Info("wonder play: " + WonderString(attacker, "LordNickname") +
+                    " fought the wonder " + std::to_string(WonderNumber(r, "FOType")) + " of " +
+                    news.heldBy + ", state " + std::to_string(action));
+  news.record = r;
+  return news;
+}
+
 std::optional<base::Json> WonderPlay::Reply(const std::string& lordID, CommandID cmd,
                                             const base::Json& request,
                                             const std::optional<base::Json>& played, int64_t now) {

@@ -39,6 +39,19 @@ class WonderPlay {
 
   static constexpr int kHistoryPage = 30;
 
+  // Another lord's march fought the wonder at `pos`; `attacker` holds its "LordID",
+  // "LordNickname", "AllianceUUID", "AllianceName" and "AllianceInitial". A won fight takes a
+  // standing wonder for the attacker's alliance; a lost one leaves it damaged. The record and the
+  // history change; answered: the alliance that held it and the NotiChangeWonderState body its
+  // members hear. None for a tile holding no wonder record.
+  struct FightNews {
+    std::string heldBy;  // the alliance the wonder belonged to before the fight
+    base::Json push;     // NotiChangeWonderState_data
+    base::Json record;   // the record now
+  };
+  std::optional<FightNews> Fought(const base::Json& pos, const base::Json& attacker,
+                                  bool attackerWins, int64_t now);
+
  private:
   void Begin(int64_t now);
   std::optional<AllianceActivityPlay::Member> Find(const std::string& lordID) const;

@@ -476,8 +476,42 @@ void ContinentWorld::Unsighted(LordState& lord, const std::string& marchUUID, Pu
 
 // The fight's result for the lord's troop, and its report in the mailbox; a defending lord of
 // this world loses what the outcome says and gets the report too.
+void ContinentWorld::OthersFoughtWonder(const March& m, int64_t when, Pushes& out) {
+  std::string group;
+  if (!ObjectAt(m.dst, &group) || group != "FieldAlWonder" || !wonderFought) return;
+  const Outcome outcome = Decide(m, nullptr);
+  if (!outcome.played) {
+    engine::log::Warning("continent world: the fight of march " + m.uuid + " was not played");
+    return;
+  }
+  base::Json attacker{{"LordID", m.lordID}, {"LordNickname", m.nickname}};
+  for (const auto& town : viewport_.value("FieldTownObjs", base::Json::array()))
+    if (town.is_object() && town.value("LordID", std::string()) == m.lordID) {
+      attacker["AllianceUUID"] = town.value("AllianceUUID", std::string());
+      attacker["AllianceInitial"] = town.value("AllianceInitial", std::string());
+    }
+  const base::Json news = wonderFought(m.dst, attacker, outcome.attackerWins, when);
+  if (!news.is_object()) return;
+  // The map's wonder as the fight left it.
+  const base::Json& record = news["record"];
+  for (auto& w : viewport_["FieldAlWonder"])
+    if (w.is_object() && ToPos(w.value("Pos", base::Json())) == m.dst)
+      for (const char* key : {"StateType", "OwnerAllianceUUID", "OwnerAllianceInitial"})
+        if (record.contains(key)) w[key] = record[key];
+  const std::string heldBy = news.value("heldBy", std::string());
+  for (const auto& [id, lord] : lords_) {
+    if (heldBy.empty() || AllianceOfLord(id) != heldBy) continue;
+    Emit(out, id, NotiID::ChangeWonderState, news["push"]);
+    Emit(out, id, NotiID::UpdateChangedFlags,
+         ChangedFlag(nDataTables::ChangeDataFlag::CDF_Fieldobj));
+  }
+}
+
 void ContinentWorld::Fought(March& m, int64_t when, Pushes& out) {
-  if (!m.mine) return;
+  if (!m.mine) {
+    OthersFoughtWonder(m, when, out);
+    return;
+  }
   As(m.lordID);
   LordState* defender = m.foType == kFoTown ? TownLordAt(m.dst) : nullptr;
   if (defender == me_) defender = nullptr;

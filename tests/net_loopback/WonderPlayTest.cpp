@@ -92,3 +92,54 @@ TEST_F(WonderPlayTest, HistoryComesInPagesOfThirty) {
 }
 
 }  // namespace
+
+TEST_F(WonderPlayTest, AFightOnAWonderHoldsItTakesItOrSetsItsBuildingBack) {
+  ASSERT_EQ(play_.Load(base::Json::parse(R"({
+      "records": [
+        {"Pos": [10, 10], "FOType": 30, "StateType": 4, "OwnerAllianceUUID": "al-1",
+         "OwnerAllianceName": "Dawn Riders", "OwnerAllianceInitial": "DAWN",
+         "OwnerAllianceLeaderNickname": "Aldwin"},
+        {"Pos": [20, 20], "FOType": 31, "StateType": 2, "OwnerAllianceUUID": "al-1"},
+        {"Pos": [30, 30], "FOType": 31, "StateType": 2, "OwnerAllianceUUID": "al-2",
+         "OwnerAllianceName": "Iron Oath", "OwnerAllianceInitial": "IRON",
+         "OwnerAllianceLeaderNickname": "Edda"}],
+      "guardians": {"30": [{"WOGType": 2}]}})")),
+            "");
+  const base::Json edda =
+      base::Json::parse(R"({"LordID": "lord-e", "LordNickname": "Edda", "AllianceUUID": "al-2"})");
+  const base::Json at = base::Json::array({10, 10});
+  EXPECT_FALSE(play_.Fought(base::Json::array({1, 1}), edda, true, kWonderPlayStart));
+
+  auto held = play_.Fought(at, edda, false, kWonderPlayStart);
+  ASSERT_TRUE(held);
+  EXPECT_EQ(held->heldBy, "al-1");
+  EXPECT_EQ(held->push["ActionType"], 5);
+  EXPECT_EQ(held->push["OwnerAllianceInitial"], "DAWN");
+  EXPECT_EQ(held->push["LordAllianceName"], "Iron Oath");
+  EXPECT_EQ(held->record["OwnerAllianceUUID"], "al-1");
+
+  auto taken = play_.Fought(at, edda, true, kWonderPlayStart);
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(taken->heldBy, "al-1");
+  EXPECT_EQ(taken->push["ActionType"], 6);
+  // The new holder first, the one it was taken from last.
+  EXPECT_EQ(taken->push["OwnerAllianceInitial"], "IRON");
+  EXPECT_EQ(taken->push["LordAllianceInitial"], "DAWN");
+  EXPECT_EQ(taken->record["OwnerAllianceUUID"], "al-2");
+  EXPECT_EQ(taken->record["OwnerAllianceLeaderNickname"], "Edda");
+  EXPECT_TRUE(Ask("lord-a", CommandID::GetWonderGuardianInfoByFOType,
+                  R"({"FOType": 30})")["WonderGuardianInfoList"]
+                  .empty());
+  const base::Json line =
+      Ask("lord-a", CommandID::GetWonderHistoryPage, R"({"Offset": 0})")["WonderHistoryInfoList"];
+  ASSERT_EQ(line.size(), 1u);  // the defended fight writes no line
+  EXPECT_EQ(line[0]["OwnerAllianceUUID"], "al-1");
+  EXPECT_EQ(line[0]["LordNickname"], "Edda");
+
+  auto building = play_.Fought(base::Json::array({20, 20}), edda, true, kWonderPlayStart);
+  ASSERT_TRUE(building);
+  EXPECT_EQ(building->push["ActionType"], 2);
+  EXPECT_EQ(building->push["OwnerAllianceInitial"], "IRON");
+  EXPECT_EQ(building->record["StateType"], 2);
+  EXPECT_EQ(building->record["OwnerAllianceUUID"], "al-1");
+}

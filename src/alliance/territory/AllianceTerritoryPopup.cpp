@@ -333,12 +333,7 @@ void AllianceTerritoryList::OnBuilding() {
   rules::GameUtils::MoveFieldWithMoveObj(at, fieldObjType, stackableType, false);
 }
 
-void AllianceTerritoryList::OnQuestion() {
-  auto* ui = ui::UIManager::instance();
-  if (auto* terms =
-          ui->MakePopup<AllianceTerritoryTermsPopup>(ui::PopupType::AllianceTerritoryTerms))
-    terms->SetInfo(fieldObjType);
-}
+void AllianceTerritoryList::OnQuestion() { OpenTerritoryTerms(fieldObjType); }
 
 void AllianceTerritoryList::OnChangeName() {
   if (allianceBuildingStateType == State::CantBuild ||

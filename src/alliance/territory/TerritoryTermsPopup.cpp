@@ -80,6 +80,14 @@ void AllianceTerritoryTermsPopup::OnClickBackButton() {
   ui::UIManager::instance()->ClosePopup(ui::PopupType::AllianceTerritoryTerms);
 }
 
+void OpenTerritoryTerms(nDataTables::FieldObjType kind) {
+  auto* ui = ui::UIManager::instance();
+  if (!ui) return;
+  if (auto* terms =
+          ui->MakePopup<AllianceTerritoryTermsPopup>(ui::PopupType::AllianceTerritoryTerms))
+    terms->SetInfo(kind);
+}
+
 void RegisterTerritoryTermsPopup() {
   ui::UIManager::RegisterPopupController<AllianceTerritoryTermsPopup>(
       ui::PopupType::AllianceTerritoryTerms);

@@ -43,6 +43,9 @@ class AllianceTerritoryTermsPopup : public ui::PopupController {
   void Awake() override;
 };
 
+// Opens the terms popup filled for `kind` (the territory rows, the wonder overview and detail).
+void OpenTerritoryTerms(nDataTables::FieldObjType kind);
+
 void RegisterTerritoryTermsPopup();
 
 }  // namespace alliance

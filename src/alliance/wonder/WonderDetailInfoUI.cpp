@@ -4,6 +4,7 @@
 #include <any>
 
 #include "alliance/AllianceScreenKit.h"
+#include "alliance/territory/TerritoryTermsPopup.h"
 #include "alliance/wonder/WonderGuardianItem.h"
 #include "alliance/wonder/WonderKit.h"
 #include "core/GameData.h"
@@ -150,10 +151,6 @@ void PlaceWonder(nDataTables::FieldObjType type) {
   if (!GU::CheckPossibleWonderBuild(type)) return;
   GU::MoveFieldWithMoveObj(routine::field::MyTownTile(), type, nDataTables::StackableType::ST_None,
                            false);
-}
-
-void OpenWonderTerms(nDataTables::FieldObjType type) {
-  OpenWithArgs(ui::PopupType::AllianceTerritoryTerms, {std::any(type)});
 }
 
 // ---- A building alliance ----------------------------------------------------------------------
@@ -425,7 +422,7 @@ void WonderDetailInfoUI::OnSupport() {
     MoveToWonder(wonderInfo->Pos);
 }
 void WonderDetailInfoUI::SetPositionObject() { PlaceWonder(wonderType); }
-void WonderDetailInfoUI::OnQuestion() { OpenWonderTerms(wonderType); }
+void WonderDetailInfoUI::OnQuestion() { OpenTerritoryTerms(wonderType); }
 
 void WonderDetailInfoUI::OnClickHistory() {
   if (auto* hub = routine::Hub<routine::HubWorldWonder>())

@@ -190,8 +190,6 @@ void MoveToWonder(const std::optional<std::vector<int32_t>>& pos);
 // Starts placing a wonder of the kind at the town when the alliance may build it.
 void PlaceWonder(nDataTables::FieldObjType type);
 // The terms of building the kind.
-void OpenWonderTerms(nDataTables::FieldObjType type);
-
 void RegisterWonderDetailInfoUI();
 
 }  // namespace alliance

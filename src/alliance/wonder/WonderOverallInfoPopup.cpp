@@ -5,6 +5,7 @@
 
 #include "alliance/AllianceNotification.h"
 #include "alliance/AllianceScreenKit.h"
+#include "alliance/territory/TerritoryTermsPopup.h"
 #include "alliance/wonder/WonderHistroyUI.h"
 #include "core/GameData.h"
 #include "core/GameNotification.h"
@@ -202,7 +203,7 @@ void AllianceTerritoryWonderList::OnDetailInfo() {
     hub->OpenPopup_WonderDetailInfoPopup(Kind());
 }
 void AllianceTerritoryWonderList::SetPositionObject() { PlaceWonder(Kind()); }
-void AllianceTerritoryWonderList::OnQuestion() { OpenWonderTerms(Kind()); }
+void AllianceTerritoryWonderList::OnQuestion() { OpenTerritoryTerms(Kind()); }
 
 // ---- The popup --------------------------------------------------------------------------------
 
