@@ -174,6 +174,20 @@ void ContinentServer::Impl::Accept() {
 void ContinentServer::Impl::Forget(const std::shared_ptr<Session>& s) {
   s->Close();
   std::erase(sessions, s);
+  // A server that unloads a lord once his last link closes loads his data again at his next
+  // login (the world's "inactiveUnloadOnClose", with "inactiveLoadSeconds").
+  if (s->lord && s->play) {
+    bool unload = false;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      unload = worldFixture && worldFixture->is_object() &&
+               worldFixture->value("inactiveUnloadOnClose", false);
+    }
+    const bool lastLink = std::none_of(sessions.begin(), sessions.end(), [&](const auto& other) {
+      return other->lord && other->lord->lordID == s->lord->lordID;
+    });
+    if (unload && lastLink) s->play->loadingSince = 0;
+  }
   MarkPlayed();
   {
     std::lock_guard<std::mutex> lock(mutex);

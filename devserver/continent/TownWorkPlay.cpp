@@ -22,6 +22,8 @@
 #include "tables/groups/ResourceTable.h"
 #include "tables/groups/StatueTable.h"
 #include "tables/groups/TechnologyTable.h"
+#include "tables/groups/repeatperiodTable.h"
+#include "tables/readers/WorldReaders.h"
 
 namespace devserver {
 
@@ -38,7 +40,6 @@ struct TownWorkPlay::Rules {
 
 namespace {
 
-constexpr int64_t kDay = 86400 * kSec;
 // TownBuildHammerWorkState
 constexpr int kIdle = 1, kUpgrading = 2, kDemolishing = 4;
 // BuildingState
@@ -320,13 +321,17 @@ void TownWorkPlay::Advance(int64_t now) {
   }
   if (research_.value("State", 0) == kResearching && research_.value("EndTick", int64_t{0}) <= now)
     research_["State"] = kResearchDone;
-  // The statue's free uses come back each day.
-  const int64_t day = now / kDay;
-  if (statueDay_ != 0 && day != statueDay_) {
-    statue_["RemainFreeCount"] = core::GameConst::StatueDailyFreeCount;
-    for (auto& s : statue_["StatueSkillList"]) s["UsedCount"] = 0;
+  // The statue's free uses come back at the statue's daily reset, the moment the client's
+  // repeat-period rows give, not at midnight.
+  if (const auto periods = datatables::repeatperiodTable()) {
+    const auto type = nDataTables::RepeatWorkType::RWT_LeaderStatueBuffResetTime;
+    if (statueReset_ != 0 && now > statueReset_) {
+      statue_["RemainFreeCount"] = core::GameConst::StatueDailyFreeCount;
+      for (auto& s : statue_["StatueSkillList"]) s["UsedCount"] = 0;
+    }
+    if (statueReset_ == 0 || now > statueReset_)
+      statueReset_ = datatables::NextRepeatReset(*periods, type, now);
   }
-  statueDay_ = day;
 }
 
 std::optional<base::Json> TownWorkPlay::Reply(CommandID cmd, const base::Json& request, int64_t now,

@@ -114,7 +114,7 @@ class TownWorkPlay {
   bool weaponsChanged_ = false;
   base::Json statue_;                  // RspGetStatueInfo_data
   uint16_t nation_ = 0, wannabe_ = 0;  // the town's NationType and the wished one (0: none)
-  int64_t statueDay_ = 0;
+  int64_t statueReset_ = 0;  // the next moment the statue's free uses come back (0: not yet set)
   // What each running work was charged, by the key of the work ("hammer:<slot>", "tech",
   // "craft"): a cancel gives it back.
   std::map<std::string, base::Json> charged_;

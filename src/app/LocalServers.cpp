@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -244,6 +245,17 @@ int64_t ReadClockOffset(const std::filesystem::path& file) {
     const int want = std::clamp(j["serverClock"].value("weekDayUtc", 0), 0, 6);
     const int today = static_cast<int>((now / kDay + 4) % 7);  // the epoch began on a Thursday
     offset += ((want - today + 7) % 7) * kDay;
+  }
+  // The month's last day moves the clock forward to it, for what turns with the month.
+  if (j["serverClock"].value("lastDayOfMonthUtc", false)) {
+    const std::time_t secs = static_cast<std::time_t>(now / kSec);
+    std::tm date{};
+    gmtime_r(&secs, &date);
+    static constexpr int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int year = date.tm_year + 1900;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    const int last = kMonthDays[date.tm_mon] + (date.tm_mon == 1 && leap ? 1 : 0);
+    offset += static_cast<int64_t>(last - date.tm_mday) * kDay;
   }
   return offset;
 }

@@ -204,6 +204,8 @@ void TranslateManager::ReqTranslate(std::string _GroupUUID, int64_t _MsgID, std:
   const int32_t limit = config().services ? config().services->TranslationDataCashingCount() : 0;
   if (!list.empty() && static_cast<int64_t>(list.size()) > limit) {
     const auto oldest = list.front();
+    core::Debug::Log("TranslateManager: cache full, dropped msgID " +
+                     std::to_string(oldest->msgID));
     Remove(oldest->groupUUID, oldest->msgID, oldest->translateType);
   }
   Translate(std::move(_GroupUUID), std::move(_TranslateCB), _MsgID, _TranslateType,

@@ -157,3 +157,27 @@ TEST(TownWorkPlayTest, AGoldFinishPaysOnlyTheTimeBeyondTheFreeWindow) {
 }
 
 }  // namespace
+
+TEST(TownWorkPlayTest, TheStatuesFreeUsesComeBackAtItsDailyResetNotAtMidnight) {
+  test::ShippedData shipped;
+  Town town(5, 0);
+  town.scripted[Key(CommandID::GetStatueInfo)] = base::Json::parse(
+      R"({"RemainFreeCount": 0, "StatueSkillList": [{"StatueSkillType": 1, "UsedCount": 1}]})");
+  constexpr int64_t kSec = 1'000'000'000, kHour = 3600 * kSec;
+  const int64_t midnight = (kNow / (24 * kHour) + 1) * 24 * kHour;  // the day after kNow's
+  struct Case {
+    const char* when;
+    int64_t now;
+    int free, used;
+  };
+  for (const Case& c : {Case{"the evening before", midnight - kHour, 0, 1},
+                        Case{"just past midnight", midnight + 60 * kSec, 0, 1},
+                        Case{"04:00 itself", midnight + 4 * kHour, 0, 1},
+                        Case{"just past 04:00", midnight + 4 * kHour + kSec, 1, 0},
+                        Case{"later that morning", midnight + 5 * kHour, 1, 0}}) {
+    const auto reply =
+        *town.work.Reply(CommandID::GetStatueInfo, base::Json::object(), c.now, town.ctx);
+    EXPECT_EQ(reply.value("RemainFreeCount", -1), c.free) << c.when;
+    EXPECT_EQ(reply["StatueSkillList"][0].value("UsedCount", -1), c.used) << c.when;
+  }
+}
