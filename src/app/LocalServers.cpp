@@ -245,6 +245,13 @@ int64_t ReadClockOffset(const std::filesystem::path& file) {
     const int today = static_cast<int>((now / kDay + 4) % 7);  // the epoch began on a Thursday
     offset += ((want - today + 7) % 7) * kDay;
   }
+  // A day of the month (1 … 28, so that every month holds it) moves it to that day of this
+  // month: a monthly calendar then has days behind it whatever day the run falls on.
+  if (j["serverClock"].contains("monthDayUtc")) {
+    const int want = std::clamp(j["serverClock"].value("monthDayUtc", 1), 1, 28);
+    const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{now / kDay}}};
+    offset += (want - static_cast<int>(static_cast<unsigned>(date.day()))) * kDay;
+  }
   return offset;
 }
 
