@@ -1,6 +1,7 @@
 #include "devserver/continent/FountainPlay.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/GameConst.h"
 #include "core/Resmanager.h"
@@ -67,6 +68,12 @@ void FountainPlay::Load(const base::Json& fountainInfo, const base::Json& lordIn
     lastTipTime_ = lord.value("LastTakeTipRewardTime", int64_t{0});
   }
   startedAt_ = now;
+}
+
+void FountainPlay::AddItemFreePrays(int64_t count) {
+  const int64_t held = info_.value("RemainItemFreePrayCount", int64_t{0});
+  info_["RemainItemFreePrayCount"] =
+      std::min<int64_t>(std::numeric_limits<int32_t>::max(), held + std::max<int64_t>(0, count));
 }
 
 int32_t FountainPlay::DailyPlaytimeSec(int64_t now) const {

@@ -50,6 +50,9 @@ class FountainPlay {
 
   int32_t DailyPlaytimeSec(int64_t now) const;
 
+  // Prayers a wish item grants; they are spent after the day's free ones.
+  void AddItemFreePrays(int64_t count);
+
  private:
   base::Json Pray(uint16_t resource, const Context& ctx);
   base::Json Bonus(const Context& ctx);
