@@ -145,6 +145,23 @@ void ContinentServer::Impl::PlayLordItem(Session& s, const std::string& lordID,
   add(s.play->staminaGained, charge.stamina);
   add(s.play->autoHuntsGained, charge.huntTickets);
   if (s.play->dungeon) s.play->dungeon->AddTickets(charge.dungeonTickets);
+  if (charge.freePrays > 0) {
+    FountainOf(s).AddItemFreePrays(charge.freePrays);
+    engine::log::Info("continent server: " + lordID + " gained " +
+                      std::to_string(charge.freePrays) + " free prayer(s) by item");
+  }
+  if (charge.repairsWall) {
+    std::string what;
+    if (s.play->town.RepairWallWhole(
+            [&](CommandID scripted) { return Script(scripted, {}, s.lord); }, &what))
+      engine::log::Info("continent server: " + lordID + " " + what);
+  }
+  if (charge.units > 0 && world) {
+    world->AddTownUnits(lordID,
+                        base::Json::array({{{"Type", charge.unitType}, {"Count", charge.units}}}));
+    engine::log::Info("continent server: " + lordID + " summoned " + std::to_string(charge.units) +
+                      " unit(s) of type " + std::to_string(charge.unitType));
+  }
   const LordGrowthPlay::Gain gain = growth.UseItems(request);
   if (gain.exp <= 0) return;
   growth.GrantRewards(gain, s.play->items.get(), LordWallet(s));

@@ -1,10 +1,12 @@
 #include "devserver/continent/FountainPlay.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/GameConst.h"
 #include "core/Resmanager.h"
 #include "devserver/continent/ContinentItems.h"
+#include "engine/Log.h"
 #include "protocol/CoreRecords.h"
 #include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
@@ -12,6 +14,8 @@
 #include "tables/groups/NPCTable.h"
 #include "tables/groups/ResourceTable.h"
 #include "tables/groups/RewardTable.h"
+#include "tables/groups/repeatperiodTable.h"
+#include "tables/readers/WorldReaders.h"
 
 namespace devserver {
 
@@ -50,7 +54,7 @@ int64_t Count(const base::Json& entry) { return entry.value("Count", int64_t{0})
 }  // namespace
 
 FountainPlay::FountainPlay(const std::string& lordID)
-    : tables_(std::make_unique<Tables>()), random_(SeedOf(lordID)) {}
+    : tables_(std::make_unique<Tables>()), random_(SeedOf(lordID)), lordID_(lordID) {}
 FountainPlay::~FountainPlay() = default;
 
 void FountainPlay::Load(const base::Json& fountainInfo, const base::Json& lordInfo, int64_t now) {
@@ -69,13 +73,38 @@ void FountainPlay::Load(const base::Json& fountainInfo, const base::Json& lordIn
   startedAt_ = now;
 }
 
+void FountainPlay::AddItemFreePrays(int64_t count) {
+  const int64_t held = info_.value("RemainItemFreePrayCount", int64_t{0});
+  info_["RemainItemFreePrayCount"] =
+      std::min<int64_t>(std::numeric_limits<int32_t>::max(), held + std::max<int64_t>(0, count));
+}
+
 int32_t FountainPlay::DailyPlaytimeSec(int64_t now) const {
   const int64_t played = std::max<int64_t>(0, now - startedAt_) / kNanoPerSec;
   return static_cast<int32_t>(std::min<int64_t>(INT32_MAX, playtimeAtStart_ + played));
 }
 
-void FountainPlay::ApplyLordInfo(base::Json& lordInfo, int64_t now) const {
+void FountainPlay::RollPlaytimeDay(int64_t now) {
+  if (!core::Resmanager::BuiltInResources()) return;
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  const auto periods = datatables::repeatperiodTable();
+  if (!periods) return;
+  constexpr auto kReset = nDataTables::RepeatWorkType::RWT_UserPlaytimeResetTime;
+  int64_t latest = datatables::NextRepeatReset(*periods, kReset, startedAt_);
+  if (latest > now) return;
+  // The new day counts from its last reset: play before it belonged to the day that ended.
+  for (int64_t next = datatables::NextRepeatReset(*periods, kReset, latest); next <= now;
+       next = datatables::NextRepeatReset(*periods, kReset, latest))
+    latest = next;
+  playtimeAtStart_ = 0;
+  startedAt_ = latest;
+  lastPlaytimeReward_ = 0;
+  engine::log::Info("continent server: " + lordID_ + "'s play time starts a new day");
+}
+
+void FountainPlay::ApplyLordInfo(base::Json& lordInfo, int64_t now) {
   if (!lordInfo.is_object()) return;
+  RollPlaytimeDay(now);
   base::Json& lord = lordInfo["LordInfo"];
   if (!lord.is_object()) lord = base::Json::object();
   lord["DailyPlaytimeSec"] = DailyPlaytimeSec(now);
@@ -88,6 +117,7 @@ std::optional<base::Json> FountainPlay::Reply(CommandID cmd, const base::Json& r
   // A server without the client's sheets answers these from its scripted replies.
   const bool sheets = core::Resmanager::BuiltInResources() != nullptr;
   if (cmd != CommandID::GetFountainInfo && !sheets) return std::nullopt;
+  RollPlaytimeDay(now);
   switch (cmd) {
     case CommandID::GetFountainInfo:
       return info_;

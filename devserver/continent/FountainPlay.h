@@ -46,9 +46,12 @@ class FountainPlay {
   std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,
                                   int64_t now, const Context& ctx);
   // The lord information reply with the live play-time fields.
-  void ApplyLordInfo(base::Json& lordInfo, int64_t now) const;
+  void ApplyLordInfo(base::Json& lordInfo, int64_t now);
 
   int32_t DailyPlaytimeSec(int64_t now) const;
+
+  // Prayers a wish item grants; they are spent after the day's free ones.
+  void AddItemFreePrays(int64_t count);
 
  private:
   base::Json Pray(uint16_t resource, const Context& ctx);
@@ -56,10 +59,13 @@ class FountainPlay {
   base::Json TakePlaytime(int64_t now, const Context& ctx);
   base::Json TakeTip(int64_t now, const Context& ctx);
   int32_t LuckyMultiple();
+  // A play-time reset passed since the count started: the day's play and steps start over.
+  void RollPlaytimeDay(int64_t now);
 
   struct Tables;
   std::unique_ptr<Tables> tables_;
   base::Random random_;
+  std::string lordID_;
   base::Json info_ = base::Json::object();  // RspGetFountainInfo_data
   int32_t playtimeAtStart_ = 0;
   int64_t startedAt_ = 0;

@@ -82,6 +82,15 @@ LordGrowthPlay::Charge LordGrowthPlay::Charges(const base::Json& request) {
     charge.huntTickets = times(row->TicketChargeCount);
   if (const auto* row = rowOf(items->Item_StoryDungeonTicket))
     charge.dungeonTickets = times(row->StoryDungeonTicketChargeCount);
+  if (const auto* row = rowOf(items->Item_SummonUnit)) {
+    charge.unitType = static_cast<uint16_t>(row->UnitType);
+    charge.units = times(row->SummonAmount);
+  }
+  if (const auto* row = rowOf(items->Item_List)) {
+    if (row->ItemUseType == nDataTables::ItemUseType::IUT_FreeWish) charge.freePrays = count;
+    charge.repairsWall = row->ItemUseType == nDataTables::ItemUseType::IUT_RepairWall &&
+                         row->ItemTypeNum == nDataTables::ItemType::IT_RepairWall;
+  }
   return charge;
 }
 

@@ -52,6 +52,10 @@ class LordGrowthPlay {
     int64_t stamina = 0;
     int64_t huntTickets = 0;
     int64_t dungeonTickets = 0;
+    int64_t freePrays = 0;     // the fountain's item prayers
+    bool repairsWall = false;  // the wall's whole damage goes
+    uint16_t unitType = 0;     // the units a summons brings, and how many
+    int64_t units = 0;
   };
   Charge Charges(const base::Json& request);
 

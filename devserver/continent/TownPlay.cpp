@@ -346,6 +346,20 @@ base::Json TownPlay::RepairWall(int64_t now, std::string* what) {
   return base::Json::object();
 }
 
+bool TownPlay::RepairWallWhole(const Scripted& scripted, std::string* what) {
+  if (!wall_) wall_ = scripted(CommandID::MyTownInfo);
+  if (!wall_->is_object() || !wall_->contains("TownInfo") || !(*wall_)["TownInfo"].is_object()) {
+    wall_.reset();
+    return false;
+  }
+  base::Json& town = (*wall_)["TownInfo"];
+  if (what)
+    *what = "repaired the wall by " + std::to_string(town.value("WallDamage", int64_t{0})) +
+            " with a kit, damage 0";
+  town["WallDamage"] = 0;
+  return true;
+}
+
 // Putting the fire out costs the extinguishing item's gold price.
 base::Json TownPlay::PutOutFire(int64_t now, base::Json& wallet, std::string* what) {
   base::Json& town = (*wall_)["TownInfo"];

@@ -50,6 +50,9 @@ class TownPlay {
 
   // The reply to one of the commands played here; none for the others, or for a reply that
   // nothing here has changed yet. `what` tells the log what was done.
+  // A repair kit takes the wall's whole damage away; false for a lord whose town is not scripted.
+  bool RepairWallWhole(const Scripted& scripted, std::string* what);
+
   std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,
                                   int64_t now, base::Json& wallet, const Scripted& scripted,
                                   std::string* what = nullptr);

@@ -246,16 +246,18 @@ int64_t ReadClockOffset(const std::filesystem::path& file) {
     const int today = static_cast<int>((now / kDay + 4) % 7);  // the epoch began on a Thursday
     offset += ((want - today + 7) % 7) * kDay;
   }
-  // The month's last day moves the clock forward to it, for what turns with the month.
+  // The month's last day, or a day of the month (1 … 28, so that every month holds it), moves
+  // the clock to that day of this month: what turns with the month, or a monthly calendar with
+  // days behind it whatever day the run falls on.
+  const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{now / kDay}}};
+  const int today = static_cast<int>(static_cast<unsigned>(date.day()));
   if (j["serverClock"].value("lastDayOfMonthUtc", false)) {
-    const std::time_t secs = static_cast<std::time_t>(now / kSec);
-    std::tm date{};
-    gmtime_r(&secs, &date);
-    static constexpr int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const int year = date.tm_year + 1900;
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    const int last = kMonthDays[date.tm_mon] + (date.tm_mon == 1 && leap ? 1 : 0);
-    offset += static_cast<int64_t>(last - date.tm_mday) * kDay;
+    const std::chrono::year_month_day_last last{date.year(),
+                                                std::chrono::month_day_last{date.month()}};
+    offset += (static_cast<int>(static_cast<unsigned>(last.day())) - today) * kDay;
+  } else if (j["serverClock"].contains("monthDayUtc")) {
+    const int want = std::clamp(j["serverClock"].value("monthDayUtc", 1), 1, 28);
+    offset += (want - today) * kDay;
   }
   return offset;
 }

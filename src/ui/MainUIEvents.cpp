@@ -62,8 +62,8 @@ void MainUI::RepositionEventGrids() {
 }
 
 void MainUI::SetNonRegularEventButton() {
-  const bool on = eventHallOffers && !NonRegularEventCategories(eventHallOffers()).empty();
-  SetActive(&view->nonRegularEventBtnObj->GetObject(), on);
+  SetActive(&view->nonRegularEventBtnObj->GetObject(),
+            rules::GameUtils::CheckNonRegularEventEnableState());
   SetActive(view->nonRegularEventNotiObj.Get(),
             rules::GameUtils::CheckNonRegularEventNotiEnableState());
 }

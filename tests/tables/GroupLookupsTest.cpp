@@ -476,7 +476,7 @@ TEST(ShippedSample, InventoryGreatMenAgesAndResetsAgree) {
   store.Reset();
 
   const auto items = datatables::ItemTable();
-  ASSERT_EQ(items->Item_List.size(), 99u);
+  ASSERT_EQ(items->Item_List.size(), 102u);
   for (const auto& item : items->Item_List) {
     EXPECT_NE(items->GetItemDisplay(item.ItemTypeNum), nullptr);
   }

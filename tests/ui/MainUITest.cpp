@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "UITestSupport.h"
+#include "core/EventInfo.h"
 #include "core/GameData.h"
 #include "core/MailInfo.h"
 #include "core/MyTownInfo.h"
@@ -531,8 +532,18 @@ TEST_F(MainUITest, EventHallButtonRoutesAndFreePlaysShowOneAtATime) {
   MainUI::eventHallOffers = [&] { return offers; };
   MainUI::freeSlotMachine = [] { return true; };
   MainUI::freeCardGame = [] { return true; };
+  // The button follows the running events, not what the hall would list: an ended ranking
+  // alone keeps it hidden.
+  packet_client2continent::RspGetRankingEventTime_data invade;
+  invade.RankingGroupType =
+      static_cast<uint16_t>(nDataTables::ActionPointRankingGroupType::APRGT_MonsterInvadeEvent);
+  core::GameData::EventInfo->actionPointEventList = {invade};
   MainUI* hud = EnterTown();
   ASSERT_NE(hud, nullptr);
+  EXPECT_FALSE(Shown(hud, "Panel/Events/EventHall"));
+  core::GameData::EventInfo->actionPointEventList.front().IsStart = true;
+  hud->SetEventButtonGrid();
+  EXPECT_TRUE(Shown(hud, "Panel/Events/EventHall"));
   EXPECT_TRUE(Shown(hud, "Panel/Events/FreeSlotMachine"));
   EXPECT_FALSE(Shown(hud, "Panel/Events/FreeCardGame"));
   widgets::ScreenDriver screen(*engine_);
@@ -544,6 +555,7 @@ TEST_F(MainUITest, EventHallButtonRoutesAndFreePlaysShowOneAtATime) {
   EXPECT_TRUE(ui_->IsOpenPopup(PopupType::EventList));
   MainUI::eventHallOffers = nullptr;
   MainUI::freeSlotMachine = MainUI::freeCardGame = nullptr;
+  core::GameData::EventInfo->actionPointEventList.clear();
 }
 
 TEST_F(MainUITest, ShippedTemplateBuildsTheHud) {

@@ -67,8 +67,7 @@ void VoucherPackageBaseList::KeepDisplay(const cVoucherCashPackageDisplay& displ
   voucherCashPackageDisplay = display;
   const auto* v = G::VoucherCashPackageRow(static_cast<int>(display.VoucherCashPackageType));
   voucherCashPackage = v ? *v : cVoucherCashPackage{};
-  G::SetPackageTexture(texture.Get(),
-                       G::GetVoucherPackageTextureName(display.VoucherCashPackageType));
+  G::SetPackageTexture(texture.Get(), G::GetVoucherPackageTexture(display.VoucherCashPackageType));
 }
 
 void VoucherPackageBaseList::SetInfo(

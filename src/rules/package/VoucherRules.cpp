@@ -265,7 +265,7 @@ void SetSelectPeriodVoucherSprite(widgets::UISprite* sprite, VoucherCashPackageT
   const auto* d = VoucherCashPackageDisplayRow(static_cast<int>(type));
   if (sprite && d) sprite->SetSpriteName(d->IconName);
 }
-std::string GetVoucherPackageTextureName(VoucherCashPackageType type) {
+std::string GetVoucherPackageTexture(VoucherCashPackageType type) {
   const auto* d = VoucherCashPackageDisplayRow(static_cast<int>(type));
   return d ? d->PackageTexture : std::string();
 }

@@ -75,7 +75,7 @@ bool CheckSelectPeriodVoucherPackage(nDataTables::VoucherCashPackageType type);
 
 void SetSelectPeriodVoucherSprite(widgets::UISprite* sprite,
                                   nDataTables::VoucherCashPackageType type);
-std::string GetVoucherPackageTextureName(nDataTables::VoucherCashPackageType type);
+std::string GetVoucherPackageTexture(nDataTables::VoucherCashPackageType type);
 std::string GetVoucherPackageName(nDataTables::VoucherCashPackageType type);
 std::string GetVoucherPackageExplain(nDataTables::VoucherCashPackageType type);
 

@@ -145,8 +145,8 @@ void MailBattleMonsterLayout::SetResults(std::optional<bool> won) {
   if (!won) return;
   const auto mine = *won ? BattleResultType::BRT_Win : BattleResultType::BRT_Lose;
   const auto theirs = *won ? BattleResultType::BRT_Lose : BattleResultType::BRT_Win;
-  if (auto* s = ally.result.Get()) s->SetSpriteName(*won ? "text_victory" : "text_defeat");
-  if (auto* s = enemyResult.Get()) s->SetSpriteName(*won ? "text_defeat" : "text_victory");
+  if (auto* s = ally.result.Get()) s->SetSpriteName(GU::GetMailResultSpriteName(mine));
+  if (auto* s = enemyResult.Get()) s->SetSpriteName(GU::GetMailResultSpriteName(theirs));
   if (auto* s = ally.band.Get()) s->color = MailResultWidgetColor(mine);
   if (auto* s = enemyBand.Get()) s->color = MailResultWidgetColor(theirs);
   // The bands tell the result by colour alone.
@@ -332,7 +332,9 @@ void MailBattleInvadeMonsterPopup::SetInfo(const core::ClaMailObj& mail) {
                      ? widgets::EscapeMarkup(body->MyBattleLordInfo->LordNickname.value_or(""))
                      : "");
   SetMonsterText(defeatCountLabel.Get(), rules::LocalText(kMail, 71, body->MyLoseCount));
-  if (auto* s = resultSprite.Get()) s->SetSpriteName(body->IsWin ? "text_victory" : "text_defeat");
+  if (auto* s = resultSprite.Get())
+    s->SetSpriteName(GU::GetMailResultSpriteName(body->IsWin ? BattleResultType::BRT_Win
+                                                             : BattleResultType::BRT_Lose));
   const auto monsters = MonsterList(body->MonsterUnits);
   const Units first = monsters.empty() ? Units{} : MonsterList(monsters.front().Units);
   Units deadOnly = first;

@@ -299,7 +299,8 @@ void MailBattlePopup::SetUnitColumn(bool mine) {
   SetBattleText(col.total.Get(), base::Format("{0:N0}", total));
   SetBattleText(col.coordinate.Get(), MailCoordinateText(side.townPos));
   if (auto* word = col.result.Get())
-    word->SetSpriteName(side.checkWin ? "text_victory" : "text_defeat");
+    word->SetSpriteName(GU::GetMailResultSpriteName(side.checkWin ? BattleResultType::BRT_Win
+                                                                  : BattleResultType::BRT_Lose));
   const bool won = resultType == BattleResultType::BRT_Win;
   const BattleResultType colour =
       mine ? resultType : (won ? BattleResultType::BRT_Lose : BattleResultType::BRT_Win);
