@@ -243,6 +243,13 @@ void ContinentServer::Impl::ApplyGreatmanSkill(Session& s, const base::Json& req
       what = std::to_string(count) + " " + best->UnitName + " mustered";
       break;
     }
+    case A::AET_DefenseWeaponCraft: {
+      TownWorkPlay::Context ctx;
+      ctx.wallet = &LordWallet(s);
+      ctx.scripted = [&](CommandID scripted) { return Script(scripted, {}, s.lord); };
+      what = s.play->work.CraftBySkill(static_cast<int64_t>(std::max(0.f, value)), Now(), ctx);
+      break;
+    }
     default:
       break;
   }
