@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "devserver/continent/ContinentItems.h"
+#include "tables/groups/GreatmanTable.h"
 
 namespace devserver {
 
@@ -361,6 +362,29 @@ base::Json ContinentGreatmen::CompleteTraining(const base::Json& request, int64_
   return base::Json{{"Info", *man}};
 }
 
+base::Json ContinentGreatmen::SheetSkill(uint16_t type, int slot) {
+  const auto table = datatables::GreatmanTable();
+  if (!table) return nullptr;
+  const auto skill = table->GetGreatmanSkillType(type, static_cast<uint16_t>(slot));
+  if (skill == nDataTables::GreatmanSkillType::GST_None) return nullptr;
+  base::Json row{{"GreatmanType", type}, {"Slot", slot}, {"SkillType", static_cast<int>(skill)}};
+  for (const auto& a : table->GreatmanSkill_Active)
+    if (a.GreatmanSkillType == skill) {
+      row["Level"] = a.ActivSkillGreatmanLv;
+      row["CoolTimeSec"] = a.CoolTimeSec;
+      return row;
+    }
+  for (const auto& b : table->GreatmanSkill_Buff)
+    if (b.GreatmanSkillType == skill) {
+      row["Level"] = b.ActivSkillGreatmanLv;
+      row["CoolTimeSec"] = b.CoolTimeSec;
+      row["BuffID"] = static_cast<int>(b.BuffEffectIDType);
+      row["DurationSec"] = b.DurationTimeSec;
+      return row;
+    }
+  return nullptr;
+}
+
 base::Json ContinentGreatmen::UseSkill(const base::Json& request, int64_t now) {
   const uint16_t type = request.value("GreatmanType", uint16_t{0});
   const int slotType = request.value("SlotType", 0);
@@ -369,6 +393,9 @@ base::Json ContinentGreatmen::UseSkill(const base::Json& request, int64_t now) {
   const base::Json* skill = nullptr;
   for (const auto& s : skills_)
     if (s.value("GreatmanType", 0) == type && s.value("Slot", 0) == slotType) skill = &s;
+  // Without the world's own row, the skill is the one the client's sheets give the slot.
+  const base::Json sheetRow = SheetSkill(type, slotType);
+  if (!skill && !sheetRow.is_null()) skill = &sheetRow;
   if (!skill) return Refused(kInvalidState);
   const int state = man->value("State", 0);
   const bool injured = state == kInjury && man->value("RestoreEndTick", int64_t{0}) > now;

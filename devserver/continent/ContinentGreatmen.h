@@ -90,6 +90,8 @@ class ContinentGreatmen {
   base::Json CancelTraining(const base::Json& request);
   base::Json CompleteTraining(const base::Json& request, int64_t now);
   base::Json UseSkill(const base::Json& request, int64_t now);
+  // The skill row of a slot from the sheets (null when the slot has none).
+  static base::Json SheetSkill(uint16_t type, int slot);
   int ClassOf(uint16_t type) const;
 
   base::Json list_ = base::Json::array();

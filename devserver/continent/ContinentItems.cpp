@@ -583,10 +583,7 @@ base::Json ContinentItems::SpendUseItem(CommandID cmd, const base::Json& request
   if (__builtin_mul_overflow(seconds, count, &taken) || __builtin_mul_overflow(taken, kSec, &taken))
     taken = INT64_MAX;
   const std::string key = WorkKey(cmd, request);
-  if (!key.empty() && taken > 0) {
-    int64_t& sum = shortened_[key];
-    if (__builtin_add_overflow(sum, taken, &sum)) sum = INT64_MAX;
-  }
+  if (!key.empty()) ShortenWork(key, taken);
   return base::Json::object();
 }
 
@@ -594,12 +591,12 @@ bool ContinentItems::OverlayWork(CommandID cmd, base::Json& reply) const {
   if (shortened_.empty() || !reply.is_object()) return false;
   const auto shorten = [this](base::Json& work, const std::string& key,
                               const char* field = "EndTick") {
-    const auto it = shortened_.find(key);
-    if (it == shortened_.end() || !work.is_object() || !work.contains(field) ||
+    const int64_t taken = ShortenedBy(key);
+    if (taken == 0 || !work.is_object() || !work.contains(field) ||
         !work[field].is_number_integer())
       return false;
     int64_t end = work[field].get<int64_t>();
-    if (__builtin_sub_overflow(end, it->second, &end)) end = INT64_MIN;
+    if (__builtin_sub_overflow(end, taken, &end)) end = INT64_MIN;
     work[field] = end;
     return true;
   };

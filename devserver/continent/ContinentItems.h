@@ -99,9 +99,24 @@ class ContinentItems {
   bool OverlayWork(packet_client2continent::CommandID cmd, base::Json& reply) const;
   bool Shortened() const { return !shortened_.empty(); }
   // Nanoseconds the items took off a town work ("train:<pos>", "treat", ...).
+  // A key "hammer:*" or "train:*" counts for every work of its kind.
   int64_t ShortenedBy(const std::string& key) const {
-    const auto it = shortened_.find(key);
-    return it == shortened_.end() ? 0 : it->second;
+    auto at = [this](const std::string& k) {
+      const auto it = shortened_.find(k);
+      return it == shortened_.end() ? int64_t{0} : it->second;
+    };
+    const auto colon = key.find(':');
+    if (colon == std::string::npos || key.compare(colon + 1, std::string::npos, "*") == 0)
+      return at(key);
+    int64_t sum = at(key);
+    if (__builtin_add_overflow(sum, at(key.substr(0, colon + 1) + "*"), &sum)) sum = INT64_MAX;
+    return sum;
+  }
+  // Takes `nanoSec` off a town work's end as a speed-up would (a skill's shortening).
+  void ShortenWork(const std::string& key, int64_t nanoSec) {
+    if (nanoSec <= 0) return;
+    int64_t& sum = shortened_[key];
+    if (__builtin_add_overflow(sum, nanoSec, &sum)) sum = INT64_MAX;
   }
   // A resource building's production boost, paid with the boost item of the building's type
   // (the first Item_ResourceBoost row of `buildingType`) or with that item's Item_List gold

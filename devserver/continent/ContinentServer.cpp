@@ -398,6 +398,8 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
     played = s.play->conquest->Reply(row->id, request, FixtureNow(), s.play->items.get());
   if (!played && s.play->greatmen && !error)
     played = s.play->greatmen->Reply(row->id, request, Now(), LordWallet(s), s.play->items.get());
+  if (played && row->id == CommandID::UseGreatmanSkill && !played->contains("Error"))
+    ApplyGreatmanSkill(s, request, *played);
   std::vector<ContinentQuests::Push> questPushes;
   if (!played && !error && s.play->quests)
     played = s.play->quests->ReplyTime(row->id, request, Now(), LordWallet(s), s.play->items.get(),

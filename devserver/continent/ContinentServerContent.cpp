@@ -1,5 +1,11 @@
 #include "devserver/continent/ContinentServerImpl.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "tables/groups/GreatmanTable.h"
+#include "tables/groups/UnitTable.h"
+
 namespace devserver {
 
 // The mailboxes start from the fixture's at the first mail they hold; the world's reports and
@@ -139,6 +145,115 @@ void ContinentServer::Impl::AdvanceGreatmen() {
     if (play->greatmen && play->greatmen->Advance(now))
       pushes.push_back({lordID, NotiID::UpdateChangedFlags, flag});
   Deliver(pushes);
+}
+
+namespace {
+
+// The barrack's unit groups, for the skills that muster its best unit.
+std::vector<nDataTables::UnitGroupType> MusteredGroups(nDataTables::ActiveEffectType type) {
+  using G = nDataTables::UnitGroupType;
+  using A = nDataTables::ActiveEffectType;
+  switch (type) {
+    case A::AET_CreatFootmanBarrackHighestTearUnit:
+      return {G::UGT_Swordman, G::UGT_Spearman};
+    case A::AET_CreatArcheryBarrackHighestTearUnit:
+      return {G::UGT_Archer, G::UGT_Crossbowman};
+    case A::AET_CreatRiderBarrackHighestTearUnit:
+      return {G::UGT_Cavalry, G::UGT_Mountarcher};
+    case A::AET_CreatSiegeBarrackHighestTearUnit:
+      return {G::UGT_SiegeRam, static_cast<G>(8)};
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+void ContinentServer::Impl::ApplyGreatmanSkill(Session& s, const base::Json& request,
+                                               base::Json& reply) {
+  using A = nDataTables::ActiveEffectType;
+  const auto table = datatables::GreatmanTable();
+  if (!table) return;
+  const auto skill = table->GetGreatmanSkillType(request.value("GreatmanType", uint16_t{0}),
+                                                 request.value("SlotType", 0));
+  const auto row =
+      std::find_if(table->GreatmanSkill_Active.begin(), table->GreatmanSkill_Active.end(),
+                   [skill](const nDataTables::cGreatmanSkill_Active& r) {
+                     return r.GreatmanSkillType == skill;
+                   });
+  if (row == table->GreatmanSkill_Active.end()) return;
+  const std::string lordID = LordOf(s);
+  const float value = row->EffectValue;
+  const int64_t nanoSec =
+      std::isfinite(value) && value > 0
+          ? static_cast<int64_t>(std::min<double>(value, 9.2e9)) * 1'000'000'000LL
+          : 0;
+  auto shorten = [&](const char* key) {
+    if (s.play->items) s.play->items->ShortenWork(key, nanoSec);
+  };
+  std::string what;
+  switch (row->ActiveEffectType) {
+    case A::AET_AccelerationTownBuildTime:
+      shorten("hammer:*");
+      what = "every hammer's work shortened";
+      break;
+    case A::AET_AccelerationTechResearchTime:
+      shorten("tech");
+      what = "the research shortened";
+      break;
+    case A::AET_AccelerationAllTroopTrainingTime:
+      shorten("train:*");
+      what = "every training shortened";
+      break;
+    case A::AET_StaminaRecovery:
+      s.play->staminaGained += static_cast<int64_t>(std::max(0.f, value));
+      what = "stamina +" + std::to_string(static_cast<int64_t>(std::max(0.f, value)));
+      break;
+    case A::AET_GetAllResourceRightaway: {
+      base::Json& wallet = LordWallet(s);
+      if (!wallet.contains("RcsWallet") || !wallet["RcsWallet"].is_array()) break;
+      const int64_t add = static_cast<int64_t>(std::max(0.f, value));
+      for (auto& r : wallet["RcsWallet"]) {
+        const int type = r.value("Type", 0);
+        // Iron, food, wood and stone; never the silver coins.
+        if (type >= 2 && type <= 5) r["Amount"] = r.value("Amount", int64_t{0}) + add;
+      }
+      what = "every resource +" + std::to_string(add);
+      break;
+    }
+    case A::AET_CreatFootmanBarrackHighestTearUnit:
+    case A::AET_CreatArcheryBarrackHighestTearUnit:
+    case A::AET_CreatRiderBarrackHighestTearUnit:
+    case A::AET_CreatSiegeBarrackHighestTearUnit: {
+      const auto groups = MusteredGroups(row->ActiveEffectType);
+      const nDataTables::cUnit_Attribute* best = nullptr;
+      for (const auto& u : datatables::UnitTable()->Unit_Attribute)
+        if (std::find(groups.begin(), groups.end(), u.UnitGroupTypeName) != groups.end() &&
+            (!best || u.UnitTier > best->UnitTier))
+          best = &u;
+      if (!best) {
+        what = "no unit of the barrack to muster";
+        break;
+      }
+      const int64_t count = static_cast<int64_t>(std::max(0.f, value));
+      const base::Json units = base::Json::array(
+          {base::Json{{"Type", static_cast<int>(best->UnitTypeName)}, {"Count", count}}});
+      if (world) world->AddTownUnits(lordID, units);
+      reply["RewardUnitList"] = units;
+      what = std::to_string(count) + " " + best->UnitName + " mustered";
+      break;
+    }
+    case A::AET_DefenseWeaponCraft: {
+      TownWorkPlay::Context ctx;
+      ctx.wallet = &LordWallet(s);
+      ctx.scripted = [&](CommandID scripted) { return Script(scripted, {}, s.lord); };
+      what = s.play->work.CraftBySkill(static_cast<int64_t>(std::max(0.f, value)), Now(), ctx);
+      break;
+    }
+    default:
+      break;
+  }
+  if (!what.empty()) engine::log::Info("continent server: " + lordID + " great-man skill: " + what);
 }
 
 }  // namespace devserver

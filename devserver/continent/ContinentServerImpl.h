@@ -344,6 +344,9 @@ struct ContinentServer::Impl {
   void StartArtifacts(Session& s);
 
   void StartGreatmen(Session& s);
+  // An active great-man skill's effect on the lord's own town, from the skill's sheet row; the
+  // reply gains the units it brought.
+  void ApplyGreatmanSkill(Session& s, const base::Json& request, base::Json& reply);
 
   void StartQuests(Session& s);
 

@@ -794,6 +794,32 @@ base::Json TownWorkPlay::Craft(CommandID cmd, const base::Json& request, int64_t
   return base::Json{{"EndTick", end}};
 }
 
+std::string TownWorkPlay::CraftBySkill(int64_t count, int64_t now, Context& ctx) {
+  Load(ctx, now);
+  if (workshop_.value("IsCrafting", false)) {
+    workshop_["CraftEndTick"] = now;
+    return "the workshop's craft finished";
+  }
+  const std::optional<int> level = BuildingLevel(18);  // BT_BattleWorkshop
+  if (!level) return "no battle workshop to craft in";
+  const nDataTables::cDefenseWeapon_Attribute* row = nullptr;
+  for (const auto& r : datatables::DefenseWeaponTable()->DefenseWeapon_Attribute)
+    if (r.BattleWorkshopLevel <= *level) {
+      row = &r;
+      break;
+    }
+  if (!row || count < 1) return "no weapon the workshop makes";
+  const int type = static_cast<int>(row->DefenseWeaponType);
+  auto it = std::find_if(weapons_.begin(), weapons_.end(),
+                         [type](const base::Json& w) { return w.value("Type", 0) == type; });
+  if (it == weapons_.end())
+    weapons_.push_back(base::Json{{"Type", type}, {"Count", count}});
+  else
+    (*it)["Count"] = base::SaturatingAdd<int64_t>(it->value("Count", int64_t{0}), count);
+  weaponsChanged_ = true;
+  return std::to_string(count) + " " + row->DefenseWeaponName + " crafted";
+}
+
 base::Json TownWorkPlay::CraftDone(CommandID cmd, int64_t now, Context& ctx, std::string* what) {
   if (!workshop_.value("IsCrafting", false)) return Error("EC_InvalidObjectState");
   const int64_t end = workshop_.value("CraftEndTick", int64_t{0});

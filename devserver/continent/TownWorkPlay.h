@@ -57,6 +57,9 @@ class TownWorkPlay {
     nation_ = nation;
     wannabe_ = 0;
   }
+  // A skill's craft: the workshop's running craft done now, or else `count` of the first weapon
+  // its level makes added to the lord's; what was done, for the log.
+  std::string CraftBySkill(int64_t count, int64_t now, Context& ctx);
   // When the running research ends (what an alliance help on it shortens); none without one.
   std::optional<int64_t> ResearchEnd() const {
     if (!loaded_ || research_.value("State", 0) != 2) return std::nullopt;  // TTRWS_Researching
