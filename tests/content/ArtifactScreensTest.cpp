@@ -20,8 +20,10 @@
 #include "content/artifacts/ArtifactInventorySlot.h"
 #include "content/artifacts/ArtifactPopups.h"
 #include "content/artifacts/ArtifactPromotionPopup.h"
+#include "content/artifacts/ArtifactRestoreIcon.h"
 #include "content/artifacts/ArtifactRestorePopup.h"
 #include "content/artifacts/ArtifactRuinPopup.h"
+#include "content/artifacts/ArtifactSetUI.h"
 #include "content/artifacts/ArtifactUpgradeUI.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
@@ -34,6 +36,8 @@
 #include "routine/HubCore.h"
 #include "routine/artifact/HubArtifact.h"
 #include "routine/item/HubWallet.h"
+#include "rules/hero/ArtifactRules.h"
+#include "rules/hero/HeroAndArtifact.h"
 #include "rules/text/DisplayNames.h"
 #include "rules/town/TownNoticeRules.h"
 #include "support/RoutineFakes.h"
@@ -43,6 +47,7 @@
 #include "tables/groups/ArtifactTable.h"
 #include "tables/groups/NationTable.h"
 #include "ui/UITestSupport.h"
+#include "ui/UIText.h"
 #include "widgets/ScreenDump.h"
 
 namespace {
@@ -648,6 +653,132 @@ TEST_F(ArtifactScreensTest, UpgradeMaterialsSlideOntoTheFirstSlotBeforeTheReques
 
 // The ruins popup over the shipped options (2 h needing castle 10, 90 min, 45 min, 30 s) with a
 // castle of level 3.
+// Handlers whose buttons the screens hide or disable still answer sensibly when reached.
+TEST_F(ArtifactScreensTest, HandlersBehindHiddenOrDisabledButtonsAnswerWithTheirNotices) {
+  namespace GU = rules::GameUtils;
+  const auto filled = [](uint16_t type, int grade) {
+    return MakeArtifact("a", type, grade,
+                        GU::GetArtifactMaxAccumulrateExp(GU::GetArtifactNationType(type), grade));
+  };
+  const std::string gradeFull = ui::LocalText("String_UI_Artifact", 10007);
+  Own(MakeArtifact("a", 4, 3));
+
+  // Info popup: below the grade's experience it gives way to the upgrade, else the notice.
+  auto* info = ui_->MakePopup<art::ArtifactInfoPopup>(ui::PopupType::ArtifactInfo);
+  info->SetData(filled(4, 3), art::artifactInfopopupType::artifactInfo);
+  Frames(2);
+  info->SelectUpgradeBtn();
+  Frames(2);
+  EXPECT_TRUE(OnScreen(gradeFull)) << Dump();
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ArtifactUpgrade));
+  info->SetData(MakeArtifact("a", 4, 3), art::artifactInfopopupType::artifactInfo);
+  info->SelectUpgradeBtn();
+  Frames(3);
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::ArtifactUpgrade));
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ArtifactInfo));
+
+  // Upgrade result: a filled grade cannot be upgraded further.
+  ui_->ClosePopup(ui::PopupType::Notify);
+  Frames(1);
+  ASSERT_FALSE(OnScreen(gradeFull));
+  auto* result = ui_->MakePopup<art::ArtifactUpgradeResultUI>(ui::PopupType::ArtifactUpgradeResult);
+  result->SetData(MakeArtifact("a", 4, 3), filled(4, 3), art::ArtifactResultUIType::Upgrade);
+  Frames(2);
+  result->SelectUpgradeBtn();
+  Frames(2);
+  EXPECT_TRUE(OnScreen(gradeFull)) << Dump();
+
+  // Composition with fewer than four fragments: nothing is sent, the notice says why.
+  Fragments({{kEast1G1, 3}});
+  auto* compose = ui_->MakePopup<art::ArtifactComposePopup>(ui::PopupType::ArtifactCompose);
+  compose->SetData(kEast1G1);
+  Frames(2);
+  compose->OnClickComposeButton();
+  Frames(2);
+  EXPECT_TRUE(OnScreen(ui::LocalText("String_UI_Artifact", 30016))) << Dump();
+  EXPECT_EQ(svc_.net.Count(CommandID::ComposeArtifactFragment), 0u);
+
+  // A fragment shown as an artifact: its row's type and grade, no experience, the fixed id.
+  Fragments({{kEast1G2, 5}});
+  const auto shown = art::ArtifactInventoryPopup::InvenSlotToArtifact(
+      core::GameData::MyTownInfo->ArtifactFragmentList[0], 0);
+  EXPECT_EQ(shown.ArtifactUUID, std::optional<std::string>("ArtifactInventoryFragment"));
+  EXPECT_EQ(shown.ArtifactType, 1);
+  EXPECT_EQ(shown.ArtifactGrade, 2);
+  EXPECT_EQ(shown.ArtifactAccumulratedCurrentExp, 0);
+
+  // The set popup's artifact icon opens the restoration of that artifact's type.
+  auto* set = ui_->MakePopup<art::ArtifactSetUI>(ui::PopupType::ArtifactSet);
+  set->SetData(nDataTables::ArtifactDisplayCategoryType::ADCT_Korea);
+  Frames(2);
+  set->OnClickArtifactIconCB(
+      MakeArtifact("k", static_cast<uint16_t>(nDataTables::ArtifactType::AFT_Korea1), 1));
+  Frames(2);
+  auto* restore = ui_->GetPopupObj<art::ArtifactRestorePopup>(ui::PopupType::ArtifactRestore);
+  ASSERT_NE(restore, nullptr);
+  EXPECT_EQ(restore->curType, nDataTables::ArtifactType::AFT_Korea1);
+}
+
+TEST_F(ArtifactScreensTest, TheFragmentChoiceListsTheTypesGradesHighestFirstAndReportsOneTap) {
+  std::vector<int> picked;
+  int cancelled = 0;
+  const auto open = [&] {
+    pc::InvenItem held;
+    held.ItemType = kEast1G2;
+    held.ItemCount = 5;
+    auto* choice = ui_->MakePopup<art::ChooseFragmentPopup>(ui::PopupType::ChooseFragment);
+    choice->SetData(
+        nDataTables::ArtifactType::AFT_East1, {held}, [&](int type) { picked.push_back(type); },
+        [&] { ++cancelled; });
+    Frames(2);
+    return &choice->GetObject();
+  };
+  engine::Object* p = open();
+  engine::Object* grid = p->Find("Grid");
+  ASSERT_NE(grid, nullptr);
+  ASSERT_EQ(grid->ChildCount(), 6);  // grades 6 down to 1
+  EXPECT_EQ(grid->GetChild(0)->Name(), std::to_string(kEast1G6));
+  EXPECT_EQ(grid->GetChild(5)->Name(), std::to_string(kEast1G1));
+  EXPECT_EQ(Text(*p, "Grid/" + std::to_string(kEast1G2) + "/Count"), "5");
+  EXPECT_EQ(Text(*p, "Grid/" + std::to_string(kEast1G1) + "/Count"), "0");
+  Press(*p, "Grid/" + std::to_string(kEast1G2));
+  Frames(2);
+  EXPECT_EQ(picked, std::vector<int>{kEast1G2});
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ChooseFragment));
+  EXPECT_EQ(cancelled, 0);
+
+  p = open();
+  Press(*p, "BackButton");
+  Frames(2);
+  EXPECT_EQ(cancelled, 1);
+  EXPECT_EQ(picked.size(), 1u);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ChooseFragment));
+}
+
+// While the grades spin, back and the fragment hook wait; close-all still closes.
+TEST_F(ArtifactScreensTest, TheSpinningRestorationIgnoresBackAndFragmentChangesButNotCloseAll) {
+  Fragments({{kKorea1G4, 4}});
+  auto* p = ui_->MakePopup<art::ArtifactRestorePopup>(ui::PopupType::ArtifactRestore);
+  p->SetData(nDataTables::ArtifactType::AFT_Korea1);
+  Frames(2);
+  engine::Object& root = p->GetObject();
+  EXPECT_EQ(Text(root, "Selectors/20075/Count"), "x0");
+  p->isEffectPlaying = true;
+  Fragments({{kKorea1G4, 6}});
+  p->OnUpdateArtifactFragmentInventory();
+  EXPECT_EQ(Text(root, "Selectors/20075/Count"), "x0");
+  p->OnClickBackButton();
+  Frames(1);
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::ArtifactRestore));
+  p->isEffectPlaying = false;
+  p->OnUpdateArtifactFragmentInventory();
+  EXPECT_EQ(Text(root, "Selectors/20075/Count"), "x2");  // the slots keep their four
+  p->isEffectPlaying = true;
+  p->OnClickCloseAllButton();
+  Frames(2);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ArtifactRestore));
+}
+
 class ArtifactRuinsScreenTest : public ArtifactScreensTest {
  protected:
   void SetUp() override {
