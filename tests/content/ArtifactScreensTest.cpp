@@ -49,6 +49,7 @@
 #include "ui/UITestSupport.h"
 #include "ui/UIText.h"
 #include "widgets/ScreenDump.h"
+#include "widgets/Sprite.h"
 
 namespace {
 
@@ -777,6 +778,37 @@ TEST_F(ArtifactScreensTest, TheSpinningRestorationIgnoresBackAndFragmentChangesB
   p->OnClickCloseAllButton();
   Frames(2);
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ArtifactRestore));
+}
+
+// Only the Korea set ships, with its picture; a set row naming an absent picture keeps its texts.
+TEST_F(ArtifactScreensTest, ASetBannerWithoutItsPictureStillShowsItsTexts) {
+  auto table = datatables::ArtifactTable();
+  ASSERT_TRUE(table);
+  nDataTables::cArtifactSet_Attribute* row = nullptr;
+  for (auto& a : table->ArtifactSet_Attribute)
+    if (a.DisplayArtifactCategory == nDataTables::ArtifactDisplayCategoryType::ADCT_Korea) {
+      row = &a;
+      break;
+    }
+  ASSERT_NE(row, nullptr);
+  const std::string shipped = row->ArtifactSetImg;
+  for (const std::string& picture : {shipped, std::string("set_absent.png")}) {
+    row->ArtifactSetImg = picture;
+    auto* p = ui_->MakePopup<art::ArtifactCategoryUI>(ui::PopupType::ArtifactCategory);
+    Frames(2);
+    p->OnClickCategoryBtnCB(nDataTables::ArtifactDisplayCategoryType::ADCT_Korea);
+    Frames(2);
+    engine::Object* banner = p->GetObject().Find("Items/SetInfo");
+    ASSERT_NE(banner, nullptr);
+    auto* texture = banner->Find("Picture")->GetComponent<widgets::UITexture>();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->mainTexture, picture == shipped ? "BackgroundImage/" + shipped : "");
+    EXPECT_NE(Text(*banner, "Name"), "-");
+    EXPECT_NE(Text(*banner, "Name"), "");
+    ui_->ClosePopup(ui::PopupType::ArtifactCategory);
+    Frames(2);
+  }
+  row->ArtifactSetImg = shipped;
 }
 
 class ArtifactRuinsScreenTest : public ArtifactScreensTest {
