@@ -27,6 +27,7 @@
 #include "content/artifacts/ArtifactUpgradeUI.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
+#include "protocol/AllianceWarCommands.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/HeroCommands.h"
 #include "protocol/ItemShopCommands.h"
@@ -45,6 +46,7 @@
 #include "support/Ticks.h"
 #include "tables/StoreServices.h"
 #include "tables/groups/ArtifactTable.h"
+#include "tables/groups/EffectTable.h"
 #include "tables/groups/NationTable.h"
 #include "ui/UITestSupport.h"
 #include "ui/UIText.h"
@@ -809,6 +811,77 @@ TEST_F(ArtifactScreensTest, ASetBannerWithoutItsPictureStillShowsItsTexts) {
     Frames(2);
   }
   row->ArtifactSetImg = shipped;
+}
+
+// No shipped effect lowers the upgrade's or the restoration's cost, so a test sets one: the group's
+// row names a type of its own, and the lord holds an effect of it lowering the cost by a ratio.
+class ScopedCostEffect {
+ public:
+  ScopedCostEffect(nDataTables::EffectGroupType group, float percentOff)
+      : effects_(datatables::EffectTable()),
+        groups_(effects_->EffectGroupAttribute),
+        attributes_(effects_->Effect_Attribute) {
+    const auto type = static_cast<nDataTables::EffectType>(9001);
+    const auto id = static_cast<nDataTables::EffectTypeID>(9001);
+    std::erase_if(effects_->EffectGroupAttribute,
+                  [group](const auto& r) { return r.EffectGroupType == group; });
+    nDataTables::cEffectGroupAttribute row;
+    row.EffectGroupType = group;
+    row.EffectType1 = type;
+    effects_->EffectGroupAttribute.push_back(row);
+    nDataTables::cEffect_Attribute attribute;
+    attribute.EffectTypeID = id;
+    attribute.EffectType = type;
+    attribute.EffectArgApplyType = nDataTables::EffectArgApplyType::EAAT_MinusRatio;
+    effects_->Effect_Attribute.push_back(attribute);
+    auto& town = core::GameData::MyTownInfo;
+    town->MyBuffEffectInfo_data = std::make_shared<pc::RspMyBuffEffectInfo_data>();
+    town->MyBuffEffectInfo_data->BuffEffectInfo = std::make_shared<pc::MyBuffEffectObj>();
+    pc::Effect effect;
+    effect.EffectTypeID = static_cast<uint16_t>(id);
+    effect.EffectValue = percentOff;
+    town->MyBuffEffectInfo_data->BuffEffectInfo->LordEffectList = std::vector<pc::Effect>{effect};
+  }
+  ~ScopedCostEffect() {
+    effects_->EffectGroupAttribute = groups_;
+    effects_->Effect_Attribute = attributes_;
+  }
+
+ private:
+  std::shared_ptr<nDataTables::cEffectTable> effects_;
+  std::vector<nDataTables::cEffectGroupAttribute> groups_;
+  std::vector<nDataTables::cEffect_Attribute> attributes_;
+};
+
+// A buff that starts under the open popup changes the cost once the buff hook runs.
+TEST_F(ArtifactScreensTest, UpgradeAndRestorationCostsFollowABuffThatStartsUnderThePopup) {
+  Own(MakeArtifact("target", 4, 3));
+  Own(MakeArtifact("m0", 1, 1));
+  auto* upgrade = ui_->MakePopup<art::ArtifactUpgradeUI>(ui::PopupType::ArtifactUpgrade);
+  upgrade->SetData(MakeArtifact("target", 4, 3), true);
+  Frames(2);
+  Press(upgrade->GetObject(), "Candidates/m0");
+  const double silver = upgrade->needSilver;
+  ASSERT_GT(silver, 0);
+  {
+    ScopedCostEffect half(nDataTables::EffectGroupType::EG_ArtifactUpgradeSilverCoinCost, 50);
+    EXPECT_EQ(upgrade->needSilver, silver);  // nothing changes before the hook
+    upgrade->OnChangeBuffInfo();
+    EXPECT_DOUBLE_EQ(upgrade->needSilver, silver / 2);
+  }
+  ui_->ClosePopup(ui::PopupType::ArtifactUpgrade);
+  Frames(2);
+
+  Fragments({{kKorea1G4, 8}, {kKorea1G1, 3}});  // a food cost of 16,000
+  auto* restore = ui_->MakePopup<art::ArtifactRestorePopup>(ui::PopupType::ArtifactRestore);
+  restore->SetData(nDataTables::ArtifactType::AFT_Korea1);
+  Frames(2);
+  ASSERT_EQ(restore->needResourceAmount, 16000);
+  ScopedCostEffect quarter(nDataTables::EffectGroupType::EG_ArtifactRestorationResourceFood_Per,
+                           25);
+  restore->OnChangeBuffInfo();
+  EXPECT_EQ(restore->needResourceAmount, 12000);
+  EXPECT_EQ(Text(restore->GetObject(), "RestoreButton/Cost"), "[FF2424]12,000");
 }
 
 class ArtifactRuinsScreenTest : public ArtifactScreensTest {
