@@ -20,11 +20,14 @@
 #include "content/artifacts/ArtifactInventorySlot.h"
 #include "content/artifacts/ArtifactPopups.h"
 #include "content/artifacts/ArtifactPromotionPopup.h"
+#include "content/artifacts/ArtifactRestoreIcon.h"
 #include "content/artifacts/ArtifactRestorePopup.h"
 #include "content/artifacts/ArtifactRuinPopup.h"
+#include "content/artifacts/ArtifactSetUI.h"
 #include "content/artifacts/ArtifactUpgradeUI.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
+#include "protocol/AllianceWarCommands.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/HeroCommands.h"
 #include "protocol/ItemShopCommands.h"
@@ -34,6 +37,8 @@
 #include "routine/HubCore.h"
 #include "routine/artifact/HubArtifact.h"
 #include "routine/item/HubWallet.h"
+#include "rules/hero/ArtifactRules.h"
+#include "rules/hero/HeroAndArtifact.h"
 #include "rules/text/DisplayNames.h"
 #include "rules/town/TownNoticeRules.h"
 #include "support/RoutineFakes.h"
@@ -41,9 +46,12 @@
 #include "support/Ticks.h"
 #include "tables/StoreServices.h"
 #include "tables/groups/ArtifactTable.h"
+#include "tables/groups/EffectTable.h"
 #include "tables/groups/NationTable.h"
 #include "ui/UITestSupport.h"
+#include "ui/UIText.h"
 #include "widgets/ScreenDump.h"
+#include "widgets/Sprite.h"
 
 namespace {
 
@@ -648,6 +656,234 @@ TEST_F(ArtifactScreensTest, UpgradeMaterialsSlideOntoTheFirstSlotBeforeTheReques
 
 // The ruins popup over the shipped options (2 h needing castle 10, 90 min, 45 min, 30 s) with a
 // castle of level 3.
+// Handlers whose buttons the screens hide or disable still answer sensibly when reached.
+TEST_F(ArtifactScreensTest, HandlersBehindHiddenOrDisabledButtonsAnswerWithTheirNotices) {
+  namespace GU = rules::GameUtils;
+  const auto filled = [](uint16_t type, int grade) {
+    return MakeArtifact("a", type, grade,
+                        GU::GetArtifactMaxAccumulrateExp(GU::GetArtifactNationType(type), grade));
+  };
+  const std::string gradeFull = ui::LocalText("String_UI_Artifact", 10007);
+  Own(MakeArtifact("a", 4, 3));
+
+  // Info popup: below the grade's experience it gives way to the upgrade, else the notice.
+  auto* info = ui_->MakePopup<art::ArtifactInfoPopup>(ui::PopupType::ArtifactInfo);
+  info->SetData(filled(4, 3), art::artifactInfopopupType::artifactInfo);
+  Frames(2);
+  info->SelectUpgradeBtn();
+  Frames(2);
+  EXPECT_TRUE(OnScreen(gradeFull)) << Dump();
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ArtifactUpgrade));
+  info->SetData(MakeArtifact("a", 4, 3), art::artifactInfopopupType::artifactInfo);
+  info->SelectUpgradeBtn();
+  Frames(3);
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::ArtifactUpgrade));
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ArtifactInfo));
+
+  // Upgrade result: a filled grade cannot be upgraded further.
+  ui_->ClosePopup(ui::PopupType::Notify);
+  Frames(1);
+  ASSERT_FALSE(OnScreen(gradeFull));
+  auto* result = ui_->MakePopup<art::ArtifactUpgradeResultUI>(ui::PopupType::ArtifactUpgradeResult);
+  result->SetData(MakeArtifact("a", 4, 3), filled(4, 3), art::ArtifactResultUIType::Upgrade);
+  Frames(2);
+  result->SelectUpgradeBtn();
+  Frames(2);
+  EXPECT_TRUE(OnScreen(gradeFull)) << Dump();
+
+  // Composition with fewer than four fragments: nothing is sent, the notice says why.
+  Fragments({{kEast1G1, 3}});
+  auto* compose = ui_->MakePopup<art::ArtifactComposePopup>(ui::PopupType::ArtifactCompose);
+  compose->SetData(kEast1G1);
+  Frames(2);
+  compose->OnClickComposeButton();
+  Frames(2);
+  EXPECT_TRUE(OnScreen(ui::LocalText("String_UI_Artifact", 30016))) << Dump();
+  EXPECT_EQ(svc_.net.Count(CommandID::ComposeArtifactFragment), 0u);
+
+  // A fragment shown as an artifact: its row's type and grade, no experience, the fixed id.
+  Fragments({{kEast1G2, 5}});
+  const auto shown = art::ArtifactInventoryPopup::InvenSlotToArtifact(
+      core::GameData::MyTownInfo->ArtifactFragmentList[0], 0);
+  EXPECT_EQ(shown.ArtifactUUID, std::optional<std::string>("ArtifactInventoryFragment"));
+  EXPECT_EQ(shown.ArtifactType, 1);
+  EXPECT_EQ(shown.ArtifactGrade, 2);
+  EXPECT_EQ(shown.ArtifactAccumulratedCurrentExp, 0);
+
+  // The set popup's artifact icon opens the restoration of that artifact's type.
+  auto* set = ui_->MakePopup<art::ArtifactSetUI>(ui::PopupType::ArtifactSet);
+  set->SetData(nDataTables::ArtifactDisplayCategoryType::ADCT_Korea);
+  Frames(2);
+  set->OnClickArtifactIconCB(
+      MakeArtifact("k", static_cast<uint16_t>(nDataTables::ArtifactType::AFT_Korea1), 1));
+  Frames(2);
+  auto* restore = ui_->GetPopupObj<art::ArtifactRestorePopup>(ui::PopupType::ArtifactRestore);
+  ASSERT_NE(restore, nullptr);
+  EXPECT_EQ(restore->curType, nDataTables::ArtifactType::AFT_Korea1);
+}
+
+TEST_F(ArtifactScreensTest, TheFragmentChoiceListsTheTypesGradesHighestFirstAndReportsOneTap) {
+  std::vector<int> picked;
+  int cancelled = 0;
+  const auto open = [&] {
+    pc::InvenItem held;
+    held.ItemType = kEast1G2;
+    held.ItemCount = 5;
+    auto* choice = ui_->MakePopup<art::ChooseFragmentPopup>(ui::PopupType::ChooseFragment);
+    choice->SetData(
+        nDataTables::ArtifactType::AFT_East1, {held}, [&](int type) { picked.push_back(type); },
+        [&] { ++cancelled; });
+    Frames(2);
+    return &choice->GetObject();
+  };
+  engine::Object* p = open();
+  engine::Object* grid = p->Find("Grid");
+  ASSERT_NE(grid, nullptr);
+  ASSERT_EQ(grid->ChildCount(), 6);  // grades 6 down to 1
+  EXPECT_EQ(grid->GetChild(0)->Name(), std::to_string(kEast1G6));
+  EXPECT_EQ(grid->GetChild(5)->Name(), std::to_string(kEast1G1));
+  EXPECT_EQ(Text(*p, "Grid/" + std::to_string(kEast1G2) + "/Count"), "5");
+  EXPECT_EQ(Text(*p, "Grid/" + std::to_string(kEast1G1) + "/Count"), "0");
+  Press(*p, "Grid/" + std::to_string(kEast1G2));
+  Frames(2);
+  EXPECT_EQ(picked, std::vector<int>{kEast1G2});
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ChooseFragment));
+  EXPECT_EQ(cancelled, 0);
+
+  p = open();
+  Press(*p, "BackButton");
+  Frames(2);
+  EXPECT_EQ(cancelled, 1);
+  EXPECT_EQ(picked.size(), 1u);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ChooseFragment));
+}
+
+// While the grades spin, back and the fragment hook wait; close-all still closes.
+TEST_F(ArtifactScreensTest, TheSpinningRestorationIgnoresBackAndFragmentChangesButNotCloseAll) {
+  Fragments({{kKorea1G4, 4}});
+  auto* p = ui_->MakePopup<art::ArtifactRestorePopup>(ui::PopupType::ArtifactRestore);
+  p->SetData(nDataTables::ArtifactType::AFT_Korea1);
+  Frames(2);
+  engine::Object& root = p->GetObject();
+  EXPECT_EQ(Text(root, "Selectors/20075/Count"), "x0");
+  p->isEffectPlaying = true;
+  Fragments({{kKorea1G4, 6}});
+  p->OnUpdateArtifactFragmentInventory();
+  EXPECT_EQ(Text(root, "Selectors/20075/Count"), "x0");
+  p->OnClickBackButton();
+  Frames(1);
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::ArtifactRestore));
+  p->isEffectPlaying = false;
+  p->OnUpdateArtifactFragmentInventory();
+  EXPECT_EQ(Text(root, "Selectors/20075/Count"), "x2");  // the slots keep their four
+  p->isEffectPlaying = true;
+  p->OnClickCloseAllButton();
+  Frames(2);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ArtifactRestore));
+}
+
+// Only the Korea set ships, with its picture; a set row naming an absent picture keeps its texts.
+TEST_F(ArtifactScreensTest, ASetBannerWithoutItsPictureStillShowsItsTexts) {
+  auto table = datatables::ArtifactTable();
+  ASSERT_TRUE(table);
+  nDataTables::cArtifactSet_Attribute* row = nullptr;
+  for (auto& a : table->ArtifactSet_Attribute)
+    if (a.DisplayArtifactCategory == nDataTables::ArtifactDisplayCategoryType::ADCT_Korea) {
+      row = &a;
+      break;
+    }
+  ASSERT_NE(row, nullptr);
+  const std::string shipped = row->ArtifactSetImg;
+  for (const std::string& picture : {shipped, std::string("set_absent.png")}) {
+    row->ArtifactSetImg = picture;
+    auto* p = ui_->MakePopup<art::ArtifactCategoryUI>(ui::PopupType::ArtifactCategory);
+    Frames(2);
+    p->OnClickCategoryBtnCB(nDataTables::ArtifactDisplayCategoryType::ADCT_Korea);
+    Frames(2);
+    engine::Object* banner = p->GetObject().Find("Items/SetInfo");
+    ASSERT_NE(banner, nullptr);
+    auto* texture = banner->Find("Picture")->GetComponent<widgets::UITexture>();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->mainTexture, picture == shipped ? "BackgroundImage/" + shipped : "");
+    EXPECT_NE(Text(*banner, "Name"), "-");
+    EXPECT_NE(Text(*banner, "Name"), "");
+    ui_->ClosePopup(ui::PopupType::ArtifactCategory);
+    Frames(2);
+  }
+  row->ArtifactSetImg = shipped;
+}
+
+// No shipped effect lowers the upgrade's or the restoration's cost, so a test sets one: the group's
+// row names a type of its own, and the lord holds an effect of it lowering the cost by a ratio.
+class ScopedCostEffect {
+ public:
+  ScopedCostEffect(nDataTables::EffectGroupType group, float percentOff)
+      : effects_(datatables::EffectTable()),
+        groups_(effects_->EffectGroupAttribute),
+        attributes_(effects_->Effect_Attribute) {
+    const auto type = static_cast<nDataTables::EffectType>(9001);
+    const auto id = static_cast<nDataTables::EffectTypeID>(9001);
+    std::erase_if(effects_->EffectGroupAttribute,
+                  [group](const auto& r) { return r.EffectGroupType == group; });
+    nDataTables::cEffectGroupAttribute row;
+    row.EffectGroupType = group;
+    row.EffectType1 = type;
+    effects_->EffectGroupAttribute.push_back(row);
+    nDataTables::cEffect_Attribute attribute;
+    attribute.EffectTypeID = id;
+    attribute.EffectType = type;
+    attribute.EffectArgApplyType = nDataTables::EffectArgApplyType::EAAT_MinusRatio;
+    effects_->Effect_Attribute.push_back(attribute);
+    auto& town = core::GameData::MyTownInfo;
+    town->MyBuffEffectInfo_data = std::make_shared<pc::RspMyBuffEffectInfo_data>();
+    town->MyBuffEffectInfo_data->BuffEffectInfo = std::make_shared<pc::MyBuffEffectObj>();
+    pc::Effect effect;
+    effect.EffectTypeID = static_cast<uint16_t>(id);
+    effect.EffectValue = percentOff;
+    town->MyBuffEffectInfo_data->BuffEffectInfo->LordEffectList = std::vector<pc::Effect>{effect};
+  }
+  ~ScopedCostEffect() {
+    effects_->EffectGroupAttribute = groups_;
+    effects_->Effect_Attribute = attributes_;
+  }
+
+ private:
+  std::shared_ptr<nDataTables::cEffectTable> effects_;
+  std::vector<nDataTables::cEffectGroupAttribute> groups_;
+  std::vector<nDataTables::cEffect_Attribute> attributes_;
+};
+
+// A buff that starts under the open popup changes the cost once the buff hook runs.
+TEST_F(ArtifactScreensTest, UpgradeAndRestorationCostsFollowABuffThatStartsUnderThePopup) {
+  Own(MakeArtifact("target", 4, 3));
+  Own(MakeArtifact("m0", 1, 1));
+  auto* upgrade = ui_->MakePopup<art::ArtifactUpgradeUI>(ui::PopupType::ArtifactUpgrade);
+  upgrade->SetData(MakeArtifact("target", 4, 3), true);
+  Frames(2);
+  Press(upgrade->GetObject(), "Candidates/m0");
+  const double silver = upgrade->needSilver;
+  ASSERT_GT(silver, 0);
+  {
+    ScopedCostEffect half(nDataTables::EffectGroupType::EG_ArtifactUpgradeSilverCoinCost, 50);
+    EXPECT_EQ(upgrade->needSilver, silver);  // nothing changes before the hook
+    upgrade->OnChangeBuffInfo();
+    EXPECT_DOUBLE_EQ(upgrade->needSilver, silver / 2);
+  }
+  ui_->ClosePopup(ui::PopupType::ArtifactUpgrade);
+  Frames(2);
+
+  Fragments({{kKorea1G4, 8}, {kKorea1G1, 3}});  // a food cost of 16,000
+  auto* restore = ui_->MakePopup<art::ArtifactRestorePopup>(ui::PopupType::ArtifactRestore);
+  restore->SetData(nDataTables::ArtifactType::AFT_Korea1);
+  Frames(2);
+  ASSERT_EQ(restore->needResourceAmount, 16000);
+  ScopedCostEffect quarter(nDataTables::EffectGroupType::EG_ArtifactRestorationResourceFood_Per,
+                           25);
+  restore->OnChangeBuffInfo();
+  EXPECT_EQ(restore->needResourceAmount, 12000);
+  EXPECT_EQ(Text(restore->GetObject(), "RestoreButton/Cost"), "[FF2424]12,000");
+}
+
 class ArtifactRuinsScreenTest : public ArtifactScreensTest {
  protected:
   void SetUp() override {

@@ -13,6 +13,7 @@
 #include "content/equipment/BuildingInsigniaUI.h"
 #include "content/equipment/EmblemScreens.h"
 #include "content/gems/SlotEquipmentNotiObj.h"
+#include "content/gems/SlotItemInfoPopup.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/SmallHolders.h"
@@ -134,6 +135,34 @@ TEST_F(EmblemScreensTest, TheInsigniaScreenAtTheTopLevelShowsOnlyTheTopMark) {
   EXPECT_FALSE(Shown(root, "Effects/1/Arrow"));
   EXPECT_FALSE(Shown(root, "Effects/1/Cur"));
   EXPECT_EQ(p->nextLevelLabel->Text(), "Lv.3");
+}
+
+// No shipped tutorial covers the insignia, so the fake says one may play.
+TEST_F(EmblemScreensTest, WhileTheInsigniaTutorialMayPlayTheCastleIsChosen) {
+  Town({EmblemTestBuilding("c", BuildingType::BT_Castle, 3, 2),
+        EmblemTestBuilding("h", BuildingType::BT_Hospital, 3, 1)},
+       1);
+  for (bool playable : {false, true}) {
+    svc_.tutorial.playable = playable;
+    auto* p = ui_->MakePopup<content::BuildingInsigniaUI>(ui::PopupType::BuildingInsignia);
+    p->SetStartBuildingType(BuildingType::BT_Hospital);
+    Frames(1);
+    EXPECT_EQ(p->selectBuildingType,
+              playable ? BuildingType::BT_Castle : BuildingType::BT_Hospital);
+    ui_->ClosePopup(ui::PopupType::BuildingInsignia);
+    Frames(2);
+  }
+}
+
+TEST_F(EmblemScreensTest, ACraftRowsPackageButtonOffersGoldOnlyWhileAPackageIsOnSale) {
+  auto* row = engine_->CreateObject("Row")->AddComponent<content::SlotEquipmentCraftList>();
+  row->OnMovePackage(nDataTables::BuyGoldActionType::BGAT_None);
+  Frames(1);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::GoldBuy));
+  svc_.rules.packageOnSale = static_cast<nDataTables::NormalCashPackageGroupType>(1);
+  row->OnMovePackage(nDataTables::BuyGoldActionType::BGAT_None);
+  Frames(1);
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::GoldBuy));
 }
 
 TEST_F(EmblemScreensTest, AShortPriceIsRedAndTheTapOnlyExplains) {

@@ -15,6 +15,7 @@
 #include "content/lord/LordScreens.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
+#include "protocol/AllianceWarCommands.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/NotificationRecords.h"
@@ -24,6 +25,7 @@
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
 #include "tables/StoreServices.h"
+#include "tables/groups/GreatmanTable.h"
 #include "ui/UITestSupport.h"
 #include "widgets/Sprite.h"
 
@@ -102,6 +104,40 @@ TEST_F(LordScreensTest, TheLastLevelAndStaminaOverTheCapGiveFullBars) {
   EXPECT_FLOAT_EQ(Bar(p, "Exp"), 1.f);
   EXPECT_EQ(LabelAt(p, "Stamina/Label"), "80/50");
   EXPECT_FLOAT_EQ(Bar(p, "Stamina"), 1.f);
+}
+
+// No shipped skill regenerates stamina, so the glow's row is added here.
+TEST_F(LordScreensTest, TheStaminaGlowsWhileAStaminaRegenerationBuffRuns) {
+  auto heroes = datatables::GreatmanTable();
+  ASSERT_TRUE(heroes);
+  const auto skill = static_cast<nDataTables::GreatmanSkillType>(9999);
+  const auto buffId = static_cast<nDataTables::BuffEffectIDType>(777);
+  nDataTables::cGreatmanSkillDisplay display;
+  display.GreatmanSkillType = skill;
+  display.GreatmanDisplayDirection = nDataTables::DisplayDirection::DD_StaminaRegenSpeed;
+  nDataTables::cGreatmanSkill_Buff buff;
+  buff.GreatmanSkillType = skill;
+  buff.BuffEffectIDType = buffId;
+  heroes->GreatmanSkillDisplay.push_back(display);
+  heroes->GreatmanSkill_Buff.push_back(buff);
+  auto& town = core::GameData::MyTownInfo;
+  town->MyBuffEffectInfo_data = std::make_shared<pc::RspMyBuffEffectInfo_data>();
+  town->MyBuffEffectInfo_data->BuffEffectInfo = std::make_shared<pc::MyBuffEffectObj>();
+  const auto glowWith = [&](uint16_t running) {
+    pc::Buff b;
+    b.BuffID = running;
+    town->MyBuffEffectInfo_data->BuffEffectInfo->BuffList = std::vector<pc::Buff>{b};
+    engine::Object& p = Open(ui::PopupType::LordInfo);
+    engine::Object* glow = p.Find("Stamina/Glow");
+    const bool shown = glow && glow->ActiveInHierarchy();
+    ui_->ClosePopup(ui::PopupType::LordInfo);
+    Frames(2);
+    return shown;
+  };
+  EXPECT_FALSE(glowWith(778));
+  EXPECT_TRUE(glowWith(777));
+  heroes->GreatmanSkillDisplay.pop_back();
+  heroes->GreatmanSkill_Buff.pop_back();
 }
 
 TEST_F(LordScreensTest, ALevelUpReadsTheNewLevelsStaminaCap) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include <fstream>
+#include <stdexcept>
 
 #include "base/Record.h"
 #include "core/ApplicationData.h"
@@ -143,6 +144,37 @@ TEST(Debug, SwitchedOffNothingIsFormattedOrLogged) {
   EXPECT_TRUE(EditorUtil::SavedDebugText().empty());
 }
 
+TEST(Debug, ExceptionsAreLoggedAsErrorsWhileTheSwitchIsOn) {
+  test::ScopedCoreReset reset;
+  const std::runtime_error error("table missing");
+  const auto everything = [&] {
+    Debug::LogException(error);
+    core::nQorDebug::QorDebug::LogFormat("cmd {0} of {1}", 12, "Login");
+    core::nQorDebug::QorDebug::LogFormat("cmd {3}", 12);
+    Debug::DrawLine({0, 0, 0}, {1, 1, 1}, 0xff0000ffu, 2.0f, true);
+    Debug::DrawRay({0, 0, 0}, {0, 1, 0});
+    Debug::Assert(false);
+    Debug::Assert(false, "never drawn");
+    Debug::Break();
+  };
+  {
+    core::ApplicationData::SetbShowDebugLog(false);
+    test::LogCapture logs;
+    everything();
+    EXPECT_TRUE(logs.Lines().empty());
+  }
+  core::ApplicationData::SetbShowDebugLog(true);
+  test::LogCapture logs;
+  everything();
+  const auto lines = logs.Lines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].level, engine::LogLevel::Error);
+  EXPECT_EQ(lines[0].text, "table missing");
+  EXPECT_EQ(lines[1].text, "cmd 12 of Login");
+  EXPECT_EQ(lines[2].level, engine::LogLevel::Error);
+  EXPECT_EQ(lines[2].text.rfind("ERR:FormatException ", 0), 0u) << lines[2].text;
+}
+
 TEST(Debug, SecretsNeverReachTheLog) {
   test::ScopedCoreReset reset;
   test::ScopedCoreServices services;
@@ -179,6 +211,11 @@ TEST(EditorUtil, StopWatches) {
   EXPECT_EQ(EditorUtil::EndStopWatch("load"), "(((load))) 시간입니다.(00:00:01.5000000)");
   EXPECT_EQ(EditorUtil::EndStopWatch("load"), "(((load))) 시간입니다.()");
   EXPECT_EQ(EditorUtil::EndStopWatch("other"), "(((other))) 시간입니다.()");
+  // A removed watch ends as one never started; removing an unknown one is harmless.
+  EditorUtil::StartStopWatch("gone");
+  EditorUtil::RemoveStopWatch("gone");
+  EditorUtil::RemoveStopWatch("never");
+  EXPECT_EQ(EditorUtil::EndStopWatch("gone"), "(((gone))) 시간입니다.()");
 }
 
 TEST(EditorUtil, TextHelpers) {

@@ -364,6 +364,19 @@ TEST(SmallLookups, FirstMatchOrNone) {
   EXPECT_EQ(items.GetItemDisplay(ItemType::IT_Food1), &items.Item_Display[0]);
   EXPECT_EQ(items.GetItemDisplay(static_cast<uint16_t>(kA)), &items.Item_Display[0]);
   EXPECT_EQ(items.GetItemDisplay(ItemType::IT_None), nullptr);
+
+  // Both keys must match: a row of the level but another kind is passed over.
+  cFieldTable field;
+  field.FieldResourceObject_Display.resize(3);
+  field.FieldResourceObject_Display[0].ObjectLevel = 2;
+  field.FieldResourceObject_Display[0].FieldObjType = static_cast<FieldObjType>(1);
+  for (int i : {1, 2}) {
+    field.FieldResourceObject_Display[i].ObjectLevel = 2;
+    field.FieldResourceObject_Display[i].FieldObjType = static_cast<FieldObjType>(3);
+  }
+  EXPECT_EQ(field.GetFieldResourceObject_Display(2, static_cast<FieldObjType>(3)),
+            &field.FieldResourceObject_Display[1]);
+  EXPECT_EQ(field.GetFieldResourceObject_Display(3, static_cast<FieldObjType>(3)), nullptr);
 }
 
 TEST(GreatmanLookups, MappingAndMaxLevel) {

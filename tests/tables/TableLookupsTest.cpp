@@ -83,6 +83,14 @@ TEST(BuildingTableTest, GetBuildingEffectChoosesTheSheetByType) {
       Effect<cBuildingAbility_Effect_ArcherTower2>(3, kind, 77)};
   t.BuildingAbility_Effect_ArcheryBarrack = {
       Effect<cBuildingAbility_Effect_ArcheryBarrack>(5, kind, 55)};
+  t.BuildingAbility_Effect_FootmanBarrack = {
+      Effect<cBuildingAbility_Effect_FootmanBarrack>(5, kind, 41)};
+  t.BuildingAbility_Effect_RestorationOfRelic = {
+      Effect<cBuildingAbility_Effect_RestorationOfRelic>(5, kind, 42)};
+  t.BuildingAbility_Effect_Hospital = {Effect<cBuildingAbility_Effect_Hospital>(5, kind, 43)};
+  t.BuildingAbility_Effect_BattleWorkshop = {
+      Effect<cBuildingAbility_Effect_BattleWorkshop>(5, kind, 44)};
+  t.BuildingAbility_Effect_University = {Effect<cBuildingAbility_Effect_University>(5, kind, 45)};
 
   struct Case {
     BuildingType type;
@@ -97,6 +105,11 @@ TEST(BuildingTableTest, GetBuildingEffectChoosesTheSheetByType) {
       {BuildingType::BT_Castle, 9, false, 0, 0},  // a level the sheet lacks
       {BuildingType::BT_ArcherTower, 3, true, 3, 30},
       {BuildingType::BT_ArcherTower2, 3, true, 3, 30},  // served from the first tower's sheet
+      {BuildingType::BT_FootmanBarrack, 5, true, 5, 41},
+      {BuildingType::BT_RestorationOfRelic, 5, true, 5, 42},
+      {BuildingType::BT_Hospital, 5, true, 5, 43},
+      {BuildingType::BT_BattleWorkshop, 5, true, 5, 44},
+      {BuildingType::BT_University, 5, true, 5, 45},
       // No effect sheet of their own: the all-zero record.
       {BuildingType::BT_Gate, 5, true, 0, 0},
       {BuildingType::BT_ArcheryBarrack, 5, true, 0, 0},

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "core/ApplicationData.h"
@@ -102,6 +103,26 @@ TEST(TileMapGrid, WrittenGridReadsBack) {
   for (int x = 0; x < 5; ++x) {
     for (int y = 0; y < 5; ++y) EXPECT_EQ(back.At(x, y), grid.At(x, y));
   }
+}
+
+TEST(TileMapGrid, SavedGridIsWrittenWhereTheLoaderReadsIt) {
+  test::TempDir dir;
+  cTileMapTable map;
+  const auto* info = map.GetTileMapInfo(TileMapType::Attribute);
+  ASSERT_NE(info, nullptr);
+  std::filesystem::create_directories((dir.Path() / info->path).parent_path());
+  TileGrid grid(3, 3);
+  grid.Set(0, 2, 7);
+  grid.Set(2, 0, 9);
+  ASSERT_TRUE(map.SaveTileData(TileMapType::Attribute, grid, dir.Path().string()));
+  std::ifstream in(dir.Path() / (info->path + ".csv"), std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text.substr(0, text.find('\n')), "7,0,0");  // the top line, y = 2, comes first
+  TileGrid back(3, 3);
+  ASSERT_TRUE(ReadContinentGrid(text, 3, back));
+  EXPECT_EQ(back.At(2, 0), 9);
+  // A save that cannot be written says so.
+  EXPECT_FALSE(map.SaveTileData(TileMapType::Attribute, grid, (dir.Path() / "absent").string()));
 }
 
 TEST(TileMapGrid, ImageIndexOutsideTheContinentIsTwo) {
