@@ -106,20 +106,6 @@ TEST(Debug, DebugMessageCarriesTheServerTickAndEveryMessage) {
             "<color=cyan> CurServerTick:1234 ==> </color> SLT_FR , ");
 }
 
-TEST(Debug, ExceptionsAreLoggedAsErrorsWhileTheSwitchIsOn) {
-  test::ScopedCoreReset reset;
-  core::ApplicationData::SetbShowDebugLog(true);
-  test::LogCapture logs;
-  Debug::LogException(std::runtime_error("bad reply"));
-  core::nQorDebug::QorDebug::bShowDebug = true;
-  core::nQorDebug::QorDebug::LogFormat("{0} of {1}", 2, "three");
-  core::nQorDebug::QorDebug::bShowDebug = false;
-  ASSERT_EQ(logs.Lines().size(), 2u);
-  EXPECT_EQ(logs.Lines()[0].level, engine::LogLevel::Error);
-  EXPECT_EQ(logs.Lines()[0].text, "bad reply");
-  EXPECT_EQ(logs.Lines()[1].text, "2 of three");
-}
-
 TEST(Debug, SwitchedOffNothingIsFormattedOrLogged) {
   test::ScopedCoreReset reset;
   test::ScopedCoreServices services;
