@@ -225,6 +225,17 @@ TEST_F(IconWidgetsTest, TexturesAreOnlyPictureFiles) {
   EXPECT_NE(G::GetEventTexture("Summer"), nullptr);
   EXPECT_EQ(G::GetEventTexture("Notes"), nullptr);
   EXPECT_EQ(G::GetBGTexture("Summer"), nullptr);
+  // Fixed folders: the package art and the GM's two portraits.
+  EXPECT_EQ(G::GetPackageTexture("Starter"), nullptr);
+  EXPECT_EQ(G::GetGMProfileImage(), nullptr);
+  for (const char* dir : {"PackageTexture", "LordProfileImage", "LordImage"})
+    std::filesystem::create_directories(Files() / dir);
+  std::ofstream(Files() / "PackageTexture/Starter.png") << "png bytes";
+  std::ofstream(Files() / "LordProfileImage/King01.png") << "png bytes";
+  std::ofstream(Files() / "LordImage/King01.psd") << "psd bytes";
+  EXPECT_NE(G::GetPackageTexture("Starter"), nullptr);
+  EXPECT_NE(G::GetGMProfileImage(), nullptr);
+  EXPECT_NE(G::GetGMBigProfileImage(), nullptr);
 }
 
 // A reward-box icon component, found on each cloned icon.

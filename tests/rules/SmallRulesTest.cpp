@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "rules/device/SceneUtils.h"
 #include "rules/text/ColorAndFlags.h"
+#include "rules/text/GenericUtils.h"
 #include "rules/town/TownUtils.h"
 #include "support/CoreServices.h"
 #include "support/FakeOwnTown.h"
@@ -27,7 +28,7 @@ TEST(ColorCodes, LengthCountsTheDigitsAfterThePrefix) {
       {"#FF000080", {255, 0, 0, 128}},  {"0x00FF0040", {0, 255, 0, 64}},
       {"FFFFF", {0, 0, 0, 0}},          {"GGGGGG", {0, 0, 0, 0}},
       {"#FFFFFFF", {0, 0, 0, 0}},       {"0x#FFFF", {0, 0, 0, 0}},  // one prefix only
-      {"00FF0x", {0, 0, 0, 0}},  // a prefix counts only in front
+      {"00FF0x", {0, 0, 0, 0}},                                     // a prefix counts only in front
   };
   for (const Case& c : cases) EXPECT_EQ(G::ConvertHexCodeToColor32(c.code), c.color) << c.code;
   EXPECT_EQ(G::ConvertColor32ToHexCode({255, 36, 10, 128}), "FF240A80");
@@ -39,6 +40,22 @@ TEST(ChangeFlags, BitsLowestFirst) {
   EXPECT_EQ(static_cast<int>(flags[0]), 0);
   EXPECT_EQ(static_cast<int>(flags[1]), 63);
   EXPECT_TRUE(G::GetULongToArrChangeDataFlag(0).empty());
+  EXPECT_EQ(G::GetChangeDataFlagLog(1ull << 16), "CDF_NewNotice , ");
+  EXPECT_EQ(G::GetChangeDataFlagLog(0), "");
+}
+
+TEST(GenericCopies, EveryFieldIsCopiedAndHandlesStayShared) {
+  struct Held {
+    int level = 0;
+    std::string name;
+    std::shared_ptr<int> handle;
+  };
+  Held source{3, "keep", std::make_shared<int>(7)};
+  Held target{9, "old", nullptr};
+  G::CopyInnerValueable(source, target);
+  EXPECT_EQ(target.level, 3);
+  EXPECT_EQ(target.name, "keep");
+  EXPECT_EQ(target.handle, source.handle);
 }
 
 TEST(NotifyLayouts, EachKindHasItsToast) {

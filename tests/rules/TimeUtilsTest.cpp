@@ -82,6 +82,22 @@ TEST(TimeTexts, DurationsAndConversions) {
   EXPECT_EQ(G::GetTimeTextWithoutZero(0), "");
 }
 
+TEST(TimeTexts, SpareConversionsAndDayChecks) {
+  EXPECT_EQ(G::ConvertSecToUTCDateTime(86400), DateTime(1970, 1, 2, 0, 0, 0, DateTimeKind::Utc));
+  // Past 2038 the span keeps every second.
+  const int64_t far = int64_t{1} << 32;
+  EXPECT_EQ(G::GetServerTimeSpan(far * G::BaseSec).TotalSeconds(), static_cast<double>(far));
+  EXPECT_DOUBLE_EQ(G::GetTotalSeconds(G::yet().AddSeconds(90)), 90.0);
+  {
+    base::ScopedLocalTimeZone zone(TimeSpan::FromHours(2));
+    EXPECT_EQ(G::GetTimeTextUseNanoSec5(Tick(2027, 1, 2, 7, 5, 9)), "9:05:09");
+  }
+  const DateTime day(2027, 3, 4, 1, 0, 0, DateTimeKind::Utc);
+  EXPECT_TRUE(G::IsSameDay(day, day.AddHours(22)));
+  EXPECT_FALSE(G::IsSameDay(day, day.AddHours(23)));
+  EXPECT_FALSE(G::IsSameDay(day, day.AddMonths(1)));
+}
+
 TEST(ResetDates, NextResetByRowKind) {
   const Rows rows;
   struct Case {

@@ -166,6 +166,15 @@ TEST_F(HudTextWidgetsTest, AFocusedFieldDrawsItsCaretAndSelectionAndTakesItsKeys
   Frames(1);
   in->OnKey(engine::KeyCode::Tab);
   EXPECT_FALSE(in->isSelected());
+
+  // Switched off while focused: the focus and its marks go with it.
+  in->SetSelected(true);
+  Frames(2);
+  ASSERT_TRUE(caret->ActiveSelf() || highlight->ActiveSelf());
+  in->GetObject().SetActive(false);
+  EXPECT_FALSE(in->isSelected());
+  EXPECT_FALSE(caret->ActiveSelf());
+  EXPECT_FALSE(highlight->ActiveSelf());
 }
 
 // Shift held keeps the selection's start on a press, and Control turns return around; a

@@ -112,12 +112,14 @@ TEST_F(PopupStackTest, FieldPopupsClearTheActionButtonsUnlessFieldMoveable) {
   Settle();
   ui_->MakePopup(P::Bank);
   EXPECT_EQ(cleared, 0);
+  EXPECT_FALSE(ui_->ExistFieldMoveablePopup());
   ui_->ChangeGameState(GameStateChangeType::Field);
   Settle();
   cleared = 0;
   ui_->MakePopup(P::Notify);
   ui_->MakePopup(P::ConnectIndicator);
   EXPECT_EQ(cleared, 0);
+  EXPECT_TRUE(ui_->ExistFieldMoveablePopup());
   ui_->MakePopup(P::MarchInfo);
   EXPECT_EQ(cleared, 1);
   UIManager::clearFieldActionBtn = nullptr;

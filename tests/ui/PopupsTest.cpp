@@ -211,6 +211,11 @@ TEST_F(ObjectPoolTest, ReturnedInstancesAreReusedInOrder) {
   EXPECT_EQ(pool_->GetActiveObjectListAll().size(), 3u);
   EXPECT_TRUE(pool_->CheckActiveObj(0));
   EXPECT_FALSE(pool_->CheckActiveObj(1));
+  // One list returns on its own; the others stay out.
+  engine::Object* one = pool_->GetObject(1, true);
+  pool_->ReturnList(1, false);
+  EXPECT_FALSE(one->ActiveSelf());
+  EXPECT_TRUE(pool_->CheckActiveObj(0));
 }
 
 TEST_F(ObjectPoolTest, CapsAndTheParentOfLaterObjects) {
@@ -270,6 +275,8 @@ TEST_F(SoundTest, TheSameMusicGoesOnWithoutRestarting) {
   s->PlayBGM("bgm_worldmap");
   EXPECT_LT(s->SourceBGM->PlaybackTime(), 0.1f);
   EXPECT_EQ(s->SourceBGM->clip->name, "Sounds/BGM/bgm_worldmap");
+  s->StopBGM();
+  EXPECT_FALSE(s->SourceBGM->IsPlaying());
 }
 
 TEST_F(SoundTest, MutingEffectsStopsTheAmbienceForGood) {
