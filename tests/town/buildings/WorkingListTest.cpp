@@ -512,6 +512,18 @@ TEST_F(WorkingListMarchTest, AutoHuntStopsByItsButtonAndALeavingMarchRebuildsThe
   EXPECT_FALSE(On(list, "Left/1/Toggle"));
 }
 
+// Nothing in the list raises it yet: the notice still names the building whose work waits.
+TEST_F(WorkingListTest, TheWaitCollectNoticeNamesTheBuilding) {
+  engine::Object* list = OpenList();
+  ASSERT_NE(list, nullptr);
+  list->GetComponent<WorkingListPopup>()->MakeNotiPopup_waitCollect(BuildingType::BT_Farm);
+  Frames(1);
+  const std::string dump = widgets::ScreenDump::Dump(*engine_);
+  EXPECT_NE(dump.find("text=\"Collect the work of the " +
+                      buildings::BuildingName(BuildingType::BT_Farm) + " first.\""),
+            std::string::npos);
+}
+
 TEST_F(WorkingListTest, TheEmblemShortcutWithoutItsBuildingTellsItIsNotOpen) {
   // The emblems wait for a building this town lacks.
   for (auto& row : datatables::ActionButtonTable()->ActionButton_Display)
