@@ -167,6 +167,17 @@ TEST_F(WorkingListTest, WorkSlotsShowInSlotOrderAndTheAcademyShortcutCollectsFir
   EXPECT_EQ(Text(list, "Left/3/Items/1/Btn/Button/Label"), "Collect");
   Tap(list->Find("Left/3/Items/1/Btn/Button"));
   EXPECT_EQ(Sent(pc::CommandID::CollectTownTech), 1u);
+
+  // A row's button is given a new action, never a second one.
+  auto* item = list->Find("Left/3/Items/1")->GetComponent<WorkingListItem>();
+  ASSERT_NE(item, nullptr);
+  int first = 0, second = 0;
+  item->SetBtnPart(false, "A", [&] { ++first; });
+  item->SetBtnPart(true, "B", [&] { ++second; });
+  Tap(list->Find("Left/3/Items/1/Btn/Button"));
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+  EXPECT_EQ(Sent(pc::CommandID::CollectTownTech), 1u);
 }
 
 TEST_F(WorkingListTest, AnExpiredRentalOffersTheRentalAtTheItemsPrice) {
