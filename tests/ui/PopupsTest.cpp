@@ -43,6 +43,11 @@ TEST_F(OKPopupTest, AMessageIsReadInTheDumpAndClosedByItsButton) {
 
 TEST_F(OKPopupTest, CallbacksRunAfterTheCloseAndOnlyTheirOwn) {
   int oks = 0, closes = 0;
+  // Without callbacks the buttons only close.
+  ui_->MakePopup<OKPopup>(P::OK)->SetPopup("bare", nullptr, nullptr);
+  ui_->GetPopupObj<OKPopup>(P::OK)->OnClickOKButton();
+  EXPECT_FALSE(ui_->IsOpenPopup(P::OK));
+  Frames(1);
   auto* ok = ui_->MakePopup<OKPopup>(P::OK);
   ok->SetPopup(
       "first", [&] { ++oks; }, [&] { ++closes; });
