@@ -125,6 +125,8 @@ class LoginUI : public widgets::View, public ui::LoginErrorState {
   void StartLogin();
   // Loads the tables and the music over several frames (once per process).
   void StartPreLoadData();
+  // A recommended-alliance flag material; null (and a log line) when it is missing.
+  static std::shared_ptr<engine::Asset> LoadMaterial(const std::string& name);
 
  protected:
   void Awake() override;
@@ -134,8 +136,6 @@ class LoginUI : public widgets::View, public ui::LoginErrorState {
   void Init();
   void SetBG();
   void OptionSettingLoad();
-  // A recommended-alliance flag material; null (and a log line) when it is missing.
-  static std::shared_ptr<engine::Asset> LoadMaterial(const std::string& name);
   void LoginByExtAuth();
   void RspWorldLogin(const std::any& reply);
   void WorldSendError(const std::string& error);

@@ -72,6 +72,27 @@ class NationalTreasureTest : public ui::testing::UITest {
   }
 };
 
+// No screen opens the text popup yet; it still shows OK only when there is something to run.
+TEST_F(NationalTreasureTest, TheTextPopupShowsOkOnlyWithACallback) {
+  auto* popup =
+      ui_->MakePopup<NationalTreasureTextPopup>(ui::PopupType::NationalTreasureText, true);
+  ASSERT_NE(popup, nullptr);
+  Frames(1);
+  popup->SetPopup("Title", "Body", nullptr);
+  EXPECT_EQ(popup->TitleLabel->Text(), "Title");
+  EXPECT_EQ(popup->ExplainLabel->Text(), "Body");
+  EXPECT_FALSE(popup->OKSprite->GetObject().ActiveSelf());
+  popup->OnClickOK();  // nothing to run
+  int ran = 0;
+  popup->SetPopup("Title", "Body", [&ran] { ++ran; });
+  EXPECT_TRUE(popup->OKSprite->GetObject().ActiveSelf());
+  popup->OnClickOK();
+  EXPECT_EQ(ran, 1);
+  popup->OnClickBackButton();
+  Frames(2);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::NationalTreasureText));
+}
+
 TEST_F(NationalTreasureTest, WithoutAnAllianceBothEffectsShowThePlaceholderAndTheButtonAsksToJoin) {
   auto* screen = Open({});
   ASSERT_NE(screen, nullptr);

@@ -6,8 +6,10 @@
 #include "conquest/ConquestPopups.h"
 #include "conquest/WorldConquestObject.h"
 #include "conquest/WorldConquestUI.h"
+#include "core/ApplicationData.h"
 #include "core/GameData.h"
 #include "core/QuestEventHolders.h"
+#include "support/LogCapture.h"
 #include "tables/DataTables.h"
 #include "tables/groups/WorldConquestTable.h"
 #include "ui/UITestSupport.h"
@@ -131,6 +133,24 @@ class WorldConquestHudTest : public ui::testing::UITest {
     return ui_->GetPopupObj<WorldConquestUI>(ui::PopupType::WorldConquest);
   }
 };
+
+// A debugging aid: each leg of a path is logged, green when the path is complete.
+TEST_F(WorldConquestHudTest, PathLegsAreLoggedInTheirColour) {
+  WorldConquestObject world;
+  engine::NavPath path;
+  path.status = engine::NavPath::Status::Complete;
+  path.corners = {{0, 0, 0}, {1, 0, 2}, {3, 0, 2}};
+  core::ApplicationData::SetbShowDebugLog(true);  // the debug log is off by default
+  test::LogCapture logs;
+  world.DrawPath(path);
+  EXPECT_TRUE(logs.Contains("path green: (0, 0, 0) -> (1, 0, 2)"));
+  EXPECT_TRUE(logs.Contains("path green: (1, 0, 2) -> (3, 0, 2)"));
+  path.status = engine::NavPath::Status::Partial;
+  path.corners.pop_back();
+  world.DrawPath(path);
+  EXPECT_TRUE(logs.Contains("path red: (0, 0, 0) -> (1, 0, 2)"));
+  core::ApplicationData::SetbShowDebugLog(false);
+}
 
 TEST_F(WorldConquestHudTest, ShipMarkerHidesWithinTheMinimapWindow) {
   auto* hud = OpenHud();

@@ -11,6 +11,7 @@
 #include "login/LoginUI.h"
 #include "net/NetworkManager.h"
 #include "rules/device/LocalSave.h"
+#include "support/LogCapture.h"
 #include "support/ShippedData.h"
 #include "support/TempDir.h"
 #include "ui/Sound.h"
@@ -73,6 +74,16 @@ TEST_F(LoginScreenTest, TheTitleBackgroundFollowsTheStoredThenTheDeviceLanguage)
     engine_->Destroy(&screen->GetObject());
     Frames(1);
   }
+}
+
+// Nothing loads a flag material yet; a missing one is no crash, only a log line.
+TEST_F(LoginScreenTest, AMissingFlagMaterialIsNullAndLogged) {
+  core::ApplicationData::SetbShowDebugLog(true);  // the debug log is off by default
+  test::LogCapture logs;
+  EXPECT_EQ(LoginUI::LoadMaterial("NoSuchFlag"), nullptr);
+  EXPECT_TRUE(
+      logs.Contains("Building_Atlas_Common/Common_RecommendAllianceFlag/NoSuchFlag is null"));
+  core::ApplicationData::SetbShowDebugLog(false);
 }
 
 TEST_F(LoginScreenTest, TheStoredSoundSettingsReachTheSoundAndAbsentOnesGetTheirDefaults) {

@@ -79,8 +79,8 @@ TEST_F(DeviceSettingsTest, ConsentCountryAndFrameRate) {
   core::ApplicationData::SetGameLanguage("SLT_US");
   EXPECT_TRUE(G::OpenCSWebLink(app, links));
   EXPECT_FALSE(G::OpenDiscordWebLink(app, links));     // only web addresses open
-  EXPECT_FALSE(G::OpenHarrowmereWebLink(app, links));  // the row has none
-  links[0].URL_Harrowmere = "https://harrowmere.example/";
+  EXPECT_FALSE(G::OpenHarrowmereWebLink(app, links));  // the row has no address
+  links[0].URL_Harrowmere = "https://harrowmere.example";
   EXPECT_TRUE(G::OpenHarrowmereWebLink(app, links));
   core::ApplicationData::MarketType = nDataTables::AppMarketType::AMT_Android_OneStore;
   EXPECT_TRUE(G::OpenTermsWebLink(app, links));

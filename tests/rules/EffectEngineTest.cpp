@@ -181,15 +181,16 @@ TEST_F(EffectTest, EffectedCostsPickTheGroupOfTheirKind) {
   EXPECT_EQ(G::CalcEffectedArcademyTechResourceCost(StackableType::ST_GoldCoin, 500, T::TCT_Combat),
             500);
   EXPECT_EQ(G::CalcEffectedGreatManResearchCost(StackableType::ST_GoldCoin, 500), 0);
-  EXPECT_EQ(G::CalcArcifactUpgrdeSilverCoinCost(500), 500);  // no effect of its group
-  Bonus(EffectGroupType::EG_ArtifactUpgradeSilverCoinCost, -20, 0);
-  EXPECT_EQ(G::CalcArcifactUpgrdeSilverCoinCost(500), 400);
+  EXPECT_EQ(G::CalcArcifactUpgrdeSilverCoinCost(500), 500);
+  Bonus(EffectGroupType::EG_ArtifactUpgradeSilverCoinCost, -10, 0);
+  EXPECT_EQ(G::CalcArcifactUpgrdeSilverCoinCost(500), 450);
 }
 
 TEST_F(EffectTest, AllianceHelpTakesTheEmbassysDurationRaisedByItsGroup) {
   using H = nDataTables::AllianceHelpType;
   EXPECT_EQ(G::GetAllianceHelpReduceTime(H::ALHT_Treat), 0);  // no embassy
   EXPECT_EQ(G::GetMaxSupportedUnitCount(), 0);
+  EXPECT_EQ(G::GetAllianceHelpMaxRecieveCount(), 0);
   nDataTables::cBuildingAbility_Embassy row;
   row.Level = 3, row.ReduceDuration = 60, row.MaxSupportAmount = 1000;
   buildings_->BuildingAbility_Embassy.push_back(row);
@@ -198,11 +199,11 @@ TEST_F(EffectTest, AllianceHelpTakesTheEmbassysDurationRaisedByItsGroup) {
   EXPECT_EQ(G::GetAllianceHelpReduceTime(H::ALHT_Treat), 90);
   EXPECT_EQ(G::GetAllianceHelpReduceTime(H::ALHT_Hammer0), 60);  // its own group holds nothing
   EXPECT_EQ(G::GetAllianceHelpReduceTime(H::ALHT_GreatmanResearch), 60);
-  // The embassy's support amount, raised by the group each figure names.
-  Bonus(EffectGroupType::EG_MaxSupportUnit, 10, 0);
-  Bonus(EffectGroupType::EG_AllianceHelpCount, 0, 5);
-  EXPECT_EQ(G::GetMaxSupportedUnitCount(), 1100);
-  EXPECT_EQ(G::GetAllianceHelpMaxRecieveCount(), 1005);
+  // The embassy's support amount, each raised by its own group only.
+  buildings_->BuildingAbility_Embassy.back().MaxSupportAmount = 500;
+  Bonus(EffectGroupType::EG_MaxSupportUnit, 0, 100);
+  EXPECT_EQ(G::GetMaxSupportedUnitCount(), 600);
+  EXPECT_EQ(G::GetAllianceHelpMaxRecieveCount(), 500);
 }
 
 TEST_F(EffectTest, ValueTextsFollowTheDisplayType) {

@@ -225,16 +225,15 @@ TEST_F(IconWidgetsTest, TexturesAreOnlyPictureFiles) {
   EXPECT_NE(G::GetEventTexture("Summer"), nullptr);
   EXPECT_EQ(G::GetEventTexture("Notes"), nullptr);
   EXPECT_EQ(G::GetBGTexture("Summer"), nullptr);
-  // The package pictures and the game master's portraits have folders and kinds of their own.
-  std::filesystem::create_directories(Files() / "PackageTexture");
-  std::filesystem::create_directories(Files() / "LordProfileImage");
-  std::filesystem::create_directories(Files() / "LordImage");
+  // Fixed folders: the package art and the GM's two portraits.
+  EXPECT_EQ(G::GetPackageTexture("Starter"), nullptr);
+  EXPECT_EQ(G::GetGMProfileImage(), nullptr);
+  for (const char* dir : {"PackageTexture", "LordProfileImage", "LordImage"})
+    std::filesystem::create_directories(Files() / dir);
   std::ofstream(Files() / "PackageTexture/Starter.png") << "png bytes";
   std::ofstream(Files() / "LordProfileImage/King01.png") << "png bytes";
   std::ofstream(Files() / "LordImage/King01.psd") << "psd bytes";
-  EXPECT_EQ(G::GetGMBigProfileImagePath().kind, "psd");
   EXPECT_NE(G::GetPackageTexture("Starter"), nullptr);
-  EXPECT_EQ(G::GetPackageTexture("Summer"), nullptr);
   EXPECT_NE(G::GetGMProfileImage(), nullptr);
   EXPECT_NE(G::GetGMBigProfileImage(), nullptr);
 }

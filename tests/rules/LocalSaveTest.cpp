@@ -53,6 +53,7 @@ TEST_F(LocalSaveTest, LordKeysAndEncodings) {
   EXPECT_EQ(store.GetInt("123456_LSK_LastTrainedUnit_7"), 42);
   G::SaveDeviceOption(LocalSaveKey::LSK_VolumeBGM, 0.5f);
   EXPECT_EQ(store.GetFloat("LSK_VolumeBGM"), 0.5f);
+  EXPECT_EQ(G::GetDeviceSaveKey(LocalSaveKey::LSK_LastTrainedUnit, 7), "LSK_LastTrainedUnit_7");
 
   // Booleans: any non-zero integer is true for the lord, only 1 for the device.
   store.SetInt("123456_LSK_AutoHunt", 2);

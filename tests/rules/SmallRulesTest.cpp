@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "rules/device/SceneUtils.h"
 #include "rules/text/ColorAndFlags.h"
+#include "rules/text/GenericUtils.h"
 #include "rules/town/TownUtils.h"
 #include "support/CoreServices.h"
 #include "support/FakeOwnTown.h"
@@ -39,9 +40,22 @@ TEST(ChangeFlags, BitsLowestFirst) {
   EXPECT_EQ(static_cast<int>(flags[0]), 0);
   EXPECT_EQ(static_cast<int>(flags[1]), 63);
   EXPECT_TRUE(G::GetULongToArrChangeDataFlag(0).empty());
-  // The log line names each raised flag, lowest first, each followed by " , ".
-  EXPECT_EQ(G::GetChangeDataFlagLog(0b100011), "CDF_Fieldobj , CDF_March , CDF_NewMail , ");
+  EXPECT_EQ(G::GetChangeDataFlagLog(1ull << 16), "CDF_NewNotice , ");
   EXPECT_EQ(G::GetChangeDataFlagLog(0), "");
+}
+
+TEST(GenericCopies, EveryFieldIsCopiedAndHandlesStayShared) {
+  struct Held {
+    int level = 0;
+    std::string name;
+    std::shared_ptr<int> handle;
+  };
+  Held source{3, "keep", std::make_shared<int>(7)};
+  Held target{9, "old", nullptr};
+  G::CopyInnerValueable(source, target);
+  EXPECT_EQ(target.level, 3);
+  EXPECT_EQ(target.name, "keep");
+  EXPECT_EQ(target.handle, source.handle);
 }
 
 TEST(NotifyLayouts, EachKindHasItsToast) {

@@ -166,6 +166,22 @@ TEST_F(TextCheckTest, MessageRules) {
   EXPECT_FALSE(msg("so bad"));
   EXPECT_FALSE(msg("Home", "Home"));  // renaming a bookmark to its name
   EXPECT_TRUE(msg("hello"));
+  // Spaces: leading, trailing, doubled; the last failing rule is the one shown.
+  struct Case {
+    const char* text;
+    const char* toast;
+  } spaces[] = {{" a", "String_UI_Chatting:10008"},
+                {"a ", "String_UI_Chatting:10009"},
+                {" a  b ", "String_UI_Chatting:10010"},
+                {"a b", nullptr}};
+  for (const Case& c : spaces) {
+    notices.popups.clear();
+    EXPECT_EQ(G::CheckSpaceTextRule(c.text, true), c.toast == nullptr) << c.text;
+    if (c.toast)
+      EXPECT_EQ(notices.popups, std::vector<std::string>{c.toast}) << c.text;
+    else
+      EXPECT_TRUE(notices.popups.empty());
+  }
   // A declaration may be cleared unless it was empty already.
   EXPECT_TRUE(G::CheckPossibleEmptyMessageString(filters, "old", "", 1, 300, false));
   EXPECT_FALSE(G::CheckPossibleEmptyMessageString(filters, "", "", 1, 300, false));

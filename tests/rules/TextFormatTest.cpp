@@ -86,6 +86,9 @@ TEST_F(TextFormatTest, NumbersTagsAndWeekdays) {
   const std::vector<std::string> chunks = {"x", "[/u]"};
   EXPECT_TRUE(G::CheckTextInTag(chunks, 0));
   EXPECT_FALSE(G::CheckTextInTag(chunks, 1));
+  EXPECT_TRUE(G::CheckTextTag("a]b"));
+  EXPECT_FALSE(G::CheckTextTag("a[b"));
+  EXPECT_EQ(G::RemoveEnterString("a\nb\n"), "a b ");
   const std::vector<std::optional<std::string>> texts = {"a", " "};
   EXPECT_TRUE(G::CheckNullOrEmptyOrSpace(texts));
   EXPECT_TRUE(G::CheckTextTag("a]"));

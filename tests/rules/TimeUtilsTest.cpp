@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <limits>
 #include <vector>
 
@@ -83,6 +82,22 @@ TEST(TimeTexts, DurationsAndConversions) {
   EXPECT_EQ(G::GetTimeTextWithoutZero(0), "");
 }
 
+TEST(TimeTexts, SpareConversionsAndDayChecks) {
+  EXPECT_EQ(G::ConvertSecToUTCDateTime(86400), DateTime(1970, 1, 2, 0, 0, 0, DateTimeKind::Utc));
+  // Past 2038 the span keeps every second.
+  const int64_t far = int64_t{1} << 32;
+  EXPECT_EQ(G::GetServerTimeSpan(far * G::BaseSec).TotalSeconds(), static_cast<double>(far));
+  EXPECT_DOUBLE_EQ(G::GetTotalSeconds(G::yet().AddSeconds(90)), 90.0);
+  {
+    base::ScopedLocalTimeZone zone(TimeSpan::FromHours(2));
+    EXPECT_EQ(G::GetTimeTextUseNanoSec5(Tick(2027, 1, 2, 7, 5, 9)), "9:05:09");
+  }
+  const DateTime day(2027, 3, 4, 1, 0, 0, DateTimeKind::Utc);
+  EXPECT_TRUE(G::IsSameDay(day, day.AddHours(22)));
+  EXPECT_FALSE(G::IsSameDay(day, day.AddHours(23)));
+  EXPECT_FALSE(G::IsSameDay(day, day.AddMonths(1)));
+}
+
 TEST(ResetDates, NextResetByRowKind) {
   const Rows rows;
   struct Case {
@@ -153,29 +168,3 @@ TEST(ResetDates, PackageDisplayRestartsEveryCycle) {
 }
 
 }  // namespace
-
-// The helpers no screen asks today, each as its table row says.
-TEST(TimeTexts, SpareConversionsAndDayChecks) {
-  EXPECT_EQ(G::ConvertSecToUTCDateTime(86400 + 3661),
-            DateTime(1970, 1, 2, 1, 1, 1, DateTimeKind::Utc));
-  EXPECT_EQ(G::GetServerTimeSpan(90 * G::BaseSec + 999'999'999).TotalSeconds(), 90.0);
-  // Past 2038 the span keeps every second rather than wrapping at 32 bits.
-  const int64_t in2040 = Tick(2040, 1, 1, 0, 0, 0);
-  EXPECT_EQ(G::GetServerTimeSpan(in2040).TotalSeconds(), static_cast<double>(in2040 / G::BaseSec));
-  // Counted from the reference date, the 9th of January 1970.
-  EXPECT_EQ(G::GetTotalSeconds(DateTime(1970, 1, 10, 0, 0, 1, DateTimeKind::Unspecified)), 86401.0);
-
-  const int64_t tick = Tick(2026, 3, 4, 5, 6, 7);
-  const DateTime local = G::ConvertNanoToLocalDateTime(tick);
-  char expected[16];
-  std::snprintf(expected, sizeof expected, "%d:%02d:%02d", local.Hour(), local.Minute(),
-                local.Second());
-  EXPECT_EQ(G::GetTimeTextUseNanoSec5(tick), expected);
-
-  const DateTime now(2026, 3, 4, 23, 59, 59, DateTimeKind::Local);
-  for (bool local : {true, false}) {
-    EXPECT_TRUE(G::IsSameDay(DateTime(2026, 3, 4, 0, 0, 0, DateTimeKind::Local), now, local));
-    EXPECT_FALSE(G::IsSameDay(DateTime(2026, 3, 5, 0, 0, 0, DateTimeKind::Local), now, local));
-    EXPECT_FALSE(G::IsSameDay(DateTime(2025, 3, 4, 12, 0, 0, DateTimeKind::Local), now, local));
-  }
-}

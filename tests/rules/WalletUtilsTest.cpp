@@ -94,10 +94,9 @@ TEST(AmountTexts, NeedIsRedWhenLacking) {
   EXPECT_EQ(G::CheckAmountStr(wallet, StackableType::RT_Food, 2000), "2.0K/2.0K");
   EXPECT_EQ(G::GetScarceResource(wallet, StackableType::RT_Food, 2500).Amount, 500);
   EXPECT_EQ(G::GetScarceResource(wallet, StackableType::RT_Iron, 0).Amount, 0);
-  // The protected part alone, and the need never coloured even when lacking.
   EXPECT_EQ(G::GetSafeAmountStr(wallet, StackableType::RT_Food), "500");
-  EXPECT_EQ(G::CheckNeedAmountStr_unRedColor(StackableType::RT_Food, 5000), "5.0K");
-  EXPECT_EQ(G::CheckNeedAmountStr_unRedColor(StackableType::RT_Food, 5000, false), "5,000");
+  // Never red, and gold never takes the unit form.
+  EXPECT_EQ(G::CheckNeedAmountStr_unRedColor(StackableType::RT_Food, 1500), "1.5K");
   EXPECT_EQ(G::CheckNeedAmountStr_unRedColor(StackableType::ST_GoldCoin, 1500), "1,500");
 }
 

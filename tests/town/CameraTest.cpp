@@ -249,6 +249,18 @@ TEST_F(CameraTest, GenericCameraWithoutSpringCorrectsDragsAtOnceAndReversedWheel
   ext->Scroll(2);
   ext->Scroll(-1);
   EXPECT_FLOAT_EQ(ext->mScroll, -1);
+
+  // Back to the middle of the viewport markers, keeping its depth.
+  engine::Object& cam = ext->GetObject();
+  ext->viewportTopLeft = engine_->CreateObject("TopLeft");
+  ext->viewportBottomRight = engine_->CreateObject("BottomRight");
+  ext->viewportTopLeft->SetLocalPosition({-4, 6, 1});
+  ext->viewportBottomRight->SetLocalPosition({2, -2, 9});
+  cam.SetLocalPosition({7, 7, -3});
+  ext->ResetPosition();
+  EXPECT_EQ(cam.LocalPosition().x, -1);
+  EXPECT_EQ(cam.LocalPosition().y, 2);
+  EXPECT_EQ(cam.LocalPosition().z, -3);
 }
 
 // The generic camera is attached by view templates only: its tuning and its touch surface come

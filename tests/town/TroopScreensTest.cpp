@@ -791,6 +791,12 @@ TEST_F(TroopScreensTest, PresetSaveWritesJsonThatReadsBackAndRenameChecksTheName
   const auto rows = editor->Table->GetObject().Children();
   ASSERT_GE(rows.size(), 2u);
   EXPECT_LT(rows[1]->LocalPosition().y, rows[0]->LocalPosition().y);
+  // A row moved out of place goes back under the first when laid out again.
+  editor->SetSelectType(DrillGroundPresetUI::SelectType::None);
+  rows[1]->SetLocalPosition({0, 500, 0});
+  editor->Reposition();
+  Frames(1);
+  EXPECT_LT(rows[1]->LocalPosition().y, rows[0]->LocalPosition().y);
   editor->OnClickSavePresetBtn();  // nothing changed
   EXPECT_FALSE(store_.HasKey("lord-7_LSK_TroopPresetSetting_2"));
   editor->OnUpdateTownUnit();  // a troop update is no edit of the player's
@@ -828,9 +834,12 @@ TEST_F(TroopScreensTest, PresetSaveWritesJsonThatReadsBackAndRenameChecksTheName
   rename->Input->SetValue("");
   EXPECT_EQ(rename->Mark->SpriteName(), "icon_no");
   std::vector<std::string> names;
-  rename->stringReturnCB = [&](const std::string& n) { names.push_back(n); };
+  rename->SetCB([&](const std::string& n) { names.push_back(n); });
   rename->OnClickSubmit();  // refused: nothing reaches the editor
   EXPECT_TRUE(names.empty());
+  rename->Input->SetValue("Hunt");
+  rename->OnClickSubmit();
+  EXPECT_EQ(names, std::vector<std::string>{"Hunt"});
 }
 
 }  // namespace

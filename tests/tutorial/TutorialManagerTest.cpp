@@ -108,6 +108,18 @@ class TutorialManagerTest : public ::testing::Test {
   test::ScopedGameDataReset reset_;
 };
 
+// Developer switches: nothing is checked before a save, and only groups from 82 on and the first
+// great man count as test groups.
+TEST(ContentsTutorialSwitches, TestGroups) {
+  const std::pair<int, bool> cases[] = {
+      {30, false}, {31, true}, {81, false}, {82, true}, {90, true}};
+  for (const auto& [group, test] : cases) {
+    const auto type = static_cast<ContentsTutorialGroupType>(group);
+    TutorialManager::CheckBeforeSaveContentsTutorial(type);
+    EXPECT_EQ(TutorialManager::CheckTestContentsTutorial(type), test) << group;
+  }
+}
+
 TEST_F(TutorialManagerTest, SavedStepResumesItsGroupOrTheNextOne) {
   const auto table = Table();
   struct Case {

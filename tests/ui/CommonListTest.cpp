@@ -96,6 +96,12 @@ TEST_F(CommonListTest, EffectListsColourTheirRowsAndShowTheEmptyMarker) {
   effects->SetInfo({green}, false, false);
   EXPECT_EQ(Label(pool->GetActiveObjectListAll()[0], "BuffValue")->Text(), "+5");
   EXPECT_EQ(pool->GetActiveObjectListAll().size(), 1u);
+
+  // By kind alone: the explanation, and no value at all.
+  engine::Object* row = Row(root_);
+  row->AddComponent<CommonList>()->SetInfoForEffect(uint16_t{3});
+  EXPECT_EQ(Label(row, "BuffExplain")->Text(), "Effect 3");
+  EXPECT_FALSE(Label(row, "BuffValue")->GetObject().ActiveSelf());
   CommonList::texts() = saved;
 }
 

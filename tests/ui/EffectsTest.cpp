@@ -498,6 +498,14 @@ TEST_F(ObjectAnimationTest, AMonsterWithoutTheRotationClipFallsBackToTheFirst) {
   EXPECT_EQ(m->curAnimationName, "attack");
 }
 
+// No template carries the gathering figure yet; it starts on its fourth clip.
+TEST_F(ObjectAnimationTest, TheGatheringFigureStartsOnItsAttackClip) {
+  auto* g = Model<GatheringAnimtion>({"none", "idle", "run", "attack"});
+  g->GetObject().SetActive(true);
+  Frames(1);
+  EXPECT_EQ(g->curAnimationName, "attack");
+}
+
 TEST_F(ObjectAnimationTest, TheBallistaDoesNotRestartItsCurrentClipAndDrillsAlternate) {
   auto* b = Model<PalaceBallistaAnimation>({"idle", "attack"});
   b->GetObject().SetActive(true);

@@ -2,7 +2,10 @@
 // and the typewriter.
 #include <gtest/gtest.h>
 
+#include "core/ApplicationData.h"
+#include "engine/DeviceStore.h"
 #include "support/ManualClock.h"
+#include "support/TempDir.h"
 #include "tables/groups/ConstValueTable.h"
 #include "tables/groups/EmoticonManagerTable.h"
 #include "text/ArabicFixer.h"
@@ -27,6 +30,24 @@ class HudTextWidgetsTest : public ::testing::Test {
   test::ManualClock clock_;
   std::unique_ptr<engine::Engine> engine_;
 };
+
+// No shipped input names a device key yet; one that does starts from the stored text, writes
+// each change back and deletes the key when emptied.
+TEST_F(HudTextWidgetsTest, ASavedFieldKeepsItsTextInTheDeviceStore) {
+  test::TempDir dir;
+  engine::DeviceStore store{dir.Path() / "device.json"};
+  core::ApplicationData::SetDeviceStore(&store);
+  store.SetString("Nick", "Stored");
+  UIInput_Arabic* in = MakeInput();
+  in->savedAs = "Nick";
+  Frames(1);
+  EXPECT_EQ(in->storedValue(), "Stored");
+  in->Set("New", false);
+  EXPECT_EQ(store.GetString("Nick"), "New");
+  in->Set("", false);
+  EXPECT_FALSE(store.HasKey("Nick"));
+  core::ApplicationData::SetDeviceStore(nullptr);
+}
 
 TEST_F(HudTextWidgetsTest, FixArabicInputKeepsTagsAndReversesTheSegments) {
   const std::string arabic = "\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85";  // salam
@@ -166,6 +187,15 @@ TEST_F(HudTextWidgetsTest, AFocusedFieldDrawsItsCaretAndSelectionAndTakesItsKeys
   Frames(1);
   in->OnKey(engine::KeyCode::Tab);
   EXPECT_FALSE(in->isSelected());
+
+  // Switched off while focused: the focus and its marks go with it.
+  in->SetSelected(true);
+  Frames(2);
+  ASSERT_TRUE(caret->ActiveSelf() || highlight->ActiveSelf());
+  in->GetObject().SetActive(false);
+  EXPECT_FALSE(in->isSelected());
+  EXPECT_FALSE(caret->ActiveSelf());
+  EXPECT_FALSE(highlight->ActiveSelf());
 }
 
 // Shift held keeps the selection's start on a press, and Control turns return around; a

@@ -227,6 +227,13 @@ TEST_F(ValueComponentsTest, SpriteAndFillAndGreyFollowTheirValues) {
   EXPECT_TRUE(tex->grey);
   TweenGrayScale::Begin(*o, 0, 0);
   EXPECT_FALSE(tex->grey);
+
+  // A fixed blend greys the picture as it wakes and, set to, leaves once applied.
+  auto* fixed = o->AddComponent<GrayScaleValue>();
+  fixed->GrayScaleBlend = 1;
+  Frames(1);
+  EXPECT_TRUE(tex->grey);
+  EXPECT_EQ(o->GetComponent<GrayScaleValue>(), nullptr);
 }
 
 TEST_F(ValueComponentsTest, AStretchedListSpansItsNamedTargets) {

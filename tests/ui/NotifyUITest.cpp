@@ -96,6 +96,16 @@ TEST_F(NotifyUITest, SlotsHideOnTheirOwnTimers) {
   EXPECT_TRUE(Shown(NotifyObjType::BattleResult));
 }
 
+// No feature raises a skill-use notice yet: it shows the icon slot and writes nothing into it.
+TEST_F(NotifyUITest, ASkillUseOnlyShowsTheIconSlot) {
+  Open(std::make_shared<NotifyObj>(std::string("before")));
+  Seconds(2.5);
+  ASSERT_FALSE(Shown(NotifyObjType::IconText));
+  Open(std::make_shared<NotifyObj>(E::SkillUse));
+  EXPECT_TRUE(Shown(NotifyObjType::IconText));
+  EXPECT_EQ(Popup()->textLabel->Text(), "before");
+}
+
 TEST_F(NotifyUITest, AWaitingTickerCutsTheCurrentOneAfterItsRun) {
   Open(GM("one"));
   Open(GM("two"));

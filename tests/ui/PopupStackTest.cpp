@@ -2,6 +2,7 @@
 
 #include "UITestSupport.h"
 #include "engine/Input.h"
+#include "support/LogCapture.h"
 
 namespace ui {
 namespace {
@@ -49,6 +50,17 @@ TEST_F(PopupStackTest, ReopeningMovesTheSameObjectAndDuplicablesMakeCopies) {
   ui_->ClosePopup(P::GatheringItemIconEff);
   EXPECT_TRUE(e1->IsDestroyed());
   EXPECT_FALSE(e2->IsDestroyed());
+}
+
+// A listed popup whose object was destroyed behind the stack's back is reported, not reused.
+TEST_F(PopupStackTest, ReopeningAPopupWhoseObjectIsGoneGivesNothing) {
+  engine::Object* mail = ui_->MakePopup(P::Mail);
+  ASSERT_NE(mail, nullptr);
+  engine_->Destroy(mail);
+  Frames(1);
+  test::LogCapture logs;
+  EXPECT_EQ(ui_->MakePopup(P::Mail), nullptr);
+  EXPECT_TRUE(logs.Contains("The object does not exist : "));
 }
 
 TEST_F(PopupStackTest, SpecialPopupsAreNotOpenPopupsAndSurviveCloseAll) {
@@ -112,12 +124,14 @@ TEST_F(PopupStackTest, FieldPopupsClearTheActionButtonsUnlessFieldMoveable) {
   Settle();
   ui_->MakePopup(P::Bank);
   EXPECT_EQ(cleared, 0);
+  EXPECT_FALSE(ui_->ExistFieldMoveablePopup());
   ui_->ChangeGameState(GameStateChangeType::Field);
   Settle();
   cleared = 0;
   ui_->MakePopup(P::Notify);
   ui_->MakePopup(P::ConnectIndicator);
   EXPECT_EQ(cleared, 0);
+  EXPECT_TRUE(ui_->ExistFieldMoveablePopup());
   ui_->MakePopup(P::MarchInfo);
   EXPECT_EQ(cleared, 1);
   UIManager::clearFieldActionBtn = nullptr;

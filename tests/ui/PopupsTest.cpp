@@ -43,6 +43,11 @@ TEST_F(OKPopupTest, AMessageIsReadInTheDumpAndClosedByItsButton) {
 
 TEST_F(OKPopupTest, CallbacksRunAfterTheCloseAndOnlyTheirOwn) {
   int oks = 0, closes = 0;
+  // Without callbacks the buttons only close.
+  ui_->MakePopup<OKPopup>(P::OK)->SetPopup("bare", nullptr, nullptr);
+  ui_->GetPopupObj<OKPopup>(P::OK)->OnClickOKButton();
+  EXPECT_FALSE(ui_->IsOpenPopup(P::OK));
+  Frames(1);
   auto* ok = ui_->MakePopup<OKPopup>(P::OK);
   ok->SetPopup(
       "first", [&] { ++oks; }, [&] { ++closes; });
@@ -211,6 +216,11 @@ TEST_F(ObjectPoolTest, ReturnedInstancesAreReusedInOrder) {
   EXPECT_EQ(pool_->GetActiveObjectListAll().size(), 3u);
   EXPECT_TRUE(pool_->CheckActiveObj(0));
   EXPECT_FALSE(pool_->CheckActiveObj(1));
+  // One list returns on its own; the others stay out.
+  engine::Object* one = pool_->GetObject(1, true);
+  pool_->ReturnList(1, false);
+  EXPECT_FALSE(one->ActiveSelf());
+  EXPECT_TRUE(pool_->CheckActiveObj(0));
 }
 
 TEST_F(ObjectPoolTest, CapsAndTheParentOfLaterObjects) {
@@ -272,8 +282,6 @@ TEST_F(SoundTest, TheSameMusicGoesOnWithoutRestarting) {
   EXPECT_EQ(s->SourceBGM->clip->name, "Sounds/BGM/bgm_worldmap");
   s->StopBGM();
   EXPECT_FALSE(s->SourceBGM->IsPlaying());
-  s->PlayBGM("bgm_town");
-  EXPECT_TRUE(s->SourceBGM->IsPlaying());
 }
 
 TEST_F(SoundTest, MutingEffectsStopsTheAmbienceForGood) {

@@ -118,6 +118,21 @@ TEST_F(RecyclingScrollTest, InsertsRefillWhatTheyMove) {
   EXPECT_TRUE(Shown(*list).empty());
 }
 
+// Without a scroll view the list makes nothing; without a callback its cells are placed but
+// none is filled.
+TEST_F(RecyclingScrollTest, NoScrollViewMakesNothingAndNoCallbackFillsNothing) {
+  engine::Object* bare = root_->CreateChild("Bare");
+  auto* alone = bare->AddComponent<RecyclingScroll>();
+  alone->itemObject = engine_->CreateObject("Cell")->Weak();
+  alone->InitScroll();
+  EXPECT_TRUE(alone->Cells().empty());
+
+  RecyclingScroll* list = MakeList();
+  list->SetScroll(10, nullptr);
+  EXPECT_FALSE(list->Cells().empty());
+  EXPECT_EQ(fills_, 0);
+}
+
 TEST_F(RecyclingScrollTest, TheCallbackIsSetOnce) {
   RecyclingScroll* list = MakeList();
   list->SetScroll(10, Upto(10));

@@ -52,6 +52,22 @@ class ResourceViewUITest : public UITest {
   widgets::UIGrid* grid_ = nullptr;
 };
 
+// A bar without its grid, with some buttons missing and one without a label, fills what it has.
+TEST_F(ResourceViewUITest, ABarWithoutItsGridOrSomePartsFillsWhatItHas) {
+  SetWallet(1000, 500);
+  engine::Object* o = engine_->CreateObject("Bare", root_);
+  engine::Object* food = engine_->CreateObject("Food", o);
+  food->AddComponent<widgets::UIButton>();
+  auto* label = engine_->CreateObject("Label", food)->AddComponent<widgets::UILabel>();
+  engine_->CreateObject("Wood", o)->AddComponent<widgets::UIButton>();  // no label
+  auto* bar = o->AddComponent<ResourceViewUI>();
+  Frames(1);
+  SetWallet(2500, 300);
+  bar->UpdateResView();
+  Frames(1);
+  EXPECT_FALSE(label->Text().empty());
+}
+
 TEST_F(ResourceViewUITest, ChangesFloatOnceAndHiddenBarsOnlyRecord) {
   SetWallet(1000, 500);
   ResourceViewUI* bar = MakeBar();

@@ -102,6 +102,10 @@ TEST_F(UseGoldCoinUITest, ConfirmingPaysOrOpensBuyGoldWithTheKindsReason) {
   p->OnClickOKButton();  // a price of 0 passes with any wallet
   EXPECT_EQ(oks, 1);
   EXPECT_FALSE(ui_->IsOpenPopup(PopupType::UseGoldCoin));
+  p = Open();
+  p->SetData(std::string("Rename"), int64_t{0}, nullptr);
+  p->OnClickOKButton();  // nothing to run: it only closes
+  EXPECT_FALSE(ui_->IsOpenPopup(PopupType::UseGoldCoin));
 
   const std::pair<T, BuyGoldActionType> cases[] = {
       {T::UnitTraining, BuyGoldActionType::BGAT_Immediately_Train},

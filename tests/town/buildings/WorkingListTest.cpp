@@ -167,6 +167,17 @@ TEST_F(WorkingListTest, WorkSlotsShowInSlotOrderAndTheAcademyShortcutCollectsFir
   EXPECT_EQ(Text(list, "Left/3/Items/1/Btn/Button/Label"), "Collect");
   Tap(list->Find("Left/3/Items/1/Btn/Button"));
   EXPECT_EQ(Sent(pc::CommandID::CollectTownTech), 1u);
+
+  // A row's button is given a new action, never a second one.
+  auto* item = list->Find("Left/3/Items/1")->GetComponent<WorkingListItem>();
+  ASSERT_NE(item, nullptr);
+  int first = 0, second = 0;
+  item->SetBtnPart(false, "A", [&] { ++first; });
+  item->SetBtnPart(true, "B", [&] { ++second; });
+  Tap(list->Find("Left/3/Items/1/Btn/Button"));
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+  EXPECT_EQ(Sent(pc::CommandID::CollectTownTech), 1u);
 }
 
 TEST_F(WorkingListTest, AnExpiredRentalOffersTheRentalAtTheItemsPrice) {
@@ -510,6 +521,18 @@ TEST_F(WorkingListMarchTest, AutoHuntStopsByItsButtonAndALeavingMarchRebuildsThe
   Frames(3);
   EXPECT_EQ(Text(list, "Left/1/Items/1/Empty"), "No troops are out.");
   EXPECT_FALSE(On(list, "Left/1/Toggle"));
+}
+
+// Nothing in the list raises it yet: the notice still names the building whose work waits.
+TEST_F(WorkingListTest, TheWaitCollectNoticeNamesTheBuilding) {
+  engine::Object* list = OpenList();
+  ASSERT_NE(list, nullptr);
+  list->GetComponent<WorkingListPopup>()->MakeNotiPopup_waitCollect(BuildingType::BT_Farm);
+  Frames(1);
+  const std::string dump = widgets::ScreenDump::Dump(*engine_);
+  EXPECT_NE(dump.find("text=\"Collect the work of the " +
+                      buildings::BuildingName(BuildingType::BT_Farm) + " first.\""),
+            std::string::npos);
 }
 
 TEST_F(WorkingListTest, TheEmblemShortcutWithoutItsBuildingTellsItIsNotOpen) {

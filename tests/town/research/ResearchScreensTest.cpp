@@ -80,6 +80,23 @@ TEST(TechTreeLayoutTest, NodesSitOnTheGridAndPiecesJoinTheNextColumn) {
   }
 }
 
+// Two nodes share a link when they are the same technology or lead to a common one; an empty
+// line never counts as shared.
+TEST(TechTreeLayoutTest, SharedNextLinks) {
+  struct Case {
+    DisplayRow a, b;
+    bool same;
+  } cases[] = {
+      {Node(A, 0, 0), Node(A, 0, 1), true},
+      {Node(A, 0, 0, {C}), Node(B, 0, 1, {D, C}), true},
+      {Node(A, 0, 0, {C}), Node(B, 0, 1, {D}), false},
+      {Node(A, 0, 0), Node(B, 0, 1), false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(research::CheckSameNextLink(c.a, c.b), c.same)
+        << static_cast<int>(c.a.TechnologyType) << "/" << static_cast<int>(c.b.TechnologyType);
+}
+
 TEST(TechTreeLayoutTest, SameRowIsStraightAndRightToLeftMirrorsOnlyTheColumns) {
   TreeMetrics m;
   m.StartPosX = 50;
