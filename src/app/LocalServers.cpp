@@ -224,7 +224,8 @@ std::string ApplyLoginLies(const std::filesystem::path& file, devserver::LoginSe
 
 // A world case may set the servers' time of day, {"serverClock": {"hourUtc": 12}}, so that what
 // it plays does not hang on the hour it is run at (a daily window that closes for an hour).
-// Returns how far the servers' clocks run from the wall clock: the day stays today's.
+// Returns how far the servers' clocks run from the wall clock: the day stays today's unless a
+// weekday or a day of the month is named.
 int64_t ReadClockOffset(const std::filesystem::path& file) {
   std::ifstream in(file);
   if (!in) return 0;
