@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rules/hero/UnitRules.h"
 #include "tables/groups/GreatmanTable.h"
 #include "tables/groups/UnitTable.h"
 
@@ -149,21 +150,21 @@ void ContinentServer::Impl::AdvanceGreatmen() {
 
 namespace {
 
-// The barrack's unit groups, for the skills that muster its best unit.
-std::vector<nDataTables::UnitGroupType> MusteredGroups(nDataTables::ActiveEffectType type) {
-  using G = nDataTables::UnitGroupType;
+// The barrack whose best unit a mustering skill adds.
+nDataTables::BuildingType MusteringBarrack(nDataTables::ActiveEffectType type) {
   using A = nDataTables::ActiveEffectType;
+  using B = nDataTables::BuildingType;
   switch (type) {
     case A::AET_CreatFootmanBarrackHighestTearUnit:
-      return {G::UGT_Swordman, G::UGT_Spearman};
+      return B::BT_FootmanBarrack;
     case A::AET_CreatArcheryBarrackHighestTearUnit:
-      return {G::UGT_Archer, G::UGT_Crossbowman};
+      return B::BT_ArcheryBarrack;
     case A::AET_CreatRiderBarrackHighestTearUnit:
-      return {G::UGT_Cavalry, G::UGT_Mountarcher};
+      return B::BT_RiderBarrack;
     case A::AET_CreatSiegeBarrackHighestTearUnit:
-      return {G::UGT_SiegeRam, static_cast<G>(8)};
+      return B::BT_SiegeBarrack;
     default:
-      return {};
+      return B::BT_None;
   }
 }
 
@@ -225,10 +226,11 @@ void ContinentServer::Impl::ApplyGreatmanSkill(Session& s, const base::Json& req
     case A::AET_CreatArcheryBarrackHighestTearUnit:
     case A::AET_CreatRiderBarrackHighestTearUnit:
     case A::AET_CreatSiegeBarrackHighestTearUnit: {
-      const auto groups = MusteredGroups(row->ActiveEffectType);
+      // The barrack trains the groups the client's own rule gives it.
+      const auto barrack = MusteringBarrack(row->ActiveEffectType);
       const nDataTables::cUnit_Attribute* best = nullptr;
       for (const auto& u : datatables::UnitTable()->Unit_Attribute)
-        if (std::find(groups.begin(), groups.end(), u.UnitGroupTypeName) != groups.end() &&
+        if (rules::GameUtils::UnitGroupTypeToTrainingBuildingType(u.UnitGroupTypeName) == barrack &&
             (!best || u.UnitTier > best->UnitTier))
           best = &u;
       if (!best) {
