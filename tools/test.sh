@@ -88,9 +88,9 @@ sanitize_build() {
 mkdir -p build
 beside "configure and build sanitizers and fuzz targets" build/sanitize-build.log sanitize_build
 
-# The client scripts spend their time waiting on the game's clock (a few per cent of a core
-# each), so they run three times as many side by side as the unit programs.
-script_jobs=$(( jobs * 3 ))
+# The client scripts spend their time waiting on the game's clock (about 6 % of a core and
+# 100 MB each), so they run five times as many side by side as the unit programs.
+script_jobs=$(( jobs * 5 ))
 release_tests() {
   ctest --test-dir build/release --output-on-failure -LE script -j "$jobs" &&
     ctest --test-dir build/release --output-on-failure -L script -LE timed -j "$script_jobs"
