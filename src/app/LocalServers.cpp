@@ -263,6 +263,14 @@ int64_t ReadClockOffset(const std::filesystem::path& file) {
   return offset;
 }
 
+// The case's "errorOnce" alone, as a fixture text (empty when it has none).
+std::string ReadErrorOnce(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (!j.is_object() || !j.contains("errorOnce")) return {};
+  return nlohmann::json{{"errorOnce", j["errorOnce"]}}.dump();
+}
+
 // A world case may start from another: {"extends": "other"} plays `other` first and this case's
 // changes over it. The files base-first; empty, with why, for a missing case or a loop.
 std::vector<std::filesystem::path> CaseFiles(const std::filesystem::path& folder,
@@ -404,6 +412,13 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder,
       const std::filesystem::path other = fixture.parent_path() / "sample_continent_2.json";
       if (const std::string e = second_->LoadFixtureFile(other.string()); !e.empty())
         engine::log::Error("local servers: the second continent did not load: " + e);
+      // An observer's requests go to the second continent: a case's refusals reach it too.
+      for (const auto& file : caseFiles) {
+        const std::string refusals = ReadErrorOnce(file);
+        if (refusals.empty()) continue;
+        if (const std::string e = second_->LoadFixtureText(refusals); !e.empty())
+          engine::log::Error("local servers: the second continent's refusals: " + e);
+      }
     }
   }
   if (!continent_->Start()) {

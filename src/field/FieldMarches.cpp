@@ -252,7 +252,9 @@ void FieldMarches::CreateMarchObject(bool _OpenActionBtn) {
   ChangeMarchObjectState();
   ChangeMarchSpeed();
   FieldObject* v = FieldObject::Current();
-  if (!v) return;
+  // A march list that lands after the field was left builds nothing: the field lays its marches
+  // out again when it next opens.
+  if (!v || !v->GetObject().ActiveInHierarchy()) return;
   SingleSlot().Stop();
   SingleSlot() = v->StartRoutine(SingleCreation(_OpenActionBtn));
   MultiSlot().Stop();

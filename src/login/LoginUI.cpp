@@ -539,12 +539,18 @@ void LoginUI::OnCompleteAssetbundleDownload() {
   auto weak = WeakAs<LoginUI>();
   // The chain outlives the screen; a screen that is gone never enters the game.
   chain.onComplete = [weak] {
-    if (auto* self = weak.Get()) self->StartCheckPreLoadData();
+    auto* self = weak.Get();
+    if (!self) return;
+    if (self->isErrorState) self->stopped_.chainEnd = true;
+    self->StartCheckPreLoadData();
   };
+  stopped_ = {};
+  chainFailed_ = false;
   chain.onError = [weak](CommandID command, ErrorCode error) {
     auto* self = weak.Get();
     if (!self) return;
     self->isErrorState = true;
+    self->chainFailed_ = true;
     // The continent server answered: what stops the chain is its reply, not the network.
     if (!IsOpen(core::services::NetPopup::NetworkError)) {
       self->OpenServerFault("the " + base::EnumName(command) + " reply stops the login (" +
@@ -683,6 +689,7 @@ void LoginUI::StartBackgroundRoutine() {
 void LoginUI::ChangeGameState() {
   if (isErrorState) {
     core::Debug::Log("isErrorState");
+    stopped_.entry = true;
     return;
   }
   if (entries_ > 0) return;
@@ -712,6 +719,9 @@ void LoginUI::ChangeGameState() {
 
 void LoginUI::OnNotifyNetworkErrorPopup() {
   isErrorState = true;
+  stopped_.preload |= preload_.IsRunning();
+  stopped_.wait |= wait_.IsRunning();
+  stopped_.last |= last_.IsRunning();
   logo_.Stop();
   preload_.Stop();
   wait_.Stop();
@@ -727,6 +737,25 @@ void RegisterLoginScreen() {
         widgets::CreateView<LoginUI>(parent->GetEngine(), "UI/Login/LoginUI", parent, "LoginUI");
     return &v->GetObject();
   });
+}
+
+void LoginUI::CancelLoginNetworkLoading() {
+  isErrorState = false;
+  const Stopped stopped = std::exchange(stopped_, {});
+  // A refused login step ends the chain; its popup's OK restarts the game instead.
+  if (chainFailed_) return;
+  // A refused request beside the chain (its OK asks for the data again) would otherwise leave
+  // the loading stopped for good.
+  if (stopped.preload && !core::GameData::isPreLoadDataComplete) StartPreLoadData();
+  if (stopped.last) {
+    last_ = StartRoutine(PreLoadData2(this));
+  } else if (stopped.wait) {
+    wait_ = StartRoutine(CheckPreLoadData(this));
+  } else if (stopped.chainEnd) {
+    StartCheckPreLoadData();
+  } else if (stopped.entry) {
+    ChangeGameState();
+  }
 }
 
 }  // namespace login

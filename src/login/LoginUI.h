@@ -117,8 +117,9 @@ class LoginUI : public widgets::View, public ui::LoginErrorState {
   void OnNotifySDK_LoginFailure(const platform::SdkError& error);
   void OnNotifySDK_LoginCancel();
   void OnNotifyNetworkErrorPopup();
-  // The network error popup was answered: the screen accepts input again.
-  void CancelLoginNetworkLoading() override { isErrorState = false; }
+  // The network error popup was answered: the screen accepts input again, and a load the popup
+  // stopped goes on unless the login itself was refused (its OK restarts the game).
+  void CancelLoginNetworkLoading() override;
 
   // The typed-id login is refused on the live service; false when it was.
   bool SetLoginData();
@@ -163,6 +164,11 @@ class LoginUI : public widgets::View, public ui::LoginErrorState {
 
   engine::RoutineHandle logo_, preload_, wait_, last_;
   bool chainDone_ = false;
+  // What an error popup stopped or held back, for its OK to take up again.
+  struct Stopped {
+    bool preload = false, wait = false, last = false, chainEnd = false, entry = false;
+  } stopped_;
+  bool chainFailed_ = false;
   int entries_ = 0;
 };
 

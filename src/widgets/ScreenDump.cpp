@@ -64,6 +64,18 @@ std::string Quote(std::string_view s) {
   return out;
 }
 
+// The "[url=...]...[/url]" runs of a text, in order; an unclosed one runs to the end.
+std::vector<std::string_view> Links(std::string_view text) {
+  std::vector<std::string_view> out;
+  for (size_t at = text.find("[url="); at != std::string_view::npos; at = text.find("[url=", at)) {
+    const size_t close = text.find("[/url]", at);
+    const size_t end = close == std::string_view::npos ? text.size() : close + 6;
+    out.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  return out;
+}
+
 struct Entry {
   int panelDepth;
   int widgetDepth;
@@ -86,6 +98,7 @@ void Collect(Object& o, std::vector<Entry>& out, size_t& order) {
     auto* widget = o.GetComponent<UIWidget>();
     Entry e{panel ? panel->depth : 0, widget ? widget->Depth() : INT_MIN, order++, {}};
     std::string line = WidgetPath(o) + " ";
+    std::string links;
     for (size_t i = 0; i < kinds.size(); ++i) line += (i ? "," : "") + kinds[i];
     if (widget) {
       line += " depth=" + std::to_string(e.panelDepth) + "/" + std::to_string(widget->Depth());
@@ -95,6 +108,9 @@ void Collect(Object& o, std::vector<Entry>& out, size_t& order) {
     if (auto* l = o.GetComponent<UILabel>()) {
       std::string shown = l->ShownText();
       line += " text=" + Quote(l->SupportEncoding() ? StripMarkup(shown) : shown);
+      // A link reads as plain text once its mark-up is gone: each one ends the line as written.
+      if (l->SupportEncoding())
+        for (std::string_view link : Links(shown)) links += " link=" + Quote(link);
     }
     if (auto* s = o.GetComponent<UISprite>()) {
       if (!s->SpriteName().empty()) line += " sprite=" + s->SpriteName();
@@ -157,7 +173,7 @@ void Collect(Object& o, std::vector<Entry>& out, size_t& order) {
     }
     for (const auto& [name, writer] : FigureWriters())
       if (writer) writer(o, line);
-    e.line = std::move(line);
+    e.line = std::move(line) + links;
     out.push_back(std::move(e));
   }
   for (Object* c : o.Children()) Collect(*c, out, order);

@@ -17,6 +17,7 @@
 #include "protocol/AllianceRecords.h"
 #include "protocol/MarchRecords.h"
 #include "rules/text/TimeUtils.h"
+#include "support/LogCapture.h"
 #include "support/NotificationFakes.h"
 #include "support/Ticks.h"
 #include "ui/Animations.h"
@@ -189,6 +190,18 @@ TEST_F(FieldMarchesTest, FiveNewMarchesAppearOverFiveFrames) {
   EXPECT_EQ(Find("m2")->marchInfo.EndTick, 150 * kSec);
   // The dump shows the time left on the way.
   EXPECT_NE(Dump().find("tMarchGroup/March/lbTime UILabel"), std::string::npos);
+}
+
+// A march list that lands once the field was left (its view hidden) builds nothing and says no
+// error; the field lays the marches out when it is back.
+TEST_F(FieldMarchesTest, AMarchListForALeftFieldBuildsNothing) {
+  list_.push_back(March("m0", FieldObjType::FO_Food, 1, 1, 200));
+  view_->GetObject().SetActive(false);
+  test::LogCapture logs;
+  view_->OnMarchListByViewportOfBoth();
+  Frames(3);
+  EXPECT_EQ(logs.Count(engine::LogLevel::Error), 0);
+  EXPECT_TRUE(FieldMarches::Objects().empty());
 }
 
 TEST_F(FieldMarchesTest, AMarchStayingOnAResourceFieldCountsDownItsGathering) {

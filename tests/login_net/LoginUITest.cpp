@@ -270,6 +270,24 @@ TEST_F(LoginUITest, AnHttpFailureOffersANewAttemptThatSucceeds) {
   EXPECT_EQ(login_.RequestCount("loginByExtAuth"), 2);
 }
 
+// A request beside the chain refused during the load: its popup stops the screen's loading and
+// the chain ends behind it; the OK (which asks for the data again) lets the login go on.
+TEST_F(LoginUITest, ARefusalBesideTheChainHoldsTheEntryOnlyUntilItsOk) {
+  ASSERT_EQ(continent_.LoadFixtureText(R"({"errorOnce":{"MyTroopInTown":"EC_DataNotSync"}})"), "");
+  auto* screen = MakeScreen();
+  ASSERT_TRUE(PumpUntil([&] { return !svc_.ui.errorTexts.empty(); })) << logs_.All();
+  screen->OnNotifyNetworkErrorPopup();  // what the opened popup tells its observers
+  ASSERT_TRUE(PumpUntil([] {
+    return login::LoginSession::Get().Chain().state() == login::LoginChain::State::Complete;
+  })) << logs_.All();
+  for (int i = 0; i < 20; ++i) Frame(0.01);
+  EXPECT_EQ(screen->EntryCount(), 0);
+  svc_.ui.PressOk();
+  screen->CancelLoginNetworkLoading();
+  ASSERT_TRUE(PumpUntil([&] { return screen->EntryCount() > 0; })) << logs_.All();
+  EXPECT_EQ(screen->EntryCount(), 1);
+}
+
 // A login server that answers every login with the same body.
 class FixedLoginServer {
  public:

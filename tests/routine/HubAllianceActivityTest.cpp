@@ -220,6 +220,27 @@ TEST_F(HubAllianceActivityTest, AHelpAskedForAFinishedWorkIsToldButNotRecorded) 
   EXPECT_TRUE(!mine || !mine->AlreadyRequestHelpTypes || mine->AlreadyRequestHelpTypes->empty());
 }
 
+// A help given drops the first entry of its id from the alliance's list and says so.
+TEST_F(HubAllianceActivityTest, AHelpGivenDropsTheFirstEntryOfItsId) {
+  JoinAlliance("al-1");
+  auto list = std::make_shared<pc::RspGetAllianceHelpList_data>();
+  list->HelpList = std::vector<pc::AllianceHelp>(3);
+  (*list->HelpList)[0].UUID = "h-1";
+  (*list->HelpList)[1].UUID = "h-2";
+  (*list->HelpList)[2].UUID = "h-1";
+  (*list->HelpList)[2].HelpType = 4;
+  core::GameData::MyAllianceInfo->AllianceHelpList_data = list;
+  hub_->ReqGiveAllianceHelp("h-1");
+  ASSERT_EQ(svc_.net.Count(CommandID::GiveAllianceHelp), 1u);
+  EXPECT_EQ(svc_.net.Request<pc::ReqGiveAllianceHelp_data>(0)->HelpUUID, "h-1");
+  svc_.net.Reply(0, std::make_shared<pc::RspGiveAllianceHelp_data>());
+  const auto& held = *core::GameData::MyAllianceInfo->AllianceHelpList_data->HelpList;
+  ASSERT_EQ(held.size(), 2u);
+  EXPECT_EQ(held[0].UUID.value_or(""), "h-2");
+  EXPECT_EQ(held[1].HelpType, 4);
+  EXPECT_EQ(journal_, std::vector<std::string>{"v:help"});
+}
+
 // ---- Shop -----------------------------------------------------------------------------------
 
 class HubAllianceShopTest : public HubAllianceActivityTest {

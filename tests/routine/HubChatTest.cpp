@@ -109,6 +109,21 @@ TEST_F(HubTest, AStickerCoolDownHoldsAtTheEndOfTheServerClock) {
   datatables::DataTables::instance().Reset();
 }
 
+// A reported line is sent with its lord, thanked for, and counted.
+TEST_F(HubTest, AReportedLineIsThankedForAndCounted) {
+  svc_.localization.texts[{"String_UI_Chatting", 40023}] = "Thank you for your report.";
+  core::GameData::ChattingInfo = std::make_shared<core::cChattingInfo>();
+  hub_->ReqReportChatMessage("lord-friend-1", "buy gold here");
+  ASSERT_EQ(svc_.net.Count(CommandID::ReportChatMessage), 1u);
+  const auto req = svc_.net.Request<pc::ReqReportChatMessage_data>(0);
+  EXPECT_EQ(req->LordID, "lord-friend-1");
+  EXPECT_EQ(req->ChatMessage, "buy gold here");
+  EXPECT_EQ(core::GameData::ChattingInfo->ReportMessageCount, 0);
+  svc_.net.Reply(0, std::make_shared<pc::RspReportChatMessage_data>());
+  EXPECT_EQ(svc_.popups.Last(), "notify:Thank you for your report.");
+  EXPECT_EQ(core::GameData::ChattingInfo->ReportMessageCount, 1);
+}
+
 using HubHornTest = HubItemFixture;
 
 TEST_F(HubHornTest, AHornNoticeNeedsAHornAndSpendsOne) {

@@ -21,6 +21,7 @@
 #include "core/ApplicationData.h"
 #include "core/ChatLinks.h"
 #include "core/ChattingInfo.h"
+#include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/Resmanager.h"
@@ -277,6 +278,34 @@ TEST_F(ChatScreensTest, ASavedPictureBecomesTheBackgroundAndADamagedOneDoesNot) 
   EXPECT_FALSE(w->txBackGround->GetObject().ActiveSelf());
   EXPECT_TRUE(w->spNormalBG->GetObject().ActiveSelf());
   std::filesystem::remove_all(folder);
+}
+
+// The picture is kept under the lord's id once signed in, never past its capacity, and its
+// removal takes the folder with it.
+TEST_F(ChatScreensTest, TheBackgroundPictureIsKeptOnlyWhenSignedInAndWithinItsCapacity) {
+  auto* hub = routine::Hub<routine::HubChat>();
+  ASSERT_NE(hub, nullptr);
+  const std::filesystem::path folder =
+      engine::Engine::Current()->GetApplication().PersistentDataPath() /
+      core::GameData::ChattingInfo->BackgroundPicturePath;
+  const std::filesystem::path file = folder / "lord-Aldwin";
+  std::filesystem::remove_all(folder);
+  const auto saved = core::GameData::worldLoginData;
+  core::GameData::worldLoginData = nullptr;
+  hub->SaveChattingBackGround({1, 2, 3});
+  EXPECT_FALSE(std::filesystem::exists(file));
+
+  core::GameData::worldLoginData = std::make_shared<packet_client2login::ReqLoginByExtAuthkey>();
+  hub->SaveChattingBackGround({1, 2, 3});
+  ASSERT_TRUE(std::filesystem::exists(file));
+  EXPECT_EQ(std::filesystem::file_size(file), 3u);
+  hub->SaveChattingBackGround(
+      std::vector<uint8_t>(static_cast<size_t>(core::GameConst::MaxChattingBgCapacity) + 1, 7));
+  EXPECT_EQ(std::filesystem::file_size(file), 3u);
+
+  hub->RemoveChattingBackGround();
+  EXPECT_FALSE(std::filesystem::exists(folder));
+  core::GameData::worldLoginData = saved;
 }
 
 TEST_F(ChatScreensTest, HornModeBelowTheLordLevelStaysOffAndSaysWhy) {

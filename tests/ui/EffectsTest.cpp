@@ -72,6 +72,24 @@ TEST_F(EffectsTest, EffectCopiesShowAfterTheirStartDelay) {
   EXPECT_FALSE(called);
 }
 
+// The delays run on the manager, one routine a play: a copy destroyed while it waits is skipped,
+// and every play still calls back.
+TEST_F(EffectsTest, ACopyGoneBeforeItsDelayIsSkippedAndEveryPlayCallsBack) {
+  auto* fx = EffectManager::instance();
+  engine::Object* parent = root_->CreateChild("Slot");
+  int calls = 0;
+  engine::Object* gone = fx->Play(DisplayEffect::DE_effect_combatpower_up_notipopup, parent, 0.5f,
+                                  0.f, [&] { ++calls; });
+  engine::Object* kept = fx->Play(DisplayEffect::DE_effect_combatpower_up_notipopup, parent, 0.5f,
+                                  0.f, [&] { ++calls; });
+  ASSERT_NE(gone, nullptr);
+  ASSERT_NE(kept, nullptr);
+  engine_->Destroy(gone);
+  Frames(20);
+  EXPECT_EQ(calls, 2);
+  EXPECT_TRUE(kept->ActiveSelf());
+}
+
 // A town with build points 1 and 2; the camera's zoom waits until the test ends it.
 class FakeTownView : public EffectTownView {
  public:

@@ -444,15 +444,22 @@ void InstallEmoticons() {
   datatables::Install(consts);
 }
 
+// A label of one 200-unit line at 10 units a character, with its emoticon layout.
+ExLabel* EmoticonLabel(engine::Engine& engine, widgets::Pivot pivot, widgets::Overflow overflow) {
+  engine::Object* o = engine.CreateObject("Msg");
+  auto* label = o->AddComponent<widgets::UILabel>();
+  label->pivot = pivot;
+  label->SetFontSize(20);
+  label->SetDimensions(200, 20);
+  label->SetOverflow(overflow);
+  return o->AddComponent<ExLabel>();
+}
+
 TEST_F(HudTextWidgetsTest, EmoticonLabelSplitsAtTheLineEndAndGrows) {
   InstallEmoticons();
-  engine::Object* o = engine_->CreateObject("Msg");
-  auto* label = o->AddComponent<widgets::UILabel>();
-  label->pivot = widgets::Pivot::TopLeft;
-  label->SetFontSize(20);  // 10 units a character
-  label->SetDimensions(200, 20);
-  label->SetOverflow(widgets::Overflow::ResizeHeight);
-  auto* ex = o->AddComponent<ExLabel>();
+  auto* ex = EmoticonLabel(*engine_, widgets::Pivot::TopLeft, widgets::Overflow::ResizeHeight);
+  engine::Object* o = &ex->GetObject();
+  auto* label = o->GetComponent<widgets::UILabel>();
 
   ex->SetText("no pictures here", 22, EmoticonSizeType::Param);
   EXPECT_EQ(o->ChildCount(), 0);
@@ -486,6 +493,44 @@ TEST_F(HudTextWidgetsTest, EmoticonLabelSplitsAtTheLineEndAndGrows) {
   EXPECT_EQ(joined, ":) hello world and more words");
   EXPECT_GT(label->Height(), 20);
   EXPECT_EQ(label->Text(), "");
+  datatables::Install(std::make_shared<nDataTables::cEmoticonManagerTable>());
+  datatables::Install(std::make_shared<nDataTables::cConstValueTable>());
+}
+
+// One clamped line of 200 units laid out right to left from the label's right edge: the piece
+// that crosses the left edge keeps its leading part that fits, placed on the edge; a piece that
+// fits is left whole, the last line is not pushed flush right, and a colour stays in its piece.
+TEST_F(HudTextWidgetsTest, ARightToLeftClampedLineCutsAtTheLeftEdge) {
+  InstallEmoticons();
+  auto* ex = EmoticonLabel(*engine_, widgets::Pivot::TopRight, widgets::Overflow::ClampContent);
+  ex->arabic = true;
+  const auto x = [&](std::size_t i) {
+    return ex->emoticonList[i].widget()->GetObject().LocalPosition().x;
+  };
+
+  ex->SetText(":) hi", 22, EmoticonSizeType::Param);
+  Frames(1);
+  ASSERT_EQ(ex->emoticonList.size(), 2u);
+  EXPECT_EQ(ex->emoticonList[1].msg, " hi");
+  EXPECT_FLOAT_EQ(x(0), -22);
+  EXPECT_FLOAT_EQ(x(1), -52);
+
+  const std::string words = " hello world and more words";
+  ex->SetText(":)" + words + ":)", 22, EmoticonSizeType::Param);
+  Frames(1);
+  ASSERT_EQ(ex->emoticonList.size(), 2u);  // the picture past the edge is gone
+  const std::string& kept = ex->emoticonList[1].msg;
+  EXPECT_FALSE(kept.empty());
+  EXPECT_LT(kept.size(), words.size());
+  EXPECT_EQ(words.substr(0, kept.size()), kept);
+  EXPECT_EQ(ex->emoticonList[1].label->Text(), kept);
+  EXPECT_FLOAT_EQ(x(1), -200);
+
+  ex->SetText("[ff0000]red:) blue", 22, EmoticonSizeType::Param);
+  Frames(1);
+  ASSERT_EQ(ex->emoticonList.size(), 3u);
+  EXPECT_EQ(ex->emoticonList[0].msg, "[ff0000]red");
+  EXPECT_EQ(ex->emoticonList[2].label->Text(), " blue");
   datatables::Install(std::make_shared<nDataTables::cEmoticonManagerTable>());
   datatables::Install(std::make_shared<nDataTables::cConstValueTable>());
 }

@@ -252,6 +252,19 @@ TEST_F(ValueComponentsTest, AStretchedListSpansItsNamedTargets) {
   s->Reposition();
   // From -350 + 10 to 350 - 20.
   EXPECT_EQ(list->GetComponent<widgets::UIWidget>()->Width(), 670);
+
+  // A row anchored 5 in from both ends of the list follows it only with resetChildWidget.
+  auto* row = Box(list, "Row", 10, 10)->GetComponent<widgets::UIWidget>();
+  row->leftAnchor.Set(list, 0, 5);
+  row->rightAnchor.Set(list, 1, -5);
+  row->updateAnchors = widgets::AnchorUpdate::OnStart;
+  r->SetLocalPosition({400, 0, 0});
+  s->Reposition();
+  EXPECT_EQ(list->GetComponent<widgets::UIWidget>()->Width(), 770);
+  EXPECT_EQ(row->Width(), 10);
+  s->resetChildWidget = true;
+  s->Reposition();
+  EXPECT_EQ(row->Width(), 760);
 }
 
 }  // namespace

@@ -178,6 +178,40 @@ TEST_F(PopupStackTest, LevelUpsWaitBehindAPopupThatMustNotBeCovered) {
   EXPECT_TRUE(ui_->WaitPopupList().empty());
 }
 
+// A second request waiting behind the same blocker is dropped when it is the same: by its
+// level, its tutorial group, its hero and kind, or by its type alone for the other kinds.
+TEST_F(PopupStackTest, AWaitingRequestIsDroppedOnlyWhenItIsTheSame) {
+  struct Case {
+    const char* name;
+    P type;
+    std::vector<std::any> first, second;
+    std::size_t waiting;
+  };
+  const std::vector<Case> cases = {
+      {"same level", P::LordLevelUp, {uint8_t{4}}, {uint8_t{4}}, 1},
+      {"other level", P::LordLevelUp, {uint8_t{4}}, {uint8_t{5}}, 2},
+      {"same group", P::Tutorial, {3}, {3}, 1},
+      {"other group", P::Tutorial, {3}, {4}, 2},
+      {"same hero and kind", P::GreatManNotify, {5, 0}, {5, 0}, 1},
+      {"same hero, other kind", P::GreatManNotify, {5, 0}, {5, 2}, 2},
+      {"other hero", P::GreatManNotify, {5, 0}, {6, 0}, 2},
+      {"a kind compared by type", P::VIPLevelUp, {1}, {2}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui_->MakePopup(P::CastleLevelUp);  // the blocker
+    ui_->MakePopup(c.type, true, c.first);
+    ui_->MakePopup(c.type, true, c.second);
+    EXPECT_EQ(ui_->WaitPopupList().size(), c.waiting);
+    // Each close lets the next waiting request in.
+    for (int i = 0; i < 4; ++i) {
+      ui_->ClosePopup(P::CastleLevelUp);
+      ui_->ClosePopup(c.type);
+    }
+    ASSERT_TRUE(ui_->WaitPopupList().empty());
+  }
+}
+
 TEST_F(PopupStackTest, PortraitChatHoldsTheQueueUntilItCloses) {
   ui_->UseVerticalUI = true;
   ui_->MakePopup(P::Chatting);

@@ -92,6 +92,27 @@ TEST_F(ZoomCameraTest, AnOrthographicPinchKeepsTheDragCameraInsideItsBounds) {
   EXPECT_EQ(drag->immediateConstrains, 4);  // the fingers' first frame and three moves
 }
 
+// The wheel steps an orthographic camera's size by half its delta and a perspective camera's
+// distance by fifty times its delta at the zoom speed.
+TEST_F(ZoomCameraTest, TheWheelStepsEitherKindOfCamera) {
+  ZoomCamera* z = MakeZoom();
+  engine_->GetInput().QueueWheel(0.0002f);
+  Frames(1);
+  EXPECT_FLOAT_EQ(z->curDistance, 1.1f);
+  EXPECT_FLOAT_EQ(z->GetObject().LocalPosition().z, -11.f);
+
+  engine::Object* o = engine_->CreateObject("TownCamera");
+  o->SetActive(false);
+  auto* cam = o->AddComponent<engine::Camera>();
+  cam->orthographic = true;
+  cam->orthographicSize = 1.0f;
+  o->AddComponent<ZoomCamera>();
+  o->SetActive(true);
+  engine_->GetInput().QueueWheel(0.2f);
+  Frames(1);
+  EXPECT_FLOAT_EQ(cam->orthographicSize, 1.1f);
+}
+
 TEST_F(ZoomCameraTest, EntriesShadeAndShrinkAwayFromTheCentre) {
   engine::Object* view = root_->CreateChild("Scroll");
   auto* panel = view->AddComponent<widgets::UIPanel>();

@@ -120,6 +120,23 @@ TEST_F(ViewTest, DumpShowsRenderQueuesAndEmittedParticles) {
             "UI Root/Idle ParticleSystem\n");
 }
 
+TEST_F(ViewTest, DumpFollowsALabelsTextWithItsLinksAsWritten) {
+  auto* chat = root_->CreateChild("Chat")->AddComponent<UILabel>();
+  chat->SetText("at [url=a,1:2][ff0000][u]1:2[/u][-][/url] and [url=b]x[/url], [url=c]open");
+  auto* raw = root_->CreateChild("Raw")->AddComponent<UILabel>();
+  raw->SetSupportEncoding(false);
+  raw->SetText("[url=a]x[/url]");
+  const std::string dump = ScreenDump::Dump(*engine_);
+  EXPECT_NE(dump.find("UI Root/Chat UILabel depth=0/0 text=\"at 1:2 and x, open\" "
+                      "link=\"[url=a,1:2][ff0000][u]1:2[/u][-][/url]\" link=\"[url=b]x[/url]\" "
+                      "link=\"[url=c]open\"\n"),
+            std::string::npos)
+      << dump;
+  // A raw label already shows its mark-up.
+  EXPECT_NE(dump.find("UI Root/Raw UILabel depth=0/0 text=\"[url=a]x[/url]\"\n"), std::string::npos)
+      << dump;
+}
+
 TEST_F(ViewTest, PathsNameSameNamedSiblingsByIndex) {
   engine::Object* list = root_->CreateChild("List");
   engine::Object* a = list->CreateChild("Row");
