@@ -18,6 +18,7 @@
 #include "support/RoutineFakes.h"
 #include "tables/groups/GameConfigTable.h"
 #include "tables/groups/Push_DataTable.h"
+#include "text/ArabicFixer.h"
 #include "ui/UIText.h"
 
 namespace login {
@@ -303,6 +304,26 @@ TEST_F(OptionLanguageTest, ChoosingAsksThenRestartsOnlyWhenTheServerTookIt) {
   EXPECT_EQ(bg, "SLT_FR");
   Settle();
   EXPECT_FALSE(ui_->IsOpenPopup(PopupType::OptionLanguage));
+}
+
+TEST_F(OptionLanguageTest, TheArabicRowIsShapedUnlessTheGameIsInArabic) {
+  nDataTables::cSupportLanguage ar{};
+  ar.LanguageOrder = 4;
+  ar.SystemLanguageType = SystemLanguageType::SLT_AR;
+  ar.LanguageActive = 1;
+  datatables::GameConfigTable()->SupportLanguage.push_back(ar);
+  const std::string name = "\u0627\u0644\u0639\u0631\u0628\u064a\u0629";
+  svc_->localization.texts[{"String_UI_Language", static_cast<int>(SystemLanguageType::SLT_AR)}] =
+      name;
+  const std::string shaped = text::ArabicFixer::Fix(name, true, false);
+  ASSERT_NE(shaped, name);
+  for (auto [language, shown] : {std::pair{"SLT_US", shaped}, {"SLT_AR", name}}) {
+    auto* page = Open(language);
+    ASSERT_EQ(page->items.size(), 3u);
+    EXPECT_EQ(page->items[2]->lbLanguageName->Text(), shown) << language;
+    ui_->CloseAllPopup();
+    Frames(1);
+  }
 }
 
 }  // namespace

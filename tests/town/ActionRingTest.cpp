@@ -164,6 +164,25 @@ TEST_F(ActionRingTest, PointsWithoutABuildingShowTheBuildMenuOrALocalizedNotice)
   EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::OK));
   EXPECT_NE(Dump().find("String_UI_BuildingBuild"), std::string::npos);
   EXPECT_TRUE(logs.Contains("allows no building type"));
+  ui_->CloseAllPopup();
+  Frames(1);
+  // A point in no group at all tells the player only when its row asks for the notice.
+  for (auto [notice, toasts] : {std::pair{1, 1u}, {0, 0u}}) {
+    for (auto& row : BuildingSheets().BuildingPoint_Attribute) {
+      if (row.Buildpoint_IDX != 13) continue;
+      row.BuildingGroup = nDataTables::BuildingGroupType::BG_None;
+      row.UseBuildNotiPopup = notice;
+    }
+    actions_.toasts.clear();
+    town->SelectBuildPoint(13);
+    ASSERT_EQ(actions_.toasts.size(), toasts) << notice;
+    if (toasts) {
+      EXPECT_NE(actions_.toasts[0].find("56"), std::string::npos) << actions_.toasts[0];
+    }
+    EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::BuildingBuild));
+  }
+  EXPECT_TRUE(logs.Contains("build point without a group: 13"));
+  actions_.toasts.clear();
   // A locked point names its building and opening level; point 14, for two kinds, stays silent.
   town->SelectBuildPoint(14);
   EXPECT_TRUE(actions_.toasts.empty());

@@ -2,6 +2,8 @@
 // shows and what it asks of the hub (recorded), with the rules behind them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -18,11 +20,13 @@
 #include "support/TempDir.h"
 #include "tables/groups/DefenseWeaponTable.h"
 #include "tables/groups/ItemTable.h"
+#include "tables/groups/TechnologyTable.h"
 #include "tables/groups/UnitTable.h"
 #include "town/ActionButtons.h"
 #include "town/TownViewTestSupport.h"
 #include "town/defence/DefenseWeaponInfoUI.h"
 #include "town/defence/DefenseWeaponUI.h"
+#include "town/research/ResearchPopups.h"
 #include "town/troops/CountPicker.h"
 #include "town/troops/DrillGroundInfoUI.h"
 #include "town/troops/DrillGroundPresetUI.h"
@@ -587,6 +591,38 @@ TEST_F(TroopScreensTest, WeaponCapacityAllowsTheExactFillAndRefusesOneMore) {
   const int chosen = static_cast<int>(ui->curUnitLineUp->DefenseWeaponType);
   EXPECT_EQ(hub_calls_.calls,
             (std::vector<std::string>{"craft 0 " + std::to_string(chosen) + " x15"}));
+}
+
+// A weapon locked by a technology leads to that technology in the academy's tree, or says the
+// town has no academy.
+TEST_F(TroopScreensTest, AWeaponsAcademyButtonOpensItsTechnologyOrSaysThereIsNoAcademy) {
+  RegisterResearchPopups();
+  Buildings().push_back(Building(20, BuildingType::BT_BattleWorkshop, 1));
+  auto* ui = OpenByType<DefenseWeaponUI>(ui::PopupType::DefenseWeapon, "DefenseWeaponPopup(Clone)");
+  ASSERT_NE(ui, nullptr);
+  ASSERT_TRUE(ui->curDefenseWeaponAttribute);
+  const auto techs = datatables::TechnologyTable();
+  ASSERT_TRUE(techs && !techs->Technology_Attribute.empty());
+  const auto& tech = techs->Technology_Attribute.front();
+  ui->curDefenseWeaponAttribute->TechnologyType = tech.TechnologyType;
+
+  auto& buildings = Buildings();
+  const auto academy = std::find_if(buildings.begin(), buildings.end(), [](const auto& b) {
+    return b.Type == static_cast<uint16_t>(BuildingType::BT_Academy);
+  });
+  ASSERT_NE(academy, buildings.end());
+  const pc::BuildingObj saved = *academy;
+  buildings.erase(academy);
+  ui->SelectAcademyBtn();
+  EXPECT_EQ(hub_calls_.calls, (std::vector<std::string>{"toast String_UI_DefenseWeapon:40022"}));
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::AcademyTechTree));
+
+  buildings.push_back(saved);
+  hub_calls_.calls.clear();
+  ui->SelectAcademyBtn();
+  Frames(2);
+  EXPECT_TRUE(hub_calls_.calls.empty());
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::AcademyTechTree));
 }
 
 TEST_F(TroopScreensTest, WeaponInformationDiscardsAtMostTheOwnedCountAndShowsABareModel) {

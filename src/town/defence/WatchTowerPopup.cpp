@@ -15,6 +15,7 @@
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/march/MarchKinds.h"
 #include "rules/text/DisplayNames.h"
+#include "rules/text/GenericUtils.h"
 #include "rules/text/TextFormat.h"
 #include "rules/text/TimeUtils.h"
 #include "rules/town/SpiritsAndNation.h"
@@ -141,9 +142,20 @@ bool WatchTowerCommonList::IsExistenceNotiInfoType(NotiInfoType type) const {
   return false;
 }
 
+namespace {
+// Records hold their lines by shared pointer; a plain copy would share them with the store.
+template <class T>
+T OwnCopy(const T& record) {
+  T copy{};
+  if (!rules::GameUtils::CopyClass(record, copy)) copy = record;
+  return copy;
+}
+}  // namespace
+
 void WatchTowerCommonList::SetSingMarch(const pc::SingleMarchInfoFromWatchTower& march) {
   Clear();
-  singleMarchInfoFromWatchTower = march;  // the cell's own copy
+  // The cell's own copy, line included: a refill compares it with the store's march.
+  singleMarchInfoFromWatchTower = OwnCopy(march);
   watchTowerLV = march.WatchTowerLv;
   liWatchTower_Single = WatchTowerSingleRows(march);
   endtickBeforeAccelerate =
@@ -154,7 +166,7 @@ void WatchTowerCommonList::SetSingMarch(const pc::SingleMarchInfoFromWatchTower&
 
 void WatchTowerCommonList::SetMultiMarch(const pc::MultiMarchInfoFromWatchTower& rally) {
   Clear();
-  multiMarchInfoFromWatchTower = rally;
+  multiMarchInfoFromWatchTower = OwnCopy(rally);
   watchTowerLV = rally.WatchTowerLv;
   liWatchTower_Multi = WatchTowerMultiRows(rally);
   const auto rallies = datatables::RallyTable();

@@ -6,6 +6,7 @@
 #include "routine/HubCore.h"
 #include "rules/device/TableCache.h"
 #include "tables/groups/EffectTable.h"
+#include "tables/groups/TechnologyTable.h"
 
 #include "town/buildings/BuildingBuildUI.h"
 #include "town/buildings/BuildingTestSupport.h"
@@ -489,6 +490,39 @@ TEST_F(BuildingUpgradeTest, ANeverBuiltPrerequisiteGoesToTheFirstFreeOwnedPointA
   ASSERT_NE(menu->curBuild_building, nullptr);
   EXPECT_EQ(menu->curBuild_building->BuildingType, BuildingType::BT_LumberCamp);
   EXPECT_TRUE(menu->GetObject().Find("Grid/8/TargetEff")->ActiveSelf());
+}
+
+// A technology the level needs whose research is done waiting to be collected: the row says so
+// and its red button collects it.
+TEST_F(BuildingUpgradeTest, ADoneResearchOfTheNeededTechnologyIsCollectedFromItsRow) {
+  const auto techs = datatables::TechnologyTable();
+  ASSERT_TRUE(techs && !techs->Technology_Attribute.empty());
+  const auto tech = techs->Technology_Attribute.front().TechnologyType;
+  const BuildingObj* castle = core::GameData::MyTownInfo->GetBuildingObjAt(1);
+  ASSERT_NE(castle, nullptr);
+  auto* next = Row(BuildingType::BT_Castle, castle->Level + 1);
+  ASSERT_NE(next, nullptr);
+  next->TechnologyTree1 = tech;
+  next->TechnologyLevel1 = 1;
+  auto rsp = std::make_shared<pc::RspMyTownTechResearchInfo_data>();
+  rsp->Info = std::make_shared<pc::TownTechResearchInfo>();
+  rsp->Info->State =
+      static_cast<uint16_t>(nDataTables::TownTechResearchWorkState::TTRWS_ResearchDone);
+  rsp->Info->Tech = std::make_shared<pc::TechnologyInfo>();
+  rsp->Info->Tech->TechnologyType = static_cast<uint16_t>(tech);
+  rsp->Info->Tech->Level = 1;
+  core::GameData::MyTownInfo->MyTownTechResearchInfo_data = rsp;
+  town_ = OpenTown();
+  BuildingUpgradeUI* ui = OpenUpgrade(1);
+  CommonConditionIcon* row = nullptr;
+  for (engine::Object* c : ui->GetObject().Find("Grid")->Children()) {
+    auto* icon = c->GetComponent<CommonConditionIcon>();
+    if (icon && icon->ConditionType == CommonConditionIcon::eType::TownTech) row = icon;
+  }
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(Text(&row->GetObject(), "Explain"), "Research done: collect it");
+  Tap(row->GetObject().Find("Button"));
+  EXPECT_EQ(Sent(CommandID::CollectTownTech), 1u);
 }
 
 TEST_F(BuildingUpgradeTest, AWorkSlotRowOfABuildingUnderConstructionCountsLevelOne) {

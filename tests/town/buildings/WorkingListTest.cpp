@@ -180,6 +180,18 @@ TEST_F(WorkingListTest, WorkSlotsShowInSlotOrderAndTheAcademyShortcutCollectsFir
   EXPECT_EQ(Sent(pc::CommandID::CollectTownTech), 1u);
 }
 
+// A section's fold toggle runs the handlers it came with last-listed first.
+TEST_F(WorkingListTest, ASectionsFoldHandlersRunLastListedFirst) {
+  auto* title = engine_->CreateObject("title")->AddComponent<WorkingListTitleItem>();
+  std::vector<int> order;
+  for (int i : {1, 2, 3}) {
+    widgets::EventDelegate::Add(title->listToggle->onChange, [&order, i] { order.push_back(i); });
+  }
+  Frames(1);
+  title->listToggle->Set(!title->listToggle->Value(), true);
+  EXPECT_EQ(order, (std::vector<int>{3, 2, 1}));
+}
+
 TEST_F(WorkingListTest, AnExpiredRentalOffersTheRentalAtTheItemsPrice) {
   SetHammers({Hammer(BuildHammerType::BHT_Period, BuildHammerSlot::BHS_Second,
                      TownBuildHammerWorkState::TBHWS_Idle, 0, 0, /*active=*/false)});

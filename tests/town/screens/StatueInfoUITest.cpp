@@ -93,6 +93,20 @@ TEST_F(StatueInfoUITest, FreeUseIsSentAtOnceAndDurationFollowsItsEffect) {
   EXPECT_EQ(actions_.requests[0], std::make_pair(std::string("ReqUseStatueSkill"), 4));
 }
 
+// A running skill's icon asks nothing even with a free use left (its button is disabled, but
+// the guard holds when reached some other way).
+TEST_F(StatueInfoUITest, ARunningSkillIsNeverUsedAgain) {
+  SetStatue(1, {{1100 * kSec, 1, 1}});
+  engine::Object* p = Open();
+  auto* icon = Get<StatueBuffIcon>(p, "Grid/1");
+  ASSERT_NE(icon, nullptr);
+  ASSERT_TRUE(icon->bActive);
+  icon->SelectUseBtn();
+  EXPECT_TRUE(actions_.requests.empty());
+  Get<StatueBuffIcon>(p, "Grid/2")->SelectUseBtn();
+  EXPECT_EQ(actions_.requests.size(), 1u);
+}
+
 TEST_F(StatueInfoUITest, OpeningZoomsToTheStatuesCloseMarkerAndClosingGoesBack) {
   SetStatue(1, {});
   Buildings().push_back(Building(18, nDataTables::BuildingType::BT_Statue, 1));

@@ -140,6 +140,23 @@ TEST_F(WatchTowerPopupTest, TroopDetailsFollowWhatTheTowerSees) {
   EXPECT_EQ(t.units, (std::vector<std::string>{"10,000~", "0~"}));
 }
 
+// A cell holds its own copy of the march, line included: a later change to the seen march
+// reaches it only through a refill.
+TEST_F(WatchTowerPopupTest, ACellKeepsItsOwnCopyOfTheMarch) {
+  auto& w = core::GameData::FieldInfo()->watchMarchInfo;
+  w.single = {Attack(3)};
+  engine::Object* p = Open();
+  auto* cell = Get<WatchTowerCommonList>(p, "Grid/0");
+  ASSERT_NE(cell, nullptr);
+  w.single[0].LordNickname = "Someone else";
+  w.single[0].Line->EndTick = 5000 * kSec;
+  ASSERT_TRUE(cell->singleMarchInfoFromWatchTower);
+  const auto& kept = *cell->singleMarchInfoFromWatchTower;
+  EXPECT_EQ(kept.LordNickname.value_or(""), "Raider");
+  ASSERT_TRUE(kept.Line);
+  EXPECT_EQ(kept.Line->EndTick, 1200 * kSec);
+}
+
 TEST_F(WatchTowerPopupTest, DetailsOfACountedMarchCloseWhenItLeavesTheStore) {
   auto m = Attack(3);
   m.SingleMarchUUID = "m1";
