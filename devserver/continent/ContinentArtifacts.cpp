@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -41,6 +42,16 @@ base::Json Error(const char* name) { return base::Json{{"Error", name}}; }
 std::string UuidOf(const base::Json& entry) {
   const auto it = entry.find("ArtifactUUID");
   return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// The common fragment kinds of one grade, in sheet order.
+std::vector<uint16_t> CommonFragmentKinds(const nDataTables::cItemTable& items, int grade) {
+  std::vector<uint16_t> kinds;
+  for (const auto& r : items.Item_Artifactfragment)
+    if (r.ArtifactGradeType == grade &&
+        r.ArtifactFragmentNationType == nDataTables::ArtifactFragmentNationType::AFNT_Common)
+      kinds.push_back(static_cast<uint16_t>(r.ItemTypeNum));
+  return kinds;
 }
 
 }  // namespace
@@ -459,11 +470,7 @@ base::Json ContinentArtifacts::CollectExplore(int64_t now) {
       }
       roll -= chance;
     }
-    std::vector<uint16_t> kinds;
-    for (const auto& r : items->Item_Artifactfragment)
-      if (r.ArtifactGradeType == grade &&
-          r.ArtifactFragmentNationType == nDataTables::ArtifactFragmentNationType::AFNT_Common)
-        kinds.push_back(static_cast<uint16_t>(r.ItemTypeNum));
+    const std::vector<uint16_t> kinds = CommonFragmentKinds(*items, grade);
     if (kinds.empty()) return Error("EC_DataSheetError");
     const uint16_t kind = kinds[draw() % kinds.size()];
     if (rewards[kind]++ == 0) order.push_back(kind);
@@ -475,6 +482,34 @@ base::Json ContinentArtifacts::CollectExplore(int64_t now) {
   }
   ruins_ = Ruins{0, 0, 0, ruins_.remainFinishCount};
   return base::Json{{"ExploreRewardList", list}};
+}
+
+// ---- Great men's skills ------------------------------------------------------------------------
+
+std::string ContinentArtifacts::FinishDigBySkill(int64_t now) {
+  // As the client shows it: one finish fewer, the dig over from this moment.
+  if (ruins_.timeType == 0 || ruins_.endTick <= now) return {};
+  ruins_.remainFinishCount = std::max(0, ruins_.remainFinishCount - 1);
+  ruins_.endTick = now;
+  return "the ruins dig finished";
+}
+
+base::Json ContinentArtifacts::FragmentsBySkill(int64_t count) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  base::Json list = base::Json::array();
+  auto items = datatables::ItemTable();
+  if (!items || count <= 0) return list;
+  std::optional<int> lowest;
+  for (const auto& r : items->Item_Artifactfragment)
+    if (r.ArtifactFragmentNationType == nDataTables::ArtifactFragmentNationType::AFNT_Common)
+      lowest = std::min(lowest.value_or(r.ArtifactGradeType), r.ArtifactGradeType);
+  if (!lowest) return list;
+  const std::vector<uint16_t> kinds = CommonFragmentKinds(*items, *lowest);
+  std::mt19937 draw(seed_ + draws_++);
+  const uint16_t kind = kinds[draw() % kinds.size()];
+  AddFragments(kind, count);
+  list.push_back(base::Json{{"ItemType", kind}, {"ItemCount", count}});
+  return list;
 }
 
 }  // namespace devserver

@@ -61,6 +61,13 @@ class ContinentArtifacts {
   std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,
                                   base::Json& wallet, int64_t now = 0, int castleLevel = 0);
 
+  // A great man's ruins skill: the dig under way ends now and one of the day's finishes goes,
+  // free of gold. What was done, for the log; empty when no dig runs.
+  std::string FinishDigBySkill(int64_t now);
+  // A great man's fragment skill: `count` common fragments of the lowest grade, kinds drawn from
+  // the seeded sequence, put in the storeroom; the reward list the reply carries.
+  base::Json FragmentsBySkill(int64_t count);
+
  private:
   struct Tables;
   base::Json Restore(const base::Json& request, base::Json& wallet);

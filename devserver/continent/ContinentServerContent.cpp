@@ -252,6 +252,17 @@ void ContinentServer::Impl::ApplyGreatmanSkill(Session& s, const base::Json& req
       what = s.play->work.CraftBySkill(static_cast<int64_t>(std::max(0.f, value)), Now(), ctx);
       break;
     }
+    case A::AET_CompleteSearchingTownRuin:
+      if (s.play->artifacts) what = s.play->artifacts->FinishDigBySkill(Now());
+      break;
+    case A::AET_TakeArtifactFragment: {
+      if (!s.play->artifacts) break;
+      const int64_t count = static_cast<int64_t>(std::max(0.f, value));
+      reply["RewardItemList"] = s.play->artifacts->FragmentsBySkill(count);
+      if (!reply["RewardItemList"].empty())
+        what = std::to_string(count) + " artifact fragments to the storeroom";
+      break;
+    }
     default:
       break;
   }

@@ -696,8 +696,9 @@ class SkillShowWiringTest : public WiringTest {
  protected:
   using Direction = nDataTables::DisplayDirection;
   using Effect = nDataTables::ActiveEffectType;
+  // A slot no shipped row fills, so the test's own row is the one found.
   static constexpr auto kMan = nDataTables::GreatManType(3);
-  static constexpr auto kSlot = nDataTables::GreatmanSkillSlotType::GSST_Slot1;
+  static constexpr auto kSlot = nDataTables::GreatmanSkillSlotType::GSST_Slot6;
   static constexpr auto kSkill = nDataTables::GreatmanSkillType(7);
 
   std::shared_ptr<nDataTables::cGreatmanTable> shipped;
