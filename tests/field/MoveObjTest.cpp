@@ -226,6 +226,37 @@ TEST_F(MoveObjTest, AFingerHeldAtTheEdgeRefreshesTheViewportEverySecond) {
   EXPECT_FALSE(m->EdgeRefreshRunning());
 }
 
+TEST_F(MoveObjTest, AllianceFarmsAndDepotsGoOnlyInsideTheAlliancesOwnLand) {
+  pc::FieldAllianceFortressShortInfo fort;
+  fort.Pos = std::vector<int32_t>{513, 500};
+  fort.Type = static_cast<uint16_t>(FieldObjType::FO_AllianceFortress1);
+  fort.ConstructedTick = 100;
+  fort.OwnerAllianceUUID = "ours";
+  Reply().FieldAlFortress.emplace().push_back(fort);
+  core::GameData::MyAllianceInfo->MyAllianceInfo_data->Info->MyAlliance->UUID = "ours";
+  // The keep's land runs two cells around it: 511 to 515 across.
+  struct Case {
+    FieldObjType kind;
+    std::vector<int32_t> at;
+    char first;
+  };
+  for (const Case& c : {Case{FieldObjType::FO_AllianceFarm1, {514, 501}, 'o'},
+                        Case{FieldObjType::FO_AllianceDepot, {511, 498}, 'o'},
+                        Case{FieldObjType::FO_AllianceFarm1, {516, 501}, 'x'},
+                        Case{FieldObjType::FO_AllianceDepot, {510, 498}, 'x'}}) {
+    MoveObj* m = rules::GameUtils::CreateMoveObj(c.kind, StackableType::RT_Food, c.at, false);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(Colours(*m).front(), c.first) << c.at[0] << "," << c.at[1];
+    m->OnClickBackButton();
+    Frames(1);
+  }
+  // Another alliance's land takes none.
+  Reply().FieldAlFortress->front().OwnerAllianceUUID = "theirs";
+  MoveObj* m = rules::GameUtils::CreateMoveObj(FieldObjType::FO_AllianceFarm1,
+                                               StackableType::RT_Food, {514, 501}, false);
+  EXPECT_EQ(Colours(*m).front(), 'x');
+}
+
 TEST_F(MoveObjTest, ATownMoveIntoEnemyTerritoryWithMarchesOutAsksTwiceThenSends) {
   pc::FieldAllianceFortressShortInfo fort;
   fort.Pos = std::vector<int32_t>{513, 500};
