@@ -73,6 +73,15 @@ class MoveObjTest : public FieldViewTest {
     // The UI's own notices were installed by the set-up; record them here instead.
     toasts_.emplace();
   }
+  // A built level-1 keep of that alliance at (513, 500).
+  void KeepAt513(const std::string& owner) {
+    pc::FieldAllianceFortressShortInfo fort;
+    fort.Pos = std::vector<int32_t>{513, 500};
+    fort.Type = static_cast<uint16_t>(FieldObjType::FO_AllianceFortress1);
+    fort.ConstructedTick = 100;
+    fort.OwnerAllianceUUID = owner;
+    Reply().FieldAlFortress.emplace().push_back(fort);
+  }
   std::string Colours(const MoveObj& m) {
     std::string s;
     for (auto* c : m.moveObjListList) s += c->color.g > 0.5f ? 'o' : 'x';
@@ -227,12 +236,7 @@ TEST_F(MoveObjTest, AFingerHeldAtTheEdgeRefreshesTheViewportEverySecond) {
 }
 
 TEST_F(MoveObjTest, AllianceFarmsAndDepotsGoOnlyInsideTheAlliancesOwnLand) {
-  pc::FieldAllianceFortressShortInfo fort;
-  fort.Pos = std::vector<int32_t>{513, 500};
-  fort.Type = static_cast<uint16_t>(FieldObjType::FO_AllianceFortress1);
-  fort.ConstructedTick = 100;
-  fort.OwnerAllianceUUID = "ours";
-  Reply().FieldAlFortress.emplace().push_back(fort);
+  KeepAt513("ours");
   core::GameData::MyAllianceInfo->MyAllianceInfo_data->Info->MyAlliance->UUID = "ours";
   // The keep's land runs two cells around it: 511 to 515 across.
   struct Case {
@@ -258,12 +262,7 @@ TEST_F(MoveObjTest, AllianceFarmsAndDepotsGoOnlyInsideTheAlliancesOwnLand) {
 }
 
 TEST_F(MoveObjTest, ATownMoveIntoEnemyTerritoryWithMarchesOutAsksTwiceThenSends) {
-  pc::FieldAllianceFortressShortInfo fort;
-  fort.Pos = std::vector<int32_t>{513, 500};
-  fort.Type = static_cast<uint16_t>(FieldObjType::FO_AllianceFortress1);
-  fort.ConstructedTick = 100;
-  fort.OwnerAllianceUUID = "enemy";
-  Reply().FieldAlFortress.emplace().push_back(fort);
+  KeepAt513("enemy");
   auto marches = std::make_shared<pc::RspMyMarchList_data>();
   marches->SingleInfoList.emplace().emplace_back();
   core::GameData::MyTownInfo->MyMarchList_data = marches;
