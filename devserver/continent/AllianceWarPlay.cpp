@@ -139,10 +139,10 @@ std::optional<base::Json> ContinentWorld::WarReply(CommandID cmd, int64_t now) c
       const bool coming = cmd == CommandID::AllianceCommingMultiMarchWarInfoList;
       bool any = false;
       for (const Rally& r : rallies_) {
-        // The outgoing rallies are those the lord's alliance leads; the incoming, another
-        // alliance's on the owner's.
+        // The outgoing rallies are those the lord's alliance leads (a fixture's ally among
+        // them once seated in it); the incoming, another alliance's on the owner's.
         const bool ours = coming ? r.hostile && SameAlliance(owner_, me_->lordID)
-                                 : r.mine && SameAlliance(r.lordID, me_->lordID);
+                                 : !r.hostile && SameAlliance(r.lordID, me_->lordID);
         if (r.state == kDispersed || !ours) continue;
         if (const char* list = RallyWarList(r.foType)) {
           lists[list].push_back(WarEntry(r));

@@ -137,6 +137,11 @@ bool LoginServer::MoveAccount(const std::string& typedId, int32_t continentNumbe
   return true;
 }
 
+void LoginServer::SetBannedCountries(int32_t continentNumber, std::vector<std::string> countries) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  bans_[continentNumber] = std::move(countries);
+}
+
 void LoginServer::SetPalace(int32_t continentNumber, nlohmann::ordered_json summary) {
   std::lock_guard<std::mutex> lock(mutex_);
   palaces_[continentNumber] = std::move(summary);
@@ -357,8 +362,11 @@ std::string LoginServer::Reply(const std::string& operation, const std::string& 
     std::map<int32_t, std::string> all = others_;
     all[continentNumber_] = connectionString_;
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (auto it = all.lower_bound(base); it != all.end() && list.size() < kPageSize; ++it)
+    for (auto it = all.lower_bound(base); it != all.end() && list.size() < kPageSize; ++it) {
       list.push_back(Continent(it->second, it->first, Now(), Palace(it->first)));
+      if (auto ban = bans_.find(it->first); ban != bans_.end())
+        list.back()["BanCountryList"] = ban->second;
+    }
     rsp = {{"ErrCode", code}, {"List", list}};
   }
   return rsp.dump();

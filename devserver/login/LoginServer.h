@@ -60,6 +60,9 @@ class LoginServer {
   // pages by continent number, 8 to a page; observing a number outside it answers an empty
   // address.
   void AddContinent(std::string connectionString, int32_t continentNumber);
+  // The countries (ISO codes, as the phone's network gives them) the continent takes no lord
+  // from: its list entries name them, and a client leaves it out of its list.
+  void SetBannedCountries(int32_t continentNumber, std::vector<std::string> countries);
   // The account of the typed id now lives on that continent (a town moved there): its logins
   // name that continent. False for a number neither set nor added. An account is created at its
   // first login, which every login reply's AccountCreateTime tells.
@@ -134,6 +137,7 @@ class LoginServer {
   int32_t continentNumber_ = 1;
   std::map<int32_t, std::string> others_;              // by continent number
   std::map<int32_t, nlohmann::ordered_json> palaces_;  // by continent number
+  std::map<int32_t, std::vector<std::string>> bans_;   // by continent number
   std::map<std::string, int32_t> homes_;               // typed id -> continent, once moved
   std::map<std::string, int64_t> created_;             // typed id -> its first login's tick
   // Under mutex_.

@@ -205,6 +205,26 @@ std::string ApplyLoginLies(const std::filesystem::path& file, devserver::LoginSe
     }
     return {};
   };
+  // More continents listed, with no server of their own (not ready), perhaps closed to some
+  // countries: {"login": {"continents": [{"from": 3, "to": 8, "bannedCountries": ["DE"]}]}}.
+  const nlohmann::json& more = j["login"].value("continents", nlohmann::json::array());
+  if (!more.is_array()) return "\"login\" \"continents\" is not an array";
+  for (const nlohmann::json& e : more) {
+    if (!e.is_object() || !e.contains("from") || !e["from"].is_number_integer())
+      return "a continent range is not {\"from\": N, ...}";
+    const int32_t from = e["from"].get<int32_t>();
+    const int32_t to = e.value("to", from);
+    // Continents 1 and 2 are the local servers' own; a range stays within a hundred.
+    if (from < 3 || to < from || to > 100) return "a continent range is outside 3 to 100";
+    const nlohmann::json& banned = e.value("bannedCountries", nlohmann::json::array());
+    std::vector<std::string> countries;
+    for (const nlohmann::json& c : banned)
+      if (c.is_string()) countries.push_back(c.get<std::string>());
+    for (int32_t n = from; n <= to; ++n) {
+      login.AddContinent("", n);
+      if (!countries.empty()) login.SetBannedCountries(n, countries);
+    }
+  }
   std::string err = entries(
       "fails", "fail",
       [](const nlohmann::json& e) {

@@ -12,6 +12,7 @@
 #include "protocol/FieldCommands.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/text/LocalText.h"
+#include "ui/ValueTweens.h"
 
 namespace field {
 
@@ -38,7 +39,27 @@ void AllianceBookmarkModifyInContinentMap::Start() {
   View::Start();
   if (!GetObject().GetComponent<AllianceBookmarkMarksObserver>())
     GetObject().AddComponent<AllianceBookmarkMarksObserver>();
+  // Without a template the rows fold in a fifth of a second, built open.
+  if (foldTween.Synthesized()) {
+    foldTween->from = {1, 0, 1};
+    foldTween->to = {1, 1, 1};
+    foldTween->duration = 0.2f;
+    ui::StandAtEnd(*foldTween);
+  }
+  auto weak = WeakAs<AllianceBookmarkModifyInContinentMap>();
+  widgets::EventDelegate::Set(foldTween->onFinished, [weak] {
+    if (auto* self = weak.Get()) self->OnFinishTween(self->foldTween->Factor());
+  });
+  widgets::EventDelegate::Set(arrowButton->onClick, [weak] {
+    if (auto* self = weak.Get()) self->OnClickArrow();
+  });
   Init();
+}
+
+void AllianceBookmarkModifyInContinentMap::OnClickArrow() {
+  widgets::TweenScale& fold = *foldTween;
+  // A fold under way turns back; a still panel goes the other way.
+  fold.Play(fold.IsPlaying() ? fold.Direction() < 0 : fold.Factor() < 1.0f);
 }
 
 void AllianceBookmarkModifyInContinentMap::Init() {

@@ -20,6 +20,7 @@
 #include "widgets/Label.h"
 #include "widgets/Layout.h"
 #include "widgets/Sprite.h"
+#include "widgets/Tween.h"
 #include "widgets/UICamera.h"
 #include "widgets/View.h"
 
@@ -36,6 +37,8 @@ class AllianceBookmarkModifyInContinentMap : public widgets::View {
   widgets::Part<widgets::BoxCollider> mapCollider{this, "Map"};
   widgets::Part<engine::Object> allianceBookmarkModify{this, "AllianceBookmarkModify"};
   widgets::Part<widgets::UISprite> arrowSprite{this, "AllianceBookmarkModify/Arrow"};
+  widgets::Part<widgets::UIButton> arrowButton{this, "AllianceBookmarkModify/Arrow"};
+  widgets::Part<widgets::TweenScale> foldTween{this, "AllianceBookmarkModify/Table"};
   widgets::Part<widgets::UILabel> titleLabel{this, "AllianceBookmarkModify/Title"};
   widgets::Part<widgets::UITable> table{this, "AllianceBookmarkModify/Table"};
 
@@ -56,6 +59,8 @@ class AllianceBookmarkModifyInContinentMap : public widgets::View {
   engine::Vec3 CoordinateToPosition(const std::vector<int32_t>& _coordinate);
   // The panel's fold tween ended at `factor` (1: unfolded).
   void OnFinishTween(float factor);
+  // The arrow folds the mark rows away, or back.
+  void OnClickArrow();
 
  protected:
   void Start() override;

@@ -384,6 +384,16 @@ TEST_F(FieldViewTest, TheLoginFirstFillGoesOnAtOnceAndDoesNothingAfterTheLogin) 
   EXPECT_FALSE(v->checkInitFieldviewport);
 }
 
+TEST_F(FieldViewTest, TheLoginMarchReplyPutsTheCameraOnTheTownAndAsksItsObjects) {
+  FieldObject* v = Enter();
+  v->SetCameraPos({510, 490});
+  ASSERT_EQ(core::GameData::FieldInfo()->centerCoordinate, (std::vector<int32_t>{510, 490}));
+  requests_.sent.clear();
+  v->OnMarchListByViewportOfBothForLogin();
+  EXPECT_EQ(requests_.sent, std::vector<std::string>{"ReqObjectByFieldViewportBoth(500,500)"});
+  EXPECT_EQ(core::GameData::FieldInfo()->centerCoordinate, (std::vector<int32_t>{500, 500}));
+}
+
 TEST_F(FieldViewTest, AFlickGlidesSlowerEachFrameAndAsksOnceItIsSlow) {
   FieldObject* v = Enter();
   requests_.sent.clear();

@@ -73,6 +73,15 @@ class MoveObjTest : public FieldViewTest {
     // The UI's own notices were installed by the set-up; record them here instead.
     toasts_.emplace();
   }
+  // A built level-1 keep of that alliance at (513, 500).
+  void KeepAt513(const std::string& owner) {
+    pc::FieldAllianceFortressShortInfo fort;
+    fort.Pos = std::vector<int32_t>{513, 500};
+    fort.Type = static_cast<uint16_t>(FieldObjType::FO_AllianceFortress1);
+    fort.ConstructedTick = 100;
+    fort.OwnerAllianceUUID = owner;
+    Reply().FieldAlFortress.emplace().push_back(fort);
+  }
   std::string Colours(const MoveObj& m) {
     std::string s;
     for (auto* c : m.moveObjListList) s += c->color.g > 0.5f ? 'o' : 'x';
@@ -226,13 +235,34 @@ TEST_F(MoveObjTest, AFingerHeldAtTheEdgeRefreshesTheViewportEverySecond) {
   EXPECT_FALSE(m->EdgeRefreshRunning());
 }
 
+TEST_F(MoveObjTest, AllianceFarmsAndDepotsGoOnlyInsideTheAlliancesOwnLand) {
+  KeepAt513("ours");
+  core::GameData::MyAllianceInfo->MyAllianceInfo_data->Info->MyAlliance->UUID = "ours";
+  // The keep's land runs two cells around it: 511 to 515 across.
+  struct Case {
+    FieldObjType kind;
+    std::vector<int32_t> at;
+    char first;
+  };
+  for (const Case& c : {Case{FieldObjType::FO_AllianceFarm1, {514, 501}, 'o'},
+                        Case{FieldObjType::FO_AllianceDepot, {511, 498}, 'o'},
+                        Case{FieldObjType::FO_AllianceFarm1, {516, 501}, 'x'},
+                        Case{FieldObjType::FO_AllianceDepot, {510, 498}, 'x'}}) {
+    MoveObj* m = rules::GameUtils::CreateMoveObj(c.kind, StackableType::RT_Food, c.at, false);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(Colours(*m).front(), c.first) << c.at[0] << "," << c.at[1];
+    m->OnClickBackButton();
+    Frames(1);
+  }
+  // Another alliance's land takes none.
+  Reply().FieldAlFortress->front().OwnerAllianceUUID = "theirs";
+  MoveObj* m = rules::GameUtils::CreateMoveObj(FieldObjType::FO_AllianceFarm1,
+                                               StackableType::RT_Food, {514, 501}, false);
+  EXPECT_EQ(Colours(*m).front(), 'x');
+}
+
 TEST_F(MoveObjTest, ATownMoveIntoEnemyTerritoryWithMarchesOutAsksTwiceThenSends) {
-  pc::FieldAllianceFortressShortInfo fort;
-  fort.Pos = std::vector<int32_t>{513, 500};
-  fort.Type = static_cast<uint16_t>(FieldObjType::FO_AllianceFortress1);
-  fort.ConstructedTick = 100;
-  fort.OwnerAllianceUUID = "enemy";
-  Reply().FieldAlFortress.emplace().push_back(fort);
+  KeepAt513("enemy");
   auto marches = std::make_shared<pc::RspMyMarchList_data>();
   marches->SingleInfoList.emplace().emplace_back();
   core::GameData::MyTownInfo->MyMarchList_data = marches;

@@ -29,6 +29,7 @@
 #include "tables/groups/FieldTable.h"
 #include "tables/groups/MonsterTable.h"
 #include "tables/groups/QuestTable.h"
+#include "tables/groups/RaidMonsterTable.h"
 #include "tables/groups/SymbolManagerTable.h"
 
 namespace {
@@ -279,6 +280,23 @@ TEST_F(AllianceDisplayTest, BookmarkNamesAndMonsterSlots) {
   EXPECT_EQ(G::GetBookMarkDefaultText(&food, 0), "LV. 3 String_Name_FieldObject:1");
   pc::FieldBanditNestShortInfo nest;
   EXPECT_EQ(G::GetBookMarkDefaultText(&nest, 0), "");
+  // A raid monster is named by its own composition row's level and name keys.
+  auto raids = std::make_shared<nDataTables::cRaidMonsterTable>();
+  nDataTables::cRaidMonster_Composition ogre;
+  ogre.RaidMonsterType = static_cast<nDataTables::RaidMonsterType>(2);
+  ogre.MonsterLevel = 4;
+  ogre.MonsterLvDisplayStringKey = 7;
+  ogre.MonsterDisplayStringKey = 3;
+  raids->RaidMonster_Composition.push_back(ogre);
+  datatables::Install(raids);
+  services_.localization.texts[{"String_Name_MonsterLevel", 7}] = "Lv.4 {0}";
+  services_.localization.texts[{"String_Name_RaidMonster", 3}] = "Ogre King";
+  pc::FieldRaidMonsterShortInfo raid;
+  raid.RaidMonsterType = 2;
+  raid.Level = 4;
+  EXPECT_EQ(G::GetBookMarkDefaultText(&raid, 0), "Lv.4 Ogre King");
+  raid.Level = 5;  // no row of that level
+  EXPECT_EQ(G::GetBookMarkDefaultText(&raid, 0), "");
 
   nDataTables::cMonster monster;
   monster.UnitType1 = static_cast<nDataTables::UnitType>(1);
