@@ -37,6 +37,7 @@
 #include "support/Ticks.h"
 #include "tables/DataTables.h"
 #include "tables/TileMapTable.h"
+#include "tables/groups/ConstValueTable.h"
 #include "tables/groups/EffectTable.h"
 #include "tables/groups/FieldTable.h"
 #include "tables/groups/RallyTable.h"
@@ -234,6 +235,31 @@ TEST_F(MarchTest, SingleChecksPassOrShowTheirNotice) {
   stamina.openNoti = false;
   EXPECT_FALSE(G::CheckMarch(CheckMarchType::AbleStaminaForSingle, stamina));
   EXPECT_TRUE(notices.shown.empty());
+}
+
+// An enemy wonder still in its protection after construction refuses the march; one's own, or
+// one past the protection, does not. Without the protection row it lasts no time at all.
+TEST_F(MarchTest, AProtectedEnemyWonderRefusesTheMarch) {
+  const int64_t built = 1000 * testsupport::kSec;
+  rules::AbleOpponentWonderShieldInfo wonder;
+  wonder.type = FOT::FO_Wonder1, wonder.isEnemy = true, wonder.constructedTick = built;
+  services_.transport.serverTick = built + testsupport::kSec;
+  EXPECT_TRUE(G::CheckMarch(CheckMarchType::AbleOpponentWonderShield, wonder));
+
+  auto consts = std::make_shared<nDataTables::cConstValueTable>();
+  nDataTables::cConstValue row;
+  row.ConstValueType = nDataTables::ConstValueType::CVT_WonderProtectTimeSec;
+  row.Int_value = 100;
+  consts->ConstValue.push_back(row);
+  datatables::Install(consts);
+  EXPECT_FALSE(G::CheckMarch(CheckMarchType::AbleOpponentWonderShield, wonder));
+  EXPECT_EQ(notices.shown, (std::vector<std::string>{"String_UI_Field:4"}));
+  wonder.isEnemy = false;
+  EXPECT_TRUE(G::CheckMarch(CheckMarchType::AbleOpponentWonderShield, wonder));
+  wonder.isEnemy = true;
+  services_.transport.serverTick = built + 101 * testsupport::kSec;
+  EXPECT_TRUE(G::CheckMarch(CheckMarchType::AbleOpponentWonderShield, wonder));
+  EXPECT_EQ(notices.shown.size(), 1u);
 }
 
 TEST_F(MarchTest, ChangedObjectTreatsAnEmptyCampSiteAsUnchanged) {
