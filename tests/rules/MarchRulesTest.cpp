@@ -32,12 +32,12 @@
 #include "rules/march/MarchTime.h"
 #include "rules/march/MyMarches.h"
 #include "rules/text/Notices.h"
+#include "support/ConstValues.h"
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"
 #include "support/Ticks.h"
 #include "tables/DataTables.h"
 #include "tables/TileMapTable.h"
-#include "tables/groups/ConstValueTable.h"
 #include "tables/groups/EffectTable.h"
 #include "tables/groups/FieldTable.h"
 #include "tables/groups/RallyTable.h"
@@ -246,12 +246,7 @@ TEST_F(MarchTest, AProtectedEnemyWonderRefusesTheMarch) {
   services_.transport.serverTick = built + testsupport::kSec;
   EXPECT_TRUE(G::CheckMarch(CheckMarchType::AbleOpponentWonderShield, wonder));
 
-  auto consts = std::make_shared<nDataTables::cConstValueTable>();
-  nDataTables::cConstValue row;
-  row.ConstValueType = nDataTables::ConstValueType::CVT_WonderProtectTimeSec;
-  row.Int_value = 100;
-  consts->ConstValue.push_back(row);
-  datatables::Install(consts);
+  test::InstallConstInt(nDataTables::ConstValueType::CVT_WonderProtectTimeSec, 100);
   EXPECT_FALSE(G::CheckMarch(CheckMarchType::AbleOpponentWonderShield, wonder));
   EXPECT_EQ(notices.shown, (std::vector<std::string>{"String_UI_Field:4"}));
   wonder.isEnemy = false;
