@@ -11,6 +11,7 @@
 #include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
+#include "rules/town/TownNoticeRules.h"
 #include "tables/groups/StoryDungeonTable.h"
 
 namespace dungeontest {
@@ -224,6 +225,23 @@ TEST_F(StoryDungeonTest, TheSideButtonsPageThroughTheChapters) {
   stage->OnClickLeftButton();
   EXPECT_TRUE(Shown(chapters + "SDCT_Chapter1"));
   EXPECT_EQ(Text("StoryDungeonStagePopup(Clone)/ChapterName"), first);
+}
+
+// A quest's way to one stage (no shipped quest names a stage): the stage map takes the target
+// once, marks that stage's icon and leaves the others unmarked.
+TEST_F(StoryDungeonTest, AQuestsStageTargetIsMarkedOnceOnTheStageMap) {
+  const std::string icons = "StoryDungeonStagePopup(Clone)/Scroll/Chapters/SDCT_Chapter1/Icons/";
+  rules::GameUtils::SetQuestNaviEffectValue<int>(2);
+  ui_->MakePopup(ui::PopupType::StoryDungeonStage);
+  Frames(1);
+  EXPECT_TRUE(Shown(icons + "1-2/NaviEffect"));
+  EXPECT_FALSE(Shown(icons + "1-1/NaviEffect"));
+  EXPECT_EQ(rules::GameUtils::GetQuestNaviEffectValue<int>(), 0);  // taken
+  ui_->CloseAllPopup();
+  Frames(1);
+  ui_->MakePopup(ui::PopupType::StoryDungeonStage);
+  Frames(1);
+  EXPECT_FALSE(Shown(icons + "1-2/NaviEffect"));
 }
 
 }  // namespace
