@@ -14,6 +14,7 @@
 #include "field/Tile.h"
 #include "field/TileActionButtons.h"
 #include "text/QorLocal.h"
+#include "ui/TutorialTargetMark.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
@@ -180,6 +181,9 @@ void BaseTileActionBtn::SetTuto(engine::Object& Parent, const std::string& IconS
     if (Parent.Find(kGatherCursor)) return;
     engine::Object* marker = GetObject().CreateChild(kGatherCursor);
     rules::GameUtils::AddChild(Parent, *marker);
+    // The tutorial looks its cursor's targets up by their action, not by the object's name.
+    ui::AddTutorialTarget(*marker,
+                          nDataTables::TutorialSpecialAtionType::TSAT_Cursor_ActionButton_Gather);
     return;
   }
 }

@@ -128,12 +128,16 @@ void FieldUI::OnEnable() {
   InitMarchUI();
   SetActive(&view->ReturnMyContinentButton->GetObject(), false);
   SetFieldButtons();
-  // A notched screen keeps the HUD inside its safe area.
+  // A notched screen keeps the HUD inside its safe area. The HUD is built under the screen's
+  // UI root rather than one of its own, so the root above it is the one widened.
   auto* mgr = ui::UIManager::instance();
-  if (mgr && mgr->isNotchPhone && mgr->safeareaWidthRatio > 0)
-    if (auto* root = GetObject().GetComponentInChildren<widgets::UIRoot>(true))
+  if (mgr && mgr->isNotchPhone && mgr->safeareaWidthRatio > 0) {
+    auto* root = GetObject().GetComponentInChildren<widgets::UIRoot>(true);
+    if (!root) root = GetObject().GetComponentInParent<widgets::UIRoot>(true);
+    if (root)
       root->manualWidth = static_cast<int>(static_cast<float>(mgr->basicUIRootManualWidth) /
                                            mgr->safeareaWidthRatio);
+  }
 }
 
 // The main HUD's field panel shows what the tutorial lets through.

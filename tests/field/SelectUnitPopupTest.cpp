@@ -1,5 +1,6 @@
 // The troop selection: its fills over a small town, the rows' limits, the march's facts, the
 // variant each target kind gets and what its march button sends.
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -23,6 +24,7 @@
 #include "rules/town/Capacities.h"
 #include "support/RoutineFakes.h"
 #include "tables/groups/BuildingTable.h"
+#include "tables/groups/EffectTable.h"
 #include "tables/groups/ResourceTable.h"
 #include "tables/groups/UnitTable.h"
 
@@ -245,6 +247,30 @@ TEST_F(SelectUnitPopupTest, TheFactsFollowTheChosenUnits) {
   EXPECT_EQ(notices.toasts, std::vector<std::string>{"Choose the troops to send first."});
   EXPECT_TRUE(net_.sent.empty());
   EXPECT_EQ(Dump().find("String_"), std::string::npos) << "a text shown by its key";
+}
+
+// A running march-extension buff marks the cap as boosted (the shipped effects sheet has no such
+// row: the test's own).
+TEST_F(SelectUnitPopupTest, AMarchExtensionBuffMarksTheCapAsBoosted) {
+  SmallTown();
+  auto effects = std::make_shared<nDataTables::cEffectTable>(*datatables::EffectTable());
+  nDataTables::cBuff_Attribute row;
+  row.BuffEffectIDType = nDataTables::BuffEffectIDType::BEIT_MarchExtend_25;
+  row.BuffEffectGroupType = nDataTables::BuffEffectGroupType::BEGT_MarchExtend;
+  effects->Buff_Attribute.push_back(row);
+  datatables::Install(effects);
+  auto* popup = OpenSingle(FieldObjType::FO_SmallMonster, SingleMarchPurpose::SMPP_Attack);
+  const std::string plain = Label(*popup, Host::MarchInfoType::UnitCount);
+  auto buffs = std::make_shared<pc::RspMyBuffEffectInfo_data>();
+  buffs->BuffEffectInfo = std::make_shared<pc::MyBuffEffectObj>();
+  pc::Buff buff;
+  buff.BuffID = static_cast<uint16_t>(row.BuffEffectIDType);
+  buff.EndTick = std::numeric_limits<int64_t>::max();
+  buffs->BuffEffectInfo->BuffList = std::vector<pc::Buff>{buff};
+  core::GameData::MyTownInfo->MyBuffEffectInfo_data = buffs;
+  popup->SetMarchInfo();
+  EXPECT_EQ(plain, "1,200 / 1,200");
+  EXPECT_EQ(Label(*popup, Host::MarchInfoType::UnitCount), "1,200 / 1,200 (boosted)");
 }
 
 // A speed buff or effect that lands while the popup is open reaches the march time: the cached

@@ -22,6 +22,7 @@
 #include "routine/HubCore.h"
 #include "support/RoutineFakes.h"
 #include "tables/groups/AllianceBuildingTable.h"
+#include "ui/TutorialTargetMark.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
@@ -278,7 +279,14 @@ TEST_F(TileActionRingTest, TheArcTurnsIntoPlaceAndMarksTheGatherButtonForTheTuto
   Frames(30);
   EXPECT_NEAR(slot->LocalEulerAngles().z, 270, 0.01);  // -90
   EXPECT_NEAR(slot->Find("Label")->LocalEulerAngles().z, 90, 0.01);
-  EXPECT_NE(slot->Find("Icon/TSAT_Cursor_ActionButton_Gather"), nullptr);
+  engine::Object* marker = slot->Find("Icon/TSAT_Cursor_ActionButton_Gather");
+  ASSERT_NE(marker, nullptr);
+  // The tutorial's cursor finds it by its action.
+  const auto* target = marker->GetComponent<ui::TutorialTarget>();
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->actions,
+            (std::vector<nDataTables::TutorialSpecialAtionType>{
+                nDataTables::TutorialSpecialAtionType::TSAT_Cursor_ActionButton_Gather}));
   EXPECT_EQ(ring->GetObject().Find("SpecialBtn/Icon/TSAT_Cursor_ActionButton_Gather"), nullptr);
 }
 

@@ -32,6 +32,7 @@
 #include "rules/march/MarchTime.h"
 #include "rules/march/MyMarches.h"
 #include "rules/text/Notices.h"
+#include "support/ConstValues.h"
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"
 #include "support/Ticks.h"
@@ -234,6 +235,26 @@ TEST_F(MarchTest, SingleChecksPassOrShowTheirNotice) {
   stamina.openNoti = false;
   EXPECT_FALSE(G::CheckMarch(CheckMarchType::AbleStaminaForSingle, stamina));
   EXPECT_TRUE(notices.shown.empty());
+}
+
+// An enemy wonder still in its protection after construction refuses the march; one's own, or
+// one past the protection, does not. Without the protection row it lasts no time at all.
+TEST_F(MarchTest, AProtectedEnemyWonderRefusesTheMarch) {
+  const int64_t built = 1000 * testsupport::kSec;
+  rules::AbleOpponentWonderShieldInfo wonder;
+  wonder.type = FOT::FO_Wonder1, wonder.isEnemy = true, wonder.constructedTick = built;
+  services_.transport.serverTick = built + testsupport::kSec;
+  EXPECT_TRUE(G::CheckMarch(CheckMarchType::AbleOpponentWonderShield, wonder));
+
+  test::InstallConstInt(nDataTables::ConstValueType::CVT_WonderProtectTimeSec, 100);
+  EXPECT_FALSE(G::CheckMarch(CheckMarchType::AbleOpponentWonderShield, wonder));
+  EXPECT_EQ(notices.shown, (std::vector<std::string>{"String_UI_Field:4"}));
+  wonder.isEnemy = false;
+  EXPECT_TRUE(G::CheckMarch(CheckMarchType::AbleOpponentWonderShield, wonder));
+  wonder.isEnemy = true;
+  services_.transport.serverTick = built + 101 * testsupport::kSec;
+  EXPECT_TRUE(G::CheckMarch(CheckMarchType::AbleOpponentWonderShield, wonder));
+  EXPECT_EQ(notices.shown.size(), 1u);
 }
 
 TEST_F(MarchTest, ChangedObjectTreatsAnEmptyCampSiteAsUnchanged) {

@@ -11,6 +11,8 @@
 #include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
+#include "rules/town/TownNoticeRules.h"
+#include "tables/groups/StoryDungeonTable.h"
 
 namespace dungeontest {
 namespace {
@@ -188,6 +190,58 @@ TEST_F(StoryDungeonTest, TheStageMapShowsClearedCurrentAndClosedStages) {
   EXPECT_EQ(info->state, battle::StoryDungeonStageState::Current);
   EXPECT_FALSE(info->enterBtn->IsEnabled());
   EXPECT_EQ(Text("StoryDungeonMonsterInfoPopup(Clone)/Title"), "Stage 1-3: Ogre Keep");
+}
+
+// A second chapter (the shipped sheets have one): the side buttons centre the next and the
+// previous page and stop at either end.
+TEST_F(StoryDungeonTest, TheSideButtonsPageThroughTheChapters) {
+  auto table = std::make_shared<nDataTables::cStoryDungeonTable>(*datatables::StoryDungeonTable());
+  for (auto row : datatables::StoryDungeonTable()->StoryDungeon_DATA) {
+    row.StoryDungeonChapterType = nDataTables::StoryDungeonChapterType::SDCT_Chapter2;
+    row.StoryDungeonStage_IDX += 3;
+    table->StoryDungeon_DATA.push_back(row);
+  }
+  auto display = table->StoryDungeon_ChapterDisplay.front();
+  display.StoryDungeonChapterType = nDataTables::StoryDungeonChapterType::SDCT_Chapter2;
+  display.StoryDungeonChapterName = 999999;  // no text: the label shows its key
+  table->StoryDungeon_ChapterDisplay.push_back(display);
+  datatables::Install(table);
+  ui_->MakePopup(ui::PopupType::StoryDungeonStage);
+  Frames(1);
+  const std::string chapters = "StoryDungeonStagePopup(Clone)/Scroll/Chapters/";
+  const std::string first = Text("StoryDungeonStagePopup(Clone)/ChapterName");
+  EXPECT_EQ(first, "The Whispering Forest");
+  EXPECT_FALSE(Shown(chapters + "SDCT_Chapter2"));
+  auto* stage = ui_->GetPopupObj<battle::StoryDungeonStageUI>(ui::PopupType::StoryDungeonStage);
+  ASSERT_NE(stage, nullptr);
+  stage->OnClickLeftButton();  // already the first page
+  EXPECT_TRUE(Shown(chapters + "SDCT_Chapter1"));
+  stage->OnClickRightButton();
+  EXPECT_TRUE(Shown(chapters + "SDCT_Chapter2"));
+  EXPECT_FALSE(Shown(chapters + "SDCT_Chapter1"));
+  EXPECT_NE(Text("StoryDungeonStagePopup(Clone)/ChapterName"), first);
+  stage->OnClickRightButton();  // the last page stays
+  EXPECT_TRUE(Shown(chapters + "SDCT_Chapter2"));
+  stage->OnClickLeftButton();
+  EXPECT_TRUE(Shown(chapters + "SDCT_Chapter1"));
+  EXPECT_EQ(Text("StoryDungeonStagePopup(Clone)/ChapterName"), first);
+}
+
+// A quest's way to one stage (no shipped quest names a stage): the stage map takes the target
+// once, marks that stage's icon and leaves the others unmarked.
+TEST_F(StoryDungeonTest, AQuestsStageTargetIsMarkedOnceOnTheStageMap) {
+  const std::string icons = "StoryDungeonStagePopup(Clone)/Scroll/Chapters/SDCT_Chapter1/Icons/";
+  rules::GameUtils::SetQuestNaviEffectValue<int>(2);
+  ui_->MakePopup(ui::PopupType::StoryDungeonStage);
+  Frames(1);
+  EXPECT_TRUE(Shown(icons + "1-2/NaviEffect"));
+  EXPECT_FALSE(Shown(icons + "1-1/NaviEffect"));
+  EXPECT_EQ(rules::GameUtils::GetQuestNaviEffectValue<int>(), 0);  // taken
+  ui_->CloseAllPopup();
+  Frames(1);
+  ui_->MakePopup(ui::PopupType::StoryDungeonStage);
+  Frames(1);
+  EXPECT_FALSE(Shown(icons + "1-2/NaviEffect"));
 }
 
 }  // namespace
