@@ -328,5 +328,33 @@ TEST_F(TerritoryDetailScreenTest, TheMonsterGateShowsItsPointsOrItsLifeLeft) {
   }
 }
 
+// The gate's popup follows the map: asked again only when the map's record of the gate changed,
+// and never when the map did not hold the gate as the popup was filled.
+TEST_F(TerritoryDetailScreenTest, TheMonsterGateAsksAgainOnlyWhenTheMapsRecordChanged) {
+  alliance::RegisterAllianceMonsterActivationPopup();
+  auto* p = ui_->MakePopup<alliance::AllianceTerritoryMonsterActivePopup>(
+      ui::PopupType::AllianceTerritoryMonsterActive);
+  ASSERT_NE(p, nullptr);
+  pc::FieldAllianceMonsterDetailInfo gate;
+  gate.Pos = std::vector<int32_t>{494, 494};
+  gate.Level = 1;
+  gate.StateType = 3;
+  auto& view = core::GameData::FieldInfo()->RspFieldViewport_data;
+  p->SetInfo(gate);  // the map holds no gate
+  view->FieldAlMonster = std::vector<pc::FieldAllianceMonsterShortInfo>(1);
+  (*view->FieldAlMonster)[0].Pos = gate.Pos;
+  (*view->FieldAlMonster)[0].StateType = 4;
+  p->OnFieldViewport();
+  EXPECT_EQ(Sent(pc::CommandID::GetAllianceMonsterDetailInfo), 0);
+
+  (*view->FieldAlMonster)[0].StateType = 3;
+  p->SetInfo(gate);  // now with the map's record
+  p->OnFieldViewport();
+  EXPECT_EQ(Sent(pc::CommandID::GetAllianceMonsterDetailInfo), 0);
+  (*view->FieldAlMonster)[0].StateType = 4;  // summoned since
+  p->OnFieldViewport();
+  EXPECT_EQ(Sent(pc::CommandID::GetAllianceMonsterDetailInfo), 1);
+}
+
 }  // namespace
 }  // namespace alliancetest
