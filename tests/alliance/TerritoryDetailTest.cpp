@@ -296,16 +296,22 @@ TEST_F(TerritoryDetailScreenTest, EndedGatheringAsksOncePerPauseUntilANewRecordC
   EXPECT_EQ(Text(std::string(kTerritoryPopup) + "FarmInfo/Speed"), "");
 }
 
+// An idle gate at (494, 494), gathering points.
+pc::FieldAllianceMonsterDetailInfo IdleGate() {
+  pc::FieldAllianceMonsterDetailInfo gate;
+  gate.Pos = std::vector<int32_t>{494, 494};
+  gate.Level = 1;
+  gate.StateType = 3;
+  return gate;
+}
+
 TEST_F(TerritoryDetailScreenTest, TheMonsterGateShowsItsPointsOrItsLifeLeft) {
   alliance::RegisterAllianceMonsterActivationPopup();
   core::GameData::MyAllianceInfo->MyAllianceInfo_data->Info->MyAlSummonsPoint = 250;
   auto* p = ui_->MakePopup<alliance::AllianceTerritoryMonsterActivePopup>(
       ui::PopupType::AllianceTerritoryMonsterActive);
   ASSERT_NE(p, nullptr);
-  pc::FieldAllianceMonsterDetailInfo gate;
-  gate.Pos = std::vector<int32_t>{494, 494};
-  gate.Level = 1;
-  gate.StateType = 3;  // idle, gathering points
+  pc::FieldAllianceMonsterDetailInfo gate = IdleGate();
   p->SetInfo(gate);
   Frames(1);
   const std::string popup = "AllianceTerritoryMonsterActivePopup(Clone)/";
@@ -335,10 +341,7 @@ TEST_F(TerritoryDetailScreenTest, TheMonsterGateAsksAgainOnlyWhenTheMapsRecordCh
   auto* p = ui_->MakePopup<alliance::AllianceTerritoryMonsterActivePopup>(
       ui::PopupType::AllianceTerritoryMonsterActive);
   ASSERT_NE(p, nullptr);
-  pc::FieldAllianceMonsterDetailInfo gate;
-  gate.Pos = std::vector<int32_t>{494, 494};
-  gate.Level = 1;
-  gate.StateType = 3;
+  const pc::FieldAllianceMonsterDetailInfo gate = IdleGate();
   auto& view = core::GameData::FieldInfo()->RspFieldViewport_data;
   p->SetInfo(gate);  // the map holds no gate
   view->FieldAlMonster = std::vector<pc::FieldAllianceMonsterShortInfo>(1);
