@@ -519,5 +519,21 @@ TEST_F(MailPopupsTest, TheBuffComparisonShowsNamesAsText) {
   EXPECT_EQ(widgets::StripMarkup(buff->allyName->Text()), "(DAWN)[ff0000]Aldwin");
 }
 
+// A power with a fraction is shown to the nearest whole.
+TEST_F(MailPopupsTest, TheBuffComparisonRoundsThePowerToTheNearestWhole) {
+  Text(10068, "Power {0}");
+  auto* buff = engine_->CreateObject("MailBattleBuffInfoPopup(Clone)")
+                   ->AddComponent<MailBattleBuffInfoPopup>();
+  Frame(0.01);
+  const struct {
+    float power;
+    const char* shown;
+  } cases[] = {{12345.6f, "Power 12,346"}, {12345.4f, "Power 12,345"}, {999.f, "Power 999"}};
+  for (const auto& c : cases) {
+    buff->SetInfo_Left("DAWN", "Aldwin", c.power, nDataTables::GreatManType::GMT_None, {});
+    EXPECT_EQ(buff->allyPower->Text(), c.shown) << c.power;
+  }
+}
+
 }  // namespace
 }  // namespace social
