@@ -682,5 +682,24 @@ TEST_F(AllianceWarBoardTest, TheLeaderBuffRowCountsDownAndHidesAtItsEnd) {
   EXPECT_EQ(host->Find("Mark")->GetComponent<widgets::UISprite>()->SpriteName(), "Leader_Attack");
 }
 
+// Only the occupier with troops inside may buy the lead, and only inside an alliance.
+TEST_F(AllianceWarBoardTest, TheLeaderBuyRefusesAnotherMemberAndALordWithoutAnAlliance) {
+  auto* row = root_->CreateChild("Buff")->AddComponent<alliance::LeaderBuffList>();
+  row->SetInfo("Brenna", pc::LeaderBuffInfo{}, {504, 495}, true);
+  Frames(1);
+  const struct {
+    bool inAlliance;
+    const char* toast;
+  } cases[] = {{true, "Only the occupier with troops inside can lead the defence."},
+               {false, "Join an alliance first."}};
+  for (const auto& c : cases) {
+    if (!c.inAlliance) core::GameData::MyAllianceInfo->MyAllianceInfo_data.reset();
+    row->OnSetLeader();
+    Frames(1);
+    EXPECT_NE(Dump().find(c.toast), std::string::npos) << c.toast << Dump();
+    EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::UseGoldCoin)) << c.toast;
+  }
+}
+
 }  // namespace
 }  // namespace alliancetest
