@@ -430,6 +430,11 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
       played = donations.After(
           s.lord->lordID, row->id, request,
           allianceWorld.Reply(s.lord->lordID, row->id, request, played, Now(), pushes), Now());
+    // A demolished building leaves every lord's map, not only the alliance's records.
+    if (world && row->id == CommandID::UnplaceAllianceFieldObj && played &&
+        !played->contains("Error"))
+      if (const ContinentLords::Lord* me = lords.FindLord(s.lord->lordID))
+        world->RemoveAllianceBuilding(me->allianceUUID, request.value("FOType", int64_t{0}));
     played = PlayAllianceRanking(row->id, played);
     // A found or recommended lord's power is the one its profile and the rankings show.
     const char* listed = row->id == CommandID::SearchLordListByNickname ? "LordList"

@@ -350,6 +350,25 @@ int64_t ContinentWorld::GoldCost(CommandID cmd, uint16_t boughtItem) const {
   }
 }
 
+bool ContinentWorld::RemoveAllianceBuilding(const std::string& allianceUUID, int64_t foType) {
+  // The depot and the monster gate carry no type: one of each per alliance.
+  const char* group = foType >= 19 && foType <= 23   ? "FieldAlFortress"
+                      : foType == 24 || foType == 25 ? "FieldAlFarm"
+                      : foType == 26                 ? "FieldAlDepot"
+                      : foType == 38                 ? "FieldAlMonster"
+                                                     : nullptr;
+  if (!group || !viewport_.contains(group) || !viewport_[group].is_array()) return false;
+  const bool typed = foType != 26 && foType != 38;
+  auto& list = viewport_[group];
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (!it->is_object() || it->value("OwnerAllianceUUID", std::string()) != allianceUUID) continue;
+    if (typed && it->value("Type", int64_t{0}) != foType) continue;
+    list.erase(it);
+    return true;
+  }
+  return false;
+}
+
 const base::Json* ContinentWorld::ObjectAt(const Pos& pos, std::string* group) const {
   for (const auto& [key, list] : viewport_.items()) {
     if (list.is_object() && ToPos(list.value("Pos", base::Json())) == pos) {

@@ -122,6 +122,9 @@ class ContinentWorld {
   // How many of each lord's first thieves get away ("thiefEscapes"), 0 by default.
   int ThiefEscapes() const { return thiefEscapes_; }
   const base::Json& Viewport() const { return viewport_; }
+  // Takes the alliance's building of that field-object type off the map (a demolition); false
+  // when the map holds none.
+  bool RemoveAllianceBuilding(const std::string& allianceUUID, int64_t foType);
   const base::Json& AlliancePost() const { return alliancePost_; }
 
   // The reply of a command this world plays, as the reply record's JSON; none otherwise.

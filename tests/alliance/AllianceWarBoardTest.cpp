@@ -682,5 +682,48 @@ TEST_F(AllianceWarBoardTest, TheLeaderBuffRowCountsDownAndHidesAtItsEnd) {
   EXPECT_EQ(host->Find("Mark")->GetComponent<widgets::UISprite>()->SpriteName(), "Leader_Attack");
 }
 
+// A row made from a single-attack template keeps no countdown and draws no portraits.
+TEST_F(AllianceWarBoardTest, ASingleTemplateRowCountsNothingDownAndDrawsNoPortraits) {
+  pc::AllianceMonsterMultiWarInfo gate;
+  gate.BaseWarInfo =
+      TownRally("gate", "Aldwin", 60 * kSec, {WarMarch("Brenna", kWarNow + 60 * kSec)}).BaseWarInfo;
+  gate.AllianceMonsterLevel = -1;
+  Going().AlMonsterWarList = std::vector{gate};
+  ASSERT_NE(OpenBoard(), nullptr);
+  const std::string row = std::string(kBoard) + "Scroll/Table/MonsterRally1";
+  engine::Object* rowObj = widgets::FindByPath(*root_, row);
+  ASSERT_NE(rowObj, nullptr);
+  auto* list = rowObj->GetComponent<alliance::AllianceWarAssembleAlMonsterList>();
+  ASSERT_NE(list, nullptr);
+  list->warType = alliance::AllianceWarBaseList::WarType::Single;
+  const std::string before = B("Scroll/Table/MonsterRally1/Progress/Time");
+  services_.transport.serverTick = kWarNow + 30 * kSec;
+  Frames(40);
+  EXPECT_EQ(B("Scroll/Table/MonsterRally1/Progress/Time"), before);
+  engine::Object* defenders = widgets::FindOrCreatePath(*rowObj, "DefenseLords");
+  const size_t drawn = defenders->Children().size();
+  list->SetDefenseLordTexture(std::vector{WarMarch("Garrick", kWarNow)}, std::string("Garrick"), 1);
+  EXPECT_EQ(defenders->Children().size(), drawn);
+}
+
+// Only the occupier with troops inside may buy the lead, and only inside an alliance.
+TEST_F(AllianceWarBoardTest, TheLeaderBuyRefusesAnotherMemberAndALordWithoutAnAlliance) {
+  auto* row = root_->CreateChild("Buff")->AddComponent<alliance::LeaderBuffList>();
+  row->SetInfo("Brenna", pc::LeaderBuffInfo{}, {504, 495}, true);
+  Frames(1);
+  const struct {
+    bool inAlliance;
+    const char* toast;
+  } cases[] = {{true, "Only the occupier with troops inside can lead the defence."},
+               {false, "Join an alliance first."}};
+  for (const auto& c : cases) {
+    if (!c.inAlliance) core::GameData::MyAllianceInfo->MyAllianceInfo_data.reset();
+    row->OnSetLeader();
+    Frames(1);
+    EXPECT_NE(Dump().find(c.toast), std::string::npos) << c.toast << Dump();
+    EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::UseGoldCoin)) << c.toast;
+  }
+}
+
 }  // namespace
 }  // namespace alliancetest

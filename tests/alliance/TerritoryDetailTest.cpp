@@ -296,16 +296,22 @@ TEST_F(TerritoryDetailScreenTest, EndedGatheringAsksOncePerPauseUntilANewRecordC
   EXPECT_EQ(Text(std::string(kTerritoryPopup) + "FarmInfo/Speed"), "");
 }
 
+// An idle gate at (494, 494), gathering points.
+pc::FieldAllianceMonsterDetailInfo IdleGate() {
+  pc::FieldAllianceMonsterDetailInfo gate;
+  gate.Pos = std::vector<int32_t>{494, 494};
+  gate.Level = 1;
+  gate.StateType = 3;
+  return gate;
+}
+
 TEST_F(TerritoryDetailScreenTest, TheMonsterGateShowsItsPointsOrItsLifeLeft) {
   alliance::RegisterAllianceMonsterActivationPopup();
   core::GameData::MyAllianceInfo->MyAllianceInfo_data->Info->MyAlSummonsPoint = 250;
   auto* p = ui_->MakePopup<alliance::AllianceTerritoryMonsterActivePopup>(
       ui::PopupType::AllianceTerritoryMonsterActive);
   ASSERT_NE(p, nullptr);
-  pc::FieldAllianceMonsterDetailInfo gate;
-  gate.Pos = std::vector<int32_t>{494, 494};
-  gate.Level = 1;
-  gate.StateType = 3;  // idle, gathering points
+  pc::FieldAllianceMonsterDetailInfo gate = IdleGate();
   p->SetInfo(gate);
   Frames(1);
   const std::string popup = "AllianceTerritoryMonsterActivePopup(Clone)/";
@@ -326,6 +332,31 @@ TEST_F(TerritoryDetailScreenTest, TheMonsterGateShowsItsPointsOrItsLifeLeft) {
     EXPECT_FLOAT_EQ(p->summonProgressBar->Value(), c.bar) << c.left;
     EXPECT_EQ(Text(popup + "SummonState/Remain"), c.left);
   }
+}
+
+// The gate's popup follows the map: asked again only when the map's record of the gate changed,
+// and never when the map did not hold the gate as the popup was filled.
+TEST_F(TerritoryDetailScreenTest, TheMonsterGateAsksAgainOnlyWhenTheMapsRecordChanged) {
+  alliance::RegisterAllianceMonsterActivationPopup();
+  auto* p = ui_->MakePopup<alliance::AllianceTerritoryMonsterActivePopup>(
+      ui::PopupType::AllianceTerritoryMonsterActive);
+  ASSERT_NE(p, nullptr);
+  const pc::FieldAllianceMonsterDetailInfo gate = IdleGate();
+  auto& view = core::GameData::FieldInfo()->RspFieldViewport_data;
+  p->SetInfo(gate);  // the map holds no gate
+  view->FieldAlMonster = std::vector<pc::FieldAllianceMonsterShortInfo>(1);
+  (*view->FieldAlMonster)[0].Pos = gate.Pos;
+  (*view->FieldAlMonster)[0].StateType = 4;
+  p->OnFieldViewport();
+  EXPECT_EQ(Sent(pc::CommandID::GetAllianceMonsterDetailInfo), 0);
+
+  (*view->FieldAlMonster)[0].StateType = 3;
+  p->SetInfo(gate);  // now with the map's record
+  p->OnFieldViewport();
+  EXPECT_EQ(Sent(pc::CommandID::GetAllianceMonsterDetailInfo), 0);
+  (*view->FieldAlMonster)[0].StateType = 4;  // summoned since
+  p->OnFieldViewport();
+  EXPECT_EQ(Sent(pc::CommandID::GetAllianceMonsterDetailInfo), 1);
 }
 
 }  // namespace

@@ -12,9 +12,11 @@
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"
 #include "tables/DataTables.h"
+#include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/ChatingTable.h"
 #include "tables/groups/EmoticonManagerTable.h"
 #include "tables/groups/FlowerGiftTable.h"
+#include "tables/groups/GreatmanTable.h"
 #include "tables/groups/MailTable.h"
 #include "widgets/Markup.h"
 
@@ -142,6 +144,43 @@ TEST_F(ChatRulesTest, PayloadsAndListsFillTheLineByType) {
   EXPECT_EQ(gifts.Msg, "1,500 gifts");
   EXPECT_EQ(Shown(CMT::CMT_ManyGiftNoti, "150").type, 1);
   EXPECT_EQ(Shown(CMT::CMT_ManyGiftNoti, "50").type, 0);
+}
+
+// A rally on the alliance monster names the monster's grade and great man by its level; any
+// other target, or a monster without a level, names neither.
+TEST_F(ChatRulesTest, OnlyAMonsterRallyWithALevelNamesTheGradeAndTheGreatMan) {
+  auto buildings = std::make_shared<nDataTables::cAllianceBuildingTable>();
+  nDataTables::cAllianceMonster_Attribute monster;
+  monster.AllianceMonsterLevel = 3;
+  monster.AllianceMonsterGrade = static_cast<nDataTables::AllianceMonsterGrade>(2);
+  monster.GreatManType = static_cast<nDataTables::GreatManType>(3);
+  buildings->AllianceMonster_Attribute.push_back(monster);
+  nDataTables::cAllianceMonster_GradeTab grade;
+  grade.AllianceMonsterGrade = monster.AllianceMonsterGrade;
+  grade.AllianceMonsterGradeNameStringKey = 5;
+  buildings->AllianceMonster_GradeTab.push_back(grade);
+  datatables::Install(buildings);
+  auto greatmen = std::make_shared<nDataTables::cGreatmanTable>();
+  nDataTables::cGreatman_Attribute hero;
+  hero.GreatManType = monster.GreatManType;
+  hero.GreatmanNameString = 6;
+  greatmen->Greatman_Attribute.push_back(hero);
+  datatables::Install(greatmen);
+  auto& texts = services.localization.texts;
+  texts[{"String_Name_ChattingFormat", 19}] = "{3}|{4}|{5}";
+  texts[{"String_Name_AllianceMonsterGrade", 5}] = "Elite";
+  texts[{"String_Name_Greatman", 6}] = "Warden";
+  const std::string named = "Elite|Warden|3";
+  const struct {
+    const char* payload;
+    std::string shown;
+  } cases[] = {{R"({"fieldObjType":38,"lv":3})", named},
+               {R"({"fieldObjType":38})", "||-1"},
+               {R"({"fieldObjType":5,"lv":3})", "||3"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(widgets::StripMarkup(Shown(CMT::CMT_AllianceCallofTheMultiMarchJoin, c.payload).Msg),
+              c.shown)
+        << c.payload;
 }
 
 TEST_F(ChatRulesTest, ALineThatDoesNotReadStaysAsReceivedButInert) {

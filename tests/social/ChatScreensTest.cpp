@@ -23,11 +23,15 @@
 #include "core/ChattingInfo.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
+#include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
 #include "core/Resmanager.h"
 #include "engine/Application.h"
 #include "engine/Resources.h"
 #include "login/LordRelations.h"
+#include "protocol/AdminCommands.h"
+#include "protocol/AllianceCommands.h"
+#include "protocol/AllianceRecords.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/MailBodies.h"
 #include "protocol/MailBodyRecords.h"
@@ -824,6 +828,140 @@ TEST_F(ChatScreensTest, AShareOpenedByTypeTakesTheMailAndItsLine) {
   ASSERT_TRUE(p->claMailObj);
   EXPECT_EQ(p->claMailObj->mailObj->MailType, 30);
   EXPECT_EQ(p->chattingMessageType, ChattingMessageType::CMT_RaidMonsterKill);
+}
+
+}  // namespace
+
+namespace {
+
+void JoinAlliance() {
+  core::GameData::MyAllianceInfo = std::make_shared<core::cMyAllianceInfo>();
+  auto& mine = core::GameData::MyAllianceInfo;
+  mine->MyAllianceInfo_data = std::make_shared<pc::RspGetMyAllianceInfo_data>();
+  mine->MyAllianceInfo_data->Info = std::make_shared<pc::MyAllianceInfo>();
+  mine->MyAllianceInfo_data->Info->MyAlliance = std::make_shared<pc::AllianceInfo4Join>();
+  mine->MyAllianceInfo_data->Info->MyAlliance->UUID = "al-1";
+}
+
+pc::LordRelation Relation(const char* id, const char* nickname) {
+  pc::LordRelation r;
+  r.DstLordID = id;
+  r.Nickname = nickname;
+  return r;
+}
+
+class ChatLordPopupTest : public ChatScreensTest {
+ protected:
+  void SetUp() override {
+    ChatScreensTest::SetUp();
+    auto lord = std::make_shared<pc::RspMyLordInfo_data>();
+    lord->LordInfo = std::make_shared<pc::MyLordObj>();
+    lord->LordInfo->Nickname = "Aldwin";
+    core::GameData::MyTownInfo->MyLordInfo_data = lord;
+  }
+  social::ChattingLordPopup* OpenLord(const char* nickname, const char* id) {
+    auto* p = ui_->MakePopup<social::ChattingLordPopup>(ui::PopupType::ChattingLord);
+    if (p) p->SetInfo(nickname, id, "");
+    Frames(1);
+    return p;
+  }
+  static constexpr const char* kLord = "UI Root/ChattingLordPopup(Clone)";
+};
+
+// Refusals that need the lists changed behind the popup, or the popup opened on oneself.
+TEST_F(ChatLordPopupTest, RefusalsSendNothing) {
+  // A block held on an earlier lord of the same name refuses at once, without asking.
+  login::RelationList(nDataTables::LordRelationType::LRT_Block)
+      ->push_back(Relation("lord-before", "Brenna"));
+  ASSERT_NE(OpenLord("Brenna", "lord-Brenna"), nullptr);
+  Press(std::string(kLord) + "/Block");
+  Frames(1);
+  EXPECT_TRUE(Shows("text=\"This lord is already blocked\"")) << Dump();
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::OK));
+
+  // She became a friend while the question was up: the yes says so.
+  Press(std::string(kLord) + "/Friend");
+  Frames(1);
+  ASSERT_TRUE(ui_->IsOpenPopup(ui::PopupType::OK)) << Dump();
+  login::RelationList(nDataTables::LordRelationType::LRT_Friend)
+      ->push_back(Relation("lord-Brenna", "Brenna"));
+  Press("UI Root/OKPopup(Clone)/OkButton");
+  Frames(1);
+  EXPECT_TRUE(Shows("text=\"Already your friend\"")) << Dump();
+  EXPECT_EQ(svc_.net.Count(CommandID::AddLordRelation), 0u);
+}
+
+TEST_F(ChatLordPopupTest, TheOwnPortraitIsNotReported) {
+  auto* p = OpenLord("Aldwin", "lord-Aldwin");
+  ASSERT_NE(p, nullptr);
+  p->OnReportProfile();
+  Frames(1);
+  EXPECT_TRUE(Shows("You cannot do this to yourself.")) << Dump();
+  EXPECT_EQ(svc_.net.Count(CommandID::ReportPortrait), 0u);
+}
+
+TEST_F(ChatLineMenuTest, AMessageReportAsksAndCountsAndStopsPastTheLimit) {
+  auto* menu =
+      engine_->CreateObject("Menu", root_)->AddComponent<social::ChattingAdditionalFunction>();
+  ASSERT_NE(menu, nullptr);
+  // The own line is refused.
+  menu->lordID = "lord-Aldwin";
+  menu->OnMessageAccusation();
+  Frames(1);
+  EXPECT_TRUE(Shows("You cannot do this to yourself.")) << Dump();
+  ui_->ClosePopup(ui::PopupType::OK);
+  Frames(1);
+
+  menu->lordID = "lord-Brenna";
+  menu->msg = "hello";
+  menu->OnMessageAccusation();
+  Frames(1);
+  EXPECT_TRUE(Shows("Report this message?")) << Dump();
+  Press("UI Root/OKPopup(Clone)/OkButton");
+  Frames(1);
+  ASSERT_EQ(svc_.net.Count(CommandID::ReportChatMessage), 1u);
+  const auto req = svc_.net.Request<pc::ReqReportChatMessage_data>(svc_.net.sent.size() - 1);
+  EXPECT_EQ(req->LordID, "lord-Brenna");
+  EXPECT_EQ(req->ChatMessage, "hello");
+  svc_.net.Reply(svc_.net.sent.size() - 1, std::make_shared<pc::RspReportChatMessage_data>());
+  Frames(1);
+  EXPECT_TRUE(Shows("The message was reported.")) << Dump();
+  EXPECT_EQ(core::GameData::ChattingInfo->ReportMessageCount, 1);
+
+  // Past the day's limit the yes says so and sends nothing.
+  core::GameData::ChattingInfo->ReportMessageCount = core::GameConst::MaxMessageReport + 1;
+  menu->OnMessageAccusation();
+  Frames(1);
+  Press("UI Root/OKPopup(Clone)/OkButton");
+  Frames(1);
+  EXPECT_TRUE(Shows("You cannot report any more messages.")) << Dump();
+  EXPECT_EQ(svc_.net.Count(CommandID::ReportChatMessage), 1u);
+}
+
+TEST_F(ChatScreensTest, LeavingTheAllianceSharesNothingToItsRoomAndTurnsTheWindowToTheContinent) {
+  JoinAlliance();
+  auto* p = ui_->MakePopup<social::MailSharedPopup>(ui::PopupType::MailShared);
+  ASSERT_NE(p, nullptr);
+  p->SetInfo(social::SharedPayload{ChattingMessageType::CMT_BookMarkShareMessage, "{}"});
+  Frames(1);
+  Press("UI Root/MailSharedPopup(Clone)/Alliance");
+  ASSERT_TRUE(p->checkAllianceChatting);
+  core::GameData::MyAllianceInfo = std::make_shared<core::cMyAllianceInfo>();
+  Press("UI Root/MailSharedPopup(Clone)/ShareButton");
+  Frames(1);
+  EXPECT_TRUE(Shows("You are not in an alliance.")) << Dump();
+  EXPECT_EQ(svc_.net.Count(CommandID::SendChat), 0u);
+  ui_->ClosePopup(ui::PopupType::OK);
+
+  JoinAlliance();
+  core::GameData::curFocusChattingType = ChattingType::CTT_Alliance;
+  auto* w = Open();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->curChattingType, ChattingType::CTT_Alliance);
+  core::GameData::MyAllianceInfo = std::make_shared<core::cMyAllianceInfo>();
+  routine::Hub<routine::HubChat>()->Notify([](core::GameNotification& v) { v.OnLeaveAlliance(); });
+  Frames(1);
+  EXPECT_EQ(w->curChattingType, ChattingType::CTT_Continent);
 }
 
 }  // namespace

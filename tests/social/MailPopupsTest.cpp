@@ -14,6 +14,7 @@
 #include "routine/social/HubMail.h"
 #include "rules/social/MailConversion.h"
 #include "social/ChatLine.h"
+#include "social/mail/MailBasePopup.h"
 #include "social/mail/MailBattleBuffInfoPopup.h"
 #include "social/mail/MailQuillTalkPopup.h"
 #include "social/mail/MailResultPopups.h"
@@ -26,6 +27,7 @@
 #include "tables/groups/DeckManagerTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/MailTable.h"
+#include "widgets/Controls.h"
 #include "widgets/Markup.h"
 #include "widgets/ViewTemplate.h"
 
@@ -517,6 +519,41 @@ TEST_F(MailPopupsTest, TheBuffComparisonShowsNamesAsText) {
   Frame(0.01);
   buff->SetInfo_Left("DAWN", "[ff0000]Aldwin", 10, nDataTables::GreatManType::GMT_None, {});
   EXPECT_EQ(widgets::StripMarkup(buff->allyName->Text()), "(DAWN)[ff0000]Aldwin");
+}
+
+// A template that names its arrows gets them wired, switched off or not, and its last nested
+// "MoveButton" becomes the popup's arrows.
+TEST_F(MailPopupsTest, NamedArrowsAreWiredAndTheLastMoveButtonIsKept) {
+  engine::Object* host = engine_->CreateObject("MailTextPopup(Clone)");
+  engine::Object* frame = host->CreateChild("Frame");
+  auto* back = frame->CreateChild("MoveBackButton")->AddComponent<widgets::UIButton>();
+  auto* forward = frame->CreateChild("MoveForwardButton")->AddComponent<widgets::UIButton>();
+  forward->GetObject().SetActive(false);
+  frame->CreateChild("MoveButton");
+  engine::Object* last = frame->CreateChild("Deep")->CreateChild("MoveButton");
+  auto* popup = host->AddComponent<MailBasePopup>();
+  const size_t backBefore = back->onClick.size(), forwardBefore = forward->onClick.size();
+  popup->SetMoveEvent();
+  popup->SetMoveButton();
+  EXPECT_EQ(back->onClick.size(), backBefore + 1);
+  EXPECT_EQ(forward->onClick.size(), forwardBefore + 1);
+  EXPECT_EQ(popup->moveButton.Get(), last);
+}
+
+// A power with a fraction is shown to the nearest whole.
+TEST_F(MailPopupsTest, TheBuffComparisonRoundsThePowerToTheNearestWhole) {
+  Text(10068, "Power {0}");
+  auto* buff = engine_->CreateObject("MailBattleBuffInfoPopup(Clone)")
+                   ->AddComponent<MailBattleBuffInfoPopup>();
+  Frame(0.01);
+  const struct {
+    float power;
+    const char* shown;
+  } cases[] = {{12345.6f, "Power 12,346"}, {12345.4f, "Power 12,345"}, {999.f, "Power 999"}};
+  for (const auto& c : cases) {
+    buff->SetInfo_Left("DAWN", "Aldwin", c.power, nDataTables::GreatManType::GMT_None, {});
+    EXPECT_EQ(buff->allyPower->Text(), c.shown) << c.power;
+  }
 }
 
 }  // namespace

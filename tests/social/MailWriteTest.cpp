@@ -4,12 +4,17 @@
 // ticks against the maximum.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/GameData.h"
+#include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
+#include "protocol/AdminCommands.h"
+#include "protocol/AllianceCommands.h"
+#include "protocol/AllianceRecords.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/SocialCommands.h"
 #include "routine/HubCore.h"
@@ -133,6 +138,36 @@ TEST_F(MailWriteTest, AGroupGetsEachReceiverOnceThenTheLineAndTheConversation) {
   svc_.net.Reply(1, std::make_shared<pc::RspSendMessageToQuillTalkGroup_data>());
   ASSERT_EQ(svc_.net.sent.size(), 3u);
   EXPECT_EQ(svc_.net.sent[2].command, CommandID::RecentMessageByQuillTalkGroup);
+}
+
+// Without the nickname road the typed names are looked up: an alliance member before a friend of
+// the same name, and a name the player does not know is left out.
+TEST_F(MailWriteTest, TypedNamesAreMembersThenFriendsAndUnknownNamesAreDropped) {
+  auto alliance = std::make_shared<core::cMyAllianceInfo>();
+  auto members = std::make_shared<pc::RspAllianceMemberPrivateList_data>();
+  std::vector<pc::AllianceLordProfile> list(1);
+  list[0].LordID = "lord-member-brenna";
+  list[0].Nickname = "Brenna";
+  members->List = list;
+  alliance->AllianceMemberPrivateList_data = members;
+  core::GameData::MyAllianceInfo = alliance;
+  for (const auto& [id, name] :
+       {std::pair{"lord-friend-brenna", "Brenna"}, std::pair{"lord-friend-cedric", "Cedric"}}) {
+    pc::LordRelation f;
+    f.DstLordID = id;
+    f.Nickname = name;
+    core::GameData::MyTownInfo->FriendLordList.push_back(f);
+  }
+  auto* w = Write("Brenna, Cedric, Nobody", "Ride at dawn.");
+  ASSERT_NE(w, nullptr);
+  w->checkMakeUseNickname = false;
+  Press(kSend);
+  ASSERT_EQ(svc_.net.Count(CommandID::MakeQuillTalkGroupByLordID), 1u) << Dump();
+  auto req = svc_.net.Request<pc::ReqMakeQuillTalkGroupByLordID_data>(svc_.net.sent.size() - 1);
+  ASSERT_TRUE(req && req->InviteLordIDs);
+  std::vector<std::string> ids = *req->InviteLordIDs;
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(ids, (std::vector<std::string>{"lord-friend-cedric", "lord-member-brenna"}));
 }
 
 TEST_F(MailWriteTest, TheChooserTicksUpToTheMaximumAndWritesTheReceivers) {

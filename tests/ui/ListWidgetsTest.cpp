@@ -408,6 +408,19 @@ TEST_F(EdgeFilledListTest, ARecycledRowFollowsItsAnchorsBeforeItIsPlaced) {
   EXPECT_FLOAT_EQ(InContent(row).Min().y, InContent(first).Max().y + 10);
 }
 
+// A row added to an empty list keeps the place it was given: there is no row to stand against.
+// The components of the rows are found switched off or not.
+TEST_F(EdgeFilledListTest, AFirstRowKeepsItsPlaceAndEveryRowsComponentIsFound) {
+  engine::Object* only = Row("Only", 100, widgets::Pivot::Center);
+  only->SetLocalPosition({0, 77, 0});
+  scroll_->AddTopList(only);
+  EXPECT_FLOAT_EQ(only->LocalPosition().y, 77);
+  scroll_->AddBottomList(only);
+  EXPECT_FLOAT_EQ(only->LocalPosition().y, 77);
+  Row("Off", 50, widgets::Pivot::Center)->SetActive(false);
+  EXPECT_EQ(scroll_->GetAllComponent<widgets::UIWidget>().size(), 2u);
+}
+
 // Rows from a pool: a row whose lower edge is exactly 1.2 world units above the top marker stays,
 // one a little further is switched off and goes back to the pool; the position tests read the
 // row against the markers.
