@@ -3,9 +3,12 @@
 
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
+#include "core/QuestEventHolders.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceRecords.h"
+#include "protocol/DataLoadCommands.h"
 #include "rules/alliance/AlliancePrivileges.h"
+#include "rules/quest/QuestRules.h"
 #include "rules/text/QuestTexts.h"
 #include "rules/town/ResearchNames.h"
 #include "support/CoreServices.h"
@@ -127,6 +130,40 @@ TEST_F(NoticeNamesTest, PurposeNamesByTheActionsUseType) {
   };
   for (const auto& c : numbers)
     EXPECT_EQ(G::GetPurposeStr(c.action, c.purpose), c.name) << c.purpose;
+}
+
+// A normal quest's name and explanation fill the same four places from their own keys; its
+// rewards waiting are the opened quests whose count reached the purpose.
+TEST_F(NoticeNamesTest, NormalQuestTextsAndTheRewardsWaiting) {
+  auto user = std::make_shared<cUserTable>();
+  user->UserActionType_Attribute = {{.UserActionType = UserActionType::UAT_UnitTraining,
+                                     .ClientQuestUseType = ClientQuestUseType::CQUT_int}};
+  datatables::Install(user);
+  auto quests = std::make_shared<cQuestTable>();
+  quests->Quest_Normal = {{.QuestIDX = 9,
+                           .UserActionType = UserActionType::UAT_UnitTraining,
+                           .QuestPurpose = "30",
+                           .QuestPurposeCount = 40,
+                           .QuestRewardPoint = 15,
+                           .QuestRepeatCount = 2,
+                           .QuestStringKey = 5,
+                           .QuestExplainStringKey = 6},
+                          {.QuestIDX = 10, .QuestPurposeCount = 3}};
+  datatables::Install(quests);
+  auto& texts = services_.localization.texts;
+  texts[{"String_Name_NormalQuest", 5}] = "Train {0} x{1} ({2} pts, {3} times)";
+  texts[{"String_Explain_NormalQuest", 6}] = "{1} of {0}";
+  EXPECT_EQ(G::GetNormalQuestName(quests->Quest_Normal[0]), "Train 30 x40 (15 pts, 2 times)");
+  EXPECT_EQ(G::GetNormalQuestExplain(quests->Quest_Normal[0]), "40 of 30");
+
+  EXPECT_EQ(G::GetNormalQuestRewardCnt(), 0);  // no list yet
+  auto list = std::make_shared<packet_client2continent::RspGetQuestList_data>();
+  list->OpenedQuestList =
+      std::vector<packet_client2continent::Quest>{{.QuestID = 9, .CurrentCount = 40},
+                                                  {.QuestID = 10, .CurrentCount = 2},
+                                                  {.QuestID = 77, .CurrentCount = 99}};
+  core::GameData::QuestInfo->NormalQuestList_data = list;
+  EXPECT_EQ(G::GetNormalQuestRewardCnt(), 1);  // 10 short of its 3, 77 has no row
 }
 
 TEST_F(NoticeNamesTest, DailyMissionNameAndPointsAndBoardConditions) {
