@@ -26,6 +26,7 @@
 #include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/DefenseWeaponTable.h"
+#include "tables/groups/EffectTable.h"
 #include "tables/groups/EliteBanditTable.h"
 #include "tables/groups/MonsterInvadeTable.h"
 #include "tables/groups/MonsterTable.h"
@@ -202,6 +203,17 @@ int64_t Judge::GatherSeconds(int64_t load, uint16_t type, int castleLevel,
       [&lord](nd::EffectGroupType group) { return lord.Of(group); }, castleLevel);
   if (!(perSec > 0)) return 0;
   return static_cast<int64_t>(static_cast<double>(load) / perSec);
+}
+
+base::Json Judge::BuffEffects(uint16_t buffID) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  base::Json out = base::Json::array();
+  if (const auto t = datatables::EffectTable())
+    for (const auto& b : t->Buff_Attribute)
+      if (static_cast<uint16_t>(b.BuffEffectIDType) == buffID)
+        out.push_back(base::Json{{"EffectTypeID", static_cast<int>(b.EffectTypeID)},
+                                 {"EffectValue", b.BuffEffectValue}});
+  return out;
 }
 
 base::Json Judge::AllianceMonsterEffects(int level) {

@@ -104,6 +104,9 @@ class Judge {
   // speed the troop selection shows for a lord of that castle level and `effects` (Effect list).
   int64_t GatherSeconds(int64_t load, uint16_t type, int castleLevel,
                         const base::Json& effects = base::Json::array());
+  // The effects a buff (BuffEffectIDType number) carries by its sheet rows, as an Effect list;
+  // empty without rows.
+  base::Json BuffEffects(uint16_t buffID);
   // An elite bandit's troop from its unit sheet (EliteBanditType number); empty without rows.
   base::Json EliteBanditTroop(uint16_t banditType);
   // Seconds a single march of `units` (UnitObj list; none for a march without troops) with

@@ -86,6 +86,8 @@ class ContinentItems {
   bool Take(uint16_t type, int64_t count) { return Spend(type, count); }
   // A timed buff from elsewhere (a great man's buff skill): {"BuffID", "seconds"}.
   void GrantBuff(const base::Json& buff, int64_t now) { AddBuff(buff, 1, now, false); }
+  // The same, announced to the lord as a buff of its own (the statue's skills).
+  void StartBuff(const base::Json& buff, int64_t now) { AddBuff(buff, 1, now, true); }
   // The buffs the lord's own item uses started or lengthened since the last call, as they stand.
   std::vector<base::Json> TakeStartedBuffs() { return std::exchange(started_, {}); }
   // The buffs the lord started that ran out by `now`: gone from the lord's list, each once.

@@ -547,6 +547,9 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
     PlayLordItem(s, lordID, request);
     PushStartedBuffs(s, lordID);
   }
+  // The statue's skill is a buff of the lord's: the lord hears of it as of an item's.
+  if (!error && played && !played->contains("Error") && row->id == CommandID::UseStatueSkill)
+    PushStartedBuffs(s, lordID);
   if (!error) KeepLordOption(row->id, request, played, s.lord);
   if (!error) KeepLordPushConfig(row->id, request, played, s.lord);
   if (!error && row->id == CommandID::CollectResource && (s.play->items || world))

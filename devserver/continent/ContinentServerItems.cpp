@@ -191,8 +191,10 @@ void ContinentServer::Impl::OfferDueActions() {
 void ContinentServer::Impl::PushStartedBuffs(Session& s, const std::string& lordID) {
   if (!s.play->items) return;
   ContinentLords::Pushes pushes;
-  for (const base::Json& buff : s.play->items->TakeStartedBuffs())
+  for (const base::Json& buff : s.play->items->TakeStartedBuffs()) {
+    if (world) world->BuffStarted(lordID, buff, Now());
     pushes.push_back({lordID, NotiID::ChangeBuffInfo, base::Json{{"BuffInfo", buff}}});
+  }
   Deliver(pushes);
 }
 
@@ -205,8 +207,10 @@ void ContinentServer::Impl::AdvanceBuffs() {
     if (!play->items) continue;
     for (base::Json& warned : play->items->TakeForewarnedBuffs(now))
       pushes.push_back({lordID, NotiID::ForewarnBuffEnd, std::move(warned)});
-    for (const base::Json& buff : play->items->TakeEndedBuffs(now))
+    for (const base::Json& buff : play->items->TakeEndedBuffs(now)) {
+      if (world) world->BuffEnded(lordID, buff, now);
       pushes.push_back({lordID, NotiID::RemoveBuffInfo, base::Json{{"BuffInfo", buff}}});
+    }
   }
   Deliver(pushes);
 }

@@ -202,7 +202,7 @@ std::optional<base::Json> ContinentServer::Impl::PlayTownWork(Session& s, Comman
     return s.play->town.Reply(CommandID::MyHammerInfo, {}, Now(), LordWallet(s), ctx.scripted);
   };
   ctx.grantBuff = [&](const base::Json& buff) {
-    if (s.play->items) s.play->items->GrantBuff(buff, Now());
+    if (s.play->items) s.play->items->StartBuff(buff, Now());
   };
   ctx.addTownUnits = [this, lordID](const base::Json& units) {
     if (world) world->AddTownUnits(lordID, units);

@@ -33,6 +33,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -157,6 +158,10 @@ class ContinentWorld {
   base::Json TakeHomeItems(const std::string& lordID);
   // Units that join a lord's troops in town (a UnitObj list), such as revived spirits.
   void AddTownUnits(const std::string& lordID, const base::Json& units);
+  // A buff of the lord's started or ended (BuffInfo JSON): its sheet effects join or leave the
+  // lord's, and the lord's gatherings on their fields go on at the new speed from `now`.
+  void BuffStarted(const std::string& lordID, const base::Json& buff, int64_t now);
+  void BuffEnded(const std::string& lordID, const base::Json& buff, int64_t now);
   // Moves every march to `now`; the notifications of the changes, in order.
   Pushes Advance(int64_t now);
   // Why the system last moved the lord's town (a ForceMoveTownType number), told once: the lord
@@ -202,6 +207,7 @@ class ContinentWorld {
     base::Json defenseWeapons = base::Json::array();   // DefenseWeaponObj list in the town
     bool weaponsSpent = false;  // a fight spent some: the town's list is this world's, not scripted
     uint16_t forceMoved = 0;    // the system moved the town and the lord has not heard why
+    std::set<uint16_t> buffs;   // the buffs whose effects joined `effects`
   };
   static void ReadLord(LordState& l, const std::map<std::string, base::Json>& lord);
   LordState* StateOf(const std::string& lordID);
@@ -364,6 +370,8 @@ class ContinentWorld {
   void LoadAt(March& m, const base::Json& field) const;
   // Seconds a gathering march with its load set stays on the field of kind `fieldType`.
   int64_t GatherStay(const March& m, uint16_t fieldType) const;
+  // The rest of each gathering of the lord's at the gathering speed of its effects now.
+  void Regather(const std::string& lordID, int64_t now);
   mutable std::shared_ptr<battleplay::Judge> judge_;
   mutable std::map<std::string, Outcome> rallyFights_;     // rally UUID -> its fight
   mutable std::map<std::string, base::Json> rallyShares_;  // march UUID -> UnitObj left

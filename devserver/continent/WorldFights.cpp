@@ -430,6 +430,57 @@ int64_t ContinentWorld::GatherStay(const March& m, uint16_t fieldType) const {
                                lord ? lord->effects : base::Json::array());
 }
 
+void ContinentWorld::BuffStarted(const std::string& lordID, const base::Json& buff, int64_t now) {
+  LordState* lord = StateOf(lordID);
+  if (!lord || !battleplay::Judge::HasSheets()) return;
+  const uint16_t id = buff.value("BuffID", uint16_t{0});
+  // A lengthened buff keeps the effects it already gave.
+  if (!lord->buffs.insert(id).second) return;
+  for (const auto& e : Judge().BuffEffects(id)) lord->effects.push_back(e);
+  Regather(lordID, now);
+}
+
+void ContinentWorld::BuffEnded(const std::string& lordID, const base::Json& buff, int64_t now) {
+  LordState* lord = StateOf(lordID);
+  const uint16_t id = buff.value("BuffID", uint16_t{0});
+  if (!lord || !lord->buffs.erase(id)) return;
+  // One entry of each of the buff's effects leaves; the lord's own ones stay.
+  for (const auto& e : Judge().BuffEffects(id)) {
+    auto& list = lord->effects;
+    for (auto it = list.begin(); it != list.end(); ++it)
+      if (it->value("EffectTypeID", 0) == e.value("EffectTypeID", 0) &&
+          it->value("EffectValue", 0.0) == e.value("EffectValue", 0.0)) {
+        list.erase(it);
+        break;
+      }
+  }
+  Regather(lordID, now);
+}
+
+void ContinentWorld::Regather(const std::string& lordID, int64_t now) {
+  for (March& m : marches_) {
+    if (m.lordID != lordID || m.job != Job::Gather || m.state != kArrived || m.load <= 0 ||
+        m.stayEnd <= now || m.stayEnd <= m.end)
+      continue;
+    uint16_t fieldType = 0;
+    for (const auto& f : viewport_.value("FieldFarmObjs", base::Json::array()))
+      if (ToPos(f.value("Pos", base::Json())) == m.dst) fieldType = f.value("Type", uint16_t{0});
+    // What is left on the field goes at the new speed; what was gathered stays gathered.
+    const double left =
+        static_cast<double>(m.stayEnd - now) / static_cast<double>(m.stayEnd - m.end);
+    March rest = m;
+    rest.load = std::max<int64_t>(1, static_cast<int64_t>(std::llround(m.load * left)));
+    const int64_t seconds = GatherStay(rest, fieldType);
+    if (seconds <= 0) continue;
+    const int64_t before = (m.stayEnd - now) / kSec;
+    m.stayEnd = now + seconds * kSec;
+    engine::log::Info("continent server: " + lordID + "'s gathering at " +
+                      std::to_string(m.dst[0]) + "," + std::to_string(m.dst[1]) + " ends in " +
+                      std::to_string(seconds) + " s at the new speed (was " +
+                      std::to_string(before) + " s)");
+  }
+}
+
 void ContinentWorld::FillRallyFight(const Rally& r, base::Json& body) const {
   const Outcome& fight = RallyFight(r);
   for (const char* key : {"AttackerTotalBattleInfo", "AttackerStartRandomIdx", "MonsterUnits",

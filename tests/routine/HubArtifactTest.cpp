@@ -186,5 +186,20 @@ TEST_F(HubArtifactTest, TheListReplyDropsTheFirstSlotlessEntryAndTheCollectionMa
   EXPECT_FALSE(core::GameData::bArtifactCollectionRewardRecieveAble);
 }
 
+// The list request's reply goes through the same handler as the login's.
+TEST_F(HubArtifactTest, TheListRequestKeepsItsReplyAndTellsTheInventory) {
+  hub_->ReqGetMyArtifactList();
+  ASSERT_EQ(svc_.net.Count(CommandID::GetMyArtifactList), 1u);
+  auto rsp = std::make_shared<pc::RspGetMyArtifactList_data>();
+  rsp->EquipArtifactList =
+      std::vector<pc::MyEquipArtifactInfo>{EntryOf(1, 0, "x"), EntryOf(1, 2, "y")};
+  journal_.clear();
+  svc_.net.Reply(0, rsp);
+  EXPECT_EQ(core::GameData::MyTownInfo->MyArtifactList, rsp);
+  ASSERT_EQ(Entries().size(), 1u);
+  EXPECT_EQ(Entries()[0].ArtifactUUID.value_or(""), "y");
+  EXPECT_EQ(journal_, std::vector<std::string>{"inventory"});
+}
+
 }  // namespace
 }  // namespace hubtest

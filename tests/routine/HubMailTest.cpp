@@ -10,6 +10,7 @@
 #include "protocol/MailBodyRecords.h"
 #include "protocol/SocialCommands.h"
 #include "protocol/SocialRecords.h"
+#include "rules/social/MailRules.h"
 #include "tables/DataTables.h"
 #include "tables/groups/MailTable.h"
 
@@ -298,6 +299,19 @@ TEST_F(HubMailTest, ASharedBattleReportIsReadFromTheSharersSide) {
   hub_->ReqGetSharedMail(nDataTables::ChattingMessageType::CMT_BattleReportSystemLink,
                          MailCategoryType::MCT_PvPReport, "mail-9");
   EXPECT_EQ(svc_.net.sent.size(), 1u);
+}
+
+// A category holding only the end marker has no mail: the popup says so; a real mail answers yes.
+TEST_F(HubMailTest, AListOfOnlyTheEndMarkerHasNoMailAndSaysSo) {
+  EXPECT_FALSE(rules::GameUtils::CheckHaveMail(MailCategoryType::MCT_System));
+  ASSERT_EQ(svc_.popups.Count("ok:"), 1);
+  EXPECT_NE(svc_.popups.Last().find("String_UI_Mail:10233"), std::string::npos);
+  LoadRecent(MailCategoryType::MCT_System, 1, 3);  // a short page: three mails and the marker
+  EXPECT_TRUE(rules::GameUtils::CheckHaveMail(MailCategoryType::MCT_System));
+  auto& list = core::GameData::MailInfo->DicClaMailObj[MailCategoryType::MCT_System];
+  list = {core::ClaMailObj::EndMarker()};
+  EXPECT_FALSE(rules::GameUtils::CheckHaveMail(MailCategoryType::MCT_System));
+  EXPECT_EQ(svc_.popups.Count("ok:"), 2);
 }
 
 }  // namespace

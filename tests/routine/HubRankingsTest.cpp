@@ -188,5 +188,26 @@ TEST_F(HubRankingsTest, StartPushRefreshesTheTimesThenChargesAndTellsTheViews) {
   EXPECT_EQ(journal_, std::vector<std::string>{"v:start 1"});
 }
 
+// A page of the latest cycle is trimmed to a page's length before the caller gets it.
+TEST_F(HubRankingsTest, ALastRankingPageGoesToTheCallerTrimmedToAPage) {
+  std::vector<pc::RankingInfoForActionPoint> got;
+  int calls = 0;
+  hub_->ReqGetLastRankingList(ActionPointRankingType::APRT_RaidEvent_Lord, 2,
+                              [&](std::vector<pc::RankingInfoForActionPoint> rows) {
+                                got = std::move(rows);
+                                ++calls;
+                              });
+  ASSERT_EQ(svc_.net.Count(CommandID::GetLastRankingList), 1u);
+  const auto req = svc_.net.Request<pc::ReqGetLastRankingList_data>(0);
+  EXPECT_EQ(req->Page, 2);
+  EXPECT_EQ(req->RankingType, static_cast<uint16_t>(ActionPointRankingType::APRT_RaidEvent_Lord));
+  auto rsp = std::make_shared<pc::RspGetLastRankingList_data>();
+  rsp->RankingInfoList = Page(31, core::GameConst::RankingListCount + 3)->RankingInfoList;
+  svc_.net.Reply(0, rsp);
+  EXPECT_EQ(calls, 1);
+  ASSERT_EQ(got.size(), static_cast<size_t>(core::GameConst::RankingListCount));
+  EXPECT_EQ(got[0].Ranking, 31);
+}
+
 }  // namespace
 }  // namespace hubtest

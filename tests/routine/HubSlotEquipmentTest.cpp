@@ -241,5 +241,21 @@ TEST_F(HubSlotEquipmentTest, AFullLoadDropsTheOldStateAndRebuildsEveryGroup) {
   EXPECT_EQ(journal_, Journal{"all"});
 }
 
+// A success for a slot the lord no longer holds (closed by a full reload in between) changes
+// nothing and says so in the log.
+TEST_F(HubSlotEquipmentTest, ASuccessForASlotNoLongerHeldIsLoggedAndSkipped) {
+  const pc::OpenSlotEQItemInfo gone = Slot(0);
+  hub_->ReqLevelUpSlotEQItemInSlot(gone, {});
+  hub_->ReqUnEquipSlotEQItem(gone, {});
+  core::GameData::SlotEquipmentData->slotEQOpenSlotInfoList = {GemSlot(2)};
+  Answer<pc::RspUpLevelSlotEQItemInSlot_data>(0);
+  Answer<pc::RspUnEquipSlotEQItem_data>(1);
+  EXPECT_TRUE(journal_.empty());
+  EXPECT_EQ(Held(kGemDust), 10);
+  EXPECT_EQ(svc_.net.sent.size(), 2u);  // no wallet request after either
+  EXPECT_TRUE(logs_.Contains("slot equipment: level-up: the slot is no longer open"));
+  EXPECT_TRUE(logs_.Contains("slot equipment: unequip: the slot is no longer open"));
+}
+
 }  // namespace
 }  // namespace hubtest

@@ -176,4 +176,35 @@ TEST_F(BattleReportRulesTest, RemainingPowerIsTheTotalLessWhatTheOtherSideKilled
   EXPECT_EQ(popup.lines, (std::vector<std::string>{"mine 55", "theirs 50"}));
 }
 
+// The own side is always a lord: a sprite header there is refused, the other side may have one.
+TEST_F(BattleReportRulesTest, ASpriteHeaderIsRefusedOnTheAllySideOnly) {
+  using Form = GU::BattleDetailLeader::Form;
+  DetailJournal popup;
+  for (Form form : {Form::Sprite, Form::SpriteInAtlas}) {
+    GU::BattleDetailLeader leader;
+    leader.form = form;
+    leader.name = "Goblin";
+    leader.sprite = "goblin";
+    GU::SetInfoLeaderBattleDetailPopup(true, popup, leader);
+    GU::SetInfoLeaderBattleDetailPopup(false, popup, leader);
+  }
+  GU::BattleDetailLeader lord;
+  lord.name = "Aldwin";
+  GU::SetInfoLeaderBattleDetailPopup(true, popup, lord);
+  EXPECT_EQ(popup.lines,
+            (std::vector<std::string>{"enemy leader Goblin sprite goblin",
+                                      "enemy leader Goblin sprite goblin", "ally leader Aldwin"}));
+}
+
+// The subtracted units come back as given; each lowers its own type's total once.
+TEST_F(BattleReportRulesTest, SubtractingUnitsLowersTheTotalsInPlace) {
+  std::vector<pc::UnitObj> total = {{.Type = 1, .Count = 10}, {.Type = 2, .Count = 5}};
+  const std::vector<pc::UnitObj> lost = {{.Type = 2, .Count = 3}, {.Type = 7, .Count = 4}};
+  const auto back = GU::GetSubArrUnitObj(total, lost);
+  EXPECT_EQ(total[0].Count, 10);
+  EXPECT_EQ(total[1].Count, 2);
+  ASSERT_EQ(back.size(), 2u);
+  EXPECT_EQ(back[1].Type, 7);
+}
+
 }  // namespace

@@ -323,4 +323,20 @@ TEST_F(RepresentativePackageTest, RotatesWithinTheGroupAndRestartsAfterThePurcha
   EXPECT_EQ(G::GetRepresentativePackageSchedule(), t + 61 * 60 * kSec);
 }
 
+// The short explanation is the display row's own key, apart from the long one; no row, no text.
+TEST_F(CashPackageRulesTest, AnActionPackageHasAShortExplanationOfItsOwn) {
+  const auto type = static_cast<ActionCashPackageType>(3);
+  EXPECT_EQ(G::GetActionPackageSummaryExplain(type), "");
+  cActionCashPackageDisplay d;
+  d.ActionCashPackageType = type;
+  d.PackageShortExplain = 33;
+  d.PackageExplain = 34;
+  tables->ActionCashPackageDisplay.push_back(d);
+  // Without the texts loaded a key reads as its sheet and number.
+  const std::string summary = G::GetActionPackageSummaryExplain(type);
+  EXPECT_NE(summary.find("String_Explain_CashPackage"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("33"), std::string::npos) << summary;
+  EXPECT_NE(G::GetActionPackageExplain(type).find("34"), std::string::npos);
+}
+
 }  // namespace

@@ -50,7 +50,8 @@ class ChatRulesTest : public ::testing::Test {
                              {CMT::CMT_AllianceAdmissionMessage, 7},
                              {CMT::CMT_AlliancePollSystemEndMessage, 24},
                              {CMT::CMT_AllianceCallofTheMultiMarchJoin, 19},
-                             {CMT::CMT_ManyGiftNoti, 54}}) {
+                             {CMT::CMT_ManyGiftNoti, 54},
+                             {CMT::CMT_GreatmanAmnesty, 32}}) {
       nDataTables::cSystemChatingFormat row;
       row.ChattingMessageType = type;
       row.StringIDX = key;
@@ -89,6 +90,7 @@ class ChatRulesTest : public ::testing::Test {
     texts[{"String_Name_ChattingFormat", 19}] = "Rally at {0} on {1}";
     texts[{"String_Name_ChattingFormat", 24}] = "Poll over: {0} ({1})";
     texts[{"String_Name_ChattingFormat", 54}] = "{0} gifts";
+    texts[{"String_Name_ChattingFormat", 32}] = "{0}/{1}/{2}";
     texts[{"String_UI_Alliance", 10102}] = "{0} votes";
     texts[{"String_UI_Field", 31}] = "X:{0} Y:{1}";
   }
@@ -144,6 +146,10 @@ TEST_F(ChatRulesTest, PayloadsAndListsFillTheLineByType) {
   EXPECT_EQ(gifts.Msg, "1,500 gifts");
   EXPECT_EQ(Shown(CMT::CMT_ManyGiftNoti, "150").type, 1);
   EXPECT_EQ(Shown(CMT::CMT_ManyGiftNoti, "50").type, 0);
+
+  // An amnesty of two entries gets an empty second one; three stay as sent.
+  EXPECT_EQ(Shown(CMT::CMT_GreatmanAmnesty, "Aldwin,3").Msg, "Aldwin//3");
+  EXPECT_EQ(Shown(CMT::CMT_GreatmanAmnesty, "Aldwin,DAWN,3").Msg, "Aldwin/DAWN/3");
 }
 
 // A rally on the alliance monster names the monster's grade and great man by its level; any

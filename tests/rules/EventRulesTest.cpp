@@ -172,6 +172,9 @@ TEST_F(EventRulesTest, BuffAndAccrueLookupsFollowTheSubInfos) {
   EXPECT_EQ(list[2].eventCategoryType, Cat::AccrueEvent);
   EXPECT_EQ(list[0].eventCategoryType, Cat::SeasonalEvent);
   EXPECT_TRUE(G::CheckNonRegularEventEnableState());
+  // The consume and charge kinds are never told apart from the other accrue events.
+  EXPECT_FALSE(G::CheckExistAccrueConsumeEvent());
+  EXPECT_FALSE(G::CheckExistAccrueChargeEvent());
 }
 
 TEST_F(EventRulesTest, AttendanceShowsOnlyPastItsPreviewAndWithTheSwitch) {

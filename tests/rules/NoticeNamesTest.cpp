@@ -3,9 +3,12 @@
 
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
+#include "core/QuestEventHolders.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceRecords.h"
+#include "protocol/DataLoadCommands.h"
 #include "rules/alliance/AlliancePrivileges.h"
+#include "rules/quest/QuestRules.h"
 #include "rules/text/QuestTexts.h"
 #include "rules/town/ResearchNames.h"
 #include "support/CoreServices.h"
@@ -142,10 +145,28 @@ TEST_F(NoticeNamesTest, DailyMissionNameAndPointsAndBoardConditions) {
                            .QuestRewardPoint = 15,
                            .QuestRepeatCount = 2,
                            .QuestRecycleTime = QuestRecycleType(1),
-                           .DailyQuestNameStringKey = 77}};
+                           .QuestStringKey = 5,
+                           .QuestExplainStringKey = 6,
+                           .DailyQuestNameStringKey = 77},
+                          {.QuestIDX = 10, .QuestPurposeCount = 3}};
   datatables::Install(quests);
-  services_.localization.texts[{"String_Name_DailyQuest", 77}] = "Train {0}: {1}, {2} pts x{3}";
+  auto& texts = services_.localization.texts;
+  texts[{"String_Name_DailyQuest", 77}] = "Train {0}: {1}, {2} pts x{3}";
   EXPECT_EQ(G::GetDailyMissionName(quests->Quest_Normal[0]), "Train 30: 40, 15 pts x2");
+  // As a normal quest: the same four places from its own name and explanation keys.
+  texts[{"String_Name_NormalQuest", 5}] = "Train {0} x{1} ({2} pts, {3} times)";
+  texts[{"String_Explain_NormalQuest", 6}] = "{1} of {0}";
+  EXPECT_EQ(G::GetNormalQuestName(quests->Quest_Normal[0]), "Train 30 x40 (15 pts, 2 times)");
+  EXPECT_EQ(G::GetNormalQuestExplain(quests->Quest_Normal[0]), "40 of 30");
+  // Rewards waiting: the opened quests whose count reached the purpose.
+  EXPECT_EQ(G::GetNormalQuestRewardCnt(), 0);  // no list yet
+  auto list = std::make_shared<packet_client2continent::RspGetQuestList_data>();
+  list->OpenedQuestList =
+      std::vector<packet_client2continent::Quest>{{.QuestID = 9, .CurrentCount = 40},
+                                                  {.QuestID = 10, .CurrentCount = 2},
+                                                  {.QuestID = 77, .CurrentCount = 99}};
+  core::GameData::QuestInfo->NormalQuestList_data = list;
+  EXPECT_EQ(G::GetNormalQuestRewardCnt(), 1);  // 10 short of its 3, 77 has no row
   EXPECT_EQ(G::GetQuestPointInfo(9).amount, 15);
   EXPECT_EQ(G::GetQuestPointInfo(9).recycleType, QuestRecycleType(1));
   EXPECT_EQ(G::GetQuestPointInfo(10).amount, 0);

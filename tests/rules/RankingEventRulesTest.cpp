@@ -24,6 +24,7 @@
 #include "tables/DataTables.h"
 #include "tables/groups/ConstValueTable.h"
 #include "tables/groups/ItemTable.h"
+#include "tables/groups/MailTable.h"
 #include "tables/groups/RankingTable.h"
 
 namespace {
@@ -129,6 +130,23 @@ TEST_F(RankingEventRulesTest, RowsAndGroupsAreFoundByTheirKind) {
   EXPECT_EQ(G::FindRankingAttribute(nDataTables::ActionPointRankingType::APRT_RaidEvent_Alliance),
             nullptr);
   EXPECT_EQ(G::GetAllRankingGroupList(), (std::vector{kRaid, kInvade}));
+}
+
+// The ranking's name is its mail title; a kind without a mail row has none.
+TEST_F(RankingEventRulesTest, ARankingIsNamedByItsMailTitle) {
+  EXPECT_EQ(G::GetActionRankingName(nDataTables::ActionPointRankingType::APRT_RaidEvent_Lord), "");
+  auto mail = std::make_shared<nDataTables::cMailTable>();
+  nDataTables::cMail_RankMailMapping row;
+  row.ActionPointRankingType = nDataTables::ActionPointRankingType::APRT_RaidEvent_Lord;
+  row.RankMailListTitleStringKey = 11;
+  row.RankMailTitleStringKey = 12;
+  mail->Mail_RankMailMapping = {row};
+  datatables::Install(mail);
+  services_.localization.texts[{"String_Name_Mail", 12}] = "Raid ranking";
+  EXPECT_EQ(G::GetActionRankingName(nDataTables::ActionPointRankingType::APRT_RaidEvent_Lord),
+            "Raid ranking");
+  EXPECT_EQ(G::GetActionRankingName(nDataTables::ActionPointRankingType::APRT_RaidEvent_Alliance),
+            "");
 }
 
 TEST_F(RankingEventRulesTest, RemainingEventTimeCountsToTheStartThenTheEndAndGoesNegative) {

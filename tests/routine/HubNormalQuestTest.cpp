@@ -1,0 +1,86 @@
+// The normal quest's list and reward requests, and the lord profile request, as the hub sends
+// them and keeps their replies.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HubFixture.h"
+#include "core/QuestEventHolders.h"
+#include "protocol/DataLoadCommands.h"
+#include "protocol/EventCommands.h"
+#include "protocol/HeroCommands.h"
+#include "tables/DataTables.h"
+#include "tables/groups/QuestTable.h"
+#include "tables/groups/RewardTable.h"
+
+namespace hubtest {
+namespace {
+
+using nDataTables::QuestRecycleType;
+
+struct QuestView : core::GameNotification {
+  int updates = 0;
+  void OnUpdateNormalQuest() override { ++updates; }
+};
+
+class HubNormalQuestTest : public HubTest {
+ protected:
+  void SetUp() override {
+    HubTest::SetUp();
+    datatables::DataTables::instance().Reset();
+    auto quests = std::make_shared<nDataTables::cQuestTable>();
+    nDataTables::cQuest_Normal once, daily;
+    once.QuestIDX = 1;
+    once.QuestRewardIDX = 50;
+    once.QuestRecycleTime = QuestRecycleType::QRT_None;
+    daily.QuestIDX = 2;
+    daily.QuestRecycleTime = QuestRecycleType::QRT_Day;
+    quests->Quest_Normal = {once, daily};
+    datatables::Install(quests);
+    datatables::Install(std::make_shared<nDataTables::cRewardTable>());
+    view_ = engine_->CreateObject("quests")->AddComponent<QuestView>();
+    Frame(0.01);
+  }
+  void TearDown() override {
+    datatables::DataTables::instance().Reset();
+    HubTest::TearDown();
+  }
+  QuestView* view_ = nullptr;
+};
+
+// A repeating quest's reward is not this request's: refused before anything is sent. A one-off
+// quest's reward is granted and the list fetched again, which the screens hear of.
+TEST_F(HubNormalQuestTest, TheRewardOfARepeatingQuestIsRefusedAndAOneOffRefetchesTheList) {
+  hub_->ReqGetNormalQuestReward(2);
+  EXPECT_TRUE(svc_.net.sent.empty());
+  EXPECT_TRUE(logs_.Contains("ReqGetNormalQuestReward, 잘못된 호출임"));
+
+  hub_->ReqGetNormalQuestReward(1);
+  ASSERT_EQ(svc_.net.Count(CommandID::GetQuestReward), 1u);
+  EXPECT_EQ(svc_.net.Request<pc::ReqGetQuestReward_data>(0)->QuestID, 1);
+  svc_.net.Reply(0, std::make_shared<pc::RspGetQuestReward_data>());
+  EXPECT_EQ(svc_.net.Count(CommandID::MyLordInfo), 1u);  // the grant refreshes the lord
+  ASSERT_EQ(svc_.net.Count(CommandID::GetQuestList), 1u);
+  EXPECT_EQ(view_->updates, 0);
+
+  auto list = std::make_shared<pc::RspGetQuestList_data>();
+  list->LordQuestPoint = 7;
+  svc_.net.Reply(svc_.net.sent.size() - 1, list);
+  EXPECT_EQ(core::GameData::QuestInfo->NormalQuestList_data, list);
+  EXPECT_EQ(view_->updates, 1);
+}
+
+TEST_F(HubNormalQuestTest, TheLordProfileRequestNamesTheLordsAndHandsTheReplyOn) {
+  std::shared_ptr<pc::RspGetLordProfile_data> got;
+  hub_->ReqGetLordProfile({"lord-a", "lord-b"},
+                          [&](const std::shared_ptr<pc::RspGetLordProfile_data>& r) { got = r; });
+  ASSERT_EQ(svc_.net.Count(CommandID::GetLordProfile), 1u);
+  EXPECT_EQ(svc_.net.Request<pc::ReqGetLordProfile_data>(0)->LordIDList,
+            (std::vector<std::string>{"lord-a", "lord-b"}));
+  auto rsp = std::make_shared<pc::RspGetLordProfile_data>();
+  svc_.net.Reply(0, rsp);
+  EXPECT_EQ(got, rsp);
+}
+
+}  // namespace
+}  // namespace hubtest
