@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -291,6 +292,25 @@ std::string ReadErrorOnce(const std::filesystem::path& file) {
   return nlohmann::json{{"errorOnce", j["errorOnce"]}}.dump();
 }
 
+// A world case may also move the servers' clock forward once while a run plays,
+// {"serverClock": {"jumpAfterSeconds": 90, "jumpSeconds": 3600}}: what turns at an hour the
+// client has to be on a screen for since before an earlier turn (a count that closes the screen's
+// way in). {after, jump} in nanoseconds; no jump is {0, 0}.
+std::pair<int64_t, int64_t> ReadClockJump(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) return {0, 0};
+  const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (j.is_discarded() || !j.is_object() || !j.contains("serverClock") ||
+      !j["serverClock"].is_object())
+    return {0, 0};
+  constexpr int64_t kSec = 1'000'000'000, kMaxSeconds = 7 * 86400;
+  const int64_t after =
+      std::clamp<int64_t>(j["serverClock"].value("jumpAfterSeconds", 0), 0, kMaxSeconds);
+  const int64_t jump =
+      std::clamp<int64_t>(j["serverClock"].value("jumpSeconds", 0), 0, kMaxSeconds);
+  return {after * kSec, jump * kSec};
+}
+
 // A world case may start from another: {"extends": "other"} plays `other` first and this case's
 // changes over it. The files base-first; empty, with why, for a missing case or a loop.
 std::vector<std::filesystem::path> CaseFiles(const std::filesystem::path& folder,
@@ -373,15 +393,22 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder,
   login_ = std::make_unique<devserver::LoginServer>();
   // The case nearest the one asked for that sets the clock sets it.
   int64_t clockOffset = 0;
-  for (const auto& file : caseFiles)
+  std::pair<int64_t, int64_t> clockJump{0, 0};
+  for (const auto& file : caseFiles) {
     if (const int64_t offset = ReadClockOffset(file)) clockOffset = offset;
+    if (const auto jump = ReadClockJump(file); jump.second) clockJump = jump;
+  }
   std::function<int64_t()> shiftedClock;
-  if (clockOffset) {
-    shiftedClock = [clockOffset] {
+  if (clockOffset || clockJump.second) {
+    const auto wall = [] {
       return std::chrono::duration_cast<std::chrono::nanoseconds>(
                  std::chrono::system_clock::now().time_since_epoch())
-                 .count() +
-             clockOffset;
+          .count();
+    };
+    const int64_t jumpAt = wall() + clockJump.first;
+    shiftedClock = [clockOffset, clockJump, jumpAt, wall] {
+      const int64_t now = wall();
+      return now + clockOffset + (clockJump.second && now >= jumpAt ? clockJump.second : 0);
     };
     continent_->SetClock(shiftedClock);
     login_->SetClockOffset(clockOffset);

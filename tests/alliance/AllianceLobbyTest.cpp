@@ -1,11 +1,13 @@
 // The lobby: its tabs, the banner of my alliance, the notice's edit button by rank, a banner
-// kept once I am out, and the alliance package button's refusal.
+// kept once I am out, and the alliance package button's refusal or opening.
 #include "AllianceScreensFixture.h"
 
 #include "alliance/AllianceLobbyUI.h"
 #include "core/MyTownInfo.h"
 #include "protocol/ItemShopCommands.h"
 #include "protocol/TownCommands.h"
+#include "routine/HubAccess.h"
+#include "routine/package/HubCashPackage.h"
 #include "tables/groups/CashPackageTable.h"
 
 namespace alliancetest {
@@ -80,7 +82,7 @@ TEST_F(AllianceLobbyTest, RanksDecideTheEditButtonAndTheAdmissionRequest) {
   EXPECT_EQ(svc_.net.Count(pc::CommandID::AllianceAdmissionList), 1u);
 }
 
-TEST_F(AllianceLobbyTest, ASoldOutAlliancePackageIsRefused) {
+TEST_F(AllianceLobbyTest, AnAlliancePackageOpensTheShopAtItsCategoryUnlessSoldOut) {
   auto table = std::make_shared<nDataTables::cCashPackageTable>();
   using nDataTables::NormalCashPackageType;
   const auto type = static_cast<NormalCashPackageType>(7);
@@ -118,6 +120,17 @@ TEST_F(AllianceLobbyTest, ASoldOutAlliancePackageIsRefused) {
   Frames(1);
   EXPECT_NE(Dump().find("text=\"No alliance package is on sale for you now.\""), std::string::npos);
   EXPECT_EQ(svc_.net.sent.size(), 0u);
+
+  // Still on sale, it opens the gold shop on its normal packages at the alliance category.
+  core::GameData::NormalCashPackageInfoList->PackageList->front().BuyCnt = 1;
+  auto* shop = routine::Hub<routine::HubCashPackage>();
+  shop->GoldShopTabType = 3;  // left from an earlier opening
+  lobby->OnClickOpenAlliancePackageShopBtn();
+  Frames(1);
+  ASSERT_EQ(svc_.net.sent.size(), 1u);
+  EXPECT_EQ(svc_.net.sent[0].command, pc::CommandID::GetNormalRecommendCashPackageInfo);
+  EXPECT_EQ(shop->GoldShopCategoryType, nDataTables::NormalCashPackageUIGroupType::NCPUGT_Alliance);
+  EXPECT_EQ(shop->GoldShopTabType, 0);
 }
 
 }  // namespace

@@ -20,8 +20,12 @@
 #include "protocol/EventCommands.h"
 #include "protocol/LoginCommands.h"
 #include "rules/quest/QuestRules.h"
+#include "rules/text/LocalText.h"
+#include "rules/text/QuestTexts.h"
 #include "support/ShippedData.h"
 #include "tables/StoreServices.h"
+#include "tables/groups/QuestTable.h"
+#include "tables/groups/RewardTable.h"
 #include "ui/UITestSupport.h"
 #include "widgets/ScreenDump.h"
 
@@ -245,6 +249,35 @@ TEST_F(AchievementAndPhaseQuestScreensTest, QuestDetailClaimsOnlyTheNextTaskAtIt
     ui::UIManager::instance()->ClosePopup(PopupType::QuestDetailInfo);
     Frames(1);
   }
+}
+
+// The normal form: its own type line and the quest's explanation, the claim open at the purpose,
+// and the quest points after the items as the last reward cell.
+TEST_F(AchievementAndPhaseQuestScreensTest, QuestDetailNormalFormEndsItsRewardsWithThePoints) {
+  const nDataTables::cQuest_Normal* quest = nullptr;
+  for (const auto& row : datatables::QuestTable()->Quest_Normal)
+    if (rules::GameUtils::GetQuestPointInfo(row.QuestIDX).amount > 0) {
+      quest = &row;
+      break;
+    }
+  ASSERT_NE(quest, nullptr);
+  const auto items = datatables::RewardTable()->GetRewardItemList(
+      nDataTables::CommonRewardTypeGroup::CRTG_FixReward, quest->QuestRewardIDX);
+  auto* d = OpenQuestDetail();
+  ASSERT_NE(d, nullptr);
+  d->SetData(*quest, quest->QuestPurposeCount);
+  EXPECT_EQ(d->QuestTypeLabel->Text(), rules::LocalText("String_UI_Quest", 30010));
+  EXPECT_EQ(d->explainLabel->Text(), rules::GameUtils::GetNormalQuestExplain(*quest));
+  EXPECT_TRUE(Shown("QuestDetailInfoPopup(Clone)/Quest"));
+  EXPECT_FALSE(Shown("QuestDetailInfoPopup(Clone)/Accum"));
+  EXPECT_TRUE(d->GetRewardBtn->IsEnabled());
+  const std::string last =
+      "QuestDetailInfoPopup(Clone)/Rewards/Grid/" + std::to_string(items.size() + 1);
+  EXPECT_TRUE(Shown(last));
+  EXPECT_FALSE(
+      Shown("QuestDetailInfoPopup(Clone)/Rewards/Grid/" + std::to_string(items.size() + 2)));
+  d->SetData(*quest, quest->QuestPurposeCount - 1);
+  EXPECT_FALSE(d->GetRewardBtn->IsEnabled());
 }
 
 TEST_F(AchievementAndPhaseQuestScreensTest, QuestDetailCountRewardReadsTheQuestCompleteRecord) {

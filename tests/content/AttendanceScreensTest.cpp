@@ -13,6 +13,10 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/EventCommands.h"
 #include "protocol/TownCommands.h"
+#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/session/HubDailyReset.h"
+#include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
 #include "tables/StoreServices.h"
 #include "ui/UITestSupport.h"
@@ -75,6 +79,31 @@ TEST_F(AttendanceScreensTest, TheDecidingBuildingsWorkEndRebuildsTheContinuousPo
   EXPECT_EQ(Text(explain), before);
   FinishWorkAt(popup->GetObject(), 1);  // the castle's
   EXPECT_NE(Text(explain).find('5'), std::string::npos) << Text(explain);
+}
+
+// While the month's reset is being renewed a tap on a day only gets the renewal notice; once
+// renewed, a missed day asks for its gold.
+TEST_F(AttendanceScreensTest, ADayTappedWhileTheMonthIsRenewedOnlyGetsTheNotice) {
+  test::ScopedRoutineServices svc;
+  routine::GameRoutine::InstallServices();
+  auto* hub = routine::Hub<routine::HubDailyReset>();
+  ASSERT_NE(hub, nullptr);
+  auto* popup = ui_->MakePopup<content::MonthlyRewardPopup>(ui::PopupType::MonthlyReward);
+  ASSERT_NE(popup, nullptr);
+  popup->today = 5;
+  pc::MonthlyRewardDayInfo missed;
+  missed.Day = 3;
+  hub->DelayedRepeatWorkTypeList.push_back(nDataTables::RepeatWorkType::RWT_MonthlyAttendanceReset);
+  popup->OnClickDay(missed);
+  Frames(1);
+  EXPECT_EQ(svc.popups.Last(), "ok:|String_UI_OK:100043|");
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::UseGoldCoin));
+  EXPECT_TRUE(svc.net.sent.empty());
+  hub->DelayedRepeatWorkTypeList.clear();
+  popup->OnClickDay(missed);
+  Frames(1);
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::UseGoldCoin));
+  routine::GameRoutine::UninstallServices();
 }
 
 }  // namespace

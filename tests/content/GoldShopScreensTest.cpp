@@ -8,6 +8,11 @@
 #include "content/package/PackageShopParts.h"
 #include "core/GameData.h"
 #include "protocol/ItemShopCommands.h"
+#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "rules/alliance/AlliancePrivileges.h"
+#include "rules/text/LocalText.h"
+#include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
 #include "ui/CommonList.h"
 #include "ui/UITestSupport.h"
@@ -162,6 +167,25 @@ TEST_F(GoldShopScreensTest, RowsAreCopiesOfTheirGroupsTemplateLoadedOnce) {
   EXPECT_EQ(kept->Children().size(), 1u);
   widgets::ViewTemplates::SetLoader(nullptr);
   widgets::ViewTemplates::ClearCache();
+}
+
+// The buy button of an alliance package for a lord in no alliance tells him so and sends nothing.
+TEST_F(GoldShopScreensTest, AnAlliancePackageBoughtOutsideAnAllianceIsRefusedUnsent) {
+  test::ScopedRoutineServices svc;
+  routine::GameRoutine::InstallServices();
+  ASSERT_NE(routine::Hub<routine::HubCore>(), nullptr);  // the hub the button reaches
+  nDataTables::cAllianceCashPackageMapping mapping;
+  mapping.NormalCashPackageType = NormalCashPackageType(7);
+  cash_->AllianceCashPackageMapping.push_back(mapping);
+  auto e = Package(7, 7, 100);
+  auto* view = View();
+  view->SetData(e, content::NormalCashPackageUIType::GoldShop);
+  ASSERT_FALSE(G::CheckJoinAlliance());
+  view->OnClickPurchaseBtn();
+  EXPECT_TRUE(svc.net.sent.empty());
+  ASSERT_EQ(svc.popups.notices.size(), 1u);
+  EXPECT_EQ(svc.popups.notices[0].text, rules::LocalText("String_UI_OK", 10002));
+  routine::GameRoutine::UninstallServices();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/items/ComposeItemPopups.h"
 #include "content/items/InventoryShopPopupUI.h"
 #include "content/items/ItemPopups.h"
 #include "content/items/ItemSlot.h"
@@ -30,6 +31,9 @@
 #include "routine/HubAccess.h"
 #include "routine/item/HubItemUse.h"
 #include "routine/town/HubTownHammer.h"
+#include "rules/device/TableCache.h"
+#include "rules/item/ItemUtils.h"
+#include "support/LogCapture.h"
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
 #include "tables/StoreServices.h"
@@ -370,6 +374,74 @@ TEST_F(ItemPopupsTest, AnItemCellIsBlankUntilSetAndAFragmentCardTurnsOverOnce) {
   card->GetObject().SetActive(true);
   Frames(1);
   EXPECT_TRUE(card->objFrontSide->ActiveSelf());
+}
+
+// An item the display sheet does not know keeps the cell's picture and name blank, shows its
+// count and leaves a developer's line rather than failing.
+TEST_F(ItemPopupsTest, AnItemWithoutADisplayRowKeepsItsCellBlankButCounted) {
+  constexpr auto kUnknown = static_cast<nDataTables::ItemType>(65000);
+  ASSERT_EQ(rules::GameUtils::GetItem_Display(kUnknown), nullptr);
+  auto* cell = widgets::CreateView<content::ItemSlot>(*engine_, "", root_, "Cell");
+  Frames(1);
+  const std::string blankIcon = cell->IconSprite->SpriteName();
+  test::LogCapture logs;
+  core::ApplicationData::SetbShowDebugLog(true);  // the debug log is off by default
+  cell->SetData(kUnknown, 7);
+  core::ApplicationData::SetbShowDebugLog(false);
+  EXPECT_TRUE(cell->ItemObj->ActiveSelf());
+  EXPECT_EQ(cell->IconSprite->SpriteName(), blankIcon);
+  EXPECT_EQ(cell->NumLabel->Text(), "7");
+  EXPECT_EQ(cell->ItemNameLabel->Text(), "");
+  EXPECT_TRUE(logs.Contains("no display row for item type 65000")) << logs.All();
+}
+
+// The one-item compose popup names the item and how many the lord holds; back closes it.
+TEST_F(ItemPopupsTest, TheComposeItemInfoPopupNamesTheItemAndItsCount) {
+  content::RegisterComposeItemPopups();
+  auto* p = ui_->MakePopup<content::ComposeItemInfoPopup>(ui::PopupType::ComposeItemInfo);
+  ASSERT_NE(p, nullptr);
+  pc::InvenItem item;
+  item.ItemType = kFoodBox;
+  item.ItemCount = 12;
+  p->SetInfo(item);
+  EXPECT_EQ(p->msgLabel->Text(),
+            rules::GameUtils::GetItemName(nDataTables::ItemType(kFoodBox)).value_or("?") +
+                ": you own 12.");
+  p->OnClickBackButton();
+  Frames(1);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ComposeItemInfo));
+}
+
+// The cell's own handlers, for templates that bind them: the buy popup for one pack, and the
+// gold-coin confirmation's buy of one, which closes that confirmation.
+TEST_F(ItemPopupsTest, AResourceShopCellBuysThroughItsPopupOrOneAtOnce) {
+  auto buildings = std::make_shared<pc::RspMyBuildingInfo_data>();
+  buildings->Buildings = std::vector{pc::BuildingObj{
+      .Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_Castle), .Level = 3}};
+  core::GameData::MyTownInfo->MyBuildingInfo_data = buildings;
+  ui_->OpenResourcesShop(core::services::ResourcesShopTab::Food, {});
+  Frames(1);
+  auto* shop = ui_->GetPopupObj<content::ResourcesShopUI>(ui::PopupType::ResourcesShop);
+  ASSERT_NE(shop, nullptr);
+  engine::Object* o = shop->GetObject().Find("Grids/Food/1");
+  ASSERT_NE(o, nullptr);
+  auto* cell = o->GetComponent<content::ResourcesShopProduct>();
+  ASSERT_NE(cell, nullptr);
+  cell->SelectBuyBtn();
+  Frames(1);
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::OneItemBuy));
+  ui_->ClosePopup(ui::PopupType::OneItemBuy);
+  ui_->MakePopup(ui::PopupType::UseGoldCoin);
+  Frames(1);
+  const std::size_t before = svc_.net.sent.size();
+  cell->SelectBuyConfirmBtn();
+  Frames(1);
+  ASSERT_EQ(svc_.net.sent.size(), before + 1);
+  auto req = svc_.net.Request<pc::ReqBuyAndUseItem_data>(before);
+  ASSERT_NE(req, nullptr);
+  EXPECT_EQ(req->UseItem->ItemType, static_cast<uint16_t>(cell->curResourceItem.ItemTypeNum));
+  EXPECT_EQ(req->UseItem->ItemCount, 1);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::UseGoldCoin));
 }
 
 // The inventory grid keeps only eight rows of cells alive and opens a taller panel row under a

@@ -288,6 +288,28 @@ TEST_F(PackageRowsTest, FragmentCellsOpenThePreviewOfTheirKindAtItsBest) {
   EXPECT_FALSE(relic->AbilityNameLabelList[0]->Text().empty());
 }
 
+// An item neither sheet knows as a fragment shows only the common part: its name and count,
+// with no grade, ability, class or skill left over from an earlier preview.
+TEST_F(PackageRowsTest, APreviewOfAnItemThatIsNoFragmentShowsOnlyTheItem) {
+  pc::InvenItem food;
+  food.ItemType = static_cast<uint16_t>(ItemType::IT_Food1);
+  food.ItemCount = 4;
+  auto* relic =
+      ui_->MakePopup<content::RewardItemInfo_ArtifactUI>(ui::PopupType::RewardItemInfo_Artifact);
+  ASSERT_NE(relic, nullptr);
+  relic->SetInfo(food);
+  EXPECT_FALSE(relic->itemNameCountLabel->Text().empty());
+  EXPECT_EQ(relic->GradeLabel->Text(), "");
+  for (auto& name : relic->AbilityNameLabelList) EXPECT_EQ(name->Text(), "");
+  auto* man =
+      ui_->MakePopup<content::RewardItemInfo_GreatmanUI>(ui::PopupType::RewardItemInfo_Greatman);
+  ASSERT_NE(man, nullptr);
+  man->SetInfo(food);
+  EXPECT_FALSE(man->itemNameCountLabel->Text().empty());
+  EXPECT_EQ(man->GroupLabel->Text(), "");
+  EXPECT_EQ(man->GroupSprite->SpriteName(), "");
+}
+
 TEST_F(PackageRowsTest, SmallGrowthRowTellsSaleOrReadyReward) {
   auto* row =
       widgets::CreateView<content::LimitedGrowthPackageSmallList>(*engine_, "", root_, "Small");

@@ -15,11 +15,13 @@
 #include "core/services/Transport.h"
 #include "protocol/ItemShopCommands.h"
 #include "rules/package/VoucherRules.h"
+#include "rules/text/LocalText.h"
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
 #include "tables/StoreServices.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/RewardTable.h"
+#include "ui/CommonList.h"
 #include "ui/UITestSupport.h"
 
 namespace {
@@ -289,6 +291,73 @@ TEST_F(VoucherScreensTest, DayByDayVoucherDetailOffersOnlyTodaysReward) {
   body->OnGetVoucherCashPackageInfo();
   Frames(1);
   EXPECT_EQ(ui_->GetPopupObj(ui::PopupType::PackageDetailInfo), nullptr);
+}
+
+// A fixed voucher lists every fixed item of its group in table order; a bundle of buffs not
+// owned yet is titled by its group and its buff lines hide the duration, which hangs on the
+// period the buyer picks.
+TEST_F(VoucherScreensTest, FixedItemsInTableOrderAndAnUnboughtBuffBundleWithoutDurations) {
+  Voucher(41, 41, {3, 1, 2});
+  auto* d = ui_->MakePopup<content::PackageDetailInfoUI>(ui::PopupType::PackageDetailInfo);
+  ASSERT_NE(d, nullptr);
+  pc::VoucherCashPackageScheduleInfo sale = Schedule(41);
+  d->SetData(sale, cash_->VoucherCashPackageDisplay.back());
+  Frames(1);
+  auto* body = d->detailGroupObj->GetComponent<content::VoucherBasePackageDetailInfoGroup>();
+  ASSERT_NE(dynamic_cast<content::VoucherFixPackageDetailInfoGroup*>(body), nullptr);
+  std::vector<int> types;
+  for (engine::Object* o : body->table->GetObject().Children())
+    if (auto* line = o->GetComponent<ui::CommonList>()) types.push_back(line->invenItem.ItemType);
+  EXPECT_EQ(types, (std::vector<int>{103, 101, 102}));
+  ui_->ClosePopup(ui::PopupType::PackageDetailInfo);
+  Frames(1);
+
+  Voucher(42, 42, {1});
+  cash_->VoucherCashPackageGroup.back().IsPackageBundle = 1;
+  cash_->VoucherCashPackageGroup.back().GroupName = 2104;
+  cVoucherCashPackage_Buff buff;
+  buff.VoucherCashPackageType = VoucherCashPackageType(42);
+  buff.BuffEffectIDType = BuffEffectIDType(1);
+  buff.BuffEffectApplySecond = 3600;
+  cash_->VoucherCashPackage_Buff.push_back(buff);
+  cVoucherCashPackageDisplay display = cash_->VoucherCashPackageDisplay.back();
+  display.DeteilInfoPrefabName = "VoucherBuffPackageDetail";
+  d = ui_->MakePopup<content::PackageDetailInfoUI>(ui::PopupType::PackageDetailInfo);
+  ASSERT_NE(d, nullptr);
+  d->SetData(Schedule(42), display);
+  Frames(1);
+  auto* buffs = dynamic_cast<content::VoucherBuffPackageDetailInfoGroup*>(
+      d->detailGroupObj->GetComponent<content::VoucherBasePackageDetailInfoGroup>());
+  ASSERT_NE(buffs, nullptr);
+  EXPECT_EQ(buffs->titleLabel->Text(), rules::LocalText("String_UI_Package", 2104));
+  int lines = 0;
+  for (engine::Object* block : buffs->table->GetObject().Children()) {
+    auto* group = block->GetComponent<content::VoucherPackageListGroup>();
+    if (!group || group->numLabel->Text() != rules::LocalText("String_UI_Package", 83)) continue;
+    for (engine::Object* o : group->grid->GetObject().Children()) {
+      ++lines;
+      ASSERT_NE(o->Find("BuffActiveTimeLabel"), nullptr);
+      EXPECT_FALSE(Shown(*o, "BuffActiveTimeLabel"));
+    }
+  }
+  EXPECT_EQ(lines, 1);
+
+  // Owned, the bundle's lines tell how long each buff lasts.
+  pc::LordVoucherCashPackageState mine;
+  mine.VoucherCashPackageType = 42;
+  mine.ExpireTime = kVoucherForever;
+  buffs->SetInfo(mine, display);
+  Frames(1);
+  std::vector<std::string> times;
+  for (engine::Object* block : buffs->table->GetObject().Children()) {
+    auto* group = block->GetComponent<content::VoucherPackageListGroup>();
+    if (!group || group->numLabel->Text() != rules::LocalText("String_UI_Package", 83)) continue;
+    for (engine::Object* o : group->grid->GetObject().Children())
+      if (Shown(*o, "BuffActiveTimeLabel"))
+        times.push_back(o->Find("BuffActiveTimeLabel")->GetComponent<widgets::UILabel>()->Text());
+  }
+  ASSERT_EQ(times.size(), 1u);
+  EXPECT_FALSE(times[0].empty());
 }
 
 }  // namespace

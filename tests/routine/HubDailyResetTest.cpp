@@ -60,6 +60,23 @@ TEST_F(HubDailyResetTest, MomentEqualToNowIsCaughtAtTheNextMinute) {
   EXPECT_EQ(Sent(CommandID::TownMarketInfo), 1u);
 }
 
+// The moment the rules give keeps the clock's fraction of a second (a login at x.884 gives
+// 10:00:00.884); the reset still falls on its whole second, so a minute check at 10:00:00.6
+// takes it rather than leaving it to 10:01.
+TEST_F(HubDailyResetTest, AMomentOffTheWholeSecondIsCaughtInItsOwnMinute) {
+  At(kTen - 400'000'000);  // 09:59:59.6
+  svc_.rules.nextReset[RepeatWorkType::RWT_MarketGoodsResetTime] = kTen + 884'000'000;
+  hub_->StartCoroutineRepeatPeriodTimer(true);
+  EXPECT_EQ(core::GameData::repeatWorkTypeResetTimeDic[RepeatWorkType::RWT_MarketGoodsResetTime],
+            kTen);
+  svc_.rules.nextReset[RepeatWorkType::RWT_MarketGoodsResetTime] = kTen + 86'400 * kSec;
+  Frames(10, 0.1);  // the second step, at 10:00:00.6
+  EXPECT_TRUE(
+      hub_->CheckDelayedResetDataByRepeatWorkType(RepeatWorkType::RWT_MarketGoodsResetTime));
+  Frames(40, 0.1);
+  EXPECT_EQ(Sent(CommandID::TownMarketInfo), 1u);
+}
+
 // The market's period reset stores the new goods, then tells an open market to rebuild itself.
 struct MarketResetView : core::GameNotification {
   std::vector<std::string> seen;

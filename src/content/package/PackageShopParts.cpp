@@ -71,6 +71,7 @@ void EnsureRewardLineParts(engine::Object& line, RewardLineKind kind) {
       break;
     case RewardLineKind::Buff:
       label("BuffExplainValue");
+      label("BuffActiveTimeLabel");
       icon("BuffIcon");
       break;
   }

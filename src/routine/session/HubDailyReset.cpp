@@ -38,8 +38,13 @@ constexpr int kLastWorkType = static_cast<int>(RepeatWorkType::RWT_FlowerContent
 // A type without a repeat-period row never comes due.
 int64_t NextResetTime(RepeatWorkType type) {
   auto* rules = core::services::Get<core::services::HubRules>();
-  return rules ? rules->GetNextResetTime(type, HubNet::CurrentServerTime())
-               : std::numeric_limits<int64_t>::max();
+  if (!rules) return std::numeric_limits<int64_t>::max();
+  const int64_t next = rules->GetNextResetTime(type, HubNet::CurrentServerTime());
+  if (next == std::numeric_limits<int64_t>::max()) return next;  // never due
+  // The moment comes back with the clock's fraction of a second on it; a reset falls on its whole
+  // second, or a minute check made earlier in that second would leave it to the next minute.
+  const int64_t fraction = ((next % base::kNanoPerSec) + base::kNanoPerSec) % base::kNanoPerSec;
+  return next - fraction;
 }
 
 int ServerMinute() {
