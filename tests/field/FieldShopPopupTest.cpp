@@ -12,7 +12,6 @@
 #include "rules/device/TableCache.h"
 #include "rules/text/LocalText.h"
 #include "support/Ticks.h"
-#include "tables/groups/EffectTable.h"
 #include "tables/groups/ItemTable.h"
 #include "ui/RuleNotices.h"
 
@@ -156,21 +155,8 @@ TEST_F(FieldShopPopupTest, TheOpenerByNameStartsOnTheNamedTab) {
 }
 
 TEST_F(FieldShopPopupTest, TheGatheringSpeedTabCountsDownItsBuffAndSaysWhenItEnds) {
-  // The shipped effects sheet has no gathering-speed row: one of the test's own.
-  auto effects = std::make_shared<nDataTables::cEffectTable>(*datatables::EffectTable());
-  nDataTables::cBuff_Attribute row;
-  row.BuffEffectIDType = nDataTables::BuffEffectIDType::BEIT_MarchExtend_25;
-  row.BuffEffectGroupType = nDataTables::BuffEffectGroupType::BEGT_Item_FieldGatherAllResource;
-  effects->Buff_Attribute.push_back(row);
-  datatables::Install(effects);
-  auto buffs = std::make_shared<pc::RspMyBuffEffectInfo_data>();
-  buffs->BuffEffectInfo = std::make_shared<pc::MyBuffEffectObj>();
-  pc::Buff buff;
-  buff.BuffID = static_cast<uint16_t>(row.BuffEffectIDType);
-  buff.EndTick = 1060 * kSec;
-  buffs->BuffEffectInfo->BuffList = std::vector<pc::Buff>{buff};
-  core::GameData::MyTownInfo->MyBuffEffectInfo_data = buffs;
-
+  GiveBuff(nDataTables::BuffEffectIDType::BEIT_MarchExtend_25,
+           nDataTables::BuffEffectGroupType::BEGT_Item_FieldGatherAllResource, 1060 * kSec);
   auto* shop = Open(FieldShopPopupType::ResourceGatherSpeed);
   const std::string running = shop->resourceGatherSpeedTimeLabel->Text();
   EXPECT_NE(running.find("01:00"), std::string::npos) << running;

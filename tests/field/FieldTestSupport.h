@@ -20,12 +20,14 @@
 #include "field/FieldHub.h"
 #include "field/FieldObject.h"
 #include "field/Tile.h"
+#include "protocol/AllianceWarCommands.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/TownCommands.h"
 #include "rules/text/Notices.h"
 #include "support/ShippedData.h"
 #include "tables/groups/BuildingTable.h"
+#include "tables/groups/EffectTable.h"
 #include "tables/groups/FieldTable.h"
 #include "ui/UITestSupport.h"
 #include "widgets/ViewTemplate.h"
@@ -185,6 +187,25 @@ inline void GiveHallOfWar(int32_t maxRallyTroop) {
   hall.Level = 1;
   core::GameData::MyTownInfo->MyBuildingInfo_data = std::make_shared<pc::RspMyBuildingInfo_data>();
   core::GameData::MyTownInfo->MyBuildingInfo_data->Buildings = std::vector<pc::BuildingObj>{hall};
+}
+
+// A buff of the group running for the lord until endTick, with an effects row of its own (the
+// shipped sheet lacks some groups).
+inline void GiveBuff(nDataTables::BuffEffectIDType id, nDataTables::BuffEffectGroupType group,
+                     int64_t endTick) {
+  auto effects = std::make_shared<nDataTables::cEffectTable>(*datatables::EffectTable());
+  nDataTables::cBuff_Attribute row;
+  row.BuffEffectIDType = id;
+  row.BuffEffectGroupType = group;
+  effects->Buff_Attribute.push_back(row);
+  datatables::Install(effects);
+  auto buffs = std::make_shared<pc::RspMyBuffEffectInfo_data>();
+  buffs->BuffEffectInfo = std::make_shared<pc::MyBuffEffectObj>();
+  pc::Buff buff;
+  buff.BuffID = static_cast<uint16_t>(id);
+  buff.EndTick = endTick;
+  buffs->BuffEffectInfo->BuffList = std::vector<pc::Buff>{buff};
+  core::GameData::MyTownInfo->MyBuffEffectInfo_data = buffs;
 }
 
 }  // namespace field::testing

@@ -12,6 +12,7 @@
 #include "protocol/MarchRecords.h"
 #include "support/Ticks.h"
 #include "support/TownFakes.h"
+#include "tables/groups/TroopTable.h"
 
 namespace field::testing {
 namespace {
@@ -171,6 +172,118 @@ TEST_F(FieldUITest, AWaitingRallyShowsOnceMyJoiningMarchArrivedAndUntilItsStart)
   services_.transport.serverTick = kHudNow + 61 * kSec;
   Rebuild();
   EXPECT_TRUE(ShownUUIDs().empty());
+}
+
+// Troops staying at the palace, a wonder or a depot (the shipped slot sheet has no such rows:
+// the test's own): the palace row gives the state's text over the time since the march's state
+// changed; the alliance buildings' rows count down their state's end from the staying entry, and
+// a destroying march counts down the wonder's destruction.
+TEST_F(FieldUITest, TroopsAtAllianceBuildingsAndThePalaceShowTheirStayingState) {
+  using nDataTables::TroopSlotType;
+  using W = nDataTables::WonderFieldObjStateType;
+  auto troops = std::make_shared<nDataTables::cTroopTable>(*datatables::TroopTable());
+  auto slot = [&](SingleMarchPurpose purpose, FieldObjType type, TroopSlotType kind, int key) {
+    nDataTables::cTroopSlotUI_SingleMarch row;
+    row.SingleMarchPurpose = purpose;
+    row.SingleMarchCurrentState = SingleMarchCurrentState::SMCS_ArrivedAtDest;
+    row.FieldObjType = type;
+    row.TroopSlotType = kind;
+    row.MarchUIStateStringKey = key;
+    troops->TroopSlotUI_SingleMarch.push_back(row);
+  };
+  slot(SingleMarchPurpose::SMPP_SupportTroop, FieldObjType::FO_Palace, TroopSlotType::TST_Camping,
+       5);
+  slot(SingleMarchPurpose::SMPP_SupportTroop, FieldObjType::FO_Wonder1, TroopSlotType::TST_Camping,
+       5);
+  slot(SingleMarchPurpose::SMPP_SupportTroop, FieldObjType::FO_AllianceDepot,
+       TroopSlotType::TST_Camping, 5);
+  slot(SingleMarchPurpose::SMPP_Attack, FieldObjType::FO_Wonder1, TroopSlotType::TST_DestroyingTime,
+       9);
+  slot(SingleMarchPurpose::SMPP_Attack, FieldObjType::FO_AllianceFarm1, TroopSlotType::TST_Camping,
+       5);
+  slot(SingleMarchPurpose::SMPP_SupportTroop, FieldObjType::FO_AllianceMonster1,
+       TroopSlotType::TST_Camping, 5);
+  datatables::Install(troops);
+
+  auto staying = std::make_shared<pc::RspMySingleMarchStayingInfo_data>();
+  core::GameData::FieldInfo()->rspMySingleMarchStayingInfo_data = staying;
+  auto stay = [&](const std::string& uuid, FieldObjType type, SingleMarchPurpose purpose) {
+    auto m =
+        HudMarch(uuid, type, SingleMarchCurrentState::SMCS_ArrivedAtDest, -100, -40, {504, 495});
+    m.Purpose = static_cast<uint16_t>(purpose);
+    m.StateChangedTick = kHudNow - 90 * kSec;
+    Singles() = {m};
+  };
+  auto wonder = [&](const std::string& uuid, W state) {
+    pc::MyFieldAllianceWonderOccupyingInfo e;
+    e.MarchUUID = uuid;
+    e.StateType = static_cast<uint16_t>(state);
+    e.CurrentStateStartTick = kHudNow - 60 * kSec;
+    e.CurrentStateEndTick = kHudNow + 60 * kSec;
+    staying->AlWonderInfo = std::vector<pc::MyFieldAllianceWonderOccupyingInfo>{e};
+  };
+  auto stateOf = [&](const std::string& uuid) {
+    Rebuild();
+    MarchUI* row = RowOf(uuid);
+    return row ? row->lbMarchState->Text() : std::string("<no row>");
+  };
+
+  stay("p", FieldObjType::FO_Palace, SingleMarchPurpose::SMPP_SupportTroop);
+  EXPECT_EQ(stateOf("p"), "Stationed\n01:30");
+
+  struct Case {
+    std::string uuid;
+    W state;
+    std::string text;
+  } cases[] = {{"w1", W::WFST_Building, "Building 01:00"},
+               {"w2", W::WFST_Repairing, "Repairing 01:00"},
+               {"w3", W::WFST_Destroying, "Destroying 01:00"},
+               {"w4", W::WFST_Occupied, "Occupying X:504 Y:495"}};
+  for (const auto& c : cases) {
+    wonder(c.uuid, c.state);
+    stay(c.uuid, FieldObjType::FO_Wonder1, SingleMarchPurpose::SMPP_SupportTroop);
+    EXPECT_EQ(stateOf(c.uuid), c.text) << c.uuid;
+  }
+
+  pc::MyFieldAllianceDepotOccupyingInfo depot;
+  depot.MarchUUID = "d";
+  depot.CurrentStateStartTick = kHudNow - 30 * kSec;
+  depot.CurrentStateEndTick = kHudNow + 90 * kSec;
+  staying->AlDepotInfo = std::vector<pc::MyFieldAllianceDepotOccupyingInfo>{depot};
+  stay("d", FieldObjType::FO_AllianceDepot, SingleMarchPurpose::SMPP_SupportTroop);
+  EXPECT_EQ(stateOf("d"), "Building 01:30");
+  EXPECT_NEAR(RowOf("d")->progressBar->Value(), 0.75, 1e-3);
+
+  // The alliance farm counts its gathering down, or its building; the alliance monster only its
+  // building.
+  pc::MyFieldAllianceFarmOccupyingInfo farm;
+  farm.MarchUUID = "f1";
+  farm.FarmStateType = static_cast<uint16_t>(nDataTables::AllianceFarmStateType::AFAST_Gathering);
+  farm.CurrentStateStartTick = kHudNow - 30 * kSec;
+  farm.CurrentStateEndTick = kHudNow + 90 * kSec;
+  staying->AlFarmInfo = std::vector<pc::MyFieldAllianceFarmOccupyingInfo>{farm};
+  stay("f1", FieldObjType::FO_AllianceFarm1, SingleMarchPurpose::SMPP_Attack);
+  EXPECT_EQ(stateOf("f1"), "Gathering 01:30");
+  farm.MarchUUID = "f2";
+  farm.FarmStateType = static_cast<uint16_t>(nDataTables::AllianceFarmStateType::AFAST_Building);
+  staying->AlFarmInfo = std::vector<pc::MyFieldAllianceFarmOccupyingInfo>{farm};
+  stay("f2", FieldObjType::FO_AllianceFarm1, SingleMarchPurpose::SMPP_Attack);
+  EXPECT_EQ(stateOf("f2"), "Building 01:30");
+  pc::MyFieldAllianceMonsterOccupyingInfo monster;
+  monster.MarchUUID = "m";
+  monster.DepotStateType =
+      static_cast<uint16_t>(nDataTables::AllianceMonsterStateType::AMST_Building);
+  monster.CurrentStateStartTick = kHudNow - 30 * kSec;
+  monster.CurrentStateEndTick = kHudNow + 90 * kSec;
+  staying->AlMonsterInfo = std::vector<pc::MyFieldAllianceMonsterOccupyingInfo>{monster};
+  stay("m", FieldObjType::FO_AllianceMonster1, SingleMarchPurpose::SMPP_SupportTroop);
+  EXPECT_EQ(stateOf("m"), "Building 01:30");
+
+  // A march destroying the wonder counts the destruction down from the wonder's entry.
+  wonder("x", W::WFST_Destroying);
+  stay("x", FieldObjType::FO_Wonder1, SingleMarchPurpose::SMPP_Attack);
+  EXPECT_EQ(stateOf("x"), "Destroying 01:00");
+  EXPECT_NEAR(RowOf("x")->progressBar->Value(), 0.5, 1e-3);
 }
 
 TEST_F(FieldUITest, ASpeedUpKeepsTheRowAndItsBarTotal) {

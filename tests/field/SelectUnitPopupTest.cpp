@@ -24,7 +24,6 @@
 #include "rules/town/Capacities.h"
 #include "support/RoutineFakes.h"
 #include "tables/groups/BuildingTable.h"
-#include "tables/groups/EffectTable.h"
 #include "tables/groups/ResourceTable.h"
 #include "tables/groups/UnitTable.h"
 
@@ -253,21 +252,10 @@ TEST_F(SelectUnitPopupTest, TheFactsFollowTheChosenUnits) {
 // row: the test's own).
 TEST_F(SelectUnitPopupTest, AMarchExtensionBuffMarksTheCapAsBoosted) {
   SmallTown();
-  auto effects = std::make_shared<nDataTables::cEffectTable>(*datatables::EffectTable());
-  nDataTables::cBuff_Attribute row;
-  row.BuffEffectIDType = nDataTables::BuffEffectIDType::BEIT_MarchExtend_25;
-  row.BuffEffectGroupType = nDataTables::BuffEffectGroupType::BEGT_MarchExtend;
-  effects->Buff_Attribute.push_back(row);
-  datatables::Install(effects);
   auto* popup = OpenSingle(FieldObjType::FO_SmallMonster, SingleMarchPurpose::SMPP_Attack);
   const std::string plain = Label(*popup, Host::MarchInfoType::UnitCount);
-  auto buffs = std::make_shared<pc::RspMyBuffEffectInfo_data>();
-  buffs->BuffEffectInfo = std::make_shared<pc::MyBuffEffectObj>();
-  pc::Buff buff;
-  buff.BuffID = static_cast<uint16_t>(row.BuffEffectIDType);
-  buff.EndTick = std::numeric_limits<int64_t>::max();
-  buffs->BuffEffectInfo->BuffList = std::vector<pc::Buff>{buff};
-  core::GameData::MyTownInfo->MyBuffEffectInfo_data = buffs;
+  GiveBuff(nDataTables::BuffEffectIDType::BEIT_MarchExtend_25,
+           nDataTables::BuffEffectGroupType::BEGT_MarchExtend, std::numeric_limits<int64_t>::max());
   popup->SetMarchInfo();
   EXPECT_EQ(plain, "1,200 / 1,200");
   EXPECT_EQ(Label(*popup, Host::MarchInfoType::UnitCount), "1,200 / 1,200 (boosted)");
