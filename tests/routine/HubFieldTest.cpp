@@ -23,6 +23,7 @@
 #include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
 #include "routine/march/HubFieldHooks.h"
+#include "rules/device/TableCache.h"
 #include "rules/text/Notices.h"
 #include "tables/groups/MonsterInvadeTable.h"
 #include "tables/groups/TroopTable.h"
@@ -955,6 +956,37 @@ TEST_F(HubFieldTest, AnItemMoveAsksAboutALastingLeaderBuffThenARunningInvasion) 
   EXPECT_EQ(svc_.popups.Last(), noItem);
   core::services::Set<core::services::Transport>(previousClock);
   core::services::Set<rules::NoticeSink>(previous);
+}
+
+// Without the random-move item the move offers its gold price; the OK asks the server only when
+// the wallet holds the item's whole price (1000), else says the gold is short.
+TEST_F(HubFieldTest, ARandomMoveWithoutTheItemOffersGoldAndPaysOnlyWithTheWholePrice) {
+  MyList().SingleInfoList = std::vector<pc::SingleMarchInfo>{};
+  const auto shipped = datatables::ItemTable();
+  auto items = std::make_shared<nDataTables::cItemTable>();
+  items->Item_List = {
+      {.ItemTypeNum = nDataTables::ItemType::IT_TownMoveRandom, .GoldCoinCost = 1000}};
+  datatables::Install(items);
+  rules::GameUtils::DataDictionary().Reset();
+  auto wallet = std::make_shared<pc::RspMyWalletInfo_data>();
+  wallet->Wallet = std::make_shared<pc::Wallet>();
+  auto gold = [&](int64_t amount) {
+    wallet->Wallet->GoldCoinWallet = std::vector<pc::Resource>{
+        {static_cast<uint16_t>(nDataTables::StackableType::ST_GoldCoin), amount}};
+  };
+  core::GameData::MyTownInfo->MyWalletInfo_data = wallet;
+  gold(999);
+  hub_->OnTownMoveRandomByItem();
+  EXPECT_EQ(svc_.popups.Last(), "ok:|String_UI_InventoryShop:10024|");
+  ASSERT_TRUE(svc_.popups.okButton);
+  svc_.popups.okButton();
+  EXPECT_EQ(svc_.popups.Last(), "ok:|String_UI_InventoryShop:10025|");
+  EXPECT_EQ(Sent(CommandID::MoveHomeTownRandomByGoldCoin), 0u);
+  gold(1000);
+  hub_->OnTownMoveRandomByGoldCoin();
+  EXPECT_EQ(Sent(CommandID::MoveHomeTownRandomByGoldCoin), 1u);
+  datatables::Install(shipped);
+  rules::GameUtils::DataDictionary().Reset();
 }
 
 // A new lord record with a forced move opens its notice; closing it closes the OK popup and
