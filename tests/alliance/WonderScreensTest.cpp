@@ -3,6 +3,7 @@
 // the history texts, the detail's construction state by who ranks first, the update hooks of
 // the other display ignored, and the guardian posts (the leader alone appoints; appointing
 // sends the appointment, then asks for the guardians again; an empty post's detail is off).
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "alliance/wonder/WonderScreens.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/WorldContentCommands.h"
+#include "rules/field/WonderRules.h"
 #include "support/Ticks.h"
 #include "widgets/Markup.h"
 
@@ -298,13 +300,17 @@ TEST_F(WonderScreensTest, TheOverviewListsTheOwnWonderFirstAndWhetherToStart) {
 TEST_F(WonderScreensTest, WhenTheProtectionEndsTheDetailRedrawsUnprotected) {
   OwnRecord(std::nullopt);
   auto other = Owned("alliance-iron-1");
-  other.ConstructedTick = kWonderNow + 2 * kSec;  // the sheets give no protection time beyond it
+  // Built when two seconds of the sheet's protection time are left.
+  other.ConstructedTick = kWonderNow;
+  const int64_t protection =
+      std::max<int64_t>(0, rules::GameUtils::GetWonderProtectedRemainTick(kWonderNow, kWonderNow));
+  services_.transport.serverTick = kWonderNow + protection - 2 * kSec;
   WonderDetailInfoUI* d = OpenDetail();
   d->SetData(View(30, true, other), std::vector<pc::WonderGuardianInfo>{});
   Frames(2);
   EXPECT_EQ(W("ActionButton/Label"), "Declare war");
   EXPECT_EQ(W("Time/Label").rfind("Protected for ", 0), 0u) << W("Time/Label");
-  services_.transport.serverTick = kWonderNow + 3 * kSec;
+  services_.transport.serverTick = kWonderNow + protection + kSec;
   Frames(2);
   EXPECT_EQ(W("Time/Label"), "Not protected");
 }
