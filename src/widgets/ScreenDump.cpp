@@ -246,7 +246,23 @@ class ScrollOnDump : public engine::Clonable<ScrollOnDump>, public DumpDetail {
     return "clipOffset=" + DumpFixed2(at.x) + "," + DumpFixed2(at.y);
   }
 };
+class PlaceOnDump : public engine::Clonable<PlaceOnDump>, public DumpDetail {
+ public:
+  engine::WeakHandle<engine::Object> frame;
+  std::string DumpText() const override {
+    const Object* f = frame.Get();
+    float x = 0;
+    for (const Object* o = &GetObject(); o && o != f; o = o->Parent()) x += o->LocalPosition().x;
+    return f ? "x=" + DumpFixed2(x) : std::string();
+  }
+};
 }  // namespace
+
+void ShowPlaceOnDump(engine::Object& obj, const engine::Object& frame) {
+  auto* place = obj.GetComponent<PlaceOnDump>();
+  if (!place) place = obj.AddComponent<PlaceOnDump>();
+  place->frame = frame.Weak();
+}
 
 void ShowColourOnDump(engine::Object& obj) {
   if (!obj.GetComponent<ColourOnDump>()) obj.AddComponent<ColourOnDump>();

@@ -54,6 +54,9 @@ class DumpDetail {
 void ShowColourOnDump(engine::Object& obj);
 // Puts the panel's clip offset on its dump line ("clipOffset=x,y"): where a scroll view stands.
 void ShowScrollOnDump(engine::Object& obj);
+// Puts the object's x in the space of `frame`, one of its parents, on its dump line ("x=..."):
+// where a row or a grid placed it, which a right-to-left layout mirrors.
+void ShowPlaceOnDump(engine::Object& obj, const engine::Object& frame);
 // A number as the dump writes it: two decimals.
 std::string DumpFixed2(float v);
 

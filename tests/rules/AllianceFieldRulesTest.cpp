@@ -23,6 +23,7 @@
 #include "rules/alliance/AllianceNewNotices.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/alliance/AllianceWarLists.h"
+#include "rules/alliance/AllianceWorldReplies.h"
 #include "rules/text/Notices.h"
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"
@@ -522,6 +523,33 @@ TEST_F(AllianceFieldRulesTest, DepotDailyCapacityRisesByTheDepotLevelAndRoundsHa
   EXPECT_EQ(G::GetDailyCapacityInAllianceDepot(), 1502);  // 1501.5 goes up to the even 1502
   core::GameData::MyTownInfo->MyBuildingInfo_data->Buildings->back().Level = 6;
   EXPECT_EQ(G::GetDailyCapacityInAllianceDepot(), 1504);  // 1504.5 goes down to the even 1504
+}
+
+// An upgraded building is looked for among its own kind: the first fortress of the type, the
+// first farm of the type, the depot; a wonder kind between them, or a first entry without a
+// place, gives nowhere to go.
+TEST(UpgradedBuildingPosTest, TheFirstBuildingOfTheUpgradedKind) {
+  pc::AllianceFieldObjInfo info;
+  const auto fortress = [](uint16_t type, Coord pos) {
+    pc::AllianceFortressInfo f;
+    f.Type = type;
+    f.Pos = std::move(pos);
+    return f;
+  };
+  info.FortressInfoList = std::vector{fortress(19, {510, 500}), fortress(20, {520, 480}),
+                                      fortress(20, {530, 470}), fortress(21, {})};
+  pc::AllianceFarmInfo farm;
+  farm.Type = 25;
+  farm.Pos = Coord{518, 487};
+  info.FarmInfoList = std::vector{farm};
+  pc::AllianceDepotInfo depot;
+  depot.Pos = Coord{516, 484};
+  info.DepotInfo = std::vector{depot};
+  const std::pair<uint16_t, std::optional<Coord>> cases[] = {
+      {19, Coord{510, 500}}, {20, Coord{520, 480}}, {21, std::nullopt},
+      {22, std::nullopt},    {23, std::nullopt},    {24, std::nullopt},
+      {25, Coord{518, 487}}, {26, Coord{516, 484}}, {27, std::nullopt}};
+  for (const auto& [type, pos] : cases) EXPECT_EQ(G::UpgradedBuildingPos(info, type), pos) << type;
 }
 
 }  // namespace

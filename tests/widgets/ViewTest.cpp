@@ -137,6 +137,22 @@ TEST_F(ViewTest, DumpFollowsALabelsTextWithItsLinksAsWritten) {
       << dump;
 }
 
+TEST_F(ViewTest, DumpPlacesAnObjectInItsFrame) {
+  engine::Object* grid = root_->CreateChild("Grid");
+  grid->SetLocalPosition({100, 0, 0});
+  engine::Object* cell = grid->CreateChild("Cell");
+  cell->SetLocalPosition({-30, 0, 0});
+  engine::Object* icon = cell->CreateChild("Icon");
+  icon->SetLocalPosition({5, 0, 0});
+  icon->AddComponent<UILabel>();
+  ShowPlaceOnDump(*icon, *grid);
+  ShowPlaceOnDump(*icon, *grid);  // once however often
+  const std::string dump = ScreenDump::Dump(*engine_);
+  EXPECT_NE(dump.find("UI Root/Grid/Cell/Icon UILabel depth=0/0 text=\"\" x=-25.00\n"),
+            std::string::npos)
+      << dump;
+}
+
 TEST_F(ViewTest, PathsNameSameNamedSiblingsByIndex) {
   engine::Object* list = root_->CreateChild("List");
   engine::Object* a = list->CreateChild("Row");

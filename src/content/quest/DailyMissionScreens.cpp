@@ -28,6 +28,7 @@
 #include "tables/groups/RewardTable.h"
 #include "tables/readers/QuestReaders.h"
 #include "widgets/Layout.h"
+#include "widgets/ScreenDump.h"
 #include "widgets/Tween.h"
 
 namespace content {
@@ -255,6 +256,7 @@ void DailyMissionInfoUI::SetBoxIcons() {
     auto* box = cell->AddComponent<DailyMissionBoxIcon>();
     if (i + 1 == steps.size()) ShowDailyPart(box->pointIcon.Get(), false);
     box->SetData(steps[i], curPoint);
+    if (box->BoxIcon) widgets::ShowPlaceOnDump(box->BoxIcon->GetObject(), *grid);
     if (!firstClaimable && box->boxState == DailyMissionRewardBoxState::RecieveAble)
       firstClaimable = box;
     rewardIconList.push_back(box);

@@ -25,6 +25,7 @@
 #include "tables/enums/TownEnums.h"
 #include "tables/enums/UnitEnums.h"
 #include "widgets/Controls.h"
+#include "widgets/ScreenDump.h"
 #include "widgets/Sprite.h"
 #include "widgets/UIInput.h"
 
@@ -109,6 +110,8 @@ std::vector<T*> GetSliderBoxIconList(widgets::UIProgressBar* bar, const engine::
     engine::Object* icon = parent.GetEngine().Instantiate(*boxIcon, &parent);
     icon->SetName(std::to_string(points[i]));
     icon->SetLocalPosition({layout.iconX[i], 0, 0});
+    // The icon's own parts carry the place: the icon itself draws nothing.
+    for (engine::Object* part : icon->Children()) widgets::ShowPlaceOnDump(*part, parent);
     if (T* t = icon->GetComponent<T>()) out.push_back(t);
   }
   bar->SetValue(layout.value);

@@ -12,6 +12,7 @@
 #include "core/ApplicationData.h"
 #include "engine/DeviceStore.h"
 #include "engine/Engine.h"
+#include "support/LogCapture.h"
 #include "support/ManualClock.h"
 #include "support/TempDir.h"
 #include "widgets/Widget.h"
@@ -112,6 +113,21 @@ TEST_F(SimulatorTest, AnEleventhRunDropsTheOldestAndRestartsShowTheSameReport) {
   EXPECT_EQ(sim->attackerReport->lbAlive->Text(), shownAlive);
   EXPECT_EQ(sim->attackerReport->lbDate->Text(), shownDate);
   EXPECT_EQ(sim->iptRound->Value(), "11");  // the top bar persists
+}
+
+// A slot past the runs held shows nothing new and says so.
+TEST_F(SimulatorTest, ASlotWithoutARunLeavesTheReportAsItWas) {
+  BattleSimulator* sim = OpenScene();
+  SetArmies(*sim);
+  sim->OnClickBattleStart();
+  ASSERT_EQ(sim->battleDataList.size(), 1u);
+  const std::string shown = sim->attackerReport->lbSlot->Text();
+  test::LogCapture logs;
+  for (const int slot : {1, -1}) sim->OnClickSavedBtn(slot);
+  int said = 0;
+  for (const auto& line : logs.Lines()) said += line.text == "Not Exist Data" ? 1 : 0;
+  EXPECT_EQ(said, 2);
+  EXPECT_EQ(sim->attackerReport->lbSlot->Text(), shown);
 }
 
 TEST_F(SimulatorTest, TheWinnerIsDecidedByUnitsLeftThenByLostPower) {
