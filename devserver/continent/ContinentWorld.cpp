@@ -456,6 +456,13 @@ std::optional<base::Json> ContinentWorld::Reply(const std::string& lordID, Comma
             if (!m.mine || m.state != kArrived || ToPos(f.value("Pos", base::Json())) != m.dst)
               continue;
             f["OccupierLordUUID"] = m.lordID;
+            // Every viewer reads the holder's side by name and alliance, not by the id alone.
+            if (const LordState* holder = StateOf(m.lordID)) {
+              f["LordNickname"] = m.nickname.empty() ? holder->nickname : m.nickname;
+              f["LordGreatmanType"] = std::max<uint16_t>(holder->greatman, 1);
+              f["AllianceUUID"] = holder->alliance.value("UUID", std::string());
+              f["AllianceInitial"] = holder->alliance.value("Initial", std::string());
+            }
             if (m.job == Job::Gather) {
               f["OccupyingMarchUUID"] = m.uuid;
               f["GatherStartTick"] = m.end;
@@ -464,7 +471,6 @@ std::optional<base::Json> ContinentWorld::Reply(const std::string& lordID, Comma
               if (m.stayEnd > m.end && m.load >= 0)
                 f["GatheringWeightPerSec"] =
                     static_cast<double>(m.load) / (static_cast<double>(m.stayEnd - m.end) / kSec);
-              f["LordNickname"] = m.nickname;
             }
           }
         }
@@ -566,6 +572,11 @@ void ContinentWorld::Start(int64_t now, Pushes& out) {
     if (const base::Json* f = ObjectAt(m.dst, &group)) m.foType = f->value("Type", uint16_t{0});
     if (group == "FieldTownObjs") m.foType = kFoTown;
     m.job = group == "FieldFarmObjs" ? Job::Gather : Job::Fight;
+    // As if sent: a troop sent to a camp site camps there.
+    if (group == "FieldCampObjs") {
+      m.foType = kFoCamp;
+      m.job = Job::Camp;
+    }
     if (group == "FieldRuinsObjs") {
       m.foType = kFoRuins;
       m.purpose = kExplore;

@@ -157,6 +157,7 @@ void TileActionBtn::InitInfo(const rules::FieldData& data, Tile* t) {
   GetObject().SetActive(true);
   Clear();
   const uint64_t opening = ++opening_;
+  openedTick_ = ObservedServerTick();
   fieldObjType = FieldObjType::FO_None;
   ClearRecords();
   level = 0;
@@ -627,7 +628,9 @@ void TileActionBtn::UpdateMarchArrived() {
       if (!m.Line || !m.Line->PosTo || !m.Line->PosTo->Pos) continue;
       const auto to = GU::ConvertCenterPosToCoordinate(*m.Line->PosTo->Pos,
                                                        static_cast<FieldObjType>(m.DstFOType));
-      if (GU::CheckSamePos(to, coordinate)) return m.Line->EndTick < now;
+      // A troop that was already staying when the ring opened is what the ring was built for.
+      if (GU::CheckSamePos(to, coordinate))
+        return m.Line->EndTick < now && m.Line->EndTick >= openedTick_;
     }
     return false;
   };

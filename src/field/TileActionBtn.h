@@ -111,6 +111,8 @@ class TileActionBtn : public engine::Clonable<TileActionBtn, BaseTileActionBtn>,
  private:
   // Counts the openings: a reply of an earlier one finds a newer number and is dropped.
   uint64_t opening_ = 0;
+  // The server tick the ring opened at: only a march arriving after it changes what it offers.
+  int64_t openedTick_ = 0;
   void ShowButtons(const rules::FieldData& data, Tile* tile);
   // The refresh's closing, said once in the log.
   void CloseFor(const char* why);

@@ -377,8 +377,11 @@ void AllianceWarDetailInfoUI::SetList() {
     LeaderNameLabel->SetText(rules::LocalText(
         "String_UI_Alliance", 30038, NameWithInitial(b.SrcAllianceInitial, b.SrcLordLordNickname)));
   } else {
-    LeaderNameLabel->SetText(rules::LocalText("String_UI_Alliance", 15,
-                                              NameWithInitial(dstAllianceInit, dstLordNickname)));
+    // A target nobody holds names no defender rather than a blank one.
+    const std::string defender = Str(dstLordNickname).empty()
+                                     ? rules::LocalText("String_UI_Field", 10)
+                                     : NameWithInitial(dstAllianceInit, dstLordNickname);
+    LeaderNameLabel->SetText(rules::LocalText("String_UI_Alliance", 15, defender));
   }
   if (full)
     memberCountLabel->SetText(rules::LocalText(

@@ -119,6 +119,10 @@ void PalaceSettingPopup::Awake() {
 void PalaceSettingPopup::Start() {
   PopupController::Start();
   Init();
+  // The lists open where their tabs bring them back, with the first row at the top; a later
+  // rebuild (a rate or a look changed) keeps where the lord has scrolled.
+  OnChangeResourceTab();
+  OnChangePalaceTab();
 }
 
 void PalaceSettingPopup::Init() {
