@@ -121,13 +121,12 @@ base::Json ContinentWorld::WarEntry(const Rally& r) const {
     if (WarTargetIsPalace(r.foType))
       entry["DstLordNickname"] = target->value("OccupierNickname", std::string());
     if (target->contains("LeaderBuffInfo")) entry["LeaderBuffInfo"] = (*target)["LeaderBuffInfo"];
-    // -1: the gate holds no monster (none summoned yet, or it fled or fell while the rally
-    // waits); the alliance's own gate answers from its summon, not from the map's record.
+    // -1: the gate holds no monster. A monster the alliance summoned there counts only while it
+    // is out (it may flee or fall while the rally waits); else the map's record tells.
     entry["AllianceMonsterLevel"] = target->value("AllianceMonsterLevel", -1);
-    if (r.foType == kWarFoAllianceMonster && allianceMonsterLevelAt) {
-      const int level = allianceMonsterLevelAt(r.lordID, r.dst);
-      entry["AllianceMonsterLevel"] = level > 0 ? level : -1;
-    }
+    if (r.foType == kWarFoAllianceMonster && allianceMonsterLevelAt)
+      if (const int level = allianceMonsterLevelAt(r.lordID, r.dst); level > 0)
+        entry["AllianceMonsterLevel"] = level;
   }
   return entry;
 }
