@@ -121,8 +121,12 @@ base::Json ContinentWorld::WarEntry(const Rally& r) const {
     if (WarTargetIsPalace(r.foType))
       entry["DstLordNickname"] = target->value("OccupierNickname", std::string());
     if (target->contains("LeaderBuffInfo")) entry["LeaderBuffInfo"] = (*target)["LeaderBuffInfo"];
-    // -1: the gate holds no monster yet.
+    // -1: the gate holds no monster. A monster the alliance summoned there counts only while it
+    // is out (it may flee or fall while the rally waits); else the map's record tells.
     entry["AllianceMonsterLevel"] = target->value("AllianceMonsterLevel", -1);
+    if (r.foType == kWarFoAllianceMonster && allianceMonsterLevelAt)
+      if (const int level = allianceMonsterLevelAt(r.lordID, r.dst); level > 0)
+        entry["AllianceMonsterLevel"] = level;
   }
   return entry;
 }

@@ -468,11 +468,14 @@ void AllianceWorldPlay::EndMonster(const std::string& uuid, base::Json& den, int
 }
 
 int AllianceWorldPlay::SummonedMonsterLevel(const std::string& lordID,
-                                            const std::vector<int32_t>& pos) {
+                                            const std::vector<int32_t>& pos, int64_t now) {
   const auto me = Find(lordID);
   if (!loaded_ || !me || me->allianceUUID.empty()) return 0;
   for (const base::Json& den : ListIn(State(me->allianceUUID).fieldObjects, "MonsterInfo")) {
     if (!den.is_object() || WorldNumber(den, "StateType") != kMonsterSummoned) continue;
+    // Past its hour the monster has fled, though no request has filed the flight yet.
+    const int64_t start = WorldNumber(den, "AllianceMonsterStartTick");
+    if (start > 0 && now >= start + kMonsterLifeSec * kWorldNanoPerSec) continue;
     const base::Json at = den.value("Pos", base::Json());
     if (at.is_array() && !at.empty() && at != base::Json(pos)) continue;
     return static_cast<int>(WorldNumber(den, "AllianceMonsterLevel"));

@@ -66,7 +66,7 @@ class AllianceWorldPlay {
   // A rally of the lord's beat the alliance's summoned monster at `pos`: it is gone, the gate
   // idles and the history says who fought it. False when no summoned monster stands there.
   // The level of the monster the lord's alliance has summoned at `pos`; 0 when none is.
-  int SummonedMonsterLevel(const std::string& lordID, const std::vector<int32_t>& pos);
+  int SummonedMonsterLevel(const std::string& lordID, const std::vector<int32_t>& pos, int64_t now);
   bool MonsterBeaten(const std::string& lordID, const std::vector<int32_t>& pos, int64_t now,
                      ContinentLords::Pushes& out);
   // What the last technology contribution cost ({resource type, amount}), once.

@@ -370,7 +370,11 @@ std::string ContinentServer::Impl::LoadFixture(const std::string& text,
   if (newInventory) inventory = std::move(newInventory);
   if (newMailbox) mailbox = std::move(newMailbox);
   if (newActivity) activity.Load(*newActivity);
-  if (newAllianceWorld) allianceWorld.Load(*newAllianceWorld);
+  if (newAllianceWorld) {
+    // A summon's moments are the fixture's clock's, as the world's are.
+    if (clockShift) ShiftMoments(*newAllianceWorld, *clockShift);
+    allianceWorld.Load(*newAllianceWorld);
+  }
   if (newWonders) wonders.Load(*newWonders);
   if (newFlowers) {
     flowerFixture = std::move(newFlowers);

@@ -109,7 +109,7 @@ void ContinentServer::Impl::StartWorld() {
   world->allianceMonsterLevelAt = [this](const std::string& lordID,
                                          const ContinentWorld::Pos& pos) {
     std::lock_guard<std::mutex> lock(mutex);
-    return allianceWorld.SummonedMonsterLevel(lordID, pos);
+    return allianceWorld.SummonedMonsterLevel(lordID, pos, Now());
   };
   world->scoreFight = [this](const std::string& lordID, uint16_t foType, const base::Json& killed) {
     const ContinentLords::Lord* lord = lords.FindLord(lordID);

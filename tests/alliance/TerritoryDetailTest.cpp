@@ -393,5 +393,32 @@ TEST_F(TerritoryDetailScreenTest, TheMonsterGateAsksAgainOnlyWhenTheMapsRecordCh
   EXPECT_EQ(Sent(pc::CommandID::GetAllianceMonsterDetailInfo), 1);
 }
 
+// The alliance's own depot line: its symbol in place of a portrait, its name, and the shared
+// wallet in plain figures (never the question marks of another member's row).
+TEST_F(TerritoryDetailScreenTest, TheDepotsAllianceRowShowsTheSharedWalletPlainly) {
+  ASSERT_NE(Open(), nullptr);
+  engine::Object* grid = Find(std::string(kTerritoryPopup) + "Table/Scroll/Grid");
+  ASSERT_NE(grid, nullptr);
+  auto* row =
+      grid->CreateChild("9")->AddComponent<alliance::AllianceTerritoryDetailInfoDepotList>();
+  pc::FieldAllianceDepotDetailInfo depot;
+  depot.OwnerAllianceInitial = "DAWN";
+  depot.MyStoredDepotInfo = std::make_shared<pc::StoredDepotInfo>();
+  depot.MyStoredDepotInfo->AlliancePublicWallet = std::vector<pc::Resource>{
+      {.Type = static_cast<uint16_t>(nDataTables::StackableType::RT_Food), .Amount = 12000},
+      {.Type = static_cast<uint16_t>(nDataTables::StackableType::RT_Iron), .Amount = 0}};
+  depot.MyStoredDepotInfo->AllianceTotalStoredAmount = 12000;
+  row->SetInfoByAlliance(4, depot);
+  Frames(1);
+  const std::string r = std::string(kTerritoryPopup) + "Table/Scroll/Grid/9/";
+  EXPECT_EQ(Text(r + "Index"), "4");
+  EXPECT_FALSE(Find(r + "Portrait")->ActiveSelf());
+  EXPECT_TRUE(Find(r + "Symbol")->ActiveSelf());
+  EXPECT_EQ(Text(r + "Name"), "(DAWN)Dawn Riders");
+  EXPECT_EQ(Text(r + "Food"), "12.0K");
+  EXPECT_EQ(Text(r + "Iron"), "0");
+  EXPECT_EQ(Text(r + "Total"), rules::LocalText("String_UI_Alliance", 10089, "12,000"));
+}
+
 }  // namespace
 }  // namespace alliancetest
