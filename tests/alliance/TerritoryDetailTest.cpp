@@ -16,6 +16,7 @@
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/LoginCommands.h"
+#include "routine/march/HubFieldHooks.h"
 #include "rules/text/LocalText.h"
 #include "support/CoreServices.h"
 
@@ -332,6 +333,39 @@ TEST_F(TerritoryDetailScreenTest, TheMonsterGateShowsItsPointsOrItsLifeLeft) {
     EXPECT_FLOAT_EQ(p->summonProgressBar->Value(), c.bar) << c.left;
     EXPECT_EQ(Text(popup + "SummonState/Remain"), c.left);
   }
+}
+
+// The invitation under another alliance's building sends an attack, under one's own a station
+// march; both with the building's figures.
+TEST_F(TerritoryDetailScreenTest, TheSupportEntrySendsAnAttackOrAStationMarch) {
+  auto* p = Open();
+  ASSERT_NE(p, nullptr);
+  p->SetInfo(Fortress());
+  Frames(1);
+  std::vector<nDataTables::SingleMarchPurpose> sent;
+  auto& hooks = routine::GetMarchPopupHooks();
+  auto previous = hooks.supportTroop;
+  hooks.supportTroop = [&](const std::vector<int32_t>& pos, FieldObjType, int32_t, int32_t cur,
+                           int32_t max, int32_t, nDataTables::SingleMarchPurpose purpose,
+                           const std::string&, const std::string&, const std::string&) {
+    EXPECT_EQ(pos, (std::vector<int32_t>{520, 480}));
+    EXPECT_EQ(cur, 100);
+    EXPECT_EQ(max, 6000);
+    sent.push_back(purpose);
+  };
+  alliance::AllianceTerritoryDetailInfoEmptyList* entry = p->supportList.Get();
+  ASSERT_NE(entry, nullptr);
+  entry->SetInfoForAttack(FieldObjType::FO_AllianceFortress1, 1, {520, 480}, 6000, 100, 4);
+  entry->OnOpenSelectUnitPopup();
+  Frames(1);
+  p = Open();
+  ASSERT_NE(p, nullptr);
+  p->supportList->SetInfoForBuild(FieldObjType::FO_AllianceFortress1, 1, {520, 480}, 6000, 100, 4);
+  p->supportList->OnOpenSelectUnitPopup();
+  Frames(1);
+  hooks.supportTroop = previous;
+  EXPECT_EQ(sent, (std::vector{nDataTables::SingleMarchPurpose::SMPP_Attack,
+                               nDataTables::SingleMarchPurpose::SMPP_SupportTroop}));
 }
 
 // The gate's popup follows the map: asked again only when the map's record of the gate changed,

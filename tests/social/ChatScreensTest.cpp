@@ -21,6 +21,7 @@
 #include "core/ApplicationData.h"
 #include "core/ChatLinks.h"
 #include "core/ChattingInfo.h"
+#include "core/FieldInfo.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
@@ -962,6 +963,27 @@ TEST_F(ChatScreensTest, LeavingTheAllianceSharesNothingToItsRoomAndTurnsTheWindo
   routine::Hub<routine::HubChat>()->Notify([](core::GameNotification& v) { v.OnLeaveAlliance(); });
   Frames(1);
   EXPECT_EQ(w->curChattingType, ChattingType::CTT_Continent);
+}
+
+}  // namespace
+
+namespace {
+
+// On the conquest map a cell link only closes the popups: that map has no such cell to go to.
+TEST_F(ChatScreensTest, ACellLinkOnTheConquestMapClosesThePopupsAndStaysThere) {
+  ui_->ChangeGameState(ui::GameStateChangeType::WorldConquest);
+  Settle();
+  ASSERT_EQ(ui_->GetCurGameState(), ui::GameState::WorldConquest);
+  ASSERT_NE(Open(), nullptr);
+  auto* link = engine_->CreateObject("Link", root_)->AddComponent<social::URLOnClick>();
+  social::LinkTarget cell;
+  cell.action = LinkAction::TileCoordinate;
+  cell.cell = {510, 490};
+  link->Act(cell);
+  Settle();
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::Chatting));
+  EXPECT_EQ(ui_->GetCurGameState(), ui::GameState::WorldConquest);
+  EXPECT_TRUE(core::GameData::FieldInfo()->centerCoordinate.empty());
 }
 
 }  // namespace
