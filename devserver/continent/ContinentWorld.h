@@ -159,7 +159,8 @@ class ContinentWorld {
   // Units that join a lord's troops in town (a UnitObj list), such as revived spirits.
   void AddTownUnits(const std::string& lordID, const base::Json& units);
   // A buff of the lord's started or ended (BuffInfo JSON): its sheet effects join or leave the
-  // lord's, and the lord's gatherings on their fields go on at the new speed from `now`.
+  // ones the lord gathers with, and the lord's gatherings on their fields go on at the new
+  // speed from `now`.
   void BuffStarted(const std::string& lordID, const base::Json& buff, int64_t now);
   void BuffEnded(const std::string& lordID, const base::Json& buff, int64_t now);
   // Moves every march to `now`; the notifications of the changes, in order.
@@ -207,7 +208,9 @@ class ContinentWorld {
     base::Json defenseWeapons = base::Json::array();   // DefenseWeaponObj list in the town
     bool weaponsSpent = false;  // a fight spent some: the town's list is this world's, not scripted
     uint16_t forceMoved = 0;    // the system moved the town and the lord has not heard why
-    std::set<uint16_t> buffs;   // the buffs whose effects joined `effects`
+    std::set<uint16_t> buffs;   // the running buffs the lord started, by BuffID
+    // Their sheet effects, which the lord's gathering speed counts beside `effects`.
+    base::Json buffEffects = base::Json::array();
   };
   static void ReadLord(LordState& l, const std::map<std::string, base::Json>& lord);
   LordState* StateOf(const std::string& lordID);

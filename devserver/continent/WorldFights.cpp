@@ -425,9 +425,11 @@ void ContinentWorld::LoadAt(March& m, const base::Json& field) const {
 int64_t ContinentWorld::GatherStay(const March& m, uint16_t fieldType) const {
   if (!battleplay::Judge::HasSheets()) return 0;
   const LordState* lord = StateOf(m.lordID);
+  base::Json effects = lord ? lord->effects : base::Json::array();
+  if (lord)
+    for (const auto& e : lord->buffEffects) effects.push_back(e);
   return Judge().GatherSeconds(std::max<int64_t>(0, m.load), ResourceOfField(fieldType),
-                               lord ? lord->castleLevel : 1,
-                               lord ? lord->effects : base::Json::array());
+                               lord ? lord->castleLevel : 1, effects);
 }
 
 void ContinentWorld::BuffStarted(const std::string& lordID, const base::Json& buff, int64_t now) {
@@ -436,7 +438,7 @@ void ContinentWorld::BuffStarted(const std::string& lordID, const base::Json& bu
   const uint16_t id = buff.value("BuffID", uint16_t{0});
   // A lengthened buff keeps the effects it already gave.
   if (!lord->buffs.insert(id).second) return;
-  for (const auto& e : Judge().BuffEffects(id)) lord->effects.push_back(e);
+  for (const auto& e : Judge().BuffEffects(id)) lord->buffEffects.push_back(e);
   Regather(lordID, now);
 }
 
@@ -444,9 +446,9 @@ void ContinentWorld::BuffEnded(const std::string& lordID, const base::Json& buff
   LordState* lord = StateOf(lordID);
   const uint16_t id = buff.value("BuffID", uint16_t{0});
   if (!lord || !lord->buffs.erase(id)) return;
-  // One entry of each of the buff's effects leaves; the lord's own ones stay.
+  // One entry of each of the buff's effects leaves; another buff's equal ones stay.
   for (const auto& e : Judge().BuffEffects(id)) {
-    auto& list = lord->effects;
+    auto& list = lord->buffEffects;
     for (auto it = list.begin(); it != list.end(); ++it)
       if (it->value("EffectTypeID", 0) == e.value("EffectTypeID", 0) &&
           it->value("EffectValue", 0.0) == e.value("EffectValue", 0.0)) {

@@ -280,4 +280,36 @@ TEST_F(EmblemScreensTest, TheItemDotFollowsItsSwitches) {
   EXPECT_TRUE(dot.CheckNoti());
 }
 
+// A stack's change and a technique's unlock ask the dot again: an upper-level switch follows the
+// stacks as they are then.
+TEST_F(EmblemScreensTest, TheItemDotIsAskedAgainOnAStackChangeAndATechniqueUnlock) {
+  using Dot = content::SlotEquipmentNotiObj;
+  Town({EmblemTestBuilding("c", BuildingType::BT_Castle, 3, 1)}, 0);
+  Stack(kLion, 1, 1, 1);
+  Stack(kLion, 1, 2, 1);
+  engine::Object* host = engine_->CreateObject("dot");
+  engine::Object* shown = host->CreateChild("Dot");
+  Dot& dot = *host->AddComponent<Dot>();
+  dot.notiObj = shown->Weak();
+  dot.haveUpperLevelNoti = true;
+  dot.SetSlotItemInfo({kLion, 1, 1});
+  dot.UpdateNoti();
+  EXPECT_TRUE(shown->ActiveSelf());
+  auto& stacks = core::GameData::SlotEquipmentData
+                     ->slotEQInvenItemDic[nDataTables::SlotEquipmentGroupType::SEGT_BuildingSymbol];
+  // The level-2 stack falls to nothing: the dot goes with it.
+  pc::SlotEQItemInvenInfo gone = stacks.back();
+  gone.Count = 0;
+  stacks.pop_back();
+  dot.OnChangeSlotEQItemInInven(gone);
+  EXPECT_FALSE(shown->ActiveSelf());
+  // A level-2 stack again, then a technique unlocked: asked again, the dot is back.
+  Stack(kLion, 1, 2, 1);
+  pc::SlotEQItemCraftInfo tech;
+  tech.EquipItemType = static_cast<uint16_t>(SlotEquipItemType::SEQT_BuildingSymbol02);
+  tech.Grade = 1;
+  dot.OnUnLockSlotEQItemCraftTech(tech);
+  EXPECT_TRUE(shown->ActiveSelf());
+}
+
 }  // namespace
