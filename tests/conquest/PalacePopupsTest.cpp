@@ -18,8 +18,10 @@
 #include "protocol/LoginCommands.h"
 #include "protocol/SocialRecords.h"
 #include "rules/field/PalaceRules.h"
+#include "rules/text/Notices.h"
 #include "tables/DataTables.h"
 #include "tables/groups/PalaceTable.h"
+#include "text/QorLocal.h"
 #include "ui/PopupType.h"
 #include "ui/UITestSupport.h"
 #include "widgets/View.h"
@@ -402,6 +404,30 @@ TEST_F(PalacePostsTest, TheEmperorAppointsOrDismissesAndOthersWriteOnlyToHolders
       std::make_shared<pc::LordProfile>();
   hub_.list.Notify([](core::GameNotification& v) { v.OnClearPalacePostByType(); });
   EXPECT_EQ(Row(1)->buttonLabel->Text(), "String_UI_Palace:50");
+}
+
+// The lord himself picked for a post is refused with the notice and no question is asked.
+TEST_F(PalacePostsTest, AppointingOneselfIsRefusedWithoutAQuestion) {
+  struct Toasts : rules::NoticeSink {
+    std::vector<std::string> seen;
+    void OpenOKPopup(const std::string& text) override { seen.push_back("ok:" + text); }
+    void OpenNotifyPopup(const std::string& text) override { seen.push_back(text); }
+  } toasts;
+  auto* previous = core::services::Set<rules::NoticeSink>(&toasts);
+  summary_->EmperorLordUUID = "lord-me";
+  ui_->MakePopup(ui::PopupType::PalacePosition);
+  Frames(2);
+  ASSERT_NE(Row(2), nullptr);
+  const auto before = ui_->PopupList().size();
+  Row(2)->OnSelectLord_CB("lord-me", "Me");
+  Frames(1);
+  EXPECT_EQ(toasts.seen, std::vector<std::string>{ui::LocalText("String_Explain_NotiPopUp", 62)});
+  EXPECT_EQ(ui_->PopupList().size(), before);
+  // Another lord gets the question.
+  Row(2)->OnSelectLord_CB("lord-mate", "Mate");
+  Frames(1);
+  EXPECT_EQ(ui_->PopupList().size(), before + 1);
+  core::services::Set<rules::NoticeSink>(previous);
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include "core/ApplicationData.h"
 #include "core/GameData.h"
 #include "core/QuestEventHolders.h"
+#include "rules/field/WorldConquestAreas.h"
 #include "support/LogCapture.h"
 #include "tables/DataTables.h"
 #include "tables/groups/WorldConquestTable.h"
+#include "ui/CommonList.h"
 #include "ui/UITestSupport.h"
 
 namespace conquest {
@@ -133,6 +135,21 @@ class WorldConquestHudTest : public ui::testing::UITest {
     return ui_->GetPopupObj<WorldConquestUI>(ui::PopupType::WorldConquest);
   }
 };
+
+// An island opened with no daily profit shows only the opened notice: no profit row naming it.
+TEST_F(WorldConquestHudTest, AnIslandWithoutProfitShowsOnlyTheOpenedNotice) {
+  WorldConquestUI* hud = OpenHud();
+  ASSERT_NE(hud, nullptr);
+  const auto island = nDataTables::WorldConquestIslandType::WCIT_Island_1Tile_01;
+  ASSERT_EQ(rules::GameUtils::GetCurIslandProfit(
+                nDataTables::WorldConquestAreaType::WCAT_Technology, island),
+            0);
+  hud->SetRewardInfoPopups(nDataTables::WorldConquestAreaType::WCAT_Technology, {}, {}, island);
+  EXPECT_FALSE(hud->islandOpenNotiLabel->Text().empty());
+  EXPECT_EQ(hud->islandProfitName->Text(), "");
+  auto* row = hud->islandProfitRow->GetComponent<ui::CommonList>();
+  EXPECT_EQ(row, nullptr);  // no profit row was filled
+}
 
 // A debugging aid: each leg of a path is logged, green when the path is complete.
 TEST_F(WorldConquestHudTest, PathLegsAreLoggedInTheirColour) {

@@ -7,6 +7,7 @@
 #include "content/package/GoldShopScreens.h"
 #include "content/package/PackageShopParts.h"
 #include "core/GameData.h"
+#include "core/GameNotification.h"
 #include "protocol/ItemShopCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubAccess.h"
@@ -186,6 +187,23 @@ TEST_F(GoldShopScreensTest, AnAlliancePackageBoughtOutsideAnAllianceIsRefusedUns
   ASSERT_EQ(svc.popups.notices.size(), 1u);
   EXPECT_EQ(svc.popups.notices[0].text, rules::LocalText("String_UI_OK", 10002));
   routine::GameRoutine::UninstallServices();
+}
+
+// Joining or leaving an alliance while the shop is open rebuilds its tabs: what the shop offers
+// hangs on the membership.
+TEST_F(GoldShopScreensTest, JoiningOrLeavingAnAllianceRebuildsTheOpenShopsTabs) {
+  content::RegisterGoldShopScreens();
+  auto* shop = ui_->MakePopup<content::GoldPackageShopUI>(ui::PopupType::GoldPackageShop);
+  ASSERT_NE(shop, nullptr);
+  Frames(2);
+  engine::Object& grid = shop->TabGrid->GetObject();
+  for (void (core::GameNotification::*hook)() :
+       {&core::GameNotification::OnJoinInAlliance, &core::GameNotification::OnLeaveAlliance}) {
+    engine::Object* stale = grid.CreateChild("Stale");
+    stale->SetActive(true);
+    for (auto* n : shop->GetObject().GetComponents<core::GameNotification>()) (n->*hook)();
+    EXPECT_FALSE(stale->ActiveSelf());
+  }
 }
 
 }  // namespace

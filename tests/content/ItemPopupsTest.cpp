@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/items/BaseUseItemPopup.h"
 #include "content/items/ComposeItemPopups.h"
 #include "content/items/InventoryShopPopupUI.h"
 #include "content/items/ItemPopups.h"
@@ -442,6 +443,24 @@ TEST_F(ItemPopupsTest, AResourceShopCellBuysThroughItsPopupOrOneAtOnce) {
   EXPECT_EQ(req->UseItem->ItemType, static_cast<uint16_t>(cell->curResourceItem.ItemTypeNum));
   EXPECT_EQ(req->UseItem->ItemCount, 1);
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::UseGoldCoin));
+}
+
+// A use-item list's refresh for a type redraws the rows down to that type's and leaves the
+// rows after it as they were.
+TEST_F(ItemPopupsTest, AUseItemListRefreshesItsRowsDownToTheType) {
+  auto* popup = widgets::CreateView<content::BaseUseItemPopup>(*engine_, "", root_, "UseItems");
+  Frames(1);
+  for (uint16_t type : {kFoodBox, kWoodBox, kAcc1m}) popup->AddList(nDataTables::ItemType(type));
+  auto counts = [&] {
+    std::vector<bool> out;
+    for (content::UseItemList* row : popup->Rows())
+      out.push_back(row->lbItemCount->GetObject().ActiveSelf());
+    return out;
+  };
+  ASSERT_EQ(counts(), (std::vector<bool>{true, true, true}));
+  Hold({});  // everything used up elsewhere
+  popup->Reflesh(nDataTables::ItemType(kWoodBox));
+  EXPECT_EQ(counts(), (std::vector<bool>{false, false, true}));
 }
 
 // The inventory grid keeps only eight rows of cells alive and opens a taller panel row under a

@@ -75,7 +75,8 @@ class HubFlowerGiftTest : public HubTest {
     datatables::Install(consts);
   }
   void Season(bool running) {
-    if (!core::GameData::FlowerGift) core::GameData::FlowerGift = std::make_shared<core::cFlowerGiftInfo>();
+    if (!core::GameData::FlowerGift)
+      core::GameData::FlowerGift = std::make_shared<core::cFlowerGiftInfo>();
     auto info = std::make_shared<pc::RspGetBouquetGiftInfo_data>();
     info->IsStartPopularRankEvent = running;
     info->StartPopularRankEventTime = clock.now - 60 * kFlowerSec;
@@ -135,7 +136,9 @@ TEST_F(HubFlowerGiftTest, TheRankingIsCutToThePlacesShownAndNeedsAFlowerBed) {
   list->RankingInfoList.emplace(3);
   svc_.net.Reply(1, list);
   EXPECT_EQ(svc_.popups.Last(), "popup:440");
-  EXPECT_EQ(std::any_cast<std::vector<pc::RankingInfoForActionPoint>>(svc_.popups.popupArgs[0]).size(), 2u);
+  EXPECT_EQ(
+      std::any_cast<std::vector<pc::RankingInfoForActionPoint>>(svc_.popups.popupArgs[0]).size(),
+      2u);
   // Without the flower bed nothing is asked.
   Buildings(3, false);
   const std::size_t before = svc_.net.sent.size();
@@ -152,6 +155,17 @@ TEST_F(HubFlowerGiftTest, TheSeasonTimerAsksForTheScheduleThenTheStandingAtItsEn
   Frames(2, 1.0);
   EXPECT_EQ(Sent(), (std::vector<CommandID>{CommandID::GetBouquetGiftInfo,
                                             CommandID::GetLordBouquetGiftInfo}));
+}
+
+// The ranking menu closed over the flower ranking asks for that ranking again; over anything
+// else nothing is asked.
+TEST_F(HubFlowerGiftTest, TheRankingIsAskedAgainOnlyWhenItIsOnTop) {
+  svc_.popups.topPopup = core::services::HubPopup::LordRankingInfo;
+  hub_->RefreshFlowerGiftRankingOnTop();
+  EXPECT_TRUE(svc_.net.sent.empty());
+  svc_.popups.topPopup = core::services::HubPopup::FlowerGiftRanking;
+  hub_->RefreshFlowerGiftRankingOnTop();
+  EXPECT_EQ(Sent(), std::vector<CommandID>{CommandID::GetCurrentRankingBy});
 }
 
 }  // namespace

@@ -107,6 +107,8 @@ class FakeHubPopups : public core::services::HubPopups {
   int clearedMarchUI = 0;
   int lordPowerUnderPopup = 0;
   void SetLordPowerUnderPopup() override { ++lordPowerUnderPopup; }
+  std::optional<core::services::HubPopup> topPopup;  // what IsTopPopupOfType sees on top
+  bool IsTopPopupOfType(core::services::HubPopup popup) const override { return topPopup == popup; }
 
   std::string Last() const { return events.empty() ? std::string() : events.back(); }
   int Count(const std::string& prefix) const {

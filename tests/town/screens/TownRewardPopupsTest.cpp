@@ -1,11 +1,12 @@
-// The goddess's wish question: asked until the device keeps today's date for it, then not again
-// that day; a date from another day asks again.
+// The town's reward popups outside their usual flow: the goddess's wish question, asked until the
+// device keeps today's date for it, and the elder's tip opened before a tip reward is ready.
 #include "ScreenTestSupport.h"
 #include "core/ApplicationData.h"
 #include "engine/DeviceStore.h"
 #include "rules/device/LocalSave.h"
 #include "support/TempDir.h"
 #include "town/rewards/FountainOfGoddessPopup.h"
+#include "town/rewards/PlayTimeRewardPopups.h"
 #include "widgets/View.h"
 
 namespace town::testing {
@@ -24,6 +25,20 @@ TEST_F(ScreenTest, TheWishQuestionIsAskedUntilTodayIsSaved) {
                                   std::string_view("1999.1.1"));
   EXPECT_TRUE(row->IsWishQuestion());
   core::ApplicationData::SetDeviceStore(nullptr);
+}
+
+// Opened with no tip reward ready, the elder's popup holds only a tip: no reward and no request.
+TEST_F(ScreenTest, TheElderOpenedBeforeTheTipIsReadyShowsOnlyATip) {
+  RegisterPlayTimeRewardPopups();
+  core::GameData::MyTownInfo->checkGettableTipReward = false;
+  OpenTipReward();
+  Frames(1);
+  auto* tip = ui_->GetPopupObj<TipRewardPopup>(ui::PopupType::TipReward);
+  ASSERT_NE(tip, nullptr);
+  EXPECT_FALSE(tip->invenItem.has_value());
+  EXPECT_FALSE(tip->rewardSprite->GetObject().ActiveSelf());
+  EXPECT_FALSE(tip->tipLabel->Text().empty());
+  EXPECT_TRUE(actions_.requests.empty());
 }
 
 }  // namespace
