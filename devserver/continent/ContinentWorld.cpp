@@ -641,6 +641,9 @@ void ContinentWorld::Start(int64_t now, Pushes& out) {
     w["Units"] = hostile_->value("units", base::Json::array());
     me_->watched.push_back(w);
     out.emplace_back(NotiID::CatchingBeganSingleMarchFromWatchTower, base::Json{{"Info", w}});
+    if (const base::Json speedUp = hostile_->value("speedUp", base::Json()); speedUp.is_object())
+      hostileSpeedUp_ = SpeedUp{now + speedUp.value("after", int64_t{0}) * kSec,
+                                std::clamp(speedUp.value("percent", 0), 0, 100)};
     hostile_.reset();
   }
   if (monster_) {
@@ -674,6 +677,26 @@ void ContinentWorld::SendMonsterMarch(const std::string& lordID, const base::Jso
   if (!me_) return;
   auto push = WatchMonster(march, "monster-invade-" + std::to_string(next_++), now);
   Emit(pending_, lordID, push.first, std::move(push.second));
+}
+
+// The hostile march's sender speeds it up: the rest of its way takes the percent less, its
+// start and base duration kept, and the watch tower sees the new end.
+void ContinentWorld::SpeedUpHostile(int64_t now, Pushes& out) {
+  if (!hostileSpeedUp_ || now < hostileSpeedUp_->at) return;
+  const int percent = hostileSpeedUp_->percent;
+  hostileSpeedUp_.reset();
+  LordState* owner = StateOf(owner_);
+  if (!owner) return;
+  for (auto& w : owner->watched) {
+    if (w.value("SingleMarchUUID", std::string()) != "hostile-1" || !w.contains("Line")) continue;
+    base::Json& line = w["Line"];
+    const int64_t end = line.value("EndTick", int64_t{0});
+    if (end <= now) return;
+    line["EndTick"] = now + (end - now) * (100 - percent) / 100;
+    Emit(out, owner->lordID, NotiID::CatchingBeganSingleMarchFromWatchTower,
+         base::Json{{"Info", w}});
+    return;
+  }
 }
 
 void ContinentWorld::EatFood(int64_t now) {
@@ -732,6 +755,7 @@ ContinentWorld::Pushes ContinentWorld::Advance(int64_t now) {
     it->due = now + it->every * kSec;
     ++it;
   }
+  SpeedUpHostile(now, out);
   ForceMoveTown(now, out);
   EndBuildingStates(now);
   if (upkeep_) EatFood(now);

@@ -482,6 +482,7 @@ class ContinentWorld {
   int64_t upkeepAt_ = 0;
   std::map<std::string, double> upkeepOwed_;
   void EatFood(int64_t now);
+  void SpeedUpHostile(int64_t now, Pushes& out);
   std::map<std::string, LordState> lords_;
   std::string owner_;
   LordState* me_ = nullptr;  // the lord a request or a march is played for
@@ -522,7 +523,12 @@ class ContinentWorld {
   Pushes pending_;  // caused by a request, sent with the next move of the clock
   std::vector<Rally> rallies_;
   int next_ = 1;
-  std::optional<base::Json> hostile_;             // the fixture's hostile march, until it starts
+  std::optional<base::Json> hostile_;  // the fixture's hostile march, until it starts
+  struct SpeedUp {
+    int64_t at = 0;   // when its sender speeds it up
+    int percent = 0;  // how much less the rest of its way takes
+  };
+  std::optional<SpeedUp> hostileSpeedUp_;
   std::optional<base::Json> monster_;             // the fixture's monster invasion, until it starts
   base::Json reportBody_ = base::Json::object();  // the fixture's report of a fight
   int64_t nextMail_ = 9001;

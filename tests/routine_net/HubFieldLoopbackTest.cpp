@@ -155,6 +155,29 @@ TEST(ContinentWorldTest, AHostileMarchOnRequestIsPushedAndWatched) {
                   .empty());
 }
 
+// Sped up by its sender, the march keeps its start and base duration; the watch tower is told of
+// the nearer end, and the march is gone from its list once that end has passed.
+TEST(ContinentWorldTest, AHostileMarchSpedUpIsSeenWithItsNewEnd) {
+  devserver::ContinentWorld world;
+  ASSERT_EQ(world.Load(base::Json::parse(R"({"hostileMarch": {"from": [520, 512], "seconds": 45,
+                                              "speedUp": {"after": 10, "percent": 50}}})"),
+                       {}),
+            "");
+  ASSERT_EQ(world.Advance(kStart).size(), 1u);
+  EXPECT_TRUE(world.Advance(kStart + 9 * kSec).empty());
+  auto pushes = world.Advance(kStart + 10 * kSec);
+  ASSERT_EQ(pushes.size(), 1u);
+  EXPECT_EQ(pushes[0].first, NotiID::CatchingBeganSingleMarchFromWatchTower);
+  const base::Json& line = pushes[0].second["Info"]["Line"];
+  EXPECT_EQ(line["EndTick"], kStart + 10 * kSec + 35 * kSec / 2);
+  EXPECT_EQ(line["BeginTick"], kStart);
+  EXPECT_EQ(line["BaseDuration"], 45 * kSec);
+  EXPECT_TRUE(world.Advance(kStart + 11 * kSec).empty());
+  EXPECT_TRUE((*world.Reply(CommandID::DetectMarchingToWatchTower, {},
+                            kStart + 30 * kSec))["SingleMarchList"]
+                  .empty());
+}
+
 // A forced move waits for its moment, then moves the town record and flags it; the lord record
 // tells why once, so a later refresh does not open the notice again.
 TEST(ContinentWorldTest, AForcedMoveFlagsTheLordMovesTheTownAndTellsWhyOnce) {

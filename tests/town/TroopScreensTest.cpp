@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "core/ApplicationData.h"
 #include "core/MyTownInfo.h"
 #include "engine/DeviceStore.h"
+#include "protocol/AllianceWarCommands.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/TroopCommands.h"
@@ -815,6 +817,27 @@ TEST(TroopPresetSelectionTest, AStoredPresetLoadsUpToCapacityAndIsNeverShrunkByS
   s.rows[1].touched = true;     // the player's own change is written as made
   saved = s.SaveList(stored);
   EXPECT_EQ(saved.size(), 2u);
+}
+
+// A buff change re-reads the march capacity only while the march-extend buff runs.
+TEST_F(TroopScreensTest, PresetCapacityFollowsABuffChangeOnlyUnderTheMarchExtension) {
+  OpenPresetEditor(MarchPresetType::MPT_Second);
+  Frames(1);
+  auto* editor = root_->Find("DrillGroundPresetPopup(Clone)")->GetComponent<DrillGroundPresetUI>();
+  ASSERT_NE(editor, nullptr);
+  const int32_t before = editor->selection.capacity;
+  Buildings().push_back(Building(30, BuildingType::BT_CallUpStation, 1));  // 1,000 more a march
+  editor->OnBuffsChanged();
+  EXPECT_EQ(editor->selection.capacity, before);
+  auto buffs = std::make_shared<pc::RspMyBuffEffectInfo_data>();
+  buffs->BuffEffectInfo = std::make_shared<pc::MyBuffEffectObj>();
+  pc::Buff extend;
+  extend.BuffID = static_cast<uint16_t>(nDataTables::BuffEffectIDType::BEIT_MarchExtend_25);
+  extend.EndTick = std::numeric_limits<int64_t>::max();
+  buffs->BuffEffectInfo->BuffList = std::vector<pc::Buff>{extend};
+  core::GameData::MyTownInfo->MyBuffEffectInfo_data = buffs;
+  editor->OnBuffsChanged();
+  EXPECT_EQ(editor->selection.capacity, before + 1000);
 }
 
 TEST_F(TroopScreensTest, PresetSaveWritesJsonThatReadsBackAndRenameChecksTheName) {
