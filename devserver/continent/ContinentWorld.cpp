@@ -584,7 +584,7 @@ void ContinentWorld::Start(int64_t now, Pushes& out) {
       sent.stayEnd = sent.end + sent.exploreSeconds * kSec;
     }
   }
-  // A lord of this world whose troop already stays in another lord's town.
+  // A lord of this world whose troop already stays in another lord's town, or on a palace tile.
   for (const auto& entry : stationedAtStart_) {
     if (!entry.is_object()) continue;
     const std::string lordID = entry.value("lordID", std::string());
@@ -596,10 +596,13 @@ void ContinentWorld::Start(int64_t now, Pushes& out) {
     m.from = ToPos(entry.value("from", base::Json()));
     m.purpose = kSupportTroop;
     m.job = Job::Support;
-    m.foType = kFoTown;
+    // On a palace tile its id is the one the tile's detail lists.
+    m.foType = entry.value("foType", kFoTown);
     m.units = entry.value("units", base::Json::array());
     if (m.dst.size() != 2) continue;
     March& s = Send(std::move(m), now);
+    if (entry.contains("uuid") && entry["uuid"].is_string())
+      s.uuid = entry["uuid"].get<std::string>();
     s.state = kArrived;
     s.end = now;
     s.begin = now - s.way;

@@ -415,6 +415,7 @@ class ContinentWorld {
   base::Json& PalaceTile(const Pos& pos);
   base::Json PalaceTileSeed(const Pos& pos);
   base::Json* PalaceTileOnMap(const Pos& pos);
+  void LeavePalaceTile(const March& m);
   std::optional<base::Json> TownReply(packet_client2continent::CommandID cmd,
                                       const base::Json& request, int64_t now);
   void Start(int64_t now, Pushes& out);

@@ -92,4 +92,25 @@ std::optional<base::Json> ContinentWorld::PalaceTileReply(CommandID cmd,
   return base::Json::object();
 }
 
+// A march called back from a palace tile no longer stays there; an occupier leaving leaves the
+// tile to nobody.
+void ContinentWorld::LeavePalaceTile(const March& m) {
+  if (!palaceTileSeed_.is_object() || !PalaceTileOnMap(m.dst)) return;
+  base::Json& tile = PalaceTile(m.dst);
+  base::Json stationed = base::Json::array();
+  for (const auto& s : tile.value("OccupyingMarchInfoList", base::Json::array()))
+    if (Text(s, "MarchUUID") != m.uuid) stationed.push_back(s);
+  tile["OccupyingMarchInfoList"] = std::move(stationed);
+  if (Text(tile, "OccupierLordUUID") != m.lordID) return;
+  tile["OccupierLordUUID"] = "";
+  tile["DefLeaderNickname"] = "";
+  if (base::Json* onMap = PalaceTileOnMap(m.dst)) {
+    (*onMap)["OccupierLordUUID"] = "";
+    (*onMap)["OccupierNickname"] = "";
+    onMap->erase("AllianceInitial");
+    onMap->erase("AllianceUUID");
+    onMap->erase("AllianceName");
+  }
+}
+
 }  // namespace devserver
