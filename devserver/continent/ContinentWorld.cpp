@@ -170,6 +170,10 @@ std::string ContinentWorld::Load(const base::Json& world,
     palaceTileSeed_ = tile->second;
   else
     palaceTileSeed_ = base::Json();
+  palaceTaken_ = world.value("palaceTaken", base::Json());
+  palaceTakenDue_ = -1;
+  if (!palaceTaken_.is_null() && !palaceTaken_.is_object())
+    return "\"palaceTaken\" is not an object";
   for (const char* key : {"goldCosts", "standbySeconds"}) {
     if (world.contains(key) && !world[key].is_object())
       return std::string("\"") + key + "\" is not an object";
@@ -731,6 +735,13 @@ ContinentWorld::Pushes ContinentWorld::Advance(int64_t now) {
   if (!started_) {
     started_ = true;
     Start(now, out);
+  }
+  if (palaceTaken_.is_object()) {
+    if (palaceTakenDue_ < 0) palaceTakenDue_ = now + palaceTaken_.value("after", int64_t{0}) * kSec;
+    if (now >= palaceTakenDue_) {
+      TakePalace(palaceTaken_);
+      palaceTaken_ = base::Json();
+    }
   }
   // Before what waits is sent: what these marches cause goes out with it.
   for (auto it = othersLater_.begin(); it != othersLater_.end();) {

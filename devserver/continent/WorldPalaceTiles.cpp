@@ -6,10 +6,12 @@
 
 #include "devserver/continent/ContinentWorld.h"
 #include "devserver/continent/WorldHelpers.h"
+#include "tables/enums/SystemEnums.h"
 
 namespace devserver {
 
 using packet_client2continent::CommandID;
+using packet_client2continent::NotiID;
 using namespace worldhelp;
 
 namespace {
@@ -111,6 +113,29 @@ void ContinentWorld::LeavePalaceTile(const March& m) {
     onMap->erase("AllianceUUID");
     onMap->erase("AllianceName");
   }
+}
+
+void ContinentWorld::TakePalace(const base::Json& by) {
+  if (!viewport_.contains("FieldPalace") || !viewport_["FieldPalace"].is_object()) return;
+  base::Json& onMap = viewport_["FieldPalace"];
+  const Pos pos = ToPos(onMap.value("Pos", base::Json()));
+  const std::string lordID = Text(by, "lordID");
+  onMap["OccupierLordUUID"] = lordID;
+  onMap["OccupierNickname"] = Text(by, "nickname");
+  onMap["OccupierGreatmanType"] = by.value("greatmanType", 1);
+  onMap["AllianceUUID"] = Text(by, "allianceUUID");
+  onMap["AllianceInitial"] = Text(by, "initial");
+  onMap["AllianceName"] = Text(by, "allianceName");
+  if (pos.size() == 2 && palaceTileSeed_.is_object()) {
+    base::Json& tile = PalaceTile(pos);
+    tile["OccupierLordUUID"] = lordID;
+    tile["DefLeaderNickname"] = Text(by, "nickname");
+    tile["OccupyingMarchInfoList"] = base::Json::array();
+  }
+  if (me_)
+    Emit(pending_, me_->lordID, NotiID::UpdateChangedFlags,
+         base::Json{
+             {"Flags", uint64_t{1} << static_cast<int>(nDataTables::ChangeDataFlag::CDF_March)}});
 }
 
 }  // namespace devserver
