@@ -170,6 +170,10 @@ std::string ContinentWorld::Load(const base::Json& world,
     palaceTileSeed_ = tile->second;
   else
     palaceTileSeed_ = base::Json();
+  palaceTaken_ = world.value("palaceTaken", base::Json());
+  palaceTakenDue_ = -1;
+  if (!palaceTaken_.is_null() && !palaceTaken_.is_object())
+    return "\"palaceTaken\" is not an object";
   for (const char* key : {"goldCosts", "standbySeconds"}) {
     if (world.contains(key) && !world[key].is_object())
       return std::string("\"") + key + "\" is not an object";
@@ -595,7 +599,7 @@ void ContinentWorld::Start(int64_t now, Pushes& out) {
       sent.stayEnd = sent.end + sent.exploreSeconds * kSec;
     }
   }
-  // A lord of this world whose troop already stays in another lord's town.
+  // A lord of this world whose troop already stays in another lord's town, or on a palace tile.
   for (const auto& entry : stationedAtStart_) {
     if (!entry.is_object()) continue;
     const std::string lordID = entry.value("lordID", std::string());
@@ -607,10 +611,13 @@ void ContinentWorld::Start(int64_t now, Pushes& out) {
     m.from = ToPos(entry.value("from", base::Json()));
     m.purpose = kSupportTroop;
     m.job = Job::Support;
-    m.foType = kFoTown;
+    // On a palace tile its id is the one the tile's detail lists.
+    m.foType = entry.value("foType", kFoTown);
     m.units = entry.value("units", base::Json::array());
     if (m.dst.size() != 2) continue;
     March& s = Send(std::move(m), now);
+    if (entry.contains("uuid") && entry["uuid"].is_string())
+      s.uuid = entry["uuid"].get<std::string>();
     s.state = kArrived;
     s.end = now;
     s.begin = now - s.way;
@@ -739,6 +746,13 @@ ContinentWorld::Pushes ContinentWorld::Advance(int64_t now) {
   if (!started_) {
     started_ = true;
     Start(now, out);
+  }
+  if (palaceTaken_.is_object()) {
+    if (palaceTakenDue_ < 0) palaceTakenDue_ = now + palaceTaken_.value("after", int64_t{0}) * kSec;
+    if (now >= palaceTakenDue_) {
+      TakePalace(palaceTaken_);
+      palaceTaken_ = base::Json();
+    }
   }
   // Before what waits is sent: what these marches cause goes out with it.
   for (auto it = othersLater_.begin(); it != othersLater_.end();) {

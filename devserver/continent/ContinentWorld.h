@@ -415,6 +415,10 @@ class ContinentWorld {
   base::Json& PalaceTile(const Pos& pos);
   base::Json PalaceTileSeed(const Pos& pos);
   base::Json* PalaceTileOnMap(const Pos& pos);
+  void LeavePalaceTile(const March& m);
+  // Another lord's side takes the palace: the map and the tile name him, his own troop alone
+  // stays, and the lord's field is told to look again.
+  void TakePalace(const base::Json& by);
   std::optional<base::Json> TownReply(packet_client2continent::CommandID cmd,
                                       const base::Json& request, int64_t now);
   void Start(int64_t now, Pushes& out);
@@ -495,6 +499,8 @@ class ContinentWorld {
   base::Json viewport_ = base::Json::object();
   // The owner's scripted palace tile detail, each tile's own copy made on first use.
   base::Json palaceTileSeed_;
+  base::Json palaceTaken_;  // "palaceTaken": who takes the palace, "after" seconds in
+  int64_t palaceTakenDue_ = -1;
   std::map<Pos, base::Json> palaceTiles_;
   base::Json depot_ = base::Json::array();  // the alliance depot's stock (Resource list)
   int thiefEscapes_ = 0;

@@ -396,6 +396,7 @@ std::optional<base::Json> ContinentWorld::MarchReply(CommandID cmd, const base::
       if (cmd == CommandID::CancelSingleMarchByGoldCoin && !PayGold(GoldCost(cmd)))
         return Error("EC_InsufficientWallet");
       TurnHome(*m, now, pending_);
+      if (recall) LeavePalaceTile(*m);
       return base::Json{{"MarchInfo", MarchInfo(*m)}};
     }
     case CommandID::SingleMarchAccelerationByItem:

@@ -6,10 +6,12 @@
 
 #include "devserver/continent/ContinentWorld.h"
 #include "devserver/continent/WorldHelpers.h"
+#include "tables/enums/SystemEnums.h"
 
 namespace devserver {
 
 using packet_client2continent::CommandID;
+using packet_client2continent::NotiID;
 using namespace worldhelp;
 
 namespace {
@@ -90,6 +92,50 @@ std::optional<base::Json> ContinentWorld::PalaceTileReply(CommandID cmd,
     if (next.contains("AllianceInitial")) (*onMap)["AllianceInitial"] = next["AllianceInitial"];
   }
   return base::Json::object();
+}
+
+// A march called back from a palace tile no longer stays there; an occupier leaving leaves the
+// tile to nobody.
+void ContinentWorld::LeavePalaceTile(const March& m) {
+  if (!palaceTileSeed_.is_object() || !PalaceTileOnMap(m.dst)) return;
+  base::Json& tile = PalaceTile(m.dst);
+  base::Json stationed = base::Json::array();
+  for (const auto& s : tile.value("OccupyingMarchInfoList", base::Json::array()))
+    if (Text(s, "MarchUUID") != m.uuid) stationed.push_back(s);
+  tile["OccupyingMarchInfoList"] = std::move(stationed);
+  if (Text(tile, "OccupierLordUUID") != m.lordID) return;
+  tile["OccupierLordUUID"] = "";
+  tile["DefLeaderNickname"] = "";
+  if (base::Json* onMap = PalaceTileOnMap(m.dst)) {
+    (*onMap)["OccupierLordUUID"] = "";
+    (*onMap)["OccupierNickname"] = "";
+    onMap->erase("AllianceInitial");
+    onMap->erase("AllianceUUID");
+    onMap->erase("AllianceName");
+  }
+}
+
+void ContinentWorld::TakePalace(const base::Json& by) {
+  if (!viewport_.contains("FieldPalace") || !viewport_["FieldPalace"].is_object()) return;
+  base::Json& onMap = viewport_["FieldPalace"];
+  const Pos pos = ToPos(onMap.value("Pos", base::Json()));
+  const std::string lordID = Text(by, "lordID");
+  onMap["OccupierLordUUID"] = lordID;
+  onMap["OccupierNickname"] = Text(by, "nickname");
+  onMap["OccupierGreatmanType"] = by.value("greatmanType", 1);
+  onMap["AllianceUUID"] = Text(by, "allianceUUID");
+  onMap["AllianceInitial"] = Text(by, "initial");
+  onMap["AllianceName"] = Text(by, "allianceName");
+  if (pos.size() == 2 && palaceTileSeed_.is_object()) {
+    base::Json& tile = PalaceTile(pos);
+    tile["OccupierLordUUID"] = lordID;
+    tile["DefLeaderNickname"] = Text(by, "nickname");
+    tile["OccupyingMarchInfoList"] = base::Json::array();
+  }
+  if (me_)
+    Emit(pending_, me_->lordID, NotiID::UpdateChangedFlags,
+         base::Json{
+             {"Flags", uint64_t{1} << static_cast<int>(nDataTables::ChangeDataFlag::CDF_March)}});
 }
 
 }  // namespace devserver
