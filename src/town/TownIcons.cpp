@@ -40,6 +40,7 @@
 #include "town/TownData.h"
 #include "town/TownWorkParts.h"
 #include "ui/UIManager.h"
+#include "widgets/Widget.h"
 
 namespace town {
 
@@ -487,12 +488,18 @@ engine::Routine MyTownUI::BlessingRoutine(engine::WeakHandle<MyTownUI> view,
   if (callBack) callBack();
 }
 
-void MyTownUI::OnBlessingSkillEffectOn() {
-  widgets::FindOrCreatePath(GetObject(), "BlessingEffecObj")->SetActive(true);
+namespace {
+// The town view's overlay; one made here is a plain widget, so it is drawn and seen like the rest.
+engine::Object& BlessingOverlay(engine::Object& town) {
+  bool created = false;
+  engine::Object* o = widgets::FindOrCreatePath(town, "BlessingEffecObj", &created);
+  if (created) o->AddComponent<widgets::UIWidget>();
+  return *o;
 }
+}  // namespace
 
-void MyTownUI::OnBlessingSkillEffectOff() {
-  widgets::FindOrCreatePath(GetObject(), "BlessingEffecObj")->SetActive(false);
-}
+void MyTownUI::OnBlessingSkillEffectOn() { BlessingOverlay(GetObject()).SetActive(true); }
+
+void MyTownUI::OnBlessingSkillEffectOff() { BlessingOverlay(GetObject()).SetActive(false); }
 
 }  // namespace town

@@ -7,6 +7,8 @@
 # EXPECT_LOG: texts the log must hold, a list;
 # EXPECT_LOG_MATCH: regular expressions the log must match, a list;
 # ABSENT_LOG: texts the log must not hold, a list;
+# CHANGES: regular expressions with one group, each matched in the first and the last dump, whose
+# captures must differ (a clock that runs on the screen);
 # SAME_FIGURES: pairs "<dump regex>@@<log regex>", each with one group: the first match of each
 # must capture the same text (a figure a screen shows and the one the log gives);
 # STDIN: play the script as lines typed at the terminal instead of with --script;
@@ -130,6 +132,23 @@ if(DEFINED ABSENT_AT_END)
     endif()
   endforeach()
 endif()
+# The first group of a pattern's first match in a text; the run fails when there is none.
+function(first_capture text pattern what result)
+  if(NOT text MATCHES "${pattern}")
+    message(FATAL_ERROR "${what} matches no '${pattern}':\n${text}")
+  endif()
+  set(${result} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+endfunction()
+foreach(pattern ${CHANGES})
+  string(FIND "${out}" "screen " last REVERSE)
+  string(SUBSTRING "${out}" 0 ${last} firstDumps)
+  string(SUBSTRING "${out}" ${last} -1 lastDump)
+  first_capture("${firstDumps}" "${pattern}" "no dump before the last" before)
+  first_capture("${lastDump}" "${pattern}" "the last dump" after)
+  if(before STREQUAL after)
+    message(FATAL_ERROR "'${before}' (${pattern}) is the same in the first and the last dump")
+  endif()
+endforeach()
 foreach(expected "local servers stopped" ${EXPECT_LOG})
   string(FIND "${err}" "${expected}" at)
   if(at EQUAL -1)
@@ -152,15 +171,10 @@ foreach(pair ${SAME_FIGURES})
   string(SUBSTRING "${pair}" 0 ${cut} shownPattern)
   math(EXPR rest "${cut} + 2")
   string(SUBSTRING "${pair}" ${rest} -1 loggedPattern)
-  if(NOT out MATCHES "${shownPattern}")
-    message(FATAL_ERROR "the dump matches no '${shownPattern}':\n${out}")
-  endif()
-  set(shown "${CMAKE_MATCH_1}")
-  if(NOT err MATCHES "${loggedPattern}")
-    message(FATAL_ERROR "the log matches no '${loggedPattern}':\n${err}")
-  endif()
-  if(NOT shown STREQUAL CMAKE_MATCH_1)
-    message(FATAL_ERROR "the dump shows '${shown}' (${shownPattern}) where the log gives '${CMAKE_MATCH_1}' (${loggedPattern})")
+  first_capture("${out}" "${shownPattern}" "the dump" shown)
+  first_capture("${err}" "${loggedPattern}" "the log" logged)
+  if(NOT shown STREQUAL logged)
+    message(FATAL_ERROR "the dump shows '${shown}' (${shownPattern}) where the log gives '${logged}' (${loggedPattern})")
   endif()
 endforeach()
 if(UNWRITABLE_DATA)

@@ -840,6 +840,27 @@ TEST_F(TroopScreensTest, PresetCapacityFollowsABuffChangeOnlyUnderTheMarchExtens
   EXPECT_EQ(editor->selection.capacity, before + 1000);
 }
 
+// With a preset stored, a troop change brings the editor back to the stored preset's mode, so
+// the next auto press scales the kept selection up instead of clearing it.
+TEST_F(TroopScreensTest, ATroopChangeUnderAStoredPresetReturnsToThePresetMode) {
+  auto stored = std::make_shared<core::MarchPresetData>();
+  stored->unitList = {{static_cast<uint16_t>(UnitType::UT_Axeman), 50}};
+  core::GameData::MyTownInfo->TroopPresetList[MarchPresetType::MPT_Second] = stored;
+  OpenPresetEditor(MarchPresetType::MPT_Second);
+  Frames(1);
+  auto* editor = root_->Find("DrillGroundPresetPopup(Clone)")->GetComponent<DrillGroundPresetUI>();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->selectType, DrillGroundPresetUI::SelectType::Preset);
+  editor->OnAutoSelect();
+  EXPECT_EQ(editor->selectType, DrillGroundPresetUI::SelectType::Auto);
+  const int32_t filled = editor->selection.total;
+  editor->OnUpdateTownUnit();
+  EXPECT_EQ(editor->selectType, DrillGroundPresetUI::SelectType::Preset);
+  EXPECT_EQ(editor->selection.total, filled);  // the counts still come back by type
+  editor->OnAutoSelect();
+  EXPECT_EQ(editor->selection.total, filled);  // scaled from a full selection: kept, not cleared
+}
+
 TEST_F(TroopScreensTest, PresetSaveWritesJsonThatReadsBackAndRenameChecksTheName) {
   core::GameData::MyTownInfo->TroopPresetList.clear();
   OpenPresetEditor(MarchPresetType::MPT_Second);
@@ -865,6 +886,9 @@ TEST_F(TroopScreensTest, PresetSaveWritesJsonThatReadsBackAndRenameChecksTheName
   SetTroops({U(UnitType::UT_Axeman, 150), U(UnitType::UT_Archer, 100)});
   editor->OnUpdateTownUnit();  // the selection survives, held to what stands in town
   EXPECT_EQ(editor->selection.total, 250);
+  // The rebuild sets the mode as the opening does: with nothing stored, the next auto press
+  // fills again rather than clearing.
+  EXPECT_EQ(editor->selectType, DrillGroundPresetUI::SelectType::None);
   SetTroops({U(UnitType::UT_Axeman, 200), U(UnitType::UT_Archer, 100)});
   editor->ChangeTroopName("Raid");
   editor->OnClickSavePresetBtn();

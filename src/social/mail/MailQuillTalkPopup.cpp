@@ -234,6 +234,14 @@ void MailQuillTalkPopup::Awake() {
     Show(widgets::FindByPath(GetObject(), items), false);
   if (top.Synthesized()) top->SetLocalPosition({0, 320, 0});
   if (bottom.Synthesized()) bottom->SetLocalPosition({0, -320, 0});
+  if (scrollView.Synthesized()) {
+    // Without a template the conversation scrolls up and down between the markers.
+    auto* panel = scrollView->GetObject().GetComponent<widgets::UIPanel>();
+    if (!panel) panel = scrollView->GetObject().AddComponent<widgets::UIPanel>();
+    panel->clipping = widgets::Clipping::SoftClip;
+    panel->baseClipRegion = {0, 0, kQuillRowWidth, 640};
+    scrollView->movement = widgets::Movement::Vertical;
+  }
   Bind(sendButton.Get(), this, &MailQuillTalkPopup::OnSend);
   Bind(backButton.Get(), this, &MailQuillTalkPopup::OnClickBackButton);
   Bind(closeAllButton.Get(), this, &MailQuillTalkPopup::OnCloseAllPopup);

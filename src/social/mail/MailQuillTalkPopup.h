@@ -22,6 +22,7 @@
 #include "social/mail/MailBasePopup.h"
 #include "social/mail/MailWidgets.h"
 #include "ui/ListWidgets.h"
+#include "widgets/Layout.h"
 #include "widgets/UIInput.h"
 
 namespace social {
@@ -67,8 +68,10 @@ class MailQuillTalkPopup : public MailBasePopup {
   bool checkBackNetwork = false;
   bool checkSend = false;
 
-  widgets::Part<engine::Object> top{this, "Scroll/Top"};
-  widgets::Part<engine::Object> bottom{this, "Scroll/Bottom"};
+  // The markers stay put beside the scroll view, so a drag moves the rows past them.
+  widgets::Part<widgets::UIScrollView> scrollView{this, "Scroll"};
+  widgets::Part<engine::Object> top{this, "Top"};
+  widgets::Part<engine::Object> bottom{this, "Bottom"};
   widgets::Part<engine::Object> table{this, "Scroll/Table"};
   widgets::Part<widgets::UIInput> input{this, "Input"};
   widgets::Part<widgets::UIButton> sendButton{this, "SendButton"};

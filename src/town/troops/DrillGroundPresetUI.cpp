@@ -438,7 +438,8 @@ void DrillGroundPresetUI::OnClickCloseButton() { ui::UIManager::instance()->Clos
 void DrillGroundPresetUI::OnUpdateTownUnit() {
   std::map<uint16_t, std::pair<int32_t, bool>> before;
   for (const auto& row : selection.rows) before[row.unit.Type] = {row.count, row.touched};
-  const SelectType mode = selectType;
+  // The mode comes back as the opening leaves it: a stored preset is the base again.
+  selectType = SelectType::None;
   curPresetUnitCount = 0;
   SetUnitList();
   selection.Reset();
@@ -447,7 +448,6 @@ void DrillGroundPresetUI::OnUpdateTownUnit() {
     selection.SetValue(i, it == before.end() ? 0 : it->second.first);
     if (it != before.end()) selection.rows[i].touched = it->second.second;
   }
-  if (mode != SelectType::Preset && !before.empty()) selectType = mode;
   Redraw();
   UpdateTroopInfo();
 }
