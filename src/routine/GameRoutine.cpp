@@ -140,6 +140,13 @@ class HubForwarder final : public core::services::Hub {
   void OpenGoldShop() override {
     if (auto* hub = GameRoutine::instance()) hub->OpenGoldShop();
   }
+  ResView AttachResView(std::function<void()> callback) override {
+    auto* hub = GameRoutine::instance();
+    return hub ? hub->AttachResView(std::move(callback)) : nullptr;
+  }
+  void DetachResView(const ResView& view) override {
+    if (auto* hub = GameRoutine::instance()) hub->DetachResView(view);
+  }
   void OpenUI_BuyGoldCoinPopup(nDataTables::BuyGoldActionType reason) override {
     if (auto* hub = GameRoutine::instance()) hub->OpenUI_BuyGoldCoinPopup(reason);
   }

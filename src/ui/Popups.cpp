@@ -5,6 +5,7 @@
 #include "ui/UIText.h"
 
 #include "core/Debug.h"
+#include "core/GameNotification.h"
 #include "core/services/Localization.h"
 #include "core/services/NetworkHub.h"
 #include "core/services/Services.h"
@@ -182,8 +183,22 @@ void OKPopup::OnClickBackButton() {
 // ---------------------------------------------------------------------------------------------
 // Network error popups
 
+namespace {
+
+// The popup hears the hub's reconnect-finished notice through its own observer.
+class NetworkErrorObserver : public core::GameNotification {
+ public:
+  void OnFinishReconnect() override {
+    if (auto* p = GetObject().GetComponent<NetworkErrorPopup>()) p->OnFinishReconnect();
+  }
+};
+
+}  // namespace
+
 void NetworkErrorPopup::Awake() {
   PopupController::Awake();
+  if (!GetObject().GetComponent<NetworkErrorObserver>())
+    GetObject().AddComponent<NetworkErrorObserver>();
   if (OKLabel->Text().empty()) OKLabel->SetText("OK");
   auto weak = WeakAs<NetworkErrorPopup>();
   widgets::EventDelegate::Set(OKButton->onClick, [weak] {

@@ -60,12 +60,25 @@ widgets::UILabel* ResourceViewUI::Label(const char* name) const {
 }
 
 void ResourceViewUI::Init() {
+  if (auto* hub = core::services::Get<core::services::Hub>()) {
+    auto weak = WeakAs<ResourceViewUI>();
+    resView_ = hub->AttachResView([weak] {
+      if (auto* self = weak.Get()) self->UpdateResView();
+    });
+  }
   if (IncreaseResEffObj.empty()) IncreaseResEffObj = "UI/Common/IncreaseResLabel";
   if (DecreaseResEffObj.empty()) DecreaseResEffObj = "UI/Common/DecreaseResLabel";
   SetResBtn();
   SetUseableResource();
   SetBeforeRes();
   UpdateResView();
+}
+
+void ResourceViewUI::OnDestroy() {
+  core::GameNotification::OnDestroy();
+  auto* hub = core::services::Get<core::services::Hub>();
+  if (hub && hub->IsInitialized() && resView_) hub->DetachResView(resView_);
+  resView_.reset();
 }
 
 void ResourceViewUI::SetResBtn() {

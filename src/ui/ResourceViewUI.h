@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "core/GameNotification.h"
@@ -53,16 +54,17 @@ class ResourceViewUI : public core::GameNotification {
   void UpdateResView();
   void CheckDifferenceValue(int kind, engine::Object& target);
   void OnNotiCastleLevelUp() override { SetUseableResource(); }
-  // The figures follow every wallet the hub stores.
-  void OnUpdateWalletInfo() override { UpdateResView(); }
 
  protected:
+  // The figures follow every wallet the hub stores, through the hub's resource-view callback.
   void Init() override;
+  void OnDestroy() override;
 
  private:
   widgets::UIButton* Button(const char* name) const;
   widgets::UILabel* Label(const char* name) const;
   void OpenResourcesShop(int tab);
+  std::shared_ptr<std::function<void()>> resView_;
 };
 
 }  // namespace ui

@@ -38,23 +38,7 @@ void SDKErrPopup(platform::SdkErrorCode errCode, core::voidDelegate cb) {
 }
 
 void SetScreenOrientation(ScreenOrientation option) {
-  UIManager* ui = UIManager::instance();
-  ui->curScreenOrientation = option;
-  engine::Screen& screen = ui->GetEngine().GetScreen();
-  if (option == ScreenOrientation::LandscapeLeft) {
-    screen.SetOrientation(ui->lastScreenOrientation);
-    screen.autorotateToLandscapeLeft = true;
-    screen.autorotateToLandscapeRight = true;
-    screen.autorotateToPortrait = false;
-    screen.autorotateToPortraitUpsideDown = false;
-    screen.SetOrientation(ScreenOrientation::AutoRotation);
-  } else if (option == ScreenOrientation::Portrait) {
-    screen.SetOrientation(ScreenOrientation::Portrait);
-    screen.autorotateToPortrait = true;
-    screen.autorotateToPortraitUpsideDown = false;
-    screen.autorotateToLandscapeLeft = false;
-    screen.autorotateToLandscapeRight = false;
-  }
+  UIManager::instance()->SetScreenOrientation(option);
 }
 
 void Quit() {

@@ -663,9 +663,22 @@ void UIManager::ChangeVerticalOption() {
 
 void UIManager::SetScreenOrientation(engine::ScreenOrientation orientation) {
   curScreenOrientation = orientation;
-  engine::ScreenOrientation shown =
-      orientation == engine::ScreenOrientation::LandscapeLeft ? lastScreenOrientation : orientation;
-  GetEngine().GetScreen().SetOrientation(shown);
+  engine::Screen& screen = GetEngine().GetScreen();
+  if (orientation == engine::ScreenOrientation::LandscapeLeft) {
+    // The landscape side the device was last held in, then free between the two sides.
+    screen.SetOrientation(lastScreenOrientation);
+    screen.autorotateToLandscapeLeft = true;
+    screen.autorotateToLandscapeRight = true;
+    screen.autorotateToPortrait = false;
+    screen.autorotateToPortraitUpsideDown = false;
+    screen.SetOrientation(engine::ScreenOrientation::AutoRotation);
+  } else if (orientation == engine::ScreenOrientation::Portrait) {
+    screen.SetOrientation(engine::ScreenOrientation::Portrait);
+    screen.autorotateToPortrait = true;
+    screen.autorotateToPortraitUpsideDown = false;
+    screen.autorotateToLandscapeLeft = false;
+    screen.autorotateToLandscapeRight = false;
+  }
 }
 
 }  // namespace ui

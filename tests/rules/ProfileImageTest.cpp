@@ -37,8 +37,13 @@ TEST(ProfileImage, CutOfAJpegIsA256SquareJpeg) {
   EXPECT_LT(picture.image->rgba[1], picture.image->rgba[(199 * 300) * 4 + 1]);
 
   // The selector partly right of the picture is moved back inside it.
+  test::ScopedCoreReset reset;
+  core::ApplicationData::SetbShowDebugLog(true);
+  test::LogCapture logs;
   const auto cut = G::CutProfileImage(*picture.image, {0, 0, 300, 200}, {180, 0, 200, 200});
   ASSERT_TRUE(cut.error.empty()) << cut.error;
+  // The debug log compares the raw pixels with what goes to the server.
+  EXPECT_TRUE(logs.Contains("용량 : 262,144Byte" + std::to_string(cut.bytes.size())));
   const auto back = rules::DecodeImage(cut.bytes);
   ASSERT_TRUE(back.image) << back.error;
   EXPECT_EQ(back.image->width, 256);

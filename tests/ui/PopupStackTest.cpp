@@ -331,7 +331,11 @@ TEST_F(PopupStackTest, PortraitChatTurnsTheScreenAndTakesItsPopupsAlong) {
   EXPECT_EQ(ui_->curScreenOrientation, engine::ScreenOrientation::Portrait);
   ui_->ClosePopup(P::Chatting);
   EXPECT_FALSE(ui_->IsOpenPopup(P::OK));
-  EXPECT_EQ(engine_->GetScreen().Orientation(), engine::ScreenOrientation::LandscapeLeft);
+  // Back in landscape, the screen follows the device between the two landscape sides only.
+  const engine::Screen& screen = engine_->GetScreen();
+  EXPECT_EQ(screen.Orientation(), engine::ScreenOrientation::AutoRotation);
+  EXPECT_TRUE(screen.autorotateToLandscapeLeft && screen.autorotateToLandscapeRight);
+  EXPECT_FALSE(screen.autorotateToPortrait || screen.autorotateToPortraitUpsideDown);
 
   // A popup that is not portrait-capable over the chat turns it back and closes the others.
   ui_->MakePopup(P::Chatting);

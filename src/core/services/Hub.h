@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace core {
@@ -93,6 +94,14 @@ class Hub {
   // The gold-coin offer for a purchase reason: its package when one is on sale, else the
   // question that leads to the gold shop.
   virtual void OpenUI_BuyGoldCoinPopup(nDataTables::BuyGoldActionType reason) { (void)reason; }
+  // A resource view's callback, run whenever the lord's resources or wallet change; the
+  // handle returned is what DetachResView takes back.
+  using ResView = std::shared_ptr<std::function<void()>>;
+  virtual ResView AttachResView(std::function<void()> callback) {
+    (void)callback;
+    return nullptr;
+  }
+  virtual void DetachResView(const ResView& view) { (void)view; }
   // The offer to buy what a cost lacks (`lack` is the missing amount).
   virtual void OpenLackResourcePopup(nDataTables::StackableType type, int64_t lack) {
     (void)type;

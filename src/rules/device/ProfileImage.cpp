@@ -276,8 +276,15 @@ CutImageResult CutProfileImage(const Image& picture, const ImageRect& texture,
     std::memcpy(block.rgba.data() + static_cast<size_t>(y) * cutW * 4, src,
                 static_cast<size_t>(cutW) * 4);
   }
-  result.bytes = EncodeJpeg(ScaleTexture(block, saveSize, saveSize));
-  if (result.bytes.empty()) result.error = "JPEG encoding failed";
+  const Image scaled = ScaleTexture(block, saveSize, saveSize);
+  result.bytes = EncodeJpeg(scaled);
+  if (result.bytes.empty()) {
+    result.error = "JPEG encoding failed";
+    return result;
+  }
+  // Raw pixels against what goes to the server.
+  core::Debug::Log("용량 : " + base::Format("{0:##,0}", static_cast<int64_t>(scaled.rgba.size())) +
+                   "Byte" + std::to_string(result.bytes.size()));
   return result;
 }
 
