@@ -248,6 +248,12 @@ base::Json ContinentWorld::GoingSingleWars(int64_t now) const {
         list = camp ? "CampWarList" : "FarmWarList";
         break;
       }
+    // A march on a camp site nobody holds is listed too, with no lord on the other side: the
+    // members' boards leave it out.
+    if (!list && m.foType == kFoCamp) {
+      entry["DstLordNickname"] = "";
+      list = "CampWarList";
+    }
     if (!list)
       if (const base::Json* target = ObjectAt(m.dst)) {
         if (WarTargetIsFortress(m.foType)) list = "AllianceFortressWarList";

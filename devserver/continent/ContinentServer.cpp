@@ -727,6 +727,7 @@ void ContinentServer::Impl::Tick() {
           }));
     }
     AdvanceWorld();
+    AdvancePalace();
     AdvanceTreasures();
     AdvanceSeasonal();
     AdvanceGreatmen();

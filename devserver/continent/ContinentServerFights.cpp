@@ -1,5 +1,7 @@
 #include "devserver/continent/ContinentServerImpl.h"
 
+#include "engine/Log.h"
+
 namespace devserver {
 
 PalacePlay& ContinentServer::Impl::PalaceOf(Session& s) {
@@ -20,7 +22,7 @@ std::optional<base::Json> ContinentServer::Impl::PlayPalace(Session& s, CommandI
     auto it = lordPlays.find(lordID);
     if (it != lordPlays.end() && it->second->items) it->second->items->Grant(itemType, 1);
   }
-  if (effects.emperorChanged) AnnounceNewEmperor();
+  AnnouncePalaceEffects(effects);
   return reply;
 }
 
@@ -33,6 +35,32 @@ void ContinentServer::Impl::AnnounceNewEmperor() {
     for (auto& other : sessions) SendTo(*other, frame);
 }
 
+void ContinentServer::Impl::AnnouncePalaceEffects(const PalacePlay::Effects& effects) {
+  if (effects.emperorChanged) AnnounceNewEmperor();
+  if (!effects.summaryChanged) return;
+  // A renamed continent or a new look or resource: every lord asks the short summary again.
+  std::vector<uint8_t> frame;
+  const base::Json flag{{"Flags", uint64_t{1} << static_cast<int>(
+                                      nDataTables::ChangeDataFlag::CDF_PalaceChangeShortData)}};
+  if (Notification(NotiID::UpdateChangedFlags, flag, frame).empty())
+    for (auto& other : sessions) SendTo(*other, frame);
+}
+
+void ContinentServer::Impl::AdvancePalace() {
+  if (!palaceFixture || !palace) return;
+  for (const base::Json& rename : palace->TakeDueRenames(Now())) {
+    PalacePlay::Effects effects;
+    const base::Json request{{"ContinentName", rename.value("ContinentName", std::string())}};
+    const base::Json reply =
+        *palace->Reply(rename.value("lordID", std::string()), CommandID::ChangeContinentName,
+                       request, Now(), lords, effects);
+    engine::log::Info("palace: " + rename.value("lordID", std::string()) +
+                      " renames the continent " + request.dump() +
+                      (reply.contains("Error") ? ": refused " + reply["Error"].dump() : ""));
+    AnnouncePalaceEffects(effects);
+  }
+}
+
 bool ContinentServer::Impl::EnthroneScripted(const ContinentLords::Lord& lord) {
   // Only a palace some lord has looked at is in play.
   if (!palaceFixture || !palace || !palace->MayEnthrone(lord.lordID)) return false;
@@ -40,7 +68,7 @@ bool ContinentServer::Impl::EnthroneScripted(const ContinentLords::Lord& lord) {
   const base::Json reply = *palace->Reply(lord.lordID, CommandID::ChangeEmperor,
                                           base::Json::object(), Now(), lords, effects);
   if (reply.contains("Error")) return false;
-  if (effects.emperorChanged) AnnounceNewEmperor();
+  AnnouncePalaceEffects(effects);
   return true;
 }
 

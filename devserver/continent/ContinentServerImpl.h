@@ -533,6 +533,9 @@ struct ContinentServer::Impl {
   // A scripted lord takes the throne, once the palace is in play and lets him; every lord hears.
   bool EnthroneScripted(const ContinentLords::Lord& lord);
   void AnnounceNewEmperor();
+  void AnnouncePalaceEffects(const PalacePlay::Effects& effects);
+  // The palace fixture's timed renames, played for their lords once the palace is in play.
+  void AdvancePalace();
   // The world treasures' skills, when the fixture has "worldTreasureSkills": from the first skill
   // request on, with the scripted holders of that lord's GetWorldTreasureInfo.
   base::Json treasureSkillsFixture;

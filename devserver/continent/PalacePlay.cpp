@@ -42,6 +42,10 @@ std::string PalacePlay::Load(const base::Json& fixture, const base::Json& detail
   treasures_ = fixture.value("treasures", base::Json::array());
   for (const auto& id : fixture.value("enthroneBy", base::Json::array()))
     if (id.is_string()) enthroneBy_.push_back(id.get<std::string>());
+  for (const auto& r : fixture.value("renames", base::Json::array())) {
+    if (!r.is_object() || Text(r, "lordID").empty()) return "palace: a rename names no lordID";
+    renames_.emplace_back(now + r.value("after", int64_t{0}) * kPalaceNanoPerSec, r);
+  }
   for (const auto& name : fixture.value("refuseOnce", base::Json::array())) {
     const auto cmd = name.is_string()
                          ? base::EnumInfoFor<CommandID>().ValueOf(name.get<std::string>())
@@ -156,7 +160,7 @@ std::optional<base::Json> PalacePlay::Reply(const std::string& lordID, CommandID
     case CommandID::ChangeResourceRate:
     case CommandID::ChangeContinentName:
     case CommandID::ChangeContinentPalaceType:
-      return Setting(lordID, cmd, request, now);
+      return Setting(lordID, cmd, request, now, out);
     default:
       return std::nullopt;
   }
@@ -282,7 +286,7 @@ base::Json PalacePlay::Post(const std::string& lordID, CommandID cmd, const base
 }
 
 base::Json PalacePlay::Setting(const std::string& lordID, CommandID cmd, const base::Json& request,
-                               int64_t now) {
+                               int64_t now, Effects& out) {
   if (!IsEmperor(lordID)) return PalaceRefusal("EC_ActionProhibited");
   switch (cmd) {
     case CommandID::ChangeResourceRate: {
@@ -295,6 +299,7 @@ base::Json PalacePlay::Setting(const std::string& lordID, CommandID cmd, const b
       if (last != 0 && last / kDay == now / kDay) return PalaceRefusal("EC_ActionProhibited");
       summary_["ResourceFOType"] = type;
       summary_["ChangedResourceRateTime"] = now;
+      out.summaryChanged = true;
       return base::Json::object();
     }
     case CommandID::ChangeContinentName: {
@@ -305,6 +310,7 @@ base::Json PalacePlay::Setting(const std::string& lordID, CommandID cmd, const b
         return PalaceRefusal("EC_InvalidParam");
       summary_["ContinentName"] = name;
       summary_["UsedChangeContinentName"] = true;
+      out.summaryChanged = true;
       return base::Json::object();
     }
     default: {
@@ -315,9 +321,23 @@ base::Json PalacePlay::Setting(const std::string& lordID, CommandID cmd, const b
         return PalaceRefusal("EC_InvalidParam");
       summary_["ContinentPalaceType"] = type;
       summary_["UsedChangeContinentPalaceType"] = true;
+      out.summaryChanged = true;
       return base::Json::object();
     }
   }
+}
+
+std::vector<base::Json> PalacePlay::TakeDueRenames(int64_t now) {
+  std::vector<base::Json> due;
+  for (auto it = renames_.begin(); it != renames_.end();) {
+    if (it->first > now) {
+      ++it;
+      continue;
+    }
+    due.push_back(std::move(it->second));
+    it = renames_.erase(it);
+  }
+  return due;
 }
 
 void PalacePlay::Overlay(CommandID cmd, base::Json& reply) const {

@@ -43,6 +43,7 @@ class PalacePlay {
   struct Effects {
     std::vector<std::pair<std::string, uint16_t>> itemsGranted;  // (lord, item type), one each
     bool emperorChanged = false;
+    bool summaryChanged = false;  // the name, look or favoured resource: every lord looks again
   };
 
   // Empty on success, else why the fixture was refused.
@@ -58,6 +59,9 @@ class PalacePlay {
   bool MayEnthrone(const std::string& lordID) const {
     return std::find(enthroneBy_.begin(), enthroneBy_.end(), lordID) != enthroneBy_.end();
   }
+  // The fixture's "renames" ({"after", "lordID", "ContinentName"}) due by now, each taken once:
+  // lords nobody plays renaming the continent as their own request would.
+  std::vector<base::Json> TakeDueRenames(int64_t now);
 
  private:
   struct Entry {
@@ -76,7 +80,7 @@ class PalacePlay {
                   const base::Json& request, int64_t now, const ContinentLords& lords);
   // The favoured resource (once a UTC day), the continent's name and the palace's look (once).
   base::Json Setting(const std::string& lordID, packet_client2continent::CommandID cmd,
-                     const base::Json& request, int64_t now);
+                     const base::Json& request, int64_t now, Effects& out);
   base::Json Enthrone(const std::string& lordID, const base::Json& request, int64_t now,
                       const ContinentLords& lords, Effects& out);
   bool IsEmperor(const std::string& lordID) const;
@@ -85,6 +89,7 @@ class PalacePlay {
   base::Json treasures_ = base::Json::array();
   base::Json posts_ = base::Json::array();
   std::vector<std::string> enthroneBy_;
+  std::vector<std::pair<int64_t, base::Json>> renames_;  // (due, request with "lordID")
   // Commands whose next request is refused once (EC_InvalidParam), as a failing link would.
   std::vector<packet_client2continent::CommandID> refuseOnce_;
   // Oldest first; ids grow with time (grants: one run of ids per gift type).

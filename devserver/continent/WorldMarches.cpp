@@ -107,6 +107,11 @@ base::Json ContinentWorld::MarchInfo(const March& m) const {
   // A march staying on its tile reports the line it came by, ended.
   j["Line"] = Line(m.lineFrom, m.lineTo, m.begin, m.end, m.end);
   if (!m.rally.empty()) j["MultiMarchUUID"] = m.rally;
+  // The leader's own troop carries the rally's attack leader, as its owner's march list shows.
+  for (const Rally& r : rallies_)
+    if (r.uuid == m.rally && r.leader == m.uuid && r.leaderBuffEnd > 0)
+      j["LeaderBuffInfo"] =
+          base::Json{{"LeaderBuffType", 1}, {"LeaderBuffEndTick", r.leaderBuffEnd}};
   return j;
 }
 

@@ -350,7 +350,10 @@ std::optional<base::Json> ContinentWorld::TownReply(CommandID cmd, const base::J
   }
   const bool gold =
       cmd == CommandID::MoveHomeTownRandomByGoldCoin || cmd == CommandID::MoveHomeTownXYByGoldCoin;
-  if (gold && !PayGold(GoldCost(cmd))) return Error("EC_InsufficientWallet");
+  // Paid in gold, a move costs the relocation item's price, as the client's relocation shows it.
+  const uint16_t item = cmd == CommandID::MoveHomeTownRandomByGoldCoin ? 5183   // IT_TownMoveRandom
+                                                                       : 5184;  // IT_TownMoveTarget
+  if (gold && !PayGold(GoldCost(cmd, item))) return Error("EC_InsufficientWallet");
   if (marchesOut) {
     const int recalled = RecallAtOnce(now);
     engine::log::Info("continent world: " + me_->lordID + " called " + std::to_string(recalled) +

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <system_error>
@@ -40,7 +42,7 @@ std::string PrepareContent(const std::filesystem::path& folder) {
 }
 
 // The bundles a world case publishes on the content server: {"content": {"bundles": [{"type":
-// "Localization", "name", "hash", "files": {"<entry>": "<text>"}}]}}.
+// "Localization", "name", "hash", "files": {"<entry>": "<text>"}, "withBuiltInTables"}]}}.
 std::optional<std::vector<devserver::PublishedBundle>> ReadContentBundles(
     const std::filesystem::path& file) {
   std::ifstream in(file);
@@ -53,6 +55,19 @@ std::optional<std::vector<devserver::PublishedBundle>> ReadContentBundles(
     devserver::PublishedBundle bundle{
         b.value("type", ""), b.value("name", ""), b.value("hash", ""), {}};
     const nlohmann::json files = b.value("files", nlohmann::json::object());
+    // A table bundle replaces the whole table set: "withBuiltInTables" ships every built-in
+    // sheet, so that the case lists only the sheets it changes.
+    if (b.value("withBuiltInTables", false)) {
+      const std::filesystem::path tables =
+          std::filesystem::path(CLIENT_RESOURCE_DIR) / "3_AssetBundle" / "DATA_TABLE";
+      std::error_code ec;
+      for (const auto& f : std::filesystem::recursive_directory_iterator(tables, ec)) {
+        if (!f.is_regular_file() || files.contains(f.path().filename().string())) continue;
+        std::ifstream sheet(f.path(), std::ios::binary);
+        bundle.files.emplace_back(f.path().filename().string(),
+                                  std::string(std::istreambuf_iterator<char>(sheet), {}));
+      }
+    }
     for (const auto& [entry, text] : files.items())
       if (text.is_string()) bundle.files.emplace_back(entry, text.get<std::string>());
     bundles.push_back(std::move(bundle));

@@ -25,6 +25,7 @@
 #include "tables/enums/WorldEnums.h"
 #include "tables/groups/DeckManagerTable.h"
 #include "ui/Animations.h"
+#include "widgets/ScreenDump.h"
 #include "widgets/Widget.h"
 
 namespace ui {
@@ -390,10 +391,14 @@ class PalaceBallistaObject : public engine::Clonable<PalaceBallistaObject, BaseO
 std::vector<engine::WeakHandle<PalaceBallistaObject>>& FieldPalaceBallistaList();
 
 // The proxies that show the shots of ballistas whose tiles are not in view.
-class PalaceBallistaAttackObject : public engine::Clonable<PalaceBallistaAttackObject> {
+class PalaceBallistaAttackObject : public engine::Clonable<PalaceBallistaAttackObject>,
+                                   public widgets::DumpDetail {
  public:
   std::vector<PalaceBallistaObject*> ballistaObjList;
   std::vector<nDataTables::FieldObjType> fieldObjTypeList;
+  // The kinds the last volley's shooters were, for the dump ("fired=SiegeBallista,...").
+  std::vector<nDataTables::FieldObjType> lastVolley;
+  std::string DumpText() const override;
   // Registers and hides every proxy; a group without its art gets one bare proxy per kind.
   void Init();
   // The proxy of each kind, named after it, turned and placed at its kind's spot.

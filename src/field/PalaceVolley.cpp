@@ -39,6 +39,13 @@ FieldObjType KindOf(const PalaceBallistaObject& b) {
                                    : FieldObjType::FO_None;
 }
 
+// A kind without its "FO_": the proxies' names and the dump's.
+std::string ShortKindName(FieldObjType kind) {
+  std::string name = base::EnumName(kind);
+  if (name.rfind("FO_", 0) == 0) name = name.substr(3);
+  return name;
+}
+
 void Prune(std::vector<engine::WeakHandle<PalaceBallistaObject>>& list) {
   list.erase(std::remove_if(list.begin(), list.end(), [](const auto& h) { return !h.Get(); }),
              list.end());
@@ -102,8 +109,7 @@ void PalaceBallistaAttackObject::SetPos() {
   ballistaObjList.clear();
   fieldObjTypeList.clear();
   for (const ProxyPlace& p : kProxies) {
-    std::string name = base::EnumName(p.kind);
-    if (name.rfind("FO_", 0) == 0) name = name.substr(3);
+    const std::string name = ShortKindName(p.kind);
     // A group with its art names its proxies after their kinds.
     engine::Object* o = nullptr;
     for (engine::Object* c : GetObject().Children())
@@ -120,6 +126,13 @@ void PalaceBallistaAttackObject::SetPos() {
     ballistaObjList.push_back(b);
     fieldObjTypeList.push_back(p.kind);
   }
+}
+
+std::string PalaceBallistaAttackObject::DumpText() const {
+  std::string names;
+  for (const FieldObjType kind : lastVolley)
+    names += (names.empty() ? "" : ",") + ShortKindName(kind);
+  return names.empty() ? std::string() : "fired=" + names;
 }
 
 void PalaceBallistaAttackObject::Init() {
@@ -153,6 +166,10 @@ void FieldPalaceVolley::AttackPalaceBallista(const std::vector<uint16_t>& shoote
   }
   auto& list = FieldPalaceBallistaList();
   Prune(list);
+  if (auto* group = view->palaceBallistaAttackObject.Get()) {
+    group->lastVolley.clear();
+    for (uint16_t t : shooterTypes) group->lastVolley.push_back(static_cast<FieldObjType>(t));
+  }
   std::vector<PalaceBallistObjectEffect> entries;
   for (uint16_t t : shooterTypes) {
     const auto kind = static_cast<FieldObjType>(t);
