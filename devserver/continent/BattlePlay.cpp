@@ -19,6 +19,7 @@
 #include "rules/field/RuinRewards.h"
 #include "rules/item/WalletUtils.h"
 #include "rules/march/GatherLoad.h"
+#include "rules/march/MarchChecks.h"
 #include "rules/march/MarchTime.h"
 #include "rules/town/ResourceRules.h"
 #include "rules/town/ResourceWeight.h"
@@ -247,6 +248,14 @@ base::Json Judge::InvasionEffects(int stage) {
         out.push_back(base::Json{{"EffectTypeID", static_cast<int>(e.EffectTypeID)},
                                  {"EffectValue", e.EffectValue}});
   return out;
+}
+
+int Judge::StaminaCost(uint16_t foType, int level, uint16_t purpose, bool rally) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  const auto type = static_cast<nd::FieldObjType>(foType);
+  return rally ? rules::GameUtils::GetStaminaForMulti(type, level)
+               : rules::GameUtils::GetStaminaForSingle(
+                     type, level, static_cast<nd::SingleMarchPurpose>(purpose));
 }
 
 bool Judge::InTerritory(const std::vector<int32_t>& building, bool wonder,

@@ -128,6 +128,10 @@ class Judge {
   // holds tile `tile`: the alliance-building rule the map draws it by.
   bool InTerritory(const std::vector<int32_t>& building, bool wonder,
                    const std::vector<int32_t>& tile);
+  // The stamina a march on an object of type `foType` and `level` costs the lord, by the sheets
+  // the troop selection shows: a single march of `purpose` (SingleMarchPurpose number), or with
+  // `rally` a rally's entry cost. 0 without a row.
+  int StaminaCost(uint16_t foType, int level, uint16_t purpose, bool rally);
   // Whether the built-in sheets are there to play by (a world run without them plays no fight).
   static bool HasSheets();
   // Seeds the start-index draws (tests).

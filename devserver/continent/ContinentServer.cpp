@@ -342,6 +342,10 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
     // Each auto hunt takes a ticket of the lord's.
     if (!played && row->id == CommandID::SearchAndHuntMonster && AutoHuntTickets(s) < 1)
       played = base::Json{{"Error", "EC_InsufficientItem"}};
+    // A march's stamina comes out of the lord's own, by the sheet the troop selection shows.
+    const int64_t staminaCost = played ? 0 : world->StaminaCost(row->id, request);
+    if (staminaCost > 0 && HeldStamina(s) < staminaCost)
+      played = base::Json{{"Error", "EC_InsufficientStamina"}};
     if (!played) {
       world->itemGoldCost = [items = s.play->items.get()](uint16_t type) -> int64_t {
         return items ? items->GoldCostOf(type) : 0;
@@ -354,6 +358,7 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
         s.play->items->SpendItemOf(row->id, request);
       if (played && row->id == CommandID::SearchAndHuntMonster && !played->contains("Error"))
         ++s.play->autoHuntsSpent;
+      if (played && !played->contains("Error")) s.play->staminaSpent += staminaCost;
     }
   }
   // The map's towns show the alliance their lords are in now.
@@ -514,11 +519,9 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
     if ((s.play->autoHuntsSpent > 0 || s.play->autoHuntsGained > 0) && lord.is_object() &&
         lord.contains("LordInfo") && lord["LordInfo"].is_object())
       lord["LordInfo"]["AutoHuntTicketCount"] = AutoHuntTickets(s);
-    if (s.play->staminaGained > 0 && lord.is_object() && lord.contains("LordInfo") &&
-        lord["LordInfo"].is_object()) {
-      const int64_t stamina = lord["LordInfo"].value("Stamina", int64_t{0}) + s.play->staminaGained;
-      lord["LordInfo"]["Stamina"] = std::min<int64_t>(stamina, std::numeric_limits<int32_t>::max());
-    }
+    if (const auto stamina = LordStamina(s);
+        stamina && lord.is_object() && lord.contains("LordInfo") && lord["LordInfo"].is_object())
+      lord["LordInfo"]["Stamina"] = *stamina;
     played = std::move(lord);
   }
   if (!error && palaceFixture &&
@@ -593,7 +596,9 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
   }
   const base::Json* wallet =
       world ? &world->Wallet(lordID) : (s.play->items ? &s.play->wallet : nullptr);
-  std::vector<uint8_t> reply = Reply(row->id, error, request, played, wallet, s.lord);
+  std::vector<uint8_t> reply =
+      Reply(row->id, error, request, played, wallet, s.lord,
+            row->id == CommandID::ServerTick ? TickStamina(s) : std::nullopt);
   net::PacketHeader out(header.tid, header.cmd, 0, net::PacketType::Response, 0);
   bool compress;
   {
@@ -637,7 +642,8 @@ std::vector<uint8_t> ContinentServer::Impl::Reply(CommandID cmd, std::optional<i
                                                   const base::Json& request,
                                                   std::optional<base::Json> played,
                                                   const base::Json* worldWallet,
-                                                  const LordEntry* lord) const {
+                                                  const LordEntry* lord,
+                                                  std::optional<int64_t> stamina) const {
   const protocol::CommandRow* row = protocol::FindCommand(static_cast<uint16_t>(cmd));
   std::optional<base::Json> script = ScriptOf(cmd, request, lord, false, true);
   std::optional<int64_t> shift;
@@ -661,7 +667,11 @@ std::vector<uint8_t> ContinentServer::Impl::Reply(CommandID cmd, std::optional<i
       (*script)["Time"] = now;
     }
   }
-  if (cmd == CommandID::ServerTick) script = WithLordWallet(std::move(script), worldWallet, lord);
+  if (cmd == CommandID::ServerTick) {
+    script = WithLordWallet(std::move(script), worldWallet, lord);
+    // The heartbeat carries the lord's stamina as this server has it now.
+    if (stamina && script && script->is_object()) (*script)["Stamina"] = *stamina;
+  }
   protocol::AnyRecord rsp;
   std::string err;
   BuildRecord(*row->reply, script ? &*script : nullptr, rsp, err);  // checked when loaded

@@ -375,7 +375,10 @@ std::string ContinentServer::Impl::LoadFixture(const std::string& text,
     if (clockShift) ShiftMoments(*newAllianceWorld, *clockShift);
     allianceWorld.Load(*newAllianceWorld);
   }
-  if (newWonders) wonders.Load(*newWonders);
+  if (newWonders) {
+    if (clockShift) ShiftMoments(*newWonders, *clockShift);
+    wonders.Load(*newWonders);
+  }
   if (newFlowers) {
     flowerFixture = std::move(newFlowers);
     flowers.reset();

@@ -138,6 +138,7 @@ struct ContinentServer::Impl {
     int32_t autoHuntsSpent = 0;                             // tickets the auto hunts took
     int64_t autoHuntsGained = 0;                            // tickets the hunt-ticket items gave
     int64_t staminaGained = 0;                              // what the stamina items gave
+    int64_t staminaSpent = 0;                               // what the lord's marches cost
     std::unique_ptr<ContinentTutorial> tutorial;            // from the lord's first request
     std::unique_ptr<ContinentConquest> conquest;            // when the fixture has a conquest
     std::unique_ptr<FountainPlay> fountain;                 // from the lord's first request
@@ -303,7 +304,8 @@ struct ContinentServer::Impl {
                              const base::Json& request = base::Json(),
                              std::optional<base::Json> played = std::nullopt,
                              const base::Json* worldWallet = nullptr,
-                             const LordEntry* lord = nullptr) const;
+                             const LordEntry* lord = nullptr,
+                             std::optional<int64_t> stamina = std::nullopt) const;
 
   std::string Notification(NotiID id, const base::Json& json, std::vector<uint8_t>& frame) const;
 
@@ -355,6 +357,13 @@ struct ContinentServer::Impl {
   ContinentMarket& MarketOf(Session& s);
 
   int32_t AutoHuntTickets(Session& s) const;
+  // The lord's stamina: the scripted figure with what items gave and marches cost. The
+  // optional form is none while neither moved it, when the scripted replies stand.
+  int64_t HeldStamina(Session& s) const;
+  std::optional<int64_t> LordStamina(Session& s) const;
+  // What the heartbeat says of it: the lord information's figure wherever that names one, so
+  // the two never disagree.
+  std::optional<int64_t> TickStamina(Session& s) const;
 
   base::Json PlayResourceBoost(Session& s, CommandID cmd, const base::Json& request);
 

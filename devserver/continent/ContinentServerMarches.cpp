@@ -162,6 +162,28 @@ int32_t ContinentServer::Impl::AutoHuntTickets(Session& s) const {
   return static_cast<int32_t>(std::clamp<int64_t>(held, 0, std::numeric_limits<int32_t>::max()));
 }
 
+std::optional<int64_t> ContinentServer::Impl::LordStamina(Session& s) const {
+  if (s.play->staminaGained == 0 && s.play->staminaSpent == 0) return std::nullopt;
+  return HeldStamina(s);
+}
+
+std::optional<int64_t> ContinentServer::Impl::TickStamina(Session& s) const {
+  const std::optional<base::Json> lord = ScriptOf(CommandID::MyLordInfo, {}, s.lord);
+  if (!lord || !lord->is_object() || !lord->contains("LordInfo") ||
+      !(*lord)["LordInfo"].is_object() || !(*lord)["LordInfo"].contains("Stamina"))
+    return LordStamina(s);
+  return HeldStamina(s);
+}
+
+int64_t ContinentServer::Impl::HeldStamina(Session& s) const {
+  const std::optional<base::Json> lord = ScriptOf(CommandID::MyLordInfo, {}, s.lord);
+  int64_t scripted = 0;
+  if (lord && lord->is_object() && lord->contains("LordInfo") && (*lord)["LordInfo"].is_object())
+    scripted = (*lord)["LordInfo"].value("Stamina", int64_t{0});
+  return std::clamp<int64_t>(scripted + s.play->staminaGained - s.play->staminaSpent, 0,
+                             std::numeric_limits<int32_t>::max());
+}
+
 // The world's pushes concern the default lord's marches and town: its sessions hear them (and
 // a session that never signed in as a lord, as a test's bare connection).
 void ContinentServer::Impl::AdvanceWorld() {

@@ -4,15 +4,21 @@
 
 namespace devserver {
 
-// When the lord's research or treatment ends, as the lord's scripted town has it: what a help
-// request on it shortens.
+// When the lord's treatment, research or builder's work ends, as the lord's town plays it or
+// else as its scripted town has it: what a help request on it shortens.
 int64_t ContinentServer::Impl::WorkEnd(const std::string& lordID, uint16_t helpType) const {
-  if (helpType != 1 && helpType != 2) return 0;  // ALHT_Treat, ALHT_TownTech
-  // A research this server plays ends when its play says.
-  if (auto it = lordPlays.find(lordID); helpType == 2 && it != lordPlays.end())
-    if (auto end = it->second->work.ResearchEnd()) return *end;
-  const CommandID cmd =
-      helpType == 1 ? CommandID::MyTownTreatmentInfo : CommandID::MyTownTechResearchInfo;
+  if (helpType < 1 || helpType > 4) return 0;  // ALHT_Treat, ALHT_TownTech, ALHT_Hammer0/1
+  const int slot = helpType - 1;               // the two builders' hammer slots, 2 and 3
+  if (auto it = lordPlays.find(lordID); it != lordPlays.end()) {
+    const auto& play = *it->second;
+    const std::optional<int64_t> end = helpType == 1   ? play.troops.TreatmentEnd()
+                                       : helpType == 2 ? play.work.ResearchEnd()
+                                                       : play.work.HammerEnd(slot);
+    if (end) return *end;
+  }
+  const CommandID cmd = helpType == 1   ? CommandID::MyTownTreatmentInfo
+                        : helpType == 2 ? CommandID::MyTownTechResearchInfo
+                                        : CommandID::MyHammerInfo;
   const LordEntry* lord = nullptr;
   {
     std::lock_guard<std::mutex> lock(mutex);
@@ -20,8 +26,14 @@ int64_t ContinentServer::Impl::WorkEnd(const std::string& lordID, uint16_t helpT
       if (entry.lordID == lordID) lord = &entry;
   }
   const std::optional<base::Json> reply = ScriptOf(cmd, {}, lord, true);
-  if (!reply || !reply->is_object() || !reply->contains("Info") || !(*reply)["Info"].is_object())
+  if (!reply || !reply->is_object()) return 0;
+  if (helpType > 2) {
+    for (const auto& h : reply->value("Hammers", base::Json::array()))
+      if (h.is_object() && h.value("Slot", 0) == slot && h.value("State", 1) != 1)
+        return h.value("EndTick", int64_t{0});
     return 0;
+  }
+  if (!reply->contains("Info") || !(*reply)["Info"].is_object()) return 0;
   return (*reply)["Info"].value("EndTick", int64_t{0});
 }
 

@@ -137,6 +137,9 @@ class ContinentWorld {
                                   int64_t now) {
     return Reply(owner_, cmd, request, now);
   }
+  // The stamina the march a request would send costs its lord (a single march, an auto hunt, a
+  // rally or a place in one) on the object it aims at; 0 for any other request.
+  int64_t StaminaCost(packet_client2continent::CommandID cmd, const base::Json& request);
   // Another lord joins the lord's rally that waits for its members, if there is one; false when
   // none waits (or that lord is in it already). A lord whose town is on the map sends a march
   // from it to the rally point; its pushes go with the next Advance.

@@ -226,6 +226,14 @@ base::Json* TownWorkPlay::BuildingAt(int pos) {
   return nullptr;
 }
 
+std::optional<int64_t> TownWorkPlay::HammerEnd(int slot) const {
+  if (!loaded_) return std::nullopt;
+  for (const auto& h : hammers_)
+    if (h.value("Slot", 0) == slot && h.value("State", kIdle) != kIdle)
+      return h.value("EndTick", int64_t{0});
+  return std::nullopt;
+}
+
 base::Json* TownWorkPlay::HammerOfSlot(int slot) {
   for (auto& h : hammers_)
     if (h.value("Slot", 0) == slot) return &h;

@@ -60,6 +60,9 @@ class TownWorkPlay {
   // A skill's craft: the workshop's running craft done now, or else `count` of the first weapon
   // its level makes added to the lord's; what was done, for the log.
   std::string CraftBySkill(int64_t count, int64_t now, Context& ctx);
+  // When the builder of hammer slot `slot` ends its work (what an alliance help on it
+  // shortens); none while it is idle or the town has not been played.
+  std::optional<int64_t> HammerEnd(int slot) const;
   // When the running research ends (what an alliance help on it shortens); none without one.
   std::optional<int64_t> ResearchEnd() const {
     if (!loaded_ || research_.value("State", 0) != 2) return std::nullopt;  // TTRWS_Researching

@@ -175,6 +175,11 @@ int TroopWorkPlay::CastleLevel(Context& ctx) const {
   return 1;
 }
 
+std::optional<int64_t> TroopWorkPlay::TreatmentEnd() const {
+  if (!loaded_ || treatment_.value("State", 0) != kTreating) return std::nullopt;
+  return treatment_.value("EndTick", int64_t{0});
+}
+
 std::optional<base::Json> TroopWorkPlay::Reply(CommandID cmd, const base::Json& request,
                                                int64_t now, Context& ctx, std::string* what) {
   switch (cmd) {

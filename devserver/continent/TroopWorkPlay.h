@@ -53,6 +53,8 @@ class TroopWorkPlay {
 
   explicit TroopWorkPlay(uint32_t seed = 1);
 
+  // When the running treatment ends (what an alliance help on it shortens); none without one.
+  std::optional<int64_t> TreatmentEnd() const;
   // The reply to a command played here, none for the others; `what` tells the log what was done.
   std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,
                                   int64_t now, Context& ctx, std::string* what = nullptr);

@@ -36,12 +36,14 @@ bool WonderMomentKey(const std::string& key) {
 }
 
 // Moments written as seconds from the start become ticks on the server's clock; 0 stays "none".
+// A moment written as a date is one already, moved by the fixture's clock when it was loaded.
 void WonderMomentsFrom(base::Json& j, int64_t start) {
+  constexpr int64_t kDateFloor = 100000000000000000;  // 1973 in nanoseconds
   if (j.is_object()) {
     for (auto it = j.begin(); it != j.end(); ++it) {
       if (WonderMomentKey(it.key()) && it->is_number_integer()) {
         const int64_t seconds = it->get<int64_t>();
-        if (seconds != 0) *it = start + seconds * kWonderPlayNanoPerSec;
+        if (seconds != 0 && seconds < kDateFloor) *it = start + seconds * kWonderPlayNanoPerSec;
       } else {
         WonderMomentsFrom(*it, start);
       }

@@ -242,6 +242,37 @@ base::Json ContinentWorld::Staying() const {
                     {"AlFortressInfo", fortresses}};
 }
 
+int64_t ContinentWorld::StaminaCost(CommandID cmd, const base::Json& request) {
+  std::string group;
+  switch (cmd) {
+    case CommandID::SingleMarch: {
+      const base::Json* target = ObjectAt(ToPos(request.value("FieldPos", base::Json())), &group);
+      if (!target) return 0;
+      return Judge().StaminaCost(target->value("Type", target->value("FOType", uint16_t{0})),
+                                 target->value("Level", 0), request.value("Purpose", uint16_t{0}),
+                                 false);
+    }
+    case CommandID::SearchAndHuntMonster:
+      return Judge().StaminaCost(request.value("FOType", uint16_t{0}), request.value("FOLevel", 0),
+                                 8 /* SMPP_AutoHunt */, false);
+    case CommandID::RallyMultiMarch:
+    case CommandID::JoinMultiMarch: {
+      Pos at = ToPos(request.value("FieldPos", base::Json()));
+      if (cmd == CommandID::JoinMultiMarch) {
+        const Rally* r = FindRally(request.value("TargetMultiMarchUUID", std::string()));
+        if (!r) return 0;
+        at = r->dst;
+      }
+      const base::Json* target = ObjectAt(at, &group);
+      if (!target) return 0;
+      return Judge().StaminaCost(RallyTargetType(group, *target), target->value("Level", 0), 0,
+                                 true);
+    }
+    default:
+      return 0;
+  }
+}
+
 std::optional<base::Json> ContinentWorld::MarchReply(CommandID cmd, const base::Json& request,
                                                      int64_t now) {
   const Pos dst = ToPos(request.value("FieldPos", base::Json()));

@@ -182,11 +182,11 @@ void GameStarter::AskConsent(bool settled, core::services::ConsentPopup popup,
 }
 
 void GameStarter::InitGame() {
-  if (AttributionDevKey.empty()) {
-    engine::log::Info("attribution disabled: no developer key in the settings");
-  } else if (auto* hub = Get<core::services::Hub>()) {
+  // Started even without a key: the events that follow must never reach an SDK not yet set up.
+  if (AttributionDevKey.empty())
+    engine::log::Info("attribution: no developer key in the settings, events stay local");
+  if (auto* hub = Get<core::services::Hub>())
     hub->InitAttribution(AttributionDevKey, AttributionAppId);
-  }
   datatables::DataTables::instance().LoadErrorDataAtResFolder();
   if (standardDepthPopup) standardDepthPopup->SetActive(true);
   if (auto* ui = Get<core::services::StartupUI>()) ui->SetStandardDepthPopup(standardDepthPopup);

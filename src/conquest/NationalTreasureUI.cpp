@@ -71,6 +71,8 @@ void NationalTreasureInfoUI::Awake() {
   EffectListGrid->arrangement = widgets::Arrangement::Vertical;
   EffectListGrid->cellHeight = 80;
   EffectListGrid->sorting = widgets::Sorting::Alphabetic;
+  // Filled at once: the first frame drawn must not show the labels empty.
+  InitUI();
 }
 
 void NationalTreasureInfoUI::SetData(std::vector<pc::AllianceNationalTreasure> list) {
@@ -85,7 +87,7 @@ void NationalTreasureInfoUI::SetData(std::vector<pc::AllianceNationalTreasure> l
 void NationalTreasureInfoUI::SetQueuedArgs(const std::vector<std::any>& args) {
   if (args.empty()) return;
   SetData(TreasureArg(args));
-  if (HasStarted()) InitUI();
+  InitUI();
 }
 
 void NationalTreasureInfoUI::Start() {

@@ -256,22 +256,25 @@ TEST_F(GameStarterTest, LogCallbackNeverOnTheLiveServer) {
   }
 }
 
-TEST_F(GameStarterTest, AttributionNeedsAKeyAndNeverLogsIt) {
+TEST_F(GameStarterTest, AttributionStartsOnceWithOrWithoutAKeyAndNeverLogsIt) {
   store.SetInt("LSK_Terms", 1);
   store.SetInt("LSK_GDPR", 1);
   {
     test::LogCapture logs;
     Frames(1);
-    EXPECT_EQ(core.hub.attributionStarts, 0);
-    EXPECT_TRUE(logs.Contains("attribution disabled"));
+    EXPECT_EQ(core.hub.attributionStarts, 1);
+    EXPECT_EQ(core.hub.attributionKeyed, 0);
+    EXPECT_TRUE(logs.Contains("no developer key"));
   }
   TearDown();
   engine = std::make_unique<engine::Engine>(clock);
+  core.hub.attributionStarts = 0;
   SetUp();
   starter->AttributionDevKey = "SENTINELkey0123456789ab";
   test::LogCapture logs;
   Frames(1);
   EXPECT_EQ(core.hub.attributionStarts, 1);
+  EXPECT_EQ(core.hub.attributionKeyed, 1);
   EXPECT_FALSE(logs.Contains("SENTINELkey"));
 }
 

@@ -44,10 +44,12 @@ class FakeHub : public core::services::Hub {
   bool IsInitialized() const override { return initialized; }
 
   int logCallbackRegistrations = 0;
-  int attributionStarts = 0;  // the key itself is never kept
+  int attributionStarts = 0;  // the key itself is never kept, only whether one was given
+  int attributionKeyed = 0;
   void RegisterLogCallback() override { ++logCallbackRegistrations; }
   void InitAttribution(const std::string& developerKey, const std::string&) override {
-    attributionStarts += developerKey.empty() ? 0 : 1;
+    ++attributionStarts;
+    attributionKeyed += developerKey.empty() ? 0 : 1;
   }
   int routineStops = 0;
   void StopRoutines() override { ++routineStops; }
