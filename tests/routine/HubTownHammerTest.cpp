@@ -361,6 +361,14 @@ TEST_F(HubTownTest, FinishedSlotOverAnIdleBuildingOnlyFreesTheSlot) {
   Buildings().pop_back();
 }
 
+TEST_F(HubTownTest, RentingWithoutARentedSlotSendsNothing) {
+  svc_.net.sent.clear();  // the fixture's town holds permanent slots only
+  hub_->ReqExtendPeriodHammerByGoldCoin(1);
+  hub_->ReqExtendPeriodHammerByItem(
+      static_cast<uint16_t>(nDataTables::ItemType::IT_BuildHammer2Day), 1);
+  EXPECT_TRUE(svc_.net.sent.empty());
+}
+
 TEST_F(HubTownTest, CastleLevelOpensContentAndAsksForDailyMissions) {
   using G = nDataTables::ContentTypeGroup;
   town_.fake.contents = {{G::CTG_WorldConquest, 10, 0}, {G::CTG_WorldConquest, 11, 1}};
