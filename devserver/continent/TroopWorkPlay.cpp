@@ -307,7 +307,8 @@ base::Json TroopWorkPlay::Train(CommandID cmd, const base::Json& request, int64_
   if (what)
     *what = "trains " + std::to_string(count) + " of unit " + std::to_string(type) + " on point " +
             std::to_string(pos) + " for " + charged.ToJson().dump() +
-            (instant ? " at once" : ", " + std::to_string(seconds) + " s");
+            (instant ? " at once" : ", " + std::to_string(seconds) + " s") +
+            (item != 0 ? " with training-count item " + std::to_string(item) : "");
   if (instant) return base::Json::object();
   return base::Json{{"EndTick", end}};
 }

@@ -58,6 +58,18 @@ TEST_F(HubTownTest, ShipwreckOpensFromItsCastleLevelAndTellsTheOpenedKind) {
   svc_.net.Reply(0, rsp);
   EXPECT_EQ(town_.fake.events, std::vector<std::string>{"documents"});  // a bottle was opened
   EXPECT_EQ(journal_, (Journal{"wreckready", "wreckopened 7", "wreckready"}));
+
+  // A box kind without its wreck row opens as usual but refreshes no documents.
+  town_.fake.events.clear();
+  journal_.clear();
+  wreck->Info->NextReward = 9;
+  hub_->ReqGatherTownShipwreckItem();
+  auto unknown = std::make_shared<pc::RspGatherTownShipwreckItem_data>();
+  unknown->Info->NextReward = 7;
+  unknown->Info->CanGatherTime = svc_.net.time - 1;
+  svc_.net.Reply(1, unknown);
+  EXPECT_TRUE(town_.fake.events.empty());
+  EXPECT_EQ(journal_, (Journal{"wreckopened 9", "wreckready"}));
 }
 
 }  // namespace

@@ -187,19 +187,21 @@ TEST_P(HubTownSpeedUpTest, SaturatesInsteadOfWrapping) {
   EXPECT_EQ(At(kAcademy)->Level, c.level);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ends, HubTownSpeedUpTest,
-    testing::Values(
-        SpeedUpAtTheEnds{"most items", 100 * kSpeedUpSec, false, kTickMax, 100 * kSpeedUpSec - kTickMax, false,
-                         3},
-        SpeedUpAtTheEnds{"negative count", 100 * kSpeedUpSec, false, kTickMin, kTickMax, true, 2},
-        SpeedUpAtTheEnds{"end at the last tick", kTickMax, true, 1, kTickMax - 60 * kSpeedUpSec, true, 2},
-        SpeedUpAtTheEnds{"end at the first tick", kTickMin + 1, true, 1, kTickMin, false, 3}),
-    [](const testing::TestParamInfo<SpeedUpAtTheEnds>& info) {
-      std::string name = info.param.name;
-      std::replace(name.begin(), name.end(), ' ', '_');
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Ends, HubTownSpeedUpTest,
+                         testing::Values(SpeedUpAtTheEnds{"most items", 100 * kSpeedUpSec, false,
+                                                          kTickMax, 100 * kSpeedUpSec - kTickMax,
+                                                          false, 3},
+                                         SpeedUpAtTheEnds{"negative count", 100 * kSpeedUpSec,
+                                                          false, kTickMin, kTickMax, true, 2},
+                                         SpeedUpAtTheEnds{"end at the last tick", kTickMax, true, 1,
+                                                          kTickMax - 60 * kSpeedUpSec, true, 2},
+                                         SpeedUpAtTheEnds{"end at the first tick", kTickMin + 1,
+                                                          true, 1, kTickMin, false, 3}),
+                         [](const testing::TestParamInfo<SpeedUpAtTheEnds>& info) {
+                           std::string name = info.param.name;
+                           std::replace(name.begin(), name.end(), ' ', '_');
+                           return name;
+                         });
 
 TEST_F(HubTownTest, CancelSendsTheWorkingSlotAndUndoesTheWork) {
   // Slot 2 once worked on the farm and is idle; slot 3 works on it now.
@@ -340,6 +342,31 @@ TEST_F(HubTownTest, CompletionByBuildingType) {
     }
     Buildings().pop_back();
   }
+}
+
+// A slot finishing over a building in no working state: nothing about the building changes,
+// yet the slot is freed and the end told.
+TEST_F(HubTownTest, FinishedSlotOverAnIdleBuildingOnlyFreesTheSlot) {
+  Buildings().push_back(Building(90, BuildingType::BT_FootmanBarrack, 4));
+  auto hammer = std::make_shared<pc::HammerObj>(Slot(3, 1));
+  hammer->BuildingPos = 90;
+  hub_->HammerTimerDic[hammer->Slot] = engine::RoutineHandle{};
+  journal_.clear();
+  hub_->ProgressFinishHammerTimer(hammer);
+  EXPECT_EQ(At(90)->Level, 4);
+  EXPECT_EQ(At(90)->State, 0);
+  EXPECT_EQ(hammer->State, U16(nDataTables::TownBuildHammerWorkState::TBHWS_Idle));
+  EXPECT_EQ(hub_->HammerTimerDic.count(3), 0u);
+  EXPECT_EQ(journal_.back(), "hfinish 3 lv4");
+  Buildings().pop_back();
+}
+
+TEST_F(HubTownTest, RentingWithoutARentedSlotSendsNothing) {
+  svc_.net.sent.clear();  // the fixture's town holds permanent slots only
+  hub_->ReqExtendPeriodHammerByGoldCoin(1);
+  hub_->ReqExtendPeriodHammerByItem(
+      static_cast<uint16_t>(nDataTables::ItemType::IT_BuildHammer2Day), 1);
+  EXPECT_TRUE(svc_.net.sent.empty());
 }
 
 TEST_F(HubTownTest, CastleLevelOpensContentAndAsksForDailyMissions) {

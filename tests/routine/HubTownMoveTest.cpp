@@ -51,6 +51,32 @@ TEST_F(HubTownTest, BoostChainCollectsThenBoostsAndRefreshesByPayment) {
   }
 }
 
+// A boost reply whose point lacks its farm record or its boost row writes only what it has.
+TEST_F(HubTownTest, BoostReplyWithoutFarmOrBoostRowWritesNothingForIt) {
+  auto boostByGold = [this] {
+    svc_.net.sent.clear();
+    int called = 0;
+    hub_->ReqBoostResourceBuildingInPos(true, kFarm, [&called] { ++called; });
+    svc_.net.Reply(0, std::make_shared<pc::RspCollectResource_data>());
+    auto rsp = std::make_shared<pc::RspBoostResourceBuildingInPosByGoldCoin_data>();
+    rsp->BoostBeginTick = svc_.net.tick;
+    svc_.net.Reply(svc_.net.sent.size() - 1, rsp);
+    return called;
+  };
+  town_.fake.resourceBoost = std::nullopt;
+  EXPECT_EQ(boostByGold(), 1);
+  EXPECT_EQ(Farm().BoostBeginTick, svc_.net.tick);
+  EXPECT_EQ(Farm().BoostDurSec, 0);  // no row: the length stays as it was
+
+  core::GameData::MyTownInfo->MyTownFarmInfoList_data->InfoList->clear();
+  journal_.clear();
+  EXPECT_EQ(boostByGold(), 1);  // still refreshed, called back and restarted
+  EXPECT_NE(std::find(journal_.begin(), journal_.end(),
+                      "fstart " + std::to_string(kFarm) + " st" +
+                          std::to_string(U16(BuildingState::BuildingState_ProduceResource))),
+            journal_.end());
+}
+
 TEST_F(HubTownTest, SwappedBuildingsKeepTheirSlots) {
   Buildings().push_back(Building(21, nDataTables::BuildingType::BT_Farm, 3));
   // Slot 2 once worked on the farm at 20 and is idle; slot 3 upgrades the farm at 21.

@@ -143,5 +143,27 @@ TEST_F(HubTownTest, UpgradingBuildingsGetNoProductionAndCollectRestarts) {
   EXPECT_EQ(journal_.back(), "fcollect");
 }
 
+// A building the server sent no farm record for, or whose level has no ability row.
+TEST_F(HubTownTest, ProductionWithoutFarmRecordOrAbilityRowNeverFills) {
+  auto& farms = *core::GameData::MyTownInfo->MyTownFarmInfoList_data->InfoList;
+  const pc::TownFarmInfo farm = farms.front();
+  farms.clear();
+  hub_->StartResourceProductionTimer(*At(kFarm));
+  Step(5);
+  EXPECT_EQ(At(kFarm)->State, U16(BuildingState::BuildingState_ProduceResource));
+  EXPECT_EQ(journal_.back(), "fupdate st" + std::to_string(At(kFarm)->State) + " p0");
+
+  farms.push_back(farm);
+  Farm().BeginTick = svc_.net.tick - 500 * kSec;
+  town_.fake.abilities.clear();
+  journal_.clear();
+  hub_->StartResourceProductionTimer(*At(kFarm));
+  Step(2);
+  EXPECT_EQ(At(kFarm)->State, U16(BuildingState::BuildingState_ProduceResource));
+  // No share of an unknown whole: not a half-full farm from a division by zero.
+  EXPECT_NE(std::find(journal_.begin(), journal_.end(), "fupdate st5 p0"), journal_.end());
+  EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "ffinish"), 1);
+}
+
 }  // namespace
 }  // namespace hubtest

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,6 +111,31 @@ TEST_F(HubTownTest, SpeedUpPastTheEndFinishesInsideTheReply) {
   EXPECT_EQ(Research().State, 4);
   EXPECT_EQ(town_.fake.Count("decrease:300x1"), 2);
   EXPECT_EQ(town_.fake.Count("se:research_complete"), 1);
+}
+
+TEST_F(HubTownTest, SpeedUpWithoutARowOrResearchWithoutAnAcademyDoesNothing) {
+  hub_->ReqResearchTownTech(9);
+  auto rsp = std::make_shared<pc::RspResearchTownTech_data>();
+  rsp->EndTick = svc_.net.tick + 100 * kSec;
+  svc_.net.Reply(0, rsp);
+  pc::InvenItem item;
+  item.ItemType = 301;  // no acceleration row
+  item.ItemCount = 1;
+  hub_->ReqAccelerateTownTech(item);
+  ReplyLast(std::make_shared<pc::RspAccelerateTownTech_data>());
+  EXPECT_EQ(Research().EndTick, svc_.net.tick + 100 * kSec);
+  EXPECT_EQ(town_.fake.Count("decrease:301x1"), 0);
+
+  // The academy gone: the countdown still runs and finishes, with no building to tell.
+  auto& buildings = Buildings();
+  buildings.erase(std::remove_if(buildings.begin(), buildings.end(),
+                                 [](const pc::BuildingObj& b) { return b.Pos == kAcademy; }),
+                  buildings.end());
+  journal_.clear();
+  Research().EndTick = svc_.net.tick + 2 * kSec;
+  hub_->StartResearchTownTechTimer();
+  Step(3);
+  EXPECT_TRUE(journal_.empty());
 }
 
 TEST_F(HubTownTest, CancelReturnsTheResearchToIdle) {

@@ -14,14 +14,19 @@ std::shared_ptr<pc::RspGetRestingPlaceInfo_data> Info(int64_t recharge) {
   return info;
 }
 
+// The stored spirits' unit types, in their stored order.
+std::vector<uint16_t> StoredOrder() {
+  std::vector<uint16_t> order;
+  for (const auto& u : *core::GameData::MyTownInfo->SpiritInfo->SpiritUnits)
+    order.push_back(u.Type);
+  return order;
+}
+
 TEST_F(HubTownTest, SpiritsAreStoredStrongestFirstAndReloadOncePerRecharge) {
   town_.fake.unitPower = {{1, 10.0}, {2, 30.0}, {3, 20.0}};
   hub_->ReqGetRestingPlaceInfo_Login();
   svc_.net.Reply(0, Info(svc_.net.tick + 2 * kSec));
-  std::vector<uint16_t> order;
-  for (const auto& u : *core::GameData::MyTownInfo->SpiritInfo->SpiritUnits)
-    order.push_back(u.Type);
-  EXPECT_EQ(order, (std::vector<uint16_t>{2, 3, 1}));
+  EXPECT_EQ(StoredOrder(), (std::vector<uint16_t>{2, 3, 1}));
   Step(2);
   EXPECT_EQ(svc_.net.Count(CommandID::GetRestingPlaceInfo), 2u);  // the recharge is due
   // The server repeats the same past recharge: no second reload for it.
@@ -30,6 +35,13 @@ TEST_F(HubTownTest, SpiritsAreStoredStrongestFirstAndReloadOncePerRecharge) {
   ReplyLast(Info(svc_.net.tick - kSec));
   Step(5);
   EXPECT_EQ(svc_.net.Count(CommandID::GetRestingPlaceInfo), 3u);
+}
+
+TEST_F(HubTownTest, ASpiritWithoutAPowerRowGoesLast) {
+  town_.fake.unitPower = {{1, 10.0}, {3, 20.0}};
+  hub_->ReqGetRestingPlaceInfo_Login();
+  svc_.net.Reply(0, Info(svc_.net.tick + 2 * kSec));
+  EXPECT_EQ(StoredOrder(), (std::vector<uint16_t>{3, 1, 2}));
 }
 
 TEST_F(HubTownTest, NoRechargeKeepsPolling) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,6 +83,31 @@ TEST_F(HubTownStatueTest, DailyResetComesAtTheFirstStepAfterItsMoment) {
       svc_.net.time + kSec;
   Step(3);
   EXPECT_TRUE(journal_.empty());
+}
+
+// The routine keeps the list it started with and runs on from reset to reset.
+TEST_F(HubTownStatueTest, ResetsKeepComingOnTheListTheRoutineStartedWith) {
+  auto& resets = svc_.rules.nextReset[nDataTables::RepeatWorkType::RWT_LeaderStatueBuffResetTime];
+  resets = svc_.net.time + 2 * kSec;
+  (*Statue().StatueSkillList)[0].UsedCount = 3;
+  const auto started = core::GameData::MyTownInfo->StatueInfo;
+  hub_->StartStatueBuffTimer();
+  auto newer = std::make_shared<pc::RspGetStatueInfo_data>(Statue());
+  (*newer->StatueSkillList)[0].UsedCount = 5;
+  core::GameData::MyTownInfo->StatueInfo = newer;
+  // Each reset moves the day's moment on, as the real reset rules do.
+  int count = 0;
+  for (int second = 0; second < 12; ++second) {
+    journal_.clear();
+    Step();
+    if (std::find(journal_.begin(), journal_.end(), "sreset") == journal_.end()) continue;
+    ++count;
+    resets = svc_.net.time + 3 * kSec;
+  }
+  EXPECT_GE(count, 2);
+  EXPECT_TRUE(hub_->IEStatueBuffTimer.IsRunning());
+  EXPECT_EQ((*started->StatueSkillList)[0].UsedCount, 0);
+  EXPECT_EQ((*newer->StatueSkillList)[0].UsedCount, 5);  // waits for the next start
 }
 
 }  // namespace

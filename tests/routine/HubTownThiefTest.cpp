@@ -39,6 +39,15 @@ TEST_F(HubTownTest, ThievesSpawnEveryThirtySecondsPlusAtMostOneStep) {
   EXPECT_TRUE(hub_->IEThiefTimer.IsRunning());
 }
 
+TEST_F(HubTownTest, NoThievesWithoutTheirContentRow) {
+  using G = nDataTables::ContentTypeGroup;
+  town_.fake.contents = {{G::CTG_WreckBox, 1, 0}};
+  At(kCastle)->Level = 30;
+  hub_->StartThiefTimer();
+  EXPECT_FALSE(hub_->IEThiefTimer.IsRunning());
+  EXPECT_TRUE(SpawnSteps(journal_, 35, [this] { Step(); }).empty());
+}
+
 TEST_F(HubTownTest, OpenedBuildingPointGroupJoinsTheOwnedList) {
   hub_->ReqOpenBuildingPointGroup(nDataTables::BuildingPointGroupType::BPGT_Group3);
   EXPECT_EQ(svc_.net.Request<pc::ReqOpenBuildingPointGroup_data>(0)->OpenBuildingPointGroup, 3);

@@ -105,6 +105,28 @@ TEST_F(HubTownTroopsTest, CancelledTrainingStopsWithoutFinish) {
   EXPECT_TRUE(svc_.popups.notices.empty());
 }
 
+// The tutorial's cancel asks the server nothing; without its barrack it tells no one.
+TEST_F(HubTownTroopsTest, TutorialCancelStopsLocallyAndTellsOnlyWithItsBuilding) {
+  for (const bool withBuilding : {true, false}) {
+    SCOPED_TRACE(withBuilding);
+    if (!withBuilding)
+      Buildings().erase(Buildings().begin() + (At(kBarracks) - Buildings().data()));
+    hub_->ReqTrainUnit(kBarracks, static_cast<UnitType>(101), 7);
+    auto rsp = std::make_shared<pc::RspTrainUnit_data>();
+    rsp->EndTick = svc_.net.tick + 10 * kSec;
+    ReplyLast(rsp);
+    const std::size_t sent = svc_.net.sent.size();
+    journal_.clear();
+    hub_->CancelTraingingInPos_Tuto(kBarracks);
+    ASSERT_EQ(svc_.net.sent.size(), sent + 1);
+    EXPECT_EQ(svc_.net.sent.back().command, CommandID::MyWalletInfo);  // the wallet, no cancel
+    Step(12);
+    EXPECT_EQ(journal_, withBuilding ? Journal{"tcancel 7"} : Journal{});
+    if (withBuilding) EXPECT_EQ(At(kBarracks)->State, 0);
+    EXPECT_TRUE(svc_.popups.notices.empty());
+  }
+}
+
 TEST_F(HubTownTroopsTest, TreatmentStartCancelAndCollectMoveTheCounts) {
   Treatment().WaitingTroop->Units = std::vector<pc::UnitObj>{Unit(1, 10), Unit(2, 4)};
   core::GameData::MyAllianceInfo->MyRequestAllianceHelpList_data =

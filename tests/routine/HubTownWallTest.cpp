@@ -61,6 +61,22 @@ TEST_F(HubTownWallTest, FireThatRunsOutEndsWithOneDamageAndNeverPassesTheWall) {
   EXPECT_TRUE(DamageSteps(3).empty());
 }
 
+TEST_F(HubTownWallTest, WithoutAWallRowForTheGateDamageIsOnlyKeptAboveZero) {
+  town_.fake.maxWallHP = std::nullopt;
+  MyTown().WallDamage = 95;
+  MyTown().FireEndTick = svc_.net.tick + 3 * kSec;
+  MyTown().WallDamageLastTick = svc_.net.tick - 60 * kSec;
+  hub_->StartWallBurnTimer();
+  EXPECT_EQ(DamageSteps(3), (std::vector<int>{1, 3}));
+  EXPECT_EQ(MyTown().WallDamage, 109);  // two burns of 7 with no cap to stop at
+
+  // A repair larger than the damage leaves none, not a negative damage.
+  svc_.rules.constants[nDataTables::ConstValueType::CVT_WallDefenseRestorationValue] = 500;
+  hub_->ReqHealHomeTownWall();
+  svc_.net.Reply(0, std::make_shared<pc::RspHealHomeTownWall_data>());
+  EXPECT_EQ(MyTown().WallDamage, 0);
+}
+
 TEST_F(HubTownWallTest, WithoutFireOnlyTheFinishIsNotified) {
   hub_->StartWallBurnTimer();
   EXPECT_EQ(journal_, Journal{"fireout"});

@@ -153,6 +153,16 @@ TEST_F(TextWidgetsTest, TextureLoadsTheLordImageOrIsCleared) {
   EXPECT_EQ(texture->mainTexture, "");
 }
 
+TEST_F(TextWidgetsTest, AMissingKeyOrSheetShowsTheMissingTextForm) {
+  engine::Object* o = engine_.CreateObject("Caption");
+  auto* l = Localized<widgets::UILabel>(o, "404", true);
+  auto* label = o->GetComponent<widgets::UILabel>();
+  EXPECT_EQ(label->Text(), "String_UI_Test : 404");
+  l->LocalFileName = "String_UI_Absent";
+  l->OnLocalize("5");
+  EXPECT_EQ(label->Text(), "String_UI_Absent : 5");
+}
+
 TEST_F(TextWidgetsTest, TemplatesCarryTheTextComponents) {
   text::RegisterTextComponents();
   engine::Object* root = widgets::ViewTemplates::InstantiateText(engine_, R"({

@@ -17,6 +17,7 @@
 #include "battle/dungeon/StoryDungeonDataGroup.h"
 #include "engine/WeakHandle.h"
 #include "tables/enums/ShopEventEnums.h"
+#include "tables/readers/WorldReaders.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
@@ -69,7 +70,7 @@ class StoryDungeonChapterList : public widgets::View {
   std::vector<cStoryDungeonDataGroup> dataGroupList;
   std::vector<engine::WeakHandle<StoryDungeonStageIcon>> iconList;
 
-  static int GetIconIDX(int x, int y) { return x + y * 4 - 5; }
+  static int GetIconIDX(int x, int y) { return datatables::StoryDungeonMapCell(x, y); }
   void SetInfo(const nDataTables::cStoryDungeon_DATA* coming,
                nDataTables::StoryDungeonChapterType chapter,
                std::vector<cStoryDungeonDataGroup> groups);

@@ -156,6 +156,9 @@ void GemMuseumCraftUI::Awake() {
       if (auto* self = weak.Get()) (self->*handler)();
     });
   };
+  // Switched off short of resources or materials: without a collider they would stay tappable.
+  widgets::EnsureCollider(craftBtn.Get());
+  widgets::EnsureCollider(levelUpBtn.Get());
   bind(*levelUpBtn, &GemMuseumCraftUI::OnClickLevelUp);
   bind(*decompositionBtn, &GemMuseumCraftUI::OnClickDecomposition);
   bind(*backButton, &GemMuseumCraftUI::OnClickBackButton);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "content/items/ItemSlot.h"
 #include "content/quest/AchievementScreens.h"
 #include "content/quest/PhaseQuestScreens.h"
 #include "content/quest/QuestDetailInfoUI.h"
@@ -28,7 +29,7 @@
 #include "tables/groups/QuestBoardTable.h"
 #include "tables/groups/RewardTable.h"
 #include "tables/readers/QuestReaders.h"
-#include "ui/CommonList.h"
+#include "text/QorLocalize.h"
 #include "widgets/View.h"
 
 namespace content {
@@ -468,16 +469,22 @@ void QuestBoardDetailPopup::SetBtnUI() {
 
 void QuestBoardDetailPopup::SetRewards() {
   const auto& row = *questData.tableData;
+  // Item slots, which carry their own icon, name and count: a bare list cell shows nothing.
   auto fill = [](engine::Object* parent, const std::vector<pc::InvenItem>& items) {
     parent->GetEngine().DestroyChildren(parent);
     for (const auto& item : items) {
       engine::Object* cell =
           parent->GetEngine().CreateObject(std::to_string(item.ItemType), parent);
-      cell->AddComponent<ui::CommonList>()->SetInfoForItem(item);
+      cell->AddComponent<ItemSlot>()->SetData(item);
     }
   };
   const auto rewards = datatables::RewardTable();
   const bool sure = datatables::ShowsFixedReward(row);
+  // The panels' captions: without them a chance-only reward would read as no reward at all.
+  text::KeyedLabel(GetObject(), "RandomRewardOnly/Caption", kSheet, 25);
+  text::KeyedLabel(GetObject(), "FixRewardOnly/Caption", kSheet, 26);
+  text::KeyedLabel(GetObject(), "FixRndReward/Caption", kSheet, 26);
+  text::KeyedLabel(GetObject(), "FixRndReward/RandomCaption", kSheet, 27);
   Show(objRandomRewardOnly.Get(), !sure);
   Show(objFixRndReward.Get(), sure && row.RandomRewardIDX != 0);
   Show(objFixRewardOnly.Get(), sure && row.RandomRewardIDX == 0);

@@ -115,8 +115,9 @@ std::shared_ptr<HubCore::Countdown> HubTownProduction::ResourceProductionTimer(G
     pc::BuildingObj* b = TownInfo().GetBuildingObjAt(pos);
     const pc::TownFarmInfo* farm = field->hasFarm ? FarmAt(pos) : nullptr;
     const int64_t passed = field->passed;
-    const float progress = static_cast<float>(passed) / static_cast<float>(total);
-    if (farm && town &&
+    // Without an ability row nothing fills: no share of it, and nothing to harvest.
+    const float progress = total > 0 ? static_cast<float>(passed) / static_cast<float>(total) : 0.f;
+    if (farm && town && total > 0 &&
         town->CheckResourceGatherAble(*farm, static_cast<int32_t>(field->harvest), ServerTick())) {
       b->State = progress > 0.3f ? U16(BuildingState::BuildingState_ProduceResourcehalf)
                                  : U16(BuildingState::BuildingState_ResourceGatheringAble);

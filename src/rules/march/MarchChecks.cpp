@@ -29,6 +29,7 @@
 #include "tables/groups/RallyTable.h"
 #include "tables/groups/ResourceTable.h"
 #include "tables/groups/TroopTable.h"
+#include "tables/readers/WorldReaders.h"
 
 namespace rules::GameUtils {
 
@@ -474,16 +475,15 @@ int GetStaminaForSingle(FieldObjType _Type, int _Lv, SingleMarchPurpose _Purpose
 }
 
 int GetStaminaForMulti(FieldObjType _Type, int _Lv) {
-  const int lv = _Lv == 0 ? 1 : _Lv;
-  for (const auto& row : datatables::RallyTable()->MultiMarch_UseStamina)
-    if (row.TargetFieldObjectType == _Type && row.FieldObjectLevel == lv) {
-      core::Debug::Log("Get Stamina = " + std::to_string(row.EntryCostStamina) +
-                       " / Obj: " + std::to_string(N(_Type)) + "/ Level: " + std::to_string(lv));
-      return row.EntryCostStamina;
-    }
-  core::Debug::Log("MultiMarch_UseStamina is null : " + std::to_string(N(_Type)) + " / " +
-                   std::to_string(lv) + " / ");
-  return 0;
+  const int cost =
+      datatables::RallyEntryStamina(datatables::RallyTable()->MultiMarch_UseStamina, _Type, _Lv);
+  if (cost > 0)
+    core::Debug::Log("Get Stamina = " + std::to_string(cost) +
+                     " / Obj: " + std::to_string(N(_Type)) + "/ Level: " + std::to_string(_Lv));
+  else
+    core::Debug::Log("MultiMarch_UseStamina is null : " + std::to_string(N(_Type)) + " / " +
+                     std::to_string(_Lv) + " / ");
+  return cost;
 }
 
 void OpenNotiPopupForMarchFail(nDataTables::MarchFailReasonType _Type) {

@@ -270,8 +270,10 @@ int64_t NextRepeatReset(const crepeatperiodTable& table, RepeatWorkType type, in
 }
 
 int32_t StoryDungeonMapCell(const cStoryDungeon_MapDisplay& row) {
-  return row.StoryDungeonMapX + 4 * row.StoryDungeonMapY - 5;
+  return StoryDungeonMapCell(row.StoryDungeonMapX, row.StoryDungeonMapY);
 }
+
+int32_t StoryDungeonMapCell(int32_t x, int32_t y) { return x + 4 * y - 5; }
 
 int32_t StoryDungeonHealPrice(const std::vector<cStoryDungeon_Treatment>& rows, int32_t healsDone) {
   const cStoryDungeon_Treatment* best = nullptr;

@@ -75,6 +75,7 @@ int64_t NextRepeatReset(const nDataTables::crepeatperiodTable& table,
 
 // Story dungeon: the map cell of a stage, four cells a row.
 int32_t StoryDungeonMapCell(const nDataTables::cStoryDungeon_MapDisplay& row);
+int32_t StoryDungeonMapCell(int32_t x, int32_t y);
 // The gold price of the next heal after `healsDone` heals; 0 without a row.
 int32_t StoryDungeonHealPrice(const std::vector<nDataTables::cStoryDungeon_Treatment>& rows,
                               int32_t healsDone);
