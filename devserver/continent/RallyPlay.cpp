@@ -588,6 +588,7 @@ std::optional<base::Json> ContinentWorld::RallyReply(CommandID cmd, const base::
         m.lineFrom = r->lineFrom;
         m.begin = r->begin;
         m.end = r->end;
+        m.unsped = 0;
       }
       TellRally(*r, pending_);
       WatchRally(*r, now, pending_);
@@ -605,7 +606,7 @@ std::optional<base::Json> ContinentWorld::RallyReply(CommandID cmd, const base::
       if (cmd == CommandID::MultiMarchParticipantAccelerationByGoldCoin &&
           !PayGold(GoldCost(cmd, request.value("UseItemType", uint16_t{0}))))
         return Error("EC_InsufficientWallet");
-      SpeedUpLine(m->lineFrom, m->lineTo, m->begin, m->end, now,
+      SpeedUpLine(m->lineFrom, m->lineTo, m->begin, m->end, m->unsped, now,
                   SpeedUpPercent(request.value("UseItemType", uint16_t{0})));
       Emit(pending_, m->lordID, NotiID::ChangeSingleMarch,
            base::Json{{"MarchInfo", MarchInfo(*m)}});
