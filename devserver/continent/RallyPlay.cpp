@@ -380,6 +380,15 @@ base::Json ContinentWorld::FieldRally(const Rally& r) const {
   j["CurrentState"] = r.state;
   j["Purpose"] = r.purpose;
   j["Line"] = Line(r.lineFrom, r.lineTo, r.begin, r.end, r.end);
+  if (r.hostile) {
+    j["AllianceUUID"] = r.allianceUUID;
+  } else {
+    for (const auto& town : viewport_.value("FieldTownObjs", base::Json::array()))
+      if (town.is_object() && town.value("LordID", std::string()) == r.lordID) {
+        TownAlliance(town, j);
+        break;
+      }
+  }
   // The map shows the leader's mark and warns before a recall ends the buff.
   if (r.leaderBuffEnd > 0)
     j["LeaderBuffInfo"] = base::Json{{"LeaderBuffType", 1}, {"LeaderBuffEndTick", r.leaderBuffEnd}};

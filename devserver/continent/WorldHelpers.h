@@ -85,6 +85,12 @@ inline void SpeedUpLine(Point& from, const Point& to, int64_t& begin, int64_t& e
   SpeedUpLine(from, to, begin, end, now, percent);
 }
 
+// A march record's alliance from its lord's town record on the map, when the town names one.
+inline void TownAlliance(const base::Json& town, base::Json& record) {
+  const std::string alliance = town.value("AllianceUUID", std::string());
+  if (!alliance.empty()) record["AllianceUUID"] = alliance;
+}
+
 // The wallet resource a field of that kind yields.
 inline uint16_t ResourceOfField(uint16_t foType) {
   switch (foType) {

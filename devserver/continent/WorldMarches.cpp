@@ -132,10 +132,12 @@ base::Json ContinentWorld::FieldMarch(const March& m) const {
   // A gatherer on its way home shows what its wagon carries.
   if (m.state == kReturning && !m.cargo.empty() && m.cargo[0].is_object())
     j["CargoStackableType"] = m.cargo[0].value("Type", uint16_t{0});
-  // A march flies its lord's decoration, the one the lord's town shows.
+  // A march flies its lord's decoration and alliance, the ones the lord's town shows: an ally's
+  // march is told from a stranger's by them.
   for (const auto& town : viewport_.value("FieldTownObjs", base::Json::array()))
     if (town.is_object() && town.value("LordID", std::string()) == m.lordID) {
       if (const auto deck = town.value("DecorationFlag", uint64_t{0})) j["DecorationFlag"] = deck;
+      TownAlliance(town, j);
       break;
     }
   return j;
