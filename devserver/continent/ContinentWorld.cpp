@@ -85,6 +85,11 @@ void ContinentWorld::HomeTroopsOf(LordState& l) const {
     l.troops = *it;
   if (auto it = homeWeapons_.find(l.lordID); it != homeWeapons_.end() && it->is_array())
     l.defenseWeapons = *it;
+  if (auto it = archerTowers_.find(l.lordID); it != archerTowers_.end() && it->is_array()) {
+    l.archerTowerLevels.clear();
+    for (const auto& level : *it)
+      if (level.is_number_integer()) l.archerTowerLevels.push_back(level.get<int>());
+  }
 }
 
 ContinentWorld::LordState* ContinentWorld::StateOf(const std::string& lordID) {
@@ -160,6 +165,8 @@ std::string ContinentWorld::Load(const base::Json& world,
   if (!homeTroops_.is_object()) homeTroops_ = base::Json::object();
   homeWeapons_ = world.value("homeWeapons", base::Json::object());
   if (!homeWeapons_.is_object()) homeWeapons_ = base::Json::object();
+  archerTowers_ = world.value("archerTowers", base::Json::object());
+  if (!archerTowers_.is_object()) return "\"archerTowers\" is not an object";
   HomeTroopsOf(owner);
   ruinRewardStarts_ = world.value("ruinRewardStart", base::Json::array());
   viewport_ = world.value("viewport", base::Json::object());
@@ -235,6 +242,21 @@ std::string ContinentWorld::Load(const base::Json& world,
     move.type = f.value("type", move.type);
     move.after = std::max<int64_t>(0, f.value("after", int64_t{0}));
     forced_ = std::move(move);
+  }
+  if (world.contains("mapChanges")) {
+    if (!world["mapChanges"].is_array()) return "\"mapChanges\" is not an array";
+    for (const auto& entry : world["mapChanges"]) {
+      if (!entry.is_object()) return "a map change is not an object";
+      MapChange change;
+      change.pos = ToPos(entry.value("pos", base::Json()));
+      if (change.pos.size() != 2) return "a map change names no \"pos\" tile";
+      change.moveTo = ToPos(entry.value("moveTo", base::Json()));
+      change.set = entry.value("set", base::Json::object());
+      if (!change.set.is_object()) return "a map change's \"set\" is not an object";
+      change.gone = entry.value("gone", false);
+      change.after = std::max<int64_t>(0, entry.value("after", int64_t{0}));
+      mapChanges_.push_back(std::move(change));
+    }
   }
   loaded_ = true;
   return {};
@@ -782,6 +804,7 @@ ContinentWorld::Pushes ContinentWorld::Advance(int64_t now) {
   }
   SpeedUpHostile(now, out);
   ForceMoveTown(now, out);
+  ChangeMap(now, out);
   EndBuildingStates(now);
   if (upkeep_) EatFood(now);
   // Rallies first: a rally that leaves or ends moves its members' marches.

@@ -244,6 +244,7 @@ class ContinentWorld {
     int32_t ruinRewardStart = 0;             // its reward cycle's first index
     int64_t load = -1;                       // a gathering's load, set on arrival
     int64_t way = 0;                         // the way out's time, which the way back takes too
+    int64_t unsped = 0;  // a sped-up line's time at the march's own pace; 0: not sped up
     base::Json items = base::Json::array();  // items carried home (a treasure box's rewards)
     bool aimed = false;  // sent at an object of the map, which may be gone when it gets there
   };
@@ -313,6 +314,7 @@ class ContinentWorld {
   March* FindMarch(const std::string& uuid);
   Rally* FindRally(const std::string& uuid);
   void TurnHome(March& m, int64_t now, Pushes& out);
+  void Gathered(March& m, int64_t until);
   // The acting lord's marches can all be called home now: none leads or rides a rally under way.
   bool Recallable() const;
   // Every march of the acting lord home at once; how many there were.
@@ -456,6 +458,7 @@ class ContinentWorld {
   base::Json homeTroops_ = base::Json::object();
   // A world case's defence weapons of a lord's town, by LordID (DefenseWeaponObj lists).
   base::Json homeWeapons_ = base::Json::object();
+  base::Json archerTowers_ = base::Json::object();  // the levels of a lord's archer towers
   void HomeTroopsOf(LordState& l) const;
   base::Json myRalliesAtStart_ = base::Json::array();       // "rallies"
   base::Json hostileRalliesAtStart_ = base::Json::array();  // "hostileRallies"
@@ -562,6 +565,19 @@ class ContinentWorld {
     int64_t due = -1;
   };
   std::optional<ForcedMove> forced_;
+
+  // The fixture's timed changes of the map, each once, `after` seconds past the clock's first
+  // move: the object at `pos` takes the fields of `set`, moves to `moveTo` (a lord's town with
+  // its lord) or leaves (`gone`); every lord's map is told the field's objects changed.
+  struct MapChange {
+    Pos pos, moveTo;
+    base::Json set = base::Json::object();
+    bool gone = false;
+    int64_t after = 0;
+    int64_t due = -1;
+  };
+  std::vector<MapChange> mapChanges_;
+  void ChangeMap(int64_t now, Pushes& out);
 };
 
 }  // namespace devserver

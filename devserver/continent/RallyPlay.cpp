@@ -380,6 +380,15 @@ base::Json ContinentWorld::FieldRally(const Rally& r) const {
   j["CurrentState"] = r.state;
   j["Purpose"] = r.purpose;
   j["Line"] = Line(r.lineFrom, r.lineTo, r.begin, r.end, r.end);
+  if (r.hostile) {
+    j["AllianceUUID"] = r.allianceUUID;
+  } else {
+    for (const auto& town : viewport_.value("FieldTownObjs", base::Json::array()))
+      if (town.is_object() && town.value("LordID", std::string()) == r.lordID) {
+        TownAlliance(town, j);
+        break;
+      }
+  }
   // The map shows the leader's mark and warns before a recall ends the buff.
   if (r.leaderBuffEnd > 0)
     j["LeaderBuffInfo"] = base::Json{{"LeaderBuffType", 1}, {"LeaderBuffEndTick", r.leaderBuffEnd}};
@@ -588,6 +597,7 @@ std::optional<base::Json> ContinentWorld::RallyReply(CommandID cmd, const base::
         m.lineFrom = r->lineFrom;
         m.begin = r->begin;
         m.end = r->end;
+        m.unsped = 0;
       }
       TellRally(*r, pending_);
       WatchRally(*r, now, pending_);
@@ -605,7 +615,7 @@ std::optional<base::Json> ContinentWorld::RallyReply(CommandID cmd, const base::
       if (cmd == CommandID::MultiMarchParticipantAccelerationByGoldCoin &&
           !PayGold(GoldCost(cmd, request.value("UseItemType", uint16_t{0}))))
         return Error("EC_InsufficientWallet");
-      SpeedUpLine(m->lineFrom, m->lineTo, m->begin, m->end, now,
+      SpeedUpLine(m->lineFrom, m->lineTo, m->begin, m->end, m->unsped, now,
                   SpeedUpPercent(request.value("UseItemType", uint16_t{0})));
       Emit(pending_, m->lordID, NotiID::ChangeSingleMarch,
            base::Json{{"MarchInfo", MarchInfo(*m)}});

@@ -72,6 +72,24 @@ inline void SpeedUpLine(Point& from, const Point& to, int64_t& begin, int64_t& e
   end = now + (end - now) * (100 - percent) / 100;
   begin = now;
 }
+// The same, keeping in `unsped` (0: the line's own span) what the rest of the way would take at
+// the march's own pace: the line's base duration, by which the client tells a sped-up march.
+inline void SpeedUpLine(Point& from, const Point& to, int64_t& begin, int64_t& end, int64_t& unsped,
+                        int64_t now, int percent) {
+  const int64_t span = end - begin;
+  const double base = static_cast<double>(unsped > 0 ? unsped : span);
+  unsped =
+      span > 0 && end > now
+          ? static_cast<int64_t>(base * static_cast<double>(end - now) / static_cast<double>(span))
+          : 0;
+  SpeedUpLine(from, to, begin, end, now, percent);
+}
+
+// A march record's alliance from its lord's town record on the map, when the town names one.
+inline void TownAlliance(const base::Json& town, base::Json& record) {
+  const std::string alliance = town.value("AllianceUUID", std::string());
+  if (!alliance.empty()) record["AllianceUUID"] = alliance;
+}
 
 // The wallet resource a field of that kind yields.
 inline uint16_t ResourceOfField(uint16_t foType) {

@@ -106,6 +106,7 @@ base::Json ContinentWorld::MarchInfo(const March& m) const {
   j["DstPos"] = m.dst;
   // A march staying on its tile reports the line it came by, ended.
   j["Line"] = Line(m.lineFrom, m.lineTo, m.begin, m.end, m.end);
+  if (m.unsped > 0 && m.state != kArrived) j["Line"]["BaseDuration"] = m.unsped;
   if (!m.rally.empty()) j["MultiMarchUUID"] = m.rally;
   // The leader's own troop carries the rally's attack leader, as its owner's march list shows.
   for (const Rally& r : rallies_)
@@ -131,11 +132,17 @@ base::Json ContinentWorld::FieldMarch(const March& m) const {
     j["Line"] = Line(m.lineFrom, m.lineTo, m.end, m.stayEnd, m.stayEnd);
   else
     j["Line"] = Line(m.lineFrom, m.lineTo, m.begin, m.end, m.end);
+  if (m.unsped > 0 && m.state != kArrived) j["Line"]["BaseDuration"] = m.unsped;
   if (!m.rally.empty()) j["DstMultiMarchUUID"] = m.rally;
-  // A march flies its lord's decoration, the one the lord's town shows.
+  // A gatherer on its way home shows what its wagon carries.
+  if (m.state == kReturning && !m.cargo.empty() && m.cargo[0].is_object())
+    j["CargoStackableType"] = m.cargo[0].value("Type", uint16_t{0});
+  // A march flies its lord's decoration and alliance, the ones the lord's town shows: an ally's
+  // march is told from a stranger's by them.
   for (const auto& town : viewport_.value("FieldTownObjs", base::Json::array()))
     if (town.is_object() && town.value("LordID", std::string()) == m.lordID) {
       if (const auto deck = town.value("DecorationFlag", uint64_t{0})) j["DecorationFlag"] = deck;
+      TownAlliance(town, j);
       break;
     }
   return j;
@@ -149,8 +156,10 @@ void ContinentWorld::TurnHome(March& m, int64_t now, Pushes& out) {
                  line["CurrentPos"]["Pos"][1].get<double>()};
   }();
   if (m.state == kReturning) return;
-  // Called back while exploring: it brings what the rounds so far found.
+  // Called back while exploring: it brings what the rounds so far found; gathering, what it
+  // has gathered so far.
   if (m.job == Job::Explore && m.state == kArrived) Explored(m, now, out);
+  if (m.job == Job::Gather && m.state == kArrived) Gathered(m, now);
   // Moving out, it takes as long back as it has been out; staying, the way from its tile.
   const Pos tile{static_cast<int32_t>(std::floor(at[0])), static_cast<int32_t>(std::floor(at[1]))};
   const int64_t back = m.state == kMoving ? std::max<int64_t>(now - m.begin, kSec / 10)
@@ -165,6 +174,30 @@ void ContinentWorld::TurnHome(March& m, int64_t now, Pushes& out) {
     Emit(out, m.lordID, NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(m)}});
 }
 
+// The load taken off the field by `until`: all of it at the stay's end, the share of the stay
+// gone before; the field is lowered by what the march carries away.
+void ContinentWorld::Gathered(March& m, int64_t until) {
+  if (!viewport_.contains("FieldFarmObjs") || !viewport_["FieldFarmObjs"].is_array()) return;
+  for (auto& f : viewport_["FieldFarmObjs"]) {
+    if (ToPos(f.value("Pos", base::Json())) != m.dst) continue;
+    const uint16_t type = ResourceOfField(f.value("Type", uint16_t{0}));
+    if (!type) continue;
+    if (m.load < 0) LoadAt(m, f);
+    int64_t load = m.load;
+    if (m.stayEnd > m.end && until < m.stayEnd)
+      load = static_cast<int64_t>(static_cast<double>(m.load) *
+                                  static_cast<double>(std::max<int64_t>(0, until - m.end)) /
+                                  static_cast<double>(m.stayEnd - m.end));
+    if (load <= 0) continue;
+    m.cargo = base::Json::array({base::Json{{"Type", type}, {"Amount", load}}});
+    if (f.contains("RemainResource") && f["RemainResource"].is_object()) {
+      auto& left = f["RemainResource"]["Amount"];
+      const int64_t had = left.is_number_integer() ? left.get<int64_t>() : 0;
+      left = std::max<int64_t>(0, had - load);
+    }
+  }
+}
+
 void ContinentWorld::ReturnTo(March& m, int64_t begin, int64_t duration, const Point& from) {
   m.state = kReturning;
   m.begin = begin;
@@ -172,6 +205,7 @@ void ContinentWorld::ReturnTo(March& m, int64_t begin, int64_t duration, const P
   m.lineFrom = from;
   m.lineTo = Centre(m.from);
   m.stayEnd = 0;
+  m.unsped = 0;
 }
 
 void ContinentWorld::Explored(March& m, int64_t until, Pushes& out) {
@@ -444,7 +478,7 @@ std::optional<base::Json> ContinentWorld::MarchReply(CommandID cmd, const base::
       if (cmd == CommandID::SingleMarchAccelerationByGoldCoin &&
           !PayGold(GoldCost(cmd, request.value("UseItemType", uint16_t{0}))))
         return Error("EC_InsufficientWallet");
-      SpeedUpLine(m->lineFrom, m->lineTo, m->begin, m->end, now,
+      SpeedUpLine(m->lineFrom, m->lineTo, m->begin, m->end, m->unsped, now,
                   SpeedUpPercent(request.value("UseItemType", uint16_t{0})));
       Emit(pending_, m->lordID, NotiID::ChangeSingleMarch,
            base::Json{{"MarchInfo", MarchInfo(*m)}});
@@ -541,25 +575,7 @@ void ContinentWorld::AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone
     } else if (m.state == kArrived && m.stayEnd > 0 && now >= m.stayEnd && m.job != Job::Rally) {
       if (m.job == Job::Fight) Fought(m, m.stayEnd, out);
       if (m.job == Job::Explore) Explored(m, m.stayEnd, out);
-      if (m.job == Job::Gather) {
-        bool farm = false;
-        if (viewport_.contains("FieldFarmObjs") && viewport_["FieldFarmObjs"].is_array())
-          for (auto& f : viewport_["FieldFarmObjs"]) {
-            if (ToPos(f.value("Pos", base::Json())) != m.dst) continue;
-            farm = true;
-            if (const uint16_t type = ResourceOfField(f.value("Type", uint16_t{0}))) {
-              if (m.load < 0) LoadAt(m, f);
-              m.cargo = base::Json::array({base::Json{{"Type", type}, {"Amount", m.load}}});
-              // The field is lowered by what the march carries away.
-              if (f.contains("RemainResource") && f["RemainResource"].is_object()) {
-                auto& left = f["RemainResource"]["Amount"];
-                const int64_t had = left.is_number_integer() ? left.get<int64_t>() : 0;
-                left = std::max<int64_t>(0, had - m.load);
-              }
-            }
-          }
-        (void)farm;
-      }
+      if (m.job == Job::Gather) Gathered(m, m.stayEnd);
       ReturnTo(m, m.stayEnd, ruleTimes_ && m.way > 0 ? m.way : Duration(m.dst, m.from),
                Centre(m.dst));
       again = true;

@@ -52,6 +52,48 @@ void ContinentWorld::ForceMoveTown(int64_t now, Pushes& out) {
                                             nDataTables::ChangeDataFlag::CDF_TownMovedBySystem)}});
 }
 
+void ContinentWorld::ChangeMap(int64_t now, Pushes& out) {
+  bool changed = false;
+  for (auto it = mapChanges_.begin(); it != mapChanges_.end();) {
+    if (it->due < 0) it->due = now + it->after * kSec;
+    if (now < it->due) {
+      ++it;
+      continue;
+    }
+    for (auto& [group, list] : viewport_.items()) {
+      if (!list.is_array()) continue;
+      for (auto o = list.begin(); o != list.end(); ++o) {
+        if (!o->is_object() || ToPos(o->value("Pos", base::Json())) != it->pos) continue;
+        changed = true;
+        if (it->gone) {
+          list.erase(o);
+          break;
+        }
+        for (const auto& [key, value] : it->set.items()) (*o)[key] = value;
+        if (it->moveTo.size() == 2) {
+          // A lord's town moves with its lord: what heads for it and its own record follow.
+          const std::string lordID = o->value("LordID", std::string());
+          if (group == "FieldTownObjs" && lords_.count(lordID)) {
+            As(lordID);
+            MoveTown(it->moveTo);
+            As(owner_);
+          } else {
+            (*o)["Pos"] = it->moveTo;
+          }
+        }
+        break;
+      }
+    }
+    engine::log::Info("continent world: the map changed at X:" + std::to_string(it->pos[0]) +
+                      " Y:" + std::to_string(it->pos[1]));
+    it = mapChanges_.erase(it);
+  }
+  if (!changed) return;
+  for (const auto& [id, lord] : lords_)
+    Emit(out, id, NotiID::UpdateChangedFlags,
+         ChangedFlag(nDataTables::ChangeDataFlag::CDF_Fieldobj));
+}
+
 uint16_t ContinentWorld::TakeForcedMove(const std::string& lordID) {
   auto it = lords_.find(lordID);  // never the owner's for another lord
   return it == lords_.end() ? 0 : std::exchange(it->second.forceMoved, uint16_t{0});

@@ -111,6 +111,7 @@ class MarchObject : public engine::Clonable<MarchObject> {
   bool lastNetwork = false;
   int32_t moveBackDistanceForLeaderIcon = -50;
   float lineOffset = 0;
+  float lineStep = 0;  // the scroll of the last frame, faster on a sped-up march
   widgets::Color lineColor = widgets::Color::White();
   int battleSwitches = 0;
   int intervalResets = 0;

@@ -35,6 +35,7 @@
 #include "ui/UIManager.h"
 #include "ui/ZoomCamera.h"
 #include "widgets/Label.h"
+#include "widgets/ScreenDump.h"
 #include "widgets/ViewTemplate.h"
 
 namespace field {
@@ -84,6 +85,18 @@ void FieldObject::Awake() {
   Build();
 }
 
+namespace {
+// The map camera looks down along y: where it stands over the ground is its x and z, which the
+// camera's own words (x and y) do not tell. A followed march moves it along z as well.
+class GroundOnDump : public engine::Clonable<GroundOnDump>, public widgets::DumpDetail {
+ public:
+  std::string DumpText() const override {
+    const engine::Vec3 at = GetObject().Position();
+    return "ground=" + widgets::DumpFixed2(at.x) + "," + widgets::DumpFixed2(at.z);
+  }
+};
+}  // namespace
+
 void FieldObject::Build() {
   if (!liTile.empty()) return;
   engine::Object& self = GetObject();
@@ -103,6 +116,7 @@ void FieldObject::Build() {
   }
   tileCamera = cam->WeakAs<engine::Camera>();
   if (!mapCamera->GetComponent<ui::ZoomCamera>()) mapCamera->AddComponent<ui::ZoomCamera>();
+  if (!mapCamera->GetComponent<GroundOnDump>()) mapCamera->AddComponent<GroundOnDump>();
   engine::Object* buttons = mapCamera->Find("ActionButtonCamera");
   if (!buttons) buttons = mapCamera->CreateChild("ActionButtonCamera");
   auto* buttonCam = buttons->GetComponent<engine::Camera>();

@@ -32,6 +32,7 @@
 #include "rules/text/TimeUtils.h"
 #include "ui/Sound.h"
 #include "widgets/Label.h"
+#include "widgets/ScreenDump.h"
 #include "widgets/Sprite.h"
 #include "widgets/UICamera.h"
 
@@ -61,6 +62,33 @@ void Delay(float seconds, core::voidDelegate call) {
   if (auto* hub = core::services::Get<core::services::NotificationHub>())
     hub->DelayVoidDelegate(seconds, std::move(call));
 }
+
+// The line's look on its dump line: length, turn, texture repeats, scroll, step and tint, all
+// drawn by the material and the transform, which the sprite's own words do not show.
+class MarchLineOnDump : public engine::Clonable<MarchLineOnDump>, public widgets::DumpDetail {
+ public:
+  std::string DumpText() const override {
+    const engine::Object& line = GetObject();
+    const auto* renderer = line.GetComponent<engine::Renderer>();
+    const auto* march = line.GetComponentInParent<MarchObject>(true);
+    if (!renderer || !renderer->material || !march) return {};
+    const engine::Material& m = *renderer->material;
+    auto value = [&](const char* name) {
+      auto it = m.floats.find(name);
+      return it == m.floats.end() ? 0.0f : it->second;
+    };
+    const engine::Vec3 scale = line.LocalScale();
+    const float turn = line.Parent() ? line.Parent()->LocalRotation().EulerAngles().y : 0;
+    std::string tint;
+    if (auto it = m.colors.find("_TintColor"); it != m.colors.end())
+      tint = widgets::Color{it->second[0], it->second[1], it->second[2], it->second[3]}.ToHex(true);
+    using widgets::DumpFixed2;
+    return "line=" + DumpFixed2(scale.x) + "x" + DumpFixed2(scale.y) + " turn=" + DumpFixed2(turn) +
+           " tiles=" + DumpFixed2(value("_MainTex_ScaleX")) +
+           " scroll=" + DumpFixed2(value("_MainTex_OffsetX")) +
+           " step=" + DumpFixed2(march->lineStep) + " tint=" + tint;
+  }
+};
 
 }  // namespace
 
@@ -163,6 +191,8 @@ void MarchObject::InitMarch() {
   material.floats["_MainTex_ScaleX"] = length * 0.015625f;
   material.floats["_MainTex_ScaleY"] = 1;
   TintLine();
+  if (!line->GetObject().GetComponent<MarchLineOnDump>())
+    line->GetObject().AddComponent<MarchLineOnDump>();
   ShowLine(!CheckWaitState());
 }
 
@@ -320,7 +350,8 @@ void MarchObject::UpdateMovePath() {
       span > 0 ? static_cast<float>(marchInfo.MarchDuration) / static_cast<float>(span) - 1 : 0;
   r = std::clamp(r, 0.0f, 10.0f);
   const float step = marchEffMinSpeed + (marchEffMaxSpeed - marchEffMinSpeed) * (r * 0.1f);
-  lineOffset += step * 3;
+  lineStep = step * 3;
+  lineOffset += lineStep;
   if (lineOffset > 50) lineOffset -= 50;
   if (!lineOffsetSlot_) lineOffsetSlot_ = &LineMaterial().floats["_MainTex_OffsetX"];
   *lineOffsetSlot_ = lineOffset;

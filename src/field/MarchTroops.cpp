@@ -386,7 +386,12 @@ void MarchTroops::InitGatheringTroops(MarchObject& m) {
       if (goods.empty() && cargo != FieldObjType::FO_None)
         goods = PathOr(Paths().FieldWagonGoodsPathList, cargo,
                        "FieldObject/Goods/" + std::string(base::EnumName(cargo)));
-      if (!goods.empty()) PlaceFigure(*slot0->Find("Figure"), goods, "cartPoint");
+      // The wagon carries them on its cart: the goods stand under its cart point.
+      if (engine::Object* wagon = slot0->Find("Figure"); wagon && !goods.empty()) {
+        engine::Object* cart = wagon->Find("cartPoint");
+        if (!cart) cart = wagon->CreateChild("cartPoint");
+        PlaceFigure(*cart, goods, "");
+      }
     }
   SetFormationDepth(*formation);
   m.curMarchState = MarchState::March;
