@@ -57,6 +57,8 @@ class MonsterAnimation : public BaseAnimation {
   enum class AniType { Walk = 0, Attack = 1, Idle_1 = 2, Die = 3 };
   float rotationTime = 10;
   std::vector<int> rotationAnimationIndex{0, 2};
+  // Where the monster's label stands, kept for the field object; the animation never reads it.
+  engine::Vec3 monsterInfoPos;
   void OverrideStart() override {}
   // The index when the model has that clip, else 0 (with a debug line).
   int CheckAnimationIndex(int index);
