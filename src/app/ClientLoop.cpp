@@ -108,6 +108,7 @@ const char* ClientLoop::HelpText() {
          "  tap PATH                  press and release: a click\n"
          "  press PATH | release PATH half a tap\n"
          "  drag PATH DX DY [STEPS]   a finger moved by DX, DY pixels in STEPS moves (5)\n"
+         "  drag PATH DX DY [STEPS] hold  the same, the finger left down until release PATH\n"
          "  pinch PATH FROM TO [STEPS] two fingers FROM pixels apart moved to TO apart (5)\n"
          "  scroll PATH DELTA         the scroll wheel over the widget\n"
          "  type PATH TEXT            focus the input field and type the rest of the line\n"

@@ -53,6 +53,7 @@
 #include "ui/UseGoldCoinUI.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/ScreenDump.h"
 #include "widgets/Sprite.h"
 #include "widgets/View.h"
 #include "widgets/ViewTemplate.h"
@@ -211,6 +212,7 @@ void MyTownUI::ToggleBuildingNameParts(bool value) {
   auto* p = panel->GetComponent<widgets::UIPanel>();
   if (!p) p = panel->AddComponent<widgets::UIPanel>();
   p->alpha = value ? 1.0f : 0.0f;
+  widgets::ShowAlphaOnDump(*panel);
 }
 
 void MyTownUI::OnDragTownCamera(bool value) {

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "ui/Sound.h"
+#include "widgets/ScreenDump.h"
 
 namespace ui {
 
@@ -150,6 +151,14 @@ void FoodAnimation::Init() {
   remainTime = 0;
   initPos = animationTrans->Position();
   UpdateMove();
+}
+
+std::string FoodAnimation::DumpText() const {
+  if (!animationTrans || !tile) return {};
+  // Where the animal stands in its tile's own plane, against the tile's half width.
+  const engine::Vec3 at = tile->InverseTransformPoint(animationTrans->Position());
+  return "inTile=" + widgets::DumpFixed2(at.x) + "," + widgets::DumpFixed2(at.y) +
+         " half=" + widgets::DumpFixed2(TileSize() * 0.5f);
 }
 
 void FoodAnimation::Update() {

@@ -9,13 +9,14 @@
 
 #include "engine/Audio.h"
 #include "ui/Animations.h"
+#include "widgets/ScreenDump.h"
 
 namespace ui {
 
 // The grazing animal of a food tile: it idles or walks to a random point of its tile, with the
 // tile's information label following it, and grazes in place while one of the lord's marches
 // gathers there. It sits under the tile's object (its parent).
-class FoodAnimation : public BaseAnimation {
+class FoodAnimation : public BaseAnimation, public widgets::DumpDetail {
  public:
   enum class AniType { Walk = 0, Idle = 1 };
   // The clip beside a gathering troop.
@@ -42,6 +43,7 @@ class FoodAnimation : public BaseAnimation {
 
   void Init();
   void UpdateMove();
+  std::string DumpText() const override;
 
  protected:
   void Update() override;
@@ -55,6 +57,8 @@ class MonsterAnimation : public BaseAnimation {
   enum class AniType { Walk = 0, Attack = 1, Idle_1 = 2, Die = 3 };
   float rotationTime = 10;
   std::vector<int> rotationAnimationIndex{0, 2};
+  // Where the monster's label stands, kept for the field object; the animation never reads it.
+  engine::Vec3 monsterInfoPos;
   void OverrideStart() override {}
   // The index when the model has that clip, else 0 (with a debug line).
   int CheckAnimationIndex(int index);

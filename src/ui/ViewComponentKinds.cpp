@@ -49,6 +49,7 @@ void ApplyAnimationBase(BaseAnimation& a, const json& j) {
 void ApplyMonster(MonsterAnimation& m, const json& j, TemplateContext&) {
   ApplyAnimationBase(m, j);
   m.rotationTime = V::Float(j, "rotationTime", m.rotationTime);
+  m.monsterInfoPos = V::Vector3(j, "monsterInfoPos", m.monsterInfoPos);
   std::vector<float> def(m.rotationAnimationIndex.begin(), m.rotationAnimationIndex.end());
   std::vector<float> pool = Numbers(j, "rotationAnimationIndex", def);
   m.rotationAnimationIndex.assign(pool.begin(), pool.end());

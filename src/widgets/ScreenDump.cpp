@@ -249,19 +249,50 @@ class ScrollOnDump : public engine::Clonable<ScrollOnDump>, public DumpDetail {
 class PlaceOnDump : public engine::Clonable<PlaceOnDump>, public DumpDetail {
  public:
   engine::WeakHandle<engine::Object> frame;
+  bool withY = false;
   std::string DumpText() const override {
     const Object* f = frame.Get();
-    float x = 0;
-    for (const Object* o = &GetObject(); o && o != f; o = o->Parent()) x += o->LocalPosition().x;
-    return f ? "x=" + DumpFixed2(x) : std::string();
+    if (!f) return {};
+    float x = 0, y = 0;
+    for (const Object* o = &GetObject(); o && o != f; o = o->Parent()) {
+      x += o->LocalPosition().x;
+      y += o->LocalPosition().y;
+    }
+    return "x=" + DumpFixed2(x) + (withY ? " y=" + DumpFixed2(y) : std::string());
+  }
+};
+class SizeOnDump : public engine::Clonable<SizeOnDump>, public DumpDetail {
+ public:
+  std::string DumpText() const override {
+    const auto* w = GetObject().GetComponent<UIWidget>();
+    return w ? "size=" + std::to_string(w->Width()) + "x" + std::to_string(w->Height())
+             : std::string();
+  }
+};
+class AlphaOnDump : public engine::Clonable<AlphaOnDump>, public DumpDetail {
+ public:
+  std::string DumpText() const override {
+    if (const auto* p = GetObject().GetComponent<UIPanel>()) return "alpha=" + DumpFixed2(p->alpha);
+    if (const auto* w = GetObject().GetComponent<UIWidget>())
+      return "alpha=" + DumpFixed2(w->Alpha());
+    return {};
   }
 };
 }  // namespace
 
-void ShowPlaceOnDump(engine::Object& obj, const engine::Object& frame) {
+void ShowPlaceOnDump(engine::Object& obj, const engine::Object& frame, bool withY) {
   auto* place = obj.GetComponent<PlaceOnDump>();
   if (!place) place = obj.AddComponent<PlaceOnDump>();
   place->frame = frame.Weak();
+  place->withY = withY;
+}
+
+void ShowSizeOnDump(engine::Object& obj) {
+  if (!obj.GetComponent<SizeOnDump>()) obj.AddComponent<SizeOnDump>();
+}
+
+void ShowAlphaOnDump(engine::Object& obj) {
+  if (!obj.GetComponent<AlphaOnDump>()) obj.AddComponent<AlphaOnDump>();
 }
 
 void ShowColourOnDump(engine::Object& obj) {
@@ -402,7 +433,11 @@ bool ScreenDriver::Release(std::string_view path) {
     error_ = "no object at " + std::string(path);
     return false;
   }
-  UICamera::ProcessTouch(engine_, 0, engine::TouchPhase::Ended, CentreOnScreen(*o), o);
+  // A finger a held drag left down lifts where it stopped.
+  const bool held = held_.Get() == o;
+  UICamera::ProcessTouch(engine_, 0, engine::TouchPhase::Ended, held ? heldAt_ : CentreOnScreen(*o),
+                         o);
+  held_ = {};
   return true;
 }
 
@@ -415,7 +450,7 @@ bool ScreenDriver::Tap(std::string_view path) {
   return true;
 }
 
-bool ScreenDriver::Drag(std::string_view path, float dx, float dy, int steps) {
+bool ScreenDriver::Drag(std::string_view path, float dx, float dy, int steps, bool hold) {
   Object* o = Touchable(path);
   if (!o) return false;
   steps = std::clamp(steps, 1, 1000);
@@ -424,6 +459,11 @@ bool ScreenDriver::Drag(std::string_view path, float dx, float dy, int steps) {
   for (int i = 1; i <= steps; ++i) {
     float f = static_cast<float>(i) / static_cast<float>(steps);
     UICamera::ProcessTouch(engine_, 0, engine::TouchPhase::Moved, {p.x + dx * f, p.y + dy * f}, o);
+  }
+  if (hold) {
+    held_ = o->Weak();
+    heldAt_ = {p.x + dx, p.y + dy};
+    return true;
   }
   UICamera::ProcessTouch(engine_, 0, engine::TouchPhase::Ended, {p.x + dx, p.y + dy}, o);
   return true;
@@ -550,11 +590,14 @@ ScreenDriver::LineResult ScreenDriver::RunLine(std::string_view line, std::strin
     // "drag X0 Y0 X1 Y1 [STEPS]" is between screen points, for the engine's input.
     if ((w.size() == 5 || w.size() == 6) && numbers(1)) return LineResult::NotMine;
     float steps = 5;
-    if ((w.size() != 4 && w.size() != 5) || !IsNumber(w[2], a) || !IsNumber(w[3], b) ||
-        (w.size() == 5 && !IsNumber(w[4], steps))) {
-      return fail("drag needs a widget path and numbers: drag PATH DX DY [STEPS]");
+    // A last word "hold" keeps the finger down until "release PATH".
+    const bool hold = w.size() >= 5 && w.back() == "hold";
+    const size_t n = w.size() - (hold ? 1 : 0);
+    if ((n != 4 && n != 5) || !IsNumber(w[2], a) || !IsNumber(w[3], b) ||
+        (n == 5 && !IsNumber(w[4], steps))) {
+      return fail("drag needs a widget path and numbers: drag PATH DX DY [STEPS] [hold]");
     }
-    return done(Drag(w[1], a, b, Steps(steps)));
+    return done(Drag(w[1], a, b, Steps(steps), hold));
   }
   if (cmd == "scroll") {
     if (w.size() != 3 || !IsNumber(w[2], a)) {

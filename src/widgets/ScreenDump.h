@@ -20,6 +20,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Math.h"
+#include "engine/WeakHandle.h"
+
 namespace engine {
 class Engine;
 class Object;
@@ -55,8 +58,13 @@ void ShowColourOnDump(engine::Object& obj);
 // Puts the panel's clip offset on its dump line ("clipOffset=x,y"): where a scroll view stands.
 void ShowScrollOnDump(engine::Object& obj);
 // Puts the object's x in the space of `frame`, one of its parents, on its dump line ("x=..."):
-// where a row or a grid placed it, which a right-to-left layout mirrors.
-void ShowPlaceOnDump(engine::Object& obj, const engine::Object& frame);
+// where a row or a grid placed it, which a right-to-left layout mirrors; `withY` adds " y=...".
+void ShowPlaceOnDump(engine::Object& obj, const engine::Object& frame, bool withY = false);
+// Puts the widget's size on its dump line ("size=WxH"), for widgets that grow with their content.
+void ShowSizeOnDump(engine::Object& obj);
+// Puts the panel's alpha (or the widget's) on its dump line ("alpha=..."), for parts that fade
+// rather than switch off.
+void ShowAlphaOnDump(engine::Object& obj);
 // A number as the dump writes it: two decimals.
 std::string DumpFixed2(float v);
 
@@ -90,7 +98,8 @@ class ScreenDriver {
   bool Tap(std::string_view path);
   bool Press(std::string_view path);
   bool Release(std::string_view path);
-  bool Drag(std::string_view path, float dx, float dy, int steps = 5);
+  // `hold` leaves the finger down where it stopped, for Release(path) to lift.
+  bool Drag(std::string_view path, float dx, float dy, int steps = 5, bool hold = false);
   bool Scroll(std::string_view path, float delta);
   // Two fingers on either side of the object's centre, `from` pixels apart, moving to `to`
   // pixels apart in `steps` frames; the touches go through the engine's input, so they land
@@ -101,7 +110,7 @@ class ScreenDriver {
   void Back();
   std::string Dump() const;
 
-  // Script lines: tap|press|release <path>, drag <path> <dx> <dy> [steps],
+  // Script lines: tap|press|release <path>, drag <path> <dx> <dy> [steps] [hold],
   // scroll <path> <delta>, pinch <path> <from> <to> [steps], type <path> <text...>,
   // submit <path>, back, dump. Paths with
   // spaces are quoted. Lines of other forms (such as "tap 100 200") are NotMine, for the
@@ -113,6 +122,8 @@ class ScreenDriver {
   engine::Object* Touchable(std::string_view path);
   engine::Engine& engine_;
   std::string error_;
+  engine::WeakHandle<engine::Object> held_;
+  engine::Vec2 heldAt_;
 };
 
 }  // namespace widgets

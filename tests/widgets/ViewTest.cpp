@@ -153,6 +153,23 @@ TEST_F(ViewTest, DumpPlacesAnObjectInItsFrame) {
       << dump;
 }
 
+TEST_F(ViewTest, DumpShowsAPlaceWithItsHeightASizeAndAnAlphaWhereAsked) {
+  engine::Object* frame = root_->CreateChild("Frame");
+  engine::Object* tip = frame->CreateChild("Tip");
+  tip->SetLocalPosition({-32, -8, 0});
+  tip->AddComponent<UISprite>()->SetDimensions(40, 84);
+  ShowPlaceOnDump(*tip, *frame, true);
+  ShowSizeOnDump(*tip);
+  engine::Object* plates = root_->CreateChild("Plates");
+  plates->AddComponent<UIPanel>()->alpha = 0;
+  ShowAlphaOnDump(*plates);
+  const std::string dump = ScreenDump::Dump(*engine_);
+  EXPECT_NE(dump.find("UI Root/Frame/Tip UISprite depth=0/0 x=-32.00 y=-8.00 size=40x84\n"),
+            std::string::npos)
+      << dump;
+  EXPECT_NE(dump.find("UI Root/Plates UIPanel depth=0 alpha=0.00\n"), std::string::npos) << dump;
+}
+
 TEST_F(ViewTest, PathsNameSameNamedSiblingsByIndex) {
   engine::Object* list = root_->CreateChild("List");
   engine::Object* a = list->CreateChild("Row");

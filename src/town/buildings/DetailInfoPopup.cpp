@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "rules/device/DeviceSettings.h"
 #include "rules/device/TableCache.h"
 #include "rules/hero/EffectTexts.h"
 #include "tables/groups/BuildingTable.h"
@@ -11,6 +12,7 @@
 #include "town/TownWidgets.h"
 #include "town/buildings/BuildingAbility.h"
 #include "widgets/Label.h"
+#include "widgets/ScreenDump.h"
 
 namespace town {
 
@@ -25,6 +27,8 @@ void DetailInfoPopup::Awake() {
     GridRoot->arrangement = widgets::Arrangement::Vertical;
     GridRoot->cellWidth = kDefaultRowWidth;
     GridRoot->cellHeight = 64;
+    // Without a template of its own the popup is the variant of the game's language.
+    isArabUI = rules::GameUtils::CheckIsArabUI();
   }
 }
 
@@ -58,13 +62,23 @@ engine::Object* DetailInfoPopup::NewRow(int level) {
     background->SetWidth(kDefaultRowWidth);
   }
   if (!Sprite_GridBackground) Sprite_GridBackground = background;
+  widgets::ShowSizeOnDump(*row);
   ValuePool = row;
   LastRatioPositionX = 0;
   return row;
 }
 
 widgets::UILabel* DetailInfoPopup::NewLabel(engine::Object& parent, int column) {
-  auto* label = EnsureComponentAt<widgets::UILabel>(parent, std::to_string(column));
+  const std::string name = std::to_string(column);
+  const bool made = !widgets::FindByPath(parent, name);
+  auto* label = EnsureComponentAt<widgets::UILabel>(parent, name);
+  if (made) {
+    // Cells of their own making wrap within their column and grow a line at a time; shown at
+    // half scale, like the template's.
+    label->SetFontSize(42);
+    label->SetOverflow(widgets::Overflow::ResizeHeight);
+    widgets::ShowPlaceOnDump(label->GetObject(), parent);
+  }
   label->GetObject().SetActive(true);
   return label;
 }

@@ -41,6 +41,7 @@
 #include "ui/UIText.h"
 #include "ui/UseGoldCoinUI.h"
 #include "widgets/Label.h"
+#include "widgets/ScreenDump.h"
 
 namespace town {
 
@@ -202,7 +203,13 @@ void UnitTrainingUI::Awake() {
     widgets::EventDelegate::Set(skills[i]->onClick, [weak, i] {
       if (auto* self = weak.Get()) self->SelectSkillBtn(i + 1);
     });
+    // Made without a template, the skill buttons stand in a row under the unit's bars.
+    if (Skill1.Synthesized())
+      skills[i]->GetObject().SetLocalPosition({-120.0f + 80.0f * static_cast<float>(i), -200, 0});
+    widgets::ShowPlaceOnDump(skills[i]->GetObject(), GetObject(), true);
   }
+  // The tip itself draws nothing; its name shows where it stands beside the pressed skill.
+  widgets::ShowPlaceOnDump(SkillTipName->GetObject(), GetObject(), true);
   picker_.Bind(
       CountSlider.Get(), CountInput.Get(), SubButton.Get(), AddButton.Get(),
       [weak] { return weak.Get() ? weak.Get()->OnceTrainingMaxCount : 0; },
