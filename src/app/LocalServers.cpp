@@ -104,7 +104,10 @@ std::string AddLords(devserver::ContinentServer& continent, const std::filesyste
 // login server lie: {"login": {"lies": [{"operation": "loginByExtAuth",
 // "body": "<the reply's text>", "times": 1}]}} (a case that plays a broken or hostile server).
 // It may also fail an operation with an HTTP status from some request on: {"login": {"fails":
-// [{"operation": "loginByExtAuthForTest", "status": 503, "times": 8, "after": 1}]}}.
+// [{"operation": "loginByExtAuthForTest", "status": 503, "times": 8, "after": 1}]}}, hold it
+// unanswered ({"holds": [{"operation", "times", "after"}]}), answer it with an ErrCode
+// ({"errors": [{"operation", "code", "times", "after"}]}), and name a continent that cannot be
+// reached in its login replies ({"deadContinent": {"kind": "closed" or "full", "times", "after"}}).
 // The store's prices of a world case: [{"ProductId", "Price", "CurrencyCode"}].
 std::vector<platform::SdkProduct> ReadStoreProducts(const std::filesystem::path& file) {
   std::vector<platform::SdkProduct> out;
@@ -235,6 +238,32 @@ std::string ApplyLoginLies(const std::filesystem::path& file, devserver::LoginSe
         login.FailNext(op, e["status"].get<int>(), count("times", 1), count("after", 0));
       });
   if (!err.empty()) return err;
+  err = entries(
+      "holds", "hold", [](const nlohmann::json&) { return true; },
+      [&login](const std::string& op, const nlohmann::json&, auto&& count) {
+        login.HoldNext(op, count("times", 1), count("after", 0));
+      });
+  if (!err.empty()) return err;
+  err = entries(
+      "errors", "refusal",
+      [](const nlohmann::json& e) { return e.contains("code") && e["code"].is_number_integer(); },
+      [&login](const std::string& op, const nlohmann::json& e, auto&& count) {
+        login.ErrorNext(op, e["code"].get<int32_t>(), count("times", 1), count("after", 0));
+      });
+  if (!err.empty()) return err;
+  if (const auto& dead = j["login"].value("deadContinent", nlohmann::json()); !dead.is_null()) {
+    const std::string kind = dead.is_object() ? dead.value("kind", "") : "";
+    if (kind != "closed" && kind != "full")
+      return "\"login\" \"deadContinent\" is not {\"kind\": \"closed\" or \"full\", ...}";
+    const auto count = [&dead](const char* name, int fallback) {
+      return dead.contains(name) && dead[name].is_number_integer() ? dead[name].get<int>()
+                                                                   : fallback;
+    };
+    err = login.SetDeadContinent(kind == "closed" ? devserver::LoginServer::DeadContinent::Closed
+                                                  : devserver::LoginServer::DeadContinent::Full,
+                                 count("times", 1), count("after", 0));
+    if (!err.empty()) return "the dead continent: " + err;
+  }
   return entries(
       "lies", "lie",
       [](const nlohmann::json& e) { return e.contains("body") && e["body"].is_string(); },
