@@ -288,6 +288,19 @@ std::string ContinentServer::Impl::LoadFixture(const std::string& text,
       newFaults.push_back(FaultEntry{static_cast<CommandID>(*cmd), fault, times, 0});
     }
   }
+  // A reply cut off once, after that many of the command's replies went whole (a link lost at
+  // a later heartbeat): {"cutAfter": {"ServerTick": 1}}.
+  if (auto it = j.find("cutAfter"); it != j.end()) {
+    if (!it->is_object()) return "\"cutAfter\" is not an object of commands and counts";
+    for (auto e = it->begin(); e != it->end(); ++e) {
+      const auto cmd = base::EnumInfoFor<CommandID>().ValueOf(e.key());
+      if (!cmd) return "\"cutAfter\": no command \"" + e.key() + "\"";
+      if (!e.value().is_number_integer() || e.value().get<int64_t>() < 0)
+        return "\"cutAfter\": " + e.key() + ": not a count";
+      newFaults.push_back(FaultEntry{static_cast<CommandID>(*cmd), Fault::CutMidFrame, 1, 0,
+                                     static_cast<int>(e.value().get<int64_t>())});
+    }
+  }
   // Requests refused once with the error named (a server that says no, then yes): the refusal
   // plays nothing, so the world is as it was when the same request comes again.
   if (auto it = j.find("errorOnce"); it != j.end()) {
