@@ -73,6 +73,22 @@ void ApplyContentFails(const std::filesystem::path& file, devserver::ContentServ
   }
 }
 
+// Files the content server starts and then holds for good: {"contentStalls": [{"path": "<file>",
+// "afterBytes": 200}]}, a bundle host that hangs in the middle of a file. A key of its own, so a
+// case may stall the bundles of the case it extends.
+void ApplyContentStalls(const std::filesystem::path& file, devserver::ContentServer& content) {
+  std::ifstream in(file);
+  const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (j.is_discarded() || !j.is_object() || !j.contains("contentStalls") ||
+      !j["contentStalls"].is_array())
+    return;
+  for (const nlohmann::json& f : j["contentStalls"]) {
+    if (!f.is_object() || f.value("path", "") == "") continue;
+    const int64_t after = f.value("afterBytes", int64_t{0});
+    content.StallPath(f.value("path", ""), static_cast<std::size_t>(std::max<int64_t>(after, 0)));
+  }
+}
+
 // The lords of the sample continent; `player` is the one a typed id of no lord signs in as.
 std::vector<devserver::ContinentServer::LordSetup> LordSetups(const std::filesystem::path& folder) {
   return {
@@ -449,7 +465,10 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder,
     }
   }
   content_ = std::make_unique<devserver::ContentServer>(folder);
-  for (const auto& file : caseFiles) ApplyContentFails(file, *content_);
+  for (const auto& file : caseFiles) {
+    ApplyContentFails(file, *content_);
+    ApplyContentStalls(file, *content_);
+  }
   if (!fixture.empty()) {
     const std::string error = continent_->LoadFixtureFile(fixture.string());
     if (!error.empty()) engine::log::Error("local servers: the fixture did not load: " + error);
