@@ -162,6 +162,10 @@ void ContinentServer::Impl::Accept() {
     {
       std::lock_guard<std::mutex> lock(mutex);
       greet = onConnect;
+      if (silentConnections > 0) {
+        --silentConnections;
+        s->mute = true;
+      }
     }
     for (auto& frame : greet) SendTo(*s, std::move(frame));
     StartWorld();
@@ -201,7 +205,7 @@ void ContinentServer::Impl::SendTo(Session& s, std::vector<uint8_t> frame) {
   int coalesce;
   {
     std::lock_guard<std::mutex> lock(mutex);
-    quiet = silent;
+    quiet = silent || s.mute;
     trickle = trickleMode;
     coalesce = coalesceCount;
   }
@@ -612,6 +616,11 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
   if (fault && fault->fault == Fault::BadZlib) {
     reply = {0x78, 0x9c, 0xde, 0xad, 0xbe, 0xef, 0x00, 0x01};
     out.reserved = net::PacketHeader::kCompressedFlag;
+  }
+  if (fault && fault->fault == Fault::WrongType) {
+    // {"Error": [1]} in MessagePack: the field every reply has, as a list.
+    reply = {0x81, 0xa5, 'E', 'r', 'r', 'o', 'r', 0x91, 0x01};
+    out.reserved = 0;
   }
   if (fault && fault->fault == Fault::UnknownCmd) {
     out.cmd = static_cast<uint16_t>(fault->value ? fault->value : 600);

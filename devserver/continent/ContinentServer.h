@@ -47,6 +47,7 @@ enum class Fault : uint8_t {
   BadZlib,      // flag the reply compressed and send bytes that do not inflate
   Error,        // reply with Error = `value` (an ErrorCode number)
   CutMidFrame,  // send the reply's header and half its body, then close the link
+  WrongType,    // reply with a body whose `Error` is a list, which no reply record can read
 };
 
 class ContinentLords;

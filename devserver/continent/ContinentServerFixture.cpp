@@ -266,16 +266,17 @@ std::string ContinentServer::Impl::LoadFixture(const std::string& text,
   }
   // Requests left unanswered once (a link that stalls until the client reconnects), or every
   // time (a link that never holds, however often the client logs in again); replies whose link
-  // drops once in the middle of the frame.
+  // drops once in the middle of the frame; replies once sent with a body no record can read.
   std::vector<FaultEntry> newFaults;
   struct FaultKey {
     const char* key;
     Fault fault;
     int times;
   };
-  for (const auto& [key, fault, times] : {FaultKey{"withholdOnce", Fault::Withhold, 1},
-                                          FaultKey{"withholdAlways", Fault::Withhold, -1},
-                                          FaultKey{"cutOnce", Fault::CutMidFrame, 1}}) {
+  for (const auto& [key, fault, times] :
+       {FaultKey{"withholdOnce", Fault::Withhold, 1},
+        FaultKey{"withholdAlways", Fault::Withhold, -1}, FaultKey{"cutOnce", Fault::CutMidFrame, 1},
+        FaultKey{"garbleOnce", Fault::WrongType, 1}}) {
     const auto it = j.find(key);
     if (it == j.end()) continue;
     if (!it->is_array()) return "\"" + std::string(key) + "\" is not a list of commands";
@@ -285,6 +286,19 @@ std::string ContinentServer::Impl::LoadFixture(const std::string& text,
                            : std::nullopt;
       if (!cmd) return "\"" + std::string(key) + "\": no command " + name.dump();
       newFaults.push_back(FaultEntry{static_cast<CommandID>(*cmd), fault, times, 0});
+    }
+  }
+  // A reply cut off once, after that many of the command's replies went whole (a link lost at
+  // a later heartbeat): {"cutAfter": {"ServerTick": 1}}.
+  if (auto it = j.find("cutAfter"); it != j.end()) {
+    if (!it->is_object()) return "\"cutAfter\" is not an object of commands and counts";
+    for (auto e = it->begin(); e != it->end(); ++e) {
+      const auto cmd = base::EnumInfoFor<CommandID>().ValueOf(e.key());
+      if (!cmd) return "\"cutAfter\": no command \"" + e.key() + "\"";
+      if (!e.value().is_number_integer() || e.value().get<int64_t>() < 0)
+        return "\"cutAfter\": " + e.key() + ": not a count";
+      newFaults.push_back(FaultEntry{static_cast<CommandID>(*cmd), Fault::CutMidFrame, 1, 0,
+                                     static_cast<int>(e.value().get<int64_t>())});
     }
   }
   // Requests refused once with the error named (a server that says no, then yes): the refusal
@@ -311,6 +325,13 @@ std::string ContinentServer::Impl::LoadFixture(const std::string& text,
                                      static_cast<int>(*code),
                                      static_cast<int>(after.get<int64_t>())});
     }
+  }
+  // The next connections accepted and then never sent a byte (a server that hangs on a link).
+  std::optional<int> newSilent;
+  if (auto it = j.find("silentConnections"); it != j.end()) {
+    if (!it->is_number_integer() || it->get<int64_t>() < 0 || it->get<int64_t>() > 100)
+      return "\"silentConnections\" is not a count from 0 to 100";
+    newSilent = static_cast<int>(it->get<int64_t>());
   }
   std::optional<base::Json> newQuests;
   if (auto it = j.find("quests"); it != j.end()) {
@@ -363,6 +384,7 @@ std::string ContinentServer::Impl::LoadFixture(const std::string& text,
   for (auto& [cmd, json] : newReplies) replies[cmd] = std::move(json);
   for (auto& f : newGreet) onConnect.push_back(std::move(f));
   for (auto& f : newFaults) faults.push_back(f);
+  if (newSilent) silentConnections = *newSilent;
   if (j.contains("seats")) seats = j["seats"];
   for (auto& [lordID, steps] : newLordScripts)
     for (auto& step : steps) lordScripts[lordID].push_back(std::move(step));

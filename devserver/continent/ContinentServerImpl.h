@@ -165,6 +165,8 @@ struct ContinentServer::Impl {
 
     void Start() { ReadHeader(); }
 
+    bool mute = false;  // accepted, read and never answered
+
     void ReadHeader() {
       asio::async_read(socket, asio::buffer(header),
                        [self = shared_from_this()](const asio::error_code& ec, std::size_t) {
@@ -630,6 +632,9 @@ struct ContinentServer::Impl {
   std::vector<std::vector<uint8_t>> onConnect;
   std::vector<FaultEntry> faults;
   bool silent = false;
+  // Connections still to come that are accepted and never sent a byte (the fixture's
+  // "silentConnections").
+  int silentConnections = 0;
   bool trickleMode = false;
   int coalesceCount = 0;
   bool compressReplies = false;

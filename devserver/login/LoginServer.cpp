@@ -3,8 +3,14 @@
 
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
 
@@ -61,10 +67,15 @@ LoginServer::~LoginServer() { Stop(); }
 bool LoginServer::Start(const std::string& host, int port) {
   if (server_) return false;
   host_ = host;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = false;
+  }
   server_ = std::make_unique<httplib::Server>();
   for (const char* op : kOperations) {
     const std::string name = op;
     server_->Put("/" + name, [this, name](const httplib::Request& req, httplib::Response& res) {
+      HoldIfDue(name);
       if (int status = Record(name, req.body)) {
         res.status = status;
         res.set_content("failed", "text/plain");
@@ -100,6 +111,14 @@ bool LoginServer::Start(const std::string& host, int port) {
 }
 
 void LoginServer::Stop() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (int fd : deadSockets_) ::close(fd);
+    deadSockets_.clear();
+    // A held request must let go first, or the server's threads never end.
+    stopping_ = true;
+  }
+  stopped_.notify_all();
   if (!server_) return;
   server_->stop();
   if (thread_.joinable()) thread_.join();
@@ -155,6 +174,73 @@ void LoginServer::SetErrCode(const std::string& operation, int32_t errCode) {
 void LoginServer::FailNext(const std::string& operation, int status, int times, int after) {
   std::lock_guard<std::mutex> lock(mutex_);
   faults_[operation] = Fault{status, times, after};
+}
+
+void LoginServer::HoldNext(const std::string& operation, int times, int after) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  holds_[operation] = Fault{0, times, after};
+}
+
+void LoginServer::ErrorNext(const std::string& operation, int32_t errCode, int times, int after) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  errors_[operation] = Fault{errCode, times, after};
+}
+
+std::string LoginServer::SetDeadContinent(DeadContinent kind, int times, int after) {
+  const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (listener < 0) return std::string("no socket: ") + std::strerror(errno);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof(addr);
+  if (::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 ||
+      ::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+    const std::string why = std::strerror(errno);
+    ::close(listener);
+    return "no loopback port: " + why;
+  }
+  std::vector<int> sockets;
+  if (kind == DeadContinent::Closed) {
+    ::close(listener);  // bound and let go: nobody listens there now
+  } else {
+    // Never accepted: once the queue holds its one connection, further connects hang.
+    if (::listen(listener, 0) != 0) {
+      const std::string why = std::strerror(errno);
+      ::close(listener);
+      return "no listener: " + why;
+    }
+    sockets.push_back(listener);
+    for (int i = 0; i < 2; ++i) {
+      const int filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+      if (filler < 0) break;
+      (void)::connect(filler, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
+      sockets.push_back(filler);
+    }
+  }
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (int fd : deadSockets_) ::close(fd);
+  deadSockets_ = std::move(sockets);
+  deadAddress_ = "127.0.0.1:" + std::to_string(ntohs(addr.sin_port));
+  dead_ = Fault{0, times, after};
+  return {};
+}
+
+bool LoginServer::Due(Fault& fault) {
+  if (fault.times == 0) return false;
+  if (fault.after > 0) {
+    --fault.after;
+    return false;
+  }
+  if (fault.times > 0) --fault.times;
+  return true;
+}
+
+void LoginServer::HoldIfDue(const std::string& operation) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  auto it = holds_.find(operation);
+  if (it == holds_.end() || !Due(it->second)) return;
+  // Longer than any client waits for a reply; a run that stops lets go at once.
+  stopped_.wait_for(lock, std::chrono::seconds(120), [this] { return stopping_; });
 }
 
 void LoginServer::SetMaintenance(int64_t startTime, int64_t endTime) {
@@ -256,12 +342,7 @@ int LoginServer::Record(const std::string& operation, std::string body) {
   std::lock_guard<std::mutex> lock(mutex_);
   requests_[operation].push_back(std::move(body));
   auto it = faults_.find(operation);
-  if (it == faults_.end() || it->second.times == 0) return 0;
-  if (it->second.after > 0) {
-    --it->second.after;
-    return 0;
-  }
-  if (it->second.times > 0) --it->second.times;
+  if (it == faults_.end() || !Due(it->second)) return 0;
   return it->second.status;
 }
 
@@ -279,7 +360,9 @@ std::string LoginServer::TypedIdOf(const std::string& sessionKey) const {
 
 std::string LoginServer::Reply(const std::string& operation, const std::string& body) {
   std::lock_guard<std::mutex> lock(mutex_);
-  const auto code = errCodes_.count(operation) ? errCodes_[operation] : 0;
+  auto code = errCodes_.count(operation) ? errCodes_[operation] : 0;
+  if (auto it = errors_.find(operation); it != errors_.end() && Due(it->second))
+    code = it->second.status;
   const nlohmann::json req = nlohmann::json::parse(body, nullptr, false);
   nlohmann::ordered_json rsp;
   if (operation == "loginByExtAuth" || operation == "loginByExtAuthForTest") {
@@ -293,6 +376,7 @@ std::string LoginServer::Reply(const std::string& operation, const std::string& 
     // A moved account signs in on its new continent.
     int32_t home = continentNumber_;
     std::string address = connectionString_;
+    const bool dead = !deadAddress_.empty() && Due(dead_);
     if (auto it = homes_.find(typedId); it != homes_.end())
       if (auto other = others_.find(it->second); other != others_.end()) {
         home = it->second;
@@ -308,6 +392,7 @@ std::string LoginServer::Reply(const std::string& operation, const std::string& 
         home = demand;
         address = other->second;
       }
+    if (dead) address = deadAddress_;
     const auto own = Continent(address, home, Now(), Palace(home));
     int64_t created = 0;
     if (!maintenance && code == 0) {

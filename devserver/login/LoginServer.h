@@ -17,6 +17,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -82,6 +83,18 @@ class LoginServer {
   // server that lies (text that is not JSON, fields of the wrong kind, absurd values). Lies
   // told for one operation queue up, each after the one before.
   void LieNext(const std::string& operation, std::string body, int times = 1);
+  // The next `times` requests of the operation, once `after` more have been answered, are held
+  // unanswered until the caller gives up or the server stops (a server that hangs).
+  void HoldNext(const std::string& operation, int times = 1, int after = 0);
+  // The next `times` replies to the operation carry this ErrCode, once `after` more have been
+  // answered as usual (a refusal that comes later in the run, such as at a re-login).
+  void ErrorNext(const std::string& operation, int32_t errCode, int times = 1, int after = 0);
+  // The next `times` login replies name a continent that cannot be reached in place of the
+  // real one, once `after` more have named the real one: `Closed` a port nobody listens on (the
+  // connect is refused), `Full` a listener whose queue is full (the connect never completes).
+  // Empty when set, else why not.
+  enum class DeadContinent { Closed, Full };
+  std::string SetDeadContinent(DeadContinent kind, int times = 1, int after = 0);
   // The coupon service's reply text ("0,OK" by default) while no codes are set.
   void SetCouponReply(std::string text);
   // With codes set, the coupon service plays them: each code pays its items once per lord
@@ -119,8 +132,12 @@ class LoginServer {
     int times = 0;
     int after = 0;
   };
+  // Whether the fault is due now, counting the request against it (under mutex_).
+  static bool Due(Fault& fault);
   // The status to fail with, or 0; records the request.
   int Record(const std::string& operation, std::string body);
+  // Holds the request if a hold is due, until the server stops or a bound passes.
+  void HoldIfDue(const std::string& operation);
   std::string Reply(const std::string& operation, const std::string& body);
   std::string CouponReply(const std::string& code, const std::string& lord);
   int64_t Now() const;
@@ -144,6 +161,13 @@ class LoginServer {
   const nlohmann::ordered_json* Palace(int32_t continentNumber) const;
   std::map<std::string, int32_t> errCodes_;
   std::map<std::string, Fault> faults_;
+  std::map<std::string, Fault> holds_;
+  std::map<std::string, Fault> errors_;  // status is the ErrCode
+  Fault dead_;                           // login replies naming deadAddress_
+  std::string deadAddress_;
+  std::vector<int> deadSockets_;  // the full listener and what fills its queue
+  bool stopping_ = false;
+  std::condition_variable stopped_;
   struct Lie {
     std::string body;
     int times = 0;

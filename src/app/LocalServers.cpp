@@ -88,6 +88,22 @@ void ApplyContentFails(const std::filesystem::path& file, devserver::ContentServ
   }
 }
 
+// Files the content server starts and then holds for good: {"contentStalls": [{"path": "<file>",
+// "afterBytes": 200}]}, a bundle host that hangs in the middle of a file. A key of its own, so a
+// case may stall the bundles of the case it extends.
+void ApplyContentStalls(const std::filesystem::path& file, devserver::ContentServer& content) {
+  std::ifstream in(file);
+  const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (j.is_discarded() || !j.is_object() || !j.contains("contentStalls") ||
+      !j["contentStalls"].is_array())
+    return;
+  for (const nlohmann::json& f : j["contentStalls"]) {
+    if (!f.is_object() || f.value("path", "") == "") continue;
+    const int64_t after = f.value("afterBytes", int64_t{0});
+    content.StallPath(f.value("path", ""), static_cast<std::size_t>(std::max<int64_t>(after, 0)));
+  }
+}
+
 // The lords of the sample continent; `player` is the one a typed id of no lord signs in as.
 std::vector<devserver::ContinentServer::LordSetup> LordSetups(const std::filesystem::path& folder) {
   return {
@@ -119,7 +135,10 @@ std::string AddLords(devserver::ContinentServer& continent, const std::filesyste
 // login server lie: {"login": {"lies": [{"operation": "loginByExtAuth",
 // "body": "<the reply's text>", "times": 1}]}} (a case that plays a broken or hostile server).
 // It may also fail an operation with an HTTP status from some request on: {"login": {"fails":
-// [{"operation": "loginByExtAuthForTest", "status": 503, "times": 8, "after": 1}]}}.
+// [{"operation": "loginByExtAuthForTest", "status": 503, "times": 8, "after": 1}]}}, hold it
+// unanswered ({"holds": [{"operation", "times", "after"}]}), answer it with an ErrCode
+// ({"errors": [{"operation", "code", "times", "after"}]}), and name a continent that cannot be
+// reached in its login replies ({"deadContinent": {"kind": "closed" or "full", "times", "after"}}).
 // The store's prices of a world case: [{"ProductId", "Price", "CurrencyCode"}].
 std::vector<platform::SdkProduct> ReadStoreProducts(const std::filesystem::path& file) {
   std::vector<platform::SdkProduct> out;
@@ -250,6 +269,32 @@ std::string ApplyLoginLies(const std::filesystem::path& file, devserver::LoginSe
         login.FailNext(op, e["status"].get<int>(), count("times", 1), count("after", 0));
       });
   if (!err.empty()) return err;
+  err = entries(
+      "holds", "hold", [](const nlohmann::json&) { return true; },
+      [&login](const std::string& op, const nlohmann::json&, auto&& count) {
+        login.HoldNext(op, count("times", 1), count("after", 0));
+      });
+  if (!err.empty()) return err;
+  err = entries(
+      "errors", "refusal",
+      [](const nlohmann::json& e) { return e.contains("code") && e["code"].is_number_integer(); },
+      [&login](const std::string& op, const nlohmann::json& e, auto&& count) {
+        login.ErrorNext(op, e["code"].get<int32_t>(), count("times", 1), count("after", 0));
+      });
+  if (!err.empty()) return err;
+  if (const auto& dead = j["login"].value("deadContinent", nlohmann::json()); !dead.is_null()) {
+    const std::string kind = dead.is_object() ? dead.value("kind", "") : "";
+    if (kind != "closed" && kind != "full")
+      return "\"login\" \"deadContinent\" is not {\"kind\": \"closed\" or \"full\", ...}";
+    const auto count = [&dead](const char* name, int fallback) {
+      return dead.contains(name) && dead[name].is_number_integer() ? dead[name].get<int>()
+                                                                   : fallback;
+    };
+    err = login.SetDeadContinent(kind == "closed" ? devserver::LoginServer::DeadContinent::Closed
+                                                  : devserver::LoginServer::DeadContinent::Full,
+                                 count("times", 1), count("after", 0));
+    if (!err.empty()) return "the dead continent: " + err;
+  }
   return entries(
       "lies", "lie",
       [](const nlohmann::json& e) { return e.contains("body") && e["body"].is_string(); },
@@ -435,7 +480,10 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder,
     }
   }
   content_ = std::make_unique<devserver::ContentServer>(folder);
-  for (const auto& file : caseFiles) ApplyContentFails(file, *content_);
+  for (const auto& file : caseFiles) {
+    ApplyContentFails(file, *content_);
+    ApplyContentStalls(file, *content_);
+  }
   if (!fixture.empty()) {
     const std::string error = continent_->LoadFixtureFile(fixture.string());
     if (!error.empty()) engine::log::Error("local servers: the fixture did not load: " + error);

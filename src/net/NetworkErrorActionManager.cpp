@@ -78,8 +78,10 @@ void NetworkErrorActionManager::UseWorldErrorAction(
   std::optional<ErrorRow> row;
   if (tables) row = tables->FindWorldError(packetType, error);
   if (!row) {
-    std::string text = "예상치 못한 에러\nError : " + base::EnumName(error);
-    ShowErrorPopup(text, [] {
+    // The code's name is for the log; the player reads the sheet's own words for a failed login.
+    core::Debug::Log("예상치 못한 에러 Error : " + base::EnumName(error) + " (" +
+                     base::EnumName(packetType) + ")");
+    ShowErrorPopup(Text(kWorldErrorSheet, 0), [] {
       if (auto* hub = Hub()) hub->Quit();
     });
     return;

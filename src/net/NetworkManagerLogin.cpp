@@ -301,9 +301,14 @@ void NetworkManager::StartGetServerTickTimer() {
 void NetworkManager::StopGetServerTickTimer() { GetServerTickTimer_.Stop(); }
 
 engine::Routine NetworkManager::StartGetServerTickCoroutine(NetworkManager* self) {
+  // Until a reply has set the clock every countdown reads from tick 0 (thousands of days), so
+  // a refused first request is asked again soon rather than a heartbeat later.
+  constexpr double kUnsetClockRetrySeconds = 3.0;
   self->ReqRspServerTick();
   for (;;) {
-    co_await engine::WaitSeconds{static_cast<double>(core::GameConst::ClientHeartBeat)};
+    co_await engine::WaitSeconds{self->TickTimer_.IsRunning()
+                                     ? static_cast<double>(core::GameConst::ClientHeartBeat)
+                                     : kUnsetClockRetrySeconds};
     self->ReqRspServerTick();
   }
 }

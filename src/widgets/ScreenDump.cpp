@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "engine/Animation.h"
+#include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -378,6 +379,10 @@ std::string ScreenDump::Dump(engine::Engine& engine) {
       safe.height != static_cast<float>(s.Height()))
     out += " safe=" + DumpFixed2(safe.x) + "," + DumpFixed2(safe.y) + "," + DumpFixed2(safe.width) +
            "x" + DumpFixed2(safe.height);
+  // What the game asked of the device: its frame rate and a screen that stays on.
+  if (const int fps = engine.GetApplication().TargetFrameRate(); fps > 0)
+    out += " fps=" + std::to_string(fps);
+  if (s.SleepTimeout() == engine::Screen::kNeverSleep) out += " sleep=never";
   out += "\n";
   for (const Entry& e : entries) out += e.line + "\n";
   if (Provider()) {

@@ -81,7 +81,8 @@ TEST_F(ErrorActionTest, WorldErrorWithoutRowQuitsOnOk) {
   NetworkErrorActionManager::UseWorldErrorAction(net::WorldPacketType::ObserveContinent,
                                                  Client2LoginErrorCode::CL2LG_EC_Retry);
   ASSERT_EQ(net_.ui.errorTexts.size(), 1u);
-  EXPECT_EQ(net_.ui.errorTexts[0], "예상치 못한 에러\nError : CL2LG_EC_Retry");
+  // The sheet's words, not a developer's line with the code's name.
+  EXPECT_EQ(net_.ui.errorTexts[0], "String_Explain_WorldError:0");
   net_.ui.PressOk();
   EXPECT_EQ(net_.hub.quits, 1);
 }

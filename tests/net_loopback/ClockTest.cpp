@@ -75,6 +75,21 @@ TEST_F(ClockTest, ErrorReplyChangesNothingAndTheTutorialKeepsTheWallet) {
   EXPECT_EQ(net_->GetServerTick(), before);
 }
 
+TEST_F(ClockTest, ARefusedFirstReplyIsAskedAgainSoonNotAMinuteLater) {
+  continent_.SetReply(CommandID::ServerTick, R"({"Tick":42,"Time":43})");
+  continent_.AddFault(CommandID::ServerTick, devserver::Fault::Error, 1, 2);
+  LoginChain();
+  ASSERT_TRUE(PumpUntil([&] { return ReceivedOf(CommandID::ServerTick) == 1; }));
+  ASSERT_TRUE(PumpUntil([&] { return net_->requestInfoList.Count() == 0; }, 0.0));
+  EXPECT_EQ(net_->GetServerTick(), 0);
+  Frame(3.5);
+  ASSERT_TRUE(PumpUntil([&] { return net_->GetServerTick() >= 42; }));
+  // Once set, the heartbeat's minute holds again.
+  const std::size_t ticks = ReceivedOf(CommandID::ServerTick);
+  Frame(10.0);
+  EXPECT_EQ(ReceivedOf(CommandID::ServerTick), ticks);
+}
+
 TEST_F(ClockTest, ObservedContinentHasItsOwnClock) {
   net_->ServerClockState().Set(10, 20);
   svc_.world.observerTick = 99;

@@ -287,7 +287,7 @@ TEST_F(ReconnectTest, LoginServerErrorEndsTheChainWithItsOwnAction) {
   ASSERT_TRUE(PumpUntil(
       [&] {
         return !svc_.ui.errorTexts.empty() &&
-               svc_.ui.errorTexts.back().find("CL2LG_EC_MismatchProtocolVer") != std::string::npos;
+               svc_.ui.errorTexts.back() == "String_Explain_WorldError:0";
       },
       0.05))
       << logs_.All();
