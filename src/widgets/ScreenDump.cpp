@@ -17,6 +17,7 @@
 #include "engine/Object.h"
 #include "engine/Renderer.h"
 #include "engine/Screen.h"
+#include "widgets/ClippedScroll.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Markup.h"
@@ -246,6 +247,16 @@ class ScrollOnDump : public engine::Clonable<ScrollOnDump>, public DumpDetail {
     return "clipOffset=" + DumpFixed2(at.x) + "," + DumpFixed2(at.y);
   }
 };
+class ClipOnDump : public engine::Clonable<ClipOnDump>, public DumpDetail {
+ public:
+  std::string DumpText() const override {
+    const auto* p = GetObject().GetComponent<UIPanel>();
+    if (!p) return {};
+    const engine::Rect& r = p->baseClipRegion;
+    return "clipRegion=" + DumpFixed2(r.x) + "," + DumpFixed2(r.y) + "," + DumpFixed2(r.width) +
+           "," + DumpFixed2(r.height);
+  }
+};
 class PlaceOnDump : public engine::Clonable<PlaceOnDump>, public DumpDetail {
  public:
   engine::WeakHandle<engine::Object> frame;
@@ -266,6 +277,10 @@ void ShowPlaceOnDump(engine::Object& obj, const engine::Object& frame) {
 
 void ShowColourOnDump(engine::Object& obj) {
   if (!obj.GetComponent<ColourOnDump>()) obj.AddComponent<ColourOnDump>();
+}
+
+void ShowClipOnDump(engine::Object& obj) {
+  if (!obj.GetComponent<ClipOnDump>()) obj.AddComponent<ClipOnDump>();
 }
 
 void ShowScrollOnDump(engine::Object& obj) {
