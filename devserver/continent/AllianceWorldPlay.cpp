@@ -499,6 +499,25 @@ bool AllianceWorldPlay::MonsterBeaten(const std::string& lordID, const std::vect
   return false;
 }
 
+void AllianceWorldPlay::TagMonsterGates(base::Json& viewport) {
+  if (!viewport.contains("FieldAlMonster") || !viewport["FieldAlMonster"].is_array()) return;
+  for (base::Json& gate : viewport["FieldAlMonster"]) {
+    const auto it = alliances_.find(WorldText(gate, "OwnerAllianceUUID"));
+    if (it == alliances_.end() || !it->second.fieldObjects.is_object()) continue;
+    for (const base::Json& den : ListIn(it->second.fieldObjects, "MonsterInfo")) {
+      if (!den.is_object() || den.value("Pos", base::Json()) != gate.value("Pos", base::Json()))
+        continue;
+      const int64_t state = WorldNumber(den, "StateType");
+      // Only a built gate's summons are played; building work stays the map's own.
+      if (state != kMonsterIdle && state != kMonsterSummoned) break;
+      for (const char* key : {"StateType", "CurrentStateStartTick", "CurrentStateEndTick",
+                              "AllianceMonsterLevel", "AllianceMonsterStartTick"})
+        gate[key] = WorldNumber(den, key);
+      break;
+    }
+  }
+}
+
 base::Json AllianceWorldPlay::MonsterDetail(const Member& me, const base::Json& request) {
   Alliance& a = State(me.allianceUUID);
   const base::Json& dens = ListIn(a.fieldObjects, "MonsterInfo");

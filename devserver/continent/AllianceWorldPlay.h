@@ -69,6 +69,9 @@ class AllianceWorldPlay {
   int SummonedMonsterLevel(const std::string& lordID, const std::vector<int32_t>& pos, int64_t now);
   bool MonsterBeaten(const std::string& lordID, const std::vector<int32_t>& pos, int64_t now,
                      ContinentLords::Pushes& out);
+  // The map's monster gates (a FieldViewport reply's FieldAlMonster) as their alliances' dens
+  // stand now: summoned or idle, with the monster's level and times.
+  void TagMonsterGates(base::Json& viewport);
   // What the last technology contribution cost ({resource type, amount}), once.
   std::optional<std::pair<uint16_t, int64_t>> TakeSpent();
   // The nation the lord changed to here; none while it is the scripted one.

@@ -366,7 +366,10 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
     }
   }
   // The map's towns show the alliance their lords are in now.
-  if (played && row->id == CommandID::FieldViewport) lords.TagTowns(*played);
+  if (played && row->id == CommandID::FieldViewport) {
+    lords.TagTowns(*played);
+    allianceWorld.TagMonsterGates(*played);
+  }
   if (!played && !error && s.play->artifacts)
     played = s.play->artifacts->Reply(row->id, request, LordWallet(s), Now(), CastleLevel(s));
   if (!played && !error && s.play->packages) {

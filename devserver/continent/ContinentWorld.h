@@ -421,6 +421,7 @@ class ContinentWorld {
   base::Json PalaceTileSeed(const Pos& pos);
   base::Json* PalaceTileOnMap(const Pos& pos);
   void LeavePalaceTile(const March& m);
+  void HoldPalaceTile(const March& m);
   // Another lord's side takes the palace: the map and the tile name him, his own troop alone
   // stays, and the lord's field is told to look again.
   void TakePalace(const base::Json& by);

@@ -396,13 +396,15 @@ std::optional<base::Json> ContinentWorld::MarchReply(CommandID cmd, const base::
     }
     case CommandID::SingleMarchToCamp: {
       if (auto why = RefuseSend(units, dst)) return Error(why->c_str());
-      if (group != "FieldCampObjs") return Error("EC_ObjectNotFound");
+      // A camp site, or the palace or a ballista nobody holds: the march stays and holds it.
+      const bool palaceTile = group == "FieldPalace" || group == "FieldPalaceFortress";
+      if (group != "FieldCampObjs" && !palaceTile) return Error("EC_ObjectNotFound");
       if (!target->value("OccupierLordUUID", std::string()).empty())
         return Error("EC_InvalidObjectState");
       March m;
       m.dst = dst;
       m.purpose = kAttack;
-      m.foType = kFoCamp;
+      m.foType = palaceTile ? target->value("FOType", uint16_t{0}) : kFoCamp;
       m.units = units;
       m.job = Job::Camp;
       return sent(std::move(m));
@@ -557,6 +559,7 @@ void ContinentWorld::AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone
                            : m.job == Job::Explore ? m.exploreSeconds * kSec
                                                    : 0;
       m.stayEnd = m.job == Job::Camp || m.job == Job::Support ? 0 : m.end + stay;
+      if (m.job == Job::Camp && m.mine) HoldPalaceTile(m);
       if (m.job == Job::Deliver && m.foType == kFoAllianceDepot) Merge(depot_, m.cargo, +1);
       if (m.job == Job::Deliver) m.cargo = base::Json::array();
       if (m.job == Job::Withdraw) Merge(depot_, m.cargo, -1);

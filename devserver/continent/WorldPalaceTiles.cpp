@@ -115,6 +115,24 @@ void ContinentWorld::LeavePalaceTile(const March& m) {
   }
 }
 
+// A march that arrives on the palace or a ballista nobody holds takes it for its lord.
+void ContinentWorld::HoldPalaceTile(const March& m) {
+  base::Json* onMap = PalaceTileOnMap(m.dst);
+  const LordState* lord = StateOf(m.lordID);
+  if (!onMap || !lord || !Text(*onMap, "OccupierLordUUID").empty()) return;
+  const std::string nickname = m.nickname.empty() ? lord->nickname : m.nickname;
+  (*onMap)["OccupierLordUUID"] = m.lordID;
+  (*onMap)["OccupierNickname"] = nickname;
+  (*onMap)["OccupierGreatmanType"] = std::max<uint16_t>(lord->greatman, 1);
+  (*onMap)["AllianceUUID"] = lord->alliance.value("UUID", std::string());
+  (*onMap)["AllianceInitial"] = lord->alliance.value("Initial", std::string());
+  (*onMap)["AllianceName"] = lord->alliance.value("Name", std::string());
+  if (!palaceTileSeed_.is_object()) return;
+  base::Json& tile = PalaceTile(m.dst);
+  tile["OccupierLordUUID"] = m.lordID;
+  tile["DefLeaderNickname"] = nickname;
+}
+
 void ContinentWorld::TakePalace(const base::Json& by) {
   if (!viewport_.contains("FieldPalace") || !viewport_["FieldPalace"].is_object()) return;
   base::Json& onMap = viewport_["FieldPalace"];

@@ -9,6 +9,9 @@ namespace widgets {
 // the list's rebuild calls ResetPosition to start again at the top.
 void MakeClippedScroll(UIScrollView& sc, Movement movement, float w, float h);
 
+// Puts the panel's clip region on its dump line ("clipRegion=x,y,w,h"), for screens that move it.
+void ShowClipOnDump(engine::Object& obj);
+
 inline void MakeVerticalScroll(UIScrollView& sc, float w, float h) {
   MakeClippedScroll(sc, Movement::Vertical, w, h);
 }

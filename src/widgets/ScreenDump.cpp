@@ -18,6 +18,7 @@
 #include "engine/Object.h"
 #include "engine/Renderer.h"
 #include "engine/Screen.h"
+#include "widgets/ClippedScroll.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Markup.h"
@@ -247,6 +248,16 @@ class ScrollOnDump : public engine::Clonable<ScrollOnDump>, public DumpDetail {
     return "clipOffset=" + DumpFixed2(at.x) + "," + DumpFixed2(at.y);
   }
 };
+class ClipOnDump : public engine::Clonable<ClipOnDump>, public DumpDetail {
+ public:
+  std::string DumpText() const override {
+    const auto* p = GetObject().GetComponent<UIPanel>();
+    if (!p) return {};
+    const engine::Rect& r = p->baseClipRegion;
+    return "clipRegion=" + DumpFixed2(r.x) + "," + DumpFixed2(r.y) + "," + DumpFixed2(r.width) +
+           "," + DumpFixed2(r.height);
+  }
+};
 class PlaceOnDump : public engine::Clonable<PlaceOnDump>, public DumpDetail {
  public:
   engine::WeakHandle<engine::Object> frame;
@@ -298,6 +309,10 @@ void ShowAlphaOnDump(engine::Object& obj) {
 
 void ShowColourOnDump(engine::Object& obj) {
   if (!obj.GetComponent<ColourOnDump>()) obj.AddComponent<ColourOnDump>();
+}
+
+void ShowClipOnDump(engine::Object& obj) {
+  if (!obj.GetComponent<ClipOnDump>()) obj.AddComponent<ClipOnDump>();
 }
 
 void ShowScrollOnDump(engine::Object& obj) {

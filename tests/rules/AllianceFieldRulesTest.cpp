@@ -553,3 +553,31 @@ TEST(UpgradedBuildingPosTest, TheFirstBuildingOfTheUpgradedKind) {
 }
 
 }  // namespace
+
+TEST_F(AllianceFieldRulesTest, AWonderNeedsTheRightToBuildAndNoWonderYetWithoutANotice) {
+  auto matrix = std::make_shared<pc::RspAlliancePrivilegeFunction_data>();
+  matrix->List = std::vector<pc::AllianceGroup2Function>{
+      {.Group = 5,
+       .Function = static_cast<uint16_t>(
+           nDataTables::AlliancePrivilegeFunction::ALPF_ConstructAllianceBuilding),
+       .Value = true}};
+  core::GameData::MyAllianceInfo->rspAlliancePrivilegeFunction = matrix;
+  auto& members = *core::GameData::MyAllianceInfo->AllianceMemberPrivateList_data->List;
+  members.resize(1);
+  core::GameData::rspLogin_data->LordID = "me";
+  members.front().LordID = "me";
+  members.front().PGLevel = 5;
+  const auto wonder = FieldObjType::FO_Wonder1;
+  EXPECT_TRUE(G::CheckPossibleAllianceBuildingBuild(wonder));
+  pc::AllianceWonderInfo held;
+  held.StateType = 2;  // one being built is no wonder yet
+  Own().WonderInfoList->push_back(held);
+  EXPECT_TRUE(G::CheckPossibleAllianceBuildingBuild(wonder));
+  Own().WonderInfoList->front().StateType = 4;
+  EXPECT_FALSE(G::CheckPossibleAllianceBuildingBuild(wonder));
+  Own().WonderInfoList->clear();
+  members.front().PGLevel = 3;
+  EXPECT_FALSE(G::CheckPossibleAllianceBuildingBuild(wonder));
+  EXPECT_TRUE(toasts.lacks.empty());
+  EXPECT_TRUE(toasts.shown.empty());
+}

@@ -110,7 +110,7 @@ class WonderDetailInfoUI : public ui::PopupController {
   widgets::Part<engine::Object> objNotComplete{this, "NotComplete"};
   widgets::Part<engine::Object> gridAlliance{this, "NotComplete/Alliances"};
   widgets::Part<engine::Object> objAllianceListEmpty{this, "NotComplete/Empty"};
-  widgets::Part<widgets::UILabel> lbInfoEmpty{this, "NotComplete/EmptyInfo"};
+  widgets::Part<widgets::UILabel> lbInfoEmpty{this, "NotComplete/Empty/Info"};
   widgets::Part<engine::Object> objTime{this, "Time"};
   widgets::Part<widgets::UILabel> lbTime{this, "Time/Label"};
   widgets::Part<engine::Object> objFirstAllianceName{this, "FirstAlliance"};

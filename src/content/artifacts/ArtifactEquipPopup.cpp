@@ -8,6 +8,8 @@
 #include "routine/artifact/HubArtifact.h"
 #include "rules/hero/ArtifactRules.h"
 #include "ui/UIText.h"
+#include "widgets/ClippedScroll.h"
+#include "widgets/ScreenDump.h"
 #include "widgets/ScrollIntoView.h"
 
 namespace content::artifacts {
@@ -16,6 +18,8 @@ namespace pc = packet_client2continent;
 namespace GU = rules::GameUtils;
 
 namespace {
+
+constexpr float kEquipListWidth = 900, kEquipListHeight = 300;
 
 template <class T>
 T* ComponentOn(engine::Object& o) {
@@ -255,6 +259,17 @@ void ArtifactEquipGroupList::OnPromotion() {
 
 void ArtifactEquipPopup::Awake() {
   PopupController::Awake();
+  // The lines scroll within their area, so a panel opened under a low line is scrolled into it.
+  const auto* own = scrollView->GetObject().GetComponent<widgets::UIPanel>();
+  const bool sized = own && own->HasClipping();
+  widgets::MakeVerticalScroll(*scrollView, kEquipListWidth, kEquipListHeight);
+  // The lines hang down from the panel's origin, so the area starts there.
+  if (!sized)
+    scrollView->GetObject().GetComponent<widgets::UIPanel>()->baseClipRegion.y =
+        -kEquipListHeight / 2;
+  // One line a row: each line's panel opens under it.
+  if (table->columns == 0) table->columns = 1;
+  widgets::ShowScrollOnDump(scrollView->GetObject());
   LabelAt(GetObject(), "NotHave/Label")->SetText(ui::LocalText(kArtifactSheet, 30111));
   // Hidden until the list is counted, so the first frame never says nothing is held.
   Show(notHaveArtifact.Get(), false);

@@ -20,6 +20,7 @@
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/item/IconUtils.h"
 #include "ui/ListWidgets.h"
+#include "widgets/ClippedScroll.h"
 #include "widgets/Layout.h"
 
 namespace content {
@@ -54,6 +55,7 @@ const nDataTables::cGreatman_ClassEffect* ClassEffectRowOf(GreatManType type) {
 
 constexpr int kLargeGroupWidth = 360, kSmallGroupWidth = 175, kGroupHeight = 220;
 constexpr float kGroupGap = 10, kClassTableWidth = 560;
+constexpr float kSetClassRowsHeight = 420;
 
 void ClassLayoutReposition(engine::Object& o) {
   if (auto* t = o.GetComponent<widgets::UITable>()) t->Reposition();
@@ -417,7 +419,15 @@ void GreatManSetClassPopup::SetData(const pc::GreatmanClassSlotInfo& slot) {
 
 void GreatManSetClassPopup::Start() {
   PopupController::Start();
-  if (auto* panel = scGreataman.Get()) baseClipRegion = panel->baseClipRegion;
+  if (auto* panel = scGreataman.Get()) {
+    // The rows' area gets a size where the view gave none, so the selected panel below it can
+    // take its lower part.
+    if (!panel->HasClipping()) panel->clipping = widgets::Clipping::SoftClip;
+    if (panel->baseClipRegion.width <= 0 || panel->baseClipRegion.height <= 0)
+      panel->baseClipRegion = {0, 0, kClassTableWidth, kSetClassRowsHeight};
+    widgets::ShowClipOnDump(panel->GetObject());
+    baseClipRegion = panel->baseClipRegion;
+  }
   SetUI();
 }
 

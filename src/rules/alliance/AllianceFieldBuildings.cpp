@@ -16,6 +16,7 @@
 #include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
 #include "rules/alliance/AlliancePrivileges.h"
+#include "rules/field/WonderRules.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/Notices.h"
 #include "rules/text/TimeUtils.h"
@@ -166,6 +167,11 @@ bool CheckPossibleAllianceBuildingBuild(FieldObjType kind) {
   if (!fortresses.empty()) alliance.highestFortressLevel = fortresses.front().Level;
   alliance.hasFinishedFortress = std::any_of(fortresses.begin(), fortresses.end(),
                                              [](const auto& f) { return f.FortressStateType > 1; });
+  // A wonder also needs the right to build and no wonder yet; asked quietly, as this check
+  // only decides what a row shows.
+  alliance.canConstruct =
+      CheckPossiblePrivilegeGroup(AlliancePrivilegeFunction::ALPF_ConstructAllianceBuilding, false);
+  alliance.hasWonder = CheckExistWonder();
   const auto table = datatables::AllianceBuildingTable();
   return datatables::CanStartAllianceBuilding(table->AllianceFieldBuilding_StartCondition,
                                               table->AllianceBuilding_RequirementsPerLevel, kind,
