@@ -554,25 +554,15 @@ constexpr std::string_view kRestoreRequestsBeforeSeasonal[] = {
     "ReqGetNormalCashPackageInfo",
 };
 constexpr std::string_view kRestoreRequestsAfterSeasonal[] = {
-    "ReqGetAccumAttendEventInfo",
-    "ReqGetGoldShopFreeGiftInfo",
-    "ReqRecentChatListByContinent",
-    "ReqResetMiniGameFreeTicket",
-    "ReqGetPhaseQuestInfo",
-    "ReqGetLordDungeonInfo",
-    "ReqTimeQuestInfo",
-    "ReqGetGachaGreatmanInfo",
-    "ReqGetGreatmanClassList",
-    "ReqGetTrainingGreatmanInfoList",
-    "ReqGetRecommendQuestList",
-    "ReqGetAchievementList",
-    "ReqWorldTreasureInfo",
-    "ReqGetMonsterInvadeInfo",
-    "ReqGetRestingPlaceInfo_Login",
-    "ReqGetLordConquestInfo",
-    "ReqGetRecommendAllianceInfoList",
-    "ReqGetSlotEQItemAllInfo",
-    "ReqGetBouquetGiftInfo",
+    "ReqGetAccumAttendEventInfo", "ReqGetGoldShopFreeGiftInfo", "ReqRecentChatListByContinent",
+    "ReqResetMiniGameFreeTicket", "ReqGetPhaseQuestInfo",       "ReqGetLordDungeonInfo",
+    "ReqTimeQuestInfo",           "ReqGetGachaGreatmanInfo",    "ReqGetGreatmanClassList",
+};
+// The training list goes through the hub, whose reply also tells the open university views.
+constexpr std::string_view kRestoreRequestsAfterTraining[] = {
+    "ReqGetRecommendQuestList",        "ReqGetAchievementList",        "ReqWorldTreasureInfo",
+    "ReqGetMonsterInvadeInfo",         "ReqGetRestingPlaceInfo_Login", "ReqGetLordConquestInfo",
+    "ReqGetRecommendAllianceInfoList", "ReqGetSlotEQItemAllInfo",      "ReqGetBouquetGiftInfo",
     "ReqGetLordBouquetGiftInfo",
 };
 
@@ -583,6 +573,8 @@ void TutorialManager::SetAddedData(bool skip) {
     refetchLoginData(kRestoreRequestsBeforeSeasonal);
     hub->ReqGetSeasonEventMainInfoList(net::SendType::NotIndicator, nullptr);
     refetchLoginData(kRestoreRequestsAfterSeasonal);
+    hub->ReqGetTrainingGreatmanInfoList();
+    refetchLoginData(kRestoreRequestsAfterTraining);
   } else {
     hub->ReqMyTownInfo(net::SendType::NotIndicator, nullptr);
   }
