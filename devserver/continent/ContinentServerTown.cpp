@@ -219,6 +219,8 @@ std::optional<base::Json> ContinentServer::Impl::PlayTownWork(Session& s, Comman
   ctx.addTownUnits = [this, lordID](const base::Json& units) {
     if (world) world->AddTownUnits(lordID, units);
   };
+  if (auto* items = s.play->items.get())
+    ctx.shortened = [items](const std::string& key) { return items->ShortenedBy(key); };
   auto reply = s.play->work.Reply(cmd, request, Now(), ctx, &what);
   if (!what.empty()) engine::log::Info("continent server: " + lordID + " " + what);
   return reply;

@@ -321,13 +321,19 @@ void TownWorkPlay::RestartProduction(int pos, int64_t now) {
   farms_.push_back({{"BuildingPos", pos}, {"State", 1}, {"BeginTick", now}});
 }
 
-void TownWorkPlay::Advance(int64_t now) {
+int64_t TownWorkPlay::ResearchEndOf(Context& ctx) const {
+  const int64_t end = research_.value("EndTick", int64_t{0});
+  const int64_t taken = ctx.shortened ? ctx.shortened("tech") : 0;
+  return taken > 0 ? base::SaturatingAdd(end, -taken) : end;
+}
+
+void TownWorkPlay::Advance(int64_t now, Context& ctx) {
   for (auto& h : hammers_) {
     const int state = h.value("State", 0);
     if (state >= kUpgrading && h.value("EndTick", int64_t{0}) <= now)
       EndHammerWork(h, h.value("EndTick", int64_t{0}));
   }
-  if (research_.value("State", 0) == kResearching && research_.value("EndTick", int64_t{0}) <= now)
+  if (research_.value("State", 0) == kResearching && ResearchEndOf(ctx) <= now)
     research_["State"] = kResearchDone;
   // The statue's free uses come back at the statue's daily reset, the moment the client's
   // repeat-period rows give, not at midnight.
@@ -392,7 +398,7 @@ std::optional<base::Json> TownWorkPlay::Reply(CommandID cmd, const base::Json& r
   if (!rules_) rules_ = std::make_shared<Rules>();
   datatables::DataTables::ThreadStore::Use use(rules_->store);
   Load(ctx, now);
-  Advance(now);
+  Advance(now, ctx);
   switch (cmd) {
     case CommandID::MyBuildingInfo:
       return base::Json{{"Buildings", buildings_}};
@@ -723,7 +729,7 @@ base::Json TownWorkPlay::ResearchDone(CommandID cmd, int64_t now, Context& ctx, 
   }
   if (cmd == CommandID::FinishResearchTownTechInProgress) {
     if (state != kResearching) return Error("EC_InvalidObjectState");
-    const int64_t left = std::max<int64_t>(0, research_.value("EndTick", int64_t{0}) - now);
+    const int64_t left = std::max<int64_t>(0, ResearchEndOf(ctx) - now);
     const int64_t gold = GU::ExchangeNanoSecToGoldCoin(
         datatables::ResourceTable()->AccelerationTimeToGoldCoin, left);
     if (gold > 0 && !PayGoldFrom(*ctx.wallet, gold)) return Error("EC_InsufficientWallet");

@@ -40,6 +40,8 @@ class TownWorkPlay {
     std::function<void(const base::Json& buff)> grantBuff;
     // Units that join the lord's troops in town (a UnitObj list).
     std::function<void(const base::Json& units)> addTownUnits;
+    // Nanoseconds speed-up items took off a town work ("tech", "hammer:<slot>").
+    std::function<int64_t(const std::string& key)> shortened;
   };
 
   // The reply to a command played here, none for the others; `what` tells the log what was done.
@@ -72,7 +74,9 @@ class TownWorkPlay {
  private:
   struct Rules;
   void Load(Context& ctx, int64_t now);
-  void Advance(int64_t now);
+  void Advance(int64_t now, Context& ctx);
+  // The research's end less what speed-up items took off it.
+  int64_t ResearchEndOf(Context& ctx) const;
 
   base::Json Construct(packet_client2continent::CommandID cmd, const base::Json& request,
                        int64_t now, Context& ctx, std::string* what);

@@ -102,12 +102,15 @@ void OptionAccountItem::Awake() {
                               Bound(*this, [](OptionAccountItem& s) { s.OnClickUnBindButton(); }));
   widgets::EventDelegate::Set(bindButton->onClick,
                               Bound(*this, [](OptionAccountItem& s) { s.OnClickBindButton(); }));
+  widgets::EventDelegate::Set(bindChangeButton->onClick,
+                              Bound(*this, [](OptionAccountItem& s) { s.OnClickBindChange(); }));
 }
 
 void OptionAccountItem::SetUI() {
   bool linked = rules::GameUtils::IsSDKLinking(Sdk(), type);
   objBind->SetActive(linked);
   objUnbind->SetActive(!linked);
+  bindChangeButton->GetObject().SetActive(linkagePage);
   int title = 0;
   switch (type) {
     case SdkLinkingType::GameCenter:

@@ -61,6 +61,8 @@ class OptionAccountItem : public widgets::View {
   // Each button lives in the half shown for its state, so a row offers one of them.
   widgets::Part<widgets::UIButton> unbindButton{this, "Bind/UnbindButton"};
   widgets::Part<widgets::UIButton> bindButton{this, "Unbind/BindButton"};
+  // A linked row links again from its own half (another account of the same service).
+  widgets::Part<widgets::UIButton> bindChangeButton{this, "Bind/BindChangeButton"};
   platform::SdkLinkingType type = platform::SdkLinkingType::Google;
   bool linkagePage = false;  // the linking page's titles say linked / not linked
 

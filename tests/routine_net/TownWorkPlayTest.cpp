@@ -156,6 +156,38 @@ TEST(TownWorkPlayTest, AGoldFinishPaysOnlyTheTimeBeyondTheFreeWindow) {
                 datatables::ResourceTable()->AccelerationTimeToGoldCoin, left));
 }
 
+// Speed-up items move a research's end on the lord's screen; the server must agree, or the
+// collect the screen offers is refused and the gold finish charges the time already taken off.
+TEST(TownWorkPlayTest, AResearchShortenedByItemsEndsAndChargesByItsShortenedEnd) {
+  test::ShippedData shipped;
+  constexpr int64_t kSec = 1'000'000'000;
+  const auto researching = [](int64_t secondsLeft) {
+    return base::Json{{"Info",
+                       {{"State", 2},
+                        {"Tech", {{"TechnologyType", 2}, {"Level", 2}}},
+                        {"BeginTick", kNow - 60 * kSec},
+                        {"EndTick", kNow + secondsLeft * kSec}}}};
+  };
+  {
+    Town town(5, 0);
+    town.scripted[Key(CommandID::MyTownTechResearchInfo)] = researching(720);
+    EXPECT_EQ(town.Error(CommandID::CollectTownTech, {}), "EC_InvalidObjectState");
+    town.ctx.shortened = [](const std::string& key) { return key == "tech" ? 3600 * kSec : 0; };
+    EXPECT_EQ(town.Error(CommandID::CollectTownTech, {}), "EC_None");
+    EXPECT_EQ(town.Shown(CommandID::MyLearnedTechnologies, "TechInfoList")[0]["Level"], 2);
+  }
+  {
+    Town town(5, 0);
+    town.scripted[Key(CommandID::MyTownTechResearchInfo)] = researching(7200);
+    town.ctx.shortened = [](const std::string& key) { return key == "tech" ? 3600 * kSec : 0; };
+    const int64_t before = town.wallet["GoldCoinWallet"][0]["Amount"].get<int64_t>();
+    ASSERT_EQ(town.Error(CommandID::FinishResearchTownTechInProgress, {}), "EC_None");
+    EXPECT_EQ(before - town.wallet["GoldCoinWallet"][0]["Amount"].get<int64_t>(),
+              rules::GameUtils::ExchangeNanoSecToGoldCoin(
+                  datatables::ResourceTable()->AccelerationTimeToGoldCoin, 3600 * kSec));
+  }
+}
+
 }  // namespace
 
 TEST(TownWorkPlayTest, TheStatuesFreeUsesComeBackAtItsDailyResetNotAtMidnight) {
