@@ -132,6 +132,14 @@ base::Json ContinentWorld::FieldMarch(const March& m) const {
   else
     j["Line"] = Line(m.lineFrom, m.lineTo, m.begin, m.end, m.end);
   if (!m.rally.empty()) j["DstMultiMarchUUID"] = m.rally;
+  // Coming home with a load, its wagon shows the goods of the resource it carries.
+  if (m.state == kReturning)
+    for (const auto& c : m.cargo)
+      if (const int type = c.value("Type", 0);
+          type >= 2 && type <= 5 && c.value("Amount", int64_t{0}) > 0) {
+        j["CargoStackableType"] = type;
+        break;
+      }
   // A march flies its lord's decoration, the one the lord's town shows.
   for (const auto& town : viewport_.value("FieldTownObjs", base::Json::array()))
     if (town.is_object() && town.value("LordID", std::string()) == m.lordID) {
