@@ -245,6 +245,9 @@ void ContinentServer::Impl::ApplyGreatmanSkill(Session& s, const base::Json& req
       what = std::to_string(count) + " " + best->UnitName + " mustered";
       break;
     }
+    case A::AET_Recall:
+      what = std::to_string(world ? world->RecallHome(lordID, Now()) : 0) + " march(es) home";
+      break;
     case A::AET_DefenseWeaponCraft: {
       TownWorkPlay::Context ctx;
       ctx.wallet = &LordWallet(s);

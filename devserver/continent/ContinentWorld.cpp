@@ -215,7 +215,9 @@ std::string ContinentWorld::Load(const base::Json& world,
   }
   for (const char* key : {"hostileMarch", "monsterMarch"}) {
     if (!world.contains(key)) continue;
-    if (!world[key].is_object()) return std::string("\"") + key + "\" is not an object";
+    // Several hostile marches may head for the town at once; the watch tower lists each.
+    const bool list = std::string(key) == "hostileMarch" && world[key].is_array();
+    if (!world[key].is_object() && !list) return std::string("\"") + key + "\" is not an object";
     (std::string(key) == "hostileMarch" ? hostile_ : monster_) = world[key];
   }
   if (world.contains("pushes")) {
@@ -663,27 +665,34 @@ void ContinentWorld::Start(int64_t now, Pushes& out) {
     rallies_.push_back(std::move(*r));
   }
   if (hostile_) {
-    // A hostile lord's march at the town, seen by the watch tower from the first moment.
-    const auto from = ToPos(hostile_->value("from", base::Json()));
-    const int64_t end = now + hostile_->value("seconds", int64_t{45}) * kSec;
-    base::Json w = base::Json::object();
-    w["SingleMarchUUID"] = "hostile-1";
-    w["LordID"] = "lord-hostile";
-    w["LordNickname"] = hostile_->value("nickname", std::string("Raider"));
-    w["LordAllianceUUID"] = hostile_->value("allianceUUID", std::string());
-    w["DstPos"] = me_->town;
-    w["Purpose"] = hostile_->value("purpose", uint16_t{1});
-    w["Line"] = Line(Centre(from), Centre(me_->town), now, end, now);
-    w["WatchTowerLv"] = hostile_->value("towerLevel", 1);
-    w["DstFOType"] = kFoTown;
-    w["SrcPos"] = from;
-    w["LordTownPos"] = from;
-    w["Units"] = hostile_->value("units", base::Json::array());
-    me_->watched.push_back(w);
-    out.emplace_back(NotiID::CatchingBeganSingleMarchFromWatchTower, base::Json{{"Info", w}});
-    if (const base::Json speedUp = hostile_->value("speedUp", base::Json()); speedUp.is_object())
-      hostileSpeedUp_ = SpeedUp{now + speedUp.value("after", int64_t{0}) * kSec,
-                                std::clamp(speedUp.value("percent", 0), 0, 100)};
+    // Hostile lords' marches at the town, seen by the watch tower from the first moment.
+    const base::Json all = hostile_->is_array() ? *hostile_ : base::Json::array({*hostile_});
+    int n = 0;
+    for (const base::Json& hostile : all) {
+      if (!hostile.is_object()) continue;
+      const auto from = ToPos(hostile.value("from", base::Json()));
+      const int64_t end = now + hostile.value("seconds", int64_t{45}) * kSec;
+      base::Json w = base::Json::object();
+      w["SingleMarchUUID"] = "hostile-" + std::to_string(++n);
+      w["LordID"] = hostile.value("lordID", std::string("lord-hostile"));
+      w["LordNickname"] = hostile.value("nickname", std::string("Raider"));
+      w["LordAllianceUUID"] = hostile.value("allianceUUID", std::string());
+      w["DstPos"] = me_->town;
+      w["Purpose"] = hostile.value("purpose", uint16_t{1});
+      w["Line"] = Line(Centre(from), Centre(me_->town), now, end, now);
+      w["WatchTowerLv"] = hostile.value("towerLevel", 1);
+      w["DstFOType"] = kFoTown;
+      w["SrcPos"] = from;
+      w["LordTownPos"] = from;
+      w["Units"] = hostile.value("units", base::Json::array());
+      me_->watched.push_back(w);
+      out.emplace_back(NotiID::CatchingBeganSingleMarchFromWatchTower, base::Json{{"Info", w}});
+      // The speed-up plays on the first march, the one named hostile-1.
+      if (n == 1)
+        if (const base::Json speedUp = hostile.value("speedUp", base::Json()); speedUp.is_object())
+          hostileSpeedUp_ = SpeedUp{now + speedUp.value("after", int64_t{0}) * kSec,
+                                    std::clamp(speedUp.value("percent", 0), 0, 100)};
+    }
     hostile_.reset();
   }
   if (monster_) {

@@ -161,6 +161,9 @@ class ContinentWorld {
   base::Json TakeHomeItems(const std::string& lordID);
   // Units that join a lord's troops in town (a UnitObj list), such as revived spirits.
   void AddTownUnits(const std::string& lordID, const base::Json& units);
+  // Every march of the lord home at once (a great man's recall); how many came. None comes
+  // while one of them is bound up in a rally under way.
+  int RecallHome(const std::string& lordID, int64_t now);
   // A buff of the lord's started or ended (BuffInfo JSON): its sheet effects join or leave the
   // ones the lord gathers with, and the lord's gatherings on their fields go on at the new
   // speed from `now`.

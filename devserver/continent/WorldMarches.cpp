@@ -134,9 +134,14 @@ base::Json ContinentWorld::FieldMarch(const March& m) const {
     j["Line"] = Line(m.lineFrom, m.lineTo, m.begin, m.end, m.end);
   if (m.unsped > 0 && m.state != kArrived) j["Line"]["BaseDuration"] = m.unsped;
   if (!m.rally.empty()) j["DstMultiMarchUUID"] = m.rally;
-  // A gatherer on its way home shows what its wagon carries.
-  if (m.state == kReturning && !m.cargo.empty() && m.cargo[0].is_object())
-    j["CargoStackableType"] = m.cargo[0].value("Type", uint16_t{0});
+  // Coming home with a load, its wagon shows the goods of the resource it carries.
+  if (m.state == kReturning)
+    for (const auto& c : m.cargo)
+      if (const int type = c.is_object() ? c.value("Type", 0) : 0;
+          type >= 2 && type <= 5 && c.value("Amount", int64_t{0}) > 0) {
+        j["CargoStackableType"] = type;
+        break;
+      }
   // A march flies its lord's decoration and alliance, the ones the lord's town shows: an ally's
   // march is told from a stranger's by them.
   for (const auto& town : viewport_.value("FieldTownObjs", base::Json::array()))

@@ -187,6 +187,12 @@ int ContinentWorld::RecallAtOnce(int64_t now) {
   return recalled;
 }
 
+int ContinentWorld::RecallHome(const std::string& lordID, int64_t now) {
+  As(lordID);
+  if (!me_ || me_->lordID != lordID || !Recallable()) return 0;
+  return RecallAtOnce(now);
+}
+
 std::optional<base::Json> ContinentWorld::LeaveContinent(const std::string& lordID, bool leave) {
   As(lordID);
   if (!me_ || me_->lordID != lordID) return std::nullopt;
