@@ -302,14 +302,17 @@ void NetworkManager::StopGetServerTickTimer() { GetServerTickTimer_.Stop(); }
 
 engine::Routine NetworkManager::StartGetServerTickCoroutine(NetworkManager* self) {
   // Until a reply has set the clock every countdown reads from tick 0 (thousands of days), so
-  // a refused first request is asked again soon rather than a heartbeat later.
+  // a refused request is asked again soon rather than a heartbeat later. Whether the reply has
+  // come is looked at once the short wait is over, never right after the send.
   constexpr double kUnsetClockRetrySeconds = 3.0;
-  self->ReqRspServerTick();
+  const double heartbeat = static_cast<double>(core::GameConst::ClientHeartBeat);
   for (;;) {
-    co_await engine::WaitSeconds{self->TickTimer_.IsRunning()
-                                     ? static_cast<double>(core::GameConst::ClientHeartBeat)
-                                     : kUnsetClockRetrySeconds};
+    const double askedAt = self->GetEngine().Time();
     self->ReqRspServerTick();
+    co_await engine::WaitSeconds{kUnsetClockRetrySeconds};
+    if (!self->TickTimer_.IsRunning()) continue;
+    const double left = askedAt + heartbeat - self->GetEngine().Time();
+    if (left > 0) co_await engine::WaitSeconds{left};
   }
 }
 
