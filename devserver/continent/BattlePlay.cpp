@@ -266,6 +266,13 @@ bool Judge::InTerritory(const std::vector<int32_t>& building, bool wonder,
       wonder ? nd::FieldObjType::FO_Wonder1 : nd::FieldObjType::FO_AllianceFortress1);
 }
 
+std::array<double, 2> Judge::CentrePos(const std::vector<int32_t>& tile, uint16_t foType) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  const auto c =
+      rules::GameUtils::ConvertCoordinateToCenterPos(tile, static_cast<nd::FieldObjType>(foType));
+  return {c.size() > 0 ? c[0] : 0.0, c.size() > 1 ? c[1] : 0.0};
+}
+
 int64_t Judge::GatherLoad(const base::Json& units, uint16_t type, int64_t farmable) {
   datatables::DataTables::ThreadStore::Use use(tables_->store);
   std::vector<std::pair<nd::UnitType, int64_t>> list;

@@ -14,6 +14,7 @@
 // the troops it was given, with nobody lost.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -128,6 +129,9 @@ class Judge {
   // holds tile `tile`: the alliance-building rule the map draws it by.
   bool InTerritory(const std::vector<int32_t>& building, bool wonder,
                    const std::vector<int32_t>& tile);
+  // The centre a march line meets on an object of type `foType` whose origin is `tile`: the
+  // client's own rule, so a 2 x 2 town is met at its middle, not at its origin cell's.
+  std::array<double, 2> CentrePos(const std::vector<int32_t>& tile, uint16_t foType);
   // The stamina a march on an object of type `foType` and `level` costs the lord, by the sheets
   // the troop selection shows: a single march of `purpose` (SingleMarchPurpose number), or with
   // `rally` a rally's entry cost. 0 without a row.

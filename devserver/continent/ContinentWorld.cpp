@@ -413,6 +413,18 @@ const base::Json* ContinentWorld::ObjectAt(const Pos& pos, std::string* group) c
   return nullptr;
 }
 
+std::array<double, 2> ContinentWorld::CentreOf(const Pos& pos) const {
+  if (!battleplay::Judge::HasSheets() || pos.size() != 2) return Centre(pos);
+  std::string group;
+  const base::Json* at = ObjectAt(pos, &group);
+  uint16_t type = 0;
+  if (pos == me_->town || TownTaken(pos, std::string()) || group == "FieldTownObjs")
+    type = kFoTown;
+  else if (at && at->is_object() && group == "FieldAlWonder")
+    type = at->value("Type", uint16_t{0});
+  return Judge().CentrePos(pos, type);
+}
+
 bool ContinentWorld::FreeTile(const Pos& pos) const {
   return OnContinent(pos) && pos != me_->town && !TownTaken(pos, me_->lordID) &&
          ObjectAt(pos) == nullptr;
@@ -577,7 +589,8 @@ void ContinentWorld::SendOthers(const base::Json& entry, int64_t now) {
   m.purpose = entry.value("purpose", uint16_t{1});
   m.units = entry.value("units", base::Json::array());
   std::string group;
-  if (const base::Json* f = ObjectAt(m.dst, &group)) m.foType = f->value("Type", uint16_t{0});
+  if (const base::Json* f = ObjectAt(m.dst, &group))
+    m.foType = group == "FieldTownObjs" ? kFoTown : f->value("Type", uint16_t{0});
   // Another lord's march at a treasure box goes to take it.
   if (group == "FieldTreasureBoxObjs") {
     m.foType = kFoTreasureBox;
@@ -597,7 +610,8 @@ void ContinentWorld::Start(int64_t now, Pushes& out) {
     m.purpose = entry.value("purpose", uint16_t{1});
     m.units = entry.value("units", base::Json::array());
     std::string group;
-    if (const base::Json* f = ObjectAt(m.dst, &group)) m.foType = f->value("Type", uint16_t{0});
+    if (const base::Json* f = ObjectAt(m.dst, &group))
+      m.foType = group == "FieldTownObjs" ? kFoTown : f->value("Type", uint16_t{0});
     if (group == "FieldTownObjs") m.foType = kFoTown;
     m.job = group == "FieldFarmObjs" ? Job::Gather : Job::Fight;
     // As if sent: a troop sent to a camp site camps there.
@@ -679,7 +693,7 @@ void ContinentWorld::Start(int64_t now, Pushes& out) {
       w["LordAllianceUUID"] = hostile.value("allianceUUID", std::string());
       w["DstPos"] = me_->town;
       w["Purpose"] = hostile.value("purpose", uint16_t{1});
-      w["Line"] = Line(Centre(from), Centre(me_->town), now, end, now);
+      w["Line"] = Line(CentreOf(from), CentreOf(me_->town), now, end, now);
       w["WatchTowerLv"] = hostile.value("towerLevel", 1);
       w["DstFOType"] = kFoTown;
       w["SrcPos"] = from;
@@ -712,7 +726,7 @@ std::pair<NotiID, base::Json> ContinentWorld::WatchMonster(const base::Json& mar
   w["WatchTowerLv"] = march.value("towerLevel", 1);
   w["SrcPos"] = from;
   w["DstPos"] = me_->town;
-  w["Line"] = Line(Centre(from), Centre(me_->town), now, end, now);
+  w["Line"] = Line(CentreOf(from), CentreOf(me_->town), now, end, now);
   w["MarchType"] = march.value("marchType", 1);
   w["MonsterMarchJson"] = base::Json{{"InvadeStage", march.value("stage", 1)}}.dump();
   me_->watchedMonsters.push_back(w);

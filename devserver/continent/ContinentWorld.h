@@ -304,6 +304,8 @@ class ContinentWorld {
   std::optional<std::string> RefuseSend(const base::Json& units, const Pos& dst,
                                         bool needUnits = true) const;
   const base::Json* ObjectAt(const Pos& pos, std::string* group = nullptr) const;
+  // Where a march line meets whatever stands on `pos`: a town's middle, else its cell's.
+  std::array<double, 2> CentreOf(const Pos& pos) const;
   bool FreeTile(const Pos& pos) const;
   void MoveTown(const Pos& to);
   // The fixture's forced move, once its moment has come: the town burns down and stands

@@ -137,7 +137,7 @@ std::optional<ContinentWorld::Rally> ContinentWorld::OthersRally(const base::Jso
   r.startTick = now + entry.value("waitSeconds", waitSeconds) * kSec;
   r.begin = r.end = now;
   // The centre of its leader's tile, where it gathers.
-  r.lineFrom = r.lineTo = {r.from[0] + 0.5, r.from[1] + 0.5};
+  r.lineFrom = r.lineTo = CentreOf(r.from);
   return r;
 }
 
@@ -491,7 +491,7 @@ std::optional<base::Json> ContinentWorld::RallyReply(CommandID cmd, const base::
       r.state = kWaiting;
       r.startTick = now + wait * kSec;
       r.begin = r.end = now;
-      r.lineFrom = r.lineTo = Centre(me_->town);
+      r.lineFrom = r.lineTo = CentreOf(me_->town);
       for (const auto& a : allyJoins_)
         if (a.is_object())
           r.allies.push_back(base::Json{{"SingleMarchUUID", "ally-" + std::to_string(next_++)},
@@ -509,7 +509,7 @@ std::optional<base::Json> ContinentWorld::RallyReply(CommandID cmd, const base::
       r.leader = leader.uuid;
       leader.state = kArrived;
       leader.end = now;
-      leader.lineFrom = leader.lineTo = Centre(me_->town);
+      leader.lineFrom = leader.lineTo = CentreOf(me_->town);
       rallies_.push_back(r);
       TellRally(rallies_.back(), pending_);
       WatchRally(rallies_.back(), now, pending_);
@@ -636,8 +636,8 @@ void ContinentWorld::AdvanceRally(Rally& r, int64_t now, Pushes& out, bool& gone
       r.state = kRallyMoving;
       r.begin = r.startTick;
       r.end = r.startTick + RallyWalk(r);
-      r.lineFrom = Centre(r.from);
-      r.lineTo = Centre(r.dst);
+      r.lineFrom = CentreOf(r.from);
+      r.lineTo = CentreOf(r.dst);
       for (March& m : marches_) {
         if (m.rally != r.uuid) continue;
         if (m.state != kArrived) {
@@ -679,7 +679,8 @@ void ContinentWorld::AdvanceRally(Rally& r, int64_t now, Pushes& out, bool& gone
         back.dst = r.dst;
         back.foType = r.foType;
         back.purpose = 1;  // SMPP_Attack
-        ReturnTo(m, r.stayEnd, ruleTimes_ ? WayOut(back) : Duration(r.dst, m.from), Centre(r.dst));
+        ReturnTo(m, r.stayEnd, ruleTimes_ ? WayOut(back) : Duration(r.dst, m.from),
+                 CentreOf(r.dst));
         if (m.mine)
           Emit(out, m.lordID, NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(m)}});
       }

@@ -44,8 +44,8 @@ ContinentWorld::March& ContinentWorld::Send(March m, int64_t now) {
   m.begin = now;
   m.way = WayOut(m);
   m.end = now + m.way;
-  m.lineFrom = Centre(m.from);
-  m.lineTo = Centre(m.dst);
+  m.lineFrom = CentreOf(m.from);
+  m.lineTo = CentreOf(m.dst);
   m.aimed = ObjectAt(m.dst) != nullptr;
   if (m.mine) AddUnits(m.units, -1);
   marches_.push_back(std::move(m));
@@ -208,7 +208,7 @@ void ContinentWorld::ReturnTo(March& m, int64_t begin, int64_t duration, const P
   m.begin = begin;
   m.end = begin + duration;
   m.lineFrom = from;
-  m.lineTo = Centre(m.from);
+  m.lineTo = CentreOf(m.from);
   m.stayEnd = 0;
   m.unsped = 0;
 }
@@ -538,7 +538,8 @@ void ContinentWorld::AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone
       // Its target left the map on the way (another lord took it, a town moved): the lord hears
       // why, and the march turns home from the empty tile.
       Emit(out, m.lordID, NotiID::MarchFail, base::Json{{"FailReason", kFailTargetChanged}});
-      ReturnTo(m, m.end, ruleTimes_ && m.way > 0 ? m.way : Duration(m.dst, m.from), Centre(m.dst));
+      ReturnTo(m, m.end, ruleTimes_ && m.way > 0 ? m.way : Duration(m.dst, m.from),
+               CentreOf(m.dst));
       again = true;
       changed();
       Emit(out, m.lordID, NotiID::UpdateChangedFlags,
@@ -585,7 +586,7 @@ void ContinentWorld::AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone
       if (m.job == Job::Explore) Explored(m, m.stayEnd, out);
       if (m.job == Job::Gather) Gathered(m, m.stayEnd);
       ReturnTo(m, m.stayEnd, ruleTimes_ && m.way > 0 ? m.way : Duration(m.dst, m.from),
-               Centre(m.dst));
+               CentreOf(m.dst));
       again = true;
       changed();
       fieldChanged();

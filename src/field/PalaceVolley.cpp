@@ -72,6 +72,8 @@ ui::PalaceBallistaAnimation* PalaceBallistaObject::GetBallistaAnimation() {
   if (!ballistaAnimation_.Get())
     if (auto* a = GetObject().GetComponentInChildren<ui::PalaceBallistaAnimation>(true))
       ballistaAnimation_ = a->WeakAs<ui::PalaceBallistaAnimation>();
+  // The end of its attack hides a one-shot proxy, never a ballista standing on its tile.
+  if (auto* a = ballistaAnimation_.Get()) a->effectObject = isEffect ? &GetObject() : nullptr;
   return ballistaAnimation_.Get();
 }
 
@@ -93,8 +95,10 @@ engine::Routine PalaceBallistaObject::FinishAttack(PalaceBallistaObject* self) {
   const double length = self->attackSec;
   co_await engine::WaitSeconds{length};
   self->attacking_ = false;
-  if (auto* anim = self->GetBallistaAnimation()) anim->PlayAnimation(Anim::Idle);
-  if (self->isEffect) self->SetActive(false);
+  if (auto* anim = self->GetBallistaAnimation())
+    anim->OnFinishAttack();
+  else if (self->isEffect)
+    self->SetActive(false);
 }
 
 void PalaceBallistaObject::OnDestroy() {
@@ -120,6 +124,9 @@ void PalaceBallistaAttackObject::SetPos() {
     if (!o) o = GetObject().CreateChild(name);
     o->SetLocalPosition(p.position);
     o->SetLocalEulerAngles({90, 0, 0});
+    // A proxy without its model still plays the attack's end through its animation.
+    if (!o->GetComponentInChildren<ui::PalaceBallistaAnimation>(true))
+      o->AddComponent<ui::PalaceBallistaAnimation>();
     auto* b = o->GetComponent<PalaceBallistaObject>();
     if (!b) b = o->AddComponent<PalaceBallistaObject>();
     b->isEffect = true;

@@ -267,17 +267,8 @@ void OnNotiChangeSingleMarch(const pc::NotiChangeSingleMarch_data& noti) {
   const std::string uuid = m.MarchUUID.value_or("");
   auto* hub = Hub();
   if (m.CurrentState == static_cast<uint16_t>(S::SMCS_ReturningToHome) && remain <= 0) {
-    if (hub) hub->RemoveSinglemarchInfo(uuid);
-    Request(HubRequest::UpdateWalletInfo);
-    if (auto* net = NetHub()) {
-      using L = nDataTables::InventoryLocationType;
-      for (L l : {L::ILT_Inventory, L::ILT_Ticket, L::ILT_ArtifactFragmentStoreroom,
-                  L::ILT_SlotEquipmentMaterial}) {
-        net->ReqInventory(l);
-      }
-    }
-    Request(HubRequest::ReqMyMarchList);
-    if (hub) hub->ReqMyTroopInTownForEndRecallMarchOfMe(uuid);
+    // Home: the end routine's steps, without its wait.
+    if (hub) hub->EndRecallMarchOfMe(uuid);
     return;
   }
   if (m.CurrentState == static_cast<uint16_t>(S::SMCS_BeingTeleported)) {

@@ -748,11 +748,11 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
   void RemoveMultiMarchFromWatchTower(const std::string& uuid) override {
     if (auto* hub = Hub()) hub->RemoveMultiMarchFromWatchTower(uuid);
   }
-  void RemoveSinglemarchInfo(const std::string& uuid) override {
-    if (auto* hub = Hub()) hub->RemoveSinglemarchInfo(uuid);
-  }
-  void ReqMyTroopInTownForEndRecallMarchOfMe(const std::string& uuid) override {
-    if (auto* hub = Hub()) hub->ReqMyTroopInTownForEndRecallMarchOfMe(uuid);
+  void EndRecallMarchOfMe(const std::string& uuid) override {
+    if (auto* hub = Hub()) {
+      hub->EndRecallMarchOfMeFirstStep(uuid);
+      hub->EndRecallMarchOfMeSecondStep(uuid);
+    }
   }
   void ProgressAfterChagneBuff(uint16_t buffId) override {
     if (auto* hub = Hub()) hub->ProgressAfterChagneBuff(buffId);

@@ -57,8 +57,7 @@ class SendingHub : public core::services::NotificationHub {
   void SetPalaceWarType() override {}
   void RemoveSingleMarchFromWatchTower(const std::string&) override {}
   void RemoveMultiMarchFromWatchTower(const std::string&) override {}
-  void RemoveSinglemarchInfo(const std::string&) override {}
-  void ReqMyTroopInTownForEndRecallMarchOfMe(const std::string&) override {}
+  void EndRecallMarchOfMe(const std::string&) override {}
   void ProgressAfterChagneBuff(uint16_t) override {}
   void ReqForwardChatListByRoom(int64_t, nDataTables::ChattingType) override {}
   void DelayVoidDelegate(float, core::voidDelegate) override {}

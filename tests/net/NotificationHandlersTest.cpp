@@ -313,12 +313,7 @@ TEST_F(NotificationHandlersTest, SingleMarchChanges) {
   };
   // Returning with its line already ended: the march is home.
   Push(NotiID::ChangeSingleMarch, march(S::SMCS_ReturningToHome, "home", 0));
-  EXPECT_EQ(hub.fake.calls,
-            (std::vector<std::string>{"RemoveSinglemarchInfo home",
-                                      "ReqMyTroopInTownForEndRecallMarchOfMe home"}));
-  EXPECT_EQ(net.hub.Count("ReqInventory 1") + net.hub.Count("ReqInventory 4") +
-                net.hub.Count("ReqInventory 3") + net.hub.Count("ReqInventory 5"),
-            4);
+  EXPECT_EQ(hub.fake.calls, (std::vector<std::string>{"EndRecallMarchOfMe home"}));
   EXPECT_TRUE(hub.fake.delayed.empty());
 
   // With time left it is an ordinary change: marches and troops again after half a second.

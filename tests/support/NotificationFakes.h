@@ -61,11 +61,8 @@ class FakeNotificationHub : public core::services::NotificationHub {
   void RemoveMultiMarchFromWatchTower(const std::string& uuid) override {
     calls.push_back("RemoveMultiMarchFromWatchTower " + uuid);
   }
-  void RemoveSinglemarchInfo(const std::string& uuid) override {
-    calls.push_back("RemoveSinglemarchInfo " + uuid);
-  }
-  void ReqMyTroopInTownForEndRecallMarchOfMe(const std::string& uuid) override {
-    calls.push_back("ReqMyTroopInTownForEndRecallMarchOfMe " + uuid);
+  void EndRecallMarchOfMe(const std::string& uuid) override {
+    calls.push_back("EndRecallMarchOfMe " + uuid);
   }
   void ProgressAfterChagneBuff(uint16_t id) override {
     calls.push_back("ProgressAfterChagneBuff " + std::to_string(id));

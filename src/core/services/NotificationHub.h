@@ -128,9 +128,9 @@ class NotificationHub {
   // Removes the march from its watch-tower list and raises OnUpdateMarchFromWatchTower.
   virtual void RemoveSingleMarchFromWatchTower(const std::string& marchUUID) = 0;
   virtual void RemoveMultiMarchFromWatchTower(const std::string& marchUUID) = 0;
-  // Removes a returned march from the own march list, keeping its units in tempMarchList.
-  virtual void RemoveSinglemarchInfo(const std::string& marchUUID) = 0;
-  virtual void ReqMyTroopInTownForEndRecallMarchOfMe(const std::string& marchUUID) = 0;
+  // A returned march's arrival home: it leaves the own list (its units kept in tempMarchList),
+  // then the wallet, inventories, march list and town troops are asked again.
+  virtual void EndRecallMarchOfMe(const std::string& marchUUID) = 0;
   virtual void ProgressAfterChagneBuff(uint16_t buffId) = 0;
   virtual void ReqForwardChatListByRoom(int64_t baseId, nDataTables::ChattingType room) = 0;
   // Runs `call` after `seconds` on the main thread (a frame-stepped wait).
