@@ -15,6 +15,7 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/MailBodyRecords.h"
 #include "rules/alliance/AllianceFieldBuildings.h"
+#include "rules/device/TableCache.h"
 #include "rules/field/FieldCoordinates.h"
 #include "rules/field/RuinRewards.h"
 #include "rules/item/WalletUtils.h"
@@ -271,6 +272,12 @@ std::array<double, 2> Judge::CentrePos(const std::vector<int32_t>& tile, uint16_
   const auto c =
       rules::GameUtils::ConvertCoordinateToCenterPos(tile, static_cast<nd::FieldObjType>(foType));
   return {c.size() > 0 ? c[0] : 0.0, c.size() > 1 ? c[1] : 0.0};
+}
+
+int64_t Judge::ItemGoldPrice(uint16_t itemType) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  const auto* row = rules::GameUtils::GetItem_List(static_cast<nd::ItemType>(itemType));
+  return row ? std::max<int64_t>(0, row->GoldCoinCost) : 0;
 }
 
 int64_t Judge::GatherLoad(const base::Json& units, uint16_t type, int64_t farmable) {

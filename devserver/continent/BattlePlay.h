@@ -132,6 +132,9 @@ class Judge {
   // The centre a march line meets on an object of type `foType` whose origin is `tile`: the
   // client's own rule, so a 2 x 2 town is met at its middle, not at its origin cell's.
   std::array<double, 2> CentrePos(const std::vector<int32_t>& tile, uint16_t foType);
+  // An item's price in gold coins as the item sheet gives it (what the client shows); 0 without
+  // a row.
+  int64_t ItemGoldPrice(uint16_t itemType);
   // The stamina a march on an object of type `foType` and `level` costs the lord, by the sheets
   // the troop selection shows: a single march of `purpose` (SingleMarchPurpose number), or with
   // `rally` a rally's entry cost. 0 without a row.

@@ -368,6 +368,9 @@ int64_t ContinentWorld::GoldCost(CommandID cmd, uint16_t boughtItem) const {
                                                                         : 0;
   if (item != 0 && itemGoldCost)
     if (const int64_t price = itemGoldCost(item); price > 0) return price;
+  // An item the lord's shop list does not sell costs the item sheet's price.
+  if (item != 0 && battleplay::Judge::HasSheets())
+    if (const int64_t price = Judge().ItemGoldPrice(item); price > 0) return price;
   switch (cmd) {
     case CommandID::MoveHomeTownRandomByGoldCoin:
       return 200;
