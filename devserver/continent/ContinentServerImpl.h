@@ -434,6 +434,8 @@ struct ContinentServer::Impl {
   void AdvanceWorld();
 
   void AdvanceGreatmen();
+  // Holy water recharged on the world's clock, told to its lord (`holyWaterRecharge.push`).
+  void AdvanceHolyWater();
 
   const LordEntry* DefaultLord() const;
 
