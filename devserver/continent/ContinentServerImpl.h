@@ -319,6 +319,7 @@ struct ContinentServer::Impl {
   void StartWorld();
 
   void StartMail();
+  static void ReplayCannedHunts(base::Json& box);
   std::string PlayerID() const;
   std::optional<base::Json> MailReply(Session& s, CommandID cmd, const base::Json& request);
 
