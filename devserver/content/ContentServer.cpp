@@ -68,12 +68,26 @@ bool ContentServer::Start(const std::string& host, int port) {
                  res.set_content(R"({"data":{"detections":[[{"language":"de","confidence":1}]]}})",
                                  "application/json");
                });
-  server_->Get("/language/translate/v2", [](const httplib::Request& req, httplib::Response& res) {
-    nlohmann::json reply;
-    reply["data"]["translations"] =
-        nlohmann::json::array({{{"translatedText", "EN: " + req.get_param_value("q")}}});
-    res.set_content(reply.dump(), "application/json");
-  });
+  server_->Get(
+      "/language/translate/v2", [this](const httplib::Request& req, httplib::Response& res) {
+        // A failed path named "language/translate/v2" makes the service refuse every translation.
+        int failStatus = 0;
+        {
+          std::lock_guard<std::mutex> lock(mutex_);
+          if (auto it = faults_.find("language/translate/v2"); it != faults_.end())
+            failStatus = it->second.status;
+        }
+        if (failStatus != 0) {
+          res.status = failStatus;
+          res.set_content(R"({"error":{"message":"translation refused on demand"}})",
+                          "application/json");
+          return;
+        }
+        nlohmann::json reply;
+        reply["data"]["translations"] =
+            nlohmann::json::array({{{"translatedText", "EN: " + req.get_param_value("q")}}});
+        res.set_content(reply.dump(), "application/json");
+      });
   server_->Get(R"(/([^/]*))", [this](const httplib::Request& req, httplib::Response& res) {
     const std::string name = req.matches[1];
     ContentRequest record{name, {}, {}};

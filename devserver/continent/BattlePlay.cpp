@@ -521,7 +521,8 @@ Outcome Judge::Fight(Kind kind, base::Json& body, const base::Json& attacker,
   // Both sides walk the same table of pre-drawn rates, each from its own start.
   const auto rows = static_cast<int>(datatables::UnitTable()->UnitGroupSkillProbability.size());
   std::uniform_int_distribution<int> draw(1, std::max(1, rows));
-  const int atkIdx = draw(rng_), defIdx = draw(rng_);
+  const int atkIdx = startIdx_ ? startIdx_->first : draw(rng_);
+  const int defIdx = startIdx_ ? startIdx_->second : draw(rng_);
   const bool monsterSide = kind != Kind::Field && kind != Kind::Town;
   if (kind == Kind::Hunting) {
     body["AttackerUnits"] = base::Json::array({base::Json{{"Units", atk}}});
@@ -597,6 +598,33 @@ Outcome Judge::Fight(Kind kind, base::Json& body, const base::Json& attacker,
     body["MyBattleLordInfo"]["KillUnit"] = body["AttackerTotalBattleInfo"]["KillUnit"];
   }
   if (kind == Kind::Hunting || kind == Kind::EliteBandit) body["IsWin"] = o.attackerWins;
+  return o;
+}
+
+Outcome Judge::ReplayHunt(base::Json& body) {
+  // The starting troop of a side's entries, as a UnitObj list.
+  const auto troop = [&](const char* key) {
+    base::Json units = base::Json::array();
+    for (const auto& e : body.value(key, base::Json::array()))
+      for (const auto& u : e.value("Units", base::Json::array()))
+        units.push_back(base::Json{{"Type", u.value("Type", 0)},
+                                   {"Count", u.value("OriginCount", int64_t{0})}});
+    return units;
+  };
+  const base::Json attacker = troop("AttackerUnits"), monsters = troop("MonsterUnits");
+  startIdx_.emplace(body.value("AttackerStartRandomIdx", 1),
+                    body.value("MonsterStartRandomIdx", 1));
+  // A fight the engine cannot play leaves the report as it was filed.
+  base::Json played = body;
+  Outcome o = Fight(Kind::Hunting, played, attacker, monsters,
+                    body.value("AttackerApplyEffect", base::Json::array()),
+                    body.value("MonsterApplyEffect", base::Json::array()));
+  startIdx_.reset();
+  if (!o.played) return o;
+  body = std::move(played);
+  // A lost hunt carries nothing home.
+  if (!o.attackerWins)
+    for (const char* key : {"GainedResource", "FixedItems", "RandomItems"}) body.erase(key);
   return o;
 }
 

@@ -17,8 +17,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -72,6 +74,10 @@ class Judge {
                 const base::Json& attackerEffects = base::Json(),
                 const base::Json& defenderEffects = base::Json(),
                 const TownDefence* town = nullptr);
+  // Plays a hunting report a fixture files as it stands (its troops' starting counts, both start
+  // indexes and effects) and writes back what the battle came to, as Fight does: a canned report
+  // then reads as its replay plays.
+  Outcome ReplayHunt(base::Json& body);
   // Plays a story dungeon battle into `result` (a StoryDungeonBattleResult: its AttackerUnits
   // and MonsterUnits entries and both start indexes), at the stage's round count for a normal
   // or a boss battle (a stage with no normal row: its boss's) and with the stage's enemy effects,
@@ -149,6 +155,8 @@ class Judge {
   std::unique_ptr<Tables> tables_;
   // A fixed seed: the same world plays the same fights, run after run.
   std::mt19937 rng_{20231};
+  // A replayed report's own start indexes (attacker, defender), in place of a draw.
+  std::optional<std::pair<int, int>> startIdx_;
 };
 
 }  // namespace devserver::battleplay

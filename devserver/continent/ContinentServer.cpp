@@ -753,6 +753,7 @@ void ContinentServer::Impl::Tick() {
     AdvanceTreasures();
     AdvanceSeasonal();
     AdvanceGreatmen();
+    AdvanceHolyWater();
     OfferDueActions();
     AdvanceBuffs();
     ContinentLords::Pushes research;

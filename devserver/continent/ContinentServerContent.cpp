@@ -3,11 +3,34 @@
 #include <algorithm>
 #include <cmath>
 
+#include "devserver/continent/BattlePlay.h"
+#include "devserver/continent/WorldCodes.h"
+#include "engine/Log.h"
 #include "rules/hero/UnitRules.h"
 #include "tables/groups/GreatmanTable.h"
 #include "tables/groups/UnitTable.h"
 
 namespace devserver {
+
+// A hunting report the fixture files reads as the battle its replay plays: its troops and start
+// indexes stand, the deaths, kills and the winner come from the fight. One marked "asFiled" is a
+// report made to disagree with its replay and stays as written.
+void ContinentServer::Impl::ReplayCannedHunts(base::Json& box) {
+  if (!box.is_array() || !battleplay::Judge::HasSheets()) return;
+  std::optional<battleplay::Judge> judge;
+  for (auto& m : box) {
+    if (!m.is_object() || m.value("MailType", 0) != worldcodes::kMailHuntingResult ||
+        m.value("asFiled", false))
+      continue;
+    auto body = m.find("Body");
+    if (body == m.end() || !body->is_object()) continue;
+    if (!judge) judge.emplace();
+    const battleplay::Outcome fight = judge->ReplayHunt(*body);
+    if (!fight.played)
+      engine::log::Warning("continent server: the canned hunt " + m.value("UUID", std::string()) +
+                           " keeps its figures: " + fight.fault);
+  }
+}
 
 // The mailboxes start from the fixture's at the first mail they hold; the world's reports and
 // the scripted lords' letters are filed as they come.
@@ -19,7 +42,10 @@ void ContinentServer::Impl::StartMail() {
     std::lock_guard<std::mutex> lock(mutex);
     box = mailbox;
   }
-  if (box) mail.Load(*box, PlayerID(), Now());
+  if (box) {
+    ReplayCannedHunts(*box);
+    mail.Load(*box, PlayerID(), Now());
+  }
   lords.fileMail = [this](const std::string& to, uint16_t category, base::Json m,
                           ContinentLords::Pushes& out) {
     mail.File(to, category, std::move(m), out);

@@ -319,6 +319,7 @@ struct ContinentServer::Impl {
   void StartWorld();
 
   void StartMail();
+  static void ReplayCannedHunts(base::Json& box);
   std::string PlayerID() const;
   std::optional<base::Json> MailReply(Session& s, CommandID cmd, const base::Json& request);
 
@@ -434,6 +435,8 @@ struct ContinentServer::Impl {
   void AdvanceWorld();
 
   void AdvanceGreatmen();
+  // Holy water recharged on the world's clock, told to its lord (`holyWaterRecharge.push`).
+  void AdvanceHolyWater();
 
   const LordEntry* DefaultLord() const;
 

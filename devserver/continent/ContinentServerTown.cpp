@@ -226,6 +226,28 @@ std::optional<base::Json> ContinentServer::Impl::PlayTownWork(Session& s, Comman
   return reply;
 }
 
+void ContinentServer::Impl::AdvanceHolyWater() {
+  if (!holyWaterRecharge.is_object() || !holyWaterRecharge.value("push", false)) return;
+  ContinentLords::Pushes pushes;
+  for (const auto& s : sessions) {
+    if (!s->lord || !s->play) continue;
+    s->play->town.SetHolyWaterRecharge(holyWaterRecharge.value("seconds", int64_t{0}),
+                                       holyWaterRecharge.value("amount", int64_t{0}));
+    const LordEntry* lord = s->lord;
+    const int64_t added = s->play->town.RechargeDue(
+        Now(), [&](CommandID scripted) { return Script(scripted, {}, lord); });
+    if (added < 1) continue;
+    const std::string lordID = LordOf(*s);
+    engine::log::Info("continent server: " + lordID + " recharged " + std::to_string(added) +
+                      " holy water on the world's clock");
+    pushes.push_back(
+        {lordID, NotiID::UpdateChangedFlags,
+         base::Json{{"Flags", uint64_t{1} << static_cast<int>(
+                                  nDataTables::ChangeDataFlag::CDF_HolyWaterAmountChange)}}});
+  }
+  Deliver(pushes);
+}
+
 // The lord's rented work slot and prisoners; each change is named in the log.
 std::optional<base::Json> ContinentServer::Impl::PlayTown(Session& s, CommandID cmd,
                                                           const base::Json& request) {

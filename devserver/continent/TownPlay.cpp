@@ -300,6 +300,18 @@ base::Json TownPlay::Revive(const base::Json& request, Pay pay, base::Json& wall
   return base::Json::object();
 }
 
+int64_t TownPlay::RechargeDue(int64_t now, const Scripted& scripted) {
+  if (rechargeSeconds_ < 1) return 0;
+  if (!resting_) resting_ = scripted(CommandID::GetRestingPlaceInfo);
+  if (!ListOf(*resting_, "SpiritUnits")) {
+    resting_.reset();
+    return 0;
+  }
+  const int64_t before = resting_->value("CurrentHolyWater", int64_t{0});
+  Recharge(now, nullptr);
+  return resting_->value("CurrentHolyWater", int64_t{0}) - before;
+}
+
 void TownPlay::Recharge(int64_t now, std::string* what) {
   if (rechargeSeconds_ < 1 || !resting_ || !resting_->is_object()) return;
   base::Json& r = *resting_;

@@ -56,6 +56,9 @@ class TownPlay {
   std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,
                                   int64_t now, base::Json& wallet, const Scripted& scripted,
                                   std::string* what = nullptr);
+  // The holy water the resting place got back by `now` on its own clock (0 when no recharge
+  // was due), so the server can tell the lord without waiting to be asked.
+  int64_t RechargeDue(int64_t now, const Scripted& scripted);
 
  private:
   base::Json ExtendRental(const base::Json& request, int64_t now, base::Json* wallet,

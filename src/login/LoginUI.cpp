@@ -551,14 +551,14 @@ void LoginUI::OnCompleteAssetbundleDownload() {
     if (!self) return;
     self->isErrorState = true;
     self->chainFailed_ = true;
-    // The continent server answered: what stops the chain is its reply, not the network.
-    if (!IsOpen(core::services::NetPopup::NetworkError)) {
-      self->OpenServerFault("the " + base::EnumName(command) + " reply stops the login (" +
-                                base::EnumName(error) + ")",
-                            [weak] {
-                              if (auto* s = weak.Get()) s->RestartGame();
-                            });
-    }
+    // The continent server answered: what stops the chain is its reply, not the network. The
+    // fault takes over a popup the reply's own error action opened, whose OK may do nothing:
+    // the stopped login must always offer its restart.
+    self->OpenServerFault(
+        "the " + base::EnumName(command) + " reply stops the login (" + base::EnumName(error) + ")",
+        [weak] {
+          if (auto* s = weak.Get()) s->RestartGame();
+        });
   };
   chain.Start();
   if (!core::GameData::isGetPurchaseItemsComplete) {

@@ -28,6 +28,20 @@ bool CoachMoving::Schedule(int64_t& last, int64_t& can) const {
   return true;
 }
 
+std::string CoachMoving::DumpText() const {
+  switch (coachType) {
+    case CoachType::In:
+      return "coach=In";
+    case CoachType::Wait:
+      return "coach=Wait";
+    case CoachType::Out:
+      return "coach=Out";
+    case CoachType::Blind:
+      return "coach=Blind";
+  }
+  return {};
+}
+
 void CoachMoving::OnEnable() {
   // The hub's countdown restarts with the coach; the state follows from the clock.
   if (auto* s = Services()) s->StartTownCoachTimer();

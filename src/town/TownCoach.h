@@ -12,14 +12,16 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/GameNotification.h"
 #include "engine/Math.h"
+#include "widgets/ScreenDump.h"
 
 namespace town {
 
-class CoachMoving : public core::GameNotification {
+class CoachMoving : public core::GameNotification, public widgets::DumpDetail {
  public:
   enum class CoachType { In = 0, Wait = 1, Out = 2, Blind = 3 };
 
@@ -35,6 +37,8 @@ class CoachMoving : public core::GameNotification {
 
   void OnFinishTownCoachTimer() override { SetCoachType(CoachType::Wait); }
   void OnGatherTownCoachItem() override { SetCoachType(CoachType::Out); }
+  // Where the coach is in its round: its place alone does not tell "away" from "coming".
+  std::string DumpText() const override;
 
  protected:
   void Init() override;

@@ -152,10 +152,9 @@ class TownServicesImpl final : public TownServices {
   void ReqGetQuestBoardInfo() override {
     if (auto* hub = routine::Hub<routine::HubQuest>()) hub->ReqGetQuestBoardInfo();
   }
-  // The hub's request has no error path, so `failed` never runs.
-  void ReqOpenBuildingPointGroup(int16_t group, std::function<void()>) override {
+  void ReqOpenBuildingPointGroup(int16_t group, std::function<void()> failed) override {
     routine::Hub<routine::HubTownThief>()->ReqOpenBuildingPointGroup(
-        static_cast<nDataTables::BuildingPointGroupType>(group));
+        static_cast<nDataTables::BuildingPointGroupType>(group), std::move(failed));
   }
   void NotifyUpdateDrillGroundUnit() override {
     routine::Hub<routine::HubTownTroops>()->NotifyUpdateDrillGroundUnit();

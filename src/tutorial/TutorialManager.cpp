@@ -36,7 +36,9 @@
 #include "protocol/TroopCommands.h"
 #include "protocol/WorldContentCommands.h"
 #include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
 #include "routine/HubSend.h"
+#include "routine/item/HubSlotEquipment.h"
 #include "routine/social/HubMessenger.h"
 #include "rules/event/RankingEventRules.h"
 #include "rules/social/MailRules.h"
@@ -562,7 +564,11 @@ constexpr std::string_view kRestoreRequestsAfterSeasonal[] = {
 constexpr std::string_view kRestoreRequestsAfterTraining[] = {
     "ReqGetRecommendQuestList",        "ReqGetAchievementList",        "ReqWorldTreasureInfo",
     "ReqGetMonsterInvadeInfo",         "ReqGetRestingPlaceInfo_Login", "ReqGetLordConquestInfo",
-    "ReqGetRecommendAllianceInfoList", "ReqGetSlotEQItemAllInfo",      "ReqGetBouquetGiftInfo",
+    "ReqGetRecommendAllianceInfoList",
+};
+// The slot equipment goes through the hub too, so the gem and emblem views hear of it.
+constexpr std::string_view kRestoreRequestsAfterSlotEquipment[] = {
+    "ReqGetBouquetGiftInfo",
     "ReqGetLordBouquetGiftInfo",
 };
 
@@ -575,6 +581,9 @@ void TutorialManager::SetAddedData(bool skip) {
     refetchLoginData(kRestoreRequestsAfterSeasonal);
     hub->ReqGetTrainingGreatmanInfoList();
     refetchLoginData(kRestoreRequestsAfterTraining);
+    if (auto* slots = routine::Hub<routine::HubSlotEquipment>())
+      slots->ReqGetSlotEQItemAllInfo(net::SendType::NotIndicator);
+    refetchLoginData(kRestoreRequestsAfterSlotEquipment);
   } else {
     hub->ReqMyTownInfo(net::SendType::NotIndicator, nullptr);
   }

@@ -177,7 +177,8 @@ void MainUIHammer::OnClickHammerBtn() {
     if (!price) return;
     auto weak = WeakAs<MainUIHammer>();
     if (auto* p = UIManager::instance()->MakePopup<UseGoldCoinUI>(PopupType::UseGoldCoin)) {
-      p->SetData(LocalFormat("String_UI_UseGoldCoin", 50021), *price, [weak] {
+      // The text names the price; formatting it bare leaves the player a format error.
+      p->SetData(LocalFormat("String_UI_UseGoldCoin", 50021, *price), *price, [weak] {
         if (auto* self = weak.Get()) self->BuyBuildHammer2Day();
       });
     }

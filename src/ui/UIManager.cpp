@@ -812,10 +812,12 @@ void UIManager::OpenOkPopup(const std::string& title, const std::string& explana
                             const std::string& buttonText, core::voidDelegate onButton) {
   auto* ok = MakePopup<OKPopup>(PopupType::OK);
   if (!ok) return;
+  // A caller without a button text of its own gets the usual one, not a blank button.
+  const std::string button = buttonText.empty() ? LocalText("String_UI_OK", 50004) : buttonText;
   if (title.empty()) {
-    ok->SetPopupText(explanation, buttonText, std::move(onButton));
+    ok->SetPopupText(explanation, button, std::move(onButton));
   } else {
-    ok->SetPopupTitle(title, explanation, buttonText, std::move(onButton));
+    ok->SetPopupTitle(title, explanation, button, std::move(onButton));
   }
 }
 

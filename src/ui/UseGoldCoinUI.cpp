@@ -1,5 +1,7 @@
 #include "ui/UseGoldCoinUI.h"
 
+#include <algorithm>
+
 #include "base/Format.h"
 #include "base/NanoTicks.h"
 #include "core/GameConst.h"
@@ -51,6 +53,32 @@ const packet_client2continent::HammerObj* WorkingHammerAt(int32_t pos) {
         h.State >= static_cast<uint16_t>(nDataTables::TownBuildHammerWorkState::TBHWS_Upgrading))
       return &h;
   return nullptr;
+}
+
+// The end of the running work a timed payment is for (training at pos, the workshop's craft, the
+// academy's research); 0 when there is none.
+int64_t RunningWorkEnd(UseGoldCoinUI::eTimerType type, int32_t pos) {
+  using T = UseGoldCoinUI::eTimerType;
+  const auto& town = core::GameData::MyTownInfo;
+  if (!town) return 0;
+  switch (type) {
+    case T::UnitTraining:
+      if (town->MyTownTrainingInfoList_data && town->MyTownTrainingInfoList_data->InfoList)
+        for (const auto& t : *town->MyTownTrainingInfoList_data->InfoList)
+          if (t.BuildingPos == pos) return t.EndTick;
+      return 0;
+    case T::DefenseWeaponeCrafting:
+      if (town->DefenseWeaponCraftInfo_data &&
+          town->DefenseWeaponCraftInfo_data->BattleWorkshopInfo)
+        return town->DefenseWeaponCraftInfo_data->BattleWorkshopInfo->CraftEndTick;
+      return 0;
+    case T::AcademyTech:
+      if (town->MyTownTechResearchInfo_data && town->MyTownTechResearchInfo_data->Info)
+        return town->MyTownTechResearchInfo_data->Info->EndTick;
+      return 0;
+    default:
+      return 0;
+  }
 }
 
 }  // namespace
@@ -158,6 +186,13 @@ void UseGoldCoinUI::SetTimer(eTimerType type, int32_t pos) {
   if (type == eTimerType::BuildBuilding || type == eTimerType::BuildDestroing)
     if (const auto* hammer = WorkingHammerAt(pos))
       OnUpdateHammerTimer(pos, base::SaturatingSub(hammer->EndTick, rules().serverTick()));
+  // The same for the other timed work, whose explanation would stay empty until its step.
+  if (const int64_t end = RunningWorkEnd(type, pos); end > 0) {
+    const int64_t remain = std::max<int64_t>(0, base::SaturatingSub(end, rules().serverTick()));
+    if (type == eTimerType::UnitTraining) OnRemainOf(type, 100009, remain);
+    if (type == eTimerType::DefenseWeaponeCrafting) OnRemainOf(type, 50013, remain);
+    if (type == eTimerType::AcademyTech) OnRemainOf(type, 50014, remain);
+  }
 }
 
 void UseGoldCoinUI::SetData(const std::string& explain, int64_t price, core::voidDelegate ok,

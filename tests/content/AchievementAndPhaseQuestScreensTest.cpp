@@ -19,11 +19,13 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/EventCommands.h"
 #include "protocol/LoginCommands.h"
+#include "protocol/QuestEventRecords.h"
 #include "rules/quest/QuestRules.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/QuestTexts.h"
 #include "support/ShippedData.h"
 #include "tables/StoreServices.h"
+#include "tables/groups/QuestBoardTable.h"
 #include "tables/groups/QuestTable.h"
 #include "tables/groups/RewardTable.h"
 #include "ui/UITestSupport.h"
@@ -322,6 +324,36 @@ TEST_F(AchievementAndPhaseQuestScreensTest, QuestDetailCountRewardReadsTheQuestC
   d->SetData(*other);
   EXPECT_EQ(d->achievement.AchievementType, kQuestComplete);
   EXPECT_EQ(d->achievement.AchievementCount, 3);
+}
+
+// A board quest under way with an objective the board does not know hides the accept, hand-in
+// and cleared rows and leaves the progress and give-up rows as they were.
+TEST_F(AchievementAndPhaseQuestScreensTest, BoardDetailOfAnUnknownObjectiveHidesTheOtherRows) {
+  auto* d = ui::UIManager::instance()->MakePopup<content::QuestBoardDetailPopup>(
+      PopupType::QuestBoardDetail);
+  ASSERT_NE(d, nullptr);
+  auto row = std::make_shared<nDataTables::cQuestBoard_Quest>();
+  row->QuestBoardQuestIDX = 900;
+  row->QuestBoardObjectiveType = nDataTables::QuestBoardObjectiveType::QBOT_None;
+  core::QuestBoardProgressData entry;
+  entry.questIDX = 900;
+  entry.tableData = row;
+  entry.resData = std::make_shared<pc::QuestBoardQuestInfo>();
+  entry.resData->Progress =
+      static_cast<uint16_t>(nDataTables::QuestBoardProgressType::QBPT_Complete);
+  d->SetData(entry);
+  d->objProgress->SetActive(true);
+  d->objCancel->SetActive(true);
+  d->objRecieveAble->SetActive(true);
+  ASSERT_TRUE(d->objComplete->ActiveSelf() && d->objClear->ActiveSelf());
+  entry.resData->Progress =
+      static_cast<uint16_t>(nDataTables::QuestBoardProgressType::QBPT_Progress);
+  d->SetData(entry);
+  EXPECT_FALSE(d->objRecieveAble->ActiveSelf());
+  EXPECT_FALSE(d->objComplete->ActiveSelf());
+  EXPECT_FALSE(d->objClear->ActiveSelf());
+  EXPECT_TRUE(d->objProgress->ActiveSelf()) << "left as it was";
+  EXPECT_TRUE(d->objCancel->ActiveSelf()) << "left as it was";
 }
 
 }  // namespace

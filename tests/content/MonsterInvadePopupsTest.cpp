@@ -123,7 +123,13 @@ TEST_F(MonsterInvadePopupsTest, TheWindowAndTheJoinLimitCountFromTheirStarts) {
   const int64_t closes = start_ + 24 * kInvadeHour;
   EXPECT_TRUE(P::GetButtonActive(closes - kSec));
   EXPECT_FALSE(P::GetButtonActive(closes + kSec));
-  EXPECT_EQ(P::StartRefusal(closes + kSec).order, 6);
+  const auto closed = P::StartRefusal(closes + kSec);
+  EXPECT_EQ(closed.order, 6);
+  EXPECT_EQ(closed.text, "114 03d 03:59")
+      << "the time the event still runs, not a zero time to start";
+  core::GameData::MonsterInvadeInfo->MonsterInvadeInfo->CanJoinEvent = false;
+  EXPECT_EQ(P::StartRefusal(now_).text, "114 04d 03:00") << "no joining: the event's time left too";
+  core::GameData::MonsterInvadeInfo->MonsterInvadeInfo->CanJoinEvent = true;
 
   core::GameData::MyAllianceInfo->MyAllianceInfo_data->Info->MyAlJoinTime = now_ - 2 * kInvadeHour;
   EXPECT_TRUE(P::GetButtonActive(now_)) << "the join limit is told on the tap, not on the button";

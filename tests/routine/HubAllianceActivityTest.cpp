@@ -119,9 +119,14 @@ TEST_F(HubAllianceActivityTest, TheWarBoardOpensOnlyAfterTheFifthListAndEachRepl
   EXPECT_EQ(wars.monsterInvade, monsters);
 }
 
-TEST_F(HubAllianceActivityTest, TheWarCountSumsAllTwentySevenListsAndOnlyInAnAlliance) {
+TEST_F(HubAllianceActivityTest, TheWarCountSumsTheBoardsTwentySevenListsAndOnlyInAnAlliance) {
   auto wars = std::make_shared<core::AllianceWarInfo>();
-  auto one = [](auto& list) { list.emplace(1); };
+  // One entry the board would list: a lord on the other side of a camp or farm.
+  auto one = [](auto& list) {
+    list.emplace(1);
+    if constexpr (requires { list->front().DstLordNickname; })
+      list->front().DstLordNickname = "Ragnar";
+  };
   auto singles = [&](auto& rsp) {
     rsp->SingleWarInfo = std::make_shared<pc::AllianceSingleWarInfo>();
     auto& w = *rsp->SingleWarInfo;
@@ -141,6 +146,12 @@ TEST_F(HubAllianceActivityTest, TheWarCountSumsAllTwentySevenListsAndOnlyInAnAll
   multis(wars->rspAllianceCommingMultiMarchWarInfoList_data);
   wars->monsterInvade->MonsterWarInfo = std::make_shared<pc::AllianceMonsterWarInfo>();
   one(wars->monsterInvade->MonsterWarInfo->MonsterWarList);
+  // Marches on an empty camp and an empty farm, and one without its base record: the board
+  // shows none of them, so none counts.
+  auto& going = *wars->rspAllianceGoingSingleMarchWarInfoList_data->SingleWarInfo;
+  going.CampWarList->emplace_back();
+  going.FarmWarList->emplace_back();
+  going.TownWarList->emplace_back().BaseWarInfo = nullptr;
   core::GameData::MyAllianceInfo->AllianceWarInfo = wars;
 
   hub_->SetAllianceWarCount();

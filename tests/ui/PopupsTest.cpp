@@ -416,6 +416,16 @@ TEST_F(HubPopupsTest, TheHubOpensToastsMessagesAndQueuedPopupsThroughTheService)
   widgets::ScreenDriver screen(*engine_);
   EXPECT_TRUE(screen.Tap("UI Root/OKPopup(Clone)/OkButton"));
   EXPECT_EQ(presses, 1);
+  // Without a button text the button still reads as the usual OK.
+  hub->OpenOkPopup("", "Refused.", "", nullptr);
+  {
+    const std::string dump = Dump();
+    const auto at = dump.find("OKPopup(Clone)/OkButton/Label UILabel");
+    ASSERT_NE(at, std::string::npos);
+    const std::string line = dump.substr(at, dump.find('\n', at) - at);
+    EXPECT_EQ(line.find("text=\"\""), std::string::npos) << line;
+  }
+  EXPECT_TRUE(screen.Tap("UI Root/OKPopup(Clone)/OkButton"));
 
   hub->QueueContinuousReward();
   EXPECT_TRUE(ui_->IsOpenPopup(PopupType::ContinuousReward));

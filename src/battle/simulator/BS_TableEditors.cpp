@@ -180,14 +180,6 @@ void BS_UnitSkillItem::SetUI() {
   auto keyed = [](int key) { return key ? BS_Utils::SimulatorText(key) : std::string(); };
   const int t = static_cast<int>(skillType);
   drawing_ = true;
-  // Rows are reused across groups: clear what another skill type showed.
-  for (auto* in :
-       {lbRate.Get(), lbSkillEffectRate.Get(), lbSpecialAtkRate.Get(), lbSpecialDefRate.Get(),
-        lbBattleTypeAktTurn_Atk.Get(), lbBattleTypeAktTurn_Def.Get(), lbBattleTypeDefTurn_Atk.Get(),
-        lbBattleTypeDefTurn_Def.Get()})
-    in->Set("", false);
-  lbSpecialUnitType->SetText("");
-  lbBattleType->SetText("");
   lbSkillNo->SetText(text::QorLocal::Format(BS_Utils::kSimulatorSheet, 51, itemIdx));
   lbSkillType->SetText(t >= 0 && t <= 8 ? keyed(kTypeKey[t]) : "");
   lbSkillEffectText->SetText(t >= 0 && t <= 8 ? keyed(kEffectKey[t]) : "");
@@ -225,6 +217,19 @@ void BS_UnitSkillItem::OnClickResetBtn() {
   SetUI();
 }
 
+namespace {
+
+// A row layout: the item's parts, only those of its skill type shown.
+void BuildSkillTemplate(engine::Object& o, std::initializer_list<std::string_view> shown) {
+  auto* item = o.GetComponent<BS_UnitSkillItem>();
+  if (!item) item = o.AddComponent<BS_UnitSkillItem>();
+  item->BindParts();
+  for (engine::Object* part : o.Children())
+    part->SetActive(std::find(shown.begin(), shown.end(), part->Name()) != shown.end());
+}
+
+}  // namespace
+
 void BS_UnitSkill::Awake() {
   View::Awake();
   auto weak = WeakAs<BS_UnitSkill>();
@@ -236,6 +241,26 @@ void BS_UnitSkill::Awake() {
       if (auto* self = weak.Get())
         self->CB_OnClickUnitGroupTypeBtn(static_cast<nd::UnitGroupType>(i));
     });
+  }
+  BuildSkillTemplate(
+      *objSkillItem_battleType,
+      {"SkillNo", "SkillType", "Rate", "BattleType", "BattleTypeAktTurn_Atk",
+       "BattleTypeAktTurn_Def", "BattleTypeDefTurn_Atk", "BattleTypeDefTurn_Def", "Reset"});
+  BuildSkillTemplate(*objSkillItem_special, {"SkillNo", "SkillType", "Rate", "SpecialUnitType",
+                                             "SpecialAtkRate", "SpecialDefRate", "Reset"});
+  BuildSkillTemplate(*objSkillItem_actpas, {"SkillNo", "SkillType", "Rate", "SkillEffectText",
+                                            "SkillEffectRate", "Reset"});
+  if (engine::Object* templates = objSkillItem_actpas->Parent()) templates->SetActive(false);
+}
+
+engine::Object& BS_UnitSkill::TemplateFor(ST type) {
+  switch (type) {
+    case ST::UGST_BattleType_PassiveSkill:
+      return *objSkillItem_battleType;
+    case ST::UGST_SpecialUnit_PassiveSkill:
+      return *objSkillItem_special;
+    default:
+      return *objSkillItem_actpas;
   }
 }
 
@@ -275,14 +300,12 @@ void BS_UnitSkill::UpdateData() {
 
 void BS_UnitSkill::SetUI() {
   engine::Object& g = *grid;
-  for (engine::Object* child : g.Children()) child->SetActive(false);
+  GetEngine().DestroyChildren(&g);
   int n = 0;
   for (const auto& d : skillDataList) {
     ++n;
-    engine::Object* o = widgets::FindOrCreatePath(g, std::to_string(n));
-    o->SetActive(true);
-    auto* item = o->GetComponent<BS_UnitSkillItem>();
-    if (!item) item = o->AddComponent<BS_UnitSkillItem>();
+    auto* item = widgets::CopyTemplate<BS_UnitSkillItem>(GetEngine(), TemplateFor(d.skillType), &g,
+                                                         std::to_string(n));
     item->SetData(n, curUnitGroupType, d.skillType, d.skill, d.unitType);
   }
 }

@@ -72,6 +72,10 @@ class BS_UnitSkill : public widgets::View {
   std::vector<BS_SkillDataClass> skillDataList;
   nDataTables::UnitGroupType curUnitGroupType = nDataTables::UnitGroupType::UGT_Swordman;
   widgets::Part<engine::Object> grid{this, "Grid"};
+  // Hidden row layouts by skill type: battle type (1), special unit (2), the others (3-8).
+  widgets::Part<engine::Object> objSkillItem_battleType{this, "Templates/BattleType"};
+  widgets::Part<engine::Object> objSkillItem_special{this, "Templates/Special"};
+  widgets::Part<engine::Object> objSkillItem_actpas{this, "Templates/ActPas"};
 
   // Builds every group's items once, applying what is stored; ends on group 8.
   void Init();
@@ -79,6 +83,8 @@ class BS_UnitSkill : public widgets::View {
   void UpdateData();
   void SetUI();
   void AddSkillData(nDataTables::UnitGroupSkill skill, nDataTables::UnitGroupSkillType type);
+  // The row layout a skill of this type is made from.
+  engine::Object& TemplateFor(nDataTables::UnitGroupSkillType type);
 
  protected:
   void Awake() override;

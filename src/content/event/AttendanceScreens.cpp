@@ -528,8 +528,7 @@ void AttendanceEventUI::SetUI() {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     auto* row = widgets::CopyTemplate<AttendanceEventList>(GetEngine(), *AttendanceListObj,
                                                            &grid->GetObject(), std::to_string(i));
-    row->EventInfo = EventInfo;
-    row->RewardData = rows[i];
+    row->SetData(EventInfo, rows[i]);
     row->SetUI();
     built.push_back(row);
     if (firstUnclaimed < 0 &&

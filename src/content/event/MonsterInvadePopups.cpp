@@ -1,5 +1,7 @@
 #include "content/event/MonsterInvadePopups.h"
 
+#include <algorithm>
+
 #include "base/Format.h"
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
@@ -90,10 +92,12 @@ EventMonsterInvadePopup::Refusal EventMonsterInvadePopup::StartRefusal(int64_t n
   if (InvadeRunningOrEnded()) return {3, rules::LocalText(kInvadeTexts, 107)};
   if (G::CheckWaitRewardTimeMonsterInvade()) return {4, rules::LocalText(kInvadeTexts, 110)};
   if (!G::CheckOpenActionEvent(kInvadeEventGroup)) return {5, rules::LocalText(kInvadeTexts, 109)};
+  // The time left to start is zero once starting is closed: tell the time the event still runs,
+  // the figure the remaining-time label shows then.
   if (!G::CheckPossibleMonsterInavdeStartTime(now))
-    return {6, rules::LocalText(
-                   kInvadeTexts, 114,
-                   G::GetTimeTextWithoutSecText(G::GetRemainTimeMonsterInvadeStartPossible(now)))};
+    return {6, rules::LocalText(kInvadeTexts, 114,
+                                G::GetTimeTextWithoutSecText(std::max<int64_t>(
+                                    0, G::GetRemainActionRankingTime(kInvadeEventGroup, now))))};
   if (!G::CheckPossibleAllianceJoinActionEventTime(kInvadeEventGroup, now))
     return {
         7, rules::LocalText(kInvadeTexts, 115,

@@ -377,9 +377,9 @@ void InventoryShopPopupUI::InvenItemSetting() {
   info->SetActive(false);
   itemInfoObj = info->GetComponent<InventoryItemInfo>();
   if (!itemInfoObj) itemInfoObj = info->AddComponent<InventoryItemInfo>();
-  itemInfoObj->onclickUseBtn = [this](const InventoryItemData& d) { InfoBtn_OnUse(d); };
-  itemInfoObj->onclickCombineBtn = [this](const InventoryItemData& d) { InfoBtn_OnCombine(d); };
-  itemInfoObj->onClickSelector = [this](const InventoryItemData& d) { InfoBtn_OnSelect(d); };
+  itemInfoObj->SetOnClickCallBack([this](const InventoryItemData& d) { InfoBtn_OnUse(d); },
+                                  [this](const InventoryItemData& d) { InfoBtn_OnCombine(d); },
+                                  [this](const InventoryItemData& d) { InfoBtn_OnSelect(d); });
   addedObjScrollAssistor = GetEngine().Instantiate(*objScrollAssistor, objItemParent.Get());
   addedObjScrollAssistor->SetName("ScrollAssistor");
   addedObjScrollAssistor->SetActive(true);

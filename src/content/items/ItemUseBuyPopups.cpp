@@ -259,6 +259,7 @@ void ItemBuyUI::Draw() {
     ChangeBuyNum(buyNum);
   } else {
     buyNum = 1;
+    totalPrice = curSalesPrice;
     SetTotalPriceLabel(curSalesPrice);
     itemExplainLabel->SetText(rules::GameUtils::GetItemExplain(curItemType));
   }
@@ -374,10 +375,7 @@ void ItemBuyUI::SetQueuedArgs(const std::vector<std::any>& args) {
   const auto* given = args.size() > 1 ? std::any_cast<BCRT>(&args[1]) : nullptr;
   const BCRT cash = given ? *given : BCRT::BCRT_GoldCoin;
   const auto item = static_cast<ItemType>(offer->itemType);
-  if (popupType == ui::PopupType::OneItemBuy) {
-    SetDataForOneItem(cash, item, price, cb);
-    return;
-  }
+  const bool one = popupType == ui::PopupType::OneItemBuy;
   if (offer->goodsType != 0) {
     SetData(cash, static_cast<nDataTables::GoodsType>(offer->goodsType),
             static_cast<GoodsRibbonType>(offer->ribbon), offer->discountRate, price,
@@ -388,6 +386,13 @@ void ItemBuyUI::SetQueuedArgs(const std::vector<std::any>& args) {
       BuyableCount = rules::BoundedBuyCount(offer->maxCount, row ? row->MaxBuyCount_Cla : 0);
       SetItem(item);
     }
+    // Goods keep their amount and ribbon in either popup; only the mode follows the popup.
+    SetItemBuyPopupType(one ? ItemBuyPopupType::One : ItemBuyPopupType::Many);
+    if (HasStarted()) Draw();
+    return;
+  }
+  if (one) {
+    SetDataForOneItem(cash, item, price, cb);
     return;
   }
   SetData(cash, item, price, offer->maxCount, cb);

@@ -293,6 +293,7 @@ void UseGachaBoxPopup::Awake() {
   OnClick(btnOpenNeedKey.Get(), this, &UseGachaBoxPopup::OnClickOpenBox_NeedKey);
   OnClick(btnOpenNeedlessKey.Get(), this, &UseGachaBoxPopup::OnClickOpenBox_NeedlessKey);
   OnClick(btnBack.Get(), this, &UseGachaBoxPopup::OnClickBackButton);
+  OnClick(btnCloseAll.Get(), this, &UseGachaBoxPopup::OnCloseAllPopup);
   text::KeyedLabel(GetObject(), "NeedKey/OpenButton/Label", kGachaSheet, 10);
   text::KeyedLabel(GetObject(), "NeedlessKey/OpenButton/Label", kGachaSheet, 10);
   if (!GetObject().GetComponent<UseGachaBoxObserver>())

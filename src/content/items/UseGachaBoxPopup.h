@@ -7,7 +7,7 @@
 //
 // Parts: UITitle, ItemParent/<n> (cells: Icon, Grade, Name, Amount, Count, Selected, ResultEff),
 // ItemInfo (Name, Explain), NeedKey (OpenButton, Key, KeyCount), NeedlessKey (OpenButton),
-// NPCExplain, PopupExplain, Box, BoxCount, RollingEff, UseKeyClickEff, BackButton.
+// NPCExplain, PopupExplain, Box, BoxCount, RollingEff, UseKeyClickEff, BackButton, CloseAllButton.
 // Input is blocked from Open to the end of the reveal; a reply that never comes lifts it after
 // kReplyWaitSec, and a reply naming no prize shown lands on a cell of its item type or skips
 // the reveal.
@@ -89,6 +89,7 @@ class UseGachaBoxPopup : public ui::PopupController {
   widgets::Part<widgets::UISprite> objRollingEff{this, "RollingEff"};
   widgets::Part<widgets::UISprite> objUseKeyClickEff{this, "UseKeyClickEff"};
   widgets::Part<widgets::UIButton> btnBack{this, "BackButton"};
+  widgets::Part<widgets::UIButton> btnCloseAll{this, "CloseAllButton"};
 
   std::optional<nDataTables::cGachaBox_Attribute> gachaBox;
   std::optional<nDataTables::cItem_RandomFixRewardBox> rfrBox;

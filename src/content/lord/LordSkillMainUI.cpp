@@ -97,7 +97,9 @@ void LordSkillMainUI::Awake() {
   auto weak = WeakAs<LordSkillMainUI>();
   auto bind = [weak](widgets::UIToggle* t, void (LordSkillMainUI::*fn)()) {
     t->validator = [weak, fn](bool on) {
-      if (auto* s = weak.Get(); s && on) (s->*fn)();
+      auto* s = weak.Get();
+      if (s && s->settingCategoryToggles_) return true;
+      if (s && on) (s->*fn)();
       return false;  // the screen sets the toggles itself
     };
   };
@@ -261,9 +263,11 @@ void LordSkillMainUI::SwitchCategoryToggle(C category) {
   if (category == curCatogory) return;
   curCatogory = category;
   bMoveToTarget = true;
+  settingCategoryToggles_ = true;
   CombatToggleBtn->Set(category == C::LSCT_Combat, false);
   GrowToggleBtn->Set(category == C::LSCT_Grow, false);
   ResourceToggleBtn->Set(category == C::LSCT_Resource, false);
+  settingCategoryToggles_ = false;
 }
 
 void LordSkillMainUI::SetLabels() {

@@ -77,6 +77,8 @@ class LordSkillMainUI : public ui::PopupController, public widgets::DumpDetail {
   std::vector<Node_LordSkill> skillTreeList_Combat, skillTreeList_Grow, skillTreeList_Resource;
   nDataTables::LordSkillType curOpenLordSkillType = nDataTables::LordSkillType::LST_None;
   bool bMoveToTarget = true;
+  // While the screen moves the category toggles itself, their refusal of taps stands aside.
+  bool settingCategoryToggles_ = false;
 
   void ListDataUpdate();
   void DrawSkillTreeByGameData();

@@ -458,6 +458,12 @@ void QuestBoardDetailPopup::SetBtnUI() {
       else if (objective == QuestBoardObjectiveType::QBOT_ConsumeResource ||
                objective == QuestBoardObjectiveType::QBOT_ConsumeItem)
         set(false, false, false, true, false);
+      else {
+        // An objective the board does not know keeps its progress and cancel rows as they are.
+        Show(objRecieveAble.Get(), false);
+        Show(objComplete.Get(), false);
+        Show(objClear.Get(), false);
+      }
       break;
     case QuestBoardProgressType::QBPT_Complete:
       set(false, false, true, false, true);

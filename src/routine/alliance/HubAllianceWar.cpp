@@ -10,6 +10,7 @@
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
 #include "routine/alliance/AllianceActivityData.h"
+#include "rules/alliance/AllianceWarLists.h"
 #include "rules/alliance/AllianceWarReplies.h"
 
 namespace routine {
@@ -77,7 +78,7 @@ void HubAllianceWar::UpdateAllianceWarInfoEndTime() {
 
 void HubAllianceWar::SetAllianceWarCount() {
   if (!InAllianceNow()) return;
-  core::GameData::MyAllianceInfo->warListCount = rules::GameUtils::AllianceWarEntryCount(WarInfo());
+  core::GameData::MyAllianceInfo->warListCount = rules::GameUtils::AllianceWarEntryCount();
 }
 
 void HubAllianceWar::ReqAllianceWarHistoryList(WarHistoryCallback callback) {

@@ -2,6 +2,7 @@
 // catch reward, and opening the resource forest's building point groups.
 #include "base/SaturatingCast.h"
 #include "core/GameConst.h"
+#include "net/NetworkErrorActionManager.h"
 #include "protocol/LoginCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
@@ -47,18 +48,28 @@ void HubTownThief::ReqTakeCatchThiefReward() {
        });
 }
 
-void HubTownThief::ReqOpenBuildingPointGroup(nDataTables::BuildingPointGroupType group) {
+void HubTownThief::ReqOpenBuildingPointGroup(nDataTables::BuildingPointGroupType group,
+                                             core::voidDelegate failed) {
   pc::ReqOpenBuildingPointGroup_data req;
   req.OpenBuildingPointGroup = static_cast<uint16_t>(group);
-  Send(req, [this, group](const std::shared_ptr<pc::RspOpenBuildingPointGroup_data>&) {
-    auto& lord = TownInfo().MyLordInfo_data;
-    if (!lord) lord = std::make_shared<pc::RspMyLordInfo_data>();
-    if (!lord->LordInfo) lord->LordInfo = std::make_shared<pc::MyLordObj>();
-    auto& owned = lord->LordInfo->OwnedBuildingPointList;
-    if (!owned) owned.emplace();
-    owned->push_back(static_cast<uint16_t>(group));
-    Notify([group](core::GameNotification& v) { v.OnNotiOpenBuildingPointGroup(group); });
-  });
+  Send(
+      req,
+      [this, group, failed](const std::shared_ptr<pc::RspOpenBuildingPointGroup_data>& rsp) {
+        if (rsp->Error != nDataTables::ErrorCode::EC_None) {
+          net::NetworkErrorActionManager::UseCommonErrorAction(
+              pc::CommandID::OpenBuildingPointGroup, rsp->Error);
+          if (failed) failed();
+          return;
+        }
+        auto& lord = TownInfo().MyLordInfo_data;
+        if (!lord) lord = std::make_shared<pc::RspMyLordInfo_data>();
+        if (!lord->LordInfo) lord->LordInfo = std::make_shared<pc::MyLordObj>();
+        auto& owned = lord->LordInfo->OwnedBuildingPointList;
+        if (!owned) owned.emplace();
+        owned->push_back(static_cast<uint16_t>(group));
+        Notify([group](core::GameNotification& v) { v.OnNotiOpenBuildingPointGroup(group); });
+      },
+      net::SendType::NotUseCommonErrorAction);
 }
 
 void HubTownThief::NotiSpawnThief() {

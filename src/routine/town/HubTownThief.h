@@ -13,7 +13,9 @@ class HubTownThief : public virtual HubCore {
   void StartThiefTimer();
   static std::shared_ptr<Countdown> ThiefTimer(GameRoutine* self);
   void ReqTakeCatchThiefReward();
-  void ReqOpenBuildingPointGroup(nDataTables::BuildingPointGroupType group);
+  // failed runs after the common error action when the server refuses the opening.
+  void ReqOpenBuildingPointGroup(nDataTables::BuildingPointGroupType group,
+                                 core::voidDelegate failed = nullptr);
   void NotiSpawnThief();
 };
 

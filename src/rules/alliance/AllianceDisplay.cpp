@@ -34,6 +34,7 @@
 #include "tables/groups/QuestTable.h"
 #include "tables/groups/RewardTable.h"
 #include "tables/groups/UnitTable.h"
+#include "tables/readers/AllianceReaders.h"
 #include "widgets/Sprite.h"
 
 namespace rules::GameUtils {
@@ -306,21 +307,7 @@ std::vector<pc::InvenItem> GetAllianceMonsterReward(int level, uint16_t type) {
   if (type != 1)
     return datatables::RewardTable()->GetRewardItemList(
         nDataTables::CommonRewardTypeGroup::CRTG_FixReward, row->FixRewardIDX);
-  std::vector<pc::InvenItem> items;
-  const std::pair<nDataTables::ItemType, int32_t> slots[] = {
-      {row->BasicRewardItem1, row->BasicRewardItem1Count},
-      {row->BasicRewardItem2, row->BasicRewardItem2Count},
-      {row->BasicRewardItem3, row->BasicRewardItem3Count},
-      {row->BasicRewardItem4, row->BasicRewardItem4Count},
-      {row->BasicRewardItem5, row->BasicRewardItem5Count}};
-  for (const auto& [item, count] : slots) {
-    if (count <= 0) continue;
-    pc::InvenItem i;
-    i.ItemType = static_cast<uint16_t>(item);
-    i.ItemCount = count;
-    items.push_back(i);
-  }
-  return items;
+  return datatables::AllianceMonsterBasicRewards(*row);
 }
 
 std::string GetAllianceMonsterRemainTimeText(int64_t constructed, int64_t serverTick) {

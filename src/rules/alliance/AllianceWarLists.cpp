@@ -137,4 +137,15 @@ std::vector<std::shared_ptr<pc::BaseMultiWarInfo>> GetBaseMultiWarInfoList() {
   return all;
 }
 
+int AllianceWarEntryCount() {
+  const auto n = [](const auto& list) { return static_cast<int>(list.size()); };
+  return n(GetTownSingleWarInfoList()) + n(GetCampSingleWarInfoList()) +
+         n(GetFarmSingleWarInfoList()) + n(GetAllianceFortressSingleWarInfoList()) +
+         n(GetPalaceSingleWarInfoList()) + n(GetAllianceWonderSingleWarInfoList()) +
+         n(GetTownMultiWarInfoList()) + n(GetRaidMonsterMultiWarInfoList()) +
+         n(GetBanditNestMultiWarInfoList()) + n(GetAllianceFortressMultiWarInfoList()) +
+         n(GetPalaceMultiWarInfoList()) + n(GetAllianceWonderMultiWarInfoList()) +
+         n(GetAllianceMonsterMultiWarInfoList()) + n(GetMonsterInvadeSingleWarInfoList());
+}
+
 }  // namespace rules::GameUtils

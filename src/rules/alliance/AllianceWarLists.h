@@ -31,5 +31,8 @@ std::vector<pc::AllianceMonsterMultiWarInfo> GetAllianceMonsterMultiWarInfoList(
 std::vector<pc::MonsterInvadeWarInfo>& GetMonsterInvadeSingleWarInfoList();
 // The common parts of town, raid-monster, fortress and palace rallies, in that order.
 std::vector<std::shared_ptr<pc::BaseMultiWarInfo>> GetBaseMultiWarInfoList();
+// Every entry the board lists, over all the lists above: a camp or farm march with no lord on
+// the other side counts no more than it shows.
+int AllianceWarEntryCount();
 
 }  // namespace rules::GameUtils

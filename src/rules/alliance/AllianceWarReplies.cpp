@@ -44,11 +44,6 @@ std::optional<int64_t> FirstWaiting(const std::vector<const pc::BaseMultiWarInfo
   return std::nullopt;
 }
 
-template <class List>
-int Count(const std::optional<List>& list) {
-  return list ? static_cast<int>(list->size()) : 0;
-}
-
 }  // namespace
 
 std::optional<int64_t> WaitingRallyStartTick(const pc::AllianceMultiWarInfo& wars) {
@@ -83,34 +78,6 @@ void DropStrayBookmarks(pc::RspGetAllianceBookmarkList_data& rsp) {
   if (!rsp.BookmarkList) return;
   std::erase_if(*rsp.BookmarkList,
                 [](const pc::AllianceBookmark& b) { return !b.Pos || !CheckOnContinent(*b.Pos); });
-}
-
-int WarEntryCount(const pc::AllianceSingleWarInfo& w) {
-  return Count(w.TownWarList) + Count(w.CampWarList) + Count(w.FarmWarList) +
-         Count(w.AllianceFortressWarList) + Count(w.PalaceWarList) + Count(w.WonderWarList);
-}
-
-int WarEntryCount(const pc::AllianceMultiWarInfo& w) {
-  return Count(w.TownWarList) + Count(w.RaidMonsterWarList) + Count(w.BanditNestWarList) +
-         Count(w.AllianceBuildingWarList) + Count(w.PalaceWarList) + Count(w.WonderWarList) +
-         Count(w.AlMonsterWarList);
-}
-
-int AllianceWarEntryCount(const core::AllianceWarInfo& info) {
-  int total = 0;
-  if (info.monsterInvade && info.monsterInvade->MonsterWarInfo)
-    total += Count(info.monsterInvade->MonsterWarInfo->MonsterWarList);
-  auto single = [&](const auto& rsp) {
-    if (rsp && rsp->SingleWarInfo) total += WarEntryCount(*rsp->SingleWarInfo);
-  };
-  auto multi = [&](const auto& rsp) {
-    if (rsp && rsp->MultiWarInfo) total += WarEntryCount(*rsp->MultiWarInfo);
-  };
-  single(info.rspAllianceCommingSingleMarchWarInfoList_data);
-  single(info.rspAllianceGoingSingleMarchWarInfoList_data);
-  multi(info.rspAllianceCommingMultiMarchWarInfoList_data);
-  multi(info.rspAllianceGoingMultiMarchWarInfoList_data);
-  return total;
 }
 
 }  // namespace rules::GameUtils

@@ -40,10 +40,5 @@ bool CheckOnContinent(const std::vector<int32_t>& pos);
 // Members placed these marks: one whose cell is not on the continent (two numbers, 0 to 999) is
 // dropped rather than drawn.
 void DropStrayBookmarks(packet_client2continent::RspGetAllianceBookmarkList_data& rsp);
-// The entries of the six single-march lists, of the seven rally lists.
-int WarEntryCount(const packet_client2continent::AllianceSingleWarInfo& wars);
-int WarEntryCount(const packet_client2continent::AllianceMultiWarInfo& wars);
-// Every entry of the five war replies: the monsters, both single-march and both rally replies.
-int AllianceWarEntryCount(const core::AllianceWarInfo& info);
 
 }  // namespace rules::GameUtils

@@ -242,8 +242,15 @@ void DefenseWeaponUI::InitUI() {
       const auto* attr = AttributeOf(type);
       ProgressGrade->SetText(attr ? std::to_string(attr->DefenseWeaponGrade) : std::string());
     }
-    ProgressBar->SetValue(1.f);
-    ProgressTime->SetText(rules::GameUtils::GetTimeTextUseNanoSec(0));
+    if (craft) {
+      needGoldCoin =
+          ShowRunningWorkAt({ProgressBar.Get(), ProgressTime.Get(), BoostGold.Get(),
+                             BoostButton.Get(), StatusLabel.Get()},
+                            craft->CraftStartTick, craft->CraftEndTick, kWeapon, 40006, 40024);
+    } else {
+      ProgressBar->SetValue(1.f);
+      ProgressTime->SetText(rules::GameUtils::GetTimeTextUseNanoSec(0));
+    }
   }
   SetUnitList();
 }

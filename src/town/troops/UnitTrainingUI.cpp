@@ -291,13 +291,20 @@ void UnitTrainingUI::InitUI() {
   curUnitLineUp.reset();
   const pc::BuildingObj& building = Building();
   if (troops::StateOf(building) != BuildingState::BuildingState_None) {
-    if (const pc::TownTrainingInfo* info = troops::TrainingAt(building.Pos); info && info->Unit) {
+    const pc::TownTrainingInfo* info = troops::TrainingAt(building.Pos);
+    if (info && info->Unit) {
       ProgressName->SetText(nDataTables::cUnitTable::GetUnitName(info->Unit->Type));
       const auto* attr = Units().FindUnitAttribute(static_cast<UnitType>(info->Unit->Type));
       ProgressTier->SetText(attr ? std::to_string(attr->UnitTier) : std::string());
     }
-    ProgressBar->SetValue(1.f);
-    ProgressTime->SetText(rules::GameUtils::GetTimeTextUseNanoSec(0));
+    if (info) {
+      needGoldCoin = ShowRunningWorkAt({ProgressBar.Get(), ProgressTime.Get(), BoostGold.Get(),
+                                        BoostButton.Get(), StatusLabel.Get()},
+                                       info->BeginTick, info->EndTick, kBarrack, 40006, 40024);
+    } else {
+      ProgressBar->SetValue(1.f);
+      ProgressTime->SetText(rules::GameUtils::GetTimeTextUseNanoSec(0));
+    }
   }
   SkillTip->SetActive(false);
   SetUnitList();

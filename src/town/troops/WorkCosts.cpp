@@ -1,11 +1,14 @@
 #include "town/troops/WorkCosts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "base/SaturatingCast.h"
 #include "rules/text/TimeUtils.h"
 #include "rules/town/TownHolder.h"
 #include "tables/enums/ShopEventEnums.h"
+#include "town/TownData.h"
 #include "town/troops/TroopHub.h"
 #include "ui/UIManager.h"
 #include "ui/UIText.h"
@@ -94,6 +97,17 @@ int64_t ShowRunningWork(const RunningWorkParts& parts, int64_t remain, float pro
     parts.status->SetText(ui::LocalText(sheet, runningKey));
   }
   return price;
+}
+
+int64_t ShowRunningWorkAt(const RunningWorkParts& parts, int64_t beginTick, int64_t endTick,
+                          std::string_view sheet, int runningKey, int doneKey) {
+  const int64_t total = base::SaturatingSub(endTick, beginTick);
+  const int64_t remain = std::max<int64_t>(0, base::SaturatingSub(endTick, ServerTick()));
+  const float progress =
+      total > 0
+          ? std::clamp(static_cast<float>(total - remain) / static_cast<float>(total), 0.f, 1.f)
+          : 1.f;
+  return ShowRunningWork(parts, remain, progress, sheet, runningKey, doneKey);
 }
 
 }  // namespace town

@@ -62,5 +62,9 @@ struct RunningWorkParts {
 // the boost goes and the status reads done before the finish arrives. Returns the price.
 int64_t ShowRunningWork(const RunningWorkParts& parts, int64_t remain, float progress,
                         std::string_view sheet, int runningKey, int doneKey);
+// The same step measured now from the work's record, for a board drawn before the timer's next
+// step: the first frame shows the real time left rather than an empty clock.
+int64_t ShowRunningWorkAt(const RunningWorkParts& parts, int64_t beginTick, int64_t endTick,
+                          std::string_view sheet, int runningKey, int doneKey);
 
 }  // namespace town
