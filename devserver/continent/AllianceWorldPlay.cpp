@@ -534,7 +534,7 @@ base::Json AllianceWorldPlay::MonsterDetail(const Member& me, const base::Json& 
   const bool summoned = state == kMonsterSummoned;
   // A gate still being built says so, with the work it still needs.
   const bool building = state == kMonsterIncomplete || state == kMonsterBuilding;
-  return base::Json{
+  base::Json detail{
       {"AlMonsterInfo",
        {{"Pos", den.value("Pos", request.value("Pos", base::Json::array()))},
         {"Level", WorldNumber(den, "Level", 1)},
@@ -549,6 +549,10 @@ base::Json AllianceWorldPlay::MonsterDetail(const Member& me, const base::Json& 
         {"AllianceMonsterLevel", summoned ? WorldNumber(den, "AllianceMonsterLevel") : 0},
         {"AllianceMonsterStartTick",
          summoned ? WorldNumber(den, "AllianceMonsterStartTick") : 0}}}};
+  // The troops that work on it or hold it, as the den lists them.
+  for (const char* key : {"OccupierLord", "OccupierLordNickname", "OccupyingMarchInfoList"})
+    if (den.contains(key)) detail["AlMonsterInfo"][key] = den[key];
+  return detail;
 }
 
 void AllianceWorldPlay::BuyOffWait(int64_t& until, int64_t now) {

@@ -161,7 +161,9 @@ TEST_F(AllianceWorldPlayTest, ASummonedMonsterFleesWhenItsHourIsOver) {
 TEST_F(AllianceWorldPlayTest, AGateBeingBuiltTellsItsOwnStateAndTheWorkLeft) {
   play_.Load(base::Json::parse(R"({"fieldObjects": {"MonsterInfo": [
       {"Pos": [120, 455], "StateType": 3},
-      {"Pos": [503, 503], "StateType": 2, "RemainWorkAmount": 3000}]}})"));
+      {"Pos": [503, 503], "StateType": 2, "RemainWorkAmount": 3000,
+       "OccupierLordNickname": "Brenna",
+       "OccupyingMarchInfoList": [{"MarchUUID": "m-1", "LordNickname": "Brenna"}]}]}})"));
   const auto gate = [&](const char* pos) {
     return Ask("lord-c", CommandID::GetAllianceMonsterDetailInfo, pos)["AlMonsterInfo"];
   };
@@ -170,6 +172,8 @@ TEST_F(AllianceWorldPlayTest, AGateBeingBuiltTellsItsOwnStateAndTheWorkLeft) {
   EXPECT_EQ(building["Pos"], base::Json::parse("[503, 503]"));
   EXPECT_EQ(building["StateType"], 2);
   EXPECT_EQ(building["RemainWorkAmount"], 3000);
+  EXPECT_EQ(building["OccupierLordNickname"], "Brenna");
+  ASSERT_EQ(building["OccupyingMarchInfoList"].size(), 1u);
   const auto built = gate(R"({"Pos": [120, 455]})");
   EXPECT_EQ(built["StateType"], 3);
   EXPECT_EQ(built["RemainWorkAmount"], 0);
