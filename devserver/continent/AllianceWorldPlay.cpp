@@ -31,7 +31,7 @@ constexpr int64_t kMonsterLifeSec = 3600;
 // AllianceMonsterHistoryType
 constexpr int kHistorySummon = 1, kHistoryWin = 2, kHistoryLose = 3;
 // AllianceMonsterStateType
-constexpr int kMonsterIdle = 3, kMonsterSummoned = 4;
+constexpr int kMonsterIncomplete = 1, kMonsterBuilding = 2, kMonsterIdle = 3, kMonsterSummoned = 4;
 constexpr int64_t kAllianceMonsterFo = 38;  // FieldObjType
 // The highest level the sample gate may summon.
 constexpr int32_t kSummonableMaxLevel = 1;
@@ -521,21 +521,38 @@ void AllianceWorldPlay::TagMonsterGates(base::Json& viewport) {
 base::Json AllianceWorldPlay::MonsterDetail(const Member& me, const base::Json& request) {
   Alliance& a = State(me.allianceUUID);
   const base::Json& dens = ListIn(a.fieldObjects, "MonsterInfo");
-  const base::Json den = dens.empty() || !dens[0].is_object() ? base::Json::object() : dens[0];
-  const bool summoned = WorldNumber(den, "StateType") == kMonsterSummoned;
-  return base::Json{
+  // The den on the asked cell; an alliance's only den answers wherever it was asked.
+  const base::Json* found = nullptr;
+  for (const base::Json& d : dens)
+    if (d.is_object() && d.value("Pos", base::Json()) == request.value("Pos", base::Json())) {
+      found = &d;
+      break;
+    }
+  if (!found && !dens.empty() && dens[0].is_object()) found = &dens[0];
+  const base::Json den = found ? *found : base::Json::object();
+  const int64_t state = WorldNumber(den, "StateType");
+  const bool summoned = state == kMonsterSummoned;
+  // A gate still being built says so, with the work it still needs.
+  const bool building = state == kMonsterIncomplete || state == kMonsterBuilding;
+  base::Json detail{
       {"AlMonsterInfo",
        {{"Pos", den.value("Pos", request.value("Pos", base::Json::array()))},
         {"Level", WorldNumber(den, "Level", 1)},
         {"Type", kAllianceMonsterFo},
-        {"StateType", summoned ? kMonsterSummoned : kMonsterIdle},
+        {"StateType", summoned || building ? state : kMonsterIdle},
+        {"RemainWorkAmount", building ? WorldNumber(den, "RemainWorkAmount") : 0},
         {"CurrentStateStartTick", WorldNumber(den, "CurrentStateStartTick")},
         {"CurrentStateEndTick", WorldNumber(den, "CurrentStateEndTick")},
+        {"CurrentWorkerWps", building ? WorldNumber(den, "CurrentWorkerWps") : 0},
         {"OwnerAllianceUUID", me.allianceUUID},
         {"SummonableMonsterMaxLevel", kSummonableMaxLevel},
         {"AllianceMonsterLevel", summoned ? WorldNumber(den, "AllianceMonsterLevel") : 0},
         {"AllianceMonsterStartTick",
          summoned ? WorldNumber(den, "AllianceMonsterStartTick") : 0}}}};
+  // The troops that work on it or hold it, as the den lists them.
+  for (const char* key : {"OccupierLord", "OccupierLordNickname", "OccupyingMarchInfoList"})
+    if (den.contains(key)) detail["AlMonsterInfo"][key] = den[key];
+  return detail;
 }
 
 void AllianceWorldPlay::BuyOffWait(int64_t& until, int64_t now) {

@@ -279,6 +279,21 @@ nDataTables::cRuins_Reward RuinExploreInfoPopup::Placeholder() const {
 void RuinExploreInfoPopup::Awake() {
   PopupController::Awake();
   AddObserverOnce<FieldContentObserver>(GetObject());
+  if (ScrollView.Synthesized()) {
+    // Without a template the rounds run down a clipped column, the newest at the bottom.
+    engine::Object& area = ScrollView->GetObject();
+    auto* panel = area.GetComponent<widgets::UIPanel>();
+    if (!panel) panel = area.AddComponent<widgets::UIPanel>();
+    panel->clipping = widgets::Clipping::SoftClip;
+    panel->baseClipRegion = {0, 0, kRowWidth, kVisibleHeight};
+    ScrollView->movement = widgets::Movement::Vertical;
+    objGrid->arrangement = widgets::Arrangement::Vertical;
+    objGrid->cellWidth = kRowWidth;
+    objGrid->cellHeight = kRowHeight;
+    objGrid->GetObject().SetLocalPosition({0, kVisibleHeight / 2 - kRowHeight / 2, 0});
+  }
+  // The bar follows the list: a drag let go with it at the top asks for the older rounds.
+  if (!ScrollView->verticalScrollBar) ScrollView->verticalScrollBar = ScrollViewProgrsss.Get();
   BindClick(withdrawButton.Get(), this, &RuinExploreInfoPopup::OnClickWithdraw);
   BindClick(backButton.Get(), this, &RuinExploreInfoPopup::OnClickBackButton);
 }
@@ -313,8 +328,11 @@ void RuinExploreInfoPopup::Start() {
 
 void RuinExploreInfoPopup::AddInfoItem(int32_t round, const nDataTables::cRuins_Reward& reward) {
   auto* row = ShowNumberedRow<RuinExploreInfoItem>(objGrid->GetObject(), round + 1);
-  if (row)
-    row->SetData(round, reward, static_cast<float>(RewardAmount(reward, myCastleLevel)),
+  if (!row) return;
+  row->BindParts();
+  if (row->bg.Synthesized())
+    row->bg->SetDimensions(static_cast<int>(kRowWidth), static_cast<int>(kRowHeight));
+  row->SetData(round, reward, static_cast<float>(RewardAmount(reward, myCastleLevel)),
                  GU::RuinRewardReceivable(reward.ItemType, myCastleLevel));
 }
 
@@ -331,6 +349,8 @@ void RuinExploreInfoPopup::SetViewRewardListToScrollView(int32_t start) {
   };
   objGrid->sorting = widgets::Sorting::Custom;
   objGrid->Reposition();
+  ScrollView->InvalidateBounds();
+  ScrollView->UpdateScrollbars();
 }
 
 std::vector<RuinExploreInfoItem*> RuinExploreInfoPopup::Rows() {

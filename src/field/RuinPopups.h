@@ -82,6 +82,8 @@ class RuinExploreInfoItem : public widgets::View {
   widgets::Part<widgets::UISprite> spItemIcon{this, "Icon"};
   // Shown over a reward the lord's castle is still too low to receive.
   widgets::Part<widgets::UISprite> spNotReceivable{this, "Lock"};
+  // The row's back: it gives the list its height, so a drag knows where the list ends.
+  widgets::Part<widgets::UISprite> bg{this, "BG"};
   int32_t round = 0;
   int32_t rewardValue = 0;
   bool receivable = true;
@@ -95,6 +97,10 @@ class RuinExploreInfoPopup : public ui::PopupController {
  public:
   static constexpr int ViewItemCount = 4;
   static constexpr int kPageRows = 11;
+  // The list's rows and visible area when the popup has no template of its own.
+  static constexpr float kRowWidth = 560;
+  static constexpr float kRowHeight = 90;
+  static constexpr float kVisibleHeight = kRowHeight * ViewItemCount;
 
   widgets::Part<widgets::UILabel> lbTimer{this, "Timer"};
   widgets::Part<widgets::UIProgressBar> Progress{this, "Progress"};

@@ -113,6 +113,17 @@ std::vector<const FieldTerritoryShortInfo*> GetConstructTickTerritoryShortInfo(
 
 TerritoryPiece GetTerritoryPiece(const std::vector<int32_t>& cell, TerritoryRotation rotation,
                                  bool dotted, bool enemy, FieldObjType kind) {
+  using T = AllianceTerritoryTileType;
+  // By [wonder][enemy][dotted].
+  static constexpr T kDown[2][2][2] = {{{T::ADown, T::ADDown}, {T::EDown, T::EDDown}},
+                                       {{T::WonderADown, T::WonderADDown},
+                                        {T::WonderEDown, T::WonderEDDown}}};
+  static constexpr T kUp[2][2][2] = {
+      {{T::AUp, T::ADUp}, {T::EUp, T::EDUp}},
+      {{T::WonderAUp, T::WonderADUp}, {T::WonderEUp, T::WonderEDUp}}};
+  static constexpr T kOut[2][2][2] = {
+      {{T::AOut, T::ADOut}, {T::EOut, T::EDOut}},
+      {{T::WonderAOut, T::WonderADOut}, {T::WonderEOut, T::WonderEDOut}}};
   TerritoryPiece p;
   bool corner = false;
   switch (rotation) {
@@ -147,26 +158,70 @@ TerritoryPiece GetTerritoryPiece(const std::vector<int32_t>& cell, TerritoryRota
     default:
       return p;
   }
-  const int32_t variant = (dotted ? 1 : 0) + (enemy ? 2 : 0);
-  if (corner) {
-    p.type = 9 + variant;
-  } else {
-    p.type = 1 + variant;
-    if ((cell[0] + cell[1]) % 2 == 0) p.type += 4;  // sides alternate with the cell's parity
-  }
-  if (rules::GameUtils::CheckFieldTypeWonder(kind)) p.type += 12;
+  const int w = rules::GameUtils::CheckFieldTypeWonder(kind) ? 1 : 0;
+  const int e = enemy ? 1 : 0, d = dotted ? 1 : 0;
+  if (corner)
+    p.type = kOut[w][e][d];
+  else  // sides alternate with the cell's parity
+    p.type = (cell[0] + cell[1]) % 2 == 0 ? kUp[w][e][d] : kDown[w][e][d];
   return p;
 }
 
-std::string GetTerritoryTilePath(int32_t type) {
-  static const char* const kNames[] = {
-      "allyTile_down", "allyTile_dot_down", "enemyTile_down", "enemyTile_dot_down",
-      "allyTile_up",   "allyTile_dot_up",   "enemyTile_up",   "enemyTile_dot_up",
-      "allyTile_out",  "allyTile_dot_out",  "enemyTile_out",  "enemyTile_dot_out"};
-  if (type < 1 || type > 24) return {};
-  std::string path = std::string("Effect/Field/Tile_Line/e_") + kNames[(type - 1) % 12];
-  if (type > 12) path += "_02";
-  return path;
+std::string GetTerritoryTilePath(AllianceTerritoryTileType type) {
+  using T = AllianceTerritoryTileType;
+  switch (type) {
+    case T::ADown:
+      return "Effect/Field/Tile_Line/e_allyTile_down";
+    case T::ADDown:
+      return "Effect/Field/Tile_Line/e_allyTile_dot_down";
+    case T::EDown:
+      return "Effect/Field/Tile_Line/e_enemyTile_down";
+    case T::EDDown:
+      return "Effect/Field/Tile_Line/e_enemyTile_dot_down";
+    case T::AUp:
+      return "Effect/Field/Tile_Line/e_allyTile_up";
+    case T::ADUp:
+      return "Effect/Field/Tile_Line/e_allyTile_dot_up";
+    case T::EUp:
+      return "Effect/Field/Tile_Line/e_enemyTile_up";
+    case T::EDUp:
+      return "Effect/Field/Tile_Line/e_enemyTile_dot_up";
+    case T::AOut:
+      return "Effect/Field/Tile_Line/e_allyTile_out";
+    case T::ADOut:
+      return "Effect/Field/Tile_Line/e_allyTile_dot_out";
+    case T::EOut:
+      return "Effect/Field/Tile_Line/e_enemyTile_out";
+    case T::EDOut:
+      return "Effect/Field/Tile_Line/e_enemyTile_dot_out";
+    case T::WonderADown:
+      return "Effect/Field/Tile_Line/e_allyTile_down_02";
+    case T::WonderADDown:
+      return "Effect/Field/Tile_Line/e_allyTile_dot_down_02";
+    case T::WonderEDown:
+      return "Effect/Field/Tile_Line/e_enemyTile_down_02";
+    case T::WonderEDDown:
+      return "Effect/Field/Tile_Line/e_enemyTile_dot_down_02";
+    case T::WonderAUp:
+      return "Effect/Field/Tile_Line/e_allyTile_up_02";
+    case T::WonderADUp:
+      return "Effect/Field/Tile_Line/e_allyTile_dot_up_02";
+    case T::WonderEUp:
+      return "Effect/Field/Tile_Line/e_enemyTile_up_02";
+    case T::WonderEDUp:
+      return "Effect/Field/Tile_Line/e_enemyTile_dot_up_02";
+    case T::WonderAOut:
+      return "Effect/Field/Tile_Line/e_allyTile_out_02";
+    case T::WonderADOut:
+      return "Effect/Field/Tile_Line/e_allyTile_dot_out_02";
+    case T::WonderEOut:
+      return "Effect/Field/Tile_Line/e_enemyTile_out_02";
+    case T::WonderEDOut:
+      return "Effect/Field/Tile_Line/e_enemyTile_dot_out_02";
+    case T::None:
+      break;
+  }
+  return {};
 }
 
 }  // namespace field

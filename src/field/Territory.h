@@ -35,8 +35,35 @@ enum class TerritoryRotation {
   Bottom = 8
 };
 
-// 1-12: ally/enemy, solid/dotted, down/up sides and corners ("Out"); 13-24 the wonder pieces.
-enum class AllianceTerritoryTileType : int32_t { None = 0 };
+// The border pieces: A ally, E enemy, D dotted; Down and Up are the two side pieces that
+// alternate with the cell's parity, Out the corner. The wonder's set repeats the twelve.
+enum class AllianceTerritoryTileType : int32_t {
+  None = 0,
+  ADown = 1,
+  ADDown = 2,
+  EDown = 3,
+  EDDown = 4,
+  AUp = 5,
+  ADUp = 6,
+  EUp = 7,
+  EDUp = 8,
+  AOut = 9,
+  ADOut = 10,
+  EOut = 11,
+  EDOut = 12,
+  WonderADown = 13,
+  WonderADDown = 14,
+  WonderEDown = 15,
+  WonderEDDown = 16,
+  WonderAUp = 17,
+  WonderADUp = 18,
+  WonderEUp = 19,
+  WonderEDUp = 20,
+  WonderAOut = 21,
+  WonderADOut = 22,
+  WonderEOut = 23,
+  WonderEDOut = 24
+};
 
 struct FieldTerritoryShortInfo {
   nDataTables::FieldObjType fieldObjType = nDataTables::FieldObjType::FO_None;
@@ -69,13 +96,13 @@ bool CheckExistEnemyTerritoryFromThis(const std::vector<int32_t>& cell,
                                       const std::vector<FieldTerritoryShortInfo>& list);
 
 struct TerritoryPiece {
-  int32_t type = 0;  // AllianceTerritoryTileType value, 0 for none
+  AllianceTerritoryTileType type = AllianceTerritoryTileType::None;
   float angle = 0;   // degrees about the tile's local Z
 };
-// The piece a border cell takes; type 0 for TerritoryRotation::None.
+// The piece a border cell takes; None for TerritoryRotation::None.
 TerritoryPiece GetTerritoryPiece(const std::vector<int32_t>& cell, TerritoryRotation rotation,
                                  bool dotted, bool enemy, nDataTables::FieldObjType kind);
-// The piece's template path; empty for 0 and values past 24.
-std::string GetTerritoryTilePath(int32_t type);
+// The piece's template path; empty for None and any value that names no piece.
+std::string GetTerritoryTilePath(AllianceTerritoryTileType type);
 
 }  // namespace field

@@ -48,7 +48,7 @@ class Tile : public engine::Clonable<Tile> {
   int32_t allianceBookmarkMark = -1;  // the mark image shown, -1 for none
   std::vector<engine::WeakHandle<engine::Object>> allianceTerritoryTileList;
   // The piece types of allianceTerritoryTileList, in the same order (the dump names them).
-  std::vector<int32_t> allianceTerritoryTypes;
+  std::vector<AllianceTerritoryTileType> allianceTerritoryTypes;
 
   void InitInfo(const std::vector<int32_t>& _Coordinate);
   void SetTileImage(const std::vector<int32_t>& _Coordinate);

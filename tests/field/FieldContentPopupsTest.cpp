@@ -367,5 +367,34 @@ TEST_F(RuinExploreTest, ThirtyRoundsShowTheNewestPageAndADragToTheTopAddsTheNext
   EXPECT_EQ(rows.front()->round, 9);
 }
 
+TEST_F(RuinExploreTest, TheListsOwnDragToItsTopPagesBackUntilTheFirstRound) {
+  auto* popup = Explore(30 * 180 + 10);
+  ASSERT_NE(popup, nullptr);
+  auto& scroll = *popup->ScrollView;
+  ASSERT_EQ(scroll.verticalScrollBar, popup->ScrollViewProgrsss.Get()) << "the bar follows it";
+  EXPECT_FLOAT_EQ(popup->ScrollViewProgrsss->Value(), 1.0f) << "the newest rows in sight";
+  auto drag = [&](float dy) {
+    scroll.Press(true);
+    scroll.Drag({0, dy});  // arms the drag
+    scroll.Drag({0, dy});
+    scroll.Press(false);
+    Frames(2);
+  };
+  // A drag that lets go short of the top adds nothing.
+  drag(-60);
+  EXPECT_EQ(popup->Rows().size(), 11u);
+  drag(-4000);
+  EXPECT_EQ(popup->Rows().size(), 22u);
+  drag(-4000);
+  auto rows = popup->Rows();
+  ASSERT_EQ(rows.size(), 31u);
+  EXPECT_EQ(rows.front()->round, 0);
+  EXPECT_EQ(popup->pageStart, -1);
+  drag(-4000);
+  EXPECT_EQ(popup->Rows().size(), 31u) << "nothing older than the first round";
+  drag(8000);
+  EXPECT_FLOAT_EQ(popup->ScrollViewProgrsss->Value(), 1.0f) << "back at the newest";
+}
+
 }  // namespace
 }  // namespace field::testing

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace field {
 namespace {
 
 using nDataTables::FieldObjType;
+using T = AllianceTerritoryTileType;
 
 FieldTerritoryShortInfo Claim(const char* alliance, int64_t tick, std::vector<float> range,
                               FieldObjType kind = FieldObjType::FO_AllianceFortress1) {
@@ -22,12 +25,14 @@ TEST(TerritoryTest, BorderCellsOfColumns10To14AndRows20To24TakeTheirPieces) {
   struct Case {
     std::vector<int32_t> cell;
     bool enemy;
-    int32_t type;
+    T type;
     float angle;
   } cases[] = {
-      {{10, 24}, false, 9, 90}, {{14, 20}, false, 9, 270}, {{12, 24}, false, 5, 90},
-      {{11, 24}, false, 1, 90}, {{10, 22}, false, 5, 0},   {{14, 21}, false, 1, 180},
-      {{12, 24}, true, 7, 90},  {{11, 24}, true, 3, 90},   {{10, 20}, true, 11, 0},
+      {{10, 24}, false, T::AOut, 90},  {{14, 20}, false, T::AOut, 270},
+      {{12, 24}, false, T::AUp, 90},   {{11, 24}, false, T::ADown, 90},
+      {{10, 22}, false, T::AUp, 0},    {{14, 21}, false, T::ADown, 180},
+      {{12, 24}, true, T::EUp, 90},    {{11, 24}, true, T::EDown, 90},
+      {{10, 20}, true, T::EOut, 0},
   };
   for (const auto& c : cases) {
     const auto rot = GetTerritoryRotation(r, c.cell);
@@ -43,12 +48,37 @@ TEST(TerritoryTest, BorderCellsOfColumns10To14AndRows20To24TakeTheirPieces) {
 TEST(TerritoryTest, WondersUseTheSecondSetOfPieces) {
   const auto p =
       GetTerritoryPiece({12, 24}, TerritoryRotation::Top, true, true, FieldObjType::FO_Wonder1);
-  EXPECT_EQ(p.type, 8 + 12);
+  EXPECT_EQ(p.type, T::WonderEDUp);
+  EXPECT_EQ(static_cast<int32_t>(p.type), 20);
   EXPECT_EQ(GetTerritoryTilePath(p.type), "Effect/Field/Tile_Line/e_enemyTile_dot_up_02");
-  EXPECT_EQ(GetTerritoryTilePath(13), "Effect/Field/Tile_Line/e_allyTile_down_02");
-  EXPECT_EQ(GetTerritoryTilePath(1), "Effect/Field/Tile_Line/e_allyTile_down");
-  EXPECT_EQ(GetTerritoryTilePath(0), "");
-  EXPECT_EQ(GetTerritoryTilePath(25), "");
+  // A dotted corner of my alliance, solid and dotted, and the wonder's.
+  EXPECT_EQ(GetTerritoryPiece({10, 20}, TerritoryRotation::LeftBottom, true, false,
+                              FieldObjType::FO_AllianceFortress1)
+                .type,
+            T::ADOut);
+  EXPECT_EQ(GetTerritoryPiece({10, 20}, TerritoryRotation::LeftBottom, false, false,
+                              FieldObjType::FO_Wonder1)
+                .type,
+            T::WonderAOut);
+  EXPECT_EQ(GetTerritoryPiece({12, 22}, TerritoryRotation::None, false, false,
+                              FieldObjType::FO_AllianceFortress1)
+                .type,
+            T::None);
+  // Every value from 1 to 24 names its piece, in the table's order; None and others nothing.
+  const char* const names[] = {
+      "allyTile_down", "allyTile_dot_down", "enemyTile_down", "enemyTile_dot_down",
+      "allyTile_up",   "allyTile_dot_up",   "enemyTile_up",   "enemyTile_dot_up",
+      "allyTile_out",  "allyTile_dot_out",  "enemyTile_out",  "enemyTile_dot_out"};
+  for (int v = 1; v <= 24; ++v)
+    EXPECT_EQ(GetTerritoryTilePath(static_cast<T>(v)),
+              std::string("Effect/Field/Tile_Line/e_") + names[(v - 1) % 12] +
+                  (v > 12 ? "_02" : ""))
+        << v;
+  EXPECT_EQ(GetTerritoryTilePath(T::WonderADown), "Effect/Field/Tile_Line/e_allyTile_down_02");
+  EXPECT_EQ(GetTerritoryTilePath(T::WonderEDOut), "Effect/Field/Tile_Line/e_enemyTile_dot_out_02");
+  EXPECT_EQ(GetTerritoryTilePath(T::None), "");
+  EXPECT_EQ(GetTerritoryTilePath(static_cast<T>(25)), "");
+  EXPECT_EQ(GetTerritoryTilePath(static_cast<T>(-1)), "");
 }
 
 TEST(TerritoryTest, TheOlderTerritoryOwnsTheOverlap) {

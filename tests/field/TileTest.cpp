@@ -393,7 +393,8 @@ TEST_F(TileTest, CompletedFortressesDrawTheirBorderOnTheirTiles) {
   forts = {built, building};
   view_->OnFieldViewport();
   // Without territory sizes a claim covers its own cell: one enemy corner piece.
-  EXPECT_EQ(TileAt(505, 505)->allianceTerritoryTypes, std::vector<int32_t>{11});
+  EXPECT_EQ(TileAt(505, 505)->allianceTerritoryTypes,
+            std::vector<AllianceTerritoryTileType>{AllianceTerritoryTileType::EOut});
   engine::Object* piece = TileAt(505, 505)->GetObject().Find("e_enemyTile_out");
   ASSERT_NE(piece, nullptr);
   EXPECT_EQ(piece->GetComponent<widgets::UISprite>()->SpriteName(), "e_enemyTile_out");

@@ -158,6 +158,29 @@ TEST_F(AllianceWorldPlayTest, ASummonedMonsterFleesWhenItsHourIsOver) {
 
 // The gate's details and the field objects read one den: a rally's win ends the summon there,
 // files who fought it, and the gate offers donations again.
+TEST_F(AllianceWorldPlayTest, AGateBeingBuiltTellsItsOwnStateAndTheWorkLeft) {
+  play_.Load(base::Json::parse(R"({"fieldObjects": {"MonsterInfo": [
+      {"Pos": [120, 455], "StateType": 3},
+      {"Pos": [503, 503], "StateType": 2, "RemainWorkAmount": 3000,
+       "OccupierLordNickname": "Brenna",
+       "OccupyingMarchInfoList": [{"MarchUUID": "m-1", "LordNickname": "Brenna"}]}]}})"));
+  const auto gate = [&](const char* pos) {
+    return Ask("lord-c", CommandID::GetAllianceMonsterDetailInfo, pos)["AlMonsterInfo"];
+  };
+  // The den on the asked cell answers, still being built, with the work it needs.
+  const auto building = gate(R"({"Pos": [503, 503]})");
+  EXPECT_EQ(building["Pos"], base::Json::parse("[503, 503]"));
+  EXPECT_EQ(building["StateType"], 2);
+  EXPECT_EQ(building["RemainWorkAmount"], 3000);
+  EXPECT_EQ(building["OccupierLordNickname"], "Brenna");
+  ASSERT_EQ(building["OccupyingMarchInfoList"].size(), 1u);
+  const auto built = gate(R"({"Pos": [120, 455]})");
+  EXPECT_EQ(built["StateType"], 3);
+  EXPECT_EQ(built["RemainWorkAmount"], 0);
+  // A cell with no den of the alliance's gets its first one, as before.
+  EXPECT_EQ(gate(R"({"Pos": [1, 1]})")["Pos"], base::Json::parse("[120, 455]"));
+}
+
 TEST_F(AllianceWorldPlayTest, ARallyWinEndsTheSummonAndTheGateShowsIt) {
   play_.Load(base::Json::parse(R"({
       "fieldObjects": {"MonsterInfo": [{"Pos": [120, 455], "StateType": 3}]},
