@@ -19,6 +19,7 @@
 #include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/FieldTable.h"
 #include "ui/UIManager.h"
+#include "widgets/ScreenDump.h"
 #include "widgets/ViewTemplate.h"
 
 namespace field {
@@ -115,6 +116,8 @@ void ContinentMapIcon::SetAllianceBuilding(const std::vector<int32_t>& _coord, f
   }
   AllianceTerritorySprite->SetDimensions(static_cast<int>(territory * sizeX * _tileSizeX),
                                          static_cast<int>(territory * sizeY * _tileSizeY));
+  // The square is the one part of the icon that tells how far the fortress reaches.
+  widgets::ShowSizeOnDump(AllianceTerritorySprite->GetObject());
   SetDepth(AllianceBuildingObj->GetObject(), _offsetDepth);
 }
 

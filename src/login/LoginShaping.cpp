@@ -32,11 +32,11 @@
 #include "protocol/WorldContentCommands.h"
 #include "routine/social/HubMessenger.h"
 #include "rules/device/LocalSave.h"
+#include "rules/field/PalaceRules.h"
 #include "rules/package/CashPackageRules.h"
 #include "rules/text/TimeUtils.h"
 #include "tables/groups/CashPackageTable.h"
 #include "tables/groups/MiniGameTable.h"
-#include "tables/groups/PalaceTable.h"
 #include "tables/readers/ShopReaders.h"
 
 namespace login {
@@ -118,15 +118,8 @@ void RspGetDetailPalaceSummaryInfo(const pc::RspGetDetailPalaceSummaryInfo_data&
     palace.shortPalaceSummaryInfo->ContinentPalaceType =
         static_cast<uint16_t>(nDataTables::ContinentPalaceTypeGroup::CPTG_Default);
   }
-  if (palace.palaceTreasureList.empty()) {
-    for (const auto& row : datatables::PalaceTable()->PalaceTreasure_Attribute) {
-      pc::PalaceTreasureInfo treasure;
-      treasure.RoyalGiftType = static_cast<uint16_t>(row.RoyalGiftType);
-      treasure.ItemType = static_cast<uint16_t>(row.ItemType);
-      treasure.AbleGiftCount = 0;
-      palace.palaceTreasureList.push_back(treasure);
-    }
-  }
+  if (palace.palaceTreasureList.empty())
+    palace.palaceTreasureList = rules::GameUtils::GetPalaceTreasureListFromTable();
 }
 
 void RspGetLordConquestInfo(const std::shared_ptr<pc::RspGetLordConquestInfo_data>& rsp) {

@@ -734,6 +734,28 @@ TEST_F(HubAutoHuntTest, AShortWalletRetriesOnceWithTheTroopTrimmedToTownAndMarch
   EXPECT_EQ(Sent(CommandID::SearchAndHuntMonster), 2u);  // no third try
 }
 
+// A removal that finds nothing leaves the list and the march rows alone; one that finds the
+// entry, and the emptying, rebuild the rows.
+TEST_F(HubAutoHuntTest, OnlyARemovalThatFindsAnEntryRebuildsTheMarchRows) {
+  entry_->troopUUID = "t1";
+  int rebuilt = 0;
+  routine::GetFieldHooks().setMarchUI = [&] { ++rebuilt; };
+  hub_->RemoveAutoHuntMonster("someone-else");
+  hub_->RemoveAutoHuntMonsterUseTroopUUID("t9");
+  EXPECT_EQ(Field().autoHuntMonsterList.size(), 1u);
+  EXPECT_EQ(rebuilt, 0);
+  hub_->RemoveAutoHuntMonsterUseTroopUUID("t1");
+  EXPECT_TRUE(Field().autoHuntMonsterList.empty());
+  EXPECT_EQ(rebuilt, 1);
+  hub_->RemoveAutoHuntMonster("hunt");  // already gone
+  EXPECT_EQ(rebuilt, 1);
+  hub_->AddAutoHunt(entry_);
+  hub_->RemoveAutoHuntMonster("hunt");
+  EXPECT_EQ(rebuilt, 2);
+  hub_->RemoveAutoHuntMonster();  // emptying always rebuilds
+  EXPECT_EQ(rebuilt, 3);
+}
+
 // ---- Speed-ups -------------------------------------------------------------------------------
 
 TEST_F(HubFieldTest, SpeedUpTapsCloserThanTheLockSendOnce) {

@@ -190,5 +190,37 @@ TEST_F(HubWorldPalaceTest, NoVolleyClockOutsideTheMapOrASiege) {
   EXPECT_TRUE(journal_.empty());
 }
 
+// The detailed summary replaces the stored one whole; a reply without treasures leaves one
+// zero-count treasure per sheet row, in sheet order, and one with treasures keeps its own.
+TEST_F(HubWorldPalaceTest, TheDetailedSummaryFallsBackToTheSheetsTreasures) {
+  for (int i = 1; i <= 3; ++i) {
+    nDataTables::cPalaceTreasure_Attribute row;
+    row.RoyalGiftType = static_cast<nDataTables::RoyalGiftType>(i);
+    row.ItemType = static_cast<nDataTables::ItemType>(500 + i);
+    row.AbleGiftCount = 9;  // the sheet's count is the most, not what is left
+    palace_->PalaceTreasure_Attribute.push_back(row);
+  }
+  auto& palace = *core::GameData::PalaceInfo;
+  palace.shortPalaceSummaryInfo = std::make_shared<pc::ShortPalaceSummaryInfo>();
+  palace.shortPalaceSummaryInfo->OneWord = "old";
+  auto reply = [&](std::vector<pc::PalaceTreasureInfo> treasures) {
+    hub_->ReqGetDetailPalaceSummaryInfo();
+    auto rsp = std::make_shared<pc::RspGetDetailPalaceSummaryInfo_data>();
+    rsp->ShortPalaceSummaryInfo = std::make_shared<pc::ShortPalaceSummaryInfo>();
+    rsp->PalaceTreasureInfoList = std::move(treasures);
+    ReplyLast(rsp);
+  };
+  reply({});
+  EXPECT_EQ(palace.shortPalaceSummaryInfo->OneWord.value_or(""), "");
+  EXPECT_EQ(palace.shortPalaceSummaryInfo->ContinentPalaceType, 1);  // 0 reads as the default
+  std::vector<std::pair<int, int>> got;
+  for (const auto& t : palace.palaceTreasureList) got.emplace_back(t.ItemType, t.AbleGiftCount);
+  EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{501, 0}, {502, 0}, {503, 0}}));
+  reply({{2, 900, 4}});
+  ASSERT_EQ(palace.palaceTreasureList.size(), 1u);
+  EXPECT_EQ(palace.palaceTreasureList[0].ItemType, 900);
+  EXPECT_EQ(palace.palaceTreasureList[0].AbleGiftCount, 4);
+}
+
 }  // namespace
 }  // namespace hubtest

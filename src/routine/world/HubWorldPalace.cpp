@@ -150,13 +150,7 @@ void HubWorldPalace::RspGetDetailPalaceSummaryInfo(
   (Observing() ? palace->shortPalaceSummaryInfoForObserving : palace->shortPalaceSummaryInfo) =
       Stored(rsp.ShortPalaceSummaryInfo);
   if (palace->palaceTreasureList.empty())
-    for (const auto& row : datatables::PalaceTable()->PalaceTreasure_Attribute) {
-      pc::PalaceTreasureInfo t;
-      t.RoyalGiftType = static_cast<uint16_t>(row.RoyalGiftType);
-      t.ItemType = static_cast<uint16_t>(row.ItemType);
-      t.AbleGiftCount = 0;
-      palace->palaceTreasureList.push_back(t);
-    }
+    palace->palaceTreasureList = rules::GameUtils::GetPalaceTreasureListFromTable();
   StartPalaceNotiTimer();
   NotifyGetDetailPalaceSummaryInfo();
 }

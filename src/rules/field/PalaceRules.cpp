@@ -230,4 +230,16 @@ bool CheckAllyPalaceAndBallista(FieldObjType type) {
   return false;
 }
 
+std::vector<pc::PalaceTreasureInfo> GetPalaceTreasureListFromTable() {
+  std::vector<pc::PalaceTreasureInfo> list;
+  for (const auto& row : datatables::PalaceTable()->PalaceTreasure_Attribute) {
+    pc::PalaceTreasureInfo t;
+    t.RoyalGiftType = static_cast<uint16_t>(row.RoyalGiftType);
+    t.ItemType = static_cast<uint16_t>(row.ItemType);
+    t.AbleGiftCount = 0;
+    list.push_back(t);
+  }
+  return list;
+}
+
 }  // namespace rules::GameUtils

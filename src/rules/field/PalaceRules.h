@@ -11,11 +11,15 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "rules/field/FieldCoordinates.h"
 #include "tables/enums/UnitEnums.h"
 #include "tables/enums/WorldEnums.h"
 
+namespace packet_client2continent {
+struct PalaceTreasureInfo;
+}
 namespace widgets {
 class UISprite;
 }
@@ -60,5 +64,8 @@ void SetPalaceBallistaSprite(widgets::UISprite* _Sprite, FieldObjType _FieldObjT
 std::string GetPalaceBallistaSpriteName(FieldObjType _FieldObjType);
 // The viewport's ballista of that kind holds with the palace (same occupier or same alliance).
 bool CheckAllyPalaceAndBallista(FieldObjType _FieldObjType);
+// One treasure per PalaceTreasure_Attribute row, in sheet order, none left to grant: the depot's
+// list when the server sends none.
+std::vector<packet_client2continent::PalaceTreasureInfo> GetPalaceTreasureListFromTable();
 
 }  // namespace rules::GameUtils
