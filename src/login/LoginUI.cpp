@@ -193,8 +193,8 @@ void LoginUI::Init() {
 }
 
 void LoginUI::SetBG() {
-  // The lord-local key of the lord logged in before (lord 0 before any login); the bundles are
-  // not there yet, so the title tables come from the built-in resources.
+  // The lord-local key of the lord logged in before (an empty lord id before any login); the
+  // bundles are not there yet, so the title tables come from the built-in resources.
   std::string saved;
   rules::GameUtils::LoadLocalData(LocalSaveKey::LSK_LoginBG, saved);
   auto& tables = datatables::DataTables::instance();

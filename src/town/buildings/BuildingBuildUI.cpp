@@ -16,6 +16,7 @@
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Layout.h"
+#include "widgets/ScreenDump.h"
 
 namespace town {
 
@@ -32,7 +33,10 @@ void BuildingIcon::SetBuildingIcon(const nDataTables::cBuild_Buildings* building
   buildings::SetBuildingIcon(picture.Get(), building->BuildingType);
   picture->color =
       buildAble ? widgets::Color{} : widgets::Color{100 / 255.0f, 100 / 255.0f, 100 / 255.0f, 1.0f};
-  lockObj->SetActive(!buildAble);
+  // The grey of a kind that cannot be built is part of what the player reads.
+  widgets::ShowColourOnDump(picture->GetObject());
+  if (lockObj->SpriteName().empty()) lockObj->SetSpriteName("icon_lock");
+  lockObj->GetObject().SetActive(!buildAble);
   nameLabel->SetText(buildings::BuildingName(building->BuildingType));
   onSelect = std::move(callback);
   SetActiveSprite(false);

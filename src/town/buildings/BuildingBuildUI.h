@@ -27,7 +27,7 @@ class BuildingIcon : public widgets::View {
       std::function<void(BuildingIcon* icon, const nDataTables::cBuild_Buildings* row)>;
   widgets::Part<widgets::UISprite> picture{this, "Picture"};
   widgets::Part<widgets::UILabel> nameLabel{this, "Name"};
-  widgets::Part<engine::Object> lockObj{this, "Lock"};
+  widgets::Part<widgets::UISprite> lockObj{this, "Lock"};
   widgets::Part<engine::Object> ActiveSprite{this, "Active"};
   widgets::Part<engine::Object> objTargetEff{this, "TargetEff"};
   widgets::Part<widgets::UIButton> button{this, "Button"};
