@@ -532,7 +532,9 @@ base::Json AllianceWorldPlay::MonsterDetail(const Member& me, const base::Json& 
         {"CurrentStateStartTick", WorldNumber(den, "CurrentStateStartTick")},
         {"CurrentStateEndTick", WorldNumber(den, "CurrentStateEndTick")},
         {"OwnerAllianceUUID", me.allianceUUID},
-        {"SummonableMonsterMaxLevel", kSummonableMaxLevel},
+        // A world's gate may name its own highest summonable level.
+        {"SummonableMonsterMaxLevel",
+         WorldNumber(den, "SummonableMonsterMaxLevel", kSummonableMaxLevel)},
         {"AllianceMonsterLevel", summoned ? WorldNumber(den, "AllianceMonsterLevel") : 0},
         {"AllianceMonsterStartTick",
          summoned ? WorldNumber(den, "AllianceMonsterStartTick") : 0}}}};
