@@ -545,7 +545,9 @@ base::Json AllianceWorldPlay::MonsterDetail(const Member& me, const base::Json& 
         {"CurrentStateEndTick", WorldNumber(den, "CurrentStateEndTick")},
         {"CurrentWorkerWps", building ? WorldNumber(den, "CurrentWorkerWps") : 0},
         {"OwnerAllianceUUID", me.allianceUUID},
-        {"SummonableMonsterMaxLevel", kSummonableMaxLevel},
+        // A world's gate may name its own highest summonable level.
+        {"SummonableMonsterMaxLevel",
+         WorldNumber(den, "SummonableMonsterMaxLevel", kSummonableMaxLevel)},
         {"AllianceMonsterLevel", summoned ? WorldNumber(den, "AllianceMonsterLevel") : 0},
         {"AllianceMonsterStartTick",
          summoned ? WorldNumber(den, "AllianceMonsterStartTick") : 0}}}};

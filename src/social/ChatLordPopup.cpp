@@ -32,6 +32,7 @@
 #include "social/ChatWindow.h"
 #include "tables/groups/ChatingTable.h"
 #include "tables/groups/MailTable.h"
+#include "ui/ExLabel.h"
 #include "ui/Popups.h"
 #include "widgets/Markup.h"
 #include "widgets/UICamera.h"
@@ -102,6 +103,15 @@ void AskReportPortrait(const std::string& nickname, const std::string& lordID,
 bool HasProfilePicture(const std::string& lordID) {
   const auto info = login::GetProfileImageInfo(lordID);
   return info && info->IsUsed;
+}
+
+// The text a line shows on its side: the emoticon label's own text, else the label's; the
+// message itself when the line has no label.
+std::string ShownLineText(MessageBaseList* line, const std::string& message) {
+  widgets::UILabel* label = line ? line->Selected().chat.Get() : nullptr;
+  if (!label) return message;
+  if (auto* ex = label->GetObject().GetComponent<ui::ExLabel>()) return ex->msg;
+  return label->Text();
 }
 
 }  // namespace
@@ -370,8 +380,9 @@ void ChattingAdditionalFunction::SetInfo(MessageBaseList& line, const LineMenuEn
 }
 
 void ChattingAdditionalFunction::OnCopy() {
-  // What the line shows: colours and links gone, literal brackets kept.
-  const std::string text = widgets::StripMarkup(msg);
+  // What the line shows (its translation when that is on, a system line's formatted text):
+  // colours and links gone, literal brackets kept.
+  const std::string text = widgets::StripMarkup(ShownLineText(chattingList, msg));
   LastCopiedText() = text;
   if (auto* device = core::services::Get<platform::AndroidServices>())
     device->SetClipboardText(text);
