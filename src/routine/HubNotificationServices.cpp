@@ -687,16 +687,16 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
     if (!hub) return;
     switch (event) {
       case HubEvent::OnUpdateMarchFromWatchTower:
-        hub->Notify([](core::GameNotification& v) { v.OnUpdateMarchFromWatchTower(); });
+        hub->NotifyOnUpdateMarchFromWatchTower();
         break;
       case HubEvent::OnChangeBuffInfo:
-        hub->Notify([](core::GameNotification& v) { v.OnChangeBuffInfo(); });
+        hub->NotifyOnChangeBuffInfo();
         break;
       case HubEvent::OnUpdateAllianceHelpList:
-        hub->Notify([](core::GameNotification& v) { v.OnUpdateAllianceHelpList(); });
+        hub->NotifyOnUpdateAllianceHelpList();
         break;
       case HubEvent::OnUpdateAllianceMarchWarInfoListCount:
-        hub->Notify([](core::GameNotification& v) { v.OnUpdateAllianceMarchWarInfoListCount(); });
+        hub->NotifyUpdateAllianceMarchWarInfoListCount();
         break;
       case HubEvent::OnQuestBoardQuestCompleteAble:
         // The announcement marks the quest, so the board reply that follows stays silent.

@@ -122,7 +122,7 @@ TEST_F(HubStartPopupsTest, NothingDuringTheForcedTutorialOrOutsideTownAndField) 
 
 TEST_F(HubStartPopupsTest, AttendanceEventChoosesTheLatestRewardable) {
   core::GameData::rspLoginByExtAuthkey->IsShowAccumAttendEventPopup = true;
-  svc_.rules.accumRewards = {{7, 1}, {8, 1}, {9, 1}, {9, 2}, {10, 1}};
+  svc_.rules.accumRewards = {{7, 1}, {8, 1}, {9, 1}, {9, 2}, {9, 5}, {10, 1}};
   auto event = [](int32_t num, int64_t start, int32_t attend, std::vector<int32_t> taken) {
     pc::AccumAttendEventInfo e;
     e.EventNum = num;
@@ -131,7 +131,7 @@ TEST_F(HubStartPopupsTest, AttendanceEventChoosesTheLatestRewardable) {
     e.RewardedList = std::move(taken);
     return e;
   };
-  Events({event(9, 500, 2, {1, 2}),  // every reached reward taken
+  Events({event(9, 500, 2, {1, 2}),  // every reached reward taken, day 5 still ahead
           event(10, 2000, 5, {}),    // not started yet
           event(8, 300, 1, {}),      // same start as 7, larger number
           event(7, 300, 1, {})});
