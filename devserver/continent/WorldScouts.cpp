@@ -1,5 +1,7 @@
 // A scout by march: at its target it files a scout report in its lord's mailbox, and the
 // scouted lord of this world hears of it in their own.
+#include <algorithm>
+
 #include "devserver/continent/ContinentWorld.h"
 #include "devserver/continent/WorldCodes.h"
 #include "tables/enums/SystemEnums.h"
@@ -14,7 +16,7 @@ constexpr int kMailScout = 6, kMailSufferedScout = 7;  // MailType
 constexpr int kMailCategoryPvP = 2;                    // MailCategoryType MCT_PvPReport
 constexpr int kScoutSuccess = 1, kScoutNoLord = 3;     // ScoutResultType
 
-int64_t UnitTotal(const base::Json& units) {
+int64_t CountSum(const base::Json& units) {
   int64_t n = 0;
   if (units.is_array())
     for (const auto& u : units) n += u.value("Count", int64_t{0});
@@ -52,7 +54,8 @@ void ContinentWorld::Scouted(const March& m, int64_t when, Pushes& out) {
   body["ScoutTime"] = when;
   body["TargetFOType"] = m.foType;
   body["TargetFOPos"] = m.dst;
-  body["WatchTowerLv"] = 1;
+  // The scouting lord's tower decides how much the report shows its reader.
+  body["WatchTowerLv"] = std::max(1, scouting->watchTowerLevel);
   const bool occupied = lord || (target && target->contains("LordID"));
   body["Result"] = occupied ? kScoutSuccess : kScoutNoLord;
   if (target) {
@@ -68,17 +71,23 @@ void ContinentWorld::Scouted(const March& m, int64_t when, Pushes& out) {
     body["TownResource"] = lord->wallet.value("RcsWallet", base::Json::array());
     body["DefenderUnits"] = lord->troops;
     body["DefenderUnitTypes"] = UnitTypes(lord->troops);
-    body["TotalDefenderUnitCount"] = UnitTotal(lord->troops);
+    body["TotalDefenderUnitCount"] = CountSum(lord->troops);
     base::Json support = SupportIn(lord->lordID), supportUnits = base::Json::array();
     for (const auto& s : support)
       for (const auto& u : s.value("Units", base::Json::array())) supportUnits.push_back(u);
     body["SupportUnits"] = supportUnits;
     body["SupportUnitTypes"] = UnitTypes(supportUnits);
-    body["TotalSupportUnitCount"] = UnitTotal(supportUnits);
+    body["TotalSupportUnitCount"] = CountSum(supportUnits);
+    // The weapons and arrow towers the town holds now (a fight may have spent some).
+    body["DefenseWeapons"] = lord->defenseWeapons;
+    body["TotalDefenseWeaponCount"] = CountSum(lord->defenseWeapons);
+    const auto& towers = lord->archerTowerLevels;
+    body["ArrowTower1Lv"] = towers.size() > 0 ? towers[0] : 0;
+    body["ArrowTower2Lv"] = towers.size() > 1 ? towers[1] : 0;
   } else if (target && target->contains("Units")) {
     body["DefenderUnits"] = (*target)["Units"];
     body["DefenderUnitTypes"] = UnitTypes((*target)["Units"]);
-    body["TotalDefenderUnitCount"] = UnitTotal((*target)["Units"]);
+    body["TotalDefenderUnitCount"] = CountSum((*target)["Units"]);
   }
   scouting->reports.insert(scouting->reports.begin(),
                            ReportMail(nextMail_++, "mail-scout-" + m.uuid, when, kMailScout, body));

@@ -40,6 +40,7 @@
 #include "protocol/LoginCommands.h"
 #include "routine/package/HubCashPackage.h"
 #include "social/ChatTranslation.h"
+#include "town/TownRandom.h"
 #include "ui/UIManager.h"
 #include "widgets/ViewTemplate.h"
 #include "widgets/Widget.h"
@@ -182,6 +183,16 @@ ClientOptions ParseClientOptions(int argc, char** argv) {
         o.error = "--port needs a port from 1024 to 65533";
       } else {
         o.port = static_cast<uint16_t>(port);
+      }
+    } else if (a == "--seed") {
+      value(p);
+      char* end = nullptr;
+      const std::string text = p.string();
+      const unsigned long seed = std::strtoul(text.c_str(), &end, 10);
+      if (text.empty() || *end != '\0' || text[0] == '-' || seed > 0xffffffffUL) {
+        o.error = "--seed needs a whole number from 0 to 4294967295";
+      } else {
+        o.townSeed = static_cast<uint32_t>(seed);
       }
     } else if (a == "--deny-photos") {
       o.denyPhotos = true;
@@ -371,6 +382,7 @@ int RunClient(int argc, char** argv) {
   device.networkCountry = run.NetworkCountry;
   device.fetchedExpansionFilePath = run.ExpansionFile;
   device.photosDenied = options.denyPhotos;
+  if (options.townSeed) town::TownRandom().Seed(*options.townSeed);
   device.storage = run.StoragePermission;
   CompositionRoot root(engine, uiRoot,
                        {&bundleCache, [] { return gStopSignal.load(); }, servers.StoreProducts(),

@@ -24,6 +24,9 @@ struct ClientOptions {
   std::optional<double> maintenanceMinutes;
   // The device refuses the camera and the gallery their permissions.
   bool denyPhotos = false;
+  // The town's random source starts from this (thieves' hit points and blows, the town's
+  // shuffles), so a script plays one walk; none: the clock's.
+  std::optional<uint32_t> townSeed;
   // The phone's own language (the first game language and the target of translations).
   std::optional<engine::SystemLanguage> deviceLanguage;
   // The local continent server plays the sample world around the town (marches on its clock):

@@ -83,7 +83,7 @@ ClientLoop::ClientLoop(engine::Engine& engine, std::ostream& out, std::ostream& 
 const char* ClientLoop::HelpText() {
   return "usage: client [--settings FILE] [--script FILE] [--data DIR] [--maintenance MINUTES]\n"
          "              [--world [CASE]] [--lord NAME] [--port PORT] [--deny-photos]\n"
-         "              [--device-language LANGUAGE] [--help]\n"
+         "              [--device-language LANGUAGE] [--seed N] [--help]\n"
          "  --settings FILE  settings (JSON); without it the shipped defaults, which start\n"
          "                   local login, continent and content servers on loopback\n"
          "  --script FILE    run these lines first; a failed line or a waitfor time-out\n"
@@ -101,6 +101,8 @@ const char* ClientLoop::HelpText() {
          "  --port PORT      the local servers listen on PORT (login), PORT+1 (continent) and\n"
          "                   PORT+2 (content), so that a second client can join them\n"
          "  --deny-photos    the device refuses the camera and the gallery their permissions\n"
+         "  --seed N         the town's random source starts from N (thieves' hit points and\n"
+         "                   blows, the town's shuffles), so a script meets the same thieves\n"
          "  --device-language LANGUAGE  the phone's own language by its English name\n"
          "                   (English by default; German, Korean, ChineseTraditional, ...):\n"
          "                   the first game language and the one chat lines are translated into\n"

@@ -347,6 +347,14 @@ pc::BuildingObj* cMyTownInfo::GetBuildingObjAt(int32_t pos) const {
   return nullptr;
 }
 
+pc::TownTrainingInfo* cMyTownInfo::GetTrainingAt(int32_t pos) const {
+  if (!MyTownTrainingInfoList_data || !MyTownTrainingInfoList_data->InfoList) return nullptr;
+  for (pc::TownTrainingInfo& t : *MyTownTrainingInfoList_data->InfoList) {
+    if (t.BuildingPos == pos) return &t;
+  }
+  return nullptr;
+}
+
 int cMyTownInfo::GetHighestCatchMonsterLevel(nDataTables::FieldObjType type) {
   if (!MyLordInfo_data || !MyLordInfo_data->LordInfo ||
       !MyLordInfo_data->LordInfo->MonsterKillInfo) {

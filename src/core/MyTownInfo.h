@@ -25,6 +25,7 @@
 
 namespace packet_client2continent {
 struct BuildingObj;
+struct TownTrainingInfo;
 struct UnitObj;
 struct InvenSlot;
 struct LordRelation;
@@ -74,6 +75,7 @@ class cMyTownInfo {
   using Ptr = std::shared_ptr<T>;
   using BuildingObj = packet_client2continent::BuildingObj;
   using UnitObj = packet_client2continent::UnitObj;
+  using TownTrainingInfo = packet_client2continent::TownTrainingInfo;
 
   cMyTownInfo();
   ~cMyTownInfo();
@@ -167,6 +169,8 @@ class cMyTownInfo {
   // The first whose level is at least `level` (both as unsigned 8-bit values).
   BuildingObj* GetBuildingObj(nDataTables::BuildingType type, int level) const;
   BuildingObj* GetBuildingObjAt(int32_t pos) const;
+  // The training running in the barrack on that build point, or null.
+  TownTrainingInfo* GetTrainingAt(int32_t pos) const;
   bool IsLocked(uint16_t buildingType) const;
 
   int GetHighestCatchMonsterLevel(nDataTables::FieldObjType type);

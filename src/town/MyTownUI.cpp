@@ -911,13 +911,7 @@ const packet_client2continent::HammerObj* HammerAt(int32_t pos) {
 
 const packet_client2continent::TownTrainingInfo* TrainingAt(int32_t pos) {
   const auto& t = core::GameData::MyTownInfo;
-  if (!t || !t->MyTownTrainingInfoList_data || !t->MyTownTrainingInfoList_data->InfoList) {
-    return nullptr;
-  }
-  for (const auto& i : *t->MyTownTrainingInfoList_data->InfoList) {
-    if (i.BuildingPos == pos) return &i;
-  }
-  return nullptr;
+  return t ? t->GetTrainingAt(pos) : nullptr;
 }
 
 Gold* OpenUseGoldCoin() {

@@ -1,5 +1,6 @@
 // The town figures' answers from the UI manager, the hub, the network clock and the rules.
 #include <optional>
+#include <utility>
 
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
@@ -80,9 +81,8 @@ class TownServicesImpl final : public TownServices {
     routine::Hub<routine::HubTownCoach>()->StartTownCoachTimer();
   }
   int64_t GetServerTime() const override { return routine::HubNet::CurrentServerTime(); }
-  // The hub's thief request has no error path, so `failed` never runs.
-  void ReqTakeCatchThiefReward(std::function<void()>) override {
-    routine::Hub<routine::HubTownThief>()->ReqTakeCatchThiefReward();
+  void ReqTakeCatchThiefReward(std::function<void()> failed) override {
+    routine::Hub<routine::HubTownThief>()->ReqTakeCatchThiefReward(std::move(failed));
   }
   void ShowCatchThiefReward(uint16_t itemType, int64_t itemCount, engine::Object& thief) override {
     using nDataTables::InventoryLocationType;

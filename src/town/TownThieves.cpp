@@ -56,12 +56,6 @@ void ThiefInfo::SetInfo() {
   if (hpProgress) hpProgress->SetValue(1);
 }
 
-void ThiefInfo::Restore() {
-  curHP = maxHP;
-  isDead = false;
-  UpdateBar();
-}
-
 void ThiefInfo::AddDamageEff(int damage) {
   if (!DamageTextTarget || !DamageTextEffObj) return;
   engine::Object* eff = GetEngine().Instantiate(*DamageTextEffObj, DamageTextTarget);
@@ -236,8 +230,6 @@ void TownThieves::OnTakeCatchThiefReward(
   if (ThiefInfo* thief = PopAwaiting()) thief->TakeCatchThiefReward(res);
 }
 
-void TownThieves::OnRewardFailed() {
-  if (ThiefInfo* thief = PopAwaiting()) thief->Restore();
-}
+void TownThieves::OnRewardFailed() { PopAwaiting(); }
 
 }  // namespace town

@@ -8,9 +8,10 @@
 //   thieves->InitThief(templates);                  // the thief templates of the lord's age
 //   thieves->OnNotiSpawnThief();                    // the hub's timer raised the count
 //
-// Each reward reply acts for the thief that asked first; an error reply makes that thief
-// tappable again. The count in GameData stays within 0..MaxSpawnThiefLimitCount here and is
-// saved on the device in that range.
+// Each reward reply acts for the thief that asked first. A refused reward leaves that thief at
+// zero, deaf to taps and to later replies, walking until the town is built again (which brings
+// it back whole: it was never taken off the count). The count in GameData stays within
+// 0..MaxSpawnThiefLimitCount here and is saved on the device in that range.
 #pragma once
 
 #include <deque>
@@ -54,8 +55,6 @@ class ThiefInfo : public engine::Clonable<ThiefInfo, core::GameNotification> {
   void AddDamageEff(int damage);
   // Shows `amount` over the thief; the sprite is set by whoever knows the resource icons.
   engine::Object* AddGetResourceEff(int64_t amount);
-  // The reward request failed: full hit points again, tappable.
-  void Restore();
   WaypointFollower* Follower() const;
   void OnCloned(const engine::CloneMap& map) override;
 
@@ -91,6 +90,7 @@ class TownThieves : public engine::Clonable<TownThieves, core::GameNotification>
   // The reply goes to the thief that asked first.
   void OnTakeCatchThiefReward(
       const packet_client2continent::RspTakeCatchThiefReward_data& res) override;
+  // The server refused the reward of the thief that asked first; later replies go past it.
   void OnRewardFailed();
 
  private:

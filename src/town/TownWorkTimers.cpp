@@ -78,13 +78,7 @@ std::shared_ptr<pc::HammerObj> ListedHammer(int32_t slot) {
 
 const pc::TownTrainingInfo* TrainingAt(int32_t pos) {
   core::cMyTownInfo* t = Town();
-  if (!t || !t->MyTownTrainingInfoList_data || !t->MyTownTrainingInfoList_data->InfoList) {
-    return nullptr;
-  }
-  for (const pc::TownTrainingInfo& info : *t->MyTownTrainingInfoList_data->InfoList) {
-    if (info.BuildingPos == pos) return &info;
-  }
-  return nullptr;
+  return t ? t->GetTrainingAt(pos) : nullptr;
 }
 
 class HubWorkTimers : public TownWorkTimers {

@@ -73,11 +73,7 @@ pc::TownFarmInfo* SimFarmAt(int point) {
 
 pc::TownTrainingInfo* SimTrainingAt(int point) {
   core::cMyTownInfo* town = SimTown();
-  if (!town || !town->MyTownTrainingInfoList_data || !town->MyTownTrainingInfoList_data->InfoList)
-    return nullptr;
-  for (pc::TownTrainingInfo& entry : *town->MyTownTrainingInfoList_data->InfoList)
-    if (entry.BuildingPos == point) return &entry;
-  return nullptr;
+  return town ? town->GetTrainingAt(point) : nullptr;
 }
 
 void SimMissing(const std::string& what) {

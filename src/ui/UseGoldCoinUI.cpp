@@ -62,11 +62,10 @@ int64_t RunningWorkEnd(UseGoldCoinUI::eTimerType type, int32_t pos) {
   const auto& town = core::GameData::MyTownInfo;
   if (!town) return 0;
   switch (type) {
-    case T::UnitTraining:
-      if (town->MyTownTrainingInfoList_data && town->MyTownTrainingInfoList_data->InfoList)
-        for (const auto& t : *town->MyTownTrainingInfoList_data->InfoList)
-          if (t.BuildingPos == pos) return t.EndTick;
-      return 0;
+    case T::UnitTraining: {
+      const auto* training = town->GetTrainingAt(pos);
+      return training ? training->EndTick : 0;
+    }
     case T::DefenseWeaponeCrafting:
       if (town->DefenseWeaponCraftInfo_data &&
           town->DefenseWeaponCraftInfo_data->BattleWorkshopInfo)

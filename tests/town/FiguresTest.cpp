@@ -309,19 +309,32 @@ TEST_F(ThiefTest, ATapAtZeroDoesNothingAndEachReplyActsForOneThief) {
   EXPECT_EQ(services_.shownRewards.size(), 1u);
 }
 
-TEST_F(ThiefTest, AFailedReplyMakesItsThiefTappableAgain) {
+TEST_F(ThiefTest, ARefusedRewardLeavesItsThiefAtZeroUntilTheTownIsBuiltAgain) {
   auto* thieves = MakeTown(2, 2);
   ThiefInfo* a = Walking(thieves, 0);
   ThiefInfo* b = Walking(thieves, 1);
   TapsToCatch(a);
   TapsToCatch(b);
-  services_.rewardFailures[0]();
-  EXPECT_EQ(a->curHP, a->maxHP);
-  EXPECT_FALSE(b->curHP > 0);
-  Reply(10);  // still b's reply
+  services_.rewardFailures[0]();  // a's reward refused
+  EXPECT_LE(a->curHP, 0);
+  a->OnClickThief();
+  EXPECT_EQ(services_.rewardRequests, 2);  // a tap on it asks nothing
+  Reply(10);                               // b's reply reaches b, not a
   EXPECT_TRUE(b->isDead);
   EXPECT_FALSE(a->isDead);
-  TapsToCatch(a);
+  Reply(3);  // a later reply goes past a
+  EXPECT_FALSE(a->isDead);
+  Frames(130);  // b caught and gone; a keeps walking
+  EXPECT_EQ(services_.shownRewards.size(), 1u);
+  EXPECT_TRUE(a->GetObject().ActiveSelf());
+  EXPECT_EQ(core::GameData::MyTownInfo->TownThiefCount, 1);
+  thieves->InitThief({tpl_});  // the town built again: a's thief walks whole
+  Frames(1);
+  ASSERT_EQ(thieves->walkingThiefList.size(), 1u);
+  ThiefInfo* again = Walking(thieves, 0);
+  EXPECT_EQ(again->curHP, again->maxHP);
+  EXPECT_GT(again->curHP, 0);
+  TapsToCatch(again);
   EXPECT_EQ(services_.rewardRequests, 3);
 }
 

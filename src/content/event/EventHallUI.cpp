@@ -60,6 +60,16 @@ void EventNotice(const std::string& text) {
   if (auto* hub = routine::Hub<routine::HubCore>()) hub->OpenNotifyPopup(text);
 }
 
+// A seasonal or accrue event of a kind without a display row has no name or picture to show;
+// both screens leave it out rather than list a blank row.
+bool WithoutDisplayRow(const G::EventDataGroup& e) {
+  if (e.eventCategoryType != Cat::SeasonalEvent && e.eventCategoryType != Cat::AccrueEvent)
+    return false;
+  return !e.seasonalEventData ||
+         !datatables::FindSeasonalEvent(datatables::SeasonalEventTable()->SeasonalEvent_Display,
+                                        e.seasonalEventData->DisplayType);
+}
+
 bool IsInvadeRow(const G::EventDataGroup& e) {
   return e.actionRankingData &&
          e.actionRankingData->RankingGroupType ==
@@ -293,6 +303,7 @@ void EventHallUI::Start() {
 void EventHallUI::Init() {
   ClearEventRows(GetEngine(), *grid);
   list = G::GetEventHallDataGroupList();
+  std::erase_if(list, WithoutDisplayRow);
   int index = 0;
   for (const auto& e : list) {
     engine::Object* o = NewEventRow(GetEngine(), *row, *grid, index++);
@@ -458,6 +469,7 @@ void EventListPopup::Start() {
 void EventListPopup::SetUI() {
   ClearEventRows(GetEngine(), *grid);
   list = G::GetEventListDataGroupList();
+  std::erase_if(list, WithoutDisplayRow);
   auto weak = WeakAs<EventListPopup>();
   int index = 0;
   for (const auto& e : list) {

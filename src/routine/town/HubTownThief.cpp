@@ -41,11 +41,19 @@ std::shared_ptr<HubCore::Countdown> HubTownThief::ThiefTimer(GameRoutine* self) 
   return countdown;
 }
 
-void HubTownThief::ReqTakeCatchThiefReward() {
-  Send(pc::ReqTakeCatchThiefReward_data{},
-       [this](const std::shared_ptr<pc::RspTakeCatchThiefReward_data>& rsp) {
-         Notify([&](core::GameNotification& v) { v.OnTakeCatchThiefReward(*rsp); });
-       });
+void HubTownThief::ReqTakeCatchThiefReward(core::voidDelegate failed) {
+  Send(
+      pc::ReqTakeCatchThiefReward_data{},
+      [this, failed](const std::shared_ptr<pc::RspTakeCatchThiefReward_data>& rsp) {
+        if (rsp->Error != nDataTables::ErrorCode::EC_None) {
+          net::NetworkErrorActionManager::UseCommonErrorAction(
+              pc::CommandID::TakeCatchThiefReward, rsp->Error);
+          if (failed) failed();
+          return;
+        }
+        Notify([&](core::GameNotification& v) { v.OnTakeCatchThiefReward(*rsp); });
+      },
+      net::SendType::NotUseCommonErrorAction);
 }
 
 void HubTownThief::ReqOpenBuildingPointGroup(nDataTables::BuildingPointGroupType group,

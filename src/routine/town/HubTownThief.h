@@ -12,7 +12,8 @@ class HubTownThief : public virtual HubCore {
   engine::RoutineHandle IEThiefTimer;
   void StartThiefTimer();
   static std::shared_ptr<Countdown> ThiefTimer(GameRoutine* self);
-  void ReqTakeCatchThiefReward();
+  // failed runs after the common error action when the server refuses the reward.
+  void ReqTakeCatchThiefReward(core::voidDelegate failed = nullptr);
   // failed runs after the common error action when the server refuses the opening.
   void ReqOpenBuildingPointGroup(nDataTables::BuildingPointGroupType group,
                                  core::voidDelegate failed = nullptr);

@@ -36,10 +36,8 @@ std::vector<pc::TownTrainingInfo>& Trainings() {
 }
 
 pc::TownTrainingInfo* TrainingAt(int32_t pos) {
-  for (pc::TownTrainingInfo& t : Trainings()) {
-    if (t.BuildingPos == pos) return &t;
-  }
-  return nullptr;
+  Trainings();  // the list exists from here on, as the replies below expect
+  return TownInfo().GetTrainingAt(pos);
 }
 
 void EraseTrainingAt(int32_t pos) {

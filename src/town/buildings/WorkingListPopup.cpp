@@ -534,14 +534,11 @@ void WorkingListItem::UpdatePart_Research() {
 void WorkingListItem::SetTrainingTargetIcon() {
   rules::GameUtils::SetSprite(targetSprite.Get(), "UIActionIcon", BarrackIcon());
   const auto& t = core::GameData::MyTownInfo;
-  if (!t || !t->MyTownTrainingInfoList_data || !t->MyTownTrainingInfoList_data->InfoList) return;
-  for (const pc::TownTrainingInfo& info : *t->MyTownTrainingInfoList_data->InfoList) {
-    if (info.BuildingPos != curBuildingObj->Pos || !info.Unit) continue;
-    const auto* d = datatables::UnitTable()->FindUnitDisplay(
-        static_cast<nDataTables::UnitType>(info.Unit->Type));
-    if (d) targetLabel->SetText(text::QorLocal::Format("String_Name_Unit", d->Unit_Namestring_IDX));
-    return;
-  }
+  const pc::TownTrainingInfo* info = t ? t->GetTrainingAt(curBuildingObj->Pos) : nullptr;
+  if (!info || !info->Unit) return;
+  const auto* d = datatables::UnitTable()->FindUnitDisplay(
+      static_cast<nDataTables::UnitType>(info->Unit->Type));
+  if (d) targetLabel->SetText(text::QorLocal::Format("String_Name_Unit", d->Unit_Namestring_IDX));
 }
 
 std::string WorkingListItem::BarrackIcon() const {

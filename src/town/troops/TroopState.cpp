@@ -24,11 +24,7 @@ nDataTables::BuildingState StateOf(const pc::BuildingObj& building) {
 
 const pc::TownTrainingInfo* TrainingAt(int32_t pos) {
   core::cMyTownInfo* town = Town();
-  if (!town || !town->MyTownTrainingInfoList_data || !town->MyTownTrainingInfoList_data->InfoList)
-    return nullptr;
-  for (const pc::TownTrainingInfo& info : *town->MyTownTrainingInfoList_data->InfoList)
-    if (info.BuildingPos == pos) return &info;
-  return nullptr;
+  return town ? town->GetTrainingAt(pos) : nullptr;
 }
 
 const pc::TownTreatmentInfo* Treatment() {
