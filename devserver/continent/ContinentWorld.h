@@ -383,6 +383,8 @@ class ContinentWorld {
   void LoadAt(March& m, const base::Json& field) const;
   // Seconds a gathering march with its load set stays on the field of kind `fieldType`.
   int64_t GatherStay(const March& m, uint16_t fieldType) const;
+  // The same for a resource (StackableType); `allianceFarm` adds the alliance farm's bonus.
+  int64_t GatherSecondsOf(const March& m, uint16_t resource, bool allianceFarm) const;
   // A troop stationed at a working alliance farm gathers there: its load and the stay it takes,
   // at the alliance farm's rate; the farm under construction keeps it until recalled.
   void GatherAtAllianceFarm(March& m);

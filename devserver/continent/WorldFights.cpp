@@ -423,13 +423,18 @@ void ContinentWorld::LoadAt(March& m, const base::Json& field) const {
 }
 
 int64_t ContinentWorld::GatherStay(const March& m, uint16_t fieldType) const {
+  return GatherSecondsOf(m, ResourceOfField(fieldType), false);
+}
+
+int64_t ContinentWorld::GatherSecondsOf(const March& m, uint16_t resource,
+                                        bool allianceFarm) const {
   if (!battleplay::Judge::HasSheets()) return 0;
   const LordState* lord = StateOf(m.lordID);
   base::Json effects = lord ? lord->effects : base::Json::array();
   if (lord)
     for (const auto& e : lord->buffEffects) effects.push_back(e);
-  return Judge().GatherSeconds(std::max<int64_t>(0, m.load), ResourceOfField(fieldType),
-                               lord ? lord->castleLevel : 1, effects);
+  return Judge().GatherSeconds(std::max<int64_t>(0, m.load), resource, lord ? lord->castleLevel : 1,
+                               effects, allianceFarm);
 }
 
 const base::Json* ContinentWorld::AllianceFarmAt(const Pos& pos) const {
@@ -446,13 +451,7 @@ void ContinentWorld::GatherAtAllianceFarm(March& m) {
   const uint16_t type = farm->value("ResourceType", uint16_t{0});
   m.load = Judge().GatherLoad(m.units, type, farm->value("RemainResourceAmount", int64_t{0}));
   if (m.load <= 0) return;
-  const LordState* lord = StateOf(m.lordID);
-  base::Json effects = lord ? lord->effects : base::Json::array();
-  if (lord)
-    for (const auto& e : lord->buffEffects) effects.push_back(e);
-  const int64_t seconds =
-      Judge().GatherSeconds(m.load, type, lord ? lord->castleLevel : 1, effects, true);
-  m.stayEnd = m.end + std::max<int64_t>(1, seconds) * kSec;
+  m.stayEnd = m.end + std::max<int64_t>(1, GatherSecondsOf(m, type, true)) * kSec;
 }
 
 void ContinentWorld::GatheredAtAllianceFarm(March& m, int64_t until) {
