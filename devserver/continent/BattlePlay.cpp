@@ -195,13 +195,13 @@ base::Json Judge::EliteBanditTroop(uint16_t banditType) {
 }
 
 int64_t Judge::GatherSeconds(int64_t load, uint16_t type, int castleLevel,
-                             const base::Json& effects) {
+                             const base::Json& effects, bool allianceFarm) {
   datatables::DataTables::ThreadStore::Use use(tables_->store);
   if (load <= 0) return 0;
   const devserver::townwork::LordEffects lord(
       base::Json{{"LordEffectList", effects.is_array() ? effects : base::Json::array()}});
   const double perSec = rules::GameUtils::GetResourceGatheringAmountPerSec(
-      static_cast<nd::StackableType>(type), false,
+      static_cast<nd::StackableType>(type), allianceFarm,
       [&lord](nd::EffectGroupType group) { return lord.Of(group); }, castleLevel);
   if (!(perSec > 0)) return 0;
   return static_cast<int64_t>(static_cast<double>(load) / perSec);

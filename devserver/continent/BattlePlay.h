@@ -108,9 +108,10 @@ class Judge {
   // lets the troop carry in the load it has left. Nothing without the sheets or survivors.
   base::Json Plunder(const base::Json& units, const base::Json& wallet, int depotLevel);
   // Seconds a march gathering `load` of resource `type` stays on its field, at the gathering
-  // speed the troop selection shows for a lord of that castle level and `effects` (Effect list).
+  // speed the troop selection shows for a lord of that castle level and `effects` (Effect list);
+  // at an alliance farm (`allianceFarm`) with its bonus.
   int64_t GatherSeconds(int64_t load, uint16_t type, int castleLevel,
-                        const base::Json& effects = base::Json::array());
+                        const base::Json& effects = base::Json::array(), bool allianceFarm = false);
   // The effects a buff (BuffEffectIDType number) carries by its sheet rows, as an Effect list;
   // empty without rows.
   base::Json BuffEffects(uint16_t buffID);

@@ -383,6 +383,15 @@ class ContinentWorld {
   void LoadAt(March& m, const base::Json& field) const;
   // Seconds a gathering march with its load set stays on the field of kind `fieldType`.
   int64_t GatherStay(const March& m, uint16_t fieldType) const;
+  // The same for a resource (StackableType); `allianceFarm` adds the alliance farm's bonus.
+  int64_t GatherSecondsOf(const March& m, uint16_t resource, bool allianceFarm) const;
+  // A troop stationed at a working alliance farm gathers there: its load and the stay it takes,
+  // at the alliance farm's rate; the farm under construction keeps it until recalled.
+  void GatherAtAllianceFarm(March& m);
+  // What it has gathered there by `until` is carried home and leaves the farm.
+  void GatheredAtAllianceFarm(March& m, int64_t until);
+  // The alliance farm at the march's cell, or null.
+  const base::Json* AllianceFarmAt(const Pos& pos) const;
   // The rest of each gathering of the lord's at the gathering speed of its effects now.
   void Regather(const std::string& lordID, int64_t now);
   mutable std::shared_ptr<battleplay::Judge> judge_;

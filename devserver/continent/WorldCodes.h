@@ -20,6 +20,8 @@ constexpr uint16_t kFoTown = 5, kFoCamp = 6, kFoRuins = 11, kFoTreasureBox = 12,
 constexpr uint16_t kFailTargetChanged = 1;
 // AllanceFortressStateType
 constexpr uint16_t kFortressOccupied = 4;
+// AllianceFarmStateType
+constexpr uint16_t kAlFarmIdle = 3, kAlFarmGathering = 4;
 // MailType of the fights' reports
 constexpr uint16_t kMailTownAttackWin = 1, kMailTownAttackLose = 2, kMailTownDefenseWin = 3,
                    kMailTownDefenseLose = 4, kMailFieldBattle = 5, kMailHuntingResult = 8;

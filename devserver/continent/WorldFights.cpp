@@ -423,13 +423,55 @@ void ContinentWorld::LoadAt(March& m, const base::Json& field) const {
 }
 
 int64_t ContinentWorld::GatherStay(const March& m, uint16_t fieldType) const {
+  return GatherSecondsOf(m, ResourceOfField(fieldType), false);
+}
+
+int64_t ContinentWorld::GatherSecondsOf(const March& m, uint16_t resource,
+                                        bool allianceFarm) const {
   if (!battleplay::Judge::HasSheets()) return 0;
   const LordState* lord = StateOf(m.lordID);
   base::Json effects = lord ? lord->effects : base::Json::array();
   if (lord)
     for (const auto& e : lord->buffEffects) effects.push_back(e);
-  return Judge().GatherSeconds(std::max<int64_t>(0, m.load), ResourceOfField(fieldType),
-                               lord ? lord->castleLevel : 1, effects);
+  return Judge().GatherSeconds(std::max<int64_t>(0, m.load), resource, lord ? lord->castleLevel : 1,
+                               effects, allianceFarm);
+}
+
+const base::Json* ContinentWorld::AllianceFarmAt(const Pos& pos) const {
+  std::string group;
+  const base::Json* at = ObjectAt(pos, &group);
+  return at && group == "FieldAlFarm" ? at : nullptr;
+}
+
+void ContinentWorld::GatherAtAllianceFarm(March& m) {
+  const base::Json* farm = AllianceFarmAt(m.dst);
+  if (!farm || !battleplay::Judge::HasSheets()) return;
+  const uint16_t state = farm->value("FarmStateType", uint16_t{0});
+  if (state != kAlFarmIdle && state != kAlFarmGathering) return;
+  const uint16_t type = farm->value("ResourceType", uint16_t{0});
+  m.load = Judge().GatherLoad(m.units, type, farm->value("RemainResourceAmount", int64_t{0}));
+  if (m.load <= 0) return;
+  m.stayEnd = m.end + std::max<int64_t>(1, GatherSecondsOf(m, type, true)) * kSec;
+}
+
+void ContinentWorld::GatheredAtAllianceFarm(March& m, int64_t until) {
+  if (m.load <= 0 || m.stayEnd <= m.end || !viewport_.contains("FieldAlFarm") ||
+      !viewport_["FieldAlFarm"].is_array())
+    return;
+  for (auto& farm : viewport_["FieldAlFarm"]) {
+    if (ToPos(farm.value("Pos", base::Json())) != m.dst) continue;
+    const int64_t spent = std::clamp<int64_t>(until - m.end, 0, m.stayEnd - m.end);
+    const auto load =
+        static_cast<int64_t>(static_cast<double>(m.load) * static_cast<double>(spent) /
+                             static_cast<double>(m.stayEnd - m.end));
+    m.load = 0;
+    if (load <= 0) return;
+    m.cargo = base::Json::array(
+        {base::Json{{"Type", farm.value("ResourceType", uint16_t{0})}, {"Amount", load}}});
+    const int64_t had = farm.value("RemainResourceAmount", int64_t{0});
+    farm["RemainResourceAmount"] = std::max<int64_t>(0, had - load);
+    return;
+  }
 }
 
 void ContinentWorld::BuffStarted(const std::string& lordID, const base::Json& buff, int64_t now) {

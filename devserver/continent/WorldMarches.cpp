@@ -165,6 +165,7 @@ void ContinentWorld::TurnHome(March& m, int64_t now, Pushes& out) {
   // has gathered so far.
   if (m.job == Job::Explore && m.state == kArrived) Explored(m, now, out);
   if (m.job == Job::Gather && m.state == kArrived) Gathered(m, now);
+  if (m.job == Job::Support && m.state == kArrived) GatheredAtAllianceFarm(m, now);
   // Moving out, it takes as long back as it has been out; staying, the way from its tile.
   const Pos tile{static_cast<int32_t>(std::floor(at[0])), static_cast<int32_t>(std::floor(at[1]))};
   const int64_t back = m.state == kMoving ? std::max<int64_t>(now - m.begin, kSec / 10)
@@ -239,7 +240,8 @@ void ContinentWorld::Explored(March& m, int64_t until, Pushes& out) {
 
 base::Json ContinentWorld::Staying() const {
   base::Json farms = base::Json::array(), ruins = base::Json::array(), camps = base::Json::array(),
-             support = base::Json::array(), fortresses = base::Json::array();
+             support = base::Json::array(), fortresses = base::Json::array(),
+             farmsOfAlliance = base::Json::array();
   for (const March& m : marches_) {
     if (!Mine(m) || m.state != kArrived) continue;
     switch (m.job) {
@@ -262,6 +264,19 @@ base::Json ContinentWorld::Staying() const {
         // fortress without a state of its own counts as occupied by them.
         std::string group;
         const base::Json* at = ObjectAt(m.dst, &group);
+        if (at && group == "FieldAlFarm") {
+          // A gathering troop shows the farm gathering for its own stay; one at a farm under
+          // construction shows the farm's own state and times.
+          const bool gathering = m.stayEnd > 0;
+          farmsOfAlliance.push_back(
+              base::Json{{"MarchUUID", m.uuid},
+                         {"FarmStateType",
+                          gathering ? kAlFarmGathering : at->value("FarmStateType", uint16_t{0})},
+                         {"CurrentStateStartTick",
+                          gathering ? m.end : at->value("CurrentStateStartTick", int64_t{0})},
+                         {"CurrentStateEndTick",
+                          gathering ? m.stayEnd : at->value("CurrentStateEndTick", int64_t{0})}});
+        }
         if (at && group == "FieldAlFortress")
           fortresses.push_back(
               base::Json{{"MarchUUID", m.uuid},
@@ -278,7 +293,8 @@ base::Json ContinentWorld::Staying() const {
                     {"RuinsInfo", ruins},
                     {"CampInfo", camps},
                     {"TroopSupportInfo", support},
-                    {"AlFortressInfo", fortresses}};
+                    {"AlFortressInfo", fortresses},
+                    {"AlFarmInfo", farmsOfAlliance}};
 }
 
 int64_t ContinentWorld::StaminaCost(CommandID cmd, const base::Json& request) {
@@ -565,6 +581,7 @@ void ContinentWorld::AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone
                            : m.job == Job::Explore ? m.exploreSeconds * kSec
                                                    : 0;
       m.stayEnd = m.job == Job::Camp || m.job == Job::Support ? 0 : m.end + stay;
+      if (m.job == Job::Support && m.mine) GatherAtAllianceFarm(m);
       if (m.job == Job::Camp && m.mine) HoldPalaceTile(m);
       if (m.job == Job::Deliver && m.foType == kFoAllianceDepot) Merge(depot_, m.cargo, +1);
       if (m.job == Job::Deliver) m.cargo = base::Json::array();
@@ -585,6 +602,7 @@ void ContinentWorld::AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone
       if (m.job == Job::Fight) Fought(m, m.stayEnd, out);
       if (m.job == Job::Explore) Explored(m, m.stayEnd, out);
       if (m.job == Job::Gather) Gathered(m, m.stayEnd);
+      if (m.job == Job::Support) GatheredAtAllianceFarm(m, m.stayEnd);
       ReturnTo(m, m.stayEnd, ruleTimes_ && m.way > 0 ? m.way : Duration(m.dst, m.from),
                CentreOf(m.dst));
       again = true;

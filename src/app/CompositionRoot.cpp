@@ -242,6 +242,11 @@ void InstallFieldHud() {
   hud.CheckActiveActionBtn = &field::FieldUI::CheckActiveActionBtn;
   hud.ClearActionBtn = &field::FieldUI::ClearActionBtn;
   ui::UIManager::clearFieldActionBtn = &field::FieldUI::ClearActionBtn;
+  ui::UIManager::clearFieldMarchUI = [] {
+    auto* fieldHud = field::FieldUI::Current();
+    if (fieldHud) fieldHud->ClearAllMarchUI();
+    return fieldHud != nullptr;
+  };
   hud.SetCurPos = [](const std::vector<int32_t>&) {
     if (auto* fieldHud = field::FieldUI::Current()) fieldHud->SetCurPos();
   };
@@ -576,6 +581,8 @@ void UninstallHooks() {
   alliance::UninstallAllianceScreens();
   social::UninstallMailHooks();
   field::FieldHud::hooks() = {};
+  ui::UIManager::clearFieldActionBtn = nullptr;
+  ui::UIManager::clearFieldMarchUI = nullptr;
   field::FieldMarches::singleMarchList = nullptr;
   field::FieldMarches::multiMarchList = nullptr;
   field::UninstallTroopSelection();

@@ -388,6 +388,10 @@ void MarchUI::UpdateCamping(int64_t now) {
     SetBar(Ratio(left, end - start));
   };
   if (fieldObjType == FieldObjType::FO_Ruins) {
+    // The arrival's march list can come before the staying reply that holds the exploration;
+    // the row takes the entry once it is there.
+    if (const auto* staying = Staying(); !myFieldRuinsDetailInfo && staying)
+      myFieldRuinsDetailInfo = CopyEntry(staying->RuinsInfo, Str(march.MarchUUID));
     if (!myFieldRuinsDetailInfo) return;
     const auto& r = *myFieldRuinsDetailInfo;
     const int64_t spent = now - r.ExploreStartTick;

@@ -230,6 +230,8 @@ class UIManager : public core::MonoSingleton<UIManager>,
   // Clears the field HUD's action buttons; the field installs it. A popup that may not stay
   // open while the player acts on the field clears them as it opens there.
   static inline std::function<void()> clearFieldActionBtn;
+  // Empties the field HUD's march rows; false without a field HUD. The field installs it.
+  static inline std::function<bool()> clearFieldMarchUI;
   std::string GetPopupObjectPath(PopupType type) const;
   // The depth base of a state (the state change calls it with the main HUD).
   void InitPopup(engine::Object* MainUIObj);
@@ -315,7 +317,7 @@ class UIManager : public core::MonoSingleton<UIManager>,
   int LastScreenOrientation() const override;
   void SetLastScreenOrientation(int orientation) override;
   void SetUseVerticalUI(bool vertical) override { UseVerticalUI = vertical; }
-  bool ClearAllMarchUI() override { return false; }  // no field HUD until the field lands
+  bool ClearAllMarchUI() override { return clearFieldMarchUI && clearFieldMarchUI(); }
   void OpenUrl(const std::string& address) override;
   void PlaySE(const std::string& clip) override;  // UIManagerHubEffects.cpp
   void PlaySEOneShot(const std::string& clip) override;

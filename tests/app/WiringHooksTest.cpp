@@ -1234,6 +1234,13 @@ TEST_F(WiringTest, TheMapsListAndHudHooksActThroughTheRoot) {
        [&] { return shown() == 1; }},
       {"FieldHooks::clearMarchUI", [&] { answered = fieldHooks.clearMarchUI("m-1"); },
        [&] { return answered && shown() == 0; }},
+      {"UIManager::clearFieldMarchUI (the restart's clearing)",
+       [&] {
+         fieldHooks.setMarchUI();
+         ASSERT_EQ(shown(), 1);
+         answered = ui::UIManager::instance()->ClearAllMarchUI();
+       },
+       [&] { return answered && shown() == 0; }},
       {"FieldHooks::setDragStop",
        [&] {
          // A drag under way, stopped at once (the next frames end an untouched drag anyway).

@@ -40,6 +40,16 @@ pc::SingleMarchInfo HudMarch(const std::string& uuid, FieldObjType target,
   return m;
 }
 
+// My troop's entry at the alliance farm, gathering from 30 s ago for 90 s more.
+pc::MyFieldAllianceFarmOccupyingInfo HudFarmGathering(const std::string& uuid) {
+  pc::MyFieldAllianceFarmOccupyingInfo farm;
+  farm.MarchUUID = uuid;
+  farm.FarmStateType = static_cast<uint16_t>(nDataTables::AllianceFarmStateType::AFAST_Gathering);
+  farm.CurrentStateStartTick = kHudNow - 30 * kSec;
+  farm.CurrentStateEndTick = kHudNow + 90 * kSec;
+  return farm;
+}
+
 pc::MultiMarchInfo HudRally(const std::string& uuid, MultiMarchCurrentState state, int64_t startSec,
                             int64_t endSec) {
   pc::MultiMarchInfo r;
@@ -256,11 +266,7 @@ TEST_F(FieldUITest, TroopsAtAllianceBuildingsAndThePalaceShowTheirStayingState) 
 
   // The alliance farm counts its gathering down, or its building; the alliance monster only its
   // building.
-  pc::MyFieldAllianceFarmOccupyingInfo farm;
-  farm.MarchUUID = "f1";
-  farm.FarmStateType = static_cast<uint16_t>(nDataTables::AllianceFarmStateType::AFAST_Gathering);
-  farm.CurrentStateStartTick = kHudNow - 30 * kSec;
-  farm.CurrentStateEndTick = kHudNow + 90 * kSec;
+  pc::MyFieldAllianceFarmOccupyingInfo farm = HudFarmGathering("f1");
   staying->AlFarmInfo = std::vector<pc::MyFieldAllianceFarmOccupyingInfo>{farm};
   stay("f1", FieldObjType::FO_AllianceFarm1, SingleMarchPurpose::SMPP_Attack);
   EXPECT_EQ(stateOf("f1"), "Gathering 01:30");
@@ -284,6 +290,62 @@ TEST_F(FieldUITest, TroopsAtAllianceBuildingsAndThePalaceShowTheirStayingState) 
   stay("x", FieldObjType::FO_Wonder1, SingleMarchPurpose::SMPP_Attack);
   EXPECT_EQ(stateOf("x"), "Destroying 01:00");
   EXPECT_NEAR(RowOf("x")->progressBar->Value(), 0.5, 1e-3);
+}
+
+// The shipped slot sheet: a ruin's exploration counts the time spent up and fills its bar, also
+// when the march list of its arrival came before the staying reply; a troop at the alliance farm
+// has a row on its way, while it gathers (the farm's entry counted down) and on its way home.
+TEST_F(FieldUITest, TheShippedSheetGivesRuinAndAllianceFarmMarchesTheirText) {
+  auto staying = std::make_shared<pc::RspMySingleMarchStayingInfo_data>();
+  core::GameData::FieldInfo()->rspMySingleMarchStayingInfo_data = staying;
+  auto explorer = HudMarch("early", FieldObjType::FO_Ruins,
+                           SingleMarchCurrentState::SMCS_ArrivedAtDest, -60, 40, {494, 502});
+  explorer.Purpose = static_cast<uint16_t>(SingleMarchPurpose::SMPP_Explore);
+  Singles() = {explorer};
+  Rebuild();
+  pc::MyFieldRuinsDetailInfo ruin;
+  ruin.MarchUUID = "early";
+  ruin.ExploreStartTick = kHudNow - 90 * kSec;
+  ruin.ExploreEndTick = kHudNow + 270 * kSec;
+  staying = std::make_shared<pc::RspMySingleMarchStayingInfo_data>();
+  staying->RuinsInfo = std::vector<pc::MyFieldRuinsDetailInfo>{ruin};
+  core::GameData::FieldInfo()->rspMySingleMarchStayingInfo_data = staying;
+  Rebuild();
+  ASSERT_NE(RowOf("early"), nullptr);
+  EXPECT_EQ(RowOf("early")->lbMarchState->Text(), "Exploring 01:30");
+  ruin.MarchUUID = "ruin";
+  staying->RuinsInfo = std::vector<pc::MyFieldRuinsDetailInfo>{ruin};
+  staying->AlFarmInfo = std::vector<pc::MyFieldAllianceFarmOccupyingInfo>{HudFarmGathering("farm")};
+  core::GameData::FieldInfo()->rspMySingleMarchStayingInfo_data = staying;
+  struct Case {
+    std::string uuid;
+    FieldObjType target;
+    SingleMarchCurrentState state;
+    SingleMarchPurpose purpose;
+    std::string text;
+    double bar;
+  } cases[] = {
+      {"ruin", FieldObjType::FO_Ruins, SingleMarchCurrentState::SMCS_ArrivedAtDest,
+       SingleMarchPurpose::SMPP_Explore, "Exploring 01:30", 0.25},
+      {"farm", FieldObjType::FO_AllianceFarm1, SingleMarchCurrentState::SMCS_MovingToDest,
+       SingleMarchPurpose::SMPP_SupportTroop, "Marching to X:518 Y:487 00:40", 0.4},
+      {"farm", FieldObjType::FO_AllianceFarm1, SingleMarchCurrentState::SMCS_ArrivedAtDest,
+       SingleMarchPurpose::SMPP_SupportTroop, "Gathering 01:30", 0.75},
+      {"farm", FieldObjType::FO_AllianceFarm1, SingleMarchCurrentState::SMCS_ReturningToHome,
+       SingleMarchPurpose::SMPP_SupportTroop, "Returning 00:40", 0.4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto m = HudMarch(c.uuid, c.target, c.state, -60, 40, {518, 487});
+    m.Purpose = static_cast<uint16_t>(c.purpose);
+    Singles() = {m};
+    Rebuild();
+    MarchUI* row = RowOf(c.uuid);
+    ASSERT_NE(row, nullptr) << "no row";
+    EXPECT_EQ(row->lbMarchState->Text(), c.text);
+    EXPECT_NEAR(row->progressBar->Value(), c.bar, 1e-3);
+    EXPECT_TRUE(row->button->GetObject().ActiveSelf());
+  }
 }
 
 TEST_F(FieldUITest, ASpeedUpKeepsTheRowAndItsBarTotal) {
