@@ -18,6 +18,7 @@
 #include "protocol/WorldContentCommands.h"
 #include "routine/GameRoutine.h"
 #include "rules/field/WorldConquestAreas.h"
+#include "rules/field/WorldConquestMap.h"
 #include "rules/field/WorldConquestPower.h"
 #include "rules/item/IconWidgets.h"
 #include "rules/text/ColorAndFlags.h"
@@ -34,17 +35,8 @@ using field::BindClick;
 
 namespace {
 
-const nDataTables::cWorldConquest_AreaAttribute* Attribute(WorldConquestAreaType area) {
-  for (const auto& row : datatables::WorldConquestTable()->WorldConquest_AreaAttribute)
-    if (row.WorldConquestAreaType == area) return &row;
-  return nullptr;
-}
-
-const nDataTables::cWorldConquest_AreaDisplay* Display(WorldConquestAreaType area) {
-  for (const auto& row : datatables::WorldConquestTable()->WorldConquest_AreaDisplay)
-    if (row.WorldConquestAreaType == area) return &row;
-  return nullptr;
-}
+using rules::GameUtils::WorldConquestAreaAttribute;
+using rules::GameUtils::WorldConquestAreaDisplay;
 
 int CastleLevel() {
   const auto& town = core::GameData::MyTownInfo;
@@ -70,7 +62,7 @@ const pc::LordConquestInfo* ConquestRecord(WorldConquestAreaType area) {
 }
 
 bool IsAreaLocked(WorldConquestAreaType area) {
-  const auto* row = Attribute(area);
+  const auto* row = WorldConquestAreaAttribute(area);
   return row && CastleLevel() < row->AreaOpenCastleLevel;
 }
 
@@ -109,7 +101,7 @@ void WorldConquestReadyList::SetUI() {
                                     rules::GameUtils::GetWorldConquestNeedPowerStr(area)));
   const auto picture = rules::GameUtils::GetWorldConquestAreaTexture(area);
   areaTexture->mainTexture = picture ? picture->Name() : std::string();
-  const auto* row = Attribute(area);
+  const auto* row = WorldConquestAreaAttribute(area);
   isLocked = IsAreaLocked(area);
   notTodayObj->SetActive(!isLocked && !isToday);
   lockedObj->SetActive(isLocked);
@@ -142,7 +134,7 @@ void WorldConquestReadyList::OnClickRecieveReward() {
 }
 
 void WorldConquestReadyList::OnClickRankingButton() {
-  if (const auto* display = Display(curConquestAreaType))
+  if (const auto* display = WorldConquestAreaDisplay(curConquestAreaType))
     OpenRankingInfo(static_cast<int32_t>(display->LordRankingType));
 }
 
@@ -285,7 +277,7 @@ void WorldConquestReadyUI::OnChangeCurrentWorldConquestAreaType() {
 }
 
 bool WorldConquestReadyUI::RefuseLocked() const {
-  const auto* row = Attribute(selectAreaType);
+  const auto* row = WorldConquestAreaAttribute(selectAreaType);
   if (!row || CastleLevel() >= row->AreaOpenCastleLevel) return false;
   rules::ShowToast(ui::LocalFormat(kConquestSheet, 119,
                                    rules::GameUtils::GetWorldConquestAreaNameStr(selectAreaType),
@@ -350,7 +342,7 @@ void WorldConquestProgressList::InitUI() {
   const float p = rules::GameUtils::GetWorldConquestExploreProgress(area);
   progressBar->SetValue(p);
   percentLabel->SetText(ui::LocalFormat(kConquestSheet, 32, base::Format("{0:0.##}", p * 100)));
-  if (const auto* display = Display(area)) {
+  if (const auto* display = WorldConquestAreaDisplay(area)) {
     const rules::Color32 c = rules::GameUtils::ConvertHexCodeToColor32(display->AreaGraphColor);
     progressSprite->color = {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
     widgets::ShowColourOnDump(progressSprite->GetObject());

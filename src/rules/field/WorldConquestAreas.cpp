@@ -77,14 +77,8 @@ int Count(const std::vector<Row>& rows, Pred pred) {
   return static_cast<int>(std::count_if(rows.begin(), rows.end(), pred));
 }
 
-const nDataTables::cWorldConquest_AreaAttribute* Attribute(WorldConquestAreaType area) {
-  return FindFirstRow(ConquestTable().WorldConquest_AreaAttribute,
-                      [&](const auto& r) { return r.WorldConquestAreaType == area; });
-}
-const nDataTables::cWorldConquest_AreaDisplay* Display(WorldConquestAreaType area) {
-  return FindFirstRow(ConquestTable().WorldConquest_AreaDisplay,
-                      [&](const auto& r) { return r.WorldConquestAreaType == area; });
-}
+const auto* Attribute(WorldConquestAreaType area) { return WorldConquestAreaAttribute(area); }
+const auto* Display(WorldConquestAreaType area) { return WorldConquestAreaDisplay(area); }
 const nDataTables::cWorldConquestArea_IslandDisplay* IslandDisplay(WorldConquestIslandType t) {
   return FindFirstRow(ConquestTable().WorldConquestArea_IslandDisplay,
                       [&](const auto& r) { return r.WorldConquestIslandType == t; });

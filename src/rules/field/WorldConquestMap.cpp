@@ -10,6 +10,7 @@
 #include "core/GameData.h"
 #include "core/QuestEventHolders.h"
 #include "rules/device/LocalSave.h"
+#include "rules/device/RowLookup.h"
 #include "rules/device/TableCache.h"
 #include "tables/TileMapTable.h"
 #include "tables/groups/WorldConquestTable.h"
@@ -21,14 +22,8 @@ using nDataTables::WorldConquestTileStateType;
 
 namespace {
 
-const nDataTables::cWorldConquest_AreaAttribute* Area(WorldConquestAreaType area) {
-  for (const auto& row : datatables::WorldConquestTable()->WorldConquest_AreaAttribute)
-    if (row.WorldConquestAreaType == area) return &row;
-  return nullptr;
-}
-
 bool OutsideArea(WorldConquestAreaType area, int x, int y) {
-  const auto* row = Area(area);
+  const auto* row = WorldConquestAreaAttribute(area);
   const int maxX = row ? row->MaxMapX : 0;
   const int maxY = row ? row->MaxMapY : 0;
   return x < 0 || x >= maxX || y < 0 || y >= maxY;
@@ -53,8 +48,19 @@ nlohmann::json LoadShipTiles() {
 
 }  // namespace
 
+const nDataTables::cWorldConquest_AreaAttribute* WorldConquestAreaAttribute(
+    WorldConquestAreaType area) {
+  return FindFirstRow(datatables::WorldConquestTable()->WorldConquest_AreaAttribute,
+                      [&](const auto& r) { return r.WorldConquestAreaType == area; });
+}
+const nDataTables::cWorldConquest_AreaDisplay* WorldConquestAreaDisplay(
+    WorldConquestAreaType area) {
+  return FindFirstRow(datatables::WorldConquestTable()->WorldConquest_AreaDisplay,
+                      [&](const auto& r) { return r.WorldConquestAreaType == area; });
+}
+
 std::vector<int32_t> GetWorldConquestMapMaxCount(WorldConquestAreaType area) {
-  const auto* row = Area(area);
+  const auto* row = WorldConquestAreaAttribute(area);
   return {row ? row->MaxMapX : 0, row ? row->MaxMapY : 0};
 }
 
@@ -188,7 +194,7 @@ std::vector<std::vector<int32_t>> GetViewPortTileList(const std::vector<int32_t>
 }
 
 std::vector<int32_t> GetWorldConquestLastShipTilePos(WorldConquestAreaType area) {
-  const auto* row = Area(area);
+  const auto* row = WorldConquestAreaAttribute(area);
   std::vector<int32_t> start = {row ? row->StartingPositionX : 0, row ? row->StartingPositionY : 0};
   const auto tiles = LoadShipTiles();
   const auto it = tiles.find(base::EnumName(area));

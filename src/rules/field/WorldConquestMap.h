@@ -15,9 +15,20 @@
 
 #include "tables/enums/WorldEnums.h"
 
+namespace nDataTables {
+struct cWorldConquest_AreaAttribute;
+struct cWorldConquest_AreaDisplay;
+}  // namespace nDataTables
+
 namespace rules::GameUtils {
 
 using nDataTables::WorldConquestAreaType;
+
+// The area's first row of its attribute and display sheets, or null when the sheet lacks it.
+const nDataTables::cWorldConquest_AreaAttribute* WorldConquestAreaAttribute(
+    WorldConquestAreaType _AreaType);
+const nDataTables::cWorldConquest_AreaDisplay* WorldConquestAreaDisplay(
+    WorldConquestAreaType _AreaType);
 
 std::vector<int32_t> GetWorldConquestMapMaxCount(WorldConquestAreaType _AreaType);
 // The byte of the area's map sheet (read once per area and kept); 0 outside the 64 × 30 grid.
