@@ -201,9 +201,13 @@ void SpiritPopup::SetPopup() {
   const auto& holy = *datatables::HolyWaterTable();
   int castle = rules::GameUtils::GetBuildingLevel(nDataTables::BuildingType::BT_Castle);
   if (castle < 1) castle = 1;
+  // A castle level without a charge row, or a fill below every speed row's bound, shows 0.
   int32_t standard = 0;
   for (const auto& row : holy.HolyWater_StandardChargeAmount) {
-    if (row.CastleLevel == castle) standard = row.HolyWater;
+    if (row.CastleLevel == castle) {
+      standard = row.HolyWater;
+      break;
+    }
   }
   float g1 = 0, g2 = 0;
   for (const auto& row : holy.HolyWaterChargeSpeed_HolyWater) {

@@ -2,7 +2,9 @@
 // and the rows following the server's state.
 #include "ScreenTestSupport.h"
 #include "protocol/TroopCommands.h"
+#include "rules/town/TownHolder.h"
 #include "tables/groups/ConstValueTable.h"
+#include "tables/groups/HolyWaterTable.h"
 #include "tables/groups/UnitTable.h"
 #include "town/MyTownUI.h"
 #include "town/TownCamera.h"
@@ -158,6 +160,39 @@ TEST_F(SpiritPopupTest, StatusWithoutSpiritsOnlyTellsSo) {
   Tap(o, "RevivalButton");
   EXPECT_EQ(actions_.toasts, std::vector<std::string>{"No spirits"});
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::SpiritUnit));
+}
+
+TEST_F(SpiritPopupTest, TheStandardChargeIsTheFirstRowOfTheCastleLevelAndZeroWithout) {
+  Text("String_UI_Spirit", 39, "{0} at {1}%");
+  int castle = rules::GameUtils::GetBuildingLevel(nDataTables::BuildingType::BT_Castle);
+  if (castle < 1) castle = 1;
+  auto holy = std::make_shared<nDataTables::cHolyWaterTable>();
+  nDataTables::cHolyWaterChargeSpeed_HolyWater fill;
+  fill.HolyWaterChargePower = 1;
+  holy->HolyWaterChargeSpeed_HolyWater = {fill};
+  nDataTables::cHolyWaterChargeSpeed_HospitalCapacity ward;
+  ward.HolyWaterChargePower = 1;
+  holy->HolyWaterChargeSpeed_HospitalCapacity = {ward};
+  nDataTables::cHolyWater_StandardChargeAmount first, second, other;
+  first.CastleLevel = second.CastleLevel = castle;
+  first.HolyWater = 300;
+  second.HolyWater = 999;
+  other.CastleLevel = castle + 1;
+  other.HolyWater = 500;
+  holy->HolyWater_StandardChargeAmount = {other, first, second};
+  datatables::Install(holy);
+  auto open = [&] {
+    ui_->MakePopup(ui::PopupType::Spirit, true);
+    Frames(2);
+    engine::Object* o = ui_->GetPopupObj(ui::PopupType::Spirit);
+    const std::string text = o ? Label(o, "BasicProduction") : std::string("no popup");
+    ui_->ClosePopup(ui::PopupType::Spirit);
+    Frames(1);
+    return text;
+  };
+  EXPECT_EQ(open(), "300 at 100%");
+  holy->HolyWater_StandardChargeAmount = {other};
+  EXPECT_EQ(open(), "0 at 100%");
 }
 
 TEST_F(SpiritPopupTest, AFinishedWorkRebuildsTheStatus) {
