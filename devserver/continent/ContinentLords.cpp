@@ -732,14 +732,14 @@ std::optional<base::Json> ContinentLords::Reply(const std::string& lordID, Comma
       // One continent room serves every channel; the lord who moved is told in it.
       ChatRoom* room = RoomFor(lordID, static_cast<uint16_t>(ChattingType::CTT_Continent));
       if (!room) return base::Json::object();
-      room->lines.push_back({{"ID", next_++},
-                             {"LordID", ""},
-                             {"Nickname", ""},
-                             {"ChatMessageType", kChannelLine},
-                             {"Msg", "Welcome to channel " +
-                                         std::to_string(Number(request, "RoomNumber") + 1) + "."},
-                             {"SendTime", now},
-                             {"For", lordID}});
+      room->lines.push_back(
+          {{"ID", next_++},
+           {"LordID", ""},
+           {"Nickname", ""},
+           {"ChatMessageType", kChannelLine},
+           {"Msg", "Welcome to channel " + std::to_string(Number(request, "RoomNumber") + 1) + "."},
+           {"SendTime", now},
+           {"For", lordID}});
       return base::Json::object();
     }
     case CommandID::RecentChatListByRoom:
