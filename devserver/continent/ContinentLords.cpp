@@ -21,6 +21,7 @@ constexpr int64_t kSecond = 1000000000;
 constexpr size_t kChatPage = 20;      // the client's page of chat lines
 constexpr uint16_t kUserMessage = 1;  // CMT_UserMessage
 constexpr uint16_t kHornLine = 4;     // CMT_Horn
+constexpr uint16_t kChannelLine = 5;  // CMT_ChannelChange
 
 std::string Text(const base::Json& j, const char* key) {
   const auto it = j.find(key);
@@ -49,6 +50,22 @@ base::Json Page(const base::Json& lines, Paging paging, int64_t base) {
   base::Json page = base::Json::array();
   for (const base::Json* line : picked) page.push_back(*line);
   return page;
+}
+
+// The room's lines as one lord hears them: a line meant for one lord ("For") reaches only them.
+base::Json HeardBy(const base::Json& lines, const std::string& lordID) {
+  base::Json heard = base::Json::array();
+  for (const auto& line : lines) {
+    const auto it = line.find("For");
+    if (it == line.end()) {
+      heard.push_back(line);
+    } else if (*it == lordID) {
+      base::Json own = line;
+      own.erase("For");
+      heard.push_back(std::move(own));
+    }
+  }
+  return heard;
 }
 
 // The scripted reply's list under `key` with `more` in front of it (the state's newest first).
@@ -711,9 +728,20 @@ std::optional<base::Json> ContinentLords::Reply(const std::string& lordID, Comma
     case CommandID::GetHornMessage:
       if (horn_.is_null()) return std::nullopt;
       return base::Json{{"HornMsg", horn_}};
-    case CommandID::ChangeChatRoom:
-      // One continent room serves every channel.
+    case CommandID::ChangeChatRoom: {
+      // One continent room serves every channel; the lord who moved is told in it.
+      ChatRoom* room = RoomFor(lordID, static_cast<uint16_t>(ChattingType::CTT_Continent));
+      if (!room) return base::Json::object();
+      room->lines.push_back(
+          {{"ID", next_++},
+           {"LordID", ""},
+           {"Nickname", ""},
+           {"ChatMessageType", kChannelLine},
+           {"Msg", "Welcome to channel " + std::to_string(Number(request, "RoomNumber") + 1) + "."},
+           {"SendTime", now},
+           {"For", lordID}});
       return base::Json::object();
+    }
     case CommandID::RecentChatListByRoom:
     case CommandID::BackwardChatListByRoom:
     case CommandID::ForwardChatListByRoom: {
@@ -722,7 +750,8 @@ std::optional<base::Json> ContinentLords::Reply(const std::string& lordID, Comma
       const Paging paging = cmd == CommandID::ForwardChatListByRoom    ? Paging::Forward
                             : cmd == CommandID::BackwardChatListByRoom ? Paging::Backward
                                                                        : Paging::Recent;
-      return base::Json{{"Chats", Page(room->lines, paging, Number(request, "BaseChatID"))}};
+      return base::Json{
+          {"Chats", Page(HeardBy(room->lines, lordID), paging, Number(request, "BaseChatID"))}};
     }
     case CommandID::ReportChatMessage: {
       // A report names another lord and the line; the same one reported twice counts once.
@@ -836,6 +865,9 @@ bool ContinentLords::Play(const Action& a, int64_t now, Pushes& out, const World
       // "decoration": the sender's ranker decoration flags on the line.
       if (s.contains("decoration"))
         RoomFor(a.lordID, type)->lines.back()["DecorationFlag"] = Number(s, "decoration");
+      // "ago": the line was said that many seconds before now (an earlier day's line).
+      if (s.contains("ago"))
+        RoomFor(a.lordID, type)->lines.back()["SendTime"] = now - Number(s, "ago") * kSecond;
       // "id": a lying server's own id for the line, even one another line already has.
       if (s.contains("id")) RoomFor(a.lordID, type)->lines.back()["ID"] = Number(s, "id");
       return true;

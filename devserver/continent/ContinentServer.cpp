@@ -538,6 +538,13 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
     PalaceOf(s).Overlay(row->id, summary);
     played = std::move(summary);
   }
+  if (!error && siegeRunning &&
+      (row->id == CommandID::GetDetailPalaceSummaryInfo ||
+       row->id == CommandID::GetShortPalaceSummaryInfo)) {
+    base::Json summary = played ? *played : Script(row->id, request, s.lord);
+    if (summary.is_object()) summary["ShortPalaceSummaryInfo"]["IsStartSiege"] = true;
+    played = std::move(summary);
+  }
   if (!error && row->id == CommandID::GetNeighborLordInfo && flowerFixture) {
     base::Json info = played ? *played : Script(row->id, request, s.lord);
     Flowers().Overlay(row->id, request, info);

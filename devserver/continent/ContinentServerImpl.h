@@ -541,6 +541,9 @@ struct ContinentServer::Impl {
   // The fixture's "palace", played from the first palace request on, with the scripted summary
   // of that lord as the start (its times count from the login).
   std::optional<base::Json> palaceFixture;
+  // A siege begun by the world's own changed-data push, until one ends it: the palace
+  // summaries say so, as the push told.
+  bool siegeRunning = false;
   std::unique_ptr<PalacePlay> palace;
   PalacePlay& PalaceOf(Session& s);
   std::optional<base::Json> PlayPalace(Session& s, CommandID cmd, const base::Json& request);

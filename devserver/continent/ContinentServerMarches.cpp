@@ -190,6 +190,15 @@ void ContinentServer::Impl::AdvanceWorld() {
   if (!world) return;
   const LordEntry* owner = DefaultLord();
   for (auto& [id, body] : world->Advance(Now())) {
+    if (id == NotiID::UpdateChangedFlags && body.is_object() && body.contains("Flags") &&
+        body["Flags"].is_number_unsigned()) {
+      const auto flags = body["Flags"].get<uint64_t>();
+      using nDataTables::ChangeDataFlag;
+      if (flags & (uint64_t{1} << static_cast<int>(ChangeDataFlag::CDF_StartPalaceSiege)))
+        siegeRunning = true;
+      if (flags & (uint64_t{1} << static_cast<int>(ChangeDataFlag::CDF_EndPalaceSiege)))
+        siegeRunning = false;
+    }
     std::vector<uint8_t> frame;
     if (std::string err = Notification(id, body, frame); !err.empty()) {
       engine::log::Error("continent server: world notification: " + err);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Record.h"
 #include "core/Debug.h"
 #include "protocol/MailBodies.h"
 #include "routine/HubAccess.h"
@@ -107,10 +108,10 @@ void MailBasePopup::SetInfo(const core::ClaMailObj& mail) {
     if (auto* box = ui->GetPopupObj<MailPopup>(PopupType::Mail))
       mailPopup = box->WeakAs<MailPopup>();
   if (!mail.mailObj) return;
-  core::Debug::Log("mail " + std::to_string(mail.mailObj->MailType) + " " +
-                   mail.mailObj->UUID.value_or("") + " id " + std::to_string(mail.mailObj->ID) +
-                   (mail.mailObj->IsRead ? " read" : " unread") +
-                   (mail.mailObj->IsProtectedByDelete ? " protected" : ""));
+  // The whole record, so a report of a wrong popup shows what the server sent (the body is
+  // kept out of the log text).
+  core::Debug::Log("mail " + base::EnumName(static_cast<MailType>(mail.mailObj->MailType)) + " " +
+                   base::ToLogText(*mail.mailObj));
   SetLockMark();
   SetReceiveButton();
   if (ui && ui->IsOpenPopup(PopupType::Chatting)) {
