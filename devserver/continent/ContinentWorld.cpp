@@ -599,7 +599,14 @@ void ContinentWorld::SendOthers(const base::Json& entry, int64_t now) {
     m.foType = kFoTreasureBox;
     m.job = Job::Scout;
   }
-  if (m.from.size() == 2 && m.dst.size() == 2) Send(std::move(m), now);
+  if (m.from.size() != 2 || m.dst.size() != 2) return;
+  const uint16_t looted = entry.value("lootedGreatman", uint16_t{0});
+  March& sent = Send(std::move(m), now);
+  // A hero is carried off from a town already taken: the march is on its way home from there.
+  if (looted != 0) {
+    sent.lootedGreatman = looted;
+    ReturnTo(sent, now, Duration(sent.dst, sent.from), CentreOf(sent.dst));
+  }
 }
 
 void ContinentWorld::Start(int64_t now, Pushes& out) {

@@ -250,6 +250,7 @@ class ContinentWorld {
     int64_t unsped = 0;  // a sped-up line's time at the march's own pace; 0: not sped up
     base::Json items = base::Json::array();  // items carried home (a treasure box's rewards)
     bool aimed = false;  // sent at an object of the map, which may be gone when it gets there
+    uint16_t lootedGreatman = 0;  // the hero (a GreatManType) it carries off home
   };
 
   struct Rally {

@@ -134,6 +134,7 @@ base::Json ContinentWorld::FieldMarch(const March& m) const {
     j["Line"] = Line(m.lineFrom, m.lineTo, m.begin, m.end, m.end);
   if (m.unsped > 0 && m.state != kArrived) j["Line"]["BaseDuration"] = m.unsped;
   if (!m.rally.empty()) j["DstMultiMarchUUID"] = m.rally;
+  if (m.lootedGreatman != 0) j["LootedGreatmanType"] = m.lootedGreatman;
   // Coming home with a load, its wagon shows the goods of the resource it carries.
   if (m.state == kReturning)
     for (const auto& c : m.cargo)
