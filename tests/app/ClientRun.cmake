@@ -116,6 +116,10 @@ foreach(pattern ${ABSENT_MATCH})
     message(FATAL_ERROR "a dump shows '${found}':\n${out}")
   endif()
 endforeach()
+# A pattern crosses lines best with ".*" ("." takes a newline too): the engine loops over a starred
+# single character, but recurses once a line for a starred group such as ([^\n]*\n)*, which
+# overflows its stack from the first match to the end of a dump of some 25,000 lines. A group
+# that stops within one screen, such as ([^s][^\n]*\n)* (no "screen " line), stays as short.
 foreach(pattern ${EXPECT_MATCH})
   string(REGEX MATCH "${pattern}" found "${out}")
   if(NOT found)
