@@ -138,11 +138,15 @@ TEST_F(CameraTest, ADragWithTwoFingersDownOrInputBlockedLeavesTheTownWhereItIs) 
   in.QueueTouch(0, TouchPhase::Ended, {590, 360});
   in.QueueTouch(1, TouchPhase::Ended, {690, 360});
   Frames(1);
-  // One finger again: the drags move it (the first may be swallowed as a press's start).
+  // The lifted fingers still count in the frame they end in.
+  cam->Drag({100, 0});
+  EXPECT_EQ(cam->GetObject().LocalPosition().x, 0);
+  Frames(1);
+  // No finger left down: a new press drags it again, its first step swallowed.
   cam->Press(true);
   cam->Drag({100, 0});
   cam->Drag({100, 0});
-  EXPECT_LT(cam->GetObject().LocalPosition().x, 0);
+  EXPECT_FLOAT_EQ(cam->GetObject().LocalPosition().x, -50);
 }
 
 TEST_F(CameraTest, DragNeverLeavesTheTownAndReleaseSpringsBackFromMomentum) {

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <optional>
 #include <string>
 
 #include "base/Enum.h"
@@ -369,9 +368,6 @@ void HubItemUse::ItemUseAfterProcessing(uint16_t usedItemType, int64_t usedItemC
     if (auto* p = Popups())
       p->OpenPopupWithArgs(core::services::HubPopup::GainItemAfterUseItem, false, {rewards});
   };
-  // A use type's own notice shares the toast slot with the use toast; it goes up after that
-  // toast so the player reads it instead of having it replaced within the same frame.
-  std::optional<std::string> closingNotice;
   switch (row ? row->ItemUseType : ItemUseType::IUT_None) {
     case ItemUseType::IUT_Timebuff:
       As<HubBuffs>().BuffEffectInfoUpdate();
@@ -448,7 +444,7 @@ void HubItemUse::ItemUseAfterProcessing(uint16_t usedItemType, int64_t usedItemC
         core::GameData::bNewLordSkillPoint = rules::GameUtils::CheckNewLordSkillPoint(
             skills->SkillInfo->TotalSkillPoint, skills->SkillInfo->SpendSkillPoint);
       }
-      closingNotice = QorLocal::Format("String_UI_LordInfo", 10105);
+      OpenNotifyPopup(QorLocal::Format("String_UI_LordInfo", 10105));
       NotifyLordSkillReset();
       break;
     }
@@ -480,7 +476,6 @@ void HubItemUse::ItemUseAfterProcessing(uint16_t usedItemType, int64_t usedItemC
       break;
   }
   OpenUseItemNotiPopup(usedItemType, usedItemCount);
-  if (closingNotice) OpenNotifyPopup(*closingNotice);
 }
 
 void HubItemUse::NotifyOnUseItem(const pc::InvenItem& useItem,
