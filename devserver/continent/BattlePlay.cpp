@@ -207,6 +207,23 @@ int64_t Judge::GatherSeconds(int64_t load, uint16_t type, int castleLevel,
   return static_cast<int64_t>(static_cast<double>(load) / perSec);
 }
 
+std::pair<int32_t, int32_t> Judge::WallPoints(int gateLevel, int64_t wallDamage,
+                                              const base::Json& effects) {
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  const auto t = datatables::BuildingTable();
+  if (!t) return {0, 0};
+  const auto row = std::find_if(t->BuildingAbility_Gate.begin(), t->BuildingAbility_Gate.end(),
+                                [gateLevel](const auto& r) { return r.Level == gateLevel; });
+  if (row == t->BuildingAbility_Gate.end()) return {0, 0};
+  const devserver::townwork::LordEffects lord(
+      base::Json{{"LordEffectList", effects.is_array() ? effects : base::Json::array()}});
+  const int32_t max = base::TruncSaturate<int32_t>(
+      lord.Of(nd::EffectGroupType::EG_MaxWallPoint).GetEffectedValue(row->MaxWallHP));
+  const int32_t left = base::TruncSaturate<int32_t>(
+      std::max<double>(0.0, static_cast<double>(max) - static_cast<double>(wallDamage)));
+  return {left, max};
+}
+
 base::Json Judge::BuffEffects(uint16_t buffID) {
   datatables::DataTables::ThreadStore::Use use(tables_->store);
   base::Json out = base::Json::array();

@@ -112,6 +112,11 @@ class Judge {
   // at an alliance farm (`allianceFarm`) with its bonus.
   int64_t GatherSeconds(int64_t load, uint16_t type, int castleLevel,
                         const base::Json& effects = base::Json::array(), bool allianceFarm = false);
+  // A town's wall as its wall screen counts it: {points left, maximum}, the maximum being the
+  // gate's MaxWallHP at `gateLevel` under the lord's `effects` (Effect list), the points that
+  // maximum less `wallDamage`, never below 0. {0, 0} without a gate row.
+  std::pair<int32_t, int32_t> WallPoints(int gateLevel, int64_t wallDamage,
+                                         const base::Json& effects = base::Json::array());
   // The effects a buff (BuffEffectIDType number) carries by its sheet rows, as an Effect list;
   // empty without rows.
   base::Json BuffEffects(uint16_t buffID);

@@ -458,6 +458,15 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
           found["Power"] = Rankings().FiguresOf(found["LordID"].get<std::string>()).power;
     played = wonders.Reply(s.lord->lordID, row->id, request, played, Now());
     played = PlayTerritoryFarm(s.lord->lordID, row->id, played, scripted, Now());
+    // Once the world's troops have gathered at the farm, its detail is the world's.
+    if (world && row->id == CommandID::GetAllianceFarmDetailInfo) {
+      base::Json reply = played ? *played : scripted;
+      if (reply.is_object() && !reply.contains("Error") && reply.contains("FarmInfo") &&
+          reply["FarmInfo"].is_object()) {
+        if (request.contains("Pos")) reply["FarmInfo"]["Pos"] = request["Pos"];
+        if (world->AllianceFarmDetail(s.lord->lordID, reply["FarmInfo"], Now())) played = reply;
+      }
+    }
     played = WithDefenseLeader(row->id, played, scripted);
     played =
         alliancePost.Reply(s.lord->lordID, row->id, request, played, scripted, world.get(), Now());

@@ -50,6 +50,7 @@ void ContinentWorld::ReadLord(LordState& l, const std::map<std::string, base::Js
       if (!b.is_object()) continue;
       const int type = b.value("Type", 0);
       if (type == 1) l.castleLevel = b.value("Level", 1);                       // BT_Castle
+      if (type == 2) l.gateLevel = b.value("Level", 1);                         // BT_Gate
       if (type == 25) l.watchTowerLevel = b.value("Level", 1);                  // BT_WatchTower
       if (type == 16 && l.depotLevel == 0) l.depotLevel = b.value("Level", 1);  // BT_Depot
       if (type == 22 || type == 35)  // BT_ArcherTower, BT_ArcherTower2

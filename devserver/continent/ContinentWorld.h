@@ -115,6 +115,11 @@ class ContinentWorld {
   std::optional<base::Json> LeaveContinent(const std::string& lordID, bool leave);
   // The troops other lords keep in the lord's town (SupportTroopInfo list).
   base::Json SupportIn(const std::string& lordID) const;
+  // The alliance farm's detail (FieldAllianceFarmDetailInfo `info`, its Pos naming the farm) as
+  // this world plays it, once a troop of the world has gathered there: what is left at `now`,
+  // the troops gathering and their speed, and the lord's own gathering. False, `info` untouched,
+  // for a farm the world has not gathered at.
+  bool AllianceFarmDetail(const std::string& lordID, base::Json& info, int64_t now) const;
   // Sends a supporting march in the lord's town home; false when none of that UUID stays there.
   bool SendSupportHome(const std::string& lordID, const std::string& marchUUID, int64_t now);
   // The alliance depot's stock of the lord, the viewport's objects and the "alliancePost"
@@ -210,6 +215,7 @@ class ContinentWorld {
     int lordLevel = 0;                                 // by the scripted lord information
     int watchTowerLevel = 0;                           // by the scripted building list
     int depotLevel = 0;                                // by the scripted building list
+    int gateLevel = 0;                                 // by the scripted building list
     std::vector<int> archerTowerLevels;                // by the scripted building list
     base::Json defenseWeapons = base::Json::array();   // DefenseWeaponObj list in the town
     bool weaponsSpent = false;  // a fight spent some: the town's list is this world's, not scripted
@@ -548,6 +554,7 @@ class ContinentWorld {
   base::Json stationedAtStart_ = base::Json::array();  // lords' troops already in another's town
   base::Json ralliesAtStart_ = base::Json::array();    // allies' rallies
   std::vector<March> marches_;
+  std::set<Pos> gatheredFarms_;  // the alliance farms a troop of this world gathered at
   Pushes pending_;  // caused by a request, sent with the next move of the clock
   std::vector<Rally> rallies_;
   int next_ = 1;

@@ -452,6 +452,62 @@ void ContinentWorld::GatherAtAllianceFarm(March& m) {
   m.load = Judge().GatherLoad(m.units, type, farm->value("RemainResourceAmount", int64_t{0}));
   if (m.load <= 0) return;
   m.stayEnd = m.end + std::max<int64_t>(1, GatherSecondsOf(m, type, true)) * kSec;
+  gatheredFarms_.insert(m.dst);
+}
+
+namespace {
+// What a troop gathering at an alliance farm has taken by `until`, at its even pace.
+int64_t FarmGatheredBy(int64_t load, int64_t from, int64_t to, int64_t until) {
+  if (load <= 0 || to <= from) return 0;
+  const int64_t spent = std::clamp<int64_t>(until - from, 0, to - from);
+  return static_cast<int64_t>(static_cast<double>(load) * static_cast<double>(spent) /
+                              static_cast<double>(to - from));
+}
+}  // namespace
+
+bool ContinentWorld::AllianceFarmDetail(const std::string& lordID, base::Json& info,
+                                        int64_t now) const {
+  const Pos pos = ToPos(info.value("Pos", base::Json()));
+  const base::Json* farm = AllianceFarmAt(pos);
+  if (!farm || !gatheredFarms_.contains(pos)) return false;
+  int64_t remain = farm->value("RemainResourceAmount", int64_t{0});
+  double speed = 0;
+  base::Json occupying = base::Json::array();
+  base::Json mine{{"StartTick", 0}, {"EndTick", 0}, {"GatheringAmountPerSec", 0.0},
+                  {"GainAmount", 0}};
+  for (const auto& m : marches_) {
+    if (m.job != Job::Support || m.state != kArrived || m.dst != pos || m.load <= 0 ||
+        m.stayEnd <= m.end || now >= m.stayEnd)
+      continue;
+    const int64_t gained = FarmGatheredBy(m.load, m.end, m.stayEnd, now);
+    const double rate = static_cast<double>(m.load) * static_cast<double>(kSec) /
+                        static_cast<double>(m.stayEnd - m.end);
+    remain -= gained;
+    speed += rate;
+    const LordState* lord = StateOf(m.lordID);
+    occupying.push_back(base::Json{
+        {"MarchUUID", m.uuid},
+        {"LordUUID", m.lordID},
+        {"LordNickname", lord && !lord->nickname.empty() ? lord->nickname : m.nickname},
+        {"LordGreatmanType", lord ? lord->greatman : uint16_t{0}},
+        {"AllianceInitial", lord ? lord->alliance.value("Initial", std::string()) : std::string()},
+        {"Units", m.units}});
+    if (m.lordID == lordID && mine["EndTick"] == 0)
+      mine = base::Json{{"StartTick", m.end},
+                        {"EndTick", m.stayEnd},
+                        {"GatheringAmountPerSec", rate},
+                        {"GainAmount", gained}};
+  }
+  info["RemainResourceAmount"] = std::max<int64_t>(0, remain);
+  info["TotalFarmingSpeed"] = speed;
+  // The remainder above is the one at `now`; the popup runs it down from here.
+  info["CurrentStateStartTick"] = now;
+  const uint16_t state = farm->value("FarmStateType", uint16_t{0});
+  if (state == kAlFarmIdle || state == kAlFarmGathering)
+    info["FarmStateType"] = occupying.empty() ? kAlFarmIdle : kAlFarmGathering;
+  info["OccupyingMarchInfoList"] = occupying;
+  info["MyFarmingInfo"] = mine;
+  return true;
 }
 
 void ContinentWorld::GatheredAtAllianceFarm(March& m, int64_t until) {

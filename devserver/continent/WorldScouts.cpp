@@ -84,6 +84,17 @@ void ContinentWorld::Scouted(const March& m, int64_t when, Pushes& out) {
     const auto& towers = lord->archerTowerLevels;
     body["ArrowTower1Lv"] = towers.size() > 0 ? towers[0] : 0;
     body["ArrowTower2Lv"] = towers.size() > 1 ? towers[1] : 0;
+    // The wall as the town's own wall screen shows it: the gate's durability under the lord's
+    // effects, less the damage the town has taken.
+    if (battleplay::Judge::HasSheets()) {
+      int64_t damage = 0;
+      if (lord->townInfo.is_object() && lord->townInfo.contains("TownInfo") &&
+          lord->townInfo["TownInfo"].is_object())
+        damage = lord->townInfo["TownInfo"].value("WallDamage", int64_t{0});
+      const auto [left, max] = Judge().WallPoints(lord->gateLevel, damage, lord->effects);
+      body["WallPoint"] = left;
+      body["MaxWallPoint"] = max;
+    }
   } else if (target && target->contains("Units")) {
     body["DefenderUnits"] = (*target)["Units"];
     body["DefenderUnitTypes"] = UnitTypes((*target)["Units"]);

@@ -24,6 +24,7 @@
 #include "rules/text/TextCheck.h"
 #include "rules/text/TextFormat.h"
 #include "tables/enums/ShopEventEnums.h"
+#include "text/QorLocalize.h"
 #include "ui/RecyclingScroll.h"
 #include "widgets/Layout.h"
 #include "widgets/Markup.h"
@@ -80,6 +81,8 @@ void AllianceListPopup::Awake() {
   createLabel->SetText(rules::LocalText("String_UI_Alliance", 29001));
   searchLabel->SetText(rules::LocalText("String_UI_Alliance", 29002));
   inputSearch->SetDefaultText(rules::LocalText("String_UI_Alliance", 29003));
+  // The marker says why the list is bare: a search that matched nothing, or no alliance yet.
+  text::KeyedLabel(*gEmptyAllianceList, "Label", "String_UI_Alliance", 29018);
 }
 
 void AllianceListPopup::Start() {

@@ -518,6 +518,8 @@ void MarchUI::Clear() {
   myFieldAllianceFortressOccupyingInfo.reset();
   myFieldAllianceDepotOccupyingInfo.reset();
   marchUIStateText.clear();
+  // The pool hands the row to the next march, whose state may set no text of its own.
+  lbMarchState->SetText("");
 }
 
 bool MarchUI::CheckSameMarchUUIDWithFarmGathing(const std::string& _MarchUUID) const {

@@ -348,6 +348,30 @@ TEST_F(FieldUITest, TheShippedSheetGivesRuinAndAllianceFarmMarchesTheirText) {
   }
 }
 
+// A row the pool hands from a gone march to a troop at the alliance farm whose staying entry
+// has not come yet: the farm's state sets no text, and the gone march's text is not left there.
+TEST_F(FieldUITest, AnEmptiedRowKeepsNoTextOfItsOldMarch) {
+  Singles() = {
+      HudMarch("m", FieldObjType::FO_Food, SingleMarchCurrentState::SMCS_MovingToDest, 0, 60)};
+  Rebuild();
+  MarchUI* row = RowOf("m");
+  ASSERT_NE(row, nullptr);
+  ASSERT_EQ(row->lbMarchState->Text(), "Marching to X:503 Y:500 01:00");
+
+  auto farm = HudMarch("farm", FieldObjType::FO_AllianceFarm1,
+                       SingleMarchCurrentState::SMCS_ArrivedAtDest, -60, -1, {518, 487});
+  farm.Purpose = static_cast<uint16_t>(SingleMarchPurpose::SMPP_SupportTroop);
+  Singles() = {farm};
+  Rebuild();
+  ASSERT_EQ(RowOf("farm"), row) << "the pool's first hidden row";
+  EXPECT_EQ(row->lbMarchState->Text(), "");
+
+  row->SetInfo(
+      HudMarch("m", FieldObjType::FO_Food, SingleMarchCurrentState::SMCS_MovingToDest, 0, 60));
+  row->Clear();
+  EXPECT_EQ(row->lbMarchState->Text(), "");
+}
+
 TEST_F(FieldUITest, ASpeedUpKeepsTheRowAndItsBarTotal) {
   Singles() = {
       HudMarch("m", FieldObjType::FO_Food, SingleMarchCurrentState::SMCS_MovingToDest, -50, 50)};

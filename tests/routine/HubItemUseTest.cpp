@@ -192,6 +192,13 @@ TEST_F(HubItemUseTest, EveryUseTypeHasItsPreCheckAndAfterStep) {
     expected.insert(expected.end(), c.alsoSentAfter.begin(), c.alsoSentAfter.end());
     EXPECT_EQ(Commands(1), expected);
     EXPECT_EQ(svc_.popups.notices.back().notifyType, core::services::NotifyKind::UseItem);
+    // The reset's own notice goes up first; the use toast shares its slot and follows it.
+    if (c.use == ItemUseType::IUT_ResetLordSkill) {
+      ASSERT_GE(svc_.popups.notices.size(), 2u);
+      const auto& before = svc_.popups.notices[svc_.popups.notices.size() - 2];
+      EXPECT_EQ(before.notifyType, core::services::NotifyKind::Text);
+      EXPECT_NE(before.text.find("10105"), std::string::npos) << before.text;
+    }
     EXPECT_EQ(journal_.back(), "used " + std::to_string(kItem));
     if (!c.heard.empty()) {
       const bool heard = std::find(journal_.begin(), journal_.end(), c.heard) != journal_.end();

@@ -119,6 +119,36 @@ TEST_F(CameraTest, FirstDragOfEachPressIsSwallowedAndTheCallbackSeesEachStep) {
   EXPECT_EQ(calls, (std::vector<bool>{false, true, false, false}));
 }
 
+TEST_F(CameraTest, ADragWithTwoFingersDownOrInputBlockedLeavesTheTownWhereItIs) {
+  auto* cam = MakeZoomCamera<UIDraggableTownCamera>();
+  cam->ZoomSize(0.5f);
+  cam->Press(true);
+  services_.blocked = true;
+  cam->Drag({100, 0});
+  cam->Drag({100, 0});
+  EXPECT_EQ(cam->GetObject().LocalPosition().x, 0);
+  services_.blocked = false;
+  engine::Input& in = engine_->GetInput();
+  in.QueueTouch(0, TouchPhase::Began, {590, 360});
+  in.QueueTouch(1, TouchPhase::Began, {690, 360});
+  Frames(1);
+  cam->Drag({100, 0});
+  cam->Drag({100, 0});
+  EXPECT_EQ(cam->GetObject().LocalPosition().x, 0);
+  in.QueueTouch(0, TouchPhase::Ended, {590, 360});
+  in.QueueTouch(1, TouchPhase::Ended, {690, 360});
+  Frames(1);
+  // The lifted fingers still count in the frame they end in.
+  cam->Drag({100, 0});
+  EXPECT_EQ(cam->GetObject().LocalPosition().x, 0);
+  Frames(1);
+  // No finger left down: a new press drags it again, its first step swallowed.
+  cam->Press(true);
+  cam->Drag({100, 0});
+  cam->Drag({100, 0});
+  EXPECT_FLOAT_EQ(cam->GetObject().LocalPosition().x, -50);
+}
+
 TEST_F(CameraTest, DragNeverLeavesTheTownAndReleaseSpringsBackFromMomentum) {
   auto* cam = MakeZoomCamera<UIDraggableTownCamera>();
   cam->Press(true);

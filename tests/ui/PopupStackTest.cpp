@@ -77,6 +77,16 @@ TEST_F(PopupStackTest, SpecialPopupsAreNotOpenPopupsAndSurviveCloseAll) {
   EXPECT_TRUE(Stack().empty());
 }
 
+TEST_F(PopupStackTest, CloseAllOnAnEmptyStackStillTurnsTheScreenToLandscape) {
+  ASSERT_TRUE(Stack().empty());
+  ui_->SetScreenOrientation(engine::ScreenOrientation::Portrait);
+  ui_->CloseAllPopup();
+  EXPECT_EQ(ui_->curScreenOrientation, engine::ScreenOrientation::LandscapeLeft);
+  const engine::Screen& screen = engine_->GetScreen();
+  EXPECT_TRUE(screen.autorotateToLandscapeLeft && screen.autorotateToLandscapeRight);
+  EXPECT_FALSE(screen.autorotateToPortrait);
+}
+
 TEST_F(PopupStackTest, EveryTypeOpensAViewThatNamesIt) {
   engine::Object* o = ui_->MakePopup(P::AllianceShop);
   ASSERT_NE(o, nullptr);

@@ -471,9 +471,11 @@ void ScoutWeaponRows(widgets::UIGrid& grid, const std::vector<pc::DefenseWeaponO
     engine::Object* row = widgets::FindOrCreatePath(grid.GetObject(), id.c_str());
     auto* list = row->GetComponent<ui::CommonList>();
     if (!list) list = row->AddComponent<ui::CommonList>();
-    const std::string count = exact ? ScoutGrouped(w.Count) : ScoutApproxText(w.Count);
-    list->SetInfoForDefenseweapon(w, count);
-    PartAt<widgets::UILabel>(*row, "Count")->SetText(count);
+    // The common row fills only the parts a template brings: the weapon's icon, name and count.
+    PartAt<widgets::UISprite>(*row, "DefenseWeaponIcon");
+    PartAt<widgets::UILabel>(*row, "DefenseWeaponName");
+    PartAt<widgets::UILabel>(*row, "DefenseWeaponCount");
+    list->SetInfoForDefenseweapon(w, exact ? ScoutGrouped(w.Count) : ScoutApproxText(w.Count));
   }
 }
 
