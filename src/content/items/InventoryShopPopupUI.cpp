@@ -143,6 +143,9 @@ void InventoryShopPopupUI::Awake() {
   for (engine::Object* t : {objInvenItem.Get(), objInvenInfoItem.Get(), objScrollAssistor.Get(),
                             ItemUseEffObj.Get(), shopProductObj.Get()})
     t->SetActive(false);
+  // A template without its own art still shows the use pulse's burst.
+  if (!ItemUseEffObj->GetComponent<widgets::UIWidget>())
+    ItemUseEffObj->AddComponent<widgets::UISprite>()->SetSpriteName("fx_item_use");
   if (!objInvenItem->GetComponent<ItemSlot>()) objInvenItem->AddComponent<ItemSlot>();
   if (!objInvenInfoItem->GetComponent<InventoryItemInfo>())
     objInvenInfoItem->AddComponent<InventoryItemInfo>();

@@ -39,6 +39,8 @@ void ItemSlot::Awake() {
   View::Awake();
   widgets::EventDelegate::Set(ItemButton->onClick, [this] { OnClickItem(); });
   tweenScale->SetEnabled(false);
+  // The copy icon shows only while the inventory's use pulse runs on this cell.
+  IconSprite_copy->GetObject().SetActive(false);
   // Blank until its data comes: a fresh copy must not show the template's item.
   if (!invenSlot) SetIcon();
 }
