@@ -46,6 +46,8 @@ constexpr int kHalfH = 5;  // WorldConquestViewPortH / 2
 constexpr float kCameraHeight = 10.0f;
 // A finger's pixel moves the camera by this many tiles.
 constexpr float kDragScale = 0.01f;
+// A wheel notch glides the view by about a tile and a half.
+constexpr float kWheelFactor = 0.5f;
 
 core::cWorldConquestData* Data() { return core::GameData::WorldConquestData.get(); }
 
@@ -482,6 +484,7 @@ void WorldConquestObject::Build() {
   dragCamera->rootForBounds = Child(o, "CameraBounds", true);
   dragCamera->dragEffect = town::DragEffect::Momentum;
   dragCamera->scale = {kDragScale, kDragScale};
+  dragCamera->scrollWheelFactor = kWheelFactor;
   dragCamera->cameraBoundsOffset = 1;
   cam->SetLocalPosition({0, kCameraHeight, 0});
   // The camera looks straight down at the sea: screen right is +x, screen up is +z.

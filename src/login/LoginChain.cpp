@@ -8,16 +8,15 @@
 #include "core/ApplicationData.h"
 #include "core/ChattingInfo.h"
 #include "core/Debug.h"
-#include "core/EventInfo.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
 #include "core/services/HubTutorial.h"
 #include "core/services/NotificationHub.h"
 #include "core/services/Services.h"
-#include "engine/Log.h"
 #include "login/InitialDataShaping.h"
 #include "login/LordRelations.h"
+#include "login/ProfileImageUI.h"
 #include "login/SocialData.h"
 #include "net/NetworkManager.h"
 #include "net/RecordAny.h"
@@ -25,9 +24,10 @@
 #include "protocol/AllianceCommands.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/Dispatch.h"
-#include "protocol/EventCommands.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/SocialCommands.h"
+#include "routine/HubAccess.h"
+#include "routine/event/HubEvents.h"
 #include "routine/social/HubChat.h"
 #include "rules/social/ChatRules.h"
 #include "tables/groups/TutorialTable.h"
@@ -182,6 +182,7 @@ void LoginChain::Refetch(std::span<const std::string_view> methods) {
 }
 
 void LoginChain::SendRequest(const ChainRequest& row) {
+  if (row.viaHub) return row.viaHub(transport_);
   const ChainStep* owner = nullptr;
   for (const ChainStep& step : ChainSteps()) {
     if (!step.requests.empty() && &row >= &step.requests.front() && &row <= &step.requests.back()) {
@@ -195,10 +196,7 @@ void LoginChain::SendRequest(const ChainRequest& row) {
   net::SendType type = row.sendType;
   const bool leadsOn =
       row.next || (row.command == CommandID::SetLordOptionData && waitLanguageSave_);
-  if (leadsOn && net::UsesCommonErrorAction(type)) {
-    type = type == net::SendType::NotIndicator ? net::SendType::NotUseCommonErrorActionNotIndicator
-                                               : net::SendType::NotUseCommonErrorAction;
-  }
+  if (leadsOn) type = net::WithoutCommonErrorAction(type);
   std::weak_ptr<bool> alive = alive_;
   const uint64_t generation = generation_;
   transport_.Send(
@@ -387,51 +385,16 @@ void LoginChain::OnChat(uint64_t generation, ChattingType room, bool backward,
 void LoginChain::SendSeasonEvents() {
   std::weak_ptr<bool> alive = alive_;
   const uint64_t generation = generation_;
-  transport_.Send(
-      CommandID::GetSeasonEventMainInfoList,
-      MakeBody(CommandID::GetSeasonEventMainInfoList, nullptr, base::Json()),
-      net::SendType::NotUseCommonErrorAction,
-      [this, alive, generation](const std::any&, const std::any& reply) {
-        if (alive.expired() || generation != generation_) return;
-        const auto rsp = As<p::RspGetSeasonEventMainInfoList_data>(reply);
-        const ErrorCode error = rsp ? rsp->Error : ErrorCode::EC_Apifail;
-        if (Refused(CommandID::GetSeasonEventMainInfoList, error)) return;
-        auto& events = *core::GameData::EventInfo;
-        events.seasonalEventList = rsp->EventList.value_or(std::vector<p::SeasonalEventInfo>{});
-        events.seasonEventSubInfoList.clear();
-        if (events.seasonalEventList.size() > core::kSeasonSubInfoAskedAhead)
-          engine::log::Info("seasonal events: " + std::to_string(events.seasonalEventList.size()) +
-                            " listed, the first " + std::to_string(core::kSeasonSubInfoAskedAhead) +
-                            " asked ahead");
-        auto ids = std::make_shared<std::vector<std::string>>();
-        for (const auto& e : events.seasonalEventList) {
-          if (ids->size() == core::kSeasonSubInfoAskedAhead) break;
-          ids->push_back(e.EventID.value_or(""));
-        }
-        SendSeasonSub(generation, std::move(ids), 0);
-      });
-}
-
-void LoginChain::SendSeasonSub(uint64_t generation, std::shared_ptr<std::vector<std::string>> ids,
-                               size_t index) {
-  if (state_ != State::Running) return;
-  // Only the first events are asked here; the rest wait for their screen, so the town opens
-  // whatever the list holds.
-  if (index >= ids->size() || index >= core::kSeasonSubInfoAskedAhead)
-    return Run(ChainStepId::Complete);
-  base::Json fields = base::Json::object();
-  fields["EventID"] = (*ids)[index];
-  std::weak_ptr<bool> alive = alive_;
-  transport_.Send(
-      CommandID::GetSeasonEventSubInfo, MakeBody(CommandID::GetSeasonEventSubInfo, nullptr, fields),
-      net::SendType::NotUseCommonErrorAction,
-      [this, alive, generation, ids, index](const std::any&, const std::any& reply) {
-        if (alive.expired() || generation != generation_) return;
-        const auto rsp = As<p::RspGetSeasonEventSubInfo_data>(reply);
-        const ErrorCode error = rsp ? rsp->Error : ErrorCode::EC_Apifail;
-        if (Refused(CommandID::GetSeasonEventSubInfo, error)) return;
-        core::GameData::EventInfo->seasonEventSubInfoList.push_back({(*ids)[index], rsp});
-        SendSeasonSub(generation, ids, index + 1);
+  const auto current = [this, alive, generation] {
+    return !alive.expired() && generation == generation_;
+  };
+  // The hub's walk; a refusal has had its common error action and stops the login.
+  transport_.ReqGetSeasonEventMainInfoList(
+      [this, current] {
+        if (current()) Run(ChainStepId::Complete);
+      },
+      [this, current](CommandID command, ErrorCode error) {
+        if (current()) Fail(command, error);
       });
 }
 
@@ -468,6 +431,20 @@ void NetworkChainTransport::Send(CommandID command, protocol::AnyRecord body, ne
 
 void NetworkChainTransport::CommonErrorAction(CommandID command, ErrorCode error) {
   if (auto* manager = net::NetworkManager::instance()) manager->IsError(command, error, true);
+}
+
+void NetworkChainTransport::ReqGetPortraitInfo(const std::string& lordId) {
+  login::ReqGetPortraitInfo(lordId);
+}
+
+void NetworkChainTransport::ReqGetSeasonEventMainInfoList(core::voidDelegate done,
+                                                          RefusedDelegate refused) {
+  auto* hub = routine::Hub<routine::HubEvents>();
+  if (!hub) {
+    core::Debug::LogError("LoginChain: no hub for the seasonal events");
+    return;
+  }
+  hub->ReqGetSeasonEventMainInfoList(net::SendType::None, std::move(done), std::move(refused));
 }
 
 }  // namespace login

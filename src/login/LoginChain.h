@@ -43,9 +43,10 @@ namespace login {
 using CommandID = packet_client2continent::CommandID;
 using ErrorCode = nDataTables::ErrorCode;
 
-// What the chain needs of the network manager.
+// What the chain needs of the network manager and of the hub.
 class ChainTransport {
  public:
+  using RefusedDelegate = std::function<void(CommandID, ErrorCode)>;
   virtual ~ChainTransport() = default;
   // Sends `body` on `command`. With a send type that uses the common error action, an error
   // reply runs that action and never reaches `callback`; otherwise `callback` sees every reply.
@@ -53,6 +54,13 @@ class ChainTransport {
                     core::NetworkCallBack callback) = 0;
   // An error reply the chain received itself: runs the common error action for it.
   virtual void CommonErrorAction(CommandID command, ErrorCode error) = 0;
+  // The hub's own operations at their places in the chain: each sends, stores and handles its
+  // errors as it does for every caller.
+  // The lord's own profile picture.
+  virtual void ReqGetPortraitInfo(const std::string& lordId) = 0;
+  // The seasonal events and their sub information; `done` after the last reply, `refused` for an
+  // error reply once its common error action has run.
+  virtual void ReqGetSeasonEventMainInfoList(core::voidDelegate done, RefusedDelegate refused) = 0;
 };
 
 // The chain's steps. Groups of requests first, then the steps that decide or page.
@@ -118,6 +126,9 @@ struct ChainRequest {
   // chain keeps the reply under its target (Kept).
   const char* waitsFor = nullptr;
   bool next = false;  // this reply starts the step's `next`
+  // Set for a hub operation that stands in the group: it is called in place of sending the
+  // row's own request (the row names its command for the order; its reply is the hub's).
+  std::function<void(ChainTransport&)> viaHub;
   // Fields that depend on what the holders hold (paging, the alliance id, the language).
   std::function<base::Json(const LoginChain&)> dynamicFields;
   // Stores the reply (std::any of the reply's shared_ptr) and runs its shaping.
@@ -212,8 +223,6 @@ class LoginChain {
   void OnChat(uint64_t generation, nDataTables::ChattingType room, bool backward,
               const std::any& reply);
   void SendSeasonEvents();
-  void SendSeasonSub(uint64_t generation, std::shared_ptr<std::vector<std::string>> ids,
-                     size_t index);
 
   ChainTransport& transport_;
   State state_ = State::Idle;
@@ -232,6 +241,8 @@ class NetworkChainTransport : public ChainTransport {
   void Send(CommandID command, protocol::AnyRecord body, net::SendType type,
             core::NetworkCallBack callback) override;
   void CommonErrorAction(CommandID command, ErrorCode error) override;
+  void ReqGetPortraitInfo(const std::string& lordId) override;
+  void ReqGetSeasonEventMainInfoList(core::voidDelegate done, RefusedDelegate refused) override;
 };
 
 }  // namespace login

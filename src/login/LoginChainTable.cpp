@@ -18,7 +18,6 @@
 #include "login/LoginChain.h"
 #include "login/LoginShaping.h"
 #include "login/LordRelations.h"
-#include "login/ProfileImageUI.h"
 #include "login/SocialData.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
@@ -216,19 +215,14 @@ ChainRequest AllianceNamesRow() {
   return names;
 }
 
-// The own profile picture, asked by the own lord id.
+// The own profile picture: the hub's request by the own lord id, its reply the hub's.
 ChainRequest PortraitRow() {
-  ChainRequest row = Row<p::RspGetPortraitInfo_data>(
-      "GameRoutine::ReqGetPortraitInfo", CommandID::GetPortraitInfo, "MyProfileImage.info",
-      [](const std::shared_ptr<p::RspGetPortraitInfo_data>& rsp, LoginChain&) {
-        RspGetPortraitInfo(MyLordID(), *rsp);
-      });
-  row.sendType = SendType::NotUseCommonErrorActionNotIndicator;
-  row.dynamicFields = [](const LoginChain&) {
-    base::Json j = base::Json::object();
-    const std::string id = G::rspLogin_data ? G::rspLogin_data->LordID.value_or("") : "";
-    j["DstLordID"] = id;
-    return j;
+  ChainRequest row;
+  row.method = "GameRoutine::ReqGetPortraitInfo";
+  row.command = CommandID::GetPortraitInfo;
+  row.target = "MyProfileImage.info";
+  row.viaHub = [](ChainTransport& transport) {
+    transport.ReqGetPortraitInfo(G::rspLogin_data ? G::rspLogin_data->LordID.value_or("") : "");
   };
   return row;
 }

@@ -69,6 +69,13 @@ constexpr bool IsIndicatorSendType(SendType t) {
 constexpr bool UsesCommonErrorAction(SendType t) {
   return t == SendType::None || t == SendType::NotIndicator;
 }
+// The same indicator, the error reply handed to the callback: for a caller that must learn of a
+// refusal and runs the common error action itself.
+constexpr SendType WithoutCommonErrorAction(SendType t) {
+  if (t == SendType::None) return SendType::NotUseCommonErrorAction;
+  if (t == SendType::NotIndicator) return SendType::NotUseCommonErrorActionNotIndicator;
+  return t;
+}
 
 struct NetworkDefine {
   // Commands that may name their connection explicitly.

@@ -9,7 +9,6 @@
 #include "core/FieldInfo.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
-#include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
 #include "core/services/HubPopups.h"
 #include "core/services/HubRules.h"
@@ -29,6 +28,7 @@
 #include "routine/GameRoutine.h"
 #include "routine/HubNet.h"
 #include "routine/town/HubTownHooks.h"
+#include "rules/alliance/AlliancePrivileges.h"
 #include "rules/device/AccountUtils.h"
 #include "rules/device/DeviceSettings.h"
 #include "rules/device/TableCache.h"
@@ -109,10 +109,7 @@ class HubRulesImpl final : public core::services::HubRules {
   int32_t GetConstIntValue(nDataTables::ConstValueType type) override {
     return G::GetConstIntValue(type);
   }
-  bool CheckJoinAlliance() override {
-    const auto& holder = core::GameData::MyAllianceInfo;
-    return holder && holder->IsAllianceMember();
-  }
+  bool CheckJoinAlliance() override { return G::CheckJoinAlliance(); }
   std::optional<nDataTables::NormalCashPackageGroupType> CheckOpenPackage(
       nDataTables::BuyGoldActionType type) override {
     const auto buyable = G::GetBuyableNormalPackage();

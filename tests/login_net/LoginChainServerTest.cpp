@@ -33,6 +33,14 @@ class RecordingTransport : public login::NetworkChainTransport {
     sent.push_back(command);
     NetworkChainTransport::Send(command, std::move(body), type, std::move(callback));
   }
+  void ReqGetPortraitInfo(const std::string& lordId) override {
+    sent.push_back(CommandID::GetPortraitInfo);
+    NetworkChainTransport::ReqGetPortraitInfo(lordId);
+  }
+  void ReqGetSeasonEventMainInfoList(core::voidDelegate done, RefusedDelegate refused) override {
+    sent.push_back(CommandID::GetSeasonEventMainInfoList);
+    NetworkChainTransport::ReqGetSeasonEventMainInfoList(std::move(done), std::move(refused));
+  }
 };
 
 class LoginChainServerTest : public nettest::NetFixture {

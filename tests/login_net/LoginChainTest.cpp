@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "core/EventInfo.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
@@ -24,6 +23,7 @@
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/Dispatch.h"
+#include "protocol/EventCommands.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/SocialCommands.h"
 #include "protocol/TownCommands.h"
@@ -70,6 +70,30 @@ class ScriptedTransport : public login::ChainTransport {
   }
   void CommonErrorAction(CommandID command, ErrorCode error) override {
     commonErrors.emplace_back(command, error);
+  }
+  // The hub's operations stand in the order as their first request; their replies are the hub's
+  // (tests/routine), so here the portrait's is only counted and the seasonal walk ends with the
+  // list's reply, or is refused by it.
+  void ReqGetPortraitInfo(const std::string& lordId) override {
+    const base::Json body{{"DstLordID", lordId}};
+    const auto type = net::SendType::NotUseCommonErrorActionNotIndicator;
+    sent.push_back({CommandID::GetPortraitInfo, body, type});
+    pending_.push_back(
+        {CommandID::GetPortraitInfo, body, type, [](const std::any&, const std::any&) {}});
+  }
+  void ReqGetSeasonEventMainInfoList(core::voidDelegate done, RefusedDelegate refused) override {
+    const auto command = CommandID::GetSeasonEventMainInfoList;
+    sent.push_back({command, base::Json(), net::SendType::None});
+    pending_.push_back(
+        {command, base::Json(), net::SendType::NotUseCommonErrorAction,
+         [this, command, done, refused](const std::any&, const std::any& reply) {
+           const auto* rsp =
+               std::any_cast<std::shared_ptr<p::RspGetSeasonEventMainInfoList_data>>(&reply);
+           const ErrorCode error = rsp && *rsp ? (*rsp)->Error : ErrorCode::EC_Apifail;
+           if (error == ErrorCode::EC_None) return done();
+           commonErrors.emplace_back(command, error);
+           refused(command, error);
+         }});
   }
 
   // A fixture entry is a reply, or cases chosen by the request's fields.
@@ -230,59 +254,6 @@ TEST_F(LoginChainTest, AMemberFetchesEveryGroupInTableOrderAndEntersOnce) {
   EXPECT_EQ(body(CommandID::AlliancePrivilegeLevelNamesByAllianceUUID)["AllianceUUID"],
             "alliance-sample-1");
   EXPECT_EQ(body(CommandID::Inventory)["InventoryType"], 1);
-}
-
-// The seasonal events land in the event holder, each event's sub information beside it.
-TEST_F(LoginChainTest, TheSeasonalEventsAndTheirSubInfoLandInTheEventHolder) {
-  ChainRun run;
-  run.net.script = [](CommandID command, const base::Json& body) -> std::optional<base::Json> {
-    if (command == CommandID::GetSeasonEventMainInfoList)
-      return base::Json{{"EventList", {{{"EventID", "ev-1"}}, {{"EventID", "ev-2"}}}}};
-    if (command == CommandID::GetSeasonEventSubInfo)
-      return base::Json{
-          {"BuffTypeEventList", {{{"EventID", body.value("EventID", "")}, {"BuffType", 3}}}}};
-    return FullChats(command, body);
-  };
-  run.chain.Start();
-  run.net.AnswerAll();
-  ASSERT_EQ(run.chain.state(), LoginChain::State::Complete);
-  const auto& events = *core::GameData::EventInfo;
-  ASSERT_EQ(events.seasonalEventList.size(), 2u);
-  EXPECT_EQ(events.seasonalEventList[1].EventID.value_or(""), "ev-2");
-  ASSERT_EQ(events.seasonEventSubInfoList.size(), 2u);
-  EXPECT_EQ(events.seasonEventSubInfoList[0].eventID, "ev-1");
-  ASSERT_NE(events.seasonEventSubInfoList[0].rspGetSeasonEventSubInfo_data, nullptr);
-  EXPECT_EQ(run.chain.Kept("hub:GetSeasonEventMainInfoList"), nullptr);  // not the chain's own
-}
-
-// A flood of listed events never holds the login: the first few are asked, the town opens after
-// as many requests as a short list takes, and the rest wait for their screens.
-TEST_F(LoginChainTest, TenThousandSeasonalEventsStillEndTheLoginInTheUsualRequests) {
-  const auto run = [](int listed) {
-    ChainRun r;
-    r.net.script = [listed](CommandID command,
-                            const base::Json& body) -> std::optional<base::Json> {
-      if (command == CommandID::GetSeasonEventMainInfoList) {
-        base::Json list = base::Json::array();
-        for (int i = 0; i < listed; ++i) list.push_back({{"EventID", "ev-" + std::to_string(i)}});
-        return base::Json{{"EventList", list}};
-      }
-      return FullChats(command, body);
-    };
-    r.chain.Start();
-    r.net.AnswerAll();
-    EXPECT_EQ(r.chain.state(), LoginChain::State::Complete) << listed;
-    std::size_t subs = 0;
-    for (const auto& s : r.net.sent) subs += s.command == CommandID::GetSeasonEventSubInfo;
-    EXPECT_EQ(core::GameData::EventInfo->seasonalEventList.size(), std::size_t(listed));
-    EXPECT_EQ(core::GameData::EventInfo->seasonEventSubInfoList.size(), subs);
-    return std::pair{r.net.sent.size(), subs};
-  };
-  const auto [usual, usualSubs] = run(2);
-  const auto [flooded, floodedSubs] = run(10'000);
-  EXPECT_EQ(usualSubs, 2u);
-  EXPECT_EQ(floodedSubs, core::kSeasonSubInfoAskedAhead);
-  EXPECT_EQ(flooded, usual - usualSubs + core::kSeasonSubInfoAskedAhead);
 }
 
 TEST_F(LoginChainTest, AMembersAllianceRepliesAreShapedBeforeTheyAreKept) {
@@ -551,6 +522,22 @@ TEST_F(LoginChainTest, AnErrorOnAGroupsLastRequestStopsInTheErrorState) {
   EXPECT_EQ(run.errors[0].first, CommandID::MyBuffEffectInfo);
   // Both errors went to the common error action; neither holder was written.
   EXPECT_EQ(run.net.commonErrors.size(), 2u);
+  EXPECT_EQ(run.entries, 0);
+}
+
+// The hub's seasonal walk ends the chain; its refusal, after the common error action, stops the
+// login in the error state instead of leaving it waiting.
+TEST_F(LoginChainTest, ARefusedSeasonalListStopsTheLastStepInTheErrorState) {
+  ChainRun run;
+  run.net.fixture["GetSeasonEventMainInfoList"] = base::Json{{"Error", "EC_Apifail"}};
+  run.chain.Start();
+  run.net.AnswerAll();
+  EXPECT_EQ(run.net.Commands().back(), CommandID::GetSeasonEventMainInfoList);
+  EXPECT_EQ(run.chain.state(), LoginChain::State::Error);
+  ASSERT_EQ(run.errors.size(), 1u);
+  EXPECT_EQ(run.errors[0].first, CommandID::GetSeasonEventMainInfoList);
+  ASSERT_FALSE(run.net.commonErrors.empty());
+  EXPECT_EQ(run.net.commonErrors.back().first, CommandID::GetSeasonEventMainInfoList);
   EXPECT_EQ(run.entries, 0);
 }
 

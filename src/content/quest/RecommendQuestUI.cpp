@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "content/quest/QuestDetailInfoUI.h"
+#include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/GameNotification.h"
 #include "core/QuestEventHolders.h"
@@ -145,7 +146,7 @@ void RecommendQuestUI::SetNextQuestList() {
   int n = 0;
   for (const auto& row : datatables::QuestTable()->Quest_Recommend) {
     if (row.QuestIDX <= current) continue;
-    if (n == RecommendQuestDisplayCount) break;
+    if (n == core::GameConst::RecommendQuestDisplayCount) break;
     engine::Object* o = widgets::FindOrCreatePath(nextGrid->GetObject(), std::to_string(++n));
     RqShow(o, true);
     auto* item = o->GetComponent<RecommendQuestList>();

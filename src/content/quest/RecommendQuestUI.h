@@ -29,8 +29,6 @@ namespace content {
 
 class RecommendQuestUI : public widgets::View {
  public:
-  static constexpr int RecommendQuestDisplayCount = 4;
-
   widgets::Part<engine::Object> questPanel{this, "QuestPanel"};
   widgets::Part<engine::Object> allCompletePanel{this, "AllComplete"};
   widgets::Part<widgets::UILabel> allCompleteLabel{this, "AllComplete/Label"};

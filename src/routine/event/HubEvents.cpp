@@ -54,6 +54,15 @@ void MarkClaimed(int day, int32_t missionIdx) {
   }
 }
 
+// A refused step of a walk its caller waits on: the common error action, then the caller.
+bool SeasonWalkRefused(pc::CommandID command, nDataTables::ErrorCode error,
+                       const HubEvents::RefusedDelegate& onRefused) {
+  if (!onRefused || error == nDataTables::ErrorCode::EC_None) return false;
+  if (HubNet* net = HubNet::Current()) net->IsError(command, error);
+  onRefused(command, error);
+  return true;
+}
+
 }  // namespace
 
 void HubEvents::OpenEventHallPopup() {
@@ -161,10 +170,14 @@ void HubEvents::ReqGetEventNewbiePointReward(int _RewardStep) {
   });
 }
 
-void HubEvents::ReqGetSeasonEventMainInfoList(net::SendType _SendType, core::voidDelegate _CB) {
+void HubEvents::ReqGetSeasonEventMainInfoList(net::SendType _SendType, core::voidDelegate _CB,
+                                              RefusedDelegate _OnRefused) {
   Send(
       pc::ReqGetSeasonEventMainInfoList_data{},
-      [this, _SendType, _CB](const std::shared_ptr<pc::RspGetSeasonEventMainInfoList_data>& rsp) {
+      [this, _SendType, _CB,
+       _OnRefused](const std::shared_ptr<pc::RspGetSeasonEventMainInfoList_data>& rsp) {
+        if (SeasonWalkRefused(pc::CommandID::GetSeasonEventMainInfoList, rsp->Error, _OnRefused))
+          return;
         auto& events = Events();
         events.seasonalEventList = rsp->EventList.value_or(std::vector<pc::SeasonalEventInfo>{});
         events.seasonEventSubInfoList.clear();
@@ -175,9 +188,9 @@ void HubEvents::ReqGetSeasonEventMainInfoList(net::SendType _SendType, core::voi
           engine::log::Info("seasonal events: " + std::to_string(events.seasonalEventList.size()) +
                             " listed, the first " + std::to_string(core::kSeasonSubInfoAskedAhead) +
                             " asked ahead");
-        ReqGetSeasonEventSubInfo(_SendType, first, _CB);
+        ReqGetSeasonEventSubInfo(_SendType, first, _CB, _OnRefused);
       },
-      _SendType);
+      _OnRefused ? net::WithoutCommonErrorAction(_SendType) : _SendType);
 }
 
 void HubEvents::EnsureSeasonEventSubInfo(const std::string& _EventID, core::voidDelegate _CB) {
@@ -199,7 +212,7 @@ void HubEvents::EnsureSeasonEventSubInfo(const std::string& _EventID, core::void
 }
 
 void HubEvents::ReqGetSeasonEventSubInfo(net::SendType _SendType, const std::string& _EventID,
-                                         core::voidDelegate _CB) {
+                                         core::voidDelegate _CB, RefusedDelegate _OnRefused) {
   if (_EventID.empty()) {
     if (_CB) _CB();
     return;
@@ -208,8 +221,9 @@ void HubEvents::ReqGetSeasonEventSubInfo(net::SendType _SendType, const std::str
   req.EventID = _EventID;
   Send(
       req,
-      [this, _SendType, _EventID,
-       _CB](const std::shared_ptr<pc::RspGetSeasonEventSubInfo_data>& rsp) {
+      [this, _SendType, _EventID, _CB,
+       _OnRefused](const std::shared_ptr<pc::RspGetSeasonEventSubInfo_data>& rsp) {
+        if (SeasonWalkRefused(pc::CommandID::GetSeasonEventSubInfo, rsp->Error, _OnRefused)) return;
         auto& events = Events();
         events.seasonEventSubInfoList.push_back({_EventID, rsp});
         const auto& list = events.seasonalEventList;
@@ -222,9 +236,9 @@ void HubEvents::ReqGetSeasonEventSubInfo(net::SendType _SendType, const std::str
         const bool more = next < list.size() &&
                           events.seasonEventSubInfoList.size() < core::kSeasonSubInfoAskedAhead;
         const std::string id = more ? list[next].EventID.value_or("") : "";
-        ReqGetSeasonEventSubInfo(_SendType, id, _CB);
+        ReqGetSeasonEventSubInfo(_SendType, id, _CB, _OnRefused);
       },
-      _SendType);
+      _OnRefused ? net::WithoutCommonErrorAction(_SendType) : _SendType);
 }
 
 void HubEvents::ReqGetSeasonalEventHistoryForOpenPopup() {

@@ -51,10 +51,15 @@ class HubEvents : public virtual HubCore {
   void ReqGetEventNewbiePointReward(int _RewardStep);
 
   // The seasonal load chain: the main list, then one sub request at a time in list order;
-  // `_CB` runs once after the last reply (at once for an empty list).
-  void ReqGetSeasonEventMainInfoList(net::SendType _SendType, core::voidDelegate _CB);
+  // `_CB` runs once after the last reply (at once for an empty list). With `_OnRefused`, an error
+  // reply runs the common error action and then `_OnRefused` instead of going on, so that a
+  // caller waiting for `_CB` (the login) learns that it never comes.
+  using RefusedDelegate =
+      std::function<void(packet_client2continent::CommandID, nDataTables::ErrorCode)>;
+  void ReqGetSeasonEventMainInfoList(net::SendType _SendType, core::voidDelegate _CB,
+                                     RefusedDelegate _OnRefused = {});
   void ReqGetSeasonEventSubInfo(net::SendType _SendType, const std::string& _EventID,
-                                core::voidDelegate _CB);
+                                core::voidDelegate _CB, RefusedDelegate _OnRefused = {});
   // The walk asks at most core::kSeasonSubInfoAskedAhead events; a screen of any other one
   // asks its sub information here first (at once when held) and opens in `_CB`.
   void EnsureSeasonEventSubInfo(const std::string& _EventID, core::voidDelegate _CB);
