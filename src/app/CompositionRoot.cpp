@@ -78,6 +78,7 @@
 #include "engine/BundleCache.h"
 #include "engine/DeviceStore.h"
 #include "engine/Engine.h"
+#include "engine/HeldComponent.h"
 #include "field/ContinentMap.h"
 #include "field/DraggableObject.h"
 #include "field/FieldBookmarkMarks.h"
@@ -365,9 +366,14 @@ void InstallHooks(platform::LocalAndroidServices& device) {
     field::FieldObject* view = field::FieldObject::Current();
     return view ? static_cast<float>(view->tileSize) : 1.f;
   };
-  food.foodCollectMarchExist = [](engine::Object& tileObject) {
-    auto* tile = tileObject.GetComponentInParent<field::Tile>(true);
-    return tile && rules::GameUtils::CheckFoodCollectMarchExist(tile->coordinate);
+  food.foodCollectMarchWatch = [](engine::Object& tileObject) -> std::function<bool()> {
+    // The tile above the animal is found again only when the tree or its components change.
+    return [object = tileObject.Weak(),
+            tile = engine::HeldComponent<field::Tile, engine::Lookup::InParent>()]() mutable {
+      const engine::Object* o = object.Get();
+      const field::Tile* t = o ? tile.On(*o) : nullptr;
+      return t && rules::GameUtils::CheckFoodCollectMarchExist(t->coordinate);
+    };
   };
   food.lookCamera = [](engine::Object& sprite) {
     if (field::FieldObject* view = field::FieldObject::Current()) view->LookCamera(sprite);

@@ -237,7 +237,7 @@ const Seam kSeams[] = {
   HOOK_(field::FieldObject::battleIcons.SetMoveInfoList, "src/field/FieldObject.h"),
   HOOK_(field::FieldObject::battleIcons.Clear, "src/field/FieldObject.h"),
   HOOK_(ui::FoodAnimation::field().tileSize, "src/ui/ObjectAnimations.h"),
-  HOOK_(ui::FoodAnimation::field().foodCollectMarchExist, "src/ui/ObjectAnimations.h"),
+  HOOK_(ui::FoodAnimation::field().foodCollectMarchWatch, "src/ui/ObjectAnimations.h"),
   HOOK_(ui::FoodAnimation::field().lookCamera, "src/ui/ObjectAnimations.h"),
   HOOK_(field::FieldWorldTreasure::hooks().GetUsersWorldTreasureTypeList, "src/field/FieldObjects.h"),
   HOOK_(field::FieldWorldTreasure::hooks().GetWorldTreasureSpriteName, "src/field/FieldObjects.h"),

@@ -228,12 +228,8 @@ void Engine::RegisterComponent(Component* c) {
   components_.push_back(c);
   c->serial_ = nextSerial_++;
   c->frameHooks_ = FrameHooksOf(*c);
-  if (c->frameHooks_ & kFixedUpdate) fixedUpdaters_.push_back(c);
-  if (c->frameHooks_ & kUpdate) {
-    c->inUpdateList_ = true;
-    updaters_.push_back(c);
-  }
-  if (c->frameHooks_ & kLateUpdate) lateUpdaters_.push_back(c);
+  // The hook passes take it once it has started: a pass skips what has not, and the parts of
+  // templates that stay hidden never start.
   unstarted_.push_back(c);
 }
 
@@ -274,7 +270,11 @@ void Engine::JoinResumedUpdates() {
   auto bySerial = [](const Component* a, const Component* b) { return a->serial_ < b->serial_; };
   std::vector<Component*> resumed = std::move(resumedUpdaters_);
   resumedUpdaters_.clear();
-  std::erase_if(resumed, [](Component* c) { return c->destroyed_ || c->updatePaused_; });
+  std::erase_if(resumed, [](Component* c) {
+    if (!c->destroyed_ && !c->updatePaused_) return false;
+    c->inUpdateList_ = false;  // paused again before it rejoined: its next resume brings it back
+    return true;
+  });
   std::sort(resumed.begin(), resumed.end(), bySerial);
   size_t mid = updaters_.size();
   updaters_.insert(updaters_.end(), resumed.begin(), resumed.end());
@@ -548,17 +548,39 @@ void Engine::Frame() {
   if (startsPending_) {
     startsPending_ = false;  // an enable during the pass asks for the next one
     size_t n = unstarted_.size();
-    bool startedAny = false;
+    std::vector<Component*> started;
     for (size_t i = 0; i < n; ++i) {
       Component* c = unstarted_[i];
       if (!c->destroyed_ && c->enabledEffective_ && !c->started_) {
         c->started_ = true;
-        startedAny = true;
+        started.push_back(c);
         Guarded(c, "Start", [c] { c->Start(); });
       }
     }
     // The destroyed ones leave with the frame's deferred destruction.
-    if (startedAny) std::erase_if(unstarted_, [](Component* c) { return c->started_; });
+    if (!started.empty()) {
+      std::erase_if(unstarted_, [](Component* c) { return c->started_; });
+      // The started components join the passes in creation order.
+      auto bySerial = [](const Component* a, const Component* b) {
+        return a->serial_ < b->serial_;
+      };
+      auto join = [&](std::vector<Component*>& list, auto&& wanted) {
+        const size_t mid = list.size();
+        for (Component* c : started)
+          if (!c->destroyed_ && wanted(c)) list.push_back(c);
+        if (list.size() == mid) return;
+        std::inplace_merge(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(mid),
+                           list.end(), bySerial);
+      };
+      join(fixedUpdaters_, [](Component* c) { return (c->frameHooks_ & kFixedUpdate) != 0; });
+      join(updaters_, [](Component* c) {
+        // Paused before it started, it joins when it resumes; resumed, it is on its way already.
+        if (!(c->frameHooks_ & kUpdate) || c->inUpdateList_ || c->updatePaused_) return false;
+        c->inUpdateList_ = true;
+        return true;
+      });
+      join(lateUpdaters_, [](Component* c) { return (c->frameHooks_ & kLateUpdate) != 0; });
+    }
   }
 
   // 5. Fixed steps.

@@ -114,10 +114,6 @@ float TileSize() {
   const auto& f = FoodAnimation::field();
   return f.tileSize ? f.tileSize() : 1.f;
 }
-bool Gathered(engine::Object& tile) {
-  const auto& f = FoodAnimation::field();
-  return f.foodCollectMarchExist && f.foodCollectMarchExist(tile);
-}
 }  // namespace
 
 engine::Vec3 FoodAnimation::RandomPointInTile() {
@@ -137,7 +133,9 @@ void FoodAnimation::Init() {
   if (auto* clips = GetObject().GetComponentInChildren<engine::Animation>(true))
     animationTrans = &clips->GetObject();
   tile = GetObject().Parent();
+  gathered_ = nullptr;
   if (!animationTrans || !tile) return;
+  if (const auto& watch = field().foodCollectMarchWatch) gathered_ = watch(*tile);
   animationTrans->SetLocalEulerAngles({0, -90, 90});
   PlayAnimation(static_cast<int>(AniType::Idle));
   const float s = TileSize() * 0.5f;
@@ -176,7 +174,7 @@ void FoodAnimation::Update() {
 void FoodAnimation::UpdateMove() {
   if (!animationTrans || !tile) return;
   remainTime += GetEngine().DeltaTime() * moveSpeed * AnimationRandom().Range(0.5f, 1.5f);
-  if (Gathered(*tile)) {
+  if (gathered_ && gathered_()) {
     // Grazing beside the gathering troops.
     PlayAnimation(kGrazeClip);
     animationTrans->SetLocalPosition({});

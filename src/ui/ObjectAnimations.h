@@ -25,8 +25,9 @@ class FoodAnimation : public BaseAnimation, public widgets::DumpDetail {
   // tile is one unit wide, nobody gathers and the label keeps its turn.
   struct Field {
     std::function<float()> tileSize;
-    // Whether one of the lord's marches gathers on the tile holding this object.
-    std::function<bool(engine::Object& tileObject)> foodCollectMarchExist;
+    // Made when the animal settles under a tile object: tells, every frame, whether one of the
+    // lord's marches gathers on the tile holding that object (what it looks up, it finds once).
+    std::function<std::function<bool()>(engine::Object& tileObject)> foodCollectMarchWatch;
     std::function<void(engine::Object& sprite)> lookCamera;
   };
   static Field& field();
@@ -50,6 +51,7 @@ class FoodAnimation : public BaseAnimation, public widgets::DumpDetail {
 
  private:
   engine::Vec3 RandomPointInTile();
+  std::function<bool()> gathered_;  // the field's answer for `tile`, made by Init
 };
 
 class MonsterAnimation : public BaseAnimation {

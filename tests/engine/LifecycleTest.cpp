@@ -205,17 +205,24 @@ TEST_F(Scene, ComponentsAddedOrEnabledMidFrameStartNextFrame) {
   EXPECT_EQ(events, expected) << Join(events);
 }
 
+// The one-letter names of the components whose Update ran (and, asked, whose LateUpdate ran,
+// marked "x'"), in order; the events are used up.
+std::string TakePasses(Events& events, bool late) {
+  Events u;
+  for (const auto& e : events)
+    if (e.ends_with(":Update"))
+      u.push_back(e.substr(0, 1));
+    else if (late && e.ends_with(":LateUpdate"))
+      u.push_back(e.substr(0, 1) + "'");
+  events.clear();
+  return Join(u);
+}
+
 TEST_F(Scene, APausedUpdateLeavesThePassAndRejoinsItInCreationOrder) {
   std::vector<Recorder*> r;
   for (const char* name : {"a", "b", "c"})
     r.push_back(engine->CreateObject(name)->AddComponent<Recorder>(name, &events));
-  auto updates = [&] {
-    Events u;
-    for (const auto& e : events)
-      if (e.ends_with(":Update")) u.push_back(e.substr(0, 1));
-    events.clear();
-    return Join(u);
-  };
+  auto updates = [&] { return TakePasses(events, false); };
   Step();
   EXPECT_EQ(updates(), "a b c ");
   r[1]->onUpdate = [](Recorder& self) { self.PauseUpdate(); };
@@ -241,6 +248,36 @@ TEST_F(Scene, APausedUpdateLeavesThePassAndRejoinsItInCreationOrder) {
   EXPECT_EQ(updates(), "a b ");
   Step();
   EXPECT_EQ(updates(), "a b ");
+  // Resumed, then paused again before it rejoined: the next resume still brings it back.
+  r[0]->PauseUpdate();
+  Step();
+  EXPECT_EQ(updates(), "b ");
+  r[0]->ResumeUpdate();
+  r[0]->PauseUpdate();
+  Step();
+  EXPECT_EQ(updates(), "b ");
+  r[0]->ResumeUpdate();
+  Step();
+  EXPECT_EQ(updates(), "a b ");
+}
+
+TEST_F(Scene, AComponentThatStartsLateTakesItsCreationPlaceInThePasses) {
+  std::vector<Recorder*> r;
+  for (const char* name : {"a", "b", "c", "d"})
+    r.push_back(engine->CreateObject(name)->AddComponent<Recorder>(name, &events));
+  r[1]->GetObject().SetActive(false);
+  r[3]->GetObject().SetActive(false);
+  r[3]->PauseUpdate();  // paused before it ever started
+  auto passes = [&] { return TakePasses(events, true); };
+  Step();
+  EXPECT_EQ(passes(), "a c a' c' ");
+  r[1]->GetObject().SetActive(true);
+  r[3]->GetObject().SetActive(true);
+  Step();
+  EXPECT_EQ(passes(), "a b c a' b' c' d' ");
+  r[3]->ResumeUpdate();
+  Step();
+  EXPECT_EQ(passes(), "a b c d a' b' c' d' ");
 }
 
 TEST_F(Scene, DisabledComponentIsAwokenButNotEnabledOrStarted) {

@@ -633,7 +633,9 @@ TEST_F(ObjectAnimationTest, TheFoodAnimalStaysOnItsTileAndGrazesBesideGatheringT
   auto saved = FoodAnimation::field();
   bool gathering = false;
   FoodAnimation::field().tileSize = [] { return 4.f; };
-  FoodAnimation::field().foodCollectMarchExist = [&](engine::Object&) { return gathering; };
+  FoodAnimation::field().foodCollectMarchWatch = [&](engine::Object&) -> std::function<bool()> {
+    return [&] { return gathering; };
+  };
   // The tile lies flat on the ground: its y axis runs along the world's z.
   engine::Object* tile = root_->CreateChild("Tile");
   tile->SetLocalPosition({10, 0, 20});
