@@ -218,7 +218,7 @@ std::optional<base::Json> ContinentServer::Impl::PlaySeasonalHistory(Session& s,
                                                                      const base::Json& request) {
   if (cmd != CommandID::GetLordSeasonalEventItemRewardHistory) return std::nullopt;
   const std::string lordID = LordOf(s);
-  if (!seasonalRewards.Granted(lordID) && ScriptOf(cmd, request, s.lord)) return std::nullopt;
+  if (!seasonalRewards.Holds(lordID) && ScriptOf(cmd, request, s.lord)) return std::nullopt;
   return seasonalRewards.History(lordID, request.value("Page", 0));
 }
 

@@ -187,6 +187,11 @@ std::string ContinentServer::Impl::LoadFixture(const std::string& text,
     if (std::string err = probe.Load(*it); !err.empty()) return err;
     newPackages = *it;
   }
+  std::optional<base::Json> newSeasonalHistory;
+  if (auto it = j.find("seasonalHistory"); it != j.end()) {
+    if (std::string err = SeasonalRewardPlay().Seed(*it); !err.empty()) return err;
+    newSeasonalHistory = *it;
+  }
   std::optional<base::Json> newGoldCounted;
   if (auto it = j.find("goldCounted"); it != j.end()) {
     if (!it->is_object()) return "goldCounted is not an object";
@@ -439,6 +444,10 @@ std::string ContinentServer::Impl::LoadFixture(const std::string& text,
   if (newPackages) {
     if (clockShift) ShiftMoments(*newPackages, *clockShift);
     packageFixture = std::move(newPackages);
+  }
+  if (newSeasonalHistory) {
+    if (clockShift) ShiftMoments(*newSeasonalHistory, *clockShift);
+    seasonalRewards.Seed(*newSeasonalHistory);
   }
   if (newGoldCounted) goldCountedFixture = std::move(newGoldCounted);
   if (newNewbie) newbieFixture = std::move(newNewbie);

@@ -585,8 +585,8 @@ struct ContinentServer::Impl {
   // The running seasonal events' item rewards a lord's played command earned: granted, kept in
   // the lord's history and pushed to the lord.
   void GrantSeasonalRewards(Session& s, CommandID cmd, const base::Json& request);
-  // The lord's seasonal reward history; a world's scripted earlier pages stand for a lord not
-  // yet granted one here.
+  // The lord's seasonal reward history; a world's scripted earlier pages stand for a lord whose
+  // history is neither seeded nor granted here.
   std::optional<base::Json> PlaySeasonalHistory(Session& s, CommandID cmd,
                                                 const base::Json& request);
   SeasonalRewardPlay seasonalRewards;

@@ -42,7 +42,7 @@ std::vector<SeasonalRewardPlay::Grant> SeasonalRewardPlay::Observe(const std::st
       const int64_t reward = row.value("RewardItemCount", int64_t{0});
       if (reward <= 0) continue;
       const int64_t complete = std::max<int64_t>(row.value("CompleteValue", int64_t{1}), 1);
-      Lord& lord = lords_[lordID];
+      Lord& lord = LordOf(lordID);
       int64_t& progress =
           lord.progress[{row.value("EventID", std::string()), action.type, purpose}];
       progress = base::SaturatingAdd(progress, action.amount);
@@ -65,16 +65,55 @@ std::vector<SeasonalRewardPlay::Grant> SeasonalRewardPlay::Observe(const std::st
   return grants;
 }
 
-base::Json SeasonalRewardPlay::History(const std::string& lordID, int32_t page) const {
+base::Json SeasonalRewardPlay::History(const std::string& lordID, int32_t page) {
   base::Json list = base::Json::array();
-  auto it = lords_.find(lordID);
-  if (it != lords_.end() && page >= 0) {
-    const auto& h = it->second.history;
+  if (!lordID.empty() && Holds(lordID) && page >= 0) {
+    const auto& h = LordOf(lordID).history;
     const size_t skip = static_cast<size_t>(page) * kPageSize;
     for (size_t i = skip; i < h.size() && i < skip + kPageSize; ++i)
       list.push_back(h[h.size() - 1 - i]);
   }
   return base::Json{{"HistoryList", list}};
+}
+
+SeasonalRewardPlay::Lord& SeasonalRewardPlay::LordOf(const std::string& lordID) {
+  auto [it, fresh] = lords_.try_emplace(lordID);
+  if (fresh) it->second.history = seed_;
+  return it->second;
+}
+
+std::string SeasonalRewardPlay::Seed(const base::Json& runs) {
+  // Enough for any list the client pages, and a bound on what one world case may ask for.
+  constexpr int64_t kMaxEntries = 100000;
+  if (!runs.is_array()) return "seasonalHistory: not a list of runs";
+  std::vector<base::Json> newest;  // newest first
+  for (const base::Json& run : runs) {
+    const auto whole = [&run](const char* key) {
+      return run.is_object() && run.contains(key) && run[key].is_number_integer();
+    };
+    for (const char* key : {"count", "newestTime", "stepSeconds", "UserActionType",
+                            "RewardItemType", "RewardItemCount"})
+      if (!whole(key)) return std::string("seasonalHistory: a run lacks a whole \"") + key + "\"";
+    const int64_t count = run["count"].get<int64_t>();
+    const int64_t step = run["stepSeconds"].get<int64_t>();
+    if (count < 0 || count > kMaxEntries - static_cast<int64_t>(newest.size()))
+      return "seasonalHistory: more than " + std::to_string(kMaxEntries) + " entries";
+    if (step < 0 || step > int64_t{366} * 24 * 3600)
+      return "seasonalHistory: \"stepSeconds\" is not from 0 to a year";
+    int64_t at = run["newestTime"].get<int64_t>();
+    for (int64_t i = 0; i < count; ++i) {
+      newest.push_back(base::Json{{"DisplayType", run.value("DisplayType", 0)},
+                                  {"UserActionType", run["UserActionType"]},
+                                  {"Purpose", run.value("Purpose", 0)},
+                                  {"RewardItemType", run["RewardItemType"]},
+                                  {"RewardItemCount", run["RewardItemCount"]},
+                                  {"RewardTime", at}});
+      at = base::SaturatingSub(at, base::SaturatingMul(step, int64_t{1000000000}));
+    }
+  }
+  seed_.assign(newest.rbegin(), newest.rend());
+  seeded_ = true;
+  return {};
 }
 
 }  // namespace devserver

@@ -7,7 +7,9 @@
 //   base::Json page = play.History("lord-1", 0);                       // {"HistoryList": [...]}
 //
 // `running` lists the running events, each {"DisplayType", "Rows"} with the event's
-// ItemRewardTypeEventList as "Rows". Not thread-safe.
+// ItemRewardTypeEventList as "Rows". A world may seed every lord's history with earlier
+// grants, runs of like entries (`Seed`); the grants played here then follow them. Not
+// thread-safe.
 #pragma once
 
 #include <cstdint>
@@ -45,8 +47,14 @@ class SeasonalRewardPlay {
   std::vector<Grant> Observe(const std::string& lordID, const Action& action,
                              const base::Json& running, int64_t now);
   // A page of the lord's history; past the end an empty list.
-  base::Json History(const std::string& lordID, int32_t page) const;
-  bool Granted(const std::string& lordID) const { return lords_.count(lordID) > 0; }
+  base::Json History(const std::string& lordID, int32_t page);
+  // Whether the lord's history is held here: seeded, or a grant played.
+  bool Holds(const std::string& lordID) const { return seeded_ || lords_.count(lordID) > 0; }
+  // The earlier grants every lord's history starts with: a list of runs, newest first, each
+  // {"count", "newestTime", "stepSeconds"} with the entries' DisplayType, UserActionType,
+  // Purpose, RewardItemType and RewardItemCount; a run's entries go back `stepSeconds` apart.
+  // An error names what is wrong, and nothing is seeded then.
+  std::string Seed(const base::Json& runs);
 
  private:
   struct Lord {
@@ -54,7 +62,10 @@ class SeasonalRewardPlay {
     std::map<std::tuple<std::string, uint16_t, uint16_t>, int64_t> progress;
     std::vector<base::Json> history;  // oldest first
   };
+  Lord& LordOf(const std::string& lordID);
   std::map<std::string, Lord> lords_;
+  std::vector<base::Json> seed_;  // oldest first
+  bool seeded_ = false;
 };
 
 }  // namespace devserver

@@ -59,7 +59,42 @@ TEST(SeasonalRewardPlayTest, HistoryPagesTheLordsOwnGrantsNewestFirst) {
   EXPECT_EQ(second[4]["RewardTime"], 1000);
   for (const auto& [lord, page] : {std::pair{"lord-1", 2}, {"lord-1", -1}, {"lord-2", 0}})
     EXPECT_TRUE(play.History(lord, page)["HistoryList"].empty()) << lord << " " << page;
-  EXPECT_FALSE(play.Granted("lord-2"));
+  EXPECT_FALSE(play.Holds("lord-2"));
+}
+
+TEST(SeasonalRewardPlayTest, ASeededHistoryStartsEveryLordsOwnAndGrantsFollowIt) {
+  SeasonalRewardPlay play;
+  ASSERT_EQ(play.Seed(base::Json::parse(R"([
+    {"count": 3, "newestTime": 5000000000000, "stepSeconds": 60, "DisplayType": 1,
+     "UserActionType": 1, "Purpose": 1, "RewardItemType": 10200, "RewardItemCount": 1},
+    {"count": 20, "newestTime": 4000000000000, "stepSeconds": 1,
+     "UserActionType": 2, "RewardItemType": 10201, "RewardItemCount": 5}])")),
+            "");
+  EXPECT_TRUE(play.Holds("lord-2"));
+  base::Json first = play.History("lord-2", 0)["HistoryList"];
+  ASSERT_EQ(first.size(), 20u);
+  EXPECT_EQ(first[0]["RewardTime"], int64_t{5000000000000});
+  EXPECT_EQ(first[2]["RewardTime"], int64_t{5000000000000} - 120000000000);
+  EXPECT_EQ(first[3]["RewardItemType"], 10201);
+  EXPECT_EQ(first[3]["Purpose"], 0);
+  EXPECT_EQ(play.History("lord-2", 1)["HistoryList"].size(), 3u);
+  // A grant goes on top of the lord's own history, not the other lords'.
+  play.Observe("lord-1", {1, 1, 1}, kRunning, 6000000000000);
+  EXPECT_EQ(play.History("lord-1", 0)["HistoryList"][0]["RewardTime"], int64_t{6000000000000});
+  EXPECT_EQ(play.History("lord-1", 1)["HistoryList"].size(), 4u);
+  EXPECT_EQ(play.History("lord-2", 1)["HistoryList"].size(), 3u);
+
+  for (const char* bad : {R"({"count": 1})", R"([{"count": 1, "newestTime": 1}])",
+                          R"([{"count": -1, "newestTime": 1, "stepSeconds": 1,
+                               "UserActionType": 1, "RewardItemType": 1, "RewardItemCount": 1}])",
+                          R"([{"count": 200000, "newestTime": 1, "stepSeconds": 1,
+                               "UserActionType": 1, "RewardItemType": 1, "RewardItemCount": 1}])",
+                          R"([{"count": 1, "newestTime": 1, "stepSeconds": -1,
+                               "UserActionType": 1, "RewardItemType": 1, "RewardItemCount": 1}])"}) {
+    SeasonalRewardPlay fresh;
+    EXPECT_NE(fresh.Seed(base::Json::parse(bad)), "") << bad;
+    EXPECT_FALSE(fresh.Holds("lord-1")) << bad;
+  }
 }
 
 TEST(SeasonalRewardPlayTest, CountedActionsComeFromTrainingAndBuilding) {
