@@ -135,6 +135,26 @@ TEST_F(FieldBattleIconTest, MarchesThatReachedAHostileTargetGetOneIconPerCell) {
   EXPECT_EQ(IconCells().size(), 1u);
 }
 
+TEST_F(FieldBattleIconTest, ATargetMissingFromTheReplyGetsNoIcon) {
+  // Attacks on kinds whose record decides friend or foe (13: a palace ballista); none of them
+  // is in the reply.
+  const FieldObjType kinds[] = {FieldObjType::FO_Town,      FieldObjType::FO_Camp,
+                                FieldObjType::FO_Food,      FieldObjType::FO_Palace,
+                                FieldObjType::FO_Wonder1,   FieldObjType::FO_AllianceFortress1,
+                                static_cast<FieldObjType>(13)};
+  for (FieldObjType kind : kinds) {
+    for (Tile* t : view_->liTile) FieldBattleIcon::Clear(t);
+    Frames(1);
+    FieldBattleIcon::CreateFieldBattleIcon({MarchTo(kind, {504, 504}, "a", "al-1")}, {}, true);
+    EXPECT_TRUE(IconCells().empty()) << static_cast<int>(kind);
+  }
+  // The same attack on a hostile town that is there does get one.
+  TownAt(504, 504, "enemy", "al-2");
+  FieldBattleIcon::CreateFieldBattleIcon({MarchTo(FieldObjType::FO_Town, {504, 504}, "a", "al-1")},
+                                         {}, true);
+  EXPECT_EQ(IconCells().size(), 1u);
+}
+
 TEST_F(FieldBattleIconTest, IconsStayOnTheirCellsWhenThePoolIsLaidOutAgain) {
   TownAt(506, 502, "enemy", "al-2");
   FieldBattleIcon::CreateFieldBattleIcon({MarchTo(FieldObjType::FO_Town, {506, 502}, "a", "al-1")},
