@@ -44,6 +44,7 @@
 #include "ui/UIText.h"
 #include "ui/ValueTweens.h"
 #include "ui/ZoomCamera.h"
+#include "widgets/ScreenDump.h"
 #include "widgets/Tween.h"
 
 namespace field {
@@ -68,6 +69,7 @@ void SetIcon(widgets::UISprite* icon, widgets::UISprite* bg, const std::string& 
   if (bg) {
     const rules::Color32 c = GU::GetItemBGColor(grade);
     bg->color = {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
+    widgets::ShowColourOnDump(bg->GetObject());
   }
 }
 

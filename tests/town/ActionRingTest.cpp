@@ -92,6 +92,23 @@ TEST_F(ActionRingTest, TheRingFollowsTheBuildingsStateAndLevel) {
   EXPECT_EQ(chain->BuildingBtnList[3]->Name(), "73");
 }
 
+// A button with a preceding building shows only once that building reaches the level.
+TEST_F(ActionRingTest, AButtonWaitsForItsPrecedingBuildingsLevel) {
+  BuildingObj& castle = Buildings()[0];
+  for (auto& row : datatables::ActionButtonTable()->ActionButton_Display) {
+    if (row.ActionButtonType != ActionButtonType::ABT_Emblem) continue;
+    row.PrecedeBuildingType = BuildingType::BT_Castle;
+    row.PrecedeBuildingLevel = castle.Level + 1;
+  }
+  MyTownUI* town = OpenTown();
+  town->SelectBuildPoint(2);
+  EXPECT_EQ(Ring(town)->Find("73"), nullptr);  // the castle one level short
+  EXPECT_NE(Ring(town)->Find("72"), nullptr);  // a button without a precondition stays
+  castle.Level += 1;
+  town->SelectBuildPoint(2);
+  EXPECT_NE(Ring(town)->Find("73"), nullptr);
+}
+
 TEST_F(ActionRingTest, ButtonsSitOnTheArcBelowTheBuilding) {
   MyTownUI* town = OpenTown();
   town->SelectBuildPoint(1);

@@ -22,6 +22,7 @@
 #include "tables/groups/RewardTable.h"
 #include "ui/CommonList.h"
 #include "widgets/Markup.h"
+#include "widgets/ScreenDump.h"
 
 namespace content {
 
@@ -519,6 +520,7 @@ void RaidEventRewardPopup::SetBasic() {
     basicRewardSprite->SetSpriteName(row.NormalReward);
     const rules::Color32 c = rules::GameUtils::GetItemBGColor(row.NormalRewardGrade);
     basicRewardBGSprite->color = {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
+    widgets::ShowColourOnDump(basicRewardBGSprite->GetObject());
   }
   joinGrid->Reposition();
   if (auto* t = GetTable(TabType::Basic)) t->Reposition();

@@ -96,7 +96,7 @@ std::shared_ptr<HubCore::Countdown> HubTownProduction::ResourceProductionTimer(G
     field->announced = b->State;
     field->hasFarm = FarmAt(pos) != nullptr;
     const pc::BuildingObj shown = *b;
-    self->Notify([&](core::GameNotification& v) { v.OnStartResourceProductionTimer(shown); });
+    self->NotifyStartResourceProductionTimer(shown);
   };
   // The building and farm lists may have been replaced since the last step.
   countdown->onStep = [pos] { return TownInfo().GetBuildingObjAt(pos) != nullptr; };
@@ -125,16 +125,15 @@ std::shared_ptr<HubCore::Countdown> HubTownProduction::ResourceProductionTimer(G
     const pc::BuildingObj shown = *b;
     if (b->State != field->announced && !TownInfo().townBuildingMoving) {
       field->announced = b->State;
-      self->Notify([&](core::GameNotification& v) { v.OnStartResourceProductionTimer(shown); });
+      self->NotifyStartResourceProductionTimer(shown);
     }
-    self->NotifyHook(&core::GameNotification::OnUpdateResourceProductionTimer, shown, passed, total,
-                     remain, progress);
+    self->NotifyUpdateResourceProductionTimer(shown, passed, total, remain, progress);
   };
   countdown->onFinish = [self, pos](bool) {
     ClearTutoTimerPauseTick();
     if (const pc::BuildingObj* last = TownInfo().GetBuildingObjAt(pos)) {
       const pc::BuildingObj finished = *last;
-      self->Notify([&](core::GameNotification& v) { v.OnFinishResourceProductionTimer(finished); });
+      self->NotifyFinishResourceProductionTimer(finished);
     }
   };
   return countdown;
@@ -160,7 +159,26 @@ void HubTownProduction::RspCollectResource(
   }
   if (building) StartResourceProductionTimer(*building);
   Self().UpdateWalletInfo();
-  Notify([&](core::GameNotification& v) { v.OnCollectedResource(*rsp); });
+  NotifyOnCollectedResource(*rsp);
+}
+
+void HubTownProduction::NotifyStartResourceProductionTimer(const pc::BuildingObj& building) {
+  Notify([&](core::GameNotification& v) { v.OnStartResourceProductionTimer(building); });
+}
+
+void HubTownProduction::NotifyUpdateResourceProductionTimer(const pc::BuildingObj& building,
+                                                            int64_t last, int64_t total,
+                                                            int64_t remain, float progress) {
+  NotifyHook(&core::GameNotification::OnUpdateResourceProductionTimer, building, last, total,
+             remain, progress);
+}
+
+void HubTownProduction::NotifyFinishResourceProductionTimer(const pc::BuildingObj& building) {
+  Notify([&](core::GameNotification& v) { v.OnFinishResourceProductionTimer(building); });
+}
+
+void HubTownProduction::NotifyOnCollectedResource(const pc::RspCollectResource_data& rsp) {
+  Notify([&](core::GameNotification& v) { v.OnCollectedResource(rsp); });
 }
 
 }  // namespace routine

@@ -17,6 +17,12 @@ class HubTownProduction : public virtual HubCore {
   // Applies a collection to the point the reply names.
   void RspCollectResource(
       const std::shared_ptr<packet_client2continent::RspCollectResource_data>& rsp);
+  void NotifyStartResourceProductionTimer(const packet_client2continent::BuildingObj& building);
+  void NotifyUpdateResourceProductionTimer(const packet_client2continent::BuildingObj& building,
+                                           int64_t last, int64_t total, int64_t remain,
+                                           float progress);
+  void NotifyFinishResourceProductionTimer(const packet_client2continent::BuildingObj& building);
+  void NotifyOnCollectedResource(const packet_client2continent::RspCollectResource_data& rsp);
 };
 
 }  // namespace routine

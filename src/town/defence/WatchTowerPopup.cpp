@@ -301,8 +301,9 @@ void WatchTowerCommonList::OnClick_OpenDetailPopup() {
 WatchTowerTroops WatchTowerTroopTexts(const std::vector<pc::UnitObj>& units,
                                       const WatchTowerCommonList& seen) {
   WatchTowerTroops out;
-  if (!seen.IsExistenceNotiInfoType(NotiInfoType::NIT_UnclearTroopCount) || units.empty())
-    return out;
+  out.known = seen.IsExistenceNotiInfoType(NotiInfoType::NIT_UnclearTroopCount);
+  // A known march without units shows neither the section nor the "no information" text.
+  if (!out.known || units.empty()) return out;
   out.shown = true;
   int32_t total = 0;
   for (const pc::UnitObj& u : units) total += u.Count;
@@ -344,8 +345,8 @@ WatchTowerCommonList* WatchTowerDetailPopup::Seen() {
 void WatchTowerDetailPopup::SetTroops(const std::vector<pc::UnitObj>& units) {
   const WatchTowerTroops troops = WatchTowerTroopTexts(units, *Seen());
   troopGroup->SetActive(troops.shown);
-  noInfoLabel->GetObject().SetActive(!troops.shown);
-  if (!troops.shown) noInfoLabel->SetText(ui::LocalText(kSheet, 40023));
+  noInfoLabel->GetObject().SetActive(!troops.known);
+  if (!troops.known) noInfoLabel->SetText(ui::LocalText(kSheet, 40023));
   totalLabel->SetText(troops.total);
   engine::Object& parent = *unitRows;
   const std::vector<engine::Object*> old = parent.Children();

@@ -76,7 +76,8 @@ class WatchTowerCommonList : public widgets::View {
 // The troop section of a march's details as far as the tower shows it: the total text (empty
 // when hidden) and one count text per unit row (none when the unit types are hidden).
 struct WatchTowerTroops {
-  bool shown = false;  // false: only the "no information" text
+  bool known = false;  // false: only the "no information" text
+  bool shown = false;  // the troop section, for a known march with units
   std::string total;
   std::vector<std::string> units;
 };

@@ -126,8 +126,12 @@ TEST_F(WatchTowerPopupTest, TroopDetailsFollowWhatTheTowerSees) {
   };
   const std::vector<pc::UnitObj> units = {{1, 12345}, {2, 0}};
   seen({NotiInfoType::NIT_ClearTroopCount, NotiInfoType::NIT_UnitType});
-  EXPECT_FALSE(WatchTowerTroopTexts(units, *cell).shown);  // no troop section without 13
+  EXPECT_FALSE(WatchTowerTroopTexts(units, *cell).known);  // no troop section without 13
   seen({NotiInfoType::NIT_UnclearTroopCount});
+  // Seen, but no units: no section and no "no information" text either.
+  const auto none = WatchTowerTroopTexts({}, *cell);
+  EXPECT_TRUE(none.known);
+  EXPECT_FALSE(none.shown);
   auto t = WatchTowerTroopTexts(units, *cell);
   EXPECT_EQ(t.total, "10,000~");
   EXPECT_TRUE(t.units.empty());
