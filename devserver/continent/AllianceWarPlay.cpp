@@ -46,6 +46,14 @@ int64_t Troops(const base::Json& units) {
   return n;
 }
 
+// One march of a rally or of a target's defence (EntryMarchInfo).
+base::Json EntryMarch(const std::string& nickname, const std::string& uuid, base::Json line,
+                      const base::Json& units) {
+  return base::Json{{"LordNickname", nickname},         {"LordLordGreatmanType", 1},
+                    {"SingleMarchUUID", uuid},          {"Line", std::move(line)},
+                    {"TotalTroopCount", Troops(units)}, {"Units", units}};
+}
+
 }  // namespace
 
 base::Json ContinentWorld::WarEntry(const Rally& r) const {
@@ -56,20 +64,12 @@ base::Json ContinentWorld::WarEntry(const Rally& r) const {
   for (const March& m : marches_) {
     if (m.rally != r.uuid) continue;
     const std::string nickname = m.nickname.empty() ? r.nickname : m.nickname;
-    entries.push_back(base::Json{{"LordNickname", nickname},
-                                 {"LordLordGreatmanType", 1},
-                                 {"SingleMarchUUID", m.uuid},
-                                 {"Line", WarLine(m.begin, m.end)},
-                                 {"TotalTroopCount", Troops(m.units)},
-                                 {"Units", m.units}});
+    entries.push_back(EntryMarch(nickname, m.uuid, WarLine(m.begin, m.end), m.units));
   }
   for (const auto& a : r.allies)
-    entries.push_back(base::Json{{"LordNickname", a.value("LordNickname", std::string())},
-                                 {"LordLordGreatmanType", 1},
-                                 {"SingleMarchUUID", a.value("SingleMarchUUID", std::string())},
-                                 {"Line", WarLine(r.begin, r.begin)},
-                                 {"TotalTroopCount", Troops(a.value("Units", base::Json::array()))},
-                                 {"Units", a.value("Units", base::Json::array())}});
+    entries.push_back(EntryMarch(a.value("LordNickname", std::string()),
+                                 a.value("SingleMarchUUID", std::string()),
+                                 WarLine(r.begin, r.begin), a.value("Units", base::Json::array())));
   base::Json base = base::Json::object();
   base["MarchUUID"] = r.uuid;
   base["MarchStartTick"] = r.startTick;
@@ -95,6 +95,14 @@ base::Json ContinentWorld::WarEntry(const Rally& r) const {
   base["DstFieldPos"] = r.dst;
   base["DstFOType"] = r.foType;
   base::Json entry{{"BaseWarInfo", base}, {"DstFieldPos", r.dst}};
+  // A town's defenders are the marches other lords keep there, as its support count tells.
+  base::Json supporters = base::Json::array();
+  for (const auto& [id, host] : lords_) {
+    if (host.town != r.dst) continue;
+    for (const March* m : SupportersAt(host))
+      supporters.push_back(EntryMarch(m->nickname, m->uuid, WarLine(m->begin, m->end), m->units));
+  }
+  entry["DstSupportMarches"] = supporters;
   std::string group;
   if (const base::Json* target = ObjectAt(r.dst, &group)) {
     base["DstFOLevel"] = target->value("CastleLevel", target->value("Level", 1));

@@ -471,11 +471,17 @@ int32_t ContinentItems::GachaRewardOf(uint16_t box) {
 base::Json ContinentItems::ComposeEvents(int64_t now) const {
   base::Json list = base::Json::array();
   constexpr int64_t kDay = 86400 * kSec;
+  if (composeFrom_ == 0) composeFrom_ = now;
   for (const base::Json& row : compose_) {
     if (!row.is_object()) continue;
     base::Json e = row;
+    e.erase("endsAfter");
     e["StartTime"] = row.value("StartTime", now - kDay);
-    e["EndTime"] = row.value("EndTime", now + 7 * kDay);
+    e["EndTime"] = row.contains("endsAfter")
+                       ? composeFrom_ + row.value("endsAfter", int64_t{0}) * kSec
+                       : row.value("EndTime", now + 7 * kDay);
+    // Only the running events are listed: one that has ended is gone.
+    if (e["EndTime"].get<int64_t>() <= now) continue;
     list.push_back(std::move(e));
   }
   return base::Json{{"EventList", list}};

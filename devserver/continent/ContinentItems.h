@@ -180,6 +180,7 @@ class ContinentItems {
   base::Json goods_ = base::Json::array();
   base::Json gacha_ = base::Json::array();
   base::Json compose_ = base::Json::array();
+  mutable int64_t composeFrom_ = 0;  // the first list asked for: "endsAfter" counts from it
   std::map<std::string, int64_t> shortened_;  // nanoseconds taken off each town work
   uint32_t draws_ = 0;  // openings so far: each draws from its own seeded sequence
   uint32_t boxSeed_ = 1;
