@@ -114,12 +114,12 @@ std::string ContinentLords::AddLord(Lord lord, const base::Json& script,
   std::vector<Action> added;
   for (const base::Json& step : script) {
     static const std::vector<std::string> kKinds = {
-        "apply",     "admit",     "found", "chat",     "help",         "mail",
-        "messenger", "joinRally", "horn",  "enthrone", "treasureSkill"};
+        "apply", "admit",     "kick",      "found", "chat",     "help",
+        "mail",  "messenger", "joinRally", "horn",  "enthrone", "treasureSkill"};
     const std::string kind = step.is_object() ? Text(step, "do") : std::string();
     if (std::find(kKinds.begin(), kKinds.end(), kind) == kKinds.end())
-      return "a script step does not name what it does (\"do\": apply, admit, found, chat, help, "
-             "mail, messenger, joinRally, horn, enthrone, treasureSkill)";
+      return "a script step does not name what it does (\"do\": apply, admit, kick, found, chat, "
+             "help, mail, messenger, joinRally, horn, enthrone, treasureSkill)";
     added.push_back(Action{lord.lordID, step, Number(step, "after") * kSecond});
   }
   if (!lord.allianceUUID.empty()) {
@@ -833,6 +833,19 @@ bool ContinentLords::Play(const Action& a, int64_t now, Pushes& out, const World
       return true;
     }
     return false;
+  }
+  if (kind == "kick") {
+    // The leader puts a member out ("lord", a lord id or "player"); it waits while none is in.
+    Alliance* mine = AllianceOf(a.lordID);
+    if (!mine || lords_[a.lordID].privilege != kLeader) return false;
+    const std::string wanted = Text(s, "lord") == "player" ? player_ : Text(s, "lord");
+    if (wanted == a.lordID ||
+        std::find(mine->members.begin(), mine->members.end(), wanted) == mine->members.end())
+      return false;
+    engine::log::Info("alliance play: " + lords_[a.lordID].nickname + " put " +
+                      lords_[wanted].nickname + " out of " + mine->name);
+    Kick(lords_[wanted], *mine, out);
+    return true;
   }
   if (kind == "found") {
     // The lord founds an alliance of its own; it waits while the lord is in one.

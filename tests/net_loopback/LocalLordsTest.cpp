@@ -453,6 +453,31 @@ TEST(ContinentLordsTest, ALeadersAdmitStepWaitsForTheApplicationToStand) {
   EXPECT_EQ(lords.Admissions("al-1")[0]["Lord"]["LordID"], "lord-c");
 }
 
+// A leader's kick step waits until the lord is a member, then puts her out: she hears it and the
+// member left sees the changed alliance.
+TEST(ContinentLordsTest, ALeadersKickStepWaitsForTheMember) {
+  devserver::ContinentLords lords;
+  ASSERT_EQ(lords.AddLord({"lord-a", "Aldwin", "al-1", "Dawn Riders", "DAWN", 5},
+                          base::Json::parse(R"([{"after": 0, "do": "kick", "lord": "lord-b"}])")),
+            "");
+  ASSERT_EQ(lords.AddLord({"lord-b", "Brenna"}, base::Json::parse(R"([
+    {"after": 0, "do": "apply", "alliance": "al-1"}])")),
+            "");
+  lords.Advance(0);
+  ASSERT_EQ(lords.Admissions("al-1").size(), 1u);
+  devserver::ContinentLords::Pushes admitted;
+  lords.Reply("lord-a", p::CommandID::ApproveAllianceAdmission,
+              base::Json{{"AllianceAdmissionUUID", lords.Admissions("al-1")[0]["UUID"]}},
+              base::Json::object(), 0, admitted);
+  ASSERT_EQ(lords.Members("al-1"), (std::vector<std::string>{"lord-a", "lord-b"}));
+  const auto pushes = lords.Advance(1);
+  ASSERT_EQ(pushes.size(), 2u);
+  EXPECT_EQ(pushes[0].lordID, "lord-b");
+  EXPECT_EQ(pushes[0].id, p::NotiID::KickedFromAlliance);
+  EXPECT_EQ(lords.Members("al-1"), (std::vector<std::string>{"lord-a"}));
+  EXPECT_TRUE(lords.FindLord("lord-b")->allianceUUID.empty());
+}
+
 }  // namespace
 
 namespace {
