@@ -124,6 +124,13 @@ void ContinentLords::Drop(Lord& lord) {
   lord.privilege = 0;
 }
 
+void ContinentLords::Kick(Lord& target, Alliance& from, Pushes& out) {
+  // The one put out hears it as such: its client clears the alliance and says why.
+  out.push_back({target.lordID, NotiID::KickedFromAlliance, base::Json::object()});
+  Drop(target);
+  Flag(from.members, static_cast<int>(ChangeDataFlag::CDF_ChangeAlliance), out);
+}
+
 std::optional<std::string> ContinentLords::BuyLeadership(const std::string& buyerID, int64_t now,
                                                          int64_t awayLimit,
                                                          const std::function<bool(int rank)>& pay,
@@ -248,10 +255,7 @@ std::optional<base::Json> ContinentLords::MembershipReply(const std::string& lor
     case CommandID::KickAllianceMember: {
       Lord* target = member(Str(request, "LordID"));
       if (!target || lord.privilege <= target->privilege) return Refused("EC_InvalidParam");
-      // The one put out hears it as such: its client clears the alliance and says why.
-      out.push_back({target->lordID, NotiID::KickedFromAlliance, base::Json::object()});
-      Drop(*target);
-      Flag(mine->members, changed, out);
+      Kick(*target, *mine, out);
       return base::Json::object();
     }
     case CommandID::UpAllianceMemberPrivilegeGroupLevel:

@@ -130,13 +130,13 @@ std::string ContinentLords::AddLord(Lord lord, const base::Json& script,
   if (!script.is_array()) return "\"script\" is not a list";
   std::vector<Action> added;
   for (const base::Json& step : script) {
-    static const std::vector<std::string> kKinds = {"apply",    "found",        "chat",      "help",
-                                                    "mail",     "messenger",    "joinRally", "horn",
-                                                    "enthrone", "treasureSkill"};
+    static const std::vector<std::string> kKinds = {
+        "apply", "admit",     "kick",      "found", "chat",     "help",
+        "mail",  "messenger", "joinRally", "horn",  "enthrone", "treasureSkill"};
     const std::string kind = step.is_object() ? Text(step, "do") : std::string();
     if (std::find(kKinds.begin(), kKinds.end(), kind) == kKinds.end())
-      return "a script step does not name what it does (\"do\": apply, found, chat, help, mail, "
-             "messenger, joinRally, horn, enthrone, treasureSkill)";
+      return "a script step does not name what it does (\"do\": apply, admit, kick, found, chat, "
+             "help, mail, messenger, joinRally, horn, enthrone, treasureSkill)";
     added.push_back(Action{lord.lordID, step, Number(step, "after") * kSecond});
   }
   if (!lord.allianceUUID.empty()) {
@@ -845,6 +845,35 @@ bool ContinentLords::Play(const Action& a, int64_t now, Pushes& out, const World
         uuid = leader->allianceUUID;
     if (uuid.empty() || !alliances_.count(uuid)) return false;
     Apply(a.lordID, uuid, Text(s, "intro"), now, out);
+    return true;
+  }
+  if (kind == "admit") {
+    // The leader approves an application (of "lord", a lord id or "player", else the oldest)
+    // once it has stood "standing" seconds; it waits while there is none.
+    const Alliance* mine = AllianceOf(a.lordID);
+    if (!mine || lords_[a.lordID].privilege != kLeader) return false;
+    const std::string wanted = Text(s, "lord") == "player" ? player_ : Text(s, "lord");
+    const int64_t standing = Number(s, "standing") * kSecond;
+    for (const base::Json& adm : mine->admissions) {
+      if (!wanted.empty() && adm["Lord"]["LordID"] != wanted) continue;
+      if (now - adm.value("ApplyTime", int64_t{0}) < standing) return false;
+      if (const auto refused = Admit(a.lordID, Text(adm, "UUID"), true, out))
+        engine::log::Info("alliance play: the admission was refused: " + *refused);
+      return true;
+    }
+    return false;
+  }
+  if (kind == "kick") {
+    // The leader puts a member out ("lord", a lord id or "player"); it waits while none is in.
+    Alliance* mine = AllianceOf(a.lordID);
+    if (!mine || lords_[a.lordID].privilege != kLeader) return false;
+    const std::string wanted = Text(s, "lord") == "player" ? player_ : Text(s, "lord");
+    if (wanted == a.lordID ||
+        std::find(mine->members.begin(), mine->members.end(), wanted) == mine->members.end())
+      return false;
+    engine::log::Info("alliance play: " + lords_[a.lordID].nickname + " put " +
+                      lords_[wanted].nickname + " out of " + mine->name);
+    Kick(lords_[wanted], *mine, out);
     return true;
   }
   if (kind == "found") {

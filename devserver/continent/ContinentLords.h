@@ -248,6 +248,8 @@ class ContinentLords {
   // The lord founds and leads a new alliance; null when another alliance holds the name.
   Alliance* Found(Lord& lord, const std::string& name);
   void Drop(Lord& lord);
+  // Puts a member out: it hears so, and the members left see the changed alliance.
+  void Kick(Lord& target, Alliance& from, Pushes& out);
   const Lord* ByNickname(const std::string& nickname) const;
   void Flag(const std::vector<std::string>& lordIDs, int flag, Pushes& out) const;
   std::vector<std::string> Everyone() const;

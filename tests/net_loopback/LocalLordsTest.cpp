@@ -427,6 +427,57 @@ TEST(ContinentLordsTest, AnApplicantWhoFoundedHerOwnAllianceIsNoLongerAdmitted) 
   EXPECT_EQ(lords.FindLord("lord-b")->allianceName, "Red Hawks");
 }
 
+// A leader's admit step waits for an application of the named lord, then for it to stand its
+// seconds, and lets the applicant in with the changed-alliance flag to the members, her too.
+TEST(ContinentLordsTest, ALeadersAdmitStepWaitsForTheApplicationToStand) {
+  constexpr int64_t kSec = 1'000'000'000;
+  devserver::ContinentLords lords;
+  ASSERT_EQ(
+      lords.AddLord({"lord-a", "Aldwin", "al-1", "Dawn Riders", "DAWN", 5}, base::Json::parse(R"([
+    {"after": 0, "do": "admit", "lord": "lord-b", "standing": 5}])")),
+      "");
+  ASSERT_EQ(lords.AddLord({"lord-b", "Brenna"}, base::Json::parse(R"([
+    {"after": 2, "do": "apply", "alliance": "al-1"}])")),
+            "");
+  ASSERT_EQ(lords.AddLord({"lord-c", "Cedric"}, base::Json::parse(R"([
+    {"after": 0, "do": "apply", "alliance": "al-1"}])")),
+            "");
+  lords.Advance(0);
+  lords.Advance(2 * kSec);
+  ASSERT_EQ(lords.Admissions("al-1").size(), 2u);
+  EXPECT_TRUE(lords.Advance(6 * kSec).empty());  // Brenna's has stood 4 s
+  const auto pushes = lords.Advance(7 * kSec);
+  EXPECT_EQ(lords.Members("al-1"), (std::vector<std::string>{"lord-a", "lord-b"}));
+  EXPECT_EQ(pushes.size(), 2u);
+  ASSERT_EQ(lords.Admissions("al-1").size(), 1u);  // Cedric's stands
+  EXPECT_EQ(lords.Admissions("al-1")[0]["Lord"]["LordID"], "lord-c");
+}
+
+// A leader's kick step waits until the lord is a member, then puts her out: she hears it and the
+// member left sees the changed alliance.
+TEST(ContinentLordsTest, ALeadersKickStepWaitsForTheMember) {
+  devserver::ContinentLords lords;
+  ASSERT_EQ(lords.AddLord({"lord-a", "Aldwin", "al-1", "Dawn Riders", "DAWN", 5},
+                          base::Json::parse(R"([{"after": 0, "do": "kick", "lord": "lord-b"}])")),
+            "");
+  ASSERT_EQ(lords.AddLord({"lord-b", "Brenna"}, base::Json::parse(R"([
+    {"after": 0, "do": "apply", "alliance": "al-1"}])")),
+            "");
+  lords.Advance(0);
+  ASSERT_EQ(lords.Admissions("al-1").size(), 1u);
+  devserver::ContinentLords::Pushes admitted;
+  lords.Reply("lord-a", p::CommandID::ApproveAllianceAdmission,
+              base::Json{{"AllianceAdmissionUUID", lords.Admissions("al-1")[0]["UUID"]}},
+              base::Json::object(), 0, admitted);
+  ASSERT_EQ(lords.Members("al-1"), (std::vector<std::string>{"lord-a", "lord-b"}));
+  const auto pushes = lords.Advance(1);
+  ASSERT_EQ(pushes.size(), 2u);
+  EXPECT_EQ(pushes[0].lordID, "lord-b");
+  EXPECT_EQ(pushes[0].id, p::NotiID::KickedFromAlliance);
+  EXPECT_EQ(lords.Members("al-1"), (std::vector<std::string>{"lord-a"}));
+  EXPECT_TRUE(lords.FindLord("lord-b")->allianceUUID.empty());
+}
+
 }  // namespace
 
 namespace {
