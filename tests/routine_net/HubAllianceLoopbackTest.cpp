@@ -57,24 +57,33 @@ TEST_F(HubAllianceLoopbackTest, TheScriptedLordsApplicationIsApprovedAndSheIsAMe
   // seconds in, and the push makes the hub refresh the whole alliance.
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   now_ += 10'000'000'000;
-  ASSERT_TRUE(PumpUntil([&] {
-    return Received<pc::ReqGetMyRequestAllianceHelpList_data>(
-               CommandID::GetMyRequestAllianceHelpList) != nullptr;
-  })) << logs_.All();
+  // From here on frames of 0.1 ms: the refresh and the approval wait on the server thread, and a
+  // server slowed by a loaded machine must not see the client's clock race past the reply wait
+  // (the client would take the reply as lost and reconnect); the follow-ups' 0.5 s spacing still
+  // passes within a second of frames.
+  constexpr double kFrame = 0.0001;
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        return Received<pc::ReqGetMyRequestAllianceHelpList_data>(
+                   CommandID::GetMyRequestAllianceHelpList) != nullptr;
+      },
+      kFrame))
+      << logs_.All();
 
   hub_->ReqAllianceAdmissionList(0);
   const auto admissions = [] {
     const auto& list = core::GameData::MyAllianceInfo->AllianceAdmissionList_data;
     return list && list->List ? list->List->size() : std::size_t{0};
   };
-  ASSERT_TRUE(PumpUntil([&] { return admissions() == 1u; })) << logs_.All();
+  ASSERT_TRUE(PumpUntil([&] { return admissions() == 1u; }, kFrame)) << logs_.All();
   const pc::AllianceAdmission pending =
       core::GameData::MyAllianceInfo->AllianceAdmissionList_data->List->front();
   ASSERT_TRUE(pending.Lord);
   EXPECT_EQ(pending.Lord->Nickname, "Brenna");
 
   hub_->ReqApproveAllianceAdmission(pending.UUID.value_or(""));
-  ASSERT_TRUE(PumpUntil([&] { return HasMember("Brenna") && admissions() == 0u; })) << logs_.All();
+  ASSERT_TRUE(PumpUntil([&] { return HasMember("Brenna") && admissions() == 0u; }, kFrame))
+      << logs_.All();
   EXPECT_TRUE(HasMember("Aldwin"));
 }
 
