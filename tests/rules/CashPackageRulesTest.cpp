@@ -129,6 +129,9 @@ TEST_F(CashPackageRulesTest, PriceTextsFromTheStoreOrTheTable) {
   EXPECT_EQ(G::GetCashPackageType(CashSalesGroupType::CSGT_None, "a.ios"), -1);
   core::ApplicationData::MarketType = M::AMT_IOS;
   EXPECT_EQ(G::GetProductId(CashSalesGroupType::CSGT_ActionCashPackage, 1), "a.ios");
+  // A group number outside the six has no table to look in.
+  for (int group : {0, 7})
+    EXPECT_EQ(G::GetProductId(static_cast<CashSalesGroupType>(group), 1), "") << group;
   core::ApplicationData::MarketType = M::AMT_None;
   EXPECT_EQ(G::GetProductId(action), "");
   EXPECT_EQ(G::GetPackagePriceStr("x", "y", "z"), "");

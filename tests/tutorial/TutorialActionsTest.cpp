@@ -141,6 +141,20 @@ class TutorialWorldTest : public ui::testing::UITest {
     datatables::Install(tutorial_);
     return ui_->MakePopup<TutorialPopup>(ui::PopupType::Tutorial);
   }
+  // The popup on the one scene of a forced step whose row names a build point.
+  TutorialPopup* ForcedScene(nDataTables::ForcedTutorialGroupType group, int point) {
+    nDataTables::cForcedTutorial_Scenario row;
+    row.ForcedTutorialGroupType = group;
+    row.StepIDX = 1;
+    row.SceneNum = 1;
+    row.BuildingPointIDX = point;
+    tutorial_->ForcedTutorial_Scenario = {row};
+    TutorialPopup* popup = Popup();
+    if (!popup) return nullptr;
+    popup->SetForcedData(1);
+    Frames(2);
+    return popup;
+  }
   static pc::RspFieldViewport_data& View() {
     return *core::GameData::FieldInfo()->RspFieldViewport_data;
   }
@@ -365,16 +379,8 @@ TEST_F(TutorialWorldTest, BuildDoneEndsTheHammerOnItsNextTickAndFreeIconNeedsIts
   hammer.BeginTick = 5 * kTutoSec;
   hammer.EndTick = 5000 * kTutoSec;
   core::GameData::MyTownInfo->MyHammerInfo_data->Hammers->push_back(hammer);
-  nDataTables::cForcedTutorial_Scenario row;
-  row.ForcedTutorialGroupType = nDataTables::ForcedTutorialGroupType::FTGT_ViewTown;
-  row.StepIDX = 1;
-  row.SceneNum = 1;
-  row.BuildingPointIDX = 9;
-  tutorial_->ForcedTutorial_Scenario = {row};
-  TutorialPopup* popup = Popup();
+  TutorialPopup* popup = ForcedScene(nDataTables::ForcedTutorialGroupType::FTGT_ViewTown, 9);
   ASSERT_TRUE(popup);
-  popup->SetForcedData(1);
-  Frames(2);
   TutorialManager::instance().SetPauseTimer(true);
   TutorialManager::instance().tutoTimerPauseTick = 7 * kTutoSec;
 
@@ -387,6 +393,34 @@ TEST_F(TutorialWorldTest, BuildDoneEndsTheHammerOnItsNextTickAndFreeIconNeedsIts
   popup->SetSPAction(T::TSAT_Cursor_FreeIcon);
   core::ApplicationData::SetbShowDebugLog(false);
   EXPECT_TRUE(logs.Contains("??"));
+}
+
+// The farm-or-depot camera scene follows the kind of tutorial that plays it: the forced row's
+// own point, the depot's point in a content tutorial, nothing in a monster tutorial. With no
+// town view the camera move reports the point it was sent to.
+TEST_F(TutorialWorldTest, FarmDepotCameraGoesByTheKindOfTutorial) {
+  AddBuilding(14, nDataTables::BuildingType::BT_Depot, 1);
+  TutorialPopup* popup = ForcedScene(nDataTables::ForcedTutorialGroupType::FTGT_BuildDepot, 6);
+  ASSERT_TRUE(popup);
+  using Kind = TutorialPopup::eScenarioType;
+  const struct {
+    Kind kind;
+    const char* moved;  // the point the camera is sent to, or none
+  } cases[] = {{Kind::FORCED, "build point 6 "},
+               {Kind::CONTENTS, "build point 14 "},
+               {Kind::MONSTER, nullptr}};
+  for (const auto& c : cases) {
+    popup->ScenarioType = c.kind;
+    test::LogCapture logs;
+    popup->SetSPAction(T::TSAT_Camera_Farm_DepotPoint);
+    if (c.moved) {
+      EXPECT_TRUE(logs.Contains(c.moved)) << static_cast<int>(c.kind);
+      const char* other = c.kind == Kind::FORCED ? "build point 14 " : "build point 6 ";
+      EXPECT_FALSE(logs.Contains(other)) << static_cast<int>(c.kind);
+    } else {
+      EXPECT_FALSE(logs.Contains("build point")) << static_cast<int>(c.kind);
+    }
+  }
 }
 
 TEST_F(TutorialWorldTest, MarkerActionsSetTheirLocalPlaceAndTheLastValuesDoNothing) {

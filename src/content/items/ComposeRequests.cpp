@@ -33,7 +33,10 @@ void OpenPopupForComposeItem(const std::string& uuid, nDataTables::ItemType item
   std::size_t recipe = 0;
   if (info)
     for (const auto& e : info->composeItemEventList)
-      if (e.EventUUID && *e.EventUUID == uuid) recipe = e.RecipeList ? e.RecipeList->size() : 0;
+      if (e.EventUUID && *e.EventUUID == uuid) {
+        recipe = e.RecipeList ? e.RecipeList->size() : 0;
+        break;
+      }
   if (!ui::UIManager::HasInstance()) return;
   auto* p = ui::UIManager::instance()->MakePopup<ComposeItemPopup>(
       recipe < kSmallRecipe ? ui::PopupType::ComposeItem2 : ui::PopupType::ComposeItem);
