@@ -67,6 +67,10 @@ void AllianceWeeklyMissionPopup::Awake() {
     if (auto* s = weak.Get()) s->Init();
   };
   Bind(this, &rewardButton->GetObject(), &AllianceWeeklyMissionPopup::OnReward);
+  // Switched off once nothing is left to claim: a button made without a template needs its
+  // collider for that, and the glow needs a picture to be seen.
+  widgets::EnsureCollider(rewardButton.Get());
+  if (recieveableEffect->SpriteName().empty()) recieveableEffect->SetSpriteName("effect_list_glow");
   Bind(this, storeButton.Get(), &AllianceWeeklyMissionPopup::OnStore);
   Bind(this, backButton.Get(), &AllianceWeeklyMissionPopup::OnClickBackButton);
   Bind(this, closeButton.Get(), &AllianceWeeklyMissionPopup::OnCloseAllPopup);
@@ -98,7 +102,7 @@ void AllianceWeeklyMissionPopup::Init() {
       Grouped(rules::GameUtils::GetItemCount(nDataTables::ItemType::IT_AllianceCoin)));
   const bool claimable = rules::GameUtils::CheckExistGetableAllianceMissionReward();
   rewardButton->SetIsEnabled(claimable);
-  Show(recieveableEffect.Get(), claimable);
+  Show(&recieveableEffect->GetObject(), claimable);
   BuildBoxes();
   BuildReward();
   BuildMissions();

@@ -35,7 +35,7 @@ class AllianceWeeklyMissionPopup : public ui::PopupController {
   widgets::Part<widgets::UILabel> contributionLabel{this, "Reward/Contribution"};
   widgets::Part<widgets::UILabel> allianceCoinLabel{this, "AllianceCoin"};
   widgets::Part<engine::Object> getedAllIcon{this, "Reward/GetedAll"};
-  widgets::Part<engine::Object> recieveableEffect{this, "Reward/ReceivableEffect"};
+  widgets::Part<widgets::UISprite> recieveableEffect{this, "Reward/ReceivableEffect"};
   widgets::Part<engine::Object> rewardGrid{this, "Reward/Scroll/Grid"};
   widgets::Part<engine::Object> missionGrid{this, "Missions/Grid"};
   widgets::Part<engine::Object> boxGrid{this, "Boxes/Grid"};

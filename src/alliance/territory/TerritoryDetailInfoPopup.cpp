@@ -33,7 +33,6 @@
 #include "rules/text/TextFormat.h"
 #include "rules/text/TimeUtils.h"
 #include "tables/groups/AllianceBuildingTable.h"
-#include "tables/readers/AllianceReaders.h"
 
 namespace alliance {
 
@@ -292,12 +291,10 @@ void AllianceTerritoryDetailInfoPopup::SetWorkValue() {
   if (row) allianceBuilding_RequirementsPerLevel = *row;
   work.maxDurability = row ? row->Durability : 0.f;
   work.maxWorkAmount = row ? row->WorkAmount : 0.f;
-  // Sheet figures add up over the levels: the ratio is that of this level's own work and
-  // durability (the same as the whole at level 1).
-  const auto& levels = datatables::AllianceBuildingTable()->AllianceBuilding_RequirementsPerLevel;
-  work.workAmountPerDurability = territory::TerritoryWorkPerDurability(
-      datatables::OwnWorkOfLevel(levels, fieldObjType, level),
-      datatables::OwnDurabilityOfLevel(levels, fieldObjType, level));
+  // The level's row as it stands: its work to reach the level over its durability, the same
+  // ratio the work left is turned into durability with below.
+  work.workAmountPerDurability =
+      territory::TerritoryWorkPerDurability(work.maxWorkAmount, work.maxDurability);
   const TerritoryKind kind = Kind();
   if (kind != TerritoryKind::Fortress && kind != TerritoryKind::Wonder)
     work.curDurability = territory::TerritoryDurabilityFromWork(
