@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Object.h"
+#include "widgets/Label.h"
 
 namespace app {
 
@@ -135,6 +136,8 @@ const char* ClientLoop::HelpText() {
          "                            on (beside the script when relative); none: they back out\n"
          "  network on|off            the device reports internet reachability, or none\n"
          "  dump                      print the screen\n"
+         "  markup PATH               print one label's text as shown with its mark-up\n"
+         "                            (colours, bold, links), which the dump leaves out\n"
          "  help | quit               (# starts a comment)\n"
          "PATH is a widget path of the screen dump, in double quotes when it holds spaces.\n"
          "A script line that the connect indicator covers waits for it, up to 10 s.\n"
@@ -167,6 +170,22 @@ void ClientLoop::PrintDump() {
   out_ << lastDump_;
   if (!lastDump_.empty() && lastDump_.back() != '\n') out_ << '\n';
   out_ << std::flush;
+}
+
+bool ClientLoop::PrintMarkup(const Line& line, std::string_view rest) {
+  std::string_view path = rest;
+  if (path.size() >= 2 && path.front() == '"' && path.back() == '"')
+    path = path.substr(1, path.size() - 2);
+  if (path.empty()) return Fail(line, "markup needs a label's path: markup PATH");
+  engine::Object* o = widgets::FindWidget(engine_, path);
+  if (!o || !o->ActiveInHierarchy())
+    return Fail(line, "markup: " + std::string(path) + " is not on screen");
+  auto* label = o->GetComponent<widgets::UILabel>();
+  if (!label) return Fail(line, "markup: " + std::string(path) + " is not a label");
+  std::string text = "markup " + std::string(path) + " text=";
+  base::AppendQuoted(text, label->ShownText());
+  out_ << base::ToValidUtf8(text) << '\n' << std::flush;
+  return true;
 }
 
 bool ClientLoop::Fail(const Line& line, const std::string& error) {
@@ -226,6 +245,7 @@ bool ClientLoop::Run(const Line& line) {
     PrintDump();
     return true;
   }
+  if (cmd == "markup") return PrintMarkup(line, rest);
   if (cmd == "wait") {
     if (!ParseNumber(rest, n)) return Fail(line, "wait needs a number of seconds: wait SECONDS");
     if (n > kMaxWaitSeconds) return Fail(line, "wait: at most 3600 seconds");

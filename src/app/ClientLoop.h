@@ -91,6 +91,8 @@ class ClientLoop {
   // False on a bad line (its error already written).
   bool Run(const Line& line);
   bool Fail(const Line& line, const std::string& error);
+  // "markup PATH": one label's shown text with its mark-up, on its own output line.
+  bool PrintMarkup(const Line& line, std::string_view rest);
   bool WaitOver();
   // A "quit" among the terminal lines not yet run.
   bool QuitTyped();

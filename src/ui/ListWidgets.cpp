@@ -95,13 +95,18 @@ void UITable_UsingWidth::Reposition() {
       if (c) children.push_back(c);
   }
   float h = 0, t = 0, w = 0, u = 0;
+  int line = 0;
+  placed.clear();
   for (Object* c : children) {
     if (hideInactive && !c->ActiveSelf()) continue;
     widgets::Bounds b = widgets::CalculateRelativeWidgetBounds(*c, !hideInactive);
     if (maxWidthSize < padding.x + w + b.size.x) {
       t += h + padding.y;
       h = w = u = 0;
+      // A first child too wide for a line still starts on the first.
+      if (!placed.empty()) ++line;
     }
+    placed.push_back({c->Weak(), line});
     Vec3 e = b.Extents();
     c->SetLocalPosition({u + e.x - b.center.x, -(t + e.y + b.center.y), 0});
     w += b.size.x + padding.x;
@@ -628,6 +633,19 @@ void WriteListFigures(const Object& o, std::string& line) {
   if (o.GetComponent<AutoScrollViewPivot>()) {
     if (auto* s = o.GetComponent<widgets::UIScrollView>())
       line += " pivot=" + std::string(widgets::PivotName(s->contentPivot));
+  }
+  // The flow's lines, each the names of its children ("1+2,3": two on the first, one below).
+  if (auto* t = o.GetComponent<UITable_UsingWidth>(); t && !t->placed.empty()) {
+    std::string lines;
+    int current = -1;
+    for (const auto& p : t->placed) {
+      const Object* c = p.obj.Get();
+      if (!c || c->IsDestroyed()) continue;
+      if (current >= 0) lines += p.line == current ? "+" : ",";
+      current = p.line;
+      lines += c->Name();
+    }
+    if (!lines.empty()) line += " lines=" + lines;
   }
   if (o.GetComponent<StretchedList>()) {
     if (auto* w = o.GetComponent<widgets::UIWidget>())

@@ -52,6 +52,12 @@ class UITable_UsingWidth : public engine::Clonable<UITable_UsingWidth> {
   engine::Vec2 padding{0, 0};
   bool hideInactive = true;
   std::vector<engine::Object*> children;
+  // What the last Reposition placed, each with its line from 0: the dump tells the lines.
+  struct Placed {
+    engine::WeakHandle<engine::Object> obj;
+    int line = 0;
+  };
+  std::vector<Placed> placed;
 
   void Reposition();
   // The settings check of the view designer: paddings not negative, the panel's width, 0 or

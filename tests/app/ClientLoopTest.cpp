@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "support/ManualClock.h"
 #include "widgets/Controls.h"
+#include "widgets/Label.h"
 #include "widgets/Widget.h"
 
 namespace {
@@ -67,6 +68,9 @@ TEST_F(ClientLoopTest, ScriptFailuresEndTheRunWithStatusOne) {
       {{"picture photo.jpg"}, 1, "this run has no camera"},
       {{"network maybe"}, 1, "network on|off"},
       {{"network off"}, 1, "this run has no device"},
+      {{"markup"}, 1, "markup needs a label's path: markup PATH"},
+      {{"markup \"UI Root/Missing\""}, 1, "UI Root/Missing is not on screen"},
+      {{"markup \"UI Root\""}, 1, "UI Root is not a label"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script.front());
@@ -142,6 +146,7 @@ TEST_F(ClientLoopTest, HelpGoesToStandardOutputAndNamesEveryCommand) {
                            "picture [FILE]",
                            "network on|off",
                            "dump",
+                           "markup PATH",
                            "quit",
                            "key NAME",
                            "tap X Y",
@@ -150,6 +155,21 @@ TEST_F(ClientLoopTest, HelpGoesToStandardOutputAndNamesEveryCommand) {
                            "frame"}) {
     EXPECT_NE(out.str().find(form), std::string::npos) << form;
   }
+}
+
+// The dump shows a label without its mark-up; "markup" prints the same label with it, as the
+// label's modifier hands it over, on a line of its own.
+TEST_F(ClientLoopTest, AMarkupLinePrintsOneLabelWithItsMarkup) {
+  auto* label =
+      engine.CreateObject("Cost", engine.Find("UI Root"))->AddComponent<widgets::UILabel>();
+  label->SetText("[FF2424]1,000");
+  loop.AddScriptLines({"markup \"UI Root/Cost\"", "dump", "quit"});
+  Run();
+  EXPECT_EQ(loop.ExitCode(), 0) << err.str();
+  EXPECT_NE(out.str().find("markup UI Root/Cost text=\"[FF2424]1,000\"\n"), std::string::npos)
+      << out.str();
+  EXPECT_NE(out.str().find("UI Root/Cost UILabel depth=0/0 text=\"1,000\""), std::string::npos)
+      << out.str();
 }
 
 // The device's pickers get the named file (quotes taken off) or none; a file the run refuses

@@ -68,6 +68,10 @@ TEST_F(ListWidgetsTest, FlowPositions) {
   EXPECT_FLOAT_EQ(wide->LocalPosition().y, -25);
   EXPECT_FLOAT_EQ(next->LocalPosition().x, 50);
   EXPECT_FLOAT_EQ(next->LocalPosition().y, -70);
+  // The wide one keeps the first line to itself; the next one is on the second.
+  ASSERT_EQ(flow->placed.size(), 2u);
+  EXPECT_EQ(flow->placed[0].line, 0);
+  EXPECT_EQ(flow->placed[1].line, 1);
 }
 
 // Screens place these lists from templates: each kind takes its settings, and a flow table's

@@ -102,7 +102,7 @@ void HubTownCraft::ReqCollectDefenseWeapon() {
          ResetWorkshop();
          SetWorkshopState(BuildingState::BuildingState_None);
          Self().ResetPower();
-         Notify([](core::GameNotification& v) { v.OnCollectedDefenseWeapon(); });
+         NotifyOnCollectedDefenseWeapon();
        });
 }
 
@@ -132,7 +132,7 @@ void HubTownCraft::ReqCancelCraftDefenseWeapon() {
          ResetWorkshop();
          SetWorkshopState(BuildingState::BuildingState_None);
          Self().UpdateWalletInfo();
-         Notify([](core::GameNotification& v) { v.OnCancelCraftDefenseWeaponTimer(); });
+         NotifyCancelCraftDefenseWeaponTimer();
        });
 }
 
@@ -199,17 +199,32 @@ engine::Routine HubTownCraft::CraftDefenseWeaponTimer(GameRoutine* self) {
   countdown->clampRemain = true;
   countdown->onStart = [self] {
     SetWorkshopState(BuildingState::BuildingState_CraftingDefenseWeapon);
-    self->Notify([](core::GameNotification& v) { v.OnNotiBattleWorkShopCraftingStart(); });
+    self->NotiBattleWorkShopCraftingStart();
   };
   countdown->onUpdate = [self](int64_t, int64_t, int64_t remain, float progress) {
-    self->Notify(
-        [&](core::GameNotification& v) { v.OnNotiBattleWorkShopCrafting(remain, progress); });
+    self->NotiBattleWorkShopCrafting(remain, progress);
   };
   countdown->onFinish = [self, type](bool seenRunning) {
     SetWorkshopState(BuildingState::BuildingState_CraftingDone);
     self->NotiBattleWorkShopCraftDone(type, seenRunning);
   };
   return CountdownTimer(self, countdown);
+}
+
+void HubTownCraft::NotiBattleWorkShopCraftingStart() {
+  Notify([](core::GameNotification& v) { v.OnNotiBattleWorkShopCraftingStart(); });
+}
+
+void HubTownCraft::NotiBattleWorkShopCrafting(int64_t remain, float progress) {
+  Notify([&](core::GameNotification& v) { v.OnNotiBattleWorkShopCrafting(remain, progress); });
+}
+
+void HubTownCraft::NotifyOnCollectedDefenseWeapon() {
+  Notify([](core::GameNotification& v) { v.OnCollectedDefenseWeapon(); });
+}
+
+void HubTownCraft::NotifyCancelCraftDefenseWeaponTimer() {
+  Notify([](core::GameNotification& v) { v.OnCancelCraftDefenseWeaponTimer(); });
 }
 
 void HubTownCraft::NotiBattleWorkShopCraftDone(uint16_t type, bool seenRunning) {

@@ -25,7 +25,12 @@ class HubTownCraft : public virtual HubCore {
   void StartCraftDefenseWeaponTimer();
   void StopCraftDefenseWeaponTimer();
   static engine::Routine CraftDefenseWeaponTimer(GameRoutine* self);
+  // The countdown's start, each step and its end, told to every observer.
+  void NotiBattleWorkShopCraftingStart();
+  void NotiBattleWorkShopCrafting(int64_t remain, float progress);
   void NotiBattleWorkShopCraftDone(uint16_t type, bool seenRunning);
+  void NotifyOnCollectedDefenseWeapon();
+  void NotifyCancelCraftDefenseWeaponTimer();
 };
 
 }  // namespace routine
