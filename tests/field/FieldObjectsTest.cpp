@@ -391,7 +391,7 @@ TEST_F(FieldObjectsTest, AllianceBuildingsTakeTheirLookAndTextFromTerritoryThenS
   EXPECT_EQ(looks(inside), "0010");
   const std::string name = Part<widgets::UILabel>(inside, "info/nameLabel")->Text();
   EXPECT_NE(name.find("(Damaged)"), std::string::npos) << name;
-  engine::Object* exhausted = farmAt(506, 5);
+  engine::Object* exhausted = farmAt(508, 5);  // past the fortress's two cells a side
   EXPECT_EQ(looks(exhausted), "1000");
   EXPECT_NE(Part<widgets::UILabel>(exhausted, "info/nameLabel")->Text().find("(Exhausted)"),
             std::string::npos);

@@ -388,14 +388,18 @@ TEST_F(TileTest, CompletedFortressesDrawTheirBorderOnTheirTiles) {
   built.ConstructedTick = 100;
   built.OwnerAllianceUUID = "other";
   building = built;
-  building.Pos = std::vector<int32_t>{507, 505};
+  building.Pos = std::vector<int32_t>{496, 496};
   building.ConstructedTick = 0;
   forts = {built, building};
   view_->OnFieldViewport();
-  // Without territory sizes a claim covers its own cell: one enemy corner piece.
-  EXPECT_EQ(TileAt(505, 505)->allianceTerritoryTypes,
-            std::vector<AllianceTerritoryTileType>{AllianceTerritoryTileType::EOut});
-  engine::Object* piece = TileAt(505, 505)->GetObject().Find("e_enemyTile_out");
+  // The shipped fortress claims two cells a side: enemy corner pieces at the claim's corners,
+  // nothing inside it, and nothing for the fortress still being built.
+  for (auto [x, y] : {std::pair{503, 503}, {503, 507}, {507, 503}, {507, 507}})
+    EXPECT_EQ(TileAt(x, y)->allianceTerritoryTypes,
+              std::vector<AllianceTerritoryTileType>{AllianceTerritoryTileType::EOut})
+        << x << "," << y;
+  EXPECT_TRUE(TileAt(505, 505)->allianceTerritoryTypes.empty());
+  engine::Object* piece = TileAt(503, 503)->GetObject().Find("e_enemyTile_out");
   ASSERT_NE(piece, nullptr);
   EXPECT_EQ(piece->GetComponent<widgets::UISprite>()->SpriteName(), "e_enemyTile_out");
   // The piece's template stays cached: the next lay of that piece reads nothing again.
@@ -403,10 +407,10 @@ TEST_F(TileTest, CompletedFortressesDrawTheirBorderOnTheirTiles) {
   ASSERT_NE(cached, nullptr);
   view_->OnFieldViewport();
   EXPECT_EQ(core::Resmanager::FindPreLoadObject("Effect/Field/Tile_Line/e_enemyTile_out"), cached);
-  EXPECT_TRUE(TileAt(507, 505)->allianceTerritoryTypes.empty());
-  EXPECT_TRUE(TileAt(506, 505)->allianceTerritoryTypes.empty());
+  EXPECT_TRUE(TileAt(496, 496)->allianceTerritoryTypes.empty());
+  EXPECT_TRUE(TileAt(494, 494)->allianceTerritoryTypes.empty());
   // Laid on another cell, the tile drops its pieces.
-  Tile* t = TileAt(505, 505);
+  Tile* t = TileAt(503, 503);
   t->InitInfo({-3, 5});
   EXPECT_TRUE(t->allianceTerritoryTypes.empty());
 }

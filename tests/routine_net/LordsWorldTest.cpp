@@ -323,8 +323,8 @@ TEST(LordsTargetGoneTest, AMarchWhoseTargetWasTakenFailsAndTurnsHome) {
 }
 
 // A march heading into the alliance's fortress territory from outside the alliance is told to
-// the alliance's lords when it leaves; one of the alliance's own, or one outside the territory,
-// is not.
+// the alliance's lords when it leaves (the shipped fortress claims two cells a side); one of the
+// alliance's own, or one outside the territory, is not.
 TEST(LordsTerritoryTest, AnEnemyMarchIntoTheAlliancesTerritoryIsToldToItsLords) {
   test::ShippedData shipped;
   struct Case {
@@ -334,7 +334,8 @@ TEST(LordsTerritoryTest, AnEnemyMarchIntoTheAlliancesTerritoryIsToldToItsLords) 
     bool told;
   } cases[] = {
       {"an enemy at the fortress", "lord-raider-1", {520, 480}, true},
-      {"an enemy beside it", "lord-raider-1", {521, 480}, false},
+      {"an enemy inside its territory", "lord-raider-1", {522, 480}, true},
+      {"an enemy beside the territory", "lord-raider-1", {523, 480}, false},
       {"an ally at the fortress", kBrenna, {520, 480}, false},
   };
   for (const Case& c : cases) {
@@ -366,7 +367,7 @@ TEST(LordsTerritoryTest, AnEnemyMarchIntoTheAlliancesTerritoryIsToldToItsLords) 
     ASSERT_EQ(notice.has_value(), c.told) << c.what;
     if (!notice) continue;
     EXPECT_EQ((*notice)["LordNickname"], "Garrick");
-    EXPECT_EQ((*notice)["Pos"], base::Json::array({520, 480}));
+    EXPECT_EQ((*notice)["Pos"], base::Json(c.to));
   }
 }
 

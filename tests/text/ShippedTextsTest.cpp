@@ -27,8 +27,11 @@ fs::path Shipped() {
   return fs::path(source ? source : ".") / "resources/3_AssetBundle";
 }
 
-// A text may open with a colour on purpose ("[FF0000]{0}[-]/{1}"): only other tags are slips.
-bool StartsWithColour(const std::string& text) {
+// A text may open with a colour or a bold name on purpose ("[FF0000]{0}[-]/{1}",
+// "[b]{0}[/b] won"): only other tags are slips.
+bool StartsWithColourOrStyle(const std::string& text) {
+  for (const char* style : {"[b]", "[i]", "[u]", "[s]"})
+    if (text.rfind(style, 0) == 0) return true;
   if (text.size() < 8 || text[0] != '[' || text[7] != ']') return false;
   return std::all_of(text.begin() + 1, text.begin() + 7,
                      [](char ch) { return std::isxdigit(static_cast<unsigned char>(ch)) != 0; });
@@ -79,7 +82,7 @@ TEST(ShippedTextsTest, EveryRowHasAPlainTextInEveryActiveLanguage) {
         const std::string where = sheet + " : " + cells[0] + " " + header[c];
         ASSERT_LT(c, cells.size()) << where << " is missing";
         EXPECT_FALSE(cells[c].empty()) << where << " is empty";
-        EXPECT_TRUE(widgets::ParseSymbolLength(cells[c], 0) == 0 || StartsWithColour(cells[c]))
+        EXPECT_TRUE(widgets::ParseSymbolLength(cells[c], 0) == 0 || StartsWithColourOrStyle(cells[c]))
             << where << " starts with mark-up: " << cells[c];
       }
     }
