@@ -57,6 +57,9 @@ namespace nDataTables {
 #define NDT_REC_cArtifactEffect_Grade4(F) NDT_REC_cArtifactEffect_Grade1(F)
 #define NDT_REC_cArtifactEffect_Grade5(F) NDT_REC_cArtifactEffect_Grade1(F)
 #define NDT_REC_cArtifactEffect_Grade6(F) NDT_REC_cArtifactEffect_Grade1(F)
+// The four fragment-rate sheets (AddRewardRate, BattleRewardGradeRate, BattleRewardRate,
+// RewardGradeRate) are the server's odds: kept as read, their columns named as the sheets
+// name them; nothing in the client reads them.
 #define NDT_REC_cArtifactFragment_AddRewardRate(F) \
   F(int32_t, ArtifactGradeType, NONE) \
   F(float, AddRewardRate, NONE)
