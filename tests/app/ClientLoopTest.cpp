@@ -67,6 +67,7 @@ TEST_F(ClientLoopTest, ScriptFailuresEndTheRunWithStatusOne) {
       {{"picture photo.jpg"}, 1, "this run has no camera"},
       {{"network maybe"}, 1, "network on|off"},
       {{"network off"}, 1, "this run has no device"},
+      {{"turn sideways"}, 1, "turn landscape-left|landscape-right|portrait"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script.front());
@@ -141,6 +142,7 @@ TEST_F(ClientLoopTest, HelpGoesToStandardOutputAndNamesEveryCommand) {
                            "waitgone PATH SECONDS",
                            "picture [FILE]",
                            "network on|off",
+                           "turn SIDE",
                            "dump",
                            "quit",
                            "key NAME",
