@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Object.h"
+#include "engine/Screen.h"
 #include "widgets/Label.h"
 
 namespace app {
@@ -135,6 +136,8 @@ const char* ClientLoop::HelpText() {
          "  picture [FILE]            the file the camera and the gallery hand back from now\n"
          "                            on (beside the script when relative); none: they back out\n"
          "  network on|off            the device reports internet reachability, or none\n"
+         "  turn SIDE                 the phone held landscape-left, landscape-right or\n"
+         "                            portrait; the screen follows where the game allows\n"
          "  dump                      print the screen\n"
          "  markup PATH               print one label's text as shown with its mark-up\n"
          "                            (colours, bold, links), which the dump leaves out\n"
@@ -295,6 +298,21 @@ bool ClientLoop::Run(const Line& line) {
     if (rest != "on" && rest != "off") return Fail(line, "network needs on or off: network on|off");
     if (!networkSink_) return Fail(line, "network: this run has no device");
     networkSink_(rest == "on");
+    return true;
+  }
+  if (cmd == "turn") {
+    // The phone turned in the hand: the screen follows when the game lets it rotate there.
+    engine::ScreenOrientation side;
+    if (rest == "landscape-left") {
+      side = engine::ScreenOrientation::LandscapeLeft;
+    } else if (rest == "landscape-right") {
+      side = engine::ScreenOrientation::LandscapeRight;
+    } else if (rest == "portrait") {
+      side = engine::ScreenOrientation::Portrait;
+    } else {
+      return Fail(line, "turn needs a side: turn landscape-left|landscape-right|portrait");
+    }
+    engine_.GetScreen().SetDeviceOrientation(side);
     return true;
   }
   switch (driver_.RunLine(text)) {

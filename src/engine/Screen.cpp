@@ -17,4 +17,39 @@ void Screen::SetSafeArea(Rect area) {
   safeAreaSet_ = true;
 }
 
+void Screen::SetOrientation(ScreenOrientation o) {
+  orientation_ = o;
+  if (o == ScreenOrientation::AutoRotation) {
+    FollowDevice();
+  } else {
+    shown_ = o;
+  }
+}
+
+void Screen::SetDeviceOrientation(ScreenOrientation o) {
+  deviceOrientation_ = o;
+  if (orientation_ == ScreenOrientation::AutoRotation) FollowDevice();
+}
+
+void Screen::FollowDevice() {
+  bool allowed = false;
+  switch (deviceOrientation_) {
+    case ScreenOrientation::Portrait:
+      allowed = autorotateToPortrait;
+      break;
+    case ScreenOrientation::PortraitUpsideDown:
+      allowed = autorotateToPortraitUpsideDown;
+      break;
+    case ScreenOrientation::LandscapeLeft:
+      allowed = autorotateToLandscapeLeft;
+      break;
+    case ScreenOrientation::LandscapeRight:
+      allowed = autorotateToLandscapeRight;
+      break;
+    case ScreenOrientation::AutoRotation:
+      break;
+  }
+  if (allowed) shown_ = deviceOrientation_;
+}
+
 }  // namespace engine

@@ -35,7 +35,7 @@ class Screen {
   void SetDpi(float dpi) { dpi_ = dpi; }
 
   ScreenOrientation Orientation() const { return orientation_; }
-  void SetOrientation(ScreenOrientation o) { orientation_ = o; }
+  void SetOrientation(ScreenOrientation o);
   // Which sides auto-rotation may turn to.
   bool autorotateToPortrait = true;
   bool autorotateToPortraitUpsideDown = true;
@@ -43,7 +43,10 @@ class Screen {
   bool autorotateToLandscapeRight = true;
   // The orientation the device is held in (what AutoRotation follows).
   ScreenOrientation DeviceOrientation() const { return deviceOrientation_; }
-  void SetDeviceOrientation(ScreenOrientation o) { deviceOrientation_ = o; }
+  void SetDeviceOrientation(ScreenOrientation o);
+  // The side the picture is drawn for: the orientation asked for, or under AutoRotation the
+  // device's side when rotation may turn there, else the side shown last.
+  ScreenOrientation ShownOrientation() const { return shown_; }
 
   int SleepTimeout() const { return sleepTimeout_; }
   void SetSleepTimeout(int value) { sleepTimeout_ = value; }
@@ -56,6 +59,8 @@ class Screen {
   Rect safeArea_;
   ScreenOrientation orientation_ = ScreenOrientation::LandscapeLeft;
   ScreenOrientation deviceOrientation_ = ScreenOrientation::LandscapeLeft;
+  ScreenOrientation shown_ = ScreenOrientation::LandscapeLeft;
+  void FollowDevice();
   int sleepTimeout_ = kSystemSetting;
 };
 

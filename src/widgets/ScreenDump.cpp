@@ -384,10 +384,18 @@ std::string ScreenDump::Dump(engine::Engine& engine) {
   });
   const engine::Screen& s = engine.GetScreen();
   std::string out = "screen " + std::to_string(s.Width()) + "x" + std::to_string(s.Height());
-  // The game is landscape; only a turn to portrait is worth a word.
-  if (s.Orientation() == engine::ScreenOrientation::Portrait ||
-      s.Orientation() == engine::ScreenOrientation::PortraitUpsideDown)
-    out += " portrait";
+  // The game is landscape, held with the left side down; any other side is worth a word.
+  switch (s.ShownOrientation()) {
+    case engine::ScreenOrientation::Portrait:
+    case engine::ScreenOrientation::PortraitUpsideDown:
+      out += " portrait";
+      break;
+    case engine::ScreenOrientation::LandscapeRight:
+      out += " landscape-right";
+      break;
+    default:
+      break;
+  }
   // A notch leaves only part of the screen to draw on.
   const engine::Rect safe = s.SafeArea();
   if (safe.x != 0 || safe.y != 0 || safe.width != static_cast<float>(s.Width()) ||

@@ -71,6 +71,7 @@ TEST_F(ClientLoopTest, ScriptFailuresEndTheRunWithStatusOne) {
       {{"markup"}, 1, "markup needs a label's path: markup PATH"},
       {{"markup \"UI Root/Missing\""}, 1, "UI Root/Missing is not on screen"},
       {{"markup \"UI Root\""}, 1, "UI Root is not a label"},
+      {{"turn sideways"}, 1, "turn landscape-left|landscape-right|portrait"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script.front());
@@ -145,6 +146,7 @@ TEST_F(ClientLoopTest, HelpGoesToStandardOutputAndNamesEveryCommand) {
                            "waitgone PATH SECONDS",
                            "picture [FILE]",
                            "network on|off",
+                           "turn SIDE",
                            "dump",
                            "markup PATH",
                            "quit",

@@ -141,6 +141,24 @@ TEST_F(Services, ScreenSafeAreaFollowsSizeUntilSet) {
   EXPECT_EQ(s.SleepTimeout(), -1);
 }
 
+// Auto-rotation follows the phone only to the sides it may turn to; a fixed side ignores it.
+TEST_F(Services, ScreenShowsTheSideAutoRotationMayTurnTo) {
+  using O = engine::ScreenOrientation;
+  auto& s = engine.GetScreen();
+  s.SetDeviceOrientation(O::LandscapeRight);
+  EXPECT_EQ(s.ShownOrientation(), O::LandscapeLeft);
+  s.autorotateToPortrait = false;
+  s.SetOrientation(O::AutoRotation);
+  EXPECT_EQ(s.ShownOrientation(), O::LandscapeRight);
+  s.SetDeviceOrientation(O::Portrait);
+  EXPECT_EQ(s.ShownOrientation(), O::LandscapeRight);
+  s.SetDeviceOrientation(O::LandscapeLeft);
+  EXPECT_EQ(s.ShownOrientation(), O::LandscapeLeft);
+  s.SetOrientation(O::Portrait);
+  s.SetDeviceOrientation(O::LandscapeRight);
+  EXPECT_EQ(s.ShownOrientation(), O::Portrait);
+}
+
 TEST_F(Services, CameraConversions) {
   engine.GetScreen().SetSize(1280, 720);
   engine::Object* o = engine.CreateObject("Cam");

@@ -39,6 +39,40 @@ TEST_F(DeviceSettingsTest, FirstStartLanguage) {
   EXPECT_EQ(store.GetString("LSK_GameLanguage"), "SLT_FR");
 }
 
+// Every device language the game has a kind for, and the ones that fall back to English.
+TEST_F(DeviceSettingsTest, DeviceLanguageKinds) {
+  const std::pair<SystemLanguage, SystemLanguageType> cases[] = {
+      {SystemLanguage::Korean, SystemLanguageType::SLT_KR},
+      {SystemLanguage::Japanese, SystemLanguageType::SLT_JP},
+      {SystemLanguage::ChineseSimplified, SystemLanguageType::SLT_CN},
+      {SystemLanguage::ChineseTraditional, SystemLanguageType::SLT_TW},
+      {SystemLanguage::Arabic, SystemLanguageType::SLT_AR},
+      {SystemLanguage::French, SystemLanguageType::SLT_FR},
+      {SystemLanguage::German, SystemLanguageType::SLT_DE},
+      {SystemLanguage::Portuguese, SystemLanguageType::SLT_PT},
+      {SystemLanguage::Russian, SystemLanguageType::SLT_RU},
+      {SystemLanguage::Spanish, SystemLanguageType::SLT_ES},
+      {SystemLanguage::Thai, SystemLanguageType::SLT_TH},
+      {SystemLanguage::Indonesian, SystemLanguageType::SLT_ID},
+      {SystemLanguage::Vietnamese, SystemLanguageType::SLT_VN},
+      {SystemLanguage::Italian, SystemLanguageType::SLT_IT},
+      {SystemLanguage::Turkish, SystemLanguageType::SLT_TR},
+      {SystemLanguage::Chinese, SystemLanguageType::SLT_US},
+      {SystemLanguage::English, SystemLanguageType::SLT_US},
+      {SystemLanguage::Ukrainian, SystemLanguageType::SLT_US},
+      {SystemLanguage::Unknown, SystemLanguageType::SLT_US},
+  };
+  for (const auto& [device, kind] : cases)
+    EXPECT_EQ(G::ToSystemLanguageType(device), kind) << static_cast<int>(device);
+  EXPECT_EQ(static_cast<int>(SystemLanguageType::SLT_VN), 14);
+
+  // Listed in the support sheet, Vietnamese is the first game language.
+  const std::vector<nDataTables::cSupportLanguage> rows = {Supported(SystemLanguageType::SLT_US),
+                                                           Supported(SystemLanguageType::SLT_VN)};
+  core::ApplicationData::SetGameLanguage("");
+  EXPECT_EQ(G::SetLanguageInLogin(SystemLanguage::Vietnamese, rows), "SLT_VN");
+}
+
 TEST_F(DeviceSettingsTest, ArabicLayoutPaths) {
   EXPECT_EQ(G::GetUIPath("UI/Common/MainUI", true), "UI_Ar/Common_Ar/MainUI_Ar");
   EXPECT_EQ(G::GetUIPath("MainUI", true), "MainUI_Ar");
