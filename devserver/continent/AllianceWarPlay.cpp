@@ -95,14 +95,7 @@ base::Json ContinentWorld::WarEntry(const Rally& r) const {
   base["DstFieldPos"] = r.dst;
   base["DstFOType"] = r.foType;
   base::Json entry{{"BaseWarInfo", base}, {"DstFieldPos", r.dst}};
-  // A town's defenders are the marches other lords keep there, as its support count tells.
-  base::Json supporters = base::Json::array();
-  for (const auto& [id, host] : lords_) {
-    if (host.town != r.dst) continue;
-    for (const March* m : SupportersAt(host))
-      supporters.push_back(EntryMarch(m->nickname, m->uuid, WarLine(m->begin, m->end), m->units));
-  }
-  entry["DstSupportMarches"] = supporters;
+  entry["DstSupportMarches"] = TargetDefenders(r);
   std::string group;
   if (const base::Json* target = ObjectAt(r.dst, &group)) {
     base["DstFOLevel"] = target->value("CastleLevel", target->value("Level", 1));
@@ -137,6 +130,32 @@ base::Json ContinentWorld::WarEntry(const Rally& r) const {
         entry["AllianceMonsterLevel"] = level;
   }
   return entry;
+}
+
+base::Json ContinentWorld::TargetDefenders(const Rally& r) const {
+  base::Json list = base::Json::array();
+  const auto add = [&](const March& m) {
+    const LordState* lord = StateOf(m.lordID);
+    const std::string nickname =
+        !m.nickname.empty() ? m.nickname : (lord ? lord->nickname : std::string());
+    list.push_back(EntryMarch(nickname, m.uuid, WarLine(m.begin, m.end), m.units));
+  };
+  // A town's are the marches other lords keep there, as its support count tells (its own troops
+  // are its lord's, not a march).
+  if (r.foType == kFoTown) {
+    for (const auto& [id, host] : lords_)
+      if (host.town == r.dst)
+        for (const March* m : SupportersAt(host)) add(*m);
+    return list;
+  }
+  // An alliance building's, a wonder's or a palace tile's are every march stationed on it, the
+  // holder's among them; a monster, a bandit nest or a raid monster has none.
+  if (!WarTargetIsFortress(r.foType) && !WarTargetIsWonder(r.foType) &&
+      !WarTargetIsPalace(r.foType))
+    return list;
+  for (const March& m : marches_)
+    if (m.job == Job::Support && m.state == kArrived && m.dst == r.dst) add(m);
+  return list;
 }
 
 std::optional<base::Json> ContinentWorld::WarReply(CommandID cmd, int64_t now) const {

@@ -430,6 +430,8 @@ class ContinentWorld {
   // The alliance's war lists and fought battles as the lord's rallies make them.
   std::optional<base::Json> WarReply(packet_client2continent::CommandID cmd, int64_t now) const;
   base::Json WarEntry(const Rally& r) const;
+  // The marches that hold a rally's target (EntryMarchInfo list).
+  base::Json TargetDefenders(const Rally& r) const;
   // The members' single attacks on their way, by the kind of their target.
   base::Json GoingSingleWars(int64_t now) const;
   void RecordRallyBattle(const Rally& r, int64_t when);

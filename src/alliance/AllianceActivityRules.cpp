@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/SaturatingCast.h"
 #include "protocol/AllianceRecords.h"
 #include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/AllianceTable.h"
@@ -52,7 +53,7 @@ int WeeklyShownStep(const std::vector<uint16_t>& claimed, const std::vector<int>
 }
 
 FameProgress FameGradeProgress(const std::vector<nDataTables::cAllianceFameGrade_Attribute>& rows,
-                               int grade, int64_t exp) {
+                               int grade, int64_t exp, FameSpanStart start) {
   FameProgress out;
   const nDataTables::cAllianceFameGrade_Attribute* next = nullptr;
   for (const auto& r : rows)
@@ -60,18 +61,27 @@ FameProgress FameGradeProgress(const std::vector<nDataTables::cAllianceFameGrade
       next = &r;
       break;
     }
-  if (!next) {
+  if (!next || datatables::IsTopFameGrade(rows, grade)) {
     out.top = true;
     out.done = exp;
     return out;
   }
   int64_t prev = 0;
-  if (grade > 1)
+  const bool fromZero = next->FameGrade == 1 ||
+                        (start == FameSpanStart::ZeroAtGradeOne && grade <= 1);
+  if (!fromZero)
     for (const auto& r : rows)
-      if (r.FameGrade == next->FameGrade - 1) prev = r.NeedAlExp;
-  out.done = exp - prev;
-  out.need = next->NeedAlExp - prev;
-  out.ratio = out.need != 0 ? static_cast<double>(out.done) / static_cast<double>(out.need) : 0;
+      if (r.FameGrade == next->FameGrade - 1) {
+        prev = r.NeedAlExp;
+        break;
+      }
+  // Server figures: the differences and the product saturate instead of wrapping.
+  out.done = base::SaturatingSub(exp, prev);
+  out.need = base::SaturatingSub(next->NeedAlExp, prev);
+  if (out.need <= 0) return out;
+  out.ratio = static_cast<double>(out.done) / static_cast<double>(out.need);
+  const int64_t percent = base::SaturatingMul(out.done, int64_t{100}) / out.need;
+  out.percent = static_cast<int32_t>(std::clamp<int64_t>(percent, 0, 100));
   return out;
 }
 

@@ -50,10 +50,14 @@ struct FameProgress {
   int64_t done = 0;  // experience into the current grade
   int64_t need = 0;  // experience the grade spans
   double ratio = 1;
+  int32_t percent = 100;  // whole percent, fraction dropped, held to 0..100
 };
-// Grade 1 counts from zero in both screens.
+// Where the span of grade 1 starts: the overview counts from grade 1's own threshold, like every
+// other grade; the donation popup counts grade 1 from zero.
+enum class FameSpanStart { GradeBelowNext, ZeroAtGradeOne };
+// The progress towards the next grade (the first row above `grade`); full at the top.
 FameProgress FameGradeProgress(const std::vector<nDataTables::cAllianceFameGrade_Attribute>& rows,
-                               int grade, int64_t exp);
+                               int grade, int64_t exp, FameSpanStart start);
 enum class FameDonate { PayCooldown, TooNew, Send, LackResource };
 // Cooldown first, then the new member's wait (the join plus 14 h must be earlier than now),
 // then the resource.

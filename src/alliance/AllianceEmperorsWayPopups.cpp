@@ -125,9 +125,9 @@ void AllianceEmperorsWayPopup::Init() {
   curGradeLvLabel->SetText(std::to_string(g));
   accumulateExLabel->SetText(Grouped(fame.AlFameExp));
   const auto rows = FameRows();
-  const activity::FameProgress p = activity::FameGradeProgress(rows, g, fame.AlFameExp);
-  const int percent = datatables::FameGradeProgress(rows, g, fame.AlFameExp);
-  progressLabel->SetText(rules::LocalText(kFameSheet, 90, percent));
+  const activity::FameProgress p = activity::FameGradeProgress(
+      rows, g, fame.AlFameExp, activity::FameSpanStart::GradeBelowNext);
+  progressLabel->SetText(rules::LocalText(kFameSheet, 90, p.percent));
   progressBar->SetValue(static_cast<float>(p.ratio));
   Show(missionNoti.Get(), rules::GameUtils::CheckExistGetableAllianceMissionReward());
   curRewardGrade = curEffectGrade = g;
@@ -258,7 +258,8 @@ void AllianceEmperorsWayDonatePopup::Init() {
     progressBar->SetValue(1);
   } else {
     nextGradeNameLabel->SetText(rules::GameUtils::GetAllianceFameGradeFullName(g + 1));
-    const activity::FameProgress p = activity::FameGradeProgress(rows, g, fame.AlFameExp);
+    const activity::FameProgress p = activity::FameGradeProgress(
+        rows, g, fame.AlFameExp, activity::FameSpanStart::ZeroAtGradeOne);
     donateProgressLabel->SetText(
         rules::LocalText(kFameSheet, 10067, Grouped(p.done), Grouped(p.need)));
     progressBar->SetValue(static_cast<float>(p.ratio));

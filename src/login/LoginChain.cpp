@@ -27,8 +27,11 @@
 #include "protocol/LoginCommands.h"
 #include "protocol/SocialCommands.h"
 #include "routine/HubAccess.h"
+#include "routine/alliance/HubAllianceLookup.h"
+#include "routine/alliance/HubAllianceMission.h"
 #include "routine/event/HubEvents.h"
 #include "routine/social/HubChat.h"
+#include "routine/town/HubTownSpirit.h"
 #include "rules/social/ChatRules.h"
 #include "tables/groups/TutorialTable.h"
 #include "text/QorLocal.h"
@@ -437,13 +440,37 @@ void NetworkChainTransport::ReqGetPortraitInfo(const std::string& lordId) {
   login::ReqGetPortraitInfo(lordId);
 }
 
+namespace {
+
+// The hub family a chain row calls; without one the row sends nothing, and says so.
+template <class Family>
+Family* ChainHub(const char* what) {
+  auto* hub = routine::Hub<Family>();
+  if (!hub) core::Debug::LogError(std::string("LoginChain: no hub for ") + what);
+  return hub;
+}
+
+}  // namespace
+
+void NetworkChainTransport::ReqGetAllianceMissionInfo() {
+  if (auto* hub = ChainHub<routine::HubAllianceMission>("the alliance missions"))
+    hub->ReqGetAllianceMissionInfo(true);
+}
+
+void NetworkChainTransport::ReqGetRestingPlaceInfo_Login() {
+  if (auto* hub = ChainHub<routine::HubTownSpirit>("the resting place"))
+    hub->ReqGetRestingPlaceInfo_Login();
+}
+
+void NetworkChainTransport::ReqGetRecommendAllianceInfoList() {
+  if (auto* hub = ChainHub<routine::HubAllianceLookup>("the recommended alliances"))
+    hub->ReqGetRecommendAllianceInfoList();
+}
+
 void NetworkChainTransport::ReqGetSeasonEventMainInfoList(core::voidDelegate done,
                                                           RefusedDelegate refused) {
-  auto* hub = routine::Hub<routine::HubEvents>();
-  if (!hub) {
-    core::Debug::LogError("LoginChain: no hub for the seasonal events");
-    return;
-  }
+  auto* hub = ChainHub<routine::HubEvents>("the seasonal events");
+  if (!hub) return;
   hub->ReqGetSeasonEventMainInfoList(net::SendType::None, std::move(done), std::move(refused));
 }
 

@@ -58,6 +58,12 @@ class ChainTransport {
   // errors as it does for every caller.
   // The lord's own profile picture.
   virtual void ReqGetPortraitInfo(const std::string& lordId) = 0;
+  // The alliance's missions: kept, their countdown started and the open views told.
+  virtual void ReqGetAllianceMissionInfo() = 0;
+  // The resting place's spirits, sorted, with the holy water's recharge watched.
+  virtual void ReqGetRestingPlaceInfo_Login() = 0;
+  // The alliances recommended to a lord who has none, with the one shown first drawn.
+  virtual void ReqGetRecommendAllianceInfoList() = 0;
   // The seasonal events and their sub information; `done` after the last reply, `refused` for an
   // error reply once its common error action has run.
   virtual void ReqGetSeasonEventMainInfoList(core::voidDelegate done, RefusedDelegate refused) = 0;
@@ -242,6 +248,9 @@ class NetworkChainTransport : public ChainTransport {
             core::NetworkCallBack callback) override;
   void CommonErrorAction(CommandID command, ErrorCode error) override;
   void ReqGetPortraitInfo(const std::string& lordId) override;
+  void ReqGetAllianceMissionInfo() override;
+  void ReqGetRestingPlaceInfo_Login() override;
+  void ReqGetRecommendAllianceInfoList() override;
   void ReqGetSeasonEventMainInfoList(core::voidDelegate done, RefusedDelegate refused) override;
 };
 

@@ -33,9 +33,7 @@
 #include "protocol/TroopCommands.h"
 #include "protocol/WorldContentCommands.h"
 #include "routine/HubAccess.h"
-#include "routine/alliance/HubAllianceMission.h"
 #include "routine/alliance/HubAllianceWar.h"
-#include "routine/town/HubTownSpirit.h"
 #include "routine/world/HubWorldBookmark.h"
 #include "rules/alliance/AllianceWarReplies.h"
 #include "rules/event/RankingEventRules.h"
@@ -215,16 +213,25 @@ ChainRequest AllianceNamesRow() {
   return names;
 }
 
+// A hub operation in its place in a group: it sends, stores and handles its errors as for any
+// caller; the row names its command for the order.
+ChainRequest HubRow(const char* method, CommandID command, const char* target,
+                    std::function<void(ChainTransport&)> call) {
+  ChainRequest row;
+  row.method = method;
+  row.command = command;
+  row.target = target;
+  row.viaHub = std::move(call);
+  return row;
+}
+
 // The own profile picture: the hub's request by the own lord id, its reply the hub's.
 ChainRequest PortraitRow() {
-  ChainRequest row;
-  row.method = "GameRoutine::ReqGetPortraitInfo";
-  row.command = CommandID::GetPortraitInfo;
-  row.target = "MyProfileImage.info";
-  row.viaHub = [](ChainTransport& transport) {
-    transport.ReqGetPortraitInfo(G::rspLogin_data ? G::rspLogin_data->LordID.value_or("") : "");
-  };
-  return row;
+  return HubRow("GameRoutine::ReqGetPortraitInfo", CommandID::GetPortraitInfo,
+                "MyProfileImage.info", [](ChainTransport& transport) {
+                  transport.ReqGetPortraitInfo(
+                      G::rspLogin_data ? G::rspLogin_data->LordID.value_or("") : "");
+                });
 }
 
 // The chain, one declaration per group: id, the group method's name, its requests in send order,
@@ -451,8 +458,9 @@ const std::vector<ChainStep>& Steps() {
       {S::BlockPage, "ReqGetBlockList", {}, S::AllianceBranch},
       {S::NoAlliance,
        "AllianceBranch(no alliance)",
-       {WHOLE("GameRoutine::ReqGetRecommendAllianceInfoList", GetRecommendAllianceInfoList,
-              MyTownInfo, RecommendAllianceInfoList)},
+       {HubRow("GameRoutine::ReqGetRecommendAllianceInfoList",
+               CommandID::GetRecommendAllianceInfoList, "MyTownInfo.RecommendAllianceInfoList",
+               [](ChainTransport& transport) { transport.ReqGetRecommendAllianceInfoList(); })},
        S::ContinentChat},
 
       {S::Alliance1,
@@ -552,17 +560,9 @@ const std::vector<ChainStep>& Steps() {
               if (auto* notices = core::services::Get<core::services::NotificationHub>())
                 notices->RemoveAllianceShopNotiInfo();
             }),
-        Row<p::RspGetAllianceMissionInfo_data>(
-            "GameRoutine::ReqGetAllianceMissionInfo", CommandID::GetAllianceMissionInfo,
-            "MyAllianceInfo.rspGetAllianceMissionInfo",
-            [](const std::shared_ptr<p::RspGetAllianceMissionInfo_data>& rsp, LoginChain&) {
-              // The hub's own reply: kept, and the mission countdown starts.
-              if (auto* hub = routine::Hub<routine::HubAllianceMission>()) {
-                hub->RspGetAllianceMissionInfo(rsp, true);
-              } else {
-                G::MyAllianceInfo->rspGetAllianceMissionInfo = rsp;
-              }
-            }),
+        HubRow("GameRoutine::ReqGetAllianceMissionInfo", CommandID::GetAllianceMissionInfo,
+               "MyAllianceInfo.rspGetAllianceMissionInfo",
+               [](ChainTransport& transport) { transport.ReqGetAllianceMissionInfo(); }),
         Next(Fields(
             Row<p::RspGetAllianceTechnologyListByCategory_data>(
                 "ReqGetAllianceRecommendTechInfo", CommandID::GetAllianceTechnologyListByCategory,
@@ -670,16 +670,9 @@ const std::vector<ChainStep>& Steps() {
        "ReqCommonRequiredData6",
        {WHOLE("ReqGetMonsterInvadeInfo", GetMonsterInvadeInfo, MonsterInvadeInfo,
               MonsterInvadeInfo),
-        Row<p::RspGetRestingPlaceInfo_data>(
-            "GameRoutine::ReqGetRestingPlaceInfo_Login", CommandID::GetRestingPlaceInfo,
-            "MyTownInfo.SpiritInfo",
-            [](const std::shared_ptr<p::RspGetRestingPlaceInfo_data>& rsp, LoginChain&) {
-              // Sorted, and the holy water's recharge watched from the sign-in on.
-              if (auto* hub = routine::Hub<routine::HubTownSpirit>())
-                hub->RspGetRestingPlaceInfo_Login(rsp);
-              else
-                G::MyTownInfo->SpiritInfo = rsp;
-            }),
+        HubRow("GameRoutine::ReqGetRestingPlaceInfo_Login", CommandID::GetRestingPlaceInfo,
+               "MyTownInfo.SpiritInfo",
+               [](ChainTransport& transport) { transport.ReqGetRestingPlaceInfo_Login(); }),
         Next(Row<p::RspGetLordConquestInfo_data>(
             "ReqGetLordConquestInfo", CommandID::GetLordConquestInfo,
             "WorldConquestData.LordConquestInfo",

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "protocol/AllianceRecords.h"
 #include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/AllianceTable.h"
@@ -58,18 +60,33 @@ std::vector<nd::cAllianceFameGrade_Attribute> FameRows() {
   return rows;
 }
 
-TEST(EmperorsWayRulesTest, ProgressCountsGradeOneFromZeroAndIsFullAtTheTop) {
+TEST(EmperorsWayRulesTest, ProgressSpansFromTheGradeBelowTheNextAndIsFullAtTheTop) {
   const auto rows = FameRows();
-  const FameProgress one = FameGradeProgress(rows, 1, 40);
-  EXPECT_EQ(one.done, 40);
-  EXPECT_EQ(one.need, 100);
-  const FameProgress two = FameGradeProgress(rows, 2, 150);
-  EXPECT_EQ(two.done, 50);
-  EXPECT_EQ(two.need, 200);
-  EXPECT_DOUBLE_EQ(two.ratio, 0.25);
-  const FameProgress top = FameGradeProgress(rows, 3, 999);
-  EXPECT_TRUE(top.top);
-  EXPECT_DOUBLE_EQ(top.ratio, 1);
+  // The donation popup counts grade 1 from zero; the overview from grade 1's threshold, so its
+  // bar and its percent agree.
+  const FameProgress donate = FameGradeProgress(rows, 1, 75, FameSpanStart::ZeroAtGradeOne);
+  EXPECT_EQ(donate.done, 75);
+  EXPECT_EQ(donate.need, 100);
+  const FameProgress overview = FameGradeProgress(rows, 1, 75, FameSpanStart::GradeBelowNext);
+  EXPECT_EQ(overview.done, 25);
+  EXPECT_EQ(overview.need, 50);
+  EXPECT_DOUBLE_EQ(overview.ratio, 0.5);
+  EXPECT_EQ(overview.percent, 50);
+  for (const FameSpanStart start : {FameSpanStart::ZeroAtGradeOne, FameSpanStart::GradeBelowNext}) {
+    const FameProgress two = FameGradeProgress(rows, 2, 150, start);
+    EXPECT_EQ(two.done, 50);
+    EXPECT_EQ(two.need, 200);
+    EXPECT_DOUBLE_EQ(two.ratio, 0.25);
+    EXPECT_EQ(two.percent, 25);
+    // Towards grade 1 the span starts at zero; the fraction is dropped.
+    EXPECT_EQ(FameGradeProgress(rows, 0, 49, start).percent, 98);
+    const FameProgress top = FameGradeProgress(rows, 3, 999, start);
+    EXPECT_TRUE(top.top);
+    EXPECT_DOUBLE_EQ(top.ratio, 1);
+    EXPECT_EQ(top.percent, 100);
+    // An experience figure near the top of the range shows a full bar instead of wrapping.
+    EXPECT_EQ(FameGradeProgress(rows, 1, std::numeric_limits<int64_t>::max(), start).percent, 100);
+  }
 }
 
 TEST(EmperorsWayRulesTest, DonationChecksRunCooldownThenNewMemberThenResource) {

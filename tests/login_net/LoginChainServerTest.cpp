@@ -37,6 +37,18 @@ class RecordingTransport : public login::NetworkChainTransport {
     sent.push_back(CommandID::GetPortraitInfo);
     NetworkChainTransport::ReqGetPortraitInfo(lordId);
   }
+  void ReqGetAllianceMissionInfo() override {
+    sent.push_back(CommandID::GetAllianceMissionInfo);
+    NetworkChainTransport::ReqGetAllianceMissionInfo();
+  }
+  void ReqGetRestingPlaceInfo_Login() override {
+    sent.push_back(CommandID::GetRestingPlaceInfo);
+    NetworkChainTransport::ReqGetRestingPlaceInfo_Login();
+  }
+  void ReqGetRecommendAllianceInfoList() override {
+    sent.push_back(CommandID::GetRecommendAllianceInfoList);
+    NetworkChainTransport::ReqGetRecommendAllianceInfoList();
+  }
   void ReqGetSeasonEventMainInfoList(core::voidDelegate done, RefusedDelegate refused) override {
     sent.push_back(CommandID::GetSeasonEventMainInfoList);
     NetworkChainTransport::ReqGetSeasonEventMainInfoList(std::move(done), std::move(refused));

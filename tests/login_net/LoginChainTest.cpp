@@ -72,14 +72,21 @@ class ScriptedTransport : public login::ChainTransport {
     commonErrors.emplace_back(command, error);
   }
   // The hub's operations stand in the order as their first request; their replies are the hub's
-  // (tests/routine), so here the portrait's is only counted and the seasonal walk ends with the
-  // list's reply, or is refused by it.
+  // (tests/routine), so here most are only counted and the seasonal walk ends with the list's
+  // reply, or is refused by it.
   void ReqGetPortraitInfo(const std::string& lordId) override {
-    const base::Json body{{"DstLordID", lordId}};
-    const auto type = net::SendType::NotUseCommonErrorActionNotIndicator;
-    sent.push_back({CommandID::GetPortraitInfo, body, type});
-    pending_.push_back(
-        {CommandID::GetPortraitInfo, body, type, [](const std::any&, const std::any&) {}});
+    HubSends(CommandID::GetPortraitInfo, base::Json{{"DstLordID", lordId}},
+             net::SendType::NotUseCommonErrorActionNotIndicator);
+  }
+  void ReqGetAllianceMissionInfo() override { HubSends(CommandID::GetAllianceMissionInfo); }
+  void ReqGetRestingPlaceInfo_Login() override { HubSends(CommandID::GetRestingPlaceInfo); }
+  void ReqGetRecommendAllianceInfoList() override {
+    HubSends(CommandID::GetRecommendAllianceInfoList);
+  }
+  void HubSends(CommandID command, const base::Json& body = base::Json(),
+                net::SendType type = net::SendType::None) {
+    sent.push_back({command, body, type});
+    pending_.push_back({command, body, type, [](const std::any&, const std::any&) {}});
   }
   void ReqGetSeasonEventMainInfoList(core::voidDelegate done, RefusedDelegate refused) override {
     const auto command = CommandID::GetSeasonEventMainInfoList;

@@ -453,11 +453,7 @@ TEST(AllianceReaders, FameGradesAchievementsAndDonations) {
     grades[i].NeedAlExp = (i + 1) * 1000;
   }
   EXPECT_TRUE(IsTopFameGrade(grades, 10));
-  EXPECT_EQ(FameGradeProgress(grades, 10, 99'999), 100);
-  EXPECT_EQ(FameGradeProgress(grades, 1, 1500), 50);  // from 1,000 towards 2,000
-  EXPECT_EQ(FameGradeProgress(grades, 0, 999), 99);   // towards grade 1, from 0
-  // An experience figure near the top of the range shows a full bar instead of wrapping.
-  EXPECT_EQ(FameGradeProgress(grades, 1, std::numeric_limits<int64_t>::max()), 100);
+  EXPECT_FALSE(IsTopFameGrade(grades, 9));
 
   std::vector<cAlliance_Achievement> steps(3);
   const int64_t counts[] = {10, 50, 100};

@@ -74,32 +74,6 @@ std::vector<::packet_client2continent::InvenItem> AllianceMonsterBasicRewards(
   return items;
 }
 
-int32_t FameGradeProgress(const std::vector<cAllianceFameGrade_Attribute>& rows, int32_t grade,
-                          int64_t exp) {
-  const cAllianceFameGrade_Attribute* next = nullptr;
-  for (const auto& row : rows) {
-    if (row.FameGrade > grade) {
-      next = &row;
-      break;
-    }
-  }
-  if (!next || IsTopFameGrade(rows, grade)) return 100;
-  int64_t base = 0;
-  if (next->FameGrade != 1) {
-    for (const auto& row : rows) {
-      if (row.FameGrade == next->FameGrade - 1) {
-        base = row.NeedAlExp;
-        break;
-      }
-    }
-  }
-  const int64_t span = next->NeedAlExp - base;
-  if (span <= 0) return 100;
-  // Server figures: the product saturates instead of wrapping.
-  const int64_t percent = base::SaturatingMul(base::SaturatingSub(exp, base), int64_t{100}) / span;
-  return static_cast<int32_t>(std::clamp<int64_t>(percent, 0, 100));
-}
-
 bool IsTopFameGrade(const std::vector<cAllianceFameGrade_Attribute>& rows, int32_t grade) {
   return grade == static_cast<int32_t>(rows.size());
 }

@@ -3,7 +3,7 @@
 //
 //   float work = datatables::OwnWorkOfLevel(ab->AllianceBuilding_RequirementsPerLevel, fo, 3);
 //   int64_t daily = datatables::DepotCapacity(row.DailyCapacity, depot.CapacityIncreaseRatio);
-//   int percent = datatables::FameGradeProgress(fame->AllianceFameGrade_Attribute, grade, exp);
+//   bool top = datatables::IsTopFameGrade(fame->AllianceFameGrade_Attribute, grade);
 #pragma once
 
 #include <cstdint>
@@ -37,9 +37,7 @@ bool MeetsStartCondition(const nDataTables::cAllianceFieldBuilding_StartConditio
 std::vector<::packet_client2continent::InvenItem> AllianceMonsterBasicRewards(
     const nDataTables::cAllianceMonster_Reward& row);
 
-// The fame grade progress in whole percent (100 at the top grade).
-int32_t FameGradeProgress(const std::vector<nDataTables::cAllianceFameGrade_Attribute>& rows,
-                          int32_t grade, int64_t exp);
+// The alliance is at its top fame grade: its grade is the number of rows.
 bool IsTopFameGrade(const std::vector<nDataTables::cAllianceFameGrade_Attribute>& rows,
                     int32_t grade);
 
