@@ -491,6 +491,7 @@ std::optional<base::Json> ContinentWorld::Reply(const std::string& lordID, Comma
     }
     case CommandID::FieldViewport: {
       EndBuildingStates(now);
+      NextBallistaShot(now);
       base::Json objects = viewport_;
       // A tile a march of the lord stays on shows its occupier.
       for (const char* group : {"FieldFarmObjs", "FieldCampObjs"}) {
