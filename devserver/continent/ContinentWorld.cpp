@@ -458,6 +458,8 @@ std::optional<base::Json> ContinentWorld::Reply(const std::string& lordID, Comma
       return base::Json{{"SingleInfoList", list}, {"MultiInfoList", multi}};
     }
     case CommandID::MySingleMarchStayingInfo:
+      // A building whose time is over stays so for the troops inside it too.
+      EndBuildingStates(now);
       return Staying();
     case CommandID::RecentMailList: {
       // The reports of this world's fights; a category without any keeps its scripted mail.
