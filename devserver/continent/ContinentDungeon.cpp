@@ -6,6 +6,7 @@
 
 #include "devserver/continent/BattlePlay.h"
 #include "devserver/continent/ContinentItems.h"
+#include "engine/Log.h"
 
 namespace devserver {
 
@@ -181,7 +182,10 @@ base::Json ContinentDungeon::Explore() {
 }
 
 base::Json ContinentDungeon::TakeReward() {
-  if (!run_ || !run_->rewardDue) return Error("EC_InvalidParam");
+  if (!run_ || !run_->rewardDue) {
+    engine::log::Info("story dungeon: a reward asked for with none due is refused");
+    return Error("EC_InvalidParam");
+  }
   run_->rewardDue = false;
   const base::Json& stage = *Stage(run_->stage);
   const base::Json steps = stage.value("steps", base::Json::array());

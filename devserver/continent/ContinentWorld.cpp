@@ -458,6 +458,8 @@ std::optional<base::Json> ContinentWorld::Reply(const std::string& lordID, Comma
       return base::Json{{"SingleInfoList", list}, {"MultiInfoList", multi}};
     }
     case CommandID::MySingleMarchStayingInfo:
+      // A building whose time is over stays so for the troops inside it too.
+      EndBuildingStates(now);
       return Staying();
     case CommandID::RecentMailList: {
       // The reports of this world's fights; a category without any keeps its scripted mail.
@@ -491,6 +493,7 @@ std::optional<base::Json> ContinentWorld::Reply(const std::string& lordID, Comma
     }
     case CommandID::FieldViewport: {
       EndBuildingStates(now);
+      NextBallistaShot(now);
       base::Json objects = viewport_;
       // A tile a march of the lord stays on shows its occupier.
       for (const char* group : {"FieldFarmObjs", "FieldCampObjs"}) {

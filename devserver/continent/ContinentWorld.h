@@ -322,6 +322,9 @@ class ContinentWorld {
   // state that is over moved on: a building or repair ends in the finished building.
   void StartBuildingWork(int64_t now);
   void EndBuildingStates(int64_t now);
+  // The ballistas around the palace keep their beat: a shot that is due has been fired, and the
+  // palace's record names the last one, so the next lies ahead of `now`.
+  void NextBallistaShot(int64_t now);
   March& Send(March m, int64_t now);
   March* FindMarch(const std::string& uuid);
   Rally* FindRally(const std::string& uuid);

@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <string>
 
+#include "core/GameConst.h"
 #include "devserver/continent/ContinentWorld.h"
+#include "devserver/continent/WorldCodes.h"
 #include "devserver/continent/WorldHelpers.h"
+#include "engine/Log.h"
 #include "tables/enums/SystemEnums.h"
 
 namespace devserver {
@@ -45,6 +48,18 @@ base::Json ContinentWorld::PalaceTileSeed(const Pos& pos) {
       if (Text(m, "LordUUID") == holder) stationed.push_back(m);
   tile["OccupyingMarchInfoList"] = std::move(stationed);
   return tile;
+}
+
+void ContinentWorld::NextBallistaShot(int64_t now) {
+  if (!viewport_.contains("FieldPalace") || !viewport_["FieldPalace"].is_object()) return;
+  base::Json& palace = viewport_["FieldPalace"];
+  const int64_t shot = palace.value("BallistaShotTick", int64_t{0});
+  const int64_t period = int64_t{core::GameConst::BallistaAttackToPalacePeriodTimeSec} * kSec;
+  if (shot <= 0 || period <= 0 || shot + period > now) return;
+  const int64_t last = shot + (now - shot) / period * period;
+  palace["BallistaShotTick"] = last;
+  engine::log::Info("continent world: the ballistas shot at the palace; the next volley at " +
+                    std::to_string(last + period));
 }
 
 base::Json* ContinentWorld::PalaceTileOnMap(const Pos& pos) {

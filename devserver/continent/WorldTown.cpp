@@ -144,11 +144,18 @@ void ContinentWorld::EndBuildingStates(int64_t now) {
       const int64_t end = b.value("CurrentStateEndTick", int64_t{0});
       if (end == 0 || end > now) continue;
       const int state = b.value(stateKey, 0);
-      if (state == kStateBuilding || (repairing && state == repairing))
-        b[stateKey] = kStateFinished;
+      const Pos at = ToPos(b.value("Pos", base::Json()));
+      if (state == kStateBuilding || (repairing && state == repairing)) {
+        // The troops that built or mended a fortress hold it when the work is done.
+        const bool manned =
+            std::string(group) == "FieldAlFortress" &&
+            std::any_of(marches_.begin(), marches_.end(), [&at](const March& m) {
+              return m.job == Job::Support && m.state == kArrived && m.dst == at;
+            });
+        b[stateKey] = manned ? int{kFortressOccupied} : kStateFinished;
+      }
       b["CurrentStateStartTick"] = end;
       b["CurrentStateEndTick"] = 0;
-      const Pos at = ToPos(b.value("Pos", base::Json()));
       engine::log::Info(std::string("continent world: ") + group + " at " +
                         (at.size() == 2 ? std::to_string(at[0]) + "," + std::to_string(at[1])
                                         : std::string("?")) +

@@ -12,8 +12,15 @@
 
 namespace field {
 
-ui::CommonList* ContentRow(engine::Object& list, std::size_t n, RowKind kind) {
-  engine::Object* row = widgets::FindOrCreatePath(list, std::to_string(n));
+ui::CommonList* ContentRow(engine::Object& list, std::size_t n, RowKind kind,
+                           const engine::Object* rowTemplate) {
+  const std::string name = std::to_string(n);
+  engine::Object* row = widgets::FindByPath(list, name);
+  if (!row && rowTemplate) {
+    row = list.GetEngine().Instantiate(*rowTemplate, &list);
+    if (row) row->SetName(name);
+  }
+  if (!row) row = widgets::FindOrCreatePath(list, name);
   if (!row) return nullptr;
   row->SetActive(true);
   switch (kind) {

@@ -20,8 +20,10 @@ namespace field {
 
 enum class RowKind { Unit, Item, ItemGroup, Effect };
 
-// Row n (from 1) of the list, made with its kind's parts on first use and shown.
-ui::CommonList* ContentRow(engine::Object& list, std::size_t n, RowKind kind);
+// Row n (from 1) of the list, made with its kind's parts on first use and shown. With a row
+// template, a missing row is a copy of it, and the kind's parts are added only where it lacks them.
+ui::CommonList* ContentRow(engine::Object& list, std::size_t n, RowKind kind,
+                           const engine::Object* rowTemplate = nullptr);
 // Hides every row of the list; a hidden row is reused by the next ContentRow of its number.
 void ClearContentRows(engine::Object& list);
 // The shown rows of the list.

@@ -70,6 +70,11 @@ void FieldMonsterInfoPopup::Awake() {
   BindClick(bookmarkButton.Get(), this, &FieldMonsterInfoPopup::OnAddBookmark);
   BindClick(explainButton.Get(), this, &FieldMonsterInfoPopup::OnExplain);
   BindClick(backButton.Get(), this, &FieldMonsterInfoPopup::OnClickBackButton);
+  for (engine::Object* row : {fieldMonsterInfoRewardItemListObj.Get(),
+                              fieldMonsterInfoTroopListObj.Get(), buffListObj.Get()}) {
+    if (!row->GetComponent<ui::CommonList>()) row->AddComponent<ui::CommonList>();
+    row->SetActive(false);
+  }
 }
 
 void OpenFieldMonsterInfoPopup(const pc::FieldMonsterShortInfo& monster,
@@ -127,7 +132,7 @@ void FieldMonsterInfoPopup::SetTroops() {
   if (monster)
     for (const auto& unit : GU::GetMonsterUnitObjList(*monster))
       if (unit.Type != 0)
-        if (auto* row = ContentRow(list, ++n, RowKind::Unit)) row->SetInfoForUnit(unit);
+        if (auto* row = ContentRow(list, ++n, RowKind::Unit, fieldMonsterInfoTroopListObj.Get())) row->SetInfoForUnit(unit);
   troopInfoGrid->Reposition();
   rewardInfoGrid->Reposition();
 }
@@ -143,10 +148,10 @@ void FieldMonsterInfoPopup::SetRewards() {
   if (itemTable) groups = itemTable->ItemGroup_List;
   std::size_t n = 0;
   for (int32_t g : GU::GetItemDisplayGroupTypeList(groups, items))
-    if (auto* row = ContentRow(list, ++n, RowKind::ItemGroup))
+    if (auto* row = ContentRow(list, ++n, RowKind::ItemGroup, fieldMonsterInfoRewardItemListObj.Get()))
       row->SetInfoForItemGroup(static_cast<nDataTables::ItemDisplayGroupType>(g));
   for (const auto& item : GU::GetInvenItemListExceptGroup(groups, items))
-    if (auto* row = ContentRow(list, ++n, RowKind::Item)) row->SetInfoForItem(item);
+    if (auto* row = ContentRow(list, ++n, RowKind::Item, fieldMonsterInfoRewardItemListObj.Get())) row->SetInfoForItem(item);
   rewardInfoGrid->Reposition();
 }
 
@@ -165,7 +170,7 @@ void FieldMonsterInfoPopup::SetBuffs() {
     pc::Effect effect;
     effect.EffectTypeID = static_cast<uint16_t>(row.EffectTypeID);
     effect.EffectValue = row.EffectValue;
-    if (auto* r = ContentRow(list, ++n, RowKind::Effect)) r->SetInfoForEffect(effect);
+    if (auto* r = ContentRow(list, ++n, RowKind::Effect, buffListObj.Get())) r->SetInfoForEffect(effect);
   }
   emptyBuff->SetActive(n == 0);
   buffGrid->Reposition();

@@ -46,6 +46,10 @@ class FieldMonsterInfoPopup : public ui::PopupController {
   widgets::Part<widgets::UIGrid> rewardInfoGrid{this, "Rewards"};
   widgets::Part<widgets::UIGrid> troopInfoGrid{this, "Troops"};
   widgets::Part<widgets::UIGrid> buffGrid{this, "Buffs"};
+  // The hidden rows the lists are copied from: a reward, a troop and an effect row.
+  widgets::Part<engine::Object> fieldMonsterInfoRewardItemListObj{this, "RewardItemListObj"};
+  widgets::Part<engine::Object> fieldMonsterInfoTroopListObj{this, "TroopListObj"};
+  widgets::Part<engine::Object> buffListObj{this, "BuffListObj"};
   widgets::Part<engine::Object> emptyBuff{this, "EmptyBuff"};
   widgets::Part<widgets::UISprite> bookmarkSpriteObj{this, "BookmarkSprite"};
   widgets::Part<widgets::UIButton> findMonsterButton{this, "FindButton"};

@@ -352,7 +352,13 @@ void FieldUI::ClearMarchUI() {
         row->Clear();
         continue;
       }
-      if (row->CheckChangeAllianceBuildingState() || returning) {
+      if (row->CheckChangeAllianceBuildingState()) {
+        engine::log::Info("FieldUI: the building of march " + held.MarchUUID.value_or("") +
+                          " changed state; its row is filled anew");
+        row->Clear();
+        continue;
+      }
+      if (returning) {
         row->Clear();
         continue;
       }

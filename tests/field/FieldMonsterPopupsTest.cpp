@@ -160,6 +160,32 @@ TEST_F(FieldMonsterPopupsTest, TroopsSkipEmptyPairsAndALevelWithoutEffectsShowsT
   EXPECT_TRUE(popup->emptyBuff->ActiveSelf());
 }
 
+TEST_F(FieldMonsterPopupsTest, NewRowsAreCopiesOfTheHiddenRowTemplates) {
+  auto* popup = OpenMonster(FieldObjType::FO_SmallMonster, 1, {505, 505});
+  ASSERT_NE(popup, nullptr);
+  struct Case {
+    engine::Object* rowTemplate;
+    engine::Object* list;
+  } cases[] = {{popup->fieldMonsterInfoTroopListObj.Get(), &popup->troopInfoGrid->GetObject()},
+               {popup->fieldMonsterInfoRewardItemListObj.Get(), &popup->rewardInfoGrid->GetObject()},
+               {popup->buffListObj.Get(), &popup->buffGrid->GetObject()}};
+  for (const auto& c : cases) {
+    EXPECT_FALSE(c.rowTemplate->ActiveSelf());
+    engine_->CreateObject("Frame", c.rowTemplate);
+    for (engine::Object* row : c.list->Children()) engine_->Destroy(row);
+  }
+  Frames(1);
+  popup->SetInfo(popup->fieldMonsterShortInfo, {505, 505});
+  for (const auto& c : cases) {
+    ASSERT_GE(ShownContentRows(*c.list), 1u) << c.rowTemplate->Name();
+    engine::Object* first = widgets::FindByPath(*c.list, "1");
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(widgets::FindByPath(*first, "Frame"), nullptr) << c.rowTemplate->Name();
+    EXPECT_NE(first->GetComponent<ui::CommonList>(), nullptr);
+    EXPECT_FALSE(c.rowTemplate->ActiveSelf());
+  }
+}
+
 TEST_F(FieldMonsterPopupsTest, WithoutACoordinateTheBookmarkIsNeitherShownNorAdded) {
   core::BookMarkInfo mark;
   mark.Coordinate = std::vector<int32_t>{505, 505};

@@ -129,6 +129,15 @@ TEST_F(StoryDungeonTest, TheUnitSelectionPicksWithinTheStagesCapAndRefusesAnEmpt
   EXPECT_EQ(rows[0]->curTroopCount, before);
   EXPECT_EQ(select->selectType, battle::SelectType::None);
 
+  // The automatic pick leaves a preset's or a resource balance's choice as it stands.
+  for (auto kind : {battle::SelectType::Preset, battle::SelectType::BalanceForResource}) {
+    select->SetSelectType(kind);
+    Press("StoryDungeonSelectUnitPopup(Clone)/AutoButton");
+    EXPECT_EQ(select->curTroopCount, 150) << static_cast<int>(kind);
+    EXPECT_EQ(rows[0]->curTroopCount, before) << static_cast<int>(kind);
+    EXPECT_EQ(select->selectType, kind);
+  }
+
   // A second press of the automatic pick clears it; entering with nothing says so.
   select->SetSelectType(battle::SelectType::Auto);
   Press("StoryDungeonSelectUnitPopup(Clone)/AutoButton");
