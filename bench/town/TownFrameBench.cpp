@@ -20,6 +20,7 @@
 #include "town/TownServices.h"
 #include "town/TownThieves.h"
 #include "town/WaypointFollower.h"
+#include "ui/Animations.h"
 #include "widgets/Widget.h"
 
 // One town frame with every figure moving (hero and NPC walkers, twelve thieves on their
@@ -125,8 +126,9 @@ struct TownScene {
     f->WaypointGroupList.push_back(g);
     f->Is2D = !soldier;
     if (soldier) {
-      auto* unit = o->AddComponent<town::UnitAnimation>();
-      unit->clips = {"Walk", "Attack", "Idle", "Run"};
+      auto* unit = o->AddComponent<ui::UnitAnimation>();
+      unit->AnimationNameList = {"Walk", "Attack", "Idle", "Run"};
+      unit->checkFixAnimationList = true;
       f->SetAnimation(unit);
       f->MoveAniIsWalk = false;
     } else {

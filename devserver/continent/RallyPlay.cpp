@@ -97,6 +97,8 @@ void ContinentWorld::DeclareRalliesAtStart(int64_t now) {
     r->allianceUUID = entry.value("allianceUUID", std::string());
     r->allianceInitial = entry.value("initial", std::string());
     r->standby = entry.value("standby", uint16_t{1});
+    // Its leader paid for the attack leader before the world started.
+    if (entry.value("leaderBuff", false)) r->leaderBuffEnd = now + attackLeaderSeconds_ * kSec;
     r->allies.push_back(base::Json{{"SingleMarchUUID", "hostile-" + std::to_string(next_++)},
                                    {"LordNickname", r->nickname},
                                    {"Units", entry.value("units", base::Json::array())}});

@@ -24,10 +24,10 @@ struct RspGetSeasonEventSubInfo_data;
 
 namespace core {
 
-// How many seasonal events have their sub information asked ahead, one reply after another,
-// by the login and the reload; any further one is asked when its screen opens, so a listed
-// flood of events never holds the login.
-inline constexpr std::size_t kSeasonSubInfoAskedAhead = 16;
+// The login waits for the seasonal walk, one reply after another: a server that lists a flood
+// of events would hold it for minutes. Far past any real list, the walk stops; a later event's
+// screen asks its sub information when it opens.
+inline constexpr std::size_t kSeasonSubInfoAskedAhead = 128;
 
 // One seasonal event's sub information, as its reply brought it.
 struct SeasonEventSubInfo {

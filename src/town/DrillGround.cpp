@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "town/WaypointFollower.h"
+#include "ui/Animations.h"
 
 namespace town {
 
@@ -73,8 +74,8 @@ engine::Object* DrillGround::MoveTraningUnit(engine::Object& buildPoint,
   for (WaypointFollower* f : runners) {
     engine::Object* model = eng.Instantiate(*unitModel, &f->GetObject());
     SetLayerRecursively(*model, townLayer);
-    auto* unit = model->GetComponent<UnitAnimation>();
-    if (!unit) unit = model->AddComponent<UnitAnimation>();
+    auto* unit = model->GetComponent<ui::UnitAnimation>();
+    if (!unit) unit = model->AddComponent<ui::UnitAnimation>();
     f->SetAnimation(unit);
     f->MoveAniIsWalk = false;
     f->SetMovingEndCB(finished);

@@ -193,13 +193,6 @@ void RegisterTownTemplateKinds() {
       "DestroyTimer",
       +[](ui::DestroyTimer& t, const json& j, TemplateContext&) { t.time = F(j, "time", t.time); });
   Kind<WaypointFollower>("WaypointFollower", &ApplyFollower);
-  Kind<UnitAnimation>(
-      "UnitAnimation", +[](UnitAnimation& u, const json& j, TemplateContext&) {
-        auto clips = j.find("clips");
-        if (clips == j.end() || !clips->is_array()) return;
-        u.clips.clear();
-        for (const json& c : *clips) u.clips.push_back(c.is_string() ? c.get<std::string>() : "");
-      });
   Kind<TownNPCObject>(
       "TownNPCObject", +[](TownNPCObject& n, const json& j, TemplateContext& ctx) {
         RefObject(ctx, j, "objPartsTarget", n.objPartsTarget);

@@ -7,19 +7,12 @@
 #include "core/Debug.h"
 #include "engine/Engine.h"
 #include "town/TownRandom.h"
+#include "ui/Animations.h"
 
 namespace town {
 
 using engine::Quat;
 using engine::Vec3;
-
-void UnitAnimation::Play(UnitAnimationType type) {
-  auto pos = static_cast<int>(type);
-  lastPlayed = pos;
-  if (pos < static_cast<int>(clips.size())) {
-    if (auto* a = GetObject().GetComponent<engine::Animation>()) a->Play(clips[pos]);
-  }
-}
 
 void WaypointFollower::OnCloned(const engine::CloneMap& map) {
   auto remap = [&](engine::WeakHandle<engine::Object>& h) {
@@ -142,7 +135,8 @@ void WaypointFollower::PlayWalk() {
   if (TargetAnimation && !BaseAni_Walk.empty()) {
     TargetAnimation->Play(BaseAni_Walk);
   } else if (TargetUnitAnimation) {
-    TargetUnitAnimation->Play(MoveAniIsWalk ? UnitAnimationType::Walk : UnitAnimationType::Run);
+    TargetUnitAnimation->PlayUnitAnimation(MoveAniIsWalk ? ui::UnitAnimationType::Walk
+                                                         : ui::UnitAnimationType::Run);
   }
 }
 
@@ -150,7 +144,7 @@ void WaypointFollower::PlayIdle() {
   if (TargetAnimation && !BaseAni_Idle.empty()) {
     TargetAnimation->Play(BaseAni_Idle);
   } else if (TargetUnitAnimation) {
-    TargetUnitAnimation->Play(UnitAnimationType::Idle);
+    TargetUnitAnimation->PlayUnitAnimation(ui::UnitAnimationType::Idle);
   }
 }
 

@@ -25,20 +25,11 @@
 #include "engine/Routine.h"
 #include "engine/WeakHandle.h"
 
+namespace ui {
+class UnitAnimation;
+}
+
 namespace town {
-
-// Positions in a unit model's clip list.
-enum class UnitAnimationType { Walk = 0, Attack = 1, Idle = 2, Run = 3, Die = 4 };
-
-// A unit model whose clips are addressed by their position in its clip list.
-class UnitAnimation : public engine::Clonable<UnitAnimation> {
- public:
-  UnitAnimation() = default;
-  UnitAnimation(const UnitAnimation&) = default;
-  std::vector<std::string> clips;
-  int lastPlayed = -1;
-  void Play(UnitAnimationType type);
-};
 
 class WaypointFollower : public engine::Clonable<WaypointFollower> {
  public:
@@ -66,7 +57,7 @@ class WaypointFollower : public engine::Clonable<WaypointFollower> {
   float MoveSpeed = 1;
   float TurnSpeed = 4;
   float WaypointWaitDelay_Sec = 0;
-  UnitAnimation* TargetUnitAnimation = nullptr;
+  ui::UnitAnimation* TargetUnitAnimation = nullptr;
   bool MoveAniIsWalk = true;
   engine::Animation* TargetAnimation = nullptr;
   std::string BaseAni_Idle, BaseAni_Walk;
@@ -93,7 +84,7 @@ class WaypointFollower : public engine::Clonable<WaypointFollower> {
   void StopAnimation();
   void FixtRotationObjUpdate();
   void SetAnimation(engine::Animation* clips) { TargetAnimation = clips; }
-  void SetAnimation(UnitAnimation* unit) { TargetUnitAnimation = unit; }
+  void SetAnimation(ui::UnitAnimation* unit) { TargetUnitAnimation = unit; }
   void SetGroupRepeatCB(core::voidDelegate cb) { GroupRepeatEndCB = std::move(cb); }
   void SetMovingEndCB(core::voidDelegate cb) { movingEndCB = std::move(cb); }
   bool CheckPointSetted() const;

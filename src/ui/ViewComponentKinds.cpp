@@ -8,6 +8,7 @@
 #include "engine/Animation.h"
 #include "engine/Audio.h"
 #include "engine/Renderer.h"
+#include "ui/Animations.h"
 #include "ui/ObjectAnimations.h"
 #include "ui/RenderOrder.h"
 #include "ui/Sound.h"
@@ -53,6 +54,21 @@ void ApplyMonster(MonsterAnimation& m, const json& j, TemplateContext&) {
   std::vector<float> def(m.rotationAnimationIndex.begin(), m.rotationAnimationIndex.end());
   std::vector<float> pool = Numbers(j, "rotationAnimationIndex", def);
   m.rotationAnimationIndex.assign(pool.begin(), pool.end());
+}
+
+// A unit model names its clips in the order of the unit animation kinds (walk, attack, idle,
+// run, die, ...), so a kind plays its clip whatever the model's own clip list holds.
+void ApplyUnit(UnitAnimation& u, const json& j, TemplateContext&) {
+  ApplyAnimationBase(u, j);
+  if (auto clips = j.find("clips"); clips != j.end() && clips->is_array()) {
+    u.AnimationNameList.clear();
+    for (const json& c : *clips)
+      u.AnimationNameList.push_back(c.is_string() ? c.get<std::string>() : "");
+    u.checkFixAnimationList = true;
+  }
+  u.size = V::Float(j, "size", u.size);
+  u._FrontSize = V::Float(j, "_FrontSize", u._FrontSize);
+  u._BackSize = V::Float(j, "_BackSize", u._BackSize);
 }
 
 void ApplyFood(FoodAnimation& f, const json& j, TemplateContext& ctx) {
@@ -204,6 +220,7 @@ void RegisterViewComponentKinds() {
   widgets::ViewTemplates::RegisterComponentType<UITextListExt>("UITextListExt", &ApplyTextList);
   widgets::ViewTemplates::RegisterComponentType<MonsterAnimation>("MonsterAnimation",
                                                                   &ApplyMonster);
+  widgets::ViewTemplates::RegisterComponentType<UnitAnimation>("UnitAnimation", &ApplyUnit);
   widgets::ViewTemplates::RegisterComponentType<FoodAnimation>("FoodAnimation", &ApplyFood);
   widgets::ViewTemplates::RegisterComponentType<FieldGreatmanAnimation>("FieldGreatmanAnimation",
                                                                         &ApplyGreatman);

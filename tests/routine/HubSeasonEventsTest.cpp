@@ -1,5 +1,5 @@
-// The seasonal load: the main list, then each event's sub information one after the other, the
-// walk's bound, and a refusal told to a caller that waits for the end.
+// The seasonal load: the main list, then each event's sub information one after the other, to
+// the list's end, and a refusal told to a caller that waits for the end.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,21 +53,56 @@ TEST_F(HubSeasonEventsTest, EachEventsSubInformationFollowsInListOrderThenTheCal
   EXPECT_NE(events.seasonEventSubInfoList[1].rspGetSeasonEventSubInfo_data, nullptr);
 }
 
-// A flood of listed events never holds the caller: the first few are asked, the rest wait for
-// their screens; no event at all goes on at once.
-TEST_F(HubSeasonEventsTest, AFloodIsAskedOnlyAsFarAsItsBoundAndAnEmptyListGoesOnAtOnce) {
+// Every listed entry is asked once, in order, up to a bound far past any real list, where a
+// flood stops; a list that names one event twice still ends (after asking it twice); no event
+// at all goes on at once.
+TEST_F(HubSeasonEventsTest, EveryListedEntryIsAskedOnceAndARepeatedEventStillEnds) {
+  constexpr int kBound = static_cast<int>(core::kSeasonSubInfoAskedAhead);
+  const auto& events = *core::GameData::EventInfo;
   int done = 0;
-  hub_->ReqGetSeasonEventMainInfoList(net::SendType::None, [&] { ++done; });
-  svc_.net.Reply(0, SeasonList(10'000));
-  EXPECT_EQ(AnswerSubs(1), static_cast<int>(core::kSeasonSubInfoAskedAhead));
-  EXPECT_EQ(done, 1);
-  EXPECT_EQ(core::GameData::EventInfo->seasonalEventList.size(), 10'000u);
+  for (const auto& [listed, asked] : {std::pair{kBound, kBound}, std::pair{10'000, kBound}}) {
+    const std::size_t from = svc_.net.sent.size();
+    hub_->ReqGetSeasonEventMainInfoList(net::SendType::None, [&] { ++done; });
+    svc_.net.Reply(from, SeasonList(listed));
+    EXPECT_EQ(AnswerSubs(from + 1), asked) << listed;
+    ASSERT_EQ(events.seasonEventSubInfoList.size(), std::size_t(asked));
+    EXPECT_EQ(events.seasonEventSubInfoList.back().eventID, "ev-" + std::to_string(asked - 1));
+  }
+  EXPECT_EQ(done, 2);
 
-  const std::size_t before = svc_.net.sent.size();
+  std::size_t before = svc_.net.sent.size();
+  hub_->ReqGetSeasonEventMainInfoList(net::SendType::None, [&] { ++done; });
+  auto twice = SeasonList(3);
+  (*twice->EventList)[2].EventID = "ev-0";
+  svc_.net.Reply(before, twice);
+  EXPECT_EQ(AnswerSubs(before + 1), 3);
+  EXPECT_EQ(done, 3);
+  std::vector<std::string> asked;
+  for (const auto& s : events.seasonEventSubInfoList) asked.push_back(s.eventID);
+  EXPECT_EQ(asked, (std::vector<std::string>{"ev-0", "ev-1", "ev-0"}));
+
+  before = svc_.net.sent.size();
   hub_->ReqGetSeasonEventMainInfoList(net::SendType::None, [&] { ++done; });
   svc_.net.Reply(before, SeasonList(0));
-  EXPECT_EQ(done, 2);
+  EXPECT_EQ(done, 4);
   EXPECT_EQ(svc_.net.sent.size(), before + 1);
+}
+
+// An answered event that left the list meanwhile (its end came) starts the walk again from the
+// first event still listed.
+TEST_F(HubSeasonEventsTest, AnAnsweredEventGoneFromTheListStartsAgainFromTheFirst) {
+  int done = 0;
+  hub_->ReqGetSeasonEventMainInfoList(net::SendType::None, [&] { ++done; });
+  svc_.net.Reply(0, SeasonList(3));
+  ASSERT_EQ(svc_.net.sent.size(), 2u);
+  auto& list = core::GameData::EventInfo->seasonalEventList;
+  list.erase(list.begin());  // ev-0 ends while its answer is on the way
+  EXPECT_EQ(AnswerSubs(1), 3);
+  EXPECT_EQ(done, 1);
+  std::vector<std::string> asked;
+  for (const auto& s : core::GameData::EventInfo->seasonEventSubInfoList)
+    asked.push_back(s.eventID);
+  EXPECT_EQ(asked, (std::vector<std::string>{"ev-0", "ev-1", "ev-2"}));
 }
 
 // A caller that waits for the end hears of a refusal, on the list or on a sub request, once the

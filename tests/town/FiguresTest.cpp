@@ -20,6 +20,7 @@
 #include "town/TownRandom.h"
 #include "town/TownThieves.h"
 #include "town/WaypointFollower.h"
+#include "ui/Animations.h"
 #include "widgets/Controls.h"
 #include "widgets/Sprite.h"
 
@@ -520,7 +521,7 @@ TEST_F(FiguresTest, WalkOutRunsTheSquadAndLaysTheGroundOutAgainWhenItEnds) {
   Frames(5);
   auto* unit = runners[0]->TargetUnitAnimation;
   ASSERT_NE(unit, nullptr);
-  EXPECT_EQ(unit->lastPlayed, static_cast<int>(UnitAnimationType::Run));
+  EXPECT_EQ(unit->GetCurrentAnimationType(), ui::UnitAnimationType::Run);
   Frames(20);
   EXPECT_EQ(laidOut, 1);
   EXPECT_EQ(squadHandle.Get(), nullptr);

@@ -17,6 +17,7 @@
 #include "ui/GatheringItemIconEffect.h"
 #include "ui/ObjectAnimations.h"
 #include "ui/Timers.h"
+#include "ui/ViewComponentKinds.h"
 #include "widgets/ViewTemplate.h"
 
 namespace ui {
@@ -344,6 +345,29 @@ class AnimationTest : public testing::UITest {
     return model->AddComponent<UnitAnimation>();
   }
 };
+
+// A unit model from its template carries the one unit animation that the town's squads, the
+// drilling figures and the map's troop lines look for: clips by kind, and its depth in a line.
+TEST_F(AnimationTest, AUnitModelTemplateBuildsTheUnitAnimationWithItsClipsAndSize) {
+  RegisterViewComponentKinds();
+  engine::Object* model = widgets::ViewTemplates::InstantiateText(*engine_, R"({
+    "name": "Axeman",
+    "components": [{"type": "UISprite"},
+                   {"type": "UnitAnimation", "size": 100,
+                    "clips": ["Walk", "Attack", "Idle", "Run", "Die"]}]
+  })",
+                                                                  root_);
+  ASSERT_NE(model, nullptr);
+  auto* u = model->GetComponent<UnitAnimation>();
+  ASSERT_NE(u, nullptr);
+  EXPECT_FLOAT_EQ(u->frontSize(), 50);
+  EXPECT_FLOAT_EQ(u->backSize(), 50);
+  u->PlayUnitAnimation(UnitAnimationType::Run);
+  EXPECT_EQ(u->curAnimationName, "Run");
+  EXPECT_EQ(u->GetCurrentAnimationType(), UnitAnimationType::Run);
+  u->PlayUnitAnimation(UnitAnimationType::Idle);
+  EXPECT_EQ(u->curAnimationName, "Idle");
+}
 
 TEST_F(AnimationTest, UnitKindsPlayTheirClipsAndEffects) {
   UnitAnimation* u = MakeUnit();

@@ -188,7 +188,7 @@ void HubEvents::ReqGetSeasonEventMainInfoList(net::SendType _SendType, core::voi
           engine::log::Info("seasonal events: " + std::to_string(events.seasonalEventList.size()) +
                             " listed, the first " + std::to_string(core::kSeasonSubInfoAskedAhead) +
                             " asked ahead");
-        ReqGetSeasonEventSubInfo(_SendType, first, _CB, _OnRefused);
+        AskSeasonSub(_SendType, first, 0, _CB, _OnRefused);
       },
       _OnRefused ? net::WithoutCommonErrorAction(_SendType) : _SendType);
 }
@@ -213,6 +213,11 @@ void HubEvents::EnsureSeasonEventSubInfo(const std::string& _EventID, core::void
 
 void HubEvents::ReqGetSeasonEventSubInfo(net::SendType _SendType, const std::string& _EventID,
                                          core::voidDelegate _CB, RefusedDelegate _OnRefused) {
+  AskSeasonSub(_SendType, _EventID, std::string::npos, std::move(_CB), std::move(_OnRefused));
+}
+
+void HubEvents::AskSeasonSub(net::SendType _SendType, const std::string& _EventID, std::size_t _At,
+                             core::voidDelegate _CB, RefusedDelegate _OnRefused) {
   if (_EventID.empty()) {
     if (_CB) _CB();
     return;
@@ -221,22 +226,27 @@ void HubEvents::ReqGetSeasonEventSubInfo(net::SendType _SendType, const std::str
   req.EventID = _EventID;
   Send(
       req,
-      [this, _SendType, _EventID, _CB,
+      [this, _SendType, _EventID, _At, _CB,
        _OnRefused](const std::shared_ptr<pc::RspGetSeasonEventSubInfo_data>& rsp) {
         if (SeasonWalkRefused(pc::CommandID::GetSeasonEventSubInfo, rsp->Error, _OnRefused)) return;
         auto& events = Events();
         events.seasonEventSubInfoList.push_back({_EventID, rsp});
         const auto& list = events.seasonalEventList;
-        const auto it = std::find_if(list.begin(), list.end(), [&](const auto& e) {
-          return e.EventID.value_or("") == _EventID;
-        });
-        // An answered event gone from the list starts the walk again from the first. The walk
-        // stops after its bound in answers, whatever the list or its changes hold.
-        const std::size_t next = it == list.end() ? 0 : std::size_t(it - list.begin()) + 1;
+        // The walk goes on after the entry it asked while that entry still stands there: a list
+        // that names one event twice would otherwise send it back to the first of them forever.
+        // Otherwise the event is looked up; one gone from the list starts again from the first.
+        std::size_t at = _At;
+        if (at >= list.size() || list[at].EventID.value_or("") != _EventID) {
+          const auto it = std::find_if(list.begin(), list.end(), [&](const auto& e) {
+            return e.EventID.value_or("") == _EventID;
+          });
+          at = it == list.end() ? std::string::npos : std::size_t(it - list.begin());
+        }
+        const std::size_t next = at == std::string::npos ? 0 : at + 1;
         const bool more = next < list.size() &&
                           events.seasonEventSubInfoList.size() < core::kSeasonSubInfoAskedAhead;
         const std::string id = more ? list[next].EventID.value_or("") : "";
-        ReqGetSeasonEventSubInfo(_SendType, id, _CB, _OnRefused);
+        AskSeasonSub(_SendType, id, next, _CB, _OnRefused);
       },
       _OnRefused ? net::WithoutCommonErrorAction(_SendType) : _SendType);
 }

@@ -60,8 +60,9 @@ class HubEvents : public virtual HubCore {
                                      RefusedDelegate _OnRefused = {});
   void ReqGetSeasonEventSubInfo(net::SendType _SendType, const std::string& _EventID,
                                 core::voidDelegate _CB, RefusedDelegate _OnRefused = {});
-  // The walk asks at most core::kSeasonSubInfoAskedAhead events; a screen of any other one
-  // asks its sub information here first (at once when held) and opens in `_CB`.
+  // A screen of an event whose sub information the walk did not bring (refused before it, or
+  // past core::kSeasonSubInfoAskedAhead) asks it here first (at once when held) and opens in
+  // `_CB`.
   void EnsureSeasonEventSubInfo(const std::string& _EventID, core::voidDelegate _CB);
   void ReqGetSeasonalEventHistoryForOpenPopup();
   // Page 0 replaces the stored first page; every page reaches OnAddSeasonalEventHistory.
@@ -131,6 +132,12 @@ class HubEvents : public virtual HubCore {
   void OnNotiSeasonalEventItemReward(
       const packet_client2continent::NotiSeasonalEventItemReward_data& noti);
   void OnNotiSeasonalEventGMEnd(const packet_client2continent::NotiSeasonalEventGMEnd_data& noti);
+
+ private:
+  // One step of the sub-information walk: `_At` is where the id stands in the list
+  // (std::string::npos when the caller did not take it from there).
+  void AskSeasonSub(net::SendType _SendType, const std::string& _EventID, std::size_t _At,
+                    core::voidDelegate _CB, RefusedDelegate _OnRefused);
 };
 
 }  // namespace routine
