@@ -133,28 +133,30 @@ void HubTownResearch::ReqCancelResearchTownTech() {
 
 void HubTownResearch::ReqCollectTownTech() {
   Send(pc::ReqCollectTownTech_data{},
-       [this](const std::shared_ptr<pc::RspCollectTownTech_data>& rsp) { RspCollectTownTechCB(rsp); });
+       [this](const std::shared_ptr<pc::RspCollectTownTech_data>& rsp) {
+         RspCollectTownTechCB(rsp);
+       });
 }
 
 // The reply's technology is not read: the research record says what was learned.
 void HubTownResearch::RspCollectTownTechCB(const std::shared_ptr<pc::RspCollectTownTech_data>&) {
-    pc::TownTechResearchInfo& research = Research();
-    if (research.Tech->TechnologyType == 0) return;  // nothing was researched
-    pc::TechnologyInfo* learned = LearnedOf(research.Tech->TechnologyType);
-    if (!learned) {
-      Learned().emplace_back();
-      learned = &Learned().back();
-    }
-    learned->TechnologyType = research.Tech->TechnologyType;
-    learned->Level = research.Tech->Level;
-    research.State = U16(TownTechResearchWorkState::TTRWS_Idle);
-    pc::BuildingObj* academy = Academy();
-    if (academy) academy->State = U16(BuildingState::BuildingState_None);
-    ResetPower();
-    if (pc::BuildingObj* now = Academy()) {
-      const pc::BuildingObj shown = *now;
-      NotifyOnCollectedTownTech(shown);
-    }
+  pc::TownTechResearchInfo& research = Research();
+  if (research.Tech->TechnologyType == 0) return;  // nothing was researched
+  pc::TechnologyInfo* learned = LearnedOf(research.Tech->TechnologyType);
+  if (!learned) {
+    Learned().emplace_back();
+    learned = &Learned().back();
+  }
+  learned->TechnologyType = research.Tech->TechnologyType;
+  learned->Level = research.Tech->Level;
+  research.State = U16(TownTechResearchWorkState::TTRWS_Idle);
+  pc::BuildingObj* academy = Academy();
+  if (academy) academy->State = U16(BuildingState::BuildingState_None);
+  ResetPower();
+  if (pc::BuildingObj* now = Academy()) {
+    const pc::BuildingObj shown = *now;
+    NotifyOnCollectedTownTech(shown);
+  }
 }
 
 void HubTownResearch::ReqAccelerateTownTech(const pc::InvenItem& useItem) {

@@ -16,7 +16,8 @@ class HubTownResearch : public virtual HubCore {
   void ReqFinishResearchTownTechInProgress();
   void ReqCancelResearchTownTech();
   void ReqCollectTownTech();
-  void RspCollectTownTechCB(const std::shared_ptr<packet_client2continent::RspCollectTownTech_data>& rsp);
+  void RspCollectTownTechCB(
+      const std::shared_ptr<packet_client2continent::RspCollectTownTech_data>& rsp);
   void ReqAccelerateTownTech(const packet_client2continent::InvenItem& useItem);
   void ResearchTownTech(uint16_t techType, int64_t endTick);
   void StartResearchTownTechTimer();

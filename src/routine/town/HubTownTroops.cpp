@@ -529,8 +529,8 @@ void HubTownTroops::NotifyStartUnitTrainingTimer(const pc::TownTrainingInfo& inf
   Notify([&](core::GameNotification& v) { v.OnStartUnitTrainingTimer(info); });
 }
 
-void HubTownTroops::NotifyUpdateUnitTrainingTimer(const pc::TownTrainingInfo& info,
-                                                  int64_t remain, float progress) {
+void HubTownTroops::NotifyUpdateUnitTrainingTimer(const pc::TownTrainingInfo& info, int64_t remain,
+                                                  float progress) {
   NotifyHook(&core::GameNotification::OnUpdateUnitTrainingTimer, info, remain, progress);
 }
 

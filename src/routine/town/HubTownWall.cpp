@@ -219,7 +219,9 @@ void HubTownWall::NotifyStartWallBurnTimer() {
 
 void HubTownWall::NotifyUpdateWallBurnTimer(int64_t elapsed, int64_t total, int64_t remain,
                                             float progress) {
-  Notify([&](core::GameNotification& v) { v.OnUpdateWallBurnTimer(elapsed, total, remain, progress); });
+  Notify([&](core::GameNotification& v) {
+    v.OnUpdateWallBurnTimer(elapsed, total, remain, progress);
+  });
 }
 
 void HubTownWall::NotifyFinishWallBurnTimer() {

@@ -147,7 +147,8 @@ void AcademyReserchInfoUI::InitUI() {
   } else {
     CurEffectLabel->SetText(
         Academy(50011, research::GetTechnologyEffectValueString(CurTechData, NextTechData)));
-    NextEffectLabel->SetText(Academy(50012, research::GetTechnologyEffectValueString(NextTechData)));
+    NextEffectLabel->SetText(
+        Academy(50012, research::GetTechnologyEffectValueString(NextTechData)));
   }
 
   GetEngine().DestroyChildren(&ConditionGrid->GetObject());
