@@ -238,9 +238,13 @@ void HubAllianceLookup::ReqGetRecommendAllianceInfoList(core::voidDelegate done)
            // Readers check the count first: with none the index stays 0.
            holder->recommendAllianceIdx = recommendRandom.Range(0, count);
          }
-         Notify([](core::GameNotification& v) { v.OnUpdateRecommendAlliance(); });
+         NotifyUpdateRecommendAlliance();
          if (done) done();
        });
+}
+
+void HubAllianceLookup::NotifyUpdateRecommendAlliance() {
+  Notify([](core::GameNotification& v) { v.OnUpdateRecommendAlliance(); });
 }
 
 // ---- Invitations ----------------------------------------------------------------------------

@@ -53,6 +53,7 @@ class HubAllianceLookup : public virtual HubCore {
   void ReqAllianceInfoByUUIDForInvitedMailPopup(const std::string& uuid, std::any mail);
   void ReqGetRecommendAllianceInfoList();
   void ReqGetRecommendAllianceInfoList(core::voidDelegate done);
+  void NotifyUpdateRecommendAlliance();
   void ReqSendAllianceInviteMail(const std::string& lordID);
   void ReqSendAllianceInviteTownMoveNearfield(const std::string& lordID);
   void OpenUI_AllianceInvitePopup();

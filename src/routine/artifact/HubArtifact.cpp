@@ -379,6 +379,14 @@ void HubArtifact::NotifyEquipArtifactPreset() {
 void HubArtifact::NotifyOnUpdateEquipArtifact() {
   Notify([](core::GameNotification& v) { v.OnUpdateEquipArtifact(); });
 }
+void HubArtifact::NotifyUpdateArtifactExploreTimer(int64_t remain, float progress) {
+  Notify([=](core::GameNotification& v) { v.OnUpdateArtifactExploreTimer(remain, progress); });
+}
+
+void HubArtifact::NotifyFinishArtifactExploreTimer() {
+  Notify([](core::GameNotification& v) { v.OnFinishArtifactExploreTimer(); });
+}
+
 void HubArtifact::NotifyPromotionArtifact() {
   Notify([](core::GameNotification& v) { v.OnPromotionArtifact(); });
 }
@@ -472,13 +480,12 @@ engine::Routine HubArtifact::ArtifactExploreTimer(GameRoutine* self) {
     self->Notify([](core::GameNotification& v) { v.OnStartArtifactExploreTimer(); });
   };
   countdown->onUpdate = [self](int64_t, int64_t, int64_t remain, float progress) {
-    self->Notify(
-        [=](core::GameNotification& v) { v.OnUpdateArtifactExploreTimer(remain, progress); });
+    self->NotifyUpdateArtifactExploreTimer(remain, progress);
   };
   countdown->onFinish = [self](bool seenRunning) {
     SetRuinsState(nDataTables::BuildingState::BuildingState_None);
     if (seenRunning) PlaySE("artifact_excavation_complete");
-    self->Notify([](core::GameNotification& v) { v.OnFinishArtifactExploreTimer(); });
+    self->NotifyFinishArtifactExploreTimer();
   };
   return CountdownTimer(self, countdown);
 }

@@ -78,6 +78,8 @@ class HubArtifact : public virtual HubCore {
   void NotifyEquipArtifactPreset();
   void NotifyOnUpdateEquipArtifact();
   void NotifyPromotionArtifact();
+  void NotifyUpdateArtifactExploreTimer(int64_t remain, float progress);
+  void NotifyFinishArtifactExploreTimer();
 };
 
 }  // namespace routine

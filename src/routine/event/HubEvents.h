@@ -107,6 +107,7 @@ class HubEvents : public virtual HubCore {
   void ReqChargeItemkForRankingByLord(nDataTables::ActionPointRankingGroupType _Type);
   // A ranking event started: its times, its tickets, the invasion state, then the views.
   void OnNotiStartRankingEvent(const packet_client2continent::NotiStartRankingEvent_data& noti);
+  void NotifyStartRankingEvent(nDataTables::ActionPointRankingGroupType group);
 
   // Standing rankings (HubRankings.cpp): page 0 opens the ranking screen with its request and
   // reply; later pages reach the open screen through OnUpdateRankingData (a RankingReply).

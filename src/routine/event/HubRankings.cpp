@@ -226,8 +226,12 @@ void HubEvents::OnNotiStartRankingEvent(const pc::NotiStartRankingEvent_data& no
       Self().ReqGetMonsterInvadeInfo();
       if (rules::GameUtils::CheckJoinAlliance()) Self().ReqGetAllianceMonsterInvadeInfo();
     }
-    Notify([group](core::GameNotification& v) { v.OnStartRankingEvent(group); });
+    NotifyStartRankingEvent(group);
   });
+}
+
+void HubEvents::NotifyStartRankingEvent(nDataTables::ActionPointRankingGroupType group) {
+  Notify([group](core::GameNotification& v) { v.OnStartRankingEvent(group); });
 }
 
 }  // namespace routine

@@ -296,6 +296,9 @@ void HubDailyReset::NotifyResetAllianceDepotDailyCapacity() {
 // views.
 void HubDailyReset::RspTownMarketInfo(const std::shared_ptr<pc::RspTownMarketInfo_data>& r) {
   if (r && core::GameData::MyTownInfo) core::GameData::MyTownInfo->marketInfo = r;
+  NotifyOnUpdateTownMarketInfo();
+}
+void HubDailyReset::NotifyOnUpdateTownMarketInfo() {
   Notify([](core::GameNotification& v) { v.OnUpdateTownMarketInfo(); });
 }
 void HubDailyReset::RspGetGachaGreatmanInfo(

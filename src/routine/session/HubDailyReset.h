@@ -39,6 +39,7 @@ class HubDailyReset : public virtual HubCore {
   void NotifyResetAllianceDepotDailyCapacity();
   // Reply steps of the daily requests (the quest, shop, lord, great-man and dungeon families).
   void RspTownMarketInfo(const std::shared_ptr<packet_client2continent::RspTownMarketInfo_data>& r);
+  void NotifyOnUpdateTownMarketInfo();
   void RspGetGachaGreatmanInfo(
       const std::shared_ptr<packet_client2continent::RspGetGachaGreatmanInfo_data>& r);
   void RspGetLordDungeonInfo(

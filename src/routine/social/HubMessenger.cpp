@@ -515,9 +515,13 @@ void HubMessenger::OnNotiAriseNewQuillTalk(const pc::NotiAriseNewQuillTalk_data&
   if (!noti.GroupInfo) return;
   AddMailQuillTalkGroup({{std::make_shared<pc::QuillTalkGroupInfo>(*noti.GroupInfo)}});
   const pc::QuillTalkGroupInfo info = *noti.GroupInfo;
-  Notify([info](core::GameNotification& v) { v.OnNewMailQuillTalkGroup(info); });
+  NotifyOnNewMailQuillTalkGroup(info);
   if (!openGroup_.empty() && openGroup_ == info.GroupUUID.value_or(""))
     ReqForwardMessageByQuillTalkGroup(openGroup_);
+}
+
+void HubMessenger::NotifyOnNewMailQuillTalkGroup(const pc::QuillTalkGroupInfo& info) {
+  Notify([&](core::GameNotification& v) { v.OnNewMailQuillTalkGroup(info); });
 }
 
 void HubMessenger::OpenQuillTalkPopup(const std::string& groupUUID) {

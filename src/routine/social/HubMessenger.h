@@ -75,6 +75,7 @@ class HubMessenger : public virtual HubCore {
   void ReqLeaveQuillTalkGroup(const std::vector<std::string>& groupUUIDs);
   // The push of new activity in a group.
   void OnNotiAriseNewQuillTalk(const packet_client2continent::NotiAriseNewQuillTalk_data& noti);
+  void NotifyOnNewMailQuillTalkGroup(const packet_client2continent::QuillTalkGroupInfo& info);
   // Opens the conversation popup on the group; the open group hears its newer lines.
   void OpenQuillTalkPopup(const std::string& groupUUID);
   const std::string& OpenQuillTalkGroup() const { return openGroup_; }

@@ -40,7 +40,7 @@ void HubTownCoach::ReqGatherTownCoachItem() {
          }
          TownInfo().TownCoachInfo_data->Info = rsp->Info;
          StartTownCoachTimer();
-         Notify([](core::GameNotification& v) { v.OnGatherTownCoachItem(); });
+         NotifyGatherTownCoachItem();
        });
 }
 
@@ -72,15 +72,11 @@ engine::Routine HubTownCoach::TownCoachTimer(GameRoutine* self) {
   countdown->now = [] { return HubNet::CurrentServerTime(); };
   // The gather time as it stood at the start; a gather reply starts a new routine.
   countdown->endTick = [gatherTime = Coach()->CanGatherTime] { return gatherTime; };
-  countdown->onStart = [self] {
-    self->Notify([](core::GameNotification& v) { v.OnStartTownCoachTimer(); });
-  };
+  countdown->onStart = [self] { self->NotifyStartTownCoachTimer(); };
   countdown->onUpdate = [self](int64_t, int64_t, int64_t remain, float) {
-    self->NotifyHook(&core::GameNotification::OnUpdateTownCoachTimer, remain);
+    self->NotifyUpdateTownCoachTimer(remain);
   };
-  countdown->onFinish = [self](bool) {
-    self->Notify([](core::GameNotification& v) { v.OnFinishTownCoachTimer(); });
-  };
+  countdown->onFinish = [self](bool) { self->NotifyFinishTownCoachTimer(); };
   return CountdownTimer(self, countdown);
 }
 
@@ -102,10 +98,28 @@ engine::Routine HubTownCoach::WreckBoxTimer(GameRoutine* self) {
   // The box opens once its time has passed, not at the moment itself.
   countdown->doneBelow = 0;
   countdown->finishInSameStep = true;
-  countdown->onFinish = [self](bool) {
-    self->Notify([](core::GameNotification& v) { v.OnNotiReciveAbleWreckBox(); });
-  };
+  countdown->onFinish = [self](bool) { self->NotiOnNotiReciveAbleWreckBox(); };
   return CountdownTimer(self, countdown);
+}
+
+void HubTownCoach::NotifyStartTownCoachTimer() {
+  Notify([](core::GameNotification& v) { v.OnStartTownCoachTimer(); });
+}
+
+void HubTownCoach::NotifyUpdateTownCoachTimer(int64_t remain) {
+  NotifyHook(&core::GameNotification::OnUpdateTownCoachTimer, remain);
+}
+
+void HubTownCoach::NotifyFinishTownCoachTimer() {
+  Notify([](core::GameNotification& v) { v.OnFinishTownCoachTimer(); });
+}
+
+void HubTownCoach::NotifyGatherTownCoachItem() {
+  Notify([](core::GameNotification& v) { v.OnGatherTownCoachItem(); });
+}
+
+void HubTownCoach::NotiOnNotiReciveAbleWreckBox() {
+  Notify([](core::GameNotification& v) { v.OnNotiReciveAbleWreckBox(); });
 }
 
 }  // namespace routine

@@ -18,6 +18,11 @@ class HubTownCoach : public virtual HubCore {
   static engine::Routine TownCoachTimer(GameRoutine* self);
   void StartWreckBoxTimer();
   static engine::Routine WreckBoxTimer(GameRoutine* self);
+  void NotifyStartTownCoachTimer();
+  void NotifyUpdateTownCoachTimer(int64_t remain);
+  void NotifyFinishTownCoachTimer();
+  void NotifyGatherTownCoachItem();
+  void NotiOnNotiReciveAbleWreckBox();
 };
 
 }  // namespace routine

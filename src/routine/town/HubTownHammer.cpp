@@ -209,67 +209,79 @@ void HubTownHammer::ReqConstructImmediate(BuildingType type, int32_t pos) {
   req.BuildingType = U16(type);
   req.BuildingPos = pos;
   Send(req, [this, req](const std::shared_ptr<pc::RspConstructBuildingImmediately_data>& rsp) {
-    StartHammerTimer(
-        SetHammerInfo(req.BuildingType, req.BuildingPos, TownBuildHammerWorkState::TBHWS_Upgrading,
-                      FindUnUsedHammerSlot(), ServerTick(), rsp->BuildingUUID.value_or("")));
-    RefreshWalletAndInventory(&Self());
+    RspConstructImmediate(req, rsp);
   });
+}
+
+void HubTownHammer::RspConstructImmediate(
+    const pc::ReqConstructBuildingImmediately_data& req,
+    const std::shared_ptr<pc::RspConstructBuildingImmediately_data>& rsp) {
+  StartHammerTimer(SetHammerInfo(req.BuildingType, req.BuildingPos,
+                                 TownBuildHammerWorkState::TBHWS_Upgrading, FindUnUsedHammerSlot(),
+                                 ServerTick(), rsp->BuildingUUID.value_or("")));
+  RefreshWalletAndInventory(&Self());
 }
 
 void HubTownHammer::ReqActivateLockedBuilding(BuildingType type, int32_t pos) {
   pc::ReqConstructBuildingImmediately_data req;
   req.BuildingType = U16(type);
   req.BuildingPos = pos;
-  Send(req,
-       [this, type, req](const std::shared_ptr<pc::RspConstructBuildingImmediately_data>& rsp) {
-         PlaySE("build_start");
-         StartHammerTimer(SetHammerInfo(
-             req.BuildingType, req.BuildingPos, TownBuildHammerWorkState::TBHWS_Activating,
-             FindUnUsedHammerSlot(), ServerTick() + SecToNano(3), rsp->BuildingUUID.value_or("")));
-         using C = nDataTables::ContentsTutorialGroupType;
-         std::optional<C> tutorial;
-         switch (type) {
-           case BuildingType::BT_Marketplace:
-             tutorial = C::CTGT_BuildActiveMarket;
-             break;
-           case BuildingType::BT_NationalTreasure:
-             tutorial = C::CTGT_BuildActiveNationalTreasure;
-             break;
-           case BuildingType::BT_Ruins:
-             tutorial = C::CTGT_BuildActiveRuins;
-             break;
-           case BuildingType::BT_Pub:
-             Self().ReqResetMiniGameFreeTicket();
-             tutorial = C::CTGT_BuildActivePub;
-             break;
-           case BuildingType::BT_EventHall:
-             tutorial = C::CTGT_BuildActiveEventHall;
-             break;
-           case BuildingType::BT_University:
-             tutorial = C::CTGT_BuildActiveUniversity;
-             break;
-           case BuildingType::BT_Prison:
-             tutorial = C::CTGT_BuildActivePrison;
-             break;
-           case BuildingType::BT_Bank:
-             tutorial = C::CTGT_BuildActiveBank;
-             break;
-           case BuildingType::BT_StoryDungeon:
-             tutorial = C::CTGT_BuildActiveStoryDungeon;
-             break;
-           case BuildingType::BT_RestingPlace:
-             tutorial = C::CTGT_BuildActiveRestingPlace;
-             break;
-           case BuildingType::BT_GemMuseum:
-             tutorial = C::CTGT_GemMuseum;
-             break;
-           default:
-             break;
-         }
-         auto* t = Town();
-         if (tutorial && t) t->PlayContentsTuto(*tutorial);
-         if (type == BuildingType::BT_University && t) t->ReqGetGreatmanBuyConditionInfo();
-       });
+  Send(req, [this, req](const std::shared_ptr<pc::RspConstructBuildingImmediately_data>& rsp) {
+    RspActivateLockedBuilding(req, rsp);
+  });
+}
+
+void HubTownHammer::RspActivateLockedBuilding(
+    const pc::ReqConstructBuildingImmediately_data& req,
+    const std::shared_ptr<pc::RspConstructBuildingImmediately_data>& rsp) {
+  const auto type = static_cast<BuildingType>(req.BuildingType);
+  PlaySE("build_start");
+  StartHammerTimer(SetHammerInfo(req.BuildingType, req.BuildingPos,
+                                 TownBuildHammerWorkState::TBHWS_Activating, FindUnUsedHammerSlot(),
+                                 ServerTick() + SecToNano(3), rsp->BuildingUUID.value_or("")));
+  using C = nDataTables::ContentsTutorialGroupType;
+  std::optional<C> tutorial;
+  switch (type) {
+    case BuildingType::BT_Marketplace:
+      tutorial = C::CTGT_BuildActiveMarket;
+      break;
+    case BuildingType::BT_NationalTreasure:
+      tutorial = C::CTGT_BuildActiveNationalTreasure;
+      break;
+    case BuildingType::BT_Ruins:
+      tutorial = C::CTGT_BuildActiveRuins;
+      break;
+    case BuildingType::BT_Pub:
+      Self().ReqResetMiniGameFreeTicket();
+      tutorial = C::CTGT_BuildActivePub;
+      break;
+    case BuildingType::BT_EventHall:
+      tutorial = C::CTGT_BuildActiveEventHall;
+      break;
+    case BuildingType::BT_University:
+      tutorial = C::CTGT_BuildActiveUniversity;
+      break;
+    case BuildingType::BT_Prison:
+      tutorial = C::CTGT_BuildActivePrison;
+      break;
+    case BuildingType::BT_Bank:
+      tutorial = C::CTGT_BuildActiveBank;
+      break;
+    case BuildingType::BT_StoryDungeon:
+      tutorial = C::CTGT_BuildActiveStoryDungeon;
+      break;
+    case BuildingType::BT_RestingPlace:
+      tutorial = C::CTGT_BuildActiveRestingPlace;
+      break;
+    case BuildingType::BT_GemMuseum:
+      tutorial = C::CTGT_GemMuseum;
+      break;
+    default:
+      break;
+  }
+  auto* t = Town();
+  if (tutorial && t) t->PlayContentsTuto(*tutorial);
+  if (type == BuildingType::BT_University && t) t->ReqGetGreatmanBuyConditionInfo();
 }
 
 // ---- Upgrade and demolition ------------------------------------------------------------------
@@ -451,7 +463,7 @@ void HubTownHammer::ProgressFinishHammerTimer(const HammerPtr& hammer) {
     } else if (type == BuildingType::BT_Gate) {
       if (MyTown().WallDamage >= 1) found->State = U16(BuildingState::BuildingState_GateDamaged);
     } else if (type == BuildingType::BT_Ruins) {
-      Notify([](core::GameNotification& v) { v.OnChangeTownArtifactBuildingState(); });
+      NotifyChangeTownArtifactBuildingState();
     } else if (type == BuildingType::BT_WatchTower) {
       if (auto* t = Town()) t->StartCoroutineMarchFromWatchTower();
     } else if (type == BuildingType::BT_Hospital) {
@@ -508,6 +520,10 @@ void HubTownHammer::ProgressFinishHammerTimer(const HammerPtr& hammer) {
   Self().ResetPower();
   NotifyFinishHammerTimer(*hammer, building, demolish);
   HammerTimerDic.erase(hammer->Slot);
+}
+
+void HubTownHammer::NotifyChangeTownArtifactBuildingState() {
+  Notify([](core::GameNotification& v) { v.OnChangeTownArtifactBuildingState(); });
 }
 
 void HubTownHammer::NotifyCastleLevelUp() {

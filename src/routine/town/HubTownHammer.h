@@ -27,6 +27,12 @@ class HubTownHammer : public virtual HubCore {
   void ReqConstructBuildingWithGoldCoin(nDataTables::BuildingType type, int32_t pos);
   void ReqConstructImmediate(nDataTables::BuildingType type, int32_t pos);
   void ReqActivateLockedBuilding(nDataTables::BuildingType type, int32_t pos);
+  void RspConstructImmediate(
+      const packet_client2continent::ReqConstructBuildingImmediately_data& req,
+      const std::shared_ptr<packet_client2continent::RspConstructBuildingImmediately_data>& rsp);
+  void RspActivateLockedBuilding(
+      const packet_client2continent::ReqConstructBuildingImmediately_data& req,
+      const std::shared_ptr<packet_client2continent::RspConstructBuildingImmediately_data>& rsp);
   void ReqUpgradeBuilding(int32_t pos);
   void ReqUpgradeBuildingWithGoldCoin(int32_t pos);
   void ReqUpgradeBuildingImmediately(int32_t pos);
@@ -47,6 +53,7 @@ class HubTownHammer : public virtual HubCore {
   void NotifyCancelHammerTimer(const packet_client2continent::HammerObj& hammer);
   void ProgressFinishHammerTimer(const HammerPtr& hammer);
   void NotifyCastleLevelUp();
+  void NotifyChangeTownArtifactBuildingState();
   void ProcessContentUnLock(int castleLevel);
   void ActionForContentUnLock(nDataTables::ContentTypeGroup group);
   void CheckDailyMissionUpdate(const packet_client2continent::BuildingObj& building);

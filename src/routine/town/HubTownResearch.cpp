@@ -125,32 +125,38 @@ void HubTownResearch::ReqCancelResearchTownTech() {
          RemoveRequestedHelp(nDataTables::AllianceHelpType::ALHT_TownTech);
          if (academy) {
            const pc::BuildingObj shown = *academy;
-           Notify([&](core::GameNotification& v) { v.OnCancelResearchTownTechTimer(shown); });
+           NotifyCancelResearchTownTechTimer(shown);
          }
          Self().UpdateWalletInfo();
        });
 }
 
 void HubTownResearch::ReqCollectTownTech() {
-  Send(pc::ReqCollectTownTech_data{}, [this](const std::shared_ptr<pc::RspCollectTownTech_data>&) {
-    pc::TownTechResearchInfo& research = Research();
-    if (research.Tech->TechnologyType == 0) return;  // nothing was researched
-    pc::TechnologyInfo* learned = LearnedOf(research.Tech->TechnologyType);
-    if (!learned) {
-      Learned().emplace_back();
-      learned = &Learned().back();
-    }
-    learned->TechnologyType = research.Tech->TechnologyType;
-    learned->Level = research.Tech->Level;
-    research.State = U16(TownTechResearchWorkState::TTRWS_Idle);
-    pc::BuildingObj* academy = Academy();
-    if (academy) academy->State = U16(BuildingState::BuildingState_None);
-    ResetPower();
-    if (pc::BuildingObj* now = Academy()) {
-      const pc::BuildingObj shown = *now;
-      Notify([&](core::GameNotification& v) { v.OnCollectedTownTech(shown); });
-    }
-  });
+  Send(pc::ReqCollectTownTech_data{},
+       [this](const std::shared_ptr<pc::RspCollectTownTech_data>& rsp) {
+         RspCollectTownTechCB(rsp);
+       });
+}
+
+// The reply's technology is not read: the research record says what was learned.
+void HubTownResearch::RspCollectTownTechCB(const std::shared_ptr<pc::RspCollectTownTech_data>&) {
+  pc::TownTechResearchInfo& research = Research();
+  if (research.Tech->TechnologyType == 0) return;  // nothing was researched
+  pc::TechnologyInfo* learned = LearnedOf(research.Tech->TechnologyType);
+  if (!learned) {
+    Learned().emplace_back();
+    learned = &Learned().back();
+  }
+  learned->TechnologyType = research.Tech->TechnologyType;
+  learned->Level = research.Tech->Level;
+  research.State = U16(TownTechResearchWorkState::TTRWS_Idle);
+  pc::BuildingObj* academy = Academy();
+  if (academy) academy->State = U16(BuildingState::BuildingState_None);
+  ResetPower();
+  if (pc::BuildingObj* now = Academy()) {
+    const pc::BuildingObj shown = *now;
+    NotifyOnCollectedTownTech(shown);
+  }
 }
 
 void HubTownResearch::ReqAccelerateTownTech(const pc::InvenItem& useItem) {
@@ -203,14 +209,13 @@ engine::Routine HubTownResearch::ResearchTownTechTimer(GameRoutine* self) {
     if (pc::BuildingObj* academy = Academy()) {
       academy->State = U16(BuildingState::BuildingState_Research);
       const pc::BuildingObj shown = *academy;
-      self->Notify([&](core::GameNotification& v) { v.OnStartResearchTownTechTimer(shown); });
+      self->NotifyStartResearchTownTechTimer(shown);
     }
   };
   countdown->onUpdate = [self](int64_t, int64_t, int64_t remain, float progress) {
     if (pc::BuildingObj* academy = Academy()) {
       const pc::BuildingObj shown = *academy;
-      self->NotifyHook(&core::GameNotification::OnUpdateResearchTownTechTimer, shown, remain,
-                       progress);
+      self->NotifyUpdateResearchTownTechTimer(shown, remain, progress);
     }
   };
   // A research over before its countdown began (after a login) finishes without a notice.
@@ -230,14 +235,12 @@ void HubTownResearch::FinishResearchTech(bool needNoti, bool shownLastUpdate) {
   research.State = U16(TownTechResearchWorkState::TTRWS_ResearchDone);
   if (academy && !shownLastUpdate) {
     const pc::BuildingObj before = *academy;
-    Notify([&](core::GameNotification& v) {
-      v.OnUpdateResearchTownTechTimer(before, remain, progress);
-    });
+    NotifyUpdateResearchTownTechTimer(before, remain, progress);
   }
   if ((academy = Academy())) {
     academy->State = U16(BuildingState::BuildingState_ResearchDone);
     const pc::BuildingObj shown = *academy;
-    Notify([&](core::GameNotification& v) { v.OnFinishResearchTownTechTimer(shown); });
+    NotifyFinishResearchTownTechTimer(shown);
   }
   RemoveRequestedHelp(nDataTables::AllianceHelpType::ALHT_TownTech);
   if (needNoti && type != 0) {
@@ -276,6 +279,27 @@ void HubTownResearch::ResetPower() {
     OpenNotifyPopup(notice);
   }
   NotifyUpdateLordPower();
+}
+
+void HubTownResearch::NotifyStartResearchTownTechTimer(const pc::BuildingObj& academy) {
+  Notify([&](core::GameNotification& v) { v.OnStartResearchTownTechTimer(academy); });
+}
+
+void HubTownResearch::NotifyUpdateResearchTownTechTimer(const pc::BuildingObj& academy,
+                                                        int64_t remain, float progress) {
+  NotifyHook(&core::GameNotification::OnUpdateResearchTownTechTimer, academy, remain, progress);
+}
+
+void HubTownResearch::NotifyFinishResearchTownTechTimer(const pc::BuildingObj& academy) {
+  Notify([&](core::GameNotification& v) { v.OnFinishResearchTownTechTimer(academy); });
+}
+
+void HubTownResearch::NotifyCancelResearchTownTechTimer(const pc::BuildingObj& academy) {
+  Notify([&](core::GameNotification& v) { v.OnCancelResearchTownTechTimer(academy); });
+}
+
+void HubTownResearch::NotifyOnCollectedTownTech(const pc::BuildingObj& academy) {
+  Notify([&](core::GameNotification& v) { v.OnCollectedTownTech(academy); });
 }
 
 void HubTownResearch::NotifyUsedBoostItem(int64_t remainTime) {

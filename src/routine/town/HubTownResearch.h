@@ -16,6 +16,8 @@ class HubTownResearch : public virtual HubCore {
   void ReqFinishResearchTownTechInProgress();
   void ReqCancelResearchTownTech();
   void ReqCollectTownTech();
+  void RspCollectTownTechCB(
+      const std::shared_ptr<packet_client2continent::RspCollectTownTech_data>& rsp);
   void ReqAccelerateTownTech(const packet_client2continent::InvenItem& useItem);
   void ResearchTownTech(uint16_t techType, int64_t endTick);
   void StartResearchTownTechTimer();
@@ -24,6 +26,12 @@ class HubTownResearch : public virtual HubCore {
   // The countdown has already shown its last update (shownLastUpdate): the finish adds none.
   void FinishResearchTech(bool needNoti, bool shownLastUpdate = false);
   void ResetPower();
+  void NotifyStartResearchTownTechTimer(const packet_client2continent::BuildingObj& academy);
+  void NotifyUpdateResearchTownTechTimer(const packet_client2continent::BuildingObj& academy,
+                                         int64_t remain, float progress);
+  void NotifyFinishResearchTownTechTimer(const packet_client2continent::BuildingObj& academy);
+  void NotifyCancelResearchTownTechTimer(const packet_client2continent::BuildingObj& academy);
+  void NotifyOnCollectedTownTech(const packet_client2continent::BuildingObj& academy);
   void NotifyUsedBoostItem(int64_t remainTime);
 };
 

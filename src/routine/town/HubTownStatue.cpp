@@ -92,7 +92,7 @@ std::shared_ptr<HubCore::Countdown> HubTownStatue::StatueBuffTimer(GameRoutine* 
       held->latestEnd = std::max(held->latestEnd, s.CooldownEndTick);
     }
     self->NotifyOnChangeFreeStatueBuff();
-    if (held->latestEnd > 0) self->Notify([](core::GameNotification& v) { v.OnStartStatueBuff(); });
+    if (held->latestEnd > 0) self->NotifyOnStartStatueBuff();
   };
   countdown->endTick = [held] { return held->nextReset; };
   countdown->doneBelow = 0;  // the reset comes once its time is strictly past
@@ -102,19 +102,29 @@ std::shared_ptr<HubCore::Countdown> HubTownStatue::StatueBuffTimer(GameRoutine* 
     if (held->info->StatueSkillList) {
       for (pc::StatueSkillInfo& s : *held->info->StatueSkillList) s.UsedCount = 0;
     }
-    self->Notify([](core::GameNotification& v) { v.OnResetStatueBuff(); });
+    self->NotifyOnResetStatueBuff();
     held->nextReset = NextStatueReset();
   };
   countdown->onUpdate = [self, held](int64_t, int64_t, int64_t, float) {
-    if (ServerTick() >= held->latestEnd) {
-      self->NotifyHook(&core::GameNotification::OnFinishStatueBuffState);
-    }
+    if (ServerTick() >= held->latestEnd) self->NotifyOnFinishStatueBuffState();
   };
   return countdown;
 }
 
 void HubTownStatue::NotifyOnChangeFreeStatueBuff() {
   Notify([](core::GameNotification& v) { v.OnChangeFreeStatueBuff(); });
+}
+
+void HubTownStatue::NotifyOnStartStatueBuff() {
+  Notify([](core::GameNotification& v) { v.OnStartStatueBuff(); });
+}
+
+void HubTownStatue::NotifyOnResetStatueBuff() {
+  Notify([](core::GameNotification& v) { v.OnResetStatueBuff(); });
+}
+
+void HubTownStatue::NotifyOnFinishStatueBuffState() {
+  NotifyHook(&core::GameNotification::OnFinishStatueBuffState);
 }
 
 void HubTownStatue::NotifyOnFinishStatueBuff() {

@@ -16,6 +16,10 @@ class HubTownStatue : public virtual HubCore {
   void StopStatueBuffTimer();
   static std::shared_ptr<Countdown> StatueBuffTimer(GameRoutine* self);
   void NotifyOnChangeFreeStatueBuff();
+  void NotifyOnStartStatueBuff();
+  void NotifyOnResetStatueBuff();
+  // Every step once no buff runs any more.
+  void NotifyOnFinishStatueBuffState();
   void NotifyOnFinishStatueBuff();
 };
 

@@ -51,7 +51,7 @@ void HubTownThief::ReqTakeCatchThiefReward(core::voidDelegate failed) {
           if (failed) failed();
           return;
         }
-        Notify([&](core::GameNotification& v) { v.OnTakeCatchThiefReward(*rsp); });
+        NotifyOnTakeCatchThiefReward(*rsp);
       },
       net::SendType::NotUseCommonErrorAction);
 }
@@ -75,9 +75,17 @@ void HubTownThief::ReqOpenBuildingPointGroup(nDataTables::BuildingPointGroupType
         auto& owned = lord->LordInfo->OwnedBuildingPointList;
         if (!owned) owned.emplace();
         owned->push_back(static_cast<uint16_t>(group));
-        Notify([group](core::GameNotification& v) { v.OnNotiOpenBuildingPointGroup(group); });
+        NotifyOpenBuildingPointGroup(group);
       },
       net::SendType::NotUseCommonErrorAction);
+}
+
+void HubTownThief::NotifyOnTakeCatchThiefReward(const pc::RspTakeCatchThiefReward_data& rsp) {
+  Notify([&](core::GameNotification& v) { v.OnTakeCatchThiefReward(rsp); });
+}
+
+void HubTownThief::NotifyOpenBuildingPointGroup(nDataTables::BuildingPointGroupType group) {
+  Notify([group](core::GameNotification& v) { v.OnNotiOpenBuildingPointGroup(group); });
 }
 
 void HubTownThief::NotiSpawnThief() {

@@ -17,6 +17,9 @@ class HubTownThief : public virtual HubCore {
   // failed runs after the common error action when the server refuses the opening.
   void ReqOpenBuildingPointGroup(nDataTables::BuildingPointGroupType group,
                                  core::voidDelegate failed = nullptr);
+  void NotifyOnTakeCatchThiefReward(
+      const packet_client2continent::RspTakeCatchThiefReward_data& rsp);
+  void NotifyOpenBuildingPointGroup(nDataTables::BuildingPointGroupType group);
   void NotiSpawnThief();
 };
 

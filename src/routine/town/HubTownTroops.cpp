@@ -202,7 +202,7 @@ void HubTownTroops::RspCollectTrainedUnit(
   SetBuildingState(rsp->BuildingPos, BuildingState::BuildingState_None);
   if (auto* ui = core::services::Get<core::services::HubPopups>()) ui->SetLordPowerUnderPopup();
   const pc::RspCollectTrainedUnit_data& shown = copy ? *copy : *rsp;
-  Notify([&](core::GameNotification& v) { v.OnCollectedUnitTrainining(shown); });
+  NotifyOnCollectedUnitTrainining(shown);
 }
 
 void HubTownTroops::ReqAccelerateTraining(int32_t buildPos, const pc::InvenItem& useItem) {
@@ -267,7 +267,7 @@ engine::Routine HubTownTroops::UnitTrainingTimer(GameRoutine* self, int32_t pos)
     SetBuildingState(pos, BuildingState::BuildingState_Training);
     if (const pc::TownTrainingInfo* entry = TrainingAt(pos)) {
       const pc::TownTrainingInfo shown = *entry;
-      self->Notify([&](core::GameNotification& v) { v.OnStartUnitTrainingTimer(shown); });
+      self->NotifyStartUnitTrainingTimer(shown);
     }
     ClearTutoTimerPauseTick();
   };
@@ -287,7 +287,7 @@ engine::Routine HubTownTroops::UnitTrainingTimer(GameRoutine* self, int32_t pos)
   };
   countdown->onUpdate = [self, pos](int64_t, int64_t, int64_t remain, float progress) {
     const pc::TownTrainingInfo shown = *TrainingAt(pos);
-    self->NotifyHook(&core::GameNotification::OnUpdateUnitTrainingTimer, shown, remain, progress);
+    self->NotifyUpdateUnitTrainingTimer(shown, remain, progress);
   };
   countdown->onFinish = [self, pos](bool seenRunning) {
     ClearTutoTimerPauseTick();
@@ -301,7 +301,7 @@ engine::Routine HubTownTroops::UnitTrainingTimer(GameRoutine* self, int32_t pos)
       notice.value = shown.Unit ? shown.Unit->Type : 0;
       self->OpenNotifyPopup(notice);
     }
-    self->Notify([&](core::GameNotification& v) { v.OnFinishUnitTrainingTimer(shown); });
+    self->NotifyFinishUnitTrainingTimer(shown);
   };
   return CountdownTimer(self, countdown);
 }
@@ -314,7 +314,7 @@ void HubTownTroops::CancelTraingingInPos(int32_t buildingPos) {
   EraseTrainingAt(buildingPos);
   SetBuildingState(buildingPos, BuildingState::BuildingState_None);
   Self().UpdateWalletInfo();
-  Notify([&](core::GameNotification& v) { v.OnCancelUnitTrainingTimer(removed); });
+  NotifyOnCancelUnitTrainingTimer(removed);
 }
 
 void HubTownTroops::CancelTraingingInPos_Tuto(int32_t buildingPos) {
@@ -326,7 +326,7 @@ void HubTownTroops::CancelTraingingInPos_Tuto(int32_t buildingPos) {
   const pc::TownTrainingInfo removed = *entry;
   StopUnitTrainingTimer(removed);
   EraseTrainingAt(buildingPos);
-  if (hasBuilding) Notify([&](core::GameNotification& v) { v.OnCancelUnitTrainingTimer(removed); });
+  if (hasBuilding) NotifyOnCancelUnitTrainingTimer(removed);
 }
 
 // ---- Treatment -----------------------------------------------------------------------------
@@ -383,7 +383,7 @@ void HubTownTroops::ReqCancelTreatment() {
     AddInjuredUnit(back);
     Treatment().TreatingTroop->Units->clear();
     RemoveRequestedHelp(nDataTables::AllianceHelpType::ALHT_Treat);
-    Notify([](core::GameNotification& v) { v.OnCancelUnitTreatmentTimer(); });
+    NotifyOnCancelUnitTreatmentTimer();
     Self().UpdateWalletInfo();
   });
 }
@@ -401,7 +401,7 @@ void HubTownTroops::ReqCollectTreatedTroop() {
            }
          }
          record.State = U16(TownUnitTreatmentWorkState::TUTWS_Idle);
-         Notify([](core::GameNotification& v) { v.OnCollectedTreatedTroop(); });
+         NotifyOnCollectedTreatedTroop();
        });
 }
 
@@ -449,12 +449,10 @@ engine::Routine HubTownTroops::UnitTreatmentTimer(GameRoutine* self) {
       }
     }
     Treatment().State = U16(TownUnitTreatmentWorkState::TUTWS_Treating);
-    self->Notify([](core::GameNotification& v) { v.OnStartUnitTreatmentTimer(); });
+    self->NotifyStartUnitTreatmentTimer();
   };
   countdown->onUpdate = [self](int64_t elapsed, int64_t total, int64_t remain, float progress) {
-    self->Notify([&](core::GameNotification& v) {
-      v.OnUpdateUnitTreatmentTimer(elapsed, total, remain, progress);
-    });
+    self->NotifyUpdateUnitTreatmentTimer(elapsed, total, remain, progress);
   };
   countdown->onFinish = [self](bool seenRunning) {
     RemoveRequestedHelp(nDataTables::AllianceHelpType::ALHT_Treat);
@@ -468,7 +466,7 @@ engine::Routine HubTownTroops::UnitTreatmentTimer(GameRoutine* self) {
       auto* texts = core::services::Get<core::services::Localization>();
       self->OpenNotifyPopup(texts ? texts->Get("String_Explain_NotiPopUp", 11) : std::string());
     }
-    self->Notify([](core::GameNotification& v) { v.OnFinishUnitTreatmentTimer(); });
+    self->NotifyFinishUnitTreatmentTimer();
   };
   return CountdownTimer(self, countdown);
 }
@@ -525,6 +523,50 @@ void HubTownTroops::RemoveInjuredUnit(const UnitList& units) {
 
 void HubTownTroops::RemoveInjuredUnit(const pc::UnitObj& unit) {
   RemoveInjuredUnit(UnitList{unit});
+}
+
+void HubTownTroops::NotifyStartUnitTrainingTimer(const pc::TownTrainingInfo& info) {
+  Notify([&](core::GameNotification& v) { v.OnStartUnitTrainingTimer(info); });
+}
+
+void HubTownTroops::NotifyUpdateUnitTrainingTimer(const pc::TownTrainingInfo& info, int64_t remain,
+                                                  float progress) {
+  NotifyHook(&core::GameNotification::OnUpdateUnitTrainingTimer, info, remain, progress);
+}
+
+void HubTownTroops::NotifyFinishUnitTrainingTimer(const pc::TownTrainingInfo& info) {
+  Notify([&](core::GameNotification& v) { v.OnFinishUnitTrainingTimer(info); });
+}
+
+void HubTownTroops::NotifyOnCancelUnitTrainingTimer(const pc::TownTrainingInfo& info) {
+  Notify([&](core::GameNotification& v) { v.OnCancelUnitTrainingTimer(info); });
+}
+
+void HubTownTroops::NotifyOnCollectedUnitTrainining(const pc::RspCollectTrainedUnit_data& rsp) {
+  Notify([&](core::GameNotification& v) { v.OnCollectedUnitTrainining(rsp); });
+}
+
+void HubTownTroops::NotifyStartUnitTreatmentTimer() {
+  Notify([](core::GameNotification& v) { v.OnStartUnitTreatmentTimer(); });
+}
+
+void HubTownTroops::NotifyUpdateUnitTreatmentTimer(int64_t elapsed, int64_t total, int64_t remain,
+                                                   float progress) {
+  Notify([&](core::GameNotification& v) {
+    v.OnUpdateUnitTreatmentTimer(elapsed, total, remain, progress);
+  });
+}
+
+void HubTownTroops::NotifyFinishUnitTreatmentTimer() {
+  Notify([](core::GameNotification& v) { v.OnFinishUnitTreatmentTimer(); });
+}
+
+void HubTownTroops::NotifyOnCancelUnitTreatmentTimer() {
+  Notify([](core::GameNotification& v) { v.OnCancelUnitTreatmentTimer(); });
+}
+
+void HubTownTroops::NotifyOnCollectedTreatedTroop() {
+  Notify([](core::GameNotification& v) { v.OnCollectedTreatedTroop(); });
 }
 
 void HubTownTroops::NotifyUpdateTownUnit() {

@@ -54,6 +54,19 @@ class HubTownTroops : public virtual HubCore {
   void AddInjuredUnit(const UnitList& units);
   void RemoveInjuredUnit(const UnitList& units);
   void RemoveInjuredUnit(const packet_client2continent::UnitObj& unit);
+  void NotifyStartUnitTrainingTimer(const packet_client2continent::TownTrainingInfo& info);
+  void NotifyUpdateUnitTrainingTimer(const packet_client2continent::TownTrainingInfo& info,
+                                     int64_t remain, float progress);
+  void NotifyFinishUnitTrainingTimer(const packet_client2continent::TownTrainingInfo& info);
+  void NotifyOnCancelUnitTrainingTimer(const packet_client2continent::TownTrainingInfo& info);
+  void NotifyOnCollectedUnitTrainining(
+      const packet_client2continent::RspCollectTrainedUnit_data& rsp);
+  void NotifyStartUnitTreatmentTimer();
+  void NotifyUpdateUnitTreatmentTimer(int64_t elapsed, int64_t total, int64_t remain,
+                                      float progress);
+  void NotifyFinishUnitTreatmentTimer();
+  void NotifyOnCancelUnitTreatmentTimer();
+  void NotifyOnCollectedTreatedTroop();
   void NotifyUpdateTownUnit();
   void NotifyUpdateInjuredUnit();
   void NotifyUpdateDrillGroundUnit();

@@ -56,7 +56,7 @@ void HubTownWall::ReqHealHomeTownWall() {
          OpenNotifyPopup(NotiText(14));
          StartWallHealTimer();
          SetGateBuildingState();
-         Notify([](core::GameNotification& v) { v.OnHealHomeTownWall(); });
+         NotifyHealHomeTownWall();
        });
 }
 
@@ -82,15 +82,14 @@ engine::Routine HubTownWall::WallHealTimer(GameRoutine* self) {
   countdown->endTick = [total] { return base::SaturatingAdd(MyTown().WallHealLastTick, total); };
   countdown->onStart = [self] {
     self->SetGateBuildingState();
-    self->Notify([](core::GameNotification& v) { v.OnStartWallHealTimer(); });
+    self->NotifyStartWallHealTimer();
   };
   countdown->onUpdate = [self](int64_t elapsed, int64_t all, int64_t remain, float progress) {
-    self->NotifyHook(&core::GameNotification::OnUpdateWallHealTimer, elapsed, all, remain,
-                     progress);
+    self->NotifyUpdateWallHealTimer(elapsed, all, remain, progress);
   };
   countdown->onFinish = [self](bool) {
     self->SetGateBuildingState();
-    self->Notify([](core::GameNotification& v) { v.OnFinishWallHealTimer(); });
+    self->NotifyFinishWallHealTimer();
   };
   return CountdownTimer(self, countdown);
 }
@@ -130,9 +129,7 @@ std::shared_ptr<HubCore::Countdown> HubTownWall::WallBurnTimer(GameRoutine* self
     fire->remain = base::SaturatingSub(MyTown().FireEndTick, ServerTick());
     const int64_t elapsed = base::SaturatingSub(fire->total, fire->remain);
     const float progress = Progress(fire->total, fire->remain);
-    self->Notify([&](core::GameNotification& v) {
-      v.OnUpdateWallBurnTimer(elapsed, fire->total, fire->remain, progress);
-    });
+    self->NotifyUpdateWallBurnTimer(elapsed, fire->total, fire->remain, progress);
   };
   // A damage: at most one cycle's worth per step, the next cycle counting from now.
   auto damage = [self, fire, update] {
@@ -147,7 +144,7 @@ std::shared_ptr<HubCore::Countdown> HubTownWall::WallBurnTimer(GameRoutine* self
   countdown->endTick = [] { return MyTown().FireEndTick; };
   countdown->onStart = [self, fire] {
     const int64_t remain = base::SaturatingSub(MyTown().FireEndTick, ServerTick());
-    if (remain > 0) self->Notify([](core::GameNotification& v) { v.OnStartWallBurnTimer(); });
+    if (remain > 0) self->NotifyStartWallBurnTimer();
     self->SetGateBuildingState();
     if (remain < 1) {
       self->NotifyFinishWallBurnTimer();
@@ -197,6 +194,34 @@ void HubTownWall::SetGateBuildingState() {
 
 void HubTownWall::NotifyUpdateWallDamage() {
   Notify([](core::GameNotification& v) { v.OnUpdateWallDamage(); });
+}
+
+void HubTownWall::NotifyHealHomeTownWall() {
+  Notify([](core::GameNotification& v) { v.OnHealHomeTownWall(); });
+}
+
+void HubTownWall::NotifyStartWallHealTimer() {
+  Notify([](core::GameNotification& v) { v.OnStartWallHealTimer(); });
+}
+
+void HubTownWall::NotifyUpdateWallHealTimer(int64_t elapsed, int64_t total, int64_t remain,
+                                            float progress) {
+  NotifyHook(&core::GameNotification::OnUpdateWallHealTimer, elapsed, total, remain, progress);
+}
+
+void HubTownWall::NotifyFinishWallHealTimer() {
+  Notify([](core::GameNotification& v) { v.OnFinishWallHealTimer(); });
+}
+
+void HubTownWall::NotifyStartWallBurnTimer() {
+  Notify([](core::GameNotification& v) { v.OnStartWallBurnTimer(); });
+}
+
+void HubTownWall::NotifyUpdateWallBurnTimer(int64_t elapsed, int64_t total, int64_t remain,
+                                            float progress) {
+  Notify([&](core::GameNotification& v) {
+    v.OnUpdateWallBurnTimer(elapsed, total, remain, progress);
+  });
 }
 
 void HubTownWall::NotifyFinishWallBurnTimer() {

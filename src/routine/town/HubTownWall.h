@@ -23,6 +23,12 @@ class HubTownWall : public virtual HubCore {
   // The gate's state from the wall damage and a running gate upgrade.
   void SetGateBuildingState();
   void NotifyUpdateWallDamage();
+  void NotifyHealHomeTownWall();
+  void NotifyStartWallHealTimer();
+  void NotifyUpdateWallHealTimer(int64_t elapsed, int64_t total, int64_t remain, float progress);
+  void NotifyFinishWallHealTimer();
+  void NotifyStartWallBurnTimer();
+  void NotifyUpdateWallBurnTimer(int64_t elapsed, int64_t total, int64_t remain, float progress);
   void NotifyFinishWallBurnTimer();
   void NotifyChangeGateBuildingState();
 };
