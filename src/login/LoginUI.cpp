@@ -676,7 +676,7 @@ void LoginUI::StartBackgroundRoutine() {
     hub->StartWorldTreasureSkillTimer();
     hub->StartDurationActiveSkillTimer();
     hub->StartVoucherPackageBuffTimer();
-    hub->StartNormalCashPackageTimer();  // the chain stored the normal offers
+    hub->StartNormalPackageTimer();  // the chain stored the normal offers
     hub->StartGoldShopFreeGiftTimer();   // and the first free-gift state
     hub->StartFlowergiftTimer();         // and the flower gift season's schedule
     hub->StartBankDepositTimer();        // and the bank record

@@ -150,7 +150,7 @@ void HubCashPackage::ReqGetNormalCashPackageInfo(net::SendType _SendType) {
       pc::ReqGetNormalCashPackageInfo_data{},
       [this](const std::shared_ptr<pc::RspGetNormalCashPackageInfo_data>& rsp) {
         core::GameData::NormalCashPackageInfoList = rsp;
-        StartNormalCashPackageTimer();
+        StartNormalPackageTimer();
         NotifyGetNormalCashPackageInfo();
         SetRepresentativePackageData(false);
       },
@@ -252,7 +252,7 @@ void HubCashPackage::LordActionCashPackageTimer() {
                  }));
 }
 
-void HubCashPackage::StartNormalCashPackageTimer() {
+void HubCashPackage::StartNormalPackageTimer() {
   auto held = core::GameData::NormalCashPackageInfoList;
   StartCoroutine(IENormalCashPackageTimer, Timer(1.0f, [this, held] {
                    if (!held || !held->PackageList) return;

@@ -103,7 +103,7 @@ class HubCashPackage : public virtual HubCore {
   engine::RoutineHandle IENormalCashPackageTimer;
   void LordActionCashPackageTimer();
   void StartVoucherCashPackageTimer();
-  void StartNormalCashPackageTimer();
+  void StartNormalPackageTimer();
 
   // What a granted package gave: refreshes its kind (kind 0) and shows the result when there
   // is something to show.
