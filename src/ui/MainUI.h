@@ -483,6 +483,7 @@ class MainUI : public core::GameNotification {
   void SetLordPower_Animation();
   static engine::Routine LordPowerUpdateAnimation(MainUI* self);
   void SetChatting();
+  void SetChattingTypeIcon(nDataTables::ChattingType type);
   void SetContinentChatting();
   void OnOpenInviteAllianceMail();
   void OffBattleVisualBtn();

@@ -146,8 +146,8 @@ void AcademyReserchInfoUI::InitUI() {
     NextEffectLabel->SetText(Academy(50012, Academy(50010, name)));
   } else {
     CurEffectLabel->SetText(
-        Academy(50011, research::TechnologyEffectValueString(CurTechData, NextTechData)));
-    NextEffectLabel->SetText(Academy(50012, research::TechnologyEffectValueString(NextTechData)));
+        Academy(50011, research::GetTechnologyEffectValueString(CurTechData, NextTechData)));
+    NextEffectLabel->SetText(Academy(50012, research::GetTechnologyEffectValueString(NextTechData)));
   }
 
   GetEngine().DestroyChildren(&ConditionGrid->GetObject());
@@ -384,8 +384,8 @@ void AcademyReserchInProgressUI::InitUI() {
       base::Format("{0}/{1}", CurTechData.TechnologyLevel, MaxLev(Technology_Attribute)));
   CommentLabel->SetText(rules::GameUtils::GetEffectExplainString(NextTechData.EffectTypeID));
   CurEffectLabel->SetText(
-      Academy(50011, research::TechnologyEffectValueString(CurTechData, NextTechData)));
-  NextEffectLabel->SetText(Academy(50012, research::TechnologyEffectValueString(NextTechData)));
+      Academy(50011, research::GetTechnologyEffectValueString(CurTechData, NextTechData)));
+  NextEffectLabel->SetText(Academy(50012, research::GetTechnologyEffectValueString(NextTechData)));
   const bool running =
       ResearchInfo.State == static_cast<uint16_t>(TownTechResearchWorkState::TTRWS_Researching);
   GoldCoinBoostBtn->GetObject().SetActive(running);
@@ -450,7 +450,7 @@ void AcademyReserchMaxUI::InitUI() {
   progressLabel->SetText(base::Format("{0}/{1}", CurTechData.TechnologyLevel, maxLev));
   EffectLabel->SetText(research::IsUnlockEffect(CurTechData.EffectTypeID)
                            ? Academy(50011, Academy(50010, name))
-                           : Academy(50011, research::TechnologyEffectValueString(CurTechData)));
+                           : Academy(50011, research::GetTechnologyEffectValueString(CurTechData)));
 }
 
 void AcademyReserchMaxUI::OnClickBackButton() { CloseType(ui::PopupType::AcademyReserchMax); }

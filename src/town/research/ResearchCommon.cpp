@@ -86,14 +86,14 @@ std::string TechName(TechnologyType type) {
   return rules::GameUtils::GetTechnologyName(type).value_or("");
 }
 
-std::string TechnologyEffectValueString(const TechData& row, const TechData& next) {
+std::string GetTechnologyEffectValueString(const TechData& row, const TechData& next) {
   const auto effect =
       row.EffectTypeID != nDataTables::EffectTypeID{} ? row.EffectTypeID : next.EffectTypeID;
   return rules::GameUtils::GetEffectValueString(effect, row.IncreaseTechEffectValue);
 }
 
-std::string TechnologyEffectValueString(const TechData& row) {
-  return TechnologyEffectValueString(row, row);
+std::string GetTechnologyEffectValueString(const TechData& row) {
+  return GetTechnologyEffectValueString(row, row);
 }
 
 bool IsUnlockEffect(nDataTables::EffectTypeID id) {

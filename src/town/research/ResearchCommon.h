@@ -33,8 +33,8 @@ TechData LevelRow(nDataTables::TechnologyType type, int level);
 std::string TechName(nDataTables::TechnologyType type);
 // The row's effect value in its effect's display form; a row without an effect borrows the
 // effect of `next` (an unlearned technology shows 0 in the form of its first level).
-std::string TechnologyEffectValueString(const TechData& row, const TechData& next);
-std::string TechnologyEffectValueString(const TechData& row);
+std::string GetTechnologyEffectValueString(const TechData& row, const TechData& next);
+std::string GetTechnologyEffectValueString(const TechData& row);
 bool IsUnlockEffect(nDataTables::EffectTypeID id);
 // The academy is researching or holds a finished research.
 bool AcademyBusy();
