@@ -180,7 +180,7 @@ class MarchObject : public engine::Clonable<MarchObject> {
   void SpreadStep(int64_t start, float seconds, int64_t now);
   const std::vector<int32_t>& DstPos();
   void ShowProgress(int64_t now);
-  void ShowLine(bool shown);
+  void SetActiveEffectPathEffect(bool shown);
   void TintLine();
   void ForgetShownProgress();
   const packet_client2continent::FieldFarmShortInfo* StayingFarm();

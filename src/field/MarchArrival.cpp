@@ -316,7 +316,7 @@ void MarchObject::UpdateMoveToBattlePos(int64_t now) {
       }
     }
     MarchTroops::SetActiveFlags(*this, false);
-    ShowLine(false);
+    SetActiveEffectPathEffect(false);
     if (engine::Object* mark = Troops()->Find("LeaderIcon")) mark->SetActive(false);
   }
   if (static_cast<float>(now - startMoveToBattlePosTick) > moveToBattlePosTime * 1e9f) {
@@ -438,7 +438,7 @@ void MarchObject::UpdateMoveToGathering(int64_t now) {
         t.direction = Toward(t.startPos, target);
       }
     }
-    ShowLine(false);
+    SetActiveEffectPathEffect(false);
     if (!liSquadTypeInfo.empty())
       if (engine::Object* f = liSquadTypeInfo.front().troopObject.Get())
         if (auto* tap = f->GetComponent<TroopObject>()
@@ -488,7 +488,7 @@ void MarchObject::UpdateGathering(int64_t now) {
         if (auto* troop = f->GetComponent<TroopObject>())
           troop->SetGatheringAnimation(static_cast<FieldObjType>(marchInfo.FOType));
     isStartGathering = false;
-    ShowLine(false);
+    SetActiveEffectPathEffect(false);
   }
   bool paused = false;
   if (auto* town = core::services::Get<core::services::HubTown>()) paused = town->IsPauseTimer();

@@ -124,7 +124,7 @@ bool MarchObject::CheckWaitState() const {
   return marchInfo.isMulti ? marchInfo.Progress == kMultiArrived : marchInfo.Progress == kArrived;
 }
 
-void MarchObject::ShowLine(bool shown) {
+void MarchObject::SetActiveEffectPathEffect(bool shown) {
   engine::Object* line = FieldChild(GetObject(), "MarchEffect");
   if (line->ActiveSelf() != shown) line->SetActive(shown);
 }
@@ -193,7 +193,7 @@ void MarchObject::InitMarch() {
   TintLine();
   if (!line->GetObject().GetComponent<MarchLineOnDump>())
     line->GetObject().AddComponent<MarchLineOnDump>();
-  ShowLine(!CheckWaitState());
+  SetActiveEffectPathEffect(!CheckWaitState());
 }
 
 void MarchObject::InitInfoForAllianceBookmark(const pc::AllianceBookmark& bookmark) {
@@ -426,7 +426,7 @@ void MarchObject::Clear(bool checkDestroyThis) {
   checkAllianceBookmarkMarch = false;
   ClearMonster();
   MarchTroops::Clear(*this);
-  ShowLine(true);
+  SetActiveEffectPathEffect(true);
   curActiveLine = 0;
   activeTime = 0;
   dstPos.clear();

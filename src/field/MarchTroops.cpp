@@ -370,7 +370,7 @@ void MarchTroops::InitGatheringTroops(MarchObject& m) {
         m.HideWagon(q);
         break;
       }
-    m.ShowLine(false);
+    m.SetActiveEffectPathEffect(false);
     TapArea(*formation)->SetIsEnabled(false);
     m.curMarchState = MarchState::Gathering;
     m.isStartGathering = true;

@@ -273,19 +273,26 @@ void WorldMapListPopup::OnClickCloseButton() {
 
 // ---- Opening ----------------------------------------------------------------------------------
 
+namespace {
+
+// The first page's reply: the continent list popup, given the page.
+void ReqListContinentCB(const std::any&, const std::any& reply) {
+  const auto* rsp = std::any_cast<std::shared_ptr<login::RspListContinent>>(&reply);
+  auto* ui = ui::UIManager::instance();
+  if (!rsp || !*rsp || !ui) return;
+  if (auto* popup = ui->MakePopup<WorldMapListPopup>(ui::PopupType::WorldMapList))
+    popup->SetData((*rsp)->List.value_or(std::vector<login::ContinentConn>{}));
+}
+
+}  // namespace
+
 void OpenWorldMapList() {
   auto* hub = routine::Hub<routine::HubWorldObserve>();
   if (!hub) return;
   hub->WorldLogin([] {
     auto* hub = routine::Hub<routine::HubWorldObserve>();
     if (!hub) return;
-    hub->ReqListContinentByPage(1, [](const std::any&, const std::any& reply) {
-      const auto* rsp = std::any_cast<std::shared_ptr<login::RspListContinent>>(&reply);
-      auto* ui = ui::UIManager::instance();
-      if (!rsp || !*rsp || !ui) return;
-      if (auto* popup = ui->MakePopup<WorldMapListPopup>(ui::PopupType::WorldMapList))
-        popup->SetData((*rsp)->List.value_or(std::vector<login::ContinentConn>{}));
-    });
+    hub->ReqListContinentByPage(1, ReqListContinentCB);
   });
 }
 

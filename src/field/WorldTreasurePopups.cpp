@@ -243,16 +243,17 @@ void WorldTreasureUI::SetMapUI() {
   SortIconWidgetDepth();
 }
 
+void WorldTreasureUI::SetIconWidgetDepth(engine::Object& icon, int order) {
+  auto widgets = icon.GetComponentsInChildren<widgets::UIWidget>(true);
+  std::stable_sort(widgets.begin(), widgets.end(),
+                   [](auto* a, auto* b) { return a->Depth() < b->Depth(); });
+  const int n = static_cast<int>(widgets.size());
+  for (int i = 0; i < n; ++i) widgets[static_cast<std::size_t>(i)]->SetDepth(order * n + i + 2);
+}
+
 void WorldTreasureUI::SortIconWidgetDepth() {
   int order = 0;
-  auto apply = [&order](engine::Object* icon) {
-    auto widgets = icon->GetComponentsInChildren<widgets::UIWidget>(true);
-    std::stable_sort(widgets.begin(), widgets.end(),
-                     [](auto* a, auto* b) { return a->Depth() < b->Depth(); });
-    const int n = static_cast<int>(widgets.size());
-    for (int i = 0; i < n; ++i) widgets[static_cast<std::size_t>(i)]->SetDepth(order * n + i + 2);
-    ++order;
-  };
+  auto apply = [&order](engine::Object* icon) { SetIconWidgetDepth(*icon, order++); };
   for (const auto& row : attributeList) {
     if (row.WorldTreasureType == selectTreasureType) continue;
     auto it = iconObjDic.find(row.WorldTreasureType);

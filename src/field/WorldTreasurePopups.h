@@ -105,6 +105,8 @@ class WorldTreasureUI : public ui::PopupController {
   void SetLockedUI();
   void SetMapUI();
   void SortIconWidgetDepth();
+  // Lays the icon's widgets, in their own depth order, into the band of that order number.
+  static void SetIconWidgetDepth(engine::Object& icon, int order);
   void SetBottomListUI();
   void SetSelectInfoUI();
   void SetWorldTreasureAnimation(bool on);

@@ -368,8 +368,7 @@ void MainUI::InitUI() {
   }
   SetWarningEffect();
   SetActiveAlertMonsterInvade();
-  SetSkillQuickSlotBtnLabel();
-  SetGreatManSkillSlotBtnEffect();
+  SetGreatManSkillQuickSlotButton();
   for (widgets::UIButton* b :
        {view->nonRegularEventBtnObj.Get(), view->limitedPackageBtnObj.Get(),
         view->newbieEventBtnObj.Get(), view->canBuyVoucherCashPackageBtnObj.Get(),

@@ -483,6 +483,7 @@ class MainUI : public core::GameNotification {
   void SetLordPower_Animation();
   static engine::Routine LordPowerUpdateAnimation(MainUI* self);
   void SetChatting();
+  void SetChattingTypeIcon(nDataTables::ChattingType type);
   void SetContinentChatting();
   void OnOpenInviteAllianceMail();
   void OffBattleVisualBtn();
@@ -497,6 +498,9 @@ class MainUI : public core::GameNotification {
   void SelectWorkingListBtn();
   void SetActiveAlertOtherMarch(bool active);
   void SetActiveAlertEnemyMarchEffect(bool active);
+  // Whether the attack warning should show; a hook's own word on a close attack overrides the
+  // field's flag.
+  bool GetWarningEffect(std::optional<bool> closeAttack = std::nullopt) const;
   void SetWarningEffect(std::optional<bool> closeAttack = std::nullopt);
   void SetActiveAlertMonsterInvade();
   void SetWallBurnIcon();
@@ -520,6 +524,8 @@ class MainUI : public core::GameNotification {
   void OnClickVoucherBuffIcon();
   void SetSkillQuickSlotBtnLabel();
   void SetGreatManSkillSlotBtnEffect();
+  // The skill button's badge, then its glow.
+  void SetGreatManSkillQuickSlotButton();
   // The countdown of a buff icon: the time left each second, down to the last zero.
   static engine::Routine BuffTimer(MainUI* self, int64_t end, widgets::UILabel* label);
   void SelectFieldBtn();

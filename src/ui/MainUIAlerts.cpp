@@ -60,13 +60,17 @@ void MainUI::SetActiveAlertEnemyMarchEffect(bool active) {
   view->MarchAlertSprite->SetSpriteName(active ? "icon_Detect2" : "icon_Detect");
 }
 
-void MainUI::SetWarningEffect(std::optional<bool> closeAttack) {
+bool MainUI::GetWarningEffect(std::optional<bool> closeAttack) const {
   const auto& field = core::GameData::FieldInfo();
   const bool close = closeAttack ? *closeAttack : field && field->ExistBeCloseBeAttackMarch;
   const bool territory =
       core::GameData::MyTownInfo && core::GameData::MyTownInfo->invasionInMyTerritory;
   const bool invasion = existMonsterInvadeMarch && existMonsterInvadeMarch();
-  SetActive(view->AttackWarningEffObj.Get(), close || territory || invasion);
+  return close || territory || invasion;
+}
+
+void MainUI::SetWarningEffect(std::optional<bool> closeAttack) {
+  SetActive(view->AttackWarningEffObj.Get(), GetWarningEffect(closeAttack));
 }
 
 void MainUI::SetActiveAlertMonsterInvade() {

@@ -164,4 +164,9 @@ void MainUI::SetGreatManSkillSlotBtnEffect() {
   SetActive(view->GreatManSkillSlotEff.Get(), glow);
 }
 
+void MainUI::SetGreatManSkillQuickSlotButton() {
+  SetSkillQuickSlotBtnLabel();
+  SetGreatManSkillSlotBtnEffect();
+}
+
 }  // namespace ui

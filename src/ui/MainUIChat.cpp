@@ -46,13 +46,17 @@ namespace ui {
 
 using hud::SetActive;
 
-void MainUI::SetChatting() {
-  const auto type = core::GameData::curFocusChattingType;
+void MainUI::SetChattingTypeIcon(nDataTables::ChattingType type) {
   if (type == nDataTables::ChattingType::CTT_Alliance) {
     view->chattingTypeIcon->SetSpriteName("Chat_Alliance");
   } else if (type == nDataTables::ChattingType::CTT_Continent) {
     view->chattingTypeIcon->SetSpriteName("Chat");
   }
+}
+
+void MainUI::SetChatting() {
+  const auto type = core::GameData::curFocusChattingType;
+  SetChattingTypeIcon(type);
   std::vector<ChatLine> messages;
   if (chatSource) {
     for (auto& m : chatSource(type)) {

@@ -174,13 +174,24 @@ std::string UIInput_Arabic::Validate(std::string_view text) const {
   return base::ToUtf8(built);
 }
 
-void UIInput_Arabic::Insert(std::string_view text) {
-  std::u16string stored = base::ToUtf16(mValue);
+std::string UIInput_Arabic::GetLeftText() const {
+  const std::u16string stored = base::ToUtf16(mValue);
+  const int len = static_cast<int>(stored.size());
+  const int lo = std::min({mSelectionStart, mSelectionEnd, len});
+  return base::ToUtf8(stored.substr(0, static_cast<std::size_t>(std::max(lo, 0))));
+}
+
+std::string UIInput_Arabic::GetRightText() const {
+  const std::u16string stored = base::ToUtf16(mValue);
   const int len = static_cast<int>(stored.size());
   const int lo = std::min({mSelectionStart, mSelectionEnd, len});
   const int hi = std::clamp(std::max(mSelectionStart, mSelectionEnd), lo, len);
-  std::u16string built = stored.substr(0, static_cast<std::size_t>(lo));
-  const std::u16string right = stored.substr(static_cast<std::size_t>(hi));
+  return base::ToUtf8(stored.substr(static_cast<std::size_t>(std::max(hi, 0))));
+}
+
+void UIInput_Arabic::Insert(std::string_view text) {
+  std::u16string built = base::ToUtf16(GetLeftText());
+  const std::u16string right = base::ToUtf16(GetRightText());
   for (char16_t ch : base::ToUtf16(text)) {
     if (ch == u'\b') {
       // A backspace inside typed text removes the character before the caret.

@@ -95,6 +95,9 @@ class UIInput_Arabic : public engine::Clonable<UIInput_Arabic>,
   void Submit();
   void Insert(std::string_view text);
   void DoBackspace();
+  // The stored text before and after the selection (the caret when nothing is selected).
+  std::string GetLeftText() const;
+  std::string GetRightText() const;
   std::string GetSelection() const;
   void UpdateLabel();
   void SaveValue();

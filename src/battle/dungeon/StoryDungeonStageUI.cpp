@@ -289,6 +289,10 @@ void StoryDungeonStageUI::SetChapterList() {
 void StoryDungeonStageUI::InitUI() {
   InitData();
   SetChapterList();
+  SetFirstCenter();
+}
+
+void StoryDungeonStageUI::SetFirstCenter() {
   StoryDungeonChapterList* first = firstViewChapterObj.Get();
   const auto pages = Pages();
   if (!first && !pages.empty()) first = pages.front();

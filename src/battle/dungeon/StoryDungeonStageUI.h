@@ -100,6 +100,8 @@ class StoryDungeonStageUI : public ui::PopupController {
       dataGroupDic;
 
   void InitUI();
+  // Brings the chosen chapter (or the first) to the centre.
+  void SetFirstCenter();
   void OnUpdateStoryDungeonClearInfo();
   void OnCenterCB(StoryDungeonChapterList* page);
   void OnClickRightButton();

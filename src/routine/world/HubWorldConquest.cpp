@@ -125,14 +125,19 @@ void HubWorldConquest::ReqDailyProfitTakeReward(Area area) {
   pc::ReqTakeConquestDailyProfitReward_data req;
   req.ExplorationType = U16(area);
   Send(req, [this, area](const std::shared_ptr<pc::RspTakeConquestDailyProfitReward_data>& rsp) {
-    if (rsp->Profit) {
-      if (auto* ui = core::services::Get<core::services::HubPopups>())
-        ui->MakeGatheringItemEff(rsp->Profit->ItemType, rsp->Profit->ItemCount);
-      Self().IncreaseItem(rsp->Profit->ItemType, rsp->Profit->ItemCount);
-    }
-    if (pc::LordConquestInfo* info = AreaInfo(area)) info->TakeProfit = true;
-    NotifyOnRecieveWorldConquestProfit(area);
+    RspDailyProfitTakeReward(area, *rsp);
   });
+}
+
+void HubWorldConquest::RspDailyProfitTakeReward(
+    Area area, const pc::RspTakeConquestDailyProfitReward_data& rsp) {
+  if (rsp.Profit) {
+    if (auto* ui = core::services::Get<core::services::HubPopups>())
+      ui->MakeGatheringItemEff(rsp.Profit->ItemType, rsp.Profit->ItemCount);
+    Self().IncreaseItem(rsp.Profit->ItemType, rsp.Profit->ItemCount);
+  }
+  if (pc::LordConquestInfo* info = AreaInfo(area)) info->TakeProfit = true;
+  NotifyOnRecieveWorldConquestProfit(area);
 }
 
 void HubWorldConquest::ReqWorldConquestExplore(Area area, const std::vector<int32_t>& pos,

@@ -13,6 +13,7 @@ namespace packet_client2continent {
 struct ReqConquestUpgradeIsland_data;
 struct RspConquestUpgradeIsland_data;
 struct InvenItem;
+struct RspTakeConquestDailyProfitReward_data;
 }  // namespace packet_client2continent
 
 namespace routine {
@@ -30,6 +31,9 @@ class HubWorldConquest : public virtual HubCore {
   void ReqGetTileInfoByArea(Area area, core::voidDelegate callback = {});
   void ReqGetLordConquestInfo(net::SendType sendType = net::SendType::None);
   void ReqDailyProfitTakeReward(Area area);
+  // The daily profit's reply: the item shown and counted, the area marked as taken.
+  void RspDailyProfitTakeReward(Area area,
+                                const packet_client2continent::RspTakeConquestDailyProfitReward_data& rsp);
   // `onError` runs before the common error action when the server refuses the tile.
   void ReqWorldConquestExplore(Area area, const std::vector<int32_t>& pos,
                                core::voidDelegate onError);

@@ -47,12 +47,15 @@ void Confirm(const std::string& text, core::voidDelegate onOk) {
 
 void HubWorldPrison::OpenUI_PrisonerInfoList() {
   Send(pc::ReqGetPrisonerInfoList_data{},
-       [](const std::shared_ptr<pc::RspGetPrisonerInfoList_data>& rsp) {
-         ClosePopup(WorldPopup::PrisonerHistoryList);
-         if (auto* views = Views())
-           views->OpenPrisonerInfoList(
-               rsp->PrisonerInfoList.value_or(std::vector<pc::PrisonerInfo>{}));
+       [this](const std::shared_ptr<pc::RspGetPrisonerInfoList_data>& rsp) {
+         OpenUI_PrisonerInfoListCB(*rsp);
        });
+}
+
+void HubWorldPrison::OpenUI_PrisonerInfoListCB(const pc::RspGetPrisonerInfoList_data& rsp) {
+  ClosePopup(WorldPopup::PrisonerHistoryList);
+  if (auto* views = Views())
+    views->OpenPrisonerInfoList(rsp.PrisonerInfoList.value_or(std::vector<pc::PrisonerInfo>{}));
 }
 
 void HubWorldPrison::ReqGetPrisonerInfoList(core::voidDelegate applied, net::SendType sendType) {
@@ -82,24 +85,32 @@ void HubWorldPrison::ReqReleasePrisonerBySlot() {
   // The reply speaks of the prisoner this request released, not of one chosen meanwhile.
   Send(req, [this, prisoner = prisonerInfo](
                 const std::shared_ptr<pc::RspReleaseImprisonmentBySlot_data>&) {
-    NotifyOnReleasePrisoner(*prisoner);
-    ClosePopup(WorldPopup::PrisonerManage);
-    OpenNotifyPopup(rules::LocalText(
-        "String_UI_Prison", 20013,
-        widgets::EscapeMarkup(rules::GameUtils::GetGreatmanOwnerNickname(*prisoner)),
-        GreatmanName(*prisoner)));
+    RspReleasePrisonerBySlot(*prisoner);
   });
+}
+
+void HubWorldPrison::RspReleasePrisonerBySlot(const pc::PrisonerInfo& prisoner) {
+  NotifyOnReleasePrisoner(prisoner);
+  ClosePopup(WorldPopup::PrisonerManage);
+  OpenNotifyPopup(rules::LocalText(
+      "String_UI_Prison", 20013,
+      widgets::EscapeMarkup(rules::GameUtils::GetGreatmanOwnerNickname(prisoner)),
+      GreatmanName(prisoner)));
 }
 
 void HubWorldPrison::OpenUI_PrisonerHistoryList() {
   pc::ReqGetPrisonHistory_data req;
   req.Page = 0;
-  Send(req, [](const std::shared_ptr<pc::RspGetPrisonHistory_data>& rsp) {
-    ClosePopup(WorldPopup::PrisonerInfoList);
-    if (auto* views = Views())
-      views->OpenPrisonerHistoryList(
-          rsp->TownPrisonResultList.value_or(std::vector<pc::TownPrisonResult>{}));
+  Send(req, [this](const std::shared_ptr<pc::RspGetPrisonHistory_data>& rsp) {
+    OpenUI_PrisonerHistoryListCB(*rsp);
   });
+}
+
+void HubWorldPrison::OpenUI_PrisonerHistoryListCB(const pc::RspGetPrisonHistory_data& rsp) {
+  ClosePopup(WorldPopup::PrisonerInfoList);
+  if (auto* views = Views())
+    views->OpenPrisonerHistoryList(
+        rsp.TownPrisonResultList.value_or(std::vector<pc::TownPrisonResult>{}));
 }
 
 void HubWorldPrison::ReqGetPrisonHistory(int32_t page, core::voidDelegate onFailed) {

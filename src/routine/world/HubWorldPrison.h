@@ -11,6 +11,8 @@
 namespace packet_client2continent {
 struct PrisonerInfo;
 struct TownPrisonResult;
+struct RspGetPrisonerInfoList_data;
+struct RspGetPrisonHistory_data;
 }  // namespace packet_client2continent
 
 namespace routine {
@@ -22,12 +24,18 @@ class HubWorldPrison : public virtual HubCore {
   int32_t prisonerListCount = 0;
 
   void OpenUI_PrisonerInfoList();
+  // Its reply: the history list closes and the held list opens with the reply's prisoners.
+  void OpenUI_PrisonerInfoListCB(const packet_client2continent::RspGetPrisonerInfoList_data& rsp);
   // `applied` runs after the views heard a successful reply.
   void ReqGetPrisonerInfoList(core::voidDelegate applied = {},
                               net::SendType sendType = net::SendType::None);
   void ReqAllReleasedPrisoner();
   void ReqReleasePrisonerBySlot();
+  // Its reply, about the prisoner the request named: the views drop it and the player is told.
+  void RspReleasePrisonerBySlot(const packet_client2continent::PrisonerInfo& prisoner);
   void OpenUI_PrisonerHistoryList();
+  // Its reply: the held list closes and the history opens with the reply's first page.
+  void OpenUI_PrisonerHistoryListCB(const packet_client2continent::RspGetPrisonHistory_data& rsp);
   // onFailed runs when the page is refused, after the common error action.
   void ReqGetPrisonHistory(int32_t page, core::voidDelegate onFailed = {});
 

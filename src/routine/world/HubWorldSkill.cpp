@@ -364,21 +364,25 @@ void HubWorldSkill::ReqUseWorldTreasureDurationSkill(WorldTreasureSkillType skil
   if (!mapping) return;
   const auto req = UseRequest(*mapping, false, town.Pos.value_or(Pos{}));
   Send(req, [this, req](const std::shared_ptr<pc::RspUseWorldTreasureSkill_data>&) {
-    const auto* row = MappingBySlot(req.WorldTreasureType, req.SlotType);
-    if (!row) return;
-    const auto* active = First(Treasures().WorldTreasureSkill_Active,
-                               &nDataTables::cWorldTreasureSkill_Active::WorldTreasureSkillType,
-                               row->WorldTreasureSkillType);
-    if (active && core::GameData::durationActiveSkillList)
-      for (pc::DurationActive& d : *core::GameData::durationActiveSkillList)
-        if (d.DurationActiveSkillType == static_cast<uint16_t>(active->DurationActiveSkillType)) {
-          --d.RemainCount;
-          break;
-        }
-    NotifyUpdateDurationActiveSkillInfo();
-    StartDurationActiveSkillTimer();
-    PlayWorldTreasureSkillEffect(*row, req.Pos.value_or(Pos{}), false, true, true);
+    RspUseWorldTreasureDurationSkill(req);
   });
+}
+
+void HubWorldSkill::RspUseWorldTreasureDurationSkill(const pc::ReqUseWorldTreasureSkill_data& req) {
+  const auto* row = MappingBySlot(req.WorldTreasureType, req.SlotType);
+  if (!row) return;
+  const auto* active = First(Treasures().WorldTreasureSkill_Active,
+                             &nDataTables::cWorldTreasureSkill_Active::WorldTreasureSkillType,
+                             row->WorldTreasureSkillType);
+  if (active && core::GameData::durationActiveSkillList)
+    for (pc::DurationActive& d : *core::GameData::durationActiveSkillList)
+      if (d.DurationActiveSkillType == static_cast<uint16_t>(active->DurationActiveSkillType)) {
+        --d.RemainCount;
+        break;
+      }
+  NotifyUpdateDurationActiveSkillInfo();
+  StartDurationActiveSkillTimer();
+  PlayWorldTreasureSkillEffect(*row, req.Pos.value_or(Pos{}), false, true, true);
 }
 
 void HubWorldSkill::ReqGetWorldTreasureSkillCoolTimeInfo(core::voidDelegate done) {

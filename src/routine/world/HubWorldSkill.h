@@ -20,6 +20,7 @@ struct FieldTownShortInfo;
 struct InvenItem;
 struct NotiWorldTreasureUseSkill_data;
 struct NotiStartDurationActiveSkill_data;
+struct ReqUseWorldTreasureSkill_data;
 }  // namespace packet_client2continent
 
 namespace nDataTables {
@@ -45,6 +46,9 @@ class HubWorldSkill : public virtual HubCore {
   void ReqUseWorldTreasureSkill(nDataTables::WorldTreasureSkillType skill, const Pos& pos);
   void ReqUseWorldTreasureDurationSkill(nDataTables::WorldTreasureSkillType skill,
                                         const packet_client2continent::FieldTownShortInfo& town);
+  // The duration use's reply: one use fewer of its duration skill, then the show on the target.
+  void RspUseWorldTreasureDurationSkill(
+      const packet_client2continent::ReqUseWorldTreasureSkill_data& req);
   void ReqGetWorldTreasureSkillCoolTimeInfo(core::voidDelegate done = {});
   void ReqGetDurationActiveSkillInfo(core::voidDelegate done = {});
 

@@ -58,7 +58,7 @@ void DefenseWeaponInfoUI::SetData(const nDataTables::cDefenseWeaponLineUp& unitL
 }
 
 void DefenseWeaponInfoUI::Init() {
-  CollectSkillRows(*SkillGrid, unitInfoSkills);
+  AddUnitInfoSkillObj(*SkillGrid, unitInfoSkills);
   if (curUnitLineUp) SetUI(*curUnitLineUp);
 }
 

@@ -161,7 +161,7 @@ void WatchTowerCommonList::SetSingMarch(const pc::SingleMarchInfoFromWatchTower&
   endtickBeforeAccelerate =
       march.Line ? base::SaturatingAdd(march.Line->BeginTick, march.Line->BaseDuration) : 0;
   SetCommonUI();
-  leaderEffect->SetActive(false);
+  SetLeaderEffect();
 }
 
 void WatchTowerCommonList::SetMultiMarch(const pc::MultiMarchInfoFromWatchTower& rally) {
@@ -177,8 +177,13 @@ void WatchTowerCommonList::SetMultiMarch(const pc::MultiMarchInfoFromWatchTower&
   endtickBeforeAccelerate =
       rally.Line ? base::SaturatingAdd(rally.Line->BeginTick, rally.Line->BaseDuration) : 0;
   SetCommonUI();
-  leaderEffect->SetActive(rally.LeaderBuffInfo &&
-                          rules::GameUtils::CheckMarchLeaderBuff(*rally.LeaderBuffInfo));
+  SetLeaderEffect();
+}
+
+void WatchTowerCommonList::SetLeaderEffect() {
+  const auto& rally = multiMarchInfoFromWatchTower;
+  leaderEffect->SetActive(rally && rally->LeaderBuffInfo &&
+                          rules::GameUtils::CheckMarchLeaderBuff(*rally->LeaderBuffInfo));
 }
 
 void WatchTowerCommonList::SetCommonUI() {

@@ -61,6 +61,8 @@ class WatchTowerCommonList : public widgets::View {
 
   void SetSingMarch(const packet_client2continent::SingleMarchInfoFromWatchTower& march);
   void SetMultiMarch(const packet_client2continent::MultiMarchInfoFromWatchTower& rally);
+  // Shown only for a rally whose leader buff is active.
+  void SetLeaderEffect();
   bool IsExistenceNotiInfoType(nDataTables::NotiInfoType type) const;
   void OnClick_OpenDetailPopup();
 

@@ -75,7 +75,7 @@ void UnitInfoSkill::SetData(const nDataTables::cDefenseWeaponLineUp& row, int in
   }
 }
 
-void CollectSkillRows(engine::Object& grid, std::vector<engine::WeakHandle<UnitInfoSkill>>& rows) {
+void AddUnitInfoSkillObj(engine::Object& grid, std::vector<engine::WeakHandle<UnitInfoSkill>>& rows) {
   if (!rows.empty()) return;
   // A grid without rows of its own (no template) gets the four it can show.
   if (grid.ChildCount() == 0)
@@ -120,7 +120,7 @@ void UnitInfoUI::SetData(std::vector<UnitType> _displayUnitTypeList, UnitType _c
 }
 
 void UnitInfoUI::Init() {
-  CollectSkillRows(*SkillGrid, unitInfoSkills);
+  AddUnitInfoSkillObj(*SkillGrid, unitInfoSkills);
   SetUI();
 }
 
@@ -143,10 +143,7 @@ void UnitInfoUI::SetUI() {
     if (auto* row = unitInfoSkills[i].Get(); row && display) row->SetData(*display, i);
   StoryLabel->SetText(display ? LocalText("String_Explain_Unit", display->Unit_Explane_String_IDX)
                               : std::string());
-  unitCount = GetUnitCount();
-  UnitCountLabel->SetText(popupType == UnitInfoPopupType::Spirit
-                              ? LocalFormat("String_UI_Spirit", 35, unitCount)
-                              : LocalFormat("String_UI_Barrack", 100001, unitCount));
+  SetUnitCountLabel();
   if (unitCount >= 1) {
     SliderObject->SetActive(true);
   } else if (popupType == UnitInfoPopupType::Barrack) {
@@ -158,6 +155,13 @@ void UnitInfoUI::SetUI() {
   SetDisperseCount(0);
   btnLabel->SetText(popupType == UnitInfoPopupType::Spirit ? LocalText("String_UI_Spirit", 27)
                                                            : LocalText("String_UI_Barrack", 40014));
+}
+
+void UnitInfoUI::SetUnitCountLabel() {
+  unitCount = GetUnitCount();
+  UnitCountLabel->SetText(popupType == UnitInfoPopupType::Spirit
+                              ? LocalFormat("String_UI_Spirit", 35, unitCount)
+                              : LocalFormat("String_UI_Barrack", 100001, unitCount));
 }
 
 int32_t UnitInfoUI::GetUnitCount() const {

@@ -35,7 +35,7 @@ class UnitInfoSkill : public widgets::View {
 
 // Collects the skill rows under a grid (children in order, up to the first without one), each
 // hidden; only while `rows` is empty.
-void CollectSkillRows(engine::Object& grid, std::vector<engine::WeakHandle<UnitInfoSkill>>& rows);
+void AddUnitInfoSkillObj(engine::Object& grid, std::vector<engine::WeakHandle<UnitInfoSkill>>& rows);
 
 class UnitInfoUI : public ui::PopupController {
  public:
@@ -76,6 +76,7 @@ class UnitInfoUI : public ui::PopupController {
   void SetUI();
   void SetDisperseCount(int32_t num);
   int32_t GetUnitCount() const;
+  void SetUnitCountLabel();
   void SelectDismissBtn();
   void DismissSpirit(const packet_client2continent::UnitObj& unit);
   void OnClickLeftButton();
