@@ -226,7 +226,7 @@ void HubEvents::OnNotiStartRankingEvent(const pc::NotiStartRankingEvent_data& no
       Self().ReqGetMonsterInvadeInfo();
       if (rules::GameUtils::CheckJoinAlliance()) Self().ReqGetAllianceMonsterInvadeInfo();
     }
-    Notify([group](core::GameNotification& v) { v.OnStartRankingEvent(group); });
+    Self().NotifyStartRankingEvent(group);
   });
 }
 

@@ -26,6 +26,7 @@
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/device/LordRules.h"
 #include "rules/hero/LordStatusRules.h"
+#include "rules/text/LocalText.h"
 #include "rules/town/WorkTimes.h"
 #include "tables/enums/HeroEnums.h"
 #include "tables/enums/ItemEnums.h"
@@ -304,6 +305,15 @@ void HubLord::NotifySetLordOptionDataForGreatmanArtifact() {
 
 void HubLord::NotifyLordSkillUpgrade(int upgradeCount, LordSkillType type) {
   Notify([=](core::GameNotification& v) { v.OnNotiLordSkillUpgrade(upgradeCount, type); });
+}
+
+void HubLord::RspUseCoupon() {
+  OpenNotifyPopup(rules::LocalText("String_UI_Mail", 13));
+  NotifyUseCoupon();
+}
+
+void HubLord::NotifyUseCoupon() {
+  Notify([](core::GameNotification& v) { v.OnUseCoupon(); });
 }
 
 }  // namespace routine

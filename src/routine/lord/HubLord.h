@@ -33,6 +33,9 @@ namespace routine {
 
 class HubLord : public virtual HubCore {
  public:
+  // The coupon server took the code: the toast, then the views.
+  void RspUseCoupon();
+  void NotifyUseCoupon();
   engine::RoutineHandle IELordStaminaRegenTimer;
 
   void UpdateLordLevel(const packet_client2continent::NotiLevelup_data& noti);

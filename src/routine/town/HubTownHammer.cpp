@@ -451,7 +451,7 @@ void HubTownHammer::ProgressFinishHammerTimer(const HammerPtr& hammer) {
     } else if (type == BuildingType::BT_Gate) {
       if (MyTown().WallDamage >= 1) found->State = U16(BuildingState::BuildingState_GateDamaged);
     } else if (type == BuildingType::BT_Ruins) {
-      Notify([](core::GameNotification& v) { v.OnChangeTownArtifactBuildingState(); });
+      Self().NotifyChangeTownArtifactBuildingState();
     } else if (type == BuildingType::BT_WatchTower) {
       if (auto* t = Town()) t->StartCoroutineMarchFromWatchTower();
     } else if (type == BuildingType::BT_Hospital) {
