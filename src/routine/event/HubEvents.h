@@ -24,6 +24,10 @@
 
 namespace packet_client2continent {
 struct SeasonalEventActionResult;
+struct RspGetLordSeasonalEventItemRewardHistory_data;
+struct RspGetMissionEventInfo_data;
+struct RspGetMissionEventMissionHistory_data;
+struct RspGetMissionEventRotationHistory_data;
 struct RspGetLordSeasonalEventAccumulateTypeInfo_data;
 struct NotiSeasonalEventItemReward_data;
 struct NotiSeasonalEventGMEnd_data;
@@ -40,8 +44,14 @@ class HubEvents : public virtual HubCore {
   engine::RoutineHandle seasonalEventTimer;
 
   void OpenEventHallPopup();
+  void RspOpenEventHallPopupByMissionEventInfo(
+      const std::shared_ptr<packet_client2continent::RspGetMissionEventInfo_data>& rsp);
   void ReqGetMissionEventMissionHistoryForOpenPopup();
+  void RspGetMissionEventMissionHistoryForOpenPopup(
+      const std::shared_ptr<packet_client2continent::RspGetMissionEventMissionHistory_data>& rsp);
   void ReqGetMissionEventRotationHistoryForOpenPopup();
+  void RspGetMissionEventRotationHistoryForOpenPopup(
+      const std::shared_ptr<packet_client2continent::RspGetMissionEventRotationHistory_data>& rsp);
   void ReqGetCashChargeEventInfo(net::SendType _sendType = net::SendType::None);
   void ReqGetAccumAttendEventInfo();
 
@@ -64,6 +74,9 @@ class HubEvents : public virtual HubCore {
   // asks its sub information here first (at once when held) and opens in `_CB`.
   void EnsureSeasonEventSubInfo(const std::string& _EventID, core::voidDelegate _CB);
   void ReqGetSeasonalEventHistoryForOpenPopup();
+  void RspGetSeasonalEventHistoryForOpenPopup(
+      const std::shared_ptr<
+          packet_client2continent::RspGetLordSeasonalEventItemRewardHistory_data>& rsp);
   // Page 0 replaces the stored first page; every page reaches OnAddSeasonalEventHistory.
   void ReqGetLordSeasonalEventItemRewardHistory(int _Page = 0);
   using AccumulateCallBack = std::function<void(

@@ -99,8 +99,9 @@ bool QuestBoardOrder(const QuestBoardProgressData& a, const QuestBoardProgressDa
 // ---- Lists and rewards ------------------------------------------------------------------
 
 void HubQuest::ReqGetNormalQuestList() {
-  Send(pc::ReqGetQuestList_data{},
-       [this](const std::shared_ptr<pc::RspGetQuestList_data>& rsp) { RspGetNormalQuestList(rsp); });
+  Send(pc::ReqGetQuestList_data{}, [this](const std::shared_ptr<pc::RspGetQuestList_data>& rsp) {
+    RspGetNormalQuestList(rsp);
+  });
 }
 
 void HubQuest::RspGetNormalQuestList(const std::shared_ptr<pc::RspGetQuestList_data>& rsp) {

@@ -40,7 +40,8 @@ class HubDailyReset : public virtual HubCore {
   // Reply steps of the daily requests (the quest, shop, lord, great-man and dungeon families).
   void RspTownMarketInfo(const std::shared_ptr<packet_client2continent::RspTownMarketInfo_data>& r);
   // The market list again after a paid refresh.
-  void RspTownmarketRefresh(const std::shared_ptr<packet_client2continent::RspTownMarketInfo_data>& r);
+  void RspTownmarketRefresh(
+      const std::shared_ptr<packet_client2continent::RspTownMarketInfo_data>& r);
   // The market and medal events, told to every registered view.
   void NotifyOnUpdateTownMarketInfo();
   void NotifyOnResetTownMarkInfo();

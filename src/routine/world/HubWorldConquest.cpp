@@ -183,9 +183,9 @@ void HubWorldConquest::ReqWorldConquestExplore(Area area, const std::vector<int3
       net::SendType::NotUseCommonErrorAction);
 }
 
-void HubWorldConquest::NotifyOnFinishWorldConquestExplore(Area area, const std::vector<int32_t>& pos,
-                                                           const std::vector<pc::InvenItem>& reward,
-                                                           Island openIsland) {
+void HubWorldConquest::NotifyOnFinishWorldConquestExplore(
+    Area area, const std::vector<int32_t>& pos, const std::vector<pc::InvenItem>& reward,
+    Island openIsland) {
   Notify([&](core::GameNotification& v) {
     v.OnFinishWorldConquestExplore(area, pos, reward, openIsland);
   });
