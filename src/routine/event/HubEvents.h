@@ -24,6 +24,7 @@
 
 namespace packet_client2continent {
 struct SeasonalEventActionResult;
+struct RspChargeItemForRankingByLord_data;
 struct RspGetLordSeasonalEventItemRewardHistory_data;
 struct RspGetMissionEventInfo_data;
 struct RspGetMissionEventMissionHistory_data;
@@ -117,6 +118,9 @@ class HubEvents : public virtual HubCore {
   // The group's tickets are charged; a group already full (EC_ActionProhibited) counts as
   // charged, and either way the ticket list is asked for again.
   void ReqChargeItemkForRankingByLord(nDataTables::ActionPointRankingGroupType _Type);
+  // Charged, or nothing to charge: the tickets again; any other error takes the common action.
+  void RspChargeItemkForRaidRankingByLord(
+      const std::shared_ptr<packet_client2continent::RspChargeItemForRankingByLord_data>& rsp);
   // A ranking event started: its times, its tickets, the invasion state, then the views.
   void OnNotiStartRankingEvent(const packet_client2continent::NotiStartRankingEvent_data& noti);
 

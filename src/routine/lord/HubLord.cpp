@@ -214,15 +214,19 @@ void HubLord::ReqSetLordOptionDataForGreatmanArtifact(nDataTables::LordOptionDat
   req.LordOptionDataType = static_cast<uint16_t>(type);
   req.OptionData = checkShowGreatman ? "true" : "false";
   Send(req, [this, req](const std::shared_ptr<pc::RspSetLordOptionData_data>&) {
-    const auto& town = core::GameData::MyTownInfo;
-    const bool on = req.OptionData && *req.OptionData == "true";
-    using T = nDataTables::LordOptionDataType;
-    if (town && req.LordOptionDataType == static_cast<uint16_t>(T::LODT_ShowGreatmanData))
-      town->checkShowGreatman = on;
-    if (town && req.LordOptionDataType == static_cast<uint16_t>(T::LODT_ShowArtifactData))
-      town->checkShowArtifact = on;
-    NotifySetLordOptionDataForGreatmanArtifact();
+    RspSetLordOptionDataForGreatmanArtifact(req);
   });
+}
+
+void HubLord::RspSetLordOptionDataForGreatmanArtifact(const pc::ReqSetLordOptionData_data& req) {
+  const auto& town = core::GameData::MyTownInfo;
+  const bool on = req.OptionData && *req.OptionData == "true";
+  using T = nDataTables::LordOptionDataType;
+  if (town && req.LordOptionDataType == static_cast<uint16_t>(T::LODT_ShowGreatmanData))
+    town->checkShowGreatman = on;
+  if (town && req.LordOptionDataType == static_cast<uint16_t>(T::LODT_ShowArtifactData))
+    town->checkShowArtifact = on;
+  NotifySetLordOptionDataForGreatmanArtifact();
 }
 
 void HubLord::ReqGetLordProfile(const std::vector<std::string>& lordIDList,

@@ -17,6 +17,7 @@
 
 namespace packet_client2continent {
 struct NotiLevelup_data;
+struct ReqSetLordOptionData_data;
 struct NotiGetExperience_data;
 struct RspMyLordInfo_data;
 struct RspGetLordProfile_data;
@@ -53,6 +54,9 @@ class HubLord : public virtual HubCore {
   void SetNicknameInAlliance();
   void ReqSetLordOptionDataForGreatmanArtifact(nDataTables::LordOptionDataType type,
                                                bool checkShowGreatman);
+  // The accepted choice mirrored into the town's show flags, then the views.
+  void RspSetLordOptionDataForGreatmanArtifact(
+      const packet_client2continent::ReqSetLordOptionData_data& req);
   void ReqGetLordProfile(const std::vector<std::string>& lordIDList,
                          ReplyCallback<packet_client2continent::RspGetLordProfile_data> callback);
   // Another lord's public information (command GetNeighborLordInfo); the reply goes to the
