@@ -6,6 +6,7 @@
 #include "protocol/LoginServerRecords.h"
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
+#include "routine/lord/HubLord.h"
 #include "rules/device/TableCache.h"
 #include "rules/text/TextCheck.h"
 #include "text/QorLocal.h"
@@ -29,10 +30,7 @@ void ReqUseCoupon(const std::string& code) {
   net->ReqLoginGetSend(
       net::LoginGetPacketType::UseCoupon, net::ReqUseCoupon_data::FromGameData(code),
       [](const std::any&, const std::any&) {
-        auto* h = routine::Hub<routine::HubCore>();
-        if (!h) return;
-        h->OpenNotifyPopup(ui::LocalText("String_UI_Mail", 13));
-        h->Notify([](core::GameNotification& v) { v.OnUseCoupon(); });
+        if (auto* h = routine::Hub<routine::HubLord>()) h->RspUseCoupon();
       },
       nullptr, true);
 }

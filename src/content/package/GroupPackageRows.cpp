@@ -44,8 +44,7 @@ void PurchaseGroupPackage(GroupCashPackageType type) {
     return;
   }
   if (auto* hub = routine::Hub<routine::HubCashPackage>())
-    hub->ReqPurchaseCashPackage(CashSalesGroupType::CSGT_GroupCashPackage,
-                                static_cast<int32_t>(type));
+    hub->ReqGroupCashPackage(static_cast<int32_t>(type));
 }
 
 std::string TimeToReset(RepeatWorkType type) {

@@ -102,11 +102,16 @@ void HubAllianceMembers::ReqApproveAllianceAdmission(const std::string& admissio
         As<HubAllianceMembership>().ReqGetMyAllianceInfo();
         ReqAllianceMemberPrivateList(
             [this](const std::shared_ptr<pc::RspAllianceMemberPrivateList_data>& members) {
-              ReqAllianceAdmissionList(0);
-              RspAllianceMemberPrivateList(members);
+              RspAllianceMemberPrivateListForApproveAllianceAdmission(members);
             });
       },
       net::SendType::NotUseCommonErrorAction);
+}
+
+void HubAllianceMembers::RspAllianceMemberPrivateListForApproveAllianceAdmission(
+    const std::shared_ptr<pc::RspAllianceMemberPrivateList_data>& rsp) {
+  ReqAllianceAdmissionList(0);
+  RspAllianceMemberPrivateList(rsp);
 }
 
 void HubAllianceMembers::ReqRejectAllianceAdmission(const std::string& admissionUUID) {
@@ -152,9 +157,12 @@ void HubAllianceMembers::ReqKickAllianceMember(const pc::AllianceLordProfile& lo
   req.LordID = lord.LordID;
   Send(req, [this](const std::shared_ptr<pc::RspKickAllianceMember_data>&) {
     // Only the alliance record is refreshed; the member list follows with its next reply.
-    As<HubAllianceMembership>().ReqGetMyAllianceInfo(
-        [this] { OpenNotifyPopup(rules::LocalText("String_UI_Alliance", 10147)); });
+    As<HubAllianceMembership>().ReqGetMyAllianceInfo([this] { RspKickAllianceMember_CB(); });
   });
+}
+
+void HubAllianceMembers::RspKickAllianceMember_CB() {
+  OpenNotifyPopup(rules::LocalText("String_UI_Alliance", 10147));
 }
 
 void HubAllianceMembers::ReqGiveAllianceLeader(const std::string& lordID) {
@@ -172,10 +180,22 @@ void HubAllianceMembers::ReqBuyAllianceLeader(core::voidDelegate done) {
   // error action, not the caller's success notice.
   Send(pc::ReqBuyAllianceLeader_data{}, [this, done = std::move(done)](
                                             const std::shared_ptr<pc::RspBuyAllianceLeader_data>&) {
-    As<HubAllianceMembership>().ReqGetMyAllianceInfo([this] { ReqAllianceMemberPrivateList(); });
+    As<HubAllianceMembership>().ReqGetMyAllianceInfo([this] { ReqGetMyAllianceInfo_CB(); });
     As<HubWallet>().UpdateWalletInfo();
     if (done) done();
   });
+}
+
+void HubAllianceMembers::ReqGetMyAllianceInfo_CB() {
+  ReqAllianceMemberPrivateList(
+      [this](const std::shared_ptr<pc::RspAllianceMemberPrivateList_data>& rsp) {
+        RspAllianceMemberPrivateListForBuyAllianceLeader(rsp);
+      });
+}
+
+void HubAllianceMembers::RspAllianceMemberPrivateListForBuyAllianceLeader(
+    const std::shared_ptr<pc::RspAllianceMemberPrivateList_data>& rsp) {
+  RspAllianceMemberPrivateList(rsp);
 }
 
 void HubAllianceMembers::NotifyOnUpdateAllianceMemberPrivateList() {

@@ -51,6 +51,13 @@ class HubAllianceMembers : public virtual HubCore {
   void ReqGiveAllianceLeader(const std::string& lordID);
   // `done` runs on the accepted reply, before the record and member list it asks for arrive.
   void ReqBuyAllianceLeader(core::voidDelegate done);
+  // The leader bought: the member list again once the alliance record is back.
+  void ReqGetMyAllianceInfo_CB();
+  void RspAllianceMemberPrivateListForBuyAllianceLeader(
+      const std::shared_ptr<packet_client2continent::RspAllianceMemberPrivateList_data>& rsp);
+  void RspAllianceMemberPrivateListForApproveAllianceAdmission(
+      const std::shared_ptr<packet_client2continent::RspAllianceMemberPrivateList_data>& rsp);
+  void RspKickAllianceMember_CB();
 
   void NotifyOnUpdateAllianceMemberPrivateList();
   void NofifyOnUpdateAllianceAdmissionList();

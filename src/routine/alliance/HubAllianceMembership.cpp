@@ -96,16 +96,28 @@ void HubAllianceMembership::ReqApplyToAlliance(const pc::AllianceInfo4Join& alli
     if (!BeginAllianceChain()) return;
     SendStep<pc::ReqApplyToAlliance_data>(
         *this, req,
-        [this](const std::shared_ptr<pc::RspApplyToAlliance_data>&) {
-          ReqGetMyAllianceInfo([this] { JoinInAlliance_CB(); }, true);
+        [this](const std::shared_ptr<pc::RspApplyToAlliance_data>& rsp) {
+          RspFreeApplyToAlliance(rsp);
         },
         [this] { EndAllianceChain(); });
   } else {
-    Send(req, [this](const std::shared_ptr<pc::RspApplyToAlliance_data>&) {
-      OpenNotifyPopup(rules::LocalText("String_UI_Alliance", 20039));
+    Send(req, [this](const std::shared_ptr<pc::RspApplyToAlliance_data>& rsp) {
+      RspRequisiteApplyToAlliance(rsp);
     });
   }
   Self().SendAttributionLog(AttributionLogType::Join_alliance);
+}
+
+// An open alliance took the lord in: the join chain runs.
+void HubAllianceMembership::RspFreeApplyToAlliance(
+    const std::shared_ptr<pc::RspApplyToAlliance_data>&) {
+  ReqGetMyAllianceInfo([this] { JoinInAlliance_CB(); }, true);
+}
+
+// The application waits for the alliance's answer.
+void HubAllianceMembership::RspRequisiteApplyToAlliance(
+    const std::shared_ptr<pc::RspApplyToAlliance_data>&) {
+  OpenNotifyPopup(rules::LocalText("String_UI_Alliance", 20039));
 }
 
 void HubAllianceMembership::ReqAcceptAllianceInviteMail(const std::string& allianceUUID,
@@ -132,14 +144,15 @@ void HubAllianceMembership::JoinInAlliance_CB() {
   SendStep<pc::ReqAllianceMemberPrivateList_data>(
       *this, {},
       [this](const std::shared_ptr<pc::RspAllianceMemberPrivateList_data>& rsp) {
-        Holder().AllianceMemberPrivateList_data = rsp;
-        RspAllianceMemberPrivateListForJoinInAlliance();
+        RspAllianceMemberPrivateListForJoinInAlliance(rsp);
       },
       [this] { EndAllianceChain(); });
 }
 
-void HubAllianceMembership::RspAllianceMemberPrivateListForJoinInAlliance() {
-  Self().ReqGetAllianceFieldObjInfo([this] { RspAlliancePrivilegeFunctionForJoinInAlliance(); },
+void HubAllianceMembership::RspAllianceMemberPrivateListForJoinInAlliance(
+    const std::shared_ptr<pc::RspAllianceMemberPrivateList_data>& rsp) {
+  Holder().AllianceMemberPrivateList_data = rsp;
+  Self().ReqGetAllianceFieldObjInfo([this] { RspGetAllianceFieldObjInfoForJoinInAlliance(); },
                                     net::SendType::NotUseCommonErrorAction,
                                     [this](nDataTables::ErrorCode error) {
                                       if (HubNet* net = HubNet::Current())
@@ -148,39 +161,46 @@ void HubAllianceMembership::RspAllianceMemberPrivateListForJoinInAlliance() {
                                     });
 }
 
-void HubAllianceMembership::RspAlliancePrivilegeFunctionForJoinInAlliance() {
+void HubAllianceMembership::RspGetAllianceFieldObjInfoForJoinInAlliance() {
   SendStep<pc::ReqAlliancePrivilegeFunction_data>(
       *this, pc::ReqAllianceStartNewPoll_data{},
       [this](const std::shared_ptr<pc::RspAlliancePrivilegeFunction_data>& rsp) {
-        Holder().rspAlliancePrivilegeFunction = rsp;
-        RspAlliancePrivilegeLevelNamesByAllianceUUIDForJoinAlliance();
+        RspAlliancePrivilegeFunctionForJoinInAlliance(rsp);
       },
       [this] { EndAllianceChain(); });
 }
 
-void HubAllianceMembership::RspAlliancePrivilegeLevelNamesByAllianceUUIDForJoinAlliance() {
+void HubAllianceMembership::RspAlliancePrivilegeFunctionForJoinInAlliance(
+    const std::shared_ptr<pc::RspAlliancePrivilegeFunction_data>& rsp) {
+  Holder().rspAlliancePrivilegeFunction = rsp;
   pc::ReqAlliancePrivilegeLevelNamesByAllianceUUID_data req;
   const auto* mine = rules::MyAllianceRecord();
   req.AllianceUUID = mine ? mine->UUID : std::nullopt;
   SendStep<pc::ReqAlliancePrivilegeLevelNamesByAllianceUUID_data>(
       *this, req,
       [this](const std::shared_ptr<pc::RspAlliancePrivilegeLevelNamesByAllianceUUID_data>& rsp) {
-        Holder().privilegeLvNameList = rsp->Names.value_or(std::vector<std::string>{});
-        RspGetAllianceBookmarkListForJoinInAlliance();
+        RspAlliancePrivilegeLevelNamesByAllianceUUIDForJoinAlliance(rsp);
       },
       [this] { EndAllianceChain(); });
 }
 
-void HubAllianceMembership::RspGetAllianceBookmarkListForJoinInAlliance() {
+void HubAllianceMembership::RspAlliancePrivilegeLevelNamesByAllianceUUIDForJoinAlliance(
+    const std::shared_ptr<pc::RspAlliancePrivilegeLevelNamesByAllianceUUID_data>& rsp) {
+  Holder().privilegeLvNameList = rsp->Names.value_or(std::vector<std::string>{});
   SendStep<pc::ReqGetAllianceBookmarkList_data>(
       *this, {},
       [this](const std::shared_ptr<pc::RspGetAllianceBookmarkList_data>& rsp) {
-        Self().RspGetAllianceBookmarkList(rsp);
-        ReqMyTownTerritoryInfoList();
-        Self().ReqRecentChatListByRoom(ChattingType::CTT_Alliance,
-                                       [this] { RspRecentChatListByRoomForJoinAlliance(); });
+        RspGetAllianceBookmarkListForJoinInAlliance(rsp);
       },
       [this] { EndAllianceChain(); });
+}
+
+void HubAllianceMembership::RspGetAllianceBookmarkListForJoinInAlliance(
+    const std::shared_ptr<pc::RspGetAllianceBookmarkList_data>& rsp) {
+  Self().RspGetAllianceBookmarkList(rsp);
+  ReqMyTownTerritoryInfoList();
+  Self().ReqRecentChatListByRoom(ChattingType::CTT_Alliance,
+                                 [this] { RspRecentChatListByRoomForJoinAlliance(); });
 }
 
 void HubAllianceMembership::RspRecentChatListByRoomForJoinAlliance() {
@@ -224,20 +244,24 @@ void HubAllianceMembership::RspMakeAlliance_CB() {
   SendStep<pc::ReqAllianceMemberPrivateList_data>(
       *this, {},
       [this](const std::shared_ptr<pc::RspAllianceMemberPrivateList_data>& rsp) {
-        EndAllianceChain();
-        Holder().AllianceMemberPrivateList_data = rsp;
-        NotifyOnModifiedAllianceInfo();
-        Self().NotifyOnUpdateAllianceMemberPrivateList();
-        if (auto* hub = Pushes()) hub->SetRepresentativePackageData(false);
-        NotifyJoinInAlliance();
-        if (auto* ui = Popups())
-          ui->OpenOkPopup(
-              rules::LocalText("String_UI_Alliance", 20018),
-              rules::LocalText("String_UI_Alliance", 20036, allianceNameForMakeAlliance),
-              rules::LocalText("String_UI_OK", 50004),
-              [this] { OpenAllianceLobbyPopupForMakeAlliance(); });
+        RspAllianceMemeberPrivateListForMakeAlliance(rsp);
       },
       [this] { EndAllianceChain(); });
+}
+
+void HubAllianceMembership::RspAllianceMemeberPrivateListForMakeAlliance(
+    const std::shared_ptr<pc::RspAllianceMemberPrivateList_data>& rsp) {
+  EndAllianceChain();
+  Holder().AllianceMemberPrivateList_data = rsp;
+  NotifyOnModifiedAllianceInfo();
+  Self().NotifyOnUpdateAllianceMemberPrivateList();
+  if (auto* hub = Pushes()) hub->SetRepresentativePackageData(false);
+  NotifyJoinInAlliance();
+  if (auto* ui = Popups())
+    ui->OpenOkPopup(rules::LocalText("String_UI_Alliance", 20018),
+                    rules::LocalText("String_UI_Alliance", 20036, allianceNameForMakeAlliance),
+                    rules::LocalText("String_UI_OK", 50004),
+                    [this] { OpenAllianceLobbyPopupForMakeAlliance(); });
 }
 
 void HubAllianceMembership::OpenAllianceLobbyPopupForMakeAlliance() {
@@ -382,13 +406,18 @@ void HubAllianceMembership::OpenAlliancePopup() {
         SendStep<pc::ReqAllianceMemberPrivateList_data>(
             *this, {},
             [this](const std::shared_ptr<pc::RspAllianceMemberPrivateList_data>& rsp) {
-              EndAllianceChain();
-              Self().RspAllianceMemberPrivateList(rsp);
-              OpenLobbyOnTab1();
+              RspAllianceMemberPrivateListForAllianceLobbyPopup(rsp);
             },
             [this] { EndAllianceChain(); });
       },
       true);
+}
+
+void HubAllianceMembership::RspAllianceMemberPrivateListForAllianceLobbyPopup(
+    const std::shared_ptr<pc::RspAllianceMemberPrivateList_data>& rsp) {
+  EndAllianceChain();
+  Self().RspAllianceMemberPrivateList(rsp);
+  OpenLobbyOnTab1();
 }
 
 void HubAllianceMembership::ReqMyTownTerritoryInfoList() {

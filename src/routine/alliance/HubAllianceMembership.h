@@ -11,12 +11,18 @@
 // is ignored until that one ends, so two chains never interleave their replies.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "routine/HubCore.h"
 
 namespace packet_client2continent {
 struct AllianceInfo4Join;
+struct RspAllianceMemberPrivateList_data;
+struct RspAlliancePrivilegeFunction_data;
+struct RspAlliancePrivilegeLevelNamesByAllianceUUID_data;
+struct RspApplyToAlliance_data;
+struct RspGetAllianceBookmarkList_data;
 }
 
 namespace routine {
@@ -59,12 +65,27 @@ class HubAllianceMembership : public virtual HubCore {
   void ReqGetMyAllianceInfo(core::voidDelegate done, bool inChain);
   void ReqLeaveAlliance_CB();
   void JoinInAlliance_CB();
-  void RspAllianceMemberPrivateListForJoinInAlliance();
-  void RspAlliancePrivilegeFunctionForJoinInAlliance();
-  void RspAlliancePrivilegeLevelNamesByAllianceUUIDForJoinAlliance();
-  void RspGetAllianceBookmarkListForJoinInAlliance();
+  void RspFreeApplyToAlliance(
+      const std::shared_ptr<packet_client2continent::RspApplyToAlliance_data>& rsp);
+  void RspRequisiteApplyToAlliance(
+      const std::shared_ptr<packet_client2continent::RspApplyToAlliance_data>& rsp);
+  // The join chain, one reply after the other.
+  void RspAllianceMemberPrivateListForJoinInAlliance(
+      const std::shared_ptr<packet_client2continent::RspAllianceMemberPrivateList_data>& rsp);
+  void RspGetAllianceFieldObjInfoForJoinInAlliance();
+  void RspAlliancePrivilegeFunctionForJoinInAlliance(
+      const std::shared_ptr<packet_client2continent::RspAlliancePrivilegeFunction_data>& rsp);
+  void RspAlliancePrivilegeLevelNamesByAllianceUUIDForJoinAlliance(
+      const std::shared_ptr<
+          packet_client2continent::RspAlliancePrivilegeLevelNamesByAllianceUUID_data>& rsp);
+  void RspGetAllianceBookmarkListForJoinInAlliance(
+      const std::shared_ptr<packet_client2continent::RspGetAllianceBookmarkList_data>& rsp);
   void RspRecentChatListByRoomForJoinAlliance();
   void RspMakeAlliance_CB();
+  void RspAllianceMemeberPrivateListForMakeAlliance(
+      const std::shared_ptr<packet_client2continent::RspAllianceMemberPrivateList_data>& rsp);
+  void RspAllianceMemberPrivateListForAllianceLobbyPopup(
+      const std::shared_ptr<packet_client2continent::RspAllianceMemberPrivateList_data>& rsp);
   void OpenAllianceLobbyPopupForApplyToAlliance();
   void OpenAllianceLobbyPopupForMakeAlliance();
   // After leaving or disbanding: the recommendations, then the rest of the clean-up.

@@ -195,35 +195,40 @@ void HubAllianceMission::ReqTakeAllianceWeeklyQuestPointReward(
   req.RewardStep = static_cast<uint16_t>(rewardStep);
   Send(req, [this, questRecycleType,
              rewardStep](const std::shared_ptr<pc::RspTakeQuestPointReward_data>&) {
-    Self().ReqGetMyAllianceInfo([this, questRecycleType, rewardStep] {
-      Self().UpdateInventory(nDataTables::InventoryLocationType::ILT_Inventory);
-      ReqGetAllianceWeeklyQuestList([this, questRecycleType, rewardStep] {
-        const auto quests = datatables::QuestTable();
-        const nDataTables::cQuest_StepReward* row = nullptr;
-        if (quests) {
-          for (const auto& r : quests->Quest_StepReward)
-            if (r.PointRewardStepType == rewardStep && r.QuestRecycleType == questRecycleType) {
-              row = &r;
-              break;
-            }
-        }
-        if (row) {
-          const auto rewards = datatables::RewardTable();
-          const auto items =
-              rewards ? rewards->GetRewardItemList(
-                            nDataTables::CommonRewardTypeGroup::CRTG_FixReward, row->FixRewardIDX)
-                      : std::vector<pc::InvenItem>{};
-          if (auto* flight = core::services::Get<core::services::GatheringFlight>())
-            flight->MakeGatheringItemEff(items, nullptr);
-          if (row->AllianceFameExpReward > 0) {
-            core::services::NotifyObj notice;
-            notice.notifyType = core::services::NotifyKind::AllianceFameExp;
-            notice.value = row->AllianceFameExpReward;
-            OpenNotifyPopup(notice);
+    RspTakeAllianceWeeklyQuestPointReward(questRecycleType, rewardStep);
+  });
+}
+
+void HubAllianceMission::RspTakeAllianceWeeklyQuestPointReward(
+    nDataTables::QuestRecycleType questRecycleType, nDataTables::PointRewardStepType rewardStep) {
+  Self().ReqGetMyAllianceInfo([this, questRecycleType, rewardStep] {
+    Self().UpdateInventory(nDataTables::InventoryLocationType::ILT_Inventory);
+    ReqGetAllianceWeeklyQuestList([this, questRecycleType, rewardStep] {
+      const auto quests = datatables::QuestTable();
+      const nDataTables::cQuest_StepReward* row = nullptr;
+      if (quests) {
+        for (const auto& r : quests->Quest_StepReward)
+          if (r.PointRewardStepType == rewardStep && r.QuestRecycleType == questRecycleType) {
+            row = &r;
+            break;
           }
+      }
+      if (row) {
+        const auto rewards = datatables::RewardTable();
+        const auto items =
+            rewards ? rewards->GetRewardItemList(
+                          nDataTables::CommonRewardTypeGroup::CRTG_FixReward, row->FixRewardIDX)
+                    : std::vector<pc::InvenItem>{};
+        if (auto* flight = core::services::Get<core::services::GatheringFlight>())
+          flight->MakeGatheringItemEff(items, nullptr);
+        if (row->AllianceFameExpReward > 0) {
+          core::services::NotifyObj notice;
+          notice.notifyType = core::services::NotifyKind::AllianceFameExp;
+          notice.value = row->AllianceFameExpReward;
+          OpenNotifyPopup(notice);
         }
-        Notify([](core::GameNotification& v) { v.OnTakeAllianceWeeklyQuestPointReward(); });
-      });
+      }
+      Notify([](core::GameNotification& v) { v.OnTakeAllianceWeeklyQuestPointReward(); });
     });
   });
 }

@@ -59,6 +59,10 @@ class HubAllianceMission : public virtual HubCore {
   void RspGetAllianceWeeklyQuestList(
       const std::shared_ptr<packet_client2continent::RspGetQuestList_data>& rsp);
   void OpenUI_AllianceWeeklyMission();
+  // The reward taken: the alliance record, the inventory, the weekly list, then the rewards'
+  // flight.
+  void RspTakeAllianceWeeklyQuestPointReward(nDataTables::QuestRecycleType questRecycleType,
+                                             nDataTables::PointRewardStepType rewardStep);
   void ReqTakeAllianceWeeklyQuestPointReward(nDataTables::QuestRecycleType questRecycleType,
                                              nDataTables::PointRewardStepType rewardStep);
 

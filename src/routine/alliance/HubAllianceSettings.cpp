@@ -18,6 +18,7 @@
 #include "routine/alliance/HubAllianceNoti.h"
 #include "routine/alliance/HubAllianceShop.h"
 #include "routine/alliance/HubAllianceSteps.h"
+#include "routine/alliance/HubAllianceTech.h"
 #include "routine/alliance/HubAllianceWar.h"
 #include "routine/item/HubWallet.h"
 #include "routine/world/HubWorldInvasion.h"
@@ -226,12 +227,7 @@ void HubAllianceSettings::ReqGetAllianceRecommendTechInfo() {
   pc::ReqGetAllianceTechnologyListByCategory_data req;
   req.CategoryType = 1;
   Send(req, [this](const std::shared_ptr<pc::RspGetAllianceTechnologyListByCategory_data>& rsp) {
-    const auto& category = rsp->CategoryInfo;
-    Holder().recommendTechList = category && category->RecommendTechType
-                                     ? *category->RecommendTechType
-                                     : std::vector<uint16_t>{};
-    As<HubAllianceNoti>().RemoveAllianceTechNotiInfo();
-    Notify([](core::GameNotification& v) { v.OnGetAllianceRecommendTechInfo(); });
+    As<HubAllianceTech>().RspGetAllianceRecommendTechInfo(rsp);
   });
 }
 

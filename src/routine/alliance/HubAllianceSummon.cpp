@@ -52,9 +52,12 @@ void HubAllianceSummon::ReqSummonMonster(int32_t level, const std::vector<int32_
   Send(req, [this, level, pos](const std::shared_ptr<pc::RspSummonMonster_data>&) {
     SendChatForSummonMonster(level, pos);
     As<HubAllianceMembership>().ReqGetMyAllianceInfo();
-    As<HubWorldWonder>().ReqGetAllianceFieldObjInfo(
-        [this] { Notify([](core::GameNotification& v) { v.OnSummonMonster(); }); });
+    As<HubWorldWonder>().ReqGetAllianceFieldObjInfo([this] { NotifySummonMonster(); });
   });
+}
+
+void HubAllianceSummon::NotifySummonMonster() {
+  Notify([](core::GameNotification& v) { v.OnSummonMonster(); });
 }
 
 void HubAllianceSummon::SendChatForSummonMonster(int32_t level, const std::vector<int32_t>& pos) {

@@ -25,6 +25,7 @@ class HubAllianceSummon : public virtual HubCore {
   void SendChatForSummonMonster(int32_t level, const std::vector<int32_t>& pos);
   void ReqResetSummonsPointCooldownWithGoldCoin();
   void NotifyUpdateAllianceMonsterCoolTime();
+  void NotifySummonMonster();
 };
 
 }  // namespace routine

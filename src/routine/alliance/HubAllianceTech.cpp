@@ -45,10 +45,26 @@ void HubAllianceTech::KeepCategoryList(
     const std::shared_ptr<pc::RspGetAllianceTechnologyListByCategory_data>& rsp) {
   auto& holder = alliance_steps::Holder();
   holder.rspGetAllianceTechnologyListByCategory_data = rsp;
-  const auto& category = rsp->CategoryInfo;
-  holder.recommendTechList = category && category->RecommendTechType ? *category->RecommendTechType
-                                                                     : std::vector<uint16_t>{};
+  KeepRecommendTechList(*rsp);
+}
+
+void HubAllianceTech::KeepRecommendTechList(
+    const pc::RspGetAllianceTechnologyListByCategory_data& rsp) {
+  const auto& category = rsp.CategoryInfo;
+  alliance_steps::Holder().recommendTechList =
+      category && category->RecommendTechType ? *category->RecommendTechType
+                                              : std::vector<uint16_t>{};
   As<HubAllianceNoti>().RemoveAllianceTechNotiInfo();
+}
+
+void HubAllianceTech::RspGetAllianceRecommendTechInfo(
+    const std::shared_ptr<pc::RspGetAllianceTechnologyListByCategory_data>& rsp) {
+  KeepRecommendTechList(*rsp);
+  NotifyGetAllianceRecommendTechInfo();
+}
+
+void HubAllianceTech::NotifyGetAllianceRecommendTechInfo() {
+  Notify([](core::GameNotification& v) { v.OnGetAllianceRecommendTechInfo(); });
 }
 
 void HubAllianceTech::OpenUI_AllianceTechMainPopup(Category type) {
@@ -56,9 +72,14 @@ void HubAllianceTech::OpenUI_AllianceTechMainPopup(Category type) {
   req.CategoryType = static_cast<uint16_t>(type);
   Send(req,
        [this, type](const std::shared_ptr<pc::RspGetAllianceTechnologyListByCategory_data>& rsp) {
-         KeepCategoryList(rsp);
-         OpenHubPopup(HubPopup::AllianceTechMain, {std::any(type)});
+         OpenUI_AllianceTechMainPopupCB(rsp, type);
        });
+}
+
+void HubAllianceTech::OpenUI_AllianceTechMainPopupCB(
+    const std::shared_ptr<pc::RspGetAllianceTechnologyListByCategory_data>& rsp, Category type) {
+  KeepCategoryList(rsp);
+  OpenHubPopup(HubPopup::AllianceTechMain, {std::any(type)});
 }
 
 void HubAllianceTech::ReqAllianceTechCategoryData(Category categoryType) {
@@ -84,14 +105,7 @@ void HubAllianceTech::OpenUI_AllianceTechDetailPopup(
       const auto req = AllianceTechRequest<pc::ReqGetAllianceTechnologyDetailInfo_data>(
           attr.AllianceTechnologyCategoryType, attr.AllianceTechnologyType);
       Send(req, [this](const std::shared_ptr<pc::RspGetAllianceTechnologyDetailInfo_data>& rsp) {
-        const auto& list = alliance_steps::Holder().rspGetAllianceTechnologyListByCategory_data;
-        std::shared_ptr<pc::AllianceTechnologyCategoryInfo> category =
-            list ? list->CategoryInfo : nullptr;
-        OpenHubPopup(HubPopup::AllianceTechDetail,
-                     {std::any(rsp), std::any(category), std::any(attrData),
-                      std::any(popupState.value_or(AllianceTechPopupState{}))});
-        attrData.reset();
-        popupState.reset();
+        RspOpenUI_AllianceTechDetailPopup(rsp);
       });
       return;
     }
@@ -102,6 +116,18 @@ void HubAllianceTech::OpenUI_AllianceTechDetailPopup(
     default:
       return;
   }
+}
+
+void HubAllianceTech::RspOpenUI_AllianceTechDetailPopup(
+    const std::shared_ptr<pc::RspGetAllianceTechnologyDetailInfo_data>& rsp) {
+  const auto& list = alliance_steps::Holder().rspGetAllianceTechnologyListByCategory_data;
+  std::shared_ptr<pc::AllianceTechnologyCategoryInfo> category =
+      list ? list->CategoryInfo : nullptr;
+  OpenHubPopup(HubPopup::AllianceTechDetail,
+               {std::any(rsp), std::any(category), std::any(attrData),
+                std::any(popupState.value_or(AllianceTechPopupState{}))});
+  attrData.reset();
+  popupState.reset();
 }
 
 void HubAllianceTech::ReqAllianceTechDetailnfo(Category categoryType, Tech techType) {
@@ -115,22 +141,27 @@ void HubAllianceTech::ReqAllianceTechResearchStart(Category categoryType, Tech t
   Send(
       AllianceTechRequest<pc::ReqResearchAllianceTechnology_data>(categoryType, techType),
       [this](const std::shared_ptr<pc::RspResearchAllianceTechnology_data>& rsp) {
-        using nDataTables::ErrorCode;
-        if (rsp->Error == ErrorCode::EC_ActionProhibited) {
-          if (auto* ui = Popups())
-            ui->OpenOkPopup("", rules::LocalText("String_UI_Alliance", 10169),
-                            alliance_steps::OkText(), nullptr);
-          Notify([](core::GameNotification& v) { v.OnNotifyAllianceTechResearchStartFail(); });
-          return;
-        }
-        if (rsp->Error == ErrorCode::EC_None) {
-          Notify([](core::GameNotification& v) { v.OnNotifyAllianceTechResearchStartSuccess(); });
-          return;
-        }
-        if (HubNet* net = HubNet::Current())
-          net->IsError(pc::CommandID::ResearchAllianceTechnology, rsp->Error);
+        RspAllianceTechRearchStart(rsp);
       },
       net::SendType::NotUseCommonErrorAction);
+}
+
+void HubAllianceTech::RspAllianceTechRearchStart(
+    const std::shared_ptr<pc::RspResearchAllianceTechnology_data>& rsp) {
+  using nDataTables::ErrorCode;
+  if (rsp->Error == ErrorCode::EC_ActionProhibited) {
+    if (auto* ui = Popups())
+      ui->OpenOkPopup("", rules::LocalText("String_UI_Alliance", 10169), alliance_steps::OkText(),
+                      nullptr);
+    Notify([](core::GameNotification& v) { v.OnNotifyAllianceTechResearchStartFail(); });
+    return;
+  }
+  if (rsp->Error == ErrorCode::EC_None) {
+    Notify([](core::GameNotification& v) { v.OnNotifyAllianceTechResearchStartSuccess(); });
+    return;
+  }
+  if (HubNet* net = HubNet::Current())
+    net->IsError(pc::CommandID::ResearchAllianceTechnology, rsp->Error);
 }
 
 void HubAllianceTech::ReqAllianceTechContribute(Category categoryType, Tech techType,
@@ -159,10 +190,14 @@ void HubAllianceTech::ReqAllianceTechRecommendOff(Tech techType) {
 void HubAllianceTech::ReqAllianceTechContributeCollDownReset() {
   Send(pc::ReqResetContributeCooldownWithGoldCoin_data{},
        [this](const std::shared_ptr<pc::RspResetContributeCooldownWithGoldCoin_data>&) {
-         const auto& mine = alliance_steps::Holder().MyAllianceInfo_data;
-         if (mine && mine->Info) mine->Info->MyAlContributeCooldown = HubNet::CurrentServerTick();
-         As<HubWallet>().UpdateWalletInfo();
+         NotifyAllianceTechContributeCollDownReset();
        });
+}
+
+void HubAllianceTech::NotifyAllianceTechContributeCollDownReset() {
+  const auto& mine = alliance_steps::Holder().MyAllianceInfo_data;
+  if (mine && mine->Info) mine->Info->MyAlContributeCooldown = HubNet::CurrentServerTick();
+  As<HubWallet>().UpdateWalletInfo();
 }
 
 void HubAllianceTech::NotifyCompleteAllianceResearch(

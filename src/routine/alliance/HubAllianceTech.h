@@ -24,7 +24,9 @@ struct cAllianceTechnologyGroup1;
 namespace packet_client2continent {
 struct AllianceTechnologyShortInfo;
 struct NotiCompleteAllianceResearch_data;
+struct RspGetAllianceTechnologyDetailInfo_data;
 struct RspGetAllianceTechnologyListByCategory_data;
+struct RspResearchAllianceTechnology_data;
 }  // namespace packet_client2continent
 
 namespace routine {
@@ -74,12 +76,32 @@ class HubAllianceTech : public virtual HubCore {
   void ReqAllianceTechContributeCollDownReset();
   void NotifyCompleteAllianceResearch(
       const packet_client2continent::NotiCompleteAllianceResearch_data& data);
+  // The cooldown bought off: it ends now.
+  void NotifyAllianceTechContributeCollDownReset();
+  // The first category's recommended list, taken without keeping the reply.
+  void RspGetAllianceRecommendTechInfo(
+      const std::shared_ptr<packet_client2continent::RspGetAllianceTechnologyListByCategory_data>&
+          rsp);
+  void NotifyGetAllianceRecommendTechInfo();
+  void OpenUI_AllianceTechMainPopupCB(
+      const std::shared_ptr<packet_client2continent::RspGetAllianceTechnologyListByCategory_data>&
+          rsp,
+      Category type);
+  // The detail popup with the reply and the kept category; the kept row and state are dropped.
+  void RspOpenUI_AllianceTechDetailPopup(
+      const std::shared_ptr<packet_client2continent::RspGetAllianceTechnologyDetailInfo_data>&
+          rsp);
+  // A refusal for want of rank asks nothing more; other errors take the common action.
+  void RspAllianceTechRearchStart(
+      const std::shared_ptr<packet_client2continent::RspResearchAllianceTechnology_data>& rsp);
 
  private:
   // The list kept, the recommended ones taken, the seen snapshot pruned.
   void KeepCategoryList(
       const std::shared_ptr<packet_client2continent::RspGetAllianceTechnologyListByCategory_data>&
           rsp);
+  void KeepRecommendTechList(
+      const packet_client2continent::RspGetAllianceTechnologyListByCategory_data& rsp);
 };
 
 }  // namespace routine

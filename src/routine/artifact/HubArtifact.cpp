@@ -358,6 +358,21 @@ void HubArtifact::ReqArtifactPromotion(const std::string& targetUUID) {
   });
 }
 
+void HubArtifact::NotifyStartArtifactExploreTimer() {
+  Notify([](core::GameNotification& v) { v.OnStartArtifactExploreTimer(); });
+}
+void HubArtifact::NotifyUpdateArtifactExploreTimer(int64_t remain, float progress) {
+  Notify([=](core::GameNotification& v) { v.OnUpdateArtifactExploreTimer(remain, progress); });
+}
+void HubArtifact::NotifyFinishArtifactExploreTimer() {
+  Notify([](core::GameNotification& v) { v.OnFinishArtifactExploreTimer(); });
+}
+void HubArtifact::NotifyCollectTownRuinsArtifact(const pc::RspCollectTownRuinsReward_data& rsp) {
+  Notify([&](core::GameNotification& v) { v.OnCollectTownRuinsArtifact(rsp); });
+}
+void HubArtifact::NotifyChangeTownArtifactBuildingState() {
+  Notify([](core::GameNotification& v) { v.OnChangeTownArtifactBuildingState(); });
+}
 void HubArtifact::NotifyOnUpdateArtifactInventory() {
   Notify([](core::GameNotification& v) { v.OnUpdateArtifactInventory(); });
 }
@@ -379,14 +394,6 @@ void HubArtifact::NotifyEquipArtifactPreset() {
 void HubArtifact::NotifyOnUpdateEquipArtifact() {
   Notify([](core::GameNotification& v) { v.OnUpdateEquipArtifact(); });
 }
-void HubArtifact::NotifyUpdateArtifactExploreTimer(int64_t remain, float progress) {
-  Notify([=](core::GameNotification& v) { v.OnUpdateArtifactExploreTimer(remain, progress); });
-}
-
-void HubArtifact::NotifyFinishArtifactExploreTimer() {
-  Notify([](core::GameNotification& v) { v.OnFinishArtifactExploreTimer(); });
-}
-
 void HubArtifact::NotifyPromotionArtifact() {
   Notify([](core::GameNotification& v) { v.OnPromotionArtifact(); });
 }
@@ -442,7 +449,7 @@ void HubArtifact::ReqCollectTownRuinsReward() {
          if (pc::MyTownRuinsInfo* info = RuinsInfo())
            info->ExploreTimeType =
                static_cast<uint16_t>(nDataTables::ArtifactFragmentExploreTimeType::AFETT_None);
-         Notify([&](core::GameNotification& v) { v.OnCollectTownRuinsArtifact(*rsp); });
+         NotifyCollectTownRuinsArtifact(*rsp);
          PlaySE("get_reward");
          Self().MakeGatheringItemEff(rsp->ExploreRewardList.value_or(std::vector<pc::InvenItem>{}));
          // The rewards come back with the storeroom, not added here.
@@ -477,7 +484,7 @@ engine::Routine HubArtifact::ArtifactExploreTimer(GameRoutine* self) {
   };
   countdown->onStart = [self] {
     SetRuinsState(nDataTables::BuildingState::BuildingState_Digging);
-    self->Notify([](core::GameNotification& v) { v.OnStartArtifactExploreTimer(); });
+    self->NotifyStartArtifactExploreTimer();
   };
   countdown->onUpdate = [self](int64_t, int64_t, int64_t remain, float progress) {
     self->NotifyUpdateArtifactExploreTimer(remain, progress);

@@ -20,6 +20,7 @@
 namespace packet_client2continent {
 struct Artifact;
 struct InvenItem;
+struct RspCollectTownRuinsReward_data;
 struct RspGetMyArtifactList_data;
 }  // namespace packet_client2continent
 
@@ -70,6 +71,15 @@ class HubArtifact : public virtual HubCore {
   // Whether some collected type still has its reward open.
   void ArtifactCollectionRewardNotiUpdate();
 
+  // The town ruins' dig, told to every registered view.
+  void NotifyStartArtifactExploreTimer();
+  void NotifyUpdateArtifactExploreTimer(int64_t remain, float progress);
+  void NotifyFinishArtifactExploreTimer();
+  void NotifyCollectTownRuinsArtifact(
+      const packet_client2continent::RspCollectTownRuinsReward_data& rsp);
+  // The ruins building finished its construction.
+  void NotifyChangeTownArtifactBuildingState();
+
   void NotifyOnUpdateArtifactInventory();
   void NotifyOnArtifactRestore(const packet_client2continent::Artifact& artifact);
   void NotifyComposeArtifactFragment();
@@ -78,8 +88,6 @@ class HubArtifact : public virtual HubCore {
   void NotifyEquipArtifactPreset();
   void NotifyOnUpdateEquipArtifact();
   void NotifyPromotionArtifact();
-  void NotifyUpdateArtifactExploreTimer(int64_t remain, float progress);
-  void NotifyFinishArtifactExploreTimer();
 };
 
 }  // namespace routine

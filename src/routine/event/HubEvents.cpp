@@ -67,25 +67,40 @@ bool SeasonWalkRefused(pc::CommandID command, nDataTables::ErrorCode error,
 
 void HubEvents::OpenEventHallPopup() {
   Send(pc::ReqGetMissionEventInfo_data{},
-       [](const std::shared_ptr<pc::RspGetMissionEventInfo_data>& rsp) {
-         Events().rspGetMissionEventInfo_data = rsp;
-         if (auto* ui = core::services::Get<core::services::HubPopups>())
-           ui->OpenPopupOfType(HubPopup::EventHall, false);
+       [this](const std::shared_ptr<pc::RspGetMissionEventInfo_data>& rsp) {
+         RspOpenEventHallPopupByMissionEventInfo(rsp);
        });
+}
+
+void HubEvents::RspOpenEventHallPopupByMissionEventInfo(
+    const std::shared_ptr<pc::RspGetMissionEventInfo_data>& rsp) {
+  Events().rspGetMissionEventInfo_data = rsp;
+  if (auto* ui = core::services::Get<core::services::HubPopups>())
+    ui->OpenPopupOfType(HubPopup::EventHall, false);
 }
 
 void HubEvents::ReqGetMissionEventMissionHistoryForOpenPopup() {
   Send(pc::ReqGetMissionEventMissionHistory_data{},
-       [](const std::shared_ptr<pc::RspGetMissionEventMissionHistory_data>& rsp) {
-         OpenWith(HubPopup::EventHallRankInfo, {rsp});
+       [this](const std::shared_ptr<pc::RspGetMissionEventMissionHistory_data>& rsp) {
+         RspGetMissionEventMissionHistoryForOpenPopup(rsp);
        });
+}
+
+void HubEvents::RspGetMissionEventMissionHistoryForOpenPopup(
+    const std::shared_ptr<pc::RspGetMissionEventMissionHistory_data>& rsp) {
+  OpenWith(HubPopup::EventHallRankInfo, {rsp});
 }
 
 void HubEvents::ReqGetMissionEventRotationHistoryForOpenPopup() {
   Send(pc::ReqGetMissionEventRotationHistory_data{},
-       [](const std::shared_ptr<pc::RspGetMissionEventRotationHistory_data>& rsp) {
-         OpenWith(HubPopup::EventHallRankInfo, {rsp});
+       [this](const std::shared_ptr<pc::RspGetMissionEventRotationHistory_data>& rsp) {
+         RspGetMissionEventRotationHistoryForOpenPopup(rsp);
        });
+}
+
+void HubEvents::RspGetMissionEventRotationHistoryForOpenPopup(
+    const std::shared_ptr<pc::RspGetMissionEventRotationHistory_data>& rsp) {
+  OpenWith(HubPopup::EventHallRankInfo, {rsp});
 }
 
 void HubEvents::ReqGetCashChargeEventInfo(net::SendType _sendType) {
@@ -254,10 +269,15 @@ void HubEvents::AskSeasonSub(net::SendType _SendType, const std::string& _EventI
 void HubEvents::ReqGetSeasonalEventHistoryForOpenPopup() {
   pc::ReqGetLordSeasonalEventItemRewardHistory_data req;
   req.Page = 0;
-  Send(req, [](const std::shared_ptr<pc::RspGetLordSeasonalEventItemRewardHistory_data>& rsp) {
-    OpenWith(HubPopup::SeasonalEventHistory,
-             {rsp->HistoryList.value_or(std::vector<pc::SeasonalEventActionResult>{})});
+  Send(req, [this](const std::shared_ptr<pc::RspGetLordSeasonalEventItemRewardHistory_data>& rsp) {
+    RspGetSeasonalEventHistoryForOpenPopup(rsp);
   });
+}
+
+void HubEvents::RspGetSeasonalEventHistoryForOpenPopup(
+    const std::shared_ptr<pc::RspGetLordSeasonalEventItemRewardHistory_data>& rsp) {
+  OpenWith(HubPopup::SeasonalEventHistory,
+           {rsp->HistoryList.value_or(std::vector<pc::SeasonalEventActionResult>{})});
 }
 
 void HubEvents::ReqGetLordSeasonalEventItemRewardHistory(int _Page) {

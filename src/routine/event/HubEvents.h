@@ -24,6 +24,11 @@
 
 namespace packet_client2continent {
 struct SeasonalEventActionResult;
+struct RspChargeItemForRankingByLord_data;
+struct RspGetLordSeasonalEventItemRewardHistory_data;
+struct RspGetMissionEventInfo_data;
+struct RspGetMissionEventMissionHistory_data;
+struct RspGetMissionEventRotationHistory_data;
 struct RspGetLordSeasonalEventAccumulateTypeInfo_data;
 struct NotiSeasonalEventItemReward_data;
 struct NotiSeasonalEventGMEnd_data;
@@ -40,8 +45,14 @@ class HubEvents : public virtual HubCore {
   engine::RoutineHandle seasonalEventTimer;
 
   void OpenEventHallPopup();
+  void RspOpenEventHallPopupByMissionEventInfo(
+      const std::shared_ptr<packet_client2continent::RspGetMissionEventInfo_data>& rsp);
   void ReqGetMissionEventMissionHistoryForOpenPopup();
+  void RspGetMissionEventMissionHistoryForOpenPopup(
+      const std::shared_ptr<packet_client2continent::RspGetMissionEventMissionHistory_data>& rsp);
   void ReqGetMissionEventRotationHistoryForOpenPopup();
+  void RspGetMissionEventRotationHistoryForOpenPopup(
+      const std::shared_ptr<packet_client2continent::RspGetMissionEventRotationHistory_data>& rsp);
   void ReqGetCashChargeEventInfo(net::SendType _sendType = net::SendType::None);
   void ReqGetAccumAttendEventInfo();
 
@@ -65,6 +76,9 @@ class HubEvents : public virtual HubCore {
   // `_CB`.
   void EnsureSeasonEventSubInfo(const std::string& _EventID, core::voidDelegate _CB);
   void ReqGetSeasonalEventHistoryForOpenPopup();
+  void RspGetSeasonalEventHistoryForOpenPopup(
+      const std::shared_ptr<
+          packet_client2continent::RspGetLordSeasonalEventItemRewardHistory_data>& rsp);
   // Page 0 replaces the stored first page; every page reaches OnAddSeasonalEventHistory.
   void ReqGetLordSeasonalEventItemRewardHistory(int _Page = 0);
   using AccumulateCallBack = std::function<void(
@@ -105,9 +119,11 @@ class HubEvents : public virtual HubCore {
   // The group's tickets are charged; a group already full (EC_ActionProhibited) counts as
   // charged, and either way the ticket list is asked for again.
   void ReqChargeItemkForRankingByLord(nDataTables::ActionPointRankingGroupType _Type);
+  // Charged, or nothing to charge: the tickets again; any other error takes the common action.
+  void RspChargeItemkForRaidRankingByLord(
+      const std::shared_ptr<packet_client2continent::RspChargeItemForRankingByLord_data>& rsp);
   // A ranking event started: its times, its tickets, the invasion state, then the views.
   void OnNotiStartRankingEvent(const packet_client2continent::NotiStartRankingEvent_data& noti);
-  void NotifyStartRankingEvent(nDataTables::ActionPointRankingGroupType group);
 
   // Standing rankings (HubRankings.cpp): page 0 opens the ranking screen with its request and
   // reply; later pages reach the open screen through OnUpdateRankingData (a RankingReply).

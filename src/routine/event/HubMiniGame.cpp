@@ -91,11 +91,13 @@ void HubMiniGame::ReqPlayMiniGameSlotMachine(PlayCallback onReply) {
 void HubMiniGame::ReqPlayCardGame() {
   pc::ReqPlayMiniGame_data req;
   req.MiniGameType = static_cast<uint16_t>(MiniGameType::MGT_CardGame);
-  Send(req, [this](const std::shared_ptr<pc::RspPlayMiniGame_data>& rsp) {
-    if (core::GameData::MyTownInfo) RaiseDailyPlayCount(town::TownInfo().CardGamePlayData);
-    const pc::MiniGamePlayResult none;
-    NotifyPlayCardGameResult(rsp->MiniGamePlayResult ? *rsp->MiniGamePlayResult : none);
-  });
+  Send(req, [this](const std::shared_ptr<pc::RspPlayMiniGame_data>& rsp) { RspPlayCardGame(rsp); });
+}
+
+void HubMiniGame::RspPlayCardGame(const std::shared_ptr<pc::RspPlayMiniGame_data>& rsp) {
+  if (core::GameData::MyTownInfo) RaiseDailyPlayCount(town::TownInfo().CardGamePlayData);
+  const pc::MiniGamePlayResult none;
+  NotifyPlayCardGameResult(rsp->MiniGamePlayResult ? *rsp->MiniGamePlayResult : none);
 }
 
 void HubMiniGame::ReqBuyAtShopByCrownCoin(GoodsType goodsType, int goodsCount) {

@@ -32,6 +32,8 @@ class HubMiniGame : public virtual HubCore {
   // The slot machine's screen plays the result itself, so the reply goes to its callback.
   void ReqPlayMiniGameSlotMachine(PlayCallback onReply);
   void ReqPlayCardGame();
+  // One more card game played today, then the result to the views.
+  void RspPlayCardGame(const std::shared_ptr<packet_client2continent::RspPlayMiniGame_data>& rsp);
   void ReqBuyAtShopByCrownCoin(nDataTables::GoodsType goodsType, int goodsCount);
 
   void OnContinentJackpotNoti(const packet_client2continent::NotiMinigameJackpot_data& data);

@@ -206,15 +206,20 @@ void HubEvents::ReqChargeItemkForRankingByLord(nDataTables::ActionPointRankingGr
   Send(
       req,
       [this](const std::shared_ptr<pc::RspChargeItemForRankingByLord_data>& rsp) {
-        using nDataTables::ErrorCode;
-        if (rsp->Error == ErrorCode::EC_None || rsp->Error == ErrorCode::EC_ActionProhibited) {
-          Self().UpdateInventory(nDataTables::InventoryLocationType::ILT_Ticket);
-          return;
-        }
-        if (HubNet* net = HubNet::Current())
-          net->IsError(pc::CommandID::ChargeItemForRankingByLord, rsp->Error);
+        RspChargeItemkForRaidRankingByLord(rsp);
       },
       net::SendType::NotUseCommonErrorAction);
+}
+
+void HubEvents::RspChargeItemkForRaidRankingByLord(
+    const std::shared_ptr<pc::RspChargeItemForRankingByLord_data>& rsp) {
+  using nDataTables::ErrorCode;
+  if (rsp->Error == ErrorCode::EC_None || rsp->Error == ErrorCode::EC_ActionProhibited) {
+    Self().UpdateInventory(nDataTables::InventoryLocationType::ILT_Ticket);
+    return;
+  }
+  if (HubNet* net = HubNet::Current())
+    net->IsError(pc::CommandID::ChargeItemForRankingByLord, rsp->Error);
 }
 
 void HubEvents::OnNotiStartRankingEvent(const pc::NotiStartRankingEvent_data& noti) {
@@ -226,12 +231,8 @@ void HubEvents::OnNotiStartRankingEvent(const pc::NotiStartRankingEvent_data& no
       Self().ReqGetMonsterInvadeInfo();
       if (rules::GameUtils::CheckJoinAlliance()) Self().ReqGetAllianceMonsterInvadeInfo();
     }
-    NotifyStartRankingEvent(group);
+    Self().NotifyStartRankingEvent(group);
   });
-}
-
-void HubEvents::NotifyStartRankingEvent(nDataTables::ActionPointRankingGroupType group) {
-  Notify([group](core::GameNotification& v) { v.OnStartRankingEvent(group); });
 }
 
 }  // namespace routine

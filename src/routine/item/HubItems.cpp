@@ -135,9 +135,13 @@ void HubItems::ReqGetComposeItemEventInfoList() {
         if (!core::GameData::EventInfo) return;
         core::GameData::EventInfo->composeItemEventList =
             rsp->EventList.value_or(std::vector<pc::ComposeItemEventInfo>{});
-        Notify([](core::GameNotification& v) { v.OnGetComposeItemEventInfoList(); });
+        NotifyGetComposeItemEventInfoList();
       },
       net::SendType::NotIndicator);
+}
+
+void HubItems::NotifyGetComposeItemEventInfoList() {
+  Notify([](core::GameNotification& v) { v.OnGetComposeItemEventInfoList(); });
 }
 
 void HubItems::IncreaseItem(uint16_t itemType, int64_t count) {

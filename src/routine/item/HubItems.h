@@ -59,6 +59,7 @@ class HubItems : public virtual HubCore {
                     const packet_client2continent::RspInventory_data& result);
 
   void NotifyOnChangeInvenItem();
+  void NotifyGetComposeItemEventInfoList();
   void NotifyOnUpdateArtifactFragmentInventory();
   void NotifyOnChangeTicketInvenItem();
   void NotifyOnChangeSlotMaterialInvenItem();

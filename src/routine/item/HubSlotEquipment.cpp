@@ -126,18 +126,25 @@ void HubSlotEquipment::ReqLevelUpSlotEQItemInSlot(const Slot& slot, SlotEQCallBa
   const auto req = KeysOf<pc::ReqUpLevelSlotEQItemInSlot_data>(slot);
   Send(req, [this, req,
              cb = std::move(cb)](const std::shared_ptr<pc::RspUpLevelSlotEQItemInSlot_data>& rsp) {
-    pc::OpenSlotEQItemInfo* found = FindSlot(req);
-    if (!found) return LogMissingSlot("level-up");
-    ++found->Level;
-    Self().DecreaseItem(rules::GameUtils::GetSlotEQLevelUpNeedMaterialItemList(
-        TypeOf(found->EquipItemType), found->Grade, found->Level - 1));
-    Self().UpdateWalletInfo();
-    const pc::OpenSlotEQItemInfo shown = *found;
-    NotiOnChangeSlotInfo(shown);
-    NotiLevelUpSlotEQItemInSlot(shown);
-    Self().ResetPower();
-    CallBack(cb, req, rsp);
+    if (RspLevelUpSlotEQItemInSlot(req)) CallBack(cb, req, rsp);
   });
+}
+
+bool HubSlotEquipment::RspLevelUpSlotEQItemInSlot(const pc::ReqUpLevelSlotEQItemInSlot_data& req) {
+  pc::OpenSlotEQItemInfo* found = FindSlot(req);
+  if (!found) {
+    LogMissingSlot("level-up");
+    return false;
+  }
+  ++found->Level;
+  Self().DecreaseItem(rules::GameUtils::GetSlotEQLevelUpNeedMaterialItemList(
+      TypeOf(found->EquipItemType), found->Grade, found->Level - 1));
+  Self().UpdateWalletInfo();
+  const pc::OpenSlotEQItemInfo shown = *found;
+  NotiOnChangeSlotInfo(shown);
+  NotiLevelUpSlotEQItemInSlot(shown);
+  Self().ResetPower();
+  return true;
 }
 
 void HubSlotEquipment::ReqLevelUpSlotEQItemInInven(Group group, ItemType type, uint8_t grade,
@@ -149,33 +156,42 @@ void HubSlotEquipment::ReqLevelUpSlotEQItemInInven(Group group, ItemType type, u
   req.Level = level;
   Send(req, [this, req,
              cb = std::move(cb)](const std::shared_ptr<pc::RspUpLevelSlotEQItemInInven_data>& rsp) {
-    const auto g = static_cast<Group>(req.GroupType);
-    const auto t = TypeOf(req.EquipItemType);
-    DecreaseSlotEQItem(g, t, req.Grade, req.Level);
-    const Stack raised = IncreaseSlotEQItem(g, t, req.Grade, req.Level + 1);
-    Self().DecreaseItem(
-        rules::GameUtils::GetSlotEQLevelUpNeedMaterialItemList(t, req.Grade, req.Level));
-    Self().UpdateWalletInfo();
-    NotiLevelUpSlotEQItemInInven(raised);
+    RspLevelUpSlotEQItemInInven(req);
     CallBack(cb, req, rsp);
   });
+}
+
+void HubSlotEquipment::RspLevelUpSlotEQItemInInven(
+    const pc::ReqUpLevelSlotEQItemInInven_data& req) {
+  const auto g = static_cast<Group>(req.GroupType);
+  const auto t = TypeOf(req.EquipItemType);
+  DecreaseSlotEQItem(g, t, req.Grade, req.Level);
+  const Stack raised = IncreaseSlotEQItem(g, t, req.Grade, req.Level + 1);
+  Self().DecreaseItem(
+      rules::GameUtils::GetSlotEQLevelUpNeedMaterialItemList(t, req.Grade, req.Level));
+  Self().UpdateWalletInfo();
+  NotiLevelUpSlotEQItemInInven(raised);
 }
 
 void HubSlotEquipment::ReqUpgradeSlotEQItemInSlot(const Slot& slot) {
   const auto req = KeysOf<pc::ReqUpGradeSlotEQItemInSlot_data>(slot);
   Send(req, [this, req](const std::shared_ptr<pc::RspUpGradeSlotEQItemInSlot_data>&) {
-    pc::OpenSlotEQItemInfo* found = FindSlot(req);
-    if (!found) return LogMissingSlot("grade-up");
-    found->Level = 1;
-    ++found->Grade;
-    Self().DecreaseItem(rules::GameUtils::GetSlotEQUpGradeNeedMaterialItemList(
-        TypeOf(found->EquipItemType), found->Grade - 1));
-    Self().UpdateWalletInfo();
-    const pc::OpenSlotEQItemInfo shown = *found;
-    NotiOnChangeSlotInfo(shown);
-    NotiGradeUpSlotEQItemInSlot(shown);
-    Self().ResetPower();
+    RspUpgradeSlotEQItemInSlot(req);
   });
+}
+
+void HubSlotEquipment::RspUpgradeSlotEQItemInSlot(const pc::ReqUpGradeSlotEQItemInSlot_data& req) {
+  pc::OpenSlotEQItemInfo* found = FindSlot(req);
+  if (!found) return LogMissingSlot("grade-up");
+  found->Level = 1;
+  ++found->Grade;
+  Self().DecreaseItem(rules::GameUtils::GetSlotEQUpGradeNeedMaterialItemList(
+      TypeOf(found->EquipItemType), found->Grade - 1));
+  Self().UpdateWalletInfo();
+  const pc::OpenSlotEQItemInfo shown = *found;
+  NotiOnChangeSlotInfo(shown);
+  NotiGradeUpSlotEQItemInSlot(shown);
+  Self().ResetPower();
 }
 
 void HubSlotEquipment::ReqUpgradeSlotEQItemInInven(Group group, ItemType type, uint8_t grade,
@@ -186,14 +202,19 @@ void HubSlotEquipment::ReqUpgradeSlotEQItemInInven(Group group, ItemType type, u
   req.Grade = grade;
   req.Level = level;
   Send(req, [this, req](const std::shared_ptr<pc::RspUpGradeSlotEQItemInInven_data>&) {
-    const auto g = static_cast<Group>(req.GroupType);
-    const auto t = TypeOf(req.EquipItemType);
-    DecreaseSlotEQItem(g, t, req.Grade, req.Level);
-    const Stack raised = IncreaseSlotEQItem(g, t, req.Grade + 1, 1);
-    Self().DecreaseItem(rules::GameUtils::GetSlotEQUpGradeNeedMaterialItemList(t, req.Grade));
-    Self().UpdateWalletInfo();
-    NotiGradeUpSlotEQItemInInven(raised);
+    RspUpgradeSlotEQItemInInven(req);
   });
+}
+
+void HubSlotEquipment::RspUpgradeSlotEQItemInInven(
+    const pc::ReqUpGradeSlotEQItemInInven_data& req) {
+  const auto g = static_cast<Group>(req.GroupType);
+  const auto t = TypeOf(req.EquipItemType);
+  DecreaseSlotEQItem(g, t, req.Grade, req.Level);
+  const Stack raised = IncreaseSlotEQItem(g, t, req.Grade + 1, 1);
+  Self().DecreaseItem(rules::GameUtils::GetSlotEQUpGradeNeedMaterialItemList(t, req.Grade));
+  Self().UpdateWalletInfo();
+  NotiGradeUpSlotEQItemInInven(raised);
 }
 
 void HubSlotEquipment::ReqCraftSlotEQItem(Group group, ItemType type, uint8_t grade,

@@ -27,6 +27,10 @@ struct SlotEQItemInvenInfo;
 struct RspGetSlotEQItemAllInfo_data;
 struct ReqEquipSlotEQItem_data;
 struct ReqUnEquipSlotEQItem_data;
+struct ReqUpGradeSlotEQItemInInven_data;
+struct ReqUpGradeSlotEQItemInSlot_data;
+struct ReqUpLevelSlotEQItemInInven_data;
+struct ReqUpLevelSlotEQItemInSlot_data;
 }  // namespace packet_client2continent
 
 namespace routine {
@@ -52,6 +56,16 @@ class HubSlotEquipment : public virtual HubCore {
                                    SlotEQCallBack cb = nullptr);
   void ReqUpgradeSlotEQItemInSlot(const Slot& slot);
   void ReqUpgradeSlotEQItemInInven(Group group, ItemType type, uint8_t grade, uint8_t level);
+  // The accepted replies, applied to the held slots and stacks from the request's keys. The
+  // slot forms answer false (and log) when the slot is not held; the callback is then skipped.
+  bool RspLevelUpSlotEQItemInSlot(
+      const packet_client2continent::ReqUpLevelSlotEQItemInSlot_data& req);
+  void RspLevelUpSlotEQItemInInven(
+      const packet_client2continent::ReqUpLevelSlotEQItemInInven_data& req);
+  void RspUpgradeSlotEQItemInSlot(
+      const packet_client2continent::ReqUpGradeSlotEQItemInSlot_data& req);
+  void RspUpgradeSlotEQItemInInven(
+      const packet_client2continent::ReqUpGradeSlotEQItemInInven_data& req);
   void ReqCraftSlotEQItem(Group group, ItemType type, uint8_t grade, SlotEQCallBack cb = nullptr);
   void ReqDecompositionSlotEQItem(Group group, ItemType type, uint8_t grade, uint8_t level,
                                   int32_t count, core::voidDelegate cb = nullptr);

@@ -26,6 +26,7 @@
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/device/LordRules.h"
 #include "rules/hero/LordStatusRules.h"
+#include "rules/text/LocalText.h"
 #include "rules/town/WorkTimes.h"
 #include "tables/enums/HeroEnums.h"
 #include "tables/enums/ItemEnums.h"
@@ -213,15 +214,19 @@ void HubLord::ReqSetLordOptionDataForGreatmanArtifact(nDataTables::LordOptionDat
   req.LordOptionDataType = static_cast<uint16_t>(type);
   req.OptionData = checkShowGreatman ? "true" : "false";
   Send(req, [this, req](const std::shared_ptr<pc::RspSetLordOptionData_data>&) {
-    const auto& town = core::GameData::MyTownInfo;
-    const bool on = req.OptionData && *req.OptionData == "true";
-    using T = nDataTables::LordOptionDataType;
-    if (town && req.LordOptionDataType == static_cast<uint16_t>(T::LODT_ShowGreatmanData))
-      town->checkShowGreatman = on;
-    if (town && req.LordOptionDataType == static_cast<uint16_t>(T::LODT_ShowArtifactData))
-      town->checkShowArtifact = on;
-    NotifySetLordOptionDataForGreatmanArtifact();
+    RspSetLordOptionDataForGreatmanArtifact(req);
   });
+}
+
+void HubLord::RspSetLordOptionDataForGreatmanArtifact(const pc::ReqSetLordOptionData_data& req) {
+  const auto& town = core::GameData::MyTownInfo;
+  const bool on = req.OptionData && *req.OptionData == "true";
+  using T = nDataTables::LordOptionDataType;
+  if (town && req.LordOptionDataType == static_cast<uint16_t>(T::LODT_ShowGreatmanData))
+    town->checkShowGreatman = on;
+  if (town && req.LordOptionDataType == static_cast<uint16_t>(T::LODT_ShowArtifactData))
+    town->checkShowArtifact = on;
+  NotifySetLordOptionDataForGreatmanArtifact();
 }
 
 void HubLord::ReqGetLordProfile(const std::vector<std::string>& lordIDList,
@@ -304,6 +309,15 @@ void HubLord::NotifySetLordOptionDataForGreatmanArtifact() {
 
 void HubLord::NotifyLordSkillUpgrade(int upgradeCount, LordSkillType type) {
   Notify([=](core::GameNotification& v) { v.OnNotiLordSkillUpgrade(upgradeCount, type); });
+}
+
+void HubLord::RspUseCoupon() {
+  OpenNotifyPopup(rules::LocalText("String_UI_Mail", 13));
+  NotifyUseCoupon();
+}
+
+void HubLord::NotifyUseCoupon() {
+  Notify([](core::GameNotification& v) { v.OnUseCoupon(); });
 }
 
 }  // namespace routine

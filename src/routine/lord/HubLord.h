@@ -17,6 +17,7 @@
 
 namespace packet_client2continent {
 struct NotiLevelup_data;
+struct ReqSetLordOptionData_data;
 struct NotiGetExperience_data;
 struct RspMyLordInfo_data;
 struct RspGetLordProfile_data;
@@ -33,6 +34,9 @@ namespace routine {
 
 class HubLord : public virtual HubCore {
  public:
+  // The coupon server took the code: the toast, then the views.
+  void RspUseCoupon();
+  void NotifyUseCoupon();
   engine::RoutineHandle IELordStaminaRegenTimer;
 
   void UpdateLordLevel(const packet_client2continent::NotiLevelup_data& noti);
@@ -50,6 +54,9 @@ class HubLord : public virtual HubCore {
   void SetNicknameInAlliance();
   void ReqSetLordOptionDataForGreatmanArtifact(nDataTables::LordOptionDataType type,
                                                bool checkShowGreatman);
+  // The accepted choice mirrored into the town's show flags, then the views.
+  void RspSetLordOptionDataForGreatmanArtifact(
+      const packet_client2continent::ReqSetLordOptionData_data& req);
   void ReqGetLordProfile(const std::vector<std::string>& lordIDList,
                          ReplyCallback<packet_client2continent::RspGetLordProfile_data> callback);
   // Another lord's public information (command GetNeighborLordInfo); the reply goes to the

@@ -426,6 +426,9 @@ void HubCashPackage::ReqPurchaseActionCashPackage(int32_t type) {
 void HubCashPackage::ReqPurchaseGrowthCashPackage(int32_t type) {
   ReqPurchaseCashPackage(CashSalesGroupType::CSGT_GrowthCashPackage, type);
 }
+void HubCashPackage::ReqGroupCashPackage(int32_t type) {
+  ReqPurchaseCashPackage(CashSalesGroupType::CSGT_GroupCashPackage, type);
+}
 void HubCashPackage::ReqPurchaseVoucherCashPackage(int32_t type) {
   ReqPurchaseCashPackage(CashSalesGroupType::CSGT_VoucherCashPackage, type);
 }

@@ -116,6 +116,7 @@ class HubCashPackage : public virtual HubCore {
   void ReqPurchaseActionCashPackage(int32_t type);
   void ReqPurchaseGrowthCashPackage(int32_t type);
   void ReqPurchaseVoucherCashPackage(int32_t type);
+  void ReqGroupCashPackage(int32_t type);
 
   // The day's reward of a running voucher; the state is marked at once, the server's follows.
   void ReqTakeVoucherCashPackageReward(nDataTables::VoucherCashPackageType _Type);

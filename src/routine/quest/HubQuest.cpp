@@ -100,9 +100,13 @@ bool QuestBoardOrder(const QuestBoardProgressData& a, const QuestBoardProgressDa
 
 void HubQuest::ReqGetNormalQuestList() {
   Send(pc::ReqGetQuestList_data{}, [this](const std::shared_ptr<pc::RspGetQuestList_data>& rsp) {
-    Info().NormalQuestList_data = rsp;
-    NotifyOnUpdateNormalQuest();
+    RspGetNormalQuestList(rsp);
   });
+}
+
+void HubQuest::RspGetNormalQuestList(const std::shared_ptr<pc::RspGetQuestList_data>& rsp) {
+  Info().NormalQuestList_data = rsp;
+  NotifyOnUpdateNormalQuest();
 }
 
 void HubQuest::ReqGetNormalQuestReward(int32_t questID) {
@@ -114,12 +118,16 @@ void HubQuest::ReqGetNormalQuestReward(int32_t questID) {
   pc::ReqGetQuestReward_data req;
   req.QuestID = questID;
   Send(req, [this, questID](const std::shared_ptr<pc::RspGetQuestReward_data>&) {
-    if (rules::GameUtils::FindNormalQuest(questID))
-      Self().RecieveQuestReward(rules::GameUtils::GetNormalReward(questID));
-    else
-      engine::log::Warning("quest reward: no Quest_Normal row " + std::to_string(questID));
-    ReqGetNormalQuestList();
+    RspGetNormalQuestReward(questID);
   });
+}
+
+void HubQuest::RspGetNormalQuestReward(int32_t questID) {
+  if (rules::GameUtils::FindNormalQuest(questID))
+    Self().RecieveQuestReward(rules::GameUtils::GetNormalReward(questID));
+  else
+    engine::log::Warning("quest reward: no Quest_Normal row " + std::to_string(questID));
+  ReqGetNormalQuestList();
 }
 
 void HubQuest::ReqGetDailyMIssionReward(nDataTables::PointRewardStepType step) {

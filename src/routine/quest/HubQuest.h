@@ -50,8 +50,12 @@ class HubQuest : public virtual HubCore {
 
   // ---- Lists and rewards
   void ReqGetNormalQuestList();
+  void RspGetNormalQuestList(
+      const std::shared_ptr<packet_client2continent::RspGetQuestList_data>& rsp);
   // Only for a quest that does not repeat; a repeating one is refused with a log.
   void ReqGetNormalQuestReward(int32_t questID);
+  // The reward's flight, then the list again.
+  void RspGetNormalQuestReward(int32_t questID);
   void ReqGetDailyMIssionReward(nDataTables::PointRewardStepType step);
   void ReqGetRecommendQuestList(net::SendType sendType = net::SendType::None);
   // Claims the recommended quest's reward; the lists that follow move the chain on.

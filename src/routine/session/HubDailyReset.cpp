@@ -227,7 +227,7 @@ void HubDailyReset::ReqTownMarketInfo() {
   Send(pc::ReqTownMarketInfo_data{}, [this](const std::shared_ptr<pc::RspTownMarketInfo_data>& r) {
     RspTownMarketInfo(r);
     // The period's new goods: an open market rebuilds itself.
-    Notify([](core::GameNotification& v) { v.OnResetTownMarkInfo(); });
+    NotifyOnResetTownMarkInfo();
   });
 }
 
@@ -298,8 +298,24 @@ void HubDailyReset::RspTownMarketInfo(const std::shared_ptr<pc::RspTownMarketInf
   if (r && core::GameData::MyTownInfo) core::GameData::MyTownInfo->marketInfo = r;
   NotifyOnUpdateTownMarketInfo();
 }
+void HubDailyReset::RspTownmarketRefresh(const std::shared_ptr<pc::RspTownMarketInfo_data>& r) {
+  RspTownMarketInfo(r);
+  NotifyOnRefreshTownMarketInfo();
+}
 void HubDailyReset::NotifyOnUpdateTownMarketInfo() {
   Notify([](core::GameNotification& v) { v.OnUpdateTownMarketInfo(); });
+}
+void HubDailyReset::NotifyOnResetTownMarkInfo() {
+  Notify([](core::GameNotification& v) { v.OnResetTownMarkInfo(); });
+}
+void HubDailyReset::NotifyOnRefreshTownMarketInfo() {
+  Notify([](core::GameNotification& v) { v.OnRefreshTownMarketInfo(); });
+}
+void HubDailyReset::NotifyOnBuyTownMarketItem(int32_t _goodsID, int32_t _soldItemSlot) {
+  Notify([=](core::GameNotification& v) { v.OnBuyTownMarketItem(_goodsID, _soldItemSlot); });
+}
+void HubDailyReset::NotifyOnUpdateEquipMedal() {
+  Notify([](core::GameNotification& v) { v.OnUpdateEquipMedal(); });
 }
 void HubDailyReset::RspGetGachaGreatmanInfo(
     const std::shared_ptr<pc::RspGetGachaGreatmanInfo_data>& r) {

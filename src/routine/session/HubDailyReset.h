@@ -39,7 +39,15 @@ class HubDailyReset : public virtual HubCore {
   void NotifyResetAllianceDepotDailyCapacity();
   // Reply steps of the daily requests (the quest, shop, lord, great-man and dungeon families).
   void RspTownMarketInfo(const std::shared_ptr<packet_client2continent::RspTownMarketInfo_data>& r);
+  // The market list again after a paid refresh.
+  void RspTownmarketRefresh(
+      const std::shared_ptr<packet_client2continent::RspTownMarketInfo_data>& r);
+  // The market and medal events, told to every registered view.
   void NotifyOnUpdateTownMarketInfo();
+  void NotifyOnResetTownMarkInfo();
+  void NotifyOnRefreshTownMarketInfo();
+  void NotifyOnBuyTownMarketItem(int32_t _goodsID, int32_t _soldItemSlot);
+  void NotifyOnUpdateEquipMedal();
   void RspGetGachaGreatmanInfo(
       const std::shared_ptr<packet_client2continent::RspGetGachaGreatmanInfo_data>& r);
   void RspGetLordDungeonInfo(
@@ -48,6 +56,9 @@ class HubDailyReset : public virtual HubCore {
   // The mission event's rotation (kept, then OnUpdateMissionEventRotationInfo, then `done`), and
   // the lord's mission progress, whose reply opens the mission-event popup.
   void ReqGetMissionEventRontationInfo(net::SendType sendType, core::voidDelegate done);
+  void RspGetMissionEventRontationInfo(
+      const std::shared_ptr<packet_client2continent::RspGetMissionEventInfo_data>& rsp);
+  void NotifyUpdateMissionEventRotationInfo();
 };
 
 }  // namespace routine

@@ -52,10 +52,15 @@ void Open(HubPopup popup, bool hideBelow = false) {
 
 void HubHudRequests::OpenUI_HeroQuestPopup() {
   Send(pc::ReqGetPhaseQuestInfo_data{},
-       [](const std::shared_ptr<pc::RspGetPhaseQuestInfo_data>& rsp) {
-         core::GameData::QuestInfo->PhaseQuestInfo_data = rsp;
-         Open(HubPopup::HeroQuest);
+       [this](const std::shared_ptr<pc::RspGetPhaseQuestInfo_data>& rsp) {
+         RspOpenUI_HeroQuestPopup(rsp);
        });
+}
+
+void HubHudRequests::RspOpenUI_HeroQuestPopup(
+    const std::shared_ptr<pc::RspGetPhaseQuestInfo_data>& rsp) {
+  core::GameData::QuestInfo->PhaseQuestInfo_data = rsp;
+  Open(HubPopup::HeroQuest);
 }
 
 void HubHudRequests::OpenGreatmanSkillQuickSlotPopup() {
@@ -67,10 +72,15 @@ void HubHudRequests::OpenGreatmanSkillQuickSlotPopup() {
 
 void HubHudRequests::ReqGetEventNewbieLordInfoForOpenPopup() {
   Send(pc::ReqGetEventNewbieLordInfo_data{},
-       [](const std::shared_ptr<pc::RspGetEventNewbieLordInfo_data>& rsp) {
-         core::GameData::EventInfo->rspGetEventNewbieLordInfo_data = rsp;
-         Open(HubPopup::NewbieEvent);
+       [this](const std::shared_ptr<pc::RspGetEventNewbieLordInfo_data>& rsp) {
+         RspGetEventNewbieLordInfoForOpenPopup(rsp);
        });
+}
+
+void HubHudRequests::RspGetEventNewbieLordInfoForOpenPopup(
+    const std::shared_ptr<pc::RspGetEventNewbieLordInfo_data>& rsp) {
+  core::GameData::EventInfo->rspGetEventNewbieLordInfo_data = rsp;
+  Open(HubPopup::NewbieEvent);
 }
 
 void HubDailyReset::ReqGetMissionEventRontationInfo(net::SendType sendType,
@@ -78,11 +88,20 @@ void HubDailyReset::ReqGetMissionEventRontationInfo(net::SendType sendType,
   Send(
       pc::ReqGetMissionEventInfo_data{},
       [this, done](const std::shared_ptr<pc::RspGetMissionEventInfo_data>& rsp) {
-        core::GameData::EventInfo->rspGetMissionEventInfo_data = rsp;
-        Notify([](core::GameNotification& v) { v.OnUpdateMissionEventRotationInfo(); });
+        RspGetMissionEventRontationInfo(rsp);
         if (done) done();
       },
       sendType);
+}
+
+void HubDailyReset::RspGetMissionEventRontationInfo(
+    const std::shared_ptr<pc::RspGetMissionEventInfo_data>& rsp) {
+  core::GameData::EventInfo->rspGetMissionEventInfo_data = rsp;
+  NotifyUpdateMissionEventRotationInfo();
+}
+
+void HubDailyReset::NotifyUpdateMissionEventRotationInfo() {
+  Notify([](core::GameNotification& v) { v.OnUpdateMissionEventRotationInfo(); });
 }
 
 void HubHudRequests::ReqGetMyMissionEventInfoForOpenPopup() {
@@ -108,8 +127,7 @@ void HubHudRequests::ReqTownMarketRefresh() {
        [this](const std::shared_ptr<pc::RspTownMarketRefresh_data>&) {
          Send(pc::ReqTownMarketInfo_data{},
               [this](const std::shared_ptr<pc::RspTownMarketInfo_data>& r) {
-                Self().RspTownMarketInfo(r);
-                Notify([](core::GameNotification& v) { v.OnRefreshTownMarketInfo(); });
+                Self().RspTownmarketRefresh(r);
               });
        });
 }
@@ -136,7 +154,7 @@ void HubHudRequests::ReqBuyTownMarketItem(int32_t _marketGoodsIDX, int32_t _slot
     Send(pc::ReqTownMarketInfo_data{}, [this,
                                         req](const std::shared_ptr<pc::RspTownMarketInfo_data>& r) {
       Self().RspTownMarketInfo(r);
-      Notify([&req](core::GameNotification& v) { v.OnBuyTownMarketItem(req.GoodsID, req.Slot); });
+      Self().NotifyOnBuyTownMarketItem(req.GoodsID, req.Slot);
     });
   });
 }
@@ -153,7 +171,7 @@ void HubHudRequests::ReqActiveMedal(nDataTables::MedalType _medalType, int32_t _
       medal->MedalType = req.MedalType;
       medal->Grade = req.Grade;
     }
-    Notify([](core::GameNotification& v) { v.OnUpdateEquipMedal(); });
+    Self().NotifyOnUpdateEquipMedal();
   });
 }
 
@@ -165,9 +183,14 @@ void HubHudRequests::OpenUI_GreatManFragmentSummon() {
   }
   Send(pc::ReqGetGachaGreatmanInfo_data{},
        [this](const std::shared_ptr<pc::RspGetGachaGreatmanInfo_data>& r) {
-         Self().RspGetGachaGreatmanInfo(r);
-         Open(HubPopup::GreatManFragmentSummon);
+         RspOpenUI_GreatManSummon(r);
        });
+}
+
+void HubHudRequests::RspOpenUI_GreatManSummon(
+    const std::shared_ptr<pc::RspGetGachaGreatmanInfo_data>& rsp) {
+  Self().RspGetGachaGreatmanInfo(rsp);
+  Open(HubPopup::GreatManFragmentSummon);
 }
 
 // ---- Countdowns ----------------------------------------------------------------------------
@@ -195,14 +218,10 @@ void HubHudRequests::ReqGetRankingEventTime(const std::vector<ActionPointRanking
     req.RankingGroupType = static_cast<uint16_t>(group);
     Send(req, [this, done, received,
                expected](const std::shared_ptr<pc::RspGetRankingEventTime_data>& rsp) {
-      auto& events = core::GameData::EventInfo->actionPointEventList;
-      auto same = std::find_if(events.begin(), events.end(), [&](const auto& e) {
-        return e.RankingGroupType == rsp->RankingGroupType;
-      });
-      if (same != events.end()) events.erase(same);
-      events.push_back(*rsp);
       const auto kind = static_cast<ActionPointRankingGroupType>(rsp->RankingGroupType);
-      Notify([kind](core::GameNotification& v) { v.OnGetRankingEventTime(kind); });
+      RemoveRankingInfo(kind);
+      core::GameData::EventInfo->actionPointEventList.push_back(*rsp);
+      NotifyGetRankingEventTime(kind);
       if (++*received != expected) return;
       StartEndActionRankingTimer();
       if (done) done();
@@ -243,6 +262,22 @@ void HubHudRequests::ReqGetCurrentRankings(
   });
 }
 
+void HubHudRequests::RemoveRankingInfo(ActionPointRankingGroupType _Type) {
+  auto& events = core::GameData::EventInfo->actionPointEventList;
+  auto same = std::find_if(events.begin(), events.end(), [&](const auto& e) {
+    return e.RankingGroupType == static_cast<uint16_t>(_Type);
+  });
+  if (same != events.end()) events.erase(same);
+}
+void HubHudRequests::NotifyGetRankingEventTime(ActionPointRankingGroupType _Type) {
+  Notify([_Type](core::GameNotification& v) { v.OnGetRankingEventTime(_Type); });
+}
+void HubHudRequests::NotifyEndRankingEvent(ActionPointRankingGroupType _Type) {
+  Notify([_Type](core::GameNotification& v) { v.OnEndRankingEvent(_Type); });
+}
+void HubHudRequests::NotifyStartRankingEvent(ActionPointRankingGroupType _Type) {
+  Notify([_Type](core::GameNotification& v) { v.OnStartRankingEvent(_Type); });
+}
 void HubHudRequests::StartEndActionRankingTimer() {
   StartCoroutine(IEEndActionRankingTimer, Timer(1.0f, [this] {
                    // Copied first: a refresh sent here may answer within the walk in tests.
@@ -255,9 +290,7 @@ void HubHudRequests::StartEndActionRankingTimer() {
                      if (!pastDueRankingAsks.Allow(std::to_string(e.RankingGroupType), e.EndTime,
                                                    Self().GetEngine().Time(), "the ranking event"))
                        continue;
-                     ReqGetRankingEventTime(kind, [this, kind] {
-                       Notify([kind](core::GameNotification& v) { v.OnEndRankingEvent(kind); });
-                     });
+                     ReqGetRankingEventTime(kind, [this, kind] { NotifyEndRankingEvent(kind); });
                      if (kind == ActionPointRankingGroupType::APRGT_MonsterInvadeEvent) {
                        Self().ReqGetMonsterInvadeInfo();
                        Self().ReqGetAllianceMonsterInvadeInfo();

@@ -11,6 +11,9 @@
 
 namespace packet_client2continent {
 struct RankingInfoForActionPoint;
+struct RspGetEventNewbieLordInfo_data;
+struct RspGetGachaGreatmanInfo_data;
+struct RspGetPhaseQuestInfo_data;
 }
 
 namespace routine {
@@ -18,8 +21,12 @@ namespace routine {
 class HubHudRequests : public virtual HubCore {
  public:
   void OpenUI_HeroQuestPopup();
+  void RspOpenUI_HeroQuestPopup(
+      const std::shared_ptr<packet_client2continent::RspGetPhaseQuestInfo_data>& rsp);
   void OpenGreatmanSkillQuickSlotPopup();
   void ReqGetEventNewbieLordInfoForOpenPopup();
+  void RspGetEventNewbieLordInfoForOpenPopup(
+      const std::shared_ptr<packet_client2continent::RspGetEventNewbieLordInfo_data>& rsp);
   void ReqGetMyMissionEventInfoForOpenPopup();
   // Town buildings: the market opens once its information arrives; the hero-fragment summon
   // asks for its state only when none is held.
@@ -31,9 +38,16 @@ class HubHudRequests : public virtual HubCore {
   // Equips one of the lord's medals and mirrors it into the lord's data.
   void ReqActiveMedal(nDataTables::MedalType _medalType, int32_t _medalGrade);
   void OpenUI_GreatManFragmentSummon();
+  void RspOpenUI_GreatManSummon(
+      const std::shared_ptr<packet_client2continent::RspGetGachaGreatmanInfo_data>& rsp);
   // Once a second: ended ranking events are asked for again.
   engine::RoutineHandle IEEndActionRankingTimer;
   void StartEndActionRankingTimer();
+  // Drops the group's first kept event time, if any.
+  void RemoveRankingInfo(nDataTables::ActionPointRankingGroupType _Type);
+  void NotifyGetRankingEventTime(nDataTables::ActionPointRankingGroupType _Type);
+  void NotifyEndRankingEvent(nDataTables::ActionPointRankingGroupType _Type);
+  void NotifyStartRankingEvent(nDataTables::ActionPointRankingGroupType _Type);
   // The groups' event times, one request each, sent at once; each reply replaces its group's
   // entry; after the last the end timer restarts and `done` runs. Without a list: every group.
   void ReqGetRankingEventTime();

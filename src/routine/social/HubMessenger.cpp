@@ -355,8 +355,12 @@ void HubMessenger::ReqReadQuillTalkGroupMessage(const std::vector<std::string>& 
         SetReadQuillTalkGroup(uuid);
     OpenNotifyPopup(rules::LocalText("String_UI_Mail", 10109));
     RequestUnreadMailCount();
-    Notify([groupUUIDs](core::GameNotification& v) { v.OnReadQuillTalkGroupMessage(groupUUIDs); });
+    NotifyReadQuillTalkGroupMessage(groupUUIDs);
   });
+}
+
+void HubMessenger::NotifyReadQuillTalkGroupMessage(const std::vector<std::string>& groupUUIDs) {
+  Notify([&groupUUIDs](core::GameNotification& v) { v.OnReadQuillTalkGroupMessage(groupUUIDs); });
 }
 
 void HubMessenger::ReqLeaveQuillTalkGroup(const std::vector<std::string>& groupUUIDs) {

@@ -72,6 +72,8 @@ class HubMessenger : public virtual HubCore {
                                                     core::voidDelegate callback);
   void ReqForwardMessageByQuillTalkGroup(const std::string& groupUUID);
   void ReqReadQuillTalkGroupMessage(const std::vector<std::string>& groupUUIDs);
+  // Tells the views these groups were read; sends nothing.
+  void NotifyReadQuillTalkGroupMessage(const std::vector<std::string>& groupUUIDs);
   void ReqLeaveQuillTalkGroup(const std::vector<std::string>& groupUUIDs);
   // The push of new activity in a group.
   void OnNotiAriseNewQuillTalk(const packet_client2continent::NotiAriseNewQuillTalk_data& noti);

@@ -463,7 +463,7 @@ void HubTownHammer::ProgressFinishHammerTimer(const HammerPtr& hammer) {
     } else if (type == BuildingType::BT_Gate) {
       if (MyTown().WallDamage >= 1) found->State = U16(BuildingState::BuildingState_GateDamaged);
     } else if (type == BuildingType::BT_Ruins) {
-      NotifyChangeTownArtifactBuildingState();
+      Self().NotifyChangeTownArtifactBuildingState();
     } else if (type == BuildingType::BT_WatchTower) {
       if (auto* t = Town()) t->StartCoroutineMarchFromWatchTower();
     } else if (type == BuildingType::BT_Hospital) {
@@ -520,10 +520,6 @@ void HubTownHammer::ProgressFinishHammerTimer(const HammerPtr& hammer) {
   Self().ResetPower();
   NotifyFinishHammerTimer(*hammer, building, demolish);
   HammerTimerDic.erase(hammer->Slot);
-}
-
-void HubTownHammer::NotifyChangeTownArtifactBuildingState() {
-  Notify([](core::GameNotification& v) { v.OnChangeTownArtifactBuildingState(); });
 }
 
 void HubTownHammer::NotifyCastleLevelUp() {

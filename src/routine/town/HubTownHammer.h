@@ -53,7 +53,6 @@ class HubTownHammer : public virtual HubCore {
   void NotifyCancelHammerTimer(const packet_client2continent::HammerObj& hammer);
   void ProgressFinishHammerTimer(const HammerPtr& hammer);
   void NotifyCastleLevelUp();
-  void NotifyChangeTownArtifactBuildingState();
   void ProcessContentUnLock(int castleLevel);
   void ActionForContentUnLock(nDataTables::ContentTypeGroup group);
   void CheckDailyMissionUpdate(const packet_client2continent::BuildingObj& building);

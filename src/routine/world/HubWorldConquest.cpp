@@ -183,11 +183,17 @@ void HubWorldConquest::ReqWorldConquestExplore(Area area, const std::vector<int3
             opened = island;
           }
         }
-        Notify([&](core::GameNotification& v) {
-          v.OnFinishWorldConquestExplore(area, pos, reward, opened);
-        });
+        NotifyOnFinishWorldConquestExplore(area, pos, reward, opened);
       },
       net::SendType::NotUseCommonErrorAction);
+}
+
+void HubWorldConquest::NotifyOnFinishWorldConquestExplore(
+    Area area, const std::vector<int32_t>& pos, const std::vector<pc::InvenItem>& reward,
+    Island openIsland) {
+  Notify([&](core::GameNotification& v) {
+    v.OnFinishWorldConquestExplore(area, pos, reward, openIsland);
+  });
 }
 
 void HubWorldConquest::ReqUpgradeIsland(Area area, Island island, core::NetworkCallBack callback) {

@@ -48,6 +48,10 @@ class HubWorldConquest : public virtual HubCore {
   // After a re-login that resent another request: a lock left by a lost exploration goes.
   void WorldConquestAfterReconnect();
 
+  // An explored tile: its rewards and the island it completed (WCIT_None when none).
+  void NotifyOnFinishWorldConquestExplore(
+      Area area, const std::vector<int32_t>& pos,
+      const std::vector<packet_client2continent::InvenItem>& reward, Island openIsland);
   void NotifyOnChangeWorldConquestShipPos(const std::vector<int32_t>& pos);
   void NotifyOnChangeWorldConquestViewPort(const std::vector<int32_t>& pos);
   void NotifyOnDragStartWorldConquestObject();

@@ -401,9 +401,7 @@ void MailQuillTalkPopup::OnForwardMessageByQuillTalkGroup(
     checkSend = false;
     SetScroll();
   }
-  const std::vector<std::string> read{GroupUUID()};
-  routine::Hub<routine::HubMessenger>()->Notify(
-      [read](core::GameNotification& v) { v.OnReadQuillTalkGroupMessage(read); });
+  routine::Hub<routine::HubMessenger>()->NotifyReadQuillTalkGroupMessage({GroupUUID()});
 }
 
 void MailQuillTalkPopup::OnSendMessageToQuillTalkGroup() {
