@@ -252,7 +252,7 @@ void HubFieldTownMove::AfterMoveTown() {
 }
 
 void HubFieldTownMove::RefreshAfterMove(core::voidDelegate troops) {
-  StopWallBurnTimer();
+  As<HubTownWall>().StopWallBurnTimer();
   As<HubFieldTroops>().RemoveAutoHuntMonster();
   if (GameState() == NetGameState::Field) CloseAllPopups();
   As<HubDailyReset>().ReqMyLordInfo();
@@ -286,12 +286,6 @@ void HubFieldTownMove::RspMyTroopInTownForMoveTown() {
 
 void HubFieldTownMove::StopTileActionButtonMoved() {
   if (auto& hook = GetFieldHooks().stopTileActionButtonMoved) hook();
-}
-
-void HubFieldTownMove::StopWallBurnTimer() {
-  if (!As<HubTownWall>().IEWallBurnTimer.Valid()) return;
-  As<HubTownWall>().IEWallBurnTimer.Stop();
-  As<HubTownWall>().NotifyFinishWallBurnTimer();
 }
 
 void HubFieldTownMove::AfterMoveTownByForced() {

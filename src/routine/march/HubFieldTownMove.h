@@ -41,7 +41,6 @@ class HubFieldTownMove : public virtual HubCore {
   void ReqMyTroopInTownForMoveTown();
   void RspMyTroopInTownForMoveTown();
   void StopTileActionButtonMoved();
-  void StopWallBurnTimer();
   void AfterMoveTownByForced();
   void RspAfterMoveTownByForced();
 
