@@ -916,6 +916,11 @@ TEST_F(TroopScreensTest, PresetSaveWritesJsonThatReadsBackAndRenameChecksTheName
   EXPECT_EQ(rename->Mark->SpriteName(), "icon_ok");
   rename->Input->SetValue("");
   EXPECT_EQ(rename->Mark->SpriteName(), "icon_no");
+  // A space, a punctuation mark or a symbol makes the name unusable.
+  for (const char* bad : {"Ra id", "Raid!", "Raid\xE2\x98\x85"}) {
+    rename->Input->SetValue(bad);
+    EXPECT_EQ(rename->Mark->SpriteName(), "icon_no") << bad;
+  }
   std::vector<std::string> names;
   rename->SetCB([&](const std::string& n) { names.push_back(n); });
   rename->OnClickSubmit();  // refused: nothing reaches the editor
