@@ -322,6 +322,29 @@ TEST_F(TroopScreensTest, TheLastTrainedUnitOfThePointIsSelectedAgain) {
   EXPECT_EQ(archery->curUnitLineUp->UnitTypeName, UnitType::UT_Archer);
 }
 
+// A skill icon column of "0" (or the sheet's empty mark) names no skill: that button is hidden.
+TEST_F(TroopScreensTest, ASkillIconColumnOfZeroHasNoSkillButton) {
+  nDataTables::cUnitDisplay* display = nullptr;
+  for (auto& d : Units().UnitDisplay)
+    if (d.UnitTypeName == UnitType::UT_Swordman) display = &d;
+  ASSERT_NE(display, nullptr);
+  const nDataTables::cUnitDisplay kept = *display;
+  display->Skill1Icon = "skill_shieldwall";
+  display->Skill2Icon = "0";
+  display->Skill3Icon = "\xE2\x84\x96";
+  display->Skill4Icon = "skill_charge";
+  rules::GameUtils::SaveLocalData(nDataTables::LocalSaveKey::LSK_LastTrainedUnit, 4,
+                                  static_cast<int32_t>(UnitType::UT_Swordman));
+  UnitTrainingUI* ui = OpenTraining();
+  ASSERT_TRUE(ui->curUnitLineUp);
+  ASSERT_EQ(ui->curUnitLineUp->UnitTypeName, UnitType::UT_Swordman);
+  EXPECT_TRUE(ui->Skill1->GetObject().ActiveSelf());
+  EXPECT_FALSE(ui->Skill2->GetObject().ActiveSelf());
+  EXPECT_FALSE(ui->Skill3->GetObject().ActiveSelf());
+  EXPECT_TRUE(ui->Skill4->GetObject().ActiveSelf());
+  *display = kept;
+}
+
 TEST_F(TroopScreensTest, ABusyBarrackShowsItsTrainingAndTheOthersTimersChangeNothing) {
   Buildings()[3].State = static_cast<uint16_t>(BuildingState::BuildingState_Training);
   UnitTrainingUI* ui = OpenTraining();
