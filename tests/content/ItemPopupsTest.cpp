@@ -13,6 +13,7 @@
 
 #include "content/items/BaseUseItemPopup.h"
 #include "content/items/ComposeItemPopups.h"
+#include "content/items/ComposeRequests.h"
 #include "content/items/InventoryShopPopupUI.h"
 #include "content/items/ItemPopups.h"
 #include "content/items/ItemSlot.h"
@@ -25,6 +26,7 @@
 #include "core/Resmanager.h"
 #include "engine/Resources.h"
 #include "protocol/DataLoadCommands.h"
+#include "protocol/EventCommands.h"
 #include "protocol/ItemShopCommands.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
@@ -415,6 +417,23 @@ TEST_F(ItemPopupsTest, TheComposeItemInfoPopupNamesTheItemAndItsCount) {
 
 // The cell's own handlers, for templates that bind them: the buy popup for one pack, and the
 // gold-coin confirmation's buy of one, which closes that confirmation.
+// An event composition of no item, or of a negative count, is refused with its notice and never
+// asked of the server; one of two is sent as it is.
+TEST_F(ItemPopupsTest, AnEventCompositionOfNoneOrFewerIsRefusedWithItsNotice) {
+  const std::size_t before = svc_.net.sent.size();
+  for (int64_t count : {0, -3}) {
+    content::ReqItemComposeInEvent("event-1", count);
+    Frames(1);
+    EXPECT_EQ(svc_.net.sent.size(), before) << count;
+    EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::Notify)) << count;
+    ui_->ClosePopup(ui::PopupType::Notify);
+    Frames(1);
+  }
+  content::ReqItemComposeInEvent("event-1", 2);
+  ASSERT_EQ(svc_.net.sent.size(), before + 1);
+  EXPECT_EQ(svc_.net.Request<pc::ReqItemComposeInEvent_data>(before)->Count, 2);
+}
+
 TEST_F(ItemPopupsTest, AResourceShopCellBuysThroughItsPopupOrOneAtOnce) {
   auto buildings = std::make_shared<pc::RspMyBuildingInfo_data>();
   buildings->Buildings = std::vector{pc::BuildingObj{

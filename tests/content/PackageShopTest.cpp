@@ -403,4 +403,13 @@ TEST_F(PackageShopTest, ADetailOfAnotherKindIgnoresTheGiftsChange) {
   EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::PackageDetailInfo));
 }
 
+// A template name comes from a sheet: only a plain file name is looked up, never a path out of
+// the folder.
+TEST(PackagePrefabPathTest, OnlyAPlainNameUnderTheFolderIsLookedUp) {
+  EXPECT_EQ(content::GetPackagePrefabPath("PackageA"), "UI/Package/PackageA");
+  EXPECT_EQ(content::GetPackagePrefabPath("Gold_1", true), "UI/GoldShop/Gold_1");
+  for (const char* name : {"", "0", "../Login/LoginUI", "Sub/PackageA", "a\\b", ".."})
+    EXPECT_EQ(content::GetPackagePrefabPath(name), "") << name;
+}
+
 }  // namespace

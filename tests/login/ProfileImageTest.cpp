@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <tuple>
 
 #include "OptionUITest.h"
 #include "core/ApplicationData.h"
@@ -102,6 +104,19 @@ TEST_F(ProfileImageTest, ACameraPhotoOpensTheCutAndAnUnreadableOneKeepsThePage) 
   EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::ProfileImageChange));
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ProfileImageCut));
 
+  // A side of exactly 50 pixels is too small to cut; 51 is enough.
+  for (auto [width, height, cuts] : {std::tuple{50, 200, false}, {200, 50, false}, {51, 51, true}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    p = OpenSelectPage();
+    device_.ScriptPicture({WritePhoto(width, height)});
+    p->OnGallery();
+    Frames(2);
+    EXPECT_EQ(ui_->IsOpenPopup(ui::PopupType::ProfileImageCut), cuts);
+    ui_->CloseAllPopup();
+    Frames(1);
+  }
+
+  p = OpenSelectPage();
   device_.ScriptPicture({WritePhoto(300, 200)});
   p->OnGallery();
   Frames(2);

@@ -126,6 +126,22 @@ TEST_F(LoginUITest, TypedIdIsRefusedOnTheLiveService) {
   EXPECT_EQ(login_.RequestCount("loginByExtAuthForTest"), 0);
 }
 
+// A submit pressed again while the typed-id login runs, at once or frames later, sends nothing.
+TEST_F(LoginUITest, ASecondTypedIdSubmitDuringTheLoginSendsNothing) {
+  core::ApplicationData::bBypassSDK = true;
+  auto* screen = MakeScreen();
+  Frame(0.01);
+  screen->SetId("someone");
+  screen->OnSubmitLogin();
+  screen->OnSubmitLogin();
+  for (int i = 0; i < 3; ++i) Frame(0.01);
+  ASSERT_TRUE(screen->isLoginState);
+  screen->OnSubmitLogin();
+  ASSERT_TRUE(PumpUntil([&] { return screen->EntryCount() > 0 || screen->isErrorState; }));
+  EXPECT_EQ(screen->EntryCount(), 1);
+  EXPECT_EQ(login_.RequestCount("loginByExtAuth") + login_.RequestCount("loginByExtAuthForTest"), 1);
+}
+
 TEST_F(LoginUITest, ACancelledSignInAsksAgainInsteadOfStalling) {
   core::GameData::SDKLogined = false;
   auto* screen = MakeScreen();

@@ -186,6 +186,26 @@ TEST_F(HubArtifactTest, TheListReplyDropsTheFirstSlotlessEntryAndTheCollectionMa
   EXPECT_FALSE(core::GameData::bArtifactCollectionRewardRecieveAble);
 }
 
+// A restored artifact of a type never held adds one unrewarded collection entry and lights the
+// mark; a second of the same type adds none.
+TEST_F(HubArtifactTest, ARestoredArtifactOfANewTypeJoinsTheCollectionOnce) {
+  core::GameData::ArtifactCollectionList.reset();
+  for (const char* uuid : {"r1", "r2"}) {
+    hub_->ReqRestoreArtifact(nDataTables::ArtifactType(7), {}, nullptr);
+    auto rsp = std::make_shared<pc::RspRestoreArtifact_data>();
+    rsp->CollectArtifact = std::make_shared<pc::Artifact>();
+    rsp->CollectArtifact->ArtifactUUID = uuid;
+    rsp->CollectArtifact->ArtifactType = 7;
+    svc_.net.Reply(svc_.net.sent.size() - 1, rsp);
+  }
+  ASSERT_TRUE(core::GameData::ArtifactCollectionList);
+  const auto& list = *core::GameData::ArtifactCollectionList->CollectionList;
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].ArtifactType, 7);
+  EXPECT_FALSE(list[0].Rewarded);
+  EXPECT_TRUE(core::GameData::bArtifactCollectionRewardRecieveAble);
+}
+
 // The list request's reply goes through the same handler as the login's.
 TEST_F(HubArtifactTest, TheListRequestKeepsItsReplyAndTellsTheInventory) {
   hub_->ReqGetMyArtifactList();

@@ -24,6 +24,7 @@
 #include "rules/event/RankingEventRules.h"
 #include "tables/DataTables.h"
 #include "tables/groups/CashPackageTable.h"
+#include "tables/groups/EffectTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/QuestTable.h"
 #include "tables/groups/RewardTable.h"
@@ -42,6 +43,8 @@ struct ShopView : View {
   void OnUpdateAllianceWarInfo() override { Write("war"); }
   void OnEndLordActionCashPackage() override { Write("actionend"); }
   void OnGetVoucherCashPackageInfo() override { Write("voucher"); }
+  void OnChangeBuffInfo() override { Write("buff"); }
+  void OnChangeRepresentativePackage() override { Write("representative"); }
   void OnGetRankingEventTime(ActionPointRankingGroupType t) override {
     Write("rankingtime " + std::to_string(static_cast<int>(t)));
   }
@@ -469,6 +472,74 @@ TEST_F(HubHudTest, ShopCountdownsDropEndedEntriesAndTellTheViews) {
   EXPECT_TRUE(limit->VoucherCashPackageList->empty());
   EXPECT_EQ(journal_.size(), 4u);  // the counts did not change again
   datatables::Install(std::make_shared<nDataTables::cCashPackageTable>());
+}
+
+// The voucher buffs leave the lord's buff list once their end tick is reached, one notice a
+// step whatever their number, and the countdown ends with the last of them; other buffs stay.
+TEST_F(HubHudTest, VoucherBuffsLeaveAtTheirEndAndTheCountdownEndsWithTheLast) {
+  constexpr int64_t kSec = 1'000'000'000;
+  MakeShopView();
+  auto effects = std::make_shared<nDataTables::cEffectTable>();
+  effects->Buff_Attribute = {
+      {.BuffEffectIDType = nDataTables::BuffEffectIDType(70),
+       .BuffEffectGroupType = nDataTables::BuffEffectGroupType(7)},
+      {.BuffEffectIDType = nDataTables::BuffEffectIDType(80),
+       .BuffEffectGroupType = nDataTables::BuffEffectGroupType(8)}};
+  effects->VoucherBuff_Display = {{.BuffEffectGroupType = nDataTables::BuffEffectGroupType(7)},
+                                  {.BuffEffectGroupType = nDataTables::BuffEffectGroupType(8)}};
+  datatables::Install(effects);
+  auto& town = *core::GameData::MyTownInfo;
+  town.MyBuffEffectInfo_data = std::make_shared<pc::RspMyBuffEffectInfo_data>();
+  town.MyBuffEffectInfo_data->BuffEffectInfo = std::make_shared<pc::MyBuffEffectObj>();
+  auto& buffs = town.MyBuffEffectInfo_data->BuffEffectInfo->BuffList.emplace();
+  buffs = {{.BuffID = 70, .EndTick = 10 * kSec},
+           {.BuffID = 5, .EndTick = 10 * kSec},  // no voucher's buff
+           {.BuffID = 80, .EndTick = 20 * kSec}};
+  svc_.net.tick = 9 * kSec;
+  hub_->StartVoucherPackageBuffTimer();
+  Frame(0.1);
+  EXPECT_TRUE(journal_.empty());
+  svc_.net.tick = 10 * kSec;  // at its end tick: gone at the next step, one interval on
+  Frame(1.0);
+  EXPECT_EQ(journal_, std::vector<std::string>{"v:buff"});
+  ASSERT_EQ(buffs.size(), 2u);
+  EXPECT_EQ(buffs[0].BuffID, 5);
+  svc_.net.tick = 30 * kSec;
+  Frame(1.0);
+  EXPECT_EQ(journal_, (std::vector<std::string>{"v:buff", "v:buff"}));
+  EXPECT_EQ(buffs.size(), 1u);
+  Frame(1.0);
+  EXPECT_FALSE(hub_->IEVoucherPackageBuffTimer.IsRunning());
+
+  // Without a voucher buff the countdown ends at its first step and tells nobody.
+  journal_.clear();
+  hub_->StartVoucherPackageBuffTimer();
+  Frame(0.1);
+  EXPECT_FALSE(hub_->IEVoucherPackageBuffTimer.IsRunning());
+  EXPECT_TRUE(journal_.empty());
+  datatables::Install(std::make_shared<nDataTables::cEffectTable>());
+}
+
+// A normal package past its end leaves the list the countdown took, and the representative
+// package is chosen again once per package that left.
+TEST_F(HubHudTest, EndedNormalPackagesLeaveAndTheRepresentativeIsChosenAgainForEach) {
+  constexpr int64_t kSec = 1'000'000'000;
+  MakeShopView();
+  svc_.net.time = 1000 * kSec;
+  auto normal = std::make_shared<pc::RspGetNormalCashPackageInfo_data>();
+  auto& list = normal->PackageList.emplace(3);
+  list[0].EndTime = 1001 * kSec;
+  list[1].EndTime = 1100 * kSec;
+  list[2].EndTime = 1001 * kSec;
+  core::GameData::NormalCashPackageInfoList = normal;
+  hub_->StartNormalPackageTimer();
+  Frame(0.1);
+  EXPECT_TRUE(journal_.empty());
+  svc_.net.time = 1002 * kSec;
+  Frame(1.0);
+  EXPECT_EQ(journal_, (std::vector<std::string>{"v:representative", "v:representative"}));
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].EndTime, 1100 * kSec);
 }
 
 TEST_F(HubHudTest, EndedRankingEventIsAskedForAgainAndItsReplyReplacesTheEntry) {

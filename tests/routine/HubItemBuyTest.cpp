@@ -287,6 +287,26 @@ TEST_F(HubItemBuyTest, StaminaRegeneratesByTheLiveRowAndALevelUpRaisesTheCap) {
   EXPECT_EQ(lord.LastRechargeStaminaTick, svc_.net.tick);  // at the cap the clock restarts
 }
 
+// An experience push stores the lord's new total; only a gain shows its toast, with the total
+// before it.
+TEST_F(HubItemBuyTest, AnExperiencePushStoresTheTotalAndOnlyAGainShowsItsToast) {
+  pc::MyLordObj& lord = Lord();
+  lord.Experience = 40;
+  pc::NotiGetExperience_data push;
+  push.GetExp = 0;
+  push.CurrentExp = 40;
+  hub_->UpdateLordExperience(push);
+  EXPECT_TRUE(svc_.popups.notices.empty());
+  push.GetExp = 15;
+  push.CurrentExp = 55;
+  hub_->UpdateLordExperience(push);
+  EXPECT_EQ(lord.Experience, 55);
+  ASSERT_EQ(svc_.popups.notices.size(), 1u);
+  EXPECT_EQ(svc_.popups.notices[0].notifyType, core::services::NotifyKind::Experience);
+  EXPECT_EQ(svc_.popups.notices[0].before, 40);
+  EXPECT_EQ(svc_.popups.notices[0].value, 15);
+}
+
 TEST_F(HubItemBuyTest, AShopPurchaseGrantsCountTimesAmountAndShowsIt) {
   AddRow(kPlain, ItemUseType::IUT_Resource, 0);
   Install();

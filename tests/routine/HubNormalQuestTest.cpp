@@ -10,6 +10,7 @@
 #include "protocol/EventCommands.h"
 #include "protocol/HeroCommands.h"
 #include "tables/DataTables.h"
+#include "tables/groups/QuestBoardTable.h"
 #include "tables/groups/QuestTable.h"
 #include "tables/groups/RewardTable.h"
 
@@ -20,7 +21,11 @@ using nDataTables::QuestRecycleType;
 
 struct QuestView : core::GameNotification {
   int updates = 0;
+  std::vector<int32_t> completeAble;
+  int boardUpdates = 0;
   void OnUpdateNormalQuest() override { ++updates; }
+  void OnQuestBoardQuestCompleteAble(int32_t idx) override { completeAble.push_back(idx); }
+  void OnUpdateQuestBoardData() override { ++boardUpdates; }
 };
 
 class HubNormalQuestTest : public HubTest {
@@ -80,6 +85,54 @@ TEST_F(HubNormalQuestTest, TheLordProfileRequestNamesTheLordsAndHandsTheReplyOn)
   auto rsp = std::make_shared<pc::RspGetLordProfile_data>();
   svc_.net.Reply(0, rsp);
   EXPECT_EQ(got, rsp);
+}
+
+// The board reply is merged into the held entries: a quest the reply no longer lists leaves, a
+// new one joins, the counts decide between progress and complete, the list is sorted, and a
+// quest is announced complete once only, however many replies list it so.
+TEST_F(HubNormalQuestTest, ABoardReplyMergesItsQuestsAndAnnouncesACompletionOnce) {
+  using nDataTables::QuestBoardProgressType;
+  auto board = std::make_shared<nDataTables::cQuestBoardTable>();
+  for (int32_t idx : {10, 11, 12}) {
+    nDataTables::cQuestBoard_Quest q;
+    q.QuestBoardQuestIDX = idx;
+    q.QuestBoardObjectiveType = nDataTables::QuestBoardObjectiveType::QBOT_UserAction;
+    board->QuestBoard_Quest.push_back(q);
+    nDataTables::cQuestBoard_UserAction a;
+    a.QuestBoardQuestIDX = idx;
+    a.PurposeCount = 5;
+    board->QuestBoard_UserAction.push_back(a);
+  }
+  datatables::Install(board);
+  const auto info = [](int32_t idx, QuestBoardProgressType state, int64_t done) {
+    pc::QuestBoardQuestInfo i;
+    i.QuestIDX = idx;
+    i.Progress = static_cast<uint16_t>(state);
+    i.ProgressQuantity = done;
+    return i;
+  };
+  const auto held = [] {
+    std::vector<std::pair<int32_t, QuestBoardProgressType>> out;
+    for (const auto& e : core::GameData::QuestInfo->QuestBoardData)
+      out.emplace_back(e.questIDX, static_cast<QuestBoardProgressType>(e.resData->Progress));
+    return out;
+  };
+  using P = QuestBoardProgressType;
+  hub_->QuestBoardDataUpdate({info(10, P::QBPT_Progress, 2), info(11, P::QBPT_Progress, 7)});
+  // 11 has reached its purpose: complete, announced once, and sorted first.
+  EXPECT_EQ(held(), (std::vector<std::pair<int32_t, P>>{{11, P::QBPT_Complete},
+                                                         {10, P::QBPT_Progress}}));
+  EXPECT_EQ(core::GameData::QuestInfo->QuestBoardData[0].progressCount, 5);
+  EXPECT_EQ(view_->completeAble, std::vector<int32_t>{11});
+  EXPECT_EQ(svc_.popups.notices.size(), 1u);
+
+  // 10 is gone from the reply, 12 is new; 11 is still complete and not announced again.
+  hub_->QuestBoardDataUpdate({info(11, P::QBPT_Complete, 5), info(12, P::QBPT_Wait, 0)});
+  EXPECT_EQ(held(), (std::vector<std::pair<int32_t, P>>{{11, P::QBPT_Complete},
+                                                         {12, P::QBPT_Wait}}));
+  EXPECT_EQ(view_->completeAble, std::vector<int32_t>{11});
+  EXPECT_EQ(svc_.popups.notices.size(), 1u);
+  EXPECT_EQ(view_->boardUpdates, 2);
 }
 
 }  // namespace

@@ -8,7 +8,11 @@
 #include "core/ChatLinks.h"
 #include "core/ChattingInfo.h"
 #include "core/GameData.h"
+#include "core/MyTownInfo.h"
 #include "protocol/SocialRecords.h"
+#include "protocol/TownCommands.h"
+#include "rules/text/Notices.h"
+#include "support/ConstValues.h"
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"
 #include "tables/DataTables.h"
@@ -225,6 +229,32 @@ TEST_F(ChatRulesTest, NeighbourLinesEmoticonsAndColours) {
   EXPECT_EQ(G::GetShareContentListAllinaceVoteMsg("a,b,c"), (std::vector<std::string>{"a,b", "c"}));
   EXPECT_EQ(G::GetShareContentListAllinaceVoteMsg("abc"), (std::vector<std::string>{"", "abc"}));
   EXPECT_TRUE(G::CheckCanChatting(nDataTables::ChattingType::CTT_Alliance));
+}
+
+class ToastSink : public rules::NoticeSink {
+ public:
+  std::vector<std::string> toasts;
+  void OpenOKPopup(const std::string&) override {}
+  void OpenNotifyPopup(const std::string& text) override { toasts.push_back(text); }
+};
+
+TEST_F(ChatRulesTest, ContinentChatWaitsForTheCastleLevelAllianceChatNever) {
+  test::InstallConstInt(nDataTables::ConstValueType::CVT_ContinentChattingUseTownLv, 5);
+  ToastSink sink;
+  auto* previous = core::services::Set<rules::NoticeSink>(&sink);
+  pc::BuildingObj castle;
+  castle.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_Castle);
+  castle.Level = 4;
+  auto& buildings = core::GameData::MyTownInfo->MyBuildingInfo_data;
+  if (!buildings) buildings = std::make_shared<pc::RspMyBuildingInfo_data>();
+  buildings->Buildings.emplace(1, castle);
+  EXPECT_FALSE(G::CheckCanChatting(nDataTables::ChattingType::CTT_Continent));
+  EXPECT_EQ(sink.toasts.size(), 1u);
+  EXPECT_TRUE(G::CheckCanChatting(nDataTables::ChattingType::CTT_Alliance));
+  (*buildings->Buildings)[0].Level = 5;
+  EXPECT_TRUE(G::CheckCanChatting(nDataTables::ChattingType::CTT_Continent));
+  EXPECT_EQ(sink.toasts.size(), 1u);  // the allowed ones tell nothing
+  core::services::Set<rules::NoticeSink>(previous);
 }
 
 }  // namespace

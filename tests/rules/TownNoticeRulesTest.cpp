@@ -147,13 +147,14 @@ TEST_F(TownNoticeRulesTest, FreeMiniGamesNeedTheShowFlagAPubThePrecedingLevelAnd
   const Case cases[] = {
       {true, true, 5, 1, true},  {false, true, 5, 1, false}, {true, false, 5, 1, false},
       {true, true, 4, 1, false}, {true, true, 5, 0, false},
+      {true, true, 0, 1, true},  // the preceding building not built: no precondition
   };
   for (const Case& c : cases) {
     core::GameData::Reset();
     core::GameData::rspLoginByExtAuthkey =
         std::make_shared<packet_client2login::RspLoginByExtAuthkey>();
     core::GameData::rspLoginByExtAuthkey->IsShowMiniGame = c.shown;
-    Build(BuildingType::BT_Castle, c.castle);
+    if (c.castle > 0) Build(BuildingType::BT_Castle, c.castle);
     if (c.pub) Build(BuildingType::BT_Pub, 1);
     Hold(ItemType::IT_SlotMachineFreeTicket, c.tickets, true);
     Hold(ItemType::IT_CardGameFreeTicket, c.tickets, true);

@@ -322,6 +322,29 @@ TEST_F(TroopScreensTest, TheLastTrainedUnitOfThePointIsSelectedAgain) {
   EXPECT_EQ(archery->curUnitLineUp->UnitTypeName, UnitType::UT_Archer);
 }
 
+// A skill icon column of "0" (or the sheet's empty mark) names no skill: that button is hidden.
+TEST_F(TroopScreensTest, ASkillIconColumnOfZeroHasNoSkillButton) {
+  nDataTables::cUnitDisplay* display = nullptr;
+  for (auto& d : Units().UnitDisplay)
+    if (d.UnitTypeName == UnitType::UT_Swordman) display = &d;
+  ASSERT_NE(display, nullptr);
+  const nDataTables::cUnitDisplay kept = *display;
+  display->Skill1Icon = "skill_shieldwall";
+  display->Skill2Icon = "0";
+  display->Skill3Icon = "\xE2\x84\x96";
+  display->Skill4Icon = "skill_charge";
+  rules::GameUtils::SaveLocalData(nDataTables::LocalSaveKey::LSK_LastTrainedUnit, 4,
+                                  static_cast<int32_t>(UnitType::UT_Swordman));
+  UnitTrainingUI* ui = OpenTraining();
+  ASSERT_TRUE(ui->curUnitLineUp);
+  ASSERT_EQ(ui->curUnitLineUp->UnitTypeName, UnitType::UT_Swordman);
+  EXPECT_TRUE(ui->Skill1->GetObject().ActiveSelf());
+  EXPECT_FALSE(ui->Skill2->GetObject().ActiveSelf());
+  EXPECT_FALSE(ui->Skill3->GetObject().ActiveSelf());
+  EXPECT_TRUE(ui->Skill4->GetObject().ActiveSelf());
+  *display = kept;
+}
+
 TEST_F(TroopScreensTest, ABusyBarrackShowsItsTrainingAndTheOthersTimersChangeNothing) {
   Buildings()[3].State = static_cast<uint16_t>(BuildingState::BuildingState_Training);
   UnitTrainingUI* ui = OpenTraining();
@@ -916,6 +939,11 @@ TEST_F(TroopScreensTest, PresetSaveWritesJsonThatReadsBackAndRenameChecksTheName
   EXPECT_EQ(rename->Mark->SpriteName(), "icon_ok");
   rename->Input->SetValue("");
   EXPECT_EQ(rename->Mark->SpriteName(), "icon_no");
+  // A space, a punctuation mark or a symbol makes the name unusable.
+  for (const char* bad : {"Ra id", "Raid!", "Raid\xE2\x98\x85"}) {
+    rename->Input->SetValue(bad);
+    EXPECT_EQ(rename->Mark->SpriteName(), "icon_no") << bad;
+  }
   std::vector<std::string> names;
   rename->SetCB([&](const std::string& n) { names.push_back(n); });
   rename->OnClickSubmit();  // refused: nothing reaches the editor

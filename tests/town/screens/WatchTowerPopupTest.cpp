@@ -284,6 +284,50 @@ TEST_F(WatchTowerPopupTest, AnInvasionDetailClosesWithANoticeOnceItIsOver) {
   EXPECT_EQ(actions_.toasts.back(), "Over");
 }
 
+// A waiting rally reads "waiting" unless it plunders or captures: those name whose rally it is.
+TEST_F(WatchTowerPopupTest, AWaitingPlunderOrCaptureNamesItsAllianceNeverTheWait) {
+  Text("String_UI_WatchTower", 40004, "Rally waiting");
+  Text("String_UI_WatchTower", 40005, "Enemy rally");
+  Text("String_UI_WatchTower", 40043, "Our rally");
+  auto& alliance = core::GameData::MyAllianceInfo;
+  alliance->MyAllianceInfo_data = std::make_shared<pc::RspGetMyAllianceInfo_data>();
+  alliance->MyAllianceInfo_data->Info = std::make_shared<pc::MyAllianceInfo>();
+  alliance->MyAllianceInfo_data->Info->MyAlliance = std::make_shared<pc::AllianceInfo4Join>();
+  alliance->MyAllianceInfo_data->Info->MyAlliance->UUID = "a-mine";
+  using P = nDataTables::MultiMarchPurpose;
+  struct Case {
+    P purpose;
+    const char* alliance;
+    const char* shown;
+  };
+  const Case cases[] = {{P::MMPP_EliteBanditAttack, "a-other", "Rally waiting"},
+                        {P::MMPP_Plunder, "a-other", "Enemy rally"},
+                        {P::MMPP_Capture, "a-mine", "Our rally"},
+                        {P::MMPP_Plunder, "a-mine", "Our rally"}};
+  auto& w = core::GameData::FieldInfo()->watchMarchInfo;
+  w.multi.clear();
+  for (const Case& c : cases) {
+    pc::MultiMarchInfoFromWatchTower r;
+    r.MultiMarchUUID = "r" + std::to_string(w.multi.size());
+    r.Purpose = static_cast<uint16_t>(c.purpose);
+    r.MultiMarchCurrentState =
+        static_cast<uint16_t>(nDataTables::MultiMarchCurrentState::MMCS_Waiting);
+    r.LordAllianceUUID = c.alliance;
+    r.WatchTowerLv = 1;
+    r.Line = std::make_shared<pc::MarchLineInfo>();
+    r.Line->BeginTick = 1000 * kSec;
+    r.Line->EndTick = 1300 * kSec;
+    w.multi.push_back(r);
+  }
+  engine::Object* p = Open();
+  ASSERT_NE(p, nullptr);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(Label(p, "Grid/" + std::to_string(i) + "/Purpose"), cases[i].shown) << i;
+  }
+  alliance->MyAllianceInfo_data = nullptr;
+  w.multi.clear();
+}
+
 TEST_F(WatchTowerPopupTest, RallyDetailsCountDownOnlyWhereTheAttackTimeIsSeen) {
   auto& rows = BuildingSheets().WatchTower_Multi;
   rows.clear();
