@@ -679,6 +679,16 @@ TEST_F(HubFieldTest, ADeclaredRallyTakesItsUnitsOnlyOnceTheNewListIsIn) {
 }
 
 // A donation changes the depot and a forced move the town's territory: each asks for it again.
+TEST_F(HubFieldTest, AKickRefreshesOnlyTheAllianceWarLists) {
+  hub_->ReqKickSingleMarchInRally("rally", "member");
+  ASSERT_EQ(Sent(CommandID::KickSingleMarchInRally), 1u);
+  const std::size_t kick = svc_.net.sent.size() - 1;
+  svc_.net.Reply(kick, std::make_shared<pc::RspKickSingleMarchInRally_data>());
+  EXPECT_EQ(Sent(CommandID::AllianceGoingMultiMarchWarInfoList), 1u);
+  EXPECT_EQ(Sent(CommandID::AllianceCommingMultiMarchWarInfoList), 1u);
+  EXPECT_EQ(Sent(CommandID::MyMarchList), 0u);
+}
+
 TEST_F(HubFieldTest, ADonationAndAForcedMoveAskForWhatTheyChanged) {
   hub_->ReqSingleMarchDonateToAllianceDepot({5, 5}, {});
   ReplyLast(std::make_shared<pc::RspSingleMarchDonateToAllianceDepot_data>());
