@@ -26,6 +26,7 @@
 #include "rules/device/TableCache.h"
 #include "rules/text/Notices.h"
 #include "tables/groups/MonsterInvadeTable.h"
+#include "tables/groups/RallyTable.h"
 #include "tables/groups/TroopTable.h"
 
 #include "HubTownFixture.h"
@@ -562,6 +563,40 @@ TEST_F(HubFieldTest, AMarchReplyAddsTheMarchTakesTheUnitsAndChargesForTheServers
   EXPECT_EQ(Sent(CommandID::MyLordInfo), 3u);
 }
 
+// The local charges: no row costs nothing and tells nobody; a cost above the stamina leaves it
+// below zero until the next lord record.
+TEST_F(HubFieldTest, StaminaChargesMirrorTheServerWithoutAFloor) {
+  auto troops = std::make_shared<nDataTables::cTroopTable>();
+  nDataTables::cSingleMarch_UseStamina single;
+  single.TargetFieldObjectType = FieldObjType::FO_Town;
+  single.FieldObjLevel = 1;
+  single.MarchPurpose = SingleMarchPurpose::SMPP_Attack;
+  single.UseStemina = 30;
+  troops->SingleMarch_UseStamina.push_back(single);
+  datatables::Install(troops);
+  auto rallies = std::make_shared<nDataTables::cRallyTable>();
+  nDataTables::cMultiMarch_UseStamina rally;
+  rally.TargetFieldObjectType = FieldObjType::FO_BanditNest;
+  rally.FieldObjectLevel = 1;
+  rally.EntryCostStamina = 10;
+  rallies->MultiMarch_UseStamina.push_back(rally);
+  datatables::Install(rallies);
+  auto& lord = core::GameData::MyTownInfo->MyLordInfo_data;
+  lord = std::make_shared<pc::RspMyLordInfo_data>();
+  lord->LordInfo->Stamina = 25;
+  auto notified = [this] { return std::count(journal_.begin(), journal_.end(), "stamina"); };
+
+  hub_->ConsumeSteminaForSinglemMarch(FieldObjType::FO_Town, 1, SingleMarchPurpose::SMPP_Scout);
+  EXPECT_EQ(lord->LordInfo->Stamina, 25);
+  EXPECT_EQ(notified(), 0);
+  hub_->ConsumeSteminaForMultiMarch(FieldObjType::FO_BanditNest, 0);  // level 0 reads as 1
+  EXPECT_EQ(lord->LordInfo->Stamina, 15);
+  EXPECT_EQ(notified(), 1);
+  hub_->ConsumeSteminaForSinglemMarch(FieldObjType::FO_Town, 0, SingleMarchPurpose::SMPP_Attack);
+  EXPECT_EQ(lord->LordInfo->Stamina, -15);
+  EXPECT_EQ(notified(), 2);
+}
+
 TEST_F(HubFieldTest, TheRecallAsksWithTheLeaderTextOnlyForTheBuffedOccupierAndTellsAfterTheStay) {
   struct Case {
     bool occupier, leader;
@@ -644,6 +679,16 @@ TEST_F(HubFieldTest, ADeclaredRallyTakesItsUnitsOnlyOnceTheNewListIsIn) {
 }
 
 // A donation changes the depot and a forced move the town's territory: each asks for it again.
+TEST_F(HubFieldTest, AKickRefreshesOnlyTheAllianceWarLists) {
+  hub_->ReqKickSingleMarchInRally("rally", "member");
+  ASSERT_EQ(Sent(CommandID::KickSingleMarchInRally), 1u);
+  const std::size_t kick = svc_.net.sent.size() - 1;
+  svc_.net.Reply(kick, std::make_shared<pc::RspKickSingleMarchInRally_data>());
+  EXPECT_EQ(Sent(CommandID::AllianceGoingMultiMarchWarInfoList), 1u);
+  EXPECT_EQ(Sent(CommandID::AllianceCommingMultiMarchWarInfoList), 1u);
+  EXPECT_EQ(Sent(CommandID::MyMarchList), 0u);
+}
+
 TEST_F(HubFieldTest, ADonationAndAForcedMoveAskForWhatTheyChanged) {
   hub_->ReqSingleMarchDonateToAllianceDepot({5, 5}, {});
   ReplyLast(std::make_shared<pc::RspSingleMarchDonateToAllianceDepot_data>());

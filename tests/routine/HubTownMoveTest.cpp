@@ -51,6 +51,31 @@ TEST_F(HubTownTest, BoostChainCollectsThenBoostsAndRefreshesByPayment) {
   }
 }
 
+// A refused collect sends no boost; a refused boost keeps the collect's effects and never calls
+// back.
+TEST_F(HubTownTest, RefusedStepsEndTheBoostChain) {
+  int called = 0;
+  hub_->ReqBoostResourceBuildingInPos(true, kFarm, [&called] { ++called; });
+  auto refusedCollect = std::make_shared<pc::RspCollectResource_data>();
+  refusedCollect->Error = nDataTables::ErrorCode::EC_Apifail;
+  svc_.net.Reply(0, refusedCollect);
+  EXPECT_EQ(Commands(), std::vector<std::string>{"CollectResource"});
+
+  svc_.net.sent.clear();
+  hub_->ReqBoostResourceBuildingInPos(true, kFarm, [&called] { ++called; });
+  svc_.net.Reply(0, std::make_shared<pc::RspCollectResource_data>());
+  const int64_t collectedFrom = Farm().BeginTick;
+  auto refusedBoost = std::make_shared<pc::RspBoostResourceBuildingInPosByGoldCoin_data>();
+  refusedBoost->Error = nDataTables::ErrorCode::EC_Apifail;
+  refusedBoost->BoostBeginTick = svc_.net.tick;
+  svc_.net.Reply(svc_.net.sent.size() - 1, refusedBoost);
+  EXPECT_EQ(Commands(), (std::vector<std::string>{"CollectResource", "MyWalletInfo",
+                                                  "BoostResourceBuildingInPosByGoldCoin"}));
+  EXPECT_EQ(Farm().BeginTick, collectedFrom);
+  EXPECT_NE(Farm().BoostBeginTick, svc_.net.tick);
+  EXPECT_EQ(called, 0);
+}
+
 // A boost reply whose point lacks its farm record or its boost row writes only what it has.
 TEST_F(HubTownTest, BoostReplyWithoutFarmOrBoostRowWritesNothingForIt) {
   auto boostByGold = [this] {
