@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/alliance/AllianceFieldBuildings.h"
 #include "tables/enums/WorldEnums.h"
 
 namespace packet_client2continent {
@@ -65,12 +66,7 @@ enum class AllianceTerritoryTileType : int32_t {
   WonderEDOut = 24
 };
 
-struct FieldTerritoryShortInfo {
-  nDataTables::FieldObjType fieldObjType = nDataTables::FieldObjType::FO_None;
-  std::string allianceUUID;
-  int64_t constructedTick = 0;
-  std::vector<float> range;  // x, y, z, w
-};
+using FieldTerritoryShortInfo = rules::FieldTerritoryShortInfo;
 
 // The territories the reply's completed fortresses (wonders) claim, in reply order.
 std::vector<FieldTerritoryShortInfo> GetFortressTerritoryShortInfo(
