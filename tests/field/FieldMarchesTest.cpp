@@ -162,6 +162,16 @@ class FieldMarchesTest : public FieldViewTest {
     view_->OnMarchListByViewportOfBoth();
     return Find(id);
   }
+  // A march "g" that reaches the food field at (505, 505) after its end: its object.
+  MarchObject* GathererOnFood() {
+    pc::FieldFarmShortInfo farm;
+    farm.Pos = std::vector<int32_t>{505, 505};
+    farm.Type = static_cast<uint16_t>(FieldObjType::FO_Food);
+    Reply().FieldFarmObjs.emplace().push_back(farm);
+    auto g = Attack("g", {500.5f, 500.5f});
+    g.DstFOType = farm.Type;
+    return ArriveAfterItsEnd(g);
+  }
   // Runs frames while the server clock moves on by `seconds` each.
   void Tick(double seconds, int frames = 1) {
     for (int f = 0; f < frames; ++f) {
@@ -773,13 +783,7 @@ TEST_F(FieldMarchesTest, AnAttackWhoseTargetWentIsDestroyedWhenItArrives) {
 }
 
 TEST_F(FieldMarchesTest, AGathererSpreadsGathersAndLeavesAtItsEnd) {
-  pc::FieldFarmShortInfo farm;
-  farm.Pos = std::vector<int32_t>{505, 505};
-  farm.Type = static_cast<uint16_t>(FieldObjType::FO_Food);
-  Reply().FieldFarmObjs.emplace().push_back(farm);
-  auto g = Attack("g", {500.5f, 500.5f});
-  g.DstFOType = farm.Type;
-  MarchObject* m = ArriveAfterItsEnd(g);
+  MarchObject* m = GathererOnFood();
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->curMarchState, MarchState::MoveToGathering);
   Tick(0.1);
@@ -817,13 +821,7 @@ TEST_F(FieldMarchesTest, GatherersComeFromTheFirstAnimationRowOfTheFieldAndAge) 
   nDataTables::cMarchAnimation second = *first;
   second.Position2 = second.Position3 = second.Position4 = second.Position5 = "Npc_Axe";
   rows.push_back(second);
-  pc::FieldFarmShortInfo farm;
-  farm.Pos = std::vector<int32_t>{505, 505};
-  farm.Type = static_cast<uint16_t>(FieldObjType::FO_Food);
-  Reply().FieldFarmObjs.emplace().push_back(farm);
-  auto g = Attack("g", {500.5f, 500.5f});
-  g.DstFOType = farm.Type;
-  MarchObject* m = ArriveAfterItsEnd(g);
+  MarchObject* m = GathererOnFood();
   rows.pop_back();
   ASSERT_NE(m, nullptr);
   ASSERT_EQ(m->curMarchState, MarchState::MoveToGathering);
