@@ -287,10 +287,10 @@ void AllianceMonsterObject::Init(const std::vector<int32_t>& _LiCoordinate,
   clearHero();
   CreateEffect(DisplayEffect::DE_AllianceMonster_Keep);
   greatmanType = type;
-  std::string path;
-  for (const auto& p : core::GameData::PathData()->FieldGreatmanUnitPath)
-    if (static_cast<int>(p.type) == type) path = p.path;
-  engine::Object* hero = InstantiateOrBare(*heroRoot, path, "Greatman");
+  const auto* entry = core::FindPathRow(
+      core::GameData::PathData()->FieldGreatmanUnitPath,
+      [&](const core::cFieldGreatmanUnitPath& p) { return static_cast<int>(p.type) == type; });
+  engine::Object* hero = InstantiateOrBare(*heroRoot, entry ? entry->path : "", "Greatman");
   if (auto* pose = hero->GetComponentInChildren<ui::FieldGreatmanAnimation>(true))
     pose->StartCoroutineAlMonster();
 }

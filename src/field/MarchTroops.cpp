@@ -310,8 +310,10 @@ void MarchTroops::InitGatheringTroops(MarchObject& m) {
   const nDataTables::cMarchAnimation* row = nullptr;
   for (const auto& r : datatables::TroopTable()->MarchAnimation)
     if (static_cast<uint16_t>(r.TargetFieldObjectType) == info.FOType &&
-        static_cast<int32_t>(r.MyAgeType) == age)
+        static_cast<int32_t>(r.MyAgeType) == age) {
       row = &r;
+      break;
+    }
   std::vector<std::string> paths{Paths().FieldWagonPath};
   if (row)
     for (const std::string* name :

@@ -159,8 +159,10 @@ void TroopObject::SetFlag(uint64_t flags, int order, bool first) {
   const nDataTables::cMarchFlag_Display* row = nullptr;
   for (const auto& r : datatables::DeckManagerTable()->MarchFlag_Display)
     if (r.DecorationFlagType == deck->DecorationFlagType && r.Rank == deck->Rank &&
-        r.UnitGroupType == squadType && r.ModelNumber == grade)
+        r.UnitGroupType == squadType && r.ModelNumber == grade) {
       row = &r;
+      break;
+    }
   if (!row) {
     core::Debug::Log("no march flag for decoration " +
                      std::to_string(static_cast<int>(deck->DecorationFlagType)));

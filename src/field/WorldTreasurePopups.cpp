@@ -466,7 +466,10 @@ void WorldTreasureInfoUI::SetSkillInfoUI() {
       int uses = 0;
       if (const auto effects = datatables::EffectTable())
         for (const auto& e : effects->DurationActiveEffect)
-          if (e.DurationActiveSkillType == a.DurationActiveSkillType) uses = e.EffectApplyCount;
+          if (e.DurationActiveSkillType == a.DurationActiveSkillType) {
+            uses = e.EffectApplyCount;
+            break;
+          }
       durationSkillUseCntObj->SetActive(uses > 1);
       durationSkillUseCntLabel->SetText(ui::LocalFormat(kTreasureSheet, 30, uses));
       break;

@@ -322,7 +322,8 @@ void ChattingList::SetInfo(const core::ClaMessage& message, ChattingPopup* windo
       std::optional<std::string> picture, fallback;
       if (const auto gifts = datatables::FlowerGiftTable())
         for (const auto& row : gifts->Gift_ManyGiftFunction) {
-          if (row.Grade == static_cast<int32_t>(message.type)) picture = row.ChatingTexture;
+          if (row.Grade == static_cast<int32_t>(message.type) && !picture)
+            picture = row.ChatingTexture;
           if (row.ChatingUse == 1 && !fallback) fallback = row.ChatingTexture;
         }
       engine::Object* o = widgets::FindOrCreatePath(*s.root, "Texture");

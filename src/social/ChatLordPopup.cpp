@@ -341,7 +341,10 @@ void ChattingAdditionalFunction::SetInfo(MessageBaseList& line, const LineMenuEn
     int32_t key = 0;
     if (mail)
       for (const auto& row : mail->Mail_AdditionFunction)
-        if (row.AdditionFunctionType == type) key = row.Stringkey;
+        if (row.AdditionFunctionType == type) {
+          key = row.Stringkey;
+          break;
+        }
     // Entries are named after the operation they call.
     std::string name = base::EnumName(type);
     if (name.rfind("ADFT_", 0) == 0) name = "On" + name.substr(5);

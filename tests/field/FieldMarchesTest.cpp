@@ -17,6 +17,7 @@
 #include "protocol/AllianceRecords.h"
 #include "protocol/MarchRecords.h"
 #include "rules/text/TimeUtils.h"
+#include "tables/groups/TroopTable.h"
 #include "support/LogCapture.h"
 #include "support/NotificationFakes.h"
 #include "support/Ticks.h"
@@ -160,6 +161,16 @@ class FieldMarchesTest : public FieldViewTest {
     services_.transport.serverTick = 102 * kSec;
     view_->OnMarchListByViewportOfBoth();
     return Find(id);
+  }
+  // A march "g" that reaches the food field at (505, 505) after its end: its object.
+  MarchObject* GathererOnFood() {
+    pc::FieldFarmShortInfo farm;
+    farm.Pos = std::vector<int32_t>{505, 505};
+    farm.Type = static_cast<uint16_t>(FieldObjType::FO_Food);
+    Reply().FieldFarmObjs.emplace().push_back(farm);
+    auto g = Attack("g", {500.5f, 500.5f});
+    g.DstFOType = farm.Type;
+    return ArriveAfterItsEnd(g);
   }
   // Runs frames while the server clock moves on by `seconds` each.
   void Tick(double seconds, int frames = 1) {
@@ -772,13 +783,7 @@ TEST_F(FieldMarchesTest, AnAttackWhoseTargetWentIsDestroyedWhenItArrives) {
 }
 
 TEST_F(FieldMarchesTest, AGathererSpreadsGathersAndLeavesAtItsEnd) {
-  pc::FieldFarmShortInfo farm;
-  farm.Pos = std::vector<int32_t>{505, 505};
-  farm.Type = static_cast<uint16_t>(FieldObjType::FO_Food);
-  Reply().FieldFarmObjs.emplace().push_back(farm);
-  auto g = Attack("g", {500.5f, 500.5f});
-  g.DstFOType = farm.Type;
-  MarchObject* m = ArriveAfterItsEnd(g);
+  MarchObject* m = GathererOnFood();
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->curMarchState, MarchState::MoveToGathering);
   Tick(0.1);
@@ -803,6 +808,27 @@ TEST_F(FieldMarchesTest, AGathererSpreadsGathersAndLeavesAtItsEnd) {
   services_.transport.serverTick = 151 * kSec;
   Frames(1);
   EXPECT_EQ(m->curMarchState, MarchState::Destroy);
+}
+
+// A second animation row for the same field and age is never read: the gatherers are those of
+// the first row (farmers and a hammer on a food field).
+TEST_F(FieldMarchesTest, GatherersComeFromTheFirstAnimationRowOfTheFieldAndAge) {
+  auto& rows = datatables::TroopTable()->MarchAnimation;
+  const auto first = std::find_if(rows.begin(), rows.end(), [](const auto& r) {
+    return r.TargetFieldObjectType == FieldObjType::FO_Food;
+  });
+  ASSERT_NE(first, rows.end());
+  nDataTables::cMarchAnimation second = *first;
+  second.Position2 = second.Position3 = second.Position4 = second.Position5 = "Npc_Axe";
+  rows.push_back(second);
+  MarchObject* m = GathererOnFood();
+  rows.pop_back();
+  ASSERT_NE(m, nullptr);
+  ASSERT_EQ(m->curMarchState, MarchState::MoveToGathering);
+  std::vector<std::string> kinds;
+  for (const auto& squad : m->liSquadTypeInfo) kinds.push_back(squad.npcType);
+  EXPECT_NE(std::find(kinds.begin(), kinds.end(), "Npc_Farmer"), kinds.end());
+  EXPECT_EQ(std::find(kinds.begin(), kinds.end(), "Npc_Axe"), kinds.end());
 }
 
 TEST_F(FieldMarchesTest, AMarchLeavingTheListGoesTheFrameAfterAndAMissingRallyRefreshesOnce) {

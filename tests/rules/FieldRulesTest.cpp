@@ -27,6 +27,7 @@
 #include "rules/field/FieldViewportChange.h"
 #include "support/GameDataReset.h"
 #include "tables/groups/FieldTable.h"
+#include "tables/groups/ResourceTable.h"
 
 namespace {
 
@@ -119,6 +120,22 @@ TEST_F(FieldRulesTest, DistanceRingsRoundHalvesToEven) {
     EXPECT_EQ(G::DistanceRingIndex({500 + c.distance, 500}, 10), c.ring) << c.distance;
   EXPECT_EQ(G::DistanceRingIndex({0, 999}, 10), 9);
   EXPECT_EQ(G::DistanceRingIndex({500, 500}, 0), 0);
+}
+
+// The highest resource level around a tile is the last non-zero level column of its band, and 3
+// when the band has none.
+TEST_F(FieldRulesTest, TheHighestResourceLevelAroundIsItsBandsLastRateOrThree) {
+  auto resources = std::make_shared<nDataTables::cResourceTable>();
+  nDataTables::cCreatRate none, some;
+  some.ResourceLevel2 = 40;
+  some.ResourceLevel7 = 5;
+  resources->CreatRate = {some, none};  // inner band first
+  datatables::Install(resources);
+  using nDataTables::FieldObjType;
+  EXPECT_EQ(G::GetHighestFieldObjLevelFromAround({500, 500}, FieldObjType::FO_Food), 7);
+  EXPECT_EQ(G::GetHighestFieldObjLevelFromAround({999, 999}, FieldObjType::FO_Wood), 3);
+  resources->CreatRate.clear();
+  EXPECT_EQ(G::GetHighestFieldObjLevelFromAround({500, 500}, FieldObjType::FO_Food), 3);
 }
 
 TEST_F(FieldRulesTest, EveryKindIsFoundAtItsOriginWithItsKindAndLevel) {

@@ -35,6 +35,7 @@
 #include "protocol/AllianceRecords.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/MailBodies.h"
+#include "tables/groups/MailTable.h"
 #include "protocol/MailBodyRecords.h"
 #include "protocol/SocialCommands.h"
 #include "protocol/TownCommands.h"
@@ -605,6 +606,27 @@ class ChatLineMenuTest : public ChatScreensTest {
   }
 };
 
+// A function's entry is named by its first row: a later row of copy (here with the block text's
+// key) is never read for it.
+TEST_F(ChatLineMenuTest, AnEntryIsNamedByTheFirstRowOfItsFunction) {
+  auto mail = datatables::MailTable();
+  auto& rows = mail->Mail_AdditionFunction;
+  const auto block = std::find_if(rows.begin(), rows.end(), [](const auto& r) {
+    return r.AdditionFunctionType == nDataTables::AdditionFunctionType::ADFT_Block;
+  });
+  ASSERT_NE(block, rows.end());
+  rows.push_back({.AdditionFunctionType = nDataTables::AdditionFunctionType::ADFT_Copy,
+                  .Stringkey = block->Stringkey});
+  Press(Line(100) + "/Other/Bubble");
+  Frames(1);
+  rows.pop_back();
+  const std::string dump = Dump();
+  const std::size_t at = dump.find("AdditionFunction/Table/1_OnCopy/Label UILabel");
+  ASSERT_NE(at, std::string::npos) << dump;
+  const std::string line = dump.substr(at, dump.find('\n', at) - at);
+  EXPECT_NE(line.find("text=\"Copy\""), std::string::npos) << line;
+}
+
 TEST_F(ChatLineMenuTest, ABubbleOpensTheMenuOfItsRowsAndASecondBubbleOnlyClosesIt) {
   Press(Line(100) + "/Other/Bubble");
   Frames(1);
@@ -681,8 +703,10 @@ TEST_F(ChatLineMenuTest, TheMenuSitsBesideTheBubbleAndATapElsewhereClosesIt) {
 
 TEST_F(ChatScreensTest, AGiftLineShowsItsGradesPictureElseTheChatOne) {
   auto gifts = std::make_shared<nDataTables::cFlowerGiftTable>();
+  // A second row of grade 1 is never read: the first row of the grade gives the picture.
   gifts->Gift_ManyGiftFunction = {{.Grade = 1, .ChatingTexture = "chat_rose"},
-                                  {.Grade = 2, .ChatingUse = 1, .ChatingTexture = "chat_any"}};
+                                  {.Grade = 2, .ChatingUse = 1, .ChatingTexture = "chat_any"},
+                                  {.Grade = 1, .ChatingTexture = "chat_rose_again"}};
   datatables::Install(gifts);
   core::ClaMessage rose = ChatLine(400, "Brenna", "", 54), other = ChatLine(401, "Brenna", "", 54);
   rose.type = 1;

@@ -10,6 +10,7 @@
 #include "text/QorLocal.h"
 #include "town/MyTownUI.h"
 #include "town/TownCamera.h"
+#include "town/TownData.h"
 #include "town/buildings/BuildingUpgradeUI.h"
 #include "town/buildings/BuildingsCommon.h"
 #include "ui/TutorialTargetMark.h"
@@ -60,10 +61,7 @@ void BuildingBuildUI::SetData(int32_t pointIdx, engine::Object* buildPoint) {
   curBuildPointIdx = pointIdx;
   curBuildPoint = buildPoint ? buildPoint->Weak() : engine::WeakHandle<engine::Object>{};
   const auto table = datatables::BuildingTable();
-  curPointAttr = nullptr;
-  for (const auto& p : table->BuildingPoint_Attribute) {
-    if (p.Buildpoint_IDX == pointIdx) curPointAttr = &p;
-  }
+  curPointAttr = PointAttribute(pointIdx);
   buildingAttrList.clear();
   if (curPointAttr) {
     for (const auto& row : table->Building_Attribute) {

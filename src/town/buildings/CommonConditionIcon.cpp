@@ -27,6 +27,7 @@
 #include "town/buildings/BuildingBuildUI.h"
 #include "town/buildings/BuildingUpgradeUI.h"
 #include "town/buildings/BuildingsCommon.h"
+#include "town/research/ResearchCommon.h"
 #include "ui/Popups.h"
 #include "ui/UseGoldCoinUI.h"
 
@@ -178,12 +179,7 @@ void CommonConditionIcon::SetData(nDataTables::TechnologyType type, int level) {
   ConditionType = eType::TownTech;
   ConditionTechType = type;
   ConditionTechLevel = level;
-  const auto techs = datatables::TechnologyTable();
-  const nDataTables::cTechnology_Attribute* attr = nullptr;
-  for (const auto& row : techs->Technology_Attribute) {
-    if (row.TechnologyType == type) attr = &row;
-  }
-  if (attr) {
+  if (const nDataTables::cTechnology_Attribute* attr = research::TechAttribute(type)) {
     rules::GameUtils::SetTechIconSprite(IconSprite.Get(), attr->IconName);
     ConditionTechName = text::QorLocal::Format("String_Name_Technology", attr->TechNameStringKey);
   }

@@ -5,6 +5,7 @@
 #include "core/GameData.h"
 #include "core/services/Services.h"
 #include "core/services/Tutorial.h"
+#include "tables/groups/BuildingTable.h"
 #include "town/buildings/BuildingBuildUI.h"
 #include "town/buildings/BuildingTestSupport.h"
 #include "town/buildings/BuildingUpgradeUI.h"
@@ -53,6 +54,24 @@ TEST_F(BuildingBuildTest, TheFirstBuildableKindIsChosenPreviewedAndHandedToItsCo
   EXPECT_EQ(req->BuildingType, 7);
   EXPECT_EQ(req->BuildingPos, 13);
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::BuildingUpgrade));
+}
+
+// A second row for point 13 (here of the castle's group) is never read: the point offers the
+// kinds of its first row.
+TEST_F(BuildingBuildTest, APointWithTwoRowsOffersTheKindsOfItsFirst) {
+  auto& points = datatables::BuildingTable()->BuildingPoint_Attribute;
+  nDataTables::cBuildingPoint_Attribute second;
+  second.Buildpoint_IDX = 13;
+  second.Open_level = 1;
+  second.BuildingGroup = nDataTables::BuildingGroupType::BG_Castle;
+  points.push_back(second);
+  engine::Object* menu = OpenMenu();
+  points.pop_back();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_NE(menu->Find("Grid/7"), nullptr);
+  EXPECT_NE(menu->Find("Grid/8"), nullptr);
+  EXPECT_EQ(menu->Find("Grid/1"), nullptr);  // the castle
+  EXPECT_EQ(Menu()->curBuild_building->BuildingType, BuildingType::BT_Farm);
 }
 
 TEST_F(BuildingBuildTest, AKindAtItsLimitIsLockedAndItsButtonSaysSo) {

@@ -525,6 +525,38 @@ TEST_F(BuildingUpgradeTest, ADoneResearchOfTheNeededTechnologyIsCollectedFromIts
   EXPECT_EQ(Sent(CommandID::CollectTownTech), 1u);
 }
 
+// A technology with a second attribute row is named by its first, as the academy names it.
+TEST_F(BuildingUpgradeTest, ANeededTechnologyWithTwoRowsIsNamedByItsFirst) {
+  auto techs = datatables::TechnologyTable();
+  ASSERT_TRUE(techs && !techs->Technology_Attribute.empty());
+  const nDataTables::cTechnology_Attribute first = techs->Technology_Attribute.front();
+  nDataTables::cTechnology_Attribute second = first;
+  for (const auto& other : techs->Technology_Attribute)
+    if (other.TechNameStringKey != first.TechNameStringKey)
+      second.TechNameStringKey = other.TechNameStringKey;  // another technology's name
+  ASSERT_NE(second.TechNameStringKey, first.TechNameStringKey);
+  techs->Technology_Attribute.push_back(second);
+  const BuildingObj* castle = core::GameData::MyTownInfo->GetBuildingObjAt(1);
+  ASSERT_NE(castle, nullptr);
+  auto* next = Row(BuildingType::BT_Castle, castle->Level + 1);
+  ASSERT_NE(next, nullptr);
+  next->TechnologyTree1 = first.TechnologyType;
+  next->TechnologyLevel1 = 1;
+  town_ = OpenTown();
+  BuildingUpgradeUI* ui = OpenUpgrade(1);
+  techs->Technology_Attribute.pop_back();
+  CommonConditionIcon* row = nullptr;
+  for (engine::Object* c : ui->GetObject().Find("Grid")->Children()) {
+    auto* icon = c->GetComponent<CommonConditionIcon>();
+    if (icon && icon->ConditionType == CommonConditionIcon::eType::TownTech) row = icon;
+  }
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->ConditionTechName,
+            text::QorLocal::Format("String_Name_Technology", first.TechNameStringKey));
+  EXPECT_NE(row->ConditionTechName,
+            text::QorLocal::Format("String_Name_Technology", second.TechNameStringKey));
+}
+
 TEST_F(BuildingUpgradeTest, AWorkSlotRowOfABuildingUnderConstructionCountsLevelOne) {
   Buildings().push_back(Building(13, BuildingType::BT_Farm, 0,
                                  static_cast<uint16_t>(BuildingState::BuildingState_Upgrading)));
