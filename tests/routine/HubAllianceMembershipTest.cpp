@@ -8,6 +8,7 @@
 #include "core/GameConst.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
+#include "core/SmallHolders.h"
 #include "core/services/ErrorTables.h"
 #include "core/services/Hub.h"
 #include "core/services/Services.h"
@@ -18,6 +19,7 @@
 #include "protocol/FieldCommands.h"
 #include "protocol/SocialCommands.h"
 #include "protocol/TownCommands.h"
+#include "rules/field/MonsterInvade.h"
 
 namespace hubtest {
 namespace {
@@ -273,6 +275,30 @@ TEST_F(HubAllianceMembershipTest, LeavingWipesTheAllianceAndTellsTheViewsAfterTh
   Answer<pc::RspGetRecommendAllianceInfoList_data>(CommandID::GetRecommendAllianceInfoList);
   EXPECT_EQ(Hooks("leave"), 1u);
   EXPECT_EQ(svc_.net.Count(CommandID::MyTownTerritoryInfoList), 1u);
+}
+
+TEST_F(HubAllianceMembershipTest, LeavingDuringTheAlliancesInvasionAsksFirstAndOnlyOkLeaves) {
+  core::GameData::MyAllianceInfo->MyAllianceInfo_data = MyAlliance("al-1");
+  core::GameData::MyTownInfo->MyMarchList_data = std::make_shared<pc::RspMyMarchList_data>();
+  auto& invade = core::GameData::MonsterInvadeInfo;
+  if (!invade) invade = std::make_shared<core::cMonsterInvadeInfo>();
+  invade->AllianceMonsterInvadeInfo = std::make_shared<pc::RspGetAllianceMonsterInvadeInfo_data>();
+  invade->AllianceMonsterInvadeInfo->IsStart = true;
+  invade->AllianceMonsterInvadeInfo->MonsterInvadeConditionType = rules::GameUtils::kMonsterInvadeRunning;
+  hub().ReqLeaveAlliance();
+  EXPECT_EQ(svc_.popups.Last(),
+            "ok:String_UI_EventHall:119|String_UI_EventHall:120|String_UI_EventHall:121");
+  EXPECT_EQ(svc_.net.Count(CommandID::LeaveAlliance), 0u);  // closing the warning sends nothing
+  svc_.popups.okButton();
+  EXPECT_EQ(svc_.net.Count(CommandID::LeaveAlliance), 1u);
+
+  // Waiting for its rewards, the invasion no longer asks.
+  invade->AllianceMonsterInvadeInfo->MonsterInvadeConditionType = rules::GameUtils::kMonsterInvadeWaitReward;
+  svc_.popups.events.clear();
+  hub().ReqLeaveAlliance();
+  EXPECT_EQ(svc_.popups.Last(), "");
+  EXPECT_EQ(svc_.net.Count(CommandID::LeaveAlliance), 2u);
+  invade->AllianceMonsterInvadeInfo.reset();
 }
 
 TEST_F(HubAllianceMembershipTest, AnApprovalRefreshesTheRecordAndMembersBeforeTheApplications) {

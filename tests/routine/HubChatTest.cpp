@@ -78,6 +78,25 @@ TEST_F(HubTest, BackwardPagesStopAtTheEndMarkerOfAShortPage) {
             std::numeric_limits<int64_t>::min());
 }
 
+TEST_F(HubTest, ABackwardPageThatBringsNothingOlderEndsTheLoad) {
+  // Garrick is blocked: a full page of his lines is dropped whole, and its ids are no older than
+  // what the room knows, so asking again from the same id would bring the same page for ever.
+  pc::LordRelation block;
+  block.Nickname = "Garrick";
+  block.RelTime = -1;
+  core::GameData::MyTownInfo->BlockLordList.push_back(block);
+  int done = 0;
+  hub_->ReqRecentChatListByRoom(ChattingType::CTT_Continent, [&done] { ++done; });
+  svc_.net.Reply(0, ChatReply<pc::RspRecentChatListByRoom_data>(100, 2));
+  ASSERT_EQ(svc_.net.sent.size(), 2u);
+  auto again = ChatReply<pc::RspBackwardChatListByRoom_data>(102, 25);
+  for (auto& line : *again->Chats) line.Nickname = "Garrick";
+  svc_.net.Reply(1, again);
+  EXPECT_EQ(svc_.net.sent.size(), 2u);
+  EXPECT_EQ(done, 1);
+  core::GameData::MyTownInfo->BlockLordList.clear();
+}
+
 TEST_F(HubTest, AFailedRecentLoadLeavesNoContinuationForTheNext) {
   int first = 0, second = 0;
   hub_->ReqRecentChatListByRoom(ChattingType::CTT_Continent, [&first] { ++first; });
