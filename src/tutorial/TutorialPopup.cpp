@@ -13,6 +13,7 @@
 #include "field/FieldMonsterPopups.h"
 #include "field/FieldObject.h"
 #include "routine/GameRoutine.h"
+#include "rules/item/IconWidgets.h"
 #include "rules/text/LocalText.h"
 #include "town/TownThieves.h"
 #include "tutorial/ScreenPositionViewer.h"
@@ -290,7 +291,11 @@ void TutorialPopup::SetSpeechScreen(bool show, CharacterPostionType position,
   }
   const std::string folder =
       character.find("Monster") != std::string::npos ? "MonsterTexture/" : "LordImage/";
-  const std::string picture = IsPlainName(character) ? folder + character : std::string();
+  // A picture the resources lack leaves the widget without a texture.
+  const rules::GameUtils::TexturePath path{
+      IsPlainName(character) ? folder + character : std::string(), "png"};
+  const std::string picture =
+      !path.path.empty() && rules::GameUtils::LoadTexture(path) ? path.path : std::string();
   widgets::UITexture* left = CharLeft.Get();
   widgets::UITexture* right = CharRight.Get();
   if (left) left->GetObject().SetActive(position == CharacterPostionType::CPT_Left);

@@ -5,6 +5,8 @@
 
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
+#include "core/Resmanager.h"
+#include "engine/Resources.h"
 #include "protocol/LoginCommands.h"
 #include "support/ShippedData.h"
 #include "tables/groups/TutorialTable.h"
@@ -138,6 +140,32 @@ TEST_F(TutorialPopupTest, OneCharacterPageStartsRevealedAndATapAdvances) {
   popup->SelectScreenBtn();
   EXPECT_EQ(popup->ScenarioSceneIdx, 1);
   EXPECT_FALSE(Shown("TutorialPopup(Clone)/SpeechObj"));
+}
+
+TEST_F(TutorialPopupTest, ASpeakerWithoutAPictureLeavesTheCharacterBare) {
+  // The shipped pictures only: the scenes are this test's own.
+  const engine::Resources pictures{test::SourceDir() / "resources/3_AssetBundle"};
+  const engine::Resources* before = core::Resmanager::BuiltInResources();
+  core::Resmanager::SetBuiltInResources(&pictures);
+  auto& shown = AddForced(1, 1, 1, 0);
+  shown.Character = "Advisor";
+  shown.CharacterPostionType = nDataTables::CharacterPostionType::CPT_Left;
+  auto& missing = AddForced(2, 1, 1, 0);
+  missing.Character = "Nobody";
+  missing.CharacterPostionType = nDataTables::CharacterPostionType::CPT_Left;
+  TutorialPopup* popup = Open();
+  ASSERT_TRUE(popup);
+  popup->SetForcedData(1);
+  ASSERT_EQ(popup->ScenarioList.size(), 2u);
+  popup->ScenarioList[0].text = "!";
+  popup->ScenarioList[1].text = "?";
+  Frames(2);
+  EXPECT_EQ(popup->CharLeft->mainTexture, "LordImage/Advisor");
+  popup->SelectScreenBtn();
+  Frames(2);
+  EXPECT_EQ(popup->ScenarioSceneIdx, 1);
+  EXPECT_EQ(popup->CharLeft->mainTexture, "");
+  core::Resmanager::SetBuiltInResources(before);
 }
 
 TEST_F(TutorialPopupTest, TapDuringSkipTimerAdvancesOnlyASpeakingForcedScene) {

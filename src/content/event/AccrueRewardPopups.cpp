@@ -159,7 +159,7 @@ void AccrueBaseRewardPopup::SetInfo(const std::string& _EventID, int64_t _value,
   if (display) {
     titleLabel->SetText(rules::LocalText("String_Name_Event", display->EventName));
     helpLabel->SetText(rules::LocalText("String_Explain_Event", display->EventShortInfo));
-    picture->SetSpriteName(display->EventImg);
+    G::SetEventTexture(picture.Get(), display->EventImg);
   }
   Update();
   SetRecieveAll();

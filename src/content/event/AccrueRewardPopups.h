@@ -36,7 +36,7 @@ class AccrueBoxIcon : public engine::Clonable<AccrueBoxIcon, ui::RewardBoxIcon> 
 
 class AccrueBaseRewardPopup : public ui::PopupController {
  public:
-  widgets::Part<widgets::UISprite> picture{this, "Picture"};
+  widgets::Part<widgets::UITexture> picture{this, "Picture"};
   widgets::Part<widgets::UILabel> titleLabel{this, "Title"};
   widgets::Part<widgets::UILabel> accrueStateLabel{this, "State"};
   widgets::Part<widgets::UILabel> remainTimeLabel{this, "Time"};

@@ -20,6 +20,7 @@
 #include "rules/device/TableCache.h"
 #include "rules/event/AttendanceRules.h"
 #include "rules/event/EventRules.h"
+#include "rules/item/IconWidgets.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
 #include "rules/town/TownHolder.h"
@@ -517,7 +518,7 @@ void AttendanceEventUI::SetUI() {
   for (const auto& d : table->AccumAttendEvent_DIsplay)
     if (d.EventNum == EventInfo.EventNum) {
       titleLabel->SetText(rules::LocalText("String_Name_Event", d.EventName));
-      eventTexture->SetSpriteName("EventTexture/" + d.EventTexture1);
+      rules::GameUtils::SetEventTexture(eventTexture.Get(), d.EventTexture1);
       explainLabel->SetText(rules::LocalText("String_Explain_Event", d.EventDetailInfo));
       break;
     }

@@ -111,7 +111,7 @@ class AttendanceEventUI : public ui::PopupController {
  public:
   widgets::Part<engine::Object> AttendanceListObj{this, "Row"};
   widgets::Part<widgets::UILabel> titleLabel{this, "Title"};
-  widgets::Part<widgets::UISprite> eventTexture{this, "Picture"};
+  widgets::Part<widgets::UITexture> eventTexture{this, "Picture"};
   widgets::Part<widgets::UILabel> remainTimeLabel{this, "RemainTime"};
   widgets::Part<widgets::UILabel> explainLabel{this, "Explain"};
   widgets::Part<widgets::UIScrollView> AttendanceScrollView{this, "Scroll"};

@@ -13,6 +13,7 @@
 #include "routine/session/HubHudRequests.h"
 #include "rules/event/EventSchedule.h"
 #include "rules/field/MonsterInvade.h"
+#include "rules/item/IconWidgets.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
 #include "tables/groups/AccumAttendEventTable.h"
@@ -225,7 +226,7 @@ void EventHallList::SetInfo(const G::EventDataGroup& _data) {
   const EventTexts t = TextsOf(data);
   SetEventLabel(nameLabel.Get(), widgets::EscapeMarkup(t.name));
   SetEventLabel(explainLabel.Get(), widgets::EscapeMarkup(t.explain));
-  if (auto* p = picture.Get()) p->SetSpriteName(t.picture);
+  rules::GameUtils::SetEventTexture(picture.Get(), t.picture);
   if (auto* n = newObj.Get()) n->SetActive(false);
   if (data.eventCategoryType == Cat::MissionEvent)
     userActionType =
@@ -275,7 +276,7 @@ void EventHallUI::Awake() {
       if (!o->GetComponent<widgets::UILabel>()) o->AddComponent<widgets::UILabel>();
     }
     engine::Object* pic = widgets::FindOrCreatePath(*r, "Picture");
-    if (!pic->GetComponent<widgets::UISprite>()) pic->AddComponent<widgets::UISprite>();
+    if (!pic->GetComponent<widgets::UITexture>()) pic->AddComponent<widgets::UITexture>();
     widgets::FindOrCreatePath(*r, "New");
     if (!r->GetComponent<EventHallList>()) r->AddComponent<EventHallList>();
     r->SetActive(false);
@@ -345,7 +346,7 @@ void EventListItem::SetData(const G::EventDataGroup& _data, std::function<void()
   if (data.eventCategoryType == Cat::NewbieEvent) return;
   const EventTexts t = TextsOf(data);
   SetEventLabel(lbTitle.Get(), widgets::EscapeMarkup(t.name));
-  if (auto* p = txEvent.Get()) p->SetSpriteName(t.picture);
+  rules::GameUtils::SetEventTexture(txEvent.Get(), t.picture);
   switch (data.eventCategoryType) {
     case Cat::MissionEvent:
       StartRoutine(MissionRoutine(this));
@@ -447,7 +448,7 @@ void EventListPopup::Awake() {
       if (!o->GetComponent<widgets::UILabel>()) o->AddComponent<widgets::UILabel>();
     }
     engine::Object* pic = widgets::FindOrCreatePath(*r, "Picture");
-    if (!pic->GetComponent<widgets::UISprite>()) pic->AddComponent<widgets::UISprite>();
+    if (!pic->GetComponent<widgets::UITexture>()) pic->AddComponent<widgets::UITexture>();
     widgets::FindOrCreatePath(*r, "Noti");
     if (!r->GetComponent<EventListItem>()) r->AddComponent<EventListItem>();
     r->SetActive(false);

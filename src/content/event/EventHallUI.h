@@ -67,7 +67,7 @@ void OpenEvent(const rules::GameUtils::EventDataGroup& e, bool active, bool hall
 
 class EventHallList : public widgets::View {
  public:
-  widgets::Part<widgets::UISprite> picture{this, "Picture"};
+  widgets::Part<widgets::UITexture> picture{this, "Picture"};
   widgets::Part<widgets::UILabel> nameLabel{this, "Name"};
   widgets::Part<widgets::UILabel> explainLabel{this, "Explain"};
   widgets::Part<widgets::UILabel> timeLabel{this, "Time"};
@@ -109,7 +109,7 @@ class EventHallUI : public ui::PopupController {
 
 class EventListItem : public widgets::View {
  public:
-  widgets::Part<widgets::UISprite> txEvent{this, "Picture"};
+  widgets::Part<widgets::UITexture> txEvent{this, "Picture"};
   widgets::Part<widgets::UILabel> lbTitle{this, "Title"};
   widgets::Part<widgets::UILabel> lbTime{this, "Time"};
   widgets::Part<engine::Object> objNoti{this, "Noti"};

@@ -120,8 +120,9 @@ void SeasonalEventUI::SetInfo(const core::SeasonEventSubInfo& info) {
   const auto kind = display->SeasonalEventDisplayType;
   if (kind == T::SEDT_Buff || kind == T::SEDT_NormalItem) {
     engine::Object* o = widgets::FindOrCreatePath(*Tab(typeIndex), "Picture");
-    auto* s = o->GetComponent<widgets::UISprite>();
-    (s ? s : o->AddComponent<widgets::UISprite>())->SetSpriteName(display->EventImg);
+    auto* t = o->GetComponent<widgets::UITexture>();
+    rules::GameUtils::SetEventTexture(t ? t : o->AddComponent<widgets::UITexture>(),
+                                      display->EventImg);
   }
   if (kind == T::SEDT_NormalItem || kind == T::SEDT_CombinItem) FillRewardGrid(typeIndex);
   engine::Object* table = widgets::FindOrCreatePath(*Tab(typeIndex), "Table");

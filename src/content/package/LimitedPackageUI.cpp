@@ -6,6 +6,7 @@
 #include "base/Format.h"
 #include "content/package/PackageDetailInfoUI.h"
 #include "content/package/PackageShopParts.h"
+#include "core/GameConst.h"
 #include "core/GameData.h"
 #include "protocol/ItemShopCommands.h"
 #include "routine/HubAccess.h"
@@ -27,8 +28,6 @@ namespace {
 using namespace nDataTables;
 namespace G = rules::GameUtils;
 namespace pc = packet_client2continent;
-
-constexpr int kRecommendPackageViewItemCount = 3;
 
 const std::vector<pc::LordActionCashPackageState>& ActionStates() {
   static const std::vector<pc::LordActionCashPackageState> none;
@@ -204,7 +203,8 @@ void LimitedActionPackageList::SetInfo(const cActionCashPackageDisplay& _Display
   startTime = G::GetStartTimeActionPackage(_State);
   cashSalesGroupType = CashSalesGroupType::CSGT_ActionCashPackage;
   ClearChildren(GetEngine(), grid->GetObject());
-  AddActionItemLines(GetEngine(), grid->GetObject(), type, kRecommendPackageViewItemCount, false);
+  AddActionItemLines(GetEngine(), grid->GetObject(), type,
+                     core::GameConst::RecommendPackageViewItemCount, false);
   grid->Reposition();
   Update();
 }

@@ -14,6 +14,8 @@
 #include "town/TownCamera.h"
 #include "ui/UIText.h"
 #include "ui/UseBuyButton.h"
+#include "widgets/ClippedScroll.h"
+#include "widgets/ScreenDump.h"
 
 namespace content {
 
@@ -97,6 +99,8 @@ void BuildItemShopPopup::Awake() {
   widgets::EventDelegate::Set(closeAllButton->onClick, [this] { OnCloseAllPopup(); });
   if (!GetObject().GetComponent<BuildItemShopObserver>())
     GetObject().AddComponent<BuildItemShopObserver>();
+  widgets::MakeVerticalScroll(*contentsScrollView, 600, 300);
+  widgets::ShowScrollOnDump(contentsScrollView->GetObject());
 }
 
 void BuildItemShopPopup::SetQueuedArgs(const std::vector<std::any>& args) {
@@ -165,6 +169,7 @@ void BuildItemShopPopup::SetList() {
     cell->SetInfo(row.GoodsType);
   }
   listGrid->Reposition();
+  contentsScrollView->ResetPosition();
 }
 
 void BuildItemShopPopup::SetHaveItem() {

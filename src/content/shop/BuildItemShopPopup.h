@@ -62,6 +62,8 @@ class BuildItemShopPopup : public ui::PopupController {
   widgets::Part<widgets::UILabel> haveItemCountLabel{this, "Have/Count"};
   widgets::Part<widgets::UISprite> curItemSprite{this, "Have/Icon"};
   widgets::Part<widgets::UIGrid> listGrid{this, "List"};
+  // The list scrolls on its own object; a tab's list starts at its top.
+  widgets::Part<widgets::UIScrollView> contentsScrollView{this, "List"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
   widgets::Part<widgets::UIButton> closeAllButton{this, "CloseAllButton"};
 

@@ -68,10 +68,12 @@ void DecoSetLayer(engine::Object& o, int layer) {
 }
 
 // A decoration's view template under its folder; a name that would leave the folder loads
-// nothing.
+// nothing. Only the town frame has a right-to-left variant (it lays out the nickname); the
+// march flags and castle frames are the same pictures in every layout, as on the field.
 engine::Object* DecoLoadTemplate(engine::Engine& engine, const std::string& folder,
                                  const std::string& name, engine::Object* parent) {
-  const std::string path = G::GetUIPath("RankerDecoration/" + folder + "/" + name);
+  const std::string plain = "RankerDecoration/" + folder + "/" + name;
+  const std::string path = folder == "TownFrame" ? G::GetUIPath(plain) : plain;
   if (!engine::IsSafeRelativePath(path)) {
     engine::log::Warning("refused decoration template " + path);
     return nullptr;
