@@ -422,10 +422,27 @@ void MainUI::SetResourcesUI() {
   const int kinds[] = {ResourceViewUI::RT_Food, ResourceViewUI::RT_Wood, ResourceViewUI::RT_Stone,
                        ResourceViewUI::RT_Iron};
   int shown = 0;
+  bool use[4] = {};
   for (int i = 0; i < 4; ++i) {
-    const bool use = ResourceViewUI::ResourceUseAble(kinds[i]);
-    SetActive(entries[i], use);
-    shown += use ? 1 : 0;
+    use[i] = ResourceViewUI::ResourceUseAble(kinds[i]);
+    SetActive(entries[i], use[i]);
+    shown += use[i] ? 1 : 0;
+  }
+  // The shown entries close up beside the gold coin, one entry apart in their order, so that
+  // no gap stands where a locked resource would be and each stays on the background, which
+  // shrinks from the other side.
+  if (engine::Object* gold = view->objGoldCoinResource.Get()) {
+    const bool arabic = rules::GameUtils::CheckIsArabUI();
+    const float goldX = gold->LocalPosition().x;
+    int place = 0;
+    for (int i = 0; i < 4; ++i) {
+      if (!use[i] || !entries[i]) continue;
+      engine::Vec3 at = entries[i]->LocalPosition();
+      const int fromGold = arabic ? place + 1 : shown - place;
+      at.x = goldX + static_cast<float>((arabic ? 1 : -1) * kResourceEntryWidth * fromGold);
+      entries[i]->SetLocalPosition(at);
+      ++place;
+    }
   }
   const int width = kResourceBaseWidth + kResourceEntryWidth * shown;
   widgets::UISprite* bg = view->spResources.Get();
