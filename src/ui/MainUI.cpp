@@ -432,14 +432,21 @@ void MainUI::SetResourcesUI() {
   // no gap stands where a locked resource would be and each stays on the background, which
   // shrinks from the other side.
   if (engine::Object* gold = view->objGoldCoinResource.Get()) {
-    const bool arabic = rules::GameUtils::CheckIsArabUI();
     const float goldX = gold->LocalPosition().x;
+    // The entries keep the side of the gold coin the layout gave them (left, or right in a
+    // mirrored layout); the last one stands next to the coin.
+    float side = -1;
+    for (engine::Object* e : entries) {
+      if (e && e->LocalPosition().x != goldX) {
+        side = e->LocalPosition().x < goldX ? -1.0f : 1.0f;
+        break;
+      }
+    }
     int place = 0;
     for (int i = 0; i < 4; ++i) {
       if (!use[i] || !entries[i]) continue;
       engine::Vec3 at = entries[i]->LocalPosition();
-      const int fromGold = arabic ? place + 1 : shown - place;
-      at.x = goldX + static_cast<float>((arabic ? 1 : -1) * kResourceEntryWidth * fromGold);
+      at.x = goldX + side * static_cast<float>(kResourceEntryWidth * (shown - place));
       entries[i]->SetLocalPosition(at);
       ++place;
     }

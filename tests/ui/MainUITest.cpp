@@ -179,6 +179,12 @@ TEST_F(MainUITest, ResourceStripGrowsByEntryAwayFromItsEdge) {
     if (c.unlocked.size() == 2) {
       EXPECT_FLOAT_EQ(x(hud, "Panel/Resources/Food"), -124);
       EXPECT_FLOAT_EQ(x(hud, "Panel/Resources/Stone"), -36);
+      // A mirrored layout keeps the entries right of the coin, the last one next to it.
+      hud->view->objGoldCoinResource->SetLocalPosition({-52, 0, 0});
+      hud->view->objFoodResource->SetLocalPosition({300, 0, 0});
+      hud->SetResourcesUI();
+      EXPECT_FLOAT_EQ(x(hud, "Panel/Resources/Food"), 124);
+      EXPECT_FLOAT_EQ(x(hud, "Panel/Resources/Stone"), 36);
     } else if (c.unlocked.size() == 4) {
       EXPECT_FLOAT_EQ(x(hud, "Panel/Resources/Food"), -300);
       EXPECT_FLOAT_EQ(x(hud, "Panel/Resources/Iron"), -36);
