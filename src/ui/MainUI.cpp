@@ -422,10 +422,34 @@ void MainUI::SetResourcesUI() {
   const int kinds[] = {ResourceViewUI::RT_Food, ResourceViewUI::RT_Wood, ResourceViewUI::RT_Stone,
                        ResourceViewUI::RT_Iron};
   int shown = 0;
+  bool use[4] = {};
   for (int i = 0; i < 4; ++i) {
-    const bool use = ResourceViewUI::ResourceUseAble(kinds[i]);
-    SetActive(entries[i], use);
-    shown += use ? 1 : 0;
+    use[i] = ResourceViewUI::ResourceUseAble(kinds[i]);
+    SetActive(entries[i], use[i]);
+    shown += use[i] ? 1 : 0;
+  }
+  // The shown entries close up beside the gold coin, one entry apart in their order, so that
+  // no gap stands where a locked resource would be and each stays on the background, which
+  // shrinks from the other side.
+  if (engine::Object* gold = view->objGoldCoinResource.Get()) {
+    const float goldX = gold->LocalPosition().x;
+    // The entries keep the side of the gold coin the layout gave them (left, or right in a
+    // mirrored layout); the last one stands next to the coin.
+    float side = -1;
+    for (engine::Object* e : entries) {
+      if (e && e->LocalPosition().x != goldX) {
+        side = e->LocalPosition().x < goldX ? -1.0f : 1.0f;
+        break;
+      }
+    }
+    int place = 0;
+    for (int i = 0; i < 4; ++i) {
+      if (!use[i] || !entries[i]) continue;
+      engine::Vec3 at = entries[i]->LocalPosition();
+      at.x = goldX + side * static_cast<float>(kResourceEntryWidth * (shown - place));
+      entries[i]->SetLocalPosition(at);
+      ++place;
+    }
   }
   const int width = kResourceBaseWidth + kResourceEntryWidth * shown;
   widgets::UISprite* bg = view->spResources.Get();

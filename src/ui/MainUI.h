@@ -208,6 +208,7 @@ class MainUIView : public widgets::View {
   widgets::Part<engine::Object> objWoodResource{this, "Panel/Resources/Wood"};
   widgets::Part<engine::Object> objStoneResource{this, "Panel/Resources/Stone"};
   widgets::Part<engine::Object> objIronResource{this, "Panel/Resources/Iron"};
+  widgets::Part<engine::Object> objGoldCoinResource{this, "Panel/Resources/GoldCoin"};
   widgets::Part<widgets::UISprite> spResources{this, "Panel/Resources/Background"};
   widgets::Part<widgets::UILabel> LordLevelLabel{this, "Panel/Lord/Level"};
   widgets::Part<widgets::UILabel> LordLevelNameLabel{this, "Panel/Lord/Name"};

@@ -342,6 +342,8 @@ void UIManager::ViewTemplates_Register() {
         p->duration = V::Float(j, "duration", p->duration);
         p->startDelayMultiplier = V::Float(j, "startDelayMultiplier", p->startDelayMultiplier);
         p->loop = V::Bool(j, "loop", p->loop);
+        // What it emits, so that the screen can tell one effect from another.
+        p->particles = V::Strings(j, "particles");
         return p;
       });
   widgets::ViewTemplates::RegisterComponentType<engine::AudioListener>("AudioListener");

@@ -686,6 +686,14 @@ bool TemplateValues::Bool(const json& j, const char* key, bool def) { return B(j
 std::string TemplateValues::String(const json& j, const char* key, std::string def) {
   return S(j, key, std::move(def));
 }
+std::vector<std::string> TemplateValues::Strings(const json& j, const char* key) {
+  std::vector<std::string> out;
+  auto it = j.find(key);
+  if (it == j.end() || !it->is_array()) return out;
+  for (const auto& e : *it)
+    if (e.is_string()) out.push_back(e.get<std::string>());
+  return out;
+}
 Vec3 TemplateValues::Vector3(const json& j, const char* key, Vec3 def) { return V3(j, key, def); }
 
 int TemplateValues::Named(const json& j, const char* key, int def,

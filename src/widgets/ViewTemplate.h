@@ -110,6 +110,8 @@ struct TemplateValues {
   static int Int(const nlohmann::json& j, const char* key, int def);
   static bool Bool(const nlohmann::json& j, const char* key, bool def);
   static std::string String(const nlohmann::json& j, const char* key, std::string def = {});
+  // The texts of an array; entries of another type are left out.
+  static std::vector<std::string> Strings(const nlohmann::json& j, const char* key);
   static engine::Vec3 Vector3(const nlohmann::json& j, const char* key, engine::Vec3 def);
   // A member name among `names` (in value order) as its position; else a warning and `def`.
   static int Named(const nlohmann::json& j, const char* key, int def,

@@ -159,6 +159,10 @@ TEST_F(MainUITest, ResourceStripGrowsByEntryAwayFromItsEdge) {
     int width;
   };
   using R = ResourceViewUI;
+  auto x = [](MainUI* hud, const char* path) {
+    auto* o = widgets::FindByPath(hud->GetObject(), path);
+    return o ? o->LocalPosition().x : -1e9f;
+  };
   for (const Case& c : {Case{{}, 127}, Case{{R::RT_Food, R::RT_Stone}, 303},
                         Case{{R::RT_Food, R::RT_Wood, R::RT_Stone, R::RT_Iron}, 479}}) {
     ResourceViewUI::resourceUseAble = [&](int kind) { return c.unlocked.count(kind) > 0; };
@@ -169,6 +173,22 @@ TEST_F(MainUITest, ResourceStripGrowsByEntryAwayFromItsEdge) {
     EXPECT_EQ(bg->rightAnchor.absolute - bg->leftAnchor.absolute, c.width);
     EXPECT_EQ(Shown(hud, "Panel/Resources/Food"), c.unlocked.count(R::RT_Food) > 0);
     EXPECT_EQ(Shown(hud, "Panel/Resources/Iron"), c.unlocked.count(R::RT_Iron) > 0);
+    // The shown entries close up beside the gold coin, in their order, one entry apart.
+    hud->view->objGoldCoinResource->SetLocalPosition({52, 0, 0});
+    hud->SetResourcesUI();
+    if (c.unlocked.size() == 2) {
+      EXPECT_FLOAT_EQ(x(hud, "Panel/Resources/Food"), -124);
+      EXPECT_FLOAT_EQ(x(hud, "Panel/Resources/Stone"), -36);
+      // A mirrored layout keeps the entries right of the coin, the last one next to it.
+      hud->view->objGoldCoinResource->SetLocalPosition({-52, 0, 0});
+      hud->view->objFoodResource->SetLocalPosition({300, 0, 0});
+      hud->SetResourcesUI();
+      EXPECT_FLOAT_EQ(x(hud, "Panel/Resources/Food"), 124);
+      EXPECT_FLOAT_EQ(x(hud, "Panel/Resources/Stone"), 36);
+    } else if (c.unlocked.size() == 4) {
+      EXPECT_FLOAT_EQ(x(hud, "Panel/Resources/Food"), -300);
+      EXPECT_FLOAT_EQ(x(hud, "Panel/Resources/Iron"), -36);
+    }
     ui_->ChangeGameState(C::Field);
     Settle();
   }
