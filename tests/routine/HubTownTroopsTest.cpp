@@ -145,8 +145,11 @@ TEST_F(HubTownTroopsTest, TreatmentStartCancelAndCollectMoveTheCounts) {
   EXPECT_EQ(At(kHospital)->State,
             static_cast<uint16_t>(BuildingState::BuildingState_TreatmentInjured));
 
+  // Help asked for the running treatment; the cancel takes the first such entry back.
+  help.AlreadyRequestHelpTypes = std::vector<uint16_t>{1, 3, 1};
   hub_->ReqCancelTreatment();
   ReplyLast(std::make_shared<pc::RspCancelTreatment_data>());
+  EXPECT_EQ(*help.AlreadyRequestHelpTypes, (std::vector<uint16_t>{3, 1}));
   EXPECT_EQ(Units(*Treatment().WaitingTroop->Units), "1x10 2x4 ");
   EXPECT_TRUE(Treatment().TreatingTroop->Units->empty());
   EXPECT_EQ(Treatment().State, 1);

@@ -120,6 +120,26 @@ TEST_F(QorLocalTest, HeaderOnlySheetHasOnlyItsKeyRow) {
   EXPECT_EQ(QorLocal::knownLanguages().size(), 3u);  // from the first file parsed
 }
 
+// A file with no record and one whose header has a single cell are both refused, yet stay
+// registered (empty): their look-ups give the missing form without a "not found" line.
+TEST_F(QorLocalTest, AnInvalidFileStaysRegisteredAndEmpty) {
+  Write(dir_.Path() / "Localization" / "String_UI_Blank.csv", "\r\n\n");
+  core::ApplicationData::SetbShowDebugLog(true);
+  test::LogCapture logs;
+  for (const char* sheet : {"String_UI_Blank", "String_UI_Invalid"}) {
+    EXPECT_EQ(QorLocal::Get(sheet, 1), std::string(sheet) + " : 1");
+    EXPECT_TRUE(QorLocal::dictionary().empty()) << sheet;
+  }
+  QorLocal::Get("String_UI_Missing", 1);
+  core::ApplicationData::SetbShowDebugLog(false);
+  EXPECT_TRUE(logs.Contains("LoadAllCSV Error =======> string_ui_blank")) << logs.All();
+  EXPECT_TRUE(logs.Contains("LoadAllCSV Error =======> string_ui_invalid")) << logs.All();
+  EXPECT_FALSE(logs.Contains("Did Not Find File : string_ui_blank")) << logs.All();
+  EXPECT_FALSE(logs.Contains("Did Not Find File : string_ui_invalid")) << logs.All();
+  EXPECT_TRUE(logs.Contains("Did Not Find File : string_ui_missing")) << logs.All();
+  EXPECT_EQ(QorLocal::knownLanguages().size(), 3u);  // taken from a valid file, not these
+}
+
 TEST_F(QorLocalTest, FormatFillsPlaceholdersOrReportsTheMismatch) {
   EXPECT_EQ(QorLocal::Format("String_UI_Field", 106), "{0} of {1}");
   EXPECT_EQ(QorLocal::Format("String_UI_Field", 106, 1, "two"), "1 of two");
