@@ -12,11 +12,13 @@
 #include "core/GameData.h"
 #include "core/SmallHolders.h"
 #include "routine/HubCore.h"
+#include "rules/hero/GreatmanRules.h"
 #include "rules/town/TownNoticeRules.h"
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
 #include "tables/StoreServices.h"
 #include "ui/UITestSupport.h"
+#include "widgets/Controls.h"
 
 namespace {
 
@@ -82,6 +84,47 @@ TEST_F(GreatManNaviHighlightTest, TheHintLightsTheNamedManOnceInTheRosterAndTheD
   rules::GameUtils::SetQuestNaviEffectValue(GreatManType::GMT_Greatman02);
   EXPECT_EQ(Lit<gm::GreatManDictionaryList>(ui::PopupType::GreatManDictionary), named);
   EXPECT_TRUE(Lit<gm::GreatManDictionaryList>(ui::PopupType::GreatManDictionary).empty());
+}
+
+// A great man in a state past the known ones shows only portrait, name and stars, and a tap does
+// nothing; one at the top grade and the absolute level cap shows a full experience bar.
+TEST_F(GreatManNaviHighlightTest, AnUnknownStateShowsOnlyTheFaceAndATopManAFullBar) {
+  auto& men = core::GameData::GreatmanInfo->greatmanInfoList;
+  men[0].State = 6;
+  men[0].Level = 3;
+  men[1].State = 5;
+  const auto top = GreatManType::GMT_Greatman02;
+  men[1].Grade = static_cast<uint8_t>(rules::GameUtils::GetGreatManMaxGrade(top));
+  men[1].Level = static_cast<uint16_t>(rules::GameUtils::GetGreatManMaxLevel(top));
+  engine::Object* popup = ui_->MakePopup(ui::PopupType::GreatManManage);
+  Frames(2);
+  ASSERT_NE(popup, nullptr);
+  gm::GreatManManageList* unknown = nullptr;
+  gm::GreatManManageList* capped = nullptr;
+  for (engine::Object* row : popup->Find("Scroll/Grid")->Children()) {
+    auto* r = row->GetComponent<gm::GreatManManageList>();
+    if (!r) continue;
+    (TypeOf(*r) == top ? capped : unknown) = r;
+  }
+  ASSERT_TRUE(unknown && capped);
+  auto shown = [](gm::GreatManManageList* r, const char* part) {
+    engine::Object* o = r->GetObject().Find(part);
+    return o && o->ActiveInHierarchy();
+  };
+  EXPECT_TRUE(shown(unknown, "Name"));
+  for (const char* part : {"Class", "Exp", "Fragment", "Timer", "Buff", "Debuff", "Normal",
+                           "PlunderMove", "Heal", "Glow"})
+    EXPECT_FALSE(shown(unknown, part)) << part;
+  unknown->OnClickList();
+  Frames(2);
+  for (auto type : {ui::PopupType::GreatManManageDetail, ui::PopupType::GreatManGetCondition,
+                    ui::PopupType::GreatManPlunderInfo})
+    EXPECT_FALSE(ui_->IsOpenPopup(type));
+
+  ASSERT_TRUE(shown(capped, "Exp"));
+  EXPECT_FLOAT_EQ(capped->GetObject().Find("Exp")->GetComponent<widgets::UIProgressBar>()->Value(),
+                  1.0f);
+  EXPECT_FALSE(shown(capped, "Fragment"));
 }
 
 }  // namespace
