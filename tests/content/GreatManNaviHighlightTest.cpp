@@ -8,6 +8,7 @@
 
 #include "content/greatmen/GreatManDictionary.h"
 #include "content/greatmen/GreatManManage.h"
+#include "content/greatmen/GreatManPlunderInfo.h"
 #include "content/greatmen/GreatmenPopups.h"
 #include "core/GameData.h"
 #include "core/SmallHolders.h"
@@ -17,6 +18,7 @@
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
 #include "tables/StoreServices.h"
+#include "protocol/SocialRecords.h"
 #include "ui/UITestSupport.h"
 #include "widgets/Controls.h"
 
@@ -125,6 +127,30 @@ TEST_F(GreatManNaviHighlightTest, AnUnknownStateShowsOnlyTheFaceAndATopManAFullB
   EXPECT_FLOAT_EQ(capped->GetObject().Find("Exp")->GetComponent<widgets::UIProgressBar>()->Value(),
                   1.0f);
   EXPECT_FALSE(shown(capped, "Fragment"));
+}
+
+// A history entry of a type the popup does not know leaves its line empty; the others keep their
+// places.
+TEST_F(GreatManNaviHighlightTest, AnUnlistedHistoryEntryLeavesAnEmptyLine) {
+  pc::GreatmanInfo captive = core::GameData::GreatmanInfo->greatmanInfoList[0];
+  captive.State = 2;
+  std::vector<pc::GreatmanPlunderHistory> history(3);
+  history[0].HistoryType = 1;
+  history[1].HistoryType = 99;
+  history[2].HistoryType = 2;
+  for (auto& h : history) h.ActorNickname = std::string("Garrick");
+  captive.PlunderHistory = history;
+  core::GameData::GreatmanInfo->greatmanInfoList[0] = captive;
+  auto* popup = ui_->MakePopup<gm::GreatManPlunderInfoPopup>(ui::PopupType::GreatManPlunderInfo);
+  ASSERT_NE(popup, nullptr);
+  popup->SetInfo(captive);
+  Frames(2);
+  const std::string text = popup->greatmanHistoryLabel->Text();
+  const auto first = text.find('\n');
+  ASSERT_NE(first, std::string::npos) << text;
+  EXPECT_EQ(text[first + 1], '\n') << text;  // the unknown entry's line is empty
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
+  EXPECT_NE(text.substr(first + 2), "") << text;
 }
 
 }  // namespace
