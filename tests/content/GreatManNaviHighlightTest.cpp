@@ -8,10 +8,12 @@
 
 #include "content/greatmen/GreatManDictionary.h"
 #include "content/greatmen/GreatManManage.h"
+#include "content/greatmen/GreatManNotify.h"
 #include "content/greatmen/GreatManPlunderInfo.h"
 #include "content/greatmen/GreatmenPopups.h"
 #include "core/GameData.h"
 #include "core/SmallHolders.h"
+#include "routine/GameRoutine.h"
 #include "routine/HubCore.h"
 #include "rules/hero/GreatmanRules.h"
 #include "rules/town/TownNoticeRules.h"
@@ -151,6 +153,34 @@ TEST_F(GreatManNaviHighlightTest, AnUnlistedHistoryEntryLeavesAnEmptyLine) {
   EXPECT_EQ(text[first + 1], '\n') << text;  // the unknown entry's line is empty
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
   EXPECT_NE(text.substr(first + 2), "") << text;
+}
+
+// Pages of fewer than two characters count as shown at once, so a tap moves on; every tap on the
+// fully shown last page asks for the view again.
+TEST_F(GreatManNaviHighlightTest, AShortPageIsShownAtOnceAndEachTapOnTheLastAsksForTheView) {
+  routine::HubCore::UninstallServices();
+  routine::GameRoutine::InstallServices();
+  ASSERT_NE(routine::GameRoutine::instance(), nullptr);
+  auto* popup = ui_->MakePopup<gm::GreatManAppearPopup>(ui::PopupType::GreatManAppear);
+  ASSERT_NE(popup, nullptr);
+  popup->SetInfo(GreatManType::GMT_Greatman01);
+  Frames(100);  // past the figure's fade-in
+  popup->dialogueList = {"A", "", "x"};
+  popup->dialoguePage = 0;
+  popup->bFinishTypeEffect = false;
+  popup->OnNext();  // finishes the typing of page 0
+  popup->OnNext();  // page 1: empty, shown at once
+  EXPECT_EQ(popup->dialoguePage, 1u);
+  EXPECT_TRUE(popup->bFinishTypeEffect);
+  popup->OnNext();  // the last page: one character, shown at once
+  EXPECT_EQ(popup->dialoguePage, 2u);
+  EXPECT_TRUE(popup->bFinishTypeEffect);
+  const auto before = svc_.net.Count(pc::CommandID::ViewSceneGreatman);
+  popup->OnNext();
+  popup->OnNext();
+  EXPECT_EQ(svc_.net.Count(pc::CommandID::ViewSceneGreatman), before + 2);
+  routine::GameRoutine::UninstallServices();
+  routine::HubCore::InstallServices();
 }
 
 }  // namespace
