@@ -13,6 +13,7 @@
 #include "content/greatmen/GreatmenPopups.h"
 #include "core/GameData.h"
 #include "core/SmallHolders.h"
+#include "protocol/SocialRecords.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubCore.h"
 #include "rules/hero/GreatmanRules.h"
@@ -20,7 +21,6 @@
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
 #include "tables/StoreServices.h"
-#include "protocol/SocialRecords.h"
 #include "ui/UITestSupport.h"
 #include "widgets/Controls.h"
 

@@ -3,13 +3,13 @@
 #include "HubFixture.h"
 #include "core/MyTownInfo.h"
 #include "protocol/DataLoadCommands.h"
-#include "rules/device/TableCache.h"
 #include "protocol/ItemShopCommands.h"
 #include "routine/HubNet.h"
-#include "tables/groups/ItemTable.h"
 #include "routine/package/HubCashPackage.h"
+#include "rules/device/TableCache.h"
 #include "tables/DataTables.h"
 #include "tables/groups/CashPackageTable.h"
+#include "tables/groups/ItemTable.h"
 
 namespace hubtest {
 namespace {

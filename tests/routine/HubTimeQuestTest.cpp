@@ -4,9 +4,9 @@
 
 #include "HubTownFixture.h"
 #include "core/QuestEventHolders.h"
+#include "protocol/DataLoadCommands.h"
 #include "protocol/EventCommands.h"
 #include "protocol/QuestEventRecords.h"
-#include "protocol/DataLoadCommands.h"
 #include "rules/device/TableCache.h"
 #include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"
@@ -137,9 +137,8 @@ TEST_F(HubTimeQuestTest, TheLastQuestRewardOfAStepMarksTheStepRewardAvailable) {
       {.PhaseQuestGroupType = PhaseQuestGroupType(1), .QuestID = 99, .FixRewardIDX = 40}};
   datatables::Install(phase);
   auto rewards = std::make_shared<nDataTables::cRewardTable>();
-  rewards->FixReward = {{.RewardIDX = 40,
-                         .RewardItem1 = nDataTables::ItemType(kRewardItem),
-                         .RewardItem1Count = 4}};
+  rewards->FixReward = {
+      {.RewardIDX = 40, .RewardItem1 = nDataTables::ItemType(kRewardItem), .RewardItem1Count = 4}};
   datatables::Install(rewards);
   auto items = std::make_shared<nDataTables::cItemTable>();
   items->Item_List = {{.ItemTypeNum = nDataTables::ItemType(kRewardItem),
