@@ -8,15 +8,21 @@
 
 #include "content/greatmen/GreatManDictionary.h"
 #include "content/greatmen/GreatManManage.h"
+#include "content/greatmen/GreatManNotify.h"
+#include "content/greatmen/GreatManPlunderInfo.h"
 #include "content/greatmen/GreatmenPopups.h"
 #include "core/GameData.h"
 #include "core/SmallHolders.h"
+#include "protocol/SocialRecords.h"
+#include "routine/GameRoutine.h"
 #include "routine/HubCore.h"
+#include "rules/hero/GreatmanRules.h"
 #include "rules/town/TownNoticeRules.h"
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
 #include "tables/StoreServices.h"
 #include "ui/UITestSupport.h"
+#include "widgets/Controls.h"
 
 namespace {
 
@@ -82,6 +88,99 @@ TEST_F(GreatManNaviHighlightTest, TheHintLightsTheNamedManOnceInTheRosterAndTheD
   rules::GameUtils::SetQuestNaviEffectValue(GreatManType::GMT_Greatman02);
   EXPECT_EQ(Lit<gm::GreatManDictionaryList>(ui::PopupType::GreatManDictionary), named);
   EXPECT_TRUE(Lit<gm::GreatManDictionaryList>(ui::PopupType::GreatManDictionary).empty());
+}
+
+// A great man in a state past the known ones shows only portrait, name and stars, and a tap does
+// nothing; one at the top grade and the absolute level cap shows a full experience bar.
+TEST_F(GreatManNaviHighlightTest, AnUnknownStateShowsOnlyTheFaceAndATopManAFullBar) {
+  auto& men = core::GameData::GreatmanInfo->greatmanInfoList;
+  men[0].State = 6;
+  men[0].Level = 3;
+  men[1].State = 5;
+  const auto top = GreatManType::GMT_Greatman02;
+  men[1].Grade = static_cast<uint8_t>(rules::GameUtils::GetGreatManMaxGrade(top));
+  men[1].Level = static_cast<uint16_t>(rules::GameUtils::GetGreatManMaxLevel(top));
+  engine::Object* popup = ui_->MakePopup(ui::PopupType::GreatManManage);
+  Frames(2);
+  ASSERT_NE(popup, nullptr);
+  gm::GreatManManageList* unknown = nullptr;
+  gm::GreatManManageList* capped = nullptr;
+  for (engine::Object* row : popup->Find("Scroll/Grid")->Children()) {
+    auto* r = row->GetComponent<gm::GreatManManageList>();
+    if (!r) continue;
+    (TypeOf(*r) == top ? capped : unknown) = r;
+  }
+  ASSERT_TRUE(unknown && capped);
+  auto shown = [](gm::GreatManManageList* r, const char* part) {
+    engine::Object* o = r->GetObject().Find(part);
+    return o && o->ActiveInHierarchy();
+  };
+  EXPECT_TRUE(shown(unknown, "Name"));
+  for (const char* part : {"Class", "Exp", "Fragment", "Timer", "Buff", "Debuff", "Normal",
+                           "PlunderMove", "Heal", "Glow"})
+    EXPECT_FALSE(shown(unknown, part)) << part;
+  unknown->OnClickList();
+  Frames(2);
+  for (auto type : {ui::PopupType::GreatManManageDetail, ui::PopupType::GreatManGetCondition,
+                    ui::PopupType::GreatManPlunderInfo})
+    EXPECT_FALSE(ui_->IsOpenPopup(type));
+
+  ASSERT_TRUE(shown(capped, "Exp"));
+  EXPECT_FLOAT_EQ(capped->GetObject().Find("Exp")->GetComponent<widgets::UIProgressBar>()->Value(),
+                  1.0f);
+  EXPECT_FALSE(shown(capped, "Fragment"));
+}
+
+// A history entry of a type the popup does not know leaves its line empty; the others keep their
+// places.
+TEST_F(GreatManNaviHighlightTest, AnUnlistedHistoryEntryLeavesAnEmptyLine) {
+  pc::GreatmanInfo captive = core::GameData::GreatmanInfo->greatmanInfoList[0];
+  captive.State = 2;
+  std::vector<pc::GreatmanPlunderHistory> history(3);
+  history[0].HistoryType = 1;
+  history[1].HistoryType = 99;
+  history[2].HistoryType = 2;
+  for (auto& h : history) h.ActorNickname = std::string("Garrick");
+  captive.PlunderHistory = history;
+  core::GameData::GreatmanInfo->greatmanInfoList[0] = captive;
+  auto* popup = ui_->MakePopup<gm::GreatManPlunderInfoPopup>(ui::PopupType::GreatManPlunderInfo);
+  ASSERT_NE(popup, nullptr);
+  popup->SetInfo(captive);
+  Frames(2);
+  const std::string text = popup->greatmanHistoryLabel->Text();
+  const auto first = text.find('\n');
+  ASSERT_NE(first, std::string::npos) << text;
+  EXPECT_EQ(text[first + 1], '\n') << text;  // the unknown entry's line is empty
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
+  EXPECT_NE(text.substr(first + 2), "") << text;
+}
+
+// Pages of fewer than two characters count as shown at once, so a tap moves on; every tap on the
+// fully shown last page asks for the view again.
+TEST_F(GreatManNaviHighlightTest, AShortPageIsShownAtOnceAndEachTapOnTheLastAsksForTheView) {
+  routine::HubCore::UninstallServices();
+  routine::GameRoutine::InstallServices();
+  ASSERT_NE(routine::GameRoutine::instance(), nullptr);
+  auto* popup = ui_->MakePopup<gm::GreatManAppearPopup>(ui::PopupType::GreatManAppear);
+  ASSERT_NE(popup, nullptr);
+  popup->SetInfo(GreatManType::GMT_Greatman01);
+  Frames(100);  // past the figure's fade-in
+  popup->dialogueList = {"A", "", "x"};
+  popup->dialoguePage = 0;
+  popup->bFinishTypeEffect = false;
+  popup->OnNext();  // finishes the typing of page 0
+  popup->OnNext();  // page 1: empty, shown at once
+  EXPECT_EQ(popup->dialoguePage, 1u);
+  EXPECT_TRUE(popup->bFinishTypeEffect);
+  popup->OnNext();  // the last page: one character, shown at once
+  EXPECT_EQ(popup->dialoguePage, 2u);
+  EXPECT_TRUE(popup->bFinishTypeEffect);
+  const auto before = svc_.net.Count(pc::CommandID::ViewSceneGreatman);
+  popup->OnNext();
+  popup->OnNext();
+  EXPECT_EQ(svc_.net.Count(pc::CommandID::ViewSceneGreatman), before + 2);
+  routine::GameRoutine::UninstallServices();
+  routine::HubCore::InstallServices();
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 // A cash package purchase that cannot be made tells the player why; one that can goes to the
 // store without a notice.
 #include "HubFixture.h"
+#include "core/MyTownInfo.h"
+#include "protocol/DataLoadCommands.h"
+#include "protocol/ItemShopCommands.h"
+#include "routine/HubNet.h"
 #include "routine/package/HubCashPackage.h"
+#include "rules/device/TableCache.h"
 #include "tables/DataTables.h"
 #include "tables/groups/CashPackageTable.h"
+#include "tables/groups/ItemTable.h"
 
 namespace hubtest {
 namespace {
@@ -26,6 +32,7 @@ class HubCashPackageTest : public HubTest {
   void TearDown() override {
     routine::GetCashPackageHooks().purchase = saved_;
     datatables::DataTables::instance().Reset();
+    rules::GameUtils::DataDictionary().Reset();
     HubTest::TearDown();
   }
   decltype(routine::CashPackageHooks::purchase) saved_;
@@ -57,6 +64,62 @@ TEST_F(HubCashPackageTest, APurchaseWithoutAStoreOrProductSaysWhy) {
   svc_.popups.events.clear();
   hub_->ReqPurchaseCashPackage(CashSalesGroupType::CSGT_GoldCashPackage, 2);
   EXPECT_EQ(svc_.popups.events, std::vector<std::string>{"notify:The payment was declined."});
+}
+
+TEST_F(HubCashPackageTest, AGrowthLevelAddsItsRowsInTableOrderAndIsRecordedOnce) {
+  using nDataTables::GrowthCashPackageType;
+  using nDataTables::ItemType;
+  const auto kGrowth = static_cast<GrowthCashPackageType>(2);
+  auto t = std::make_shared<nDataTables::cCashPackageTable>();
+  t->GrowthCashPackageTownLevelReward = {
+      {.GrowthCashPackageType = kGrowth, .TownLevel = 1, .ItemType = ItemType(13), .Amount = 20},
+      {.GrowthCashPackageType = kGrowth, .TownLevel = 5, .ItemType = ItemType(14), .Amount = 9},
+      {.GrowthCashPackageType = kGrowth, .TownLevel = 1, .ItemType = ItemType(11), .Amount = 5},
+      {.GrowthCashPackageType = kGrowth, .TownLevel = 1, .ItemType = ItemType(12), .Amount = 3}};
+  datatables::Install(t);
+  auto items = std::make_shared<nDataTables::cItemTable>();
+  for (int type : {11, 12, 13, 14})
+    items->Item_List.push_back(
+        {.ItemTypeNum = ItemType(type),
+         .InventoryLocationType = nDataTables::InventoryLocationType::ILT_Inventory});
+  datatables::Install(items);
+  rules::GameUtils::DataDictionary().Reset();  // the item rows are looked up through it
+  auto list = std::make_shared<pc::RspGetLimitCashPackageList_data>();
+  pc::LordGrowthCashPackageState state;
+  state.GrowthCashPackageType = static_cast<uint16_t>(kGrowth);
+  list->GrowthCashPackageStateList = std::vector<pc::LordGrowthCashPackageState>{state};
+  core::GameData::LimitCashPackageList = list;
+
+  hub_->ReqTakeGrowthCashPackageReward(kGrowth, 1);
+  svc_.net.Reply(0, std::make_shared<pc::RspTakeGrowthCashPackageReward_data>());
+  const auto& inven = core::GameData::MyTownInfo->Inventory_data->Inven;
+  ASSERT_TRUE(inven);
+  std::vector<std::pair<int, int64_t>> held;
+  for (const auto& slot : *inven) held.emplace_back(slot.Item->ItemType, slot.Item->ItemCount);
+  EXPECT_EQ(held, (std::vector<std::pair<int, int64_t>>{{13, 20}, {11, 5}, {12, 3}}));
+  EXPECT_EQ(list->GrowthCashPackageStateList->at(0).TownLevelRewardList, std::vector<int32_t>{1});
+  core::GameData::LimitCashPackageList = nullptr;
+}
+
+// The free-gift wait asks again only once the last gift was taken: a gift still waiting keeps
+// its time passed.
+TEST_F(HubCashPackageTest, AFreeGiftStillWaitingPastItsTimeAsksForNothing) {
+  auto count = [&] {
+    return std::count_if(svc_.net.sent.begin(), svc_.net.sent.end(), [](const auto& s) {
+      return s.command == pc::CommandID::GetGoldShopFreeGiftInfo;
+    });
+  };
+  for (bool waiting : {true, false}) {
+    SCOPED_TRACE(waiting);
+    svc_.net.sent.clear();
+    auto gift = std::make_shared<pc::RspGetGoldShopFreeGiftInfo_data>();
+    gift->NextTakeTime = routine::HubNet::CurrentServerTime() + 2'000'000'000;
+    gift->RewardList = std::vector<pc::InvenItem>(waiting ? 1 : 0);
+    core::GameData::MyTownInfo->GetGoldShopFreeGiftInfo_data = gift;
+    hub_->StartGoldShopFreeGiftTimer();
+    Frames(5, 1.0);
+    EXPECT_EQ(count(), waiting ? 0 : 1);
+  }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/LordTable.h"
 #include "tables/groups/ShopTable.h"
+#include "tables/groups/VIPTable.h"
 
 namespace hubtest {
 namespace {
@@ -131,6 +132,27 @@ TEST_F(HubItemBuyTest, TheUseOrBuyPopupFollowsTheHeldCountAndCapsIt) {
   Hold(kBox, 1);
   hub_->OpenPopupItemUseBuy(kBox);  // one at a time
   EXPECT_EQ(svc_.popups.Last(), Popup(HP::OneItemUse));
+}
+
+TEST_F(HubItemBuyTest, AVipPointItemOffersOnlyTheItemsStillUseful) {
+  constexpr uint16_t kVip = 914;
+  AddRow(kVip, ItemUseType::IUT_VIPpoint, 40);
+  items_->Item_VIPpointItem.push_back({.ItemTypeNum = ItemType(kVip), .VIPpointAmount = 100});
+  Install();
+  auto vip = std::make_shared<nDataTables::cVIPTable>();
+  vip->VIP_Attribute = {{.VipPointRequired = 0}, {.VipPointRequired = 1000}};
+  datatables::Install(vip);
+  Hold(kVip, 7);
+  Lord().VipPoint = 750;  // 250 to the top: three items of 100
+  hub_->OpenPopupItemUseBuy(kVip);
+  EXPECT_EQ(svc_.popups.Last(), Popup(HP::ManyItemUse));
+  ASSERT_NE(OfferShown<core::services::ItemUseOffer>(), nullptr);
+  EXPECT_EQ(OfferShown<core::services::ItemUseOffer>()->maxCount, 3);
+  Lord().VipPoint = 1000;  // at the top: nothing is useful, a toast and no popup
+  svc_.popups.events.clear();
+  hub_->OpenPopupItemUseBuy(kVip);
+  ASSERT_EQ(svc_.popups.events.size(), 1u);
+  EXPECT_EQ(svc_.popups.events[0].rfind("notify:", 0), 0u) << svc_.popups.events[0];
 }
 
 TEST_F(HubItemBuyTest, ARunningBuffAsksFirstByItsOverlapAndThenOneIsUsedOrBought) {

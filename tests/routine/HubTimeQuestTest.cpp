@@ -4,10 +4,14 @@
 
 #include "HubTownFixture.h"
 #include "core/QuestEventHolders.h"
+#include "protocol/DataLoadCommands.h"
 #include "protocol/EventCommands.h"
 #include "protocol/QuestEventRecords.h"
+#include "rules/device/TableCache.h"
 #include "tables/DataTables.h"
+#include "tables/groups/ItemTable.h"
 #include "tables/groups/PhaseQuestTable.h"
+#include "tables/groups/RewardTable.h"
 #include "tables/groups/TimeQuestTable.h"
 
 namespace hubtest {
@@ -15,6 +19,7 @@ namespace {
 
 using nDataTables::PhaseQuestGroupType;
 constexpr uint16_t kAcc5mItem = 8;
+constexpr uint16_t kRewardItem = 77;
 
 struct TimeQuestView : core::GameNotification {
   std::vector<std::string>* journal = nullptr;
@@ -44,6 +49,7 @@ class HubTimeQuestTest : public HubTownTest {
   }
   void TearDown() override {
     datatables::DataTables::instance().Reset();
+    rules::GameUtils::DataDictionary().Reset();
     HubTownTest::TearDown();
   }
   // Holds a running quest 7 with `leftSec` to go and the reset a day away.
@@ -125,9 +131,29 @@ TEST_F(HubTimeQuestTest, TheLastQuestRewardOfAStepMarksTheStepRewardAvailable) {
   hub_->ReqPhaseQuestReward(PhaseQuestGroupType(1), 11);
   ReplyLast(std::make_shared<pc::RspPhaseQuestReward_data>());
   EXPECT_FALSE(held.IsGetGradeReward);
-  hub_->ReqPhaseQuestReward(PhaseQuestGroupType(1), 99);  // not held: still refreshes
+  // Quest 99 is not in the held group: its table reward is still granted and the views told.
+  auto phase = std::make_shared<nDataTables::cPhaseQuestTable>();
+  phase->PhaseQuest_Quest = {
+      {.PhaseQuestGroupType = PhaseQuestGroupType(1), .QuestID = 99, .FixRewardIDX = 40}};
+  datatables::Install(phase);
+  auto rewards = std::make_shared<nDataTables::cRewardTable>();
+  rewards->FixReward = {
+      {.RewardIDX = 40, .RewardItem1 = nDataTables::ItemType(kRewardItem), .RewardItem1Count = 4}};
+  datatables::Install(rewards);
+  auto items = std::make_shared<nDataTables::cItemTable>();
+  items->Item_List = {{.ItemTypeNum = nDataTables::ItemType(kRewardItem),
+                       .InventoryLocationType = nDataTables::InventoryLocationType::ILT_Inventory}};
+  datatables::Install(items);
+  rules::GameUtils::DataDictionary().Reset();  // the item rows are looked up through it
+  hub_->ReqPhaseQuestReward(PhaseQuestGroupType(1), 99);
   ReplyLast(std::make_shared<pc::RspPhaseQuestReward_data>());
   EXPECT_FALSE(held.IsGetGradeReward);
+  const auto& inven = core::GameData::MyTownInfo->Inventory_data->Inven;
+  ASSERT_TRUE(inven);
+  const auto slot = std::find_if(inven->begin(), inven->end(),
+                                 [](const auto& s) { return s.Item->ItemType == kRewardItem; });
+  ASSERT_NE(slot, inven->end());
+  EXPECT_EQ(slot->Item->ItemCount, 4);
   hub_->ReqPhaseQuestReward(PhaseQuestGroupType(1), 12);
   ReplyLast(std::make_shared<pc::RspPhaseQuestReward_data>());
   EXPECT_TRUE(held.IsGetGradeReward);

@@ -6,8 +6,10 @@
 
 #include "core/ApplicationData.h"
 #include "core/GameData.h"
+#include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
 #include "engine/DeviceStore.h"
+#include "protocol/AdminCommands.h"
 #include "protocol/ItemShopCommands.h"
 #include "protocol/TownCommands.h"
 #include "rules/package/CashPackageGrant.h"
@@ -340,6 +342,25 @@ TEST_F(CashPackageRulesTest, AnActionPackageHasAShortExplanationOfItsOwn) {
   EXPECT_NE(summary.find("String_Explain_CashPackage"), std::string::npos) << summary;
   EXPECT_NE(summary.find("33"), std::string::npos) << summary;
   EXPECT_NE(G::GetActionPackageExplain(type).find("34"), std::string::npos);
+}
+
+// An offer with alliance gifts is a candidate only while the lord is in an alliance.
+TEST_F(RepresentativePackageTest, AnAllianceOfferIsACandidateOnlyInAnAlliance) {
+  cAllianceCashPackageMapping gift;
+  gift.NormalCashPackageType = static_cast<NormalCashPackageType>(1);
+  tables->AllianceCashPackageMapping.push_back(gift);
+  EXPECT_EQ(G::GetShowableeRepresentativePackageDic()[1].size(), 3u);
+  EXPECT_EQ(Order(G::GetRepresentativePackage(false, 0)), 2);
+  auto& mine = core::GameData::MyAllianceInfo->MyAllianceInfo_data;
+  mine = std::make_shared<pc::RspGetMyAllianceInfo_data>();
+  mine->Info = std::make_shared<pc::MyAllianceInfo>();
+  mine->Info->MyAlliance = std::make_shared<pc::AllianceInfo4Join>();
+  mine->Info->MyAlliance->UUID = "al-1";
+  EXPECT_EQ(G::GetShowableeRepresentativePackageDic()[1].size(), 4u);
+  G::SaveRepresentativePackageInfo(0, 0);
+  core::CashPackageHolders::RepresentativePackage = nullptr;
+  EXPECT_EQ(Order(G::GetRepresentativePackage(false, 0)), 1);
+  mine = nullptr;
 }
 
 }  // namespace
