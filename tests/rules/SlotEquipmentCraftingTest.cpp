@@ -169,6 +169,11 @@ TEST_F(SlotEquipmentCraftingTest, EveryMaterialRowOfAKeyInFileOrder) {
             (std::vector<Pair>{{kPowder, 3}, {kGem, 1}}));
   EXPECT_EQ(pairs(G::GetSlotEQUpGradeNeedMaterialItemList(kHope, 1)),
             (std::vector<Pair>{{kGem, 5}, {kPowder, 6}}));
+  // No rows at all: nothing asked, and the checks pass.
+  EXPECT_TRUE(G::GetSlotEQCraftNeedMaterialItemList(kHope, 1).empty());
+  EXPECT_TRUE(G::CheckEnoughSlotEQCraftMaterialItem(kHope, 1));
+  EXPECT_TRUE(G::GetSlotEQFunctionCost(kPink, 1, 1, F::SEFT_Craft).empty());
+  EXPECT_TRUE(G::CheckEnoughSlotEQFunctionCost(kPink, 1, 1, F::SEFT_Craft));
   // One material short of the two fails the level-up's check.
   EXPECT_FALSE(G::CheckEnoughSlotEQLevelUpMaterialItem(kHope, 1, 4));
 }
