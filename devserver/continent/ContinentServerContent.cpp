@@ -264,6 +264,11 @@ void ContinentServer::Impl::ApplyGreatmanSkill(Session& s, const base::Json& req
         break;
       }
       const int64_t count = static_cast<int64_t>(std::max(0.f, value));
+      // A muster of none lists no unit, so the town is told of no troops.
+      if (count <= 0) {
+        what = "no " + best->UnitName + " mustered";
+        break;
+      }
       const base::Json units = base::Json::array(
           {base::Json{{"Type", static_cast<int>(best->UnitTypeName)}, {"Count", count}}});
       if (world) world->AddTownUnits(lordID, units);

@@ -59,26 +59,6 @@ const pc::RspGetAlFameGradeContributeInfo_data* ContributeInfo() {
   return holder ? holder->GetAlFameGradeContributeInfo.get() : nullptr;
 }
 
-std::optional<int64_t> ConsumeValue(const nDataTables::cAllianceFameGrade_Contribute& row,
-                                    StackableType type) {
-  switch (type) {
-    case StackableType::ST_GoldCoin:
-      return row.GoldCoinConsumeValue;
-    case StackableType::RT_Iron:
-      return row.IronConsumeValue;
-    case StackableType::RT_Food:
-      return row.FoodConsumeValue;
-    case StackableType::RT_Wood:
-      return row.WoodConsumeValue;
-    case StackableType::RT_Stone:
-      return row.StoneConsumeValue;
-    case StackableType::RT_SilverCoin:
-      return row.SilverCoinConsumeValue;
-    default:
-      return std::nullopt;
-  }
-}
-
 void CloseType(ui::PopupType type) {
   if (auto* ui = ui::UIManager::instance()) ui->ClosePopup(type);
 }
@@ -125,8 +105,8 @@ void AllianceEmperorsWayPopup::Init() {
   curGradeLvLabel->SetText(std::to_string(g));
   accumulateExLabel->SetText(Grouped(fame.AlFameExp));
   const auto rows = FameRows();
-  const activity::FameProgress p = activity::FameGradeProgress(
-      rows, g, fame.AlFameExp, activity::FameSpanStart::GradeBelowNext);
+  const activity::FameProgress p =
+      activity::FameGradeProgress(rows, g, fame.AlFameExp, activity::FameSpanStart::GradeBelowNext);
   progressLabel->SetText(rules::LocalText(kFameSheet, 90, p.percent));
   progressBar->SetValue(static_cast<float>(p.ratio));
   Show(missionNoti.Get(), rules::GameUtils::CheckExistGetableAllianceMissionReward());
@@ -340,8 +320,8 @@ void AllianceEmperorsWayDonateList::Set(AllianceContributeSlotType t) {
     else if (t == AllianceContributeSlotType::ACST_NormalJacpot)
       multiplier = rules::GameUtils::GetConstIntValue(
           nDataTables::ConstValueType::CVT_AllianceFameGradeContributeJacpotSlotRate);
-    amount =
-        activity::SlotCost(multiplier, gains ? ConsumeValue(*gains, stackableType) : std::nullopt);
+    amount = activity::SlotCost(
+        multiplier, gains ? datatables::DonationConsumeValue(*gains, stackableType) : std::nullopt);
   }
   costSprite->SetSpriteName(rules::GameUtils::GetResourceIcon(stackableType));
   costLabel->SetText(Grouped(amount));

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ApplicationData.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "engine/Engine.h"
@@ -21,6 +22,7 @@
 #include "support/AllianceViewFakes.h"
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"
+#include "support/LogCapture.h"
 #include "support/ManualClock.h"
 #include "support/Ticks.h"
 #include "tables/groups/AllianceBuildingTable.h"
@@ -183,6 +185,15 @@ TEST_F(AllianceDisplayTest, MonsterColourRewardsAndLife) {
   EXPECT_NEAR(G::GetAllianceMonsterRemainRatio(summoned, summoned + 3660 * kSec), -0.0167f, 1e-3);
   EXPECT_EQ(G::GetAllianceMonsterRemainRatio(0, summoned), 0.0f);
   EXPECT_EQ(G::GetAllianceMonsterRemainTimeText(0, summoned), "00:00:00");
+
+  {  // A level without an attribute row has no name, and the client says which level.
+    test::ScopedCoreReset core;
+    core::ApplicationData::SetbShowDebugLog(true);
+    test::LogCapture logs;
+    EXPECT_EQ(G::GetAllianceMonsterName(9), "");
+    EXPECT_EQ(G::GetAllianceMonsterName(9, false), "");
+    EXPECT_TRUE(logs.Contains("no attribute row for level 9")) << logs.All();
+  }
 
   pc::AllianceMonsterInfo lair;
   lair.Pos = std::vector<int32_t>{-1, -1};

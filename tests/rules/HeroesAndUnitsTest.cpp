@@ -296,6 +296,10 @@ TEST_F(HeroesAndUnitsTest, PicksSpreadTheLastTierAndLeaveTheirInputAlone) {
   EXPECT_EQ(Counts(pick), (CountPairs{{12, 5}, {20, 5}, {30, 2}}));
   EXPECT_EQ(Counts(offer), (CountPairs{{30, 2}, {12, 7}, {20, 9}}));
   EXPECT_TRUE(G::GetAutoUnitObj(offer, 0).empty());
+  // An empty entry takes part: kept at 0 in a group that fits, given shares of 0 in a spread one.
+  EXPECT_EQ(Counts(G::GetAutoUnitObj({{20, 3}, {12, 0}}, 10)), (CountPairs{{12, 0}, {20, 3}}));
+  EXPECT_EQ(Counts(G::GetAutoUnitObj({{12, 0}, {20, 9}, {30, 2}}, 5)),
+            (CountPairs{{12, 0}, {20, 3}, {30, 2}}));
 
   const std::vector<pc::UnitObj> tier = {{1, 10}, {2, 4}, {3, 3}};
   EXPECT_EQ(Counts(G::GetBalanceUnitObj(&tier, 9)), (CountPairs{{2, 4}, {3, 3}, {1, 2}}));

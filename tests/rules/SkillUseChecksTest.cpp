@@ -134,6 +134,33 @@ TEST_F(SkillUseChecksTest, UnitSkillFitsAtExactlyFullCapacityAndNotOneOver) {
   EXPECT_EQ(toasts_.shown, (std::vector<std::string>{"toast:String_Explain_NotiPopUp:36"}));
 }
 
+TEST_F(SkillUseChecksTest, WeaponSkillCountsTheWorkshopsCraftOnlyWhileItRuns) {
+  Skill(DisplayDirection::DD_DefenseWeaponCraft);
+  nDataTables::cBuildingAbility_BattleWorkshop row;
+  row.Level = 1, row.MaxDefenseWeapon = 10;
+  buildings_->BuildingAbility_BattleWorkshop.push_back(row);
+  Build(BuildingType::BT_BattleWorkshop, 1, 5);
+  auto held = std::make_shared<pc::RspGetMyDefenseWeaponInfo_data>();
+  held->DefenseWeapon = std::vector<pc::DefenseWeaponObj>{{.Type = 1, .Count = 6}};
+  Town().DefenseWeaponInfo_data = held;
+  auto craft = std::make_shared<pc::RspGetDefenseWeaponCraftInfo_data>();
+  craft->BattleWorkshopInfo = std::make_shared<pc::MyTownBattleWorkshopInfo>();
+  craft->BattleWorkshopInfo->CraftDefenseWeapon =
+      std::make_shared<pc::DefenseWeaponObj>(pc::DefenseWeaponObj{.Type = 1, .Count = 5});
+  Town().DefenseWeaponCraftInfo_data = craft;
+  pc::BuildingObj& workshop = Town().MyBuildingInfo_data->Buildings->back();
+  // Idle: the craft record left from before is not counted (6 of 10).
+  EXPECT_TRUE(Use());
+  for (uint16_t state : {15, 16}) {  // crafting, crafting done: 6 + 5 over 10
+    workshop.State = state;
+    toasts_.shown.clear();
+    EXPECT_FALSE(Use()) << state;
+    EXPECT_EQ(toasts_.shown, (std::vector<std::string>{"toast:String_Explain_NotiPopUp:36"}));
+  }
+  craft->BattleWorkshopInfo->CraftDefenseWeapon->Count = 4;  // 10 of 10 still fits
+  EXPECT_TRUE(Use());
+}
+
 TEST_F(SkillUseChecksTest, RuinsSkillNeedsARunningExploration) {
   Skill(DisplayDirection::DD_CompleteSearchingTownRuin);
   auto ruins = std::make_shared<pc::RspTownRuinsInfo_data>();

@@ -137,6 +137,47 @@ TEST_F(SlotEquipmentCraftingTest, CostsMaterialsAndDecomposition) {
   EXPECT_TRUE(G::CheckEnoughSlotEQDecompositioCost(kHope, 1, 4, 0));
 }
 
+TEST_F(SlotEquipmentCraftingTest, EveryMaterialRowOfAKeyInFileOrder) {
+  // A key's materials are several rows, with other keys' rows between them.
+  auto t = std::make_shared<nDataTables::cSlotEquipmentTable>(*datatables::SlotEquipmentTable());
+  auto level = [](int lv, uint16_t item, int32_t count) {
+    return nDataTables::cSlotEquipment_UpLevelCost{
+        .SlotEquipItemType = kHope,
+        .SlotEquipmentGrade = 1,
+        .SlotEquipmentLevel = lv,
+        .SlotEquipmentUpLevelMaterialItem = nDataTables::ItemType(item),
+        .SlotEquipmentUpLevelMaterialItemCount = count};
+  };
+  t->SlotEquipment_UpLevelCost = {level(4, kPowder, 3), level(3, kGem, 9), level(4, kGem, 1)};
+  auto grade = [](SlotEquipItemType type, uint16_t item, int32_t count) {
+    return nDataTables::cSlotEquipment_UpGradeCost{
+        .SlotEquipItemType = type,
+        .SlotEquipmentGrade = 1,
+        .SlotEquipmentUpGradeMaterialItem = nDataTables::ItemType(item),
+        .SlotEquipmentUpgradeMaterialItemCount = count};
+  };
+  t->SlotEquipment_UpGradeCost = {grade(kHope, kGem, 5), grade(kPink, kGem, 8),
+                                  grade(kHope, kPowder, 6)};
+  datatables::Install(t);
+  using Pair = std::pair<uint16_t, int64_t>;
+  auto pairs = [](const auto& items) {
+    std::vector<Pair> out;
+    for (const auto& i : items) out.emplace_back(i.ItemType, i.ItemCount);
+    return out;
+  };
+  EXPECT_EQ(pairs(G::GetSlotEQLevelUpNeedMaterialItemList(kHope, 1, 4)),
+            (std::vector<Pair>{{kPowder, 3}, {kGem, 1}}));
+  EXPECT_EQ(pairs(G::GetSlotEQUpGradeNeedMaterialItemList(kHope, 1)),
+            (std::vector<Pair>{{kGem, 5}, {kPowder, 6}}));
+  // No rows at all: nothing asked, and the checks pass.
+  EXPECT_TRUE(G::GetSlotEQCraftNeedMaterialItemList(kHope, 1).empty());
+  EXPECT_TRUE(G::CheckEnoughSlotEQCraftMaterialItem(kHope, 1));
+  EXPECT_TRUE(G::GetSlotEQFunctionCost(kPink, 1, 1, F::SEFT_Craft).empty());
+  EXPECT_TRUE(G::CheckEnoughSlotEQFunctionCost(kPink, 1, 1, F::SEFT_Craft));
+  // One material short of the two fails the level-up's check.
+  EXPECT_FALSE(G::CheckEnoughSlotEQLevelUpMaterialItem(kHope, 1, 4));
+}
+
 TEST_F(SlotEquipmentCraftingTest, CraftUnlockWaitsForItsPrerequisite) {
   EXPECT_FALSE(G::CheckPossibleSlotEQCraftUnLock(kHope, 1));
   data_->slotEQCraftInfoList = {{.EquipItemType = static_cast<uint16_t>(kPink), .Grade = 2}};

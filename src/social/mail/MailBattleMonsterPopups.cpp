@@ -43,6 +43,13 @@ std::vector<T> MonsterList(const std::optional<std::vector<T>>& list) {
   return list ? *list : std::vector<T>{};
 }
 
+// The great man an alliance monster of the level shows: its first attribute row's.
+GreatManType MonsterGreatman(int level) {
+  for (const auto& row : datatables::AllianceBuildingTable()->AllianceMonster_Attribute)
+    if (row.AllianceMonsterLevel == level) return row.GreatManType;
+  return GreatManType::GMT_None;
+}
+
 std::string PowerText(double value) { return base::Format("{0:#,0.##}", value); }
 
 // Power of the dead and wounded: all units' power less the survivors'.
@@ -267,12 +274,7 @@ void MailBattleAllianceMonsterPopup::SetInfo(const core::ClaMailObj& mail) {
   monName = GU::GetAllianceMonsterName(body->AllianceMonsterLevel);
   const Units monsters = GU::ToBattleUnitInfoList(MonsterList(body->MonsterUnits));
   const float lost = SetEnemy(MonsterList(body->Pos), monsters, false);
-  GreatManType monsterMan = GreatManType::GMT_None;
-  for (const auto& row : datatables::AllianceBuildingTable()->AllianceMonster_Attribute)
-    if (row.AllianceMonsterLevel == body->AllianceMonsterLevel) {
-      monsterMan = row.GreatManType;
-      break;
-    }
+  const GreatManType monsterMan = MonsterGreatman(body->AllianceMonsterLevel);
   monSpriteName = GU::GetSmallGreatManImage(monsterMan);
   if (auto* t = enemyPicture.Get()) t->mainTexture = GU::GetBigGreatManImage(monsterMan);
   SetResults(std::nullopt);
@@ -295,10 +297,8 @@ void MailBattleAllianceMonsterPopup::OnBuff() {
   buff->SetInfo_Left(body->AllianceInitial.value_or(""), body->AttackerLordNickname.value_or(""),
                      myPower, GreatManType(leader ? leader->LordGreatmanType : 0),
                      MonsterList(body->AttackerApplyEffect));
-  GreatManType monsterMan = GreatManType::GMT_None;
-  for (const auto& row : datatables::AllianceBuildingTable()->AllianceMonster_Attribute)
-    if (row.AllianceMonsterLevel == body->AllianceMonsterLevel) monsterMan = row.GreatManType;
-  buff->SetInfo_Right("", monName, monPower, monsterMan, MonsterList(body->MonsterApplyEffect));
+  buff->SetInfo_Right("", monName, monPower, MonsterGreatman(body->AllianceMonsterLevel),
+                      MonsterList(body->MonsterApplyEffect));
 }
 
 // ---- Monster invasion ----------------------------------------------------------------------

@@ -164,31 +164,29 @@ bool CanStartAllianceBuilding(const std::vector<cAllianceFieldBuilding_StartCond
   return true;
 }
 
-int64_t DonationCost(const cAllianceFameGrade_Contribute& row, StackableType resource,
-                     DonationSlot slot, int32_t jackpotRate, int32_t bigJackpotRate) {
-  int64_t cost = 0;
+std::optional<int64_t> DonationConsumeValue(const cAllianceFameGrade_Contribute& row,
+                                            StackableType resource) {
   switch (resource) {
     case StackableType::ST_GoldCoin:
-      cost = row.GoldCoinConsumeValue;
-      break;
+      return row.GoldCoinConsumeValue;
     case StackableType::RT_Iron:
-      cost = row.IronConsumeValue;
-      break;
+      return row.IronConsumeValue;
     case StackableType::RT_Food:
-      cost = row.FoodConsumeValue;
-      break;
+      return row.FoodConsumeValue;
     case StackableType::RT_Wood:
-      cost = row.WoodConsumeValue;
-      break;
+      return row.WoodConsumeValue;
     case StackableType::RT_Stone:
-      cost = row.StoneConsumeValue;
-      break;
+      return row.StoneConsumeValue;
     case StackableType::RT_SilverCoin:
-      cost = row.SilverCoinConsumeValue;
-      break;
+      return row.SilverCoinConsumeValue;
     default:
-      break;
+      return std::nullopt;
   }
+}
+
+int64_t DonationCost(const cAllianceFameGrade_Contribute& row, StackableType resource,
+                     DonationSlot slot, int32_t jackpotRate, int32_t bigJackpotRate) {
+  const int64_t cost = DonationConsumeValue(row, resource).value_or(0);
   switch (slot) {
     case DonationSlot::Jackpot:
       return cost * jackpotRate;

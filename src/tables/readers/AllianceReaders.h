@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "tables/groups/AllianceBuildingTable.h"
@@ -79,6 +80,9 @@ bool CanStartAllianceBuilding(
     nDataTables::FieldObjType type, const AllianceBuildState& alliance);
 
 enum class DonationSlot { Normal, Jackpot, BigJackpot };
+// The row's figure for one donation of the resource; none for a resource the row has no column of.
+std::optional<int64_t> DonationConsumeValue(const nDataTables::cAllianceFameGrade_Contribute& row,
+                                            nDataTables::StackableType resource);
 // The cost of a donation of the resource the server names this time.
 int64_t DonationCost(const nDataTables::cAllianceFameGrade_Contribute& row,
                      nDataTables::StackableType resource, DonationSlot slot, int32_t jackpotRate,
