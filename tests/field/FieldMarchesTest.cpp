@@ -442,6 +442,13 @@ TEST_F(FieldMarchesTest, TheFirstStateFollowsTheViewportAndTheKindOfTroops) {
   auto arrived = gatherer;
   arrived.MarchUUID = "a";
   arrived.CurrentState = 2;
+  auto farGatherer = gatherer;
+  farGatherer.MarchUUID = "gfar";
+  farGatherer.Line = std::make_shared<pc::MarchLineInfo>(*gatherer.Line);
+  farGatherer.Line->PosFrom = std::make_shared<pc::MarchLinePos>();
+  farGatherer.Line->PosFrom->Pos = std::vector<float>{600.5f, 600.5f};
+  farGatherer.Line->PosTo = std::make_shared<pc::MarchLinePos>();
+  farGatherer.Line->PosTo->Pos = std::vector<float>{610.5f, 600.5f};
   const Case cases[] = {
       {"battle inside", Attack("in", {500.5f, 500.5f}), MarchState::Gen, true},
       {"battle outside",
@@ -453,6 +460,7 @@ TEST_F(FieldMarchesTest, TheFirstStateFollowsTheViewportAndTheKindOfTroops) {
        MarchState::March, false},
       {"scout", scout, MarchState::March, true},
       {"gatherer on its way", gatherer, MarchState::March, true},
+      {"gatherer outside", farGatherer, MarchState::March, false},
       {"arrived gatherer", arrived, MarchState::Gathering, true},
   };
   for (const auto& c : cases) {
@@ -464,6 +472,9 @@ TEST_F(FieldMarchesTest, TheFirstStateFollowsTheViewportAndTheKindOfTroops) {
     EXPECT_EQ(m->curMarchState, c.first) << c.what;
     EXPECT_EQ(m->checkObjInViewport, c.troops) << c.what;
     EXPECT_EQ(!m->Troops()->Children().empty(), c.troops) << c.what;
+    if (c.march.DstFOType == static_cast<uint16_t>(FieldObjType::FO_Food)) {
+      EXPECT_EQ(m->marchObjectType, MarchObjectType::Gathering) << c.what;
+    }
     FieldMarches::Clear();
     Frames(1);
   }
@@ -560,6 +571,30 @@ TEST_F(FieldMarchesTest, TheColumnStandsSquadBehindSquadByTheFiguresSizes) {
   EXPECT_FLOAT_EQ(first->GetComponent<widgets::BoxCollider>()->center.z, -50);
   EXPECT_FLOAT_EQ(second->GetComponent<widgets::BoxCollider>()->center.z, -190);
   EXPECT_EQ(m->lineCount, 3);
+  m->liSquadTypeInfo.clear();
+  view_->GetEngine().Destroy(march);
+}
+
+TEST_F(FieldMarchesTest, AGathererNamedByUnitTypeIsTheMarchsBestSoldierOfItsGroup) {
+  engine::Object* march = view_->GetObject().CreateChild("Gatherers");
+  auto* m = march->AddComponent<MarchObject>();
+  // Swordmen (type 10, of the axeman's group) and archers (type 4).
+  m->marchInfo.Troop.Units = std::vector<pc::UnitObj>{{10, 5}, {4, 3}};
+  m->liSquadTypeInfo = MarchTroops::SetLiSquadTypeInfo(m->marchInfo);
+  const struct {
+    const char* name;
+    const char* path;
+  } cases[] = {
+      {"UT_Axeman", "FieldObject/Unit/UT_Swordman"},     // the march's swordman outranks him
+      {"UT_Swordman2", "FieldObject/Unit/UT_Swordman2"}, // a stronger table figure stays
+      {"UT_Archer", "FieldObject/Unit/Archer"},          // the group's path entry
+      {"Npc_Farmer", "FieldObject/Unit/Gather/Npc_Farmer"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MarchTroops::GetGatheringUnit(*m, c.name), c.path) << c.name;
+  // Without a squad of the group the table's figure is taken as it is.
+  m->marchInfo.Troop.Units = std::vector<pc::UnitObj>{{4, 3}};
+  m->liSquadTypeInfo = MarchTroops::SetLiSquadTypeInfo(m->marchInfo);
+  EXPECT_EQ(MarchTroops::GetGatheringUnit(*m, "UT_Axeman"), "FieldObject/Unit/Axeman");
   m->liSquadTypeInfo.clear();
   view_->GetEngine().Destroy(march);
 }

@@ -448,6 +448,38 @@ TEST_F(HubFieldTest, AnEndedMarchLeavesAtOnceAndTheListsAreAskedForOnceAfterTheS
   EXPECT_EQ(svc_.net.sent.size(), 3u);
 }
 
+TEST_F(HubFieldTest, ARefusedReRequestGoesToTheCommonErrorAndTheListsKeepWhatTheWatchLeft) {
+  Buildings().push_back(Building(60, nDataTables::BuildingType::BT_WatchTower, 1));
+  MyList().SingleInfoList = std::vector<pc::SingleMarchInfo>{
+      March("out", SingleMarchCurrentState::SMCS_MovingToDest, Now() + kSec / 2),
+      March("there", SingleMarchCurrentState::SMCS_ArrivedAtDest, Now())};
+  auto staying = std::make_shared<pc::RspMySingleMarchStayingInfo_data>();
+  pc::MyFieldFarmGatheringInfo farm;
+  farm.MarchUUID = "there";
+  farm.EndTick = Now() + 99 * kSec;
+  staying->FarmInfo = std::vector<pc::MyFieldFarmGatheringInfo>{farm};
+  Field().rspMySingleMarchStayingInfo_data = staying;
+  Frames(14, 0.1);
+  ASSERT_EQ(Commands(), (std::vector<std::string>{"MySingleMarchStayingInfo", "MyMarchList",
+                                                  "DetectMarchingToWatchTower"}));
+  for (const auto& sent : svc_.net.sent)
+    EXPECT_TRUE(net::UsesCommonErrorAction(sent.sendType)) << static_cast<int>(sent.command);
+  auto refusedStaying = std::make_shared<pc::RspMySingleMarchStayingInfo_data>();
+  refusedStaying->Error = ErrorCode::EC_Apifail;
+  svc_.net.Reply(0, refusedStaying);
+  auto refusedList = std::make_shared<pc::RspMyMarchList_data>();
+  refusedList->Error = ErrorCode::EC_Apifail;
+  svc_.net.Reply(1, refusedList);
+  ASSERT_EQ(svc_.net.errors.size(), 2u);
+  EXPECT_EQ(svc_.net.errors[1].first, CommandID::MyMarchList);
+  // The ended march stays out, the others stay in, and nothing is asked again.
+  ASSERT_EQ(MyList().SingleInfoList->size(), 1u);
+  EXPECT_EQ(MyList().SingleInfoList->front().MarchUUID, "there");
+  EXPECT_EQ(Field().rspMySingleMarchStayingInfo_data, staying);
+  Frames(30, 0.1);
+  EXPECT_EQ(svc_.net.sent.size(), 3u);
+}
+
 TEST_F(HubFieldTest, TheWatchJudgesRalliesAndViewportMarchesByTheirOwnRules) {
   auto rally = [&](const std::string& uuid, MultiMarchCurrentState state, int64_t start,
                    int64_t end) {

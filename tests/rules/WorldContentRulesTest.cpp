@@ -676,6 +676,18 @@ TEST_F(WorldContentTest, TreasureOwnerInTheFieldView) {
   EXPECT_FALSE(G::CheckWorldTreasureOwnerInField(WorldTreasureSkillType(10), false));
   EXPECT_TRUE(G::CheckWorldTreasureSkillTargetInField(&at99));
   EXPECT_FALSE(G::CheckWorldTreasureSkillTargetInField(nullptr));
+
+  // An owner outside any alliance is found by the place of his town, even when the side's
+  // towns are asked for: a town of no alliance must not pass for his.
+  auto& owner = (*info->OwnerInfos)[0];
+  owner.OwnerAllianceUUID = "";
+  pc::FieldTownShortInfo loner;
+  loner.Pos = std::vector<int32_t>{7, 7};
+  View().FieldTownObjs->push_back(loner);
+  EXPECT_FALSE(G::CheckWorldTreasureOwnerInField(WorldTreasureSkillType(10), true));
+  owner.FieldPos = std::vector<int32_t>{9, 9};
+  EXPECT_TRUE(G::CheckWorldTreasureOwnerInField(WorldTreasureSkillType(10), true));
+  EXPECT_TRUE(G::CheckWorldTreasureOwnerInField(WorldTreasureSkillType(10), false));
 }
 
 }  // namespace
