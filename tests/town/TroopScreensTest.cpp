@@ -618,6 +618,29 @@ TEST_F(TroopScreensTest, WeaponCapacityAllowsTheExactFillAndRefusesOneMore) {
             (std::vector<std::string>{"craft 0 " + std::to_string(chosen) + " x15"}));
 }
 
+// A count typed above the batch maximum shows the maximum and comes back, up to the number
+// typed, when the maximum rises; a negative or unreadable entry is 0.
+TEST_F(TroopScreensTest, AWeaponCountTypedAboveTheMaximumRisesWithIt) {
+  Buildings().push_back(Building(20, BuildingType::BT_BattleWorkshop, 1));
+  auto* ui = OpenByType<DefenseWeaponUI>(ui::PopupType::DefenseWeapon, "DefenseWeaponPopup(Clone)");
+  ASSERT_NE(ui, nullptr);
+  ASSERT_TRUE(ui->curUnitLineUp);
+  EXPECT_EQ(ui->OnceTrainingMaxCount, 20);
+  Type(ui->CountInput.Get(), "30");
+  EXPECT_EQ(ui->trainingCount, 20);
+  EXPECT_EQ(ui->CountInput->Value(), "20");
+  Buildings().back().Level = 2;  // a batch of 40
+  ui->OnEffectsChanged();
+  EXPECT_EQ(ui->OnceTrainingMaxCount, 40);
+  EXPECT_EQ(ui->trainingCount, 30);
+  EXPECT_EQ(ui->CountInput->Value(), "30");
+  for (const char* typed : {"-4", "four"}) {
+    Type(ui->CountInput.Get(), typed);
+    EXPECT_EQ(ui->trainingCount, 0) << typed;
+    EXPECT_EQ(ui->CountInput->Value(), "0") << typed;
+  }
+}
+
 // A weapon locked by a technology leads to that technology in the academy's tree, or says the
 // town has no academy.
 TEST_F(TroopScreensTest, AWeaponsAcademyButtonOpensItsTechnologyOrSaysThereIsNoAcademy) {
