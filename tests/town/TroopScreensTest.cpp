@@ -28,6 +28,7 @@
 #include "town/TownViewTestSupport.h"
 #include "town/defence/DefenseWeaponInfoUI.h"
 #include "town/defence/DefenseWeaponUI.h"
+#include "town/defence/WatchTowerPopup.h"
 #include "town/research/ResearchPopups.h"
 #include "town/troops/CountPicker.h"
 #include "town/troops/DrillGroundInfoUI.h"
@@ -639,6 +640,23 @@ TEST_F(TroopScreensTest, AWeaponCountTypedAboveTheMaximumRisesWithIt) {
     EXPECT_EQ(ui->trainingCount, 0) << typed;
     EXPECT_EQ(ui->CountInput->Value(), "0") << typed;
   }
+}
+
+// A resource-support march's load weighs every cargo entry by its sheet weight, also a kind
+// without an amount label; a kind the sheet has no row for weighs nothing.
+TEST_F(TroopScreensTest, AWatchTowerCargoLoadWeighsEachEntryByTheSheet) {
+  const auto res = [](StackableType t, int64_t n) {
+    pc::Resource r;
+    r.Type = static_cast<uint16_t>(t);
+    r.Amount = n;
+    return r;
+  };
+  EXPECT_FLOAT_EQ(WatchTowerCargoLoad({}), 0.f);
+  EXPECT_FLOAT_EQ(WatchTowerCargoLoad({res(StackableType::RT_Food, 1000),
+                                       res(StackableType::RT_Iron, 10),
+                                       res(StackableType::RT_Stone, 10),
+                                       res(StackableType::ST_GoldCoin, 50)}),
+                  1120.f);  // 1000 x 1 + 10 x 8 + 10 x 4; gold has no row
 }
 
 // A weapon locked by a technology leads to that technology in the academy's tree, or says the
