@@ -520,6 +520,22 @@ TEST_F(HospitalTest, EachTypesTimeIsPricedOnItsOwnAndChooseAllToggles) {
   EXPECT_EQ(hub_calls_.calls[0].find(' ', 8), std::string::npos);  // one type only
 }
 
+// Each type's resource share is truncated before the types are summed: 10.9 and 10.9 need 20.
+TEST_F(HospitalTest, EachTypesResourceShareIsTruncatedBeforeTheSum) {
+  HospitalPopupUI* h = Open();
+  ASSERT_NE(h, nullptr);
+  ASSERT_EQ(h->TreatmentUnits.size(), 2u);
+  for (pc::UnitObj& u : h->TreatmentUnits) {
+    u.Count = 10;
+    auto& d = h->treatmentTimePerUnitTypeDic[static_cast<UnitType>(u.Type)];
+    d.foodCost = 1.09;
+    d.woodCost = d.stoneCost = d.ironCost = 0;
+  }
+  h->UpdateTreatmentResources();
+  EXPECT_EQ(h->NeedFood, 20);
+  EXPECT_EQ(h->FoodLabel->Text(), rules::GameUtils::CheckAmountStr(StackableType::RT_Food, 20));
+}
+
 TEST_F(HospitalTest, InjuredUnitsAlreadyCountedDoNotBlockTheirOwnHealing) {
   // 2,980 in town plus the 20 injured fill the 3,000 of the castle.
   SetTroops({U(UnitType::UT_Axeman, 2980)});
