@@ -109,10 +109,12 @@ class ScriptedTransport : public login::ChainTransport {
     return devserver::ContinentServer::PickReplyCase(entry, body);
   }
 
-  bool AnswerOne() {
-    if (pending_.empty()) return false;
-    Pending next = std::move(pending_.front());
-    pending_.pop_front();
+  bool AnswerOne() { return AnswerAt(0); }
+  // Answers the i-th awaited request, ahead of those sent before it.
+  bool AnswerAt(std::size_t i) {
+    if (i >= pending_.size()) return false;
+    Pending next = std::move(pending_[i]);
+    pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
     const protocol::CommandRow* row = protocol::FindCommand(static_cast<uint16_t>(next.command));
     protocol::AnyRecord reply = protocol::AnyRecord::Create(*row->reply);
     std::optional<base::Json> json = script ? script(next.command, next.body) : std::nullopt;
@@ -129,6 +131,7 @@ class ScriptedTransport : public login::ChainTransport {
     return true;
   }
   // Answers until nothing is awaited; returns the number of replies.
+  std::size_t Awaited() const { return pending_.size(); }
   int AnswerAll(int limit = 1000) {
     int n = 0;
     while (n < limit && AnswerOne()) ++n;
@@ -546,6 +549,27 @@ TEST_F(LoginChainTest, ARefusedSeasonalListStopsTheLastStepInTheErrorState) {
   ASSERT_FALSE(run.net.commonErrors.empty());
   EXPECT_EQ(run.net.commonErrors.back().first, CommandID::GetSeasonEventMainInfoList);
   EXPECT_EQ(run.entries, 0);
+}
+
+// A group's last reply arriving before an earlier one starts the next group at once; the
+// earlier reply is still kept when it comes.
+TEST_F(LoginChainTest, AGroupsLastReplyFirstStartsTheNextGroupAndTheEarlierIsStillKept) {
+  ChainRun run;
+  run.chain.Start();
+  const std::size_t first = run.net.sent.size();
+  ASSERT_GE(first, 2u);
+  ASSERT_EQ(run.net.Awaited(), first);
+  ASSERT_EQ(run.net.sent.front().command, CommandID::MyLordInfo);
+  ASSERT_TRUE(run.net.AnswerAt(first - 1));
+  EXPECT_GT(run.net.sent.size(), first);  // the next group went out
+  const auto nickname = [] {
+    const auto& lord = core::GameData::MyTownInfo->MyLordInfo_data;
+    return lord && lord->LordInfo ? lord->LordInfo->Nickname.value_or("") : std::string();
+  };
+  EXPECT_EQ(nickname(), "");  // the lord's reply is still awaited
+  run.net.AnswerAll();
+  EXPECT_EQ(run.entries, 1);
+  EXPECT_EQ(nickname(), "Aldwin");
 }
 
 TEST_F(LoginChainTest, RepliesAfterTheChainIsGoneDoNothing) {

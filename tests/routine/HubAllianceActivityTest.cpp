@@ -329,6 +329,16 @@ TEST_F(HubAllianceShopTest, TheGoodsListKeepsTheTokensAndPrunesTheSeenGoods) {
   EXPECT_TRUE(Stored().empty());  // a prune writes nothing
 }
 
+// A technology notice is kept only while the technology is still recommended.
+TEST_F(HubAllianceActivityTest, TheTechnologyNoticesKeepOnlyTheRecommendedOnes) {
+  auto seen = std::make_shared<core::AllianceNotiInfo>();
+  seen->techNotiInfoList = {7, 9, 0};
+  core::GameData::MyAllianceInfo->allianceNotiInfo = seen;
+  core::GameData::MyAllianceInfo->recommendTechList = {7};
+  hub_->RemoveAllianceTechNotiInfo();
+  EXPECT_EQ(seen->techNotiInfoList, std::vector<uint16_t>{7});
+}
+
 // ---- Bookmarks and polls --------------------------------------------------------------------
 
 TEST_F(HubAllianceActivityTest, BookmarkPushesChangeTheListOncePerCellAndIgnoreStrayCells) {

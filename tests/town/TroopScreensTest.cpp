@@ -28,6 +28,7 @@
 #include "town/TownViewTestSupport.h"
 #include "town/defence/DefenseWeaponInfoUI.h"
 #include "town/defence/DefenseWeaponUI.h"
+#include "town/defence/WatchTowerPopup.h"
 #include "town/research/ResearchPopups.h"
 #include "town/troops/CountPicker.h"
 #include "town/troops/DrillGroundInfoUI.h"
@@ -519,6 +520,22 @@ TEST_F(HospitalTest, EachTypesTimeIsPricedOnItsOwnAndChooseAllToggles) {
   EXPECT_EQ(hub_calls_.calls[0].find(' ', 8), std::string::npos);  // one type only
 }
 
+// Each type's resource share is truncated before the types are summed: 10.9 and 10.9 need 20.
+TEST_F(HospitalTest, EachTypesResourceShareIsTruncatedBeforeTheSum) {
+  HospitalPopupUI* h = Open();
+  ASSERT_NE(h, nullptr);
+  ASSERT_EQ(h->TreatmentUnits.size(), 2u);
+  for (pc::UnitObj& u : h->TreatmentUnits) {
+    u.Count = 10;
+    auto& d = h->treatmentTimePerUnitTypeDic[static_cast<UnitType>(u.Type)];
+    d.foodCost = 1.09;
+    d.woodCost = d.stoneCost = d.ironCost = 0;
+  }
+  h->UpdateTreatmentResources();
+  EXPECT_EQ(h->NeedFood, 20);
+  EXPECT_EQ(h->FoodLabel->Text(), rules::GameUtils::CheckAmountStr(StackableType::RT_Food, 20));
+}
+
 TEST_F(HospitalTest, InjuredUnitsAlreadyCountedDoNotBlockTheirOwnHealing) {
   // 2,980 in town plus the 20 injured fill the 3,000 of the castle.
   SetTroops({U(UnitType::UT_Axeman, 2980)});
@@ -616,6 +633,46 @@ TEST_F(TroopScreensTest, WeaponCapacityAllowsTheExactFillAndRefusesOneMore) {
   const int chosen = static_cast<int>(ui->curUnitLineUp->DefenseWeaponType);
   EXPECT_EQ(hub_calls_.calls,
             (std::vector<std::string>{"craft 0 " + std::to_string(chosen) + " x15"}));
+}
+
+// A count typed above the batch maximum shows the maximum and comes back, up to the number
+// typed, when the maximum rises; a negative or unreadable entry is 0.
+TEST_F(TroopScreensTest, AWeaponCountTypedAboveTheMaximumRisesWithIt) {
+  Buildings().push_back(Building(20, BuildingType::BT_BattleWorkshop, 1));
+  auto* ui = OpenByType<DefenseWeaponUI>(ui::PopupType::DefenseWeapon, "DefenseWeaponPopup(Clone)");
+  ASSERT_NE(ui, nullptr);
+  ASSERT_TRUE(ui->curUnitLineUp);
+  EXPECT_EQ(ui->OnceTrainingMaxCount, 20);
+  Type(ui->CountInput.Get(), "30");
+  EXPECT_EQ(ui->trainingCount, 20);
+  EXPECT_EQ(ui->CountInput->Value(), "20");
+  Buildings().back().Level = 2;  // a batch of 40
+  ui->OnEffectsChanged();
+  EXPECT_EQ(ui->OnceTrainingMaxCount, 40);
+  EXPECT_EQ(ui->trainingCount, 30);
+  EXPECT_EQ(ui->CountInput->Value(), "30");
+  for (const char* typed : {"-4", "four"}) {
+    Type(ui->CountInput.Get(), typed);
+    EXPECT_EQ(ui->trainingCount, 0) << typed;
+    EXPECT_EQ(ui->CountInput->Value(), "0") << typed;
+  }
+}
+
+// A resource-support march's load weighs every cargo entry by its sheet weight, also a kind
+// without an amount label; a kind the sheet has no row for weighs nothing.
+TEST_F(TroopScreensTest, AWatchTowerCargoLoadWeighsEachEntryByTheSheet) {
+  const auto res = [](StackableType t, int64_t n) {
+    pc::Resource r;
+    r.Type = static_cast<uint16_t>(t);
+    r.Amount = n;
+    return r;
+  };
+  EXPECT_FLOAT_EQ(WatchTowerCargoLoad({}), 0.f);
+  EXPECT_FLOAT_EQ(WatchTowerCargoLoad({res(StackableType::RT_Food, 1000),
+                                       res(StackableType::RT_Iron, 10),
+                                       res(StackableType::RT_Stone, 10),
+                                       res(StackableType::ST_GoldCoin, 50)}),
+                  1120.f);  // 1000 x 1 + 10 x 8 + 10 x 4; gold has no row
 }
 
 // A weapon locked by a technology leads to that technology in the academy's tree, or says the

@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/town/ResearchNames.h"
+#include "tables/groups/TechnologyTable.h"
 #include "town/buildings/BuildingTestSupport.h"
 #include "town/research/AcademyReserchInfoUI.h"
 #include "town/research/AcademyTechTreeUI.h"
@@ -231,6 +233,27 @@ TEST_F(ResearchScreensTest, AnIdleAcademyStartsTheNextLevelAndCloses) {
   Frames(1);
   EXPECT_EQ(Sent(CommandID::ResearchTownTech), 1u);
   EXPECT_FALSE(IsOpen(ui::PopupType::AcademyReserchInfo));
+}
+
+// A technology whose next level unlocks a unit: no current value, and the next text is the
+// unlock text naming the technology.
+TEST_F(ResearchScreensTest, AnUnlockingTechnologyShowsNoCurrentValueAndTheUnlockText) {
+  struct Restore {
+    std::shared_ptr<nDataTables::cTechnologyTable> table = datatables::TechnologyTable();
+    ~Restore() { datatables::Install(table); }
+  } restore;
+  auto table = std::make_shared<nDataTables::cTechnologyTable>(*restore.table);
+  for (auto& r : table->Technology_Combat)
+    if (r.TechnologyType == A) r.EffectTypeID = nDataTables::EffectTypeID::ETI_User_UnlockUnit;
+  datatables::Install(table);
+  OpenResearchInfo(A);
+  Frames(2);
+  auto* info = ui_->GetPopupObj(ui::PopupType::AcademyReserchInfo);
+  ASSERT_NE(info, nullptr);
+  const std::string name = rules::GameUtils::GetTechnologyName(A).value_or("");
+  ASSERT_FALSE(name.empty());
+  EXPECT_EQ(Text(info, "CurEffect"), "");
+  EXPECT_EQ(Text(info, "NextEffect"), "Next: Raises " + name);
 }
 
 }  // namespace

@@ -108,6 +108,16 @@ TEST_F(TownBuffPopupTest, RowsShowNameValueOrExplanationAndTheShieldDelayCountsD
   EXPECT_FALSE(Shown(p, "Grid/0/Slider"));
 }
 
+// Two running buffs of one group: the one of the group's first attribute row drives the bar,
+// whatever their order in the buff list.
+TEST_F(TownBuffPopupTest, OfTwoRunningBuffsOfAGroupTheFirstAttributeRowsDrivesTheRow) {
+  SetBuffs({{21, 0, 400 * kSec, 0}, {20, 90 * kSec, 110 * kSec, 0}});
+  engine::Object* p = Open();
+  ASSERT_NE(p, nullptr);
+  EXPECT_FLOAT_EQ(Get<widgets::UIProgressBar>(p, "Grid/1/Slider")->Value(), 0.5f);  // not 0.75
+  EXPECT_EQ(Label(p, "Grid/1/Name"), "Group2");  // buff 20's value 100: the name alone
+}
+
 TEST_F(TownBuffPopupTest, ItemsListOwnedFirstThenByOrderAndUnlistedOnesOnlyWhileOwned) {
   auto items = datatables::ItemTable();
   auto item = [&](int type, int buffId, int order) {
