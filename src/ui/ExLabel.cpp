@@ -209,7 +209,12 @@ std::string ExLabel::Wrap(const widgets::UILabel& piece, int height, const std::
   s.maxLines = 1;
   widgets::WrapResult r = widgets::text_layout::Wrap(text, s);
   if (r.fits) return {};
-  std::string kept = r.text.substr(0, r.text.find('\n'));
+  const std::string line = r.text.substr(0, r.text.find('\n'));
+  // The layout hangs the text's later closing tags on its last line; the part kept must be the
+  // text's own start, or the rest would begin that many characters too late.
+  std::size_t n = 0;
+  while (n < line.size() && n < text.size() && line[n] == text[n]) ++n;
+  std::string kept = text.substr(0, n);
   // The blank at the break stays with the first part, so no character is lost.
   if (kept.size() < text.size() && text[kept.size()] == ' ') kept += ' ';
   return kept;

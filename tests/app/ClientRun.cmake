@@ -67,6 +67,9 @@ function(dump_check kind pattern what)
   endif()
 endfunction()
 set(inText "[^\n]* text=\"([^\"\n]*[^A-Za-z0-9_\"\n])?")
+# The generic error popup of a refusal the error table has no row for names the command and the
+# error, for the player to report.
+list(APPEND SHOWS_CODE_NAME "NetworkErrorPopup[(]Clone[)]/Explain UILabel[^\n]* text=\"[^\"\n]* [(][A-Za-z]+: EC_[A-Za-z]+[)]\"")
 dump_check(PLACEHOLDER "${inText}[{][0-9]+(:[^}\"\n]*)?[}][^\n]*" "a placeholder is not filled")
 dump_check(KEY "${inText}String_[A-Za-z][^\n]*" "a text is shown by its key")
 dump_check(CODE_NAME

@@ -493,6 +493,17 @@ TEST_F(HudTextWidgetsTest, EmoticonLabelSplitsAtTheLineEndAndGrows) {
   EXPECT_EQ(joined, ":) hello world and more words");
   EXPECT_GT(label->Height(), 20);
   EXPECT_EQ(label->Text(), "");
+
+  // A closing colour at the end of the text: the layout hangs it on the part that fits, but the
+  // rest still starts right after that part.
+  const std::string coloured = "[ff0000]:) hello world and more words[-]";
+  ex->SetText(coloured, 22, EmoticonSizeType::Param);
+  Frames(1);
+  ASSERT_GE(ex->emoticonList.size(), 4u);
+  joined.clear();
+  for (const auto& e : ex->emoticonList) joined += e.msg;
+  EXPECT_EQ(joined, coloured);
+  EXPECT_EQ(ex->emoticonList.back().line, 2);
   datatables::Install(std::make_shared<nDataTables::cEmoticonManagerTable>());
   datatables::Install(std::make_shared<nDataTables::cConstValueTable>());
 }
