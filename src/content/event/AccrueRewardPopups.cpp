@@ -301,6 +301,12 @@ void SeasonalEventHistoryUI::Awake() {
   auto* o = GetObject().GetComponent<HistoryObserver>();
   if (!o) o = GetObject().AddComponent<HistoryObserver>();
   o->popup = WeakAs<SeasonalEventHistoryUI>();
+  // The empty list says so in words; it shows only while no reward is listed.
+  if (auto* e = empty.Get()) {
+    widgets::UILabel* label = AccrueLabelAt(*e, "Label");
+    if (label->Text().empty()) label->SetText(rules::LocalText(kAccrueTexts, 127));
+    e->SetActive(false);
+  }
   engine::Object& area = scroll->GetObject();
   if (!area.GetComponent<widgets::UIPanel>()) {
     auto* clip = area.AddComponent<widgets::UIPanel>();
