@@ -130,13 +130,12 @@ TEST_F(EventRankingPopupsTest, RewardRangesShowASinglePlaceOrARange) {
   EXPECT_EQ(ranges[1].maxRank, 10);
 }
 
-// An unranked place is left blank after its label; its points read "not ranked".
-TEST_F(EventRankingPopupsTest, AnUnrankedPlaceIsBlankAndItsPointsReadNotRanked) {
+TEST_F(EventRankingPopupsTest, AnUnrankedEntryReadsNotRankedAfterItsColon) {
   auto lord = std::make_shared<pc::RankingInfoForActionPoint>(Ranked(3, "Aldwin", "", 4500));
   content::BaseEventRewardPopup::Ranking none;
   Open(PopupType::RaidEventReward, {lord, none});
   EXPECT_EQ(Text("RaidEventRewardPopup(Clone)/PersonalRank"), "My rank: 3");
-  EXPECT_EQ(Text("RaidEventRewardPopup(Clone)/AllianceRank"), "Alliance rank: ");
+  EXPECT_EQ(Text("RaidEventRewardPopup(Clone)/AllianceRank"), "Alliance rank: not ranked");
   EXPECT_EQ(Text("RaidEventRewardPopup(Clone)/PersonalKill"), "Kill points: 4,500");
   EXPECT_EQ(Text("RaidEventRewardPopup(Clone)/AllianceKill"), "Alliance kill points: not ranked");
   // The basic tab's reward picture and grade colour come from the raid's icon sheet.

@@ -68,13 +68,12 @@ class RewardRankingObserver : public core::GameNotification {
   }
 };
 
-// Not ranked: the points read "not ranked" rather than a 0 or nothing after the colon.
+// Not ranked: the place reads "not ranked" rather than a 0 or nothing after the colon.
 std::string NotRanked() { return rules::LocalText(kRankTexts, 126); }
 
-// A place not ranked leaves the place blank rather than reading 0.
 std::string PlaceText(int key, const pc::RankingInfoForActionPoint& e) {
   return rules::LocalText(kRankTexts, key,
-                          e.Ranking == 0 ? std::string() : std::to_string(e.Ranking));
+                          e.Ranking == 0 ? NotRanked() : std::to_string(e.Ranking));
 }
 
 }  // namespace
