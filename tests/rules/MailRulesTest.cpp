@@ -269,8 +269,8 @@ TEST_F(MailRulesTest, GainsAndLossesThatCancelOutAreStillListed) {
 
 TEST_F(MailRulesTest, AnEndMarkerKeepsOnlyItsRecord) {
   // A body and attachments that would fill any other mail.
-  pc::MailObj marker = RulesMail(
-      28, R"({"Resources":[{"Type":2,"Amount":40}]})", core::ClaMailObj::kEndMarkerID);
+  pc::MailObj marker =
+      RulesMail(28, R"({"Resources":[{"Type":2,"Amount":40}]})", core::ClaMailObj::kEndMarkerID);
   marker.AttachItems = R"([{"ItemType":7,"ItemCount":2}])";
   const core::ClaMailObj entry = GU::ConvertMailObjToClaMailObj(marker, "lord-me");
   EXPECT_TRUE(entry.IsEndMarker());
