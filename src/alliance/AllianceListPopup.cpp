@@ -358,7 +358,7 @@ void AllianceList::Draw() {
 
 void AllianceList::OnAllianceInfoPopup() {
   if (selectAllianceCB) {
-    selectAllianceCB(allianceInfo);
+    selectAllianceCB(allianceInfo.UUID.value_or(""), allianceInfo.Name.value_or(""));
     return;
   }
   if (auto* hub = routine::Hub<routine::HubAllianceLookup>())

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "protocol/AllianceRecords.h"
+#include "routine/alliance/HubAllianceLookup.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
@@ -33,7 +34,7 @@ namespace alliance {
 class AllianceListPopup : public ui::PopupController {
  public:
   enum class AllianceListPopupType { Common = 0, SelectAlliance = 1 };
-  using SelectAllianceCB = std::function<void(const packet_client2continent::AllianceInfo4Join&)>;
+  using SelectAllianceCB = routine::HubAllianceLookup::SelectAllianceCB;
   using AllianceInfos = std::vector<packet_client2continent::AllianceInfo4Join>;
 
   // A page request that has had no reply for this long is taken as failed.

@@ -443,6 +443,12 @@ void AllianceSymbolChangePopup::OnClickBackButton() {
 namespace {
 
 // A cell acts only for the toggle that just went on.
+// A value above the alliance's fame grade carries the lock mark.
+void ShowLock(widgets::UISprite& lock, bool locked) {
+  if (lock.SpriteName().empty()) lock.SetSpriteName("icon_lock");
+  lock.GetObject().SetActive(locked);
+}
+
 template <class Cell>
 void BindSymbolCellTap(Cell* cell, int group) {
   cell->toggle->group = group;
@@ -506,7 +512,7 @@ void AllianceSymbolChangeShapeList::SetInfo(const SymbolValues& values) {
   valueList = values;
   const auto entries = rules::GameUtils::GetAllianceSymbolOptionData(values);
   locked = rules::GameUtils::CheckLockedAllianceSymbolData(entries, useableMaxGrade);
-  lockIcon->SetActive(locked);
+  ShowLock(*lockIcon, locked);
   if (!icon) {
     icon = static_cast<AllianceSymbolIcon*>(
         rules::GameUtils::CreateAllianceSymbolIcon(symbolPos.Get(), &entries));
@@ -551,7 +557,7 @@ void AllianceSymbolChangeColorList::SetInfo(AllianceSymbolValueType value) {
   colorSprite->color = SymbolColorOf(value);
   locked = rules::GameUtils::CheckLockedAllianceSymbolData(
       rules::GameUtils::GetAllianceSymbolOptionData({value}), useableGrade);
-  lockIcon->SetActive(locked);
+  ShowLock(*lockIcon, locked);
 }
 
 void AllianceSymbolChangeColorList::OnClick() {

@@ -122,7 +122,7 @@ class AllianceSymbolChangeShapeList : public widgets::View {
   widgets::Part<widgets::UIToggle> toggle{this, "Toggle"};
   widgets::Part<engine::Object> symbolPos{this, "SymbolPos"};
   widgets::Part<engine::Object> use{this, "Use"};
-  widgets::Part<engine::Object> lockIcon{this, "Lock"};
+  widgets::Part<widgets::UISprite> lockIcon{this, "Lock"};
   std::vector<nDataTables::AllianceSymbolValueType> valueList;
   nDataTables::AllianceSymbolOptionGroupType groupType{};
   nDataTables::SymbolPresetType presetType{};
@@ -146,7 +146,7 @@ class AllianceSymbolChangeColorList : public widgets::View {
  public:
   widgets::Part<widgets::UISprite> colorSprite{this, "Color"};
   widgets::Part<widgets::UIToggle> toggle{this, "Toggle"};
-  widgets::Part<engine::Object> lockIcon{this, "Lock"};
+  widgets::Part<widgets::UISprite> lockIcon{this, "Lock"};
   nDataTables::AllianceSymbolValueType type{};
   bool locked = false;
   int useableGrade = 0;

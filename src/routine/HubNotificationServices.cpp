@@ -226,6 +226,10 @@ void BuffEffects(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
 }
 
 // The alliance families run their own requests; `applied` follows what they store.
+void RecommendedAlliances(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
+  hub.ReqGetRecommendAllianceInfoList(std::move(applied));
+}
+
 void AllianceRefresh(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
   hub.UpdateAllianceInfo();
   if (applied) applied();
@@ -352,7 +356,7 @@ constexpr Route kRoutes[] = {
     {HubRequest::ReqGetGreatmanBuyConditionInfo, "ReqGetGreatmanBuyConditionInfo",
      &GreatmanBuyConditions},
     {HubRequest::ReqGetRecommendAllianceInfoList, "ReqGetRecommendAllianceInfoList",
-     &Keep<pc::ReqGetRecommendAllianceInfoList_data, &Town, &T::RecommendAllianceInfoList>},
+     &RecommendedAlliances},
     {HubRequest::ReqMyTownTerritoryInfoList, "ReqMyTownTerritoryInfoList", &TerritoryList},
     {HubRequest::ReqGetQuestBoardInfo, "ReqGetQuestBoardInfo", &QuestBoard},
     {HubRequest::ReqGetPhaseQuestInfo, "ReqGetPhaseQuestInfo", &PhaseQuests},

@@ -267,6 +267,21 @@ TEST_F(MailRulesTest, GainsAndLossesThatCancelOutAreStillListed) {
   EXPECT_EQ(mail.resourceList.size(), 2u);
 }
 
+TEST_F(MailRulesTest, AnEndMarkerKeepsOnlyItsRecord) {
+  // A body and attachments that would fill any other mail.
+  pc::MailObj marker =
+      RulesMail(28, R"({"Resources":[{"Type":2,"Amount":40}]})", core::ClaMailObj::kEndMarkerID);
+  marker.AttachItems = R"([{"ItemType":7,"ItemCount":2}])";
+  const core::ClaMailObj entry = GU::ConvertMailObjToClaMailObj(marker, "lord-me");
+  EXPECT_TRUE(entry.IsEndMarker());
+  ASSERT_TRUE(entry.mailObj);
+  EXPECT_EQ(entry.mailObj->ID, core::ClaMailObj::kEndMarkerID);
+  EXPECT_TRUE(entry.resourceList.empty());
+  EXPECT_TRUE(entry.invenItemList.empty());
+  EXPECT_FALSE(entry.attachmentUnshown);
+  EXPECT_TRUE(entry.data.Empty());  // the body is not decoded
+}
+
 TEST_F(MailRulesTest, AHuntingReportListsItsItemsReversedFirstKillLast) {
   const auto mail = GU::ConvertMailObjToClaMailObj(
       RulesMail(

@@ -100,6 +100,8 @@ void AllianceTerritoryDetailInfoPopup::Awake() {
   OnClick(transferButton.Get(), this, &AllianceTerritoryDetailInfoPopup::OnTransfer);
   progressUI->GetObject().SetActive(false);
   Show(NoListLabelObj.Get(), false);
+  Show(allianceTerritoryDetailInfoListObj.Get(), false);
+  Show(allianceTerritoryDetailDepotInfoListObj.Get(), false);
 }
 
 void AllianceTerritoryDetailInfoPopup::OnDestroy() {
@@ -433,10 +435,13 @@ void AllianceTerritoryDetailInfoPopup::ClearGrid() {
   GetEngine().DestroyChildren(g);
 }
 
-engine::Object* AllianceTerritoryDetailInfoPopup::NewRow(int index, float height) {
+engine::Object* AllianceTerritoryDetailInfoPopup::NewRow(engine::Object* rowTemplate, int index,
+                                                         float height) {
   engine::Object* g = grid.Get();
-  if (!g) return nullptr;
-  engine::Object* row = g->CreateChild(std::to_string(index + 1));
+  if (!g || !rowTemplate) return nullptr;
+  engine::Object* row = GetEngine().Instantiate(*rowTemplate, g);
+  row->SetName(std::to_string(index + 1));
+  row->SetActive(true);
   row->SetLocalPosition({0, -height * static_cast<float>(index), 0});
   return row;
 }
@@ -455,7 +460,8 @@ void AllianceTerritoryDetailInfoPopup::SetList() {
                    });
   const bool buff = GU::CheckMarchLeaderBuff(leaderBuffInfo);
   for (size_t i = 0; i < occupyingMarchInfoList.size(); ++i) {
-    engine::Object* o = NewRow(static_cast<int>(i), kTerritoryMarchRowHeight);
+    engine::Object* o = NewRow(allianceTerritoryDetailInfoListObj.Get(), static_cast<int>(i),
+                               kTerritoryMarchRowHeight);
     if (!o) break;
     auto* row = o->AddComponent<AllianceTerritoryDetailInfoList>();
     const auto& m = occupyingMarchInfoList[i];

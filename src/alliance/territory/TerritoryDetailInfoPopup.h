@@ -58,6 +58,9 @@ class AllianceTerritoryDetailInfoDepotList : public widgets::View {
 
 class AllianceTerritoryDetailInfoPopup : public ui::PopupController {
  public:
+  // The row templates the march and depot lists copy; kept hidden beside the list.
+  widgets::Part<engine::Object> allianceTerritoryDetailInfoListObj{this, "Table/MarchRow"};
+  widgets::Part<engine::Object> allianceTerritoryDetailDepotInfoListObj{this, "Table/DepotRow"};
   widgets::Part<widgets::UISprite> buildingIconSprite{this, "Icon"};
   widgets::Part<widgets::UILabel> buildingNameLabel{this, "Name"};
   widgets::Part<widgets::UILabel> stateLabel{this, "State"};
@@ -186,7 +189,7 @@ class AllianceTerritoryDetailInfoPopup : public ui::PopupController {
   bool OwnMarchByLordID() const;
   bool TransferAllowed() const;
   void ClearGrid();
-  engine::Object* NewRow(int index, float height);
+  engine::Object* NewRow(engine::Object* rowTemplate, int index, float height);
 
   territory::FarmResetPacer farmReset_;
 };

@@ -150,7 +150,8 @@ void AllianceTerritoryDetailInfoPopup::SetListForDepot() {
     const std::vector<pc::Resource> own =
         stored && stored->StoredWallet ? *stored->StoredWallet : std::vector<pc::Resource>{};
     for (size_t i = 0; i < members.size(); ++i) {
-      engine::Object* o = NewRow(static_cast<int>(i), kTerritoryDepotRowHeight);
+      engine::Object* o = NewRow(allianceTerritoryDetailDepotInfoListObj.Get(), static_cast<int>(i),
+                                 kTerritoryDepotRowHeight);
       if (!o) break;
       const bool me = GU::CheckMeUseLordNickname(TerritoryPanelStr(members[i].Nickname));
       o->AddComponent<AllianceTerritoryDetailInfoDepotList>()->SetInfo(

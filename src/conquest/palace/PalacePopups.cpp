@@ -304,8 +304,8 @@ void PalacePopup::OnGreatmanLiberation() {
   if (!hub) return;
   auto weak = WeakAs<PalacePopup>();
   hub->OpenPopupForAllianceList(
-      [weak](const pc::AllianceInfo4Join& al) {
-        if (auto* self = weak.Get()) self->OnGreatmanLiberation_CB(Str(al.UUID), Str(al.Name));
+      [weak](const std::string& uuid, const std::string& name) {
+        if (auto* self = weak.Get()) self->OnGreatmanLiberation_CB(uuid, name);
       },
       shortPalaceInfo ? shortPalaceInfo->GreatmanAmnestyCount : 0);
 }

@@ -2,6 +2,7 @@
 #include "routine/alliance/HubAllianceLookup.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/GameConst.h"
@@ -10,6 +11,7 @@
 #include "core/MyTownInfo.h"
 #include "core/services/Services.h"
 #include "core/services/Tutorial.h"
+#include "engine/Log.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
@@ -237,6 +239,8 @@ void HubAllianceLookup::ReqGetRecommendAllianceInfoList(core::voidDelegate done)
            const int count = rsp->AllianceList ? static_cast<int>(rsp->AllianceList->size()) : 0;
            // Readers check the count first: with none the index stays 0.
            holder->recommendAllianceIdx = recommendRandom.Range(0, count);
+           engine::log::Info("recommended alliances: " + std::to_string(count) + ", entry " +
+                             std::to_string(holder->recommendAllianceIdx) + " drawn");
          }
          NotifyUpdateRecommendAlliance();
          if (done) done();

@@ -31,8 +31,9 @@ class HubAllianceLookup : public virtual HubCore {
  public:
   using AllianceInfoCallback =
       std::function<void(const std::shared_ptr<packet_client2continent::AllianceInfo4Join>&)>;
-  // The alliance a palace liberation picks from the list.
-  using SelectAllianceCB = std::function<void(const packet_client2continent::AllianceInfo4Join&)>;
+  // The alliance a palace liberation picks from the list: its UUID and name.
+  using SelectAllianceCB =
+      std::function<void(const std::string& allianceUUID, const std::string& allianceName)>;
   using LordListCallback = std::function<void(
       const packet_client2continent::ReqNoAllianceLordList_data& request,
       const std::shared_ptr<packet_client2continent::RspNoAllianceLordList_data>& reply)>;

@@ -172,6 +172,11 @@ core::ClaMailObj ConvertMailObjToClaMailObj(const pc::MailObj& mail, const std::
   core::ClaMailObj entry;
   entry.lordID = lordID;
   entry.mailObj = std::make_shared<pc::MailObj>(mail);
+  // A page's end marker carries no mail: nothing of it is read.
+  if (mail.ID == core::ClaMailObj::kEndMarkerID) {
+    entry.endMarker = true;
+    return entry;
+  }
   const auto type = static_cast<MailType>(mail.MailType);
   GainResources resources;
   GainItems items, items2;
