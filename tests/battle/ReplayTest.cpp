@@ -102,6 +102,34 @@ TEST_F(BattleLogicPlayerTest, ThreeGroupsAgainstFiveGiveFiveTurnSteps) {
   EXPECT_EQ(player.GetBattleLog().back().turn, 5);
 }
 
+// Damage lands at the end of a turn step: a group the attacking side wipes out still strikes.
+TEST_F(BattleLogicPlayerTest, AGroupKilledInATurnStepStillTakesItsTurn) {
+  tables.Install();
+  pc::BattleReportMailBody report;
+  report.BattleType = 2;
+  report.DefenserTownLv = 5;
+  report.AttackerStartRandomIdx = report.DefenserStartRandomIdx = 1;
+  report.AttackerTotalBattleInfo = Army({{.Type = kSwordA, .OriginCount = 1000}});
+  report.DefenserTotalBattleInfo = Army({{.Type = kSwordA, .OriginCount = 1}});
+  battle::BattleLogicPlayer player;
+  player.SetData(report);
+  player.PlayBattle();
+  ASSERT_FALSE(player.Failed()) << player.FailureMessage();
+  int attackerKills = 0, defenderHits = 0;
+  for (const auto& e : player.GetBattleLog()) {
+    if (e.logType != BattleLogType::Attack) continue;
+    const auto& a = std::get<battle::BattleLogEntry_Attack>(e.logObj);
+    EXPECT_EQ(e.round, 1);
+    EXPECT_EQ(e.turn, 1);
+    if (a.atkType != battle::BattleAttackType::Normal) continue;
+    if (a.hitTroop == R::BRTG_Attack) attackerKills += a.deathCount;
+    if (a.hitTroop == R::BRTG_Defense) defenderHits += 1;
+  }
+  EXPECT_GE(attackerKills, 1);
+  EXPECT_EQ(defenderHits, 1);
+  EXPECT_EQ(player.roundCount, 1);  // the defender is gone before round 2
+}
+
 TEST_F(BattleLogicPlayerTest, ASideDeadBeforeRoundOneEndsAfterThePreRound) {
   tables.Install();
   auto report = TowerWeaponReport();
