@@ -218,6 +218,8 @@ bool AllianceListPopup::SetDataCB(engine::Object* cell, int index) {
   return true;
 }
 
+// The page's request stays pending until every row is in: a cell drawn meanwhile would otherwise
+// ask again for the page that is arriving.
 void AllianceListPopup::AppendPage(AllianceInfos& target, const AllianceInfos& page) {
   const bool wasEmpty = target.empty();
   const bool shown = &target == &CurrentList();
@@ -230,18 +232,21 @@ void AllianceListPopup::AppendPage(AllianceInfos& target, const AllianceInfos& p
 }
 
 void AllianceListPopup::OnAllianceListByPower4Join(const AllianceInfos& list) {
-  allPending_ = false;
   if (static_cast<int>(list.size()) < kPageSize) endOfAllList = true;
   AppendPage(allAllianceInfoDataList, list);
+  allPending_ = false;
 }
 
 void AllianceListPopup::OnSearchAllianceNameIniByPower4Join(const std::string& word,
                                                             const AllianceInfos& list) {
-  searchPending_ = false;
   // A late page of an earlier search has no place in this one.
-  if (word != sSearchText) return;
+  if (word != sSearchText) {
+    searchPending_ = false;
+    return;
+  }
   if (static_cast<int>(list.size()) < kPageSize) endOfSearchList = true;
   AppendPage(searchAllianceDataList, list);
+  searchPending_ = false;
 }
 
 void AllianceListPopup::OnGetDetailPalaceSummaryInfo() {

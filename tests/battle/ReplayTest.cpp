@@ -102,6 +102,85 @@ TEST_F(BattleLogicPlayerTest, ThreeGroupsAgainstFiveGiveFiveTurnSteps) {
   EXPECT_EQ(player.GetBattleLog().back().turn, 5);
 }
 
+// Damage lands at the end of a turn step: a group the attacking side wipes out still strikes.
+TEST_F(BattleLogicPlayerTest, AGroupKilledInATurnStepStillTakesItsTurn) {
+  tables.Install();
+  pc::BattleReportMailBody report;
+  report.BattleType = 2;
+  report.DefenserTownLv = 5;
+  report.AttackerStartRandomIdx = report.DefenserStartRandomIdx = 1;
+  report.AttackerTotalBattleInfo = Army({{.Type = kSwordA, .OriginCount = 1000}});
+  report.DefenserTotalBattleInfo = Army({{.Type = kSwordA, .OriginCount = 1}});
+  battle::BattleLogicPlayer player;
+  player.SetData(report);
+  player.PlayBattle();
+  ASSERT_FALSE(player.Failed()) << player.FailureMessage();
+  int attackerKills = 0, defenderHits = 0;
+  for (const auto& e : player.GetBattleLog()) {
+    if (e.logType != BattleLogType::Attack) continue;
+    const auto& a = std::get<battle::BattleLogEntry_Attack>(e.logObj);
+    EXPECT_EQ(e.round, 1);
+    EXPECT_EQ(e.turn, 1);
+    if (a.atkType != battle::BattleAttackType::Normal) continue;
+    if (a.hitTroop == R::BRTG_Attack) attackerKills += a.deathCount;
+    if (a.hitTroop == R::BRTG_Defense) defenderHits += 1;
+  }
+  EXPECT_GE(attackerKills, 1);
+  EXPECT_EQ(defenderHits, 1);
+  EXPECT_EQ(player.roundCount, 1);  // the defender is gone before round 2
+}
+
+// A hit larger than what is left pends only the rest, and the log keeps the whole hit.
+TEST_F(BattleLogicPlayerTest, AHitPastTheRemainingHitPointsPendsOnlyTheRest) {
+  tables.Install();
+  pc::BattleReportMailBody report;
+  report.BattleType = 2;
+  report.DefenserTownLv = 5;
+  report.AttackerStartRandomIdx = report.DefenserStartRandomIdx = 1;
+  report.AttackerTotalBattleInfo = Army({{.Type = kCavalry, .OriginCount = 1}});
+  report.DefenserTotalBattleInfo = Army({{.Type = kSwordA, .OriginCount = 30}});  // 300 hit points
+  battle::BattleLogicPlayer player;
+  player.SetData(report);
+  ASSERT_FALSE(player.Failed()) << player.FailureMessage();
+  auto* A = player.AttackTroop.GetUnitGroup(UGT::UGT_Cavalry);
+  auto* D = player.DefenseTroop.GetUnitGroup(UGT::UGT_Swordman);
+  ASSERT_TRUE(A && D);
+  ASSERT_EQ(D->groupHP, 300);
+  D->SetWaitDamage(100);
+  const double origin =
+      500 / player.CalcTrueDamage(*A, *D, 1, battle::BattleAttackType::Normal).trueDmg;
+  player.AttackUnitGroup(*A, *D, origin, battle::BattleAttackType::Normal,
+                         nd::UnitGroupSkill::UGS_None);
+  EXPECT_DOUBLE_EQ(D->waitDmg, 300);
+  ASSERT_FALSE(player.GetBattleLog().empty());
+  const auto& hit = std::get<battle::BattleLogEntry_Attack>(player.GetBattleLog().back().logObj);
+  EXPECT_NEAR(hit.damage, 500, 1e-6);
+}
+
+// A splash row that names no living group still rolls, and the roll is logged, but hits nothing.
+TEST_F(BattleLogicPlayerTest, ASplashWithNoLivingTargetRollsAndHitsNothing) {
+  SkillTables(tables);
+  tables.Install();
+  auto report = SkillReport();
+  report.DefenserTotalBattleInfo = Army({{.Type = kArcher, .OriginCount = 5}});
+  battle::BattleLogicPlayer player;
+  player.SetData(report);
+  player.PlayBattle();
+  ASSERT_FALSE(player.Failed()) << player.FailureMessage();
+  int splashRolls = 0, splashHits = 0;
+  for (const auto& e : player.GetBattleLog()) {
+    if (e.logType == BattleLogType::SkillActive &&
+        std::get<battle::BattleLogEntry_Skill>(e.logObj).skillType == UGST::UGST_Splash_ActiveSkill)
+      ++splashRolls;
+    if (e.logType == BattleLogType::Attack &&
+        std::get<battle::BattleLogEntry_Attack>(e.logObj).atkType ==
+            battle::BattleAttackType::S_Splash)
+      ++splashHits;
+  }
+  EXPECT_GE(splashRolls, 1);
+  EXPECT_EQ(splashHits, 0);
+}
+
 TEST_F(BattleLogicPlayerTest, ASideDeadBeforeRoundOneEndsAfterThePreRound) {
   tables.Install();
   auto report = TowerWeaponReport();

@@ -141,5 +141,36 @@ TEST_F(UnitGroupTest, AGuardRowThatDoesNotNameTheAllyHitDrawsNothing) {
   EXPECT_EQ(g.rolls, 1);
 }
 
+// The first reduce-damage skill's roll decides for every reduction row the group holds.
+TEST_F(UnitGroupTest, AFailedFirstReductionRollCancelsEveryReductionRow) {
+  auto& sword = tables.units.UnitGroup_Attribute[0];
+  sword.UnitGroupSkillType2 = UGST::UGST_ReduceDmg_PassiveSkill;
+  sword.UnitGroupSkill2 = UGS::UGS_SwordmanSkill2;
+  sword.UnitGroupSkillType3 = UGST::UGST_ReduceDmg_PassiveSkill;
+  sword.UnitGroupSkill3 = UGS::UGS_SwordmanSkill3;
+  tables.units.ReduceDmg_PassiveSkill = {{.UnitGroupSkill = UGS::UGS_SwordmanSkill2,
+                                          .ActiveRate = 100,
+                                          .UnitGroup1 = UGT::UGT_Cavalry,
+                                          .DecreaseReduceDmg_Per = 30},
+                                         {.UnitGroupSkill = UGS::UGS_SwordmanSkill3,
+                                          .ActiveRate = 100,
+                                          .UnitGroup1 = UGT::UGT_Cavalry,
+                                          .DecreaseReduceDmg_Per = 20}};
+  tables.Install();
+  struct Case {
+    std::vector<bool> answers;  // the turn skill, then the two reductions
+    double reduction;
+  } cases[] = {{{true, false, true}, 0}, {{true, true, false}, 50}, {{true, true, true}, 50}};
+  for (const auto& c : cases) {
+    GroupUnderTest g;
+    g.answers = c.answers;
+    g.group.Set_OneTurnBuff();
+    EXPECT_EQ(g.rolls, 3);
+    EXPECT_EQ(g.group.GetBuff_ReduceDmg_PassiveSkill(UGT::UGT_Cavalry), c.reduction)
+        << c.answers[1] << c.answers[2];
+    EXPECT_EQ(g.group.GetBuff_ReduceDmg_PassiveSkill(UGT::UGT_Archer), 0);
+  }
+}
+
 }  // namespace
 }  // namespace replaytest

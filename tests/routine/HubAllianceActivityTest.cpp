@@ -501,6 +501,47 @@ TEST_F(HubAllianceActivityTest, TheOfferToJoinWaitsForTheHudThenComesEveryTwoHou
   EXPECT_EQ(svc_.popups.Count("popup:221"), 1);
 }
 
+// An error answer to a lookup runs the common error action and nothing else: no popup, no hook.
+TEST_F(HubAllianceActivityTest, ALookupAnsweredWithAnErrorOpensNothing) {
+  auto check = [&](const char* name, auto ask, auto rsp) {
+    SCOPED_TRACE(name);
+    svc_.net.sent.clear();
+    svc_.net.errors.clear();
+    journal_.clear();
+    ask();
+    ASSERT_EQ(svc_.net.sent.size(), 1u);
+    rsp->Error = nDataTables::ErrorCode::EC_InvalidParam;
+    svc_.net.Reply(0, rsp);
+    EXPECT_EQ(svc_.net.errors.size(), 1u);
+    EXPECT_EQ(svc_.net.sent.size(), 1u);
+    EXPECT_EQ(svc_.popups.Count("popup:"), 0);
+    EXPECT_TRUE(journal_.empty());
+  };
+  check(
+      "list", [&] { hub_->OpenPopupForAllianceList(); },
+      std::make_shared<pc::RspAllianceListByPower4Join_data>());
+  check(
+      "search", [&] { hub_->ReqSearchAllianceNameIniByPower4Join(0, "Guard"); },
+      std::make_shared<pc::RspSearchAllianceNameIniByPower4Join_data>());
+  check(
+      "info", [&] { hub_->OpenAllianceInfoPopupByUUID("al-9"); },
+      std::make_shared<pc::RspAllianceInfoByUUID_data>());
+}
+
+// A restart stops the hub's routines: the offer to join waits no more.
+TEST_F(HubAllianceActivityTest, TheOfferToJoinEndsWithTheHubsRoutines) {
+  auto& town = core::GameData::MyTownInfo;
+  town->MyLordInfo_data = std::make_shared<pc::RspMyLordInfo_data>();
+  town->MyLordInfo_data->LordInfo = std::make_shared<pc::MyLordObj>();
+  town->MyLordInfo_data->LordInfo->Level = 10;
+  svc_.popups.mainUI = true;
+  hub_->StartRoutineSuggestionAlliance();
+  Frames(600, 1.0);
+  hub_->StopAllCoroutin();
+  Frames(3 * 7200, 1.0);
+  EXPECT_EQ(svc_.popups.Count("popup:221"), 0);
+}
+
 // ---- The seen-content snapshot ----------------------------------------------------------------
 
 TEST_F(HubAllianceActivityTest, TheSnapshotRoundTripsAndIsRebuiltForAnotherAlliance) {

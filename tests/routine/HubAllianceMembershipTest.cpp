@@ -284,7 +284,8 @@ TEST_F(HubAllianceMembershipTest, LeavingDuringTheAlliancesInvasionAsksFirstAndO
   if (!invade) invade = std::make_shared<core::cMonsterInvadeInfo>();
   invade->AllianceMonsterInvadeInfo = std::make_shared<pc::RspGetAllianceMonsterInvadeInfo_data>();
   invade->AllianceMonsterInvadeInfo->IsStart = true;
-  invade->AllianceMonsterInvadeInfo->MonsterInvadeConditionType = rules::GameUtils::kMonsterInvadeRunning;
+  invade->AllianceMonsterInvadeInfo->MonsterInvadeConditionType =
+      rules::GameUtils::kMonsterInvadeRunning;
   hub().ReqLeaveAlliance();
   EXPECT_EQ(svc_.popups.Last(),
             "ok:String_UI_EventHall:119|String_UI_EventHall:120|String_UI_EventHall:121");
@@ -293,7 +294,8 @@ TEST_F(HubAllianceMembershipTest, LeavingDuringTheAlliancesInvasionAsksFirstAndO
   EXPECT_EQ(svc_.net.Count(CommandID::LeaveAlliance), 1u);
 
   // Waiting for its rewards, the invasion no longer asks.
-  invade->AllianceMonsterInvadeInfo->MonsterInvadeConditionType = rules::GameUtils::kMonsterInvadeWaitReward;
+  invade->AllianceMonsterInvadeInfo->MonsterInvadeConditionType =
+      rules::GameUtils::kMonsterInvadeWaitReward;
   svc_.popups.events.clear();
   hub().ReqLeaveAlliance();
   EXPECT_EQ(svc_.popups.Last(), "");
@@ -452,6 +454,35 @@ TEST_F(HubAllianceMembershipTest, APrivilegeUpdateSetsHeldPairsAndAppendsAbsentO
   EXPECT_EQ(list[2].Function, 9);
   EXPECT_TRUE(list[2].Value);
   EXPECT_EQ(Hooks("privileges"), 1u);
+}
+
+// What costs gold is followed by a wallet refresh; the free settings are not.
+TEST_F(HubAllianceMembershipTest, OnlyThePaidSettingsRefreshTheWallet) {
+  core::GameData::MyAllianceInfo->MyAllianceInfo_data = MyAlliance("al-1");
+  auto check = [&](const char* name, auto ask, CommandID command, auto reply, size_t wallet) {
+    SCOPED_TRACE(name);
+    svc_.net.sent.clear();
+    ask();
+    Answer<typename decltype(reply)::element_type>(command);
+    EXPECT_EQ(svc_.net.Count(CommandID::MyWalletInfo), wallet);
+  };
+  check(
+      "name", [&] { hub().ReqChangeAllianceName("Dusk Riders"); }, CommandID::ChangeAllianceName,
+      std::shared_ptr<pc::RspChangeAllianceName_data>(), 1);
+  check(
+      "initial", [&] { hub().ReqChangeAllianceInitial("DSK"); }, CommandID::ChangeAllianceInitial,
+      std::shared_ptr<pc::RspChangeAllianceInitial_data>(), 1);
+  check(
+      "advertisement", [&] { hub().ReqAllianceAdvertiseByGoldCoin(); },
+      CommandID::AllianceAdvertiseByGoldCoin,
+      std::shared_ptr<pc::RspAllianceAdvertiseByGoldCoin_data>(), 1);
+  check(
+      "language",
+      [&] { hub().ReqChangeAllianceLanguage(static_cast<nDataTables::SystemLanguageType>(2)); },
+      CommandID::ChangeAllianceLanguage, std::shared_ptr<pc::RspChangeAllianceLanguage_data>(), 0);
+  check(
+      "declaration", [&] { hub().ReqUpdateAllianceDeclare("Onward"); },
+      CommandID::UpdateAllianceDeclare, std::shared_ptr<pc::RspUpdateAllianceDeclare_data>(), 0);
 }
 
 TEST_F(HubAllianceMembershipTest, SettingsWriteTheRequestedValueOnlyAfterTheServerAccepted) {

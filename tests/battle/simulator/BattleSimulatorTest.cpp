@@ -215,6 +215,40 @@ TEST_F(SimulatorTest, AnEditReachesTheNextRunAndResetBringsBackTheSceneStartValu
   EXPECT_EQ(LastRemain(sim->battleDataList[0], R::BRTG_Defense), before);
 }
 
+// A special-unit skill lists one item per unit row, and each item edits and resets its own row.
+TEST_F(SimulatorTest, EachSpecialUnitRowHasItsOwnItem) {
+  auto& sword = tables.units.UnitGroup_Attribute[0];
+  sword.UnitGroupSkillType2 = UGST::UGST_SpecialUnit_PassiveSkill;
+  sword.UnitGroupSkill2 = UGS::UGS_SwordmanSkill2;
+  tables.units.SpecialUnit_PassiveSkill = {{.UnitGroupSkill = UGS::UGS_SwordmanSkill2,
+                                            .UnitType1 = static_cast<nd::UnitType>(kSwordA),
+                                            .IncreaseATKPerUnit_Per = 0.25f,
+                                            .IncreaseDEFPerUnit_Per = 0.5f},
+                                           {.UnitGroupSkill = UGS::UGS_SwordmanSkill2,
+                                            .UnitType1 = static_cast<nd::UnitType>(kSwordB),
+                                            .IncreaseATKPerUnit_Per = 0.75f,
+                                            .IncreaseDEFPerUnit_Per = 1.0f}};
+  tables.Install();
+  BattleSimulator* sim = OpenScene();
+  sim->unitSkill->CB_OnClickUnitGroupTypeBtn(UGT::UGT_Swordman);
+  std::vector<battle::BS_UnitSkillItem*> special;
+  for (auto* item : sim->unitSkill->grid->GetComponentsInChildren<battle::BS_UnitSkillItem>())
+    if (item->skillType == UGST::UGST_SpecialUnit_PassiveSkill) special.push_back(item);
+  ASSERT_EQ(special.size(), 2u);
+  EXPECT_EQ(special[0]->lbSpecialAtkRate->Value(), "0.25");
+  EXPECT_EQ(special[1]->lbSpecialAtkRate->Value(), "0.75");
+
+  const auto& rows = battle::BS_BaseDataSave::instance().Units().SpecialUnit_PassiveSkill;
+  special[1]->lbSpecialAtkRate->SetValue("3");
+  EXPECT_FLOAT_EQ(rows[0].IncreaseATKPerUnit_Per, 0.25f);
+  EXPECT_FLOAT_EQ(rows[1].IncreaseATKPerUnit_Per, 3);
+  special[0]->lbSpecialDefRate->SetValue("2");
+  special[1]->OnClickResetBtn();
+  EXPECT_FLOAT_EQ(rows[1].IncreaseATKPerUnit_Per, 0.75f);
+  EXPECT_EQ(special[1]->lbSpecialAtkRate->Value(), "0.75");
+  EXPECT_FLOAT_EQ(rows[0].IncreaseDEFPerUnit_Per, 2);  // the other item's edit stays
+}
+
 TEST_F(SimulatorTest, AFormationSwapAndItsResetReachTheWorkingTablesOnly) {
   BattleSimulator* sim = OpenScene();
   auto items = sim->attackFormation->grid->GetComponentsInChildren<battle::BS_UnitFormationItem>();
