@@ -7,7 +7,13 @@
 #include "protocol/SocialRecords.h"
 #include "support/ConstValues.h"
 #include "tables/DataTables.h"
+#include "tables/groups/ChatingTable.h"
 #include "tables/groups/ConstValueTable.h"
+#include "core/MyAllianceInfo.h"
+#include "protocol/AdminCommands.h"
+#include "protocol/AllianceRecords.h"
+#include "routine/HubAccess.h"
+#include "routine/social/HubChat.h"
 
 namespace hubtest {
 namespace {
@@ -141,6 +147,30 @@ TEST_F(HubTest, AReportedLineIsThankedForAndCounted) {
   svc_.net.Reply(0, std::make_shared<pc::RspReportChatMessage_data>());
   EXPECT_EQ(svc_.popups.Last(), "notify:Thank you for your report.");
   EXPECT_EQ(core::GameData::ChattingInfo->ReportMessageCount, 1);
+}
+
+// A building level is announced to the alliance only when the mapping has its row.
+TEST_F(HubTest, ABuildingLevelWithoutAMappingRowPostsNothing) {
+  auto chat = std::make_shared<nDataTables::cChatingTable>();
+  nDataTables::cCastleLvUpChatting_Mapping row;
+  row.BuildingType = nDataTables::BuildingType::BT_Castle;
+  row.BuildingLevel = 5;
+  row.ChattingMessageType = static_cast<nDataTables::ChattingMessageType>(20);
+  chat->CastleLvUpChatting_Mapping = {row};
+  datatables::Install(chat);
+  auto& mine = core::GameData::MyAllianceInfo;
+  if (!mine) mine = std::make_shared<core::cMyAllianceInfo>();
+  mine->MyAllianceInfo_data = std::make_shared<pc::RspGetMyAllianceInfo_data>();
+  mine->MyAllianceInfo_data->Info = std::make_shared<pc::MyAllianceInfo>();
+  mine->MyAllianceInfo_data->Info->MyAlliance = std::make_shared<pc::AllianceInfo4Join>();
+  mine->MyAllianceInfo_data->Info->MyAlliance->UUID = "al-1";
+  auto* hub = routine::Hub<routine::HubChat>();
+  hub->ChattingShareLevel(nDataTables::BuildingType::BT_Castle, 4);
+  hub->ChattingShareLevel(nDataTables::BuildingType::BT_Gate, 5);
+  EXPECT_EQ(svc_.net.Count(CommandID::SendChat), 0u);
+  hub->ChattingShareLevel(nDataTables::BuildingType::BT_Castle, 5);
+  ASSERT_EQ(svc_.net.Count(CommandID::SendChat), 1u);
+  EXPECT_EQ(svc_.net.Request<pc::ReqSendChat_data>(0)->ChatMessageType, 20);
 }
 
 using HubHornTest = HubItemFixture;

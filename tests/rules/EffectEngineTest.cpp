@@ -120,6 +120,13 @@ TEST_F(EffectTest, WorkTimesRunAtTheEffectedSpeedOfTheirKind) {
   Bonus(EffectGroupType::EG_ArcherTrainingSpeed, 25, 0);
   EXPECT_DOUBLE_EQ(G::CalcEffectedWorkAmountTime(3600, WorkSpeedTypeGroup::WSTG_TownBuildingSpeed),
                    2400);
+  // Without effects: the work over the speed, 3000 units at 2.5 a second.
+  nDataTables::cWorkSpeed crafting;
+  crafting.WorkSpeedTypeGroup = WorkSpeedTypeGroup::WSTG_DefenseWeaponCraftSpeed;
+  crafting.WorkSpeedPerSec = 2.5f;
+  speeds_->WorkSpeed.push_back(crafting);
+  EXPECT_DOUBLE_EQ(
+      G::CalcEffectedWorkAmountTime(3000, WorkSpeedTypeGroup::WSTG_DefenseWeaponCraftSpeed), 1200);
   // Research kinds have no group of their own: only the academy form applies the category's.
   EXPECT_DOUBLE_EQ(G::CalcEffectedWorkAmountTime(600, WorkSpeedTypeGroup::WSTG_TownResearchSpeed),
                    600);

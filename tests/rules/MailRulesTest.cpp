@@ -15,6 +15,7 @@
 #include "support/GameDataReset.h"
 #include "support/LogCapture.h"
 #include "tables/DataTables.h"
+#include "tables/groups/MailTable.h"
 
 namespace {
 
@@ -381,6 +382,19 @@ TEST_F(MailRulesTest, NamesJoinAndVersionsCompare) {
                                                  {"", "", true},
                                                  {"abc", "abc", true}})
     EXPECT_EQ(GU::ReceiveableUpdateMail(c.mail, c.game), c.ok) << c.mail << " / " << c.game;
+}
+
+// A mail kind's category is its first row's; a kind without a row has none.
+TEST_F(MailRulesTest, AMailKindsCategoryIsItsFirstRow) {
+  using nDataTables::MailType;
+  auto table = std::make_shared<nDataTables::cMailTable>();
+  table->Mail_CategoryMapping = {
+      {.MailType = MailType::MT_System, .MailCategoryType = MailCategoryType::MCT_System},
+      {.MailType = MailType::MT_System, .MailCategoryType = MailCategoryType::MCT_Notice}};
+  datatables::Install(table);
+  EXPECT_EQ(GU::GetMailTypeToMailCategoryType(MailType::MT_System), MailCategoryType::MCT_System);
+  EXPECT_EQ(GU::GetMailTypeToMailCategoryType(MailType::MT_TownDefenseWin),
+            MailCategoryType::MCT_None);
 }
 
 TEST_F(MailRulesTest, AccessEventTextsTakeOnlyAWhole32BitKey) {

@@ -53,6 +53,7 @@
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
 #include "tables/StoreServices.h"
+#include "tables/groups/ChatingTable.h"
 #include "tables/groups/ConstValueTable.h"
 #include "tables/groups/FlowerGiftTable.h"
 #include "text/QorLocal.h"
@@ -625,6 +626,21 @@ TEST_F(ChatLineMenuTest, AnEntryIsNamedByTheFirstRowOfItsFunction) {
   ASSERT_NE(at, std::string::npos) << dump;
   const std::string line = dump.substr(at, dump.find('\n', at) - at);
   EXPECT_NE(line.find("text=\"Copy\""), std::string::npos) << line;
+}
+
+// Every row that matches the line gives its function, in sheet order: a sheet holding each of
+// its rows twice offers the whole list twice.
+TEST_F(ChatLineMenuTest, EveryMatchingRowGivesItsFunctionCopiesIncluded) {
+  auto& rows = datatables::ChatingTable()->Chatting_CheckAdditionFunction;
+  const social::ChattingList& line = *window_->liChattingList.front();
+  const auto once = social::GetAdditionFunctionTypeArray(line);
+  ASSERT_FALSE(once.empty());
+  const auto sheet = rows;
+  rows.insert(rows.end(), sheet.begin(), sheet.end());
+  auto twice = once;
+  twice.insert(twice.end(), once.begin(), once.end());
+  EXPECT_EQ(social::GetAdditionFunctionTypeArray(line), twice);
+  rows = sheet;
 }
 
 TEST_F(ChatLineMenuTest, ABubbleOpensTheMenuOfItsRowsAndASecondBubbleOnlyClosesIt) {

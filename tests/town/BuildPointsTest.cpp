@@ -122,6 +122,12 @@ TEST_F(BuildPointsTest, ATapOnABuildingPlaysItsSoundAndKeepsTheViewToReturnTo) {
   town->SelectBuildPoint(3);
   EXPECT_EQ(services_.sounds.back(), "Select_Activating");
   EXPECT_EQ(camera->OriginPos, (engine::Vec3{40, 20, 0}));
+
+  // No row for the pair: the tap is silent.
+  Buildings()[2].State = static_cast<uint16_t>(BuildingState::BuildingState_Research);
+  const std::size_t played = services_.sounds.size();
+  town->SelectBuildPoint(3);
+  EXPECT_EQ(services_.sounds.size(), played);
 }
 
 }  // namespace
