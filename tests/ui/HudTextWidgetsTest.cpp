@@ -84,6 +84,23 @@ TEST_F(HudTextWidgetsTest, ValidationAndTheCharacterLimitHold) {
   EXPECT_EQ(in->storedValue(), "1234");
 }
 
+// A justified label is drawn left-aligned once the field starts; a field without a label still
+// keeps what is typed.
+TEST_F(HudTextWidgetsTest, AJustifiedLabelTurnsLeftAndAFieldWithoutALabelStillTakesText) {
+  UIInput_Arabic* in = MakeInput();
+  in->label->SetAlignment(widgets::Alignment::Justified);
+  Frames(1);
+  EXPECT_EQ(in->label->GetAlignment(), widgets::Alignment::Left);
+
+  auto* bare = engine_->CreateObject("Bare")->AddComponent<UIInput_Arabic>();
+  Frames(1);
+  bare->SetSelected(true);
+  bare->Insert("abc");
+  bare->Set("xyz", true);
+  Frames(1);
+  EXPECT_EQ(bare->storedValue(), "xyz");
+}
+
 TEST_F(HudTextWidgetsTest, BackspaceRemovesOnlyTheSelectionAndValueNeverReplacesTheText) {
   UIInput_Arabic* in = MakeInput();
   in->SetSelected(true);
