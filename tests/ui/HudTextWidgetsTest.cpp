@@ -552,6 +552,28 @@ TEST_F(HudTextWidgetsTest, ARightToLeftClampedLineCutsAtTheLeftEdge) {
   datatables::Install(std::make_shared<nDataTables::cConstValueTable>());
 }
 
+// One clamped line left to right: the piece crossing the right edge keeps its leading part that
+// fits and nothing after it stays; a picture that would cross the edge goes.
+TEST_F(HudTextWidgetsTest, ALeftToRightClampedLineCutsAtTheRightEdge) {
+  InstallEmoticons();
+  auto* ex = EmoticonLabel(*engine_, widgets::Pivot::TopLeft, widgets::Overflow::ClampContent);
+  const std::string words = " hello world and more words and more";
+  ex->SetText(":)" + words + ":)", 22, EmoticonSizeType::Param);
+  Frames(1);
+  ASSERT_EQ(ex->emoticonList.size(), 2u);
+  const std::string& kept = ex->emoticonList[1].msg;
+  EXPECT_FALSE(kept.empty());
+  EXPECT_LT(kept.size(), words.size());
+  EXPECT_EQ(words.substr(0, kept.size()), kept);
+
+  ex->SetText(std::string(60, 'w') + ":)", 22, EmoticonSizeType::Param);
+  Frames(1);
+  ASSERT_EQ(ex->emoticonList.size(), 1u);
+  EXPECT_EQ(ex->emoticonList[0].sprite, nullptr);
+  datatables::Install(std::make_shared<nDataTables::cEmoticonManagerTable>());
+  datatables::Install(std::make_shared<nDataTables::cConstValueTable>());
+}
+
 }  // namespace
 }  // namespace ui
 
