@@ -149,6 +149,11 @@ TEST(LordScreens, AchievementsRanksAndBars) {
   EXPECT_EQ(bar.width, 100);
   EXPECT_EQ(bar.iconX, (std::vector<float>{0, 50, 100}));
   EXPECT_FLOAT_EQ(bar.value, 0.5f);
+  points.clear();  // no thresholds: an empty bar
+  bar = G::GetSliderBoxLayout(points, 100, 50, false);
+  EXPECT_EQ(bar.width, 0);
+  EXPECT_TRUE(bar.iconX.empty());
+  EXPECT_FLOAT_EQ(bar.value, 0);
   points = {100, 200};
   EXPECT_FLOAT_EQ(G::GetSliderBoxLayout(points, 500, 50, false).value, 1.0f);
   EXPECT_EQ(G::GetSliderBoxLayout(points, 500, 50, true).iconX, (std::vector<float>{50, 0}));

@@ -406,6 +406,19 @@ TEST_F(RewardItemInfoTest, RowsShowATooltipUntilTheNextTouch) {
   Frames(61);
   EXPECT_FALSE(p->ToolTip()->ActiveSelf());  // 2 seconds
 
+  // A second row's tap while it shows moves it there and starts its two seconds again.
+  ASSERT_TRUE(screen.Tap("UI Root/RewardItemGroupInfoPopup(Clone)/Scroll/Grid/Item[1]"));
+  const engine::Vec3 first = p->ToolTip()->Position();
+  Frames(45);
+  ASSERT_TRUE(screen.Tap("UI Root/RewardItemGroupInfoPopup(Clone)/Scroll/Grid/Item"));
+  EXPECT_TRUE(p->ToolTip()->ActiveSelf());
+  EXPECT_EQ(p->currentClickItem.ItemType, 3);
+  EXPECT_NE(p->ToolTip()->Position().x + p->ToolTip()->Position().y, first.x + first.y);
+  Frames(45);
+  EXPECT_TRUE(p->ToolTip()->ActiveSelf());
+  Frames(20);
+  EXPECT_FALSE(p->ToolTip()->ActiveSelf());
+
   ASSERT_TRUE(screen.Tap("UI Root/RewardItemGroupInfoPopup(Clone)/Scroll/Grid/Item"));
   Frames(1);
   engine_->GetInput().QueueTouch(0, engine::TouchPhase::Began, {10, 10});

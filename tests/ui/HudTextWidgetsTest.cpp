@@ -84,6 +84,23 @@ TEST_F(HudTextWidgetsTest, ValidationAndTheCharacterLimitHold) {
   EXPECT_EQ(in->storedValue(), "1234");
 }
 
+// A justified label is drawn left-aligned once the field starts; a field without a label still
+// keeps what is typed.
+TEST_F(HudTextWidgetsTest, AJustifiedLabelTurnsLeftAndAFieldWithoutALabelStillTakesText) {
+  UIInput_Arabic* in = MakeInput();
+  in->label->SetAlignment(widgets::Alignment::Justified);
+  Frames(1);
+  EXPECT_EQ(in->label->GetAlignment(), widgets::Alignment::Left);
+
+  auto* bare = engine_->CreateObject("Bare")->AddComponent<UIInput_Arabic>();
+  Frames(1);
+  bare->SetSelected(true);
+  bare->Insert("abc");
+  bare->Set("xyz", true);
+  Frames(1);
+  EXPECT_EQ(bare->storedValue(), "xyz");
+}
+
 TEST_F(HudTextWidgetsTest, BackspaceRemovesOnlyTheSelectionAndValueNeverReplacesTheText) {
   UIInput_Arabic* in = MakeInput();
   in->SetSelected(true);
@@ -542,6 +559,28 @@ TEST_F(HudTextWidgetsTest, ARightToLeftClampedLineCutsAtTheLeftEdge) {
   ASSERT_EQ(ex->emoticonList.size(), 3u);
   EXPECT_EQ(ex->emoticonList[0].msg, "[ff0000]red");
   EXPECT_EQ(ex->emoticonList[2].label->Text(), " blue");
+  datatables::Install(std::make_shared<nDataTables::cEmoticonManagerTable>());
+  datatables::Install(std::make_shared<nDataTables::cConstValueTable>());
+}
+
+// One clamped line left to right: the piece crossing the right edge keeps its leading part that
+// fits and nothing after it stays; a picture that would cross the edge goes.
+TEST_F(HudTextWidgetsTest, ALeftToRightClampedLineCutsAtTheRightEdge) {
+  InstallEmoticons();
+  auto* ex = EmoticonLabel(*engine_, widgets::Pivot::TopLeft, widgets::Overflow::ClampContent);
+  const std::string words = " hello world and more words and more";
+  ex->SetText(":)" + words + ":)", 22, EmoticonSizeType::Param);
+  Frames(1);
+  ASSERT_EQ(ex->emoticonList.size(), 2u);
+  const std::string& kept = ex->emoticonList[1].msg;
+  EXPECT_FALSE(kept.empty());
+  EXPECT_LT(kept.size(), words.size());
+  EXPECT_EQ(words.substr(0, kept.size()), kept);
+
+  ex->SetText(std::string(60, 'w') + ":)", 22, EmoticonSizeType::Param);
+  Frames(1);
+  ASSERT_EQ(ex->emoticonList.size(), 1u);
+  EXPECT_EQ(ex->emoticonList[0].sprite, nullptr);
   datatables::Install(std::make_shared<nDataTables::cEmoticonManagerTable>());
   datatables::Install(std::make_shared<nDataTables::cConstValueTable>());
 }

@@ -297,6 +297,18 @@ TEST_F(GridFitTest, AScreenWideGridTakesAsManyColumnsAsFit) {
   EXPECT_EQ(view->GetComponent<widgets::UIScrollView>()->movement, widgets::Movement::Vertical);
   EXPECT_FLOAT_EQ(g->LocalPosition().x, -450);
   EXPECT_FLOAT_EQ(g->LocalPosition().y, 250);
+
+  // A cell wider than the screen: no cell fits a line, which the grid reads as no limit.
+  engine::Object* wide = view->CreateChild("WideGrid");
+  wide->SetActive(false);
+  auto* wideGrid = wide->AddComponent<widgets::UIGrid>();
+  wideGrid->cellWidth = 2000;
+  wideGrid->cellHeight = 100;
+  wideGrid->maxPerLine = 3;
+  wide->AddComponent<GridContentAutoSetter>();
+  wide->SetActive(true);
+  Frames(1);
+  EXPECT_EQ(wideGrid->maxPerLine, 0);
 }
 
 // Short content is centred from the first frame (not only after its size changes); content

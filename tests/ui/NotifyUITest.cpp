@@ -259,6 +259,24 @@ TEST_F(NotifyUITest, TheNoticeSurvivesStateChangesAndTheQueueSurvivesThePopup) {
   EXPECT_EQ(Lane(NoticeType::NoticeGM)->label->Text(), "c");
 }
 
+// The flower gift's timer outlives the popup: when it fires with the popup gone, the waiting gift
+// opens the popup again; with none waiting nothing opens.
+TEST_F(NotifyUITest, AFlowerTimerAfterThePopupIsGoneShowsTheWaitingGift) {
+  NotifyUI::flowerGiftGrades = {{1, 100, 1, "bg_rose"}};
+  Open(std::make_shared<NotifyObj>(E::FlowerGift, 150, "Ann", "lord-1", 7));
+  Open(std::make_shared<NotifyObj>(E::FlowerGift, 300, "Bob", "lord-2", 7));  // waits
+  ui_->ChangeGameState(GameStateChangeType::Restart);
+  ASSERT_FALSE(ui_->IsOpenPopup(PopupType::Notify));
+  Seconds(NotifyUI::flowerNotiDuration + 0.1);
+  ASSERT_TRUE(ui_->IsOpenPopup(PopupType::Notify));
+  EXPECT_EQ(Popup()->nicknameLabel->Text(), "Bob");
+  EXPECT_TRUE(NotifyInfo::NotifyList.empty());
+
+  ui_->ChangeGameState(GameStateChangeType::Restart);
+  Seconds(NotifyUI::flowerNotiDuration + 0.1);
+  EXPECT_FALSE(ui_->IsOpenPopup(PopupType::Notify));
+}
+
 // Kinds whose texts come from the features' rows.
 class NotifyKindsTest : public NotifyUITest {
  protected:
