@@ -88,6 +88,12 @@ void EnsureCollider(UIButton* button) {
     button->GetObject().AddComponent<BoxCollider>();
 }
 
+void SetButtonEnabled(UIButton* button, bool enabled) {
+  if (!button) return;
+  EnsureCollider(button);
+  button->SetIsEnabled(enabled);
+}
+
 void UIButton::OnPress(bool pressed) {
   pressed_ = pressed && IsEnabled();
   ShowSprite();

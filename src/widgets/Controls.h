@@ -80,6 +80,9 @@ class UIButton : public engine::Clonable<UIButton>, public UIEventHandler {
 // it SetIsEnabled only changes the look and the button still reads as enabled.
 void EnsureCollider(UIButton* button);
 
+// Switches a button on or off, giving it its collider first; nothing without a button.
+void SetButtonEnabled(UIButton* button, bool enabled);
+
 class UIEventTrigger : public engine::Clonable<UIEventTrigger>, public UIEventHandler {
  public:
   UIEventTrigger() = default;

@@ -277,7 +277,7 @@ void AccrueChargeRewardPopup::SetRecieveAll() {
   accrueStateLabel->SetText(
       rules::LocalText(kAccrueTexts, 46, AccrueGrouped(core::GameData::EventInfo->accrueCharge)));
   if (AllReached()) {
-    button->SetIsEnabled(false);
+    widgets::SetButtonEnabled(button.Get(), false);
     helpLabel->SetText(rules::LocalText(kAccrueTexts, 60));
   }
 }

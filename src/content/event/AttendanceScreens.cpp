@@ -199,7 +199,7 @@ void ContinuousRewardPopup::Init() {
                                 [item] { AttendOpenItemOrBox(item); });
   }
   explainLabel->SetText(rules::LocalText(kAttendDocks, 10002, std::to_string(count)));
-  getRewardButton->SetIsEnabled(!rules::CheckGetSequentialReward(info));
+  widgets::SetButtonEnabled(getRewardButton.Get(), !rules::CheckGetSequentialReward(info));
   todayItem->SetActive(checkFullPopup);
   if (checkFullPopup && count >= 1 && count <= static_cast<int>(rewardItemList.size()))
     AttendItemAt(*todayItem, "Item")->SetInfoForItem(rewardItemList[count - 1]);
@@ -446,7 +446,7 @@ void AttendanceEventList::SetUI() {
   ItemGrid->Reposition();
   const auto state =
       rules::AttendStepStateOf(EventInfo, RewardData.PurposeCount, G::GetEventServerTime());
-  Recevebtn->SetIsEnabled(state == rules::AttendStepState::Receivable);
+  widgets::SetButtonEnabled(Recevebtn.Get(), state == rules::AttendStepState::Receivable);
   Btnlabel->SetText(rules::LocalText(kAttendHall, state == rules::AttendStepState::Receivable ? 122
                                                   : state == rules::AttendStepState::Received
                                                       ? 124

@@ -349,22 +349,22 @@ void NewbieEventList::SetInfo(const nDataTables::cEventNewbie_Mission& data,
     case kAble:
       receiveBtnLabel->SetText(rules::LocalText(kHallSheet, 33));
       receiveBtnSprite->SetSpriteName("button_gold");
-      receiveBtn->SetIsEnabled(true);
+      widgets::SetButtonEnabled(receiveBtn.Get(), true);
       claim_ = true;
       break;
     case kUnable:
       if (day > today || attendance) {
         receiveBtnLabel->SetText(rules::LocalText(kHallSheet, 33));
-        receiveBtn->SetIsEnabled(false);
+        widgets::SetButtonEnabled(receiveBtn.Get(), false);
       } else {
         receiveBtnLabel->SetText(rules::LocalText(kHallSheet, 67));
         receiveBtnSprite->SetSpriteName("button_green");
-        receiveBtn->SetIsEnabled(true);
+        widgets::SetButtonEnabled(receiveBtn.Get(), true);
       }
       break;
     case kComplete:
       receiveBtnLabel->SetText(rules::LocalText(kHallSheet, 60));
-      receiveBtn->SetIsEnabled(false);
+      widgets::SetButtonEnabled(receiveBtn.Get(), false);
       break;
     default:
       break;

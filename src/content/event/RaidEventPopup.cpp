@@ -52,7 +52,7 @@ void RaidEventPopup::Init() {
   startTimer.Stop();
   startTimer = StartRoutine(RaidCountdown(WeakAs<RaidEventPopup>()));
   const bool open = rules::GameUtils::CheckOpenActionEvent(kRaidEventGroup);
-  warButton->SetIsEnabled(open);
+  widgets::SetButtonEnabled(warButton.Get(), open);
   warEffect->SetActive(open && rules::GameUtils::GetRaidTicketCount() > 0);
 }
 

@@ -75,6 +75,8 @@ void ComposeItemPopup::Awake() {
   widgets::EventDelegate::Set(plus->onClick, [this] { OnRepeatIncrease(); });
   widgets::EventDelegate::Set(fast->onClick, [this] { OnFastSelect(); });
   widgets::EventDelegate::Set(button->onClick, [this] { OnCompose(); });
+  // Switched off while nothing can be combined, which needs its collider.
+  widgets::EnsureCollider(button.Get());
   widgets::EventDelegate::Set(backButton->onClick, [this] { OnClickBackButton(); });
   buttonLabel->SetText(ui::LocalText("String_UI_InventoryShop", 10058));
   input->submitOnUnselect = true;

@@ -161,7 +161,7 @@ void GreatmanFragmentExchangePopup::SetNum(int64_t value) {
   settingNum_ = false;
   costSelectValueLabel->SetText(GU::GetNumberString(amount, true));
   // Nothing to exchange: the button stays off rather than offering 0 units.
-  exchangeButton->SetIsEnabled(amount > 0);
+  widgets::SetButtonEnabled(exchangeButton.Get(), amount > 0);
   const auto* attribute = GU::GetIntegratedShopAttribute(productIDX);
   const ItemType bought = attribute ? attribute->BuyItemType : ItemType{};
   ShowIntegratedItem(costListIcon.Get(), nullptr, costListCount.Get(), costItemType,

@@ -476,7 +476,7 @@ void DailyMissionRewardUI::SetData(const nDataTables::cQuest_StepReward& rewardD
         ->SetText(base::Format("{0:##,##0}", items[i].ItemCount));
   }
   const bool able = boxState == DailyMissionRewardBoxState::RecieveAble;
-  RecieveBtn->SetIsEnabled(able);
+  widgets::SetButtonEnabled(RecieveBtn.Get(), able);
   RecieveBtnLabel->SetText(
       rules::LocalText(kQuestSheet, boxState == DailyMissionRewardBoxState::Recieved ? 30015
                                     : able                                           ? 30017

@@ -402,7 +402,7 @@ void BankSavingWithdrawUI::SetObjActive() {
   BankShow(withdrawObj.Get(), depositState == DepositState::Expire);
   BankShow(earlyWithdrawObj.Get(), depositState == DepositState::InProgress);
   if (depositState == DepositState::CanSaving)
-    savingBtn->SetIsEnabled(curSelectAmount >= core::GameConst::MinSavings);
+    widgets::SetButtonEnabled(savingBtn.Get(), curSelectAmount >= core::GameConst::MinSavings);
 }
 
 void BankSavingWithdrawUI::SetTimer() {

@@ -145,7 +145,7 @@ void IntegratedShopProductList::SetInfo(int32_t _productIDX, IntegrateShopType _
   if (!attribute) return;
   ShowIntegratedItem(itemIcon.Get(), itemName.Get(), itemCount.Get(), attribute->BuyItemType,
                      attribute->BuyCount);
-  buyButton->SetIsEnabled(true);
+  widgets::SetButtonEnabled(buyButton.Get(), true);
   widgets::EventDelegate::Set(buyButton->onClick, [weak = WeakAs<IntegratedShopProductList>()] {
     if (auto* self = weak.Get()) self->OnBuy();
   });
@@ -166,7 +166,7 @@ void IntegratedShopProductList::SetInfo(int32_t _productIDX, IntegrateShopType _
     buyable->SetActive(false);
   } else {
     buyable->SetActive(true);
-    buyButton->SetIsEnabled(datatables::IntegratedShopAllows(*attribute, purchased));
+    widgets::SetButtonEnabled(buyButton.Get(), datatables::IntegratedShopAllows(*attribute, purchased));
     int32_t key = 0;
     for (const auto& row : datatables::IntegratedShopTable()->IntegratedShop_StringMapping)
       if (row.RepeatWorkType == attribute->RepeatWorkType) {
@@ -189,7 +189,7 @@ void IntegratedShopProductList::SetInfo(int32_t _productIDX, IntegrateShopType _
   costValueLabel->SetText(std::to_string(attribute->CostCount));
   GU::SetItemIconSprite(costSprite.Get(), attribute->CostItemType);
   if (GU::GetItemCount(attribute->CostItemType) < attribute->CostCount)
-    buyButton->SetIsEnabled(false);
+    widgets::SetButtonEnabled(buyButton.Get(), false);
 }
 
 void IntegratedShopProductList::StartResetTimer() {
@@ -411,7 +411,7 @@ void IntegratedShopPageExchange::SetProduct(int32_t _productIDX) {
   if (activeCells == 0) return;
   productIDX = _productIDX;
   SetNum(1);
-  exchangeButton->SetIsEnabled(maxCount > 0);
+  widgets::SetButtonEnabled(exchangeButton.Get(), maxCount > 0);
   maxCountLabel->SetText(ui::LocalFormat(kIntegratedShopSheet, 23, maxCount));
 }
 

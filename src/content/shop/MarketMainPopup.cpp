@@ -400,13 +400,13 @@ engine::Routine MarketMainPopup::Flip(MarketMainPopup* self, int32_t goodsID, Ma
   tween->duration = MarketMainList::kFlipSeconds;
   tween->ResetToBeginning();
   tween->PlayForward();
-  cell->button->SetIsEnabled(false);
+  widgets::SetButtonEnabled(cell->button.Get(), false);
   co_await engine::WaitSeconds{MarketMainList::kFlipSeconds / 2};
   if (row)
     cell->SetInfo(*row);
   else
     o.SetActive(false);  // a good the sheets do not know cannot be sold
-  cell->button->SetIsEnabled(true);
+  widgets::SetButtonEnabled(cell->button.Get(), true);
   co_await engine::WaitSeconds{MarketMainList::kFlipSeconds / 2};
   // A cell hidden or shown again by the new goods moves the others.
   if (last) self->cells->Reposition();
