@@ -75,13 +75,6 @@ std::string PosLink(const std::optional<std::vector<int32_t>>& pos) {
   return GU::GetCoordinateLinkURLText((*pos)[0], (*pos)[1]);
 }
 
-void SetButtonEnabled(widgets::UIButton* button, bool enabled) {
-  if (!button) return;
-  engine::Object& o = button->GetObject();
-  if (!o.GetComponent<widgets::BoxCollider>()) o.AddComponent<widgets::BoxCollider>();
-  button->SetIsEnabled(enabled);
-}
-
 bool DraggedPastEnd(widgets::UIScrollView& scroll) {
   widgets::UIPanel* panel = scroll.Panel();
   if (!panel) return false;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tables/enums/WorldEnums.h"
+#include "widgets/Controls.h"
 
 namespace packet_client2continent {
 struct AllianceWonderInfo;
@@ -43,7 +44,7 @@ std::string AllianceName(const std::optional<std::string>& initial,
 std::string PosLink(const std::optional<std::vector<int32_t>>& pos);
 
 // A button that ignores taps while off, with or without its template's collider.
-void SetButtonEnabled(widgets::UIButton* button, bool enabled);
+using widgets::SetButtonEnabled;
 
 // Another page may exist until a page shorter than a full one (an empty one too) arrives;
 // nothing is asked at the most records kept or beyond, and only one page at a time.

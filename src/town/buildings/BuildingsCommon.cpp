@@ -83,14 +83,6 @@ void SetBuildingIcon(widgets::UISprite* sprite, BuildingType type) {
   rules::GameUtils::SetOwnTownBuildingIcon(sprite, type);
 }
 
-void SetButtonEnabled(widgets::UIButton* button, bool enabled) {
-  if (!button) return;
-  if (!button->GetObject().GetComponent<widgets::BoxCollider>()) {
-    button->GetObject().AddComponent<widgets::BoxCollider>();
-  }
-  button->SetIsEnabled(enabled);
-}
-
 void LabelPreviewLevel(engine::Object* preview) {
   engine::Object* picture = preview ? preview->Find("buildingobj") : nullptr;
   if (!picture) return;

@@ -45,7 +45,7 @@ void BindClick(widgets::UIButton* button, T* view, void (T::*fn)()) {
 
 // Enables or disables a button, giving it the collider that the disabled state switches off
 // where its template has none.
-void SetButtonEnabled(widgets::UIButton* button, bool enabled);
+using widgets::SetButtonEnabled;
 // Labels a preview building "1": the level label under its picture, where the template has one.
 void LabelPreviewLevel(engine::Object* preview);
 // The rental seconds one period-slot item gives and its gold price.

@@ -7,12 +7,8 @@
 
 namespace town {
 
-// A synthesized button has no collider to switch, so it would always read as enabled: give it
-// one first.
 inline void SetButtonEnabled(widgets::UIButton& button, bool enabled) {
-  engine::Object& o = button.GetObject();
-  if (!o.GetComponent<widgets::BoxCollider>()) o.AddComponent<widgets::BoxCollider>();
-  button.SetIsEnabled(enabled);
+  widgets::SetButtonEnabled(&button, enabled);
 }
 
 }  // namespace town
