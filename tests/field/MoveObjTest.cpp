@@ -43,6 +43,16 @@ class PlacingRequests : public RecordingRequests {
 
 class MoveObjTest : public FieldViewTest {
  protected:
+  // The only inventory slot: one of that item.
+  static void OwnOne(nDataTables::ItemType type) {
+    auto inventory = std::make_shared<pc::RspInventory_data>();
+    pc::InvenSlot slot;
+    slot.Item = std::make_shared<pc::InvenItem>();
+    slot.Item->ItemType = static_cast<uint16_t>(type);
+    slot.Item->ItemCount = 1;
+    inventory->Inven.emplace().push_back(slot);
+    core::GameData::MyTownInfo->Inventory_data = inventory;
+  }
   void SetUp() override {
     FieldViewTest::SetUp();
     // Every terrain takes towns and alliance buildings.
@@ -125,13 +135,7 @@ TEST_F(MoveObjTest, ADragOfSeventyUnitsMovesTheGhostOneColumn) {
 
 TEST_F(MoveObjTest, TheFingerCarriesTheGhostFromWhereItStandsAndTheButtonPlacesIt) {
   view_->SetCameraPos({500, 500});
-  auto inventory = std::make_shared<pc::RspInventory_data>();
-  pc::InvenSlot slot;
-  slot.Item = std::make_shared<pc::InvenItem>();
-  slot.Item->ItemType = static_cast<uint16_t>(nDataTables::ItemType::IT_TownMoveTarget);
-  slot.Item->ItemCount = 1;
-  inventory->Inven.emplace().push_back(slot);
-  core::GameData::MyTownInfo->Inventory_data = inventory;
+  OwnOne(nDataTables::ItemType::IT_TownMoveTarget);
   MoveObj* m = rules::GameUtils::CreateMoveObj(FieldObjType::FO_Town, StackableType::ST_None,
                                                {503, 498}, false);
   ASSERT_TRUE(m->checkHaveItem);
@@ -299,13 +303,7 @@ TEST_F(MoveObjTest, APreviewWithTheAllianceItemSendsTheAllianceMoveAtOnce) {
   auto marches = std::make_shared<pc::RspMyMarchList_data>();
   marches->SingleInfoList.emplace().emplace_back();
   core::GameData::MyTownInfo->MyMarchList_data = marches;
-  auto inventory = std::make_shared<pc::RspInventory_data>();
-  pc::InvenSlot slot;
-  slot.Item = std::make_shared<pc::InvenItem>();
-  slot.Item->ItemType = static_cast<uint16_t>(nDataTables::ItemType::IT_TownMoveAlliance);
-  slot.Item->ItemCount = 1;
-  inventory->Inven.emplace().push_back(slot);
-  core::GameData::MyTownInfo->Inventory_data = inventory;
+  OwnOne(nDataTables::ItemType::IT_TownMoveAlliance);
   MoveObj* m = rules::GameUtils::CreateMoveObj(FieldObjType::FO_Town, StackableType::ST_None,
                                                {510, 499}, true);
   ASSERT_TRUE(m->checkHaveItem);
