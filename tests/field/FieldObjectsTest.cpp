@@ -218,6 +218,32 @@ TEST_F(FieldObjectsTest, LeavingTheAllianceRecoloursWithoutARequest) {
   EXPECT_TRUE(requests_.sent.empty());
 }
 
+// The lord decides first (my own town without an alliance is mine), then the occupying alliance
+// before the owner; nobody at all reads as an enemy.
+TEST_F(FieldObjectsTest, NameColoursGoByMyLordThenTheOccupierThenTheOwner) {
+  auto& mine = core::GameData::MyAllianceInfo;
+  mine->MyAllianceInfo_data = std::make_shared<pc::RspGetMyAllianceInfo_data>();
+  mine->MyAllianceInfo_data->Info = std::make_shared<pc::MyAllianceInfo>();
+  mine->MyAllianceInfo_data->Info->MyAlliance = std::make_shared<pc::AllianceInfo4Join>();
+  mine->MyAllianceInfo_data->Info->MyAlliance->UUID = "al-1";
+  struct Case {
+    const char *alliance, *occupier, *lord, *icon;
+  } cases[] = {
+      {"", "", "lord-Me", "icon_lv_user"},
+      {"", "", "", "icon_lv_enemy"},
+      {"al-1", "al-2", "", "icon_lv_enemy"},
+      {"al-2", "al-1", "", "icon_lv_ally"},
+  };
+  engine::Object* o = view_->GetObject().CreateChild("Town");
+  auto* town = o->AddComponent<TownObject>();
+  auto* label = o->CreateChild("Name")->AddComponent<widgets::UILabel>();
+  auto* icon = o->CreateChild("Lv")->AddComponent<widgets::UISprite>();
+  for (const Case& c : cases) {
+    town->SetIdentify(c.alliance, c.occupier, c.lord, label, icon);
+    EXPECT_EQ(icon->SpriteName(), c.icon) << c.alliance << "/" << c.occupier << "/" << c.lord;
+  }
+}
+
 TEST_F(FieldObjectsTest, TownTagsFaceTheCameraAndTintTheirDecorationByOwner) {
   view_->cameraRotation()->SetLocalEulerAngles({30, 0, 0});
   auto deco = [&](int x, int y, const char* nick) {

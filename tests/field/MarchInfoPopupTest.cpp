@@ -40,6 +40,20 @@ class MarchInfoPopupTest : public FieldViewTest {
   MarchInfoPopup* Open(ui::PopupType type = ui::PopupType::MarchInfo) {
     return ui_->MakePopup<MarchInfoPopup>(type);
   }
+  // At second 1000, a single march on its way that arrives at `endSec`.
+  MarchInfoPopup* OpenMoving(const char* marchUUID, int64_t endSec) {
+    services_.transport.serverTick = 1000 * kSec;
+    pc::FieldSingleMarch march;
+    if (*marchUUID) march.MarchUUID = marchUUID;
+    march.CurrentState =
+        static_cast<uint16_t>(nDataTables::SingleMarchCurrentState::SMCS_MovingToDest);
+    march.Line = std::make_shared<pc::MarchLineInfo>();
+    march.Line->EndTick = endSec * kSec;
+    MarchInfoPopup* popup = Open();
+    popup->SetInfo(march);
+    Frames(2);
+    return popup;
+  }
 };
 
 TEST_F(MarchInfoPopupTest, ARallyShowsOneRowPerUnitTypeWithTheSummedCountsSortedByType) {
@@ -105,19 +119,20 @@ TEST_F(MarchInfoPopupTest, AGatheringPopupShowsExtraSpeedOnlyWhenThereIsSomeAndC
 }
 
 TEST_F(MarchInfoPopupTest, ASingleMarchPopupClosesOnArrival) {
-  services_.transport.serverTick = 1000 * kSec;
-  pc::FieldSingleMarch march;
-  march.MarchUUID = "m-1";
-  march.CurrentState =
-      static_cast<uint16_t>(nDataTables::SingleMarchCurrentState::SMCS_MovingToDest);
-  march.Line = std::make_shared<pc::MarchLineInfo>();
-  march.Line->EndTick = 1005 * kSec;
-  auto* popup = Open();
-  popup->SetInfo(march);
-  Frames(2);
+  OpenMoving("m-1", 1005);
   EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::MarchInfo));
   services_.transport.serverTick = 1006 * kSec;
   Frames(2);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::MarchInfo));
+}
+
+// A ring's record carries no march id: the first change of the viewport marches closes it.
+TEST_F(MarchInfoPopupTest, ASingleMarchPopupWithoutAMarchIdClosesAtTheNextMarchListChange) {
+  ASSERT_NE(Enter(), nullptr);
+  MarchInfoPopup* popup = OpenMoving("", 2000);
+  ASSERT_TRUE(ui_->IsOpenPopup(ui::PopupType::MarchInfo));
+  popup->OnUpdateFieldUnit();
+  Frames(1);
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::MarchInfo));
 }
 

@@ -43,6 +43,16 @@ class PlacingRequests : public RecordingRequests {
 
 class MoveObjTest : public FieldViewTest {
  protected:
+  // The only inventory slot: one of that item.
+  static void OwnOne(nDataTables::ItemType type) {
+    auto inventory = std::make_shared<pc::RspInventory_data>();
+    pc::InvenSlot slot;
+    slot.Item = std::make_shared<pc::InvenItem>();
+    slot.Item->ItemType = static_cast<uint16_t>(type);
+    slot.Item->ItemCount = 1;
+    inventory->Inven.emplace().push_back(slot);
+    core::GameData::MyTownInfo->Inventory_data = inventory;
+  }
   void SetUp() override {
     FieldViewTest::SetUp();
     // Every terrain takes towns and alliance buildings.
@@ -125,13 +135,7 @@ TEST_F(MoveObjTest, ADragOfSeventyUnitsMovesTheGhostOneColumn) {
 
 TEST_F(MoveObjTest, TheFingerCarriesTheGhostFromWhereItStandsAndTheButtonPlacesIt) {
   view_->SetCameraPos({500, 500});
-  auto inventory = std::make_shared<pc::RspInventory_data>();
-  pc::InvenSlot slot;
-  slot.Item = std::make_shared<pc::InvenItem>();
-  slot.Item->ItemType = static_cast<uint16_t>(nDataTables::ItemType::IT_TownMoveTarget);
-  slot.Item->ItemCount = 1;
-  inventory->Inven.emplace().push_back(slot);
-  core::GameData::MyTownInfo->Inventory_data = inventory;
+  OwnOne(nDataTables::ItemType::IT_TownMoveTarget);
   MoveObj* m = rules::GameUtils::CreateMoveObj(FieldObjType::FO_Town, StackableType::ST_None,
                                                {503, 498}, false);
   ASSERT_TRUE(m->checkHaveItem);
@@ -290,6 +294,23 @@ TEST_F(MoveObjTest, ATownMoveIntoEnemyTerritoryWithMarchesOutAsksTwiceThenSends)
   EXPECT_TRUE(placing_.sent.empty());
   ok->OnClickOKButton();
   EXPECT_EQ(placing_.sent, std::vector<std::string>{"ReqMoveHomeTownXYByGoldCoin(510,499)"});
+}
+
+// The alliance invitation's ghost with the alliance move item: neither the enemy-land nor the
+// marches-out question is asked, and the server picks the place.
+TEST_F(MoveObjTest, APreviewWithTheAllianceItemSendsTheAllianceMoveAtOnce) {
+  KeepAt513("enemy");
+  auto marches = std::make_shared<pc::RspMyMarchList_data>();
+  marches->SingleInfoList.emplace().emplace_back();
+  core::GameData::MyTownInfo->MyMarchList_data = marches;
+  OwnOne(nDataTables::ItemType::IT_TownMoveAlliance);
+  MoveObj* m = rules::GameUtils::CreateMoveObj(FieldObjType::FO_Town, StackableType::ST_None,
+                                               {510, 499}, true);
+  ASSERT_TRUE(m->checkHaveItem);
+  ASSERT_FALSE(m->checkExistUnderObject) << Colours(*m);
+  m->OnMoveTownButton();
+  EXPECT_EQ(ui_->GetPopupObj<ui::OKPopup>(ui::PopupType::OK), nullptr);
+  EXPECT_EQ(placing_.sent, std::vector<std::string>{"ReqMoveHomeTownAlliance"});
 }
 
 TEST_F(MoveObjTest, TheGhostClosesTwoSecondsAfterASuccessfulMove) {

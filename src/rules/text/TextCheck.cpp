@@ -589,8 +589,7 @@ int GetStringCount(bool isEngOrNumber, int byteCount) {
 }
 
 std::string GetByteCountText(int bytes, int maxBytes) {
-  // Key 0 is the OK button's text; the counter has its own.
-  return LocalText("String_UI_Common", 50021, bytes, maxBytes);
+  return LocalText("String_UI_Common", 0, bytes, maxBytes);
 }
 
 std::string GetUIInputLimitText(std::string_view text, int max) {
