@@ -611,7 +611,8 @@ void NotifyUI::SetFlowerGift(const NotifyObj& n) {
     auto& list = NotifyInfo::NotifyList;
     auto it = std::find_if(list.begin(), list.end(),
                            [](const auto& x) { return x->notifyType == eNotifyType::FlowerGift; });
-    if (it != list.end()) OpenNotifyPopup(*it);
+    // A copy: opening the popup adds to the list, which may move the entry found in it.
+    if (it != list.end()) OpenNotifyPopup(std::shared_ptr<NotifyObj>(*it));
   });
 }
 
