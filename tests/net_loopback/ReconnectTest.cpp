@@ -230,10 +230,14 @@ TEST_F(ReconnectTest, ALinkThatFallsAfterEveryLoginBacksOffAndThenGivesUp) {
   LoggedIn();
   // Each cut comes right after a successful re-login: the pause before the next one grows, and
   // the fifth fall in a row ends in the disconnect popup rather than a sixth login.
+  // The pause the client chose is compared, not the time the re-login took: a loaded machine
+  // stretches the round trip by whole frames.
   std::vector<double> pauses;
+  std::vector<double> chosen;
   for (int cut = 0; cut < 8 && !HasPopup(10001); ++cut) {
     const int logins = login_.RequestCount("loginByExtAuth");
     const double cutAt = clock_.Now();
+    const double delay = net_->ReconnectDelay();
     continent_.CloseSessions();
     ASSERT_TRUE(PumpUntil(
         [&] {
@@ -242,12 +246,18 @@ TEST_F(ReconnectTest, ALinkThatFallsAfterEveryLoginBacksOffAndThenGivesUp) {
         },
         0.05))
         << logs_.All();
-    if (!HasPopup(10001)) pauses.push_back(clock_.Now() - cutAt);
+    if (!HasPopup(10001)) {
+      pauses.push_back(clock_.Now() - cutAt);
+      chosen.push_back(delay);
+    }
   }
   ASSERT_TRUE(HasPopup(10001)) << logs_.All();
   EXPECT_EQ(login_.RequestCount("loginByExtAuth"), 1 + 4);
   ASSERT_EQ(pauses.size(), 4u);
-  for (std::size_t i = 1; i < pauses.size(); ++i) EXPECT_GT(pauses[i], pauses[i - 1] * 1.5) << i;
+  for (std::size_t i = 0; i < pauses.size(); ++i) {
+    EXPECT_GE(pauses[i], chosen[i]) << i;
+    if (i > 0) EXPECT_DOUBLE_EQ(chosen[i], chosen[i - 1] * 2) << i;
+  }
   EXPECT_TRUE(logs_.Contains("giving up"));
   EXPECT_FALSE(net_->IsReconnecting());
 }
