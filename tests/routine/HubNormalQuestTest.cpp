@@ -9,6 +9,8 @@
 #include "protocol/DataLoadCommands.h"
 #include "protocol/EventCommands.h"
 #include "protocol/HeroCommands.h"
+#include "protocol/NotificationRecords.h"
+#include "rules/quest/QuestRules.h"
 #include "tables/DataTables.h"
 #include "tables/groups/QuestBoardTable.h"
 #include "tables/groups/QuestTable.h"
@@ -26,6 +28,8 @@ struct QuestView : core::GameNotification {
   void OnUpdateNormalQuest() override { ++updates; }
   void OnQuestBoardQuestCompleteAble(int32_t idx) override { completeAble.push_back(idx); }
   void OnUpdateQuestBoardData() override { ++boardUpdates; }
+  int recommendUpdates = 0;
+  void OnUpdateRecommendQuest() override { ++recommendUpdates; }
 };
 
 class HubNormalQuestTest : public HubTest {
@@ -133,6 +137,42 @@ TEST_F(HubNormalQuestTest, ABoardReplyMergesItsQuestsAndAnnouncesACompletionOnce
   EXPECT_EQ(view_->completeAble, std::vector<int32_t>{11});
   EXPECT_EQ(svc_.popups.notices.size(), 1u);
   EXPECT_EQ(view_->boardUpdates, 2);
+}
+
+
+// A progress push moves only the chain's current quest, held to its purpose; a push for any other
+// recommended quest changes no count, yet the views are told either way.
+TEST_F(HubNormalQuestTest, OnlyTheCurrentRecommendedQuestTakesAProgressPushButEveryPushRefreshes) {
+  auto quests = std::make_shared<nDataTables::cQuestTable>();
+  nDataTables::cQuest_Recommend first, second;
+  first.QuestIDX = 1;
+  first.QuestPurposeCount = 5;
+  second.QuestIDX = 2;
+  second.QuestPurposeCount = 5;
+  quests->Quest_Recommend = {first, second};
+  datatables::Install(quests);
+  auto list = std::make_shared<pc::RspGetRecommendQuestList_data>();
+  list->LastRewardIdx = 0;
+  list->RecommandQuestList.emplace();
+  list->RecommandQuestList->push_back(pc::RecommendQuest{});
+  list->RecommandQuestList->back().QuestID = 1;
+  list->RecommandQuestList->back().CurrentCount = 1;
+  core::GameData::QuestInfo->RecommendQuestList_data = list;
+
+  pc::NotiProceedRecommendQuest_data other;
+  other.QuestID = 2;
+  other.CurrentQuantity = 4;
+  hub_->NotifyOnNotiProceedRecommendQuest(other);
+  EXPECT_EQ(rules::GameUtils::GetCurrentRecommendQuestCnt(), 1);
+  EXPECT_EQ(list->RecommandQuestList->size(), 1u);
+  EXPECT_EQ(view_->recommendUpdates, 1);
+
+  pc::NotiProceedRecommendQuest_data current;
+  current.QuestID = 1;
+  current.CurrentQuantity = 9;
+  hub_->NotifyOnNotiProceedRecommendQuest(current);
+  EXPECT_EQ(rules::GameUtils::GetCurrentRecommendQuestCnt(), 5);
+  EXPECT_EQ(view_->recommendUpdates, 2);
 }
 
 }  // namespace
