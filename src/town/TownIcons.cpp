@@ -461,7 +461,8 @@ engine::Routine MyTownUI::BlessingRoutine(engine::WeakHandle<MyTownUI> view,
   if (MyTownUI* v = view.Get()) {
     if (engine::Object* centre = v->FindBuildPoint(120)) {
       if (auto* cam = v->GetEngine().FindComponent<UIDraggableTownCamera>()) {
-        cam->ZoomToTarget(centre->LocalPosition(), 1.4f, 0.3f, nullptr);
+        // Zoom 1.4 of the town's view, as the building move uses; not an orthographic size.
+        cam->ZoomToTarget(centre->LocalPosition(), cam->SizeForWorldZoom(1.4f), 0.3f, nullptr);
       }
     }
     v->OnBlessingSkillEffectOn();

@@ -365,6 +365,20 @@ TEST_F(TownIconsTest, BlessingLightsTheTownThenEveryResourceBuildingThenEnds) {
   EXPECT_EQ(done, 1);
 }
 
+TEST_F(TownIconsTest, BlessingZoomsOnTheTownCentreAtTheMoveViewsZoom) {
+  MyTownUI* town = Open();
+  engine::Object* points = town->GetObject().Find("BuildPoints");
+  ASSERT_NE(points, nullptr);
+  engine::Object* centre = town->GetEngine().CreateObject("120", points);
+  centre->SetLocalPosition({40, 20, 0});
+  UIDraggableTownCamera* cam = town->TownCamera();
+  ASSERT_NE(cam, nullptr);
+  town->StartRoutine(town->PlayArtifactSkillEffect_blessing(nullptr));
+  Frames(40);  // 0.5 s wait and the 0.3 s zoom
+  EXPECT_FLOAT_EQ(cam->ZoomSize(), cam->SizeForWorldZoom(1.4f));
+  EXPECT_GT(cam->ZoomSize(), 100.0f) << "a zoom of 1.4 is not an orthographic size of 1.4";
+}
+
 // Daily point rewards of group 1 ready at 10 points.
 void ReadyDailyRewards(int points) {
   auto quests = datatables::QuestTable();
