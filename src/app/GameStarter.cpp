@@ -185,8 +185,11 @@ void GameStarter::InitGame() {
   // Started even without a key: the events that follow must never reach an SDK not yet set up.
   if (AttributionDevKey.empty())
     engine::log::Info("attribution: no developer key in the settings, events stay local");
-  if (auto* hub = Get<core::services::Hub>())
-    hub->InitAttribution(AttributionDevKey, AttributionAppId);
+  // The attribution service knows the application by its own package identifier; a setting
+  // may name another one.
+  const std::string appId =
+      AttributionAppId.empty() ? GetEngine().GetApplication().Config().identifier : AttributionAppId;
+  if (auto* hub = Get<core::services::Hub>()) hub->InitAttribution(AttributionDevKey, appId);
   datatables::DataTables::instance().LoadErrorDataAtResFolder();
   if (standardDepthPopup) standardDepthPopup->SetActive(true);
   if (auto* ui = Get<core::services::StartupUI>()) ui->SetStandardDepthPopup(standardDepthPopup);

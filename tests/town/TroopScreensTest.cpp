@@ -15,6 +15,7 @@
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/LoginCommands.h"
+#include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
 #include "rules/device/LocalSave.h"
 #include "rules/device/TableCache.h"
@@ -321,6 +322,44 @@ TEST_F(TroopScreensTest, TheLastTrainedUnitOfThePointIsSelectedAgain) {
   UnitTrainingUI* archery = OpenTraining(5);
   ASSERT_TRUE(archery->curUnitLineUp);
   EXPECT_EQ(archery->curUnitLineUp->UnitTypeName, UnitType::UT_Archer);
+}
+
+// A collected research can make a unit trainable while the screen is open: the list is read
+// again, each line-up entry once, the newly trainable unit among the trainable ones.
+TEST_F(TroopScreensTest, ACollectedResearchResortsTheListByTheNewTrainableFlags) {
+  nDataTables::cUnit_Attribute* swordman = nullptr;
+  for (auto& a : Units().Unit_Attribute)
+    if (a.UnitTypeName == UnitType::UT_Swordman) swordman = &a;
+  ASSERT_NE(swordman, nullptr);
+  const auto kept = swordman->TechnologyType;
+  swordman->TechnologyType = nDataTables::TechnologyType::TTG_FootmanAttack_Tear1;
+  const auto position = [](const UnitTrainingUI& ui, UnitType type) {
+    for (std::size_t i = 0; i < ui.unitList.size(); ++i)
+      if (ui.unitList[i].LineUp.UnitTypeName == type) return static_cast<int>(i);
+    return -1;
+  };
+  UnitTrainingUI* ui = OpenTraining();
+  const std::size_t entries = ui->unitList.size();
+  const int before = position(*ui, UnitType::UT_Swordman);
+  ASSERT_GE(before, 0);
+  EXPECT_FALSE(ui->unitList[before].isTrainingAble);
+
+  auto learned = std::make_shared<pc::RspMyLearnedTechnologies_data>();
+  pc::TechnologyInfo tech;
+  tech.TechnologyType = static_cast<uint16_t>(nDataTables::TechnologyType::TTG_FootmanAttack_Tear1);
+  tech.Level = 1;
+  learned->TechInfoList = std::vector<pc::TechnologyInfo>{tech};
+  core::GameData::MyTownInfo->MyLearnedTechnologies_data = learned;
+  ui->OnCollectedTownTech();
+  swordman->TechnologyType = kept;
+
+  EXPECT_EQ(ui->unitList.size(), entries);
+  const int after = position(*ui, UnitType::UT_Swordman);
+  ASSERT_GE(after, 0);
+  EXPECT_TRUE(ui->unitList[after].isTrainingAble);
+  EXPECT_LT(after, before);
+  for (std::size_t i = 0; i + 1 < ui->unitList.size(); ++i)
+    EXPECT_FALSE(!ui->unitList[i].isTrainingAble && ui->unitList[i + 1].isTrainingAble) << i;
 }
 
 // A skill icon column of "0" (or the sheet's empty mark) names no skill: that button is hidden.

@@ -190,14 +190,9 @@ nDataTables::AlliancePrivilegeLevelGroup GetMinimumGradePrivilege(
 std::vector<nDataTables::AlliancePrivilegeFunction> GetListAlliancePrivilegeFunction(
     nDataTables::AlliancePrivilegeLevelGroup group) {
   std::vector<nDataTables::AlliancePrivilegeFunction> out;
-  const int rank = static_cast<int>(group);
-  if (rank < 0 || rank > 5) return out;
-  for (const auto& row : datatables::AllianceTable()->AlliancePrivilege) {
-    const int cells[] = {row.AllianceMemberLevel0, row.AllianceMemberLevel1,
-                         row.AllianceMemberLevel2, row.AllianceMemberLevel3,
-                         row.AllianceMemberLevel4, row.AllianceMemberLevel5};
-    if (cells[rank] == 1) out.push_back(row.AlliancePrivilegeFunction);
-  }
+  for (const auto* row :
+       datatables::AllianceTable()->GetPrivilegeFunctions(static_cast<int32_t>(group)))
+    out.push_back(row->AlliancePrivilegeFunction);
   return out;
 }
 

@@ -55,6 +55,8 @@ pc::StatueSkillInfo* FindSkill(nDataTables::StatueBuffSkillType type) {
 
 void StatueBuffIcon::Awake() {
   widgets::View::Awake();
+  if (!GetObject().GetComponent<StatueBuffIconObserver>())
+    GetObject().AddComponent<StatueBuffIconObserver>();
   auto weak = WeakAs<StatueBuffIcon>();
   widgets::EventDelegate::Set(useButton->onClick, [weak] {
     if (auto* self = weak.Get()) self->SelectUseBtn();
@@ -237,6 +239,10 @@ void StatueInfoUI::InitUI() {
 
 void StatueInfoUI::OnClickBackButton() {
   ui::UIManager::instance()->ClosePopup(ui::PopupType::StatueInfo);
+}
+
+void StatueBuffIconObserver::OnStartStatueBuff() {
+  if (auto* icon = GetObject().GetComponent<StatueBuffIcon>()) icon->InitUI();
 }
 
 void StatueObserver::Rebuild() {

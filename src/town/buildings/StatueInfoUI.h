@@ -75,7 +75,13 @@ class StatueInfoUI : public ui::PopupController {
   bool camSaved_ = false;
 };
 
-// Hands the hub's statue hooks to the popup (it rebuilds) and to its icons.
+// An icon's own ear on the hub: a started buff refills the icon.
+class StatueBuffIconObserver : public core::GameNotification {
+ public:
+  void OnStartStatueBuff() override;
+};
+
+// Hands the hub's statue hooks to the popup, which rebuilds its icons.
 class StatueObserver : public core::GameNotification {
  public:
   void OnResetStatueBuff() override { Rebuild(); }

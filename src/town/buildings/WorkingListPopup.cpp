@@ -204,7 +204,14 @@ const BuildingWork* BuildingWorkOf(Kind k) {
 
 class WorkingListItemObserver : public ScreenObserver<WorkingListItem> {
  public:
-  void OnStartHammerTimer(const pc::HammerObj& h) override { IfHammer(h); }
+  void OnStartHammerTimer(const pc::HammerObj& h) override {
+    IfHammer(h);
+    // The building now upgrading lays its work row out again, which takes the row away.
+    With([&](WorkingListItem& s) {
+      if (!s.curHammerObj && s.curBuildingObj && s.curBuildingObj->Pos == h.BuildingPos)
+        s.SetParts();
+    });
+  }
   void OnFinishHammerTimer(const pc::HammerObj& h, const pc::BuildingObj&, bool) override {
     IfHammer(h);
   }

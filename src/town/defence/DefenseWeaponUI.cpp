@@ -33,6 +33,7 @@
 #include "ui/UIText.h"
 #include "ui/UseGoldCoinUI.h"
 #include "widgets/Label.h"
+#include "widgets/ScreenDump.h"
 
 namespace town {
 
@@ -171,6 +172,8 @@ void DefenseWeaponUI::Awake() {
   }
   if (!GetObject().GetComponent<DefenseWeaponObserver>())
     GetObject().AddComponent<DefenseWeaponObserver>();
+  // Where the skill tooltip opens beside its button is part of what the player reads.
+  widgets::ShowPlaceOnDump(SkillTipName->GetObject(), GetObject(), true);
   auto weak = WeakAs<DefenseWeaponUI>();
   BindClick(*this, CraftButton.Get(), &DefenseWeaponUI::SelectTrainingBtn);
   BindClick(*this, ImmediateButton.Get(), &DefenseWeaponUI::SelectImmediateBtn);

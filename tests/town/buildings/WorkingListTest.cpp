@@ -340,6 +340,22 @@ TEST_F(WorkingListRowTest, BuildingRowsStartSpeedUpHelpAndCollectByKind) {
   }
 }
 
+// A building that starts an upgrade while the list is open takes its work row away; a row of
+// another building stays.
+TEST_F(WorkingListRowTest, AnAcademyThatStartsUpgradingLeavesItsSection) {
+  SetState(3, BuildingState::BuildingState_None);
+  engine::Object* list = OpenList();
+  ASSERT_TRUE(Shown(list, "Left/3/Items/1/Wait"));
+  ASSERT_TRUE(Shown(list, "Left/4/Items/1/Wait"));
+  SetState(3, BuildingState::BuildingState_Upgrading);
+  pc::HammerObj hammer;
+  hammer.BuildingPos = 3;
+  hub_.list.NotifyHook(&core::GameNotification::OnStartHammerTimer, hammer);
+  Frames(1);
+  EXPECT_EQ(list->Find("Left/3/Items/1"), nullptr);
+  EXPECT_TRUE(Shown(list, "Left/4/Items/1/Wait"));
+}
+
 // Work slots: help on an upgrade asks for the slot's own kind; a demolition is never helped.
 TEST_F(WorkingListRowTest, AWorkSlotAsksHelpForItsKindAndNeverForADemolition) {
   using nDataTables::AllianceHelpType;

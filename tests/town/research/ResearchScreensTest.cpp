@@ -235,6 +235,26 @@ TEST_F(ResearchScreensTest, AnIdleAcademyStartsTheNextLevelAndCloses) {
   EXPECT_FALSE(IsOpen(ui::PopupType::AcademyReserchInfo));
 }
 
+// The information popup of a technology whose last level is being researched closes when that
+// research is collected: nothing is left to research there.
+TEST_F(ResearchScreensTest, ACollectThatLeavesNoNextLevelClosesTheInformation) {
+  SetLearned({{A, 2}});
+  SetResearch(A, 3, TownTechResearchWorkState::TTRWS_ResearchDone);
+  OpenResearchInfo(A);
+  Frames(2);
+  auto* info = ui_->GetPopupObj(ui::PopupType::AcademyReserchInfo);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(Text(info, "Progress"), "2/3");
+  SetLearned({{A, 3}});
+  SetResearch(A, 3, TownTechResearchWorkState::TTRWS_Idle);
+  pc::BuildingObj academy;
+  for (const auto& b : Buildings())
+    if (b.Type == static_cast<uint16_t>(BuildingType::BT_Academy)) academy = b;
+  hub_.list.NotifyHook(&core::GameNotification::OnCollectedTownTech, academy);
+  Frames(1);
+  EXPECT_FALSE(IsOpen(ui::PopupType::AcademyReserchInfo));
+}
+
 // A technology whose next level unlocks a unit: no current value, and the next text is the
 // unlock text naming the technology.
 TEST_F(ResearchScreensTest, AnUnlockingTechnologyShowsNoCurrentValueAndTheUnlockText) {
