@@ -45,8 +45,8 @@ CLIENT_RECORD(BattleReportMailBodyLink, REC_BattleReportMailBodyLink)
 #define REC_ScoutReportMailBodyLink(F) CORE_MAIL_LINK_BASE(F) \
   F(std::optional<std::string>, opponentLordAllianceInit, NONE) \
   F(std::optional<std::string>, opponentLordNickname, NONE) \
-  F(uint16_t, mailType, NONE) \
-  F(uint16_t, scountResultType, NONE)
+  F(::nDataTables::MailType, mailType, NONE) \
+  F(::nDataTables::ScountResultType, scountResultType, NONE)
 CLIENT_RECORD(ScoutReportMailBodyLink, REC_ScoutReportMailBodyLink)
 
 #define REC_ScoutNotOccupyLordMailBodyLink(F) CORE_MAIL_LINK_BASE(F) \

@@ -30,7 +30,6 @@ MailSharedPopup* SharePopup() {
 }
 
 constexpr uint16_t kScoutSuccess = 1, kScoutFail = 2, kScoutNotOccupyLord = 3;
-constexpr uint16_t kMailScout = 6, kMailSufferedScout = 7;
 
 template <class Link>
 void Base(Link& link, const core::ClaMailObj& mail, T type) {
@@ -91,8 +90,8 @@ std::optional<SharedPayload> BuildMailSharePayload(const core::ClaMailObj& mail,
         Base(link, mail, type);
         link.opponentLordAllianceInit = scout->TargetLordAllianceInitial.value_or("");
         link.opponentLordNickname = scout->TargetLordNickname.value_or("");
-        link.mailType = kMailScout;
-        link.scountResultType = scout->Result;
+        link.mailType = nDataTables::MailType::MT_Scout;
+        link.scountResultType = static_cast<nDataTables::ScountResultType>(scout->Result);
         return Out(link, type);
       }
       if (const auto suffered = mail.data.As<pc::SufferedScoutMailBody>()) {
@@ -104,8 +103,8 @@ std::optional<SharedPayload> BuildMailSharePayload(const core::ClaMailObj& mail,
         Base(link, mail, type);
         link.opponentLordAllianceInit = suffered->AllianceInitial.value_or("");
         link.opponentLordNickname = suffered->Nickname.value_or("");
-        link.mailType = kMailSufferedScout;
-        link.scountResultType = suffered->Result;
+        link.mailType = nDataTables::MailType::MT_SufferedScout;
+        link.scountResultType = static_cast<nDataTables::ScountResultType>(suffered->Result);
         return Out(link, type);
       }
       return std::nullopt;

@@ -13,10 +13,12 @@
 #include "core/MyTownInfo.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceWarCommands.h"
+#include "rules/device/TableCache.h"
 #include "rules/item/IconWidgets.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/Notices.h"
 #include "support/Ticks.h"
+#include "tables/groups/AllianceBuildingTable.h"
 
 namespace alliancetest {
 namespace {
@@ -345,4 +347,32 @@ TEST_F(TerritoryUpgradeTest, TheDepotReadsItsOwnRowAndAWreckedFortressDoesNotCou
 }
 
 }  // namespace
+// The next level's lines name each ally effect it adds or raises; one that stays or falls is left
+// out.
+TEST_F(TerritoryUpgradeTest, TheEffectLinesNameOnlyWhatTheNextLevelAddsOrRaises) {
+  using nDataTables::EffectTypeID;
+  const auto shipped = datatables::AllianceBuildingTable();
+  auto table = std::make_shared<nDataTables::cAllianceBuildingTable>(*shipped);
+  table->AllianceTerritory_AllyEffect = {
+      {1, EffectTypeID::ETI_User_IncreaseBuildingUpgradeSpeed_Per, 0.5f},
+      {1, EffectTypeID::ETI_User_IncreaseTroopAttack_Per, 0.25f},
+      {1, EffectTypeID::ETI_User_IncreaseProduceWood_Per, 0.3f},
+      {2, EffectTypeID::ETI_User_IncreaseBuildingUpgradeSpeed_Per, 0.5f},  // the same
+      {2, EffectTypeID::ETI_User_IncreaseTroopAttack_Per, 0.75f},          // raised
+      {2, EffectTypeID::ETI_User_IncreaseArcherAtk_Per, 0.1f},             // new
+      {2, EffectTypeID::ETI_User_IncreaseProduceWood_Per, 0.2f}};          // lowered
+  datatables::Install(table);
+  auto name = [](EffectTypeID id) {
+    const auto* row = rules::GameUtils::GetEffect_Attribute(id);
+    return rules::LocalText("String_Explain_Effect", row ? row->EffectNameStringKey : 0);
+  };
+  auto* up = Open();
+  ASSERT_NE(up, nullptr);
+  up->SetInfo(Info().FortressInfoList->front());
+  EXPECT_EQ(up->upgradeEffectLabel->Text(),
+            name(EffectTypeID::ETI_User_IncreaseTroopAttack_Per) + "\n" +
+                name(EffectTypeID::ETI_User_IncreaseArcherAtk_Per));
+  datatables::Install(std::const_pointer_cast<nDataTables::cAllianceBuildingTable>(shipped));
+}
+
 }  // namespace alliancetest

@@ -855,6 +855,14 @@ TEST(ChatPayloads, EachPayloadKeepsItsKeysThroughJsonAndReadsEnumNamesOrNumbers)
     EXPECT_EQ(link.chattingMessageType, ChattingMessageType::CMT_BookMarkShareMessage);
     EXPECT_EQ(link.coordinate, (std::vector<int32_t>{510, 490}));
   }
+  // The scout link's kinds too: a report shared by name still reads.
+  for (const char* text : {R"({"mailType":"MT_SufferedScout","scountResultType":"SRT_Fail"})",
+                           R"({"mailType":7,"scountResultType":2})"}) {
+    core::ScoutReportMailBodyLink link;
+    ASSERT_TRUE(base::FromJsonText(text, link).ok) << text;
+    EXPECT_EQ(link.mailType, nDataTables::MailType::MT_SufferedScout);
+    EXPECT_EQ(link.scountResultType, nDataTables::ScountResultType::SRT_Fail);
+  }
 }
 
 // A mail popup's share button opens the share by type with the mail and its line kind.
