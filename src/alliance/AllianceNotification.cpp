@@ -155,6 +155,10 @@ AllianceNotification* AllianceNotification::Attach(engine::Object& button, Notif
 void AllianceBaseNotification::Set() {
   engine::Object* dot = noti.Get();
   if (!dot) return;
+  // A bare object from a template would switch on unseen: it gets the red dot picture.
+  auto* sprite = dot->GetComponent<widgets::UISprite>();
+  if (!sprite) sprite = dot->AddComponent<widgets::UISprite>();
+  if (sprite->SpriteName().empty()) sprite->SetSpriteName("icon_reddot");
   dot->SetActive(false);
   bool on = false;
   switch (notiType) {

@@ -1,6 +1,7 @@
 #include "alliance/AllianceSymbolChangePopup.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <random>
 
@@ -216,6 +217,15 @@ void AllianceSymbolChangePopup::Awake() {
     icon->effectPos = widgets::FindOrCreatePath(flag, "EffectPos")->Weak();
   }
   animation = flag.GetComponent<engine::Animation>();
+  if (!animation) {
+    // The built-in flag comes without clips: a looping idle and a spawn that ends before the
+    // idle is asked back stand in for the bundle's.
+    animation = flag.AddComponent<engine::Animation>();
+    animation->AddClip(
+        std::make_shared<engine::AnimationClip>(idleAnimationName, 1.0f, engine::WrapMode::Loop));
+    animation->AddClip(std::make_shared<engine::AnimationClip>(
+        spawnAnimationName, spawnAnimationSec * 0.5f, engine::WrapMode::Once));
+  }
 }
 
 void AllianceSymbolChangePopup::Start() {
