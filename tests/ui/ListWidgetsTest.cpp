@@ -143,6 +143,28 @@ TEST_F(ListWidgetsTest, RightToLeftGridAndItsPivotShift) {
   EXPECT_EQ(copied->orderType, ObjectOrderType::RightToLeft);
 }
 
+TEST_F(ListWidgetsTest, ACellSnapGridMovesEachCellToTheNearestCellCorner) {
+  engine::Object* g = root_->CreateChild("Grid");
+  auto* grid = g->AddComponent<UIGridExt>();
+  grid->arrangement = widgets::Arrangement::CellSnap;
+  grid->cellWidth = 100;
+  grid->cellHeight = 50;
+  engine::Object* near = g->CreateChild("Near");
+  near->SetLocalPosition({130, -74, 7});
+  // Exactly halfway goes to the even multiple: 150 to 200, 250 to 200, -25 to 0.
+  engine::Object* half = g->CreateChild("Half");
+  half->SetLocalPosition({150, -25, 0});
+  engine::Object* half2 = g->CreateChild("Half2");
+  half2->SetLocalPosition({250, 0, 0});
+  grid->Reposition();
+  EXPECT_FLOAT_EQ(near->LocalPosition().x, 100);
+  EXPECT_FLOAT_EQ(near->LocalPosition().y, -50);
+  EXPECT_FLOAT_EQ(near->LocalPosition().z, 7);
+  EXPECT_FLOAT_EQ(half->LocalPosition().x, 200);
+  EXPECT_FLOAT_EQ(half->LocalPosition().y, 0);
+  EXPECT_FLOAT_EQ(half2->LocalPosition().x, 200);
+}
+
 TEST_F(ListWidgetsTest, ACircleOfFourLandsTopRightBottomLeft) {
   engine::Object* c = root_->CreateChild("Circle");
   auto* circle = c->AddComponent<GridCircle>();
