@@ -165,6 +165,34 @@ TEST_F(ListWidgetsTest, ACellSnapGridMovesEachCellToTheNearestCellCorner) {
   EXPECT_FLOAT_EQ(half2->LocalPosition().x, 200);
 }
 
+TEST_F(ListWidgetsTest, AListGroupAddsToItsTableListsItsGridAndEmptiesBoth) {
+  engine::Object* row = root_->CreateChild("Row");
+  row->AddComponent<widgets::UILabel>();
+  auto* table = root_->CreateChild("Table")->AddComponent<widgets::UITable>();
+  auto* grid = root_->CreateChild("Grid")->AddComponent<widgets::UIGrid>();
+  grid->GetObject().CreateChild("Cell");
+
+  ListGroup both{table, row, grid};
+  engine::Object* added = both.Add();
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->Parent(), &table->GetObject());  // adding prefers the table
+  EXPECT_NE(both.Add<widgets::UILabel>(), nullptr);
+  ASSERT_EQ(both.GetListAll().size(), 1u);  // listing prefers the grid
+  EXPECT_EQ(both.GetListAll()[0]->Name(), "Cell");
+
+  ListGroup tableOnly{table, row, nullptr};
+  EXPECT_EQ(tableOnly.GetListAll().size(), 2u);
+  ListGroup gridOnly{nullptr, row, grid};
+  EXPECT_EQ(gridOnly.Add()->Parent(), &grid->GetObject());
+  EXPECT_EQ(ListGroup{}.Add(), nullptr);
+  EXPECT_TRUE(ListGroup{}.GetListAll().empty());
+
+  both.DestroyChild();
+  Frames(1);
+  EXPECT_EQ(table->GetObject().ChildCount(), 0);
+  EXPECT_EQ(grid->GetObject().ChildCount(), 0);
+}
+
 TEST_F(ListWidgetsTest, ACircleOfFourLandsTopRightBottomLeft) {
   engine::Object* c = root_->CreateChild("Circle");
   auto* circle = c->AddComponent<GridCircle>();
