@@ -14,8 +14,8 @@
 #include "rules/field/WorldConquestPower.h"
 #include "rules/hero/EffectTexts.h"
 #include "rules/town/TownHolder.h"
+#include "ui/ResourceViewUI.h"
 #include "ui/UIText.h"
-#include "widgets/ViewTemplate.h"
 
 namespace conquest {
 
@@ -35,11 +35,6 @@ int64_t AreaPower(WorldConquestAreaType area) {
 
 void Bind(widgets::UIButton* button, std::function<void()> action) {
   if (button) widgets::EventDelegate::Set(button->onClick, std::move(action));
-}
-
-std::string Leaf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace
@@ -139,14 +134,8 @@ void WorldConquestResourceUI::SetFreeTicketLabel(widgets::UILabel* label, int32_
 }
 
 void WorldConquestResourceUI::SetEffect(widgets::UILabel& label, int64_t change) {
-  const std::string& path = change < 1 ? DecreaseResEffObj : IncreaseResEffObj;
-  engine::Object* parent = &label.GetObject();
-  engine::Object* effect = widgets::ViewTemplates::Instantiate(GetEngine(), path, parent);
-  if (!effect) effect = GetEngine().CreateObject(Leaf(path), parent);
-  widgets::UILabel* text = nullptr;
-  if (engine::Object* child = effect->Find("Label")) text = child->GetComponent<widgets::UILabel>();
-  if (!text) text = GetEngine().CreateObject("Label", effect)->AddComponent<widgets::UILabel>();
-  text->SetText(base::Format(change < 1 ? "{0}" : "+{0}", change));
+  ui::MakeChangeLabel(GetEngine(), change < 1 ? DecreaseResEffObj : IncreaseResEffObj,
+                      label.GetObject(), base::Format(change < 1 ? "{0}" : "+{0}", change));
 }
 
 void WorldConquestResourceUI::OnFinishWorldConquestExplore(WorldConquestAreaType area) {

@@ -98,6 +98,8 @@ class Input {
   bool GetKeyDown(KeyCode key) const;
   // True while the key is held ("hold NAME" until "unhold NAME").
   bool GetKey(KeyCode key) const;
+  // True while any key is down or held this frame.
+  bool AnyKey() const { return !keys_.empty() || !held_.empty(); }
   // The back key of the device (Escape here).
   bool BackKeyDown() const { return GetKeyDown(KeyCode::Escape); }
   float WheelDelta() const { return wheel_; }

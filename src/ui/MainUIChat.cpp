@@ -84,6 +84,9 @@ void MainUI::SetChatting() {
     // Other players' names and words are theirs: escaped before the client's own colours.
     nickLabel->SetText(
         LocalFormat("String_ui_chatting", 15, hex, widgets::EscapeMarkup(m.SendLordNickname)));
+    // The rows lay out around their new texts.
+    nickLabel->ResetAndUpdateAnchors();
+    msgLabel->ResetAndUpdateAnchors();
     auto* ex = msg->GetComponent<ExLabel>();
     if (!ex) ex = msg->AddComponent<ExLabel>();
     ex->SetText(widgets::EscapeMarkup(m.translated ? *m.translated : m.Msg), 22,

@@ -13,6 +13,7 @@
 #include "rules/item/WalletUtils.h"
 #include "tables/enums/AllEnums.h"
 #include "tables/groups/ResourceTable.h"
+#include "ui/Timers.h"
 #include "ui/UIManager.h"
 #include "widgets/View.h"
 
@@ -162,16 +163,26 @@ void ResourceViewUI::CheckDifferenceValue(int kind, engine::Object& target) {
   if (now == before) return;
   if (GetObject().ActiveInHierarchy() && onChangeEff) {
     const bool up = now > before;
-    engine::Object* eff = widgets::ViewTemplates::Instantiate(
-        GetEngine(), up ? IncreaseResEffObj : DecreaseResEffObj, &target);
-    if (!eff) eff = GetEngine().CreateObject(up ? "IncreaseResLabel" : "DecreaseResLabel", &target);
-    engine::Object* labelObj = widgets::FindOrCreatePath(*eff, "Label");
-    auto* l = labelObj->GetComponent<widgets::UILabel>();
-    if (!l) l = labelObj->AddComponent<widgets::UILabel>();
     // Plain digits: the floating label is short-lived and narrow.
-    l->SetText((up ? "+" : "-") + std::to_string(up ? now - before : before - now));
+    MakeChangeLabel(GetEngine(), up ? IncreaseResEffObj : DecreaseResEffObj, target,
+                    (up ? "+" : "-") + std::to_string(up ? now - before : before - now));
   }
   BeforeRes[kind] = now;  // recorded even when no label shows, so nothing replays later
+}
+
+engine::Object* MakeChangeLabel(engine::Engine& engine, const std::string& path,
+                                engine::Object& parent, const std::string& text) {
+  engine::Object* eff = widgets::ViewTemplates::Instantiate(engine, path, &parent);
+  if (!eff) {
+    const auto slash = path.find_last_of('/');
+    eff = engine.CreateObject(slash == std::string::npos ? path : path.substr(slash + 1), &parent);
+  }
+  if (!eff->GetComponent<DestroyTimer>()) eff->AddComponent<DestroyTimer>()->SetOnTime(2.f);
+  engine::Object* labelObj = widgets::FindOrCreatePath(*eff, "Label");
+  auto* l = labelObj->GetComponent<widgets::UILabel>();
+  if (!l) l = labelObj->AddComponent<widgets::UILabel>();
+  l->SetText(text);
+  return eff;
 }
 
 }  // namespace ui

@@ -67,4 +67,10 @@ class ResourceViewUI : public core::GameNotification {
   std::shared_ptr<std::function<void()>> resView_;
 };
 
+// A floating change label under `parent`: the view template at `path`, or a bare object named
+// after its last segment, whose "Label" child shows `text`. A template that does not end its own
+// life gets a short one, so changes never pile up under the figure.
+engine::Object* MakeChangeLabel(engine::Engine& engine, const std::string& path,
+                                engine::Object& parent, const std::string& text);
+
 }  // namespace ui

@@ -113,7 +113,8 @@ void RewardItemInfoPopup::CloseToolTip() {
 
 void RewardItemInfoPopup::Update() {
   if (!useToolTip || GetEngine().FrameCount() == skipFrame_) return;
-  if (GetEngine().GetInput().TouchCount() > 0) CloseToolTip();
+  const engine::Input& in = GetEngine().GetInput();
+  if (in.TouchCount() > 0 || in.AnyKey()) CloseToolTip();
 }
 
 void RewardItemInfoPopup::OnClickBackButton() {

@@ -472,6 +472,18 @@ ExLabel* EmoticonLabel(engine::Engine& engine, widgets::Pivot pivot, widgets::Ov
   return o->AddComponent<ExLabel>();
 }
 
+TEST_F(HudTextWidgetsTest, APictureWiderThanTheLineOpensItRatherThanLeavingItEmpty) {
+  InstallEmoticons();
+  auto* ex = EmoticonLabel(*engine_, widgets::Pivot::TopLeft, widgets::Overflow::ResizeHeight);
+  // Each picture is wider than the 200-unit line: the first stays on line 1, the second goes
+  // below it, and no line is left without a piece.
+  ex->SetText(":):)", 250, EmoticonSizeType::Param);
+  Frames(1);
+  ASSERT_EQ(ex->emoticonList.size(), 2u);
+  EXPECT_EQ(ex->emoticonList[0].line, 1);
+  EXPECT_EQ(ex->emoticonList[1].line, 2);
+}
+
 TEST_F(HudTextWidgetsTest, EmoticonLabelSplitsAtTheLineEndAndGrows) {
   InstallEmoticons();
   auto* ex = EmoticonLabel(*engine_, widgets::Pivot::TopLeft, widgets::Overflow::ResizeHeight);

@@ -143,6 +143,56 @@ TEST_F(ListWidgetsTest, RightToLeftGridAndItsPivotShift) {
   EXPECT_EQ(copied->orderType, ObjectOrderType::RightToLeft);
 }
 
+TEST_F(ListWidgetsTest, ACellSnapGridMovesEachCellToTheNearestCellCorner) {
+  engine::Object* g = root_->CreateChild("Grid");
+  auto* grid = g->AddComponent<UIGridExt>();
+  grid->arrangement = widgets::Arrangement::CellSnap;
+  grid->cellWidth = 100;
+  grid->cellHeight = 50;
+  engine::Object* near = g->CreateChild("Near");
+  near->SetLocalPosition({130, -74, 7});
+  // Exactly halfway goes to the even multiple: 150 to 200, 250 to 200, -25 to 0.
+  engine::Object* half = g->CreateChild("Half");
+  half->SetLocalPosition({150, -25, 0});
+  engine::Object* half2 = g->CreateChild("Half2");
+  half2->SetLocalPosition({250, 0, 0});
+  grid->Reposition();
+  EXPECT_FLOAT_EQ(near->LocalPosition().x, 100);
+  EXPECT_FLOAT_EQ(near->LocalPosition().y, -50);
+  EXPECT_FLOAT_EQ(near->LocalPosition().z, 7);
+  EXPECT_FLOAT_EQ(half->LocalPosition().x, 200);
+  EXPECT_FLOAT_EQ(half->LocalPosition().y, 0);
+  EXPECT_FLOAT_EQ(half2->LocalPosition().x, 200);
+}
+
+TEST_F(ListWidgetsTest, AListGroupAddsToItsTableListsItsGridAndEmptiesBoth) {
+  engine::Object* row = root_->CreateChild("Row");
+  row->AddComponent<widgets::UILabel>();
+  auto* table = root_->CreateChild("Table")->AddComponent<widgets::UITable>();
+  auto* grid = root_->CreateChild("Grid")->AddComponent<widgets::UIGrid>();
+  grid->GetObject().CreateChild("Cell");
+
+  ListGroup both{table, row, grid};
+  engine::Object* added = both.Add();
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->Parent(), &table->GetObject());  // adding prefers the table
+  EXPECT_NE(both.Add<widgets::UILabel>(), nullptr);
+  ASSERT_EQ(both.GetListAll().size(), 1u);  // listing prefers the grid
+  EXPECT_EQ(both.GetListAll()[0]->Name(), "Cell");
+
+  ListGroup tableOnly{table, row, nullptr};
+  EXPECT_EQ(tableOnly.GetListAll().size(), 2u);
+  ListGroup gridOnly{nullptr, row, grid};
+  EXPECT_EQ(gridOnly.Add()->Parent(), &grid->GetObject());
+  EXPECT_EQ(ListGroup{}.Add(), nullptr);
+  EXPECT_TRUE(ListGroup{}.GetListAll().empty());
+
+  both.DestroyChild();
+  Frames(1);
+  EXPECT_EQ(table->GetObject().ChildCount(), 0);
+  EXPECT_EQ(grid->GetObject().ChildCount(), 0);
+}
+
 TEST_F(ListWidgetsTest, ACircleOfFourLandsTopRightBottomLeft) {
   engine::Object* c = root_->CreateChild("Circle");
   auto* circle = c->AddComponent<GridCircle>();

@@ -29,6 +29,7 @@
 #include "rules/item/WalletUtils.h"
 #include "rules/text/LocalText.h"
 #include "tables/groups/RewardTable.h"
+#include "ui/ResourceViewUI.h"
 #include "ui/Sound.h"
 #include "widgets/ScreenDump.h"
 #include "widgets/Tween.h"
@@ -386,9 +387,8 @@ void StoryDungeonExploreUI::AddGerResource(const pc::Resource& resource) {
   it->second += resource.Amount;
   if (kind != nDataTables::StackableType::RT_SilverCoin || !silverObj->ActiveInHierarchy()) return;
   silverLabel->SetText(GU::GetAmountStr(it->second));
-  engine::Object* plus = silverLabel->GetObject().CreateChild("IncreaseResLabel");
-  plus->CreateChild("Label")->AddComponent<widgets::UILabel>()->SetText(
-      base::Format("+{0:##,##0}", resource.Amount));
+  ui::MakeChangeLabel(GetEngine(), "UI/Common/IncreaseResLabel", silverLabel->GetObject(),
+                      base::Format("+{0:##,##0}", resource.Amount));
 }
 
 void StoryDungeonExploreUI::EndExplore() {

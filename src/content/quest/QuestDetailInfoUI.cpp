@@ -115,7 +115,7 @@ void QuestDetailInfoUI::SetRewards(int32_t rewardIdx, bool withPoints) {
     const auto points = GU::GetQuestPointInfo(quest_NormalData.QuestIDX);
     if (points.amount > 0)
       if (auto* cell = MakeQuestRewardCell(*grid, ++n))
-        cell->SetInfoForPoint(rules::QuestPointInfo{points.recycleType, points.amount});
+        cell->SetInfoForPoint(points);
   }
   // Cells of an earlier fill beyond this one are hidden, not left showing.
   for (int i = n + 1;; ++i) {

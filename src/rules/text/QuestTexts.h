@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "rules/hero/EffectValueData.h"
 #include "tables/enums/ShopEventEnums.h"
 #include "tables/enums/UnitEnums.h"
 #include "tables/groups/QuestBoardTable.h"
@@ -27,10 +28,7 @@ std::string GetPurposeStr(nDataTables::UserActionType actionType, std::string_vi
 // decimal.
 std::string GetPurposeStr(nDataTables::UserActionType actionType, uint16_t purpose);
 
-struct QuestPointInfo {
-  nDataTables::QuestRecycleType recycleType{};
-  int32_t amount = 0;  // reward points
-};
+using rules::QuestPointInfo;
 // The first Quest_Normal row of the index; zero points without one.
 QuestPointInfo GetQuestPointInfo(int32_t questID);
 // "String_Name_DailyQuest": purpose name, purpose count, reward points, repeat count.
