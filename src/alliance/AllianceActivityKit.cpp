@@ -18,7 +18,6 @@ void ActivityObserver::OnUpdateListShopByAllianceHonor(
 
 int64_t ServerNow() { return routine::HubNet::CurrentServerTime(); }
 
-std::string Grouped(int64_t value) { return base::Format("{0:N0}", value); }
 
 void EnsureBar(widgets::UIProgressBar* bar, int width, int height) {
   if (!bar) return;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "alliance/AllianceActivityRules.h"
+#include "base/Format.h"
 #include "alliance/AllianceScreenKit.h"
 #include "core/GameNotification.h"
 #include "ui/RewardBoxIcon.h"
@@ -77,8 +78,7 @@ ActivityObserver* Observe(V& view) {
 using ui::RewardBoxIcon;
 
 int64_t ServerNow();
-// "1,234".
-std::string Grouped(int64_t value);
+using base::Grouped;
 // Gives a bar without a template its foreground and background sprites.
 void EnsureBar(widgets::UIProgressBar* bar, int width = 600, int height = 20);
 // Binds a part's button (made when the template has none) to a method of the view.

@@ -52,7 +52,6 @@ class AllianceStorageObserver : public core::GameNotification {
 
 std::string StorageText(int key) { return rules::LocalText("String_UI_Alliance", key); }
 
-std::string StorageN0(int64_t v) { return base::Format("{0:N0}", v); }
 
 }  // namespace
 
@@ -99,7 +98,7 @@ void AllianceStoragePopup::SetInfo(const pc::FieldAllianceDepotDetailInfo& _info
   SavingValue = GU::SumAmounts(StoredWallet());
 
   const std::string targetCapacity = rules::LocalText(
-      "String_UI_Alliance", 40148, StorageN0(SavingValue), StorageN0(totalCapacity));
+      "String_UI_Alliance", 40148, base::Grouped(SavingValue), base::Grouped(totalCapacity));
   LabelTitle->SetText(StorageText(isSave ? 40145 : 40159));
   LabelButton->SetText(StorageText(isSave ? 40150 : 40158));
   LabelToday->SetText(StorageText(isSave ? 40146 : 40156));
@@ -183,7 +182,7 @@ void AllianceStoragePopup::SetUseWallet() {
                     : 0;
     LabelCur->SetText(base::Format("{0:N0}/{1:N0}", CurValue, DisplayMaxValue));
   } else {
-    LabelCur->SetText(StorageN0(MaxValue - CurValue));
+    LabelCur->SetText(base::Grouped(MaxValue - CurValue));
   }
 }
 

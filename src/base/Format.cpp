@@ -789,6 +789,8 @@ std::string Format(std::string_view fmt, std::span<const FormatArg> args) {
   return out;
 }
 
+std::string Grouped(int64_t value) { return Format("{0:N0}", value); }
+
 std::string ToString(const FormatArg& arg, std::string_view numberFormat) {
   std::string out;
   AppendArg(out, arg, numberFormat);

@@ -3,9 +3,9 @@
 // R) and custom ones ("#,0.##", "00", "0.0;(0.0);zero"), always with the invariant culture
 // ('.' decimal point, ',' grouping) whatever the process locale.
 //
-//   std::string s = base::Format("{0:N0} gold, {1,-6}|", 1234567, "abc");  // "1,234,567 gold, abc
-//   |" std::string t = base::ToString(base::FormatArg(0.5), "0.##");          // "0.5" try {
-//   base::Format("{1}", 7); } catch (const base::FormatError&) { /* "ERR:FormatException" */ }
+//   base::Format("{0:N0} gold, {1,-6}|", 1234567, "abc");  // "1,234,567 gold, abc   |"
+//   base::ToString(base::FormatArg(0.5), "0.##");          // "0.5"
+//   base::Format("{1}", 7);                                // throws FormatError
 //
 // A string argument is held by view: build FormatArg arrays only from strings that outlive the
 // call (the variadic Format does this for you).
@@ -94,6 +94,9 @@ inline constexpr size_t kMaxFormattedLength = size_t{1} << 20;
 void FormatTo(std::string& out, std::string_view fmt, std::span<const FormatArg> args);
 
 std::string Format(std::string_view fmt, std::span<const FormatArg> args);
+
+// A whole number with thousands grouping: 1234567 -> "1,234,567".
+std::string Grouped(int64_t value);
 
 // Values in place; an array or vector of FormatArg goes to the overload above.
 template <class... A>

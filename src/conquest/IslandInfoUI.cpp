@@ -29,7 +29,6 @@ using nDataTables::IslandInfoCategoryType;
 
 namespace {
 
-std::string Grouped(int64_t v) { return base::Format("{0:N0}", v); }
 
 void BlockInput(bool on) { ui::UIManager::instance()->SetBlockInput(on); }
 
@@ -344,15 +343,15 @@ void IslandUpgradeUI::SetInfoUI() {
   notMaxGroup->SetActive(!atMax);
   maxGroup->SetActive(atMax);
   if (atMax) {
-    maxProfitLabel->SetText(Grouped(rules::GameUtils::GetIslandUpgradeProfit(area, island, cur)));
+    maxProfitLabel->SetText(base::Grouped(rules::GameUtils::GetIslandUpgradeProfit(area, island, cur)));
     maxPointLabel->SetText(
         std::to_string(rules::GameUtils::GetCurIslandUpgradePoint(area, island)));
   } else {
-    curProfitLabel->SetText(Grouped(rules::GameUtils::GetIslandUpgradeProfit(area, island, cur)));
+    curProfitLabel->SetText(base::Grouped(rules::GameUtils::GetIslandUpgradeProfit(area, island, cur)));
     curPointLabel->SetText(
         std::to_string(rules::GameUtils::GetIslandUpgradePoint(area, island, cur)));
     nextProfitLabel->SetText(
-        Grouped(rules::GameUtils::GetIslandUpgradeProfit(area, island, cur + 1)));
+        base::Grouped(rules::GameUtils::GetIslandUpgradeProfit(area, island, cur + 1)));
     nextPointLabel->SetText(
         std::to_string(rules::GameUtils::GetIslandUpgradePoint(area, island, cur + 1)));
   }

@@ -57,7 +57,6 @@ WorldConquestAreaType CurrentArea() {
   return static_cast<WorldConquestAreaType>(data ? data->curWorldConquestAreaType : 0);
 }
 
-std::string Grouped(int64_t v) { return base::Format("{0:##,##0}", v); }
 
 void Show(engine::Object* o, bool on) {
   if (o) o->SetActive(on);
@@ -595,7 +594,7 @@ void WorldConquestUI::SetRewardInfoPopups(WorldConquestAreaType area,
   if (increase > 0) {
     const int total = rules::GameUtils::GetWorldConquestAreaTotalProfit(area);
     normalProfitLabel->SetText(
-        ui::LocalFormat(kConquestSheet, 149, Grouped(total - increase), Grouped(increase)));
+        ui::LocalFormat(kConquestSheet, 149, base::Grouped(total - increase), base::Grouped(increase)));
     PlayTween(normalProfitTween);
     coinFlight.Stop();
     StartCoinFlight(tile);

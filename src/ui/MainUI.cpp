@@ -54,7 +54,6 @@ engine::WeakHandle<MainUI> g_current;
 
 namespace hud {
 
-std::string N0(int64_t v) { return base::Format("{0:N0}", v); }
 
 // The label's number without its separators; 0 when it is not one.
 int64_t ShownNumber(const std::string& text) {

@@ -164,6 +164,11 @@ void MainUIHammer::Update() {
 
 void MainUIHammer::OpenPeriodHammerActiveTimerLabel() {
   SetActive(view->lbActiveTimer.Get(), true);
+  // The label hides between taps and so misses the rental's ticks: it shows the time left at
+  // once rather than a blank until the next tick.
+  if (const auto* h = curHammer(); h && h->IsActive)
+    activeTimerText_.Show(*view->lbActiveTimer,
+                          std::max<int64_t>(0, base::SaturatingSub(h->ActiveEndTick, ServerTick())));
   ShowTime = 0;
   bShowTimer = true;
 }

@@ -48,7 +48,6 @@
 namespace ui {
 
 using hud::Lord;
-using hud::N0;
 using hud::SetActive;
 using hud::ShownNumber;
 
@@ -82,7 +81,7 @@ void MainUI::SetVIPActive() {
 
 void MainUI::SetLordPower() {
   auto& town = core::GameData::MyTownInfo;
-  view->LordPowerLabel->SetText(N0(town ? town->GetPower() : 0));
+  view->LordPowerLabel->SetText(base::Grouped(town ? town->GetPower() : 0));
 }
 
 void MainUI::SetLordLevelName() {
@@ -177,7 +176,7 @@ engine::Routine MainUI::LordPowerUpdateAnimation(MainUI* self) {
                : base::SaturatingAdd(
                      before, base::TruncSaturate<int64_t>(std::nearbyint(
                                  static_cast<double>(base::SaturatingSub(target, before)) * k)));
-    label->SetText(N0(shown));
+    label->SetText(base::Grouped(shown));
     if (shown >= target) break;
     co_await engine::NextFrame{};
   }

@@ -16,7 +16,6 @@
 
 namespace ui::hud {
 
-std::string N0(int64_t v);
 int64_t ShownNumber(const std::string& text);
 void SetActive(engine::Object* o, bool on);
 void RepositionGridOf(engine::Object& o);

@@ -30,7 +30,6 @@ namespace {
 
 constexpr const char* kSheet = "String_Explain_NotiPopUp";
 
-std::string N0(int64_t v) { return base::Format("{0:N0}", v); }
 
 int Priority(eNotifyType t) {
   switch (t) {
@@ -481,8 +480,8 @@ void NotifyUI::SetPopup(const std::shared_ptr<NotifyObj>& notice) {
       NotifyObjType slot = separate ? NotifyObjType::Power : NotifyObjType::ExperiencePower;
       widgets::UILabel* label = separate ? powerLabel.Get() : experienceAndPowerLabel.Get();
       SetTextSlot(slot, label,
-                  LocalFormat(kSheet, n.value >= 1 ? 1 : 2, N0(n.oriExpAndPowerValue),
-                              N0(n.value < 0 ? -n.value : n.value)));
+                  LocalFormat(kSheet, n.value >= 1 ? 1 : 2, base::Grouped(n.oriExpAndPowerValue),
+                              base::Grouped(n.value < 0 ? -n.value : n.value)));
       if (n.value > 0)
         EffectManager::instance()->Play(
             nDataTables::DisplayEffect::DE_effect_combatpower_up_notipopup, GetNotifyObj(slot));

@@ -48,7 +48,6 @@ void CloseBothAccruePopups() {
   ui::UIManager::instance()->ClosePopup(ui::PopupType::AccrueConsumeReward);
 }
 
-std::string AccrueGrouped(int64_t v) { return base::Format("{0:N0}", v); }
 
 widgets::UILabel* AccrueLabelAt(engine::Object& parent, const char* path) {
   engine::Object* o = widgets::FindOrCreatePath(parent, path);
@@ -207,7 +206,7 @@ void AccrueBaseRewardPopup::SetInfo(const std::string& _EventID, int64_t _value,
     group->SetActive(true);
     AccrueLabelAt(*group, "Header")
         ->SetText(rules::LocalText(kAccrueTexts, isChargeEvent ? 48 : 63,
-                                   AccrueGrouped(steps[i].CompleteValue)));
+                                   base::Grouped(steps[i].CompleteValue)));
     if (!target && !G::IsAccrueStepReached(steps[i], value)) target = i;
     engine::Object* grid = widgets::FindOrCreatePath(*group, "Grid");
     int m = 0;
@@ -275,7 +274,7 @@ void AccrueChargeRewardPopup::Awake() {
 
 void AccrueChargeRewardPopup::SetRecieveAll() {
   accrueStateLabel->SetText(
-      rules::LocalText(kAccrueTexts, 46, AccrueGrouped(core::GameData::EventInfo->accrueCharge)));
+      rules::LocalText(kAccrueTexts, 46, base::Grouped(core::GameData::EventInfo->accrueCharge)));
   if (AllReached()) {
     widgets::SetButtonEnabled(button.Get(), false);
     helpLabel->SetText(rules::LocalText(kAccrueTexts, 60));
@@ -288,7 +287,7 @@ void AccrueChargeRewardPopup::OnCharege() {
 
 void AccrueConsumeRewardPopup::SetRecieveAll() {
   accrueStateLabel->SetText(
-      rules::LocalText(kAccrueTexts, 54, AccrueGrouped(core::GameData::EventInfo->accrueConsume)));
+      rules::LocalText(kAccrueTexts, 54, base::Grouped(core::GameData::EventInfo->accrueConsume)));
   if (AllReached()) helpLabel->SetText(rules::LocalText(kAccrueTexts, 60));
 }
 

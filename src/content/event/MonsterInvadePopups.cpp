@@ -32,7 +32,6 @@ ui::UIManager* InvadeManager() {
   return ui::UIManager::HasInstance() ? ui::UIManager::instance() : nullptr;
 }
 
-std::string InvadeCount(int64_t n) { return base::Format("{0:N0}", n); }
 
 // The alliance's invasion runs or has ended.
 bool InvadeRunningOrEnded() {
@@ -155,9 +154,9 @@ void EventRewardMonsterInvadeGroup::SetInfo(const nDataTables::cMonsterInvade_Re
   titleLabel->SetText(
       rules::LocalText(kInvadeTexts, 104, std::to_string(grade.MonsterInvadeRewardGrade)));
   needPersonalLabel->SetText(
-      rules::LocalText(kInvadeTexts, 98, InvadeCount(grade.MonsterInvadeLordActionPoint)));
+      rules::LocalText(kInvadeTexts, 98, base::Grouped(grade.MonsterInvadeLordActionPoint)));
   needAllianceLabel->SetText(
-      rules::LocalText(kInvadeTexts, 99, InvadeCount(grade.MonsterInvadeAllianceActionPoint)));
+      rules::LocalText(kInvadeTexts, 99, base::Grouped(grade.MonsterInvadeAllianceActionPoint)));
   const bool reached = lordPoint >= grade.MonsterInvadeLordActionPoint &&
                        alliancePoint >= grade.MonsterInvadeAllianceActionPoint;
   achievedLabel->SetText(rules::LocalText(kInvadeTexts, reached ? 101 : 100));
@@ -188,8 +187,8 @@ void EventRewardMonsterInvadePopup::SetInfo(const pc::RankingInfoForActionPoint&
 }
 
 void EventRewardMonsterInvadePopup::SetPoint() {
-  const std::string mine = rules::LocalText(kInvadeTexts, 102, InvadeCount(myRankInfo.Point));
-  const std::string ours = rules::LocalText(kInvadeTexts, 103, InvadeCount(alRankInfo.Point));
+  const std::string mine = rules::LocalText(kInvadeTexts, 102, base::Grouped(myRankInfo.Point));
+  const std::string ours = rules::LocalText(kInvadeTexts, 103, base::Grouped(alRankInfo.Point));
   personalPointLabel->SetText(mine);
   personalRewardPointLabel->SetText(mine);
   alPointLabel->SetText(ours);

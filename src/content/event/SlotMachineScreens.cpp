@@ -88,7 +88,6 @@ int64_t SlotJackpotHeld() {
   return rec ? rec->JackpotRewardValue : 0;
 }
 
-std::string SlotN0(int64_t n) { return base::Format("{0:N0}", n); }
 
 template <class T>
 T* SlotComponentOn(engine::Object& o) {
@@ -329,7 +328,7 @@ int64_t SlotMachineUI::HaveItemCount() const {
 
 void SlotMachineUI::SetGameModeType() {
   LabelUpdate();
-  lbJackpotAccum->SetText(SlotN0(SlotJackpotHeld()));
+  lbJackpotAccum->SetText(base::Grouped(SlotJackpotHeld()));
   const auto pick =
       rules::ChooseMiniGameMode(gameModeList, MiniGameModeType::MGMT_SlotMachine_Normal, true,
                                 [](ItemType t) { return G::GetItemCount(t); });
@@ -516,7 +515,7 @@ engine::Routine SlotMachineUI::PlaySlotmachineEffect(SlotMachineUI* self,
   while (t <= 1.0f) {
     t += self->GetEngine().DeltaTime() * 3.0f;
     const float v = std::min(start + (end - start) * std::min(t, 1.0f), std::max(start, end));
-    self->lbJackpotAccum->SetText(SlotN0(static_cast<int64_t>(t >= 1.0f ? end : v)));
+    self->lbJackpotAccum->SetText(base::Grouped(static_cast<int64_t>(t >= 1.0f ? end : v)));
     co_await engine::NextFrame{};
   }
   for (engine::Object* e : self->addedEffList) self->GetEngine().Destroy(e);
@@ -604,7 +603,7 @@ engine::Routine SlotMachineUI::PlaySlotmachineEffect(SlotMachineUI* self,
   if (jackpot) {
     SlotShow(self->objJackpot.Get(), true);
     SlotPlay("Slot_JackPot");
-    self->lbJackpotGetCount->SetText(rules::LocalText(kSlotSheet, 5, SlotN0(coins.ItemCount)));
+    self->lbJackpotGetCount->SetText(rules::LocalText(kSlotSheet, 5, base::Grouped(coins.ItemCount)));
     self->playingSlotMachine = false;
     self->BlockInput(false);
     co_return;
@@ -616,7 +615,7 @@ engine::Routine SlotMachineUI::PlaySlotmachineEffect(SlotMachineUI* self,
     case rules::SlotWinKind::Win:
       SlotShow(self->objWin.Get(), true);
       SlotPlay("get_reward");
-      self->lbWinGetCount->SetText(rules::LocalText(kSlotSheet, 5, SlotN0(coins.ItemCount)));
+      self->lbWinGetCount->SetText(rules::LocalText(kSlotSheet, 5, base::Grouped(coins.ItemCount)));
       co_await engine::WaitSeconds{1.0};
       SlotShow(self->objWin.Get(), false);
       self->StartRecieveEffect();
@@ -624,7 +623,7 @@ engine::Routine SlotMachineUI::PlaySlotmachineEffect(SlotMachineUI* self,
     case rules::SlotWinKind::BigWin:
       SlotShow(self->objBigWin.Get(), true);
       SlotPlay("Slot_BigWin");
-      self->lbBigWinGetCount->SetText(rules::LocalText(kSlotSheet, 5, SlotN0(coins.ItemCount)));
+      self->lbBigWinGetCount->SetText(rules::LocalText(kSlotSheet, 5, base::Grouped(coins.ItemCount)));
       SlotPlay("Slot_DropCoinPile");
       self->BlockInput(false);
       self->playingSlotMachine = false;
@@ -682,7 +681,7 @@ engine::Routine SlotMachineUI::RecieveEffect(SlotMachineUI* self) {
     SlotShow(self->objBonus.Get(), true);
     SlotPlay("get_reward");
     self->lbBonusGetCount->SetText(
-        rules::LocalText(kSlotSheet, 5, SlotN0(self->recieveTicket->ItemCount)));
+        rules::LocalText(kSlotSheet, 5, base::Grouped(self->recieveTicket->ItemCount)));
     co_await engine::WaitSeconds{1.0};
     SlotShow(self->objBonus.Get(), false);
     SlotShow(self->objGetBonusTicketEff.Get(), true);
@@ -805,7 +804,7 @@ void SlotMachineHelpItem::SetData(SlotMachineSymbolType symbol) {
       if (j.MiniGameType == MiniGameType::MGT_SlotMachine) {
         G::SetItemIconSprite(spRewardIcon[0], j.JackPotRewardType);
         lbRewardCount[0]->SetText(rules::LocalText(
-            kSlotSheet, 32, SlotN0(j.JackPotBasicRewardValue), SlotN0(j.JackPotRewardMaxValue)));
+            kSlotSheet, 32, base::Grouped(j.JackPotBasicRewardValue), base::Grouped(j.JackPotRewardMaxValue)));
         break;
       }
     return;
@@ -823,7 +822,7 @@ void SlotMachineHelpItem::SetData(SlotMachineSymbolType symbol) {
     G::SetItemIconSprite(spRewardIcon[i], r.RewardItem1);
     lbRewardCount[i]->SetText(rules::LocalText(
         kSlotSheet, r.RewardItem1 == ItemType::IT_SlotMachineBonusGameTicket ? 20 : 5,
-        SlotN0(r.RewardItem1Count)));
+        base::Grouped(r.RewardItem1Count)));
   }
 }
 
@@ -844,7 +843,7 @@ void SlotMachineHelpUI::Build() {
     }
   for (const auto& j : table->MiniGame_JackPot)
     if (j.MiniGameType == MiniGameType::MGT_SlotMachine) {
-      lbJackpotInfo->SetText(rules::LocalText(kSlotSheet, 31, SlotN0(j.JackPotRewardMaxValue)));
+      lbJackpotInfo->SetText(rules::LocalText(kSlotSheet, 31, base::Grouped(j.JackPotRewardMaxValue)));
       break;
     }
   SlotComponentOn<SlotMachineHelpItem>(*jackpotItem)->SetData(SlotMachineSymbolType::SMST_Jackpot);

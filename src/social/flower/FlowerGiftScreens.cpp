@@ -98,7 +98,6 @@ std::string PlaceOf(const pc::RankingInfoForActionPoint& r) {
   return r.Ranking != 0 && r.Point > 0 ? std::to_string(r.Ranking) : std::string("-");
 }
 
-std::string FlowerCount(int64_t n) { return base::Format("{0:N0}", n); }
 
 void TintLabel(widgets::UILabel* label, std::string_view hex) {
   const rules::Color32 c = G::ConvertHexCodeToColor32(hex);
@@ -197,7 +196,7 @@ void FlowerGiftRankingList::SetInfo(const pc::RankingInfoForActionPoint& _Rankin
   login::SetProfileImageTexture(portrait.Get(), e.TargetUUID.value_or(""),
                                 nDataTables::GreatManType(e.TargetMainGreatManType), false);
   nameLabel->SetText(widgets::EscapeMarkup(e.TargetName.value_or("")));
-  pointLabel->SetText(FlowerCount(e.Point));
+  pointLabel->SetText(base::Grouped(e.Point));
   SetRank();
 }
 
@@ -319,7 +318,7 @@ void FlowerGiftMyPassionPopup::SetInfo(const pc::RankingInfoForActionPoint& info
 void FlowerGiftMyPassionPopup::SetPopularityInfo() {
   SetDeco(decoIndex);
   rankLabel->SetText(rules::LocalText(kFlowerTexts, 35, PlaceOf(popularityInfo)));
-  pointLabel->SetText(rules::LocalText(kFlowerTexts, 36, FlowerCount(MyStanding().PopularPoint)));
+  pointLabel->SetText(rules::LocalText(kFlowerTexts, 36, base::Grouped(MyStanding().PopularPoint)));
 }
 
 void FlowerGiftMyPassionPopup::SetPassionInfo() {
@@ -327,7 +326,7 @@ void FlowerGiftMyPassionPopup::SetPassionInfo() {
   const int grade = MyStanding().PassionGrade;
   if (const auto* next = G::NextPassionThreshold(points))
     passionLabel->SetText(
-        rules::LocalText(kFlowerTexts, 40, FlowerCount(points), FlowerCount(next->PassionPoint)));
+        rules::LocalText(kFlowerTexts, 40, base::Grouped(points), base::Grouped(next->PassionPoint)));
   else
     passionLabel->SetText(rules::LocalText(kFlowerTexts, 46));
   gradeLabel->SetText(rules::LocalText(kFlowerTexts, 39, std::to_string(grade)));
@@ -432,7 +431,7 @@ void FlowerGiftPassionGradeInfoList::SetInfo(
   if (auto table = datatables::FlowerGiftTable())
     for (const auto& a : table->Gift_PassionAttribute)
       if (a.PassionGrade == grade) need = a.PassionPoint;
-  pointLabel->SetText(FlowerCount(need));
+  pointLabel->SetText(base::Grouped(need));
   GetEngine().DestroyChildren(buffGrid.Get());
   int i = 0;
   for (const auto& b : _InfoList) BuffRow(*buffGrid, std::to_string(i++), b.BuffEffectIDType);
@@ -576,7 +575,7 @@ void FlowerGiftSendPopup::SetInfo(nDataTables::GreatManType type, int64_t popula
   nickname = name;
   lordID = lord;
   seasonLabel->SetText(G::GetNextFlowerGiftTimeString());
-  popularityLabel->SetText(FlowerCount(popularPoint));
+  popularityLabel->SetText(base::Grouped(popularPoint));
   nicknameLabel->SetText(widgets::EscapeMarkup(nickname));
   login::SetProfileImageTexture(portrait.Get(), lordID, greatmanType, false);
   bool skip = false;
@@ -594,7 +593,7 @@ void FlowerGiftSendPopup::SetInfo(nDataTables::GreatManType type, int64_t popula
 void FlowerGiftSendPopup::SetHaveItem() {
   const auto* attribute = G::FlowerGiftAttribute(giftType);
   if (!attribute) return;
-  haveCountLabel->SetText(FlowerCount(G::GetItemCount(attribute->GiftMaterialItemType)));
+  haveCountLabel->SetText(base::Grouped(G::GetItemCount(attribute->GiftMaterialItemType)));
   haveItemSprite->SetSpriteName(G::GetItemIconName(attribute->GiftMaterialItemType));
 }
 
@@ -637,7 +636,7 @@ void FlowerGiftSendPopup::StartEffect(GiftType type, int64_t point) {
     if (!s) co_return;
     if (t != GiftType::GFT_None)
       TintLabel(s->upLabel.Get(), t == GiftType::GFT_Flower ? s->flowerColor : s->eggColor);
-    s->upLabel->SetText(FlowerCount(p));
+    s->upLabel->SetText(base::Grouped(p));
     s->upLabel->GetObject().SetActive(true);
     // The points rise from where the label rests; a template may give its own path.
     engine::Object& label = s->upLabel->GetObject();
@@ -735,10 +734,10 @@ void FlowerGiftSendConfirmPopup::SetInfo(const nDataTables::cGift_SendDisplay& r
   sentItemSprite->SetSpriteName(row.Icon);
   const rules::Color32 c = G::GetItemBGColor(row.ItemGradeType);
   backgroundSprite->color = {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
-  passionLabel->SetText(rules::LocalText(kFlowerTexts, 16, FlowerCount(passion)));
+  passionLabel->SetText(rules::LocalText(kFlowerTexts, 16, base::Grouped(passion)));
   const bool gains = attribute && attribute->AddPopularityPoint >= 1;
-  popularityLabel->SetText(rules::LocalText(kFlowerTexts, gains ? 17 : 29, FlowerCount(popular)));
-  countLabel->SetText(rules::LocalText(kFlowerTexts, 21, FlowerCount(n)));
+  popularityLabel->SetText(rules::LocalText(kFlowerTexts, gains ? 17 : 29, base::Grouped(popular)));
+  countLabel->SetText(rules::LocalText(kFlowerTexts, 21, base::Grouped(n)));
   const auto* grade = G::FlowerShareGrade(row.GiftType, n);
   shareGrade->SetActive(grade != nullptr);
   chatShare->SetActive(grade && grade->ChatingUse == 1);
@@ -788,7 +787,7 @@ void FlowerGiftPreviewGroup::SetInfo(const nDataTables::cGift_ManyGiftFunction& 
   const engine::Object& row = both ? *smallList : *bigList;
   if (_Info.NotiUse == 1) CreateList(row, _Info, FlowerGiftPreviewList::PreviewType::Notify);
   if (_Info.ChatingUse == 1) CreateList(row, _Info, FlowerGiftPreviewList::PreviewType::Chatting);
-  titleLabel->SetText(rules::LocalText(kFlowerTexts, 71, FlowerCount(_Info.NeedItemCount)));
+  titleLabel->SetText(rules::LocalText(kFlowerTexts, 71, base::Grouped(_Info.NeedItemCount)));
 }
 
 void FlowerGiftPreviewGroup::CreateList(const engine::Object& _Template,
@@ -930,8 +929,8 @@ void FlowerGiftHistoryList::SetInfo(const pc::LordBouquetGiftHistoryInfo& _Info)
   passionLabel->GetObject().SetActive(passion);
   if (passion)
     passionLabel->SetText(rules::LocalText(
-        kFlowerTexts, 52, FlowerCount(G::FlowerPoints(e.ItemCount, attribute->AddPassionPoint))));
-  countLabel->SetText(FlowerCount(e.ItemCount));
+        kFlowerTexts, 52, base::Grouped(G::FlowerPoints(e.ItemCount, attribute->AddPassionPoint))));
+  countLabel->SetText(base::Grouped(e.ItemCount));
   const auto* look = G::FlowerHistoryLook(nDataTables::ItemType(e.ItemType), e.ItemCount);
   iconSprite->SetSpriteName(look ? look->Icon : std::string());
   if (look) {

@@ -72,7 +72,6 @@ int64_t Int(const protocol::MailBody& body, std::string_view name) {
   return 0;
 }
 
-std::string Number(int64_t n) { return base::Format("{0:N0}", n); }
 
 // A value a body could not give reads as a dash: a mail whose body did not decode still shows
 // its kind's text, never an unfilled "{0}".
@@ -119,7 +118,7 @@ std::string Value(const protocol::MailBody& body, const Arg& arg) {
     case ArgKind::Number:
       return std::to_string(Int(body, arg.a));
     case ArgKind::Grouped:
-      return Number(Int(body, arg.a));
+      return base::Grouped(Int(body, arg.a));
     case ArgKind::Pos:
       return PosText(body, arg.a);
     case ArgKind::Lord:
@@ -359,7 +358,7 @@ Defaults DefaultValues(const core::ClaMailObj& mail, MailType type) {
       if (!report) return {};
       const BattleFigures f = BattleReportFigures(mail);
       return {{FieldNameForMail(report->BattleFOType), Win(f.won)},
-              {Number(f.kills), Number(f.losses)}};
+              {base::Grouped(f.kills), base::Grouped(f.losses)}};
     }
     case MailType::MT_HuntingResult: {
       const auto hunt = body.As<pc::HuntingResultMailBody>();
@@ -370,7 +369,7 @@ Defaults DefaultValues(const core::ClaMailObj& mail, MailType type) {
           kills += Sum(u.KillUnit);
           wounded += Lost(u.Units);
         }
-      return {{Win(hunt->IsWin)}, {Number(kills), Number(wounded)}};
+      return {{Win(hunt->IsWin)}, {base::Grouped(kills), base::Grouped(wounded)}};
     }
     case MailType::MT_RaidMonsterAttackResult: {
       const auto raid = body.As<pc::RaidMonsterAttackResultMailBody>();
@@ -384,7 +383,7 @@ Defaults DefaultValues(const core::ClaMailObj& mail, MailType type) {
           lost.push_back(one);
         }
       return {{},
-              {Number(raid->ReducePower),
+              {base::Grouped(raid->ReducePower),
                base::Format("{0:#,0.##}", rules::GameUtils::GetPower(lost))}};
     }
     case MailType::MT_EliteBanditAttackResult:
@@ -397,7 +396,7 @@ Defaults DefaultValues(const core::ClaMailObj& mail, MailType type) {
       return {
           {rules::LocalText(kName, row->RankMailListTitleStringKey)},
           {Localized(kExplain, row->RankMailListExplainStringKey,
-                     {Number(Int(body, "RankingPoint")), std::to_string(Int(body, "Ranking"))})}};
+                     {base::Grouped(Int(body, "RankingPoint")), std::to_string(Int(body, "Ranking"))})}};
     }
     case MailType::MT_AllianceBuildingForcedReturn:
       return {{}, {Value(body, FField("FieldObjType"))}};

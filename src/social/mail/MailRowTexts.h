@@ -43,7 +43,6 @@ std::string Text(const protocol::MailBody& body, std::string_view name);
 int64_t Int(const protocol::MailBody& body, std::string_view name);
 // A position field's tile link; empty without two coordinates.
 std::string PosText(const protocol::MailBody& body, std::string_view name);
-std::string Number(int64_t n);  // thousands separators
 std::string Localized(std::string_view sheet, int key, const std::vector<std::string>& values);
 // Kinds whose text comes whole from another sheet (a ranking's own row) map to key 0, which no
 // sheet holds: their first value is the text, and a kind with none shows nothing rather than the

@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "social/mail/MailTextPopups.h"
 
 #include <functional>
@@ -153,7 +154,7 @@ const std::vector<TypeValues>& ItemTypeValues() {
          if (!row) return Filled{};
          return Filled{{rules::LocalText(kTextName, row->RankMailTitleStringKey)},
                        {Localized(kTextExplain, row->RankMailExplainStringKey,
-                                  {Number(Int(m.data, "RankingPoint")),
+                                  {base::Grouped(Int(m.data, "RankingPoint")),
                                    std::to_string(Int(m.data, "Ranking"))})}};
        }},
       {M::MT_RankingJoinReward,
@@ -178,7 +179,7 @@ const std::vector<TypeValues>& ItemTypeValues() {
          const int64_t alliance = Int(m.data, "AllianceBattlePoint");
          const auto* grade = GU::GetMonsterInvadeRewardGrade(lord, alliance);
          return Filled{{},
-                       {Number(lord), Number(alliance),
+                       {base::Grouped(lord), base::Grouped(alliance),
                         grade ? std::to_string(grade->MonsterInvadeRewardGrade) : std::string()}};
        }},
       {M::MT_AllianceAchievementReward,

@@ -23,7 +23,6 @@ using G::eRankingInfoType;
 
 namespace {
 
-std::string Grouped(int64_t v) { return base::Format("{0:N0}", v); }
 
 const pc::AllianceInfo4Join* OwnAlliance() {
   if (!G::CheckJoinAlliance()) return nullptr;
@@ -112,24 +111,24 @@ void RankingIcon::SetLordRow(const pc::LordInfo4Ranking& e) {
   SubTitleBackGround->SetActive(!conquest);
   std::string sub;
   std::string sprite = "icon_power";
-  std::string value = Grouped(e.Power);
+  std::string value = base::Grouped(e.Power);
   if (useLordRankingType) {
     using LRT = nDataTables::LordRankingType;
     switch (lordRankingType) {
       case LRT::LDRT_WorldConquest_Relic:
-        sub = Grouped(e.WorldConquestRelicScore);
+        sub = base::Grouped(e.WorldConquestRelicScore);
         break;
       case LRT::LDRT_WorldConquest_GreatMan:
-        sub = Grouped(e.WorldConquestGreatManScore);
+        sub = base::Grouped(e.WorldConquestGreatManScore);
         break;
       case LRT::LDRT_WorldConquest_Technology:
-        sub = Grouped(e.WorldConquestTechnologyScore);
+        sub = base::Grouped(e.WorldConquestTechnologyScore);
         break;
       case LRT::LDRT_WorldConquest_Building:
-        sub = Grouped(e.WorldConquestBuildingScore);
+        sub = base::Grouped(e.WorldConquestBuildingScore);
         break;
       case LRT::LDRT_WorldConquest_GemMuseum:
-        sub = Grouped(e.WorldConquestGemMuseumScore);
+        sub = base::Grouped(e.WorldConquestGemMuseumScore);
         break;
       default:
         break;
@@ -148,13 +147,13 @@ void RankingIcon::SetLordRow(const pc::LordInfo4Ranking& e) {
         break;
       case eRankingInfoType::LordRankingByKillCount:
         sprite = "icon_mail_troop_dead";
-        value = Grouped(e.KillCount);
+        value = base::Grouped(e.KillCount);
         break;
       case eRankingInfoType::LordRankingByGreatman:
-        value = Grouped(e.GreatmanPower);
+        value = base::Grouped(e.GreatmanPower);
         break;
       case eRankingInfoType::WorldConquest_All:
-        sub = Grouped(e.WorldConquestTotalScore);
+        sub = base::Grouped(e.WorldConquestTotalScore);
         break;
       default:
         break;
@@ -175,7 +174,7 @@ void RankingIcon::SetAllianceRow(const pc::AllianceInfo4Ranking& e) {
   SubTitleBackGround->SetActive(false);
   const bool kills = InfoType == eRankingInfoType::AllianceRankingByKillCount;
   TypeSprite->SetSpriteName(kills ? "icon_mail_troop_dead" : "icon_power");
-  ValueLabel->SetText(Grouped(kills ? e.KillCount : e.Power));
+  ValueLabel->SetText(base::Grouped(kills ? e.KillCount : e.Power));
 }
 
 void RankingIcon::SelectIcon() {

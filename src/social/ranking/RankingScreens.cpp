@@ -44,7 +44,6 @@ constexpr const char* kConquestTexts = "String_UI_WorldConquest";
 constexpr int kPageRows = rules::GameUtils::kRankingPageRows;
 constexpr int kMostRows = 100;  // rows a standing ranking shows
 
-std::string Grouped(int64_t v) { return base::Format("{0:N0}", v); }
 
 std::string LordText(int key) { return rules::LocalText(kLordInfoTexts, key); }
 
@@ -168,13 +167,13 @@ void LordRankingInfoUI::SetLordInfo() {
       std::to_string(std::max(1, G::GetBuildingLevel(nDataTables::BuildingType::BT_Castle)))));
   LordLavelLabel->SetText(
       rules::LocalText(kLordInfoTexts, 10028, std::to_string(lord ? lord->Level : 0)));
-  PowerLabel->SetText(rules::LocalText(kLordInfoTexts, 10025, Grouped(MyTownPower())));
+  PowerLabel->SetText(rules::LocalText(kLordInfoTexts, 10025, base::Grouped(MyTownPower())));
   LordKillLabel->SetText(
-      rules::LocalText(kLordInfoTexts, 10026, Grouped(lord ? lord->KillUnitCount : 0)));
+      rules::LocalText(kLordInfoTexts, 10026, base::Grouped(lord ? lord->KillUnitCount : 0)));
   greatmanPowerLabel->SetText(rules::LocalText(
       kLordInfoTexts, 10131,
       // Written without decimals the figure rounds; a broken sum shows as 0, never undefined.
-      Grouped(base::TruncSaturate<int64_t>(std::round(G::GetGreatmanPower())))));
+      base::Grouped(base::TruncSaturate<int64_t>(std::round(G::GetGreatmanPower())))));
 }
 
 void LordRankingInfoUI::SetAllianceInfo() {
@@ -188,8 +187,8 @@ void LordRankingInfoUI::SetAllianceInfo() {
       G::GetAllianceInitialWithText(al->Initial.value_or(""), al->Name.value_or(""))));
   AllianceMasterNameLabel->SetText(rules::LocalText(
       kLordInfoTexts, 10024, widgets::EscapeMarkup(al->LeaderNickname.value_or(""))));
-  AlliancePowerLabel->SetText(rules::LocalText(kLordInfoTexts, 10130, Grouped(al->Power)));
-  AllianceKillLabel->SetText(rules::LocalText(kLordInfoTexts, 10029, Grouped(al->KillCount)));
+  AlliancePowerLabel->SetText(rules::LocalText(kLordInfoTexts, 10130, base::Grouped(al->Power)));
+  AllianceKillLabel->SetText(rules::LocalText(kLordInfoTexts, 10029, base::Grouped(al->KillCount)));
 }
 
 void LordRankingInfoUI::OpenRanking(eRankingInfoType kind) {

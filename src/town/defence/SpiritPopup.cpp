@@ -68,7 +68,6 @@ const nDataTables::cUnit_Attribute* UnitRow(uint16_t type) {
   return nullptr;
 }
 
-std::string N0(int64_t v) { return base::Format("{0:N0}", v); }
 std::string N2(double v) { return base::Format("{0:#,0.##}", v); }
 
 int32_t Ceil(double v) { return base::TruncSaturate<int32_t>(std::ceil(v)); }
@@ -188,12 +187,12 @@ void SpiritPopup::OnPackage() {
 
 void SpiritPopup::SetPopup() {
   const int64_t cur = CurrentHoly(), max = MaxHoly();
-  holyLabel->SetText(ui::LocalFormat(kSheet, 32, N0(cur), N0(max)));
+  holyLabel->SetText(ui::LocalFormat(kSheet, 32, base::Grouped(cur), base::Grouped(max)));
   const float f = Quotient(static_cast<double>(cur), static_cast<double>(max));
   holyBar->SetValue(f);
   const int64_t spirits = rules::GameUtils::GetSpiritCurrentCount();
   const int64_t capacity = rules::GameUtils::GetSpiritTotalCount();
-  spiritLabel->SetText(ui::LocalFormat(kSheet, 32, N0(spirits), N0(capacity)));
+  spiritLabel->SetText(ui::LocalFormat(kSheet, 32, base::Grouped(spirits), base::Grouped(capacity)));
   spiritBar->SetValue(Quotient(static_cast<double>(spirits), static_cast<double>(capacity)));
   const std::vector<pc::UnitObj> units = SpiritUnits();
   spiritEffect->SetActive(!units.empty());
@@ -232,7 +231,7 @@ void SpiritPopup::SetPopup() {
   std::snprintf(digits, sizeof digits, "%.7g", static_cast<double>(pf));
   const double p = std::strtod(digits, nullptr);
   basicProductionLabel->SetText(
-      ui::LocalFormat(kSheet, 39, N0(standard), base::TruncSaturate<int16_t>(p * 100)));
+      ui::LocalFormat(kSheet, 39, base::Grouped(standard), base::TruncSaturate<int16_t>(p * 100)));
   holyStageLabel->SetText(rules::GameUtils::GetSpiritEffectString(g1));
   hospitalStageLabel->SetText(rules::GameUtils::GetSpiritEffectString(g2));
 
@@ -403,7 +402,7 @@ void SpiritUnitPopup::OnAllSelect() {
 
 void SpiritUnitPopup::SetProgress() {
   const int64_t cur = CurrentHoly(), max = MaxHoly();
-  holyLabel->SetText(ui::LocalFormat(kSheet, 32, N0(cur), N0(max)));
+  holyLabel->SetText(ui::LocalFormat(kSheet, 32, base::Grouped(cur), base::Grouped(max)));
   holyBar->SetValue(Quotient(static_cast<double>(cur), static_cast<double>(max)));
   const int64_t spirits = rules::GameUtils::GetSpiritCurrentCount();
   const int64_t capacity = rules::GameUtils::GetSpiritTotalCount();
@@ -444,8 +443,8 @@ void SpiritUnitPopup::SetCost() {
   float need = 0;
   int64_t count = 0;
   const bool enough = CheckEnoughHoly(need, count);
-  selectedCountLabel->SetText(N0(count));
-  const std::string holy = N0(Ceil(need));
+  selectedCountLabel->SetText(base::Grouped(count));
+  const std::string holy = base::Grouped(Ceil(need));
   holyCostLabel->SetText(enough ? holy : ui::LocalFormat(kSheet, 34, holy));
   const float lack = std::max(need - static_cast<float>(CurrentHoly()), 0.0f);
   goldCostLabel->SetText(rules::GameUtils::CheckNeedAmountStr(
@@ -454,7 +453,7 @@ void SpiritUnitPopup::SetCost() {
   const int32_t coins = Ceil(lack * rules::GameUtils::GetConstFloatValue(
                                         ConstValueType::CVT_RestingPlaceCoinPerHolyWater));
   const int64_t held = rules::GameUtils::GetItemCount(nDataTables::ItemType::IT_RestingPlaceCoin);
-  coinCostLabel->SetText(held < coins ? ui::LocalFormat(kSheet, 34, N0(coins)) : N0(coins));
+  coinCostLabel->SetText(held < coins ? ui::LocalFormat(kSheet, 34, base::Grouped(coins)) : base::Grouped(coins));
   SetButtonEnabled(*goldButton, !enough);
   SetButtonEnabled(*coinButton, !enough);
   core::Debug::Log("resting-place coins held: " + std::to_string(held));
@@ -596,8 +595,8 @@ void SpiritLackHolyPopup::SetInfo(float lack, const std::vector<pc::UnitObj>& un
       Ceil(rules::GameUtils::GetConstFloatValue(ConstValueType::CVT_GoldPerHolyWater) * lack);
   const bool short_ =
       rules::GameUtils::GetMyTotalResourceAmount(StackableType::ST_GoldCoin) < needGold;
-  goldLabel->SetText(short_ ? ui::LocalFormat(kSheet, 34, N0(needGold)) : N0(needGold));
-  lackLabel->SetText(N0(Ceil(lack)));
+  goldLabel->SetText(short_ ? ui::LocalFormat(kSheet, 34, base::Grouped(needGold)) : base::Grouped(needGold));
+  lackLabel->SetText(base::Grouped(Ceil(lack)));
 }
 
 int64_t SpiritLackHolyPopup::GetSelectedUnitCount() const {
