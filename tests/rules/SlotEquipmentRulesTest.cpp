@@ -209,4 +209,22 @@ TEST_F(SlotEquipmentRulesTest, ListOrder) {
   EXPECT_EQ(G::SortSlotEQ(item(1, 2, 4), item(1, 2, 4)), 0);
 }
 
+TEST_F(SlotEquipmentRulesTest, AMissingDisplayRowGivesNoSpriteAndNoShadow) {
+  // The fixture's table has no display rows: no sprite name and a fully transparent shadow.
+  EXPECT_EQ(G::GetSlotEQSprite(kHopeDiamond, 1), "");
+  const widgets::Color none = G::GetSlotEQShadowColor(kHopeDiamond, 1);
+  EXPECT_EQ(none.a, 0.0f);
+  auto t = std::make_shared<nDataTables::cSlotEquipmentTable>();
+  nDataTables::cSlotEquipment_Display row;
+  row.SlotEquipItemType = kHopeDiamond;
+  row.SlotEquipmentGrade = 2;
+  row.SlotEquipmentImage = "gem_1_2";
+  row.SlotEquipmentShadowColor = "FF000080";
+  t->SlotEquipment_Display = {row};
+  datatables::Install(t);
+  EXPECT_EQ(G::GetSlotEQSprite(kHopeDiamond, 2), "gem_1_2");
+  EXPECT_EQ(G::GetSlotEQSprite(kHopeDiamond, 1), "");  // another grade has no row
+  EXPECT_FLOAT_EQ(G::GetSlotEQShadowColor(kHopeDiamond, 2).r, 1.0f);
+}
+
 }  // namespace

@@ -58,6 +58,9 @@ void EventMonsterInvadePopup::Awake() {
   // The start button takes taps only while an invasion may start.
   engine::Object& start = startButton->GetObject();
   if (!start.GetComponent<widgets::BoxCollider>()) start.AddComponent<widgets::BoxCollider>();
+  // The refresh routine first steps a frame or more after the popup shows: the button and its
+  // effect are right from the popup's first frame, not lit from the template.
+  Timer();
 }
 
 void EventMonsterInvadePopup::Start() {

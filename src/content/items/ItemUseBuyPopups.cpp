@@ -20,6 +20,7 @@
 #include "rules/item/ItemCounts.h"
 #include "rules/item/ItemUtils.h"
 #include "rules/item/WalletUtils.h"
+#include "widgets/Controls.h"
 #include "rules/town/TownHolder.h"
 #include "tables/groups/EffectTable.h"
 #include "tables/groups/IntegratedShopTable.h"
@@ -133,6 +134,8 @@ void ItemBuyUI::Awake() {
   widgets::EventDelegate::Set(SubButton->onClick, [this] { SelecSubBtn(); });
   widgets::EventDelegate::Set(AddButton->onClick, [this] { SelectAddBtn(); });
   widgets::EventDelegate::Set(BuyButton->onClick, [this] { SelectBuyBtn(); });
+  // A slider without a bar takes no drag: the count could only be stepped.
+  widgets::GiveSliderABar(*NumSlider);
   widgets::EventDelegate::Set(NumSlider->onChange, [this] { OnChangeSlider(); });
   widgets::EventDelegate::Set(NumInput->onSubmit, [this] { OnChangeInput(); });
   widgets::EventDelegate::Set(IconTwPosition->onFinished, [this] { EndAni(); });
@@ -406,6 +409,7 @@ void ItemUsePopupUI::Awake() {
   widgets::EventDelegate::Set(AddButton->onClick, [this] { SelectAddBtn(); });
   widgets::EventDelegate::Set(MaxButton->onClick, [this] { OnFastSelect(); });
   widgets::EventDelegate::Set(UseButton->onClick, [this] { SelectUseConfirmBtn(); });
+  widgets::GiveSliderABar(*CountSlider);
   widgets::EventDelegate::Set(CountSlider->onChange, [this] { OnChangeSlider(); });
   widgets::EventDelegate::Set(CountInput->onSubmit, [this] { OnSubmitInput(); });
   tipLabel->GetObject().SetActive(false);
