@@ -7,6 +7,7 @@
 #include "alliance/AllianceScreenKit.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
+#include "field/QuestTargetMoves.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/QuestEventRecords.h"
 #include "routine/HubAccess.h"
@@ -266,6 +267,7 @@ void AllianceWeeklyMissionList::OnContent() {
 void AllianceWeeklyMissionInfoPopup::Awake() {
   PopupController::Awake();
   Bind(this, backButton.Get(), &AllianceWeeklyMissionInfoPopup::OnClickBackButton);
+  Bind(this, moveButton.Get(), &AllianceWeeklyMissionInfoPopup::OnMove);
 }
 
 void AllianceWeeklyMissionInfoPopup::SetQueuedArgs(const std::vector<std::any>& args) {
@@ -282,6 +284,10 @@ void AllianceWeeklyMissionInfoPopup::SetInfo(int idx) {
       rules::LocalText("String_Name_DailyQuest", row->DailyQuestExplainStringKey));
   gainPointLabel->SetText(
       rules::LocalText("String_Name_DailyQuest", row->DailyQuestGetPointExplain));
+}
+
+void AllianceWeeklyMissionInfoPopup::OnMove() {
+  if (const auto* row = WeeklyQuestRow(questIdx)) rules::GameUtils::MoveToQuestTarget(*row);
 }
 
 void AllianceWeeklyMissionInfoPopup::OnClickBackButton() {
