@@ -17,6 +17,7 @@
 #include "rules/device/DeviceSettings.h"
 #include "rules/device/TableCache.h"
 #include "rules/item/IconWidgets.h"
+#include "rules/quest/QuestRules.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/QuestTexts.h"
 #include "rules/text/TimeUtils.h"
@@ -280,10 +281,8 @@ void AllianceWeeklyMissionInfoPopup::SetInfo(int idx) {
   if (!row) return;
   SetWeeklyQuestIcon(iconSprite.Get(), row);
   titleLabel->SetText(rules::GameUtils::GetDailyMissionName(*row));
-  explainLabel->SetText(
-      rules::LocalText("String_Name_DailyQuest", row->DailyQuestExplainStringKey));
-  gainPointLabel->SetText(
-      rules::LocalText("String_Name_DailyQuest", row->DailyQuestGetPointExplain));
+  explainLabel->SetText(rules::GameUtils::GetDailyMissionExplain(*row));
+  gainPointLabel->SetText(rules::GameUtils::GetDailyMissionGetPointExplain(*row));
 }
 
 void AllianceWeeklyMissionInfoPopup::OnMove() {
