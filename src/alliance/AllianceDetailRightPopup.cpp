@@ -221,12 +221,8 @@ void AllianceDetailRightPopup::OnClickBackButton() {
     if (auto* ui = ui::UIManager::instance()) ui->ClosePopup(ui::PopupType::AllianceDetailRight);
     return;
   }
-  // Leaving the editor unsent puts every flip back.
-  m_TempDatas.clear();
-  isBlindMode = true;
-  BuildMap();
-  Draw();
-  SetBtSettingRight();
+  // Leaving the editor unsent keeps the flips pending: the next save sends them.
+  SetMode(true);
 }
 
 void RegisterAllianceDetailRightPopup() {

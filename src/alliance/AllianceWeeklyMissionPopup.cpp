@@ -7,6 +7,7 @@
 #include "alliance/AllianceScreenKit.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
+#include "field/QuestTargetMoves.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/QuestEventRecords.h"
 #include "routine/HubAccess.h"
@@ -16,6 +17,7 @@
 #include "rules/device/DeviceSettings.h"
 #include "rules/device/TableCache.h"
 #include "rules/item/IconWidgets.h"
+#include "rules/quest/QuestRules.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/QuestTexts.h"
 #include "rules/text/TimeUtils.h"
@@ -266,6 +268,7 @@ void AllianceWeeklyMissionList::OnContent() {
 void AllianceWeeklyMissionInfoPopup::Awake() {
   PopupController::Awake();
   Bind(this, backButton.Get(), &AllianceWeeklyMissionInfoPopup::OnClickBackButton);
+  Bind(this, moveButton.Get(), &AllianceWeeklyMissionInfoPopup::OnMove);
 }
 
 void AllianceWeeklyMissionInfoPopup::SetQueuedArgs(const std::vector<std::any>& args) {
@@ -278,10 +281,12 @@ void AllianceWeeklyMissionInfoPopup::SetInfo(int idx) {
   if (!row) return;
   SetWeeklyQuestIcon(iconSprite.Get(), row);
   titleLabel->SetText(rules::GameUtils::GetDailyMissionName(*row));
-  explainLabel->SetText(
-      rules::LocalText("String_Name_DailyQuest", row->DailyQuestExplainStringKey));
-  gainPointLabel->SetText(
-      rules::LocalText("String_Name_DailyQuest", row->DailyQuestGetPointExplain));
+  explainLabel->SetText(rules::GameUtils::GetDailyMissionExplain(*row));
+  gainPointLabel->SetText(rules::GameUtils::GetDailyMissionGetPointExplain(*row));
+}
+
+void AllianceWeeklyMissionInfoPopup::OnMove() {
+  if (const auto* row = WeeklyQuestRow(questIdx)) rules::GameUtils::MoveToQuestTarget(*row);
 }
 
 void AllianceWeeklyMissionInfoPopup::OnClickBackButton() {

@@ -93,11 +93,14 @@ class AllianceWeeklyMissionInfoPopup : public ui::PopupController {
   widgets::Part<widgets::UILabel> gainPointLabel{this, "GainPoint"};
   widgets::Part<widgets::UISprite> iconSprite{this, "Icon"};
   widgets::Part<engine::Object> backButton{this, "BackButton"};
+  widgets::Part<engine::Object> moveButton{this, "MoveButton"};
   int questIdx = 0;
 
   void SetInfo(int questIdx);
   void SetQueuedArgs(const std::vector<std::any>& args) override;
   void OnClickBackButton() override;
+  // Closes the popups and goes where the mission is done.
+  void OnMove();
 
  protected:
   void Awake() override;

@@ -138,7 +138,7 @@ TEST_F(AllianceDetailRightTest, AFunctionTheServerLeftOutHasNoMarks) {
   EXPECT_EQ(Text(o, "Grid/8/Title"), "Change the declaration");
 }
 
-TEST_F(AllianceDetailRightTest, FlipsAreCopiesUntilTheServerAccepts) {
+TEST_F(AllianceDetailRightTest, FlipsAreCopiesUntilTheServerAcceptsAndSurviveBackingOut) {
   Join(5, {{5, kDeclare}});
   auto* p = OpenTable();
   engine::Object& o = p->GetObject();
@@ -160,19 +160,23 @@ TEST_F(AllianceDetailRightTest, FlipsAreCopiesUntilTheServerAccepts) {
   EXPECT_TRUE(p->isBlindMode);
   EXPECT_EQ(svc_.net.sent.size(), sent);
 
-  // Back out of the editor: the flip is undone and the held table never changed.
+  // Back out of the editor: view mode, nothing sent, the flip still shown and pending, and the
+  // held table never changed.
   Press(o, "SettingButton");
   Press(o, Button(kDeclare, 2));
   EXPECT_TRUE(Marked(o, kDeclare, 2));
   EXPECT_FALSE(Held(kDeclare, 2));
+  const auto beforeBack = svc_.net.sent.size();
   p->OnClickBackButton();
   EXPECT_TRUE(p->isBlindMode);
-  EXPECT_FALSE(Marked(o, kDeclare, 2));
+  EXPECT_EQ(svc_.net.sent.size(), beforeBack);
+  EXPECT_TRUE(Marked(o, kDeclare, 2));
+  EXPECT_EQ(p->m_TempDatas.size(), 1u);
   EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::AllianceDetailRight));
 
-  // Sent: the update carries the flip; the table changes with the reply.
+  // Sent by the next edit-and-save: the update carries the kept flip; the table changes with
+  // the reply.
   Press(o, "SettingButton");
-  Press(o, Button(kDeclare, 2));
   Press(o, "SettingButton");
   auto update = LastSent<pc::ReqUpdateAlliancePrivilegeFunction_data>();
   ASSERT_NE(update, nullptr);
