@@ -88,6 +88,23 @@ TEST(MiniGameModes, TheFirstAffordableModeByPriorityElseNormal) {
     EXPECT_EQ(pick.heldItem, c.compared);
     EXPECT_EQ(pick.heldCount, c.heldCount);
   }
+  // Normal ahead of free in priority: nothing held leaves the last slot (free) unheld, so the
+  // comparison and the cost icon take the chosen normal mode's empty slot.
+  const auto normalFirst = rules::MiniGameModes(
+      {MgMode(MiniGameModeType::MGMT_SlotMachine_Normal, 1, ItemType::IT_SlotMachineTicket, 1),
+       MgMode(MiniGameModeType::MGMT_SlotMachine_Free, 2, ItemType::IT_SlotMachineFreeTicket, 2)},
+      nd::MiniGameType::MGT_SlotMachine);
+  const auto none = rules::ChooseMiniGameMode(normalFirst, MiniGameModeType::MGMT_SlotMachine_Normal,
+                                              true, [](ItemType) { return int64_t{0}; });
+  ASSERT_TRUE(none.mode.has_value());
+  EXPECT_EQ(none.heldItem, ItemType::IT_SlotMachineTicket);
+  EXPECT_EQ(none.heldCount, 0);
+  // One free ticket of two: the held last slot is the one compared.
+  const auto one = rules::ChooseMiniGameMode(
+      normalFirst, MiniGameModeType::MGMT_SlotMachine_Normal, true,
+      [](ItemType t) { return t == ItemType::IT_SlotMachineFreeTicket ? int64_t{1} : int64_t{0}; });
+  EXPECT_EQ(one.heldItem, ItemType::IT_SlotMachineFreeTicket);
+  EXPECT_EQ(one.heldCount, 1);
 }
 
 TEST(SlotMachineMarks, OnlyAnExactCountOverAllCellsMarks) {

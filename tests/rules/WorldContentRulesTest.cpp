@@ -354,6 +354,10 @@ TEST_F(WorldConquestMapTest, LastShipTileFallsBackToTheStart) {
   Explored({});
   EXPECT_EQ(G::GetWorldConquestLastShipTilePos(kRelic), (Tile{2, 3}));
   EXPECT_EQ(device.GetString(key), R"({"WCAT_Relic":[2,3]})");
+  // Another area's member follows the first one saved, and rewriting the first keeps its place.
+  G::SetWorldConquestLastShipTilePos(WorldConquestAreaType::WCAT_GreatMan, {1, 1});
+  G::SetWorldConquestLastShipTilePos(kRelic, {7, 1});
+  EXPECT_EQ(device.GetString(key), R"({"WCAT_Relic":[7,1],"WCAT_GreatMan":[1,1]})");
 }
 
 // ---- world-conquest areas and islands ----

@@ -544,6 +544,8 @@ void AttendanceEventUI::SetUI() {
     AttendanceScrollView->MoveRelative({-at.x, -at.y, -at.z});
     AttendanceScrollView->RestrictWithinBounds(true);
   }
+  // A dump tells where the list was brought to.
+  widgets::ShowScrollOnDump(AttendanceScrollView->GetObject());
   Update();
 }
 

@@ -38,7 +38,9 @@ MiniGameModePick ChooseMiniGameMode(const std::vector<cMiniGame_Ticket>& modes,
       pick.mode = m;
       break;
     }
-  if (!keepLastSlot || modes.empty()) {
+  // The last slot looked up is kept only when it is held; a slot not held stands for an empty
+  // one of the chosen mode's item.
+  if (!keepLastSlot || modes.empty() || pick.heldCount < 1) {
     pick.heldItem = pick.mode ? pick.mode->ItemType : nDataTables::ItemType::IT_None;
     pick.heldCount = 0;
   }

@@ -39,11 +39,12 @@ core::cWorldConquestData& Data() {
 int FloorDiv(int a, int b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 bool Odd(int v) { return (v & 1) != 0; }
 
-nlohmann::json LoadShipTiles() {
+// Kept in the order the areas were first saved: a rewrite never reorders the members.
+nlohmann::ordered_json LoadShipTiles() {
   std::string text;
   LoadLocalData(nDataTables::LocalSaveKey::LSK_WorldConquestLastMoveTile, text);
-  auto doc = nlohmann::json::parse(text, nullptr, false);
-  return doc.is_object() ? doc : nlohmann::json::object();
+  auto doc = nlohmann::ordered_json::parse(text, nullptr, false);
+  return doc.is_object() ? doc : nlohmann::ordered_json::object();
 }
 
 }  // namespace
