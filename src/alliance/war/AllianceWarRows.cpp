@@ -34,6 +34,9 @@ using nDataTables::FieldObjType;
 
 namespace {
 
+// The gate of a rally holds no monster yet.
+constexpr int kNoGateMonsterText = 101872;
+
 bool IsFortress(FieldObjType t) {
   return t >= FieldObjType::FO_AllianceFortress1 && t <= FieldObjType::FO_AllianceFortress5;
 }
@@ -607,6 +610,7 @@ void AllianceWarAssembleAlMonsterList::SetInfo(const pc::AllianceMonsterMultiWar
   const bool placed = e.AllianceMonsterLevel != -1;
   Show(emptyOpponentLabelObj.Get(), !placed);
   Show(OpponentInfoObj.Get(), placed);
+  if (!placed) SetText(emptyOpponentLabel.Get(), AllianceText(kNoGateMonsterText));
   if (placed) {
     SetText(enemyLeaderNameLabel.Get(), GU::GetAllianceMonsterName(e.AllianceMonsterLevel));
     if (auto* t = enemyTexture.Get())

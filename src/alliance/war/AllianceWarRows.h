@@ -282,6 +282,7 @@ class AllianceWarAssembleAlMonsterList : public AllianceWarBaseList {
   widgets::Part<widgets::UILabel> enemyLeaderNameLabel{this, "Opponent/Name"};
   widgets::Part<widgets::UILabel> enemyPowerLabel{this, "Opponent/Power"};
   widgets::Part<engine::Object> emptyOpponentLabelObj{this, "EmptyOpponent"};
+  widgets::Part<widgets::UILabel> emptyOpponentLabel{this, "EmptyOpponent/Label"};
   widgets::Part<engine::Object> OpponentInfoObj{this, "Opponent"};
   pc::AllianceMonsterMultiWarInfo info;
 

@@ -74,6 +74,7 @@ void WonderHistroyUI::Awake() {
     if (auto* self = weak.Get()) self->OnDragFinished();
   };
   lbinfo->SetText(rules::LocalText("String_UI_Alliance", 100031, wonder::kWonderHistoryMaxCount));
+  emptyLabel->SetText(wonder::AllianceText(wonder::kWonderHistoryEmptyText));
   OnClick(backButton.Get(), this, &WonderHistroyUI::OnClickBackButton);
   OnClick(closeButton.Get(), this, &WonderHistroyUI::OnCloseAllPopup);
 }

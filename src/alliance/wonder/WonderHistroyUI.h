@@ -50,6 +50,7 @@ class WonderHistroyUI : public ui::PopupController {
   widgets::Part<widgets::UIScrollView> scrollView{this, "Scroll"};
   widgets::Part<engine::Object> grid{this, "Scroll/Grid"};
   widgets::Part<engine::Object> objEmpty{this, "Empty"};
+  widgets::Part<widgets::UILabel> emptyLabel{this, "Empty/Label"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
   widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
   nDataTables::FieldObjType wonderType{};

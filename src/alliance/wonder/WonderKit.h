@@ -32,6 +32,8 @@ namespace pc = packet_client2continent;
 
 constexpr int32_t kWonderHistoryPageCount = 30;
 constexpr int32_t kWonderHistoryMaxCount = 200;
+// The sign of a history with no line yet.
+constexpr int kWonderHistoryEmptyText = 101871;
 constexpr int64_t kWonderNanoPerSec = 1000000000;
 
 int64_t ServerTick();

@@ -220,6 +220,9 @@ void WonderOverallInfoPopup::Awake() {
   };
   lbHistoryInfo->SetText(
       rules::LocalText("String_UI_Alliance", 100031, wonder::kWonderHistoryMaxCount));
+  historyEmptyLabel->SetText(wonder::AllianceText(wonder::kWonderHistoryEmptyText));
+  // Shown once the history tab finds no line.
+  Show(objHistoryEmpty.Get(), false);
   for (widgets::UIToggle* toggle : {wonderListToggle.Get(), historyListToggle.Get()}) {
     toggle->group = kWonderTabGroup;
     auto handle = toggle->WeakAs<widgets::UIToggle>();

@@ -100,6 +100,7 @@ class WonderOverallInfoPopup : public ui::PopupController {
   widgets::Part<widgets::UIScrollView> historyListScrollView{this, "HistoryList"};
   widgets::Part<engine::Object> historyGrid{this, "HistoryList/Grid"};
   widgets::Part<engine::Object> objHistoryEmpty{this, "HistoryList/Empty"};
+  widgets::Part<widgets::UILabel> historyEmptyLabel{this, "HistoryList/Empty/Label"};
   widgets::Part<widgets::UILabel> lbHistoryInfo{this, "HistoryInfo"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
   widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
