@@ -281,7 +281,39 @@ std::optional<base::Json> ContinentItems::UseItem(const base::Json& request, int
   if (const int32_t idx = RandomFixBoxOf(type); idx > 0)
     for (const RewardDraw& d : DrawBoxRewards(idx, count, boxSeed_))
       rewards.push_back({{"ItemType", d.type}, {"ItemCount", d.count}});
+  // A fixed box gives its whole list per box opened; the lord holds it from now on.
+  for (const RewardDraw& d : FixedBoxRewards(type)) {
+    if (count < 1) break;
+    const int64_t n = d.count > INT64_MAX / count ? INT64_MAX : d.count * count;
+    if (d.type == static_cast<uint16_t>(nDataTables::ItemType::IT_GoldCoin1Reward))
+      GiveGoldTo(wallet, n);
+    else
+      Add(d.type, n);
+    rewards.push_back({{"ItemType", d.type}, {"ItemCount", n}});
+  }
   return base::Json{{"RewardItemList", rewards}};
+}
+
+std::vector<RewardDraw> ContinentItems::FixedBoxRewards(uint16_t type) {
+  if (!core::Resmanager::BuiltInResources()) return {};
+  if (!tables_) tables_ = std::make_shared<Tables>();
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  const auto items = datatables::ItemTable();
+  const auto rewards = datatables::RewardTable();
+  if (!items || !rewards) return {};
+  std::vector<RewardDraw> out;
+  for (const auto& row : items->Item_FixedRewardBox) {
+    if (static_cast<uint16_t>(row.ItemTypeNum) != type) continue;
+    for (const auto& item : rewards->GetRewardItemList(
+             nDataTables::CommonRewardTypeGroup::CRTG_FixReward, row.FixRewardIDX)) {
+      RewardDraw d;
+      d.type = item.ItemType;
+      d.count = item.ItemCount;
+      out.push_back(d);
+    }
+    break;
+  }
+  return out;
 }
 
 base::Json ContinentItems::BoostBuilding(CommandID cmd, int buildingType, int64_t now,

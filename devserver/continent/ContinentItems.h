@@ -166,6 +166,8 @@ class ContinentItems {
   std::vector<RewardDraw> DrawBoxRewards(int32_t rewardIdx, int64_t count, uint32_t seed);
   // The reward row of a random-fix box or of a gacha box; 0 when the sheets have none.
   int32_t RandomFixBoxOf(uint16_t type);
+  // The fixed rewards a fixed reward box of this type gives, one box's worth; none for others.
+  std::vector<RewardDraw> FixedBoxRewards(uint16_t type);
   int32_t GachaRewardOf(uint16_t box);
   base::Json ComposeEvents(int64_t now) const;
   base::Json Compose(const base::Json& request);

@@ -1035,3 +1035,28 @@ TEST_F(ChatScreensTest, ACellLinkOnTheConquestMapClosesThePopupsAndStaysThere) {
 }
 
 }  // namespace
+
+namespace {
+
+// Under the story dungeon's exploration a link does nothing: the dungeon must not be left by it.
+TEST_F(ChatScreensTest, ALinkTappedUnderTheDungeonExplorationDoesNothing) {
+  Room().push_back(ChatLine(101, "Cedric", "[url=CMT_TileCoordinateLink,510:490]510:490[/url]"));
+  ASSERT_NE(Open(), nullptr);
+  auto* chat = root_->Find("ChattingPopup(Clone)/Scroll/ContinentTable/101/Other/Chat");
+  ASSERT_NE(chat, nullptr);
+  auto* link = chat->GetComponent<social::URLOnClick>();
+  ASSERT_NE(link, nullptr);
+  for (const bool exploring : {true, false}) {
+    if (exploring) {
+      ASSERT_NE(ui_->MakePopup(ui::PopupType::StoryDungeonExplore), nullptr);
+      Settle();
+    }
+    link->OnClick();
+    Settle();
+    // The cell link closes every popup when it acts.
+    EXPECT_EQ(ui_->IsOpenPopup(ui::PopupType::Chatting), exploring) << exploring;
+    if (exploring) ui_->ClosePopup(ui::PopupType::StoryDungeonExplore);
+  }
+}
+
+}  // namespace
