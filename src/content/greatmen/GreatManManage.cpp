@@ -308,6 +308,11 @@ void GreatManManagePopup::Awake() {
   gm::BindClick(dictionaryButton.Get(), this, &GreatManManagePopup::OnClickGreatmanDictionaryBtn);
   gm::BindClick(backButton.Get(), this, &GreatManManagePopup::OnClickBackButton);
   gm::BindClick(closeAllButton.Get(), this, &GreatManManagePopup::OnCloseAllPopup);
+  // The empty roster says so in words, not by a blank grid alone.
+  if (engine::Object* o = widgets::FindOrCreatePath(*objEmpty, "Label")) {
+    auto* label = o->GetComponent<widgets::UILabel>();
+    (label ? label : o->AddComponent<widgets::UILabel>())->SetText(gm::Text(50200));
+  }
 }
 
 void GreatManManagePopup::Start() {

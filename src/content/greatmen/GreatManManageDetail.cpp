@@ -415,6 +415,13 @@ void GreatManManageDetailPopup::SetInfoPage() {
 
 void GreatManManageDetailPopup::OnClickPageBtn() { SetInfoPage(); }
 
+namespace {
+// The quest's pointer drawn on the button once, however often the button is redrawn.
+void QuestPointerOn(engine::Object& button) {
+  if (!button.Find("QuestEff")) widgets::AddQuestNaviEffect(button);
+}
+}  // namespace
+
 void GreatManManageDetailPopup::SetLevelUpButton() {
   const auto navi = GU::GetQuestNaviEffectValue<GreatManType>();
   const bool highlight = navi == greatmanType && navi != GreatManType{};
@@ -425,11 +432,11 @@ void GreatManManageDetailPopup::SetLevelUpButton() {
     const int64_t silver = GU::GetMyTotalResourceAmount(nDataTables::StackableType::RT_SilverCoin);
     lbLevelUpCost->SetText(std::to_string(silver >= missing ? missing : silver));
     lbLevelUpBtn->SetText(gm::Text(silver < missing ? 50095 : 50082));
-    if (highlight) widgets::FindOrCreatePath(BtnLevelUp->GetObject(), "QuestNavi");
+    if (highlight) QuestPointerOn(BtnLevelUp->GetObject());
   } else {
     gm::Show(objMaxLevelBtn, true);
     gm::Show(BtnLevelUp, false);
-    if (highlight) widgets::FindOrCreatePath(*objMaxLevelBtn, "QuestNavi");
+    if (highlight) QuestPointerOn(*objMaxLevelBtn);
   }
 }
 
