@@ -35,7 +35,6 @@
 #include "protocol/AllianceRecords.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/MailBodies.h"
-#include "tables/groups/MailTable.h"
 #include "protocol/MailBodyRecords.h"
 #include "protocol/SocialCommands.h"
 #include "protocol/TownCommands.h"
@@ -56,6 +55,7 @@
 #include "tables/groups/ChatingTable.h"
 #include "tables/groups/ConstValueTable.h"
 #include "tables/groups/FlowerGiftTable.h"
+#include "tables/groups/MailTable.h"
 #include "text/QorLocal.h"
 #include "ui/SmallLabels.h"
 #include "ui/UITestSupport.h"
@@ -557,6 +557,27 @@ TEST_F(ChatScreensTest, SharedReportsBecomeTheirLinkPayloads) {
   EXPECT_EQ(json["opponentLordNickname"], "Brenna");
   EXPECT_EQ(json["battleResultType"], static_cast<int>(nDataTables::BattleResultType::BRT_Win));
   EXPECT_EQ(json["chattingMessageType"], 2);
+
+  // A defence the sharer lost names the rally's leader with his own initial, not the first
+  // joiner's.
+  auto rally = std::make_shared<pc::BattleReportMailBody>();
+  pc::BattleLordInfo joiner, leader;
+  joiner.LordID = "lord-Cedric";
+  joiner.AllianceInitial = "WEST";
+  leader.LordID = "lord-Garrick";
+  leader.AllianceInitial = "IRON";
+  rally->Attackers = std::vector{joiner, leader};
+  rally->AttackerLordID = "lord-Garrick";
+  rally->AttackerLordNickname = "Garrick";
+  rally->BattleWinnerRole = static_cast<uint16_t>(nDataTables::BattleRollTypeGroup::BRTG_Attack);
+  const auto lost = social::BuildMailSharePayload(Mail(4, Body(rally)),
+                                                  ChattingMessageType::CMT_BattleReportSystemLink);
+  ASSERT_TRUE(lost);
+  const auto lostJson = base::Json::parse(lost->text);
+  EXPECT_EQ(lostJson["oppponenLordAllianceInit"], "IRON");
+  EXPECT_EQ(lostJson["opponentLordNickname"], "Garrick");
+  EXPECT_EQ(lostJson["battleResultType"],
+            static_cast<int>(nDataTables::BattleResultType::BRT_Lose));
 }
 
 TEST_F(ChatScreensTest, TheAllianceTickNeedsAnAllianceAndTheShareGoesToTheTickedRoom) {
