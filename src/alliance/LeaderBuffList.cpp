@@ -85,7 +85,7 @@ void LeaderBuffList::ResetNetwork() {
   if (!ui || !hub) return;
   if (ui->IsOpenPopup(ui::PopupType::AllianceTerritoryDetailInfo))
     hub->ReqObjectByFieldViewportBoth();
-  else if (ui->IsOpenPopup(ui::PopupType::PalaceOccupier) ||
+  if (ui->IsOpenPopup(ui::PopupType::PalaceOccupier) ||
            ui->IsOpenPopup(ui::PopupType::FieldObjOccupierTransfer))
     hub->ReqMarchListByViewportOfBoth();
 }

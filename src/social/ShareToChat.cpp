@@ -9,6 +9,7 @@
 #include "routine/HubAccess.h"
 #include "routine/social/HubChat.h"
 #include "rules/alliance/AlliancePrivileges.h"
+#include "rules/battle/BattleReportRecords.h"
 #include "rules/battle/CardBattleReplay.h"
 #include "rules/social/MailRules.h"
 #include "rules/text/LocalText.h"
@@ -52,26 +53,19 @@ std::optional<SharedPayload> BuildMailSharePayload(const core::ClaMailObj& mail,
     case T::CMT_BattleReportSystemLink: {
       const auto body = mail.data.As<pc::BattleReportMailBody>();
       if (!body) return std::nullopt;
-      bool attacked = false;
-      if (body->Attackers)
-        for (const auto& a : *body->Attackers)
-          if (a.LordID && *a.LordID == mail.lordID) attacked = true;
+      // The sides as the report popup shows them: the enemy's leader with his own initial.
+      pc::BattleReportMailBody sides = *body;
+      using K = nDataTables::IdentificationFriendOrFoeType;
+      const auto mine = rules::GameUtils::GetEnemyOrMyMarchInfoInBattleReportMail(
+          sides, K::IFFT_User, mail.lordID);
+      const auto enemy = rules::GameUtils::GetEnemyOrMyMarchInfoInBattleReportMail(
+          sides, K::IFFT_Enemy, mail.lordID);
       core::BattleReportMailBodyLink link;
       Base(link, mail, T::CMT_BattleReportSystemLink);
-      if (attacked) {
-        link.oppponenLordAllianceInit = body->DefenserAllianceInitial.value_or("");
-        link.opponentLordNickname = body->DefenserLordNickname.value_or("");
-      } else {
-        const bool any = body->Attackers && !body->Attackers->empty();
-        link.oppponenLordAllianceInit =
-            any ? body->Attackers->front().AllianceInitial.value_or("") : "";
-        link.opponentLordNickname = body->AttackerLordNickname.value_or("");
-      }
-      const auto role = attacked ? nDataTables::BattleRollTypeGroup::BRTG_Attack
-                                 : nDataTables::BattleRollTypeGroup::BRTG_Defense;
-      link.battleResultType = body->BattleWinnerRole == static_cast<uint16_t>(role)
-                                  ? nDataTables::BattleResultType::BRT_Win
-                                  : nDataTables::BattleResultType::BRT_Lose;
+      link.oppponenLordAllianceInit = enemy ? enemy->allianceInit : std::string();
+      link.opponentLordNickname = enemy ? enemy->leaderNickname : std::string();
+      link.battleResultType = mine && mine->checkWin ? nDataTables::BattleResultType::BRT_Win
+                                                     : nDataTables::BattleResultType::BRT_Lose;
       return Out(link, T::CMT_BattleReportSystemLink);
     }
     case T::CMT_ScoutReportSystemLink: {

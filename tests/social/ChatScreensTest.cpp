@@ -35,7 +35,6 @@
 #include "protocol/AllianceRecords.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/MailBodies.h"
-#include "tables/groups/MailTable.h"
 #include "protocol/MailBodyRecords.h"
 #include "protocol/SocialCommands.h"
 #include "protocol/TownCommands.h"
@@ -43,6 +42,7 @@
 #include "routine/HubCore.h"
 #include "routine/social/HubChat.h"
 #include "rules/device/ProfileImage.h"
+#include "rules/text/LocalText.h"
 #include "social/ChatLine.h"
 #include "social/ChatLinkClick.h"
 #include "social/ChatLordPopup.h"
@@ -56,6 +56,7 @@
 #include "tables/groups/ChatingTable.h"
 #include "tables/groups/ConstValueTable.h"
 #include "tables/groups/FlowerGiftTable.h"
+#include "tables/groups/MailTable.h"
 #include "text/QorLocal.h"
 #include "ui/SmallLabels.h"
 #include "ui/UITestSupport.h"
@@ -191,6 +192,7 @@ TEST_F(ChatScreensTest, ReachingTheTopAsksForOneOlderPageAndNoSecondWhilePending
 TEST_F(ChatScreensTest, ASentLineGoesOutAndEmptiesTheBoxARefusedOneStays) {
   auto* w = Open();
   ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->inputChat->DefaultText(), rules::LocalText("String_UI_Chatting", 40059));
   const std::string path = std::string(kWindow) + "/Input";
   Type(path, std::string(210, 'a'));
   Press(std::string(kWindow) + "/Send");
@@ -541,6 +543,14 @@ TEST_F(ChatScreensTest, SharedReportsBecomeTheirLinkPayloads) {
   EXPECT_EQ(raidPayload->type, ChattingMessageType::CMT_RaidBattleReportSystemLink);
   EXPECT_EQ(base::Json::parse(raidPayload->text)["attackLordCount"], 1);
 
+  // A battle report's payload, read back; the battle is won by its attackers.
+  const auto shareBattle = [](uint16_t mailType, std::shared_ptr<pc::BattleReportMailBody> b) {
+    b->BattleWinnerRole = static_cast<uint16_t>(nDataTables::BattleRollTypeGroup::BRTG_Attack);
+    const auto payload = social::BuildMailSharePayload(
+        Mail(mailType, Body(b)), ChattingMessageType::CMT_BattleReportSystemLink);
+    return payload ? base::Json::parse(payload->text) : base::Json();
+  };
+  using R = nDataTables::BattleResultType;
   // A battle the sharer attacked and won names the defender, with the payload's own key names.
   auto battle = std::make_shared<pc::BattleReportMailBody>();
   pc::BattleLordInfo me;
@@ -548,15 +558,27 @@ TEST_F(ChatScreensTest, SharedReportsBecomeTheirLinkPayloads) {
   battle->Attackers = std::vector{me};
   battle->DefenserLordNickname = "Brenna";
   battle->DefenserAllianceInitial = "EAST";
-  battle->BattleWinnerRole = static_cast<uint16_t>(nDataTables::BattleRollTypeGroup::BRTG_Attack);
-  const auto won = social::BuildMailSharePayload(Mail(1, Body(battle)),
-                                                 ChattingMessageType::CMT_BattleReportSystemLink);
-  ASSERT_TRUE(won);
-  const auto json = base::Json::parse(won->text);
+  const auto json = shareBattle(1, battle);
   EXPECT_EQ(json["oppponenLordAllianceInit"], "EAST");
   EXPECT_EQ(json["opponentLordNickname"], "Brenna");
-  EXPECT_EQ(json["battleResultType"], static_cast<int>(nDataTables::BattleResultType::BRT_Win));
+  EXPECT_EQ(json["battleResultType"], static_cast<int>(R::BRT_Win));
   EXPECT_EQ(json["chattingMessageType"], 2);
+
+  // A defence the sharer lost names the rally's leader with his own initial, not the first
+  // joiner's.
+  auto rally = std::make_shared<pc::BattleReportMailBody>();
+  pc::BattleLordInfo joiner, leader;
+  joiner.LordID = "lord-Cedric";
+  joiner.AllianceInitial = "WEST";
+  leader.LordID = "lord-Garrick";
+  leader.AllianceInitial = "IRON";
+  rally->Attackers = std::vector{joiner, leader};
+  rally->AttackerLordID = "lord-Garrick";
+  rally->AttackerLordNickname = "Garrick";
+  const auto lost = shareBattle(4, rally);
+  EXPECT_EQ(lost["oppponenLordAllianceInit"], "IRON");
+  EXPECT_EQ(lost["opponentLordNickname"], "Garrick");
+  EXPECT_EQ(lost["battleResultType"], static_cast<int>(R::BRT_Lose));
 }
 
 TEST_F(ChatScreensTest, TheAllianceTickNeedsAnAllianceAndTheShareGoesToTheTickedRoom) {

@@ -288,6 +288,13 @@ TEST_F(MailPopupsTest, ScoutSectionsShowTheExactFormOverTheVagueOne) {
     EXPECT_EQ(widgets::FindByPath(*table, "Lord0") != nullptr, c.lordBlock);
     EXPECT_EQ(widgets::FindByPath(*table, "0") != nullptr, false);
   }
+  // A target with both coordinates negative has no cell to link: the unknown-position text.
+  Text(10072, "at {0}");
+  svc_.localization.texts[{"String_UI_Alliance", 50000}] = "nowhere";
+  popup->body.TargetFOPos = std::vector<int32_t>{-1, -1};
+  popup->liScoutInfoType = {K::SIT_TargetPos};
+  popup->RunSteps();
+  EXPECT_EQ(popup->lbTargetPos->Text(), "at nowhere");
 }
 
 // ---- Raid and ruins -------------------------------------------------------------------------
@@ -359,6 +366,7 @@ class QuillTalkPopupTest : public MailPopupsTest {
 };
 
 TEST_F(QuillTalkPopupTest, OpensOnTheLastTwentyEntriesAndTheOwnSendRebuilds) {
+  Text(10227, "Write");
   Group({"Aldwin", "Brenna"});
   auto& lines = core::GameData::QuillTalkInfo->quillTalkMessageList;
   for (int64_t id = 1; id <= 25; ++id) lines.push_back(Line(id, id % 2 ? "Brenna" : "Aldwin"));
@@ -370,6 +378,7 @@ TEST_F(QuillTalkPopupTest, OpensOnTheLastTwentyEntriesAndTheOwnSendRebuilds) {
   EXPECT_TRUE(rows.front()->isMine == false && rows[1]->isMine);
   ASSERT_NE(p->input->label, nullptr);
   EXPECT_EQ(p->input->label->MaxLineCount(), 1);
+  EXPECT_EQ(p->input->DefaultText(), "Write");
 
   p->input->Set("on my way", false);
   p->OnSend();

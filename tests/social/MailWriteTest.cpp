@@ -211,3 +211,12 @@ TEST_F(MailWriteTest, TheChooserTicksUpToTheMaximumAndWritesTheReceivers) {
 }
 
 }  // namespace
+
+// The plain letter's empty field names the length it takes, in both kinds of script.
+TEST_F(MailWriteTest, ThePlainTextFieldNamesItsLimits) {
+  social::MailWritePopup* w = Write("Brenna", "");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->messageInput->DefaultText(),
+            rules::LocalText("String_UI_Mail", 10231, int64_t{1}, int64_t{900}, int64_t{1},
+                             int64_t{300}));
+}

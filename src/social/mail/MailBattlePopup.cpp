@@ -23,6 +23,7 @@
 #include "ui/CommonList.h"
 #include "ui/Popups.h"
 #include "widgets/Markup.h"
+#include "widgets/ScreenDump.h"
 
 namespace social {
 
@@ -304,7 +305,11 @@ void MailBattlePopup::SetUnitColumn(bool mine) {
   const bool won = resultType == BattleResultType::BRT_Win;
   const BattleResultType colour =
       mine ? resultType : (won ? BattleResultType::BRT_Lose : BattleResultType::BRT_Win);
-  if (auto* band = col.band.Get()) band->color = MailResultWidgetColor(colour);
+  if (auto* band = col.band.Get()) {
+    band->color = MailResultWidgetColor(colour);
+    // The band tells the result by colour alone.
+    widgets::ShowColourOnDump(band->GetObject());
+  }
   if (mine) {
     if (auto* t = col.portrait.Get())
       t->mainTexture = GU::GetBigGreatManImage(static_cast<GreatManType>(side.greatManType));
