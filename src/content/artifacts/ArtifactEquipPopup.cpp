@@ -1,6 +1,7 @@
 #include "content/artifacts/ArtifactEquipPopup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "content/artifacts/ArtifactFilterUI.h"
 #include "content/artifacts/ArtifactInventorySlot.h"
@@ -99,6 +100,12 @@ void ArtifactEquipList::Awake() {
   ArtifactInventoryList::Awake();
   auto* b = ComponentOn<widgets::UIButton>(GetObject());
   OnClick(b, this, &ArtifactEquipList::OnClickList);
+  // Both marks are pictures over the icon; an empty object would show the player nothing.
+  for (const auto& [path, sprite] : {std::pair{"Selected", "icon_select"},
+                                     std::pair{"Equiped", "icon_equipped"}}) {
+    auto* mark = ComponentOn<widgets::UISprite>(*widgets::FindOrCreatePath(GetObject(), path));
+    if (mark->SpriteName().empty()) mark->SetSpriteName(sprite);
+  }
 }
 
 void ArtifactEquipList::SetArtifactData(const Artifact& a) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "content/gems/GemMuseumCraftUI.h"
 #include "content/gems/SlotEQItemDictionaryUI.h"
@@ -100,6 +101,19 @@ void ShowSlotEQEffects(engine::Object& list, const std::vector<pc::Effect>& effe
 void GemMuseumSlot::SetInfo(SlotEquipmentGroupType group, SlotEquipmentSlotType slot) {
   slotEquipmentGroupType = group;
   slotEquipmentSlotType = slot;
+  // The lock, the ready-to-open glow and the grade lights are pictures; bare objects would show
+  // the player nothing.
+  const std::pair<const char*, const char*> marks[] = {{"Lock", "icon_lock"},
+                                                       {"Ready", "effect_slot_ready"},
+                                                       {"Highlights/1", "effect_gem_grade1"},
+                                                       {"Highlights/2", "effect_gem_grade2"},
+                                                       {"Highlights/3", "effect_gem_grade3"}};
+  for (const auto& [path, sprite] : marks) {
+    engine::Object* o = widgets::FindOrCreatePath(GetObject(), path);
+    auto* mark = o->GetComponent<widgets::UISprite>();
+    if (!mark) mark = o->AddComponent<widgets::UISprite>();
+    if (mark->SpriteName().empty()) mark->SetSpriteName(sprite);
+  }
   // The museum's first stand is where its tutorial points.
   if (group == SlotEquipmentGroupType::SEGT_GemMuseum &&
       slot == nDataTables::SlotEquipmentSlotType::SEST_01)
