@@ -357,6 +357,11 @@ TEST_F(ItemPopupsTest, AnItemCellIsBlankUntilSetAndAFragmentCardTurnsOverOnce) {
   cell->SetBlank();
   EXPECT_FALSE(cell->ItemObj->ActiveSelf());
   EXPECT_FALSE(cell->blind->GetObject().ActiveSelf());
+  // An artifact fragment, kept in the fragment storeroom, wears the fragment frame; a box does not.
+  cell->SetData(nDataTables::ItemType::IT_ArtifactFragment_East1_G2, 2);
+  EXPECT_TRUE(cell->fragmentFrameObj->ActiveSelf());
+  cell->SetData(nDataTables::ItemType(kFoodBox), 1);
+  EXPECT_FALSE(cell->fragmentFrameObj->ActiveSelf());
 
   auto* food = widgets::CreateView<content::ItemGreatmanFragment>(*engine_, "", root_, "Food");
   food->SetData(nDataTables::ItemType(kFoodBox), 1);
