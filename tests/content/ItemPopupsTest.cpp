@@ -16,6 +16,7 @@
 #include "content/items/ComposeRequests.h"
 #include "content/items/InventoryShopPopupUI.h"
 #include "content/items/ItemPopups.h"
+#include "content/items/ItemShopProduct.h"
 #include "content/items/ItemSlot.h"
 #include "content/items/ResourcesShopUI.h"
 #include "content/items/UseBoostItemUI.h"
@@ -39,6 +40,7 @@
 #include "support/LogCapture.h"
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
+#include "tables/groups/ShopTable.h"
 #include "tables/StoreServices.h"
 #include "tables/enums/TownEnums.h"
 #include "text/QorLocal.h"
@@ -357,6 +359,11 @@ TEST_F(ItemPopupsTest, AnItemCellIsBlankUntilSetAndAFragmentCardTurnsOverOnce) {
   cell->SetBlank();
   EXPECT_FALSE(cell->ItemObj->ActiveSelf());
   EXPECT_FALSE(cell->blind->GetObject().ActiveSelf());
+  // An artifact fragment, kept in the fragment storeroom, wears the fragment frame; a box does not.
+  cell->SetData(nDataTables::ItemType::IT_ArtifactFragment_East1_G2, 2);
+  EXPECT_TRUE(cell->fragmentFrameObj->ActiveSelf());
+  cell->SetData(nDataTables::ItemType(kFoodBox), 1);
+  EXPECT_FALSE(cell->fragmentFrameObj->ActiveSelf());
 
   auto* food = widgets::CreateView<content::ItemGreatmanFragment>(*engine_, "", root_, "Food");
   food->SetData(nDataTables::ItemType(kFoodBox), 1);
@@ -395,6 +402,26 @@ TEST_F(ItemPopupsTest, AnItemWithoutADisplayRowKeepsItsCellBlankButCounted) {
   EXPECT_EQ(cell->IconSprite->SpriteName(), blankIcon);
   EXPECT_EQ(cell->NumLabel->Text(), "7");
   EXPECT_EQ(cell->ItemNameLabel->Text(), "");
+  EXPECT_TRUE(logs.Contains("no display row for item type 65000")) << logs.All();
+}
+
+// Goods whose item the display sheet does not know: the shop cell stays unfilled (no price) and
+// a developer's line names the item type.
+TEST_F(ItemPopupsTest, GoodsWithoutADisplayRowLeaveTheShopCellUnfilled) {
+  const auto shipped = datatables::ShopTable();
+  auto shop = std::make_shared<nDataTables::cShopTable>(*shipped);
+  shop->Item_Goods_Mapping.push_back({.GoodsType = nDataTables::GoodsType(777),
+                                      .ItemType = static_cast<nDataTables::ItemType>(65000),
+                                      .Amount = 1});
+  datatables::Install(shop);
+  auto* cell = widgets::CreateView<content::ItemShopProduct>(*engine_, "", root_, "Goods");
+  Frames(1);
+  test::LogCapture logs;
+  core::ApplicationData::SetbShowDebugLog(true);
+  cell->SetData(nDataTables::GoodsType(777), nDataTables::GoodsRibbonType(0), 0, 500);
+  core::ApplicationData::SetbShowDebugLog(false);
+  datatables::Install(shipped);
+  EXPECT_EQ(cell->PriceLabel->Text(), "");
   EXPECT_TRUE(logs.Contains("no display row for item type 65000")) << logs.All();
 }
 

@@ -66,6 +66,19 @@ TEST_F(HubCashPackageTest, APurchaseWithoutAStoreOrProductSaysWhy) {
   EXPECT_EQ(svc_.popups.events, std::vector<std::string>{"notify:The payment was declined."});
 }
 
+// A product id of none of the package groups: no state is asked again and no result opens.
+TEST_F(HubCashPackageTest, AProductOfNoGroupOpensNoResultAndAsksNothing) {
+  int opened = 0;
+  const auto saved = routine::GetCashPackageHooks().openResult;
+  routine::GetCashPackageHooks().openResult = [&](const auto&) { ++opened; };
+  const std::size_t sent = svc_.net.sent.size();
+  hub_->OpenPopup_CashPackageResult(0, "no.such.product");
+  routine::GetCashPackageHooks().openResult = saved;
+  EXPECT_EQ(opened, 0);
+  EXPECT_EQ(svc_.net.sent.size(), sent);
+  EXPECT_TRUE(svc_.popups.events.empty());
+}
+
 TEST_F(HubCashPackageTest, AGrowthLevelAddsItsRowsInTableOrderAndIsRecordedOnce) {
   using nDataTables::GrowthCashPackageType;
   using nDataTables::ItemType;

@@ -356,6 +356,24 @@ TEST_F(HubItemBuyTest, AShopPurchaseGrantsCountTimesAmountAndShowsIt) {
   EXPECT_EQ(svc_.popups.notices.back().count, 30);
 }
 
+// Goods the shop sheet does not map: the item-type purchase sends nothing, and a reply for such
+// goods grants nothing and tells nothing.
+TEST_F(HubItemBuyTest, GoodsWithoutAMappingRowAreNeitherBoughtNorGranted) {
+  AddRow(kPlain, ItemUseType::IUT_Resource, 0);
+  Install();
+  datatables::Install(std::make_shared<nDataTables::cShopTable>());
+  Gold(999);
+  const std::size_t sent = svc_.net.sent.size();
+  hub_->ReqBuyAtShopByGoldCoin(kPlain, 3);
+  EXPECT_EQ(svc_.net.sent.size(), sent);
+  hub_->ReqBuyAtShopByGoldCoin(nDataTables::ShopTapType::STT_Buff, nDataTables::GoodsType(77), 3);
+  ASSERT_EQ(svc_.net.sent.size(), sent + 1);
+  const std::size_t notices = svc_.popups.notices.size();
+  svc_.net.Reply(sent, std::make_shared<pc::RspBuyAtShopByGoldCoin_data>());
+  EXPECT_EQ(Held(kPlain), 0);
+  EXPECT_EQ(svc_.popups.notices.size(), notices);
+}
+
 // The open speed-up or return popup names the march; short of gold the prompt opens instead.
 TEST_F(HubItemBuyTest, TheOpenFieldShopPopupNamesTheMarchOfASpeedUpOrRecallItem) {
   constexpr uint16_t kSpeedUp = 5480, kReturn = 5510;

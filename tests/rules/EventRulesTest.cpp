@@ -13,6 +13,7 @@
 #include "support/GameDataReset.h"
 #include "tables/groups/CashchargeEventTable.h"
 #include "tables/groups/ItemTable.h"
+#include "tables/groups/MissonEventTable.h"
 #include "tables/groups/RewardTable.h"
 #include "tables/groups/repeatperiodTable.h"
 
@@ -204,6 +205,21 @@ TEST_F(EventRulesTest, AnEndedRankingListsButDoesNotLightTheHud) {
   EXPECT_TRUE(
       G::GetActionRankingDataGroupList(G::ActionPointRankingGroupType::APRGT_MonsterInvadeEvent)
           .empty());
+}
+
+// The running rotation without its row in the sheet: no mission row in the hall and the mission
+// event counts as off; with the row it lists.
+TEST_F(EventRulesTest, AMissionRotationWithoutItsRowListsNothing) {
+  auto missions = std::make_shared<nDataTables::cMissonEventTable>();
+  datatables::Install(missions);
+  auto info = std::make_shared<pc::RspGetMissionEventInfo_data>();
+  info->CurrentRotationType = 7;
+  core::GameData::EventInfo->rspGetMissionEventInfo_data = info;
+  EXPECT_TRUE(G::GetMissionEventDataGroupList().empty());
+  EXPECT_FALSE(G::CheckMissionEventEnableState());
+  missions->MissionEventRotations.push_back({.RotationNo = 7});
+  EXPECT_EQ(G::GetMissionEventDataGroupList().size(), 1u);
+  datatables::Install(std::make_shared<nDataTables::cMissonEventTable>());
 }
 
 TEST_F(EventRulesTest, AccrueStepsSortAndABoxShowsItsContentsTimesTheCount) {
