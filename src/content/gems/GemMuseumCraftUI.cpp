@@ -222,15 +222,7 @@ GemCell* GemMuseumCraftUI::AddGemIcon(const ClaSlotEQItemInfo& record, size_t in
   if (!row) row = o->AddComponent<ui::CommonList>();
   row->SetInfoForSlotEQItem(record);
   cell->selected->SetActive(false);
-  auto* dot = o->GetComponent<SlotEquipmentNotiObj>();
-  if (!dot) {
-    // A cell without its template's switches counts what its entry allows next.
-    dot = o->AddComponent<SlotEquipmentNotiObj>();
-    dot->craftUnLockNoti = dot->craftNoti = dot->upLevelNoti = true;
-    dot->notiObj = cell->redDot->Weak();
-  }
-  dot->SetSlotItemInfo({record.slotEquipItemType, record.grade, record.level});
-  dot->UpdateNoti();
+  DescribeItemDot(*o, *cell->redDot, {record.slotEquipItemType, record.grade, record.level});
   auto weak = WeakAs<GemMuseumCraftUI>();
   auto cellWeak = cell->WeakAs<GemCell>();
   widgets::EventDelegate::Set(cell->button->onClick, [weak, cellWeak, record] {

@@ -7,6 +7,7 @@
 #include "content/equipment/EquipmentKit.h"
 #include "content/gems/GemMuseum.h"
 #include "content/gems/GemMuseumPopups.h"
+#include "content/gems/SlotEquipmentNotiObj.h"
 #include "core/GameData.h"
 #include "core/SmallHolders.h"
 #include "field/EffectRow.h"
@@ -248,6 +249,10 @@ void SlotEquipmentTestCraftUI::AddCell(engine::Object& grid, size_t index,
   auto* row = o->GetComponent<ui::CommonList>();
   if (!row) row = o->AddComponent<ui::CommonList>();
   row->SetInfoForSlotEQItem(record);
+  engine::Object* dotObj = widgets::FindOrCreatePath(*o, "RedDot");
+  if (!dotObj->GetComponent<widgets::UISprite>())
+    dotObj->AddComponent<widgets::UISprite>()->SetSpriteName("icon_reddot");
+  DescribeItemDot(*o, *dotObj, {record.slotEquipItemType, record.grade, record.level});
   auto weak = WeakAs<SlotEquipmentTestCraftUI>();
   widgets::EventDelegate::Set(button->onClick, [weak, record] {
     if (auto* self = weak.Get()) self->OnClickItemCB(record);
