@@ -18,6 +18,7 @@
 #include "content/items/ItemPopups.h"
 #include "content/items/ItemShopProduct.h"
 #include "content/items/ItemSlot.h"
+#include "content/items/ItemUseBuyPopups.h"
 #include "content/items/ResourcesShopUI.h"
 #include "content/items/UseBoostItemUI.h"
 #include "content/items/UseGachaBoxPopup.h"
@@ -546,3 +547,32 @@ TEST(InventoryGridTest, BlanksPanelRowAndLiveWindow) {
 }
 
 }  // namespace
+
+// What makes a price red: a currency of none is never affordable; crown coins count only when
+// held, and then as many as the price. The use popup's confirm hands the count on and leaves the
+// closing to the caller.
+TEST_F(ItemPopupsTest, PriceColourRulesAndAUsePopupThatStaysOpenAfterConfirm) {
+  using BCRT = nDataTables::BuyConditionResourceType;
+  EXPECT_FALSE(content::CanAfford(BCRT::BCRT_None, 0));
+  EXPECT_EQ(content::TotalPriceText(BCRT::BCRT_None, 1000), "[FF2424]1,000");
+  EXPECT_FALSE(content::CanAfford(BCRT::BCRT_CrownCoin, 0));
+  Hold({{6510, 5}});
+  EXPECT_TRUE(content::CanAfford(BCRT::BCRT_CrownCoin, 5));
+  EXPECT_FALSE(content::CanAfford(BCRT::BCRT_CrownCoin, 6));
+
+  Hold({{kFoodBox, 3}});
+  auto* use = ui_->MakePopup<content::ItemUsePopupUI>(ui::PopupType::ManyItemUse);
+  ASSERT_NE(use, nullptr);
+  auto slot = std::make_shared<pc::InvenSlot>();
+  slot->Item = std::make_shared<pc::InvenItem>();
+  slot->Item->ItemType = kFoodBox;
+  slot->Item->ItemCount = 3;
+  int64_t used = 0;
+  use->SetData(slot, [&](std::shared_ptr<pc::InvenSlot>, int64_t n) { used = n; });
+  Frames(1);
+  use->OnFastSelect();
+  use->SelectUseConfirmBtn();
+  Frames(1);
+  EXPECT_EQ(used, 3);
+  EXPECT_NE(ui_->GetPopupObj<content::ItemUsePopupUI>(ui::PopupType::ManyItemUse), nullptr);
+}

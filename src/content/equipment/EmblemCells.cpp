@@ -95,6 +95,9 @@ ui::CommonList& EmblemEquipmentList::Row() { return ComponentOf<ui::CommonList>(
 void EmblemEquipmentList::BindOwnButtons() {
   OnClick(*openButton, this, [](auto& s) { s.OnOpen(); });
   OnClick(*lockedButton, this, [](auto& s) { s.OnLocked(); });
+  // The equipped mark is a picture the player reads; a bare template object would show nothing.
+  auto& mark = ComponentOf<widgets::UISprite>(*equipedMark);
+  if (mark.SpriteName().empty()) mark.SetSpriteName("icon_equipped");
 }
 
 void EmblemEquipmentList::SetInfo(SlotEquipmentSlotType slot, SlotEquipmentGroupType group) {

@@ -222,15 +222,7 @@ GemCell* GemMuseumCraftUI::AddGemIcon(const ClaSlotEQItemInfo& record, size_t in
   if (!row) row = o->AddComponent<ui::CommonList>();
   row->SetInfoForSlotEQItem(record);
   cell->selected->SetActive(false);
-  auto* dot = o->GetComponent<SlotEquipmentNotiObj>();
-  if (!dot) {
-    // A cell without its template's switches counts what its entry allows next.
-    dot = o->AddComponent<SlotEquipmentNotiObj>();
-    dot->craftUnLockNoti = dot->craftNoti = dot->upLevelNoti = true;
-    dot->notiObj = cell->redDot->Weak();
-  }
-  dot->SetSlotItemInfo({record.slotEquipItemType, record.grade, record.level});
-  dot->UpdateNoti();
+  DescribeItemDot(*o, *cell->redDot, {record.slotEquipItemType, record.grade, record.level});
   auto weak = WeakAs<GemMuseumCraftUI>();
   auto cellWeak = cell->WeakAs<GemCell>();
   widgets::EventDelegate::Set(cell->button->onClick, [weak, cellWeak, record] {
@@ -327,6 +319,12 @@ void GemMuseumCraftUI::SetBoard() {
   Relayout(effectGrid->GetObject(), n);
 }
 
+float EffectValueIn(const std::vector<pc::Effect>& list, uint16_t id) {
+  for (const pc::Effect& a : list)
+    if (a.EffectTypeID == id) return a.EffectValue;
+  return 0;
+}
+
 void GemMuseumCraftUI::SetUpgradeBoard() {
   infoObj_Common->SetActive(false);
   infoObj_Upgrade->SetActive(true);
@@ -349,12 +347,7 @@ void GemMuseumCraftUI::SetUpgradeBoard() {
   size_t n = 0;
   // Rows follow the current effects; one that only the next level brings gets none.
   for (const pc::Effect& e : befList) {
-    float next = 0;
-    for (const pc::Effect& a : aftList)
-      if (a.EffectTypeID == e.EffectTypeID) {
-        next = a.EffectValue;
-        break;
-      }
+    const float next = EffectValueIn(aftList, e.EffectTypeID);
     auto& row =
         ComponentOf<GemMuseumUpgradeEffectList>(ShownRow(effectGrid_Upgrade->GetObject(), ++n));
     row.BindParts();

@@ -65,6 +65,9 @@ class GemMuseumMaterialItem : public widgets::View {
 };
 
 // One effect row of the upgrade board: the effect's name, its value now and one level up.
+// The value that `list` gives the effect type `id`, 0 when it has none.
+float EffectValueIn(const std::vector<packet_client2continent::Effect>& list, uint16_t id);
+
 class GemMuseumUpgradeEffectList : public widgets::View {
  public:
   widgets::Part<widgets::UILabel> effectNameLabel{this, "Name"};

@@ -91,4 +91,17 @@ void SlotEquipmentNotiObj::OnChangeSlotMaterialtInvenItem() {
   if (!itemInfoList.empty() && (AnyWorkSwitch() || AnyUpperSwitch())) UpdateNoti();
 }
 
+SlotEquipmentNotiObj& DescribeItemDot(engine::Object& cell, engine::Object& dot,
+                                      const SlotEquipmentNotiObj::ItemInfo& info) {
+  auto* obj = cell.GetComponent<SlotEquipmentNotiObj>();
+  if (!obj) {
+    obj = cell.AddComponent<SlotEquipmentNotiObj>();
+    obj->craftUnLockNoti = obj->craftNoti = obj->upLevelNoti = true;
+    obj->notiObj = dot.Weak();
+  }
+  obj->SetSlotItemInfo(info);
+  obj->UpdateNoti();
+  return *obj;
+}
+
 }  // namespace content

@@ -70,4 +70,9 @@ class SlotEquipmentNotiObj : public core::GameNotification {
   bool Describes(uint16_t type, int grade, std::optional<int> level) const;
 };
 
+// The item dot of a workshop cell: describes `info` and evaluates at once. A cell whose template
+// carries no component gets one that counts what its entry allows next.
+SlotEquipmentNotiObj& DescribeItemDot(engine::Object& cell, engine::Object& dot,
+                                      const SlotEquipmentNotiObj::ItemInfo& info);
+
 }  // namespace content

@@ -6,7 +6,9 @@
 #include "base/Enum.h"
 #include "content/equipment/EquipmentKit.h"
 #include "content/gems/GemMuseum.h"
+#include "content/gems/GemMuseumCraftUI.h"
 #include "content/gems/GemMuseumPopups.h"
+#include "content/gems/SlotEquipmentNotiObj.h"
 #include "core/GameData.h"
 #include "core/SmallHolders.h"
 #include "field/EffectRow.h"
@@ -248,6 +250,10 @@ void SlotEquipmentTestCraftUI::AddCell(engine::Object& grid, size_t index,
   auto* row = o->GetComponent<ui::CommonList>();
   if (!row) row = o->AddComponent<ui::CommonList>();
   row->SetInfoForSlotEQItem(record);
+  engine::Object* dotObj = widgets::FindOrCreatePath(*o, "RedDot");
+  if (!dotObj->GetComponent<widgets::UISprite>())
+    dotObj->AddComponent<widgets::UISprite>()->SetSpriteName("icon_reddot");
+  DescribeItemDot(*o, *dotObj, {record.slotEquipItemType, record.grade, record.level});
   auto weak = WeakAs<SlotEquipmentTestCraftUI>();
   widgets::EventDelegate::Set(button->onClick, [weak, record] {
     if (auto* self = weak.Get()) self->OnClickItemCB(record);
@@ -303,8 +309,26 @@ void SlotEquipmentTestCraftUI::SetBoard() {
                            G::GetSlotEQName(i.slotEquipItemType, i.grade));
   };
   befName->SetText(nameOf(r));
+  auto effectsOf = [this](const ClaSlotEQItemInfo& i) {
+    return G::GetSlotEQPassiveEffect(slotEquipmentGroupType, slotContentCategoryType,
+                                     categoryUseType, slotEquipmentSlotType, i.slotEquipItemType,
+                                     i.grade, i.level);
+  };
+  const auto before = effectsOf(r);
+  engine::Object& grid = *boardEffects;
+  size_t n = 0;
+  // A single value per effect: the design's effects, or an item's when nothing comes after it.
+  auto singles = [&] {
+    for (const pc::Effect& e : before) {
+      auto& row = ComponentOf<GemMuseumUpgradeEffectList>(ShownRow(grid, ++n));
+      row.BindParts();
+      row.SetInfo(static_cast<nDataTables::EffectTypeID>(e.EffectTypeID), e.EffectValue, true);
+    }
+  };
   if (r.isCraft) {
     aftName->GetObject().SetActive(false);
+    singles();
+    HideRowsAfter(grid, n);
     return;
   }
   ClaSlotEQItemInfo after = r;
@@ -316,7 +340,20 @@ void SlotEquipmentTestCraftUI::SetBoard() {
   }
   const bool exists = AttributeRowExists(after.slotEquipItemType, after.grade, after.level);
   aftName->GetObject().SetActive(exists);
-  if (exists) aftName->SetText(nameOf(after));
+  if (exists) {
+    aftName->SetText(nameOf(after));
+    const auto next = effectsOf(after);
+    for (const pc::Effect& e : before) {
+      const float value = EffectValueIn(next, e.EffectTypeID);
+      auto& row = ComponentOf<GemMuseumUpgradeEffectList>(ShownRow(grid, ++n));
+      row.BindParts();
+      row.SetInfo(static_cast<nDataTables::EffectTypeID>(e.EffectTypeID), e.EffectValue, value,
+                  false, true);
+    }
+  } else {
+    singles();
+  }
+  HideRowsAfter(grid, n);
   levelGradeChangeBtnLabel->SetText(levelUpInfoTab ? "강화정보" : "승급정보");
 }
 

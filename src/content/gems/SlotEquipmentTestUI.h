@@ -63,6 +63,7 @@ class SlotEquipmentTestCraftUI : public ui::PopupController {
   widgets::Part<widgets::UIScrollView> invenIconScrollView{this, "Inventory"};
   widgets::Part<widgets::UILabel> befName{this, "Board/Before"};
   widgets::Part<widgets::UILabel> aftName{this, "Board/After"};
+  widgets::Part<engine::Object> boardEffects{this, "Board/Effects"};
   widgets::Part<widgets::UILabel> levelGradeChangeBtnLabel{this, "ChangeButton/Label"};
   widgets::Part<widgets::UIButton> levelGradeChangeBtn{this, "ChangeButton"};
   widgets::Part<widgets::UILabel> materialExplainLabel{this, "MaterialExplain"};
