@@ -322,12 +322,6 @@ int64_t ReadClockOffset(const std::filesystem::path& file) {
                           std::chrono::system_clock::now().time_since_epoch())
                           .count();
   int64_t offset = (hour * 3600 + minute * 60 + second) * kSec - now % kDay;
-  // A weekday (0 Sunday … 6 Saturday) moves the clock forward to that day of this week's turn.
-  if (j["serverClock"].contains("weekDayUtc")) {
-    const int want = std::clamp(j["serverClock"].value("weekDayUtc", 0), 0, 6);
-    const int today = static_cast<int>((now / kDay + 4) % 7);  // the epoch began on a Thursday
-    offset += ((want - today + 7) % 7) * kDay;
-  }
   // The month's last day, or a day of the month (1 … 28, so that every month holds it), moves
   // the clock to that day of this month: what turns with the month, or a monthly calendar with
   // days behind it whatever day the run falls on.
@@ -340,6 +334,14 @@ int64_t ReadClockOffset(const std::filesystem::path& file) {
   } else if (j["serverClock"].contains("monthDayUtc")) {
     const int want = std::clamp(j["serverClock"].value("monthDayUtc", 1), 1, 28);
     offset += (want - today) * kDay;
+  }
+  // A weekday (0 Sunday … 6 Saturday) then moves the clock forward to that day, counted from the
+  // day chosen so far: with a month day too, a turn that is neither a week's nor a month's.
+  if (j["serverClock"].contains("weekDayUtc")) {
+    const int want = std::clamp(j["serverClock"].value("weekDayUtc", 0), 0, 6);
+    const int64_t day = (now + offset) / kDay;  // the day the clock stands on
+    const int from = static_cast<int>((day + 4) % 7);  // the epoch began on a Thursday
+    offset += ((want - from + 7) % 7) * kDay;
   }
   return offset;
 }
