@@ -198,7 +198,7 @@ void NormalCashPackageProduct::InitUI() {
   GoldShopShow(GoldAmountObj.Get(), hasGold);
   GoldAmountLabel->SetText(hasGold ? std::to_string(gold->GoldAmount) : std::string());
   const std::string value = rules::LocalText(kGoldShopPackageSheet, 68,
-                                             base::Format("{0:##,##0}", DisplayData.GoldValue));
+                                             DisplayData.GoldValue);
   GoldValueLabel_small->SetText(value);
   GoldValueLabel_big->SetText(value);
   GoldShopShow(GoldValueLabel_big->GetObject().Parent(), !hasGold);

@@ -81,7 +81,7 @@ void GroupCashPackageProduct::InitUI() {
   DisplayData = display ? *display : cGroupCashPackage_Display{};
   TitleLabel->SetText(G::GetGroupCashPackageName(PackageData.GroupCashPackageType));
   ExplainLabel->SetText(
-      rules::LocalText("String_UI_Package", 68, base::Format("{0:##,0}", DisplayData.GoldValue)));
+      rules::LocalText("String_UI_Package", 68, DisplayData.GoldValue));
   const auto& limit = core::GameData::LimitCashPackageList;
   DiscountObj->SetActive(!(limit && limit->IsRemoveBand));
   DiscountLabel->SetText(rules::LocalText("String_UI_Package", 41, DisplayData.SaleValue));

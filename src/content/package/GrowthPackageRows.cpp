@@ -142,7 +142,7 @@ void GrowthPackageProduct::InitUI() {
   G::SetPackageTexture(packageTexture.Get(), display.PackageTexture);
   ReaminTimeObj->SetActive(!isPurchasedPackage);
   GoldValueLabel_small->SetText(rules::LocalText("String_UI_Package", display.GoldLabelStringKey,
-                                                 base::Format("{0:##,0}", display.GoldValue)));
+                                                 display.GoldValue));
   if (display.PackageExplain >= 1) {
     explainLabel->SetText(rules::LocalText("String_Explain_CashPackage", display.PackageExplain));
     explainObj->SetActive(true);

@@ -144,7 +144,7 @@ void VoucherPackageBaseList::SetList() {
   const bool gold = immediate && immediate->GoldAmount > 0;
   ShowVoucherPart(*goldObj, gold);
   if (gold) goldLabel->SetText(base::Format("{0:##,0}", immediate->GoldAmount));
-  const std::string value = base::Format("{0:##,0}", voucherCashPackageDisplay.GoldValue);
+  const std::string value = std::to_string(voucherCashPackageDisplay.GoldValue);
   GoldValueLabel_small->SetText(rules::LocalText("String_UI_Package", 70, value));
   GoldValueLabel_big->SetText(rules::LocalText("String_UI_Package", 70, value));
   ShowVoucherPart(*goldValueBigObj, !gold);

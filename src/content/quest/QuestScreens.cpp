@@ -286,6 +286,10 @@ void QuestInfoUI::Awake() {
   Click(objLockQuestBoard.Get(), [weak] {
     if (auto* s = weak.Get()) s->OnClickQuestBoardLockBtn();
   });
+  // The quest and time-quest tabs mark a reward to take with a red dot.
+  for (engine::Object* mark : {questTabCntObj.Get(), timeQeustTabCntObj.Get()})
+    if (mark && !mark->GetComponent<widgets::UISprite>())
+      mark->AddComponent<widgets::UISprite>()->SetSpriteName("main_badge_red");
   for (widgets::UIToggle* t : {toggleQuest.Get(), toggleTimeQuest.Get(), toggleQuestBoard.Get()}) {
     t->group = kQuestTabGroup;
     widgets::EventDelegate::Set(t->onChange, [weak, t] {
