@@ -121,6 +121,9 @@ void BS_UnitFormationItem::UpdateBtns() {
 void BS_UnitFormationItem::OnClickTypeBtn(int index) {
   if (index < 1 || index > static_cast<int>(dataList.size()) || !formationSelector) return;
   selectType = dataList[index - 1];
+  // The list opens over the button that was pressed.
+  auto* button = ChildPart<widgets::UIButton>(GetObject(), "Groups/" + std::to_string(index));
+  formationSelector->GetObject().SetPosition(button->GetObject().Position());
   auto weak = WeakAs<BS_UnitFormationItem>();
   formationSelector->OnSelectorPopup([weak](nd::UnitGroupType g) {
     if (auto* self = weak.Get()) self->CB_OnClickSelectorItem(g);

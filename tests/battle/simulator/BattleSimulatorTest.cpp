@@ -254,6 +254,16 @@ TEST_F(SimulatorTest, AFormationSwapAndItsResetReachTheWorkingTablesOnly) {
   auto items = sim->attackFormation->grid->GetComponentsInChildren<battle::BS_UnitFormationItem>();
   ASSERT_EQ(items.size(), 10u);
   auto* field = items[0];
+  // The selector opens over the pressed button.
+  engine::Object* third = field->GetObject().Find("Groups/3");
+  ASSERT_NE(third, nullptr);
+  third->SetLocalPosition({40, -120, 0});
+  field->OnClickTypeBtn(3);
+  const engine::Vec3 at = sim->attackFormation->objSelector->GetObject().Position();
+  const engine::Vec3 want = third->Position();
+  EXPECT_FLOAT_EQ(at.x, want.x);
+  EXPECT_FLOAT_EQ(at.y, want.y);
+  sim->attackFormation->objSelector->OffSelectorPopup();
   field->OnClickTypeBtn(1);
   sim->attackFormation->objSelector->OnClickGroupTypeBtn(UGT::UGT_Siegeweapon);
   const auto& live = battle::BS_BaseDataSave::instance().Battle().Battle_Formation;
