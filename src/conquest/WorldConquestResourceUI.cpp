@@ -17,7 +17,6 @@
 #include "ui/ResourceViewUI.h"
 #include "ui/UIText.h"
 #include "widgets/ScreenDump.h"
-#include "widgets/Sprite.h"
 
 namespace conquest {
 
@@ -33,13 +32,6 @@ int32_t Count32(int64_t v) {
 
 int64_t AreaPower(WorldConquestAreaType area) {
   return base::TruncSaturate<int64_t>(rules::GameUtils::GetWorldConquestAreaPower(area));
-}
-
-// A tier's marks need a look of their own when the view brings none, or the reached tier
-// cannot be told from the others.
-void MarkLook(engine::Object& mark, const char* sprite) {
-  if (!mark.GetComponent<widgets::UISprite>())
-    mark.AddComponent<widgets::UISprite>()->SetSpriteName(sprite);
 }
 
 void Bind(widgets::UIButton* button, std::function<void()> action) {
@@ -164,7 +156,7 @@ void WorldConquestUpgradeBuffList::SetInfo(
     const nDataTables::cWorldConquestArea_Island_Upgrade_Passive& row, bool active) {
   explainLabel->SetText(rules::GameUtils::GetEffectExplainString(row.EffectTypeID));
   valueLabel->SetText(rules::GameUtils::GetEffectValueString(row.EffectTypeID, row.EffectValue));
-  MarkLook(*inactiveObj, "wc_buff_row_inactive");
+  GiveMarkLook(*inactiveObj, "wc_buff_row_inactive");
   inactiveObj->SetActive(!active);
 }
 
@@ -184,8 +176,8 @@ void WorldConquestUpgradeBuffInfoGroup::SetInfo(
   pointLabel->SetText(ui::LocalFormat(kConquestSheet, 42,
                                       rules::GameUtils::GetWorldConquestAreaNameStr(area),
                                       base::Format("{0:N0}", threshold)));
-  MarkLook(*activeObj, "wc_buff_tier_active");
-  MarkLook(*inactiveObj, "wc_buff_tier_inactive");
+  GiveMarkLook(*activeObj, "wc_buff_tier_active");
+  GiveMarkLook(*inactiveObj, "wc_buff_tier_inactive");
   activeObj->SetActive(active);
   inactiveObj->SetActive(!active);
 }

@@ -444,8 +444,7 @@ void WorldConquestUI::Awake() {
   // A view without its own notice art still shows that the area is off its day; the labels
   // decide once the view starts.
   if (engine::Object* notice = offScheduleNotice.Get()) {
-    if (!notice->GetComponent<widgets::UISprite>())
-      notice->AddComponent<widgets::UISprite>()->SetSpriteName("wc_notice_offschedule");
+    GiveMarkLook(*notice, "wc_notice_offschedule");
     Show(notice, false);
   }
   AddParticles(islandOpenNoti.Get(), "Sparkle", "wc_island_open_sparkle");
