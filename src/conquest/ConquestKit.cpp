@@ -147,4 +147,9 @@ void OpenUpgradeBuffInfo(nDataTables::WorldConquestAreaType area) {
     popup->SetInfo(area);
 }
 
+void GiveMarkLook(engine::Object& mark, const char* sprite) {
+  if (!mark.GetComponent<widgets::UISprite>())
+    mark.AddComponent<widgets::UISprite>()->SetSpriteName(sprite);
+}
+
 }  // namespace conquest

@@ -64,5 +64,8 @@ void OpenIslandResetTicketShop();
 void OpenConquestCoinShop();
 // The upgrade-buff popup of the area.
 void OpenUpgradeBuffInfo(nDataTables::WorldConquestAreaType area);
+// A mark (a notice, a reached or closed state) that the view template left bare gets a sprite,
+// so that what it marks can be seen.
+void GiveMarkLook(engine::Object& mark, const char* sprite);
 
 }  // namespace conquest

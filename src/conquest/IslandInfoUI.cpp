@@ -223,6 +223,8 @@ void IslandInfoUI::OnChangeIslandUpgradeStep(WorldConquestAreaType area) {
 // A step slot
 
 void IslandUpgradeStepList::SetInfo(int32_t step, IslandUpgradeStepState state) {
+  GiveMarkLook(*completeObj, "wc_step_complete");
+  GiveMarkLook(*closeObj, "wc_step_closed");
   stepLabel->SetText(std::to_string(step));
   stepLabel->GetObject().SetActive(state != IslandUpgradeStepState::Close);
   closeObj->SetActive(state == IslandUpgradeStepState::Close);

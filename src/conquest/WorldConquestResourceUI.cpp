@@ -16,6 +16,7 @@
 #include "rules/town/TownHolder.h"
 #include "ui/ResourceViewUI.h"
 #include "ui/UIText.h"
+#include "widgets/ScreenDump.h"
 
 namespace conquest {
 
@@ -155,6 +156,7 @@ void WorldConquestUpgradeBuffList::SetInfo(
     const nDataTables::cWorldConquestArea_Island_Upgrade_Passive& row, bool active) {
   explainLabel->SetText(rules::GameUtils::GetEffectExplainString(row.EffectTypeID));
   valueLabel->SetText(rules::GameUtils::GetEffectValueString(row.EffectTypeID, row.EffectValue));
+  GiveMarkLook(*inactiveObj, "wc_buff_row_inactive");
   inactiveObj->SetActive(!active);
 }
 
@@ -174,6 +176,8 @@ void WorldConquestUpgradeBuffInfoGroup::SetInfo(
   pointLabel->SetText(ui::LocalFormat(kConquestSheet, 42,
                                       rules::GameUtils::GetWorldConquestAreaNameStr(area),
                                       base::Format("{0:N0}", threshold)));
+  GiveMarkLook(*activeObj, "wc_buff_tier_active");
+  GiveMarkLook(*inactiveObj, "wc_buff_tier_inactive");
   activeObj->SetActive(active);
   inactiveObj->SetActive(!active);
 }
@@ -236,6 +240,7 @@ void WorldConquestUpgradeBuffUI::SetList() {
     const float s = scroll->GetObject().LocalPosition().y;
     scroll->MoveRelative({0, -y - s, 0});
     scroll->RestrictWithinBounds(true);
+    widgets::ShowScrollOnDump(scroll->GetObject());
   }
 }
 

@@ -441,6 +441,12 @@ void WorldConquestUI::Awake() {
     t->to = engine::Vec3::One();
     t->duration = 0.2f;
   }
+  // A view without its own notice art still shows that the area is off its day; the labels
+  // decide once the view starts.
+  if (engine::Object* notice = offScheduleNotice.Get()) {
+    GiveMarkLook(*notice, "wc_notice_offschedule");
+    Show(notice, false);
+  }
   AddParticles(islandOpenNoti.Get(), "Sparkle", "wc_island_open_sparkle");
   AddParticles(coinMove.Get(), "Trail", "wc_coin_trail");
   AddParticles(coinStart.Get(), "Burst", "wc_coin_burst");

@@ -340,7 +340,8 @@ TEST(PalacePostDateTest, APostChangesAgainOnTheNextUtcDate) {
   };
   for (const Case& c : {Case{midnight - kMinute, midnight, false},        // 23:59, then 00:00
                         Case{midnight, midnight + kDay - kMinute, true},  // one date
-                        Case{midnight - 31 * kDay, midnight, false}})     // a month before
+                        Case{midnight - 31 * kDay, midnight, false},      // a month before
+                        Case{midnight - 365 * kDay, midnight, false}})    // the same date a year before
     EXPECT_EQ(rules::GameUtils::CheckSameUtcDate(c.changed, c.now), c.same) << c.changed;
 }
 
