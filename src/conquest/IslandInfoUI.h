@@ -110,7 +110,7 @@ class IslandUpgradeStepList : public widgets::ClonableView<IslandUpgradeStepList
 // The upgrade screen's effect animator: "StartAni" plays the variant's clip ("AnimationInt" 1
 // to 3: "Upgrade1" to "Upgrade3") at once, "EndAni" returns it to "Idle". Entering and leaving
 // a variant's clip tells the screen by name ("AnimationStartCB", "AnimationEndCB") through the
-// animator events' listener on its object, as the original's state listener does.
+// animator events' listener on its object.
 class IslandUpgradeAnimator : public engine::Component {
  public:
   static constexpr float kVariantSeconds[3] = {4.0f, 4.5f, 5.0f};

@@ -66,7 +66,7 @@ class ApplicationData {
   // asks the device store again on every read.
   static const std::string& GameLanguage();
   static void SetGameLanguage(std::string value);
-  // nullopt when GameLanguage is no member name (the original raised a parse error here).
+  // nullopt when GameLanguage is no member name: an unknown stored name must not stop start-up.
   static std::optional<nDataTables::SystemLanguageType> GameLanguageType();
 
   static bool bShowDebugLog() { return _bShowDebugLog; }

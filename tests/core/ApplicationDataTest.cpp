@@ -117,7 +117,7 @@ TEST(GameConst, DefaultsHoldTheirValues) {
   EXPECT_EQ(GameConst::MaxMessageReport, 0);
   EXPECT_EQ(GameConst::MinLoseGreatmanCountLimit, 0);
   EXPECT_FALSE(GameConst::SeparateNotiExperianceAndPower);
-  // Single precision, exactly as the original computes.
+  // Single precision: the ratio is a float, so its double reads 0.7599999904632568.
   static_assert(std::is_same_v<decltype(GameConst::NotchPhoneUIMoveRatio), const float>);
   EXPECT_EQ(static_cast<double>(GameConst::NotchPhoneUIMoveRatio), 0.7599999904632568);
   EXPECT_EQ(GameConst::IntervalServerCalc, 0.6f);
