@@ -239,6 +239,12 @@ void ZoomDragCamera::FinishZoom() {
   if (!zoomFinishPending_) return;
   zoomFinishPending_ = false;
   ZoomingFlag() = false;
+  // The size tween may finish a frame step before the position tween: land the position too,
+  // or its last step would leave the camera outside the town after the clamp below.
+  if (auto* t = tp.Get(); t && t->IsPlaying()) {
+    t->Sample(1.0f, true);
+    t->SetEnabled(false);
+  }
   core::voidDelegate done = std::move(zoomFinish_);
   zoomFinish_ = nullptr;
   if (done) done();
