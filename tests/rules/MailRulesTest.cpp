@@ -223,6 +223,21 @@ TEST_F(MailRulesTest, APlunderedDefenderSeesHisLossesNegativeWithoutSilver) {
                   .resourceList.empty());
 }
 
+// Amounts are signed, so only a list of nothing but zeros is dropped: a defender who lost 100
+// iron and took 100 food sums to 0 and still reads both.
+TEST_F(MailRulesTest, OnlyAResourceListOfZerosIsDropped) {
+  EXPECT_TRUE(GU::ConvertMailObjToClaMailObj(
+                  RulesMail(9, R"({"GainedResource":{"Type":2,"Amount":0}})"), "lord-me")
+                  .resourceList.empty());
+  const std::string body =
+      R"({"BattleType":2,"DefenserLordID":"lord-me","Defensers":[{"LordID":"lord-me"}],)"
+      R"("AttackerTotalBattleInfo":{"Resources":[{"Type":2,"Amount":100}]},)"
+      R"("MyBattleLordInfo":{"Resources":[{"Type":1,"Amount":100}]}})";
+  const auto mail = GU::ConvertMailObjToClaMailObj(RulesMail(4, body), "lord-me");
+  ASSERT_EQ(mail.resourceList.size(), 2u);
+  EXPECT_EQ(mail.resourceList[0].Amount + mail.resourceList[1].Amount, 0);
+}
+
 // Lists given as null are absent after decoding; the report screens get empty ones for the
 // battle parts of the report types that need them, and nothing else changes.
 TEST_F(MailRulesTest, BattleReportListsAreRepairedByType) {

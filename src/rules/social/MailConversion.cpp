@@ -196,7 +196,12 @@ core::ClaMailObj ConvertMailObjToClaMailObj(const pc::MailObj& mail, const std::
   }
   entry.invenItemList = GetFixedRewardItemCheckDecomposition(items);
   entry.invenItemList2 = std::move(items2);
-  // Kept as gathered: a plunder beside an equal gain of another resource still shows both.
+  // Nothing gained is no list; but amounts are signed (a plunder is a loss), so a loss beside an
+  // equal gain of another resource sums to 0 and still shows both.
+  if (std::all_of(resources.begin(), resources.end(),
+                  [](const pc::Resource& r) { return r.Amount == 0; })) {
+    resources.clear();
+  }
   entry.resourceList = std::move(resources);
   return entry;
 }
