@@ -117,7 +117,8 @@ std::shared_ptr<packet_client2login::ReqLoginByExtAuthkey> MakeWorldLoginRequest
     const platform::SdkUserInfo& user, int32_t demandContinentNum) {
   auto r = std::make_shared<packet_client2login::ReqLoginByExtAuthkey>();
   r->ExtAuthkey = user.MemberId;
-  r->Token = user.Token;
+  // The login server authenticates by member id; the SDK's token never leaves the device.
+  r->Token = std::string();
   r->ProtocolVersion = packet_client2login::ProtocolInfo::Version;
   r->APKVersion = core::ApplicationData::GameVersion;
   r->CountryCode = core::ApplicationData::phoneState.Country;

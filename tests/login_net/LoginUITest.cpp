@@ -106,9 +106,11 @@ TEST_F(LoginUITest, SdkSignInReachesTheTownOnceWithoutLoggingTheSecrets) {
   ASSERT_GE(received.size(), 2u);
   EXPECT_EQ(received[0], static_cast<uint16_t>(CommandID::GetServerVersions));
   EXPECT_EQ(received[1], static_cast<uint16_t>(CommandID::Login));
-  // The SDK's token is what the login server got; neither it nor the member id is logged.
+  // The token goes out empty, never the SDK's; neither it nor the member id is logged.
   ASSERT_TRUE(core::GameData::worldLoginData);
-  EXPECT_EQ(core::GameData::worldLoginData->Token.value_or(""), nettest::kTokenSentinel);
+  ASSERT_TRUE(core::GameData::worldLoginData->Token.has_value());
+  EXPECT_EQ(*core::GameData::worldLoginData->Token, "");
+  EXPECT_EQ(core::GameData::worldLoginData->ExtAuthkey.value_or(""), nettest::kMemberIdSentinel);
   EXPECT_EQ(logs_.All().find(nettest::kTokenSentinel), std::string::npos);
   EXPECT_EQ(logs_.All().find(nettest::kMemberIdSentinel), std::string::npos);
 }

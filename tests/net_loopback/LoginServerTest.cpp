@@ -101,17 +101,16 @@ TEST(LoginServerApiTest, CouponUrlEscapesItsValues) {
   EXPECT_EQ(net::GetLoginGetURL(static_cast<net::LoginGetPacketType>(1), r), "");
 }
 
-TEST(LoginServerApiTest, LoginRequestCarriesTheSdkToken) {
+TEST(LoginServerApiTest, LoginRequestSendsAnEmptyTokenWhateverTheSdkHolds) {
   platform::SdkUserInfo user;
   user.MemberId = "m-1";
   user.Token = "t-1";
   auto r = net::MakeWorldLoginRequest(user, 12);
   EXPECT_EQ(r->ExtAuthkey, "m-1");
-  EXPECT_EQ(r->Token, "t-1");
+  ASSERT_TRUE(r->Token.has_value());
+  EXPECT_EQ(*r->Token, "");
   EXPECT_EQ(r->DemandContinentNum, 12);
   EXPECT_EQ(r->ProtocolVersion, packet_client2login::ProtocolInfo::Version);
-  user.Token.clear();
-  EXPECT_EQ(net::MakeWorldLoginRequest(user, 0)->Token, "");
 }
 
 class LoginServerTest : public NetFixture {
