@@ -2,7 +2,8 @@
 //
 //   text::QorLocal::Get("String_UI_Field", 10007);                  // the text, or
 //                                                                    // "String_UI_Field : 10007"
-//   text::QorLocal::Format("String_UI_Field", 10008, count, name);   // "{0}" ... filled
+//   text::QorLocal::Format("String_UI_Field", 10008, count, name);   // "{0}" ... filled; an
+//                                                                    // enumeration as its name
 //   text::QorLocal::SetAssetLocalizeFile(bundle);                    // after the download
 //
 // Sheets are CSV files (see LocalizeCsvReader) under the built-in "Localization/" folder of
@@ -28,6 +29,7 @@
 #include <vector>
 
 #include "base/Format.h"
+#include "base/TextArg.h"
 
 namespace engine {
 class AssetBundle;
@@ -89,7 +91,7 @@ class QorLocal {
              (std::is_convertible_v<const A&, std::span<const base::FormatArg>> &&
               ...))) static std::string
       Format(std::string_view fileName, Key key, const A&... args) {
-    const base::FormatArg list[] = {base::FormatArg(args)...};
+    const base::FormatArg list[] = {base::TextArg(args)...};
     return Format(fileName, key, std::span<const base::FormatArg>(list, sizeof...(A)));
   }
 

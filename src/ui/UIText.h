@@ -5,10 +5,12 @@
 //   ui::LocalFormat("String_Explain_NotiPopUp", 1, "10,000", "1,500");   // {0} and {1}
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "base/Format.h"
+#include "base/TextArg.h"
 #include "core/services/Localization.h"
 #include "core/services/Services.h"
 
@@ -24,7 +26,12 @@ template <class... A>
 std::string LocalFormat(std::string_view sheet, int key, const A&... args) {
   std::string pattern = LocalText(sheet, key);
   try {
-    return base::Format(pattern, args...);
+    if constexpr (sizeof...(A) == 0) {
+      return base::Format(pattern, std::span<const base::FormatArg>{});
+    } else {
+      const base::FormatArg list[] = {base::TextArg(args)...};
+      return base::Format(pattern, std::span<const base::FormatArg>(list, sizeof...(A)));
+    }
   } catch (const base::FormatError&) {
     return "ERR:FormatException";
   }

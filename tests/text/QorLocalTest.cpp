@@ -11,6 +11,7 @@
 #include "engine/Resources.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "tables/enums/SystemEnums.h"
 #include "text/QorLocal.h"
 
 namespace {
@@ -145,6 +146,11 @@ TEST_F(QorLocalTest, FormatFillsPlaceholdersOrReportsTheMismatch) {
   EXPECT_EQ(QorLocal::Format("String_UI_Field", 106, 1, "two"), "1 of two");
   EXPECT_EQ(QorLocal::Format("String_UI_Field", 106, 1), "ERR:FormatException");
   EXPECT_EQ(QorLocal::Format("String_UI_Field", 999, 1), "String_UI_Field : 999");
+  // An enumeration fills in its member name; a value without a member its number.
+  using nDataTables::SystemLanguageType;
+  EXPECT_EQ(QorLocal::Format("String_UI_Field", 106, SystemLanguageType::SLT_FR,
+                             static_cast<SystemLanguageType>(77)),
+            "SLT_FR of 77");
   const std::vector<base::FormatArg> args{1234567, 2};
   EXPECT_EQ(QorLocal::Format("String_UI_Field", "106", args), "1234567 of 2");
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/Format.h"
+#include "base/TextArg.h"
 
 namespace rules {
 
@@ -17,7 +18,7 @@ std::string LocalText(std::string_view sheet, std::string_view key);
 template <class... A>
 requires(sizeof...(A) >= 1) std::string
     LocalText(std::string_view sheet, int key, const A&... args) {
-  const base::FormatArg list[] = {base::FormatArg(args)...};
+  const base::FormatArg list[] = {base::TextArg(args)...};
   return LocalText(sheet, key, std::span<const base::FormatArg>(list, sizeof...(A)));
 }
 
