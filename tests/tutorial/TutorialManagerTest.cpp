@@ -330,6 +330,11 @@ TEST_F(ContentTutorialTest, MonsterTutorialsFollowTheHighestCaughtLevel) {
   // A confirmed level does not play again.
   (*core::GameData::MyTownInfo->MyLordInfo_data->LordInfo->ContentTutorialInfo)[2].Confirm = true;
   EXPECT_FALSE(Manager().CheckPlayableMonsterTutorial(4));
+  // The next level has no scenes: nothing plays, even with its group listed unconfirmed.
+  auto& lord = *core::GameData::MyTownInfo->MyLordInfo_data->LordInfo;
+  (*lord.MonsterKillInfo)[0].Level = 5;
+  lord.ContentTutorialInfo->push_back(Entry(static_cast<ContentsTutorialGroupType>(46), false));
+  EXPECT_FALSE(Manager().CheckPlayableMonsterTutorial(6));
 }
 
 }  // namespace
