@@ -41,6 +41,7 @@
 #include "routine/item/HubSlotEquipment.h"
 #include "routine/social/HubMessenger.h"
 #include "rules/event/RankingEventRules.h"
+#include "rules/quest/QuestRules.h"
 #include "rules/social/MailRules.h"
 #include "rules/text/GenericUtils.h"
 #include "tables/groups/LordTable.h"
@@ -262,11 +263,7 @@ void TutorialManager::SetForcedTutoData(ForcedGroup group, core::voidDelegate do
   if (!core::GameData::QuestInfo) core::GameData::QuestInfo = std::make_shared<core::cQusetInfo>();
   auto& recommend = Holder(core::GameData::QuestInfo->RecommendQuestList_data);
   recommend.LastRewardIdx = lord.QuestIDX - 1;
-  auto& quests = recommend.RecommandQuestList.emplace();
-  pc::RecommendQuest quest;
-  quest.QuestID = lord.QuestIDX;
-  quest.CurrentCount = lord.QuestCount;
-  quests.push_back(quest);
+  rules::GameUtils::SetCurrentRecommendQuestCnt(lord.QuestCount);
 
   auto& troop = Holder(town.MyTroopInTown_data).Troop;
   if (!troop) troop = std::make_shared<pc::TroopObj>();

@@ -361,12 +361,12 @@ void TutorialPopup::SelectScreenBtn() {
     return;
   }
   if (ScenarioType == eScenarioType::NONE || !curScenario) return;
-  if (HitThief()) return;
   if (ScenarioType != eScenarioType::MONSTER && waitSkipTime) {
     const bool speakingForced =
         curScenario->forcedTutoData && curScenario->forcedTutoData->RunSpeech == 1;
     if (!speakingForced) return;
   }
+  if (HitThief()) return;
   ++ScenarioSceneIdx;
   SetScreen(ScenarioSceneIdx);
 }

@@ -10,19 +10,24 @@
 #include "core/FieldMarches.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
+#include "core/QuestEventHolders.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/DataLoadCommands.h"
+#include "protocol/EventCommands.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
 #include "routine/GameRoutine.h"
+#include "rules/quest/QuestRules.h"
 #include "support/LogCapture.h"
 #include "support/RoutineFakes.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/LordTable.h"
+#include "tables/groups/NationTable.h"
+#include "tables/groups/QuestTable.h"
 #include "tables/groups/ResourceTable.h"
 #include "tables/groups/TutorialTable.h"
 #include "tables/groups/UnitTable.h"
@@ -213,6 +218,37 @@ TEST_F(TutorialWorldTest, ObjectClockPlacesBurnsAndRemovesOnTime) {
   EXPECT_FALSE(View().FieldTownObjs->front().IsShieldOn);
 }
 
+// The player's own town carries the tutorial nation only past the castle level its nation row
+// asks; at that level or below it has none. Other towns carry their row's nation.
+TEST_F(TutorialWorldTest, OwnTownShowsTheNationOnlyPastItsCastleLevel) {
+  auto nations = std::make_shared<nDataTables::cNationTable>();
+  nDataTables::cNation england;
+  england.NationType = nDataTables::NationType::NT_England;
+  england.CastleLv = 3;
+  nations->Nation = {england};
+  datatables::Install(nations);
+  core::GameData::FieldInfo()->RspFieldViewport_data =
+      std::make_shared<pc::RspFieldViewport_data>();
+  auto own = [](int x, int level) {
+    auto row = Obj(FieldObjType::FO_Town, x, 0);
+    row.ObjLevel = level;
+    row.NationType = nDataTables::NationType::NT_Japan;
+    row.IdentificationFriendOrFoeType = IdentificationFriendOrFoeType::IFFT_User;
+    return row;
+  };
+  AddFieldObject(own(1, 3));
+  AddFieldObject(own(2, 4));
+  auto rival = Obj(FieldObjType::FO_Town, 3, 0);
+  rival.NationType = nDataTables::NationType::NT_Japan;
+  AddFieldObject(rival);
+  const auto& towns = *View().FieldTownObjs;
+  ASSERT_EQ(towns.size(), 3u);
+  EXPECT_EQ(towns[0].NationType, static_cast<uint16_t>(nDataTables::NationType::NT_None));
+  EXPECT_EQ(towns[1].NationType, static_cast<uint16_t>(nDataTables::NationType::NT_England));
+  EXPECT_EQ(towns[2].NationType, static_cast<uint16_t>(nDataTables::NationType::NT_Japan));
+  datatables::Install(std::make_shared<nDataTables::cNationTable>());
+}
+
 TEST_F(TutorialWorldTest, MarchClockTimesMarchesAndAGatheringByItsCargo) {
   nDataTables::cForcedTutorial_TroopGroupMapping troop;
   troop.TroopGroupIDX = 7;
@@ -393,6 +429,36 @@ TEST_F(TutorialWorldTest, BuildDoneEndsTheHammerOnItsNextTickAndFreeIconNeedsIts
   popup->SetSPAction(T::TSAT_Cursor_FreeIcon);
   core::ApplicationData::SetbShowDebugLog(false);
   EXPECT_TRUE(logs.Contains("??"));
+}
+
+// The scene that achieves the recommended quest reports the largest count there is, so the
+// quest completes whatever its purpose asks.
+TEST_F(TutorialWorldTest, AchievingTheRecommendedQuestFillsItWhateverItsPurpose) {
+  auto quests = std::make_shared<nDataTables::cQuestTable>();
+  nDataTables::cQuest_Recommend quest;
+  quest.QuestIDX = 3;
+  quest.QuestPurposeCount = 40000;
+  quests->Quest_Recommend = {quest};
+  datatables::Install(quests);
+  if (!core::GameData::QuestInfo) core::GameData::QuestInfo = std::make_shared<core::cQusetInfo>();
+  auto list = std::make_shared<pc::RspGetRecommendQuestList_data>();
+  list->LastRewardIdx = 2;
+  pc::RecommendQuest current;
+  current.QuestID = 3;
+  list->RecommandQuestList = std::vector<pc::RecommendQuest>{current};
+  core::GameData::QuestInfo->RecommendQuestList_data = list;
+  nDataTables::cForcedTutorial_Scenario row;
+  row.ForcedTutorialGroupType = nDataTables::ForcedTutorialGroupType::FTGT_CompleteRecommendQuest;
+  row.StepIDX = 1;
+  row.QuestIDX = 3;
+  tutorial_->ForcedTutorial_Scenario = {row};
+  TutorialPopup* popup = Popup();
+  ASSERT_TRUE(popup);
+  popup->SetForcedData(1);
+  Frames(2);
+  popup->SetSPAction(T::TSAT_AchieveRecommendQuest);
+  EXPECT_EQ(rules::GameUtils::GetCurrentRecommendQuestCnt(), 40000);
+  datatables::Install(std::make_shared<nDataTables::cQuestTable>());
 }
 
 // The farm-or-depot camera scene follows the kind of tutorial that plays it: the forced row's

@@ -10,12 +10,15 @@
 #include "core/QuestEventHolders.h"
 #include "core/TutorialData.h"
 #include "protocol/FieldCommands.h"
+#include "protocol/EventCommands.h"
 #include "protocol/ItemShopCommands.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
 #include "support/GameDataReset.h"
+#include "rules/quest/QuestRules.h"
 #include "tables/groups/LordTable.h"
+#include "tables/groups/QuestTable.h"
 #include "tables/groups/TutorialTable.h"
 #include "tutorial/TutorialManager.h"
 
@@ -240,6 +243,29 @@ TEST_F(TutorialManagerTest, StartRowsApplyOnlyToAStartGroupAndAPlacedTypeOnlyLev
   EXPECT_EQ(farms[0].State, 1);
 }
 
+// The group's quest becomes the chain's current one with the row's count; a quest the quest
+// table lacks gets no entry.
+TEST_F(TutorialManagerTest, TheGroupsQuestIsTheCurrentRecommendedQuestWithItsCount) {
+  auto table = Table();
+  for (auto& row : table->ForcedTutorial_Init_Lord) {
+    row.QuestIDX = row.StepIDX == 1 ? 3 : 9;
+    row.QuestCount = 2;
+  }
+  datatables::Install(table);
+  auto quests = std::make_shared<nDataTables::cQuestTable>();
+  nDataTables::cQuest_Recommend quest;
+  quest.QuestIDX = 3;
+  quests->Quest_Recommend = {quest};
+  datatables::Install(quests);
+
+  Manager().SetForcedTutoData(G::FTGT_ViewTown);
+  EXPECT_EQ(core::GameData::QuestInfo->RecommendQuestList_data->LastRewardIdx, 2);
+  EXPECT_EQ(rules::GameUtils::GetCurrentRecommendQuestCnt(), 2);
+  Manager().SetForcedTutoData(G::FTGT_BuildFarm);
+  EXPECT_EQ(rules::GameUtils::GetCurrentRecommendQuestCnt(), 0);
+  datatables::Install(std::make_shared<nDataTables::cQuestTable>());
+}
+
 TEST_F(TutorialManagerTest, IntroGroupTakesTheNationFromTheLanguage) {
   using L = engine::SystemLanguage;
   EXPECT_EQ(TutorialManager::NationForLanguage(L::Japanese), NationType::NT_Japan);
@@ -330,6 +356,11 @@ TEST_F(ContentTutorialTest, MonsterTutorialsFollowTheHighestCaughtLevel) {
   // A confirmed level does not play again.
   (*core::GameData::MyTownInfo->MyLordInfo_data->LordInfo->ContentTutorialInfo)[2].Confirm = true;
   EXPECT_FALSE(Manager().CheckPlayableMonsterTutorial(4));
+  // The next level has no scenes: nothing plays, even with its group listed unconfirmed.
+  auto& lord = *core::GameData::MyTownInfo->MyLordInfo_data->LordInfo;
+  (*lord.MonsterKillInfo)[0].Level = 5;
+  lord.ContentTutorialInfo->push_back(Entry(static_cast<ContentsTutorialGroupType>(46), false));
+  EXPECT_FALSE(Manager().CheckPlayableMonsterTutorial(6));
 }
 
 }  // namespace

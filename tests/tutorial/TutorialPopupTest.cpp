@@ -187,6 +187,24 @@ TEST_F(TutorialPopupTest, TapDuringSkipTimerAdvancesOnlyASpeakingForcedScene) {
   EXPECT_EQ(popup->ScenarioSceneIdx, 1);
 }
 
+TEST_F(TutorialPopupTest, OnlyTheBattleVisualizationShowsItsOwnSkipButton) {
+  for (auto group : {ContentsTutorialGroupType::CTGT_BattleVisualization,
+                     ContentsTutorialGroupType::CTGT_UITechCategory}) {
+    nDataTables::cContents_Tutorial scene;
+    scene.ContentsTutorialGroupType = group;
+    scene.SceneNum = 1;
+    table_->Contents_Tutorial.push_back(scene);
+  }
+  TutorialPopup* popup = Open();
+  ASSERT_TRUE(popup);
+  popup->SetContentsData(ContentsTutorialGroupType::CTGT_BattleVisualization);
+  Frames(2);
+  ASSERT_TRUE(popup->curScenario);
+  EXPECT_TRUE(popup->battleSimulationSkipBtn->GetObject().ActiveSelf());
+  popup->SetContentsData(ContentsTutorialGroupType::CTGT_UITechCategory);
+  EXPECT_FALSE(popup->battleSimulationSkipBtn->GetObject().ActiveSelf());
+}
+
 TEST_F(TutorialPopupTest, SuddenTutorialWaitsForTheLevelUpPopupAndIsQueuedOnce) {
   nDataTables::cContents_Tutorial scene;
   scene.ContentsTutorialGroupType = ContentsTutorialGroupType::CTGT_UIDailyQuest;
