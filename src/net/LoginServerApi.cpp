@@ -117,7 +117,7 @@ std::shared_ptr<packet_client2login::ReqLoginByExtAuthkey> MakeWorldLoginRequest
     const platform::SdkUserInfo& user, int32_t demandContinentNum) {
   auto r = std::make_shared<packet_client2login::ReqLoginByExtAuthkey>();
   r->ExtAuthkey = user.MemberId;
-  r->Token = user.Token;
+  r->Token = std::string();  // the member id alone names the account
   r->ProtocolVersion = packet_client2login::ProtocolInfo::Version;
   r->APKVersion = core::ApplicationData::GameVersion;
   r->CountryCode = core::ApplicationData::phoneState.Country;

@@ -74,6 +74,8 @@ bool TownState(int curGameState) {
 
 }  // namespace
 
+void MainUI::RepositionGridNotiObjs() { RepositionNotices(view); }
+
 void MainUI::SetTownCoachIcon() {
   const auto& town = core::GameData::MyTownInfo;
   const auto* coach =

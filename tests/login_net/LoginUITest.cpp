@@ -106,9 +106,9 @@ TEST_F(LoginUITest, SdkSignInReachesTheTownOnceWithoutLoggingTheSecrets) {
   ASSERT_GE(received.size(), 2u);
   EXPECT_EQ(received[0], static_cast<uint16_t>(CommandID::GetServerVersions));
   EXPECT_EQ(received[1], static_cast<uint16_t>(CommandID::Login));
-  // The SDK's token is what the login server got; neither it nor the member id is logged.
+  // The SDK's token never leaves (the request's Token is empty); the member id is not logged.
   ASSERT_TRUE(core::GameData::worldLoginData);
-  EXPECT_EQ(core::GameData::worldLoginData->Token.value_or(""), nettest::kTokenSentinel);
+  EXPECT_EQ(core::GameData::worldLoginData->Token.value_or("absent"), "");
   EXPECT_EQ(logs_.All().find(nettest::kTokenSentinel), std::string::npos);
   EXPECT_EQ(logs_.All().find(nettest::kMemberIdSentinel), std::string::npos);
 }

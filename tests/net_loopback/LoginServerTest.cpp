@@ -101,13 +101,13 @@ TEST(LoginServerApiTest, CouponUrlEscapesItsValues) {
   EXPECT_EQ(net::GetLoginGetURL(static_cast<net::LoginGetPacketType>(1), r), "");
 }
 
-TEST(LoginServerApiTest, LoginRequestCarriesTheSdkToken) {
+TEST(LoginServerApiTest, LoginRequestCarriesTheMemberIdAndAnEmptyToken) {
   platform::SdkUserInfo user;
   user.MemberId = "m-1";
   user.Token = "t-1";
   auto r = net::MakeWorldLoginRequest(user, 12);
   EXPECT_EQ(r->ExtAuthkey, "m-1");
-  EXPECT_EQ(r->Token, "t-1");
+  EXPECT_EQ(r->Token, "");
   EXPECT_EQ(r->DemandContinentNum, 12);
   EXPECT_EQ(r->ProtocolVersion, packet_client2login::ProtocolInfo::Version);
   user.Token.clear();

@@ -21,8 +21,9 @@ TEST_F(SecretLogTest, WholeLoginAndReconnectWithEveryLogOnShowsNoSecret) {
                                     std::string("session-1"), std::string("session-2")}) {
     EXPECT_EQ(all.find(secret), std::string::npos) << secret;
   }
-  // The server did receive them.
-  EXPECT_NE(login_.Requests("loginByExtAuth").front().find(kTokenSentinel), std::string::npos);
+  // The server did receive the member id; the SDK's token never leaves.
+  EXPECT_NE(login_.Requests("loginByExtAuth").front().find(kMemberIdSentinel), std::string::npos);
+  EXPECT_EQ(login_.Requests("loginByExtAuth").front().find(kTokenSentinel), std::string::npos);
 }
 
 }  // namespace
