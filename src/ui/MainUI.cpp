@@ -358,7 +358,6 @@ void MainUI::InitUI() {
   CheckGameState();
   UpdateHeroQuestIcon();
   SetActive(view->VipOn.Get(), false);
-  RepositionGridNotiObjs();
   SetActiveAlertOtherMarch(false);
   SetActive(view->battleVisualMenuObj.Get(), false);
   SetActive(view->beInvitedFromAlliance.Get(), false);

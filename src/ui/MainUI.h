@@ -507,8 +507,6 @@ class MainUI : public core::GameNotification {
   void SetActiveAlertMonsterInvade();
   void SetWallBurnIcon();
   void SetNewItem();
-  // Lays the notices out again after one of them was shown or hidden.
-  void RepositionGridNotiObjs();
   void OnAlertOtherMarch();
   void SelectFireAlertIcon();
   void SetEventButtonGrid();

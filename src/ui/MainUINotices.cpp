@@ -74,8 +74,6 @@ bool TownState(int curGameState) {
 
 }  // namespace
 
-void MainUI::RepositionGridNotiObjs() { RepositionNotices(view); }
-
 void MainUI::SetTownCoachIcon() {
   const auto& town = core::GameData::MyTownInfo;
   const auto* coach =
