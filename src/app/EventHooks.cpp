@@ -1,5 +1,7 @@
 #include "app/EventHooks.h"
 
+#include <limits>
+
 #include "content/event/AccrueRewardPopups.h"
 #include "content/event/AttendanceScreens.h"
 #include "content/event/CardGameScreens.h"
@@ -49,15 +51,21 @@ void InstallEventHooks() {
   ui::MainUI::eventHallOffers = &ui::CurrentEventHallOffers;
   ui::MainUI::offerRules.newbieEventEnable = &rules::GameUtils::CheckNewbieEventEnableState;
   ui::MainUI::offerRules.newbieEventRewardAble = &rules::GameUtils::CheckNewbieEventRewardAbleState;
-  // The end of each seasonal event that grants a buff.
+  // The end of each seasonal event that grants a buff. A buff event the seasonal list does not
+  // name still shows the icon: it counts towards the end of time.
   ui::MainUI::eventBuffEnds = [] {
     std::vector<int64_t> ends;
     const auto& events = *core::GameData::EventInfo;
     for (const auto& sub : events.seasonEventSubInfoList) {
       const auto& rsp = sub.rspGetSeasonEventSubInfo_data;
       if (!rsp || !rsp->BuffTypeEventList || rsp->BuffTypeEventList->empty()) continue;
+      bool named = false;
       for (const auto& e : events.seasonalEventList)
-        if (e.EventID.value_or("") == sub.eventID) ends.push_back(e.EndTime);
+        if (e.EventID.value_or("") == sub.eventID) {
+          ends.push_back(e.EndTime);
+          named = true;
+        }
+      if (!named) ends.push_back(std::numeric_limits<int64_t>::max());
     }
     return ends;
   };

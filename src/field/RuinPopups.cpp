@@ -241,8 +241,8 @@ void OpenRuinExploreInfoPopup(const pc::MyFieldRuinsDetailInfo& detail,
 }
 
 std::vector<nDataTables::cRuins_Reward> RuinExploreInfoPopup::GetRuinRewardList(
-    std::vector<nDataTables::cRuins_Reward> rows, int32_t startIdx, int32_t count) {
-  return GU::GetRuinRewardList(std::move(rows), startIdx, count);
+    std::vector<nDataTables::cRuins_Reward>& rows, int32_t startIdx, int32_t count) {
+  return GU::GetRuinRewardList(rows, startIdx, count);
 }
 
 int32_t RuinExploreInfoPopup::ClearedRounds(int64_t startTick, int64_t now) {
@@ -316,7 +316,10 @@ void RuinExploreInfoPopup::SetData(const pc::MyFieldRuinsDetailInfo& _ruinInfo,
 
 void RuinExploreInfoPopup::Start() {
   PopupController::Start();
-  viewRewardList = GetRuinRewardList(RewardRows(), rewardStartIndex, recieveTotalRewardCount);
+  viewRewardList.clear();
+  if (const auto table = datatables::RuinsTable())
+    viewRewardList =
+        GetRuinRewardList(table->Ruins_Reward, rewardStartIndex, recieveTotalRewardCount);
   viewRewardList.push_back(Placeholder());
   pageStart = static_cast<int32_t>(viewRewardList.size()) - 1;
   SetViewRewardListToScrollView(pageStart);

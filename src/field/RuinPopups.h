@@ -124,7 +124,7 @@ class RuinExploreInfoPopup : public ui::PopupController {
 
   // The rewards of `count` rounds from the row whose IDX is startIdx, wrapping to IDX 0.
   static std::vector<nDataTables::cRuins_Reward> GetRuinRewardList(
-      std::vector<nDataTables::cRuins_Reward> rows, int32_t startIdx, int32_t count);
+      std::vector<nDataTables::cRuins_Reward>& rows, int32_t startIdx, int32_t count);
   // Whole rounds found between the start and now.
   static int32_t ClearedRounds(int64_t startTick, int64_t now);
   // The reward's amount at a castle level: the base times the level's factor, 0 without a row.

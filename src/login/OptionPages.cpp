@@ -380,7 +380,8 @@ void OptionPushItem::CallCB() {
 }
 
 void OptionPushUI::SetOptionItemData() {
-  auto rows = datatables::Push_DataTable()->Push_Display;
+  // Sorted where it lives, so the shared list stays in group order afterwards.
+  auto& rows = datatables::Push_DataTable()->Push_Display;
   std::stable_sort(rows.begin(), rows.end(),
                    [](const auto& a, const auto& b) { return a.PushGroupIDX < b.PushGroupIDX; });
   pushOptionList.clear();
@@ -485,7 +486,8 @@ void OptionLanguageUI::Start() {
 }
 
 void OptionLanguageUI::SetUI() {
-  auto rows = datatables::GameConfigTable()->SupportLanguage;
+  // Sorted where it lives: every later reader of the sheet sees the page's order.
+  auto& rows = datatables::GameConfigTable()->SupportLanguage;
   std::stable_sort(rows.begin(), rows.end(),
                    [](const auto& a, const auto& b) { return a.LanguageOrder < b.LanguageOrder; });
   auto cur = std::find_if(rows.begin(), rows.end(),

@@ -65,8 +65,8 @@ std::string UrlEscape(std::string_view text);
 // never on the live service.
 bool IsTestLoginAllowed(eGameServer server);
 
-// The login request of a signed-in SDK user: its member id as ExtAuthkey and the token the SDK
-// gave (empty when none).
+// The login request of a signed-in SDK user: its member id as ExtAuthkey; Token goes out empty
+// whatever the SDK gave.
 std::shared_ptr<packet_client2login::ReqLoginByExtAuthkey> MakeWorldLoginRequest(
     const platform::SdkUserInfo& user, int32_t demandContinentNum);
 

@@ -52,7 +52,7 @@ Client::SendOutcome Client::SendRecord(net::Connection* conn, uint16_t tid, uint
     return {st ? SendFailure::kNoConnection : SendFailure::kNotPacked};
   }
   if (!conn->Connected()) {
-    engine::log::Warning("SendPacket Fail Send Packet");
+    DebugLine(*conn, "SendPacket Fail Send Packet");
     return {SendFailure::kNotConnected};
   }
   const net::PacketHeader header(tid, cmd, static_cast<uint16_t>(body.size()),
@@ -229,6 +229,11 @@ void Client::StartDelayConnecting(net::Connection&, std::chrono::milliseconds wa
 void Client::EndDelayConnecting(net::Connection&) {
   std::lock_guard<std::mutex> lock(listenerMutex_);
   if (listener_) listener_->EndDelayConnecting();
+}
+
+void Client::DebugLine(net::Connection&, std::string_view text) {
+  std::lock_guard<std::mutex> lock(listenerMutex_);
+  if (listener_) listener_->DebugLine(text);
 }
 
 void Client::FailSendPacket(net::Connection&, const net::RemainReqPtr& req) {

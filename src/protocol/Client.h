@@ -135,6 +135,7 @@ class Client : public net::IConnectionReceiver {
   void StartDelayConnecting(net::Connection& conn, std::chrono::milliseconds wait) override;
   void EndDelayConnecting(net::Connection& conn) override;
   void FailSendPacket(net::Connection& conn, const net::RemainReqPtr& req) override;
+  void DebugLine(net::Connection& conn, std::string_view text) override;
 
  private:
   bool HandleReply(const net::ReceivedFrame& frame);

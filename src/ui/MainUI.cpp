@@ -353,21 +353,21 @@ void MainUI::InitUI() {
   SetResourcesUI();
   SetGoldShopFreeGiftIcon();
   SetChatting();
+  SetNewItem();
   SetLordInfo();
   CheckGameState();
   UpdateHeroQuestIcon();
   SetActive(view->VipOn.Get(), false);
+  SetActiveAlertOtherMarch(false);
   SetActive(view->battleVisualMenuObj.Get(), false);
   SetActive(view->beInvitedFromAlliance.Get(), false);
-  SetNewItem();
-  SetActiveAlertOtherMarch(false);
+  SetGreatManSkillQuickSlotButton();
   if (const auto& field = core::GameData::FieldInfo()) {
     SetActiveAlertOtherMarch(field->ExistMarchToWatchTower);
     SetActiveAlertEnemyMarchEffect(field->ExistBeAttackMarch);
   }
   SetWarningEffect();
   SetActiveAlertMonsterInvade();
-  SetGreatManSkillQuickSlotButton();
   for (widgets::UIButton* b :
        {view->nonRegularEventBtnObj.Get(), view->limitedPackageBtnObj.Get(),
         view->newbieEventBtnObj.Get(), view->canBuyVoucherCashPackageBtnObj.Get(),

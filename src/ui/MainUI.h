@@ -362,7 +362,8 @@ class MainUI : public core::GameNotification {
     int64_t EndTick = 0;
     std::string packageIcon;  // voucher buffs: the package's icon
   };
-  // The end times of the seasonal events that grant buffs; empty when none runs.
+  // The end times of the seasonal events that grant buffs (the largest time for one the seasonal
+  // list does not name); empty when none runs.
   static inline std::function<std::vector<int64_t>()> eventBuffEnds;
   // The active voucher-package buffs, in list order.
   static inline std::function<std::vector<BuffEnd>()> voucherBuffs;

@@ -6,6 +6,8 @@
 #include "core/services/Services.h"
 #include "engine/Engine.h"
 #include "engine/Screen.h"
+#include "rules/item/IconWidgets.h"
+#include "rules/item/WalletUtils.h"
 #include "ui/LordWallet.h"
 #include "ui/UIText.h"
 #include "ui/UseGoldCoinUI.h"
@@ -23,8 +25,9 @@ std::function<int64_t(uint16_t type)> BuyNeedResUI::ownedResource = [](uint16_t 
 };
 
 void BuyResIcon::SetBuyResIcon(uint16_t type, int64_t value) {
-  icon->SetSpriteName("resource_" + std::to_string(type));
-  amount->SetText(base::Format("{0:N0}", value));
+  icon->SetSpriteName(
+      rules::GameUtils::GetResourceIcon(static_cast<nDataTables::StackableType>(type)));
+  amount->SetText(rules::GameUtils::GetAmountStr(value));
 }
 
 std::vector<BuyNeedResUI::Need> BuyNeedResUI::GetScarceResourceList(

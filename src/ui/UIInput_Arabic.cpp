@@ -1,6 +1,8 @@
 #include "ui/UIInput_Arabic.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "base/Text.h"
 #include "core/ApplicationData.h"
@@ -309,17 +311,83 @@ void UIInput_Arabic::DrawCaret(int drawStart) {
   };
   // The overlay covers the selected characters of the shown window.
   const bool range = mSelectionStart != mSelectionEnd;
+  const int from = std::min(mSelectionStart, mSelectionEnd) - drawStart;
+  const int to = std::max(mSelectionStart, mSelectionEnd) - drawStart;
   if (range || mHighlight.Get()) {
     widgets::UITexture* highlight = widgetUnder(mHighlight, "Input Highlight");
     highlight->color = selectionColor;
-    highlight->GetObject().SetActive(range);
+    // Drawn on the first line the range touches, from its start to that line's end or the range's.
+    const CharPlace a = PlaceOf(from), b = PlaceOf(to);
+    const float right = b.line == a.line ? b.x : a.lineRight;
+    const bool drawn = range && right > a.x;
+    if (drawn) PlaceOverlay(*highlight, a.x, right, a.line);
+    highlight->GetObject().SetActive(drawn);
   }
   widgets::UITexture* c = widgetUnder(mCaret, "Input Caret");
   c->color = caretColor;
+  const CharPlace at = PlaceOf(mSelectionEnd - drawStart);
+  PlaceOverlay(*c, at.x, at.x + kCaretWidth, at.line);
   c->GetObject().SetActive(true);
-  (void)drawStart;
   mNextBlink = GetEngine().UnscaledTime() + 0.5;
   mLastAlpha = label->FinalAlpha();
+}
+
+UIInput_Arabic::CharPlace UIInput_Arabic::PlaceOf(int index) const {
+  // The label's measuring rule: every character advances alike, so a place is a count of
+  // characters before it on its line, from where the line's alignment starts it.
+  const widgets::TextSettings settings = label->Settings(label->FinalFontSize());
+  const std::u16string shown = base::ToUtf16(label->VisibleText());
+  std::vector<int> lineLengths{0};
+  for (char16_t ch : shown) {
+    if (ch == u'\n')
+      lineLengths.push_back(0);
+    else
+      ++lineLengths.back();
+  }
+  index = std::clamp(index, 0, static_cast<int>(shown.size()));
+  CharPlace place;
+  int column = index;
+  while (place.line + 1 < static_cast<int>(lineLengths.size()) &&
+         column > lineLengths[place.line]) {
+    column -= lineLengths[place.line] + 1;  // the line break counts as a character
+    ++place.line;
+  }
+  const auto corners = label->LocalCorners();
+  const float left = corners[0].x, width = corners[2].x - corners[0].x;
+  const float lineWidth = widgets::text_layout::LineWidth(lineLengths[place.line], settings);
+  float start = left;
+  switch (label->GetAlignment()) {
+    case widgets::Alignment::Right:
+      start = left + width - lineWidth;
+      break;
+    case widgets::Alignment::Center:
+      start = left + (width - lineWidth) / 2;
+      break;
+    default:
+      break;
+  }
+  const auto advance = [&](int n) {
+    return n <= 0 ? 0.0f : widgets::text_layout::LineWidth(n, settings) + settings.spacingX;
+  };
+  place.x = start + advance(column);
+  place.lineRight = start + lineWidth;
+  return place;
+}
+
+void UIInput_Arabic::PlaceOverlay(widgets::UITexture& overlay, float left, float right,
+                                  int line) const {
+  const widgets::TextSettings settings = label->Settings(label->FinalFontSize());
+  const float lineHeight = settings.LineHeight();
+  const float top = label->LocalCorners()[1].y - static_cast<float>(line) * lineHeight;
+  const int w = std::max(1, static_cast<int>(std::lround(right - left)));
+  const int h = std::max(1, static_cast<int>(std::lround(lineHeight)));
+  // The label's pivot, placed so that the rectangle covers the characters.
+  overlay.pivot = label->pivot;
+  overlay.SetDimensions(w, h);
+  const engine::Vec2 po = label->PivotOffset();
+  const engine::Vec3 was = overlay.GetObject().LocalPosition();
+  overlay.GetObject().SetLocalPosition(
+      {left + po.x * static_cast<float>(w), top - lineHeight + po.y * static_cast<float>(h), was.z});
 }
 
 void UIInput_Arabic::HideCaret() {

@@ -153,6 +153,16 @@ class UIInput_Arabic : public engine::Clonable<UIInput_Arabic>,
   engine::WeakHandle<engine::Object> mCaret, mHighlight;
   void DrawCaret(int drawStart);
   void HideCaret();
+  // Where a character index of the shown text sits under the label: its line, the x of its
+  // left edge and the right end of its line (label-local).
+  struct CharPlace {
+    int line = 0;
+    float x = 0, lineRight = 0;
+  };
+  CharPlace PlaceOf(int index) const;
+  // Sizes and places the caret or highlight over [left, right] of a line of the label.
+  void PlaceOverlay(widgets::UITexture& overlay, float left, float right, int line) const;
+  static constexpr float kCaretWidth = 2;
   int CharacterUnderPointer() const;
   void MoveSelection(int start, int end);
   int Length() const;

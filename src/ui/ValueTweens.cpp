@@ -31,7 +31,12 @@ TweenGrayScale* TweenGrayScale::Begin(engine::Object& obj, float duration, float
 }
 
 void GrayScaleValue::Apply() {
-  if (auto* t = GetObject().GetComponent<widgets::UITexture>()) t->grey = GrayScaleBlend > 0.5f;
+  // The blend shows as the texture's grey look, as TweenGrayScale's does. A texture with no
+  // picture to draw yet has nothing to take the value: try again next frame rather than leave
+  // with the value never applied.
+  auto* t = GetObject().GetComponent<widgets::UITexture>();
+  if (!t || t->mainTexture.empty() || !GetObject().ActiveInHierarchy()) return;
+  t->grey = GrayScaleBlend > 0.5f;
   if (RemoveAtPlay) GetEngine().Destroy(this);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,15 @@ TEST_F(WiringTest, TheHudsHolderQuestionsAnswerFromTheRules) {
   auto& events = *core::GameData::EventInfo;
   const auto& recommended = datatables::QuestTable()->Quest_Recommend;
   ASSERT_FALSE(recommended.empty());
+  // A seasonal event's sub-information that grants one buff.
+  auto addBuffSub = [&](const char* id) {
+    core::SeasonEventSubInfo sub;
+    sub.eventID = id;
+    sub.rspGetSeasonEventSubInfo_data = std::make_shared<pcl::RspGetSeasonEventSubInfo_data>();
+    sub.rspGetSeasonEventSubInfo_data->BuffTypeEventList =
+        std::vector<pcl::SeasonalEventBuffInfo>(1);
+    events.seasonEventSubInfoList.push_back(sub);
+  };
   const Question questions[] = {
       {"questRules.recommendQuestName", [] {},
        [&] {
@@ -383,16 +393,20 @@ TEST_F(WiringTest, TheHudsHolderQuestionsAnswerFromTheRules) {
          season.EventID = "season-1";
          season.EndTime = 5555 * testsupport::kSec;
          events.seasonalEventList.push_back(season);
-         core::SeasonEventSubInfo sub;
-         sub.eventID = "season-1";
-         sub.rspGetSeasonEventSubInfo_data = std::make_shared<pcl::RspGetSeasonEventSubInfo_data>();
-         sub.rspGetSeasonEventSubInfo_data->BuffTypeEventList =
-             std::vector<pcl::SeasonalEventBuffInfo>(1);
-         events.seasonEventSubInfoList.push_back(sub);
+         addBuffSub("season-1");
        },
        [] {
          return ui::MainUI::eventBuffEnds() == std::vector<int64_t>{5555 * testsupport::kSec} &&
                 ui::LobbyBuffInfoUI::seasonEventSubInfos().size() == 1;
+       }},
+      {"MainUI::eventBuffEnds for a buff event the seasonal list does not name",
+       [&] {
+         addBuffSub("season-unlisted");
+       },
+       [] {
+         // After season-1's: its end, then the unnamed one's end of time.
+         return ui::MainUI::eventBuffEnds() ==
+                std::vector<int64_t>{5555 * testsupport::kSec, std::numeric_limits<int64_t>::max()};
        }},
       {"MainUI::chatSource",
        [] {

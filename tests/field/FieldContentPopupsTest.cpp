@@ -266,16 +266,20 @@ nDataTables::cRuins_Reward Reward(int idx, ItemType type, int value) {
 }
 
 TEST_F(FieldContentPopupsTest, TheRewardCycleStartsAtTheServersIndexAndWrapsToZero) {
-  const std::vector<nDataTables::cRuins_Reward> rows = {Reward(2, ItemType::IT_Stone1, 1),
-                                                        Reward(0, ItemType::IT_Food1, 1),
-                                                        Reward(1, ItemType::IT_Wood1, 1)};
+  std::vector<nDataTables::cRuins_Reward> rows = {Reward(2, ItemType::IT_Stone1, 1),
+                                                  Reward(0, ItemType::IT_Food1, 1),
+                                                  Reward(1, ItemType::IT_Wood1, 1)};
   std::vector<int> idx;
   for (const auto& r : RuinExploreInfoPopup::GetRuinRewardList(rows, 2, 5)) idx.push_back(r.IDX);
   EXPECT_EQ(idx, (std::vector<int>{2, 0, 1, 2, 0}));
+  // The list itself is left in IDX order for whoever reads it next.
+  idx.clear();
+  for (const auto& r : rows) idx.push_back(r.IDX);
+  EXPECT_EQ(idx, (std::vector<int>{0, 1, 2}));
   EXPECT_TRUE(RuinExploreInfoPopup::GetRuinRewardList(rows, 1, 0).empty());
   // Without an IDX 0 the cycle cannot go on: it stops instead of looping.
-  EXPECT_EQ(
-      RuinExploreInfoPopup::GetRuinRewardList({Reward(3, ItemType::IT_Food1, 1)}, 3, 4).size(), 1u);
+  std::vector<nDataTables::cRuins_Reward> lone = {Reward(3, ItemType::IT_Food1, 1)};
+  EXPECT_EQ(RuinExploreInfoPopup::GetRuinRewardList(lone, 3, 4).size(), 1u);
 }
 
 class RuinExploreTest : public FieldContentPopupsTest {

@@ -122,6 +122,7 @@ TEST_F(OptionPagesTest, PushRowsStartOnAndSendOneGroupPerClick) {
   Frames(1);
   ASSERT_EQ(page->options.size(), 2u);
   EXPECT_EQ(page->options[0]->pushType, 2);  // table order by index
+  EXPECT_EQ(rows[0].PushGroupIDX, 1);        // and the shared list is left in that order
   EXPECT_TRUE(page->options[0]->isOn);
   EXPECT_TRUE(page->options[1]->isOn);
 
@@ -269,6 +270,10 @@ TEST_F(OptionLanguageTest, AnInactiveLanguageShowsEnglishWhichNeedsNoConfirmatio
   auto* page = Open("SLT_DE");
   ASSERT_EQ(page->items.size(), 2u);
   EXPECT_EQ(page->items[0]->languageType, SystemLanguageType::SLT_US);
+  // The sheet itself now reads in LanguageOrder for every later reader.
+  const auto& sheet = datatables::GameConfigTable()->SupportLanguage;
+  EXPECT_EQ(sheet[0].LanguageOrder, 1);
+  EXPECT_EQ(sheet[2].LanguageOrder, 3);
   EXPECT_TRUE(page->items[0]->toggle->Value());
   EXPECT_TRUE(page->items[0]->OnToggleValidate(true));
   EXPECT_FALSE(ui_->IsOpenPopup(PopupType::OK));

@@ -53,8 +53,12 @@ TEST(ProfileImage, CutOfAJpegIsA256SquareJpeg) {
 }
 
 TEST(ProfileImage, RefusedCuts) {
+  test::ScopedCoreReset reset;
+  core::ApplicationData::SetbShowDebugLog(true);
+  test::LogCapture logs;
   const auto picture = Gradient(300, 200);
-  EXPECT_EQ(G::CutProfileImage(picture, {0, 0, 300, 200}, {-1, 0, 100, 100}).error, "0보다 작음");
+  EXPECT_EQ(G::CutProfileImage(picture, {0, 0, 300, 200}, {-1, -3, 100, 100}).error, "0보다 작음");
+  EXPECT_TRUE(logs.Contains("0보다 작음 -1 -3"));  // both offsets in the debug line
   const auto empty = G::CutProfileImage(picture, {0, 0, 300, 200}, {10, 10, 0, 0});
   EXPECT_TRUE(empty.bytes.empty());
   EXPECT_FALSE(empty.error.empty());

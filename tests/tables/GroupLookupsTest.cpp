@@ -317,12 +317,12 @@ TEST(NationLookups, AgeIsTheLastRowReached) {
   EXPECT_EQ(ages({20, 10}).GetAge(25)->StringKey, 1);  // out of order: last in the file
   EXPECT_EQ(cNationTable{}.GetAge(5), nullptr);
   cNationTable mixed = ages({1, 10});
-  cAges other;  // another building's row never gives the town its age
+  cAges other;  // the row's building is not consulted: every row takes part
   other.BuildingType = nDataTables::BuildingType::BT_Gate;
   other.AgeReqLv = 5;
   other.StringKey = 9;
   mixed.Ages.push_back(other);
-  EXPECT_EQ(mixed.GetAge(7)->StringKey, 0);
+  EXPECT_EQ(mixed.GetAge(7)->StringKey, 9);
 }
 
 TEST(FieldLookups, TownPictureJoinsCentreAndLastName) {

@@ -520,13 +520,7 @@ TEST(WorldReaders, RallyStaminaAndChoices) {
   EXPECT_EQ(RallyStandbyChoices(times, FieldObjType::FO_SmallMonster).size(), 2u);
 }
 
-TEST(WorldReaders, RuinsCycleAmountsAndDurations) {
-  std::vector<cRuins_Reward> steps(10);
-  for (int i = 0; i < 10; ++i) steps[i].IDX = 9 - i;  // sheet order does not matter
-  std::vector<int> walked;
-  for (const auto* s : RuinsRewardSteps(steps, 8, 4)) walked.push_back(s->IDX);
-  EXPECT_EQ(walked, (std::vector<int>{8, 9, 0, 1}));
-
+TEST(WorldReaders, RuinsAmountsAndDurations) {
   cRuins_Reward step;
   step.ItemType = ItemType::IT_SilverCoin;
   step.RewardValue = 100;

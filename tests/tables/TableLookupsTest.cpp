@@ -129,10 +129,8 @@ TEST(BuildingTableTest, GetBuildingEffectChoosesTheSheetByType) {
     }
   }
 
-  // One row per level: the repeated level is logged once, and the first row serves.
-  EXPECT_EQ(logs.All().find("BuildingAbility_Effect_Castle: row 2 repeats the key of row 1"),
-            logs.All().rfind("BuildingAbility_Effect_Castle: row 2 repeats the key of row 1"));
-  EXPECT_TRUE(logs.Contains("BuildingAbility_Effect_Castle: row 2 repeats the key of row 1"));
+  // A repeated level: the first row serves and the lookup says nothing.
+  EXPECT_FALSE(logs.Contains("repeats the key"));
 
   const auto a = t.GetBuildingEffect(BuildingType::BT_Castle, 2);
   const auto b = t.GetBuildingEffect(BuildingType::BT_Castle, 2);

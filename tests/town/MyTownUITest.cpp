@@ -211,16 +211,17 @@ TEST_F(TownViewTest, NamePlatesShowOnlyWhileDraggingWithTheOption) {
   EXPECT_EQ(panel->alpha, 0.0f);
 }
 
-TEST_F(TownViewTest, TheAgeComesFromCastleRowsOnly) {
+TEST_F(TownViewTest, EveryRowOfTheAgeSheetTakesPart) {
   auto nations = datatables::NationTable();
-  nDataTables::cAges other;  // a row of another building reached earlier never counts
-  other.AgeType = nDataTables::AgeType::AT_Renaissance;
+  nDataTables::cAges other;  // another building's row counts like any other: the last reached wins
+  other.AgeType = nDataTables::AgeType::AT_Ancient;
   other.BuildingType = BuildingType::BT_Gate;
-  other.AgeReqLv = 2;
+  other.AgeReqLv = 11;
+  other.TownBackGroundImg = "TownBG_Ancient";
   nations->Ages.push_back(other);
   auto* own = core::services::Get<core::services::OwnTown>();
   EXPECT_EQ(own->Age(), static_cast<int32_t>(nDataTables::AgeType::AT_Bronze));
-  Buildings()[0].Level = 11;
+  Buildings()[0].Level = 31;  // the Renaissance castle row comes first in the sheet
   EXPECT_EQ(own->Age(), static_cast<int32_t>(nDataTables::AgeType::AT_Ancient));
   MyTownUI* town = OpenTown();
   EXPECT_NE(widgets::FindByPath(town->GetObject(), "TownBGTarget/TownBG_Ancient"), nullptr);

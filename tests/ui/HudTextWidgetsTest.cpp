@@ -159,6 +159,10 @@ TEST_F(HudTextWidgetsTest, AFollowedFieldShowsShapedTextWhileTypingAndAfterFocus
 // under the label, the caret blinks each half second, and the keys act on the field.
 TEST_F(HudTextWidgetsTest, AFocusedFieldDrawsItsCaretAndSelectionAndTakesItsKeys) {
   UIInput_Arabic* in = MakeInput();
+  in->label->SetFontSize(20);
+  in->label->pivot = widgets::Pivot::Left;
+  in->label->SetDimensions(200, 20);
+  in->label->SetAlignment(widgets::Alignment::Left);
   in->Set("hello", false);
   int submitted = 0;
   widgets::EventDelegate::Add(in->onSubmit, [&submitted] { ++submitted; });
@@ -169,6 +173,18 @@ TEST_F(HudTextWidgetsTest, AFocusedFieldDrawsItsCaretAndSelectionAndTakesItsKeys
   engine::Object* highlight = in->label->GetObject().Find("Input Highlight");
   ASSERT_TRUE(caret && highlight);
   EXPECT_TRUE(highlight->ActiveSelf());
+  // The overlay sits over the characters: 20-point text advances 10 a character from the
+  // label's left edge (pivot Left, so the left edge is at x 0).
+  auto left = [](engine::Object* o) { return o->LocalPosition().x; };
+  auto width = [](engine::Object* o) { return o->GetComponent<widgets::UITexture>()->Width(); };
+  EXPECT_FLOAT_EQ(left(highlight), 0.0f);
+  EXPECT_EQ(width(highlight), 50);
+  EXPECT_FLOAT_EQ(left(caret), 50.0f);
+  EXPECT_EQ(caret->GetComponent<widgets::UITexture>()->Height(), 20);
+  in->SetSelection(1, 3);
+  EXPECT_FLOAT_EQ(left(highlight), 10.0f);
+  EXPECT_EQ(width(highlight), 20);
+  EXPECT_FLOAT_EQ(left(caret), 30.0f);
   in->SetSelection(5, 5);
   EXPECT_FALSE(highlight->ActiveSelf());
   EXPECT_TRUE(caret->ActiveSelf());

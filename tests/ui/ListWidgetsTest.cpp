@@ -46,6 +46,85 @@ TEST_F(ListWidgetsTest, StackingTablePutsTopsOneGapApart) {
   EXPECT_FLOAT_EQ(Top(t, hidden), -50);
 }
 
+// A row that grew (a chat line after its translation) pushes the rows below it down by its
+// growth; the rows above keep their places; an inactive row is left alone unless included.
+TEST_F(ListWidgetsTest, RestackingAroundAGrownRowMovesOnlyTheRowsBelowIt) {
+  engine::Object* t = root_->CreateChild("Table");
+  auto* table = t->AddComponent<UITable2>();
+  table->interval = 10;
+  auto row = [&](const char* name, int h) {
+    engine::Object* o = Box(t, name, 100, h);
+    o->GetComponent<widgets::UIWidget>()->pivot = widgets::Pivot::Top;  // origin at the top
+    return o;
+  };
+  engine::Object* a = row("A", 40);
+  engine::Object* b = row("B", 60);
+  engine::Object* c = row("C", 30);
+  engine::Object* off = row("Off", 20);
+  table->Reposition();
+  ASSERT_FLOAT_EQ(c->LocalPosition().y, -120);
+  ASSERT_FLOAT_EQ(off->LocalPosition().y, -160);
+  off->SetActive(false);
+  b->GetComponent<widgets::UIWidget>()->SetDimensions(100, 100);
+  table->RepositionFromList(b, 40);
+  EXPECT_FLOAT_EQ(a->LocalPosition().y, 0);     // above: b + interval + its height
+  EXPECT_FLOAT_EQ(b->LocalPosition().y, -50);   // the row itself stays
+  EXPECT_FLOAT_EQ(c->LocalPosition().y, -160);  // below: the grown row's bottom less the gap
+  EXPECT_FLOAT_EQ(off->LocalPosition().y, -160);
+  table->includeInactiveObj = true;
+  table->RepositionFromList(b, 0);
+  EXPECT_FLOAT_EQ(off->LocalPosition().y, -200);
+  // The row moved up: the rows above follow it from its new place.
+  b->SetLocalPosition({0, -20, 0});
+  table->RepositionFromList(b, 0);
+  EXPECT_FLOAT_EQ(a->LocalPosition().y, 30);
+}
+
+// The designer's settings check: negative gaps become 0, a panel gives its view width, no width
+// means no limit; then the flow is laid out again from freshly collected children.
+TEST_F(ListWidgetsTest, TheFlowSettingsCheckClampsAndLaysOut) {
+  engine::Object* t = root_->CreateChild("Flow");
+  auto* flow = t->AddComponent<UITable_UsingWidth>();
+  flow->padding = {-5, -3};
+  flow->maxWidthSize = 0;
+  engine::Object* one = Box(t, "One", 300, 40);
+  flow->CheckSettings();
+  EXPECT_FLOAT_EQ(flow->padding.x, 0);
+  EXPECT_FLOAT_EQ(flow->padding.y, 0);
+  EXPECT_TRUE(std::isinf(flow->maxWidthSize));
+  engine::Object* two = Box(t, "Two", 300, 40);  // collected by the next check, not before
+  flow->Reposition();
+  EXPECT_EQ(flow->placed.size(), 1u);
+  flow->CheckSettings();
+  ASSERT_EQ(flow->placed.size(), 2u);
+  EXPECT_FLOAT_EQ(two->LocalPosition().x, 450);  // one line: no limit
+  EXPECT_FLOAT_EQ(one->LocalPosition().y, two->LocalPosition().y);
+
+  auto* panel = root_->CreateChild("Panel")->AddComponent<widgets::UIPanel>();
+  panel->clipping = widgets::Clipping::SoftClip;
+  panel->baseClipRegion = {0, 0, 500, 400};
+  flow->targetPanel = panel->WeakAs<widgets::UIPanel>();
+  flow->CheckSettings();
+  EXPECT_FLOAT_EQ(flow->maxWidthSize, panel->GetViewSize().x);
+  EXPECT_EQ(flow->placed[1].line, 1);  // 600 no longer fits the panel's width
+}
+
+// A reel's direction comes from its scroll view: custom movement runs sideways only with a
+// custom x above 0.
+TEST_F(ListWidgetsTest, ACustomMovementReelWithNoCustomXRunsVertically) {
+  for (const float x : {0.0f, 1.0f}) {
+    SCOPED_TRACE(x);
+    engine::Object* view = root_->CreateChild("Reel");
+    view->AddComponent<widgets::UIPanel>();
+    auto* scroll = view->AddComponent<widgets::UIScrollView>();
+    scroll->movement = widgets::Movement::Custom;
+    scroll->customMovement = {x, 1};
+    auto* reel = view->CreateChild("Content")->AddComponent<UIWrapContentExt>();
+    Frames(1);
+    EXPECT_EQ(reel->Horizontal(), x > 0);
+  }
+}
+
 TEST_F(ListWidgetsTest, FlowPositions) {
   auto xs = UITable_UsingWidth::GetCalculatedPositionList(3, 250, 100, 40, {10, 5});
   ASSERT_EQ(xs.size(), 3u);
@@ -282,9 +361,16 @@ TEST_F(ValueComponentsTest, SpriteAndFillAndGreyFollowTheirValues) {
   TweenGrayScale::Begin(*o, 0, 0);
   EXPECT_FALSE(tex->grey);
 
-  // A fixed blend greys the picture as it wakes and, set to, leaves once applied.
+  // A fixed blend waits while the texture has no picture to draw, trying every frame; once it
+  // can, it greys the picture and, set to, leaves.
+  const std::string picture = tex->mainTexture;
+  tex->mainTexture.clear();
   auto* fixed = o->AddComponent<GrayScaleValue>();
   fixed->GrayScaleBlend = 1;
+  Frames(2);
+  EXPECT_FALSE(tex->grey);
+  EXPECT_NE(o->GetComponent<GrayScaleValue>(), nullptr);
+  tex->mainTexture = picture.empty() ? "LordImage/portrait" : picture;
   Frames(1);
   EXPECT_TRUE(tex->grey);
   EXPECT_EQ(o->GetComponent<GrayScaleValue>(), nullptr);
@@ -363,6 +449,28 @@ TEST_F(GridFitTest, AScreenWideGridTakesAsManyColumnsAsFit) {
 
 // Short content is centred from the first frame (not only after its size changes); content
 // that grows past the clip goes to the top.
+// A clip region of no size measures the content against the whole screen size each way (a panel
+// without clipping reports the screen itself as its region, so it measures against half of it).
+TEST_F(GridFitTest, AClipOfNoSizeMeasuresAgainstTheWholeScreen) {
+  engine::Object* view = root_->CreateChild("Scroll");
+  view->SetActive(false);
+  auto* panel = view->AddComponent<widgets::UIPanel>();
+  panel->clipping = widgets::Clipping::SoftClip;
+  panel->baseClipRegion = {0, 0, 0, 0};
+  auto* scroll = view->AddComponent<widgets::UIScrollView>();
+  scroll->movement = widgets::Movement::Vertical;
+  auto* box = view->CreateChild("Content")->AddComponent<widgets::UIWidget>();
+  const engine::Vec2 screen = widgets::ScreenSizeInUnits(*view);
+  box->SetDimensions(100, static_cast<int>(screen.y * 1.5f));  // past half the screen each way
+  auto* pivot = view->AddComponent<AutoScrollViewPivot>();
+  view->SetActive(true);
+  Frames(1);
+  EXPECT_FALSE(pivot->curFit);
+  box->SetDimensions(100, static_cast<int>(screen.y * 2.5f));
+  Frames(1);
+  EXPECT_TRUE(pivot->curFit);
+}
+
 TEST_F(GridFitTest, AScrollViewCentresShortContentAndTopsLongContent) {
   engine::Object* view = root_->CreateChild("Scroll");
   view->SetActive(false);

@@ -163,6 +163,27 @@ TEST_F(MainUIButtonsTest, PackageButtonsFollowTheOffersAndHideDuringTheForcedTut
   }
 }
 
+// The first action package ends while its countdown runs: the next second the countdown reads
+// the next package's end and goes on, the label never hidden.
+TEST_F(MainUIButtonsTest, TheLimitedPackageCountdownMovesOnToTheNextPackage) {
+  services_.transport.serverTick = 100 * kDay;
+  int64_t end = 100 * kDay + 2 * kSecond;
+  MainUI::offerRules.limitedPackageActive = [] { return true; };
+  MainUI::offerRules.earliestLimitedPackageEnd = [&] { return end; };
+  ASSERT_NE(Enter(), nullptr);
+  EXPECT_TRUE(Shown("Panel/Events/LimitedPackage/Time"));
+  EXPECT_NE(Label("Panel/Events/LimitedPackage/Time").find("00:02"), std::string::npos)
+      << Label("Panel/Events/LimitedPackage/Time");
+  services_.transport.serverTick = 100 * kDay + 3 * kSecond;  // the first has ended
+  end = 100 * kDay + 3603 * kSecond;                          // the list now leads with the next
+  for (int i = 0; i < 70; ++i) Frames(1);                    // about two seconds of frames
+  EXPECT_TRUE(Shown("Panel/Events/LimitedPackage/Time"));
+  EXPECT_NE(Label("Panel/Events/LimitedPackage/Time").find("01:00:0"), std::string::npos)
+      << Label("Panel/Events/LimitedPackage/Time");
+  MainUI::offerRules.earliestLimitedPackageEnd = nullptr;
+  MainUI::offerRules.limitedPackageActive = nullptr;
+}
+
 TEST_F(MainUIButtonsTest, RepresentativeCountdownRunsModuloItsDisplayCycle) {
   services_.transport.serverTick = 100 * kDay;
   std::string icon = "pkg_dragon";

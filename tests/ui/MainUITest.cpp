@@ -688,6 +688,29 @@ TEST_F(MainUITest, AlertsFollowTheMarchesAndTownOnlyNoticesStayInTown) {
   EXPECT_FALSE(Shown(hud, "Panel/Inventory/NewCount"));
 }
 
+// The town starts its slot countdowns in the frame the HUD is built, before the slot buttons
+// start: a button that waited for the next start report would show a working slot as idle for
+// the whole of its work.
+TEST_F(MainUITest, AWorkSlotBuiltAfterItsStartShowsWorkingWithoutAStartReport) {
+  const int64_t kTick = 1'000'000'000'000;
+  services_.transport.serverTick = kTick;
+  auto hammers = std::make_shared<packet_client2continent::RspMyHammerInfo_data>();
+  packet_client2continent::HammerObj permanent;
+  permanent.Type = 1;
+  permanent.State = 2;
+  permanent.EndTick = kTick + 1'800'000'000'000;
+  hammers->Hammers = std::vector{permanent};
+  core::GameData::MyTownInfo->MyHammerInfo_data = hammers;
+  MainUI* hud = EnterTown();
+  ASSERT_NE(hud, nullptr);
+  Frames(1);
+  auto* slot = hud->GetObject().Find("Panel/Town/Hammer1")->GetComponent<MainUIHammer>();
+  ASSERT_NE(slot, nullptr);
+  EXPECT_TRUE(slot->isHammerWorking);
+  EXPECT_TRUE(Shown(hud, "Panel/Town/Hammer1/Timer"));
+  EXPECT_EQ(Label(hud, "Panel/Town/Hammer1/Timer"), "30:00");
+}
+
 TEST_F(MainUITest, WorkSlotAnimatesAtTheFreeThresholdAndOffersTheFreeFinishBelowIt) {
   const int64_t kTick = 1'000'000'000'000;
   const int64_t threshold = MainUIHammer::FreeBuildTicks();

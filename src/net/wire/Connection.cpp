@@ -46,13 +46,18 @@ struct Connection::Impl {
     thread.join();
   }
 
+  // The link's own lines are debug output: the receiver owns the switch that lets them out.
+  void Line(std::string_view text) {
+    if (IConnectionReceiver* r = receiver.load()) r->DebugLine(owner, text);
+  }
+
   // ---- main thread ------------------------------------------------------------------------
 
   bool Connect(IConnectionReceiver& r, const std::string& host, uint16_t port,
                const ConnectOptions& opts) {
     State expected = State::Idle;
     if (!state.compare_exchange_strong(expected, State::Connecting)) {
-      engine::log::Warning("Connection: Connect on a used connection / Connect catch");
+      r.DebugLine(owner, "Connection: Connect on a used connection / Connect catch");
       r.handleFailToConnect(owner);
       return false;
     }
@@ -64,8 +69,8 @@ struct Connection::Impl {
     const auto results = resolver.resolve(host, std::to_string(port), ec);
     if (ec || results.empty()) {
       state = State::Closed;
-      engine::log::Warning("Connection: " + (ec ? ec.message() : std::string("no address")) +
-                           " / Connect catch");
+      r.DebugLine(owner, "Connection: " + (ec ? ec.message() : std::string("no address")) +
+                             " / Connect catch");
       r.handleFailToConnect(owner);
       return false;
     }
@@ -80,7 +85,7 @@ struct Connection::Impl {
       expected = State::Connecting;
       if (state.compare_exchange_strong(expected, State::Closed)) {
         asio::post(io, [this] { CloseSocket(); });
-        engine::log::Warning("Connect ! Fail ");
+        r.DebugLine(owner, "Connect ! Fail ");
         r.handleFailToConnect(owner);
         return false;
       }
@@ -88,7 +93,7 @@ struct Connection::Impl {
       result.wait();
     }
     if (const asio::error_code err = result.get()) {
-      engine::log::Warning("Connection: " + err.message() + " / Connect catch");
+      r.DebugLine(owner, "Connection: " + err.message() + " / Connect catch");
       r.handleFailToConnect(owner);
       return false;
     }
@@ -102,7 +107,7 @@ struct Connection::Impl {
       return false;
     }
     if (state != State::Connected) {
-      engine::log::Warning("SendPacket Fail Send Packet");
+      Line("SendPacket Fail Send Packet");
       if (IConnectionReceiver* r = receiver.load()) r->FailSendPacket(owner, req);
       return false;
     }
@@ -198,7 +203,7 @@ struct Connection::Impl {
         deadline.expires_after(options.packetWait);
         deadline.async_wait([this](const asio::error_code& e) {
           if (e || firstBytes || state != State::Connected) return;
-          engine::log::Warning("Connect ! Fail ");
+          Line("Connect ! Fail ");
           Fail("Connection: nothing received within the packet wait", nullptr, true);
         });
       }
@@ -300,7 +305,7 @@ struct Connection::Impl {
     if (state == State::Closed) return;
     state = State::Closed;
     linkFailed = true;
-    engine::log::Info(why);
+    Line(why);
     CloseSocket();
     IConnectionReceiver* r = receiver.load();
     if (!r || reported.exchange(true)) return;

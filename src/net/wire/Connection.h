@@ -29,6 +29,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "net/wire/PacketHeader.h"
@@ -58,6 +59,8 @@ class IConnectionReceiver {
   virtual void EndDelayConnecting(Connection& /*conn*/) {}
   // Main thread: a frame was handed over while the link was not connected.
   virtual void FailSendPacket(Connection& /*conn*/, const RemainReqPtr& /*req*/) {}
+  // Either thread: one of the link's debug lines, to be written only while debug logging is on.
+  virtual void DebugLine(Connection& /*conn*/, std::string_view /*text*/) {}
 };
 
 // A complete frame as it came off the wire: the header and exactly header.bodyLen bytes.

@@ -334,9 +334,10 @@ float GetAllianceBuildingCurrentWorkAmount(float _CurrentDurability, int64_t _St
                                            int64_t serverTick) {
   const auto* level = Requirement(kind, _LV);
   if (!level) return 0.0f;
-  const auto* previous = _LV > 1 ? Requirement(kind, _LV - 1) : nullptr;
-  const float durabilitySpan = level->Durability - (previous ? previous->Durability : 0.0f);
-  const float workSpan = level->WorkAmount - (previous ? previous->WorkAmount : 0.0f);
+  // The level's own durability and work: its row's totals less the level below's.
+  const auto& rows = datatables::AllianceBuildingTable()->AllianceBuilding_RequirementsPerLevel;
+  const float durabilitySpan = datatables::OwnDurabilityOfLevel(rows, kind, _LV);
+  const float workSpan = datatables::OwnWorkOfLevel(rows, kind, _LV);
   // No durability step to read progress from: the bar is full.
   if (durabilitySpan == 0.0f) return level->WorkAmount;
   const float remain = level->WorkAmount - (workSpan / durabilitySpan) * _CurrentDurability;

@@ -259,6 +259,7 @@ CutImageResult CutProfileImage(const Image& picture, const ImageRect& texture,
   int offY = static_cast<int>(selector.y - texture.y);
   if (offX < 0 || offY < 0) {
     result.error = "0보다 작음";
+    core::Debug::Log(result.error + " " + std::to_string(offX) + " " + std::to_string(offY));
     return result;
   }
   // A selector larger than the picture takes the whole picture.

@@ -15,7 +15,7 @@ constexpr int64_t kNanoPerSec = 1'000'000'000;
 }
 
 std::vector<nDataTables::cRuins_Reward> GetRuinRewardList(
-    std::vector<nDataTables::cRuins_Reward> rows, int32_t startIdx, int32_t count) {
+    std::vector<nDataTables::cRuins_Reward>& rows, int32_t startIdx, int32_t count) {
   std::stable_sort(rows.begin(), rows.end(),
                    [](const auto& a, const auto& b) { return a.IDX < b.IDX; });
   std::vector<nDataTables::cRuins_Reward> out;
@@ -70,8 +70,8 @@ std::vector<packet_client2continent::InvenItem> RuinExploreRewards(int32_t start
   std::vector<packet_client2continent::InvenItem> out;
   const auto table = datatables::RuinsTable();
   if (!table) return out;
-  const auto rounds = GetRuinRewardList({table->Ruins_Reward.begin(), table->Ruins_Reward.end()},
-                                        startIdx, RuinClearedRounds(startTick, until));
+  const auto rounds =
+      GetRuinRewardList(table->Ruins_Reward, startIdx, RuinClearedRounds(startTick, until));
   for (const auto& reward : rounds) {
     const int32_t amount = RuinRewardAmount(reward, castleLevel);
     const auto type = static_cast<uint16_t>(reward.ItemType);

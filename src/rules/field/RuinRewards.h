@@ -15,9 +15,10 @@
 
 namespace rules::GameUtils {
 
-// The rewards of `count` rounds from the row whose IDX is startIdx, wrapping to IDX 0.
+// The rewards of `count` rounds from the row whose IDX is startIdx, wrapping to IDX 0. Sorts
+// `rows` by IDX in place first, so the shared sheet stays in cycle order for later readers.
 std::vector<nDataTables::cRuins_Reward> GetRuinRewardList(
-    std::vector<nDataTables::cRuins_Reward> rows, int32_t startIdx, int32_t count);
+    std::vector<nDataTables::cRuins_Reward>& rows, int32_t startIdx, int32_t count);
 // Whole rounds found between the start and `now` (ticks).
 int32_t RuinClearedRounds(int64_t startTick, int64_t now);
 // The reward's amount at a castle level: the base times the level's factor, 0 without a row.

@@ -1,5 +1,7 @@
 #include "tables/groups/BuildingTable.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "core/services/OwnTown.h"
@@ -53,11 +55,12 @@ std::shared_ptr<cBuildingTable::cBuildingAbility_Effect> cBuildingTable::GetBuil
     BuildingType _buildingType, int32_t _buildingLevel) const {
   auto result = std::make_shared<cBuildingAbility_Effect>();
   // Every effect sheet has the same columns, so one copy by name serves them all.
-  auto copyLevel = [&](const auto& rows, int slot,
-                       const char* sheet) -> std::shared_ptr<cBuildingAbility_Effect> {
-    const auto* row = effectIndex_[slot].Find(
-        rows, _buildingLevel, [](const auto& r) { return r.Level; }, sheet);
-    if (!row) return nullptr;
+  // A plain scan in sheet order: the first row of the level wins, silently.
+  auto copyLevel = [&](const auto& rows) -> std::shared_ptr<cBuildingAbility_Effect> {
+    const auto it = std::find_if(rows.begin(), rows.end(),
+                                 [&](const auto& r) { return r.Level == _buildingLevel; });
+    if (it == rows.end()) return nullptr;
+    const auto* row = &*it;
 #define NDT_COPY_EFFECT_FIELD_(type, name, mark) result->name = row->name;
     NDT_REC_cBuildingAbility_Effect_FootmanBarrack(NDT_COPY_EFFECT_FIELD_)
 #undef NDT_COPY_EFFECT_FIELD_
@@ -65,23 +68,20 @@ std::shared_ptr<cBuildingTable::cBuildingAbility_Effect> cBuildingTable::GetBuil
   };
   switch (_buildingType) {
     case BuildingType::BT_Castle:
-      return copyLevel(BuildingAbility_Effect_Castle, 0, "BuildingAbility_Effect_Castle");
+      return copyLevel(BuildingAbility_Effect_Castle);
     case BuildingType::BT_FootmanBarrack:
-      return copyLevel(BuildingAbility_Effect_FootmanBarrack, 1,
-                       "BuildingAbility_Effect_FootmanBarrack");
+      return copyLevel(BuildingAbility_Effect_FootmanBarrack);
     case BuildingType::BT_RestorationOfRelic:
-      return copyLevel(BuildingAbility_Effect_RestorationOfRelic, 2,
-                       "BuildingAbility_Effect_RestorationOfRelic");
+      return copyLevel(BuildingAbility_Effect_RestorationOfRelic);
     case BuildingType::BT_Hospital:
-      return copyLevel(BuildingAbility_Effect_Hospital, 3, "BuildingAbility_Effect_Hospital");
+      return copyLevel(BuildingAbility_Effect_Hospital);
     case BuildingType::BT_ArcherTower:
     case BuildingType::BT_ArcherTower2:
-      return copyLevel(BuildingAbility_Effect_ArcherTower, 4, "BuildingAbility_Effect_ArcherTower");
+      return copyLevel(BuildingAbility_Effect_ArcherTower);
     case BuildingType::BT_BattleWorkshop:
-      return copyLevel(BuildingAbility_Effect_BattleWorkshop, 5,
-                       "BuildingAbility_Effect_BattleWorkshop");
+      return copyLevel(BuildingAbility_Effect_BattleWorkshop);
     case BuildingType::BT_University:
-      return copyLevel(BuildingAbility_Effect_University, 6, "BuildingAbility_Effect_University");
+      return copyLevel(BuildingAbility_Effect_University);
     default:
       return result;
   }

@@ -9,7 +9,6 @@
 
 #include "base/Record.h"
 #include "tables/SheetGroup.h"
-#include "tables/TableIndex.h"
 #include "tables/enums/BuffEnums.h"
 #include "tables/enums/ItemEnums.h"
 #include "tables/enums/TownEnums.h"
@@ -591,8 +590,6 @@ class cBuildingTable {
   void GetBuildingIconNameAndAtlas(AgeType _AgeType, BuildingType _BuildingType,
                                    std::string& _SpriteName, std::string& _AtlasName) const;
 
- private:
-  mutable datatables::FirstRowIndex<int32_t> effectIndex_[7];
 };
 
 }  // namespace nDataTables

@@ -7,9 +7,9 @@ NDT_DEFINE_GROUP(Nation)
 namespace nDataTables {
 
 const cAges* cNationTable::GetAge(int _TownLV) const {
-  // Only the castle's rows give the town its age; other buildings' rows share the sheet.
+  // Every row takes part, whatever building it names: the last one reached wins.
   for (auto it = Ages.rbegin(); it != Ages.rend(); ++it) {
-    if (it->BuildingType == BuildingType::BT_Castle && it->AgeReqLv <= _TownLV) return &*it;
+    if (it->AgeReqLv <= _TownLV) return &*it;
   }
   return nullptr;
 }

@@ -54,8 +54,8 @@ class cNationTable {
  public:
   NDT_GROUP_LISTS(NDT_GROUP_Nation)
 
-  // The last castle row (BT_Castle), in sheet order, whose AgeReqLv is at most the level (the
-  // row itself, shared); null when none is. Rows of other buildings never give the town's age.
+  // The last row, in sheet order, whose AgeReqLv is at most the level (the row itself, shared);
+  // null when none is. The row's BuildingType is not consulted.
   const cAges* GetAge(int _TownLV) const;
 };
 

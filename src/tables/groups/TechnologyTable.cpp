@@ -1,5 +1,7 @@
 #include "tables/groups/TechnologyTable.h"
 
+#include <algorithm>
+
 #include "tables/SheetGroupDefine.h"
 
 NDT_DEFINE_GROUP(Technology)
@@ -48,16 +50,16 @@ cTechnologyTable::cTechnology_DisplayData ToNode(const Row& row) {
 
 cTechnologyTable::cTechnology_Data cTechnologyTable::GetTechnologyData(TechnologyType type,
                                                                        int32_t level) const {
-  const cTechnology_Attribute* attribute = attributeIndex_.Find(
-      Technology_Attribute, type, [](const cTechnology_Attribute& r) { return r.TechnologyType; },
-      "Technology_Attribute");
-  if (!attribute) return {};
-  const uint64_t key = datatables::PairKey(static_cast<int64_t>(type), level);
-  auto find = [&](const auto& rows, int slot) -> cTechnology_Data {
-    const auto* row = levelIndex_[slot].Find(rows, key, [](const auto& r) {
-      return datatables::PairKey(static_cast<int64_t>(r.TechnologyType), r.TechnologyLevel);
+  // Plain scans in sheet order, first row kept: nothing here outlives the call.
+  const auto attribute =
+      std::find_if(Technology_Attribute.begin(), Technology_Attribute.end(),
+                   [&](const cTechnology_Attribute& r) { return r.TechnologyType == type; });
+  if (attribute == Technology_Attribute.end()) return {};
+  auto find = [&](const auto& rows, int) -> cTechnology_Data {
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) {
+      return r.TechnologyType == type && r.TechnologyLevel == level;
     });
-    return row ? ToData(*row) : cTechnology_Data{};
+    return row != rows.end() ? ToData(*row) : cTechnology_Data{};
   };
   NDT_WITH_LEVEL_SHEET_(attribute->TechnologyCategoryType, find)
   return {};

@@ -10,7 +10,6 @@
 
 #include "base/Record.h"
 #include "tables/SheetGroup.h"
-#include "tables/TableIndex.h"
 #include "tables/enums/BuffEnums.h"
 #include "tables/enums/ItemEnums.h"
 #include "tables/enums/SystemEnums.h"
@@ -128,9 +127,6 @@ class cTechnologyTable {
   std::vector<cTechnology_DisplayData> GetTechnologyDisplayData(
       TechnologyCategoryType categoryType) const;
 
- private:
-  mutable datatables::FirstRowIndex<TechnologyType> attributeIndex_;
-  mutable datatables::FirstRowIndex<uint64_t> levelIndex_[4];
 };
 
 }  // namespace nDataTables

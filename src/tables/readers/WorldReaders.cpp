@@ -71,22 +71,6 @@ std::vector<const cRallyStandbyTime*> RallyStandbyChoices(
   return own.empty() ? common : own;
 }
 
-std::vector<const cRuins_Reward*> RuinsRewardSteps(std::vector<cRuins_Reward>& rows,
-                                                   int32_t startIdx, int rounds) {
-  std::vector<const cRuins_Reward*> steps;
-  if (rows.empty()) return steps;
-  std::sort(rows.begin(), rows.end(),
-            [](const cRuins_Reward& a, const cRuins_Reward& b) { return a.IDX < b.IDX; });
-  auto it = std::find_if(rows.begin(), rows.end(),
-                         [&](const cRuins_Reward& r) { return r.IDX == startIdx; });
-  std::size_t at = it == rows.end() ? 0 : static_cast<std::size_t>(it - rows.begin());
-  for (int i = 0; i < rounds; ++i) {
-    steps.push_back(&rows[at]);
-    at = (at + 1) % rows.size();
-  }
-  return steps;
-}
-
 int64_t RuinsShownAmount(const std::vector<cRuins_CorrectionValue>& corrections,
                          const cRuins_Reward& step, int32_t castleLevel) {
   for (const auto& row : corrections) {

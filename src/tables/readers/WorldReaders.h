@@ -46,10 +46,6 @@ int32_t RallyEntryStamina(const std::vector<nDataTables::cMultiMarch_UseStamina>
 std::vector<const nDataTables::cRallyStandbyTime*> RallyStandbyChoices(
     const std::vector<nDataTables::cRallyStandbyTime>& rows, nDataTables::FieldObjType target);
 
-// Ruins: the steps that `rounds` completed rounds yield from a start step, in ascending IDX
-// and wrapping after the last (the list is sorted in place by IDX, as its reader always did).
-std::vector<const nDataTables::cRuins_Reward*> RuinsRewardSteps(
-    std::vector<nDataTables::cRuins_Reward>& rows, int32_t startIdx, int rounds);
 // The amount a step shows for a castle level, rounded down; 0 without a correction row.
 int64_t RuinsShownAmount(const std::vector<nDataTables::cRuins_CorrectionValue>& corrections,
                          const nDataTables::cRuins_Reward& step, int32_t castleLevel);

@@ -3,6 +3,7 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "protocol/TownCommands.h"
+#include "rules/device/TableCache.h"
 #include "rules/hero/EffectTexts.h"
 #include "rules/town/ResearchNames.h"
 #include "town/buildings/BuildingsCommon.h"
@@ -87,8 +88,10 @@ std::string TechName(TechnologyType type) {
 }
 
 std::string GetTechnologyEffectValueString(const TechData& row, const TechData& next) {
-  const auto effect =
-      row.EffectTypeID != nDataTables::EffectTypeID{} ? row.EffectTypeID : next.EffectTypeID;
+  // The next level lends its effect's form when this level's effect has no row (an unlearned
+  // technology's empty level among them); the value is always this level's.
+  const auto effect = rules::GameUtils::GetEffect_Attribute(row.EffectTypeID) ? row.EffectTypeID
+                                                                              : next.EffectTypeID;
   return rules::GameUtils::GetEffectValueString(effect, row.IncreaseTechEffectValue);
 }
 

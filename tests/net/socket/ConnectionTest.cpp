@@ -42,6 +42,14 @@ class LinkTest : public ::testing::Test {
     return done();
   }
 
+  // The link's own lines reach the listener (which writes them only while debug logging is on),
+  // never the log directly.
+  bool Said(std::string_view text) const {
+    const bool heard = std::any_of(listener.debugLines.begin(), listener.debugLines.end(),
+                                   [&](const std::string& l) { return l.find(text) != l.npos; });
+    return heard && !logs.Contains(text);
+  }
+
   template <class T>
   bool Send(uint16_t tid, CommandID cmd, const T& req) {
     return static_cast<bool>(client.SendRequest(&conn, tid, cmd, req, nullptr));
@@ -160,7 +168,7 @@ TEST_F(LinkTest, ASilentServerFailsTheConnectAfterThePacketWait) {
   EXPECT_EQ(listener.deadlinesCleared, 0);
   EXPECT_FALSE(conn.Connected());
   EXPECT_TRUE(conn.LinkFailed());
-  EXPECT_TRUE(logs.Contains("Connect ! Fail"));
+  EXPECT_TRUE(Said("Connect ! Fail"));
 }
 
 TEST_F(LinkTest, ConnectToNothingFailsAndIsReported) {
@@ -175,7 +183,7 @@ TEST_F(LinkTest, ConnectToNothingFailsAndIsReported) {
   net::Connection unresolvable;
   EXPECT_FALSE(unresolvable.Connect(client, "no-such-host.invalid", 1, {.packetWait = 5s}));
   EXPECT_EQ(listener.failures, 2);
-  EXPECT_TRUE(logs.Contains("Connect catch"));
+  EXPECT_TRUE(Said("Connect catch"));
 }
 
 TEST_F(LinkTest, CompressedRepliesDecode) {
@@ -305,7 +313,7 @@ TEST_F(LinkTest, AFrameThatStallsHalfwayFailsTheLinkAfterThePacketWait) {
   ASSERT_TRUE(PumpUntil([&] { return listener.failures == 1; })) << logs.All();
   EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms);
   EXPECT_FALSE(conn.Connected());
-  EXPECT_TRUE(logs.Contains("a frame stayed incomplete"));
+  EXPECT_TRUE(Said("a frame stayed incomplete"));
 }
 
 TEST_F(LinkTest, CloseInTheMiddleOfAFrameIsALostLinkAndDeliversNothing) {
@@ -315,7 +323,7 @@ TEST_F(LinkTest, CloseInTheMiddleOfAFrameIsALostLinkAndDeliversNothing) {
   ASSERT_TRUE(PumpUntil([&] { return conn.PartialFrameId() != 0; }));
   server.CloseSessions();
   ASSERT_TRUE(PumpUntil([&] { return listener.failures == 1; }));
-  EXPECT_TRUE(logs.Contains("handleReadBody(): connection lost, thread: "));
+  EXPECT_TRUE(Said("handleReadBody(): connection lost, thread: "));
   EXPECT_TRUE(listener.notis.empty());
   EXPECT_TRUE(conn.GetQueuedRecvPackets().empty());
 }
