@@ -3,6 +3,7 @@
 // reward popup's places for an unranked lord.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <optional>
 #include <string>
@@ -12,7 +13,9 @@
 #include "engine/Object.h"
 #include "protocol/EventCommands.h"
 #include "support/ShippedData.h"
+#include "tables/DataTables.h"
 #include "tables/StoreServices.h"
+#include "tables/groups/RankingTable.h"
 #include "ui/UITestSupport.h"
 #include "widgets/ScreenDump.h"
 
@@ -144,6 +147,30 @@ TEST_F(EventRankingPopupsTest, AnUnrankedEntryReadsNotRankedAfterItsColon) {
   ASSERT_NE(at, std::string::npos);
   const std::string line = dump.substr(at, dump.find('\n', at) - at);
   EXPECT_NE(line.find("sprite=Icon_RaidBasic"), std::string::npos) << line;
+}
+
+// A ranking type without a first-place reward row leaves its tab's table empty; the other
+// tab keeps its items.
+TEST_F(EventRankingPopupsTest, ATypeWithoutAFirstPlaceRowLeavesItsRewardTableEmpty) {
+  using T = nDataTables::ActionPointRankingType;
+  auto table = std::make_shared<nDataTables::cRankingTable>(*datatables::RankingTable());
+  auto& rows = table->Ranking_Reward;
+  rows.erase(std::remove_if(rows.begin(), rows.end(),
+                            [](const auto& r) {
+                              return r.ActionPointRankingType == T::APRT_RaidEvent_Alliance &&
+                                     r.ActionPointRanking == 1;
+                            }),
+             rows.end());
+  datatables::Install(table);
+  content::BaseEventRewardPopup::Ranking none;
+  Open(PopupType::RaidEventReward, {none, none});
+  auto cells = [&](const std::string& tab) {
+    engine::Object* o =
+        widgets::FindByPath(*root_, "RaidEventRewardPopup(Clone)/Tables/" + tab + "/First");
+    return o ? o->Children().size() : std::size_t{0};
+  };
+  EXPECT_GT(cells("Personal"), 0u);
+  EXPECT_EQ(cells("Alliance"), 0u);
 }
 
 }  // namespace
