@@ -29,6 +29,7 @@
 #include "core/Resmanager.h"
 #include "core/SmallHolders.h"
 #include "engine/Resources.h"
+#include "protocol/AllianceWarCommands.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/EventCommands.h"
 #include "protocol/ItemShopCommands.h"
@@ -304,6 +305,56 @@ TEST_F(ItemPopupsTest, AGreatManResearchSpeedUpSendsNothing) {
   Frames(1);
   EXPECT_TRUE(svc_.net.sent.empty());
   EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::UseBoostItem));
+}
+
+// The one-item popups tell that a running buff of the item's effect is replaced only when that
+// buff does not add up its time.
+TEST_F(ItemPopupsTest, TheOneItemPopupsTipAppearsOnlyForARunningBuffThatIsReplaced) {
+  using nDataTables::BuffEffectIDType;
+  using nDataTables::ItemType;
+  auto running = [](std::vector<BuffEffectIDType> ids) {
+    auto buffs = std::make_shared<pc::RspMyBuffEffectInfo_data>();
+    buffs->BuffEffectInfo = std::make_shared<pc::MyBuffEffectObj>();
+    auto& list = buffs->BuffEffectInfo->BuffList.emplace();
+    for (auto id : ids) {
+      pc::Buff b;
+      b.BuffID = static_cast<uint16_t>(id);
+      b.EndTick = INT64_MAX;
+      list.push_back(b);
+    }
+    core::GameData::MyTownInfo->MyBuffEffectInfo_data = buffs;
+  };
+  const std::string tip = "The same effect is running: this one replaces it, its time does not add up.";
+  const struct {
+    const char* what;
+    ItemType item;
+    std::vector<BuffEffectIDType> buffs;
+    bool shown;
+  } cases[] = {
+      {"shield over a running shield", ItemType::IT_Shield8h, {BuffEffectIDType::BEIT_Shield}, true},
+      {"shield, none running", ItemType::IT_Shield8h, {}, false},
+      {"attack buff that adds up its time", ItemType::IT_AtkBuff12h_10,
+       {BuffEffectIDType::BEIT_TroopAttack_10}, false},
+      {"not a time buff", ItemType(kFoodBox), {BuffEffectIDType::BEIT_Shield}, false},
+  };
+  for (const auto& c : cases) {
+    running(c.buffs);
+    Hold({{static_cast<uint16_t>(c.item), 1}});
+    auto* buy = ui_->MakePopup<content::ItemBuyUI>(ui::PopupType::OneItemBuy);
+    ASSERT_NE(buy, nullptr) << c.what;
+    buy->SetDataForOneItem(nDataTables::BuyConditionResourceType::BCRT_GoldCoin, c.item, 200,
+                           [](int) {});
+    Frames(1);
+    EXPECT_EQ(Text(buy->GetObject(), "Tip"), c.shown ? tip : "-") << "buy: " << c.what;
+    ui_->ClosePopup(ui::PopupType::OneItemBuy);
+    auto* use = ui_->MakePopup<content::ItemUsePopupUI>(ui::PopupType::OneItemUse);
+    ASSERT_NE(use, nullptr) << c.what;
+    use->SetDataForOneItem(c.item, [](const std::shared_ptr<pc::InvenSlot>&, int64_t) {});
+    Frames(1);
+    EXPECT_EQ(Text(use->GetObject(), "Tip"), c.shown ? tip : "-") << "use: " << c.what;
+    ui_->ClosePopup(ui::PopupType::OneItemUse);
+    Frames(1);
+  }
 }
 
 // The inventory panel's buttons and explanation width by the item's rows and the castle level.
