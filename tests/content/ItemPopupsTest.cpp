@@ -532,6 +532,18 @@ TEST_F(ItemPopupsTest, AnItemCellIsBlankUntilSetAndAFragmentCardTurnsOverOnce) {
   card->GetObject().SetActive(true);
   Frames(1);
   EXPECT_TRUE(card->objFrontSide->ActiveSelf());
+
+  // The back side skipped: the front at once, no turning effect, the second effect after 0.2 s.
+  auto* quick = widgets::CreateView<content::ItemGreatmanFragment>(*engine_, "", root_, "Quick");
+  quick->SetData(nDataTables::ItemType::IT_Greatman01Fragment, 1);
+  quick->SetEffectDelayTime(0.5f, true);
+  Frames(1);
+  EXPECT_TRUE(quick->objFrontSide->ActiveSelf());
+  EXPECT_FALSE(quick->objBackSide->ActiveSelf());
+  EXPECT_FALSE(quick->objOpenEff2->ActiveSelf());
+  Frames(30);
+  EXPECT_TRUE(quick->objOpenEff2->ActiveSelf());
+  EXPECT_FALSE(quick->objOpenEff->ActiveSelf());
 }
 
 // An item the display sheet does not know keeps the cell's picture and name blank, shows its
