@@ -12,6 +12,8 @@
 #include "content/event/EventRankingPopups.h"
 #include "engine/Object.h"
 #include "protocol/EventCommands.h"
+#include "routine/GameRoutine.h"
+#include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
 #include "tables/DataTables.h"
 #include "tables/StoreServices.h"
@@ -171,6 +173,50 @@ TEST_F(EventRankingPopupsTest, ATypeWithoutAFirstPlaceRowLeavesItsRewardTableEmp
   };
   EXPECT_GT(cells("Personal"), 0u);
   EXPECT_EQ(cells("Alliance"), 0u);
+}
+
+// The places asked for again on the ranking hook: they change the open popup's labels, and a
+// popup closed while they are under way is left alone by the late replies.
+TEST_F(EventRankingPopupsTest, LatePlacesOfAClosedPopupChangeNothing) {
+  using G = nDataTables::ActionPointRankingGroupType;
+  test::ScopedRoutineServices svc;
+  routine::GameRoutine::InstallServices();
+  auto place = [](int rank) {
+    auto rsp = std::make_shared<pc::RspGetCurrentRankingBy_data>();
+    rsp->RankingInfo = std::make_shared<pc::RankingInfoForActionPoint>(Ranked(rank, "", "", 10));
+    return rsp;
+  };
+  auto open = [&](int rank) {
+    auto lord = std::make_shared<pc::RankingInfoForActionPoint>(Ranked(rank, "Aldwin", "", 4500));
+    content::BaseEventRewardPopup::Ranking none;
+    Open(PopupType::RaidEventReward, {lord, none});
+    return ui_->GetPopupObj<content::BaseEventRewardPopup>(PopupType::RaidEventReward);
+  };
+  auto* popup = open(3);
+  ASSERT_NE(popup, nullptr);
+  popup->OnRankingHook(G::APRGT_RaidEvent);
+  ASSERT_EQ(svc.net.sent.size(), 1u);
+  svc.net.Reply(0, place(1));
+  ASSERT_EQ(svc.net.sent.size(), 2u);
+  svc.net.Reply(1, place(2));
+  Frames(1);
+  EXPECT_EQ(popup->myRankInfo.Ranking, 1);
+  EXPECT_EQ(popup->alRankInfo.Ranking, 2);
+
+  // Asked again, closed before the answers, and opened anew at place 3.
+  popup->OnRankingHook(G::APRGT_RaidEvent);
+  ASSERT_EQ(svc.net.sent.size(), 3u);
+  ui_->ClosePopup(PopupType::RaidEventReward);
+  Frames(2);
+  auto* fresh = open(3);
+  ASSERT_NE(fresh, nullptr);
+  svc.net.Reply(2, place(1));
+  ASSERT_EQ(svc.net.sent.size(), 4u);
+  svc.net.Reply(3, place(2));
+  Frames(1);
+  EXPECT_EQ(fresh->myRankInfo.Ranking, 3);
+  EXPECT_EQ(fresh->alRankInfo.Ranking, 0);
+  routine::GameRoutine::UninstallServices();
 }
 
 }  // namespace
