@@ -192,28 +192,28 @@ TEST_F(EventRankingPopupsTest, LatePlacesOfAClosedPopupChangeNothing) {
     Open(PopupType::RaidEventReward, {lord, none});
     return ui_->GetPopupObj<content::BaseEventRewardPopup>(PopupType::RaidEventReward);
   };
+  // The lord's place is asked first, the alliance's once it is in.
+  auto answer = [&](std::size_t first) {
+    ASSERT_EQ(svc.net.sent.size(), first + 1);
+    svc.net.Reply(first, place(1));
+    ASSERT_EQ(svc.net.sent.size(), first + 2);
+    svc.net.Reply(first + 1, place(2));
+    Frames(1);
+  };
   auto* popup = open(3);
   ASSERT_NE(popup, nullptr);
   popup->OnRankingHook(G::APRGT_RaidEvent);
-  ASSERT_EQ(svc.net.sent.size(), 1u);
-  svc.net.Reply(0, place(1));
-  ASSERT_EQ(svc.net.sent.size(), 2u);
-  svc.net.Reply(1, place(2));
-  Frames(1);
+  answer(0);
   EXPECT_EQ(popup->myRankInfo.Ranking, 1);
   EXPECT_EQ(popup->alRankInfo.Ranking, 2);
 
   // Asked again, closed before the answers, and opened anew at place 3.
   popup->OnRankingHook(G::APRGT_RaidEvent);
-  ASSERT_EQ(svc.net.sent.size(), 3u);
   ui_->ClosePopup(PopupType::RaidEventReward);
   Frames(2);
   auto* fresh = open(3);
   ASSERT_NE(fresh, nullptr);
-  svc.net.Reply(2, place(1));
-  ASSERT_EQ(svc.net.sent.size(), 4u);
-  svc.net.Reply(3, place(2));
-  Frames(1);
+  answer(2);
   EXPECT_EQ(fresh->myRankInfo.Ranking, 3);
   EXPECT_EQ(fresh->alRankInfo.Ranking, 0);
   routine::GameRoutine::UninstallServices();
