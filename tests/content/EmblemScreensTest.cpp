@@ -15,6 +15,7 @@
 #include "content/equipment/BuildingInsigniaUI.h"
 #include "content/equipment/EmblemCells.h"
 #include "content/equipment/EmblemScreens.h"
+#include "content/gems/SlotEquipmentTestUI.h"
 #include "content/gems/SlotEquipmentNotiObj.h"
 #include "content/gems/SlotItemInfoPopup.h"
 #include "core/GameData.h"
@@ -340,6 +341,31 @@ TEST_F(EmblemScreensTest, ARepeatedKindAndBuildingRowGivesOneBuildingCell) {
     if (g.GetObject().ActiveSelf()) shown.push_back(g.buildingType);
   });
   EXPECT_EQ(shown, buildings);
+}
+
+// The developer test slot: locked until the slot is listed open; a slot just opened, still empty,
+// shows neither the lock nor the ready-to-open look.
+TEST_F(EmblemScreensTest, AJustOpenedTestSlotShowsNeitherTheLockNorTheReadyLook) {
+  using nDataTables::SlotContentCategoryType;
+  using nDataTables::SlotEquipmentGroupType;
+  auto* cell = widgets::CreateView<content::SlotEquipmentTestSlot>(*engine_, "", root_, "Slot");
+  Frames(1);
+  auto show = [&] {
+    cell->SetInfo(SlotEquipmentGroupType::SEGT_Test, SlotContentCategoryType::SCCT_None, "0",
+                  SlotEquipmentSlotType::SEST_01);
+  };
+  core::GameData::SlotEquipmentData->slotEQOpenSlotInfoList.clear();
+  show();
+  EXPECT_TRUE(cell->lockObj->ActiveSelf());
+  pc::OpenSlotEQItemInfo opened;
+  opened.GroupType = static_cast<uint16_t>(SlotEquipmentGroupType::SEGT_Test);
+  opened.CategoryType = static_cast<uint16_t>(SlotContentCategoryType::SCCT_None);
+  opened.SlotType = static_cast<uint16_t>(SlotEquipmentSlotType::SEST_01);
+  core::GameData::SlotEquipmentData->slotEQOpenSlotInfoList.push_back(opened);
+  cell->OnChangeSlotInfo(opened);
+  EXPECT_FALSE(cell->lockObj->ActiveSelf());
+  EXPECT_FALSE(cell->effectObj->ActiveSelf());
+  EXPECT_FALSE(cell->gemItem->GetObject().Parent()->ActiveSelf());
 }
 
 }  // namespace
