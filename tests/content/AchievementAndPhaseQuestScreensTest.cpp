@@ -184,6 +184,25 @@ TEST_F(AchievementAndPhaseQuestScreensTest, CompleteChainsSwitchOrCloseTheHeroQu
   EXPECT_EQ(widgets::FindByPath(*root_, "HeroQuestPopup(Clone)"), nullptr);
 }
 
+// Whether the nation chain can go on: the first nation group by type decides.
+TEST_F(AchievementAndPhaseQuestScreensTest, TheNationChainGoesOnWhileItsStepHasARewardRow) {
+  const struct {
+    const char* what;
+    std::vector<pc::PhaseQuestGroupInfo> groups;
+    bool progressable;
+  } cases[] = {
+      {"no nation group", {Group(1, 1)}, true},
+      {"nation chain ended", {Group(1, 1), Group(3, 1, true)}, false},
+      {"nation step with its reward row", {Group(1, 1), Group(3, 1)}, true},
+      {"nation step past the rows", {Group(3, 99)}, false},
+      {"listed out of order", {Group(4, 99), Group(3, 1)}, true},
+  };
+  for (const auto& c : cases) {
+    Phase(c.groups);
+    EXPECT_EQ(content::HeroQuest::ExistProgressAbleNationQuest(), c.progressable) << c.what;
+  }
+}
+
 pc::RspGetRecommendQuestList_data Chain(int32_t lastRewarded, int32_t questID, int64_t count) {
   pc::RspGetRecommendQuestList_data info;
   info.LastRewardIdx = lastRewarded;

@@ -507,6 +507,14 @@ TEST_F(ArtifactScreensTest, OneCompositionIsSentAtOnceAndTheCountPopupStaysWithi
   again->SetInfo(kEast1G1);
   Frames(2);
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ArtifactComposeSelect));
+  // No slot of the type at all: the same, and nothing is sent.
+  Fragments({});
+  auto* none =
+      ui_->MakePopup<art::ArtifactComposeSelectPopup>(ui::PopupType::ArtifactComposeSelect);
+  none->SetInfo(kEast1G1);
+  Frames(2);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ArtifactComposeSelect));
+  EXPECT_EQ(svc_.net.Count(CommandID::ComposeArtifactFragment), 2u);
 }
 
 TEST_F(ArtifactScreensTest, TheBookStartsOnTheLordsCountryAndOtherwiseOnTheCommonPages) {

@@ -8,6 +8,10 @@
 
 #include "content/event/CardGameScreens.h"
 #include "content/items/ItemSlot.h"
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "protocol/EventCommands.h"
+#include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
 #include "tables/StoreServices.h"
 #include "tables/groups/MiniGameTable.h"
@@ -27,6 +31,7 @@ class CardGameHelpTest : public ui::testing::UITest {
     shipped_.reset();
     UITest::TearDown();
   }
+  test::ScopedRoutineServices svc_;
   std::optional<test::ShippedData> shipped_;
   datatables::StoreServices storeServices_;
 };
@@ -51,6 +56,31 @@ TEST_F(CardGameHelpTest, ListsTheItemCardsInTheirOrderAndBackCloses) {
   help->OnClickBackButton();
   Frames(1);
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::CardGameHelp));
+}
+
+// The view's test switch plays its own cards: no request, even with today's plays used up.
+TEST_F(CardGameHelpTest, TheTestSwitchPlaysItsCardsWithoutARequest) {
+  const auto& rows = datatables::MiniGameTable()->CardGame_SymbolMatchList;
+  ASSERT_GE(rows.size(), 2u);
+  auto* game = ui_->MakePopup<content::CardGameUI>(ui::PopupType::CardGame);
+  ASSERT_NE(game, nullptr);
+  Frames(1);
+  auto rec = std::make_shared<packet_client2continent::RspGetLordMiniGameInfo_data>();
+  rec->DailyPlayCount = game->PlayLimitCount;
+  core::GameData::MyTownInfo->CardGamePlayData = rec;
+  game->SetUI();
+  ASSERT_EQ(game->CardSlotList.size(), std::size_t{content::CardGameUI::kSlotCount});
+  game->isTestMode = true;
+  game->TestCardList = {rows[1].CardSymbolType, rows[0].CardSymbolType};
+  game->OnClickPlayBtn();
+  Frames(1);
+  EXPECT_TRUE(svc_.net.sent.empty());
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::Notify));
+  EXPECT_EQ(game->CardSlotList[0]->curCardData, &rows[1]);
+  EXPECT_EQ(game->CardSlotList[1]->curCardData, &rows[0]);
+  EXPECT_EQ(game->CardSlotList[2]->curCardData, nullptr);
+  EXPECT_EQ(rec->DailyPlayCount, game->PlayLimitCount);
+  EXPECT_TRUE(game->playing());
 }
 
 }  // namespace

@@ -6,12 +6,16 @@
 // the town lacks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "content/equipment/BuildingInsigniaUI.h"
+#include "content/equipment/EmblemCells.h"
 #include "content/equipment/EmblemScreens.h"
+#include "content/gems/SlotEquipmentTestUI.h"
 #include "content/gems/SlotEquipmentNotiObj.h"
 #include "content/gems/SlotItemInfoPopup.h"
 #include "core/GameData.h"
@@ -27,7 +31,9 @@
 #include "rules/town/TownHolder.h"
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
+#include "tables/DataTables.h"
 #include "tables/StoreServices.h"
+#include "tables/groups/SlotEquipmentTable.h"
 #include "ui/UITestSupport.h"
 
 namespace {
@@ -310,6 +316,56 @@ TEST_F(EmblemScreensTest, TheItemDotIsAskedAgainOnAStackChangeAndATechniqueUnloc
   tech.Grade = 1;
   dot.OnUnLockSlotEQItemCraftTech(tech);
   EXPECT_TRUE(shown->ActiveSelf());
+}
+
+// A kind listed twice for the same building in the building list still gets one building cell.
+TEST_F(EmblemScreensTest, ARepeatedKindAndBuildingRowGivesOneBuildingCell) {
+  auto table = std::make_shared<nDataTables::cSlotEquipmentTable>(*datatables::SlotEquipmentTable());
+  auto& rows = table->SlotEquipment_BuildingList;
+  std::vector<BuildingType> buildings;
+  for (const auto& r : rows)
+    if (r.SlotEquipItemType == kLion &&
+        std::find(buildings.begin(), buildings.end(), r.BuildingType) == buildings.end())
+      buildings.push_back(r.BuildingType);
+  ASSERT_FALSE(buildings.empty());
+  const auto first = std::find_if(rows.begin(), rows.end(),
+                                  [](const auto& r) { return r.SlotEquipItemType == kLion; });
+  rows.push_back(*first);
+  datatables::Install(table);
+  Town({}, 0);
+  auto* grid = widgets::CreateView<content::EmblemEquipmentGrid>(*engine_, "", root_, "Grid");
+  Frames(1);
+  grid->SetInfo(kLion);
+  std::vector<BuildingType> shown;
+  grid->ForEachGroup([&](content::EmblemEquipmentGroup& g) {
+    if (g.GetObject().ActiveSelf()) shown.push_back(g.buildingType);
+  });
+  EXPECT_EQ(shown, buildings);
+}
+
+// The developer test slot: locked until the slot is listed open; a slot just opened, still empty,
+// shows neither the lock nor the ready-to-open look.
+TEST_F(EmblemScreensTest, AJustOpenedTestSlotShowsNeitherTheLockNorTheReadyLook) {
+  using nDataTables::SlotContentCategoryType;
+  using nDataTables::SlotEquipmentGroupType;
+  auto* cell = widgets::CreateView<content::SlotEquipmentTestSlot>(*engine_, "", root_, "Slot");
+  Frames(1);
+  auto show = [&] {
+    cell->SetInfo(SlotEquipmentGroupType::SEGT_Test, SlotContentCategoryType::SCCT_None, "0",
+                  SlotEquipmentSlotType::SEST_01);
+  };
+  core::GameData::SlotEquipmentData->slotEQOpenSlotInfoList.clear();
+  show();
+  EXPECT_TRUE(cell->lockObj->ActiveSelf());
+  pc::OpenSlotEQItemInfo opened;
+  opened.GroupType = static_cast<uint16_t>(SlotEquipmentGroupType::SEGT_Test);
+  opened.CategoryType = static_cast<uint16_t>(SlotContentCategoryType::SCCT_None);
+  opened.SlotType = static_cast<uint16_t>(SlotEquipmentSlotType::SEST_01);
+  core::GameData::SlotEquipmentData->slotEQOpenSlotInfoList.push_back(opened);
+  cell->OnChangeSlotInfo(opened);
+  EXPECT_FALSE(cell->lockObj->ActiveSelf());
+  EXPECT_FALSE(cell->effectObj->ActiveSelf());
+  EXPECT_FALSE(cell->gemItem->GetObject().Parent()->ActiveSelf());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // reward popup's places for an unranked lord.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <optional>
 #include <string>
@@ -11,8 +12,12 @@
 #include "content/event/EventRankingPopups.h"
 #include "engine/Object.h"
 #include "protocol/EventCommands.h"
+#include "routine/GameRoutine.h"
+#include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
+#include "tables/DataTables.h"
 #include "tables/StoreServices.h"
+#include "tables/groups/RankingTable.h"
 #include "ui/UITestSupport.h"
 #include "widgets/ScreenDump.h"
 
@@ -144,6 +149,74 @@ TEST_F(EventRankingPopupsTest, AnUnrankedEntryReadsNotRankedAfterItsColon) {
   ASSERT_NE(at, std::string::npos);
   const std::string line = dump.substr(at, dump.find('\n', at) - at);
   EXPECT_NE(line.find("sprite=Icon_RaidBasic"), std::string::npos) << line;
+}
+
+// A ranking type without a first-place reward row leaves its tab's table empty; the other
+// tab keeps its items.
+TEST_F(EventRankingPopupsTest, ATypeWithoutAFirstPlaceRowLeavesItsRewardTableEmpty) {
+  using T = nDataTables::ActionPointRankingType;
+  auto table = std::make_shared<nDataTables::cRankingTable>(*datatables::RankingTable());
+  auto& rows = table->Ranking_Reward;
+  rows.erase(std::remove_if(rows.begin(), rows.end(),
+                            [](const auto& r) {
+                              return r.ActionPointRankingType == T::APRT_RaidEvent_Alliance &&
+                                     r.ActionPointRanking == 1;
+                            }),
+             rows.end());
+  datatables::Install(table);
+  content::BaseEventRewardPopup::Ranking none;
+  Open(PopupType::RaidEventReward, {none, none});
+  auto cells = [&](const std::string& tab) {
+    engine::Object* o =
+        widgets::FindByPath(*root_, "RaidEventRewardPopup(Clone)/Tables/" + tab + "/First");
+    return o ? o->Children().size() : std::size_t{0};
+  };
+  EXPECT_GT(cells("Personal"), 0u);
+  EXPECT_EQ(cells("Alliance"), 0u);
+}
+
+// The places asked for again on the ranking hook: they change the open popup's labels, and a
+// popup closed while they are under way is left alone by the late replies.
+TEST_F(EventRankingPopupsTest, LatePlacesOfAClosedPopupChangeNothing) {
+  using G = nDataTables::ActionPointRankingGroupType;
+  test::ScopedRoutineServices svc;
+  routine::GameRoutine::InstallServices();
+  auto place = [](int rank) {
+    auto rsp = std::make_shared<pc::RspGetCurrentRankingBy_data>();
+    rsp->RankingInfo = std::make_shared<pc::RankingInfoForActionPoint>(Ranked(rank, "", "", 10));
+    return rsp;
+  };
+  auto open = [&](int rank) {
+    auto lord = std::make_shared<pc::RankingInfoForActionPoint>(Ranked(rank, "Aldwin", "", 4500));
+    content::BaseEventRewardPopup::Ranking none;
+    Open(PopupType::RaidEventReward, {lord, none});
+    return ui_->GetPopupObj<content::BaseEventRewardPopup>(PopupType::RaidEventReward);
+  };
+  // The lord's place is asked first, the alliance's once it is in.
+  auto answer = [&](std::size_t first) {
+    ASSERT_EQ(svc.net.sent.size(), first + 1);
+    svc.net.Reply(first, place(1));
+    ASSERT_EQ(svc.net.sent.size(), first + 2);
+    svc.net.Reply(first + 1, place(2));
+    Frames(1);
+  };
+  auto* popup = open(3);
+  ASSERT_NE(popup, nullptr);
+  popup->OnRankingHook(G::APRGT_RaidEvent);
+  answer(0);
+  EXPECT_EQ(popup->myRankInfo.Ranking, 1);
+  EXPECT_EQ(popup->alRankInfo.Ranking, 2);
+
+  // Asked again, closed before the answers, and opened anew at place 3.
+  popup->OnRankingHook(G::APRGT_RaidEvent);
+  ui_->ClosePopup(PopupType::RaidEventReward);
+  Frames(2);
+  auto* fresh = open(3);
+  ASSERT_NE(fresh, nullptr);
+  answer(2);
+  EXPECT_EQ(fresh->myRankInfo.Ranking, 3);
+  EXPECT_EQ(fresh->alRankInfo.Ranking, 0);
+  routine::GameRoutine::UninstallServices();
 }
 
 }  // namespace

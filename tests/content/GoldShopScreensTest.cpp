@@ -6,11 +6,13 @@
 #include "content/items/ItemSlot.h"
 #include "content/package/GoldShopScreens.h"
 #include "content/package/PackageShopParts.h"
+#include "content/package/RepresentativePackageUI.h"
 #include "core/GameData.h"
 #include "core/GameNotification.h"
 #include "protocol/ItemShopCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubAccess.h"
+#include "rules/package/RepresentativePackage.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/text/LocalText.h"
 #include "support/RoutineFakes.h"
@@ -186,6 +188,43 @@ TEST_F(GoldShopScreensTest, AnAlliancePackageBoughtOutsideAnAllianceIsRefusedUns
   EXPECT_TRUE(svc.net.sent.empty());
   ASSERT_EQ(svc.popups.notices.size(), 1u);
   EXPECT_EQ(svc.popups.notices[0].text, rules::LocalText("String_UI_OK", 10002));
+  routine::GameRoutine::UninstallServices();
+}
+
+// The featured package's buy button refuses the same way for a package with alliance rewards.
+TEST_F(GoldShopScreensTest, AFeaturedAlliancePackageBoughtOutsideAnAllianceIsRefusedUnsent) {
+  test::ScopedRoutineServices svc;
+  routine::GameRoutine::InstallServices();
+  content::RegisterRepresentativePackageScreen();
+  nDataTables::cAllianceCashPackageMapping mapping;
+  mapping.NormalCashPackageType = NormalCashPackageType(7);
+  cash_->AllianceCashPackageMapping.push_back(mapping);
+  auto* popup =
+      ui_->MakePopup<content::RepresentativePackageUI>(ui::PopupType::RepresentativePackage);
+  ASSERT_NE(popup, nullptr);
+  core::RepresentativePackageDataGroup featured;
+  const auto e = Package(7, 7, 100);
+  featured.PackageInfo = e.PackageInfo;
+  featured.PackageData = e.PackageData;
+  featured.DisplayData = e.DisplayData;
+  popup->SetData(featured);
+  Frames(1);
+  ASSERT_FALSE(G::CheckJoinAlliance());
+  popup->OnClickPurchaseBtn();
+  EXPECT_TRUE(svc.net.sent.empty());
+  ASSERT_EQ(svc.popups.notices.size(), 1u);
+  EXPECT_EQ(svc.popups.notices[0].text, rules::LocalText("String_UI_OK", 10002));
+  // A package without alliance rewards goes on to the store's purchase instead.
+  const auto plain = Package(8, 8, 100);
+  featured.PackageInfo = plain.PackageInfo;
+  featured.PackageData = plain.PackageData;
+  featured.DisplayData = plain.DisplayData;
+  popup->SetData(featured);
+  popup->OnClickPurchaseBtn();
+  for (std::size_t i = 1; i < svc.popups.notices.size(); ++i)
+    EXPECT_NE(svc.popups.notices[i].text, rules::LocalText("String_UI_OK", 10002)) << i;
+  ui_->ClosePopup(ui::PopupType::RepresentativePackage);
+  Frames(1);
   routine::GameRoutine::UninstallServices();
 }
 

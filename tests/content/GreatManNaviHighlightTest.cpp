@@ -1,15 +1,19 @@
 // The roster and the dictionary take a quest navigation's great-man hint once: the named man's
-// row is lit and no other, and a second opening lights nothing.
+// row is lit and no other, and a second opening lights nothing. On the same great men, the skill
+// card and the change carousel: a skill of a group the card has no rows for shows none and no
+// lock, and a centring that lands on nothing goes back to the first great man.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "content/greatmen/GreatManChange.h"
 #include "content/greatmen/GreatManDictionary.h"
 #include "content/greatmen/GreatManManage.h"
 #include "content/greatmen/GreatManNotify.h"
 #include "content/greatmen/GreatManPlunderInfo.h"
+#include "content/greatmen/GreatManSkillInfo.h"
 #include "content/greatmen/GreatmenPopups.h"
 #include "core/GameData.h"
 #include "core/SmallHolders.h"
@@ -18,9 +22,11 @@
 #include "routine/HubCore.h"
 #include "rules/hero/GreatmanRules.h"
 #include "rules/town/TownNoticeRules.h"
+#include "support/LogCapture.h"
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
 #include "tables/StoreServices.h"
+#include "tables/groups/GreatmanTable.h"
 #include "ui/UITestSupport.h"
 #include "widgets/Controls.h"
 
@@ -181,6 +187,55 @@ TEST_F(GreatManNaviHighlightTest, AShortPageIsShownAtOnceAndEachTapOnTheLastAsks
   EXPECT_EQ(svc_.net.Count(pc::CommandID::ViewSceneGreatman), before + 2);
   routine::GameRoutine::UninstallServices();
   routine::HubCore::InstallServices();
+}
+
+
+// The skill card and the carousel read the same lord's great men.
+using GreatManPopupsTest = GreatManNaviHighlightTest;
+using SkillGroup = nDataTables::GreatmanSkillTypeGroup;
+
+bool ShownAt(engine::Object& popup, const std::string& path) {
+  engine::Object* o = popup.Find(path);
+  return o && o->ActiveInHierarchy();
+}
+
+TEST_F(GreatManPopupsTest, ASkillOfAnotherGroupShowsNoRowsAndNoLock) {
+  const auto& passive = datatables::GreatmanTable()->GreatmanSkill_Passive;
+  ASSERT_FALSE(passive.empty());
+  const auto* row = &passive.front();
+  for (const auto& r : passive)
+    if (r.ActivSkillGreatmanLv > row->ActivSkillGreatmanLv) row = &r;
+  ASSERT_GT(row->ActivSkillGreatmanLv, 0);
+  auto* p = ui_->MakePopup<content::GreatManSkillInfoPopup>(ui::PopupType::GreatManSkillInfo);
+  ASSERT_NE(p, nullptr);
+  Frames(1);
+  engine::Object& o = p->GetObject();
+  // As a passive skill below its level: its effect row and the lock.
+  p->SetData(row->GreatmanSkillType, SkillGroup::GSTG_Passive, 0);
+  EXPECT_TRUE(ShownAt(o, "Grid/1"));
+  EXPECT_TRUE(ShownAt(o, "Locked"));
+  // The same skill under a group without rows: none shown, unlocked at level 0.
+  for (SkillGroup g : {SkillGroup::GSTG_None, static_cast<SkillGroup>(9)}) {
+    p->SetData(row->GreatmanSkillType, g, 0);
+    EXPECT_FALSE(ShownAt(o, "Grid/1")) << static_cast<int>(g);
+    EXPECT_FALSE(ShownAt(o, "Locked")) << static_cast<int>(g);
+  }
+}
+
+TEST_F(GreatManPopupsTest, ACentringOnNothingGoesBackToTheFirstGreatMan) {
+  auto* p = ui_->MakePopup<content::GreatManChangePopup>(ui::PopupType::GreatManChange);
+  ASSERT_NE(p, nullptr);
+  Frames(2);
+  ASSERT_GE(p->greatManChangeList.size(), 2u);
+  const auto first = content::GreatManChangePopup::ChangeOrder().front();
+  const auto second = content::GreatManChangePopup::ChangeOrder()[1];
+  p->OnCenter(&p->greatManChangeList[1]->GetObject());
+  EXPECT_EQ(p->GetCurGreatmanType(), second);
+  test::LogCapture logs;
+  p->OnCenter(nullptr);
+  Frames(2);
+  EXPECT_EQ(p->GetCurGreatmanType(), first);
+  EXPECT_TRUE(logs.Contains("nothing centred")) << logs.All();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "content/items/BaseUseItemPopup.h"
 #include "content/items/ComposeItemPopups.h"
 #include "content/items/ComposeRequests.h"
+#include "content/items/InventoryItemInfo.h"
 #include "content/items/InventoryShopPopupUI.h"
 #include "content/items/ItemPopups.h"
 #include "content/items/ItemShopProduct.h"
@@ -26,10 +27,13 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/Resmanager.h"
+#include "core/SmallHolders.h"
 #include "engine/Resources.h"
+#include "protocol/AllianceWarCommands.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/EventCommands.h"
 #include "protocol/ItemShopCommands.h"
+#include "protocol/SocialRecords.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
@@ -37,10 +41,13 @@
 #include "routine/item/HubItemUse.h"
 #include "routine/town/HubTownHammer.h"
 #include "rules/device/TableCache.h"
+#include "rules/hero/GreatmanRules.h"
 #include "rules/item/ItemUtils.h"
 #include "support/LogCapture.h"
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
+#include "tables/groups/GreatmanTable.h"
+#include "tables/groups/ItemTable.h"
 #include "tables/groups/ShopTable.h"
 #include "tables/StoreServices.h"
 #include "tables/enums/TownEnums.h"
@@ -269,6 +276,146 @@ TEST_F(BoostCarouselTest, UsingTheLastItemsClosesWithTheNotice) {
   EXPECT_NE(Dump().find("text=\"You have no speed-up items for this work.\""), std::string::npos);
 }
 
+TEST_F(BoostCarouselTest, TheForcedTutorialPreselectsTheFiveMinuteItem) {
+  Hold({{kAcc1m, 3}, {kAcc5m, 5}, {kAcc10m, 2}, {kAcc1h, 1}});
+  svc_.tutorial.forced = true;
+  UseBoostItemUI* p = OpenBoost(B::BuildingUpgrade, &farm);
+  ASSERT_NE(p, nullptr);
+  Report(15 * 60);  // the 10-minute item would fit best
+  EXPECT_EQ(p->useInvenItem.ItemType, kAcc5m);
+  EXPECT_EQ(p->useInvenItem.ItemCount, 2);
+  ui_->ClosePopup(ui::PopupType::UseBoostItem);
+  Frames(1);
+  // Without the 5-minute item the tutorial marks none.
+  Hold({{kAcc1m, 3}, {kAcc10m, 2}});
+  p = OpenBoost(B::BuildingUpgrade, &farm);
+  ASSERT_NE(p, nullptr);
+  Report(15 * 60);
+  EXPECT_EQ(p->useInvenItem.ItemType, 0);
+}
+
+// A great man's research has no speed-up request: the use button sends nothing and the popup stays.
+TEST_F(ItemPopupsTest, AGreatManResearchSpeedUpSendsNothing) {
+  Hold({{kAcc1m, 3}});
+  UseBoostItemUI* p = OpenBoost(B::GreatmanSkillResearch);
+  ASSERT_NE(p, nullptr);
+  p->OnChangeInvenItem();
+  EXPECT_EQ(p->useInvenItem.ItemType, kAcc1m);
+  Press(p->GetObject(), "UseButton");
+  Frames(1);
+  EXPECT_TRUE(svc_.net.sent.empty());
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::UseBoostItem));
+}
+
+// The one-item popups tell that a running buff of the item's effect is replaced only when that
+// buff does not add up its time.
+TEST_F(ItemPopupsTest, TheOneItemPopupsTipAppearsOnlyForARunningBuffThatIsReplaced) {
+  using nDataTables::BuffEffectIDType;
+  using nDataTables::ItemType;
+  auto running = [](std::vector<BuffEffectIDType> ids) {
+    auto buffs = std::make_shared<pc::RspMyBuffEffectInfo_data>();
+    buffs->BuffEffectInfo = std::make_shared<pc::MyBuffEffectObj>();
+    auto& list = buffs->BuffEffectInfo->BuffList.emplace();
+    for (auto id : ids) {
+      pc::Buff b;
+      b.BuffID = static_cast<uint16_t>(id);
+      b.EndTick = INT64_MAX;
+      list.push_back(b);
+    }
+    core::GameData::MyTownInfo->MyBuffEffectInfo_data = buffs;
+  };
+  const std::string tip = "The same effect is running: this one replaces it, its time does not add up.";
+  const struct {
+    const char* what;
+    ItemType item;
+    std::vector<BuffEffectIDType> buffs;
+    bool shown;
+  } cases[] = {
+      {"shield over a running shield", ItemType::IT_Shield8h, {BuffEffectIDType::BEIT_Shield}, true},
+      {"shield, none running", ItemType::IT_Shield8h, {}, false},
+      {"attack buff that adds up its time", ItemType::IT_AtkBuff12h_10,
+       {BuffEffectIDType::BEIT_TroopAttack_10}, false},
+      {"not a time buff", ItemType(kFoodBox), {BuffEffectIDType::BEIT_Shield}, false},
+  };
+  for (const auto& c : cases) {
+    running(c.buffs);
+    Hold({{static_cast<uint16_t>(c.item), 1}});
+    auto* buy = ui_->MakePopup<content::ItemBuyUI>(ui::PopupType::OneItemBuy);
+    ASSERT_NE(buy, nullptr) << c.what;
+    buy->SetDataForOneItem(nDataTables::BuyConditionResourceType::BCRT_GoldCoin, c.item, 200,
+                           [](int) {});
+    Frames(1);
+    EXPECT_EQ(Text(buy->GetObject(), "Tip"), c.shown ? tip : "-") << "buy: " << c.what;
+    ui_->ClosePopup(ui::PopupType::OneItemBuy);
+    auto* use = ui_->MakePopup<content::ItemUsePopupUI>(ui::PopupType::OneItemUse);
+    ASSERT_NE(use, nullptr) << c.what;
+    use->SetDataForOneItem(c.item, [](const std::shared_ptr<pc::InvenSlot>&, int64_t) {});
+    Frames(1);
+    EXPECT_EQ(Text(use->GetObject(), "Tip"), c.shown ? tip : "-") << "use: " << c.what;
+    ui_->ClosePopup(ui::PopupType::OneItemUse);
+    Frames(1);
+  }
+}
+
+// The inventory panel's buttons and explanation width by the item's rows and the castle level.
+TEST_F(ItemPopupsTest, TheInfoPanelOffersUseByTheRowsTheCastleAndTheGreatMansLevel) {
+  using nDataTables::ItemType;
+  using Group = nDataTables::InventoryItemGroupType;
+  auto items = std::make_shared<nDataTables::cItemTable>(*datatables::ItemTable());
+  const nDataTables::cItem_List *limited = nullptr, *unusable = nullptr;
+  nDataTables::cItem_List* fragment = nullptr;
+  ItemType fragmentType{};
+  for (const auto& c : datatables::GreatmanTable()->GreatmanGet_BuyCondition)
+    if (c.UseFragmentItem != ItemType{}) fragmentType = c.UseFragmentItem;
+  for (auto& row : items->Item_List) {
+    if (row.UseAtInven == 1 && row.UseItemLimitTownLevel > 1 &&
+        row.InventoryItemGroupType != Group::IIGT_GreatmanFragment &&
+        (!limited || row.UseItemLimitTownLevel > limited->UseItemLimitTownLevel))
+      limited = &row;
+    if (row.UseAtInven == 0 && row.InventoryItemGroupType != Group::IIGT_GreatmanFragment &&
+        !unusable)
+      unusable = &row;
+    if (row.ItemTypeNum == fragmentType) fragment = &row;
+  }
+  ASSERT_TRUE(limited && unusable && fragment);
+  // A fragment made usable at any castle: its great man's level decides.
+  fragment->UseAtInven = 1;
+  fragment->UseItemLimitTownLevel = 0;
+  datatables::Install(items);
+  rules::GameUtils::DataDictionary().Reset();
+  nDataTables::GreatManType man{};
+  for (const auto& c : datatables::GreatmanTable()->GreatmanGet_BuyCondition)
+    if (c.UseFragmentItem == fragmentType) man = c.GreatManType;
+  const int top = rules::GameUtils::GetGreatManMaxLevel(man);
+  ASSERT_GT(top, 1);
+  auto lordAt = [&](int level) {
+    pc::GreatmanInfo g;
+    g.GreatmanType = static_cast<uint16_t>(man);
+    g.Level = level;
+    core::GameData::GreatmanInfo->greatmanInfoList = {g};
+  };
+  const int need = limited->UseItemLimitTownLevel;
+  const struct {
+    const char* what;
+    ItemType type;
+    int castle, manLevel;
+    bool use, condition, small;
+  } cases[] = {
+      {"castle too low", limited->ItemTypeNum, need - 1, 0, false, true, false},
+      {"castle reached", limited->ItemTypeNum, need, 0, true, false, true},
+      {"not used from the bag", unusable->ItemTypeNum, 30, 0, false, false, false},
+      {"fragment, great man below the top", fragmentType, 30, top - 1, false, false, true},
+      {"fragment, great man at the top", fragmentType, 30, top, true, false, true},
+  };
+  for (const auto& c : cases) {
+    lordAt(c.manLevel);
+    const content::ItemInfoButtons b = content::InfoButtonsFor(c.type, c.castle);
+    EXPECT_EQ(b.use, c.use) << c.what;
+    EXPECT_EQ(b.condition, c.condition) << c.what;
+    EXPECT_EQ(b.small, c.small) << c.what;
+  }
+}
+
 // Held packs the lord may use come first, then those sold here, each by sorting order; a held
 // pack not usable here sells as if not held, and unbuyable packs or those above the castle never
 // show. A tab left empty says why.
@@ -385,6 +532,18 @@ TEST_F(ItemPopupsTest, AnItemCellIsBlankUntilSetAndAFragmentCardTurnsOverOnce) {
   card->GetObject().SetActive(true);
   Frames(1);
   EXPECT_TRUE(card->objFrontSide->ActiveSelf());
+
+  // The back side skipped: the front at once, no turning effect, the second effect after 0.2 s.
+  auto* quick = widgets::CreateView<content::ItemGreatmanFragment>(*engine_, "", root_, "Quick");
+  quick->SetData(nDataTables::ItemType::IT_Greatman01Fragment, 1);
+  quick->SetEffectDelayTime(0.5f, true);
+  Frames(1);
+  EXPECT_TRUE(quick->objFrontSide->ActiveSelf());
+  EXPECT_FALSE(quick->objBackSide->ActiveSelf());
+  EXPECT_FALSE(quick->objOpenEff2->ActiveSelf());
+  Frames(30);
+  EXPECT_TRUE(quick->objOpenEff2->ActiveSelf());
+  EXPECT_FALSE(quick->objOpenEff->ActiveSelf());
 }
 
 // An item the display sheet does not know keeps the cell's picture and name blank, shows its

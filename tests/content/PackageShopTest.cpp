@@ -230,6 +230,33 @@ TEST_F(PackageShopTest, VoucherTabMarksAWaitingDayAndListsRunningBeforeOnSale) {
   shop->Init();
   tab = shop->TabGrid->GetObject().Children().back()->GetComponent<content::PackageShopTab>();
   EXPECT_FALSE(tab->NewMarkObj->ActiveSelf());
+  // Nothing left on sale either: the running voucher alone keeps the tab, still unmarked.
+  Limit().VoucherCashPackageList->clear();
+  shop->Init();
+  Frames(1);
+  ASSERT_EQ(Tabs(*shop).size(), 1u);
+  tab = shop->TabGrid->GetObject().Children().back()->GetComponent<content::PackageShopTab>();
+  EXPECT_FALSE(tab->NewMarkObj->ActiveSelf());
+  EXPECT_EQ(RowTitles(shop->PackageTable->GetObject()),
+            (std::vector<std::string>{"Spirit Voucher Plus"}));
+}
+
+// The category shown loses its last row on a rebuild: its tab goes and the first one left is
+// shown.
+TEST_F(PackageShopTest, AnEmptiedShownCategoryHandsOverToTheFirstTabLeft) {
+  Normal(1);
+  VoucherSchedule(8);
+  auto* shop = OpenShop(PackageCategoryType::PCT_BuffPackage);
+  const auto before = Tabs(*shop);
+  ASSERT_EQ(before.size(), 2u);
+  ASSERT_EQ(before.back().back(), '*');
+  Limit().VoucherCashPackageList->clear();
+  shop->Init();
+  Frames(1);
+  const auto after = Tabs(*shop);
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_EQ(after.front(), before.front() + "*");
+  EXPECT_EQ(RowTitles(shop->PackageTable->GetObject()), (std::vector<std::string>{"Starter Pack"}));
 }
 
 TEST_F(PackageShopTest, TabRunsItsCallbackOnlyWhenSwitchedOn) {
