@@ -18,6 +18,7 @@
 #include "widgets/Label.h"
 #include "widgets/Layout.h"
 #include "widgets/ScreenDump.h"
+#include "widgets/ViewTemplate.h"
 
 namespace town {
 
@@ -46,6 +47,13 @@ void BuildingIcon::SetBuildingIcon(const nDataTables::cBuild_Buildings* building
   widgets::EventDelegate::Set(button->onClick, [weak] {
     if (auto* self = weak.Get()) self->SelectIcon();
   });
+}
+
+void BuildingIcon::SetQuestEffect(bool on) {
+  // A mark the template does not draw itself takes the town's quest-navigation effect.
+  if (on && objTargetEff.Synthesized() && !objTargetEff->Find("QuestEff"))
+    widgets::AddQuestNaviEffect(*objTargetEff);
+  objTargetEff->SetActive(on);
 }
 
 void BuildingIcon::SelectIcon() {

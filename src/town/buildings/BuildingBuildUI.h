@@ -38,7 +38,7 @@ class BuildingIcon : public widgets::View {
                        Callback callback);
   void SelectIcon();
   void SetActiveSprite(bool on) { ActiveSprite->SetActive(on); }
-  void SetQuestEffect(bool on) { objTargetEff->SetActive(on); }
+  void SetQuestEffect(bool on);
 };
 
 class BuildingBuildUI : public ui::PopupController {

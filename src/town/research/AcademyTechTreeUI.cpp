@@ -15,6 +15,7 @@
 #include "town/research/ResearchCommon.h"
 #include "town/research/TechTreeLayout.h"
 #include "town/troops/ScreenBinding.h"
+#include "widgets/ScreenDump.h"
 
 namespace town {
 
@@ -230,6 +231,8 @@ void AcademyTechTreeUI::InitUI() {
     auto* icon = widgets::CreateView<AcademyTechIcon>(GetEngine(), "", ContainerObj.Get(),
                                                       std::to_string(static_cast<int>(type)));
     icon->GetObject().SetLocalPosition({n.x, n.y, 0});
+    // Where each node and line piece sits is part of what the player reads off the tree.
+    widgets::ShowPlaceOnDump(icon->Button->GetObject(), *ContainerObj.Get(), true);
     icon->SetData(type);
     nodes.push_back(&icon->GetObject());
     if (TargetTechType != TechnologyType::TTG_None) {
@@ -249,6 +252,8 @@ void AcademyTechTreeUI::InitUI() {
       if (p.down) piece->SetDirection(TechTreeLine::DirectionType::Down);
       piece->SetHeight(p.height);
     }
+    widgets::ShowPlaceOnDump(*line, *nodes[p.node], true);
+    widgets::ShowSizeOnDump(*line);
   }
   if (target) MoveScrollToTechTarget(target, bSetPointObj);
   SetTechProgressLabel();
