@@ -1062,8 +1062,9 @@ TEST_F(TroopScreensTest, PresetSaveWritesJsonThatReadsBackAndRenameChecksTheName
   EXPECT_LT(rows[1]->LocalPosition().y, rows[0]->LocalPosition().y);
   editor->OnClickSavePresetBtn();  // nothing changed
   EXPECT_FALSE(store_.HasKey("lord-7_LSK_TroopPresetSetting_2"));
-  editor->OnUpdateTownUnit();  // a troop update is no edit of the player's
   EXPECT_FALSE(editor->isDataChanged);
+  editor->OnUpdateTownUnit();  // a hook's redraw of the totals counts as a change
+  EXPECT_TRUE(editor->isDataChanged);
   editor->OnAutoSelect();
   EXPECT_EQ(editor->selection.total, 300);
   SetTroops({U(UnitType::UT_Axeman, 150), U(UnitType::UT_Archer, 100)});
