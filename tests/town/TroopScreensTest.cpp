@@ -826,7 +826,8 @@ TEST_F(TroopScreensTest, AWeaponAboveTheWorkshopLevelIsLockedUntilARedrawLiftsIt
 
   {
     widgets::ScreenDriver screen(*engine_);
-    EXPECT_TRUE(screen.Tap(widgets::WidgetPath(pikeIcon->Button->GetObject()))) << screen.LastError();
+    EXPECT_TRUE(screen.Tap(widgets::WidgetPath(pikeIcon->Button->GetObject())))
+        << screen.LastError();
     Frames(2);
   }
   ASSERT_TRUE(ui->curUnitLineUp);
