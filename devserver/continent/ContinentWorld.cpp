@@ -704,6 +704,8 @@ void ContinentWorld::Start(int64_t now, Pushes& out) {
       w["SingleMarchUUID"] = "hostile-" + std::to_string(++n);
       w["LordID"] = hostile.value("lordID", std::string("lord-hostile"));
       w["LordNickname"] = hostile.value("nickname", std::string("Raider"));
+      // The sender's main great man, whose portrait the watch tower shows.
+      w["LordGreatmanType"] = hostile.value("greatman", uint16_t{1});
       w["LordAllianceUUID"] = hostile.value("allianceUUID", std::string());
       w["DstPos"] = me_->town;
       w["Purpose"] = hostile.value("purpose", uint16_t{1});

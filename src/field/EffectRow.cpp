@@ -11,10 +11,6 @@ namespace field {
 void EffectRow(engine::Object& list, std::size_t n, uint16_t effect, float value) {
   auto* row = ShowNumberedRow<ui::CommonList>(list, n);
   if (!row) return;
-  for (const char* part : {"BuffExplain", "BuffValue"}) {
-    engine::Object* o = widgets::FindOrCreatePath(row->GetObject(), part);
-    if (o && !o->GetComponent<widgets::UILabel>()) o->AddComponent<widgets::UILabel>();
-  }
   packet_client2continent::Effect e;
   e.EffectTypeID = effect;
   e.EffectValue = value;

@@ -27,6 +27,7 @@
 #include "widgets/Label.h"
 #include "widgets/Layout.h"
 #include "widgets/Sprite.h"
+#include "widgets/View.h"
 
 namespace ui {
 
@@ -351,6 +352,11 @@ void CommonList::SetInfoForEffect(const packet_client2continent::Effect& effect,
   std::string tag = texts().effectIsRed(effect.EffectTypeID) ? "[FF0000]" : "[00FF00]";
   std::string explain = texts().effectExplain(effect.EffectTypeID);
   std::string value = texts().effectValue(effect.EffectTypeID, effect.EffectValue);
+  // A bare cell (no template) gets the two labels it shows.
+  for (const char* part : {"BuffExplain", "BuffValue"}) {
+    engine::Object* o = widgets::FindOrCreatePath(GetObject(), part);
+    if (o && !o->GetComponent<widgets::UILabel>()) o->AddComponent<widgets::UILabel>();
+  }
   SetText(Find<widgets::UILabel>("BuffExplain"), _HaveExplainColor ? tag + explain : explain);
   SetText(Find<widgets::UILabel>("BuffValue"), _HaveValueColor ? tag + value : value);
 }

@@ -27,6 +27,7 @@
 #include "tables/groups/UnitTable.h"
 #include "town/ActionButtons.h"
 #include "town/TownViewTestSupport.h"
+#include "widgets/ScreenDump.h"
 #include "town/defence/DefenseWeaponInfoUI.h"
 #include "town/defence/DefenseWeaponUI.h"
 #include "town/defence/WatchTowerPopup.h"
@@ -316,6 +317,9 @@ TEST_F(TroopScreensTest, TheLastTrainedUnitOfThePointIsSelectedAgain) {
   UnitTrainingUI* ui = OpenTraining();
   ASSERT_TRUE(ui->curUnitLineUp);
   EXPECT_EQ(ui->curUnitLineUp->UnitTypeName, UnitType::UT_Swordman);
+  // The chosen unit's model stands under the anchor (a bare object of its name: no model ships).
+  ASSERT_EQ(ui->ModelAnchor->ChildCount(), 1);
+  EXPECT_EQ(ui->ModelAnchor->GetChild(0)->Name(), "UI_Img_Swordman");
   // Another barrack keeps its own.
   ui_->CloseAllPopup();
   Frames(1);
@@ -787,6 +791,67 @@ TEST_F(TroopScreensTest, WeaponInformationDiscardsAtMostTheOwnedCountAndShowsABa
   EXPECT_FLOAT_EQ(totals[0].y, 1);
 }
 
+// A weapon of a higher workshop level is grey and locked; chosen, it shows the workshop board
+// in place of the craft board. A collected research redraws the locks and keeps the choice.
+TEST_F(TroopScreensTest, AWeaponAboveTheWorkshopLevelIsLockedUntilARedrawLiftsIt) {
+  Buildings().push_back(Building(20, BuildingType::BT_BattleWorkshop, 1));
+  auto& table = *datatables::DefenseWeaponTable();
+  nDataTables::cDefenseWeaponLineUp* pike = nullptr;
+  for (auto& row : table.DefenseWeaponLineUp)
+    if (row.DefenseWeaponType == DefenseWeaponType::DWT_T1vsHorseman) pike = &row;
+  nDataTables::cDefenseWeapon_Attribute* pikeAttr = nullptr;
+  for (auto& row : table.DefenseWeapon_Attribute)
+    if (row.DefenseWeaponType == DefenseWeaponType::DWT_T1vsHorseman) pikeAttr = &row;
+  ASSERT_TRUE(pike && pikeAttr);
+  const auto keptLine = pike->BattleWorkshopLevel;
+  const auto keptAttr = pikeAttr->BattleWorkshopLevel;
+  pike->BattleWorkshopLevel = 3;
+  pikeAttr->BattleWorkshopLevel = 3;
+  auto* ui = OpenByType<DefenseWeaponUI>(ui::PopupType::DefenseWeapon, "DefenseWeaponPopup(Clone)");
+  ASSERT_NE(ui, nullptr);
+  engine::Object& grid = ui->UnitGrid->GetObject();
+  auto icon = [&](const char* name) {
+    engine::Object* o = grid.Find(name);
+    return o ? o->GetComponent<DefenseWeaponIcon>() : nullptr;
+  };
+  DefenseWeaponIcon* barricade = icon("DWT_T1vsFootman");
+  DefenseWeaponIcon* pikeIcon = icon("DWT_T1vsHorseman");
+  ASSERT_TRUE(barricade && pikeIcon);
+  EXPECT_EQ(barricade->UnitSprite->SpriteName(), "Img_SpikedBarricade");
+  EXPECT_EQ(barricade->tierLabel->Text(), "1");
+  EXPECT_FALSE(barricade->LockSprite->ActiveSelf());
+  EXPECT_FLOAT_EQ(barricade->UnitSprite->color.r, 1.0f);
+  EXPECT_TRUE(pikeIcon->LockSprite->ActiveSelf());
+  EXPECT_FLOAT_EQ(pikeIcon->UnitSprite->color.r, 80.f / 255.f);
+
+  {
+    widgets::ScreenDriver screen(*engine_);
+    EXPECT_TRUE(screen.Tap(widgets::WidgetPath(pikeIcon->Button->GetObject())))
+        << screen.LastError();
+    Frames(2);
+  }
+  ASSERT_TRUE(ui->curUnitLineUp);
+  EXPECT_EQ(ui->curUnitLineUp->DefenseWeaponType, DefenseWeaponType::DWT_T1vsHorseman);
+  // The model of the chosen weapon sits under the anchor, by its image's name.
+  ASSERT_EQ(ui->ModelAnchor->ChildCount(), 1);
+  EXPECT_EQ(ui->ModelAnchor->GetChild(0)->Name(), pike->DefenseWeaponImage_File);
+  EXPECT_TRUE(ui->InfoBoard->ActiveSelf());
+  EXPECT_FALSE(ui->CraftBoard->ActiveSelf());
+  EXPECT_EQ(ui->InfoLabel1->Text(), "String_UI_DefenseWeapon:40032");
+  EXPECT_EQ(ui->InfoLabel2->Text(), "String_UI_DefenseWeapon:40033");
+
+  pike->BattleWorkshopLevel = keptLine;
+  pikeAttr->BattleWorkshopLevel = keptAttr;
+  ui->OnCollectedTownTech();
+  ASSERT_TRUE(ui->curUnitLineUp);
+  EXPECT_EQ(ui->curUnitLineUp->DefenseWeaponType, DefenseWeaponType::DWT_T1vsHorseman);
+  pikeIcon = icon("DWT_T1vsHorseman");
+  ASSERT_NE(pikeIcon, nullptr);
+  EXPECT_FALSE(pikeIcon->LockSprite->ActiveSelf());
+  EXPECT_FALSE(ui->InfoBoard->ActiveSelf());
+  EXPECT_TRUE(ui->CraftBoard->ActiveSelf());
+}
+
 TEST_F(TroopScreensTest, TooLittleGoldForTheRunningCraftOffersGold) {
   Buildings().push_back(
       Building(20, BuildingType::BT_BattleWorkshop, 1,
@@ -998,8 +1063,9 @@ TEST_F(TroopScreensTest, PresetSaveWritesJsonThatReadsBackAndRenameChecksTheName
   EXPECT_LT(rows[1]->LocalPosition().y, rows[0]->LocalPosition().y);
   editor->OnClickSavePresetBtn();  // nothing changed
   EXPECT_FALSE(store_.HasKey("lord-7_LSK_TroopPresetSetting_2"));
-  editor->OnUpdateTownUnit();  // a troop update is no edit of the player's
   EXPECT_FALSE(editor->isDataChanged);
+  editor->OnUpdateTownUnit();  // a hook's redraw of the totals counts as a change
+  EXPECT_TRUE(editor->isDataChanged);
   editor->OnAutoSelect();
   EXPECT_EQ(editor->selection.total, 300);
   SetTroops({U(UnitType::UT_Axeman, 150), U(UnitType::UT_Archer, 100)});

@@ -270,8 +270,9 @@ void CommonConditionIcon::OnUpdateHammerTimer(const pc::HammerObj& hammer, int64
   const int64_t free = rules::GameUtils::ChangeSecToNanoSec(
       static_cast<int64_t>(rules::GameUtils::GetFreeBuildSecTime()));
   const pc::HammerObj h = hammer;
-  // Free only strictly inside the window: at exactly F, and at 0, the finish is not free.
-  if (remain > 0 && remain < free) {
+  // Free up to the window's edge, as the server takes a free finish and as the town's own
+  // free-finish icon shows it.
+  if (remain <= free) {
     Explain(50015);
     SetButton([h] { routine::Hub<routine::HubTownHammer>()->ReqFinishHammerTaskFree(h); });
     return;

@@ -140,7 +140,8 @@ void TownBuffPopupList::SetSlider() {
 
 void TownBuffPopupList::Update() {
   if (slider->GetObject().ActiveSelf()) SetSlider();
-  if (IsShieldGroup() && curBuff.empty()) ShowShieldDelay();
+  // The shield's row tells the delay whether or not a shield runs (its value is never shown).
+  if (IsShieldGroup()) ShowShieldDelay();
 }
 
 void TownBuffPopupList::OnClickList() {

@@ -339,12 +339,13 @@ void DrillGroundPresetUI::OnRowAsked(size_t row, int64_t count, bool keepMode) {
   if (!keepMode) selectType = SelectType::None;
   selection.rows[row].touched = true;
   selection.SetValue(row, count);
-  isDataChanged = true;
   Redraw();
   UpdateTroopInfo();
 }
 
 void DrillGroundPresetUI::UpdateTroopInfo() {
+  // Every redraw of the totals after opening counts as a change, the hooks' refreshes too.
+  isDataChanged = true;
   int64_t total = 0;
   float cargo = 0;
   std::vector<pc::UnitObj> units;
@@ -385,7 +386,6 @@ void DrillGroundPresetUI::OnAutoSelect() {
       selectType = SelectType::Auto;
       break;
   }
-  isDataChanged = true;
   Redraw();
   UpdateTroopInfo();
 }
@@ -396,7 +396,6 @@ void DrillGroundPresetUI::OnBalanceSelect() {
   selection.capacity = ReadCapacity();
   selection.BalancedFill();
   selectType = SelectType::Balance;
-  isDataChanged = true;
   Redraw();
   UpdateTroopInfo();
 }

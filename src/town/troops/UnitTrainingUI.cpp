@@ -5,12 +5,14 @@
 #include <limits>
 #include <string>
 
+#include "base/Enum.h"
 #include "base/Format.h"
 #include "base/SaturatingCast.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "protocol/TroopCommands.h"
 #include "rules/device/DeviceSettings.h"
 #include "rules/device/LocalSave.h"
@@ -165,6 +167,10 @@ void TrainingUnitIcon::SetIcon() {
 }
 
 void TrainingUnitIcon::SelectIcon() {
+  const auto* attr = Units().FindUnitAttribute(unitData.LineUp.UnitTypeName);
+  engine::log::Info(base::Format("training icon {0}: power {1}",
+                                 base::EnumName(unitData.LineUp.UnitTypeName),
+                                 attr ? attr->Power : 0.0));
   if (onSelect) onSelect(*this, unitData.LineUp);
 }
 

@@ -1,7 +1,9 @@
 #include <array>
 #include <string>
 
+#include "rules/device/TableCache.h"
 #include "tables/groups/DetailDisplayPopupTable.h"
+#include "tables/groups/EffectTable.h"
 #include "tables/groups/TechnologyTable.h"
 #include "town/buildings/BuildingInfoUI.h"
 #include "town/buildings/BuildingTestSupport.h"
@@ -252,6 +254,29 @@ TEST_F(BuildingInfoTest, ResourceOutputRoundsGroupsAndListsTheHighestLevelFirst)
   Frames(1);
   EXPECT_FALSE(root->Find("TroopConsume")->ActiveSelf());
   EXPECT_EQ(Text(root, "Grid/1/Level"), "Lv.2");
+  // A buff or effect change redraws the open board on its own tab.
+  auto effects = std::make_shared<nDataTables::cEffectTable>();
+  effects->Effect_Attribute.push_back(
+      {.EffectTypeID = nDataTables::EffectTypeID(9001),
+       .EffectType = nDataTables::EffectType(901),
+       .EffectArgApplyType = nDataTables::EffectArgApplyType::EAAT_PlusRatio});
+  effects->EffectGroupAttribute.push_back(
+      {.EffectGroupType = nDataTables::EffectGroupType::EG_ProduceFood,
+       .EffectType1 = nDataTables::EffectType(901)});
+  datatables::Install(effects);
+  rules::GameUtils::SetDic_Effect_Attribute();
+  auto buffs = std::make_shared<pc::RspMyBuffEffectInfo_data>();
+  buffs->BuffEffectInfo->LordEffectList = std::vector<pc::Effect>{{9001, 50.0f}};
+  core::GameData::MyTownInfo->MyBuffEffectInfo_data = buffs;
+  root->GetComponent<ResourcesInfoObserver>()->OnChangeEffect();
+  Frames(1);
+  EXPECT_EQ(Text(root, "FoodButton/Label"), "3,600/h");
+  EXPECT_FALSE(root->Find("TroopConsume")->ActiveSelf());  // still the wood tab
+  EXPECT_EQ(Text(root, "Grid/1/Level"), "Lv.2");
+  core::GameData::MyTownInfo->MyBuffEffectInfo_data = nullptr;
+  root->GetComponent<ResourcesInfoObserver>()->OnChangeBuffInfo();
+  EXPECT_EQ(Text(root, "FoodButton/Label"), "2,400/h");
+  rules::GameUtils::SetDic_Effect_Attribute();
   auto* value = widgets::CreateView<ResourcesInfoValue>(*engine_, "", root, "Probe");
   value->SetData("Food", 1234.5);
   EXPECT_EQ(value->LabelValue->Text(), "1,235/h");

@@ -103,9 +103,9 @@ TEST_F(BuildingUpgradeTest,
     int64_t remainSec;
     std::string explain;
   };
-  // F = 300 s: only strictly inside (0, F) is the finish free.
-  for (const Case& c : {Case{301, "Finish with gold"}, Case{300, "Finish with gold"},
-                        Case{299, "Finish free"}, Case{0, "Finish with gold"}}) {
+  // F = 300 s: the finish is free up to F itself, as the server takes it.
+  for (const Case& c : {Case{301, "Finish with gold"}, Case{300, "Finish free"},
+                        Case{299, "Finish free"}, Case{0, "Finish free"}}) {
     row->OnUpdateHammerTimer(busy, c.remainSec * kSec);
     EXPECT_EQ(Text(&row->GetObject(), "Explain"), c.explain) << c.remainSec;
   }

@@ -149,5 +149,47 @@ TEST_F(CastleLevelUpTest, FocusFallsBackToFirstUnreachedOrNoneAndStripMayRunLeft
   }
 }
 
+TEST_F(CastleLevelUpTest, TheStripCentresTheFocusedBoxAndABoxTapSpringsTheListToItsRow) {
+  Buildings()[0].Level = 10;
+  // The strip's focus: t = x - w + 2c left to right, x + w right to left (the clip offset c
+  // does not count then), moved by -t; a wide background keeps the bounds from pulling back.
+  struct Case {
+    int gap;
+    float clip;
+    float strip;
+  };
+  const Case cases[] = {{120, -50.0f, 500.0f}, {120, 0.0f, 400.0f}, {-100, -50.0f, -440.0f}};
+  for (const Case& c : cases) {
+    CastleLevelUpRewardPopup* p = OpenRewards(c.gap);
+    engine::Object* o = &p->GetObject();
+    widgets::UIPanel* panel = p->boxScrollView->Panel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_FLOAT_EQ(panel->GetViewSize().x, 1280.0f);
+    engine::Object& strip = p->boxScrollView->GetObject();
+    // Opening moved the strip toward the level-10 box.
+    EXPECT_NE(strip.LocalPosition().x, 0.0f) << c.gap;
+    strip.SetLocalPosition({0, 0, 0});
+    panel->SetClipOffset({c.clip, 0});
+    p->boxes->CreateChild("Back")->AddComponent<widgets::UIWidget>()->SetDimensions(6000, 10);
+    p->boxScrollView->InvalidateBounds();
+    p->SetBoxScrollPosition(10);
+    EXPECT_FLOAT_EQ(strip.LocalPosition().x, c.strip) << c.gap << " " << c.clip;
+
+    // A box tap springs the list so the row sits 0.6 of its height below the top.
+    engine::Object* row = At(o, "Scroll/Table/15");
+    row->SetLocalPosition({0, -300, 0});
+    row->AddComponent<widgets::UIWidget>()->SetDimensions(400, 100);
+    Tap(o, "BoxScroll/Boxes/15/Button");
+    Frames(90);
+    EXPECT_NEAR(p->listScrollView->GetObject().LocalPosition().y, 240.0f, 0.5f) << c.gap;
+    // Without the spring the list lands at once.
+    row->SetLocalPosition({0, -500, 0});
+    p->SetListScrollPosition(15, false);
+    EXPECT_FLOAT_EQ(p->listScrollView->GetObject().LocalPosition().y, 440.0f);
+    ui_->ClosePopup(ui::PopupType::CastleLevelUpReward);
+    Frames(1);
+  }
+}
+
 }  // namespace
 }  // namespace town::testing

@@ -36,6 +36,13 @@ TEST_F(PrisonerHistoryListTest, PagesAreAskedOnceEachUntilAShortPageEndsTheList)
   PrisonerHistoryListPopup* short_ = Open(Page(7));
   EXPECT_TRUE(short_->endOfList);
   EXPECT_TRUE(pages.empty());
+  EXPECT_FALSE(short_->emptyObj->ActiveSelf());
+  ui_->ClosePopup(ui::PopupType::PrisonerHistoryList);
+  Frames(1);
+  // No entry at all: the empty marker, and the list ends at once.
+  PrisonerHistoryListPopup* none = Open({});
+  EXPECT_TRUE(none->emptyObj->ActiveSelf());
+  EXPECT_TRUE(none->endOfList);
   ui_->ClosePopup(ui::PopupType::PrisonerHistoryList);
   Frames(1);
 

@@ -1,8 +1,11 @@
 // The statue: icon order, the four states of an icon, the duration raised by effects and the
 // use button's gold check.
+#include <algorithm>
+
 #include "ScreenTestSupport.h"
 #include "protocol/TownCommands.h"
 #include "rules/text/TimeUtils.h"
+#include "support/TownFakes.h"
 #include "tables/groups/StatueTable.h"
 #include "town/MyTownUI.h"
 #include "town/TownCamera.h"
@@ -105,6 +108,14 @@ TEST_F(StatueInfoUITest, ARunningSkillIsNeverUsedAgain) {
   EXPECT_TRUE(actions_.requests.empty());
   Get<StatueBuffIcon>(p, "Grid/2")->SelectUseBtn();
   EXPECT_EQ(actions_.requests.size(), 1u);
+}
+
+TEST_F(StatueInfoUITest, OpeningPlaysTheStatuesTutorial) {
+  test::ScopedHubTown hub;
+  SetStatue(1, {});
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_EQ(std::count(hub.fake.events.begin(), hub.fake.events.end(), "tuto:CTGT_UILordStatue"),
+            1);
 }
 
 TEST_F(StatueInfoUITest, OpeningZoomsToTheStatuesCloseMarkerAndClosingGoesBack) {

@@ -106,6 +106,17 @@ TEST_F(TownBuffPopupTest, RowsShowNameValueOrExplanationAndTheShieldDelayCountsD
   p->GetComponent<TownBuffObserver>()->OnChangeBuffInfo();
   EXPECT_EQ(Label(p, "Grid/0/Name"), "Group1");
   EXPECT_FALSE(Shown(p, "Grid/0/Slider"));
+
+  // A running shield's row still counts a pending delay down every frame, then names it alone.
+  SetBuffs({{30, 90 * kSec, 200 * kSec, 0}});
+  core::GameData::MyTownInfo->MyTownInfo_data->TownInfo->ShieldDelayEndTime = 104 * kSec;
+  p->GetComponent<TownBuffObserver>()->OnChangeBuffInfo();
+  Frames(1);
+  EXPECT_TRUE(Shown(p, "Grid/2/Slider"));
+  EXPECT_EQ(Label(p, "Grid/2/Name").rfind("Group13 (wait ", 0), 0u) << Label(p, "Grid/2/Name");
+  services_.transport.serverTick = 104 * kSec;
+  Frames(1);
+  EXPECT_EQ(Label(p, "Grid/2/Name"), "Group13");
 }
 
 // Two running buffs of one group: the one of the group's first attribute row drives the bar,

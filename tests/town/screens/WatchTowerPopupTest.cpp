@@ -284,6 +284,39 @@ TEST_F(WatchTowerPopupTest, AnInvasionDetailClosesWithANoticeOnceItIsOver) {
   EXPECT_EQ(actions_.toasts.back(), "Over");
 }
 
+// The leader effect shows only for a rally whose leader buff still runs (-1: without end).
+TEST_F(WatchTowerPopupTest, OnlyARallyWithARunningLeaderBuffShowsTheLeaderEffect) {
+  struct Case {
+    bool buff;
+    int64_t end;
+    bool shown;
+  };
+  const Case cases[] = {{false, 0, false}, {true, 1200 * kSec, true}, {true, -1, true},
+                        {true, 900 * kSec, false}};
+  auto& w = core::GameData::FieldInfo()->watchMarchInfo;
+  w.multi.clear();
+  for (const Case& c : cases) {
+    pc::MultiMarchInfoFromWatchTower r;
+    r.MultiMarchUUID = "r" + std::to_string(w.multi.size());
+    r.Purpose = static_cast<uint16_t>(nDataTables::MultiMarchPurpose::MMPP_EliteBanditAttack);
+    r.WatchTowerLv = 1;
+    r.Line = std::make_shared<pc::MarchLineInfo>();
+    r.Line->BeginTick = 1000 * kSec;
+    r.Line->EndTick = 1300 * kSec;
+    if (c.buff) {
+      r.LeaderBuffInfo = std::make_shared<pc::LeaderBuffInfo>();
+      r.LeaderBuffInfo->LeaderBuffType = 1;
+      r.LeaderBuffInfo->LeaderBuffEndTick = c.end;
+    }
+    w.multi.push_back(r);
+  }
+  engine::Object* p = Open();
+  ASSERT_NE(p, nullptr);
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(Shown(p, "Grid/" + std::to_string(i) + "/LeaderEffect"), cases[i].shown) << i;
+  w.multi.clear();
+}
+
 // A waiting rally reads "waiting" unless it plunders or captures: those name whose rally it is.
 TEST_F(WatchTowerPopupTest, AWaitingPlunderOrCaptureNamesItsAllianceNeverTheWait) {
   Text("String_UI_WatchTower", 40004, "Rally waiting");
