@@ -22,6 +22,7 @@
 #include "rules/device/DeviceSettings.h"
 #include "rules/field/WorldConquestMap.h"
 #include "rules/field/WorldConquestPower.h"
+#include "tables/readers/ContentReaders.h"
 #include "town/DraggableCamera.h"
 #include "town/MaterialLook.h"
 #include "ui/EffectManager.h"
@@ -224,10 +225,9 @@ std::array<bool, 6> RimEdges(const TilePos& pos, const TilePos& boundary) {
 
 std::optional<size_t> TileMoveRowFor(
     const std::vector<nDataTables::cWorldConquest_TileMoveDisplay>& rows, float length) {
-  if (rows.empty()) return std::nullopt;
-  for (size_t i = 0; i < rows.size(); ++i)
-    if (static_cast<float>(rows[i].DistanceToDestination) >= length) return i;
-  return rows.size() - 1;
+  const auto* row = datatables::ShipMoveRow(rows, length);
+  if (!row) return std::nullopt;
+  return static_cast<size_t>(row - rows.data());
 }
 
 float PathLength(const std::vector<engine::Vec3>& corners) {

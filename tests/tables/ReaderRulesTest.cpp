@@ -236,6 +236,21 @@ TEST(ShopReaders, PackagesMarketIntegratedShopAndSlotMachine) {
   EXPECT_EQ(MarketRefreshCost(refresh, 4), 100);
   EXPECT_EQ(MarketSalePrice(1000, 15), 850);
   EXPECT_EQ(MarketSalePrice(999, 15), 849);
+  // The first rate row of the category and grade stands; other categories and grades do not count.
+  cMarket_ItemList good;
+  good.MarketGoodsCategoryType = static_cast<MarketGoodsCategoryType>(1);
+  good.ItemPrice = 1000;
+  const auto grade = static_cast<MarketSaleGradeType>(2);
+  std::vector<cMarket_SaleApplyRate> rates(4);
+  rates[0].MarketGoodsCategoryType = static_cast<MarketGoodsCategoryType>(3);
+  rates[0].SaleGrade = grade, rates[0].SaleRate = 90;
+  rates[1].MarketGoodsCategoryType = good.MarketGoodsCategoryType;
+  rates[1].SaleGrade = static_cast<MarketSaleGradeType>(1), rates[1].SaleRate = 80;
+  rates[2].MarketGoodsCategoryType = good.MarketGoodsCategoryType;
+  rates[2].SaleGrade = grade, rates[2].SaleRate = 20;
+  rates[3] = rates[2], rates[3].SaleRate = 50;
+  EXPECT_EQ(MarketGoodsPrice(rates, good, grade), 800);
+  EXPECT_EQ(MarketGoodsPrice(rates, good, static_cast<MarketSaleGradeType>(4)), 1000);
 
   cMiniGame_Ticket ticket;
   ticket.AdditionalRewardPer = 50;

@@ -232,11 +232,10 @@ const cMarket_ItemList* FindMarketGoods(const std::vector<cMarket_ItemList>& row
 
 int64_t MarketGoodsPrice(const std::vector<cMarket_SaleApplyRate>& rates,
                          const cMarket_ItemList& good, MarketSaleGradeType grade) {
-  float rate = 0;
   for (const cMarket_SaleApplyRate& r : rates)
     if (r.MarketGoodsCategoryType == good.MarketGoodsCategoryType && r.SaleGrade == grade)
-      rate = r.SaleRate;
-  return MarketSalePrice(good.ItemPrice, rate);
+      return MarketSalePrice(good.ItemPrice, r.SaleRate);
+  return MarketSalePrice(good.ItemPrice, 0);
 }
 
 const cItem_Goods_Mapping* GoodsMapping(const cShopTable& shop, GoodsType goods) {

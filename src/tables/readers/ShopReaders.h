@@ -148,8 +148,8 @@ int64_t MarketSalePrice(int64_t itemPrice, float saleRate);
 // The first market row of a good's id, or none.
 const nDataTables::cMarket_ItemList* FindMarketGoods(
     const std::vector<nDataTables::cMarket_ItemList>& rows, int32_t goodsIDX);
-// A market good's price to pay at a sale grade: the sale rate of its category and grade (none
-// taken off without a row).
+// A market good's price to pay at a sale grade: the sale rate of the first row of its category
+// and grade (none taken off without a row).
 int64_t MarketGoodsPrice(const std::vector<nDataTables::cMarket_SaleApplyRate>& rates,
                          const nDataTables::cMarket_ItemList& good,
                          nDataTables::MarketSaleGradeType grade);
