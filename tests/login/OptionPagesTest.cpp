@@ -275,6 +275,23 @@ TEST_F(OptionLanguageTest, AnInactiveLanguageShowsEnglishWhichNeedsNoConfirmatio
   EXPECT_TRUE(net().sent.empty());
 }
 
+// A row neither active (1) nor inactive (0) is not listed, yet as the current language it keeps
+// its place: no row turns on in its stead.
+TEST_F(OptionLanguageTest, AnUnlistedLanguageOtherThanInactiveIsNotReplacedByEnglish) {
+  nDataTables::cSupportLanguage jp{};
+  jp.LanguageOrder = 4;
+  jp.SystemLanguageType = SystemLanguageType::SLT_JP;
+  jp.LanguageActive = 2;
+  datatables::GameConfigTable()->SupportLanguage.push_back(jp);
+  auto* page = Open("SLT_JP");
+  ASSERT_EQ(page->items.size(), 2u);
+  for (auto* item : page->items) {
+    EXPECT_NE(item->languageType, SystemLanguageType::SLT_JP);
+    EXPECT_FALSE(item->toggle->Value()) << base::EnumName(item->languageType);
+  }
+  EXPECT_EQ(page->curLangType, SystemLanguageType::SLT_JP);
+}
+
 TEST_F(OptionLanguageTest, ChoosingAsksThenRestartsOnlyWhenTheServerTookIt) {
   auto* page = Open("SLT_US");
   auto* fr = page->items[1];
