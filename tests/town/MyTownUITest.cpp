@@ -12,6 +12,7 @@
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/MarchRecords.h"
 #include "tables/groups/NationTable.h"
+#include "town/TownTestSupport.h"
 #include "town/TownViewTestSupport.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
@@ -287,6 +288,68 @@ TEST_F(TownViewTest, WatchTowerShowsItsAlarmWhileItSeesMarches) {
   Frames(1);
   EXPECT_EQ(tower.State,
             static_cast<uint16_t>(nDataTables::BuildingState::BuildingState_Upgrading));
+}
+
+// What the town holds asks for its content tutorials each frame: a drifted-in bottle its own,
+// the embassy from level 4 the alliance recommendation.
+TEST_F(TownViewTest, TheTownAsksForTheContentTutorialsItsStateCalls) {
+  test::FakeHubTutorial tutor;
+  FakeTownServices services;
+  auto* savedTutor = core::services::Set<core::services::HubTutorial>(&tutor);
+  auto* savedServices = core::services::Set<TownServices>(&services);
+  struct Restore {
+    core::services::HubTutorial* tutor;
+    TownServices* services;
+    ~Restore() {
+      core::services::Set<core::services::HubTutorial>(tutor);
+      core::services::Set<TownServices>(services);
+    }
+  } restore{savedTutor, savedServices};
+  using C = nDataTables::ContentsTutorialGroupType;
+  Buildings().push_back(Building(8, BuildingType::BT_Embassy, 3));
+  MyTownUI* town = OpenTown();
+  ASSERT_NE(town, nullptr);
+  tutor.played.clear();
+  town->wreckGroupType = static_cast<int32_t>(nDataTables::WreckItemGroupType::WIGT_WreckBottle);
+  Frames(1);
+  EXPECT_NE(std::find(tutor.played.begin(), tutor.played.end(), C::CTGT_WreckBottle),
+            tutor.played.end());
+  EXPECT_EQ(std::find(tutor.played.begin(), tutor.played.end(), C::CTGT_RecommendAllience),
+            tutor.played.end());
+
+  town->wreckGroupType = 0;
+  Buildings().back().Level = 4;
+  tutor.played.clear();
+  Frames(1);
+  EXPECT_EQ(tutor.played, std::vector<C>{C::CTGT_RecommendAllience});
+  // An open popup holds them all back.
+  services.popupOpen = true;
+  town->wreckGroupType = static_cast<int32_t>(nDataTables::WreckItemGroupType::WIGT_WreckBottle);
+  tutor.played.clear();
+  Frames(1);
+  EXPECT_TRUE(tutor.played.empty());
+}
+
+// The alarm is one effect part on the tower's point, made on first need and then only shown or
+// hidden; a town without a tower makes none.
+TEST_F(TownViewTest, WatchTowerAlarmIsOneEffectPartShownOrHidden) {
+  MyTownUI* town = OpenTown();
+  ASSERT_NE(town, nullptr);
+  const auto effect = nDataTables::DisplayEffect::DE_effect_watchtower;
+  town->SetActiveWatchTowerEffect(true);
+  EXPECT_EQ(town->FindBuildingParts(13, effect), nullptr);
+
+  Buildings().push_back(Building(13, BuildingType::BT_WatchTower, 1));
+  town->SetActiveWatchTowerEffect(true);
+  engine::Object* alarm = town->FindBuildingParts(13, effect);
+  ASSERT_NE(alarm, nullptr);
+  EXPECT_TRUE(alarm->ActiveSelf());
+  town->SetActiveWatchTowerEffect(false);
+  EXPECT_EQ(town->FindBuildingParts(13, effect), alarm);
+  EXPECT_FALSE(alarm->ActiveSelf());
+  town->SetActiveWatchTowerEffect(true);
+  EXPECT_EQ(town->FindBuildingParts(13, effect), alarm);
+  EXPECT_TRUE(alarm->ActiveSelf());
 }
 
 }  // namespace
