@@ -118,10 +118,22 @@ TEST_F(TownViewTest, EmptyPointShowsItsInactiveBuildingGreyWithLockThenUnlock) {
   ASSERT_NE(w, nullptr);
   EXPECT_FLOAT_EQ(w->color.r, 0.5f);
   EXPECT_NE(town->FindBuildingParts(13, "buildingLock"), nullptr);
+  // Tapped below the active level: the level it opens at, nothing sent.
+  town->SelectBuildPoint(13);
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::OK));
+  EXPECT_TRUE(actions_.requests.empty());
+  ui_->CloseAllPopup();
+  Frames(1);
   Buildings()[0].Level = 4;
   town->SetBuildingAtPoint(13);
   EXPECT_EQ(town->FindBuildingParts(13, "buildingLock"), nullptr);
   EXPECT_NE(town->FindBuildingParts(13, "buildingUnLock"), nullptr);
+  // At the active level a tap activates it at once, with no build menu.
+  town->SelectBuildPoint(13);
+  EXPECT_EQ(actions_.requests,
+            (std::vector<std::pair<std::string, int32_t>>{{"ReqActivateLockedBuilding", 13}}));
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::BuildingBuild));
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::BuildingUpgrade));
   Buildings()[0].Level = 1;  // below the open level: nothing drawn
   town->SetBuildingAtPoint(13);
   EXPECT_EQ(town->FindBuildingObj(13), nullptr);
@@ -261,6 +273,17 @@ TEST_F(TownViewTest, UpgradeArrowsFollowTheBuildingRequirements) {
   Buildings()[1].Level = 1;
   town->ResetUpgradeableIcon(nullptr, true, demolished);
   EXPECT_FALSE(ArrowShown(town, 1));
+  // No changed building and no demolition: nothing is refreshed, even where a redraw would
+  // light the arrow again.
+  Buildings()[1].Level = 3;
+  town->ResetUpgradeableIcon(nullptr, false, Buildings()[1]);
+  EXPECT_FALSE(ArrowShown(town, 1));
+  town->ResetUpgradeableIcon(&Buildings()[1], false, Buildings()[1]);
+  EXPECT_TRUE(ArrowShown(town, 1));
+  // Level 0 never shows it, though its next level's needs are met.
+  Buildings()[2].Level = 0;
+  town->SetBuildingAtPoint(3);
+  EXPECT_FALSE(ArrowShown(town, 3));
 }
 
 }  // namespace
