@@ -13,6 +13,7 @@
 #include "protocol/MarchRecords.h"
 #include "tables/groups/NationTable.h"
 #include "town/TownTestSupport.h"
+#include "ui/Sound.h"
 #include "town/TownViewTestSupport.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
@@ -351,6 +352,18 @@ TEST_F(TownViewTest, TheTownAsksForTheContentTutorialsItsStateCalls) {
   tutor.played.clear();
   Frames(1);
   EXPECT_TRUE(tutor.played.empty());
+}
+
+// A finished upgrade redraws its point with the completion sound and the level-up effect.
+TEST_F(TownViewTest, AFinishedUpgradeSoundsAndShowsTheLevelUpEffect) {
+  MyTownUI* town = OpenTown();
+  ASSERT_NE(town, nullptr);
+  auto* sound = ui::Sound::instance();
+  ASSERT_NE(sound, nullptr);
+  town->BuildingUpgraded(Buildings()[1]);
+  ASSERT_FALSE(sound->SourceSE->OneShots().empty());
+  EXPECT_EQ(sound->SourceSE->OneShots().back().clipName, "Sounds/SE/build_complete");
+  EXPECT_NE(town->FindBuildingParts(2, nDataTables::DisplayEffect::DE_Building_LevelUp), nullptr);
 }
 
 // The alarm is one effect part on the tower's point, made on first need and then only shown or
