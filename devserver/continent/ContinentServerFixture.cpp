@@ -331,6 +331,19 @@ std::string ContinentServer::Impl::LoadFixture(const std::string& text,
                                      static_cast<int>(after.get<int64_t>())});
     }
   }
+  // The options lords start with, by lord and option type ({"lord-id": {"4": "false"}}), as
+  // their own SetLordOptionData would have kept them.
+  std::map<std::string, std::string> newOptions;
+  if (auto it = j.find("lordOptions"); it != j.end()) {
+    if (!it->is_object()) return "\"lordOptions\" is not an object";
+    for (const auto& [lord, options] : it->items()) {
+      if (!options.is_object()) return "\"lordOptions\" of " + lord + " is not an object";
+      for (const auto& [type, text] : options.items()) {
+        if (!text.is_string()) return "\"lordOptions\" of " + lord + " holds a non-text";
+        newOptions[lord + "/" + type] = text.get<std::string>();
+      }
+    }
+  }
   // The next connections accepted and then never sent a byte (a server that hangs on a link).
   std::optional<int> newSilent;
   if (auto it = j.find("silentConnections"); it != j.end()) {
@@ -390,6 +403,7 @@ std::string ContinentServer::Impl::LoadFixture(const std::string& text,
   for (auto& f : newGreet) onConnect.push_back(std::move(f));
   for (auto& f : newFaults) faults.push_back(f);
   if (newSilent) silentConnections = *newSilent;
+  for (auto& [key, text] : newOptions) lordOptions[key] = std::move(text);
   if (j.contains("seats")) seats = j["seats"];
   for (auto& [lordID, steps] : newLordScripts)
     for (auto& step : steps) lordScripts[lordID].push_back(std::move(step));

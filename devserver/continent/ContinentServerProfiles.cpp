@@ -178,6 +178,12 @@ base::Json ContinentServer::Impl::NeighborLordInfo(const std::string& lordID) {
     }
   }
   info["EquipArtifactList"] = std::move(equipped);
+  // Each achievement counts the stages whose reward the lord has taken.
+  int64_t achieved = 0;
+  if (const base::Json list = own(CommandID::GetAchievementList); list.is_object())
+    for (const auto& a : list.value("AchievementList", base::Json::array()))
+      if (a.is_object()) achieved += std::max<int64_t>(0, a.value("LastRewardAchievementIdx", 0));
+  info["TotalCompleteAchievementCount"] = achieved;
   engine::log::Info("continent server: the profile of " + lordID + " shows power " +
                     std::to_string(figures.power) + " and great man " +
                     std::to_string(info["MainGreatManType"].get<int64_t>()));

@@ -9,6 +9,7 @@
 #include "engine/Object.h"
 #include "town/WaypointFollower.h"
 #include "ui/Animations.h"
+#include "ui/Timers.h"
 
 namespace town {
 
@@ -71,6 +72,14 @@ engine::Object* DrillGround::MoveTraningUnit(engine::Object& buildPoint,
     if (auto* ground = self.Get(); ground && ground->onWalkOutEnd) ground->onWalkOutEnd();
     if (engine::Object* g = groupHandle.Get()) g->GetEngine().Destroy(g);
   };
+  // A group with its own timer ends when the timer does (the timer removes it); one without
+  // ends when its last runner arrives, so it never lingers.
+  auto* timer = group->GetComponent<ui::DestroyTimer>();
+  if (timer) {
+    timer->SetOnDestory([self] {
+      if (auto* ground = self.Get(); ground && ground->onWalkOutEnd) ground->onWalkOutEnd();
+    });
+  }
   for (WaypointFollower* f : runners) {
     engine::Object* model = eng.Instantiate(*unitModel, &f->GetObject());
     SetLayerRecursively(*model, townLayer);
@@ -78,11 +87,11 @@ engine::Object* DrillGround::MoveTraningUnit(engine::Object& buildPoint,
     if (!unit) unit = model->AddComponent<ui::UnitAnimation>();
     f->SetAnimation(unit);
     f->MoveAniIsWalk = false;
-    f->SetMovingEndCB(finished);
+    if (!timer) f->SetMovingEndCB(finished);
   }
   // Templates are kept inactive; the runners start walking in the next frame.
   group->SetActive(true);
-  if (runners.empty()) finished();
+  if (runners.empty() && !timer) finished();
   return group;
 }
 

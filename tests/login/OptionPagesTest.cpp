@@ -246,17 +246,18 @@ class OptionLanguageTest : public OptionPagesTest {
  protected:
   void SetUp() override {
     OptionPagesTest::SetUp();
-    auto& rows = datatables::GameConfigTable()->SupportLanguage;
-    rows.clear();
+    datatables::GameConfigTable()->SupportLanguage.clear();
     for (auto [order, lang, active] : {std::tuple{2, SystemLanguageType::SLT_FR, 1},
                                        {1, SystemLanguageType::SLT_US, 1},
-                                       {3, SystemLanguageType::SLT_DE, 0}}) {
-      nDataTables::cSupportLanguage r{};
-      r.LanguageOrder = order;
-      r.SystemLanguageType = lang;
-      r.LanguageActive = active;
-      rows.push_back(r);
-    }
+                                       {3, SystemLanguageType::SLT_DE, 0}})
+      AddRow(order, lang, active);
+  }
+  static void AddRow(int order, SystemLanguageType lang, int active) {
+    nDataTables::cSupportLanguage r{};
+    r.LanguageOrder = order;
+    r.SystemLanguageType = lang;
+    r.LanguageActive = active;
+    datatables::GameConfigTable()->SupportLanguage.push_back(r);
   }
   OptionLanguageUI* Open(const std::string& language) {
     core::ApplicationData::SetGameLanguage(language);
@@ -278,6 +279,19 @@ TEST_F(OptionLanguageTest, AnInactiveLanguageShowsEnglishWhichNeedsNoConfirmatio
   EXPECT_TRUE(page->items[0]->OnToggleValidate(true));
   EXPECT_FALSE(ui_->IsOpenPopup(PopupType::OK));
   EXPECT_TRUE(net().sent.empty());
+}
+
+// A row neither active (1) nor inactive (0) is not listed, yet as the current language it keeps
+// its place: no row turns on in its stead.
+TEST_F(OptionLanguageTest, AnUnlistedLanguageOtherThanInactiveIsNotReplacedByEnglish) {
+  AddRow(4, SystemLanguageType::SLT_JP, 2);
+  auto* page = Open("SLT_JP");
+  ASSERT_EQ(page->items.size(), 2u);
+  for (auto* item : page->items) {
+    EXPECT_NE(item->languageType, SystemLanguageType::SLT_JP);
+    EXPECT_FALSE(item->toggle->Value()) << base::EnumName(item->languageType);
+  }
+  EXPECT_EQ(page->curLangType, SystemLanguageType::SLT_JP);
 }
 
 TEST_F(OptionLanguageTest, ChoosingAsksThenRestartsOnlyWhenTheServerTookIt) {
@@ -312,11 +326,7 @@ TEST_F(OptionLanguageTest, ChoosingAsksThenRestartsOnlyWhenTheServerTookIt) {
 }
 
 TEST_F(OptionLanguageTest, TheArabicRowIsShapedUnlessTheGameIsInArabic) {
-  nDataTables::cSupportLanguage ar{};
-  ar.LanguageOrder = 4;
-  ar.SystemLanguageType = SystemLanguageType::SLT_AR;
-  ar.LanguageActive = 1;
-  datatables::GameConfigTable()->SupportLanguage.push_back(ar);
+  AddRow(4, SystemLanguageType::SLT_AR, 1);
   const std::string name = "\u0627\u0644\u0639\u0631\u0628\u064a\u0629";
   svc_->localization.texts[{"String_UI_Language", static_cast<int>(SystemLanguageType::SLT_AR)}] =
       name;

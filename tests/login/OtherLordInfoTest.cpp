@@ -223,6 +223,23 @@ TEST_F(OtherLordInfoTest, FriendsAreAskedForAndRemovedWithTheirNotices) {
   EXPECT_EQ(p->friendLabel->Text(), "String_UI_OtherLordInfo:10002");
 }
 
+// The popup filled with the player's own lord (as a reply could name it) never befriends,
+// blocks or writes to itself.
+TEST_F(OtherLordInfoTest, TheOwnLordIsNeitherBefriendedBlockedNorWrittenTo) {
+  auto* p = Open(Lord(), "lord-2");
+  p->SetInfo(Lord(), "me");
+  Frames(1);
+  const std::size_t sent = svc_->net.sent.size();
+  const std::size_t events = svc_->popups.events.size();
+  for (auto* button : {p->friendButton.Get(), p->blockButton.Get(), p->mailButton.Get()})
+    button->Click();
+  Frames(1);
+  EXPECT_FALSE(ui_->IsOpenPopup(PopupType::OK));
+  EXPECT_FALSE(ui_->IsOpenPopup(PopupType::MailWrite));
+  EXPECT_EQ(svc_->net.sent.size(), sent);
+  EXPECT_EQ(svc_->popups.events.size(), events);
+}
+
 TEST_F(OtherLordInfoTest, TheListLimitsAreCheckedBeforeSending) {
   auto& town = *core::GameData::MyTownInfo;
   for (int i = 0; i < 50; ++i) {

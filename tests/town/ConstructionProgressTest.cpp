@@ -92,6 +92,32 @@ void JoinAllianceWithTwoHammers() {
   core::GameData::MyTownInfo->MyHammerInfo_data = hammers;
 }
 
+// An out-field building's icons sit lower on its short gauge: the help icon at -50, the free
+// finish at -40; a town building's free finish stays where its template puts it.
+TEST_F(ConstructionTest, OutFieldHammerIconsSitBelowTheirTemplatePlaces) {
+  const auto upgrading = static_cast<uint16_t>(BuildingState::BuildingState_Upgrading);
+  Buildings()[1].State = upgrading;  // the gate, in the town
+  Buildings()[6].State = upgrading;  // the farm at point 11, in the out-field
+  Buildings().push_back(Building(7, BuildingType::BT_Embassy, 1));
+  MyTownUI* town = OpenTown();
+  JoinAllianceWithTwoHammers();
+  auto running = [this](int pos) {
+    auto h = Hammer(pos, 2);
+    h.EndTick = std::numeric_limits<int64_t>::max();
+    return h;
+  };
+  town->OnStartHammerTimer(running(11));
+  engine::Object* help = town->FindBuildingParts(11, "allianceHelp");
+  ASSERT_NE(help, nullptr);
+  EXPECT_FLOAT_EQ(help->LocalPosition().y, -50.0f);
+  for (auto [pos, freeY] : {std::pair{11, -40.0f}, {2, 0.0f}}) {
+    town->OnUpdateHammerTimer(running(pos), 0, 0, 299 * kSec, 0.9f);
+    engine::Object* free = town->FindBuildingParts(pos, "freeBuildIcon");
+    ASSERT_NE(free, nullptr) << pos;
+    EXPECT_FLOAT_EQ(free->LocalPosition().y, freeY) << pos;
+  }
+}
+
 TEST_F(ConstructionTest, HelpIconAsksForTheHammersSlotUntilTheFreeFinishReplacesIt) {
   const auto upgrading = static_cast<uint16_t>(BuildingState::BuildingState_Upgrading);
   Buildings()[2].State = upgrading;  // the academy on the first hammer

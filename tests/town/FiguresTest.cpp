@@ -13,6 +13,7 @@
 #include "protocol/TownCommands.h"
 #include "support/GameDataReset.h"
 #include "support/Ticks.h"
+#include "ui/Timers.h"
 #include "town/DrillGround.h"
 #include "town/ResourceForest.h"
 #include "town/TownCoach.h"
@@ -523,6 +524,35 @@ TEST_F(FiguresTest, WalkOutRunsTheSquadAndLaysTheGroundOutAgainWhenItEnds) {
   ASSERT_NE(unit, nullptr);
   EXPECT_EQ(unit->GetCurrentAnimationType(), ui::UnitAnimationType::Run);
   Frames(20);
+  EXPECT_EQ(laidOut, 1);
+  EXPECT_EQ(squadHandle.Get(), nullptr);
+}
+
+// A walk group with its own timer ends when the timer runs out, runners still on their way:
+// the ground is laid out once and the group goes.
+TEST_F(FiguresTest, AWalkGroupWithATimerEndsWhenTheTimerDoes) {
+  engine::Object* walkGroup = engine_->CreateObject("12_unit_walk");
+  engine::Object* a = engine_->CreateObject("A");
+  engine::Object* b = engine_->CreateObject("B");
+  b->SetPosition({600, 0, 0});  // ten seconds away
+  auto* f = walkGroup->CreateChild("Runner")->AddComponent<WaypointFollower>();
+  f->MoveSpeed = 60;
+  f->WaypointGroupList = {
+      {WaypointFollower::RepeatStyle::Once, 1, {{a->Weak(), 0}, {b->Weak(), 0}}}};
+  walkGroup->SetActive(false);  // a template: its timer runs only in the copy
+  walkGroup->AddComponent<ui::DestroyTimer>()->SetOnTime(1.0f);
+  engine::Object* model = engine_->CreateObject("Swordman");
+  engine::Object* point = engine_->CreateObject("12");
+  auto* ground = engine_->CreateObject("Town")->AddComponent<DrillGround>();
+  int laidOut = 0;
+  ground->onWalkOutEnd = [&] { ++laidOut; };
+  engine::Object* squad = ground->MoveTraningUnit(*point, *walkGroup, model);
+  ASSERT_NE(squad, nullptr);
+  auto squadHandle = squad->Weak();
+  Frames(30);
+  EXPECT_EQ(laidOut, 0);
+  EXPECT_NE(squadHandle.Get(), nullptr);
+  Frames(40);
   EXPECT_EQ(laidOut, 1);
   EXPECT_EQ(squadHandle.Get(), nullptr);
 }

@@ -12,6 +12,8 @@
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/MarchRecords.h"
 #include "tables/groups/NationTable.h"
+#include "town/TownTestSupport.h"
+#include "ui/Sound.h"
 #include "town/TownViewTestSupport.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
@@ -117,10 +119,22 @@ TEST_F(TownViewTest, EmptyPointShowsItsInactiveBuildingGreyWithLockThenUnlock) {
   ASSERT_NE(w, nullptr);
   EXPECT_FLOAT_EQ(w->color.r, 0.5f);
   EXPECT_NE(town->FindBuildingParts(13, "buildingLock"), nullptr);
+  // Tapped below the active level: the level it opens at, nothing sent.
+  town->SelectBuildPoint(13);
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::OK));
+  EXPECT_TRUE(actions_.requests.empty());
+  ui_->CloseAllPopup();
+  Frames(1);
   Buildings()[0].Level = 4;
   town->SetBuildingAtPoint(13);
   EXPECT_EQ(town->FindBuildingParts(13, "buildingLock"), nullptr);
   EXPECT_NE(town->FindBuildingParts(13, "buildingUnLock"), nullptr);
+  // At the active level a tap activates it at once, with no build menu.
+  town->SelectBuildPoint(13);
+  EXPECT_EQ(actions_.requests,
+            (std::vector<std::pair<std::string, int32_t>>{{"ReqActivateLockedBuilding", 13}}));
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::BuildingBuild));
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::BuildingUpgrade));
   Buildings()[0].Level = 1;  // below the open level: nothing drawn
   town->SetBuildingAtPoint(13);
   EXPECT_EQ(town->FindBuildingObj(13), nullptr);
@@ -261,6 +275,17 @@ TEST_F(TownViewTest, UpgradeArrowsFollowTheBuildingRequirements) {
   Buildings()[1].Level = 1;
   town->ResetUpgradeableIcon(nullptr, true, demolished);
   EXPECT_FALSE(ArrowShown(town, 1));
+  // No changed building and no demolition: nothing is refreshed, even where a redraw would
+  // light the arrow again.
+  Buildings()[1].Level = 3;
+  town->ResetUpgradeableIcon(nullptr, false, Buildings()[1]);
+  EXPECT_FALSE(ArrowShown(town, 1));
+  town->ResetUpgradeableIcon(&Buildings()[1], false, Buildings()[1]);
+  EXPECT_TRUE(ArrowShown(town, 1));
+  // Level 0 never shows it, though its next level's needs are met.
+  Buildings()[2].Level = 0;
+  town->SetBuildingAtPoint(3);
+  EXPECT_FALSE(ArrowShown(town, 3));
 }
 
 }  // namespace
@@ -288,6 +313,80 @@ TEST_F(TownViewTest, WatchTowerShowsItsAlarmWhileItSeesMarches) {
   Frames(1);
   EXPECT_EQ(tower.State,
             static_cast<uint16_t>(nDataTables::BuildingState::BuildingState_Upgrading));
+}
+
+// What the town holds asks for its content tutorials each frame: a drifted-in bottle its own,
+// the embassy from level 4 the alliance recommendation.
+TEST_F(TownViewTest, TheTownAsksForTheContentTutorialsItsStateCalls) {
+  test::FakeHubTutorial tutor;
+  FakeTownServices services;
+  auto* savedTutor = core::services::Set<core::services::HubTutorial>(&tutor);
+  auto* savedServices = core::services::Set<TownServices>(&services);
+  struct Restore {
+    core::services::HubTutorial* tutor;
+    TownServices* services;
+    ~Restore() {
+      core::services::Set<core::services::HubTutorial>(tutor);
+      core::services::Set<TownServices>(services);
+    }
+  } restore{savedTutor, savedServices};
+  using C = nDataTables::ContentsTutorialGroupType;
+  Buildings().push_back(Building(8, BuildingType::BT_Embassy, 3));
+  MyTownUI* town = OpenTown();
+  ASSERT_NE(town, nullptr);
+  tutor.played.clear();
+  town->wreckGroupType = static_cast<int32_t>(nDataTables::WreckItemGroupType::WIGT_WreckBottle);
+  Frames(1);
+  EXPECT_NE(std::find(tutor.played.begin(), tutor.played.end(), C::CTGT_WreckBottle),
+            tutor.played.end());
+  EXPECT_EQ(std::find(tutor.played.begin(), tutor.played.end(), C::CTGT_RecommendAllience),
+            tutor.played.end());
+
+  town->wreckGroupType = 0;
+  Buildings().back().Level = 4;
+  tutor.played.clear();
+  Frames(1);
+  EXPECT_EQ(tutor.played, std::vector<C>{C::CTGT_RecommendAllience});
+  // An open popup holds them all back.
+  services.popupOpen = true;
+  town->wreckGroupType = static_cast<int32_t>(nDataTables::WreckItemGroupType::WIGT_WreckBottle);
+  tutor.played.clear();
+  Frames(1);
+  EXPECT_TRUE(tutor.played.empty());
+}
+
+// A finished upgrade redraws its point with the completion sound and the level-up effect.
+TEST_F(TownViewTest, AFinishedUpgradeSoundsAndShowsTheLevelUpEffect) {
+  MyTownUI* town = OpenTown();
+  ASSERT_NE(town, nullptr);
+  auto* sound = ui::Sound::instance();
+  ASSERT_NE(sound, nullptr);
+  town->BuildingUpgraded(Buildings()[1]);
+  ASSERT_FALSE(sound->SourceSE->OneShots().empty());
+  EXPECT_EQ(sound->SourceSE->OneShots().back().clipName, "Sounds/SE/build_complete");
+  EXPECT_NE(town->FindBuildingParts(2, nDataTables::DisplayEffect::DE_Building_LevelUp), nullptr);
+}
+
+// The alarm is one effect part on the tower's point, made on first need and then only shown or
+// hidden; a town without a tower makes none.
+TEST_F(TownViewTest, WatchTowerAlarmIsOneEffectPartShownOrHidden) {
+  MyTownUI* town = OpenTown();
+  ASSERT_NE(town, nullptr);
+  const auto effect = nDataTables::DisplayEffect::DE_effect_watchtower;
+  town->SetActiveWatchTowerEffect(true);
+  EXPECT_EQ(town->FindBuildingParts(13, effect), nullptr);
+
+  Buildings().push_back(Building(13, BuildingType::BT_WatchTower, 1));
+  town->SetActiveWatchTowerEffect(true);
+  engine::Object* alarm = town->FindBuildingParts(13, effect);
+  ASSERT_NE(alarm, nullptr);
+  EXPECT_TRUE(alarm->ActiveSelf());
+  town->SetActiveWatchTowerEffect(false);
+  EXPECT_EQ(town->FindBuildingParts(13, effect), alarm);
+  EXPECT_FALSE(alarm->ActiveSelf());
+  town->SetActiveWatchTowerEffect(true);
+  EXPECT_EQ(town->FindBuildingParts(13, effect), alarm);
+  EXPECT_TRUE(alarm->ActiveSelf());
 }
 
 }  // namespace

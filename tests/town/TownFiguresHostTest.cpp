@@ -132,6 +132,21 @@ TEST_F(TownFiguresHostTest, BelowTheThievesLevelNoThiefWalksAndTheCountStays) {
   EXPECT_TRUE(services_.savedThiefCounts.empty());
 }
 
+// Below the NPCs' castle level the town has no townsfolk, so the play-time and tip marks have
+// no figure to sit on.
+TEST_F(TownFiguresHostTest, BelowTheNPCLevelNoTownsfolkAreMade) {
+  std::erase_if(BuildingSheets().ContentLimit_Data, [](const auto& row) {
+    return row.ContentTypeGroup == nDataTables::ContentTypeGroup::CTG_NPC;
+  });
+  BuildingSheets().ContentLimit_Data.push_back(
+      {.ContentTypeGroup = nDataTables::ContentTypeGroup::CTG_NPC, .OpenCastleLevel = 4});
+  MyTownUI* town = OpenTown();
+  ASSERT_NE(town, nullptr);
+  EXPECT_TRUE(Models(*town).empty());
+  EXPECT_EQ(town->playTimeRewardNPC.Get(), nullptr);
+  EXPECT_EQ(town->tipRewardNPC.Get(), nullptr);
+}
+
 TEST_F(TownFiguresHostTest, HeroesWalkOnceIntroducedAndLeaveWhileAway) {
   packet_client2continent::GreatmanInfo hero;
   hero.GreatmanType = static_cast<uint16_t>(GreatManType::GMT_Greatman01);
@@ -150,6 +165,11 @@ TEST_F(TownFiguresHostTest, HeroesWalkOnceIntroducedAndLeaveWhileAway) {
   town->OnChangeGreatmanInfo();
   EXPECT_EQ(Models(*town).back(), "greatman01_town");
   EXPECT_EQ(Models(*town).size(), 10u) << "the NPCs are not made twice";
+  // State 2 is away too.
+  core::GameData::GreatmanInfo->greatmanInfoList[0].State = 2;
+  town->OnChangeGreatmanInfo();
+  Frames(1);
+  EXPECT_EQ(Models(*town).size(), 9u);
 }
 
 TEST_F(TownFiguresHostTest, TheCastleReachingAGroupsLevelMakesItsForestGlow) {

@@ -80,6 +80,41 @@ TEST_F(WaypointFollowerTest, ThreeWaypointsWalkInEachStyle) {
   }
 }
 
+// The next group by the follower's own repeat style, over three groups (and one for ping-pong).
+TEST_F(WaypointFollowerTest, GroupsFollowTheGroupRepeatStyle) {
+  const auto order = [this](Style style, int groups, int picks) {
+    auto* f = engine_->CreateObject("Groups")->AddComponent<WaypointFollower>();
+    f->GroupRepeatType = style;
+    f->WaypointGroupList.resize(static_cast<std::size_t>(groups));
+    std::vector<int> seen;
+    for (int i = 0; i < picks; ++i) {
+      f->SelectNextGroup();
+      seen.push_back(f->CurWaypointGroup
+                         ? static_cast<int>(f->CurWaypointGroup - f->WaypointGroupList.data())
+                         : -1);
+    }
+    return seen;
+  };
+  EXPECT_EQ(order(Style::Circle, 3, 7), (std::vector<int>{0, 1, 2, 0, 1, 2, 0}));
+  EXPECT_EQ(order(Style::PingPong, 3, 8), (std::vector<int>{0, 1, 2, 1, 0, 1, 2, 1}));
+  EXPECT_EQ(order(Style::PingPong, 1, 3), (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(order(Style::Once, 3, 4), (std::vector<int>{0, 1, 2, -1}));
+  // Random: any of the three each time, repeats allowed, every one drawn in time.
+  const std::vector<int> drawn = order(Style::Random, 3, 90);
+  int count[3] = {};
+  bool repeated = false;
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    ASSERT_GE(drawn[i], 0);
+    ASSERT_LT(drawn[i], 3);
+    ++count[drawn[i]];
+    if (i > 0 && drawn[i] == drawn[i - 1]) repeated = true;
+  }
+  EXPECT_GT(count[0], 0);
+  EXPECT_GT(count[1], 0);
+  EXPECT_GT(count[2], 0);
+  EXPECT_TRUE(repeated);
+}
+
 TEST_F(WaypointFollowerTest, RandomStyleWalksThreeLegsAndReshufflesBeforeTheLast) {
   TownRandom().Seed(7);
   int legs = 0;
