@@ -3,6 +3,7 @@
 #include "ScreenTestSupport.h"
 #include "core/FieldInfo.h"
 #include "core/FieldMarches.h"
+#include "rules/text/TimeUtils.h"
 #include "tables/groups/ResourceTable.h"
 #include "town/defence/WatchTowerPopup.h"
 
@@ -315,6 +316,31 @@ TEST_F(WatchTowerPopupTest, OnlyARallyWithARunningLeaderBuffShowsTheLeaderEffect
   for (std::size_t i = 0; i < std::size(cases); ++i)
     EXPECT_EQ(Shown(p, "Grid/" + std::to_string(i) + "/LeaderEffect"), cases[i].shown) << i;
   w.multi.clear();
+}
+
+// An invasion row in the list whose march is past its end: the bar empties and the time reads zero
+// rather than running below it.
+TEST_F(WatchTowerPopupTest, AnInvasionRowPastItsEndShowsAnEmptyBarAndZeroTime) {
+  auto& w = core::GameData::FieldInfo()->watchMarchInfo;
+  core::MarchInfoFromWatchTower_MonsterInvade invasion;
+  invasion.monster.MarchUUID = "invade-1";
+  invasion.monster.MonsterMarchJson = "{\"InvadeStage\": 2}";
+  invasion.monster.DstPos = std::vector<int32_t>{500, 500};
+  invasion.monster.Line = std::make_shared<pc::MarchLineInfo>();
+  invasion.monster.Line->BeginTick = 900 * kSec;
+  invasion.monster.Line->EndTick = 1100 * kSec;
+  w.monsterInvade = {invasion};
+  engine::Object* p = Open();
+  ASSERT_NE(p, nullptr);
+  EXPECT_FLOAT_EQ(Get<widgets::UIProgressBar>(p, "Grid/0/Bar")->Value(), 0.5f);
+  const std::string zero =
+      "Arrives in " + rules::GameUtils::GetTimeTextWithoutSecText(0);
+  EXPECT_NE(Label(p, "Grid/0/Time"), zero);
+  services_.transport.serverTick = 1500 * kSec;
+  Frames(2);
+  EXPECT_FLOAT_EQ(Get<widgets::UIProgressBar>(p, "Grid/0/Bar")->Value(), 0.0f);
+  EXPECT_EQ(Label(p, "Grid/0/Time"), zero);
+  w.monsterInvade.clear();
 }
 
 // A waiting rally reads "waiting" unless it plunders or captures: those name whose rally it is.
