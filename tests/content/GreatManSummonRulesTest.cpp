@@ -56,6 +56,8 @@ TEST(GreatManSummonRules, FreeSummonStateAndCountdownTarget) {
       EXPECT_EQ(s.target, c.target) << c.last << " " << c.used;
     }
   }
+  // The rare kind's maximum is never compared: a row of 0 still regenerates its free summon.
+  EXPECT_TRUE(CheckFreeSummon(rare, now - 90'000 * kRuleSec, 0, 0, 86'400, now, 0).freeGachaAble);
 }
 
 TEST(GreatManSummonRules, DictionaryOrderSkipsTownCharactersAndSortsByGradeClassType) {

@@ -131,8 +131,10 @@ FreeSummonState CheckFreeSummon(GreatmanFragmentSummonType kind, int64_t lastFre
                                 int64_t freeCount, int32_t maxFree, int32_t regenSec, int64_t now,
                                 int64_t resetTick) {
   const int64_t regenEnd = base::SaturatingAdd(lastFreeTick, base::SecToNano(int64_t{regenSec}));
-  if (regenEnd < now && freeCount < maxFree) return {true, 0};
-  if (kind == GreatmanFragmentSummonType::GFST_Rare) return {false, regenEnd};
+  // Only the normal kind counts its free summons against the row's maximum.
+  const bool rare = kind == GreatmanFragmentSummonType::GFST_Rare;
+  if (regenEnd < now && (rare || freeCount < maxFree)) return {true, 0};
+  if (rare) return {false, regenEnd};
   if (freeCount >= maxFree) return {false, resetTick};
   return {false, std::min(regenEnd, resetTick)};
 }
