@@ -146,11 +146,9 @@ void OnNotiCatchingBeganMonsterMarchFromWatchTower(
     });
     core::MarchInfoFromWatchTower_MonsterInvade entry{
         *noti.Info, {core::ReadMonsterInvadeStage(noti.Info->MonsterMarchJson)}};
-    if (it != list.end()) {
-      *it = std::move(entry);
-    } else {
-      list.push_back(std::move(entry));
-    }
+    // A repeated sighting moves to the end, as the single and rally lists do.
+    if (it != list.end()) list.erase(it);
+    list.push_back(std::move(entry));
   }
   Notify(HubEvent::OnUpdateMarchFromWatchTower);
 }

@@ -300,6 +300,16 @@ TEST_F(NotificationHandlersTest, WatchTowerEntriesAreReplacedByKey) {
   Push(NotiID::CatchingBeganMonsterMarchFromWatchTower, monster);
   Push(NotiID::CatchingBeganMonsterMarchFromWatchTower, monster);
   EXPECT_EQ(GameData::FieldInfo()->watchMarchInfo.monsterInvade.size(), 1u);
+  // A repeated sighting goes to the end of the list.
+  auto other = std::make_shared<pc::NotiCatchingBeganMonsterMarchFromWatchTower_data>();
+  other->Info->MarchUUID = "y";
+  other->Info->MarchType = 1;
+  Push(NotiID::CatchingBeganMonsterMarchFromWatchTower, other);
+  Push(NotiID::CatchingBeganMonsterMarchFromWatchTower, monster);
+  const auto& invade = GameData::FieldInfo()->watchMarchInfo.monsterInvade;
+  ASSERT_EQ(invade.size(), 2u);
+  EXPECT_EQ(invade[0].monster.MarchUUID, "y");
+  EXPECT_EQ(invade[1].monster.MarchUUID, "x");
 }
 
 TEST_F(NotificationHandlersTest, SingleMarchChanges) {

@@ -141,6 +141,13 @@ TEST_F(HubTownTest, UpgradingBuildingsGetNoProductionAndCollectRestarts) {
   EXPECT_EQ(Farm().BoostRatio, 0.5f);
   EXPECT_EQ(At(kFarm)->State, U16(BuildingState::BuildingState_ProduceResource));
   EXPECT_EQ(journal_.back(), "fcollect");
+
+  // The gold form collects first as well.
+  svc_.net.sent.clear();
+  At(kFarm)->State = U16(BuildingState::BuildingState_ProduceResourcehalf);
+  hub_->ReqUpgradeBuildingWithGoldCoin(kFarm);
+  EXPECT_EQ(Commands(),
+            (std::vector<std::string>{"CollectResource", "UpgradeBuildingWithGoldCoin"}));
 }
 
 // A building the server sent no farm record for, or whose level has no ability row.

@@ -304,7 +304,8 @@ void StartUpgrade(GameRoutine* hub, int32_t pos, uint16_t slot, int64_t endTick,
 
 }  // namespace
 
-void HubTownHammer::ReqUpgradeBuilding(int32_t pos) {
+// A building with resources waiting hands them over before its upgrade stops production.
+void HubTownHammer::CollectBeforeUpgrade(int32_t pos) {
   if (const pc::BuildingObj* building = TownInfo().GetBuildingObjAt(pos)) {
     const auto state = static_cast<BuildingState>(building->State);
     if (state == BuildingState::BuildingState_ResourceGatheringAble ||
@@ -312,6 +313,10 @@ void HubTownHammer::ReqUpgradeBuilding(int32_t pos) {
       Self().ReqCollectResource(pos);
     }
   }
+}
+
+void HubTownHammer::ReqUpgradeBuilding(int32_t pos) {
+  CollectBeforeUpgrade(pos);
   pc::ReqUpgradeBuilding_data req;
   req.BuildingPos = pos;
   Send(req, [this, pos](const std::shared_ptr<pc::RspUpgradeBuilding_data>& rsp) {
@@ -321,6 +326,7 @@ void HubTownHammer::ReqUpgradeBuilding(int32_t pos) {
 }
 
 void HubTownHammer::ReqUpgradeBuildingWithGoldCoin(int32_t pos) {
+  CollectBeforeUpgrade(pos);
   pc::ReqUpgradeBuildingWithGoldCoin_data req;
   req.BuildingPos = pos;
   Send(req, [this, pos](const std::shared_ptr<pc::RspUpgradeBuildingWithGoldCoin_data>& rsp) {

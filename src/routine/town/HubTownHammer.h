@@ -71,6 +71,7 @@ class HubTownHammer : public virtual HubCore {
  private:
   template <class Request>
   void SendConstruct(nDataTables::BuildingType type, int32_t pos);
+  void CollectBeforeUpgrade(int32_t pos);
 };
 
 }  // namespace routine
