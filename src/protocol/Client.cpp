@@ -85,7 +85,7 @@ bool Client::ProcessFrame(const net::ReceivedFrame& frame) {
                            FrameText(frame.header) + ")");
       return false;
   }
-  engine::log::Warning("Client: unknown packet type; skipped (" + FrameText(frame.header) + ")");
+  // Packet types 3 to 255 belong to no one here: skipped without a word.
   return false;
 }
 

@@ -490,12 +490,13 @@ bool ChangedFlag(GameRoutine& hub, core::services::NotificationHub& self, uint64
   if (flags == Bit(ChangeDataFlag::CDF_ChangeEmperor)) {
     // The new emperor is known once the detailed summary has arrived.
     hub.ReqGetDetailPalaceSummaryInfo(net::SendType::None, [] {
+      // The toast and the celebration first, then the observers hear of the change.
+      if (auto* views = core::services::Get<core::services::PalaceViews>())
+        views->AnnounceNewEmperor(MyLordID());
       const auto& palace = core::GameData::PalaceInfo;
       const auto* s = palace ? palace->shortPalaceSummaryInfo.get() : nullptr;
       if (GameRoutine* h = GameRoutine::instance())
         h->NotifyChangeEmperorInfo(s ? s->EmperorLordUUID.value_or("") : std::string());
-      if (auto* views = core::services::Get<core::services::PalaceViews>())
-        views->AnnounceNewEmperor(MyLordID());
     });
     return true;
   }

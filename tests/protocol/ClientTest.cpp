@@ -115,10 +115,12 @@ TEST_F(ClientTest, ABadFrameIsLoggedAndSkippedAndTheRestOfThePassIsHandled) {
   EXPECT_EQ(client.ProcessFrames(frames), 1u);
   ASSERT_EQ(listener.replies.size(), 1u);
   EXPECT_EQ(listener.replies[0].tid, 9);
-  for (const char* expected : {"cmd 600", "unexpected packet type: Request", "ptype 5",
-                               "compressed body", "RspLogin_data", "cmd 51", "body length"}) {
+  for (const char* expected : {"cmd 600", "unexpected packet type: Request", "compressed body",
+                               "RspLogin_data", "cmd 51", "body length"}) {
     EXPECT_TRUE(logs.Contains(expected)) << expected << "\n" << logs.All();
   }
+  // A packet type beyond the three known ones is skipped without a word.
+  EXPECT_FALSE(logs.Contains("ptype 5")) << logs.All();
 }
 
 TEST_F(ClientTest, NotificationGateAndForcedTutorialFilter) {

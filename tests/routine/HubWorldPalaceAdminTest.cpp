@@ -330,8 +330,8 @@ TEST_F(HubWorldPalaceAdminTest, AnEmperorChangeIsAnnouncedOnceTheNewSummaryIsIn)
   rsp->ShortPalaceSummaryInfo = std::make_shared<pc::ShortPalaceSummaryInfo>();
   rsp->ShortPalaceSummaryInfo->EmperorLordUUID = "ally";
   ReplyLast(rsp);
-  // The screens hear it, then every lord is told of the new emperor (the own lord is "me").
-  EXPECT_EQ(journal_, (Journal{"v:summary", "v:emperor ally", "announce:me"}));
+  // Every lord is told of the new emperor (the own lord is "me"), then the screens hear of it.
+  EXPECT_EQ(journal_, (Journal{"v:summary", "announce:me", "v:emperor ally"}));
 }
 
 }  // namespace
