@@ -284,9 +284,10 @@ TEST_F(LinkTest, FaultsOnDemand) {
   EXPECT_EQ(listener.replies[0].error, ErrorCode::EC_InvalidParam);
   EXPECT_EQ(listener.replies[1].error, ErrorCode::EC_InvalidParam);
   EXPECT_EQ(listener.replies[2].error, ErrorCode::EC_None);
-  for (const char* expected : {"cmd 600", "ptype 5", "compressed body"}) {
+  for (const char* expected : {"cmd 600", "compressed body"}) {
     EXPECT_TRUE(logs.Contains(expected)) << expected << "\n" << logs.All();
   }
+  EXPECT_FALSE(logs.Contains("ptype 5")) << logs.All();  // an unknown packet type: no word
   EXPECT_EQ(server.ReceivedCount(), 7u);  // the withheld Login arrived all the same
 
   server.AddFault(CommandID::ServerTick, Fault::Close);
