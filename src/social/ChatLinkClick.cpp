@@ -5,6 +5,7 @@
 
 #include "base/Enum.h"
 #include "base/Format.h"
+#include "base/Text.h"
 #include "field/FieldMoves.h"
 #include "field/Tile.h"
 #include "field/WorldTreasurePopups.h"
@@ -172,7 +173,9 @@ std::optional<std::string> URLOnClick::LinkUnderTouch() {
   if (index < 0) return std::nullopt;
   int at = 0;
   for (const auto& run : widgets::ParseMarkup(label->ShownText())) {
-    const int length = static_cast<int>(run.text.size());
+    // The label's index counts characters, not bytes.
+    int length = 0;
+    for (base::Utf8Decoder d(run.text); d.Next();) ++length;
     if (index < at + length) return run.url.empty() ? std::nullopt : std::optional(run.url);
     at += length;
   }

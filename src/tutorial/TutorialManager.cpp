@@ -41,10 +41,10 @@
 #include "routine/item/HubSlotEquipment.h"
 #include "routine/social/HubMessenger.h"
 #include "rules/event/RankingEventRules.h"
+#include "rules/hero/LordStatusRules.h"
 #include "rules/quest/QuestRules.h"
 #include "rules/social/MailRules.h"
 #include "rules/text/GenericUtils.h"
-#include "tables/groups/LordTable.h"
 #include "tables/groups/RewardTable.h"
 #include "tables/groups/TutorialTable.h"
 #include "tutorial/TutorialPopup.h"
@@ -479,9 +479,7 @@ void TutorialManager::SetMailData() {
   const int level = town && town->MyLordInfo_data && town->MyLordInfo_data->LordInfo
                         ? town->MyLordInfo_data->LordInfo->Level
                         : 0;
-  if (const auto table = datatables::LordTable())
-    for (const auto& row : table->LordStatus)
-      if (row.LordLevel <= level) skills->TotalSkillPoint += row.AcquireSkillPoint;
+  skills->TotalSkillPoint = rules::GameUtils::GetTotalLordSkillPoint(level);
   if (!core::GameData::LordSkillInfo)
     core::GameData::LordSkillInfo = std::make_shared<core::cLordSkillInfo>();
   core::GameData::LordSkillInfo->SkillInfo = skills;

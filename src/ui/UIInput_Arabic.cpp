@@ -23,6 +23,26 @@ std::string UnescapeNewLines(std::string s) {
   }
   return s;
 }
+
+// The field counts UTF-16 units, the label code points; they part only past U+FFFF.
+bool TrailsAPair(const std::u16string& s, std::size_t i) {
+  return i > 0 && s[i] >= 0xDC00 && s[i] <= 0xDFFF && s[i - 1] >= 0xD800 && s[i - 1] <= 0xDBFF;
+}
+// The code points of the first `units` units.
+int CodePointsIn(const std::u16string& s, int units) {
+  int n = 0;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(units) && i < s.size(); ++i)
+    if (!TrailsAPair(s, i)) ++n;
+  return n;
+}
+// The units of the first `codePoints` code points.
+int UnitsOf(const std::u16string& s, int codePoints) {
+  std::size_t i = 0;
+  for (int n = 0; i < s.size(); ++i) {
+    if (!TrailsAPair(s, i) && n++ == codePoints) break;
+  }
+  return static_cast<int>(i);
+}
 }  // namespace
 
 std::string UIInput_Arabic::FixArabicInput(std::string_view origin) {
@@ -333,44 +353,23 @@ void UIInput_Arabic::DrawCaret(int drawStart) {
 }
 
 UIInput_Arabic::CharPlace UIInput_Arabic::PlaceOf(int index) const {
-  // The label's measuring rule: every character advances alike, so a place is a count of
-  // characters before it on its line, from where the line's alignment starts it.
   const widgets::TextSettings settings = label->Settings(label->FinalFontSize());
   const std::u16string shown = base::ToUtf16(label->VisibleText());
-  std::vector<int> lineLengths{0};
-  for (char16_t ch : shown) {
-    if (ch == u'\n')
-      lineLengths.push_back(0);
-    else
-      ++lineLengths.back();
-  }
-  index = std::clamp(index, 0, static_cast<int>(shown.size()));
+  index = CodePointsIn(shown, std::clamp(index, 0, static_cast<int>(shown.size())));
+  const widgets::UILabel::Rows rows = label->VisibleRows();
   CharPlace place;
-  int column = index;
-  while (place.line + 1 < static_cast<int>(lineLengths.size()) &&
-         column > lineLengths[place.line]) {
-    column -= lineLengths[place.line] + 1;  // the line break counts as a character
+  // A place just before a line break stays on its line; the break itself counts as a character.
+  while (static_cast<size_t>(place.line) + 1 < rows.starts.size() &&
+         index >= rows.starts[static_cast<size_t>(place.line) + 1])
     ++place.line;
-  }
-  const auto corners = label->LocalCorners();
-  const float left = corners[0].x, width = corners[2].x - corners[0].x;
-  const float lineWidth = widgets::text_layout::LineWidth(lineLengths[place.line], settings);
-  float start = left;
-  switch (label->GetAlignment()) {
-    case widgets::Alignment::Right:
-      start = left + width - lineWidth;
-      break;
-    case widgets::Alignment::Center:
-      start = left + (width - lineWidth) / 2;
-      break;
-    default:
-      break;
-  }
+  const int length = rows.lengths[static_cast<size_t>(place.line)];
+  const int column = index - rows.starts[static_cast<size_t>(place.line)];
+  const float start = label->RowLeft(length);
   const auto advance = [&](int n) {
     return n <= 0 ? 0.0f : widgets::text_layout::LineWidth(n, settings) + settings.spacingX;
   };
   place.x = start + advance(column);
-  place.lineRight = start + lineWidth;
+  place.lineRight = start + widgets::text_layout::LineWidth(length, settings);
   return place;
 }
 
@@ -483,7 +482,8 @@ int UIInput_Arabic::CharacterUnderPointer() const {
   if (!label || !touch || touch->forced) return Length();
   const engine::Vec3 world = widgets::UICamera::ScreenToWorld(label->GetObject(), touch->pos);
   const int at = label->GetCharacterIndexAtPosition(world);
-  return at < 0 ? 0 : std::min(at + mDrawStart, Length());
+  if (at < 0) return 0;
+  return std::min(UnitsOf(base::ToUtf16(label->VisibleText()), at) + mDrawStart, Length());
 }
 
 void UIInput_Arabic::OnPress(bool pressed) {

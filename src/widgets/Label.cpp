@@ -336,39 +336,51 @@ int UILabel::CalculateOffsetToFit(std::string_view text) const {
   return text_layout::CalculateOffsetToFit(text, Settings(finalFontSize_));
 }
 
-int UILabel::GetCharacterIndexAtPosition(engine::Vec3 world) const {
-  engine::Vec3 p = GetObject().InverseTransformPoint(world);
-  auto c = LocalCorners();
-  TextSettings s = Settings(finalFontSize_);
-  float fromTop = c[1].y - p.y, fromLeft = p.x - c[0].x;
-  if (fromTop < 0 || fromLeft < 0) return -1;
-  int line = static_cast<int>(fromTop / s.LineHeight());
-  if (line >= lineCount_) return -1;
-  std::string visible = VisibleText();
-  int index = 0;
+UILabel::Rows UILabel::VisibleRows() const {
+  Rows rows;
+  const std::string visible = VisibleText();
   base::Utf8Decoder d(visible);
-  // Where each row starts and how long it is, in code points.
-  std::vector<int> rowStarts{0};
-  std::vector<int> rowLengths;
-  int len = 0;
+  int index = 0;
   while (auto cp = d.Next()) {
     ++index;
     if (*cp == U'\n') {
-      rowLengths.push_back(len);
-      rowStarts.push_back(index);
-      len = 0;
+      rows.starts.push_back(index);
+      rows.lengths.push_back(0);
     } else {
-      ++len;
+      ++rows.lengths.back();
     }
   }
-  rowLengths.push_back(len);
-  float step = s.Advance() + static_cast<float>(s.spacingX);
-  int col = static_cast<int>(fromLeft / step);
-  if (static_cast<size_t>(line) >= rowLengths.size() ||
-      col >= rowLengths[static_cast<size_t>(line)]) {
-    return -1;
+  return rows;
+}
+
+float UILabel::RowLeft(int characters) const {
+  const auto c = LocalCorners();
+  const float left = c[0].x, width = c[2].x - c[0].x;
+  const float row = text_layout::LineWidth(characters, Settings(finalFontSize_));
+  switch (alignment_) {
+    case Alignment::Right:
+      return left + width - row;
+    case Alignment::Center:
+      return left + (width - row) / 2;
+    default:
+      return left;
   }
-  return rowStarts[static_cast<size_t>(line)] + col;
+}
+
+int UILabel::GetCharacterIndexAtPosition(engine::Vec3 world) const {
+  engine::Vec3 p = GetObject().InverseTransformPoint(world);
+  TextSettings s = Settings(finalFontSize_);
+  const float fromTop = LocalCorners()[1].y - p.y;
+  if (fromTop < 0) return -1;
+  const int line = static_cast<int>(fromTop / s.LineHeight());
+  const Rows rows = VisibleRows();
+  if (line >= lineCount_ || static_cast<size_t>(line) >= rows.lengths.size()) return -1;
+  const int length = rows.lengths[static_cast<size_t>(line)];
+  const float fromLeft = p.x - RowLeft(length);
+  if (fromLeft < 0) return -1;
+  const int col = static_cast<int>(fromLeft / (s.Advance() + static_cast<float>(s.spacingX)));
+  if (col >= length) return -1;
+  return rows.starts[static_cast<size_t>(line)] + col;
 }
 
 }  // namespace widgets

@@ -114,9 +114,18 @@ class UILabel : public engine::Clonable<UILabel, UIWidget> {
   // what fits; true when everything fit.
   bool Wrap(std::string_view text, std::string& out, int height = INT_MAX) const;
   int CalculateOffsetToFit(std::string_view text) const;
+  // The rows of the visible text: where each starts and how many characters it holds, in code
+  // points with the line breaks counted (every character advances alike).
+  struct Rows {
+    std::vector<int> starts{0}, lengths{0};
+  };
+  Rows VisibleRows() const;
+  // The label-local x where a row of that many characters starts: right- and centre-aligned
+  // rows are moved in from the left edge.
+  float RowLeft(int characters) const;
   // Index (in code points of the visible text, line breaks counted) of the character under
-  // a world point; -1 when the point is outside the printed text. Left-aligned rows from the
-  // rectangle's top are assumed.
+  // a world point; -1 when the point is outside the printed text. Rows run from the
+  // rectangle's top.
   int GetCharacterIndexAtPosition(engine::Vec3 world) const;
   TextSettings Settings(int fontSize) const;
 

@@ -413,6 +413,35 @@ TEST_F(ChatScreensTest, LinksAreRecolouredByHexCodesOnly) {
             "[95E91BFF]a[-] [url=x][95E91BFF]b[-][/url] [GGGGGGGG] [12345_78]");
 }
 
+// The label's index counts characters: two-byte letters before a link must not shift the tap.
+TEST_F(ChatScreensTest, ATapPicksTheLinkUnderItPastTwoByteLetters) {
+  engine::Object* o = engine_->CreateObject("Link", root_);
+  auto* label = o->AddComponent<widgets::UILabel>();
+  label->SetFontSize(20);
+  label->SetDimensions(400, 30);
+  label->pivot = widgets::Pivot::TopLeft;
+  label->SetText("\xC3\xA9\xC3\xA9\xC3\xA9[url=one]ab[/url]cd[url=two]ef[/url]");
+  auto* link = o->AddComponent<social::URLOnClick>();
+  Frames(1);
+  const widgets::TextSettings s = label->Settings(label->FinalFontSize());
+  const float step = s.Advance() + static_cast<float>(s.spacingX);
+  widgets::TouchState touch;
+  widgets::TouchState* const before = widgets::UICamera::currentTouch;
+  widgets::UICamera::currentTouch = &touch;
+  const struct {
+    int column;
+    std::optional<std::string> link;
+  } cases[] = {{1, std::nullopt}, {3, "one"}, {4, "one"}, {5, std::nullopt}, {8, "two"}};
+  for (const auto& c : cases) {
+    const engine::Vec3 local{label->RowLeft(9) + (static_cast<float>(c.column) + 0.5f) * step,
+                             label->LocalCorners()[1].y - 1, 0};
+    touch.pos = widgets::UICamera::WorldToScreen(*o, o->TransformPoint(local));
+    EXPECT_EQ(link->LinkUnderTouch(), c.link) << c.column;
+  }
+  widgets::UICamera::currentTouch = before;
+  engine_->Destroy(o);
+}
+
 TEST_F(ChatScreensTest, ALinkLabelMarkedSharpIsSharpenedWithItsTapArea) {
   for (const bool marked : {false, true}) {
     SCOPED_TRACE(marked);

@@ -102,6 +102,17 @@ TEST_F(LabelTest, CharacterUnderAPointAndOverflowWidth) {
   EXPECT_EQ(l->GetCharacterIndexAtPosition({15, -25, 0}), 7);  // 'o' of "world"
   EXPECT_EQ(l->GetCharacterIndexAtPosition({95, -5, 0}), -1);
   EXPECT_EQ(l->GetCharacterIndexAtPosition({5, -45, 0}), -1);
+  // Right-aligned rows end at the right edge, so a point is measured from where each row starts.
+  l->SetAlignment(Alignment::Right);
+  EXPECT_EQ(l->RowLeft(5), 50);
+  EXPECT_EQ(l->GetCharacterIndexAtPosition({55, -5, 0}), 0);
+  EXPECT_EQ(l->GetCharacterIndexAtPosition({45, -5, 0}), -1);
+  EXPECT_EQ(l->GetCharacterIndexAtPosition({25, -25, 0}), 7);
+  l->SetAlignment(Alignment::Center);
+  EXPECT_EQ(l->GetCharacterIndexAtPosition({30, -5, 0}), 0);
+  const UILabel::Rows rows = l->VisibleRows();
+  EXPECT_EQ(rows.starts, (std::vector<int>{0, 6}));
+  EXPECT_EQ(rows.lengths, (std::vector<int>{5, 9}));
 
   UILabel* freely = MakeLabel(10, 10, Overflow::ResizeFreely);
   freely->SetOverflowWidth(100);

@@ -73,11 +73,7 @@ void HubLord::UpdateLordLevel(const pc::NotiLevelup_data& noti) {
   }
   const auto& skills = core::GameData::LordSkillInfo;
   if (skills && skills->SkillInfo) {
-    int64_t total = 0;
-    for (const auto& row : datatables::LordTable()->LordStatus)
-      if (row.LordLevel <= noti.Level)
-        total = base::SaturatingAdd(total, int64_t{row.AcquireSkillPoint});
-    skills->SkillInfo->TotalSkillPoint = base::TruncSaturate<int32_t>(static_cast<double>(total));
+    skills->SkillInfo->TotalSkillPoint = rules::GameUtils::GetTotalLordSkillPoint(noti.Level);
     RecomputeNewSkillPoint();
   }
   // Unasked: it waits behind whatever must not be covered (the portrait chat, a hero scene).

@@ -1,5 +1,6 @@
 #include "rules/hero/LordStatusRules.h"
 
+#include "base/SaturatingCast.h"
 #include "tables/groups/LordTable.h"
 
 namespace rules::GameUtils {
@@ -21,6 +22,15 @@ float LordStaminaProgress(int32_t stamina, const nDataTables::cLordStatus* curre
   if (!current || current->LordMaxRegenStamina <= 0 || stamina >= current->LordMaxRegenStamina)
     return 1.f;
   return static_cast<float>(stamina) / static_cast<float>(current->LordMaxRegenStamina);
+}
+
+int32_t GetTotalLordSkillPoint(int level) {
+  auto lords = datatables::LordTable();
+  if (!lords) return 0;
+  int64_t total = 0;
+  for (const auto& row : lords->LordStatus)
+    if (row.LordLevel <= level) total = base::SaturatingAdd(total, int64_t{row.AcquireSkillPoint});
+  return base::TruncSaturate<int32_t>(static_cast<double>(total));
 }
 
 }  // namespace rules::GameUtils

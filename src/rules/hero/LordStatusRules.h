@@ -20,5 +20,8 @@ const nDataTables::cLordStatus* GetLordStatus(int level);
 float LordExpProgress(int64_t experience, const nDataTables::cLordStatus* next);
 // Stamina over the cap; full at or over the cap, and when the level has no row.
 float LordStaminaProgress(int32_t stamina, const nDataTables::cLordStatus* current);
+// The skill points a lord of that level has earned: every row's points up to the level, held
+// at the int32 bounds.
+int32_t GetTotalLordSkillPoint(int level);
 
 }  // namespace rules::GameUtils

@@ -19,6 +19,7 @@
 #include "rules/town/DefenseWeaponDeck.h"
 #include "rules/town/ResearchNames.h"
 #include "rules/town/TownHolder.h"
+#include "rules/town/TownNoticeRules.h"
 #include "rules/town/WorkTimes.h"
 #include "tables/groups/TechnologyTable.h"
 #include "town/buildings/WorkingListPopup.h"
@@ -224,7 +225,7 @@ void DefenseWeaponUI::SetData(DefenseWeaponType _selectTarget) {
       town ? town->GetBuildingObj(BuildingType::BT_BattleWorkshop) : nullptr;
   curBuildingObjData = workshop ? *workshop : pc::BuildingObj{};
   openTargetUnitType = _selectTarget;
-  questNaviTarget = troops::GetQuestNaviEffectValue<DefenseWeaponType>();
+  questNaviTarget = rules::GameUtils::GetQuestNaviEffectValue<DefenseWeaponType>();
   UnitLineUpList = Weapons().DefenseWeaponLineUp;
 }
 

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <typeindex>
 #include <vector>
 
 #include "core/GameData.h"
@@ -31,16 +30,6 @@ std::vector<pc::UnitObj> TroopsInTown();
 // TTG_None always counts as learned.
 bool IsTechLearned(nDataTables::TechnologyType type);
 nDataTables::NationType LordNation();
-// The quest navigation's highlight for views of T, handed out once (T{} when none waits).
-template <class T>
-T GetQuestNaviEffectValue() {
-  auto& pending = core::GameData::QuestNaviEffect;
-  auto it = pending.find(std::type_index(typeid(T)));
-  if (it == pending.end()) return T{};
-  const T value = static_cast<T>(it->second);
-  pending.erase(it);
-  return value;
-}
 // Tier 1 Bronze, 2 Ancient, 3-4 Middle, 5-6 Renaissance; AT_None for any other tier.
 nDataTables::AgeType AgeOfTier(int tier);
 

@@ -24,6 +24,7 @@
 #include "rules/town/Capacities.h"
 #include "rules/town/SpiritsAndNation.h"
 #include "rules/town/TownHolder.h"
+#include "rules/town/TownNoticeRules.h"
 #include "rules/town/WorkTimes.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/ItemTable.h"
@@ -253,7 +254,7 @@ void UnitTrainingUI::SetData(const pc::BuildingObj& buildingObjData) {
 void UnitTrainingUI::SetData(const pc::BuildingObj& buildingObjData, UnitType _selectTarget) {
   openTargetUnitType = _selectTarget;
   curBuildingObjData = buildingObjData;
-  questNaviTarget = troops::GetQuestNaviEffectValue<UnitType>();
+  questNaviTarget = rules::GameUtils::GetQuestNaviEffectValue<UnitType>();
   unitList.clear();
   const auto type = static_cast<BuildingType>(buildingObjData.Type);
   const auto& lineUp = Units().UnitLineUp;
