@@ -244,6 +244,7 @@ void HubSdk::RspSDK_LoginCancel() {
 
 void HubSdk::RspSDK_LogoutSuccess() {
   EndSDKRequest();
+  Log("RspSDK_LogoutSuccess");
   core::GameData::SDKLogined = false;
   Notify([](core::GameNotification& v) { v.OnNotifySDK_LogoutSuccess(); });
 }
@@ -256,6 +257,7 @@ void HubSdk::RspSDK_LogoutFailure(const platform::SdkError& error) {
 
 void HubSdk::RspSDK_DeleteMemberSuccess() {
   EndSDKRequest();
+  Log("RspSDK_DeleteMemberSuccess");
   core::GameData::SDKLogined = false;
   Notify([](core::GameNotification& v) { v.OnNotifySDK_DeleteMemberSuccess(); });
 }
