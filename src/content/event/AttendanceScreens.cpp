@@ -41,9 +41,6 @@ namespace {
 
 constexpr const char* kAttendDocks = "String_UI_Docks";
 constexpr const char* kAttendHall = "String_UI_EventHall";
-// The gold coins a missed day costs.
-constexpr int64_t kAttendMonthlyGold = 200;
-
 ui::UIManager* AttendManager() {
   return ui::UIManager::HasInstance() ? ui::UIManager::instance() : nullptr;
 }
@@ -368,8 +365,8 @@ void MonthlyRewardPopup::OnClickDay(const pc::MonthlyRewardDayInfo& day) {
       const int d = day.Day;
       gold->SetData(rules::LocalText("String_UI_UseGoldCoin", 20011),
                     rules::LocalText("String_UI_UseGoldCoin", 20012),
-                    rules::LocalText("String_UI_UseGoldCoin", 20006), kAttendMonthlyGold,
-                    [d, gather] {
+                    rules::LocalText("String_UI_UseGoldCoin", 20006),
+                    core::GameConst::MonthlyGoldAttendance, [d, gather] {
                       if (auto* h = routine::HubIfAny<routine::HubAttendance>())
                         h->ReqTakeLordMonthlyRewardByGoldCoin(d, gather);
                     });

@@ -181,6 +181,9 @@ void NormalCashPackageProduct::SetData(const pc::NormalCashPackageInfo& info,
   PackageData = row;
   DisplayData = display;
   UIType = uiType;
+  // The limited popups order their rows by these.
+  cashSalesGroupType = CashSalesGroupType::CSGT_NormalCashPackage;
+  startTime = row.NormalCashPackageSalesOder;
   InitUI();
 }
 
@@ -197,8 +200,7 @@ void NormalCashPackageProduct::InitUI() {
   const bool hasGold = gold && gold->GoldAmount >= 1;
   GoldShopShow(GoldAmountObj.Get(), hasGold);
   GoldAmountLabel->SetText(hasGold ? std::to_string(gold->GoldAmount) : std::string());
-  const std::string value = rules::LocalText(kGoldShopPackageSheet, 68,
-                                             DisplayData.GoldValue);
+  const std::string value = rules::LocalText(kGoldShopPackageSheet, 68, DisplayData.GoldValue);
   GoldValueLabel_small->SetText(value);
   GoldValueLabel_big->SetText(value);
   GoldShopShow(GoldValueLabel_big->GetObject().Parent(), !hasGold);

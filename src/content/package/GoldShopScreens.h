@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "content/package/LimitedPackageUI.h"
 #include "rules/package/GoldShopRules.h"
 #include "tables/groups/ShopFreeGiftTable.h"
 #include "ui/UIManager.h"
@@ -38,7 +39,7 @@ enum class NormalCashPackageUIType : int32_t {
   Detail = 3
 };
 
-class NormalCashPackageProduct : public widgets::View {
+class NormalCashPackageProduct : public LimitedPackageBaseList {
  public:
   static constexpr int kSlots = 4;
   widgets::Part<widgets::UILabel> TitleLabel{this, "Title"};

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "protocol/QuestEventRecords.h"
+#include "rules/device/LordRules.h"
 #include "tables/groups/MedalTable.h"
 #include "tables/groups/QuestTable.h"
 #include "ui/UIManager.h"
@@ -118,7 +119,7 @@ class MedalGroup : public widgets::View {
 // One medal cell. EquipMedalObj names the one cell that shows the worn mark.
 class MedalList : public widgets::View {
  public:
-  static constexpr int kPixelPerStar = 38;
+  static constexpr int kPixelPerStar = rules::GameUtils::GetPixelPerStar();
   static inline engine::WeakHandle<MedalList> EquipMedalObj;
 
   widgets::Part<widgets::UISprite> MedalSprite{this, "Medal"};

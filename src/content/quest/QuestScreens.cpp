@@ -154,6 +154,7 @@ void QuestBoardInfo::SetUI() {
     item->SetData(entry);
     item->SetUI();
   }
+  if (auto* layout = g->GetComponent<widgets::UIGrid>()) layout->Reposition();
 }
 
 // ---- A row ---------------------------------------------------------------------------------
