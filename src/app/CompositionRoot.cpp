@@ -768,7 +768,7 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot,
   parts_->skillEffects.Install();
   text::QorLocal::InstallService();  // localized texts for every layer
   routine::GameRoutine::InstallServices();
-  tutorial::TutorialManager::instance().Install();  // over the hub's "no tutorial"
+  tutorial::TutorialManager::instance()->Install();  // over the hub's "no tutorial"
   tutorial::TutorialManager::refetchLoginData =
       [chain = &parts_->refetchChain](std::span<const std::string_view> methods) {
         chain->Refetch(methods);
@@ -822,7 +822,7 @@ CompositionRoot::~CompositionRoot() {
   if (core::services::Get<platform::AttributionSdk>() == &parts_->attribution)
     core::services::Set<platform::AttributionSdk>(parts_->previousAttribution);
   if (parts_->sdk) core::services::Set<platform::PlatformSdk>(parts_->previousSdk);
-  tutorial::TutorialManager::instance().Uninstall();
+  if (tutorial::TutorialManager::HasInstance()) tutorial::TutorialManager::instance()->Uninstall();
   tutorial::TutorialManager::refetchLoginData = nullptr;
   routine::GameRoutine::UninstallServices();
   core::services::Set<core::services::ErrorTables>(parts_->previousErrorTables);

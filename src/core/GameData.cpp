@@ -43,6 +43,7 @@ std::shared_ptr<cIntegratedShopInfo> GameData::integratedShopInfo =
 std::shared_ptr<cSlotEquipmentData> GameData::SlotEquipmentData =
     std::make_shared<cSlotEquipmentData>();
 std::shared_ptr<cFlowerGiftInfo> GameData::FlowerGift = std::make_shared<cFlowerGiftInfo>();
+std::shared_ptr<cTranslateInfo> GameData::translateInfo = std::make_shared<cTranslateInfo>();
 std::shared_ptr<cEventInfo> GameData::EventInfo = std::make_shared<cEventInfo>();
 std::shared_ptr<packet_client2continent::RspGetLordPushConfigGroup_data> GameData::pushConfigInfo =
     std::make_shared<packet_client2continent::RspGetLordPushConfigGroup_data>();
@@ -141,6 +142,7 @@ void GameData::Reset() {
   MyAllianceInfo = std::make_shared<cMyAllianceInfo>();
   PalaceInfo = std::make_shared<cPalaceInfo>();
   AtlasInfo = std::make_shared<cAtlasInfoList>();
+  translateInfo = std::make_shared<cTranslateInfo>();
   NewFeatureState();
   isLoginStateComplete = false;
   bLoginGame = false;

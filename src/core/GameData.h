@@ -58,6 +58,7 @@ class cMonsterInvadeInfo;
 class cIntegratedShopInfo;
 class cSlotEquipmentData;
 class cFlowerGiftInfo;
+class cTranslateInfo;
 class cPalaceInfo;
 class cAtlasInfoList;
 class ObjectPathData;
@@ -138,7 +139,8 @@ class GameData {
   static std::shared_ptr<cIntegratedShopInfo> integratedShopInfo;
   static std::shared_ptr<cSlotEquipmentData> SlotEquipmentData;
   static std::shared_ptr<cFlowerGiftInfo> FlowerGift;
-  static std::shared_ptr<cEventInfo> EventInfo;  // core/EventInfo.h
+  static std::shared_ptr<cTranslateInfo> translateInfo;  // never renewed by a restart
+  static std::shared_ptr<cEventInfo> EventInfo;          // core/EventInfo.h
   // The lord's push-group settings, fetched whole at login; never null.
   static std::shared_ptr<packet_client2continent::RspGetLordPushConfigGroup_data> pushConfigInfo;
   // core/QuestEventHolders.h.

@@ -1,5 +1,6 @@
 // The small feature holders of GameData: group messenger, heroes, monster invasion, integrated
-// shop, slot equipment, flower gifts and the palace. Each is renewed as GameData says.
+// shop, slot equipment, flower gifts, the palace and the chat-translation cache. Each is renewed
+// as GameData says.
 #pragma once
 
 #include <cstdint>
@@ -33,7 +34,16 @@ struct PalacePostInfo;
 struct PalaceTreasureInfo;
 }  // namespace packet_client2continent
 
+struct TranslateInfo;  // text/TranslateInfo.h
+
 namespace core {
+
+// The chat-translation cache, oldest first (text::TranslateManager keeps it). It lives for the
+// process: a restart through Login keeps it.
+class cTranslateInfo {
+ public:
+  std::vector<std::shared_ptr<::TranslateInfo>> translateInfoList;
+};
 
 // One messenger group as the mailbox lists it.
 struct ClaQuillTalkGroup {

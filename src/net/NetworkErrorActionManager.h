@@ -15,6 +15,7 @@
 #include <string>
 
 #include "core/Delegates.h"
+#include "core/MonoSingleton.h"
 #include "net/NetDefine.h"
 #include "protocol/Commands.h"
 #include "protocol/LoginServerRecords.h"
@@ -22,10 +23,10 @@
 
 namespace net {
 
-class NetworkErrorActionManager {
+// A manager of its own with no state: every operation is static, so the instance is only the
+// one the singleton base makes.
+class NetworkErrorActionManager : public core::MonoSingleton<NetworkErrorActionManager> {
  public:
-  NetworkErrorActionManager() = delete;
-
   // Sheets of the texts.
   static constexpr const char* kContinentErrorSheet = "String_Explain_ContinentError";
   static constexpr const char* kWorldErrorSheet = "String_Explain_WorldError";

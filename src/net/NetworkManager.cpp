@@ -57,10 +57,6 @@ bool IsBothSendCommand(CommandID c) {
                    c) != std::end(NetworkDefine::possibleBothSendIDList);
 }
 
-std::string RecordText(const protocol::AnyRecord& r) {
-  return r.desc && r.ptr ? base::RecordToLogText(*r.desc, r.ptr.get()) : std::string("null");
-}
-
 // A storm of frames leaves the allocator holding what it freed: once the link goes quiet after a
 // large burst, the freed memory goes back to the system.
 void ReleaseMemoryAfterBurst(std::size_t framesThisFrame) {
@@ -91,6 +87,7 @@ NetworkManager::~NetworkManager() {
 
 void NetworkManager::Init() {
   client_ = std::make_unique<protocol::Client>(this);
+  client_->SetDebugWriter(&core::nQorDebug::QorDebug::Log);
   if (!http_) http_ = std::make_unique<engine::HttpClient>(GetEngine().GetClock());
   notificationHandlers_.resize(base::EnumCount<NotiID>() + 64);
   InstallNotificationHandlers(*this);
@@ -163,15 +160,8 @@ void NetworkManager::SetBitsNotificationHandler(
   bitsHandlers_.push_back(BitsHandler{id, std::move(bitsOf), std::move(act)});
 }
 
-void NetworkManager::ActOnGatheredBits() {
-  for (std::size_t i = 0; i < bitsHandlers_.size(); ++i) {
-    const uint64_t bits = std::exchange(bitsHandlers_[i].gathered, 0);
-    if (bits == 0) continue;
-    FollowUpScope followUps(this);
-    // Copied: acting may register handlers again.
-    auto act = bitsHandlers_[i].act;
-    act(bits);
-  }
+void NetworkManager::ForgetActedBits() {
+  for (BitsHandler& h : bitsHandlers_) h.acted = 0;
 }
 
 bool NetworkManager::IsNetworkManagerInitialized() const { return IsInitialized(); }
@@ -647,7 +637,7 @@ void NetworkManager::UpdateReceive() {
   };
   drain(subConnection_, subSerial_);
   drain(mainConnection_, mainSerial_);
-  ActOnGatheredBits();
+  ForgetActedBits();
   ReleaseMemoryAfterBurst(kMaxFramesPerFrame - left);
 }
 
@@ -668,8 +658,15 @@ void NetworkManager::OnNotification(NotiID id, const protocol::AnyRecord& noti) 
   }
   for (BitsHandler& h : bitsHandlers_) {
     if (h.id != id) continue;
-    h.gathered |= h.bitsOf(noti);
-    if (drainingSerial_ == 0) ActOnGatheredBits();
+    // Acted on as it comes, in arrival order; a bit that already acted in this frame's reading
+    // is not acted on again, so a storm of one push costs one pass a frame, not one a push.
+    const uint64_t bits = h.bitsOf(noti) & ~h.acted;
+    if (drainingSerial_ != 0) h.acted |= bits;
+    if (bits == 0) return;
+    FollowUpScope followUps(this);
+    // Copied: acting may register handlers again.
+    auto act = h.act;
+    act(bits);
     return;
   }
   const auto i = static_cast<std::size_t>(id);

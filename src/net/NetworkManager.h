@@ -119,10 +119,10 @@ class NetworkManager : public core::MonoSingleton<NetworkManager>,
   // Handlers of pushed notifications, by id (later subsystems register theirs; the last one set
   // for an id, of either form, is the one called).
   void SetNotificationHandler(NotiID id, NotificationHandler handler);
-  // A push whose whole meaning is a set of bits (the changed-data flags): the bits of those read
-  // in one frame are OR-ed and acted on once after the frame's reading, as follow-ups, so a
-  // storm costs one pass a frame, not one a push. A push handed in outside the reading (by a
-  // test or a local step) is acted on at once.
+  // A push whose whole meaning is a set of bits (the changed-data flags): each is acted on as it
+  // is read, as follow-ups, with the bits that already acted in the same frame's reading left
+  // out, so a storm costs one pass a frame, not one a push. A push handed in outside the
+  // reading (by a test or a local step) is acted on whole.
   void SetBitsNotificationHandler(NotiID id,
                                   std::function<uint64_t(const protocol::AnyRecord&)> bitsOf,
                                   std::function<void(uint64_t)> act);
@@ -389,10 +389,10 @@ class NetworkManager : public core::MonoSingleton<NetworkManager>,
     NotiID id;
     std::function<uint64_t(const protocol::AnyRecord&)> bitsOf;
     std::function<void(uint64_t)> act;
-    uint64_t gathered = 0;
+    uint64_t acted = 0;  // the bits acted on in this frame's reading
   };
   std::vector<BitsHandler> bitsHandlers_;
-  void ActOnGatheredBits();
+  void ForgetActedBits();
   int followUpScope_ = 0;         // > 0 while a notification is handled
   bool dispatchingLost_ = false;  // a lost request's local reply is being handled
   std::unordered_map<std::string, FollowUp> followUps_;  // by command and packed body

@@ -14,6 +14,7 @@
 #include "net/NetworkErrorActionManager.h"
 #include "net/NetworkManager.h"
 #include "net/NetworkServices.h"
+#include "net/RecordAny.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/LoginServerRecords.h"
 
@@ -194,9 +195,22 @@ void NetworkManager::UpdateRetrySendPacket() {
   requestInfoList.GetDelayedRetryTimeContinentRequest(Now(), GetPacketWaitSec(), lateScratch_);
   if (lateScratch_.empty()) return;
   if (core::ApplicationData::bShowDebugLog()) {
-    core::Debug::Log("late requests: " + std::to_string(lateScratch_.size()) + " wait " +
-                     std::to_string(GetPacketWaitSec()) + " preload " +
-                     (core::GameData::isPreLoadDataComplete ? "True" : "False"));
+    const float now = Now();
+    const auto flag = [](bool b) { return b ? "True" : "False"; };
+    std::string line = "late requests: wait " + std::to_string(GetPacketWaitSec()) + " now " +
+                       std::to_string(now) + " count " + std::to_string(lateScratch_.size()) +
+                       " preload " + flag(core::GameData::isPreLoadDataComplete) + " purchase " +
+                       flag(core::GameData::isGetPurchaseItemsComplete);
+    for (uint16_t id : lateScratch_) {
+      const RequestInfoList::RequestInfo* info = requestInfoList.Find(id);
+      if (!info) continue;
+      auto it = std::find_if(liRemainReq.begin(), liRemainReq.end(),
+                             [id](const std::shared_ptr<RemainReq>& r) { return r->tid == id; });
+      line += "\n  " + base::EnumName(info->packid) + " sent " + std::to_string(info->sec) +
+              " tid " + std::to_string(id) + " " +
+              (it != liRemainReq.end() ? RecordText((*it)->request) : std::string("null"));
+    }
+    core::Debug::Log(line);
     debugLog.ShowLoginDebug();
   }
   // Every request overdue in this frame rides on one reconnect.

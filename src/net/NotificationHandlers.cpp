@@ -527,7 +527,7 @@ void ItemChange() {
 }
 
 void MonsterInvade() {
-  Toast(Text("String_UI_Field", 58));
+  if (auto* hub = NetHub()) hub->OpenMonsterInvadeNotify(Text("String_UI_Field", 58));
   Request(R::ReqGetAllianceMonsterInvadeInfo);
 }
 

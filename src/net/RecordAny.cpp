@@ -9,6 +9,10 @@ std::any ToAny(const protocol::AnyRecord& record) {
   return record.desc->ops->to_any(record.ptr);
 }
 
+std::string RecordText(const protocol::AnyRecord& r) {
+  return r.desc && r.ptr ? base::RecordToLogText(*r.desc, r.ptr.get()) : std::string("null");
+}
+
 protocol::AnyRecord MakeErrorReply(packet_client2continent::CommandID cmd,
                                    nDataTables::ErrorCode error) {
   const protocol::CommandRow* row = protocol::FindCommand(static_cast<uint16_t>(cmd));

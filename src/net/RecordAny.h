@@ -8,6 +8,7 @@
 #pragma once
 
 #include <any>
+#include <string>
 
 #include "protocol/Client.h"
 
@@ -15,6 +16,8 @@ namespace net {
 
 // Empty for an empty record.
 std::any ToAny(const protocol::AnyRecord& record);
+// The record as the debug log shows it (secret fields left out); "null" for an empty record.
+std::string RecordText(const protocol::AnyRecord& record);
 
 // A fresh reply of `cmd` whose Error is `error` (a reply the client makes up itself, such as
 // EC_Disconnect for a request the link lost). Empty record when the command is unknown.

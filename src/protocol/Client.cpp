@@ -186,38 +186,50 @@ bool Client::HandleNotification(const net::ReceivedFrame& frame) {
   return true;
 }
 
-// The events' debug lines go out through the manager, the one that owns the debug switch; with
-// the manager gone there is nobody to tell and nothing to write.
+// The events' debug lines go out through the manager, the one that owns the debug switch; once
+// it is gone they go to the writer it left, and the events reach nobody.
+void Client::SetDebugWriter(DebugWriter writer) {
+  std::lock_guard<std::mutex> lock(listenerMutex_);
+  debugWriter_ = writer;
+}
+
+void Client::WriteDebug(std::string_view text) {
+  if (listener_) {
+    listener_->DebugLine(text);
+  } else if (debugWriter_) {
+    debugWriter_(text);
+  }
+}
+
 void Client::handleConnect(net::Connection&) {
   std::lock_guard<std::mutex> lock(listenerMutex_);
-  if (!listener_) return;
-  listener_->DebugLine("연결 됨");
-  listener_->OnConnect();
+  WriteDebug("연결 됨");
+  if (listener_) listener_->OnConnect();
 }
 
 void Client::handleFailToConnect(net::Connection&) {
   std::lock_guard<std::mutex> lock(listenerMutex_);
+  WriteDebug(listener_ ? "handleFailToConnect , True" : "handleFailToConnect , False");
   if (!listener_) return;
-  listener_->DebugLine("handleFailToConnect , True");
-  listener_->DebugLine("연결 안 됨");
+  WriteDebug("연결 안 됨");
   listener_->FailToConnect();
 }
 
 void Client::handleCloseConnection(net::Connection&, const net::RemainReqPtr& req) {
   std::lock_guard<std::mutex> lock(listenerMutex_);
+  WriteDebug(std::string("handleCloseConnection(Connection conn, RemainReq req) , ") +
+             (listener_ ? "True" : "False") + " , " + (req ? "False" : "True"));
   if (!listener_) return;
-  listener_->DebugLine(
-      std::string("handleCloseConnection(Connection conn, RemainReq req) , True , ") +
-      (req ? "False" : "True"));
-  listener_->DebugLine("connection 연결 닫힘");
+  WriteDebug("connection 연결 닫힘");
   listener_->FailToConnect(req);
 }
 
 void Client::handleCloseConnection(net::Connection&) {
   std::lock_guard<std::mutex> lock(listenerMutex_);
+  WriteDebug(listener_ ? "handleCloseConnection(Connection conn) , True"
+                       : "handleCloseConnection(Connection conn) , False");
   if (!listener_) return;
-  listener_->DebugLine("handleCloseConnection(Connection conn) , True");
-  listener_->DebugLine("connection 연결 닫힘");
+  WriteDebug("connection 연결 닫힘");
   listener_->FailToConnect();
 }
 
@@ -233,7 +245,7 @@ void Client::EndDelayConnecting(net::Connection&) {
 
 void Client::DebugLine(net::Connection&, std::string_view text) {
   std::lock_guard<std::mutex> lock(listenerMutex_);
-  if (listener_) listener_->DebugLine(text);
+  WriteDebug(text);
 }
 
 void Client::FailSendPacket(net::Connection&, const net::RemainReqPtr& req) {

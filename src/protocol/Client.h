@@ -80,6 +80,10 @@ class Client : public net::IConnectionReceiver {
 
   // Null once the network manager is gone: events then only write their log lines.
   void SetListener(IClientListener* listener);
+  // Where the debug lines go while there is no listener (the manager's own writer, a plain
+  // function that outlives it); null writes nothing.
+  using DebugWriter = void (*)(std::string_view);
+  void SetDebugWriter(DebugWriter writer);
 
   // Why a request was not queued. Each failure is reported exactly once: through this result,
   // or (kReportedByConnection) by the connection's own FailSendPacket to the listener; the
@@ -140,9 +144,12 @@ class Client : public net::IConnectionReceiver {
  private:
   bool HandleReply(const net::ReceivedFrame& frame);
   bool HandleNotification(const net::ReceivedFrame& frame);
+  // To the listener, else to the writer; under listenerMutex_.
+  void WriteDebug(std::string_view text);
 
   std::mutex listenerMutex_;
   IClientListener* listener_;
+  DebugWriter debugWriter_ = nullptr;
 };
 
 }  // namespace protocol

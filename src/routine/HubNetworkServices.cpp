@@ -141,6 +141,12 @@ class NetworkHubForwarderImpl final : public core::services::NetworkHub {
     notice.nickname = helper;
     if (auto* hub = Hub()) hub->OpenNotifyPopup(notice);
   }
+  void OpenMonsterInvadeNotify(const std::string& text) override {
+    core::services::NotifyObj notice;
+    notice.notifyType = core::services::NotifyKind::MonsterInvade;
+    notice.text = text;
+    if (auto* hub = Hub()) hub->OpenNotifyPopup(notice);
+  }
   void Quit() override {
     if (auto* engine = engine::Engine::Current()) engine->Quit();
   }

@@ -4,6 +4,8 @@
 
 #include "base/Enum.h"
 #include "core/Debug.h"
+#include "core/GameData.h"
+#include "core/SmallHolders.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Http.h"
@@ -151,8 +153,7 @@ void TranslateManager::Configure(engine::HttpClient* http, std::string baseUrl, 
 }
 
 std::vector<std::shared_ptr<TranslateInfo>>& TranslateManager::translateInfoList() {
-  static std::vector<std::shared_ptr<TranslateInfo>> list;
-  return list;
+  return core::GameData::translateInfo->translateInfoList;
 }
 
 void TranslateManager::Init() {

@@ -52,7 +52,7 @@ class TranslateManager : public core::MonoSingleton<TranslateManager> {
   // request fails like any other.
   static constexpr double kRequestTimeoutSeconds = 30;
 
-  // The cache, oldest first. It lives for the whole process (a restart keeps it).
+  // The cache, oldest first: GameData::translateInfo's list, which a restart keeps.
   static std::vector<std::shared_ptr<TranslateInfo>>& translateInfoList();
 
   std::map<nDataTables::SystemLanguage, std::string> langTable;
@@ -89,6 +89,7 @@ class TranslateManager : public core::MonoSingleton<TranslateManager> {
   bool Check(std::string_view _GroupUUID, int64_t _MsgID, TranslateType _TranslateType) const;
   void Add(std::shared_ptr<TranslateInfo> _TranslateInfo);
   void Remove(std::string_view _GroupUUID, int64_t _MsgID, TranslateType _TranslateType);
+  void Remove(int64_t _MsgID, TranslateType _TranslateType) { Remove("", _MsgID, _TranslateType); }
   void Translate(std::string _GroupUUID, TranslateCallback callback, int64_t _ID,
                  TranslateType _TranslateType, std::string texts);
   engine::Routine InputTextLangRoutine(std::string groupUUID, TranslateCallback callback,

@@ -138,7 +138,7 @@ void AddFieldObject(const ObjRow& row) {
     town.IsShieldOn = row.ShieldOn == 1;
     if (IsUser(row.IdentificationFriendOrFoeType)) {
       // The own town shows its nation only past the castle level the nation asks.
-      const auto nation = TutorialManager::instance().GetNationType();
+      const auto nation = TutorialManager::instance()->GetNationType();
       for (const auto& n : datatables::NationTable()->Nation)
         if (n.NationType == nation) {
           if (n.CastleLv < row.ObjLevel) town.NationType = static_cast<uint16_t>(nation);
@@ -177,7 +177,7 @@ void AddFieldObject(const ObjRow& row) {
     box.LifeStartTick = FieldNow();
     if (row.PlaceTime == 0) {
       // A box placed at once was opened before the scene: its attack and spread are over.
-      const bool viewField = TutorialManager::instance().curForcedTutorialGroupType ==
+      const bool viewField = TutorialManager::instance()->curForcedTutorialGroupType ==
                              nDataTables::ForcedTutorialGroupType::FTGT_ViewField;
       const double a = viewField ? core::GameConst::AttackTroopAttackingSecForTutorial0
                                  : core::GameConst::AttackTroopAttackingSecForTutorial;

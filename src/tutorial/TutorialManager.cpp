@@ -108,11 +108,6 @@ ui::UIManager* Ui() { return ui::UIManager::HasInstance() ? ui::UIManager::insta
 
 }  // namespace
 
-TutorialManager& TutorialManager::instance() {
-  static TutorialManager manager;
-  return manager;
-}
-
 void TutorialManager::Install() {
   if (installed_) return;
   installed_ = true;

@@ -4,7 +4,7 @@
 // sudden ones, confirming and finishing). It is the running client's tutorial service: the hub,
 // the login, the network filter and the UI manager ask it.
 //
-//   auto& m = tutorial::TutorialManager::instance();
+//   auto& m = *tutorial::TutorialManager::instance();
 //   m.PlayContentsTuto(ContentsTutorialGroupType::CTGT_UITechCategory);  // when the lord has it
 //
 // Main thread only. The popup that plays the scenes is TutorialPopup; the manager opens and
@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "core/Delegates.h"
+#include "core/MonoSingleton.h"
 #include "core/services/HubTutorial.h"
 #include "core/services/Tutorial.h"
 #include "engine/Application.h"
@@ -36,12 +37,13 @@ namespace tutorial {
 
 class TutorialPopup;
 
-class TutorialManager final : public core::services::HubTutorial, public core::services::Tutorial {
+class TutorialManager final : public core::MonoSingleton<TutorialManager>,
+                              public core::services::HubTutorial,
+                              public core::services::Tutorial {
  public:
   using ForcedGroup = nDataTables::ForcedTutorialGroupType;
   using ContentsGroup = nDataTables::ContentsTutorialGroupType;
 
-  static TutorialManager& instance();
   // Sends the login's requests of these methods again (their replies fill the holders as at the
   // login); installed by the composition root over the login's table.
   static inline std::function<void(std::span<const std::string_view>)> refetchLoginData;
@@ -49,6 +51,14 @@ class TutorialManager final : public core::services::HubTutorial, public core::s
   void Install();
   void Uninstall();
 
+ protected:
+  // The services it installed go with it.
+  void OnDestroy() override {
+    Uninstall();
+    MonoSingleton::OnDestroy();
+  }
+
+ public:
   std::shared_ptr<packet_client2continent::RspGetForcedTutorialStep_data> rspGetForcedTutorialStep;
   nDataTables::ForcedTutorialStartingBackgroundType forcedTutorialStartingBackgroundType{};
   int64_t tutoTimerPauseTick = 0;  // nanoseconds of simulated time the running timer consumed
@@ -127,7 +137,6 @@ class TutorialManager final : public core::services::HubTutorial, public core::s
   bool TryMonsterTutorial(const packet_client2continent::FieldMonsterShortInfo& monster) override;
 
  private:
-  TutorialManager() = default;
   TutorialPopup* OpenPopup();
   packet_client2continent::ContentTutorial* FindContentTutorial(ContentsGroup type) const;
   void ClosePopup();

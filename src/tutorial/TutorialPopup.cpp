@@ -41,7 +41,7 @@ bool IsPlainName(std::string_view name) {
          name.find('\\') == std::string_view::npos && name.find("..") == std::string_view::npos;
 }
 
-TutorialManager& Manager() { return TutorialManager::instance(); }
+TutorialManager& Manager() { return *TutorialManager::instance(); }
 
 }  // namespace
 

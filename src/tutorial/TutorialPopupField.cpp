@@ -19,7 +19,7 @@
 namespace tutorial {
 namespace {
 
-bool FieldClockPaused() { return TutorialManager::instance().IsPauseTimer(); }
+bool FieldClockPaused() { return TutorialManager::instance()->IsPauseTimer(); }
 
 }  // namespace
 
@@ -56,7 +56,7 @@ engine::Routine TutorialPopup::FieldCamTimer(TutorialPopup* self, int step) {
 engine::Routine TutorialPopup::FieldObjectTimer(TutorialPopup* self, int step) {
   FieldObjectClock clock(step);
   for (;;) {
-    if (clock.Tick() && TutorialManager::instance().IsPlayingForcedTuto())
+    if (clock.Tick() && TutorialManager::instance()->IsPlayingForcedTuto())
       if (auto* field = field::FieldObject::Current()) field->OnFieldViewport();
     if (!FieldClockPaused()) clock.Advance(self->GetEngine().DeltaTime());
     co_await engine::NextFrame{};

@@ -59,7 +59,7 @@ using nDataTables::ForcedTutorialGroupType;
 using T = nDataTables::TutorialSpecialAtionType;
 using Popup = TutorialPopup;
 
-TutorialManager& SpManager() { return TutorialManager::instance(); }
+TutorialManager& SpManager() { return *TutorialManager::instance(); }
 routine::GameRoutine* SpHub() { return routine::GameRoutine::instance(); }
 ui::UIManager* SpUI() { return ui::UIManager::instance(); }
 

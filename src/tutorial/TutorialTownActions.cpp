@@ -146,7 +146,7 @@ void TutorialPopup::IncreaseExp(int64_t exp) {
 }
 
 void TutorialPopup::LordLevelUp() {
-  TutorialManager::instance().SetPauseTimer(true);
+  TutorialManager::instance()->SetPauseTimer(true);
   pc::MyLordObj* lord = SimLord();
   if (!lord) return;
   const int next = lord->Level + 1;
@@ -277,7 +277,7 @@ void TutorialPopup::TrainUnit(int pointIdx, UnitType unit) {
 }
 
 void TutorialPopup::UseAccItem(int pointIdx, nDataTables::ItemType item, int32_t count) {
-  TutorialManager::instance().SetPauseTimer(false);
+  TutorialManager::instance()->SetPauseTimer(false);
   const nDataTables::cItem_AccelerationItem* row = nullptr;
   for (const auto& r : datatables::ItemTable()->Item_AccelerationItem)
     if (r.ItemTypeNum == item) {

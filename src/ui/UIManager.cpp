@@ -801,6 +801,9 @@ void UIManager::OpenNotify(const core::services::NotifyObj& n) {
       notice = std::make_shared<NotifyObj>(static_cast<nDataTables::AllianceHelpType>(n.value),
                                            n.nickname);
       break;
+    case K::MonsterInvade:
+      notice = std::make_shared<NotifyObj>(eNotifyType::MonsterInvade, n.text);
+      break;
     default:
       // The other kinds come with the text the hub made for them.
       notice = std::make_shared<NotifyObj>(n.text);

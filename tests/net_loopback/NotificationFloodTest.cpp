@@ -1,6 +1,8 @@
-// A server that floods the client with changed-flags notifications: a frame's flags are acted on
-// once, the follow-up requests merge, and every reply still reaches its request.
+// A server that floods the client with changed-flags notifications: each push acts as it comes,
+// a bit acts once a frame, the follow-up requests merge, and every reply still reaches its
+// request.
 #include <set>
+#include <thread>
 
 #include "net/NetFixture.h"
 #include "net/wire/QuillSerializer.h"
@@ -18,12 +20,14 @@ class SendingHub : public test::FakeNotificationHub {
   net::NetworkManager* net = nullptr;
   std::size_t asked = 0;
   std::set<HubRequest> kinds;
+  std::vector<HubRequest> order;
   std::set<const void*> answeredRequests;
   std::size_t completions = 0;
 
   void Request(HubRequest kind, core::voidDelegate done, bool) override {
     ++asked;
     kinds.insert(kind);
+    order.push_back(kind);
     net->Send(CommandID::GetUnreadMailCount, pc::ReqGetUnreadMailCount_data{},
               [this, done](const std::any& req, const std::any&) {
                 auto* r = std::any_cast<std::shared_ptr<pc::ReqGetUnreadMailCount_data>>(&req);
@@ -49,25 +53,52 @@ class NotificationFloodTest : public NetFixture {
     NetFixture::TearDown();
   }
 
-  // `count` notifications in one write.
-  void Flood(std::size_t count, uint64_t flags) {
+  // One notification's frame.
+  static std::vector<uint8_t> FlagsFrame(uint64_t flags) {
     pc::NotiUpdateChangedFlags_data noti;
     noti.Flags = flags;
     std::vector<uint8_t> body;
-    ASSERT_TRUE(net::QuillSerializer::EncodeRecord(
+    EXPECT_TRUE(net::QuillSerializer::EncodeRecord(
         pc::NotiUpdateChangedFlags_data::kClientRecordDesc, &noti, body));
     const net::PacketHeader h(0, static_cast<uint16_t>(NotiID::UpdateChangedFlags),
                               static_cast<uint16_t>(body.size()), net::PacketType::Notification, 0);
     const auto head = net::PacketHeader::Pack(h);
+    std::vector<uint8_t> bytes(head.begin(), head.end());
+    bytes.insert(bytes.end(), body.begin(), body.end());
+    return bytes;
+  }
+  // `count` notifications in one write.
+  void Flood(std::size_t count, uint64_t flags) {
+    const std::vector<uint8_t> frame = FlagsFrame(flags);
     std::vector<uint8_t> bytes;
-    bytes.reserve(count * (head.size() + body.size()));
-    for (std::size_t i = 0; i < count; ++i) {
-      bytes.insert(bytes.end(), head.begin(), head.end());
-      bytes.insert(bytes.end(), body.begin(), body.end());
-    }
+    bytes.reserve(count * frame.size());
+    for (std::size_t i = 0; i < count; ++i) bytes.insert(bytes.end(), frame.begin(), frame.end());
     continent_.PushBytes(std::move(bytes));
   }
 };
+
+TEST_F(NotificationFloodTest, PushesActInArrivalOrderAndEachBitOnceAFrame) {
+  LoginChain();
+  core::GameData::isLoginStateComplete = true;
+  using K = SendingHub::HubRequest;
+  constexpr uint64_t kMail = uint64_t{1} << 5, kHorn = uint64_t{1} << 4;
+  // Mail, then horn, then both again, in one write read in one frame: the mail's ask comes
+  // first (a merge of the frame's bits would ask in bit order, horn first), and the repeat
+  // asks nothing more.
+  std::vector<uint8_t> bytes;
+  for (uint64_t flags : {kMail, kHorn, kMail | kHorn}) {
+    const auto frame = FlagsFrame(flags);
+    bytes.insert(bytes.end(), frame.begin(), frame.end());
+  }
+  continent_.PushBytes(std::move(bytes));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // all read before the frame
+  Frame(0.001);
+  EXPECT_EQ(hub_.order, (std::vector<K>{K::ReqGetUnreadMailCount, K::ReqGetHornMessage}));
+  // A later frame's push acts again.
+  Flood(1, kMail);
+  ASSERT_TRUE(PumpUntil([&] { return hub_.order.size() == 3; })) << logs_.All();
+  EXPECT_EQ(hub_.order.back(), K::ReqGetUnreadMailCount);
+}
 
 TEST_F(NotificationFloodTest, AHundredThousandFlagsAreDrainedInBoundedFramesAndMerged) {
   LoginChain();

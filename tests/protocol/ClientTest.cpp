@@ -193,14 +193,23 @@ TEST_F(ClientTest, EventsAfterTheManagerIsGoneReachNobody) {
   EXPECT_EQ(listener.debugLines,
             (std::vector<std::string>{"연결 됨", "handleCloseConnection(Connection conn) , True",
                                       "connection 연결 닫힘"}));
+  // Gone: the lines still go out, through the writer the manager left; nothing else happens.
+  static std::vector<std::string> written;
+  written.clear();
+  client.SetDebugWriter([](std::string_view text) { written.emplace_back(text); });
   client.SetListener(nullptr);
   client.handleConnect(conn);
   client.handleFailToConnect(conn);
+  client.handleCloseConnection(conn);
   client.handleCloseConnection(conn, nullptr);
   EXPECT_TRUE(client.ProcessFrame(LoginReply(1, "x")));  // decoded, handed to nobody
   EXPECT_EQ(listener.connects, 1);
   EXPECT_EQ(listener.failures, 1);
-  EXPECT_EQ(listener.debugLines.size(), 3u);  // nobody to write them for
+  EXPECT_EQ(listener.debugLines.size(), 3u);
+  EXPECT_EQ(written, (std::vector<std::string>{
+                         "연결 됨", "handleFailToConnect , False",
+                         "handleCloseConnection(Connection conn) , False",
+                         "handleCloseConnection(Connection conn, RemainReq req) , False , True"}));
   EXPECT_TRUE(listener.replies.empty());
 }
 

@@ -140,6 +140,9 @@ class FakeNetworkHub : public core::services::NetworkHub {
   void OpenAllianceHelpNotify(uint16_t helpType, const std::string& helper) override {
     toasts.push_back("help " + std::to_string(helpType) + " " + helper);
   }
+  void OpenMonsterInvadeNotify(const std::string& text) override {
+    toasts.push_back("invade " + text);
+  }
   void Quit() override {
     ++quits;
     calls.push_back("Quit");

@@ -85,7 +85,7 @@ class TutorialWorldTest : public ui::testing::UITest {
   void SetUp() override {
     UITest::SetUp();
     routine::GameRoutine::InstallServices();
-    TutorialManager::instance().Clear();
+    TutorialManager::instance()->Clear();
     RegisterTutorialPopup();
     tutorial_ = std::make_shared<nDataTables::cTutorialTable>();
     auto& town = *core::GameData::MyTownInfo;
@@ -108,7 +108,7 @@ class TutorialWorldTest : public ui::testing::UITest {
     svc_.net.tick = 1000 * kTutoSec;
   }
   void TearDown() override {
-    TutorialManager::instance().Clear();
+    TutorialManager::instance()->Clear();
     datatables::Install(std::make_shared<nDataTables::cTutorialTable>());
     datatables::Install(std::make_shared<nDataTables::cBuildingTable>());
     datatables::Install(std::make_shared<nDataTables::cLordTable>());
@@ -171,7 +171,7 @@ class TutorialWorldTest : public ui::testing::UITest {
 // One finish travels at a time; a refused one leaves the tutorial as it was, and the next tap
 // asks again.
 TEST_F(TutorialWorldTest, OneFinishAtATimeAndARefusedOneKeepsTheTutorial) {
-  auto& m = TutorialManager::instance();
+  auto& m = *TutorialManager::instance();
   m.rspGetForcedTutorialStep = std::make_shared<pc::RspGetForcedTutorialStep_data>();
   m.isForcedTutoState = m.isPlayingForcedTuto = true;
   const std::size_t first = svc_.net.sent.size();
@@ -294,10 +294,10 @@ TEST_F(TutorialWorldTest, PausedTutorialClockFreezesTheMarchClock) {
   ASSERT_TRUE(popup);
   popup->StartTutoMarchTimer(3, 2);
   auto& marches = core::GameData::FieldInfo()->rspMarchListByViewport_data->SingleMarchList;
-  TutorialManager::instance().SetPauseTimer(true);
+  TutorialManager::instance()->SetPauseTimer(true);
   Frames(20, 0.1);
   EXPECT_TRUE(marches.empty());
-  TutorialManager::instance().SetPauseTimer(false);
+  TutorialManager::instance()->SetPauseTimer(false);
   Frames(12, 0.1);
   EXPECT_EQ(marches.size(), 1u);
 }
@@ -324,7 +324,7 @@ TEST_F(TutorialWorldTest, WalletAndExperienceChangesGoThroughTheHub) {
   const auto& lord = *core::GameData::MyTownInfo->MyLordInfo_data->LordInfo;
   EXPECT_EQ(lord.Experience, 400);  // 250 + 150
   EXPECT_EQ(lord.Level, 4);
-  EXPECT_TRUE(TutorialManager::instance().IsPauseTimer());
+  EXPECT_TRUE(TutorialManager::instance()->IsPauseTimer());
 }
 
 TEST_F(TutorialWorldTest, UpgradeTakesTheNextLevelsCostsOnTheSecondSlotAndActivationsTheTop) {
@@ -417,11 +417,11 @@ TEST_F(TutorialWorldTest, BuildDoneEndsTheHammerOnItsNextTickAndFreeIconNeedsIts
   core::GameData::MyTownInfo->MyHammerInfo_data->Hammers->push_back(hammer);
   TutorialPopup* popup = ForcedScene(nDataTables::ForcedTutorialGroupType::FTGT_ViewTown, 9);
   ASSERT_TRUE(popup);
-  TutorialManager::instance().SetPauseTimer(true);
-  TutorialManager::instance().tutoTimerPauseTick = 7 * kTutoSec;
+  TutorialManager::instance()->SetPauseTimer(true);
+  TutorialManager::instance()->tutoTimerPauseTick = 7 * kTutoSec;
 
   popup->SetSPAction(T::TSAT_BuildDone);
-  EXPECT_FALSE(TutorialManager::instance().IsPauseTimer());
+  EXPECT_FALSE(TutorialManager::instance()->IsPauseTimer());
   EXPECT_EQ(HammerOfSlot(2)->EndTick, 12 * kTutoSec);
 
   test::LogCapture logs;

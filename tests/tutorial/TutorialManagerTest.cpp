@@ -9,14 +9,15 @@
 #include "core/MyTownInfo.h"
 #include "core/QuestEventHolders.h"
 #include "core/TutorialData.h"
-#include "protocol/FieldCommands.h"
+#include "engine/Engine.h"
 #include "protocol/EventCommands.h"
+#include "protocol/FieldCommands.h"
 #include "protocol/ItemShopCommands.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
-#include "support/GameDataReset.h"
 #include "rules/quest/QuestRules.h"
+#include "support/GameDataReset.h"
 #include "tables/groups/LordTable.h"
 #include "tables/groups/QuestTable.h"
 #include "tables/groups/TutorialTable.h"
@@ -104,11 +105,14 @@ class TutorialManagerTest : public ::testing::Test {
     Manager().Clear();
     datatables::Install(std::make_shared<nDataTables::cTutorialTable>());
   }
-  static TutorialManager& Manager() { return TutorialManager::instance(); }
+  static TutorialManager& Manager() { return *TutorialManager::instance(); }
   static std::vector<pc::BuildingObj>& Buildings() {
     return *core::GameData::MyTownInfo->MyBuildingInfo_data->Buildings;
   }
   test::ScopedGameDataReset reset_;
+  // The manager is a component of the running engine.
+  engine::ManualClock clock_;
+  engine::Engine engine_{clock_};
 };
 
 // Developer switches: nothing is checked before a save, and only groups from 82 on and the first

@@ -26,12 +26,12 @@ class TutorialPopupTest : public ui::testing::UITest {
  protected:
   void SetUp() override {
     UITest::SetUp();
-    TutorialManager::instance().Clear();
+    TutorialManager::instance()->Clear();
     RegisterTutorialPopup();
     table_ = std::make_shared<nDataTables::cTutorialTable>();
   }
   void TearDown() override {
-    TutorialManager::instance().Clear();
+    TutorialManager::instance()->Clear();
     datatables::Install(std::make_shared<nDataTables::cTutorialTable>());
     UITest::TearDown();
   }
@@ -216,7 +216,7 @@ TEST_F(TutorialPopupTest, SuddenTutorialWaitsForTheLevelUpPopupAndIsQueuedOnce) 
   entry.ContentType = static_cast<uint16_t>(ContentsTutorialGroupType::CTGT_UIDailyQuest);
   lord.LordInfo->ContentTutorialInfo = std::vector<pc::ContentTutorial>{entry};
   core::GameData::isLoginStateComplete = true;
-  TutorialManager& manager = TutorialManager::instance();
+  TutorialManager& manager = *TutorialManager::instance();
   core::services::Tutorial* previous = core::services::Set<core::services::Tutorial>(&manager);
 
   ui_->MakePopup(ui::PopupType::LordLevelUp);

@@ -16,11 +16,11 @@ class TutorialTownCameraTest : public town::testing::TownViewTest {
  protected:
   void SetUp() override {
     TownViewTest::SetUp();
-    TutorialManager::instance().Clear();
+    TutorialManager::instance()->Clear();
     RegisterTutorialPopup();
   }
   void TearDown() override {
-    TutorialManager::instance().Clear();
+    TutorialManager::instance()->Clear();
     TownViewTest::TearDown();
   }
   // The town opened with a tutorial popup over it; the camera is the town's.

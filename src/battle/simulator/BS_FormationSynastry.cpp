@@ -91,7 +91,7 @@ void BS_UnitFormationItem::LoadMyData() {
     UpdateToDatTables();
     return;
   }
-  if (auto* row = FormationRow(BS_BaseDataSave::instance().Battle(), rollType, battleType))
+  if (auto* row = FormationRow(BS_BaseDataSave::instance()->Battle(), rollType, battleType))
     for (auto* o : Orders(*row)) dataList.push_back(*o);
 }
 
@@ -102,7 +102,7 @@ void BS_UnitFormationItem::SaveMyData() {
 }
 
 void BS_UnitFormationItem::UpdateToDatTables() {
-  auto* row = FormationRow(BS_BaseDataSave::instance().Battle(), rollType, battleType);
+  auto* row = FormationRow(BS_BaseDataSave::instance()->Battle(), rollType, battleType);
   if (!row || dataList.size() != 8) return;
   auto orders = Orders(*row);
   for (int i = 0; i < 8; ++i) *orders[i] = dataList[i];
@@ -140,7 +140,7 @@ void BS_UnitFormationItem::CB_OnClickSelectorItem(nd::UnitGroupType group) {
 }
 
 void BS_UnitFormationItem::OnClickResetBtn() {
-  auto& save = BS_BaseDataSave::instance();
+  auto& save = *BS_BaseDataSave::instance();
   save.Battle();
   dataList.clear();
   if (auto* row =
@@ -207,20 +207,20 @@ void BS_UnitSynastryItem::UpdateToDataTables() {
 void BS_UnitSynastryItem::UpdateToDataTables_AttackSynastry(nd::UnitGroupType attack,
                                                             nd::UnitGroupType defense,
                                                             float value) {
-  for (auto& r : BS_BaseDataSave::instance().Battle().Battle_AttackSynastry)
+  for (auto& r : BS_BaseDataSave::instance()->Battle().Battle_AttackSynastry)
     if (r.AtkUnitGroupType == attack && r.DefUnitGroupType == defense) r.AttackSynastryPer = value;
 }
 
 void BS_UnitSynastryItem::UpdateToDataTables_DefenseSynastry(nd::UnitGroupType defense,
                                                              nd::UnitGroupType attack,
                                                              float value) {
-  for (auto& r : BS_BaseDataSave::instance().Battle().Battle_DefenseSynastry)
+  for (auto& r : BS_BaseDataSave::instance()->Battle().Battle_DefenseSynastry)
     if (r.DefUnitGroupType == defense && r.AtkUnitGroupType == attack) r.DefenseSynastryPer = value;
 }
 
 float BS_UnitSynastryItem::GetAttackSynastryValue(nd::UnitGroupType attack,
                                                   nd::UnitGroupType defense) {
-  auto& save = BS_BaseDataSave::instance();
+  auto& save = *BS_BaseDataSave::instance();
   save.Battle();
   for (const auto& r : save.BattleTable->Battle_AttackSynastry)
     if (r.AtkUnitGroupType == attack && r.DefUnitGroupType == defense) return r.AttackSynastryPer;
@@ -229,7 +229,7 @@ float BS_UnitSynastryItem::GetAttackSynastryValue(nd::UnitGroupType attack,
 
 float BS_UnitSynastryItem::GetDefenseSynastryValue(nd::UnitGroupType defense,
                                                    nd::UnitGroupType attack) {
-  auto& save = BS_BaseDataSave::instance();
+  auto& save = *BS_BaseDataSave::instance();
   save.Battle();
   for (const auto& r : save.BattleTable->Battle_DefenseSynastry)
     if (r.DefUnitGroupType == defense && r.AtkUnitGroupType == attack) return r.DefenseSynastryPer;

@@ -101,7 +101,7 @@ void WriteCols(nd::cUnitTable& units, ST type, nd::UnitGroupSkill skill, nd::Uni
 }
 
 nd::cUnitTable& BaseUnits() {
-  auto& save = BS_BaseDataSave::instance();
+  auto& save = *BS_BaseDataSave::instance();
   save.Units();
   // The base copy is only read: the editors copy its columns, never write them.
   return const_cast<nd::cUnitTable&>(*save.UnitTable);
@@ -156,7 +156,7 @@ std::string BS_UnitSkillItem::GetBaseKey() const {
 void BS_UnitSkillItem::LoadMyData() {
   auto* store = core::ApplicationData::DeviceStore();
   if (!store || !store->HasKey(GetBaseKey())) return;
-  auto& units = BS_BaseDataSave::instance().Units();
+  auto& units = BS_BaseDataSave::instance()->Units();
   const std::string text = store->GetString(GetBaseKey());
   WithSkillRow(units, skillType, skill, unitType, [&](auto& row, const auto& cols) {
     auto stored = row;
@@ -169,7 +169,7 @@ void BS_UnitSkillItem::SaveMyData() {
   auto* store = core::ApplicationData::DeviceStore();
   if (!store) return;
   WithSkillRow(
-      BS_BaseDataSave::instance().Units(), skillType, skill, unitType,
+      BS_BaseDataSave::instance()->Units(), skillType, skill, unitType,
       [&](auto& row, const auto&) { store->SetString(GetBaseKey(), base::ToJsonText(row)); });
 }
 
@@ -184,7 +184,7 @@ void BS_UnitSkillItem::SetUI() {
   lbSkillType->SetText(t >= 0 && t <= 8 ? keyed(kTypeKey[t]) : "");
   lbSkillEffectText->SetText(t >= 0 && t <= 8 ? keyed(kEffectKey[t]) : "");
   const std::vector<float> values =
-      ReadCols(BS_BaseDataSave::instance().Units(), skillType, skill, unitType);
+      ReadCols(BS_BaseDataSave::instance()->Units(), skillType, skill, unitType);
   auto inputs = Inputs();
   for (std::size_t i = 0; i < inputs.size(); ++i)
     inputs[i]->Set(i < values.size() ? BS_Utils::NumberText(values[i]) : "", false);
@@ -193,7 +193,7 @@ void BS_UnitSkillItem::SetUI() {
     lbSpecialUnitType->SetText(BS_Utils::GetUnitName(unitType));
   }
   if (skillType == ST::UGST_BattleType_PassiveSkill) {
-    WithSkillRow(BS_BaseDataSave::instance().Units(), skillType, skill, unitType,
+    WithSkillRow(BS_BaseDataSave::instance()->Units(), skillType, skill, unitType,
                  [&](auto& row, const auto&) {
                    if constexpr (requires { row.BattleTypeGroup; })
                      lbBattleType->SetText(BS_Utils::BattleTypeToString(row.BattleTypeGroup));
@@ -205,12 +205,12 @@ void BS_UnitSkillItem::SetUI() {
 void BS_UnitSkillItem::OnChangeValue() {
   std::vector<float> values;
   for (auto* in : Inputs()) values.push_back(BS_Utils::StringToFloat(in->Value()));
-  WriteCols(BS_BaseDataSave::instance().Units(), skillType, skill, unitType, values);
+  WriteCols(BS_BaseDataSave::instance()->Units(), skillType, skill, unitType, values);
   SaveMyData();
 }
 
 void BS_UnitSkillItem::OnClickResetBtn() {
-  WriteCols(BS_BaseDataSave::instance().Units(), skillType, skill, unitType,
+  WriteCols(BS_BaseDataSave::instance()->Units(), skillType, skill, unitType,
             ReadCols(BaseUnits(), skillType, skill, unitType));
   SaveMyData();
   LoadMyData();
@@ -277,7 +277,7 @@ void BS_UnitSkill::CB_OnClickUnitGroupTypeBtn(nd::UnitGroupType group) {
 void BS_UnitSkill::AddSkillData(nd::UnitGroupSkill skill, ST type) {
   if (skill == nd::UnitGroupSkill::UGS_None || type == ST::UGST_None) return;
   if (type == ST::UGST_SpecialUnit_PassiveSkill) {
-    for (const auto& row : BS_BaseDataSave::instance().Units().SpecialUnit_PassiveSkill)
+    for (const auto& row : BS_BaseDataSave::instance()->Units().SpecialUnit_PassiveSkill)
       if (row.UnitGroupSkill == skill) skillDataList.push_back({skill, type, row.UnitType1});
     return;
   }
@@ -286,7 +286,7 @@ void BS_UnitSkill::AddSkillData(nd::UnitGroupSkill skill, ST type) {
 
 void BS_UnitSkill::UpdateData() {
   skillDataList.clear();
-  for (const auto& g : BS_BaseDataSave::instance().Units().UnitGroup_Attribute) {
+  for (const auto& g : BS_BaseDataSave::instance()->Units().UnitGroup_Attribute) {
     if (g.UnitGroupTypeName != curUnitGroupType) continue;
     AddSkillData(g.UnitGroupSkill1, g.UnitGroupSkillType1);
     AddSkillData(g.UnitGroupSkill2, g.UnitGroupSkillType2);

@@ -18,7 +18,7 @@ using nlohmann::json;
 namespace {
 
 const nd::cUnit_Attribute* BaseAttr(nd::UnitType type) {
-  auto& save = BS_BaseDataSave::instance();
+  auto& save = *BS_BaseDataSave::instance();
   save.Units();
   for (const auto& row : save.UnitTable->Unit_Attribute)
     if (row.UnitTypeName == type) return &row;
@@ -200,7 +200,7 @@ int BS_TroopInfo::GetRandomKey() {
 
 void BS_TroopInfo::OnClickRandKeyGenerateBtn() {
   const int rows =
-      static_cast<int>(BS_BaseDataSave::instance().Units().UnitGroupSkillProbability.size());
+      static_cast<int>(BS_BaseDataSave::instance()->Units().UnitGroupSkillProbability.size());
   static std::mt19937 rng{std::random_device{}()};
   randomKeyIdx = rows > 0 ? std::uniform_int_distribution<int>(1, rows)(rng) : 1;
   drawing_ = true;
@@ -237,7 +237,7 @@ void BS_TroopInfo::OnClickAddItemBtn() {
   for (engine::Object* child : items.Children()) child->SetActive(false);
   int n = 0;
   auto weak = WeakAs<BS_TroopInfo>();
-  for (const auto& row : BS_BaseDataSave::instance().Units().Unit_Attribute) {
+  for (const auto& row : BS_BaseDataSave::instance()->Units().Unit_Attribute) {
     if (row.UnitGroupTypeName != curUnitGroupType) continue;
     ++n;
     engine::Object* o = widgets::FindOrCreatePath(items, std::to_string(n));

@@ -221,14 +221,9 @@ std::string BS_Utils::NumberText(double value) {
 }
 
 nd::cUnit_Attribute* BS_Utils::LiveUnitAttribute(nd::UnitType type) {
-  for (auto& row : BS_BaseDataSave::instance().Units().Unit_Attribute)
+  for (auto& row : BS_BaseDataSave::instance()->Units().Unit_Attribute)
     if (row.UnitTypeName == type) return &row;
   return nullptr;
-}
-
-BS_BaseDataSave& BS_BaseDataSave::instance() {
-  static BS_BaseDataSave save;
-  return save;
 }
 
 void BS_BaseDataSave::CopyBaseData() {
@@ -249,7 +244,7 @@ nd::cBattleTable& BS_BaseDataSave::Battle() {
 }
 
 BS_BaseDataSave::ScopedTables::ScopedTables() {
-  auto& save = BS_BaseDataSave::instance();
+  auto& save = *BS_BaseDataSave::instance();
   save.Units();
   gameUnits_ = datatables::UnitTable();
   gameBattle_ = datatables::BattleTable();

@@ -4,7 +4,7 @@
 //
 //   BS_Utils::DataSave("BS_TroopInfo_1_injury", nlohmann::json(12.5));
 //   auto rate = BS_Utils::DataLoad("BS_TroopInfo_1_injury");   // null when absent
-//   BS_BaseDataSave::instance().CopyBaseData();   // scene start: base and working copies
+//   BS_BaseDataSave::instance()->CopyBaseData();   // scene start: base and working copies
 //   { BS_BaseDataSave::ScopedTables use;  player.PlayBattle(); }   // a run reads the copies
 //
 // The game's own tables are never changed: every editor writes into the working copies, a run
@@ -19,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/MonoSingleton.h"
 #include "rules/battle/CardBattleTypes.h"
 #include "tables/enums/UnitEnums.h"
 #include "tables/groups/BattleTable.h"
@@ -68,10 +69,8 @@ T* ChildPart(engine::Object& parent, const std::string& path) {
 
 // Base copies of the unit and battle tables taken when the scene starts (every reset reads
 // them) and the working copies the editors change and runs read.
-class BS_BaseDataSave {
+class BS_BaseDataSave : public core::MonoSingleton<BS_BaseDataSave> {
  public:
-  static BS_BaseDataSave& instance();
-
   std::shared_ptr<const nDataTables::cUnitTable> UnitTable;
   std::shared_ptr<const nDataTables::cBattleTable> BattleTable;
   std::shared_ptr<nDataTables::cUnitTable> liveUnit;

@@ -190,7 +190,7 @@ void BS_BattleReport::SetUI() {
       auto* item = ChildPart<BS_BattleReportItem>(*o, "");
       item->SetData(group, gt, ga, injured, gt - ga - injured);
       nd::UnitGroupSkill skills[3] = {};
-      for (const auto& a : BS_BaseDataSave::instance().Units().UnitGroup_Attribute)
+      for (const auto& a : BS_BaseDataSave::instance()->Units().UnitGroup_Attribute)
         if (a.UnitGroupTypeName == group) {
           skills[0] = a.UnitGroupSkill1;
           skills[1] = a.UnitGroupSkill2;
@@ -260,7 +260,7 @@ void BattleSimulator::Start() {
     });
   ChildPart<widgets::UILabel>(btnStart->GetObject(), "Label")->SetText(BS_Utils::SimulatorText(21));
 
-  BS_BaseDataSave::instance().CopyBaseData();
+  BS_BaseDataSave::instance()->CopyBaseData();
   LoadBattleData();
   InitUI();
   UpdateUI();

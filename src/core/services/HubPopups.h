@@ -50,6 +50,7 @@ enum class NotifyKind {
   FlowerGift,                // value: the points; nickname and text: the sender's name and
                              // lord id; count: the great man the flowers went to
   AllianceSupportGet,        // value: the AllianceHelpType helped; nickname: the helper
+  MonsterInvade,             // text: the invasion's notice
 };
 
 // The content of one notify toast.

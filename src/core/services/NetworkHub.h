@@ -63,6 +63,8 @@ class NetworkHub {
   // The toast of alliance help received: the helper's nickname and the kind of job helped
   // (an AllianceHelpType).
   virtual void OpenAllianceHelpNotify(uint16_t helpType, const std::string& helper) = 0;
+  // The toast of an alliance's monster invasion, in its own slot.
+  virtual void OpenMonsterInvadeNotify(const std::string& text) = 0;
 
   // Rules: quit the application; open the application's store page.
   virtual void Quit() = 0;

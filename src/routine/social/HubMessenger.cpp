@@ -499,20 +499,18 @@ void HubMessenger::ReqForwardMessageByQuillTalkGroup(const std::string& groupUUI
   pc::ReqForwardMessageByQuillTalkGroup_data req;
   req.GroupUUID = groupUUID;
   req.BaseID = ids[1];
-  Send(
-      req,
-      [this, groupUUID](const std::shared_ptr<pc::RspForwardMessageByQuillTalkGroup_data>& rsp) {
-        Lines lines = rsp->Msgs.value_or(Lines{});
-        AddQuillTalkMessageStartLastID(lines);
-        RemoveQuillTalkBlockMessageList(lines);
-        Lines added;
-        for (const auto& line : lines)
-          if (!IsStored(line)) added.push_back(line);
-        AddQuillTalkMessage(added);
-        SetReadQuillTalkGroup(groupUUID);
-        Notify([added](core::GameNotification& v) { v.OnForwardMessageByQuillTalkGroup(added); });
-      },
-      net::SendType::NotIndicator);
+  Send(req,
+       [this, groupUUID](const std::shared_ptr<pc::RspForwardMessageByQuillTalkGroup_data>& rsp) {
+         Lines lines = rsp->Msgs.value_or(Lines{});
+         AddQuillTalkMessageStartLastID(lines);
+         RemoveQuillTalkBlockMessageList(lines);
+         Lines added;
+         for (const auto& line : lines)
+           if (!IsStored(line)) added.push_back(line);
+         AddQuillTalkMessage(added);
+         SetReadQuillTalkGroup(groupUUID);
+         Notify([added](core::GameNotification& v) { v.OnForwardMessageByQuillTalkGroup(added); });
+       });
 }
 
 void HubMessenger::OnNotiAriseNewQuillTalk(const pc::NotiAriseNewQuillTalk_data& noti) {

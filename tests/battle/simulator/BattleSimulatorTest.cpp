@@ -153,7 +153,7 @@ TEST_F(SimulatorTest, TheWinnerIsDecidedByUnitsLeftThenByLostPower) {
       {"no defender left", count(R::BRTG_Attack, {{kSwordA, {10, 1}}}),
        count(R::BRTG_Defense, {{kSpear, {20, 0.5}}}), R::BRTG_Attack},
   };
-  battle::BS_BaseDataSave::instance().CopyBaseData();
+  battle::BS_BaseDataSave::instance()->CopyBaseData();
   for (const auto& c : cases) {
     // An earlier count of the same side is overridden by the later one.
     std::vector<BattleLogEntry> log = {count(R::BRTG_Attack, {{kSwordA, {10, 0}}}), c.attacker,
@@ -194,12 +194,12 @@ TEST_F(SimulatorTest, AnEditReachesTheNextRunAndResetBringsBackTheSceneStartValu
   auto* skill = sim->unitSkill->grid->GetComponentsInChildren<battle::BS_UnitSkillItem>()[0];
   EXPECT_EQ(skill->lbRate->Value(), "50");
   skill->lbRate->SetValue("100");
-  EXPECT_EQ(battle::BS_BaseDataSave::instance().Units().ATKTurn_PassiveSkill[0].ActiveRate, 100);
+  EXPECT_EQ(battle::BS_BaseDataSave::instance()->Units().ATKTurn_PassiveSkill[0].ActiveRate, 100);
 
   // A restart applies the stored edits again; reset gives the scene-start values back.
   CloseScene(sim);
   sim = OpenScene();
-  EXPECT_EQ(battle::BS_BaseDataSave::instance().Units().ATKTurn_PassiveSkill[0].ActiveRate, 100);
+  EXPECT_EQ(battle::BS_BaseDataSave::instance()->Units().ATKTurn_PassiveSkill[0].ActiveRate, 100);
   sim->attackerTroop->CB_OnClickUnitGroupTypeBtn(UGT::UGT_Swordman);
   line = sim->attackerTroop->lines->GetComponentsInChildren<battle::BS_TroopInfoItem>()[0];
   EXPECT_EQ(line->iptATK->Value(), "16");
@@ -238,7 +238,7 @@ TEST_F(SimulatorTest, EachSpecialUnitRowHasItsOwnItem) {
   EXPECT_EQ(special[0]->lbSpecialAtkRate->Value(), "0.25");
   EXPECT_EQ(special[1]->lbSpecialAtkRate->Value(), "0.75");
 
-  const auto& rows = battle::BS_BaseDataSave::instance().Units().SpecialUnit_PassiveSkill;
+  const auto& rows = battle::BS_BaseDataSave::instance()->Units().SpecialUnit_PassiveSkill;
   special[1]->lbSpecialAtkRate->SetValue("3");
   EXPECT_FLOAT_EQ(rows[0].IncreaseATKPerUnit_Per, 0.25f);
   EXPECT_FLOAT_EQ(rows[1].IncreaseATKPerUnit_Per, 3);
@@ -266,7 +266,7 @@ TEST_F(SimulatorTest, AFormationSwapAndItsResetReachTheWorkingTablesOnly) {
   sim->attackFormation->objSelector->OffSelectorPopup();
   field->OnClickTypeBtn(1);
   sim->attackFormation->objSelector->OnClickGroupTypeBtn(UGT::UGT_Siegeweapon);
-  const auto& live = battle::BS_BaseDataSave::instance().Battle().Battle_Formation;
+  const auto& live = battle::BS_BaseDataSave::instance()->Battle().Battle_Formation;
   const auto* row = &live[0];
   EXPECT_EQ(row->BattleOder1, UGT::UGT_Siegeweapon);
   EXPECT_EQ(row->BattleOder2, UGT::UGT_Spearman);
