@@ -44,28 +44,6 @@ namespace {
 
 constexpr int32_t kWreckGoods = 1, kWreckBottle = 2;  // WreckItemGroupType
 
-struct ResourceKind {
-  BuildingType building;
-  nDataTables::StackableType resource;
-  DisplayEffect complete;
-};
-constexpr ResourceKind kResourceKinds[] = {
-    {BuildingType::BT_Farm, nDataTables::StackableType::RT_Food, DisplayEffect::DE_complete_food},
-    {BuildingType::BT_LumberCamp, nDataTables::StackableType::RT_Wood,
-     DisplayEffect::DE_complete_wood},
-    {BuildingType::BT_Quarry, nDataTables::StackableType::RT_Stone,
-     DisplayEffect::DE_complete_stone},
-    {BuildingType::BT_IronMine, nDataTables::StackableType::RT_Iron,
-     DisplayEffect::DE_complete_metal},
-};
-
-const ResourceKind* KindOf(uint16_t buildingType) {
-  for (const ResourceKind& k : kResourceKinds) {
-    if (static_cast<uint16_t>(k.building) == buildingType) return &k;
-  }
-  return nullptr;
-}
-
 const pc::MyTownShipwreckInfo* Shipwreck() {
   const auto& t = core::GameData::MyTownInfo;
   return t && t->TownShipwreck ? t->TownShipwreck->Info.get() : nullptr;

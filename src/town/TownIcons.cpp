@@ -470,16 +470,11 @@ engine::Routine MyTownUI::BlessingRoutine(engine::WeakHandle<MyTownUI> view,
   engine::WaitSeconds zoom{2.0};
   co_await zoom;
   if (MyTownUI* v = view.Get()) {
-    constexpr std::pair<BuildingType, DisplayEffect> kYields[] = {
-        {BuildingType::BT_Farm, DisplayEffect::DE_complete_food},
-        {BuildingType::BT_LumberCamp, DisplayEffect::DE_complete_wood},
-        {BuildingType::BT_Quarry, DisplayEffect::DE_complete_stone},
-        {BuildingType::BT_IronMine, DisplayEffect::DE_complete_metal}};
     const core::cMyTownInfo* t = Town();
-    for (const auto& [type, effect] : kYields) {
+    for (const ResourceKind& kind : ResourceKinds()) {
       if (!t) break;
-      for (const pc::BuildingObj* b : t->GetBuildingObjList(type)) {
-        PlayBuildingEffect(*v, b->Pos, effect);
+      for (const pc::BuildingObj* b : t->GetBuildingObjList(kind.building)) {
+        PlayBuildingEffect(*v, b->Pos, kind.complete);
       }
     }
   }

@@ -30,6 +30,27 @@
 
 namespace town {
 
+namespace {
+using nDataTables::BuildingType;
+using nDataTables::DisplayEffect;
+using nDataTables::StackableType;
+constexpr ResourceKind kResourceKinds[] = {
+    {BuildingType::BT_Farm, StackableType::RT_Food, DisplayEffect::DE_complete_food},
+    {BuildingType::BT_LumberCamp, StackableType::RT_Wood, DisplayEffect::DE_complete_wood},
+    {BuildingType::BT_Quarry, StackableType::RT_Stone, DisplayEffect::DE_complete_stone},
+    {BuildingType::BT_IronMine, StackableType::RT_Iron, DisplayEffect::DE_complete_metal},
+};
+}  // namespace
+
+std::span<const ResourceKind> ResourceKinds() { return kResourceKinds; }
+
+const ResourceKind* KindOf(uint16_t buildingType) {
+  for (const ResourceKind& k : kResourceKinds) {
+    if (static_cast<uint16_t>(k.building) == buildingType) return &k;
+  }
+  return nullptr;
+}
+
 namespace pc = packet_client2continent;
 
 namespace {

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
 
 #include "engine/Component.h"
@@ -24,6 +25,8 @@ namespace nDataTables {
 enum class DisplayEffect : int32_t;
 enum class BuildingState : int32_t;
 enum class AllianceHelpType : int32_t;
+enum class BuildingType : int32_t;
+enum class StackableType : int32_t;
 }  // namespace nDataTables
 namespace packet_client2continent {
 struct BuildingObj;
@@ -33,6 +36,17 @@ struct TownTrainingInfo;
 namespace town {
 
 class MyTownUI;
+
+// A resource building's yield: the resource it makes and the effect its collected output plays.
+struct ResourceKind {
+  nDataTables::BuildingType building;
+  nDataTables::StackableType resource;
+  nDataTables::DisplayEffect complete;
+};
+// Farm, lumber camp, quarry and iron mine, in that order.
+std::span<const ResourceKind> ResourceKinds();
+// The kind of a building type, or null for a building that makes no resource.
+const ResourceKind* KindOf(uint16_t buildingType);
 
 // A copy of the template under the point's parts, renamed; a bare object when the template
 // is missing. Null when the point does not exist. The copy sits at the point's origin unless

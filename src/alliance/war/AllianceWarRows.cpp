@@ -12,6 +12,7 @@
 #include "engine/AssetBundle.h"
 #include "field/FieldMoves.h"
 #include "rules/alliance/AllianceDisplay.h"
+#include "rules/alliance/AllianceFieldBuildings.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/field/BanditRules.h"
 #include "rules/field/FieldCoordinates.h"
@@ -36,13 +37,6 @@ namespace {
 
 // The gate of a rally holds no monster yet.
 constexpr int kNoGateMonsterText = 101872;
-
-bool IsFortress(FieldObjType t) {
-  return t >= FieldObjType::FO_AllianceFortress1 && t <= FieldObjType::FO_AllianceFortress5;
-}
-bool IsWonder(FieldObjType t) {
-  return t >= FieldObjType::FO_Wonder1 && t <= FieldObjType::FO_Wonder7;
-}
 
 std::vector<int32_t> PosOf(const std::optional<std::vector<int32_t>>& p) {
   return p ? *p : std::vector<int32_t>{};
@@ -221,9 +215,10 @@ std::string AllianceWarList::MarchId() const {
 void AllianceWarList::FillTarget(AllianceWarListUserList& side, std::vector<int32_t>& pos,
                                  bool townOwnSide) {
   const FieldObjType t = defenceFieldObjType;
-  const bool building = (t == FieldObjType::FO_Palace || IsBallista(t) || IsWonder(t)) &&
-                        Str(opponentNickname).empty();
-  if (IsFortress(t)) {
+  const bool building =
+      (t == FieldObjType::FO_Palace || IsBallista(t) || GU::CheckFieldTypeWonder(t)) &&
+      Str(opponentNickname).empty();
+  if (GU::CheckFieldTypeAllianceFortress(t)) {
     side.SetFortress(fortressName, dstFieldPos);
   } else if (building) {
     side.SetInfoDefender(t, dstFieldPos);

@@ -8,6 +8,7 @@
 #include "core/MyTownInfo.h"
 #include "protocol/MailBodies.h"
 #include "protocol/TownCommands.h"
+#include "rules/alliance/AllianceFieldBuildings.h"
 #include "rules/field/FieldCoordinates.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/text/DisplayNames.h"
@@ -46,9 +47,6 @@ std::string ScoutApproxText(int64_t x) {
 
 namespace {
 
-bool IsScoutFortress(FieldObjType t) {
-  return t >= FieldObjType::FO_AllianceFortress1 && t <= FieldObjType::FO_AllianceFortress5;
-}
 bool IsScoutBallista(FieldObjType t) {
   return t >= FieldObjType::FO_FootmanBallista && t <= FieldObjType::FO_SiegeBallista;
 }
@@ -57,7 +55,8 @@ bool ScoutApplies(const nDataTables::cScoutInfo_Data& row, FieldObjType t) {
   return (t == FieldObjType::FO_Town && row.ScoutTown == 1) ||
          (t == FieldObjType::FO_Camp && row.ScoutCamp == 1) ||
          (GU::CheckFieldTypeResource(t) && row.ScoutResource == 1) ||
-         ((IsScoutFortress(t) || GU::CheckFieldTypeWonder(t)) && row.AllianceBuilding == 1) ||
+         ((GU::CheckFieldTypeAllianceFortress(t) || GU::CheckFieldTypeWonder(t)) &&
+          row.AllianceBuilding == 1) ||
          (t == FieldObjType::FO_Palace && row.ScoutPalace == 1) ||
          (IsScoutBallista(t) && row.ScoutBallista == 1);
 }

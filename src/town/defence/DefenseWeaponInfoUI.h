@@ -12,6 +12,7 @@
 #include "tables/groups/DefenseWeaponTable.h"
 #include "town/troops/CountPicker.h"
 #include "town/troops/UnitInfoUI.h"
+#include "town/troops/UnitInfoUIDrag.h"
 #include "ui/UIManager.h"
 #include "widgets/UICamera.h"
 #include "widgets/UIInput.h"
@@ -56,23 +57,6 @@ class DefenseWeaponInfoUI : public ui::PopupController {
 
  private:
   CountPicker picker_;
-};
-
-// Adds up the movement of one drag over the screen and reports the total when it ends; nothing
-// sets the callback yet, so a drag there does nothing.
-class DefenseWeaponInfoUIDrag : public engine::Clonable<DefenseWeaponInfoUIDrag>,
-                                public widgets::UIEventHandler {
- public:
-  using OnDragDelegate = std::function<void(engine::Vec2)>;
-  OnDragDelegate onDrag;
-  engine::Vec2 delta{};
-
-  void SetOnDrag(OnDragDelegate callback) { onDrag = std::move(callback); }
-  void OnDragStart() override { delta = {}; }
-  void OnDrag(engine::Vec2 d) override { delta = delta + d; }
-  void OnDragEnd() override {
-    if (onDrag) onDrag(delta);
-  }
 };
 
 }  // namespace town

@@ -1,5 +1,6 @@
 // Adds up one drag over an object and hands the whole movement to its callback when the drag
-// ends (the unit information popup pages by its buttons and binds none).
+// ends. The unit information popup pages by its buttons and binds none; the defence-weapon
+// information popup has its own kind of the same reader, and nothing sets its callback yet.
 //
 //   obj->AddComponent<town::UnitInfoUIDrag>()->SetOnDrag([](engine::Vec2 d) { Page(d.x); });
 #pragma once
@@ -12,12 +13,10 @@
 
 namespace town {
 
-class UnitInfoUIDrag : public engine::Clonable<UnitInfoUIDrag>, public widgets::UIEventHandler {
+template <class Self>
+class DragTotalReader : public engine::Clonable<Self>, public widgets::UIEventHandler {
  public:
   using OnDragDelegate = std::function<void(engine::Vec2)>;
-
-  UnitInfoUIDrag() = default;
-  UnitInfoUIDrag(const UnitInfoUIDrag&) = default;
 
   OnDragDelegate onDrag;
   engine::Vec2 delta{0, 0};
@@ -32,5 +31,8 @@ class UnitInfoUIDrag : public engine::Clonable<UnitInfoUIDrag>, public widgets::
     if (onDrag) onDrag(delta);
   }
 };
+
+class UnitInfoUIDrag : public DragTotalReader<UnitInfoUIDrag> {};
+class DefenseWeaponInfoUIDrag : public DragTotalReader<DefenseWeaponInfoUIDrag> {};
 
 }  // namespace town
