@@ -295,10 +295,8 @@ void InfoDetail(const InfoTarget& t) {
     }
   } else if (t.type == FieldObjType::FO_AllianceFarm1) {
     if (hub)
-      routine::HubIfAny<routine::HubWorldAllianceObjects>()->ReqGetAllianceFarmDetailInfo(
-          t.cell, [](const std::shared_ptr<pc::RspGetAllianceFarmDetailInfo_data>& rsp) {
-            if (rsp) OpenInfoDetail(rsp->FarmInfo);
-          });
+      routine::HubIfAny<routine::HubAllianceTerritory>()->ReqGetAllianceFarmDetailInfoForOpenPopup(
+          t.cell);
   } else if (t.type == FieldObjType::FO_AllianceDepot) {
     if (hub)
       routine::HubIfAny<routine::HubWorldAllianceObjects>()->ReqGetAllianceDepotDetailInfo(

@@ -94,7 +94,8 @@ void HubAllianceTerritory::ReqChangeAllianceFortressName(FieldObjType fieldObjTy
 void HubAllianceTerritory::ReqGetAllianceFarmDetailInfoForOpenPopup(const Cell& cell) {
   As<HubWorldAllianceObjects>().ReqGetAllianceFarmDetailInfo(
       cell, [](const std::shared_ptr<pc::RspGetAllianceFarmDetailInfo_data>& rsp) {
-        OpenHubPopup(HubPopup::AllianceTerritoryDetailInfo, {std::any(rsp->FarmInfo)});
+        if (rsp && rsp->FarmInfo)
+          OpenHubPopup(HubPopup::AllianceTerritoryDetailInfo, {std::any(rsp->FarmInfo)});
       });
 }
 
