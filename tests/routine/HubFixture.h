@@ -17,6 +17,7 @@
 #include "core/GameNotification.h"
 #include "core/services/ErrorTables.h"
 #include "core/services/Services.h"
+#include "core/services/UI.h"
 #include "engine/Engine.h"
 #include "protocol/CoreRecords.h"
 #include "routine/GameRoutine.h"
@@ -87,6 +88,14 @@ class ContinentErrorRows : public core::services::ErrorTables {
 
  private:
   core::services::ErrorTables* previous_;
+};
+
+// The item-gain flight as the hub hands it to the UI.
+struct RecordedFlight : core::services::GatheringFlight {
+  std::vector<std::vector<pc::InvenItem>> flights;
+  void MakeGatheringItemEff(const std::vector<pc::InvenItem>& items, engine::Object*) override {
+    flights.push_back(items);
+  }
 };
 
 class HubTest : public ::testing::Test {

@@ -379,14 +379,6 @@ TEST_F(HubHudTest, RecommendedQuestRewardPaysItsRowThenAsksForTheLists) {
   EXPECT_EQ(journal_.back(), "v:recommend");
 }
 
-// The UI manager's reward flight, as the hub hands it over.
-struct RecordedFlight : core::services::GatheringFlight {
-  std::vector<std::vector<pc::InvenItem>> flights;
-  void MakeGatheringItemEff(const std::vector<pc::InvenItem>& items, engine::Object*) override {
-    flights.push_back(items);
-  }
-};
-
 TEST_F(HubHudTest, AFixedRewardFliesItsItemsInOneFlightAndAnEmptyOneNone) {
   RecordedFlight flight;
   auto* before = core::services::Set<core::services::GatheringFlight>(&flight);

@@ -184,13 +184,28 @@ TEST_F(HubSlotEquipmentTest, EquipIntoAnEmptySlotSendsOnlyTheEquip) {
 }
 
 TEST_F(HubSlotEquipmentTest, DecomposingAWholeStackRemovesItAndGivesRowsTimesCount) {
+  // A second row for the same gem: both materials come back, and fly together.
+  auto t = std::make_shared<nDataTables::cSlotEquipmentTable>(*datatables::SlotEquipmentTable());
+  t->SlotEquipment_Decomposition.push_back(t->SlotEquipment_Decomposition[0]);
+  t->SlotEquipment_Decomposition[1].SlotEquipmentDecompositionItem1 =
+      nDataTables::ItemType(kGemDust);
+  t->SlotEquipment_Decomposition[1].SlotEquipmentDecompositionItem1Count = 1;
+  datatables::Install(t);
+  RecordedFlight flight;
+  auto* before = core::services::Set<core::services::GatheringFlight>(&flight);
   bool done = false;
   hub_->ReqDecompositionSlotEQItem(Group::SEGT_GemMuseum, kGemHope, 1, 1, 3, [&] { done = true; });
   EXPECT_EQ(svc_.net.Request<pc::ReqDecompositionSlotEQItem_data>(0)->Count, 3);
   Answer<pc::RspDecompositionSlotEQItem_data>(0);
+  core::services::Set<core::services::GatheringFlight>(before);
   EXPECT_TRUE(done);
   ASSERT_EQ(Stacks().size(), 1u);
   EXPECT_EQ(Held(kGemShard), 12);
+  EXPECT_EQ(Held(kGemDust), 13);
+  ASSERT_EQ(flight.flights.size(), 1u);
+  ASSERT_EQ(flight.flights[0].size(), 2u);
+  EXPECT_EQ(flight.flights[0][0].ItemCount, 12);
+  EXPECT_EQ(flight.flights[0][1].ItemCount, 3);
   EXPECT_EQ(journal_, (Journal{"stack 1.1x0", "decompose 1.1x0"}));
   EXPECT_EQ(svc_.net.sent.back().command, CommandID::MyWalletInfo);
 }

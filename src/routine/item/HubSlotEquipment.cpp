@@ -8,8 +8,6 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/SmallHolders.h"
-#include "core/services/HubTown.h"
-#include "core/services/Services.h"
 #include "engine/Log.h"
 #include "protocol/HeroCommands.h"
 #include "protocol/SocialRecords.h"
@@ -251,9 +249,8 @@ void HubSlotEquipment::ReqDecompositionSlotEQItem(Group group, ItemType type, ui
     const auto back =
         rules::GameUtils::GetSlotEQDecompositionItemList(t, req.Grade, req.Level, req.Count);
     Self().IncreaseItem(back);
-    if (auto* town = core::services::Get<core::services::HubTown>())
-      for (const pc::InvenItem& item : back)
-        town->MakeGatheringItemEff(item.ItemType, item.ItemCount);
+    // The materials given back fly together, as one reward.
+    Self().MakeGatheringItemEff(back);
     Self().UpdateWalletInfo();
     NotiDecompositionSlotEQItem(left);
     if (cb) cb();
