@@ -358,6 +358,7 @@ void MainUI::InitUI() {
   CheckGameState();
   UpdateHeroQuestIcon();
   SetActive(view->VipOn.Get(), false);
+  RepositionNoticeGrid();
   SetActiveAlertOtherMarch(false);
   SetActive(view->battleVisualMenuObj.Get(), false);
   SetActive(view->beInvitedFromAlliance.Get(), false);

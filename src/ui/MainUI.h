@@ -560,6 +560,8 @@ class MainUI : public core::GameNotification {
   void SetAllianceHelpIcon();
   void SetArtifactRuinIcon();
   void SetAllianceMonsterNoti();
+  // Lays the notices out again in their grid, when the template has one.
+  void RepositionNoticeGrid();
   void SelectCoachNotiBtn();
   void SelectWreckBoxNotiBtn();
   void OnClickAllianceHelpBtn();

@@ -170,4 +170,6 @@ void MainUI::OnAlMonster() {
   if (pos && noticeRules.moveFieldAndTapTile) noticeRules.moveFieldAndTapTile(*pos);
 }
 
+void MainUI::RepositionNoticeGrid() { RepositionNotices(view); }
+
 }  // namespace ui

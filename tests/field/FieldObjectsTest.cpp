@@ -443,6 +443,49 @@ TEST_F(FieldObjectsTest, AllianceMonsterPowerPercent) {
         << c.current << "/" << c.full;
 }
 
+// The viewport's record at the monster's place decides the tile's effect: unchanged or elsewhere,
+// nothing; into the summon, the appear effect; out of it, the disappear effect.
+TEST_F(FieldObjectsTest, AllianceMonsterSummonChangesPlayTheirEffectsOnTheTile) {
+  pc::FieldAllianceMonsterShortInfo idle;
+  idle.Pos = std::vector<int32_t>{502, 502};
+  idle.StateType = static_cast<uint16_t>(nDataTables::AllianceMonsterStateType::AMST_Idle);
+  idle.AllianceMonsterLevel = 1;
+  Tile* tile = view_->GetTile({502, 502});
+  ASSERT_NE(tile, nullptr);
+  engine::Object* o = tile->GetObject().CreateChild("Monster");
+  auto* monster = o->AddComponent<AllianceMonsterObject>();
+  monster->Init({502, 502}, rules::FieldData{&idle});
+  auto play = [&](pc::FieldAllianceMonsterShortInfo record) {
+    auto reply = std::make_shared<pc::RspFieldViewport_data>();
+    reply->FieldAlMonster = std::vector<pc::FieldAllianceMonsterShortInfo>{record};
+    core::GameData::FieldInfo()->RspFieldViewport_data = reply;
+    monster->OnFieldViewport();
+  };
+  auto effects = [&] {
+    int n = 0;
+    for (engine::Object* c : tile->GetObject().Children())
+      if (c->Name().rfind("DE_AllianceMonster_", 0) == 0) ++n;
+    return n;
+  };
+  play(idle);
+  EXPECT_EQ(effects(), 0);
+  pc::FieldAllianceMonsterShortInfo summoned = idle;
+  summoned.StateType = static_cast<uint16_t>(nDataTables::AllianceMonsterStateType::AMST_Summon);
+  pc::FieldAllianceMonsterShortInfo elsewhere = summoned;
+  elsewhere.Pos = std::vector<int32_t>{503, 502};
+  play(elsewhere);
+  EXPECT_EQ(effects(), 0);
+  play(summoned);
+  EXPECT_NE(tile->GetObject().Find("DE_AllianceMonster_Appear"), nullptr);
+  EXPECT_EQ(monster->data->StateType, summoned.StateType);
+  EXPECT_EQ(effects(), 1);
+  play(summoned);  // unchanged: nothing more
+  EXPECT_EQ(effects(), 1);
+  play(idle);
+  EXPECT_NE(tile->GetObject().Find("DE_AllianceMonster_Disappear"), nullptr);
+  EXPECT_EQ(effects(), 2);
+}
+
 TEST_F(FieldObjectsTest, WonderLooksFollowItsState) {
   struct Case {
     uint16_t state;

@@ -106,6 +106,23 @@ TEST_F(TileTest, AMountainUnderAnUnchangedTownIsNotRebuiltAndReturnsWhenTheTownL
   EXPECT_EQ(t->fieldObj.Get()->Name(), "Mountain_02");
 }
 
+// The shipped data has no art for many kinds (alliance buildings among them): a path that loads
+// nothing still gives the kind's stand-in with its script, set up from the record, so the
+// object is drawn, tapped and refreshed like any other.
+TEST_F(TileTest, AKindWhoseTemplateLoadsNothingStillHasItsObjectSetUp) {
+  core::GameData::PathData()->FieldTownPathList.push_back(
+      {nDataTables::NationType::NT_None, 5, "FieldObject/Town/Missing_Town"});
+  Reply().FieldTownObjs.emplace().push_back(Town(501, 501, "Sample", 5));
+  Tile* t = TileAt(501, 501);
+  t->InitInfo({501, 501});
+  ASSERT_NE(t->fieldObj.Get(), nullptr);
+  EXPECT_EQ(t->fieldObj.Get()->Name(), "FO_Town");
+  auto* town = t->fieldObj.Get()->GetComponent<TownObject>();
+  ASSERT_NE(town, nullptr);
+  ASSERT_EQ(town->liCoordinate.size(), 2u);
+  EXPECT_EQ(town->liCoordinate[0], 501);
+}
+
 TEST_F(TileTest, MonstersHeldByAMarchAndWaitingTreasureBoxesShowNothingYet) {
   pc::FieldMonsterShortInfo m;
   m.Pos = std::vector<int32_t>{502, 502};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -274,6 +275,46 @@ TEST_F(AllianceDisplayTest, EmblemsGoThroughTheAllianceViews) {
   G::CreateAllianceSymbolEffect(parent, nDataTables::AllianceSymbolValueType(703), -1);
   ASSERT_EQ(views.effects.size(), 1u);
   EXPECT_EQ(views.effects[0].depth, -1);
+}
+
+// The sheet fills three of the eight preset members (as the shipped one does): every draw must
+// be one of those, never an empty symbol, and a row of SPT_None is never offered.
+TEST_F(AllianceDisplayTest, RandomPresetDrawsOnlyPresetsTheSheetHolds) {
+  using V = nDataTables::AllianceSymbolValueType;
+  using P = nDataTables::SymbolPresetType;
+  auto symbols = std::make_shared<nDataTables::cSymbolManagerTable>();
+  for (int v : {11, 12, 21, 31, 91}) {
+    nDataTables::cSymbolManager_Attribute row;
+    row.AllianceSymbolOptionType = static_cast<nDataTables::AllianceSymbolOptionType>(v / 10);
+    row.AllianceSymbolValueType = static_cast<V>(v);
+    symbols->SymbolManager_Attribute.push_back(row);
+  }
+  const std::vector<std::pair<P, int>> rows = {
+      {P::SPT_1, 11}, {P::SPT_1, 12}, {P::SPT_None, 91}, {P::SPT_2, 21}, {P::SPT_3, 31},
+      {P::SPT_3, 77}};  // 77 has no attribute row: left out of the symbol
+  for (const auto& [preset, value] : rows)
+    symbols->SymbolManager_PreSet.push_back(
+        {.SymbolPresetType = preset, .AllianceSymbolValueType = static_cast<V>(value)});
+  datatables::Install(symbols);
+
+  auto values = [](const G::SymbolOptions& options) {
+    std::vector<int> out;
+    for (const auto& o : options) out.push_back(o.ValueType);
+    return out;
+  };
+  EXPECT_EQ(values(G::GetSymbolRandomPresetDataList([](int n) { return n - 1; })),
+            std::vector<int>{31});
+  EXPECT_EQ(G::GetSymbolRandomPresetDataList([](int) { return 0; }).front().OptionType, 1);
+  std::set<std::vector<int>> seen;
+  for (int i = 0; i < 300; ++i) {
+    const auto drawn = values(G::GetSymbolRandomPresetDataList());
+    ASSERT_FALSE(drawn.empty());
+    seen.insert(drawn);
+  }
+  EXPECT_EQ(seen, (std::set<std::vector<int>>{{11, 12}, {21}, {31}}));
+
+  symbols->SymbolManager_PreSet.clear();
+  EXPECT_TRUE(G::GetSymbolRandomPresetDataList().empty());
 }
 
 TEST_F(AllianceDisplayTest, BookmarkNamesAndMonsterSlots) {

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "base/Enum.h"
+#include "base/Random.h"
 #include "core/Debug.h"
 #include "core/Resmanager.h"
 #include "core/services/AllianceViews.h"
@@ -58,18 +59,28 @@ SymbolOptions GetDefaultAllianceSymbolDataList() {
   return out;
 }
 
-SymbolOptions GetSymbolRandomPresetDataList(base::Random& random) {
-  const int count = static_cast<int>(base::EnumCount<nDataTables::SymbolPresetType>());
-  const auto preset = static_cast<nDataTables::SymbolPresetType>(random.Range(1, count));
+// The draw is among the presets the sheet holds rather than over every preset member: the
+// sheet fills only a few of them, and a member without rows would give an empty symbol.
+SymbolOptions GetSymbolRandomPresetDataList(const std::function<int(int)>& pick) {
+  const auto& rows = datatables::SymbolManagerTable()->SymbolManager_PreSet;
+  std::vector<nDataTables::SymbolPresetType> presets;
+  for (const auto& row : rows)
+    if (row.SymbolPresetType != nDataTables::SymbolPresetType::SPT_None &&
+        std::find(presets.begin(), presets.end(), row.SymbolPresetType) == presets.end())
+      presets.push_back(row.SymbolPresetType);
   SymbolOptions out;
-  for (const auto& row : datatables::SymbolManagerTable()->SymbolManager_PreSet)
-    if (row.SymbolPresetType == preset) out.push_back(Option(row.AllianceSymbolValueType));
+  if (presets.empty()) return out;
+  const int n = static_cast<int>(presets.size());
+  const auto preset = presets[std::clamp(pick ? pick(n) : 0, 0, n - 1)];
+  for (const auto& row : rows)
+    if (row.SymbolPresetType == preset && Attribute(row.AllianceSymbolValueType))
+      out.push_back(Option(row.AllianceSymbolValueType));
   return out;
 }
 
 SymbolOptions GetSymbolRandomPresetDataList() {
   static base::Random random(static_cast<uint32_t>(std::random_device{}()));
-  return GetSymbolRandomPresetDataList(random);
+  return GetSymbolRandomPresetDataList([](int n) { return random.Range(0, n); });
 }
 
 bool CheckUseAllianceSymbolData(const SymbolOptions& list, const SymbolOptions& used) {

@@ -8,9 +8,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
-#include "base/Random.h"
 #include "protocol/AllianceRecords.h"
 #include "tables/enums/SystemEnums.h"
 #include "tables/enums/WorldEnums.h"
@@ -29,8 +29,9 @@ using SymbolOptions = std::vector<packet_client2continent::AllianceSymbolOptionD
 SymbolOptions GetAllianceSymbolOptionData(
     const std::vector<nDataTables::AllianceSymbolValueType>& _ValueList);
 SymbolOptions GetDefaultAllianceSymbolDataList();
-// One of the presets, each equally likely, drawn from `random`.
-SymbolOptions GetSymbolRandomPresetDataList(base::Random& random);
+// One of the presets the sheet holds (never SPT_None); pick(n) chooses an index below n, the
+// overload without it draws each equally likely. Values without an attribute row are left out.
+SymbolOptions GetSymbolRandomPresetDataList(const std::function<int(int)>& pick);
 SymbolOptions GetSymbolRandomPresetDataList();
 // Every value of `_DataList` is among `_UsedDataList`'s values (parts are not compared).
 bool CheckUseAllianceSymbolData(const SymbolOptions& _DataList, const SymbolOptions& _UsedDataList);

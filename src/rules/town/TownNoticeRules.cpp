@@ -18,6 +18,7 @@
 #include "protocol/QuestEventRecords.h"
 #include "protocol/SocialRecords.h"
 #include "protocol/WorldContentCommands.h"
+#include "rules/alliance/AllianceSymbols.h"
 #include "rules/device/TableCache.h"
 #include "rules/town/TownHolder.h"
 #include "tables/enums/ItemEnums.h"
@@ -27,7 +28,6 @@
 #include "tables/groups/GreatmanTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/QuestTable.h"
-#include "tables/groups/SymbolManagerTable.h"
 #include "tables/groups/WorldConquestTable.h"
 #include "tables/readers/QuestReaders.h"
 
@@ -192,32 +192,6 @@ bool CheckContentsLimit(nDataTables::ContentTypeGroup group) {
     if (row.ContentTypeGroup == group) return town->GetCastleLevel() >= row.OpenCastleLevel;
   }
   return false;
-}
-
-AllianceSymbol GetSymbolRandomPresetDataList(const std::function<int(int)>& pick) {
-  const auto symbols = datatables::SymbolManagerTable();
-  std::vector<nDataTables::SymbolPresetType> presets;
-  for (const auto& row : symbols->SymbolManager_PreSet) {
-    if (std::find(presets.begin(), presets.end(), row.SymbolPresetType) == presets.end()) {
-      presets.push_back(row.SymbolPresetType);
-    }
-  }
-  AllianceSymbol out;
-  if (presets.empty()) return out;
-  const int n = static_cast<int>(presets.size());
-  const nDataTables::SymbolPresetType chosen = presets[std::clamp(pick ? pick(n) : 0, 0, n - 1)];
-  for (const auto& row : symbols->SymbolManager_PreSet) {
-    if (row.SymbolPresetType != chosen) continue;
-    auto attr = std::find_if(
-        symbols->SymbolManager_Attribute.begin(), symbols->SymbolManager_Attribute.end(),
-        [&row](const auto& a) { return a.AllianceSymbolValueType == row.AllianceSymbolValueType; });
-    if (attr == symbols->SymbolManager_Attribute.end()) continue;
-    pc::AllianceSymbolOptionData option;
-    option.OptionType = static_cast<uint16_t>(attr->AllianceSymbolOptionType);
-    option.ValueType = static_cast<uint16_t>(row.AllianceSymbolValueType);
-    out.push_back(option);
-  }
-  return out;
 }
 
 AllianceSymbol GetRecommendAllianceSymbol(const std::function<int(int)>& pick) {

@@ -49,8 +49,6 @@ bool CheckExistCompletedGreatmanTraining(int64_t serverTime);
 bool CheckContentsLimit(nDataTables::ContentTypeGroup group);
 
 using AllianceSymbol = std::vector<packet_client2continent::AllianceSymbolOptionData>;
-// One of the preset symbols; pick(n) chooses an index below n.
-AllianceSymbol GetSymbolRandomPresetDataList(const std::function<int(int)>& pick);
 // The recommended-alliance flag's symbol: the own alliance's when in one; else a random preset
 // when no recommended alliance is held; else the one at recommendAllianceIdx (wrapped into
 // the list, so a stale index cannot read past it).

@@ -206,6 +206,44 @@ TEST_F(BuildingInfoTest, TheWatchTowersReportsColumnIsTheSheetsNumber) {
   EXPECT_EQ(Text(root, "Grid/3/2"), "+30");
 }
 
+// The national treasure's level sheet has a nation column after the level: the columns are
+// numbered without it, and only the label rows and level rows of the display row's nation count,
+// in sheet order. Rows of another nation ahead of them change nothing.
+TEST_F(BuildingInfoTest, NationColumnsAreSkippedAndOnlyTheDisplayNationsRowsCount) {
+  using nDataTables::NationType;
+  auto& sheets = BuildingSheets();
+  nDataTables::cBuildingAbility_Display east{};
+  east.BuildingType = BuildingType::BT_NationalTreasure;
+  east.NationType = NationType::NT_East;
+  east.BuildingAbility_Info_Key = 2;  // "Troop limit": must label nothing here
+  east.PlusOrMinus = "-";
+  sheets.BuildingAbility_Display.insert(sheets.BuildingAbility_Display.begin(), 5, east);
+  nDataTables::cBuildingAbilityDisplay_NationalTreasure eastLevel{};
+  eastLevel.BuildingLevel = 1;
+  eastLevel.NationType = NationType::NT_East;
+  eastLevel.SingleEffect = 9;
+  eastLevel.PowerPoint = 999;
+  sheets.BuildingAbilityDisplay_NationalTreasure.insert(
+      sheets.BuildingAbilityDisplay_NationalTreasure.begin(), eastLevel);
+
+  auto* p = Open<DetailInfoPopup>(ui::PopupType::BuildingDetailInfo);
+  p->SetData(Building(27, BuildingType::BT_NationalTreasure, 1));
+  Frames(1);
+  engine::Object* root = &p->GetObject();
+  EXPECT_EQ(Text(root, "Title/0"), "Level");
+  EXPECT_EQ(Text(root, "Title/1"), "Lord effect");  // SingleEffect: label row 1
+  EXPECT_EQ(Text(root, "Title/2"), "Alliance effect");
+  EXPECT_EQ(Text(root, "Title/4"), "Power");  // PowerPoint: label row 4
+  EXPECT_EQ(root->Find("Title/5"), nullptr);
+  EXPECT_EQ(Text(root, "Grid/1/1"), "+1%");
+  EXPECT_EQ(Text(root, "Grid/1/4"), "+10");
+  EXPECT_EQ(Text(root, "Grid/2/1"), "+2%");
+
+  BuildingInfoUI* info = OpenInfo(Building(27, BuildingType::BT_NationalTreasure, 1));
+  EXPECT_EQ(Text(&info->GetObject(), "Table/1/Title"), "Lord effect");
+  EXPECT_EQ(Text(&info->GetObject(), "Table/1/Value"), "+1%");
+}
+
 TEST_F(BuildingInfoTest, CompactRowsPlaceTheirLabelsByHowManyValuesTheyShow) {
   struct Case {
     std::array<int, 4> values;
