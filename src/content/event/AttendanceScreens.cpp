@@ -42,7 +42,7 @@ namespace {
 constexpr const char* kAttendDocks = "String_UI_Docks";
 constexpr const char* kAttendHall = "String_UI_EventHall";
 // The gold coins a missed day costs.
-constexpr int64_t kAttendMonthlyGold = 200;
+constexpr int64_t kAttendMonthlyGold = core::GameConst::MonthlyGoldAttendance;
 
 ui::UIManager* AttendManager() {
   return ui::UIManager::HasInstance() ? ui::UIManager::instance() : nullptr;
