@@ -300,6 +300,19 @@ TEST_F(PackageShopTest, RewardCellDetailButtonFollowsAllianceMarkAndFragmentPrev
   EXPECT_FALSE(detailShown());
 }
 
+TEST_F(PackageShopTest, RewardCellFramesArtifactFragmentsAndCountsWithItsMultiplier) {
+  auto* cell = widgets::CreateView<content::CashPackageItemSlot>(*engine_, "", root_, "Cell");
+  cell->SetData(ItemType::IT_ArtifactFragment_East1_G2, 3);
+  EXPECT_TRUE(cell->ArtifactFragmanetObj->ActiveSelf());
+  EXPECT_EQ(cell->NumWithMultiLabel->Text(), "x3");
+  cell->SetEffActive(true);
+  // Re-used for a plain item with a count past 32 bits: no frame, no highlight, the whole count.
+  cell->SetData(ItemType::IT_Food1, 5000000000LL);
+  EXPECT_FALSE(cell->ArtifactFragmanetObj->ActiveSelf());
+  EXPECT_FALSE(cell->EffObj->ActiveSelf());
+  EXPECT_EQ(cell->NumWithMultiLabel->Text(), "x5000000000");
+}
+
 TEST_F(PackageShopTest, LargePopupFocusesSortsAndClosesWhenEmpty) {
   const int64_t now = svc_.net.time;
   Action("a-late", 2, now + 30 * kShopHour);  // started 6 hours ago

@@ -9,13 +9,14 @@
 #include <optional>
 #include <vector>
 
+#include "core/GameConst.h"
 #include "protocol/QuestEventRecords.h"
 
 namespace rules::GameUtils {
 
 // The rows of one page of a standing ranking (lords or alliances): a reply that lists more keeps
 // only these, so a page costs what it shows.
-inline constexpr int kRankingPageRows = 10;
+inline constexpr int kRankingPageRows = core::GameConst::OncePagingLordInfoCount4Ranking;
 
 // Keeps the first `rows` of a page's list (none of a negative count) and frees the rest.
 template <class T>

@@ -42,7 +42,7 @@ namespace {
 constexpr const char* kLordInfoTexts = "String_UI_LordInfo";
 constexpr const char* kConquestTexts = "String_UI_WorldConquest";
 constexpr int kPageRows = rules::GameUtils::kRankingPageRows;
-constexpr int kMostRows = 100;  // rows a standing ranking shows
+constexpr int kMostRows = core::GameConst::LordInfoMaxDisplayCount4Ranking;  // rows a ranking shows
 
 
 std::string LordText(int key) { return rules::LocalText(kLordInfoTexts, key); }
