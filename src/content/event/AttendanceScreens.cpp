@@ -41,12 +41,6 @@ namespace {
 
 constexpr const char* kAttendDocks = "String_UI_Docks";
 constexpr const char* kAttendHall = "String_UI_EventHall";
-<<<<<<< HEAD
-=======
-// The gold coins a missed day costs.
-constexpr int64_t kAttendMonthlyGold = core::GameConst::MonthlyGoldAttendance;
-
->>>>>>> rd5
 ui::UIManager* AttendManager() {
   return ui::UIManager::HasInstance() ? ui::UIManager::instance() : nullptr;
 }
