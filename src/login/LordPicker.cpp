@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GameConst.h"
 #include "core/GameData.h"
 #include "login/LordRelations.h"
 #include "net/NetworkErrorActionManager.h"
@@ -165,7 +166,8 @@ void SelectLordPopup::SetInfo(std::vector<pc::SearchLordInfo> list, SelectLordPo
   popupType = type;
   page = 0;
   searchLordInfoList = std::move(list);
-  getableState = static_cast<int>(searchLordInfoList.size()) == kPageSize;
+  getableState =
+      static_cast<int>(searchLordInfoList.size()) == core::GameConst::OnceGetSearchingLordCount;
   ShowTexts();
   FindRecyclingScroll();
   SetList();
@@ -298,7 +300,8 @@ void SelectLordPopup::OnBottomEmptyList(SelectLordListGroup* edge) {
           return;
         }
         auto lords = rsp->LordList.value_or(std::vector<pc::SearchLordInfo>{});
-        if (static_cast<int>(lords.size()) < kPageSize) s->getableState = false;
+        if (static_cast<int>(lords.size()) < core::GameConst::OnceGetSearchingLordCount)
+          s->getableState = false;
         s->searchLordInfoList.insert(s->searchLordInfoList.end(), lords.begin(), lords.end());
       },
       net::SendType::NotUseCommonErrorAction);
