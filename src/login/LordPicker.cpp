@@ -11,6 +11,7 @@
 #include "routine/HubCore.h"
 #include "routine/HubSend.h"
 #include "routine/event/HubFlowerGift.h"
+#include "routine/world/HubWorldPalaceAdmin.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/text/TextCheck.h"
 #include "ui/UIText.h"
@@ -236,12 +237,9 @@ void SelectLordPopup::OnSearch() {
     return;
   }
   if (!rules::GameUtils::CheckStringSearchLordNickname(text)) return;
-  pc::ReqSearchLordListByNickname_data req;
-  req.SearchWord = text;
-  req.Page = 0;
   auto weak = WeakAs<SelectLordPopup>();
-  routine::Hub<routine::HubCore>()->Send(
-      req, [weak, text](const std::shared_ptr<pc::RspSearchLordListByNickname_data>& rsp) {
+  routine::Hub<routine::HubWorldPalaceAdmin>()->ReqSearchLordListByNickname(
+      text, 0, [weak, text](const std::shared_ptr<pc::RspSearchLordListByNickname_data>& rsp) {
         auto* s = weak.Get();
         if (!s) return;
         s->searchMode = true;
