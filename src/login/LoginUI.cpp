@@ -224,7 +224,7 @@ void LoginUI::SetBG() {
 std::shared_ptr<engine::Asset> LoginUI::LoadMaterial(const std::string& name) {
   const std::string path = "Building_Atlas_Common/Common_RecommendAllianceFlag/" + name;
   auto material = core::Resmanager::Load(path, "mat");
-  if (!material) core::Debug::Log(path + " is null");
+  if (!material) core::Debug::Log(path + "가 널임");
   return material;
 }
 

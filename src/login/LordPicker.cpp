@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GameConst.h"
 #include "core/GameData.h"
 #include "login/LordRelations.h"
 #include "net/NetworkErrorActionManager.h"
@@ -10,6 +11,7 @@
 #include "routine/HubCore.h"
 #include "routine/HubSend.h"
 #include "routine/event/HubFlowerGift.h"
+#include "routine/world/HubWorldPalaceAdmin.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/text/TextCheck.h"
 #include "ui/UIText.h"
@@ -165,7 +167,8 @@ void SelectLordPopup::SetInfo(std::vector<pc::SearchLordInfo> list, SelectLordPo
   popupType = type;
   page = 0;
   searchLordInfoList = std::move(list);
-  getableState = static_cast<int>(searchLordInfoList.size()) == kPageSize;
+  getableState =
+      static_cast<int>(searchLordInfoList.size()) == core::GameConst::OnceGetSearchingLordCount;
   ShowTexts();
   FindRecyclingScroll();
   SetList();
@@ -234,12 +237,9 @@ void SelectLordPopup::OnSearch() {
     return;
   }
   if (!rules::GameUtils::CheckStringSearchLordNickname(text)) return;
-  pc::ReqSearchLordListByNickname_data req;
-  req.SearchWord = text;
-  req.Page = 0;
   auto weak = WeakAs<SelectLordPopup>();
-  routine::Hub<routine::HubCore>()->Send(
-      req, [weak, text](const std::shared_ptr<pc::RspSearchLordListByNickname_data>& rsp) {
+  routine::Hub<routine::HubWorldPalaceAdmin>()->ReqSearchLordListByNickname(
+      text, 0, [weak, text](const std::shared_ptr<pc::RspSearchLordListByNickname_data>& rsp) {
         auto* s = weak.Get();
         if (!s) return;
         s->searchMode = true;
@@ -298,7 +298,8 @@ void SelectLordPopup::OnBottomEmptyList(SelectLordListGroup* edge) {
           return;
         }
         auto lords = rsp->LordList.value_or(std::vector<pc::SearchLordInfo>{});
-        if (static_cast<int>(lords.size()) < kPageSize) s->getableState = false;
+        if (static_cast<int>(lords.size()) < core::GameConst::OnceGetSearchingLordCount)
+          s->getableState = false;
         s->searchLordInfoList.insert(s->searchLordInfoList.end(), lords.begin(), lords.end());
       },
       net::SendType::NotUseCommonErrorAction);

@@ -65,7 +65,6 @@ class SelectLordPopup : public OptionPage {
  public:
   enum class SelectLordPopupType { Common = 0, Palace = 1, Friend = 2 };
   using SelectLordCB = SelectLordList::SelectLordCB;
-  static constexpr int kPageSize = 30;  // GameConst::OnceGetSearchingLordCount
   // Whether the lord is in an alliance (the alliance holder installs it).
   static inline std::function<bool()> isInAlliance;
 

@@ -25,6 +25,7 @@
 #include "routine/HubSend.h"
 #include "routine/lord/HubLord.h"
 #include "routine/session/HubNotices.h"
+#include "routine/world/HubWorldBookmark.h"
 #include "rules/device/DeviceSettings.h"
 #include "rules/device/LocalSave.h"
 #include "tables/enums/HeroEnums.h"
@@ -468,14 +469,11 @@ bool OptionLanguageItem::OnToggleValidate(bool wanted) {
 }
 
 void OptionLanguageItem::StartChangeLanguage() {
-  pc::ReqSetLordOptionData_data req;
-  req.LordOptionDataType =
-      static_cast<uint16_t>(nDataTables::LordOptionDataType::LODT_UserLanguageData);
-  req.OptionData = base::EnumName(languageType);
-  std::string name = *req.OptionData;
+  const std::string name = base::EnumName(languageType);
   // The reply may come after this row is gone (the restart replaces the interface).
-  routine::Hub<routine::HubNotices>()->Send(
-      req, [name](const std::shared_ptr<pc::RspSetLordOptionData_data>&) { ApplyLanguage(name); });
+  routine::Hub<routine::HubWorldBookmark>()->ReqSetLordOptionData(
+      nDataTables::LordOptionDataType::LODT_UserLanguageData, name,
+      [name] { ApplyLanguage(name); });
 }
 
 void OptionLanguageItem::RspSetLordOptionData() { ApplyLanguage(base::EnumName(languageType)); }

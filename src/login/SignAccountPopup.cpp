@@ -39,6 +39,8 @@ void SignAccountPopup::Awake() {
   PopupController::Awake();
   GetObject().AddComponent<SignAccountHooks>()->popup = this;
   if (gameCenter) gameCenter->SetActive(false);
+  // The row closes up over the hidden button.
+  if (grid) grid->Reposition();
   auto weak = WeakAs<SignAccountPopup>();
   auto bind = [&weak](widgets::UIButton& b, SdkLoginType type) {
     widgets::EventDelegate::Set(b.onClick, [weak, type] {

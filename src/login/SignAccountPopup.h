@@ -8,6 +8,7 @@
 #include "platform/PlatformSdk.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
+#include "widgets/Layout.h"
 
 namespace login {
 
@@ -25,6 +26,7 @@ class SignAccountHooks : public core::GameNotification {
 
 class SignAccountPopup : public ui::PopupController {
  public:
+  widgets::Part<widgets::UIGrid> grid{this, "Grid"};
   widgets::Part<engine::Object> gameCenter{this, "Grid/GameCenter"};
   widgets::Part<widgets::UIButton> googleButton{this, "Grid/Google"};
   widgets::Part<widgets::UIButton> faceBookButton{this, "Grid/Facebook"};

@@ -82,7 +82,7 @@ TEST_F(LoginScreenTest, AMissingFlagMaterialIsNullAndLogged) {
   test::LogCapture logs;
   EXPECT_EQ(LoginUI::LoadMaterial("NoSuchFlag"), nullptr);
   EXPECT_TRUE(
-      logs.Contains("Building_Atlas_Common/Common_RecommendAllianceFlag/NoSuchFlag is null"));
+      logs.Contains("Building_Atlas_Common/Common_RecommendAllianceFlag/NoSuchFlag가 널임"));
   core::ApplicationData::SetbShowDebugLog(false);
 }
 

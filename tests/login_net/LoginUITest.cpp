@@ -192,6 +192,17 @@ TEST_F(LoginUITest, TheSignInPopupRestartsOnEveryWayOut) {
                                          NetStateChange::Restart}));
 }
 
+// Game Center is not offered here: the other three buttons close up over its cell.
+TEST_F(LoginUITest, TheSignInButtonsLeaveNoGapForTheHiddenGameCenter) {
+  auto* popup = engine_->CreateObject("SignAccount")->AddComponent<login::SignAccountPopup>();
+  Frame(0.01);
+  EXPECT_FALSE(popup->gameCenter->ActiveSelf());
+  const float cell = popup->grid->cellWidth;
+  EXPECT_FLOAT_EQ(popup->googleButton->GetObject().LocalPosition().x, 0);
+  EXPECT_FLOAT_EQ(popup->faceBookButton->GetObject().LocalPosition().x, cell);
+  EXPECT_FLOAT_EQ(popup->guestButton->GetObject().LocalPosition().x, 2 * cell);
+}
+
 // Here no sheet exists, so the full table load fails: the screen says so and offers a restart
 // instead of waiting for the tables forever, and never enters the game.
 TEST_F(LoginUITest, AFailedTableLoadShowsAnErrorWithARestart) {
