@@ -87,6 +87,7 @@ void InstallQuestHooks() {
   auto& rules = ui::MainUI::questRules;
   rules.recommendQuestName = &rules::GameUtils::GetRecommendQuestName;
   rules.currentRecommendQuestCnt = [] { return rules::GameUtils::GetCurrentRecommendQuestCnt(); };
+  rules.recommendQuestRewardCnt = [] { return rules::GameUtils::GetRecommendQuestRewardCnt(); };
   rules.questCumulativeRewardCnt = [] { return rules::GameUtils::GetQuestCumulativeRewardCnt(); };
   rules.questBoardClearAbleCount = [] { return rules::GameUtils::GetQuestBoardClearAbleCount(); };
   rules.timeQuestRewardReceivable = [] {

@@ -145,14 +145,8 @@ void RspGetVoucherCashPackageInfo(const pc::RspGetVoucherCashPackageInfo_data& r
 
 void RspGetActionCashPackageStateInfo(const pc::RspGetActionCashPackageStateInfo_data& rsp) {
   GameData::LimitCashPackageList->IsRemoveBand = rsp.IsRemoveBand;
-  SetActionCashPackageStateInfo(ListOf(rsp.StateList));
+  G::SetActionCashPackageStateInfo(ListOf(rsp.StateList));
   if (auto* hub = TheHub()) hub->LordActionCashPackageTimer();
-}
-
-void SetActionCashPackageStateInfo(std::vector<pc::LordActionCashPackageState> states) {
-  GameData::lordActionCashPackageStateList =
-      std::make_shared<std::vector<pc::LordActionCashPackageState>>(
-          G::FilterAndSortActionCashPackage(std::move(states)));
 }
 
 int RspGetRankingEventTime(const std::shared_ptr<pc::RspGetRankingEventTime_data>& rsp,

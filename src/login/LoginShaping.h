@@ -58,9 +58,6 @@ void RspGetLordConquestInfo(const std::shared_ptr<pc::RspGetLordConquestInfo_dat
 void RspGetGrowthCashPackage(const pc::RspGetGrowthCashPackageInfo_data& rsp);
 void RspGetVoucherCashPackageInfo(const pc::RspGetVoucherCashPackageInfo_data& rsp);
 void RspGetActionCashPackageStateInfo(const pc::RspGetActionCashPackageStateInfo_data& rsp);
-// Drops the sold-out states, puts the latest start first and keeps the list as
-// GameData::lordActionCashPackageStateList.
-void SetActionCashPackageStateInfo(std::vector<pc::LordActionCashPackageState> states);
 
 // One reply of the ranking event times asked for at once: the first received empties the
 // list; the end-of-ranking countdown starts when all `expected` have arrived. Returns the new

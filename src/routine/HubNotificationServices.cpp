@@ -511,10 +511,9 @@ bool ChangedFlag(GameRoutine& hub, core::services::NotificationHub& self, uint64
       if (!list) return;
       for (const auto& s : *list) {
         if (std::find(known.begin(), known.end(), s.ScheduleUUID) != known.end()) continue;
-        constexpr auto kLimitedPackage = static_cast<core::services::HubPopup>(347);
         if (auto* ui = core::services::Get<core::services::HubPopups>())
           ui->QueuePopupWithArgs(
-              kLimitedPackage,
+              core::services::HubPopup::LimitedPackage,
               {std::any(static_cast<int>(nDataTables::CashSalesGroupType::CSGT_ActionCashPackage)),
                std::any(static_cast<int>(s.ActionCashPackageType))});
         return;

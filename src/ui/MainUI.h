@@ -395,7 +395,8 @@ class MainUI : public core::GameNotification {
   struct QuestRules {
     std::function<std::string(const nDataTables::cQuest_Recommend&)> recommendQuestName;
     std::function<int64_t()> currentRecommendQuestCnt;
-    std::function<int()> questCumulativeRewardCnt, questBoardClearAbleCount;
+    std::function<int()> recommendQuestRewardCnt, questCumulativeRewardCnt,
+        questBoardClearAbleCount;
     std::function<bool()> timeQuestRewardReceivable;
     std::function<void(const nDataTables::cQuest_Recommend&)> moveToQuestTarget;
     // The running hero (true) or nation (false) phase-quest group; unset, the holder's

@@ -103,12 +103,7 @@ void MainUI::SetQuestBtn() {
 
 void MainUI::SetQuestCompleteCount() {
   const QuestRules& r = questRules;
-  int n = 0;
-  if (const auto* row = RecommendRow(core::GameData::QuestInfo
-                                         ? core::GameData::QuestInfo->RecommendQuestList_data.get()
-                                         : nullptr)) {
-    n += RecommendProgress(*row) >= row->QuestPurposeCount ? 1 : 0;
-  }
+  int n = r.recommendQuestRewardCnt ? r.recommendQuestRewardCnt() : 0;
   n += r.questCumulativeRewardCnt ? r.questCumulativeRewardCnt() : 0;
   n += r.questBoardClearAbleCount ? r.questBoardClearAbleCount() : 0;
   n += r.timeQuestRewardReceivable && r.timeQuestRewardReceivable() ? 1 : 0;

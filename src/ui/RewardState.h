@@ -1,8 +1,10 @@
-// The state of one reward step, shared by the reward boxes and the rules that place them.
+// The reward boxes name the rules' reward-step state in their own namespace.
 #pragma once
+
+#include "rules/town/RewardState.h"
 
 namespace ui {
 
-enum class RewardState { Recieved = 0, Receivable = 1, CantReceive = 2 };
+using rules::GameUtils::RewardState;
 
 }  // namespace ui

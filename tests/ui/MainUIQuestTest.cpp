@@ -4,6 +4,7 @@
 #include "core/QuestEventHolders.h"
 #include "protocol/EventCommands.h"
 #include "protocol/QuestEventRecords.h"
+#include "rules/quest/QuestRules.h"
 #include "tables/groups/PhaseQuestTable.h"
 #include "tables/groups/QuestTable.h"
 
@@ -25,6 +26,9 @@ class MainUIQuestTest : public HudTest {
     second.QuestStringKey = 7;
     quests->Quest_Recommend = {first, second};
     datatables::Install(quests);
+    MainUI::questRules.recommendQuestRewardCnt = [] {
+      return rules::GameUtils::GetRecommendQuestRewardCnt();
+    };
     auto& texts = services_.localization.texts;
     texts[{"String_UI_MainUI", 50003}] = "{0} {1}/{2} done";
     texts[{"String_UI_MainUI", 50004}] = "{0} {1}/{2}";

@@ -142,6 +142,7 @@ enum class HubPopup : int32_t {
   WonderOverallInfo = 336,
   GoldPackageShop = 337,
   LimitPackageShop = 345,
+  LimitedPackage = 347,
   MailWrite = 154,
   MailQuillTalk = 160,
   LuckyBox15 = 352,

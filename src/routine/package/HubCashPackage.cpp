@@ -109,7 +109,7 @@ void HubCashPackage::ReqGetActionCashPackageStateInfo(net::SendType _SendType,
       pc::ReqGetActionCashPackageStateInfo_data{},
       [this, _CB](const std::shared_ptr<pc::RspGetActionCashPackageStateInfo_data>& rsp) {
         Limit().IsRemoveBand = rsp->IsRemoveBand;
-        SetActionCashPackageStateInfo(
+        rules::GameUtils::SetActionCashPackageStateInfo(
             rsp->StateList.value_or(std::vector<pc::LordActionCashPackageState>{}));
         LordActionCashPackageTimer();
         NotifyGetActionCashPackageStateInfo();
@@ -208,13 +208,6 @@ void HubCashPackage::ReqUpdateGetGrowthCashPackageInfo(net::SendType _SendType) 
 }
 
 // ---- States --------------------------------------------------------------------------------
-
-void HubCashPackage::SetActionCashPackageStateInfo(
-    std::vector<pc::LordActionCashPackageState> _PackageList) {
-  core::GameData::lordActionCashPackageStateList =
-      std::make_shared<std::vector<pc::LordActionCashPackageState>>(
-          rules::GameUtils::FilterAndSortActionCashPackage(std::move(_PackageList)));
-}
 
 void HubCashPackage::SetActionPackageNewState() {
   const auto& list = core::GameData::lordActionCashPackageStateList;

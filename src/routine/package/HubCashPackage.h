@@ -89,9 +89,6 @@ class HubCashPackage : public virtual HubCore {
   void ReqUpdateGetGrowthCashPackageInfo();
   void ReqUpdateGetGrowthCashPackageInfo(net::SendType _SendType);
 
-  // Drops the states with no buy left, sorts the latest start first and stores the list.
-  void SetActionCashPackageStateInfo(
-      std::vector<packet_client2continent::LordActionCashPackageState> _PackageList);
   // Clears the new marks of the action packages; one notice when any was set.
   void SetActionPackageNewState();
   // Chooses the representative package again and tells the views.

@@ -166,6 +166,12 @@ std::vector<LordActionCashPackageState> FilterAndSortActionCashPackage(
   return states;
 }
 
+void SetActionCashPackageStateInfo(std::vector<LordActionCashPackageState> states) {
+  core::GameData::lordActionCashPackageStateList =
+      std::make_shared<std::vector<LordActionCashPackageState>>(
+          FilterAndSortActionCashPackage(std::move(states)));
+}
+
 int64_t GetStartTimeActionPackage(std::string_view _UUID) {
   const auto& actions = core::GameData::lordActionCashPackageStateList;
   if (!actions) return 0;

@@ -70,6 +70,8 @@ int64_t GetStartTimeActionPackage(const LordActionCashPackageState& state);
 // The action states the lord can still buy, the most recently started first.
 std::vector<LordActionCashPackageState> FilterAndSortActionCashPackage(
     std::vector<LordActionCashPackageState> states);
+// Keeps those states, filtered and sorted so, as GameData::lordActionCashPackageStateList.
+void SetActionCashPackageStateInfo(std::vector<LordActionCashPackageState> states);
 int64_t GetStartTimeActionPackage(std::string_view _UUID);  // 0 for no such offer
 std::string GetActionPackageName(nDataTables::ActionCashPackageType type);
 // The package picture its display row names: null without a row or a picture.

@@ -17,6 +17,7 @@
 
 #include "core/GameData.h"
 #include "protocol/AllianceRecords.h"
+#include "rules/town/RewardState.h"
 #include "tables/enums/TownEnums.h"
 
 namespace packet_client2continent {
@@ -56,7 +57,6 @@ AllianceSymbol GetRecommendAllianceSymbol(const std::function<int(int)>& pick);
 // The flag's view template in the town.
 std::string LoadAllianceSymbol3D();
 
-enum class RewardState { Recieved = 0, Receivable = 1, CantReceive = 2 };
 // Taken once the lord's last taken step reaches the row's; else ready when the count is met.
 RewardState GetRewardState(const nDataTables::cQuest_Achievement& row,
                            const packet_client2continent::Achievement& achievement);

@@ -10,6 +10,7 @@
 #include "core/QuestEventHolders.h"
 #include "protocol/EventCommands.h"
 #include "protocol/QuestEventRecords.h"
+#include "rules/town/TownNoticeRules.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/RewardTable.h"
 #include "town/buildings/ScreenParts.h"
@@ -52,11 +53,8 @@ std::string LevelName(int64_t level) { return std::to_string(level); }
 }  // namespace
 
 RewardState GetRewardState(const cQuest_Achievement& row, const pc::Achievement* record) {
-  const int32_t last = record ? record->LastRewardAchievementIdx : 0;
-  const int64_t count = record ? record->AchievementCount : 0;
-  if (record && last >= row.AchievementSequence) return RewardState::Recieved;
-  if (count < row.AchievementPurposeCount) return RewardState::CantReceive;
-  return RewardState::Receivable;
+  if (record) return rules::GameUtils::GetRewardState(row, *record);
+  return row.AchievementPurposeCount <= 0 ? RewardState::Receivable : RewardState::CantReceive;
 }
 
 std::vector<cQuest_Achievement> CastleLevelMilestones() {

@@ -18,6 +18,7 @@
 #include "engine/Routine.h"
 #include "protocol/CoreRecords.h"
 #include "tables/groups/QuestTable.h"
+#include "ui/RewardState.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
@@ -31,7 +32,7 @@ struct Achievement;
 
 namespace town {
 
-enum class RewardState { Recieved = 0, Receivable = 1, CantReceive = 2 };
+using ui::RewardState;
 
 // Claimed once the record's last rewarded sequence reached the row's; else reached or not by
 // the record's count. A missing record counts as nothing reached.
