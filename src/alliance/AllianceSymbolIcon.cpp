@@ -17,6 +17,7 @@
 #include "rules/device/TableCache.h"
 #include "rules/text/ColorAndFlags.h"
 #include "tables/groups/SymbolManagerTable.h"
+#include "ui/RenderOrder.h"
 #include "widgets/Sprite.h"
 #include "widgets/View.h"
 #include "widgets/ViewTemplate.h"
@@ -250,8 +251,8 @@ void AllianceSymbolIcon::CreateEffect(engine::Object& host, AllianceSymbolValueT
     effect->SetLayer(host.Layer());
   }
   if (depth < 0) return;
-  for (auto* particles : effect->GetComponentsInChildren<engine::ParticleSystem>(true))
-    if (auto* w = particles->GetObject().GetComponent<widgets::UIWidget>()) w->SetDepth(depth);
+  for (auto* keeper : host.GetComponentsInChildren<ui::UIParticleManager>(true))
+    if (keeper->m_Target) keeper->m_Target->SetDepth(depth);
 }
 
 void RegisterAllianceTemplateKinds() {

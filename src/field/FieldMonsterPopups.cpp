@@ -237,12 +237,29 @@ void FirstKillMonsterList::SetInfo(const pc::InvenItem& _InvenItem) {
   auto* common = row.GetComponent<ui::CommonList>();
   if (!common) common = row.AddComponent<ui::CommonList>();
   common->SetInfoForItem(_InvenItem);
-  // The row slides in from the side at its own height.
-  const float y = row.LocalPosition().y;
-  if (auto* slide = widgets::TweenPosition::Begin(row, 0.2f, {0, y, 0})) {
-    slide->from = {startX, y, 0};
-    slide->ResetToBeginning();
-    slide->PlayForward();
+  engine::Object& moving = tweenPosition ? *tweenPosition : row;
+  auto tweens = moving.GetComponents<widgets::TweenPosition>();
+  while (tweens.size() < 2) {
+    auto* t = moving.AddComponent<widgets::TweenPosition>();
+    t->duration = 0.2f;
+    if (!tweens.empty()) {
+      // The settle starts once the slide is over.
+      t->delay = tweens.front()->delay + tweens.front()->duration;
+      t->duration = 0.1f;
+      t->from.x = 24;
+    }
+    tweens.push_back(t);
+  }
+  // Both run at the row's own height: the slide from the side, then the settle.
+  const float y = moving.LocalPosition().y;
+  tweens[0]->from = {startX, y, 0};
+  tweens[0]->to = {0, y, 0};
+  tweens[1]->from = {tweens[1]->from.x, y, 0};
+  tweens[1]->to = {tweens[1]->to.x, y, 0};
+  // The settle is reset first so that the row starts at the slide's beginning.
+  for (auto* t : {tweens[1], tweens[0]}) {
+    t->ResetToBeginning();
+    t->PlayForward();
   }
 }
 

@@ -91,6 +91,9 @@ void OpenFieldMonsterInfoPopup(const packet_client2continent::FieldMonsterShortI
 class FirstKillMonsterList : public widgets::View {
  public:
   widgets::Part<engine::Object> effect{this, "Effect"};
+  // Carries the two position tweens: the slide in from startX, then a settling nudge between
+  // its own x's. The row itself when the view has no such object.
+  engine::Object* tweenPosition = nullptr;
   float startX = -600;
   void SetInfo(const packet_client2continent::InvenItem& _InvenItem);
   void OnFinishMove() {}

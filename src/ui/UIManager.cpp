@@ -325,7 +325,6 @@ void UIManager::ViewTemplates_Register() {
       });
   // Components that only view templates carry.
   widgets::ViewTemplates::RegisterComponentType<FontManager>("FontManager");
-  widgets::ViewTemplates::RegisterComponentType<UIParticleManager>("UIParticleManager");
   RegisterListWidgetKinds();
   widgets::ViewTemplates::RegisterComponentType<EffectListGroup>("EffectListGroup");
   widgets::ViewTemplates::RegisterComponentType<LookAtTarget_EditModeAble>(

@@ -130,6 +130,15 @@ void ApplyQueue(RenderQueueModifier& m, const json& j, TemplateContext& ctx) {
              [mp](engine::Object& o) { mp->m_Target = o.GetComponent<widgets::UIWidget>(); });
 }
 
+// A particle-depth keeper orders its effect against the widget named by "target".
+void ApplyParticleDepth(UIParticleManager& m, const json& j, TemplateContext& ctx) {
+  const std::string target = V::String(j, "target");
+  UIParticleManager* mp = &m;
+  if (!target.empty())
+    V::Later(ctx, target,
+             [mp](engine::Object& o) { mp->m_Target = o.GetComponent<widgets::UIWidget>(); });
+}
+
 // Models on every screen carry their clips: the town's figures, the world map's monsters.
 void ApplyAnimation(engine::Animation& a, const json& j, TemplateContext&) {
   a.playAutomatically = V::Bool(j, "playAutomatically", a.playAutomatically);
@@ -234,6 +243,8 @@ void RegisterViewComponentKinds() {
                                                                       &ApplyFill);
   widgets::ViewTemplates::RegisterComponentType<RenderQueueModifier>("RenderQueueModifier",
                                                                      &ApplyQueue);
+  widgets::ViewTemplates::RegisterComponentType<UIParticleManager>("UIParticleManager",
+                                                                   &ApplyParticleDepth);
   widgets::ViewTemplates::RegisterComponentType<engine::Renderer>("Renderer", &ApplyRenderer);
   widgets::ViewTemplates::RegisterComponentType<engine::Camera>("Camera", &ApplyCamera);
   widgets::ViewTemplates::RegisterComponentType<engine::Animation>("Animation", &ApplyAnimation);

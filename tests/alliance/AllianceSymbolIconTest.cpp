@@ -94,7 +94,7 @@ TEST_F(AllianceSymbolIconTest, OnlyAWideEnoughIconShowsTheEffect) {
   icon = Make(*large, &options);
   Frames(1);
   EXPECT_TRUE(On(*icon, "Effect"));
-  // The effect's particles draw at the icon's base depth, just above its parent.
+  // The effect's depth keeper draws its widget at the icon's base depth, just above its parent.
   auto* glow = widgets::FindByPath(icon->GetObject(), "Symbol/Effect/SymbolEffect_01/Glow");
   ASSERT_NE(glow, nullptr);
   EXPECT_EQ(glow->GetComponent<widgets::UIWidget>()->Depth(), icon->baseDepth);

@@ -21,6 +21,7 @@
 #include "rules/field/BanditRules.h"
 #include "support/LogCapture.h"
 #include "support/RoutineFakes.h"
+#include "widgets/Tween.h"
 
 namespace field::testing {
 namespace {
@@ -283,6 +284,20 @@ TEST_F(FieldMonsterPopupsTest, RowsBeyondTheVisibleAreaScrollOnePitchEachAndOneR
     if (items > 1) {
       EXPECT_FLOAT_EQ(widgets::FindByPath(grid, std::to_string(items))->LocalPosition().y,
                       -100.0f * static_cast<float>(items - 1));
+    }
+    // Each row slides in from startX and then settles, both at its own height.
+    auto* last = widgets::FindByPath(grid, std::to_string(items));
+    const auto tweens = last->GetComponents<widgets::TweenPosition>();
+    ASSERT_EQ(tweens.size(), 2u);
+    const float rowY = last->LocalPosition().y;
+    EXPECT_FLOAT_EQ(tweens[0]->from.x, last->GetComponent<FirstKillMonsterList>()->startX);
+    EXPECT_FLOAT_EQ(tweens[0]->to.x, 0.0f);
+    EXPECT_FLOAT_EQ(tweens[1]->to.x, 0.0f);
+    EXPECT_NE(tweens[1]->from.x, tweens[1]->to.x);
+    EXPECT_GE(tweens[1]->delay, tweens[0]->duration) << "the settle waits for the slide";
+    for (auto* t : tweens) {
+      EXPECT_FLOAT_EQ(t->from.y, rowY);
+      EXPECT_FLOAT_EQ(t->to.y, rowY);
     }
     const float y = popup->scrollView->GetObject().LocalPosition().y;
     if (items == 1)

@@ -996,6 +996,20 @@ TEST_F(HubWatchTowerTest, AMembersMarchIsComingButNotHostile) {
   EXPECT_EQ(journal_, (Journal{"coming 10"}));
 }
 
+// A town that lost its tower keeps its flags and asks nothing, whatever the list holds.
+TEST_F(HubWatchTowerTest, WithoutATowerTheFlagsStayAndNothingIsAsked) {
+  Buildings().clear();
+  Field().watchMarchInfo.single = {Coming("h", "", 10)};
+  Frames(3, 0.2);
+  EXPECT_TRUE(journal_.empty());
+  EXPECT_FALSE(Field().ExistMarchToWatchTower);
+  EXPECT_FALSE(Field().ExistBeAttackMarch);
+  EXPECT_FALSE(Field().ExistBeCloseBeAttackMarch);
+  hub_->ReqDetectMarchingToWatchTower();
+  hub_->ReqDetectMarchingToWatchTower(false);
+  EXPECT_EQ(Sent(CommandID::DetectMarchingToWatchTower), 0u);
+}
+
 // ---- Town moves ------------------------------------------------------------------------------
 
 // The rules' questions as the UI puts them: the text and the OK action of each.

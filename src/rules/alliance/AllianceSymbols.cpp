@@ -6,10 +6,8 @@
 #include "base/Enum.h"
 #include "base/Random.h"
 #include "core/Debug.h"
-#include "core/Resmanager.h"
 #include "core/services/AllianceViews.h"
 #include "core/services/Services.h"
-#include "engine/AssetBundle.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "tables/groups/SymbolManagerTable.h"
 
@@ -204,11 +202,6 @@ void CreateAllianceSymbolEffect(engine::Object* parent, AllianceSymbolValueType 
   auto* views = core::services::Get<core::services::AllianceViews>();
   if (parent && views)
     views->CreateAllianceSymbolEffect(*parent, static_cast<uint16_t>(type), depth);
-}
-
-std::shared_ptr<engine::Asset> LoadAllianceSymbol3D(const SymbolOptions&) {
-  return core::Resmanager::Load(
-      "Building_Atlas_Common/Common_RecommendAllianceFlag/RecommendAllianceFlag_Town", "json");
 }
 
 }  // namespace rules::GameUtils

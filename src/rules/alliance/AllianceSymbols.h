@@ -16,7 +16,6 @@
 #include "tables/enums/WorldEnums.h"
 
 namespace engine {
-class Asset;
 class Component;
 class Object;
 }  // namespace engine
@@ -52,7 +51,5 @@ engine::Component* CreateAllianceSymbolIcon(engine::Object* _Parent,
                                             const SymbolOptions* _OptionDatas = nullptr);
 void CreateAllianceSymbolEffect(engine::Object* _Parent, nDataTables::AllianceSymbolValueType _Type,
                                 int32_t _Depth);
-// The recommended-alliance flag's template for the town; null when it is missing.
-std::shared_ptr<engine::Asset> LoadAllianceSymbol3D(const SymbolOptions& _Symbol);
 
 }  // namespace rules::GameUtils
