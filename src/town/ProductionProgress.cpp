@@ -339,9 +339,9 @@ void MyTownUI::OnNotiReciveAbleWreckBox() {
   const pc::MyTownShipwreckInfo* wreck = Shipwreck();
   const auto group = wreck ? WreckGroupOf(wreck->NextReward) : std::nullopt;
   if (!group) return;
-  wreckGroupType = *group;
   auto it = WreckObjList->find(*group);
-  if (it == WreckObjList->end()) return;  // no object for that group
+  // No object for that group: nothing lies in the town, so no tutorial either.
+  if (it == WreckObjList->end()) return;
   engine::Object* anchor = widgets::FindOrCreatePath(GetObject(), "WreckObjPoint");
   engine::Object* obj = widgets::ViewTemplates::Instantiate(GetEngine(), it->second, anchor);
   if (!obj) obj = anchor->CreateChild(it->second.substr(it->second.rfind('/') + 1));
@@ -353,6 +353,7 @@ void MyTownUI::OnNotiReciveAbleWreckBox() {
       },
       false);
   WreckObj = obj->Weak();
+  wreckGroupType = *group;
   anchor->SetActive(true);
 }
 

@@ -358,6 +358,12 @@ TEST_F(WorldConquestMapTest, LastShipTileFallsBackToTheStart) {
   G::SetWorldConquestLastShipTilePos(WorldConquestAreaType::WCAT_GreatMan, {1, 1});
   G::SetWorldConquestLastShipTilePos(kRelic, {7, 1});
   EXPECT_EQ(device.GetString(key), R"({"WCAT_Relic":[7,1],"WCAT_GreatMan":[1,1]})");
+  // A damaged member (not two integers) falls back like an unreachable tile and is replaced.
+  for (const char* damaged : {R"("x")", R"([7,"1"])", R"([7])", R"([7,1,4])"}) {
+    device.SetString(key, std::string(R"({"WCAT_Relic":)") + damaged + R"(,"WCAT_GreatMan":[1,1]})");
+    EXPECT_EQ(G::GetWorldConquestLastShipTilePos(kRelic), (Tile{2, 3})) << damaged;
+    EXPECT_EQ(device.GetString(key), R"({"WCAT_Relic":[2,3],"WCAT_GreatMan":[1,1]})") << damaged;
+  }
 }
 
 // ---- world-conquest areas and islands ----

@@ -583,7 +583,8 @@ TEST_F(TownProductionTest, ShipwreckOpensOnlyWhenDueAndOpenAndLeavesAfterAnyGath
   using WG = nDataTables::WreckItemGroupType;
   // In place of the shipped rows.
   wrecks->Wreck_Attribute = {
-      {.WreckItemType = static_cast<WT>(1), .WreckItemGroupType = WG::WIGT_WreckSecretaryWriting}};
+      {.WreckItemType = static_cast<WT>(1), .WreckItemGroupType = WG::WIGT_WreckSecretaryWriting},
+      {.WreckItemType = static_cast<WT>(2), .WreckItemGroupType = WG::WIGT_WreckGoods}};
   wrecks->WreckBoxObjMapping = {
       {.WreckItemGroupType = WG::WIGT_WreckSecretaryWriting, .ObjectType = "Wreck_Letter"}};
   std::erase_if(BuildingSheets().ContentLimit_Data, [](const auto& row) {
@@ -597,6 +598,12 @@ TEST_F(TownProductionTest, ShipwreckOpensOnlyWhenDueAndOpenAndLeavesAfterAnyGath
   t.TownShipwreck->Info->NextReward = 1;
   t.TownShipwreck->Info->CanGatherTime = 2000 * kSec;
   MyTownUI* town = Open();
+  // A group with no object row shows nothing and must not arm the shipwreck tutorial.
+  t.TownShipwreck->Info->NextReward = 2;
+  town->OnNotiReciveAbleWreckBox();
+  EXPECT_EQ(town->WreckObj.Get(), nullptr);
+  EXPECT_EQ(town->wreckGroupType, 0);
+  t.TownShipwreck->Info->NextReward = 1;
   town->OnNotiReciveAbleWreckBox();
   ASSERT_NE(town->WreckObj.Get(), nullptr);
   EXPECT_EQ(town->wreckGroupType, static_cast<int32_t>(WG::WIGT_WreckSecretaryWriting));

@@ -199,14 +199,23 @@ std::vector<int32_t> GetWorldConquestLastShipTilePos(WorldConquestAreaType area)
   std::vector<int32_t> start = {row ? row->StartingPositionX : 0, row ? row->StartingPositionY : 0};
   const auto tiles = LoadShipTiles();
   const auto it = tiles.find(base::EnumName(area));
-  if (it == tiles.end() || !it->is_array() || it->size() < 2 || !(*it)[0].is_number_integer() ||
-      !(*it)[1].is_number_integer())
-    return start;
-  const int x = (*it)[0].get<int>();
-  const int y = (*it)[1].get<int>();
-  if (GetCurWorldConquestServerTileMapData(x, y) && GetMapTileTableState(area, x, y) != 0)
-    return {x, y};
-  core::Debug::Log("저장된 위치 갈수 없음 : " + std::to_string(x) + " , " + std::to_string(y));
+  if (it == tiles.end()) return start;
+  const bool wellFormed = it->is_array() && it->size() == 2 && (*it)[0].is_number_integer() &&
+                          (*it)[1].is_number_integer();
+  std::string x, y;
+  if (wellFormed) {
+    const int tx = (*it)[0].get<int>();
+    const int ty = (*it)[1].get<int>();
+    if (GetCurWorldConquestServerTileMapData(tx, ty) && GetMapTileTableState(area, tx, ty) != 0)
+      return {tx, ty};
+    x = std::to_string(tx);
+    y = std::to_string(ty);
+  } else {
+    // A damaged member is dropped like an unreachable tile, so it is not read again next time.
+    x = it->is_array() && !it->empty() ? (*it)[0].dump() : it->dump();
+    y = it->is_array() && it->size() > 1 ? (*it)[1].dump() : "";
+  }
+  core::Debug::Log("저장된 위치 갈수 없음 : " + x + " , " + y);
   SetWorldConquestLastShipTilePos(area, start);
   return start;
 }
