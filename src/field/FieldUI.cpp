@@ -8,6 +8,7 @@
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
+#include "core/services/HubTutorial.h"
 #include "core/services/Services.h"
 #include "core/services/Tutorial.h"
 #include "engine/Log.h"
@@ -144,13 +145,13 @@ void FieldUI::OnEnable() {
 void FieldUI::SetFieldButtons() {
   ui::MainUI* hud = ui::MainUI::Current();
   if (!hud || !hud->view) return;
-  auto* tutorial = core::services::Get<core::services::Tutorial>();
-  const int group = tutorial ? tutorial->PlayingForcedTutorialGroup() : -1;
+  // The forced tutorial's state, not its popup: between two of its popups the buttons stay hidden.
+  auto* tutorial = core::services::Get<core::services::HubTutorial>();
   auto& v = *hud->view;
-  if (group >= 0) {
+  if (tutorial && tutorial->IsForcedTutoState()) {
     SetActive(&v.CoordinateBtn->GetObject(), false);
-    const bool viewField =
-        group == static_cast<int>(nDataTables::ForcedTutorialGroupType::FTGT_ViewField);
+    const bool viewField = tutorial->CurForcedTutorialGroup() ==
+                           nDataTables::ForcedTutorialGroupType::FTGT_ViewField;
     for (widgets::UIButton* b : {v.ContinentMapBtn.Get(), v.FindBtn.Get(), v.BookMarkBtn.Get()})
       SetActive(&b->GetObject(), !viewField);
     return;

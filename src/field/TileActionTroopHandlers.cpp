@@ -512,7 +512,8 @@ void WorldTreasureSkillAttack(const RingTarget& t) {
           GU::GetAllianceInitialWithText(Str(town->AllianceInitial), Str(town->LordNickname))),
       ui::LocalText("String_UI_OK", 50003), [kept] {
         if (auto* hub = routine::HubIfAny<routine::HubWorldSkill>())
-          hub->ReqUseWorldTreasureDurationSkill(rules::GameUtils::GetRunningDurationSkill(), kept);
+          hub->ReqUseWorldTreasureDurationSkill(
+              nDataTables::WorldTreasureSkillType::WTST_MjolnirSkill_1, kept);
       });
 }
 

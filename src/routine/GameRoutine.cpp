@@ -118,6 +118,9 @@ class HubForwarder final : public core::services::Hub {
   void OpenPopupForAccrueEvent(const std::string& eventId) override {
     if (auto* hub = GameRoutine::instance()) hub->OpenPopupForAccrueEvent(eventId);
   }
+  void EnsureSeasonEventSubInfo(const std::string& eventId, std::function<void()> done) override {
+    if (auto* hub = GameRoutine::instance()) hub->EnsureSeasonEventSubInfo(eventId, std::move(done));
+  }
 
   // What the main HUD's buttons ask.
   void OpenUI_QuestInfoPopup() override { Call(&GameRoutine::OpenUI_QuestInfoPopup); }

@@ -4,10 +4,12 @@
 #include "ui/MainUIParts.h"
 
 #include <algorithm>
+#include <any>
 #include <cmath>
 
 #include "base/Format.h"
 #include "core/ChattingInfo.h"
+#include "core/EventInfo.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "core/MailInfo.h"
@@ -90,6 +92,57 @@ void MainUI::OnClickNonRegularEventBtn() {
   }
 }
 
+namespace {
+
+// The one event of the hall opened straight from the HUD, with what its popup shows.
+void OpenLoneEvent(const EventHallRoute& r) {
+  namespace G = rules::GameUtils;
+  auto* ui = UIManager::instance();
+  const auto withArgs = [ui](PopupType type, std::vector<std::any> args) {
+    ui->OpenPopupWithArgs(static_cast<core::services::HubPopup>(type), false, args);
+  };
+  switch (r.popup) {
+    case PopupType::None:
+      return;
+    case PopupType::FirstChargeEvent: {
+      const auto& list = G::GetFirstChargeEventList();
+      if (!list.empty()) withArgs(r.popup, {list.front()});
+      return;
+    }
+    case PopupType::AttendanceEvent: {
+      const auto groups = G::GetAccumAttendanceEventDataGroupList();
+      if (!groups.empty() && groups.front().accumAttendanceEventData)
+        ui->MakePopup(r.popup, false, {*groups.front().accumAttendanceEventData});
+      return;
+    }
+    case PopupType::SeasonalEvent: {
+      const std::string id = r.eventId;
+      const auto open = [id] {
+        if (!UIManager::HasInstance()) return;
+        core::SeasonEventSubInfo shown{id, nullptr};
+        for (const auto& sub : core::GameData::EventInfo->seasonEventSubInfoList)
+          if (sub.eventID == id) {
+            shown = sub;
+            break;
+          }
+        UIManager::instance()->OpenPopupWithArgs(
+            static_cast<core::services::HubPopup>(PopupType::SeasonalEvent), false, {shown});
+      };
+      // An event past those asked ahead is asked now and opens with its answer.
+      if (auto* hub = core::services::Get<core::services::Hub>())
+        hub->EnsureSeasonEventSubInfo(id, open);
+      else
+        open();
+      return;
+    }
+    default:
+      ui->MakePopup(r.popup);
+      return;
+  }
+}
+
+}  // namespace
+
 void MainUI::NonRegularEvent() {
   const EventHallRoute r =
       RouteNonRegularEvent(eventHallOffers ? eventHallOffers() : EventHallOffers{});
@@ -102,7 +155,7 @@ void MainUI::NonRegularEvent() {
       if (hub) hub->OpenPopupForAccrueEvent(r.eventId);
       return;
     case EventHallRoute::Kind::OpenPopup:
-      if (r.popup != PopupType::None) UIManager::instance()->MakePopup(r.popup);
+      OpenLoneEvent(r);
       return;
   }
 }

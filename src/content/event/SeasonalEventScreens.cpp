@@ -84,6 +84,11 @@ widgets::UILabel* SeasonalEventUI::TabLabel(int index, const char* name) {
   return l ? l : o->AddComponent<widgets::UILabel>();
 }
 
+void SeasonalEventUI::SetQueuedArgs(const std::vector<std::any>& args) {
+  if (const auto* info = args.empty() ? nullptr : std::any_cast<core::SeasonEventSubInfo>(&args[0]))
+    SetInfo(*info);
+}
+
 void SeasonalEventUI::SetInfo(const core::SeasonEventSubInfo& info) {
   eventSubInfo = info;
   type = 0;
@@ -196,6 +201,12 @@ void FirstChargeEventPopup::Awake() {
   if (!GetObject().GetComponent<FirstChargeObserver>())
     GetObject().AddComponent<FirstChargeObserver>();
   listObj->SetActive(false);
+}
+
+void FirstChargeEventPopup::SetQueuedArgs(const std::vector<std::any>& args) {
+  if (const auto* data =
+          args.empty() ? nullptr : std::any_cast<pc::CashChargeEventScheduleInfo>(&args[0]))
+    SetData(*data);
 }
 
 void FirstChargeEventPopup::SetData(const pc::CashChargeEventScheduleInfo& data) {

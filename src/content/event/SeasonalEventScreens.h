@@ -45,6 +45,7 @@ class SeasonalEventUI : public ui::PopupController {
   int typeIndex = -1;
 
   void SetInfo(const core::SeasonEventSubInfo& info);
+  void SetQueuedArgs(const std::vector<std::any>& args) override;  // a SeasonEventSubInfo
   void OnClickItemList(const packet_client2continent::InvenItem& item);
   void OnClickCloseButton();
   // The event left the held list: this screen and an open item popup close.
@@ -74,6 +75,7 @@ class FirstChargeEventPopup : public ui::PopupController {
   packet_client2continent::CashChargeEventScheduleInfo cashChargeData;
 
   void SetData(const packet_client2continent::CashChargeEventScheduleInfo& data);
+  void SetQueuedArgs(const std::vector<std::any>& args) override;  // a CashChargeEventScheduleInfo
   void OnClickGoToCashChargeBtn();
   void OnClickCloseButton();
 

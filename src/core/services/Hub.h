@@ -74,6 +74,11 @@ class Hub {
   }
   virtual void ReqGetMyMissionEventInfoForOpenPopup() {}
   virtual void OpenPopupForAccrueEvent(const std::string& eventId) { (void)eventId; }
+  // Asks for a seasonal event's sub information when it is not held yet, then continues.
+  virtual void EnsureSeasonEventSubInfo(const std::string& eventId, std::function<void()> done) {
+    (void)eventId;
+    if (done) done();
+  }
   // Whether alliance help of the type may be asked now (in an alliance, embassy built, the job
   // running, not yet asked).
   virtual bool CheckAllowedRequestAllianceHelp(nDataTables::AllianceHelpType type) const {
