@@ -512,8 +512,9 @@ void WorldTreasureSkillAttack(const RingTarget& t) {
           GU::GetAllianceInitialWithText(Str(town->AllianceInitial), Str(town->LordNickname))),
       ui::LocalText("String_UI_OK", 50003), [kept] {
         if (auto* hub = routine::HubIfAny<routine::HubWorldSkill>())
-          hub->ReqUseWorldTreasureDurationSkill(
-              nDataTables::WorldTreasureSkillType::WTST_MjolnirSkill_1, kept);
+          // The running timed skill, not a fixed level: a holder of a higher Mjolnir level
+          // would otherwise be told the skill is not active.
+          hub->ReqUseWorldTreasureDurationSkill(rules::GameUtils::GetRunningDurationSkill(), kept);
       });
 }
 
