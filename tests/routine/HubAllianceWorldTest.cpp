@@ -149,11 +149,11 @@ TEST_F(HubAllianceWorldTest, ANationChangeByItemTakesOneItemAndClearsTheFourBarr
   EXPECT_EQ(Held(kNationItem), 1);
   EXPECT_EQ(core::GameData::MyTownInfo->MyTownInfo_data->TownInfo->Nation, 3);
   EXPECT_EQ(Heard("nation"), 1);
-  // After the footman barrack's unit is carried across, all four barracks forget theirs.
+  // The footman barrack keeps its carried-across unit; the other barracks forget theirs.
   for (int32_t p = 11; p < 15; ++p) {
     int32_t unit = -1;
     rules::GameUtils::LoadLocalData(nDataTables::LocalSaveKey::LSK_LastTrainedUnit, p, unit);
-    EXPECT_EQ(unit, 0) << p;
+    EXPECT_EQ(unit, p == 11 ? 7 : 0) << p;
   }
 }
 

@@ -93,7 +93,18 @@ void HubAllianceNation::ChangedNation(NationType wannabeType, bool byItem) {
 }
 
 void HubAllianceNation::NotifyOnChangeNationType() {
+  // The footman barracks' remembered units were just carried across to the new nation's units;
+  // only the other barracks forget theirs, or that translation would be thrown away at once.
+  std::vector<std::pair<int32_t, int32_t>> carried;
+  if (const auto& town = core::GameData::MyTownInfo)
+    for (const auto* b : town->GetBuildingObjList(nDataTables::BuildingType::BT_FootmanBarrack)) {
+      int32_t unit = 0;
+      rules::GameUtils::LoadLocalData(nDataTables::LocalSaveKey::LSK_LastTrainedUnit, b->Pos, unit);
+      carried.emplace_back(b->Pos, unit);
+    }
   rules::GameUtils::ResetLastTrainedUnit();
+  for (const auto& [pos, unit] : carried)
+    rules::GameUtils::SaveLocalData(nDataTables::LocalSaveKey::LSK_LastTrainedUnit, pos, unit);
   Notify([](core::GameNotification& v) { v.OnChangeNationType(); });
 }
 
