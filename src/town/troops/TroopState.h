@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/GameData.h"
-
 #include "protocol/CoreRecords.h"
 #include "tables/enums/TownEnums.h"
 #include "tables/enums/UnitEnums.h"
