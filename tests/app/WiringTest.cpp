@@ -21,8 +21,11 @@
 #include "alliance/AllianceMissionPopups.h"
 #include "app/Seams.h"
 #include "app/SkillEffectScreens.h"
+#include "battle/card/ReportMails.h"
 #include "core/ApplicationData.h"
+#include "core/ChattingInfo.h"
 #include "core/FieldInfo.h"
+#include "core/MailInfo.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/Resmanager.h"
@@ -63,6 +66,8 @@
 #include "rules/hero/SkillUseChecks.h"
 #include "rules/quest/QuestIcons.h"
 #include "support/GameDataReset.h"
+#include "text/TranslateInfo.h"
+#include "text/TranslateManager.h"
 #include "support/GreatmanSkillRows.h"
 #include "support/ManualClock.h"
 #include "support/RoutineFakes.h"
@@ -1359,6 +1364,81 @@ TEST_F(WiringTest, AMarchHoldingAMonsterIsFoundAtItsTarget) {
   EXPECT_TRUE(field::FieldObject::marchHoldsMonster({502, 502}, FO::FO_SmallMonster));
   EXPECT_FALSE(field::FieldObject::marchHoldsMonster({503, 502}, FO::FO_SmallMonster));
   EXPECT_FALSE(field::FieldObject::marchHoldsMonster({502, 502}, FO::FO_LargeMonster));
+}
+
+// The HUD's chat preview shows a kept translation only of the chat it shows and only one marked
+// to be shown: an alliance line never takes the continent chat's translation of the same id.
+TEST_F(WiringTest, TheChatPreviewTakesOnlyItsOwnChatsShownTranslation) {
+  using nDataTables::ChattingType;
+  using text::TranslateType;
+  ASSERT_TRUE(ui::MainUI::chatSource);
+  core::GameData::ChattingInfo = std::make_shared<core::cChattingInfo>();
+  core::ClaMessage line;
+  line.ID = 7;
+  line.Msg = "hello";
+  core::GameData::ChattingInfo->Chats[ChattingType::CTT_Alliance].push_back(line);
+  core::GameData::ChattingInfo->Chats[ChattingType::CTT_Continent].push_back(line);
+  auto& cache = text::TranslateManager::translateInfoList();
+  cache.clear();
+  auto keep = [&](TranslateType type, bool check, std::string text) {
+    auto info = std::make_shared<::TranslateInfo>();
+    info->translateType = type;
+    info->msgID = 7;
+    info->check = check;
+    info->textAfterTranslate = std::move(text);
+    cache.push_back(info);
+  };
+  auto shown = [](ChattingType type) {
+    const auto lines = ui::MainUI::chatSource(type);
+    return lines.size() == 1 ? lines[0].translated.value_or(lines[0].Msg) : "(no line)";
+  };
+  keep(TranslateType::Chatting, true, "EN: continent");
+  EXPECT_EQ(shown(ChattingType::CTT_Continent), "EN: continent");
+  EXPECT_EQ(shown(ChattingType::CTT_Alliance), "hello");
+  keep(TranslateType::AllianceChatting, false, "EN: alliance");
+  EXPECT_EQ(shown(ChattingType::CTT_Alliance), "hello") << "a translation turned off";
+  cache.back()->check = true;
+  EXPECT_EQ(shown(ChattingType::CTT_Alliance), "EN: alliance");
+  cache.clear();
+}
+
+// The replay button's side of the signed-in lord comes from the report's lists of attackers and
+// defenders; the single lord fields name the leaders and count for nothing here.
+TEST(ReportMailsTest, TheOwnSideComesFromTheListsOfLords) {
+  test::ScopedGameDataReset gameData;
+  core::GameData::rspLogin_data = std::make_shared<pc::RspLogin_data>();
+  core::GameData::rspLogin_data->LordID = "me";
+  struct Case {
+    const char* what;
+    std::vector<std::string> attackers, defenders;
+    bool attacked, defended;
+  };
+  const Case cases[] = {
+      {"among the attackers", {"ally", "me"}, {"foe"}, true, false},
+      {"among the defenders", {"foe"}, {"me", "ally"}, false, true},
+      {"named only as the leaders", {"ally"}, {"foe"}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto report = std::make_shared<pc::BattleReportMailBody>();
+    report->AttackerLordID = "me";
+    report->DefenserLordID = "me";
+    auto lords = [](const std::vector<std::string>& ids) {
+      std::vector<pc::BattleLordInfo> out;
+      for (const auto& id : ids) out.push_back({.LordID = id});
+      return out;
+    };
+    report->Attackers = lords(c.attackers);
+    report->Defensers = lords(c.defenders);
+    core::ClaMailObj mail;
+    mail.mailObj = std::make_shared<pc::MailObj>();
+    mail.mailObj->MailType = 5;
+    mail.data = {.desc = &pc::BattleReportMailBody::kClientRecordDesc, .record = report};
+    const auto out = battle::ReportMails::ToBattleMail(mail);
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->ownLordAttacked, c.attacked);
+    EXPECT_EQ(out->ownLordDefended, c.defended);
+  }
 }
 
 }  // namespace

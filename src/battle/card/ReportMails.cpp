@@ -50,10 +50,8 @@ std::optional<ui::MainUI::BattleMail> ReportMails::ToBattleMail(const core::ClaM
         if (l.LordID && *l.LordID == me) return true;
       return false;
     };
-    const bool known = !me.empty();
-    out.ownLordAttacked = holdsMe(report->Attackers) || (known && report->AttackerLordID == me);
-    out.ownLordDefended = !out.ownLordAttacked &&
-                          (holdsMe(report->Defensers) || (known && report->DefenserLordID == me));
+    out.ownLordAttacked = holdsMe(report->Attackers);
+    out.ownLordDefended = !out.ownLordAttacked && holdsMe(report->Defensers);
     out.AttackerLordNickname = report->AttackerLordNickname.value_or("");
     out.DefenserLordNickname = report->DefenserLordNickname.value_or("");
   } else if (auto hunting = out.data.As<pc::HuntingResultMailBody>()) {
