@@ -794,9 +794,8 @@ TEST_F(MainUITest, WorkSlotAnimatesAtTheFreeThresholdAndOffersTheFreeFinishBelow
 
 // The idle effect invites work only where work can start: an idle permanent slot, an idle rented
 // slot whose rental runs. The rental effect follows the rental's start and end; the rental's time
-// ticks only into a label the player opened. A button whose kind the lord lacks, or that serves
-// no kind, does nothing.
-TEST_F(MainUITest, WorkSlotEffectsFollowIdlenessAndTheRentalAndButtonsWithoutASlotStayStill) {
+// ticks only into a label the player opened, and each slot's work ticks only into its own button.
+TEST_F(MainUITest, WorkSlotEffectsFollowIdlenessAndTheRental) {
   const int64_t kTick = 1'000'000'000'000;
   services_.transport.serverTick = kTick;
   services_.localization.texts[{"String_UI_Quest", 20006}] = "No quest left";
