@@ -4,6 +4,7 @@
 #include "engine/DeviceStore.h"
 #include "engine/Engine.h"
 #include "rules/device/DeviceSettings.h"
+#include "rules/device/LocalSave.h"
 #include "tables/DataTables.h"
 #include "text/QorLocal.h"
 #include "ui/UIManager.h"
@@ -25,12 +26,10 @@ engine::Application* RunningApp() {
   return e ? &e->GetApplication() : nullptr;
 }
 
-// Consents persist as the integer 1, as the device options keep bools.
-void StoreConsent(const char* key) {
-  if (engine::DeviceStore* store = core::ApplicationData::DeviceStore()) {
-    store->SetInt(key, 1);
-    store->Save();
-  }
+// Written through at once: a consent must survive a kill right after the tap.
+void StoreConsent(nDataTables::LocalSaveKey key) {
+  GU::SaveDeviceOption(key, true);
+  if (engine::DeviceStore* store = core::ApplicationData::DeviceStore()) store->Save();
 }
 
 std::span<const nDataTables::cWebSiteLink_LanguageMapping> WebLinks() {
@@ -102,7 +101,7 @@ void AccessTermsPopup::OnClickPrivacyDetail() {
 
 void AccessTermsPopup::OnClickAgree() {
   if (!bCheckTerms || !bCheckPrivacy) return;
-  StoreConsent("LSK_Terms");
+  StoreConsent(nDataTables::LocalSaveKey::LSK_Terms);
   // Stays open under the GDPR notice; the Login state closes it with the others.
   if (agreeCB) agreeCB();
 }
@@ -123,7 +122,7 @@ void GDPRExplainPopup::Awake() {
 void GDPRExplainPopup::OnClickReadMeButton() { OpenGDPRNotice(); }
 
 void GDPRExplainPopup::OnClickAgree() {
-  StoreConsent("LSK_GDPR");
+  StoreConsent(nDataTables::LocalSaveKey::LSK_GDPR);
   // The callback may change the state; keep it past the close.
   core::voidDelegate cb = agreeCB;
   if (ui::UIManager::HasInstance()) ui::UIManager::instance()->ClosePopup(PopupType::GDPRExplain);

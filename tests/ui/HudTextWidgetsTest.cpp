@@ -2,6 +2,8 @@
 // and the typewriter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/ApplicationData.h"
 #include "engine/DeviceStore.h"
 #include "support/ManualClock.h"
@@ -609,6 +611,66 @@ TEST_F(HudTextWidgetsTest, ALeftToRightClampedLineCutsAtTheRightEdge) {
   Frames(1);
   ASSERT_EQ(ex->emoticonList.size(), 1u);
   EXPECT_EQ(ex->emoticonList[0].sprite, nullptr);
+  datatables::Install(std::make_shared<nDataTables::cEmoticonManagerTable>());
+  datatables::Install(std::make_shared<nDataTables::cConstValueTable>());
+}
+
+// Where the pieces go. A freely resizing label lays everything on one line from its left edge,
+// cutting nothing. Lines stack downwards by their tallest piece, each half a whole number,
+// shifted by forcedHeight. A right-pivoted label pushes its last line flush right and leaves the
+// others where they are.
+TEST_F(HudTextWidgetsTest, EmoticonPiecesTakeTheirLinesPlacesAndTheLastLineEndsFlushRight) {
+  InstallEmoticons();
+  const auto at = [](const EmoticonInfo& p) { return p.widget()->GetObject().LocalPosition(); };
+  const auto right = [&](const EmoticonInfo& p) { return at(p).x + p.widget()->Width(); };
+
+  auto* free = EmoticonLabel(*engine_, widgets::Pivot::TopLeft, widgets::Overflow::ResizeFreely);
+  const std::string words = " a text far wider than the label ever was";
+  free->SetText(":)" + words + ":)", 22, EmoticonSizeType::Param);
+  Frames(1);
+  ASSERT_EQ(free->emoticonList.size(), 3u);
+  float x = 0;
+  for (const auto& p : free->emoticonList) {
+    EXPECT_EQ(p.line, 1);
+    EXPECT_FLOAT_EQ(at(p).x, x) << p.msg;
+    x += p.widget()->Width();
+  }
+  EXPECT_EQ(free->emoticonList[1].msg, words);
+  EXPECT_GT(x, 200);
+
+  // A 23-unit picture opens line 1 over 20-unit text: its halves are 11, so line 1 sits at -11
+  // and line 2 at -11 - 11 - 10, each 3 higher.
+  auto* lines = EmoticonLabel(*engine_, widgets::Pivot::TopLeft, widgets::Overflow::ResizeHeight);
+  lines->forcedHeight = 3;
+  lines->SetText(":) hello world and more words", 23, EmoticonSizeType::Param);
+  Frames(1);
+  ASSERT_GE(lines->emoticonList.size(), 3u);
+  ASSERT_EQ(lines->emoticonList.back().line, 2);
+  for (const auto& p : lines->emoticonList) {
+    if (p.label) {
+      EXPECT_EQ(p.widget()->Height(), 20) << p.msg;
+    }
+    EXPECT_EQ(at(p).y, p.line == 1 ? -8 : -29) << p.msg;
+    EXPECT_EQ(at(p).z, 0);
+  }
+
+  for (auto pivot : {widgets::Pivot::Right, widgets::Pivot::TopRight, widgets::Pivot::TopLeft}) {
+    auto* ex = EmoticonLabel(*engine_, pivot, widgets::Overflow::ResizeHeight);
+    ex->SetText(":) hello world and more words", 22, EmoticonSizeType::Param);
+    Frames(1);
+    ASSERT_EQ(ex->emoticonList.back().line, 2);
+    const float left = pivot == widgets::Pivot::TopLeft ? 0 : -200;
+    float edge = left + 200;
+    for (const auto& p : ex->emoticonList) edge = std::max(edge, right(p));
+    const EmoticonInfo& last = ex->emoticonList.back();
+    EXPECT_FLOAT_EQ(at(ex->emoticonList[0]).x, left);  // line 1 stays
+    if (pivot == widgets::Pivot::TopLeft) {
+      EXPECT_FLOAT_EQ(at(last).x, left);
+    } else {
+      EXPECT_GT(at(last).x, left);
+      EXPECT_FLOAT_EQ(right(last), edge);
+    }
+  }
   datatables::Install(std::make_shared<nDataTables::cEmoticonManagerTable>());
   datatables::Install(std::make_shared<nDataTables::cConstValueTable>());
 }

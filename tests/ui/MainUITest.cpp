@@ -113,6 +113,21 @@ class MainUITest : public UITest {
     auto* o = widgets::FindByPath(hud->GetObject(), path);
     return o && o->ActiveInHierarchy();
   }
+  static packet_client2continent::HammerObj Slot(uint16_t type, uint16_t state) {
+    packet_client2continent::HammerObj h;
+    h.Type = type;
+    h.State = state;
+    return h;
+  }
+  // The town with these work slots, its buttons started.
+  MainUI* EnterTownWith(std::vector<packet_client2continent::HammerObj> slots) {
+    auto hammers = std::make_shared<packet_client2continent::RspMyHammerInfo_data>();
+    hammers->Hammers = std::move(slots);
+    core::GameData::MyTownInfo->MyHammerInfo_data = hammers;
+    MainUI* hud = EnterTown();
+    Frames(1);
+    return hud;
+  }
 
   HudHub hudHub_;
 };
@@ -694,16 +709,10 @@ TEST_F(MainUITest, AlertsFollowTheMarchesAndTownOnlyNoticesStayInTown) {
 TEST_F(MainUITest, AWorkSlotBuiltAfterItsStartShowsWorkingWithoutAStartReport) {
   const int64_t kTick = 1'000'000'000'000;
   services_.transport.serverTick = kTick;
-  auto hammers = std::make_shared<packet_client2continent::RspMyHammerInfo_data>();
-  packet_client2continent::HammerObj permanent;
-  permanent.Type = 1;
-  permanent.State = 2;
+  packet_client2continent::HammerObj permanent = Slot(1, 2);
   permanent.EndTick = kTick + 1'800'000'000'000;
-  hammers->Hammers = std::vector{permanent};
-  core::GameData::MyTownInfo->MyHammerInfo_data = hammers;
-  MainUI* hud = EnterTown();
+  MainUI* hud = EnterTownWith({permanent});
   ASSERT_NE(hud, nullptr);
-  Frames(1);
   auto* slot = hud->GetObject().Find("Panel/Town/Hammer1")->GetComponent<MainUIHammer>();
   ASSERT_NE(slot, nullptr);
   EXPECT_TRUE(slot->isHammerWorking);
@@ -781,6 +790,88 @@ TEST_F(MainUITest, WorkSlotAnimatesAtTheFreeThresholdAndOffersTheFreeFinishBelow
   pay->OnClickOKButton();
   EXPECT_EQ(hudHub_.rentals, 1);
   MainUIHammer::focusBuildPoint = nullptr;
+}
+
+// The idle effect invites work only where work can start: an idle permanent slot, an idle rented
+// slot whose rental runs. The rental effect follows the rental's start and end; the rental's time
+// ticks only into a label the player opened, and each slot's work ticks only into its own button.
+TEST_F(MainUITest, WorkSlotEffectsFollowIdlenessAndTheRental) {
+  const int64_t kTick = 1'000'000'000'000;
+  services_.transport.serverTick = kTick;
+  services_.localization.texts[{"String_UI_Quest", 20006}] = "No quest left";
+  const packet_client2continent::HammerObj permanent = Slot(1, 1);
+  MainUI* hud = EnterTownWith({permanent, Slot(2, 1)});  // the rental does not run
+  ASSERT_NE(hud, nullptr);
+  EXPECT_TRUE(Shown(hud, "Panel/Town/Hammer1/IdleEffect"));
+  EXPECT_FALSE(Shown(hud, "Panel/Town/Hammer2/IdleEffect"));
+
+  auto* rented = hud->GetObject().Find("Panel/Town/Hammer2")->GetComponent<MainUIHammer>();
+  ASSERT_NE(rented, nullptr);
+  auto& slot = (*core::GameData::MyTownInfo->MyHammerInfo_data->Hammers)[1];
+  slot.IsActive = true;
+  slot.ActiveEndTick = kTick + 3'600'000'000'000;
+  hudHub_.list.Notify([&](core::GameNotification& v) { v.OnStartPeriodHammerTimer(slot); });
+  EXPECT_TRUE(Shown(hud, "Panel/Town/Hammer2/IdleEffect"));
+  EXPECT_FALSE(Shown(hud, "Panel/Town/Hammer2/PeriodEffect"));
+  // Hidden label: the tick leaves it as it was.
+  rented->view->lbActiveTimer->GetObject().SetActive(false);
+  const std::string before = Label(hud, "Panel/Town/Hammer2/ActiveTimer");
+  hudHub_.list.Notify(
+      [&](core::GameNotification& v) { v.OnUpdatePeriodHammerTimer(slot, 1'800'000'000'000); });
+  EXPECT_FALSE(Shown(hud, "Panel/Town/Hammer2/ActiveTimer"));
+  EXPECT_EQ(Label(hud, "Panel/Town/Hammer2/ActiveTimer"), before);
+  rented->OpenPeriodHammerActiveTimerLabel();
+  hudHub_.list.Notify(
+      [&](core::GameNotification& v) { v.OnUpdatePeriodHammerTimer(slot, 1'800'000'000'000); });
+  EXPECT_EQ(Label(hud, "Panel/Town/Hammer2/ActiveTimer"), "30:00");
+  // The other kind's work tick leaves this button's timer alone.
+  const std::string timer = Label(hud, "Panel/Town/Hammer2/Timer");
+  hudHub_.list.Notify([&](core::GameNotification& v) {
+    v.OnUpdateHammerTimer(permanent, 0, 0, 60'000'000'000, 0.5f);
+  });
+  EXPECT_EQ(Label(hud, "Panel/Town/Hammer2/Timer"), timer);
+  EXPECT_EQ(Label(hud, "Panel/Town/Hammer1/Timer"), "01:00");
+  slot.IsActive = false;
+  hud->GetObject().Find("Panel/Town/Hammer1/PeriodEffect")->SetActive(false);
+  hudHub_.list.Notify([&](core::GameNotification& v) { v.OnFinishPeriodHammerTimer(slot); });
+  EXPECT_TRUE(Shown(hud, "Panel/Town/Hammer2/PeriodEffect"));
+  // The permanent button keeps out of the period hooks.
+  EXPECT_FALSE(Shown(hud, "Panel/Town/Hammer1/PeriodEffect"));
+
+}
+
+// Only a slot of no kind: the permanent button finds none, so it shows no idle effect and its
+// enable step and tap do nothing; a button serving no kind finds that slot and its tap does
+// nothing either.
+TEST_F(MainUITest, WorkSlotButtonsWithoutASlotOfTheirKindOrWithoutAKindDoNothing) {
+  services_.localization.texts[{"String_UI_Quest", 20006}] = "No quest left";
+  MainUI* hud = EnterTownWith({Slot(0, 1)});
+  ASSERT_NE(hud, nullptr);
+  auto* bare = hud->GetObject().Find("Panel/Town/Hammer1")->GetComponent<MainUIHammer>();
+  ASSERT_NE(bare, nullptr);
+  EXPECT_EQ(bare->curHammer(), nullptr);
+  EXPECT_FALSE(Shown(hud, "Panel/Town/Hammer1/IdleEffect"));
+  // The enable and disable steps would hide the timer and show the hammer: they leave both.
+  bare->view->lbTimer->GetObject().SetActive(true);
+  bare->view->spHammer->GetObject().SetActive(false);
+  bare->SetEnabled(false);
+  bare->SetEnabled(true);
+  EXPECT_FALSE(Shown(hud, "Panel/Town/Hammer1/IdleEffect"));
+  EXPECT_TRUE(Shown(hud, "Panel/Town/Hammer1/Timer"));
+  EXPECT_FALSE(Shown(hud, "Panel/Town/Hammer1/Button/Hammer"));
+  widgets::ScreenDriver screen(*engine_);
+  ASSERT_TRUE(screen.Tap("UI Root/MainUI/Panel/Town/Hammer1/Button"));
+  engine::Object* holder = hud->GetObject().Find("Panel/Town")->CreateChild("Hammer0");
+  auto* noKind = holder->AddComponent<MainUIHammer>();
+  noKind->hammerType = MainUIHammer::BHT_None;
+  Frames(1);
+  ASSERT_NE(noKind->curHammer(), nullptr);
+  noKind->OnClickHammerBtn();
+  Frames(2);
+  EXPECT_EQ(Dump().find("No quest left"), std::string::npos) << Dump();
+  EXPECT_TRUE(hudHub_.freeFinishes.empty());
+  EXPECT_EQ(hudHub_.rentals, 0);
+  EXPECT_FALSE(noKind->bShowTimer);
 }
 
 }  // namespace

@@ -359,6 +359,26 @@ TEST_F(SoundTest, TheListenersTakeTurnsAndAGoneThreeDListenerIsSkipped) {
   EXPECT_EQ(s->Listener3d.Get(), nullptr);
 }
 
+// The login screen warms the town and field music: each clip is loaded as an mp3 once, under the
+// name the music is played by, and one already cached is not loaded again.
+TEST_F(SoundTest, PreloadingCachesTheTownAndFieldMusicOnlyWhereMissing) {
+  Sound* s = Sound::instance();
+  std::vector<std::string> loads;
+  Sound::SetClipLoader([&](const std::string& path, const std::string& ext) {
+    loads.push_back(path + "." + ext);
+    return std::make_shared<engine::AudioClip>(path, 1.0f);
+  });
+  s->PlayBGM("town", "ogg");
+  s->PreLoadBGM();
+  s->PreLoadBGM();
+  EXPECT_EQ(loads, (std::vector<std::string>{"Sounds/BGM/town.ogg", "Sounds/BGM/field.mp3"}));
+  s->PlayBGM("field");  // from the cache
+  EXPECT_EQ(loads.size(), 2u);
+  ASSERT_NE(s->SourceBGM->clip, nullptr);
+  EXPECT_EQ(s->SourceBGM->clip->name, "Sounds/BGM/field");
+  Sound::SetClipLoader(nullptr);
+}
+
 TEST_F(SoundTest, StoredSettingsApplyFromTheFirstNoteAndOneShotsAreNotCached) {
   test::TempDir dir;
   engine::DeviceStore store(dir.Path() / "prefs");

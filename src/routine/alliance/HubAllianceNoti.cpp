@@ -12,7 +12,6 @@
 #include "core/Debug.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
-#include "engine/DeviceStore.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
@@ -22,6 +21,7 @@
 #include "routine/alliance/AllianceActivityData.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/alliance/AllianceFieldBuildings.h"
+#include "rules/device/LocalSave.h"
 
 namespace routine {
 
@@ -101,20 +101,11 @@ bool MonsterBuilt(const pc::AllianceFieldObjInfo* fo) {
 
 }  // namespace
 
-std::string HubAllianceNoti::AllianceNotiInfoKey() {
-  const auto& login = core::GameData::rspLogin_data;
-  const std::string lord = login && login->LordID ? *login->LordID : std::string();
-  return lord + "_" + base::EnumName(nDataTables::LocalSaveKey::LSK_AlliancePublicNotice);
-}
-
 std::optional<AllianceNotiInfo> HubAllianceNoti::ReadStoredAllianceNotiInfo() {
-  auto* store = core::ApplicationData::DeviceStore();
-  if (!store) return std::nullopt;
-  const std::string text = store->GetString(AllianceNotiInfoKey());
-  if (text.empty()) return std::nullopt;
   AllianceNotiInfo info;
   // A text that does not read as the record counts as nothing stored.
-  if (!base::FromJsonText(text, info)) return std::nullopt;
+  if (!rules::GameUtils::LoadLocalData(nDataTables::LocalSaveKey::LSK_AlliancePublicNotice, info))
+    return std::nullopt;
   if (!info.missionNotiInfo)
     info.missionNotiInfo = std::make_shared<core::AllianceMissionNotiInfo>();
   return info;
@@ -150,8 +141,8 @@ void HubAllianceNoti::ClearAllianceNotiInfo() {
 void HubAllianceNoti::SaveAllianceNotiInfo() {
   AllianceNotiInfo& info = Held();
   info.allianceUUID = MyAllianceUUID();
-  if (auto* store = core::ApplicationData::DeviceStore())
-    store->SetString(AllianceNotiInfoKey(), base::ToJsonText(info));
+  rules::GameUtils::SaveLocalData_SerializeObject(
+      nDataTables::LocalSaveKey::LSK_AlliancePublicNotice, info);
   NotifyChangedAllianceNotification();
 }
 

@@ -39,8 +39,6 @@ class HubAllianceNoti : public virtual HubCore {
   void NotifyChangedAllianceNotification();
   void NotifyUpdateAllianceMarchWarInfoListCount();
 
-  // The device key of the snapshot for the logged-in lord.
-  static std::string AllianceNotiInfoKey();
   // The stored snapshot; none when nothing is stored or the text is not such a record.
   static std::optional<core::AllianceNotiInfo> ReadStoredAllianceNotiInfo();
 };

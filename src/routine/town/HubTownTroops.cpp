@@ -11,13 +11,13 @@
 #include "core/services/HubPopups.h"
 #include "core/services/Localization.h"
 #include "core/services/Services.h"
-#include "engine/DeviceStore.h"
 #include "engine/Engine.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/TroopCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
 #include "routine/town/HubTownCommon.h"
+#include "rules/device/LocalSave.h"
 #include "rules/text/TimeUtils.h"
 
 namespace routine {
@@ -236,13 +236,8 @@ pc::TownTrainingInfo& HubTownTroops::SetTrainingUnitInfo(uint16_t unitType, int3
 }
 
 void HubTownTroops::SaveLastTrainedUnit(int32_t buildingPos, uint16_t type) {
-  auto* store = core::ApplicationData::DeviceStore();
-  if (!store) return;
-  const auto& login = core::GameData::rspLogin_data;
-  const std::string lord = login && login->LordID ? *login->LordID : std::string();
-  store->SetInt(lord + "_" + base::EnumName(nDataTables::LocalSaveKey::LSK_LastTrainedUnit) + "_" +
-                    std::to_string(buildingPos),
-                type);
+  rules::GameUtils::SaveLocalData(nDataTables::LocalSaveKey::LSK_LastTrainedUnit, buildingPos,
+                                  int32_t{type});
 }
 
 void HubTownTroops::StartUnitTrainingTimer(const pc::TownTrainingInfo& trainInfo) {
