@@ -386,8 +386,7 @@ void MarchTroops::InitGatheringTroops(MarchObject& m) {
       const auto cargo = rules::GameUtils::ConvertStackableTypeToFieldObjType(
           static_cast<nDataTables::StackableType>(info.CargoStackableType));
       if (goods.empty() && cargo != FieldObjType::FO_None)
-        goods = PathOr(Paths().FieldWagonGoodsPathList, cargo,
-                       "FieldObject/Goods/" + std::string(base::EnumName(cargo)));
+        goods = PathOr(Paths().FieldWagonGoodsPathList, cargo, "");
       // The wagon carries them on its cart: the goods stand under its cart point.
       if (engine::Object* wagon = slot0->Find("Figure"); wagon && !goods.empty()) {
         engine::Object* cart = wagon->Find("cartPoint");

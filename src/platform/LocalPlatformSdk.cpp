@@ -201,6 +201,12 @@ bool LocalPlatformSdk::BacksOut(std::string_view provider) {
 }
 
 void LocalPlatformSdk::DeleteLinking(SdkLinkingType type) {
+  if (FailsOnce(kUnlinkFailKey, "unlink")) {
+    Deliver([](PlatformSdkListener& l) {
+      l.onDeleteLinkingFailure({static_cast<int32_t>(SdkErrorCode::NetworkError), "network lost"});
+    });
+    return;
+  }
   auto links = GetLinkedAccounts();
   links.erase(std::remove(links.begin(), links.end(), type), links.end());
   SetLinks(links);

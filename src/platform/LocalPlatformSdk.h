@@ -42,6 +42,8 @@ class LocalPlatformSdk final : public PlatformSdk {
   static constexpr const char* kLogoutFailKey = "LocalSdk_LogoutFailCount";
   // How many more member deletions fail the same way; the member and its links stay.
   static constexpr const char* kDeleteFailKey = "LocalSdk_DeleteFailCount";
+  // How many more unlinks fail the same way; the link stays.
+  static constexpr const char* kUnlinkFailKey = "LocalSdk_UnlinkFailCount";
 
   explicit LocalPlatformSdk(engine::DeviceStore& store, LocalPlatformSdkOptions options = {});
 

@@ -275,14 +275,17 @@ class TerritoryUpgradeTest : public AllianceTerritoryScreenTest {
   }
 };
 
-TEST_F(TerritoryUpgradeTest, NeedsListInOrderAndExactlyEnoughIsMet) {
+TEST_F(TerritoryUpgradeTest, NeedsListInOrderExactWoodIsMetAndBricksMustExceedTheirNeed) {
   using nDataTables::StackableType;
   // Level 2 of the first fortress needs 3,000 wood and 300 bricks, no fortress level.
   struct Case {
     int64_t wood;
     int32_t bricks;
     bool woodMet, bricksMet;
-  } cases[] = {{3000, 300, true, true}, {2999, 301, false, true}, {3000, 299, true, false}};
+  } cases[] = {{3000, 301, true, true},
+               {3000, 300, true, false},
+               {2999, 301, false, true},
+               {3000, 299, true, false}};
   for (const Case& c : cases) {
     Wallet({{StackableType::RT_Wood, c.wood}});
     Info().Brick = c.bricks;
@@ -316,7 +319,7 @@ TEST_F(TerritoryUpgradeTest, TheDepotReadsItsOwnRowAndAWreckedFortressDoesNotCou
   using nDataTables::StackableType;
   // The depot's level 2: fortress level 1, 2,000 food, 500 stone, 100 bricks.
   Wallet({{StackableType::RT_Food, 5000}});
-  Info().Brick = 100;
+  Info().Brick = 101;  // one past the need: the bricks are met
   Info().FortressInfoList->front().Durability = 0;
   pc::AllianceDepotInfo depot;
   depot.Level = 1;

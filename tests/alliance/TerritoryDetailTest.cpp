@@ -105,6 +105,10 @@ TEST(TerritoryDetailRulesTest, FarmFiguresRoundHalvesToEvenAndNeverGoBelowZero) 
   EXPECT_EQ(tr::FarmRemain(500, 10, kTerritoryStart, kTerritoryStart + 100 * kTerritorySec), 0);
   // A start in the future counts no time.
   EXPECT_EQ(tr::FarmRemain(500, 10, kTerritoryStart, kTerritoryStart - 9 * kTerritorySec), 500);
+  // Past 2^24 every unit still counts: a float would give 16,777,216 and 16,777,220 here.
+  EXPECT_EQ(tr::FarmRemain(16'777'217, 0, kTerritoryStart, kTerritoryStart), 16'777'217);
+  EXPECT_EQ(tr::FarmRemain(16'777'219, 1, kTerritoryStart, kTerritoryStart + kTerritorySec),
+            16'777'218);
 }
 
 TEST(TerritoryDetailRulesTest, FarmRefetchWaitsForTheReplyOrABackOff) {

@@ -847,6 +847,43 @@ TEST_F(FieldMarchesTest, AGathererSpreadsGathersAndLeavesAtItsEnd) {
 
 // A second animation row for the same field and age is never read: the gatherers are those of
 // the first row (farmers and a hammer on a food field).
+// A gatherer on its way home carries the goods of its field's type, else those of its cargo's
+// field type; with neither listed the wagon goes empty.
+TEST_F(FieldMarchesTest, AReturningWagonCarriesItsFieldsGoodsOrItsCargosOrNone) {
+  struct Case {
+    FieldObjType field;
+    nDataTables::StackableType cargo;
+    const char* goods;  // nullptr: none
+  };
+  const Case cases[] = {
+      {FieldObjType::FO_Wood, nDataTables::StackableType::RT_Food, "FO_Wood"},
+      {FieldObjType::FO_AllianceFarm1, nDataTables::StackableType::RT_Food, "FO_Food"},
+      {FieldObjType::FO_AllianceFarm1, nDataTables::StackableType{}, nullptr},
+  };
+  for (const auto& c : cases) {
+    auto home = March("home", c.field, 4, 1, 120);
+    East(home);
+    home.CargoStackableType = static_cast<uint16_t>(c.cargo);
+    list_ = {home};
+    view_->OnMarchListByViewportOfBoth();
+    Frames(2);
+    MarchObject* m = Find("home");
+    ASSERT_NE(m, nullptr);
+    engine::Object* cart =
+        widgets::FindByPath(*m->Troops(), "MoveForGathering/Slot0/Figure/cartPoint");
+    auto* model = cart ? widgets::FindByPath(*cart, "Figure/Model") : nullptr;
+    auto* sprite = model ? model->GetComponent<widgets::UISprite>() : nullptr;
+    if (c.goods) {
+      ASSERT_NE(sprite, nullptr) << c.goods;
+      EXPECT_EQ(sprite->SpriteName(), c.goods);
+    } else {
+      EXPECT_EQ(model, nullptr);
+    }
+    FieldMarches::Clear();
+    Frames(1);
+  }
+}
+
 TEST_F(FieldMarchesTest, GatherersComeFromTheFirstAnimationRowOfTheFieldAndAge) {
   auto& rows = datatables::TroopTable()->MarchAnimation;
   const auto first = std::find_if(rows.begin(), rows.end(), [](const auto& r) {

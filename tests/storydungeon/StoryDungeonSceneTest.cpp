@@ -155,6 +155,46 @@ TEST_F(StoryDungeonSceneTest, MonstersAreBuiltFromTheirModelsAndHeard) {
   EXPECT_TRUE(animator_->monsterHPSliderList.empty());
 }
 
+// A hit copies the number templates in turn; every label shows the kills and its tweens start
+// over; a miss empties the labels and plays nothing.
+TEST_F(StoryDungeonSceneTest, AHitNumberComesFromItsTemplateInTurnAndPlaysItsTweensFromTheStart) {
+  animator_->SetMonsterObj({UnitType::UT_Swordman2}, /*isBoss=*/false);
+  engine::Object* target = animator_->soloAnchor->Parent()->Find("EffectTarget");
+  ASSERT_NE(target, nullptr);
+  auto labels = [&](const char* name) {
+    std::vector<std::string> out;
+    if (engine::Object* n = target->Find(name))
+      for (auto* l : n->GetComponentsInChildren<widgets::UILabel>(true)) out.push_back(l->Text());
+    return out;
+  };
+  auto tweens = [&](const char* name) {
+    engine::Object* n = target->Find(name);
+    return n ? n->GetComponentsInChildren<widgets::UITweener>(true)
+             : std::vector<widgets::UITweener*>{};
+  };
+
+  animator_->SetMonsterEffect(1, 12);
+  EXPECT_NE(target->Find("TakeDamage"), nullptr);
+  EXPECT_EQ(labels("HitNumber1"), (std::vector<std::string>{"12", "12"}));
+  const auto played = tweens("HitNumber1");
+  ASSERT_EQ(played.size(), 3u);
+  for (auto* t : played) {
+    EXPECT_TRUE(t->IsPlaying());
+    EXPECT_EQ(t->Direction(), 1);
+    EXPECT_FLOAT_EQ(t->Factor(), 0.f);
+  }
+
+  animator_->SetMonsterEffect(1, 3);
+  Frames(1);
+  EXPECT_EQ(labels("HitNumber2"), (std::vector<std::string>{"3", "3"}));
+
+  animator_->SetMonsterEffect(1, 0);
+  Frames(1);
+  EXPECT_NE(target->Find("TakeMiss"), nullptr);
+  EXPECT_EQ(labels("HitNumber1"), (std::vector<std::string>{"", ""}));
+  for (auto* t : tweens("HitNumber1")) EXPECT_FALSE(t->IsPlaying());
+}
+
 TEST_F(StoryDungeonSceneTest, TheBossBannerStandsStillWhilePausedAndPlaysOnBeforeItCloses) {
   auto* banner =
       ui_->MakePopup<battle::StoryDungeonBossAppearUI>(ui::PopupType::StoryDungeonBossAppear);

@@ -98,8 +98,9 @@ int64_t FarmGathered(float perSec, int64_t startTick, int64_t serverTick) {
 int64_t FarmRemain(int64_t remain, float totalSpeed, int64_t stateStartTick, int64_t serverTick) {
   const float gone = std::nearbyint(
       static_cast<float>(TerritoryWholeSeconds(stateStartTick, serverTick)) * totalSpeed);
-  const float left = static_cast<float>(remain) - gone;
-  return left > 0.f ? static_cast<int64_t>(left) : 0;
+  // In whole numbers: a float holds a remainder past 2^24 only to the nearest even unit or worse.
+  const int64_t left = remain - static_cast<int64_t>(gone);
+  return left > 0 ? left : 0;
 }
 
 bool FarmResetPacer::Ask(double now) {

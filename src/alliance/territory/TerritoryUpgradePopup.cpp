@@ -115,8 +115,8 @@ void AllianceTerritoryUpgradeList::SetListForBrick(FieldObjType kind, int level)
   const int64_t need = UpgradeRequirement(kind, level).BrickCount;
   const auto* info = TerritoryOverview();
   const int64_t have = info ? info->Brick : 0;
-  // Exactly the bricks needed is enough, as with every other resource.
-  const bool met = have >= need;
+  // Bricks must exceed the need: an equal count is still lacking, unlike the resource rows.
+  const bool met = have > need;
   needResourceIconSprite->GetObject().SetActive(true);
   needResourceIconSprite->SetSpriteName("back_brick");
   needValueLabel->SetText(UpgradeAllianceText(met ? 10193 : 10194,

@@ -13,6 +13,12 @@ namespace battle {
 
 namespace {
 
+// A template path's last segment: the name its copy goes by.
+std::string Leaf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 constexpr const char* kCameraNames[] = {"Monster", "MonsterBehit", "Treasure", "Walk"};
 // Where each state's camera stands when the scene's art does not place it.
 constexpr engine::Vec3 kCameraPlaces[] = {
@@ -283,15 +289,29 @@ void StoryDungeonAnimator::SetMonsterEffect(int n, int killCnt) {
   if (n < 1 || n > static_cast<int>(curMonsterEffectTargetList.size())) return;
   engine::Object* target = curMonsterEffectTargetList[n - 1].Get();
   if (!target) return;
-  const std::string number =
-      hitEffList1.empty() ? "HitNumber" : hitEffList1[HitEffIndex % hitEffList1.size()];
+  const std::string number = hitEffList1.empty()
+                                 ? std::string("UI/StoryMode/story/HitNumber1")
+                                 : hitEffList1[HitEffIndex % hitEffList1.size()];
   ++HitEffIndex;
+  // Only the latest hit shows: nothing else takes the anchor's earlier effects away.
   const auto old = target->Children();
   for (engine::Object* o : old) GetEngine().Destroy(o);
   target->CreateChild(killCnt < 1 ? takeMissEffect : takeDamageEffect);
-  engine::Object* num = target->CreateChild(number);
-  num->AddComponent<widgets::UILabel>()->SetText(killCnt < 1 ? std::string()
-                                                             : std::to_string(killCnt));
+  engine::Object* num = widgets::ViewTemplates::Instantiate(GetEngine(), number, target);
+  if (!num) {
+    // No art for the number: a bare label still shows it.
+    num = target->CreateChild(Leaf(number));
+    num->AddComponent<widgets::UILabel>();
+  }
+  const std::string text = killCnt < 1 ? std::string() : std::to_string(killCnt);
+  for (auto* label : num->GetComponentsInChildren<widgets::UILabel>(true)) {
+    label->SetText(text);
+    if (killCnt < 1) continue;
+    for (auto* tween : label->GetObject().GetComponents<widgets::UITweener>()) {
+      tween->ResetToBeginning();
+      tween->PlayForward();
+    }
+  }
 }
 
 void StoryDungeonAnimator::SetMonsterEffect(int killCnt) {

@@ -74,7 +74,9 @@ class StoryDungeonAnimator : public widgets::View {
   std::vector<engine::WeakHandle<engine::Object>> curMonsterEffectTargetList;
   int HitEffIndex = 0;
   engine::WeakHandle<engine::Animation> cameraWorkAnimator;
-  std::vector<std::string> hitEffList1{"HitNumber1", "HitNumber2"};
+  // The hit-number templates, taken in turn.
+  std::vector<std::string> hitEffList1{"UI/StoryMode/story/HitNumber1",
+                                       "UI/StoryMode/story/HitNumber2"};
   std::string takeDamageEffect = "TakeDamage", takeMissEffect = "TakeMiss";
 
   // The stage's background scene, a copy of its template placed under the scene parent.
