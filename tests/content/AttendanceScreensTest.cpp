@@ -16,6 +16,7 @@
 #include "routine/GameRoutine.h"
 #include "routine/HubAccess.h"
 #include "routine/session/HubDailyReset.h"
+#include "support/CoreServices.h"
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
 #include "tables/StoreServices.h"
@@ -104,6 +105,61 @@ TEST_F(AttendanceScreensTest, ADayTappedWhileTheMonthIsRenewedOnlyGetsTheNotice)
   Frames(1);
   EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::UseGoldCoin));
   routine::GameRoutine::UninstallServices();
+}
+
+// The calendar refreshed after the date moved (the popup open across midnight): each cell keeps
+// its place and shows the day of its place, today's being the one of the new day.
+TEST_F(AttendanceScreensTest, ACalendarRefreshedOnTheNextDayKeepsTheDaysInOrder) {
+  test::FakeTransport clock;
+  auto* previous = core::services::Set<core::services::Transport>(&clock);
+  constexpr int64_t kDay = 86400LL * 1000000000LL;
+  const int64_t march15 = 1805112000LL * 1000000000LL;  // 2027-03-15 12:00 UTC
+  clock.serverTick = march15;
+  auto info = std::make_shared<pc::RspGetLordMonthlyRewardInfo_data>();
+  info->Schedule = std::make_shared<pc::MonthlyRewardInfo>();
+  info->Schedule->Year = 2027;
+  info->Schedule->Month = 3;
+  info->Schedule->DayRewards.emplace();
+  for (int d = 1; d <= 31; ++d) {
+    pc::MonthlyRewardDayInfo day;
+    day.Day = d;
+    day.Reward->ItemType = 3;
+    day.Reward->ItemCount = 10;
+    info->Schedule->DayRewards->push_back(day);
+  }
+  core::GameData::MyTownInfo->MonthlyRewardInfo = info;
+  auto* popup = ui_->MakePopup<content::MonthlyRewardPopup>(ui::PopupType::MonthlyReward);
+  ASSERT_NE(popup, nullptr);
+  Frames(1);
+  // The shown day cells' names, in the grid's order.
+  auto days = [&] {
+    std::vector<std::string> names;
+    for (engine::Object* c : popup->grid->Children())
+      if (c->ActiveSelf() && c->Name().rfind("Empty", 0) != 0) names.push_back(c->Name());
+    return names;
+  };
+  auto expected = [](int today) {
+    std::vector<std::string> names;
+    for (int d = 1; d <= 31; ++d) names.push_back(d == today ? "Today" : std::to_string(d));
+    return names;
+  };
+  EXPECT_EQ(days(), expected(15));
+  const std::string todayDay = "MonthlyRewardPopup(Clone)/Scroll/Grid/Today/Day";
+  const std::string before = Text(todayDay);
+
+  clock.serverTick = march15 + kDay;
+  for (auto* n : popup->GetObject().GetComponents<core::GameNotification>())
+    n->OnNotiUpdateLordMonthlyRewardInfo();
+  Frames(1);
+  EXPECT_EQ(days(), expected(16));
+  EXPECT_NE(Text(todayDay), before);
+  EXPECT_NE(Text(todayDay).find("16"), std::string::npos) << Text(todayDay);
+  EXPECT_NE(Text("MonthlyRewardPopup(Clone)/Scroll/Grid/15/Day").find("15"), std::string::npos);
+  std::size_t cells = 0;
+  for (engine::Object* c : popup->grid->Children())
+    if (c->Name().rfind("Empty", 0) != 0) ++cells;
+  EXPECT_EQ(cells, 31u);  // no cell added for the day that moved
+  core::services::Set<core::services::Transport>(previous);
 }
 
 }  // namespace
