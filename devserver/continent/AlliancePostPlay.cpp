@@ -5,6 +5,8 @@
 
 #include "devserver/continent/ContinentWorld.h"
 #include "devserver/continent/WorldCodes.h"
+#include "tables/DataTables.h"
+#include "tables/groups/repeatperiodTable.h"
 
 namespace devserver {
 
@@ -14,6 +16,20 @@ using worldcodes::kSec;
 namespace {
 
 constexpr int64_t kDay = 86400 * kSec;
+
+// A depot's day turns at the reset time of the client's sheet, when the client asks again.
+int64_t DepotDayTurn() {
+  static const int64_t turn = [] {
+    datatables::DataTables::ThreadStore store;
+    datatables::DataTables::ThreadStore::Use use(store);
+    for (const auto& row : datatables::repeatperiodTable()->RepeatPeriod_Week)
+      if (row.RepeatWorkType ==
+          nDataTables::RepeatWorkType::RWT_AllianceDepotDailyCapacityResetTime)
+        return (int64_t{row.RepeatTimeHour} * 60 + row.RepeatTimeMin) * 60 * kSec;
+    return int64_t{0};
+  }();
+  return turn;
+}
 
 base::Json PostRefusal(const char* code) { return base::Json{{"Error", code}}; }
 
@@ -56,7 +72,7 @@ AlliancePostPlay::Ledger& AlliancePostPlay::LedgerOf(const std::string& lordID,
     bool negative = false;
     l.stored = LoadOf(world.DepotStock(), negative);
   }
-  const int64_t day = now / kDay;
+  const int64_t day = (now - DepotDayTurn()) / kDay;
   if (l.day != day) {
     l.day = day;
     l.today = 0;

@@ -26,6 +26,8 @@
 #include "rules/text/TextFormat.h"
 #include "tables/groups/WorldConquestTable.h"
 #include "ui/UIText.h"
+#include "widgets/ClippedScroll.h"
+#include "widgets/Layout.h"
 #include "widgets/ScreenDump.h"
 
 namespace conquest {
@@ -44,6 +46,10 @@ int CastleLevel() {
 }
 
 std::string Whole(double v) { return base::Format("{0:#,0.}", v); }
+
+// Without a template the areas run down a clipped column two rows high.
+constexpr int kAreaRowWidth = 600;
+constexpr int kAreaRowHeight = 160;
 
 void ChangeStateToTownFirst() {
   auto* ui = ui::UIManager::instance();
@@ -145,6 +151,17 @@ void WorldConquestReadyUI::Awake() {
   PopupController::Awake();
   RegisterConquestModelKind();
   AddConquestObserver(GetObject());
+  if (areaScroll.Synthesized()) {
+    widgets::MakeVerticalScroll(*areaScroll, kAreaRowWidth, 2 * kAreaRowHeight);
+    engine::Object& grid = *areaGrid;
+    if (!grid.GetComponent<widgets::UIGrid>()) {
+      auto* layout = grid.AddComponent<widgets::UIGrid>();
+      layout->arrangement = widgets::Arrangement::Vertical;
+      layout->cellWidth = kAreaRowWidth;
+      layout->cellHeight = kAreaRowHeight;
+      grid.SetLocalPosition({0, kAreaRowHeight / 2.f, 0});
+    }
+  }
   BindClick(enterButton.Get(), this, &WorldConquestReadyUI::OnClickExploreButton);
   BindClick(islandButton.Get(), this, &WorldConquestReadyUI::OnClickIslandInfoButton);
   BindClick(buffButton.Get(), this, &WorldConquestReadyUI::OnClickBuffInfoButton);
@@ -183,6 +200,10 @@ void WorldConquestReadyUI::SetAreaList(bool initial) {
     const auto area = row.WorldConquestAreaType;
     auto* cell = widgets::CreateView<WorldConquestReadyList>(GetEngine(), "", &grid,
                                                              std::string(base::EnumName(area)));
+    // A cell without a template still spans its row, for the list to scroll to it.
+    if (!cell->GetObject().GetComponent<widgets::UIWidget>())
+      cell->GetObject().AddComponent<widgets::UIWidget>()->SetDimensions(kAreaRowWidth,
+                                                                          kAreaRowHeight);
     cell->toggle->group = kAreaToggleGroup;
     cell->SetInfo(area, [weak](WorldConquestAreaType a) {
       if (auto* self = weak.Get()) self->OnClickAreaList(a);

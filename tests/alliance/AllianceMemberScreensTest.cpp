@@ -10,7 +10,10 @@
 #include "alliance/AllianceVotePopups.h"
 #include "base/RecordJson.h"
 #include "core/ChatLinks.h"
+#include "core/services/Localization.h"
+#include "core/services/Services.h"
 #include "protocol/AllianceWarCommands.h"
+#include "tables/groups/ChatingTable.h"
 
 namespace alliance_test {
 namespace {
@@ -288,6 +291,50 @@ TEST_F(AllianceMemberScreensTest, AnUntouchedPresetSendsItsTypeAndAnEditSendsACu
       base::FromJsonText(LastSent<pc::ReqAllianceStartNewPoll_data>()->Msg.value_or(""), body));
   EXPECT_EQ(body.voteType, nDataTables::VoteType::VT_Custom);
   EXPECT_EQ(body.msg, "Ride at dusk");
+}
+
+// A preset longer than the poll's 100 bytes goes out cut to them, at the last whole character
+// within them.
+TEST_F(AllianceMemberScreensTest, ALongPresetIsCutToTheHundredBytesItMaySend) {
+  struct LongPresets : core::services::Localization {
+    core::services::Localization* shipped = nullptr;
+    int key = 0;
+    std::string text;
+    std::string Get(std::string_view sheet, int k) override {
+      return sheet == "String_UI_Alliance" && k == key ? text : shipped->Get(sheet, k);
+    }
+    void SetAssetLocalizeFile(const std::shared_ptr<engine::AssetBundle>& b) override {
+      shipped->SetAssetLocalizeFile(b);
+    }
+  } presets;
+  presets.shipped = core::services::Get<core::services::Localization>();
+  for (const auto& row : datatables::ChatingTable()->VoteChatting_Mapping)
+    if (row.VoteType == nDataTables::VoteType::VT_Battle) presets.key = row.StringKey;
+  ASSERT_NE(presets.key, 0);
+  Join(4, {{4, static_cast<uint16_t>(AlliancePrivilegeFunction::ALPF_PollSystem)}});
+  const struct {
+    std::string preset, sent;
+  } cases[] = {
+      {std::string(150, 'b'), std::string(100, 'b')},
+      // Byte 100 falls inside the first two-byte letter.
+      {std::string(99, 'a') + "\u00e9\u00e9\u00e9", std::string(99, 'a')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.preset);
+    presets.text = c.preset;
+    core::services::Set<core::services::Localization>(&presets);
+    auto* p = Open<alliance::AllianceVoteSendPopup>(ui::PopupType::AllianceVoteSend);
+    Press(p->GetObject(), "SendButton");
+    core::services::Set<core::services::Localization>(presets.shipped);
+    auto sent = LastSent<pc::ReqAllianceStartNewPoll_data>();
+    ASSERT_NE(sent, nullptr);
+    core::AllianceVoteBodyLink body;
+    ASSERT_TRUE(base::FromJsonText(sent->Msg.value_or(""), body));
+    EXPECT_EQ(body.voteType, nDataTables::VoteType::VT_Battle);
+    EXPECT_EQ(body.msg, c.sent);
+    ui_->ClosePopup(ui::PopupType::AllianceVoteSend);
+    Frames(1);
+  }
 }
 
 TEST_F(AllianceMemberScreensTest, WithoutThePollRightNothingIsSent) {

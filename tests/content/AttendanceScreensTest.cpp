@@ -16,10 +16,13 @@
 #include "routine/GameRoutine.h"
 #include "routine/HubAccess.h"
 #include "routine/session/HubDailyReset.h"
+#include "support/CoreServices.h"
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
 #include "tables/StoreServices.h"
 #include "ui/UITestSupport.h"
+#include "widgets/ClippedScroll.h"
+#include "widgets/Layout.h"
 #include "widgets/ScreenDump.h"
 
 namespace {
@@ -62,6 +65,22 @@ class AttendanceScreensTest : public ui::testing::UITest {
       n->OnFinishPeriodHammerTimer(hammer);
   }
 
+  // The lord's calendar of that month: `days` days, each with a reward, none claimed.
+  static void HoldMonth(int month, int days) {
+    auto info = std::make_shared<pc::RspGetLordMonthlyRewardInfo_data>();
+    info->Schedule = std::make_shared<pc::MonthlyRewardInfo>();
+    info->Schedule->Year = 2027;
+    info->Schedule->Month = month;
+    info->Schedule->DayRewards.emplace();
+    for (int d = 1; d <= days; ++d) {
+      pc::MonthlyRewardDayInfo day;
+      day.Day = d;
+      day.Reward->ItemType = 3;
+      day.Reward->ItemCount = 10;
+      info->Schedule->DayRewards->push_back(day);
+    }
+    core::GameData::MyTownInfo->MonthlyRewardInfo = info;
+  }
   std::optional<test::ShippedData> shipped_;
   datatables::StoreServices storeServices_;
 };
@@ -104,6 +123,99 @@ TEST_F(AttendanceScreensTest, ADayTappedWhileTheMonthIsRenewedOnlyGetsTheNotice)
   Frames(1);
   EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::UseGoldCoin));
   routine::GameRoutine::UninstallServices();
+}
+
+// The calendar refreshed after the date moved (the popup open across midnight): each cell keeps
+// its place and shows the day of its place, today's being the one of the new day.
+TEST_F(AttendanceScreensTest, ACalendarRefreshedOnTheNextDayKeepsTheDaysInOrder) {
+  test::FakeTransport clock;
+  auto* previous = core::services::Set<core::services::Transport>(&clock);
+  constexpr int64_t kDay = 86400LL * 1000000000LL;
+  const int64_t march15 = 1805112000LL * 1000000000LL;  // 2027-03-15 12:00 UTC
+  clock.serverTick = march15;
+  HoldMonth(3, 31);
+  auto* popup = ui_->MakePopup<content::MonthlyRewardPopup>(ui::PopupType::MonthlyReward);
+  ASSERT_NE(popup, nullptr);
+  Frames(1);
+  // The shown day cells' names, in the grid's order.
+  auto days = [&] {
+    std::vector<std::string> names;
+    for (engine::Object* c : popup->grid->Children())
+      if (c->ActiveSelf() && c->Name().rfind("Empty", 0) != 0) names.push_back(c->Name());
+    return names;
+  };
+  auto expected = [](int today) {
+    std::vector<std::string> names;
+    for (int d = 1; d <= 31; ++d) names.push_back(d == today ? "Today" : std::to_string(d));
+    return names;
+  };
+  EXPECT_EQ(days(), expected(15));
+  const std::string todayDay = "MonthlyRewardPopup(Clone)/Scroll/Grid/Today/Day";
+  const std::string before = Text(todayDay);
+
+  clock.serverTick = march15 + kDay;
+  for (auto* n : popup->GetObject().GetComponents<core::GameNotification>())
+    n->OnNotiUpdateLordMonthlyRewardInfo();
+  Frames(1);
+  EXPECT_EQ(days(), expected(16));
+  EXPECT_NE(Text(todayDay), before);
+  EXPECT_NE(Text(todayDay).find("16"), std::string::npos) << Text(todayDay);
+  EXPECT_NE(Text("MonthlyRewardPopup(Clone)/Scroll/Grid/15/Day").find("15"), std::string::npos);
+  std::size_t cells = 0;
+  for (engine::Object* c : popup->grid->Children())
+    if (c->Name().rfind("Empty", 0) != 0) ++cells;
+  EXPECT_EQ(cells, 31u);  // no cell added for the day that moved
+  core::services::Set<core::services::Transport>(previous);
+}
+
+// Centring: today's cell below the visible area is scrolled up until its lower edge meets the
+// area's bottom; a cell already in sight leaves the list alone, and a refresh never re-centres.
+TEST_F(AttendanceScreensTest, TodaysCellIsScrolledUpToTheBottomOfTheVisibleArea) {
+  test::FakeTransport clock;
+  auto* previous = core::services::Set<core::services::Transport>(&clock);
+  constexpr int64_t kDay = 86400LL * 1000000000LL;
+  const int64_t march1 = 1803902400LL * 1000000000LL;  // 2027-03-01 12:00 UTC
+  HoldMonth(3, 31);
+  for (const int today : {15, 3}) {
+    SCOPED_TRACE(today);
+    clock.serverTick = march1 + (today - 1) * kDay;
+    auto* popup = ui_->MakePopup<content::MonthlyRewardPopup>(ui::PopupType::MonthlyReward);
+    ASSERT_NE(popup, nullptr);
+    Frames(1);
+    // Rows of seven 100-high cells, two rows in sight: day 15 is on the third row.
+    engine::Object& area = *popup->grid->Parent();
+    auto* scroll = area.GetComponent<widgets::UIScrollView>();
+    if (!scroll) scroll = area.AddComponent<widgets::UIScrollView>();
+    widgets::MakeVerticalScroll(*scroll, 700, 200);
+    auto* layout = popup->grid->AddComponent<widgets::UIGrid>();
+    layout->maxPerLine = 7;
+    layout->cellWidth = layout->cellHeight = 100;
+    popup->grid->SetLocalPosition({-300, 50, 0});
+    popup->SetCenterScrollview();
+    widgets::UIPanel& panel = *scroll->Panel();
+    const auto bottom = [&] {
+      return panel.baseClipRegion.y + panel.GetObject().LocalPosition().y + panel.ClipOffset().y -
+             panel.baseClipRegion.height / 2;
+    };
+    engine::Object* cell = popup->grid->Find("Today");
+    ASSERT_NE(cell, nullptr);
+    const float lowest = widgets::CalculateRelativeWidgetBounds(*area.Parent(), *cell).Min().y;
+    if (today == 15) {
+      EXPECT_NE(panel.ClipOffset().y, 0.f);
+      EXPECT_NEAR(lowest, bottom(), 0.01f);
+    } else {
+      EXPECT_EQ(panel.ClipOffset().y, 0.f);
+      EXPECT_GT(lowest, bottom());
+    }
+    const float centred = panel.ClipOffset().y;
+    for (auto* n : popup->GetObject().GetComponents<core::GameNotification>())
+      n->OnNotiUpdateLordMonthlyRewardInfo();
+    Frames(1);
+    EXPECT_EQ(panel.ClipOffset().y, centred);
+    ui_->ClosePopup(ui::PopupType::MonthlyReward);
+    Frames(1);
+  }
+  core::services::Set<core::services::Transport>(previous);
 }
 
 }  // namespace

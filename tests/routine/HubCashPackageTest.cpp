@@ -2,10 +2,13 @@
 // store without a notice.
 #include "HubFixture.h"
 #include "core/MyTownInfo.h"
+#include "protocol/QuestEventRecords.h"
+#include "core/services/Transport.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/ItemShopCommands.h"
 #include "routine/HubNet.h"
 #include "routine/package/HubCashPackage.h"
+#include "rules/package/RepresentativePackage.h"
 #include "rules/device/TableCache.h"
 #include "tables/DataTables.h"
 #include "tables/groups/CashPackageTable.h"
@@ -78,6 +81,128 @@ TEST_F(HubCashPackageTest, AProductOfNoGroupOpensNoResultAndAsksNothing) {
   EXPECT_EQ(svc_.net.sent.size(), sent);
   EXPECT_TRUE(svc_.popups.events.empty());
 }
+// A normal package's result asks again for what its row says: the initial-limit list alone for
+// a package of the first purchases, else the normal list and then the recommendations. Rows that
+// give nothing open no result, the refresh going out all the same; a restored purchase of the
+// representative package keeps its exposure tick and asks nothing.
+TEST_F(HubCashPackageTest, ANormalPackagesResultRefreshesWhatItsRowSays) {
+  auto t = std::make_shared<nDataTables::cCashPackageTable>(*datatables::CashPackageTable());
+  for (int type : {5, 6}) {
+    nDataTables::cNormalCashPackage row;
+    row.NormalCashPackageType = static_cast<nDataTables::NormalCashPackageType>(type);
+    row.GoogleProudctID = row.OneStoreProudctID = row.IOSProductID =
+        "normal.pack." + std::to_string(type);
+    row.InitialLimitUse = type == 6 ? 1 : 0;
+    t->NormalCashPackage.push_back(row);
+    nDataTables::cCashPackage_Pid pid;
+    pid.PID = row.GoogleProudctID;
+    pid.CashSalesGroupType = CashSalesGroupType::CSGT_NormalCashPackage;
+    t->CashPackage_Pid.push_back(pid);
+  }
+  datatables::Install(t);
+  auto rep = std::make_shared<core::RepresentativePackageDataGroup>();
+  rep->PackageData.NormalCashPackageType = static_cast<nDataTables::NormalCashPackageType>(5);
+  const auto savedRep = core::CashPackageHolders::RepresentativePackage;
+  core::CashPackageHolders::RepresentativePackage = rep;
+  int opened = 0;
+  const auto saved = routine::GetCashPackageHooks().openResult;
+  routine::GetCashPackageHooks().openResult = [&](const auto&) { ++opened; };
+
+  const struct {
+    int kind;
+    const char* product;
+    std::vector<CommandID> asked;
+    int64_t scheduleTick;  // the representative's stored exposure tick afterwards
+  } cases[] = {
+      {0, "normal.pack.6", {CommandID::GetInitialLimitUsePackageList}, 0},
+      {0, "normal.pack.5",
+       {CommandID::GetNormalCashPackageInfo, CommandID::GetNormalRecommendCashPackageInfo}, 1000},
+      {1, "normal.pack.5", {}, 2000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.product + std::string(" kind ") + std::to_string(c.kind));
+    svc_.net.sent.clear();
+    svc_.net.tick = c.scheduleTick ? c.scheduleTick : 7;
+    rules::GameUtils::SaveRepresentativePackageSchedule(0);
+    hub_->OpenPopup_CashPackageResult(c.kind, c.product);
+    std::vector<CommandID> asked;
+    for (const auto& sent : svc_.net.sent) asked.push_back(sent.command);
+    EXPECT_EQ(asked, c.asked);
+    EXPECT_EQ(rules::GameUtils::GetRepresentativePackageSchedule(), c.scheduleTick);
+  }
+  EXPECT_EQ(opened, 0);  // no row of either package gives anything
+  routine::GetCashPackageHooks().openResult = saved;
+  core::CashPackageHolders::RepresentativePackage = savedRep;
+}
+
+// A voucher of various rewards gives on its receive day exactly that day's rows; on a day with
+// none nothing flies, and either way the four inventories are read again.
+TEST_F(HubCashPackageTest, AVariousRewardVoucherGivesTheRowsOfItsReceiveDay) {
+  using nDataTables::VoucherCashPackageGroupType;
+  using nDataTables::VoucherCashPackageType;
+  const auto group = VoucherCashPackageGroupType::VCPGT_7Day_Gift_1;
+  auto t = std::make_shared<nDataTables::cCashPackageTable>();
+  t->VoucherCashPackage = {{.VoucherCashPackageType = VoucherCashPackageType::VCPT_7Day_Gift_1,
+                            .VoucherCashPackageGroupType = group,
+                            .RewardDayCount = 7}};
+  t->VoucherCashPackageGroup = {
+      {.VoucherCashPackageGroupType = group,
+       .VoucherCashPackageRewardType = nDataTables::VoucherCashPackageRewardType::VCPRT_VariousReward}};
+  auto row = [&](int item, int amount, int day) {
+    return nDataTables::cVoucherCashPackageVariousReward_Item{
+        .VoucherCashPackageGroupType = group,
+        .ItemType = static_cast<nDataTables::ItemType>(item),
+        .Amount = amount,
+        .RewardDay = day};
+  };
+  t->VoucherCashPackageVariousReward_Item = {row(11, 1, 1), row(12, 2, 3), row(13, 4, 3),
+                                             row(14, 3, 4)};
+  datatables::Install(t);
+  RecordedFlight flight;
+  auto* flightBefore = core::services::Set<core::services::GatheringFlight>(&flight);
+  test::FakeTransport clock;
+  auto* clockBefore = core::services::Set<core::services::Transport>(&clock);
+  constexpr int64_t kDay = 86400LL * 1000000000LL;
+  const int64_t bought = 1700000000LL * 1000000000LL;
+
+  const struct {
+    int day;
+    std::vector<std::pair<int, int>> flown;  // item, count; empty: no flight
+  } cases[] = {{3, {{12, 2}, {13, 4}}}, {5, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.day);
+    pc::LordVoucherCashPackageState state;
+    state.VoucherCashPackageType =
+        static_cast<uint16_t>(VoucherCashPackageType::VCPT_7Day_Gift_1);
+    state.BuyTime = bought;
+    state.ExpireTime = bought + 7 * kDay;
+    auto limit = std::make_shared<pc::RspGetLimitCashPackageList_data>();
+    limit->VoucherCashPackageStateList = std::vector<pc::LordVoucherCashPackageState>{state};
+    core::GameData::LimitCashPackageList = limit;
+    clock.serverTick = bought + (c.day - 1) * kDay;
+    flight.flights.clear();
+    svc_.net.sent.clear();
+    hub_->ReqTakeVoucherCashPackageReward(VoucherCashPackageType::VCPT_7Day_Gift_1);
+    ASSERT_EQ(svc_.net.sent.size(), 1u);
+    svc_.net.Reply(0, std::make_shared<pc::RspTakeVoucherCashPackageReward_data>());
+    if (c.flown.empty()) {
+      EXPECT_TRUE(flight.flights.empty());
+    } else {
+      ASSERT_EQ(flight.flights.size(), 1u);
+      std::vector<std::pair<int, int>> flown;
+      for (const auto& item : flight.flights[0]) flown.emplace_back(item.ItemType, item.ItemCount);
+      EXPECT_EQ(flown, c.flown);
+    }
+    int inventories = 0;
+    for (const auto& sent : svc_.net.sent) inventories += sent.command == CommandID::Inventory;
+    EXPECT_EQ(inventories, 4);
+    const auto& taken = *core::GameData::LimitCashPackageList->VoucherCashPackageStateList;
+    EXPECT_EQ(taken[0].TakeHistory, std::vector<int32_t>{c.day});
+  }
+  core::services::Set<core::services::Transport>(clockBefore);
+  core::services::Set<core::services::GatheringFlight>(flightBefore);
+}
+
 
 TEST_F(HubCashPackageTest, AGrowthLevelAddsItsRowsInTableOrderAndIsRecordedOnce) {
   using nDataTables::GrowthCashPackageType;

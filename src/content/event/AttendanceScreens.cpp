@@ -277,13 +277,20 @@ void MonthlyRewardPopup::SetMonthlyRewardList() {
   const auto dayRewards = AttendListOf(monthly->Schedule->DayRewards);
   const auto taken =
       monthly->TakeInfo ? AttendListOf(monthly->TakeInfo->TakeDayRewards) : std::vector<int32_t>{};
-  // Cells are refilled in place; a day's cell is found by its name, today's by "Today".
+  // Cell i serves entry i whatever day it showed before, so a refresh after the date moved keeps
+  // the calendar in order; it is renamed for the day it shows now ("Today" for today's).
   for (engine::Object* child : grid->Children())
     if (child->Name().rfind("Empty", 0) != 0) child->SetActive(false);
-  for (const pc::MonthlyRewardDayInfo& d : dayRewards) {
+  std::erase_if(dayCells_, [](const engine::WeakHandle<engine::Object>& c) { return !c.Get(); });
+  for (std::size_t i = 0; i < dayRewards.size(); ++i) {
+    const pc::MonthlyRewardDayInfo& d = dayRewards[i];
     const std::string name = d.Day == today ? "Today" : std::to_string(d.Day);
-    engine::Object* cell = grid->Find(name);
-    if (!cell) cell = grid->CreateChild(name);
+    engine::Object* cell = i < dayCells_.size() ? dayCells_[i].Get() : nullptr;
+    if (!cell) {
+      cell = grid->CreateChild(name);
+      dayCells_.push_back(cell->Weak());
+    }
+    cell->SetName(name);
     cell->SetActive(true);
     const auto state = rules::MonthlyDayState(d.Day, today, taken);
     using S = rules::MonthlyRecieveState;
@@ -315,6 +322,7 @@ void MonthlyRewardPopup::SetMonthlyRewardList() {
     fillers_ = rules::MonthlyFillerCount(static_cast<int>(dayRewards.size()));
     for (int i = 0; i < fillers_; ++i) grid->CreateChild("Empty" + std::to_string(i));
   }
+  if (auto* layout = grid->GetComponent<widgets::UIGrid>()) layout->Reposition();
 }
 
 void MonthlyRewardPopup::SetMonthlyRewardAccumulateList() {

@@ -82,6 +82,8 @@ class MonthlyRewardPopup : public ui::PopupController {
 
  private:
   int fillers_ = 0;
+  // The day cells in the calendar's order.
+  std::vector<engine::WeakHandle<engine::Object>> dayCells_;
 };
 
 // One reward step of an attendance event: its title, its items and the receive button; it sends
