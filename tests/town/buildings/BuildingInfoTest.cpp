@@ -81,7 +81,7 @@ TEST_F(BuildingInfoTest, LevelsStopAtTheEndsAndZeroValuesAddNoRow) {
   EXPECT_EQ(info->buildingLevel, 1);
   EXPECT_EQ(Text(&info->GetObject(), "Level"), "Lv.1 Castle");
   EXPECT_EQ(Text(&info->GetObject(), "Table/1/Title"), "Troop limit");
-  EXPECT_EQ(Text(&info->GetObject(), "Table/1/Value"), "+1,000");
+  EXPECT_EQ(Text(&info->GetObject(), "Table/1/Value"), "+1000");
   EXPECT_EQ(Text(&info->GetObject(), "Table/2/Value"), "+10");
   info->SelectLeftBtn();
   EXPECT_EQ(info->buildingLevel, 1);
@@ -176,7 +176,7 @@ TEST_F(BuildingInfoTest, TheDetailTableHasARowPerLevelAndShowsZeros) {
   EXPECT_FLOAT_EQ(root->Find("Grid/21")->LocalPosition().y,
                   root->Find("Grid/1")->LocalPosition().y - 20 * 64.0f);
   EXPECT_EQ(Text(root, "Grid/2/2"), "+0");
-  EXPECT_EQ(Text(root, "Grid/3/1"), "+3,000");
+  EXPECT_EQ(Text(root, "Grid/3/1"), "+3000");
   EXPECT_EQ(Text(root, "Title/0"), "Level");
   EXPECT_EQ(Text(root, "Title/1"), "Troop limit");
   EXPECT_EQ(Text(root, "Title/2"), "Power");
