@@ -95,6 +95,19 @@ TEST_F(BuildingInfoTest, LevelsStopAtTheEndsAndZeroValuesAddNoRow) {
   EXPECT_EQ(info->GetObject().Find("Table/2"), nullptr);
 }
 
+TEST_F(BuildingInfoTest, KindsReadTheirOwnRowsOrNone) {
+  // A kind without a level sheet still names its level, with an empty table.
+  BuildingInfoUI* market = OpenInfo(Building(1, BuildingType::BT_Marketplace, 1));
+  EXPECT_EQ(Text(&market->GetObject(), "Level").rfind("Lv.1 ", 0), 0u);
+  EXPECT_EQ(market->GetObject().Find("Table/1"), nullptr);
+  // Both archer tower kinds read one sheet: the same rows at the same level.
+  BuildingInfoUI* first = OpenInfo(Building(3, BuildingType::BT_ArcherTower, 2));
+  const std::string firstValue = Text(&first->GetObject(), "Table/1/Value");
+  BuildingInfoUI* second = OpenInfo(Building(4, BuildingType::BT_ArcherTower2, 2));
+  EXPECT_FALSE(firstValue.empty());
+  EXPECT_EQ(Text(&second->GetObject(), "Table/1/Value"), firstValue);
+}
+
 TEST_F(BuildingInfoTest, DemolishWithoutAnIdleSlotRentsWholeItemsForTheWorkTime) {
   nDataTables::cBuilding_Attribute* depot = nullptr;
   for (auto& a : BuildingSheets().Building_Attribute) {
