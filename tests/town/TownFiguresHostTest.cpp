@@ -10,6 +10,7 @@
 #include "protocol/SocialRecords.h"
 #include "protocol/TroopCommands.h"
 #include "routine/HubCore.h"
+#include "tables/groups/ThiefTable.h"
 #include "town/DrillGround.h"
 #include "town/ResourceForest.h"
 #include "town/TownCamera.h"
@@ -134,6 +135,16 @@ TEST_F(TownFiguresHostTest, BelowTheThievesLevelNoThiefWalksAndTheCountStays) {
 
 // Below the NPCs' castle level the town has no townsfolk, so the play-time and tip marks have
 // no figure to sit on.
+TEST_F(TownFiguresHostTest, AThiefNameThatDoesNotLoadIsSkipped) {
+  for (auto& row : datatables::ThiefTable()->ThiefSpawn_DATA) row.Thief2Name = "Thief_Missing";
+  MyTownUI* town = OpenTown();
+  ASSERT_NE(town, nullptr);
+  const std::string dump = Dump();
+  // Every point still gets a thief, each from the template that loads.
+  EXPECT_EQ(Lines(dump, ",ThiefInfo"), 3) << dump;
+  EXPECT_EQ(dump.find("Thief_Missing"), std::string::npos);
+}
+
 TEST_F(TownFiguresHostTest, BelowTheNPCLevelNoTownsfolkAreMade) {
   std::erase_if(BuildingSheets().ContentLimit_Data, [](const auto& row) {
     return row.ContentTypeGroup == nDataTables::ContentTypeGroup::CTG_NPC;

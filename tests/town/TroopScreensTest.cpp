@@ -1076,6 +1076,17 @@ TEST_F(TroopScreensTest, PresetSaveWritesJsonThatReadsBackAndRenameChecksTheName
   EXPECT_EQ(editor->selectType, DrillGroundPresetUI::SelectType::None);
   SetTroops({U(UnitType::UT_Axeman, 200), U(UnitType::UT_Archer, 100)});
   editor->ChangeTroopName("Raid");
+  const auto toasts = [&] {
+    return std::count_if(hub_calls_.calls.begin(), hub_calls_.calls.end(),
+                         [](const std::string& c) { return c.rfind("toast ", 0) == 0; });
+  };
+  const auto renamed = toasts();
+  EXPECT_GE(renamed, 1);
+  editor->isDataChanged = false;
+  editor->ChangeTroopName("Raid");  // the name it has: no change, no toast
+  EXPECT_EQ(toasts(), renamed);
+  EXPECT_FALSE(editor->isDataChanged);
+  editor->isDataChanged = true;
   editor->OnClickSavePresetBtn();
   core::MarchPresetData back;
   ASSERT_TRUE(base::FromJsonText(store_.GetString("lord-7_LSK_TroopPresetSetting_2"), back));

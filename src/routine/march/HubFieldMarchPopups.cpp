@@ -57,11 +57,9 @@ void HubFieldMarchPopups::OpenPopup_SupportTroop_Single(const Coordinate& pos, F
 
 void HubFieldMarchPopups::OpenPopup_SupportTroop_Multi(
     const Coordinate& pos, FieldObjType type, int32_t foLv, int32_t curTroopCount,
-    int32_t maxTroopCount, int32_t state, nDataTables::MultiMarchPurpose rallyPurpose,
+    int32_t maxTroopCount, int32_t state, nDataTables::MultiMarchPurpose,
     const std::string& nickname, const std::string& alName, const std::string& ownerAlName) {
-  // The popup goes on to the rally wait time, which sends the rally with the purpose of the
-  // target's rally row; a target without one has no rally.
-  if (rallyPurpose == nDataTables::MultiMarchPurpose::MMPP_None) return;
+  // The ring sends no target without a rally row here; joining always marches as a rally join.
   // A lord may add no more than the per-lord rally limit, whatever the rally could still take.
   const int32_t cap = std::min(maxTroopCount, rules::GameUtils::GetMaxMultiMarchJoinUnit());
   if (auto& open = GetMarchPopupHooks().supportTroop)

@@ -165,9 +165,9 @@ std::string AbilityValueText(const nDataTables::cBuildingAbility_Display* desc,
     return text::QorLocal::Format("String_UI_Common", 10004, sign, static_cast<float>(cell.value),
                                   unit);
   }
-  // Whole amounts read with their separators ("+3,000").
-  return text::QorLocal::Format("String_UI_Common", 10004, sign,
-                                base::Format("{0:##,##0}", static_cast<int64_t>(cell.value)), unit);
+  // Whole amounts read as the plain integer ("+3000").
+  return text::QorLocal::Format("String_UI_Common", 10004, sign, static_cast<int64_t>(cell.value),
+                                unit);
 }
 
 std::string AbilityTitleText(const nDataTables::cBuildingAbility_Display* desc) {

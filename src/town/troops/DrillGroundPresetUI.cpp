@@ -10,6 +10,7 @@
 #include "core/MyTownInfo.h"
 #include "rules/hero/EffectEngine.h"
 #include "rules/hero/UnitRules.h"
+#include "rules/item/ItemCounts.h"
 #include "rules/march/TroopPresets.h"
 #include "rules/text/Notices.h"
 #include "rules/text/TextCheck.h"
@@ -40,6 +41,13 @@ const nDataTables::cUnitTable& Units() { return *datatables::UnitTable(); }
 
 int32_t To32(int64_t v) {
   return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+// A row's typed count is a 32-bit integer; anything else, a number too long for one included,
+// asks for nothing.
+int64_t ParseRowCount(std::string_view text) {
+  const int64_t typed = rules::ParseCount64(text);
+  return typed < INT32_MIN || typed > INT32_MAX ? 0 : typed;
 }
 
 class PresetObserver : public ScreenObserver<DrillGroundPresetUI> {
@@ -184,7 +192,8 @@ void DrillGroundPresetListIcon::Awake() {
   CountInput->selectAllTextOnFocus = true;
   widgets::EventDelegate::Set(CountInput->onSubmit, [weak] {
     auto* self = weak.Get();
-    if (self && !self->showing_ && self->onAsk) self->onAsk(ParseCount(self->CountInput->Value()));
+    if (self && !self->showing_ && self->onAsk)
+      self->onAsk(ParseRowCount(self->CountInput->Value()));
   });
   widgets::EventDelegate::Set(SubButton->onClick, [weak] {
     if (auto* self = weak.Get(); self && self->onAsk) self->onAsk(int64_t{self->count_} - 1);

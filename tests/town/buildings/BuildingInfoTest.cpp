@@ -81,7 +81,7 @@ TEST_F(BuildingInfoTest, LevelsStopAtTheEndsAndZeroValuesAddNoRow) {
   EXPECT_EQ(info->buildingLevel, 1);
   EXPECT_EQ(Text(&info->GetObject(), "Level"), "Lv.1 Castle");
   EXPECT_EQ(Text(&info->GetObject(), "Table/1/Title"), "Troop limit");
-  EXPECT_EQ(Text(&info->GetObject(), "Table/1/Value"), "+1,000");
+  EXPECT_EQ(Text(&info->GetObject(), "Table/1/Value"), "+1000");
   EXPECT_EQ(Text(&info->GetObject(), "Table/2/Value"), "+10");
   info->SelectLeftBtn();
   EXPECT_EQ(info->buildingLevel, 1);
@@ -93,6 +93,19 @@ TEST_F(BuildingInfoTest, LevelsStopAtTheEndsAndZeroValuesAddNoRow) {
   Frames(1);
   EXPECT_NE(info->GetObject().Find("Table/1"), nullptr);
   EXPECT_EQ(info->GetObject().Find("Table/2"), nullptr);
+}
+
+TEST_F(BuildingInfoTest, KindsReadTheirOwnRowsOrNone) {
+  // A kind without a level sheet still names its level, with an empty table.
+  BuildingInfoUI* market = OpenInfo(Building(1, BuildingType::BT_Marketplace, 1));
+  EXPECT_EQ(Text(&market->GetObject(), "Level").rfind("Lv.1 ", 0), 0u);
+  EXPECT_EQ(market->GetObject().Find("Table/1"), nullptr);
+  // Both archer tower kinds read one sheet: the same rows at the same level.
+  BuildingInfoUI* first = OpenInfo(Building(3, BuildingType::BT_ArcherTower, 2));
+  const std::string firstValue = Text(&first->GetObject(), "Table/1/Value");
+  BuildingInfoUI* second = OpenInfo(Building(4, BuildingType::BT_ArcherTower2, 2));
+  EXPECT_FALSE(firstValue.empty());
+  EXPECT_EQ(Text(&second->GetObject(), "Table/1/Value"), firstValue);
 }
 
 TEST_F(BuildingInfoTest, DemolishWithoutAnIdleSlotRentsWholeItemsForTheWorkTime) {
@@ -176,7 +189,7 @@ TEST_F(BuildingInfoTest, TheDetailTableHasARowPerLevelAndShowsZeros) {
   EXPECT_FLOAT_EQ(root->Find("Grid/21")->LocalPosition().y,
                   root->Find("Grid/1")->LocalPosition().y - 20 * 64.0f);
   EXPECT_EQ(Text(root, "Grid/2/2"), "+0");
-  EXPECT_EQ(Text(root, "Grid/3/1"), "+3,000");
+  EXPECT_EQ(Text(root, "Grid/3/1"), "+3000");
   EXPECT_EQ(Text(root, "Title/0"), "Level");
   EXPECT_EQ(Text(root, "Title/1"), "Troop limit");
   EXPECT_EQ(Text(root, "Title/2"), "Power");
