@@ -181,25 +181,15 @@ void AllianceListPopup::SetFrame() {
   }
 }
 
-bool AllianceListPopup::PendingFor(bool search) const {
-  const bool pending = search ? searchPending_ : allPending_;
-  if (!pending) return false;
-  const double asked = search ? searchAskedAt_ : allAskedAt_;
-  return GetEngine().UnscaledTime() - asked < kPageRetrySeconds;
-}
-
 void AllianceListPopup::RequestPage() {
   auto* hub = routine::Hub<routine::HubAllianceLookup>();
   if (!hub) return;
   const auto page = static_cast<int32_t>(CurrentList().size() / kPageSize);
-  const double now = GetEngine().UnscaledTime();
   if (isSearchMode) {
     searchPending_ = true;
-    searchAskedAt_ = now;
     hub->ReqSearchAllianceNameIniByPower4Join(page, sSearchText);
   } else {
     allPending_ = true;
-    allAskedAt_ = now;
     hub->ReqAllianceListByPower4Join(page);
   }
 }
@@ -208,7 +198,7 @@ bool AllianceListPopup::SetDataCB(engine::Object* cell, int index) {
   const auto& list = CurrentList();
   const auto count = static_cast<int>(list.size());
   const bool ended = isSearchMode ? endOfSearchList : endOfAllList;
-  if (index > count - 3 && !PendingFor(isSearchMode) && !ended) RequestPage();
+  if (index > count - 3 && !RequestPending() && !ended) RequestPage();
   if (index < 0 || index >= count || !cell) return false;
   auto* row = cell->GetComponent<AllianceList>();
   if (!row) row = cell->AddComponent<AllianceList>();
@@ -239,11 +229,9 @@ void AllianceListPopup::OnAllianceListByPower4Join(const AllianceInfos& list) {
 
 void AllianceListPopup::OnSearchAllianceNameIniByPower4Join(const std::string& word,
                                                             const AllianceInfos& list) {
-  // A late page of an earlier search has no place in this one.
-  if (word != sSearchText) {
-    searchPending_ = false;
-    return;
-  }
+  // A late page of an earlier search has no place in this one, and the new word's own request
+  // is still to be answered.
+  if (word != sSearchText) return;
   if (static_cast<int>(list.size()) < kPageSize) endOfSearchList = true;
   AppendPage(searchAllianceDataList, list);
   searchPending_ = false;

@@ -37,9 +37,6 @@ class AllianceListPopup : public ui::PopupController {
   using SelectAllianceCB = routine::HubAllianceLookup::SelectAllianceCB;
   using AllianceInfos = std::vector<packet_client2continent::AllianceInfo4Join>;
 
-  // A page request that has had no reply for this long is taken as failed.
-  static constexpr double kPageRetrySeconds = 15;
-
   widgets::Part<engine::Object> gEmptyAllianceList{this, "EmptyList"};
   widgets::Part<widgets::UIButton> createAllianceButton{this, "CreateButton"};
   widgets::Part<widgets::UILabel> createLabel{this, "CreateButton/Label"};
@@ -102,9 +99,9 @@ class AllianceListPopup : public ui::PopupController {
   void SetSearchMode(bool on);
   void AppendPage(AllianceInfos& target, const AllianceInfos& page);
   void RequestPage();
-  bool PendingFor(bool search) const;
+  // A page request without a reply (the common error action took a failed one) keeps its list
+  // from paging until the popup opens again or the link is made again.
   bool allPending_ = false, searchPending_ = false;
-  double allAskedAt_ = 0, searchAskedAt_ = 0;
   bool opened_ = false;
 };
 

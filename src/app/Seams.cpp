@@ -415,7 +415,6 @@ const Seam kSeams[] = {
   // What the field families, the replay and the map ask of views still to come.
   HOOK_(field::FieldObject::marchHoldsMonster, "src/field/FieldObject.h"),
   HOOK_(rules::GameUtils::GetCardBattleReplayHooks().reportSide, "src/rules/battle/CardBattleReplay.h"),
-  HOOK_(rules::GameUtils::GetCardBattleReplayHooks().huntingLosses, "src/rules/battle/CardBattleReplay.h"),
   HOOK_(rules::GameUtils::GetCardBattleReplayHooks().showOk, "src/rules/battle/CardBattleReplay.h"),
   HOOK_(routine::GetFieldHooks().moveInitField, kField),
   HOOK_(routine::HubFlowerGift::ShowFlowerBedHook(), "src/routine/event/HubFlowerGift.h"),

@@ -70,6 +70,17 @@ std::vector<Object*> UIGrid::GetChildList() const {
   return list;
 }
 
+UIGrid& GridOf(Object& list, Arrangement arrangement, float cellWidth, float cellHeight,
+               Pivot pivot) {
+  if (auto* g = list.GetComponent<UIGrid>()) return *g;
+  auto* g = list.AddComponent<UIGrid>();
+  g->arrangement = arrangement;
+  g->cellWidth = cellWidth;
+  g->cellHeight = cellHeight;
+  g->pivot = pivot;
+  return *g;
+}
+
 void UIGrid::Start() { Reposition(); }
 
 void UIGrid::Update() {

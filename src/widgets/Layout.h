@@ -58,6 +58,11 @@ class UIGrid : public engine::Clonable<UIGrid> {
   void ConstrainWithinPanel();
 };
 
+// The grid of a list made in code: the object's own when it has one (a template's settings
+// win), else a new one with these settings.
+UIGrid& GridOf(engine::Object& list, Arrangement arrangement, float cellWidth, float cellHeight,
+               Pivot pivot = Pivot::TopLeft);
+
 enum class TableDirection { Down, Up };
 
 class UITable : public engine::Clonable<UITable> {

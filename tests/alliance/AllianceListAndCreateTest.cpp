@@ -57,15 +57,49 @@ TEST_F(AllianceListTest, PagesAtTwentyAndNotAtNineteen) {
   EXPECT_EQ(ListRequests(), 1);
 }
 
-TEST_F(AllianceListTest, AFailedPageIsAskedForAgainLater) {
+// A page whose reply never comes (the common error action took it) stops the list's paging
+// however long one waits; a new link, or the popup opened again, asks again.
+TEST_F(AllianceListTest, AFailedPageStopsPagingUntilTheListOpensAgain) {
   auto* list = OpenList(Page(20));
   DrawAll(*list);
   ASSERT_EQ(ListRequests(), 1);
-  // No reply: the common error action took it.
-  Frames(static_cast<int>(alliance::AllianceListPopup::kPageRetrySeconds * 30) + 30);
+  Frames(30 * 60);
+  DrawAll(*list);
+  EXPECT_EQ(ListRequests(), 1);
+  list->OnFinishReconnect();
   DrawAll(*list);
   EXPECT_EQ(ListRequests(), 2);
+  ui_->ClosePopup(ui::PopupType::AllianceList);
+  Frames(1);
+  DrawAll(*OpenList(Page(20)));
+  EXPECT_EQ(ListRequests(), 3);
   EXPECT_EQ(LastSent<pc::ReqAllianceListByPower4Join_data>()->Page, 1);
+}
+
+// A search changed while the earlier word's page is on its way: the late page is left out, the
+// new word's first page is asked at once and its reply still pages the list.
+TEST_F(AllianceListTest, AnEarlierWordsLatePageStaysOutOfTheNewSearch) {
+  auto* list = OpenList(Page(20));
+  engine::Object& o = list->GetObject();
+  Type(o, "SearchInput", "Dawn");
+  Press(o, "SearchButton");
+  Type(o, "SearchInput", "Dusk");
+  Press(o, "SearchButton");
+  auto asked = LastSent<pc::ReqSearchAllianceNameIniByPower4Join_data>();
+  ASSERT_NE(asked, nullptr);
+  EXPECT_EQ(asked->SearchWord, "Dusk");
+  EXPECT_EQ(asked->Page, 0);
+  list->OnSearchAllianceNameIniByPower4Join("Dawn", Page(20, "dawn-"));
+  EXPECT_TRUE(list->CurrentList().empty());
+  EXPECT_TRUE(list->RequestPending());
+  list->OnSearchAllianceNameIniByPower4Join("Dusk", Page(20, "dusk-"));
+  ASSERT_EQ(list->CurrentList().size(), 20u);
+  EXPECT_EQ(list->CurrentList()[0].UUID, "dusk-0");
+  EXPECT_FALSE(list->RequestPending());
+  DrawAll(*list);
+  asked = LastSent<pc::ReqSearchAllianceNameIniByPower4Join_data>();
+  EXPECT_EQ(asked->SearchWord, "Dusk");
+  EXPECT_EQ(asked->Page, 1);
 }
 
 TEST_F(AllianceListTest, ARecommendedAllianceOnThePageIsListedOnceAtItsPlace) {

@@ -1616,7 +1616,7 @@ TEST_F(WiringTest, AHuntingReportsReplayOpensTheCardBattle) {
   mail.MailType = 1;
   mail.lordID = "lord-a";
   mail.data = {.desc = &pcl::HuntingResultMailBody::kClientRecordDesc, .record = hunting};
-  // Reached here: replayBattle, huntingLosses, playBattle and openPlayback; any of them doing
+  // Reached here: replayBattle, playBattle and openPlayback; any of them doing
   // nothing leaves the card battle closed.
   ui::MainUI::replayBattle(mail);
   Frames(2);

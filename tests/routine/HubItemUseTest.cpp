@@ -261,13 +261,13 @@ TEST_F(HubItemUseTest, StacksSpendSaturateAndAnnounceTheirList) {
   ASSERT_EQ(svc_.net.sent.size(), 4u);
   auto rsp = std::make_shared<pc::RspInventory_data>();
   rsp->Inven.emplace();
-  const uint16_t order[] = {1, 4, 3, 5};  // inventory, tickets, fragment storeroom, materials
+  const uint16_t order[] = {1, 3, 4, 5};  // inventory, fragment storeroom, tickets, materials
   for (std::size_t i = 0; i < 4; ++i) {
     auto req = svc_.net.Request<pc::ReqInventory_data>(i);
     ASSERT_NE(req, nullptr);
     EXPECT_EQ(req->InventoryType, order[i]) << i;
   }
-  svc_.net.Reply(1, rsp);  // the ticket list, asked second
+  svc_.net.Reply(2, rsp);  // the ticket list, asked third
   EXPECT_EQ(Held(kItem), INT64_MAX);
   EXPECT_TRUE(core::GameData::MyTownInfo->TicketInventoryList.empty());
 }

@@ -103,6 +103,24 @@ TEST_F(CardBattleReplayTest, MonsterBattlesOpenWhenSomebodyLostUnits) {
   EXPECT_EQ(events.back(), "open player lose attack");  // 10 lost against 6
 }
 
+// A hunt weighs only the first entry of each side, as the report's sides do: losses in a later
+// entry alone replay nothing.
+TEST_F(CardBattleReplayTest, AHuntWeighsTheFirstEntryOfEachSide) {
+  auto hunt = std::make_shared<pc::HuntingResultMailBody>();
+  hunt->IsWin = true;
+  const pc::BattleMonsterInfo untouched{
+      .Units = std::vector<pc::BattleUnitInfo>{{.Type = 1, .OriginCount = 10}}};
+  const pc::BattleMonsterInfo hurt{
+      .Units = std::vector<pc::BattleUnitInfo>{{.Type = 1, .OriginCount = 10, .DeathCount = 3}}};
+  hunt->AttackerUnits = std::vector{untouched, hurt};
+  hunt->MonsterUnits = std::vector{untouched, hurt};
+  EXPECT_FALSE(G::CheckAndOpenCardBattlePopup(BodyOf(hunt), ""));
+  EXPECT_EQ(events.back(), "ok String_UI_Field:22");
+  hunt->MonsterUnits = std::vector{hurt, untouched};
+  EXPECT_TRUE(G::CheckAndOpenCardBattlePopup(BodyOf(hunt), ""));
+  EXPECT_EQ(events.back(), "open player win attack");
+}
+
 TEST_F(CardBattleReplayTest, ABodyWithoutABattleIsNoSuccess) {
   EXPECT_FALSE(
       G::CheckAndOpenCardBattlePopup(BodyOf(std::make_shared<pc::GatheringReportMailBody>()), ""));

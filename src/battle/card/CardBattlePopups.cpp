@@ -83,12 +83,6 @@ std::optional<rules::GameUtils::CardBattleReplaySide> BattleReport::ReportSide(
   return side;
 }
 
-std::pair<double, double> BattleReport::HuntingLosses(const pc::HuntingResultMailBody& report) {
-  const auto body = BodyOf(report);
-  return {rules::GameUtils::GetShortBattleInfo(body, true).deathPower,
-          rules::GameUtils::GetShortBattleInfo(body, false).deathPower};
-}
-
 void RegisterCardBattlePopups() {
   ui::UIManager::RegisterPopupController<CardBattleUI>(ui::PopupType::CardBattle);
   ui::UIManager::RegisterPopupController<MailReplayCardBattleResultUI>(
@@ -104,7 +98,6 @@ void InstallCardBattleHooks() {
   hooks.openPlayback = &CardBattlePopup::OpenPlayback;
   hooks.showOk = &CardBattlePopup::ShowOk;
   hooks.reportSide = &BattleReport::ReportSide;
-  hooks.huntingLosses = &BattleReport::HuntingLosses;
   ui::MainUI::replayBattle = [](const ui::MainUI::BattleMail& mail) {
     rules::GameUtils::CheckAndOpenCardBattlePopup(mail.data, mail.lordID);
   };
@@ -115,7 +108,6 @@ void UninstallCardBattleHooks() {
   hooks.openPlayback = nullptr;
   hooks.showOk = nullptr;
   hooks.reportSide = nullptr;
-  hooks.huntingLosses = nullptr;
   ui::MainUI::replayBattle = nullptr;
   ui::MainUI::battleMailSource = nullptr;
   MailReplayCardBattleResultUI::fillDetail = nullptr;

@@ -40,9 +40,6 @@ struct BattleReport {
   static std::optional<rules::GameUtils::CardBattleReplaySide> ReportSide(
       const packet_client2continent::BattleReportMailBody& report, bool mine,
       const std::string& lordID);
-  // The power the hunter and the monster lost (dead and injured units).
-  static std::pair<double, double> HuntingLosses(
-      const packet_client2continent::HuntingResultMailBody& report);
 };
 
 void RegisterCardBattlePopups();

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "base/Enum.h"
+#include "base/Format.h"
 #include "base/RecordJson.h"
 #include "battle/simulator/BS_Utils.h"
 #include "core/ApplicationData.h"
 #include "engine/DeviceStore.h"
-#include "text/QorLocal.h"
 
 namespace battle {
 
@@ -180,7 +180,7 @@ void BS_UnitSkillItem::SetUI() {
   auto keyed = [](int key) { return key ? BS_Utils::SimulatorText(key) : std::string(); };
   const int t = static_cast<int>(skillType);
   drawing_ = true;
-  lbSkillNo->SetText(text::QorLocal::Format(BS_Utils::kSimulatorSheet, 51, itemIdx));
+  lbSkillNo->SetText(base::Format(BS_Utils::SimulatorText(51), itemIdx));
   lbSkillType->SetText(t >= 0 && t <= 8 ? keyed(kTypeKey[t]) : "");
   lbSkillEffectText->SetText(t >= 0 && t <= 8 ? keyed(kEffectKey[t]) : "");
   const std::vector<float> values =

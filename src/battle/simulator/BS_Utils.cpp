@@ -3,12 +3,12 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "base/Enum.h"
 #include "core/ApplicationData.h"
 #include "engine/DeviceStore.h"
 #include "engine/Log.h"
-#include "text/QorLocal.h"
 
 namespace battle {
 
@@ -17,7 +17,41 @@ using nlohmann::json;
 
 float BS_Utils::CountAttackRate = 0;
 
-std::string BS_Utils::SimulatorText(int key) { return text::QorLocal::Get(kSimulatorSheet, key); }
+// A developer scene: its labels are the same Korean texts whatever the game's language.
+std::string BS_Utils::SimulatorText(int key) {
+  static constexpr std::pair<int, std::string_view> kTexts[] = {
+    {1, "필드"},
+    {2, "타운"},
+    {3, "몬스터"},
+    {4, "레이드"},
+    {5, "불가사의"},
+    {6, "황성"},
+    {11, "검병"},
+    {12, "창병"},
+    {13, "궁병"},
+    {14, "석궁병"},
+    {15, "기병"},
+    {16, "궁기병"},
+    {17, "충차"},
+    {18, "투석기"},
+    {21, "전투 시작"},
+    {31, "전투타입"},
+    {32, "특수유닛"},
+    {33, "패시브"},
+    {34, "액티브"},
+    {41, "공격시"},
+    {42, "방어시"},
+    {43, "스플래시"},
+    {44, "추가공격"},
+    {45, "반격"},
+    {46, "피해감소"},
+    {51, "스킬{0}"},
+    {52, "확정"},
+  };
+  for (const auto& [k, text] : kTexts)
+    if (k == key) return std::string(text);
+  return {};
+}
 
 namespace {
 

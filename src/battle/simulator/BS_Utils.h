@@ -31,8 +31,7 @@ namespace battle {
 struct BS_Utils {
   // The counter-attack factor of simulator runs.
   static float CountAttackRate;
-  // The simulator's labels, in the game's language.
-  static constexpr std::string_view kSimulatorSheet = "String_UI_BattleSimulator";
+  // The simulator's fixed labels by key (battle types 1-6, unit groups 11-18, scene texts).
   static std::string SimulatorText(int key);
 
   static std::string BattleTypeToString(nDataTables::BattleTypeGroup type);

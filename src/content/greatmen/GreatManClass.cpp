@@ -22,6 +22,7 @@
 #include "ui/ListWidgets.h"
 #include "widgets/ClippedScroll.h"
 #include "widgets/Layout.h"
+#include "widgets/ScreenDump.h"
 
 namespace content {
 
@@ -56,6 +57,8 @@ const nDataTables::cGreatman_ClassEffect* ClassEffectRowOf(GreatManType type) {
 constexpr int kLargeGroupWidth = 360, kSmallGroupWidth = 175, kGroupHeight = 220;
 constexpr float kGroupGap = 10, kClassTableWidth = 560;
 constexpr float kSetClassRowsHeight = 420;
+// A class cell takes a small group's width; the effect rows stand one under another.
+constexpr float kClassCellWidth = kSmallGroupWidth, kClassBuffRowHeight = 36;
 
 void ClassLayoutReposition(engine::Object& o) {
   if (auto* t = o.GetComponent<widgets::UITable>()) t->Reposition();
@@ -265,7 +268,13 @@ std::vector<GreatManClassList*> GreatManClassGroupList::GetChildList() {
     if (auto* cell = gm::ShowRow<GreatManClassList>(*grid, static_cast<std::size_t>(j)))
       childList.push_back(cell);
   gm::HideRowsAfter(*grid, static_cast<std::size_t>(std::max(count, 0)));
+  // Centred on the group's frame.
+  widgets::GridOf(*grid, widgets::Arrangement::Horizontal, kClassCellWidth, kGroupHeight,
+                  widgets::Pivot::Top);
   ClassLayoutReposition(*grid);
+  for (GreatManClassList* cell : childList)
+    if (engine::Object* button = cell->GetObject().Find("Button"))
+      widgets::ShowPlaceOnDump(*button, *grid);
   return childList;
 }
 
@@ -279,6 +288,7 @@ void GreatManClassPopup::Awake() {
     flow->maxWidthSize = kClassTableWidth;
     flow->padding = {kGroupGap, kGroupGap};
   }
+  widgets::GridOf(*tableBuff, widgets::Arrangement::Vertical, kClassCellWidth, kClassBuffRowHeight);
   gm::BindClick(dictionaryButton.Get(), this, &GreatManClassPopup::OnClickGreatmanDictionaryBtn);
   gm::BindClick(manageButton.Get(), this, &GreatManClassPopup::OnClickGreatmanManageBtn);
   gm::BindClick(backButton.Get(), this, &GreatManClassPopup::OnClickBackButton);
@@ -339,9 +349,16 @@ void GreatManClassPopup::SetUI_Buff() {
   }
   gm::Show(objBuffEmpty, false);
   std::size_t n = 0;
+  std::vector<GreatManClassBuffList*> shown;
   for (const pc::Effect& e : SummedClassEffects(*slots))
-    if (auto* row = gm::ShowRow<GreatManClassBuffList>(*tableBuff, ++n)) row->SetData(e, nullptr);
+    if (auto* row = gm::ShowRow<GreatManClassBuffList>(*tableBuff, ++n)) {
+      row->SetData(e, nullptr);
+      shown.push_back(row);
+    }
   ClassLayoutReposition(*tableBuff);
+  for (GreatManClassBuffList* row : shown)
+    if (engine::Object* value = row->GetObject().Find("Value"))
+      widgets::ShowPlaceOnDump(*value, *tableBuff, true);
 }
 
 void GreatManClassPopup::OnClickGreatmanDictionaryBtn() {
@@ -466,7 +483,7 @@ void GreatManSetClassPopup::SetUI() {
   gm::Show(objGreatmanEmpty, n == 0);
   if (n == 0)
     lbGreatmanEmpty->SetText(gm::Text(
-        50057, GU::GetGreatmanClassBareName(static_cast<GreatManGroupType>(slotInfo.ClassType))));
+        50057, GU::GetGreatmanClassName(static_cast<GreatManGroupType>(slotInfo.ClassType))));
   SelectObjUpdate();
   UpdateEquippedBuffInfo();
   UpdateBuffInfoOnSelected();
@@ -575,6 +592,9 @@ void GreatManSetClassPopup::OnUpdateGreatmanClassSet(GreatManGroupType classType
   if (slotNum == slotInfo.SlotNum) {
     gm::Show(objChangeClassEff, false);
     gm::Show(objChangeClassEff, true);
+    // The hub changed the held record: the rows take the new occupant from it.
+    if (const pc::GreatmanClassSlotInfo* held = HeldClassSlot(slotInfo.ClassType, slotInfo.SlotNum))
+      slotInfo = *held;
     for (GreatManType t : {equippedType, selectedType})
       if (t != GreatManType{})
         if (auto it = greatmanItemList.find(t); it != greatmanItemList.end()) {
@@ -582,8 +602,6 @@ void GreatManSetClassPopup::OnUpdateGreatmanClassSet(GreatManGroupType classType
             it->second->SetData_InSetClassPopup(*man, slotInfo, it->second->onClickCallBack, true);
           it->second->SetParts_Selected(false);
         }
-    if (const pc::GreatmanClassSlotInfo* held = HeldClassSlot(slotInfo.ClassType, slotInfo.SlotNum))
-      slotInfo = *held;
     equippedType = static_cast<GreatManType>(slotInfo.GreatmanType);
     selectedType = GreatManType{};
     OnClickGreatmanCB(GreatManType{});

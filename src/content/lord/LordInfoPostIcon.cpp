@@ -14,6 +14,8 @@
 #include "rules/field/PalaceRules.h"
 #include "tables/groups/PalaceTable.h"
 #include "ui/UIText.h"
+#include "widgets/Layout.h"
+#include "widgets/ScreenDump.h"
 
 namespace content::lord {
 
@@ -92,6 +94,14 @@ void LordInfoPostIcon::Set() {
     shown = true;
   }
   field::HideNumberedRowsAfter(*effectGrid, n);
+  // Rows added after the grid's own first layout stand where the pool made them until it is laid
+  // out again, and the background follows the last of them.
+  if (auto* grid = effectGrid->GetComponent<widgets::UIGrid>()) {
+    grid->Reposition();
+    for (engine::Object* row : grid->GetChildList())
+      if (engine::Object* text = row->Find("BuffExplain"))
+        widgets::ShowPlaceOnDump(*text, *effectGrid, true);
+  }
   // The balloon's background ends just below its last effect row.
   if (n > 0) {
     if (engine::Object* last = effectGrid->Find(std::to_string(n))) {

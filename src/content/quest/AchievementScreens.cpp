@@ -16,6 +16,7 @@
 #include "tables/groups/RewardTable.h"
 #include "tables/readers/QuestReaders.h"
 #include "widgets/Layout.h"
+#include "widgets/ScreenDump.h"
 #include "widgets/UICamera.h"
 
 namespace content {
@@ -33,6 +34,7 @@ constexpr const char* kMedalEffectSheet = "String_Explain_Medal";
 constexpr const char* kMedalGainSheet = "String_Explain_MedalGain";
 constexpr int kAchTabGroup = 20;
 constexpr std::size_t kMedalsPerRow = 4;
+constexpr float kMedalCellWidth = 140;
 
 void AchShow(engine::Object* o, bool on) {
   if (o && o->ActiveSelf() != on) o->SetActive(on);
@@ -363,6 +365,12 @@ void MedalGroup::InitUI() {
       cell->SetData(medal, false);
   }
   AchHideFrom(MedalGrid.Get(), n + 1);
+  // The row's cells stand side by side.
+  auto& layout =
+      widgets::GridOf(*MedalGrid, widgets::Arrangement::Horizontal, kMedalCellWidth, kMedalCellWidth);
+  layout.Reposition();
+  for (engine::Object* cell : layout.GetChildList())
+    if (engine::Object* name = cell->Find("Name")) widgets::ShowPlaceOnDump(*name, *MedalGrid);
 }
 
 void MedalList::Awake() {

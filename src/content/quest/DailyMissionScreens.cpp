@@ -20,6 +20,7 @@
 #include "rules/item/IconUtils.h"
 #include "rules/item/IconWidgets.h"
 #include "rules/item/ItemUtils.h"
+#include "rules/quest/QuestIcons.h"
 #include "rules/quest/QuestRules.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/QuestTexts.h"
@@ -351,7 +352,7 @@ void DailyMissionInfoIcon::SetData(const nDataTables::cQuest_Normal& tableData, 
                                         tableData.PrecedeBuildingLevel));
     clearedRepeatCount = 0;
   }
-  GU::SetCommonIconSprite(QuestIcon.Get(), tableData.QuestIconDisplay);
+  GU::SetQuestIcon(QuestIcon.Get(), tableData);
   NameLabel->SetText(GU::GetDailyMissionName(tableData));
   PointLabel->SetText(PointText(tableData, totalRepeatCount));
   SetRepeatProgress(progress.Get(), progressLabel.Get(), clearedRepeatCount, totalRepeatCount);
@@ -429,7 +430,7 @@ void DailyMissionDetailUI::SetData(const nDataTables::cQuest_Normal& tableData) 
   curTableData = tableData;
   totalRepeatCount = TotalRepeats(tableData);
   clearedRepeatCount = RepeatsDone(tableData.QuestIDX);
-  GU::SetCommonIconSprite(QuestIcon.Get(), tableData.QuestIconDisplay);
+  GU::SetQuestIcon(QuestIcon.Get(), tableData);
   NameLabel->SetText(GU::GetDailyMissionName(tableData));
   ExplainLabel->SetText(GU::GetDailyMissionExplain(tableData));
   PointExplainLabel->SetText(GU::GetDailyMissionGetPointExplain(tableData));
@@ -442,6 +443,8 @@ void DailyMissionDetailUI::OnClickMoveBtn() {
 }
 
 // ---- The reward popup ---------------------------------------------------------------------------
+
+constexpr float kRewardItemCellWidth = 120;
 
 void DailyMissionRewardUI::Awake() {
   PopupController::Awake();
@@ -475,6 +478,12 @@ void DailyMissionRewardUI::SetData(const nDataTables::cQuest_StepReward& rewardD
         ->AddComponent<widgets::UILabel>()
         ->SetText(base::Format("{0:##,##0}", items[i].ItemCount));
   }
+  // The items stand side by side, one cell's width apart.
+  widgets::GridOf(*grid, widgets::Arrangement::Horizontal, kRewardItemCellWidth,
+                  kRewardItemCellWidth)
+      .Reposition();
+  for (engine::Object* cell : grid->Children())
+    if (engine::Object* icon = cell->Find("icon")) widgets::ShowPlaceOnDump(*icon, *grid);
   const bool able = boxState == DailyMissionRewardBoxState::RecieveAble;
   widgets::SetButtonEnabled(RecieveBtn.Get(), able);
   RecieveBtnLabel->SetText(

@@ -257,9 +257,8 @@ void HubItems::UpdateInventory(InventoryLocationType type, core::voidDelegate do
 
 void HubItems::UpdateInventory() {
   for (InventoryLocationType type :
-       {InventoryLocationType::ILT_Inventory, InventoryLocationType::ILT_Ticket,
-        InventoryLocationType::ILT_ArtifactFragmentStoreroom,
-        InventoryLocationType::ILT_SlotEquipmentMaterial}) {
+       {InventoryLocationType::ILT_Inventory, InventoryLocationType::ILT_ArtifactFragmentStoreroom,
+        InventoryLocationType::ILT_Ticket, InventoryLocationType::ILT_SlotEquipmentMaterial}) {
     UpdateInventory(type);
   }
 }

@@ -3,6 +3,7 @@
 #include "core/Debug.h"
 #include "protocol/BattleRecords.h"
 #include "protocol/MailBodyRecords.h"
+#include "rules/battle/BattleReportRecords.h"
 #include "rules/hero/UnitRules.h"
 #include "rules/text/LocalText.h"
 
@@ -70,9 +71,10 @@ bool CheckAndOpenCardBattlePopup(const protocol::MailBody& _mailData, const std:
     return Open(_mailData, mine->checkWin, mine->checkAttack);
   }
   if (auto hunting = _mailData.As<pc::HuntingResultMailBody>()) {
-    const auto [hunter, monster] =
-        hooks.huntingLosses ? hooks.huntingLosses(*hunting) : std::pair{0.0, 0.0};
-    if (hunter > 0 || monster > 0) return Open(_mailData, hunting->IsWin, true);
+    // The report's two sides as the report screens build them: the first entry of each list.
+    const MarchInfoInBattleReportMail hunter(*hunting, false);
+    const MarchInfoInBattleReportMail monster(*hunting, true);
+    if (hunter.losePower > 0 || monster.losePower > 0) return Open(_mailData, hunting->IsWin, true);
   } else if (auto alliance = _mailData.As<pc::AllianceMonsterAttackResultMailBody>()) {
     const auto [mine, monster] = MonsterBattleLosses(*alliance);
     if (mine > 0 || monster > 0) return Open(_mailData, mine < monster, true);

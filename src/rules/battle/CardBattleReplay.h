@@ -36,9 +36,6 @@ struct CardBattleReplayHooks {
   std::function<std::optional<CardBattleReplaySide>(
       const packet_client2continent::BattleReportMailBody&, bool mine, const std::string& lordID)>
       reportSide;
-  // The hunter's and the monster's lost power of a hunting report.
-  std::function<std::pair<double, double>(const packet_client2continent::HuntingResultMailBody&)>
-      huntingLosses;
   // Opens the CardBattle popup and gives it the player and the report (CardBattleUIType
   // MailReplay).
   std::function<void(std::shared_ptr<void> player, const protocol::MailBody& mail, bool win,

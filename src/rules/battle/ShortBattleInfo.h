@@ -19,12 +19,12 @@ struct ClaMailObj;
 namespace rules::GameUtils {
 
 struct ShortBattleResultInBattleMail {
-  int64_t deathUnitCnt = 0;
-  int64_t injuredUnitCnt = 0;
-  int64_t remainUnitCnt = 0;
-  int64_t killUnitCnt = 0;
   double totalPower = 0;
   double deathPower = 0;  // dead and injured
+  int64_t killUnitCnt = 0;
+  int64_t injuredUnitCnt = 0;
+  int64_t deathUnitCnt = 0;
+  int64_t remainUnitCnt = 0;
 };
 
 // The attacker's side when `isAttacker`, else the defender's (or the monsters').

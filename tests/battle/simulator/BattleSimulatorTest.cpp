@@ -165,6 +165,26 @@ TEST_F(SimulatorTest, TheWinnerIsDecidedByUnitsLeftThenByLostPower) {
 
 // A cell shows a sheet's float as it was written, a double as itself, whole numbers without a
 // fraction and large ones without an exponent.
+// The battle type and unit group names are the fixed Korean labels and read back both ways;
+// a name of another language is no battle type.
+TEST(SimulatorLabelTest, BattleTypesAndGroupsHaveFixedNames) {
+  using battle::BS_Utils;
+  using BT = nDataTables::BattleTypeGroup;
+  const std::pair<int, const char*> types[] = {{1, "필드"},   {2, "타운"},     {3, "몬스터"},
+                                               {4, "레이드"}, {5, "불가사의"}, {6, "황성"}};
+  for (const auto& [value, name] : types) {
+    EXPECT_EQ(BS_Utils::BattleTypeToString(static_cast<BT>(value)), name);
+    EXPECT_EQ(BS_Utils::StringToBattleType(name), static_cast<BT>(value));
+  }
+  EXPECT_EQ(BS_Utils::BattleTypeToString(static_cast<BT>(7)), "");
+  EXPECT_EQ(BS_Utils::StringToBattleType("Field"), BT::BTG_None);
+  const char* groups[] = {"검병", "창병", "궁병", "석궁병", "기병", "궁기병", "충차", "투석기"};
+  for (int i = 1; i <= 8; ++i)
+    EXPECT_EQ(BS_Utils::UnitGroupTypeToString(static_cast<nDataTables::UnitGroupType>(i)),
+              groups[i - 1]);
+  EXPECT_EQ(BS_Utils::UnitGroupTypeToString(static_cast<nDataTables::UnitGroupType>(9)), "");
+}
+
 TEST(SimulatorNumberTextTest, CellsShowTheirNumbersShortest) {
   const std::pair<double, const char*> cases[] = {
       {static_cast<double>(0.01f), "0.01"}, {0.1, "0.1"},           {5.0, "5"},
