@@ -492,7 +492,7 @@ TEST_F(FiguresTest, NpcShowsOneIconByPriority) {
   EXPECT_FLOAT_EQ(harvest->progressSprite->FillAmount(), 0.4f);
 }
 
-TEST_F(FiguresTest, WalkOutRunsTheSquadAndLaysTheGroundOutAgainWhenItEnds) {
+TEST_F(FiguresTest, WalkOutRunsTheSquadOnTheTownLayerWithTheRunClip) {
   engine::Object* walkGroup = engine_->CreateObject("12_unit_walk");
   engine::Object* a = engine_->CreateObject("A");
   engine::Object* b = engine_->CreateObject("B");
@@ -523,9 +523,10 @@ TEST_F(FiguresTest, WalkOutRunsTheSquadAndLaysTheGroundOutAgainWhenItEnds) {
   auto* unit = runners[0]->TargetUnitAnimation;
   ASSERT_NE(unit, nullptr);
   EXPECT_EQ(unit->GetCurrentAnimationType(), ui::UnitAnimationType::Run);
+  // Runners arriving end nothing: the group's timer does (next case).
   Frames(20);
-  EXPECT_EQ(laidOut, 1);
-  EXPECT_EQ(squadHandle.Get(), nullptr);
+  EXPECT_EQ(laidOut, 0);
+  EXPECT_NE(squadHandle.Get(), nullptr);
 }
 
 // A walk group with its own timer ends when the timer runs out, runners still on their way:
