@@ -196,6 +196,15 @@ TEST_F(FiguresTest, DrillGroundModelsPerTroopGroup) {
       {{sword, 30}, {pike, 20}}, [](UnitGroupType) { return 3; }, [](UnitType) { return true; });
   EXPECT_EQ(placed[0].type, pike);
   EXPECT_EQ(placed[2].type, sword);
+  // A type without a display row or a loaded model shows nobody and leaves its slots free.
+  auto withoutModel = LayoutDrillGround(
+      {{sword, UnitGroupType::UGT_Swordman, 1, false},
+       {pike, UnitGroupType::UGT_Swordman, 2, false}},
+      {{sword, 25}, {pike, 20}}, [](UnitGroupType) { return 10; },
+      [&](UnitType t) { return t != pike; });
+  ASSERT_EQ(withoutModel.size(), 3u);
+  for (const auto& p : withoutModel) EXPECT_EQ(p.type, sword);
+  EXPECT_EQ(withoutModel[0].slot, 1);
 }
 
 TEST_F(FiguresTest, DrillGroundPutsModelsInNamedSlotsAndEmptiesThemOnTheNextLayout) {
