@@ -64,18 +64,9 @@ engine::Object* DrillGround::MoveTraningUnit(engine::Object& buildPoint,
   engine::Object* group = eng.Instantiate(walkGroup, &buildPoint);
   group->SetLocalScale(walkGroup.LocalScale());
   auto runners = group->GetComponentsInChildren<WaypointFollower>(true);
-  auto left = std::make_shared<int>(static_cast<int>(runners.size()));
   auto self = WeakAs<DrillGround>();
-  auto groupHandle = group->Weak();
-  auto finished = [self, groupHandle, left] {
-    if (--*left > 0) return;
-    if (auto* ground = self.Get(); ground && ground->onWalkOutEnd) ground->onWalkOutEnd();
-    if (engine::Object* g = groupHandle.Get()) g->GetEngine().Destroy(g);
-  };
-  // A group with its own timer ends when the timer does (the timer removes it); one without
-  // ends when its last runner arrives, so it never lingers.
-  auto* timer = group->GetComponent<ui::DestroyTimer>();
-  if (timer) {
+  // The group's timer ends the run: it removes the group, and the ground is laid out again.
+  if (auto* timer = group->GetComponent<ui::DestroyTimer>()) {
     timer->SetOnDestory([self] {
       if (auto* ground = self.Get(); ground && ground->onWalkOutEnd) ground->onWalkOutEnd();
     });
@@ -87,11 +78,9 @@ engine::Object* DrillGround::MoveTraningUnit(engine::Object& buildPoint,
     if (!unit) unit = model->AddComponent<ui::UnitAnimation>();
     f->SetAnimation(unit);
     f->MoveAniIsWalk = false;
-    if (!timer) f->SetMovingEndCB(finished);
   }
   // Templates are kept inactive; the runners start walking in the next frame.
   group->SetActive(true);
-  if (runners.empty() && !timer) finished();
   return group;
 }
 

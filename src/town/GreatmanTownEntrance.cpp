@@ -13,9 +13,10 @@ bool PlayGreatmanTownEntrance(nDataTables::GreatManType type) {
   engine::Object* model = view ? view->CreateGreatmanModel(type, false) : nullptr;
   if (!model) return false;
   // The close-up's zoom is 0.3 of the screen's height in world units; the camera counts in
-  // pixels of size, so it is converted (and kept at the camera's closest zoom).
+  // pixels of size, so it is converted. The shot goes closer than a player may zoom: the
+  // tracking routine holds neither the zoom limits nor the town's area.
   if (auto* cam = view->GetEngine().FindComponent<UIDraggableTownCamera>())
-    cam->StartTrackingTarget(model, cam->SizeForWorldZoom(0.3f), 2.5f, 0.7f, 0.7f);
+    cam->StartTrackingTarget(model, cam->WorldZoomToSize(0.3f), 2.5f, 0.7f, 0.7f);
   if (ui::EffectManager::HasInstance())
     if (engine::Object* effect = ui::EffectManager::instance()->GetOriginalObject(
             nDataTables::DisplayEffect::DE_Town_GetGreatmanZoomIn))

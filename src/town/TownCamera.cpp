@@ -59,9 +59,12 @@ void ZoomDragCamera::ZoomSize(float size) {
   if (c) c->orthographicSize = size;
 }
 
+float ZoomDragCamera::WorldZoomToSize(float worldZoom) const {
+  return scale.y != 0 ? worldZoom / scale.y : worldZoom;
+}
+
 float ZoomDragCamera::SizeForWorldZoom(float worldZoom) const {
-  float size = scale.y != 0 ? worldZoom / scale.y : worldZoom;
-  return Limits().Hard(size);
+  return Limits().Hard(WorldZoomToSize(worldZoom));
 }
 
 void ZoomDragCamera::StopTweens() {
@@ -220,7 +223,8 @@ bool ZoomDragCamera::ConstrainToBounds(Vec3 offset, bool immediate) {
 
 void ZoomDragCamera::ZoomToTarget(Vec3 target, float zoom, float duration,
                                   core::voidDelegate onFinish) {
-  if (!mCam) mCam = GetObject().GetComponent<engine::Camera>();
+  // Looked up each time: a camera removed since the start must not be used.
+  mCam = GetObject().GetComponent<engine::Camera>();
   if (!mCam) return;
   StopMovement();
   ZoomingFlag() = true;

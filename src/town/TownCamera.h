@@ -66,6 +66,8 @@ class ZoomDragCamera : public engine::Component, public ui::BoundedDragCamera {
   // The size for a zoom in world units, where 1 is the screen's normal height: `scale` is world
   // units per unit of size, so the size is the zoom over it, kept inside the zoom limits.
   float SizeForWorldZoom(float worldZoom) const;
+  // The same size with no limits, for shots that go closer than a player may zoom.
+  float WorldZoomToSize(float worldZoom) const;
   engine::Vec2 currentMomentum() const { return mMomentum; }
   void currentMomentum(engine::Vec2 m) { mMomentum = m; }
 

@@ -172,6 +172,33 @@ TEST_F(ActionRingTest, PointsWithoutABuildingShowTheBuildMenuOrALocalizedNotice)
   EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::BuildingBuild));
   ui_->CloseAllPopup();
   Frames(1);
+  // A point without its row, or a number with no point, opens nothing and tells nothing.
+  for (int missing : {0, 999}) {
+    town->SelectBuildPoint(missing);
+    EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::OK)) << missing;
+    EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::BuildingBuild)) << missing;
+    EXPECT_TRUE(actions_.toasts.empty()) << missing;
+  }
+  // A point the castle is still too low to build on is a table error too: its own localized text.
+  {
+    int saved = 0;
+    for (auto& row : BuildingSheets().BuildingPoint_Attribute) {
+      if (row.Buildpoint_IDX != 13) continue;
+      saved = row.InactiveBuildingActiveLevel;
+      row.InactiveBuildingActiveLevel = 99;
+    }
+    test::LogCapture notYet;
+    town->SelectBuildPoint(13);
+    EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::OK));
+    EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::BuildingBuild));
+    EXPECT_NE(Dump().find("10002"), std::string::npos) << Dump();
+    EXPECT_TRUE(notYet.Contains("build point 13 is not buildable yet"));
+    for (auto& row : BuildingSheets().BuildingPoint_Attribute) {
+      if (row.Buildpoint_IDX == 13) row.InactiveBuildingActiveLevel = saved;
+    }
+    ui_->CloseAllPopup();
+    Frames(1);
+  }
   // A group no building may join is a table error: a localized OK text, never a fixed one.
   for (auto& row : BuildingSheets().BuildingPoint_Attribute) {
     if (row.Buildpoint_IDX == 13) row.BuildingGroup = nDataTables::BuildingGroupType::BG_Docks;

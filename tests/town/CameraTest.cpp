@@ -7,6 +7,7 @@
 #include "engine/Input.h"
 #include "town/DraggableCamera.h"
 #include "town/TownCamera.h"
+#include "widgets/UICamera.h"
 #include "widgets/ViewTemplate.h"
 
 namespace town {
@@ -124,9 +125,18 @@ TEST_F(CameraTest, ADragWithTwoFingersDownOrInputBlockedLeavesTheTownWhereItIs) 
   cam->ZoomSize(0.5f);
   cam->Press(true);
   services_.blocked = true;
+  int callbacks = 0;
+  cam->SetOnDragCallback([&](bool) { ++callbacks; });
+  // A press or release while blocked does nothing: the momentum stays, no callback.
+  cam->currentMomentum({5, 0});
+  cam->Press(false);
+  cam->Press(true);
+  EXPECT_EQ(cam->currentMomentum().x, 5);
+  cam->currentMomentum({});
   cam->Drag({100, 0});
   cam->Drag({100, 0});
   EXPECT_EQ(cam->GetObject().LocalPosition().x, 0);
+  EXPECT_EQ(callbacks, 0);
   services_.blocked = false;
   engine::Input& in = engine_->GetInput();
   in.QueueTouch(0, TouchPhase::Began, {590, 360});
@@ -369,6 +379,114 @@ TEST_F(CameraTest, BackgroundLayerFollowsTheCameraAtItsRates) {
   cam->SetLocalPosition({10, 8, -10});
   Frames(2);
   EXPECT_EQ(bg->GetObject().LocalPosition(), (Vec3{5, 2, 7}));
+}
+
+// A drag that starts on a building marks the touch, so its release clicks only if the finger
+// barely moved; the swallowed first step leaves a short touch a plain click.
+TEST_F(CameraTest, ADragStepMarksTheTouchToClickOnlyWhenItBarelyMoved) {
+  auto* cam = MakeZoomCamera<UIDraggableTownCamera>();
+  auto* ext = MakeZoomCamera<UIDraggableCameraExt>();
+  cam->Press(true);
+  ext->Press(true);
+  widgets::TouchState touch;
+  widgets::UICamera::currentTouch = &touch;
+  cam->Drag({10, 0});
+  EXPECT_EQ(touch.clickNotification, widgets::ClickNotification::Always);
+  cam->Drag({10, 0});
+  EXPECT_EQ(touch.clickNotification, widgets::ClickNotification::BasedOnDelta);
+  touch.clickNotification = widgets::ClickNotification::Always;
+  ext->Drag({10, 0});
+  ext->Drag({10, 0});
+  EXPECT_EQ(touch.clickNotification, widgets::ClickNotification::BasedOnDelta);
+  widgets::UICamera::currentTouch = nullptr;
+}
+
+// Without its camera component the zoom-to does nothing; a disabled or inactive camera takes no
+// tracking shot and never blocks input.
+TEST_F(CameraTest, WithoutItsCameraOrSwitchedOffTheShotsDoNothing) {
+  auto* cam = MakeZoomCamera<UIDraggableTownCamera>();
+  engine_->Destroy(cam->GetObject().GetComponent<engine::Camera>());
+  Frames(1);
+  int finished = 0;
+  cam->ZoomToTarget({3, 2, 0}, 0.8f, 0.3f, [&] { ++finished; });
+  EXPECT_FALSE(cam->isConstraining);
+  Frames(30);
+  EXPECT_EQ(cam->GetObject().LocalPosition(), (Vec3{0, 0, -10}));
+  EXPECT_EQ(finished, 0);
+  engine::Object* hero = engine_->CreateObject("Hero");
+  hero->SetPosition({10, 5, 0});
+  for (bool inactive : {false, true}) {
+    SCOPED_TRACE(inactive);
+    auto* off = MakeZoomCamera<UIDraggableTownCamera>();
+    if (inactive) {
+      off->GetObject().SetActive(false);
+    } else {
+      off->SetEnabled(false);
+    }
+    off->StartTrackingTarget(hero, 0.3f, 2.5f, 0.7f, 0.7f);
+    Frames(30);
+    EXPECT_TRUE(services_.blockCalls.empty());
+    EXPECT_FLOAT_EQ(off->ZoomSize(), 1);
+    EXPECT_EQ(off->GetObject().Position().x, 0);
+  }
+}
+
+TEST_F(CameraTest, SetPosTakesThePointsMarkersFromTheCameraPoints) {
+  engine::Object* points = engine_->CreateObject("BuildingCamPoints");
+  engine::Object* seven = points->CreateChild("7");
+  engine::Object* big = seven->CreateChild("BigPos");
+  engine::Object* small = seven->CreateChild("SmallPos");
+  points->CreateChild("8")->CreateChild("BigPos");
+  auto* marks = engine_->CreateObject("7")->AddComponent<BuildingCamPos>();
+  marks->SetPos();  // no camera points: nothing is taken
+  EXPECT_EQ(marks->BigPos, nullptr);
+  marks->BuildingCamPoints = points;
+  marks->SetPos();
+  EXPECT_EQ(marks->BigPos, big);
+  EXPECT_EQ(marks->SmallPos, small);
+  auto* nine = engine_->CreateObject("9")->AddComponent<BuildingCamPos>();
+  nine->BuildingCamPoints = points;
+  nine->SetPos();
+  EXPECT_EQ(nine->BigPos, nullptr);
+  EXPECT_EQ(nine->SmallPos, nullptr);
+}
+
+TEST_F(CameraTest, ABoundsRootWithoutChildrenHoldsNothingBack) {
+  engine::Object* o = MakeCameraScene();
+  auto* cam = o->AddComponent<UIDraggableTownCamera>();
+  cam->rootForBounds = engine_->CreateObject("EmptyTown");
+  Frames(1);
+  ASSERT_TRUE(cam->Enabled());
+  cam->Press(true);
+  cam->Drag({1, 0});
+  for (int i = 0; i < 10; ++i) cam->Drag({-500, 0});
+  float x = cam->GetObject().Position().x;
+  EXPECT_GT(x, 2000);  // past where a town's edge would stop it
+  EXPECT_EQ(cam->CalculateConstrainOffset(), (Vec3{}));
+  EXPECT_FALSE(cam->ConstrainToBounds(true));
+  cam->Press(false);
+  cam->currentMomentum({});
+  Frames(30);
+  EXPECT_EQ(cam->GetObject().Position().x, x);
+}
+
+// A size set from outside stays past the limits until the next wheel step puts it back.
+TEST_F(CameraTest, ASizeSetPastTheLimitsStaysUntilTheNextWheelStep) {
+  struct Case {
+    float set, wheel, settled;
+  } cases[] = {{3.0f, 0.1f, 1.5f}, {0.1f, -0.1f, 0.5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.set);
+    auto* cam = MakeZoomCamera<UIDraggableTownCamera>();
+    cam->ZoomSize(c.set);
+    Frames(30);
+    EXPECT_FLOAT_EQ(cam->ZoomSize(), c.set);
+    cam->Scroll(c.wheel);
+    Frames(40);
+    EXPECT_NEAR(cam->ZoomSize(), c.settled, 1e-5);
+    engine_->Destroy(&cam->GetObject());
+    Frames(1);
+  }
 }
 
 }  // namespace

@@ -196,6 +196,15 @@ TEST_F(FiguresTest, DrillGroundModelsPerTroopGroup) {
       {{sword, 30}, {pike, 20}}, [](UnitGroupType) { return 3; }, [](UnitType) { return true; });
   EXPECT_EQ(placed[0].type, pike);
   EXPECT_EQ(placed[2].type, sword);
+  // A type without a display row or a loaded model shows nobody and leaves its slots free.
+  auto withoutModel = LayoutDrillGround(
+      {{sword, UnitGroupType::UGT_Swordman, 1, false},
+       {pike, UnitGroupType::UGT_Swordman, 2, false}},
+      {{sword, 25}, {pike, 20}}, [](UnitGroupType) { return 10; },
+      [&](UnitType t) { return t != pike; });
+  ASSERT_EQ(withoutModel.size(), 3u);
+  for (const auto& p : withoutModel) EXPECT_EQ(p.type, sword);
+  EXPECT_EQ(withoutModel[0].slot, 1);
 }
 
 TEST_F(FiguresTest, DrillGroundPutsModelsInNamedSlotsAndEmptiesThemOnTheNextLayout) {
@@ -492,7 +501,7 @@ TEST_F(FiguresTest, NpcShowsOneIconByPriority) {
   EXPECT_FLOAT_EQ(harvest->progressSprite->FillAmount(), 0.4f);
 }
 
-TEST_F(FiguresTest, WalkOutRunsTheSquadAndLaysTheGroundOutAgainWhenItEnds) {
+TEST_F(FiguresTest, WalkOutRunsTheSquadOnTheTownLayerWithTheRunClip) {
   engine::Object* walkGroup = engine_->CreateObject("12_unit_walk");
   engine::Object* a = engine_->CreateObject("A");
   engine::Object* b = engine_->CreateObject("B");
@@ -523,9 +532,10 @@ TEST_F(FiguresTest, WalkOutRunsTheSquadAndLaysTheGroundOutAgainWhenItEnds) {
   auto* unit = runners[0]->TargetUnitAnimation;
   ASSERT_NE(unit, nullptr);
   EXPECT_EQ(unit->GetCurrentAnimationType(), ui::UnitAnimationType::Run);
+  // Runners arriving end nothing: the group's timer does (next case).
   Frames(20);
-  EXPECT_EQ(laidOut, 1);
-  EXPECT_EQ(squadHandle.Get(), nullptr);
+  EXPECT_EQ(laidOut, 0);
+  EXPECT_NE(squadHandle.Get(), nullptr);
 }
 
 // A walk group with its own timer ends when the timer runs out, runners still on their way:

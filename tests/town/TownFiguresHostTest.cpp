@@ -255,7 +255,10 @@ TEST_F(TownFiguresHostTest, AWalkOutRunsTheSquadRedrawsThePointAndLaysTheGroundO
   EXPECT_TRUE(runners[0]->IsMoving());
   EXPECT_EQ(services_.drillGroundNotices, 0);
   auto handle = group->Weak();
-  Frames(150);  // the slowest runner needs about 2.8 s
+  Frames(62);  // the runners are in by then, but the group lasts its three-second timer
+  EXPECT_EQ(services_.drillGroundNotices, 0);
+  EXPECT_NE(handle.Get(), nullptr);
+  Frames(30);
   EXPECT_EQ(services_.drillGroundNotices, 1);
   EXPECT_EQ(handle.Get(), nullptr) << "the squad is gone";
 }

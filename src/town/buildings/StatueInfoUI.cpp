@@ -11,6 +11,7 @@
 #include "core/services/Services.h"
 #include "protocol/TownCommands.h"
 #include "routine/HubAccess.h"
+#include "routine/item/HubWallet.h"
 #include "routine/session/HubDailyReset.h"
 #include "routine/town/HubTownStatue.h"
 #include "rules/hero/EffectEngine.h"
@@ -158,8 +159,10 @@ void StatueBuffIcon::SelectUseBtn() {
       !rules::GameUtils::CheckTotalAmount(rules::GameUtils::MyWallet(),
                                           nDataTables::StackableType::ST_GoldCoin,
                                           core::GameConst::StatueBuffSkillUseGoldCoin)) {
-    if (auto* popups = core::services::Get<core::services::HubPopups>()) {
-      popups->OpenBuyGoldCoin(nDataTables::BuyGoldActionType::BGAT_None);
+    // A package that fits comes first, else the "not enough gold" popup leading to the shop.
+    if (routine::HubExists()) {
+      routine::Hub<routine::HubWallet>()->OpenUI_BuyGoldCoinPopup(
+          nDataTables::BuyGoldActionType::BGAT_None);
     }
     return;
   }
