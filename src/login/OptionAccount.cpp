@@ -431,7 +431,7 @@ void OptionDeleteAccountUI::Awake() {
 void OptionDeleteAccountUI::Start() {
   CheckSprite->SetSpriteName("icon_no");
   bCheckSpell = false;
-  ConfirmBtn->SetIsEnabled(false);
+  widgets::SetButtonEnabled(&*ConfirmBtn, false);
   deleteTipLabel->SetText(
       ui::LocalFormat(kSheet, 100104, rules::GameUtils::GetDeleteMemberString(Words())));
 }
@@ -440,7 +440,7 @@ void OptionDeleteAccountUI::OnChangeInput() {
   const auto* in = widgets::UIInput::current ? widgets::UIInput::current : &*ConfirmInput;
   bCheckSpell = rules::GameUtils::CheckDeleteMemberString(Words(), in->Value());
   CheckSprite->SetSpriteName(bCheckSpell ? "icon_ok" : "icon_no");
-  ConfirmBtn->SetIsEnabled(bCheckSpell);
+  widgets::SetButtonEnabled(&*ConfirmBtn, bCheckSpell);
 }
 
 void OptionDeleteAccountUI::OnClickConfirmBtn() {

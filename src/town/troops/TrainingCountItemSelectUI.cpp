@@ -9,6 +9,8 @@
 #include "ui/CommonList.h"
 #include "ui/UIText.h"
 #include "widgets/Label.h"
+#include "widgets/Sprite.h"
+#include "widgets/View.h"
 
 namespace town {
 
@@ -25,6 +27,16 @@ void TrainingCountItemSelectList::Awake() {
 void TrainingCountItemSelectList::SetInfo(const pc::InvenItem& item, OnSelectMaxTroopItemCB cb) {
   invenItem = item;
   SelectCB = std::move(cb);
+  // A row made in code has no item cell or button face of its own: give it the parts the item
+  // cell fills and the sprite the chosen state colours.
+  engine::Object& cell = commonList->GetObject();
+  if (!widgets::FindByPath(cell, "ItemIcon"))
+    widgets::FindOrCreatePath(cell, "ItemIcon")->AddComponent<widgets::UISprite>();
+  for (const char* part : {"ItemName", "ItemCount"})
+    if (!widgets::FindByPath(cell, part))
+      widgets::FindOrCreatePath(cell, part)->AddComponent<widgets::UILabel>();
+  if (!button->GetObject().GetComponent<widgets::UISprite>())
+    button->GetObject().AddComponent<widgets::UISprite>();
   commonList->SetInfoForItem(item);
 }
 
