@@ -142,8 +142,10 @@ class TutorialPopup : public ui::PopupController {
   void AppearThief();
   void AttachThief();
   void DestroyThief();
+  engine::Object* MoveUnderTown();
   void SetAlert(bool on);
   engine::WeakHandle<engine::Object> thief;
+  engine::WeakHandle<engine::Object> shownThief;
   engine::WeakHandle<engine::Object> alert;
 
   // ---- The simulated field (TutorialField.cpp) ---------------------------------------------

@@ -22,6 +22,7 @@
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/LordTable.h"
 #include "tables/groups/UnitTable.h"
+#include "town/TownThieves.h"
 #include "town/MyTownUI.h"
 #include "town/TownCamera.h"
 #include "town/buildings/BuildingUpgradeUI.h"
@@ -309,9 +310,13 @@ void TutorialPopup::CollectTrainedUnit(int pointIdx) {
 // ---- The thief and the alert (content tutorials) ------------------------------------------------
 
 void TutorialPopup::AppearThief() {
-  AttachThief();
+  // The walking thief carries no ThiefInfo: it is only shown, and kept to be taken away.
+  engine::Object* object = MoveUnderTown();
+  if (!object) return;
+  if (engine::Object* old = shownThief.Get(); old && old != object) GetEngine().Destroy(old);
+  shownThief = object->Weak();
   auto* view = town::MyTownUI::Current();
-  if (!view || !view->TownCamera()) return SimMissing("the town camera");
+  if (!view->TownCamera()) return SimMissing("the town camera");
   StartRoutine(CoroutineMoveAppearThiefCamera(this));
 }
 
@@ -327,22 +332,41 @@ engine::Routine TutorialPopup::CoroutineMoveAppearThiefCamera(TutorialPopup* sel
     view->TownCamera()->ZoomToTarget({-320, -38, 0}, view->TownCamera()->SizeForWorldZoom(1), 2);
 }
 
-void TutorialPopup::AttachThief() {
+engine::Object* TutorialPopup::MoveUnderTown() {
   auto* view = town::MyTownUI::Current();
   engine::Object* object = curSAObject.Get();
-  if (!view || !object) return SimMissing("the town view");
-  // One thief at a time: the one that walked in would otherwise stay in the live town.
-  if (engine::Object* old = thief.Get(); old && old != object) GetEngine().Destroy(old);
+  if (!view || !object) {
+    SimMissing("the town view");
+    return nullptr;
+  }
   object->SetParent(&view->GetObject(), false);
   object->SetLocalScale({1, 1, 1});
   object->SetLocalPosition({0, 0, 0});
   object->SetLocalRotation({});
-  thief = object->Weak();
+  return object;
+}
+
+void TutorialPopup::AttachThief() {
+  engine::Object* object = MoveUnderTown();
+  if (!object) return;
+  // One thief at a time: the one that walked in would otherwise stay in the live town.
+  if (engine::Object* old = shownThief.Get(); old && old != object) GetEngine().Destroy(old);
+  shownThief.Reset();
+  if (engine::Object* old = thief.Get(); old && old->Parent() && old->Parent() != object)
+    GetEngine().Destroy(old->Parent());
+  // The thief is the part that takes the hits, not the template carrying it: the camera goes to
+  // where that part stands in the town.
+  auto* info = object->GetComponentInChildren<town::ThiefInfo>();
+  thief = info ? info->GetObject().Weak() : engine::WeakHandle<engine::Object>{};
 }
 
 void TutorialPopup::DestroyThief() {
-  if (engine::Object* object = thief.Get()) GetEngine().Destroy(object);
+  if (engine::Object* object = thief.Get()) {
+    if (engine::Object* carrier = object->Parent()) GetEngine().Destroy(carrier);
+  }
   thief.Reset();
+  if (engine::Object* shown = shownThief.Get()) GetEngine().Destroy(shown);
+  shownThief.Reset();
 }
 
 void TutorialPopup::ClearAlertObject() {

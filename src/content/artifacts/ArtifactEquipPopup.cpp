@@ -44,6 +44,9 @@ void ArtifactInventoryList::Awake() {
   SetBlind(false);
   auto* b = ComponentOn<widgets::UIButton>(GetObject());
   OnClick(b, this, &ArtifactInventoryList::SelectIcon);
+  // An empty slot shows its frame: a bare object would show the player only a missing item.
+  auto* frame = ComponentOn<widgets::UISprite>(*widgets::FindOrCreatePath(GetObject(), "Empty"));
+  if (frame->SpriteName().empty()) frame->SetSpriteName("artifact_empty");
 }
 
 void ArtifactInventoryList::Start() {

@@ -10,11 +10,13 @@
 #include "protocol/EventCommands.h"
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
+#include "widgets/ScreenDump.h"
 #include "routine/quest/HubQuest.h"
 #include "routine/session/HubHudRequests.h"
 #include "rules/text/LocalText.h"
 #include "tables/groups/RewardTable.h"
 #include "tables/readers/QuestReaders.h"
+#include "widgets/ScreenDump.h"
 #include "widgets/Layout.h"
 #include "widgets/ScreenDump.h"
 #include "widgets/UICamera.h"
@@ -401,6 +403,8 @@ void MedalList::InitUI() {
                                   : widgets::Color{120 / 255.f, 120 / 255.f, 120 / 255.f, 1.f};
   for (auto* w : MedalSprite->GetObject().GetComponentsInChildren<widgets::UIWidget>(true))
     w->color = tint;
+  widgets::ShowColourOnDump(MedalSprite->GetObject());
+  widgets::ShowSizeOnDump(Star1Sprite->GetObject());
   if (static_cast<uint16_t>(MedalData.MedalType) == WornMedalType())
     SetEquip();
   else if (EquipMedalObj.Get() == this)

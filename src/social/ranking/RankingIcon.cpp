@@ -14,6 +14,7 @@
 #include "rules/text/LocalText.h"
 #include "tables/groups/RankingTable.h"
 #include "widgets/Markup.h"
+#include "widgets/ScreenDump.h"
 
 namespace social {
 
@@ -79,9 +80,10 @@ void RankingIcon::Start() {
   myBoard->SetActive(mine);
   if (mine) {
     const widgets::Color gold{254 / 255.0f, 224 / 255.0f, 112 / 255.0f, 1.0f};
-    TitleLabel->color = gold;
-    SubTitleLabel->color = gold;
-    ValueLabel->color = gold;
+    for (widgets::UILabel* label : {TitleLabel.Get(), SubTitleLabel.Get(), ValueLabel.Get()}) {
+      label->color = gold;
+      widgets::ShowColourOnDump(label->GetObject());
+    }
   }
 }
 
