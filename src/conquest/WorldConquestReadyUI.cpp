@@ -155,10 +155,7 @@ void WorldConquestReadyUI::Awake() {
     widgets::MakeVerticalScroll(*areaScroll, kAreaRowWidth, 2 * kAreaRowHeight);
     engine::Object& grid = *areaGrid;
     if (!grid.GetComponent<widgets::UIGrid>()) {
-      auto* layout = grid.AddComponent<widgets::UIGrid>();
-      layout->arrangement = widgets::Arrangement::Vertical;
-      layout->cellWidth = kAreaRowWidth;
-      layout->cellHeight = kAreaRowHeight;
+      widgets::GridOf(grid, widgets::Arrangement::Vertical, kAreaRowWidth, kAreaRowHeight);
       grid.SetLocalPosition({0, kAreaRowHeight / 2.f, 0});
     }
   }
@@ -203,7 +200,7 @@ void WorldConquestReadyUI::SetAreaList(bool initial) {
     // A cell without a template still spans its row, for the list to scroll to it.
     if (!cell->GetObject().GetComponent<widgets::UIWidget>())
       cell->GetObject().AddComponent<widgets::UIWidget>()->SetDimensions(kAreaRowWidth,
-                                                                          kAreaRowHeight);
+                                                                         kAreaRowHeight);
     cell->toggle->group = kAreaToggleGroup;
     cell->SetInfo(area, [weak](WorldConquestAreaType a) {
       if (auto* self = weak.Get()) self->OnClickAreaList(a);

@@ -1,12 +1,9 @@
 #include "ui/BuffListPopup.h"
 
-#include "base/SaturatingCast.h"
-#include "rules/hero/EffectTexts.h"
-#include "ui/HudSupport.h"
-
 #include <algorithm>
 
 #include "base/Format.h"
+#include "base/SaturatingCast.h"
 #include "core/EventInfo.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
@@ -23,6 +20,7 @@
 #include "rules/item/IconWidgets.h"
 #include "rules/text/TimeUtils.h"
 #include "tables/groups/EffectTable.h"
+#include "ui/HudSupport.h"
 #include "ui/UIText.h"
 
 namespace ui {
@@ -52,9 +50,6 @@ const nDataTables::cBuffPopupList_Display* DisplayRow(nDataTables::BuffEffectGro
 }
 
 std::string ValueText(nDataTables::EffectDisplayType type, float value) {
-  if (LobbyBuffInfoUI::effectValueText) {
-    return LobbyBuffInfoUI::effectValueText(static_cast<int32_t>(type), value);
-  }
   return rules::GameUtils::GetEffectValueWithSignString(type, value);
 }
 

@@ -76,8 +76,6 @@ class LobbyBuffInfoUI : public PopupController {
   static inline std::function<std::vector<SeasonEventSubInfo>()> seasonEventSubInfos;
   // The lord's active voucher-package buffs (the package rules fill it); unset: none.
   static inline std::function<std::vector<LordBuff>()> voucherPackageBuffs;
-  // The effect value as signed display text for its display type; unset: "+15" or "-15".
-  static inline std::function<std::string(int32_t displayType, float value)> effectValueText;
 
   // The lord's buffs whose group the popup lists (the town-buff view).
   static std::vector<LordBuff> GetBuffPopupDIsplayBuffList();

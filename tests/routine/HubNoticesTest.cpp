@@ -1,8 +1,7 @@
+#include <thread>
+
 #include "HubFixture.h"
 #include "engine/Log.h"
-#include "protocol/DataLoadCommands.h"
-
-#include <thread>
 #include "protocol/DataLoadCommands.h"
 #include "protocol/LoginCommands.h"
 

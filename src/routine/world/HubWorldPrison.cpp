@@ -1,7 +1,6 @@
 // The prison requests. The two list screens replace each other, and a single release keeps the
 // slot of the prisoner chosen last, whatever list refresh came in between.
 #include "routine/world/HubWorldPrison.h"
-#include "routine/HubAccess.h"
 
 #include <string>
 
@@ -9,9 +8,9 @@
 #include "core/services/WorldViews.h"
 #include "protocol/BattleRecords.h"
 #include "protocol/WorldContentCommands.h"
+#include "routine/HubAccess.h"
 #include "routine/HubNet.h"
 #include "routine/HubSend.h"
-#include "routine/world/HubWorldPrison.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/text/LocalText.h"
 #include "rules/town/SpiritsAndNation.h"
@@ -92,10 +91,10 @@ void HubWorldPrison::ReqReleasePrisonerBySlot() {
 void HubWorldPrison::RspReleasePrisonerBySlot(const pc::PrisonerInfo& prisoner) {
   NotifyOnReleasePrisoner(prisoner);
   ClosePopup(WorldPopup::PrisonerManage);
-  OpenNotifyPopup(rules::LocalText(
-      "String_UI_Prison", 20013,
-      widgets::EscapeMarkup(rules::GameUtils::GetGreatmanOwnerNickname(prisoner)),
-      GreatmanName(prisoner)));
+  OpenNotifyPopup(
+      rules::LocalText("String_UI_Prison", 20013,
+                       widgets::EscapeMarkup(rules::GameUtils::GetGreatmanOwnerNickname(prisoner)),
+                       GreatmanName(prisoner)));
 }
 
 void HubWorldPrison::OpenUI_PrisonerHistoryList() {
