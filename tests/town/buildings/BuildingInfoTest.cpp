@@ -369,5 +369,28 @@ TEST_F(BuildingInfoTest, ATechnologyTableRepeatsItsExplanationInEveryLevelRow) {
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::EffectDetailInfo));
 }
 
+// A level change lays the table out again without the previous level's rows, which are only
+// destroyed at the end of the frame: the new rows start at the top and stand one under another.
+TEST_F(BuildingInfoTest, ALevelChangeLaysTheNewRowsOutFromTheTop) {
+  BuildingInfoUI* info = OpenInfo(Building(5, BuildingType::BT_ArcheryBarrack, 1));
+  Frames(1);
+  engine::Object* root = &info->GetObject();
+  ASSERT_NE(root->Find("Table/4"), nullptr);
+  const float top = root->Find("Table/1")->LocalPosition().y;
+  EXPECT_LT(root->Find("Table/2")->LocalPosition().y, top);
+  // Level 2 without its power: one row fewer.
+  for (auto& r : BuildingSheets().BuildingAbilityDisplay_ArcheryBarrack)
+    if (r.BuildingLevel == 2) r.PowerPoint = 0;
+  info->SelectRightBtn();
+  Frames(2);
+  EXPECT_EQ(Text(root, "Level"), "Lv.2 Archery Barrack");
+  EXPECT_EQ(root->Find("Table/4"), nullptr);
+  const engine::Object* rows[] = {root->Find("Table/1"), root->Find("Table/2"),
+                                  root->Find("Table/3")};
+  for (const engine::Object* r : rows) ASSERT_NE(r, nullptr);
+  EXPECT_FLOAT_EQ(rows[0]->LocalPosition().y, top);
+  EXPECT_LT(rows[1]->LocalPosition().y, rows[0]->LocalPosition().y);
+  EXPECT_LT(rows[2]->LocalPosition().y, rows[1]->LocalPosition().y);
+}
 }  // namespace
 }  // namespace town::testing
