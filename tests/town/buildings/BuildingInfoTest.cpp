@@ -219,6 +219,26 @@ TEST_F(BuildingInfoTest, TheWatchTowersReportsColumnIsTheSheetsNumber) {
   EXPECT_EQ(Text(root, "Grid/3/2"), "+30");
 }
 
+// The watch tower's information shows its power alone: its report column (a text key) is the
+// level table's, and no row of it appears here at any level.
+TEST_F(BuildingInfoTest, TheWatchTowersInformationShowsItsPowerAlone) {
+  for (int level = 1; level <= 3; ++level) {
+    nDataTables::cBuild_Buildings row{};
+    row.Level = level;
+    row.BuildingType = BuildingType::BT_WatchTower;
+    BuildingSheets().Build_Buildings.push_back(row);
+  }
+  BuildingInfoUI* info = OpenInfo(Building(10, BuildingType::BT_WatchTower, 1));
+  engine::Object* root = &info->GetObject();
+  for (const char* power : {"+10", "+20"}) {
+    EXPECT_EQ(Text(root, "Table/1/Title"), "Power");
+    EXPECT_EQ(Text(root, "Table/1/Value"), power);
+    EXPECT_EQ(root->Find("Table/2"), nullptr);
+    info->SelectRightBtn();
+    Frames(1);
+  }
+}
+
 // The national treasure's level sheet has a nation column after the level: the columns are
 // numbered without it, and only the label rows and level rows of the display row's nation count,
 // in sheet order. Rows of another nation ahead of them change nothing.
