@@ -30,6 +30,15 @@ class BuildingInfoTest : public BuildingScreenTest {
     Frames(1);
     return info;
   }
+  // The sample ships no watch tower levels: three bare ones.
+  static void AddWatchTowerLevels() {
+    for (int level = 1; level <= 3; ++level) {
+      nDataTables::cBuild_Buildings row{};
+      row.Level = level;
+      row.BuildingType = BuildingType::BT_WatchTower;
+      BuildingSheets().Build_Buildings.push_back(row);
+    }
+  }
   MyTownUI* town_ = nullptr;
 };
 
@@ -203,12 +212,7 @@ TEST_F(BuildingInfoTest, TheDetailTableHasARowPerLevelAndShowsZeros) {
 }
 
 TEST_F(BuildingInfoTest, TheWatchTowersReportsColumnIsTheSheetsNumber) {
-  for (int level = 1; level <= 3; ++level) {
-    nDataTables::cBuild_Buildings row{};
-    row.Level = level;
-    row.BuildingType = BuildingType::BT_WatchTower;
-    BuildingSheets().Build_Buildings.push_back(row);
-  }
+  AddWatchTowerLevels();
   auto* w = Open<DetailInfoPopup>(ui::PopupType::BuildingDetailInfo);
   w->SetData(Building(10, BuildingType::BT_WatchTower, 1));
   Frames(1);
@@ -222,12 +226,7 @@ TEST_F(BuildingInfoTest, TheWatchTowersReportsColumnIsTheSheetsNumber) {
 // The watch tower's information shows its power alone: its report column (a text key) is the
 // level table's, and no row of it appears here at any level.
 TEST_F(BuildingInfoTest, TheWatchTowersInformationShowsItsPowerAlone) {
-  for (int level = 1; level <= 3; ++level) {
-    nDataTables::cBuild_Buildings row{};
-    row.Level = level;
-    row.BuildingType = BuildingType::BT_WatchTower;
-    BuildingSheets().Build_Buildings.push_back(row);
-  }
+  AddWatchTowerLevels();
   BuildingInfoUI* info = OpenInfo(Building(10, BuildingType::BT_WatchTower, 1));
   engine::Object* root = &info->GetObject();
   for (const char* power : {"+10", "+20"}) {
