@@ -23,6 +23,7 @@
 #include "rules/package/CashPackageGrant.h"
 #include "rules/package/CashPackageRules.h"
 #include "rules/package/PackagePrices.h"
+#include "tables/DataTables.h"
 
 namespace app {
 
@@ -73,6 +74,23 @@ std::optional<std::vector<devserver::PublishedBundle>> ReadContentBundles(
     bundles.push_back(std::move(bundle));
   }
   return bundles;
+}
+
+// The sheets of a case's table bundles marked "playedByServers": the local servers then charge
+// and decide by the rows the client downloads, not by the built-in ones.
+void ReadServerSheets(const std::filesystem::path& file,
+                      std::map<std::string, std::string, std::less<>>& sheets) {
+  std::ifstream in(file);
+  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (j.is_discarded() || !j.is_object() || !j.contains("content") || !j["content"].is_object())
+    return;
+  for (const nlohmann::json& b : j["content"].value("bundles", nlohmann::json::array())) {
+    if (!b.is_object() || b.value("type", "") != "DATA_TABLE" || !b.value("playedByServers", false))
+      continue;
+    const nlohmann::json files = b.value("files", nlohmann::json::object());
+    for (const auto& [entry, text] : files.items())
+      if (text.is_string()) sheets[entry] = text.get<std::string>();
+  }
 }
 
 // Files the content server fails to hand out: {"content": {"fails": [{"path": "<file>",
@@ -339,7 +357,7 @@ int64_t ReadClockOffset(const std::filesystem::path& file) {
   // day chosen so far: with a month day too, a turn that is neither a week's nor a month's.
   if (j["serverClock"].contains("weekDayUtc")) {
     const int want = std::clamp(j["serverClock"].value("weekDayUtc", 0), 0, 6);
-    const int64_t day = (now + offset) / kDay;  // the day the clock stands on
+    const int64_t day = (now + offset) / kDay;         // the day the clock stands on
     const int from = static_cast<int>((day + 4) % 7);  // the epoch began on a Thursday
     offset += ((want - from + 7) % 7) * kDay;
   }
@@ -449,6 +467,10 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder,
     folder = scratch;
     scratch_ = scratch;
   }
+  // Before any server's thread reads a sheet.
+  std::map<std::string, std::string, std::less<>> serverSheets;
+  for (const auto& file : caseFiles) ReadServerSheets(file, serverSheets);
+  datatables::DataTables::SetThreadStoreSheets(std::move(serverSheets));
   devserver::ContinentServer::Options continentOptions;
   if (options.port) continentOptions.port = static_cast<uint16_t>(options.port + 1);
   continent_ = std::make_unique<devserver::ContinentServer>(continentOptions);
@@ -604,6 +626,7 @@ void LocalServers::Stop() {
   if (login_) login_->Stop();
   if (continent_) continent_->Stop();
   if (second_) second_->Stop();
+  datatables::DataTables::SetThreadStoreSheets({});
   if (running_) engine::log::Info("local servers stopped");
   running_ = false;
   if (!scratch_.empty()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <mutex>
 #include <string>
 
 #include "core/CSVReader.h"
@@ -29,7 +30,25 @@ class TableStoreService final : public core::services::TableStore {
 
 namespace {
 thread_local DataTables* tThreadStore = nullptr;
+
+// Read by the servers' threads, written once before they start.
+std::mutex gThreadSheetsLock;
+std::shared_ptr<const std::map<std::string, std::string, std::less<>>> gThreadSheets;
+
+std::shared_ptr<const std::map<std::string, std::string, std::less<>>> ThreadSheets() {
+  std::lock_guard lock(gThreadSheetsLock);
+  return gThreadSheets;
+}
 }  // namespace
+
+void DataTables::SetThreadStoreSheets(std::map<std::string, std::string, std::less<>> sheets) {
+  auto kept = sheets.empty()
+                  ? nullptr
+                  : std::make_shared<const std::map<std::string, std::string, std::less<>>>(
+                        std::move(sheets));
+  std::lock_guard lock(gThreadSheetsLock);
+  gThreadSheets = std::move(kept);
+}
 
 DataTables& DataTables::instance() {
   if (tThreadStore) return *tThreadStore;
@@ -147,13 +166,32 @@ std::string CheckColumns(std::string_view text, const base::RecordDesc& desc) {
 
 }  // namespace
 
+namespace {
+
+std::shared_ptr<engine::Asset> ThreadStoreSheet(std::string_view path) {
+  const auto sheets = ThreadSheets();
+  if (!sheets) return nullptr;
+  const std::size_t slash = path.rfind('/');
+  const std::string name =
+      std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+  const auto it = sheets->find(name + ".csv");
+  if (it == sheets->end()) return nullptr;
+  return std::make_shared<engine::Asset>(
+      name, "csv", std::vector<uint8_t>(it->second.begin(), it->second.end()));
+}
+
+}  // namespace
+
 bool DataTables::LoadSheet(std::string_view path, bool bResFolder, const base::RecordDesc& desc,
                            RowSink sink) {
   const std::string fullPath = "DATA_TABLE/" + std::string(path);
   std::shared_ptr<engine::Asset> asset;
   try {
-    asset = bResFolder || builtInOnly_ ? core::Resmanager::LoadBuiltIn(fullPath, "csv")
-                                       : core::Resmanager::Load(fullPath, "csv");
+    if (builtInOnly_) asset = ThreadStoreSheet(path);
+    if (!asset) {
+      asset = bResFolder || builtInOnly_ ? core::Resmanager::LoadBuiltIn(fullPath, "csv")
+                                         : core::Resmanager::Load(fullPath, "csv");
+    }
   } catch (const std::exception& e) {
     LogSheetFailure(fullPath, e.what());
     ++failures_;

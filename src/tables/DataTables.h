@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -140,6 +141,11 @@ class DataTables {
    private:
     DataTables* store_;  // owned; the store's destructor is its own to call
   };
+  // Sheets that thread stores read in place of the built-in file of the same name
+  // ("Build_Gate.csv" for "Building/Build_Gate"): the local servers play a world case's
+  // published table rows, as the client that downloaded them does. Set before any thread store
+  // loads; an empty map restores the built-in sheets.
+  static void SetThreadStoreSheets(std::map<std::string, std::string, std::less<>> sheets);
   // Tests: hand the store a container of a group, as a load of it would.
 #define DATATABLES_INSTALL_(G) void Install(std::shared_ptr<nDataTables::c##G##Table> table);
   DATATABLES_GROUPS(DATATABLES_INSTALL_)

@@ -617,4 +617,32 @@ TEST_F(DataTablesTest, StoreWideLookupsReadTheShippedSample) {
   EXPECT_EQ(datatables::VIPTable()->GetMaxVIPPoint(), 1000);
 }
 
+// A thread store reads a sheet handed to the thread stores in place of its built-in file, and
+// only while it is handed; the client's own store keeps reading its own.
+TEST_F(DataTablesTest, ThreadStoresReadTheSheetsHandedToThem) {
+  const std::string gate = ReadFile(ShippedRoot() / "DATA_TABLE/Building/Build_Gate.csv");
+  const std::string longer = [&] {
+    std::string s = gate;
+    const auto at = s.find("\n1,BT_Gate,0,60,");
+    EXPECT_NE(at, std::string::npos);
+    s.replace(at, 16, "\n1,BT_Gate,0,4321,");
+    return s;
+  }();
+  auto firstGateWork = [] {
+    for (const auto& r : datatables::BuildingTable()->Build_Buildings)
+      if (r.BuildingType == nDataTables::BuildingType::BT_Gate && r.Level == 1) return r.WorkAmount;
+    return -1.0f;
+  };
+  DataTables::SetThreadStoreSheets({{"Build_Gate.csv", longer}});
+  {
+    DataTables::ThreadStore store;
+    DataTables::ThreadStore::Use use(store);
+    EXPECT_FLOAT_EQ(firstGateWork(), 4321);
+  }
+  EXPECT_FLOAT_EQ(firstGateWork(), 60);
+  DataTables::SetThreadStoreSheets({});
+  DataTables::ThreadStore store;
+  DataTables::ThreadStore::Use use(store);
+  EXPECT_FLOAT_EQ(firstGateWork(), 60);
+}
 }  // namespace

@@ -30,6 +30,15 @@ class BuildingInfoTest : public BuildingScreenTest {
     Frames(1);
     return info;
   }
+  // The sample ships no watch tower levels: three bare ones.
+  static void AddWatchTowerLevels() {
+    for (int level = 1; level <= 3; ++level) {
+      nDataTables::cBuild_Buildings row{};
+      row.Level = level;
+      row.BuildingType = BuildingType::BT_WatchTower;
+      BuildingSheets().Build_Buildings.push_back(row);
+    }
+  }
   MyTownUI* town_ = nullptr;
 };
 
@@ -203,12 +212,7 @@ TEST_F(BuildingInfoTest, TheDetailTableHasARowPerLevelAndShowsZeros) {
 }
 
 TEST_F(BuildingInfoTest, TheWatchTowersReportsColumnIsTheSheetsNumber) {
-  for (int level = 1; level <= 3; ++level) {
-    nDataTables::cBuild_Buildings row{};
-    row.Level = level;
-    row.BuildingType = BuildingType::BT_WatchTower;
-    BuildingSheets().Build_Buildings.push_back(row);
-  }
+  AddWatchTowerLevels();
   auto* w = Open<DetailInfoPopup>(ui::PopupType::BuildingDetailInfo);
   w->SetData(Building(10, BuildingType::BT_WatchTower, 1));
   Frames(1);
@@ -217,6 +221,21 @@ TEST_F(BuildingInfoTest, TheWatchTowersReportsColumnIsTheSheetsNumber) {
   EXPECT_EQ(Text(root, "Grid/2/1"), "2");
   EXPECT_EQ(Text(root, "Grid/3/1"), "3");
   EXPECT_EQ(Text(root, "Grid/3/2"), "+30");
+}
+
+// The watch tower's information shows its power alone: its report column (a text key) is the
+// level table's, and no row of it appears here at any level.
+TEST_F(BuildingInfoTest, TheWatchTowersInformationShowsItsPowerAlone) {
+  AddWatchTowerLevels();
+  BuildingInfoUI* info = OpenInfo(Building(10, BuildingType::BT_WatchTower, 1));
+  engine::Object* root = &info->GetObject();
+  for (const char* power : {"+10", "+20"}) {
+    EXPECT_EQ(Text(root, "Table/1/Title"), "Power");
+    EXPECT_EQ(Text(root, "Table/1/Value"), power);
+    EXPECT_EQ(root->Find("Table/2"), nullptr);
+    info->SelectRightBtn();
+    Frames(1);
+  }
 }
 
 // The national treasure's level sheet has a nation column after the level: the columns are
@@ -369,5 +388,28 @@ TEST_F(BuildingInfoTest, ATechnologyTableRepeatsItsExplanationInEveryLevelRow) {
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::EffectDetailInfo));
 }
 
+// A level change lays the table out again without the previous level's rows, which are only
+// destroyed at the end of the frame: the new rows start at the top and stand one under another.
+TEST_F(BuildingInfoTest, ALevelChangeLaysTheNewRowsOutFromTheTop) {
+  BuildingInfoUI* info = OpenInfo(Building(5, BuildingType::BT_ArcheryBarrack, 1));
+  Frames(1);
+  engine::Object* root = &info->GetObject();
+  ASSERT_NE(root->Find("Table/4"), nullptr);
+  const float top = root->Find("Table/1")->LocalPosition().y;
+  EXPECT_LT(root->Find("Table/2")->LocalPosition().y, top);
+  // Level 2 without its power: one row fewer.
+  for (auto& r : BuildingSheets().BuildingAbilityDisplay_ArcheryBarrack)
+    if (r.BuildingLevel == 2) r.PowerPoint = 0;
+  info->SelectRightBtn();
+  Frames(2);
+  EXPECT_EQ(Text(root, "Level"), "Lv.2 Archery Barrack");
+  EXPECT_EQ(root->Find("Table/4"), nullptr);
+  const engine::Object* rows[] = {root->Find("Table/1"), root->Find("Table/2"),
+                                  root->Find("Table/3")};
+  for (const engine::Object* r : rows) ASSERT_NE(r, nullptr);
+  EXPECT_FLOAT_EQ(rows[0]->LocalPosition().y, top);
+  EXPECT_LT(rows[1]->LocalPosition().y, rows[0]->LocalPosition().y);
+  EXPECT_LT(rows[2]->LocalPosition().y, rows[1]->LocalPosition().y);
+}
 }  // namespace
 }  // namespace town::testing

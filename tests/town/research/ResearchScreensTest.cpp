@@ -276,5 +276,36 @@ TEST_F(ResearchScreensTest, AnUnlockingTechnologyShowsNoCurrentValueAndTheUnlock
   EXPECT_EQ(Text(info, "NextEffect"), "Next: Raises " + name);
 }
 
+// The in-progress popup knows its price only from the research timer's steps: before the first,
+// a lord without gold still reaches the pay-gold popup, at 0, and not the gold shop; once a step
+// has priced the rest, the same tap sends the lord to the gold shop instead.
+TEST_F(ResearchScreensTest, TheGoldFinishBeforeTheFirstTimerStepAsksForNothing) {
+  SetWallet(50000, 40000, 10000, 5000, 0);
+  SetResearch(B, 1, TownTechResearchWorkState::TTRWS_Researching);
+  engine::Object* tree = OpenTree();
+  ASSERT_NE(tree, nullptr);
+  Tap(tree->Find("Scroll/Container/" + std::to_string(static_cast<int>(B)) + "/Button"));
+  Frames(1);
+  auto* progress = ui_->GetPopupObj(ui::PopupType::AcademyReserchInProgress);
+  ASSERT_NE(progress, nullptr);
+  Tap(progress->Find("GoldCoinBoostBtn"));
+  Frames(1);
+  auto* pay = ui_->GetPopupObj(ui::PopupType::UseGoldCoin);
+  ASSERT_NE(pay, nullptr);
+  EXPECT_EQ(Text(pay, "GoldCoin"), "0");
+  ui_->ClosePopup(ui::PopupType::UseGoldCoin);
+  Frames(1);
+  pc::BuildingObj academy;
+  for (const auto& b : Buildings())
+    if (b.Type == static_cast<uint16_t>(BuildingType::BT_Academy)) academy = b;
+  hub_.list.NotifyHook(&core::GameNotification::OnUpdateResearchTownTechTimer, academy,
+                       int64_t{600} * kSec, 0.5f);
+  Frames(1);
+  Tap(progress->Find("GoldCoinBoostBtn"));
+  Frames(1);
+  EXPECT_FALSE(IsOpen(ui::PopupType::UseGoldCoin));
+  EXPECT_TRUE(IsOpen(ui::PopupType::OK));  // the gold shop's question
+  EXPECT_EQ(Sent(CommandID::FinishResearchTownTechInProgress), 0u);
+}
 }  // namespace
 }  // namespace town::testing
