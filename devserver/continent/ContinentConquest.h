@@ -107,7 +107,7 @@ class ContinentConquest {
   int32_t freePerDay_ = 0;
   int32_t startFree_ = 0, startBought_ = 0, startCoins_ = 0;
   bool granted_ = false;
-  int64_t lastInfoDay_ = -1;  // the fixture day of the last information asked
+  int64_t lastInfoDay_ = -1;     // the fixture day of the last information asked
   int32_t lastInfoDaysAgo_ = 0;  // before this run's first information; 0: none known
 };
 
