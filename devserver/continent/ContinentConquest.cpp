@@ -119,6 +119,8 @@ std::string ContinentConquest::Load(const base::Json& conquest) {
   startBought_ = Int(tickets, "bought");
   startCoins_ = Int(tickets, "coins");
   freePerDay_ = Int(conquest, "freeTicketsPerDay");
+  lastInfoDaysAgo_ = std::max(0, Int(conquest, "lastInfoDaysAgo"));
+  lastInfoDay_ = -1;
   rng_.Seed(static_cast<uint32_t>(Number(conquest, "seed", 1)));
   return {};
 }
@@ -184,6 +186,9 @@ base::Json ContinentConquest::Info(int64_t fixtureNow, ContinentItems* items) {
   reply["ConquestInfo"] = list;
   // A new day tops the free tickets up to the day's grant.
   const int64_t day = FloorDiv(fixtureNow, kNanoPerDay);
+  // A lord who last looked on an earlier day than this run's start is due the day's tickets at
+  // once.
+  if (lastInfoDay_ < 0 && lastInfoDaysAgo_ > 0) lastInfoDay_ = day - lastInfoDaysAgo_;
   if (lastInfoDay_ >= 0 && day > lastInfoDay_ && items && freePerDay_ > 0) {
     const int64_t missing = freePerDay_ - items->Held(kFreeTicket);
     if (missing > 0) {

@@ -6,6 +6,7 @@
 //   devserver::ContinentConquest conquest;
 //   conquest.Load(fixture["conquest"]);
 //   // {"seed": 7, "freeTicketsPerDay": 1, "tickets": {"free": 1, "bought": 5, "coins": 40},
+//   //  "lastInfoDaysAgo": 1,                                 // the lord's last look, days back
 //   //  "areas": [{"ExplorationType": 1, "Day": 1, "Profit": 1200, "ExploreCount": 3,
 //   //             "grid": ["0000", "0110", "0110"],          // rows of the area's sheet
 //   //             "explored": [[1, 1]],                     // tiles, the start tile first
@@ -21,7 +22,9 @@
 // left or at the last step, and with too few tickets; a profit is refused for the day's area,
 // once taken, or at 0. An exploration sets the tile's bit, counts it, opens the island whose
 // tiles are then all explored and grants the reward of the area's exploration row for the count
-// it reaches (the row's first fixed reward; none without one); it is refused for a tile outside
+// it reaches (the row's first fixed reward; none without one). The first information of a day
+// after the lord's last one tops the free tickets up to the day's grant and names them in its
+// FreeTicket; it is refused for a tile outside
 // the area's grid, already explored or without an explored neighbour, and outside the day's
 // area. Refusals answer with an error and change nothing. Not thread-safe: the
 // server keeps one per lord on its I/O thread.
@@ -104,7 +107,8 @@ class ContinentConquest {
   int32_t freePerDay_ = 0;
   int32_t startFree_ = 0, startBought_ = 0, startCoins_ = 0;
   bool granted_ = false;
-  int64_t lastInfoDay_ = -1;  // the fixture day of the last information asked
+  int64_t lastInfoDay_ = -1;     // the fixture day of the last information asked
+  int32_t lastInfoDaysAgo_ = 0;  // before this run's first information; 0: none known
 };
 
 }  // namespace devserver

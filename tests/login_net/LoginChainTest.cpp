@@ -263,7 +263,13 @@ TEST_F(LoginChainTest, AMemberFetchesEveryGroupInTableOrderAndEntersOnce) {
   EXPECT_TRUE(body(CommandID::AlliancePrivilegeFunction).contains("Msg"));
   EXPECT_EQ(body(CommandID::AlliancePrivilegeLevelNamesByAllianceUUID)["AllianceUUID"],
             "alliance-sample-1");
-  EXPECT_EQ(body(CommandID::Inventory)["InventoryType"], 1);
+  // The bag, the fragment storeroom and the slot materials before the tutorial step; the
+  // tickets with the after-tutorial data.
+  std::vector<int> inventories;
+  for (const auto& s : run.net.sent)
+    if (s.command == CommandID::Inventory)
+      inventories.push_back(s.body["InventoryType"].get<int>());
+  EXPECT_EQ(inventories, (std::vector<int>{1, 3, 5, 4}));
 }
 
 TEST_F(LoginChainTest, AMembersAllianceRepliesAreShapedBeforeTheyAreKept) {

@@ -127,6 +127,24 @@ TEST(ContinentConquestTest, ANewDayTopsTheFreeTicketsUp) {
                                 kConquestTuesday + 86400LL * 1000000000LL);
   EXPECT_EQ(next["FreeTicket"]["ItemCount"], 1);
   EXPECT_EQ(p.items.Held(kConquestFree), 1);
+
+  // A lord who last looked yesterday is topped up by the run's first information, once.
+  ContinentConquest yesterday;
+  ContinentItems items;
+  ASSERT_EQ(items.Load(base::Json{{"items", base::Json::array()}}), "");
+  base::Json fixture = ConquestFixture(0, 0);
+  fixture["lastInfoDaysAgo"] = 1;
+  ASSERT_EQ(yesterday.Load(fixture), "");
+  const auto first = yesterday.Reply(CommandID::GetLordConquestInfo, base::Json::object(),
+                                     kConquestTuesday, &items);
+  ASSERT_TRUE(first);
+  EXPECT_EQ((*first)["FreeTicket"]["ItemType"], kConquestFree);
+  EXPECT_EQ((*first)["FreeTicket"]["ItemCount"], 1);
+  EXPECT_EQ(items.Held(kConquestFree), 1);
+  const auto again = yesterday.Reply(CommandID::GetLordConquestInfo, base::Json::object(),
+                                     kConquestTuesday, &items);
+  ASSERT_TRUE(again);
+  EXPECT_FALSE(again->contains("FreeTicket"));
 }
 
 }  // namespace
