@@ -179,9 +179,19 @@ std::optional<base::Json> ContinentAttendance::Reply(CommandID cmd, const base::
     }
     case CommandID::GetAccumAttendEventInfo: {
       base::Json list = base::Json::array();
-      for (const auto& e : accumEvents_) {
+      for (auto& e : accumEvents_) {
         base::Json out = e;
         out.erase("steps");
+        out.erase("takenElsewhere");
+        // Steps the lord takes on another device just after this list: later lists hold them.
+        if (e.contains("takenElsewhere") && e["takenElsewhere"].is_array()) {
+          if (!e.contains("RewardedList") || !e["RewardedList"].is_array())
+            e["RewardedList"] = base::Json::array();
+          for (const auto& step : e["takenElsewhere"])
+            if (step.is_number_integer() && !Holds(e["RewardedList"], step.get<int>()))
+              e["RewardedList"].push_back(step);
+          e.erase("takenElsewhere");
+        }
         list.push_back(std::move(out));
       }
       return base::Json{{"AccumAttendInfoList", list}};

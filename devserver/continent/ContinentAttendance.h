@@ -11,14 +11,17 @@
 //   //  "gift": {"RewardList": [...], "waitSeconds": 3600},
 //   //  "growth": [{"GrowthCashPackageType": 1, "TownLevel": 5, "ItemType": 3, "Amount": 2}],
 //   //  "accumEvents": [{"EventNum": 1, "StartTime": ..., "EndTime": ..., "AttendCnt": 3,
-//   //                   "RewardedList": [1], "steps": {"1": [{"ItemType": 3, "ItemCount": 1}]}}]}
+//   //                   "RewardedList": [1], "steps": {"1": [{"ItemType": 3, "ItemCount": 1}]},
+//   //                   "takenElsewhere": [3]}]}
 //   auto reply = attendance.Reply(cmd, request, now, wallet, items, castleLevel);
 //
 // The month is the server clock's (UTC): every day of it has a reward, and the days before
 // today minus `claimedBefore` start claimed. A claim marks and grants (into `items`); a claim
 // that is not due is refused with EC_NoNeedAction and changes nothing; a missed day costs 200
-// gold coins, refused with EC_InsufficientWallet when short. Not thread-safe: the server plays
-// it on its I/O thread.
+// gold coins, refused with EC_InsufficientWallet when short. An accumulated event's
+// `takenElsewhere` steps are taken on the lord's other device just after the first event list:
+// that list leaves them out, later ones hold them, and a claim of one is refused EC_NoNeedAction.
+// Not thread-safe: the server plays it on its I/O thread.
 #pragma once
 
 #include <optional>

@@ -157,9 +157,14 @@ std::string AddLords(devserver::ContinentServer& continent, const std::filesyste
 // unanswered ({"holds": [{"operation", "times", "after"}]}), answer it with an ErrCode
 // ({"errors": [{"operation", "code", "times", "after"}]}), and name a continent that cannot be
 // reached in its login replies ({"deadContinent": {"kind": "closed" or "full", "times", "after"}}).
-// The store's prices of a world case: [{"ProductId", "Price", "CurrencyCode"}].
-std::vector<platform::SdkProduct> ReadStoreProducts(const std::filesystem::path& file) {
-  std::vector<platform::SdkProduct> out;
+// The store of a world case: [{"ProductId", "Price", "CurrencyCode"}], each product perhaps
+// with "Declines": the words the store answers every purchase of it with, granting nothing.
+struct StoreCase {
+  std::vector<platform::SdkProduct> products;
+  std::map<std::string, std::string> declines;
+};
+StoreCase ReadStore(const std::filesystem::path& file) {
+  StoreCase out;
   std::ifstream in(file);
   if (!in) return out;
   const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
@@ -171,7 +176,10 @@ std::vector<platform::SdkProduct> ReadStoreProducts(const std::filesystem::path&
     p.ProductId = e.value("ProductId", "");
     p.Price = e.value("Price", "");
     p.CurrencyCode = e.value("CurrencyCode", "");
-    if (!p.ProductId.empty()) out.push_back(std::move(p));
+    if (p.ProductId.empty()) continue;
+    if (e.contains("Declines") && e["Declines"].is_string())
+      out.declines[p.ProductId] = e["Declines"].get<std::string>();
+    out.products.push_back(std::move(p));
   }
   return out;
 }
@@ -522,8 +530,10 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder,
           engine::log::Error("local servers: the world case did not load: " + e);
         if (const std::string e = ApplyLoginLies(more, *login_); !e.empty())
           engine::log::Error("local servers: the world case's login lies: " + e);
-        if (auto products = ReadStoreProducts(more); !products.empty())
-          storeProducts_ = std::move(products);
+        if (StoreCase store = ReadStore(more); !store.products.empty()) {
+          storeProducts_ = std::move(store.products);
+          storeDeclines_ = std::move(store.declines);
+        }
         if (auto status = ReadSdkServiceStatus(more)) sdkStatus_ = std::move(status);
       }
       second_ = std::make_unique<devserver::ContinentServer>();
@@ -651,6 +661,8 @@ std::string LocalServers::PurchaseCashPackage(const std::string& lordID,
                                               const std::string& productId) {
   namespace G = rules::GameUtils;
   if (!continent_) return "EC_CashPackageBuyConditionFail";
+  if (const auto declined = storeDeclines_.find(productId); declined != storeDeclines_.end())
+    return declined->second;
   const auto group = G::GetCashSalesGroupType(productId);
   const int type = G::GetCashPackageType(group, productId);
   devserver::ContinentServer::CashPackagePurchase purchase;

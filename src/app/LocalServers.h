@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,7 +62,8 @@ class LocalServers {
   void SetMaintenance(int64_t startTick, int64_t endTick);
 
   // The local store's purchase of a product id for the signed-in lord: the continent server
-  // grants what the package's reward sheets give. Empty when granted, else the refusal.
+  // grants what the package's reward sheets give. Empty when granted, else the refusal (a
+  // product the world case's store declines: the store's own words, before any grant).
   std::string PurchaseCashPackage(const std::string& lordID, const std::string& productId);
   // The local store's product list: the world case's "store" entries (empty without them).
   const std::vector<platform::SdkProduct>& StoreProducts() const { return storeProducts_; }
@@ -81,6 +83,7 @@ class LocalServers {
   bool running_ = false;
   std::filesystem::path scratch_;  // the stand-in content folder, when one was needed
   std::vector<platform::SdkProduct> storeProducts_;
+  std::map<std::string, std::string> storeDeclines_;  // product id -> the store's words
   std::optional<platform::SdkAppStatus> sdkStatus_;
 };
 

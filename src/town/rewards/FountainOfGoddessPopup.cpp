@@ -357,6 +357,16 @@ void FountainOfGoddessPopup::OnReceive() {
 
 void FountainOfGoddessPopup::MakeRewardListPopup() { OpenRewardList(true); }
 
+// A developer's helper no control calls: every prayer left today goes out at once for food,
+// unchecked against the gold held (the server refuses what cannot be paid).
+void FountainOfGoddessPopup::autoPray() {
+  auto* hub = FountainHub();
+  if (!hub) return;
+  const int32_t left =
+      core::GameConst::FountainofGoddessMaxUseCount - FountainRecord().TodayPrayCount;
+  for (int32_t i = 0; i < left; ++i) hub->ReqPrayForGoddess(StackableType::RT_Food);
+}
+
 void FountainOfGoddessPopup::OnClickBackButton() {
   ui::UIManager::instance()->ClosePopup(ui::PopupType::FountainOfGoddess);
 }

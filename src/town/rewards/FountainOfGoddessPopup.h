@@ -121,6 +121,7 @@ class FountainOfGoddessPopup : public ui::PopupController {
   void StartEffect(int32_t multiple, nDataTables::StackableType type, int32_t prayedBefore);
   void OnReceive();
   void MakeRewardListPopup();
+  void autoPray();
   void OnClickBackButton() override;
   void OnNotiGetGoddessBonus();
   FountainOfGoddessList* RowOf(nDataTables::StackableType type);
