@@ -142,9 +142,9 @@ void OKPopup::_SetPopup(const std::string& title, const std::string& explain,
   TitleLabel->SetText(title);
   ExplainLabel->SetText(explain);
   OKBtnLabel->SetText(okText);
-  if (cancelText) {
-    if (widgets::UILabel* cancel = CancelBtnLabel()) cancel->SetText(*cancelText);
-  }
+  // A two-button view filled by a one-button setter still gets a readable cancel button.
+  if (widgets::UILabel* cancel = CancelBtnLabel())
+    cancel->SetText(cancelText ? *cancelText : LocalText("String_UI_OK", 40002));
   OKCallback = std::move(okCB);
   CloseCallback = std::move(closeCB);
 }

@@ -1,5 +1,6 @@
-// The shipped templates of the option, profile and other-lord pages: each builds without a
-// warning, the popup table names it, and every part its page declares is in it (none made up).
+// The shipped templates of the option, profile and other-lord pages and of the two-button
+// message: each builds without a warning, the popup table names it, and every part its page
+// declares is in it (none made up).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "login/ProfileImageUI.h"
 #include "support/LogCapture.h"
 #include "support/ShippedData.h"
+#include "ui/Popups.h"
 #include "widgets/ViewTemplate.h"
 
 namespace login {
@@ -56,6 +58,7 @@ TEST_F(PageTemplatesTest, EveryPageTemplateHoldsItsParts) {
       {ui::PopupType::ProfileImageCantChange,
        as(static_cast<ProfileImageCantChangePopup*>(nullptr))},
       {ui::PopupType::ProfileImageCut, as(static_cast<ProfileImageCutPopup*>(nullptr))},
+      {ui::PopupType::OKCancel, as(static_cast<ui::OKPopup*>(nullptr))},
   };
   // The town's building screens, the field's popups, the tutorial popup, the civilization
   // chooser and the help table check their own templates (tests/town/buildings, tests/field,

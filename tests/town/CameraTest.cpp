@@ -102,6 +102,18 @@ TEST_F(CameraTest, WheelStepsPassTheLimitByTheBoundThenSettleOnIt) {
   }
 }
 
+TEST_F(CameraTest, TheWheelWaitsWhileATutorialPlays) {
+  auto* cam = MakeZoomCamera<UIDraggableTownCamera>();
+  cam->ZoomSize(1.0f);
+  services_.tutorial = true;
+  cam->Scroll(0.1f);
+  Frames(40);
+  EXPECT_NEAR(cam->ZoomSize(), 1.0f, 1e-5);
+  services_.tutorial = false;
+  cam->Scroll(0.1f);
+  EXPECT_NEAR(cam->ZoomSize(), 1.25f, 1e-5);
+}
+
 TEST_F(CameraTest, FirstDragOfEachPressIsSwallowedAndTheCallbackSeesEachStep) {
   auto* cam = MakeZoomCamera<UIDraggableTownCamera>();
   std::vector<bool> calls;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UITestSupport.h"
+#include "core/services/Tutorial.h"
 #include "engine/Input.h"
 #include "support/LogCapture.h"
 
@@ -219,6 +220,67 @@ TEST_F(PopupStackTest, AWaitingRequestIsDroppedOnlyWhenItIsTheSame) {
       ui_->ClosePopup(c.type);
     }
     ASSERT_TRUE(ui_->WaitPopupList().empty());
+  }
+}
+
+class HeldTutorial : public core::services::Tutorial {
+ public:
+  bool contents = false;
+  HeldTutorial() : previous_(core::services::Set<core::services::Tutorial>(this)) {}
+  ~HeldTutorial() override { core::services::Set<core::services::Tutorial>(previous_); }
+  bool IsPlayingTuto() const override { return contents; }
+  bool IsPlayingContentsTuto() const override { return contents; }
+  int PlayingForcedTutorialGroup() const override { return -1; }
+  bool CheckSuddenlyTutorial(int) const override { return true; }
+
+ private:
+  core::services::Tutorial* previous_;
+};
+
+// A sudden tutorial waits for the ordinary popup in its way; while a content tutorial plays,
+// nothing waiting opens, whatever closes.
+TEST_F(PopupStackTest, TutorialsHoldTheQueue) {
+  HeldTutorial tutorial;
+  ui_->MakePopup(P::Mail);
+  ui_->MakePopup(P::Tutorial, true, {7});
+  EXPECT_FALSE(ui_->IsOpenPopup(P::Tutorial));
+  ui_->ClosePopup(P::Mail);
+  EXPECT_TRUE(ui_->IsOpenPopup(P::Tutorial));
+  ui_->ClosePopup(P::Tutorial);
+
+  tutorial.contents = true;
+  ui_->MakePopup(P::VIPLevelUp, true, {1});
+  ui_->MakePopup(P::OK);
+  ui_->ClosePopup(P::OK);
+  EXPECT_TRUE(ui_->CheckExistWaitPopup(P::VIPLevelUp));
+  EXPECT_FALSE(ui_->IsOpenPopup(P::VIPLevelUp));
+  tutorial.contents = false;
+  ui_->MakePopup(P::OK);
+  ui_->ClosePopup(P::OK);
+  EXPECT_TRUE(ui_->IsOpenPopup(P::VIPLevelUp));
+}
+
+// The popups that keep a tutorial waiting: every ordinary one and six of the special ones.
+TEST_F(PopupStackTest, WhichOpenPopupsAreInATutorialsWay) {
+  const std::pair<P, bool> cases[] = {
+      {P::Mail, true},
+      {P::LordLevelUp, true},
+      {P::CastleLevelUp, true},
+      {P::GreatManNotify, true},
+      {P::ReplacePeriod, true},
+      {P::NetworkError, true},
+      {P::Cloud, true},
+      {P::Notify, false},
+      {P::ConnectIndicator, false},
+      {P::Tutorial, false},
+      {P::GatheringItemIconEff, false},
+  };
+  for (const auto& [type, inTheWay] : cases) {
+    SCOPED_TRACE(static_cast<int>(type));
+    ui_->MakePopup(type);
+    EXPECT_EQ(ui_->CheckOpenPopupForTuto(), inTheWay);
+    ui_->ClosePopup(type);
+    EXPECT_FALSE(ui_->CheckOpenPopupForTuto());
   }
 }
 
