@@ -6,7 +6,8 @@
 //   hub->OpenPopupForAllianceList();   // first page, then SetInfo(page) on this popup
 //
 // Browsing and searching keep their own lists, end flags and pending flags; a page that never
-// answers (the common error action took it) frees its list to ask again after a while.
+// answers (the common error action took it) keeps its list from paging until the popup opens
+// again or the link is made again.
 // Main thread only.
 #pragma once
 
