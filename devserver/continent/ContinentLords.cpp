@@ -131,11 +131,12 @@ std::string ContinentLords::AddLord(Lord lord, const base::Json& script,
   std::vector<Action> added;
   for (const base::Json& step : script) {
     static const std::vector<std::string> kKinds = {
-        "apply", "admit",     "kick",      "found", "chat",     "help",
-        "mail",  "messenger", "joinRally", "horn",  "enthrone", "treasureSkill"};
+        "apply", "join",      "admit",     "kick", "found",    "chat",         "help",
+        "mail",  "messenger", "joinRally", "horn", "enthrone", "treasureSkill"};
     const std::string kind = step.is_object() ? Text(step, "do") : std::string();
     if (std::find(kKinds.begin(), kKinds.end(), kind) == kKinds.end())
-      return "a script step does not name what it does (\"do\": apply, admit, kick, found, chat, "
+      return "a script step does not name what it does (\"do\": apply, join, admit, kick, found, "
+             "chat, "
              "help, mail, messenger, joinRally, horn, enthrone, treasureSkill)";
     added.push_back(Action{lord.lordID, step, Number(step, "after") * kSecond});
   }
@@ -845,6 +846,18 @@ bool ContinentLords::Play(const Action& a, int64_t now, Pushes& out, const World
         uuid = leader->allianceUUID;
     if (uuid.empty() || !alliances_.count(uuid)) return false;
     Apply(a.lordID, uuid, Text(s, "intro"), now, out);
+    return true;
+  }
+  if (kind == "join") {
+    // The lord joins an alliance free to join ("alliance" a UUID), as its request would; it waits
+    // while the lord is in one or the alliance takes members by application.
+    const auto it = alliances_.find(Text(s, "alliance"));
+    Lord& lord = lords_[a.lordID];
+    if (it == alliances_.end() || it->second.admissionType != 0 || !lord.allianceUUID.empty())
+      return false;
+    Join(lord, it->second, 1);
+    Flag(it->second.members, static_cast<int>(ChangeDataFlag::CDF_ChangeAlliance), out);
+    engine::log::Info("alliance play: " + lord.nickname + " joined " + it->second.name);
     return true;
   }
   if (kind == "admit") {

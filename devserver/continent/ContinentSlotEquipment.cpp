@@ -62,6 +62,7 @@ std::string ContinentSlotEquipment::Load(const base::Json& f) {
   }
   maxLevel_ = f.value("maxLevel", base::Json::array());
   maxGrade_ = f.value("maxGrade", base::Json::array());
+  prerequisites_ = f.value("prerequisites", base::Json::array());
   loaded_ = true;
   return {};
 }
@@ -149,6 +150,14 @@ int ContinentSlotEquipment::MaxLevel(uint16_t type, int grade) const {
     if (r.value("EquipItemType", 0) == type && r.value("Grade", 0) == grade)
       return r.value("MaxLevel", 0);
   return 0;
+}
+
+bool ContinentSlotEquipment::PrerequisitesMet(uint16_t type, int grade) const {
+  for (const auto& r : prerequisites_)
+    if (r.value("EquipItemType", 0) == type && r.value("Grade", 0) == grade &&
+        !HasCraft(r.value("NeedType", uint16_t{0}), r.value("NeedGrade", 0)))
+      return false;
+  return true;
 }
 
 int ContinentSlotEquipment::MaxGrade(uint16_t type) const {
@@ -265,6 +274,7 @@ base::Json ContinentSlotEquipment::Play(CommandID cmd, const base::Json& r, base
     }
     case CommandID::UnLockSlotEQItemCraftTech: {
       if (HasCraft(type, grade)) return Error("EC_InvalidParam");
+      if (!PrerequisitesMet(type, grade)) return Error("EC_InvalidParam");
       if (auto code = Pay(CostOf("unlock", type, grade, 0), 1, wallet)) return refusal(code);
       crafts_.emplace_back(type, static_cast<uint8_t>(grade));
       return Done();

@@ -12,6 +12,7 @@
 //   //  "materials": [{"ItemType": 7100, "ItemCount": 2}],
 //   //  "maxLevel": [{"EquipItemType": 1, "Grade": 1, "MaxLevel": 3}],
 //   //  "maxGrade": [{"EquipItemType": 1, "MaxGrade": 3}],
+//   //  "prerequisites": [{"EquipItemType": 1, "Grade": 2, "NeedType": 1, "NeedGrade": 1}],
 //   //  "costs": [{"function": "craft", "EquipItemType": 1, "Grade": 1, "Level": 1,
 //   //             "items": [{"ItemType": 7100, "ItemCount": 1}],
 //   //             "resources": [{"Type": 3, "Amount": 100}]}]}
@@ -89,6 +90,8 @@ class ContinentSlotEquipment {
   void AddStack(uint16_t group, uint16_t type, int grade, int level, int32_t count);
   void TakeStack(Stack* stack, int32_t count);
   bool HasCraft(uint16_t type, int grade) const;
+  // Every technique the sheet names before (type, grade) is unlocked.
+  bool PrerequisitesMet(uint16_t type, int grade) const;
   int64_t Held(uint16_t item) const;
   void Grant(uint16_t item, int64_t count);
 
@@ -106,6 +109,8 @@ class ContinentSlotEquipment {
   std::vector<Cost> costs_;
   base::Json maxLevel_ = base::Json::array();
   base::Json maxGrade_ = base::Json::array();
+  // Techniques a technique's unlock waits on: {EquipItemType, Grade, NeedType, NeedGrade}.
+  base::Json prerequisites_ = base::Json::array();
   bool loaded_ = false;
 };
 

@@ -55,9 +55,6 @@ class AllianceInviteObserver : public core::GameNotification {
   void OnUpdateSearchNoAllianceLordList(const std::any& request, const std::any& result) override {
     if (auto* p = Popup()) p->OnUpdateSearchNoAllianceLordList(request, result);
   }
-  void OnFinishReconnect() override {
-    if (auto* p = Popup()) p->OnFinishReconnect();
-  }
 
  private:
   AllianceInvitePopup* Popup() { return GetObject().GetComponent<AllianceInvitePopup>(); }
@@ -152,26 +149,19 @@ void AllianceInvitePopup::SetFrame() {
   goldCoinCostLabel->SetText(std::to_string(advertiseGoldCoinCost));
 }
 
-bool AllianceInvitePopup::Pending() const {
-  const bool pending = isSearchMode ? searchPending_ : browsePending_;
-  const double asked = isSearchMode ? searchAskedAt_ : browseAskedAt_;
-  return pending && GetEngine().UnscaledTime() - asked < kPageRetrySeconds;
-}
+// A page that never gets its reply keeps its list waiting: no further page is asked for.
+bool AllianceInvitePopup::Pending() const { return isSearchMode ? searchPending_ : browsePending_; }
 
 bool AllianceInvitePopup::SetDataCB(engine::Object* cell, int index) {
   const auto count = static_cast<int>(currentLordInfoList.size());
   auto* hub = routine::Hub<routine::HubAllianceLookup>();
   if (index > count - 3 && !EndOfList() && !Pending() && hub) {
-    const double now = GetEngine().UnscaledTime();
     if (isSearchMode) {
       searchPending_ = true;
-      searchAskedAt_ = now;
       hub->ReqSearchNoAllianceLordList(count / kLordPageSize, searchText);
     } else {
-      // A page left unanswered is asked for again, not skipped.
-      if (!browsePending_) ++requestPage;
+      ++requestPage;
       browsePending_ = true;
-      browseAskedAt_ = now;
       hub->ReqNoAllianceLordList(requestPage);
     }
   }
@@ -222,11 +212,6 @@ void AllianceInvitePopup::OnUpdateSearchNoAllianceLordList(const std::any& reque
   if (recyclingScroll)
     recyclingScroll->ResetAllItems(static_cast<int>(currentLordInfoList.size()), true);
   SetFrame();
-}
-
-void AllianceInvitePopup::OnFinishReconnect() {
-  // Whatever was asked before the link dropped is asked again, the same page.
-  browseAskedAt_ = searchAskedAt_ = -kPageRetrySeconds;
 }
 
 void AllianceInvitePopup::OnFinishedTween(const pc::NoAllianceLordInfo& lord) {

@@ -34,8 +34,6 @@ namespace alliance {
 class AllianceInvitePopup : public ui::PopupController {
  public:
   using Lords = std::vector<packet_client2continent::NoAllianceLordInfo>;
-  static constexpr double kPageRetrySeconds = 15;
-
   widgets::Part<widgets::UIInput> inputSearch{this, "SearchInput"};
   widgets::Part<widgets::UIButton> searchButton{this, "SearchButton"};
   widgets::Part<widgets::UILabel> searchLabel{this, "SearchButton/Label"};
@@ -71,7 +69,6 @@ class AllianceInvitePopup : public ui::PopupController {
   void OnClickCloseButton();
   void OnUpdateNoAllianceLordList(const packet_client2continent::RspNoAllianceLordList_data& res);
   void OnUpdateSearchNoAllianceLordList(const std::any& request, const std::any& result);
-  void OnFinishReconnect();
 
   bool EndOfList() const { return isSearchMode ? endOfSearch_ : endOfBrowse_; }
 
@@ -86,7 +83,6 @@ class AllianceInvitePopup : public ui::PopupController {
   bool SendAllowed() const;
   bool endOfBrowse_ = false, endOfSearch_ = false;
   bool browsePending_ = false, searchPending_ = false;
-  double browseAskedAt_ = 0, searchAskedAt_ = 0;
 };
 
 class AllianceInviteList : public widgets::View {

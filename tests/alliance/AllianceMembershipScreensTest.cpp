@@ -285,11 +285,10 @@ TEST_F(AllianceEntryTest, TheInviteListKeepsRecommendedLordsOnceAndPagesEachList
   auto next = LastSent<pc::ReqNoAllianceLordList_data>();
   ASSERT_NE(next, nullptr);
   EXPECT_EQ(next->Page, 1);
-  // Unanswered, the same page is asked for again later, not the one after it.
-  Frames(static_cast<int>(alliance::AllianceInvitePopup::kPageRetrySeconds * 30) + 30);
+  // A page that never gets its reply stops the browse list's paging, however long it waits.
+  Frames(30 * 30);
   p->SetDataCB(nullptr, 19);
-  EXPECT_EQ(LastSent<pc::ReqNoAllianceLordList_data>()->Page, 1);
-  EXPECT_NE(LastSent<pc::ReqNoAllianceLordList_data>(), next);
+  EXPECT_EQ(LastSent<pc::ReqNoAllianceLordList_data>(), next);
 
   // Searching while a browse page is pending still asks for the search's first page.
   engine::Object& o = p->GetObject();

@@ -71,6 +71,37 @@ TEST(ContinentSlotEquipmentTest, ACraftPaysItsRowOrIsRefusedWithNothingChanged) 
   EXPECT_FALSE(gems.Reply(CommandID::Inventory, {{"InventoryType", 1}}, wallet));
 }
 
+// A technique waiting on another type's second grade is refused, its stones kept, until that
+// grade is unlocked; an unlocked technique is never unlocked twice.
+TEST(ContinentSlotEquipmentTest, AnUnlockWaitsOnItsPrerequisiteTechnique) {
+  ContinentSlotEquipment gems;
+  base::Json fixture = GemFixture();
+  fixture["materials"] = base::Json::parse(R"([{"ItemType": 7000, "ItemCount": 4}])");
+  fixture["prerequisites"] =
+      base::Json::parse(R"([{"EquipItemType": 2, "Grade": 2, "NeedType": 1, "NeedGrade": 2}])");
+  for (int type : {1, 2})
+    fixture["costs"].push_back({{"function", "unlock"},
+                                {"EquipItemType", type},
+                                {"Grade", 2},
+                                {"Level", 1},
+                                {"items", {{{"ItemType", 7000}, {"ItemCount", 2}}}},
+                                {"resources", base::Json::array()}});
+  ASSERT_EQ(gems.Load(fixture), "");
+  base::Json wallet = GemWallet(0);
+  const base::Json pink{{"EquipItemType", 2}, {"Grade", 2}};
+  const base::Json hope{{"EquipItemType", 1}, {"Grade", 2}};
+  EXPECT_EQ(GemErrorOf(*gems.Reply(CommandID::UnLockSlotEQItemCraftTech, pink, wallet)),
+            "EC_InvalidParam");
+  EXPECT_EQ(gems.Reply(CommandID::GetSlotEQItemAllInfo, base::Json::object(), wallet)
+                ->at("CraftList")
+                .size(),
+            1u);
+  EXPECT_EQ(GemErrorOf(*gems.Reply(CommandID::UnLockSlotEQItemCraftTech, hope, wallet)), "");
+  EXPECT_EQ(GemErrorOf(*gems.Reply(CommandID::UnLockSlotEQItemCraftTech, pink, wallet)), "");
+  EXPECT_EQ(GemErrorOf(*gems.Reply(CommandID::UnLockSlotEQItemCraftTech, hope, wallet)),
+            "EC_InvalidParam");
+}
+
 TEST(ContinentSlotEquipmentTest, SlotsOpenEquipAndUnequipOnlyFromTheirState) {
   ContinentSlotEquipment gems;
   ASSERT_EQ(gems.Load(GemFixture()), "");

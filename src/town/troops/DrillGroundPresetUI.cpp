@@ -183,6 +183,8 @@ std::vector<core::UnitObj_Serialized> TroopPresetSelection::SaveList(
 
 void DrillGroundPresetListIcon::Awake() {
   View::Awake();
+  // The row's slider is built without its template: a drag needs a bar to measure against.
+  widgets::GiveSliderABar(*Slider);
   auto weak = WeakAs<DrillGroundPresetListIcon>();
   widgets::EventDelegate::Set(Slider->onChange, [weak] {
     auto* self = weak.Get();
