@@ -26,6 +26,7 @@
 #include "rules/town/TownHolder.h"
 #include "tables/groups/AllianceBuildingTable.h"
 #include "ui/UseGoldCoinUI.h"
+#include "widgets/ScreenDump.h"
 
 namespace alliance {
 
@@ -296,8 +297,50 @@ void AllianceMonsterList::OnDetail() {
   OpenWithArgs(ui::PopupType::AllianceMonsterInfo, {std::any(level)});
 }
 
+namespace {
+
+// Each pool's row is made once, inactive, from the same parts the activity screens' rows have.
+void SetUpRowPool(engine::Object& popup, ui::ObjectPool& pool, const char* name,
+                  ui::CommonList* (*makeRow)(engine::Object&, int)) {
+  if (!pool.Objects.empty() && pool.Objects[0].Get()) return;
+  engine::Object* holder = widgets::FindOrCreatePath(popup, std::string("RowTemplates/") + name);
+  engine::Object& row = makeRow(*holder, 0)->GetObject();
+  row.SetActive(false);
+  pool.Objects = {row.Weak()};
+  widgets::GridOf(pool.GetObject(), widgets::Arrangement::Vertical, 400, 70);
+}
+
+// Every pooled row back, under a name no shown row answers to.
+void ReturnRows(ui::ObjectPool& pool) {
+  pool.ReturnAll(false);
+  for (engine::Object* o : pool.GetObjectListAll()) o->SetName("Pooled");
+}
+
+ui::CommonList* TakeRow(ui::ObjectPool& pool, int& n) {
+  engine::Object* o = pool.GetObject(0, true);
+  if (!o) return nullptr;
+  o->SetName(std::to_string(++n));
+  // A copy does not carry the row's list component: a new row gets its own.
+  auto* row = o->GetComponent<ui::CommonList>();
+  return row ? row : o->AddComponent<ui::CommonList>();
+}
+
+// Where the grids and the reward table put each row, by its named part.
+void ShowPlaces(ui::ObjectPool& pool, const engine::Object& frame, const char* part) {
+  for (engine::Object* o : pool.GetActiveObjectListAll())
+    if (engine::Object* p = o->Find(part)) widgets::ShowPlaceOnDump(*p, frame, true);
+}
+
+}  // namespace
+
 void AllianceMonsterInfoPopup::Awake() {
   PopupController::Awake();
+  engine::Object& root = GetObject();
+  SetUpRowPool(root, *contributionRewardObjectPool, "Item", &ItemRow);
+  SetUpRowPool(root, *winRewardObjectPool, "Item", &ItemRow);
+  SetUpRowPool(root, *unitObjectPool, "Unit", &UnitRow);
+  SetUpRowPool(root, *buffObjectPool, "Effect", &EffectRow);
+  rewardTable->columns = 1;
   BindAt(this, "Next", &AllianceMonsterInfoPopup::OnNext);
   BindAt(this, "Before", &AllianceMonsterInfoPopup::OnBefore);
   BindAt(this, "BackButton", &AllianceMonsterInfoPopup::OnClickBackButton);
@@ -312,34 +355,42 @@ void AllianceMonsterInfoPopup::SetInfo(int lv) {
   nameLabel->SetText(
       rules::LocalText(kMonsterSheet, 57, rules::GameUtils::GetAllianceMonsterName(lv)));
   int n = 0;
+  ReturnRows(*contributionRewardObjectPool);
   for (const auto& item : rules::GameUtils::GetAllianceMonsterReward(lv, 1))
-    ItemRow(*contributionGrid, n++)->SetInfoForItem(item);
-  HideRowsFrom(*contributionGrid, n);
+    if (auto* row = TakeRow(*contributionRewardObjectPool, n)) row->SetInfoForItem(item);
   n = 0;
+  ReturnRows(*winRewardObjectPool);
   for (const auto& item : rules::GameUtils::GetAllianceMonsterReward(lv, 2))
-    ItemRow(*winGrid, n++)->SetInfoForItem(item);
-  HideRowsFrom(*winGrid, n);
+    if (auto* row = TakeRow(*winRewardObjectPool, n)) row->SetInfoForItem(item);
+  contributionRewardObjectPool->Reposition();
+  winRewardObjectPool->Reposition();
+  rewardTable->Reposition();
+  ShowPlaces(*contributionRewardObjectPool, rewardTable->GetObject(), "ItemName");
+  ShowPlaces(*winRewardObjectPool, rewardTable->GetObject(), "ItemName");
   const auto t = datatables::AllianceBuildingTable();
   n = 0;
+  ReturnRows(*unitObjectPool);
   if (t)
     for (const auto& u : t->AllianceMonster_Unit)
       if (u.AllianceMonsterLevel == lv) {
         pc::UnitObj unit;
         unit.Type = static_cast<uint16_t>(u.UnitType);
         unit.Count = u.UnitTypeCount;
-        UnitRow(*unitGrid, n++)->SetInfoForUnit(unit);
+        if (auto* row = TakeRow(*unitObjectPool, n)) row->SetInfoForUnit(unit);
       }
-  HideRowsFrom(*unitGrid, n);
+  unitObjectPool->Reposition();
+  ShowPlaces(*unitObjectPool, unitObjectPool->GetObject(), "UnitName");
   n = 0;
+  ReturnRows(*buffObjectPool);
   if (t)
     for (const auto& e : t->AllianceMonster_Effect)
       if (e.AllianceMonsterLevel == lv && static_cast<int>(e.EffectTypeID) != 0) {
         pc::Effect effect;
         effect.EffectTypeID = static_cast<uint16_t>(e.EffectTypeID);
         effect.EffectValue = e.EffectValue;
-        EffectRow(*buffGrid, n++)->SetInfoForEffect(effect);
+        if (auto* row = TakeRow(*buffObjectPool, n)) row->SetInfoForEffect(effect);
       }
-  HideRowsFrom(*buffGrid, n);
+  buffObjectPool->Reposition();
   Show(emptyBuff.Get(), n == 0);
 }
 

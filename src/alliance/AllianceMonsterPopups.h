@@ -18,9 +18,11 @@
 #include "engine/Routine.h"
 #include "tables/enums/ItemEnums.h"
 #include "tables/enums/WorldEnums.h"
+#include "ui/ObjectPool.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 
 namespace packet_client2continent {
@@ -106,10 +108,14 @@ class AllianceMonsterInfoPopup : public ui::PopupController {
  public:
   widgets::Part<widgets::UILabel> nameLabel{this, "Name"};
   widgets::Part<engine::Object> emptyBuff{this, "Effects/Empty"};
-  widgets::Part<engine::Object> contributionGrid{this, "ContributionRewards/Grid"};
-  widgets::Part<engine::Object> winGrid{this, "WinRewards/Grid"};
-  widgets::Part<engine::Object> unitGrid{this, "Units/Grid"};
-  widgets::Part<engine::Object> buffGrid{this, "Effects/Grid"};
+  // The two reward lists stacked in one table, so the victory list follows the contribution
+  // list however long it is.
+  widgets::Part<widgets::UITable> rewardTable{this, "Rewards"};
+  widgets::Part<ui::ObjectPool> contributionRewardObjectPool{this,
+                                                             "Rewards/ContributionRewards/Grid"};
+  widgets::Part<ui::ObjectPool> winRewardObjectPool{this, "Rewards/WinRewards/Grid"};
+  widgets::Part<ui::ObjectPool> unitObjectPool{this, "Units/Grid"};
+  widgets::Part<ui::ObjectPool> buffObjectPool{this, "Effects/Grid"};
   int level = 0;
 
   void SetInfo(int level);

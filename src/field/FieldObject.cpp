@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Format.h"
 #include "base/SaturatingCast.h"
 #include "core/Debug.h"
 #include "core/FieldInfo.h"
@@ -495,7 +496,12 @@ void FieldObject::OnMarchListByViewportOfBothForInitField() {
   // The marches now known may stand under the footprint.
   if (MoveObj* m = MoveObj::Current()) m->UpdateTileColor();
 }
-void FieldObject::OnMoveTown(const std::vector<int32_t>&) { CreateMarchObject(false); }
+void FieldObject::OnMoveTown(const std::vector<int32_t>& _Coordinate) {
+  if (_Coordinate.size() >= 2)
+    core::Debug::Log(base::Format("field: the town moved to X:{0} Y:{1}, its marches redrawn",
+                                  _Coordinate[0], _Coordinate[1]));
+  CreateMarchObject(false);
+}
 void FieldObject::OnMarchListByViewportOfBothForLogin() {
   if (FullPopupOpen()) return;
   CreateMarchObject(false);

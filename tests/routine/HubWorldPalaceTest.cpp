@@ -222,5 +222,28 @@ TEST_F(HubWorldPalaceTest, TheDetailedSummaryFallsBackToTheSheetsTreasures) {
   EXPECT_EQ(palace.palaceTreasureList[0].AbleGiftCount, 4);
 }
 
+// The observed continent's siege clock asks again once its siege time has passed, and only while
+// that continent is still observed: back home, the routine ends and sends nothing more.
+TEST_F(HubWorldPalaceTest, TheObservedSiegeClockStopsWhenNoLongerObserving) {
+  for (const bool stillObserving : {true, false}) {
+    core::GameData::FieldInfo()->checkObserveContinent = true;
+    hub_->ReqGetShortPalaceSummaryInfo(net::NetworkClientType::Sub);
+    auto rsp = std::make_shared<pc::RspGetShortPalaceSummaryInfo_data>();
+    rsp->ShortPalaceSummaryInfo = std::make_shared<pc::ShortPalaceSummaryInfo>();
+    rsp->ShortPalaceSummaryInfo->SiegeNextTime = svc_.net.time + 3 * kSec;
+    ReplyLast(rsp);
+    const std::size_t before = svc_.net.sent.size();
+    core::GameData::FieldInfo()->checkObserveContinent = stillObserving;
+    svc_.net.time += 5 * kSec;
+    Frames(5, 1.0);
+    int asked = 0;
+    for (std::size_t i = before; i < svc_.net.sent.size(); ++i)
+      if (svc_.net.sent[i].command == pc::CommandID::GetShortPalaceSummaryInfo &&
+          svc_.net.sent[i].clientType == net::NetworkClientType::Sub)
+        ++asked;
+    EXPECT_EQ(asked, stillObserving ? 1 : 0) << stillObserving;
+  }
+}
+
 }  // namespace
 }  // namespace hubtest

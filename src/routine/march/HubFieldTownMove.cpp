@@ -252,6 +252,8 @@ void HubFieldTownMove::AfterMoveTown() {
 }
 
 void HubFieldTownMove::RefreshAfterMove(core::voidDelegate troops) {
+  // The town record now holds the new cell: the world map redraws its marches from there.
+  NotifyMoveTown(MyTownTile());
   As<HubTownWall>().StopWallBurnTimer();
   As<HubFieldTroops>().RemoveAutoHuntMonster();
   if (GameState() == NetGameState::Field) CloseAllPopups();
@@ -298,6 +300,11 @@ void HubFieldTownMove::RspAfterMoveTownByForced() {
 
 void HubFieldTownMove::NotifyMoveFieldObject() {
   Notify([](core::GameNotification& v) { v.OnMoveFieldObject(); });
+}
+
+void HubFieldTownMove::NotifyMoveTown(const Coordinate& cell) {
+  if (cell.size() < 2) return;
+  Notify([&cell](core::GameNotification& v) { v.OnMoveTown(cell); });
 }
 
 void HubFieldTownMove::CheckForceMovedTown() {

@@ -48,6 +48,8 @@ class HubFieldTownMove : public virtual HubCore {
   void PlaceAllianceBuildingError(packet_client2continent::CommandID command,
                                   nDataTables::ErrorCode error);
   void NotifyMoveFieldObject();
+  // Fans the own town's new cell out to the world map.
+  void NotifyMoveTown(const std::vector<int32_t>& cell);
   void CheckForceMovedTown();
   void SetForceMoveTownEffect();
 
