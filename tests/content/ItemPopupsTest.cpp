@@ -33,8 +33,8 @@
 #include "protocol/DataLoadCommands.h"
 #include "protocol/EventCommands.h"
 #include "protocol/ItemShopCommands.h"
-#include "protocol/SocialRecords.h"
 #include "protocol/LoginCommands.h"
+#include "protocol/SocialRecords.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
 #include "routine/HubAccess.h"
@@ -46,11 +46,11 @@
 #include "support/LogCapture.h"
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
+#include "tables/StoreServices.h"
+#include "tables/enums/TownEnums.h"
 #include "tables/groups/GreatmanTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/ShopTable.h"
-#include "tables/StoreServices.h"
-#include "tables/enums/TownEnums.h"
 #include "text/QorLocal.h"
 #include "ui/UITestSupport.h"
 #include "widgets/Layout.h"
@@ -324,17 +324,23 @@ TEST_F(ItemPopupsTest, TheOneItemPopupsTipAppearsOnlyForARunningBuffThatIsReplac
     }
     core::GameData::MyTownInfo->MyBuffEffectInfo_data = buffs;
   };
-  const std::string tip = "The same effect is running: this one replaces it, its time does not add up.";
+  const std::string tip =
+      "The same effect is running: this one replaces it, its time does not add up.";
   const struct {
     const char* what;
     ItemType item;
     std::vector<BuffEffectIDType> buffs;
     bool shown;
   } cases[] = {
-      {"shield over a running shield", ItemType::IT_Shield8h, {BuffEffectIDType::BEIT_Shield}, true},
+      {"shield over a running shield",
+       ItemType::IT_Shield8h,
+       {BuffEffectIDType::BEIT_Shield},
+       true},
       {"shield, none running", ItemType::IT_Shield8h, {}, false},
-      {"attack buff that adds up its time", ItemType::IT_AtkBuff12h_10,
-       {BuffEffectIDType::BEIT_TroopAttack_10}, false},
+      {"attack buff that adds up its time",
+       ItemType::IT_AtkBuff12h_10,
+       {BuffEffectIDType::BEIT_TroopAttack_10},
+       false},
       {"not a time buff", ItemType(kFoodBox), {BuffEffectIDType::BEIT_Shield}, false},
   };
   for (const auto& c : cases) {
@@ -355,6 +361,29 @@ TEST_F(ItemPopupsTest, TheOneItemPopupsTipAppearsOnlyForARunningBuffThatIsReplac
     ui_->ClosePopup(ui::PopupType::OneItemUse);
     Frames(1);
   }
+}
+
+// The moving icon starts at the tapped product's width and grows to its own while it flies; the
+// info background hides meanwhile and comes back when the flight ends.
+TEST_F(ItemPopupsTest, TheBuyPopupsIconGrowsFromTheProductsWidthWhileItFlies) {
+  auto* buy = ui_->MakePopup<content::ItemBuyUI>(ui::PopupType::ManyItemBuy);
+  ASSERT_NE(buy, nullptr);
+  buy->SetData(nDataTables::BuyConditionResourceType::BCRT_GoldCoin,
+               nDataTables::ItemType(kFoodBox), 10, 5, [](int) {});
+  Frames(1);
+  const int own = buy->MovingIcon->Width();
+  buy->PlayAni({30, 40, 0}, 40);
+  EXPECT_FALSE(buy->MovingIcon->GetObject().ActiveSelf());
+  EXPECT_FLOAT_EQ(buy->InfoBGSprite->Alpha(), 0);
+  Frames(1);  // shown at the product's width; the next frame starts both tweens
+  EXPECT_TRUE(buy->MovingIcon->GetObject().ActiveSelf());
+  EXPECT_EQ(buy->MovingIcon->Width(), 40);
+  Frames(16);  // half of its second, at 30 frames a second
+  EXPECT_NEAR(buy->MovingIcon->Width(), 40 + (own - 40) / 2, 2);
+  EXPECT_FLOAT_EQ(buy->InfoBGSprite->Alpha(), 0);
+  Frames(20);
+  EXPECT_EQ(buy->MovingIcon->Width(), own);
+  EXPECT_FLOAT_EQ(buy->InfoBGSprite->Alpha(), 1);
 }
 
 // The inventory panel's buttons and explanation width by the item's rows and the castle level.
