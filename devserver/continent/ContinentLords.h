@@ -180,6 +180,12 @@ class ContinentLords {
   // yet; they wait for nothing else and hold back no other step.
   using WorldStep = std::function<bool(const Lord& lord, const base::Json& step)>;
   Pushes Advance(int64_t now, const WorldStep& worldStep = {});
+  // A system line of the given kind in the lord's room of that chat type, in the lord's name.
+  std::optional<std::string> SayLine(const std::string& lordID, uint16_t chatType,
+                                     const std::string& text, int64_t now, Pushes& out,
+                                     uint16_t lineType) {
+    return Say(lordID, chatType, text, now, out, lineType);
+  }
 
  private:
   struct ChatRoom {

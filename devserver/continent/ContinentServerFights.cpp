@@ -23,7 +23,22 @@ std::optional<base::Json> ContinentServer::Impl::PlayPalace(Session& s, CommandI
     if (it != lordPlays.end() && it->second->items) it->second->items->Grant(itemType, 1);
   }
   AnnouncePalaceEffects(effects);
+  if (!effects.amnestyFor.empty()) AnnounceAmnesty(LordOf(s), effects.amnestyFor);
   return reply;
+}
+
+void ContinentServer::Impl::AnnounceAmnesty(const std::string& emperorID,
+                                            const std::string& allianceUUID) {
+  // The continent room hears it as a system line: the emperor, then the pardoned alliance.
+  const ContinentLords::Lord* emperor = lords.FindLord(emperorID);
+  if (!emperor) return;
+  const ContinentLords::Alliance* alliance = lords.FindAlliance(allianceUUID);
+  const std::string text = emperor->nickname + "," + (alliance ? alliance->name : allianceUUID);
+  constexpr uint16_t kAmnestyLine = 32;  // CMT_GreatmanAmnesty
+  ContinentLords::Pushes pushes;
+  lords.SayLine(emperorID, static_cast<uint16_t>(nDataTables::ChattingType::CTT_Continent), text,
+                Now(), pushes, kAmnestyLine);
+  Deliver(pushes);
 }
 
 void ContinentServer::Impl::AnnounceNewEmperor() {

@@ -551,6 +551,7 @@ struct ContinentServer::Impl {
   bool EnthroneScripted(const ContinentLords::Lord& lord);
   void AnnounceNewEmperor();
   void AnnouncePalaceEffects(const PalacePlay::Effects& effects);
+  void AnnounceAmnesty(const std::string& emperorID, const std::string& allianceUUID);
   // The palace fixture's timed renames, played for their lords once the palace is in play.
   void AdvancePalace();
   // The world treasures' skills, when the fixture has "worldTreasureSkills": from the first skill

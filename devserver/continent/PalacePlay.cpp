@@ -155,6 +155,7 @@ std::optional<base::Json> PalacePlay::Reply(const std::string& lordID, CommandID
       if (left < 1 || Text(request, "AllianceUUID").empty())
         return PalaceRefusal("EC_ActionProhibited");
       summary_["GreatmanAmnestyCount"] = left - 1;
+      out.amnestyFor = Text(request, "AllianceUUID");
       return base::Json::object();
     }
     case CommandID::ChangeResourceRate:

@@ -44,6 +44,7 @@ class PalacePlay {
     std::vector<std::pair<std::string, uint16_t>> itemsGranted;  // (lord, item type), one each
     bool emperorChanged = false;
     bool summaryChanged = false;  // the name, look or favoured resource: every lord looks again
+    std::string amnestyFor;       // the alliance whose captives the emperor has just pardoned
   };
 
   // Empty on success, else why the fixture was refused.

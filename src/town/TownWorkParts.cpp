@@ -139,6 +139,9 @@ void SetGaugeIcon(engine::Object& gauge, const pc::BuildingObj& building,
   } else {
     icon->SetData(building);
   }
+  // A gauge made by a reply is drawn in that frame, before it starts: it shows its icon at once
+  // rather than the template's for a frame, and a gauge kept for new work shows the new icon.
+  icon->InitUI();
 }
 
 namespace {

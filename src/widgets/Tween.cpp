@@ -211,6 +211,24 @@ TweenColor* TweenColor::Begin(engine::Object& obj, float duration, Color color) 
   return t;
 }
 
+float TweenWidth::Value() const {
+  auto* w = GetObject().GetComponent<UIWidget>();
+  return w ? static_cast<float>(w->Width()) : 0;
+}
+
+void TweenWidth::SetValue(float v) {
+  if (auto* w = GetObject().GetComponent<UIWidget>()) w->SetWidth(static_cast<int>(std::lround(v)));
+}
+
+TweenWidth* TweenWidth::Begin(engine::Object& obj, float duration, float width) {
+  auto* t = obj.GetComponent<TweenWidth>();
+  if (!t) t = obj.AddComponent<TweenWidth>();
+  t->from = t->Value();
+  t->to = width;
+  t->Restart(duration, 0);
+  return t;
+}
+
 float TweenOrthoSize::Value() const {
   if (getter) return getter();
   auto* c = GetObject().GetComponent<UICamera>();

@@ -139,6 +139,20 @@ class TweenColor : public engine::Clonable<TweenColor, UITweener> {
   void OnUpdate(float f, bool) override { SetValue(Color::Lerp(from, to, f)); }
 };
 
+// Width of the widget on the same object, in whole pixels.
+class TweenWidth : public engine::Clonable<TweenWidth, UITweener> {
+ public:
+  TweenWidth() = default;
+  TweenWidth(const TweenWidth&) = default;
+  float from = 100, to = 100;
+  float Value() const;
+  void SetValue(float w);
+  static TweenWidth* Begin(engine::Object& obj, float duration, float width);
+
+ protected:
+  void OnUpdate(float f, bool) override { SetValue(from + (to - from) * f); }
+};
+
 // Orthographic size of the UI camera on the same object, or of whatever the accessors name.
 class TweenOrthoSize : public engine::Clonable<TweenOrthoSize, UITweener> {
  public:

@@ -475,6 +475,7 @@ void RegisterBuiltins(Registry& r) {
       {"TweenAlpha", Plain<TweenAlpha>(ApplyNumberTween<TweenAlpha>)},
       {"TweenColor", Plain<TweenColor>(ApplyTweenColor)},
       {"TweenOrthoSize", Plain<TweenOrthoSize>(ApplyNumberTween<TweenOrthoSize>)},
+      {"TweenWidth", Plain<TweenWidth>(ApplyNumberTween<TweenWidth>)},
       {"SpringPosition", Plain<SpringPosition>(ApplySpringPosition)},
   };
   for (const auto& [name, entry] : builtins) {

@@ -357,6 +357,29 @@ TEST_F(ItemPopupsTest, TheOneItemPopupsTipAppearsOnlyForARunningBuffThatIsReplac
   }
 }
 
+// The moving icon starts at the tapped product's width and grows to its own while it flies; the
+// info background hides meanwhile and comes back when the flight ends.
+TEST_F(ItemPopupsTest, TheBuyPopupsIconGrowsFromTheProductsWidthWhileItFlies) {
+  auto* buy = ui_->MakePopup<content::ItemBuyUI>(ui::PopupType::ManyItemBuy);
+  ASSERT_NE(buy, nullptr);
+  buy->SetData(nDataTables::BuyConditionResourceType::BCRT_GoldCoin,
+               nDataTables::ItemType(kFoodBox), 10, 5, [](int) {});
+  Frames(1);
+  const int own = buy->MovingIcon->Width();
+  buy->PlayAni({30, 40, 0}, 40);
+  EXPECT_FALSE(buy->MovingIcon->GetObject().ActiveSelf());
+  EXPECT_FLOAT_EQ(buy->InfoBGSprite->Alpha(), 0);
+  Frames(1);  // shown at the product's width; the next frame starts both tweens
+  EXPECT_TRUE(buy->MovingIcon->GetObject().ActiveSelf());
+  EXPECT_EQ(buy->MovingIcon->Width(), 40);
+  Frames(16);  // half of its second, at 30 frames a second
+  EXPECT_NEAR(buy->MovingIcon->Width(), 40 + (own - 40) / 2, 2);
+  EXPECT_FLOAT_EQ(buy->InfoBGSprite->Alpha(), 0);
+  Frames(20);
+  EXPECT_EQ(buy->MovingIcon->Width(), own);
+  EXPECT_FLOAT_EQ(buy->InfoBGSprite->Alpha(), 1);
+}
+
 // The inventory panel's buttons and explanation width by the item's rows and the castle level.
 TEST_F(ItemPopupsTest, TheInfoPanelOffersUseByTheRowsTheCastleAndTheGreatMansLevel) {
   using nDataTables::ItemType;

@@ -20,7 +20,6 @@
 #include "rules/item/ItemCounts.h"
 #include "rules/item/ItemUtils.h"
 #include "rules/item/WalletUtils.h"
-#include "widgets/Controls.h"
 #include "rules/town/TownHolder.h"
 #include "tables/groups/EffectTable.h"
 #include "tables/groups/IntegratedShopTable.h"
@@ -29,6 +28,8 @@
 #include "tables/groups/ShopTable.h"
 #include "tables/readers/ShopReaders.h"
 #include "ui/UIText.h"
+#include "widgets/Controls.h"
+#include "widgets/ScreenDump.h"
 
 namespace content {
 
@@ -140,6 +141,8 @@ void ItemBuyUI::Awake() {
   widgets::EventDelegate::Set(NumInput->onSubmit, [this] { OnChangeInput(); });
   widgets::EventDelegate::Set(IconTwPosition->onFinished, [this] { EndAni(); });
   IconTwPosition->SetEnabled(false);
+  IconTwWidth->SetEnabled(false);
+  widgets::ShowSizeOnDump(MovingIcon->GetObject());
   tipLabel->GetObject().SetActive(false);
 }
 
@@ -340,14 +343,16 @@ engine::Routine FlyIn(ItemBuyUI* popup, engine::Vec3 startPos, float startWidth)
   widgets::TweenPosition& tw = *popup->IconTwPosition;
   tw.worldSpace = true;
   tw.from = {startPos.x, startPos.y, icon.GetObject().Position().z};
-  const int width = icon.Width();
-  icon.SetDimensions(static_cast<int>(startWidth), icon.Height());
+  widgets::TweenWidth& grow = *popup->IconTwWidth;
+  grow.from = startWidth;
+  grow.to = static_cast<float>(popup->MovingIconWidth());
   co_await engine::NextFrame{};
   icon.GetObject().SetActive(true);
   tw.to = popup->IconTargetPos->Position();
-  icon.SetDimensions(width, icon.Height());
   tw.ResetToBeginning();
+  grow.ResetToBeginning();
   tw.PlayForward();
+  grow.PlayForward();
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ class ItemBuyUI : public ui::PopupController {
   widgets::Part<widgets::UISprite> CashSprite{this, "Cash"};
   widgets::Part<widgets::UILabel> TotalPriceLabel{this, "TotalPrice"};
   widgets::Part<widgets::TweenPosition> IconTwPosition{this, "MovingIcon"};
+  widgets::Part<widgets::TweenWidth> IconTwWidth{this, "MovingIcon"};
   widgets::Part<widgets::UISprite> MovingIcon{this, "MovingIcon"};
   widgets::Part<engine::Object> IconTargetPos{this, "IconTarget"};
   widgets::Part<widgets::UILabel> itemAmountLabel{this, "Amount"};
@@ -122,6 +123,11 @@ class ItemBuyUI : public ui::PopupController {
   void OnClickBackButton() override;
   // The icon flies from a world point and width into the popup.
   void PlayAni(engine::Vec3 startPos, float startWidth);
+  // The moving icon's own width, where its width tween ends (taken before any tween moves it).
+  int MovingIconWidth() {
+    if (movingIconWidth_ < 0) movingIconWidth_ = MovingIcon->Width();
+    return movingIconWidth_;
+  }
   void EndAni();
   void SetTimeBuffTip();
 
@@ -136,6 +142,7 @@ class ItemBuyUI : public ui::PopupController {
   void SetItem(nDataTables::ItemType itemType);
   void Draw();
   bool showing_ = false;
+  int movingIconWidth_ = -1;
 };
 
 class ItemUsePopupUI : public ui::PopupController {
