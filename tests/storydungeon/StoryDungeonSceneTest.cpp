@@ -173,8 +173,14 @@ TEST_F(StoryDungeonSceneTest, AHitNumberComesFromItsTemplateInTurnAndPlaysItsTwe
              : std::vector<widgets::UITweener*>{};
   };
 
+  // The hit's effect is a copy of its template, so its art plays.
+  auto effect = [&](const char* name) {
+    engine::Object* e = target->Find(name);
+    auto* p = e ? e->GetComponent<engine::ParticleSystem>() : nullptr;
+    return p ? p->particles : std::vector<std::string>{};
+  };
   animator_->SetMonsterEffect(1, 12);
-  EXPECT_NE(target->Find("TakeDamage"), nullptr);
+  EXPECT_EQ(effect("TakeDamage"), (std::vector<std::string>{"storymode_take_damage"}));
   EXPECT_EQ(labels("HitNumber1"), (std::vector<std::string>{"12", "12"}));
   const auto played = tweens("HitNumber1");
   ASSERT_EQ(played.size(), 3u);
@@ -190,9 +196,53 @@ TEST_F(StoryDungeonSceneTest, AHitNumberComesFromItsTemplateInTurnAndPlaysItsTwe
 
   animator_->SetMonsterEffect(1, 0);
   Frames(1);
-  EXPECT_NE(target->Find("TakeMiss"), nullptr);
+  EXPECT_EQ(effect("TakeMiss"), (std::vector<std::string>{"storymode_take_miss"}));
+  EXPECT_EQ(target->Find("TakeDamage"), nullptr);
   EXPECT_EQ(labels("HitNumber1"), (std::vector<std::string>{"", ""}));
   for (auto* t : tweens("HitNumber1")) EXPECT_FALSE(t->IsPlaying());
+}
+
+// A pair's dead monster keeps lying when the others change; played on by number, it moves.
+TEST_F(StoryDungeonSceneTest, TheDeadStayLyingUnlessOneIsPlayedByNumber) {
+  animator_->SetMonsterObj({UnitType::UT_Swordman2, UnitType::UT_Swordman2}, /*isBoss=*/false);
+  auto anim = [&](engine::Object& anchor) {
+    return widgets::FindByPath(*anchor.Children().at(0), "Anim")
+        ->GetComponent<widgets::UILabel>()
+        ->Text();
+  };
+  animator_->SetOneMonsterAnimation(battle::DungeonUnitAnimation::Die, 2);
+  animator_->SetMonsterAnimation(battle::DungeonUnitAnimation::Attack);
+  EXPECT_EQ(anim(*animator_->duoAnchor1), "Attack");
+  EXPECT_EQ(anim(*animator_->duoAnchor2), "Die");
+  animator_->SetOneMonsterAnimation(battle::DungeonUnitAnimation::Win, 2);
+  EXPECT_EQ(anim(*animator_->duoAnchor2), "Win");
+}
+
+// Numbers outside the monsters shown touch no bar, no animation and no effect.
+TEST_F(StoryDungeonSceneTest, AMonsterNumberOutsideTheShownOnesChangesNothing) {
+  animator_->SetMonsterObj({UnitType::UT_Swordman2, UnitType::UT_Swordman2}, /*isBoss=*/false);
+  animator_->SetMonsterAnimation(battle::DungeonUnitAnimation::Idle);
+  animator_->SetMonsterHPSlider(0.5f);
+  animator_->SetMonsterHPSliderActive(true);
+  ASSERT_EQ(animator_->monsterHPSliderList.size(), 2u);
+  for (int n : {0, 3, -1}) {
+    animator_->SetOneMonsterAnimation(battle::DungeonUnitAnimation::Die, n);
+    animator_->SetMonsterHPSlider(n, 0.1f);
+    animator_->SetMonsterHPSliderActive(n, false);
+    animator_->SetMonsterEffect(n, 5);
+  }
+  EXPECT_EQ(animator_->HitEffIndex, 0);
+  for (auto& bar : animator_->monsterHPSliderList) {
+    EXPECT_FLOAT_EQ(bar.Get()->Value(), 0.5f);
+    EXPECT_TRUE(bar.Get()->GetObject().ActiveSelf());
+  }
+  for (auto& target : animator_->curMonsterEffectTargetList)
+    EXPECT_TRUE(target.Get()->Children().empty());
+  for (engine::Object* anchor : {animator_->duoAnchor1.Get(), animator_->duoAnchor2.Get()})
+    EXPECT_EQ(widgets::FindByPath(*anchor->Children().at(0), "Anim")
+                  ->GetComponent<widgets::UILabel>()
+                  ->Text(),
+              "Idle");
 }
 
 TEST_F(StoryDungeonSceneTest, TheBossBannerStandsStillWhilePausedAndPlaysOnBeforeItCloses) {

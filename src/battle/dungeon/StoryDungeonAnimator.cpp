@@ -289,14 +289,15 @@ void StoryDungeonAnimator::SetMonsterEffect(int n, int killCnt) {
   if (n < 1 || n > static_cast<int>(curMonsterEffectTargetList.size())) return;
   engine::Object* target = curMonsterEffectTargetList[n - 1].Get();
   if (!target) return;
-  const std::string number = hitEffList1.empty()
-                                 ? std::string("UI/StoryMode/story/HitNumber1")
-                                 : hitEffList1[HitEffIndex % hitEffList1.size()];
+  const std::string number = hitEffList1.empty() ? std::string("UI/StoryMode/story/HitNumber1")
+                                                 : hitEffList1[HitEffIndex % hitEffList1.size()];
   ++HitEffIndex;
   // Only the latest hit shows: nothing else takes the anchor's earlier effects away.
   const auto old = target->Children();
   for (engine::Object* o : old) GetEngine().Destroy(o);
-  target->CreateChild(killCnt < 1 ? takeMissEffect : takeDamageEffect);
+  const std::string& effect = killCnt < 1 ? takeMissEffect : takeDamageEffect;
+  if (!widgets::ViewTemplates::Instantiate(GetEngine(), effect, target))
+    target->CreateChild(Leaf(effect));  // no art: the hit still leaves its mark
   engine::Object* num = widgets::ViewTemplates::Instantiate(GetEngine(), number, target);
   if (!num) {
     // No art for the number: a bare label still shows it.

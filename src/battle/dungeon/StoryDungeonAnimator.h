@@ -77,7 +77,9 @@ class StoryDungeonAnimator : public widgets::View {
   // The hit-number templates, taken in turn.
   std::vector<std::string> hitEffList1{"UI/StoryMode/story/HitNumber1",
                                        "UI/StoryMode/story/HitNumber2"};
-  std::string takeDamageEffect = "TakeDamage", takeMissEffect = "TakeMiss";
+  // The effects of a hit that killed units, and of one that killed none.
+  std::string takeDamageEffect = "UI/StoryMode/story/TakeDamage",
+              takeMissEffect = "UI/StoryMode/story/TakeMiss";
 
   // The stage's background scene, a copy of its template placed under the scene parent.
   void SetInfo(const std::string& sceneTemplatePath);

@@ -20,33 +20,12 @@ float BS_Utils::CountAttackRate = 0;
 // A developer scene: its labels are the same Korean texts whatever the game's language.
 std::string BS_Utils::SimulatorText(int key) {
   static constexpr std::pair<int, std::string_view> kTexts[] = {
-    {1, "필드"},
-    {2, "타운"},
-    {3, "몬스터"},
-    {4, "레이드"},
-    {5, "불가사의"},
-    {6, "황성"},
-    {11, "검병"},
-    {12, "창병"},
-    {13, "궁병"},
-    {14, "석궁병"},
-    {15, "기병"},
-    {16, "궁기병"},
-    {17, "충차"},
-    {18, "투석기"},
-    {21, "전투 시작"},
-    {31, "전투타입"},
-    {32, "특수유닛"},
-    {33, "패시브"},
-    {34, "액티브"},
-    {41, "공격시"},
-    {42, "방어시"},
-    {43, "스플래시"},
-    {44, "추가공격"},
-    {45, "반격"},
-    {46, "피해감소"},
-    {51, "스킬{0}"},
-    {52, "확정"},
+      {1, "필드"},      {2, "타운"},      {3, "몬스터"},    {4, "레이드"},  {5, "불가사의"},
+      {6, "황성"},      {11, "검병"},     {12, "창병"},     {13, "궁병"},   {14, "석궁병"},
+      {15, "기병"},     {16, "궁기병"},   {17, "충차"},     {18, "투석기"}, {21, "전투 시작"},
+      {31, "전투타입"}, {32, "특수유닛"}, {33, "패시브"},   {34, "액티브"}, {41, "공격시"},
+      {42, "방어시"},   {43, "스플래시"}, {44, "추가공격"}, {45, "반격"},   {46, "피해감소"},
+      {51, "스킬{0}"},  {52, "확정"},
   };
   for (const auto& [k, text] : kTexts)
     if (k == key) return std::string(text);
@@ -260,9 +239,45 @@ nd::cUnit_Attribute* BS_Utils::LiveUnitAttribute(nd::UnitType type) {
   return nullptr;
 }
 
+#define BS_COPY_LIST_(list) ok = CopyClass(source.list, copy.list) && ok;
+#define BS_COPY_GATHER_(list, parts) BS_COPY_LIST_(list)
+
+bool BS_Utils::CopyClass(const nd::cUnitTable& source, nd::cUnitTable& target) {
+  nd::cUnitTable copy;
+  bool ok = true;
+  NDT_GROUP_Unit(BS_COPY_LIST_, BS_COPY_GATHER_, NDT_IGNORE_) if (ok) target = std::move(copy);
+  return ok;
+}
+
+bool BS_Utils::CopyClass(const nd::cBattleTable& source, nd::cBattleTable& target) {
+  nd::cBattleTable copy;
+  bool ok = true;
+  NDT_GROUP_Battle(BS_COPY_LIST_, BS_COPY_GATHER_, NDT_IGNORE_) if (ok) target = std::move(copy);
+  return ok;
+}
+
+#undef BS_COPY_GATHER_
+#undef BS_COPY_LIST_
+
+namespace {
+
+// A group copied through its JSON, or field by field should a row not read back.
+template <class Group>
+std::shared_ptr<const Group> BaseCopy(const Group& live) {
+  auto copy = std::make_shared<Group>();
+  if (!BS_Utils::CopyClass(live, *copy)) {
+    engine::log::Warning(
+        "battle simulator: a table does not read back from its JSON; copied as is");
+    *copy = live;
+  }
+  return copy;
+}
+
+}  // namespace
+
 void BS_BaseDataSave::CopyBaseData() {
-  UnitTable = std::make_shared<const nd::cUnitTable>(*datatables::UnitTable());
-  BattleTable = std::make_shared<const nd::cBattleTable>(*datatables::BattleTable());
+  UnitTable = BaseCopy(*datatables::UnitTable());
+  BattleTable = BaseCopy(*datatables::BattleTable());
   liveUnit = std::make_shared<nd::cUnitTable>(*UnitTable);
   liveBattle = std::make_shared<nd::cBattleTable>(*BattleTable);
 }

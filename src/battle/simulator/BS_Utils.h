@@ -21,6 +21,7 @@
 
 #include "core/MonoSingleton.h"
 #include "rules/battle/CardBattleTypes.h"
+#include "rules/text/GenericUtils.h"
 #include "tables/enums/UnitEnums.h"
 #include "tables/groups/BattleTable.h"
 #include "tables/groups/UnitTable.h"
@@ -51,6 +52,16 @@ struct BS_Utils {
   // fields); reading picks the payload by logType.
   static nlohmann::json LogToJson(const BattleLogEntry& entry);
   static BattleLogEntry LogFromJson(const nlohmann::json& j);
+
+  // target = a deep copy of source, written to JSON and read back; false, target untouched,
+  // when the text does not read back.
+  template <class T1, class T2>
+  static bool CopyClass(const T1& source, T2& target) {
+    return rules::GameUtils::CopyClass(source, target);
+  }
+  // A table group list by list, the same way.
+  static bool CopyClass(const nDataTables::cUnitTable& source, nDataTables::cUnitTable& target);
+  static bool CopyClass(const nDataTables::cBattleTable& source, nDataTables::cBattleTable& target);
 
   // A number as the editors show it: whole values without a fraction, others shortest.
   static std::string NumberText(double value);

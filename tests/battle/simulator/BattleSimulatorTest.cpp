@@ -192,6 +192,32 @@ TEST(SimulatorNumberTextTest, CellsShowTheirNumbersShortest) {
   for (auto [value, text] : cases) EXPECT_EQ(battle::BS_Utils::NumberText(value), text) << value;
 }
 
+// The scene's base tables are deep copies through JSON: every list reads the same as the game's,
+// and a change to a copy's row leaves the game's row alone.
+TEST_F(SimulatorTest, TheBaseTablesAreDeepCopiesOfTheGamesTables) {
+  const auto& game = *datatables::UnitTable();
+  nd::cUnitTable copy;
+  ASSERT_TRUE(battle::BS_Utils::CopyClass(game, copy));
+  ASSERT_FALSE(copy.Unit_Attribute.empty());
+  EXPECT_EQ(base::ToJsonText(copy.Unit_Attribute), base::ToJsonText(game.Unit_Attribute));
+  EXPECT_EQ(base::ToJsonText(copy.ATKTurn_PassiveSkill),
+            base::ToJsonText(game.ATKTurn_PassiveSkill));
+  copy.Unit_Attribute[0].Attack += 100;
+  EXPECT_NE(copy.Unit_Attribute[0].Attack, game.Unit_Attribute[0].Attack);
+  // Look-ups of the copy find its own rows.
+  EXPECT_EQ(copy.FindUnitAttribute(copy.Unit_Attribute[0].UnitTypeName), &copy.Unit_Attribute[0]);
+
+  nd::cBattleTable battles;
+  ASSERT_TRUE(battle::BS_Utils::CopyClass(*datatables::BattleTable(), battles));
+  EXPECT_EQ(base::ToJsonText(battles.Battle_Formation),
+            base::ToJsonText(datatables::BattleTable()->Battle_Formation));
+
+  battle::BS_BaseDataSave::instance()->CopyBaseData();
+  const auto& base = *battle::BS_BaseDataSave::instance()->UnitTable;
+  EXPECT_NE(&base, &game);
+  EXPECT_EQ(base::ToJsonText(base.Unit_Attribute), base::ToJsonText(game.Unit_Attribute));
+}
+
 TEST_F(SimulatorTest, AnEditReachesTheNextRunAndResetBringsBackTheSceneStartValue) {
   const auto gameUnits = datatables::UnitTable();
   BattleSimulator* sim = OpenScene();
