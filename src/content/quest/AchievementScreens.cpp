@@ -10,13 +10,11 @@
 #include "protocol/EventCommands.h"
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
-#include "widgets/ScreenDump.h"
 #include "routine/quest/HubQuest.h"
 #include "routine/session/HubHudRequests.h"
 #include "rules/text/LocalText.h"
 #include "tables/groups/RewardTable.h"
 #include "tables/readers/QuestReaders.h"
-#include "widgets/ScreenDump.h"
 #include "widgets/Layout.h"
 #include "widgets/ScreenDump.h"
 #include "widgets/UICamera.h"
@@ -368,8 +366,8 @@ void MedalGroup::InitUI() {
   }
   AchHideFrom(MedalGrid.Get(), n + 1);
   // The row's cells stand side by side.
-  auto& layout =
-      widgets::GridOf(*MedalGrid, widgets::Arrangement::Horizontal, kMedalCellWidth, kMedalCellWidth);
+  auto& layout = widgets::GridOf(*MedalGrid, widgets::Arrangement::Horizontal, kMedalCellWidth,
+                                 kMedalCellWidth);
   layout.Reposition();
   for (engine::Object* cell : layout.GetChildList())
     if (engine::Object* name = cell->Find("Name")) widgets::ShowPlaceOnDump(*name, *MedalGrid);
@@ -384,7 +382,9 @@ void MedalList::Awake() {
   AchObserverOn(GetObject()).medal = [weak] {
     if (auto* s = weak.Get()) s->OnUpdateEquipMedal();
   };
-  AchShow(EffectObj.Get(), false);
+  // A shelf built while its page was hidden wakes its cells later: the worn cell keeps its mark.
+  if (EquipMedalObj.Get() != this) AchShow(EffectObj.Get(), false);
+  if (engine::Object* worn = EffectObj.Get()) widgets::ShowMarkerOnDump(*worn);
 }
 
 void MedalList::SetData(const nd::cMedal_DATA& medal, bool earned) {
