@@ -78,6 +78,9 @@ std::vector<std::string_view> Links(std::string_view text) {
   return out;
 }
 
+// The mark ShowMarkerOnDump puts on a bare object.
+class MarkerOnDump : public engine::Clonable<MarkerOnDump> {};
+
 struct Entry {
   int panelDepth;
   int widgetDepth;
@@ -94,6 +97,8 @@ void Collect(Object& o, std::vector<Entry>& out, size_t& order) {
     if (!n.empty() && n != "BoxCollider") kinds.emplace_back(n);
     if (dynamic_cast<UIEventHandler*>(c)) interactive = true;
   }
+  // A bare object whose being on is the state it shows (a mark, a notice) still gets its line.
+  if (kinds.empty() && !interactive && o.GetComponent<MarkerOnDump>()) kinds.emplace_back("Marker");
   if (!kinds.empty() || interactive) {
     if (kinds.empty()) kinds.emplace_back("Handler");
     auto* panel = o.GetComponentInParent<UIPanel>(true);
@@ -119,8 +124,11 @@ void Collect(Object& o, std::vector<Entry>& out, size_t& order) {
       // Which sheet it comes from: a sprite may move to another atlas of its group.
       if (!s->SpriteName().empty() && s->Atlas()) line += " atlas=" + s->Atlas()->Name();
     }
-    if (auto* tex = o.GetComponent<UITexture>(); tex && !tex->mainTexture.empty())
-      line += " texture=" + tex->mainTexture;
+    if (auto* tex = o.GetComponent<UITexture>()) {
+      if (!tex->mainTexture.empty()) line += " texture=" + tex->mainTexture;
+      // Drawn in greys: a picture of something not owned or not open.
+      if (tex->grey) line += " grey";
+    }
     if (auto* t = o.GetComponent<UIToggle>()) line += t->Value() ? " toggle=on" : " toggle=off";
     if (auto* a = o.GetComponent<engine::Animation>(); a && a->IsPlaying())
       line += " clip=" + a->CurrentClip();
@@ -291,6 +299,10 @@ class AlphaOnDump : public engine::Clonable<AlphaOnDump>, public DumpDetail {
   }
 };
 }  // namespace
+
+void ShowMarkerOnDump(engine::Object& obj) {
+  if (!obj.GetComponent<MarkerOnDump>()) obj.AddComponent<MarkerOnDump>();
+}
 
 void ShowPlaceOnDump(engine::Object& obj, const engine::Object& frame, bool withY) {
   auto* place = obj.GetComponent<PlaceOnDump>();

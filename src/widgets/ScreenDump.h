@@ -52,6 +52,9 @@ class DumpDetail {
   // Words after the line's own, without a leading blank; empty adds nothing.
   virtual std::string DumpText() const = 0;
 };
+// A bare object that tells a state by being on (a worn mark, an empty-slot notice): while it is
+// active the dump gives it a line of its own, kind "Marker"; off, it has none.
+void ShowMarkerOnDump(engine::Object& obj);
 // Puts the object's widget colour on its dump line ("color=rrggbbaa"), for widgets whose colour
 // is what tells their states apart; added once however often it is called.
 void ShowColourOnDump(engine::Object& obj);

@@ -170,6 +170,29 @@ TEST_F(ViewTest, DumpShowsAPlaceWithItsHeightASizeAndAnAlphaWhereAsked) {
   EXPECT_NE(dump.find("UI Root/Plates UIPanel depth=0 alpha=0.00\n"), std::string::npos) << dump;
 }
 
+// A bare mark has a line only while it is on; a texture says when it is drawn in greys.
+TEST_F(ViewTest, MarksShowWhileOnAndGreyTexturesSaySo) {
+  engine::Object* cell = root_->CreateChild("Cell");
+  engine::Object* worn = cell->CreateChild("Worn");
+  ShowMarkerOnDump(*worn);
+  ShowMarkerOnDump(*worn);     // once however often
+  cell->CreateChild("Plain");  // bare and unmarked: no line
+  auto* portrait = cell->CreateChild("Portrait")->AddComponent<UITexture>();
+  portrait->mainTexture = "LordImage/a";
+  portrait->grey = true;
+  std::string dump = ScreenDump::Dump(*engine_);
+  EXPECT_NE(dump.find("UI Root/Cell/Worn Marker\n"), std::string::npos) << dump;
+  EXPECT_EQ(dump.find("UI Root/Cell/Plain"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("UI Root/Cell/Portrait UITexture depth=0/0 texture=LordImage/a grey\n"),
+            std::string::npos)
+      << dump;
+  worn->SetActive(false);
+  portrait->grey = false;
+  dump = ScreenDump::Dump(*engine_);
+  EXPECT_EQ(dump.find("Worn"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("texture=LordImage/a\n"), std::string::npos) << dump;
+}
+
 TEST_F(ViewTest, PathsNameSameNamedSiblingsByIndex) {
   engine::Object* list = root_->CreateChild("List");
   engine::Object* a = list->CreateChild("Row");

@@ -155,6 +155,8 @@ void GreatManClassBuffList::SetData(const std::optional<pc::Effect>& effect,
 void GreatManClassList::Awake() {
   View::Awake();
   gm::BindClick(button.Get(), this, &GreatManClassList::OnClickListIcon);
+  for (auto* mark : {&objMaxLevel, &objEquipped, &objEmpty, &objExistGreatman})
+    if (engine::Object* o = mark->Get()) widgets::ShowMarkerOnDump(*o);
   auto weak = WeakAs<GreatManClassList>();
   auto* hooks = gm::HooksOf(GetObject());
   hooks->onClassSet = [weak](GreatManGroupType classType, uint16_t slotNum) {
@@ -179,6 +181,11 @@ void GreatManClassList::SetData(const pc::GreatmanClassSlotInfo* slot) {
     greatmanInfo.reset();
     for (auto* part : {&objEquipped, &objExistGreatman, &objMaxLevel}) gm::Show(*part, false);
     gm::Show(objEmpty, true);
+    // Nobody's bar or texts either.
+    gm::Show(pgExp, false);
+    lbGreatmanName->SetText(std::string());
+    lbGreatmanType->SetText(std::string());
+    lbExp->SetText(std::string());
     return;
   }
   slotInfo = *slot;
@@ -289,6 +296,9 @@ void GreatManClassPopup::Awake() {
     flow->padding = {kGroupGap, kGroupGap};
   }
   widgets::GridOf(*tableBuff, widgets::Arrangement::Vertical, kClassCellWidth, kClassBuffRowHeight);
+  // Shown only once the effects are built and there is no class record at all.
+  gm::Show(objBuffEmpty, false);
+  if (engine::Object* o = objBuffEmpty.Get()) widgets::ShowMarkerOnDump(*o);
   gm::BindClick(dictionaryButton.Get(), this, &GreatManClassPopup::OnClickGreatmanDictionaryBtn);
   gm::BindClick(manageButton.Get(), this, &GreatManClassPopup::OnClickGreatmanManageBtn);
   gm::BindClick(backButton.Get(), this, &GreatManClassPopup::OnClickBackButton);

@@ -20,6 +20,7 @@
 #include "rules/town/TownNoticeRules.h"
 #include "tables/groups/GreatmanTable.h"
 #include "ui/PopupType.h"
+#include "widgets/ScreenDump.h"
 
 namespace content {
 
@@ -51,9 +52,15 @@ void GreatManGradeProgress::SetStarGrade(int curGrade, int maxGrade) {
   engine::Object& root = GetObject();
   for (int i = 0; i < kStars; ++i) {
     const std::string star = "Stars/" + std::to_string(i + 1);
-    if (auto* front = widgets::FindOrCreatePath(root, star + "/Front"))
+    // A star is its filled face and its frame, each there or not.
+    if (auto* front = widgets::FindOrCreatePath(root, star + "/Front")) {
       front->SetActive(i < curGrade);
-    if (auto* back = widgets::FindOrCreatePath(root, star + "/Back")) back->SetActive(i < maxGrade);
+      widgets::ShowMarkerOnDump(*front);
+    }
+    if (auto* back = widgets::FindOrCreatePath(root, star + "/Back")) {
+      back->SetActive(i < maxGrade);
+      widgets::ShowMarkerOnDump(*back);
+    }
   }
   if (auto* g = gridStarGrade.Get()) g->Reposition();
 }

@@ -382,7 +382,9 @@ void MedalList::Awake() {
   AchObserverOn(GetObject()).medal = [weak] {
     if (auto* s = weak.Get()) s->OnUpdateEquipMedal();
   };
-  AchShow(EffectObj.Get(), false);
+  // A shelf built while its page was hidden wakes its cells later: the worn cell keeps its mark.
+  if (EquipMedalObj.Get() != this) AchShow(EffectObj.Get(), false);
+  if (engine::Object* worn = EffectObj.Get()) widgets::ShowMarkerOnDump(*worn);
 }
 
 void MedalList::SetData(const nd::cMedal_DATA& medal, bool earned) {
