@@ -18,9 +18,9 @@
 //   std::string refused = packages.Buy(2, 1, /*maxBuy*/ 1);             // "" when granted
 //
 // A normal or gold offer limited to `maxBuy` buys, a normal offer whose sale ended before `now`,
-// or an action offer with no buy left, refuses with EC_CashPackageBuyConditionFail and changes nothing; an action offer bought out leaves; a
-// group counts its buys per group, up to the group's `MaxBuyCount`. Not thread-safe: the server
-// plays it on its I/O thread.
+// or an action offer with no buy left, refuses with EC_CashPackageBuyConditionFail and changes
+// nothing; an action offer bought out leaves; a group counts its buys per group, up to the group's
+// `MaxBuyCount`. Not thread-safe: the server plays it on its I/O thread.
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Enum.h"
 #include "core/CashPackageHolders.h"
 #include "core/GameData.h"
 #include "core/GameNotification.h"
@@ -9,7 +10,6 @@
 #include "core/services/HubPopups.h"
 #include "core/services/Localization.h"
 #include "core/services/Services.h"
-#include "base/Enum.h"
 #include "engine/Log.h"
 #include "net/NetworkErrorActionManager.h"
 #include "protocol/AllianceWarCommands.h"
