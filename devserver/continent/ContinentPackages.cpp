@@ -252,7 +252,7 @@ std::optional<base::Json> ContinentPackages::Reply(CommandID cmd) const {
   }
 }
 
-std::string ContinentPackages::Buy(int group, int type, int maxBuy) {
+std::string ContinentPackages::Buy(int group, int type, int maxBuy, int64_t now) {
   static const std::string kRefused = "EC_CashPackageBuyConditionFail";
   switch (group) {
     case 1: {
@@ -264,6 +264,9 @@ std::string ContinentPackages::Buy(int group, int type, int maxBuy) {
     case 2: {
       base::Json* offer = EntryOf(normal_, "NormalCashPackageType", type);
       if (!offer) return kRefused;
+      // An offer the shop still shows may have ended since the list was read.
+      if (const int64_t end = offer->value("EndTime", int64_t{0}); now > 0 && end > 0 && now > end)
+        return kRefused;
       const int bought = offer->value("BuyCnt", 0);
       if (maxBuy > 0 && bought >= maxBuy) return kRefused;
       (*offer)["BuyCnt"] = bought + 1;

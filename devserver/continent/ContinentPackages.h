@@ -17,10 +17,10 @@
 //   if (packages.AddDueActions(now)) ...   // a held-back action offer joined: push bit 30
 //   std::string refused = packages.Buy(2, 1, /*maxBuy*/ 1);             // "" when granted
 //
-// A normal or gold offer limited to `maxBuy` buys, or an action offer with no buy left, refuses
-// with EC_CashPackageBuyConditionFail and changes nothing; an action offer bought out leaves; a
-// group counts its buys per group, up to the group's `MaxBuyCount`. Not thread-safe: the server
-// plays it on its I/O thread.
+// A normal or gold offer limited to `maxBuy` buys, a normal offer whose sale ended before `now`,
+// or an action offer with no buy left, refuses with EC_CashPackageBuyConditionFail and changes
+// nothing; an action offer bought out leaves; a group counts its buys per group, up to the group's
+// `MaxBuyCount`. Not thread-safe: the server plays it on its I/O thread.
 #pragma once
 
 #include <cstdint>
@@ -51,8 +51,9 @@ class ContinentPackages {
                                   int castleLevel = 0);
 
   // One purchase of a package of `group` (CashSalesGroupType) and `type`; `maxBuy` is the
-  // sheet's buy limit of a limited normal package, 0 for none. The error's name, or empty.
-  std::string Buy(int group, int type, int maxBuy);
+  // sheet's buy limit of a limited normal package, 0 for none; `now` 0 takes no time into
+  // account. The error's name, or empty.
+  std::string Buy(int group, int type, int maxBuy, int64_t now = 0);
   // A voucher bought at `now`: refused while a voucher of its group runs; else its state runs
   // to the end of its last reward day (UTC).
   std::string BuyVoucher(int type, int64_t now);

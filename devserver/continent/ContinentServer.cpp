@@ -601,6 +601,22 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
     base::Json detail = played ? *played : Script(row->id, request, s.lord);
     if (allianceWorld.WithAddedWork(s.lord->lordID, row->id, detail)) played = std::move(detail);
   }
+  if (!error && row->id == CommandID::GetLordConquestInfo && !s.play->conquest && s.play->items) {
+    // The client adds a reply's free ticket to its items; without a conquest play the lord's own
+    // fixture hands it out, so the lord holds it here too.
+    const base::Json info = played ? *played : Script(row->id, request, s.lord);
+    const auto ticket = info.is_object() ? info.find("FreeTicket") : info.end();
+    if (ticket != info.end() && ticket->is_object()) {
+      const int64_t type = ticket->value("ItemType", int64_t{0});
+      const int64_t count = ticket->value("ItemCount", int64_t{0});
+      if (type > 0 && type <= 0xffff && count >= 1) {
+        s.play->items->Grant(static_cast<uint16_t>(type), count);
+        engine::log::Info("continent server: " + lordID + " is handed " + std::to_string(count) +
+                          " free ticket(s) of item " + std::to_string(type) +
+                          " with the conquest information");
+      }
+    }
+  }
   if (!error && row->id == CommandID::MyBuildingInfo && s.play->insignia) {
     base::Json buildings = played ? *played : Script(row->id, request, s.lord);
     s.play->insignia->Overlay(buildings);

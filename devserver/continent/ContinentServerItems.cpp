@@ -98,7 +98,7 @@ std::string ContinentServer::Impl::PurchaseCashPackage(
   const bool voucher =
       p.group == static_cast<int>(nDataTables::CashSalesGroupType::CSGT_VoucherCashPackage);
   if (std::string refused = voucher ? play.packages->BuyVoucher(p.type, Now())
-                                    : play.packages->Buy(p.group, p.type, p.maxBuy);
+                                    : play.packages->Buy(p.group, p.type, p.maxBuy, Now());
       !refused.empty())
     return refused;
   if (play.items)

@@ -111,6 +111,21 @@ TEST(ContinentPackagesTest, GroupBuysCountPerGroupUpToItsLimit) {
   EXPECT_EQ(states, base::Json::parse(R"([{"GroupCashPackageGroupType": 1, "BuyCnt": 3}])"));
 }
 
+TEST(ContinentPackagesTest, ANormalOfferIsRefusedOnceItsSaleHasEnded) {
+  ContinentPackages p;
+  ASSERT_EQ(
+      p.Load(base::Json{
+          {"normal", base::Json::array(
+                         {{{"NormalCashPackageType", 7}, {"BuyCnt", 0}, {"EndTime", kPkgNow}}})}}),
+      "");
+  constexpr int kNormalSales = 2;
+  EXPECT_EQ(p.Buy(kNormalSales, 7, 1, kPkgNow + 1), "EC_CashPackageBuyConditionFail");
+  const auto offers = (*p.Reply(CommandID::GetNormalCashPackageInfo))["PackageList"];
+  EXPECT_EQ(offers.at(0).value("BuyCnt", -1), 0);     // the refusal counts no buy
+  EXPECT_EQ(p.Buy(kNormalSales, 7, 1, kPkgNow), "");  // its last moment still sells
+  EXPECT_EQ(p.Buy(kNormalSales, 7, 1, kPkgNow), "EC_CashPackageBuyConditionFail");  // bought out
+}
+
 namespace {
 
 TEST(ContinentPackagesTest, AHeldBackOfferJoinsOnceItsTimePastTheLordsFirstLookHasCome) {

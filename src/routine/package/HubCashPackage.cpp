@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Enum.h"
 #include "core/CashPackageHolders.h"
 #include "core/GameData.h"
 #include "core/GameNotification.h"
@@ -10,6 +11,7 @@
 #include "core/services/Localization.h"
 #include "core/services/Services.h"
 #include "engine/Log.h"
+#include "net/NetworkErrorActionManager.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/ItemShopCommands.h"
 #include "protocol/QuestEventRecords.h"
@@ -380,6 +382,25 @@ void HubCashPackage::OpenPopup_CashPackageResult(int32_t _casPopupType,
 namespace {
 constexpr const char* kNoStoreSheet = "String_UI_Package";
 constexpr int32_t kNoStoreKey = 3400;
+
+// The list that says whether a package of the group can still be bought: a server's refusal of
+// a purchase is looked up in the error sheet under it.
+pc::CommandID StateCommandOf(CashSalesGroupType group) {
+  switch (group) {
+    case CashSalesGroupType::CSGT_GoldCashPackage:
+      return pc::CommandID::GetGoldCashPackageStateList;
+    case CashSalesGroupType::CSGT_ActionCashPackage:
+      return pc::CommandID::GetActionCashPackageStateInfo;
+    case CashSalesGroupType::CSGT_GrowthCashPackage:
+      return pc::CommandID::GetGrowthCashPackageInfo;
+    case CashSalesGroupType::CSGT_GroupCashPackage:
+      return pc::CommandID::GetGroupCashPackageStateList;
+    case CashSalesGroupType::CSGT_VoucherCashPackage:
+      return pc::CommandID::GetVoucherCashPackageInfo;
+    default:
+      return pc::CommandID::GetNormalCashPackageInfo;
+  }
+}
 }  // namespace
 
 void HubCashPackage::ReqPurchaseCashPackage(CashSalesGroupType group, int32_t type) {
@@ -393,9 +414,15 @@ void HubCashPackage::ReqPurchaseCashPackage(CashSalesGroupType group, int32_t ty
     Self().OpenNotifyPopup(texts ? texts->Get(kNoStoreSheet, kNoStoreKey) : std::string());
     return;
   }
-  purchase(productId, [this, productId](const std::string& error) {
+  purchase(productId, [this, group, productId](const std::string& error) {
     if (!error.empty()) {
-      // A refusal grants nothing; the player reads the store's own words.
+      // A refusal grants nothing. The server refuses with a code, which the player reads in the
+      // error sheet's words; the store's own refusals are words already.
+      if (const auto code = base::ParseEnum<nDataTables::ErrorCode>(error);
+          code && *code != nDataTables::ErrorCode::EC_None) {
+        net::NetworkErrorActionManager::UseCommonErrorAction(StateCommandOf(group), *code);
+        return;
+      }
       Self().OpenNotifyPopup(error);
       return;
     }

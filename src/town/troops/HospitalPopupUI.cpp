@@ -466,7 +466,7 @@ void HospitalPopupUI::OnClickGoldCoinTreatmentAcc() {
 }
 
 void HospitalPopupUI::OnClickTreatmentCancelBtn() {
-  auto* ok = ui::UIManager::instance()->MakePopup<ui::OKPopup>(ui::PopupType::OKCancel);
+  auto* ok = ui::UIManager::instance()->MakePopup<ui::OKPopup>(ui::PopupType::OK);
   if (!ok) return;
   ok->SetPopupTitle(
       LocalText("String_UI_BuildingInfo", 40026), LocalText("String_UI_BuildingInfo", 40027),

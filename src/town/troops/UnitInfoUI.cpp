@@ -211,7 +211,7 @@ void UnitInfoUI::DismissSpirit(const pc::UnitObj& unit) {
     TroopHub::Get().Notify(LocalText("String_UI_Spirit", 36));
     return;
   }
-  auto* ok = ui::UIManager::instance()->MakePopup<ui::OKPopup>(ui::PopupType::OKCancel);
+  auto* ok = ui::UIManager::instance()->MakePopup<ui::OKPopup>(ui::PopupType::OK);
   if (!ok) return;
   ok->SetPopupTitle(LocalText("String_UI_Spirit", 27), LocalText("String_UI_Spirit", 28),
                     LocalText("String_UI_Spirit", 24),
