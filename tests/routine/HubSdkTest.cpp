@@ -65,6 +65,22 @@ TEST_F(HubSdkTest, GuestSignInStoresSixAndNeverLogsTheSecrets) {
   EXPECT_EQ(journal_.back(), "v:sdklogin");
 }
 
+// A link made from a guest account makes the linked service the one the next start signs in
+// through.
+TEST_F(HubSdkTest, ALinkStoresTheLinkedServiceAsTheNextSignIn) {
+  hub_->ReqSDK_Init();
+  svc_.sdk.Script(SdkOperation::Login, SdkOutcome::SucceedAs({}));
+  hub_->ReqSDK_Login(SdkLoginType::None);
+  Frame(0.016);
+  ASSERT_EQ(svc_.store.GetInt("LSK_LastSDKLoginType"), 6);
+  svc_.sdk.Script(SdkOperation::CreateLinking, SdkOutcome::SucceedAs({}));
+  hub_->ReqSDK_CreateLinking(platform::SdkLinkingType::Google);
+  Frame(0.016);
+  EXPECT_EQ(core::GameData::SDKLoginType, SdkLoginType::Google);
+  EXPECT_EQ(svc_.store.GetInt("LSK_LastSDKLoginType"), static_cast<int>(SdkLoginType::Google));
+  EXPECT_TRUE(logs_.Contains("RspSDK_CreateLinkingSuccess"));
+}
+
 TEST_F(HubSdkTest, FailureChangesNothingButTellsTheViews) {
   hub_->ReqSDK_Init();
   svc_.sdk.Script(SdkOperation::Login, SdkOutcome::Fail({7, "network down"}));

@@ -245,6 +245,81 @@ TEST_F(StoryDungeonSceneTest, AMonsterNumberOutsideTheShownOnesChangesNothing) {
               "Idle");
 }
 
+// Monster n owns bar n; each bar moves and hides alone or all together, and a new set of
+// monsters hides the old bars before taking its own.
+TEST_F(StoryDungeonSceneTest, EachMonsterOwnsItsBarAndANewSetDropsTheOldBars) {
+  animator_->SetMonsterObj({UnitType::UT_Swordman2, UnitType::UT_Swordman2}, /*isBoss=*/false);
+  ASSERT_EQ(animator_->monsterHPSliderList.size(), 2u);
+  auto bar = [&](engine::Object& anchor) {
+    return anchor.Parent()->Find("HP")->GetComponent<widgets::UISlider>();
+  };
+  widgets::UISlider* first = bar(*animator_->duoAnchor1);
+  widgets::UISlider* second = bar(*animator_->duoAnchor2);
+  EXPECT_EQ(animator_->monsterHPSliderList[0].Get(), first);
+  EXPECT_EQ(animator_->monsterHPSliderList[1].Get(), second);
+  animator_->SetMonsterHPSlider(2, 0.25f);
+  EXPECT_FLOAT_EQ(first->Value(), 1.f);
+  EXPECT_FLOAT_EQ(second->Value(), 0.25f);
+  animator_->SetMonsterHPSlider(0.6f);
+  EXPECT_FLOAT_EQ(first->Value(), 0.6f);
+  EXPECT_FLOAT_EQ(second->Value(), 0.6f);
+  animator_->SetMonsterHPSliderActive(1, false);
+  EXPECT_FALSE(first->GetObject().ActiveSelf());
+  EXPECT_TRUE(second->GetObject().ActiveSelf());
+  animator_->SetMonsterHPSliderActive(true);
+  EXPECT_TRUE(first->GetObject().ActiveSelf());
+
+  animator_->InitMonsetHPSlider();
+  EXPECT_TRUE(animator_->monsterHPSliderList.empty());
+  EXPECT_FALSE(first->GetObject().ActiveSelf());
+  EXPECT_FALSE(second->GetObject().ActiveSelf());
+}
+
+// A one-off play returns to the next animation after its clip, leaving the dead lying; the own
+// units take only standing and walking; the box, the lights and the monsters switch alone.
+TEST_F(StoryDungeonSceneTest, AOneOffPlayReturnsAfterItsClipAndTheOwnUnitsOnlyStandOrWalk) {
+  using battle::DungeonUnitAnimation;
+  animator_->SetMonsterObj({UnitType::UT_Swordman2, UnitType::UT_Swordman2}, /*isBoss=*/false);
+  auto anim = [&](engine::Object& anchor) {
+    return widgets::FindByPath(*anchor.Children().at(0), "Anim")
+        ->GetComponent<widgets::UILabel>()
+        ->Text();
+  };
+  animator_->SetOneMonsterAnimation(DungeonUnitAnimation::Die, 2);
+  animator_->SetMonsterAnimationOnce(DungeonUnitAnimation::Attack, DungeonUnitAnimation::Idle);
+  EXPECT_EQ(anim(*animator_->duoAnchor1), "Attack");
+  EXPECT_EQ(anim(*animator_->duoAnchor2), "Die");
+  Seconds(0.5);
+  EXPECT_EQ(anim(*animator_->duoAnchor1), "Attack");
+  Seconds(0.6);
+  EXPECT_EQ(anim(*animator_->duoAnchor1), "Idle");
+  EXPECT_EQ(anim(*animator_->duoAnchor2), "Die");
+
+  auto& own = *animator_->myUnitAnim;
+  animator_->SetMyUnitAnimation(DungeonUnitAnimation::Walk);
+  EXPECT_EQ(own.Text(), "Walk");
+  for (auto other :
+       {DungeonUnitAnimation::Attack, DungeonUnitAnimation::Die, DungeonUnitAnimation::Win}) {
+    animator_->SetMyUnitAnimation(other);
+    EXPECT_EQ(own.Text(), "Walk");
+  }
+  animator_->SetMyUnitAnimation(DungeonUnitAnimation::Idle);
+  EXPECT_EQ(own.Text(), "Idle");
+
+  animator_->SetTreasureBoxActiveState(true);
+  animator_->SetTreasureBoxLightActiveState(false);
+  animator_->SetMonsterUnitActiveState(false);
+  animator_->SetMonsterLightActiveState(true);
+  EXPECT_TRUE(animator_->treasureBoxObj->ActiveSelf());
+  EXPECT_FALSE(animator_->treasureBoxLightObj->ActiveSelf());
+  EXPECT_FALSE(animator_->monsterUnitRootObj->ActiveSelf());
+  EXPECT_TRUE(animator_->monsterLightObj->ActiveSelf());
+  animator_->SetTreasureBoxActiveState(false);
+  animator_->SetTreasureBoxLightActiveState(true);
+  EXPECT_FALSE(animator_->treasureBoxObj->ActiveSelf());
+  EXPECT_TRUE(animator_->treasureBoxLightObj->ActiveSelf());
+}
+
 TEST_F(StoryDungeonSceneTest, TheBossBannerStandsStillWhilePausedAndPlaysOnBeforeItCloses) {
   auto* banner =
       ui_->MakePopup<battle::StoryDungeonBossAppearUI>(ui::PopupType::StoryDungeonBossAppear);

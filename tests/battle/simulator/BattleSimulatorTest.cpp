@@ -115,6 +115,46 @@ TEST_F(SimulatorTest, AnEleventhRunDropsTheOldestAndRestartsShowTheSameReport) {
   EXPECT_EQ(sim->iptRound->Value(), "11");  // the top bar persists
 }
 
+// A fresh scene's top bar starts on the field battle, one round and no counter; what a run
+// takes is kept as plain numbers and comes back on the next visit. A text that reads as no
+// number counts as 0 and a chooser showing no name as no battle type.
+TEST_F(SimulatorTest, TheTopBarStartsPlainKeepsItsNumbersAndReadsNonsenseAsZero) {
+  BattleSimulator* sim = OpenScene();
+  EXPECT_EQ(sim->lbBattleType->Text(), "필드");
+  EXPECT_EQ(sim->iptRound->Value(), "1");
+  EXPECT_EQ(sim->iptCountAttackRate->Value(), "0.0000");
+
+  SetArmies(*sim);
+  sim->iptRound->Set("4", false);
+  sim->iptCountAttackRate->Set("0.25", false);
+  sim->OnClickBattleStart();
+  EXPECT_FLOAT_EQ(sim->curCountAttackRate, 0.25f);
+  EXPECT_FLOAT_EQ(battle::BS_Utils::CountAttackRate, 0.25f);
+  EXPECT_FLOAT_EQ(sim->SimulationInfoToData().countAttackRate, 0.25f);
+  EXPECT_EQ(sim->iptCountAttackRate->Value(), "0.2500");
+  EXPECT_EQ(store_->GetInt("BattleSimulator_BattleType"), 1);
+  EXPECT_EQ(store_->GetInt("BattleSimulator_Round"), 4);
+  EXPECT_FLOAT_EQ(store_->GetFloat("BattleSimulator_CountAttackRate"), 0.25f);
+
+  CloseScene(sim);
+  sim = OpenScene();
+  EXPECT_EQ(sim->iptRound->Value(), "4");
+  EXPECT_EQ(sim->iptCountAttackRate->Value(), "0.2500");
+  EXPECT_FLOAT_EQ(sim->curCountAttackRate, 0.25f);
+
+  SetArmies(*sim);
+  sim->iptRound->Set("four", false);
+  sim->iptCountAttackRate->Set("lots", false);
+  sim->lbBattleType->SetText("");
+  sim->OnClickBattleStart();
+  EXPECT_EQ(sim->curRound, 0);
+  EXPECT_EQ(sim->curBattleType, nDataTables::BattleTypeGroup::BTG_None);
+  EXPECT_FLOAT_EQ(battle::BS_Utils::CountAttackRate, 0.f);
+  EXPECT_EQ(sim->iptCountAttackRate->Value(), "0.0000");
+  ASSERT_FALSE(sim->battleDataList.empty());
+  EXPECT_EQ(sim->battleDataList[0].battleRound, 0);
+}
+
 // A slot past the runs held shows nothing new and says so.
 TEST_F(SimulatorTest, ASlotWithoutARunLeavesTheReportAsItWas) {
   BattleSimulator* sim = OpenScene();
