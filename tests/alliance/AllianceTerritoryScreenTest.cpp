@@ -147,6 +147,20 @@ TEST_F(AllianceTerritoryScreenTest, EmptySlotsTakeTheNextKinds) {
   }
 }
 
+// Changing tab turns the old tab off as well; only the tab turned on rebuilds the screen.
+TEST_F(AllianceTerritoryScreenTest, ATabTurningOffRebuildsNothing) {
+  AllianceTerritoryPopup* screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  Tab("FOCT_AllianceFarm");
+  ASSERT_EQ(screen->fieldObjCategoryType, nDataTables::FieldObjCategoryType::FOCT_AllianceFarm);
+  ASSERT_FALSE(screen->fortressToggle->Value());
+  screen->OnChangeTab(screen->fortressToggle.Get());
+  Frames(1);
+  EXPECT_EQ(screen->fieldObjCategoryType, nDataTables::FieldObjCategoryType::FOCT_AllianceFarm);
+  EXPECT_TRUE(screen->farmGrid->ActiveSelf());
+  EXPECT_FALSE(screen->fortressGrid->ActiveSelf());
+}
+
 TEST_F(AllianceTerritoryScreenTest, AGatheringFarmCountsDownAndStopsAtZero) {
   pc::AllianceFarmInfo farm;
   farm.Type = static_cast<uint16_t>(FieldObjType::FO_AllianceFarm1);
@@ -372,9 +386,9 @@ TEST_F(TerritoryUpgradeTest, TheEffectLinesNameOnlyWhatTheNextLevelAddsOrRaises)
   auto* up = Open();
   ASSERT_NE(up, nullptr);
   up->SetInfo(Info().FortressInfoList->front());
-  EXPECT_EQ(up->upgradeEffectLabel->Text(),
-            name(EffectTypeID::ETI_User_IncreaseTroopAttack_Per) + "\n" +
-                name(EffectTypeID::ETI_User_IncreaseArcherAtk_Per));
+  EXPECT_EQ(up->upgradeEffectLabel->Text(), name(EffectTypeID::ETI_User_IncreaseTroopAttack_Per) +
+                                                "\n" +
+                                                name(EffectTypeID::ETI_User_IncreaseArcherAtk_Per));
   datatables::Install(std::const_pointer_cast<nDataTables::cAllianceBuildingTable>(shipped));
 }
 
