@@ -391,6 +391,8 @@ void AllianceMonsterInfoPopup::SetInfo(int lv) {
         if (auto* row = TakeRow(*buffObjectPool, n)) row->SetInfoForEffect(effect);
       }
   buffObjectPool->Reposition();
+  // A bare object in the template: the dump names it while it shows.
+  if (engine::Object* empty = emptyBuff.Get()) widgets::ShowMarkerOnDump(*empty);
   Show(emptyBuff.Get(), n == 0);
 }
 
