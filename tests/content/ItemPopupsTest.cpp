@@ -33,8 +33,8 @@
 #include "protocol/DataLoadCommands.h"
 #include "protocol/EventCommands.h"
 #include "protocol/ItemShopCommands.h"
-#include "protocol/SocialRecords.h"
 #include "protocol/LoginCommands.h"
+#include "protocol/SocialRecords.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
 #include "routine/HubAccess.h"
@@ -46,11 +46,11 @@
 #include "support/LogCapture.h"
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
+#include "tables/StoreServices.h"
+#include "tables/enums/TownEnums.h"
 #include "tables/groups/GreatmanTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/ShopTable.h"
-#include "tables/StoreServices.h"
-#include "tables/enums/TownEnums.h"
 #include "text/QorLocal.h"
 #include "ui/UITestSupport.h"
 #include "widgets/Layout.h"
@@ -324,17 +324,23 @@ TEST_F(ItemPopupsTest, TheOneItemPopupsTipAppearsOnlyForARunningBuffThatIsReplac
     }
     core::GameData::MyTownInfo->MyBuffEffectInfo_data = buffs;
   };
-  const std::string tip = "The same effect is running: this one replaces it, its time does not add up.";
+  const std::string tip =
+      "The same effect is running: this one replaces it, its time does not add up.";
   const struct {
     const char* what;
     ItemType item;
     std::vector<BuffEffectIDType> buffs;
     bool shown;
   } cases[] = {
-      {"shield over a running shield", ItemType::IT_Shield8h, {BuffEffectIDType::BEIT_Shield}, true},
+      {"shield over a running shield",
+       ItemType::IT_Shield8h,
+       {BuffEffectIDType::BEIT_Shield},
+       true},
       {"shield, none running", ItemType::IT_Shield8h, {}, false},
-      {"attack buff that adds up its time", ItemType::IT_AtkBuff12h_10,
-       {BuffEffectIDType::BEIT_TroopAttack_10}, false},
+      {"attack buff that adds up its time",
+       ItemType::IT_AtkBuff12h_10,
+       {BuffEffectIDType::BEIT_TroopAttack_10},
+       false},
       {"not a time buff", ItemType(kFoodBox), {BuffEffectIDType::BEIT_Shield}, false},
   };
   for (const auto& c : cases) {

@@ -75,7 +75,8 @@ void UnitInfoSkill::SetData(const nDataTables::cDefenseWeaponLineUp& row, int in
   }
 }
 
-void AddUnitInfoSkillObj(engine::Object& grid, std::vector<engine::WeakHandle<UnitInfoSkill>>& rows) {
+void AddUnitInfoSkillObj(engine::Object& grid,
+                         std::vector<engine::WeakHandle<UnitInfoSkill>>& rows) {
   if (!rows.empty()) return;
   // A grid without rows of its own (no template) gets the four it can show.
   if (grid.ChildCount() == 0)
