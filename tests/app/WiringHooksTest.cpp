@@ -3,6 +3,7 @@
 // the smallest holder state its hook reads, so a fill that does nothing fails its row.
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <string>
@@ -22,6 +23,7 @@
 #include "content/items/InventoryShopPopupUI.h"
 #include "content/items/UseBoostItemUI.h"
 #include "content/items/UseWorkAmountBoostItemPopup.h"
+#include "engine/Application.h"
 #include "content/package/GroupPackageRows.h"
 #include "content/package/GrowthPackageRows.h"
 #include "content/package/LimitPackageShopUI.h"
@@ -1358,10 +1360,16 @@ TEST_F(WiringTest, TheHornHooksSendFromTheOpenChatWindow) {
       pcl::InvenItem{static_cast<uint16_t>(ItemType::IT_Notification_Horn), 1});
   inventory->Inven = std::vector{horn};
   core::GameData::MyTownInfo->Inventory_data = inventory;
+  const bool noDataFolder =
+      engine::Engine::Current()->GetApplication().PersistentDataPath().empty();
   UI().MakePopup(ui::PopupType::Chatting);
   Frames(2);
   auto* chat = social::ChattingPopup::Current();
   ASSERT_NE(chat, nullptr);
+  // Without a data folder the background picture has no folder: none is made where we run.
+  if (noDataFolder) {
+    EXPECT_FALSE(std::filesystem::exists(core::GameData::ChattingInfo->BackgroundPicturePath));
+  }
   chat->inputChat->SetValue("Gather at the gate");
   chat->cashingText = "Gather at the gate";
   auto& hooks = routine::HubChat::ChatWindowHooks();

@@ -52,6 +52,7 @@
 #include "support/ConstValues.h"
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
+#include "support/TempDir.h"
 #include "tables/StoreServices.h"
 #include "tables/groups/ChatingTable.h"
 #include "tables/groups/ConstValueTable.h"
@@ -261,7 +262,17 @@ TEST_F(ChatScreensTest, TheChannelPopupTakesOnlyAnotherExistingChannel) {
   EXPECT_EQ(svc_.net.Request<pc::ReqChangeChatRoom_data>(svc_.net.sent.size() - 1)->RoomNumber, 1);
 }
 
+// The background picture lives under the data folder; the screens' engine has none until given.
+void UseDataFolder(const test::TempDir& dir) {
+  auto& app = engine::Engine::Current()->GetApplication();
+  engine::ApplicationConfig cfg = app.Config();
+  cfg.persistentDataPath = dir.Path();
+  app.Configure(cfg);
+}
+
 TEST_F(ChatScreensTest, ASavedPictureBecomesTheBackgroundAndADamagedOneDoesNot) {
+  const test::TempDir dir;
+  UseDataFolder(dir);
   const std::filesystem::path folder =
       engine::Engine::Current()->GetApplication().PersistentDataPath() /
       core::GameData::ChattingInfo->BackgroundPicturePath;
@@ -292,6 +303,8 @@ TEST_F(ChatScreensTest, ASavedPictureBecomesTheBackgroundAndADamagedOneDoesNot) 
 // The picture is kept under the lord's id once signed in, never past its capacity, and its
 // removal takes the folder with it.
 TEST_F(ChatScreensTest, TheBackgroundPictureIsKeptOnlyWhenSignedInAndWithinItsCapacity) {
+  const test::TempDir dir;
+  UseDataFolder(dir);
   auto* hub = routine::Hub<routine::HubChat>();
   ASSERT_NE(hub, nullptr);
   const std::filesystem::path folder =

@@ -74,9 +74,7 @@ bool ChatTextPasses(const std::string& text) {
 }
 
 std::filesystem::path BackgroundFolder() {
-  engine::Engine* e = engine::Engine::Current();
-  if (!e) return {};
-  return e->GetApplication().PersistentDataPath() / Info().BackgroundPicturePath;
+  return rules::GameUtils::ChattingBackGroundFolder().value_or(std::filesystem::path{});
 }
 
 }  // namespace

@@ -528,12 +528,19 @@ std::optional<std::string> ChattingBackGroundFileName() {
   return *login->LordID;
 }
 
-std::optional<std::vector<uint8_t>> LoadChattingBackGround() {
+std::optional<std::filesystem::path> ChattingBackGroundFolder() {
   engine::Engine* e = engine::Engine::Current();
   const auto& info = core::GameData::ChattingInfo;
   if (!e || !info) return std::nullopt;
-  const std::filesystem::path folder =
-      e->GetApplication().PersistentDataPath() / info->BackgroundPicturePath;
+  const std::filesystem::path& root = e->GetApplication().PersistentDataPath();
+  if (root.empty()) return std::nullopt;
+  return root / info->BackgroundPicturePath;
+}
+
+std::optional<std::vector<uint8_t>> LoadChattingBackGround() {
+  const auto found = ChattingBackGroundFolder();
+  if (!found) return std::nullopt;
+  const std::filesystem::path& folder = *found;
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) {
     std::filesystem::create_directories(folder, ec);

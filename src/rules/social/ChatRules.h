@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,7 +56,10 @@ bool CheckCanChatting(nDataTables::ChattingType type);
 
 // The chat background: a file named after the signed-in lord in the folder
 // BackgroundPicturePath under the persistent data folder. Only safe characters of the lord's
-// id make the name (none: no picture); reads stop at MaxChattingBgCapacity bytes.
+// id make the name (none: no picture); reads stop at MaxChattingBgCapacity bytes. Without a
+// persistent data folder there is no picture folder: nothing is read, made or removed
+// relative to the working directory.
+std::optional<std::filesystem::path> ChattingBackGroundFolder();
 std::optional<std::string> ChattingBackGroundFileName();
 std::optional<std::vector<uint8_t>> LoadChattingBackGround();
 
