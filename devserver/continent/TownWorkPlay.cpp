@@ -73,40 +73,39 @@ const nDataTables::cBuild_Buildings* BuildRow(int type, int level) {
   return nullptr;
 }
 
-// The building prerequisites of a build row: each named type at its level in the town.
-bool TreeMet(const nDataTables::cBuild_Buildings& row, const base::Json& buildings) {
-  const std::pair<nDataTables::BuildingType, int> tree[] = {{row.BuildTree1, row.BuildingLevel1},
-                                                            {row.BuildTree2, row.BuildingLevel2},
-                                                            {row.BuildTree3, row.BuildingLevel3},
-                                                            {row.BuildTree4, row.BuildingLevel4},
-                                                            {row.BuildTree5, row.BuildingLevel5}};
+// Whether each named type (0: none) stands in `held` at its level at least; `typeKey` names
+// the type's field in the held records.
+bool LevelsMet(const std::pair<int, int> (&tree)[5], const base::Json& held, const char* typeKey) {
   for (const auto& [type, level] : tree) {
-    if (type == nDataTables::BuildingType::BT_None) continue;
+    if (type == 0) continue;
     int best = 0;
-    for (const auto& b : buildings)
-      if (b.value("Type", 0) == static_cast<int>(type)) best = std::max(best, b.value("Level", 0));
+    for (const auto& h : held)
+      if (h.value(typeKey, 0) == type) best = std::max(best, h.value("Level", 0));
     if (best < level) return false;
   }
   return true;
 }
 
+// The building prerequisites of a build row: each named type at its level in the town.
+bool TreeMet(const nDataTables::cBuild_Buildings& row, const base::Json& buildings) {
+  auto n = [](nDataTables::BuildingType t) { return static_cast<int>(t); };
+  const std::pair<int, int> tree[5] = {{n(row.BuildTree1), row.BuildingLevel1},
+                                       {n(row.BuildTree2), row.BuildingLevel2},
+                                       {n(row.BuildTree3), row.BuildingLevel3},
+                                       {n(row.BuildTree4), row.BuildingLevel4},
+                                       {n(row.BuildTree5), row.BuildingLevel5}};
+  return LevelsMet(tree, buildings, "Type");
+}
+
 // The technology prerequisites of a build row: each named type learned to its level.
 bool TechMet(const nDataTables::cBuild_Buildings& row, const base::Json& learned) {
-  const std::pair<nDataTables::TechnologyType, int> tree[] = {
-      {row.TechnologyTree1, row.TechnologyLevel1},
-      {row.TechnologyTree2, row.TechnologyLevel2},
-      {row.TechnologyTree3, row.TechnologyLevel3},
-      {row.TechnologyTree4, row.TechnologyLevel4},
-      {row.TechnologyTree5, row.TechnologyLevel5}};
-  for (const auto& [type, level] : tree) {
-    if (type == nDataTables::TechnologyType::TTG_None) continue;
-    int best = 0;
-    for (const auto& t : learned)
-      if (t.value("TechnologyType", 0) == static_cast<int>(type))
-        best = std::max(best, t.value("Level", 0));
-    if (best < level) return false;
-  }
-  return true;
+  auto n = [](nDataTables::TechnologyType t) { return static_cast<int>(t); };
+  const std::pair<int, int> tree[5] = {{n(row.TechnologyTree1), row.TechnologyLevel1},
+                                       {n(row.TechnologyTree2), row.TechnologyLevel2},
+                                       {n(row.TechnologyTree3), row.TechnologyLevel3},
+                                       {n(row.TechnologyTree4), row.TechnologyLevel4},
+                                       {n(row.TechnologyTree5), row.TechnologyLevel5}};
+  return LevelsMet(tree, learned, "TechnologyType");
 }
 
 struct BuildWork {
