@@ -200,6 +200,8 @@ bool ContinentLords::CarriesProfiles(CommandID cmd) {
     case CommandID::ForwardChatListByRoom:
     case CommandID::BackwardChatListByRoom:
     case CommandID::GetDecorationList:
+    case CommandID::GetMyQuillTalkGroupList:
+    case CommandID::GetAllianceFarmDetailInfo:
       return true;
     default:
       return false;
@@ -223,6 +225,13 @@ void ContinentLords::CarryProfiles(const std::string& askerID, CommandID cmd,
         figure && chat && !own && row.contains("ChatMessageType"))
       row["GreatmanType"] = figure;
     if (lord.usePortrait && row.contains("IsUsePortrait")) row["IsUsePortrait"] = *lord.usePortrait;
+    // A row that names the lord's alliance names the one he is in now, none while he only
+    // applies to one.
+    if (!own) {
+      if (row.contains("AllianceInitial")) row["AllianceInitial"] = lord.allianceInitial;
+      if (row.contains("AllianceUUID")) row["AllianceUUID"] = lord.allianceUUID;
+      if (row.contains("AllianceName")) row["AllianceName"] = lord.allianceName;
+    }
   };
   if (cmd == CommandID::MyLordInfo) {
     const Lord* me = FindLord(askerID);
@@ -237,8 +246,15 @@ void ContinentLords::CarryProfiles(const std::string& askerID, CommandID cmd,
     todo.pop_back();
     if (depth > 8) continue;
     if (j->is_object()) {
-      if (auto id = j->find("LordID"); id != j->end() && id->is_string())
-        if (const Lord* lord = FindLord(id->get<std::string>())) apply(*lord, *j, false);
+      const Lord* lord = nullptr;
+      for (const char* key : {"LordID", "DstLordID", "LordUUID"})
+        if (auto id = j->find(key); !lord && id != j->end() && id->is_string())
+          lord = FindLord(id->get<std::string>());
+      // Rows that name the lord by nickname alone (a messenger group's members).
+      for (const char* key : {"Nickname", "LordNickname"})
+        if (auto name = j->find(key); !lord && name != j->end() && name->is_string())
+          lord = ByNickname(name->get<std::string>());
+      if (lord) apply(*lord, *j, false);
       for (auto& [key, v] : j->items())
         if (v.is_structured()) todo.push_back({&v, depth + 1});
     } else if (j->is_array()) {

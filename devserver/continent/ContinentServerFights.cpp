@@ -23,8 +23,55 @@ std::optional<base::Json> ContinentServer::Impl::PlayPalace(Session& s, CommandI
     if (it != lordPlays.end() && it->second->items) it->second->items->Grant(itemType, 1);
   }
   AnnouncePalaceEffects(effects);
-  if (!effects.amnestyFor.empty()) AnnounceAmnesty(LordOf(s), effects.amnestyFor);
+  if (!effects.amnestyFor.empty()) {
+    FreeCaptives(effects.amnestyFor);
+    AnnounceAmnesty(LordOf(s), effects.amnestyFor);
+  }
   return reply;
+}
+
+void ContinentServer::Impl::FreeCaptives(const std::string& allianceUUID) {
+  constexpr uint16_t kSystemMails = 6;              // MCT_System
+  constexpr int kOwnerMail = 54, kJailerMail = 55;  // MT_Greatman(Be)PlunderReturnAmnesty
+  StartMail();
+  ContinentLords::Pushes pushes;
+  const int64_t now = Now();
+  for (const std::string& member : lords.Members(allianceUUID)) {
+    const ContinentLords::Lord* jailer = lords.FindLord(member);
+    const LordEntry* entry = EntryOf(member);
+    if (!jailer || !entry) continue;
+    // A member who has not signed in yet keeps the freed prison for when he does.
+    auto& play = lordPlays[member];
+    if (!play) {
+      play = std::make_shared<LordPlay>();
+      play->lordID = member;
+    }
+    const base::Json freed =
+        play->town.Amnesty(now, [&](CommandID scripted) { return Script(scripted, {}, entry); });
+    if (freed.empty()) continue;
+    engine::log::Info("continent server: the amnesty freed " + std::to_string(freed.size()) +
+                      " captive(s) of " + member);
+    const base::Json body{{"ReturnTime", now},
+                          {"ReleaseGreatmanCount", static_cast<int32_t>(freed.size())}};
+    mail.File(member, kSystemMails,
+              base::Json{{"MailType", kJailerMail}, {"SendTime", now}, {"Body", body.dump()}},
+              pushes);
+    for (const base::Json& p : freed) {
+      const ContinentLords::Lord* owner =
+          lords.FindLordByNickname(p.value("GreatmanOwnerNickname", std::string()));
+      if (!owner) continue;
+      const base::Json back{{"ReturnTime", now},
+                            {"PlunderNickname", jailer->nickname},
+                            {"PlunderMainGreatmanType", jailer->Greatman()},
+                            {"PlunderAllianceInitial", jailer->allianceInitial},
+                            {"PlunderedGreatmanType", p.value("GreatmanType", 0)},
+                            {"PlunderedTick", p.value("PlunderStartTick", int64_t{0})}};
+      mail.File(owner->lordID, kSystemMails,
+                base::Json{{"MailType", kOwnerMail}, {"SendTime", now}, {"Body", back.dump()}},
+                pushes);
+    }
+  }
+  Deliver(pushes);
 }
 
 void ContinentServer::Impl::AnnounceAmnesty(const std::string& emperorID,

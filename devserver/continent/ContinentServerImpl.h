@@ -552,6 +552,9 @@ struct ContinentServer::Impl {
   void AnnounceNewEmperor();
   void AnnouncePalaceEffects(const PalacePlay::Effects& effects);
   void AnnounceAmnesty(const std::string& emperorID, const std::string& allianceUUID);
+  // The amnesty empties the prisons of the pardoned alliance's members: each jailer and each
+  // owner who plays here gets the amnesty's mail.
+  void FreeCaptives(const std::string& allianceUUID);
   // The palace fixture's timed renames, played for their lords once the palace is in play.
   void AdvancePalace();
   // The world treasures' skills, when the fixture has "worldTreasureSkills": from the first skill

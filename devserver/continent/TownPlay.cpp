@@ -26,11 +26,12 @@ struct TownPlay::Tables {
 namespace {
 
 constexpr int64_t kSec = 1000000000;
-constexpr int kPeriodHammer = 2;                      // BuildHammerType BHT_Period
-constexpr int kHeldWithoutTerm = 1;                   // a prisoner's State without a running term
-constexpr int64_t kMostItems = 1000;                  // far beyond any work, far below an overflow
-constexpr int64_t kHistoryPage = 20;                  // the prison history's entries a page
-constexpr int kPGHTRelease = 2, kPGHTReleaseAll = 4;  // PlunderGreatmanHistoryType
+constexpr int kPeriodHammer = 2;      // BuildHammerType BHT_Period
+constexpr int kHeldWithoutTerm = 1;   // a prisoner's State without a running term
+constexpr int64_t kMostItems = 1000;  // far beyond any work, far below an overflow
+constexpr int64_t kHistoryPage = 20;  // the prison history's entries a page
+constexpr int kPGHTRelease = 2, kPGHTReleaseAll = 4,
+              kPGHTAmnesty = 5;  // PlunderGreatmanHistoryType
 
 base::Json Error(const char* name) { return base::Json{{"Error", name}}; }
 
@@ -239,6 +240,25 @@ base::Json TownPlay::ReleaseAll(int64_t now, const Scripted& scripted, std::stri
     *what = "released all prisoners with a term: " + std::to_string(before - list->size()) + ", " +
             std::to_string(list->size()) + " held";
   return base::Json::object();
+}
+
+base::Json TownPlay::Amnesty(int64_t now, const Scripted& scripted) {
+  if (!prisoners_) prisoners_ = scripted(CommandID::GetPrisonerInfoList);
+  base::Json* list = ListOf(*prisoners_, "PrisonerInfoList");
+  if (!list) {
+    prisoners_.reset();
+    return base::Json::array();
+  }
+  base::Json freed = base::Json::array();
+  for (auto& p : *list)
+    if (p.is_object()) freed.push_back(std::move(p));
+  *list = base::Json::array();
+  if (!freed.empty())
+    Record(base::Json{{"HistoryType", kPGHTAmnesty},
+                      {"HistoryTime", now},
+                      {"ReleasedCnt", static_cast<int32_t>(freed.size())}},
+           scripted);
+  return freed;
 }
 
 base::Json TownPlay::Revive(const base::Json& request, Pay pay, base::Json& wallet,

@@ -1,6 +1,6 @@
 // One lord's town state that the continent server changes by the lord's own commands: the
 // rental of the period work slot bought with gold, the prisoners held and released (and the
-// prison's history of it, newest first, paged as the client asks), and the
+// prison's history of it, newest first, an amnesty's too, paged as the client asks), and the
 // spirits of the resting place revived with holy water or gold or dismissed (and its holy water
 // recharged, when set), and the wounded
 // units waiting in the hospital dismissed. Until
@@ -56,6 +56,10 @@ class TownPlay {
   std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,
                                   int64_t now, base::Json& wallet, const Scripted& scripted,
                                   std::string* what = nullptr);
+  // An emperor's amnesty empties the prison, whatever each prisoner's term: the freed prisoners
+  // (PrisonerInfo JSON), none for a lord whose prison is not scripted. The prison's history
+  // keeps it as one entry.
+  base::Json Amnesty(int64_t now, const Scripted& scripted);
   // The holy water the resting place got back by `now` on its own clock (0 when no recharge
   // was due), so the server can tell the lord without waiting to be asked.
   int64_t RechargeDue(int64_t now, const Scripted& scripted);

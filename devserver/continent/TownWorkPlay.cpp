@@ -73,27 +73,48 @@ const nDataTables::cBuild_Buildings* BuildRow(int type, int level) {
   return nullptr;
 }
 
-// The building prerequisites of a build row: each named type at its level in the town.
-bool TreeMet(const nDataTables::cBuild_Buildings& row, const base::Json& buildings) {
-  const std::pair<nDataTables::BuildingType, int> tree[] = {{row.BuildTree1, row.BuildingLevel1},
-                                                            {row.BuildTree2, row.BuildingLevel2},
-                                                            {row.BuildTree3, row.BuildingLevel3},
-                                                            {row.BuildTree4, row.BuildingLevel4},
-                                                            {row.BuildTree5, row.BuildingLevel5}};
+// Whether each named type (0: none) stands in `held` at its level at least; `typeKey` names
+// the type's field in the held records.
+bool LevelsMet(const std::pair<int, int> (&tree)[5], const base::Json& held, const char* typeKey) {
   for (const auto& [type, level] : tree) {
-    if (type == nDataTables::BuildingType::BT_None) continue;
+    if (type == 0) continue;
     int best = 0;
-    for (const auto& b : buildings)
-      if (b.value("Type", 0) == static_cast<int>(type)) best = std::max(best, b.value("Level", 0));
+    for (const auto& h : held)
+      if (h.value(typeKey, 0) == type) best = std::max(best, h.value("Level", 0));
     if (best < level) return false;
   }
   return true;
 }
 
+// The building prerequisites of a build row: each named type at its level in the town.
+bool TreeMet(const nDataTables::cBuild_Buildings& row, const base::Json& buildings) {
+  auto n = [](nDataTables::BuildingType t) { return static_cast<int>(t); };
+  const std::pair<int, int> tree[5] = {{n(row.BuildTree1), row.BuildingLevel1},
+                                       {n(row.BuildTree2), row.BuildingLevel2},
+                                       {n(row.BuildTree3), row.BuildingLevel3},
+                                       {n(row.BuildTree4), row.BuildingLevel4},
+                                       {n(row.BuildTree5), row.BuildingLevel5}};
+  return LevelsMet(tree, buildings, "Type");
+}
+
+// The technology prerequisites of a build row: each named type learned to its level.
+bool TechMet(const nDataTables::cBuild_Buildings& row, const base::Json& learned) {
+  auto n = [](nDataTables::TechnologyType t) { return static_cast<int>(t); };
+  const std::pair<int, int> tree[5] = {{n(row.TechnologyTree1), row.TechnologyLevel1},
+                                       {n(row.TechnologyTree2), row.TechnologyLevel2},
+                                       {n(row.TechnologyTree3), row.TechnologyLevel3},
+                                       {n(row.TechnologyTree4), row.TechnologyLevel4},
+                                       {n(row.TechnologyTree5), row.TechnologyLevel5}};
+  return LevelsMet(tree, learned, "TechnologyType");
+}
+
 struct BuildWork {
-  Cost cost;
+  Cost cost;  // the four resources; the row's own gold is only part of the price at once
   int64_t seconds = 0;
   int64_t timeGold = 0;
+  int64_t rowGold = 0;
+  // What building at once adds to the missing resources' gold: the time and the row's gold.
+  int64_t InstantGold() const { return base::SaturatingAdd(timeGold, rowGold); }
 };
 
 BuildWork BuildWorkOf(const nDataTables::cBuild_Buildings& row, const LordEffects& effects) {
@@ -103,7 +124,7 @@ BuildWork BuildWorkOf(const nDataTables::cBuild_Buildings& row, const LordEffect
       EffectGroupType::EG_BuildStoneResource, EffectGroupType::EG_BuildIronResource};
   const int64_t bases[] = {row.Food, row.Wood, row.Stone, row.Iron};
   for (int i = 0; i < 4; ++i) w.cost.amount[i] = Effected(effects.Of(groups[i]), bases[i]);
-  w.cost.gold = row.GoldCoin;
+  w.rowGold = row.GoldCoin;
   const rules::EffectValueData speed = effects.Of(EffectGroupType::EG_BuildingUpgradeSpeed);
   w.seconds = WholeSeconds(speed.GetEffectedWorkSpeedValue(
       row.WorkAmount, GU::GetWorkSpeed(nDataTables::WorkSpeedTypeGroup::WSTG_TownBuildingSpeed)));
@@ -481,13 +502,14 @@ base::Json TownWorkPlay::Construct(CommandID cmd, const base::Json& request, int
   if (pos <= 0) return Error("EC_InvalidParam");
   const auto* row = BuildRow(type, 1);
   if (!row) return Error("EC_InvalidParam");
-  if (!TreeMet(*row, buildings_)) return Error("EC_NeedBuildingPrerequisite");
+  if (!TreeMet(*row, buildings_) || !TechMet(*row, learned_))
+    return Error("EC_NeedBuildingPrerequisite");
   base::Json* hammer = instant ? nullptr : FreeHammer(now, ctx);
   if (!instant && !hammer) return Error("EC_NoSpace");
   const BuildWork work = BuildWorkOf(*row, LordEffects(ctx.buffs));
   Cost charged;
   const Pay pay = PayOf(cmd);
-  if (std::string err = Charge(*ctx.wallet, work.cost, pay, work.timeGold, &charged);
+  if (std::string err = Charge(*ctx.wallet, work.cost, pay, work.InstantGold(), &charged);
       !err.empty()) {
     if (what) *what = "could not build on point " + std::to_string(pos) + ": " + err;
     return Error(err.c_str());
@@ -524,14 +546,16 @@ base::Json TownWorkPlay::Upgrade(CommandID cmd, const base::Json& request, int64
   const int type = building->value("Type", 0);
   const auto* row = BuildRow(type, building->value("Level", 0) + 1);
   if (!row) return Error("EC_InvalidObjectState");  // at its top level
-  if (!TreeMet(*row, buildings_)) return Error("EC_NeedBuildingPrerequisite");
+  // The screen lets neither action through while a building or technology is missing.
+  if (!TreeMet(*row, buildings_) || !TechMet(*row, learned_))
+    return Error("EC_NeedBuildingPrerequisite");
   const bool instant = cmd == CommandID::UpgradeBuildingImmediately;
   base::Json* hammer = instant ? nullptr : FreeHammer(now, ctx);
   if (!instant && !hammer) return Error("EC_NoSpace");
   const BuildWork work = BuildWorkOf(*row, LordEffects(ctx.buffs));
   Cost charged;
   const Pay pay = PayOf(cmd);
-  if (std::string err = Charge(*ctx.wallet, work.cost, pay, work.timeGold, &charged);
+  if (std::string err = Charge(*ctx.wallet, work.cost, pay, work.InstantGold(), &charged);
       !err.empty()) {
     if (what) *what = "could not upgrade point " + std::to_string(pos) + ": " + err;
     return Error(err.c_str());

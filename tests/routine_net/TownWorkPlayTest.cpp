@@ -1,12 +1,17 @@
 // The local server's town work: a rearrangement moves the buildings with their work and
 // production or leaves the town as it was, and a nation wish rides on the castle's upgrade to
-// the level its row names, from the nation it grows out of.
+// the level its row names, from the nation it grows out of; an upgrade waits for its technology.
 #include "devserver/continent/TownWorkPlay.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <map>
+
 #include "rules/item/WalletUtils.h"
 #include "support/ShippedData.h"
+#include "tables/DataTables.h"
 #include "tables/groups/ResourceTable.h"
 
 namespace {
@@ -154,6 +159,73 @@ TEST(TownWorkPlayTest, AGoldFinishPaysOnlyTheTimeBeyondTheFreeWindow) {
   EXPECT_LT(before - gold(town),
             rules::GameUtils::ExchangeNanoSecToGoldCoin(
                 datatables::ResourceTable()->AccelerationTimeToGoldCoin, left));
+}
+
+// The lumber camp's next level asks a technology and gold of its own: the server lets no form of
+// the upgrade through before the technology is learned, and charges the row's gold only at once,
+// as the upgrade screen prices it.
+TEST(TownWorkPlayTest, AnUpgradeWaitsForItsTechnologyAndPaysItsRowsGoldOnlyAtOnce) {
+  test::ShippedData shipped;
+  // The lumber camp's third level asks Footman Attack (2) at level 2, and `rowGold` of its own.
+  std::ifstream in(test::SourceDir() /
+                   "resources/3_AssetBundle/DATA_TABLE/Building/Build_LumberCamp.csv");
+  const std::string shippedCamp{std::istreambuf_iterator<char>(in), {}};
+  const std::string thirdLevel = "\n3,BT_LumberCamp,0,180,0,900,720,180,0,0,0,";
+  const std::string untaught = "BT_None,0,TTG_None,0,TTG_None,0,";
+  auto install = [&](int rowGold) {
+    std::string camp = shippedCamp;
+    const auto at = camp.find(thirdLevel);
+    ASSERT_NE(at, std::string::npos);
+    camp.replace(at + thirdLevel.size() - 2, 2, std::to_string(rowGold) + ",");
+    const auto tree = camp.find(untaught, at);
+    ASSERT_NE(tree, std::string::npos);
+    camp.replace(tree, untaught.size(), "BT_None,0,TTG_None,0,TTG_FootmanAttack_Tear1,2,");
+    datatables::DataTables::SetThreadStoreSheets({{"Build_LumberCamp.csv", camp}});
+  };
+  struct Restore {
+    ~Restore() { datatables::DataTables::SetThreadStoreSheets({}); }
+  } restore;
+  auto learn = [](Town& town, int level) {
+    town.scripted[Key(CommandID::MyLearnedTechnologies)] =
+        base::Json{{"TechInfoList", {{{"TechnologyType", 2}, {"Level", level}}}}};
+  };
+  auto gold = [](const Town& t) { return t.wallet["GoldCoinWallet"][0]["Amount"].get<int64_t>(); };
+  auto food = [](const Town& t) { return t.wallet["RcsWallet"][0]["Amount"].get<int64_t>(); };
+  const CommandID forms[] = {CommandID::UpgradeBuilding, CommandID::UpgradeBuildingWithGoldCoin,
+                             CommandID::UpgradeBuildingImmediately};
+  install(30);
+  // Not learned, or learned a level short: refused with nothing taken and nothing begun.
+  for (int learned : {0, 1}) {
+    for (CommandID cmd : forms) {
+      Town town(5, 0);
+      if (learned) learn(town, learned);
+      const base::Json before = town.wallet;
+      EXPECT_EQ(town.Error(cmd, {{"BuildingPos", 12}}), "EC_NeedBuildingPrerequisite")
+          << static_cast<int>(cmd) << " learned " << learned;
+      EXPECT_EQ(town.wallet, before);
+      EXPECT_EQ(town.Shown(CommandID::MyBuildingInfo, "Buildings")[2]["Level"], 2);
+      EXPECT_EQ(town.Shown(CommandID::MyHammerInfo, "Hammers")[0]["State"], 1);
+    }
+  }
+  // Learned: every form upgrades and takes the resources; with nothing missing only the upgrade
+  // at once takes gold, the row's 30 on top of the time's.
+  std::map<CommandID, int64_t> paid;
+  for (CommandID cmd : forms) {
+    Town town(5, 0);
+    learn(town, 2);
+    const int64_t goldBefore = gold(town), foodBefore = food(town);
+    ASSERT_EQ(town.Error(cmd, {{"BuildingPos", 12}}), "EC_None") << static_cast<int>(cmd);
+    EXPECT_GT(foodBefore, food(town)) << static_cast<int>(cmd);
+    paid[cmd] = goldBefore - gold(town);
+  }
+  EXPECT_EQ(paid[CommandID::UpgradeBuilding], 0);
+  EXPECT_EQ(paid[CommandID::UpgradeBuildingWithGoldCoin], 0);
+  install(0);
+  Town free(5, 0);
+  learn(free, 2);
+  const int64_t before = gold(free);
+  ASSERT_EQ(free.Error(CommandID::UpgradeBuildingImmediately, {{"BuildingPos", 12}}), "EC_None");
+  EXPECT_EQ(paid[CommandID::UpgradeBuildingImmediately], before - gold(free) + 30);
 }
 
 // Speed-up items move a research's end on the lord's screen; the server must agree, or the
