@@ -483,14 +483,29 @@ TEST(GatheredSheets, ExplorationsKeepTheAreaOrder) {
 
 namespace {
 
+// The sheets the application ships, read fresh for one test and put away after it.
+class ShippedSheets {
+ public:
+  ShippedSheets() : resources_(std::filesystem::path(Source()) / "resources/3_AssetBundle") {
+    core::Resmanager::SetBuiltInResources(&resources_);
+    datatables::DataTables::instance().Reset();
+  }
+  ~ShippedSheets() {
+    datatables::DataTables::instance().Reset();
+    core::Resmanager::SetBuiltInResources(nullptr);
+  }
+
+ private:
+  static const char* Source() {
+    const char* source = std::getenv("CLIENT_SOURCE_DIR");
+    return source ? source : ".";
+  }
+  engine::Resources resources_;
+};
+
 // The sample rows follow the sample town of docs/sheets.md.
 TEST(ShippedSample, InventoryGreatMenAgesAndResetsAgree) {
-  namespace fs = std::filesystem;
-  const char* source = std::getenv("CLIENT_SOURCE_DIR");
-  engine::Resources shipped(fs::path(source ? source : ".") / "resources/3_AssetBundle");
-  core::Resmanager::SetBuiltInResources(&shipped);
-  auto& store = datatables::DataTables::instance();
-  store.Reset();
+  ShippedSheets shipped;
 
   const auto items = datatables::ItemTable();
   ASSERT_EQ(items->Item_List.size(), 102u);
@@ -515,21 +530,14 @@ TEST(ShippedSample, InventoryGreatMenAgesAndResetsAgree) {
             20'001 * kDay);
   EXPECT_EQ(datatables::NextRepeatReset(*periods, RepeatWorkType::RWT_WeeklyQuestReset, noon),
             20'003 * kDay);
-  EXPECT_EQ(store.FailureCount(), 0);
-  store.Reset();
-  core::Resmanager::SetBuiltInResources(nullptr);
+  EXPECT_EQ(datatables::DataTables::instance().FailureCount(), 0);
 }
 
 // A rally on any target a march can rally against posts its call, and every troop a monster
 // brings has a name row; a missing row silently drops the call or shows a bare number.
 TEST(ShippedSample, RallyTargetsCallTheAllianceAndMonsterTroopsHaveNames) {
-  namespace fs = std::filesystem;
   using nDataTables::FieldObjType;
-  const char* source = std::getenv("CLIENT_SOURCE_DIR");
-  engine::Resources shipped(fs::path(source ? source : ".") / "resources/3_AssetBundle");
-  core::Resmanager::SetBuiltInResources(&shipped);
-  auto& store = datatables::DataTables::instance();
-  store.Reset();
+  ShippedSheets shipped;
 
   const auto chat = datatables::ChatingTable();
   auto calls = [&](FieldObjType type) {
@@ -550,9 +558,7 @@ TEST(ShippedSample, RallyTargetsCallTheAllianceAndMonsterTroopsHaveNames) {
     EXPECT_NE(units->FindUnitDisplay(r.UnitType), nullptr) << static_cast<int>(r.UnitType);
   for (const auto& r : datatables::MonsterInvadeTable()->MonsterInvade_Unit)
     EXPECT_NE(units->FindUnitDisplay(r.UnitType), nullptr) << static_cast<int>(r.UnitType);
-  EXPECT_EQ(store.FailureCount(), 0);
-  store.Reset();
-  core::Resmanager::SetBuiltInResources(nullptr);
+  EXPECT_EQ(datatables::DataTables::instance().FailureCount(), 0);
 }
 
 }  // namespace
