@@ -107,7 +107,7 @@ std::optional<base::Json> ContinentPackages::Reply(
     TurnVoucherDays(now);
   if (cmd == CommandID::GetActionCashPackageStateInfo && firstActionFetch_ < 0)
     firstActionFetch_ = now;
-  return Reply(cmd);
+  return Reply(cmd, now);
 }
 
 bool ContinentPackages::AddDueActions(int64_t now) {
@@ -216,10 +216,15 @@ std::string ContinentPackages::BuyVoucher(int type, int64_t now) {
   return {};
 }
 
-std::optional<base::Json> ContinentPackages::Reply(CommandID cmd) const {
+std::optional<base::Json> ContinentPackages::Reply(CommandID cmd, int64_t now) const {
+  base::Json onSale = base::Json::array();
+  for (const auto& offer : normal_) {
+    const int64_t end = offer.is_object() ? offer.value("EndTime", int64_t{0}) : 0;
+    if (now <= 0 || end <= 0 || end >= now) onSale.push_back(offer);
+  }
   switch (cmd) {
     case CommandID::GetNormalCashPackageInfo:
-      return base::Json{{"IsRemoveBand", removeBand_}, {"PackageList", normal_}};
+      return base::Json{{"IsRemoveBand", removeBand_}, {"PackageList", onSale}};
     case CommandID::GetActionCashPackageStateInfo:
       return base::Json{{"IsRemoveBand", removeBand_}, {"StateList", action_}};
     case CommandID::GetGoldCashPackageStateList:
@@ -240,7 +245,7 @@ std::optional<base::Json> ContinentPackages::Reply(CommandID cmd) const {
                         {"StateList", growth_["StateList"]}};
     case CommandID::GetLimitCashPackageList:
       return base::Json{{"IsRemoveBand", removeBand_},
-                        {"NormalCashPackageList", normal_},
+                        {"NormalCashPackageList", onSale},
                         {"InitialLimitUsePackageList", initialLimitUse_},
                         {"GroupCashPackageStateList", group_},
                         {"VoucherCashPackageList", voucher_["PackageList"]},

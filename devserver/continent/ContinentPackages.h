@@ -42,7 +42,9 @@ class ContinentPackages {
   // Empty on success, else why the fixture was refused.
   std::string Load(const base::Json& packages);
 
-  std::optional<base::Json> Reply(packet_client2continent::CommandID cmd) const;
+  // With `now` (the server time, 0 for none) the normal offers whose sale ended are no longer
+  // listed: an ended offer is not on sale.
+  std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, int64_t now = 0) const;
   // The same, for the commands that change the lord's state: the voucher's day reward (325) and
   // a growth package's level reward (327, refused above `castleLevel`, taken twice or not bought)
   // go into `items` (the lord's inventory's grant). `now` is the server time.

@@ -124,6 +124,17 @@ TEST(ContinentPackagesTest, ANormalOfferIsRefusedOnceItsSaleHasEnded) {
   EXPECT_EQ(offers.at(0).value("BuyCnt", -1), 0);     // the refusal counts no buy
   EXPECT_EQ(p.Buy(kNormalSales, 7, 1, kPkgNow), "");  // its last moment still sells
   EXPECT_EQ(p.Buy(kNormalSales, 7, 1, kPkgNow), "EC_CashPackageBuyConditionFail");  // bought out
+  // Both lists of normal offers name it up to its last moment and never after.
+  struct Case {
+    CommandID cmd;
+    const char* list;
+  };
+  for (const Case c : {Case{CommandID::GetNormalCashPackageInfo, "PackageList"},
+                       Case{CommandID::GetLimitCashPackageList, "NormalCashPackageList"}}) {
+    const base::Json none = base::Json::object();
+    EXPECT_EQ((*p.Reply(c.cmd, none, kPkgNow, nullptr))[c.list].size(), 1u) << c.list;
+    EXPECT_EQ((*p.Reply(c.cmd, none, kPkgNow + 1, nullptr))[c.list].size(), 0u) << c.list;
+  }
 }
 
 namespace {

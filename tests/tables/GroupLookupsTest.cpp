@@ -17,17 +17,21 @@
 #include "support/TempDir.h"
 #include "tables/DataTables.h"
 #include "tables/TableLoader.h"
+#include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/ArtifactTable.h"
+#include "tables/groups/ChatingTable.h"
 #include "tables/groups/FieldTable.h"
 #include "tables/groups/FountainOfGoddessTable.h"
 #include "tables/groups/GreatmanTable.h"
 #include "tables/groups/ItemTable.h"
+#include "tables/groups/MonsterInvadeTable.h"
 #include "tables/groups/MonsterTable.h"
 #include "tables/groups/NationTable.h"
 #include "tables/groups/RaidMonsterTable.h"
 #include "tables/groups/RallyTable.h"
 #include "tables/groups/RewardTable.h"
 #include "tables/groups/TreasureBoxTable.h"
+#include "tables/groups/UnitTable.h"
 #include "tables/groups/WorldConquestTable.h"
 #include "tables/groups/repeatperiodTable.h"
 #include "tables/readers/WorldReaders.h"
@@ -479,14 +483,29 @@ TEST(GatheredSheets, ExplorationsKeepTheAreaOrder) {
 
 namespace {
 
+// The sheets the application ships, read fresh for one test and put away after it.
+class ShippedSheets {
+ public:
+  ShippedSheets() : resources_(std::filesystem::path(Source()) / "resources/3_AssetBundle") {
+    core::Resmanager::SetBuiltInResources(&resources_);
+    datatables::DataTables::instance().Reset();
+  }
+  ~ShippedSheets() {
+    datatables::DataTables::instance().Reset();
+    core::Resmanager::SetBuiltInResources(nullptr);
+  }
+
+ private:
+  static const char* Source() {
+    const char* source = std::getenv("CLIENT_SOURCE_DIR");
+    return source ? source : ".";
+  }
+  engine::Resources resources_;
+};
+
 // The sample rows follow the sample town of docs/sheets.md.
 TEST(ShippedSample, InventoryGreatMenAgesAndResetsAgree) {
-  namespace fs = std::filesystem;
-  const char* source = std::getenv("CLIENT_SOURCE_DIR");
-  engine::Resources shipped(fs::path(source ? source : ".") / "resources/3_AssetBundle");
-  core::Resmanager::SetBuiltInResources(&shipped);
-  auto& store = datatables::DataTables::instance();
-  store.Reset();
+  ShippedSheets shipped;
 
   const auto items = datatables::ItemTable();
   ASSERT_EQ(items->Item_List.size(), 102u);
@@ -511,9 +530,35 @@ TEST(ShippedSample, InventoryGreatMenAgesAndResetsAgree) {
             20'001 * kDay);
   EXPECT_EQ(datatables::NextRepeatReset(*periods, RepeatWorkType::RWT_WeeklyQuestReset, noon),
             20'003 * kDay);
-  EXPECT_EQ(store.FailureCount(), 0);
-  store.Reset();
-  core::Resmanager::SetBuiltInResources(nullptr);
+  EXPECT_EQ(datatables::DataTables::instance().FailureCount(), 0);
+}
+
+// A rally on any target a march can rally against posts its call, and every troop a monster
+// brings has a name row; a missing row silently drops the call or shows a bare number.
+TEST(ShippedSample, RallyTargetsCallTheAllianceAndMonsterTroopsHaveNames) {
+  using nDataTables::FieldObjType;
+  ShippedSheets shipped;
+
+  const auto chat = datatables::ChatingTable();
+  auto calls = [&](FieldObjType type) {
+    for (const auto& r : chat->JoinMultiMarchChatting_Mapping)
+      if (r.FieldObjType == type) return true;
+    return false;
+  };
+  std::vector<FieldObjType> targets = {FieldObjType::FO_Town, FieldObjType::FO_RaidMonster,
+                                       FieldObjType::FO_Palace, FieldObjType::FO_BanditNest,
+                                       FieldObjType::FO_AllianceMonster1};
+  for (int t = 13; t <= 16; ++t) targets.push_back(static_cast<FieldObjType>(t));  // ballistas
+  for (int t = 19; t <= 23; ++t) targets.push_back(static_cast<FieldObjType>(t));  // fortresses
+  for (int t = 30; t <= 36; ++t) targets.push_back(static_cast<FieldObjType>(t));  // wonders
+  for (FieldObjType t : targets) EXPECT_TRUE(calls(t)) << static_cast<int>(t);
+
+  const auto units = datatables::UnitTable();
+  for (const auto& r : datatables::AllianceBuildingTable()->AllianceMonster_Unit)
+    EXPECT_NE(units->FindUnitDisplay(r.UnitType), nullptr) << static_cast<int>(r.UnitType);
+  for (const auto& r : datatables::MonsterInvadeTable()->MonsterInvade_Unit)
+    EXPECT_NE(units->FindUnitDisplay(r.UnitType), nullptr) << static_cast<int>(r.UnitType);
+  EXPECT_EQ(datatables::DataTables::instance().FailureCount(), 0);
 }
 
 }  // namespace

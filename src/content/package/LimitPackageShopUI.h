@@ -86,6 +86,8 @@ class LimitPackageShopObserver : public core::GameNotification {
   void OnNotiCastleLevelUp() override { Rebuild(); }
   void OnUpdateGrowthCashPackageStateList() override { Rebuild(); }
   void OnTakeGrowthCashPackageReward(nDataTables::GrowthCashPackageType) override { Rebuild(); }
+  // Normal offers changed, such as one that ended while the shop shows it.
+  void OnUpdateNormalCashPackageStateList() override { Rebuild(); }
 
  private:
   void Rebuild();

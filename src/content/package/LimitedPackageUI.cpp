@@ -497,6 +497,8 @@ void LimitedPackageObserver::OnUpdateGrowthCashPackageStateList() {
 
 void LimitedPackageObserver::OnUpdateNormalCashPackageStateList() {
   if (auto* large = GetObject().GetComponent<LimitedPackageUI>()) large->InitUI();
+  // The small list's normal rows go with the offers that ended.
+  if (auto* small = GetObject().GetComponent<LimitedPackageSmallUI>()) small->Init();
 }
 
 void RegisterLimitedPackageScreens() {

@@ -250,14 +250,29 @@ void HubCashPackage::LordActionCashPackageTimer() {
 void HubCashPackage::StartNormalPackageTimer() {
   auto held = core::GameData::NormalCashPackageInfoList;
   StartCoroutine(IENormalCashPackageTimer, Timer(1.0f, [this, held] {
-                   if (!held || !held->PackageList) return;
-                   auto& list = *held->PackageList;
                    const int64_t now = HubNet::CurrentServerTime();
-                   for (std::size_t i = list.size(); i-- > 0;) {
-                     if (list[i].EndTime >= now) continue;
-                     list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-                     SetRepresentativePackageData(false);
+                   bool ended = false;
+                   if (held && held->PackageList) {
+                     auto& list = *held->PackageList;
+                     for (std::size_t i = list.size(); i-- > 0;) {
+                       if (list[i].EndTime >= now) continue;
+                       list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+                       ended = true;
+                       SetRepresentativePackageData(false);
+                     }
                    }
+                   // The package shop holds the same offers in its own list.
+                   auto& limit = core::GameData::LimitCashPackageList;
+                   if (limit && limit->NormalCashPackageList) {
+                     auto& list = *limit->NormalCashPackageList;
+                     const auto kept =
+                         std::remove_if(list.begin(), list.end(),
+                                        [now](const auto& p) { return p.EndTime < now; });
+                     ended = ended || kept != list.end();
+                     list.erase(kept, list.end());
+                   }
+                   // An ended offer leaves every screen that sells it, never a row at 00:00.
+                   if (ended) NotifyOnUpdateNormalCashPackageStateList();
                  }));
 }
 
