@@ -197,7 +197,8 @@ void MarkMatched(const std::vector<int>& matched, engine::Object& marks, Cells&&
 
 void SlotMachineUI::Awake() {
   // The tickets the lord holds, with the way to the ticket shop (its parts are the machine's).
-  if (!GetObject().Find("Ticket")) widgets::AddChild(GetObject(), "UI/MiniGame/SlotMachineTicketView");
+  if (!GetObject().Find("Ticket"))
+    widgets::AddChild(GetObject(), "UI/MiniGame/SlotMachineTicketView");
   PopupController::Awake();
   SlotMachineSymbolTypeCount = rules::kSlotMachineSymbolTypeCount;
   const std::pair<widgets::Part<widgets::UIButton>*, void (SlotMachineUI::*)()> buttons[] = {

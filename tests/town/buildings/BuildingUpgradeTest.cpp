@@ -4,8 +4,8 @@
 
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
-#include "support/CoreServices.h"
 #include "rules/device/TableCache.h"
+#include "support/CoreServices.h"
 #include "tables/groups/EffectTable.h"
 #include "tables/groups/NationTable.h"
 #include "tables/groups/TechnologyTable.h"
@@ -176,14 +176,14 @@ TEST_F(BuildingUpgradeTest, ABusyPermanentSlotAsksForRentalTimeTheWorkNeedsBeyon
     int64_t rentalLeftSec;  // < 0: the rental has run out
     int64_t askedSec;       // 0: no rental asked
     bool periodBusy = false;
-    std::size_t sent = 1;   // upgrades sent when no rental is asked
+    std::size_t sent = 1;  // upgrades sent when no rental is asked
   };
   const Case cases[] = {
-      {true, 2 * 3600, 3600},         // an hour short
-      {true, 3 * 3600, 0},            // the rental covers the work
-      {true, -60, 3 * 3600},          // expired: the whole work time
-      {false, -60, 0},                // the permanent slot takes it; the period is not asked
-      {true, 3 * 3600, 0, true, 0},   // both slots busy: nothing at all
+      {true, 2 * 3600, 3600},        // an hour short
+      {true, 3 * 3600, 0},           // the rental covers the work
+      {true, -60, 3 * 3600},         // expired: the whole work time
+      {false, -60, 0},               // the permanent slot takes it; the period is not asked
+      {true, 3 * 3600, 0, true, 0},  // both slots busy: nothing at all
   };
   town_ = OpenTown();
   for (const Case& c : cases) {
@@ -348,7 +348,8 @@ TEST_F(BuildingUpgradeTest, TheImmediateConfirmationRechecksTheGoldAndANewAgeClo
   core::services::Set<core::services::Hub>(previous);
   Frames(1);
   EXPECT_EQ(Sent(CommandID::UpgradeBuildingImmediately), 0u);
-  EXPECT_EQ(hub.buyGoldReasons, std::vector{nDataTables::BuyGoldActionType::BGAT_Immediately_Build});
+  EXPECT_EQ(hub.buyGoldReasons,
+            std::vector{nDataTables::BuyGoldActionType::BGAT_Immediately_Build});
   ui_->CloseAllPopup();
   Frames(1);
 

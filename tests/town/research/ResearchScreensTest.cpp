@@ -264,7 +264,8 @@ TEST_F(ResearchScreensTest, AnUnlockingTechnologyShowsNoCurrentValueAndTheUnlock
     ~Restore() { datatables::Install(table); }
   } restore;
   using nDataTables::EffectTypeID;
-  for (const EffectTypeID unlock : {EffectTypeID::ETI_User_UnlockUnit, EffectTypeID::ETI_User_UnlockTrap}) {
+  for (const EffectTypeID unlock :
+       {EffectTypeID::ETI_User_UnlockUnit, EffectTypeID::ETI_User_UnlockTrap}) {
     auto table = std::make_shared<nDataTables::cTechnologyTable>(*restore.table);
     for (auto& r : table->Technology_Combat)
       if (r.TechnologyType == A) r.EffectTypeID = unlock;
@@ -291,7 +292,8 @@ TEST_F(ResearchScreensTest, TheInformationRedrawsOnHammerBuffAndEffectChanges) {
   ASSERT_NE(info, nullptr);
   using Fire = std::function<void()>;
   const std::pair<const char*, Fire> hooks[] = {
-      {"hammer", [&] {
+      {"hammer",
+       [&] {
          hub_.list.NotifyHook(&core::GameNotification::OnFinishHammerTimer, pc::HammerObj{},
                               pc::BuildingObj{}, false);
        }},
