@@ -21,6 +21,7 @@
 #include "tables/groups/UnitTable.h"
 #include "ui/UIText.h"
 #include "widgets/Layout.h"
+#include "widgets/ScreenDump.h"
 #include "widgets/View.h"
 
 namespace ui {
@@ -90,7 +91,22 @@ void QuestNotification::Set() {
 // ---------------------------------------------------------------------------------------------
 // Assembly icon
 
+// Set up as soon as the icon is made: with no assembly running it is hidden before the HUD's
+// first frame is drawn, and the hub's next assembly end still reaches it while hidden.
+void NoticeAssembleIcon::Awake() {
+  core::GameNotification::Awake();
+  InitGameNotification();
+  Init();
+}
+
+// Already registered and set up when it was made.
+void NoticeAssembleIcon::Start() {}
+
 void NoticeAssembleIcon::Init() {
+  // Showing the icon puts it in its place among the notices.
+  if (engine::Object* notices = GetObject().Parent()) {
+    widgets::ShowPlaceOnDump(GetObject(), *notices);
+  }
   // The icon's own button opens the war information.
   if (auto* button = GetObject().GetComponent<widgets::UIButton>()) {
     auto weak = WeakAs<NoticeAssembleIcon>();
@@ -297,6 +313,9 @@ void GatherTownCoachUI::SetData(const packet_client2continent::InvenItem& item,
                                 core::voidDelegate gatherBtn) {
   NextReward = item;
   OnGatherBtn = std::move(gatherBtn);
+  // The popup is drawn before it starts; filled now, its first frame already shows the reward.
+  InitUI();
+  shown_ = true;
 }
 
 void GatherTownCoachUI::InitUI() {
@@ -312,6 +331,7 @@ void GatherTownCoachUI::InitUI() {
                                   NextReward.ItemCount));
   const auto c = rules::GameUtils::GetItemBGColor(display->ItemIconGrade);
   ItemBGSprite->color = widgets::Color{c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
+  widgets::ShowColourOnDump(ItemBGSprite->GetObject());  // the colour tells the item's grade
   rules::GameUtils::SetItemIconSprite(ItemIconSprite.Get(), display->ItemIconName);
   ExplainLabel->SetText(LocalText("String_Explain_Item", display->ItemExplainStringKey));
 }

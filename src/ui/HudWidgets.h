@@ -63,6 +63,8 @@ class NoticeAssembleIcon : public core::GameNotification {
   void OnAllianceWardInfoPopup();
 
  protected:
+  void Awake() override;
+  void Start() override;
   void Init() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -87,6 +89,8 @@ class ItemViewUI : public core::GameNotification {
   void ItemCountUpdate();
   void BtnClick();
   void OnChangeInvenItem() override { ItemCountUpdate(); }
+  // The game tickets live in their own inventory list, announced apart.
+  void OnChangeTicketInvenItem() override { ItemCountUpdate(); }
 
  protected:
   void Init() override;
@@ -132,7 +136,12 @@ class GatherTownCoachUI : public PopupController {
 
  protected:
   void Awake() override;
-  void Start() override { InitUI(); }
+  void Start() override {
+    if (!shown_) InitUI();
+  }
+
+ private:
+  bool shown_ = false;
 };
 
 }  // namespace ui

@@ -120,6 +120,18 @@ TEST_F(HudWidgetsTest, AssemblyIconShowsUntilTheEndTickAndAReportedEndShowsItAga
   Frames(2);
   EXPECT_FALSE(icon->ActiveSelf());
 
+  // Disabled while its watch runs: the watch stops (the end passing hides nothing), and the
+  // enabled icon follows the stored end again.
+  core::GameData::MyAllianceInfo->assembleEndTick = 120 * kSecond;
+  c->OnAssembleEndTime();
+  ASSERT_TRUE(icon->ActiveSelf());
+  c->SetEnabled(false);
+  services_.transport.serverTick = 125 * kSecond;
+  Frames(2);
+  EXPECT_TRUE(icon->ActiveSelf());
+  c->SetEnabled(true);
+  EXPECT_FALSE(icon->ActiveSelf());
+
   c->OnAllianceWardInfoPopup();
   EXPECT_EQ(TakeCalls(), std::vector<std::string>{"OpenPopupForAllianceWarInfo"});
 }
@@ -206,18 +218,33 @@ TEST_F(HudWidgetsTest, ItemViewCountsHeldItemsAndTicketsLeadToTheirShop) {
 }
 
 TEST_F(HudWidgetsTest, GaugeIconFollowsTheBuildingsWork) {
+  using G = nDataTables::UnitGroupType;
+  // Unit type 20 + n trains in group n.
   auto units = std::make_shared<nDataTables::cUnitTable>();
-  nDataTables::cUnit_Attribute archer;
-  archer.UnitTypeName = nDataTables::UnitType(21);
-  archer.UnitGroupTypeName = nDataTables::UnitGroupType::UGT_Crossbowman;
-  units->Unit_Attribute = {archer};
+  for (G g : {G::UGT_Swordman, G::UGT_Spearman, G::UGT_Archer, G::UGT_Crossbowman, G::UGT_Cavalry,
+              G::UGT_Mountarcher, G::UGT_SiegeRam, G::UGT_Siegeweapon, G(9)}) {
+    nDataTables::cUnit_Attribute row;
+    row.UnitTypeName = nDataTables::UnitType(20 + static_cast<int>(g));
+    row.UnitGroupTypeName = g;
+    units->Unit_Attribute.push_back(row);
+  }
   datatables::Install(units);
   struct Case {
     BuildingState state;
     uint8_t level;
     std::string sprite;
+    uint16_t unit = 24;
   };
+  const BuildingState T = BuildingState::BuildingState_Training;
   const Case cases[] = {
+      {T, 2, "icon_Gagebar_1", 21},
+      {T, 2, "icon_Gagebar_1", 22},
+      {T, 2, "icon_Gagebar_2", 23},
+      {T, 2, "icon_Gagebar_3", 25},
+      {T, 2, "icon_Gagebar_3", 26},
+      {T, 2, "icon_Gagebar_4", 27},
+      {T, 2, "icon_Gagebar_4", 28},
+      {T, 2, "template", 29},  // another group keeps the template's
       {BuildingState::BuildingState_Upgrading, 0, "icon_Gagebar_10"},
       {BuildingState::BuildingState_Upgrading, 4, "icon_Gagebar_9"},
       {BuildingState::BuildingState_GateDamagedUpgrade, 3, "icon_Gagebar_9"},
@@ -234,12 +261,13 @@ TEST_F(HudWidgetsTest, GaugeIconFollowsTheBuildingsWork) {
     b.Level = c.level;
     b.State = static_cast<uint16_t>(c.state);
     pc::TownTrainingInfo training;
-    training.Unit = std::make_shared<pc::UnitObj>(pc::UnitObj{21, 5});
+    training.Unit = std::make_shared<pc::UnitObj>(pc::UnitObj{c.unit, 5});
     auto* gauge = widgets::CreateView<BuildingGaugeIcon>(*engine_, "", root_, "Gauge");
     gauge->IconSprite->SetSpriteName("template");
     gauge->SetData(b, training);
     Frames(1);
-    EXPECT_EQ(gauge->IconSprite->SpriteName(), c.sprite) << static_cast<int>(c.state);
+    EXPECT_EQ(gauge->IconSprite->SpriteName(), c.sprite)
+        << static_cast<int>(c.state) << " unit " << c.unit;
     engine_->Destroy(&gauge->GetObject());
   }
 }
@@ -272,12 +300,21 @@ TEST_F(HudWidgetsTest, CoachPopupShowsTheRewardAndGathersOnce) {
   EXPECT_EQ(gathered, 1);
   EXPECT_FALSE(ui_->IsOpenPopup(PopupType::GatherTownCoach));
 
-  // No display row: the widgets stay; without a callback the gather button does nothing.
+  // No display row: the widgets stay and gathering still works.
   p = ui_->MakePopup<GatherTownCoachUI>(PopupType::GatherTownCoach);
   p->TitleLabel->SetText("as built");
-  p->SetData(pc::InvenItem{99, 1}, nullptr);
+  p->SetData(pc::InvenItem{99, 1}, [&] { ++gathered; });
   Frames(1);
   EXPECT_EQ(p->TitleLabel->Text(), "as built");
+  p->GatherBtn->Click();
+  Frames(1);
+  EXPECT_EQ(gathered, 2);
+  EXPECT_FALSE(ui_->IsOpenPopup(PopupType::GatherTownCoach));
+
+  // Without a callback the gather button does nothing.
+  p = ui_->MakePopup<GatherTownCoachUI>(PopupType::GatherTownCoach);
+  p->SetData(pc::InvenItem{99, 1}, nullptr);
+  Frames(1);
   p->GatherBtn->Click();
   Frames(1);
   EXPECT_TRUE(ui_->IsOpenPopup(PopupType::GatherTownCoach));

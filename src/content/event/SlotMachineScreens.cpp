@@ -34,6 +34,7 @@
 #include "ui/Popups.h"
 #include "ui/RenderOrder.h"
 #include "widgets/Layout.h"
+#include "widgets/ViewTemplate.h"
 
 namespace content {
 
@@ -195,6 +196,9 @@ void MarkMatched(const std::vector<int>& matched, engine::Object& marks, Cells&&
 // ---- Machine -----------------------------------------------------------------------------
 
 void SlotMachineUI::Awake() {
+  // The tickets the lord holds, with the way to the ticket shop (its parts are the machine's).
+  if (!GetObject().Find("Ticket"))
+    widgets::AddChild(GetObject(), "UI/MiniGame/SlotMachineTicketView");
   PopupController::Awake();
   SlotMachineSymbolTypeCount = rules::kSlotMachineSymbolTypeCount;
   const std::pair<widgets::Part<widgets::UIButton>*, void (SlotMachineUI::*)()> buttons[] = {

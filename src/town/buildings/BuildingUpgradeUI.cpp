@@ -656,6 +656,8 @@ void BuildingUpgradeUI::SelectUpgradeImmediateBtn() {
       }
       if (auto* self = weak.Get()) self->ImmediateFinalStep();
     });
+    // Gold spent while it is open: its OK then offers gold for this build.
+    gold->buyGoldActionType = nDataTables::BuyGoldActionType::BGAT_Immediately_Build;
   }
 }
 

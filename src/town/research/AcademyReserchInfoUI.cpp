@@ -440,6 +440,8 @@ void AcademyReserchMaxUI::Start() {
 void AcademyReserchMaxUI::SetData(const TechData& curData) {
   CurTechData = curData;
   Technology_Attribute = research::TechAttribute(curData.TechnologyType);
+  // The popup is drawn before it starts; filled now, its first frame already shows the level.
+  InitUI();
 }
 
 void AcademyReserchMaxUI::InitUI() {

@@ -5,7 +5,9 @@
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
 #include "rules/device/TableCache.h"
+#include "support/CoreServices.h"
 #include "tables/groups/EffectTable.h"
+#include "tables/groups/NationTable.h"
 #include "tables/groups/TechnologyTable.h"
 
 #include "town/buildings/BuildingBuildUI.h"
@@ -172,13 +174,16 @@ TEST_F(BuildingUpgradeTest, ABusyPermanentSlotAsksForRentalTimeTheWorkNeedsBeyon
   struct Case {
     bool permanentBusy;
     int64_t rentalLeftSec;  // < 0: the rental has run out
-    int64_t askedSec;       // 0: no rental asked, the upgrade goes out
+    int64_t askedSec;       // 0: no rental asked
+    bool periodBusy = false;
+    std::size_t sent = 1;  // upgrades sent when no rental is asked
   };
   const Case cases[] = {
-      {true, 2 * 3600, 3600},  // an hour short
-      {true, 3 * 3600, 0},     // the rental covers the work
-      {true, -60, 3 * 3600},   // expired: the whole work time
-      {false, -60, 0},         // the permanent slot takes it; the period is not asked
+      {true, 2 * 3600, 3600},        // an hour short
+      {true, 3 * 3600, 0},           // the rental covers the work
+      {true, -60, 3 * 3600},         // expired: the whole work time
+      {false, -60, 0},               // the permanent slot takes it; the period is not asked
+      {true, 3 * 3600, 0, true, 0},  // both slots busy: nothing at all
   };
   town_ = OpenTown();
   for (const Case& c : cases) {
@@ -187,8 +192,10 @@ TEST_F(BuildingUpgradeTest, ABusyPermanentSlotAsksForRentalTimeTheWorkNeedsBeyon
     SetHammers({Hammer(BuildHammerType::BHT_Permanent, BuildHammerSlot::BHS_First, permanentState,
                        c.permanentBusy ? 11 : 0, now + 60 * kSec),
                 Hammer(BuildHammerType::BHT_Period, BuildHammerSlot::BHS_Second,
-                       TownBuildHammerWorkState::TBHWS_Idle, 0, 0, c.rentalLeftSec > 0,
-                       now + c.rentalLeftSec * kSec)});
+                       c.periodBusy ? TownBuildHammerWorkState::TBHWS_Upgrading
+                                    : TownBuildHammerWorkState::TBHWS_Idle,
+                       c.periodBusy ? 3 : 0, c.periodBusy ? now + 60 * kSec : 0,
+                       c.rentalLeftSec > 0, now + c.rentalLeftSec * kSec)});
     svc_.net.sent.clear();
     BuildingUpgradeUI* ui = OpenUpgrade(1);
     ui->SelectUpgradeBtn();
@@ -203,7 +210,9 @@ TEST_F(BuildingUpgradeTest, ABusyPermanentSlotAsksForRentalTimeTheWorkNeedsBeyon
       EXPECT_EQ(Sent(CommandID::UpgradeBuilding), 0u);
     } else {
       EXPECT_EQ(buy, nullptr) << c.rentalLeftSec;
-      EXPECT_EQ(Sent(CommandID::UpgradeBuilding), 1u) << c.rentalLeftSec;
+      EXPECT_EQ(Sent(CommandID::UpgradeBuilding), c.sent) << c.rentalLeftSec;
+      EXPECT_EQ(ui_->IsOpenPopup(ui::PopupType::BuildingUpgrade), c.sent == 0) << c.periodBusy;
+      EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::BuyNeedResources));
     }
     ui_->CloseAllPopup();
     Frames(1);
@@ -290,6 +299,82 @@ TEST_F(BuildingUpgradeTest, TheCastleToTheShieldLevelWarnsFirstAndMissingResourc
   Frames(1);
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::OK));
   EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::BuyNeedResources));
+}
+
+// A prerequisite being pulled down no longer counts, so neither action is offered.
+TEST_F(BuildingUpgradeTest, APrerequisiteBeingDemolishedDisablesBothActions) {
+  Buildings()[1].Level = 3;  // the gate the castle's level 4 needs
+  const uint16_t standing = Buildings()[1].State;
+  town_ = OpenTown();
+  for (const uint16_t state :
+       {standing, static_cast<uint16_t>(BuildingState::BuildingState_Demolishing)}) {
+    Buildings()[1].State = state;
+    BuildingUpgradeUI* ui = OpenUpgrade(1);
+    const bool met = state == standing;
+    EXPECT_EQ(ui->CheckBuildingTree(), met);
+    EXPECT_EQ(ui->UpgradeButton->IsEnabled(), met);
+    EXPECT_EQ(ui->ImmediateButton->IsEnabled(), met);
+    ui_->CloseAllPopup();
+    Frames(1);
+  }
+}
+
+// The confirmation reads the wallet again when pressed; a castle level that opens a new age
+// closes the screen with the immediate request, any other level keeps it for the next one.
+TEST_F(BuildingUpgradeTest, TheImmediateConfirmationRechecksTheGoldAndANewAgeClosesTheScreen) {
+  Buildings()[1].Level = 3;
+  nDataTables::cBuild_Buildings* four = Row(BuildingType::BT_Castle, 4);
+  four->WorkAmount = 3900;  // 20 coins
+  nDataTables::cBuild_Buildings five = *four;
+  five.Level = 5;
+  BuildingSheets().Build_Buildings.push_back(five);
+  const auto nations = datatables::NationTable();
+  town_ = OpenTown();
+  auto confirm = [&] {
+    BuildingUpgradeUI* ui = OpenUpgrade(1);
+    Tap(ui->GetObject().Find("ImmediateButton"));
+    Frames(1);
+    auto* use = ui_->GetPopupObj<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin);
+    EXPECT_NE(use, nullptr);
+    return use;
+  };
+
+  ui::UseGoldCoinUI* use = confirm();
+  ASSERT_NE(use, nullptr);
+  SetWallet(50000, 40000, 10000, 5000, 19);  // spent elsewhere while it was open
+  test::FakeHub hub;
+  core::services::Hub* previous = core::services::Set<core::services::Hub>(&hub);
+  use->OnClickOKButton();
+  core::services::Set<core::services::Hub>(previous);
+  Frames(1);
+  EXPECT_EQ(Sent(CommandID::UpgradeBuildingImmediately), 0u);
+  EXPECT_EQ(hub.buyGoldReasons,
+            std::vector{nDataTables::BuyGoldActionType::BGAT_Immediately_Build});
+  ui_->CloseAllPopup();
+  Frames(1);
+
+  struct Case {
+    int ageLevel;
+    bool closes;
+  };
+  SetWallet(50000, 40000, 10000, 5000, 500);
+  for (const Case& c : {Case{6, false}, Case{4, true}}) {
+    auto withAge = std::make_shared<nDataTables::cNationTable>(*nations);
+    withAge->Ages.push_back({.BuildingType = BuildingType::BT_Castle,
+                             .AgeReqLv = c.ageLevel,
+                             .SelectNation = nDataTables::SelectNationType::SNT_NotSelect});
+    datatables::Install(withAge);
+    svc_.net.sent.clear();
+    use = confirm();
+    ASSERT_NE(use, nullptr);
+    use->OnClickOKButton();
+    Frames(1);
+    EXPECT_EQ(Sent(CommandID::UpgradeBuildingImmediately), 1u) << c.ageLevel;
+    EXPECT_EQ(ui_->IsOpenPopup(ui::PopupType::BuildingUpgrade), !c.closes) << c.ageLevel;
+    ui_->CloseAllPopup();
+    Frames(1);
+  }
+  datatables::Install(nations);
 }
 
 // The unmet row shares its key with the HUD's lord line, whose text puts the level first.

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -262,18 +263,56 @@ TEST_F(ResearchScreensTest, AnUnlockingTechnologyShowsNoCurrentValueAndTheUnlock
     std::shared_ptr<nDataTables::cTechnologyTable> table = datatables::TechnologyTable();
     ~Restore() { datatables::Install(table); }
   } restore;
-  auto table = std::make_shared<nDataTables::cTechnologyTable>(*restore.table);
-  for (auto& r : table->Technology_Combat)
-    if (r.TechnologyType == A) r.EffectTypeID = nDataTables::EffectTypeID::ETI_User_UnlockUnit;
-  datatables::Install(table);
+  using nDataTables::EffectTypeID;
+  for (const EffectTypeID unlock :
+       {EffectTypeID::ETI_User_UnlockUnit, EffectTypeID::ETI_User_UnlockTrap}) {
+    auto table = std::make_shared<nDataTables::cTechnologyTable>(*restore.table);
+    for (auto& r : table->Technology_Combat)
+      if (r.TechnologyType == A) r.EffectTypeID = unlock;
+    datatables::Install(table);
+    OpenResearchInfo(A);
+    Frames(2);
+    auto* info = ui_->GetPopupObj(ui::PopupType::AcademyReserchInfo);
+    ASSERT_NE(info, nullptr);
+    const std::string name = rules::GameUtils::GetTechnologyName(A).value_or("");
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(Text(info, "CurEffect"), "") << static_cast<int>(unlock);
+    EXPECT_EQ(Text(info, "NextEffect"), "Next: Raises " + name) << static_cast<int>(unlock);
+    ui_->CloseAllPopup();
+    Frames(1);
+  }
+}
+
+// The open information follows what may change its figures: a finished work slot, a buff and
+// an effect each redraw it (here the price of the resources the lord now lacks, or holds again).
+TEST_F(ResearchScreensTest, TheInformationRedrawsOnHammerBuffAndEffectChanges) {
   OpenResearchInfo(A);
   Frames(2);
   auto* info = ui_->GetPopupObj(ui::PopupType::AcademyReserchInfo);
   ASSERT_NE(info, nullptr);
-  const std::string name = rules::GameUtils::GetTechnologyName(A).value_or("");
-  ASSERT_FALSE(name.empty());
-  EXPECT_EQ(Text(info, "CurEffect"), "");
-  EXPECT_EQ(Text(info, "NextEffect"), "Next: Raises " + name);
+  using Fire = std::function<void()>;
+  const std::pair<const char*, Fire> hooks[] = {
+      {"hammer",
+       [&] {
+         hub_.list.NotifyHook(&core::GameNotification::OnFinishHammerTimer, pc::HammerObj{},
+                              pc::BuildingObj{}, false);
+       }},
+      {"buff", [&] { hub_.list.NotifyHook(&core::GameNotification::OnChangeBuffInfo); }},
+      {"effect", [&] { hub_.list.NotifyHook(&core::GameNotification::OnChangeEffect); }},
+  };
+  bool poor = false;
+  for (const auto& [name, fire] : hooks) {
+    const std::string before = Text(info, "ImmediatelyBtn/GoldCoin");
+    poor = !poor;
+    if (poor)
+      SetWallet(0, 0, 0, 0, 500);
+    else
+      SetWallet(50000, 40000, 10000, 5000, 500);
+    EXPECT_EQ(Text(info, "ImmediatelyBtn/GoldCoin"), before) << name;  // nothing else redraws it
+    fire();
+    Frames(1);
+    EXPECT_NE(Text(info, "ImmediatelyBtn/GoldCoin"), before) << name;
+  }
 }
 
 // The in-progress popup knows its price only from the research timer's steps: before the first,
