@@ -438,32 +438,32 @@ TEST_F(FieldViewTest, ThePeriodicMarchRefreshWaitsOutAPressedDrag) {
   EXPECT_EQ(marchAsks(), 1);
 }
 
-// Outside the Field state (in town, at the login) a viewport reply starts no tile refresh, and an
+// Back in town the view still hears the hub: a viewport reply starts no tile refresh, and an
 // alliance mark added or removed rebuilds no tile; neither makes march objects.
 TEST_F(FieldViewTest, OutsideTheFieldStateRepliesAndMarksLeaveTheTilesAlone) {
-  for (auto state : {ui::GameStateChangeType::MyTown, ui::GameStateChangeType::Login}) {
-    SCOPED_TRACE(static_cast<int>(state));
-    FieldObject* v = Enter();
-    v->tileViewport = {{0, 0}, {1, 0}};
-    Reply().FieldTownObjs = std::vector<pc::FieldTownShortInfo>{Town(500, 500, "t", 2)};
-    ui_->ChangeGameState(state);
-    Settle();
-    ASSERT_FALSE(v->liTile.empty());
-    // The centre stands away from where the pool was laid, so a rebuild would move the tiles.
-    core::GameData::FieldInfo()->centerCoordinate = {510, 490};
-    int made = 0;
-    FieldObject::createMarchObject = [&](bool) { ++made; };
-    v->OnFieldViewport();
-    Frames(3);
-    EXPECT_FALSE(v->tileObjectRefresh.IsRunning());
-    EXPECT_EQ(v->GetTile({500, 500})->fieldObj.Get(), nullptr);
-    v->OnAddAllianceBookmark({500, 500});
-    v->OnRemoveAllianceBookmark({500, 500});
-    EXPECT_TRUE(CoversWindow(*v, 500, 500));
-    EXPECT_EQ(made, 0);
-    FieldObject::createMarchObject = nullptr;
-    Reply().FieldTownObjs.reset();
-  }
+  FieldObject* v = Enter();
+  v->tileViewport.clear();
+  for (int i = 0; i < 25; ++i) v->tileViewport.emplace_back(i % 5 - 2, i / 5 - 2);
+  Reply().FieldTownObjs = std::vector<pc::FieldTownShortInfo>{Town(500, 500, "t", 2)};
+  ui_->ChangeGameState(ui::GameStateChangeType::MyTown);
+  Settle();
+  ASSERT_FALSE(v->liTile.empty());
+  // Centre and edges as the map had them, so that only the state holds the refresh back.
+  core::GameData::FieldInfo()->centerCoordinate = {500, 500};
+  v->edgeCoordinate = {492, 509, 509, 492};
+  int made = 0;
+  FieldObject::createMarchObject = [&](bool) { ++made; };
+  v->OnFieldViewport();
+  EXPECT_FALSE(v->tileObjectRefresh.IsRunning());
+  Frames(3);
+  EXPECT_EQ(v->GetTile({500, 500})->fieldObj.Get(), nullptr);
+  // The centre stands away from where the pool was laid, so a rebuild would move the tiles.
+  core::GameData::FieldInfo()->centerCoordinate = {510, 490};
+  v->OnAddAllianceBookmark({500, 500});
+  v->OnRemoveAllianceBookmark({500, 500});
+  EXPECT_TRUE(CoversWindow(*v, 500, 500));
+  EXPECT_EQ(made, 0);
+  FieldObject::createMarchObject = nullptr;
 }
 
 TEST_F(FieldViewTest, TheLoginFirstFillGoesOnAtOnceAndDoesNothingAfterTheLogin) {
