@@ -466,6 +466,29 @@ TEST_F(FieldViewTest, OutsideTheFieldStateRepliesAndMarksLeaveTheTilesAlone) {
   FieldObject::createMarchObject = nullptr;
 }
 
+// Under a full-screen popup the three march replies make no march objects; once it closes the
+// map is rebuilt and asks again, and the next reply makes them.
+TEST_F(FieldViewTest, MarchRepliesUnderAFullScreenPopupWaitForItToClose) {
+  FieldObject* v = Enter();
+  int made = 0;
+  FieldObject::createMarchObject = [&](bool) { ++made; };
+  ui_->MakePopup(ui::PopupType::Mail);
+  ASSERT_TRUE(ui_->ExistFullDisplayPopup());
+  requests_.sent.clear();
+  v->OnMarchListByViewportOfBoth();
+  v->OnMarchListByViewportOfBothForInitField();
+  v->OnMarchListByViewportOfBothForLogin();
+  EXPECT_EQ(made, 0);
+  EXPECT_TRUE(requests_.sent.empty());  // the login reply asks nothing either
+  ui_->ClosePopup(ui::PopupType::Mail);
+  Frames(2);
+  v->OnNotExistFullPopupInField();
+  EXPECT_EQ(requests_.sent.back(), "ReqFieldViewport(500,500)");
+  v->OnMarchListByViewportOfBoth();
+  EXPECT_EQ(made, 1);
+  FieldObject::createMarchObject = nullptr;
+}
+
 TEST_F(FieldViewTest, TheLoginFirstFillGoesOnAtOnceAndDoesNothingAfterTheLogin) {
   FieldObject* v = Enter();
   int called = 0;
