@@ -414,19 +414,30 @@ void ContinentLords::Announce(const std::string& speakerID, const Alliance& alli
   if (!speaker) return;
   std::string text;
   for (const std::string& v : values) text += (text.empty() ? "" : ",") + v;
-  ChatRoom& room = RoomOf(static_cast<uint16_t>(ChattingType::CTT_Alliance), alliance.uuid);
+  engine::log::Info("continent server: alliance line " + std::to_string(lineType) + " \"" + text +
+                    "\" in " + alliance.name);
+  Post(RoomOf(static_cast<uint16_t>(ChattingType::CTT_Alliance), alliance.uuid), *speaker, text,
+       now, out, lineType);
+}
+
+void ContinentLords::Post(ChatRoom& room, const Lord& lord, const std::string& text, int64_t now,
+                          Pushes& out, uint16_t lineType) {
   const int64_t id = next_++;
   room.lines.push_back({{"ID", id},
-                        {"LordID", speakerID},
-                        {"AllianceInitial", alliance.initial},
-                        {"Nickname", speaker->nickname},
-                        {"GreatmanType", speaker->Greatman()},
+                        {"LordID", lord.lordID},
+                        {"AllianceInitial", lord.allianceInitial},
+                        {"Nickname", lord.nickname},
+                        {"GreatmanType", lord.Greatman()},
                         {"ChatMessageType", lineType},
                         {"Msg", text},
                         {"SendTime", now}});
-  engine::log::Info("continent server: alliance line " + std::to_string(lineType) + " \"" + text +
-                    "\" in " + alliance.name);
-  Flag(alliance.members, static_cast<int>(ChangeDataFlag::CDF_AllianceChat), out);
+  engine::log::Info("continent server: chat line " + std::to_string(id) + " of " + lord.lordID +
+                    " shows great man " + std::to_string(lord.Greatman()));
+  if (room.allianceUUID.empty()) {
+    Flag(Everyone(), static_cast<int>(ChangeDataFlag::CDF_ContinentChat), out);
+  } else {
+    Flag(Members(room.allianceUUID), static_cast<int>(ChangeDataFlag::CDF_AllianceChat), out);
+  }
 }
 
 std::optional<std::string> ContinentLords::Say(const std::string& lordID, uint16_t chatType,
@@ -435,22 +446,7 @@ std::optional<std::string> ContinentLords::Say(const std::string& lordID, uint16
   const Lord* lord = FindLord(lordID);
   ChatRoom* room = lord ? RoomFor(lordID, chatType) : nullptr;
   if (!room) return "EC_NoAllianceJoined";
-  const int64_t id = next_++;
-  room->lines.push_back({{"ID", id},
-                         {"LordID", lordID},
-                         {"AllianceInitial", lord->allianceInitial},
-                         {"Nickname", lord->nickname},
-                         {"GreatmanType", lord->Greatman()},
-                         {"ChatMessageType", lineType},
-                         {"Msg", text},
-                         {"SendTime", now}});
-  engine::log::Info("continent server: chat line " + std::to_string(id) + " of " + lordID +
-                    " shows great man " + std::to_string(lord->Greatman()));
-  if (room->allianceUUID.empty()) {
-    Flag(Everyone(), static_cast<int>(ChangeDataFlag::CDF_ContinentChat), out);
-  } else {
-    Flag(Members(room->allianceUUID), static_cast<int>(ChangeDataFlag::CDF_AllianceChat), out);
-  }
+  Post(*room, *lord, text, now, out, lineType);
   return std::nullopt;
 }
 

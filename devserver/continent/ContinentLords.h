@@ -238,6 +238,9 @@ class ContinentLords {
                      const std::string& text, int64_t now, Pushes& out);
   ChatRoom* RoomFor(const std::string& lordID, uint16_t chatType);
   ChatRoom& RoomOf(uint16_t chatType, const std::string& allianceUUID);
+  // A line in the room in the lord's name; the room's listeners are told.
+  void Post(ChatRoom& room, const Lord& lord, const std::string& text, int64_t now, Pushes& out,
+            uint16_t lineType);
   // The messenger: groups paged seven at a time, their lines paged like a chat room's, and a
   // line reaching the group's other members with AriseNewQuillTalk.
   std::optional<base::Json> MessengerReply(const std::string& lordID,
