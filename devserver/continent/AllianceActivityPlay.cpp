@@ -17,6 +17,9 @@ using packet_client2continent::NotiID;
 
 constexpr int32_t kAlliancesPerPage = 20;
 constexpr int32_t kLordsPerPage = 20;
+constexpr uint16_t kAllianceRoom = 2;    // CTT_Alliance
+constexpr uint16_t kPollStartLine = 23;  // CMT_AlliancePollSystemStartMessage
+constexpr uint16_t kPollEndLine = 24;    // CMT_AlliancePollSystemEndMessage
 
 std::string Text(const base::Json& j, const char* key) {
   return j.is_object() && j.contains(key) && j[key].is_string() ? j[key].get<std::string>()
@@ -63,6 +66,10 @@ AllianceActivityPlay::Roster AllianceRosterOf(ContinentLords& lords) {
   roster.fileMail = [&lords](const std::string& to, uint16_t category, base::Json mail,
                              ContinentLords::Pushes& out) {
     if (lords.fileMail) lords.fileMail(to, category, std::move(mail), out);
+  };
+  roster.say = [&lords](const std::string& lordID, uint16_t chatType, const std::string& text,
+                        int64_t now, uint16_t lineType, ContinentLords::Pushes& out) {
+    lords.SayLine(lordID, chatType, text, now, out, lineType);
   };
   return roster;
 }
@@ -498,11 +505,14 @@ std::optional<base::Json> AllianceActivityPlay::Reply(const std::string& lordID,
     case CommandID::AllianceStartNewPoll: {
       if (me->allianceUUID.empty()) return Error("EC_NoAllianceJoined");
       const int32_t id = nextPoll_++;
+      const std::string text = Text(request, "Msg");
       State(me->allianceUUID).votes[id];
-      engine::log::Info("alliance play: poll " + std::to_string(id) +
-                        " started: " + Text(request, "Msg"));
+      State(me->allianceUUID).pollTexts[id] = text;
+      engine::log::Info("alliance play: poll " + std::to_string(id) + " started: " + text);
       PushToMembers(me->allianceUUID, NotiID::StartNewPoll,
-                    {{"PollID", id}, {"Msg", Text(request, "Msg")}, {"StartTime", now}}, out);
+                    {{"PollID", id}, {"Msg", text}, {"StartTime", now}}, out);
+      // The alliance's room carries the poll too, in its starter's name.
+      if (roster_.say) roster_.say(lordID, kAllianceRoom, text, now, kPollStartLine, out);
       return base::Json::object();
     }
     case CommandID::AlliancePollVote: {
@@ -512,6 +522,15 @@ std::optional<base::Json> AllianceActivityPlay::Reply(const std::string& lordID,
       if (poll == votes.end()) return Error("EC_ObjectNotFound");
       if (poll->second.contains(lordID)) return Error("EC_ResourceAlreadyUsed");
       poll->second[lordID] = request.value("Vote", false);
+      // Once every member has voted the poll is over: the room hears of it with the votes cast.
+      if (poll->second.size() >= MembersOf(me->allianceUUID).size()) {
+        const std::string text = State(me->allianceUUID).pollTexts[poll->first] + "," +
+                                 std::to_string(poll->second.size());
+        engine::log::Info("alliance play: poll " + std::to_string(poll->first) + " closed");
+        if (roster_.say) roster_.say(lordID, kAllianceRoom, text, now, kPollEndLine, out);
+        State(me->allianceUUID).pollTexts.erase(poll->first);
+        votes.erase(poll);
+      }
       return base::Json::object();
     }
 

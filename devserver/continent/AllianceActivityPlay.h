@@ -49,6 +49,11 @@ class AllianceActivityPlay {
     std::function<void(const std::string& to, uint16_t category, base::Json mail,
                        ContinentLords::Pushes& out)>
         fileMail;
+    // Says a line of the given kind in the lord's room of that chat type (ContinentLords::SayLine);
+    // unset, nothing is said.
+    std::function<void(const std::string& lordID, uint16_t chatType, const std::string& text,
+                       int64_t now, uint16_t lineType, ContinentLords::Pushes& out)>
+        say;
   };
 
   explicit AllianceActivityPlay(Roster roster);
@@ -74,6 +79,7 @@ class AllianceActivityPlay {
     base::Json bookmarks = base::Json::array();            // AllianceBookmark
     base::Json warHistory = base::Json::array();           // AllianceWarResult
     std::map<int32_t, std::map<std::string, bool>> votes;  // poll id -> lord -> vote
+    std::map<int32_t, std::string> pollTexts;               // poll id -> its payload
     bool bookmarksSeeded = false;
   };
 

@@ -124,11 +124,23 @@ void ContinentLords::Drop(Lord& lord) {
   lord.privilege = 0;
 }
 
-void ContinentLords::Kick(Lord& target, Alliance& from, Pushes& out) {
+void ContinentLords::Leave(Lord& lord, Alliance& from, int64_t now, Pushes& out) {
+  Drop(lord);
+  Flag(from.members, static_cast<int>(ChangeDataFlag::CDF_ChangeAlliance), out);
+  // Said in the name of the leader, since the one who left hears the room no more.
+  for (const std::string& id : from.members)
+    if (lords_[id].privilege == kLeaderLevel)
+      Announce(id, from, kWithdrawalLine, {lord.nickname}, now, out);
+}
+
+void ContinentLords::Kick(const Lord& by, Lord& target, Alliance& from, int64_t now,
+                          Pushes& out) {
   // The one put out hears it as such: its client clears the alliance and says why.
   out.push_back({target.lordID, NotiID::KickedFromAlliance, base::Json::object()});
+  const std::string name = target.nickname;
   Drop(target);
   Flag(from.members, static_cast<int>(ChangeDataFlag::CDF_ChangeAlliance), out);
+  Announce(by.lordID, from, kKickLine, {name, by.nickname}, now, out);
 }
 
 std::optional<std::string> ContinentLords::BuyLeadership(const std::string& buyerID, int64_t now,
@@ -150,12 +162,14 @@ std::optional<std::string> ContinentLords::BuyLeadership(const std::string& buye
   leader->privilege = buyer->privilege;
   buyer->privilege = kLeaderLevel;
   Flag(mine->members, static_cast<int>(ChangeDataFlag::CDF_ChangeAlliance), out);
+  Announce(buyerID, *mine, kNewLeaderLine, {leader->nickname, buyer->nickname}, now, out);
   return std::nullopt;
 }
 
 std::optional<base::Json> ContinentLords::MembershipReply(const std::string& lordID, CommandID cmd,
                                                           const base::Json& request,
-                                                          const base::Json& scripted, Pushes& out) {
+                                                          const base::Json& scripted,
+                                                          int64_t now, Pushes& out) {
   Lord& lord = lords_[lordID];
   Alliance* mine = AllianceOf(lordID);
   const bool leads = mine && lord.privilege == kLeaderLevel;
@@ -224,6 +238,7 @@ std::optional<base::Json> ContinentLords::MembershipReply(const std::string& lor
       if (mine) return Refused("EC_AllianceJoined");
       Join(lord, it->second, kFirstLevel);
       Flag(it->second.members, changed, out);
+      Announce(lordID, it->second, kAdmissionLine, {lord.nickname}, now, out);
       return base::Json::object();
     }
     case CommandID::AcceptAllianceInviteMail: {
@@ -236,13 +251,13 @@ std::optional<base::Json> ContinentLords::MembershipReply(const std::string& lor
         return Refused("EC_InvalidParam");
       Join(lord, it->second, kFirstLevel);
       Flag(it->second.members, changed, out);
+      Announce(lordID, it->second, kAdmissionLine, {lord.nickname}, now, out);
       return base::Json::object();
     }
     case CommandID::LeaveAlliance: {
       if (!mine) return Refused("EC_NoAllianceJoined");
       if (leads) return Refused("EC_InvalidParam");  // the leader hands over or disbands
-      Drop(lord);
-      Flag(mine->members, changed, out);
+      Leave(lord, *mine, now, out);
       return base::Json::object();
     }
     case CommandID::DisbandAlliance: {
@@ -255,7 +270,7 @@ std::optional<base::Json> ContinentLords::MembershipReply(const std::string& lor
     case CommandID::KickAllianceMember: {
       Lord* target = member(Str(request, "LordID"));
       if (!target || lord.privilege <= target->privilege) return Refused("EC_InvalidParam");
-      Kick(*target, *mine, out);
+      Kick(lord, *target, *mine, now, out);
       return base::Json::object();
     }
     case CommandID::UpAllianceMemberPrivilegeGroupLevel:
@@ -268,6 +283,8 @@ std::optional<base::Json> ContinentLords::MembershipReply(const std::string& lor
         return Refused("EC_InvalidParam");
       target->privilege = level;
       Flag(mine->members, static_cast<int>(ChangeDataFlag::CDF_ChangeAlliancePrivilege), out);
+      Announce(lordID, *mine, up ? kRankUpLine : kRankDownLine,
+               {target->nickname, std::to_string(level)}, now, out);
       return base::Json::object();
     }
     case CommandID::GiveAllianceLeader: {
@@ -277,6 +294,7 @@ std::optional<base::Json> ContinentLords::MembershipReply(const std::string& lor
       lord.privilege = kTopMemberLevel;
       engine::log::Info("alliance play: " + lordID + " handed the leadership to " + target->lordID);
       Flag(mine->members, changed, out);
+      Announce(lordID, *mine, kNewLeaderLine, {lord.nickname, target->nickname}, now, out);
       return base::Json::object();
     }
     case CommandID::ChangeAllianceName:

@@ -131,13 +131,12 @@ std::string ContinentLords::AddLord(Lord lord, const base::Json& script,
   std::vector<Action> added;
   for (const base::Json& step : script) {
     static const std::vector<std::string> kKinds = {
-        "apply", "join",      "admit",     "kick", "found",    "chat",         "help",
-        "mail",  "messenger", "joinRally", "horn", "enthrone", "treasureSkill"};
+        "apply", "join",      "admit",     "kick", "found",    "chat",          "help",
+        "mail",  "messenger", "joinRally", "horn", "enthrone", "treasureSkill", "leave"};
     const std::string kind = step.is_object() ? Text(step, "do") : std::string();
     if (std::find(kKinds.begin(), kKinds.end(), kind) == kKinds.end())
       return "a script step does not name what it does (\"do\": apply, join, admit, kick, found, "
-             "chat, "
-             "help, mail, messenger, joinRally, horn, enthrone, treasureSkill)";
+             "chat, help, mail, messenger, joinRally, horn, enthrone, treasureSkill, leave)";
     added.push_back(Action{lord.lordID, step, Number(step, "after") * kSecond});
   }
   if (!lord.allianceUUID.empty()) {
@@ -360,7 +359,7 @@ std::optional<std::string> ContinentLords::Apply(const std::string& lordID,
 
 std::optional<std::string> ContinentLords::Admit(const std::string& leaderID,
                                                  const std::string& uuid, bool approve,
-                                                 Pushes& out) {
+                                                 int64_t now, Pushes& out) {
   Alliance* a = AllianceOf(leaderID);
   if (!a) return "EC_NoAllianceJoined";
   auto it = std::find_if(a->admissions.begin(), a->admissions.end(),
@@ -380,6 +379,7 @@ std::optional<std::string> ContinentLords::Admit(const std::string& leaderID,
   if (approve && lord && lord->allianceUUID.empty()) {
     Join(*lord, *a, 1);
     Flag(a->members, static_cast<int>(ChangeDataFlag::CDF_ChangeAlliance), out);
+    Announce(leaderID, *a, kAdmissionLine, {lord->nickname}, now, out);
   }
   return std::nullopt;
 }
@@ -393,12 +393,51 @@ ContinentLords::ChatRoom* ContinentLords::RoomFor(const std::string& lordID, uin
   } else if (chatType != static_cast<uint16_t>(ChattingType::CTT_Continent)) {
     return nullptr;
   }
+  return &RoomOf(chatType, alliance);
+}
+
+ContinentLords::ChatRoom& ContinentLords::RoomOf(uint16_t chatType,
+                                                 const std::string& allianceUUID) {
   for (ChatRoom& r : rooms_)
-    if (r.chatType == chatType && r.allianceUUID == alliance) return &r;
+    if (r.chatType == chatType && r.allianceUUID == allianceUUID) return r;
   // The continent's room is number 1; each alliance's room comes after it.
-  const int32_t id = alliance.empty() ? kContinentRoom : static_cast<int32_t>(rooms_.size()) + 2;
-  rooms_.push_back(ChatRoom{id, chatType, alliance});
-  return &rooms_.back();
+  const int32_t id =
+      allianceUUID.empty() ? kContinentRoom : static_cast<int32_t>(rooms_.size()) + 2;
+  rooms_.push_back(ChatRoom{id, chatType, allianceUUID});
+  return rooms_.back();
+}
+
+void ContinentLords::Announce(const std::string& speakerID, const Alliance& alliance,
+                              uint16_t lineType, const std::vector<std::string>& values,
+                              int64_t now, Pushes& out) {
+  const Lord* speaker = FindLord(speakerID);
+  if (!speaker) return;
+  std::string text;
+  for (const std::string& v : values) text += (text.empty() ? "" : ",") + v;
+  engine::log::Info("continent server: alliance line " + std::to_string(lineType) + " \"" + text +
+                    "\" in " + alliance.name);
+  Post(RoomOf(static_cast<uint16_t>(ChattingType::CTT_Alliance), alliance.uuid), *speaker, text,
+       now, out, lineType);
+}
+
+void ContinentLords::Post(ChatRoom& room, const Lord& lord, const std::string& text, int64_t now,
+                          Pushes& out, uint16_t lineType) {
+  const int64_t id = next_++;
+  room.lines.push_back({{"ID", id},
+                        {"LordID", lord.lordID},
+                        {"AllianceInitial", lord.allianceInitial},
+                        {"Nickname", lord.nickname},
+                        {"GreatmanType", lord.Greatman()},
+                        {"ChatMessageType", lineType},
+                        {"Msg", text},
+                        {"SendTime", now}});
+  engine::log::Info("continent server: chat line " + std::to_string(id) + " of " + lord.lordID +
+                    " shows great man " + std::to_string(lord.Greatman()));
+  if (room.allianceUUID.empty()) {
+    Flag(Everyone(), static_cast<int>(ChangeDataFlag::CDF_ContinentChat), out);
+  } else {
+    Flag(Members(room.allianceUUID), static_cast<int>(ChangeDataFlag::CDF_AllianceChat), out);
+  }
 }
 
 std::optional<std::string> ContinentLords::Say(const std::string& lordID, uint16_t chatType,
@@ -407,22 +446,7 @@ std::optional<std::string> ContinentLords::Say(const std::string& lordID, uint16
   const Lord* lord = FindLord(lordID);
   ChatRoom* room = lord ? RoomFor(lordID, chatType) : nullptr;
   if (!room) return "EC_NoAllianceJoined";
-  const int64_t id = next_++;
-  room->lines.push_back({{"ID", id},
-                         {"LordID", lordID},
-                         {"AllianceInitial", lord->allianceInitial},
-                         {"Nickname", lord->nickname},
-                         {"GreatmanType", lord->Greatman()},
-                         {"ChatMessageType", lineType},
-                         {"Msg", text},
-                         {"SendTime", now}});
-  engine::log::Info("continent server: chat line " + std::to_string(id) + " of " + lordID +
-                    " shows great man " + std::to_string(lord->Greatman()));
-  if (room->allianceUUID.empty()) {
-    Flag(Everyone(), static_cast<int>(ChangeDataFlag::CDF_ContinentChat), out);
-  } else {
-    Flag(Members(room->allianceUUID), static_cast<int>(ChangeDataFlag::CDF_AllianceChat), out);
-  }
+  Post(*room, *lord, text, now, out, lineType);
   return std::nullopt;
 }
 
@@ -673,7 +697,8 @@ std::optional<base::Json> ContinentLords::Reply(const std::string& lordID, Comma
     return error ? Error(*error) : base::Json::object();
   };
   if (auto messenger = MessengerReply(lordID, cmd, request, now, out)) return messenger;
-  if (auto membership = MembershipReply(lordID, cmd, request, scripted, out)) return membership;
+  if (auto membership = MembershipReply(lordID, cmd, request, scripted, now, out))
+    return membership;
   const auto relationOf = [this](const std::string& id) -> std::optional<base::Json> {
     const Lord* lord = FindLord(id);
     if (!lord) return std::nullopt;
@@ -731,7 +756,7 @@ std::optional<base::Json> ContinentLords::Reply(const std::string& lordID, Comma
     case CommandID::ApproveAllianceAdmission:
     case CommandID::RejectAllianceAdmission:
       return done(Admit(lordID, Text(request, "AllianceAdmissionUUID"),
-                        cmd == CommandID::ApproveAllianceAdmission, out));
+                        cmd == CommandID::ApproveAllianceAdmission, now, out));
     case CommandID::SendChat:
       return done(Say(lordID, static_cast<uint16_t>(Number(request, "ChatType")),
                       Text(request, "Chat"), now, out,
@@ -873,7 +898,17 @@ bool ContinentLords::Play(const Action& a, int64_t now, Pushes& out, const World
       return false;
     Join(lord, it->second, 1);
     Flag(it->second.members, static_cast<int>(ChangeDataFlag::CDF_ChangeAlliance), out);
+    Announce(lord.lordID, it->second, kAdmissionLine, {lord.nickname}, now, out);
     engine::log::Info("alliance play: " + lord.nickname + " joined " + it->second.name);
+    return true;
+  }
+  if (kind == "leave") {
+    // The lord leaves its alliance; it waits while it is in none, and a leader never leaves.
+    Lord& lord = lords_[a.lordID];
+    Alliance* mine = AllianceOf(a.lordID);
+    if (!mine || lord.privilege == kLeader) return false;
+    engine::log::Info("alliance play: " + lord.nickname + " left " + mine->name);
+    Leave(lord, *mine, now, out);
     return true;
   }
   if (kind == "admit") {
@@ -886,7 +921,7 @@ bool ContinentLords::Play(const Action& a, int64_t now, Pushes& out, const World
     for (const base::Json& adm : mine->admissions) {
       if (!wanted.empty() && adm["Lord"]["LordID"] != wanted) continue;
       if (now - adm.value("ApplyTime", int64_t{0}) < standing) return false;
-      if (const auto refused = Admit(a.lordID, Text(adm, "UUID"), true, out))
+      if (const auto refused = Admit(a.lordID, Text(adm, "UUID"), true, now, out))
         engine::log::Info("alliance play: the admission was refused: " + *refused);
       return true;
     }
@@ -902,7 +937,7 @@ bool ContinentLords::Play(const Action& a, int64_t now, Pushes& out, const World
       return false;
     engine::log::Info("alliance play: " + lords_[a.lordID].nickname + " put " +
                       lords_[wanted].nickname + " out of " + mine->name);
-    Kick(lords_[wanted], *mine, out);
+    Kick(lords_[a.lordID], lords_[wanted], *mine, now, out);
     return true;
   }
   if (kind == "found") {

@@ -57,13 +57,16 @@ class ContinentLords {
     base::Json body;
   };
   using Pushes = std::vector<Push>;
+  // The kinds (ChattingMessageType) of the server's own lines on an alliance's members.
+  static constexpr uint16_t kAdmissionLine = 7, kWithdrawalLine = 8, kKickLine = 9,
+                            kRankUpLine = 10, kRankDownLine = 11, kNewLeaderLine = 16;
 
   // The lord's identity as its scripted replies tell it (Login, MyLordInfo, GetMyAllianceInfo).
   static Lord FromReplies(const std::string& lordID, const base::Json& loginInfo,
                           const base::Json& allianceInfo);
 
   // `script` is a list of actions ({"after": s, "do": "apply"|"chat"|"help"|"mail"|"messenger"|
-  // "joinRally"|"treasureSkill", ...}); empty on success, else why it was refused (nothing is added
+  // "joinRally"|"treasureSkill"|"leave", ...}); empty on success, else why it was refused (nothing is added
   // then). `allianceInfo` is the lord's scripted GetMyAllianceInfo: a leader's (or the first
   // member's) record of the alliance seeds what the roster shows of it to every lord (language,
   // power, room, flag, symbol, notice).
@@ -217,7 +220,7 @@ class ContinentLords {
   std::optional<std::string> Apply(const std::string& lordID, const std::string& allianceUUID,
                                    const std::string& intro, int64_t now, Pushes& out);
   std::optional<std::string> Admit(const std::string& leaderID, const std::string& uuid,
-                                   bool approve, Pushes& out);
+                                   bool approve, int64_t now, Pushes& out);
   std::optional<std::string> Say(const std::string& lordID, uint16_t chatType,
                                  const std::string& text, int64_t now, Pushes& out,
                                  uint16_t lineType = 1);
@@ -234,6 +237,10 @@ class ContinentLords {
   void SendMessenger(const std::string& from, const std::string& toNickname,
                      const std::string& text, int64_t now, Pushes& out);
   ChatRoom* RoomFor(const std::string& lordID, uint16_t chatType);
+  ChatRoom& RoomOf(uint16_t chatType, const std::string& allianceUUID);
+  // A line in the room in the lord's name; the room's listeners are told.
+  void Post(ChatRoom& room, const Lord& lord, const std::string& text, int64_t now, Pushes& out,
+            uint16_t lineType);
   // The messenger: groups paged seven at a time, their lines paged like a chat room's, and a
   // line reaching the group's other members with AriseNewQuillTalk.
   std::optional<base::Json> MessengerReply(const std::string& lordID,
@@ -249,13 +256,21 @@ class ContinentLords {
   std::optional<base::Json> MembershipReply(const std::string& lordID,
                                             packet_client2continent::CommandID cmd,
                                             const base::Json& request, const base::Json& scripted,
-                                            Pushes& out);
+                                            int64_t now, Pushes& out);
+  // A line of the server's in the alliance's room (an admission, a withdrawal, a removal, a rank
+  // changed, the leadership handed over): `values` joined by commas, in the name of `speakerID`,
+  // and every member told.
+  void Announce(const std::string& speakerID, const Alliance& alliance, uint16_t lineType,
+                const std::vector<std::string>& values, int64_t now, Pushes& out);
   void Join(Lord& lord, Alliance& alliance, int privilege);
   // The lord founds and leads a new alliance; null when another alliance holds the name.
   Alliance* Found(Lord& lord, const std::string& name);
   void Drop(Lord& lord);
+  // A member other than the leader leaves: the members left see the changed alliance and hear
+  // of it in their room.
+  void Leave(Lord& lord, Alliance& from, int64_t now, Pushes& out);
   // Puts a member out: it hears so, and the members left see the changed alliance.
-  void Kick(Lord& target, Alliance& from, Pushes& out);
+  void Kick(const Lord& by, Lord& target, Alliance& from, int64_t now, Pushes& out);
   const Lord* ByNickname(const std::string& nickname) const;
   void Flag(const std::vector<std::string>& lordIDs, int flag, Pushes& out) const;
   std::vector<std::string> Everyone() const;

@@ -352,5 +352,53 @@ TEST_F(AllianceInfoTest, ButtonsFollowOwnershipRankAndLeader) {
   EXPECT_FALSE(Shown(OpenInfo(own)->GetObject(), "MessageButton"));
 }
 
+// Shown with the online flag the popup offers no button at all; a member's join, however it is
+// reached, does nothing; and an alliance that filled up while the question stood gets no
+// application.
+TEST_F(AllianceInfoTest, OnlineViewsMembersAndAFilledAllianceSendNothing) {
+  auto* p = Open<alliance::AllianceInfoPopup>(ui::PopupType::AllianceInfo);
+  alliance::AllianceMemberPopup::On(*p->memberPanel);
+  p->SetInfo(Alliance("al-other", "Other"), {}, {}, true);
+  Frames(1);
+  for (const char* path : {"DeclareButton", "JoinButton", "MessageButton"})
+    EXPECT_FALSE(Shown(p->GetObject(), path)) << path;
+  ui_->ClosePopup(ui::PopupType::AllianceInfo);
+  Frames(1);
+
+  auto* free = OpenInfo(Alliance("al-free", "Free"));
+  Press(free->GetObject(), "JoinButton");
+  ASSERT_TRUE(ui_->IsOpenPopup(ui::PopupType::OK));
+  free->allianceInfo.MemberCount = free->allianceInfo.MaxMemberCount;
+  PressOk();
+  EXPECT_EQ(LastSent<pc::ReqApplyToAlliance_data>(), nullptr);
+  ui_->ClosePopup(ui::PopupType::OK);
+  ui_->ClosePopup(ui::PopupType::AllianceInfo);
+  Frames(1);
+
+  Join(1, {});
+  auto* member = OpenInfo(Alliance("al-free", "Free"));
+  member->OnAdmission();
+  Frames(1);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::OK));
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::AllianceAdmissionLetter));
+  EXPECT_EQ(Dump().find("text=\"" + Local("String_Explain_NotiPopUp", 48) + "\""),
+            std::string::npos);
+  EXPECT_EQ(LastSent<pc::ReqApplyToAlliance_data>(), nullptr);
+}
+
+// The declaration opened turns its arrow sideways when the tween ends; closed, upright again.
+TEST_F(AllianceInfoTest, TheDeclarationsArrowTurnsWhenItsTweenEnds) {
+  auto* p = OpenInfo(Alliance("al-other", "Other"));
+  const auto scale = [&] { return p->arrowSprite->GetObject().LocalScale(); };
+  p->OnClickDeclare();
+  Frames(60);
+  EXPECT_EQ(scale().x, -1);
+  EXPECT_EQ(scale().y, 1);
+  p->OnClickDeclare();
+  Frames(60);
+  EXPECT_EQ(scale().x, 1);
+  EXPECT_EQ(scale().y, -1);
+}
+
 }  // namespace
 }  // namespace alliance_test

@@ -191,6 +191,27 @@ TEST_F(AllianceDetailRightTest, FlipsAreCopiesUntilTheServerAcceptsAndSurviveBac
   EXPECT_TRUE(Marked(o, kDeclare, 2));
 }
 
+// Only the two lowest ranks of a function the sheet lets change are drawn gold; every other
+// button, a locked function's too, is grey.
+TEST_F(AllianceDetailRightTest, EditableButtonsAreGoldAndTheRestGrey) {
+  Join(5, {{5, kDeclare}});
+  auto* p = OpenTable();
+  const widgets::Color gold{170 / 255.0f, 150 / 255.0f, 87 / 255.0f, 1};
+  const widgets::Color grey{66 / 255.0f, 66 / 255.0f, 66 / 255.0f, 1};
+  const struct {
+    uint16_t function;
+    int rank;
+    bool editable;
+  } cases[] = {{kDeclare, 1, true}, {kDeclare, 2, true}, {kDeclare, 3, false},
+               {kDeclare, 5, false}, {1, 1, false}};
+  for (const auto& c : cases) {
+    auto* sprite =
+        p->GetObject().Find(Button(c.function, c.rank))->GetComponent<widgets::UISprite>();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->color, c.editable ? gold : grey) << c.function << " rank " << c.rank;
+  }
+}
+
 TEST_F(AllianceDetailRightTest, OnlyTheLeaderGetsTheSettingsButton) {
   Join(4);
   auto* p = OpenTable();

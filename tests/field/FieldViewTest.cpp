@@ -130,6 +130,52 @@ TEST_F(FieldViewTest, AReplyRebuildsOverFramesAndAnIdenticalOneKeepsTheObjects) 
   EXPECT_EQ(v->GetTile({500, 500})->fieldObj.Get(), before);
 }
 
+// After a small move the pool's recycled columns and rows lie left of and below tile 0: a reply's
+// objects there still reach the tiles that now stand on those cells.
+TEST_F(FieldViewTest, AReplyReachesTheRecycledColumnsAndRowsAfterASmallMove) {
+  FieldObject* v = Enter();
+  v->cameraRotation()->SetLocalPosition({497 * 128, 0, 498 * 128});
+  v->UpdateMoveField();
+  ASSERT_TRUE(CoversWindow(*v, 497, 498));
+  ASSERT_EQ(v->liTile[0]->coordinate, (std::vector<int32_t>{492, 492}));
+  const std::vector<std::pair<int, int>> cells = {{489, 490}, {491, 505}, {506, 491}, {500, 500}};
+  v->tileViewport.clear();
+  auto& towns = Reply().FieldTownObjs.emplace();
+  for (auto [x, y] : cells) {
+    v->tileViewport.emplace_back(x - 497, y - 498);
+    towns.push_back(Town(x, y, "t", 2));
+  }
+  v->OnFieldViewport();
+  Frames(3);
+  for (auto [x, y] : cells)
+    EXPECT_NE(v->GetTile({x, y})->fieldObj.Get(), nullptr) << x << "," << y;
+}
+
+// The tile refresh stops before its first cell without a pool, a centre or four edges.
+TEST_F(FieldViewTest, TheTileRefreshStopsAtOnceWithoutAPoolACentreOrFourEdges) {
+  FieldObject* v = Enter();
+  v->tileViewport = {{0, 0}};
+  Reply().FieldTownObjs = std::vector<pc::FieldTownShortInfo>{Town(500, 500, "t", 2)};
+  const auto pool = v->liTile;
+  const auto edges = v->edgeCoordinate;
+  enum Broken { kPool, kCentre, kEdges };
+  for (Broken broken : {kPool, kCentre, kEdges}) {
+    SCOPED_TRACE(static_cast<int>(broken));
+    if (broken == kPool) v->liTile.clear();
+    if (broken == kCentre) core::GameData::FieldInfo()->centerCoordinate = {500};
+    if (broken == kEdges) v->edgeCoordinate = {492, 509, 509};
+    v->OnFieldViewport();
+    EXPECT_FALSE(v->tileObjectRefresh.IsRunning());
+    v->liTile = pool;
+    v->edgeCoordinate = edges;
+    core::GameData::FieldInfo()->centerCoordinate = {500, 500};
+    EXPECT_EQ(v->GetTile({500, 500})->fieldObj.Get(), nullptr);
+  }
+  v->OnFieldViewport();  // whole again, it reaches the cell
+  Frames(1);
+  EXPECT_NE(v->GetTile({500, 500})->fieldObj.Get(), nullptr);
+}
+
 TEST_F(FieldViewTest, CampsWithoutALordShowNothingAndTheDumpNamesWhatStands) {
   FieldObject* v = Enter();
   pc::FieldCampShortInfo camp;
@@ -371,6 +417,76 @@ TEST_F(FieldViewTest, ThePeriodicMarchRefreshAsksOnlyWhileMarchesAreInView) {
   ui_->MakePopup(ui::PopupType::OK);
   Frames(4 * 30);
   EXPECT_TRUE(requests_.sent.empty());
+}
+
+// Held across the 3-s tick, a pressed drag keeps the march list from being asked; let go, the
+// next tick asks again.
+TEST_F(FieldViewTest, ThePeriodicMarchRefreshWaitsOutAPressedDrag) {
+  FieldObject* v = Enter();
+  requests_.marches = true;
+  auto marchAsks = [&] {
+    return std::count(requests_.sent.begin(), requests_.sent.end(),
+                      "ReqMarchListByViewportOfBoth(500,500)");
+  };
+  requests_.sent.clear();
+  auto* drag = v->GetDraggableObject();
+  drag->StartPress({640, 360});
+  Frames(4 * 30);
+  EXPECT_EQ(marchAsks(), 0);
+  drag->EndPress({640, 360});
+  Frames(3 * 30 + 1);
+  EXPECT_EQ(marchAsks(), 1);
+}
+
+// Back in town the view still hears the hub: a viewport reply starts no tile refresh, and an
+// alliance mark added or removed rebuilds no tile; neither makes march objects.
+TEST_F(FieldViewTest, OutsideTheFieldStateRepliesAndMarksLeaveTheTilesAlone) {
+  FieldObject* v = Enter();
+  v->tileViewport.clear();
+  for (int i = 0; i < 25; ++i) v->tileViewport.emplace_back(i % 5 - 2, i / 5 - 2);
+  Reply().FieldTownObjs = std::vector<pc::FieldTownShortInfo>{Town(500, 500, "t", 2)};
+  ui_->ChangeGameState(ui::GameStateChangeType::MyTown);
+  Settle();
+  ASSERT_FALSE(v->liTile.empty());
+  // Centre and edges as the map had them, so that only the state holds the refresh back.
+  core::GameData::FieldInfo()->centerCoordinate = {500, 500};
+  v->edgeCoordinate = {492, 509, 509, 492};
+  int made = 0;
+  FieldObject::createMarchObject = [&](bool) { ++made; };
+  v->OnFieldViewport();
+  EXPECT_FALSE(v->tileObjectRefresh.IsRunning());
+  Frames(3);
+  EXPECT_EQ(v->GetTile({500, 500})->fieldObj.Get(), nullptr);
+  // The centre stands away from where the pool was laid, so a rebuild would move the tiles.
+  core::GameData::FieldInfo()->centerCoordinate = {510, 490};
+  v->OnAddAllianceBookmark({500, 500});
+  v->OnRemoveAllianceBookmark({500, 500});
+  EXPECT_TRUE(CoversWindow(*v, 500, 500));
+  EXPECT_EQ(made, 0);
+  FieldObject::createMarchObject = nullptr;
+}
+
+// Under a full-screen popup the three march replies make no march objects; once it closes the
+// map is rebuilt and asks again, and the next reply makes them.
+TEST_F(FieldViewTest, MarchRepliesUnderAFullScreenPopupWaitForItToClose) {
+  FieldObject* v = Enter();
+  int made = 0;
+  FieldObject::createMarchObject = [&](bool) { ++made; };
+  ui_->MakePopup(ui::PopupType::Mail);
+  ASSERT_TRUE(ui_->ExistFullDisplayPopup());
+  requests_.sent.clear();
+  v->OnMarchListByViewportOfBoth();
+  v->OnMarchListByViewportOfBothForInitField();
+  v->OnMarchListByViewportOfBothForLogin();
+  EXPECT_EQ(made, 0);
+  EXPECT_TRUE(requests_.sent.empty());  // the login reply asks nothing either
+  ui_->ClosePopup(ui::PopupType::Mail);
+  Frames(2);
+  v->OnNotExistFullPopupInField();
+  EXPECT_EQ(requests_.sent.back(), "ReqFieldViewport(500,500)");
+  v->OnMarchListByViewportOfBoth();
+  EXPECT_EQ(made, 1);
+  FieldObject::createMarchObject = nullptr;
 }
 
 TEST_F(FieldViewTest, TheLoginFirstFillGoesOnAtOnceAndDoesNothingAfterTheLogin) {

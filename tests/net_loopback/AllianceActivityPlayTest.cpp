@@ -213,6 +213,19 @@ TEST_F(AllianceActivityPlayTest, PollsAndBookmarksReachEveryMember) {
   EXPECT_EQ(Error(Ask("lord-a", CommandID::AlliancePollVote, vote.c_str())),
             "EC_ResourceAlreadyUsed");
   EXPECT_EQ(Error(Ask("lord-e", CommandID::AlliancePollVote, vote.c_str())), "EC_ObjectNotFound");
+  // The room carries the poll begun and, once every member has voted, its end with the votes.
+  const auto newest = [this] {
+    devserver::ContinentLords::Pushes ignored;
+    const auto chats = lords_.Reply("lord-a", CommandID::RecentChatListByRoom,
+                                    base::Json::parse(R"({"ChatType":2})"), base::Json::object(),
+                                    42, ignored);
+    const auto& line = (*chats)["Chats"].back();
+    return std::to_string(line["ChatMessageType"].get<int>()) + " " + line["Msg"].get<std::string>();
+  };
+  EXPECT_EQ(newest(), R"(23 {"voteType":4,"msg":"Go?"})");
+  EXPECT_EQ(Error(Ask("lord-c", CommandID::AlliancePollVote, vote.c_str())), "");
+  EXPECT_EQ(newest(), R"(24 {"voteType":4,"msg":"Go?"},2)");
+  EXPECT_EQ(Error(Ask("lord-c", CommandID::AlliancePollVote, vote.c_str())), "EC_ObjectNotFound");
 
   const char* mark = R"({"Pos":[120,340],"MarkImageType":2,"Msg":"Here"})";
   EXPECT_EQ(Error(Ask("lord-a", CommandID::AddAllianceBookmark, mark)), "");

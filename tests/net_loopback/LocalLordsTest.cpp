@@ -448,7 +448,7 @@ TEST(ContinentLordsTest, ALeadersAdmitStepWaitsForTheApplicationToStand) {
   EXPECT_TRUE(lords.Advance(6 * kSec).empty());  // Brenna's has stood 4 s
   const auto pushes = lords.Advance(7 * kSec);
   EXPECT_EQ(lords.Members("al-1"), (std::vector<std::string>{"lord-a", "lord-b"}));
-  EXPECT_EQ(pushes.size(), 2u);
+  EXPECT_EQ(pushes.size(), 4u);  // the changed alliance and the room's line, to both
   ASSERT_EQ(lords.Admissions("al-1").size(), 1u);  // Cedric's stands
   EXPECT_EQ(lords.Admissions("al-1")[0]["Lord"]["LordID"], "lord-c");
 }
@@ -471,7 +471,7 @@ TEST(ContinentLordsTest, ALeadersKickStepWaitsForTheMember) {
               base::Json::object(), 0, admitted);
   ASSERT_EQ(lords.Members("al-1"), (std::vector<std::string>{"lord-a", "lord-b"}));
   const auto pushes = lords.Advance(1);
-  ASSERT_EQ(pushes.size(), 2u);
+  ASSERT_EQ(pushes.size(), 3u);  // hers, then the changed alliance and the room's line to him
   EXPECT_EQ(pushes[0].lordID, "lord-b");
   EXPECT_EQ(pushes[0].id, p::NotiID::KickedFromAlliance);
   EXPECT_EQ(lords.Members("al-1"), (std::vector<std::string>{"lord-a"}));
@@ -582,7 +582,8 @@ TEST(ContinentLordsTest, ChatRoomsAndMessengerGroupsPageAsTheClientAsks) {
 
 namespace {
 
-// Founding, joining a free alliance, levels, removal, leaving and disbanding on the state.
+// Founding, joining a free alliance, levels, removal, leaving and disbanding on the state; each
+// change of a member is the server's line in the alliance's room.
 TEST(ContinentLordsTest, MembershipChangesTheRosterAndTellsTheMembers) {
   devserver::ContinentLords lords;
   ASSERT_EQ(lords.AddLord({"lord-a", "Aldwin"}), "");
@@ -598,6 +599,7 @@ TEST(ContinentLordsTest, MembershipChangesTheRosterAndTellsTheMembers) {
     std::string request;
     const char* error;
     std::vector<std::string> members;  // afterwards
+    const char* line = "";             // the room's newest line then: "type:text"
   };
   const std::vector<Step> steps = {
       {"lord-b",
@@ -605,18 +607,25 @@ TEST(ContinentLordsTest, MembershipChangesTheRosterAndTellsTheMembers) {
        R"({"Name":"Dawn"})",
        "EC_ResourceAlreadyUsed",
        {"lord-a"}},
-      {"lord-b", p::CommandID::ApplyToAlliance, apply, "", {"lord-a", "lord-b"}},
-      {"lord-c", p::CommandID::ApplyToAlliance, apply, "", {"lord-a", "lord-b", "lord-c"}},
+      {"lord-b", p::CommandID::ApplyToAlliance, apply, "", {"lord-a", "lord-b"}, "7:Brenna"},
+      {"lord-c",
+       p::CommandID::ApplyToAlliance,
+       apply,
+       "",
+       {"lord-a", "lord-b", "lord-c"},
+       "7:Cedric"},
       {"lord-b",
        p::CommandID::KickAllianceMember,
        R"({"LordID":"lord-c"})",
        "EC_InvalidParam",
-       {"lord-a", "lord-b", "lord-c"}},
+       {"lord-a", "lord-b", "lord-c"},
+       "7:Cedric"},
       {"lord-a",
        p::CommandID::UpAllianceMemberPrivilegeGroupLevel,
        R"({"LordID":"lord-b"})",
        "",
-       {"lord-a", "lord-b", "lord-c"}},
+       {"lord-a", "lord-b", "lord-c"},
+       "10:Brenna,2"},
       {"lord-a",
        p::CommandID::DisbandAlliance,
        "{}",
@@ -626,9 +635,10 @@ TEST(ContinentLordsTest, MembershipChangesTheRosterAndTellsTheMembers) {
        p::CommandID::KickAllianceMember,
        R"({"LordID":"lord-c"})",
        "",
-       {"lord-a", "lord-b"}},
+       {"lord-a", "lord-b"},
+       "9:Cedric,Aldwin"},
       {"lord-a", p::CommandID::LeaveAlliance, "{}", "EC_InvalidParam", {"lord-a", "lord-b"}},
-      {"lord-b", p::CommandID::LeaveAlliance, "{}", "", {"lord-a"}},
+      {"lord-b", p::CommandID::LeaveAlliance, "{}", "", {"lord-a"}, "8:Brenna"},
       {"lord-a", p::CommandID::DisbandAlliance, "{}", "", {}},
   };
   for (const Step& s : steps) {
@@ -637,6 +647,15 @@ TEST(ContinentLordsTest, MembershipChangesTheRosterAndTellsTheMembers) {
     const auto reply = LordsReply(lords, s.lord, s.cmd, s.request, &pushes);
     EXPECT_EQ(reply.value("Error", std::string()), s.error);
     EXPECT_EQ(lords.Members(uuid), s.members);
+    if (*s.line) {
+      const auto chats =
+          LordsReply(lords, "lord-a", p::CommandID::RecentChatListByRoom, R"({"ChatType":2})");
+      ASSERT_FALSE(chats["Chats"].empty());
+      const auto& newest = chats["Chats"].back();
+      EXPECT_EQ(std::to_string(newest["ChatMessageType"].get<int>()) + ":" +
+                    newest["Msg"].get<std::string>(),
+                s.line);
+    }
     if (!*s.error && s.cmd != p::CommandID::DisbandAlliance) {
       EXPECT_FALSE(pushes.empty());
     }
@@ -701,7 +720,7 @@ TEST(ContinentLordsTest, TheLeadershipIsBoughtOnlyFromALeaderLongAway) {
   EXPECT_EQ(paidForRank, 2);
   EXPECT_EQ(lords.FindLord("lord-b")->privilege, 5);
   EXPECT_EQ(lords.FindLord("lord-a")->privilege, 2);
-  EXPECT_EQ(pushes.size(), 2u);
+  EXPECT_EQ(pushes.size(), 4u);  // the changed alliance and the room's line, to both
 }
 
 // An invitation lets the lord in only with the code of the mail the lord holds.

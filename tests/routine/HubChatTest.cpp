@@ -13,6 +13,7 @@
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceRecords.h"
 #include "routine/HubAccess.h"
+#include "routine/march/HubFieldRally.h"
 #include "routine/social/HubChat.h"
 
 namespace hubtest {
@@ -162,15 +163,40 @@ TEST_F(HubTest, ABuildingLevelWithoutAMappingRowPostsNothing) {
   if (!mine) mine = std::make_shared<core::cMyAllianceInfo>();
   mine->MyAllianceInfo_data = std::make_shared<pc::RspGetMyAllianceInfo_data>();
   mine->MyAllianceInfo_data->Info = std::make_shared<pc::MyAllianceInfo>();
+  auto* hub = routine::Hub<routine::HubChat>();
+  // Outside an alliance even a mapped level posts nothing.
+  hub->ChattingShareLevel(nDataTables::BuildingType::BT_Castle, 5);
+  EXPECT_EQ(svc_.net.Count(CommandID::SendChat), 0u);
   mine->MyAllianceInfo_data->Info->MyAlliance = std::make_shared<pc::AllianceInfo4Join>();
   mine->MyAllianceInfo_data->Info->MyAlliance->UUID = "al-1";
-  auto* hub = routine::Hub<routine::HubChat>();
   hub->ChattingShareLevel(nDataTables::BuildingType::BT_Castle, 4);
   hub->ChattingShareLevel(nDataTables::BuildingType::BT_Gate, 5);
   EXPECT_EQ(svc_.net.Count(CommandID::SendChat), 0u);
   hub->ChattingShareLevel(nDataTables::BuildingType::BT_Castle, 5);
   ASSERT_EQ(svc_.net.Count(CommandID::SendChat), 1u);
   EXPECT_EQ(svc_.net.Request<pc::ReqSendChat_data>(0)->ChatMessageType, 20);
+}
+
+// A rally call goes to the alliance room as its target's mapped type; a target without a row
+// posts nothing.
+TEST_F(HubTest, ARallyOnATargetWithoutAMappingRowPostsNothing) {
+  auto chat = std::make_shared<nDataTables::cChatingTable>();
+  nDataTables::cJoinMultiMarchChatting_Mapping row;
+  row.FieldObjType = nDataTables::FieldObjType::FO_Town;
+  row.ChattingMessageType = nDataTables::ChattingMessageType::CMT_AllianceCallofTownMultiMarchJoin;
+  chat->JoinMultiMarchChatting_Mapping = {row};
+  datatables::Install(chat);
+  auto* rally = routine::Hub<routine::HubFieldRally>();
+  rally->SendRallyMarchShareChatting({510, 490}, nDataTables::FieldObjType::FO_Palace, "", "");
+  EXPECT_EQ(svc_.net.Count(CommandID::SendChat), 0u);
+  rally->SendRallyMarchShareChatting({510, 490}, nDataTables::FieldObjType::FO_Town, "Garrick",
+                                     "Iron Oath");
+  ASSERT_EQ(svc_.net.Count(CommandID::SendChat), 1u);
+  const auto sent = svc_.net.Request<pc::ReqSendChat_data>(0);
+  EXPECT_EQ(sent->ChatMessageType,
+            static_cast<uint16_t>(
+                nDataTables::ChattingMessageType::CMT_AllianceCallofTownMultiMarchJoin));
+  EXPECT_EQ(sent->ChatType, static_cast<uint16_t>(nDataTables::ChattingType::CTT_Alliance));
 }
 
 using HubHornTest = HubItemFixture;

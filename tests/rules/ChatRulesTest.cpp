@@ -52,7 +52,9 @@ class ChatRulesTest : public ::testing::Test {
     auto chat = std::make_shared<nDataTables::cChatingTable>();
     for (auto [type, key] : {std::pair{CMT::CMT_BattleReportSystemLink, 2},
                              {CMT::CMT_AllianceAdmissionMessage, 7},
+                             {CMT::CMT_AlliancePollSystemStartMessage, 23},
                              {CMT::CMT_AlliancePollSystemEndMessage, 24},
+                             {CMT::CMT_GreatmanSuccessLiberationMessage, 26},
                              {CMT::CMT_AllianceCallofTheMultiMarchJoin, 19},
                              {CMT::CMT_ManyGiftNoti, 54},
                              {CMT::CMT_GreatmanAmnesty, 32}}) {
@@ -92,7 +94,9 @@ class ChatRulesTest : public ::testing::Test {
     texts[{"String_Name_ChattingFormat", 7}] = "[FFCC00]{0}[-] joined ({1})";
     texts[{"String_Name_ChattingFormat", 2}] = "({0}){1}: {2}";
     texts[{"String_Name_ChattingFormat", 19}] = "Rally at {0} on {1}";
+    texts[{"String_Name_ChattingFormat", 23}] = "Poll: {0}";
     texts[{"String_Name_ChattingFormat", 24}] = "Poll over: {0} ({1})";
+    texts[{"String_Name_ChattingFormat", 26}] = "{0} freed {2} from {1}";
     texts[{"String_Name_ChattingFormat", 54}] = "{0} gifts";
     texts[{"String_Name_ChattingFormat", 32}] = "{0}/{1}/{2}";
     texts[{"String_UI_Alliance", 10102}] = "{0} votes";
@@ -141,7 +145,19 @@ TEST_F(ChatRulesTest, PayloadsAndListsFillTheLineByType) {
     ASSERT_NE(poll.alliancePollSystemEndMessageLink, nullptr);
     EXPECT_EQ(poll.alliancePollSystemEndMessageLink->voteMessage, std::string(count) + " votes");
     EXPECT_EQ(poll.Msg, std::string("Poll over: Ride, now? (") + count + ")");
+    EXPECT_EQ(poll.alliancePollSystemEndMessageLink->voteType, nDataTables::VoteType::VT_Custom);
   }
+  // The start of one names its kind too.
+  const auto start = Shown(CMT::CMT_AlliancePollSystemStartMessage, R"({"voteType":1,"msg":"Go"})");
+  ASSERT_NE(start.alliancePollSystemStartMessageLink, nullptr);
+  EXPECT_EQ(start.alliancePollSystemStartMessageLink->voteType, nDataTables::VoteType::VT_Battle);
+  EXPECT_EQ(start.Msg, "Poll: Go");
+
+  // A liberation keeps its empty pieces: a lord without an alliance shows the bare nickname.
+  EXPECT_EQ(Shown(CMT::CMT_GreatmanSuccessLiberationMessage, ",Garrick,2,DAWN,Aldwin").Msg,
+            "(DAWN)Aldwin freed 2 from Garrick");
+  EXPECT_EQ(Shown(CMT::CMT_GreatmanSuccessLiberationMessage, "IRON,Garrick,2,,Aldwin").Msg,
+            "Aldwin freed 2 from (IRON)Garrick");
 
   // Many gifts: the grade of the last row the count reaches; below every row none.
   const auto gifts = Shown(CMT::CMT_ManyGiftNoti, "1500");

@@ -247,6 +247,23 @@ bool ReadPayload(core::ClaMessage& m, Params& p) {
   }
 }
 
+// A poll line's payload without the count the server puts after the last comma of an end line;
+// none when the end line has no count.
+std::optional<std::string> PollBody(std::string body, bool withCount) {
+  if (!withCount) return body;
+  const size_t comma = body.rfind(',');
+  if (comma == std::string::npos) return std::nullopt;
+  body.erase(comma);
+  return body;
+}
+
+// The kind of poll a poll line's payload names; VT_None when it does not read.
+nDataTables::VoteType PollKind(const std::string& msg, bool withCount) {
+  core::AllianceVoteBodyLink vote;
+  const auto body = PollBody(msg, withCount);
+  return body && Read(*body, vote) ? vote.voteType : nDataTables::VoteType{};
+}
+
 // The parameter-list branch; false leaves the line as received.
 bool ReadList(core::ClaMessage& m, Params& p) {
   const T type = Type(m.ChatMessageType);
@@ -294,6 +311,7 @@ bool ReadList(core::ClaMessage& m, Params& p) {
     }
     case T::CMT_AlliancePollSystemStartMessage: {
       auto start = std::make_shared<core::AlliancePollSystemStartMessage>();
+      start->voteType = PollKind(m.Msg, false);
       start->voteMessage = LocalText("String_Name_ChattingFormat", 46);
       m.alliancePollSystemStartMessageLink = start;
       break;
@@ -301,6 +319,7 @@ bool ReadList(core::ClaMessage& m, Params& p) {
     case T::CMT_AlliancePollSystemEndMessage: {
       if (p.size() < 2) return false;
       auto end = std::make_shared<core::AlliancePollSystemEndMessage>();
+      end->voteType = PollKind(m.Msg, true);
       end->voteMessage = LocalText("String_UI_Alliance", 10102, p[1]);
       m.alliancePollSystemEndMessageLink = end;
       break;
@@ -431,15 +450,15 @@ std::vector<std::string> GetShareContentListInChattingMessage(
   if (!msg || msg->empty()) return {};
   if (type != T::CMT_AlliancePollSystemStartMessage && type != T::CMT_AlliancePollSystemEndMessage)
     return SplitSeparators(*msg, false);
-  std::string body = *msg;
+  const bool ended = type == T::CMT_AlliancePollSystemEndMessage;
+  const auto stripped = PollBody(*msg, ended);
+  if (!stripped) return {};
+  const std::string& body = *stripped;
   std::optional<uint16_t> count;
-  if (type == T::CMT_AlliancePollSystemEndMessage) {
-    const size_t comma = body.rfind(',');
-    if (comma == std::string::npos) return {};
-    const auto n = Integer(std::string_view(body).substr(comma + 1));
+  if (ended) {
+    const auto n = Integer(std::string_view(*msg).substr(body.size() + 1));
     if (!n || *n < 0 || *n > 65535) return {};
     count = static_cast<uint16_t>(*n);
-    body.erase(comma);
   }
   std::string text = body;
   core::AllianceVoteBodyLink vote;
