@@ -108,6 +108,7 @@ class ContinentServer {
     std::string lordID;
     std::vector<std::string> typedIds;
     std::vector<std::string> fixtureFiles;
+    base::Json replies = base::Json::object();  // command name -> reply, over the files'
   };
   std::string AddLord(const LordSetup& setup);
   void SetDefaultLord(const std::string& name);
@@ -147,10 +148,17 @@ class ContinentServer {
   };
   void OnMoveOut(std::function<std::string(const MoveOut& move)> hook);
   // A lord arriving from another continent, while the server runs: its fixture files as
-  // AddLord's, then `state` (MoveOut's) laid over its replies. Its town lands on the first free
+  // AddLord's (what this continent scripts itself dropped from its files), then `state`
+  // (MoveOut's) laid over its replies. Its town lands on the first free
   // tile of this continent's scripted map around `near`, which its map then shows. Empty on
   // success, else why not.
   std::string AdoptLord(const LordSetup& setup, const base::Json& state, std::array<int, 2> near);
+  // A new player's lord (a new account's), while the server runs: the setup's lord at the start
+  // the starting sheets give (level, wallet, buildings, troops, hero), named `nickname`, in no
+  // alliance and with the forced tutorial ahead. Its town stands on a free cell of the world,
+  // or of the scripted map around `near`. Empty on success, else why not. Waits for the server's
+  // I/O thread: never called on it, nor before Start.
+  std::string AddNewLord(LordSetup setup, const std::string& nickname, std::array<int, 2> near);
 
   // To every open session of one lord, or of every member of an alliance.
   std::string PushToLord(const std::string& lordID, packet_client2continent::NotiID id,

@@ -317,6 +317,7 @@ struct ContinentServer::Impl {
   int64_t Now() const;
 
   void StartWorld();
+  std::map<std::string, base::Json> WorldStateOf(const LordEntry* lord) const;
 
   void StartMail();
   static void ReplayCannedHunts(base::Json& box);

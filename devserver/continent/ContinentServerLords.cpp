@@ -4,6 +4,7 @@
 
 #include "tables/enums/SystemEnums.h"
 #include "tables/groups/AllianceTable.h"
+#include "tables/groups/Init_DataTable.h"
 
 namespace devserver {
 
@@ -145,7 +146,11 @@ void ContinentServer::Impl::SignIn(Session& s, const base::Json& request) {
   KickEarlierSessions(s);
   // The lord's state outlives its sessions: a later session of the lord takes it up.
   auto [it, fresh] = lordPlays.try_emplace(s.lord->lordID, s.play);
-  if (fresh) s.play->lordID = s.lord->lordID;
+  if (fresh) {
+    s.play->lordID = s.lord->lordID;
+    // What the requests before the login read (the versions') was the default lord's script.
+    s.play->tutorial.reset();
+  }
   s.play = it->second;
   MarkPlayed();
 }
@@ -264,6 +269,11 @@ std::string ContinentServer::AddLord(const LordSetup& setup) {
       for (const auto& step : *it) script.push_back(step);
     }
   }
+  if (!setup.replies.empty())
+    if (std::string err =
+            impl_->LoadFixture(base::Json{{"replies", setup.replies}}.dump(), &entry.replies);
+        !err.empty())
+      return setup.name + ": " + err;
   for (const auto& step : impl_->LordScriptOf(setup.lordID)) script.push_back(step);
   const base::Json allianceInfo =
       impl_->ScriptOf(CommandID::GetMyAllianceInfo, {}, &entry).value_or(base::Json());
@@ -296,8 +306,10 @@ std::string ContinentServer::AdoptLord(const LordSetup& setup, const base::Json&
   const auto entry = impl_->lordsByName.find(setup.name);
   if (entry == impl_->lordsByName.end()) return "the lord did not stay";
   auto& replies = entry->second.replies;
-  // What this continent scripts for itself (its palace, its map) is its own, not the lord's.
-  for (const auto& [cmd, json] : impl_->replies) replies.erase(cmd);
+  // What this continent scripts for itself (its palace, its map) is its own, not what the lord's
+  // files say; the setup's own replies are the lord's.
+  for (const auto& [cmd, json] : impl_->replies)
+    if (!setup.replies.contains(base::EnumNameView(cmd))) replies.erase(cmd);
   replies.erase(CommandID::GetDetailPalaceSummaryInfo);
   replies.erase(CommandID::GetContinentMinimap);
   base::Json map = base::Json::object();
@@ -342,6 +354,154 @@ std::string ContinentServer::AdoptLord(const LordSetup& setup, const base::Json&
   map["FieldTownObjs"].push_back(std::move(town));
   replies[CommandID::FieldViewport] = std::move(map);
   return {};
+}
+
+namespace {
+
+// The replies of a lord at a new player's start, from the starting sheets. `lordInfo` and
+// `townInfo` are the continent's own scripted records, for what the sheets leave open (stamina,
+// nation, the map cell before a free one is found).
+base::Json StartingReplies(const std::string& lordID, const std::string& nickname,
+                           const base::Json& lordInfo, const base::Json& townInfo) {
+  const auto table = datatables::Init_DataTable();
+  nDataTables::cInit_User user{};
+  if (!table->Init_User.empty()) user = table->Init_User.front();
+  base::Json buildings = base::Json::array();
+  for (const auto& row : table->Init_Building)
+    buildings.push_back({{"UUID", "b-" + std::to_string(row.BuildingPoint_IDX)},
+                         {"Pos", row.BuildingPoint_IDX},
+                         {"Type", static_cast<int>(row.BuildingType)},
+                         {"Level", row.BuildingLevel}});
+  base::Json units = base::Json::array();
+  for (const auto& row : table->Init_Troop)
+    if (row.UnitType != nDataTables::UnitType::UT_None && row.Amount > 0)
+      units.push_back({{"Type", static_cast<int>(row.UnitType)}, {"Count", row.Amount}});
+  base::Json heroes = base::Json::array();
+  for (const auto& row : table->Init_Greatman)
+    if (row.GreatManType != nDataTables::GreatManType::GMT_None)
+      heroes.push_back({{"GreatmanType", static_cast<int>(row.GreatManType)},
+                        {"Grade", 1},
+                        {"Level", 1},
+                        {"SceneViewed", true}});
+  using ST = nDataTables::StackableType;
+  const auto amount = [](ST type, int32_t n) {
+    return base::Json{{"Type", static_cast<int>(type)}, {"Amount", n}};
+  };
+  base::Json lord{{"Nickname", nickname},
+                  {"MainGreatManType", heroes.empty() ? 0 : heroes[0]["GreatmanType"].get<int>()},
+                  {"Level", std::max(user.UserLevel, 1)},
+                  {"Experience", 0},
+                  {"SequentialLoginCount", 1}};
+  for (const char* kept : {"Stamina", "OwnedBuildingPointList"})
+    if (lordInfo.is_object() && lordInfo.contains(kept)) lord[kept] = lordInfo[kept];
+  base::Json town{{"TownUUID", "town-" + lordID}, {"Nation", 1}};
+  for (const char* kept : {"Nation", "FieldPos"})
+    if (townInfo.is_object() && townInfo.contains(kept)) town[kept] = townInfo[kept];
+  const base::Json none = base::Json::object();
+  return {
+      {"MyLordInfo", {{"LordInfo", lord}}},
+      {"MyTownInfo", {{"TownInfo", town}}},
+      {"MyBuildingInfo", {{"Buildings", buildings}}},
+      {"MyWalletInfo",
+       {{"Wallet",
+         {{"RcsWallet",
+           {amount(ST::RT_Food, user.Food), amount(ST::RT_Wood, user.Wood),
+            amount(ST::RT_Stone, user.Stone), amount(ST::RT_Iron, user.Iron),
+            amount(ST::RT_SilverCoin, user.SilverCoin)}},
+          {"FreeGoldCoinWallet", {amount(ST::ST_GoldCoin, user.GoldCoin)}},
+          {"GoldCoinWallet", {amount(ST::ST_GoldCoin, 0)}}}}}},
+      {"MyTroopInTown", {{"Troop", {{"TroopUUID", "troop-town"}, {"Units", units}}}}},
+      {"GetGreatmanInfoList", {{"GreatmanInfoList", heroes}}},
+      {"GetMyAllianceInfo", {{"Info", {{"MyAlPrivilegeLevelGroup", 0}}}}},
+      {"GetForcedTutorialStep", {{"IsFinished", false}, {"CurrentStep", 0}}},
+      {"MyHammerInfo",
+       {{"Hammers",
+         {{{"Type", 1}, {"Slot", 2}, {"State", 1}, {"BuildingPos", 0}, {"IsActive", true}}}}}},
+      {"MyTownFarmInfoList", none},
+      {"MyMarchList", none},
+      {"MyTownTrainingInfoList", none},
+      {"MyTownTreatmentInfo", none},
+      {"MyLearnedTechnologies", none},
+      {"MyTownTechResearchInfo", none},
+      {"MyBuffEffectInfo", none},
+      {"GetMyArtifactList", none},
+      {"GetPrisonerInfoList", none},
+  };
+}
+
+// The record a reply holds under `field`: the continent's shared script's, else the last of the
+// lord's own files that scripts it.
+base::Json ScriptedRecord(const std::optional<base::Json>& shared,
+                          const std::vector<std::string>& files, const char* cmd,
+                          const char* field) {
+  if (shared && shared->is_object() && shared->contains(field)) return (*shared)[field];
+  base::Json found;
+  for (const std::string& path : files) {
+    std::ifstream in(path, std::ios::binary);
+    const base::Json j = base::Json::parse(in, nullptr, false);
+    if (j.is_object() && j.contains("replies") && j["replies"].is_object() &&
+        j["replies"].contains(cmd) && j["replies"][cmd].is_object() &&
+        j["replies"][cmd].contains(field))
+      found = j["replies"][cmd][field];
+  }
+  return found;
+}
+
+}  // namespace
+
+std::string ContinentServer::AddNewLord(LordSetup setup, const std::string& nickname,
+                                        std::array<int, 2> near) {
+  std::promise<std::string> done;
+  // The starting sheets are read on the I/O thread, as the server's other rules read theirs.
+  asio::post(impl_->io, [this, &setup, &nickname, near, &done] {
+    Impl& impl = *impl_;
+    base::Json replies;
+    {
+      datatables::DataTables::ThreadStore::Use use(impl.buildingTables);
+      replies = StartingReplies(setup.lordID, nickname,
+                                ScriptedRecord(impl.ScriptOf(CommandID::MyLordInfo, {}, nullptr),
+                                               setup.fixtureFiles, "MyLordInfo", "LordInfo"),
+                                ScriptedRecord(impl.ScriptOf(CommandID::MyTownInfo, {}, nullptr),
+                                               setup.fixtureFiles, "MyTownInfo", "TownInfo"));
+    }
+    bool inWorld = false;
+    {
+      std::lock_guard<std::mutex> lock(impl.mutex);
+      inWorld = impl.worldFixture.has_value();
+    }
+    if (!inWorld) {
+      // No world plays the map: the town joins the scripted one, as an arriving town does.
+      int castle = 0;
+      for (const auto& b : replies["MyBuildingInfo"]["Buildings"])
+        if (b["Type"] == static_cast<int>(nDataTables::BuildingType::BT_Castle))
+          castle = b["Level"].get<int>();
+      const base::Json state{{"MyTownInfo", replies["MyTownInfo"]},
+                             {"MyWalletInfo", replies["MyWalletInfo"]},
+                             {"MyTroopInTown", replies["MyTroopInTown"]},
+                             {"FieldTownObj",
+                              {{"TownUUID", "town-" + setup.lordID},
+                               {"LordID", setup.lordID},
+                               {"LordNickname", nickname},
+                               {"CastleLevel", castle}}}};
+      setup.replies = std::move(replies);
+      return done.set_value(AdoptLord(setup, state, near));
+    }
+    setup.replies = std::move(replies);
+    if (std::string e = AddLord(setup); !e.empty()) return done.set_value(e);
+    // A world already running gives the town its own cell and state; one yet to start takes
+    // every lord in as it starts.
+    asio::post(impl.io, [&impl, name = setup.name] {
+      if (!impl.world) return;
+      const Impl::LordEntry* lord = nullptr;
+      {
+        std::lock_guard<std::mutex> lock(impl.mutex);
+        if (auto it = impl.lordsByName.find(name); it != impl.lordsByName.end()) lord = &it->second;
+      }
+      if (lord) impl.world->AddLord(lord->lordID, impl.WorldStateOf(lord));
+    });
+    done.set_value({});
+  });
+  return done.get_future().get();
 }
 
 void ContinentServer::SetDefaultLord(const std::string& name) {

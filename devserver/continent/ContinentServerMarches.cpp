@@ -59,6 +59,18 @@ std::optional<base::Json> ContinentServer::Impl::PlayMoveOut(Session& s,
   return base::Json::object();
 }
 
+// What the world starts a lord's part from: its scripted town, troops, wallet and record.
+std::map<std::string, base::Json> ContinentServer::Impl::WorldStateOf(const LordEntry* lord) const {
+  std::map<std::string, base::Json> state;
+  for (CommandID cmd :
+       {CommandID::MyTownInfo, CommandID::MyTroopInTown, CommandID::MyWalletInfo,
+        CommandID::MyLordInfo, CommandID::MyBuffEffectInfo, CommandID::MyBuildingInfo,
+        CommandID::GetMyDefenseWeaponInfo, CommandID::GetPalaceFieldObjDetailInfo})
+    if (auto reply = ScriptOf(cmd, {}, lord, true); reply && reply->is_object())
+      state[std::string(base::EnumNameView(cmd))] = std::move(*reply);
+  return state;
+}
+
 // The first connection starts the one world every session plays, from the default lord's
 // scripted town; from then on it moves on the server's clock, also between connections.
 void ContinentServer::Impl::StartWorld() {
@@ -92,16 +104,7 @@ void ContinentServer::Impl::StartWorld() {
     for (const auto& [name, lord] : lordsByName)
       if (&lord != owner) others.push_back(&lord);
   }
-  for (const LordEntry* lord : others) {
-    std::map<std::string, base::Json> state;
-    for (CommandID cmd :
-         {CommandID::MyTownInfo, CommandID::MyTroopInTown, CommandID::MyWalletInfo,
-          CommandID::MyLordInfo, CommandID::MyBuffEffectInfo, CommandID::MyBuildingInfo,
-          CommandID::GetMyDefenseWeaponInfo, CommandID::GetPalaceFieldObjDetailInfo})
-      if (auto reply = ScriptOf(cmd, {}, lord, true); reply && reply->is_object())
-        state[std::string(base::EnumNameView(cmd))] = std::move(*reply);
-    world->AddLord(lord->lordID, state);
-  }
+  for (const LordEntry* lord : others) world->AddLord(lord->lordID, WorldStateOf(lord));
   world->allianceOf = [this](const std::string& lordID) {
     const ContinentLords::Lord* lord = lords.FindLord(lordID);
     return lord ? lord->allianceUUID : std::string();

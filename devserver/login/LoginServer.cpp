@@ -352,6 +352,12 @@ void LoginServer::OnSession(
   onSession_ = std::move(hook);
 }
 
+void LoginServer::OnNewAccount(
+    std::function<void(const std::string& typedId, int32_t continentNumber)> hook) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  onNewAccount_ = std::move(hook);
+}
+
 std::string LoginServer::TypedIdOf(const std::string& sessionKey) const {
   std::lock_guard<std::mutex> lock(mutex_);
   const auto it = typedIds_.find(sessionKey);
@@ -398,7 +404,9 @@ std::string LoginServer::Reply(const std::string& operation, const std::string& 
     if (!maintenance && code == 0) {
       typedIds_[key] = typedId;
       if (onSession_) onSession_(key, typedId);
-      created = created_.try_emplace(typedId, Now() - accountAgeNs_).first->second;
+      const auto [made, isNew] = created_.try_emplace(typedId, Now() - accountAgeNs_);
+      created = made->second;
+      if (isNew && demand != 0 && onNewAccount_) onNewAccount_(typedId, home);
     }
     rsp = {{"ErrCode", maintenance ? kServiceNotReady : code},
            {"IosAddress", "https://store.example.com/ios"},

@@ -119,6 +119,11 @@ class LoginServer {
   // a request thread and must not call back into this server. Keys and ids are never logged.
   void OnSession(
       std::function<void(const std::string& sessionKey, const std::string& typedId)> hook);
+  // A login that asks for a continent (DemandContinentNum: the account before it was deleted or
+  // left for a new one) with a typed id this server has never seen makes a new account: the
+  // hook hears the id and the continent it signs in on, before the reply goes out. The same
+  // rules as OnSession's hook.
+  void OnNewAccount(std::function<void(const std::string& typedId, int32_t continentNumber)> hook);
   // The typed id a session key was handed out for; empty for a key this server never gave.
   std::string TypedIdOf(const std::string& sessionKey) const;
 
@@ -189,6 +194,7 @@ class LoginServer {
   uint64_t sessions_ = 0;
   std::map<std::string, std::string> typedIds_;  // session key -> typed id
   std::function<void(const std::string&, const std::string&)> onSession_;
+  std::function<void(const std::string&, int32_t)> onNewAccount_;
 };
 
 }  // namespace devserver

@@ -592,6 +592,26 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder,
     continent->BindSession(key, id);
     if (second) second->BindSession(key, id);
   });
+  if (!fixture.empty()) {
+    // A new account (after a deletion, or a new one chosen) plays a new player's lord of its own
+    // on the continent it signs in on; a typed id of no lord still plays the default one.
+    login_->OnNewAccount([this, fixture](const std::string& id, int32_t number) {
+      devserver::ContinentServer* continent = number == 1   ? continent_.get()
+                                              : number == 2 ? second_.get()
+                                                            : nullptr;
+      if (!continent || id.empty()) return;
+      const std::string n = std::to_string(++newLords_);
+      devserver::ContinentServer::LordSetup setup{"new-" + n, "lord-new-" + n, {id}, {}};
+      // The second continent scripts no lord: the lord's replies start from the world's.
+      if (number == 2) setup.fixtureFiles.push_back(fixture.string());
+      const std::array<int, 2> near = number == 2 ? std::array{600, 600} : std::array{500, 500};
+      if (std::string e = continent->AddNewLord(setup, "Newcomer" + n, near); !e.empty())
+        engine::log::Error("local servers: the new account's lord did not load: " + e);
+      else
+        engine::log::Info("local servers: a new account plays the new lord lord-new-" + n +
+                          " on continent " + std::to_string(number));
+    });
+  }
   if (second_ && !fixture.empty()) {
     // A town moved out of continent 1 arrives on continent 2, near the cell observers look at,
     // and the account signs in there from then on.

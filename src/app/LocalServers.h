@@ -5,6 +5,7 @@
 //   if (servers.Start(dataDir / "content")) settings.LoginServerAddress[0] = servers.LoginUrl();
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -45,7 +46,9 @@ class LocalServers {
   // With a fixture, the continent server holds the lords beside it: "sample" (Aldwin, the
   // fixture's lord), "brenna" (sample_lord_brenna.json: her town on the sample world; the server
   // plays her script) and "no_alliance" (the sample lord's replies without an alliance). A typed
-  // id that names one of them signs in as that lord; any other id as `lord`.
+  // id that names one of them signs in as that lord; any other id as `lord`, but for an account
+  // the login server made new (after a deletion or a new account), which plays a new lord of its
+  // own ("Newcomer1", ...) from a new player's start.
   struct Options {
     bool world = false;
     std::string worldCase;
@@ -85,6 +88,7 @@ class LocalServers {
   std::vector<platform::SdkProduct> storeProducts_;
   std::map<std::string, std::string> storeDeclines_;  // product id -> the store's words
   std::optional<platform::SdkAppStatus> sdkStatus_;
+  std::atomic<int> newLords_{0};  // lords made for new accounts, on the login server's threads
 };
 
 }  // namespace app

@@ -22,6 +22,18 @@ std::string RandomHex(std::size_t digits) {
   return out;
 }
 
+std::vector<SdkLinkingType> ParseLinks(const std::string& text) {
+  std::vector<SdkLinkingType> links;
+  std::istringstream in(text);
+  std::string item;
+  while (std::getline(in, item, ',')) {
+    if (item.size() != 1 || item[0] < '0' || item[0] > '4') continue;  // damaged value: skip
+    auto type = static_cast<SdkLinkingType>(item[0] - '0');
+    if (std::find(links.begin(), links.end(), type) == links.end()) links.push_back(type);
+  }
+  return links;
+}
+
 }  // namespace
 
 LocalPlatformSdk::LocalPlatformSdk(engine::DeviceStore& store, LocalPlatformSdkOptions options)
@@ -93,6 +105,7 @@ void LocalPlatformSdk::Login(SdkLoginType type) {
     Deliver([](PlatformSdkListener& l) { l.onLoginCancel(); });
     return;
   }
+  if (type != SdkLoginType::Guest) TakeBackLinkedMember(type);
   SdkUserInfo user = User();
   loggedIn_ = true;
   store_.SetInt(kLastLoginTypeKey, static_cast<int32_t>(type));
@@ -100,6 +113,22 @@ void LocalPlatformSdk::Login(SdkLoginType type) {
   engine::log::Info("local platform SDK signs in " + user.ToLogText() + " as " +
                     std::string(SdkLoginTypeName(type)));
   Deliver([user](PlatformSdkListener& l) { l.onLoginSuccess(user); });
+}
+
+void LocalPlatformSdk::TakeBackLinkedMember(SdkLoginType type) {
+  const std::string away = store_.GetString(kAwayMemberKey);
+  if (away.empty()) return;
+  const auto awayLinks = ParseLinks(store_.GetString(kAwayLinksKey));
+  if (std::none_of(awayLinks.begin(), awayLinks.end(),
+                   [type](SdkLinkingType link) { return LoginTypeOfLinking(link) == type; }))
+    return;
+  store_.SetString(kMemberIdKey, away);
+  store_.SetString(kLinksKey, store_.GetString(kAwayLinksKey));
+  store_.DeleteKey(kAwayMemberKey);
+  store_.DeleteKey(kAwayLinksKey);
+  store_.Save();
+  engine::log::Info(std::string("local platform SDK signs back in the member linked to ") +
+                    std::string(SdkLoginTypeName(type)));
 }
 
 SdkLoginType LocalPlatformSdk::GetLastLoginType() const {
@@ -128,6 +157,12 @@ void LocalPlatformSdk::DeleteMember() {
     return;
   }
   engine::log::Info("local platform SDK deletes the signed-in member");
+  // Signed in as a guest, only the guest goes: a member linked to a service stays with it.
+  if (GetLastLoginType() == SdkLoginType::Guest && !GetLinkedAccounts().empty()) {
+    store_.SetString(kAwayMemberKey, store_.GetString(kMemberIdKey));
+    store_.SetString(kAwayLinksKey, store_.GetString(kLinksKey));
+    engine::log::Info("local platform SDK: the linked member stays with its services");
+  }
   loggedIn_ = false;
   token_.clear();
   store_.DeleteKey(kMemberIdKey);
@@ -138,15 +173,7 @@ void LocalPlatformSdk::DeleteMember() {
 }
 
 std::vector<SdkLinkingType> LocalPlatformSdk::GetLinkedAccounts() const {
-  std::vector<SdkLinkingType> links;
-  std::istringstream in(store_.GetString(kLinksKey));
-  std::string item;
-  while (std::getline(in, item, ',')) {
-    if (item.size() != 1 || item[0] < '0' || item[0] > '4') continue;  // damaged value: skip
-    auto type = static_cast<SdkLinkingType>(item[0] - '0');
-    if (std::find(links.begin(), links.end(), type) == links.end()) links.push_back(type);
-  }
-  return links;
+  return ParseLinks(store_.GetString(kLinksKey));
 }
 
 void LocalPlatformSdk::SetLinks(const std::vector<SdkLinkingType>& links) {

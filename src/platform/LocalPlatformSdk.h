@@ -1,7 +1,9 @@
 // The platform SDK of the headless executable: no outside service. Every sign-in signs in one
 // local member whose id is generated once and kept in the device store, so the whole login
 // runs on one machine. Links are remembered in the device store too; deleting the member
-// forgets it all, and the next sign-in makes a new member. Results arrive on the next frame.
+// forgets it all, and the next sign-in makes a new member; deleted while signed in as a guest, a
+// linked member stays with its services, and signing in through one of them brings it back.
+// Results arrive on the next frame.
 //
 //   platform::LocalPlatformSdk sdk(deviceStore, {.products = {{"gold_1", "$0.99", "USD"}}});
 #pragma once
@@ -34,6 +36,9 @@ class LocalPlatformSdk final : public PlatformSdk {
   static constexpr const char* kMemberIdKey = "LocalSdk_MemberId";
   static constexpr const char* kLastLoginTypeKey = "LocalSdk_LastLoginType";
   static constexpr const char* kLinksKey = "LocalSdk_Links";
+  // The linked member a guest's deletion left with its services, and its links.
+  static constexpr const char* kAwayMemberKey = "LocalSdk_AwayMemberId";
+  static constexpr const char* kAwayLinksKey = "LocalSdk_AwayLinks";
   // How many more times the user backs out of a provider's sign-in or link page (a device that
   // starts with it set): each such sign-in or link is cancelled. A guest has no page.
   static constexpr const char* kBackOutKey = "LocalSdk_BackOutCount";
@@ -69,6 +74,8 @@ class LocalPlatformSdk final : public PlatformSdk {
   void Deliver(F f);
   SdkUserInfo User();
   void SetLinks(const std::vector<SdkLinkingType>& links);
+  // A sign-in through a service the member left behind is linked to plays that member again.
+  void TakeBackLinkedMember(SdkLoginType type);
   // True when the user backs out of this provider's page, counting it off.
   bool BacksOut(std::string_view provider);
   // True when the device's count for `key` says this call fails, counting it off.

@@ -9,15 +9,20 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
 
+#include "base/RecordJson.h"
+#include "core/Resmanager.h"
 #include "devserver/continent/ContinentLords.h"
 #include "devserver/continent/ContinentServer.h"
 #include "devserver/login/LoginServer.h"
+#include "engine/Resources.h"
 #include "net/wire/Connection.h"
+#include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/Client.h"
@@ -42,9 +47,13 @@ using nDataTables::ChangeDataFlag;
 
 constexpr int64_t kLordsStart = 1800000000000000000;
 
-std::string FixturePath(const std::string& name) {
+std::string SourceDir() {
   const char* root = std::getenv("CLIENT_SOURCE_DIR");
-  return std::string(root ? root : ".") + "/devserver/fixtures/" + name;
+  return root ? root : ".";
+}
+
+std::string FixturePath(const std::string& name) {
+  return SourceDir() + "/devserver/fixtures/" + name;
 }
 
 // One client connection to the continent server, pumped by hand.
@@ -123,6 +132,64 @@ class LocalLordsTest : public ::testing::Test {
   devserver::ContinentServer continent_;
   devserver::LoginServer login_;
 };
+
+// The same lords, the server reading the sheets the client ships.
+class LocalLordsSheetsTest : public LocalLordsTest {
+ protected:
+  void SetUp() override {
+    previous_ = core::Resmanager::BuiltInResources();
+    core::Resmanager::SetBuiltInResources(&shipped_);
+    LocalLordsTest::SetUp();
+  }
+  void TearDown() override { core::Resmanager::SetBuiltInResources(previous_); }
+  engine::Resources shipped_{std::filesystem::path(SourceDir()) / "resources/3_AssetBundle"};
+  const engine::Resources* previous_ = nullptr;
+};
+
+// A new player's lord starts from the starting sheets: level 1, the sheet's wallet, castle level
+// 1, no alliance and the forced tutorial ahead, his town on a cell of its own; the default lord
+// stays as he was.
+TEST_F(LocalLordsSheetsTest, ANewPlayersLordStartsFromTheStartingSheets) {
+  ASSERT_EQ(continent_.AddNewLord({"new-1", "lord-new-1", {"m-new"}, {}}, "Newcomer1", {500, 500}),
+            "");
+  LordLink fresh, old;
+  ASSERT_EQ(SignIn(fresh, "m-new"), "lord-new-1");
+  ASSERT_EQ(SignIn(old, "guest"), "lord-sample-1");
+  const auto json = [](LordLink& link, p::CommandID cmd, const auto& req) {
+    const protocol::AnyRecord* rsp = link.Ask(cmd, req);
+    return rsp && rsp->desc ? base::RecordToJson(*rsp->desc, rsp->ptr.get()) : base::Json();
+  };
+  const base::Json lord = json(fresh, p::CommandID::MyLordInfo, p::ReqMyLordInfo_data{});
+  EXPECT_EQ(lord["LordInfo"]["Nickname"], "Newcomer1");
+  EXPECT_EQ(lord["LordInfo"]["Level"], 1);
+  const base::Json wallet = json(fresh, p::CommandID::MyWalletInfo, p::ReqMyWalletInfo_data{});
+  EXPECT_EQ(wallet["Wallet"]["FreeGoldCoinWallet"][0]["Amount"], 100) << wallet.dump();
+  std::map<int, int64_t> held;
+  for (const auto& r : wallet["Wallet"]["RcsWallet"]) held[r["Type"].get<int>()] = r["Amount"];
+  EXPECT_EQ(held, (std::map<int, int64_t>{{2, 0}, {3, 1500}, {4, 1200}, {5, 0}, {6, 0}}));
+  const base::Json town = json(fresh, p::CommandID::MyBuildingInfo, p::ReqMyBuildingInfo_data{});
+  std::map<int, int> levels;
+  for (const auto& b : town["Buildings"]) levels[b["Type"].get<int>()] = b["Level"];
+  EXPECT_EQ(levels, (std::map<int, int>{{1, 1}, {2, 1}, {18, 1}}));  // castle, gate, embassy
+  const base::Json step =
+      json(fresh, p::CommandID::GetForcedTutorialStep, p::ReqGetForcedTutorialStep_data{});
+  EXPECT_EQ(step.value("IsFinished", true), false);
+  EXPECT_EQ(step.value("CurrentStep", -1), 0);
+  const base::Json alliance =
+      json(fresh, p::CommandID::GetMyAllianceInfo, p::ReqGetMyAllianceInfo_data{});
+  const base::Json& mine = alliance["Info"]["MyAlliance"];
+  EXPECT_TRUE(!mine.is_object() || !mine["UUID"].is_string() ||
+              mine["UUID"].get<std::string>().empty())
+      << alliance.dump();
+  const base::Json newTown = json(fresh, p::CommandID::MyTownInfo, p::ReqMyTownInfo_data{});
+  const base::Json oldTown = json(old, p::CommandID::MyTownInfo, p::ReqMyTownInfo_data{});
+  EXPECT_NE(newTown["TownInfo"]["FieldPos"], oldTown["TownInfo"]["FieldPos"]);
+  EXPECT_EQ(json(old, p::CommandID::MyLordInfo, p::ReqMyLordInfo_data{})["LordInfo"]["Nickname"],
+            "Aldwin");
+  EXPECT_EQ(json(old, p::CommandID::MyWalletInfo,
+                 p::ReqMyWalletInfo_data{})["Wallet"]["FreeGoldCoinWallet"][0]["Amount"],
+            500);
+}
 
 TEST_F(LocalLordsTest, TwoTypedIdsAreTwoLordsAndAPushAimedAtOneReachesOnlyItsSession) {
   test::LogCapture logs;

@@ -207,6 +207,36 @@ TEST_F(LoginServerTest, ASignInIsPlacedOnTheContinentItAsksFor) {
   }
 }
 
+// A new account is an id's first login that asks for a continent (the client does after a
+// deletion or a new account): the hook hears it with the continent it signs in on, once.
+TEST_F(LoginServerTest, OnlyAFirstLoginAskingForAContinentMakesANewAccount) {
+  login_.AddContinent("127.0.0.1:1", 2);
+  std::vector<std::pair<std::string, int32_t>> made;
+  login_.OnNewAccount(
+      [&](const std::string& id, int32_t continent) { made.emplace_back(id, continent); });
+  struct Case {
+    const char* member;
+    int32_t demand;
+    std::vector<std::pair<std::string, int32_t>> heard;  // all the hook heard so far
+  };
+  const std::vector<Case> cases = {
+      {"m-old", 0, {}},  // a first login asking for none
+      {"m-old", 1, {}},  // the id is known by now
+      {"m-new", 2, {{"m-new", 2}}},
+      {"m-new", 2, {{"m-new", 2}}},                // its next login is the same account
+      {"m-far", 9, {{"m-new", 2}, {"m-far", 1}}},  // no such continent: it signs in on 1
+  };
+  for (const Case& c : cases) {
+    platform::SdkUserInfo user;
+    user.MemberId = c.member;
+    Seen seen;
+    net_->WorldSend(WorldPacketType::LoginByExtAuth, net::MakeWorldLoginRequest(user, c.demand),
+                    seen.Callback(), nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return seen.calls == 1; }));
+    EXPECT_EQ(made, c.heard) << c.member << " " << c.demand;
+  }
+}
+
 TEST_F(LoginServerTest, CouponOkRefreshesInventoriesAndWalletAndHandsOnTheText) {
   core::GameData::rspLogin_data->LordID = "lord-9";
   Seen seen;

@@ -169,6 +169,43 @@ TEST(LocalPlatformSdkTest, GuestMemberIdIsMadeOnceAndKeptInTheDeviceStore) {
   EXPECT_EQ(sdk.GetLastLoginType(), SdkLoginType::Guest);
 }
 
+// A new account on a linked member: signed in as a guest, the deletion leaves the member to
+// Google, whose sign-in brings it back with its link; deleted while signed in through Google, it
+// is gone for good.
+TEST(LocalPlatformSdkTest, AGuestDeletionLeavesALinkedMemberToItsService) {
+  test::TempDir dir;
+  engine::DeviceStore store(dir.Path() / "DeviceStore.json");
+  platform::LocalPlatformSdk sdk(store);
+  auto listener = std::make_shared<Recorder>();
+  sdk.Init(listener);
+  sdk.Login(SdkLoginType::Guest);
+  sdk.Update();
+  const std::string linked = listener->lastUser.MemberId;
+  sdk.CreateLinking(SdkLinkingType::Google);
+  sdk.Update();
+  sdk.Login(SdkLoginType::Guest);
+  sdk.Update();
+  sdk.DeleteMember();
+  sdk.Update();
+  sdk.Login(SdkLoginType::Guest);
+  sdk.Update();
+  const std::string fresh = listener->lastUser.MemberId;
+  EXPECT_NE(fresh, linked);
+  EXPECT_TRUE(sdk.GetLinkedAccounts().empty());
+  sdk.Login(SdkLoginType::Google);
+  sdk.Update();
+  EXPECT_EQ(listener->lastUser.MemberId, linked);
+  EXPECT_EQ(sdk.GetLinkedAccounts(), std::vector<SdkLinkingType>{SdkLinkingType::Google});
+
+  sdk.DeleteMember();
+  sdk.Update();
+  sdk.Login(SdkLoginType::Google);
+  sdk.Update();
+  EXPECT_NE(listener->lastUser.MemberId, linked);
+  EXPECT_NE(listener->lastUser.MemberId, fresh);
+  EXPECT_TRUE(sdk.GetLinkedAccounts().empty());
+}
+
 // A user who backs out of the provider's page twice: two cancels (a sign-in, a link), and only
 // then the sign-in goes through; a guest sign-in has no page and never counts one off.
 TEST(LocalPlatformSdkTest, BackingOutOfAProvidersPageCancelsAsOftenAsTheDeviceSays) {
