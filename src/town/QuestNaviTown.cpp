@@ -159,8 +159,8 @@ void BoostableResourceBuilding() {
 }
 
 void ExtendBuildPoint(int64_t group) {
-  MoveTownCamera(ExtendBuildPointOfGroup(group, datatables::BuildingTable()->BuildingPoint_Attribute),
-                 true);
+  MoveTownCamera(
+      ExtendBuildPointOfGroup(group, datatables::BuildingTable()->BuildingPoint_Attribute), true);
 }
 
 void QuestBoard() {

@@ -244,7 +244,8 @@ class AttendanceEventScreenTest : public AttendanceScreensTest {
     AttendanceScreensTest::TearDown();
   }
   static void HoldList(const std::vector<pc::AccumAttendEventInfo>& events) {
-    if (!core::GameData::EventInfo) core::GameData::EventInfo = std::make_shared<core::cEventInfo>();
+    if (!core::GameData::EventInfo)
+      core::GameData::EventInfo = std::make_shared<core::cEventInfo>();
     auto list = std::make_shared<pc::RspGetAccumAttendEventInfo_data>();
     list->AccumAttendInfoList = events;
     core::GameData::EventInfo->accumAttendEventInfo_data = list;
@@ -321,7 +322,8 @@ TEST_F(AttendanceEventScreenTest, AClaimAnsweredForAStepAlreadyRecordedCountsItO
   Frames(1);
   const auto& held = core::GameData::EventInfo->accumAttendEventInfo_data->AccumAttendInfoList;
   ASSERT_TRUE(held && held->size() == 1);
-  EXPECT_EQ(held->front().RewardedList, std::optional<std::vector<int32_t>>(std::vector<int32_t>{3}));
+  EXPECT_EQ(held->front().RewardedList,
+            std::optional<std::vector<int32_t>>(std::vector<int32_t>{3}));
   EXPECT_FALSE(row->Recevebtn->IsEnabled());
   EXPECT_EQ(Text(label), rules::LocalText("String_UI_EventHall", 124));
   for (std::size_t i = 0; i < items.size(); ++i)

@@ -113,9 +113,15 @@ TEST(QuestNaviPurposeTest, OnlyAWholeNumberParses) {
   const struct {
     const char* purpose;
     std::optional<int32_t> number;
-  } cases[] = {{"2", 2},          {"-7", -7},       {"2147483647", INT32_MAX},
-               {"", std::nullopt}, {"-", std::nullopt}, {"2a", std::nullopt},
-               {" 2", std::nullopt}, {"RT_Wood", std::nullopt}, {"2147483648", std::nullopt},
+  } cases[] = {{"2", 2},
+               {"-7", -7},
+               {"2147483647", INT32_MAX},
+               {"", std::nullopt},
+               {"-", std::nullopt},
+               {"2a", std::nullopt},
+               {" 2", std::nullopt},
+               {"RT_Wood", std::nullopt},
+               {"2147483648", std::nullopt},
                {"99999999999999999999", std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(G::ParsePurposeNumber(c.purpose), c.number) << c.purpose;
 }
