@@ -54,12 +54,7 @@ E PurposeAs(const std::string& purpose, UserActionType type, E fallback = E{}) {
 }
 
 int32_t PurposeNumber(const std::string& purpose, UserActionType type) {
-  try {
-    size_t used = 0;
-    const long v = std::stol(purpose, &used);
-    if (used == purpose.size()) return static_cast<int32_t>(v);
-  } catch (...) {
-  }
+  if (auto v = ParsePurposeNumber(purpose)) return *v;
   engine::log::Warning("quest navigation: purpose \"" + purpose + "\" of " + base::EnumName(type) +
                        " is no number");
   return 0;
@@ -164,12 +159,8 @@ void BoostableResourceBuilding() {
 }
 
 void ExtendBuildPoint(int64_t group) {
-  std::vector<int32_t> points;
-  for (const auto& row : datatables::BuildingTable()->BuildingPoint_Attribute)
-    if (static_cast<int64_t>(row.BuildingPointGroup) == group) points.push_back(row.Buildpoint_IDX);
-  std::sort(points.begin(), points.end());
-  // A group of under three points uses its last one.
-  MoveTownCamera(points.empty() ? 0 : points[std::min<size_t>(2, points.size() - 1)], true);
+  MoveTownCamera(
+      ExtendBuildPointOfGroup(group, datatables::BuildingTable()->BuildingPoint_Attribute), true);
 }
 
 void QuestBoard() {

@@ -6,20 +6,24 @@
 #include <optional>
 
 #include "content/event/AttendanceScreens.h"
+#include "core/EventInfo.h"
 #include "core/GameData.h"
 #include "core/GameNotification.h"
 #include "core/MyTownInfo.h"
 #include "engine/Object.h"
 #include "protocol/CoreRecords.h"
+#include "protocol/DataLoadCommands.h"
 #include "protocol/EventCommands.h"
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubAccess.h"
 #include "routine/session/HubDailyReset.h"
+#include "rules/text/LocalText.h"
 #include "support/CoreServices.h"
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
 #include "tables/StoreServices.h"
+#include "tables/groups/RewardTable.h"
 #include "ui/UITestSupport.h"
 #include "widgets/ClippedScroll.h"
 #include "widgets/Layout.h"
@@ -216,6 +220,139 @@ TEST_F(AttendanceScreensTest, TodaysCellIsScrolledUpToTheBottomOfTheVisibleArea)
     Frames(1);
   }
   core::services::Set<core::services::Transport>(previous);
+}
+
+// The accumulated-attendance event 1 (shipped steps 1, 3, 5, 7) running from `start` to `end`
+// with three days attended and nothing collected, held in the hub's list as the server sent it.
+class AttendanceEventScreenTest : public AttendanceScreensTest {
+ protected:
+  static constexpr int64_t kStart = 1800000000LL * 1000000000LL;
+  static constexpr int64_t kEnd = kStart + 86400LL * 1000000000LL;
+  void SetUp() override {
+    AttendanceScreensTest::SetUp();
+    previousClock_ = core::services::Set<core::services::Transport>(&clock_);
+    clock_.serverTick = kStart + 1000;
+    event_.EventNum = 1;
+    event_.StartTime = kStart;
+    event_.EndTime = kEnd;
+    event_.AttendCnt = 3;
+    event_.RewardedList.emplace();
+    HoldList({event_});
+  }
+  void TearDown() override {
+    core::services::Set<core::services::Transport>(previousClock_);
+    AttendanceScreensTest::TearDown();
+  }
+  static void HoldList(const std::vector<pc::AccumAttendEventInfo>& events) {
+    if (!core::GameData::EventInfo)
+      core::GameData::EventInfo = std::make_shared<core::cEventInfo>();
+    auto list = std::make_shared<pc::RspGetAccumAttendEventInfo_data>();
+    list->AccumAttendInfoList = events;
+    core::GameData::EventInfo->accumAttendEventInfo_data = list;
+  }
+  content::AttendanceEventUI* Open() {
+    ui_->MakePopup(ui::PopupType::AttendanceEvent, false, {event_});
+    Frames(1);
+    engine::Object* o = widgets::FindByPath(*root_, "AttendanceEventPopup(Clone)");
+    return o ? o->GetComponent<content::AttendanceEventUI>() : nullptr;
+  }
+  content::AttendanceEventList* Row(int i) {
+    engine::Object* o =
+        widgets::FindByPath(*root_, "AttendanceEventPopup(Clone)/Scroll/Grid/" + std::to_string(i));
+    return o ? o->GetComponent<content::AttendanceEventList>() : nullptr;
+  }
+  static int64_t Held(uint16_t itemType) {
+    const auto& inv = core::GameData::MyTownInfo->Inventory_data;
+    int64_t n = 0;
+    if (inv && inv->Inven)
+      for (const auto& slot : *inv->Inven)
+        if (slot.Item && slot.Item->ItemType == itemType) n += slot.Item->ItemCount;
+    return n;
+  }
+  test::FakeTransport clock_;
+  core::services::Transport* previousClock_ = nullptr;
+  pc::AccumAttendEventInfo event_;
+};
+
+// The end reached to the nanosecond closes the screen and asks for the list once; a nanosecond
+// before it still counts down.
+TEST_F(AttendanceEventScreenTest, TheEndReachedExactlyClosesTheScreenAndAsksForTheList) {
+  test::ScopedRoutineServices svc;
+  routine::GameRoutine::InstallServices();
+  clock_.serverTick = kEnd - 1;
+  ASSERT_NE(Open(), nullptr);
+  Frames(2);
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::AttendanceEvent));
+  EXPECT_EQ(svc.net.Count(pc::CommandID::GetAccumAttendEventInfo), 0u);
+  clock_.serverTick = kEnd;
+  Frames(3);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::AttendanceEvent));
+  EXPECT_EQ(svc.net.Count(pc::CommandID::GetAccumAttendEventInfo), 1u);
+  routine::GameRoutine::UninstallServices();
+}
+
+// The 3-day step claimed while the list already records it (taken elsewhere meanwhile): the
+// button stays enabled until the answer, the step is recorded once, its row reads received and
+// its items are credited all the same.
+TEST_F(AttendanceEventScreenTest, AClaimAnsweredForAStepAlreadyRecordedCountsItOnceAndCredits) {
+  test::ScopedRoutineServices svc;
+  routine::GameRoutine::InstallServices();
+  ASSERT_NE(Open(), nullptr);
+  content::AttendanceEventList* row = Row(1);
+  ASSERT_NE(row, nullptr);
+  ASSERT_EQ(row->RewardData.PurposeCount, 3);
+  const auto items = datatables::RewardTable()->GetRewardItemList(
+      nDataTables::CommonRewardTypeGroup::CRTG_FixReward, row->RewardData.FixRewardIDX);
+  ASSERT_FALSE(items.empty());
+  std::vector<int64_t> before;
+  for (const auto& item : items) before.push_back(Held(item.ItemType));
+  const std::string label = "AttendanceEventPopup(Clone)/Scroll/Grid/1/ReceiveButton/Label";
+  const std::string receive = Text(label);
+
+  row->OnClickReceveBtn();
+  Frames(1);
+  ASSERT_EQ(svc.net.Count(pc::CommandID::GetAccumAttendEventReward), 1u);
+  EXPECT_TRUE(row->Recevebtn->IsEnabled());
+  EXPECT_EQ(Text(label), receive);
+
+  auto taken = event_;
+  taken.RewardedList = std::vector<int32_t>{3};
+  HoldList({taken});
+  svc.net.Reply(0, std::make_shared<pc::RspGetAccumAttendEventReward_data>());
+  Frames(1);
+  const auto& held = core::GameData::EventInfo->accumAttendEventInfo_data->AccumAttendInfoList;
+  ASSERT_TRUE(held && held->size() == 1);
+  EXPECT_EQ(held->front().RewardedList,
+            std::optional<std::vector<int32_t>>(std::vector<int32_t>{3}));
+  EXPECT_FALSE(row->Recevebtn->IsEnabled());
+  EXPECT_EQ(Text(label), rules::LocalText("String_UI_EventHall", 124));
+  for (std::size_t i = 0; i < items.size(); ++i)
+    EXPECT_EQ(Held(items[i].ItemType), before[i] + items[i].ItemCount) << items[i].ItemType;
+  routine::GameRoutine::UninstallServices();
+}
+
+// A replaced list without the screen's event leaves the screen as it was: open, its rows and
+// their buttons unchanged; a list that holds it again rebuilds from it.
+TEST_F(AttendanceEventScreenTest, AReplacedListWithoutTheEventLeavesTheScreenAsItWas) {
+  content::AttendanceEventUI* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  const std::string label = "AttendanceEventPopup(Clone)/Scroll/Grid/1/ReceiveButton/Label";
+  const std::string shown = Text(label);
+  pc::AccumAttendEventInfo other = event_;
+  other.EventNum = 2;
+  HoldList({other});
+  screen->OnUpdateAccumAttendEventInfo();
+  Frames(1);
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::AttendanceEvent));
+  EXPECT_EQ(screen->EventInfo.EventNum, 1);
+  EXPECT_EQ(Text(label), shown);
+  EXPECT_NE(Text("AttendanceEventPopup(Clone)/Scroll/Grid/3/Title"), "-");
+  auto taken = event_;
+  taken.RewardedList = std::vector<int32_t>{1, 3};
+  HoldList({taken});
+  screen->OnUpdateAccumAttendEventInfo();
+  Frames(1);
+  EXPECT_EQ(Text(label), rules::LocalText("String_UI_EventHall", 124));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <optional>
+
 #include "core/GameData.h"
 #include "rules/town/TownNoticeRules.h"
 #include "support/GameDataReset.h"
@@ -23,7 +26,7 @@ pc::BuildingObj NaviBuilding(int32_t pos, BuildingType type, uint8_t level, uint
   return b;
 }
 
-constexpr uint16_t kUpgrading = 1, kTraining = 3, kProducing = 5;
+constexpr uint16_t kUpgrading = 1, kDemolishing = 2, kTraining = 3, kProducing = 5;
 
 TEST(QuestNaviTargetTest, HighestLevelBusyFirstThenTheSmallerPoint) {
   const auto farm = BuildingType::BT_Farm;
@@ -100,6 +103,43 @@ TEST(QuestNaviTargetTest, TheBoostTargetIsTheHighestResourceBuildingThatMayTakeA
   // the farm's boost still runs
   EXPECT_EQ(G::PickBoostableResourceBuilding(town, [](int32_t p) { return p != 10; }), 11);
   EXPECT_EQ(G::PickBoostableResourceBuilding(town, [](int32_t) { return false; }), std::nullopt);
+  // a building being demolished takes no boost either, whatever its level
+  const G::BuildingList demolishing{NaviBuilding(10, BuildingType::BT_Farm, 7, kDemolishing),
+                                    NaviBuilding(11, BuildingType::BT_LumberCamp, 2)};
+  EXPECT_EQ(G::PickBoostableResourceBuilding(demolishing, all), 11);
+}
+
+TEST(QuestNaviPurposeTest, OnlyAWholeNumberParses) {
+  const struct {
+    const char* purpose;
+    std::optional<int32_t> number;
+  } cases[] = {{"2", 2},
+               {"-7", -7},
+               {"2147483647", INT32_MAX},
+               {"", std::nullopt},
+               {"-", std::nullopt},
+               {"2a", std::nullopt},
+               {" 2", std::nullopt},
+               {"RT_Wood", std::nullopt},
+               {"2147483648", std::nullopt},
+               {"99999999999999999999", std::nullopt}};
+  for (const auto& c : cases) EXPECT_EQ(G::ParsePurposeNumber(c.purpose), c.number) << c.purpose;
+}
+
+TEST(QuestNaviPurposeTest, TheExtensionAimsAtTheGroupsThirdPointOrItsLast) {
+  using nDataTables::BuildingPointGroupType;
+  auto point = [](int32_t idx, BuildingPointGroupType group) {
+    nDataTables::cBuildingPoint_Attribute row;
+    row.Buildpoint_IDX = idx;
+    row.BuildingPointGroup = group;
+    return row;
+  };
+  const auto g1 = BuildingPointGroupType::BPGT_Group1, g2 = BuildingPointGroupType::BPGT_Group2;
+  const std::vector<nDataTables::cBuildingPoint_Attribute> rows{
+      point(40, g1), point(7, g2), point(12, g1), point(31, g1), point(5, g1), point(9, g2)};
+  EXPECT_EQ(G::ExtendBuildPointOfGroup(1, rows), 31);  // 5, 12, 31, 40 in number order
+  EXPECT_EQ(G::ExtendBuildPointOfGroup(2, rows), 9);   // two points: the last
+  EXPECT_EQ(G::ExtendBuildPointOfGroup(3, rows), 0);   // none
 }
 
 TEST(QuestNaviTargetTest, TheTownsNationWinsATierButALowerTierNever) {

@@ -177,15 +177,15 @@ TEST_F(TownViewTest, MissingPointOrAttributeRowIsLoggedAndSkipped) {
   EXPECT_EQ(town->FindBuildPoint(99), nullptr);
   EXPECT_TRUE(logs.Contains("Buildpoint Error 99"));
   town->SetBuildingAtPoint(99);
-  engine::Object* extra = town->GetObject().Find("BuildPoints")->CreateChild("30");
-  town->SetBuildingAtPoint(30);
-  EXPECT_TRUE(logs.Contains("buildingPoint_Attribute is null : 30"));
+  engine::Object* extra = town->GetObject().Find("BuildPoints")->CreateChild("31");
+  town->SetBuildingAtPoint(31);
+  EXPECT_TRUE(logs.Contains("buildingPoint_Attribute is null : 31"));
   EXPECT_EQ(extra->Find("building"), nullptr);
   // A child whose name is no number is neither cached nor drawn.
   town->GetObject().Find("BuildPoints")->CreateChild("gate");
   town->InitTownUI();
-  EXPECT_EQ(town->BuildPointDic.count(30), 1u);
-  EXPECT_EQ(town->BuildPointDic.size(), 40u);
+  EXPECT_EQ(town->BuildPointDic.count(31), 1u);
+  EXPECT_EQ(town->BuildPointDic.size(), 41u);
 }
 
 TEST_F(TownViewTest, TapOnAPointReachesSelectBuildPoint) {

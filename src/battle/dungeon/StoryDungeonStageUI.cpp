@@ -20,6 +20,7 @@
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/RewardTable.h"
 #include "ui/CommonList.h"
+#include "widgets/ViewTemplate.h"
 
 namespace battle {
 
@@ -57,6 +58,12 @@ void StoryDungeonStageIcon::Awake() {
   // Without the art the markers still read as what they are.
   if (currentMark->SpriteName().empty()) currentMark->SetSpriteName("storymode_stage_current");
   if (clearMark->SpriteName().empty()) clearMark->SetSpriteName("storymode_stage_clear");
+}
+
+// The marker carries the quest mark's sprite, so the stage the quest names reads as marked.
+void StoryDungeonStageIcon::SetQuestNaviEff() {
+  naviEffect->SetActive(true);
+  if (!naviEffect->Find("QuestEff")) widgets::AddQuestNaviEffect(*naviEffect);
 }
 
 void StoryDungeonStageIcon::SetInfo(const nd::cStoryDungeon_DATA* coming,
@@ -257,7 +264,8 @@ void StoryDungeonStageUI::SetChapterList() {
   engine::Object& grid = chapterGrid->GetObject();
   const auto old = grid.Children();
   for (auto* o : old) GetEngine().Destroy(o);
-  int target = GU::GetQuestNaviEffectValue<int>();
+  if (!naviStage) naviStage = GU::GetQuestNaviEffectValue<int>();
+  int target = *naviStage;
   std::optional<nd::StoryDungeonChapterType> targetChapter;
   for (const auto& row : DungeonTable().StoryDungeon_DATA)
     if (target != 0 && row.StoryDungeonStage_IDX == target)

@@ -49,7 +49,7 @@ class StoryDungeonStageIcon : public widgets::View {
   void SetInfo(const nDataTables::cStoryDungeon_DATA* comingDungeonData,
                const cStoryDungeonDataGroup& currentDungeonDataGroup,
                const nDataTables::cStoryDungeon_ChapterDisplay* chapterDisplay, bool isLastDungeon);
-  void SetQuestNaviEff() { naviEffect->SetActive(true); }
+  void SetQuestNaviEff();
   void OnClickIcon();
   void OnClickChapterClearRewardBtn();
 
@@ -116,6 +116,8 @@ class StoryDungeonStageUI : public ui::PopupController {
   void InitData();
   void SetChapterList();
   std::vector<StoryDungeonChapterList*> Pages();
+  // The stage the quest navigation marked, taken once so a rebuild of this screen keeps it.
+  std::optional<int> naviStage;
 };
 
 class StoryDungeonChapterClearRewardUI : public ui::PopupController {

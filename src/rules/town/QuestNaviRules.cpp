@@ -1,6 +1,7 @@
 #include "rules/town/QuestNaviRules.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
@@ -172,6 +173,32 @@ nDataTables::UnitType PickUnitForQuestNavi(std::vector<nDataTables::cUnit_Attrib
       if (u.NationType == wanted) return u.UnitTypeName;
     }
   return nDataTables::UnitType::UT_None;
+}
+
+std::optional<int32_t> ParsePurposeNumber(const std::string& purpose) {
+  if (purpose.empty()) return std::nullopt;
+  size_t i = purpose[0] == '-' ? 1 : 0;
+  if (i == purpose.size()) return std::nullopt;
+  int64_t v = 0;
+  for (; i < purpose.size(); ++i) {
+    const char c = purpose[i];
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + (c - '0');
+    if (v > int64_t{INT32_MAX} + 1) return std::nullopt;
+  }
+  if (purpose[0] == '-') v = -v;
+  if (v > INT32_MAX || v < INT32_MIN) return std::nullopt;
+  return static_cast<int32_t>(v);
+}
+
+int32_t ExtendBuildPointOfGroup(int64_t group,
+                                const std::vector<nDataTables::cBuildingPoint_Attribute>& rows) {
+  std::vector<int32_t> points;
+  for (const auto& row : rows)
+    if (static_cast<int64_t>(row.BuildingPointGroup) == group) points.push_back(row.Buildpoint_IDX);
+  if (points.empty()) return 0;
+  std::sort(points.begin(), points.end());
+  return points[std::min<size_t>(2, points.size() - 1)];
 }
 
 }  // namespace rules::GameUtils

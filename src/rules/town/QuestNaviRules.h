@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "protocol/CoreRecords.h"
@@ -58,5 +59,13 @@ std::optional<int32_t> PickBoostableResourceBuilding(const BuildingList& buildin
 // without a nation, else UT_None.
 nDataTables::UnitType PickUnitForQuestNavi(std::vector<nDataTables::cUnit_Attribute> trainable,
                                            nDataTables::NationType townNation);
+
+// The purpose as a whole decimal number within int32; empty, partial or out-of-range text gives
+// nullopt.
+std::optional<int32_t> ParsePurposeNumber(const std::string& purpose);
+// The build point a point group's extension aims at: the third of the group's points in number
+// order, the last one of a smaller group; 0 for a group without points.
+int32_t ExtendBuildPointOfGroup(int64_t group,
+                                const std::vector<nDataTables::cBuildingPoint_Attribute>& rows);
 
 }  // namespace rules::GameUtils
