@@ -25,7 +25,8 @@ constexpr uint16_t kAlFarmIdle = 3, kAlFarmGathering = 4;
 // MailType of the fights' reports
 constexpr uint16_t kMailTownAttackWin = 1, kMailTownAttackLose = 2, kMailTownDefenseWin = 3,
                    kMailTownDefenseLose = 4, kMailFieldBattle = 5, kMailHuntingResult = 8;
-// The room of every local alliance.
-constexpr int32_t kAllianceMaxMembers = 30;
+// The room of a local alliance before any member-count technology: the same 50 the leader's
+// lobby counts (BeginnigAllianceMaxMember), so the list, the information and the lobby agree.
+constexpr int32_t kAllianceMaxMembers = 50;
 
 }  // namespace devserver::worldcodes
