@@ -137,6 +137,12 @@ base::Json AllianceActivityPlay::Info4Join(const std::string& uuid) const {
   return info;
 }
 
+const base::Json* AllianceActivityPlay::OtherAlliance(const std::string& uuid) const {
+  for (const base::Json& a : otherAlliances_)
+    if (a.is_object() && !uuid.empty() && Text(a, "UUID") == uuid) return &a;
+  return nullptr;
+}
+
 base::Json AllianceActivityPlay::AllianceList(const std::string& word, int32_t page) const {
   std::vector<std::string> uuids;
   if (roster_.lords)
@@ -360,9 +366,23 @@ std::optional<base::Json> AllianceActivityPlay::Reply(const std::string& lordID,
       return byName(Text(request, "AllianceInitial"), true);
     case CommandID::AllianceInfoByUUID: {
       const std::string uuid = Text(request, "AllianceUUID");
-      if (MembersOf(uuid).empty()) return Error("EC_ObjectNotFound");
-      return base::Json{{"Info", Info4Join(uuid)}};
+      if (!MembersOf(uuid).empty()) return base::Json{{"Info", Info4Join(uuid)}};
+      // The alliances led by lords who never come here answer with the record the list shows.
+      if (const base::Json* other = OtherAlliance(uuid)) return base::Json{{"Info", *other}};
+      return Error("EC_ObjectNotFound");
     }
+    case CommandID::AlliancePrivilegeLevelNamesByAllianceUUID:
+      // Such an alliance keeps the ranks' default names and shows its leader as its one member.
+      if (OtherAlliance(Text(request, "AllianceUUID")))
+        return base::Json{{"Names", base::Json::array()}};
+      return played;
+    case CommandID::AllianceMemberPublicList:
+      if (const base::Json* other = OtherAlliance(Text(request, "AllianceUUID")))
+        return base::Json{{"List", base::Json::array({base::Json{
+                                       {"LordID", Text(*other, "UUID") + "-leader"},
+                                       {"Nickname", Text(*other, "LeaderNickname")},
+                                       {"PGLevel", 5}}})}};
+      return played;
     case CommandID::GetRecommendAllianceInfoList: {
       base::Json list = base::Json::array();
       for (const auto& a : AllianceList({}, 0))

@@ -87,6 +87,8 @@ class AllianceActivityPlay {
   std::vector<Member> MembersOf(const std::string& uuid) const;
   Alliance& State(const std::string& uuid);
   base::Json Info4Join(const std::string& uuid) const;
+  // A record of the alliances led by lords who never come here, or none.
+  const base::Json* OtherAlliance(const std::string& uuid) const;
   base::Json AllianceList(const std::string& word, int32_t page) const;
   base::Json LordsWithoutAlliance(const std::string& word, int32_t page) const;
   void PushToMembers(const std::string& uuid, packet_client2continent::NotiID id,

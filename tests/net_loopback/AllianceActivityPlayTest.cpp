@@ -60,6 +60,32 @@ TEST_F(AllianceActivityPlayTest, LookupFindsAlliancesAndLordsWithoutOne) {
   EXPECT_EQ(others["AllianceList"][0]["UUID"], "al-2");
 }
 
+TEST_F(AllianceActivityPlayTest, AnAllianceNobodyPlaysAnswersItsInformationLookups) {
+  ASSERT_EQ(play_.Load(base::Json::parse(R"({"otherAlliances": [
+      {"UUID": "far-1", "Name": "Amber Guard", "Initial": "", "LeaderNickname": "Amberlord",
+       "Declare": "Traders welcome.", "MemberCount": 10, "MaxMemberCount": 50}]})")),
+            "");
+  const auto info = Ask("lord-b", CommandID::AllianceInfoByUUID, R"({"AllianceUUID":"far-1"})");
+  EXPECT_EQ(info["Info"]["Declare"], "Traders welcome.");
+  EXPECT_EQ(info["Info"]["Initial"], "");
+  EXPECT_TRUE(Ask("lord-b", CommandID::AlliancePrivilegeLevelNamesByAllianceUUID,
+                  R"({"AllianceUUID":"far-1"})")["Names"]
+                  .empty());
+  const auto members =
+      Ask("lord-b", CommandID::AllianceMemberPublicList, R"({"AllianceUUID":"far-1"})");
+  ASSERT_EQ(members["List"].size(), 1u);
+  EXPECT_EQ(members["List"][0]["Nickname"], "Amberlord");
+  EXPECT_EQ(members["List"][0]["PGLevel"], 5);
+  // A played alliance's lookups stay with the lords' roster; an unknown one is refused.
+  EXPECT_EQ(Ask("lord-b", CommandID::AllianceInfoByUUID, R"({"AllianceUUID":"al-2"})")["Info"]
+                   ["LeaderNickname"],
+            "Edda");
+  EXPECT_TRUE(Ask("lord-b", CommandID::AllianceMemberPublicList, R"({"AllianceUUID":"al-2"})")
+                  .is_null());
+  EXPECT_EQ(Error(Ask("lord-b", CommandID::AllianceInfoByUUID, R"({"AllianceUUID":"far-9"})")),
+            "EC_ObjectNotFound");
+}
+
 TEST_F(AllianceActivityPlayTest, AnInvitationReachesTheLordWithoutAnAllianceOnly) {
   Ask("lord-a", CommandID::SendAllianceInviteMail, R"({"LordID":"lord-b"})");
   EXPECT_EQ(PushedTo(NotiID::RecvAllianceInvite), std::vector<std::string>{"lord-b"});
