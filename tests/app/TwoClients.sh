@@ -102,7 +102,7 @@ for figure in 'Members: 1/50' 'Power: 12,000' 'Language: English'; do
   grep -q "AllianceLobbyPopup(Clone)/Banner/[A-Za-z]* UILabel depth=[0-9/]* text=\"$figure\"" "$work/a.out" ||
     fail "the first's lobby does not show $figure"
 done
-for figure in 'Member/Count UILabel depth=[0-9/]* text="1 / 30"' 'Power UILabel depth=[0-9/]* text="12,000"' \
+for figure in 'Member/Count UILabel depth=[0-9/]* text="1 / 50"' 'Power UILabel depth=[0-9/]* text="12,000"' \
   'Language/Label UILabel depth=[0-9/]* text="English"'; do
   grep -q "AllianceListPopup(Clone)/Scroll/Grid/0/$figure" "$work/b.out" ||
     fail "the second's alliance list does not show $figure"
