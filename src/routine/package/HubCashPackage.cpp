@@ -258,8 +258,8 @@ void HubCashPackage::StartNormalPackageTimer() {
                        if (list[i].EndTime >= now) continue;
                        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
                        ended = true;
+                       SetRepresentativePackageData(false);
                      }
-                     if (ended) SetRepresentativePackageData(false);
                    }
                    // The package shop holds the same offers in its own list.
                    auto& limit = core::GameData::LimitCashPackageList;
