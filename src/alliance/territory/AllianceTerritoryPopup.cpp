@@ -29,6 +29,7 @@
 #include "routine/alliance/HubAllianceNoti.h"
 #include "routine/world/HubWorldWonder.h"
 #include "rules/alliance/AllianceDisplay.h"
+#include "widgets/ScreenDump.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/Notices.h"
@@ -207,7 +208,11 @@ void AllianceTerritoryList::SetPopup() {
   territoryName->SetText(widgets::EscapeMarkup(buildingName));
 }
 
-void AllianceTerritoryList::SetLinkColor(const widgets::Color& c) { territoryState->color = c; }
+void AllianceTerritoryList::SetLinkColor(const widgets::Color& c) {
+  territoryState->color = c;
+  // The state's colour tells buildable, lacking and idle apart.
+  widgets::ShowColourOnDump(territoryState->GetObject());
+}
 
 void AllianceTerritoryList::SetState() {
   buildingButton->SetIsEnabled(true);
