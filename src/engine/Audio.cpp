@@ -29,6 +29,7 @@ void AudioSource::PlayDelayed(float seconds) {
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
   if (!oneShot || !IsActiveAndEnabled()) return;
   oneShots_.push_back({oneShot->name, volume * volumeScale, Now()});
+  if (!mute) GetEngine().GetAudio().RecordOneShot(oneShot->name);
 }
 
 void AudioSource::Stop() { state_ = State::Stopped; }

@@ -12,6 +12,7 @@
 // holds every source. A delayed play (PlayDelayed) starts after that many real seconds.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,18 @@ class AudioSettings {
  public:
   float volume = 1;
   bool paused = false;
+
+  // The last effects played once, oldest first: with no speaker here, this is what a person
+  // reading the screen dump hears.
+  static constexpr std::size_t kRecentOneShots = 5;
+  void RecordOneShot(const std::string& name) {
+    if (recentOneShots_.size() == kRecentOneShots) recentOneShots_.erase(recentOneShots_.begin());
+    recentOneShots_.push_back(name);
+  }
+  const std::vector<std::string>& RecentOneShots() const { return recentOneShots_; }
+
+ private:
+  std::vector<std::string> recentOneShots_;
 };
 
 class AudioSource : public Clonable<AudioSource> {

@@ -1,5 +1,7 @@
 #include "widgets/ScreenDump.h"
 
+#include "engine/Audio.h"
+
 #include "base/Text.h"
 
 #include <algorithm>
@@ -424,6 +426,11 @@ std::string ScreenDump::Dump(engine::Engine& engine) {
     std::vector<std::string> popups = Provider()();
     out += "popups:";
     for (size_t i = 0; i < popups.size(); ++i) out += (i ? ", " : " ") + popups[i];
+    out += "\n";
+  }
+  if (const auto& sounds = engine.GetAudio().RecentOneShots(); !sounds.empty()) {
+    out += "sounds:";
+    for (size_t i = 0; i < sounds.size(); ++i) out += (i ? ", " : " ") + sounds[i];
     out += "\n";
   }
   // Names and texts from servers and other players may hold bad bytes.
