@@ -30,6 +30,7 @@
 #include "text/QorLocal.h"
 #include "ui/Popups.h"
 #include "ui/Sound.h"
+#include "widgets/ScreenDump.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
@@ -111,6 +112,8 @@ void MoveObj::SetObj() {
       engine::Object* cell = group->CreateChild("Cell" + std::to_string(moveObjListList.size()));
       cell->SetLocalPosition({float(j * tileSize), float(i * tileSize), 0});
       moveObjListList.push_back(cell->AddComponent<widgets::UISprite>());
+      // Green or red is the whole message of a cell.
+      widgets::ShowColourOnDump(*cell);
     }
   // The handle covers the whole footprint.
   auto* box = group->GetComponent<widgets::BoxCollider>();
