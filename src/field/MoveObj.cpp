@@ -30,10 +30,10 @@
 #include "text/QorLocal.h"
 #include "ui/Popups.h"
 #include "ui/Sound.h"
-#include "widgets/ScreenDump.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/ScreenDump.h"
 #include "widgets/Sprite.h"
 #include "widgets/ViewTemplate.h"
 

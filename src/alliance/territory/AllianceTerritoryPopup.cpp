@@ -29,7 +29,6 @@
 #include "routine/alliance/HubAllianceNoti.h"
 #include "routine/world/HubWorldWonder.h"
 #include "rules/alliance/AllianceDisplay.h"
-#include "widgets/ScreenDump.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/Notices.h"
@@ -39,6 +38,7 @@
 #include "tables/groups/ContentHelpTable.h"
 #include "ui/HelpButton.h"
 #include "widgets/Markup.h"
+#include "widgets/ScreenDump.h"
 
 namespace alliance {
 
