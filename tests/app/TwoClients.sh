@@ -9,7 +9,8 @@
 # "!b" lines that it must not match. An eighth argument names the world case the first client's
 # servers play (--world CASE). A ninth names a third client's script, played once the second
 # has ended while the first still holds the servers; "c" and "!c" lines check its output.
-# "la PATTERN" and "!la PATTERN" lines check the first's log; a line "firstquits" waits up to
+# "!sa A@@B" says that no screen the first printed holds both A and B (a mark gone with the
+# reply its toast announces). # "la PATTERN" and "!la PATTERN" lines check the first's log; a line "firstquits" waits up to
 # 30 s for the first client to end by itself instead of stopping it.
 set -u
 client=$1
@@ -75,6 +76,11 @@ fail() { echo "$1"; echo "--- first"; tail -50 "$work/a.err"; echo "--- second";
 [ "$firstRc" -eq 0 ] || fail "the first client exited with $firstRc"
 [ "$second" -eq 0 ] || fail "the second client exited with $second"
 [ "$third" -eq 0 ] || { tail -50 "$work/c.err"; fail "the third client exited with $third"; }
+# Whether one printed screen (from a "screen " line to the next) holds lines matching both.
+screen_holds_both() {
+  awk -v a="$1" -v b="$2" '/^screen /{ if (ha && hb) found = 1; ha = hb = 0 }
+    $0 ~ a { ha = 1 } $0 ~ b { hb = 1 } END { exit !(found || (ha && hb)) }' "$3"
+}
 if [ -n "$checks" ]; then
   while read -r who pattern; do
     case "$who" in
@@ -84,6 +90,8 @@ if [ -n "$checks" ]; then
       !b) ! grep -Eq "$pattern" "$work/b.out" || fail "the second shows: $pattern" ;;
       c) grep -Eq "$pattern" "$work/c.out" || fail "the third does not show: $pattern" ;;
       !c) ! grep -Eq "$pattern" "$work/c.out" || fail "the third shows: $pattern" ;;
+      !sa) ! screen_holds_both "${pattern%%@@*}" "${pattern#*@@}" "$work/a.out" ||
+        fail "a screen of the first shows both: $pattern" ;;
       la) grep -Eq "$pattern" "$work/a.err" || fail "the first's log lacks: $pattern" ;;
       !la) ! grep -Eq "$pattern" "$work/a.err" || fail "the first's log holds: $pattern" ;;
     esac
