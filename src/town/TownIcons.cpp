@@ -26,6 +26,7 @@
 #include "routine/HubNet.h"
 #include "rules/device/DeviceSettings.h"
 #include "rules/event/AttendanceRules.h"
+#include "rules/item/IconWidgets.h"
 #include "rules/package/VoucherRules.h"
 #include "rules/shop/BankRules.h"
 #include "tables/enums/EffectEnums.h"
@@ -38,6 +39,7 @@
 #include "town/TownActions.h"
 #include "town/TownCamera.h"
 #include "town/TownData.h"
+#include "town/TownRandom.h"
 #include "town/TownWorkParts.h"
 #include "ui/UIManager.h"
 #include "widgets/Widget.h"
@@ -349,6 +351,13 @@ void MyTownUI::OnUpdateTownMarketInfo() {
     shown->SetActive(true);
   } else if (engine::Object* played = PlayBuildingEffect(*this, p.group, effect)) {
     played->SetActive(true);
+    // Drawn once per showing, so the good stays put while the effect is up.
+    engine::Object* goods = played->Find("Goods");
+    auto* sprite = goods ? goods->GetComponent<widgets::UISprite>() : nullptr;
+    const auto* today =
+        datatables::PickTodaysGoods(datatables::MarketTable()->Market_ItemList, TownRandom());
+    if (sprite && today) rules::GameUtils::SetItemIconSprite(sprite, today->ItemType);
+    if (goods) goods->SetActive(sprite && today);
   }
 }
 

@@ -252,6 +252,20 @@ TEST(ShopReaders, PackagesMarketIntegratedShopAndSlotMachine) {
   EXPECT_EQ(MarketGoodsPrice(rates, good, grade), 800);
   EXPECT_EQ(MarketGoodsPrice(rates, good, static_cast<MarketSaleGradeType>(4)), 1000);
 
+  // The free-reset effect draws only from the Today's Goods rows, every one of them in time.
+  std::vector<cMarket_ItemList> goods(4);
+  for (int i = 0; i < 4; ++i) goods[i].MarketGoodsIDX = i + 1;
+  goods[1].MarketGoodsCategoryType = goods[3].MarketGoodsCategoryType =
+      MarketGoodsCategoryType::MGCT_TodaysGoods;
+  base::Random random(7);
+  std::map<int32_t, int> drawn;
+  for (int i = 0; i < 64; ++i) ++drawn[PickTodaysGoods(goods, random)->MarketGoodsIDX];
+  EXPECT_EQ(drawn.size(), 2u);
+  EXPECT_GT(drawn[2], 0);
+  EXPECT_GT(drawn[4], 0);
+  goods.erase(goods.begin() + 1), goods.pop_back();
+  EXPECT_EQ(PickTodaysGoods(goods, random), nullptr);
+
   cMiniGame_Ticket ticket;
   ticket.AdditionalRewardPer = 50;
   EXPECT_FLOAT_EQ(SlotMachineBonusMultiplier(ticket), 1.5f);

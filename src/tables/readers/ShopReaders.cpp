@@ -230,6 +230,16 @@ const cMarket_ItemList* FindMarketGoods(const std::vector<cMarket_ItemList>& row
   return nullptr;
 }
 
+const cMarket_ItemList* PickTodaysGoods(const std::vector<cMarket_ItemList>& rows,
+                                        base::Random& random) {
+  std::vector<const cMarket_ItemList*> today;
+  for (const cMarket_ItemList& row : rows)
+    if (row.MarketGoodsCategoryType == MarketGoodsCategoryType::MGCT_TodaysGoods)
+      today.push_back(&row);
+  if (today.empty()) return nullptr;
+  return today[static_cast<size_t>(random.Range(0, static_cast<int32_t>(today.size())))];
+}
+
 int64_t MarketGoodsPrice(const std::vector<cMarket_SaleApplyRate>& rates,
                          const cMarket_ItemList& good, MarketSaleGradeType grade) {
   for (const cMarket_SaleApplyRate& r : rates)

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Random.h"
 #include "tables/groups/CashPackageTable.h"
 #include "tables/groups/IntegratedShopTable.h"
 #include "tables/groups/ItemTable.h"
@@ -148,6 +149,10 @@ int64_t MarketSalePrice(int64_t itemPrice, float saleRate);
 // The first market row of a good's id, or none.
 const nDataTables::cMarket_ItemList* FindMarketGoods(
     const std::vector<nDataTables::cMarket_ItemList>& rows, int32_t goodsIDX);
+// A good drawn at random from the market's Today's Goods rows, shown by the free-reset effect;
+// none when the sheet has no such rows.
+const nDataTables::cMarket_ItemList* PickTodaysGoods(
+    const std::vector<nDataTables::cMarket_ItemList>& rows, base::Random& random);
 // A market good's price to pay at a sale grade: the sale rate of the first row of its category
 // and grade (none taken off without a row).
 int64_t MarketGoodsPrice(const std::vector<nDataTables::cMarket_SaleApplyRate>& rates,
