@@ -1,7 +1,5 @@
 #include "ui/Sound.h"
 
-#include <string_view>
-
 #include "core/ApplicationData.h"
 #include "core/Resmanager.h"
 #include "engine/AssetBundle.h"
@@ -19,16 +17,10 @@ Sound::ClipLoader& Loader() {
   return loader;
 }
 
-std::string_view LastName(std::string_view path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
 std::shared_ptr<engine::AudioClip> LoadClip(const std::string& path, const std::string& ext) {
   if (Loader()) return Loader()(path, ext);
   auto asset = core::Resmanager::Load(path, ext);
-  // No clip ships with this build: an effect still plays, silently, under its own name.
-  if (!asset) return std::make_shared<engine::AudioClip>(std::string(LastName(path)), 1.0f);
+  if (!asset) return nullptr;
   // The length is not known without decoding; effects count as one second.
   return std::make_shared<engine::AudioClip>(asset->Name(), 1.0f);
 }
