@@ -67,6 +67,8 @@ class ContinentArtifacts {
   // A great man's fragment skill: `count` common fragments of the lowest grade, kinds drawn from
   // the seeded sequence, put in the storeroom; the reward list the reply carries.
   base::Json FragmentsBySkill(int64_t count);
+  // Fragments that reach the storeroom from elsewhere (a mail, a box, a package).
+  void AddFragments(uint16_t itemType, int64_t count);
 
  private:
   struct Tables;
@@ -75,7 +77,6 @@ class ContinentArtifacts {
   base::Json Promote(const base::Json& request, base::Json& wallet);
   base::Json Compose(const base::Json& request);
   base::Json TakeReward(const base::Json& request, base::Json& wallet);
-  void AddFragments(uint16_t itemType, int64_t count);
   int64_t Fragments(uint16_t itemType) const;
   base::Json Equip(const base::Json& request);
   base::Json Unequip(const base::Json& request);

@@ -175,17 +175,44 @@ bool ContinentItems::Spend(uint16_t type, int64_t count) {
   return true;
 }
 
-base::Json ContinentItems::Inventory(const base::Json& request) const {
+int ContinentItems::LocationOf(uint16_t type) {
+  if (const auto it = locations_.find(type); it != locations_.end()) return it->second;
+  int location = kGeneralInventory;  // a type the sheets lack stays in the bag it came in
+  if (core::Resmanager::BuiltInResources()) {
+    if (!tables_) tables_ = std::make_shared<Tables>();
+    datatables::DataTables::ThreadStore::Use use(tables_->store);
+    if (const auto items = datatables::ItemTable())
+      for (const auto& row : items->Item_List)
+        if (static_cast<uint16_t>(row.ItemTypeNum) == type) {
+          location = static_cast<int>(row.InventoryLocationType);
+          break;
+        }
+  }
+  locations_[type] = location;
+  return location;
+}
+
+base::Json ContinentItems::Inventory(const base::Json& request) {
   base::Json inven = base::Json::array();
-  // The other lists (fragments, tickets, materials) hold nothing here.
-  if (request.value("InventoryType", uint16_t{0}) == kGeneralInventory) {
+  const int wanted = request.value("InventoryType", uint16_t{0});
+  // Items applied when granted are never held in a list.
+  constexpr int kImmediately = static_cast<int>(nDataTables::InventoryLocationType::ILT_Immediately);
+  if (wanted != kImmediately)
     for (const Stack& s : stacks_) {
-      if (s.count < 1) continue;
+      if (s.count < 1 || LocationOf(s.type) != wanted) continue;
       inven.push_back(
           base::Json{{"Item", {{"ItemType", s.type}, {"ItemCount", s.count}}}, {"New", s.fresh}});
     }
-  }
   return base::Json{{"Inven", inven}};
+}
+
+base::Json ContinentItems::Lists() {
+  base::Json lists = base::Json::array();
+  for (uint16_t type : {1, 3, 4, 5})
+    lists.push_back(
+        {{"if", {{"InventoryType", type}}}, {"reply", Inventory({{"InventoryType", type}})}});
+  lists.push_back({{"reply", {{"Inven", base::Json::array()}}}});
+  return lists;
 }
 
 void ContinentItems::AddBuff(const base::Json& buff, int64_t count, int64_t now, bool byLord) {
@@ -406,7 +433,26 @@ void ContinentItems::Apply(const base::Json& use, int64_t count, int64_t now, ba
   if (use.contains("buff") && use["buff"].is_object()) AddBuff(use["buff"], count, now, true);
 }
 
+void ContinentItems::KeepListElsewhere(int location,
+                                       std::function<void(uint16_t, int64_t)> add) {
+  if (!add) return;
+  for (auto it = stacks_.begin(); it != stacks_.end();) {
+    if (LocationOf(it->type) != location) {
+      ++it;
+      continue;
+    }
+    if (it->count > 0) add(it->type, it->count);
+    it = stacks_.erase(it);
+  }
+  keepers_[location] = std::move(add);
+}
+
 void ContinentItems::Add(uint16_t type, int64_t count) {
+  if (!keepers_.empty())
+    if (const auto keeper = keepers_.find(LocationOf(type)); keeper != keepers_.end()) {
+      keeper->second(type, count);
+      return;
+    }
   if (Stack* s = Find(type)) {
     s->count += count;
     return;

@@ -32,6 +32,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -132,8 +133,13 @@ class ContinentItems {
   std::optional<base::Json> PayForHorn(packet_client2continent::CommandID cmd, base::Json& wallet);
   // The gold price of a type from the fixture's "sold" list; 0 when it is not sold.
   int64_t GoldCostOf(uint16_t type) const;
-  // The general inventory's Inventory reply as the stacks stand.
-  base::Json Stacks() const { return Inventory(base::Json{{"InventoryType", 1}}); }
+  // Another keeper of one list (the artifacts' fragment storeroom, the slot equipment's
+  // materials): the held stacks of that InventoryLocationType move to `add`, and so does every
+  // later grant of such an item, so the list that keeper answers holds them.
+  void KeepListElsewhere(int location, std::function<void(uint16_t, int64_t)> add);
+  // Every list's Inventory reply as a scripted reply (one "if" per InventoryType), for a state
+  // that leaves this server.
+  base::Json Lists();
   // How many of a type are held; 0 without a stack.
   int64_t Held(uint16_t type) {
     const Stack* s = Find(type);
@@ -148,7 +154,10 @@ class ContinentItems {
     base::Json use = base::Json::object();
   };
 
-  base::Json Inventory(const base::Json& request) const;
+  // Each stack is listed in the inventory its item row names (InventoryLocationType); a type
+  // without a row stays in the general one.
+  base::Json Inventory(const base::Json& request);
+  int LocationOf(uint16_t type);
   std::optional<base::Json> UseItem(const base::Json& request, int64_t now, base::Json& wallet);
   base::Json SpendUseItem(packet_client2continent::CommandID cmd, const base::Json& request);
   // Takes `count` of a stack; false, taking nothing, when fewer are held.
@@ -186,6 +195,8 @@ class ContinentItems {
   std::map<std::string, int64_t> shortened_;  // nanoseconds taken off each town work
   uint32_t draws_ = 0;  // openings so far: each draws from its own seeded sequence
   uint32_t boxSeed_ = 1;
+  std::map<uint16_t, int> locations_;  // item type -> InventoryLocationType, read once
+  std::map<int, std::function<void(uint16_t, int64_t)>> keepers_;  // lists kept elsewhere
   struct Tables;
   std::shared_ptr<Tables> tables_;
 };

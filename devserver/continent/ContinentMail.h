@@ -34,6 +34,8 @@ class ContinentMail {
   // JSON values (written out as the JSON text the client reads).
   static std::string Check(const base::Json& mailbox);
   void Load(const base::Json& mailbox, const std::string& playerID, int64_t now);
+  // Gives a lord a box of his own (empty when he had none): his mail is answered from it.
+  void OpenBox(const std::string& lordID) { boxes_.try_emplace(lordID); }
   // Files a mail in the lord's box under the next id (and a UUID when it has none) and tells the
   // lord's sessions.
   void File(const std::string& lordID, uint16_t category, base::Json mail, Pushes& out);

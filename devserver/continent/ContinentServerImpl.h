@@ -325,6 +325,10 @@ struct ContinentServer::Impl {
   std::optional<base::Json> MailReply(Session& s, CommandID cmd, const base::Json& request);
 
   void StartItems(Session& s);
+  // A new player's lord holds his own items (the starting sheets' reward, none of the sample
+  // lord's) and his own, empty, mailbox from his first login.
+  void StartNewLord(Session& s);
+  void KeepItemListsElsewhere(Session& s);
 
   void StartDungeon(Session& s);
 
@@ -608,6 +612,7 @@ struct ContinentServer::Impl {
   std::optional<base::Json> PlayInvasion(Session& s, CommandID cmd);
   // The fixture's "inventory".
   std::optional<base::Json> inventory;
+  std::set<std::string> newLordIDs;  // lords AddNewLord made, under `mutex`
   // The fixture's "dungeon".
   std::optional<base::Json> dungeon;
   // The fixture's "artifacts".

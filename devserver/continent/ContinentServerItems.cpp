@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "tables/groups/Init_DataTable.h"
+
 namespace devserver {
 
 // A new connection keeps its own copy of the fixture's inventory, and of the lord's buffs and
@@ -49,7 +51,55 @@ void ContinentServer::Impl::StartItems(Session& s) {
     s.play->items.reset();
     return;
   }
+  KeepItemListsElsewhere(s);
   s.play->wallet = std::move(wallet);
+  if (s.play->conquest) s.play->conquest->GrantStartItems(*s.play->items);
+}
+
+// The storeroom's fragments and the equipment materials are those keepers' lists.
+void ContinentServer::Impl::KeepItemListsElsewhere(Session& s) {
+  if (auto* artifacts = s.play->artifacts.get())
+    s.play->items->KeepListElsewhere(
+        static_cast<int>(nDataTables::InventoryLocationType::ILT_ArtifactFragmentStoreroom),
+        [artifacts](uint16_t type, int64_t n) { artifacts->AddFragments(type, n); });
+  if (auto* equipment = s.play->slotEquipment.get())
+    s.play->items->KeepListElsewhere(
+        static_cast<int>(nDataTables::InventoryLocationType::ILT_SlotEquipmentMaterial),
+        [equipment](uint16_t type, int64_t n) { equipment->Grant(type, n); });
+}
+
+void ContinentServer::Impl::StartNewLord(Session& s) {
+  if (!s.lord) return;
+  const std::string& lordID = s.lord->lordID;
+  std::optional<base::Json> fixture, gems;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!newLordIDs.count(lordID)) return;
+    fixture = inventory;
+    gems = slotEquipment;
+  }
+  StartMail();
+  mail.OpenBox(lordID);
+  // The equipment sheets' rows stay; what the sample lord had made, worn and gathered goes.
+  if (s.play->slotEquipment && gems && gems->is_object()) {
+    for (const char* held : {"crafts", "slots", "stacks", "materials"}) gems->erase(held);
+    auto own = std::make_unique<ContinentSlotEquipment>();
+    if (own->Load(*gems).empty()) s.play->slotEquipment = std::move(own);
+  }
+  if (!s.play->items || !fixture) return;
+  // The shops' lists stay the continent's; the stacks and buffs are his alone.
+  base::Json own = *fixture;
+  own["items"] = base::Json::array();
+  auto items = std::make_unique<ContinentItems>();
+  if (std::string err = items->Load(own); !err.empty()) return;
+  s.play->items = std::move(items);
+  KeepItemListsElsewhere(s);
+  if (const base::Json wallet = Script(CommandID::MyWalletInfo, {}, s.lord);
+      wallet.is_object() && wallet.contains("Wallet"))
+    s.play->wallet = wallet["Wallet"];
+  datatables::DataTables::ThreadStore::Use use(buildingTables);
+  if (const auto init = datatables::Init_DataTable(); init && !init->Init_User.empty())
+    GrantFixReward(init->Init_User.front().FixedRewardIDX, s.play->items.get(), LordWallet(s));
   if (s.play->conquest) s.play->conquest->GrantStartItems(*s.play->items);
 }
 

@@ -150,6 +150,7 @@ void ContinentServer::Impl::SignIn(Session& s, const base::Json& request) {
     s.play->lordID = s.lord->lordID;
     // What the requests before the login read (the versions') was the default lord's script.
     s.play->tutorial.reset();
+    StartNewLord(s);
   }
   s.play = it->second;
   MarkPlayed();
@@ -468,6 +469,7 @@ std::string ContinentServer::AddNewLord(LordSetup setup, const std::string& nick
     {
       std::lock_guard<std::mutex> lock(impl.mutex);
       inWorld = impl.worldFixture.has_value();
+      impl.newLordIDs.insert(setup.lordID);
     }
     if (!inWorld) {
       // No world plays the map: the town joins the scripted one, as an arriving town does.

@@ -36,10 +36,8 @@ std::optional<base::Json> ContinentServer::Impl::PlayMoveOut(Session& s,
   std::optional<base::Json> state = world->LeaveContinent(lordID, false);
   if (!state) return refuse("EC_MarchExist");
   s.play->items->Take(kMoveItem, 1);
-  // The general inventory goes along; the other lists hold nothing.
-  (*state)["Inventory"] =
-      base::Json::array({{{"if", {{"InventoryType", 1}}}, {"reply", s.play->items->Stacks()}},
-                         {{"reply", {{"Inven", base::Json::array()}}}}});
+  // Every list goes along.
+  (*state)["Inventory"] = s.play->items->Lists();
   ContinentServer::MoveOut move{lordID, s.sessionKey, request.value("DstContinentNum", 0),
                                 std::move(*state)};
   if (std::string why = hook(move); !why.empty()) {

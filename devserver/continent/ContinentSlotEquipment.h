@@ -55,6 +55,9 @@ class ContinentSlotEquipment {
   std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,
                                   base::Json& wallet, const StateOf& state = {});
 
+  // Materials that reach the lord from elsewhere (a mail, a box, a package).
+  void Grant(uint16_t item, int64_t count);
+
  private:
   struct Key {
     uint16_t group = 0, category = 0, useType = 0, slot = 0;
@@ -93,7 +96,6 @@ class ContinentSlotEquipment {
   // Every technique the sheet names before (type, grade) is unlocked.
   bool PrerequisitesMet(uint16_t type, int grade) const;
   int64_t Held(uint16_t item) const;
-  void Grant(uint16_t item, int64_t count);
 
   base::Json Play(packet_client2continent::CommandID cmd, const base::Json& request,
                   base::Json& wallet, const StateOf& state);

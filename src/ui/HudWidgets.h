@@ -86,6 +86,9 @@ class ItemViewUI : public core::GameNotification {
   nDataTables::ItemType itemType{};
 
   void SetUshortToItemType() { itemType = static_cast<nDataTables::ItemType>(uItemType); }
+  // Fills icon, name and count at once: a screen that adds the view calls it, so the view's
+  // first frame already shows what the lord holds.
+  void FillNow() { Init(); }
   void ItemCountUpdate();
   void BtnClick();
   void OnChangeInvenItem() override { ItemCountUpdate(); }

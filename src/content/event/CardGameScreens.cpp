@@ -27,6 +27,7 @@
 #include "rules/town/TownHolder.h"
 #include "tables/enums/SystemEnums.h"
 #include "ui/HelpPopups.h"
+#include "ui/HudWidgets.h"
 #include "ui/Popups.h"
 #include "widgets/Layout.h"
 #include "widgets/ViewTemplate.h"
@@ -316,6 +317,8 @@ void CardGameUI::Awake() {
   if (!GetObject().GetComponent<CardGameObserver>()) GetObject().AddComponent<CardGameObserver>();
   // The tickets the lord holds, with the way to the ticket shop.
   if (!GetObject().Find("Ticket")) widgets::AddChild(GetObject(), "UI/MiniGame/CardGameTicketView");
+  if (engine::Object* ticket = GetObject().Find("Ticket"))
+    if (auto* view = ticket->GetComponent<ui::ItemViewUI>()) view->FillNow();
   Init();
   widgets::EventDelegate::Set(AccelerationToggle->onChange, [weak = WeakAs<CardGameUI>()] {
     if (auto* self = weak.Get()) self->OnChangeAccelerationToggle();

@@ -30,6 +30,7 @@
 #include "rules/town/TownHolder.h"
 #include "tables/enums/SystemEnums.h"
 #include "tables/readers/ShopReaders.h"
+#include "ui/HudWidgets.h"
 #include "ui/ListWidgets.h"
 #include "ui/Popups.h"
 #include "ui/RenderOrder.h"
@@ -199,6 +200,8 @@ void SlotMachineUI::Awake() {
   // The tickets the lord holds, with the way to the ticket shop (its parts are the machine's).
   if (!GetObject().Find("Ticket"))
     widgets::AddChild(GetObject(), "UI/MiniGame/SlotMachineTicketView");
+  if (engine::Object* ticket = GetObject().Find("Ticket"))
+    if (auto* view = ticket->GetComponent<ui::ItemViewUI>()) view->FillNow();
   PopupController::Awake();
   SlotMachineSymbolTypeCount = rules::kSlotMachineSymbolTypeCount;
   const std::pair<widgets::Part<widgets::UIButton>*, void (SlotMachineUI::*)()> buttons[] = {
