@@ -48,6 +48,7 @@ struct Recorder : platform::PlatformSdkListener {
     lastUser = u;
     Note("CreateLinkingSuccess");
   }
+  void onCreateLinkingFailure(const platform::SdkError&) override { Note("CreateLinkingFailure"); }
   void onCreateLinkingCancel() override { Note("CreateLinkingCancel"); }
   void onDeleteLinkingFailure(const platform::SdkError&) override { Note("DeleteLinkingFailure"); }
   void onMainternance(const platform::SdkAppStatus& s) override {
@@ -204,6 +205,49 @@ TEST(LocalPlatformSdkTest, AGuestDeletionLeavesALinkedMemberToItsService) {
   EXPECT_NE(listener->lastUser.MemberId, linked);
   EXPECT_NE(listener->lastUser.MemberId, fresh);
   EXPECT_TRUE(sdk.GetLinkedAccounts().empty());
+}
+
+// Two guest deletions in a row, each on a member linked to its own service: both members are
+// kept, each comes back through its service, and a third member cannot take a kept one's
+// service.
+TEST(LocalPlatformSdkTest, EveryGuestDeletionKeepsItsLinkedMember) {
+  test::TempDir dir;
+  engine::DeviceStore store(dir.Path() / "DeviceStore.json");
+  platform::LocalPlatformSdk sdk(store);
+  auto listener = std::make_shared<Recorder>();
+  sdk.Init(listener);
+  auto linkThenDeleteAsGuest = [&](SdkLinkingType link) {
+    sdk.Login(SdkLoginType::Guest);
+    sdk.Update();
+    const std::string id = listener->lastUser.MemberId;
+    sdk.CreateLinking(link);
+    sdk.Update();
+    sdk.Login(SdkLoginType::Guest);
+    sdk.Update();
+    sdk.DeleteMember();
+    sdk.Update();
+    return id;
+  };
+  const std::string first = linkThenDeleteAsGuest(SdkLinkingType::Google);
+  const std::string second = linkThenDeleteAsGuest(SdkLinkingType::GameCenter);
+  EXPECT_NE(first, second);
+
+  sdk.Login(SdkLoginType::Guest);
+  sdk.Update();
+  listener->events.clear();
+  sdk.CreateLinking(SdkLinkingType::Google);
+  sdk.Update();
+  EXPECT_EQ(listener->events, std::vector<std::string>{"CreateLinkingFailure"});
+  EXPECT_TRUE(sdk.GetLinkedAccounts().empty());
+
+  sdk.Login(SdkLoginType::Google);
+  sdk.Update();
+  EXPECT_EQ(listener->lastUser.MemberId, first);
+  EXPECT_EQ(sdk.GetLinkedAccounts(), std::vector<SdkLinkingType>{SdkLinkingType::Google});
+  sdk.Login(SdkLoginType::GameCenter);
+  sdk.Update();
+  EXPECT_EQ(listener->lastUser.MemberId, second);
+  EXPECT_EQ(sdk.GetLinkedAccounts(), std::vector<SdkLinkingType>{SdkLinkingType::GameCenter});
 }
 
 // A user who backs out of the provider's page twice: two cancels (a sign-in, a link), and only
