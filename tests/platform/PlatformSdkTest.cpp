@@ -170,18 +170,29 @@ TEST(LocalPlatformSdkTest, GuestMemberIdIsMadeOnceAndKeptInTheDeviceStore) {
   EXPECT_EQ(sdk.GetLastLoginType(), SdkLoginType::Guest);
 }
 
+// A local SDK on a fresh device store, started with a recorder.
+struct LocalDevice {
+  test::TempDir dir;
+  engine::DeviceStore store{dir.Path() / "DeviceStore.json"};
+  platform::LocalPlatformSdk sdk{store};
+  std::shared_ptr<Recorder> listener = std::make_shared<Recorder>();
+  LocalDevice() { sdk.Init(listener); }
+  // Signs in as a guest and gives the member id.
+  std::string SignInAsGuest() {
+    sdk.Login(SdkLoginType::Guest);
+    sdk.Update();
+    return listener->lastUser.MemberId;
+  }
+};
+
 // A new account on a linked member: signed in as a guest, the deletion leaves the member to
 // Google, whose sign-in brings it back with its link; deleted while signed in through Google, it
 // is gone for good.
 TEST(LocalPlatformSdkTest, AGuestDeletionLeavesALinkedMemberToItsService) {
-  test::TempDir dir;
-  engine::DeviceStore store(dir.Path() / "DeviceStore.json");
-  platform::LocalPlatformSdk sdk(store);
-  auto listener = std::make_shared<Recorder>();
-  sdk.Init(listener);
-  sdk.Login(SdkLoginType::Guest);
-  sdk.Update();
-  const std::string linked = listener->lastUser.MemberId;
+  LocalDevice device;
+  auto& sdk = device.sdk;
+  auto& listener = device.listener;
+  const std::string linked = device.SignInAsGuest();
   sdk.CreateLinking(SdkLinkingType::Google);
   sdk.Update();
   sdk.Login(SdkLoginType::Guest);
@@ -211,15 +222,11 @@ TEST(LocalPlatformSdkTest, AGuestDeletionLeavesALinkedMemberToItsService) {
 // kept, each comes back through its service, and a third member cannot take a kept one's
 // service.
 TEST(LocalPlatformSdkTest, EveryGuestDeletionKeepsItsLinkedMember) {
-  test::TempDir dir;
-  engine::DeviceStore store(dir.Path() / "DeviceStore.json");
-  platform::LocalPlatformSdk sdk(store);
-  auto listener = std::make_shared<Recorder>();
-  sdk.Init(listener);
+  LocalDevice device;
+  auto& sdk = device.sdk;
+  auto& listener = device.listener;
   auto linkThenDeleteAsGuest = [&](SdkLinkingType link) {
-    sdk.Login(SdkLoginType::Guest);
-    sdk.Update();
-    const std::string id = listener->lastUser.MemberId;
+    const std::string id = device.SignInAsGuest();
     sdk.CreateLinking(link);
     sdk.Update();
     sdk.Login(SdkLoginType::Guest);
@@ -232,8 +239,7 @@ TEST(LocalPlatformSdkTest, EveryGuestDeletionKeepsItsLinkedMember) {
   const std::string second = linkThenDeleteAsGuest(SdkLinkingType::GameCenter);
   EXPECT_NE(first, second);
 
-  sdk.Login(SdkLoginType::Guest);
-  sdk.Update();
+  device.SignInAsGuest();
   listener->events.clear();
   sdk.CreateLinking(SdkLinkingType::Google);
   sdk.Update();
