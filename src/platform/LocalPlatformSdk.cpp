@@ -34,6 +34,32 @@ std::vector<SdkLinkingType> ParseLinks(const std::string& text) {
   return links;
 }
 
+struct AwayMember {
+  std::string id;
+  std::string links;
+};
+
+std::vector<AwayMember> ParseAwayMembers(const std::string& text) {
+  std::vector<AwayMember> members;
+  std::istringstream in(text);
+  std::string item;
+  while (std::getline(in, item, '|')) {
+    const auto colon = item.find(':');
+    if (colon == 0 || colon == std::string::npos) continue;  // damaged entry: skip
+    members.push_back({item.substr(0, colon), item.substr(colon + 1)});
+  }
+  return members;
+}
+
+std::string JoinAwayMembers(const std::vector<AwayMember>& members) {
+  std::string text;
+  for (const auto& m : members) {
+    if (!text.empty()) text += '|';
+    text += m.id + ':' + m.links;
+  }
+  return text;
+}
+
 }  // namespace
 
 LocalPlatformSdk::LocalPlatformSdk(engine::DeviceStore& store, LocalPlatformSdkOptions options)
@@ -116,19 +142,28 @@ void LocalPlatformSdk::Login(SdkLoginType type) {
 }
 
 void LocalPlatformSdk::TakeBackLinkedMember(SdkLoginType type) {
-  const std::string away = store_.GetString(kAwayMemberKey);
-  if (away.empty()) return;
-  const auto awayLinks = ParseLinks(store_.GetString(kAwayLinksKey));
-  if (std::none_of(awayLinks.begin(), awayLinks.end(),
-                   [type](SdkLinkingType link) { return LoginTypeOfLinking(link) == type; }))
-    return;
-  store_.SetString(kMemberIdKey, away);
-  store_.SetString(kLinksKey, store_.GetString(kAwayLinksKey));
-  store_.DeleteKey(kAwayMemberKey);
-  store_.DeleteKey(kAwayLinksKey);
+  auto away = ParseAwayMembers(store_.GetString(kAwayMembersKey));
+  const auto it = std::find_if(away.begin(), away.end(), [type](const AwayMember& m) {
+    const auto links = ParseLinks(m.links);
+    return std::any_of(links.begin(), links.end(),
+                       [type](SdkLinkingType link) { return LoginTypeOfLinking(link) == type; });
+  });
+  if (it == away.end()) return;
+  store_.SetString(kMemberIdKey, it->id);
+  store_.SetString(kLinksKey, it->links);
+  away.erase(it);
+  store_.SetString(kAwayMembersKey, JoinAwayMembers(away));
   store_.Save();
   engine::log::Info(std::string("local platform SDK signs back in the member linked to ") +
                     std::string(SdkLoginTypeName(type)));
+}
+
+bool LocalPlatformSdk::HeldByAwayMember(SdkLinkingType type) const {
+  for (const auto& m : ParseAwayMembers(store_.GetString(kAwayMembersKey))) {
+    const auto links = ParseLinks(m.links);
+    if (std::find(links.begin(), links.end(), type) != links.end()) return true;
+  }
+  return false;
 }
 
 SdkLoginType LocalPlatformSdk::GetLastLoginType() const {
@@ -158,9 +193,11 @@ void LocalPlatformSdk::DeleteMember() {
   }
   engine::log::Info("local platform SDK deletes the signed-in member");
   // Signed in as a guest, only the guest goes: a member linked to a service stays with it.
+  // Every such member is kept: a later guest's deletion adds to them, never replaces one.
   if (GetLastLoginType() == SdkLoginType::Guest && !GetLinkedAccounts().empty()) {
-    store_.SetString(kAwayMemberKey, store_.GetString(kMemberIdKey));
-    store_.SetString(kAwayLinksKey, store_.GetString(kLinksKey));
+    auto away = ParseAwayMembers(store_.GetString(kAwayMembersKey));
+    away.push_back({store_.GetString(kMemberIdKey), store_.GetString(kLinksKey)});
+    store_.SetString(kAwayMembersKey, JoinAwayMembers(away));
     engine::log::Info("local platform SDK: the linked member stays with its services");
   }
   loggedIn_ = false;
@@ -200,6 +237,15 @@ void LocalPlatformSdk::CreateLinking(SdkLinkingType type) {
     return;
   }
   auto links = GetLinkedAccounts();
+  if (std::find(links.begin(), links.end(), type) == links.end() && HeldByAwayMember(type)) {
+    // A service signs in one member: the one left behind keeps it.
+    engine::log::Info("local platform SDK refuses the link: the service holds another member");
+    Deliver([](PlatformSdkListener& l) {
+      l.onCreateLinkingFailure(
+          {static_cast<int32_t>(SdkErrorCode::InvalidParameter), "linked to another member"});
+    });
+    return;
+  }
   if (std::find(links.begin(), links.end(), type) == links.end()) links.push_back(type);
   SetLinks(links);
   store_.SetInt(kLastLoginTypeKey, static_cast<int32_t>(LoginTypeOfLinking(type)));

@@ -36,9 +36,9 @@ class LocalPlatformSdk final : public PlatformSdk {
   static constexpr const char* kMemberIdKey = "LocalSdk_MemberId";
   static constexpr const char* kLastLoginTypeKey = "LocalSdk_LastLoginType";
   static constexpr const char* kLinksKey = "LocalSdk_Links";
-  // The linked member a guest's deletion left with its services, and its links.
-  static constexpr const char* kAwayMemberKey = "LocalSdk_AwayMemberId";
-  static constexpr const char* kAwayLinksKey = "LocalSdk_AwayLinks";
+  // Every linked member a guest's deletion left with its services: "id:links" entries joined
+  // by '|', oldest first.
+  static constexpr const char* kAwayMembersKey = "LocalSdk_AwayMembers";
   // How many more times the user backs out of a provider's sign-in or link page (a device that
   // starts with it set): each such sign-in or link is cancelled. A guest has no page.
   static constexpr const char* kBackOutKey = "LocalSdk_BackOutCount";
@@ -76,6 +76,8 @@ class LocalPlatformSdk final : public PlatformSdk {
   void SetLinks(const std::vector<SdkLinkingType>& links);
   // A sign-in through a service the member left behind is linked to plays that member again.
   void TakeBackLinkedMember(SdkLoginType type);
+  // True when a member left behind already holds this service.
+  bool HeldByAwayMember(SdkLinkingType type) const;
   // True when the user backs out of this provider's page, counting it off.
   bool BacksOut(std::string_view provider);
   // True when the device's count for `key` says this call fails, counting it off.

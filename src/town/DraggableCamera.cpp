@@ -169,8 +169,12 @@ void UIDraggableCameraExt::ResetPosition() {
 void UIDraggableCameraExt::Update() {
   float dt = GetEngine().UnscaledDeltaTime();
   if (!mPressed) {
-    mMomentum = mMomentum + Vec2{scale.x, scale.y} * (mScroll * 20);
-    mScroll = widgets::SpringLerp(mScroll, 0, 20, dt);
+    // The wheel's scroll drains into the momentum, 20 of it per sixtieth of a second: what the
+    // spring takes off the scroll this frame, 60 times over. A notch then carries the view as
+    // far at 30 frames a second as at 60.
+    const float left = widgets::SpringLerp(mScroll, 0, 20, dt);
+    mMomentum = mMomentum + Vec2{scale.x, scale.y} * ((mScroll - left) * 60);
+    mScroll = left;
     if (mMomentum.Length() > 0.01f) {
       Vec2 d = widgets::SpringDampen(mMomentum, 9, dt);
       engine::Object& o = GetObject();

@@ -313,9 +313,7 @@ void GatherTownCoachUI::SetData(const packet_client2continent::InvenItem& item,
                                 core::voidDelegate gatherBtn) {
   NextReward = item;
   OnGatherBtn = std::move(gatherBtn);
-  // The popup is drawn before it starts; filled now, its first frame already shows the reward.
-  InitUI();
-  shown_ = true;
+  ShowData();
 }
 
 void GatherTownCoachUI::InitUI() {

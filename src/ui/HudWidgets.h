@@ -121,7 +121,7 @@ class BuildingGaugeIcon : public widgets::View {
 };
 
 // The town coach's next reward, and its collection (PopupType::GatherTownCoach).
-class GatherTownCoachUI : public PopupController {
+class GatherTownCoachUI : public DataFilledPopup {
  public:
   widgets::Part<widgets::UILabel> TitleLabel{this, "Title"};
   widgets::Part<widgets::UISprite> ItemBGSprite{this, "Item/Background"};
@@ -134,17 +134,11 @@ class GatherTownCoachUI : public PopupController {
   core::voidDelegate OnGatherBtn;
 
   void SetData(const packet_client2continent::InvenItem& item, core::voidDelegate gatherBtn);
-  void InitUI();
+  void InitUI() override;
   void SelectGatherBtn();
 
  protected:
   void Awake() override;
-  void Start() override {
-    if (!shown_) InitUI();
-  }
-
- private:
-  bool shown_ = false;
 };
 
 }  // namespace ui

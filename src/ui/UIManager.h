@@ -88,6 +88,27 @@ class PopupController : public widgets::View {
   virtual void SetQueuedArgs(const std::vector<std::any>& args) { (void)args; }
 };
 
+// A popup whose view shows data handed over after opening. The popup is drawn before it starts,
+// so the view is filled as the data arrives (ShowData); Start fills it only when no data came,
+// which keeps the first frame from being empty and the view from being filled twice.
+class DataFilledPopup : public PopupController {
+ public:
+  virtual void InitUI() = 0;
+
+ protected:
+  void ShowData() {
+    InitUI();
+    filled_ = true;
+  }
+  void Start() override {
+    PopupController::Start();
+    if (!filled_) InitUI();
+  }
+
+ private:
+  bool filled_ = false;
+};
+
 // The view of a type that has no view of its own yet: it says which type it is, and its
 // close button closes it.
 class PlaceholderPopup : public PopupController {

@@ -48,6 +48,7 @@ struct Recorder : platform::PlatformSdkListener {
     lastUser = u;
     Note("CreateLinkingSuccess");
   }
+  void onCreateLinkingFailure(const platform::SdkError&) override { Note("CreateLinkingFailure"); }
   void onCreateLinkingCancel() override { Note("CreateLinkingCancel"); }
   void onDeleteLinkingFailure(const platform::SdkError&) override { Note("DeleteLinkingFailure"); }
   void onMainternance(const platform::SdkAppStatus& s) override {
@@ -169,18 +170,29 @@ TEST(LocalPlatformSdkTest, GuestMemberIdIsMadeOnceAndKeptInTheDeviceStore) {
   EXPECT_EQ(sdk.GetLastLoginType(), SdkLoginType::Guest);
 }
 
+// A local SDK on a fresh device store, started with a recorder.
+struct LocalDevice {
+  test::TempDir dir;
+  engine::DeviceStore store{dir.Path() / "DeviceStore.json"};
+  platform::LocalPlatformSdk sdk{store};
+  std::shared_ptr<Recorder> listener = std::make_shared<Recorder>();
+  LocalDevice() { sdk.Init(listener); }
+  // Signs in as a guest and gives the member id.
+  std::string SignInAsGuest() {
+    sdk.Login(SdkLoginType::Guest);
+    sdk.Update();
+    return listener->lastUser.MemberId;
+  }
+};
+
 // A new account on a linked member: signed in as a guest, the deletion leaves the member to
 // Google, whose sign-in brings it back with its link; deleted while signed in through Google, it
 // is gone for good.
 TEST(LocalPlatformSdkTest, AGuestDeletionLeavesALinkedMemberToItsService) {
-  test::TempDir dir;
-  engine::DeviceStore store(dir.Path() / "DeviceStore.json");
-  platform::LocalPlatformSdk sdk(store);
-  auto listener = std::make_shared<Recorder>();
-  sdk.Init(listener);
-  sdk.Login(SdkLoginType::Guest);
-  sdk.Update();
-  const std::string linked = listener->lastUser.MemberId;
+  LocalDevice device;
+  auto& sdk = device.sdk;
+  auto& listener = device.listener;
+  const std::string linked = device.SignInAsGuest();
   sdk.CreateLinking(SdkLinkingType::Google);
   sdk.Update();
   sdk.Login(SdkLoginType::Guest);
@@ -204,6 +216,44 @@ TEST(LocalPlatformSdkTest, AGuestDeletionLeavesALinkedMemberToItsService) {
   EXPECT_NE(listener->lastUser.MemberId, linked);
   EXPECT_NE(listener->lastUser.MemberId, fresh);
   EXPECT_TRUE(sdk.GetLinkedAccounts().empty());
+}
+
+// Two guest deletions in a row, each on a member linked to its own service: both members are
+// kept, each comes back through its service, and a third member cannot take a kept one's
+// service.
+TEST(LocalPlatformSdkTest, EveryGuestDeletionKeepsItsLinkedMember) {
+  LocalDevice device;
+  auto& sdk = device.sdk;
+  auto& listener = device.listener;
+  auto linkThenDeleteAsGuest = [&](SdkLinkingType link) {
+    const std::string id = device.SignInAsGuest();
+    sdk.CreateLinking(link);
+    sdk.Update();
+    sdk.Login(SdkLoginType::Guest);
+    sdk.Update();
+    sdk.DeleteMember();
+    sdk.Update();
+    return id;
+  };
+  const std::string first = linkThenDeleteAsGuest(SdkLinkingType::Google);
+  const std::string second = linkThenDeleteAsGuest(SdkLinkingType::GameCenter);
+  EXPECT_NE(first, second);
+
+  device.SignInAsGuest();
+  listener->events.clear();
+  sdk.CreateLinking(SdkLinkingType::Google);
+  sdk.Update();
+  EXPECT_EQ(listener->events, std::vector<std::string>{"CreateLinkingFailure"});
+  EXPECT_TRUE(sdk.GetLinkedAccounts().empty());
+
+  sdk.Login(SdkLoginType::Google);
+  sdk.Update();
+  EXPECT_EQ(listener->lastUser.MemberId, first);
+  EXPECT_EQ(sdk.GetLinkedAccounts(), std::vector<SdkLinkingType>{SdkLinkingType::Google});
+  sdk.Login(SdkLoginType::GameCenter);
+  sdk.Update();
+  EXPECT_EQ(listener->lastUser.MemberId, second);
+  EXPECT_EQ(sdk.GetLinkedAccounts(), std::vector<SdkLinkingType>{SdkLinkingType::GameCenter});
 }
 
 // A user who backs out of the provider's page twice: two cancels (a sign-in, a link), and only

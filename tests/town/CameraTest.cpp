@@ -206,6 +206,27 @@ TEST_F(CameraTest, DampingGivesTheSameResultFromOneLongFrameAsFromManyShortOnes)
   EXPECT_GT(once.first, 0);
 }
 
+// A wheel notch on the generic camera glides on over several frames; how far it carries must not
+// depend on how many frames the glide is cut into.
+TEST_F(CameraTest, AWheelNotchGlidesAsFarAt30FramesASecondAsAt60) {
+  auto glide = [&](double fps) {
+    TearDown();
+    SetUp();
+    auto* ext = MakeCameraScene()->AddComponent<UIDraggableCameraExt>();
+    ext->rootForBounds = bounds_;
+    ext->scrollWheelFactor = 1;
+    Frames(1);
+    const float start = ext->GetObject().LocalPosition().x;
+    ext->Scroll(1);
+    Frames(static_cast<int>(fps * 3), 1.0 / fps);
+    EXPECT_LE(ext->currentMomentum().Length(), 0.01f);
+    return ext->GetObject().LocalPosition().x - start;
+  };
+  const float at30 = glide(30), at60 = glide(60);
+  EXPECT_GT(at30, 100);
+  EXPECT_NEAR(at30, at60, at60 * 0.01f);
+}
+
 TEST_F(CameraTest, ZoomToTargetCallsOnFinishOnceEvenAtDurationZeroOrWhenPressed) {
   enum class Then { Nothing, Press, AnotherZoom };
   struct Case {

@@ -81,13 +81,6 @@ bool HasSchedule(const std::optional<std::string>& uuid) {
                      [&](const auto& s) { return s.ScheduleUUID == uuid; });
 }
 
-void OfferEnded() {
-  if (auto* hub = routine::Hub<routine::HubCore>())
-    hub->OpenNotifyPopup(rules::LocalText("String_UI_Package", 22));
-  if (ui::UIManager::HasInstance())
-    ui::UIManager::instance()->ClosePopup(ui::PopupType::PackageDetailInfo);
-}
-
 G::cDisplayNormalPackageData NormalData(const pc::NormalCashPackageInfo& info) {
   G::cDisplayNormalPackageData data;
   data.PackageInfo = info;
@@ -223,7 +216,14 @@ void LimitedActionPackageList::OnDetailInfo() {
 }
 
 void LimitedActionPackageList::OnEndLordActionCashPackage() {
-  if (!HasSchedule(lordActionCashPackageState.ScheduleUUID)) OfferEnded();
+  if (!HasSchedule(lordActionCashPackageState.ScheduleUUID)) CloseEndedPackageDetail();
+}
+
+void CloseEndedPackageDetail() {
+  if (auto* hub = routine::Hub<routine::HubCore>())
+    hub->OpenNotifyPopup(rules::LocalText("String_UI_Package", 22));
+  if (ui::UIManager::HasInstance())
+    ui::UIManager::instance()->ClosePopup(ui::PopupType::PackageDetailInfo);
 }
 
 // ---- Small action row ----------------------------------------------------------------------
@@ -307,7 +307,7 @@ void ActionPackageDetailInfoGroup::OnBuy() {
 }
 
 void ActionPackageDetailInfoGroup::OnEndLordActionCashPackage() {
-  if (!HasSchedule(lordActionCashPackageState.ScheduleUUID)) OfferEnded();
+  if (!HasSchedule(lordActionCashPackageState.ScheduleUUID)) CloseEndedPackageDetail();
 }
 
 void ActionPackageDetailInfoGroup::OnGetActionCashPackageStateInfo() {

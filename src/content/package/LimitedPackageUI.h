@@ -227,6 +227,9 @@ class LimitedPackageObserver : public core::GameNotification {
   void OnUpdateNormalCashPackageStateList() override;
 };
 
+// The offer under the open detail popup has ended: says so and closes the detail.
+void CloseEndedPackageDetail();
+
 void RegisterLimitedPackageScreens();
 
 }  // namespace content

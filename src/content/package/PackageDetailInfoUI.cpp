@@ -138,4 +138,32 @@ void PackageDetailInfoObserver::OnNotiUpdateGoldShopFreeGiftInfo() {
   body->SetItemList();
 }
 
+namespace {
+
+bool HoldsOffer(const std::optional<std::vector<packet_client2continent::NormalCashPackageInfo>>& list,
+                const packet_client2continent::NormalCashPackageInfo& offer) {
+  return list && std::any_of(list->begin(), list->end(), [&](const auto& p) {
+           return p.ScheduleUUID == offer.ScheduleUUID &&
+                  p.NormalCashPackageType == offer.NormalCashPackageType;
+         });
+}
+
+}  // namespace
+
+void PackageDetailInfoObserver::OnUpdateNormalCashPackageStateList() {
+  auto* p = GetObject().GetComponent<PackageDetailInfoUI>();
+  auto* body =
+      p && p->detailGroupObj ? p->detailGroupObj->GetComponent<NormalCashPackageProduct>() : nullptr;
+  if (!body) return;
+  const auto& offer = body->PackageInfo;
+  // The hub drops an ended offer from both lists; the shop's rows and the gold shop's read one
+  // each, so an offer still in either is on sale.
+  const auto& normal = core::GameData::NormalCashPackageInfoList;
+  const auto& limit = core::GameData::LimitCashPackageList;
+  if ((normal && HoldsOffer(normal->PackageList, offer)) ||
+      (limit && HoldsOffer(limit->NormalCashPackageList, offer)))
+    return;
+  CloseEndedPackageDetail();
+}
+
 }  // namespace content

@@ -68,6 +68,8 @@ class PackageDetailInfoObserver : public core::GameNotification {
  public:
   void OnNotifySDK_PurchaseSuccess() override;
   void OnNotiUpdateGoldShopFreeGiftInfo() override;
+  // A normal offer that ended leaves with its buy button, never sold at 00:00.
+  void OnUpdateNormalCashPackageStateList() override;
 };
 
 }  // namespace content

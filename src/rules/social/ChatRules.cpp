@@ -257,17 +257,56 @@ std::optional<std::string> PollBody(std::string body, bool withCount) {
   return body;
 }
 
-// The kind of poll a poll line's payload names; VT_None when it does not read.
-nDataTables::VoteType PollKind(const std::string& msg, bool withCount) {
+// A poll line read once: the parameter list the chat shows and the kind of poll it names
+// (VT_None when the payload does not read).
+struct PollLine {
+  std::vector<std::string> list;
+  nDataTables::VoteType kind{};
+};
+
+PollLine ReadPollLine(const std::string& msg, bool ended) {
+  PollLine line;
+  const auto stripped = PollBody(msg, ended);
+  if (!stripped) return line;
+  const std::string& body = *stripped;
+  std::optional<uint16_t> count;
+  if (ended) {
+    const auto n = Integer(std::string_view(msg).substr(body.size() + 1));
+    if (!n || *n < 0 || *n > 65535) return line;
+    count = static_cast<uint16_t>(*n);
+  }
+  std::string text = body;
   core::AllianceVoteBodyLink vote;
-  const auto body = PollBody(msg, withCount);
-  return body && Read(*body, vote) ? vote.voteType : nDataTables::VoteType{};
+  if (Read(body, vote)) {
+    line.kind = vote.voteType;
+    text = vote.msg.value_or("");
+    if (const auto chat = datatables::ChatingTable())
+      for (const auto& row : chat->VoteChatting_Mapping)
+        if (row.VoteType == vote.voteType) {
+          text = LocalText("String_UI_Alliance", row.StringKey);
+          break;
+        }
+  }
+  line.list.push_back(std::move(text));
+  if (count) line.list.push_back(std::to_string(*count));
+  return line;
+}
+
+bool IsPollLine(T type) {
+  return type == T::CMT_AlliancePollSystemStartMessage ||
+         type == T::CMT_AlliancePollSystemEndMessage;
 }
 
 // The parameter-list branch; false leaves the line as received.
 bool ReadList(core::ClaMessage& m, Params& p) {
   const T type = Type(m.ChatMessageType);
-  p = GetShareContentListInChattingMessage(m.Msg, type);
+  PollLine poll;
+  if (IsPollLine(type) && !m.Msg.empty()) {
+    poll = ReadPollLine(m.Msg, type == T::CMT_AlliancePollSystemEndMessage);
+    p = poll.list;
+  } else {
+    p = GetShareContentListInChattingMessage(m.Msg, type);
+  }
   // The list is the server's copy of players' words: inert before the client adds its own.
   auto escapeFrom = [&](size_t first) {
     for (size_t i = first; i < p.size(); ++i) p[i] = widgets::EscapeMarkup(p[i]);
@@ -311,7 +350,7 @@ bool ReadList(core::ClaMessage& m, Params& p) {
     }
     case T::CMT_AlliancePollSystemStartMessage: {
       auto start = std::make_shared<core::AlliancePollSystemStartMessage>();
-      start->voteType = PollKind(m.Msg, false);
+      start->voteType = poll.kind;
       start->voteMessage = LocalText("String_Name_ChattingFormat", 46);
       m.alliancePollSystemStartMessageLink = start;
       break;
@@ -319,7 +358,7 @@ bool ReadList(core::ClaMessage& m, Params& p) {
     case T::CMT_AlliancePollSystemEndMessage: {
       if (p.size() < 2) return false;
       auto end = std::make_shared<core::AlliancePollSystemEndMessage>();
-      end->voteType = PollKind(m.Msg, true);
+      end->voteType = poll.kind;
       end->voteMessage = LocalText("String_UI_Alliance", 10102, p[1]);
       m.alliancePollSystemEndMessageLink = end;
       break;
@@ -448,32 +487,8 @@ bool IsStartMultiChattingMessageType(nDataTables::ChattingMessageType type) {
 std::vector<std::string> GetShareContentListInChattingMessage(
     const std::optional<std::string>& msg, nDataTables::ChattingMessageType type) {
   if (!msg || msg->empty()) return {};
-  if (type != T::CMT_AlliancePollSystemStartMessage && type != T::CMT_AlliancePollSystemEndMessage)
-    return SplitSeparators(*msg, false);
-  const bool ended = type == T::CMT_AlliancePollSystemEndMessage;
-  const auto stripped = PollBody(*msg, ended);
-  if (!stripped) return {};
-  const std::string& body = *stripped;
-  std::optional<uint16_t> count;
-  if (ended) {
-    const auto n = Integer(std::string_view(*msg).substr(body.size() + 1));
-    if (!n || *n < 0 || *n > 65535) return {};
-    count = static_cast<uint16_t>(*n);
-  }
-  std::string text = body;
-  core::AllianceVoteBodyLink vote;
-  if (Read(body, vote)) {
-    text = vote.msg.value_or("");
-    if (const auto chat = datatables::ChatingTable())
-      for (const auto& row : chat->VoteChatting_Mapping)
-        if (row.VoteType == vote.voteType) {
-          text = LocalText("String_UI_Alliance", row.StringKey);
-          break;
-        }
-  }
-  std::vector<std::string> out{text};
-  if (count) out.push_back(std::to_string(*count));
-  return out;
+  if (!IsPollLine(type)) return SplitSeparators(*msg, false);
+  return ReadPollLine(*msg, type == T::CMT_AlliancePollSystemEndMessage).list;
 }
 
 std::vector<std::string> GetShareContentListAllinaceVoteMsg(std::string_view text) {

@@ -1,7 +1,7 @@
 #include "rules/town/QuestNaviRules.h"
 
 #include <algorithm>
-#include <climits>
+#include <charconv>
 
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
@@ -176,19 +176,11 @@ nDataTables::UnitType PickUnitForQuestNavi(std::vector<nDataTables::cUnit_Attrib
 }
 
 std::optional<int32_t> ParsePurposeNumber(const std::string& purpose) {
-  if (purpose.empty()) return std::nullopt;
-  size_t i = purpose[0] == '-' ? 1 : 0;
-  if (i == purpose.size()) return std::nullopt;
-  int64_t v = 0;
-  for (; i < purpose.size(); ++i) {
-    const char c = purpose[i];
-    if (c < '0' || c > '9') return std::nullopt;
-    v = v * 10 + (c - '0');
-    if (v > int64_t{INT32_MAX} + 1) return std::nullopt;
-  }
-  if (purpose[0] == '-') v = -v;
-  if (v > INT32_MAX || v < INT32_MIN) return std::nullopt;
-  return static_cast<int32_t>(v);
+  int32_t v = 0;
+  const char* end = purpose.data() + purpose.size();
+  const auto [ptr, ec] = std::from_chars(purpose.data(), end, v);
+  if (ec != std::errc() || ptr != end) return std::nullopt;
+  return v;
 }
 
 int32_t ExtendBuildPointOfGroup(int64_t group,

@@ -432,16 +432,10 @@ void AcademyReserchMaxUI::Awake() {
   BindClick(*this, BackButton.Get(), &AcademyReserchMaxUI::OnClickBackButton);
 }
 
-void AcademyReserchMaxUI::Start() {
-  PopupController::Start();
-  InitUI();
-}
-
 void AcademyReserchMaxUI::SetData(const TechData& curData) {
   CurTechData = curData;
   Technology_Attribute = research::TechAttribute(curData.TechnologyType);
-  // The popup is drawn before it starts; filled now, its first frame already shows the level.
-  InitUI();
+  ShowData();
 }
 
 void AcademyReserchMaxUI::InitUI() {

@@ -118,7 +118,7 @@ class AcademyReserchInProgressUI : public ui::PopupController {
   void Start() override;
 };
 
-class AcademyReserchMaxUI : public ui::PopupController {
+class AcademyReserchMaxUI : public ui::DataFilledPopup {
  public:
   widgets::Part<widgets::UILabel> TitleLabel{this, "Title"};
   widgets::Part<widgets::UISprite> IconSprite{this, "Icon"};
@@ -131,12 +131,11 @@ class AcademyReserchMaxUI : public ui::PopupController {
   const nDataTables::cTechnology_Attribute* Technology_Attribute = nullptr;
 
   void SetData(const TechData& curData);
-  void InitUI();
+  void InitUI() override;
   void OnClickBackButton() override;
 
  protected:
   void Awake() override;
-  void Start() override;
 };
 
 void OpenResearchInfo(nDataTables::TechnologyType type);
