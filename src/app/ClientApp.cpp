@@ -336,7 +336,6 @@ int RunClient(int argc, char** argv) {
   if (run.SafeArea) engine.GetScreen().SetSafeArea(*run.SafeArea);
   engine::Resources resources(options.resourceFolder / "3_AssetBundle");
   core::Resmanager::SetBuiltInResources(&resources);
-  widgets::ViewTemplates::UseResources(resources);
 
   LocalServers servers;
   engine::BundleCache bundleCache(options.dataFolder / "bundles");

@@ -68,13 +68,16 @@
 #include "content/shop/MarketMainPopup.h"
 #include "content/shop/VIPScreens.h"
 #include "core/ApplicationData.h"
+#include "core/AssetManager.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
+#include "core/Resmanager.h"
 #include "core/services/ErrorTables.h"
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
+#include "engine/AssetBundle.h"
 #include "engine/BundleCache.h"
 #include "engine/DeviceStore.h"
 #include "engine/Engine.h"
@@ -168,6 +171,7 @@
 #include "ui/UseGoldCoinUI.h"
 #include "widgets/Label.h"
 #include "widgets/Tween.h"
+#include "widgets/ViewTemplate.h"
 
 namespace app {
 
@@ -720,6 +724,19 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot,
   network->contentCacheReady = [bundles = run.bundles] { return bundles && bundles->IsReady(); };
   network->stopRequested = std::move(run.stopRequested);
   datatables::DataTables::instance();             // the table store (TableStore)
+  // Screens are read through the resolver, so that a downloaded UI bundle supplies them; a new
+  // list or bundle drops the templates parsed from the old ones.
+  widgets::ViewTemplates::SetLoader(
+      [](std::string_view path) -> std::optional<std::string> {
+        auto asset = core::Resmanager::Load(path, "json");
+        if (!asset) return std::nullopt;
+        return std::string(asset->Text());
+      },
+      [] {
+        return core::AssetManager::HasInstance()
+                   ? core::AssetManager::instance()->BundleGeneration()
+                   : uint64_t{0};
+      });
   ui::UIManager* ui = ui::UIManager::instance();  // NetworkPopups and HubPopups
   social::ChattingManager::instance();            // the chat's manager in the scene
   ui->SetUIRoot(uiRoot);
@@ -801,6 +818,7 @@ CompositionRoot::~CompositionRoot() {
     net::NetworkManager::instance()->contentCacheReady = nullptr;
     net::NetworkManager::instance()->stopRequested = nullptr;
   }
+  widgets::ViewTemplates::SetLoader(nullptr);
   UninstallHooks();
   UninstallEventHooks();
   UninstallPackageHooks();

@@ -43,7 +43,8 @@ std::string PrepareContent(const std::filesystem::path& folder) {
 }
 
 // The bundles a world case publishes on the content server: {"content": {"bundles": [{"type":
-// "Localization", "name", "hash", "files": {"<entry>": "<text>"}, "withBuiltInTables"}]}}.
+// "Localization", "name", "hash", "files": {"<entry>": "<text>"}, "withBuiltInTables",
+// "withBuiltInViews", "edits"}]}}.
 std::optional<std::vector<devserver::PublishedBundle>> ReadContentBundles(
     const std::filesystem::path& file) {
   std::ifstream in(file);
@@ -58,19 +59,37 @@ std::optional<std::vector<devserver::PublishedBundle>> ReadContentBundles(
     const nlohmann::json files = b.value("files", nlohmann::json::object());
     // A table bundle replaces the whole table set: "withBuiltInTables" ships every built-in
     // sheet, so that the case lists only the sheets it changes.
-    if (b.value("withBuiltInTables", false)) {
-      const std::filesystem::path tables =
-          std::filesystem::path(CLIENT_RESOURCE_DIR) / "3_AssetBundle" / "DATA_TABLE";
+    // A view bundle answers for every template of its type: "withBuiltInViews" ships every
+    // built-in view template and atlas, so that the case changes only what it lists.
+    const auto addBuiltIn = [&](const char* folder) {
+      const std::filesystem::path root =
+          std::filesystem::path(CLIENT_RESOURCE_DIR) / "3_AssetBundle" / folder;
       std::error_code ec;
-      for (const auto& f : std::filesystem::recursive_directory_iterator(tables, ec)) {
+      for (const auto& f : std::filesystem::recursive_directory_iterator(root, ec)) {
         if (!f.is_regular_file() || files.contains(f.path().filename().string())) continue;
         std::ifstream sheet(f.path(), std::ios::binary);
         bundle.files.emplace_back(f.path().filename().string(),
                                   std::string(std::istreambuf_iterator<char>(sheet), {}));
       }
-    }
+    };
+    if (b.value("withBuiltInTables", false)) addBuiltIn("DATA_TABLE");
+    if (b.value("withBuiltInViews", false)) addBuiltIn("UI");
     for (const auto& [entry, text] : files.items())
       if (text.is_string()) bundle.files.emplace_back(entry, text.get<std::string>());
+    // "edits": {"<entry>": [{"from": "<text>", "to": "<text>"}]} changes a shipped file in
+    // place, so a case need not carry the whole of a long template.
+    const nlohmann::json edits = b.value("edits", nlohmann::json::object());
+    for (auto& [entry, content] : bundle.files) {
+      if (!edits.contains(entry) || !edits[entry].is_array()) continue;
+      for (const nlohmann::json& e : edits[entry]) {
+        if (!e.is_object()) continue;
+        const std::string from = e.value("from", ""), to = e.value("to", "");
+        if (from.empty()) continue;
+        for (std::size_t at = content.find(from); at != std::string::npos;
+             at = content.find(from, at + to.size()))
+          content.replace(at, from.size(), to);
+      }
+    }
     bundles.push_back(std::move(bundle));
   }
   return bundles;

@@ -73,6 +73,7 @@ void AssetManager::StartAssetbundleDownload(AssetDownloadView view, float begin,
 bool AssetManager::IsDownloading() const { return routine_.IsRunning(); }
 
 void AssetManager::AssetListLoad(std::string_view bytes) {
+  ++generation_;
   AssetInfoList.clear();
   CSVReader reader(bytes);
   try {
@@ -142,6 +143,7 @@ std::vector<std::shared_ptr<engine::Asset>> AssetManager::GetAllAsset(
 }
 
 void AssetManager::UnloadAssetBundle() {
+  ++generation_;
   for (AssetInfo& info : AssetInfoList) {
     if (info.assetBundle) {
       info.assetBundle->Unload(true);
@@ -268,7 +270,10 @@ engine::Routine AssetManager::AssetbundleDownload(AssetManager* self, AssetDownl
       co_return;
     }
     setBar(begin + static_cast<float>(i + 1) * gaugeTotal / static_cast<float>(count));
-    if (i < self->AssetInfoList.size()) self->AssetInfoList[i].assetBundle = bundle;
+    if (i < self->AssetInfoList.size()) {
+      self->AssetInfoList[i].assetBundle = bundle;
+      ++self->generation_;
+    }
     if (type == AssetType::Localization) {
       if (auto* local = services::Get<services::Localization>())
         local->SetAssetLocalizeFile(bundle);

@@ -101,6 +101,9 @@ class AssetManager : public MonoSingleton<AssetManager> {
   std::vector<std::shared_ptr<engine::Asset>> GetAllAsset(AssetType assetType,
                                                           std::string_view extension = {}) const;
   void UnloadAssetBundle();
+  // Grows whenever what a path resolves to may have changed: a new list, a bundle loaded or
+  // unloaded. Readers that keep parsed assets drop them when it moves.
+  uint64_t BundleGeneration() const { return generation_; }
 
   std::string GetAssetFilePath(std::string_view path) const;
 
@@ -116,6 +119,7 @@ class AssetManager : public MonoSingleton<AssetManager> {
   engine::BundleCache* cache_ = nullptr;
   std::unique_ptr<engine::BundleDownloader> downloader_;
   engine::RoutineHandle routine_;
+  uint64_t generation_ = 0;
 };
 
 }  // namespace core

@@ -39,6 +39,8 @@ struct Registry {
   std::map<std::string, Entry, std::less<>> byName;
   std::unordered_map<std::type_index, std::string> names;
   ViewTemplates::Loader loader;
+  ViewTemplates::Generation generation;
+  uint64_t cachedGeneration = 0;
   std::unordered_map<std::string, std::shared_ptr<json>> cache;
   int nest = 0;
 };
@@ -606,9 +608,12 @@ void TemplateContext::Warn(std::string_view message) const {
   engine::log::Warning("view template " + sourcePath + ": " + std::string(message));
 }
 
-void ViewTemplates::SetLoader(Loader loader) {
-  Reg().loader = std::move(loader);
-  Reg().cache.clear();
+void ViewTemplates::SetLoader(Loader loader, Generation generation) {
+  Registry& r = Reg();
+  r.loader = std::move(loader);
+  r.generation = std::move(generation);
+  r.cachedGeneration = r.generation ? r.generation() : 0;
+  r.cache.clear();
 }
 
 void ViewTemplates::UseResources(const engine::Resources& resources) {
@@ -621,6 +626,12 @@ void ViewTemplates::ClearCache() { Reg().cache.clear(); }
 namespace {
 std::shared_ptr<json> Load(std::string_view path) {
   Registry& r = Reg();
+  if (r.generation) {
+    if (const uint64_t now = r.generation(); now != r.cachedGeneration) {
+      r.cache.clear();
+      r.cachedGeneration = now;
+    }
+  }
   std::string key(path);
   auto it = r.cache.find(key);
   if (it != r.cache.end()) return it->second;

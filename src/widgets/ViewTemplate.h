@@ -14,6 +14,7 @@
 // log line; unknown kinds and bad values are skipped with a warning; nesting is bounded.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -60,7 +61,10 @@ class ViewTemplates {
  public:
   // Where template text comes from: path without extension to the JSON text.
   using Loader = std::function<std::optional<std::string>(std::string_view path)>;
-  static void SetLoader(Loader loader);
+  // What a loaded template was read from may change under the cache (a downloaded bundle taking
+  // over a folder): a generation that moves drops every parsed template.
+  using Generation = std::function<uint64_t()>;
+  static void SetLoader(Loader loader, Generation generation = {});
   static void UseResources(const engine::Resources& resources);
   static bool Exists(std::string_view path);
   // The template's root under parent (inactive while it is built), or nullptr.

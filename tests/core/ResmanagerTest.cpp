@@ -65,8 +65,20 @@ TEST_F(ResmanagerTest, BundleTypeDecidesBetweenBundleAndBuiltIn) {
   EXPECT_EQ(Text(Resmanager::Load("Sounds/SE/Click", "wav")), "RIFF-built-in-click");
   EXPECT_THROW(Resmanager::LoadAll("Sounds/SE"), std::invalid_argument);
 
-  am->UnloadAssetBundle();
+  // A bundle asset taken into the preload cache is still the answer once its bundle is closed;
+  // closed keeping its loaded objects, it still reads.
+  const auto kept = Resmanager::SetPreLoadObject("UI/Common/Other", "json");
+  ASSERT_TRUE(kept);
+  am->AssetInfoList[0].assetBundle->Unload(false);
   EXPECT_EQ(Resmanager::Load(path, "json"), nullptr);
+  EXPECT_EQ(Resmanager::Load("UI/Common/Other", "json"), kept);
+  EXPECT_EQ(Text(kept), "{}");
+
+  const uint64_t generation = am->BundleGeneration();
+  am->UnloadAssetBundle();
+  EXPECT_GT(am->BundleGeneration(), generation);
+  EXPECT_EQ(Resmanager::Load(path, "json"), nullptr);
+  EXPECT_EQ(Resmanager::Load("UI/Common/Other", "json"), kept);
   engine.Destroy(&am->GetObject());
 }
 

@@ -255,6 +255,12 @@ TEST(TechnologyTableTest, LevelRowsComeFromTheAttributeCategorySheet) {
   EXPECT_EQ(all[1].Power, 11);
   EXPECT_TRUE(t.GetTechnologyDataList(nullptr).empty());
   EXPECT_TRUE(t.GetTechnologyDataList(&a2).empty());
+  // An attribute outside the four categories names no sheet, even for a type the sheets hold.
+  cTechnology_Attribute uncategorised = a1;
+  uncategorised.TechnologyCategoryType = TechnologyCategoryType::TCT_None;
+  EXPECT_TRUE(t.GetTechnologyDataList(&uncategorised).empty());
+  uncategorised.TechnologyCategoryType = static_cast<TechnologyCategoryType>(5);
+  EXPECT_TRUE(t.GetTechnologyDataList(&uncategorised).empty());
 }
 
 TEST(TechnologyTableTest, TreeNodesKeepTheirAgeExceptTheTechniqueTree) {

@@ -220,5 +220,26 @@ TEST_F(ViewTest, BadTemplatesAreRefusedWithoutCrashing) {
   EXPECT_EQ(ViewTemplates::InstantiateText(*engine_, "not json", root_), nullptr);
 }
 
+// Parsed templates are kept until the source's generation moves (a bundle taking over), then read
+// again from the new source.
+TEST_F(ViewTest, AMovedGenerationRereadsTheTemplates) {
+  std::string name = "Old";
+  uint64_t generation = 1;
+  int reads = 0;
+  ViewTemplates::SetLoader(
+      [&](std::string_view) -> std::optional<std::string> {
+        ++reads;
+        return R"({"name": ")" + name + R"("})";
+      },
+      [&] { return generation; });
+  EXPECT_EQ(ViewTemplates::Instantiate(*engine_, "UI/Test/Any", root_)->Name(), "Old");
+  name = "New";
+  EXPECT_EQ(ViewTemplates::Instantiate(*engine_, "UI/Test/Any", root_)->Name(), "Old");
+  EXPECT_EQ(reads, 1);
+  generation = 2;
+  EXPECT_EQ(ViewTemplates::Instantiate(*engine_, "UI/Test/Any", root_)->Name(), "New");
+  EXPECT_EQ(reads, 2);
+}
+
 }  // namespace
 }  // namespace widgets
