@@ -106,6 +106,7 @@
 #include "ui/UIManager.h"
 #include "ui/UseBuyButton.h"
 #include "ui/UseGoldCoinUI.h"
+#include "widgets/ViewTemplate.h"
 
 namespace routine {
 bool IsNoTutorial(const void* service);  // HubServicesImpl.cpp
@@ -226,6 +227,7 @@ const Seam kSeams[] = {
   HOOK_(field::FieldHud::hooks().ClearActionBtn, "src/field/FieldHub.h"),
   HOOK_(field::FieldMarchLookup::hooks().FirstAtTarget, "src/field/FieldObjects.h"),
   HOOK_(field::FieldMarches::singleMarchList, "src/field/FieldMarches.h"),
+  HOOK_(widgets::ViewTemplates::HasLoader(), "src/widgets/ViewTemplate.h"),
   HOOK_(field::FieldMarches::multiMarchList, "src/field/FieldMarches.h"),
   HOOK_(rules::GameUtils::visibleMarchPos, "src/rules/march/MarchPath.h"),
   HOOK_(field::FieldObject::openMarchActionButton, "src/field/FieldObject.h"),

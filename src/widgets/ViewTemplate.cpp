@@ -616,6 +616,8 @@ void ViewTemplates::SetLoader(Loader loader, Generation generation) {
   r.cache.clear();
 }
 
+bool ViewTemplates::HasLoader() { return static_cast<bool>(Reg().loader); }
+
 void ViewTemplates::UseResources(const engine::Resources& resources) {
   const engine::Resources* res = &resources;
   SetLoader([res](std::string_view path) { return res->LoadText(path, "json"); });

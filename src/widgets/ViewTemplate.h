@@ -65,6 +65,7 @@ class ViewTemplates {
   // over a folder): a generation that moves drops every parsed template.
   using Generation = std::function<uint64_t()>;
   static void SetLoader(Loader loader, Generation generation = {});
+  static bool HasLoader();
   static void UseResources(const engine::Resources& resources);
   static bool Exists(std::string_view path);
   // The template's root under parent (inactive while it is built), or nullptr.
