@@ -16,6 +16,7 @@
 #include "text/QorLocal.h"
 #include "ui/HudSupport.h"
 #include "widgets/Label.h"
+#include "widgets/ScreenDump.h"
 #include "widgets/Sprite.h"
 
 namespace field {
@@ -85,6 +86,8 @@ void BaseObject::SetIdentify(const std::string& _AllianceUUID,
     if (_Label) {
       const auto c = rules::GameUtils::ConvertHexCodeToColor32(row.NameStringColor);
       _Label->color = {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+      // The colour is how a player tells friend from foe on the map.
+      widgets::ShowColourOnDump(_Label->GetObject());
     }
     if (_Sprite) _Sprite->SetSpriteName(row.LVIcon);
     break;

@@ -37,6 +37,7 @@
 #include "rules/field/PalaceRules.h"
 #include "rules/field/RaidMonsterRules.h"
 #include "rules/hero/UnitRules.h"
+#include "rules/item/IconWidgets.h"
 #include "rules/march/MarchChecks.h"
 #include "rules/march/MarchSupport.h"
 #include "rules/text/LocalText.h"
@@ -271,7 +272,15 @@ void AllianceWarDetailInfoUI::SetMarchInfo() {
           b.DstFOLevel);
       break;
     case WarType::Town:
+      // Town pictures live in the field-building atlas, as on the war board's rows.
+      spAttackBuilding->SetAtlas(
+          GU::GetAtlas(nDataTables::IconDisplayAtlasType::IDAT_FieldBuilding));
+      spAttackBuilding->SetSpriteName(dstTargetSpriteName);
+      break;
     case WarType::Fortress:
+      // The popup is reused: a town shown before must not leave its atlas behind.
+      spAttackBuilding->SetAtlas(
+          GU::GetAtlas(nDataTables::IconDisplayAtlasType::IDAT_AllianceBuilding));
       spAttackBuilding->SetSpriteName(dstTargetSpriteName);
       break;
     case WarType::Palace:
