@@ -3,7 +3,9 @@
 # ARGS: more arguments for the client, a list;
 # ABSENT_AT_END: texts the last dump printed must not hold;
 # EXPECT_MATCH: regular expressions the dump must match, a list;
-# ABSENT_MATCH: regular expressions no dump may match, a list;
+# ABSENT_MATCH: regular expressions no dump may match, a list (both read the dump without its
+# "sounds:" lines unless the pattern names them, so that a screen's pattern need not know what
+# played);
 # EXPECT_LOG: texts the log must hold, a list;
 # EXPECT_LOG_MATCH: regular expressions the log must match, a list;
 # ABSENT_LOG: texts the log must not hold, a list;
@@ -113,8 +115,13 @@ string(REGEX MATCH "Can't find (DisplayEffectMapping|EffectPrefab)[^\n]*" noEffe
 if(noEffect)
   message(FATAL_ERROR "an effect cannot be shown: ${noEffect}\n${err}")
 endif()
+string(REGEX REPLACE "\nsounds: [^\n]*" "" screens "${out}")
 foreach(pattern ${ABSENT_MATCH})
-  string(REGEX MATCH "${pattern}" found "${out}")
+  set(dump screens)
+  if(pattern MATCHES "sounds: ")
+    set(dump out)
+  endif()
+  string(REGEX MATCH "${pattern}" found "${${dump}}")
   if(found)
     message(FATAL_ERROR "a dump shows '${found}':\n${out}")
   endif()
@@ -124,7 +131,11 @@ endforeach()
 # overflows its stack from the first match to the end of a dump of some 25,000 lines. A group
 # that stops within one screen, such as ([^s][^\n]*\n)* (no "screen " line), stays as short.
 foreach(pattern ${EXPECT_MATCH})
-  string(REGEX MATCH "${pattern}" found "${out}")
+  set(dump screens)
+  if(pattern MATCHES "sounds: ")
+    set(dump out)
+  endif()
+  string(REGEX MATCH "${pattern}" found "${${dump}}")
   if(NOT found)
     message(FATAL_ERROR "the dump matches no '${pattern}':\n${out}")
   endif()
