@@ -219,8 +219,12 @@ std::optional<base::Json> ContinentServer::Impl::PlayTownWork(Session& s, Comman
   ctx.addTownUnits = [this, lordID](const base::Json& units) {
     if (world) world->AddTownUnits(lordID, units);
   };
-  if (auto* items = s.play->items.get())
+  if (auto* items = s.play->items.get()) {
     ctx.shortened = [items](const std::string& key) { return items->ShortenedBy(key); };
+    ctx.heldItem = [items](uint16_t type) { return items->Held(type); };
+    ctx.takeItem = [items](uint16_t type, int64_t n) { return items->Take(type, n); };
+    ctx.grantItem = [items](uint16_t type, int64_t n) { items->Grant(type, n); };
+  }
   auto reply = s.play->work.Reply(cmd, request, Now(), ctx, &what);
   if (!what.empty()) engine::log::Info("continent server: " + lordID + " " + what);
   return reply;

@@ -139,6 +139,38 @@ BuildWork BuildWorkOf(const nDataTables::cBuild_Buildings& row, const LordEffect
   return w;
 }
 
+// A build row's item requirement against what the lord holds.
+struct ItemNeed {
+  uint16_t type = 0;  // IT_None: the row asks for no item
+  int64_t need = 0, held = 0;
+  bool Met() const { return type == 0 || held >= need; }
+  // What building at once takes: what is held, the rest bought with gold.
+  int64_t Taken() const { return std::min(held, need); }
+  int64_t Gold() const {
+    return type == 0 ? 0
+                     : GU::GetBuildUseItemGoldCoin(static_cast<nDataTables::ItemType>(type),
+                                                   static_cast<int32_t>(need), held, held > 0);
+  }
+};
+
+ItemNeed ItemNeedOf(const nDataTables::cBuild_Buildings& row,
+                    const TownWorkPlay::Context& ctx) {
+  ItemNeed n;
+  if (row.BuildUseItem == nDataTables::ItemType::IT_None) return n;
+  n.type = static_cast<uint16_t>(row.BuildUseItem);
+  n.need = std::max(0, row.BuildUseItemCount);
+  n.held = ctx.heldItem ? std::max<int64_t>(0, ctx.heldItem(n.type)) : 0;
+  return n;
+}
+
+// Records the items a work took beside its resources, so that a cancel can give them back.
+std::string TakeItems(const ItemNeed& n, int64_t count, TownWorkPlay::Context& ctx,
+                      base::Json& charged) {
+  if (n.type == 0 || count < 1 || !ctx.takeItem || !ctx.takeItem(n.type, count)) return {};
+  charged["items"] = base::Json::array({{{"ItemType", n.type}, {"ItemCount", count}}});
+  return " and " + std::to_string(count) + " of item " + std::to_string(n.type);
+}
+
 // The production of a resource building since its production began, with its boost window.
 int64_t Produced(const base::Json& farm, int level, int type, int64_t now) {
   const auto* table = datatables::BuildingTable().get();
@@ -504,16 +536,27 @@ base::Json TownWorkPlay::Construct(CommandID cmd, const base::Json& request, int
   if (!row) return Error("EC_InvalidParam");
   if (!TreeMet(*row, buildings_) || !TechMet(*row, learned_))
     return Error("EC_NeedBuildingPrerequisite");
+  // Only building at once may buy the items the row asks for.
+  const ItemNeed items = ItemNeedOf(*row, ctx);
+  if (!instant && !items.Met()) {
+    if (what) *what = "could not build on point " + std::to_string(pos) + ": too few items";
+    return Error("EC_NeedBuildingPrerequisite");
+  }
   base::Json* hammer = instant ? nullptr : FreeHammer(now, ctx);
   if (!instant && !hammer) return Error("EC_NoSpace");
   const BuildWork work = BuildWorkOf(*row, LordEffects(ctx.buffs));
   Cost charged;
   const Pay pay = PayOf(cmd);
-  if (std::string err = Charge(*ctx.wallet, work.cost, pay, work.InstantGold(), &charged);
+  const int64_t instantGold =
+      instant ? base::SaturatingAdd(work.InstantGold(), items.Gold()) : work.InstantGold();
+  if (std::string err = Charge(*ctx.wallet, work.cost, pay, instantGold, &charged);
       !err.empty()) {
     if (what) *what = "could not build on point " + std::to_string(pos) + ": " + err;
     return Error(err.c_str());
   }
+  base::Json chargedJson = charged.ToJson();
+  const std::string itemsTaken =
+      TakeItems(items, instant ? items.Taken() : items.need, ctx, chargedJson);
   const std::string uuid = "b-built-" + std::to_string(nextUUID_++);
   buildings_.push_back({{"UUID", uuid},
                         {"Pos", pos},
@@ -522,7 +565,7 @@ base::Json TownWorkPlay::Construct(CommandID cmd, const base::Json& request, int
                         {"State", instant ? kBuildingNone : kBuildingUpgrading}});
   if (what)
     *what = "builds a building of type " + std::to_string(type) + " on point " +
-            std::to_string(pos) + " for " + charged.ToJson().dump() +
+            std::to_string(pos) + " for " + charged.ToJson().dump() + itemsTaken +
             (instant ? " at once" : ", " + std::to_string(work.seconds) + " s");
   if (instant) {
     RestartProduction(pos, now);
@@ -530,7 +573,7 @@ base::Json TownWorkPlay::Construct(CommandID cmd, const base::Json& request, int
   }
   const int64_t end = EndAfter(now, work.seconds);
   StartHammer(*hammer, kUpgrading, buildings_.back(), now, end);
-  charged_["hammer:" + std::to_string(hammer->value("Slot", 0))] = charged.ToJson();
+  charged_["hammer:" + std::to_string(hammer->value("Slot", 0))] = chargedJson;
   return base::Json{
       {"BuildingUUID", uuid}, {"HammerSlot", hammer->value("Slot", 0)}, {"EndTick", end}};
 }
@@ -550,19 +593,30 @@ base::Json TownWorkPlay::Upgrade(CommandID cmd, const base::Json& request, int64
   if (!TreeMet(*row, buildings_) || !TechMet(*row, learned_))
     return Error("EC_NeedBuildingPrerequisite");
   const bool instant = cmd == CommandID::UpgradeBuildingImmediately;
+  // Nor the normal upgrade while the row's items are short; at once, gold buys them.
+  const ItemNeed items = ItemNeedOf(*row, ctx);
+  if (!instant && !items.Met()) {
+    if (what) *what = "could not upgrade point " + std::to_string(pos) + ": too few items";
+    return Error("EC_NeedBuildingPrerequisite");
+  }
   base::Json* hammer = instant ? nullptr : FreeHammer(now, ctx);
   if (!instant && !hammer) return Error("EC_NoSpace");
   const BuildWork work = BuildWorkOf(*row, LordEffects(ctx.buffs));
   Cost charged;
   const Pay pay = PayOf(cmd);
-  if (std::string err = Charge(*ctx.wallet, work.cost, pay, work.InstantGold(), &charged);
+  const int64_t instantGold =
+      instant ? base::SaturatingAdd(work.InstantGold(), items.Gold()) : work.InstantGold();
+  if (std::string err = Charge(*ctx.wallet, work.cost, pay, instantGold, &charged);
       !err.empty()) {
     if (what) *what = "could not upgrade point " + std::to_string(pos) + ": " + err;
     return Error(err.c_str());
   }
+  base::Json chargedJson = charged.ToJson();
+  const std::string itemsTaken =
+      TakeItems(items, instant ? items.Taken() : items.need, ctx, chargedJson);
   if (what)
     *what = "upgrades point " + std::to_string(pos) + " to level " + std::to_string(row->Level) +
-            " for " + charged.ToJson().dump() +
+            " for " + charged.ToJson().dump() + itemsTaken +
             (instant ? " at once" : ", " + std::to_string(work.seconds) + " s");
   if (instant) {
     (*building)["Level"] = row->Level;
@@ -572,7 +626,7 @@ base::Json TownWorkPlay::Upgrade(CommandID cmd, const base::Json& request, int64
   (*building)["State"] = kBuildingUpgrading;
   const int64_t end = EndAfter(now, work.seconds);
   StartHammer(*hammer, kUpgrading, *building, now, end);
-  charged_["hammer:" + std::to_string(hammer->value("Slot", 0))] = charged.ToJson();
+  charged_["hammer:" + std::to_string(hammer->value("Slot", 0))] = chargedJson;
   return base::Json{{"HammerSlot", hammer->value("Slot", 0)}, {"EndTick", end}};
 }
 
@@ -646,6 +700,9 @@ base::Json TownWorkPlay::CancelHammer(const base::Json& request, int64_t now, Co
   const std::string key = "hammer:" + std::to_string(slot);
   if (auto it = charged_.find(key); it != charged_.end()) {
     Refund(*ctx.wallet, it->second);
+    if (ctx.grantItem)
+      for (const auto& i : it->second.value("items", base::Json::array()))
+        ctx.grantItem(i.value("ItemType", uint16_t{0}), i.value("ItemCount", int64_t{0}));
     if (what)
       *what =
           "cancelled the work on slot " + std::to_string(slot) + ", refunded " + it->second.dump();

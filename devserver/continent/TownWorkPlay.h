@@ -42,6 +42,11 @@ class TownWorkPlay {
     std::function<void(const base::Json& units)> addTownUnits;
     // Nanoseconds speed-up items took off a town work ("tech", "hammer:<slot>").
     std::function<int64_t(const std::string& key)> shortened;
+    // The lord's items: the count held, taking some (false, taking none, when fewer are held)
+    // and giving some back. Without them the lord holds no item a build row asks for.
+    std::function<int64_t(uint16_t type)> heldItem;
+    std::function<bool(uint16_t type, int64_t count)> takeItem;
+    std::function<void(uint16_t type, int64_t count)> grantItem;
   };
 
   // The reply to a command played here, none for the others; `what` tells the log what was done.

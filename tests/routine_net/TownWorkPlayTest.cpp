@@ -228,6 +228,67 @@ TEST(TownWorkPlayTest, AnUpgradeWaitsForItsTechnologyAndPaysItsRowsGoldOnlyAtOnc
   EXPECT_EQ(paid[CommandID::UpgradeBuildingImmediately], before - gold(free) + 30);
 }
 
+// A level row that asks for items: the normal forms need them all and take them (a cancel gives
+// them back); the upgrade at once takes what is held and buys the rest at the item's price.
+TEST(TownWorkPlayTest, AnUpgradeTakesItsRowsItemsOrBuysTheMissingOnesOnlyAtOnce) {
+  test::ShippedData shipped;
+  std::ifstream in(test::SourceDir() /
+                   "resources/3_AssetBundle/DATA_TABLE/Building/Build_LumberCamp.csv");
+  std::string camp{std::istreambuf_iterator<char>(in), {}};
+  const std::string thirdLevel = "\n3,BT_LumberCamp,0,180,0,900,720,180,0,0,0,";
+  const auto at = camp.find(thirdLevel);
+  ASSERT_NE(at, std::string::npos);
+  const auto item = camp.find("IT_None,0,", at);
+  ASSERT_NE(item, std::string::npos);
+  camp.replace(item, 10, "IT_RepairWall,3,");  // 100 gold each in the item sheet
+  datatables::DataTables::SetThreadStoreSheets({{"Build_LumberCamp.csv", camp}});
+  struct Restore {
+    ~Restore() { datatables::DataTables::SetThreadStoreSheets({}); }
+  } restore;
+  static constexpr uint16_t kRepairWall = 5182;
+  struct Bagged : Town {
+    std::map<uint16_t, int64_t> bag;
+    explicit Bagged(int64_t held) : Town(5, 0) {
+      if (held > 0) bag[kRepairWall] = held;
+      ctx.heldItem = [this](uint16_t t) { return bag.count(t) ? bag[t] : int64_t{0}; };
+      ctx.takeItem = [this](uint16_t t, int64_t n) {
+        if (!bag.count(t) || bag[t] < n) return false;
+        bag[t] -= n;
+        return true;
+      };
+      ctx.grantItem = [this](uint16_t t, int64_t n) { bag[t] += n; };
+    }
+    int64_t Gold() const { return wallet["GoldCoinWallet"][0]["Amount"].get<int64_t>(); }
+  };
+  const base::Json camp12{{"BuildingPos", 12}};
+  for (CommandID cmd : {CommandID::UpgradeBuilding, CommandID::UpgradeBuildingWithGoldCoin}) {
+    Bagged short2(1);
+    const base::Json before = short2.wallet;
+    EXPECT_EQ(short2.Error(cmd, camp12), "EC_NeedBuildingPrerequisite") << static_cast<int>(cmd);
+    EXPECT_EQ(short2.wallet, before);
+    EXPECT_EQ(short2.bag[kRepairWall], 1);
+    EXPECT_EQ(short2.Shown(CommandID::MyHammerInfo, "Hammers")[0]["State"], 1);
+
+    Bagged enough(4);
+    ASSERT_EQ(enough.Error(cmd, camp12), "EC_None") << static_cast<int>(cmd);
+    EXPECT_EQ(enough.bag[kRepairWall], 1);
+    ASSERT_EQ(enough.Error(CommandID::CancelHammerTask, {{"HammerSlot", 1}}), "EC_None");
+    EXPECT_EQ(enough.bag[kRepairWall], 4);
+  }
+  // At once: with all three held the price is the time's alone; each missing one adds 100.
+  std::map<int64_t, int64_t> paid;
+  for (int64_t held : {0, 1, 3}) {
+    Bagged town(held);
+    const int64_t before = town.Gold();
+    ASSERT_EQ(town.Error(CommandID::UpgradeBuildingImmediately, camp12), "EC_None") << held;
+    paid[held] = before - town.Gold();
+    EXPECT_EQ(town.bag[kRepairWall], 0) << held;
+    EXPECT_EQ(town.Shown(CommandID::MyBuildingInfo, "Buildings")[2]["Level"], 3);
+  }
+  EXPECT_EQ(paid[1] - paid[3], 200);
+  EXPECT_EQ(paid[0] - paid[3], 300);
+}
+
 // Speed-up items move a research's end on the lord's screen; the server must agree, or the
 // collect the screen offers is refused and the gold finish charges the time already taken off.
 TEST(TownWorkPlayTest, AResearchShortenedByItemsEndsAndChargesByItsShortenedEnd) {

@@ -9,6 +9,7 @@
 #include "rules/item/WalletUtils.h"
 #include "rules/town/TownHolder.h"
 #include "tables/groups/BuildingTable.h"
+#include "tables/groups/ItemTable.h"
 #include "tables/groups/ResourceTable.h"
 #include "tables/groups/WorkSpeedTable.h"
 
@@ -118,6 +119,20 @@ std::optional<int64_t> GetBuildingUpgradeGoldCoin(const EffectValueData& timeRed
   seconds -= GetFreeBuildSecTime();
   if (seconds < 1) return 0;
   return ExchangeSecToGoldCoin(static_cast<double>(seconds));
+}
+
+int32_t GetBuildUseItemGoldCoin(nDataTables::ItemType item, int32_t need, int64_t held,
+                                bool hasSlot) {
+  if (item == nDataTables::ItemType::IT_None) return 0;
+  int64_t missing = 0;
+  if (!hasSlot)
+    missing = need;
+  else if (held < need)
+    missing = need - held;
+  int32_t price = 0;
+  for (const auto& row : datatables::ItemTable()->Item_List)
+    if (row.ItemTypeNum == item) price = row.GoldCoinCost;
+  return static_cast<int32_t>(missing * price);
 }
 
 int GetAllianceHelpReduceTime(nDataTables::AllianceHelpType _helpType) {

@@ -15,6 +15,7 @@
 
 #include "rules/hero/EffectValueData.h"
 #include "tables/enums/EffectEnums.h"
+#include "tables/enums/ItemEnums.h"
 #include "tables/enums/TownEnums.h"
 #include "tables/enums/UnitEnums.h"
 #include "tables/enums/WorldEnums.h"
@@ -42,6 +43,10 @@ int GetFreeBuildSecTime();
 std::optional<int64_t> GetBuildingUpgradeGoldCoin(float workAmount);
 std::optional<int64_t> GetBuildingUpgradeGoldCoin(const EffectValueData& timeReduceEffect,
                                                   float workAmount);
+// The gold that buys what a build row's item requirement lacks: all of `need` when the lord has
+// no slot for the item, else what `held` falls short of it, at the item sheet's price.
+int32_t GetBuildUseItemGoldCoin(nDataTables::ItemType item, int32_t need, int64_t held,
+                                bool hasSlot);
 int GetAllianceHelpReduceTime(nDataTables::AllianceHelpType _helpType);
 
 EffectValueData GetEffectedUnitTrainingResourceCost(nDataTables::UnitGroupType _groupType,

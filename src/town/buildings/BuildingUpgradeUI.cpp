@@ -21,7 +21,6 @@
 #include "rules/text/TimeUtils.h"
 #include "rules/town/TownHolder.h"
 #include "rules/town/WorkTimes.h"
-#include "tables/groups/ItemTable.h"
 #include "text/QorLocal.h"
 #include "town/MyTownUI.h"
 #include "town/TownCamera.h"
@@ -259,18 +258,9 @@ std::optional<int64_t> BuildingUpgradeUI::GetNeedGoldCoin() const {
   gold += r->GoldCoin;
   if (r->BuildUseItem != nDataTables::ItemType::IT_None) {
     const auto inv = rules::GameUtils::MyInventories();
-    const auto* slot = rules::GameUtils::GetInvenSlot(inv, r->BuildUseItem);
-    const int64_t held = rules::GameUtils::GetItemCount(r->BuildUseItem);
-    int64_t missing = 0;
-    if (!slot)
-      missing = r->BuildUseItemCount;
-    else if (held < r->BuildUseItemCount)
-      missing = r->BuildUseItemCount - held;
-    int32_t price = 0;
-    for (const auto& row : datatables::ItemTable()->Item_List) {
-      if (row.ItemTypeNum == r->BuildUseItem) price = row.GoldCoinCost;
-    }
-    gold += static_cast<int32_t>(missing * price);
+    gold += rules::GameUtils::GetBuildUseItemGoldCoin(
+        r->BuildUseItem, r->BuildUseItemCount, rules::GameUtils::GetItemCount(r->BuildUseItem),
+        rules::GameUtils::GetInvenSlot(inv, r->BuildUseItem) != nullptr);
   }
   return gold;
 }
