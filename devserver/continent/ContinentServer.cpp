@@ -540,6 +540,11 @@ bool ContinentServer::Impl::OnRequest(Session& s, const net::PacketHeader& heade
       lord["LordInfo"]["Stamina"] = *stamina;
     played = std::move(lord);
   }
+  if (!error && s.play->vip && row->id == CommandID::MyBuffEffectInfo) {
+    base::Json buffs = played ? *played : Script(row->id, request, s.lord);
+    s.play->vip->OverlayEffects(buffs, Now());
+    played = std::move(buffs);
+  }
   if (!error && palaceFixture &&
       (row->id == CommandID::GetDetailPalaceSummaryInfo ||
        row->id == CommandID::GetShortPalaceSummaryInfo)) {

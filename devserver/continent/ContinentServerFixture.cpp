@@ -466,7 +466,10 @@ std::string ContinentServer::Impl::LoadFixture(const std::string& text,
   if (newGoldCounted) goldCountedFixture = std::move(newGoldCounted);
   if (newNewbie) newbieFixture = std::move(newNewbie);
   if (newBank) bankFixture = std::move(newBank);
-  if (newVIP) vipFixture = std::move(newVIP);
+  if (newVIP) {
+    if (clockShift) ShiftMoments(*newVIP, *clockShift);
+    vipFixture = std::move(newVIP);
+  }
   if (newAttendance) {
     if (clockShift) ShiftMoments(*newAttendance, *clockShift);
     attendanceFixture = std::move(newAttendance);

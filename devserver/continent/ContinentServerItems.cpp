@@ -249,11 +249,18 @@ void ContinentServer::Impl::PushStartedBuffs(Session& s, const std::string& lord
 }
 
 // The lord's own buffs that ran out leave the lord's list, and the lord hears of each; a buff
-// whose end is within its group's warning lead is told once before.
+// whose end is within its group's warning lead is told once before. A lapsed VIP is told by flags.
 void ContinentServer::Impl::AdvanceBuffs() {
   const int64_t now = Now();
   ContinentLords::Pushes pushes;
   for (auto& [lordID, play] : lordPlays) {
+    // A VIP whose active time ran out takes its effects with it: the lord reads them again.
+    if (play->vip && play->vip->Lapsed(now)) {
+      using nDataTables::ChangeDataFlag;
+      const uint64_t flags = uint64_t{1} << static_cast<int>(ChangeDataFlag::CDF_ChangeEffect) |
+                             uint64_t{1} << static_cast<int>(ChangeDataFlag::CDF_VIPPoint);
+      pushes.push_back({lordID, NotiID::UpdateChangedFlags, base::Json{{"Flags", flags}}});
+    }
     if (!play->items) continue;
     for (base::Json& warned : play->items->TakeForewarnedBuffs(now))
       pushes.push_back({lordID, NotiID::ForewarnBuffEnd, std::move(warned)});

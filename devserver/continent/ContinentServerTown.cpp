@@ -207,7 +207,9 @@ std::optional<base::Json> ContinentServer::Impl::PlayTownWork(Session& s, Comman
   const std::string lordID = LordOf(s);
   TownWorkPlay::Context ctx;
   ctx.wallet = &LordWallet(s);
-  const base::Json buffs = Script(CommandID::MyBuffEffectInfo, {}, s.lord);
+  base::Json buffs = Script(CommandID::MyBuffEffectInfo, {}, s.lord);
+  // The free-finish window and the work's speed count the VIP's effects as the client does.
+  if (s.play->vip) s.play->vip->OverlayEffects(buffs, Now());
   ctx.buffs = buffs.value("BuffEffectInfo", base::Json::object());
   ctx.scripted = [&](CommandID scripted) { return Script(scripted, {}, s.lord); };
   ctx.rentedHammers = [&]() {

@@ -68,6 +68,29 @@ bool ContinentVIP::Use(const base::Json& request, int64_t now) {
   return false;
 }
 
+void ContinentVIP::OverlayEffects(base::Json& buffReply, int64_t now) const {
+  if (endTick_ <= now || !buffReply.is_object()) return;
+  if (!core::Resmanager::BuiltInResources()) return;
+  datatables::DataTables::ThreadStore::Use use(tables_->store);
+  const auto vip = datatables::VIPTable();
+  const int32_t level = LevelOf(*vip, point_);
+  base::Json& info = buffReply["BuffEffectInfo"];
+  if (!info.is_object()) info = base::Json::object();
+  base::Json& list = info["LordEffectList"];
+  if (!list.is_array()) list = base::Json::array();
+  for (const auto& row : vip->VIP_Effect)
+    if (row.VipLevel == level)
+      list.push_back(base::Json{{"EffectTypeID", static_cast<int>(row.VipEffect)},
+                                {"EffectValue", row.VipEffectArg}});
+}
+
+bool ContinentVIP::Lapsed(int64_t now) {
+  const bool active = endTick_ > now;
+  const bool lapsed = wasActive_ && !active;
+  wasActive_ = active;
+  return lapsed;
+}
+
 void ContinentVIP::Overlay(base::Json& lordReply) const {
   if (!lordReply.is_object() || !lordReply.contains("LordInfo") ||
       !lordReply["LordInfo"].is_object())
