@@ -143,12 +143,14 @@ std::string FieldObjectTag::DescribeFieldData(const rules::FieldData& data) {
   uint8_t level = 0;
   const auto kind = rules::GameUtils::ConvertFieldDataToFieldObjType(data, level);
   Described d = Describe(data);
-  // The tables name the kind (a treasure box's name holds its level); the tag never shows the
-  // kind's code name.
+  // The tables name the kind (a treasure box's and a resource tile's names hold their level);
+  // the tag never shows the kind's code name.
   const bool named = !d.name.empty();
   if (!named) d.name = rules::GameUtils::GetFieldObjectDetailName(kind, level);
+  const bool nameHoldsLevel = kind == nDataTables::FieldObjType::FO_TreasureBox ||
+                              rules::GameUtils::CheckFieldTypeResource(kind);
   std::string text;
-  if (d.level > 0 && (named || kind != nDataTables::FieldObjType::FO_TreasureBox))
+  if (d.level > 0 && (named || !nameHoldsLevel))
     text = text::QorLocal::Format("String_UI_OtherLordInfo", 10013, d.level);
   if (!d.name.empty()) text += (text.empty() ? "" : " ") + d.name;
   if (!d.owner.empty()) text += (text.empty() ? "" : " ") + d.owner;
