@@ -87,6 +87,15 @@ std::string ContinentGreatmen::Load(const base::Json& greatmen) {
                            std::max<int64_t>(0, c.value("after", int64_t{0}))});
     }
   }
+  if (greatmen.contains("returns")) {
+    if (!greatmen["returns"].is_array()) return "\"greatmen\".\"returns\" is not an array";
+    for (const auto& c : greatmen["returns"]) {
+      if (!c.is_object() || !c.contains("GreatmanType"))
+        return "a return of \"greatmen\".\"returns\" has no \"GreatmanType\"";
+      returns_.push_back({c.value("GreatmanType", uint16_t{0}),
+                          std::max<int64_t>(0, c.value("after", int64_t{0}))});
+    }
+  }
   if (greatmen.contains("summon")) return summon_.Load(greatmen["summon"]);
   return {};
 }
@@ -107,6 +116,23 @@ bool ContinentGreatmen::Advance(int64_t now) {
       changed = true;
     }
     it = captures_.erase(it);
+  }
+  for (auto it = returns_.begin(); it != returns_.end();) {
+    if (now - *startedAt_ < it->afterSec * 1'000'000'000) {
+      ++it;
+      continue;
+    }
+    base::Json* man = Find(it->type);
+    const auto state = man ? man->value("State", kIdle) : kIdle;
+    // Only a captive comes home; the captor's marks go with him.
+    if (man && (state == kPlunderMove || state == kPlunder)) {
+      (*man)["State"] = kIdle;
+      for (const char* key : {"PlunderLordUUID", "PlunderLordNickname", "PlunderLordGreatmanType",
+                              "PlunderEndTick", "PlunderTownPos"})
+        man->erase(key);
+      changed = true;
+    }
+    it = returns_.erase(it);
   }
   return changed;
 }
