@@ -78,15 +78,21 @@ std::string ContinentGreatmen::Load(const base::Json& greatmen) {
   for (const auto& man : list_)
     if (!man.is_object() || !man.contains("GreatmanType"))
       return "a great man of \"greatmen\".\"list\" has no \"GreatmanType\"";
-  if (greatmen.contains("captures")) {
-    if (!greatmen["captures"].is_array()) return "\"greatmen\".\"captures\" is not an array";
-    for (const auto& c : greatmen["captures"]) {
+  // A raid or a homecoming: {"GreatmanType", "after": seconds from the first roster}.
+  auto raids = [&](const char* key, std::vector<Capture>& into) -> std::string {
+    if (!greatmen.contains(key)) return {};
+    if (!greatmen[key].is_array())
+      return std::string("\"greatmen\".\"") + key + "\" is not an array";
+    for (const auto& c : greatmen[key]) {
       if (!c.is_object() || !c.contains("GreatmanType"))
-        return "a capture of \"greatmen\".\"captures\" has no \"GreatmanType\"";
-      captures_.push_back({c.value("GreatmanType", uint16_t{0}),
-                           std::max<int64_t>(0, c.value("after", int64_t{0}))});
+        return std::string("an entry of \"greatmen\".\"") + key + "\" has no \"GreatmanType\"";
+      into.push_back({c.value("GreatmanType", uint16_t{0}),
+                      std::max<int64_t>(0, c.value("after", int64_t{0}))});
     }
-  }
+    return {};
+  };
+  if (std::string err = raids("captures", captures_); !err.empty()) return err;
+  if (std::string err = raids("returns", returns_); !err.empty()) return err;
   if (greatmen.contains("summon")) return summon_.Load(greatmen["summon"]);
   return {};
 }
@@ -94,20 +100,35 @@ std::string ContinentGreatmen::Load(const base::Json& greatmen) {
 bool ContinentGreatmen::Advance(int64_t now) {
   if (!startedAt_) return false;
   bool changed = false;
-  for (auto it = captures_.begin(); it != captures_.end();) {
-    if (now - *startedAt_ < it->afterSec * 1'000'000'000) {
-      ++it;
-      continue;
+  // Plays each due entry on its great man (when still held) and drops it.
+  auto play = [&](std::vector<Capture>& due, auto&& change) {
+    for (auto it = due.begin(); it != due.end();) {
+      if (now - *startedAt_ < it->afterSec * 1'000'000'000) {
+        ++it;
+        continue;
+      }
+      if (base::Json* man = Find(it->type)) {
+        const auto state = man->value("State", kIdle);
+        changed = change(*man, state == kPlunderMove || state == kPlunder) || changed;
+      }
+      it = due.erase(it);
     }
-    base::Json* man = Find(it->type);
-    const auto state = man ? man->value("State", kIdle) : kIdle;
-    // One already carried off or held stays as he is.
-    if (man && state != kPlunderMove && state != kPlunder) {
-      (*man)["State"] = kPlunderMove;
-      changed = true;
-    }
-    it = captures_.erase(it);
-  }
+  };
+  // One already carried off or held stays as he is.
+  play(captures_, [](base::Json& man, bool captive) {
+    if (captive) return false;
+    man["State"] = kPlunderMove;
+    return true;
+  });
+  // Only a captive comes home; the captor's marks go with him.
+  play(returns_, [](base::Json& man, bool captive) {
+    if (!captive) return false;
+    man["State"] = kIdle;
+    for (const char* key : {"PlunderLordUUID", "PlunderLordNickname", "PlunderLordGreatmanType",
+                            "PlunderEndTick", "PlunderTownPos"})
+      man.erase(key);
+    return true;
+  });
   return changed;
 }
 

@@ -6,7 +6,8 @@
 // lengths, cancelled for nothing, completed once its end has passed with the levels it crosses)
 // and the great man skills (a use starts the cool-down; a buff skill's buff joins the lord's
 // buffs). The fixture's raids ("captures": [{"GreatmanType": 2, "after": 12}]) carry a great
-// man off that many seconds after the lord first loaded its roster.
+// man off that many seconds after the lord first loaded its roster; its homecomings ("returns",
+// the same form) send a captive back home, idle, the same way.
 // The rule numbers (the fragments of each grade, the experience of each level, the fragment
 // item and price of each great man, the gold price sections of time left) are the fixture's and
 // match the shipped sheets; the restore's price is the client's section rule over them.
@@ -57,8 +58,9 @@ class ContinentGreatmen {
   std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,
                                   int64_t now, base::Json& wallet, ContinentItems* items);
 
-  // Plays the raids that are due at `now`: true when a great man was carried off, so the lord
-  // is told the great men changed. The raids' clock starts at the first roster reply.
+  // Plays the raids and homecomings that are due at `now`: true when a great man was carried
+  // off or came home, so the lord is told the great men changed. The clock starts at the first
+  // roster reply.
   bool Advance(int64_t now);
 
   // The main great man a change named last (0: none yet).
@@ -112,6 +114,8 @@ class ContinentGreatmen {
     int64_t afterSec = 0;
   };
   std::vector<Capture> captures_;
+  // The fixture's homecomings: a captive sent back to the lord that many seconds in.
+  std::vector<Capture> returns_;
   std::optional<int64_t> startedAt_;
   // The fixture's "summon": the fragment summons.
   ContinentSummon summon_;

@@ -95,4 +95,30 @@ TEST(ContinentGreatmenTrainingTest, ARaidCarriesItsGreatManOffOnceItsTimeHasCome
   EXPECT_NE(devserver::ContinentGreatmen().Load(base::Json::parse(R"({"captures": [{}]})")), "");
 }
 
+// A homecoming sends a captive back idle without the captor's marks; an idle one is left alone.
+TEST(ContinentGreatmenTrainingTest, AHomecomingBringsOnlyACaptiveBack) {
+  devserver::ContinentGreatmen men;
+  ASSERT_EQ(men.Load(base::Json::parse(R"({
+    "list": [{"GreatmanType": 1, "State": 5},
+             {"GreatmanType": 2, "State": 2, "PlunderLordNickname": "Garrick",
+              "PlunderEndTick": 900}],
+    "returns": [{"GreatmanType": 1, "after": 5}, {"GreatmanType": 2, "after": 5}]
+  })")),
+            "");
+  base::Json wallet = base::Json::object();
+  auto roster = [&](int64_t now) {
+    return (*men.Reply(CommandID::GetGreatmanInfoList, {}, now, wallet, nullptr))["GreatmanInfoList"];
+  };
+  roster(100 * kPlaySec);
+  EXPECT_FALSE(men.Advance(104 * kPlaySec));
+  EXPECT_TRUE(men.Advance(105 * kPlaySec));
+  const auto list = roster(106 * kPlaySec);
+  EXPECT_EQ(list[0].value("State", 0), 5);
+  EXPECT_EQ(list[1].value("State", 0), 5);
+  EXPECT_FALSE(list[1].contains("PlunderLordNickname"));
+  EXPECT_FALSE(list[1].contains("PlunderEndTick"));
+  EXPECT_FALSE(men.Advance(200 * kPlaySec));
+  EXPECT_NE(devserver::ContinentGreatmen().Load(base::Json::parse(R"({"returns": 3})")), "");
+}
+
 }  // namespace

@@ -97,6 +97,18 @@ TEST_F(TownEventsTest, HelpRequestRepliesRemoveTheAskIconOnlyWhereTheHelpWasAske
   EXPECT_EQ(town->FindBuildingParts(3, "allianceHelp"), nullptr);
 }
 
+TEST_F(TownEventsTest, AGreatmanResearchHelpReplyTakesOnlyTheUniversitysAskIcon) {
+  Buildings()[5] = Building(25, BuildingType::BT_University, 1);  // in the depot's place
+  MyTownUI* town = OpenTown();
+  for (int pos : {3, 25}) town->FindBuildingPartsTarget(pos)->CreateChild("allianceHelp");
+  // A type the town knows no building for takes nothing.
+  town->OnRequestAllianceHelp(AllianceHelpType::ALHT_None);
+  EXPECT_NE(town->FindBuildingParts(25, "allianceHelp"), nullptr);
+  town->OnRequestAllianceHelp(AllianceHelpType::ALHT_GreatmanResearch);
+  EXPECT_EQ(town->FindBuildingParts(25, "allianceHelp"), nullptr);
+  EXPECT_NE(town->FindBuildingParts(3, "allianceHelp"), nullptr);
+}
+
 TEST_F(TownEventsTest, TheWatchTowerAlarmFollowsTheCloseMarchWatch) {
   Buildings()[5] = Building(6, BuildingType::BT_WatchTower, 1);  // in the depot's place
   MyTownUI* town = OpenTown();
