@@ -109,6 +109,18 @@ TEST_F(TownEventsTest, AGreatmanResearchHelpReplyTakesOnlyTheUniversitysAskIcon)
   EXPECT_NE(town->FindBuildingParts(3, "allianceHelp"), nullptr);
 }
 
+// A treatment's help reply takes the ask icon from every hospital, the one not tapped too.
+TEST_F(TownEventsTest, ATreatmentHelpReplyTakesTheAskIconFromEveryHospital) {
+  Buildings()[5] = Building(15, BuildingType::BT_Hospital, 1);
+  Buildings()[6] = Building(16, BuildingType::BT_Hospital, 1);
+  MyTownUI* town = OpenTown();
+  for (int pos : {3, 15, 16}) town->FindBuildingPartsTarget(pos)->CreateChild("allianceHelp");
+  town->OnRequestAllianceHelp(AllianceHelpType::ALHT_Treat);
+  EXPECT_EQ(town->FindBuildingParts(15, "allianceHelp"), nullptr);
+  EXPECT_EQ(town->FindBuildingParts(16, "allianceHelp"), nullptr);
+  EXPECT_NE(town->FindBuildingParts(3, "allianceHelp"), nullptr);
+}
+
 TEST_F(TownEventsTest, TheWatchTowerAlarmFollowsTheCloseMarchWatch) {
   Buildings()[5] = Building(6, BuildingType::BT_WatchTower, 1);  // in the depot's place
   MyTownUI* town = OpenTown();
