@@ -23,7 +23,8 @@ struct ContinentItems::Tables {
 namespace {
 
 constexpr int64_t kSec = 1000000000;
-constexpr uint16_t kGeneralInventory = 1;  // InventoryLocationType ILT_Inventory
+constexpr uint16_t kGeneralInventory =
+    static_cast<uint16_t>(nDataTables::InventoryLocationType::ILT_Inventory);
 
 base::Json Error(const char* name) { return base::Json{{"Error", name}}; }
 
@@ -208,9 +209,14 @@ base::Json ContinentItems::Inventory(const base::Json& request) {
 
 base::Json ContinentItems::Lists() {
   base::Json lists = base::Json::array();
-  for (uint16_t type : {1, 3, 4, 5})
+  using L = nDataTables::InventoryLocationType;
+  // Every list a lord holds items in (the ones applied when granted are never held).
+  for (L list : {L::ILT_Inventory, L::ILT_ArtifactFragmentStoreroom, L::ILT_Ticket,
+                 L::ILT_SlotEquipmentMaterial}) {
+    const auto type = static_cast<uint16_t>(list);
     lists.push_back(
         {{"if", {{"InventoryType", type}}}, {"reply", Inventory({{"InventoryType", type}})}});
+  }
   lists.push_back({{"reply", {{"Inven", base::Json::array()}}}});
   return lists;
 }
